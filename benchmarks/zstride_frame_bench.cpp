@@ -16,8 +16,8 @@ molvane::zs::StrideCase BenchCase() {
     c.VehicleCount = 4;
     c.PhaseMode = {0, PhaseDeceleration, PhaseAcceleration, PhaseConstantVelocity, PhaseConstantVelocity};
     c.PhaseFactor = {0, .7, .3};
-    c.Unit[1] = {100.0, 2.0, std::nullopt, std::nullopt};
-    c.Unit[2] = {std::nullopt, 3.0, 10.0, std::nullopt};
+    c.Unit[1] = {100.0, 2.0, molvane::Quantity(), molvane::Quantity()};
+    c.Unit[2] = {molvane::Quantity(), 3.0, 10.0, molvane::Quantity()};
     for (int v = 1; v <= 4; ++v) {
         c.VehicleLength[v] = 15.5;
         c.VehicleWidth[v] = 6.25;

@@ -21,7 +21,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     CaseReader reader(fuzz::Bytes(data, size));
     if (!AnimationFile::read(reader, c)) return 0;
     Require(c.VehicleCount <= MaxVehicles, "no more than four vehicles are read");
-    Require(c.TotalTime > 0 && std::isfinite(c.TotalTime), "a total time of 0 or less loads as 5 s");
+    Require(c.TotalTime.or0() > 0 && std::isfinite(c.TotalTime.or0()), "a total time of 0 or less loads as 5 s");
 
     CaseWriter w;
     AnimationFile::write(w, c);
@@ -33,7 +33,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Require(w2.bytes() == w.bytes(), "a written case round-trips byte for byte");
 
     // A short run: the total time bounded so the fuzzer keeps its pace.
-    if (!(c.TotalTime <= 0.3)) c.TotalTime = 0.3;
+    if (!(c.TotalTime.or0() <= 0.3)) c.TotalTime = 0.3;
     c.TimeStepCode = std::int16_t(1 + choice % 3);
     c.DamageOn = (choice & 64u) != 0;
     StrideRun run;

@@ -312,7 +312,7 @@ namespace {
 QString FieldText(const InputField& f, const Quantity& q, const Settings& s) {
     if (q.blank()) return QString();
     return f.format ? f.format(q.or0(), s)
-                    : TrimmedNumberText(ShownInUnit(f.unitNow(), q.or0() / f.keptPerTyped, s), s);
+                    : TrimmedNumberText(ShownInUnit(f.unitNow(), (q.or0() - f.keptOffset) / f.keptPerTyped, s), s);
 }
 
 }  // namespace
@@ -789,7 +789,7 @@ bool Form::storeTyped(int i, const QString& text, double& typed) {
         typingNotes_[i] = tr("Not a number");
     else
         typingNotes_.erase(i);
-    const double kept = f ? KeptInUnit(f->unitNow(), typed, s) * f->keptPerTyped : typed;
+    const double kept = f ? f->keptOffset + KeptInUnit(f->unitNow(), typed, s) * f->keptPerTyped : typed;
     if (!std::isfinite(typed) || !std::isfinite(kept)) return false;
     ValueLabel* label = Label(i);
     if (label) label->setCaption(text);

@@ -125,6 +125,10 @@ struct InputField {
     // typed as a tangent and kept in percent, .001 for milliseconds kept in seconds.
     // The input shows the kept value divided by it again.
     double keptPerTyped = 1;
+    // Added to the kept value after `keptPerTyped`: a direction typed as an angle and
+    // kept as 360 minus it (offset 360, keptPerTyped -1). The input shows the kept
+    // value less it, divided by `keptPerTyped`, again.
+    double keptOffset = 0;
     // A word the input takes in place of a number, in any letter case ("X" for an
     // unknown the window works out): the field keeps `wordValue`, and no note says the
     // text is no number. The field's format shows the word again.

@@ -5,18 +5,10 @@
 namespace molvane::zs {
 namespace {
 
-double DistanceOrZero(const std::optional<double>& v) { return v.value_or(0); }
-
 // A phase distance or time of 0 in a file stands for a blank input.
-std::optional<double> ZeroAsBlank(double v) {
-    if (v == 0) return std::nullopt;
-    return v;
-}
+Quantity ZeroAsBlank(double v) { return v == 0 ? Quantity() : Quantity(v); }
 
-std::optional<double> MarkerAsBlank(double v) {
-    if (IsBlankMarker(v)) return std::nullopt;
-    return v;
-}
+Quantity MarkerAsBlank(double v) { return IsBlankMarker(v) ? Quantity() : Quantity(v); }
 
 struct Reader {
     CaseReader& r;
@@ -49,54 +41,50 @@ void AnimationFile::write(CaseWriter& w, const StrideCase& c) {
     for (int v = 1; v <= count; ++v) {
         w.number(double(c.PhaseMode[v]))
             .number(0.0)
-            .number(c.StartDistance[v])
-            .number(c.VehicleSpeed[v])
+            .number(c.StartDistance[v].or0())
+            .number(c.VehicleSpeed[v].or0())
             .number(c.NoseMarkDepth[v])
-            .number(c.VehicleWidth[v])
-            .number(c.VehicleLength[v])
-            .number(c.ApproachDirection[v])
-            .number(c.LaneWidth[v])
-            .number(c.LaneOffset[v])
+            .number(c.VehicleWidth[v].or0())
+            .number(c.VehicleLength[v].or0())
+            .number(c.ApproachDirection[v].valueOr(360))  // an empty angle is 0: 360 less it
+            .number(c.LaneWidth[v].or0())
+            .number(c.LaneOffset[v].or0())
             .endLine();
         if (v <= 2) {
             const UnitInputs& u = c.Unit[v];
-            w.number(c.TurnStartTime[v])
-                .number(c.TurnLateralFactor[v])
-                .number(c.TurnMaxOffset[v])
+            w.number(c.TurnStartTime[v].or0())
+                .number(c.TurnLateralFactor[v].or0())
+                .number(c.TurnMaxOffset[v].or0())
                 .number(c.TurnProfile[v])
-                .number(c.Prt[v])
-                .number(DistanceOrZero(u.distance))
+                .number(c.Prt[v].or0())
+                .number(u.distance.or0())
                 .number(u.initialSpeed)
                 .number(u.finalSpeed)
-                .number(c.PhaseFactor[v])
+                .number(c.PhaseFactor[v].or0())
                 .endLine();
         }
     }
     w.number(double(c.CenterMode))
         .number(0.0)
-        .number(c.ZoomDistance)
-        .number(c.HorizontalOffset)
-        .number(c.VerticalOffset)
+        .number(c.ZoomDistance.or0())
+        .number(c.HorizontalOffset.or0())
+        .number(c.VerticalOffset.or0())
         .number(c.AutoTime ? 1.0 : 0.0)
-        .number(c.TotalTime)
+        .number(c.TotalTime.or0())
         .number(double(c.TurnSets))
         .number(double(c.TurnType1));
     for (int i = 0; i < 4; ++i) w.number(0.0);
-    w.number(c.DamageOn ? 1.0 : 0.0)
-        .number(0.0)
-        .number(DistanceOrZero(c.Unit[1].time))
-        .number(DistanceOrZero(c.Unit[2].time))
-        .endLine();
+    w.number(c.DamageOn ? 1.0 : 0.0).number(0.0).number(c.Unit[1].time.or0()).number(c.Unit[2].time.or0()).endLine();
     for (int v = 1; v <= MaxVehicles; ++v) w.textLine(c.CrushFile[v]);
-    for (int v = 1; v <= 2; ++v) w.textLine(c.TrackFile[v]).numberLine(c.DepartureAngle[v]);
-    w.numberLine(c.TurnRadius[1])
-        .numberLine(c.TurnRadius[2])
-        .numberLine(c.TurnAngle1)
-        .numberLine(c.TurnLateralFactor[3])
-        .numberLine(c.TurnRadius[3])
-        .numberLine(c.TurnAngle2)
-        .numberLine(c.TurnMaxOffset[3])
-        .numberLine(c.TurnStartTime[3]);
+    for (int v = 1; v <= 2; ++v) w.textLine(c.TrackFile[v]).numberLine(c.DepartureAngle[v].or0());
+    w.numberLine(c.TurnRadius[1].or0())
+        .numberLine(c.TurnRadius[2].or0())
+        .numberLine(ExitAngle1(c))
+        .numberLine(c.TurnLateralFactor[3].or0())
+        .numberLine(c.TurnRadius[3].or0())
+        .numberLine(c.TurnAngle2.or0())
+        .numberLine(c.TurnMaxOffset[3].or0())
+        .numberLine(c.TurnStartTime[3].or0());
     w.boolean(c.Vehicle2Swerve).endLine();
 }
 
@@ -137,7 +125,7 @@ bool AnimationFile::read(CaseReader& r, StrideCase& target) {
     c.VerticalOffset = in.number();
     c.AutoTime = in.whole() != 0;
     c.TotalTime = in.number();
-    if (!(c.TotalTime > 0)) c.TotalTime = 5;
+    if (!(c.TotalTime.or0() > 0)) c.TotalTime = 5.;
     c.TurnSets = in.whole();
     c.TurnType1 = in.whole();
     for (int i = 0; i < 4; ++i) in.skip();
@@ -153,15 +141,15 @@ bool AnimationFile::read(CaseReader& r, StrideCase& target) {
     if (!in.ok) return false;
 
     // The turn tail is optional: what a short tail does not hold is 0.
-    c.TurnRadius[1] = c.TurnRadius[2] = c.TurnRadius[3] = 0;
-    c.TurnAngle1 = c.TurnAngle2 = 0;
-    c.TurnLateralFactor[3] = c.TurnMaxOffset[3] = c.TurnStartTime[3] = 0;
+    c.TurnRadius[1] = c.TurnRadius[2] = c.TurnRadius[3] = 0.;
+    c.TurnAngle1 = c.TurnAngle2 = 0.;
+    c.TurnLateralFactor[3] = c.TurnMaxOffset[3] = c.TurnStartTime[3] = 0.;
     c.Vehicle2SwerveText.clear();
     if (!r.atEnd()) {
         Reader tail{r};
-        double* const values[] = {&c.TurnRadius[1], &c.TurnRadius[2], &c.TurnAngle1,       &c.TurnLateralFactor[3],
-                                  &c.TurnRadius[3], &c.TurnAngle2,    &c.TurnMaxOffset[3], &c.TurnStartTime[3]};
-        for (double* value : values) {
+        Quantity* const values[] = {&c.TurnRadius[1], &c.TurnRadius[2], &c.TurnAngle1,       &c.TurnLateralFactor[3],
+                                    &c.TurnRadius[3], &c.TurnAngle2,    &c.TurnMaxOffset[3], &c.TurnStartTime[3]};
+        for (Quantity* value : values) {
             const double v = tail.number();
             if (!tail.ok) break;
             *value = v;
@@ -174,10 +162,10 @@ bool AnimationFile::read(CaseReader& r, StrideCase& target) {
     c.Vehicle2Swerve = c.Vehicle2SwerveText == QLatin1String("True");
     // The phase values follow the typed inputs until a run solves them again.
     for (int u = 1; u <= 2; ++u) {
-        c.PhaseDistance[u] = c.Unit[u].distance.value_or(0);
-        c.PhaseTime[u] = c.Unit[u].time.value_or(0);
-        c.PhaseInitialSpeed[u] = c.Unit[u].initialSpeed.value_or(0);
-        c.PhaseFinalSpeed[u] = c.Unit[u].finalSpeed.value_or(0);
+        c.PhaseDistance[u] = c.Unit[u].distance.or0();
+        c.PhaseTime[u] = c.Unit[u].time.or0();
+        c.PhaseInitialSpeed[u] = c.Unit[u].initialSpeed.or0();
+        c.PhaseFinalSpeed[u] = c.Unit[u].finalSpeed.or0();
     }
     target = std::move(c);
     return true;

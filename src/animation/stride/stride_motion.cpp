@@ -79,53 +79,62 @@ ClockTick AdvanceClock(RunClock& c, double totalTime, bool autoTime) {
 
 // ---- Time-distance units ----------------------------------------------------------------
 
-void SolveUnitPhases(StrideCase& c, double gravity) {
+UnitPhases SolveUnitPhases(const StrideCase& c, double gravity) {
+    UnitPhases r;
+    r.status = SolveStatus::Solved;
     for (int u = 1; u <= 2; ++u) {
         const UnitInputs& in = c.Unit[u];
-        c.PhaseDistance[u] = in.distance.value_or(0);
-        c.PhaseTime[u] = in.time.value_or(0);
-        c.PhaseInitialSpeed[u] = in.initialSpeed.value_or(0);
-        c.PhaseFinalSpeed[u] = in.finalSpeed.value_or(0);
+        UnitPhase& p = r.unit[u];
+        p.distance = in.distance.or0();
+        p.time = in.time.or0();
+        p.initialSpeed = in.initialSpeed.or0();
+        p.finalSpeed = in.finalSpeed.or0();
         const std::int16_t mode = c.PhaseMode[u];
         if (mode != PhaseDeceleration && mode != PhaseAcceleration) continue;
+        if (!UnitInputCountRight(c, u)) r.status = SolveStatus::NotEnoughInputs;
 
         KinematicUnitInput k;
         k.motion = mode == PhaseDeceleration ? KinematicMotion::Deceleration : KinematicMotion::Acceleration;
-        k.rate = gravity * c.PhaseFactor[u];
-        k.D = k.shownD = c.PhaseDistance[u];
-        k.T = k.shownT = c.PhaseTime[u];
-        k.Vi = k.shownVi = c.PhaseInitialSpeed[u];
-        k.Vf = k.shownVf = c.PhaseFinalSpeed[u];
-        k.distanceEmpty = !in.distance;
-        k.timeEmpty = !in.time;
-        k.finalEmpty = !in.finalSpeed;
-        const KinematicUnitResult r =
+        k.rate = gravity * c.PhaseFactor[u].or0();
+        k.D = k.shownD = p.distance;
+        k.T = k.shownT = p.time;
+        k.Vi = k.shownVi = p.initialSpeed;
+        k.Vf = k.shownVf = p.finalSpeed;
+        k.distanceEmpty = in.distance.blank();
+        k.timeEmpty = in.time.blank();
+        k.finalEmpty = in.finalSpeed.blank();
+        const KinematicUnitResult k2 =
             SolveKinematicUnit(k, KinematicRules{ArithmeticFaultRule::SkipStep, true, false, false});
-        c.PhaseDistance[u] = r.D;
-        c.PhaseTime[u] = r.T;
-        c.PhaseInitialSpeed[u] = r.Vi;
-        c.PhaseFinalSpeed[u] = r.Vf;
+        p = {k2.D, k2.T, k2.Vi, k2.Vf};
     }
+    return r;
+}
+
+bool UnitInputCountRight(const StrideCase& c, int u) {
+    const UnitInputs& in = c.Unit[u];
+    const int given =
+        int(in.distance.given()) + int(in.time.given()) + int(in.initialSpeed.given()) + int(in.finalSpeed.given());
+    return given == 2;
 }
 
 void AdvanceUnit(const StrideCase& c, int u, double t, double gravity, UnitProgress& p) {
     const std::int16_t mode = c.PhaseMode[u];
     if (mode == PhaseConstantVelocity) {
-        p.speed = c.VehicleSpeed[u];
-        p.distance = t * c.VehicleSpeed[u];
+        p.speed = c.VehicleSpeed[u].or0();
+        p.distance = t * c.VehicleSpeed[u].or0();
         return;
     }
     if (p.done) return;
     const double vi = c.PhaseInitialSpeed[u], vf = c.PhaseFinalSpeed[u];
-    const double a = gravity * c.PhaseFactor[u];
-    if (t <= c.Prt[u]) {
+    const double a = gravity * c.PhaseFactor[u].or0();
+    if (t <= c.Prt[u].or0()) {
         p.speed = vi;
         p.prtDistance = vi * t;
         p.distance = p.prtDistance;
         return;
     }
-    p.prtDistance = c.Prt[u] * vi;
-    const double tau = t - c.Prt[u];
+    p.prtDistance = c.Prt[u].or0() * vi;
+    const double tau = t - c.Prt[u].or0();
     bool reached = false;
     double distance = p.distance;
     if (mode == PhaseDeceleration) {
@@ -163,7 +172,7 @@ void AdvanceVehicles(const StrideCase& c, double t, double gravity, std::array<U
 bool RunCanStart(const StrideCase& c) { return c.VehicleCount >= 2 && c.VehicleCount <= MaxVehicles; }
 
 std::array<double, 3> WorkingTurnFactors(const StrideCase& c) {
-    std::array<double, 3> f{0, c.TurnLateralFactor[1], c.TurnLateralFactor[2]};
+    std::array<double, 3> f{0, c.TurnLateralFactor[1].or0(), c.TurnLateralFactor[2].or0()};
     if (c.TurnType1 == TurnSwerveReturn && c.TurnSets == 2) {
         f[1] /= 2;
         f[2] /= 2;
@@ -201,40 +210,41 @@ void ComputeScaleBar(double viewScale, double startDistance1, int& feet, double&
 
 ViewGeometry ComputeViewScale(StrideCase& c) {
     ViewGeometry g;
-    const double zoom = std::abs(c.ZoomDistance);
+    const double zoom = std::abs(c.ZoomDistance.or0());
     const double w = zoom != 0 ? 2 * zoom : 600, h = zoom != 0 ? 2 * zoom : 360;
     const double scale = std::min(600 / w, 360 / h);
     if (std::isfinite(scale) && scale > 0) g.viewScale = scale;
 
     const int count = std::clamp<int>(c.VehicleCount, 0, MaxVehicles);
-    for (int v = 1; v <= count; ++v) c.NoseMarkDepth[v] = NoseMarkDepthFor(c.VehicleLength[v], c.VehicleWidth[v]);
-    g.approachSin2 = SinDeg(c.ApproachDirection[2]);
-    g.approachCos2 = CosDeg(c.ApproachDirection[2]);
+    for (int v = 1; v <= count; ++v)
+        c.NoseMarkDepth[v] = NoseMarkDepthFor(c.VehicleLength[v].or0(), c.VehicleWidth[v].or0());
+    g.approachSin2 = SinDeg(c.ApproachDirection[2].or0());
+    g.approachCos2 = CosDeg(c.ApproachDirection[2].or0());
     for (int v = 1; v <= MaxVehicles; ++v) {
-        g.screenHalfLane[v] = c.LaneWidth[v] / 2 * g.viewScale;
-        if (v >= 2) g.screenLaneOffset[v] = c.LaneOffset[v] * g.viewScale;
-        g.screenHalfWidth[v] = g.viewScale / 2 * c.VehicleWidth[v];
-        g.screenLength[v] = c.VehicleLength[v] * g.viewScale;
+        g.screenHalfLane[v] = c.LaneWidth[v].or0() / 2 * g.viewScale;
+        if (v >= 2) g.screenLaneOffset[v] = c.LaneOffset[v].or0() * g.viewScale;
+        g.screenHalfWidth[v] = g.viewScale / 2 * c.VehicleWidth[v].or0();
+        g.screenLength[v] = c.VehicleLength[v].or0() * g.viewScale;
         g.screenNoseDepth[v] = c.NoseMarkDepth[v] * g.viewScale;
     }
     for (int v = 3; v <= 4; ++v) {
-        g.dirSin[v] = SinDeg(c.ApproachDirection[v]);
-        g.dirCos[v] = CosDeg(c.ApproachDirection[v]);
+        g.dirSin[v] = SinDeg(c.ApproachDirection[v].or0());
+        g.dirCos[v] = CosDeg(c.ApproachDirection[v].or0());
         g.halfLengthX[v] = g.screenLength[v] / 2 * g.dirCos[v];
         g.halfLengthY[v] = g.screenLength[v] / 2 * g.dirSin[v];
     }
-    const double d2 = c.ApproachDirection[2];
+    const double d2 = c.ApproachDirection[2].or0();
     if (c.CenterMode == 1 || std::nearbyint(zoom) != 0) {
         if (zoom != 0) {
-            g.referenceX = 319 + c.HorizontalOffset * g.viewScale;
-            g.referenceY = 198 - c.VerticalOffset * g.viewScale;
+            g.referenceX = 319 + c.HorizontalOffset.or0() * g.viewScale;
+            g.referenceY = 198 - c.VerticalOffset.or0() * g.viewScale;
         }
     } else {
         g.referenceX = d2 > 90 && d2 < 270 ? 320 : std::floor(620 - (g.screenLength[1] + g.screenHalfWidth[2]));
         g.referenceY = d2 < 180 ? std::floor(376 - (g.screenLength[2] + g.screenHalfWidth[1]))
                                 : std::floor(g.screenLength[2] + g.screenHalfWidth[1] + 20);
     }
-    ComputeScaleBar(g.viewScale, c.StartDistance[1], g.scaleBarFeet, g.scaleBarUnits);
+    ComputeScaleBar(g.viewScale, c.StartDistance[1].or0(), g.scaleBarFeet, g.scaleBarUnits);
     return g;
 }
 

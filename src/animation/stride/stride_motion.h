@@ -9,6 +9,7 @@
 #include <array>
 
 #include "animation/stride/stride_model.h"
+#include "core/solver_support.h"
 
 namespace molvane::zs {
 
@@ -38,10 +39,26 @@ ClockTick AdvanceClock(RunClock& clock, double totalTime, bool autoTime);
 
 // ---- Time-distance units ----------------------------------------------------------------
 
+// The phase values of one unit: distance, time, initial and final speed.
+struct UnitPhase {
+    double distance = 0, time = 0, initialSpeed = 0, finalSpeed = 0;
+};
+struct UnitPhases {
+    // Solved when each unit that decelerates or accelerates has two of its four phase
+    // inputs given; the values are formed either way (the run moves by them).
+    SolveStatus status = SolveStatus::NotEnoughInputs;
+    std::array<UnitPhase, 3> unit{};  // units 1 and 2
+};
+
 // Completes the phase values of units 1 and 2 from their typed inputs with the shared
-// kinematic solver (deceleration and acceleration; a constant velocity is not solved).
-// A step whose arithmetic fails stores nothing and the solve goes on.
-void SolveUnitPhases(StrideCase& c, double gravity);
+// kinematic solver (deceleration and acceleration; a constant velocity is not solved;
+// an empty input reads as 0). A step whose arithmetic fails forms nothing and the
+// solve goes on, so the run always has values to move by.
+UnitPhases SolveUnitPhases(const StrideCase& c, double gravity);
+
+// Whether unit u has two of its four phase inputs (distance, time, initial and final
+// speed) given: the count the window marks when it is not.
+bool UnitInputCountRight(const StrideCase& c, int u);
 
 // Where one of vehicles 1 and 2 is along its straight path.
 struct UnitProgress {

@@ -64,8 +64,8 @@ void PanelVehicleLabels(ReadoutPanel& p, const StrideCase& c, bool page34, const
         }
         if (!page34 || k == 1) {
             const bool constant = c.PhaseMode[size_t(k)] == PhaseConstantVelocity;
-            const double first = constant ? c.VehicleSpeed[size_t(k)] : c.PhaseInitialSpeed[size_t(k)];
-            const double second = constant ? c.VehicleSpeed[size_t(k)] : c.PhaseFinalSpeed[size_t(k)];
+            const double first = constant ? c.VehicleSpeed[size_t(k)].or0() : c.PhaseInitialSpeed[size_t(k)];
+            const double second = constant ? c.VehicleSpeed[size_t(k)].or0() : c.PhaseFinalSpeed[size_t(k)];
             p.caption[size_t(b + 10)] = QStringLiteral("Speed 1");
             p.value[size_t(b + 6)] = Secondary(first, s);
             p.caption[size_t(b + 12)] = QStringLiteral("Speed 2");
@@ -81,7 +81,7 @@ void PanelVehicleLabels(ReadoutPanel& p, const StrideCase& c, bool page34, const
         }
     }
     if (!page34) return;
-    const double v3 = c.VehicleSpeed[3];
+    const double v3 = c.VehicleSpeed[3].or0();
     p.caption[10] = QStringLiteral("Speed 1");
     p.value[6] = Secondary(v3, s);
     p.caption[14] = QStringLiteral("Speed 1");
@@ -89,7 +89,7 @@ void PanelVehicleLabels(ReadoutPanel& p, const StrideCase& c, bool page34, const
     p.value[8] = Secondary(v3, s);
     p.value[12] = Primary(v3, s);
     if (c.VehicleCount > 3) {
-        const double v4 = c.VehicleSpeed[4];
+        const double v4 = c.VehicleSpeed[4].or0();
         p.value[14] = Secondary(v4, s);
         p.value[18] = Primary(v4, s);
         p.value[16] = Secondary(v4, s);
@@ -101,7 +101,7 @@ void PanelVehicleLabels(ReadoutPanel& p, const StrideCase& c, bool page34, const
 void ShowRunSettings(ReadoutPanel& p, const StrideCase& c, const RunState& r, const Settings& s) {
     p.value[1] = Feet(r.view.scaleBarFeet, s);
     p.value[3] = Seconds(StepSeconds(StepOfCode(c.TimeStepCode)), s);
-    double angle = c.ApproachDirection[1];
+    double angle = c.ApproachDirection[1].or0();
     p.value[4] = Text(FmtDegreesText(angle, s));
 }
 
@@ -130,12 +130,13 @@ void ShowReadouts(ReadoutPanel& p, const StrideCase& c, const RunState& r, bool 
     const double speed1 = r.units[1].speed, speed2 = r.units[2].speed;
     if (!page34 || c.VehicleCount < 4) {
         p.value[13] = Feet(r.distance[2], s);
-        p.value[17] = Feet(r.turn2.started ? r.turn2.lateral * r.turn2.sign : c.StartDistance[2] - r.distance[2], s);
+        p.value[17] =
+            Feet(r.turn2.started ? r.turn2.lateral * r.turn2.sign : c.StartDistance[2].or0() - r.distance[2], s);
         p.value[15] = Secondary(speed2, s);
         p.value[19] = Primary(speed2, s);
     }
     if (!page34) {
-        p.value[9] = Feet(r.turn1.started ? r.turn1.shownLateral : c.StartDistance[1] - r.distance[1], s);
+        p.value[9] = Feet(r.turn1.started ? r.turn1.shownLateral : c.StartDistance[1].or0() - r.distance[1], s);
         p.value[5] = Feet(r.distance[1], s);
         p.value[7] = Secondary(speed1, s);
         p.value[11] = Primary(speed1, s);
@@ -149,15 +150,15 @@ void ShowReadouts(ReadoutPanel& p, const StrideCase& c, const RunState& r, bool 
         }
         return;
     }
-    p.value[9] = Feet(c.StartDistance[3] - r.distance[3], s);
+    p.value[9] = Feet(c.StartDistance[3].or0() - r.distance[3], s);
     p.value[5] = Feet(r.distance[3], s);
-    p.value[7] = Secondary(c.VehicleSpeed[3], s);
-    p.value[11] = Primary(c.VehicleSpeed[3], s);
+    p.value[7] = Secondary(c.VehicleSpeed[3].or0(), s);
+    p.value[11] = Primary(c.VehicleSpeed[3].or0(), s);
     if (c.VehicleCount > 3) {
-        p.value[17] = Feet(c.StartDistance[4] - r.distance[4], s);
+        p.value[17] = Feet(c.StartDistance[4].or0() - r.distance[4], s);
         p.value[13] = Feet(r.distance[4], s);
-        p.value[15] = Secondary(c.VehicleSpeed[4], s);
-        p.value[19] = Primary(c.VehicleSpeed[4], s);
+        p.value[15] = Secondary(c.VehicleSpeed[4].or0(), s);
+        p.value[19] = Primary(c.VehicleSpeed[4].or0(), s);
     }
 }
 

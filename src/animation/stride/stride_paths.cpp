@@ -22,10 +22,10 @@ double Below360(double degrees) {
 Vehicle1Turn StartVehicle1Turn(const StrideCase& c, bool radius1Given, bool radius2Given) {
     Vehicle1Turn s;
     if (c.TurnType1 == TurnSwerve && radius1Given) {
-        s.arcRadius = c.TurnRadius[1];
+        s.arcRadius = c.TurnRadius[1].or0();
         s.radiusKnown = true;
     } else if (c.TurnType1 > TurnSwerveReturn && radius2Given) {
-        s.arcRadius = c.TurnRadius[2];
+        s.arcRadius = c.TurnRadius[2].or0();
         s.radiusKnown = true;
     }
     return s;
@@ -37,7 +37,7 @@ void PlaceVehicle1(const StrideCase& c, const std::array<double, 3>& f, const Fr
     const bool sideways = c.TurnType1 == TurnSwerveReturn;  // shifts without turning its body
     if (c.TurnType1 != TurnNone) {
         const double stepDistance = (m.prevSpeed + m.speed) / 2 * m.step;
-        if (m.t >= c.TurnStartTime[1] && !s.ended) {
+        if (m.t >= c.TurnStartTime[1].or0() && !s.ended) {
             if (!s.started) {
                 s.startDistance = m.distance;
                 s.started = true;
@@ -45,17 +45,17 @@ void PlaceVehicle1(const StrideCase& c, const std::array<double, 3>& f, const Fr
             if (s.radiusKnown && s.arcRadius != 0) {
                 s.arcDistance += stepDistance;
                 s.heading = ArcHeading(s.arcDistance, s.arcRadius);
-                if (std::abs(c.TurnAngle1) <= s.heading) {
-                    s.heading = c.TurnAngle1;
+                if (std::abs(ExitAngle1(c)) <= s.heading) {
+                    s.heading = ExitAngle1(c);
                     s.angleReached = true;
                     s.runOut += stepDistance;
                 }
                 s.finalHeading = s.heading;
                 s.heading = Below360(s.heading);
             }
-            s.sign = Sign(c.TurnMaxOffset[1]);
-            const double limit = std::abs(c.TurnMaxOffset[1]);
-            const double tau = m.t - c.TurnStartTime[1];
+            s.sign = Sign(c.TurnMaxOffset[1].or0());
+            const double limit = std::abs(c.TurnMaxOffset[1].or0());
+            const double tau = m.t - c.TurnStartTime[1].or0();
             const double d =
                 s.radiusKnown ? s.arcRadius - s.arcRadius * CosDeg(s.heading) : tau * tau * f[1] * gravity / 2;
             double lateral = d;
@@ -69,7 +69,7 @@ void PlaceVehicle1(const StrideCase& c, const std::array<double, 3>& f, const Fr
             if (!sideways) {
                 if (s.arcRadius != 0 && s.forward != 0 && s.arcRadius - s.forward != 0) {
                     s.bodyHeading = 2 * std::atan(d / s.forward) * DegPerRad();
-                    s.heading = s.bodyHeading + (c.TurnMaxOffset[1] < 0 ? 180 : 0);
+                    s.heading = s.bodyHeading + (c.TurnMaxOffset[1].or0() < 0 ? 180 : 0);
                 } else {
                     s.bodyHeading = s.heading;
                 }
@@ -77,7 +77,7 @@ void PlaceVehicle1(const StrideCase& c, const std::array<double, 3>& f, const Fr
                 s.headingCos = CosDeg(s.heading) * s.sign;
                 s.distance = s.forward + s.startDistance;
             }
-            if (lateral > limit && m.t >= c.TurnStartTime[1]) {
+            if (lateral > limit && m.t >= c.TurnStartTime[1].or0()) {
                 lateral = limit;
                 if (!sideways) {
                     s.ended = true;
@@ -103,30 +103,30 @@ void PlaceVehicle1(const StrideCase& c, const std::array<double, 3>& f, const Fr
             s.lateral = s.endLateral + s.straightAfterEnd * SinDeg(h) * s.sign;
         }
 
-        if (m.t >= c.TurnStartTime[2] && !s.returnEnded) {
-            const ReturnState r =
-                ReturnAfter(m.t - c.TurnStartTime[2], c.TurnMaxOffset[2], f[2], c.TurnProfile[2] != 0, gravity);
+        if (m.t >= c.TurnStartTime[2].or0() && !s.returnEnded) {
+            const ReturnState r = ReturnAfter(m.t - c.TurnStartTime[2].or0(), c.TurnMaxOffset[2].or0(), f[2],
+                                              c.TurnProfile[2] != 0, gravity);
             s.returnOffset = r.offset;
             s.returnEnded = r.ended;
         }
     }
-    if (m.t < c.TurnStartTime[1]) s.lateral = 0;
-    if (m.t > c.TurnStartTime[2])
+    if (m.t < c.TurnStartTime[1].or0()) s.lateral = 0;
+    if (m.t > c.TurnStartTime[2].or0())
         s.shownLateral = s.lateral + s.returnOffset;
-    else if (m.t > c.TurnStartTime[1])
+    else if (m.t > c.TurnStartTime[1].or0())
         s.shownLateral = s.lateral;
 }
 
 Vehicle2Turn StartVehicle2Turn(const StrideCase& c) {
     Vehicle2Turn s;
-    const double d2 = c.ApproachDirection[2];
-    s.sweep = c.TurnMaxOffset[3] >= 0 ? d2 - c.TurnAngle2 : c.TurnAngle2 - d2;
+    const double d2 = c.ApproachDirection[2].or0();
+    s.sweep = c.TurnMaxOffset[3].or0() >= 0 ? d2 - c.TurnAngle2.or0() : c.TurnAngle2.or0() - d2;
     if (s.sweep <= 0) s.sweep += 360;
     s.approachCos = CosDeg(d2);
     s.approachSin = SinDeg(d2);
     if (std::abs(s.approachCos) < 0.00001) s.approachCos = 0;
     if (std::abs(s.approachSin) < 0.00001) s.approachSin = 0;
-    s.arcRadius = c.TurnRadius[3];
+    s.arcRadius = c.TurnRadius[3].or0();
     return s;
 }
 
@@ -147,12 +147,12 @@ ArcPlace Vehicle2OnArc(const StrideCase& c, const Vehicle2Turn& s, double headin
     const double d = r - r * CosDeg(p.heading);
     p.forward = ForwardInArc(d, r, p.heading);
     if (r != 0 && p.forward != 0 && r - p.forward != 0) p.heading = 2 * std::atan(d / p.forward) * DegPerRad();
-    if (c.TurnMaxOffset[3] < 0) p.heading += 180;
+    if (c.TurnMaxOffset[3].or0() < 0) p.heading += 180;
     p.headingSin = SinDeg(p.heading);
     p.headingCos = CosDeg(p.heading) * s.sign;
     p.distance = p.forward + s.startDistance;
     p.lateral = -d * s.sign;
-    const double start = c.StartDistance[2], side = -s.sign;
+    const double start = c.StartDistance[2].or0(), side = -s.sign;
     if (s.approachCos < 0) {
         p.along = (p.distance - start) + 2 * r * p.headingSin * side;
         p.cross = 2 * r * s.approachCos + p.lateral * side;
@@ -170,14 +170,14 @@ ArcPlace Vehicle2OnArc(const StrideCase& c, const Vehicle2Turn& s, double headin
 
 void PlaceVehicle2(const StrideCase& c, const FrameMotion& m, Vehicle2Turn& s) {
     s.distance = m.distance;
-    const double start = c.StartDistance[2];
+    const double start = c.StartDistance[2].or0();
     if (!c.Vehicle2Swerve) {
         s.along = (start - s.distance) * s.approachCos;
         s.cross = (start - s.distance) * s.approachSin;
         return;
     }
-    s.arcRadius = c.TurnRadius[3];
-    if (m.t < c.TurnStartTime[3]) {
+    s.arcRadius = c.TurnRadius[3].or0();
+    if (m.t < c.TurnStartTime[3].or0()) {
         s.along = (start - s.distance) * s.approachCos;
         s.cross = (start - s.distance) * s.approachSin;
         return;
@@ -187,16 +187,16 @@ void PlaceVehicle2(const StrideCase& c, const FrameMotion& m, Vehicle2Turn& s) {
         s.started = true;
     }
     // A maximum offset of 0 swerves to the positive side, as the sweep counts it.
-    s.sign = c.TurnMaxOffset[3] < 0 ? -1 : 1;
+    s.sign = c.TurnMaxOffset[3].or0() < 0 ? -1 : 1;
     const double stepDistance = (m.prevSpeed + m.speed) / 2 * m.step;
     s.arcDistance += stepDistance;
     double heading = ArcHeading(s.arcDistance, s.arcRadius);
     if (heading >= s.sweep) {
-        heading = c.TurnAngle2;
+        heading = c.TurnAngle2.or0();
         s.angleReached = true;
         s.runOut += stepDistance;
     } else {
-        heading += c.ApproachDirection[2];
+        heading += c.ApproachDirection[2].or0();
     }
     s.finalHeading = heading;
 
@@ -223,7 +223,7 @@ void PlaceVehicle2(const StrideCase& c, const FrameMotion& m, Vehicle2Turn& s) {
     // the arc reached. (For a swerve to the positive side the exit angle is the mirror
     // image of that heading, and placing the figure by it would jump it back by about
     // a radius and turn it round.)
-    const ArcPlace end = Vehicle2OnArc(c, s, c.ApproachDirection[2] + s.sweep);
+    const ArcPlace end = Vehicle2OnArc(c, s, c.ApproachDirection[2].or0() + s.sweep);
     s.heading = end.heading;
     s.headingCos = end.headingCos;
     s.headingSin = end.headingSin;
@@ -233,7 +233,7 @@ void PlaceVehicle2(const StrideCase& c, const FrameMotion& m, Vehicle2Turn& s) {
 
 double ConstantSpeedDistance(const StrideCase& c, int vehicle, double t) {
     if (vehicle < 3 || vehicle > MaxVehicles) return 0;
-    return t * c.VehicleSpeed[vehicle];
+    return t * c.VehicleSpeed[vehicle].or0();
 }
 
 }  // namespace molvane::zs

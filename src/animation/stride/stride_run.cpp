@@ -10,10 +10,14 @@ namespace molvane::zs {
 
 void RestoreBlankPhaseValues(StrideCase& c) {
     for (int u = 1; u <= 2; ++u) {
-        if (!c.Unit[u].distance) c.PhaseDistance[u] = 0;
-        if (!c.Unit[u].initialSpeed) c.PhaseInitialSpeed[u] = BlankMarker;
-        if (!c.Unit[u].finalSpeed) c.PhaseFinalSpeed[u] = BlankMarker;
+        if (c.Unit[u].distance.blank()) c.PhaseDistance[u] = 0;
+        if (c.Unit[u].initialSpeed.blank()) c.PhaseInitialSpeed[u] = BlankMarker;
+        if (c.Unit[u].finalSpeed.blank()) c.PhaseFinalSpeed[u] = BlankMarker;
     }
+}
+
+RadiusInputs RadiiGiven(const StrideCase& c) {
+    return {c.TurnRadius[1].given(), c.TurnRadius[2].given(), c.TurnRadius[3].given()};
 }
 
 bool StrideRun::start(StrideCase& c, double gravity, RadiusInputs radii, double now) {
@@ -23,17 +27,21 @@ bool StrideRun::start(StrideCase& c, double gravity, RadiusInputs radii, double 
     beep_ = false;
     gravity_ = gravity;
     state_.view = ComputeViewScale(c);
-    SolveUnitPhases(c, gravity);
+    const UnitPhases phases = SolveUnitPhases(c, gravity);
     for (int u = 1; u <= 2; ++u) {
+        const UnitPhase& p = phases.unit[u];
+        c.PhaseDistance[u] = p.distance;
+        c.PhaseTime[u] = p.time;
+        c.PhaseInitialSpeed[u] = p.initialSpeed;
+        c.PhaseFinalSpeed[u] = p.finalSpeed;
         c.VehicleSpeed[u] = c.PhaseFinalSpeed[u];
         state_.units[u].speed = c.PhaseInitialSpeed[u];
     }
     state_.clock.step = StepOfCode(c.TimeStepCode);
     state_.paceReference = now;
     c.DamageOn = false;
-    if (radii.set3) c.TurnRadius[3] = std::abs(c.TurnRadius[3]);
-    const double d2 = c.ApproachDirection[2];
-    if (!(d2 == 0 || d2 == 180 || d2 == 360) || !radii.set3) c.Vehicle2Swerve = false;
+    if (radii.set3) c.TurnRadius[3] = std::abs(c.TurnRadius[3].or0());
+    if (!Vehicle2AlongVehicle1(c) || !radii.set3) c.Vehicle2Swerve = false;
     // "S && R && S" runs with its sets exchanged; the end of the run puts the typed
     // sets back, so every run starts from what was typed.
     setsSwapped_ = c.TurnType1 > TurnSwerveReturn;
@@ -64,24 +72,24 @@ void StrideRun::dispatch(StrideCase& c, LiveCommand command) {
             return;
         case LiveCommand::ZoomIn: {
             bool beep = false;
-            c.ZoomDistance = ZoomIn(c.ZoomDistance, &beep);
+            c.ZoomDistance = ZoomIn(c.ZoomDistance.or0(), &beep);
             beep_ = beep_ || beep;
             break;
         }
         case LiveCommand::ZoomOut:
-            c.ZoomDistance = ZoomOut(c.ZoomDistance);
+            c.ZoomDistance = ZoomOut(c.ZoomDistance.or0());
             break;
         case LiveCommand::Up:
-            c.VerticalOffset += 10;
+            c.VerticalOffset = c.VerticalOffset.or0() + 10;
             break;
         case LiveCommand::Down:
-            c.VerticalOffset -= 10;
+            c.VerticalOffset = c.VerticalOffset.or0() - 10;
             break;
         case LiveCommand::Left:
-            c.HorizontalOffset -= 10;
+            c.HorizontalOffset = c.HorizontalOffset.or0() - 10;
             break;
         case LiveCommand::Right:
-            c.HorizontalOffset += 10;
+            c.HorizontalOffset = c.HorizontalOffset.or0() + 10;
             break;
         case LiveCommand::Outline:
         case LiveCommand::Damage:
@@ -110,7 +118,7 @@ bool StrideRun::frame(StrideCase& c, double now, bool* drawn) {
             finish(c);
             return false;
         }
-        const ClockTick tick = AdvanceClock(s.clock, c.TotalTime, c.AutoTime);
+        const ClockTick tick = AdvanceClock(s.clock, c.TotalTime.or0(), c.AutoTime);
         if (tick.nearEnd) s.damageShown = true;
         if (tick.finished) {
             finish(c);

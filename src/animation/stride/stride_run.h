@@ -37,6 +37,8 @@ struct RunState {
 struct RadiusInputs {
     bool set1 = false, set2 = false, set3 = false;
 };
+// The radius inputs of the case that hold a value (a typed 0 among them).
+RadiusInputs RadiiGiven(const StrideCase& c);
 
 class StrideRun {
 public:

@@ -96,7 +96,7 @@ std::array<ScenePlace, 5> PlaceOnGrid(const StrideCase& c, const RunState& s) {
     const ViewGeometry& g = s.view;
     const double k = g.viewScale;
     // Vehicle 1 comes from the left along its lane.
-    p[1].x = std::floor(g.referenceX - (c.StartDistance[1] - s.turn1.distance) * k);
+    p[1].x = std::floor(g.referenceX - (c.StartDistance[1].or0() - s.turn1.distance) * k);
     p[1].y = g.referenceY + s.turn1.shownLateral * k;
     p[1].heading = std::atan2(s.turn1.headingSin, s.turn1.headingCos) * DegPerRad();
     // Vehicles 2 to 4 from their approach directions; the lane offset moves each along
@@ -107,13 +107,13 @@ std::array<ScenePlace, 5> PlaceOnGrid(const StrideCase& c, const RunState& s) {
     const double o2 = g.screenLaneOffset[2];
     p[2].x = g.referenceX - s.turn2.along * k + o2 * g.approachSin2;
     p[2].y = g.referenceY - s.turn2.cross * k + o2 * g.approachCos2;
-    p[2].heading =
-        s.turn2.started ? std::atan2(s.turn2.headingSin, s.turn2.headingCos) * DegPerRad() : c.ApproachDirection[2];
+    p[2].heading = s.turn2.started ? std::atan2(s.turn2.headingSin, s.turn2.headingCos) * DegPerRad()
+                                   : c.ApproachDirection[2].or0();
     for (int v = 3; v <= 4; ++v) {
-        const double back = (c.StartDistance[v] - s.distance[v]) * k, o = g.screenLaneOffset[v];
+        const double back = (c.StartDistance[v].or0() - s.distance[v]) * k, o = g.screenLaneOffset[v];
         p[v].x = g.referenceX - back * g.dirCos[v] + o * g.dirSin[v];
         p[v].y = g.referenceY - back * g.dirSin[v] + o * g.dirCos[v];
-        p[v].heading = c.ApproachDirection[v];
+        p[v].heading = c.ApproachDirection[v].or0();
     }
     return p;
 }

@@ -25,15 +25,6 @@
 namespace molvane::zs {
 namespace {
 
-// Input indices of the window.
-constexpr int WidthInput = 5, LengthInput = 9, LaneWidthInput = 13, OffsetInput = 16;  // + vehicle
-constexpr int AngleInput = 20, PrtInput = 24, SpeedInput = 28, DistanceInput = 32;     // + vehicle
-constexpr int ZoomInput = 55, HorizontalInput = 56, VerticalInput = 57, TotalTimeInput = 58;
-constexpr int UnitFirstInput = 60;                // unit u: 5u + 55 factor, +1 distance, +2 time, +3 Vi, +4 Vf
-constexpr int TurnSetInput[4] = {0, 37, 42, 47};  // lateral f, radius, angle, max dist, time
-
-int UnitOf(int index) { return index >= 65 ? 2 : 1; }
-
 // The plain decimal text of a number: no leading blank, a zero before the point.
 QString Plain(double v) {
     QString t = NumberText(v).trimmed();
@@ -42,16 +33,12 @@ QString Plain(double v) {
     return t;
 }
 
-double Length(double v) {
-    InLengthFt(v, ctx().settings);
-    return v;
-}
-double Speed(double v) {
-    InSpeed(v, ctx().settings);
-    return v;
-}
-QString ShowLength(double feet) { return Plain(FmtLengthFt(feet, ctx().settings).value); }
-QString ShowSpeed(double fps) { return Plain(FmtSpeedPrimary(fps, ctx().settings).value); }
+// The inputs' texts: plain numbers, lengths and speeds in the configured units, and
+// the approach angle shown as typed (its field keeps 360 less it).
+QString PlainNumber(double v, const Settings&) { return Plain(v); }
+QString PlainLength(double feet, const Settings& s) { return Plain(FmtLengthFt(feet, s).value); }
+QString PlainSpeed(double fps, const Settings& s) { return Plain(FmtSpeedPrimary(fps, s).value); }
+QString PlainAngle(double direction, const Settings&) { return Plain(360 - direction); }
 
 }  // namespace
 
@@ -105,24 +92,24 @@ void frmTDZSTRIDE::build() {
     };
 
     for (int u = 1; u <= 2; ++u) {
-        GridBuilder g(Frame.add(u, new QGroupBox(QStringLiteral("Input - Unit %1").arg(u), this)));
+        GridBuilder g(Frame.add(Unit1Frame + u - 1, new QGroupBox(QStringLiteral("Input - Unit %1").arg(u), this)));
         g.options(Option1, {{u, QStringLiteral("Deceleration")}});
         g.options(Option2, {{u, QStringLiteral("Acceleration")}});
         g.options(Option3, {{u, QStringLiteral("Constant Velocity")}});
         Label0.add(u, g.text(QStringLiteral("Inputs:  (2 of 4)")))
             ->setStyleSheet(QStringLiteral("border: 1px solid transparent;"));  // see MarkInputCount
-        const int base = 5 * u + 55;
-        const InputRow factor = g.input(Label, base, QStringLiteral("Factor"), {},
+        const InputRow factor = g.input(Label, UnitInput(u, UnitFactor), QStringLiteral("Factor"), {},
                                         QStringLiteral("Required (Adjusted for grade and braking)"));
-        QPushButton* pick = pickUp(g, base, factor);
-        const InputRow distance = g.input(Label, base + 1, QStringLiteral("Distance"), feet);
+        QPushButton* pick = pickUp(g, UnitInput(u, UnitFactor), factor);
+        const InputRow distance = g.input(Label, UnitInput(u, UnitDistance), QStringLiteral("Distance"), feet);
         addUnitLabel(distance.unit, InputUnit::Length);
-        const InputRow time = g.input(Label, base + 2, QStringLiteral("Time"), QStringLiteral("seconds"),
+        const InputRow time = g.input(Label, UnitInput(u, UnitTime), QStringLiteral("Time"), QStringLiteral("seconds"),
                                       QStringLiteral("Required (Adjusted for grade and braking)"));
         unitRows_[u] = {factor.caption, factor.value, pick,       distance.caption, distance.value,
                         distance.unit,  time.caption, time.value, time.unit};
-        addUnitLabel(g.input(Label, base + 3, QStringLiteral("Speed (Initial)"), speed).unit, InputUnit::Speed);
-        addUnitLabel(g.input(Label, base + 4, QStringLiteral("Speed (final)"), speed,
+        addUnitLabel(g.input(Label, UnitInput(u, UnitSpeedInitial), QStringLiteral("Speed (Initial)"), speed).unit,
+                     InputUnit::Speed);
+        addUnitLabel(g.input(Label, UnitInput(u, UnitSpeedFinal), QStringLiteral("Speed (final)"), speed,
                              QStringLiteral("Required (Adjusted for grade and braking)"))
                          .unit,
                      InputUnit::Speed);
@@ -131,10 +118,10 @@ void frmTDZSTRIDE::build() {
             const std::int16_t mode = group == &Option1 ? 1 : group == &Option2 ? 2 : 3;
             connect(o, &QRadioButton::clicked, this, [this, u, mode] { SetPhaseMode(u, mode); });
         }
-        left->addWidget(Frame(u));
+        left->addWidget(Frame(Unit1Frame + u - 1));
     }
 
-    GridBuilder cfg(Frame.add(11, new QGroupBox(QStringLiteral("Z-STRIDE - Configuration"), this)));
+    GridBuilder cfg(Frame.add(ConfigFrame, new QGroupBox(QStringLiteral("Z-STRIDE - Configuration"), this)));
     // The vehicle count, the centre choice and the time frame are groups of their own.
     auto group = [this](std::initializer_list<int> indices) {
         auto* g = new QButtonGroup(this);
@@ -143,7 +130,7 @@ void frmTDZSTRIDE::build() {
     };
     cfg.text(QStringLiteral("Total Number of Vehicles"));
     {
-        auto* row = new QWidget(Frame(11));
+        auto* row = new QWidget(Frame(ConfigFrame));
         auto* h = new QHBoxLayout(row);
         h->setContentsMargins(0, 0, 0, 0);
         for (int n = 2; n <= 4; ++n) h->addWidget(Option4.add(n, new QRadioButton(QString::number(n), row)));
@@ -158,33 +145,38 @@ void frmTDZSTRIDE::build() {
               QStringLiteral("Total Animation Time"));
     Label4 = cfg.text(QStringLiteral("C.R. Point"));
     Label4->setToolTip(QStringLiteral("Central Reference Point from which distances are measured"));
-    cfg.options(Option4, {{6, QStringLiteral("Auto")}, {7, QStringLiteral("Centered")}});
-    group({6, 7});
+    cfg.options(Option4,
+                {{CenterAutoOption, QStringLiteral("Auto")}, {CenterCentredOption, QStringLiteral("Centered")}});
+    group({CenterAutoOption, CenterCentredOption});
     cfg.text(QStringLiteral("Time Frame"))
         ->setToolTip(QStringLiteral("Time Interval at which vehicles are repositioned"));
-    cfg.options(Option4,
-                {{8, QStringLiteral("1/100")}, {9, QStringLiteral("1/1000")}, {10, QStringLiteral("1/10000")}});
-    group({8, 9, 10});
-    cfg.check(Check1, 0, QStringLiteral("Auto Time (1/10000)"))
+    {
+        // One option per time-step code 1..3.
+        cfg.options(Option4, {{TimeFrameOption1, QStringLiteral("1/100")},
+                              {TimeFrameOption1 + 1, QStringLiteral("1/1000")},
+                              {TimeFrameOption1 + 2, QStringLiteral("1/10000")}});
+        group({TimeFrameOption1, TimeFrameOption1 + 1, TimeFrameOption1 + 2});
+    }
+    cfg.check(Check1, AutoTimeCheck, QStringLiteral("Auto Time (1/10000)"))
         ->setToolTip(QStringLiteral("Slows Animation prior to Termination"));
-    cfg.check(Check1, 1, QStringLiteral("Terminate Motion at Final Speed"));
-    for (int i = 0; i <= 1; ++i)
+    cfg.check(Check1, StopAtFinalCheck, QStringLiteral("Terminate Motion at Final Speed"));
+    for (int i : {AutoTimeCheck, StopAtFinalCheck})
         connect(Check1(i), &QCheckBox::clicked, this, [this] {
-            Case.AutoTime = Check1(0)->isChecked();
-            Case.StopAtFinalSpeed = Check1(1)->isChecked();
+            Case.AutoTime = Check1(AutoTimeCheck)->isChecked();
+            Case.StopAtFinalSpeed = Check1(StopAtFinalCheck)->isChecked();
         });
-    cfg.button(Command, 0, QStringLiteral("Animation"))->setToolTip(QStringLiteral("Start Animation"));
-    cfg.button(Command, 11, QStringLiteral("Open .ZSD File"));
-    cfg.button(Command, 12, QStringLiteral("Save .ZSD File"));
+    cfg.button(Command, AnimationCommand, QStringLiteral("Animation"))->setToolTip(QStringLiteral("Start Animation"));
+    cfg.button(Command, OpenCommand, QStringLiteral("Open .ZSD File"));
+    cfg.button(Command, SaveCommand, QStringLiteral("Save .ZSD File"));
     cfg.span(checkNP());
     cfg.span(frameNP());
-    left->addWidget(Frame(11));
+    left->addWidget(Frame(ConfigFrame));
 
     // The vehicle tables: a row per vehicle under its "Vehicle n" button, a column per
     // input under its heading and unit.
     struct Column {
-        int base;      // the input of vehicle v is base + v
-        int from, to;  // vehicles that have the input
+        int (*input)(int v);  // the input of vehicle v
+        int from, to;         // vehicles that have the input
         const char* heading;
         const char* tip;
         InputUnit unit;
@@ -207,7 +199,7 @@ void frmTDZSTRIDE::build() {
             g->addWidget(unit, 1, col, Qt::AlignHCenter);
             for (int v = c.from; v <= c.to; ++v) {
                 auto* value = new ValueLabel(box);
-                const int index = c.base + v;
+                const int index = c.input(v);
                 value->setObjectName(QStringLiteral("Label%1").arg(index));
                 value->setToolTip(QString::fromLatin1(c.tip));
                 Label.add(index, value);
@@ -225,15 +217,14 @@ void frmTDZSTRIDE::build() {
         }
         return box;
     };
-    right->addWidget(
-        table(10, QStringLiteral("Vehicle Specifications"), 1, QString(),
-              {{WidthInput - 1, 1, 4, "Width", "Width of Vehicle", InputUnit::Length, ""},
-               {LengthInput - 1, 1, 4, "Length", "Length of Vehicle", InputUnit::Length, ""},
-               {LaneWidthInput - 1, 1, 4, "Lane Width", "Width of \"lane\" on which Vehicle is Traveling",
-                InputUnit::Length, ""},
-               {OffsetInput, 2, 4, "Offset", "Distance from Center of \"Lane\" of Vehicle 1", InputUnit::Length, ""}}));
     right->addWidget(table(
-        0, QStringLiteral("Initial Conditions"), 5, QStringLiteral("Label Only"),
+        SpecificationsFrame, QStringLiteral("Vehicle Specifications"), CrushCommand1, QString(),
+        {{WidthInput, 1, 4, "Width", "Width of Vehicle", InputUnit::Length, ""},
+         {LengthInput, 1, 4, "Length", "Length of Vehicle", InputUnit::Length, ""},
+         {LaneWidthInput, 1, 4, "Lane Width", "Width of \"lane\" on which Vehicle is Traveling", InputUnit::Length, ""},
+         {OffsetInput, 2, 4, "Offset", "Distance from Center of \"Lane\" of Vehicle 1", InputUnit::Length, ""}}));
+    right->addWidget(table(
+        ConditionsFrame, QStringLiteral("Initial Conditions"), RowHeadCommand1, QStringLiteral("Label Only"),
         {{AngleInput, 2, 4, "Angle", "Intercept (Heading) Angle", InputUnit::None, "deg"},
          {PrtInput, 1, 2, "PRT", "Time prior to commencing Accelerated Maneuver", InputUnit::None, "seconds"},
          {SpeedInput, 3, 4, "Speed", "Constant Speed", InputUnit::Speed, ""},
@@ -243,17 +234,19 @@ void frmTDZSTRIDE::build() {
     // a time, switched by the two check boxes.
     // Each set in a frame of its own: the captions are the same for every set.
     auto turnSet = [&](GridBuilder& parent, int set) {
-        GridBuilder g = parent.frame(Frame, 16 + set, QString());
-        const int b = TurnSetInput[set];
-        auto keep = [&](int index, const InputRow& row) {
-            turnRows_[index - 36] = {row.caption, row.value, row.unit};
-            return row;
+        GridBuilder g = parent.frame(Frame, TurnSetFrame1 + set - 1, QString());
+        auto row = [&](TurnField f, const QString& caption, const QString& unit, const QString& tip) {
+            const InputRow r = g.input(Label, TurnInput(set, f), caption, unit, tip);
+            turnRows_[set][f] = {r.caption, r.value, r.unit};
+            return r;
         };
         const InputRow lateral =
-            keep(b, g.input(Label, b, QStringLiteral("Lateral  f"), {},
-                            QStringLiteral("Acceleration Factor Perpendicular to the Initial Direction of Motion")));
+            row(TurnLateral, QStringLiteral("Lateral  f"), {},
+                QStringLiteral("Acceleration Factor Perpendicular to the Initial Direction of Motion"));
         // The pick-up goes with its input.
-        if (set <= 2) turnRows_[b - 36] = {lateral.caption, lateral.value, pickUp(g, b, lateral)};
+        if (set <= 2)
+            turnRows_[set][TurnLateral] = {lateral.caption, lateral.value,
+                                           pickUp(g, TurnInput(set, TurnLateral), lateral)};
         // A turn is given by its lateral factor "or" by its radius (the word goes with
         // the radius).
         QLabel* orText = nullptr;
@@ -261,88 +254,91 @@ void frmTDZSTRIDE::build() {
             orText = new QLabel(QStringLiteral("or"), g.container());
             g.grid()->addWidget(orText, g.row() - 1, 3);
         }
-        const InputRow radius = g.input(Label, b + 1, QStringLiteral("Radius"), feet, QStringLiteral("Radius of turn"));
-        addUnitLabel(radius.unit, InputUnit::Length);
-        turnRows_[b + 1 - 36] = {radius.caption, radius.value, radius.unit};
-        if (orText) turnRows_[b + 1 - 36].push_back(orText);
-        keep(b + 2, g.input(Label, b + 2, QStringLiteral("Angle"), QStringLiteral("deg"),
-                            QStringLiteral("Angle of Exit from Turn measured from the Horizontal")));
-        addUnitLabel(
-            keep(b + 3,
-                 g.input(Label, b + 3, QStringLiteral("Max Dist"), feet,
-                         QStringLiteral("Perpendicular Distance allowed for the Maneuver - Negative = UP (Left Turn)")))
-                .unit,
-            InputUnit::Length);
-        keep(b + 4, g.input(Label, b + 4, QStringLiteral("Time"), QStringLiteral("seconds"),
-                            QStringLiteral("From Start of Animation to Start of Maneuver")));
+        addUnitLabel(row(TurnRadiusField, QStringLiteral("Radius"), feet, QStringLiteral("Radius of turn")).unit,
+                     InputUnit::Length);
+        if (orText) turnRows_[set][TurnRadiusField].push_back(orText);
+        row(TurnAngleField, QStringLiteral("Angle"), QStringLiteral("deg"),
+            QStringLiteral("Angle of Exit from Turn measured from the Horizontal"));
+        addUnitLabel(row(TurnMaxDist, QStringLiteral("Max Dist"), feet,
+                         QStringLiteral("Perpendicular Distance allowed for the Maneuver - Negative = UP (Left Turn)"))
+                         .unit,
+                     InputUnit::Length);
+        row(TurnTime, QStringLiteral("Time"), QStringLiteral("seconds"),
+            QStringLiteral("From Start of Animation to Start of Maneuver"));
     };
-    GridBuilder turns(Frame.add(3, new QGroupBox(QStringLiteral("Vehicle 1 (Turn Maneuvers)"), this)));
-    turns.options(Option6, {{0, QStringLiteral("None")},
-                            {1, QStringLiteral("Swerve")},
-                            {2, QStringLiteral("S && R (1)")},
-                            {3, QStringLiteral("S && R (2)")},
-                            {4, QStringLiteral("S && R && S")}});
-    Option6(1)->setToolTip(QStringLiteral("Swerve or turn - Use Angle to control exit"));
-    Option6(2)->setToolTip(QStringLiteral("Swerve & Return - 1 maneuver only"));
-    Option6(3)->setToolTip(QStringLiteral("Swerve & Return - 2 separate maneuvers"));
-    Option6(4)->setToolTip(QStringLiteral("Swerve & Return & Swerve - 2 separate maneuvers"));
-    for (int k = 0; k <= 4; ++k) connect(Option6(k), &QRadioButton::clicked, this, [this, k] { Option6_Click(k); });
+    GridBuilder turns(Frame.add(Turn1Frame, new QGroupBox(QStringLiteral("Vehicle 1 (Turn Maneuvers)"), this)));
+    turns.options(Option6, {{TurnNoneOption, QStringLiteral("None")},
+                            {TurnSwerveOption, QStringLiteral("Swerve")},
+                            {TurnReturnOneOption, QStringLiteral("S && R (1)")},
+                            {TurnReturnTwoOption, QStringLiteral("S && R (2)")},
+                            {TurnReturnSwerveOption, QStringLiteral("S && R && S")}});
+    Option6(TurnSwerveOption)->setToolTip(QStringLiteral("Swerve or turn - Use Angle to control exit"));
+    Option6(TurnReturnOneOption)->setToolTip(QStringLiteral("Swerve & Return - 1 maneuver only"));
+    Option6(TurnReturnTwoOption)->setToolTip(QStringLiteral("Swerve & Return - 2 separate maneuvers"));
+    Option6(TurnReturnSwerveOption)->setToolTip(QStringLiteral("Swerve & Return & Swerve - 2 separate maneuvers"));
+    for (int k = TurnNoneOption; k <= TurnReturnSwerveOption; ++k)
+        connect(Option6(k), &QRadioButton::clicked, this, [this, k] { Option6_Click(k); });
     turnSet(turns, 1);
     turnSet(turns, 2);
-    turns.check(Check2, 1, QStringLiteral("Check for Vehicle 2"));
+    QCheckBox* vehicle2Frame = turns.check(Check2, Vehicle2FrameCheck, QStringLiteral("Check for Vehicle 2"));
     {
         // Offered only while vehicle 2 runs along vehicle 1: its row stays, so the
         // panels below never move when it comes and goes.
-        QSizePolicy p = Check2(1)->sizePolicy();
+        QSizePolicy p = vehicle2Frame->sizePolicy();
         p.setRetainSizeWhenHidden(true);
-        Check2(1)->setSizePolicy(p);
+        vehicle2Frame->setSizePolicy(p);
     }
-    right->addWidget(Frame(3));
+    right->addWidget(Frame(Turn1Frame));
 
-    GridBuilder turn2(Frame.add(9, new QGroupBox(QStringLiteral("Vehicle 2 (Turn Only)"), this)));
+    GridBuilder turn2(Frame.add(Turn2Frame, new QGroupBox(QStringLiteral("Vehicle 2 (Turn Only)"), this)));
     // "Swerve" and "None" are the two choices of vehicle 2; they exclude each other
     // within their frame, apart from vehicle 1's options.
-    turn2.options(Option6, {{8, QStringLiteral("Swerve")}, {9, QStringLiteral("None")}});
-    for (int k : {8, 9}) connect(Option6(k), &QRadioButton::clicked, this, [this, k] { Option6_Click(k); });
+    turn2.options(Option6,
+                  {{Vehicle2SwerveOption, QStringLiteral("Swerve")}, {Vehicle2NoneOption, QStringLiteral("None")}});
+    for (int k : {Vehicle2SwerveOption, Vehicle2NoneOption})
+        connect(Option6(k), &QRadioButton::clicked, this, [this, k] { Option6_Click(k); });
     turnSet(turn2, 3);
-    turn2.check(Check2, 2, QStringLiteral("Check for Vehicle 1"));
-    right->addWidget(Frame(9));
-    for (int i = 1; i <= 2; ++i) connect(Check2(i), &QCheckBox::clicked, this, [this, i] { Check2_Click(i); });
+    turn2.check(Check2, Vehicle1FrameCheck, QStringLiteral("Check for Vehicle 1"));
+    right->addWidget(Frame(Turn2Frame));
+    for (int i : {Vehicle2FrameCheck, Vehicle1FrameCheck})
+        connect(Check2(i), &QCheckBox::clicked, this, [this, i] { Check2_Click(i); });
 
-    GridBuilder track(Frame.add(4, new QGroupBox(QStringLiteral("Post Impact Track (Motion Analysis File)"), this)));
-    track.input(Label, 52, QStringLiteral("Initial Departure Angle 1"), QStringLiteral("deg"));
-    track.input(Label, 53, QStringLiteral("Initial Departure Angle 2"), QStringLiteral("deg"));
-    track.button(Command, 9, QStringLiteral("Vehicle 1"));
-    track.button(Command, 10, QStringLiteral("Vehicle 2"));
-    track.check(Check1, 2, QStringLiteral("Plot Track"));
+    GridBuilder track(
+        Frame.add(TrackFrame, new QGroupBox(QStringLiteral("Post Impact Track (Motion Analysis File)"), this)));
+    for (int v = 1; v <= 2; ++v)
+        track.input(Label, DepartureInput(v), QStringLiteral("Initial Departure Angle %1").arg(v),
+                    QStringLiteral("deg"));
+    for (int v = 1; v <= 2; ++v) track.button(Command, TrackCommand(v), QStringLiteral("Vehicle %1").arg(v));
+    track.check(Check1, PlotTrackCheck, QStringLiteral("Plot Track"));
     for (int i : Command.indices()) connect(Command(i), &QPushButton::clicked, this, [this, i] { Command_Click(i); });
-    right->addWidget(Frame(4));
-    for (int n : {37, 42, 60, 65})
+    right->addWidget(Frame(TrackFrame));
+    for (int n : Option7.indices()) {
+        Option7(n)->setCheckable(true);
         connect(Option7(n), &QPushButton::clicked, this, [this, n] {
             // Marked while its factor is asked for; unmarked when the request ends.
             requestDragFactor(n);
             Option7(n)->setChecked(ctx().AdfTargetIndex == n);
         });
-    for (int n : Option7.indices()) Option7(n)->setCheckable(true);
+    }
 
     // The live commands, shown under the animation while it runs.
     const struct {
         int index;
         const char* caption;
         const char* tip;
-    } live[] = {{16, "Pause", "Toggles Pause/Resume"},
-                {0, "Repeat", "Allows program to Auto ReStart again at Completion"},
-                {18, "Start", "Allows program to Start again at Completion"},
-                {1, "Time (I)", "Changes Time Increment"},
-                {4, "Zoom +", "Zooms in on Scene"},
-                {5, "Zoom -", "Zooms out on Scene"},
-                {6, "Up", "Moves Scene:  Up"},
-                {7, "Down", "Moves Scene:  Down"},
-                {8, "Left", "Moves Scene:  Left"},
-                {9, "Right", "Moves Scene:  Right"},
-                {10, "Generic", "Toggles Scale/Generic Vehicles (if loaded)"},
-                {12, "Damage", "Toggles Damage on Scale Vehicles (if loaded)"},
-                {14, "V3/ V4", "Toggles between Vehicles 1 & 2 and 3 & 4 (if applicable)"}};
+    } live[] = {{PauseButton, "Pause", "Toggles Pause/Resume"},
+                {RepeatButton, "Repeat", "Allows program to Auto ReStart again at Completion"},
+                {StartButton, "Start", "Allows program to Start again at Completion"},
+                {TimeButton, "Time (I)", "Changes Time Increment"},
+                {ZoomInButton, "Zoom +", "Zooms in on Scene"},
+                {ZoomOutButton, "Zoom -", "Zooms out on Scene"},
+                {UpButton, "Up", "Moves Scene:  Up"},
+                {DownButton, "Down", "Moves Scene:  Down"},
+                {LeftButton, "Left", "Moves Scene:  Left"},
+                {RightButton, "Right", "Moves Scene:  Right"},
+                {OutlineButton, "Generic", "Toggles Scale/Generic Vehicles (if loaded)"},
+                {DamageButton, "Damage", "Toggles Damage on Scale Vehicles (if loaded)"},
+                {PageButton, "V3/ V4", "Toggles between Vehicles 1 & 2 and 3 & 4 (if applicable)"}};
     // They lie in one row under the scene, made visible with it.
     LiveBar = new QWidget(page());
     auto* bar = new QHBoxLayout(LiveBar);
@@ -358,6 +354,8 @@ void frmTDZSTRIDE::build() {
     for (int i : Command1.indices())
         connect(Command1(i), &QPushButton::clicked, this, [this, i] { Command1_Click(i); });
 
+    bindInputs();
+
     Picture1 = new PictureBox(page());
     Picture1->hide();
     Picture1->SetAutoRedraw(true);
@@ -365,10 +363,63 @@ void frmTDZSTRIDE::build() {
     connect(Picture1, &PictureBox::MouseMove, this, &frmTDZSTRIDE::Picture1_MouseMove);
 }
 
+void frmTDZSTRIDE::bindInputs() {
+    // The binding table: every input bound to its field of the case. The inputs show
+    // plain numbers (a zero before the point) in the units configured.
+    std::vector<InputField> fields;
+    auto bind = [&](int index, InputUnit unit, Quantity* field, ShowFormat format) {
+        fields.emplace_back(index, unit, field, InputField::Kind::Input, format);
+    };
+    auto length = [&](int index, Quantity* field) { bind(index, InputUnit::Length, field, PlainLength); };
+    auto number = [&](int index, Quantity* field) { bind(index, InputUnit::None, field, PlainNumber); };
+    StrideCase& c = Case;
+    for (int v = 1; v <= MaxVehicles; ++v) {
+        length(WidthInput(v), &c.VehicleWidth[v]);
+        length(LengthInput(v), &c.VehicleLength[v]);
+        length(LaneWidthInput(v), &c.LaneWidth[v]);
+        length(DistanceInput(v), &c.StartDistance[v]);
+        if (v >= 2) {
+            length(OffsetInput(v), &c.LaneOffset[v]);
+            // The direction is kept as 360 less the angle typed.
+            InputField angle(AngleInput(v), InputUnit::None, &c.ApproachDirection[v], InputField::Kind::Input,
+                             PlainAngle);
+            angle.keptPerTyped = -1;
+            angle.keptOffset = 360;
+            fields.push_back(angle);
+        }
+        if (v <= 2) {
+            number(PrtInput(v), &c.Prt[v]);
+            number(DepartureInput(v), &c.DepartureAngle[v]);
+        }
+        if (v >= 3) bind(SpeedInput(v), InputUnit::Speed, &c.VehicleSpeed[v], PlainSpeed);
+    }
+    for (int set = 1; set <= 3; ++set) {
+        number(TurnInput(set, TurnLateral), &c.TurnLateralFactor[set]);
+        length(TurnInput(set, TurnRadiusField), &c.TurnRadius[set]);
+        // Vehicle 1's exit angle has an input in each of its sets; one is on show.
+        number(TurnInput(set, TurnAngleField), set == 3 ? &c.TurnAngle2 : &c.TurnAngle1);
+        length(TurnInput(set, TurnMaxDist), &c.TurnMaxOffset[set]);
+        number(TurnInput(set, TurnTime), &c.TurnStartTime[set]);
+    }
+    length(ZoomInput, &c.ZoomDistance);
+    length(HorizontalInput, &c.HorizontalOffset);
+    length(VerticalInput, &c.VerticalOffset);
+    number(TotalTimeInput, &c.TotalTime);
+    for (int u = 1; u <= 2; ++u) {
+        // The factor is typed as a factor of g whatever the acceleration unit.
+        number(UnitInput(u, UnitFactor), &c.PhaseFactor[u]);
+        length(UnitInput(u, UnitDistance), &c.Unit[u].distance);
+        number(UnitInput(u, UnitTime), &c.Unit[u].time);
+        bind(UnitInput(u, UnitSpeedInitial), InputUnit::Speed, &c.Unit[u].initialSpeed, PlainSpeed);
+        bind(UnitInput(u, UnitSpeedFinal), InputUnit::Speed, &c.Unit[u].finalSpeed, PlainSpeed);
+    }
+    addInputFields(fields);
+}
+
 void frmTDZSTRIDE::Form_Load() {
-    if (Case.VehicleCount == 0) Option4(8)->setChecked(true);
+    if (Case.VehicleCount == 0) Option4(TimeFrameOption1)->setChecked(true);
     ShowAllInputs();
-    Label_Click(UnitFirstInput);
+    Label_Click(UnitInput(1, UnitFactor));
 }
 
 void frmTDZSTRIDE::Form_Resize() {
@@ -393,18 +444,21 @@ void frmTDZSTRIDE::stopAnimation() {
 }
 
 void frmTDZSTRIDE::showCenterChoice() {
-    const bool off = Case.ZoomDistance == 0;
-    for (QWidget* w :
-         {static_cast<QWidget*>(Label4), static_cast<QWidget*>(Option4(6)), static_cast<QWidget*>(Option4(7))})
+    const bool off = Case.ZoomDistance.or0() == 0;
+    for (QWidget* w : {static_cast<QWidget*>(Label4), static_cast<QWidget*>(Option4(CenterAutoOption)),
+                       static_cast<QWidget*>(Option4(CenterCentredOption))})
         w->setVisible(off);
 }
 
 void frmTDZSTRIDE::showViewInputs() {
-    const QString zoom = ShowLength(Case.ZoomDistance), h = ShowLength(Case.HorizontalOffset),
-                  v = ShowLength(Case.VerticalOffset);
-    if (Label(ZoomInput)->caption() != zoom) setText(ZoomInput, zoom);
-    if (Label(HorizontalInput)->caption() != h) setText(HorizontalInput, h);
-    if (Label(VerticalInput)->caption() != v) setText(VerticalInput, v);
+    // The live commands move the view in the case; the inputs follow when it moved.
+    const Settings& s = ctx().settings;
+    for (const auto& [index, field] : {std::pair{int(ZoomInput), &Case.ZoomDistance},
+                                       {int(HorizontalInput), &Case.HorizontalOffset},
+                                       {int(VerticalInput), &Case.VerticalOffset}}) {
+        const QString shown = field->given() ? PlainLength(field->or0(), s) : QString();
+        if (Label(index)->caption() != shown) setBound(index, *field);
+    }
 }
 
 double frmTDZSTRIDE::now() const {
@@ -412,26 +466,22 @@ double frmTDZSTRIDE::now() const {
     return 0;
 }
 
-void frmTDZSTRIDE::setText(int index, const QString& text) {
-    if (ValueLabel* l = Label(index)) l->setCaption(text);
-}
-
 void frmTDZSTRIDE::Check2_Click(int index) {
-    Check2(index == 1 ? 2 : 1)->setChecked(false);
+    Check2(index == Vehicle2FrameCheck ? Vehicle1FrameCheck : Vehicle2FrameCheck)->setChecked(false);
     ShowTurnFrame();
 }
 
 void frmTDZSTRIDE::showTurnFrame() {
-    const bool vehicle2 = Check2(1)->isChecked();
-    if (vehicle2) Check2(2)->setChecked(false);
-    Frame(3)->setVisible(!vehicle2);
-    Frame(9)->setVisible(vehicle2);
+    const bool vehicle2 = Check2(Vehicle2FrameCheck)->isChecked();
+    if (vehicle2) Check2(Vehicle1FrameCheck)->setChecked(false);
+    Frame(Turn1Frame)->setVisible(!vehicle2);
+    Frame(Turn2Frame)->setVisible(vehicle2);
 }
 
 void frmTDZSTRIDE::ShowTurnFrame() {
     showTurnFrame();
     // A turn choice moves the editor to the first turn input on show.
-    editAfter(TurnSetInput[1] - 1);
+    editAfter(TurnInput(1, TurnLateral) - 1);
 }
 
 void frmTDZSTRIDE::editAfter(int index) {
@@ -444,136 +494,116 @@ void frmTDZSTRIDE::editAfter(int index) {
 }
 
 void frmTDZSTRIDE::Option6_Click(int index) {
-    if (index == 8 || index == 9) {
+    if (index == Vehicle2SwerveOption || index == Vehicle2NoneOption) {
         // Vehicle 2's choice touches neither vehicle 1's turn type nor its inputs.
-        Case.Vehicle2Swerve = index == 8;
+        Case.Vehicle2Swerve = index == Vehicle2SwerveOption;
         showVehicle2TurnInputs();
         ShowTurnFrame();
         return;
     }
-    static constexpr std::int16_t Type[5] = {TurnNone, TurnSwerve, TurnSwerveReturn, TurnSwerveReturn,
-                                             TurnSwerveReturnSwerve};
-    static constexpr std::int16_t Sets[5] = {0, 1, 2, 2, 2};
-    if (index < 0 || index > 4) return;
+    static constexpr std::array<std::int16_t, 5> Type{TurnNone, TurnSwerve, TurnSwerveReturn, TurnSwerveReturn,
+                                                      TurnSwerveReturnSwerve};
+    static constexpr std::array<std::int16_t, 5> Sets{0, 1, 2, 2, 2};
+    if (index < TurnNoneOption || index > TurnReturnSwerveOption) return;
     Case.TurnType1 = Type[index];
     Case.TurnSets = Sets[index];
-    if (index == 1 || index == 2) {
-        // One manoeuvre: the second set's lateral factor, maximum offset and time are cleared.
-        for (int i : {42, 45, 46}) setText(i, QString());
-        Case.TurnLateralFactor[2] = 0;
-        Case.TurnMaxOffset[2] = 0;
-        Case.TurnStartTime[2] = 0;
+    if (index == TurnSwerveOption || index == TurnReturnOneOption) {
+        // One manoeuvre: the second set's lateral factor, maximum offset and time are
+        // cleared to 0, their inputs left empty until the inputs are shown again.
+        for (TurnField f : {TurnLateral, TurnMaxDist, TurnTime}) {
+            storeBound(TurnInput(2, f), 0);
+            Label(TurnInput(2, f))->setCaption(QString());
+        }
     }
     ShowTurnInputs();
     ShowTurnFrame();
 }
 
-void frmTDZSTRIDE::showTurnInput(int index, bool shown) {
-    for (QWidget* w : turnRows_[index - 36])
+void frmTDZSTRIDE::showTurnInput(int set, int field, bool shown) {
+    for (QWidget* w : turnRows_[set][field])
         if (w) w->setVisible(shown);
 }
 
 void frmTDZSTRIDE::ShowTurnInputs() {
     // Inputs of vehicle 1's two sets: lateral f, radius, angle, max dist, time.
-    int option = 0;
-    for (int k = 0; k <= 4; ++k)
+    int option = TurnNoneOption;
+    for (int k = TurnNoneOption; k <= TurnReturnSwerveOption; ++k)
         if (Option6(k)->isChecked()) option = k;
-    for (int i = 37; i <= 46; ++i) showTurnInput(i, option > 0);
-    if (option == 0) return;
-    if (option < 3)
-        for (int i : {42, 45, 46}) showTurnInput(i, false);
+    for (int set = 1; set <= 2; ++set)
+        for (int f = TurnLateral; f <= TurnTime; ++f) showTurnInput(set, f, option != TurnNoneOption);
+    if (option == TurnNoneOption) return;
+    if (option < TurnReturnTwoOption)
+        for (TurnField f : {TurnLateral, TurnMaxDist, TurnTime}) showTurnInput(2, f, false);
     const bool firstRadius = Case.TurnType1 == TurnSwerve;
     const bool secondRadius = Case.TurnType1 >= TurnSwerveReturnSwerve;
-    for (int i : {38, 39}) showTurnInput(i, firstRadius);
-    for (int i : {43, 44}) showTurnInput(i, secondRadius);
+    for (TurnField f : {TurnRadiusField, TurnAngleField}) {
+        showTurnInput(1, f, firstRadius);
+        showTurnInput(2, f, secondRadius);
+    }
 }
 
 void frmTDZSTRIDE::showVehicle2TurnInputs() {
     // Vehicle 2's set (lateral f, radius, angle, max dist, time) only while it swerves.
-    const bool swerve = Option6(8)->isChecked();
-    for (int i = 47; i <= 51; ++i) showTurnInput(i, swerve);
+    const bool swerve = Option6(Vehicle2SwerveOption)->isChecked();
+    for (int f = TurnLateral; f <= TurnTime; ++f) showTurnInput(3, f, swerve);
 }
 
 void frmTDZSTRIDE::ShowTurnFrameChoice() {
     // Vehicle 2's turn frame is offered only while its path runs along vehicle 1's.
-    const double d = Case.ApproachDirection[2];
-    const bool along = d == 0 || d == 180 || d == 360;
-    if (!along) Check2(1)->setChecked(false);
-    Check2(1)->setVisible(along);
+    const bool along = Vehicle2AlongVehicle1(Case);
+    QCheckBox* choice = Check2(Vehicle2FrameCheck);
+    if (!along) choice->setChecked(false);
+    choice->setVisible(along);
     showTurnFrame();
 }
 
 void frmTDZSTRIDE::ShowAllInputs() {
     const StrideCase& c = Case;
-    for (int v = 1; v <= 4; ++v) {
-        setText(WidthInput + v - 1, ShowLength(c.VehicleWidth[v]));
-        setText(LengthInput + v - 1, ShowLength(c.VehicleLength[v]));
-        setText(LaneWidthInput + v - 1, ShowLength(c.LaneWidth[v]));
-        if (v >= 2) setText(OffsetInput + v, ShowLength(c.LaneOffset[v]));
-        if (v >= 2) setText(AngleInput + v, Plain(360 - c.ApproachDirection[v]));
-        if (v <= 2) setText(PrtInput + v, Plain(c.Prt[v]));
-        if (v >= 3) setText(SpeedInput + v, ShowSpeed(c.VehicleSpeed[v]));
-        setText(DistanceInput + v, ShowLength(c.StartDistance[v]));
-    }
-    for (int set = 1; set <= 3; ++set) {
-        const int b = TurnSetInput[set];
-        setText(b, Plain(c.TurnLateralFactor[set]));
-        setText(b + 1, ShowLength(c.TurnRadius[set]));
-        setText(b + 2, Plain(set == 3 ? c.TurnAngle2 : c.TurnAngle1));
-        setText(b + 3, ShowLength(c.TurnMaxOffset[set]));
-        setText(b + 4, Plain(c.TurnStartTime[set]));
-    }
-    setText(52, Plain(c.DepartureAngle[1]));
-    setText(53, Plain(c.DepartureAngle[2]));
-    setText(ZoomInput, ShowLength(c.ZoomDistance));
-    setText(HorizontalInput, ShowLength(c.HorizontalOffset));
-    setText(VerticalInput, ShowLength(c.VerticalOffset));
-    setText(TotalTimeInput, Plain(c.TotalTime));
+    showInputsInUnits();
     for (int u = 1; u <= 2; ++u) {
-        const int b = 5 * u + 55;
-        const UnitInputs& in = c.Unit[u];
-        setText(b, Plain(c.PhaseFactor[u]));
-        setText(b + 1, in.distance ? ShowLength(*in.distance) : QString());
-        setText(b + 2, in.time ? Plain(*in.time) : QString());
-        setText(b + 3, in.initialSpeed ? ShowSpeed(*in.initialSpeed) : QString());
-        setText(b + 4, in.finalSpeed ? ShowSpeed(*in.finalSpeed) : QString());
         if (c.PhaseMode[u] < 1) Case.PhaseMode[u] = PhaseAcceleration;
         const std::int16_t mode = Case.PhaseMode[u];
-        (mode == 1 ? Option1 : mode == 2 ? Option2 : Option3)(u)->setChecked(true);
+        (mode == PhaseDeceleration ? Option1 : mode == PhaseAcceleration ? Option2 : Option3)(u)->setChecked(true);
         showUnitRows(u);
     }
-    Option4(7 + std::clamp<int>(c.TimeStepCode, 1, 3))->setChecked(true);
-    Option4(c.CenterMode == 1 ? 7 : 6)->setChecked(true);
-    if (c.VehicleCount >= 2 && c.VehicleCount <= 4) {
+    Option4(TimeFrameOption(std::clamp<int>(c.TimeStepCode, 1, 3)))->setChecked(true);
+    Option4(c.CenterMode == 1 ? CenterCentredOption : CenterAutoOption)->setChecked(true);
+    if (c.VehicleCount >= 2 && c.VehicleCount <= MaxVehicles) {
         Option4(c.VehicleCount)->setChecked(true);
         Option4_Click(c.VehicleCount);
     }
     showCenterChoice();
-    Check1(0)->setChecked(c.AutoTime);
-    Check1(1)->setChecked(c.StopAtFinalSpeed);
+    Check1(AutoTimeCheck)->setChecked(c.AutoTime);
+    Check1(StopAtFinalCheck)->setChecked(c.StopAtFinalSpeed);
     // Both swerve-and-return choices store turn type 2 with two sets; it reopens as two manoeuvres.
-    Option6(std::clamp<int>(c.TurnType1, 0, 3) + (c.TurnType1 >= 2 ? 1 : 0))->setChecked(true);
+    Option6(std::clamp<int>(c.TurnType1, 0, 3) + (c.TurnType1 >= TurnSwerveReturn ? 1 : 0))->setChecked(true);
     ShowTurnInputs();
-    Option6(c.Vehicle2Swerve ? 8 : 9)->setChecked(true);
+    Option6(c.Vehicle2Swerve ? Vehicle2SwerveOption : Vehicle2NoneOption)->setChecked(true);
     showVehicle2TurnInputs();
     ShowTurnFrameChoice();
-    for (int v = 1; v <= 4; ++v)
-        Command(v)->setToolTip(c.CrushFile[v].isEmpty() ? QStringLiteral("N/A") : c.CrushFile[v]);
+    for (int v = 1; v <= MaxVehicles; ++v)
+        Command(CrushCommand(v))->setToolTip(c.CrushFile[v].isEmpty() ? QStringLiteral("N/A") : c.CrushFile[v]);
     for (int v = 1; v <= 2; ++v)
-        Command(8 + v)->setToolTip(c.TrackFile[v].isEmpty() ? QStringLiteral("N/A") : c.TrackFile[v]);
+        Command(TrackCommand(v))->setToolTip(c.TrackFile[v].isEmpty() ? QStringLiteral("N/A") : c.TrackFile[v]);
     MarkInputCount();
+}
+
+SolveStatus frmTDZSTRIDE::solve() {
+    // The window shows no results of its own: a keystroke marks a unit whose count of
+    // inputs is not two; the run solves again when it starts.
+    MarkInputCount();
+    return SolveUnitPhases(Case, ctx().settings.Gravity).status;
 }
 
 void frmTDZSTRIDE::MarkInputCount() {
     for (int u = 1; u <= 2; ++u) {
-        int given = 0;
-        for (int i = 5 * u + 56; i <= 5 * u + 59; ++i) given += Label(i)->isBlank() ? 0 : 1;
         QLabel* l = Label0(u);
         // A count to correct stands out in dark text on light red, readable; the border
         // is always there (see-through when the count is right), so the rows below
         // never move by its width.
-        l->setStyleSheet(given == 2 ? QStringLiteral("color: red; border: 1px solid transparent;")
-                                    : QStringLiteral("color: black; background: #ff5555; border: 1px solid;"));
+        l->setStyleSheet(UnitInputCountRight(Case, u)
+                             ? QStringLiteral("color: red; border: 1px solid transparent;")
+                             : QStringLiteral("color: black; background: #ff5555; border: 1px solid;"));
     }
 }
 
@@ -586,99 +616,35 @@ void frmTDZSTRIDE::showUnitRows(int unit) {
 
 void frmTDZSTRIDE::SetPhaseMode(int unit, std::int16_t mode) {
     Case.PhaseMode[unit] = mode;
-    const int b = 5 * unit + 55;
     showUnitRows(unit);
-    Label_Click(mode == PhaseConstantVelocity ? b + 3 : b);
+    Label_Click(UnitInput(unit, mode == PhaseConstantVelocity ? UnitSpeedInitial : UnitFactor));
 }
 
 void frmTDZSTRIDE::Option4_Click(int index) {
-    if (index >= 2 && index <= 4) {
+    if (index >= 2 && index <= MaxVehicles) {
         Case.VehicleCount = std::int16_t(index);
         // The rows of vehicles 3 and 4 go with the count; their values stay stored.
-        for (int v = 3; v <= 4; ++v)
+        for (int v = 3; v <= MaxVehicles; ++v)
             for (QWidget* w : vehicleRows_[v]) w->setVisible(index >= v);
     }
     // Hidden while the zoom is on, the centre choice keeps its last value.
-    if (Option4(6)->isChecked()) Case.CenterMode = 0;
-    if (Option4(7)->isChecked()) Case.CenterMode = 1;
-    for (int n = 8; n <= 10; ++n)
-        if (Option4(n)->isChecked()) Case.TimeStepCode = std::int16_t(n - 7);
+    if (Option4(CenterAutoOption)->isChecked()) Case.CenterMode = 0;
+    if (Option4(CenterCentredOption)->isChecked()) Case.CenterMode = 1;
+    for (int code = 1; code <= 3; ++code)
+        if (Option4(TimeFrameOption(code))->isChecked()) Case.TimeStepCode = std::int16_t(code);
 }
 
-void frmTDZSTRIDE::inputChanged(int index, const QString& text, double value) {
-    StrideCase& c = Case;
-    const bool blank = text.isEmpty();
-    if (index >= UnitFirstInput && index <= 69) {
-        const int u = UnitOf(index);
-        UnitInputs& in = c.Unit[u];
-        switch (index - (5 * u + 55)) {
-            case 0:
-                c.PhaseFactor[u] = value;
-                break;
-            case 1:
-                in.distance = blank ? std::nullopt : std::optional<double>(Length(value));
-                break;
-            case 2:
-                in.time = blank ? std::nullopt : std::optional<double>(value);
-                break;
-            case 3:
-                in.initialSpeed = blank ? std::nullopt : std::optional<double>(Speed(value));
-                break;
-            case 4:
-                in.finalSpeed = blank ? std::nullopt : std::optional<double>(Speed(value));
-                break;
-        }
-        if (index != 5 * u + 55) MarkInputCount();
-        return;
-    }
-    if (index >= WidthInput && index <= WidthInput + 3)
-        c.VehicleWidth[index - WidthInput + 1] = Length(value);
-    else if (index >= LengthInput && index <= LengthInput + 3)
-        c.VehicleLength[index - LengthInput + 1] = Length(value);
-    else if (index >= LaneWidthInput && index <= LaneWidthInput + 3)
-        c.LaneWidth[index - LaneWidthInput + 1] = Length(value);
-    else if (index >= 18 && index <= 20)
-        c.LaneOffset[index - OffsetInput] = Length(value);
-    else if (index >= 22 && index <= 24) {
-        c.ApproachDirection[index - AngleInput] = 360 - value;
-        if (index == 22) ShowTurnFrameChoice();
-    } else if (index >= 25 && index <= 26)
-        c.Prt[index - PrtInput] = value;
-    else if (index >= 31 && index <= 32)
-        c.VehicleSpeed[index - SpeedInput] = Speed(value);
-    else if (index >= 33 && index <= 36)
-        c.StartDistance[index - DistanceInput] = Length(value);
-    else if (index == 52 || index == 53)
-        c.DepartureAngle[index - 51] = value;
-    else if (index == ZoomInput) {
-        c.ZoomDistance = Length(value);
-        showCenterChoice();
-    } else if (index == HorizontalInput)
-        c.HorizontalOffset = Length(value);
-    else if (index == VerticalInput)
-        c.VerticalOffset = Length(value);
-    else if (index == TotalTimeInput)
-        c.TotalTime = value;
-    for (int set = 1; set <= 3; ++set) {
-        const int b = TurnSetInput[set];
-        if (index == b) c.TurnLateralFactor[set] = value;
-        if (index == b + 1) c.TurnRadius[set] = Length(value);
-        if (index == b + 3) c.TurnMaxOffset[set] = Length(value);
-        if (index == b + 4) c.TurnStartTime[set] = value;
-    }
-    if (index == 39 || index == 44) {
-        // The second place wins; both blank: a quarter turn.
-        c.TurnAngle1 = 90;
-        if (!Label(39)->isBlank()) c.TurnAngle1 = Val(Label(39)->caption());
-        if (!Label(44)->isBlank()) c.TurnAngle1 = Val(Label(44)->caption());
-    }
-    if (index == 49) c.TurnAngle2 = value;
+void frmTDZSTRIDE::inputChanged(int index, const QString&, double) {
+    // The form has kept the value in its field; what a change does besides.
+    if (index == AngleInput2) ShowTurnFrameChoice();
+    if (index == ZoomInput) showCenterChoice();
 }
 
 bool frmTDZSTRIDE::animationShown() const { return Picture1 && Picture1->isVisible(); }
 
 bool frmTDZSTRIDE::beginRun() {
-    const RadiusInputs radii{!Label(38)->isBlank(), !Label(43)->isBlank(), !Label(48)->isBlank()};
+    // A radius input that holds a value gives its turn by the radius.
+    const RadiusInputs radii = RadiiGiven(Case);
     if (!run_.start(Case, ctx().settings.Gravity, radii, now())) {
         QApplication::beep();
         return false;
@@ -707,8 +673,8 @@ bool frmTDZSTRIDE::StartAnimation() {
     Picture1->raise();
     LiveBar->show();
     LiveBar->raise();
-    Command1(18)->setEnabled(false);
-    Command1(16)->setText(QStringLiteral("Pause"));
+    Command1(StartButton)->setEnabled(false);
+    Command1(PauseButton)->setText(QStringLiteral("Pause"));
     runner->start();
     return true;
 }
@@ -718,13 +684,13 @@ bool frmTDZSTRIDE::frame() {
         // The wait between repeated runs is a state of the runner, timed on its clock.
         if (!RepeatOn || isUnloaded()) {
             repeatAt_.reset();
-            Command1(18)->setEnabled(true);
+            Command1(StartButton)->setEnabled(true);
             return false;
         }
         if (now() < *repeatAt_) return true;
         repeatAt_.reset();
         if (beginRun()) return true;
-        Command1(18)->setEnabled(true);
+        Command1(StartButton)->setEnabled(true);
         return false;
     }
     if (replaying_) {
@@ -749,7 +715,7 @@ bool frmTDZSTRIDE::frame() {
             // A crush file gone during the run: generic figures from here on; the
             // "Scale" command can switch back.
             Case.OutlineMode = 0;
-            Command1(10)->setText(QStringLiteral("Scale"));
+            Command1(OutlineButton)->setText(QStringLiteral("Scale"));
         }
         ShowRunSettings(panel_, Case, run_.state(), ctx().settings);
         ShowReadouts(panel_, Case, run_.state(), PanelPage34, ctx().settings);
@@ -758,14 +724,14 @@ bool frmTDZSTRIDE::frame() {
         DrawStrideFrame(*Picture1, Case, run_.state(), vehicles_, panel_, marks_);
     }
     if (more) return true;
-    if (Check1(2)->isChecked() && !isUnloaded()) {
+    if (Check1(PlotTrackCheck)->isChecked() && !isUnloaded()) {
         // The tracks are read again for every replay; it starts where the run left
         // vehicles 1 and 2.
         std::array<Track, 3> tracks{};
         for (int v = 1; v <= 2; ++v)
             if (!Case.TrackFile[v].isEmpty()) tracks[v] = TrackOf(ReadMotionAnalysisFileAt(Case.TrackFile[v]));
         const std::array<ScenePlace, 5> at = PlaceOnGrid(Case, run_.state());
-        replay_.start(tracks, Case.DepartureAngle, {0, at[1].x, at[2].x}, {0, at[1].y, at[2].y},
+        replay_.start(tracks, DepartureAngles(Case), {0, at[1].x, at[2].x}, {0, at[1].y, at[2].y},
                       run_.state().view.viewScale, now());
         replaying_ = true;
         return true;
@@ -778,17 +744,17 @@ bool frmTDZSTRIDE::endRun() {
         repeatAt_ = now() + RepeatWaitSeconds;
         return true;
     }
-    Command1(18)->setEnabled(true);
+    Command1(StartButton)->setEnabled(true);
     return false;
 }
 
 void frmTDZSTRIDE::PauseOrResume() {
     if (runner->state() == AnimState::Running) {
         runner->pause();
-        Command1(16)->setText(QStringLiteral("Resume"));
+        Command1(PauseButton)->setText(QStringLiteral("Resume"));
     } else if (runner->state() == AnimState::Paused) {
         runner->resume();
-        Command1(16)->setText(QStringLiteral("Pause"));
+        Command1(PauseButton)->setText(QStringLiteral("Pause"));
     } else if (animationShown()) {
         StartAnimation();
     }
@@ -798,7 +764,7 @@ void frmTDZSTRIDE::StopAndReturn() {
     RepeatOn = false;
     showRepeat();
     stopAnimation();
-    Command1(18)->setEnabled(true);
+    Command1(StartButton)->setEnabled(true);
     ShowInputPanels();
     // A factor pick-up asked for before the run is no longer marked.
     if (const int n = ctx().AdfTargetIndex; n > 0 && Option7(n)) Option7(n)->setChecked(false);
@@ -810,18 +776,18 @@ void frmTDZSTRIDE::ShowInputPanels() {
     ShowAllInputs();
     // The turn frame of the input edited before the run: vehicle 1's below vehicle 2's
     // turn inputs; from there on the frame stays as it was.
-    if (EditBeforeRun < TurnSetInput[3]) {
-        Check2(1)->setChecked(false);
-        Check2_Click(2);
+    if (EditBeforeRun < TurnSet3Input) {
+        Check2(Vehicle2FrameCheck)->setChecked(false);
+        Check2_Click(Vehicle1FrameCheck);
     } else {
-        Check2_Click(1);
+        Check2_Click(Vehicle2FrameCheck);
     }
     editAfter(EditBeforeRun - 1);
 }
 
 void frmTDZSTRIDE::showRepeat() {
     // Light cyan while repeating ("Stop" ends it), light green otherwise.
-    QPushButton* b = Command1(0);
+    QPushButton* b = Command1(RepeatButton);
     b->setText(RepeatOn ? QStringLiteral("Stop") : QStringLiteral("Repeat"));
     b->setStyleSheet(RepeatOn ? QStringLiteral("background-color: #c0ffff;")
                               : QStringLiteral("background-color: #c0ffc0;"));
@@ -848,53 +814,54 @@ void frmTDZSTRIDE::Picture1_MouseMove(int button, int, double x, double y) {
 
 void frmTDZSTRIDE::Command1_Click(int index) {
     switch (index) {
-        case 18:
-            Command_Click(0);
+        case StartButton:
+            Command_Click(AnimationCommand);
             return;
-        case 0:
+        case RepeatButton:
             // Repeat only sets the mode; a new run follows the end of the current one.
             RepeatOn = !RepeatOn;
             showRepeat();
             if (RepeatOn && !run_.running()) StartAnimation();
             return;
-        case 16:
+        case PauseButton:
             PauseOrResume();
             return;
-        case 1:
+        case TimeButton:
             Case.TimeStepCode = StrideRun::NextTimeStepCode(Case.TimeStepCode);
             run_.post(LiveCommand::TimeIncrement);
             return;
-        case 4:
+        case ZoomInButton:
             run_.post(LiveCommand::ZoomIn);
             return;
-        case 5:
+        case ZoomOutButton:
             run_.post(LiveCommand::ZoomOut);
             return;
-        case 6:
+        case UpButton:
             run_.post(LiveCommand::Up);
             return;
-        case 7:
+        case DownButton:
             run_.post(LiveCommand::Down);
             return;
-        case 8:
+        case LeftButton:
             run_.post(LiveCommand::Left);
             return;
-        case 9:
+        case RightButton:
             run_.post(LiveCommand::Right);
             return;
-        case 10:
+        case OutlineButton:
             Case.OutlineMode = std::int16_t(Case.OutlineMode == 1 ? 0 : 1);
-            Command1(10)->setText(Case.OutlineMode == 1 ? QStringLiteral("Generic") : QStringLiteral("Scale"));
+            Command1(OutlineButton)
+                ->setText(Case.OutlineMode == 1 ? QStringLiteral("Generic") : QStringLiteral("Scale"));
             run_.post(LiveCommand::Outline);
             return;
-        case 12:
+        case DamageButton:
             Case.DamageOn = !Case.DamageOn;
             run_.post(LiveCommand::Damage);
             return;
-        case 14:
+        case PageButton:
             if (Case.VehicleCount < 3) return;
             PanelPage34 = !PanelPage34;
-            Command1(14)->setText(PanelPage34 ? QStringLiteral("V1 / V2") : QStringLiteral("V3 / V4"));
+            Command1(PageButton)->setText(PanelPage34 ? QStringLiteral("V1 / V2") : QStringLiteral("V3 / V4"));
             run_.post(LiveCommand::Page34);
             return;
         default:
@@ -917,21 +884,22 @@ bool frmTDZSTRIDE::Form_KeyPress(int ascii) {
 }
 
 void frmTDZSTRIDE::Command_Click(int index) {
-    if (index == 0) {
+    if (index == AnimationCommand) {
         StartAnimation();
         return;
     }
-    if (index == 11) {
+    if (index == OpenCommand) {
         openCaseCommand();
         return;
     }
-    if (index == 12) {
+    if (index == SaveCommand) {
         saveCaseCommand();
         return;
     }
-    if (index < 1 || index > 10 || (index >= 5 && index <= 8)) return;  // row heads only
-    const bool track = index == 9 || index == 10;
-    const int v = track ? index - 8 : index;
+    const bool track = index >= TrackCommand1 && index < TrackCommand1 + 2;
+    const bool crush = index >= CrushCommand1 && index < CrushCommand1 + MaxVehicles;
+    if (!track && !crush) return;  // the row heads only label their rows
+    const int v = track ? index - TrackCommand1 + 1 : index - CrushCommand1 + 1;
     ProgramContext& c = ctx();
     c.DialogOpenMode = true;
     c.DialogFilter =
@@ -948,28 +916,29 @@ void frmTDZSTRIDE::Command_Click(int index) {
 }
 
 void frmTDZSTRIDE::PickCrushFile(int v, const QString& path) {
-    if (v < 1 || v > 4) return;
+    if (v < 1 || v > MaxVehicles) return;
     Case.CrushFile[v] = path;
-    Command(v)->setToolTip(path.isEmpty() ? QStringLiteral("N/A") : path);
+    Command(CrushCommand(v))->setToolTip(path.isEmpty() ? QStringLiteral("N/A") : path);
     if (path.isEmpty()) return;
     const CrushVehicleRead r = ReadCrushVehicleFile(path);
     if (!r.opened) return;  // the inputs keep what they show
     const Settings& s = ctx().settings;
     const CrushSize size = CrushFileSize(r.vehicle);
-    // The width at the configured decimals, the length as it is.
+    // The width is kept at the configured decimals and shown with them ("6.2500"), the
+    // length as it is.
     double width = FmtLengthFt(size.width, s).display;
     const QString widthText = FormatDecimals(width, s);
     const QString lengthText = Plain(FmtLengthFt(size.length, s).display);
-    setText(WidthInput + v - 1, widthText);
-    setText(LengthInput + v - 1, lengthText);
-    Case.VehicleWidth[v] = Length(Val(widthText));
-    Case.VehicleLength[v] = Length(Val(lengthText));
+    for (const auto& [index, text] : {std::pair{WidthInput(v), widthText}, {LengthInput(v), lengthText}}) {
+        setBound(index, KeptInUnit(InputUnit::Length, Val(text), s));
+        Label(index)->setCaption(text);
+    }
 }
 
 void frmTDZSTRIDE::PickTrackFile(int v, const QString& path) {
     if (v < 1 || v > 2) return;
     Case.TrackFile[v] = path;
-    Command(8 + v)->setToolTip(path.isEmpty() ? QStringLiteral("N/A") : path);
+    Command(TrackCommand(v))->setToolTip(path.isEmpty() ? QStringLiteral("N/A") : path);
 }
 
 void frmTDZSTRIDE::readCase(CaseReader& reader) {
@@ -997,13 +966,13 @@ void frmTDZSTRIDE::dragFactorDone(int index) {
 
 void frmTDZSTRIDE::caseLoaded() {
     ShowAllInputs();
-    Label_Click(UnitFirstInput);
+    Label_Click(UnitInput(1, UnitFactor));
 }
 
 std::vector<FormView> frmTDZSTRIDE::layoutViews() {
     return {{QStringLiteral("inputs"), [] {}}, {QStringLiteral("vehicle 2 turns"), [this] {
-                                                    Check2(1)->setChecked(true);
-                                                    Check2_Click(1);
+                                                    Check2(Vehicle2FrameCheck)->setChecked(true);
+                                                    Check2_Click(Vehicle2FrameCheck);
                                                 }}};
 }
 

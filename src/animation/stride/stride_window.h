@@ -4,6 +4,7 @@
 // "Start" runs the animation on the window's animation runner, one frame per tick,
 // with the live commands taken at frame boundaries. Cases are kept in ".zsd" files.
 
+#include <array>
 #include <memory>
 #include <optional>
 
@@ -43,10 +44,12 @@ public:
     // ---- Controls --------------------------------------------------------------------
     ControlArray<QLabel> Label0;
     QLabel* Label4 = nullptr;  // "C.R. Point", with "Auto" / "Centered" while the zoom is off
-    // Option4: vehicle count (2..4), "Auto"/"Centered" (6, 7), time frame (8..10).
+    // Their indices are named in stride_model.h (ConfigOption, TurnOption, StrideCommand,
+    // LiveButton, StrideCheck, TurnFrameCheck, StrideFrame); Option4's vehicle counts
+    // are their own indices (2..4).
     ControlArray<QRadioButton> Option1, Option2, Option3, Option4, Option6;
     ControlArray<QCheckBox> Check1;
-    ControlArray<QCheckBox> Check2;  // "Check for Vehicle 2" (1), "Check for Vehicle 1" (2)
+    ControlArray<QCheckBox> Check2;  // "Check for Vehicle 2", "Check for Vehicle 1"
     ControlArray<QPushButton> Command, Command1;
     ControlArray<QPushButton> Option7;  // "Click to Compute": the drag-factor pick-ups
     PictureBox* Picture1 = nullptr;
@@ -54,8 +57,10 @@ public:
     AnimationRunner* runner = nullptr;
 
     // ---- Procedures ------------------------------------------------------------------
-    // Shows every variable in its input in the configured units (no input is read back).
+    // Shows every field of the case in its input in the configured units (no input is
+    // read back), and the options and checks as the case has them.
     void ShowAllInputs();
+    // Marks a unit whose count of phase inputs given is not two.
     void MarkInputCount();
     // Which turn frame is shown: vehicle 2's while "Check for Vehicle 2" is ticked.
     void Check2_Click(int index);
@@ -109,6 +114,7 @@ protected:
     void Form_Resize() override;
     void Form_Unload(bool& cancel) override;
     void inputChanged(int index, const QString& text, double value) override;
+    SolveStatus solve() override;
     void resetCase() override {}
     void readCase(CaseReader& reader) override;
     void writeCase(CaseWriter& writer) override;
@@ -118,7 +124,8 @@ protected:
 
 private:
     void build();
-    void showTurnInput(int index, bool shown);
+    void bindInputs();
+    void showTurnInput(int set, int field, bool shown);
     void showTurnFrame();
     // The editor on the first input on show after `index` (round to the first).
     void editAfter(int index);
@@ -129,14 +136,13 @@ private:
     QList<QWidget*> unitRows_[3];     // factor, distance and time rows of a unit
     void showUnitRows(int unit);
     void showVehicle2TurnInputs();
-    QList<QWidget*> turnRows_[16];  // caption, value and unit of inputs 36 + k
+    // Caption, value and unit (and pick-up) of each input of turn sets 1..3.
+    std::array<std::array<QList<QWidget*>, 5>, 4> turnRows_;
     bool frame();
     // Sets a run up (solve, vehicles, panel); false (with a beep) when it cannot start.
     bool beginRun();
     // The end of a run or replay: true while the runner goes on into the repeat wait.
     bool endRun();
-    void showInputs();
-    void setText(int index, const QString& text);
     double now() const;
     void showCenterChoice();
     // Zoom and pan inputs as the live commands left them.

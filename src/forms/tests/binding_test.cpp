@@ -24,6 +24,7 @@ struct TripCase {
     Quantity load;        // lb
     Quantity otherSpeed;  // ft/s, the speed of a second record
     Quantity total;       // s, or ft while the total is a distance
+    Quantity direction;   // degrees, 360 less the angle typed
 };
 
 struct TripResult {
@@ -50,6 +51,10 @@ public:
         InputField total{6, InputUnit::None, &Case.total, InputField::Kind::Cell};
         total.unitOf = [this] { return distanceTotal ? InputUnit::Length : InputUnit::None; };
         addInput(in, total, QStringLiteral("Total"));
+        InputField direction{7, InputUnit::None, &Case.direction, InputField::Kind::Cell};
+        direction.keptPerTyped = -1;
+        direction.keptOffset = 360;
+        addInput(in, direction, QStringLiteral("Angle"));
         addOutput(in, Dataout, 1, &Result.distance, shows::Length, QStringLiteral("Distance:"));
         addOutput(in, Dataout, 2, &Result.speed, shows::SpeedPrimary, QStringLiteral("Speed:"));
         in.output(Dataout, 3, QStringLiteral("Rate:"));
@@ -253,6 +258,17 @@ TEST_F(BindingTest, UnitChosenByTheWindowAndValuesPutIn) {
     w->setBound(6, Quantity());
     EXPECT_TRUE(w->Case.total.blank());
     EXPECT_EQ(w->Label(6)->caption(), "");
+}
+
+// A value kept as 360 less what is typed (a direction typed as an angle): kept so,
+// shown as typed again.
+TEST_F(BindingTest, ValueKeptWithAnOffsetShowsAsTyped) {
+    for (const auto& [typed, kept] : {std::pair{"90", 270.0}, {"0", 360.0}, {"-45.5", 405.5}, {"360", 0.0}}) {
+        type(7, typed);
+        EXPECT_EQ(w->Case.direction, Quantity(kept)) << typed;
+        w->refresh();
+        EXPECT_EQ(w->Label(7)->caption(), QString::fromLatin1(typed)) << typed;
+    }
 }
 
 // Text the user did not type into an input never reaches it: neither the input's own

@@ -20,6 +20,19 @@ namespace molvane::ast {
 inline constexpr int TrainSpeed = 1, VehicleSpeed = 2, DragFactor = 3, RailDistance = 4, ReactionTime = 5,
                      VehicleLength = 6, DriverToFront = 7, StopLine = 8;
 inline constexpr int InputCount = 8;
+// Its frames, commands, pictures and formula lines (LabelF1..LabelF3), named once.
+enum SightFrame : int { ArticlesFrame = 0, InputFrame = 1, OutputFrame = 2, CommandFrame = 3 };
+enum SightCommand : int {
+    ClearCommand = 0,
+    GraphicsCommand = 1,
+    FormulaDocCommand = 2,
+    OpenCommand = 3,
+    SaveCommand = 4,
+    FormulaCommand = 5,
+    DocumentsCommand = 6,
+};
+enum SightPicture : int { SmallPicture = 0, FullPicture = 1 };
+enum FormulaLine : int { SymbolLine = 1, NumberLine = 2, ResultLine = 3 };
 
 // What the user types into the sight-triangle window, in internal units.
 struct SightCase {

@@ -52,7 +52,7 @@ void frmAASHTO::build() {
 
     // The binding table: each input and output with its field, unit and format; the
     // control indices are written here and nowhere else.
-    GridBuilder in(Frame.add(1, new QGroupBox(QStringLiteral("AASHTO Sight Triangle"), this)));
+    GridBuilder in(Frame.add(InputFrame, new QGroupBox(QStringLiteral("AASHTO Sight Triangle"), this)));
     const struct {
         int i;
         Quantity* field;
@@ -88,11 +88,12 @@ void frmAASHTO::build() {
             setDragFactorOption(Option4, DragFactor);
         }
     }
-    in.button(Command, 0, QStringLiteral("Clear"))->setStyleSheet(QStringLiteral("background-color: rgb(255, 0, 0)"));
+    in.button(Command, ClearCommand, QStringLiteral("Clear"))
+        ->setStyleSheet(QStringLiteral("background-color: rgb(255, 0, 0)"));
     in.stretch();
-    left->addWidget(Frame(1));
+    left->addWidget(Frame(InputFrame));
 
-    GridBuilder out(Frame.add(2, new QGroupBox(QStringLiteral("Output"), this)));
+    GridBuilder out(Frame.add(OutputFrame, new QGroupBox(QStringLiteral("Output"), this)));
     const struct {
         const Quantity* result;
         ShowFormat format;
@@ -121,7 +122,7 @@ void frmAASHTO::build() {
                 if (item->widget()) item->widget()->setToolTip(QString::fromLatin1(o.tip));
     }
     out.stretch();
-    middle->addWidget(Frame(2));
+    middle->addWidget(Frame(OutputFrame));
 
     // The formula panel, and the articles panel it covers.
     FrameF = new QGroupBox(QStringLiteral("Formula"), this);
@@ -133,32 +134,32 @@ void frmAASHTO::build() {
         l->setMinimumWidth(345);  // 5175 twips
         fl->addWidget(l);
     };
-    formulaLabel(LabelF1, 1, true);
-    formulaLabel(LabelF2, 1, true);
-    formulaLabel(LabelF3, 1, true);
-    formulaLabel(LabelF1, 2, false);
-    formulaLabel(LabelF2, 2, false);
-    formulaLabel(LabelF3, 2, false);
-    formulaLabel(LabelF1, 3, false);
-    formulaLabel(LabelF2, 3, false);
+    formulaLabel(LabelF1, SymbolLine, true);
+    formulaLabel(LabelF2, SymbolLine, true);
+    formulaLabel(LabelF3, SymbolLine, true);
+    formulaLabel(LabelF1, NumberLine, false);
+    formulaLabel(LabelF2, NumberLine, false);
+    formulaLabel(LabelF3, NumberLine, false);
+    formulaLabel(LabelF1, ResultLine, false);
+    formulaLabel(LabelF2, ResultLine, false);
     fl->addStretch();
     right->addWidget(FrameF);
 
-    GridBuilder art(
-        Frame.add(0, new QGroupBox(QStringLiteral("Railroad Grade Crossing Articles - ") + SiteName(), this)));
+    GridBuilder art(Frame.add(ArticlesFrame,
+                              new QGroupBox(QStringLiteral("Railroad Grade Crossing Articles - ") + SiteName(), this)));
     art.button(Command1, 0, QStringLiteral("Vertical Alignment"));
     art.button(Command1, 1, QStringLiteral("IPTM Special Problems Paper (2002)"));
     art.button(Command1, 2, QStringLiteral("Request for Production - Signalization And Vegetation"));
-    right->addWidget(Frame(0));
-    Frame(0)->hide();
+    right->addWidget(Frame(ArticlesFrame));
+    Frame(ArticlesFrame)->hide();
 
     // The small diagram stands where the formula panel is; the full-window one takes
     // the place of every panel.
-    Picture1.add(0, new PictureBox(this))->setFixedSize(351, 321);  // 5268 x 4815 twips
-    right->addWidget(Picture1(0));
+    Picture1.add(SmallPicture, new PictureBox(this))->setFixedSize(351, 321);  // 5268 x 4815 twips
+    right->addWidget(Picture1(SmallPicture));
     // The full-window picture lies over the page, outside its layout (see DrawSightTriangle).
-    Picture1.add(1, new PictureBox(page()));
-    for (int i : {0, 1}) {
+    Picture1.add(FullPicture, new PictureBox(page()));
+    for (int i : {SmallPicture, FullPicture}) {
         Picture1(i)->hide();
         PictureBox* pic = Picture1(i);
         connect(pic, &PictureBox::MouseDown, this,
@@ -167,16 +168,16 @@ void frmAASHTO::build() {
                 [pic](int button, int, double x, double y) { FreehandMove(*pic, button, x, y); });
     }
 
-    GridBuilder cmd(Frame.add(3, new QGroupBox(this)));
-    cmd.button(Command, 6, QStringLiteral("Documents (") + SiteName() + ")");
-    cmd.button(Command, 1, QStringLiteral("Graphics"));
+    GridBuilder cmd(Frame.add(CommandFrame, new QGroupBox(this)));
+    cmd.button(Command, DocumentsCommand, QStringLiteral("Documents (") + SiteName() + ")");
+    cmd.button(Command, GraphicsCommand, QStringLiteral("Graphics"));
     cmd.span(checkNP());
     cmd.span(frameNP());
-    cmd.button(Command, 2, QStringLiteral("Formulae"));
-    cmd.button(Command, 5, QStringLiteral("Formulae*"));
-    cmd.button(Command, 3, QStringLiteral("Open .AST File"));
-    cmd.button(Command, 4, QStringLiteral("Save .AST File"));
-    right->addWidget(Frame(3));
+    cmd.button(Command, FormulaDocCommand, QStringLiteral("Formulae"));
+    cmd.button(Command, FormulaCommand, QStringLiteral("Formulae*"));
+    cmd.button(Command, OpenCommand, QStringLiteral("Open .AST File"));
+    cmd.button(Command, SaveCommand, QStringLiteral("Save .AST File"));
+    right->addWidget(Frame(CommandFrame));
     right->addStretch();
 
     Command.onClick([this](int i) { Command_Click(i); });
@@ -200,14 +201,13 @@ SolveStatus frmAASHTO::solve() {
     // Only a solved case shows numbers in the formula panel: the lines of an earlier
     // case never stand beside inputs they do not belong to.
     if (Result.solved()) {
-        LabelF1(1)->setText(Result.symbols[0]);
-        LabelF2(1)->setText(Result.symbols[1]);
-        LabelF3(1)->setText(Result.symbols[2]);
-        LabelF1(2)->setText(Result.numbers[0]);
-        LabelF2(2)->setText(Result.numbers[1]);
-        LabelF3(2)->setText(Result.numbers[2]);
-        LabelF1(3)->setText(Result.results[0]);
-        LabelF2(3)->setText(Result.results[1]);
+        ControlArray<QLabel>* const formula[] = {&LabelF1, &LabelF2, &LabelF3};
+        for (std::size_t k = 0; k < 3; ++k) {
+            (*formula[k])(SymbolLine)->setText(Result.symbols[k]);
+            (*formula[k])(NumberLine)->setText(Result.numbers[k]);
+            // The third formula has no result line of its own.
+            if (k < Result.results.size()) (*formula[k])(ResultLine)->setText(Result.results[k]);
+        }
     } else {
         clearFormulae(false);
     }
@@ -216,16 +216,16 @@ SolveStatus frmAASHTO::solve() {
 
 void frmAASHTO::clearFormulae(bool symbolsToo) {
     for (ControlArray<QLabel>* a : {&LabelF1, &LabelF2, &LabelF3})
-        for (int i = symbolsToo ? 1 : 2; i <= 3; ++i)
+        for (int i = symbolsToo ? SymbolLine : NumberLine; i <= ResultLine; ++i)
             if (QLabel* l = (*a)(i)) l->clear();
 }
 
 // ---- Commands ------------------------------------------------------------------------
 
 void frmAASHTO::Command_Click(int index) {
-    Frame(0)->hide();
+    Frame(ArticlesFrame)->hide();
     switch (index) {
-        case 0:  // Clear
+        case ClearCommand:
             for (int k = TrainSpeed; k <= StopLine; ++k) setBound(k, Quantity());
             for (int n = 1; n <= 14; ++n) Data(n)->clear();
             clearFormulae(true);
@@ -233,33 +233,33 @@ void frmAASHTO::Command_Click(int index) {
             if (TextS) TextS->clear();
             Label_Click(TrainSpeed);
             break;
-        case 1:  // Graphics
+        case GraphicsCommand:
             hidePictures();
             FrameF->hide();
             if (GraphicsMode < 2) GraphicsMode = 1 - GraphicsMode;
-            if (GraphicsMode == 1) PictureIndex = 0;
-            if (GraphicsMode == 2) PictureIndex = 1;
+            if (GraphicsMode == 1) PictureIndex = SmallPicture;
+            if (GraphicsMode == 2) PictureIndex = FullPicture;
             DrawSightTriangle();
             if (GraphicsMode < 2) Label_Click(TrainSpeed);
             break;
-        case 2:
+        case FormulaDocCommand:
             OpenHelpPdf(QStringLiteral("aashto.pdf"));
             break;
-        case 3:
+        case OpenCommand:
             openCaseCommand();
             break;
-        case 4:
+        case SaveCommand:
             saveCaseCommand();
             break;
-        case 5:  // Formulae*
+        case FormulaCommand:
             FrameF->setVisible(!FrameF->isVisible());
             GraphicsMode = 0;
             hidePictures();
             Label_Click(TrainSpeed);
             break;
-        case 6:  // Documents
+        case DocumentsCommand:
             FrameF->hide();
-            Frame(0)->show();
+            Frame(ArticlesFrame)->show();
             break;
         default:
             break;
@@ -269,7 +269,7 @@ void frmAASHTO::Command_Click(int index) {
 void frmAASHTO::Command1_Click(int index) {
     ctx().BrowserUrl = ArticleUrl(index);
     OpenUrl();
-    Frame(0)->hide();
+    Frame(ArticlesFrame)->hide();
 }
 
 QString frmAASHTO::ArticleUrl(int index) {
@@ -280,16 +280,16 @@ QString frmAASHTO::ArticleUrl(int index) {
 // ---- Diagram ----------------------------------------------------------------------------
 
 void frmAASHTO::hidePictures() {
-    Picture1(0)->hide();
-    Picture1(1)->hide();
+    Picture1(SmallPicture)->hide();
+    Picture1(FullPicture)->hide();
     showPanels(true);
 }
 
 void frmAASHTO::showPanels(bool on) {
-    for (int f : {1, 2, 3}) Frame(f)->setVisible(on);
+    for (int f : {InputFrame, OutputFrame, CommandFrame}) Frame(f)->setVisible(on);
     if (!on) {
         FrameF->hide();
-        Frame(0)->hide();
+        Frame(ArticlesFrame)->hide();
     }
 }
 
@@ -320,7 +320,7 @@ void frmAASHTO::SwitchGraphicsView() {
     if (GraphicsMode == 2) GraphicsMode = 0;
     GraphicsMode += 1;
     dragFactorDone(DragFactor);
-    Command_Click(1);
+    Command_Click(GraphicsCommand);
 }
 
 void frmAASHTO::Picture1_MouseDown(int index, int button, double x, double y) {
@@ -340,18 +340,18 @@ bool frmAASHTO::Form_KeyPress(int ascii) { return PictureKeyPress(Picture1(Pictu
 std::vector<FormView> frmAASHTO::layoutViews() {
     const auto withCase = [this] {
         refresh();
-        Command_Click(0);
+        Command_Click(ClearCommand);
         const char* typed[] = {"60", "30", ".7", "5", "2.5", "65", "10", "15"};
         for (int k = TrainSpeed; k <= StopLine; ++k) enterInput(k, QString::fromLatin1(typed[k - 1]));
         Label_Click(TrainSpeed);
     };
     return {
-        {QStringLiteral("inputs, empty"), [this] { refresh(), Command_Click(0); }},
+        {QStringLiteral("inputs, empty"), [this] { refresh(), Command_Click(ClearCommand); }},
         {QStringLiteral("inputs, outputs and formulae"), withCase},
-        {QStringLiteral("articles"), [this, withCase] { withCase(), Command_Click(6); }},
-        {QStringLiteral("small diagram"), [this, withCase] { withCase(), Command_Click(1); }},
+        {QStringLiteral("articles"), [this, withCase] { withCase(), Command_Click(DocumentsCommand); }},
+        {QStringLiteral("small diagram"), [this, withCase] { withCase(), Command_Click(GraphicsCommand); }},
         {QStringLiteral("full-window diagram"),
-         [this, withCase] { withCase(), Command_Click(1), SwitchGraphicsView(); }},
+         [this, withCase] { withCase(), Command_Click(GraphicsCommand), SwitchGraphicsView(); }},
     };
 }
 

@@ -13,6 +13,9 @@ namespace molvane::ava {
 
 // The window's control indices (its Label array), named once.
 inline constexpr int RightRail = 1, RightApproach = 2, LeftApproach = 3;
+// The window's frames and commands, named once.
+enum AlignmentFrame : int { InputFrame = 1, OutputFrame = 2, CommandFrame = 3 };
+enum AlignmentCommand : int { GraphicsCommand = 0, OpenCommand = 3, SaveCommand = 4 };
 
 inline constexpr double RailLimitIn = 6;      // the right rail change, either way
 inline constexpr double ApproachLimitIn = 3;  // an approach at 30 ft, either way

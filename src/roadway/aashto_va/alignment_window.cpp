@@ -48,15 +48,15 @@ void frmAASHTOva::build() {
     auto* row = new QHBoxLayout;
     column->addLayout(row);
 
-    GridBuilder in(Frame.add(1, new QGroupBox(QStringLiteral("AASHTO/AREA Vertical Alignment"), this)));
+    GridBuilder in(Frame.add(InputFrame, new QGroupBox(QStringLiteral("AASHTO/AREA Vertical Alignment"), this)));
     addInput(in, {RightRail, InputUnit::Inches, &Case.rightRail}, QStringLiteral("Right Rail Elevation Change"));
     addInput(in, {RightApproach, InputUnit::Inches, &Case.rightApproach},
              QStringLiteral("Right Approach Elevation Change"));
     addInput(in, {LeftApproach, InputUnit::Inches, &Case.leftApproach},
              QStringLiteral("Left Approach Elevation Change"));
-    row->addWidget(Frame(1));
+    row->addWidget(Frame(InputFrame));
 
-    GridBuilder out(Frame.add(2, new QGroupBox(QStringLiteral("Output"), this)));
+    GridBuilder out(Frame.add(OutputFrame, new QGroupBox(QStringLiteral("Output"), this)));
     const struct {
         const Quantity* result;
         const char *caption, *tip;
@@ -72,16 +72,16 @@ void frmAASHTOva::build() {
         if (QLayoutItem* item = out.grid()->itemAtPosition(out.row() - 1, 0))
             if (item->widget()) item->widget()->setToolTip(QString::fromLatin1(outputs[n - 1].tip));
     }
-    row->addWidget(Frame(2));
+    row->addWidget(Frame(OutputFrame));
 
-    GridBuilder cmd(Frame.add(3, new QGroupBox(this)));
-    cmd.button(Command, 0, QStringLiteral("Graphics"));
+    GridBuilder cmd(Frame.add(CommandFrame, new QGroupBox(this)));
+    cmd.button(Command, GraphicsCommand, QStringLiteral("Graphics"));
     cmd.span(checkNP());
     cmd.span(frameNP());
     RetainRoomWhenHidden(frameNP());
-    cmd.button(Command, 3, QStringLiteral("Open .AVA File"));
-    cmd.button(Command, 4, QStringLiteral("Save .AVA File"));
-    row->addWidget(Frame(3));
+    cmd.button(Command, OpenCommand, QStringLiteral("Open .AVA File"));
+    cmd.button(Command, SaveCommand, QStringLiteral("Save .AVA File"));
+    row->addWidget(Frame(CommandFrame));
     row->addStretch();
     Command.onClick([this](int i) { Command_Click(i); });
 }
@@ -121,13 +121,13 @@ void frmAASHTOva::prepareEdit(int index) {
 
 void frmAASHTOva::Command_Click(int index) {
     switch (index) {
-        case 0:
+        case GraphicsCommand:
             DrawAlignmentProfile();
             break;
-        case 3:
+        case OpenCommand:
             openCaseCommand();
             break;
-        case 4:
+        case SaveCommand:
             saveCaseCommand();
             break;
         default:
@@ -160,7 +160,7 @@ std::vector<FormView> frmAASHTOva::layoutViews() {
         Label_Click(RightRail);
     };
     return {{QStringLiteral("inputs and outputs"), withCase},
-            {QStringLiteral("profile"), [this, withCase] { withCase(), Command_Click(0); }}};
+            {QStringLiteral("profile"), [this, withCase] { withCase(), Command_Click(GraphicsCommand); }}};
 }
 
 void frmAASHTOva::readCase(CaseReader& reader) { ReadAvaFile(reader, Case); }

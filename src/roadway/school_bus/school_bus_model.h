@@ -19,6 +19,27 @@ namespace molvane::sbs {
 
 // The window's control indices (its Label array), named once.
 inline constexpr int Speed = 1, Grade = 2;
+// The window's commands and frames, the table page's heading texts (TDD0: the user
+// name, then caption and value of speed, rate and factor), its "Return" (CommandTA)
+// and its date (Label2), named once.
+enum SchoolBusCommand : int {
+    GraphicsCommand = 1,
+    HelpCommand = 2,
+    AashtoCommand = 3,
+    SignsCommand = 4,
+    TableCommand = 5,
+};
+enum SchoolBusFrame : int { InputFrame = 1, CommandFrame = 3, TableFrame = 8 };
+enum TableHeading : int {
+    UserNameHeading = 0,
+    SpeedCaptionHeading = 1,
+    SpeedHeading = 2,
+    RateCaptionHeading = 3,
+    RateHeading = 4,
+    FactorCaptionHeading = 5,
+    FactorHeading = 6,
+};
+inline constexpr int ReturnCommand = 1, DateLabel = 0;
 
 inline constexpr double LevelDecelRate = 11.2;  // ft/s^2 on a level road
 inline constexpr double ReactionTime = 2.5;     // s

@@ -56,12 +56,11 @@ void frmSchoolBus::build() {
     Pages->addWidget(Picture1);
     ConnectPictureActions(*Picture1, *this, actions_);
 
-    auto* table = Frame.add(8, new QGroupBox(QStringLiteral("School Bus Distance Table"), Pages));
+    auto* table = Frame.add(TableFrame, new QGroupBox(QStringLiteral("School Bus Distance Table"), Pages));
     auto* tl = new QVBoxLayout(table);
     auto* head = new QGridLayout;
-    TDD0.add(0, new QLabel(table));
-    head->addWidget(TDD0(0), 0, 0, 1, 2);
-    for (int i = 1; i <= 6; ++i) {
+    head->addWidget(TDD0.add(UserNameHeading, new QLabel(table)), 0, 0, 1, 2);
+    for (int i = SpeedCaptionHeading; i <= FactorHeading; ++i) {
         QLabel* l = TDD0.add(i, new QLabel(table));
         if (i % 2 == 1) l->setStyleSheet(DarkBlue);
         head->addWidget(l, 1, i - 1);
@@ -72,12 +71,13 @@ void frmSchoolBus::build() {
     TableNote = new QLabel(table);
     tl->addWidget(TableNote);
     auto* foot = new QHBoxLayout;
-    CommandTA.add(1, new QPushButton(QStringLiteral("Return"), table));
-    Tint(CommandTA(1), 128, 255, 128);
-    foot->addWidget(CommandTA(1));
+    QPushButton* back = CommandTA.add(ReturnCommand, new QPushButton(QStringLiteral("Return"), table));
+    Tint(back, 128, 255, 128);
+    foot->addWidget(back);
     foot->addStretch();
-    Label2.add(0, new QLabel(table))->setStyleSheet(DarkBlue + QStringLiteral("; font-weight: bold"));
-    foot->addWidget(Label2(0));
+    QLabel* date = Label2.add(DateLabel, new QLabel(table));
+    date->setStyleSheet(DarkBlue + QStringLiteral("; font-weight: bold"));
+    foot->addWidget(date);
     tl->addLayout(foot);
     Pages->addWidget(table);
     column->addWidget(Pages);
@@ -85,7 +85,7 @@ void frmSchoolBus::build() {
 
     auto* row = new QHBoxLayout;
     column->addLayout(row);
-    GridBuilder in(Frame.add(1, new QGroupBox(this)));
+    GridBuilder in(Frame.add(InputFrame, new QGroupBox(this)));
     const InputRow speed = addInput(in, {Speed, InputUnit::Speed, &Case.speed}, QString());
     speed.unit->hide();  // the caption names the unit
     Label2.add(1, speed.caption);
@@ -97,11 +97,11 @@ void frmSchoolBus::build() {
     Label2.add(2, grade.caption);
     nameInput(Speed, QStringLiteral("Roadway Speed"));
     nameInput(Grade, QStringLiteral("Grade"));
-    auto* note = new QLabel(Frame(1));
+    auto* note = new QLabel(Frame(InputFrame));
     note->setWordWrap(true);
     in.span(note);
     setNoteLine(note);
-    row->addWidget(Frame(1));
+    row->addWidget(Frame(InputFrame));
 
     // The result buttons keep their room while hidden, so showing them moves nothing.
     auto* results = new QVBoxLayout;
@@ -124,18 +124,18 @@ void frmSchoolBus::build() {
     results->addStretch();
     row->addLayout(results);
 
-    GridBuilder cmd(Frame.add(3, new QGroupBox(this)));
-    Tint(cmd.button(Command, 1, QStringLiteral("Graphics")), 128, 255, 255);
-    Tint(cmd.button(Command, 2, QStringLiteral("SBS Help File")), 128, 128, 255);
+    GridBuilder cmd(Frame.add(CommandFrame, new QGroupBox(this)));
+    Tint(cmd.button(Command, GraphicsCommand, QStringLiteral("Graphics")), 128, 255, 255);
+    Tint(cmd.button(Command, HelpCommand, QStringLiteral("SBS Help File")), 128, 128, 255);
     cmd.span(checkNP());
     cmd.span(frameNP());
     QSizePolicy np = frameNP()->sizePolicy();
     np.setRetainSizeWhenHidden(true);
     frameNP()->setSizePolicy(np);
-    Tint(cmd.button(Command, 4, QStringLiteral("SD / SDD / Signs")), 128, 255, 128);
-    Tint(cmd.button(Command, 5, QStringLiteral("Table")), 255, 255, 128);
-    Tint(cmd.button(Command, 3, QStringLiteral("AASHTO (2001)")), 224, 224, 224);
-    row->addWidget(Frame(3));
+    Tint(cmd.button(Command, SignsCommand, QStringLiteral("SD / SDD / Signs")), 128, 255, 128);
+    Tint(cmd.button(Command, TableCommand, QStringLiteral("Table")), 255, 255, 128);
+    Tint(cmd.button(Command, AashtoCommand, QStringLiteral("AASHTO (2001)")), 224, 224, 224);
+    row->addWidget(Frame(CommandFrame));
     row->addStretch();
     Command.onClick([this](int i) { Command_Click(i); });
 }
@@ -188,23 +188,23 @@ void frmSchoolBus::showPage(int page) {
 void frmSchoolBus::Command_Click(int index) {
     ProgramContext& c = ctx();
     switch (index) {
-        case 1:
+        case GraphicsCommand:
             ComputeAndDrawDistances();
             break;
-        case 2:
+        case HelpCommand:
             OpenHelpPdf(QStringLiteral("MOSBS2.pdf"));
             break;
-        case 3:
+        case AashtoCommand:
             c.BrowserUrl = AashtoDocumentUrl();
             OpenUrl();
             break;
-        case 4:
+        case SignsCommand:
             c.prompter->message({QStringLiteral("Available Sight Distance (SD)"), SightDistanceText(),
                                  MsgIcon::Information, MsgButtons::Ok, 0});
             c.prompter->message({QStringLiteral("Requirements for Signs (SD <> SSD)"), SignsText(),
                                  MsgIcon::Information, MsgButtons::Ok, 0});
             break;
-        case 5:
+        case TableCommand:
             ShowDistanceTable();
             break;
         default:
@@ -214,7 +214,7 @@ void frmSchoolBus::Command_Click(int index) {
 
 void frmSchoolBus::CommandTA_Click(int index) {
     // Back to the diagram as last drawn, without computing again.
-    if (index == 1) showPage(Computed ? DiagramPage : NoPage);
+    if (index == ReturnCommand) showPage(Computed ? DiagramPage : NoPage);
 }
 
 void frmSchoolBus::ShowDistanceTable() {
@@ -227,14 +227,14 @@ void frmSchoolBus::ShowDistanceTable() {
     const QDate today = c.clock ? c.clock->now().date() : QDate::currentDate();
     Table = BuildDistanceTable(Result.gradeFactor.or0(), Case.speed.or0(), c.settings, c.UserName,
                                today.toString(QStringLiteral("MM-dd-yyyy")));
-    TDD0(0)->setText(Table.userName);
-    TDD0(1)->setText(QStringLiteral("Target Speed"));
-    TDD0(2)->setText(Table.speedText);
-    TDD0(3)->setText(QStringLiteral("Deceleration Rate"));
-    TDD0(4)->setText(Table.rateText);
-    TDD0(5)->setText(QStringLiteral("Deceleration Factor (f)"));
-    TDD0(6)->setText(Table.factorText);
-    Label2(0)->setText(Table.dateText);
+    TDD0(UserNameHeading)->setText(Table.userName);
+    TDD0(SpeedCaptionHeading)->setText(QStringLiteral("Target Speed"));
+    TDD0(SpeedHeading)->setText(Table.speedText);
+    TDD0(RateCaptionHeading)->setText(QStringLiteral("Deceleration Rate"));
+    TDD0(RateHeading)->setText(Table.rateText);
+    TDD0(FactorCaptionHeading)->setText(QStringLiteral("Deceleration Factor (f)"));
+    TDD0(FactorHeading)->setText(Table.factorText);
+    Label2(DateLabel)->setText(Table.dateText);
     QStringList heads;
     for (int k = 1; k <= 9; ++k) heads << Table.heads[size_t(k)];
     TableGrid->setHeadings(heads);
@@ -322,7 +322,7 @@ std::vector<FormView> frmSchoolBus::layoutViews() {
     };
     return {{QStringLiteral("inputs"), [this] { refresh(); }},
             {QStringLiteral("diagram"), withCase},
-            {QStringLiteral("distance table"), [this, withCase] { withCase(), Command_Click(5); }}};
+            {QStringLiteral("distance table"), [this, withCase] { withCase(), Command_Click(TableCommand); }}};
 }
 
 ModuleInfo frmSchoolBus::moduleInfo() {

@@ -19,6 +19,13 @@ inline constexpr int Speed = 1, OffsetWidth = 2;
 
 // The three figures, as the option buttons number them.
 enum Figure { Figure6C1 = 1, Figure6C2 = 2, Figure6C3 = 3 };
+// The window's commands, frames, the legend's flagger text (Label2) and the
+// captions and units of its two inputs (Label3), named once. The figure options
+// (Option1) are indexed by Figure.
+enum WorkZoneCommand : int { ManualPdfCommand = 0, ResetCommand = 2, ManualWebCommand = 3, ComponentsCommand = 4 };
+enum WorkZoneFrame : int { ChoiceFrame = 2, CommandFrame = 3 };
+inline constexpr int FlaggerText = 0;
+enum InputLabel : int { SpeedCaption = 1, SpeedUnit = 2, WidthCaption = 3, WidthUnit = 4 };
 
 // What the user types: the work zone speed in ft/s and the offset width W in ft.
 struct ZoneCase {

@@ -75,27 +75,27 @@ void frmWorkZone::build() {
     } texts[] = {{1, 0, 1, "Direction of Travel"},
                  {2, 2, 1, "Channeling Device"},
                  {3, 0, 3, "Work space"},
-                 {0, 1, 3, "Flagger"},
+                 {FlaggerText, 1, 3, "Flagger"},
                  {4, 2, 3, "Sign"}};
     for (const auto& t : texts)
         lg->addWidget(Label2.add(t.index, new QLabel(QString::fromLatin1(t.text))), t.row, t.column);
-    KeepRoom(Label2(0));
+    KeepRoom(Label2(FlaggerText));
     lg->setRowStretch(3, 1);  // the symbols and their texts stay together at the top
     row->addWidget(legend);
 
     // The figure choice and the inputs of figure 6C-2.
-    auto* choice = Frame.add(2, new QGroupBox(this));
+    auto* choice = Frame.add(ChoiceFrame, new QGroupBox(this));
     auto* cl = new QVBoxLayout(choice);
     auto* options = new QHBoxLayout;
     const char* tips[] = {"Component Parts of a Temporary Traffic Control Zone", "Types of Tapers and Buffer Spaces",
                           "Example of One-Lane, Two-Way Traffic Taper"};
-    for (int i = 1; i <= 3; ++i) {
+    for (int i = Figure6C1; i <= Figure6C3; ++i) {
         QRadioButton* o = Option1.add(i, new QRadioButton(QStringLiteral("6C-%1").arg(i), choice));
         o->setToolTip(QString::fromLatin1(tips[i - 1]));
         options->addWidget(o);
         connect(o, &QRadioButton::clicked, this, [this, i] { Option1_Click(i); });
     }
-    Option1(1)->setChecked(true);
+    Option1(Figure6C1)->setChecked(true);
     cl->addLayout(options);
     auto* inputs = new QWidget(choice);
     GridBuilder in(inputs);
@@ -107,16 +107,14 @@ void frmWorkZone::build() {
         addInput(in, {Speed, InputUnit::Speed, &Case.speed}, QStringLiteral("Work Zone Speed"), speedTip);
     const InputRow width =
         addInput(in, {OffsetWidth, InputUnit::Length, &Case.offsetWidth}, QStringLiteral("Offset Width"), widthTip);
-    Label3.add(1, speed.caption);
-    Label3.add(2, speed.unit);
-    Label3.add(3, width.caption);
-    Label3.add(4, width.unit);
-    for (int i : {1, 2}) Label3(i)->setToolTip(speedTip);
-    for (int i : {3, 4}) Label3(i)->setToolTip(widthTip);
-    for (QWidget* w : {static_cast<QWidget*>(Label3(1)), static_cast<QWidget*>(Label3(2)),
-                       static_cast<QWidget*>(Label3(3)), static_cast<QWidget*>(Label3(4)),
-                       static_cast<QWidget*>(Label(Speed)), static_cast<QWidget*>(Label(OffsetWidth))})
-        KeepRoom(w);
+    Label3.add(SpeedCaption, speed.caption);
+    Label3.add(SpeedUnit, speed.unit);
+    Label3.add(WidthCaption, width.caption);
+    Label3.add(WidthUnit, width.unit);
+    for (int i : {SpeedCaption, SpeedUnit}) Label3(i)->setToolTip(speedTip);
+    for (int i : {WidthCaption, WidthUnit}) Label3(i)->setToolTip(widthTip);
+    for (int i = SpeedCaption; i <= WidthUnit; ++i) KeepRoom(Label3(i));
+    for (int i : {Speed, OffsetWidth}) KeepRoom(Label(i));
     auto* note = new QLabel(inputs);
     note->setWordWrap(true);
     in.span(note);
@@ -125,18 +123,19 @@ void frmWorkZone::build() {
     cl->addWidget(inputs);
     row->addWidget(choice);
 
-    GridBuilder cmd(Frame.add(3, new QGroupBox(this)));
-    Tint(cmd.button(Command, 4, ComponentsCaption(true)), "rgb(128, 255, 128)");
-    Command(4)->setMinimumWidth(Command(4)->sizeHint().width());
-    Command(4)->setText(ComponentsCaption(false));
-    Tint(cmd.button(Command, 2, QStringLiteral("Reset")), "rgb(128, 255, 255)");
-    Tint(cmd.button(Command, 0, QStringLiteral("MUTCD-PT6ABC  (PDF)")), "rgb(224, 224, 224)");
-    Tint(cmd.button(Command, 3, QStringLiteral("MUTCD-PT6  (www)")), "rgb(224, 224, 224)");
+    GridBuilder cmd(Frame.add(CommandFrame, new QGroupBox(this)));
+    QPushButton* components = cmd.button(Command, ComponentsCommand, ComponentsCaption(true));
+    Tint(components, "rgb(128, 255, 128)");
+    components->setMinimumWidth(components->sizeHint().width());
+    components->setText(ComponentsCaption(false));
+    Tint(cmd.button(Command, ResetCommand, QStringLiteral("Reset")), "rgb(128, 255, 255)");
+    Tint(cmd.button(Command, ManualPdfCommand, QStringLiteral("MUTCD-PT6ABC  (PDF)")), "rgb(224, 224, 224)");
+    Tint(cmd.button(Command, ManualWebCommand, QStringLiteral("MUTCD-PT6  (www)")), "rgb(224, 224, 224)");
     cmd.span(checkNP());
     KeepRoom(checkNP());
     cmd.span(frameNP());
     KeepRoom(frameNP());
-    row->addWidget(Frame(3));
+    row->addWidget(Frame(CommandFrame));
     row->addStretch();
     Command.onClick([this](int i) { Command_Click(i); });
     showInputs(false);
@@ -146,7 +145,7 @@ void frmWorkZone::build() {
 
 void frmWorkZone::Form_Resize() {
     ShowComponents = false;
-    Command(4)->setText(ComponentsCaption(false));
+    Command(ComponentsCommand)->setText(ComponentsCaption(false));
     if (ctx().SuppressEvents) return;
     showInputsInUnits();
     RedrawFigure();
@@ -154,7 +153,7 @@ void frmWorkZone::Form_Resize() {
 }
 
 void frmWorkZone::showInputs(bool on) {
-    for (int i = 1; i <= 4; ++i) Label3(i)->setVisible(on);
+    for (int i = SpeedCaption; i <= WidthUnit; ++i) Label3(i)->setVisible(on);
     Label(Speed)->setVisible(on);
     Label(OffsetWidth)->setVisible(on);
     checkNP()->setVisible(on);
@@ -174,11 +173,11 @@ SolveStatus frmWorkZone::solve() {
 void frmWorkZone::RedrawFigure() {
     ProgramContext& c = ctx();
     showInputs(Selected == Figure6C2);
-    Label2(0)->setVisible(Selected == Figure6C3);
+    Label2(FlaggerText)->setVisible(Selected == Figure6C3);
     if (Selected == Figure6C2) {
         Result = ComputeTapers(Case);
-        Label3(2)->setText(QStringLiteral("(") + LblSpeedPrimary(c.settings).trimmed() + QStringLiteral(")"));
-        Label3(4)->setText(QStringLiteral("(") + LblLengthFt(c.settings).trimmed() + QStringLiteral(")"));
+        Label3(SpeedUnit)->setText(QStringLiteral("(") + LblSpeedPrimary(c.settings).trimmed() + QStringLiteral(")"));
+        Label3(WidthUnit)->setText(QStringLiteral("(") + LblLengthFt(c.settings).trimmed() + QStringLiteral(")"));
     }
     Picture1->SetAutoRedraw(true);
     Picture1->Cls();
@@ -214,19 +213,19 @@ void frmWorkZone::Option1_Click(int index) {
 
 void frmWorkZone::Command_Click(int index) {
     switch (index) {
-        case 0:
+        case ManualPdfCommand:
             OpenHelpPdf(QStringLiteral("MUTCD-PT6ABC.pdf"));
             break;
-        case 3:
+        case ManualWebCommand:
             ctx().BrowserUrl = MutcdWebUrl();
             OpenUrl();
             break;
-        case 4:
+        case ComponentsCommand:
             ShowComponents = !ShowComponents;
             if (TextS) TextS->hide();
             [[fallthrough]];
-        case 2:
-            Command(4)->setText(ComponentsCaption(ShowComponents));
+        case ResetCommand:
+            Command(ComponentsCommand)->setText(ComponentsCaption(ShowComponents));
             RedrawFigure();
             break;
         default:
@@ -260,7 +259,7 @@ std::vector<FormView> frmWorkZone::layoutViews() {
             enterInput(OffsetWidth, QStringLiteral("12"));
             Label_Click(Speed);
         }
-        if (components) Command_Click(4);
+        if (components) Command_Click(ComponentsCommand);
     };
     return {{QStringLiteral("figure 6C-1"), [figure] { figure(1, false); }},
             {QStringLiteral("figure 6C-1, components"), [figure] { figure(1, true); }},

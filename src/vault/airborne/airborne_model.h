@@ -26,6 +26,27 @@ inline constexpr int QueryTime = 6, QueryDistance = 7;
 inline constexpr int FirstCell = 8, LastCell = 16, RangePercent = 17, IntervalPercent = 18;
 // The rows of the "Iteration / FDA Menu".
 enum MenuRow { DistanceRow = 1, HeightRow, AngleRow, MenuRows = AngleRow };
+// The window's own frames (with vault::MenuFrame and vault::TablesFrame), commands,
+// the position query's options (Option1 after the menu rows) and its labels (Label22).
+enum AirborneFrame : int { InputFrame = 1, OutputFrame = 2, CommandFrame = 3, PositionFrame = 4 };
+enum AirborneCommand : int {
+    MenuCommand = 0,
+    AnimationCommand = 1,
+    FormulaDocCommand = 2,
+    OpenCommand = 3,
+    SaveCommand = 4,
+    IterationCommand = 5,
+    CancelMenuCommand = 6,
+    FormulaCommand = 7,
+    FdCommand = 8,
+    FdaAnimationCommand = 9,
+    ClearTableCommand = 10,
+    AutoFillCommand = 11,
+};
+enum PositionOption : int { QueryTimeOption = 4, QueryDistanceOption = 5 };
+enum PositionLabel : int { FirstResultCaption = 3, VerticalCaption = 4, FirstResultLabel = 5, VerticalLabel = 6 };
+// The output the copy option copies: the speed at the given angle.
+inline constexpr int CopiedOutput = 17;
 // First cell (Minimum) of menu row r; Maximum and Interval follow it.
 constexpr int RowCell(int r) { return 3 * r + 5; }
 

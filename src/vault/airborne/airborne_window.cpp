@@ -47,7 +47,7 @@ void frmVault::build() {
     const auto [root, left, right] = TwoColumns(this);
 
     // ---- Inputs: the landing point, the angle or a third point ----------------------
-    GridBuilder in(Frame.add(1, new QGroupBox(QStringLiteral("Fall - Vault"), this)));
+    GridBuilder in(Frame.add(InputFrame, new QGroupBox(QStringLiteral("Fall - Vault"), this)));
     in.text(QStringLiteral(" All Measurements from Take Off Point"));
     in.text(QStringLiteral("Point of Landing"))->setToolTip(QStringLiteral("CG to CG"));
     const QString below = QStringLiteral("Negative Value if below Take Off Point");
@@ -65,25 +65,27 @@ void frmVault::build() {
     // One line whether or not a note shows, so no input moves when it comes or goes.
     NoteLine->setMinimumHeight(NoteLine->fontMetrics().height());
     setNoteLine(NoteLine);
-    left->addWidget(Frame(1));
+    left->addWidget(Frame(InputFrame));
 
     // ---- The position query ---------------------------------------------------------
-    GridBuilder pos(Frame.add(4, new QGroupBox(QStringLiteral("Horizontal and Vertical Position (ft)"), this)));
-    pos.options(Option1, {{4, QStringLiteral("Time")}, {5, QStringLiteral("Distance (H)")}});
+    GridBuilder pos(
+        Frame.add(PositionFrame, new QGroupBox(QStringLiteral("Horizontal and Vertical Position (ft)"), this)));
+    pos.options(Option1,
+                {{QueryTimeOption, QStringLiteral("Time")}, {QueryDistanceOption, QStringLiteral("Distance (H)")}});
     const InputRow time = addInput(pos, {QueryTime, InputUnit::None, &Case.queryTime}, QStringLiteral("Time"));
     time.unit->setText(QStringLiteral("seconds"));
     addInput(pos, {QueryDistance, InputUnit::Length, &Case.queryDistance}, QStringLiteral("Distance (H)"));
-    Label22.add(3, pos.text(QStringLiteral("Horizontal")));
-    pos.output(Label22, 5);
-    Label22.add(4, pos.text(QStringLiteral("Vertical")));
-    pos.output(Label22, 6);
-    bindOutput(Label22, 5, &Result.queryX, shows::Length);
-    bindOutput(Label22, 5, &Result.queryTime, shows::Number);
-    bindOutput(Label22, 6, &Result.queryY, shows::Length);
-    left->addWidget(Frame(4));
+    Label22.add(FirstResultCaption, pos.text(QStringLiteral("Horizontal")));
+    pos.output(Label22, FirstResultLabel);
+    Label22.add(VerticalCaption, pos.text(QStringLiteral("Vertical")));
+    pos.output(Label22, VerticalLabel);
+    bindOutput(Label22, FirstResultLabel, &Result.queryX, shows::Length);
+    bindOutput(Label22, FirstResultLabel, &Result.queryTime, shows::Number);
+    bindOutput(Label22, VerticalLabel, &Result.queryY, shows::Length);
+    left->addWidget(Frame(PositionFrame));
 
     // ---- Outputs ---------------------------------------------------------------------
-    GridBuilder out(Frame.add(2, new QGroupBox(QStringLiteral("Output"), this)));
+    GridBuilder out(Frame.add(OutputFrame, new QGroupBox(QStringLiteral("Output"), this)));
     const struct {
         int i;
         const Quantity* result;
@@ -108,21 +110,21 @@ void frmVault::build() {
                    {17, &Result.given.speed, shows::SpeedPrimary, "Speed:"},
                    {18, &Result.given.speed, shows::SpeedSecondary, "Speed:"}};
     for (const auto& o : outputs) addOutput(out, Dataout, o.i, o.result, o.format, QString::fromLatin1(o.caption));
-    copy = new CopyOption(Dataout(17), Frame(2));
+    copy = new CopyOption(Dataout(CopiedOutput), Frame(OutputFrame));
     out.span(copy->button());
-    left->addWidget(Frame(2));
+    left->addWidget(Frame(OutputFrame));
 
     // ---- Commands --------------------------------------------------------------------
-    GridBuilder cmd(Frame.add(3, new QGroupBox(QString(), this)));
+    GridBuilder cmd(Frame.add(CommandFrame, new QGroupBox(QString(), this)));
     cmd.span(checkNP());
     cmd.span(frameNP());
-    cmd.button(Command, 0, QStringLiteral("Iteration / FDA"));
-    cmd.button(Command, 1, QStringLiteral("Animation"));
-    cmd.button(Command, 2, QStringLiteral("Formulae"));
-    cmd.button(Command, 3, QStringLiteral("Open .FLV File"));
-    cmd.button(Command, 4, QStringLiteral("Save .FLV File"));
-    cmd.button(Command, 7, QStringLiteral("Formulae*"));
-    right->addWidget(Frame(3));
+    cmd.button(Command, MenuCommand, QStringLiteral("Iteration / FDA"));
+    cmd.button(Command, AnimationCommand, QStringLiteral("Animation"));
+    cmd.button(Command, FormulaDocCommand, QStringLiteral("Formulae"));
+    cmd.button(Command, OpenCommand, QStringLiteral("Open .FLV File"));
+    cmd.button(Command, SaveCommand, QStringLiteral("Save .FLV File"));
+    cmd.button(Command, FormulaCommand, QStringLiteral("Formulae*"));
+    right->addWidget(Frame(CommandFrame));
 
     Frame5 = new QGroupBox(QStringLiteral("Error Message"), this);
     auto* el = new QVBoxLayout(Frame5);
@@ -140,7 +142,7 @@ void frmVault::build() {
     FrameF->hide();
 
     // ---- The Iteration / FDA menu and the table page ----------------------------------
-    GridBuilder m(Frame.add(0, new QGroupBox(QStringLiteral("Iteration / FDA Menu"), this)));
+    GridBuilder m(Frame.add(vault::MenuFrame, new QGroupBox(QStringLiteral("Iteration / FDA Menu"), this)));
     static constexpr InputUnit units[] = {InputUnit::Length, InputUnit::Length, InputUnit::None};
     vault::VaultMenuLayout layout;
     layout.rows = {QStringLiteral("H. Dist."), QStringLiteral("V. Dist."), QStringLiteral("T/O Angle")};
@@ -152,7 +154,8 @@ void frmVault::build() {
     layout.rangeIndex = RangePercent;
     layout.intervalIndex = IntervalPercent;
     layout.angleHeading = QStringLiteral("Compute For:");
-    layout.commands = {5, 8, 9, 6, 10, 11};
+    layout.commands = {IterationCommand,  FdCommand,         FdaAnimationCommand,
+                       CancelMenuCommand, ClearTableCommand, AutoFillCommand};
     const vault::VaultMenu vm =
         vault::BuildVaultMenu(*this, m, layout, Option1, Option2, Command, [this](int i) { Command_Click(i); });
     menu = vm.cells;
@@ -161,15 +164,15 @@ void frmVault::build() {
     Check1 = vm.sendToDoc;
     Option1.onClick([this](int i) { Option1_Click(i); });
     Command.onClick([this](int i) { Command_Click(i); });
-    right->addWidget(Frame(0));
-    Frame(0)->hide();
+    right->addWidget(Frame(vault::MenuFrame));
+    Frame(vault::MenuFrame)->hide();
     table = vault::BuildVaultTablesPage(*this, root, AirborneTableColumns);
 
     graph = new vault::TrajectoryView(*this);
     right->addWidget(graph->picture(0));
     graph->setActions({[this] {
                            if (FdaAnimation)
-                               Command_Click(9);
+                               Command_Click(FdaAnimationCommand);
                            else
                                DrawAirborneGraph();
                        },
@@ -229,48 +232,49 @@ void frmVault::describeTables() {
             }
         }
     };
-    d.tablesFrame = Frame(5);
+    d.tablesFrame = Frame(vault::TablesFrame);
     d.panel = table;
     d.sendToDoc = Check1;
     d.firstInput = FirstCell;
     d.hideInputs = [this] {
-        for (int f : {0, 1, 2, 3, 4}) Frame(f)->hide();
+        for (int f : {int(vault::MenuFrame), int(InputFrame), int(OutputFrame), int(CommandFrame), int(PositionFrame)})
+            Frame(f)->hide();
         FrameF->hide();
         graph->hide();
     };
     d.showInputs = [this] { ShowMainFrames(); };
     d.returnToMenu = [this] {
         ShowMainFrames();
-        Frame(0)->show();
-        Frame(5)->hide();
+        Frame(vault::MenuFrame)->show();
+        Frame(vault::TablesFrame)->hide();
         Label_Click(FirstCell);
     };
-    d.iterationCommand = [this] { Command_Click(5); };
-    d.fdCommand = [this] { Command_Click(8); };
+    d.iterationCommand = [this] { Command_Click(IterationCommand); };
+    d.fdCommand = [this] { Command_Click(FdCommand); };
     tables = std::make_unique<TableWorkflow>(*this, std::move(d));
 }
 
 // ---- Life cycle and inputs -----------------------------------------------------------------
 
-void frmVault::Form_Load() { Option2(1)->setChecked(true); }
+void frmVault::Form_Load() { Option2(vault::OptimumAngleOption)->setChecked(true); }
 
 void frmVault::Form_Resize() {
     ProgramContext& c = ctx();
     copy->reset();
     graph->GraphMode = 0;
     graph->hide();
-    Frame(5)->hide();
-    Option2(1)->setChecked(true);
+    Frame(vault::TablesFrame)->hide();
+    Option2(vault::OptimumAngleOption)->setChecked(true);
     ShowMainFrames();
     if (c.SuppressEvents) return;
-    Frame(4)->setTitle("Horizontal and Vertical Position (" + LblLengthFt(c.settings).trimmed() + ")");
+    Frame(PositionFrame)->setTitle("Horizontal and Vertical Position (" + LblLengthFt(c.settings).trimmed() + ")");
     showInputsInUnits();
     recompute();
     endRedisplay(LandingX);
 }
 
 void frmVault::ShowMainFrames() {
-    for (int f : {1, 2, 3, 4}) Frame(f)->show();
+    for (int f : {InputFrame, OutputFrame, CommandFrame, PositionFrame}) Frame(f)->show();
 }
 
 void frmVault::inputChanged(int index, const QString&, double) {
@@ -278,12 +282,12 @@ void frmVault::inputChanged(int index, const QString&, double) {
     if (placingEditor() || index < LandingX || index > QueryDistance) return;
     // The angle and the third point exclude each other; values out of range are removed.
     for (int blanked : ApplyInputRules(Case, index)) setBound(blanked, Quantity());
-    Command(0)->setEnabled(true);
-    Frame(0)->hide();
+    Command(MenuCommand)->setEnabled(true);
+    Frame(vault::MenuFrame)->hide();
 }
 
 KeyWalk frmVault::keyWalk() const {
-    if (Frame(0)->isVisible()) return {FirstCell, LastCell, {}};
+    if (Frame(vault::MenuFrame)->isVisible()) return {FirstCell, LastCell, {}};
     return {LandingX, QueryDistance, {}};
 }
 
@@ -292,7 +296,7 @@ bool frmVault::keysWalk() const { return !(graph->GraphMode > 1 && graph->visibl
 SolveStatus frmVault::solve() {
     Result = SolveAirborne(Case, ctx().settings);
     Label8->setText(Result.check.note);
-    Frame(2)->setEnabled(Result.check.valid);
+    Frame(OutputFrame)->setEnabled(Result.check.valid);
     Frame5->setVisible(Result.vaultImpossible);
     for (int i = 1; i <= 4; ++i) LabelF(i)->setText(Result.formula[size_t(i - 1)]);
     noteFields(Result.notes);
@@ -309,8 +313,9 @@ void frmVault::Option1_Click(int index) {
         Label_Click(RowCell(index));
         return;
     }
-    Case.query = index == 4 ? PositionQuery::Time : PositionQuery::Distance;
-    Label22(3)->setText(index == 4 ? QStringLiteral("Horizontal") : QStringLiteral("Time"));
+    Case.query = index == QueryTimeOption ? PositionQuery::Time : PositionQuery::Distance;
+    Label22(FirstResultCaption)
+        ->setText(index == QueryTimeOption ? QStringLiteral("Horizontal") : QStringLiteral("Time"));
     recompute();
 }
 
@@ -320,26 +325,26 @@ int frmVault::tableVariable() const {
     return 0;
 }
 
-bool frmVault::optimumChosen() const { return Option2(1)->isChecked(); }
+bool frmVault::optimumChosen() const { return Option2(vault::OptimumAngleOption)->isChecked(); }
 
 // ---- Commands ------------------------------------------------------------------------------
 
 void frmVault::Command_Click(int index) {
     ProgramContext& c = ctx();
     switch (index) {
-        case 0:
+        case MenuCommand:
             graph->GraphMode = 0;
             graph->hide();
-            Frame(0)->show();
+            Frame(vault::MenuFrame)->show();
             FrameF->hide();
             if (tableVariable() == 0) {
-                Option1(1)->setChecked(true);
-                Option1_Click(1);
+                Option1(DistanceRow)->setChecked(true);
+                Option1_Click(DistanceRow);
             }
             Label_Click(FirstCell);
-            Command(0)->setEnabled(false);
+            Command(MenuCommand)->setEnabled(false);
             break;
-        case 1:
+        case AnimationCommand:
             FrameF->hide();
             graph->hide();
             if (graph->GraphMode < 2) graph->GraphMode = 1 - graph->GraphMode;
@@ -348,42 +353,42 @@ void frmVault::Command_Click(int index) {
             DrawAirborneGraph();
             if (graph->GraphMode < 2) Label_Click(LandingX);
             break;
-        case 2:
+        case FormulaDocCommand:
             OpenHelpPdf(QStringLiteral("fvault.pdf"));
             break;
-        case 3:
+        case OpenCommand:
             openCaseCommand();
             break;
-        case 4:
+        case SaveCommand:
             saveCaseCommand();
             break;
-        case 5:
+        case IterationCommand:
             tables->runIterationTables();
             break;
-        case 6:
-            Frame(0)->hide();
-            Frame(3)->show();
-            Frame(4)->show();
-            Command(0)->setEnabled(true);
+        case CancelMenuCommand:
+            Frame(vault::MenuFrame)->hide();
+            Frame(CommandFrame)->show();
+            Frame(PositionFrame)->show();
+            Command(MenuCommand)->setEnabled(true);
             Label_Click(LandingX);
             break;
-        case 7:
+        case FormulaCommand:
             FrameF->setVisible(!FrameF->isVisible());
             graph->GraphMode = 0;
             graph->hide();
             Label_Click(LandingX);
             break;
-        case 8:
+        case FdCommand:
             tables->runFiniteDifference();
             break;
-        case 9:
+        case FdaAnimationCommand:
             runFdaAnimation();
             break;
-        case 10:
+        case ClearTableCommand:
             if (TextS) TextS->hide();
             tables->clearTable();
             break;
-        case 11:
+        case AutoFillCommand:
             tables->autoFill();
             break;
         default:
@@ -445,7 +450,7 @@ void frmVault::CycleGraphView() {
     graph->GraphMode += 1;
     FdaAnimation = false;
     // "Animation" turns 1 into 0 and keeps 2.
-    Command_Click(1);
+    Command_Click(AnimationCommand);
     ShowMainFrames();
 }
 
@@ -468,12 +473,12 @@ std::vector<FormView> frmVault::layoutViews() {
     return {
         {QStringLiteral("inputs, empty"), start},
         {QStringLiteral("inputs and outputs"), withCase},
-        {QStringLiteral("formula"), [this, withCase] { withCase(), Command_Click(7); }},
-        {QStringLiteral("menu"), [this, withCase] { withCase(), Command_Click(0); }},
+        {QStringLiteral("formula"), [this, withCase] { withCase(), Command_Click(FormulaCommand); }},
+        {QStringLiteral("menu"), [this, withCase] { withCase(), Command_Click(MenuCommand); }},
         {QStringLiteral("graph"),
          [this, withCase] {
              withCase();
-             Command_Click(1);
+             Command_Click(AnimationCommand);
              graph->finishNow();
          }},
     };

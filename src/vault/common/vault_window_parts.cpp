@@ -43,7 +43,8 @@ VaultMenu BuildVaultMenu(Form& w, GridBuilder& m, const VaultMenuLayout& l, Cont
     }
     GridBuilder f6(v.angleChoice = new QGroupBox(QString(), m.container()));
     f6.text(l.angleHeading);
-    f6.options(Option2, {{0, QStringLiteral("Given Angle")}, {1, QStringLiteral("Optimum Angle")}});
+    f6.options(Option2, {{GivenAngleOption, QStringLiteral("Given Angle")},
+                         {OptimumAngleOption, QStringLiteral("Optimum Angle")}});
     m.span(v.angleChoice);
     const char* captions[] = {"Iteration Tables", "Finite Difference", "FDA - Animation", "Cancel"};
     for (int k = 0; k < 4; ++k) m.button(Command, l.commands[size_t(k)], QString::fromLatin1(captions[k]));
@@ -56,7 +57,7 @@ VaultMenu BuildVaultMenu(Form& w, GridBuilder& m, const VaultMenuLayout& l, Cont
 }
 
 TablePanel* BuildVaultTablesPage(Form& w, QBoxLayout* into, int columns) {
-    auto* frame = w.Frame.add(5, new QGroupBox(QStringLiteral("Vault Tables"), &w));
+    auto* frame = w.Frame.add(TablesFrame, new QGroupBox(QStringLiteral("Vault Tables"), &w));
     auto* layout = new QVBoxLayout(frame);
     auto* panel = new TablePanel(columns, frame);
     layout->addWidget(panel);

@@ -28,6 +28,11 @@ class TableMenuCells;
 
 namespace molvane::vault {
 
+// The frames and the angle choice every vault window has in the same places: the
+// menu (Frame), the "Vault Tables" page (Frame) and the angle options (Option2).
+enum VaultFrame : int { MenuFrame = 0, TablesFrame = 5 };
+enum AngleOption : int { GivenAngleOption = 0, OptimumAngleOption = 1 };
+
 // Where a window's menu puts its parts and which of its commands the buttons run.
 struct VaultMenuLayout {
     QStringList rows;                  // "H. Dist.", ...: one option and one row of cells each
@@ -44,19 +49,19 @@ struct VaultMenuLayout {
 
 struct VaultMenu {
     TableMenuCells* cells = nullptr;
-    QGroupBox* angleChoice = nullptr;  // Option2(0) "Given Angle", Option2(1) "Optimum Angle"
+    QGroupBox* angleChoice = nullptr;  // "Given Angle" and "Optimum Angle" (AngleOption)
     QCheckBox* sendToDoc = nullptr;
 };
 
-// Builds the menu on `m` (the window's Frame(0)): the cells entered into the window's
+// Builds the menu on `m` (the window's MenuFrame): the cells entered into the window's
 // Label array and bound to the case, the percentages' design captions "1-100" and
-// "1-200", Option1(1..rows), Option2(0, 1) in the angle choice, the buttons in Command
+// "1-200", Option1 1..rows, Option2's AngleOption pair in the angle choice, the buttons in Command
 // and their clicks sent to `command`.
 VaultMenu BuildVaultMenu(Form& w, GridBuilder& m, const VaultMenuLayout& layout, ControlArray<QRadioButton>& Option1,
                          ControlArray<QRadioButton>& Option2, ControlArray<QPushButton>& Command,
                          const std::function<void(int)>& command);
 
-// The "Vault Tables" page with its panel, hidden, as Frame(5) of the window.
+// The "Vault Tables" page with its panel, hidden, as the window's TablesFrame.
 TablePanel* BuildVaultTablesPage(Form& w, QBoxLayout* into, int columns);
 
 // The uncertainty grid of a speed (Variable, Nominal, Value, Velocity, Difference,

@@ -1,5 +1,6 @@
 #include "vault/ped_vault/ped_vault_tables.h"
 
+#include <array>
 #include <cmath>
 
 #include "core/fd_grid.h"
@@ -137,8 +138,8 @@ std::pair<double, double> P2dAutoFillBase(int variable, const PedVaultCase& c, c
 namespace {
 
 // Rows of each input's High and Low ends: f, Dt, Pcg, A.
-constexpr int HighRow[4] = {1, 4, 6, 9}, LowRow[4] = {2, 5, 7, 10};
-constexpr const char* RowNames[4] = {"f (Ped)", "Throw Dist.", "C/G (Ped)", "Launch Angle"};
+constexpr std::array<int, 4> HighRow{1, 4, 6, 9}, LowRow{2, 5, 7, 10};
+constexpr std::array<const char*, 4> RowNames{"f (Ped)", "Throw Dist.", "C/G (Ped)", "Launch Angle"};
 
 struct FdData {
     VaultInputs in;

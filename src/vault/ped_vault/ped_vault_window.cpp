@@ -127,28 +127,28 @@ void frmPedVault2::build() {
     const auto [root, left, right] = TwoColumns(this);
 
     // ---- Inputs ----------------------------------------------------------------------
-    GridBuilder in(Frame.add(1, new QGroupBox(QStringLiteral("Pedestrian-Cyclist Vault II"), this)));
+    GridBuilder in(Frame.add(InputFrame, new QGroupBox(QStringLiteral("Pedestrian-Cyclist Vault II"), this)));
     for (const InputRowSpec& r : InputRows)
         addInput(in, {r.index, r.unit, &Case.input(r.index)}, QString::fromLatin1(r.caption),
                  QString::fromLatin1(r.tip));
-    auto* pickUp = new QRadioButton(QStringLiteral("f"), Frame(1));
+    auto* pickUp = new QRadioButton(QStringLiteral("f"), Frame(InputFrame));
     pickUp->setToolTip(QStringLiteral("Click to Compute"));
     pickUp->setAutoExclusive(false);
     in.span(pickUp);
     setDragFactorOption(pickUp, F);
-    Check3 = new QCheckBox(QStringLiteral("No Pre-Impact Braking"), Frame(1));
+    Check3 = new QCheckBox(QStringLiteral("No Pre-Impact Braking"), Frame(InputFrame));
     Check3->setToolTip(QStringLiteral("Click if there is Evidence of Pre-Impact Braking"));
     in.span(Check3);
     connect(Check3, &QCheckBox::toggled, this, [this] { Check3_Click(); });
     setNoteLine(in.text({}));
     in.button(Command, Clear, QStringLiteral("Clear"));
-    left->addWidget(Frame(1));
-    left->addWidget(addCommandFrame(3, {{RangeMonteCarlo, QStringLiteral("Range - Monte Carlo Analysis")},
-                                        {TablesMenu, QStringLiteral("Iteration / FD Analysis")},
-                                        {Open, QStringLiteral("Open .PED2 File")},
-                                        {Compare, QStringLiteral("Compare Formulae*")},
-                                        {Save, QStringLiteral("Save .PED2 File")},
-                                        {Graphics, QStringLiteral("Graphics")}}));
+    left->addWidget(Frame(InputFrame));
+    left->addWidget(addCommandFrame(CommandFrame, {{RangeMonteCarlo, QStringLiteral("Range - Monte Carlo Analysis")},
+                                                   {TablesMenu, QStringLiteral("Iteration / FD Analysis")},
+                                                   {Open, QStringLiteral("Open .PED2 File")},
+                                                   {Compare, QStringLiteral("Compare Formulae*")},
+                                                   {Save, QStringLiteral("Save .PED2 File")},
+                                                   {Graphics, QStringLiteral("Graphics")}}));
     Command(RangeMonteCarlo)->setToolTip(QStringLiteral("Send Primary Speed Data to Range - Monte Carlo Analysis"));
     Command(RangeMonteCarlo)->hide();
     left->addStretch();
@@ -165,7 +165,7 @@ void frmPedVault2::build() {
     addInputFields(fields);
 
     // ---- Output ------------------------------------------------------------------------
-    auto* output = Frame.add(2, new QGroupBox(QStringLiteral("Output"), this));
+    auto* output = Frame.add(OutputFrame, new QGroupBox(QStringLiteral("Output"), this));
     buildOutput(output);
     right->addWidget(output);
 
@@ -174,7 +174,7 @@ void frmPedVault2::build() {
     root->addLayout(third);
     QStringList graphCaptions;
     for (int a = 1; a <= AuthorCount; ++a) graphCaptions << LabelText(AuthorName(a));
-    auto* graphFrame = Frame.add(4, new QGroupBox(QStringLiteral("Graphics"), this));
+    auto* graphFrame = Frame.add(GraphicsFrame, new QGroupBox(QStringLiteral("Graphics"), this));
     graphics = new CompareBars(graphCaptions, CompareBars::Layout::BarsOnly, graphFrame);
     (new QVBoxLayout(graphFrame))->addWidget(graphics);
     third->addWidget(graphFrame);
@@ -198,8 +198,9 @@ void frmPedVault2::build() {
     }
     third->addWidget(Frame4);
 
-    GridBuilder m(Frame.add(5, new QGroupBox(QStringLiteral("Iteration/Finite Difference Analysis Menu"), this)));
-    auto* variables = new QGroupBox(QStringLiteral("Variable"), Frame(5));
+    GridBuilder m(
+        Frame.add(MenuFrame, new QGroupBox(QStringLiteral("Iteration/Finite Difference Analysis Menu"), this)));
+    auto* variables = new QGroupBox(QStringLiteral("Variable"), Frame(MenuFrame));
     GridBuilder vm(variables);
     vm.options(Option1, {{VariableF, QStringLiteral("f  (Vehicle)")},
                          {VariableDt, QStringLiteral("Throw Dist")},
@@ -207,7 +208,7 @@ void frmPedVault2::build() {
                          {VariableA, QStringLiteral("L. Angle*")}});
     Option1(VariableA)->setToolTip(QStringLiteral("Rich, Schmidt, and Searle (A) Equations Only"));
     m.span(variables);
-    auto* authors = new QGroupBox(QStringLiteral("Author"), Frame(5));
+    auto* authors = new QGroupBox(QStringLiteral("Author"), Frame(MenuFrame));
     auto* ag = new QGridLayout(authors);
     for (int a = 0; a <= AuthorCount; ++a) {
         auto* o = Option2.add(a, new QRadioButton(a == 0 ? QStringLiteral("Reset") : AuthorName(a), authors));
@@ -217,7 +218,7 @@ void frmPedVault2::build() {
     Option1.onClick([this](int i) { Option1_Click(i); });
     Option2.onClick([this](int i) { Option2_Click(i); });
     menu = new TableMenuCells({QStringLiteral("f"), QStringLiteral("Dt"), QStringLiteral("Pcg"), QStringLiteral("A")},
-                              true, Frame(5));
+                              true, Frame(MenuFrame));
     for (int v = VariableF; v <= VariableA; ++v)
         for (int column = 0; column < 3; ++column) Label.add(MenuCell(v, column), menu->cell(v - 1, column));
     Label.add(RangePercent, menu->rangeLabel());
@@ -230,13 +231,13 @@ void frmPedVault2::build() {
     m.button(Command, Cancel, QStringLiteral("Cancel"));
     connect(menu->autoFillButton(), &QPushButton::clicked, this, [this] { Command_Click(AutoFill); });
     connect(menu->clearTableButton(), &QPushButton::clicked, this, [this] { Command_Click(ClearTable); });
-    third->addWidget(Frame(5));
+    third->addWidget(Frame(MenuFrame));
     third->addStretch();
 
     buildPages();
-    for (int f : {0, 4, 5, 6, 7}) Frame(f)->hide();
+    for (int f : {ComparePage1, GraphicsFrame, MenuFrame, TablesFrame, ComparePage2}) Frame(f)->hide();
     Frame4->hide();
-    for (QRadioButton* o : {Option1(VariableF), Option2(1), Option6(1)}) {
+    for (QRadioButton* o : {Option1(VariableF), Option2(FirstAuthor), Option6(WizardOn)}) {
         const QSignalBlocker block(o);
         o->setChecked(true);
     }
@@ -287,10 +288,11 @@ void frmPedVault2::buildOutput(QWidget* output) {
     auto* wizard = new QWidget(output);
     auto* wl = new QHBoxLayout(wizard);
     wl->setContentsMargins(0, 0, 0, 0);
-    Option6.add(1, new QRadioButton(wizard))->setToolTip(QStringLiteral("Wizard ON"));
-    Option6.add(2, new QRadioButton(QStringLiteral(" Wizard"), wizard))->setToolTip(QStringLiteral("Wizard OFF"));
-    wl->addWidget(Option6(1));
-    wl->addWidget(Option6(2));
+    Option6.add(WizardOn, new QRadioButton(wizard))->setToolTip(QStringLiteral("Wizard ON"));
+    Option6.add(WizardOff, new QRadioButton(QStringLiteral(" Wizard"), wizard))
+        ->setToolTip(QStringLiteral("Wizard OFF"));
+    wl->addWidget(Option6(WizardOn));
+    wl->addWidget(Option6(WizardOff));
     Option6.onClick([this](int i) { Option6_Click(i); });
     og->addWidget(wizard, below, 1);
     auto* clearChecks = new QPushButton(QStringLiteral("Clear Check Boxes"), output);
@@ -306,12 +308,12 @@ void frmPedVault2::buildPages() {
         const char* title;
         int first;
         std::pair<int, const char*> next, back;
-    } pages[] = {{0,
+    } pages[] = {{ComparePage1,
                   "Pedestria-Cyclist Vault II   Formulae Comparison I",
                   1,
                   {NextCompare, "Next -->"},
                   {ReturnFromCompare, "Return"}},
-                 {7,
+                 {ComparePage2,
                   "Pedestrian-Cyclist Vault II   Formulae Comparison II",
                   11,
                   {PreviousCompare, "<-- Previous"},
@@ -345,7 +347,7 @@ void frmPedVault2::buildPages() {
     }
 
     // ---- Tables page -------------------------------------------------------------------
-    auto* tablesFrame = Frame.add(6, new QGroupBox(QStringLiteral("Pedestrian-Cyclist Vault II"), this));
+    auto* tablesFrame = Frame.add(TablesFrame, new QGroupBox(QStringLiteral("Pedestrian-Cyclist Vault II"), this));
     table = new TablePanel(TableColumns, tablesFrame);
     (new QVBoxLayout(tablesFrame))->addWidget(table);
     root->addWidget(tablesFrame);
@@ -368,7 +370,7 @@ void frmPedVault2::describeTables() {
     d.selectIteration = [this](int v) { chooseVariable(v); };
     d.buildPage = [this](int page, bool) {
         const P2dIterationTable t = BuildP2dIterationTable(Case, TableAuthor, IterationVariable, page, ctx().settings);
-        Frame(6)->setTitle(t.title);
+        Frame(TablesFrame)->setTitle(t.title);
         return IterationTablePage{t.page, t.variableHeading, t.headings};
     };
     d.afterPage = [this](TablePanel& p) { markTablePage(p); };
@@ -376,23 +378,23 @@ void frmPedVault2::describeTables() {
     d.fdQualifies = [this](int a) { return !Case.excluded[size_t(a)]; };
     d.selectFd = [this](int a) { chooseAuthor(a); };
     d.showFiniteDifference = [this](TablePanel& p) { showFiniteDifference(p); };
-    d.tablesFrame = Frame(6);
+    d.tablesFrame = Frame(TablesFrame);
     d.panel = table;
     d.sendToDoc = Check1;
     d.firstInput = MenuCell(VariableF, 0);
     d.hideInputs = [this] {
-        for (int f = 0; f <= 5; ++f) Frame(f)->hide();
-        Frame(7)->hide();
+        for (int f = ComparePage1; f <= MenuFrame; ++f) Frame(f)->hide();
+        Frame(ComparePage2)->hide();
         Frame4->hide();
         DetailsShown = 0;
     };
     d.showInputs = [this] {
         showMainFrames();
-        Frame(5)->show();
+        Frame(MenuFrame)->show();
     };
     d.returnToMenu = [this] {
         showMainFrames();
-        Frame(5)->show();
+        Frame(MenuFrame)->show();
         Label_Click(MenuCell(VariableF, 0));
     };
     d.iterationCommand = [this] { Command_Click(Iteration); };
@@ -405,13 +407,13 @@ void frmPedVault2::describeTables() {
 // ---- Re-display and solve ------------------------------------------------------------------
 
 void frmPedVault2::showMainFrames() {
-    for (int f : {1, 2, 3}) Frame(f)->show();
+    for (int f : {InputFrame, OutputFrame, CommandFrame}) Frame(f)->show();
 }
 
 void frmPedVault2::beforeSolve() {
     // Every re-display returns to the main view; compare page II and the details panel
     // keep their state.
-    for (int f : {0, 4, 5, 6}) Frame(f)->hide();
+    for (int f : {ComparePage1, GraphicsFrame, MenuFrame, TablesFrame}) Frame(f)->hide();
     showMainFrames();
 }
 
@@ -434,7 +436,7 @@ SolveStatus frmPedVault2::solve() {
     compare[0]->setValues({bars.begin(), bars.begin() + 10}, scale);
     compare[1]->setValues({bars.begin() + 10, bars.end()}, scale);
     graphics->setValues(bars, scale);
-    Frame(2)->setEnabled(solved);
+    Frame(OutputFrame)->setEnabled(solved);
     // The hand-over sends what is on show, so it is offered only while results are.
     Command(RangeMonteCarlo)->setVisible(solved);
     showMarks();
@@ -464,7 +466,8 @@ void frmPedVault2::showDetails() {
     Details = BuildAuthorDetails(a, Case, Result, ctx().settings);
     Frame4->setTitle(Labeln(a)->text());
     SetTextColour(Frame4, AuthorColour(a));
-    const int base = Label4(1) ? QFontInfo(Label4(1)->font()).pointSize() : 9;
+    QLabel* const first = Label4(FirstDetailLine);
+    const int base = first ? QFontInfo(first->font()).pointSize() : 9;
     for (int k = 1; k <= DetailLineCount; ++k) {
         QLabel* l = Label4(k);
         const DetailLine& line = Details.lines[size_t(k)];
@@ -480,7 +483,7 @@ void frmPedVault2::showDetails() {
 }
 
 KeyWalk frmPedVault2::keyWalk() const {
-    if (Frame(5)->isVisible()) {
+    if (Frame(MenuFrame)->isVisible()) {
         KeyWalk w;
         w.order = MenuOrder();
         return w;
@@ -500,7 +503,7 @@ void frmPedVault2::Labeln_Click(int author) {
     DetailsAuthor = DetailsShown = author;
     // With the wizard off Rich's panel chooses Rich's variant by the launch angle.
     if (author == Rich) selectVariant(RichVariantForAngle(Case, ctx().settings));
-    Frame(4)->hide();
+    Frame(GraphicsFrame)->hide();
     recompute();
 }
 
@@ -553,7 +556,7 @@ void frmPedVault2::Check3_Click() {
 }
 
 void frmPedVault2::Option6_Click(int index) {
-    Case.wizard = index == 1;
+    Case.wizard = index == WizardOn;
     recompute();
 }
 
@@ -600,7 +603,7 @@ void frmPedVault2::command(int index) {
     switch (index) {
         case ReturnFromCompare:
         case ReturnFromCompare2:
-            for (int f : {0, 6, 7}) Frame(f)->hide();
+            for (int f : {ComparePage1, TablesFrame, ComparePage2}) Frame(f)->hide();
             showMainFrames();
             Label_Click(F);
             break;
@@ -608,33 +611,33 @@ void frmPedVault2::command(int index) {
             ClearAll();
             break;
         case Compare:
-            for (int f = 1; f <= 6; ++f) Frame(f)->hide();
+            for (int f = InputFrame; f <= TablesFrame; ++f) Frame(f)->hide();
             Frame4->hide();
             DetailsShown = 0;  // a click on a name opens the panel again
-            Frame(0)->show();
+            Frame(ComparePage1)->show();
             TextS->hide();
             break;
         case NextCompare:
-            Frame(0)->hide();
-            Frame(7)->show();
+            Frame(ComparePage1)->hide();
+            Frame(ComparePage2)->show();
             break;
         case PreviousCompare:
-            Frame(7)->hide();
-            Frame(0)->show();
+            Frame(ComparePage2)->hide();
+            Frame(ComparePage1)->show();
             break;
         case Graphics:
-            if (Frame(4)->isVisible()) {
-                Frame(4)->hide();
+            if (Frame(GraphicsFrame)->isVisible()) {
+                Frame(GraphicsFrame)->hide();
             } else {
-                Frame(4)->show();
-                Frame(5)->hide();
+                Frame(GraphicsFrame)->show();
+                Frame(MenuFrame)->hide();
                 Frame4->hide();
                 DetailsShown = 0;
             }
             Label_Click(F);
             break;
         case Cancel:
-            Frame(5)->hide();
+            Frame(MenuFrame)->hide();
             TextS->hide();
             Label_Click(F);
             break;
@@ -642,14 +645,14 @@ void frmPedVault2::command(int index) {
             tables->runFiniteDifference();
             break;
         case TablesMenu:
-            if (Frame(5)->isVisible() && !Frame4->isVisible()) {
-                Frame(5)->hide();
+            if (Frame(MenuFrame)->isVisible() && !Frame4->isVisible()) {
+                Frame(MenuFrame)->hide();
                 Label_Click(F);
             } else {
                 Frame4->hide();
                 DetailsShown = 0;
-                Frame(5)->show();
-                Frame(4)->hide();
+                Frame(MenuFrame)->show();
+                Frame(GraphicsFrame)->hide();
                 // The author whose details were open becomes the tables' author.
                 if (DetailsAuthor >= 1) chooseAuthor(DetailsAuthor);
                 Label_Click(MenuCell(VariableF, 0));
@@ -714,7 +717,7 @@ void frmPedVault2::showFiniteDifference(TablePanel& P) {
     const auto caption = [this](int n) { return Label(n) ? Label(n)->caption() : QString(); };
     const P2dFdGrid g = BuildP2dFdTable(Case, TableAuthor, caption, ctx().settings);
     ShowFdGridPage(P, g, TableColumns);
-    Frame(6)->setTitle(g.title);
+    Frame(TablesFrame)->setTitle(g.title);
 }
 
 // ---- Views ---------------------------------------------------------------------------------

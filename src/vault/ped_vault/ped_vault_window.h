@@ -36,6 +36,23 @@ public:
     // The module: tag "P2D", case files ".p2d".
     static ModuleInfo moduleInfo();
 
+    // The frames, by index: the two compare pages, inputs, output, commands, the
+    // bar graph, the menu and the tables.
+    enum Frames {
+        ComparePage1 = 0,
+        InputFrame = 1,
+        OutputFrame = 2,
+        CommandFrame = 3,
+        GraphicsFrame = 4,
+        MenuFrame = 5,
+        TablesFrame = 6,
+        ComparePage2 = 7,
+    };
+    // The wizard's options (Option6), the first author's option (Option2) and the
+    // first line of an author's details (Label4).
+    enum WizardOption { WizardOn = 1, WizardOff = 2 };
+    static constexpr int FirstAuthor = 1, FirstDetailLine = 1;
+
     // The buttons, by index.
     enum Commands {
         ReturnFromCompare = 0,
@@ -78,9 +95,9 @@ public:
     QCheckBox* Check3 = nullptr;            // pre-impact braking
     QGroupBox* Frame4 = nullptr;            // the details panel
     CompareBars* compare[2] = {};           // compare pages I (authors 1..10) and II (11..20)
-    CompareBars* graphics = nullptr;        // the bar graph, Frame(4)
-    TablePanel* table = nullptr;            // Frame(6)
-    TableMenuCells* menu = nullptr;         // in Frame(5)
+    CompareBars* graphics = nullptr;        // the bar graph, in GraphicsFrame
+    TablePanel* table = nullptr;            // in TablesFrame
+    TableMenuCells* menu = nullptr;         // in MenuFrame
     std::unique_ptr<TableWorkflow> tables;  // runs the tables
 
     void Labeln_Click(int author);

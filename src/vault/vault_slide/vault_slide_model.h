@@ -26,6 +26,29 @@ namespace molvane::vsi {
 inline constexpr int KeyFrame = 0, Throw = 1, Vertical = 2, Friction = 3, LaunchAngle = 4, VaultSpeed = 5;
 inline constexpr int FirstCell = 6, LastCell = 20, KeyFrameTime = 21, RangePercent = 22, IntervalPercent = 23;
 enum MenuRow { ThrowRow = 1, VerticalRow, FrictionRow, AngleRow, SpeedRow, MenuRows = SpeedRow };
+// The window's own frames (with vault::MenuFrame and vault::TablesFrame) and commands.
+enum VaultSlideFrame : int { InputFrame = 1, OutputFrame = 2, CommandFrame = 3, KeyFrameFrame = 4 };
+enum VaultSlideCommand : int {
+    OptimumCommand = 0,
+    KeyFrameCommand = 1,
+    FrictionCommand = 2,
+    OpenCommand = 3,
+    SaveCommand = 4,
+    IterationCommand = 5,
+    CancelMenuCommand = 6,
+    MenuCommand = 7,
+    FdCommand = 8,
+    FdaAnimationCommand = 9,
+    HelpCommand = 10,
+    ReturnCommand = 11,
+    AnimationCommand = 12,
+    HighAngleCommand = 13,
+    LowAngleCommand = 14,
+    ClearTableCommand = 15,
+    AutoFillCommand = 16,
+};
+// The output the copy option copies.
+inline constexpr int CopiedOutput = 17;
 constexpr int RowCell(int r) { return 3 * r + 3; }
 
 // The time of one frame of the high-resolution animation file.

@@ -56,7 +56,7 @@ void frmVSI::build() {
     const auto [root, left, right] = TwoColumns(this);
 
     // ---- Inputs ----------------------------------------------------------------------
-    GridBuilder in(Frame.add(1, new QGroupBox(QStringLiteral("Vault/Slide Integration"), this)));
+    GridBuilder in(Frame.add(InputFrame, new QGroupBox(QStringLiteral("Vault/Slide Integration"), this)));
     in.text(QStringLiteral("Separation to Point of Rest"));
     addInput(in, {Throw, InputUnit::Length, &Case.throwX}, QStringLiteral("Throw (X)"),
              QStringLiteral("Horizontal (Throw) Distance"));
@@ -79,13 +79,13 @@ void frmVSI::build() {
     in.text(QStringLiteral("Use to Compute Friction or Angle"));
     addInput(in, {VaultSpeed, InputUnit::Speed, &Case.vaultSpeed}, QStringLiteral("Vault Speed"),
              QStringLiteral("Enter Vault Speed for Computation of Either Friction Factor or Launch Angle"));
-    in.button(Command, 0, QStringLiteral("Compute Optimum Angle"))
+    in.button(Command, OptimumCommand, QStringLiteral("Compute Optimum Angle"))
         ->setToolTip(QStringLiteral("Computes Optimum Launch Angle Iteration Routine"));
-    in.button(Command, 2, QStringLiteral("Compute Friction Factor"))
+    in.button(Command, FrictionCommand, QStringLiteral("Compute Friction Factor"))
         ->setToolTip(QStringLiteral("Computes Required Friction Factor for Input Vault Speed"));
-    in.button(Command, 13, QStringLiteral("Compute Launch Angle (High)"))
+    in.button(Command, HighAngleCommand, QStringLiteral("Compute Launch Angle (High)"))
         ->setToolTip(QStringLiteral("Computes Required (High) Launch Angle for Input Vault Speed"));
-    in.button(Command, 14, QStringLiteral("Compute Launch Angle (Low)"))
+    in.button(Command, LowAngleCommand, QStringLiteral("Compute Launch Angle (Low)"))
         ->setToolTip(QStringLiteral("Computes Required (Low) Launch Angle for Input Vault Speed"));
     addOutput(in, Dataout, 8, &Result.iterations, Count, QStringLiteral("Iterations:"));
     // One line each whether or not a message or a note shows, so no input moves.
@@ -94,21 +94,21 @@ void frmVSI::build() {
     NoteLine = in.text({});
     NoteLine->setMinimumHeight(NoteLine->fontMetrics().height());
     setNoteLine(NoteLine);
-    left->addWidget(Frame(1));
+    left->addWidget(Frame(InputFrame));
 
     // ---- The starting key frame --------------------------------------------------------
-    GridBuilder kf(Frame.add(4, new QGroupBox(QStringLiteral("Starting KeyFrame"), this)));
+    GridBuilder kf(Frame.add(KeyFrameFrame, new QGroupBox(QStringLiteral("Starting KeyFrame"), this)));
     addInput(kf, {KeyFrame, InputUnit::None, &Case.keyFrame}, QStringLiteral("KeyFrame"),
              QStringLiteral("Starting Keyframe for High-Resolution Animation File"));
     kf.text(QStringLiteral("times  .033 seconds ="));
     KeyFrameTime = kf.text({});
     KeyFrameTime->setToolTip(QStringLiteral("Time for Starting Keyframe"));
-    kf.button(Command, 11, QStringLiteral("Return"));
-    left->addWidget(Frame(4));
-    Frame(4)->hide();
+    kf.button(Command, ReturnCommand, QStringLiteral("Return"));
+    left->addWidget(Frame(KeyFrameFrame));
+    Frame(KeyFrameFrame)->hide();
 
     // ---- Outputs ----------------------------------------------------------------------
-    GridBuilder out(Frame.add(2, new QGroupBox(QStringLiteral("Output:  Given Angle"), this)));
+    GridBuilder out(Frame.add(OutputFrame, new QGroupBox(QStringLiteral("Output:  Given Angle"), this)));
     const struct {
         int i;
         const Quantity* result;
@@ -139,25 +139,25 @@ void frmVSI::build() {
                    {17, &Result.vaultSpeed, shows::SpeedPrimary, "Speed:"},
                    {18, &Result.vaultSpeed, shows::SpeedSecondary, "Speed:"}};
     for (const auto& o : outputs) addOutput(out, Dataout, o.i, o.result, o.format, QString::fromLatin1(o.caption));
-    copy = new CopyOption(Dataout(17), Frame(2));
+    copy = new CopyOption(Dataout(CopiedOutput), Frame(OutputFrame));
     out.span(copy->button());
-    right->addWidget(Frame(2));
+    right->addWidget(Frame(OutputFrame));
 
     // ---- Commands --------------------------------------------------------------------
-    GridBuilder cmd(Frame.add(3, new QGroupBox(QString(), this)));
+    GridBuilder cmd(Frame.add(CommandFrame, new QGroupBox(QString(), this)));
     cmd.span(checkNP());
     cmd.span(frameNP());
-    cmd.button(Command, 7, QStringLiteral("Iteration / FD Analysis"));
-    cmd.button(Command, 12, QStringLiteral("Animation"));
-    cmd.button(Command, 1, QStringLiteral("Set KeyFrame"))
+    cmd.button(Command, MenuCommand, QStringLiteral("Iteration / FD Analysis"));
+    cmd.button(Command, AnimationCommand, QStringLiteral("Animation"));
+    cmd.button(Command, KeyFrameCommand, QStringLiteral("Set KeyFrame"))
         ->setToolTip(QStringLiteral("Set KeyFrame for High-Resolution Animation File"));
-    cmd.button(Command, 3, QStringLiteral("Open .VSI File"));
-    cmd.button(Command, 4, QStringLiteral("Save .VSI File"));
-    cmd.button(Command, 10, QStringLiteral("Help"));
-    left->addWidget(Frame(3));
+    cmd.button(Command, OpenCommand, QStringLiteral("Open .VSI File"));
+    cmd.button(Command, SaveCommand, QStringLiteral("Save .VSI File"));
+    cmd.button(Command, HelpCommand, QStringLiteral("Help"));
+    left->addWidget(Frame(CommandFrame));
 
     // ---- The Iteration / FDA menu and the table page ----------------------------------
-    GridBuilder m(Frame.add(0, new QGroupBox(QStringLiteral("Iteration / FDA Menu"), this)));
+    GridBuilder m(Frame.add(vault::MenuFrame, new QGroupBox(QStringLiteral("Iteration / FDA Menu"), this)));
     static constexpr InputUnit units[] = {InputUnit::Length, InputUnit::Length, InputUnit::None, InputUnit::None,
                                           InputUnit::Speed};
     vault::VaultMenuLayout layout;
@@ -171,7 +171,8 @@ void frmVSI::build() {
     layout.rangeIndex = RangePercent;
     layout.intervalIndex = IntervalPercent;
     layout.angleHeading = QStringLiteral("Compute using:");
-    layout.commands = {5, 8, 9, 6, 15, 16};
+    layout.commands = {IterationCommand,  FdCommand,         FdaAnimationCommand,
+                       CancelMenuCommand, ClearTableCommand, AutoFillCommand};
     const vault::VaultMenu vm =
         vault::BuildVaultMenu(*this, m, layout, Option1, Option2, Command, [this](int i) { Command_Click(i); });
     menu = vm.cells;
@@ -179,15 +180,15 @@ void frmVSI::build() {
     Check1 = vm.sendToDoc;
     Option1.onClick([this](int i) { Option1_Click(i); });
     Command.onClick([this](int i) { Command_Click(i); });
-    right->addWidget(Frame(0));
-    Frame(0)->hide();
+    right->addWidget(Frame(vault::MenuFrame));
+    Frame(vault::MenuFrame)->hide();
     table = vault::BuildVaultTablesPage(*this, root, VaultSlideTableColumns);
 
     graph = new vault::TrajectoryView(*this);
     right->addWidget(graph->picture(0));
     graph->setActions({[this] {
                            if (FdaAnimation)
-                               Command_Click(9);
+                               Command_Click(FdaAnimationCommand);
                            else
                                DrawVaultSlideGraph();
                        },
@@ -229,7 +230,7 @@ void frmVSI::describeTables() {
         ShowFdGridPage(P, g, vault::VaultFdColumns);
         if (FdaAnimationPass) drawFdRuns(g.fd);
     };
-    d.tablesFrame = Frame(5);
+    d.tablesFrame = Frame(vault::TablesFrame);
     d.panel = table;
     d.sendToDoc = Check1;
     d.firstInput = FirstCell;
@@ -240,12 +241,12 @@ void frmVSI::describeTables() {
     d.showInputs = [this] { ShowMainFrames(); };
     d.returnToMenu = [this] {
         ShowMainFrames();
-        Frame(0)->show();
-        Frame(5)->hide();
+        Frame(vault::MenuFrame)->show();
+        Frame(vault::TablesFrame)->hide();
         Label_Click(FirstCell);
     };
-    d.iterationCommand = [this] { Command_Click(5); };
-    d.fdCommand = [this] { Command_Click(8); };
+    d.iterationCommand = [this] { Command_Click(IterationCommand); };
+    d.fdCommand = [this] { Command_Click(FdCommand); };
     tables = std::make_unique<TableWorkflow>(*this, std::move(d));
 }
 
@@ -256,7 +257,7 @@ void frmVSI::Form_Resize() {
     copy->reset();
     graph->GraphMode = 0;
     graph->hide();
-    for (int f : {0, 4, 5}) Frame(f)->hide();
+    for (int f : {int(vault::MenuFrame), int(KeyFrameFrame), int(vault::TablesFrame)}) Frame(f)->hide();
     ShowMainFrames();
     if (c.SuppressEvents) return;
     showInputsInUnits();
@@ -265,19 +266,19 @@ void frmVSI::Form_Resize() {
 }
 
 void frmVSI::ShowMainFrames() {
-    for (int f : {1, 2, 3}) Frame(f)->show();
+    for (int f : {int(InputFrame), int(OutputFrame), int(CommandFrame)}) Frame(f)->show();
 }
 
 void frmVSI::HideMainFrames() {
-    for (int f : {0, 1, 2, 3}) Frame(f)->hide();
+    for (int f : {int(vault::MenuFrame), int(InputFrame), int(OutputFrame), int(CommandFrame)}) Frame(f)->hide();
     if (TextS) TextS->hide();
 }
 
 void frmVSI::inputChanged(int, const QString&, double) { copy->reset(); }
 
 KeyWalk frmVSI::keyWalk() const {
-    if (Frame(0)->isVisible()) return {FirstCell, LastCell, {}};
-    if (Frame(4)->isVisible()) return {KeyFrame, KeyFrame, {}};
+    if (Frame(vault::MenuFrame)->isVisible()) return {FirstCell, LastCell, {}};
+    if (Frame(KeyFrameFrame)->isVisible()) return {KeyFrame, KeyFrame, {}};
     return {Throw, VaultSpeed, {}};
 }
 
@@ -285,7 +286,7 @@ bool frmVSI::keysWalk() const { return !(graph->GraphMode > 1 && graph->visible(
 
 SolveStatus frmVSI::solve() {
     Result = SolveVaultSlide(Case, Requested, ctx().settings);
-    Frame(2)->setTitle(Result.caption.isEmpty() ? ModeCaption(Requested) : Result.caption);
+    Frame(OutputFrame)->setTitle(Result.caption.isEmpty() ? ModeCaption(Requested) : Result.caption);
     KeyFrameTime->setText(Result.keyFrameTime.given() ? NumberText(Result.keyFrameTime.or0()).trimmed() : QString());
     MessageLine->setText(Result.message);
     noteFields(Result.notes);
@@ -307,7 +308,7 @@ int frmVSI::tableVariable() const {
     return 0;
 }
 
-bool frmVSI::optimumChosen() const { return Option2(1)->isChecked(); }
+bool frmVSI::optimumChosen() const { return Option2(vault::OptimumAngleOption)->isChecked(); }
 
 // ---- Commands ------------------------------------------------------------------------------
 
@@ -318,7 +319,7 @@ void frmVSI::runMode(Mode m) {
 
 void frmVSI::Command_Click(int index) {
     switch (index) {
-        case 0:
+        case OptimumCommand:
             // The optimum angle becomes the launch angle, as shown, and the case is
             // solved for it.
             runMode(Mode::Optimum);
@@ -328,56 +329,56 @@ void frmVSI::Command_Click(int index) {
             }
             Label_Click(LaunchAngle);
             break;
-        case 1:
+        case KeyFrameCommand:
             if (graph->GraphMode > 0) {
-                Command_Click(11);
+                Command_Click(ReturnCommand);
                 break;
             }
-            Frame(3)->hide();
-            Frame(4)->show();
+            Frame(CommandFrame)->hide();
+            Frame(KeyFrameFrame)->show();
             Label_Click(KeyFrame);
             break;
-        case 2:
+        case FrictionCommand:
             runMode(Mode::Friction);
             break;
-        case 13:
+        case HighAngleCommand:
             runMode(Mode::High);
             break;
-        case 14:
+        case LowAngleCommand:
             runMode(Mode::Low);
             break;
-        case 3:
+        case OpenCommand:
             openCaseCommand();
             break;
-        case 4:
+        case SaveCommand:
             saveCaseCommand();
             break;
-        case 5:
+        case IterationCommand:
             graph->hide();
             tables->runIterationTables();
             break;
-        case 6:
-            Frame(0)->hide();
-            Frame(5)->hide();
+        case CancelMenuCommand:
+            Frame(vault::MenuFrame)->hide();
+            Frame(vault::TablesFrame)->hide();
             if (TextS) TextS->hide();
             graph->GraphMode = 0;
             graph->hide();
             ShowMainFrames();
             Label_Click(Throw);
             break;
-        case 7:
+        case MenuCommand:
             graph->hide();
-            Frame(0)->show();
+            Frame(vault::MenuFrame)->show();
             if (tableVariable() == 0) {
-                Option1(1)->setChecked(true);
-                Option1_Click(1);
+                Option1(ThrowRow)->setChecked(true);
+                Option1_Click(ThrowRow);
             }
             Label_Click(FirstCell);
             break;
-        case 8:
+        case FdCommand:
             tables->runFiniteDifference();
             break;
-        case 9:
+        case FdaAnimationCommand:
             // The analysis as a table, with the nominal path on the large graph and
             // every run's path added to it.
             FdaAnimation = true;
@@ -390,28 +391,28 @@ void frmVSI::Command_Click(int index) {
             FdaAnimationPass = false;
             graph->GraphMode = 0;
             break;
-        case 10:
+        case HelpCommand:
             OpenHelpPdf(QStringLiteral("VSIPed.pdf"));
             break;
-        case 11:
-            Frame(3)->show();
-            Frame(4)->hide();
+        case ReturnCommand:
+            Frame(CommandFrame)->show();
+            Frame(KeyFrameFrame)->hide();
             Label_Click(LaunchAngle);
             break;
-        case 12:
-            Frame(0)->hide();
-            Frame(5)->hide();
+        case AnimationCommand:
+            Frame(vault::MenuFrame)->hide();
+            Frame(vault::TablesFrame)->hide();
             graph->hide();
             if (graph->GraphMode < 2) graph->GraphMode = 1 - graph->GraphMode;
             graph->PictureIndex = graph->GraphMode == 2 ? 1 : 0;
             if (graph->GraphMode == 2) HideMainFrames();
             DrawVaultSlideGraph();
             break;
-        case 15:
+        case ClearTableCommand:
             if (TextS) TextS->hide();
             tables->clearTable();
             break;
-        case 16:
+        case AutoFillCommand:
             tables->autoFill();
             break;
         default:
@@ -474,7 +475,7 @@ void frmVSI::CycleGraphView() {
     if (graph->GraphMode == 2) graph->GraphMode = 0;
     graph->GraphMode += 1;
     FdaAnimation = false;
-    Command_Click(12);
+    Command_Click(AnimationCommand);
     ShowMainFrames();
     const QSignalBlocker block(Option4);
     Option4->setChecked(false);
@@ -497,12 +498,12 @@ std::vector<FormView> frmVSI::layoutViews() {
     return {
         {QStringLiteral("inputs, empty"), start},
         {QStringLiteral("inputs and outputs"), withCase},
-        {QStringLiteral("key frame"), [this, withCase] { withCase(), Command_Click(1); }},
-        {QStringLiteral("menu"), [this, withCase] { withCase(), Command_Click(7); }},
+        {QStringLiteral("key frame"), [this, withCase] { withCase(), Command_Click(KeyFrameCommand); }},
+        {QStringLiteral("menu"), [this, withCase] { withCase(), Command_Click(MenuCommand); }},
         {QStringLiteral("graph"),
          [this, withCase] {
              withCase();
-             Command_Click(12);
+             Command_Click(AnimationCommand);
              graph->finishNow();
          }},
     };

@@ -22,8 +22,8 @@ StrideCase SampleCase(int vehicles) {
         c.LaneOffset[v] = v == 1 ? 0 : -3.5;
     }
     c.PhaseFactor = {0, .7, .35};
-    c.Unit[1] = {100.0, 2.0, std::nullopt, std::nullopt};
-    c.Unit[2] = {std::nullopt, std::nullopt, 44.0, 0.0};
+    c.Unit[1] = {100.0, 2.0, Quantity(), Quantity()};
+    c.Unit[2] = {Quantity(), Quantity(), 44.0, 0.0};
     c.Prt = {0, 1.5, .75};
     c.TurnStartTime = {0, 1, 2.5, 3};
     c.TurnLateralFactor = {0, .5, .4, .3};
@@ -69,6 +69,11 @@ TEST(StrideFileTest, LayoutOfTwoVehicles) {
     EXPECT_EQ(lines[22], "True");
     const QStringList four = QString::fromUtf8(Bytes(SampleCase(4))).split("\r\n");
     EXPECT_EQ(four.size(), lines.size() + 2);  // vehicles 3 and 4 have no unit line
+    // An emptied angle is an angle of 0: the direction 360, as it was written before.
+    StrideCase emptied = SampleCase(2);
+    emptied.ApproachDirection[2].clear();
+    ASSERT_TRUE(lines[3].contains(QStringLiteral(" 300 ")));
+    EXPECT_EQ(QString::fromUtf8(Bytes(emptied)).split("\r\n")[3], QString(lines[3]).replace(" 300 ", " 360 "));
 }
 
 TEST(StrideFileTest, RoundTripIsByteForByte) {
@@ -79,9 +84,9 @@ TEST(StrideFileTest, RoundTripIsByteForByte) {
         CaseReader r(first);
         ASSERT_TRUE(AnimationFile::read(r, loaded));
         EXPECT_EQ(loaded.VehicleCount, vehicles);
-        EXPECT_FALSE(loaded.Unit[1].initialSpeed.has_value());
+        EXPECT_TRUE(loaded.Unit[1].initialSpeed.blank());
         EXPECT_EQ(loaded.Unit[2].finalSpeed, 0.0);
-        EXPECT_FALSE(loaded.Unit[2].time.has_value());
+        EXPECT_TRUE(loaded.Unit[2].time.blank());
         EXPECT_TRUE(loaded.Vehicle2Swerve);
         EXPECT_EQ(loaded.CrushFile[3], "truck.crs");
         EXPECT_EQ(Bytes(loaded), first);

@@ -24,13 +24,16 @@ TEST(StrideSolveTest, DecelerationFromDistanceAndTime) {
     c.PhaseFactor[1] = .7;
     c.Unit[1].distance = 100;
     c.Unit[1].time = 2;
-    SolveUnitPhases(c, G);
-    EXPECT_NEAR(c.PhaseInitialSpeed[1], 72.54, 1e-9);
-    EXPECT_NEAR(c.PhaseFinalSpeed[1], 27.46, 1e-9);
-    EXPECT_NEAR(c.PhaseTime[1], 2, 1e-9);
-    EXPECT_NEAR(c.PhaseDistance[1], 100, 1e-9);
+    const UnitPhases r = SolveUnitPhases(c, G);
+    EXPECT_NEAR(r.unit[1].initialSpeed, 72.54, 1e-9);
+    EXPECT_NEAR(r.unit[1].finalSpeed, 27.46, 1e-9);
+    EXPECT_NEAR(r.unit[1].time, 2, 1e-9);
+    EXPECT_NEAR(r.unit[1].distance, 100, 1e-9);
+    // Unit 2 decelerates with no input: not solved, yet every value formed.
+    EXPECT_EQ(r.status, SolveStatus::NotEnoughInputs);
+    EXPECT_EQ(r.unit[2].initialSpeed, 0);
     // The typed inputs stay as they were.
-    EXPECT_FALSE(c.Unit[1].initialSpeed.has_value());
+    EXPECT_TRUE(c.Unit[1].initialSpeed.blank());
 }
 
 TEST(StrideSolveTest, DecelerationToRestFromDistance) {
@@ -38,10 +41,10 @@ TEST(StrideSolveTest, DecelerationToRestFromDistance) {
     c.PhaseFactor[1] = .7;
     c.Unit[1].distance = 80;
     c.Unit[1].finalSpeed = 0;
-    SolveUnitPhases(c, G);
+    const UnitPhases r = SolveUnitPhases(c, G);
     const double a = G * .7;
-    EXPECT_NEAR(c.PhaseInitialSpeed[1], std::sqrt(2 * a * 80), 1e-9);
-    EXPECT_NEAR(c.PhaseTime[1], std::sqrt(2 * a * 80) / a, 1e-9);
+    EXPECT_NEAR(r.unit[1].initialSpeed, std::sqrt(2 * a * 80), 1e-9);
+    EXPECT_NEAR(r.unit[1].time, std::sqrt(2 * a * 80) / a, 1e-9);
 }
 
 TEST(StrideSolveTest, AccelerationWithFinalSpeedZeroKeepsInitialSpeedZero) {
@@ -50,8 +53,8 @@ TEST(StrideSolveTest, AccelerationWithFinalSpeedZeroKeepsInitialSpeedZero) {
     c.PhaseFactor[2] = .3;
     c.Unit[2].distance = 50;
     c.Unit[2].finalSpeed = 0;
-    SolveUnitPhases(c, G);
-    EXPECT_EQ(c.PhaseInitialSpeed[2], 0);
+    const UnitPhases r = SolveUnitPhases(c, G);
+    EXPECT_EQ(r.unit[2].initialSpeed, 0);
 }
 
 TEST(StrideSolveTest, ZeroFactorKeepsTypedTimeAndConstantVelocityIsNotSolved) {
@@ -62,12 +65,31 @@ TEST(StrideSolveTest, ZeroFactorKeepsTypedTimeAndConstantVelocityIsNotSolved) {
     c.PhaseMode[2] = PhaseConstantVelocity;
     c.Unit[2].initialSpeed = 40;
     c.Unit[2].finalSpeed = 40;
-    SolveUnitPhases(c, G);
-    EXPECT_NEAR(c.PhaseInitialSpeed[1], 50, 1e-9);
-    EXPECT_NEAR(c.PhaseTime[1], 2, 1e-9);
-    EXPECT_TRUE(std::isfinite(c.PhaseFinalSpeed[1]));
-    EXPECT_EQ(c.PhaseFinalSpeed[2], 40);
-    EXPECT_EQ(c.PhaseTime[2], 0);
+    const UnitPhases r = SolveUnitPhases(c, G);
+    EXPECT_EQ(r.status, SolveStatus::Solved);  // a constant velocity needs no count
+    EXPECT_NEAR(r.unit[1].initialSpeed, 50, 1e-9);
+    EXPECT_NEAR(r.unit[1].time, 2, 1e-9);
+    EXPECT_TRUE(std::isfinite(r.unit[1].finalSpeed));
+    EXPECT_EQ(r.unit[2].finalSpeed, 40);
+    EXPECT_EQ(r.unit[2].time, 0);
+}
+
+// Two of a unit's four phase inputs given is the count a unit needs; an input given
+// as 0 counts.
+TEST(StrideSolveTest, UnitInputCount) {
+    StrideCase c = TwoVehicles();
+    EXPECT_FALSE(UnitInputCountRight(c, 1));
+    c.Unit[1].distance = 100;
+    EXPECT_FALSE(UnitInputCountRight(c, 1));
+    c.Unit[1].finalSpeed = 0;
+    EXPECT_TRUE(UnitInputCountRight(c, 1));
+    c.Unit[1].time = 2;
+    EXPECT_FALSE(UnitInputCountRight(c, 1));
+    c.Unit[1].time.clear();
+    c.Unit[1].distance.clear();
+    c.Unit[1].initialSpeed = 30;
+    EXPECT_TRUE(UnitInputCountRight(c, 1));
+    EXPECT_FALSE(UnitInputCountRight(c, 2));
 }
 
 std::vector<double> Tick(RunClock& clock, double total, bool autoTime, int frames) {

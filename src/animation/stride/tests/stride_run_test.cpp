@@ -44,7 +44,7 @@ TEST(StrideRunTest, HundredthsEndAtTotalTimeAndRestoreBlanks) {
     double now = 100;
     ASSERT_TRUE(run.start(c, G, {}, now));
     EXPECT_NEAR(c.PhaseInitialSpeed[1], 72.54, 1e-9);
-    EXPECT_NEAR(c.VehicleSpeed[1], 27.46, 1e-9);
+    EXPECT_NEAR(c.VehicleSpeed[1].or0(), 27.46, 1e-9);
     const std::vector<double> t = Play(run, c, now);
     ASSERT_EQ(t.size(), 500u);
     EXPECT_NEAR(t.back(), 5.0, 1e-12);

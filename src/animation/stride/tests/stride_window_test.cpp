@@ -80,7 +80,7 @@ TEST_F(StrideWindowTest, TypedCaseRunsToItsTotalTimeOnTheClock) {
     EXPECT_EQ(w->Case.VehicleCount, 2);
     EXPECT_EQ(w->Case.PhaseMode[1], PhaseDeceleration);
     EXPECT_EQ(w->Case.Unit[1].distance, 100.0);
-    EXPECT_FALSE(w->Case.Unit[1].initialSpeed.has_value());
+    EXPECT_TRUE(w->Case.Unit[1].initialSpeed.blank());
     EXPECT_EQ(w->Case.ApproachDirection[2], 270);
     EXPECT_EQ(w->Case.TotalTime, 5);  // the default
     // Two of four unit inputs: the plain count colours.
@@ -195,6 +195,30 @@ TEST_F(StrideWindowTest, TurnOptionsSetTheTypeAndShowItsInputs) {
     EXPECT_TRUE(again->Option6(3)->isChecked());
     EXPECT_TRUE(again->Label(46)->isVisibleTo(again.get()));
     EXPECT_FALSE(again->Label(43)->isVisibleTo(again.get()));
+}
+
+// Vehicle 1's exit angle has an input in set 1 (a swerve) and in set 2 (swerve, return
+// and swerve): the one typed is the angle, shown in both; both emptied, a quarter turn.
+TEST_F(StrideWindowTest, ExitAngleTypedInEitherSetIsVehicle1sAngle) {
+    auto w = open();
+    typeTwoVehicleCase(*w);
+    w->Option6(TurnSwerveOption)->click();
+    test::Type(*w, {{TurnInput(1, TurnAngleField), "45"}});
+    EXPECT_EQ(w->Case.TurnAngle1, 45.0);
+    w->ShowAllInputs();
+    EXPECT_EQ(w->Label(TurnInput(2, TurnAngleField))->caption(), "45");
+    w->Option6(TurnReturnSwerveOption)->click();
+    test::Type(*w, {{TurnInput(2, TurnAngleField), "30"}});
+    EXPECT_EQ(w->Case.TurnAngle1, 30.0);
+    test::Type(*w, TurnInput(2, TurnAngleField), QString());
+    EXPECT_TRUE(w->Case.TurnAngle1.blank());
+    EXPECT_EQ(ExitAngle1(w->Case), 90);
+    // The file keeps the quarter turn the run uses.
+    ASSERT_TRUE(w->saveCase(path("angle.zsd")));
+    auto again = open();
+    ASSERT_TRUE(again->loadCase(path("angle.zsd")));
+    EXPECT_EQ(again->Case.TurnAngle1, 90.0);
+    EXPECT_EQ(again->Label(TurnInput(1, TurnAngleField))->caption(), "90");
 }
 
 TEST_F(StrideWindowTest, Vehicle2SwerveOrNoneIsStoredRunAndSaved) {
@@ -316,8 +340,11 @@ TEST_F(StrideWindowTest, RefusesWithoutVehiclesAndSurvivesBadInput) {
     EXPECT_FALSE(w->animationShown());
     w->Option4(3)->click();
     test::Type(*w, {{60, "abc"}, {61, "x"}, {62, "-"}, {38, "q"}, {55, "-5"}, {58, ".5"}});
-    EXPECT_EQ(w->Case.PhaseFactor[1], 0);
-    EXPECT_EQ(w->Case.Unit[1].distance, 0.0);  // not blank: a text that holds no number
+    // Text that holds no number leaves its field blank and says so; a lone sign is 0.
+    EXPECT_TRUE(w->Case.PhaseFactor[1].blank());
+    EXPECT_TRUE(w->Case.Unit[1].distance.blank());
+    EXPECT_EQ(w->inputNote(61), "Not a number");
+    EXPECT_EQ(w->Case.Unit[1].time, 0.0);
     w->Case.CrushFile[1] = "missing.crs";
     ASSERT_TRUE(w->StartAnimation());
     EXPECT_LT(play(*w, 300), 300);
@@ -355,6 +382,11 @@ TEST_F(StrideWindowTest, HandedOverCaseOpensAndAFailedLoadKeepsTheCase) {
     EXPECT_EQ(w->Label(63)->caption(), "60");
     EXPECT_EQ(w->Label(64)->caption(), "0");
     EXPECT_EQ(w->Label(55)->caption(), "50");
+    EXPECT_EQ(w->Case.StartDistance[1], 140.0);
+    EXPECT_EQ(w->Label(DistanceInput(1))->caption(), "140");
+    EXPECT_EQ(w->Label(UnitInput(1, UnitFactor))->caption(), "0.7");
+    EXPECT_TRUE(w->Case.Unit[1].distance.blank());  // a handed-over 0 distance is an empty input
+    EXPECT_EQ(w->Label(UnitInput(1, UnitDistance))->caption(), "");
     EXPECT_FALSE(context().LoadOnOpen);
 
     writeFile("short.zsd", " 2 \r\n 1 0 5 \r\n");
@@ -433,7 +465,7 @@ TEST_F(StrideWindowTest, CrushFilePickFillsLengthAndWidth) {
     w->PickCrushFile(3, path("car.crs"));
     EXPECT_EQ(w->Label(11)->caption(), "4.7244");
     EXPECT_EQ(w->Label(7)->caption(), "1.9050");
-    EXPECT_NEAR(w->Case.VehicleLength[3], 15.5, 1e-9);
+    EXPECT_NEAR(w->Case.VehicleLength[3].or0(), 15.5, 1e-9);
 }
 
 TEST_F(StrideWindowTest, CrushFileGoneWhileRunningTurnsTheRunGeneric) {

@@ -364,10 +364,10 @@ TEST_F(CrossingHandOverTest, RunCaseGoesToTheAnimationAndTheTwoUnitWindow) {
     EXPECT_EQ(z.ApproachDirection[2], 270);
     EXPECT_EQ(z.PhaseMode[1], 2);
     EXPECT_EQ(z.PhaseMode[2], 3);
-    EXPECT_DOUBLE_EQ(z.StartDistance[2], 100);
-    EXPECT_DOUBLE_EQ(z.PhaseFactor[1], .3);
-    EXPECT_DOUBLE_EQ(z.TotalTime, w->RunTime);
-    EXPECT_DOUBLE_EQ(z.TurnAngle1, 90);
+    EXPECT_DOUBLE_EQ(z.StartDistance[2].or0(), 100);
+    EXPECT_DOUBLE_EQ(z.PhaseFactor[1].or0(), .3);
+    EXPECT_DOUBLE_EQ(z.TotalTime.or0(), w->RunTime);
+    EXPECT_DOUBLE_EQ(z.TurnAngle1.or0(), 90);
     const QList<QByteArray> zsd = readFile("CAA2ZSTRIDExfer.zsd").split('\n');
     EXPECT_EQ(zsd[1], " 2  0  100  60  0  6  16  0  0  0 \r");
     EXPECT_EQ(zsd[2], " 0  0  0  0  0  0  40  60  .3 \r");

@@ -191,11 +191,11 @@ TEST_F(SeparationWindowTest, HandOversReachTheReceiversOnce) {
     auto* stride = qobject_cast<zs::frmTDZSTRIDE*>(context().modules->defaultWindow(u"ZSTRIDE"));
     ASSERT_TRUE(stride);
     const double dss2 = 3600 / 45.08;
-    EXPECT_NEAR(stride->Case.StartDistance[2], dss2, 1e-9);
-    EXPECT_NEAR(stride->Case.StartDistance[1], dss2 + 100, 1e-9);
+    EXPECT_NEAR(stride->Case.StartDistance[2].or0(), dss2, 1e-9);
+    EXPECT_NEAR(stride->Case.StartDistance[1].or0(), dss2 + 100, 1e-9);
     EXPECT_EQ(stride->Case.VehicleWidth[1], 7);
     EXPECT_EQ(stride->Case.VehicleLength[2], 20);
-    EXPECT_NEAR(stride->Case.TotalTime, 2.6619 + 1.5, 1e-12);
+    EXPECT_NEAR(stride->Case.TotalTime.or0(), 2.6619 + 1.5, 1e-12);
     const QByteArray zsd = readFile("MSD2ZSTRIDExfer.zsd");
     EXPECT_TRUE(zsd.startsWith(" 2 \r\n 1  0  179.858030168589  0  0  7  20  0  0  0 \r\n"))
         << zsd.left(80).constData();
@@ -218,7 +218,7 @@ TEST_F(SeparationWindowTest, HandOversReachTheReceiversOnce) {
     EXPECT_EQ(twoUnitMade, 1);
     EXPECT_EQ(strideReceived, 1);
     EXPECT_EQ(twoUnitReceived, 1);
-    EXPECT_NEAR(stride->Case.Unit[1].initialSpeed.value_or(0), 88, 1e-12);
+    EXPECT_NEAR(stride->Case.Unit[1].initialSpeed.or0(), 88, 1e-12);
     EXPECT_FALSE(context().LoadOnOpen);
     EXPECT_TRUE(context().AutoLoadOn);
     stride->close();
