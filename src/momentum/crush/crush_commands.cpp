@@ -128,8 +128,11 @@ void frmCrush::Command_Click(int index) {
             Frame(panel::AverageCrush)->hide();
             Frame(panel::Test)->show();
             if (const std::optional<double> avg = TrapezoidAverageCrush(AverageCrushValues)) {
+                // The average keeps every digit; its input shows it cut.
                 double shown = *avg;
-                Label(in::TestAverageCrush)->setCaption(FormatDecimals(shown, c.settings).trimmed());
+                const QString caption = FormatDecimals(shown, c.settings).trimmed();
+                showVehicleInput(in::TestAverageCrush, caption, KeptInUnit(InputUnit::Inches, *avg, c.settings));
+                StoreTestInput(in::TestAverageCrush, caption);
             }
             AverageCrushEntry = 0;
             Label_Click(in::TestAverageCrush);
@@ -227,7 +230,7 @@ void frmCrush::Command3_Click(int index) {
     ProgramContext& c = ctx();
     switch (index) {
         case 0: {
-            const double category = Val(Label(in::Category)->caption());
+            const double category = rows().category.or0();
             if (category > 0 && category < 12) {
                 if (Ask(QStringLiteral("Proceeding will reset the Category defaults for this vehicle!"),
                         MsgIcon::Warning, MsgButtons::OkCancel) == answer::Cancel)
@@ -347,7 +350,7 @@ void frmCrush::ShowBalancePanel() {
         if (!Label(GridBase + i)->isBlank()) ++filled;
     if (filled < 2) need(3);
     if (!(d.damageWidth > 0)) need(4);
-    if (Label(in::Pdof)->isBlank()) need(5);
+    if (!rows().pdof.given()) need(5);
     if (!(d.weight > 0)) need(6);
     Text2->setFocus();
     Text2->selectAll();
@@ -598,8 +601,10 @@ void frmCrush::readDazTransfer() {
     }
     Label(in::Description)->setCaption(description.trimmed());
     Label(in::Description)->setToolTip(description.trimmed());
-    const int inputs[] = {3, 10, 11, 12, 13, 14, 15, 16};
-    for (size_t k = 0; k < values.size(); ++k) Label(inputs[k])->setCaption(inputCaption(inputs[k], values[k]));
+    const int inputs[] = {in::Weight, in::Wheelbase, in::CgToFrontAxle, in::CgToFront,
+                          in::Length, in::Width,     in::FrontTrack,    in::RearTrack};
+    for (size_t k = 0; k < values.size(); ++k)
+        showVehicleInput(inputs[k], inputCaption(inputs[k], values[k]), values[k]);
     storeImported();
 }
 
@@ -616,15 +621,16 @@ void frmCrush::readExchangeFile(int n) {
     double overhang = item(16);
     const double toAxle = p > 0 ? wheelbase - wheelbase * p / 100 : wheelbase / 2;
     if (overhang == 0) overhang = (length - wheelbase) / 2;
-    const std::pair<int, double> shown[] = {{3, weight},     {13, length},  {14, width},
-                                            {10, wheelbase}, {11, toAxle},  {12, toAxle + overhang},
-                                            {15, item(18)},  {16, item(19)}};
-    for (const auto& [i, v] : shown) Label(i)->setCaption(inputCaption(i, v));
+    const std::pair<int, double> shown[] = {{in::Weight, weight},        {in::Length, length},
+                                            {in::Width, width},          {in::Wheelbase, wheelbase},
+                                            {in::CgToFrontAxle, toAxle}, {in::CgToFront, toAxle + overhang},
+                                            {in::FrontTrack, item(18)},  {in::RearTrack, item(19)}};
+    for (const auto& [i, v] : shown) showVehicleInput(i, inputCaption(i, v), v);
     storeImported();
 }
 
 void frmCrush::storeImported() {
-    // Every imported caption is stored now, whether or not the description differs
+    // Every imported value is stored now, whether or not the description differs
     // from what the edit box holds.
     StoreVehicleInputs(in::Description);
     Label_Click(in::Description);

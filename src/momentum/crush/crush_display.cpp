@@ -259,8 +259,8 @@ void frmCrush::showStiffnessG() {
     ProgramContext& c = ctx();
     const bool ready = c.ComputeReady;
     c.ComputeReady = false;
-    Label(in::StiffnessA)->setCaption(inputCaption(7, cur().stiffnessA));
-    Label(in::StiffnessB)->setCaption(inputCaption(8, cur().stiffnessB));
+    showVehicleInput(in::StiffnessA, inputCaption(in::StiffnessA, cur().stiffnessA), cur().stiffnessA);
+    showVehicleInput(in::StiffnessB, inputCaption(in::StiffnessB, cur().stiffnessB), cur().stiffnessB);
     c.ComputeReady = ready;
     double g = cur().stiffnessG;
     Out(out::StiffnessG)->setText(FormatDecimals(g, c.settings));
@@ -365,7 +365,8 @@ void frmCrush::caseLoaded() {
         Label(in::ColmAngle2 + int(k))
             ->setCaption(ColmAngles[k].given() ? NumberText(ColmAngles[k].or0()).trimmed() : QString());
     // Every input is shown afresh from the file's values.
-    for (int i = 1; i <= 20; ++i) Label(i)->setCaption({});
+    Label(in::Description)->setCaption({});
+    for (int i = in::Category; i <= in::LastVehicleInput; ++i) showVehicleInput(i, {}, 0);
     // The edit box no longer holds the old vehicle's text; the refresh that follows a
     // load starts editing afresh.
     TextS->hide();

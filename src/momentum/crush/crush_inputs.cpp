@@ -27,9 +27,7 @@ QString ShownCaption(const Shown& shown, const Settings& s) {
 
 QString PlainCaption(double v) { return NumberText(v).trimmed(); }
 
-using Converter = void (*)(double&, const Settings&);
-
-// The converter of vehicle input i (1 to 20) and the field it keeps its value in.
+// The field of CrushVehicleData vehicle input i (3 to 20, 41 to 45) keeps its value in.
 double* VehicleField(CrushVehicleData& d, int i) {
     switch (i) {
         case 3:
@@ -80,26 +78,6 @@ double* VehicleField(CrushVehicleData& d, int i) {
             return &d.test.damageWidth;
         default:
             return nullptr;
-    }
-}
-
-Converter VehicleConverter(int i) {
-    switch (i) {
-        case 3:
-        case 44:
-            return &InWeight;
-        case 6:
-        case 9:
-            return &InIdentity;
-        case 7:
-            return &InStiffnessPerLength;
-        case 8:
-            return &InStiffnessPerArea;
-        case 41:
-        case 42:
-            return &InSpeed;
-        default:
-            return &InLengthIn;
     }
 }
 
@@ -214,7 +192,7 @@ void frmCrush::inputChanged(int index, const QString& text, double) {
             StoreCrushGridCell(index - GridBase);
             break;
         case 6:
-            StoreTestInput(index);
+            StoreTestInput(index, text);
             break;
         case 7:
             if (index == 46) {
@@ -240,21 +218,19 @@ void frmCrush::inputChanged(int index, const QString& text, double) {
 void frmCrush::StoreVehicleInputs(int index) {
     ProgramContext& c = ctx();
     if (!c.ComputeReady) return;
-    const Settings& s = c.settings;
     CrushVehicleData& d = cur();
-    if (index == 6) {
+    const CrushVehicleRows& r = rows();
+    if (index == in::Pdof) {
         // A new PDOF: the energy multiplier is chosen again for it.
         d.energyMultiplier = 0;
         Frame(panel::Caution)->hide();
     }
     d.description = Label(in::Description)->caption();
     Label(in::Description)->setToolTip(d.description);
-    d.category = RoundHalfEven(Val(Label(in::Category)->caption()));
-    for (int i = 3; i <= 20; ++i) {
-        double v = Val(Label(i)->caption());
-        VehicleConverter(i)(v, s);
-        *VehicleField(d, i) = v;
-    }
+    d.category = RoundHalfEven(r.category.or0());
+    for (const VehicleRow& row : VehicleRows)
+        if (row.input >= in::Weight && row.input <= in::LastVehicleInput)
+            *VehicleField(d, row.input) = (r.*row.field).or0();
     d.cgToRear = RearDistance(d.vehicleLength, d.cgToFront);
     ComputeCrash3();
 }
@@ -322,9 +298,9 @@ void frmCrush::ColourZoneRow(int point, bool inches) {
     for (int z = 0; z < 3; ++z) Label(ZoneBase + first + 20 * z)->setBackColor(colour);
 }
 
-void frmCrush::StoreTestInput(int index) {
+void frmCrush::StoreTestInput(int index, const QString& typed) {
     CrushVehicleData& d = cur();
-    if (index == 43 && Label(in::TestAverageCrush)->caption() == QLatin1String("0")) {
+    if (index == in::TestAverageCrush && typed == QLatin1String("0")) {
         // "0" asks for the average of measured C values.
         Frame(panel::Test)->hide();
         Frame(panel::AverageCrush)->show();
@@ -335,15 +311,9 @@ void frmCrush::StoreTestInput(int index) {
         Label_Click(in::AverageCount);
         return;
     }
-    if (double* field = VehicleField(d, index)) {
-        const QString caption = Label(index)->caption();
-        double v = Blank;
-        if (!caption.isEmpty()) {
-            v = Val(caption);
-            VehicleConverter(index)(v, ctx().settings);
-        }
-        *field = v;
-    }
+    double* field = VehicleField(d, index);
+    const Quantity* row = rowField(index);
+    if (field && row) *field = row->given() ? row->or0() : Blank;
     // "OK" only while every test value is given: a blank one (the marker) would enter
     // the stiffness as a large negative number.
     const bool all =
@@ -358,6 +328,21 @@ void frmCrush::StoreEnergyMultiplier() {
 
 // ---- Showing the current vehicle ------------------------------------------------------
 
+Quantity* frmCrush::rowField(int index) {
+    for (const VehicleRow& row : VehicleRows)
+        if (row.input == index) return &(rows().*row.field);
+    return nullptr;
+}
+
+void frmCrush::bindVehicleRows() {
+    for (const VehicleRow& row : VehicleRows) rebindInput(row.input, &(rows().*row.field));
+}
+
+void frmCrush::showVehicleInput(int index, const QString& caption, double v) {
+    if (ValueLabel* l = Label(index)) l->setCaption(caption);
+    if (Quantity* q = rowField(index)) *q = caption.isEmpty() ? Quantity() : Quantity(v);
+}
+
 QString frmCrush::inputCaption(int index, double v) const {
     const Settings& s = ctx().settings;
     const Shown shown = VehicleShown(index, v, s);
@@ -371,44 +356,44 @@ void frmCrush::showMainInput(int i) {
     const Settings& s = ctx().settings;
     CrushVehicleData& d = cur();
     ValueLabel* l = Label(i);
-    if (!l) return;
-    if (i >= 41 && i <= 45) {
-        const double v = *VehicleField(d, i);
-        l->setCaption(v > 0 ? ShownCaption(VehicleShown(i, v, s), s) : QString());
-        return;
-    }
-    if (i == 6) {
-        l->setCaption(PlainCaption(d.pdof));
-        return;
-    }
     double* field = VehicleField(d, i);
-    if (!field) return;
+    if (!l || !field) return;
     const double v = *field;
-    const bool show = i == 5 ? v != 0 : v > 0;
+    if (i >= in::TestSpeed && i <= in::TestDamageWidth) {
+        showVehicleInput(i, v > 0 ? ShownCaption(VehicleShown(i, v, s), s) : QString(), v);
+        return;
+    }
+    if (i == in::Pdof) {
+        showVehicleInput(i, PlainCaption(d.pdof), d.pdof);
+        return;
+    }
+    const bool show = i == in::DamageOffset ? v != 0 : v > 0;
     if (!(show || !l->isBlank())) return;
-    if (i == 9) {
+    if (i == in::YawRadius) {
         double shown = v;
-        l->setCaption(FormatDecimals(shown, s).trimmed());
+        showVehicleInput(i, FormatDecimals(shown, s).trimmed(), v);
         return;
     }
     const Shown shown = VehicleShown(i, v, s);
-    l->setCaption(ShownCaption(shown, s));
-    if (i == 7 || i == 8) l->setToolTip(shown.text.mid(NumberText(shown.value).size()).trimmed());
+    showVehicleInput(i, ShownCaption(shown, s), v);
+    if (i == in::StiffnessA || i == in::StiffnessB)
+        l->setToolTip(shown.text.mid(NumberText(shown.value).size()).trimmed());
 }
 
 void frmCrush::ShowVehicleInputs() {
     ProgramContext& c = ctx();
     CrushVehicleData& d = cur();
     c.ComputeReady = false;
+    bindVehicleRows();
     Label(in::Description)->setCaption(d.description);
     Label(in::Description)->setToolTip(d.description.isEmpty() ? QStringLiteral("Description") : d.description);
     if (d.category > 0) {
         double cat = d.category;
-        Label(in::Category)->setCaption(FormatDecimals(cat, c.settings).trimmed());
+        showVehicleInput(in::Category, FormatDecimals(cat, c.settings).trimmed(), d.category);
     }
-    for (int i = 3; i <= 20; ++i) {
+    for (int i = in::Weight; i <= in::LastVehicleInput; ++i) {
         showMainInput(i);
-        if (i == 12) {
+        if (i == in::CgToFront) {
             // The length and the rear distance complete each other.
             CompleteLength(d);
         }
@@ -427,16 +412,17 @@ void frmCrush::BlankUnsetInputs() {
     ProgramContext& c = ctx();
     CrushVehicleData& d = cur();
     c.ComputeReady = false;
+    bindVehicleRows();
     if (d.description.isEmpty()) {
         Label(in::Description)->setCaption({});
         Label(in::Description)->setToolTip(QStringLiteral("Description"));
     }
-    if (d.category <= 0) Label(in::Category)->setCaption({});
-    for (int i = 3; i <= 20; ++i) {
+    if (d.category <= 0) showVehicleInput(in::Category, {}, 0);
+    for (int i = in::Weight; i <= in::LastVehicleInput; ++i) {
         const double v = *VehicleField(d, i);
-        const bool unset = (i == 17 || i == 18) ? v == 0 : !(v > 0);
-        if (unset) Label(i)->setCaption({});
-        if (i == 13) d.cgToRear = RearDistance(d.vehicleLength, d.cgToFront);
+        const bool unset = (i == in::TireRadiusFront || i == in::TireRadiusRear) ? v == 0 : !(v > 0);
+        if (unset) showVehicleInput(i, {}, 0);
+        if (i == in::Length) d.cgToRear = RearDistance(d.vehicleLength, d.cgToFront);
     }
     c.ComputeReady = true;
 }

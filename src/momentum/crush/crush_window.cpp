@@ -94,6 +94,13 @@ void frmCrush::build() {
     buildCrushGrid();
     buildZonePanel();
     buildPanels();
+    // The vehicle inputs keep their typed values in the vehicle on show's fields; the
+    // window shows them itself (cut to the configured decimals), so the form never
+    // shows them anew.
+    std::vector<InputField> vehicleFields;
+    for (const VehicleRow& row : VehicleRows)
+        vehicleFields.emplace_back(row.input, row.unit, &(Rows[1].*row.field), InputField::Kind::Kept);
+    addInputFields(vehicleFields);
     middle->addWidget(Frame(panel::Measurements));
     middle->addWidget(Frame(panel::Test));
     middle->addWidget(Frame(panel::AverageCrush));
@@ -655,7 +662,8 @@ void frmCrush::Form_Resize() {
     Label101->setPalette(p);
     Label101->setText(VehicleFileNames[size_t(CurrentVehicle)]);
     showCrushGrid();
-    for (int i = 41; i <= 45; ++i) showMainInput(i);
+    bindVehicleRows();
+    for (int i = in::TestSpeed; i <= in::TestDamageWidth; ++i) showMainInput(i);
     for (int i = 1; i <= 4; ++i) {
         QRadioButton* r = Surf(i);
         r->setAutoExclusive(false);
