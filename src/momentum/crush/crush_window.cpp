@@ -99,7 +99,7 @@ void frmCrush::build() {
     // shows them anew.
     std::vector<InputField> vehicleFields;
     for (const VehicleRow& row : VehicleRows)
-        vehicleFields.emplace_back(row.input, row.unit, &(Rows[1].*row.field), InputField::Kind::Kept);
+        vehicleFields.emplace_back(row.input, row.unit, &(rows().*row.field), InputField::Kind::Kept);
     addInputFields(vehicleFields);
     middle->addWidget(Frame(panel::Measurements));
     middle->addWidget(Frame(panel::Test));
