@@ -111,18 +111,24 @@ void frmCrush::Command_Click(int index) {
             OpenHelpPdf(QStringLiteral("CRUSHFormulae.pdf"));
             return;
         case 5: {
+            // A count beyond any number of measurements is none.
+            const double count = AverageCountTyped.or0();
+            const bool countFits = std::isfinite(count) && std::fabs(count) < 32768;
             if (AverageCrushEntry < 1) {
-                AverageCrushCount = int(std::nearbyint(Val(Label(in::AverageCount)->caption())));
+                AverageCrushCount = countFits ? int(std::nearbyint(count)) : 0;
                 AverageCrushEntry = 1;
                 AverageCrushValues.clear();
             }
-            if (Label(in::AverageValue)->isBlank()) return;
-            AverageCrushCount = int(Val(Label(in::AverageCount)->caption()));
-            AverageCrushValues.push_back(Val(Label(in::AverageValue)->caption()));
+            if (!AverageValueTyped.given()) return;
+            AverageCrushCount = countFits ? int(count) : 0;
+            AverageCrushValues.push_back(AverageValueTyped.or0());
             ++AverageCrushEntry;
             Label106(0)->setText(QStringLiteral("C%1").arg(AverageCrushEntry));
             if (AverageCrushEntry <= AverageCrushCount) {
+                // The next measurement starts from an empty input.
                 TextS->clear();
+                Label(in::AverageValue)->setCaption({});
+                AverageValueTyped.clear();
                 return;
             }
             Frame(panel::AverageCrush)->hide();
@@ -347,7 +353,7 @@ void frmCrush::ShowBalancePanel() {
     };
     int filled = 0;
     for (int i = 1; i <= CrushPoints; ++i)
-        if (!Label(GridBase + i)->isBlank()) ++filled;
+        if (Rows[size_t(CurrentVehicle)].depths[size_t(i)].given()) ++filled;
     if (filled < 2) need(3);
     if (!(d.damageWidth > 0)) need(4);
     if (!rows().pdof.given()) need(5);
@@ -401,7 +407,8 @@ void frmCrush::Option4_Click(int index) {
     }
     CentroidMethod = index == 1 ? 20 : index == 2 ? 12 : 6;
     for (int i = 1; i < CrushPoints; ++i)
-        if (Val(Label(GridBase + 40 + i)->caption()) == 0) Label(GridBase + 40 + i)->setCaption(QStringLiteral("100"));
+        if (rows().segmentPercents[size_t(i)].or0() == 0)
+            showVehicleInput(GridBase + 2 * CrushPoints + i, QStringLiteral("100"), 100);
     Command6->setEnabled(CentroidMethod == 20);
     ComputeCrash3();
 }

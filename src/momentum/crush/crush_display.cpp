@@ -99,8 +99,8 @@ void frmCrush::ComputeCrash3() {
             if (!used) {
                 seg->setBackColor(palette().color(QPalette::Light));
             } else {
-                seg->setBackColor(seg->caption() == QLatin1String("100") ? QColor(255, 255, 192)
-                                                                         : QColor(255, 192, 255));
+                const bool whole = rows().segmentPercents[size_t(i - 1)] == Quantity(100.0);
+                seg->setBackColor(whole ? QColor(255, 255, 192) : QColor(255, 192, 255));
             }
         }
     }

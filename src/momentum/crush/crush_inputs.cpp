@@ -195,8 +195,8 @@ void frmCrush::inputChanged(int index, const QString& text, double) {
             StoreTestInput(index, text);
             break;
         case 7:
-            if (index == 46) {
-                AverageCrushCount = RoundHalfEven(Val(text));
+            if (index == in::AverageCount) {
+                AverageCrushCount = RoundHalfEven(AverageCountTyped.or0());
                 AverageCrushEntry = 1;
                 AverageCrushValues.clear();
             }
@@ -240,8 +240,8 @@ void frmCrush::StoreCrushGridCell(int index) {
     if (!c.ComputeReady) return;
     CurrentVehicle = Vehicle(2)->isChecked() ? 2 : 1;
     CrushVehicleData& d = cur();
-    double v = Val(Label(GridBase + index)->caption());
-    if (index < 41) InLengthIn(v, c.settings);
+    const Quantity* typed = rowField(GridBase + index);
+    const double v = typed ? typed->or0() : 0;  // depths and positions in inches
     if (index >= 1 && index <= 20)
         d.crush.depths[size_t(index)] = v;
     else if (index >= 21 && index <= 40)
@@ -259,7 +259,7 @@ void frmCrush::CountCrushPoints() {
     // The count is the last filled C cell; with none filled there are no points.
     int count = 0;
     for (int i = 1; i <= CentroidMethod && i <= CrushPoints; ++i) {
-        if (!Label(GridBase + i)->isBlank()) {
+        if (rowField(GridBase + i)->given()) {
             count = i;
         } else {
             d.crush.depths[size_t(i)] = Blank;
@@ -273,21 +273,22 @@ void frmCrush::StoreZoneCell(int k, bool zoneValue) {
     if (k < 1 || k > ZoneCells) return;
     CrushVehicleData& d = cur();
     if (!zoneValue) {
-        d.crush.zonePercents[size_t(k)] = Val(Label(ZonePercentBase + k)->caption());
+        d.crush.zonePercents[size_t(k)] = rows().zonePercents[size_t(k)].or0();
         return;
     }
-    double v = Val(Label(ZoneBase + k)->caption());
-    if (k > 60) InLengthIn(v, ctx().settings);
-    d.crush.zoneValues[size_t(k)] = v;
+    d.crush.zoneValues[size_t(k)] = rows().zoneValues[size_t(k)].or0();  // depths in inches
     ColourZoneRow((k - 1) % 20 + 1, k > 60);
 }
 
 bool frmCrush::ZoneRowPasses(int point, bool inches) const {
     const int first = inches ? 60 + point : point;
     double total = 0;
-    for (int z = 0; z < 3; ++z) total += Val(Label(ZoneBase + first + 20 * z)->caption());
-    const double target = inches ? Val(Label(GridBase + point)->caption()) : 100.0;
-    return total == target;
+    const CrushVehicleRows& r = Rows[size_t(CurrentVehicle)];
+    for (int z = 0; z < 3; ++z) total += r.zoneValues[size_t(first + 20 * z)].or0();
+    const double target = inches ? r.depths[size_t(point)].or0() : 100.0;
+    // The depths are kept in inches: a row typed in centimetres that totals its depth
+    // may differ from it in the last digit.
+    return std::fabs(total - target) <= 1e-12 * std::max(1.0, std::fabs(target));
 }
 
 void frmCrush::ColourZoneRow(int point, bool inches) {
@@ -322,20 +323,47 @@ void frmCrush::StoreTestInput(int index, const QString& typed) {
 }
 
 void frmCrush::StoreEnergyMultiplier() {
-    cur().energyMultiplier = Val(Label(MultiplierInput)->caption());
+    cur().energyMultiplier = MultiplierTyped.or0();
     Command(cmd::CautionOk)->setEnabled(true);
 }
 
 // ---- Showing the current vehicle ------------------------------------------------------
 
 Quantity* frmCrush::rowField(int index) {
+    CrushVehicleRows& r = rows();
+    if (index > GridBase && index < ZoneBase) {
+        const int i = index - GridBase;
+        if (i <= CrushPoints) return &r.depths[size_t(i)];
+        if (i <= 2 * CrushPoints) return i - CrushPoints >= 2 ? &r.positions[size_t(i - CrushPoints)] : nullptr;
+        if (i < 3 * CrushPoints) return &r.segmentPercents[size_t(i - 2 * CrushPoints)];
+        return nullptr;
+    }
+    if (index > ZoneBase && index <= ZoneBase + ZoneCells) return &r.zoneValues[size_t(index - ZoneBase)];
+    if (index > ZonePercentBase && index <= ZonePercentBase + ZoneCells)
+        return &r.zonePercents[size_t(index - ZonePercentBase)];
     for (const VehicleRow& row : VehicleRows)
-        if (row.input == index) return &(rows().*row.field);
+        if (row.input == index) return &(r.*row.field);
     return nullptr;
+}
+
+std::vector<std::pair<int, InputUnit>> frmCrush::cellInputs() const {
+    std::vector<std::pair<int, InputUnit>> cells;
+    for (int i = 1; i <= CrushPoints; ++i) {
+        cells.emplace_back(GridBase + i, InputUnit::Inches);
+        if (i >= 2) cells.emplace_back(GridBase + CrushPoints + i, InputUnit::Inches);
+        if (i < CrushPoints) cells.emplace_back(GridBase + 2 * CrushPoints + i, InputUnit::None);
+    }
+    for (int k = 1; k <= ZoneCells; ++k) {
+        // The last three zones are depths in the length unit.
+        cells.emplace_back(ZoneBase + k, k > ZoneCells / 2 ? InputUnit::Inches : InputUnit::None);
+        cells.emplace_back(ZonePercentBase + k, InputUnit::None);
+    }
+    return cells;
 }
 
 void frmCrush::bindVehicleRows() {
     for (const VehicleRow& row : VehicleRows) rebindInput(row.input, &(rows().*row.field));
+    for (const auto& [index, unit] : cellInputs()) rebindInput(index, rowField(index));
 }
 
 void frmCrush::showVehicleInput(int index, const QString& caption, double v) {
@@ -404,7 +432,7 @@ void frmCrush::ShowVehicleInputs() {
             Label(in::ColmAngle2 + int(k))->setCaption(PlainCaption(ColmAngles[k].or0()));
     c.ComputeReady = true;
     for (int i = 1; i <= CrushPoints; ++i)
-        if (Label(GridBase + i)->isBlank()) d.crush.depths[size_t(i)] = d.crush.positions[size_t(i)] = Blank;
+        if (!rowField(GridBase + i)->given()) d.crush.depths[size_t(i)] = d.crush.positions[size_t(i)] = Blank;
     ComputeCrash3();
 }
 
@@ -431,23 +459,30 @@ void frmCrush::showCrushGrid() {
     const Settings& s = ctx().settings;
     CrushVehicleData& d = cur();
     auto length = [&](double v) { return IsBlankCrushValue(v) ? QString() : ShownCaption(FmtLengthIn(v, s), s); };
+    bindVehicleRows();
     for (int i = 1; i <= CrushPoints; ++i) {
-        Label(GridBase + i)->setCaption(length(d.crush.depths[size_t(i)]));
-        if (i >= 2) Label(GridBase + 20 + i)->setCaption(length(d.crush.positions[size_t(i)]));
+        const double depth = d.crush.depths[size_t(i)], position = d.crush.positions[size_t(i)];
+        showVehicleInput(GridBase + i, length(depth), depth);
+        if (i >= 2) showVehicleInput(GridBase + CrushPoints + i, length(position), position);
         if (i < CrushPoints) {
             const double p = d.crush.segmentPercents[size_t(i)];
-            Label(GridBase + 40 + i)->setCaption(p > 0 ? PlainCaption(p) : QStringLiteral("100"));
+            showVehicleInput(GridBase + 2 * CrushPoints + i, p > 0 ? PlainCaption(p) : QStringLiteral("100"),
+                             p > 0 ? p : 100);
         }
     }
     for (int k = 1; k <= ZoneCells; ++k) {
         const double z = d.crush.zoneValues[size_t(k)];
         double shown = z;
-        Label(ZoneBase + k)
-            ->setCaption(z == 0   ? QString()
-                         : k > 60 ? ShownCaption(FmtLengthIn(z, s), s)
-                                  : FormatDecimals(shown, s).trimmed());
-        double p = d.crush.zonePercents[size_t(k)];
-        Label(ZonePercentBase + k)->setCaption(p > 0 ? FormatDecimals(p, s).trimmed() : QStringLiteral("100"));
+        showVehicleInput(ZoneBase + k,
+                         z == 0              ? QString()
+                         : k > ZoneCells / 2 ? ShownCaption(FmtLengthIn(z, s), s)
+                                             : FormatDecimals(shown, s).trimmed(),
+                         z);
+        // The caption is cut to the configured decimals; the field keeps every digit.
+        const double percent = d.crush.zonePercents[size_t(k)];
+        double cut = percent;
+        showVehicleInput(ZonePercentBase + k, percent > 0 ? FormatDecimals(cut, s).trimmed() : QStringLiteral("100"),
+                         percent > 0 ? percent : 100);
     }
     const QSignalBlocker b4(Check4(CurrentVehicle)), b5(Check5(CurrentVehicle));
     Check4(CurrentVehicle)->setChecked(d.crush.equidistant);

@@ -100,6 +100,11 @@ void frmCrush::build() {
     std::vector<InputField> vehicleFields;
     for (const VehicleRow& row : VehicleRows)
         vehicleFields.emplace_back(row.input, row.unit, &(rows().*row.field), InputField::Kind::Kept);
+    for (const auto& [index, unit] : cellInputs())
+        vehicleFields.emplace_back(index, unit, rowField(index), InputField::Kind::Kept);
+    vehicleFields.emplace_back(MultiplierInput, InputUnit::None, &MultiplierTyped, InputField::Kind::Kept);
+    vehicleFields.emplace_back(in::AverageCount, InputUnit::None, &AverageCountTyped, InputField::Kind::Kept);
+    vehicleFields.emplace_back(in::AverageValue, InputUnit::None, &AverageValueTyped, InputField::Kind::Kept);
     addInputFields(vehicleFields);
     middle->addWidget(Frame(panel::Measurements));
     middle->addWidget(Frame(panel::Test));

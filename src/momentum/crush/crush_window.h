@@ -89,6 +89,11 @@ struct CrushVehicleRows {
     Quantity wheelbase, cgToFrontAxle, cgToFront, length, width, frontTrack, rearTrack;
     Quantity tireRadiusFront, tireRadiusRear, tireWidthFront, tireWidthRear;
     Quantity testSpeed, testBo, testAverageCrush, testWeight, testDamageWidth;
+    // The crush grid (element 0 unused): depths C1..C20 and positions L2..L20 (in),
+    // the segment percentages 1..19; the zone cells 1..120 (1..60 as typed, 61..120
+    // in) and their percentages.
+    std::array<Quantity, CrushPoints + 1> depths, positions, segmentPercents;
+    std::array<Quantity, ZoneCells + 1> zoneValues, zonePercents;
 };
 
 // The binding table of the vehicle inputs: each input, the unit it is typed in and its
@@ -163,9 +168,13 @@ public:
     double SpeedV1 = 0, SpeedV2 = 0, SpeedV3 = 0, SpeedV4 = 0;
 
     CrushVehicleData& cur() { return V[size_t(CurrentVehicle)]; }
-    // The typed inputs of each vehicle (elements 1 and 2); the vehicle inputs are bound
-    // to those of the vehicle on show.
+    // The typed inputs of each vehicle (elements 1 and 2); the vehicle inputs, the
+    // grid and the zone cells are bound to those of the vehicle on show.
     PerVehicle<CrushVehicleRows> Rows;
+    // The energy multiplier typed in the caution panel; the average crush panel's count
+    // of measurements and the measurement being entered.
+    Quantity MultiplierTyped{2.0};
+    Quantity AverageCountTyped, AverageValueTyped;
     CrushVehicleRows& rows() { return Rows[size_t(CurrentVehicle)]; }
 
     // ---- Controls ---------------------------------------------------------------------
@@ -293,8 +302,11 @@ private:
     // Shows `caption` in vehicle input `index` and keeps `v` (internal units) in its
     // typed field, blank when the caption is empty.
     void showVehicleInput(int index, const QString& caption, double v);
-    // The typed field of vehicle input `index` of the vehicle on show (null: none).
+    // The typed field of vehicle input, grid or zone cell `index` of the vehicle on
+    // show (null: none).
     Quantity* rowField(int index);
+    // Every grid and zone cell with the unit it is typed in.
+    std::vector<std::pair<int, InputUnit>> cellInputs() const;
     // Binds the vehicle inputs to the typed fields of the vehicle on show.
     void bindVehicleRows();
     void storeImported();
