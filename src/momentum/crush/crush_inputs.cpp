@@ -341,9 +341,7 @@ Quantity* frmCrush::rowField(int index) {
     if (index > ZoneBase && index <= ZoneBase + ZoneCells) return &r.zoneValues[size_t(index - ZoneBase)];
     if (index > ZonePercentBase && index <= ZonePercentBase + ZoneCells)
         return &r.zonePercents[size_t(index - ZonePercentBase)];
-    for (const VehicleRow& row : VehicleRows)
-        if (row.input == index) return &(r.*row.field);
-    return nullptr;
+    return FieldOf(VehicleRows, r, index);
 }
 
 std::vector<std::pair<int, InputUnit>> frmCrush::cellInputs() const {

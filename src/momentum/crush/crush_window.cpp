@@ -97,9 +97,7 @@ void frmCrush::build() {
     // The vehicle inputs keep their typed values in the vehicle on show's fields; the
     // window shows them itself (cut to the configured decimals), so the form never
     // shows them anew.
-    std::vector<InputField> vehicleFields;
-    for (const VehicleRow& row : VehicleRows)
-        vehicleFields.emplace_back(row.input, row.unit, &(rows().*row.field), InputField::Kind::Kept);
+    std::vector<InputField> vehicleFields = FieldsOf(VehicleRows, rows(), InputField::Kind::Kept);
     for (const auto& [index, unit] : cellInputs())
         vehicleFields.emplace_back(index, unit, rowField(index), InputField::Kind::Kept);
     vehicleFields.emplace_back(MultiplierInput, InputUnit::None, &MultiplierTyped, InputField::Kind::Kept);

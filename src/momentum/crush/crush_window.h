@@ -11,6 +11,7 @@
 #include <QtCore/QPointer>
 #include <array>
 
+#include "forms/field_rows.h"
 #include "forms/form.h"
 #include "momentum/crush/crush_diagram_layout.h"
 #include "momentum/crush/crush_model.h"
@@ -98,11 +99,7 @@ struct CrushVehicleRows {
 
 // The binding table of the vehicle inputs: each input, the unit it is typed in and its
 // field.
-struct VehicleRow {
-    int input;
-    InputUnit unit;
-    Quantity CrushVehicleRows::*field;
-};
+using VehicleRow = FieldRow<CrushVehicleRows>;
 inline const VehicleRow VehicleRows[] = {
     {in::Category, InputUnit::None, &CrushVehicleRows::category},
     {in::Weight, InputUnit::Weight, &CrushVehicleRows::weight},

@@ -271,10 +271,7 @@ void frmDigitalMomentum::build() {
 
     // The value boxes and the DeltaV inputs keep what is typed in their fields; the
     // window writes the boxes itself, so the form never shows them anew.
-    std::vector<InputField> fields;
-    for (const DlmBinding& b : DlmBindings)
-        fields.emplace_back(b.input, b.unit, &(Case.*b.field), InputField::Kind::Kept);
-    addInputFields(fields);
+    addInputFields(FieldsOf(DlmBindings, Case, InputField::Kind::Kept));
 
     // Handlers.
     Label5.onClick([this](int i) { Label5_Click(i); });

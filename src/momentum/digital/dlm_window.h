@@ -21,6 +21,7 @@
 #include <optional>
 
 #include "core/module_registry.h"
+#include "forms/field_rows.h"
 #include "forms/form.h"
 #include "momentum/digital/dlm_canvas.h"
 #include "momentum/digital/dlm_file.h"
@@ -75,12 +76,8 @@ struct DlmCase {
     Quantity deltaVLongitudinal, deltaVPdof1, deltaVSlip;
 };
 
-// The binding table: each input of the window and its field.
-struct DlmBinding {
-    int input;
-    InputUnit unit;
-    Quantity DlmCase::*field;
-};
+// The binding table: each input of the window, the unit it is typed in and its field.
+using DlmBinding = FieldRow<DlmCase>;
 inline const DlmBinding DlmBindings[] = {
     {box::V1X, InputUnit::None, &DlmCase::v1x},
     {box::V1Y, InputUnit::None, &DlmCase::v1y},

@@ -36,11 +36,7 @@ void frmDigitalMomentum::setBox(int index, const QString& text, const Quantity& 
     if (Quantity* q = boxField(index)) *q = value;
 }
 
-Quantity* frmDigitalMomentum::boxField(int index) {
-    for (const DlmBinding& b : DlmBindings)
-        if (b.input == index) return &(Case.*b.field);
-    return nullptr;
-}
+Quantity* frmDigitalMomentum::boxField(int index) { return FieldOf(DlmBindings, Case, index); }
 
 void frmDigitalMomentum::Label5_Click(int index, bool allInputs) {
     if (index == 25) showModeDisplay();
