@@ -123,7 +123,7 @@ void frmCrush::Command_Click(int index) {
             AverageCrushCount = countFits ? int(count) : 0;
             AverageCrushValues.push_back(AverageValueTyped.or0());
             ++AverageCrushEntry;
-            Label106(0)->setText(QStringLiteral("C%1").arg(AverageCrushEntry));
+            Label106(out::MeasurementCaption)->setText(QStringLiteral("C%1").arg(AverageCrushEntry));
             if (AverageCrushEntry <= AverageCrushCount) {
                 // The next measurement starts from an empty input.
                 TextS->clear();
@@ -480,7 +480,7 @@ void frmCrush::Check5_Click(int index) {
     QCheckBox* box = Check5(index);
     if (!box || index != CurrentVehicle) return;
     if (box->isChecked() && ctx().ComputeReady) {
-        const bool inches = Option5(2)->isChecked();
+        const bool inches = Option5(cmd::ZoneInches)->isChecked();
         for (int i = 1; i <= CrushPointCount[size_t(CurrentVehicle)]; ++i) {
             if (ZoneRowPasses(i, inches)) continue;
             {

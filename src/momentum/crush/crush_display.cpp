@@ -238,8 +238,8 @@ void frmCrush::showResults() {
             LabelV(i)->setText(t.speedCells[size_t(i)]);
             LabelV(i)->show();
         }
-        Label83(4)->show();
-        Label83(5)->show();
+        Label83(out::ColmSpeeds12)->show();
+        Label83(out::ColmSpeeds34)->show();
         ColmPageEnabled = 1;
         enableHandOvers(true);
     } else {
@@ -248,8 +248,8 @@ void frmCrush::showResults() {
                 "Approach Angles, Restitution (e), and Common Closing Speed for the Line of Action of the Collision "
                 "Forces in a Central Collision (PDOFs intersect CGs of V1&V2)"));
         for (int i = 1; i <= 4; ++i) LabelV(i)->hide();
-        Label83(4)->hide();
-        Label83(5)->hide();
+        Label83(out::ColmSpeeds12)->hide();
+        Label83(out::ColmSpeeds34)->hide();
     }
 }
 
@@ -331,8 +331,8 @@ void frmCrush::runBalance() {
     TestPanelOpen = 1;
     Command_Click(cmd::TestCrash);
     ComputeCrash3();
-    Vehicle_Click(2);
-    Vehicle_Click(1);
+    Vehicle_Click(cmd::Vehicle2);
+    Vehicle_Click(cmd::Vehicle1);
     Frame3->hide();
     if (BalanceBothPending == 1) {
         Frame3->setStyleSheet(QStringLiteral("QGroupBox { background-color: rgb(192, 255, 255); }"));

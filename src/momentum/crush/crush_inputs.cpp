@@ -238,7 +238,7 @@ void frmCrush::StoreVehicleInputs(int index) {
 void frmCrush::StoreCrushGridCell(int index) {
     ProgramContext& c = ctx();
     if (!c.ComputeReady) return;
-    CurrentVehicle = Vehicle(2)->isChecked() ? 2 : 1;
+    CurrentVehicle = Vehicle(cmd::Vehicle2)->isChecked() ? 2 : 1;
     CrushVehicleData& d = cur();
     const Quantity* typed = rowField(GridBase + index);
     const double v = typed ? typed->or0() : 0;  // depths and positions in inches
@@ -305,7 +305,7 @@ void frmCrush::StoreTestInput(int index, const QString& typed) {
         // "0" asks for the average of measured C values.
         Frame(panel::Test)->hide();
         Frame(panel::AverageCrush)->show();
-        Label106(0)->setText(QStringLiteral("C1"));
+        Label106(out::MeasurementCaption)->setText(QStringLiteral("C1"));
         AverageCrushCount = 0;
         AverageCrushEntry = 0;
         AverageCrushValues.clear();

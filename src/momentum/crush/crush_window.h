@@ -71,6 +71,9 @@ inline constexpr int Defaults = 0, Balance = 1, BalanceOk = 2, BalanceClose = 3,
 inline constexpr int ColmClear = 6, ColmCompute = 7;
 // The centroid methods Option4(i): "MO", "PE", "ME".
 inline constexpr int CentroidMo = 1, CentroidPe = 2, CentroidMe = 3;
+// The zone unit Option5(i) and the vehicle choice Vehicle(i) (3 and 4 repeat them on the
+// diagram).
+inline constexpr int ZonePercent = 1, ZoneInches = 2, Vehicle1 = 1, Vehicle2 = 2;
 }  // namespace cmd
 // The single labels Out(i) the results and units show in.
 namespace out {
@@ -78,6 +81,10 @@ inline constexpr int StiffnessG = 99, Energy1 = 93, Energy2 = 94, BarrierSpeed1 
 // The COLM row Label79(i) and the balance panel's lines Label132(i).
 inline constexpr int ColmAnglesLine = 0, ColmClosingSpeed = 1, BalanceNothingMissing = 0, BalanceHeading = 1;
 inline constexpr int ForceCaption = 60, Force1 = 61, Force2 = 62, AnglesCaption = 78, BalanceUnit = 130;
+// The weight input's caption, the test weight's unit, the average panel's measurement
+// caption Label106 and the COLM speed captions Label83.
+inline constexpr int WeightCaption = 24, TestWeightUnit = 126, MeasurementCaption = 0;
+inline constexpr int ColmSpeeds12 = 4, ColmSpeeds34 = 5;
 }  // namespace out
 
 // The typed vehicle inputs of one vehicle, in internal units (lb, in, lbf/in, lbf/in^2,
