@@ -39,7 +39,7 @@ void frmDigitalMomentum::setBox(int index, const QString& text, const Quantity& 
 Quantity* frmDigitalMomentum::boxField(int index) { return FieldOf(DlmBindings, Case, index); }
 
 void frmDigitalMomentum::Label5_Click(int index, bool allInputs) {
-    if (index == 25) showModeDisplay();
+    if (index == box::PdofA1) showModeDisplay();
     const auto pass = [&](int i) {
         // A box the current mode does not take keeps its text.
         const Quantity* q = boxField(i);

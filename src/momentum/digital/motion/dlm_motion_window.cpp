@@ -131,7 +131,7 @@ bool OpenWindowMotionFile(frmDigitalMomentum& w, int vehicle, const QString& pat
     D.RedrawEnabled = false;
     // The window turns to the analytical mode whether or not the file can be read.
     D.AnalyticalMode = 1;
-    w.Label5_Click(25);
+    w.Label5_Click(box::PdofA1);
     const MotionChoice choice = TakeMotionFile(path);
     m.motion[v] = choice.motion;
     if (choice.SpnLoaded && choice.speed) {
