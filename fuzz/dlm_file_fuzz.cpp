@@ -55,7 +55,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
         d.AnalyticalModeOn = analytical;
         d.displayUnit = r.displayUnit.value_or(DisplayUnit::Fps);
         for (int i = FirstValueBox; i <= LastValueBox; ++i)
-            if (r.values[size_t(i)]) TakeInput(d, i, NumberText(*r.values[size_t(i)]), fmt);
+            if (r.values[size_t(i)]) TakeValue(d, i, *r.values[size_t(i)], fmt);
         if (!analytical) {
             const Headings h = CoordinateModeHeadings(d);
             for (double a : {h.AngleA1, h.AngleA2, h.AngleA3, h.AngleA4}) {
@@ -75,14 +75,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
                                                      d.VehicleWeight[2], d.AngleA2, d.AngleA3, d.AngleA4);
         RequireFiniteOrNone(dv.DeltaVSpeedV3, "a DeltaV-mode speed is finite");
         RequireFiniteOrNone(dv.DeltaVSpeedV4, "a DeltaV-mode speed is finite");
-        const SwapBoxes swapped = SwapVehicleBoxes({NumberText(d.AngleA1),
-                                                    NumberText(d.AngleA2),
-                                                    NumberText(d.AngleA3),
-                                                    NumberText(d.AngleA4),
-                                                    {},
-                                                    {},
-                                                    {},
-                                                    {}});
+        const SwapBoxes swapped = SwapVehicleBoxes({d.AngleA1, d.AngleA2, d.AngleA3, d.AngleA4});
         for (const QString& a : {swapped.A1, swapped.A2, swapped.A3, swapped.A4})
             fuzz::RequireFinite(ReadNumber(a), "a swapped angle reads as a number");
     }

@@ -7,6 +7,7 @@
 
 #include "core/keypad.h"
 #include "core/program_context.h"
+#include "forms/field_rows.h"
 #include "forms/form.h"
 #include "forms/form_builder.h"
 #include "forms/number_pad.h"
@@ -477,6 +478,22 @@ TEST_F(InputWordTest, StiffnessInputsFollowTheWeightAndLengthUnits) {
     EXPECT_EQ(StiffnessUnitLabel(InputUnit::StiffnessPerArea, s), "N/cm^2 ");
     test::TypeOver(*w, 3, QStringLiteral("4.448221615"), 0);  // 1 N/cm^2
     EXPECT_NEAR(w->stiffnessB.or0(), 2.54 * 2.54, 1e-9);
+}
+
+// A table of rows binds each control to its field and finds the field again.
+TEST(FieldRowsTest, RowsBindAndFindTheirFields) {
+    const FieldRow<TripCase> rows[] = {{1, InputUnit::Speed, &TripCase::speed},
+                                       {4, InputUnit::None, &TripCase::percent}};
+    TripCase c;
+    const std::vector<InputField> fields = FieldsOf(rows, c, InputField::Kind::Kept);
+    ASSERT_EQ(fields.size(), 2u);
+    EXPECT_EQ(fields[0].index, 1);
+    EXPECT_EQ(fields[0].unit, InputUnit::Speed);
+    EXPECT_EQ(fields[0].field, &c.speed);
+    EXPECT_EQ(fields[1].kind, InputField::Kind::Kept);
+    EXPECT_EQ(fields[1].field, &c.percent);
+    EXPECT_EQ(FieldOf(rows, c, 4), &c.percent);
+    EXPECT_EQ(FieldOf(rows, c, 2), nullptr);
 }
 
 }  // namespace

@@ -111,25 +111,34 @@ void frmCrush::Command_Click(int index) {
             OpenHelpPdf(QStringLiteral("CRUSHFormulae.pdf"));
             return;
         case 5: {
+            // A count beyond any number of measurements is none.
+            const double count = AverageCountTyped.or0();
+            const bool countFits = std::isfinite(count) && std::fabs(count) < 32768;
             if (AverageCrushEntry < 1) {
-                AverageCrushCount = int(std::nearbyint(Val(Label(in::AverageCount)->caption())));
+                AverageCrushCount = countFits ? int(std::nearbyint(count)) : 0;
                 AverageCrushEntry = 1;
                 AverageCrushValues.clear();
             }
-            if (Label(in::AverageValue)->isBlank()) return;
-            AverageCrushCount = int(Val(Label(in::AverageCount)->caption()));
-            AverageCrushValues.push_back(Val(Label(in::AverageValue)->caption()));
+            if (!AverageValueTyped.given()) return;
+            AverageCrushCount = countFits ? int(count) : 0;
+            AverageCrushValues.push_back(AverageValueTyped.or0());
             ++AverageCrushEntry;
-            Label106(0)->setText(QStringLiteral("C%1").arg(AverageCrushEntry));
+            Label106(out::MeasurementCaption)->setText(QStringLiteral("C%1").arg(AverageCrushEntry));
             if (AverageCrushEntry <= AverageCrushCount) {
+                // The next measurement starts from an empty input.
                 TextS->clear();
+                Label(in::AverageValue)->setCaption({});
+                AverageValueTyped.clear();
                 return;
             }
             Frame(panel::AverageCrush)->hide();
             Frame(panel::Test)->show();
             if (const std::optional<double> avg = TrapezoidAverageCrush(AverageCrushValues)) {
+                // The average keeps every digit; its input shows it cut.
                 double shown = *avg;
-                Label(in::TestAverageCrush)->setCaption(FormatDecimals(shown, c.settings).trimmed());
+                const QString caption = FormatDecimals(shown, c.settings).trimmed();
+                showVehicleInput(in::TestAverageCrush, caption, KeptInUnit(InputUnit::Inches, *avg, c.settings));
+                StoreTestInput(in::TestAverageCrush, caption);
             }
             AverageCrushEntry = 0;
             Label_Click(in::TestAverageCrush);
@@ -227,7 +236,7 @@ void frmCrush::Command3_Click(int index) {
     ProgramContext& c = ctx();
     switch (index) {
         case 0: {
-            const double category = Val(Label(in::Category)->caption());
+            const double category = rows().category.or0();
             if (category > 0 && category < 12) {
                 if (Ask(QStringLiteral("Proceeding will reset the Category defaults for this vehicle!"),
                         MsgIcon::Warning, MsgButtons::OkCancel) == answer::Cancel)
@@ -344,10 +353,10 @@ void frmCrush::ShowBalancePanel() {
     };
     int filled = 0;
     for (int i = 1; i <= CrushPoints; ++i)
-        if (!Label(GridBase + i)->isBlank()) ++filled;
+        if (Rows[size_t(CurrentVehicle)].depths[size_t(i)].given()) ++filled;
     if (filled < 2) need(3);
     if (!(d.damageWidth > 0)) need(4);
-    if (Label(in::Pdof)->isBlank()) need(5);
+    if (!rows().pdof.given()) need(5);
     if (!(d.weight > 0)) need(6);
     Text2->setFocus();
     Text2->selectAll();
@@ -398,7 +407,8 @@ void frmCrush::Option4_Click(int index) {
     }
     CentroidMethod = index == 1 ? 20 : index == 2 ? 12 : 6;
     for (int i = 1; i < CrushPoints; ++i)
-        if (Val(Label(GridBase + 40 + i)->caption()) == 0) Label(GridBase + 40 + i)->setCaption(QStringLiteral("100"));
+        if (rows().segmentPercents[size_t(i)].or0() == 0)
+            showVehicleInput(GridBase + 2 * CrushPoints + i, QStringLiteral("100"), 100);
     Command6->setEnabled(CentroidMethod == 20);
     ComputeCrash3();
 }
@@ -470,7 +480,7 @@ void frmCrush::Check5_Click(int index) {
     QCheckBox* box = Check5(index);
     if (!box || index != CurrentVehicle) return;
     if (box->isChecked() && ctx().ComputeReady) {
-        const bool inches = Option5(2)->isChecked();
+        const bool inches = Option5(cmd::ZoneInches)->isChecked();
         for (int i = 1; i <= CrushPointCount[size_t(CurrentVehicle)]; ++i) {
             if (ZoneRowPasses(i, inches)) continue;
             {
@@ -598,8 +608,10 @@ void frmCrush::readDazTransfer() {
     }
     Label(in::Description)->setCaption(description.trimmed());
     Label(in::Description)->setToolTip(description.trimmed());
-    const int inputs[] = {3, 10, 11, 12, 13, 14, 15, 16};
-    for (size_t k = 0; k < values.size(); ++k) Label(inputs[k])->setCaption(inputCaption(inputs[k], values[k]));
+    const int inputs[] = {in::Weight, in::Wheelbase, in::CgToFrontAxle, in::CgToFront,
+                          in::Length, in::Width,     in::FrontTrack,    in::RearTrack};
+    for (size_t k = 0; k < values.size(); ++k)
+        showVehicleInput(inputs[k], inputCaption(inputs[k], values[k]), values[k]);
     storeImported();
 }
 
@@ -616,15 +628,16 @@ void frmCrush::readExchangeFile(int n) {
     double overhang = item(16);
     const double toAxle = p > 0 ? wheelbase - wheelbase * p / 100 : wheelbase / 2;
     if (overhang == 0) overhang = (length - wheelbase) / 2;
-    const std::pair<int, double> shown[] = {{3, weight},     {13, length},  {14, width},
-                                            {10, wheelbase}, {11, toAxle},  {12, toAxle + overhang},
-                                            {15, item(18)},  {16, item(19)}};
-    for (const auto& [i, v] : shown) Label(i)->setCaption(inputCaption(i, v));
+    const std::pair<int, double> shown[] = {{in::Weight, weight},        {in::Length, length},
+                                            {in::Width, width},          {in::Wheelbase, wheelbase},
+                                            {in::CgToFrontAxle, toAxle}, {in::CgToFront, toAxle + overhang},
+                                            {in::FrontTrack, item(18)},  {in::RearTrack, item(19)}};
+    for (const auto& [i, v] : shown) showVehicleInput(i, inputCaption(i, v), v);
     storeImported();
 }
 
 void frmCrush::storeImported() {
-    // Every imported caption is stored now, whether or not the description differs
+    // Every imported value is stored now, whether or not the description differs
     // from what the edit box holds.
     StoreVehicleInputs(in::Description);
     Label_Click(in::Description);

@@ -99,8 +99,8 @@ void frmCrush::ComputeCrash3() {
             if (!used) {
                 seg->setBackColor(palette().color(QPalette::Light));
             } else {
-                seg->setBackColor(seg->caption() == QLatin1String("100") ? QColor(255, 255, 192)
-                                                                         : QColor(255, 192, 255));
+                const bool whole = rows().segmentPercents[size_t(i - 1)] == Quantity(100.0);
+                seg->setBackColor(whole ? QColor(255, 255, 192) : QColor(255, 192, 255));
             }
         }
     }
@@ -238,8 +238,8 @@ void frmCrush::showResults() {
             LabelV(i)->setText(t.speedCells[size_t(i)]);
             LabelV(i)->show();
         }
-        Label83(4)->show();
-        Label83(5)->show();
+        Label83(out::ColmSpeeds12)->show();
+        Label83(out::ColmSpeeds34)->show();
         ColmPageEnabled = 1;
         enableHandOvers(true);
     } else {
@@ -248,8 +248,8 @@ void frmCrush::showResults() {
                 "Approach Angles, Restitution (e), and Common Closing Speed for the Line of Action of the Collision "
                 "Forces in a Central Collision (PDOFs intersect CGs of V1&V2)"));
         for (int i = 1; i <= 4; ++i) LabelV(i)->hide();
-        Label83(4)->hide();
-        Label83(5)->hide();
+        Label83(out::ColmSpeeds12)->hide();
+        Label83(out::ColmSpeeds34)->hide();
     }
 }
 
@@ -259,8 +259,8 @@ void frmCrush::showStiffnessG() {
     ProgramContext& c = ctx();
     const bool ready = c.ComputeReady;
     c.ComputeReady = false;
-    Label(in::StiffnessA)->setCaption(inputCaption(7, cur().stiffnessA));
-    Label(in::StiffnessB)->setCaption(inputCaption(8, cur().stiffnessB));
+    showVehicleInput(in::StiffnessA, inputCaption(in::StiffnessA, cur().stiffnessA), cur().stiffnessA);
+    showVehicleInput(in::StiffnessB, inputCaption(in::StiffnessB, cur().stiffnessB), cur().stiffnessB);
     c.ComputeReady = ready;
     double g = cur().stiffnessG;
     Out(out::StiffnessG)->setText(FormatDecimals(g, c.settings));
@@ -331,8 +331,8 @@ void frmCrush::runBalance() {
     TestPanelOpen = 1;
     Command_Click(cmd::TestCrash);
     ComputeCrash3();
-    Vehicle_Click(2);
-    Vehicle_Click(1);
+    Vehicle_Click(cmd::Vehicle2);
+    Vehicle_Click(cmd::Vehicle1);
     Frame3->hide();
     if (BalanceBothPending == 1) {
         Frame3->setStyleSheet(QStringLiteral("QGroupBox { background-color: rgb(192, 255, 255); }"));
@@ -365,7 +365,8 @@ void frmCrush::caseLoaded() {
         Label(in::ColmAngle2 + int(k))
             ->setCaption(ColmAngles[k].given() ? NumberText(ColmAngles[k].or0()).trimmed() : QString());
     // Every input is shown afresh from the file's values.
-    for (int i = 1; i <= 20; ++i) Label(i)->setCaption({});
+    Label(in::Description)->setCaption({});
+    for (int i = in::Category; i <= in::LastVehicleInput; ++i) showVehicleInput(i, {}, 0);
     // The edit box no longer holds the old vehicle's text; the refresh that follows a
     // load starts editing afresh.
     TextS->hide();

@@ -27,9 +27,7 @@ QString ShownCaption(const Shown& shown, const Settings& s) {
 
 QString PlainCaption(double v) { return NumberText(v).trimmed(); }
 
-using Converter = void (*)(double&, const Settings&);
-
-// The converter of vehicle input i (1 to 20) and the field it keeps its value in.
+// The field of CrushVehicleData vehicle input i (3 to 20, 41 to 45) keeps its value in.
 double* VehicleField(CrushVehicleData& d, int i) {
     switch (i) {
         case 3:
@@ -80,26 +78,6 @@ double* VehicleField(CrushVehicleData& d, int i) {
             return &d.test.damageWidth;
         default:
             return nullptr;
-    }
-}
-
-Converter VehicleConverter(int i) {
-    switch (i) {
-        case 3:
-        case 44:
-            return &InWeight;
-        case 6:
-        case 9:
-            return &InIdentity;
-        case 7:
-            return &InStiffnessPerLength;
-        case 8:
-            return &InStiffnessPerArea;
-        case 41:
-        case 42:
-            return &InSpeed;
-        default:
-            return &InLengthIn;
     }
 }
 
@@ -214,11 +192,11 @@ void frmCrush::inputChanged(int index, const QString& text, double) {
             StoreCrushGridCell(index - GridBase);
             break;
         case 6:
-            StoreTestInput(index);
+            StoreTestInput(index, text);
             break;
         case 7:
-            if (index == 46) {
-                AverageCrushCount = RoundHalfEven(Val(text));
+            if (index == in::AverageCount) {
+                AverageCrushCount = RoundHalfEven(AverageCountTyped.or0());
                 AverageCrushEntry = 1;
                 AverageCrushValues.clear();
             }
@@ -240,21 +218,19 @@ void frmCrush::inputChanged(int index, const QString& text, double) {
 void frmCrush::StoreVehicleInputs(int index) {
     ProgramContext& c = ctx();
     if (!c.ComputeReady) return;
-    const Settings& s = c.settings;
     CrushVehicleData& d = cur();
-    if (index == 6) {
+    const CrushVehicleRows& r = rows();
+    if (index == in::Pdof) {
         // A new PDOF: the energy multiplier is chosen again for it.
         d.energyMultiplier = 0;
         Frame(panel::Caution)->hide();
     }
     d.description = Label(in::Description)->caption();
     Label(in::Description)->setToolTip(d.description);
-    d.category = RoundHalfEven(Val(Label(in::Category)->caption()));
-    for (int i = 3; i <= 20; ++i) {
-        double v = Val(Label(i)->caption());
-        VehicleConverter(i)(v, s);
-        *VehicleField(d, i) = v;
-    }
+    d.category = RoundHalfEven(r.category.or0());
+    for (const VehicleRow& row : VehicleRows)
+        if (row.input >= in::Weight && row.input <= in::LastVehicleInput)
+            *VehicleField(d, row.input) = (r.*row.field).or0();
     d.cgToRear = RearDistance(d.vehicleLength, d.cgToFront);
     ComputeCrash3();
 }
@@ -262,10 +238,10 @@ void frmCrush::StoreVehicleInputs(int index) {
 void frmCrush::StoreCrushGridCell(int index) {
     ProgramContext& c = ctx();
     if (!c.ComputeReady) return;
-    CurrentVehicle = Vehicle(2)->isChecked() ? 2 : 1;
+    CurrentVehicle = Vehicle(cmd::Vehicle2)->isChecked() ? 2 : 1;
     CrushVehicleData& d = cur();
-    double v = Val(Label(GridBase + index)->caption());
-    if (index < 41) InLengthIn(v, c.settings);
+    const Quantity* typed = rowField(GridBase + index);
+    const double v = typed ? typed->or0() : 0;  // depths and positions in inches
     if (index >= 1 && index <= 20)
         d.crush.depths[size_t(index)] = v;
     else if (index >= 21 && index <= 40)
@@ -283,7 +259,7 @@ void frmCrush::CountCrushPoints() {
     // The count is the last filled C cell; with none filled there are no points.
     int count = 0;
     for (int i = 1; i <= CentroidMethod && i <= CrushPoints; ++i) {
-        if (!Label(GridBase + i)->isBlank()) {
+        if (rowField(GridBase + i)->given()) {
             count = i;
         } else {
             d.crush.depths[size_t(i)] = Blank;
@@ -297,21 +273,22 @@ void frmCrush::StoreZoneCell(int k, bool zoneValue) {
     if (k < 1 || k > ZoneCells) return;
     CrushVehicleData& d = cur();
     if (!zoneValue) {
-        d.crush.zonePercents[size_t(k)] = Val(Label(ZonePercentBase + k)->caption());
+        d.crush.zonePercents[size_t(k)] = rows().zonePercents[size_t(k)].or0();
         return;
     }
-    double v = Val(Label(ZoneBase + k)->caption());
-    if (k > 60) InLengthIn(v, ctx().settings);
-    d.crush.zoneValues[size_t(k)] = v;
+    d.crush.zoneValues[size_t(k)] = rows().zoneValues[size_t(k)].or0();  // depths in inches
     ColourZoneRow((k - 1) % 20 + 1, k > 60);
 }
 
 bool frmCrush::ZoneRowPasses(int point, bool inches) const {
     const int first = inches ? 60 + point : point;
     double total = 0;
-    for (int z = 0; z < 3; ++z) total += Val(Label(ZoneBase + first + 20 * z)->caption());
-    const double target = inches ? Val(Label(GridBase + point)->caption()) : 100.0;
-    return total == target;
+    const CrushVehicleRows& r = Rows[size_t(CurrentVehicle)];
+    for (int z = 0; z < 3; ++z) total += r.zoneValues[size_t(first + 20 * z)].or0();
+    const double target = inches ? r.depths[size_t(point)].or0() : 100.0;
+    // The depths are kept in inches: a row typed in centimetres that totals its depth
+    // may differ from it in the last digit.
+    return std::fabs(total - target) <= 1e-12 * std::max(1.0, std::fabs(target));
 }
 
 void frmCrush::ColourZoneRow(int point, bool inches) {
@@ -322,28 +299,22 @@ void frmCrush::ColourZoneRow(int point, bool inches) {
     for (int z = 0; z < 3; ++z) Label(ZoneBase + first + 20 * z)->setBackColor(colour);
 }
 
-void frmCrush::StoreTestInput(int index) {
+void frmCrush::StoreTestInput(int index, const QString& typed) {
     CrushVehicleData& d = cur();
-    if (index == 43 && Label(in::TestAverageCrush)->caption() == QLatin1String("0")) {
+    if (index == in::TestAverageCrush && typed == QLatin1String("0")) {
         // "0" asks for the average of measured C values.
         Frame(panel::Test)->hide();
         Frame(panel::AverageCrush)->show();
-        Label106(0)->setText(QStringLiteral("C1"));
+        Label106(out::MeasurementCaption)->setText(QStringLiteral("C1"));
         AverageCrushCount = 0;
         AverageCrushEntry = 0;
         AverageCrushValues.clear();
         Label_Click(in::AverageCount);
         return;
     }
-    if (double* field = VehicleField(d, index)) {
-        const QString caption = Label(index)->caption();
-        double v = Blank;
-        if (!caption.isEmpty()) {
-            v = Val(caption);
-            VehicleConverter(index)(v, ctx().settings);
-        }
-        *field = v;
-    }
+    double* field = VehicleField(d, index);
+    const Quantity* row = rowField(index);
+    if (field && row) *field = row->given() ? row->or0() : Blank;
     // "OK" only while every test value is given: a blank one (the marker) would enter
     // the stiffness as a large negative number.
     const bool all =
@@ -352,11 +323,51 @@ void frmCrush::StoreTestInput(int index) {
 }
 
 void frmCrush::StoreEnergyMultiplier() {
-    cur().energyMultiplier = Val(Label(MultiplierInput)->caption());
+    cur().energyMultiplier = MultiplierTyped.or0();
     Command(cmd::CautionOk)->setEnabled(true);
 }
 
 // ---- Showing the current vehicle ------------------------------------------------------
+
+Quantity* frmCrush::rowField(int index) {
+    CrushVehicleRows& r = rows();
+    if (index > GridBase && index < ZoneBase) {
+        const int i = index - GridBase;
+        if (i <= CrushPoints) return &r.depths[size_t(i)];
+        if (i <= 2 * CrushPoints) return i - CrushPoints >= 2 ? &r.positions[size_t(i - CrushPoints)] : nullptr;
+        if (i < 3 * CrushPoints) return &r.segmentPercents[size_t(i - 2 * CrushPoints)];
+        return nullptr;
+    }
+    if (index > ZoneBase && index <= ZoneBase + ZoneCells) return &r.zoneValues[size_t(index - ZoneBase)];
+    if (index > ZonePercentBase && index <= ZonePercentBase + ZoneCells)
+        return &r.zonePercents[size_t(index - ZonePercentBase)];
+    return FieldOf(VehicleRows, r, index);
+}
+
+std::vector<std::pair<int, InputUnit>> frmCrush::cellInputs() const {
+    std::vector<std::pair<int, InputUnit>> cells;
+    for (int i = 1; i <= CrushPoints; ++i) {
+        cells.emplace_back(GridBase + i, InputUnit::Inches);
+        if (i >= 2) cells.emplace_back(GridBase + CrushPoints + i, InputUnit::Inches);
+        if (i < CrushPoints) cells.emplace_back(GridBase + 2 * CrushPoints + i, InputUnit::None);
+    }
+    for (int k = 1; k <= ZoneCells; ++k) {
+        // The last three zones are depths in the length unit.
+        cells.emplace_back(ZoneBase + k, k > ZoneCells / 2 ? InputUnit::Inches : InputUnit::None);
+        cells.emplace_back(ZonePercentBase + k, InputUnit::None);
+    }
+    return cells;
+}
+
+void frmCrush::bindVehicleRows() {
+    for (const VehicleRow& row : VehicleRows) rebindInput(row.input, &(rows().*row.field));
+    for (const auto& [index, unit] : cellInputs()) rebindInput(index, rowField(index));
+}
+
+void frmCrush::showVehicleInput(int index, const QString& caption, double v) {
+    if (ValueLabel* l = Label(index)) l->setCaption(caption);
+    if (Quantity* q = rowField(index)) *q = caption.isEmpty() ? Quantity() : Quantity(v);
+}
 
 QString frmCrush::inputCaption(int index, double v) const {
     const Settings& s = ctx().settings;
@@ -371,44 +382,44 @@ void frmCrush::showMainInput(int i) {
     const Settings& s = ctx().settings;
     CrushVehicleData& d = cur();
     ValueLabel* l = Label(i);
-    if (!l) return;
-    if (i >= 41 && i <= 45) {
-        const double v = *VehicleField(d, i);
-        l->setCaption(v > 0 ? ShownCaption(VehicleShown(i, v, s), s) : QString());
-        return;
-    }
-    if (i == 6) {
-        l->setCaption(PlainCaption(d.pdof));
-        return;
-    }
     double* field = VehicleField(d, i);
-    if (!field) return;
+    if (!l || !field) return;
     const double v = *field;
-    const bool show = i == 5 ? v != 0 : v > 0;
+    if (i >= in::TestSpeed && i <= in::TestDamageWidth) {
+        showVehicleInput(i, v > 0 ? ShownCaption(VehicleShown(i, v, s), s) : QString(), v);
+        return;
+    }
+    if (i == in::Pdof) {
+        showVehicleInput(i, PlainCaption(d.pdof), d.pdof);
+        return;
+    }
+    const bool show = i == in::DamageOffset ? v != 0 : v > 0;
     if (!(show || !l->isBlank())) return;
-    if (i == 9) {
+    if (i == in::YawRadius) {
         double shown = v;
-        l->setCaption(FormatDecimals(shown, s).trimmed());
+        showVehicleInput(i, FormatDecimals(shown, s).trimmed(), v);
         return;
     }
     const Shown shown = VehicleShown(i, v, s);
-    l->setCaption(ShownCaption(shown, s));
-    if (i == 7 || i == 8) l->setToolTip(shown.text.mid(NumberText(shown.value).size()).trimmed());
+    showVehicleInput(i, ShownCaption(shown, s), v);
+    if (i == in::StiffnessA || i == in::StiffnessB)
+        l->setToolTip(shown.text.mid(NumberText(shown.value).size()).trimmed());
 }
 
 void frmCrush::ShowVehicleInputs() {
     ProgramContext& c = ctx();
     CrushVehicleData& d = cur();
     c.ComputeReady = false;
+    bindVehicleRows();
     Label(in::Description)->setCaption(d.description);
     Label(in::Description)->setToolTip(d.description.isEmpty() ? QStringLiteral("Description") : d.description);
     if (d.category > 0) {
         double cat = d.category;
-        Label(in::Category)->setCaption(FormatDecimals(cat, c.settings).trimmed());
+        showVehicleInput(in::Category, FormatDecimals(cat, c.settings).trimmed(), d.category);
     }
-    for (int i = 3; i <= 20; ++i) {
+    for (int i = in::Weight; i <= in::LastVehicleInput; ++i) {
         showMainInput(i);
-        if (i == 12) {
+        if (i == in::CgToFront) {
             // The length and the rear distance complete each other.
             CompleteLength(d);
         }
@@ -419,7 +430,7 @@ void frmCrush::ShowVehicleInputs() {
             Label(in::ColmAngle2 + int(k))->setCaption(PlainCaption(ColmAngles[k].or0()));
     c.ComputeReady = true;
     for (int i = 1; i <= CrushPoints; ++i)
-        if (Label(GridBase + i)->isBlank()) d.crush.depths[size_t(i)] = d.crush.positions[size_t(i)] = Blank;
+        if (!rowField(GridBase + i)->given()) d.crush.depths[size_t(i)] = d.crush.positions[size_t(i)] = Blank;
     ComputeCrash3();
 }
 
@@ -427,16 +438,17 @@ void frmCrush::BlankUnsetInputs() {
     ProgramContext& c = ctx();
     CrushVehicleData& d = cur();
     c.ComputeReady = false;
+    bindVehicleRows();
     if (d.description.isEmpty()) {
         Label(in::Description)->setCaption({});
         Label(in::Description)->setToolTip(QStringLiteral("Description"));
     }
-    if (d.category <= 0) Label(in::Category)->setCaption({});
-    for (int i = 3; i <= 20; ++i) {
+    if (d.category <= 0) showVehicleInput(in::Category, {}, 0);
+    for (int i = in::Weight; i <= in::LastVehicleInput; ++i) {
         const double v = *VehicleField(d, i);
-        const bool unset = (i == 17 || i == 18) ? v == 0 : !(v > 0);
-        if (unset) Label(i)->setCaption({});
-        if (i == 13) d.cgToRear = RearDistance(d.vehicleLength, d.cgToFront);
+        const bool unset = (i == in::TireRadiusFront || i == in::TireRadiusRear) ? v == 0 : !(v > 0);
+        if (unset) showVehicleInput(i, {}, 0);
+        if (i == in::Length) d.cgToRear = RearDistance(d.vehicleLength, d.cgToFront);
     }
     c.ComputeReady = true;
 }
@@ -445,23 +457,30 @@ void frmCrush::showCrushGrid() {
     const Settings& s = ctx().settings;
     CrushVehicleData& d = cur();
     auto length = [&](double v) { return IsBlankCrushValue(v) ? QString() : ShownCaption(FmtLengthIn(v, s), s); };
+    bindVehicleRows();
     for (int i = 1; i <= CrushPoints; ++i) {
-        Label(GridBase + i)->setCaption(length(d.crush.depths[size_t(i)]));
-        if (i >= 2) Label(GridBase + 20 + i)->setCaption(length(d.crush.positions[size_t(i)]));
+        const double depth = d.crush.depths[size_t(i)], position = d.crush.positions[size_t(i)];
+        showVehicleInput(GridBase + i, length(depth), depth);
+        if (i >= 2) showVehicleInput(GridBase + CrushPoints + i, length(position), position);
         if (i < CrushPoints) {
             const double p = d.crush.segmentPercents[size_t(i)];
-            Label(GridBase + 40 + i)->setCaption(p > 0 ? PlainCaption(p) : QStringLiteral("100"));
+            showVehicleInput(GridBase + 2 * CrushPoints + i, p > 0 ? PlainCaption(p) : QStringLiteral("100"),
+                             p > 0 ? p : 100);
         }
     }
     for (int k = 1; k <= ZoneCells; ++k) {
         const double z = d.crush.zoneValues[size_t(k)];
         double shown = z;
-        Label(ZoneBase + k)
-            ->setCaption(z == 0   ? QString()
-                         : k > 60 ? ShownCaption(FmtLengthIn(z, s), s)
-                                  : FormatDecimals(shown, s).trimmed());
-        double p = d.crush.zonePercents[size_t(k)];
-        Label(ZonePercentBase + k)->setCaption(p > 0 ? FormatDecimals(p, s).trimmed() : QStringLiteral("100"));
+        showVehicleInput(ZoneBase + k,
+                         z == 0              ? QString()
+                         : k > ZoneCells / 2 ? ShownCaption(FmtLengthIn(z, s), s)
+                                             : FormatDecimals(shown, s).trimmed(),
+                         z);
+        // The caption is cut to the configured decimals; the field keeps every digit.
+        const double percent = d.crush.zonePercents[size_t(k)];
+        double cut = percent;
+        showVehicleInput(ZonePercentBase + k, percent > 0 ? FormatDecimals(cut, s).trimmed() : QStringLiteral("100"),
+                         percent > 0 ? percent : 100);
     }
     const QSignalBlocker b4(Check4(CurrentVehicle)), b5(Check5(CurrentVehicle));
     Check4(CurrentVehicle)->setChecked(d.crush.equidistant);

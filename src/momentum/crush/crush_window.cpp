@@ -94,6 +94,16 @@ void frmCrush::build() {
     buildCrushGrid();
     buildZonePanel();
     buildPanels();
+    // The vehicle inputs keep their typed values in the vehicle on show's fields; the
+    // window shows them itself (cut to the configured decimals), so the form never
+    // shows them anew.
+    std::vector<InputField> vehicleFields = FieldsOf(VehicleRows, rows(), InputField::Kind::Kept);
+    for (const auto& [index, unit] : cellInputs())
+        vehicleFields.emplace_back(index, unit, rowField(index), InputField::Kind::Kept);
+    vehicleFields.emplace_back(MultiplierInput, InputUnit::None, &MultiplierTyped, InputField::Kind::Kept);
+    vehicleFields.emplace_back(in::AverageCount, InputUnit::None, &AverageCountTyped, InputField::Kind::Kept);
+    vehicleFields.emplace_back(in::AverageValue, InputUnit::None, &AverageValueTyped, InputField::Kind::Kept);
+    addInputFields(vehicleFields);
     middle->addWidget(Frame(panel::Measurements));
     middle->addWidget(Frame(panel::Test));
     middle->addWidget(Frame(panel::AverageCrush));
@@ -248,7 +258,7 @@ void frmCrush::buildVehicleInputs(QWidget* page) {
     for (int i = 1; i <= 20; ++i) {
         const InputRow r = in.input(Label, i, QString::fromLatin1(captions[i]));
         Out.add(1000 + i, r.caption);
-        if (i == 3) Out.add(24, r.caption);
+        if (i == 3) Out.add(out::WeightCaption, r.caption);
         if (i == 7) {
             // G beside the stiffness inputs, as wide as a large G with its unit from the
             // start: a result appearing there never moves the columns beside.
@@ -362,7 +372,7 @@ void frmCrush::buildPanels() {
     GridBuilder a(f7);
     a.input(Label, 46, QStringLiteral("Number of \"C\" measurements"));
     const InputRow m = a.input(Label, 47, QStringLiteral("C1"));
-    Label106.add(0, m.caption);
+    Label106.add(out::MeasurementCaption, m.caption);
     Out.add(128, m.unit);
     a.button(Command, 5, QStringLiteral("ACCEPT   ENTRY"));
     f7->hide();
@@ -549,12 +559,12 @@ void frmCrush::buildResults() {
     Label79.add(1, NewCell(f4));
     g4->addWidget(Label79(out::ColmAnglesLine), r, 1);
     g4->addWidget(Label79(out::ColmClosingSpeed), r++, 2);
-    Label83.add(4, NewCell(f4, QStringLiteral("V1 Speed | V2 Speed")));
-    g4->addWidget(Label83(4), r, 0);
+    Label83.add(out::ColmSpeeds12, NewCell(f4, QStringLiteral("V1 Speed | V2 Speed")));
+    g4->addWidget(Label83(out::ColmSpeeds12), r, 0);
     g4->addWidget(LabelV.add(1, NewCell(f4)), r, 1);
     g4->addWidget(LabelV.add(2, NewCell(f4)), r++, 2);
-    Label83.add(5, NewCell(f4, QStringLiteral("V3 Speed | V4 Speed")));
-    g4->addWidget(Label83(5), r, 0);
+    Label83.add(out::ColmSpeeds34, NewCell(f4, QStringLiteral("V3 Speed | V4 Speed")));
+    g4->addWidget(Label83(out::ColmSpeeds34), r, 0);
     g4->addWidget(LabelV.add(3, NewCell(f4)), r, 1);
     g4->addWidget(LabelV.add(4, NewCell(f4)), r++, 2);
     f4->hide();
@@ -587,7 +597,7 @@ void frmCrush::Form_Load() {
             c.LoadOnOpen = false;
         }
     }
-    Vehicle_Click(1);
+    Vehicle_Click(cmd::Vehicle1);
 }
 
 void frmCrush::Form_Activate() {
@@ -641,11 +651,12 @@ void frmCrush::Form_Resize() {
     Frame(panel::Vehicle)
         ->setTitle(metric ? QStringLiteral("Plenka5 - Vehicle (Centimeters)")
                           : QStringLiteral("Plenka5 - Vehicle (Inches)"));
-    Out(24)->setText(s.on(opt::Kilograms) ? QStringLiteral("Weight (kg)") : QStringLiteral("Weight (lb)"));
+    Out(out::WeightCaption)
+        ->setText(s.on(opt::Kilograms) ? QStringLiteral("Weight (kg)") : QStringLiteral("Weight (lb)"));
     if (c.SuppressEvents) return;
     const bool ready = c.ComputeReady;
     c.ComputeReady = false;
-    CurrentVehicle = Vehicle(2)->isChecked() ? 2 : 1;
+    CurrentVehicle = Vehicle(cmd::Vehicle2)->isChecked() ? 2 : 1;
     QPalette p = Label101->palette();
     p.setColor(
         QPalette::WindowText, CurrentVehicle == 1 ? QColor(192, 0, 0) : [&] {
@@ -655,7 +666,8 @@ void frmCrush::Form_Resize() {
     Label101->setPalette(p);
     Label101->setText(VehicleFileNames[size_t(CurrentVehicle)]);
     showCrushGrid();
-    for (int i = 41; i <= 45; ++i) showMainInput(i);
+    bindVehicleRows();
+    for (int i = in::TestSpeed; i <= in::TestDamageWidth; ++i) showMainInput(i);
     for (int i = 1; i <= 4; ++i) {
         QRadioButton* r = Surf(i);
         r->setAutoExclusive(false);
@@ -663,7 +675,7 @@ void frmCrush::Form_Resize() {
         r->setAutoExclusive(true);
     }
     for (int i : {123, 124, 130}) Out(i)->setText(LblSpeedPrimary(s));
-    Out(126)->setText(LblWeight(s));
+    Out(out::TestWeightUnit)->setText(LblWeight(s));
     for (int i : {125, 127, 128}) Out(i)->setText(LblLengthIn(s));
     // The configured primary speed unit is the display unit until another is picked.
     int unit = 1;

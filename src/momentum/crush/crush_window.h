@@ -11,6 +11,7 @@
 #include <QtCore/QPointer>
 #include <array>
 
+#include "forms/field_rows.h"
 #include "forms/form.h"
 #include "momentum/crush/crush_diagram_layout.h"
 #include "momentum/crush/crush_model.h"
@@ -47,7 +48,10 @@ inline constexpr double Blank = BlankMarker;
 // ZoneBase and ZonePercentBase below).
 namespace in {
 inline constexpr int Description = 1, Category = 2, Weight = 3, DamageWidth = 4, DamageOffset = 5, Pdof = 6;
-inline constexpr int StiffnessA = 7, StiffnessB = 8, YawRadius = 9, LastVehicleInput = 20;
+inline constexpr int StiffnessA = 7, StiffnessB = 8, YawRadius = 9, Wheelbase = 10, CgToFrontAxle = 11, CgToFront = 12;
+inline constexpr int Length = 13, Width = 14, FrontTrack = 15, RearTrack = 16, TireRadiusFront = 17,
+                     TireRadiusRear = 18;
+inline constexpr int TireWidthFront = 19, TireWidthRear = 20, LastVehicleInput = 20;
 inline constexpr int ColmAngle2 = 23, ColmAngle3 = 24, ColmAngle4 = 25;
 inline constexpr int TestSpeed = 41, TestBo = 42, TestAverageCrush = 43, TestWeight = 44, TestDamageWidth = 45;
 inline constexpr int AverageCount = 46, AverageValue = 47;
@@ -67,6 +71,9 @@ inline constexpr int Defaults = 0, Balance = 1, BalanceOk = 2, BalanceClose = 3,
 inline constexpr int ColmClear = 6, ColmCompute = 7;
 // The centroid methods Option4(i): "MO", "PE", "ME".
 inline constexpr int CentroidMo = 1, CentroidPe = 2, CentroidMe = 3;
+// The zone unit Option5(i) and the vehicle choice Vehicle(i) (3 and 4 repeat them on the
+// diagram).
+inline constexpr int ZonePercent = 1, ZoneInches = 2, Vehicle1 = 1, Vehicle2 = 2;
 }  // namespace cmd
 // The single labels Out(i) the results and units show in.
 namespace out {
@@ -74,7 +81,58 @@ inline constexpr int StiffnessG = 99, Energy1 = 93, Energy2 = 94, BarrierSpeed1 
 // The COLM row Label79(i) and the balance panel's lines Label132(i).
 inline constexpr int ColmAnglesLine = 0, ColmClosingSpeed = 1, BalanceNothingMissing = 0, BalanceHeading = 1;
 inline constexpr int ForceCaption = 60, Force1 = 61, Force2 = 62, AnglesCaption = 78, BalanceUnit = 130;
+// The weight input's caption, the test weight's unit, the average panel's measurement
+// caption Label106 and the COLM speed captions Label83.
+inline constexpr int WeightCaption = 24, TestWeightUnit = 126, MeasurementCaption = 0;
+inline constexpr int ColmSpeeds12 = 4, ColmSpeeds34 = 5;
 }  // namespace out
+
+// The typed vehicle inputs of one vehicle, in internal units (lb, in, lbf/in, lbf/in^2,
+// ft/s, degrees), each blank while its input is empty. The run and the files read the
+// vehicle's CrushVehicleData, which the stores form from these fields; a value loaded
+// from a file or imported is kept here with every digit while its input shows it cut
+// to the configured decimals.
+struct CrushVehicleRows {
+    Quantity category, weight, damageWidth, damageOffset, pdof, stiffnessA, stiffnessB, yawRadius;
+    Quantity wheelbase, cgToFrontAxle, cgToFront, length, width, frontTrack, rearTrack;
+    Quantity tireRadiusFront, tireRadiusRear, tireWidthFront, tireWidthRear;
+    Quantity testSpeed, testBo, testAverageCrush, testWeight, testDamageWidth;
+    // The crush grid (element 0 unused): depths C1..C20 and positions L2..L20 (in),
+    // the segment percentages 1..19; the zone cells 1..120 (1..60 as typed, 61..120
+    // in) and their percentages.
+    std::array<Quantity, CrushPoints + 1> depths, positions, segmentPercents;
+    std::array<Quantity, ZoneCells + 1> zoneValues, zonePercents;
+};
+
+// The binding table of the vehicle inputs: each input, the unit it is typed in and its
+// field.
+using VehicleRow = FieldRow<CrushVehicleRows>;
+inline const VehicleRow VehicleRows[] = {
+    {in::Category, InputUnit::None, &CrushVehicleRows::category},
+    {in::Weight, InputUnit::Weight, &CrushVehicleRows::weight},
+    {in::DamageWidth, InputUnit::Inches, &CrushVehicleRows::damageWidth},
+    {in::DamageOffset, InputUnit::Inches, &CrushVehicleRows::damageOffset},
+    {in::Pdof, InputUnit::None, &CrushVehicleRows::pdof},
+    {in::StiffnessA, InputUnit::StiffnessPerLength, &CrushVehicleRows::stiffnessA},
+    {in::StiffnessB, InputUnit::StiffnessPerArea, &CrushVehicleRows::stiffnessB},
+    {in::YawRadius, InputUnit::None, &CrushVehicleRows::yawRadius},
+    {in::Wheelbase, InputUnit::Inches, &CrushVehicleRows::wheelbase},
+    {in::CgToFrontAxle, InputUnit::Inches, &CrushVehicleRows::cgToFrontAxle},
+    {in::CgToFront, InputUnit::Inches, &CrushVehicleRows::cgToFront},
+    {in::Length, InputUnit::Inches, &CrushVehicleRows::length},
+    {in::Width, InputUnit::Inches, &CrushVehicleRows::width},
+    {in::FrontTrack, InputUnit::Inches, &CrushVehicleRows::frontTrack},
+    {in::RearTrack, InputUnit::Inches, &CrushVehicleRows::rearTrack},
+    {in::TireRadiusFront, InputUnit::Inches, &CrushVehicleRows::tireRadiusFront},
+    {in::TireRadiusRear, InputUnit::Inches, &CrushVehicleRows::tireRadiusRear},
+    {in::TireWidthFront, InputUnit::Inches, &CrushVehicleRows::tireWidthFront},
+    {in::TireWidthRear, InputUnit::Inches, &CrushVehicleRows::tireWidthRear},
+    {in::TestSpeed, InputUnit::Speed, &CrushVehicleRows::testSpeed},
+    {in::TestBo, InputUnit::Speed, &CrushVehicleRows::testBo},
+    {in::TestAverageCrush, InputUnit::Inches, &CrushVehicleRows::testAverageCrush},
+    {in::TestWeight, InputUnit::Weight, &CrushVehicleRows::testWeight},
+    {in::TestDamageWidth, InputUnit::Inches, &CrushVehicleRows::testDamageWidth},
+};
 
 class frmCrush : public Form {
     Q_OBJECT
@@ -114,6 +172,14 @@ public:
     double SpeedV1 = 0, SpeedV2 = 0, SpeedV3 = 0, SpeedV4 = 0;
 
     CrushVehicleData& cur() { return V[size_t(CurrentVehicle)]; }
+    // The typed inputs of each vehicle (elements 1 and 2); the vehicle inputs, the
+    // grid and the zone cells are bound to those of the vehicle on show.
+    PerVehicle<CrushVehicleRows> Rows;
+    // The energy multiplier typed in the caution panel; the average crush panel's count
+    // of measurements and the measurement being entered.
+    Quantity MultiplierTyped{2.0};
+    Quantity AverageCountTyped, AverageValueTyped;
+    CrushVehicleRows& rows() { return Rows[size_t(CurrentVehicle)]; }
 
     // ---- Controls ---------------------------------------------------------------------
     ControlArray<QPushButton> Command, Command1, Command2, Command3, Command5, Command7;
@@ -144,7 +210,9 @@ public:
     void StoreVehicleInputs(int index);
     void StoreCrushGridCell(int index);
     void StoreZoneCell(int k, bool zoneValue);
-    void StoreTestInput(int index);
+    // `typed` is the text the input took: "0" as the average crush asks for the
+    // average of measured C values.
+    void StoreTestInput(int index, const QString& typed);
     void StoreEnergyMultiplier();
     void CountCrushPoints();
     bool ZoneRowPasses(int point, bool inches) const;
@@ -235,6 +303,16 @@ private:
     // The caption input `index` shows for the internal value `v` in the configured units
     // (blank when the value does not fit the unit).
     QString inputCaption(int index, double v) const;
+    // Shows `caption` in vehicle input `index` and keeps `v` (internal units) in its
+    // typed field, blank when the caption is empty.
+    void showVehicleInput(int index, const QString& caption, double v);
+    // The typed field of vehicle input, grid or zone cell `index` of the vehicle on
+    // show (null: none).
+    Quantity* rowField(int index);
+    // Every grid and zone cell with the unit it is typed in.
+    std::vector<std::pair<int, InputUnit>> cellInputs() const;
+    // Binds the vehicle inputs to the typed fields of the vehicle on show.
+    void bindVehicleRows();
     void storeImported();
     void showResults();
     Crash3Input crashInput() const;

@@ -65,8 +65,8 @@ BoxTexts DefaultBoxTexts() {
     return t;
 }
 
-std::optional<QString> TakeInput(DigitalMomentumData& d, int index, QStringView text, NumberFormat fmt) {
-    const double v = ReadNumber(text);
+std::optional<QString> TakeValue(DigitalMomentumData& d, int index, double v, NumberFormat fmt) {
+    if (!std::isfinite(v)) v = 0;
     switch (index) {
         case box::A1:
             d.AngleA1 = v;
@@ -245,19 +245,14 @@ DeltaVModeResult DeltaVModeSpeeds(const std::array<double, 3>& deltaVInput, doub
 
 // ---- Vehicle swap --------------------------------------------------------------------------
 
-SwapBoxes SwapVehicleBoxes(const SwapBoxes& in) {
-    const double a1 = ReadNumber(in.A1), a2 = ReadNumber(in.A2);
-    const double turn = a2 - a1;
+SwapBoxes SwapVehicleBoxes(const SwapAngles& in) {
+    const double turn = in.A2 - in.A1;
     SwapBoxes out;
-    out.A1 = DlmPlainAngleText(DlmUpFromNegative(a2 - turn));
+    out.A1 = DlmPlainAngleText(DlmUpFromNegative(in.A2 - turn));
     out.A2 = DlmPlainAngleText(DlmUpFromNegative(-turn));
     // The departure angles change places, then turn with the diagram.
-    out.A3 = DlmPlainAngleText(DlmUpFromNegative(ReadNumber(in.A4) - turn));
-    out.A4 = DlmPlainAngleText(DlmUpFromNegative(ReadNumber(in.A3) - turn));
-    out.W1 = in.W2;
-    out.W2 = in.W1;
-    out.S3 = in.S4;
-    out.S4 = in.S3;
+    out.A3 = DlmPlainAngleText(DlmUpFromNegative(in.A4 - turn));
+    out.A4 = DlmPlainAngleText(DlmUpFromNegative(in.A3 - turn));
     return out;
 }
 

@@ -103,12 +103,12 @@ struct DigitalMomentumData {
 // speed boxes 3, 6, 13, 16, 19, 20 stay empty).
 BoxTexts DefaultBoxTexts();
 
-// Takes box `index` (1..20) from its text into the data by the column of the current
-// mode (coordinate mode: every box, positions x DiagramScale; analytical mode: the
-// angles, weights and speeds only), the text read leniently, weights and speeds
-// through the display unit. Returns the echo the box is rewritten with, or none when
-// the box is not taken in this mode (or the index is outside 1..20).
-std::optional<QString> TakeInput(DigitalMomentumData& d, int index, QStringView text, NumberFormat fmt);
+// Takes the number `v` of box `index` (1..20; a value that is not finite as 0) into the
+// data by the column of the current mode (coordinate mode: every box, positions x
+// DiagramScale; analytical mode: the angles, weights and speeds only), weights and
+// speeds through the display unit. Returns the echo the box is rewritten with, or none
+// when the box is not taken in this mode (or the index is outside 1..20).
+std::optional<QString> TakeValue(DigitalMomentumData& d, int index, double v, NumberFormat fmt);
 
 // ---- Coordinate mode -----------------------------------------------------------------------
 
@@ -197,17 +197,19 @@ DeltaVModeResult DeltaVModeSpeeds(const std::array<double, 3>& deltaVInput, doub
 
 // ---- Vehicle swap --------------------------------------------------------------------------
 
-// The boxes the swap rewrites, as texts: angles 3, 6, 13, 16, weights 17, 18, speeds
-// 19, 20.
-struct SwapBoxes {
-    QString A1, A2, A3, A4, W1, W2, S3, S4;
+// The angles the swap turns: the boxes A1, A2, A3, A4 as typed (blank: 0).
+struct SwapAngles {
+    double A1 = 0, A2 = 0, A3 = 0, A4 = 0;
 };
-// Vehicle 2 becomes vehicle 1: with d = A2 - A1 (as the boxes read, leniently), the
-// new A1 is A2 - d, the new A2 is -d, the departure angles change places and turn by
-// -d, each brought into 0..360 when negative; weights and speeds change places as
-// texts. Every box is read leniently ("See ToolTip" reads 0). Angles are written in
-// plain decimal text.
-SwapBoxes SwapVehicleBoxes(const SwapBoxes& in);
+// The texts the swap writes into the angle boxes 3, 6, 13, 16 (the weight and speed
+// boxes change places as they stand).
+struct SwapBoxes {
+    QString A1, A2, A3, A4;
+};
+// Vehicle 2 becomes vehicle 1: with d = A2 - A1, the new A1 is A2 - d, the new A2 is
+// -d, the departure angles change places and turn by -d, each brought into 0..360 when
+// negative. Angles are written in plain decimal text.
+SwapBoxes SwapVehicleBoxes(const SwapAngles& in);
 // Both impact points go to the picture centre: the stored point drawn at (W / 2, H / 2).
 DiagramPoint SwapImpactPoint(double pictureWidth, double pictureHeight, const DiagramView& view);
 // The per-vehicle names that follow their vehicle (motion-analysis files, imported

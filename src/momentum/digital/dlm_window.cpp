@@ -269,6 +269,10 @@ void frmDigitalMomentum::build() {
     options->addStretch(1);
     right->addLayout(options);
 
+    // The value boxes and the DeltaV inputs keep what is typed in their fields; the
+    // window writes the boxes itself, so the form never shows them anew.
+    addInputFields(FieldsOf(DlmBindings, Case, InputField::Kind::Kept));
+
     // Handlers.
     Label5.onClick([this](int i) { Label5_Click(i); });
     Label.onChange([this](int i) {

@@ -21,6 +21,7 @@
 #include <optional>
 
 #include "core/module_registry.h"
+#include "forms/field_rows.h"
 #include "forms/form.h"
 #include "momentum/digital/dlm_canvas.h"
 #include "momentum/digital/dlm_file.h"
@@ -60,6 +61,50 @@ inline constexpr int ImportVehicleProgram = 4;  // Command6: "ZezoVadur"
 
 class DlmCanvas;
 
+// The typed case of the window: each value box's number in the unit it is typed in
+// (positions in diagram units, angles in degrees, weights and speeds in the window's
+// display unit), blank while the box is empty, and the text the box shows (the case
+// file keeps the texts); the DeltaV panel's inputs (longitudinal delta-V in ft/s, the
+// angles in degrees). A box is taken into the window data (`TakeValue`) from its field
+// on Enter or a caption click, never from its caption.
+struct DlmCase {
+    Quantity v1x, v1y, a1, v2x, v2y, a2;
+    Quantity c1x, c1y, c2x, c2y;
+    Quantity v3x, v3y, a3, v4x, v4y, a4;
+    Quantity w1, w2, s3, s4;
+    BoxTexts shown{};  // [1..20]
+    Quantity deltaVLongitudinal, deltaVPdof1, deltaVSlip;
+};
+
+// The binding table: each input of the window, the unit it is typed in and its field.
+using DlmBinding = FieldRow<DlmCase>;
+inline const DlmBinding DlmBindings[] = {
+    {box::V1X, InputUnit::None, &DlmCase::v1x},
+    {box::V1Y, InputUnit::None, &DlmCase::v1y},
+    {box::A1, InputUnit::None, &DlmCase::a1},
+    {box::V2X, InputUnit::None, &DlmCase::v2x},
+    {box::V2Y, InputUnit::None, &DlmCase::v2y},
+    {box::A2, InputUnit::None, &DlmCase::a2},
+    {box::C1X, InputUnit::None, &DlmCase::c1x},
+    {box::C1Y, InputUnit::None, &DlmCase::c1y},
+    {box::C2X, InputUnit::None, &DlmCase::c2x},
+    {box::C2Y, InputUnit::None, &DlmCase::c2y},
+    {box::V3X, InputUnit::None, &DlmCase::v3x},
+    {box::V3Y, InputUnit::None, &DlmCase::v3y},
+    {box::A3, InputUnit::None, &DlmCase::a3},
+    {box::V4X, InputUnit::None, &DlmCase::v4x},
+    {box::V4Y, InputUnit::None, &DlmCase::v4y},
+    {box::A4, InputUnit::None, &DlmCase::a4},
+    {box::W1, InputUnit::None, &DlmCase::w1},
+    {box::W2, InputUnit::None, &DlmCase::w2},
+    {box::S3, InputUnit::None, &DlmCase::s3},
+    {box::S4, InputUnit::None, &DlmCase::s4},
+    // Typed in the configured primary speed unit.
+    {box::DeltaVLongitudinal, InputUnit::Speed, &DlmCase::deltaVLongitudinal},
+    {box::DeltaVPdof1, InputUnit::None, &DlmCase::deltaVPdof1},
+    {box::DeltaVSlip, InputUnit::None, &DlmCase::deltaVSlip},
+};
+
 class frmDigitalMomentum : public Form {
     Q_OBJECT
 public:
@@ -72,6 +117,8 @@ public:
     // The collision, the view and the entry switches as the model keeps them (points,
     // angles, weights, speeds, vehicle files and dimensions in internal units).
     DigitalMomentumData D;
+    // What the boxes hold as typed (see DlmCase).
+    DlmCase Case;
     // The results of the last redraw (impact speeds, delta-V, PDOF).
     MomentumResults R;
     // The box whose text changed last (typed or written by the window).
@@ -152,6 +199,14 @@ public:
     bool SaveDlmFile(const QString& name);
     void SetCaseCaption(const QString& name);
 
+    // Shows `text` in box `index` and keeps the number it shows in the box's field (the
+    // window's own number texts read back as Enter takes them).
+    void setBox(int index, const QString& text);
+    // Shows `text` in box `index` and keeps `value` (with every digit) in its field.
+    void setBox(int index, const QString& text, const Quantity& value);
+    // The field of input `index` (null: none).
+    Quantity* boxField(int index);
+
     // ---- Call points of the vehicle drawing and the motion animation ---------------------
     // (dlm_window_vehicles.cpp: they draw through the redraw's canvas, which also
     // gathers their CAD records.)
@@ -197,8 +252,6 @@ private:
     void buildPicture(QWidget* page);
     void placeLabels();
     void showModeDisplay();
-    void setBox(int index, const QString& text);
-    QString boxText(int index) const;
     void momentary(int index);
     // The redraw itself (one pass) and its stages.
     void redrawOnce();

@@ -153,7 +153,7 @@ DlmFile frmDigitalMomentum::caseFile() const {
     DlmFile f;
     f.coordinateMode = D.AnalyticalMode == 0;
     f.displayUnit = D.displayUnit;
-    for (int i = FirstValueBox; i <= LastValueBox; ++i) f.boxes[size_t(i)] = boxText(i);
+    f.boxes = Case.shown;
     // Only files that were read are named, so a cancelled choice never stands for one.
     f.files[1] = D.SpnLoaded[1] ? D.SpnFile[1] : QString();
     f.files[2] = D.SpnLoaded[2] ? D.SpnFile[2] : QString();
@@ -225,7 +225,7 @@ void frmDigitalMomentum::applyCaseFile(const DlmRead& r, const QString& caseFold
     }
     for (int i = FirstValueBox; i <= LastValueBox; ++i) {
         if (!r.values[size_t(i)]) continue;  // past the end of a short file: the box stays
-        setBox(i, NumberText(*r.values[size_t(i)]).trimmed());
+        setBox(i, NumberText(*r.values[size_t(i)]).trimmed(), *r.values[size_t(i)]);
         Label5_Click(i);
     }
     // The vehicle files, found beside the case file or in the program folder.

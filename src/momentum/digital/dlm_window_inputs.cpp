@@ -25,19 +25,26 @@ constexpr int AnalyticalBoxes[] = {3, 6, 13, 16, 19, 20};
 }  // namespace
 
 void frmDigitalMomentum::setBox(int index, const QString& text) {
-    if (ValueLabel* l = Label(index)) l->setCaption(text);
+    bool number = false;
+    const double v = Val(text, &number);
+    setBox(index, text, number && std::isfinite(v) ? Quantity(v) : Quantity());
 }
 
-QString frmDigitalMomentum::boxText(int index) const {
-    const ValueLabel* l = Label(index);
-    return l ? l->caption() : QString();
+void frmDigitalMomentum::setBox(int index, const QString& text, const Quantity& value) {
+    if (ValueLabel* l = Label(index)) l->setCaption(text);
+    if (index >= FirstValueBox && index <= LastValueBox) Case.shown[size_t(index)] = text;
+    if (Quantity* q = boxField(index)) *q = value;
 }
+
+Quantity* frmDigitalMomentum::boxField(int index) { return FieldOf(DlmBindings, Case, index); }
 
 void frmDigitalMomentum::Label5_Click(int index, bool allInputs) {
-    if (index == 25) showModeDisplay();
+    if (index == box::PdofA1) showModeDisplay();
     const auto pass = [&](int i) {
         // A box the current mode does not take keeps its text.
-        if (const std::optional<QString> echo = TakeInput(D, i, boxText(i), fmt())) setBox(i, *echo);
+        const Quantity* q = boxField(i);
+        if (!q) return;
+        if (const std::optional<QString> echo = TakeValue(D, i, q->or0(), fmt())) setBox(i, *echo);
     };
     if (allInputs) {
         for (int i = 1; i <= 18; ++i) pass(i);
@@ -134,42 +141,43 @@ void frmDigitalMomentum::Slider1_Click() {
 
 // ---- Box changes and the DeltaV panel ------------------------------------------------------
 
-void frmDigitalMomentum::Text1_Change(int index) {
-    DlmLastTextIndex = index;
-    // "X" typed as the V3 speed in analytical mode opens the DeltaV panel.
-    if (D.AnalyticalMode != 0 && boxText(19).trimmed().toUpper() == QStringLiteral("X")) {
-        setBox(19, QString());
-        if (Label(box::S3)) Label(box::S3)->setToolTip(QString());
-        Frame(panel::DeltaV)->show();
-        DeltaVLabel_Click(box::DeltaVLongitudinal);
-    }
-}
+void frmDigitalMomentum::Text1_Change(int index) { DlmLastTextIndex = index; }
 
 void frmDigitalMomentum::DeltaVLabel_Click(int index) {
-    if (index < 23 || index > 25) return;
+    if (index < box::DeltaVLongitudinal || index > box::DeltaVSlip) return;
     Label_Click(index);
 }
 
 void frmDigitalMomentum::inputChanged(int index, const QString& text, double) {
-    if (index < 23 || index > 25) return;  // the value boxes wait for Enter or a caption click
-    double v = ReadNumber(text);
-    if (index == 23) InSpeed(v, ctx().settings);  // typed in the primary speed unit
-    if (std::isfinite(v)) D.DeltaVInput[size_t(index - 23)] = v;
+    // The form has kept the typed number in the box's field; a value box keeps the text
+    // it shows and waits for Enter or a caption click.
+    if (index >= FirstValueBox && index <= LastValueBox) Case.shown[size_t(index)] = text;
+    // "X" typed as the V3 speed in analytical mode opens the DeltaV panel.
+    if (index == box::S3 && D.AnalyticalMode != 0 && text.trimmed().toUpper() == QStringLiteral("X")) {
+        setBox(box::S3, QString());
+        if (Label(box::S3)) Label(box::S3)->setToolTip(QString());
+        Frame(panel::DeltaV)->show();
+        DeltaVLabel_Click(box::DeltaVLongitudinal);
+        return;
+    }
+    const Quantity deltaV[] = {Case.deltaVLongitudinal, Case.deltaVPdof1, Case.deltaVSlip};
+    if (index >= box::DeltaVLongitudinal && index <= box::DeltaVSlip)
+        D.DeltaVInput[size_t(index - box::DeltaVLongitudinal)] = deltaV[index - box::DeltaVLongitudinal].or0();
 }
 
 void frmDigitalMomentum::Command_Click(int index) {
-    if (index != 3) return;
+    if (index != cmd::DeltaVCompute) return;
     Frame(panel::DeltaV)->hide();
     if (TextS) TextS->hide();
-    if (Label(box::DeltaVLongitudinal)->isBlank() || Label(box::DeltaVPdof1)->isBlank()) return;
+    if (!Case.deltaVLongitudinal.given() || !Case.deltaVPdof1.given()) return;
     const DeltaVModeResult r =
         DeltaVModeSpeeds(D.DeltaVInput, D.VehicleWeight[1], D.VehicleWeight[2], D.AngleA2, D.AngleA3, D.AngleA4);
     if (!r.solved) return;
     if (r.DeltaVSpeedV3) D.DeltaVSpeedV3 = *r.DeltaVSpeedV3;
     if (r.DeltaVSpeedV4) D.DeltaVSpeedV4 = *r.DeltaVSpeedV4;
-    setBox(19, SpeedBoxText(D.DeltaVSpeedV3, D.displayUnit, fmt()));
+    setBox(box::S3, SpeedBoxText(D.DeltaVSpeedV3, D.displayUnit, fmt()));
     Label5_Click(box::S3);
-    setBox(20, SpeedBoxText(D.DeltaVSpeedV4, D.displayUnit, fmt()));
+    setBox(box::S4, SpeedBoxText(D.DeltaVSpeedV4, D.displayUnit, fmt()));
     Label5_Click(box::S4);
 }
 
@@ -180,12 +188,26 @@ void frmDigitalMomentum::Command3_Click() {
     const DiagramPoint centre = SwapImpactPoint(Picture1->Width(), Picture1->Height(), D.view);
     D.C1PointX = D.C2PointX = centre.X;
     D.C1PointY = D.C2PointY = centre.Y;
-    const SwapBoxes out = SwapVehicleBoxes(
-        {boxText(3), boxText(6), boxText(13), boxText(16), boxText(17), boxText(18), boxText(19), boxText(20)});
-    const std::pair<int, QString> order[] = {{3, out.A1},  {6, out.A2},  {17, out.W1}, {18, out.W2},
-                                             {13, out.A3}, {16, out.A4}, {19, out.S3}, {20, out.S4}};
-    for (const auto& [i, text] : order) {
-        setBox(i, text);
+    const SwapBoxes out = SwapVehicleBoxes({Case.a1.or0(), Case.a2.or0(), Case.a3.or0(), Case.a4.or0()});
+    // The weights and speeds change places as their boxes show them, each keeping its
+    // number; the boxes are taken in the order the vehicles' rows read.
+    const DlmCase was = Case;
+    const auto moved = [&](int from, Quantity DlmCase::*field) {
+        return std::pair{was.shown[size_t(from)], was.*field};
+    };
+    const std::pair<int, std::pair<QString, Quantity>> order[] = {{box::A1, {out.A1, {}}},
+                                                                  {box::A2, {out.A2, {}}},
+                                                                  {box::W1, moved(box::W2, &DlmCase::w2)},
+                                                                  {box::W2, moved(box::W1, &DlmCase::w1)},
+                                                                  {box::A3, {out.A3, {}}},
+                                                                  {box::A4, {out.A4, {}}},
+                                                                  {box::S3, moved(box::S4, &DlmCase::s4)},
+                                                                  {box::S4, moved(box::S3, &DlmCase::s3)}};
+    for (const auto& [i, shown] : order) {
+        if (i == box::W1 || i == box::W2 || i == box::S3 || i == box::S4)
+            setBox(i, shown.first, shown.second);
+        else
+            setBox(i, shown.first);
         Label5_Click(i);
     }
     SwapVehicleNames(D);

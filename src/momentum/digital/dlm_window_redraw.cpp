@@ -23,6 +23,15 @@ namespace molvane::dlm {
 
 namespace {
 
+// The graph-palette entries and the QB colours the diagram is drawn in, and its pens.
+namespace palette {
+constexpr int Foreground = 1, Vehicle2 = 9, Vehicle1 = 10, Axis = 13, Grid = 16;
+}  // namespace palette
+namespace qb {
+constexpr int Vehicle1Vector = 5, GridDecade = 12, Vehicle2Vector = 15;
+}  // namespace qb
+constexpr int ThinPen = 1, VectorPen = 3;
+
 int ConfiguredLineWidth() { return std::max<int>(1, ctx().settings.CfgOpt[opt::LineWidth]); }
 Rgb Palette(int i) { return ctx().GraphPalette[size_t(i)]; }
 Rgb Qb(int i) { return ctx().QbColorTable[size_t(i)]; }
@@ -115,7 +124,7 @@ void frmDigitalMomentum::redrawCentroidShortCut() {
 void frmDigitalMomentum::styleControls() {
     for (int k : Command6.indices()) Command6(k)->setVisible(true);
     // The axis sign in the picture's foreground colour (white on the blue background).
-    const Rgb fore = Palette(1);
+    const Rgb fore = Palette(palette::Foreground);
     const QString foreColour = QStringLiteral("color: rgb(%1, %2, %3);").arg(fore.r).arg(fore.g).arg(fore.b);
     for (int k : Label27.indices()) {
         Label27(k)->setVisible(true);
@@ -177,12 +186,14 @@ void frmDigitalMomentum::styleControls() {
 void frmDigitalMomentum::drawFrame(DlmCanvas& canvas) {
     const double w = Picture1->Width(), h = Picture1->Height();
     const double ox = D.view.OriginX, oy = D.view.OriginY;
-    canvas.SetWidth(1);
-    canvas.Line(ox - 5 * w, oy, ox + 5 * w, oy, Palette(13));
-    canvas.Line(ox, oy - 5 * h, ox, oy + 5 * h, Palette(13));
+    canvas.SetWidth(ThinPen);
+    canvas.Line(ox - 5 * w, oy, ox + 5 * w, oy, Palette(palette::Axis));
+    canvas.Line(ox, oy - 5 * h, ox, oy + 5 * h, Palette(palette::Axis));
     const double step = D.view.GridStep();
     const double back = D.view.Fixed(twips::TickBack), forward = D.view.Fixed(twips::TickForward);
-    const auto colourOf = [](int k) { return k == 0 ? Palette(13) : k % 10 == 0 ? Qb(12) : Palette(16); };
+    const auto colourOf = [](int k) {
+        return k == 0 ? Palette(palette::Axis) : k % 10 == 0 ? Qb(qb::GridDecade) : Palette(palette::Grid);
+    };
     if (std::isfinite(step) && step > 0) {
         int k = 0;
         for (double d = 0; d <= 5 * h; d += step, ++k) {
@@ -229,16 +240,16 @@ void frmDigitalMomentum::drawCoordinateMode(DlmCanvas& canvas) {
     const double r = D.view.Fixed(twips::PointCircleRadius);
     const auto vector = [&](const DiagramPoint& from, const DiagramPoint& to, Rgb line, Rgb fromMark, Rgb toMark) {
         const PicturePoint a = D.view.ToPicture(from), b = D.view.ToPicture(to);
-        canvas.SetWidth(3);
+        canvas.SetWidth(VectorPen);
         canvas.Line(a, b, line);
         canvas.SetWidth(ConfiguredLineWidth());
         canvas.Circle(a, r, fromMark);
         canvas.Circle(b, r, toMark);
     };
-    vector(D.V1(), D.C1(), Qb(5), Palette(10), Palette(1));
-    vector(D.C1(), D.V3(), Qb(5), Palette(1), Palette(10));
-    vector(D.V2(), D.C2(), Qb(15), Palette(9), Palette(1));
-    vector(D.C2(), D.V4(), Qb(15), Palette(1), Palette(9));
+    vector(D.V1(), D.C1(), Qb(qb::Vehicle1Vector), Palette(palette::Vehicle1), Palette(palette::Foreground));
+    vector(D.C1(), D.V3(), Qb(qb::Vehicle1Vector), Palette(palette::Foreground), Palette(palette::Vehicle1));
+    vector(D.V2(), D.C2(), Qb(qb::Vehicle2Vector), Palette(palette::Vehicle2), Palette(palette::Foreground));
+    vector(D.C2(), D.V4(), Qb(qb::Vehicle2Vector), Palette(palette::Foreground), Palette(palette::Vehicle2));
 }
 
 // ---- Analytical vectors --------------------------------------------------------------------------
@@ -255,7 +266,7 @@ void frmDigitalMomentum::drawAnalyticalVectors(DlmCanvas& canvas) {
         // A vector whose speed could not be formed is left out whole.
         const std::optional<DiagramPoint> end = VectorFreeEnd(impact, heading, speed, m.approach);
         if (!end) continue;
-        const Rgb colour = Palette(i == 1 ? 10 : 9);
+        const Rgb colour = Palette(i == 1 ? palette::Vehicle1 : palette::Vehicle2);
         const PicturePoint free = D.view.ToPicture(*end), fixed = D.view.ToPicture(impact);
         const QString name = QString::fromLatin1(m.name);
         canvas.SetWidth(ConfiguredLineWidth());
@@ -276,12 +287,12 @@ void frmDigitalMomentum::drawAnalyticalVectors(DlmCanvas& canvas) {
                 canvas.Line(free, fixed, colour);
             }
         } else {
-            canvas.SetWidth(3);
+            canvas.SetWidth(VectorPen);
             canvas.Line(free, fixed, colour);
         }
         canvas.SetWidth(ConfiguredLineWidth());
         if (!m.approach) canvas.Record(CadFile::Screen, fixed, name);
-        canvas.Footprint(free, heading, footprintOf(i), Palette(1));
+        canvas.Footprint(free, heading, footprintOf(i), Palette(palette::Foreground));
     }
 }
 
@@ -343,12 +354,14 @@ void frmDigitalMomentum::drawOverlays(DlmCanvas& canvas) {
         const PicturePoint tip{p.x + length * std::sin(rad), p.y + length * std::cos(rad)};
         canvas.SetWidth(ConfiguredLineWidth() + 1);
         canvas.Line(p, tip, Qb(i == 1 ? 10 : 11));
-        canvas.Arrowhead(tip, theta - 180, 5, 3.4, D.view.CoordinateScale * zoom, Palette(i == 1 ? 10 : 9));
+        canvas.Arrowhead(tip, theta - 180, 5, 3.4, D.view.CoordinateScale * zoom,
+                         Palette(i == 1 ? palette::Vehicle1 : palette::Vehicle2));
         canvas.SetWidth(ConfiguredLineWidth());
     }
     if (!D.AnalyticalModeOn) {
         for (int i = 1; i <= 2; ++i) {
-            const Rgb colour = D.CrsFile[size_t(i)].isEmpty() ? Palette(i == 1 ? 10 : 9) : Palette(1);
+            const Rgb colour = D.CrsFile[size_t(i)].isEmpty() ? Palette(i == 1 ? palette::Vehicle1 : palette::Vehicle2)
+                                                              : Palette(palette::Foreground);
             const FootprintExtents e = footprintOf(i);
             canvas.Footprint(D.view.ToPicture(i == 1 ? D.V1() : D.V2()), i == 1 ? D.AngleA1 : D.AngleA2, e, colour);
             canvas.Footprint(D.view.ToPicture(i == 1 ? D.V3() : D.V4()), i == 1 ? D.AngleA3 : D.AngleA4, e, colour);
@@ -358,12 +371,12 @@ void frmDigitalMomentum::drawOverlays(DlmCanvas& canvas) {
         const std::optional<DiagramPoint> head = VectorFreeEnd(D.C2(), D.AngleA4, D.SpeedV4, false);
         if (head) {
             const PicturePoint a = D.view.ToPicture(D.C2()), b = D.view.ToPicture(*head);
-            canvas.SetWidth(1);
+            canvas.SetWidth(ThinPen);
             canvas.SetStyle(DrawStyle::DashDot);
-            canvas.Line(a, b, Palette(1));
+            canvas.Line(a, b, Palette(palette::Foreground));
             canvas.SetStyle(DrawStyle::Solid);
             canvas.SetWidth(ConfiguredLineWidth());
-            canvas.Circle(b, D.view.Fixed(twips::PointCircleRadius), Palette(1));
+            canvas.Circle(b, D.view.Fixed(twips::PointCircleRadius), Palette(palette::Foreground));
         }
     }
 }
@@ -382,7 +395,7 @@ void frmDigitalMomentum::closingStage(DlmCanvas& canvas) {
         const PicturePoint at = D.view.ToPicture(k == 1 ? D.C1() : D.C2());
         VehicleDrawX = at.x;
         VehicleDrawY = at.y;
-        ctx().ShapeColor = Palette(k == 1 ? 10 : 9);
+        ctx().ShapeColor = Palette(k == 1 ? palette::Vehicle1 : palette::Vehicle2);
         DrawDiagramVehicles(canvas);
     }
     Picture1->update();

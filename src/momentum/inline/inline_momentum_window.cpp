@@ -32,9 +32,9 @@ namespace molvane::vim {
 
 namespace {
 
-// The caption line of each formula: LabelF1(1) .. LabelF4(1).
-const char* const FormulaCaption[4] = {"Vc = DV1 * (W1 + W2) / (W2 * (1 + E))", "DeltaV2 = DeltaV1 * W1 / W2",
-                                       "Vs = Vc *  E", "V2 = Vc - V1"};
+// The caption line of each formula, the first line of LabelF1 to LabelF4.
+const char* const FormulaCaption[] = {"Vc = DV1 * (W1 + W2) / (W2 * (1 + E))", "DeltaV2 = DeltaV1 * W1 / W2",
+                                      "Vs = Vc *  E", "V2 = Vc - V1"};
 
 }  // namespace
 
@@ -71,7 +71,7 @@ void frmVIM::build() {
     const auto [root, left, right] = TwoColumns(this);
 
     // Files and commands.
-    auto* files = Frame.add(0, new QGroupBox(QStringLiteral("Vectors - IM Files"), page));
+    auto* files = Frame.add(panel::Files, new QGroupBox(QStringLiteral("Vectors - IM Files"), page));
     auto* fg = new QGridLayout(files);
     const auto button = [&](ControlArray<QPushButton>& array, int index, const char* caption, int row, int column) {
         auto* b = new QPushButton(QString::fromLatin1(caption), files);
@@ -79,12 +79,12 @@ void frmVIM::build() {
         array.add(index, b);
         fg->addWidget(b, row, column);
     };
-    button(Command, 1, "Transfer to 360 LM", 0, 0);
-    button(Command, 13, "Formulae*", 0, 1);
-    button(Command, 0, "Iteration / FDA", 0, 2);
+    button(Command, cmd::Transfer, "Transfer to 360 LM", 0, 0);
+    button(Command, cmd::Formulae, "Formulae*", 0, 1);
+    button(Command, cmd::IterationMenu, "Iteration / FDA", 0, 2);
     button(Command1, 0, "Open .VIM File", 1, 0);
     button(Command1, 1, "Save VIM File", 1, 1);
-    Command(1)->setToolTip(QStringLiteral("Transfer this case to 360 Linear Momentum"));
+    Command(cmd::Transfer)->setToolTip(QStringLiteral("Transfer this case to 360 Linear Momentum"));
     checkNP()->setText(QStringLiteral("N"));
     checkNP()->setToolTip(QStringLiteral("Number pad"));
     fg->addWidget(checkNP(), 1, 2);
@@ -94,11 +94,11 @@ void frmVIM::build() {
     right->addWidget(files);
 
     buildInputs(page);
-    left->addWidget(Frame(1));
+    left->addWidget(Frame(panel::Inputs));
     buildOutputs(page);
     auto* outputs = new QHBoxLayout;
-    outputs->addWidget(Frame(2));
-    outputs->addWidget(Frame(3));
+    outputs->addWidget(Frame(panel::Outputs1));
+    outputs->addWidget(Frame(panel::Outputs2));
     left->addLayout(outputs);
     left->addStretch(1);
 
@@ -118,7 +118,7 @@ void frmVIM::build() {
     right->addWidget(Picture1, 1);
 
     // Formulae.
-    auto* formulae = Frame.add(4, new QGroupBox(QStringLiteral("Formulae"), page));
+    auto* formulae = Frame.add(panel::Formulae, new QGroupBox(QStringLiteral("Formulae"), page));
     auto* fl = new QVBoxLayout(formulae);
     ControlArray<QLabel>* lines[4] = {&LabelF1, &LabelF2, &LabelF3, &LabelF4};
     for (int f = 0; f < 4; ++f)
@@ -131,12 +131,12 @@ void frmVIM::build() {
     formulae->hide();
 
     buildMenu(page);
-    right->addWidget(Frame(6));
-    Frame(6)->hide();
+    right->addWidget(Frame(panel::Menu));
+    Frame(panel::Menu)->hide();
     right->addStretch(1);
 
     // The table pages.
-    auto* tablesFrame = Frame.add(5, new QGroupBox(QStringLiteral("Vectors - Inline Momentum"), page));
+    auto* tablesFrame = Frame.add(panel::Tables, new QGroupBox(QStringLiteral("Vectors - Inline Momentum"), page));
     auto* tl = new QVBoxLayout(tablesFrame);
     table = new TablePanel(InlineTableColumns, tablesFrame);
     tl->addWidget(table);
@@ -145,7 +145,7 @@ void frmVIM::build() {
 }
 
 void frmVIM::buildInputs(QWidget* page) {
-    GridBuilder in(Frame.add(1, new QGroupBox(QStringLiteral("Vectors - IM Inputs"), page)));
+    GridBuilder in(Frame.add(panel::Inputs, new QGroupBox(QStringLiteral("Vectors - IM Inputs"), page)));
     const struct {
         int index;
         Quantity* field;
@@ -188,14 +188,14 @@ void frmVIM::buildOutputs(QWidget* page) {
                     {19, &Result.impactSpeed2, shows::SpeedPrimary, "Impact V2 (P):"},
                     {20, &Result.impactSpeed2, shows::SpeedSecondary, "Impact V2 (S):"},
                     {22, &Result.momentumAfter, shows::Momentum, "Momentum (P'):"}};
-    GridBuilder v1(Frame.add(2, new QGroupBox(QStringLiteral("Vectors - IM Outputs"), page)));
+    GridBuilder v1(Frame.add(panel::Outputs1, new QGroupBox(QStringLiteral("Vectors - IM Outputs"), page)));
     for (const auto& o : vehicle1) addOutput(v1, LabelA, o.index, o.result, o.format, QString::fromLatin1(o.caption));
-    GridBuilder v2(Frame.add(3, new QGroupBox(QStringLiteral("Vectors - IM Outputs"), page)));
+    GridBuilder v2(Frame.add(panel::Outputs2, new QGroupBox(QStringLiteral("Vectors - IM Outputs"), page)));
     for (const auto& o : vehicle2) addOutput(v2, LabelA, o.index, o.result, o.format, QString::fromLatin1(o.caption));
 }
 
 void frmVIM::buildMenu(QWidget* page) {
-    GridBuilder m(Frame.add(6, new QGroupBox(QStringLiteral("Iteration/FD Menu"), page)));
+    GridBuilder m(Frame.add(panel::Menu, new QGroupBox(QStringLiteral("Iteration/FD Menu"), page)));
     const QStringList names{QStringLiteral("Delta V1"), QStringLiteral("Weight V1"), QStringLiteral("Weight V2"),
                             QStringLiteral("Restitution (e)"), QStringLiteral("Impact V1")};
     menu = new TableMenuCells(names, true);
@@ -251,8 +251,8 @@ void frmVIM::buildMenu(QWidget* page) {
     Check1 = new QCheckBox(QStringLiteral("  Send to Doc"));
     Check1->setToolTip(QStringLiteral("Use Report Form to OPEN document"));
     m.span(Check1);
-    connect(menu->autoFillButton(), &QPushButton::clicked, this, [this] { Command_Click(15); });
-    connect(menu->clearTableButton(), &QPushButton::clicked, this, [this] { Command_Click(14); });
+    connect(menu->autoFillButton(), &QPushButton::clicked, this, [this] { Command_Click(cmd::AutoFill); });
+    connect(menu->clearTableButton(), &QPushButton::clicked, this, [this] { Command_Click(cmd::ClearTable); });
 }
 
 void frmVIM::describeTables() {
@@ -284,7 +284,7 @@ void frmVIM::describeTables() {
     // is no reason to ask.
     d.fdComparesInterval = false;
     d.showFiniteDifference = [this](TablePanel& p) { showFiniteDifference(p); };
-    d.tablesFrame = Frame(5);
+    d.tablesFrame = Frame(panel::Tables);
     d.panel = table;
     d.sendToDoc = Check1;
     d.firstInput = DeltaV1;
@@ -294,15 +294,15 @@ void frmVIM::describeTables() {
     };
     d.showInputs = [this] {
         ShowMainPanels();
-        Frame(6)->show();
+        Frame(panel::Menu)->show();
     };
     d.returnToMenu = [this] {
         ShowMainPanels();
-        Frame(6)->show();
+        Frame(panel::Menu)->show();
         Label_Click(RowCell(SelectedVariable));
     };
-    d.iterationCommand = [this] { Command_Click(11); };
-    d.fdCommand = [this] { Command_Click(12); };
+    d.iterationCommand = [this] { Command_Click(cmd::IterationTable); };
+    d.fdCommand = [this] { Command_Click(cmd::FiniteDifference); };
     tables = std::make_unique<TableWorkflow>(*this, std::move(d));
 }
 
@@ -320,7 +320,8 @@ void frmVIM::Form_Resize() {
     // The inputs are shown again in the units in force; their values stay as typed.
     showInputsInUnits();
     recompute();
-    if (!Frame(5)->isVisible()) endRedisplay(Frame(6)->isVisible() ? RowCell(SelectedVariable) : DeltaV1);
+    if (!Frame(panel::Tables)->isVisible())
+        endRedisplay(Frame(panel::Menu)->isVisible() ? RowCell(SelectedVariable) : DeltaV1);
 }
 
 void frmVIM::inputChanged(int, const QString&, double) {
@@ -331,7 +332,7 @@ void frmVIM::inputChanged(int, const QString&, double) {
 KeyWalk frmVIM::keyWalk() const {
     // With the menu open the keys walk its cells and the two percentages (11 to 15
     // have no control); otherwise the five inputs, round at either end.
-    if (Frame(6)->isVisible()) return {RangePercent, LastCell, {11, 12, 13, 14, 15}};
+    if (Frame(panel::Menu)->isVisible()) return {RangePercent, LastCell, {11, 12, 13, 14, 15}};
     return {DeltaV1, ImpactSpeed1, {}};
 }
 
@@ -351,12 +352,13 @@ SolveStatus frmVIM::solve() {
 
 void frmVIM::ShowMainPanels() {
     for (int f = 0; f <= 3; ++f) Frame(f)->show();
-    Command(0)->setEnabled(true);
+    Command(cmd::IterationMenu)->setEnabled(true);
     table->autoCyclerButton()->show();
 }
 
 void frmVIM::showPictureUnlessCovered() {
-    if (Frame(4)->isVisible() || Frame(6)->isVisible() || Frame(5)->isVisible()) return;
+    if (Frame(panel::Formulae)->isVisible() || Frame(panel::Menu)->isVisible() || Frame(panel::Tables)->isVisible())
+        return;
     Picture1->show();
     DrawBarDiagram();
 }
@@ -377,13 +379,13 @@ void frmVIM::Command_Click(int index) {
             recompute();
             for (int i = DeltaV1Row; i <= ImpactSpeed1Row; ++i) Option3(i)->setVisible(MainInput(Case, i).blank());
             Option22_Click(DeltaV1Row);
-            if (Frame(6)->isVisible()) {
-                Frame(6)->hide();
+            if (Frame(panel::Menu)->isVisible()) {
+                Frame(panel::Menu)->hide();
                 showPictureUnlessCovered();
                 Label_Click(DeltaV1);
             } else {
                 Picture1->hide();
-                Frame(6)->show();
+                Frame(panel::Menu)->show();
                 Label_Click(FirstCell);
             }
             break;
@@ -392,7 +394,7 @@ void frmVIM::Command_Click(int index) {
             break;
         case 10:  // "Cancel"
             ShowMainPanels();
-            Frame(6)->hide();
+            Frame(panel::Menu)->hide();
             showPictureUnlessCovered();
             Label_Click(DeltaV1);
             break;
@@ -403,12 +405,12 @@ void frmVIM::Command_Click(int index) {
             tables->runFiniteDifference();
             break;
         case 13:  // "Formulae*"
-            if (Frame(4)->isVisible()) {
-                Frame(4)->hide();
+            if (Frame(panel::Formulae)->isVisible()) {
+                Frame(panel::Formulae)->hide();
                 showPictureUnlessCovered();
             } else {
                 Picture1->hide();
-                Frame(4)->show();
+                Frame(panel::Formulae)->show();
             }
             break;
         case 14:
@@ -466,7 +468,7 @@ void frmVIM::showFiniteDifference(TablePanel& P) {
 void frmVIM::DrawBarDiagram() {
     ProgramContext& c = ctx();
     if (c.PictureRefreshHold) return;
-    if (Frame(4)->isVisible() || Frame(6)->isVisible()) {
+    if (Frame(panel::Formulae)->isVisible() || Frame(panel::Menu)->isVisible()) {
         Picture1->hide();
         return;
     }
@@ -546,8 +548,8 @@ std::vector<FormView> frmVIM::layoutViews() {
     // Each view starts from the normal panels with the head-on example typed in.
     const auto normal = [this] {
         tables->returnFromTables();
-        Frame(6)->hide();
-        Frame(4)->hide();
+        Frame(panel::Menu)->hide();
+        Frame(panel::Formulae)->hide();
         ShowMainPanels();
         refresh();
         showPictureUnlessCovered();
@@ -561,18 +563,18 @@ std::vector<FormView> frmVIM::layoutViews() {
     };
     const auto withMenu = [this, withCase] {
         withCase();
-        Command_Click(0);
+        Command_Click(cmd::IterationMenu);
         enterInput(RangePercent, QStringLiteral("10"));
         enterInput(IntervalPercent, QStringLiteral("5"));
-        Command_Click(15);
+        Command_Click(cmd::AutoFill);
     };
     return {
         {QStringLiteral("inputs, empty"), [normal] { normal(); }},
         {QStringLiteral("inputs and outputs"), withCase},
-        {QStringLiteral("formulae"), [this, withCase] { withCase(), Command_Click(13); }},
+        {QStringLiteral("formulae"), [this, withCase] { withCase(), Command_Click(cmd::Formulae); }},
         {QStringLiteral("menu"), withMenu},
-        {QStringLiteral("iteration table"), [this, withMenu] { withMenu(), Command_Click(11); }},
-        {QStringLiteral("finite difference"), [this, withMenu] { withMenu(), Command_Click(12); }},
+        {QStringLiteral("iteration table"), [this, withMenu] { withMenu(), Command_Click(cmd::IterationTable); }},
+        {QStringLiteral("finite difference"), [this, withMenu] { withMenu(), Command_Click(cmd::FiniteDifference); }},
     };
 }
 

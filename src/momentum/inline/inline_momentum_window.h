@@ -26,6 +26,15 @@ class TableWorkflow;
 
 namespace molvane::vim {
 
+// The window's controls by name.
+namespace panel {  // Frame(n)
+inline constexpr int Files = 0, Inputs = 1, Outputs1 = 2, Outputs2 = 3, Formulae = 4, Tables = 5, Menu = 6;
+}  // namespace panel
+namespace cmd {  // Command(n)
+inline constexpr int IterationMenu = 0, Transfer = 1, IterationTable = 11, FiniteDifference = 12, Formulae = 13,
+                     ClearTable = 14, AutoFill = 15;
+}  // namespace cmd
+
 class frmVIM : public Form {
     Q_OBJECT
 public:
@@ -47,8 +56,8 @@ public:
     ControlArray<QPushButton> Command, Command1;
     ControlArray<QRadioButton> Option22, Option3;  // table variable; blank-input marks
     QCheckBox* Check1 = nullptr;                   // "  Send to Doc"
-    TablePanel* table = nullptr;                   // in Frame(5)
-    TableMenuCells* menu = nullptr;                // in Frame(6)
+    TablePanel* table = nullptr;                   // in Frame(panel::Tables)
+    TableMenuCells* menu = nullptr;                // in Frame(panel::Menu)
     std::unique_ptr<TableWorkflow> tables;
     PictureBox* Picture1 = nullptr;
 

@@ -63,7 +63,7 @@ void frmLM::Command_Click(int index) {
             SolveLinearMomentum();
             openAnimationSettings();
             Frame(panel::Animation)->hide();
-            Label17(5)->hide();
+            Label17(PlaneOfImpactCaption)->hide();
             DrawMomentumDiagram();
             break;
         case 16:
@@ -234,7 +234,8 @@ void frmLM::autoFill() {
         const InputUnit unit = column <= 4 ? InputUnit::None : column <= 6 ? InputUnit::Speed : InputUnit::Weight;
         setInput(index, KeptInUnit(unit, v, s), QString::number(v, 'g', 15));
     };
-    for (int n : {in::Minimum(1), in::Maximum(1), in::Interval(1)}) setInput(n, {}, QStringLiteral("NA"));
+    for (int n : {in::Minimum(column::A1), in::Maximum(column::A1), in::Interval(column::A1)})
+        setInput(n, {}, QStringLiteral("NA"));
     for (int col = 2; col <= 8; ++col) {
         const double base = autoFillBase(col);
         TolBase = base;

@@ -71,7 +71,24 @@ namespace cmd {
 inline constexpr int OpenCsv = 0, IterationMenu = 5, VectorAnalysis = 6, VelocityVectors = 7, EnergyMomentum = 8,
                      Animation = 9, Graphics = 10, Formulae = 11, MomentumDiagram = 15, CloseAnimation = 16,
                      OpenLmo = 17, SaveLmo = 18, FormulaeWithData = 19, ClearTable = 20, AutoFill = 21;
+// The vector hand-over Command5, the table menu's Command3 and the graphics click
+// actions of HandleGraphicsClick.
+inline constexpr int ToVectors = 3;
+inline constexpr int MenuBack = 0, IterationTable = 1, FiniteDifference = 2;
+inline constexpr int RightClick = 2, LeaveGraphics = 4;
 }  // namespace cmd
+// The first choice of the fragment options Option1..Option4 (one fragment; the first).
+inline constexpr int FirstChoice = 1;
+// The iteration grid's columns (in::Minimum(column) ...) and Option6 variables.
+namespace column {
+inline constexpr int A1 = 1, A2 = 2, A3 = 3, A4 = 4, V3 = 5, V4 = 6, W1 = 7, W2 = 8;
+}  // namespace column
+// The output rows Data[n] of each unit's panel.
+namespace out {
+inline constexpr int Pdof = 1, Impulse = 2, DeltaV = 3, DeltaV2 = 4, ImpactSpeed = 13;
+}  // namespace out
+// The formula panel's title line LabelF2, and the plane-of-impact caption Label17.
+inline constexpr int FormulaTitleLine = 0, PlaneOfImpactCaption = 5;
 
 // The departure inputs of one exit vehicle, in the order of the input rows and of the
 // case file's exit-vehicle lines.
@@ -139,6 +156,9 @@ struct LmCase {
     // lb) and the delta-V bounds [1..8] (ft/s).
     std::array<std::array<Quantity, 3>, 9> grid;
     std::array<Quantity, 9> bounds;
+    // The animation settings as typed: each unit's size (1-5), the rotation of the X and
+    // Y axes and the tilt of the Z axis in degrees, the time frame (1-10).
+    Quantity size1{4.0}, size2{4.0}, rotation{0.0}, tilt{0.0}, timeFrame{1.0};
     // The angle convention the angles are typed in.
     bool rightHand = false, heading = false;
 };

@@ -177,10 +177,7 @@ void frmLM::build() {
         f.span(picks);
         right->addWidget(Frame(2 + u));
     }
-    Option1(1)->setChecked(true);
-    Option2(1)->setChecked(true);
-    Option3(1)->setChecked(true);
-    Option4(1)->setChecked(true);
+    for (ControlArray<QRadioButton>* o : {&Option1, &Option2, &Option3, &Option4}) (*o)(FirstChoice)->setChecked(true);
 
     for (int u = 1; u <= 2; ++u) {
         buildOutputPanel(u);
@@ -203,7 +200,7 @@ void frmLM::build() {
         {10, "Graphics"},       {11, "Formulae"},        {19, "Formulae*"}};
     for (const auto& [i, text] : commands) cmd.button(Command, i, QString::fromLatin1(text));
     cmd.button(Command4, 0, QStringLiteral("360ZU > smac-MO"));
-    cmd.button(Command5, 3, QStringLiteral("360ZU > Vectors"));
+    cmd.button(Command5, cmd::ToVectors, QStringLiteral("360ZU > Vectors"));
     auto* send = Frame.add(panel::Send, new QGroupBox(QString(), page));
     send->setFlat(true);
     cmd.span(checkNP());
@@ -211,7 +208,7 @@ void frmLM::build() {
     frameNP()->hide();
     right->addWidget(Frame(panel::Commands));
     // The vector hand-over only while the vector window is part of the program.
-    Command5(3)->setEnabled(vectorModuleRegistered());
+    Command5(cmd::ToVectors)->setEnabled(vectorModuleRegistered());
     send->hide();
 
     // Formulae.
@@ -223,8 +220,8 @@ void frmLM::build() {
         fl->addWidget(LabelF1.add(i, new QLabel(FrameF)));
         LabelF1(i)->setFont(mono);
     }
-    fl->addWidget(LabelF2.add(0, new QLabel(FrameF)));
-    LabelF2(0)->setFont(mono);
+    fl->addWidget(LabelF2.add(FormulaTitleLine, new QLabel(FrameF)));
+    LabelF2(FormulaTitleLine)->setFont(mono);
     for (int i = 1; i <= 9; ++i) {
         fl->addWidget(LabelF2.add(i, new QLabel(FrameF)));
         LabelF2(i)->setFont(mono);
@@ -395,10 +392,10 @@ void frmLM::buildOutputPanel(int u) {
     for (const auto& [n, caption] : rows) {
         g.output(Data[size_t(n)], u, QString::fromLatin1(caption));
         if (n == 4) {
-            g.output(Data[3], u + 2, QStringLiteral("DeltaV-Lat:"));
-            g.output(Data[4], u + 2, QStringLiteral("DeltaV-Lat:"));
-            g.output(Data[3], u + 4, QStringLiteral("DeltaV-Lng:"));
-            g.output(Data[4], u + 4, QStringLiteral("DeltaV-Lng:"));
+            g.output(Data[out::DeltaV], u + 2, QStringLiteral("DeltaV-Lat:"));
+            g.output(Data[out::DeltaV2], u + 2, QStringLiteral("DeltaV-Lat:"));
+            g.output(Data[out::DeltaV], u + 4, QStringLiteral("DeltaV-Lng:"));
+            g.output(Data[out::DeltaV2], u + 4, QStringLiteral("DeltaV-Lng:"));
         }
     }
     // The results by name; a result the solve did not form shows "  N/A".
@@ -459,11 +456,12 @@ std::vector<FormView> frmLM::layoutViews() {
         {QStringLiteral("iteration menu"), [this, withCase] { withCase(), Command_Click(cmd::IterationMenu); }},
         {QStringLiteral("iteration table"),
          [this] {
-             for (auto [index, text] :
-                  {std::pair{in::Minimum(5), "30"}, {in::Maximum(5), "100"}, {in::Interval(5), "5"}})
+             for (auto [index, text] : {std::pair{in::Minimum(column::V3), "30"},
+                                        {in::Maximum(column::V3), "100"},
+                                        {in::Interval(column::V3), "5"}})
                  enterInput(index, QString::fromLatin1(text));
-             Option6(5)->click();
-             Command3_Click(1);
+             Option6(column::V3)->click();
+             Command3_Click(cmd::IterationTable);
          }},
         {QStringLiteral("finite difference"),
          [this] {
@@ -471,15 +469,15 @@ std::vector<FormView> frmLM::layoutViews() {
              Label(in::RangePercent)->setCaption(QStringLiteral("10"));
              Label(in::IntervalPercent)->setCaption(QStringLiteral("5"));
              Command_Click(cmd::AutoFill);  // AutoFill: the grid then matches, no question
-             Command3_Click(2);
+             Command3_Click(cmd::FiniteDifference);
          }},
         // The graphics: each view leaves the page the one before opened.
         {QStringLiteral("vector analysis"),
-         [this, withCase] { HandleGraphicsClick(4), withCase(), Command_Click(cmd::VectorAnalysis); }},
+         [this, withCase] { HandleGraphicsClick(cmd::LeaveGraphics), withCase(), Command_Click(cmd::VectorAnalysis); }},
         {QStringLiteral("graphics page"),
-         [this, withCase] { HandleGraphicsClick(4), withCase(), Command_Click(cmd::Graphics); }},
+         [this, withCase] { HandleGraphicsClick(cmd::LeaveGraphics), withCase(), Command_Click(cmd::Graphics); }},
         {QStringLiteral("animation settings"),
-         [this, withCase] { HandleGraphicsClick(4), withCase(), Command_Click(cmd::Animation); }},
+         [this, withCase] { HandleGraphicsClick(cmd::LeaveGraphics), withCase(), Command_Click(cmd::Animation); }},
         {QStringLiteral("momentum diagram"),
          [this, withCase] { Command_Click(cmd::CloseAnimation), withCase(), Command_Click(cmd::MomentumDiagram); }},
     };
@@ -532,7 +530,7 @@ void frmLM::Form_Resize() {
         Labelxx(i)->setText(LblSpeedPrimary(s));
     if (!FragmentPicked) {
         // Each unit's panel shows its last fragment.
-        const QSignalBlocker b3(Option3(1)), b4(Option4(1));
+        const QSignalBlocker b3(Option3(FirstChoice)), b4(Option4(FirstChoice));
         for (int v = 1; v <= MaxFragments; ++v) {
             const QSignalBlocker block3(Option3(v)), block4(Option4(v));
             Option3(v)->setChecked(Option1(v)->isChecked());
@@ -739,17 +737,17 @@ void frmLM::ClearCopySelection() {
             const QSignalBlocker block(o);
             o->setChecked(false);
         }
-        ClearCopyHighlight(Data[13](u));
+        ClearCopyHighlight(Data[out::ImpactSpeed](u));
     }
 }
 
 void frmLM::OptionCopy_Click(int index) {
-    for (int u = 1; u <= 2; ++u) ClearCopyHighlight(Data[13](u));
+    for (int u = 1; u <= 2; ++u) ClearCopyHighlight(Data[out::ImpactSpeed](u));
     if (QRadioButton* other = OptionCopy(3 - index)) {
         const QSignalBlocker block(other);
         other->setChecked(false);
     }
-    if (QLabel* out = Data[13](index); out && !out->text().isEmpty()) CopyOutputToClipboard(out);
+    if (QLabel* shown = Data[out::ImpactSpeed](index); shown && !shown->text().isEmpty()) CopyOutputToClipboard(shown);
 }
 
 bool frmLM::inline1Ticked() const { return Check1(panel::InlineEbs)->isChecked(); }

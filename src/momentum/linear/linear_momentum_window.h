@@ -205,6 +205,8 @@ public:
     GraphicsCase graphicsCase() const;
     void ShowGraphicsPage();
     void SetupGraphics();
+    // Shows animation setting `index` as its field keeps it.
+    void showGraphicsSetting(int index);
     void SetVehicleScale();
     void DrawPlaneOfImpact();
     void DrawMomentumDiagram();

@@ -149,11 +149,13 @@ void frmLM::buildGraphics(QWidget* page, QBoxLayout* root) {
     engage.button(Command5, 2, QStringLiteral("360ZU > smac-MO"));
     root->addWidget(Frame(panel::Animation));
     Frame(panel::Animation)->hide();
-    Label(in::Size1)->setCaption(QStringLiteral("4"));
-    Label(in::Size2)->setCaption(QStringLiteral("4"));
-    Label(in::Rotate)->setCaption(QStringLiteral("0"));
-    Label(in::Tilt)->setCaption(QStringLiteral("0"));
-    Label(in::TimeFrame)->setCaption(QStringLiteral("1"));
+    // The settings keep what is typed as it stands: the form never shows them anew.
+    addInputFields({{in::Size1, InputUnit::None, &Case.size1, InputField::Kind::Kept},
+                    {in::Size2, InputUnit::None, &Case.size2, InputField::Kind::Kept},
+                    {in::Rotate, InputUnit::None, &Case.rotation, InputField::Kind::Kept},
+                    {in::Tilt, InputUnit::None, &Case.tilt, InputField::Kind::Kept},
+                    {in::TimeFrame, InputUnit::None, &Case.timeFrame, InputField::Kind::Kept}});
+    for (int i : {in::Size1, in::Size2, in::Rotate, in::Tilt, in::TimeFrame}) showGraphicsSetting(i);
     Option5(2)->setChecked(true);
     Option5(4)->setChecked(true);
     Option5.onClick([this](int) { SetupGraphics(); });
@@ -240,7 +242,7 @@ void frmLM::showResultPage(const QString& title) {
     ResultPageOptions o;
     o.title = title;
     o.tilt = GraphicsPage == 10 || GraphicsPage == 15;
-    o.tiltDegrees = graphics.tiltCos == 1 ? 0 : Val(Label(in::Tilt)->caption());
+    o.tiltDegrees = graphics.tiltCos == 1 ? 0 : Case.tilt.or0();
     o.systemText = QStringLiteral("%1/%2")
                        .arg(s.on(opt::RightHand) ? QStringLiteral("RHCS") : QStringLiteral("LHCS"))
                        .arg(s.on(opt::Heading) ? QStringLiteral("H") : QStringLiteral("R"));
@@ -352,7 +354,7 @@ void frmLM::SetupGraphics() {
     const bool bothDistances = distances[1] > 0 && distances[2] > 0;
     Option5(3)->setVisible(bothDistances);
     if (!bothDistances && Option5(3)->isChecked()) Option5(4)->setChecked(true);
-    const bool crs = NamesFile(Label(in::Crs1)->caption()) || NamesFile(Label(in::Crs2)->caption());
+    const bool crs = NamesFile(data.CrsFileNames[1]) || NamesFile(data.CrsFileNames[2]);
     for (int i : {in::Tilt, in::Size2}) setInputShown(i, !crs);
     for (const QString& name : {Size2CaptionName, TiltCaptionName})
         if (auto* caption = Frame(panel::Animation)->findChild<QLabel*>(name)) caption->setVisible(!crs);
@@ -362,26 +364,28 @@ void frmLM::SetupGraphics() {
     Option5(2)->setVisible(!crs);
     // The outline buttons only for a file that holds a vehicle.
     for (int u = 1; u <= 2; ++u) {
-        const QString name = Label(in::Crs1 + u - 1)->caption().trimmed();
+        const QString name = data.CrsFileNames[size_t(u)].trimmed();
         Command6(u)->setVisible(NamesFile(name) && QFileInfo(CaseFilePath(name)).size() > 9);
     }
     graphics.rectangle = Option5(2)->isChecked();
-    graphics.rotation = Val(Label(in::Rotate)->caption());
-    const double frame = std::floor(Val(Label(in::TimeFrame)->caption()));
-    if (frame == 0 || !std::isfinite(frame)) Label(in::TimeFrame)->setCaption(QStringLiteral("1"));
+    graphics.rotation = Case.rotation.or0();
+    const double frame = std::floor(Case.timeFrame.or0());
+    if (frame == 0 || !std::isfinite(frame)) {
+        Case.timeFrame = 1.0;
+        showGraphicsSetting(in::TimeFrame);
+    }
     graphics.timeFrame = frame == 0 || !std::isfinite(frame) ? 1 : int(std::clamp(frame, -32768.0, 32767.0));
     graphics.distanceMode = Option5(3)->isChecked();
     graphics.momentumMode = Option5(5)->isChecked();
     if (!graphics.distanceMode && !graphics.momentumMode && !Option5(4)->isChecked()) Option5(4)->setChecked(true);
-    const QString tilt = Label(in::Tilt)->caption().trimmed();
-    if (crs || tilt.isEmpty() || tilt == QStringLiteral("0") || Label(in::Tilt)->isHidden()) {
+    if (crs || !Case.tilt.nonZero() || Label(in::Tilt)->isHidden()) {
         graphics.tiltCos = 1, graphics.tiltSin = 0;
     } else {
-        graphics.tiltCos = CosDeg(Val(tilt)), graphics.tiltSin = SinDeg(Val(tilt));
+        graphics.tiltCos = CosDeg(Case.tilt.or0()), graphics.tiltSin = SinDeg(Case.tilt.or0());
     }
-    const double size1 = Val(Label(in::Size1)->caption());
+    const double size1 = Case.size1.or0();
     graphics.vehicleScale[1] = VehicleScaleFactor(size1);
-    graphics.vehicleScale[2] = VehicleScaleFactor(crs ? size1 : Val(Label(in::Size2)->caption()));
+    graphics.vehicleScale[2] = VehicleScaleFactor(crs ? size1 : Case.size2.or0());
     for (int u : {1, 2}) {
         const auto offset = EngagementOffset(EngagementChoice[size_t(u)], graphics.vehicleScale[size_t(u)]);
         graphics.engagementX[size_t(u)] = offset[0];
@@ -390,6 +394,12 @@ void frmLM::SetupGraphics() {
 }
 
 void frmLM::SetVehicleScale() { SetupGraphics(); }
+
+void frmLM::showGraphicsSetting(int index) {
+    const InputField* f = inputField(index);
+    if (f && f->field && Label(index))
+        Label(index)->setCaption(f->field->given() ? NumberText(f->field->or0()).trimmed() : QString());
+}
 
 void frmLM::Option10_Click(int unit, int choice) {
     EngagementChoice[size_t(unit)] = choice;
@@ -406,18 +416,20 @@ void frmLM::openAnimationSettings() {
         Option5(3)->show();
         Option5(3)->setChecked(true);
     }
-    for (int i : {in::Size1, in::Size2})
-        if (Label(i)->caption().trimmed().isEmpty()) Label(i)->setCaption(QStringLiteral("4"));
-    for (int i : {in::Rotate, in::Tilt})
-        if (Label(i)->caption().trimmed().isEmpty()) Label(i)->setCaption(QStringLiteral("0"));
+    // An empty setting takes its default again.
+    for (auto [i, field, fallback] :
+         {std::tuple{in::Size1, &Case.size1, 4.0}, std::tuple{in::Size2, &Case.size2, 4.0},
+          std::tuple{in::Rotate, &Case.rotation, 0.0}, std::tuple{in::Tilt, &Case.tilt, 0.0}})
+        if (!field->given()) {
+            *field = fallback;
+            showGraphicsSetting(i);
+        }
     if (EngagementChoice[1] == 0) Option10(5)->setChecked(true), EngagementChoice[1] = 5;
     if (EngagementChoice[2] == 0) Option11(5)->setChecked(true), EngagementChoice[2] = 5;
     SetupGraphics();
 }
 
 void frmLM::closeAnimationSettings() {
-    data.CrsFileNames[1] = Label(in::Crs1)->caption();
-    data.CrsFileNames[2] = Label(in::Crs2)->caption();
     Frame(panel::Animation)->hide();
     for (int f = 1; f <= 7; ++f) {
         Frame(f)->setEnabled(true);

@@ -78,23 +78,23 @@ void frmLSC::build() {
 
     auto* left = new QVBoxLayout;
     buildInputs();
-    left->addWidget(Frame(1));
+    left->addWidget(Frame(frame::Inputs));
     left->addStretch();
     columns->addLayout(left);
 
     auto* middle = new QVBoxLayout;
     buildData();
-    middle->addWidget(Frame(2));
+    middle->addWidget(Frame(frame::Data));
     middle->addWidget(Frame1);
     middle->addStretch();
     columns->addLayout(middle);
 
     auto* right = new QVBoxLayout;
     buildFormulae();
-    right->addWidget(Frame(0));
+    right->addWidget(Frame(frame::Formulae));
 
     // The command buttons.
-    auto* commands = Frame.add(3, new QGroupBox(QStringLiteral("Tables"), this));
+    auto* commands = Frame.add(frame::Commands, new QGroupBox(QStringLiteral("Tables"), this));
     auto* grid = new QGridLayout(commands);
     const auto button = [this, grid](int index, const char* caption, int row, int column) {
         auto* b = Command.add(index, new QPushButton(QString::fromLatin1(caption)));
@@ -119,14 +119,14 @@ void frmLSC::build() {
     columns->addLayout(right);
 
     buildTables();
-    root->addWidget(Frame(4));
-    Frame(4)->hide();
+    root->addWidget(Frame(frame::Tables));
+    Frame(frame::Tables)->hide();
 }
 
 void frmLSC::buildInputs() {
     // The binding table: each input with its field and unit; the control indices are
     // written here and nowhere else.
-    GridBuilder in(Frame.add(1, new QGroupBox(QStringLiteral("Low Speed Collisions"), this)));
+    GridBuilder in(Frame.add(frame::Inputs, new QGroupBox(QStringLiteral("Low Speed Collisions"), this)));
     const struct {
         int index, captionIndex;
         Quantity* field;
@@ -161,7 +161,7 @@ void frmLSC::buildInputs() {
             row.unit->setText(QStringLiteral(" External"));
             row.unit->setToolTip(QStringLiteral("Sum of the External Forces"));
             LscInk(row.unit, LscDarkRed);
-            Option4 = new QRadioButton(Frame(1));
+            Option4 = new QRadioButton(Frame(frame::Inputs));
             Option4->setToolTip(QStringLiteral("Click to Compute"));
             Option4->setAutoExclusive(false);
             in.grid()->addWidget(Option4, in.row() - 1, 3);
@@ -171,7 +171,7 @@ void frmLSC::buildInputs() {
 }
 
 void frmLSC::buildData() {
-    GridBuilder out(Frame.add(2, new QGroupBox(QStringLiteral("Data"), this)));
+    GridBuilder out(Frame.add(frame::Data, new QGroupBox(QStringLiteral("Data"), this)));
     const struct {
         int index, captionIndex;
         const char *caption, *tip;
@@ -222,7 +222,7 @@ void frmLSC::buildData() {
 }
 
 void frmLSC::buildFormulae() {
-    auto* panel = Frame.add(0, new QGroupBox(QStringLiteral("Formulae"), this));
+    auto* panel = Frame.add(frame::Formulae, new QGroupBox(QStringLiteral("Formulae"), this));
     auto* v = new QVBoxLayout(panel);
     for (int b = 0; b < FormulaBlocks; ++b) {
         const LscBlockLabels& n = LscBlockIndices[b];
@@ -269,7 +269,7 @@ void frmLSC::buildFormulae() {
 }
 
 void frmLSC::buildTables() {
-    auto* panel = Frame.add(4, new QGroupBox(QStringLiteral("Low Speed Collision Tables"), this));
+    auto* panel = Frame.add(frame::Tables, new QGroupBox(QStringLiteral("Low Speed Collision Tables"), this));
     auto* v = new QVBoxLayout(panel);
     auto* title = new QHBoxLayout;
     for (int k : {1, 2, 3, 6}) {
@@ -339,7 +339,7 @@ void frmLSC::Command_Click(int index) {
     ShowMainPanels();
     switch (index) {
         case 0:
-            Frame(0)->setHidden(!Frame(0)->isHidden());
+            Frame(frame::Formulae)->setHidden(!Frame(frame::Formulae)->isHidden());
             Label_Click(Friction);
             break;
         case 1:
@@ -371,24 +371,24 @@ void frmLSC::CommandTA_Click(int) {
 void frmLSC::ShowMainPanels() {
     mainPanels_->show();
     for (int f : {1, 2, 3}) Frame(f)->show();
-    Frame(4)->hide();
+    Frame(frame::Tables)->hide();
 }
 
 void frmLSC::ShowTablePanel() {
     for (int f : {0, 1, 2, 3}) Frame(f)->hide();
     mainPanels_->hide();
-    Frame(4)->show();
+    Frame(frame::Tables)->show();
 }
 
-bool frmLSC::tablesShown() const { return !Frame(4)->isHidden(); }
+bool frmLSC::tablesShown() const { return !Frame(frame::Tables)->isHidden(); }
 
 void frmLSC::BuildCollisionTables() {
     const CollisionTableView v = BuildCollisionTable(TableOfCommand(SelectedTable), Case, Result, ctx().settings);
-    Frame(4)->setTitle(v.caption);
-    TDD0(1)->setText(v.friction);
-    TDD0(2)->setText(v.weight1);
-    TDD0(3)->setText(v.weight2);
-    TDD0(6)->setText(v.constant);
+    Frame(frame::Tables)->setTitle(v.caption);
+    TDD0(cmd::FrictionTitle)->setText(v.friction);
+    TDD0(cmd::Weight1Title)->setText(v.weight1);
+    TDD0(cmd::Weight2Title)->setText(v.weight2);
+    TDD0(cmd::ConstantTitle)->setText(v.constant);
     TableGrid->clear();
     for (int row = 1; row <= TableRows; ++row) {
         if (row > 1 && (row - 1) % 5 == 0) TableGrid->appendRow({});
@@ -405,7 +405,7 @@ std::vector<FormView> frmLSC::layoutViews() {
     // formulae closed.
     const auto start = [this] {
         refresh();
-        Frame(0)->hide();
+        Frame(frame::Formulae)->hide();
     };
     const auto withCase = [this, start] {
         start();
@@ -422,14 +422,14 @@ std::vector<FormView> frmLSC::layoutViews() {
     return {
         {QStringLiteral("inputs, empty"), start},
         {QStringLiteral("inputs and results"), withCase},
-        {QStringLiteral("formulae"), [this, withCase] { withCase(), Command_Click(0); }},
+        {QStringLiteral("formulae"), [this, withCase] { withCase(), Command_Click(cmd::Formulae); }},
         {QStringLiteral("error panel"),
          [this, withCase] {
              withCase();
              enterInput(DeltaV2, QStringLiteral("6"));
-             Command_Click(0);
+             Command_Click(cmd::Formulae);
          }},
-        {QStringLiteral("table"), [this, withCase] { withCase(), Command_Click(1); }},
+        {QStringLiteral("table"), [this, withCase] { withCase(), Command_Click(cmd::FirstTable); }},
     };
 }
 

@@ -23,6 +23,16 @@ class LabelGrid;
 
 namespace molvane::lsc {
 
+// The window's controls by name: the panels Frame(n), the command Command(n) that
+// toggles the formulae (1 to 4 the tables), the table panel's title labels TDD0(n).
+namespace frame {
+inline constexpr int Formulae = 0, Inputs = 1, Data = 2, Commands = 3, Tables = 4;
+}  // namespace frame
+namespace cmd {
+inline constexpr int Formulae = 0, FirstTable = 1;
+inline constexpr int FrictionTitle = 1, Weight1Title = 2, Weight2Title = 3, ConstantTitle = 6;
+}  // namespace cmd
+
 class frmLSC : public Form {
     Q_OBJECT
 public:
@@ -50,7 +60,7 @@ public:
     QRadioButton* Option4 = nullptr;  // the drag-factor pick-up of the friction input
     QLabel* Label3 = nullptr;         // "Select 1 of 2"
     QGroupBox* Frame1 = nullptr;      // "Error Message"
-    LabelGrid* TableGrid = nullptr;   // the cells of the table panel Frame(4)
+    LabelGrid* TableGrid = nullptr;   // the cells of the table panel Frame(frame::Tables)
 
     // ---- Procedures -----------------------------------------------------------------
     void Command_Click(int index);

@@ -41,6 +41,9 @@ inline constexpr int OpenFile = 0, SaveFile = 1, ExecuteDeltaV = 2, Swap = 3, To
                      LastFile = 6, Mirror = 7;
 // CommandT: the two roots; CommandH: the heading answers.
 inline constexpr int FirstRoot = 1, SecondRoot = 2, Yes = 1, No = 2;
+// Labelout: the restitution lines; Label25: the formula lines of the third angle.
+inline constexpr int RestitutionOutput = 19, RetainedOutput = 20;
+inline constexpr int ThirdFormula = 3, ThirdFormulaWithData = 4;
 }  // namespace ctl
 
 inline bool IsApproach(int k) { return k == A1 || k == A2; }

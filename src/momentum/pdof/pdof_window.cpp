@@ -655,12 +655,12 @@ void frmPDOF::prepareWorkValues() {
 
 void frmPDOF::showRootPrompt(bool on) {
     Label38->setVisible(on);
-    CommandT(1)->setVisible(on);
-    CommandT(2)->setVisible(on);
+    CommandT(ctl::FirstRoot)->setVisible(on);
+    CommandT(ctl::SecondRoot)->setVisible(on);
     Frame(ctl::RootFrame)->setVisible(on);
     if (on && PendingRoot) {
-        CommandT(1)->setText(NumberText(PendingRoot->root1));
-        CommandT(2)->setText(NumberText(PendingRoot->root2));
+        CommandT(ctl::FirstRoot)->setText(NumberText(PendingRoot->root1));
+        CommandT(ctl::SecondRoot)->setText(NumberText(PendingRoot->root2));
     }
 }
 
@@ -679,8 +679,8 @@ SolveStatus frmPDOF::solve() {
     }
     lastStatus_ = status;
     if (status != SolveStatus::Solved) {
-        Labelout(19)->clear();
-        Labelout(20)->clear();
+        Labelout(ctl::RestitutionOutput)->clear();
+        Labelout(ctl::RetainedOutput)->clear();
     }
     return status;
 }
@@ -878,8 +878,8 @@ bool frmPDOF::triangleCommonEnd() {
         Case.input(t.index) = *t.value;
         known_[size_t(t.index)] = true;
         setInputText(t.index, Fixed(SpeedShown(*t.value)));
-        Label25(3)->setText(t.formula);
-        Label25(4)->setText(t.withData);
+        Label25(ctl::ThirdFormula)->setText(t.formula);
+        Label25(ctl::ThirdFormulaWithData)->setText(t.withData);
     }
     s.CfgOpt[0] = s.DecimalPlaces;
     for (int k = 1; k <= 4; ++k) {
@@ -958,8 +958,8 @@ SolveStatus frmPDOF::results() {
     }
     const momentum::ClosingSeparation cs = momentum::ClosingAndSeparation(
         Stored[A1], Stored[A2], Stored[A3], Stored[A4], SpeedV[1], SpeedV[2], SpeedV[3], SpeedV[4]);
-    Labelout(19)->clear();
-    Labelout(20)->clear();
+    Labelout(ctl::RestitutionOutput)->clear();
+    Labelout(ctl::RetainedOutput)->clear();
     if (OmniReady || (LiteReady1 && LiteReady2)) {
         Result.closingAngle = FiniteOrBlank(cs.closingAngle);
         Result.separationAngle = FiniteOrBlank(cs.separationAngle);
@@ -978,12 +978,13 @@ SolveStatus frmPDOF::results() {
                 }
             }
         }
-        Labelout(19)->setText(e + QStringLiteral("  (e)"));
+        Labelout(ctl::RestitutionOutput)->setText(e + QStringLiteral("  (e)"));
         Result.closingSpeed = FiniteOrBlank(cs.closingSpeed);
         Result.separationSpeed = FiniteOrBlank(cs.separationSpeed);
         if (cs.closingSpeed != 0) {
             Result.retained = FiniteOrBlank(cs.separationSpeed / cs.closingSpeed);
-            Labelout(20)->setText(WithBlank(cs.separationSpeed / cs.closingSpeed) + QStringLiteral("  (Vs/Vc)"));
+            Labelout(ctl::RetainedOutput)
+                ->setText(WithBlank(cs.separationSpeed / cs.closingSpeed) + QStringLiteral("  (Vs/Vc)"));
         }
     }
     for (int k = 1; k <= 8; ++k) {

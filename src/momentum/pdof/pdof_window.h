@@ -90,7 +90,7 @@ public:
     std::array<Rgb, 16> PaletteColours = SwatchColors;  // as the buttons show them now
     QLabel* Label38 = nullptr;
     // The heading question the unknown A2 and V1 solve needs, asked in the window:
-    // CommandH(1) "Yes", CommandH(2) "No".
+    // CommandH ctl::Yes "Yes", ctl::No "No".
     QLabel* LabelH = nullptr;
     ControlArray<QPushButton> CommandH;
     // What the window has to say about the inputs on show (a refused configuration, no

@@ -107,14 +107,14 @@ void frmANGmo::build() {
     root->addLayout(right);
 
     buildInputs(page);
-    left->addWidget(Frame(1));
+    left->addWidget(Frame(panel::Inputs));
     left->addStretch(1);
     buildOutputs(page);
-    middle->addWidget(Frame(2));
+    middle->addWidget(Frame(panel::Output));
     middle->addStretch(1);
 
     // Formulae.
-    auto* formulae = Frame.add(3, new QGroupBox(QStringLiteral("Formulae"), page));
+    auto* formulae = Frame.add(panel::Formulae, new QGroupBox(QStringLiteral("Formulae"), page));
     auto* fl = new QVBoxLayout(formulae);
     ControlArray<QLabel>* lines[5] = {&LabelF1, &LabelF2, &LabelF3, &LabelF4, &LabelF5};
     for (auto* array : lines)
@@ -131,11 +131,11 @@ void frmANGmo::build() {
     right->addWidget(formulae);
 
     buildMenu(page);
-    right->addWidget(Frame(26));
-    Frame(26)->hide();
+    right->addWidget(Frame(panel::Menu));
+    Frame(panel::Menu)->hide();
 
     // Commands.
-    auto* bar = Frame.add(6, new QGroupBox(page));
+    auto* bar = Frame.add(panel::Bar, new QGroupBox(page));
     auto* bg = new QGridLayout(bar);
     const std::pair<int, const char*> buttons[] = {{0, "Iteration / FD Analysis"},
                                                    {1, "Open .AMO File"},
@@ -158,7 +158,7 @@ void frmANGmo::build() {
     right->addStretch(1);
 
     // The table pages, over the whole window.
-    auto* tablesFrame = Frame.add(8, new QGroupBox(QStringLiteral("Angular Momentum Tables"), page));
+    auto* tablesFrame = Frame.add(panel::Tables, new QGroupBox(QStringLiteral("Angular Momentum Tables"), page));
     auto* tl = new QVBoxLayout(tablesFrame);
     table = new TablePanel(AmoTableColumns, tablesFrame);
     tl->addWidget(table);
@@ -169,7 +169,7 @@ void frmANGmo::build() {
 }
 
 void frmANGmo::buildInputs(QWidget* page) {
-    auto* frame = Frame.add(1, new QGroupBox(QStringLiteral("Angular Momentum"), page));
+    auto* frame = Frame.add(panel::Inputs, new QGroupBox(QStringLiteral("Angular Momentum"), page));
     GridBuilder in(frame);
     in.text(QStringLiteral("Mass Moment of Inertia "));
     Hint = in.text(QStringLiteral("Enter a zero for manual entry of Inertia"));
@@ -248,7 +248,7 @@ void frmANGmo::buildInputs(QWidget* page) {
 }
 
 void frmANGmo::buildOutputs(QWidget* page) {
-    GridBuilder out(Frame.add(2, new QGroupBox(QStringLiteral("Output"), page)));
+    GridBuilder out(Frame.add(panel::Output, new QGroupBox(QStringLiteral("Output"), page)));
     const struct {
         int index;
         const Quantity* result;
@@ -298,7 +298,7 @@ void frmANGmo::buildOutputs(QWidget* page) {
 }
 
 void frmANGmo::buildMenu(QWidget* page) {
-    GridBuilder m(Frame.add(26, new QGroupBox(QStringLiteral("Iteration / FDA Menu"), page)));
+    GridBuilder m(Frame.add(panel::Menu, new QGroupBox(QStringLiteral("Iteration / FDA Menu"), page)));
     QStringList names;
     for (int r = InertiaRow; r <= MenuRows; ++r) names << VariableCaption(r);
     menu = new TableMenuCells(names, true);
@@ -353,8 +353,8 @@ void frmANGmo::buildMenu(QWidget* page) {
     Check2 = new QCheckBox(QStringLiteral("  Send to Doc"));
     Check2->setToolTip(QStringLiteral("Use Report Form to OPEN document"));
     m.span(Check2);
-    connect(menu->autoFillButton(), &QPushButton::clicked, this, [this] { Command_Click(6); });
-    connect(menu->clearTableButton(), &QPushButton::clicked, this, [this] { Command_Click(5); });
+    connect(menu->autoFillButton(), &QPushButton::clicked, this, [this] { Command_Click(cmd::AutoFill); });
+    connect(menu->clearTableButton(), &QPushButton::clicked, this, [this] { Command_Click(cmd::ClearTable); });
 }
 
 void frmANGmo::buildPicture(QWidget* page) {
@@ -367,9 +367,9 @@ void frmANGmo::buildPicture(QWidget* page) {
         l->setAttribute(Qt::WA_TransparentForMouseEvents);
         ol->addWidget(l, i - 1, 0, 1, 3);
     }
-    auto* without = Option2.add(1, new QRadioButton(overlay));
+    auto* without = Option2.add(cmd::WithoutRotatedVehicle, new QRadioButton(overlay));
     without->setToolTip(QStringLiteral("Display without Rotated Vehicle"));
-    auto* with = Option2.add(2, new QRadioButton(overlay));
+    auto* with = Option2.add(cmd::WithRotatedVehicle, new QRadioButton(overlay));
     with->setToolTip(QStringLiteral("Display with Rotated Vehicle"));
     with->setChecked(true);
     ol->addWidget(without, 2, 0);
@@ -435,7 +435,7 @@ void frmANGmo::describeTables() {
     };
     d.fdComparesInterval = false;
     d.showFiniteDifference = [this](TablePanel& p) { showFiniteDifference(p); };
-    d.tablesFrame = Frame(8);
+    d.tablesFrame = Frame(panel::Tables);
     d.panel = table;
     d.sendToDoc = Check2;
     d.firstInput = Length;
@@ -446,17 +446,17 @@ void frmANGmo::describeTables() {
     };
     d.showInputs = [this] {
         ShowMainPanels();
-        Frame(3)->hide();
-        Frame(26)->show();
+        Frame(panel::Formulae)->hide();
+        Frame(panel::Menu)->show();
     };
     d.returnToMenu = [this] {
         ShowMainPanels();
-        Frame(3)->hide();
-        Frame(26)->show();
+        Frame(panel::Formulae)->hide();
+        Frame(panel::Menu)->show();
         Label_Click(RowCell(SelectedVariable));
     };
-    d.iterationCommand = [this] { Command3_Click(1); };
-    d.fdCommand = [this] { Command3_Click(2); };
+    d.iterationCommand = [this] { Command3_Click(cmd::IterationTable); };
+    d.fdCommand = [this] { Command3_Click(cmd::FiniteDifference); };
     tables = std::make_unique<TableWorkflow>(*this, std::move(d));
 }
 
@@ -467,13 +467,14 @@ void frmANGmo::Form_Load() { refresh(); }
 void frmANGmo::Form_Resize() {
     ProgramContext& c = ctx();
     if (c.SuppressEvents) return;
-    if (!Frame(8)->isVisible()) ShowMainPanels();
+    if (!Frame(panel::Tables)->isVisible()) ShowMainPanels();
     Picture1->hide();
     showModeRows();
     showOptions();
     showInputsInUnits();
     recompute();
-    if (!Frame(8)->isVisible()) endRedisplay(Frame(26)->isVisible() ? RowCell(SelectedVariable) : firstInput());
+    if (!Frame(panel::Tables)->isVisible())
+        endRedisplay(Frame(panel::Menu)->isVisible() ? RowCell(SelectedVariable) : firstInput());
 }
 
 void frmANGmo::showOptions() {
@@ -504,7 +505,7 @@ void frmANGmo::showModeRows() {
     const QString tip = QString::fromLatin1(Case.axle ? ArmTipAxle : ArmTipCg);
     if (ValueLabel* l = Label(MomentArm)) l->setToolTip(tip);
     if (QRadioButton* o = Option6(MomentArmRow)) o->setToolTip(tip);
-    if (QLabel* l = Dataout(10)) l->setToolTip(tip);
+    if (QLabel* l = Dataout(MomentArmOutput)) l->setToolTip(tip);
 }
 
 void frmANGmo::setInertiaEntered(bool entered) {
@@ -525,7 +526,7 @@ void frmANGmo::inputChanged(int index, const QString& text, double) {
 }
 
 KeyWalk frmANGmo::keyWalk() const {
-    if (Frame(26)->isVisible()) {
+    if (Frame(panel::Menu)->isVisible()) {
         std::vector<int> skipped;
         if (!Case.axle)
             for (int col = 0; col < 3; ++col) skipped.push_back(RowCell(DcomRow) + col);
@@ -562,7 +563,7 @@ SolveStatus frmANGmo::solve() {
 
 void frmANGmo::ShowMainPanels() {
     for (int f : {1, 2, 3, 6}) Frame(f)->show();
-    Frame(8)->hide();
+    Frame(panel::Tables)->hide();
     Picture1->hide();
 }
 
@@ -585,7 +586,7 @@ void frmANGmo::Option6_Click(int index) {
         const QSignalBlocker block(o);
         o->setChecked(true);
     }
-    if (Frame(26)->isVisible()) Label_Click(RowCell(index));
+    if (Frame(panel::Menu)->isVisible()) Label_Click(RowCell(index));
 }
 
 void frmANGmo::Command_Click(int index) {
@@ -593,8 +594,8 @@ void frmANGmo::Command_Click(int index) {
     ProgramContext& c = ctx();
     switch (index) {
         case 0:  // "Iteration / FD Analysis"
-            Frame(3)->hide();
-            Frame(26)->show();
+            Frame(panel::Formulae)->hide();
+            Frame(panel::Menu)->show();
             Label_Click(RowCell(InertiaRow));
             break;
         case 1:
@@ -634,7 +635,7 @@ void frmANGmo::Command3_Click(int index) {
     switch (index) {
         case 0:  // "Cancel"
             tables->page = 0;
-            Frame(26)->hide();
+            Frame(panel::Menu)->hide();
             ShowMainPanels();
             Label_Click(firstInput());
             break;
@@ -691,7 +692,7 @@ void frmANGmo::DrawRotationGraphics() {
     in.axle = Case.axle;
     in.counterClockwise = Case.counterClockwise;
     in.frontDamage = Case.frontDamage;
-    in.rotatedVehicle = Option2(2)->isChecked();
+    in.rotatedVehicle = Option2(cmd::WithRotatedVehicle)->isChecked();
     in.constructions = ShowConstruction == 1;
     in.sliderScale = Case.sliderScale;
     in.sliderX = Case.sliderX;
@@ -702,11 +703,11 @@ void frmANGmo::DrawRotationGraphics() {
     c.OutlineCaller = outline_tag::AM;
     LastSketch = DrawRotationSketch(*Picture1, in, c.GraphPalette, c.QbColorTable);
     const auto colour = [](Rgb r) { return QColor(r.r, r.g, r.b).name(); };
-    Label1(1)->setStyleSheet(QStringLiteral("color: %1;").arg(colour(c.QbColorTable[13])));
-    Label1(1)->setText(LastSketch.angleText);
-    Label1(2)->setStyleSheet(QStringLiteral("color: %1;").arg(colour(c.GraphPalette[9])));
-    Label1(2)->setText(LastSketch.rotationsText);
-    Label1(1)->parentWidget()->adjustSize();
+    Label1(sketch::AngleText)->setStyleSheet(QStringLiteral("color: %1;").arg(colour(c.QbColorTable[13])));
+    Label1(sketch::AngleText)->setText(LastSketch.angleText);
+    Label1(sketch::RotationsText)->setStyleSheet(QStringLiteral("color: %1;").arg(colour(c.GraphPalette[9])));
+    Label1(sketch::RotationsText)->setText(LastSketch.rotationsText);
+    Label1(sketch::AngleText)->parentWidget()->adjustSize();
     Picture1->SetAutoRedraw(true);
     Picture1->setFocus();
 }
@@ -765,7 +766,7 @@ void frmANGmo::caseLoaded() {
 std::vector<FormView> frmANGmo::layoutViews() {
     const auto normal = [this] {
         tables->returnFromTables();
-        Frame(26)->hide();
+        Frame(panel::Menu)->hide();
         ResetAmoCase(Case);
         showOptions();
         ShowMainPanels();
@@ -785,19 +786,19 @@ std::vector<FormView> frmANGmo::layoutViews() {
     };
     const auto withMenu = [this, withCase] {
         withCase();
-        Command_Click(0);
+        Command_Click(cmd::IterationMenu);
         enterInput(RangePercent, QStringLiteral("10"));
         enterInput(IntervalPercent, QStringLiteral("5"));
-        Command_Click(6);
+        Command_Click(cmd::AutoFill);
     };
     return {
         {QStringLiteral("inputs, empty"), [normal] { normal(); }},
         {QStringLiteral("inputs and outputs"), withCase},
         {QStringLiteral("entered inertia"), [this, withCase] { withCase(), setInertiaEntered(true); }},
         {QStringLiteral("menu"), withMenu},
-        {QStringLiteral("iteration table"), [this, withMenu] { withMenu(), Command3_Click(1); }},
-        {QStringLiteral("finite difference"), [this, withMenu] { withMenu(), Command3_Click(2); }},
-        {QStringLiteral("graphics"), [this, withCase] { withCase(), Command_Click(3); }},
+        {QStringLiteral("iteration table"), [this, withMenu] { withMenu(), Command3_Click(cmd::IterationTable); }},
+        {QStringLiteral("finite difference"), [this, withMenu] { withMenu(), Command3_Click(cmd::FiniteDifference); }},
+        {QStringLiteral("graphics"), [this, withCase] { withCase(), Command_Click(cmd::Graphics); }},
     };
 }
 

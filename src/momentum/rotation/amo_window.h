@@ -27,6 +27,21 @@ class TableWorkflow;
 
 namespace molvane::amo {
 
+// The window's controls by name.
+namespace panel {  // Frame(n)
+inline constexpr int Inputs = 1, Output = 2, Formulae = 3, Bar = 6, Tables = 8, Menu = 26;
+}  // namespace panel
+namespace cmd {  // Command(n), the menu's Command3(n), the sketch's Option2(n)
+inline constexpr int IterationMenu = 0, Open = 1, Save = 2, Graphics = 3, HelpFile = 4, ClearTable = 5, AutoFill = 6;
+inline constexpr int IterationTable = 1, FiniteDifference = 2;
+inline constexpr int WithoutRotatedVehicle = 1, WithRotatedVehicle = 2;
+}  // namespace cmd
+namespace sketch {  // the sketch's texts Label1(n)
+inline constexpr int AngleText = 1, RotationsText = 2;
+}  // namespace sketch
+// The output row Dataout(n) of the moment arm.
+inline constexpr int MomentArmOutput = 10;
+
 class frmANGmo : public Form {
     Q_OBJECT
 public:

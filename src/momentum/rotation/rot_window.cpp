@@ -103,7 +103,7 @@ void frmROT::build() {
     addInput(in, {Rotations, InputUnit::None, &Input(Case, Rotations)}, QStringLiteral("Number of Rotations"),
              QStringLiteral("Number of Complete Rotations"));
     in.options(Option1, {{1, QStringLiteral("Clockwise Rotation")}, {2, QStringLiteral("Counter-Clockwise Rotation")}});
-    Option1(1)->setChecked(true);
+    Option1(cmd::Clockwise)->setChecked(true);
     Option1.onClick([this](int i) { Option1_Click(i); });
     in.text(QStringLiteral("Steer Angle (Degrees):"))->setToolTip(QStringLiteral("Left = Positive Angle"));
     for (int n = 0; n < Wheels; ++n)
@@ -138,7 +138,8 @@ void frmROT::build() {
     number(1, &Input(Case, InitialHeading), "Initial Angle:");
     number(2, &Input(Case, FinalHeading), "Final Angle:");
     number(3, &Input(Case, Rotations), "Full Rotations:");
-    out.output(Data, 4, QStringLiteral("Rotation (Dir):"))->setToolTip(QStringLiteral("Direction of Rotation"));
+    out.output(Data, cmd::DirectionOutput, QStringLiteral("Rotation (Dir):"))
+        ->setToolTip(QStringLiteral("Direction of Rotation"));
     number(0, &TotalRotation, "Rotation (Deg):");
     out.text(QStringLiteral("Steer Angle"));
     for (int n = 0; n < Wheels; ++n)
@@ -153,14 +154,14 @@ void frmROT::build() {
     right->addWidget(outFrame);
 
     // The small picture and the factor panel.
-    auto* small = Picture1.add(0, new PictureBox(page));
+    auto* small = Picture1.add(cmd::SmallPicture, new PictureBox(page));
     small->setMinimumSize(320, 240);
     QSizePolicy keep = small->sizePolicy();
     keep.setRetainSizeWhenHidden(true);
     small->setSizePolicy(keep);
     small->hide();
     right->addWidget(small);
-    auto* big = Picture1.add(1, new PictureBox(page));
+    auto* big = Picture1.add(cmd::BigPicture, new PictureBox(page));
     big->hide();
     for (int p = 0; p <= 1; ++p) {
         auto* overlay = new QWidget(Picture1(p));
@@ -236,7 +237,7 @@ void frmROT::inputChanged(int, const QString&, double) { DisplayStage = 0; }
 
 KeyWalk frmROT::keyWalk() const { return {InitialHeading, LastInput, {Direction}}; }
 
-bool frmROT::keysWalk() const { return !(DisplayStage > 1 && Picture1(1)->isVisible()); }
+bool frmROT::keysWalk() const { return !(DisplayStage > 1 && Picture1(cmd::BigPicture)->isVisible()); }
 
 SolveStatus frmROT::solve() {
     const Settings& s = ctx().settings;
@@ -249,9 +250,10 @@ SolveStatus frmROT::solve() {
     const bool solved = Result.solved();
     Average = solved ? Quantity(Result.average) : Quantity();
     TotalRotation = solved ? Quantity(Result.totalRotation()) : Quantity();
-    Data(4)->setText(!solved                ? QString()
-                     : Result.direction > 0 ? QStringLiteral("Counter-Clockwise")
-                                            : QStringLiteral("Clockwise"));
+    Data(cmd::DirectionOutput)
+        ->setText(!solved                ? QString()
+                  : Result.direction > 0 ? QStringLiteral("Counter-Clockwise")
+                                         : QStringLiteral("Clockwise"));
     for (int n = 0; n < Wheels; ++n) {
         QString text;
         if (solved)
@@ -303,8 +305,9 @@ void frmROT::showFactors(double instantaneous, double average) {
     const auto text = [&](double v) { return std::isfinite(v) ? ShowPlain(v, s).trimmed() : QString(); };
     for (int i : {0, 2, 8}) Label21(i)->setText(text(instantaneous));
     for (int i : {1, 3, 9}) Label21(i)->setText(text(average));
-    ProgressBar1(0)->setValue(std::isfinite(instantaneous) ? int(std::lround(instantaneous * 1000)) : 0);
-    ProgressBar1(1)->setValue(std::isfinite(average) ? int(std::lround(average * 1000)) : 0);
+    ProgressBar1(cmd::InstantaneousBar)
+        ->setValue(std::isfinite(instantaneous) ? int(std::lround(instantaneous * 1000)) : 0);
+    ProgressBar1(cmd::AverageBar)->setValue(std::isfinite(average) ? int(std::lround(average * 1000)) : 0);
 }
 
 void frmROT::startAnimation() {
@@ -452,8 +455,8 @@ void frmROT::readCase(CaseReader& reader) { ReadRotFile(reader, Case); }
 void frmROT::writeCase(CaseWriter& writer) { WriteRotFile(writer, Case); }
 
 void frmROT::caseLoaded() {
-    const QSignalBlocker b1(Option1(1)), b2(Option1(2));
-    Option1(Case.counterClockwise ? 2 : 1)->setChecked(true);
+    const QSignalBlocker b1(Option1(cmd::Clockwise)), b2(Option1(cmd::CounterClockwise));
+    Option1(Case.counterClockwise ? cmd::CounterClockwise : cmd::Clockwise)->setChecked(true);
     refresh();
 }
 
@@ -472,9 +475,10 @@ std::vector<FormView> frmROT::layoutViews() {
     return {
         {QStringLiteral("inputs, empty"), [this] { DisplayStage = 0, refresh(); }},
         {QStringLiteral("inputs and outputs"), withCase},
-        {QStringLiteral("animation beside the inputs"), [this, withCase] { withCase(), Command_Click(2); }},
+        {QStringLiteral("animation beside the inputs"),
+         [this, withCase] { withCase(), Command_Click(cmd::Animation); }},
         {QStringLiteral("animation over the window"),
-         [this, withCase] { withCase(), Command_Click(2), AdvanceDisplayStage(); }},
+         [this, withCase] { withCase(), Command_Click(cmd::Animation), AdvanceDisplayStage(); }},
     };
 }
 

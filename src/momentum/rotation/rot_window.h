@@ -25,6 +25,15 @@ class PictureBox;
 
 namespace molvane::rot {
 
+// The window's controls by name: the rotation choices Option1(n), the command buttons
+// Command(n), the pictures Picture1(n) and bars ProgressBar1(n), the output Data(n).
+namespace cmd {
+inline constexpr int Clockwise = 1, CounterClockwise = 2;
+inline constexpr int ViewFile = 0, Animation = 2;
+inline constexpr int SmallPicture = 0, BigPicture = 1, InstantaneousBar = 0, AverageBar = 1;
+inline constexpr int DirectionOutput = 4;
+}  // namespace cmd
+
 class frmROT : public Form {
     Q_OBJECT
 public:

@@ -123,5 +123,23 @@ TEST_F(CrushToLinearMomentumTest, EveryDigitArrives) {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+// A weight the crush input shows cut (after a switch of vehicles re-displays it) is
+// still sent with every digit, also after another input was typed.
+TEST_F(CrushToLinearMomentumTest, WeightShownCutArrivesWithEveryDigit) {
+    auto crush = crushCase();
+    test::TypeOver(*crush, crush::in::Weight, QStringLiteral("3000.123456"));
+    crush->Vehicle_Click(2);
+    crush->Vehicle_Click(1);
+    EXPECT_EQ(crush->Label(crush::in::Weight)->caption(), "3000.1234");
+    test::TypeOver(*crush, crush::in::Width, QStringLiteral("70"));
+    crush->Command_Click(8);
+    QPointer<lm::frmLM> w = linearMomentumWindow();
+    ASSERT_TRUE(w);
+    EXPECT_EQ(w->data.ExitWeights()[1], 3000.123456);
+    EXPECT_EQ(w->Case.exit[lm::Weight][1].or0(), 3000.123456);
+    w->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 }  // namespace
 }  // namespace molvane

@@ -105,7 +105,7 @@ void frmVector::build() {
     QWidget* page = this->page();
     const auto [root, left, right] = TwoColumns(this);
     buildInputs(page);
-    for (int f : {1, 2, 3, 4}) left->addWidget(Frame(f));
+    for (int f : {panel::DeltaV, panel::Angles, panel::SlipAndWeights, panel::Commands}) left->addWidget(Frame(f));
     MessageLine = new QLabel(page);
     MessageLine->setWordWrap(true);
     SetChosen(MessageLine, true);
@@ -115,15 +115,16 @@ void frmVector::build() {
 
     buildPicture(page);
     right->addWidget(Picture1, 1);
-    right->addWidget(Frame(6), 1);
-    right->addWidget(Frame(9));
-    right->addWidget(Frame(7));
+    right->addWidget(Frame(panel::Formulae), 1);
+    right->addWidget(Frame(panel::Components));
+    right->addWidget(Frame(panel::Legend));
     buildMenu(page);
-    right->addWidget(Frame(5));
-    Frame(5)->hide();
+    right->addWidget(Frame(panel::Menu));
+    Frame(panel::Menu)->hide();
     right->addStretch(1);
 
-    auto* tablesFrame = Frame.add(8, new QGroupBox(QStringLiteral("Vectors (EDR - Momentum) Tables"), page));
+    auto* tablesFrame =
+        Frame.add(panel::Tables, new QGroupBox(QStringLiteral("Vectors (EDR - Momentum) Tables"), page));
     auto* tl = new QVBoxLayout(tablesFrame);
     table = new TablePanel(VectorTableColumns, tablesFrame);
     tl->addWidget(table);
@@ -133,7 +134,7 @@ void frmVector::build() {
 
 void frmVector::buildInputs(QWidget* page) {
     const InputUnit speed = InputUnit::Speed, angle = InputUnit::None, weight = InputUnit::Weight;
-    GridBuilder dv(Frame.add(1, new QGroupBox(QStringLiteral("DeltaV (EDR)"), page)));
+    GridBuilder dv(Frame.add(panel::DeltaV, new QGroupBox(QStringLiteral("DeltaV (EDR)"), page)));
     Label2.add(0, addInput(dv, {DV1Lng, speed, &Case.input(DV1Lng)}, QStringLiteral("Lng. DeltaV1 (X):"),
                            QStringLiteral("Longitudinal DeltaV1 (X):"))
                       .caption);
@@ -142,16 +143,16 @@ void frmVector::buildInputs(QWidget* page) {
                       .caption);
     const QString pdofTip =
         QStringLiteral("PDOF1 (User Specified) - Measured from Extended Horizontal clockwise to Extended PDOF");
-    Label2.add(2,
+    Label2.add(out::PdofCaption,
                addInput(dv, {Pdof1, angle, &Case.input(Pdof1)}, QStringLiteral("PDOF1 (Degrees):"), pdofTip).caption);
-    Label2(2)->setToolTip(pdofTip);
+    Label2(out::PdofCaption)->setToolTip(pdofTip);
 
     // Angles: the mode boxes are the captions of Angle2 and Angle3, and each speed (or
     // the angle difference) takes the place of the input it replaces, so a change of
     // mode moves no input.
-    auto* angles = Frame.add(2, new QGroupBox(QStringLiteral("Angles (LHCS)"), page));
+    auto* angles = Frame.add(panel::Angles, new QGroupBox(QStringLiteral("Angles (LHCS)"), page));
     auto* ag = new QGridLayout(angles);
-    auto* slipFrame = Frame.add(3, new QGroupBox(QStringLiteral("Slip Angle and Weights"), page));
+    auto* slipFrame = Frame.add(panel::SlipAndWeights, new QGroupBox(QStringLiteral("Slip Angle and Weights"), page));
     auto* wg = new QGridLayout(slipFrame);
     const auto value = [this](QGroupBox* box, int index, const QString& name, const QString& tip) {
         auto* l = Label.add(index, new ValueLabel(box));
@@ -174,13 +175,14 @@ void frmVector::buildInputs(QWidget* page) {
         addUnitLabel(unitLabel, unit);
     };
     for (int k = 0; k < 2; ++k) Check3.add(k, new QCheckBox(angles));
-    Label2.add(5, new QLabel(angles));
-    place(ag, angles, 0, Check3(0), Angle2, SpeedV1, speed, &Case.input(Angle2), &Case.speedV1,
+    Label2.add(out::Angle4Caption, new QLabel(angles));
+    place(ag, angles, 0, Check3(cmd::SpeedV1Mode), Angle2, SpeedV1, speed, &Case.input(Angle2), &Case.speedV1,
           QStringLiteral("Angle2"), QStringLiteral("Speed V1"), QStringLiteral("Angle2 (LHCS Only)"));
-    place(ag, angles, 1, Check3(1), Angle3, SpeedV3, speed, &Case.input(Angle3), &Case.speedV3,
+    place(ag, angles, 1, Check3(cmd::SpeedV3Mode), Angle3, SpeedV3, speed, &Case.input(Angle3), &Case.speedV3,
           QStringLiteral("Angle3"), QStringLiteral("Speed V3"), QStringLiteral("Angle3 (LHCS Only)"));
-    place(ag, angles, 2, Label2(5), Angle4, AngleDifference, angle, &Case.input(Angle4), &Case.angleDifference,
-          QStringLiteral("Angle4"), QStringLiteral("Angle Difference"), QStringLiteral("Angle4 (LHCS Only)"));
+    place(ag, angles, 2, Label2(out::Angle4Caption), Angle4, AngleDifference, angle, &Case.input(Angle4),
+          &Case.angleDifference, QStringLiteral("Angle4"), QStringLiteral("Angle Difference"),
+          QStringLiteral("Angle4 (LHCS Only)"));
     Check3.onClick([this](int i) { Check3_Click(i); });
 
     Check4 = new QCheckBox(slipFrame);
@@ -212,10 +214,10 @@ void frmVector::buildInputs(QWidget* page) {
         tallest = std::max(tallest, probe.sizeHint().height());
     }
     for (QGridLayout* g : {ag, wg}) g->setColumnMinimumWidth(0, widest);
-    for (QCheckBox* b : {Check3(0), Check3(1), Check4}) b->setMinimumHeight(tallest);
+    for (QCheckBox* b : {Check3(cmd::SpeedV1Mode), Check3(cmd::SpeedV3Mode), Check4}) b->setMinimumHeight(tallest);
 
     // Commands.
-    auto* commands = Frame.add(4, new QGroupBox(QStringLiteral("Vectors"), page));
+    auto* commands = Frame.add(panel::Commands, new QGroupBox(QStringLiteral("Vectors"), page));
     auto* cg = new QGridLayout(commands);
     const struct {
         int index;
@@ -260,7 +262,7 @@ void frmVector::buildPicture(QWidget* page) {
     };
     // Under the picture: the speed legend (each speed in the primary and the secondary
     // unit), the angles in the linear momentum convention and the restitution.
-    auto* legend = Frame.add(7, new QGroupBox(QStringLiteral("Speeds and Angles"), page));
+    auto* legend = Frame.add(panel::Legend, new QGroupBox(QStringLiteral("Speeds and Angles"), page));
     auto* lg = new QGridLayout(legend);
     // Vehicle 1's speeds (DV1, V1, V3) on the left, vehicle 2's on the right, each in
     // the primary and the secondary unit; the boxes that switch the components of DV1
@@ -293,7 +295,7 @@ void frmVector::buildPicture(QWidget* page) {
     lg->addWidget(label(50, legend), 4, 4, 1, 2);
 
     // The components of one delta-V, in the picture's column while that view is on.
-    auto* parts = Frame.add(9, new QGroupBox(QStringLiteral("DeltaV Components"), page));
+    auto* parts = Frame.add(panel::Components, new QGroupBox(QStringLiteral("DeltaV Components"), page));
     auto* pg = new QGridLayout(parts);
     const auto formula = [this, parts](int index) {
         auto* l = Label0.add(index, new QLabel(parts));
@@ -311,15 +313,15 @@ void frmVector::buildPicture(QWidget* page) {
     pg->addWidget(label(5, parts), 4, 0);
     pg->addWidget(label(6, parts), 4, 1);
     parts->hide();
-    Label1(0)->setToolTip(QStringLiteral("Coefficient of Restored System Velocity (Restitution)"));
-    QFont bold = Label1(0)->font();
+    Label1(out::Restitution)->setToolTip(QStringLiteral("Coefficient of Restored System Velocity (Restitution)"));
+    QFont bold = Label1(out::Restitution)->font();
     bold.setBold(true);
-    for (int i : {0, 50}) Label1(i)->setFont(bold);
+    for (int i : {out::Restitution, out::LmAdjustment}) Label1(i)->setFont(bold);
 
     // The formulae page, shown in the picture's place: five formulae in each column,
     // each in symbols and with the numbers put in, and PDOF1 and PDOF2 in the linear
     // momentum convention below them.
-    auto* formulae = Frame.add(6, new QGroupBox(QStringLiteral("Formulae"), page));
+    auto* formulae = Frame.add(panel::Formulae, new QGroupBox(QStringLiteral("Formulae"), page));
     auto* fg = new QGridLayout(formulae);
     for (int k = 0; k < 10; ++k) {
         fg->addWidget(label(19 + k, formulae), k, 0);
@@ -336,7 +338,7 @@ void frmVector::buildPicture(QWidget* page) {
 }
 
 void frmVector::buildMenu(QWidget* page) {
-    auto* frame = Frame.add(5, new QGroupBox(QStringLiteral("Iteration Menu"), page));
+    auto* frame = Frame.add(panel::Menu, new QGroupBox(QStringLiteral("Iteration Menu"), page));
     auto* fl = new QGridLayout(frame);
     const QStringList names{QStringLiteral("DV1x"), QStringLiteral("A2"),    QStringLiteral("A3"),
                             QStringLiteral("A4"),   QStringLiteral("PDOF1"), QStringLiteral("SlipA"),
@@ -391,8 +393,8 @@ void frmVector::buildMenu(QWidget* page) {
     bl->addStretch(1);
     Command3.onClick([this](int i) { Command3_Click(i); });
     fl->addWidget(buttons, 1, 2);
-    connect(menu->autoFillButton(), &QPushButton::clicked, this, [this] { Command_Click(10); });
-    connect(menu->clearTableButton(), &QPushButton::clicked, this, [this] { Command_Click(9); });
+    connect(menu->autoFillButton(), &QPushButton::clicked, this, [this] { Command_Click(cmd::AutoFill); });
+    connect(menu->clearTableButton(), &QPushButton::clicked, this, [this] { Command_Click(cmd::ClearTable); });
 }
 
 void frmVector::describeTables() {
@@ -428,25 +430,29 @@ void frmVector::describeTables() {
     d.firstPageButton = true;
     d.fdComparesInterval = true;
     d.showFiniteDifference = [this](TablePanel& p) { showFiniteDifference(p); };
-    d.tablesFrame = Frame(8);
+    d.tablesFrame = Frame(panel::Tables);
     d.panel = table;
     d.sendToDoc = Check2;
     d.firstInput = RowCell(TableVar1);
     d.beforeTables = [this] { Result = SolveVectorMomentum(Case, ctx().settings); };
     d.hideInputs = [this] {
-        for (int f : {1, 2, 3, 4, 5, 6, 7, 9}) Frame(f)->hide();
+        for (int f : {panel::DeltaV, panel::Angles, panel::SlipAndWeights, panel::Commands, panel::Menu,
+                      panel::Formulae, panel::Legend, panel::Components})
+            Frame(f)->hide();
         Picture1->hide();
     };
     d.showInputs = [this] {
-        for (int f : {1, 2, 3, 4, 5}) Frame(f)->show();
+        for (int f : {panel::DeltaV, panel::Angles, panel::SlipAndWeights, panel::Commands, panel::Menu})
+            Frame(f)->show();
     };
     d.returnToMenu = [this] {
-        for (int f : {1, 2, 3, 4, 5}) Frame(f)->show();
+        for (int f : {panel::DeltaV, panel::Angles, panel::SlipAndWeights, panel::Commands, panel::Menu})
+            Frame(f)->show();
         ShowPicture();
         Label_Click(RowCell(TableVar1));
     };
-    d.iterationCommand = [this] { Command3_Click(1); };
-    d.fdCommand = [this] { Command3_Click(2); };
+    d.iterationCommand = [this] { Command3_Click(cmd::IterationTable); };
+    d.fdCommand = [this] { Command3_Click(cmd::FiniteDifference); };
     tables = std::make_unique<TableWorkflow>(*this, std::move(d));
 }
 
@@ -465,7 +471,7 @@ void frmVector::Form_Resize() {
     // The inputs are shown again in the units in force; their values stay as typed.
     showInputsInUnits();
     recompute();
-    if (!Frame(8)->isVisible()) endRedisplay(menuOpen() ? RowCell(TableVar1) : DV1Lng);
+    if (!Frame(panel::Tables)->isVisible()) endRedisplay(menuOpen() ? RowCell(TableVar1) : DV1Lng);
 }
 
 void frmVector::inputChanged(int index, const QString&, double) {
@@ -509,7 +515,7 @@ KeyWalk frmVector::keyWalk() const {
     return k;
 }
 
-bool frmVector::menuOpen() const { return Frame(5) && Frame(5)->isVisible(); }
+bool frmVector::menuOpen() const { return Frame(panel::Menu) && Frame(panel::Menu)->isVisible(); }
 
 SolveStatus frmVector::solve() {
     Result = SolveVectorMomentum(Case, ctx().settings);
@@ -524,8 +530,8 @@ void frmVector::showModes() {
     const Settings& s = ctx().settings;
     const QString unit = LblSpeedPrimary(s).trimmed();
     const InputMode mode = Case.mode;
-    QCheckBox* b0 = Check3(0);
-    QCheckBox* b1 = Check3(1);
+    QCheckBox* b0 = Check3(cmd::SpeedV1Mode);
+    QCheckBox* b1 = Check3(cmd::SpeedV3Mode);
     {
         const QSignalBlocker k0(b0), k1(b1), k4(Check4);
         b0->setChecked(mode == InputMode::SpeedV1);
@@ -557,16 +563,17 @@ void frmVector::showModes() {
     Label(SpeedV3)->setVisible(mode == InputMode::SpeedV3);
     Label(Angle4)->setVisible(angles);
     Label(AngleDifference)->setVisible(!angles);
-    Label2(5)->setText(angles ? QStringLiteral(" Angle4 (Degrees):") : QStringLiteral("Angle Change (A2 to A4):"));
+    Label2(out::Angle4Caption)
+        ->setText(angles ? QStringLiteral(" Angle4 (Degrees):") : QStringLiteral("Angle Change (A2 to A4):"));
     const QString diffTip = QStringLiteral("Angular Difference Between Angle2 and Angle4");
-    Label2(5)->setToolTip(angles ? QStringLiteral("Angle4 (LHCS Only)") : diffTip);
+    Label2(out::Angle4Caption)->setToolTip(angles ? QStringLiteral("Angle4 (LHCS Only)") : diffTip);
     Label(AngleDifference)->setToolTip(diffTip);
     Label(SpeedV1)->setToolTip(b0->text());
     Label(SpeedV3)->setToolTip(b1->text());
     // Each speed's unit label stands with it.
     for (int i : {SpeedV1, SpeedV3})
         if (auto* unit = findChild<QLabel*>(QStringLiteral("Unit%1").arg(i)))
-            unit->setVisible(Label(i)->isVisibleTo(Frame(2)));
+            unit->setVisible(Label(i)->isVisibleTo(Frame(panel::Angles)));
     if (auto* unit = findChild<QLabel*>(QStringLiteral("Unit%1").arg(AngleDifference))) unit->hide();
     if (auto* unit = findChild<QLabel*>(QStringLiteral("Unit%1").arg(AdjustmentAngle))) unit->hide();
 
@@ -618,12 +625,12 @@ void frmVector::Command_Click(int index) {
     switch (index) {
         case 1:  // "Iteration/FDA": opens or closes the menu
             if (menuOpen()) {
-                Frame(5)->hide();
+                Frame(panel::Menu)->hide();
                 recompute();
                 Label_Click(DV1Lng);
             } else {
-                Frame(8)->hide();
-                Frame(5)->show();
+                Frame(panel::Tables)->hide();
+                Frame(panel::Menu)->show();
                 ShowPicture();
                 Label_Click(RowCell(TableVar1));
             }
@@ -669,8 +676,8 @@ void frmVector::Command3_Click(int index) {
     tables->page = 0;
     switch (index) {
         case 0:  // "Cancel"
-            Frame(5)->hide();
-            for (int f : {1, 2, 3, 4}) Frame(f)->show();
+            Frame(panel::Menu)->hide();
+            for (int f : {panel::DeltaV, panel::Angles, panel::SlipAndWeights, panel::Commands}) Frame(f)->show();
             recompute();
             Label_Click(Pdof1);
             break;
@@ -693,7 +700,7 @@ void frmVector::Option6_Click(int index) {
     // Neither column offers the variable the other one holds.
     if (TableVar2 == index) {
         TableVar2 = 0;
-        if (QRadioButton* na = Option7(0)) na->setChecked(true);
+        if (QRadioButton* na = Option7(cmd::NoSecondVariable)) na->setChecked(true);
     }
     for (int k = DV1LngRow; k <= W2Row; ++k) {
         Option6(k)->setEnabled(k != TableVar2);
@@ -720,8 +727,8 @@ void frmVector::clearPictureLabels() {
 }
 
 ComponentView frmVector::componentView() const {
-    if (Check1(2)->isChecked()) return ComponentView::Vehicle2;
-    if (Check1(1)->isChecked()) return ComponentView::Vehicle1;
+    if (Check1(cmd::ComponentsV2)->isChecked()) return ComponentView::Vehicle2;
+    if (Check1(cmd::ComponentsV1)->isChecked()) return ComponentView::Vehicle1;
     // Esc shows the starred form while the lateral delta-V on show is not 0.
     if (EscapeToggle && Val(Label(DV1Lat)->caption()) != 0) return ComponentView::Vehicle1NoSlip;
     return ComponentView::None;
@@ -741,7 +748,7 @@ ComponentCaptions frmVector::componentCaptions() const {
 void frmVector::Check1_Click(int index) {
     // One vehicle's components at a time: the other box gives way.
     if (QCheckBox* other = Check1(3 - index); other && Check1(index)->isChecked()) other->setChecked(false);
-    Frame(5)->hide();
+    Frame(panel::Menu)->hide();
     ctx().PictureRefreshHold = false;
     ShowPicture();
 }
@@ -749,9 +756,9 @@ void frmVector::Check1_Click(int index) {
 void frmVector::ShowPicture() {
     ProgramContext& c = ctx();
     if (c.PictureRefreshHold) return;
-    if (menuOpen() || Frame(8)->isVisible()) {
-        for (QWidget* w :
-             {static_cast<QWidget*>(Picture1), static_cast<QWidget*>(Frame(6)), static_cast<QWidget*>(Frame(7))})
+    if (menuOpen() || Frame(panel::Tables)->isVisible()) {
+        for (QWidget* w : {static_cast<QWidget*>(Picture1), static_cast<QWidget*>(Frame(panel::Formulae)),
+                           static_cast<QWidget*>(Frame(panel::Legend))})
             w->hide();
         return;
     }
@@ -761,9 +768,9 @@ void frmVector::ShowPicture() {
     const bool components = view != ComponentView::None;
     const bool formulae = FormulaeShown && !components;
     Picture1->setVisible(!formulae);
-    Frame(6)->setVisible(formulae);
-    Frame(9)->setVisible(components);
-    Frame(7)->show();
+    Frame(panel::Formulae)->setVisible(formulae);
+    Frame(panel::Components)->setVisible(components);
+    Frame(panel::Legend)->show();
     for (int k : {1, 2}) Check1(k)->setVisible(!Check1(3 - k)->isChecked());
     const Settings& s = c.settings;
     clearPictureLabels();
@@ -780,7 +787,7 @@ void frmVector::ShowPicture() {
         const int first = view == ComponentView::Vehicle2 ? 9 : 7;
         Label1(first)->setText(p.legend[0]);
         Label1(first + 1)->setText(p.legend[1]);
-        if (Result.solved()) Label1(0)->setText(RestitutionText(Result.restitution, s));
+        if (Result.solved()) Label1(out::Restitution)->setText(RestitutionText(Result.restitution, s));
         return;
     }
     if (!formulae) {
@@ -797,12 +804,12 @@ void frmVector::ShowPicture() {
         Label1(8 + 2 * k)->setText(legend[size_t(k)][1]);
     }
     const LmAngleLines lm = LmAngles(Case, Result, s);
-    Label1(50)->setText(lm.adjustment);
-    Label1(51)->setText(lm.a1);
-    Label1(52)->setText(lm.a2);
-    Label1(53)->setText(lm.a3);
-    Label1(54)->setText(lm.a4);
-    SetChosen(Label1(50), true);
+    Label1(out::LmAdjustment)->setText(lm.adjustment);
+    Label1(out::LmA1)->setText(lm.a1);
+    Label1(out::LmA2)->setText(lm.a2);
+    Label1(out::LmA3)->setText(lm.a3);
+    Label1(out::LmA4)->setText(lm.a4);
+    SetChosen(Label1(out::LmAdjustment), true);
     for (int i : {52, 54}) {
         SetChosen(Label1(i), lm.adjusted);
         SetBold(Label1(i), lm.adjusted);
@@ -819,14 +826,14 @@ void frmVector::ShowPicture() {
                 SetBold(Label1(i), rows[size_t(k)].mark != FormulaMark::Plain);
             }
         }
-        Label1(41)->setText(lm.pdof1);
-        Label1(42)->setText(lm.pdof2);
+        Label1(out::Pdof1Line)->setText(lm.pdof1);
+        Label1(out::Pdof2Line)->setText(lm.pdof2);
         for (int i : {41, 42}) SetChosen(Label1(i), true);
     }
-    Label1(0)->setText(RestitutionText(Result.restitution, s));
-    QPalette blue = Label1(0)->palette();
+    Label1(out::Restitution)->setText(RestitutionText(Result.restitution, s));
+    QPalette blue = Label1(out::Restitution)->palette();
     blue.setColor(QPalette::WindowText, QColor(0, 0, 255));
-    Label1(0)->setPalette(blue);
+    Label1(out::Restitution)->setPalette(blue);
 }
 
 bool frmVector::eventFilter(QObject* watched, QEvent* e) {
@@ -856,7 +863,7 @@ void frmVector::Picture1_MouseMove(int button, int, double x, double y) { Freeha
 bool frmVector::Form_KeyPress(int ascii) {
     // While the picture is on show, Esc, Ctrl+Q and the space bar draw it again (and
     // wipe the freehand marks); the key goes no further.
-    if (!Picture1->isVisible() && !Frame(6)->isVisible()) return false;
+    if (!Picture1->isVisible() && !Frame(panel::Formulae)->isVisible()) return false;
     if (ascii != key::Escape && ascii != 17 && ascii != key::Space) return false;
     if (ascii == key::Escape) EscapeToggle = !EscapeToggle;
     ctx().PictureRefreshHold = false;
@@ -987,7 +994,7 @@ void frmVector::caseLoaded() {
         setBound(DV1Lat, LateralDeltaV(lng, Case.input(Pdof1).or0(), Case.input(SlipAngle).or0()));
     // The modes of the file, the menu closed, editing on the lateral delta-V.
     showModes();
-    if (menuOpen()) Frame(5)->hide();
+    if (menuOpen()) Frame(panel::Menu)->hide();
     Form::caseLoaded();
 }
 
@@ -996,8 +1003,8 @@ void frmVector::caseLoaded() {
 std::vector<FormView> frmVector::layoutViews() {
     const auto normal = [this] {
         tables->returnFromTables();
-        Frame(5)->hide();
-        for (int f : {1, 2, 3, 4}) Frame(f)->show();
+        Frame(panel::Menu)->hide();
+        for (int f : {panel::DeltaV, panel::Angles, panel::SlipAndWeights, panel::Commands}) Frame(f)->show();
         FormulaeShown = false;
         TrianglesShown = false;
         EscapeToggle = false;
@@ -1017,20 +1024,20 @@ std::vector<FormView> frmVector::layoutViews() {
     };
     const auto withMenu = [this, withCase] {
         withCase();
-        Command_Click(1);
+        Command_Click(cmd::IterationMenu);
         enterInput(RangePercent, QStringLiteral("10"));
         enterInput(IntervalPercent, QStringLiteral("5"));
-        Command_Click(10);
+        Command_Click(cmd::AutoFill);
     };
     return {
         {QStringLiteral("inputs, empty"), [normal] { normal(); }},
         {QStringLiteral("inputs and diagram"), withCase},
-        {QStringLiteral("formulae"), [this, withCase] { withCase(), Command_Click(2); }},
+        {QStringLiteral("formulae"), [this, withCase] { withCase(), Command_Click(cmd::Formulae); }},
         {QStringLiteral("components of DV1"),
          [this, withCase] {
              withCase();
-             Check1(1)->setChecked(true);
-             Check1_Click(1);
+             Check1(cmd::ComponentsV1)->setChecked(true);
+             Check1_Click(cmd::ComponentsV1);
          }},
         {QStringLiteral("velocity triangles"),
          [this, withCase] {
@@ -1040,13 +1047,13 @@ std::vector<FormView> frmVector::layoutViews() {
         {QStringLiteral("speed V1 mode"),
          [this, withCase] {
              withCase();
-             Check3(0)->setChecked(true);
-             Check3_Click(0);
+             Check3(cmd::SpeedV1Mode)->setChecked(true);
+             Check3_Click(cmd::SpeedV1Mode);
              enterInput(SpeedV1, QStringLiteral("60"));
          }},
         {QStringLiteral("menu"), withMenu},
-        {QStringLiteral("iteration table"), [this, withMenu] { withMenu(), Command3_Click(1); }},
-        {QStringLiteral("finite difference"), [this, withMenu] { withMenu(), Command3_Click(2); }},
+        {QStringLiteral("iteration table"), [this, withMenu] { withMenu(), Command3_Click(cmd::IterationTable); }},
+        {QStringLiteral("finite difference"), [this, withMenu] { withMenu(), Command3_Click(cmd::FiniteDifference); }},
     };
 }
 

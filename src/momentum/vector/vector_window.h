@@ -29,6 +29,24 @@ class TableWorkflow;
 
 namespace molvane::vec {
 
+// The window's controls by name.
+namespace panel {  // Frame(n)
+inline constexpr int DeltaV = 1, Angles = 2, SlipAndWeights = 3, Commands = 4, Menu = 5, Formulae = 6, Legend = 7,
+                     Tables = 8, Components = 9;
+}  // namespace panel
+namespace cmd {  // Command(n), the menu's Command3(n), the mode boxes Check3(n), Check1(n)
+inline constexpr int IterationMenu = 1, Formulae = 2, ClearTable = 9, AutoFill = 10;
+inline constexpr int IterationTable = 1, FiniteDifference = 2;
+inline constexpr int SpeedV1Mode = 0, SpeedV3Mode = 1;
+inline constexpr int ComponentsV1 = 1, ComponentsV2 = 2;
+inline constexpr int NoSecondVariable = 0;  // Option7: "N/A"
+}  // namespace cmd
+namespace out {  // Label1(n) and the captions Label2(n)
+inline constexpr int Restitution = 0, Pdof1Line = 41, Pdof2Line = 42;
+inline constexpr int LmAdjustment = 50, LmA1 = 51, LmA2 = 52, LmA3 = 53, LmA4 = 54;
+inline constexpr int PdofCaption = 2, Angle4Caption = 5;
+}  // namespace out
+
 class frmVector : public Form {
     Q_OBJECT
 public:

@@ -396,6 +396,30 @@ TEST_F(CrushWindowTest, OpenSaveAndTheTwoLastCases) {
     EXPECT_EQ(again->Label101->text(), "LastFile1.crs");
 }
 
+TEST_F(CrushWindowTest, LoadedValuesKeepEveryDigitWhileTheInputsShowThemCut) {
+    auto w = open();
+    type(*w, 3, QStringLiteral("3000.123456"));
+    type(*w, 7, QStringLiteral("300.987654"));
+    chooser->answers.push_back(path(QStringLiteral("digits.crs")));
+    click(w->Command(1));
+    click(w->Vehicle(2));
+    chooser->answers.push_back(path(QStringLiteral("digits.crs")));
+    click(w->Command(0));
+    EXPECT_EQ(w->Label(3)->caption(), "3000.1234");
+    EXPECT_EQ(w->Label(7)->caption(), "300.9876");
+    // Typing another input stores the vehicle again: the loaded values keep their digits.
+    type(*w, 14, QStringLiteral("70"));
+    EXPECT_DOUBLE_EQ(w->V[2].weight, 3000.123456);
+    EXPECT_DOUBLE_EQ(w->V[2].stiffnessA, 300.987654);
+    EXPECT_DOUBLE_EQ(w->V[2].vehicleWidth, 70);
+    EXPECT_EQ(w->Rows[2].weight, Quantity(3000.123456));
+    // Each vehicle keeps its own typed fields: vehicle 1 as typed, blank where nothing was.
+    click(w->Vehicle(1));
+    EXPECT_EQ(w->Rows[1].weight, Quantity(3000.123456));
+    EXPECT_TRUE(w->Rows[1].width.blank());
+    EXPECT_DOUBLE_EQ(w->V[1].vehicleWidth, 0);
+}
+
 TEST_F(CrushWindowTest, MalformedFileLeavesTheVehicleAndTheFile) {
     auto w = open();
     type(*w, 3, QStringLiteral("2500"));

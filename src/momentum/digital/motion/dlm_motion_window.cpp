@@ -131,13 +131,13 @@ bool OpenWindowMotionFile(frmDigitalMomentum& w, int vehicle, const QString& pat
     D.RedrawEnabled = false;
     // The window turns to the analytical mode whether or not the file can be read.
     D.AnalyticalMode = 1;
-    w.Label5_Click(25);
+    w.Label5_Click(box::PdofA1);
     const MotionChoice choice = TakeMotionFile(path);
     m.motion[v] = choice.motion;
     if (choice.SpnLoaded && choice.speed) {
         // The speed is entered as the vehicle's departure speed, in the window's unit.
         const int box = vehicle == 1 ? box::S3 : box::S4;
-        if (ValueLabel* l = w.Label(box)) l->setCaption(SpeedBoxText(*choice.speed, D.displayUnit, w.fmt()));
+        w.setBox(box, SpeedBoxText(*choice.speed, D.displayUnit, w.fmt()));
         w.Label5_Click(box);
         D.SpnSpeed[v] = *choice.speed;
         if (QLabel* t = w.Text2(vehicle)) t->setText(SpeedResultText(*choice.speed, D.displayUnit, w.fmt()));

@@ -75,8 +75,8 @@ TEST(DlmFileTest, ReopenedUnderAnotherUnitTheSpeedsMeanTheSame) {
     d.AnalyticalModeOn = true;
     d.displayUnit = DisplayUnit::Kph;  // the window's unit before the open
     d.displayUnit = r.displayUnit.value_or(d.displayUnit);
-    TakeInput(d, box::S3, EchoText(*r.values[box::S3], Four), Four);
-    TakeInput(d, box::W1, EchoText(*r.values[box::W1], Four), Four);
+    TakeValue(d, box::S3, *r.values[box::S3], Four);
+    TakeValue(d, box::W1, *r.values[box::W1], Four);
     EXPECT_NEAR(d.SpeedV3, 88, 1e-9);
     EXPECT_EQ(d.VehicleWeight[1], 2000);  // lb, not kg
 }

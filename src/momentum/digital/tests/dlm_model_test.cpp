@@ -19,7 +19,7 @@ QString CutToFour(double v) { return FormatDecimals(v, Four); }
 DigitalMomentumData LoadedWindowData() {
     DigitalMomentumData d;
     const BoxTexts t = DefaultBoxTexts();
-    for (int i = 1; i <= 18; ++i) TakeInput(d, i, t[i], Four);
+    for (int i = 1; i <= 18; ++i) TakeValue(d, i, ReadNumber(t[i]), Four);
     return d;
 }
 
@@ -60,16 +60,16 @@ TEST(DlmModelTest, HeadingFromPointsInEveryDirection) {
 
 TEST(DlmModelTest, TakingABoxStoresByTheModeAndEchoesTheCutValue) {
     DigitalMomentumData d;
-    EXPECT_EQ(TakeInput(d, box::V1X, u" 12.34567", Four), "12.3456");
+    EXPECT_EQ(TakeValue(d, box::V1X, 12.34567, Four), "12.3456");
     EXPECT_NEAR(d.V1PointX, 617.2835, 1e-9);
     d.displayUnit = DisplayUnit::Kph;
-    EXPECT_EQ(TakeInput(d, box::W1, u"1000", Four), "1000");
+    EXPECT_EQ(TakeValue(d, box::W1, 1000, Four), "1000");
     EXPECT_NEAR(d.VehicleWeight[1], 2204.5855, 1e-9);
-    EXPECT_EQ(TakeInput(d, box::A3, u"abc", Four), "0");  // no number reads as 0
+    EXPECT_EQ(TakeValue(d, box::A3, std::nan(""), Four), "0");  // no number reads as 0
     d.AnalyticalModeOn = true;
-    EXPECT_FALSE(TakeInput(d, box::C1Y, u"5", Four).has_value());
+    EXPECT_FALSE(TakeValue(d, box::C1Y, 5, Four).has_value());
     EXPECT_EQ(d.C1PointY, 0);
-    EXPECT_FALSE(TakeInput(d, 21, u"5", Four).has_value());
+    EXPECT_FALSE(TakeValue(d, 21, 5, Four).has_value());
 }
 
 TEST(DlmModelTest, CoordinateModeDepartureSpeedFromThePoints) {
@@ -179,7 +179,7 @@ TEST(DlmModelTest, ResultsStageCutsThePdofToTheDisplayPrecision) {
 
 TEST(DlmModelTest, HugeCoordinatesGiveFiniteHeadingsAndNoResults) {
     DigitalMomentumData d = LoadedWindowData();
-    TakeInput(d, box::V3X, u"1e308", Four);  // x 50 leaves the double range
+    TakeValue(d, box::V3X, 1e308, Four);  // x 50 leaves the double range
     const Headings h = CoordinateModeHeadings(d);
     EXPECT_TRUE(std::isfinite(h.AngleA3));
     d.AngleA1 = h.AngleA1, d.AngleA2 = h.AngleA2, d.AngleA3 = h.AngleA3, d.AngleA4 = h.AngleA4;
@@ -217,29 +217,25 @@ TEST(DlmModelTest, DeltaVModeSpeedsFromTheMeasuredDeltaV) {
 }
 
 TEST(DlmModelTest, SwapTurnsTheDiagramAndSwappingTwiceRestoresIt) {
-    const SwapBoxes start{"0", "90", "20", "60", "3000", "2000", "30", "40"};
+    const SwapAngles start{0, 90, 20, 60};
     const SwapBoxes once = SwapVehicleBoxes(start);
     EXPECT_EQ(once.A1, "0");
     EXPECT_EQ(once.A2, "270");
     EXPECT_EQ(once.A3, "330");
     EXPECT_EQ(once.A4, "290");
-    EXPECT_EQ(once.W1, "2000");
-    EXPECT_EQ(once.W2, "3000");
-    EXPECT_EQ(once.S3, "40");
-    EXPECT_EQ(once.S4, "30");
-    const SwapBoxes twice = SwapVehicleBoxes(once);
-    for (const auto& [a, b] :
-         {std::pair{twice.A1, start.A1}, std::pair{twice.A2, start.A2}, std::pair{twice.A3, start.A3},
-          std::pair{twice.A4, start.A4}, std::pair{twice.W1, start.W1}, std::pair{twice.S3, start.S3}})
-        EXPECT_EQ(a, b);
+    const SwapBoxes twice =
+        SwapVehicleBoxes({ReadNumber(once.A1), ReadNumber(once.A2), ReadNumber(once.A3), ReadNumber(once.A4)});
+    EXPECT_EQ(twice.A1, "0");
+    EXPECT_EQ(twice.A2, "90");
+    EXPECT_EQ(twice.A3, "20");
+    EXPECT_EQ(twice.A4, "60");
 
-    // A1 other than 0: the new A2 is still -d. Text that holds no number reads as 0.
-    const SwapBoxes odd = SwapVehicleBoxes({"10", "100", "See ToolTip", "x", "1", "2", "See ToolTip", "5"});
+    // A1 other than 0: the new A2 is still -d; a blank angle reads as 0.
+    const SwapBoxes odd = SwapVehicleBoxes({10, 100, 0, 0});
     EXPECT_EQ(odd.A1, "10");
     EXPECT_EQ(odd.A2, "270");
     EXPECT_EQ(odd.A3, "270");
     EXPECT_EQ(odd.A4, "270");
-    EXPECT_EQ(odd.S4, "See ToolTip");
 }
 
 TEST(DlmModelTest, SwapPutsBothImpactPointsAtThePictureCentre) {

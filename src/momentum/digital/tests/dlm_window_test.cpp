@@ -154,6 +154,33 @@ TEST_F(DlmWindowTest, AnalyticalSolutionAlongTheApproachLine) {
     EXPECT_EQ(box(*w, 1), "10.0000");
 }
 
+TEST_F(DlmWindowTest, BoxesKeepTheirTypedNumberUntilEnterTakesIt) {
+    auto w = open();
+    analytical(*w);
+    const double before = w->D.VehicleWeight[1];
+    test::TypeIntoInput(*w, box::W1, QStringLiteral("3000.56789"));
+    EXPECT_EQ(w->Case.w1, Quantity(3000.56789));
+    EXPECT_EQ(w->Case.shown[box::W1], "3000.56789");
+    EXPECT_DOUBLE_EQ(w->D.VehicleWeight[1], before);  // not taken yet
+    test::TypeKeys(w->TextS, QStringLiteral("\r"));
+    EXPECT_DOUBLE_EQ(w->D.VehicleWeight[1], 3000.56789);
+    EXPECT_EQ(box(*w, box::W1), "3000.5678");
+    // Text that holds no number is an empty field, taken as 0.
+    test::TypeIntoInput(*w, box::A3, QStringLiteral("abc"));
+    EXPECT_TRUE(w->Case.a3.blank());
+    test::TypeKeys(w->TextS, QStringLiteral("\r"));
+    EXPECT_DOUBLE_EQ(w->D.AngleA3, 0);
+    EXPECT_EQ(box(*w, box::A3), "0");
+    // The DeltaV inputs are fields too: the longitudinal delta-V in the primary unit.
+    context().settings.set(opt::SpeedFps, 0);
+    context().settings.set(opt::SpeedMph);
+    test::TypeIntoInput(*w, box::S3, QStringLiteral("X"));
+    ASSERT_TRUE(w->Frame(panel::DeltaV)->isVisible());
+    test::TypeOver(*w, box::DeltaVLongitudinal, QStringLiteral("15"));
+    EXPECT_NEAR(w->Case.deltaVLongitudinal.or0(), 22, 1e-12);
+    EXPECT_NEAR(w->D.DeltaVInput[0], 22, 1e-12);
+}
+
 TEST_F(DlmWindowTest, DeltaVModeComputesBothDepartureSpeeds) {
     auto w = open();
     analytical(*w);

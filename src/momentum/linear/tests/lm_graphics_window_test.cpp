@@ -120,6 +120,12 @@ TEST_F(LmGraphicsWindowTest, SettingsPanelReadsItsInputs) {
     EXPECT_NEAR(w->graphics.tiltCos, 0.5, 1e-12);
     EXPECT_EQ(w->graphics.timeFrame, 1);
     EXPECT_EQ(w->Label(in::TimeFrame)->caption(), QStringLiteral("1"));
+    // The settings are typed fields of the case; a time frame of 0 is kept as 1.
+    EXPECT_EQ(w->Case.size1, Quantity(1.0));
+    EXPECT_EQ(w->Case.tilt, Quantity(60.0));
+    EXPECT_EQ(w->Case.timeFrame, Quantity(1.0));
+    type(*w, {{in::Rotate, "12.5"}});
+    EXPECT_DOUBLE_EQ(w->graphics.rotation, 12.5);
     EXPECT_TRUE(test::ShownTexts(*w->Frame(23)).contains(QStringLiteral("Vehicle 1  Size (1-5)")));
     w->Command(16)->click();
     EXPECT_FALSE(w->Frame(25)->isVisible());
