@@ -50,14 +50,18 @@ TEST_F(ExchangeShownNumbersTest, ExchangeFilesShowThese) {
         {"4.2\r\nGeneric Minivan\r\n2005\r\nGENERIC\r\nMinivan\r\n4\r\nMINI VAN\r\n4200\r\n56\r\n44\r\n"
          "FRONT\r\n200.456\r\n69\r\n77\r\n120\r\n38\r\n42\r\n65\r\n65\r\nAUTOMATIC\r\n9.8,6.12345,4.5,-27.3,"
          "1.1,38.25,41,59,62,20,27,32,38,52,44,41,22,30,39,2390.456,2500,650,22.5\r\n",
-         "ZezoVadur Version 4.2|2005|GENERIC|Minivan|4|MINI VAN|4200|56|44|FRONT|200.45|69|77|120|38|42|65|65|AUTOMATIC|9.8|6.12|4.5|-27.3|1.1|38.25|41|59|62|20|27|32|38|52|44|41|22|30|39|2390.45|2500|650|22.5",
-         "Generic Minivan/-99.9999 /-99.9999 / 1 / 1 /120/ 52.8 / 90.8 /200.45/77/-99.9999 /-99.9999 /65/65/ 15 / 15 / 8 / 8 /",
+         "ZezoVadur Version 4.2|2005|GENERIC|Minivan|4|MINI "
+         "VAN|4200|56|44|FRONT|200.45|69|77|120|38|42|65|65|AUTOMATIC|9.8|6.12|4.5|-27.3|1.1|38.25|41|59|62|20|27|32|"
+         "38|52|44|41|22|30|39|2390.45|2500|650|22.5",
+         "Generic Minivan/-99.9999 /-99.9999 / 1 / 1 /120/ 52.8 / 90.8 /200.45/77/-99.9999 /-99.9999 /65/65/ 15 / 15 / "
+         "8 / 8 /",
          "Generic Minivan"},
         // No weight split: the CG half way along the wheelbase as shown (cut to 140.12); no
         // front overhang: half of what the length leaves beyond that wheelbase.
         {"4.1,\"Pickup Long Bed\",1999,MAKER,Pickup,2,PICKUP,4500,0,0,REAR,230.5,70,79.25,140.125,0,48,66,"
          "66.5,MANUAL\r\n",
-         "ZezoVadur Version 4.1|1999|MAKER|Pickup|2|PICKUP|4500|0|0|REAR|230.5|70|79.25|140.12|0|48|66|66.5|MANUAL|||||||"
+         "ZezoVadur Version "
+         "4.1|1999|MAKER|Pickup|2|PICKUP|4500|0|0|REAR|230.5|70|79.25|140.12|0|48|66|66.5|MANUAL|||||||"
          "||||||||||||||||",
          "Pickup Long Bed/-99.9999 /-99.9999 / 1 / 1 /140.12/ 70.06 / 115.25 /230.5/79.25/-99.9999 /-99.9999 /66/66.5/ "
          "15 / 15 / 8 / 8 /",
