@@ -194,8 +194,8 @@ bool frmAS::StartOutsideProgram() {
 }
 
 bool frmAS::WriteVehicleDisplayFile() {
-    const ExchangeLabels l{Label(14)->caption(), Label(11)->caption(), Label(13)->caption(), Label(17)->caption(),
-                           Label(18)->caption(), Label(8)->caption(),  Label(9)->caption(),  Label(15)->caption()};
+    const ExchangeTexts l{Label(14)->caption(), Label(11)->caption(), Label(13)->caption(), Label(17)->caption(),
+                          Label(18)->caption(), Label(8)->caption(),  Label(9)->caption(),  Label(15)->caption()};
     const DisplayFileValues values = DisplayValuesFromExchange(l, VehicleName);
     return bool(SaveCaseFile(ctx().programFile(VehicleDisplayName),
                              [&](CaseWriter& w) { molvane::WriteVehicleDisplayFile(w, values); }));
