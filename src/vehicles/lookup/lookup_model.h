@@ -34,6 +34,9 @@ enum Command : int {
     BackToAskerCommand = 6,   // "Return to ... with current data"
 };
 
+// The order form's fields are the inputs 1 to OrderFieldCount (Label).
+inline constexpr int FirstOrderField = 1;
+
 // The panels (Frame).
 enum Panel : int { OrderPanel = 2, SelectionPanel = 10, ValuesPanel = 11 };
 
@@ -57,10 +60,10 @@ struct LookupResult {
     std::optional<int> record;
     VehicleRecord vehicle;
     DerivedVehicleValues derived;
-    VehicleDisplay display;           // the text of every value box
-    VehicleTransferValues transfer;   // what the asking module is handed
-    QString diagramCaption;           // "2000  GENERIC CARS  Generic Midsize Sedan    4 Door   SEDAN"
-    DisplayFileValues displayFile;    // what the diagram is drawn from
+    VehicleDisplay display;          // the text of every value box
+    VehicleTransferValues transfer;  // what the asking module is handed
+    QString diagramCaption;          // "2000  GENERIC CARS  Generic Midsize Sedan    4 Door   SEDAN"
+    DisplayFileValues displayFile;   // what the diagram is drawn from
 };
 
 LookupResult SolveLookup(const LookupCase& c, const VehicleDatabase& database);

@@ -111,7 +111,7 @@ frmDAZ::frmDAZ(QWidget* parent) : Form(parent) {
     order->hide();
 
     const VehicleDiagramPicture diagram = MakeVehicleDiagramPicture(
-        page, [this] { ShowVehicleDiagram(); }, [this] { HideVehicleDiagram(4); });
+        page, [this] { ShowVehicleDiagram(); }, [this] { HideVehicleDiagram(DiagramLeave); });
     Picture1 = diagram.picture;
     Label13 = diagram.caption;
     layout->addWidget(Picture1, 1);
@@ -250,7 +250,7 @@ void frmDAZ::buildOrderForm(QWidget* frame) {
         "Fill out, print and fax this form to the ZezoVadur® vendor to order the complete ZezoVadur® data "
         "report for this vehicle"));
     auto* g = new QGridLayout(frame);
-    for (int i = 1; i <= OrderFieldCount; ++i) {
+    for (int i = FirstOrderField; i <= OrderFieldCount; ++i) {
         const int row = (i - 1) % 9 + (i > 11 ? 1 : 0), column = i <= 9 ? 0 : 2;
         if (i == 12)
             g->addWidget(new QLabel(QStringLiteral("$40.00 is to be charged to the following account:"), frame), 2, 2,
@@ -534,7 +534,7 @@ void frmDAZ::Command_Click(int index) {
         cmdRestart->setEnabled(true);
     } else {
         Frame(OrderPanel)->show();
-        Label_Click(1);
+        Label_Click(FirstOrderField);
         cmdRestart->setEnabled(false);
     }
 }
@@ -552,13 +552,14 @@ void frmDAZ::Label_Click(int i) {
 }
 
 void frmDAZ::inputChanged(int index, const QString& text, double) {
-    if (index >= 1 && index <= OrderFieldCount && !IsPaymentSecretField(index)) Case.order[std::size_t(index)] = text;
+    if (index >= FirstOrderField && index <= OrderFieldCount && !IsPaymentSecretField(index))
+        Case.order[std::size_t(index)] = text;
 }
 
 std::vector<int> frmDAZ::inputGroup(int) const {
     std::vector<int> group;
     if (!orderFormShown()) return group;
-    for (int i = 1; i <= OrderFieldCount; ++i)
+    for (int i = FirstOrderField; i <= OrderFieldCount; ++i)
         if (!IsPaymentSecretField(i)) group.push_back(i);
     return group;
 }
@@ -593,7 +594,7 @@ void frmDAZ::LoadPersonalData() {
         Label(i)->setCaption(Case.order[std::size_t(i)]);
     }
     if (d.fieldsRead > 0) {
-        Label_Click(1);
+        Label_Click(FirstOrderField);
         TextS->hide();
     }
 }
@@ -632,14 +633,14 @@ void frmDAZ::ShowVehicleDiagram() {
     Frame(ValuesPanel)->hide();
     if (!WriteVehicleDisplayFile()) {
         // Nothing to draw from: back to the data, with the reason shown.
-        HideVehicleDiagram(4);
+        HideVehicleDiagram(DiagramLeave);
         return;
     }
     DrawVehicleDiagram(*Picture1, *Label13, Result.diagramCaption, 25, Rgb::fromValue(5));
 }
 
 void frmDAZ::HideVehicleDiagram(int code) {
-    if (code != 4) return;
+    if (code != DiagramLeave) return;
     Picture1->hide();
     Frame(SelectionPanel)->show();
     Frame(ValuesPanel)->show();
