@@ -24,7 +24,8 @@ TEST(ExchangeModelTest, DescriptiveItemsAreTheVehiclesWords) {
     std::vector<int> descriptive;
     for (int j = FirstItem; j <= LastItem; ++j)
         if (IsDescriptiveItem(j)) descriptive.push_back(j);
-    EXPECT_EQ(descriptive, (std::vector<int>{ModelYear, Manufacturer, Model, Doors, BodyStyle, DriveAxle, Transmission}));
+    EXPECT_EQ(descriptive,
+              (std::vector<int>{ModelYear, Manufacturer, Model, Doors, BodyStyle, DriveAxle, Transmission}));
 }
 
 }  // namespace
