@@ -195,8 +195,7 @@ void frmSchoolBus::Command_Click(int index) {
             OpenHelpPdf(QStringLiteral("MOSBS2.pdf"));
             break;
         case 3:
-            c.BrowserUrl = AashtoDocumentUrl();
-            OpenUrl();
+            OpenUrl(AashtoDocumentUrl());
             break;
         case 4:
             c.prompter->message({QStringLiteral("Available Sight Distance (SD)"), SightDistanceText(),

@@ -218,8 +218,7 @@ void frmWorkZone::Command_Click(int index) {
             OpenHelpPdf(QStringLiteral("MUTCD-PT6ABC.pdf"));
             break;
         case 3:
-            ctx().BrowserUrl = MutcdWebUrl();
-            OpenUrl();
+            OpenUrl(MutcdWebUrl());
             break;
         case 4:
             ShowComponents = !ShowComponents;

@@ -539,10 +539,7 @@ void frmDAZ::Command_Click(int index) {
     }
 }
 
-void frmDAZ::Command1_Click() {
-    ctx().BrowserUrl = ctx().MakerSiteUrl + QStringLiteral("zezovadur/");
-    OpenUrl();
-}
+void frmDAZ::Command1_Click() { OpenUrl(ctx().MakerSiteUrl + QStringLiteral("zezovadur/")); }
 
 bool frmDAZ::orderFormShown() const { return Frame(OrderPanel) && Frame(OrderPanel)->isVisibleTo(this); }
 
