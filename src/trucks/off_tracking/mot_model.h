@@ -47,6 +47,10 @@ inline constexpr int OuterRadiusOutput = 1, CentreRadiusOutput = 2, InnerRadiusO
 inline constexpr int SteerRadiusHint = 0;
 inline constexpr int EnhancedButton = 2;
 inline constexpr int MaxOtCaption = 0;
+// The formula panel's lines (LabelF1): the published formula's three, then the
+// graphics run's two and its result.
+inline constexpr int BasicFormulaLine = 1, FormulaLine2 = 2, FormulaLine3 = 3, GraphicsFormulaLine1 = 4,
+                     GraphicsFormulaLine2 = 5, GraphicsResultLine = 6;
 
 // Which steer radius the steer-radius input and the formula use.
 enum SteerChoice { NoChoice = 0, Outer = 1, Centre = 2, Inner = 3 };

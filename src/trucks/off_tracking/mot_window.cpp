@@ -239,10 +239,10 @@ void frmMOT::build() {
     // ---- Formulae ----------------------------------------------------------------------
     FrameF = new QGroupBox(QStringLiteral("Published Formulae"), this);
     auto* fl = new QVBoxLayout(FrameF);
-    for (int k = 1; k <= 6; ++k) {
-        auto* l = LabelF1.add(k, new QLabel(k == 1   ? QStringLiteral("Basic Formula")
-                                            : k <= 3 ? QStringLiteral("Formula")
-                                                     : Proprietary,
+    for (int k = BasicFormulaLine; k <= GraphicsResultLine; ++k) {
+        auto* l = LabelF1.add(k, new QLabel(k == BasicFormulaLine ? QStringLiteral("Basic Formula")
+                                            : k <= FormulaLine3   ? QStringLiteral("Formula")
+                                                                  : Proprietary,
                                             FrameF));
         l->setWordWrap(true);
         fl->addWidget(l);
@@ -432,7 +432,7 @@ void frmMOT::resetCase() { ResetMotCase(Case); }
 
 void frmMOT::readCase(CaseReader& reader) {
     ReadMotFile(reader, Case);
-    for (int k : {4, 5, 6}) LabelF1(k)->setText(Proprietary);
+    for (int k : {GraphicsFormulaLine1, GraphicsFormulaLine2, GraphicsResultLine}) LabelF1(k)->setText(Proprietary);
 }
 
 void frmMOT::writeCase(CaseWriter& writer) { WriteMotFile(writer, Case); }
@@ -486,7 +486,7 @@ void frmMOT::inputChanged(int index, const QString&, double value) {
     }
     if (index == RadiusStep) return;  // the circles' step changes no result
     // The graphics results no longer hold for the changed case.
-    for (int k : {4, 5, 6}) {
+    for (int k : {GraphicsFormulaLine1, GraphicsFormulaLine2, GraphicsResultLine}) {
         LabelF1(k)->setText(Proprietary);
         LabelF1(k)->setToolTip(QString());
     }
@@ -558,11 +558,11 @@ SolveStatus frmMOT::solve() {
     const auto& lines = steerTexts ? Result.steerLines : Result.offTrackingLines;
     if (Result.solved() || steerTexts) {
         if (!lines[0].isEmpty())
-            for (int k = 1; k <= 3; ++k) LabelF1(k)->setText(lines[size_t(k - 1)]);
+            for (int k = BasicFormulaLine; k <= FormulaLine3; ++k) LabelF1(k)->setText(lines[size_t(k - 1)]);
     } else {
-        LabelF1(1)->setText(QStringLiteral("Basic Formula"));
-        LabelF1(2)->setText(QStringLiteral("Formula"));
-        LabelF1(3)->setText(QStringLiteral("Formula"));
+        LabelF1(BasicFormulaLine)->setText(QStringLiteral("Basic Formula"));
+        LabelF1(FormulaLine2)->setText(QStringLiteral("Formula"));
+        LabelF1(FormulaLine3)->setText(QStringLiteral("Formula"));
     }
     showOutputs();
     return Result.status;
@@ -941,20 +941,24 @@ bool frmMOT::runGraphics1(PictureBox& pic) {
         "If the Steer Track is different from the (Virtual) Drive Axle or (Virtual) Trailer Axle) Track, Maximum "
         "Off-Tracking must be further adjusted by half of the difference");
     if (m > 0) {
-        LabelF1(4)->setText("Graphics MaxOT = " + word + " - TLACL2RPT(" + NumberText(Case.trailers.or0()).trimmed() +
-                            ") - (Track Adjustment)");
-        LabelF1(5)->setText("Graphics MaxOT =" + NumberText(SR) + " -" + SignedNumber(Geo->TLACL2RPT[size_t(m)], s) +
-                            " - (" + adjText + ")");
+        LabelF1(GraphicsFormulaLine1)
+            ->setText("Graphics MaxOT = " + word + " - TLACL2RPT(" + NumberText(Case.trailers.or0()).trimmed() +
+                      ") - (Track Adjustment)");
+        LabelF1(GraphicsFormulaLine2)
+            ->setText("Graphics MaxOT =" + NumberText(SR) + " -" + SignedNumber(Geo->TLACL2RPT[size_t(m)], s) + " - (" +
+                      adjText + ")");
     } else {
-        LabelF1(4)->setText("Graphics MaxOT =" + word + " = " + NumberText(SR).trimmed() + " - TRDACL2RPT - (" +
-                            adjText + ")");
-        LabelF1(5)->setText("Graphics MaxOT =" + NumberText(SR) + " - " +
-                            SignedNumber(Geo->tractor.driveAxleRadius, s).trimmed() + " - (" + adjText + ")");
+        LabelF1(GraphicsFormulaLine1)
+            ->setText("Graphics MaxOT =" + word + " = " + NumberText(SR).trimmed() + " - TRDACL2RPT - (" + adjText +
+                      ")");
+        LabelF1(GraphicsFormulaLine2)
+            ->setText("Graphics MaxOT =" + NumberText(SR) + " - " +
+                      SignedNumber(Geo->tractor.driveAxleRadius, s).trimmed() + " - (" + adjText + ")");
     }
     OffTrackingResult = Geo->GraphicsMaxOT;
     const QString shown = ShownLengthText(OffTrackingResult, s);
-    LabelF1(6)->setText("Graphics MaxOT = " + shown);
-    for (int k : {4, 5, 6}) LabelF1(k)->setToolTip(tip);
+    LabelF1(GraphicsResultLine)->setText("Graphics MaxOT = " + shown);
+    for (int k : {GraphicsFormulaLine1, GraphicsFormulaLine2, GraphicsResultLine}) LabelF1(k)->setToolTip(tip);
     DataLabel(GraphicsMaxOtLabel)->setText(FormatDecimalsCopy(OffTrackingResult, s));
     DataLabel(GraphicsMaxOtLabel)->setToolTip("Graphics MaxOT = " + shown);
     Data(MaxOtOutput)->setText(FormatDecimalsCopy(OffTrackingResult, s));
