@@ -114,13 +114,7 @@ SaveResult TransferAdf(double factor) {
     }
     c.AutoLoadOn = c.SavedAutoLoad;
     c.AdfRequested = false;
-    if (result.ok) {
-        c.AdfReady = true;
-        c.ResultValue = code::AdfTransferred;
-    } else {
-        c.AdfReady = false;
-        c.ResultValue = 0;
-    }
+    c.AdfReady = result.ok;
     return result;
 }
 
@@ -131,18 +125,6 @@ void ExitAdfWithoutTransfer() {
     c.AdfReady = false;
     c.AdfRequested = false;
     c.AdfRequester = nullptr;
-    c.ResultValue = 0;
-}
-
-void AdfFormClosed() {
-    ProgramContext& c = ctx();
-    c.AutoLoadOn = c.SavedAutoLoad;
-    c.AdfRequested = false;
-    if (c.ResultValue != code::AdfTransferred) {
-        c.AdfReady = false;
-        c.AdfTargetIndex = 0;
-        c.AdfRequester = nullptr;
-    }
 }
 
 void AdfFormClosed(bool transferred) {

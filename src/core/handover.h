@@ -59,8 +59,8 @@ inline constexpr const char* AdfTag = "ADF";
 inline constexpr const char* AdfFileName = "ADF";
 
 // idle (AdfTargetIndex 0, AdfReady off) → requested (AdfTargetIndex > 0, factor window
-// open) → ready (AdfReady, ResultValue 777, "ADF" written) → taken (the asking window
-// enters the factor; back to idle).
+// open) → ready (AdfReady, "ADF" written) → taken (the asking window enters the
+// factor; back to idle).
 enum class AdfState { Idle, Requested, Ready };
 AdfState CurrentAdfState();
 
@@ -85,22 +85,21 @@ QByteArray AdfFileText(double factor);
 // is missing, empty, unreadable or does not start with a number.
 std::optional<double> ReadAdfFile();
 
-// "Transfer Factor and Exit": writes "ADF", restores AutoLoadOn, sets AdfReady,
-// clears AdfRequested and sets ResultValue to 777. When "ADF" cannot be written no
-// factor is ready (AdfReady stays off, ResultValue is not 777) and the result says why.
+// "Transfer Factor and Exit": writes "ADF", restores AutoLoadOn, sets AdfReady and
+// clears AdfRequested. When "ADF" cannot be written no factor is ready (AdfReady
+// off) and the result says why.
 SaveResult TransferAdf(double factor);
 
-// "Exit without Transfer": restores AutoLoadOn, clears the request, ResultValue := 0.
+// "Exit without Transfer": restores AutoLoadOn, clears the request.
 void ExitAdfWithoutTransfer();
 
-// The factor window closes, however: restores AutoLoadOn, clears AdfRequested, and
-// unless ResultValue is exactly 777 clears AdfReady and AdfTargetIndex too.
-void AdfFormClosed();
-// The same for a factor window that knows whether it closed through its own transfer,
-// so a stray 777 in the shared register decides nothing: a window closed without
-// transferring ends the pending request, unless a factor is already ready (handed
-// back by another copy and not yet taken), which stays for its asking window.
+// The factor window closes, however: restores AutoLoadOn and clears AdfRequested. A
+// window closed without transferring ends the pending request, unless a factor is
+// ready (its own transfer, or one handed back by another copy and not yet taken),
+// which stays for its asking window. Whether a factor is ready is the request's own
+// state (AdfReady), never a value another procedure left behind.
 void AdfFormClosed(bool transferred);
+inline void AdfFormClosed() { AdfFormClosed(false); }
 
 // Whether a factor is ready for this window (and for no other).
 bool AdfReadyFor(const void* window);

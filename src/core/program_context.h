@@ -1,7 +1,7 @@
 #pragma once
-// The program-wide state that windows really share: settings, the registers some
-// protocols still carry, the case-file and hand-over flags, and the services that
-// stand in for the desktop. One instance per program run; tests install a fresh one
+// The program-wide state that windows really share: settings, the main window's
+// command mailbox, the case-file and hand-over flags, and the services that stand in
+// for the desktop. One instance per program run; tests install a fresh one
 // per test (ScopedProgramContext). Pure routines never read it: windows pass the
 // pieces they need as arguments.
 
@@ -38,12 +38,6 @@ inline constexpr double ShowConfiguration = -99999.9;
 inline constexpr double SetupOutsidePrograms = ShowConfiguration;
 }  // namespace mailbox
 
-// ResultValue codes that carry protocol between windows.
-namespace code {
-inline constexpr double EndProgram = 13;  // end without the exit question
-inline constexpr double AdfTransferred = 777;
-}  // namespace code
-
 // Animated graph of the window in front.
 enum class AnimState : std::int16_t { Running = 0, Paused = 1, Finished = 3 };
 
@@ -79,7 +73,6 @@ public:
     Settings settings;  // CfgOpt, DecimalPlaces, Gravity
     QString WordProcessorPath, PaintProgramPath, BrowserPath, PdfReaderPath;
     QString VehicleProgramsFolder, MediaPlayerPath = QStringLiteral("None");
-    QString BrowserUrl;
     // Base address of the maker's web site (online manual, help pages, version check).
     QString MakerSiteUrl = QStringLiteral("https://www.molvane.example/");
     bool ToolbarHidden = false, StatusBarHidden = false;
@@ -92,20 +85,14 @@ public:
     // file into both, written back from SuppressedNewsIdOut.
     QString SuppressedNewsId, SuppressedNewsIdOut;
 
-    // ---- Registers ----------------------------------------------------------------
-    // The few registers left are protocols between parts that do not know each other.
+    // ---- Main window mailbox ---------------------------------------------------------
     // No window keeps its own state here: a window's table page, Auto~Cycler position,
     // replay span or slow-motion factor belongs to that window (two open windows must
-    // never share them), and a procedure hands a value to the next one as an argument.
-    //  - ResultValue: the hand-over codes (code::AdfTransferred, code::EndProgram) and
-    //    the answer of the AutoFill question and of the report forms. Typing never
-    //    writes it: a typed value goes into its bound field (so a typed 777 can never
-    //    pass for a factor hand-over).
-    //  - ArgText: the name the help and open-file commands of the shell pass on to the
-    //    document opener and to a new window's caption.
-    //  - MainCommand: the main window's command mailbox (mailbox::...).
-    double ResultValue = 0;
-    QString ArgText;
+    // never share them). A procedure hands a value to the next one as an argument and
+    // gets an answer (a question's, a form's, a request's) as its return value; whether
+    // a factor is ready is the request's own state (AdfReady), the end without the exit
+    // question the main window's. What is left is the main window's command mailbox
+    // (mailbox::...), which a window that does not know the main window posts to.
     double MainCommand = mailbox::None;
 
     // ---- Start-up and session ---------------------------------------------------
@@ -118,7 +105,6 @@ public:
     bool ComputeReady = true;
     bool PictureRefreshHold = false;
     QString LastResizedForm;
-    bool MaximizeOnResize = false;
 
     // ---- Case files and hand-overs -----------------------------------------------
     QString CaseFileName;
@@ -153,12 +139,11 @@ public:
 
     // ---- Graphics -------------------------------------------------------------------
     std::array<Rgb, 19> GraphPalette{};
-    Rgb LineColor{}, ShapeColor{};
+    Rgb ShapeColor{};
     std::int16_t SketchOn = 0;
     std::int32_t SketchX = 0, SketchY = 0;
     AnimState AnimationState = AnimState::Finished;
     std::int16_t DragOffsetX = 0, DragOffsetY = 0;
-    double XUnit = 0, YUnit = 0;
     QString OutlineCaller;
 
     // ---- Reports and printing ---------------------------------------------------------

@@ -26,7 +26,6 @@ int ConfirmAutoFillMismatch() {
         r.defaultAnswer = answer::No;
         a = c.prompter->message(r) == answer::Yes ? answer::Yes : answer::No;
     }
-    c.ResultValue = a;
     return a;
 }
 

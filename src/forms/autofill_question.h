@@ -10,8 +10,8 @@ namespace molvane {
 QString AutoFillMismatchText();
 
 // Asks through ctx().prompter (title ProgramTitle, information icon, Yes and No with No
-// the default) and stores the answer in ResultValue: 6 for Yes, 7 for No. Callers go
-// on only when it is 6. Without a prompter the answer is No.
+// the default) and returns the answer: 6 for Yes, 7 for No (a box closed otherwise).
+// Callers go on only when it is 6. Without a prompter the answer is No.
 int ConfirmAutoFillMismatch();
 
 }  // namespace molvane

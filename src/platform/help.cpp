@@ -97,7 +97,8 @@ bool openSistersAndClones(const QString& home) {
         "SC.pdf must be installed in the MOLVANE folder.");
     box.icon = MsgIcon::Information;
     box.buttons = MsgButtons::OkCancel;
-    c.ResultValue = c.prompter ? c.prompter->message(box) : answer::Cancel;
+    // Either answer leaves it there: nothing was opened.
+    if (c.prompter) c.prompter->message(box);
     return false;
 }
 
@@ -123,29 +124,27 @@ bool OpenHelpPdf(const QString& name) {
     return false;
 }
 
-bool OpenUrl() {
+bool OpenUrl(const QString& url) {
     ProgramContext& c = ctx();
-    if (!c.launcher || c.BrowserUrl.isEmpty()) return false;
+    if (!c.launcher || url.isEmpty()) return false;
     const QString browser = c.BrowserPath.trimmed();
-    const bool opened = browser.isEmpty() ? c.launcher->openUrl(c.BrowserUrl)
-                                          : c.launcher->startDetached(browser, {c.BrowserUrl}, QString());
-    if (!opened) TellWhyNot(NoBrowserText(c.BrowserUrl, browser));
+    const bool opened =
+        browser.isEmpty() ? c.launcher->openUrl(url) : c.launcher->startDetached(browser, {url}, QString());
+    if (!opened) TellWhyNot(NoBrowserText(url, browser));
     return opened;
 }
 
 void OpenOnlineManual(const QString& anchor) {
     ProgramContext& c = ctx();
     const bool metric = c.settings.on(opt::SpeedMps) || c.settings.on(opt::SpeedKph);
-    c.BrowserUrl = c.MakerSiteUrl +
-                   (metric ? QStringLiteral("mInside_Molvane.htm") : QStringLiteral("Inside_Molvane.htm")) + anchor;
-    OpenUrl();
+    OpenUrl(c.MakerSiteUrl + (metric ? QStringLiteral("mInside_Molvane.htm") : QStringLiteral("Inside_Molvane.htm")) +
+            anchor);
     c.yieldEvents();
 }
 
 void OpenOnlineHelpPage(const QString& page) {
     ProgramContext& c = ctx();
-    c.BrowserUrl = c.MakerSiteUrl + QStringLiteral("F1Help/") + page;
-    OpenUrl();
+    OpenUrl(c.MakerSiteUrl + QStringLiteral("F1Help/") + page);
     c.yieldEvents();
 }
 

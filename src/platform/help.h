@@ -35,10 +35,9 @@ bool OpenFileWith(const QString& program, const QString& path, const QString& wo
 // started in ProgramFolder.
 bool OpenInWordProcessor(const QString& path);
 
-// Opens BrowserUrl in BrowserPath, or in the desktop's default browser when no
-// browser is configured. A browser that does not start is reported to the user
-// (false).
-bool OpenUrl();
+// Opens `url` in BrowserPath, or in the desktop's default browser when no browser is
+// configured. A browser that does not start is reported to the user (false).
+bool OpenUrl(const QString& url);
 
 // The texts of those reports, and the one box (titled ProgramTitle) that shows them.
 QString MissingDocumentText(const QString& name, const QString& folder);

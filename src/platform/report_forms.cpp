@@ -44,10 +44,7 @@ frmDocument::frmDocument(QWidget* parent) : QDialog(parent) {
     }
 }
 
-void frmDocument::Option1_Click(int index) {
-    ctx().ResultValue = index;
-    done(index);
-}
+void frmDocument::Option1_Click(int index) { done(index); }
 
 // ---- frmReports ----------------------------------------------------------------------------
 

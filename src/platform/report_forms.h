@@ -12,8 +12,9 @@ class QRadioButton;
 
 namespace molvane {
 
-// "Report Options": a click on one of the five choices puts its index into
-// ctx().ResultValue and closes the window (the caller acts on 1, 2 and 3).
+// "Report Options": a click on one of the five choices closes the window with the
+// choice's index as its result, which exec() returns (the caller acts on 1, 2 and 3;
+// a window closed otherwise gives 0).
 class frmDocument final : public QDialog {
 public:
     explicit frmDocument(QWidget* parent = nullptr);

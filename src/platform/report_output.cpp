@@ -118,7 +118,6 @@ void BeginReportOutput() {
     const int answer = c.prompter
                            ? c.prompter->message({c.ProgramTitle, kNoLinkText, MsgIcon::None, MsgButtons::OkCancel, 0})
                            : answer::Cancel;
-    c.ResultValue = answer;
     if (answer == answer::Ok) {
         c.ReportToPrinter = true;
         ReportSession& session = reportSession();

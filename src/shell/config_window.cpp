@@ -313,10 +313,7 @@ void frmCfgMO::Command5_Click(int button) {
 
 void frmCfgMO::Command3_Click(int button) {
     if (button < 0 || button > 2) return;
-    RunQuietly([&] {
-        ctx().BrowserUrl = ConfigWebButtons()[std::size_t(button)].url;
-        OpenUrl();
-    });
+    RunQuietly([&] { OpenUrl(ConfigWebButtons()[std::size_t(button)].url); });
 }
 
 void frmCfgMO::Command1_Click(int index) {

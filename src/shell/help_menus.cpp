@@ -32,15 +32,9 @@ QString MakerDomain() {
 
 QString MakerSupportAddress() { return QStringLiteral("support@") + MakerDomain(); }
 
-void OpenWebPage(const QString& url) {
-    ctx().BrowserUrl = url;
-    OpenUrl();
-}
+void OpenWebPage(const QString& url) { OpenUrl(url); }
 
-void OpenHelpDocument(const QString& name) {
-    ctx().ArgText = name;
-    OpenHelpPdf(name);
-}
+void OpenHelpDocument(const QString& name) { OpenHelpPdf(name); }
 
 namespace {
 
@@ -136,11 +130,7 @@ void RunHelpItem(const HelpItem& item) {
     }
 }
 
-void F1Help_Click() {
-    ProgramContext& c = ctx();
-    c.ArgText = c.HelpPdf;
-    OpenHelpPdf(c.ArgText);
-}
+void F1Help_Click() { OpenHelpPdf(ctx().HelpPdf); }
 
 void IRManual_Click() { OpenWebPage(MakerPage(QStringLiteral("Inside_Molvane.htm")) + ctx().HelpAnchor); }
 
@@ -163,7 +153,6 @@ void UpgradeDownload(const std::function<void()>& endProgram) {
         c.prompter->message(box);
     }
     OpenWebPage(MakerPage(QStringLiteral("download.html")));
-    c.ResultValue = code::EndProgram;
     if (endProgram) endProgram();
 }
 

@@ -34,9 +34,9 @@ inline constexpr char NhtsaRecalls[] = "https://www.nhtsa.gov/recalls";
 inline constexpr char Glossary[] = "https://en.wikipedia.org/wiki/Glossary_of_automotive_terms";
 }  // namespace address
 
-// BrowserUrl := url, then OpenUrl.
+// The page `url` in the browser (OpenUrl).
 void OpenWebPage(const QString& url);
-// ArgText := name, then OpenHelpPdf.
+// The help document `name` (OpenHelpPdf).
 void OpenHelpDocument(const QString& name);
 
 // ---- Items ----------------------------------------------------------------------------------
@@ -69,7 +69,7 @@ void mnuGoogle_Click();
 void mnuEmail_Click();
 
 // The upgrade download: a notice, the download page, then the program ends through
-// `endProgram` (ResultValue := 13 first).
+// `endProgram` (the main window's end without the exit question).
 void UpgradeDownload(const std::function<void()>& endProgram);
 
 struct HelpMenuHooks {

@@ -215,7 +215,6 @@ void frmMain::firstPassHead() {
     if (!ScreenSizeAcceptable(screen)) {
         Message(c.ProgramTitle, ScreenSizeMessage(c.ProgramTitle, screen), MsgIcon::Information);
         QApplication::restoreOverrideCursor();
-        c.ResultValue = code::EndProgram;
         EndProgram();
         return;
     }
@@ -441,7 +440,7 @@ void frmMain::MDIForm_Unload(int& cancel) {
     c.yieldEvents();
     if (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
     c.yieldEvents();
-    const bool endRequest = c.ResultValue == code::EndProgram;
+    const bool endRequest = endRequested_;
     if (endRequest || c.OnlineCheckDone) {
         c.yieldEvents();
         SetChildWindowState(child_state::Close);
@@ -450,7 +449,6 @@ void frmMain::MDIForm_Unload(int& cancel) {
                                                             MsgIcon::None, MsgButtons::OkCancel, answer::Ok})
                                      : answer::Ok;
             cancel = a == answer::Ok ? 0 : 1;
-            c.ResultValue = cancel;
             if (cancel == 0) endReportDocuments();
         } else {
             c.yieldEvents();
@@ -465,7 +463,6 @@ void frmMain::MDIForm_Unload(int& cancel) {
             cancel = 0;
         } else {
             cancel = 1;
-            c.ResultValue = 1;
         }
     }
     unloading_ = false;
@@ -476,17 +473,14 @@ void frmMain::AskTerminateNow() {
     const int a = c.prompter ? c.prompter->message({c.ProgramTitle, TerminateNowText(c.ProgramTitle), MsgIcon::None,
                                                     MsgButtons::YesNo, answer::No})
                              : answer::No;
-    c.ResultValue = a;
-    if (a == answer::Yes) {
-        c.ResultValue = code::EndProgram;
-        EndProgram();
-    }
+    if (a == answer::Yes) EndProgram();
 }
 
 void frmMain::EndProgram() {
+    endRequested_ = true;
     int cancel = 0;
     MDIForm_Unload(cancel);
-    if (ctx().ResultValue != 1 && !ending_) endNow();
+    if (cancel == 0 && !ending_) endNow();
 }
 
 void frmMain::closeEvent(QCloseEvent* e) {

@@ -137,9 +137,12 @@ public:
     void KeepSettings(const QString& change);
 
     // ---- Exit ------------------------------------------------------------------------------
-    // cancel set non-zero keeps the main window open.
+    // cancel set non-zero keeps the main window open. Once an end was requested
+    // (EndProgram) it closes everything without the exit question.
     void MDIForm_Unload(int& cancel);
     void AskTerminateNow();
+    // Ends the program without the exit question: the child windows close (and save),
+    // the report documents end.
     void EndProgram();
     bool isEnding() const { return ending_; }
 
@@ -202,6 +205,7 @@ private:
     bool versionCheckStarted_ = false;
     bool ending_ = false;
     bool unloading_ = false;
+    bool endRequested_ = false;  // EndProgram: no exit question
 };
 
 // The one main window while it exists (the owner of modal windows), else null.

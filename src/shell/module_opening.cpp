@@ -53,17 +53,18 @@ void MinimiseSubWindows(QMdiArea* area) {
     c.SuppressEvents = before;
 }
 
-void ModuleCaptionSuffix(ModuleOpening& op) {
-    ProgramContext& c = ctx();
+QString ModuleCaptionSuffix(ModuleOpening& op) {
+    const ProgramContext& c = ctx();
     if (op.minimiseOthers) {
         op.minimiseOthers();
     } else {
         MinimiseSubWindows(op.area);
     }
     if (op.showWindowList) op.showWindowList();
-    c.ArgText =
+    const QString suffix =
         (op.OpenedThroughFiles && !c.CaseFileName.isEmpty()) ? QStringLiteral("   ") + c.CaseFileName : QString();
     op.OpenedThroughFiles = op.OpenMultipleFiles;
+    return suffix;
 }
 
 QString NumberedCaption(const CatalogItem& item, int n) {
@@ -109,8 +110,8 @@ QObject* OpenModuleWindow(const QString& itemName, ModuleOpening& op) {
     const QString key = item.menuName;
     const int n = ++op.ModuleWindowCount[key];
 
-    ModuleCaptionSuffix(op);
-    const QString caption = NumberedCaption(item, n) + (item.noFileSuffix ? QString() : c.ArgText);
+    const QString suffix = ModuleCaptionSuffix(op);
+    const QString caption = NumberedCaption(item, n) + (item.noFileSuffix ? QString() : suffix);
 
     QObject* window = makeWindow(info);
     auto& list = op.ModuleWindowList[key];

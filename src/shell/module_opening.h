@@ -48,9 +48,9 @@ struct ModuleOpening {
 void MinimiseSubWindows(QMdiArea* area);
 
 // The suffix step of a numbered opening: minimises the other windows, shows the
-// window list, sets ArgText to "   " + CaseFileName when the opening comes from the
-// menu Files (else empty), then OpenedThroughFiles := OpenMultipleFiles.
-void ModuleCaptionSuffix(ModuleOpening& op);
+// window list, then OpenedThroughFiles := OpenMultipleFiles. Returns the caption's
+// suffix: "   " + CaseFileName when the opening comes from the menu Files, else empty.
+QString ModuleCaptionSuffix(ModuleOpening& op);
 
 // The numbered opening of the item `item` names: a menu name ("mnuMOTimeDec",
 // forwards followed), a window class ("frmTDDec") or a caption tag ("TDD"). Returns

@@ -138,7 +138,6 @@ void RunOutputViewer(const OutputViewer& viewer) {
     c.DialogFileName = path;
     c.CaseFileName = path;
     if (!path.isEmpty()) {
-        c.ArgText = path;
         if (FileLengthOf(path) == 0) {
             ShowUnableToFindFile();
         } else {
@@ -185,11 +184,7 @@ void mnuAllFiles_Click() {
     }
     c.DialogFileName = path;
     c.CaseFileName = path;
-    c.ArgText = path;
-    if (FileLengthOf(path) > 0) {
-        c.ArgText = QFileInfo(path).fileName();
-        OpenHelpPdf(c.ArgText);
-    }
+    if (FileLengthOf(path) > 0) OpenHelpPdf(QFileInfo(path).fileName());
     QDir::setCurrent(home);
 }
 

@@ -293,11 +293,9 @@ void frmMain::Toolbar_ButtonMenuClick(const QString& key) {
     } else if (key == QLatin1String("mnuSAC"))
         AskSistersAndClones();
     else if (key == QLatin1String("MCSpecs")) {
-        c.BrowserUrl = MotorcycleSpecsUrl;
-        OpenUrl();
+        OpenUrl(MotorcycleSpecsUrl);
     } else if (key == QLatin1String("AutoCat")) {
-        c.BrowserUrl = AutomobileCatalogUrl;
-        OpenUrl();
+        OpenUrl(AutomobileCatalogUrl);
     } else if (key == QLatin1String("Cascade") || key == QLatin1String("TileH") || key == QLatin1String("TileV") ||
                key == QLatin1String("Arrange")) {
         arrange(key);
@@ -474,14 +472,12 @@ void frmMain::AddImageToDocument() {
     } else if (c.DocLink == QLatin1String("PDF")) {
         if (!picture.isNull()) AddPictureToPdfDocument(picture);
     } else {
-        c.ResultValue = 0;
         int choice = 0;
         if (askDocumentChoice) {
             choice = askDocumentChoice();
         } else {
             frmDocument form(this);
-            form.exec();
-            choice = int(c.ResultValue);
+            choice = form.exec();
         }
         if (choice == 1)
             OpenWordLink();
@@ -501,11 +497,9 @@ void frmMain::AskSistersAndClones() {
                                                     MsgIcon::Information, MsgButtons::YesNo, answer::No})
                              : answer::No;
     if (a == answer::Yes) {
-        c.BrowserUrl = SistersAndClonesUrl;
-        OpenUrl();
+        OpenUrl(SistersAndClonesUrl);
     } else {
-        c.ArgText = QStringLiteral("sc.pdf");
-        OpenHelpPdf(c.ArgText);
+        OpenHelpPdf(QStringLiteral("sc.pdf"));
     }
 }
 

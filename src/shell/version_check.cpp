@@ -166,8 +166,7 @@ void VersionCheck::decideVersion(const QString& pageDate) {
             if (a == answer::Yes) {
                 // The download page opens in the browser; the program itself downloads
                 // and runs nothing.
-                c.BrowserUrl = downloadPage;
-                OpenUrl();
+                OpenUrl(downloadPage);
                 versionOutcome_ = VersionOutcome::Accepted;
             } else {
                 versionOutcome_ = VersionOutcome::Declined;

@@ -232,7 +232,6 @@ TEST_F(AdfRequestTest, TransferReachesTheAskingWindowOnly) {
     ASSERT_TRUE(TransferAdf(0.72).ok);
     EXPECT_EQ(readFile(QStringLiteral("ADF")).toStdString(), ".72\r\n");
     EXPECT_EQ(CurrentAdfState(), AdfState::Ready);
-    EXPECT_EQ(context().ResultValue, 777);
     EXPECT_TRUE(context().AutoLoadOn);
     EXPECT_FALSE(context().AdfRequested);
     AdfFormClosed();
@@ -259,17 +258,15 @@ TEST_F(AdfRequestTest, ExitWithoutTransferAndCloseEndTheRequest) {
     context().AdfRequested = true;
     ExitAdfWithoutTransfer();
     EXPECT_EQ(CurrentAdfState(), AdfState::Idle);
-    EXPECT_EQ(context().ResultValue, 0);
     EXPECT_TRUE(context().AutoLoadOn);
     EXPECT_FALSE(context().AdfRequested);
     AdfFormClosed();
     EXPECT_FALSE(TakeAdf(&askerA).has_value()) << "the input stays as it was";
 
-    // Closed in any other way, with some other ResultValue left over.
+    // Closed in any other way.
     window.reset();
     ask(&askerA);
     EXPECT_EQ(factorWindows, 2);
-    context().ResultValue = 776.9;
     context().AutoLoadOn = false;
     AdfFormClosed();
     EXPECT_EQ(CurrentAdfState(), AdfState::Idle);
@@ -317,7 +314,7 @@ TEST_F(AdfRequestTest, UnwritableFactorFileLeavesNoFactorReady) {
     const SaveResult s = TransferAdf(0.7);
     EXPECT_FALSE(s.ok);
     EXPECT_FALSE(s.message.isEmpty());
-    EXPECT_NE(context().ResultValue, 777);
+    EXPECT_FALSE(context().AdfReady);
     AdfFormClosed();
     EXPECT_EQ(CurrentAdfState(), AdfState::Idle);
 }

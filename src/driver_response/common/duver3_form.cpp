@@ -10,6 +10,7 @@
 #include "core/prompter.h"
 #include "driver_response/common/duver3_file.h"
 #include "driver_response/common/duver3_model.h"
+#include "forms/form_builder.h"
 
 namespace molvane::duver3 {
 
@@ -35,6 +36,23 @@ QWidget* Duver3Form::optionRow(QBoxLayout* layout, ControlArray<QRadioButton>& g
     });
     if (layout) layout->addWidget(row);
     return row;
+}
+
+void Duver3Form::caseAndTransitionHead(QBoxLayout* layout, int description, ControlArray<QRadioButton>& group,
+                                       int& transition) {
+    auto* head = new QWidget;
+    GridBuilder top(head);
+    top.input(Label, description, QStringLiteral("Case"), {}, QStringLiteral("Case Name"));
+    Label(description)->setProperty("freeText", true);
+    layout->addWidget(head);
+
+    optionRow(layout, group, transition, QStringLiteral("Transition"),
+              {{FirstReaction, QStringLiteral("1st Reaction")},
+               {FirstResponse, QStringLiteral("1st Response")},
+               {FirstManeuver, QStringLiteral("1st Vehicle Maneuver")}});
+    group(FirstReaction)->setToolTip(QStringLiteral("Ex. When foot comes off of the throttle"));
+    group(FirstResponse)->setToolTip(QStringLiteral("Ex. When foot touches brake"));
+    group(FirstManeuver)->setToolTip(QStringLiteral("Ex. When the vehicle 1st starts to skid or turn"));
 }
 
 QWidget* Duver3Form::precisionRow(QBoxLayout* layout, ControlArray<QRadioButton>& group) {

@@ -39,6 +39,13 @@ public:
     // Checks member `index` of `group` without running its click.
     static void select(ControlArray<QRadioButton>& group, int index);
 
+    // The head of a path window's inputs, added to `layout`: the "Case" name box (input
+    // `description` of the Label array, which keeps words as typed) and the
+    // "Transition" row (1st Reaction, 1st Response, 1st Vehicle Maneuver, each with
+    // its example as tool tip) storing its choice into `transition`.
+    enum TransitionOption : int { FirstReaction = 1, FirstResponse = 2, FirstManeuver = 3 };
+    void caseAndTransitionHead(QBoxLayout* layout, int description, ControlArray<QRadioButton>& group, int& transition);
+
     // The "Precision:  NN." row: buttons 1 to 4 choose the decimals the results show
     // until the next re-display, which goes back to the configured precision (the
     // button stays where it was put); each click recomputes.

@@ -81,6 +81,9 @@ FactorRow CaseRow(const CaseLevels& c);
 // ---- Estimate ----------------------------------------------------------------------------
 
 enum class Equation { Sae = 1, Drt2006 = 2 };
+// The windows' option buttons of the equation and of the driving research input.
+inline constexpr int SaeEquationOption = int(Equation::Sae), DrtEquationOption = int(Equation::Drt2006);
+inline constexpr int DrivingOption = 1, NotDrivingOption = 2;
 
 struct Estimate {
     std::array<double, StudyCount> adjusted{};                   // each study moved to the case (ms)

@@ -53,40 +53,41 @@ frmVehF::frmVehF(QWidget* parent) : Duver3Form(parent) {
 
 void frmVehF::build() {
     const auto [root, left, right] = TwoColumns(this);
-    auto* inputs = Frame.add(1, new QGroupBox(QStringLiteral("DUVER3 - Vehicle Following - Inputs"), this));
+    auto* inputs = Frame.add(InputPanel, new QGroupBox(QStringLiteral("DUVER3 - Vehicle Following - Inputs"), this));
     buildInputs(inputs);
     left->addWidget(inputs);
-    GridBuilder ecc(Frame.add(0, new QGroupBox(QStringLiteral("Eccentricity Computation"), this)));
+    GridBuilder ecc(Frame.add(EccentricityPanel, new QGroupBox(QStringLiteral("Eccentricity Computation"), this)));
     addInput(ecc, {EccOffset, InputUnit::Length, &Case.in(EccOffset)}, QStringLiteral("Offset  (Driver to Object)"),
              QStringLiteral("Lateral distance from responder to hazard at perception"));
     addInput(ecc, {EccLinear, InputUnit::Length, &Case.in(EccLinear)}, QStringLiteral("Linear (Driver to Object)"),
              QStringLiteral("Longitudinal Distance to hazard at perception"));
-    ecc.button(Command1, 4, QStringLiteral("Compute"));
-    left->addWidget(Frame(0));
-    Frame(0)->hide();
+    ecc.button(Command1, EccentricityCommand, QStringLiteral("Compute"));
+    left->addWidget(Frame(EccentricityPanel));
+    Frame(EccentricityPanel)->hide();
     left->addStretch(1);
 
     buildResults();
     right->addWidget(Frame5);
     right->addWidget(Frame1);
     right->addWidget(Frame6);
-    right->addWidget(Frame4(1));
+    right->addWidget(Frame4(StudiesPage));
     Frame3 = new QGroupBox(this);
     auto* bar = new QGridLayout(Frame3);
-    const std::pair<int, const char*> buttons[] = {{0, "Resources"},      {1, "Studies"}, {2, "Open .VFL File"},
-                                                   {3, "Save .VFL File"}, {5, "A"},       {6, "Data"}};
+    const std::pair<int, const char*> buttons[] = {{ResourcesCommand, "Resources"}, {StudiesCommand, "Studies"},
+                                                   {OpenCommand, "Open .VFL File"}, {SaveCommand, "Save .VFL File"},
+                                                   {BackgroundCommand, "A"},        {DataCommand, "Data"}};
     int col = 0;
     for (const auto& [i, caption] : buttons)
         bar->addWidget(Command1.add(i, new QPushButton(QString::fromLatin1(caption), Frame3)), 0, col++);
-    Command1(5)->setToolTip(QStringLiteral("Background Data and Research Inputs"));
+    Command1(BackgroundCommand)->setToolTip(QStringLiteral("Background Data and Research Inputs"));
     bar->addWidget(checkNP(), 0, col++);
     bar->addWidget(frameNP(), 1, 0, 1, col);
     right->addWidget(Frame3);
     right->addStretch(1);
     buildGrid();
     keepTopographyRoom();
-    root->addWidget(Frame4(5));
-    Frame4(5)->hide();
+    root->addWidget(Frame4(ComparisonPage));
+    Frame4(ComparisonPage)->hide();
     Command1.onClick([this](int i) { Command1_Click(i); });
 }
 
@@ -114,8 +115,8 @@ void frmVehF::buildInputs(QWidget* frame) {
     optionRow(research, Option3, Case.driving, QStringLiteral("Driving"), {{1, QString()}, {2, QString()}},
               [this](int i) { researchChoice(i, 1), recompute(); })
         ->setToolTip(researchTip);
-    Option3(1)->setToolTip(QStringLiteral("Driving"));
-    Option3(2)->setToolTip(QStringLiteral("Not Driving"));
+    Option3(DrivingOption)->setToolTip(QStringLiteral("Driving"));
+    Option3(NotDrivingOption)->setToolTip(QStringLiteral("Not Driving"));
     v->addWidget(Frame7);
     Frame7->hide();
     optionRow(v, Option4, Case.complexity, QStringLiteral("Response Complexity"),
@@ -283,7 +284,7 @@ void frmVehF::buildResults() {
     const struct {
         int caption, first;
         const char* text;
-    } impact[] = {{15, 31, "Sight Line"},
+    } impact[] = {{SightLineCaption, 31, "Sight Line"},
                   {1, 33, "Absolute Threshold  -  Impact"},
                   {18, 35, "Headway"},
                   {32, 37, "1st Vehicle Maneuver"},
@@ -295,11 +296,12 @@ void frmVehF::buildResults() {
         Label4.add(row.first + 1, VflCell(d, r, 4));
         ++r;
     }
-    Label3(15)->setToolTip(QStringLiteral("AASHTO: Furthest distance to see from eye height to a 2 ft (.7 m) object"));
+    Label3(SightLineCaption)
+        ->setToolTip(QStringLiteral("AASHTO: Furthest distance to see from eye height to a 2 ft (.7 m) object"));
     Label4.add(39, VflCell(d, 5, 1));
     Label4.add(40, VflCell(d, 5, 2));
 
-    auto* studies = Frame4.add(1, new QGroupBox(QStringLiteral("Studies"), this));
+    auto* studies = Frame4.add(StudiesPage, new QGroupBox(QStringLiteral("Studies"), this));
     auto* sv = new QVBoxLayout(studies);
     auto* list = new QLabel(
         QStringLiteral(
@@ -332,7 +334,7 @@ void frmVehF::buildResults() {
 }
 
 void frmVehF::buildGrid() {
-    auto* f = Frame4.add(5, new QGroupBox(QStringLiteral("Study Comparison"), this));
+    auto* f = Frame4.add(ComparisonPage, new QGroupBox(QStringLiteral("Study Comparison"), this));
     auto* g = new QGridLayout(f);
     g->setHorizontalSpacing(2);
     g->setVerticalSpacing(2);
@@ -347,14 +349,14 @@ void frmVehF::buildGrid() {
             cell->setAutoFillBackground(true);
             Grid[size_t(r)][size_t(c)] = cell;
         }
-    for (int c = 0; c <= GridColumns; ++c) Grid[0][size_t(c)]->setText(QString::fromLatin1(headings[c]));
-    Grid[17][0]->setText(QStringLiteral("A2B Adjust"));
-    Grid[18][0]->setText(QStringLiteral("Your Case"));
+    for (int c = 0; c <= GridColumns; ++c) Grid[GridHeadRow][size_t(c)]->setText(QString::fromLatin1(headings[c]));
+    Grid[GridAdjustRow][0]->setText(QStringLiteral("A2B Adjust"));
+    Grid[GridCaseRow][0]->setText(QStringLiteral("Your Case"));
     auto* buttons = new QWidget(f);
     auto* h = new QHBoxLayout(buttons);
-    h->addWidget(Command1.add(8, new QPushButton(QStringLiteral("Previous Page"), buttons)));
-    h->addWidget(Command1.add(7, new QPushButton(QStringLiteral("Next Page"), buttons)));
-    h->addWidget(Command1.add(10, new QPushButton(QStringLiteral("Results"), buttons)));
+    h->addWidget(Command1.add(PreviousPageCommand, new QPushButton(QStringLiteral("Previous Page"), buttons)));
+    h->addWidget(Command1.add(NextPageCommand, new QPushButton(QStringLiteral("Next Page"), buttons)));
+    h->addWidget(Command1.add(ResultsCommand, new QPushButton(QStringLiteral("Results"), buttons)));
     h->addStretch(1);
     Label6 = new QLabel(buttons);
     h->addWidget(Label6);
@@ -387,7 +389,7 @@ void frmVehF::Form_Resize() { redisplay(Case.description); }
 
 void frmVehF::Label_Click(int i) {
     if (i >= EccLink) {
-        Frame(0)->show();
+        Frame(EccentricityPanel)->show();
         i = EccOffset;
     }
     Form::Label_Click(i);
@@ -430,7 +432,7 @@ void frmVehF::topographyChosen(int index) {
 }
 
 KeyWalk frmVehF::keyWalk() const {
-    if (Frame(0)->isVisible()) return {EccOffset, EccLinear, {}};
+    if (Frame(EccentricityPanel)->isVisible()) return {EccOffset, EccLinear, {}};
     if (Case.topography == 2) return {Description, SightLineInput, {DiscernibleSize, SightLineInput}};
     return {Description, SightLineInput, {}};
 }
@@ -495,43 +497,44 @@ void frmVehF::showGrid() {
     for (int r = 1; r <= 18; ++r)
         for (int c = 1; c <= GridColumns; ++c)
             Grid[size_t(r)][size_t(c)]->setText(page.cells[size_t(r)][size_t(c - 1)]);
-    Command1(8)->setEnabled(StudyPage >= 1);
-    Command1(7)->setEnabled(StudyPage < 2);
+    Command1(PreviousPageCommand)->setEnabled(StudyPage >= 1);
+    Command1(NextPageCommand)->setEnabled(StudyPage < 2);
 }
 
 // ---- Commands -----------------------------------------------------------------------------
 
 void frmVehF::showPanels() {
-    ShowResultPanels({{Frame5, Frame6}, Frame1, Frame7, Frame4(1), Command1(1)}, ResultsShown == 1,
-                     BackgroundDataShown == 1);
+    ShowResultPanels({{Frame5, Frame6}, Frame1, Frame7, Frame4(StudiesPage), Command1(StudiesCommand)},
+                     ResultsShown == 1, BackgroundDataShown == 1);
 }
 
 void frmVehF::Command1_Click(int index) {
     switch (index) {
-        case 0:
+        case ResourcesCommand:
             openResources();
             break;
-        case 1:
+        case StudiesCommand:
             ResultsShown = ResultsShown ? 0 : 1;
             showPanels();
             break;
-        case 2:
+        case OpenCommand:
             openCaseCommand();
             break;
-        case 3:
+        case SaveCommand:
             saveCaseCommand();
             break;
-        case 4:
-            eccentricityCommand(Case.in(EccOffset), Case.in(EccLinear), EccentricityInput, Frame(0), Link(EccLink));
+        case EccentricityCommand:
+            eccentricityCommand(Case.in(EccOffset), Case.in(EccLinear), EccentricityInput, Frame(EccentricityPanel),
+                                Link(EccLink));
             break;
-        case 5:
+        case BackgroundCommand:
             BackgroundDataShown = BackgroundDataShown ? 0 : 1;
             showPanels();
             break;
-        case 6:
-        case 7:
-        case 8: {
-            StudyPage = index == 6 ? 0 : std::clamp(StudyPage + (index == 7 ? 1 : -1), 0, 2);
+        case DataCommand:
+        case NextPageCommand:
+        case PreviousPageCommand: {
+            StudyPage = index == DataCommand ? 0 : std::clamp(StudyPage + (index == NextPageCommand ? 1 : -1), 0, 2);
             if (TextS) TextS->hide();
             const StudyGridPage page = BuildStudyGridPage(StudyPage, {}, {}, {}, shownSettings());
             Label6->setText(page.counter);
@@ -543,12 +546,12 @@ void frmVehF::Command1_Click(int index) {
                 Paint(Grid[size_t(r)][0], window);
                 for (int c = 1; c <= GridColumns; ++c) Paint(Grid[size_t(r)][size_t(c)], colour);
             }
-            Frame4(5)->show();
+            Frame4(ComparisonPage)->show();
             recompute();
             break;
         }
-        case 10:
-            Frame4(5)->hide();
+        case ResultsCommand:
+            Frame4(ComparisonPage)->hide();
             break;
         default:
             break;
@@ -586,12 +589,13 @@ std::vector<FormView> frmVehF::layoutViews() {
     return {
         {QStringLiteral("inputs"), [this] { refresh(); }},
         {QStringLiteral("inputs and results"), withCase},
-        {QStringLiteral("background data"), [this] { Command1_Click(5); }},
+        {QStringLiteral("background data"), [this] { Command1_Click(BackgroundCommand); }},
         {QStringLiteral("eccentricity computation"), [this] { Label_Click(EccLink); }},
-        {QStringLiteral("studies"), [this] { Command1_Click(1); }},
-        {QStringLiteral("study comparison page 1"), [this] { Command1_Click(1), Command1_Click(6); }},
-        {QStringLiteral("study comparison page 2"), [this] { Command1_Click(7); }},
-        {QStringLiteral("study comparison page 3"), [this] { Command1_Click(7); }},
+        {QStringLiteral("studies"), [this] { Command1_Click(StudiesCommand); }},
+        {QStringLiteral("study comparison page 1"),
+         [this] { Command1_Click(StudiesCommand), Command1_Click(DataCommand); }},
+        {QStringLiteral("study comparison page 2"), [this] { Command1_Click(NextPageCommand); }},
+        {QStringLiteral("study comparison page 3"), [this] { Command1_Click(NextPageCommand); }},
     };
 }
 

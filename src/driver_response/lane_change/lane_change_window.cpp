@@ -36,17 +36,18 @@ frmVCL::frmVCL(QWidget* parent) : Duver3Form(parent) {
 
 void frmVCL::build() {
     const auto [root, left, right] = TwoColumns(this);
-    auto* inputs = Frame.add(1, new QGroupBox(QStringLiteral("DUVER3 - Vehicle Changing Lanes - Inputs"), this));
+    auto* inputs =
+        Frame.add(InputPanel, new QGroupBox(QStringLiteral("DUVER3 - Vehicle Changing Lanes - Inputs"), this));
     buildInputs(inputs);
     left->addWidget(inputs);
-    GridBuilder ecc(Frame.add(0, new QGroupBox(QStringLiteral("Eccentricity Computation"), this)));
+    GridBuilder ecc(Frame.add(EccentricityPanel, new QGroupBox(QStringLiteral("Eccentricity Computation"), this)));
     addInput(ecc, {EccOffset, InputUnit::Length, &Case.in(EccOffset)}, QStringLiteral("Offset Distance (Intruder)"),
              QStringLiteral("Lateral distance from responder to hazard at perception"));
     addInput(ecc, {EccLinear, InputUnit::Length, &Case.in(EccLinear)}, QStringLiteral("Linear Distance (Primary)"),
              QStringLiteral("Longitudinal Distance to hazard at perception"));
-    ecc.button(Command1, 4, QStringLiteral("Compute"));
-    left->addWidget(Frame(0));
-    Frame(0)->hide();
+    ecc.button(Command1, ComputeCommand, QStringLiteral("Compute"));
+    left->addWidget(Frame(EccentricityPanel));
+    Frame(EccentricityPanel)->hide();
     left->addStretch(1);
 
     buildResults();
@@ -56,12 +57,15 @@ void frmVCL::build() {
     right->addWidget(Frame4);
     Frame3 = new QGroupBox(this);
     auto* bar = new QGridLayout(Frame3);
-    const std::pair<int, const char*> buttons[] = {
-        {0, "Resources"}, {1, "Studies"}, {2, "Open .VCL File"}, {3, "Save .VCL File"}, {5, "A"}};
+    const std::pair<int, const char*> buttons[] = {{ResourcesCommand, "Resources"},
+                                                   {StudiesCommand, "Studies"},
+                                                   {OpenCommand, "Open .VCL File"},
+                                                   {SaveCommand, "Save .VCL File"},
+                                                   {BackgroundCommand, "A"}};
     int col = 0;
     for (const auto& [i, caption] : buttons)
         bar->addWidget(Command1.add(i, new QPushButton(QString::fromLatin1(caption), Frame3)), 0, col++);
-    Command1(5)->setToolTip(QStringLiteral("Background Data and Research Inputs"));
+    Command1(BackgroundCommand)->setToolTip(QStringLiteral("Background Data and Research Inputs"));
     bar->addWidget(checkNP(), 0, col++);
     bar->addWidget(frameNP(), 1, 0, 1, col);
     right->addWidget(Frame3);
@@ -71,19 +75,7 @@ void frmVCL::build() {
 
 void frmVCL::buildInputs(QWidget* frame) {
     auto* v = new QVBoxLayout(frame);
-    auto* head = new QWidget(frame);
-    GridBuilder top(head);
-    top.input(Label, Description, QStringLiteral("Case"), {}, QStringLiteral("Case Name"));
-    Label(Description)->setProperty("freeText", true);
-    v->addWidget(head);
-
-    optionRow(v, Option1, Case.transition, QStringLiteral("Transition"),
-              {{1, QStringLiteral("1st Reaction")},
-               {2, QStringLiteral("1st Response")},
-               {3, QStringLiteral("1st Vehicle Maneuver")}});
-    Option1(1)->setToolTip(QStringLiteral("Ex. When foot comes off of the throttle"));
-    Option1(2)->setToolTip(QStringLiteral("Ex. When foot touches brake"));
-    Option1(3)->setToolTip(QStringLiteral("Ex. When the vehicle 1st starts to skid or turn"));
+    caseAndTransitionHead(v, Description, Option1, Case.transition);
 
     Frame7 = new QGroupBox(frame);
     auto* research = new QVBoxLayout(Frame7);
@@ -103,9 +95,10 @@ void frmVCL::buildInputs(QWidget* frame) {
                 5);
     researchRow(Option3, Case.experimentType, "Experiment Type",
                 {{1, QString()}, {2, QString()}, {3, QString()}, {4, QString()}}, 4);
-    researchRow(Option4, Case.driving, "Driving", {{1, QString()}, {2, QString()}}, 1);
-    Option4(1)->setToolTip(QStringLiteral("Driving"));
-    Option4(2)->setToolTip(QStringLiteral("Not Driving"));
+    researchRow(Option4, Case.driving, "Driving", {{DrivingOption, QString()}, {NotDrivingOption, QString()}},
+                DrivingOption);
+    Option4(DrivingOption)->setToolTip(QStringLiteral("Driving"));
+    Option4(NotDrivingOption)->setToolTip(QStringLiteral("Not Driving"));
     v->addWidget(Frame7);
     Frame7->hide();
 
@@ -182,10 +175,10 @@ void frmVCL::buildResults() {
     auto* ev = new QVBoxLayout(eq);
     ev->setContentsMargins(0, 0, 0, 0);
     optionRow(ev, Option10, Case.equation, {},
-              {{1, QStringLiteral("Estimated from SAE DRT Equation")},
-               {2, QStringLiteral("Estimated from 2003 DRT Equation")}});
-    Option10(1)->setToolTip(QStringLiteral("DRT (SAE) = 331Dn + 254L + 14E + 199"));
-    Option10(2)->setToolTip(QStringLiteral("DRT (2003) = 303Dn + 340L + 13E + 113"));
+              {{SaeEquationOption, QStringLiteral("Estimated from SAE DRT Equation")},
+               {DrtEquationOption, QStringLiteral("Estimated from 2003 DRT Equation")}});
+    Option10(SaeEquationOption)->setToolTip(QStringLiteral("DRT (SAE) = 331Dn + 254L + 14E + 199"));
+    Option10(DrtEquationOption)->setToolTip(QStringLiteral("DRT (2003) = 303Dn + 340L + 13E + 113"));
     b->addWidget(eq, 0, 0, 2, 1);
     Label4.add(21, VclCell(b, 0, 1));
     Label4.add(22, VclCell(b, 0, 2));
@@ -221,8 +214,9 @@ void frmVCL::buildResults() {
         Label4.add(row.first + 1, VclCell(d, r, 4));
         ++r;
     }
-    Label3(7)->setToolTip(QStringLiteral("AASHTO: Furthest distance to see from eye height to a 2 ft (.7 m) object"));
-    Label3(10)->setToolTip(impactTip);
+    Label3(SightLineCaption)
+        ->setToolTip(QStringLiteral("AASHTO: Furthest distance to see from eye height to a 2 ft (.7 m) object"));
+    Label3(ImpactCaption)->setToolTip(impactTip);
     Label4.add(17, VclCell(d, 4, 1));
     Label4.add(18, VclCell(d, 4, 2));
 
@@ -270,7 +264,7 @@ void frmVCL::Form_Resize() { redisplay(Case.description); }
 
 void frmVCL::Label_Click(int i) {
     if (i >= EccLink) {
-        Frame(0)->show();
+        Frame(EccentricityPanel)->show();
         i = EccOffset;
     }
     Form::Label_Click(i);
@@ -282,7 +276,7 @@ void frmVCL::inputChanged(int index, const QString& text, double) {
 }
 
 KeyWalk frmVCL::keyWalk() const {
-    if (Frame(0)->isVisible()) return {EccOffset, EccLinear, {}};
+    if (Frame(EccentricityPanel)->isVisible()) return {EccOffset, EccLinear, {}};
     return {Description, SightLineInput, {}};
 }
 
@@ -304,29 +298,30 @@ SolveStatus frmVCL::solve() {
 // ---- Commands -----------------------------------------------------------------------------
 
 void frmVCL::showPanels() {
-    ShowResultPanels({{Frame5, Frame6}, Frame1, Frame7, Frame4, Command1(1)}, ResultsShown == 1,
+    ShowResultPanels({{Frame5, Frame6}, Frame1, Frame7, Frame4, Command1(StudiesCommand)}, ResultsShown == 1,
                      BackgroundDataShown == 1);
 }
 
 void frmVCL::Command1_Click(int index) {
     switch (index) {
-        case 0:
+        case ResourcesCommand:
             openResources();
             break;
-        case 1:
+        case StudiesCommand:
             ResultsShown = ResultsShown ? 0 : 1;
             showPanels();
             break;
-        case 2:
+        case OpenCommand:
             openCaseCommand();
             break;
-        case 3:
+        case SaveCommand:
             saveCaseCommand();
             break;
-        case 4:
-            eccentricityCommand(Case.in(EccOffset), Case.in(EccLinear), EccentricityInput, Frame(0), Link(EccLink));
+        case ComputeCommand:
+            eccentricityCommand(Case.in(EccOffset), Case.in(EccLinear), EccentricityInput, Frame(EccentricityPanel),
+                                Link(EccLink));
             break;
-        case 5:
+        case BackgroundCommand:
             BackgroundDataShown = BackgroundDataShown ? 0 : 1;
             showPanels();
             break;
@@ -363,9 +358,9 @@ std::vector<FormView> frmVCL::layoutViews() {
     return {
         {QStringLiteral("inputs"), [this] { refresh(); }},
         {QStringLiteral("inputs and results"), withCase},
-        {QStringLiteral("background data"), [this] { Command1_Click(5); }},
+        {QStringLiteral("background data"), [this] { Command1_Click(BackgroundCommand); }},
         {QStringLiteral("eccentricity computation"), [this] { Label_Click(EccLink); }},
-        {QStringLiteral("studies"), [this] { Command1_Click(1); }},
+        {QStringLiteral("studies"), [this] { Command1_Click(StudiesCommand); }},
     };
 }
 

@@ -51,9 +51,9 @@ PathIntrusionWindow::PathIntrusionWindow(Variant v, QWidget* parent) : Duver3For
 
 void PathIntrusionWindow::build() {
     const auto [root, left, right] = TwoColumns(this);
-    auto* inputs = Frame.add(1, new QGroupBox(front() ? QStringLiteral("DUVER3 - Path Intrusion (F) - Inputs")
-                                                      : QStringLiteral("DUVER3 - Path Intrusion (S) - Inputs"),
-                                              this));
+    auto* inputs = Frame.add(InputPanel, new QGroupBox(front() ? QStringLiteral("DUVER3 - Path Intrusion (F) - Inputs")
+                                                               : QStringLiteral("DUVER3 - Path Intrusion (S) - Inputs"),
+                                                       this));
     buildInputs(inputs);
     left->addWidget(inputs);
     PlanPicture = new PictureBox(this);
@@ -61,24 +61,24 @@ void PathIntrusionWindow::build() {
     left->addWidget(PlanPicture);
     PlanPicture->hide();
 
-    GridBuilder ecc(Frame.add(0, new QGroupBox(QStringLiteral("Eccentricity Computation"), this)));
+    GridBuilder ecc(Frame.add(EccentricityPanel, new QGroupBox(QStringLiteral("Eccentricity Computation"), this)));
     addInput(ecc, {EccOffset, InputUnit::Length, &Case.in(EccOffset)}, QStringLiteral("Offset Distance (Intruder)"),
              QStringLiteral("Lateral distance from responder to hazard at perception"));
     addInput(ecc, {EccLinear, InputUnit::Length, &Case.in(EccLinear)}, QStringLiteral("Linear Distance (Primary)"),
              QStringLiteral("Longitudinal Distance to hazard at perception"));
-    ecc.button(Command1, 4, QStringLiteral("Compute"));
-    left->addWidget(Frame(0));
-    Frame(0)->hide();
+    ecc.button(Command1, EccentricityCommand, QStringLiteral("Compute"));
+    left->addWidget(Frame(EccentricityPanel));
+    Frame(EccentricityPanel)->hide();
     if (front()) {
-        GridBuilder app(Frame.add(2, new QGroupBox(QStringLiteral("Approach Angle Computation"), this)));
+        GridBuilder app(Frame.add(ApproachPanel, new QGroupBox(QStringLiteral("Approach Angle Computation"), this)));
         addInput(app, {ApproachOffset, InputUnit::Length, &Case.in(ApproachOffset)},
                  QStringLiteral("Offset Distance (Intruder)"));
         addInput(app, {ApproachLinear, InputUnit::Length, &Case.in(ApproachLinear)},
                  QStringLiteral("Linear Distance (Intruder)"),
                  QStringLiteral("Longitudinal Distance of Intruder from Start of Intrusion to POI"));
-        app.button(Command1, 12, QStringLiteral("Compute"));
-        left->addWidget(Frame(2));
-        Frame(2)->hide();
+        app.button(Command1, ApproachCommand, QStringLiteral("Compute"));
+        left->addWidget(Frame(ApproachPanel));
+        Frame(ApproachPanel)->hide();
     }
     left->addStretch(1);
 
@@ -87,31 +87,31 @@ void PathIntrusionWindow::build() {
     right->addWidget(Frame1);
     right->addWidget(Frame6);
     buildTwilight(this);
-    right->addWidget(Frame(3));
+    right->addWidget(Frame(TwilightPanel));
     buildStudyPages(this);
-    for (int p = 1; p <= 4; ++p) right->addWidget(Frame4(p));
+    for (int p = FirstStudyPage; p <= LastStudyPage; ++p) right->addWidget(Frame4(p));
 
     Frame3 = new QGroupBox(this);
     auto* bar = new QGridLayout(Frame3);
     const char* bottom = front() ? "PIA" : "PIN";
-    const std::pair<int, QString> buttons[] = {{0, QStringLiteral("Resources")},
-                                               {1, QStringLiteral("Studies")},
-                                               {2, QStringLiteral("Open .%1 File").arg(bottom)},
-                                               {3, QStringLiteral("Save .%1 File").arg(bottom)},
-                                               {5, QStringLiteral("A")},
-                                               {6, QStringLiteral("TDM")},
-                                               {11, QStringLiteral("Data")}};
+    const std::pair<int, QString> buttons[] = {{ResourcesCommand, QStringLiteral("Resources")},
+                                               {StudiesCommand, QStringLiteral("Studies")},
+                                               {OpenCommand, QStringLiteral("Open .%1 File").arg(bottom)},
+                                               {SaveCommand, QStringLiteral("Save .%1 File").arg(bottom)},
+                                               {BackgroundCommand, QStringLiteral("A")},
+                                               {TwilightCommand, QStringLiteral("TDM")},
+                                               {DataCommand, QStringLiteral("Data")}};
     int col = 0;
     for (const auto& [i, caption] : buttons)
         bar->addWidget(Command1.add(i, new QPushButton(caption, Frame3)), 0, col++);
-    Command1(5)->setToolTip(QStringLiteral("Background Data and Research Inputs"));
-    Command1(6)->setToolTip(QStringLiteral("Twilight Distance Method"));
+    Command1(BackgroundCommand)->setToolTip(QStringLiteral("Background Data and Research Inputs"));
+    Command1(TwilightCommand)->setToolTip(QStringLiteral("Twilight Distance Method"));
     bar->addWidget(checkNP(), 0, col++);
     bar->addWidget(frameNP(), 1, 0, 1, col);
     right->addWidget(Frame3);
     right->addStretch(1);
-    root->addWidget(Frame4(5));
-    Frame4(5)->hide();
+    root->addWidget(Frame4(ComparisonPage));
+    Frame4(ComparisonPage)->hide();
 
     MessageLine = new QLabel(Frame6);
     MessageLine->setWordWrap(true);
@@ -126,19 +126,7 @@ PictureActions PathIntrusionWindow::graphActions() {
 
 void PathIntrusionWindow::buildInputs(QWidget* frame) {
     auto* v = new QVBoxLayout(frame);
-    auto* head = new QWidget(frame);
-    GridBuilder top(head);
-    top.input(Label, Description, QStringLiteral("Case"), {}, QStringLiteral("Case Name"));
-    Label(Description)->setProperty("freeText", true);
-    v->addWidget(head);
-
-    optionRow(v, Option1, Case.transition, QStringLiteral("Transition"),
-              {{1, QStringLiteral("1st Reaction")},
-               {2, QStringLiteral("1st Response")},
-               {3, QStringLiteral("1st Vehicle Maneuver")}});
-    Option1(1)->setToolTip(QStringLiteral("Ex. When foot comes off of the throttle"));
-    Option1(2)->setToolTip(QStringLiteral("Ex. When foot touches brake"));
-    Option1(3)->setToolTip(QStringLiteral("Ex. When the vehicle 1st starts to skid or turn"));
+    caseAndTransitionHead(v, Description, Option1, Case.transition);
 
     Frame7 = new QGroupBox(frame);
     auto* research = new QVBoxLayout(Frame7);
@@ -162,8 +150,8 @@ void PathIntrusionWindow::buildInputs(QWidget* frame) {
     for (int i = 1; i <= 4; ++i) Option3(i)->setToolTip(LevelDescription(ExperimentType, i));
     optionRow(research, Option4, Case.drivingOption, QStringLiteral("Driving"), {{1, QString()}, {2, QString()}},
               [this](int i) { researchChoice(i, 1), recompute(); });
-    Option4(1)->setToolTip(QStringLiteral("Driving"));
-    Option4(2)->setToolTip(QStringLiteral("Not Driving"));
+    Option4(DrivingOption)->setToolTip(QStringLiteral("Driving"));
+    Option4(NotDrivingOption)->setToolTip(QStringLiteral("Not Driving"));
     v->addWidget(Frame7);
     Frame7->hide();
 
@@ -223,7 +211,7 @@ void PathIntrusionWindow::buildInputs(QWidget* frame) {
         auto* h = new QHBoxLayout(row);
         h->setContentsMargins(0, 0, 0, 0);
         h->addWidget(new QLabel(QStringLiteral("Intruder   Approach Trajectory"), row));
-        h->addWidget(addLink(row, 15, QStringLiteral("   Click to Compute"),
+        h->addWidget(addLink(row, ApproachLink, QStringLiteral("   Click to Compute"),
                              QStringLiteral("Computes Angle and Distance of approach")));
         h->addStretch(1);
         in.span(row);
@@ -283,12 +271,13 @@ void PathIntrusionWindow::buildResults(QWidget* parent) {
     auto* range = new QWidget(Frame5);
     auto* rl = new QVBoxLayout(range);
     rl->setContentsMargins(0, 0, 0, 0);
-    optionRow(
-        rl, RangeChoice, rangeOption_, {},
-        {{1, front() ? QStringLiteral("+/- 35%") : QStringLiteral("+/-35%")}, {2, QStringLiteral("Max in Studies")}},
-        [this](int i) { Case.rangeByPercent = i == 1, recompute(); });
-    RangeChoice(1)->setToolTip(QStringLiteral("+/-35% of Overall Average or 68.7% of Real Life Responders"));
-    RangeChoice(2)->setToolTip(QStringLiteral("Maximum error seen with Real Life Responders"));
+    optionRow(rl, RangeChoice, rangeOption_, {},
+              {{PercentRangeOption, front() ? QStringLiteral("+/- 35%") : QStringLiteral("+/-35%")},
+               {StudiesRangeOption, QStringLiteral("Max in Studies")}},
+              [this](int i) { Case.rangeByPercent = i == PercentRangeOption, recompute(); });
+    RangeChoice(PercentRangeOption)
+        ->setToolTip(QStringLiteral("+/-35% of Overall Average or 68.7% of Real Life Responders"));
+    RangeChoice(StudiesRangeOption)->setToolTip(QStringLiteral("Maximum error seen with Real Life Responders"));
     g->addWidget(range, 4, 0, 1, 3);
 
     Frame1 = new QGroupBox(QStringLiteral("Background Data / Adjustment to Baseline"), parent);
@@ -296,9 +285,10 @@ void PathIntrusionWindow::buildResults(QWidget* parent) {
     optionRow(b, Option11, Case.equation, {},
               {{1, QStringLiteral("Estimated from SAE DRT Equation")},
                {2, QStringLiteral("Estimated from 2006 DRT Equation")}});
-    Option11(1)->setToolTip(QStringLiteral("DRT (SAE) = 392T + 24E + 467Dn + 761S - 408To - 320"));
-    Option11(2)->setToolTip(QStringLiteral(
-        "DRT (2006) = 413Tr + 30Ecc + 224Lt + 716Stim - 496Top - 164Mov + 261Trn + 350(Dr - 1) + 7 + ADJ"));
+    Option11(SaeEquationOption)->setToolTip(QStringLiteral("DRT (SAE) = 392T + 24E + 467Dn + 761S - 408To - 320"));
+    Option11(DrtEquationOption)
+        ->setToolTip(QStringLiteral(
+            "DRT (2006) = 413Tr + 30Ecc + 224Lt + 716Stim - 496Top - 164Mov + 261Trn + 350(Dr - 1) + 7 + ADJ"));
     auto* est = new QWidget(Frame1);
     auto* eg = GridIn(est);
     for (int i = 9; i <= 12; ++i) Label4.add(i, Cell(eg, (i - 9) / 2, (i - 9) % 2));
@@ -350,23 +340,24 @@ void PathIntrusionWindow::buildResults(QWidget* parent) {
     auto* d = new QVBoxLayout(Frame6);
     auto* grid = new QWidget(Frame6);
     auto* dg = GridIn(grid);
-    Label3.add(24, Cell(dg, 0, 0, QStringLiteral("Data to Impact")));
+    Label3.add(ImpactHeading, Cell(dg, 0, 0, QStringLiteral("Data to Impact")));
     const char* cols[] = {"Vehicle", "Intruder", "Time", "< Sight Line"};
-    for (int c = 0; c < 4; ++c) Label3.add(25 + c, Cell(dg, 0, c + 1, QString::fromLatin1(cols[c])));
-    Label3(28)->setToolTip(QStringLiteral("Less Than Sight Line "));
+    for (int c = 0; c < 4; ++c) Label3.add(FirstImpactColumn + c, Cell(dg, 0, c + 1, QString::fromLatin1(cols[c])));
+    Label3(SightLineColumn)->setToolTip(QStringLiteral("Less Than Sight Line "));
     const char* rowsCaptions[] = {"Last Look", "Decision Point", "Start of Intrusion", "1st Vehicle Maneuver",
                                   " Impact"};
     for (int r = 0; r < 5; ++r) {
-        Label3.add(29 + r, Cell(dg, r + 1, 0, QString::fromLatin1(rowsCaptions[r])));
+        Label3.add(LastLookCaption + r, Cell(dg, r + 1, 0, QString::fromLatin1(rowsCaptions[r])));
         for (int c = 0; c < 4; ++c) Label4.add(53 + 4 * r + c, Cell(dg, r + 1, c + 1))->hide();
     }
-    Label3(29)->setToolTip(QStringLiteral("1.4 +/- 0.5 second Delay from Last Look to Vehicle Movement"));
-    Label3(30)->setToolTip(QStringLiteral("1.3 +/- 0.6 second Delay from Last Look to Vehicle Movement"));
+    Label3(LastLookCaption)->setToolTip(QStringLiteral("1.4 +/- 0.5 second Delay from Last Look to Vehicle Movement"));
+    Label3(DecisionPointCaption)
+        ->setToolTip(QStringLiteral("1.3 +/- 0.6 second Delay from Last Look to Vehicle Movement"));
     d->addWidget(grid);
 }
 
 void PathIntrusionWindow::buildTwilight(QWidget* parent) {
-    auto* f = Frame.add(3, new QGroupBox(QStringLiteral("Twilight Distance Method"), parent));
+    auto* f = Frame.add(TwilightPanel, new QGroupBox(QStringLiteral("Twilight Distance Method"), parent));
     auto* v = new QVBoxLayout(f);
     auto* th = new QWidget(f);
     auto* thl = new QVBoxLayout(th);
@@ -432,9 +423,10 @@ void PathIntrusionWindow::buildTwilight(QWidget* parent) {
     SidePicture->hide();
     auto* buttons = new QWidget(f);
     auto* bh = new QHBoxLayout(buttons);
-    bh->addWidget(Command1.add(7, new QPushButton(QStringLiteral("Return"), buttons)));
-    bh->addWidget(Command1.add(8, new QPushButton(QStringLiteral("Return with Sight Line Data"), buttons)));
-    bh->addWidget(Command1.add(9, new QPushButton(QStringLiteral("Graphics"), buttons)));
+    bh->addWidget(Command1.add(ReturnCommand, new QPushButton(QStringLiteral("Return"), buttons)));
+    bh->addWidget(Command1.add(ReturnWithSightLineCommand,
+                               new QPushButton(QStringLiteral("Return with Sight Line Data"), buttons)));
+    bh->addWidget(Command1.add(GraphicsCommand, new QPushButton(QStringLiteral("Graphics"), buttons)));
     v->addWidget(buttons);
     f->hide();
 }
@@ -442,7 +434,7 @@ void PathIntrusionWindow::buildTwilight(QWidget* parent) {
 void PathIntrusionWindow::buildStudyPages(QWidget* parent) {
     const char* titles[] = {"", "Pedestrian Path Intrusion Studies", "Vehicle Path Intrusion Studies",
                             "Related Research", "Decision Point Studies"};
-    for (int p = 1; p <= 4; ++p) {
+    for (int p = FirstStudyPage; p <= LastStudyPage; ++p) {
         auto* f = Frame4.add(p, new QGroupBox(QString::fromLatin1(titles[p]), parent));
         auto* v = new QVBoxLayout(f);
         QString text;
@@ -472,21 +464,21 @@ void PathIntrusionWindow::buildStudyPages(QWidget* parent) {
         v->addWidget(l);
         f->hide();
     }
-    auto* f = Frame4.add(5, new QGroupBox(QStringLiteral("Study Comparison"), parent));
+    auto* f = Frame4.add(ComparisonPage, new QGroupBox(QStringLiteral("Study Comparison"), parent));
     auto* g = GridIn(f);
     for (int r = 0; r <= 19; ++r) {
         QString name;
         if (r >= 1 && r <= StudyCount) name = QString::fromLatin1(StudyNames[size_t(r - 1)]);
-        if (r == 18) name = QStringLiteral("A2B Adjust");
-        if (r == 19) name = QStringLiteral("Your Case");
+        if (r == GridAdjustRow) name = QStringLiteral("A2B Adjust");
+        if (r == GridCaseRow) name = QStringLiteral("Your Case");
         Cell(g, r, 0, name);
         for (int c = 0; c < 13; ++c) {
             Grid[size_t(r)][size_t(c)] = Cell(g, r, c + 1);
             Grid[size_t(r)][size_t(c)]->setAutoFillBackground(true);
         }
     }
-    Grid[0][0]->setText(QStringLiteral("Adj. Total"));
-    for (int c = 0; c < 12; ++c) Grid[0][size_t(c + 1)]->setText(QString::fromLatin1(GridHeaders[size_t(c)]));
+    Grid[GridHeadRow][0]->setText(QStringLiteral("Adj. Total"));
+    for (int c = 0; c < 12; ++c) Grid[GridHeadRow][size_t(c + 1)]->setText(QString::fromLatin1(GridHeaders[size_t(c)]));
     // Headway is 0 in every study and in the case: its column stays out of sight.
     for (int r = 0; r <= 19; ++r) Grid[size_t(r)][6]->hide();
     // Rows by group: pedestrian, vehicle and object studies.
@@ -499,7 +491,7 @@ void PathIntrusionWindow::buildStudyPages(QWidget* parent) {
             cell->setPalette(p);
         }
     }
-    g->addWidget(Command1.add(10, new QPushButton(QStringLiteral("Results"), f)), 20, 0);
+    g->addWidget(Command1.add(ResultsCommand, new QPushButton(QStringLiteral("Results"), f)), 20, 0);
 }
 
 // ---- Inputs ----------------------------------------------------------------------------
@@ -539,13 +531,13 @@ void PathIntrusionWindow::Form_Resize() {
 
 void PathIntrusionWindow::Label_Click(int i) {
     if (i > HeadlightHeight) return;
-    if (front() && (i == IntruderDistance || i == 15)) {
-        Frame(0)->hide();
-        Frame(2)->show();
+    if (front() && (i == IntruderDistance || i == ApproachLink)) {
+        Frame(EccentricityPanel)->hide();
+        Frame(ApproachPanel)->show();
         i = ApproachOffset;
-    } else if (i == eccentricityLink() || (!front() && i >= 12 && i <= 15)) {
-        if (Frame(2)) Frame(2)->hide();
-        Frame(0)->show();
+    } else if (i == eccentricityLink() || (!front() && i >= ApproachOffset && i <= ApproachLink)) {
+        if (Frame(ApproachPanel)) Frame(ApproachPanel)->hide();
+        Frame(EccentricityPanel)->show();
         i = EccOffset;
     }
     Form::Label_Click(i);
@@ -590,8 +582,8 @@ void PathIntrusionWindow::dragFactorDone(int index) {
 }
 
 KeyWalk PathIntrusionWindow::keyWalk() const {
-    if (Frame(2) && Frame(2)->isVisible()) return {ApproachOffset, ApproachLinear, {}};
-    if (Frame(0)->isVisible()) return {EccOffset, EccLinear, {}};
+    if (Frame(ApproachPanel) && Frame(ApproachPanel)->isVisible()) return {ApproachOffset, ApproachLinear, {}};
+    if (Frame(EccentricityPanel)->isVisible()) return {EccOffset, EccLinear, {}};
     return {Description, SightLineInput, {}};
 }
 
@@ -608,7 +600,7 @@ SolveStatus PathIntrusionWindow::solve() {
         if (QLabel* l = Label4(i)) l->setVisible(solved && (i >= 57 || Result.lastLookShown));
     for (int i = 1; i <= 8; ++i)
         if (QLabel* l = Label3(i)) l->setVisible(solved);
-    if (front()) Label3(29)->setVisible(Case.in(PrimaryDeceleration).or0() != 0);
+    if (front()) Label3(LastLookCaption)->setVisible(Case.in(PrimaryDeceleration).or0() != 0);
     // The estimate's chosen pair in dark red.
     const bool sae = Case.equation == 1;
     for (int i = 9; i <= 12; ++i) {
@@ -644,9 +636,9 @@ void PathIntrusionWindow::showGrid() {
         }
     }
     for (int c = 0; c < 12; ++c) {
-        Grid[18][size_t(c + 1)]->setText(g.adjustRow[size_t(c)]);
-        Grid[19][size_t(c + 1)]->setText(g.caseRow[size_t(c)].text);
-        Grid[19][size_t(c + 1)]->setToolTip(g.caseRow[size_t(c)].tip);
+        Grid[GridAdjustRow][size_t(c + 1)]->setText(g.adjustRow[size_t(c)]);
+        Grid[GridCaseRow][size_t(c + 1)]->setText(g.caseRow[size_t(c)].text);
+        Grid[GridCaseRow][size_t(c + 1)]->setToolTip(g.caseRow[size_t(c)].tip);
     }
 }
 
@@ -707,7 +699,7 @@ void PathIntrusionWindow::showGraphics(bool on) {
     PlanPicture->setVisible(on);
     SidePicture->setVisible(on);
     Legend->setVisible(on);
-    Frame(1)->setVisible(!on);
+    Frame(InputPanel)->setVisible(!on);
     if (on) {
         if (TextS) TextS->hide();
         DrawSightLineGraphics();
@@ -730,9 +722,9 @@ bool PathIntrusionWindow::keysWalk() const { return !PlanPicture->isVisible(); }
 // ---- Commands -----------------------------------------------------------------------------
 
 void PathIntrusionWindow::showPage() {
-    for (int p = 1; p <= 5; ++p) Frame4(p)->hide();
-    const bool grid = StudyPage == 5;
-    Frame(1)->setVisible(!grid);
+    for (int p = FirstStudyPage; p <= ComparisonPage; ++p) Frame4(p)->hide();
+    const bool grid = StudyPage == ComparisonPage;
+    Frame(InputPanel)->setVisible(!grid);
     Frame3->setVisible(!grid);
     Frame5->setVisible(StudyPage == 0);
     Frame6->setVisible(StudyPage == 0);
@@ -744,67 +736,68 @@ void PathIntrusionWindow::showPage() {
 void PathIntrusionWindow::computeApproach() {
     const Approach a = ApproachFrom(Case.in(ApproachOffset).or0(), Case.in(ApproachLinear).or0());
     ApproachAngle = a.angle;
-    Link(15)->setText(a.arc ? TrimmedNumberText(a.shownAngle, ctx().settings) + QStringLiteral(" degrees")
-                            : QStringLiteral("0 degrees"));
+    Link(ApproachLink)
+        ->setText(a.arc ? TrimmedNumberText(a.shownAngle, ctx().settings) + QStringLiteral(" degrees")
+                        : QStringLiteral("0 degrees"));
     setBound(IntruderDistance, a.distance);
 }
 
 void PathIntrusionWindow::Command1_Click(int index) {
     switch (index) {
-        case 0:
+        case ResourcesCommand:
             openResources();
             break;
-        case 1:
-            StudyPage = StudyPage + 1 > 4 ? 0 : StudyPage + 1;
+        case StudiesCommand:
+            StudyPage = StudyPage + 1 > LastStudyPage ? 0 : StudyPage + 1;
             showPage();
             break;
-        case 2:
+        case OpenCommand:
             openCaseCommand();
             break;
-        case 3:
+        case SaveCommand:
             saveCaseCommand();
             break;
-        case 4:
+        case EccentricityCommand:
             if (computeEccentricity(Case.in(EccOffset), Case.in(EccLinear), EccentricityInput))
                 Link(eccentricityLink())->setText(QStringLiteral("Compute"));
-            Frame(0)->hide();
+            Frame(EccentricityPanel)->hide();
             Label_Click(EccentricityInput);
             break;
-        case 5:
+        case BackgroundCommand:
             AdvancedPanelsOn = !AdvancedPanelsOn;
-            Frame1->setVisible(AdvancedPanelsOn && StudyPage == 0 && !Frame(3)->isVisible());
+            Frame1->setVisible(AdvancedPanelsOn && StudyPage == 0 && !Frame(TwilightPanel)->isVisible());
             Frame7->setVisible(AdvancedPanelsOn);
             break;
-        case 6:
+        case TwilightCommand:
             Frame5->hide(), Frame6->hide(), Frame1->hide();
-            for (int p = 1; p <= 5; ++p) Frame4(p)->hide();
-            Frame(3)->show();
+            for (int p = FirstStudyPage; p <= ComparisonPage; ++p) Frame4(p)->hide();
+            Frame(TwilightPanel)->show();
             ComputeSightLine();
             break;
-        case 8:
+        case ReturnWithSightLineCommand:
             setBound(SightLineInput, SightLine.levelCut);
             recompute();
             [[fallthrough]];
-        case 7:
-            Frame(3)->hide();
+        case ReturnCommand:
+            Frame(TwilightPanel)->hide();
             showGraphics(false);
             showPage();
-            Label_Click(index == 8 ? SightLineInput : PrimarySpeed);
+            Label_Click(index == ReturnWithSightLineCommand ? SightLineInput : PrimarySpeed);
             break;
-        case 9:
+        case GraphicsCommand:
             showGraphics(!PlanPicture->isVisible());
             break;
-        case 10:
-        case 11:
-            StudyPage = index == 11 ? 5 : 0;
+        case ResultsCommand:
+        case DataCommand:
+            StudyPage = index == DataCommand ? ComparisonPage : 0;
             showPage();
-            if (StudyPage == 5) recompute();
+            if (StudyPage == ComparisonPage) recompute();
             break;
-        case 12:
+        case ApproachCommand:
             if (!front()) break;
             computeApproach();
             recompute();
-            Frame(2)->hide();
+            Frame(ApproachPanel)->hide();
             Label_Click(IntruderSpeed);
             break;
         default:
@@ -846,7 +839,7 @@ void PathIntrusionWindow::caseLoaded() {
 
 std::vector<FormView> PathIntrusionWindow::layoutViews() {
     const auto start = [this] {
-        Frame(3)->hide();
+        Frame(TwilightPanel)->hide();
         showGraphics(false);
         StudyPage = 0;
         showPage();
@@ -865,15 +858,15 @@ std::vector<FormView> PathIntrusionWindow::layoutViews() {
     std::vector<FormView> views{
         {QStringLiteral("inputs"), start},
         {QStringLiteral("inputs and results"), withCase},
-        {QStringLiteral("background data"), [this, withCase] { withCase(), Command1_Click(5); }},
+        {QStringLiteral("background data"), [this, withCase] { withCase(), Command1_Click(BackgroundCommand); }},
         {QStringLiteral("eccentricity computation"), [this] { Label_Click(eccentricityLink()); }},
     };
-    if (front()) views.push_back({QStringLiteral("approach computation"), [this] { Label_Click(15); }});
-    for (int p = 1; p <= 4; ++p)
-        views.push_back({QStringLiteral("study page %1").arg(p), [this] { Command1_Click(1); }});
-    views.push_back({QStringLiteral("study comparison"), [this, start] { start(), Command1_Click(11); }});
-    views.push_back({QStringLiteral("twilight distance"), [this, start] { start(), Command1_Click(6); }});
-    views.push_back({QStringLiteral("sight-line displays"), [this] { Command1_Click(9); }});
+    if (front()) views.push_back({QStringLiteral("approach computation"), [this] { Label_Click(ApproachLink); }});
+    for (int p = FirstStudyPage; p <= LastStudyPage; ++p)
+        views.push_back({QStringLiteral("study page %1").arg(p), [this] { Command1_Click(StudiesCommand); }});
+    views.push_back({QStringLiteral("study comparison"), [this, start] { start(), Command1_Click(DataCommand); }});
+    views.push_back({QStringLiteral("twilight distance"), [this, start] { start(), Command1_Click(TwilightCommand); }});
+    views.push_back({QStringLiteral("sight-line displays"), [this] { Command1_Click(GraphicsCommand); }});
     return views;
 }
 

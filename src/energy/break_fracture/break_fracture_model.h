@@ -15,6 +15,11 @@ namespace molvane::bfe {
 
 // The window's inputs (its Label array), named once.
 inline constexpr int Weight = 1, Circumference = 2;
+// The window's panels (Frame), buttons (Command) and the formula rows' labels (LabelF1 to LabelF4: 1 the first formula,
+// 2 the second).
+inline constexpr int InputPanel = 1, ResultsPanel = 2, CommandPanel = 3;
+inline constexpr int DocumentCommand = 1, OpenCommand = 2, SaveCommand = 3, FormulaeCommand = 4;
+inline constexpr int FirstFormula = 1, SecondFormula = 2;
 
 struct BreakFractureCase {
     Quantity weight;         // lb

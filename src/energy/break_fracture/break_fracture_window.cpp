@@ -28,21 +28,21 @@ QString SecondaryText(double v, const Settings& s) { return FmtSpeedSecondary(v,
 frmBreakFrac::frmBreakFrac(QWidget* parent) : CalculatorWindow(moduleInfo(), parent) {
     setCaption(QStringLiteral("BKE - Break Fracture Energy"));
     setWalk({Weight, Circumference});
-    setCommands({2, 3, 4, 1, QStringLiteral("breakfe.pdf")});
+    setCommands({OpenCommand, SaveCommand, FormulaeCommand, DocumentCommand, QStringLiteral("breakfe.pdf")});
     build();
 }
 
 void frmBreakFrac::build() {
     const auto [root, left, right] = TwoColumns(this);
     (void)root;
-    GridBuilder in(Frame.add(1, new QGroupBox(QStringLiteral("Break Fracture Energy"), this)));
+    GridBuilder in(Frame.add(InputPanel, new QGroupBox(QStringLiteral("Break Fracture Energy"), this)));
     addInput(in, {Weight, InputUnit::Weight, &Case.weight}, QStringLiteral("Weight (Veh)"));
     addInput(in, {Circumference, InputUnit::Inches, &Case.circumference}, QStringLiteral("Circumference"),
              QStringLiteral("Feet / Meters"));
     in.button(Command, 0, QStringLiteral("Clear"));
-    left->addWidget(Frame(1));
+    left->addWidget(Frame(InputPanel));
 
-    GridBuilder out(Frame.add(2, new QGroupBox(QStringLiteral("Output"), this)));
+    GridBuilder out(Frame.add(ResultsPanel, new QGroupBox(QStringLiteral("Output"), this)));
     const struct {
         const char *caption, *tip;
         const Quantity* result;
@@ -59,8 +59,8 @@ void frmBreakFrac::build() {
             if (item->widget()) item->widget()->setToolTip(QString::fromLatin1(r.tip));
         ++i;
     }
-    left->addWidget(Frame(2));
-    Frame(2)->hide();
+    left->addWidget(Frame(ResultsPanel));
+    Frame(ResultsPanel)->hide();
     left->addStretch();
 
     right->addWidget(addFormulaPanel());
@@ -72,18 +72,20 @@ void frmBreakFrac::build() {
     formulaLine(LabelF2, 2);
     formulaLine(LabelF3, 2);
     formulaLine(LabelF4, 1, basic);
-    right->addWidget(addCommandFrame(3, {{4, QStringLiteral("Formulae*")},
-                                         {3, QStringLiteral("Save .BFE File")},
-                                         {2, QStringLiteral("Open .BFE File")},
-                                         {1, QStringLiteral("Formulae")}}));
+    right->addWidget(addCommandFrame(CommandPanel, {{FormulaeCommand, QStringLiteral("Formulae*")},
+                                                    {SaveCommand, QStringLiteral("Save .BFE File")},
+                                                    {OpenCommand, QStringLiteral("Open .BFE File")},
+                                                    {DocumentCommand, QStringLiteral("Formulae")}}));
     right->addStretch();
 }
 
 SolveStatus frmBreakFrac::solve() {
     Result = ComputeBreakFracture(Case, ctx().settings);
-    QLabel* lines[FormulaLines] = {LabelF1(1), LabelF2(1), LabelF3(1), LabelF1(2), LabelF2(2), LabelF3(2), LabelF4(1)};
+    QLabel* lines[FormulaLines] = {LabelF1(FirstFormula),  LabelF2(FirstFormula),  LabelF3(FirstFormula),
+                                   LabelF1(SecondFormula), LabelF2(SecondFormula), LabelF3(SecondFormula),
+                                   LabelF4(FirstFormula)};
     for (int k = 0; k < FormulaLines; ++k) lines[k]->setText(Result.formulae[size_t(k)]);
-    if (Result.panel != OutputPanel::Keep) Frame(2)->setVisible(Result.panel == OutputPanel::Show);
+    if (Result.panel != OutputPanel::Keep) Frame(ResultsPanel)->setVisible(Result.panel == OutputPanel::Show);
     return Result.status;
 }
 
@@ -111,7 +113,7 @@ std::vector<FormView> frmBreakFrac::layoutViews() {
             {QStringLiteral("inputs and results"), typed},
             {QStringLiteral("formulae"), [this, typed] {
                  typed();
-                 if (!formulaeShown()) Command_Click(4);
+                 if (!formulaeShown()) Command_Click(FormulaeCommand);
              }}};
 }
 

@@ -25,6 +25,10 @@ namespace molvane::coe {
 inline constexpr int AngleA1 = 1, AngleA2 = 2, AngleA3 = 3, AngleA4 = 4, Weight1 = 5, Weight2 = 6, SpeedV1 = 7,
                      SpeedV2 = 8, SpeedV3 = 9, SpeedV4 = 10, BarrierSpeed1 = 11, BarrierSpeed2 = 12, TestSpeed = 13,
                      NoDamageSpeed = 14, TestCrush = 15, CaseCrush = 16, InputCount = 16;
+// The window's panels (Frame) and collision checks (Check).
+inline constexpr int InputPanel = 1, BarrierPanel = 2, ResultPanel = 3, CommandPanel = 4, Unit1OutputPanel = 5,
+                     Unit2OutputPanel = 6;
+inline constexpr int HeadOnCheck = 1, RearEndCheck = 2;
 
 // The value an input typed "X" keeps: an unknown the solver works out.
 inline constexpr double UnknownValue = -99.9999;

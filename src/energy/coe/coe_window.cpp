@@ -68,9 +68,9 @@ frmCOE::frmCOE(QWidget* parent) : CalculatorWindow(moduleInfo(), parent) {
 void frmCOE::build() {
     const auto [root, left, right] = TwoColumns(this);
 
-    GridBuilder in(Frame.add(1, new QGroupBox(QStringLiteral("Energy "), this)));
-    in.check(Check, 2, QStringLiteral("Collinear (Rear End) Collision"));
-    in.check(Check, 1, QStringLiteral("Collinear (Head On) Collision"));
+    GridBuilder in(Frame.add(InputPanel, new QGroupBox(QStringLiteral("Energy "), this)));
+    in.check(Check, RearEndCheck, QStringLiteral("Collinear (Rear End) Collision"));
+    in.check(Check, HeadOnCheck, QStringLiteral("Collinear (Head On) Collision"));
     Check.onClick([this](int i) { Check_Click(i); });
     const struct {
         int index;
@@ -101,10 +101,10 @@ void frmCOE::build() {
         f.wordValue = UnknownValue;
         addInput(in, f, QString::fromLatin1(speeds[i - SpeedV1]));
     }
-    left->addWidget(Frame(1));
+    left->addWidget(Frame(InputPanel));
 
     // The equivalent-barrier panel takes the result panel's place while it shows.
-    GridBuilder eb(Frame.add(2, new QGroupBox(QStringLiteral("Equivalent Barrier Computations"), this)));
+    GridBuilder eb(Frame.add(BarrierPanel, new QGroupBox(QStringLiteral("Equivalent Barrier Computations"), this)));
     const struct {
         int index;
         InputUnit unit;
@@ -121,9 +121,9 @@ void frmCOE::build() {
     }
     eb.button(Command, Accept, QStringLiteral("Accept"));
     eb.button(Command, Cancel, QStringLiteral("Cancel"));
-    Frame(2)->hide();
+    Frame(BarrierPanel)->hide();
 
-    GridBuilder res(Frame.add(3, new QGroupBox(QString(), this)));
+    GridBuilder res(Frame.add(ResultPanel, new QGroupBox(QString(), this)));
     for (int i = SpeedV1; i <= BarrierSpeed2; ++i) {
         const int b = 2 * i - 13;
         res.output(LabelB, b, QString::fromLatin1(speeds[i - SpeedV1]));
@@ -131,8 +131,8 @@ void frmCOE::build() {
     }
     Label1 = res.text(QString());
     auto* middle = new QVBoxLayout;
-    middle->addWidget(Frame(2));
-    middle->addWidget(Frame(3));
+    middle->addWidget(Frame(BarrierPanel));
+    middle->addWidget(Frame(ResultPanel));
     middle->addStretch();
     root->insertLayout(1, middle);
 
@@ -192,8 +192,8 @@ void frmCOE::build() {
         }
         pair->addWidget(Frame(frame));
     };
-    unitPanel(5, Data1, 1);
-    unitPanel(6, Data2, 2);
+    unitPanel(Unit1OutputPanel, Data1, 1);
+    unitPanel(Unit2OutputPanel, Data2, 2);
     right->addWidget(outputs);
 
     Picture1 = new PictureBox(this);
@@ -212,11 +212,11 @@ void frmCOE::build() {
     right->addWidget(Picture1);
     Picture1->hide();
 
-    right->addWidget(addCommandFrame(4, {{Graphics, QStringLiteral("Graphics")},
-                                         {SolutionToggle, QStringLiteral("Momentun Solution")},
-                                         {SaveFile, QStringLiteral("Save .COE File")},
-                                         {OpenFile, QStringLiteral("Open .COE File")},
-                                         {FormulaDocument, QStringLiteral("Formulae")}}));
+    right->addWidget(addCommandFrame(CommandPanel, {{Graphics, QStringLiteral("Graphics")},
+                                                    {SolutionToggle, QStringLiteral("Momentun Solution")},
+                                                    {SaveFile, QStringLiteral("Save .COE File")},
+                                                    {OpenFile, QStringLiteral("Open .COE File")},
+                                                    {FormulaDocument, QStringLiteral("Formulae")}}));
     Command(Graphics)->setToolTip(QStringLiteral("Click to Toggle"));
     Command(SolutionToggle)->hide();
     right->addStretch();
@@ -271,8 +271,8 @@ void frmCOE::Check_Click(int index) {
     const int other = index == 1 ? 2 : 1;
     if (Check(index)->isChecked() && Check(other)) Check(other)->setChecked(false);
     --checkBusy_;
-    Case.headOn = Check(1)->isChecked();
-    Case.rearEnd = Check(2)->isChecked();
+    Case.headOn = Check(HeadOnCheck)->isChecked();
+    Case.rearEnd = Check(RearEndCheck)->isChecked();
     recompute();
 }
 
@@ -280,8 +280,8 @@ void frmCOE::Check_Click(int index) {
 
 SolveStatus frmCOE::solve() {
     const Settings& s = ctx().settings;
-    Case.headOn = Check(1)->isChecked();
-    Case.rearEnd = Check(2)->isChecked();
+    Case.headOn = Check(HeadOnCheck)->isChecked();
+    Case.rearEnd = Check(RearEndCheck)->isChecked();
     Result = SolveCollinear(Case, SolutionShown >= 2 ? ShownSolution::Momentum : ShownSolution::Energy, s);
     // The solve works in the internal frame: a preset's angles become the stored ones,
     // and the angles are shown and typed in that frame from now on.
@@ -302,7 +302,7 @@ SolveStatus frmCOE::solve() {
     const bool independent = Result.kind == SolutionKind::Independent;
     if (independent && SolutionShown == 0) SolutionShown = 1;
     Command(SolutionToggle)->setVisible(independent && !barrierPanelShown());
-    Frame(3)->setTitle(Result.message);
+    Frame(ResultPanel)->setTitle(Result.message);
     Label1->setText(Result.solutionLine);
     Label1->setToolTip(independent ? QStringLiteral("Click (Blue) Bar to Toggle Energy/Momentum Solution") : QString());
     showPairs();
@@ -329,29 +329,30 @@ void frmCOE::showPairs() {
 void frmCOE::beforeSolve() {
     CloseGraphics();
     const Settings& s = ctx().settings;
-    Frame(1)->setTitle(QStringLiteral("Energy  -  (") +
-                       (s.on(opt::RightHand) ? QStringLiteral("RHCS/") : QStringLiteral("LHCS/")) +
-                       (s.on(opt::Heading) ? QStringLiteral("H") : QStringLiteral("R")) + QStringLiteral(")"));
+    Frame(InputPanel)
+        ->setTitle(QStringLiteral("Energy  -  (") +
+                   (s.on(opt::RightHand) ? QStringLiteral("RHCS/") : QStringLiteral("LHCS/")) +
+                   (s.on(opt::Heading) ? QStringLiteral("H") : QStringLiteral("R")) + QStringLiteral(")"));
 }
 
 // ---- Equivalent-barrier panel -------------------------------------------------------------
 
-bool frmCOE::barrierPanelShown() const { return !Frame(2)->isHidden(); }
+bool frmCOE::barrierPanelShown() const { return !Frame(BarrierPanel)->isHidden(); }
 
 void frmCOE::OpenBarrierPanel(int target) {
     EbTargetIndex = target;
-    Frame(3)->hide();
-    Frame(2)->show();
-    Frame(1)->setEnabled(false);
+    Frame(ResultPanel)->hide();
+    Frame(BarrierPanel)->show();
+    Frame(InputPanel)->setEnabled(false);
     Command(SolutionToggle)->hide();
     Label_Click(TestSpeed);
 }
 
 void frmCOE::CloseBarrierPanel(bool accept) {
     const int target = EbTargetIndex;
-    Frame(1)->setEnabled(true);
-    Frame(2)->hide();
-    Frame(3)->show();
+    Frame(InputPanel)->setEnabled(true);
+    Frame(BarrierPanel)->hide();
+    Frame(ResultPanel)->show();
     if (target < BarrierSpeed1 || target > BarrierSpeed2) return;
     if (!accept) {
         // The target keeps the value it had before "00".
@@ -369,8 +370,8 @@ void frmCOE::CloseBarrierPanel(bool accept) {
 
 void frmCOE::CloseGraphics() {
     Picture1->hide();
-    Frame(5)->show();
-    Frame(6)->show();
+    Frame(Unit1OutputPanel)->show();
+    Frame(Unit2OutputPanel)->show();
 }
 
 void frmCOE::ToggleGraphics() {
@@ -378,8 +379,8 @@ void frmCOE::ToggleGraphics() {
         CloseGraphics();
         return;
     }
-    Frame(5)->hide();
-    Frame(6)->hide();
+    Frame(Unit1OutputPanel)->hide();
+    Frame(Unit2OutputPanel)->hide();
     Picture1->show();
     settleLayout();
     DrawVelocityDiagram();
@@ -447,8 +448,8 @@ void frmCOE::writeCase(CaseWriter& writer) { WriteCoeFile(writer, Case); }
 
 void frmCOE::caseLoaded() {
     ++checkBusy_;
-    Check(1)->setChecked(Case.headOn);
-    Check(2)->setChecked(Case.rearEnd && !Case.headOn);
+    Check(HeadOnCheck)->setChecked(Case.headOn);
+    Check(RearEndCheck)->setChecked(Case.rearEnd && !Case.headOn);
     --checkBusy_;
     SolutionShown = 0;
     CalculatorWindow::caseLoaded();
@@ -457,7 +458,7 @@ void frmCOE::caseLoaded() {
 std::vector<FormView> frmCOE::layoutViews() {
     const auto typed = [this] {
         refresh();
-        Check(2)->setChecked(true);
+        Check(RearEndCheck)->setChecked(true);
         const std::pair<int, const char*> inputs[] = {{Weight1, "3000"},    {Weight2, "3000"},   {SpeedV1, "X"},
                                                       {SpeedV2, "0"},       {SpeedV3, "20"},     {SpeedV4, "20"},
                                                       {BarrierSpeed1, "0"}, {BarrierSpeed2, "0"}};

@@ -15,6 +15,12 @@ namespace molvane::clt {
 
 // The window's inputs (its Label array), named once.
 inline constexpr int CrushFactor = 1, Depth = 2;
+// The window's panels (Frame), buttons (Command), outputs (Data) and the formula rows' labels (LabelF1 to LabelF4: 1
+// the first formula, 2 the second).
+inline constexpr int InputPanel = 1, ResultsPanel = 2, CommandPanel = 3;
+inline constexpr int NotesCommand = 1, OpenCommand = 2, SaveCommand = 3, FormulaeCommand = 4;
+inline constexpr int CrushFactorOutput = 1, DepthOutput = 2;
+inline constexpr int FirstFormula = 1, SecondFormula = 2;
 
 struct CrushCase {
     Quantity crushFactor;  // a pure number, kept cut to the shown decimals

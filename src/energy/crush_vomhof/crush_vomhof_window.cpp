@@ -22,14 +22,14 @@ QString CrushSecondary(double v, const Settings& s) { return FmtSpeedSecondary(v
 frmCrushLT::frmCrushLT(QWidget* parent) : CalculatorWindow(moduleInfo(), parent) {
     setCaption(QStringLiteral("CLT - Crush (Vomhof)"));
     setWalk({CrushFactor, Depth});
-    setCommands({2, 3, 4, -1, {}});
+    setCommands({OpenCommand, SaveCommand, FormulaeCommand, -1, {}});
     build();
 }
 
 void frmCrushLT::build() {
     const auto [root, left, right] = TwoColumns(this);
     (void)root;
-    GridBuilder in(Frame.add(1, new QGroupBox(QStringLiteral("Crush (Vomhof)"), this)));
+    GridBuilder in(Frame.add(InputPanel, new QGroupBox(QStringLiteral("Crush (Vomhof)"), this)));
     addInput(in, {CrushFactor, InputUnit::None, &Case.crushFactor}, QStringLiteral("Crush Factor (CF)"));
     addInput(in, {Depth, InputUnit::Depth, &Case.depth}, QStringLiteral("Max. Ind. Dpth."));
     in.text(QStringLiteral("Crush Factor Default Values"));
@@ -43,15 +43,15 @@ void frmCrushLT::build() {
     in.text(QStringLiteral("(Tested for Rear/Side Impact only)"));
     in.output(Data, 7, QStringLiteral("Speed:"));
     in.output(Data, 8, QStringLiteral("Speed:"));
-    left->addWidget(Frame(1));
+    left->addWidget(Frame(InputPanel));
 
-    GridBuilder out(Frame.add(2, new QGroupBox(QStringLiteral("Output"), this)));
+    GridBuilder out(Frame.add(ResultsPanel, new QGroupBox(QStringLiteral("Output"), this)));
     out.output(Data, 1, QStringLiteral("Crush Factor:"));
     out.output(Data, 2, QStringLiteral("Max. Ind. Dpth.:"));
     addOutput(out, Data, 3, &Result.speed, CrushPrimary, QStringLiteral("Speed:"));
     addOutput(out, Data, 4, &Result.speed, CrushSecondary, QStringLiteral("Speed:"));
-    left->addWidget(Frame(2));
-    Frame(2)->hide();
+    left->addWidget(Frame(ResultsPanel));
+    Frame(ResultsPanel)->hide();
     left->addStretch();
 
     right->addWidget(addFormulaPanel());
@@ -59,10 +59,10 @@ void frmCrushLT::build() {
     formulaLine(LabelF2, 2);
     formulaLine(LabelF3, 2);
     formulaLine(LabelF4, 1, QStringLiteral("Basic Formula"));
-    right->addWidget(addCommandFrame(3, {{1, QStringLiteral("Notes")},
-                                         {4, QStringLiteral("Formulae*")},
-                                         {2, QStringLiteral("Open .CLT File")},
-                                         {3, QStringLiteral("Save .CLT File")}}));
+    right->addWidget(addCommandFrame(CommandPanel, {{NotesCommand, QStringLiteral("Notes")},
+                                                    {FormulaeCommand, QStringLiteral("Formulae*")},
+                                                    {OpenCommand, QStringLiteral("Open .CLT File")},
+                                                    {SaveCommand, QStringLiteral("Save .CLT File")}}));
     right->addStretch();
 }
 
@@ -75,21 +75,22 @@ void frmCrushLT::inputChanged(int index, const QString&, double) {
 SolveStatus frmCrushLT::solve() {
     const Settings& s = ctx().settings;
     Result = ComputeCrushSpeed(Case, s);
-    QLabel* lines[FormulaLines] = {LabelF1(2), LabelF2(2), LabelF3(2), LabelF4(1)};
+    QLabel* lines[FormulaLines] = {LabelF1(SecondFormula), LabelF2(SecondFormula), LabelF3(SecondFormula),
+                                   LabelF4(FirstFormula)};
     for (int k = 0; k < FormulaLines; ++k) lines[k]->setText(Result.formulae[size_t(k)]);
     // The factor and the depth as computed with stand while they are given.
     if (Result.crushFactor.given())
-        Data(1)->setText(NumberText(Result.crushFactor.or0()));
+        Data(CrushFactorOutput)->setText(NumberText(Result.crushFactor.or0()));
     else
-        Data(1)->clear();
-    Data(2)->setText(Result.depth.given() ? FmtFeetAsInches(Result.depth.or0(), s).text : QString());
+        Data(CrushFactorOutput)->clear();
+    Data(DepthOutput)->setText(Result.depth.given() ? FmtFeetAsInches(Result.depth.or0(), s).text : QString());
     const auto speeds = [&](const Quantity& v, int primary) {
         Data(primary)->setText(v.given() ? FmtSpeedPrimary(v.or0(), s).text : QString());
         Data(primary + 1)->setText(v.given() ? FmtSpeedSecondary(v.or0(), s).text : QString());
     };
     speeds(Result.speed21, 5);
     speeds(Result.speed27, 7);
-    if (Result.panel != OutputPanel::Keep) Frame(2)->setVisible(Result.panel == OutputPanel::Show);
+    if (Result.panel != OutputPanel::Keep) Frame(ResultsPanel)->setVisible(Result.panel == OutputPanel::Show);
     return Result.status;
 }
 
@@ -118,7 +119,7 @@ std::vector<FormView> frmCrushLT::layoutViews() {
             {QStringLiteral("inputs and results"), typed},
             {QStringLiteral("formulae"), [this, typed] {
                  typed();
-                 if (!formulaeShown()) Command_Click(4);
+                 if (!formulaeShown()) Command_Click(FormulaeCommand);
              }}};
 }
 

@@ -20,6 +20,12 @@ namespace molvane::ker {
 // The window's inputs (its Label array), named once: 0 is the phase number.
 inline constexpr int PhaseNumber = 0, Energy = 1, Weight = 2, DragFactor = 3, Distance = 4, Speed = 5,
                      CriticalWeight = 6;
+// The window's panels (Frame), the outputs it writes itself (Labelo) and the captions it shows only with a value
+// (Labela, Label4).
+inline constexpr int CommandPanel = 0, InputPanel = 1, OutputPanel = 2, GraphicsPanel = 3, DataScreenPanel = 4;
+inline constexpr int MomentumOutput = 0, CriticalSpeedOutput = 6, CriticalMomentumOutput = 11;
+inline constexpr int DragCaption = 0, DistanceCaption = 3, PhaseCaption = 12;
+inline constexpr int MomentumCaption = 0, CriticalMomentumCaption = 1;
 inline constexpr int MaxPhases = 15;
 
 struct Phase {

@@ -69,9 +69,9 @@ void frmKE::build() {
     const auto [root, left, right] = TwoColumns(this);
     (void)root;
 
-    GridBuilder in(Frame.add(1, new QGroupBox(QStringLiteral("Kinetic Energy - Phase 1"), this)));
+    GridBuilder in(Frame.add(InputPanel, new QGroupBox(QStringLiteral("Kinetic Energy - Phase 1"), this)));
     in.input(Label, PhaseNumber, QStringLiteral("Input Phase (15)"), {}, QStringLiteral("Phase 1 to 15"));
-    auto* steps = new QWidget(Frame(1));
+    auto* steps = new QWidget(Frame(InputPanel));
     auto* stepRow = new QHBoxLayout(steps);
     stepRow->setContentsMargins(0, 0, 0, 0);
     const QString stepTips[] = {QStringLiteral("Previous Phase"), QStringLiteral("Next Phase")};
@@ -106,9 +106,9 @@ void frmKE::build() {
     in.button(Command, Compute, QStringLiteral("Compute"));
     in.button(Command, ClearReset, QStringLiteral("Clear and Reset"));
     in.button(Command, ComputeCritical, QStringLiteral("Compute (Critical)"));
-    left->addWidget(Frame(1));
+    left->addWidget(Frame(InputPanel));
 
-    GridBuilder out(Frame.add(2, new QGroupBox(QStringLiteral("Output - Phase/Total"), this)));
+    GridBuilder out(Frame.add(OutputPanel, new QGroupBox(QStringLiteral("Output - Phase/Total"), this)));
     // An output row whose caption is one of the window's captions (shown only while
     // the output has a value).
     const auto row = [&](int o, ControlArray<QLabel>& captions, int c, const char* caption) {
@@ -116,7 +116,7 @@ void frmKE::build() {
         if (QLayoutItem* item = out.grid()->itemAtPosition(out.row() - 1, 0))
             captions.add(c, qobject_cast<QLabel*>(item->widget()));
     };
-    Labela.add(12, out.text(QStringLiteral("Phase")));
+    Labela.add(PhaseCaption, out.text(QStringLiteral("Phase")));
     row(1, Labela, 13, "Energy");
     row(2, Labela, 14, "Weight");
     row(3, Labela, 15, "Speed");
@@ -147,11 +147,11 @@ void frmKE::build() {
     bindOutput(Labelo, 6, &Result.criticalSpeed, PrimaryText);
     bindOutput(Labelo, 7, &Result.criticalSpeed, SecondaryText);
     bindOutput(Labelo, 10, &Result.total, EnergyText);
-    left->addWidget(Frame(2));
+    left->addWidget(Frame(OutputPanel));
     left->addWidget(buildDataScreen());
     left->addStretch();
 
-    auto* graphs = Frame.add(3, new QGroupBox(QStringLiteral("Graphics"), this));
+    auto* graphs = Frame.add(GraphicsPanel, new QGroupBox(QStringLiteral("Graphics"), this));
     auto* bars = new QGridLayout(graphs);
     const char* barCaptions[] = {"Phase Vehicle - Energy", "Critical Vehicle - Energy", "Phase Vehicle - Momentum",
                                  "Critical Vehicle - Momentum"};
@@ -167,16 +167,16 @@ void frmKE::build() {
     right->addWidget(graphs);
     right->addWidget(addFormulaPanel());
     for (int k = 0; k < 4; ++k) formulaLine(LabelF, k, QStringLiteral("Basic Formula"));
-    right->addWidget(addCommandFrame(0, {{Data, QStringLiteral("Data")},
-                                         {SaveFile, QStringLiteral("Save .KER File")},
-                                         {OpenFile, QStringLiteral("Open .KER File")},
-                                         {FormulaeToggle, QStringLiteral("Formulae*")},
-                                         {FormulaDocument, QStringLiteral("Formulae")}}));
+    right->addWidget(addCommandFrame(CommandPanel, {{Data, QStringLiteral("Data")},
+                                                    {SaveFile, QStringLiteral("Save .KER File")},
+                                                    {OpenFile, QStringLiteral("Open .KER File")},
+                                                    {FormulaeToggle, QStringLiteral("Formulae*")},
+                                                    {FormulaDocument, QStringLiteral("Formulae")}}));
     right->addStretch();
 }
 
 QWidget* frmKE::buildDataScreen() {
-    auto* screen = Frame.add(4, new QGroupBox(QStringLiteral("Kinetic Energy Data Screen"), this));
+    auto* screen = Frame.add(DataScreenPanel, new QGroupBox(QStringLiteral("Kinetic Energy Data Screen"), this));
     auto* grid = new QGridLayout(screen);
     ControlArray<QLabel>* columns[] = {&lblPhase, &lblE, &lblW, &lblS1, &lblS2, &lblF, &lblD, &lblET};
     const char* heads[] = {"Phase", "Energy", "Weight", "Speed", "Speed", "Decel (f)", "Distance", "Energy"};
@@ -210,7 +210,7 @@ void frmKE::bindPhase(int phase, bool showField) {
     rebindInput(Distance, &p.distance);
     rebindInput(Speed, &p.speed);
     if (showField) Label(PhaseNumber)->setCaption(QString::number(CurrentPhase));
-    Frame(1)->setTitle(QStringLiteral("Kinetic Energy - Phase %1").arg(CurrentPhase));
+    Frame(InputPanel)->setTitle(QStringLiteral("Kinetic Energy - Phase %1").arg(CurrentPhase));
     showInputsInUnits();
 }
 
@@ -220,16 +220,16 @@ SolveStatus frmKE::solve() {
     Result = ComputePhase(Case, LastComputedPhase, ctx().settings);
     const KineticEnergyResult& r = Result;
     const bool weighed = r.weight.given(), critical = r.criticalSpeed.given();
-    Labela(12)->setText(r.phase > 0 ? QStringLiteral("Phase %1").arg(r.phase) : QStringLiteral("Phase"));
-    Labelo(0)->setText(r.momentumText);
-    Labelo(11)->setText(r.criticalMomentumText);
+    Labela(PhaseCaption)->setText(r.phase > 0 ? QStringLiteral("Phase %1").arg(r.phase) : QStringLiteral("Phase"));
+    Labelo(MomentumOutput)->setText(r.momentumText);
+    Labelo(CriticalMomentumOutput)->setText(r.criticalMomentumText);
     for (int c : {14, 15, 16}) Labela(c)->setText(weighed ? CaptionOf(c) : QString());
-    Label4(0)->setText(weighed ? QStringLiteral("Momentum") : QString());
+    Label4(MomentumCaption)->setText(weighed ? QStringLiteral("Momentum") : QString());
     const bool factorShown = r.dragFactor.given() && r.distance.given();
-    Labela(0)->setText(factorShown ? QStringLiteral("f (Drag)") : QString());
-    Labela(3)->setText(factorShown ? QStringLiteral("Distance") : QString());
+    Labela(DragCaption)->setText(factorShown ? QStringLiteral("f (Drag)") : QString());
+    Labela(DistanceCaption)->setText(factorShown ? QStringLiteral("Distance") : QString());
     for (int c : {19, 20, 21, 22}) Labela(c)->setText(critical ? CaptionOf(c) : QString());
-    Label4(1)->setText(critical ? QStringLiteral("Momentum") : QString());
+    Label4(CriticalMomentumCaption)->setText(critical ? QStringLiteral("Momentum") : QString());
     for (int k = 0; k < 4; ++k) LabelF(k)->setText(r.formulae[size_t(k)]);
     showBars();
     return r.phase > 0 || critical ? SolveStatus::Solved : SolveStatus::NotEnoughInputs;
@@ -335,7 +335,7 @@ void frmKE::inputChanged(int index, const QString& text, double value) {
 void frmKE::beforeSolve() {
     ClearCopyMark();
     for (int f : {0, 1, 2, 3}) Frame(f)->show();
-    Frame(4)->hide();
+    Frame(DataScreenPanel)->hide();
     if (FrameF) FrameF->hide();
     const Settings& s = ctx().settings;
     const auto head = [](const char* what, const QString& unit) {
@@ -350,13 +350,13 @@ void frmKE::beforeSolve() {
     bindPhase(CurrentPhase);
 }
 
-bool frmKE::dataScreenShown() const { return !Frame(4)->isHidden(); }
+bool frmKE::dataScreenShown() const { return !Frame(DataScreenPanel)->isHidden(); }
 
 void frmKE::ShowDataScreen() {
     if (TextS) TextS->hide();
     for (int f : {0, 1, 2, 3}) Frame(f)->hide();
     if (FrameF) FrameF->hide();
-    Frame(4)->show();
+    Frame(DataScreenPanel)->show();
     fillDataScreen();
 }
 
@@ -393,13 +393,13 @@ void frmKE::fillDataScreen() {
 
 void frmKE::ReturnFromDataScreen() {
     for (int f : {0, 1, 2, 3}) Frame(f)->show();
-    Frame(4)->hide();
+    Frame(DataScreenPanel)->hide();
     Label_Click(Energy);
 }
 
 bool frmKE::keysWalk() const { return !dataScreenShown(); }
 
-void frmKE::OptionCopy_Click() { CopyOutputToClipboard(Labelo(6)); }
+void frmKE::OptionCopy_Click() { CopyOutputToClipboard(Labelo(CriticalSpeedOutput)); }
 
 void frmKE::ClearCopyMark() {
     // Only a marked output is restyled: a change of style sheet on every keystroke
@@ -409,7 +409,7 @@ void frmKE::ClearCopyMark() {
         const QSignalBlocker block(OptionCopy);
         OptionCopy->setChecked(false);
     }
-    ClearCopyHighlight(Labelo(6));
+    ClearCopyHighlight(Labelo(CriticalSpeedOutput));
 }
 
 // ---- Case file -----------------------------------------------------------------------

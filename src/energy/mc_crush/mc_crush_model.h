@@ -25,6 +25,9 @@ inline constexpr int WheelbaseChange = 1, CarCrush = 2, MotorcycleWeight = 3;
 inline constexpr int MinimumL = 5, MaximumL = 6, MinimumC = 7, MaximumC = 8, MinimumW = 9, MaximumW = 10;
 inline constexpr int RangePercent = 11, IntervalPercent = 12;
 inline constexpr int IntervalL = 13, IntervalC = 14, IntervalW = 15;
+// The window's panels (Frame).
+inline constexpr int ComparePanel = 0, InputPanel = 1, OutputPanel = 2, CommandPanel = 3, GraphicsPanel = 4,
+                     MenuPanel = 5, TablesPanel = 6;
 
 // The table variables (menu rows), in the order of their option buttons.
 inline constexpr int VariableL = 1, VariableC = 2, VariableW = 3;

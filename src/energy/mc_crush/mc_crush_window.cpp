@@ -58,7 +58,7 @@ void frmMCCrush::build() {
     const auto [root, left, right] = TwoColumns(this);
 
     // ---- Inputs ----------------------------------------------------------------------
-    GridBuilder in(Frame.add(1, new QGroupBox(QStringLiteral("Motorcycle Crush"), this)));
+    GridBuilder in(Frame.add(InputPanel, new QGroupBox(QStringLiteral("Motorcycle Crush"), this)));
     const struct {
         int i;
         Quantity* field;
@@ -88,10 +88,10 @@ void frmMCCrush::build() {
     in.button(Command, RangeMonteCarlo, QStringLiteral("Range - Monte Carlo Analysis"))
         ->setToolTip(QStringLiteral("Send Primary Speed Data to Range - Monte Carlo Analysis"));
     Command(RangeMonteCarlo)->hide();
-    left->addWidget(Frame(1));
+    left->addWidget(Frame(InputPanel));
 
     // ---- Output: each formula's speed in the primary and the secondary unit ----------
-    auto* output = Frame.add(2, new QGroupBox(QStringLiteral("Output"), this));
+    auto* output = Frame.add(OutputPanel, new QGroupBox(QStringLiteral("Output"), this));
     auto* og = new QGridLayout(output);
     for (int k = 1; k <= FormulaCount; ++k) {
         og->addWidget(new QLabel(OutputCaption(k), output), k - 1, 0);
@@ -107,26 +107,26 @@ void frmMCCrush::build() {
     left->addStretch();
 
     // ---- Commands, the bar graph and the tables menu -----------------------------------
-    right->addWidget(addCommandFrame(3, {{TablesMenu, QStringLiteral("Iteration / FD Analysis")},
-                                         {Open, QStringLiteral("Open .MCC File")},
-                                         {Save, QStringLiteral("Save .MCC File")},
-                                         {Compare, QStringLiteral("Compare Formulae*")},
-                                         {Graphics, QStringLiteral("Graphics")},
-                                         {Help, QStringLiteral("Help")}}));
+    right->addWidget(addCommandFrame(CommandPanel, {{TablesMenu, QStringLiteral("Iteration / FD Analysis")},
+                                                    {Open, QStringLiteral("Open .MCC File")},
+                                                    {Save, QStringLiteral("Save .MCC File")},
+                                                    {Compare, QStringLiteral("Compare Formulae*")},
+                                                    {Graphics, QStringLiteral("Graphics")},
+                                                    {Help, QStringLiteral("Help")}}));
 
     QStringList graphCaptions, compareCaptions;
     for (int k = 1; k <= FormulaCount; ++k) graphCaptions << GraphCaption(k), compareCaptions << CompareCaption(k);
-    auto* graphFrame = Frame.add(4, new QGroupBox(QStringLiteral("Graphics"), this));
+    auto* graphFrame = Frame.add(GraphicsPanel, new QGroupBox(QStringLiteral("Graphics"), this));
     graphics = new CompareBars(graphCaptions, CompareBars::Layout::BarsOnly, graphFrame);
     (new QVBoxLayout(graphFrame))->addWidget(graphics);
     right->addWidget(graphFrame);
 
-    GridBuilder m(Frame.add(5, new QGroupBox(QStringLiteral("Finite Difference Analysis Menu"), this)));
-    auto* formulae = new QGroupBox(QStringLiteral("Formula"), Frame(5));
+    GridBuilder m(Frame.add(MenuPanel, new QGroupBox(QStringLiteral("Finite Difference Analysis Menu"), this)));
+    auto* formulae = new QGroupBox(QStringLiteral("Formula"), Frame(MenuPanel));
     GridBuilder fm(formulae);
     for (int k = 1; k <= FormulaCount; ++k) fm.options(Option2, {{k, FormulaName(k)}});
     m.span(formulae);
-    auto* variables = new QGroupBox(QStringLiteral("Variable"), Frame(5));
+    auto* variables = new QGroupBox(QStringLiteral("Variable"), Frame(MenuPanel));
     GridBuilder vm(variables);
     vm.options(Option1, {{VariableL, QStringLiteral("WB Cnge")},
                          {VariableC, QStringLiteral("Crush Dist")},
@@ -135,7 +135,7 @@ void frmMCCrush::build() {
     Option1.onClick([this](int i) { Option1_Click(i); });
     Option2.onClick([this](int i) { Option2_Click(i); });
     menu = new TableMenuCells({QStringLiteral("WB Cnge"), QStringLiteral("Crush Dist"), QStringLiteral("M/C Wght")},
-                              true, Frame(5));
+                              true, Frame(MenuPanel));
     for (int v = VariableL; v <= VariableW; ++v)
         for (int column = 0; column < 3; ++column) Label.add(MenuCell(v, column), menu->cell(v - 1, column));
     Label.add(RangePercent, menu->rangeLabel());
@@ -149,11 +149,12 @@ void frmMCCrush::build() {
     m.button(Command, Cancel, QStringLiteral("Cancel"));
     connect(menu->autoFillButton(), &QPushButton::clicked, this, [this] { Command_Click(AutoFill); });
     connect(menu->clearTableButton(), &QPushButton::clicked, this, [this] { Command_Click(ClearTable); });
-    right->addWidget(Frame(5));
+    right->addWidget(Frame(MenuPanel));
     right->addStretch();
 
     // ---- Compare page: each formula with its bar, in symbols, with its numbers --------
-    auto* comparePage = Frame.add(0, new QGroupBox(QStringLiteral("Motorcycle Crush Formulae Comparison"), this));
+    auto* comparePage =
+        Frame.add(ComparePanel, new QGroupBox(QStringLiteral("Motorcycle Crush Formulae Comparison"), this));
     auto* cl = new QVBoxLayout(comparePage);
     compare = new CompareBars(compareCaptions, CompareBars::Layout::WithFormulae, comparePage);
     cl->addWidget(compare);
@@ -171,7 +172,7 @@ void frmMCCrush::build() {
     root->addWidget(comparePage);
 
     // ---- Tables page -------------------------------------------------------------------
-    auto* tablesFrame = Frame.add(6, new QGroupBox(QStringLiteral("Motorcycle Crush"), this));
+    auto* tablesFrame = Frame.add(TablesPanel, new QGroupBox(QStringLiteral("Motorcycle Crush"), this));
     table = new TablePanel(TableColumns, tablesFrame);
     (new QVBoxLayout(tablesFrame))->addWidget(table);
     root->addWidget(tablesFrame);
@@ -204,7 +205,7 @@ void frmMCCrush::describeTables() {
     d.selectIteration = [this](int v) { chooseVariable(v); };
     d.buildPage = [this](int page, bool) {
         const McIterationTable t = BuildMcIterationTable(Case, FormulaIndex, IterationVariable, page, ctx().settings);
-        Frame(6)->setTitle(t.title);
+        Frame(TablesPanel)->setTitle(t.title);
         return IterationTablePage{t.page, t.variableHeading, t.headings};
     };
     d.afterPage = [this](TablePanel& p) { alignFirstColumn(p, Qt::AlignRight | Qt::AlignVCenter); };
@@ -212,7 +213,7 @@ void frmMCCrush::describeTables() {
     d.fdQualifies = [](int) { return true; };
     d.selectFd = [this](int k) { chooseFormula(k); };
     d.showFiniteDifference = [this](TablePanel& p) { showFiniteDifference(p); };
-    d.tablesFrame = Frame(6);
+    d.tablesFrame = Frame(TablesPanel);
     d.panel = table;
     d.sendToDoc = Check1;
     d.firstInput = MinimumL;
@@ -221,11 +222,11 @@ void frmMCCrush::describeTables() {
     };
     d.showInputs = [this] {
         showMainFrames();
-        Frame(5)->show();
+        Frame(MenuPanel)->show();
     };
     d.returnToMenu = [this] {
         showMainFrames();
-        Frame(5)->show();
+        Frame(MenuPanel)->show();
         Label_Click(MinimumL);
     };
     d.iterationCommand = [this] { Command_Click(Iteration); };
@@ -256,14 +257,14 @@ SolveStatus frmMCCrush::solve() {
     }
     compare->setValues(bars);
     graphics->setValues(bars);
-    Frame(2)->setEnabled(solved);
+    Frame(OutputPanel)->setEnabled(solved);
     // The hand-over sends what is on show, so it is offered only while results are.
     Command(RangeMonteCarlo)->setVisible(solved);
     return Result.status;
 }
 
 KeyWalk frmMCCrush::keyWalk() const {
-    if (Frame(5)->isVisible()) {
+    if (Frame(MenuPanel)->isVisible()) {
         KeyWalk w;
         w.order = MenuOrder();
         return w;
@@ -332,20 +333,20 @@ void frmMCCrush::command(int index) {
             break;
         case Compare:
             for (int f = 1; f <= 6; ++f) Frame(f)->hide();
-            Frame(0)->show();
+            Frame(ComparePanel)->show();
             TextS->hide();
             break;
         case Graphics:
-            if (Frame(4)->isVisible()) {
-                Frame(4)->hide();
+            if (Frame(GraphicsPanel)->isVisible()) {
+                Frame(GraphicsPanel)->hide();
             } else {
-                Frame(4)->show();
-                Frame(5)->hide();
+                Frame(GraphicsPanel)->show();
+                Frame(MenuPanel)->hide();
                 Label_Click(WheelbaseChange);
             }
             break;
         case Cancel:
-            Frame(5)->hide();
+            Frame(MenuPanel)->hide();
             TextS->hide();
             Label_Click(WheelbaseChange);
             break;
@@ -353,12 +354,12 @@ void frmMCCrush::command(int index) {
             tables->runFiniteDifference();
             break;
         case TablesMenu:
-            if (Frame(5)->isVisible()) {
-                Frame(5)->hide();
+            if (Frame(MenuPanel)->isVisible()) {
+                Frame(MenuPanel)->hide();
                 Label_Click(WheelbaseChange);
             } else {
-                Frame(5)->show();
-                Frame(4)->hide();
+                Frame(MenuPanel)->show();
+                Frame(GraphicsPanel)->hide();
                 chooseFormula(Severy);
                 Label_Click(MinimumL);
             }
@@ -411,7 +412,7 @@ void frmMCCrush::showFiniteDifference(TablePanel& P) {
     const McFdGrid g = BuildMcFdTable(Case, FormulaIndex, caption, ctx().settings);
     // The case names read from the left; an iteration page sets the column back.
     ShowFdGridPage(P, g, TableColumns);
-    Frame(6)->setTitle(g.title);
+    Frame(TablesPanel)->setTitle(g.title);
 }
 
 // ---- Views ---------------------------------------------------------------------------------

@@ -59,10 +59,10 @@ public:
     ControlArray<QLabel> Dataout, LabelF, Label8, Label7;
     ControlArray<QRadioButton> Option1, Option2;
     QCheckBox* Check1 = nullptr;            // "Send to .Doc"
-    CompareBars* compare = nullptr;         // the compare page's rows, Frame(0)
-    CompareBars* graphics = nullptr;        // the bar graph, Frame(4)
-    TablePanel* table = nullptr;            // Frame(6)
-    TableMenuCells* menu = nullptr;         // in Frame(5)
+    CompareBars* compare = nullptr;         // the compare page's rows, Frame(ComparePanel)
+    CompareBars* graphics = nullptr;        // the bar graph, Frame(GraphicsPanel)
+    TablePanel* table = nullptr;            // Frame(TablesPanel)
+    TableMenuCells* menu = nullptr;         // in Frame(MenuPanel)
     std::unique_ptr<TableWorkflow> tables;  // runs the tables
 
     void Option1_Click(int index);

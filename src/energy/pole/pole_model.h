@@ -25,6 +25,9 @@ inline constexpr int WeightTest = 1, WeightCurb = 2, VehicleLength = 3, FrontWid
                      Circumference = 7, AlternateEnergy = 8, PoleTranslation = 9, Inclination = 10, DeformationMax = 11,
                      NoDamageSpeed = 12, CgToFront = 13, Pdof = 14, DamageWidth = 15, DamageOffset = 16,
                      CrushFactor = 17, StiffnessA = 18, StiffnessB = 19, C1 = 20, Width1 = 26, InputCount = 30;
+// The window's panels (Frame).
+inline constexpr int VehiclePanel = 0, PolePanel = 1, DamagePanel = 2, CommandPanel = 3, VomhofPanel = 4,
+                     CrushCrash3Panel = 5, NystromKostPanel = 6, WoodPanel = 7;
 inline constexpr int CrushPoints = 6, WidthCount = 5;
 
 // The damaged surface, as the surface options choose it (None until one is chosen).

@@ -70,14 +70,14 @@ void frmPOL::build() {
     };
     const QString deg = QStringLiteral("deg ");
 
-    GridBuilder veh(Frame.add(0, new QGroupBox(QStringLiteral("Vehicle"), this)));
+    GridBuilder veh(Frame.add(VehiclePanel, new QGroupBox(QStringLiteral("Vehicle"), this)));
     input(veh, {WeightTest, InputUnit::Weight, &Case.weight}, "Weight (Test)", "Test Weight of Vehicle");
     input(veh, {WeightCurb, InputUnit::Weight, &Case.curbWeight}, "Weight (Curb)", "Curb Weight of Vehicle");
     input(veh, {VehicleLength, InputUnit::Inches, &Case.length}, "Length", "Length of Vehicle");
     input(veh, {FrontWidth, InputUnit::Inches, &Case.frontWidth}, "Width (FE)", "Width of Vehicle (Front End)");
     input(veh, {DragFactor, InputUnit::None, &Case.dragFactor, InputField::Kind::Input, AsTyped}, "f (Post-Impact)",
           "Post-Impact Drag Factor - Enter Zero to Enter Energy Value in Block Below");
-    Option4 = new QRadioButton(QString(), Frame(0));
+    Option4 = new QRadioButton(QString(), Frame(VehiclePanel));
     Option4->setToolTip(QStringLiteral("Click to Compute"));
     Option4->setAutoExclusive(false);
     veh.grid()->addWidget(Option4, veh.row() - 1, 3);
@@ -87,10 +87,10 @@ void frmPOL::build() {
         f.unitOf = [this] { return AlternatePostImpact(Case) ? InputUnit::Energy : InputUnit::Length; };
         input(veh, f, "Translation (PI)", "Distance:  Post-Impact");
     }
-    left->addWidget(Frame(0));
+    left->addWidget(Frame(VehiclePanel));
 
-    GridBuilder pole(Frame.add(1, new QGroupBox(QStringLiteral("Pole -           "), this)));
-    Check1 = new QCheckBox(QStringLiteral("Fractured"), Frame(1));
+    GridBuilder pole(Frame.add(PolePanel, new QGroupBox(QStringLiteral("Pole -           "), this)));
+    Check1 = new QCheckBox(QStringLiteral("Fractured"), Frame(PolePanel));
     Check1->setToolTip(QStringLiteral("Uncheck if Pole Not Fractured"));
     Check1->setChecked(true);
     pole.span(Check1);
@@ -103,9 +103,9 @@ void frmPOL::build() {
     nameInput(PoleTranslation, QStringLiteral("Translation (PI) of the pole"));
     input(pole, {Inclination, InputUnit::None, &Case.inclination, InputField::Kind::Input, AsTyped},
           "Inclination Angle", "Post-Impact Inclination Angle of Pole", deg);
-    left->addWidget(Frame(1));
+    left->addWidget(Frame(PolePanel));
 
-    GridBuilder dmg(Frame.add(2, new QGroupBox(QStringLiteral("Vehicle Damage - Crush/Crash3"), this)));
+    GridBuilder dmg(Frame.add(DamagePanel, new QGroupBox(QStringLiteral("Vehicle Damage - Crush/Crash3"), this)));
     input(dmg, {DeformationMax, InputUnit::Inches, &Case.maxDeformation}, "Deformation (Max)",
           "Maximum Deformation  (Vomhof Computation Unreliable if under 18 in or 45.72 cm)");
     LabelA(DeformationMax)
@@ -125,7 +125,7 @@ void frmPOL::build() {
     LabelA(StiffnessA)->setToolTip(QStringLiteral("A Stiffness Coefficient"));
     input(dmg, {StiffnessB, InputUnit::StiffnessPerArea, &Case.stiffnessB}, "B", "B Stiffness Coedfficient");
     LabelA(StiffnessB)->setToolTip(QStringLiteral("B Stiffness Coefficient"));
-    Check2 = new QCheckBox(QStringLiteral("Equidistant 'C''"), Frame(2));
+    Check2 = new QCheckBox(QStringLiteral("Equidistant 'C''"), Frame(DamagePanel));
     Check2->setToolTip(QStringLiteral("Un-Check for Non-Equidistant 'C' Measurements"));
     Check2->setChecked(true);
     dmg.span(Check2);
@@ -149,7 +149,7 @@ void frmPOL::build() {
         const QByteArray tip = "\"L\" Measurement (Width of Element " + QByteArray::number(j + 1) + ")";
         input(dmg, {Width1 + j, InputUnit::Inches, &Case.widths[std::size_t(j)]}, caption.constData(), tip.constData());
     }
-    left->addWidget(Frame(2));
+    left->addWidget(Frame(DamagePanel));
     left->addStretch();
 
     auto* panels = new QGridLayout;
@@ -158,10 +158,10 @@ void frmPOL::build() {
         int frame;
         Method method;
         const char* title;
-    } panelList[] = {{5, CrushCrash3, "Output - Crush/Crash3 (360)"},
-                     {4, Vomhof, "Output - Vomhof"},
-                     {6, NystromKost, "Output - Nystrom && Kost"},
-                     {7, Wood, "Output - Wood"}};
+    } panelList[] = {{CrushCrash3Panel, CrushCrash3, "Output - Crush/Crash3 (360)"},
+                     {VomhofPanel, Vomhof, "Output - Vomhof"},
+                     {NystromKostPanel, NystromKost, "Output - Nystrom && Kost"},
+                     {WoodPanel, Wood, "Output - Wood"}};
     int at = 0;
     for (const auto& p : panelList) {
         auto* column = new QVBoxLayout;
@@ -169,10 +169,10 @@ void frmPOL::build() {
         buildOutputPanel(column, p.frame, p.method, QString::fromLatin1(p.title));
         ++at;
     }
-    right->addWidget(addCommandFrame(3, {{RangeMonteCarlo, QStringLiteral("Range - Monte Carlo")},
-                                         {HelpDocument, QStringLiteral("Help File ")},
-                                         {SaveFile, QStringLiteral("Save .POL File")},
-                                         {OpenFile, QStringLiteral("Open .POL File")}}));
+    right->addWidget(addCommandFrame(CommandPanel, {{RangeMonteCarlo, QStringLiteral("Range - Monte Carlo")},
+                                                    {HelpDocument, QStringLiteral("Help File ")},
+                                                    {SaveFile, QStringLiteral("Save .POL File")},
+                                                    {OpenFile, QStringLiteral("Open .POL File")}}));
     Command(RangeMonteCarlo)
         ->setToolTip(QStringLiteral("Opens Range-Monte Carlo module using Vehicle Impact Speeds as Diaplayed"));
     right->addStretch();

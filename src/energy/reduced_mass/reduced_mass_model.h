@@ -8,6 +8,7 @@
 // result out.
 
 #include <QtCore/QString>
+#include <cstddef>
 
 #include "core/quantity.h"
 #include "core/settings.h"
@@ -17,6 +18,14 @@ namespace molvane::erm {
 
 // The window's inputs (its Label array), named once.
 inline constexpr int ClosingSpeed = 1, SeparationSpeed = 2, Weight1 = 3, Weight2 = 4, Angle = 5;
+// The window's panels (Frame), buttons (Command), the speed formula captions (Label3), the mass ratio (Label4) and the
+// graph bars (ProgressBar1).
+inline constexpr int InputPanel = 1, ConvertedPanel = 2, CommandPanel = 3, GraphsPanel = 4, OutputPanel = 5;
+inline constexpr int Speed1Symbols = 11, Speed2Symbols = 19;
+inline constexpr int RatioOutput = 8;
+inline constexpr int OpenCommand = 0, SaveCommand = 1;
+inline constexpr std::size_t Speed1Bar = 0, ClosingBar = 1, SeparationBar = 2, Weight1Bar = 3, Weight2Bar = 4,
+                             EmaxBar = 5, ErtmBar = 6, EdmgBar = 7, Speed2Bar = 8;
 
 struct ReducedMassCase {
     Quantity closing;     // Vc, ft/s (any sign)

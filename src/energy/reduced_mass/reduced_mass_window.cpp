@@ -19,7 +19,7 @@ namespace molvane::erm {
 frmERM::frmERM(QWidget* parent) : CalculatorWindow(moduleInfo(), parent) {
     setCaption(QStringLiteral("ERM - Energy-Reduced Mass"));
     setWalk({ClosingSpeed, Angle});
-    setCommands({0, 1, -1, -1, {}});
+    setCommands({OpenCommand, SaveCommand, -1, -1, {}});
     build();
 }
 
@@ -29,7 +29,7 @@ void frmERM::build() {
     const auto [root, left, right] = TwoColumns(this);
     (void)root;
     auto* top = new QHBoxLayout;
-    GridBuilder in(Frame.add(1, new QGroupBox(QStringLiteral("Energy - Reduced Mass"), this)));
+    GridBuilder in(Frame.add(InputPanel, new QGroupBox(QStringLiteral("Energy - Reduced Mass"), this)));
     const struct {
         int i;
         Quantity* field;
@@ -52,9 +52,9 @@ void frmERM::build() {
             addInput(in, {r.i, r.unit, r.field}, QString::fromLatin1(r.caption), QString::fromLatin1(r.valueTip));
         row.caption->setToolTip(QString::fromLatin1(r.captionTip));
     }
-    top->addWidget(Frame(1));
+    top->addWidget(Frame(InputPanel));
 
-    GridBuilder conv(Frame.add(2, new QGroupBox(QStringLiteral("Converted Input"), this)));
+    GridBuilder conv(Frame.add(ConvertedPanel, new QGroupBox(QStringLiteral("Converted Input"), this)));
     const char* converted[][2] = {{"Velocity (C):", "Closure Velocity Vector"},
                                   {"Velocity (S):", "Separation Velocity Vector"},
                                   {"Mass 1:", "Mass of Unit 1"},
@@ -65,24 +65,24 @@ void frmERM::build() {
         if (QLayoutItem* item = conv.grid()->itemAtPosition(conv.row() - 1, 0))
             if (item->widget()) item->widget()->setToolTip(QString::fromLatin1(converted[i - 1][1]));
     }
-    top->addWidget(Frame(2));
+    top->addWidget(Frame(ConvertedPanel));
     left->addLayout(top);
 
     // The bar graphs, top to bottom: bar index, caption, its tip.
-    auto* graphs = Frame.add(4, new QGroupBox(QStringLiteral("Graphs"), this));
+    auto* graphs = Frame.add(GraphsPanel, new QGroupBox(QStringLiteral("Graphs"), this));
     auto* bars = new QGridLayout(graphs);
     const struct {
         int bar, caption;
         const char *text, *tip;
-    } rows[] = {{0, 21, "CEES1", "Computed Speed If Unit 2 is Infinite  Mass, Non-Deforming Barrier"},
-                {8, 20, "CEES2", "Computed Speed If Unit 1 is Infinite  Mass, Non-Deforming Barrier"},
-                {1, 15, "Vc", "Closing Velocity (Vector)"},
-                {2, 16, "Vs", "Separation Velocity (Vector)"},
-                {3, 17, "W1", "Weight of Unit 1 (Test Vehicle)"},
-                {4, 18, "W2", "Weight of Unit 2 (Barrier/Impactor)"},
-                {5, 12, "Emax", "Maximum Energy for Damage (Includes Rotation)"},
-                {6, 13, "Ertm", "Energy of Relative Translational Motion (Post-Impact)"},
-                {7, 14, "Edmg", "Energy for Damage (Includes Rotation)"}};
+    } rows[] = {{Speed1Bar, 21, "CEES1", "Computed Speed If Unit 2 is Infinite  Mass, Non-Deforming Barrier"},
+                {Speed2Bar, 20, "CEES2", "Computed Speed If Unit 1 is Infinite  Mass, Non-Deforming Barrier"},
+                {ClosingBar, 15, "Vc", "Closing Velocity (Vector)"},
+                {SeparationBar, 16, "Vs", "Separation Velocity (Vector)"},
+                {Weight1Bar, 17, "W1", "Weight of Unit 1 (Test Vehicle)"},
+                {Weight2Bar, 18, "W2", "Weight of Unit 2 (Barrier/Impactor)"},
+                {EmaxBar, 12, "Emax", "Maximum Energy for Damage (Includes Rotation)"},
+                {ErtmBar, 13, "Ertm", "Energy of Relative Translational Motion (Post-Impact)"},
+                {EdmgBar, 14, "Edmg", "Energy for Damage (Includes Rotation)"}};
     int line = 0;
     for (const auto& r : rows) {
         QLabel* caption = Label3.add(r.caption, new QLabel(QString::fromLatin1(r.text), graphs));
@@ -97,7 +97,7 @@ void frmERM::build() {
 
     // The "Output" panel: headings, formulae in symbols, then each with its numbers and
     // its value. Fixed texts are Label2/Label3, results Label4.
-    GridBuilder out(Frame.add(5, new QGroupBox(QStringLiteral("Output"), this)));
+    GridBuilder out(Frame.add(OutputPanel, new QGroupBox(QStringLiteral("Output"), this)));
     const auto fixed = [&](int i, const char* text) { Label3.add(i, out.text(QString::fromLatin1(text))); };
     out.text(QStringLiteral("Maximum Energy for Damage (Includes Rotation):"));
     fixed(0, "Emax =   0.5 * M1 * M2 * Vclosure^2 / (M1 + M2)");
@@ -131,9 +131,9 @@ void frmERM::build() {
         if (QLayoutItem* item = out.grid()->itemAtPosition(out.row() - 1, 0))
             if (item->widget()) item->widget()->setToolTip(QString::fromLatin1(r.tip));
     }
-    right->addWidget(Frame(5));
-    right->addWidget(
-        addCommandFrame(3, {{0, QStringLiteral("Open .ERM File")}, {1, QStringLiteral("Save .ERM File")}}));
+    right->addWidget(Frame(OutputPanel));
+    right->addWidget(addCommandFrame(CommandPanel, {{OpenCommand, QStringLiteral("Open .ERM File")},
+                                                    {SaveCommand, QStringLiteral("Save .ERM File")}}));
     right->addStretch();
 }
 
@@ -158,10 +158,10 @@ SolveStatus frmERM::solve() {
         {11, FmtSpeedSecondary(r.s2, s).text.trimmed()},
     };
     for (const auto& [i, text] : outputs) Label4(i)->setText(text);
-    Label3(11)->setText(r.s1Symbols);
-    Label3(19)->setText(r.s2Symbols);
+    Label3(Speed1Symbols)->setText(r.s1Symbols);
+    Label3(Speed2Symbols)->setText(r.s2Symbols);
     // Without a closing velocity the ratio is not formed and its text stays.
-    if (r.ratio.given()) Label4(8)->setText(TrimmedNumberText(r.ratio.or0(), s));
+    if (r.ratio.given()) Label4(RatioOutput)->setText(TrimmedNumberText(r.ratio.or0(), s));
     showBars();
     return r.status;
 }
@@ -171,16 +171,17 @@ void frmERM::showBars() {
     const double speedScale = vc > vs ? vc : vs;
     const double w1 = Case.weight1.or0(), w2 = Case.weight2.or0();
     const double weightScale = w1 > w2 ? w1 : w2;
-    const std::pair<int, double> speeds[] = {{0, Result.s1}, {8, Result.s2}, {1, vc}, {2, vs}};
+    const std::pair<int, double> speeds[] = {
+        {Speed1Bar, Result.s1}, {Speed2Bar, Result.s2}, {ClosingBar, vc}, {SeparationBar, vs}};
     for (const auto& [bar, v] : speeds) ProgressBar1[size_t(bar)]->show(speedScale, v);
-    ProgressBar1[3]->show(weightScale, w1);
-    ProgressBar1[4]->show(weightScale, w2);
+    ProgressBar1[Weight1Bar]->show(weightScale, w1);
+    ProgressBar1[Weight2Bar]->show(weightScale, w2);
     if (Result.emax.given() && Result.ertm.given()) {
         const double emax = Result.emax.or0(), ertm = Result.ertm.or0();
         const double energyScale = emax > ertm ? emax : ertm;
-        ProgressBar1[5]->show(energyScale, emax);
-        ProgressBar1[6]->show(energyScale, ertm);
-        ProgressBar1[7]->show(energyScale, emax - ertm);
+        ProgressBar1[EmaxBar]->show(energyScale, emax);
+        ProgressBar1[ErtmBar]->show(energyScale, ertm);
+        ProgressBar1[EdmgBar]->show(energyScale, emax - ertm);
     }
 }
 

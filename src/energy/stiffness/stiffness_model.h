@@ -20,6 +20,10 @@ inline constexpr int TestSpeed = 1, NoDamageSpeed = 2, AverageCrush = 3, TestWei
 inline constexpr int MeasurementCount = 6, Measurement = 7;
 inline constexpr int FirstMeasurement = 8, LastMeasurement = 27;  // C1 to C20
 inline constexpr int MinMeasurements = 2, MaxMeasurements = 20;
+// The window's panels (Frame), buttons (Command; 0 and 1 open and save) and the average crush prompts (Label106).
+inline constexpr int InputPanel = 0, OutputPanel = 1, AveragePanel = 2, CommandPanel = 3, MeasurementsPanel = 4;
+inline constexpr int GraphicsCommand = 2, AcceptCommand = 3, CancelCommand = 4;
+inline constexpr int AveragePrompt = 0, EntryPrompt = 1;
 
 struct StiffnessCase {
     Quantity testSpeed;                                    // ft/s

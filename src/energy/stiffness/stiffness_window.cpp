@@ -40,7 +40,7 @@ frmABG::frmABG(QWidget* parent) : CalculatorWindow(moduleInfo(), parent) {
 void frmABG::build() {
     const auto [root, left, right] = TwoColumns(this);
     (void)root;
-    GridBuilder in(Frame.add(0, new QGroupBox(QStringLiteral("Test Collision Data"), this)));
+    GridBuilder in(Frame.add(InputPanel, new QGroupBox(QStringLiteral("Test Collision Data"), this)));
     const struct {
         int i;
         Quantity* field;
@@ -62,32 +62,32 @@ void frmABG::build() {
         const InputRow row = addInput(in, {r.i, r.unit, r.field}, QString::fromLatin1(r.caption));
         row.caption->setToolTip(QString::fromLatin1(r.tip));
     }
-    left->addWidget(Frame(0));
+    left->addWidget(Frame(InputPanel));
 
-    GridBuilder out(Frame.add(1, new QGroupBox(QStringLiteral("Output"), this)));
+    GridBuilder out(Frame.add(OutputPanel, new QGroupBox(QStringLiteral("Output"), this)));
     addOutput(out, Label2, 0, &Result.a, ForcePerLengthText, QStringLiteral("Stiffness Coefficient A"));
     addOutput(out, Label2, 1, &Result.b, ForcePerAreaText, QStringLiteral("Stiffness Coefficient B"));
     addOutput(out, Label2, 2, &Result.g, ForceText, QStringLiteral("Stiffness Coefficient G"));
     addOutput(out, Label2, 3, &Result.kv, KvText, QStringLiteral("Kv - Load Deflection"));
-    left->addWidget(Frame(1));
+    left->addWidget(Frame(OutputPanel));
 
-    GridBuilder avg(Frame.add(2, new QGroupBox(QStringLiteral("Average Crush Computation"), this)));
+    GridBuilder avg(Frame.add(AveragePanel, new QGroupBox(QStringLiteral("Average Crush Computation"), this)));
     const QString entryTip = QStringLiteral("Enter Individual Measurement Requested");
     addInput(avg, {MeasurementCount, InputUnit::None, &Case.count, InputField::Kind::Kept},
              QStringLiteral("Number of \"C\" measurements"))
         .caption->setToolTip(QStringLiteral("Total Number of Measurements (Minimum = 2 / Maximum = 20)"));
-    Label106.add(0, avg.text({}))->setToolTip(entryTip);
-    Label106.add(1, avg.text({}))->setToolTip(entryTip);
+    Label106.add(AveragePrompt, avg.text({}))->setToolTip(entryTip);
+    Label106.add(EntryPrompt, avg.text({}))->setToolTip(entryTip);
     const InputRow entry =
         addInput(avg, {Measurement, InputUnit::None, &Case.measurement, InputField::Kind::Kept}, {}, entryTip);
     addUnitLabel(entry.unit, InputUnit::Inches);
     const QString pressTip = QStringLiteral("Press After Each Measurement Entry is Complete");
-    avg.button(Command, 3, QStringLiteral("ACCEPT   ENTRY"))->setToolTip(pressTip);
-    avg.button(Command, 4, QStringLiteral("Cancel"))->setToolTip(pressTip);
-    left->addWidget(Frame(2));
-    Frame(2)->hide();
+    avg.button(Command, AcceptCommand, QStringLiteral("ACCEPT   ENTRY"))->setToolTip(pressTip);
+    avg.button(Command, CancelCommand, QStringLiteral("Cancel"))->setToolTip(pressTip);
+    left->addWidget(Frame(AveragePanel));
+    Frame(AveragePanel)->hide();
 
-    auto* measured = Frame.add(4, new QGroupBox(QStringLiteral("C- Measurements"), this));
+    auto* measured = Frame.add(MeasurementsPanel, new QGroupBox(QStringLiteral("C- Measurements"), this));
     auto* grid = new QGridLayout(measured);
     for (int k = 1; k <= MaxMeasurements; ++k) {
         QLabel* l = LabelC.add(k, new QLabel(measured));
@@ -117,9 +117,9 @@ void frmABG::build() {
     auto* source = new QLabel(QStringLiteral("CRASH3 Technical Manual"), this);
     source->setAlignment(Qt::AlignRight);
     right->addWidget(source);
-    right->addWidget(addCommandFrame(3, {{2, QStringLiteral("Graphics")},
-                                         {0, QStringLiteral("Open .ABG File")},
-                                         {1, QStringLiteral("Save .ABG File")}}));
+    right->addWidget(addCommandFrame(CommandPanel, {{GraphicsCommand, QStringLiteral("Graphics")},
+                                                    {0, QStringLiteral("Open .ABG File")},
+                                                    {1, QStringLiteral("Save .ABG File")}}));
     right->addStretch();
 }
 
@@ -138,7 +138,8 @@ void frmABG::afterSolve() { showMeasurements(); }
 
 void frmABG::showMeasurements() {
     const Settings& s = ctx().settings;
-    Frame(4)->setTitle(QStringLiteral("C-Measurements (") + LblLengthIn(s).trimmed() + QStringLiteral(")"));
+    Frame(MeasurementsPanel)
+        ->setTitle(QStringLiteral("C-Measurements (") + LblLengthIn(s).trimmed() + QStringLiteral(")"));
     for (int k = 1; k <= MaxMeasurements; ++k) {
         const Quantity& q = Case.measurements[size_t(k - 1)];
         LabelC(k)->setText(q.given() ? QStringLiteral("C-") + QString::number(k) + QStringLiteral(" = ") +
@@ -149,7 +150,7 @@ void frmABG::showMeasurements() {
 
 void frmABG::Label_Click(int i) {
     // The averaging inputs are reached only while the averaging runs.
-    if (i >= MeasurementCount && Frame(2)->isHidden()) i = TestSpeed;
+    if (i >= MeasurementCount && Frame(AveragePanel)->isHidden()) i = TestSpeed;
     CalculatorWindow::Label_Click(i);
 }
 
@@ -189,17 +190,17 @@ void frmABG::takeCount(double typed) {
     }
     CrushSum = 0;
     MeasurementNumber = 1;
-    Label106(1)->setText(QStringLiteral("Enter C1"));
+    Label106(EntryPrompt)->setText(QStringLiteral("Enter C1"));
 }
 
 void frmABG::StartAveraging() {
-    Command(3)->setEnabled(true);
+    Command(AcceptCommand)->setEnabled(true);
     SavedAverageCrush = Case.averageCrush;
-    Frame(2)->show();
+    Frame(AveragePanel)->show();
     CrushSum = 0;
     MeasurementNumber = 0;
-    Label106(0)->setText(QStringLiteral("Enter \"C\" Measurement and Press ACCEPT ENTRY"));
-    Label106(1)->setText(QStringLiteral("Enter C1"));
+    Label106(AveragePrompt)->setText(QStringLiteral("Enter \"C\" Measurement and Press ACCEPT ENTRY"));
+    Label106(EntryPrompt)->setText(QStringLiteral("Enter C1"));
     Case.count = 6.0;
     Label(MeasurementCount)->setCaption(QStringLiteral("6"));
     Case.measurement.clear();
@@ -210,7 +211,7 @@ void frmABG::StartAveraging() {
 }
 
 void frmABG::AcceptEntry() {
-    if (Frame(2)->isHidden()) return;
+    if (Frame(AveragePanel)->isHidden()) return;
     if (MeasurementNumber < 1) takeCount(Case.count.or0());
     const int k = MeasurementNumber, n = int(Case.count.or0());
     if (k < 1 || k > n) return;
@@ -223,22 +224,22 @@ void frmABG::AcceptEntry() {
     CrushSum += TrapezoidWeight(k, n) * v;
     MeasurementNumber = k + 1;
     if (MeasurementNumber == n + 1) {
-        Frame(2)->hide();
-        Frame(4)->show();
-        Command(3)->setEnabled(false);
+        Frame(AveragePanel)->hide();
+        Frame(MeasurementsPanel)->show();
+        Command(AcceptCommand)->setEnabled(false);
         MeasurementNumber = 0;
         double average = CrushSum / (n - 1);
         enterInput(AverageCrush, FormatDecimals(average, ctx().settings));
         return;
     }
-    Label106(1)->setText(QStringLiteral("Enter C") + QString::number(MeasurementNumber));
+    Label106(EntryPrompt)->setText(QStringLiteral("Enter C") + QString::number(MeasurementNumber));
     Label_Click(Measurement);
 }
 
 void frmABG::CancelAveraging() {
     MeasurementNumber = 0;
     CrushSum = 0;
-    Frame(2)->hide();
+    Frame(AveragePanel)->hide();
     Case.averageCrush = SavedAverageCrush;
     const Settings& s = ctx().settings;
     Label(AverageCrush)
@@ -250,14 +251,14 @@ void frmABG::CancelAveraging() {
 
 void frmABG::command(int index) {
     switch (index) {
-        case 2:
+        case GraphicsCommand:
             DiagramOn = !DiagramOn;
             DrawCrushResistanceDiagram();
             break;
-        case 3:
+        case AcceptCommand:
             AcceptEntry();
             break;
-        case 4:
+        case CancelCommand:
             CancelAveraging();
             break;
         default:

@@ -13,9 +13,7 @@ using Services = test::MolvaneTest;
 TEST_F(Services, AutoFillQuestionTextAndAnswers) {
     prompter->answers = {answer::Yes, answer::No};
     EXPECT_EQ(ConfirmAutoFillMismatch(), 6);
-    EXPECT_DOUBLE_EQ(context().ResultValue, 6);
     EXPECT_EQ(ConfirmAutoFillMismatch(), 7);
-    EXPECT_DOUBLE_EQ(context().ResultValue, 7);
     ASSERT_EQ(prompter->shown.size(), 2u);
     const MessageRequest& r = prompter->shown[0];
     EXPECT_EQ(r.title, context().ProgramTitle);
@@ -32,9 +30,7 @@ TEST_F(Services, AutoFillQuestionTextAndAnswers) {
 
 TEST_F(Services, AutoFillQuestionClosedWithoutYesIsNo) {
     prompter->answers = {answer::Cancel};
-    context().ResultValue = 6;
     EXPECT_EQ(ConfirmAutoFillMismatch(), 7);
-    EXPECT_DOUBLE_EQ(context().ResultValue, 7);
 }
 
 class DialogTest : public test::MolvaneTest {

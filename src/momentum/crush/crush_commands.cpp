@@ -565,7 +565,6 @@ void frmCrush::Command1_Click(int index) {
         default:
             return;
     }
-    c.ResultValue = 0;
 }
 
 void frmCrush::Command2_Click(int index) {

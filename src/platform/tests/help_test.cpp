@@ -138,15 +138,15 @@ TEST_F(HelpTest, NoHelpFolderUnopenableDocumentOrNoBrowserTellsTheUserWhy) {
     EXPECT_FALSE(OpenHelpPdf(QStringLiteral("mofda.pdf")));
     told(MissingDocumentText(QStringLiteral("mofda.pdf"), path(QStringLiteral("Manual-PDF"))));
 
-    context().BrowserUrl = QStringLiteral("https://www.molvane.example/articles.html");
+    const QString articles = QStringLiteral("https://www.molvane.example/articles.html");
     prompter->answers = {answer::Ok};
-    EXPECT_FALSE(OpenUrl());
-    told(NoBrowserText(context().BrowserUrl, {}));
-    EXPECT_TRUE(NoBrowserText(context().BrowserUrl, {}).contains(QStringLiteral("no web browser was found")));
+    EXPECT_FALSE(OpenUrl(articles));
+    told(NoBrowserText(articles, {}));
+    EXPECT_TRUE(NoBrowserText(articles, {}).contains(QStringLiteral("no web browser was found")));
     context().BrowserPath = QStringLiteral("/usr/bin/none");
     prompter->answers = {answer::Ok};
-    EXPECT_FALSE(OpenUrl());
-    told(NoBrowserText(context().BrowserUrl, QStringLiteral("/usr/bin/none")));
+    EXPECT_FALSE(OpenUrl(articles));
+    told(NoBrowserText(articles, QStringLiteral("/usr/bin/none")));
 
     prompter->answers = {answer::Ok};
     EXPECT_FALSE(SendEmail(QStringLiteral("support@molvane.example"), {}, {}));
@@ -169,7 +169,7 @@ TEST_F(HelpTest, SistersAndClonesSearchOrder) {
     }
 }
 
-TEST_F(HelpTest, SistersAndClonesMissingAsksAndKeepsTheAnswer) {
+TEST_F(HelpTest, SistersAndClonesMissingAsksAndOpensNothing) {
     prompter->answers = {answer::Cancel};
     EXPECT_FALSE(OpenHelpPdf(QStringLiteral("sc.pdf")));
     ASSERT_EQ(prompter->shown.size(), 1u);
@@ -179,7 +179,6 @@ TEST_F(HelpTest, SistersAndClonesMissingAsksAndKeepsTheAnswer) {
                                        "SC.pdf must be installed in the MOLVANE folder."));
     EXPECT_EQ(box.icon, MsgIcon::Information);
     EXPECT_EQ(box.buttons, MsgButtons::OkCancel);
-    EXPECT_EQ(context().ResultValue, answer::Cancel);
     expectHome();
 }
 
@@ -203,14 +202,13 @@ TEST_F(HelpTest, OnlinePagesOnTheMakersSite) {
         EXPECT_EQ(launcher->started[i].program, QStringLiteral("/usr/bin/firefox"));
         EXPECT_EQ(launcher->started[i].arguments, QStringList{QString::fromLatin1(expected[i])});
     }
-    EXPECT_EQ(context().BrowserUrl, QString::fromLatin1(expected[3]));
 }
 
 TEST_F(HelpTest, NoBrowserConfiguredUsesTheDefaultOpenerAndStaysUnconfigured) {
-    context().BrowserUrl = QStringLiteral("https://www.molvane.example/articles.html");
-    EXPECT_TRUE(OpenUrl());
-    EXPECT_TRUE(OpenUrl());
-    EXPECT_EQ(launcher->urls, (std::vector<QString>(2, context().BrowserUrl)));
+    const QString articles = QStringLiteral("https://www.molvane.example/articles.html");
+    EXPECT_TRUE(OpenUrl(articles));
+    EXPECT_TRUE(OpenUrl(articles));
+    EXPECT_EQ(launcher->urls, (std::vector<QString>(2, articles)));
     EXPECT_TRUE(launcher->started.empty());
     EXPECT_TRUE(context().BrowserPath.isEmpty());
 }

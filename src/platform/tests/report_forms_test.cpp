@@ -29,7 +29,7 @@ TEST_F(ReportFormsTest, DocumentOptionsCaptionsAndClickResult) {
 
     form.show();
     form.Option1[3]->click();
-    EXPECT_EQ(context().ResultValue, 3);
+    EXPECT_EQ(form.result(), 3);
     EXPECT_FALSE(form.isVisible());
 }
 

@@ -103,7 +103,6 @@ TEST_F(ReportOutputTest, CancelInTheNoLinkBoxStopsWithoutPrinterChoice) {
     BeginReportOutput();
     EXPECT_FALSE(context().ReportToPrinter);
     EXPECT_TRUE(context().ReportAborted);
-    EXPECT_EQ(context().ResultValue, answer::Cancel);
     EXPECT_EQ(choice->shown, 0);
 }
 

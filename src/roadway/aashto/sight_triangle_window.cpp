@@ -267,8 +267,7 @@ void frmAASHTO::Command_Click(int index) {
 }
 
 void frmAASHTO::Command1_Click(int index) {
-    ctx().BrowserUrl = ArticleUrl(index);
-    OpenUrl();
+    OpenUrl(ArticleUrl(index));
     Frame(ArticlesFrame)->hide();
 }
 

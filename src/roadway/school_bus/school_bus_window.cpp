@@ -195,8 +195,7 @@ void frmSchoolBus::Command_Click(int index) {
             OpenHelpPdf(QStringLiteral("MOSBS2.pdf"));
             break;
         case AashtoCommand:
-            c.BrowserUrl = AashtoDocumentUrl();
-            OpenUrl();
+            OpenUrl(AashtoDocumentUrl());
             break;
         case SignsCommand:
             c.prompter->message({QStringLiteral("Available Sight Distance (SD)"), SightDistanceText(),

@@ -217,8 +217,7 @@ void frmWorkZone::Command_Click(int index) {
             OpenHelpPdf(QStringLiteral("MUTCD-PT6ABC.pdf"));
             break;
         case ManualWebCommand:
-            ctx().BrowserUrl = MutcdWebUrl();
-            OpenUrl();
+            OpenUrl(MutcdWebUrl());
             break;
         case ComponentsCommand:
             ShowComponents = !ShowComponents;

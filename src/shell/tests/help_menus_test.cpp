@@ -79,11 +79,9 @@ TEST_F(HelpMenusTest, MenuItemsOpenTheirDocumentsAndPages) {
         if (page) {
             ASSERT_EQ(launcher->urls.size(), 1u) << c.menuName;
             EXPECT_EQ(launcher->urls[0], c.opened) << c.menuName;
-            EXPECT_EQ(context().BrowserUrl, c.opened);
         } else {
             ASSERT_EQ(launcher->started.size(), 1u) << c.menuName;
             EXPECT_EQ(QFileInfo(launcher->started[0].arguments.value(0)).fileName(), c.opened) << c.menuName;
-            EXPECT_EQ(context().ArgText.toLower(), c.opened.toLower()) << c.menuName;
         }
     }
     // The two F6/F7 captions only document their keys.
@@ -159,7 +157,6 @@ TEST_F(HelpMenusTest, UpgradeShowsNoticeOpensDownloadAndEnds) {
     EXPECT_EQ(prompter->shown[0].title, "Molvane Upgrade");
     ASSERT_EQ(launcher->urls.size(), 1u);
     EXPECT_EQ(launcher->urls[0], context().MakerSiteUrl + "download.html");
-    EXPECT_EQ(context().ResultValue, code::EndProgram);
     EXPECT_TRUE(ended);
 }
 

@@ -366,7 +366,7 @@ TEST_F(MainWindowTest, CloseBeforeTheOnlineCheckOnlyAsks) {
     EXPECT_TRUE(w->close());
     EXPECT_EQ(closed, 1);  // closed (and saved) before the end
     EXPECT_EQ(ended, 1);
-    EXPECT_EQ(context().ResultValue, code::EndProgram);
+    EXPECT_TRUE(w->isEnding());
 }
 
 TEST_F(MainWindowTest, ExitClosesChildrenThenAsksAndEndsReportsOnlyOnOk) {
@@ -387,7 +387,7 @@ TEST_F(MainWindowTest, ExitClosesChildrenThenAsksAndEndsReportsOnlyOnOk) {
     EXPECT_TRUE(w->mdiArea()->subWindowList().isEmpty());
     EXPECT_EQ(prompter->shown.back().text, QStringLiteral("Molvane will now close: 14:05:09  12-15-2026"));
     EXPECT_EQ(prompter->shown.back().buttons, MsgButtons::OkCancel);
-    EXPECT_EQ(context().ResultValue, 1);
+    EXPECT_FALSE(w->isEnding());
     EXPECT_TRUE(reportSession().pdfOpen());  // Cancel keeps the report open
     EXPECT_EQ(ended, 0);
 
@@ -395,14 +395,13 @@ TEST_F(MainWindowTest, ExitClosesChildrenThenAsksAndEndsReportsOnlyOnOk) {
     EXPECT_TRUE(w->close());
     EXPECT_FALSE(reportSession().pdfOpen());
     EXPECT_EQ(ended, 1);
-    EXPECT_EQ(context().ResultValue, 0);
+    EXPECT_TRUE(w->isEnding());
 }
 
 TEST_F(MainWindowTest, EndRequestClosesEverythingWithoutAQuestion) {
     w->MDIForm_Load();  // the online check has not even started
     int closed = 0;
     addChild(&closed);
-    context().ResultValue = code::EndProgram;
     w->EndProgram();
     EXPECT_EQ(closed, 1);
     EXPECT_EQ(ended, 1);

@@ -220,7 +220,8 @@ TEST_F(ToolbarTest, VehicleItemsOpenRegisteredWindowsOnly) {
     w->Toolbar_ButtonMenuClick(QStringLiteral("ASEFiles"));  // "AS" not registered
 
     w->Toolbar_ButtonMenuClick(QStringLiteral("MCSpecs"));
-    EXPECT_EQ(context().BrowserUrl, MotorcycleSpecsUrl);
+    ASSERT_FALSE(launcher->urls.empty());
+    EXPECT_EQ(launcher->urls.back(), MotorcycleSpecsUrl);
 }
 
 }  // namespace

@@ -437,12 +437,11 @@ void frmSMAC::redrawView() {
 
 void frmSMAC::rotateAnimation() {
     ProgramContext& c = ctx();
-    c.ArgText = QStringLiteral("Enter Rotation Angle in degrees");
     if (!c.prompter) return;
     const std::optional<QString> answer =
-        c.prompter->input({c.ProgramTitle, QStringLiteral("Collision Rotation Angle (+/- 360 degrees)"), c.ArgText});
+        c.prompter->input({c.ProgramTitle, QStringLiteral("Collision Rotation Angle (+/- 360 degrees)"),
+                           QStringLiteral("Enter Rotation Angle in degrees")});
     if (!answer) return;
-    c.ArgText = *answer;
     const std::optional<double> angle = ReadSceneBox(*answer);
     if (!angle || *angle == 0) return;
     double cut = *angle;

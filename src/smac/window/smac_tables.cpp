@@ -215,7 +215,6 @@ void frmSMAC::clearTableCells(int which) {
                            ? c.prompter->message({c.ProgramTitle + QStringLiteral(" Warning"), WheelClearQuestion(what),
                                                   MsgIcon::Warning, MsgButtons::OkCancel, 0})
                            : answer::Cancel;
-    c.ResultValue = answer;
     if (answer != answer::Ok) return;
     const int row = editLabelIndex() > TableCellBase ? (editLabelIndex() - TableCellBase - 1) % 100 + 1 : 0;
     for (const auto& [r, k] : CellsToClear(what, row, WheelColumn)) Label(TableCellInput(k, r))->setCaption(QString());

@@ -477,8 +477,7 @@ void frmSMAC::Command_Click(int index) {
             return;
         case cmd::CodesManual:
             OpenHelpPdf(CodesManualPdf);
-            c.BrowserUrl = CodesPageUrl;
-            OpenUrl();
+            OpenUrl(CodesPageUrl);
             return;
         case cmd::Close:
             closeResults();

@@ -343,8 +343,7 @@ void frmScam5::RunFiniteDifferenceAnalysis() {
 
 void frmScam5::ArticleCommand() {
     ProgramContext& c = ctx();
-    c.BrowserUrl = QUrl(c.MakerSiteUrl).resolved(QUrl(QStringLiteral("BrakeForceUpdatedArticle.pdf"))).toString();
-    OpenUrl();
+    OpenUrl(QUrl(c.MakerSiteUrl).resolved(QUrl(QStringLiteral("BrakeForceUpdatedArticle.pdf"))).toString());
     c.yieldEvents();
 }
 

@@ -31,6 +31,13 @@ inline constexpr int BodyLength = 9, BodyHeight = 10, BodyWidth = 11, BedHeight 
 inline constexpr int TrailerCgLng = 13, TrailerCgVrt = 14, TrailerWeight = 15;
 inline constexpr int FrontToKingpin = 16, KingpinToRearAxles = 17, TrailerAxles = 18, TrailerTireRadius = 19;
 inline constexpr int LoadCountInput = 20;
+// The window's panels (Frame), buttons (Command; Command3 steps through the loads, 2 shows the load in force again),
+// the size and position sliders (Slider) and the overall length and height (Label0).
+inline constexpr int ConfigurationPanel = 1, CommandPanel = 2;
+inline constexpr int AdjustmentsButton = 0, GraphicsButton = 2, OpenButton = 4, SaveButton = 5;
+inline constexpr int PreviousLoad = 0, NextLoad = 1, ShowLoad = 2;
+inline constexpr int SizeSlider = 1, SideHeightSlider = 2, OverheadHeightSlider = 3, SideShiftSlider = 4;
+inline constexpr int OverallLengthOutput = 1, OverallHeightOutput = 2;
 inline constexpr int FirstLoadInput = 21, LastLoadInput = 30;
 inline constexpr int MaxLoads = 100;
 

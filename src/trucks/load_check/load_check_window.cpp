@@ -228,7 +228,7 @@ void LoadCheckWindow::build() {
     const auto [root, left, right] = TwoColumns(this);
     const bool A = variant_.trailer();
 
-    auto* config = Frame.add(1, new QGroupBox(QString::fromLatin1(variant_.frameCaption), this));
+    auto* config = Frame.add(ConfigurationPanel, new QGroupBox(QString::fromLatin1(variant_.frameCaption), this));
     auto* columns = new QHBoxLayout(config);
     auto* vehicleBox = new QWidget(config);
     auto* loadBox = new QWidget(config);
@@ -260,8 +260,8 @@ void LoadCheckWindow::build() {
             auto* nav = new QWidget(loadBox);
             auto* h = new QHBoxLayout(nav);
             h->setContentsMargins(0, 0, 0, 0);
-            h->addWidget(Command3.add(0, new QPushButton(QStringLiteral("<"), nav)));
-            h->addWidget(Command3.add(1, new QPushButton(QStringLiteral(">"), nav)));
+            h->addWidget(Command3.add(PreviousLoad, new QPushButton(QStringLiteral("<"), nav)));
+            h->addWidget(Command3.add(NextLoad, new QPushButton(QStringLiteral(">"), nav)));
             Command1 = new QPushButton(QStringLiteral("DO"), nav);
             Command1->setToolTip(QStringLiteral("Creates Load using Current Data"));
             h->addWidget(Command1);
@@ -269,29 +269,29 @@ void LoadCheckWindow::build() {
         }
     }
     loads.text(QStringLiteral("Length:"));
-    Label0.add(1, loads.text({}))->setToolTip(QStringLiteral("Overall Length"));
+    Label0.add(OverallLengthOutput, loads.text({}))->setToolTip(QStringLiteral("Overall Length"));
     loads.text(QStringLiteral("Height:"));
-    Label0.add(2, loads.text({}))->setToolTip(QStringLiteral("Overall Height"));
+    Label0.add(OverallHeightOutput, loads.text({}))->setToolTip(QStringLiteral("Overall Height"));
     veh.stretch();
     loads.stretch();
     left->addWidget(config);
 
-    GridBuilder cmd(Frame.add(2, new QGroupBox(QStringLiteral("Commands"), this)));
-    cmd.button(Command, 0, QStringLiteral("Adjustments"))
+    GridBuilder cmd(Frame.add(CommandPanel, new QGroupBox(QStringLiteral("Commands"), this)));
+    cmd.button(Command, AdjustmentsButton, QStringLiteral("Adjustments"))
         ->setToolTip(QStringLiteral("Positioning of Vehicle on Screen"));
-    cmd.button(Command, 2, QStringLiteral("Graphics"))->setToolTip(QStringLiteral("Toggles Graphics"));
-    cmd.button(Command, 4, QString::fromLatin1(variant_.openCaption));
-    cmd.button(Command, 5, QString::fromLatin1(variant_.saveCaption));
+    cmd.button(Command, GraphicsButton, QStringLiteral("Graphics"))->setToolTip(QStringLiteral("Toggles Graphics"));
+    cmd.button(Command, OpenButton, QString::fromLatin1(variant_.openCaption));
+    cmd.button(Command, SaveButton, QString::fromLatin1(variant_.saveCaption));
     Check1 = new QCheckBox(QStringLiteral("CG Markers"));
     Check1->setToolTip(QStringLiteral("Check for CG Lines on Graphics"));
     cmd.span(Check1);
     const struct {
         int i, low, high;
         const char* tip;
-    } sliders[] = {{1, -10, 10, "Changes Size of Vehicle"},
-                   {2, -200, 200, "Vertical Position - Side View"},
-                   {3, -200, 200, "Vertical Position - Overhead View"},
-                   {4, -200, 200, "Horizontal Position - Side View"}};
+    } sliders[] = {{SizeSlider, -10, 10, "Changes Size of Vehicle"},
+                   {SideHeightSlider, -200, 200, "Vertical Position - Side View"},
+                   {OverheadHeightSlider, -200, 200, "Vertical Position - Overhead View"},
+                   {SideShiftSlider, -200, 200, "Horizontal Position - Side View"}};
     for (const auto& sl : sliders) {
         auto* slider = Slider.add(sl.i, new QSlider(Qt::Horizontal));
         slider->setRange(sl.low, sl.high);
@@ -301,7 +301,7 @@ void LoadCheckWindow::build() {
     }
     cmd.span(checkNP());
     cmd.span(frameNP());
-    left->addWidget(Frame(2));
+    left->addWidget(Frame(CommandPanel));
     left->addStretch(1);
 
     Picture1 = new PictureBox(this);
@@ -367,7 +367,7 @@ void LoadCheckWindow::build() {
 
 void LoadCheckWindow::Form_Load() {
     // A window that read no case shows load 1 of 1.
-    Command3_Click(0);
+    Command3_Click(PreviousLoad);
 }
 
 void LoadCheckWindow::Form_Resize() {
@@ -436,7 +436,7 @@ void LoadCheckWindow::Command1_Click() {
     const int asked = LoadCountFor(Case.inputs[LoadCountInput].or0());
     if (asked != Case.loadCount()) {
         ResizeLoads(Case, asked);
-        Command3_Click(2);
+        Command3_Click(ShowLoad);
     }
     const int n = WholeCount(EntryNumber.or0());
     if (n < 1 || n > Case.loadCount()) return;
@@ -451,7 +451,7 @@ void LoadCheckWindow::Command3_Click(int index) {
     int current = WholeCount(EntryNumber.or0());
     int count = LoadCountFor(Case.inputs[LoadCountInput].or0());
     if (current < 1 || current > count) current = count;
-    int target = index == 0 ? current - 1 : index == 1 ? current + 1 : current;
+    int target = index == PreviousLoad ? current - 1 : index == NextLoad ? current + 1 : current;
     target = std::clamp(target, 1, MaxLoads);
     if (target > count) count = target;
     ResizeLoads(Case, count);
@@ -478,12 +478,12 @@ void LoadCheckWindow::Command3_Click(int index) {
 
 void LoadCheckWindow::Command_Click(int index) {
     switch (index) {
-        case 0: {
-            const bool show = Slider(2)->isHidden();
+        case AdjustmentsButton: {
+            const bool show = Slider(SideHeightSlider)->isHidden();
             for (int i : Slider.indices()) Slider(i)->setVisible(show);
             break;
         }
-        case 2: {
+        case GraphicsButton: {
             const int was = GraphicsOn;
             Command1_Click();
             GraphicsOn = was ? 0 : 1;
@@ -495,10 +495,10 @@ void LoadCheckWindow::Command_Click(int index) {
             }
             break;
         }
-        case 4:
+        case OpenButton:
             openCaseCommand();
             break;
-        case 5:
+        case SaveButton:
             saveCaseCommand();
             break;
         default:
@@ -519,8 +519,8 @@ void LoadCheckWindow::writeOverallSize() {
     if (variant_.trailer())
         length = shown(Wheelbase) + shown(FrontToSteerAxle) + shown(FifthWheelToDuals) + shown(BodyLength) -
                  shown(FrontToKingpin);
-    Label0(1)->setText(std::isfinite(length) ? QString::number(length, 'g', 15) : QString());
-    Label0(2)->setText(Label(BodyHeight) ? Label(BodyHeight)->caption() : QString());
+    Label0(OverallLengthOutput)->setText(std::isfinite(length) ? QString::number(length, 'g', 15) : QString());
+    Label0(OverallHeightOutput)->setText(Label(BodyHeight) ? Label(BodyHeight)->caption() : QString());
 }
 
 double LoadCheckWindow::shownWeight(double pounds) const {
@@ -663,7 +663,7 @@ std::vector<FormView> LoadCheckWindow::layoutViews() {
     };
     return {{QStringLiteral("inputs"), start},
             {QStringLiteral("views and results"), withCase},
-            {QStringLiteral("adjustments"), [this, withCase] { withCase(), Command_Click(0); }}};
+            {QStringLiteral("adjustments"), [this, withCase] { withCase(), Command_Click(AdjustmentsButton); }}};
 }
 
 // ---- Case file ------------------------------------------------------------------------------------
@@ -687,8 +687,9 @@ void LoadCheckWindow::writeCase(CaseWriter& writer) { WriteLoadCheckFile(writer,
 void LoadCheckWindow::caseLoaded() {
     ProgramContext& c = ctx();
     {
-        const QSignalBlocker block1(Slider(1)), block2(Slider(2)), block3(Slider(3)), block4(Slider(4));
-        for (int i = 1; i <= 4; ++i) Slider(i)->setValue(Case.sliders[size_t(i)]);
+        const QSignalBlocker block1(Slider(SizeSlider)), block2(Slider(SideHeightSlider)),
+            block3(Slider(OverheadHeightSlider)), block4(Slider(SideShiftSlider));
+        for (int i = SizeSlider; i <= SideShiftSlider; ++i) Slider(i)->setValue(Case.sliders[size_t(i)]);
     }
     const int n = std::clamp(WholeCount(EntryNumber.or0()), 1, Case.loadCount());
     CurrentLoad = n;

@@ -24,6 +24,33 @@ inline constexpr int DistanceZero = 0, SteerRadius = 1, TractorWheelbase = 2, Tr
 inline constexpr int Trailer1Wheelbase = 4, DistanceOne = 5, Dolly1Wheelbase = 6, Trailer2Wheelbase = 7;
 inline constexpr int DistanceTwo = 8, Dolly2Wheelbase = 9, Trailer3Wheelbase = 10;
 inline constexpr int SteerAngleOuter = 11, SteerAngleInner = 12, VehicleTrack = 13, RadiusStep = 14;
+// The window's panels (Frame), buttons (Command; 9 redraws the graphic on show), pictures (Picture1), the data and
+// overhang checks (Check1, Check2), the steer radius choices shown with "Enter 0" (OptionCopy), the rotation point
+// choices (Option2) and the result labels it writes itself.
+inline constexpr int GraphicsStripPanel = 0, InputPanel = 1, OutputPanel = 2, CommandPanel = 3, TurnRadiusPanel = 4,
+                     DataPanel = 5;
+inline constexpr std::size_t Graphics2Picture = 0, Graphics1Picture = 1;
+inline constexpr int ClearButton = 0, Graphics1Button = 1, FormulaeButton = 2, OpenButton = 3, SaveButton = 4,
+                     DocumentButton = 5, Graphics2Button = 6, RedrawGraphic = 9;
+// A click handler called with no box of its own (0): Check1 shows the data panel,
+// Check2 clears both overhang boxes; Label4 with it draws the marks, with the "E"
+// button the radius circles.
+inline constexpr int NoBox = 0, DataCheck = 1, DrawMarksCommand = 0;
+inline constexpr int SaoChoice = 1, SaiChoice = 2;  // OptionCopy1
+inline constexpr int Overhang1Check = 1, Overhang2Check = 2;
+inline constexpr int SteerRadiusTyped = 7, SteerRadiusComputed = 8;
+inline constexpr int RotationAt70 = 1, RotationAt99 = 2;
+inline constexpr int GraphicsMaxOtLabel = 21, SaoLabel = 121, SaiLabel = 122, TrackLabel = 123, SroLabel = 125,
+                     SrcLabel = 126, SriLabel = 127;
+inline constexpr int MaxOtOutput = 10, TrackOutput = 11;
+inline constexpr int OuterRadiusOutput = 1, CentreRadiusOutput = 2, InnerRadiusOutput = 3;
+inline constexpr int SteerRadiusHint = 0;
+inline constexpr int EnhancedButton = 2;
+inline constexpr int MaxOtCaption = 0;
+// The formula panel's lines (LabelF1): the published formula's three, then the
+// graphics run's two and its result.
+inline constexpr int BasicFormulaLine = 1, FormulaLine2 = 2, FormulaLine3 = 3, GraphicsFormulaLine1 = 4,
+                     GraphicsFormulaLine2 = 5, GraphicsResultLine = 6;
 
 // Which steer radius the steer-radius input and the formula use.
 enum SteerChoice { NoChoice = 0, Outer = 1, Centre = 2, Inner = 3 };

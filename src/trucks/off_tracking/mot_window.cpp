@@ -84,7 +84,7 @@ void frmMOT::build() {
     const auto [root, left, right] = TwoColumns(this);
 
     // ---- Main inputs, in screen order ----------------------------------------------
-    GridBuilder in(Frame.add(1, new QGroupBox(QStringLiteral("Maximum Off-Tracking"), this)));
+    GridBuilder in(Frame.add(InputPanel, new QGroupBox(QStringLiteral("Maximum Off-Tracking"), this)));
     const struct {
         int i;
         Quantity* field;
@@ -118,7 +118,7 @@ void frmMOT::build() {
             Check3 = new QCheckBox;
             Check3->setToolTip(QStringLiteral("Check to Enter Steer Radius - Uncheck  when Complete"));
             h->addWidget(Check3);
-            h->addWidget(Label1.add(0, new QLabel(QStringLiteral("Enter 0 to Compute"), mode)));
+            h->addWidget(Label1.add(SteerRadiusHint, new QLabel(QStringLiteral("Enter 0 to Compute"), mode)));
             h->addStretch();
             in.span(mode);
             connect(Check3, &QCheckBox::clicked, this, [this] { Check3_Click(); });
@@ -153,10 +153,10 @@ void frmMOT::build() {
         }
     }
     setNoteLine(Label1.add(1, in.text({})));
-    left->addWidget(Frame(1));
+    left->addWidget(Frame(InputPanel));
 
     // ---- Turn radius computation ---------------------------------------------------
-    GridBuilder tr(Frame.add(4, new QGroupBox(QStringLiteral("Turn Radius Computation"), this)));
+    GridBuilder tr(Frame.add(TurnRadiusPanel, new QGroupBox(QStringLiteral("Turn Radius Computation"), this)));
     addInput(tr, {VehicleTrack, InputUnit::Length, &Case.track}, QStringLiteral("Vehicle Track"),
              QStringLiteral("Track of Front (Steer) Wheels of Tractor"));
     const InputRow o = addInput(tr, {SteerAngleOuter, InputUnit::None, &Case.steerAngleOuter},
@@ -191,11 +191,11 @@ void frmMOT::build() {
         h->addWidget(v);
         tr.span(row);
     }
-    left->addWidget(Frame(4));
-    Frame(4)->hide();
+    left->addWidget(Frame(TurnRadiusPanel));
+    Frame(TurnRadiusPanel)->hide();
 
     // ---- Output ------------------------------------------------------------------------
-    GridBuilder out(Frame.add(2, new QGroupBox(QStringLiteral("Output"), this)));
+    GridBuilder out(Frame.add(OutputPanel, new QGroupBox(QStringLiteral("Output"), this)));
     const std::pair<int, const char*> outs[] = {{1, "Steer Radius:"}, {2, "Tractor (WB):"},   {11, "Vehicle Track"},
                                                 {0, "Distance 0:"},   {3, "Trailer 1 (WB):"}, {4, "Distance 1:"},
                                                 {5, "Dolly 1 (WB):"}, {6, "Trailer 2 (WB):"}, {7, "Distance 2:"},
@@ -208,40 +208,41 @@ void frmMOT::build() {
                 if (k == 11) l->setToolTip(QStringLiteral("Track of Front (Steer) Wheels of Tractor"));
             }
     }
-    if (QLabel* l = LabelO(0))
+    if (QLabel* l = LabelO(MaxOtCaption))
         l->setToolTip(
             QStringLiteral("Distance from the Rear Axle of Tractor to Articulated Point #1 : Negative number "
                            "indicates Articulated Pt. in front of Drive Axle"));
-    auto* c1 = Check1.add(1, new QCheckBox(QStringLiteral("Data")));
+    auto* c1 = Check1.add(DataCheck, new QCheckBox(QStringLiteral("Data")));
     c1->setToolTip(QStringLiteral("Show Maximum Off-Tracking Data "));
     out.span(c1);
     Check1.onClick([this](int k) { Check1_Click(k); });
-    left->addWidget(Frame(2));
+    left->addWidget(Frame(OutputPanel));
 
     // ---- Commands ----------------------------------------------------------------------
-    GridBuilder cmd(Frame.add(3, new QGroupBox(QString(), this)));
-    cmd.button(Command, 0, QStringLiteral("Clear"));
-    cmd.button(Command, 1, QStringLiteral("Graphics 1"))->setToolTip(QStringLiteral("Enhanced Graphics"));
-    cmd.button(Command, 6, QStringLiteral("Graphics 2"))->setToolTip(QStringLiteral("Circular -> Enhanced Graphics"));
-    cmd.button(Command, 2, QStringLiteral("Formulae*"));
-    cmd.button(Command, 5, QStringLiteral("Formulae"));
-    cmd.button(Command, 3, QStringLiteral("Open .MOT File"));
-    cmd.button(Command, 4, QStringLiteral("Save .MOT File"));
+    GridBuilder cmd(Frame.add(CommandPanel, new QGroupBox(QString(), this)));
+    cmd.button(Command, ClearButton, QStringLiteral("Clear"));
+    cmd.button(Command, Graphics1Button, QStringLiteral("Graphics 1"))->setToolTip(QStringLiteral("Enhanced Graphics"));
+    cmd.button(Command, Graphics2Button, QStringLiteral("Graphics 2"))
+        ->setToolTip(QStringLiteral("Circular -> Enhanced Graphics"));
+    cmd.button(Command, FormulaeButton, QStringLiteral("Formulae*"));
+    cmd.button(Command, DocumentButton, QStringLiteral("Formulae"));
+    cmd.button(Command, OpenButton, QStringLiteral("Open .MOT File"));
+    cmd.button(Command, SaveButton, QStringLiteral("Save .MOT File"));
     cmd.options(Option2, {{1, QString()}, {2, QString()}});
-    Option2(1)->setToolTip(QStringLiteral("Rotation Point at 70% of Screen Height"));
-    Option2(2)->setToolTip(QStringLiteral("Rotation Point at 99% of Screen Height"));
+    Option2(RotationAt70)->setToolTip(QStringLiteral("Rotation Point at 70% of Screen Height"));
+    Option2(RotationAt99)->setToolTip(QStringLiteral("Rotation Point at 99% of Screen Height"));
     cmd.span(checkNP());
     cmd.span(frameNP());
     Command.onClick([this](int k) { Command_Click(k); });
-    right->addWidget(Frame(3));
+    right->addWidget(Frame(CommandPanel));
 
     // ---- Formulae ----------------------------------------------------------------------
     FrameF = new QGroupBox(QStringLiteral("Published Formulae"), this);
     auto* fl = new QVBoxLayout(FrameF);
-    for (int k = 1; k <= 6; ++k) {
-        auto* l = LabelF1.add(k, new QLabel(k == 1   ? QStringLiteral("Basic Formula")
-                                            : k <= 3 ? QStringLiteral("Formula")
-                                                     : Proprietary,
+    for (int k = BasicFormulaLine; k <= GraphicsResultLine; ++k) {
+        auto* l = LabelF1.add(k, new QLabel(k == BasicFormulaLine ? QStringLiteral("Basic Formula")
+                                            : k <= FormulaLine3   ? QStringLiteral("Formula")
+                                                                  : Proprietary,
                                             FrameF));
         l->setWordWrap(true);
         fl->addWidget(l);
@@ -250,16 +251,16 @@ void frmMOT::build() {
     FrameF->hide();
 
     // ---- Data panel --------------------------------------------------------------------
-    auto* panel = Frame.add(5, new QGroupBox(QStringLiteral("Maximum Off-Tracking Data"), this));
+    auto* panel = Frame.add(DataPanel, new QGroupBox(QStringLiteral("Maximum Off-Tracking Data"), this));
     buildDataPanel(panel);
     right->addWidget(panel);
     panel->hide();
 
     buildGraphics();
     root->addWidget(GraphicsBox);
-    root->addWidget(Picture1[0]);
+    root->addWidget(Picture1[Graphics2Picture]);
     GraphicsBox->hide();
-    Picture1[0]->hide();
+    Picture1[Graphics2Picture]->hide();
 
     OptionCopy.onClick([this](int k) { OptionCopy_Click(k); });
     Option2.onClick([this](int k) { Option2_Click(k); });
@@ -330,7 +331,7 @@ void frmMOT::buildDataPanel(QWidget* panel) {
         b->setToolTip(QStringLiteral("Use to Select this Steer Angle"));
         h->addWidget(b);
     }
-    OptionCopy1(1)->setChecked(true);
+    OptionCopy1(SaoChoice)->setChecked(true);
     g.span(choose);
 }
 
@@ -338,7 +339,7 @@ void frmMOT::buildGraphics() {
     GraphicsBox = new QWidget(this);
     auto* v = new QVBoxLayout(GraphicsBox);
     v->setContentsMargins(0, 0, 0, 0);
-    auto* strip = Frame.add(0, new QGroupBox(QString(), GraphicsBox));
+    auto* strip = Frame.add(GraphicsStripPanel, new QGroupBox(QString(), GraphicsBox));
     auto* h = new QHBoxLayout(strip);
     h->setContentsMargins(2, 2, 2, 2);
     const struct {
@@ -370,7 +371,7 @@ void frmMOT::buildGraphics() {
     h->addWidget(radius);
     addInputFields({{RadiusStep, InputUnit::Length, &RadiusMultiple, InputField::Kind::Typed}});
     nameInput(RadiusStep, QStringLiteral("Radius"));
-    h->addWidget(Label4.add(2, new QPushButton(QStringLiteral("E"), strip)));
+    h->addWidget(Label4.add(EnhancedButton, new QPushButton(QStringLiteral("E"), strip)));
     for (int k : {3, 4}) {
         auto* b = Option2.add(k, new QRadioButton(strip));
         b->setToolTip(k == 3 ? QStringLiteral("Rotation Point at 70% of Screen Height")
@@ -391,14 +392,14 @@ void frmMOT::buildGraphics() {
         connect(pic, &PictureBox::MouseMove, this,
                 [pic](int b, int, double x, double y) { FreehandMove(*pic, b, x, y); });
     }
-    Picture1[0]->setToolTip(QStringLiteral("[Esc] key for Enhanced Graphics"));
-    v->addWidget(Picture1[1]);
+    Picture1[Graphics2Picture]->setToolTip(QStringLiteral("[Esc] key for Enhanced Graphics"));
+    v->addWidget(Picture1[Graphics1Picture]);
 }
 
 // ---- Life cycle ---------------------------------------------------------------------
 
 void frmMOT::Form_Load() {
-    Option2_Click(2);
+    Option2_Click(RotationAt99);
     OptionCopy_Click(6 + (Case.steerRadiusChoice > 0 ? Case.steerRadiusChoice : Inner));
     ShowTrailerRows();
     if (Case.steerRadius.blank() && Case.tractorWheelbase.blank() && Case.track.blank()) {
@@ -417,13 +418,13 @@ void frmMOT::Form_Load() {
 void frmMOT::Form_Resize() {
     GraphicsView = 0;
     GraphicsBox->hide();
-    Picture1[0]->hide();
+    Picture1[Graphics2Picture]->hide();
     if (ctx().SuppressEvents) return;
     for (int f : {1, 2, 3}) Frame(f)->show();
     showInputsInUnits();
     recompute();
-    if (QCheckBox* c = Check1(1)) c->setChecked(false);
-    Check1_Click(1);
+    if (QCheckBox* c = Check1(DataCheck)) c->setChecked(false);
+    Check1_Click(DataCheck);
     endRedisplay(SteerRadius);
 }
 
@@ -431,15 +432,15 @@ void frmMOT::resetCase() { ResetMotCase(Case); }
 
 void frmMOT::readCase(CaseReader& reader) {
     ReadMotFile(reader, Case);
-    for (int k : {4, 5, 6}) LabelF1(k)->setText(Proprietary);
+    for (int k : {GraphicsFormulaLine1, GraphicsFormulaLine2, GraphicsResultLine}) LabelF1(k)->setText(Proprietary);
 }
 
 void frmMOT::writeCase(CaseWriter& writer) { WriteMotFile(writer, Case); }
 
 void frmMOT::caseLoaded() {
-    Frame(4)->hide();
+    Frame(TurnRadiusPanel)->hide();
     Case.unknown = UnknownAngle::None;
-    Check2_Click(0);
+    Check2_Click(NoBox);
     recompute();
     if (Case.steerRadiusChoice > 0)
         OptionCopy_Click(Case.steerRadiusChoice + 6);
@@ -454,7 +455,7 @@ KeyWalk frmMOT::keyWalk() const {
     for (int i : {SteerRadius, TractorWheelbase, TrailerNumber, DistanceZero, Trailer1Wheelbase, DistanceOne,
                   Dolly1Wheelbase, Trailer2Wheelbase, DistanceTwo, Dolly2Wheelbase, Trailer3Wheelbase})
         if (Label(i) && !Label(i)->isHidden()) k.order.push_back(i);
-    if (!Frame(4)->isHidden())
+    if (!Frame(TurnRadiusPanel)->isHidden())
         for (int i : {VehicleTrack, SteerAngleOuter, SteerAngleInner}) k.order.push_back(i);
     return k;
 }
@@ -485,7 +486,7 @@ void frmMOT::inputChanged(int index, const QString&, double value) {
     }
     if (index == RadiusStep) return;  // the circles' step changes no result
     // The graphics results no longer hold for the changed case.
-    for (int k : {4, 5, 6}) {
+    for (int k : {GraphicsFormulaLine1, GraphicsFormulaLine2, GraphicsResultLine}) {
         LabelF1(k)->setText(Proprietary);
         LabelF1(k)->setToolTip(QString());
     }
@@ -499,7 +500,7 @@ void frmMOT::inputChanged(int index, const QString&, double value) {
         // The number of trailers never exceeds 3: the case keeps 3 (and shows it when
         // the inputs are shown again) while the box keeps what is being typed.
         if (value > 3) Case.trailers = 3.0;
-        Check2_Click(0);
+        Check2_Click(NoBox);
     }
     const bool computeMode =
         !Check3->isChecked() && ((index == SteerRadius && !(value > 1)) ||
@@ -508,12 +509,12 @@ void frmMOT::inputChanged(int index, const QString&, double value) {
     if (computeMode) {
         // The steer radius is to be computed: the turn radius frame opens, the graphics
         // wait until a radius is transferred.
-        Frame(4)->show();
-        Command(1)->setEnabled(false);
-        Command(6)->setEnabled(false);
+        Frame(TurnRadiusPanel)->show();
+        Command(Graphics1Button)->setEnabled(false);
+        Command(Graphics2Button)->setEnabled(false);
         if (index == SteerAngleOuter) Case.steerRadiusChoice = Outer;
         if (index == SteerAngleInner) Case.steerRadiusChoice = Inner;
-        if (QRadioButton* b = OptionCopy(8)) b->show();
+        if (QRadioButton* b = OptionCopy(SteerRadiusComputed)) b->show();
     }
 }
 
@@ -539,29 +540,29 @@ SolveStatus frmMOT::solve() {
         }
     }
     const auto radius = [&](const Quantity& q) { return q.given() ? ShownLengthText(q.or0(), s) : QString(); };
-    Label2(1)->setText(radius(Result.sro));
-    Label2(2)->setText(radius(Result.src));
-    Label2(3)->setText(radius(Result.sri));
-    DataLabel(121)->setText(Result.sao.given() ? FormatDecimalsCopy(Result.sao.or0(), s) : QString());
-    DataLabel(122)->setText(Result.sai.given() ? FormatDecimalsCopy(Result.sai.or0(), s) : QString());
-    DataLabel(125)->setText(Result.sro.given() ? SignedNumber(Result.sro.or0(), s) : QString());
-    DataLabel(126)->setText(Result.src.given() ? SignedNumber(Result.src.or0(), s) : QString());
-    DataLabel(127)->setText(Result.sri.given() ? SignedNumber(Result.sri.or0(), s) : QString());
-    DataLabel(123)->setText(Label(VehicleTrack)->caption());
-    Data(11)->setText(Label(VehicleTrack)->caption());
+    Label2(OuterRadiusOutput)->setText(radius(Result.sro));
+    Label2(CentreRadiusOutput)->setText(radius(Result.src));
+    Label2(InnerRadiusOutput)->setText(radius(Result.sri));
+    DataLabel(SaoLabel)->setText(Result.sao.given() ? FormatDecimalsCopy(Result.sao.or0(), s) : QString());
+    DataLabel(SaiLabel)->setText(Result.sai.given() ? FormatDecimalsCopy(Result.sai.or0(), s) : QString());
+    DataLabel(SroLabel)->setText(Result.sro.given() ? SignedNumber(Result.sro.or0(), s) : QString());
+    DataLabel(SrcLabel)->setText(Result.src.given() ? SignedNumber(Result.src.or0(), s) : QString());
+    DataLabel(SriLabel)->setText(Result.sri.given() ? SignedNumber(Result.sri.or0(), s) : QString());
+    DataLabel(TrackLabel)->setText(Label(VehicleTrack)->caption());
+    Data(TrackOutput)->setText(Label(VehicleTrack)->caption());
     ShowTrailerRows();
     // The formulae: the steer-angle texts while the turn radius is computed, else the
     // off-tracking texts; a case without a solution shows the design captions, never
     // the texts of an earlier case.
-    const bool steerTexts = !Frame(4)->isHidden() && !Result.steerLines[0].isEmpty();
+    const bool steerTexts = !Frame(TurnRadiusPanel)->isHidden() && !Result.steerLines[0].isEmpty();
     const auto& lines = steerTexts ? Result.steerLines : Result.offTrackingLines;
     if (Result.solved() || steerTexts) {
         if (!lines[0].isEmpty())
-            for (int k = 1; k <= 3; ++k) LabelF1(k)->setText(lines[size_t(k - 1)]);
+            for (int k = BasicFormulaLine; k <= FormulaLine3; ++k) LabelF1(k)->setText(lines[size_t(k - 1)]);
     } else {
-        LabelF1(1)->setText(QStringLiteral("Basic Formula"));
-        LabelF1(2)->setText(QStringLiteral("Formula"));
-        LabelF1(3)->setText(QStringLiteral("Formula"));
+        LabelF1(BasicFormulaLine)->setText(QStringLiteral("Basic Formula"));
+        LabelF1(FormulaLine2)->setText(QStringLiteral("Formula"));
+        LabelF1(FormulaLine3)->setText(QStringLiteral("Formula"));
     }
     showOutputs();
     return Result.status;
@@ -571,10 +572,10 @@ void frmMOT::showOutputs() {
     const Settings& s = ctx().settings;
     for (int k = 0; k <= 10; ++k) Data(k)->clear();
     if (!Result.solved()) {
-        Frame(2)->hide();
+        Frame(OutputPanel)->hide();
         return;
     }
-    if (!graphicVisible()) Frame(2)->show();
+    if (!graphicVisible()) Frame(OutputPanel)->show();
     const int n = Result.fields.TrailerCount;
     const auto length = [&](int k, const Quantity& q) { Data(k)->setText(LengthText(q.or0(), s)); };
     length(0, Case.distance0);
@@ -591,7 +592,7 @@ void frmMOT::showOutputs() {
         length(8, Case.dolly2Wheelbase);
         length(9, Case.trailerWheelbase[2]);
     }
-    Data(10)->setText(MxotText(Result.MXOT, s));
+    Data(MaxOtOutput)->setText(MxotText(Result.MXOT, s));
 }
 
 void frmMOT::ShowTrailerRows() {
@@ -606,7 +607,7 @@ void frmMOT::ShowTrailerRows() {
         if (i == DistanceTwo && count == 2) on = Case.overhang[1];
         if (ValueLabel* l = Label(i)) {
             l->setVisible(on);
-            if (QLayout* lay = Frame(1)->layout())
+            if (QLayout* lay = Frame(InputPanel)->layout())
                 if (auto* grid = qobject_cast<QGridLayout*>(lay)) {
                     const int idx = grid->indexOf(l);
                     if (idx >= 0) {
@@ -624,20 +625,20 @@ void frmMOT::ShowTrailerRows() {
                 Data(i - 1)->setVisible(on);
             }
     }
-    Check2(1)->setVisible(count == 1);
-    Check2(2)->setVisible(count == 2);
+    Check2(Overhang1Check)->setVisible(count == 1);
+    Check2(Overhang2Check)->setVisible(count == 2);
 }
 
 // ---- Options and checks -------------------------------------------------------------
 
 void frmMOT::Check1_Click(int index) {
-    QWidget* panel = Frame(5);
+    QWidget* panel = Frame(DataPanel);
     if (index > 0)
-        panel->setVisible(Check1(1)->isChecked() || graphicVisible());
+        panel->setVisible(Check1(DataCheck)->isChecked() || graphicVisible());
     else
         panel->show();
     for (int k : {4, 5, 6}) OptionCopy(k)->setVisible(graphicVisible());
-    for (int k : {1, 2}) OptionCopy1(k)->setVisible(graphicVisible());
+    for (int k : {SaoChoice, SaiChoice}) OptionCopy1(k)->setVisible(graphicVisible());
     for (int j : DataLabel.indices()) {
         QFont f = DataLabel(j)->font();
         f.setBold(Case.steerRadiusChoice >= 1 && j == 124 + Case.steerRadiusChoice);
@@ -647,8 +648,8 @@ void frmMOT::Check1_Click(int index) {
 
 void frmMOT::Check2_Click(int index) {
     // The two overhang switches exclude each other; a new trailer count clears both.
-    if (index == 0) {
-        for (int k : {1, 2}) {
+    if (index == NoBox) {
+        for (int k : {Overhang1Check, Overhang2Check}) {
             const QSignalBlocker block(Check2(k));
             Check2(k)->setChecked(false);
         }
@@ -656,7 +657,7 @@ void frmMOT::Check2_Click(int index) {
         const QSignalBlocker block(Check2(3 - index));
         Check2(3 - index)->setChecked(false);
     }
-    Case.overhang = {Check2(1)->isChecked(), Check2(2)->isChecked()};
+    Case.overhang = {Check2(Overhang1Check)->isChecked(), Check2(Overhang2Check)->isChecked()};
     ShowTrailerRows();
     if (index != 0) recompute();
 }
@@ -664,13 +665,13 @@ void frmMOT::Check2_Click(int index) {
 void frmMOT::Check3_Click() {
     Case.enterRadius = Check3->isChecked();
     if (Case.enterRadius) {
-        OptionCopy(8)->hide();
-        Label1(0)->setText(QStringLiteral("Enter Steer Radius"));
-        if (Case.steerRadiusChoice == NoChoice || Case.steerRadiusChoice == Centre) OptionCopy_Click(7);
+        OptionCopy(SteerRadiusComputed)->hide();
+        Label1(SteerRadiusHint)->setText(QStringLiteral("Enter Steer Radius"));
+        if (Case.steerRadiusChoice == NoChoice || Case.steerRadiusChoice == Centre) OptionCopy_Click(SteerRadiusTyped);
         Label_Click(SteerRadius);
     } else {
-        OptionCopy(8)->show();
-        Label1(0)->setText(QStringLiteral("Enter 0 to Compute"));
+        OptionCopy(SteerRadiusComputed)->show();
+        Label1(SteerRadiusHint)->setText(QStringLiteral("Enter 0 to Compute"));
         recompute();
         OptionCopy_Click(6 + (Case.steerRadiusChoice > 0 ? Case.steerRadiusChoice : Inner));
     }
@@ -700,13 +701,13 @@ void frmMOT::OptionCopy_Click(int index) {
     const Quantity& r = c == Outer ? Result.sro : c == Centre ? Result.src : Result.sri;
     if (transfer && r.given() && std::isfinite(r.or0())) setBound(SteerRadius, FeetOf(r.or0(), ctx().settings));
     if (!Check3->isChecked()) {
-        Frame(4)->hide();
-        Command(1)->setEnabled(true);
-        Command(6)->setEnabled(true);
+        Frame(TurnRadiusPanel)->hide();
+        Command(Graphics1Button)->setEnabled(true);
+        Command(Graphics2Button)->setEnabled(true);
     }
     recompute();
     if (index > 3 && GraphicsView == 1) RunPathSimulation();
-    if (!graphicVisible()) Frame(2)->setVisible(Result.solved());
+    if (!graphicVisible()) Frame(OutputPanel)->setVisible(Result.solved());
     if (TextS && index <= 3) TextS->hide();
 }
 
@@ -714,10 +715,10 @@ void frmMOT::OptionCopy_Click(int index) {
 
 void frmMOT::Command_Click(int index) {
     switch (index) {
-        case 0:
+        case ClearButton:
             Case = MotCase();
             RadiusMultiple = Quantity();
-            for (int k : {1, 2}) {
+            for (int k : {Overhang1Check, Overhang2Check}) {
                 const QSignalBlocker block(Check2(k));
                 Check2(k)->setChecked(false);
             }
@@ -726,34 +727,34 @@ void frmMOT::Command_Click(int index) {
                 Check3->setChecked(false);
             }
             for (int j : DataLabel.indices()) DataLabel(j)->clear();
-            Frame(4)->hide();
-            Command(1)->setEnabled(true);
-            Command(6)->setEnabled(true);
+            Frame(TurnRadiusPanel)->hide();
+            Command(Graphics1Button)->setEnabled(true);
+            Command(Graphics2Button)->setEnabled(true);
             showInputsInUnits();
             recompute();
             Label_Click(SteerRadius);
             break;
-        case 1:
-        case 6:
-        case 9: {
+        case Graphics1Button:
+        case Graphics2Button:
+        case RedrawGraphic: {
             // The graphics stages: Graphics 1 after Graphics 2 draws Graphics 2 again,
             // leaving Graphics 2 goes back to Graphics 1.
             FrameF->hide();
             if (Graphics2Shown) {
                 GraphicsView = 1;
                 Graphics2Shown = false;
-            } else if (index != 6) {
+            } else if (index != Graphics2Button) {
                 GraphicsView = 0;
             }
-            if (index == 6) GraphicsView = 2;
-            if (index == 1) GraphicsView += 1;
+            if (index == Graphics2Button) GraphicsView = 2;
+            if (index == Graphics1Button) GraphicsView += 1;
             GraphicsPicture = GraphicsView == 2 ? 0 : 1;
             if (GraphicsView == 2) Graphics2Shown = true;
             showPicture(GraphicsView);
             if (GraphicsView != 0) RunPathSimulation();
             break;
         }
-        case 2:
+        case FormulaeButton:
             showPicture(0);
             GraphicsView = 0;
             if (FrameF->isVisible()) {
@@ -763,13 +764,13 @@ void frmMOT::Command_Click(int index) {
                 FrameF->show();
             }
             break;
-        case 3:
+        case OpenButton:
             openCaseCommand();
             break;
-        case 4:
+        case SaveButton:
             saveCaseCommand();
             break;
-        case 5:
+        case DocumentButton:
             OpenHelpPdf(QStringLiteral("maxofftr.pdf"));
             break;
         default:
@@ -780,27 +781,29 @@ void frmMOT::Command_Click(int index) {
 void frmMOT::showPicture(int view) {
     const bool any = view != 0;
     GraphicsBox->setVisible(view == 1);
-    Picture1[0]->setVisible(view == 2);
-    for (int f : {1, 2, 4}) Frame(f)->setVisible(!any && (f != 4 || !Frame(4)->isHidden()));
+    Picture1[Graphics2Picture]->setVisible(view == 2);
+    for (int f : {InputPanel, OutputPanel, TurnRadiusPanel})
+        Frame(f)->setVisible(!any && (f != TurnRadiusPanel || !Frame(TurnRadiusPanel)->isHidden()));
     if (!any) {
-        Frame(2)->setVisible(Result.solved());
-        Frame(5)->setVisible(Check1(1)->isChecked());
+        Frame(OutputPanel)->setVisible(Result.solved());
+        Frame(DataPanel)->setVisible(Check1(DataCheck)->isChecked());
     }
     if (any && TextS) TextS->hide();
 }
 
 bool frmMOT::graphicVisible() const {
-    return (GraphicsBox && !GraphicsBox->isHidden()) || (Picture1[0] && !Picture1[0]->isHidden());
+    return (GraphicsBox && !GraphicsBox->isHidden()) ||
+           (Picture1[Graphics2Picture] && !Picture1[Graphics2Picture]->isHidden());
 }
 
 void frmMOT::CloseGraphicsView() {
     if (GraphicsPicture > 0) {
         GraphicsView = 0;
         showPicture(0);
-        for (int f : {1, 3}) Frame(f)->show();
+        for (int f : {InputPanel, CommandPanel}) Frame(f)->show();
         Label_Click(SteerRadius);
     } else {
-        Command_Click(9);
+        Command_Click(RedrawGraphic);
     }
 }
 
@@ -833,16 +836,16 @@ void frmMOT::colourGraphicsPanel() {
     // foreground, and the green "E" button.
     const auto& gp = ctx().GraphPalette;
     const auto colour = [](Rgb c) { return QColor(c.r, c.g, c.b); };
-    QPalette strip = Frame(0)->palette();
+    QPalette strip = Frame(GraphicsStripPanel)->palette();
     strip.setColor(QPalette::Window, colour(gp[0]));
     strip.setColor(QPalette::WindowText, colour(gp[1]));
-    Frame(0)->setPalette(strip);
-    Frame(0)->setAutoFillBackground(true);
+    Frame(GraphicsStripPanel)->setPalette(strip);
+    Frame(GraphicsStripPanel)->setAutoFillBackground(true);
     if (ValueLabel* radius = Label(RadiusStep)) radius->setForeColor(colour(gp[1]));
-    QPalette e = Label4(2)->palette();
+    QPalette e = Label4(EnhancedButton)->palette();
     e.setColor(QPalette::Button, colour(gp[8]));
     e.setColor(QPalette::ButtonText, colour(gp[6]));
-    Label4(2)->setPalette(e);
+    Label4(EnhancedButton)->setPalette(e);
 }
 
 PathPicture frmMOT::pictureOf(PictureBox&) const {
@@ -862,7 +865,7 @@ void frmMOT::failurePath() {
     ProgramContext& c = ctx();
     ++FailureMessages;
     c.prompter->message({c.ProgramTitle, FailureText, MsgIcon::Error, MsgButtons::Ok, 0});
-    Frame(2)->setVisible(Result.solved() && !graphicVisible());
+    Frame(OutputPanel)->setVisible(Result.solved() && !graphicVisible());
 }
 
 void frmMOT::RunPathSimulation() {
@@ -921,7 +924,7 @@ bool frmMOT::runGraphics1(PictureBox& pic) {
         MaxDrawnY = DrawPath(pic, pc, *Geo, pictureOf(pic));
         // Tyres that reach below the rotation point at 99 % move it up to 70 %.
         if (!(RotationPointAt99 && DrawDepth(pc, DrawScale, TwipsPerUnit) < MaxDrawnY)) break;
-        Option2_Click(1);
+        Option2_Click(RotationAt70);
     }
     // End stage: the time taken, the graphics maximum and the data panel.
     double seconds = std::max(0.0, (c.clock ? c.clock->monotonicSeconds() : 0) - start);
@@ -938,28 +941,32 @@ bool frmMOT::runGraphics1(PictureBox& pic) {
         "If the Steer Track is different from the (Virtual) Drive Axle or (Virtual) Trailer Axle) Track, Maximum "
         "Off-Tracking must be further adjusted by half of the difference");
     if (m > 0) {
-        LabelF1(4)->setText("Graphics MaxOT = " + word + " - TLACL2RPT(" + NumberText(Case.trailers.or0()).trimmed() +
-                            ") - (Track Adjustment)");
-        LabelF1(5)->setText("Graphics MaxOT =" + NumberText(SR) + " -" + SignedNumber(Geo->TLACL2RPT[size_t(m)], s) +
-                            " - (" + adjText + ")");
+        LabelF1(GraphicsFormulaLine1)
+            ->setText("Graphics MaxOT = " + word + " - TLACL2RPT(" + NumberText(Case.trailers.or0()).trimmed() +
+                      ") - (Track Adjustment)");
+        LabelF1(GraphicsFormulaLine2)
+            ->setText("Graphics MaxOT =" + NumberText(SR) + " -" + SignedNumber(Geo->TLACL2RPT[size_t(m)], s) + " - (" +
+                      adjText + ")");
     } else {
-        LabelF1(4)->setText("Graphics MaxOT =" + word + " = " + NumberText(SR).trimmed() + " - TRDACL2RPT - (" +
-                            adjText + ")");
-        LabelF1(5)->setText("Graphics MaxOT =" + NumberText(SR) + " - " +
-                            SignedNumber(Geo->tractor.driveAxleRadius, s).trimmed() + " - (" + adjText + ")");
+        LabelF1(GraphicsFormulaLine1)
+            ->setText("Graphics MaxOT =" + word + " = " + NumberText(SR).trimmed() + " - TRDACL2RPT - (" + adjText +
+                      ")");
+        LabelF1(GraphicsFormulaLine2)
+            ->setText("Graphics MaxOT =" + NumberText(SR) + " - " +
+                      SignedNumber(Geo->tractor.driveAxleRadius, s).trimmed() + " - (" + adjText + ")");
     }
     OffTrackingResult = Geo->GraphicsMaxOT;
     const QString shown = ShownLengthText(OffTrackingResult, s);
-    LabelF1(6)->setText("Graphics MaxOT = " + shown);
-    for (int k : {4, 5, 6}) LabelF1(k)->setToolTip(tip);
-    DataLabel(21)->setText(FormatDecimalsCopy(OffTrackingResult, s));
-    DataLabel(21)->setToolTip("Graphics MaxOT = " + shown);
-    Data(10)->setText(FormatDecimalsCopy(OffTrackingResult, s));
+    LabelF1(GraphicsResultLine)->setText("Graphics MaxOT = " + shown);
+    for (int k : {GraphicsFormulaLine1, GraphicsFormulaLine2, GraphicsResultLine}) LabelF1(k)->setToolTip(tip);
+    DataLabel(GraphicsMaxOtLabel)->setText(FormatDecimalsCopy(OffTrackingResult, s));
+    DataLabel(GraphicsMaxOtLabel)->setToolTip("Graphics MaxOT = " + shown);
+    Data(MaxOtOutput)->setText(FormatDecimalsCopy(OffTrackingResult, s));
     setBound(RadiusStep, FeetOf(SR - OffTrackingResult, s));
     showDataPanelResults(pc);
-    Frame(5)->show();
-    Check1_Click(0);
-    Label4_Click(0);
+    Frame(DataPanel)->show();
+    Check1_Click(NoBox);
+    Label4_Click(DrawMarksCommand);
     saveCase(QStringLiteral("LastfileZ"));
     if (TextS) TextS->hide();
     return true;
@@ -1003,7 +1010,7 @@ void frmMOT::showDataPanelResults(const PathCase& pc) {
         set(radiusRow, PanelNumber(g.DCACL2RPT[k], s));
         set(radiusRow + 1, PanelNumber(g.TLACL2RPT[k + 1], s));
     }
-    set(21, DataLabel(21)->text());
+    set(21, DataLabel(GraphicsMaxOtLabel)->text());
 }
 
 void frmMOT::Label5_Click(int index) {
@@ -1015,7 +1022,7 @@ void frmMOT::Label5_Click(int index) {
         // The selected steer angle moves; the other follows from it, and the steer
         // radius becomes the chosen wheel's radius of the new geometry.
         const double step[] = {0, 0, 0, 0, 0, -1, -0.1, 0.1, 1};
-        const bool outer = OptionCopy1(1)->isChecked();
+        const bool outer = OptionCopy1(SaoChoice)->isChecked();
         MotCase trial = Case;
         trial.steerRadius = 0.0;
         trial.enterRadius = false;
@@ -1036,10 +1043,10 @@ void frmMOT::Label5_Click(int index) {
 
 void frmMOT::Label4_Click(int index) {
     if (OffTrackingResult == 0 || !Geo || GraphicsPicture != 1) return;
-    PictureBox& pic = *Picture1[1];
+    PictureBox& pic = *Picture1[Graphics1Picture];
     const PathCase pc = PathCaseOf(Case, Result);
     const PathPicture p = pictureOf(pic);
-    if (index == 2) {
+    if (index == EnhancedButton) {
         if (TextS) TextS->hide();
         const double step = RadiusMultiple.given() ? FmtLengthFt(RadiusMultiple.or0(), ctx().settings).display : 0;
         DrawRadiusCircles(pic, pc, step, p);
@@ -1053,7 +1060,7 @@ void frmMOT::Label4_Click(int index) {
 std::vector<FormView> frmMOT::layoutViews() {
     const auto start = [this] {
         refresh();
-        Command_Click(0);
+        Command_Click(ClearButton);
         FrameF->hide();
     };
     const auto withCase = [this, start] {
@@ -1069,7 +1076,7 @@ std::vector<FormView> frmMOT::layoutViews() {
         enterInput(Dolly2Wheelbase, QStringLiteral("5"));
         enterInput(Trailer3Wheelbase, QStringLiteral("15"));
         enterInput(DistanceZero, QStringLiteral("1"));
-        OptionCopy_Click(7);
+        OptionCopy_Click(SteerRadiusTyped);
         enterInput(SteerRadius, QStringLiteral("100"));
         Label_Click(SteerRadius);
     };
@@ -1084,15 +1091,15 @@ std::vector<FormView> frmMOT::layoutViews() {
              enterInput(SteerAngleInner, QStringLiteral("30"));
          }},
         {QStringLiteral("inputs and outputs"), withCase},
-        {QStringLiteral("formulae"), [this, withCase] { withCase(), Command_Click(2); }},
+        {QStringLiteral("formulae"), [this, withCase] { withCase(), Command_Click(FormulaeButton); }},
         {QStringLiteral("data panel"),
          [this, withCase] {
              withCase();
-             Check1(1)->setChecked(true);
-             Check1_Click(1);
+             Check1(DataCheck)->setChecked(true);
+             Check1_Click(DataCheck);
          }},
-        {QStringLiteral("graphics 1"), [this, withCase] { withCase(), Command_Click(1); }},
-        {QStringLiteral("graphics 2"), [this, withCase] { withCase(), Command_Click(6); }},
+        {QStringLiteral("graphics 1"), [this, withCase] { withCase(), Command_Click(Graphics1Button); }},
+        {QStringLiteral("graphics 2"), [this, withCase] { withCase(), Command_Click(Graphics2Button); }},
     };
 }
 

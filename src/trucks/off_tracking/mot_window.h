@@ -35,12 +35,12 @@ public:
     MotCase Case;
     MotResult Result;
     std::optional<PathGeometry> Geo;  // the last graphics run that completed
-    Quantity RadiusMultiple;          // Label(14): the step of the concentric circles
+    Quantity RadiusMultiple;          // the step of the concentric circles (input RadiusStep)
     int GraphicsView = 0;             // 0 none, 1 Graphics 1, 2 Graphics 2
     int GraphicsPicture = 1;          // the picture of the current graphic
     bool Graphics2Shown = false;
     int PictureClickToggle = 0;
-    bool RotationPointAt99 = true;  // Option2(2)/(4); Option2(1)/(3) is 70 %
+    bool RotationPointAt99 = true;  // Option2(RotationAt99)/(4); Option2(RotationAt70)/(3) is 70 %
     double DrawScale = 7.5, TwipsPerUnit = 1, MaxDrawnY = 0;
     double OffTrackingResult = 0;
     int FailureMessages = 0;  // how often the failure message was shown (tests read it)
@@ -54,7 +54,7 @@ public:
     QGroupBox* FrameF = nullptr;
     QLabel* Label3 = nullptr;  // elapsed time of a graphics run
     std::array<PictureBox*, 2> Picture1{};
-    QWidget* GraphicsBox = nullptr;  // Picture1(1) with its panel Frame(0)
+    QWidget* GraphicsBox = nullptr;  // Picture1[Graphics1Picture] with its panel Frame(GraphicsStripPanel)
 
     // ---- Procedures -----------------------------------------------------------------
     void Command_Click(int index);

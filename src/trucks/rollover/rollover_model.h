@@ -21,6 +21,11 @@ namespace molvane::rol {
 // The window's control indices (its Label array), named once.
 inline constexpr int TrackWidth = 1, BedWidth = 2, Suspension = 3, RollCentre = 4, CmVertical = 5, CmLateral = 6,
                      Superelevation = 7, TurnRadius = 8;
+// The window's panels (Frame), buttons (Command) and the threshold formula's lines (LabelF2).
+inline constexpr int InputPanel = 1, OutputPanel = 2, CommandPanel = 3, CountPanel = 5, EntryPanel = 6;
+inline constexpr int DocumentButton = 0, ClearButton = 1, GraphicsButton = 2, FormulaeButton = 3, AcceptButton = 4,
+                     ExecuteButton = 5, CancelButton = 6, OpenButton = 7, SaveButton = 8;
+inline constexpr int ThresholdLine1 = 3, ThresholdLine2 = 4;
 inline constexpr int InputCount = 8;
 // The centre-of-mass calculator's inputs: the number of loads, then the weight, the
 // height and the lateral place of the entry being entered.

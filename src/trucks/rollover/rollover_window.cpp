@@ -52,7 +52,7 @@ void frmROLLOVER::build() {
     const auto [root, left, right] = TwoColumns(this);
 
     // ---- Inputs --------------------------------------------------------------------
-    GridBuilder in(Frame.add(1, new QGroupBox(QStringLiteral("Rollover"), this)));
+    GridBuilder in(Frame.add(InputPanel, new QGroupBox(QStringLiteral("Rollover"), this)));
     const struct {
         int i;
         const char *caption, *tip;
@@ -74,12 +74,12 @@ void frmROLLOVER::build() {
         row.caption->setToolTip(tip);
     }
     setNoteLine(in.text({}));
-    in.button(Command, 1, QStringLiteral("Clear"));
-    left->addWidget(Frame(1));
+    in.button(Command, ClearButton, QStringLiteral("Clear"));
+    left->addWidget(Frame(InputPanel));
     left->addStretch(1);
 
     // ---- Output --------------------------------------------------------------------
-    GridBuilder out(Frame.add(2, new QGroupBox(QStringLiteral("Output"), this)));
+    GridBuilder out(Frame.add(OutputPanel, new QGroupBox(QStringLiteral("Output"), this)));
     const char* echoes[] = {
         "", "Track Width:", "Bed Width:", "Suspension:", "Roll Center", "C/M Vertical:", "C/M Lateral:"};
     for (int i = TrackWidth; i <= CmLateral; ++i)
@@ -105,10 +105,10 @@ void frmROLLOVER::build() {
     out.stretch();
     // The frame keeps its room while a case without results hides it, so the column
     // beside it (the calculator's inputs) never moves.
-    QSizePolicy keep = Frame(2)->sizePolicy();
+    QSizePolicy keep = Frame(OutputPanel)->sizePolicy();
     keep.setRetainSizeWhenHidden(true);
-    Frame(2)->setSizePolicy(keep);
-    right->addWidget(Frame(2));
+    Frame(OutputPanel)->setSizePolicy(keep);
+    right->addWidget(Frame(OutputPanel));
     right->addStretch(1);
 
     // ---- Right-hand column: formulae, calculator, small picture, commands ----------
@@ -119,46 +119,53 @@ void frmROLLOVER::build() {
     const auto formulaLine = [this, fl](ControlArray<QLabel>& lines, int k, const QString& text) {
         fl->addWidget(lines.add(k, new QLabel(text, FrameF)));
     };
-    formulaLine(LabelF1, 1, QString::fromLatin1(SymbolLines[0]));
-    formulaLine(LabelF1, 2, QString::fromLatin1(SymbolLines[1]));
-    formulaLine(LabelF2, 1, QString::fromLatin1(SymbolLines[4]));
-    formulaLine(LabelF2, 2, QString::fromLatin1(SymbolLines[5]));
-    formulaLine(LabelF2, 3, {});
-    formulaLine(LabelF2, 4, {});
-    formulaLine(LabelF1, 3, QString::fromLatin1(SymbolLines[2]));
-    formulaLine(LabelF1, 4, QString::fromLatin1(SymbolLines[3]));
+    // The symbol lines in screen order: the first formula's two, the threshold's two
+    // and its two lines with the numbers put in, then the rest of the first formula.
+    const std::pair<ControlArray<QLabel>*, int> lines[] = {{&LabelF1, 1},
+                                                           {&LabelF1, 2},
+                                                           {&LabelF2, 1},
+                                                           {&LabelF2, 2},
+                                                           {&LabelF2, ThresholdLine1},
+                                                           {&LabelF2, ThresholdLine2},
+                                                           {&LabelF1, 3},
+                                                           {&LabelF1, 4}};
+    const int symbolLine[] = {0, 1, 4, 5, -1, -1, 2, 3};
+    for (std::size_t n = 0; n < std::size(lines); ++n)
+        formulaLine(*lines[n].first, lines[n].second,
+                    symbolLine[n] < 0 ? QString() : QString::fromLatin1(SymbolLines[symbolLine[n]]));
     for (int k = 1; k <= 4; ++k) formulaLine(LabelF3, k, {});
     column->addWidget(FrameF);
 
-    GridBuilder count(Frame.add(5, new QGroupBox(QStringLiteral("C/M Computation"), this)));
+    GridBuilder count(Frame.add(CountPanel, new QGroupBox(QStringLiteral("C/M Computation"), this)));
     addInput(count, {NumberOfLoads, InputUnit::None, &CmCount, InputField::Kind::Typed},
              QStringLiteral("Number of Loads (Not Including Trailer)"));
-    count.button(Command, 4, QStringLiteral("Accept"));
-    count.button(Command, 6, QStringLiteral("Cancel"));
-    column->addWidget(Frame(5));
+    count.button(Command, AcceptButton, QStringLiteral("Accept"));
+    count.button(Command, CancelButton, QStringLiteral("Cancel"));
+    column->addWidget(Frame(CountPanel));
 
-    GridBuilder entry(Frame.add(6, new QGroupBox(QStringLiteral("C/M Computation"), this)));
+    GridBuilder entry(Frame.add(EntryPanel, new QGroupBox(QStringLiteral("C/M Computation"), this)));
     Label19 = entry.text(QStringLiteral("Trailer"));
-    addInput(entry, {EntryWeight, InputUnit::Weight, &CmInput[0], InputField::Kind::Typed}, QStringLiteral("Weight"));
-    addInput(entry, {EntryVertical, InputUnit::Depth, &CmInput[1], InputField::Kind::Typed},
+    addInput(entry, {EntryWeight, InputUnit::Weight, &CmEntry.weight, InputField::Kind::Typed},
+             QStringLiteral("Weight"));
+    addInput(entry, {EntryVertical, InputUnit::Depth, &CmEntry.vertical, InputField::Kind::Typed},
              QStringLiteral("Vertical C/M - from Road"));
-    addInput(entry, {EntryLateral, InputUnit::Depth, &CmInput[2], InputField::Kind::Typed},
+    addInput(entry, {EntryLateral, InputUnit::Depth, &CmEntry.lateral, InputField::Kind::Typed},
              QStringLiteral("Lateral C/M - from Left"));
-    entry.button(Command, 5, QStringLiteral("Execute"));
-    column->addWidget(Frame(6));
+    entry.button(Command, ExecuteButton, QStringLiteral("Execute"));
+    column->addWidget(Frame(EntryPanel));
 
     Pictures.addPictures(*column, 353, 349);
 
-    GridBuilder cmd(Frame.add(3, new QGroupBox(QString(), this)));
-    cmd.button(Command, 0, QStringLiteral("Formulae"));
-    cmd.button(Command, 3, QStringLiteral("Formulae*"));
-    cmd.button(Command, 2, QStringLiteral("Graphics"));
-    cmd.button(Command, 7, QStringLiteral("Open .ROL File"));
-    cmd.button(Command, 8, QStringLiteral("Save .ROL File"));
+    GridBuilder cmd(Frame.add(CommandPanel, new QGroupBox(QString(), this)));
+    cmd.button(Command, DocumentButton, QStringLiteral("Formulae"));
+    cmd.button(Command, FormulaeButton, QStringLiteral("Formulae*"));
+    cmd.button(Command, GraphicsButton, QStringLiteral("Graphics"));
+    cmd.button(Command, OpenButton, QStringLiteral("Open .ROL File"));
+    cmd.button(Command, SaveButton, QStringLiteral("Save .ROL File"));
     checkNP()->setToolTip(QStringLiteral("Toggles Number Pad On/Off"));
     cmd.span(checkNP());
     cmd.span(frameNP());
-    column->addWidget(Frame(3));
+    column->addWidget(Frame(CommandPanel));
     column->addStretch(1);
     root->addLayout(column);
 
@@ -170,12 +177,12 @@ void frmROLLOVER::build() {
 
 void frmROLLOVER::showPanels() {
     const bool covered = Pictures.covering();
-    Frame(1)->setVisible(!covered);
-    Frame(3)->setVisible(!covered);
-    Frame(2)->setVisible(!covered && Result.solved());
+    Frame(InputPanel)->setVisible(!covered);
+    Frame(CommandPanel)->setVisible(!covered);
+    Frame(OutputPanel)->setVisible(!covered && Result.solved());
     FrameF->setVisible(!covered && FormulaeShown);
-    Frame(5)->setVisible(!covered && CmPanel == CmStep::Count);
-    Frame(6)->setVisible(!covered && CmPanel == CmStep::Entering);
+    Frame(CountPanel)->setVisible(!covered && CmPanel == CmStep::Count);
+    Frame(EntryPanel)->setVisible(!covered && CmPanel == CmStep::Entering);
 }
 
 // ---- Life cycle ------------------------------------------------------------------------
@@ -208,8 +215,8 @@ SolveStatus frmROLLOVER::solve() {
     noteFields(Result.notes);
     // Every line with numbers is rewritten: a value that could not be formed leaves its
     // line empty, never the previous case's numbers.
-    LabelF2(3)->setText(Result.thresholdLines[0]);
-    LabelF2(4)->setText(Result.thresholdLines[1]);
+    LabelF2(ThresholdLine1)->setText(Result.thresholdLines[0]);
+    LabelF2(ThresholdLine2)->setText(Result.thresholdLines[1]);
     for (int k = 1; k <= 4; ++k) LabelF3(k)->setText(Result.speedLines[size_t(k - 1)]);
     showPanels();
     // The diagram on show follows the rolled state of the case.
@@ -222,33 +229,33 @@ SolveStatus frmROLLOVER::solve() {
 
 void frmROLLOVER::Command_Click(int index) {
     switch (index) {
-        case 0:
+        case DocumentButton:
             OpenHelpPdf(QStringLiteral("rollover.pdf"));
             break;
-        case 1:
+        case ClearButton:
             clsData();
             break;
-        case 2:
+        case GraphicsButton:
             GraphicsCommand();
             break;
-        case 3:
+        case FormulaeButton:
             // Both pictures go (the mode stays) and the formulae come or go.
             FormulaeShown = !FormulaeShown;
             Pictures.hide();
             break;
-        case 4:
+        case AcceptButton:
             acceptLoadCount();
             break;
-        case 5:
+        case ExecuteButton:
             executeEntry();
             break;
-        case 6:
+        case CancelButton:
             cancelCalculator();
             break;
-        case 7:
+        case OpenButton:
             openCaseCommand();
             break;
-        case 8:
+        case SaveButton:
             saveCaseCommand();
             break;
         default:
@@ -297,7 +304,7 @@ void frmROLLOVER::acceptLoadCount() {
 
 void frmROLLOVER::executeEntry() {
     if (CmPanel != CmStep::Entering) return;
-    Cm.store(CmInput[0].or0(), CmInput[1].or0(), CmInput[2].or0());
+    Cm.store(CmEntry.weight.or0(), CmEntry.vertical.or0(), CmEntry.lateral.or0());
     Label19->setText(Cm.entryName());
     for (int i : {EntryWeight, EntryVertical, EntryLateral}) setBound(i, Quantity());
     if (!Cm.complete()) {
@@ -363,9 +370,9 @@ std::vector<FormView> frmROLLOVER::layoutViews() {
         // The calculator and the formulae closed by their own commands, then a re-display.
         if (CmPanel != CmStep::Closed) {
             enterInput(CmVertical, QStringLiteral("0"));
-            Command_Click(6);
+            Command_Click(CancelButton);
         }
-        if (FormulaeShown) Command_Click(3);
+        if (FormulaeShown) Command_Click(FormulaeButton);
         refresh();
     };
     const auto withCase = [this, start] {
@@ -381,18 +388,18 @@ std::vector<FormView> frmROLLOVER::layoutViews() {
     };
     return {{QStringLiteral("inputs"), start},
             {QStringLiteral("inputs and outputs"), withCase},
-            {QStringLiteral("formulae"), [this, withCase] { withCase(), Command_Click(3); }},
-            {QStringLiteral("diagram panel"), [this, withCase] { withCase(), Command_Click(2); }},
+            {QStringLiteral("formulae"), [this, withCase] { withCase(), Command_Click(FormulaeButton); }},
+            {QStringLiteral("diagram panel"), [this, withCase] { withCase(), Command_Click(GraphicsButton); }},
             {QStringLiteral("diagram over the window"),
              [this, withCase] {
-                 withCase(), Command_Click(2);
+                 withCase(), Command_Click(GraphicsButton);
                  CycleGraphics();
              }},
             {QStringLiteral("number of loads"), count},
             {QStringLiteral("trailer entry"), [this, count] {
                  count();
                  enterInput(NumberOfLoads, QStringLiteral("1"));
-                 Command_Click(4);
+                 Command_Click(AcceptButton);
              }}};
 }
 

@@ -34,11 +34,13 @@ public:
     RolloverCase Case;
     RolloverResult Result;
     trucks::GraphModeCycle Graph;
-    // The centre-of-mass calculator: its state, the number of loads typed (Label(9)) and
-    // the entry being typed (Label(10) to Label(12): lb, ft, ft).
+    // The centre-of-mass calculator: its state, the number of loads typed (input
+    // NumberOfLoads) and the entry being typed (inputs EntryWeight to EntryLateral).
     CombinedCm Cm;
     Quantity CmCount;
-    std::array<Quantity, 3> CmInput{};
+    struct {
+        Quantity weight, vertical, lateral;  // lb, ft, ft
+    } CmEntry;
     enum class CmStep { Closed, Count, Entering };
     CmStep CmPanel = CmStep::Closed;
     bool FormulaeShown = false;

@@ -20,6 +20,10 @@ inline constexpr int TractorWeight = 1, SteerToTractorCg = 2, SteerToFifthWheel 
                      KingpinToTrailerAxle = 5, TrailerWeight = 6, CargoWeight = 7, KingpinToTrailerCg = 8,
                      KingpinToCargoCg = 9, MeasuredKingpinWeight = 10, KingpinToLandingGear = 11,
                      LandingGearWeight = 12, MeasuredTrailerAxleWeight = 13;
+// The window's panels (Frame), buttons (Command) and the component captions (LabelA).
+inline constexpr int OptionTwoPanel = 2, CommandPanel = 3, ClearPanel = 4, OutputPanel = 5;
+inline constexpr int ClearButton = 1, GraphicsButton = 2, FormulaeButton = 3, OpenButton = 4, SaveButton = 5;
+inline constexpr int ComponentBCaption = 14, ComponentACaption = 15;
 inline constexpr int InputCount = 13;
 // The output labels Data(14) to Data(23).
 inline constexpr int FirstOutput = 14, LastOutput = 23;

@@ -56,7 +56,7 @@ void frmWAB::build() {
         frames.emplace_back(Frame.add(k, new QGroupBox(QString::fromLatin1(titles[k]), this)));
         left->addWidget(Frame(k));
     }
-    Frame(2)->setToolTip(QStringLiteral("Choose one Option ONLY"));
+    Frame(OptionTwoPanel)->setToolTip(QStringLiteral("Choose one Option ONLY"));
     for (const auto& r : rows) {
         frame = &frames[size_t(r.frame)];
         if (r.i == KingpinToLandingGear) frame->text(QStringLiteral("or"));
@@ -66,12 +66,12 @@ void frmWAB::build() {
             QString::fromLatin1(r.caption));
         row.caption->setToolTip(QString::fromLatin1(r.tip));
     }
-    GridBuilder clear(Frame.add(4, new QGroupBox(this)));
-    clear.button(Command, 1, QStringLiteral("Clear"));
-    left->addWidget(Frame(4));
+    GridBuilder clear(Frame.add(ClearPanel, new QGroupBox(this)));
+    clear.button(Command, ClearButton, QStringLiteral("Clear"));
+    left->addWidget(Frame(ClearPanel));
     left->addStretch(1);
 
-    GridBuilder out(Frame.add(5, new QGroupBox(QStringLiteral("Output"), this)));
+    GridBuilder out(Frame.add(OutputPanel, new QGroupBox(QStringLiteral("Output"), this)));
     out.text(QStringLiteral("Axle Weights"));
     addOutput(out, Data, 14, &Result.steerAxle, shows::Weight, QStringLiteral("Steer Axle:"));
     addOutput(out, Data, 15, &Result.driveAxle, shows::Weight, QStringLiteral("Drive Axle:"));
@@ -86,8 +86,8 @@ void frmWAB::build() {
         QLayoutItem* item = out.grid()->itemAtPosition(out.row() - rowsUp, 0);
         return item ? qobject_cast<QLabel*>(item->widget()) : nullptr;
     };
-    LabelA.add(14, captionOf(1));
-    LabelA.add(15, captionOf(2));
+    LabelA.add(ComponentBCaption, captionOf(1));
+    LabelA.add(ComponentACaption, captionOf(2));
     addOutput(out, Data, 21, &Result.componentTotal, shows::Weight, QStringLiteral("Total:"));
     out.text(QStringLiteral("Center of Gravity Locations"));
     out.text(QStringLiteral("Kingpin <--> CG (Trailer + Load):"));
@@ -95,18 +95,18 @@ void frmWAB::build() {
     out.text(QStringLiteral("Steer Axle <--> Combined CG (T/T+L):"));
     addOutput(out, Data, 23, &Result.steerToCombinedCg, shows::LengthIn);
     out.stretch();
-    root->addWidget(Frame(5), 0, Qt::AlignTop);
+    root->addWidget(Frame(OutputPanel), 0, Qt::AlignTop);
 
     auto* column = new QVBoxLayout;
     Pictures.addPictures(*column, 320, 320);
-    GridBuilder cmd(Frame.add(3, new QGroupBox(QStringLiteral("Commands"), this)));
-    cmd.button(Command, 2, QStringLiteral("Graphics"));
-    cmd.button(Command, 3, QStringLiteral("Formulae"));
-    cmd.button(Command, 4, QStringLiteral("Open .WAB File"));
-    cmd.button(Command, 5, QStringLiteral("Save .WAB File"));
+    GridBuilder cmd(Frame.add(CommandPanel, new QGroupBox(QStringLiteral("Commands"), this)));
+    cmd.button(Command, GraphicsButton, QStringLiteral("Graphics"));
+    cmd.button(Command, FormulaeButton, QStringLiteral("Formulae"));
+    cmd.button(Command, OpenButton, QStringLiteral("Open .WAB File"));
+    cmd.button(Command, SaveButton, QStringLiteral("Save .WAB File"));
     cmd.span(checkNP());
     cmd.span(frameNP());
-    column->addWidget(Frame(3));
+    column->addWidget(Frame(CommandPanel));
     column->addStretch(1);
     root->addLayout(column);
 
@@ -128,8 +128,8 @@ SolveStatus frmWAB::solve() {
     const bool solved = Result.solved();
     showPanels();
     if (solved) {
-        LabelA(15)->setText(Result.componentACaption);
-        LabelA(14)->setText(Result.componentBCaption);
+        LabelA(ComponentACaption)->setText(Result.componentACaption);
+        LabelA(ComponentBCaption)->setText(Result.componentBCaption);
     }
     // The diagram on show follows the case; a case that cannot be computed leaves it blank.
     if (Graph.drawing() && Picture1(Graph.PictureIndex)->isVisible()) {
@@ -145,19 +145,19 @@ SolveStatus frmWAB::solve() {
 
 void frmWAB::Command_Click(int index) {
     switch (index) {
-        case 1:
+        case ClearButton:
             clsData();
             break;
-        case 2:
+        case GraphicsButton:
             GraphicsCommand();
             break;
-        case 3:
+        case FormulaeButton:
             OpenHelpPdf(QStringLiteral("ttwab.pdf"));
             break;
-        case 4:
+        case OpenButton:
             openCaseCommand();
             break;
-        case 5:
+        case SaveButton:
             saveCaseCommand();
             break;
         default:
@@ -178,7 +178,7 @@ void frmWAB::showPanels() {
     // The panels come back from under the full-window picture.
     const bool covered = Pictures.covering();
     for (int f : {0, 1, 2, 3, 4}) Frame(f)->setVisible(!covered);
-    Frame(5)->setVisible(!covered && Result.solved());
+    Frame(OutputPanel)->setVisible(!covered && Result.solved());
 }
 
 void frmWAB::GraphicsCommand() { Pictures.toggle(); }
@@ -208,9 +208,9 @@ std::vector<FormView> frmWAB::layoutViews() {
     };
     return {{QStringLiteral("inputs"), start},
             {QStringLiteral("inputs and outputs"), withCase},
-            {QStringLiteral("diagram panel"), [this, withCase] { withCase(), Command_Click(2); }},
+            {QStringLiteral("diagram panel"), [this, withCase] { withCase(), Command_Click(GraphicsButton); }},
             {QStringLiteral("diagram over the window"), [this, withCase] {
-                 withCase(), Command_Click(2);
+                 withCase(), Command_Click(GraphicsButton);
                  CycleGraphMode();
              }}};
 }

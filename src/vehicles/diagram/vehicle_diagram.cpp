@@ -106,9 +106,9 @@ bool VehicleDiagramKeyPress(const QWidget& picture, const QWidget& window, int a
                             const std::function<void(int)>& hide) {
     if (!picture.isVisibleTo(&window)) return false;
     if (ascii == key::Escape || ascii == CtrlQ)
-        hide(4);
+        hide(DiagramLeave);
     else if (ascii == key::Space)
-        hide(2);
+        hide(DiagramKeep);
     else
         return false;
     return true;

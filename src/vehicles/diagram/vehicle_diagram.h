@@ -73,8 +73,12 @@ OutlineStatus DrawVehicleDiagram(PictureBox& picture, QLabel& caption, const QSt
                                  Rgb colour, const VehicleDiagramOptions& options,
                                  DiagramMarkerPlace* markerPlace = nullptr);
 
+// The codes a diagram key hands the window's hide routine: leave the diagram, or keep it.
+inline constexpr int DiagramLeave = 4, DiagramKeep = 2;
+
 // A key pressed in a window with a diagram: while `picture` shows in `window`, Esc
-// and Ctrl+Q call hide(4) and the space bar hide(2), and the key is swallowed (true).
+// and Ctrl+Q call hide(DiagramLeave) and the space bar hide(DiagramKeep), and the key
+// is swallowed (true).
 // Any other key, or any key while the diagram is not shown, is the window's (false).
 bool VehicleDiagramKeyPress(const QWidget& picture, const QWidget& window, int ascii,
                             const std::function<void(int)>& hide);

@@ -16,6 +16,8 @@
 
 namespace molvane {
 
+using namespace as;
+
 namespace {
 
 const QColor ButtonColours[] = {
@@ -66,8 +68,6 @@ const char* const ItemCaptions[ExchangeLastShownItem] = {"",
                                                          "Roll Moment of Inertia",
                                                          "Ground to Center of Gravity"};
 
-bool IsDescriptive(int j) { return (j >= 2 && j <= 6) || j == 19 || j == 10; }
-
 std::optional<QByteArray> ReadFile(const QString& path) {
     ReadResult file = ReadRegularFile(path, 1 << 20, OverLimit::Cut);
     if (!file.ok()) return std::nullopt;
@@ -92,10 +92,10 @@ frmAS::frmAS(QWidget* parent) : Form(parent) {
     // than the page needs (a laptop screen, large scaling).
     QWidget* page = this->page();
     auto* layout = new QVBoxLayout(page);
-    auto* frameAS = Frame.add(0, new QGroupBox(QStringLiteral("ZezoVadur® Vehicle Exchange Files"), page));
+    auto* frameAS = Frame.add(ButtonPanel, new QGroupBox(QStringLiteral("ZezoVadur® Vehicle Exchange Files"), page));
     auto* buttons = new QHBoxLayout(frameAS);
-    buttons->addWidget(CommandAS.add(0, new QPushButton(QStringLiteral("AS"), frameAS)));
-    for (int n = 1; n <= ExchangeFileCount; ++n) {
+    buttons->addWidget(CommandAS.add(StartProgramButton, new QPushButton(QStringLiteral("AS"), frameAS)));
+    for (int n = FirstVehicleButton; n <= LastVehicleButton; ++n) {
         QPushButton* b = CommandAS.add(n, new QPushButton(QStringLiteral("V") + QString::number(n), frameAS));
         QPalette p = b->palette();
         p.setColor(QPalette::Button, ButtonColours[n]);
@@ -107,28 +107,28 @@ frmAS::frmAS(QWidget* parent) : Form(parent) {
 
     auto* row = new QHBoxLayout;
     layout->addLayout(row);
-    auto* descriptive = Frame.add(1, new QGroupBox(QStringLiteral("Descriptive Data"), page));
-    auto* data = Frame.add(2, new QGroupBox(QStringLiteral("Vehicle Data"), page));
+    auto* descriptive = Frame.add(DescriptivePanel, new QGroupBox(QStringLiteral("Descriptive Data"), page));
+    auto* data = Frame.add(DataPanel, new QGroupBox(QStringLiteral("Vehicle Data"), page));
     auto* gd = new QGridLayout(descriptive);
     auto* gv = new QGridLayout(data);
     int rd = 0, rv = 0;
-    for (int j = 2; j < ExchangeLastShownItem; ++j) {
-        QGroupBox* frame = IsDescriptive(j) ? descriptive : data;
-        QGridLayout* g = IsDescriptive(j) ? gd : gv;
-        int& r = IsDescriptive(j) ? rd : rv;
-        const int column = IsDescriptive(j) ? 0 : (r / 18) * 2;
-        const int line = IsDescriptive(j) ? r : r % 18;
+    for (int j = FirstItem; j <= LastItem; ++j) {
+        const bool descriptiveItem = IsDescriptiveItem(j);
+        QGroupBox* frame = descriptiveItem ? descriptive : data;
+        QGridLayout* g = descriptiveItem ? gd : gv;
+        int& r = descriptiveItem ? rd : rv;
+        const int column = descriptiveItem ? 0 : (r / 18) * 2;
+        const int line = descriptiveItem ? r : r % 18;
         g->addWidget(Label1.add(j, new QLabel(QString::fromLatin1(ItemCaptions[j]), frame)), line, column);
         ValueLabel* value = Label.add(j, new ValueLabel(frame));
         value->setMinimumWidth(110);
         g->addWidget(value, line, column + 1);
         ++r;
     }
-    CommandAS.add(7, new QPushButton(QStringLiteral("Vehicle Diagram"), data));
-    gv->addWidget(CommandAS(7), 19, 0);
+    gv->addWidget(CommandAS.add(DiagramButton, new QPushButton(QStringLiteral("Vehicle Diagram"), data)), 19, 0);
     Slider1 = new QSlider(Qt::Horizontal, data);
     Slider1->setRange(1, 10);
-    Slider1->setValue(5);
+    Slider1->setValue(Case.diagramSize);
     Slider1->setSingleStep(1);
     Slider1->setPageStep(5);
     gv->addWidget(Slider1, 19, 1, 1, 3);
@@ -136,7 +136,7 @@ frmAS::frmAS(QWidget* parent) : Form(parent) {
     row->addWidget(data, 1);
 
     const VehicleDiagramPicture diagram = MakeVehicleDiagramPicture(
-        page, [this] { ShowVehicleDiagram(); }, [this] { HideVehicleDiagram(4); });
+        page, [this] { ShowVehicleDiagram(); }, [this] { HideVehicleDiagram(DiagramLeave); });
     Picture1 = diagram.picture;
     Label13 = diagram.caption;
     layout->addWidget(Picture1, 1);
@@ -147,38 +147,39 @@ void frmAS::Form_Load() { ReadButtonCaptions(); }
 
 void frmAS::ReadButtonCaptions() {
     const QString folder = ctx().VehicleProgramsFolder;
-    for (int n = 1; n <= ExchangeFileCount; ++n) {
+    for (int n = FirstVehicleButton; n <= LastVehicleButton; ++n) {
         const QString path = ExchangeFilePath(folder, n);
         CommandAS(n)->setText(ExchangeButtonCaption(path, ReadFile(path)));
     }
 }
 
 void frmAS::CommandAS_Click(int index) {
-    if (index == 0) {
+    if (index == StartProgramButton) {
         StartOutsideProgram();
         return;
     }
-    if (index == 7) {
+    if (index == DiagramButton) {
         ShowVehicleDiagram();
         return;
     }
-    if (index < 1 || index > ExchangeFileCount) return;
+    if (index < FirstVehicleButton || index > LastVehicleButton) return;
+    Case.vehicle = index;
     const QColor colour = ButtonColours[index];
-    for (int j : {2, 3, 4, 5, 6, 19, 10}) Label(j)->setBackColor(colour);
-    for (int j = 2; j < ExchangeLastShownItem; ++j) Label(j)->setCaption(QString());
+    for (int j = FirstItem; j <= LastItem; ++j)
+        if (IsDescriptiveItem(j)) Label(j)->setBackColor(colour);
+    // A file that cannot be read leaves the labels empty; its button shows the path.
     const auto bytes = ReadFile(ExchangeFilePath(ctx().VehicleProgramsFolder, index));
-    if (!bytes) return;  // the labels stay empty; the button shows the path already
-    const ExchangeVehicle v = ShowExchangeVehicle(*bytes);
-    if (v.hasVersion) Frame(1)->setTitle(QStringLiteral("ZezoVadur Version ") + v.version);
-    if (v.hasName) VehicleName = v.name;
-    for (int j = 2; j < ExchangeLastShownItem; ++j) Label(j)->setCaption(v.labels[std::size_t(j)]);
+    Result = bytes ? ShowExchangeVehicle(*bytes) : ExchangeVehicle{};
+    if (Result.hasVersion) Frame(DescriptivePanel)->setTitle(QStringLiteral("ZezoVadur Version ") + Result.version);
+    if (Result.hasName) VehicleName = Result.name;
+    for (int j = FirstItem; j <= LastItem; ++j) Label(j)->setCaption(Result.labels[std::size_t(j)]);
 }
 
 std::vector<FormView> frmAS::layoutViews() {
     return {
         {QStringLiteral("nothing chosen"), [] {}},
-        {QStringLiteral("vehicle chosen"), [this] { CommandAS_Click(1); }},
-        {QStringLiteral("diagram"), [this] { CommandAS_Click(7); }},
+        {QStringLiteral("vehicle chosen"), [this] { CommandAS_Click(FirstVehicleButton); }},
+        {QStringLiteral("diagram"), [this] { CommandAS_Click(DiagramButton); }},
     };
 }
 
@@ -194,29 +195,28 @@ bool frmAS::StartOutsideProgram() {
 }
 
 bool frmAS::WriteVehicleDisplayFile() {
-    const ExchangeLabels l{Label(14)->caption(), Label(11)->caption(), Label(13)->caption(), Label(17)->caption(),
-                           Label(18)->caption(), Label(8)->caption(),  Label(9)->caption(),  Label(15)->caption()};
-    const DisplayFileValues values = DisplayValuesFromExchange(l, VehicleName);
+    const DisplayFileValues values = ExchangeDisplayValues(Result, VehicleName);
     return bool(SaveCaseFile(ctx().programFile(VehicleDisplayName),
                              [&](CaseWriter& w) { molvane::WriteVehicleDisplayFile(w, values); }));
 }
 
 void frmAS::ShowVehicleDiagram() {
-    for (int f : {0, 1, 2}) Frame(f)->hide();
+    for (int f : {ButtonPanel, DescriptivePanel, DataPanel}) Frame(f)->hide();
     if (!WriteVehicleDisplayFile()) {
-        HideVehicleDiagram(4);
+        HideVehicleDiagram(DiagramLeave);
         return;
     }
     // The slider sets the size; its position is also the colour argument, which the
     // diagram's own colours replace unless it matches the background.
-    const int size = Slider1->value();
+    Case.diagramSize = Slider1->value();
+    const int size = Case.diagramSize;
     DrawVehicleDiagram(*Picture1, *Label13, VehicleName, size * 5.0, Rgb::fromValue(std::uint32_t(size)));
 }
 
 void frmAS::HideVehicleDiagram(int code) {
-    if (code != 4) return;
+    if (code != DiagramLeave) return;
     Picture1->hide();
-    for (int f : {0, 1, 2}) Frame(f)->show();
+    for (int f : {ButtonPanel, DescriptivePanel, DataPanel}) Frame(f)->show();
 }
 
 bool frmAS::Form_KeyPress(int ascii) {

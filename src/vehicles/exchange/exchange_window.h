@@ -8,7 +8,7 @@
 #include <QtWidgets/QSlider>
 
 #include "forms/form.h"
-#include "vehicles/exchange/exchange_file.h"
+#include "vehicles/exchange/exchange_model.h"
 
 namespace molvane {
 
@@ -22,12 +22,16 @@ public:
     // The module this window class is: tag "AS".
     static ModuleInfo moduleInfo();
 
-    ControlArray<QPushButton> CommandAS;  // 0 start the program, 1 to 6 vehicles, 7 diagram
+    ControlArray<QPushButton> CommandAS;  // as::Button
     ControlArray<QLabel> Label1;          // captions beside the value labels
     QSlider* Slider1 = nullptr;
     PictureBox* Picture1 = nullptr;
     QLabel* Label13 = nullptr;
-    QString VehicleName;
+
+    // ---- Window data ----------------------------------------------------------------
+    as::ExchangeCase Case;
+    ExchangeVehicle Result;  // the vehicle shown: each value label is bound to its item
+    QString VehicleName;     // the last name read (a file without one keeps it)
 
     void CommandAS_Click(int index);
     // Re-reads the six button captions.

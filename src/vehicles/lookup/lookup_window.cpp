@@ -30,6 +30,8 @@
 
 namespace molvane {
 
+using namespace daz;
+
 namespace {
 
 const QColor StepColour(255, 255, 192);  // the combo box waiting for the user's choice
@@ -96,20 +98,20 @@ frmDAZ::frmDAZ(QWidget* parent) : Form(parent) {
     auto* top = new QHBoxLayout;
     layout->addLayout(top);
 
-    auto* frame1 = Frame.add(10, new QGroupBox(QStringLiteral("ZezoVadur® Lite"), page));
+    auto* frame1 = Frame.add(SelectionPanel, new QGroupBox(QStringLiteral("ZezoVadur® Lite"), page));
     buildSelection(frame1);
     top->addWidget(frame1);
-    auto* frame2 = Frame.add(11, new QGroupBox(QString(), page));
+    auto* frame2 = Frame.add(ValuesPanel, new QGroupBox(QString(), page));
     buildValues(frame2);
     top->addWidget(frame2, 1);
 
-    auto* order = Frame.add(2, new QGroupBox(page));
+    auto* order = Frame.add(OrderPanel, new QGroupBox(page));
     buildOrderForm(order);
     layout->addWidget(order);
     order->hide();
 
     const VehicleDiagramPicture diagram = MakeVehicleDiagramPicture(
-        page, [this] { ShowVehicleDiagram(); }, [this] { HideVehicleDiagram(4); });
+        page, [this] { ShowVehicleDiagram(); }, [this] { HideVehicleDiagram(DiagramLeave); });
     Picture1 = diagram.picture;
     Label13 = diagram.caption;
     layout->addWidget(Picture1, 1);
@@ -130,17 +132,18 @@ void frmDAZ::buildSelection(QWidget* frame) {
         combo->setMinimumContentsLength(28);
         g->addWidget(combo, row++, 1);
     };
-    step(1, QStringLiteral("Make:"), cmbMake, QStringLiteral("Select Make"));
-    step(2, QStringLiteral("Year: "), cmbYear, QStringLiteral("Select Year"));
-    g->addWidget(Label1.add(3, new QLabel(QStringLiteral("Body Style (Optional): "), frame)), row++, 0, 1, 2);
+    step(MakeStep, QStringLiteral("Make:"), cmbMake, QStringLiteral("Select Make"));
+    step(YearStep, QStringLiteral("Year: "), cmbYear, QStringLiteral("Select Year"));
+    g->addWidget(Label1.add(BodyStep, new QLabel(QStringLiteral("Body Style (Optional): "), frame)), row++, 0, 1, 2);
     auto* options = new QHBoxLayout;
-    const char* names[] = {"", "Car", "Van", "Pickup", "Utility"};
-    for (int i = 1; i <= 4; ++i) {
-        options->addWidget(Option1.add(i, new QRadioButton(QString::fromLatin1(names[i]), frame)));
-        Option1(i)->setEnabled(false);
+    const std::pair<BodyOption, const char*> names[] = {
+        {CarOption, "Car"}, {VanOption, "Van"}, {PickupOption, "Pickup"}, {UtilityOption, "Utility"}};
+    for (const auto& [option, name] : names) {
+        options->addWidget(Option1.add(option, new QRadioButton(QString::fromLatin1(name), frame)));
+        Option1(option)->setEnabled(false);
     }
     g->addLayout(options, row++, 0, 1, 2);
-    step(4, QStringLiteral("Model:"), cmbModel, QStringLiteral("Select Model"));
+    step(ModelStep, QStringLiteral("Model:"), cmbModel, QStringLiteral("Select Model"));
     cmdRestart = new QPushButton(QStringLiteral("Start Over"), frame);
     Command2 = new QPushButton(QStringLiteral("Graphics"), frame);
     Command2->setEnabled(false);
@@ -160,72 +163,81 @@ void frmDAZ::buildSelection(QWidget* frame) {
 }
 
 void frmDAZ::buildValues(QWidget* frame) {
+    using D = VehicleDisplay;
     auto* g = new QGridLayout(frame);
     int row = 0;
-    auto single = [&](const QString& caption, int column) {
+    // Each box is laid out with its caption and bound to its text of the display.
+    auto single = [&](const QString& caption, int column, QString D::*text) {
         QLineEdit* e = Box(frame);
         g->addWidget(new QLabel(caption, frame), row, column * 3);
         g->addWidget(e, row, column * 3 + 1, 1, 2);
+        if (text) boxBindings_.push_back({e, text});
         return e;
     };
-    auto pair = [&](const QString& caption, int column) {
+    auto pair = [&](const QString& caption, int column, PairText D::*texts) {
         Pair p{Box(frame), Box(frame)};
         g->addWidget(new QLabel(caption, frame), row, column * 3);
         g->addWidget(p[0], row, column * 3 + 1);
         g->addWidget(p[1], row, column * 3 + 2);
+        pairBindings_.push_back({p, texts});
         return p;
     };
-    txtMake = single(QStringLiteral("Make:"), 0);
-    txtModel = single(QStringLiteral("Model:"), 1), ++row;
-    TxtBS = single(QStringLiteral("Body Style:"), 0);
+    single(QStringLiteral("Make:"), 0, &D::make);
+    single(QStringLiteral("Model:"), 1, &D::model), ++row;
+    single(QStringLiteral("Body Style:"), 0, &D::body);
     txtStartYr = Box(frame);
     txtEndYr = Box(frame);
+    boxBindings_.push_back({txtStartYr, &D::startYear});
+    boxBindings_.push_back({txtEndYr, &D::endYear});
     g->addWidget(new QLabel(QStringLiteral("Produced From:"), frame), row, 3);
     g->addWidget(txtStartYr, row, 4);
     auto* to = new QHBoxLayout;
     to->addWidget(new QLabel(QStringLiteral("To:"), frame));
     to->addWidget(txtEndYr);
     g->addLayout(to, row++, 5);
-    TxtYR = single(QStringLiteral("Specific Yr:"), 0);
-    TxtDW = single(QStringLiteral("Drive Wheels:"), 1), ++row;
-    TxtDr = single(QStringLiteral("Doors:"), 0);
-    txtOl = pair(QStringLiteral("Overall Length:"), 1), ++row;
-    txtOh = pair(QStringLiteral("Overall Height:"), 0);
-    txtOw = pair(QStringLiteral("Overall Width:"), 1), ++row;
-    txtCw = pair(QStringLiteral("Curb Weight:"), 0);
-    txtFw = pair(QStringLiteral("Front  Weight:"), 1), ++row;
-    txtRw = pair(QStringLiteral("Rear  Weight:"), 0);
-    txtWb = pair(QStringLiteral("WheelBase:"), 1), ++row;
-    txtH1 = pair(QStringLiteral("Front Track Width:"), 0);
-    txtI1 = pair(QStringLiteral("Rear Track Width:"), 1), ++row;
-    txtF1 = pair(QStringLiteral("Front Overhang:"), 0);
-    txtG1 = pair(QStringLiteral("Rear Overhang:"), 1), ++row;
-    txtFb = pair(QStringLiteral("F. Bumper Height:"), 0);
-    txtRb = pair(QStringLiteral("R. Bumper Height:"), 1), ++row;
-    txtWS = pair(QStringLiteral("Wshield Base (H):"), 0), ++row;
-    txtFt = single(QStringLiteral("OEM Front Tire Size:"), 0);
-    txtRt = single(QStringLiteral("OEM Rear Tire Size:"), 1), ++row;
-    txtCGl = pair(QStringLiteral("CG - Longitudinal:"), 0);
-    txtCGh = pair(QStringLiteral("CG - Vertical:"), 1), ++row;
-    txtCGw = pair(QStringLiteral("CG - Lateral:"), 0);
-    txtJ1 = single(QStringLiteral("Front/Rear Weight Distribution:"), 1), ++row;
-    TxtSR = single(QStringLiteral("Calculated Static Stability Factor:"), 0);
+    single(QStringLiteral("Specific Yr:"), 0, &D::specificYear);
+    driveWheels_ = single(QStringLiteral("Drive Wheels:"), 1, nullptr), ++row;
+    single(QStringLiteral("Doors:"), 0, &D::doors);
+    txtOl = pair(QStringLiteral("Overall Length:"), 1, &D::overallLength), ++row;
+    pair(QStringLiteral("Overall Height:"), 0, &D::overallHeight);
+    pair(QStringLiteral("Overall Width:"), 1, &D::overallWidth), ++row;
+    txtCw = pair(QStringLiteral("Curb Weight:"), 0, &D::curbWeight);
+    pair(QStringLiteral("Front  Weight:"), 1, &D::frontWeight), ++row;
+    pair(QStringLiteral("Rear  Weight:"), 0, &D::rearWeight);
+    pair(QStringLiteral("WheelBase:"), 1, &D::wheelbase), ++row;
+    pair(QStringLiteral("Front Track Width:"), 0, &D::frontTrack);
+    pair(QStringLiteral("Rear Track Width:"), 1, &D::rearTrack), ++row;
+    pair(QStringLiteral("Front Overhang:"), 0, &D::frontOverhang);
+    pair(QStringLiteral("Rear Overhang:"), 1, &D::rearOverhang), ++row;
+    pair(QStringLiteral("F. Bumper Height:"), 0, &D::frontBumper);
+    pair(QStringLiteral("R. Bumper Height:"), 1, &D::rearBumper), ++row;
+    pair(QStringLiteral("Wshield Base (H):"), 0, &D::windshieldBase), ++row;
+    single(QStringLiteral("OEM Front Tire Size:"), 0, &D::frontTire);
+    single(QStringLiteral("OEM Rear Tire Size:"), 1, &D::rearTire), ++row;
+    txtCGl = pair(QStringLiteral("CG - Longitudinal:"), 0, &D::cgLongitudinal);
+    pair(QStringLiteral("CG - Vertical:"), 1, &D::cgVertical), ++row;
+    pair(QStringLiteral("CG - Lateral:"), 0, &D::cgLateral);
+    txtJ1 = single(QStringLiteral("Front/Rear Weight Distribution:"), 1, &D::weightDistribution), ++row;
+    single(QStringLiteral("Calculated Static Stability Factor:"), 0, &D::stabilityFactor);
     g->addWidget(new QLabel(QStringLiteral("Moments of Inertia:"), frame), row, 3);
     auto* moi = new QHBoxLayout;
-    const char* axes[] = {"Y", "P", "R"};
-    for (int i = 0; i < 3; ++i) {
-        moi->addWidget(new QLabel(QString::fromLatin1(axes[i]), frame));
-        moi->addWidget(txtMOI[std::size_t(i)] = Box(frame));
+    const std::pair<const char*, QString D::*> axes[] = {{"Y", &D::yaw}, {"P", &D::pitch}, {"R", &D::roll}};
+    for (const auto& [axis, text] : axes) {
+        moi->addWidget(new QLabel(QString::fromLatin1(axis), frame));
+        QLineEdit* e = Box(frame);
+        moi->addWidget(e);
+        boxBindings_.push_back({e, text});
     }
     g->addLayout(moi, row++, 4, 1, 2);
 
     auto* buttons = new QHBoxLayout;
-    buttons->addWidget(
-        Command.add(0, new QPushButton(QStringLiteral("Expert ZezoVadur® Data Definitions and Sources"), frame)));
     buttons->addWidget(Command.add(
-        1, new QPushButton(QStringLiteral("Order the complete ZezoVadur® data report for this vehicle"), frame)));
-    buttons->addWidget(Command.add(6, new QPushButton(frame)));
-    Command(6)->hide();
+        DefinitionsCommand, new QPushButton(QStringLiteral("Expert ZezoVadur® Data Definitions and Sources"), frame)));
+    buttons->addWidget(Command.add(
+        OrderCommand,
+        new QPushButton(QStringLiteral("Order the complete ZezoVadur® data report for this vehicle"), frame)));
+    buttons->addWidget(Command.add(BackToAskerCommand, new QPushButton(frame)));
+    Command(BackToAskerCommand)->hide();
     Command1 = new QPushButton(QStringLiteral("ZezoVadur® vehicle data search service"), frame);
     buttons->addWidget(Command1);
     g->addLayout(buttons, row++, 0, 1, 6);
@@ -238,7 +250,7 @@ void frmDAZ::buildOrderForm(QWidget* frame) {
         "Fill out, print and fax this form to the ZezoVadur® vendor to order the complete ZezoVadur® data "
         "report for this vehicle"));
     auto* g = new QGridLayout(frame);
-    for (int i = 1; i <= OrderFieldCount; ++i) {
+    for (int i = FirstOrderField; i <= OrderFieldCount; ++i) {
         const int row = (i - 1) % 9 + (i > 11 ? 1 : 0), column = i <= 9 ? 0 : 2;
         if (i == 12)
             g->addWidget(new QLabel(QStringLiteral("$40.00 is to be charged to the following account:"), frame), 2, 2,
@@ -248,6 +260,8 @@ void frmDAZ::buildOrderForm(QWidget* frame) {
         ValueLabel* field = Label.add(i, new ValueLabel(frame));
         field->setMinimumWidth(200);
         field->setBackColor(Qt::white);
+        // Names and addresses: kept as typed, no number read from them.
+        field->setProperty("freeText", true);
         if (IsPaymentSecretField(i)) {
             // Never typed into the program, kept or printed: the user writes it by hand.
             field->setEnabled(false);
@@ -257,9 +271,12 @@ void frmDAZ::buildOrderForm(QWidget* frame) {
     }
     Label.onClick([this](int i) { Label_Click(i); });
     auto* buttons = new QHBoxLayout;
-    const char* captions[] = {"Return", "Print Form", "Save Personal Data", "Load Personal Data"};
-    for (int i = 2; i <= 5; ++i)
-        buttons->addWidget(Command.add(i, new QPushButton(QString::fromLatin1(captions[i - 2]), frame)));
+    const std::pair<daz::Command, const char*> commands[] = {{OrderReturnCommand, "Return"},
+                                                             {PrintOrderCommand, "Print Form"},
+                                                             {SavePersonalCommand, "Save Personal Data"},
+                                                             {LoadPersonalCommand, "Load Personal Data"}};
+    for (const auto& [command, caption] : commands)
+        buttons->addWidget(Command.add(command, new QPushButton(QString::fromLatin1(caption), frame)));
     g->addLayout(buttons, 10, 0, 1, 4);
 }
 
@@ -282,8 +299,7 @@ void frmDAZ::Form_Load() {
     setStepCombo(cmbMake, true);
     setStepCombo(cmbYear, false);
     setStepCombo(cmbModel, false);
-    Label1(1)->setEnabled(true);
-    for (int i = 2; i <= 4; ++i) Label1(i)->setEnabled(false);
+    for (int i = FirstStep; i <= LastStep; ++i) Label1(i)->setEnabled(i == MakeStep);
     readMakeList();
 
     const QString dbPath = VehicleResourcePath(VehicleDatabaseName);
@@ -326,69 +342,69 @@ void frmDAZ::setStepCombo(QComboBox* c, bool active) {
 // ---- Selection steps --------------------------------------------------------------------
 
 void frmDAZ::cmbMake_Click() {
-    Label1(1)->setEnabled(false);
-    Label1(2)->setEnabled(true);
-    SelectedMake = cmbMake->currentText().trimmed();
+    Label1(MakeStep)->setEnabled(false);
+    Label1(YearStep)->setEnabled(true);
+    Case.make = cmbMake->currentText().trimmed();
+    Case.makeText = cmbMake->currentText();
     FindMakeRecords();
 }
 
 void frmDAZ::FindMakeRecords() {
     setStepCombo(cmbMake, false);
     setStepCombo(cmbYear, true);
-    makeRecords = database.FindMakeRecords(SelectedMake);
+    makeRecords = database.FindMakeRecords(Case.make);
     cmbYear->clear();
     for (int y : makeRecords.yearList()) cmbYear->addItem(QString::number(y));
     cmbYear->setCurrentIndex(-1);
     txtStartYr->setText(NumberText(makeRecords.minYear));
     txtEndYr->setText(NumberText(makeRecords.maxYear));
     if (!makeRecords.found() && database.recordCount() >= 2)
-        StatusText->setText(QStringLiteral("The vehicle database holds no vehicles of %1.").arg(SelectedMake));
+        StatusText->setText(QStringLiteral("The vehicle database holds no vehicles of %1.").arg(Case.make));
 }
 
 void frmDAZ::cmbYear_Click() {
-    SelectedYear = int(Val(cmbYear->currentText()));
+    Case.yearText = cmbYear->currentText();
+    Case.year = int(Val(Case.yearText));
     setStepCombo(cmbYear, false);
-    Label1(1)->setEnabled(false);
-    Label1(2)->setEnabled(false);
-    Label1(4)->setEnabled(false);
-    Label1(3)->setEnabled(true);
-    const auto present = database.CategoriesInYear(makeRecords, SelectedYear);
-    for (int i = 1; i <= 4; ++i)
+    for (int i = FirstStep; i <= LastStep; ++i) Label1(i)->setEnabled(i == BodyStep);
+    const auto present = database.CategoriesInYear(makeRecords, Case.year);
+    for (int i = FirstBodyOption; i <= LastBodyOption; ++i)
         if (present[std::size_t(i)]) Option1(i)->setEnabled(true);
     FillModelList();
 }
 
 void frmDAZ::Option1_Click(int index) {
-    BodyFilter = index;
+    Case.bodyFilter = index;
     setStepCombo(cmbModel, true);
     FillModelList();
 }
 
 void frmDAZ::FillModelList() {
-    Label1(4)->setEnabled(true);
+    Label1(ModelStep)->setEnabled(true);
     setStepCombo(cmbYear, false);
     setStepCombo(cmbModel, true);
     cmbModel->clear();
-    for (const ModelItem& item : database.FillModelList(makeRecords, SelectedYear, BodyFilter))
+    for (const ModelItem& item : database.FillModelList(makeRecords, Case.year, Case.bodyFilter))
         cmbModel->addItem(item.text, item.record);
     cmbModel->setCurrentIndex(-1);
 }
 
 void frmDAZ::cmbModel_Click() {
-    Label1(1)->setEnabled(false);
-    Label1(2)->setEnabled(false);
+    Label1(MakeStep)->setEnabled(false);
+    Label1(YearStep)->setEnabled(false);
     const QVariant record = cmbModel->currentData();
     if (!record.isValid()) return;
+    Case.modelItemText = cmbModel->currentText();
     filldata(record.toInt());
 }
 
 void frmDAZ::filldata(int chosenRecord) {
     setStepCombo(cmbModel, cmbModel->isEnabled());
-    const auto chosen = database.record(chosenRecord);
-    const auto found = chosen ? database.FindVehicle(makeRecords, SelectedYear, *chosen) : std::nullopt;
-    if (!found) {
+    Case.modelRecord = chosenRecord;
+    Case.carCoefficients = Option1(CarOption)->isChecked();
+    Result = SolveLookup(Case, database);
+    if (Result.status != SolveStatus::Solved) {
         // No stand-in vehicle: the values and the transfer file go, and the user is told.
-        shownRecord.reset();
         clearValues();
         removeStaleTransfer();
         Command2->setEnabled(false);
@@ -396,84 +412,52 @@ void frmDAZ::filldata(int chosenRecord) {
         return;
     }
     StatusText->clear();
-    const VehicleRecord r = *database.record(*found);
-    shownRecord = *found;
-    const bool car = Option1(1)->isChecked();
-    show(ShowVehicle(r, SelectedMake, SelectedYear, car));
-
+    showValues();
     Command2->setEnabled(true);
-    Command(1)->setFocus();
-    for (int i = 1; i <= 4; ++i) {
+    Command(OrderCommand)->setFocus();
+    clearBodyOptions(false);
+    writeTransfer();
+}
+
+void frmDAZ::clearBodyOptions(bool disable) {
+    for (int i = FirstBodyOption; i <= LastBodyOption; ++i) {
         QRadioButton* o = Option1(i);
         o->setAutoExclusive(false);
         o->setChecked(false);
         o->setAutoExclusive(true);
+        if (disable) o->setEnabled(false);
     }
-    writeTransfer(r, DeriveVehicleValues(r, car));
 }
 
-void frmDAZ::show(const VehicleDisplay& d) {
-    txtJ1->setText(d.weightDistribution);
-    txtStartYr->setText(d.startYear);
-    txtEndYr->setText(d.endYear);
-    TxtYR->setText(d.specificYear);
-    txtMake->setText(d.make);
-    txtModel->setText(d.model);
-    TxtDr->setText(d.doors);
-    TxtBS->setText(d.body);
-    if (d.driveWheels) TxtDW->setText(*d.driveWheels);
-    auto put = [](Pair& p, const PairText& t) {
-        p[0]->setText(t.first);
-        p[1]->setText(t.second);
-    };
-    put(txtCw, d.curbWeight);
-    put(txtFw, d.frontWeight);
-    put(txtRw, d.rearWeight);
-    put(txtOl, d.overallLength);
-    put(txtOw, d.overallWidth);
-    put(txtOh, d.overallHeight);
-    put(txtWb, d.wheelbase);
-    put(txtWS, d.windshieldBase);
-    put(txtF1, d.frontOverhang);
-    put(txtG1, d.rearOverhang);
-    put(txtH1, d.frontTrack);
-    put(txtI1, d.rearTrack);
-    put(txtFb, d.frontBumper);
-    put(txtRb, d.rearBumper);
-    txtFt->setText(d.frontTire);
-    txtRt->setText(d.rearTire);
-    TxtSR->setText(d.stabilityFactor);
-    put(txtCGw, d.cgLateral);
-    put(txtCGh, d.cgVertical);
-    put(txtCGl, d.cgLongitudinal);
-    txtMOI[0]->setText(d.yaw);
-    txtMOI[1]->setText(d.pitch);
-    txtMOI[2]->setText(d.roll);
+void frmDAZ::showValues() {
+    const VehicleDisplay& d = Result.display;
+    for (const BoxBinding& b : boxBindings_) b.box->setText(d.*b.text);
+    for (const PairBinding& b : pairBindings_) {
+        b.boxes[0]->setText((d.*b.texts).first);
+        b.boxes[1]->setText((d.*b.texts).second);
+    }
+    if (d.driveWheels) driveWheels_->setText(*d.driveWheels);
 }
 
-void frmDAZ::writeTransfer(const VehicleRecord& r, const DerivedVehicleValues& v) {
+void frmDAZ::writeTransfer() {
     const auto info = DazRequestOf(request);
     if (!info) return;
-    Command(6)->setText(info->returnCaption);
-    Command(6)->show();
-    Command(6)->setFocus();
-    const VehicleTransferValues t = TransferValuesOf(r, v, SelectedYear, SelectedMake, cmbYear->currentText(),
-                                                     cmbMake->currentText(), cmbModel->currentText());
+    Command(BackToAskerCommand)->setText(info->returnCaption);
+    Command(BackToAskerCommand)->show();
+    Command(BackToAskerCommand)->setFocus();
     // Written whole or not at all, so the asking module never reads a shifted file.
-    const SaveResult saved =
-        SaveCaseFile(ctx().programFile(info->transferFile), [&](CaseWriter& w) { WriteTransferFor(request, w, t); });
+    const SaveResult saved = SaveCaseFile(ctx().programFile(info->transferFile),
+                                          [&](CaseWriter& w) { WriteTransferFor(request, w, Result.transfer); });
     if (!saved) StatusText->setText(saved.message);
 }
 
 void frmDAZ::clearValues() {
-    for (QLineEdit* e : {txtStartYr, txtEndYr, txtFt, txtRt, txtMake, txtModel, TxtBS, TxtYR, TxtDW, TxtDr, txtJ1,
-                         TxtSR, txtMOI[0], txtMOI[1], txtMOI[2]})
-        e->clear();
-    for (Pair* p : {&txtOl, &txtOh, &txtOw, &txtCw, &txtFw, &txtRw, &txtWb, &txtH1, &txtI1, &txtF1, &txtG1, &txtFb,
-                    &txtRb, &txtWS, &txtCGl, &txtCGh, &txtCGw}) {
-        (*p)[0]->clear();
-        (*p)[1]->clear();
+    for (const BoxBinding& b : boxBindings_) b.box->clear();
+    for (const PairBinding& b : pairBindings_) {
+        b.boxes[0]->clear();
+        b.boxes[1]->clear();
     }
+    driveWheels_->clear();
 }
 
 std::vector<FormView> frmDAZ::layoutViews() {
@@ -492,10 +476,10 @@ std::vector<FormView> frmDAZ::layoutViews() {
     return {
         {QStringLiteral("nothing chosen"), [] {}},
         {QStringLiteral("vehicle chosen"), choose},
-        {QStringLiteral("order form"), [this] { Command_Click(1); }},
+        {QStringLiteral("order form"), [this] { Command_Click(OrderCommand); }},
         {QStringLiteral("diagram"),
          [this] {
-             Command_Click(2);
+             Command_Click(OrderReturnCommand);
              Command2_Click();
          }},
     };
@@ -503,24 +487,19 @@ std::vector<FormView> frmDAZ::layoutViews() {
 
 void frmDAZ::cmdRestart_Click() {
     Command2->setEnabled(false);
-    Command(6)->hide();
+    Command(BackToAskerCommand)->hide();
     cmbMake->clear();
     cmbYear->clear();
     cmbModel->clear();
-    SelectedMake.clear();
-    SelectedYear = 0;
-    shownRecord.reset();
+    const OrderFields order = Case.order;
+    Case = LookupCase{};
+    Case.order = order;
+    Result = LookupResult{};
     setStepCombo(cmbMake, false);
     setStepCombo(cmbYear, false);
     setStepCombo(cmbModel, false);
-    for (int i = 1; i <= 4; ++i) {
-        Label1(i)->setEnabled(false);
-        QRadioButton* o = Option1(i);
-        o->setAutoExclusive(false);
-        o->setChecked(false);
-        o->setAutoExclusive(true);
-        o->setEnabled(false);
-    }
+    for (int i = FirstStep; i <= LastStep; ++i) Label1(i)->setEnabled(false);
+    clearBodyOptions(true);
     makeRecords = MakeRecords{};
     clearValues();
     Form_Load();
@@ -530,52 +509,54 @@ void frmDAZ::cmdRestart_Click() {
 
 void frmDAZ::Command_Click(int index) {
     switch (index) {
-        case 0:
+        case DefinitionsCommand:
             OpenHelpPdf(QStringLiteral("asdef-v4.2.pdf"));
             return;
-        case 3:
+        case PrintOrderCommand:
             printOrderForm();
             return;
-        case 4:
+        case SavePersonalCommand:
             SavePersonalData();
             return;
-        case 5:
+        case LoadPersonalCommand:
             LoadPersonalData();
             return;
-        case 6:
+        case BackToAskerCommand:
             close();
             return;
         default:
             break;
     }
-    // 1, 2 and any other: open or close the order form.
+    // The order form's own button and its "Return" (and any other): open or close it.
     if (orderFormShown()) {
-        Frame(2)->hide();
+        Frame(OrderPanel)->hide();
         TextS->hide();
         cmdRestart->setEnabled(true);
     } else {
-        Frame(2)->show();
-        Label_Click(1);
+        Frame(OrderPanel)->show();
+        Label_Click(FirstOrderField);
         cmdRestart->setEnabled(false);
     }
 }
 
-void frmDAZ::Command1_Click() {
-    ctx().BrowserUrl = ctx().MakerSiteUrl + QStringLiteral("zezovadur/");
-    OpenUrl();
-}
+void frmDAZ::Command1_Click() { OpenUrl(ctx().MakerSiteUrl + QStringLiteral("zezovadur/")); }
 
-bool frmDAZ::orderFormShown() const { return Frame(2) && Frame(2)->isVisibleTo(this); }
+bool frmDAZ::orderFormShown() const { return Frame(OrderPanel) && Frame(OrderPanel)->isVisibleTo(this); }
 
 void frmDAZ::Label_Click(int i) {
     if (IsPaymentSecretField(i) || !Label(i)) return;
     Form::Label_Click(i);
 }
 
+void frmDAZ::inputChanged(int index, const QString& text, double) {
+    if (index >= FirstOrderField && index <= OrderFieldCount && !IsPaymentSecretField(index))
+        Case.order[std::size_t(index)] = text;
+}
+
 std::vector<int> frmDAZ::inputGroup(int) const {
     std::vector<int> group;
     if (!orderFormShown()) return group;
-    for (int i = 1; i <= OrderFieldCount; ++i)
+    for (int i = FirstOrderField; i <= OrderFieldCount; ++i)
         if (!IsPaymentSecretField(i)) group.push_back(i);
     return group;
 }
@@ -588,10 +569,8 @@ bool frmDAZ::Form_KeyDown(int keyCode, int shift) {
 }
 
 void frmDAZ::SavePersonalData() {
-    OrderFields fields;
-    for (int i = 1; i <= OrderFieldCount; ++i) fields[std::size_t(i)] = Label(i)->caption();
     const SaveResult saved =
-        SaveCaseFile(ctx().programFile(PersonalDataFileName), [&](CaseWriter& w) { WritePersonalData(w, fields); });
+        SaveCaseFile(ctx().programFile(PersonalDataFileName), [&](CaseWriter& w) { WritePersonalData(w, Case.order); });
     if (!saved) {
         MessageRequest m;
         m.text = saved.message;
@@ -606,10 +585,13 @@ void frmDAZ::LoadPersonalData() {
     const ReadResult file = ReadRegularFile(ctx().programFile(PersonalDataFileName), 1 << 20, OverLimit::Cut);
     if (!file.ok()) return;  // no file: nothing changes
     const PersonalData d = ReadPersonalData(file.bytes);
-    for (int i = 1; i <= d.fieldsRead; ++i)
-        if (!IsPaymentSecretField(i)) Label(i)->setCaption(d.fields[std::size_t(i)]);
+    for (int i = 1; i <= d.fieldsRead; ++i) {
+        if (IsPaymentSecretField(i)) continue;
+        Case.order[std::size_t(i)] = d.fields[std::size_t(i)];
+        Label(i)->setCaption(Case.order[std::size_t(i)]);
+    }
     if (d.fieldsRead > 0) {
-        Label_Click(1);
+        Label_Click(FirstOrderField);
         TextS->hide();
     }
 }
@@ -621,7 +603,7 @@ void frmDAZ::printOrderForm() {
     c.PrintCopies = 0;
     if (auto choice = reportSession().printerChoice) choice->choose();
     if (c.PrintCopies <= 0) {
-        Command_Click(2);  // Cancel closes the order form and prints nothing
+        Command_Click(OrderReturnCommand);  // Cancel closes the order form and prints nothing
         return;
     }
     TextS->hide();
@@ -633,13 +615,9 @@ void frmDAZ::printOrderForm() {
 // ---- Vehicle diagram -------------------------------------------------------------------------
 
 bool frmDAZ::WriteVehicleDisplayFile() {
-    DiagramCaption = cmbYear->currentText() + QStringLiteral("  ") + cmbMake->currentText() + QStringLiteral("  ") +
-                     cmbModel->currentText();
-    const LookupBoxes boxes{txtWb[0]->text(), txtOl[0]->text(), txtOw[0]->text(), txtH1[0]->text(),
-                            txtI1[0]->text(), txtCw[0]->text(), txtFw[0]->text(), txtF1[0]->text()};
-    const DisplayFileValues values = DisplayValuesFromLookup(boxes, DiagramCaption);
-    const SaveResult saved = SaveCaseFile(ctx().programFile(VehicleDisplayName),
-                                          [&](CaseWriter& w) { molvane::WriteVehicleDisplayFile(w, values); });
+    const SaveResult saved = SaveCaseFile(ctx().programFile(VehicleDisplayName), [&](CaseWriter& w) {
+        molvane::WriteVehicleDisplayFile(w, Result.displayFile);
+    });
     if (!saved) {
         StatusText->setText(saved.message);
         return false;
@@ -648,21 +626,21 @@ bool frmDAZ::WriteVehicleDisplayFile() {
 }
 
 void frmDAZ::ShowVehicleDiagram() {
-    Frame(10)->hide();
-    Frame(11)->hide();
+    Frame(SelectionPanel)->hide();
+    Frame(ValuesPanel)->hide();
     if (!WriteVehicleDisplayFile()) {
         // Nothing to draw from: back to the data, with the reason shown.
-        HideVehicleDiagram(4);
+        HideVehicleDiagram(DiagramLeave);
         return;
     }
-    DrawVehicleDiagram(*Picture1, *Label13, DiagramCaption, 25, Rgb::fromValue(5));
+    DrawVehicleDiagram(*Picture1, *Label13, Result.diagramCaption, 25, Rgb::fromValue(5));
 }
 
 void frmDAZ::HideVehicleDiagram(int code) {
-    if (code != 4) return;
+    if (code != DiagramLeave) return;
     Picture1->hide();
-    Frame(10)->show();
-    Frame(11)->show();
+    Frame(SelectionPanel)->show();
+    Frame(ValuesPanel)->show();
 }
 
 bool frmDAZ::Form_KeyPress(int ascii) {

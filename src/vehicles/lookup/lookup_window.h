@@ -14,8 +14,7 @@
 #include <optional>
 
 #include "forms/form.h"
-#include "vehicles/lookup/vehicle_database.h"
-#include "vehicles/lookup/vehicle_values.h"
+#include "vehicles/lookup/lookup_model.h"
 
 namespace molvane {
 
@@ -41,14 +40,11 @@ public:
     QLabel* StatusText = nullptr;  // why a step could not be done
 
     // ---- Values (Frame2) -------------------------------------------------------------
-    QLineEdit *txtMake, *txtModel, *TxtBS, *txtStartYr, *txtEndYr, *TxtYR, *TxtDW, *TxtDr, *txtFt, *txtRt;
+    // Each box is bound to its text of the result's VehicleDisplay (see buildValues).
+    QLineEdit *txtStartYr = nullptr, *txtEndYr = nullptr, *txtJ1 = nullptr;
     using Pair = std::array<QLineEdit*, 2>;
-    Pair txtOl, txtOh, txtOw, txtCw, txtFw, txtRw, txtWb, txtH1, txtI1, txtF1, txtG1, txtFb, txtRb, txtWS;
-    Pair txtCGl, txtCGh, txtCGw;
-    QLineEdit *txtJ1 = nullptr, *TxtSR = nullptr;
-    std::array<QLineEdit*, 3> txtMOI{};
-    ControlArray<QPushButton> Command;  // 0 definitions, 1 order form, 2 return, 3 print,
-                                        // 4 save, 5 load personal data, 6 back to the asker
+    Pair txtOl{}, txtCw{}, txtCGl{};
+    ControlArray<QPushButton> Command;  // daz::Command
     QPushButton* Command1 = nullptr;    // the vendor's information page
 
     // ---- Diagram -------------------------------------------------------------------------
@@ -56,15 +52,12 @@ public:
     QLabel* Label13 = nullptr;
 
     // ---- Window data ---------------------------------------------------------------------
+    daz::LookupCase Case;
+    daz::LookupResult Result;
     VehicleDatabase database;
-    MakeRecords makeRecords;
-    QString SelectedMake;
-    int SelectedYear = 0;
-    int BodyFilter = 0;
+    MakeRecords makeRecords;  // the picked make's records, for the year and model lists
     bool CrushAsked = false, SmacAsked = false, DigitalMomentumAsked = false;
     int request = 0;  // the request code taken at creation
-    QString DiagramCaption;
-    std::optional<int> shownRecord;  // the record whose values are shown
 
     // ---- Handlers ------------------------------------------------------------------------
     void cmbMake_Click();
@@ -78,6 +71,7 @@ public:
 
     void FindMakeRecords();
     void FillModelList();
+    // Solves the case for the record picked from the model list and shows the result.
     void filldata(int chosenRecord);
     // False when the display file could not be written.
     bool WriteVehicleDisplayFile();
@@ -92,6 +86,7 @@ public:
     bool Form_KeyDown(int keyCode, int shift) override;
     bool Form_KeyPress(int ascii) override;
     void Label_Click(int i) override;
+    void inputChanged(int index, const QString& text, double value) override;
 
     std::vector<FormView> layoutViews() override;
 
@@ -107,10 +102,24 @@ private:
     void readMakeList();
     void setStepCombo(QComboBox* c, bool active);
     void clearValues();
-    void show(const VehicleDisplay& d);
-    void writeTransfer(const VehicleRecord& r, const DerivedVehicleValues& v);
+    void showValues();
+    void writeTransfer();
+    void clearBodyOptions(bool disable);
     void removeStaleTransfer();
     void printOrderForm();
+
+    // The binding table of the value boxes: each box shows one text of the result.
+    struct BoxBinding {
+        QLineEdit* box;
+        QString VehicleDisplay::*text;
+    };
+    struct PairBinding {
+        Pair boxes;
+        PairText VehicleDisplay::*texts;
+    };
+    std::vector<BoxBinding> boxBindings_;
+    std::vector<PairBinding> pairBindings_;
+    QLineEdit* driveWheels_ = nullptr;  // kept as it was when the drive code has no text
 };
 
 }  // namespace molvane

@@ -110,9 +110,9 @@ namespace {
 
 DisplayFileValues::Length NumberLength(double value) { return {value, {}, value > 0}; }
 
-DisplayFileValues::Length CaptionLength(const QString& caption) {
-    const double v = Val(caption);
-    return {v, caption, v > 0};
+DisplayFileValues::Length TextLength(const QString& text) {
+    const double v = Val(text);
+    return {v, text, v > 0};
 }
 
 void PutLength(CaseWriter& w, const DisplayFileValues::Length& l) {
@@ -126,12 +126,12 @@ void PutLength(CaseWriter& w, const DisplayFileValues::Length& l) {
 
 }  // namespace
 
-DisplayFileValues DisplayValuesFromLookup(const LookupBoxes& b, const QString& diagramCaption) {
+DisplayFileValues DisplayValuesFromLookup(const LookupDimensions& b, const QString& diagramCaption) {
     DisplayFileValues d;
     d.description = diagramCaption;
-    const double WBt = Val(b.wheelbase), Lt = Val(b.length), Bt = Val(b.width);
-    const double TFt = Val(b.frontTrack), TRt = Val(b.rearTrack);
-    const double Wt = Val(b.curbWeight), Wft = Val(b.frontWeight), OFt = Val(b.frontOverhang);
+    const double WBt = b.wheelbase, Lt = b.length, Bt = b.width;
+    const double TFt = b.frontTrack, TRt = b.rearTrack;
+    const double Wt = b.curbWeight, Wft = b.frontWeight, OFt = b.frontOverhang;
     d.wheelbase = NumberLength(WBt);
     d.length = NumberLength(Lt);
     d.width = NumberLength(Bt);
@@ -148,14 +148,14 @@ DisplayFileValues DisplayValuesFromLookup(const LookupBoxes& b, const QString& d
     return d;
 }
 
-DisplayFileValues DisplayValuesFromExchange(const ExchangeLabels& l, const QString& vehicleName) {
+DisplayFileValues DisplayValuesFromExchange(const ExchangeTexts& l, const QString& vehicleName) {
     DisplayFileValues d;
     d.description = vehicleName;
-    d.wheelbase = CaptionLength(l.wheelbase);
-    d.length = CaptionLength(l.length);
-    d.width = CaptionLength(l.width);
-    d.frontTrack = CaptionLength(l.frontTrack);
-    d.rearTrack = CaptionLength(l.rearTrack);
+    d.wheelbase = TextLength(l.wheelbase);
+    d.length = TextLength(l.length);
+    d.width = TextLength(l.width);
+    d.frontTrack = TextLength(l.frontTrack);
+    d.rearTrack = TextLength(l.rearTrack);
     const double wb = Val(l.wheelbase), len = Val(l.length);
     const double ac = Val(l.frontPercent) > 0 ? wb * Val(l.rearPercent) / 100 : wb * 0.5;
     const double ofb = Val(l.frontOverhang);

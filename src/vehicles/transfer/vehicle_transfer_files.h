@@ -107,20 +107,21 @@ struct DisplayFileValues {
     double tireRadius = 15, tireWidth = 8;  // front and rear alike
 };
 
-// From the look-up window's box texts (the inch or pound box of each pair, as shown;
-// "N/A" counts 0).
-struct LookupBoxes {
-    QString wheelbase, length, width, frontTrack, rearTrack, curbWeight, frontWeight, frontOverhang;
+// From the plan dimensions the look-up window shows, in inches and pounds (0: the box
+// shows "N/A").
+struct LookupDimensions {
+    double wheelbase = 0, length = 0, width = 0, frontTrack = 0, rearTrack = 0;
+    double curbWeight = 0, frontWeight = 0, frontOverhang = 0;
 };
-DisplayFileValues DisplayValuesFromLookup(const LookupBoxes& boxes, const QString& diagramCaption);
+DisplayFileValues DisplayValuesFromLookup(const LookupDimensions& d, const QString& diagramCaption);
 
-// From the exchange-files window's value labels (wheelbase Label(14), length
-// Label(11), width Label(13), front and rear track Label(17), Label(18), front and
-// rear axle weight percent Label(8), Label(9), front bumper to axle Label(15)).
-struct ExchangeLabels {
+// From the exchange-files window's item texts as shown (each written into the file as
+// it stands): the wheelbase, the length, the width, the front and rear track, the
+// front and rear axle weight percent and the front bumper to axle distance.
+struct ExchangeTexts {
     QString wheelbase, length, width, frontTrack, rearTrack, frontPercent, rearPercent, frontOverhang;
 };
-DisplayFileValues DisplayValuesFromExchange(const ExchangeLabels& labels, const QString& vehicleName);
+DisplayFileValues DisplayValuesFromExchange(const ExchangeTexts& texts, const QString& vehicleName);
 
 // The 45 lines of "Vdisplay.si5".
 void WriteVehicleDisplayFile(CaseWriter& w, const DisplayFileValues& v);

@@ -181,7 +181,6 @@ TEST_F(CrushWindowTest, VehicleDataImportStoresEvenWhenTheDescriptionIsUnchanged
     EXPECT_DOUBLE_EQ(w->V[1].vehicleLength, 160);
     EXPECT_DOUBLE_EQ(w->V[1].rearTrack, 54);
     EXPECT_EQ(w->Label(3)->caption(), "3000.0000");
-    EXPECT_EQ(context().ResultValue, 0);
 }
 
 // A transfer file's value too large for the configured unit (1e308 inches shown in

@@ -154,7 +154,6 @@ TEST_F(AdfWindowTest, ExitWithoutTransferAndAStray777DecideNothing) {
     frmTDADF* w = factorWindow();
     ASSERT_NE(w, nullptr);
     type(w, 1, QStringLiteral("777"));
-    context().ResultValue = 777;  // a stray 777 in the shared register
     w->close();
     settle();
     EXPECT_EQ(context().AdfTargetIndex, 0);

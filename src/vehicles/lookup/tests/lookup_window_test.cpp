@@ -134,9 +134,9 @@ TEST_F(LookupWindowTest, StaleTransferFilesGoAndUnfoundModelsHandOverNothing) {
     pick(*w, "GENERIC TRUCKS", "2005", "Generic Minivan    4 Door   MINI VAN");
     EXPECT_TRUE(QFile::exists(path("DAZ2SMAC.txt")));
     // A chosen record that is no longer a vehicle of that year: nothing is shown or handed over.
-    w->SelectedYear = 1980;
+    w->Case.year = 1980;
     w->filldata(w->cmbModel->currentData().toInt());
-    EXPECT_FALSE(w->shownRecord.has_value());
+    EXPECT_FALSE(w->Result.record.has_value());
     EXPECT_TRUE(w->txtCw[0]->text().isEmpty());
     EXPECT_FALSE(QFile::exists(path("DAZ2SMAC.txt")));
     EXPECT_FALSE(w->StatusText->text().isEmpty());

@@ -8,7 +8,7 @@
 namespace molvane {
 namespace {
 
-VehicleTransferValues Example() {
+VehicleTransferValues TransferExample() {
     // As read back from the database: the model text keeps its blank padding.
     const VehicleRecord r = DecodeVehicleRecord(EncodeVehicleRecord(test::MidsizeSedan()));
     return TransferValuesOf(r, DeriveVehicleValues(r, true), 1994, "TESTMAKE", "1994", "TESTMAKE", ModelItemText(r));
@@ -18,14 +18,14 @@ const QString Model40 = QString("Test Midsize").leftJustified(40, ' ');
 
 TEST(TransferFilesTest, CrushFileByteForByte) {
     CaseWriter w;
-    WriteCrushTransfer(w, Example());
+    WriteCrushTransfer(w, TransferExample());
     EXPECT_EQ(w.content(),
               "1994 TESTMAKE " + Model40 + "\r\n 3200 \r\n 107 \r\n 43 \r\n 79 \r\n 186 \r\n 71 \r\n 61 \r\n 60 \r\n");
 }
 
 TEST(TransferFilesTest, SmacFileByteForByte) {
     CaseWriter w;
-    WriteSmacTransfer(w, Example());
+    WriteSmacTransfer(w, TransferExample());
     // Yaw of a 3200 lb vehicle with the car regression: 2090.
     EXPECT_EQ(w.content(), "1994 TESTMAKE " + Model40 +
                                "\r\n 43 \r\n 64 \r\n 60.5 \r\n 2090 \r\n 3200 \r\n 79 \r\n 107 \r\n 71 \r\n");
@@ -33,13 +33,13 @@ TEST(TransferFilesTest, SmacFileByteForByte) {
 
 TEST(TransferFilesTest, DigitalMomentumFileByteForByte) {
     CaseWriter w;
-    WriteDigitalMomentumTransfer(w, Example());
+    WriteDigitalMomentumTransfer(w, TransferExample());
     EXPECT_EQ(w.content(), "1994  TESTMAKE  Test Midsize    4 Door   SEDAN\r\n 3200 \r\n 79 \r\n 107 \r\n 71 \r\n");
 }
 
 TEST(TransferFilesTest, DigitalMomentumFileReadsBack) {
     CaseWriter w;
-    WriteDigitalMomentumTransfer(w, Example());
+    WriteDigitalMomentumTransfer(w, TransferExample());
     DigitalMomentumTransfer t = ReadDigitalMomentumTransfer(w.bytes());
     ASSERT_TRUE(t.complete());
     EXPECT_EQ(t.name, "1994  TESTMAKE  Test Midsize    4 Door   SEDAN");
@@ -69,7 +69,7 @@ TEST(TransferFilesTest, RequestCodes) {
     EXPECT_FALSE(DazRequestOf(0).has_value());
     EXPECT_FALSE(DazRequestOf(777).has_value());
     CaseWriter w;
-    EXPECT_FALSE(WriteTransferFor(42, w, Example()));
+    EXPECT_FALSE(WriteTransferFor(42, w, TransferExample()));
     EXPECT_TRUE(w.content().isEmpty());
 }
 
@@ -80,9 +80,8 @@ QString DisplayHead() {
     return s;
 }
 
-TEST(DisplayFileTest, FromTheLookupBoxes) {
-    const LookupBoxes boxes{" 107  in", " 186  in",   " 71  in",    " 61  in",
-                            " 60  in",  " 3200  lbs", " 1900  lbs", " 36  in"};
+TEST(DisplayFileTest, FromTheLookupDimensions) {
+    const LookupDimensions boxes{107, 186, 71, 61, 60, 3200, 1900, 36};
     CaseWriter w;
     WriteVehicleDisplayFile(w, DisplayValuesFromLookup(boxes, "1994  TESTMAKE  Test"));
     const QString expected = DisplayHead() + "1994  TESTMAKE  Test\r\n-99.9999 \r\n-99.9999 \r\n 1 \r\n 1 \r\n" +
@@ -94,28 +93,28 @@ TEST(DisplayFileTest, FromTheLookupBoxes) {
 
 TEST(DisplayFileTest, LookupFallbacks) {
     // No front overhang: (186 - 107) / 2 = 39.5 stands in for it.
-    LookupBoxes boxes{" 107  in", " 186  in", "N/A", "N/A", " 60  in", " 3200  lbs", " 1900  lbs", "N/A"};
+    LookupDimensions boxes{107, 186, 0, 0, 60, 3200, 1900, 0};
     DisplayFileValues v = DisplayValuesFromLookup(boxes, "x");
     EXPECT_DOUBLE_EQ(v.frontBumperToCg, 39.5 + 43.46875);
     EXPECT_FALSE(v.width.present);
     EXPECT_FALSE(v.frontTrack.present);
     // No front weight: half the wheelbase; no curb weight: 0.
-    boxes.frontWeight = "N/A";
+    boxes.frontWeight = 0;
     EXPECT_DOUBLE_EQ(DisplayValuesFromLookup(boxes, "x").frontAxleToCg, 53.5);
-    boxes.frontWeight = " 1900  lbs";
-    boxes.curbWeight = "N/A";
+    boxes.frontWeight = 1900;
+    boxes.curbWeight = 0;
     EXPECT_DOUBLE_EQ(DisplayValuesFromLookup(boxes, "x").frontAxleToCg, 0);
 }
 
-TEST(DisplayFileTest, FromTheExchangeLabels) {
-    ExchangeLabels l{"110", "186.45", "", "61", "60", "57", "43", "38"};
+TEST(DisplayFileTest, FromTheExchangeTexts) {
+    ExchangeTexts l{"110", "186.45", "", "61", "60", "57", "43", "38"};
     const DisplayFileValues v = DisplayValuesFromExchange(l, "Generic Van");
     EXPECT_DOUBLE_EQ(v.frontAxleToCg, 47.3);
     CaseWriter w;
     WriteVehicleDisplayFile(w, v);
     const QStringList lines = w.content().split("\r\n");
     EXPECT_EQ(lines[27], "Generic Van");
-    EXPECT_EQ(lines[32], "110");  // the caption as it stands
+    EXPECT_EQ(lines[32], "110");  // the text as it stands
     EXPECT_EQ(lines[33], " 47.3 ");
     EXPECT_EQ(lines[34], " 85.3 ");
     EXPECT_EQ(lines[35], "186.45");
