@@ -16,6 +16,7 @@
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
 #include <QtWidgets/QSlider>
+#include <QtWidgets/QVBoxLayout>
 #include <cmath>
 #include <limits>
 #include <random>
@@ -110,6 +111,10 @@ void frmSMAC::buildResultViews(QWidget* p) {
 
     AnimationFrame = new QGroupBox(QStringLiteral("smacMO Animation"), p);
     GridBuilder a(AnimationFrame);
+    // The view's command bar comes here above the picture while the animation is shown.
+    ViewBarSlots[1] = new QWidget(AnimationFrame);
+    (new QVBoxLayout(ViewBarSlots[1]))->setContentsMargins(0, 0, 0, 0);
+    a.span(ViewBarSlots[1]);
     Picture2 = new PictureBox(AnimationFrame);
     Picture2->setMinimumSize(420, 260);
     a.span(Picture2);
@@ -147,6 +152,15 @@ void frmSMAC::buildResultViews(QWidget* p) {
     auto* cursorRow = new QWidget(AnimationFrame);
     auto* cursorLayout = new QHBoxLayout(cursorRow);
     cursorLayout->setContentsMargins(0, 0, 0, 0);
+    // The step buttons of the paused animation, then the cursor read-outs.
+    const std::pair<int, const char*> steps[] = {
+        {view::StepBack, "Reverses Animation One Timestep (or use Keyboard Arrows / Minus Sign)"},
+        {view::StepOn, "Advances Animation One Timestep (or use Keyboard Arrows / Plus Sign)"}};
+    for (const auto& [i, tip] : steps) {
+        auto* step = Command6.add(i, new QPushButton(QString::fromLatin1(i == view::StepBack ? "<" : ">"), cursorRow));
+        step->setToolTip(QString::fromLatin1(tip));
+        cursorLayout->addWidget(step);
+    }
     for (int i : {resultview::ReadoutX, resultview::ReadoutY})
         cursorLayout->addWidget(Label31.add(i, new QLabel(cursorRow)));
     for (int i : {resultview::ReadoutX, resultview::ReadoutY})
@@ -282,6 +296,14 @@ void frmSMAC::showResultView(bool animation) {
     ResultFrame->setVisible(!animation);
     AnimationFrame->setVisible(animation);
     LeaveViews->show();
+    if (!animation) return;
+    // The whole command bar above the animation; the step buttons follow "Ctrls".
+    placeViewBar(true);
+    for (int i : Command6.indices())
+        if (i != view::StepBack && i != view::StepOn) Command6(i)->show();
+    for (QWidget* w :
+         {static_cast<QWidget*>(Check1(view::Reset)), static_cast<QWidget*>(Check4), static_cast<QWidget*>(Check11)})
+        w->show();
 }
 
 void frmSMAC::closeResultViews() {
