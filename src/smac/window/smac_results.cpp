@@ -536,6 +536,7 @@ void frmSMAC::ShowGraphicsView() {
     PictureBox& s = *Picture2;
     ApplyGraphicsScheme(s, r.pictureSettings, c.QbColorTable, c.GraphPalette);
     s.SetPicture({});
+    r.background = QImage();
     if (State.BackgroundBitmapOn && !State.BackgroundBitmapFile.isEmpty()) {
         // The background fitted into the picture's top-left corner, kept as the scratch
         // picture the animation shows behind every replay.
@@ -554,7 +555,7 @@ void frmSMAC::ShowGraphicsView() {
             buffer.open(QIODevice::WriteOnly);
             fitted.save(&buffer, "BMP");
             SaveFileSafely(QDir(c.ProgramFolder).filePath(AnimationBackgroundName), bytes);
-            s.SetPicture(fitted);
+            r.background = fitted;
         }
     }
     ApplyOverlayVisibility();
@@ -603,6 +604,14 @@ void frmSMAC::StyleAnimationView() {
     for (int i : Check9.indices()) SetControlColours(Check9(i), palette[0], palette[1]);
     SetControlColours(Option10, palette[0], std::nullopt);
     SetControlColours(Option12, palette[0], std::nullopt);
+}
+
+void frmSMAC::LoadAnimationBackground() {
+    const ResultViews& r = *results_;
+    const int interval = r.player ? r.player->settings().displayInterval : int(State.DisplayInterval);
+    const bool shown = BackgroundShown(Check9(box::Bitmap) && Check9(box::Bitmap)->isChecked(),
+                                       State.BackgroundBitmapOn && !r.background.isNull(), interval);
+    Picture2->SetPicture(shown ? r.background : QImage());
 }
 
 void frmSMAC::PlayAnimation() {
@@ -677,6 +686,7 @@ void frmSMAC::PlayAnimation() {
     sink.clear = [this] {
         ResultViews& v = *results_;
         ApplyGraphicsScheme(*Picture2, v.pictureSettings, ctx().QbColorTable, ctx().GraphPalette);
+        LoadAnimationBackground();
         if (v.styleDue) {
             // The controls on the picture take the colours of this replay's background.
             v.styleDue = false;

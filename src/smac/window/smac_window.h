@@ -291,6 +291,9 @@ public:
     void ApplyOverlayVisibility();
     // At each replay: the overlay, then the graph colours on the animation's controls.
     void StyleAnimationView();
+    // At each clear of the picture: the fitted background picture behind it while "BP" is
+    // ticked, a picture is on and the display interval is 7 or less; else none.
+    void LoadAnimationBackground();
     // Space pauses and resumes; Right steps on, Left (and keypad minus, comma, minus) back.
     bool AnimationKey(int keyCode);
     void Command11_Click(int index);

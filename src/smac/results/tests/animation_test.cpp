@@ -2,6 +2,7 @@
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <string>
@@ -470,6 +471,20 @@ TEST(SmacAnimationPlayerTest, RepeatWaitsThenReplaysWithTheDemonstrationChoices)
     EXPECT_EQ(p.replays(), 2);
     p.stop();
     EXPECT_FALSE(p.advance(10));
+}
+
+// The background picture needs all three: "BP" ticked, a picture on and an interval of
+// 7 or less.
+TEST(SmacAnimationPlayerTest, BackgroundPictureConditions) {
+    struct Case {
+        bool ticked, pictureOn;
+        int interval;
+        bool shown;
+    };
+    for (const Case& c : {Case{true, true, 0, true}, Case{true, true, 7, true}, Case{false, true, 3, false},
+                          Case{true, false, 3, false}, Case{true, true, 8, false}})
+        EXPECT_EQ(BackgroundShown(c.ticked, c.pictureOn, c.interval), c.shown)
+            << c.ticked << c.pictureOn << " interval " << c.interval;
 }
 
 TEST(SmacAnimationPlayerTest, FitOfTheScale) {

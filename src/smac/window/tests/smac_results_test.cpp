@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QtCore/QFile>
+#include <QtGui/QImage>
 #include <QtTest/QTest>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QGroupBox>
@@ -252,6 +253,39 @@ TEST_F(SmacResultViewsTest, ViewButtonsAreShownOnTheAnimationAndClicked) {
     EXPECT_TRUE(w->Command6(view::PanLeft)->isVisible());
     EXPECT_FALSE(w->Command6(view::ZoomIn)->isVisible());
     EXPECT_FALSE(w->Check11->isVisible());
+}
+
+// The fitted background shows behind the animation only while "BP" is ticked and a
+// picture is on; each replay looks again.
+TEST_F(SmacResultViewsTest, BackgroundPictureFollowsTheBitmapBox) {
+    QImage picture(40, 20, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    ASSERT_TRUE(picture.save(path(QStringLiteral("scene.png"))));
+    w->State.BackgroundBitmapFile = path(QStringLiteral("scene.png"));
+    w->State.BackgroundBitmapOn = true;
+    w->Check9(box::Bitmap)->setChecked(true);
+    w->State.DisplayInterval = 3;
+    w->Command_Click(cmd::Animation);
+    ASSERT_TRUE(w->State.AnimationRunning);
+    EXPECT_TRUE(QFileInfo::exists(path(QStringLiteral("smacTemp.bmp"))));
+    EXPECT_FALSE(w->Picture2->Picture().isNull());
+    const QColor corner = w->Picture2->Render().pixelColor(1, 1);
+    EXPECT_EQ(corner, QColor(Qt::red));
+    auto replay = [&] {
+        w->PlayAnimation();
+        runner(1)->tick();
+    };
+    // "BP" cleared: the next replay has no picture.
+    w->Check9(box::Bitmap)->setChecked(false);
+    replay();
+    EXPECT_TRUE(w->Picture2->Picture().isNull());
+    w->Check9(box::Bitmap)->setChecked(true);
+    replay();
+    EXPECT_FALSE(w->Picture2->Picture().isNull());
+    // No picture on: none, whatever "BP" says.
+    w->State.BackgroundBitmapOn = false;
+    replay();
+    EXPECT_TRUE(w->Picture2->Picture().isNull());
 }
 
 TEST_F(SmacResultViewsTest, ARunWithoutVehicleTwosDatasetSaysSoAndLeavesTheView) {
