@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 #include <vector>
 
 #include "core/surface.h"
@@ -152,7 +153,7 @@ void AnimationPainter::traceRange(Surface& s, const AnimationRun& run, std::size
             const std::size_t vn = std::size_t(n);
             if (!v.tyreTrace[vn]) continue;
             std::vector<std::array<Corner, 4>> wheels;
-            std::vector<std::array<bool, 4>> slides;
+            std::vector<std::array<bool, 4>> slides, texts;
             std::vector<double> headings;
             for (std::size_t i = b0 - 1; i < b1; ++i)
                 if (auto w = wheelsOf(run, n, i, v)) {
@@ -161,13 +162,17 @@ void AnimationPainter::traceRange(Surface& s, const AnimationRun& run, std::size
                     const SlamRow& row = *run.wheels(n, i);
                     slides.push_back(
                         {row.wheels[0].sliding, row.wheels[1].sliding, row.wheels[2].sliding, row.wheels[3].sliding});
+                    texts.push_back(TextColouredWheels(row));
                 }
-            for (const bool sliding : {false, true}) {
+            // Rolling in the rolling colour, rolling after a sliding wheel of the line in
+            // the text colour, sliding (always the text colour).
+            for (const auto [sliding, text] :
+                 {std::pair{false, false}, std::pair{false, true}, std::pair{true, true}}) {
                 s.SetDrawStyle(sliding ? DrawStyle::Solid : DrawStyle::Dot);
-                const Rgb colour = sliding ? v.colours.palette[1] : v.colours.standard[11];
+                const Rgb colour = text ? v.colours.palette[1] : v.colours.standard[11];
                 for (std::size_t j = 0; j < 4; ++j)
                     for (std::size_t i = 1; i < wheels.size(); ++i)
-                        if (slides[i][j] == sliding)
+                        if (slides[i][j] == sliding && texts[i][j] == text)
                             TraceWheel(s, v.shapes[vn], j, headings[i], v.scale, wheels[i - 1][j], wheels[i][j],
                                        colour);
             }
@@ -201,12 +206,13 @@ void AnimationPainter::record(Surface& s, const AnimationRun& run, std::size_t i
             angles[vn] = run.wheels(n, i)->velocityAngle;
             if (v.tyreTrace[vn] && lastWheels_[vn]) {
                 const SlamRow& w = *run.wheels(n, i);
+                const std::array<bool, 4> text = TextColouredWheels(w);
                 for (std::size_t j = 0; j < 4; ++j) {
-                    // Rolling wheels leave dotted traces, sliding ones solid dark marks.
-                    const bool sliding = w.wheels[j].sliding;
-                    s.SetDrawStyle(sliding ? DrawStyle::Solid : DrawStyle::Dot);
+                    // Rolling wheels leave dotted traces, sliding ones solid marks; from the
+                    // line's first sliding wheel on, the traces take the text colour.
+                    s.SetDrawStyle(w.wheels[j].sliding ? DrawStyle::Solid : DrawStyle::Dot);
                     TraceWheel(s, v.shapes[vn], j, heading, v.scale, (*lastWheels_[vn])[j], (*now)[j],
-                               sliding ? v.colours.palette[1] : v.colours.standard[11]);
+                               text[j] ? v.colours.palette[1] : v.colours.standard[11]);
                 }
                 s.SetDrawStyle(DrawStyle::Solid);
             }

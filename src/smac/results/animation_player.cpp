@@ -129,6 +129,10 @@ void AnimationPlayer::preview() {
         }
 }
 
+bool BackgroundShown(bool bitmapBoxTicked, bool pictureOn, int displayInterval) {
+    return bitmapBoxTicked && pictureOn && displayInterval <= 7;
+}
+
 void AnimationPlayer::start(double now) {
     if (settings_.backgroundPicture && settings_.displayInterval > 7) settings_.displayInterval = 7;
     contact_ = run_.firstContact();

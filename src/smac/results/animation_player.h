@@ -77,6 +77,11 @@ struct ViewFit {
 // without room leaves `fit` as it was and returns false.
 bool FitAnimationScale(const Extents& e, double pictureWidth, double pictureHeight, double stripHeight, ViewFit& fit);
 
+// Whether a pass shows the background picture: only with "BP" ticked, a picture chosen
+// and a display interval of 7 or less (interval 8 zooms with the vehicles, which a
+// picture fixed to the view cannot follow).
+bool BackgroundShown(bool bitmapBoxTicked, bool pictureOn, int displayInterval);
+
 struct PlayerSettings {
     int displayInterval = 0;
     double slowMotion = 1;  // wall seconds per simulated second (0: no waiting)

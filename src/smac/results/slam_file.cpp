@@ -45,6 +45,13 @@ std::vector<SlamRow> ReadSlamRows(const QByteArray& bytes) {
     return rows;
 }
 
+std::array<bool, 4> TextColouredWheels(const SlamRow& row) {
+    std::array<bool, 4> text{};
+    bool marked = false;
+    for (std::size_t k = 0; k < 4; ++k) text[k] = marked = marked || row.wheels[k].sliding;
+    return text;
+}
+
 std::vector<SlamRow> ReadSlamFile(const QString& folder, int vehicle) {
     const ReadResult r = ReadRegularFile(FindFileNoCase(folder, SlamFileName(vehicle)), MaxSlamBytes);
     return r.ok() ? ReadSlamRows(r.bytes) : std::vector<SlamRow>{};

@@ -36,6 +36,12 @@ struct SlamRow {
     bool operator==(const SlamRow&) const = default;
 };
 
+// The tyre-trace colour of a line's wheels: a wheel marked sliding turns its own trace
+// and those of the wheels after it in the line (RF, LF, RR, LR) to the text colour;
+// the wheels before it keep the rolling colour. Each wheel's line style still follows
+// its own mark.
+std::array<bool, 4> TextColouredWheels(const SlamRow& row);
+
 // Every line after the headings is a record (a blank line included: the records
 // follow the motion dataset's line by line); every value is finite.
 std::vector<SlamRow> ReadSlamRows(const QByteArray& bytes);

@@ -28,6 +28,7 @@
 #include "core/program_context.h"
 #include "core/prompter.h"
 #include "forms/freehand_marking.h"
+#include "forms/key_codes.h"
 #include "forms/picture_box.h"
 #include "smac/deck/deck_units.h"
 #include "smac/results/animation_player.h"
@@ -109,27 +110,57 @@ void frmSMAC::buildScene(QWidget* p) {
     }
     Command9.onClick([this](int i) { Command9_Click(i); });
     Command10.onClick([this](int i) { Command10_Click(i); });
-    const std::pair<int, const char*> buttons[] = {{0, "Cls"}, {1, "v"},       {2, "^"},    {3, "<"},  {4, ">"},
-                                                   {5, "+"},   {6, "-"},       {7, "F"},    {8, "S"},  {9, "Zoom Ex"},
-                                                   {10, "R"},  {11, "Rotate"}, {13, "Dsp"}, {14, "<"}, {15, ">"}};
+    // The view's command bar: the plan shows its pan buttons, the animation all of it.
+    ViewBar = new QWidget(bar);
+    ViewBar->setObjectName(QStringLiteral("ViewBar"));
+    auto* vb = new QGridLayout(ViewBar);
+    vb->setContentsMargins(0, 0, 0, 0);
+    struct ViewButton {
+        int index;
+        const char *caption, *tip;
+    };
+    const ViewButton buttons[] = {{view::Cls, "Cls", "Clears Screen"},
+                                  {view::PanUp, "v", "Moves Graphics Screen UP"},
+                                  {view::PanDown, "^", "Moves Graphics Screen DOWN"},
+                                  {view::PanLeft, "<", "Moves Graphics Screen LEFT"},
+                                  {view::PanRight, ">", "Moves Graphics Screen RIGHT"},
+                                  {view::ZoomIn, "+", "Zoom In"},
+                                  {view::ZoomOut, "-", "Zoom Out"},
+                                  {view::Faster, "F", "Increase Speed"},
+                                  {view::Slower, "S", "Decrease Speed"},
+                                  {view::ZoomExtents, "Zoom Ex", "Zoom Extents"},
+                                  {view::Repeat, "R", "Toggles Repeat"},
+                                  {view::Rotate, "Rotate", "Sets Rotation Angle"},
+                                  {view::Demo, "Dsp", "Displays All SMAC Modes and Screen Options during Repeat"}};
     int col = 0;
-    for (const auto& [i, caption] : buttons) {
-        b->addWidget(Command6.add(i, new QPushButton(QString::fromLatin1(caption), bar)), 3 + col / 8, col % 8);
+    for (const ViewButton& v : buttons) {
+        auto* button = Command6.add(v.index, new QPushButton(QString::fromLatin1(v.caption), ViewBar));
+        button->setToolTip(QString::fromLatin1(v.tip));
+        vb->addWidget(button, col / 8, col % 8);
         ++col;
     }
     Command6.onClick([this](int i) { Command6_Click(i); });
+    Check4 = new QCheckBox(QStringLiteral("#"), ViewBar);
+    Check4->setToolTip(QStringLiteral("Toggles Data Blocks on Animation Screen"));
+    Check11 = new QCheckBox(QStringLiteral("Ctrls"), ViewBar);
+    Check11->setToolTip(QStringLiteral("Toggles Controls on Animation Screen"));
+    vb->addWidget(Check4, 1, 5);
+    vb->addWidget(Check11, 1, 6);
     Check3 = new QCheckBox(QStringLiteral("Grid"), bar);
-    Check4 = new QCheckBox(QStringLiteral("#"), bar);
-    Check11 = new QCheckBox(QStringLiteral("Ctrls"), bar);
     connect(Check3, &QCheckBox::clicked, this, [this] { Check3_Click(); });
     connect(Check4, &QCheckBox::clicked, this, [this] { Check4_Click(); });
     connect(Check11, &QCheckBox::clicked, this, [this] { Check11_Click(); });
+    ViewBarSlots[0] = new QWidget(bar);
+    (new QVBoxLayout(ViewBarSlots[0]))->setContentsMargins(0, 0, 0, 0);
+    b->addWidget(ViewBarSlots[0], 3, 0, 2, 8);
+    placeViewBar(false);
     b->addWidget(Check3, 5, 0);
-    b->addWidget(Check4, 5, 1);
-    b->addWidget(Check11, 5, 2);
-    const char* commands[] = {"Transfer", "Center", "Reset"};
-    for (int i = 5; i <= 7; ++i)
-        b->addWidget(Check1.add(i, new QCheckBox(QString::fromLatin1(commands[i - 5]), bar)), 5, i - 2);
+    const char* commands[] = {"Transfer", "Center"};
+    for (int i = view::Transfer; i <= view::Center; ++i)
+        b->addWidget(Check1.add(i, new QCheckBox(QString::fromLatin1(commands[i - view::Transfer]), bar)), 5,
+                     i - view::Transfer + 1);
+    vb->addWidget(Check1.add(view::Reset, new QCheckBox(QStringLiteral("Reset"), ViewBar)), 1, 7);
+    Check1(view::Reset)->setToolTip(QStringLiteral("Resets to Data Screen Values"));
     Label27.add(0, new QLabel(QStringLiteral("+X"), bar));
     Label27.add(1, new QLabel(QStringLiteral("+Y"), bar));
     b->addWidget(Label27(view::PlusX), 6, 0);
@@ -361,25 +392,26 @@ void frmSMAC::Command6_Click(int index) {
     double& centreH = State.SceneCentre[CentreH];
     switch (index) {
         case view::Cls:
-            // "Cls" clears the animation picture (the results side's), nothing else.
+            // "Cls" clears the animation picture, nothing else.
+            if (State.AnimationViewOn) Picture2->Cls();
             return;
         case view::PanUp:
-            centreV -= 500, State.ViewCentreY -= 250, State.SceneHomeView = false;
+            centreV -= 500, State.ViewCentreY -= 250, State.SceneHomeView = State.AutoFit = false;
             break;
         case view::PanDown:
-            centreV += 500, State.ViewCentreY += 250, State.SceneHomeView = false;
+            centreV += 500, State.ViewCentreY += 250, State.SceneHomeView = State.AutoFit = false;
             break;
         case view::PanLeft:
-            centreH -= 500, State.ViewCentreX += 250, State.SceneHomeView = false;
+            centreH -= 500, State.ViewCentreX += 250, State.SceneHomeView = State.AutoFit = false;
             break;
         case view::PanRight:
-            centreH += 500, State.ViewCentreX -= 250, State.SceneHomeView = false;
+            centreH += 500, State.ViewCentreX -= 250, State.SceneHomeView = State.AutoFit = false;
             break;
         case view::ZoomIn:
-            State.AnimationScale *= 1.025, State.SceneHomeView = false;
+            State.AnimationScale *= 1.025, State.SceneHomeView = State.AutoFit = false;
             break;
         case view::ZoomOut:
-            State.AnimationScale /= 1.025, State.SceneHomeView = false;
+            State.AnimationScale /= 1.025, State.SceneHomeView = State.AutoFit = false;
             break;
         case view::Faster:
             State.SlowMotion = std::max(0.0, State.SlowMotion - 0.5);
@@ -391,7 +423,7 @@ void frmSMAC::Command6_Click(int index) {
             centreV = std::floor(Picture1->Height() / 2);
             centreH = std::floor(Picture1->Width() / 2);
             State.ViewCentreX = State.ViewCentreY = 0;
-            State.SceneHomeView = true;
+            State.SceneHomeView = State.AutoFit = true;
             break;
         case view::Repeat:
             c.AnimationState = AnimState::Running;
@@ -413,8 +445,13 @@ void frmSMAC::Command6_Click(int index) {
             }
             State.DemoMode = State.RepeatMode = true;
             break;
+        case view::StepBack:
+            AnimationKey(key::Left);
+            return;
+        case view::StepOn:
+            AnimationKey(key::Right);
+            return;
         default:
-            // 14 and 15 step the paused animation: the results side's.
             return;
     }
     // The arrow that leads back towards the centred plan is yellow.
@@ -453,7 +490,15 @@ void frmSMAC::rotateAnimation() {
 
 // ---- The plan ---------------------------------------------------------------------------------
 
+void frmSMAC::placeViewBar(bool animation) {
+    QWidget* slot = ViewBarSlots[animation ? 1 : 0];
+    if (!ViewBar || !slot || ViewBar->parentWidget() == slot) return;
+    slot->layout()->addWidget(ViewBar);  // takes it from the other place
+    ViewBar->show();
+}
+
 void frmSMAC::showSceneControls(bool plan) {
+    placeViewBar(false);
     HideCardPanels();
     if (TextS) TextS->hide();
     SceneFrame->show();

@@ -2,6 +2,7 @@
 // What frmSMAC's result views keep between handlers (the window holds it by pointer;
 // its constructor and destructor see it whole here).
 
+#include <QtGui/QImage>
 #include <array>
 #include <memory>
 #include <random>
@@ -42,6 +43,9 @@ struct ResultViews {
     AnimationPainter painter;
     // The picture after whole blocks of a backward step's traces, for the next step back.
     PictureSnapshot keptTraces;
+    // The background picture fitted by the view's set-up (the image kept as "smacTemp.bmp");
+    // null when none.
+    QImage background;
     bool readoutsDue = false;  // records were drawn since the read-outs were shown
     bool styleDue = false;     // a replay began: its first clear colours the controls
     // The picture's own scheme: repeat mode may change background and line width for

@@ -16,6 +16,7 @@
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
 #include <QtWidgets/QSlider>
+#include <QtWidgets/QVBoxLayout>
 #include <cmath>
 #include <limits>
 #include <random>
@@ -110,6 +111,10 @@ void frmSMAC::buildResultViews(QWidget* p) {
 
     AnimationFrame = new QGroupBox(QStringLiteral("smacMO Animation"), p);
     GridBuilder a(AnimationFrame);
+    // The view's command bar comes here above the picture while the animation is shown.
+    ViewBarSlots[1] = new QWidget(AnimationFrame);
+    (new QVBoxLayout(ViewBarSlots[1]))->setContentsMargins(0, 0, 0, 0);
+    a.span(ViewBarSlots[1]);
     Picture2 = new PictureBox(AnimationFrame);
     Picture2->setMinimumSize(420, 260);
     a.span(Picture2);
@@ -147,6 +152,15 @@ void frmSMAC::buildResultViews(QWidget* p) {
     auto* cursorRow = new QWidget(AnimationFrame);
     auto* cursorLayout = new QHBoxLayout(cursorRow);
     cursorLayout->setContentsMargins(0, 0, 0, 0);
+    // The step buttons of the paused animation, then the cursor read-outs.
+    const std::pair<int, const char*> steps[] = {
+        {view::StepBack, "Reverses Animation One Timestep (or use Keyboard Arrows / Minus Sign)"},
+        {view::StepOn, "Advances Animation One Timestep (or use Keyboard Arrows / Plus Sign)"}};
+    for (const auto& [i, tip] : steps) {
+        auto* step = Command6.add(i, new QPushButton(QString::fromLatin1(i == view::StepBack ? "<" : ">"), cursorRow));
+        step->setToolTip(QString::fromLatin1(tip));
+        cursorLayout->addWidget(step);
+    }
     for (int i : {resultview::ReadoutX, resultview::ReadoutY})
         cursorLayout->addWidget(Label31.add(i, new QLabel(cursorRow)));
     for (int i : {resultview::ReadoutX, resultview::ReadoutY})
@@ -282,6 +296,14 @@ void frmSMAC::showResultView(bool animation) {
     ResultFrame->setVisible(!animation);
     AnimationFrame->setVisible(animation);
     LeaveViews->show();
+    if (!animation) return;
+    // The whole command bar above the animation; the step buttons follow "Ctrls".
+    placeViewBar(true);
+    for (int i : Command6.indices())
+        if (i != view::StepBack && i != view::StepOn) Command6(i)->show();
+    for (QWidget* w :
+         {static_cast<QWidget*>(Check1(view::Reset)), static_cast<QWidget*>(Check4), static_cast<QWidget*>(Check11)})
+        w->show();
 }
 
 void frmSMAC::closeResultViews() {
@@ -514,6 +536,7 @@ void frmSMAC::ShowGraphicsView() {
     PictureBox& s = *Picture2;
     ApplyGraphicsScheme(s, r.pictureSettings, c.QbColorTable, c.GraphPalette);
     s.SetPicture({});
+    r.background = QImage();
     if (State.BackgroundBitmapOn && !State.BackgroundBitmapFile.isEmpty()) {
         // The background fitted into the picture's top-left corner, kept as the scratch
         // picture the animation shows behind every replay.
@@ -532,7 +555,7 @@ void frmSMAC::ShowGraphicsView() {
             buffer.open(QIODevice::WriteOnly);
             fitted.save(&buffer, "BMP");
             SaveFileSafely(QDir(c.ProgramFolder).filePath(AnimationBackgroundName), bytes);
-            s.SetPicture(fitted);
+            r.background = fitted;
         }
     }
     ApplyOverlayVisibility();
@@ -581,6 +604,14 @@ void frmSMAC::StyleAnimationView() {
     for (int i : Check9.indices()) SetControlColours(Check9(i), palette[0], palette[1]);
     SetControlColours(Option10, palette[0], std::nullopt);
     SetControlColours(Option12, palette[0], std::nullopt);
+}
+
+void frmSMAC::LoadAnimationBackground() {
+    const ResultViews& r = *results_;
+    const int interval = r.player ? r.player->settings().displayInterval : int(State.DisplayInterval);
+    const bool shown = BackgroundShown(Check9(box::Bitmap) && Check9(box::Bitmap)->isChecked(),
+                                       State.BackgroundBitmapOn && !r.background.isNull(), interval);
+    Picture2->SetPicture(shown ? r.background : QImage());
 }
 
 void frmSMAC::PlayAnimation() {
@@ -655,6 +686,7 @@ void frmSMAC::PlayAnimation() {
     sink.clear = [this] {
         ResultViews& v = *results_;
         ApplyGraphicsScheme(*Picture2, v.pictureSettings, ctx().QbColorTable, ctx().GraphPalette);
+        LoadAnimationBackground();
         if (v.styleDue) {
             // The controls on the picture take the colours of this replay's background.
             v.styleDue = false;

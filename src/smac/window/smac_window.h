@@ -15,6 +15,7 @@
 // showCardFields, the view commands) are where they come in.
 
 #include <QtCore/QString>
+#include <array>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -290,6 +291,9 @@ public:
     void ApplyOverlayVisibility();
     // At each replay: the overlay, then the graph colours on the animation's controls.
     void StyleAnimationView();
+    // At each clear of the picture: the fitted background picture behind it while "BP" is
+    // ticked, a picture is on and the display interval is 7 or less; else none.
+    void LoadAnimationBackground();
     // Space pauses and resumes; Right steps on, Left (and keypad minus, comma, minus) back.
     bool AnimationKey(int keyCode);
     void Command11_Click(int index);
@@ -338,13 +342,18 @@ public:
     ControlArray<QPushButton> Command9;    // 1..4 nudge vehicle 1 (X+, X-, Y+, Y-)
     ControlArray<QPushButton> Command10;   // 1..4 nudge vehicle 2
     ControlArray<QPushButton> Command6;    // the scene and animation buttons (see Command6_Click)
-    ControlArray<QLabel> Label27;          // 0 "+X", 1 "+Y"
-    QCheckBox* Check3 = nullptr;           // "Grid"
-    QCheckBox* Check4 = nullptr;           // "#"
-    QCheckBox* Check11 = nullptr;          // "Ctrls"
-    QSlider* Slider1 = nullptr;            // the diagram's zoom (x 5 units per foot)
-    QSlider* Slider2 = nullptr;            // the plan's zoom
-    QLabel* Label13 = nullptr;             // the diagram's title
+    // The view's command bar (Command6 0..13, "#", "Ctrls", "Reset"): it sits above the
+    // picture on show, the plan's or the animation's (placeViewBar); the step buttons
+    // 14 and 15 stay on the animation.
+    QWidget* ViewBar = nullptr;
+    std::array<QWidget*, 2> ViewBarSlots{};  // 0 the plan's place, 1 the animation's
+    ControlArray<QLabel> Label27;            // 0 "+X", 1 "+Y"
+    QCheckBox* Check3 = nullptr;             // "Grid"
+    QCheckBox* Check4 = nullptr;             // "#"
+    QCheckBox* Check11 = nullptr;            // "Ctrls"
+    QSlider* Slider1 = nullptr;              // the diagram's zoom (x 5 units per foot)
+    QSlider* Slider2 = nullptr;              // the plan's zoom
+    QLabel* Label13 = nullptr;               // the diagram's title
     // Replays the animation: what the scene controls and Option6_Click call
     // (PlayAnimation unless a test put its own here).
     std::function<void()> RunAnimation;
@@ -408,6 +417,7 @@ private:
     void openScene();
     void showTableSwitch(int table);
     void showSceneControls(bool plan);
+    void placeViewBar(bool animation);
     void Picture1_MouseMove(int button, double x, double y);
     void Picture1_MouseUp(double x, double y);
     void nudge(int box, bool up);

@@ -2,6 +2,7 @@
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <string>
@@ -326,6 +327,61 @@ TEST(SmacResultFilesTest, WheelFileColumns) {
     EXPECT_EQ(rows[1].wheels[3], SlamWheel{});
 }
 
+// A sliding wheel's trace is solid, a rolling one's dotted; from the line's first sliding
+// wheel on (RF, LF, RR, LR) the traces take the text colour, the wheels before it keep
+// the rolling colour. Drawn record by record and retraced alike.
+TEST(SmacAnimationGeometryTest, TyreTraceColourFollowsTheFirstSlidingWheelOfTheLine) {
+    const Rgb text{255, 255, 255}, rolling{128, 255, 128};
+    auto wheels = [](double x, std::array<bool, 4> marks) {
+        std::array<SlamWheel, 4> w;
+        for (std::size_t k = 0; k < 4; ++k) w[k] = {x + (k < 2 ? 4 : -4), k % 2 ? -3.0 : 3.0, marks[k]};
+        return w;
+    };
+    struct Case {
+        std::array<bool, 4> marks;  // of the second line
+        std::array<bool, 4> textColoured;
+    };
+    const Case cases[] = {{{false, false, false, false}, {false, false, false, false}},
+                          {{false, false, true, false}, {false, false, true, true}},
+                          {{true, false, false, false}, {true, true, true, true}},
+                          {{false, true, false, true}, {false, true, true, true}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.marks));
+        const QByteArray file =
+            "h1\r\nh2\r\nh3\r\nh4\r\n" + SlamLine(0, 0, 0, wheels(0, {})) + SlamLine(0.1, 0, 0, wheels(2, c.marks));
+        AnimationRun run;
+        run.twoVehicles = false;
+        run.slam[0] = ReadSlamRows(file);
+        ASSERT_EQ(run.slam[0].size(), 2u);
+        EXPECT_EQ(TextColouredWheels(run.slam[0][1]), c.textColoured);
+        for (int i = 0; i < 2; ++i) run.pva[0].push_back({i * 0.1, 2.0 * i, 0, 0, 20, 0, 0, 0, 0, 0});
+        FrameView v;
+        v.ox = 5000, v.oy = 4000, v.scale = 2;
+        v.cgTrace = {false, false};
+        v.colours.palette[1] = text;
+        v.colours.standard[11] = rolling;
+        AnimationPainter painter;
+        DrawingRecorder one, retraced;
+        painter.record(one, run, 0, false, v, nullptr);
+        painter.record(one, run, 1, false, v, nullptr);
+        painter.traceRun(retraced, run, 2, v);
+        for (const DrawingRecorder* r : {&one, &retraced}) {
+            std::vector<Primitive> lines = r->Of(Primitive::Shape::Line);
+            ASSERT_EQ(lines.size(), 4u);
+            for (std::size_t k = 0; k < 4; ++k) {
+                // Wheel k's trace starts where the first line put it.
+                const SlamWheel& w = run.slam[0][0].wheels[k];
+                const auto at = std::find_if(lines.begin(), lines.end(), [&](const Primitive& p) {
+                    return std::abs(p.x1 - (5000 + 100 * w.y)) < 1e-6 && std::abs(p.y1 - (4000 - 100 * w.x)) < 1e-6;
+                });
+                ASSERT_NE(at, lines.end()) << k;
+                EXPECT_EQ(at->colour, c.textColoured[k] ? text : rolling) << k;
+                EXPECT_EQ(at->style, c.marks[k] ? DrawStyle::Solid : DrawStyle::Dot) << k;
+            }
+        }
+    }
+}
+
 TEST(SmacResultFilesTest, VehicleDamageFileReadsBackWhatTheSplitWrites) {
     const std::vector<DamageRow> rows = {{1.5, -20, 100.25, 30}, {0, 0, -5, 7.125}};
     EXPECT_EQ(ReadVehicleDamageRows(VehicleDamageFileBytes(rows)), rows);
@@ -470,6 +526,20 @@ TEST(SmacAnimationPlayerTest, RepeatWaitsThenReplaysWithTheDemonstrationChoices)
     EXPECT_EQ(p.replays(), 2);
     p.stop();
     EXPECT_FALSE(p.advance(10));
+}
+
+// The background picture needs all three: "BP" ticked, a picture on and an interval of
+// 7 or less.
+TEST(SmacAnimationPlayerTest, BackgroundPictureConditions) {
+    struct Case {
+        bool ticked, pictureOn;
+        int interval;
+        bool shown;
+    };
+    for (const Case& c : {Case{true, true, 0, true}, Case{true, true, 7, true}, Case{false, true, 3, false},
+                          Case{true, false, 3, false}, Case{true, true, 8, false}})
+        EXPECT_EQ(BackgroundShown(c.ticked, c.pictureOn, c.interval), c.shown)
+            << c.ticked << c.pictureOn << " interval " << c.interval;
 }
 
 TEST(SmacAnimationPlayerTest, FitOfTheScale) {

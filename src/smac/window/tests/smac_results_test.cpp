@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <QtCore/QFile>
+#include <QtGui/QImage>
+#include <QtTest/QTest>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
 #include <QtWidgets/QSlider>
 #include <cmath>
@@ -207,6 +210,82 @@ TEST_F(SmacResultViewsTest, AnimationPausesAtContactStepsBackAndACloseWaitsForTh
     runner(1)->tick();
     EXPECT_TRUE(w->isUnloaded());
     EXPECT_FALSE(w->State.AnimationRunning);
+}
+
+// The view's buttons sit above the animation and work by the mouse: a step button steps
+// the paused animation, a pan button moves the view, and the next replay keeps the move.
+TEST_F(SmacResultViewsTest, ViewButtonsAreShownOnTheAnimationAndClicked) {
+    w->show();
+    w->State.DisplayInterval = 6;
+    w->Command_Click(cmd::Animation);
+    ASSERT_TRUE(w->State.AnimationRunning);
+    for (int i : {view::Cls, view::PanUp, view::PanLeft, view::ZoomIn, view::ZoomExtents, view::Repeat, view::Rotate,
+                  view::Demo, view::StepBack, view::StepOn})
+        EXPECT_TRUE(w->Command6(i)->isVisible()) << i;
+    for (QWidget* box : {static_cast<QWidget*>(w->Check4), static_cast<QWidget*>(w->Check11),
+                         static_cast<QWidget*>(w->Check1(view::Reset))})
+        EXPECT_TRUE(box->isVisible());
+    EXPECT_TRUE(w->AnimationFrame->isAncestorOf(w->Command6(view::PanLeft)));
+    AnimationPlayer* p = w->animationPlayer();
+    ASSERT_NE(p, nullptr);
+    play([&] { return p->state() == AnimationPlayer::State::Paused; });
+    ASSERT_EQ(p->state(), AnimationPlayer::State::Paused);
+    const std::size_t contact = p->shown();
+    QTest::mouseClick(w->Command6(view::StepBack), Qt::LeftButton);
+    EXPECT_EQ(p->shown(), contact - 1);
+    QTest::mouseClick(w->Command6(view::StepOn), Qt::LeftButton);
+    EXPECT_EQ(p->shown(), contact);
+    // A pan: the centre moves by 250 and the replay keeps it instead of fitting afresh.
+    const double centre = w->State.ViewCentreX, scale = w->State.AnimationScale;
+    QTest::mouseClick(w->Command6(view::PanLeft), Qt::LeftButton);
+    EXPECT_FALSE(w->State.AutoFit);
+    runner(1)->tick();  // the replay starts again at the next record
+    EXPECT_DOUBLE_EQ(w->State.ViewCentreX, centre + 250);
+    EXPECT_DOUBLE_EQ(w->State.AnimationScale, scale);
+    EXPECT_DOUBLE_EQ(w->State.GraphOrigin[0], w->Picture2->ScaleWidth() / 2 - scale * (centre + 250));
+    // "Zoom Ex" fits the run again.
+    QTest::mouseClick(w->Command6(view::ZoomExtents), Qt::LeftButton);
+    EXPECT_TRUE(w->State.AutoFit);
+    // Back on the plan the bar shows only its pan buttons, above the plan.
+    w->Command_Click(cmd::Close);
+    w->Command_Click(cmd::Scene);
+    EXPECT_TRUE(w->SceneFrame->isAncestorOf(w->Command6(view::PanLeft)));
+    EXPECT_TRUE(w->Command6(view::PanLeft)->isVisible());
+    EXPECT_FALSE(w->Command6(view::ZoomIn)->isVisible());
+    EXPECT_FALSE(w->Check11->isVisible());
+}
+
+// The fitted background shows behind the animation only while "BP" is ticked and a
+// picture is on; each replay looks again.
+TEST_F(SmacResultViewsTest, BackgroundPictureFollowsTheBitmapBox) {
+    QImage picture(40, 20, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    ASSERT_TRUE(picture.save(path(QStringLiteral("scene.png"))));
+    w->State.BackgroundBitmapFile = path(QStringLiteral("scene.png"));
+    w->State.BackgroundBitmapOn = true;
+    w->Check9(box::Bitmap)->setChecked(true);
+    w->State.DisplayInterval = 3;
+    w->Command_Click(cmd::Animation);
+    ASSERT_TRUE(w->State.AnimationRunning);
+    EXPECT_TRUE(QFileInfo::exists(path(QStringLiteral("smacTemp.bmp"))));
+    EXPECT_FALSE(w->Picture2->Picture().isNull());
+    const QColor corner = w->Picture2->Render().pixelColor(1, 1);
+    EXPECT_EQ(corner, QColor(Qt::red));
+    auto replay = [&] {
+        w->PlayAnimation();
+        runner(1)->tick();
+    };
+    // "BP" cleared: the next replay has no picture.
+    w->Check9(box::Bitmap)->setChecked(false);
+    replay();
+    EXPECT_TRUE(w->Picture2->Picture().isNull());
+    w->Check9(box::Bitmap)->setChecked(true);
+    replay();
+    EXPECT_FALSE(w->Picture2->Picture().isNull());
+    // No picture on: none, whatever "BP" says.
+    w->State.BackgroundBitmapOn = false;
+    replay();
+    EXPECT_TRUE(w->Picture2->Picture().isNull());
 }
 
 TEST_F(SmacResultViewsTest, ARunWithoutVehicleTwosDatasetSaysSoAndLeavesTheView) {
