@@ -791,6 +791,7 @@ bool Form::storeTyped(int i, const QString& text, double& typed) {
         typingNotes_.erase(i);
     const double kept = f ? KeptInUnit(f->unitNow(), typed, s) * f->keptPerTyped : typed;
     if (!std::isfinite(typed) || !std::isfinite(kept)) return false;
+    if (f && f->largestKept && std::fabs(kept) > *f->largestKept) return false;
     ValueLabel* label = Label(i);
     if (label) label->setCaption(text);
     if (!f) return true;

@@ -46,7 +46,9 @@ public:
         addInput(in, {2, InputUnit::None, &Case.time}, QStringLiteral("Time"));
         addInput(in, {3, InputUnit::Speed, &Case.cell, InputField::Kind::Cell}, QStringLiteral("Cell"));
         addInput(in, {4, InputUnit::None, &Case.percent, InputField::Kind::Kept}, QStringLiteral("Range"));
-        addInput(in, {5, InputUnit::Weight, &Case.load, InputField::Kind::Typed}, QStringLiteral("Load"));
+        InputField load{5, InputUnit::Weight, &Case.load, InputField::Kind::Typed};
+        load.largestKept = 1e6;  // lb
+        addInput(in, load, QStringLiteral("Load"));
         InputField total{6, InputUnit::None, &Case.total, InputField::Kind::Cell};
         total.unitOf = [this] { return distanceTotal ? InputUnit::Length : InputUnit::None; };
         addInput(in, total, QStringLiteral("Total"));
@@ -206,6 +208,20 @@ TEST_F(BindingTest, BlankZeroAndTextThatIsNoNumber) {
         EXPECT_EQ(w->inputNote(1), QString::fromLatin1(c.typed) == QLatin1String("abc") ? "Not a number" : "")
             << c.typed;
     }
+}
+
+// A field with a largest value refuses a larger one as one too large to hold: in the
+// unit it is kept in, either sign, the last good value and caption staying.
+TEST_F(BindingTest, ANumberBeyondTheFieldsLargestIsRefused) {
+    type(5, "900000");
+    EXPECT_EQ(w->Case.load, Quantity(900000.0));
+    for (const char* typed : {"1000001", "-2e6", "1e308"}) {
+        test::TypeOver(*w, 5, QString::fromLatin1(typed), 0);  // pasted whole
+        EXPECT_EQ(w->Case.load, Quantity(900000.0)) << typed;
+        EXPECT_EQ(w->Label(5)->caption(), "900000") << typed;
+    }
+    type(5, "-1e6");
+    EXPECT_EQ(w->Case.load, Quantity(-1e6));
 }
 
 // Cells and kept values are stored when typed and never solved; outputs are emptied
