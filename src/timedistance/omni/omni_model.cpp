@@ -210,6 +210,10 @@ EventSolution SolveEvent(const EventInputs& in, const Settings& s) {
         }
     }
 
+    // The time of the completed event, before a leftover time input is emptied below:
+    // the hint offers it.
+    const double completedTime = T;
+
     // The formula display, on the texts of the completed event.
     prepare();
     FormulaContext fc;
@@ -233,9 +237,11 @@ EventSolution SolveEvent(const EventInputs& in, const Settings& s) {
     T = fc.slot6;
     Vi = fc.slot7;
 
-    // Time hint.
+    // Time hint: the time of the event as solved now (else the formula time), never
+    // one an earlier step formed before the event was complete.
     if (r.measuredTime != 0) r.formula.time = r.measuredTime;
-    r.timeHint = QStringLiteral("Click to use ") + shortText(r.formula.time) + QStringLiteral(" in computations");
+    r.offeredTime = completedTime > 0 && std::isfinite(completedTime) ? completedTime : r.formula.time;
+    r.timeHint = QStringLiteral("Click to use ") + shortText(r.offeredTime) + QStringLiteral(" in computations");
 
     // Event results.
     if (D > 0) r.out[9] = ResultText(FmtLengthFt(D, s));

@@ -67,6 +67,7 @@ struct EventSolution {
     std::optional<QString> timeCaption;  // new text of the time input, when it changes
     FormulaValues formula;
     double measuredTime = 0;
+    double offeredTime = 0;         // the time the hint offers and its click enters
     QString knownsHint;             // LabelA(2)
     QString timeHint;               // LabelA(4)
     std::array<QString, 17> out{};  // Dataout(6..16)

@@ -371,7 +371,7 @@ void frmTCB::inputChanged(int index, const QString& text, double) {
 
 void frmTCB::LabelA_Click(int) {
     // The offered time goes back into the time input and takes part again.
-    double t = Formula.time;
+    double t = solution.offeredTime;
     enterInput(TimeInput, FormatDecimals(t, ctx().settings));
 }
 
