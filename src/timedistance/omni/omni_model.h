@@ -30,6 +30,8 @@ inline constexpr int ValueCount = 31;
 // speed, final speed.
 inline constexpr std::array<int, 6> GroupInput = {0,         FactorInput,       DistanceInput,
                                                   TimeInput, InitialSpeedInput, FinalSpeedInput};
+// The menu rows (groups) in menu order.
+enum MenuRow : int { FactorRow = 1, DistanceRow, TimeRow, InitialSpeedRow, FinalSpeedRow };
 // The first menu cell of group k (Minimum; Maximum and Interval follow).
 inline constexpr int GroupCell(int k) { return 3 * k + 13; }
 

@@ -35,6 +35,81 @@ class TableWorkflow;
 
 namespace molvane::tcb {
 
+// The window's frames, buttons and labels beside the inputs and menu, named once.
+enum OmniFrame : int {
+    ModeFrame = 0,
+    InputsFrame = 1,
+    OutputFrame = 2,
+    CommandFrame = 3,
+    AveragesFrame = 4,
+    TablesFrame = 5,
+    MenuFrame = 6,
+};
+// Command(i) and Command_Click(i).
+enum OmniCommand : int {
+    MenuCommand = 0,  // "Iteration / FDA"
+    TimerCommand = 1,
+    StartTimerCommand = 2,
+    StopTimerCommand = 3,
+    OpenCommand = 4,
+    SaveCommand = 5,
+    ViewTableCommand = 6,
+    AddToTableCommand = 7,
+    AveragesCommand = 8,
+    GraphicsCommand = 9,
+    CancelMenuCommand = 10,
+    IterationCommand = 11,
+    FdCommand = 12,
+    FormulaeCommand = 13,
+    ClearTableCommand = 14,
+    AutoFillCommand = 15,
+};
+// CommandTA_Click(i): the table pages' and the arrays page's commands.
+enum OmniPageCommand : int {
+    AutoCyclerPage = 0,
+    ReturnPage = 1,
+    PreviousPage = 2,
+    NextPage = 3,
+    RangePage = 4,
+    DeleteArrayPage = 5,
+};
+// LabelA(i): the notes of the inputs frame (the inputs' own captions share it at
+// their input indices).
+enum OmniNote : int { FactorNote = 0, KnownsNote = 2, BlankSpeedNote = 3, TimeHintNote = 4 };
+// Dataout(i): the event's outputs, then the averages of the data table.
+enum OmniOutput : int {
+    FactorOut = 6,
+    RatePrimaryOut,
+    RateSecondaryOut,
+    DistanceOut,
+    RestDistanceOut,
+    TimeOut,
+    RestTimeOut,
+    InitialPrimaryOut,
+    InitialSecondaryOut,
+    FinalPrimaryOut,
+    FinalSecondaryOut,
+    ArrayCountOut = 20,
+    AverageFactorOut,
+    AverageRatePrimaryOut,
+    AverageRateSecondaryOut,
+    AverageDistanceOut,
+    AverageTimeOut,
+    AverageInitialPrimaryOut,
+    AverageInitialSecondaryOut,
+    AverageFinalPrimaryOut,
+    AverageFinalSecondaryOut,
+};
+// Label1(i): the menu's heads.
+enum OmniMenuHead : int {
+    SolveForHead = 0,
+    MinimumHead = 1,
+    MaximumHead = 2,
+    IntervalHead = 3,
+    FdHead = 4,
+    IVarHead = 9
+};
+
 class frmTCB : public Form {
     Q_OBJECT
 public:
