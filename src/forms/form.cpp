@@ -444,6 +444,14 @@ void Form::setBound(int index, const Quantity& value) {
     }
 }
 
+void Form::setBound(int index, const Quantity& value, const QString& shownAs) {
+    for (const InputField& f : inputFields_) {
+        if (f.index != index || !f.field || f.kind == InputField::Kind::Output) continue;
+        *f.field = value;
+        if (ValueLabel* l = Label(index)) l->setCaption(shownAs);
+    }
+}
+
 void Form::storeBound(int index, double value) {
     for (const InputField& f : inputFields_)
         if (f.index == index && f.field) *f.field = IsBlankMarker(value) ? Quantity() : Quantity(value);

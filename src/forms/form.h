@@ -311,6 +311,9 @@ public:
     // Keeps `value` (internal units) in the typed-case field bound to input `index` and
     // shows it there as a re-display would: a default or a value the window copies in.
     void setBound(int index, const Quantity& value);
+    // The same, shown as `shownAs` in place of the field's format: a value the window
+    // writes in a form of its own (a time with its fixed decimals, "2.0000").
+    void setBound(int index, const Quantity& value, const QString& shownAs);
     // Runs the window's solve() and writes every bound output from its result field,
     // emptied unless the status is Solved. Returns the status.
     SolveStatus recompute();

@@ -269,6 +269,12 @@ TEST_F(BindingTest, UnitChosenByTheWindowAndValuesPutIn) {
     w->setBound(6, Quantity());
     EXPECT_TRUE(w->Case.total.blank());
     EXPECT_EQ(w->Label(6)->caption(), "");
+    // A value the window shows in a form of its own stands so until a re-display.
+    w->setBound(6, Quantity(2.0), QStringLiteral("2.0000"));
+    EXPECT_EQ(w->Case.total, Quantity(2.0));
+    EXPECT_EQ(w->Label(6)->caption(), "2.0000");
+    w->refresh();
+    EXPECT_EQ(w->Label(6)->caption(), "2");
 }
 
 // Text the user did not type into an input never reaches it: neither the input's own

@@ -5,10 +5,28 @@
 #include "core/number_text.h"
 #include "core/solver_support.h"
 #include "core/units.h"
+#include "forms/form.h"
 
 namespace molvane::tcb {
 
 double ReadInput(const QString& caption) { return Val(caption); }
+
+InputsShown ShownInputs(const EventCase& c, const Settings& s) {
+    InputsShown in;
+    const auto show = [&](int i, const Quantity& q, InputUnit unit) {
+        InputShown& x = in[size_t(i)];
+        x.blank = q.blank();
+        if (x.blank) return;
+        x.text = InputDisplayText(ShownInUnit(unit, q.or0(), s));
+        x.value = Val(x.text);
+    };
+    show(FactorInput, c.factor, InputUnit::None);
+    show(DistanceInput, c.distance, InputUnit::Length);
+    show(TimeInput, c.time, InputUnit::None);
+    show(InitialSpeedInput, c.initial, InputUnit::Speed);
+    show(FinalSpeedInput, c.final, InputUnit::Speed);
+    return in;
+}
 
 double DisplayGravity(const Settings& s) {
     return s.on(opt::SpeedFps) || s.on(opt::SpeedMph) || s.on(opt::SpeedKnots) ? 32.2 : 9.81;
@@ -44,10 +62,10 @@ EventSolution SolveEvent(const EventInputs& in, const Settings& s) {
     EventSolution r;
     r.formula = in.formula;
     r.measuredTime = in.measuredTime;
-    std::array<QString, 9> cap = in.caption;
+    InputsShown cap = ShownInputs(in.typed, s);
     const int mode = in.mode;
     const bool moving = mode == Acceleration || mode == Deceleration;
-    const auto read = [&](int i) { return ReadInput(cap[size_t(i)]); };
+    const auto read = [&](int i) { return cap[size_t(i)].value; };
     const auto shortText = [&](double v) { return TrimmedNumberText(v, fmt); };
 
     // Knowns hint.
@@ -55,15 +73,12 @@ EventSolution SolveEvent(const EventInputs& in, const Settings& s) {
 
     // Read the inputs.
     const double factorTyped = Cut(read(FactorInput), fmt);
-    double D = read(DistanceInput);
-    InLengthFt(D, s);
+    double D = in.typed.distance.or0();
     double T = Cut(read(TimeInput), fmt);
-    double Vi = read(InitialSpeedInput);
-    InSpeed(Vi, s);
+    double Vi = in.typed.initial.or0();
     double Vf = 0;
     if (in.finalSpeedShown) {
-        Vf = read(FinalSpeedInput);
-        InSpeed(Vf, s);
+        Vf = in.typed.final.or0();
     } else if (read(FinalSpeedInput) != 0) {
         Vf = in.previousFinal;
     }
@@ -81,7 +96,7 @@ EventSolution SolveEvent(const EventInputs& in, const Settings& s) {
         DistanceText = shortText(FmtLengthFt(D, s).display);
         if (r.timeExcluded && !solvedTimeWritten) {
             T = 0;
-            cap[TimeInput].clear();
+            cap[TimeInput] = {};
             r.timeCaption = QString();
         }
         if (T > 0)
@@ -122,8 +137,9 @@ EventSolution SolveEvent(const EventInputs& in, const Settings& s) {
             if (D > 0) {
                 if (StoreIfFinite(T, D / Vi)) {
                     double shown = T;
-                    cap[TimeInput] = FormatDecimals(shown, fmt);
-                    r.timeCaption = cap[TimeInput];
+                    const QString text = FormatDecimals(shown, fmt);
+                    cap[TimeInput] = {false, Val(text), text};
+                    r.timeCaption = text;
                     solvedTimeWritten = true;
                 }
             } else if (T > 0) {
@@ -189,10 +205,10 @@ EventSolution SolveEvent(const EventInputs& in, const Settings& s) {
                 if (StoreIfFinite(RestDistance, v * v / (2 * g * F)))
                     StoreIfFinite(RestTime, std::sqrt(RestDistance / (g * F / 2)));
             }
-            if (T > 0 && cap[FinalSpeedInput].isEmpty()) StoreIfFinite(Vf, Vi + sign * g * F * T);
+            if (T > 0 && cap[FinalSpeedInput].blank) StoreIfFinite(Vf, Vi + sign * g * F * T);
             if (T > 0 && D == 0) StoreIfFinite(D, Vi * T + sign * g * F * T * T / 2);
             if ((D <= 0 || Vf != 0) && T <= 0) StoreIfFinite(T, sign * (Vf - Vi) / (g * F));
-            if (D != 0 && (accel ? cap[TimeInput].isEmpty() : read(TimeInput) <= 0)) {
+            if (D != 0 && (accel ? cap[TimeInput].blank : read(TimeInput) <= 0)) {
                 if (accel) {
                     StoreIfFinite(T, (std::sqrt(Vi * Vi + 2 * g * F * D) - Vi) / (g * F));
                 } else {
@@ -218,7 +234,7 @@ EventSolution SolveEvent(const EventInputs& in, const Settings& s) {
     prepare();
     FormulaContext fc;
     fc.mode = mode;
-    fc.caption = cap;
+    fc.input = cap;
     fc.D = DistanceText;
     fc.T = TimeText;
     fc.Vi = InitialSpeedText;
@@ -254,7 +270,7 @@ EventSolution SolveEvent(const EventInputs& in, const Settings& s) {
         const QString restText = ResultText(FmtSeconds(rt, s));
         if (rt > 0) r.out[12] = restText;
     }
-    if (Vi > 0 || cap[InitialSpeedInput] == QStringLiteral("0")) {
+    if (Vi > 0 || (!cap[InitialSpeedInput].blank && cap[InitialSpeedInput].value == 0)) {
         r.out[13] = ResultText(FmtSpeedPrimary(Vi, s));
         r.out[14] = ResultText(FmtSpeedSecondary(Vi, s));
     }

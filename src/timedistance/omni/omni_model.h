@@ -3,9 +3,9 @@
 // of one vehicle solved from whatever the user gave among factor, distance, time,
 // initial speed and final speed.
 //
-// SolveEvent is a pure function of the input captions and of the few values one solve
-// hands to the next (the formula time, the held time, a final speed kept while its
-// input is hidden). It returns every value the window keeps and every text it shows:
+// SolveEvent is a pure function of the typed event (EventCase) and of the few values
+// one solve hands to the next (the formula time, the held time, a final speed kept
+// while its input is hidden). It returns every value the window keeps and every text it shows:
 // the results, the hints, the formula lines and a new text for the time input when the
 // solve changes it. It never shows a message: what cannot be solved stays empty.
 
@@ -14,6 +14,7 @@
 #include <optional>
 
 #include "core/number_format.h"
+#include "core/quantity.h"
 #include "core/settings.h"
 
 namespace molvane::tcb {
@@ -42,10 +43,29 @@ struct FormulaValues {
     double factor = 0, distance = 0, time = 0, initial = 0, final = 0;
 };
 
+// What the user typed into the five event inputs: blank where the input is empty.
+// Distance ft, time s, speeds ft/s; the factor as typed (a factor of g, taken as
+// typed with the rate display too).
+struct EventCase {
+    Quantity factor, distance, time, initial, final;
+};
+
+// One event input as the solve sees it: whether it is empty, its value in the unit
+// it shows, and its text as the input shows it (for the formulae that put it in).
+struct InputShown {
+    bool blank = true;
+    double value = 0;
+    QString text;
+};
+using InputsShown = std::array<InputShown, 9>;  // by input index (1, 5..8 are used)
+
+// The inputs as shown for the typed event: a value shows in the unit on show to 12
+// significant digits, as the window's inputs show it, and the solve reads it so.
+InputsShown ShownInputs(const EventCase& c, const Settings& s);
+
 struct EventInputs {
     int mode = Deceleration;
-    // Captions of the inputs as they stand, indexed like Label (1, 5..8 are used).
-    std::array<QString, 9> caption{};
+    EventCase typed;
     bool finalSpeedShown = true;  // the final speed input is hidden at constant speed
     double previousFinal = 0;     // InputValues(8) before the solve (kept while hidden)
     FormulaValues formula;        // as the last solve or the last typed value left them
@@ -89,8 +109,8 @@ EventSolution SolveEvent(const EventInputs& in, const Settings& s);
 // What the formula display reads and may change.
 struct FormulaContext {
     int mode = Deceleration;
-    std::array<QString, 9> caption{};  // input captions (after the solve changed the time's)
-    QString D, T, Vi, Vf;              // formula texts of the solved event
+    InputsShown input{};   // the inputs as shown (after the solve changed the time's)
+    QString D, T, Vi, Vf;  // formula texts of the solved event
     double slot5 = 0, slot6 = 0, slot7 = 0, slot8 = 0, slot11 = 0;  // InputValues 5..8, 11
     double slot1 = 0;                                               // InputValues 1
     FormulaValues formula;

@@ -59,6 +59,11 @@ constexpr int CopyOutputs[] = {FactorOut,   DistanceOut,       RestDistanceOut, 
 constexpr int ArraysPerPage = 15;
 
 QString ArrayFileName() { return QStringLiteral("ArrayO.out"); }
+
+// The event inputs show their values in the unit on show to 12 significant digits.
+QString NumberInputText(double v, const Settings& s) { return InputDisplayText(ShownInUnit(InputUnit::None, v, s)); }
+QString LengthInputText(double v, const Settings& s) { return InputDisplayText(ShownInUnit(InputUnit::Length, v, s)); }
+QString SpeedInputText(double v, const Settings& s) { return InputDisplayText(ShownInUnit(InputUnit::Speed, v, s)); }
 QString RangeFileName() { return QStringLiteral("TDVazerudu.rmc"); }
 
 }  // namespace
@@ -87,25 +92,32 @@ void frmTCB::build() {
 
     GridBuilder in(Frame.add(InputsFrame, new QGroupBox(QStringLiteral("Time Distance - Inputs"), this)));
     LabelA.add(FactorNote, in.text(QString()));
+    // The binding table of the event inputs. The factor is kept as typed and never
+    // re-displayed; the others are shown in the units on show at every re-display.
+    // Typing stores the value; the window's own solve follows (inputChanged).
+    using K = InputField::Kind;
     const struct {
-        int i;
+        InputField field;
         const char *caption, *tip;
-        InputUnit unit;
-    } rows[] = {{FactorInput, "Factor (f)", "Drag or acceleration factor (g)", InputUnit::None},
-                {DistanceInput, "Distance", "Distance of the event", InputUnit::Length},
-                {TimeInput, "Time", "Time of the event", InputUnit::None},
-                {InitialSpeedInput, "Initial Speed", "Speed at the start of the event", InputUnit::Speed},
-                {FinalSpeedInput, "Final Speed", "Speed at the end of the event", InputUnit::Speed}};
+    } rows[] = {
+        {{FactorInput, InputUnit::None, &Typed.factor, K::Kept}, "Factor (f)", "Drag or acceleration factor (g)"},
+        {{DistanceInput, InputUnit::Length, &Typed.distance, K::Typed, LengthInputText},
+         "Distance",
+         "Distance of the event"},
+        {{TimeInput, InputUnit::None, &Typed.time, K::Typed, NumberInputText}, "Time", "Time of the event"},
+        {{InitialSpeedInput, InputUnit::Speed, &Typed.initial, K::Typed, SpeedInputText},
+         "Initial Speed",
+         "Speed at the start of the event"},
+        {{FinalSpeedInput, InputUnit::Speed, &Typed.final, K::Typed, SpeedInputText},
+         "Final Speed",
+         "Speed at the end of the event"}};
     for (const auto& r : rows) {
-        // The factor is kept as typed and never re-displayed; the others are shown in
-        // the configured units at every re-display.
-        const InputField field = r.i == FactorInput ? InputField{r.i, r.unit, &typedFactor_, InputField::Kind::Kept}
-                                                    : InputField{r.i, r.unit, &InputValues[size_t(r.i)]};
-        const InputRow row = addInput(in, field, QString::fromLatin1(r.caption), QString::fromLatin1(r.tip));
-        LabelA.add(r.i, row.caption);
-        Label1.add(r.i, row.unit);
-        if (r.i == TimeInput) row.unit->setText(QStringLiteral("seconds"));
-        if (r.i == FactorInput) {
+        const InputRow row = addInput(in, r.field, QString::fromLatin1(r.caption), QString::fromLatin1(r.tip));
+        const int i = r.field.index;
+        LabelA.add(i, row.caption);
+        Label1.add(i, row.unit);
+        if (i == TimeInput) row.unit->setText(QStringLiteral("seconds"));
+        if (i == FactorInput) {
             Option4 = new QRadioButton(QStringLiteral("f"));
             Option4->setToolTip(QStringLiteral("Click to Compute"));
             Option4->setAutoExclusive(false);
@@ -341,32 +353,28 @@ OmniCaptions frmTCB::captionArray() const {
     return a;
 }
 
-void frmTCB::inputChanged(int index, const QString& text, double) {
+void frmTCB::inputChanged(int index, const QString&, double) {
     ProgramContext& c = ctx();
     ClearCopySelection();
     if (!c.ComputeReady || placingEditor()) return;
     // Any typing gives up a held time.
     MeasuredTime = 0;
     InputValues[TimeInput] = 0;
-    double v = Val(text);
     switch (index) {
         case FactorInput:
-            InputValues[FactorInput] = Formula.factor = v;
+            InputValues[FactorInput] = Formula.factor = Typed.factor.or0();
             break;
         case DistanceInput:
-            InLengthFt(v, c.settings);
-            InputValues[DistanceInput] = Formula.distance = v;
+            InputValues[DistanceInput] = Formula.distance = Typed.distance.or0();
             break;
         case TimeInput:
-            InputValues[TimeInput] = Formula.time = v;
+            InputValues[TimeInput] = Formula.time = Typed.time.or0();
             break;
         case InitialSpeedInput:
-            InSpeed(v, c.settings);
-            InputValues[InitialSpeedInput] = Formula.initial = v;
+            InputValues[InitialSpeedInput] = Formula.initial = Typed.initial.or0();
             break;
         case FinalSpeedInput:
-            InSpeed(v, c.settings);
-            InputValues[FinalSpeedInput] = Formula.final = v;
+            InputValues[FinalSpeedInput] = Formula.final = Typed.final.or0();
             break;
         default:
             break;
@@ -401,8 +409,7 @@ void frmTCB::SolveEvent() {
     ProgramContext& c = ctx();
     EventInputs in;
     in.mode = EventMode;
-    for (int i : {FactorInput, DistanceInput, TimeInput, InitialSpeedInput, FinalSpeedInput})
-        in.caption[size_t(i)] = Label(i)->caption();
+    in.typed = Typed;
     in.finalSpeedShown = !Label(FinalSpeedInput)->isHidden();
     in.previousFinal = InputValues[FinalSpeedInput];
     in.formula = Formula;
@@ -417,9 +424,10 @@ void frmTCB::SolveEvent() {
     Formula = r.formula;
     MeasuredTime = r.measuredTime;
     if (r.timeCaption) {
+        // The solve's time stands in the time input with the shown decimals.
         const bool ready = c.ComputeReady;
         c.ComputeReady = false;
-        Label(TimeInput)->setCaption(*r.timeCaption);
+        setBound(TimeInput, r.timeCaption->isEmpty() ? Quantity() : Quantity(Val(*r.timeCaption)), *r.timeCaption);
         c.ComputeReady = ready;
     }
     Command(StartTimerCommand)->setEnabled(TimerMode);
@@ -477,7 +485,7 @@ void frmTCB::Option1_Click(int index) {
     const bool ready = c.ComputeReady;
     c.ComputeReady = false;
     for (int i : {FactorInput, DistanceInput, TimeInput, InitialSpeedInput, FinalSpeedInput}) {
-        Label(i)->setCaption(QString());
+        setBound(i, Quantity());
         InputValues[size_t(i)] = 0;
     }
     c.ComputeReady = ready;
@@ -529,6 +537,18 @@ void frmTCB::Form_Resize() {
     Picture1->hide();
     readout_->hide();
     CommandTA_Click(ReturnPage);
+    // A re-display shows the event as last solved in the inputs given; an empty one
+    // takes no part.
+    const std::pair<int, Quantity*> shown[] = {{DistanceInput, &Typed.distance},
+                                               {TimeInput, &Typed.time},
+                                               {InitialSpeedInput, &Typed.initial},
+                                               {FinalSpeedInput, &Typed.final}};
+    for (const auto& [i, q] : shown) {
+        if (q->given())
+            *q = InputValues[size_t(i)];
+        else
+            InputValues[size_t(i)] = 0;
+    }
     showInputsInUnits();
     SolveEvent();
     if (TextS) TextS->hide();
@@ -553,12 +573,13 @@ void frmTCB::stopTimer() {
     double t = c.clock->monotonicSeconds() - TimerStart;
     MeasuredTime = t;
     double shown = t;
+    const QString text = FormatDecimals(shown, c.settings).trimmed();
     const bool ready = c.ComputeReady;
     c.ComputeReady = false;
-    Label(TimeInput)->setCaption(FormatDecimals(shown, c.settings).trimmed());
+    setBound(TimeInput, Val(text), text);
     c.ComputeReady = ready;
     InputValues[TimeInput] = t;
-    Formula.time = Val(Label(TimeInput)->caption());
+    Formula.time = Typed.time.or0();
     Command(StopTimerCommand)->setEnabled(false);
     Command(StartTimerCommand)->setEnabled(true);
     Command(StartTimerCommand)->setFocus();
@@ -589,7 +610,7 @@ void frmTCB::Command_Click(int index) {
         }
         case TimerCommand:
             TimerMode = true;
-            Label(TimeInput)->setCaption(QString());
+            setBound(TimeInput, Quantity());
             InputValues[TimeInput] = 0;
             MeasuredTime = 0;
             Command(StartTimerCommand)->setEnabled(true);
@@ -1133,8 +1154,14 @@ OmniCase frmTCB::currentCase() const {
     for (int i = 1; i <= 3; ++i) c.selected[size_t(i)] = Option1(i)->isChecked();
     c.mode = EventMode;
     c.values = InputValues;
-    for (int i = 1; i <= 30; ++i) {
-        if (i >= 2 && i <= 4) continue;
+    const std::pair<int, const Quantity*> typed[] = {{FactorInput, &Typed.factor},
+                                                     {DistanceInput, &Typed.distance},
+                                                     {TimeInput, &Typed.time},
+                                                     {InitialSpeedInput, &Typed.initial},
+                                                     {FinalSpeedInput, &Typed.final}};
+    for (const auto& [i, q] : typed)
+        if (q->blank()) c.values[size_t(i)] = BlankMarker;
+    for (int i = RangePercent; i <= LastCell; ++i) {
         const ValueLabel* l = Label(i);
         if (l && l->isBlank()) c.values[size_t(i)] = BlankMarker;
     }
@@ -1156,24 +1183,29 @@ void frmTCB::readCase(CaseReader& reader) {
     Formula = {};
     MeasuredTime = 0;
     const Settings& s = ctx().settings;
-    for (int i = 1; i <= 30; ++i) {
+    for (int i = 1; i <= LastCell; ++i) {
         const double v = oc.values[size_t(i)];
         const bool blank = IsBlankMarker(v);
         const bool main = i == FactorInput || (i >= DistanceInput && i <= FinalSpeedInput);
         InputValues[size_t(i)] = blank && main ? 0 : v;
+        if (main) {
+            // The event inputs keep the file's values; the time shows with the shown
+            // decimals, the factor as the file holds it.
+            double t = v;
+            if (blank)
+                setBound(i, Quantity());
+            else if (i == TimeInput)
+                setBound(i, v, FormatDecimals(t, s));
+            else
+                setBound(i, v, NumberText(v).trimmed());
+            if (!blank && i == TimeInput) Formula.time = t;
+            continue;
+        }
         ValueLabel* l = Label(i);
         if (!l) continue;
-        if (blank) {
-            l->setCaption(QString());
-        } else if (i == TimeInput) {
-            double t = v;
-            l->setCaption(FormatDecimals(t, s));
-            Formula.time = t;
-        } else {
-            l->setCaption(NumberText(v).trimmed());
-        }
+        l->setCaption(blank ? QString() : NumberText(v).trimmed());
     }
-    if (!Label(FactorInput)->isBlank()) Formula.factor = InputValues[FactorInput];
+    if (Typed.factor.given()) Formula.factor = InputValues[FactorInput];
     DataTable = oc.rows;
     ShowDataAverages();
 }

@@ -119,7 +119,8 @@ public:
     static ModuleInfo moduleInfo();
 
     // ---- Window data ---------------------------------------------------------------
-    OmniValues InputValues{};  // by input index, internal units
+    EventCase Typed;           // the event inputs as typed
+    OmniValues InputValues{};  // by input index, internal units: the event as solved, the cells
     FormulaValues Formula;     // the values the formulae show (time: the hint's time)
     double MeasuredTime = 0;   // the held time; 0 none
     double TimerStart = 0;
@@ -212,7 +213,6 @@ private:
     SpeedCurveCase graphCase() const;
 
     bool timerStarted_ = false;                // "Start Timer" was pressed in this window
-    double typedFactor_ = 0;                   // the factor as typed (the solve reads its caption)
     std::array<QLabel*, 17> outputCaption_{};  // the caption beside Dataout(i)
     SpeedCurveLayout layout_;
     std::unique_ptr<SpeedCurveCaptions> captionRows_;
