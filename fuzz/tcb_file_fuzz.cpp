@@ -1,6 +1,6 @@
 // The omni window's read step on arbitrary bytes: the ".tcb" reader over a new
 // window's values, then what the window does with them: the event solved from the
-// inputs as captions, every uncertainty evaluation, one page of the table of each
+// typed inputs the file gives, every uncertainty evaluation, one page of the table of each
 // quantity, and the case written again and read back unchanged.
 #include "core/case_file.h"
 #include "core/number_text.h"
@@ -30,8 +30,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const double v = c.values[std::size_t(i)];
         if (!IsBlankMarker(v)) captions[std::size_t(i)] = NumberText(v).trimmed();
     }
-    for (int i : {FactorInput, DistanceInput, TimeInput, InitialSpeedInput, FinalSpeedInput})
-        in.caption[std::size_t(i)] = captions[std::size_t(i)];
+    const auto typed = [&](int i) {
+        const double x = c.values[std::size_t(i)];
+        return IsBlankMarker(x) ? Quantity() : Quantity(x);
+    };
+    in.typed = {typed(FactorInput), typed(DistanceInput), typed(TimeInput), typed(InitialSpeedInput),
+                typed(FinalSpeedInput)};
     const EventSolution r = SolveEvent(in, s);
     for (const QString& t : r.out) Require(!t.contains(QStringLiteral("nan")), "no result shows nan");
 
@@ -39,7 +43,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     v[FactorCopy] = r.factor;
     FdEventShape shape;
     shape.mode = c.mode;
-    for (int i = DistanceInput; i <= FinalSpeedInput; ++i) shape.caption[std::size_t(i)] = captions[std::size_t(i)];
+    shape.typed = in.typed;
     for (int k = 0; k <= 5; ++k) {
         const auto e = EvaluateEvent(k, {r.factor, r.initial, r.final, r.distance, r.time}, shape, s);
         if (e) fuzz::RequireFinite(*e, "an evaluation that succeeds is finite");
@@ -51,12 +55,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         OmniTableRequest q;
         q.mode = c.mode;
         q.values = v;
-        q.captions = captions;
+        q.typed = in.typed;
         q.variable = k;
         q.SolveFor = 1 + k % 3;
         BuildOmniTable(q, s);
     }
-    BuildOmniFdGrid(c.mode, v, captions, 1 + size % 5, s);
+    BuildOmniFdGrid(c.mode, v, in.typed, captions, 1 + size % 5, s);
 
     // A count of up to 32,767 table rows makes the written file that long, whatever the
     // few rows a 1 KB file holds: past 32 rows, one input in eight writes and reads

@@ -9,8 +9,6 @@
 
 namespace molvane::tcb {
 
-double ReadInput(const QString& caption) { return Val(caption); }
-
 InputsShown ShownInputs(const EventCase& c, const Settings& s) {
     InputsShown in;
     const auto show = [&](int i, const Quantity& q, InputUnit unit) {

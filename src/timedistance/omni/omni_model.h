@@ -96,8 +96,6 @@ struct EventSolution {
     FormulaLines lines;
 };
 
-double ReadInput(const QString& caption);
-
 // The g of the factor solve and of the formula numbers: 32.2 with a primary speed unit
 // of f/s, M/H or NM/H, else 9.81.
 double DisplayGravity(const Settings& s);

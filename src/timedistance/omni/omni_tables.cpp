@@ -30,7 +30,7 @@ struct RowData {
     int variable = 1;
     int SolveFor = 1;
     OmniValues v{};
-    bool given[9]{};  // the input's caption is not empty (5..8)
+    bool given[9]{};  // the event input is given (5..8)
     const Settings* s = nullptr;
 };
 
@@ -181,6 +181,11 @@ TableRowResult SolveRow(RowData& w, const TableRowRequest& q) {
 
 }  // namespace
 
+double CellValue(const OmniValues& v, int index) {
+    const double x = index >= 0 && index < ValueCount ? v[size_t(index)] : 0;
+    return IsBlankMarker(x) ? 0 : x;
+}
+
 QString QuantityCaption(int k) {
     static const char* const names[] = {"", "Factor", "Distance", "Time", "Speed (I)", "Speed (F)"};
     return k >= 1 && k <= 5 ? QString::fromLatin1(names[k]) : QString();
@@ -193,7 +198,11 @@ OmniTable BuildOmniTable(const OmniTableRequest& q, const Settings& s) {
     const OmniValues& v = q.values;
     const int k = q.variable;
     const QString lengthUnit = Unit(LblLengthFt(s));
-    const auto cell = [&](int index, const InConverter& in) { return CellNumber(q.captions[size_t(index)], in, s); };
+    const auto cell = [&](int index, const InConverter& in) {
+        double x = CellValue(v, index);
+        if (in) in(x, s);
+        return x;
+    };
 
     IterationBuild b;
     b.page = q.page;
@@ -264,7 +273,10 @@ OmniTable BuildOmniTable(const OmniTableRequest& q, const Settings& s) {
     data.variable = k;
     data.SolveFor = q.SolveFor;
     data.v = v;
-    for (int i = DistanceInput; i <= FinalSpeedInput; ++i) data.given[i] = !q.captions[size_t(i)].isEmpty();
+    data.given[DistanceInput] = q.typed.distance.given();
+    data.given[TimeInput] = q.typed.time.given();
+    data.given[InitialSpeedInput] = q.typed.initial.given();
+    data.given[FinalSpeedInput] = q.typed.final.given();
     data.s = &s;
     t.page = BuildIterationPage(b, MakeTableRowSolver(data, SolveRow), fmt, s);
     if (k == 1 && t.page.usable) {
@@ -298,10 +310,11 @@ TableOutputFiles OmniOutputFiles(int mode, const IterationPage& page, const QDat
     return files;
 }
 
-std::pair<double, double> AutoFillBase(int k, const OmniValues& v, const OmniCaptions& c, const Settings& s) {
+std::pair<double, double> AutoFillBase(int k, const OmniValues& v, const EventCase& typed, const Settings& s) {
     if (k < 1 || k > 5) return {0, 0};
     const int n = GroupInput[size_t(k)];
-    if (c[size_t(n)].isEmpty()) return {0, 0};
+    const Quantity* given[] = {nullptr, &typed.factor, &typed.distance, &typed.time, &typed.initial, &typed.final};
+    if (given[k]->blank()) return {0, 0};
     const double x = v[size_t(n)];
     switch (k) {
         case 1:
@@ -321,8 +334,14 @@ std::optional<double> EvaluateEvent(int FdResultVariable, FdWorking w, const FdE
     const double g = s.Gravity;
     const double f = w.factor;
     double d = w.distance, t = w.time, vi = w.initial, vf = w.final;
-    const auto blank = [&](int i) { return e.caption[size_t(i)].isEmpty(); };
-    const auto positive = [&](int i) { return Val(e.caption[size_t(i)]) > 0; };
+    const auto input = [&](int i) -> const Quantity& {
+        return i == DistanceInput       ? e.typed.distance
+               : i == TimeInput         ? e.typed.time
+               : i == InitialSpeedInput ? e.typed.initial
+                                        : e.typed.final;
+    };
+    const auto blank = [&](int i) { return input(i).blank(); };
+    const auto positive = [&](int i) { return input(i).or0() > 0; };
     bool ok = true;
     const auto set = [&ok](double& target, double value) {
         if (!std::isfinite(value)) ok = false;
@@ -402,8 +421,8 @@ std::optional<double> EvaluateEvent(int FdResultVariable, FdWorking w, const FdE
     return result;
 }
 
-OmniFdGrid BuildOmniFdGrid(int mode, const OmniValues& v, const OmniCaptions& c, int FdResultVariable,
-                           const Settings& s) {
+OmniFdGrid BuildOmniFdGrid(int mode, const OmniValues& v, const EventCase& typed, const OmniCaptions& c,
+                           int FdResultVariable, const Settings& s) {
     OmniFdGrid g;
     const bool rate = s.on(opt::AccelRate);
     const QString factorName = rate ? QStringLiteral("Rate") : QStringLiteral("Friction (Mu)");
@@ -443,7 +462,7 @@ OmniFdGrid BuildOmniFdGrid(int mode, const OmniValues& v, const OmniCaptions& c,
     } data;
     data.w = {v[FactorCopy], v[InitialSpeedInput], v[FinalSpeedInput], v[DistanceInput], v[TimeInput]};
     data.e.mode = mode;
-    for (int i = DistanceInput; i <= FinalSpeedInput; ++i) data.e.caption[size_t(i)] = c[size_t(i)];
+    data.e.typed = typed;
     data.variable = FdResultVariable;
     data.s = &s;
     const FdEvaluator evaluate = MakeFdEvaluator(data, [](Data& d, int input, double value) {

@@ -283,7 +283,7 @@ void frmTCB::describeTables() {
     d.rangeIndex = RangePercent;
     d.intervalIndex = IntervalPercent;
     d.autoFillKeepsPercentages = true;
-    d.nominal = [this](int k) { return AutoFillBase(k, InputValues, captionArray(), ctx().settings); };
+    d.nominal = [this](int k) { return AutoFillBase(k, InputValues, Typed, ctx().settings); };
     // Cells keep the number their new caption reads, as typed cells do.
     d.store = [this](int n, double v) {
         const ValueLabel* l = Label(n);
@@ -299,7 +299,7 @@ void frmTCB::describeTables() {
         OmniTableRequest q;
         q.mode = EventMode;
         q.values = InputValues;
-        q.captions = captionArray();
+        q.typed = Typed;
         q.variable = IterationQuantity;
         q.SolveFor = SolveFor;
         q.page = page;
@@ -346,7 +346,7 @@ void frmTCB::hideAllFrames() {
 
 // ---- Inputs ---------------------------------------------------------------------------------
 
-OmniCaptions frmTCB::captionArray() const {
+OmniCaptions frmTCB::shownTexts() const {
     OmniCaptions a;
     for (int n = 0; n < ValueCount; ++n)
         if (const ValueLabel* l = Label(n)) a[size_t(n)] = l->caption();
@@ -778,7 +778,7 @@ void frmTCB::showFiniteDifference(TablePanel& P) {
     ArraysFrame->hide();
     for (int k = 1; k <= 5; ++k)
         if (Option3(k) && Option3(k)->isChecked()) FdResultVariable = k;
-    const OmniFdGrid g = BuildOmniFdGrid(EventMode, InputValues, captionArray(), FdResultVariable, ctx().settings);
+    const OmniFdGrid g = BuildOmniFdGrid(EventMode, InputValues, Typed, shownTexts(), FdResultVariable, ctx().settings);
     P.clearTable();
     QStringList headings;
     for (int col = 1; col <= OmniTableColumns; ++col) headings << g.cell[size_t(col)][0];

@@ -153,7 +153,8 @@ public:
     PictureBox* Picture1 = nullptr;
 
     // ---- Procedures -----------------------------------------------------------------
-    OmniCaptions captionArray() const;
+    // The texts the inputs and cells show, for the uncertainty report's shown columns.
+    OmniCaptions shownTexts() const;
     void SolveEvent();
     void Option1_Click(int index);
     void Command_Click(int index);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/case_file.h"
+#include "core/number_text.h"
 #include "core/units.h"
 
 namespace molvane::tcb {
@@ -19,7 +20,6 @@ OmniTableRequest Request(int mode, int variable, int SolveFor) {
     q.mode = mode;
     q.variable = variable;
     q.SolveFor = SolveFor;
-    for (int i = FirstCell; i <= LastCell; ++i) q.captions[size_t(i)].clear();
     return q;
 }
 
@@ -28,9 +28,9 @@ TEST(OmniTables, FactorTableClampsItsLastRow) {
         OmniTableRequest q = Request(mode, 1, 2);
         q.values[DistanceInput] = 100;
         q.values[InitialSpeedInput] = 20;
-        q.captions[16] = QStringLiteral("0.2");
-        q.captions[17] = QStringLiteral("0.75");
-        q.captions[18] = QStringLiteral("0.1");
+        q.values[16] = 0.2;
+        q.values[17] = 0.75;
+        q.values[18] = 0.1;
         const OmniTable t = BuildOmniTable(q, TableSettings());
         ASSERT_TRUE(t.page.usable);
         EXPECT_EQ(t.page.rowCount, 7);
@@ -118,9 +118,10 @@ TEST(OmniTables, RowSolversMeetTheWorkedRows) {
         q.values[TimeInput] = c.t;
         q.values[InitialSpeedInput] = c.vi;
         q.values[FinalSpeedInput] = c.vf;
-        q.captions[16] = QString::fromLatin1(c.cell16);
-        q.captions[17] = QString::fromLatin1(c.cell17);
-        q.captions[18] = QString::fromLatin1(c.cell18);
+        // The cells keep the numbers typed into them.
+        q.values[16] = Val(QString::fromLatin1(c.cell16));
+        q.values[17] = Val(QString::fromLatin1(c.cell17));
+        q.values[18] = Val(QString::fromLatin1(c.cell18));
         const OmniTable t = BuildOmniTable(q, TableSettings());
         ASSERT_TRUE(t.page.usable);
         ASSERT_FALSE(t.page.rows.empty());
@@ -134,7 +135,7 @@ TEST(OmniTables, TimeTableStartsAtRestOfTheEvent) {
     q.values[FactorInput] = .3;
     q.values[TimeInput] = 2;
     q.values[InitialSpeedInput] = 30;
-    q.captions[24] = QStringLiteral(".5");
+    q.values[24] = .5;
     q.allRows = true;
     const OmniTable t = BuildOmniTable(q, TableSettings());
     ASSERT_TRUE(t.page.usable);
@@ -168,9 +169,9 @@ TEST(OmniTables, UnusableRangesAreRefused) {
         SCOPED_TRACE(c.name);
         OmniTableRequest q = Request(c.mode, c.variable, c.SolveFor);
         const int first = GroupCell(c.variable);
-        q.captions[size_t(first)] = QString::fromLatin1(c.min);
-        q.captions[size_t(first + 1)] = QString::fromLatin1(c.max);
-        q.captions[size_t(first + 2)] = QString::fromLatin1(c.interval);
+        q.values[size_t(first)] = Val(QString::fromLatin1(c.min));
+        q.values[size_t(first + 1)] = Val(QString::fromLatin1(c.max));
+        q.values[size_t(first + 2)] = Val(QString::fromLatin1(c.interval));
         EXPECT_FALSE(BuildOmniTable(q, TableSettings()).page.usable);
     }
 }
@@ -181,14 +182,17 @@ TEST(OmniUncertainty, DecelerationFactorFromDistanceAndTime) {
     v[DistanceInput] = 100;
     v[TimeInput] = 4;
     v[InitialSpeedInput] = 50;
-    OmniCaptions c{};
+    EventCase typed;
+    typed.distance = 100.0;
+    typed.time = 4.0;
+    OmniCaptions c{};  // the texts shown
     c[DistanceInput] = QStringLiteral("100");
     c[TimeInput] = QStringLiteral("4");
     c[19] = QStringLiteral("90");
     c[20] = QStringLiteral("110");
     c[22] = QStringLiteral("3.6");
     c[23] = QStringLiteral("4.4");
-    const OmniFdGrid g = BuildOmniFdGrid(Deceleration, v, c, 1, TableSettings());
+    const OmniFdGrid g = BuildOmniFdGrid(Deceleration, v, typed, c, 1, TableSettings());
     EXPECT_EQ(g.summary[4], QStringLiteral(".3881"));
     EXPECT_EQ(g.summary[6], QStringLiteral(".0390"));
     EXPECT_NEAR(g.fd.uncertainty, 0.039033, 1e-6);
@@ -201,7 +205,7 @@ TEST(OmniUncertainty, EvaluationsThatCannotBeFormedFail) {
     const Settings s = TableSettings();
     FdEventShape dec;
     dec.mode = Deceleration;
-    dec.caption[DistanceInput] = QStringLiteral("100");
+    dec.typed.distance = 100.0;
     // Beyond the stop: no time.
     EXPECT_FALSE(EvaluateEvent(3, {.7, 44, 0, 100, 0}, dec, s));
     EXPECT_NEAR(*EvaluateEvent(3, {.7, 44, 0, 40, 0}, dec, s),
@@ -213,7 +217,7 @@ TEST(OmniUncertainty, EvaluationsThatCannotBeFormedFail) {
     // No formula for the initial speed when every other input is given.
     FdEventShape all;
     all.mode = Deceleration;
-    for (int i = 5; i <= 8; ++i) all.caption[size_t(i)] = QStringLiteral("1");
+    all.typed = {Quantity(), 1.0, 1.0, 1.0, 1.0};
     EXPECT_FALSE(EvaluateEvent(4, {.5, 1, 1, 1, 1}, all, s));
     EXPECT_FALSE(EvaluateEvent(0, {.5, 1, 1, 1, 1}, all, s));
     EXPECT_FALSE(EvaluateEvent(1, {.5, 10, 0, 0, 0}, all, s));  // neither distance nor time
@@ -233,10 +237,12 @@ TEST(OmniUncertainty, RateDisplayWithMetricLengthsEvaluatesTheNominalFactor) {
     OmniValues v{};
     v[FactorCopy] = .5;
     v[InitialSpeedInput] = 60;
+    EventCase typed;
+    typed.initial = 60.0;
     OmniCaptions c{};
     c[InitialSpeedInput] = QStringLiteral("60");
     // Result distance, nothing varied: the nominal is the stop with f = .5 itself.
-    const OmniFdGrid g = BuildOmniFdGrid(Deceleration, v, c, 2, s);
+    const OmniFdGrid g = BuildOmniFdGrid(Deceleration, v, typed, c, 2, s);
     const double t = 60 / (32.2 * .5);
     const double d = 60 * t - 32.2 * .5 * t * t / 2;
     EXPECT_NEAR(g.fd.nominal, FmtLengthFt(d, s).display, 1e-9);
