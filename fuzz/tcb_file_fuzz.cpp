@@ -37,7 +37,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     in.typed = {typed(FactorInput), typed(DistanceInput), typed(TimeInput), typed(InitialSpeedInput),
                 typed(FinalSpeedInput)};
     const EventSolution r = SolveEvent(in, s);
-    for (const QString& t : r.out) Require(!t.contains(QStringLiteral("nan")), "no result shows nan");
+    const EventOutputs& o = r.shown;
+    for (const Quantity* q : {&o.factor, &o.ratePrimary, &o.rateSecondary, &o.distance, &o.restDistance, &o.time,
+                              &o.restTime, &o.initialPrimary, &o.initialSecondary, &o.finalPrimary, &o.finalSecondary})
+        if (q->given()) fuzz::RequireFinite(q->or0(), "a result shown is a number");
 
     OmniValues v = c.values;
     v[FactorCopy] = r.factor;

@@ -32,8 +32,8 @@ double DisplayGravity(const Settings& s) {
 
 namespace {
 
-// The text of a shown result; empty when its value overflowed the display unit.
-QString ResultText(const Shown& v) { return std::isfinite(v.display) ? v.text : QString(); }
+// A result its output shows: blank when its value overflowed the display unit.
+Quantity Showable(const Shown& shown, double v) { return std::isfinite(shown.display) ? Quantity(v) : Quantity(); }
 
 double Cut(double v, NumberFormat fmt) {
     FormatDecimals(v, fmt);
@@ -148,9 +148,9 @@ EventSolution SolveEvent(const EventInputs& in, const Settings& s) {
 
     // Factor results.
     if (F > 0 && std::isfinite(F)) {
-        r.out[6] = shortText(F);
-        r.out[7] = ResultText(FmtAccelPrimary(F, s));
-        r.out[8] = ResultText(FmtAccelSecondary(F, s));
+        r.shown.factor = F;
+        r.shown.ratePrimary = Showable(FmtAccelPrimary(F, s), F);
+        r.shown.rateSecondary = Showable(FmtAccelSecondary(F, s), F);
     }
 
     // Time from distance and factor.
@@ -258,25 +258,26 @@ EventSolution SolveEvent(const EventInputs& in, const Settings& s) {
     r.timeHint = QStringLiteral("Click to use ") + shortText(r.offeredTime) + QStringLiteral(" in computations");
 
     // Event results.
-    if (D > 0) r.out[9] = ResultText(FmtLengthFt(D, s));
-    if (RestDistance > 0) r.out[10] = ResultText(FmtLengthFt(RestDistance, s));
+    if (D > 0) r.shown.distance = Showable(FmtLengthFt(D, s), D);
+    if (RestDistance > 0) r.shown.restDistance = Showable(FmtLengthFt(RestDistance, s), RestDistance);
     {
+        // A time shows when it is above 0 in the shown decimals.
         double t = T;
-        const QString text = ResultText(FmtSeconds(t, s));
-        if (t > 0) r.out[11] = text;
+        const Shown time = FmtSeconds(t, s);
+        if (t > 0) r.shown.time = Showable(time, T);
         double rt = RestTime;
-        const QString restText = ResultText(FmtSeconds(rt, s));
-        if (rt > 0) r.out[12] = restText;
+        const Shown rest = FmtSeconds(rt, s);
+        if (rt > 0) r.shown.restTime = Showable(rest, RestTime);
     }
     if (Vi > 0 || (!cap[InitialSpeedInput].blank && cap[InitialSpeedInput].value == 0)) {
-        r.out[13] = ResultText(FmtSpeedPrimary(Vi, s));
-        r.out[14] = ResultText(FmtSpeedSecondary(Vi, s));
+        r.shown.initialPrimary = Showable(FmtSpeedPrimary(Vi, s), Vi);
+        r.shown.initialSecondary = Showable(FmtSpeedSecondary(Vi, s), Vi);
     }
     if (!r.beyondStop) {
         double v = mode == ConstantSpeed ? Vi : Vf;
         if (v < 0 || !std::isfinite(v)) v = 0;
-        r.out[15] = ResultText(FmtSpeedPrimary(v, s));
-        r.out[16] = ResultText(FmtSpeedSecondary(v, s));
+        r.shown.finalPrimary = Showable(FmtSpeedPrimary(v, s), v);
+        r.shown.finalSecondary = Showable(FmtSpeedSecondary(v, s), v);
     }
 
     r.factor = F;

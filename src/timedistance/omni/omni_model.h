@@ -78,6 +78,16 @@ struct FormulaLines {
     std::array<QString, 3> first, second;
 };
 
+// What the outputs show, each in internal units and blank where its output shows
+// nothing: the factor above 0, the event and rest distances and times above 0, the
+// initial speed above 0 or typed as 0, the final speed (0 for one below 0; none
+// beyond the stop). A value whose display overflows its unit is blank too.
+struct EventOutputs {
+    Quantity factor, ratePrimary, rateSecondary;
+    Quantity distance, restDistance, time, restTime;
+    Quantity initialPrimary, initialSecondary, finalPrimary, finalSecondary;
+};
+
 struct EventSolution {
     // InputValues 1, 5..8 (and the factor copies 11 and 12) after the solve.
     double factor = 0, distance = 0, time = 0, initial = 0, final = 0;
@@ -89,10 +99,10 @@ struct EventSolution {
     std::optional<QString> timeCaption;  // new text of the time input, when it changes
     FormulaValues formula;
     double measuredTime = 0;
-    double offeredTime = 0;         // the time the hint offers and its click enters
-    QString knownsHint;             // LabelA(2)
-    QString timeHint;               // LabelA(4)
-    std::array<QString, 17> out{};  // Dataout(6..16)
+    double offeredTime = 0;  // the time the hint offers and its click enters
+    QString knownsHint;      // LabelA(2)
+    QString timeHint;        // LabelA(4)
+    EventOutputs shown;
     FormulaLines lines;
 };
 

@@ -157,6 +157,24 @@ void frmTCB::build() {
             });
         }
     }
+    // The outputs' binding table: each shows its named result of the last solve.
+    const EventOutputs& o = solution.shown;
+    const struct {
+        int index;
+        const Quantity* result;
+        ShowFormat format;
+    } outputs[] = {{FactorOut, &o.factor, shows::Number},
+                   {RatePrimaryOut, &o.ratePrimary, shows::AccelPrimary},
+                   {RateSecondaryOut, &o.rateSecondary, shows::AccelSecondary},
+                   {DistanceOut, &o.distance, shows::Length},
+                   {RestDistanceOut, &o.restDistance, shows::Length},
+                   {TimeOut, &o.time, shows::Seconds},
+                   {RestTimeOut, &o.restTime, shows::Seconds},
+                   {InitialPrimaryOut, &o.initialPrimary, shows::SpeedPrimary},
+                   {InitialSecondaryOut, &o.initialSecondary, shows::SpeedSecondary},
+                   {FinalPrimaryOut, &o.finalPrimary, shows::SpeedPrimary},
+                   {FinalSecondaryOut, &o.finalSecondary, shows::SpeedSecondary}};
+    for (const auto& b : outputs) bindOutput(Dataout, b.index, b.result, b.format);
     left->addWidget(Frame(OutputFrame));
 
     GridBuilder cmd(Frame.add(CommandFrame, new QGroupBox(QString(), this)));
@@ -379,7 +397,7 @@ void frmTCB::inputChanged(int index, const QString&, double) {
         default:
             break;
     }
-    if (!TimerMode) SolveEvent();
+    if (!TimerMode) recompute();
 }
 
 void frmTCB::LabelA_Click(int) {
@@ -405,7 +423,7 @@ bool frmTCB::keysWalk() const { return !Picture1->isVisible(); }
 
 // ---- The solve --------------------------------------------------------------------------------
 
-void frmTCB::SolveEvent() {
+SolveStatus frmTCB::solve() {
     ProgramContext& c = ctx();
     EventInputs in;
     in.mode = EventMode;
@@ -436,12 +454,13 @@ void frmTCB::SolveEvent() {
     LabelA(TimeHintNote)->setText(r.timeHint);
     LabelA(TimeInput)->setEnabled(!r.timeExcluded);
     Label1(TimeInput)->setEnabled(!r.timeExcluded);
-    for (int i = FactorOut; i <= FinalSecondaryOut; ++i) Dataout(i)->setText(r.out[size_t(i)]);
     for (int i = 1; i <= 3; ++i) {
         LabelF1(i)->setText(r.lines.first[size_t(i - 1)]);
         LabelF2(i)->setText(r.lines.second[size_t(i - 1)]);
     }
     if (TimerMode && TextS) TextS->hide();
+    // Whatever the inputs gave stands in the outputs, each blank where it formed none.
+    return SolveStatus::Solved;
 }
 
 // ---- Event mode -------------------------------------------------------------------------------
@@ -501,7 +520,7 @@ void frmTCB::Option1_Click(int index) {
         Option4->setChecked(false);
     }
     applyModeView();
-    SolveEvent();
+    recompute();
     Label_Click(EventMode == ConstantSpeed ? DistanceInput : FactorInput);
 }
 
@@ -550,7 +569,7 @@ void frmTCB::Form_Resize() {
             InputValues[size_t(i)] = 0;
     }
     showInputsInUnits();
-    SolveEvent();
+    recompute();
     if (TextS) TextS->hide();
     endRedisplay(EventMode == ConstantSpeed && Option1(ConstantSpeed)->isChecked() ? DistanceInput : FactorInput);
 }
@@ -583,7 +602,7 @@ void frmTCB::stopTimer() {
     Command(StopTimerCommand)->setEnabled(false);
     Command(StartTimerCommand)->setEnabled(true);
     Command(StartTimerCommand)->setFocus();
-    SolveEvent();
+    recompute();
     TimerRunning = false;
 }
 
@@ -593,7 +612,7 @@ void frmTCB::Command_Click(int index) {
     switch (index) {
         case MenuCommand: {
             TimerMode = false;
-            SolveEvent();
+            recompute();
             Command(FdCommand)->setEnabled(EventMode == Acceleration || EventMode == Deceleration);
             for (int k = 1; k <= 5; ++k) Option3(k)->setVisible(Label(GroupInput[size_t(k)])->isBlank());
             if (QRadioButton* o = Option22(FactorRow)) o->setChecked(true);

@@ -155,7 +155,6 @@ public:
     // ---- Procedures -----------------------------------------------------------------
     // The texts the inputs and cells show, for the uncertainty report's shown columns.
     OmniCaptions shownTexts() const;
-    void SolveEvent();
     void Option1_Click(int index);
     void Command_Click(int index);
     void CommandTA_Click(int index);
@@ -190,6 +189,8 @@ public:
 protected:
     void Form_Load() override;
     void Form_Resize() override;
+    // The event solved from the typed inputs; the outputs show its named results.
+    SolveStatus solve() override;
     void inputChanged(int index, const QString& text, double value) override;
     void autoLoadCase() override;
     void resetCase() override;

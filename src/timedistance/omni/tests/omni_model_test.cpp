@@ -4,6 +4,7 @@
 
 #include "core/number_text.h"
 #include "core/settings.h"
+#include "core/shown_formats.h"
 #include "forms/form.h"
 
 namespace molvane::tcb {
@@ -43,7 +44,16 @@ TypedEvent Typed(int mode, const char* factor, const char* distance, const char*
     return t;
 }
 
+// The settings of the last solve, for the outputs' texts.
+Settings lastSettings;
+
+// The text an output shows for its named result (empty where the result is blank).
+QString Out(const Quantity& result, ShowFormat format) {
+    return result.given() ? format(result.or0(), lastSettings) : QString();
+}
+
 EventSolution SolveTyped(const TypedEvent& t, const Settings& s) {
+    lastSettings = s;
     const auto kept = [&](const char* text, InputUnit unit) {
         bool number = false;
         const double v = Val(QString::fromLatin1(text), &number);
@@ -63,12 +73,12 @@ QString Trim(const QString& s) { return s.trimmed(); }
 
 TEST(OmniSolve, AccelerationFromDistanceTimeAndInitialSpeed) {
     const EventSolution r = SolveTyped(Typed(Acceleration, "", "100", "5", "10", ""), FpsPrimary());
-    EXPECT_EQ(r.out[6], QStringLiteral(".1242"));
-    EXPECT_EQ(Trim(r.out[7]), QStringLiteral("4  f/s/s"));
-    EXPECT_EQ(Trim(r.out[15]), QStringLiteral("30  f/s"));
-    EXPECT_EQ(Trim(r.out[16]), QStringLiteral("20.4545  M/H"));
-    EXPECT_EQ(Trim(r.out[10]), QStringLiteral("112.5  ft"));
-    EXPECT_EQ(Trim(r.out[12]), QStringLiteral("7.5  seconds"));
+    EXPECT_EQ(Out(r.shown.factor, shows::Number), QStringLiteral(".1242"));
+    EXPECT_EQ(Trim(Out(r.shown.ratePrimary, shows::AccelPrimary)), QStringLiteral("4  f/s/s"));
+    EXPECT_EQ(Trim(Out(r.shown.finalPrimary, shows::SpeedPrimary)), QStringLiteral("30  f/s"));
+    EXPECT_EQ(Trim(Out(r.shown.finalSecondary, shows::SpeedSecondary)), QStringLiteral("20.4545  M/H"));
+    EXPECT_EQ(Trim(Out(r.shown.restDistance, shows::Length)), QStringLiteral("112.5  ft"));
+    EXPECT_EQ(Trim(Out(r.shown.restTime, shows::Seconds)), QStringLiteral("7.5  seconds"));
     EXPECT_EQ(r.knownsHint, QStringLiteral("Minimum of 2"));
     // The factor branch of the formula display: F1 from the initial speed.
     EXPECT_EQ(r.lines.first[0], QStringLiteral("F = Abs(Vi / (T * g / 2) - D / ( T^2 * g / 2))"));
@@ -109,8 +119,8 @@ TEST(OmniSolve, OneEventGivesOneFactorInEitherLengthUnit) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const EventSolution r = SolveTyped(Typed(Acceleration, "", c.distance, "5", c.initial, ""), c.settings);
-        EXPECT_EQ(r.out[6], QString::fromLatin1(c.factor));
-        EXPECT_EQ(Trim(r.out[15]), QString::fromLatin1(c.finalSpeed));
+        EXPECT_EQ(Out(r.shown.factor, shows::Number), QString::fromLatin1(c.factor));
+        EXPECT_EQ(Trim(Out(r.shown.finalPrimary, shows::SpeedPrimary)), QString::fromLatin1(c.finalSpeed));
         EXPECT_NEAR(r.final, 30, 0.05);
     }
 }
@@ -119,18 +129,18 @@ TEST(OmniSolve, FinalSpeedWithoutInitialSpeedKeepsTheTwoFactors) {
     // The result factor takes the distance and time alone; the formula panel uses the
     // final speed. Both are kept as they are.
     const EventSolution r = SolveTyped(Typed(Acceleration, "", "100", "5", "", "30"), FpsPrimary());
-    EXPECT_EQ(r.out[6], QStringLiteral(".2484"));
+    EXPECT_EQ(Out(r.shown.factor, shows::Number), QStringLiteral(".2484"));
     EXPECT_TRUE(r.lines.first[2].startsWith(QStringLiteral(".1242 = Abs(30 / (5 * 16.1)")));
 }
 
 TEST(OmniSolve, DecelerationFromFactorAndInitialSpeed) {
     // Not excluded: the time stands in Time (Event).
     EventSolution r = SolveTyped(Typed(Deceleration, "0.7", "", "", "30", ""), MphPrimary());
-    EXPECT_EQ(Trim(r.out[9]), QStringLiteral("42.9458  ft"));
-    EXPECT_EQ(Trim(r.out[11]), QStringLiteral("1.952  seconds"));
-    EXPECT_EQ(Trim(r.out[10]), QStringLiteral("42.9458  ft"));
-    EXPECT_EQ(Trim(r.out[12]), QStringLiteral("1.952  seconds"));
-    EXPECT_EQ(Trim(r.out[15]), QStringLiteral("0  M/H"));
+    EXPECT_EQ(Trim(Out(r.shown.distance, shows::Length)), QStringLiteral("42.9458  ft"));
+    EXPECT_EQ(Trim(Out(r.shown.time, shows::Seconds)), QStringLiteral("1.952  seconds"));
+    EXPECT_EQ(Trim(Out(r.shown.restDistance, shows::Length)), QStringLiteral("42.9458  ft"));
+    EXPECT_EQ(Trim(Out(r.shown.restTime, shows::Seconds)), QStringLiteral("1.952  seconds"));
+    EXPECT_EQ(Trim(Out(r.shown.finalPrimary, shows::SpeedPrimary)), QStringLiteral("0  M/H"));
     EXPECT_EQ(r.timeHint, QStringLiteral("Click to use 1.952 in computations"));
     EXPECT_EQ(r.knownsHint, QStringLiteral("Maximum of 2"));
     // Typing again (no time held) finds the formula time beside an empty time input:
@@ -140,37 +150,37 @@ TEST(OmniSolve, DecelerationFromFactorAndInitialSpeed) {
     next.measuredTime = 0;
     r = SolveTyped(next, MphPrimary());
     EXPECT_TRUE(r.timeExcluded);
-    EXPECT_TRUE(r.out[11].isEmpty());
-    EXPECT_EQ(Trim(r.out[9]), QStringLiteral("42.9458  ft"));
+    EXPECT_TRUE(Out(r.shown.time, shows::Seconds).isEmpty());
+    EXPECT_EQ(Trim(Out(r.shown.distance, shows::Length)), QStringLiteral("42.9458  ft"));
     EXPECT_EQ(r.timeHint, QStringLiteral("Click to use 1.952 in computations"));
 }
 
 TEST(OmniSolve, DecelerationBeyondItsStopHasNoTimeAndNoFinalSpeed) {
     const EventSolution r = SolveTyped(Typed(Deceleration, "0.7", "100", "", "30", ""), MphPrimary());
     EXPECT_TRUE(r.beyondStop);
-    EXPECT_TRUE(r.out[11].isEmpty());
-    EXPECT_TRUE(r.out[15].isEmpty());
-    EXPECT_TRUE(r.out[16].isEmpty());
-    EXPECT_EQ(Trim(r.out[9]), QStringLiteral("100  ft"));
-    EXPECT_EQ(Trim(r.out[10]), QStringLiteral("42.9458  ft"));
-    EXPECT_EQ(Trim(r.out[12]), QStringLiteral("1.952  seconds"));
+    EXPECT_TRUE(Out(r.shown.time, shows::Seconds).isEmpty());
+    EXPECT_TRUE(Out(r.shown.finalPrimary, shows::SpeedPrimary).isEmpty());
+    EXPECT_TRUE(Out(r.shown.finalSecondary, shows::SpeedSecondary).isEmpty());
+    EXPECT_EQ(Trim(Out(r.shown.distance, shows::Length)), QStringLiteral("100  ft"));
+    EXPECT_EQ(Trim(Out(r.shown.restDistance, shows::Length)), QStringLiteral("42.9458  ft"));
+    EXPECT_EQ(Trim(Out(r.shown.restTime, shows::Seconds)), QStringLiteral("1.952  seconds"));
 }
 
 TEST(OmniSolve, ConstantSpeedWritesTheTimeIntoItsInput) {
     EventSolution r = SolveTyped(Typed(ConstantSpeed, "", "100", "", "50", ""), FpsPrimary());
     ASSERT_TRUE(r.timeCaption.has_value());
     EXPECT_EQ(*r.timeCaption, QStringLiteral("2.0000"));
-    EXPECT_EQ(Trim(r.out[11]), QStringLiteral("2  seconds"));
-    EXPECT_TRUE(r.out[6].isEmpty());
-    EXPECT_TRUE(r.out[7].isEmpty());
+    EXPECT_EQ(Trim(Out(r.shown.time, shows::Seconds)), QStringLiteral("2  seconds"));
+    EXPECT_TRUE(Out(r.shown.factor, shows::Number).isEmpty());
+    EXPECT_TRUE(Out(r.shown.ratePrimary, shows::AccelPrimary).isEmpty());
     EXPECT_EQ(r.lines.first[0], QStringLiteral("V = D / T"));
     // Re-solved with that time in the input, the typed speed is kept.
     TypedEvent next = Typed(ConstantSpeed, "", "100", "2.0000", "50", "");
     next.formula = r.formula;
     next.formula.time = 0;
     r = SolveTyped(next, FpsPrimary());
-    EXPECT_EQ(Trim(r.out[13]), QStringLiteral("50  f/s"));
-    EXPECT_EQ(Trim(r.out[11]), QStringLiteral("2  seconds"));
+    EXPECT_EQ(Trim(Out(r.shown.initialPrimary, shows::SpeedPrimary)), QStringLiteral("50  f/s"));
+    EXPECT_EQ(Trim(Out(r.shown.time, shows::Seconds)), QStringLiteral("2  seconds"));
 }
 
 TEST(OmniSolve, BadInputsGiveEmptyResults) {
@@ -191,17 +201,29 @@ TEST(OmniSolve, BadInputsGiveEmptyResults) {
         SCOPED_TRACE(c.name);
         const EventSolution r =
             SolveTyped(Typed(c.mode, c.factor, c.distance, c.time, c.initial, c.final), FpsPrimary());
-        for (int i = 6; i <= 16; ++i) {
-            EXPECT_FALSE(r.out[size_t(i)].contains(QStringLiteral("nan"), Qt::CaseInsensitive)) << i;
-            EXPECT_FALSE(r.out[size_t(i)].contains(QStringLiteral("inf"), Qt::CaseInsensitive)) << i;
+        const EventOutputs& o = r.shown;
+        const std::pair<const Quantity*, ShowFormat> outputs[] = {{&o.factor, shows::Number},
+                                                                  {&o.ratePrimary, shows::AccelPrimary},
+                                                                  {&o.rateSecondary, shows::AccelSecondary},
+                                                                  {&o.distance, shows::Length},
+                                                                  {&o.restDistance, shows::Length},
+                                                                  {&o.time, shows::Seconds},
+                                                                  {&o.restTime, shows::Seconds},
+                                                                  {&o.initialPrimary, shows::SpeedPrimary},
+                                                                  {&o.initialSecondary, shows::SpeedSecondary},
+                                                                  {&o.finalPrimary, shows::SpeedPrimary},
+                                                                  {&o.finalSecondary, shows::SpeedSecondary}};
+        for (const auto& [result, format] : outputs) {
+            EXPECT_FALSE(Out(*result, format).contains(QStringLiteral("nan"), Qt::CaseInsensitive));
+            EXPECT_FALSE(Out(*result, format).contains(QStringLiteral("inf"), Qt::CaseInsensitive));
         }
         for (const QString& l : r.lines.first) EXPECT_FALSE(l.contains(QStringLiteral("nan")));
         for (const QString& l : r.lines.second) EXPECT_FALSE(l.contains(QStringLiteral("nan")));
     }
     const EventSolution onlyDistance = SolveTyped(Typed(Deceleration, "", "100", "", "", ""), FpsPrimary());
-    EXPECT_EQ(Trim(onlyDistance.out[9]), QStringLiteral("100  ft"));
-    EXPECT_EQ(Trim(onlyDistance.out[15]), QStringLiteral("0  f/s"));
-    EXPECT_TRUE(onlyDistance.out[6].isEmpty());
+    EXPECT_EQ(Trim(Out(onlyDistance.shown.distance, shows::Length)), QStringLiteral("100  ft"));
+    EXPECT_EQ(Trim(Out(onlyDistance.shown.finalPrimary, shows::SpeedPrimary)), QStringLiteral("0  f/s"));
+    EXPECT_TRUE(Out(onlyDistance.shown.factor, shows::Number).isEmpty());
 }
 
 TEST(OmniFormulae, TwoKnownsPickTheirRows) {
