@@ -16,34 +16,21 @@ using fuzz::Require;
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     CaseReader reader(fuzz::Bytes(data, size));
     OmniCase c;
-    for (int i = FirstCell; i <= LastCell; ++i) c.values[std::size_t(i)] = BlankMarker;
     if (!ReadTcbFile(reader, c)) return 0;
-    Require(c.values[RangePercent] <= 100 && c.values[IntervalPercent] <= 200, "the percentages are in range");
+    Require(c.menu.rangePercent.or0() <= 100 && c.menu.intervalPercent.or0() <= 200, "the percentages are in range");
     Require(c.rows.size() <= std::size_t(MaxArrayCount), "the data table keeps its bound");
     Require(c.mode >= 1 && c.mode <= 3, "a mode is one of the three");
 
     const Settings s = fuzz::SettingsFor(fuzz::LastByte(data, size));
     EventInputs in;
     in.mode = c.mode;
-    OmniCaptions captions{};
-    for (int i = 1; i < ValueCount; ++i) {
-        const double v = c.values[std::size_t(i)];
-        if (!IsBlankMarker(v)) captions[std::size_t(i)] = NumberText(v).trimmed();
-    }
-    const auto typed = [&](int i) {
-        const double x = c.values[std::size_t(i)];
-        return IsBlankMarker(x) ? Quantity() : Quantity(x);
-    };
-    in.typed = {typed(FactorInput), typed(DistanceInput), typed(TimeInput), typed(InitialSpeedInput),
-                typed(FinalSpeedInput)};
+    in.typed = c.event;
     const EventSolution r = SolveEvent(in, s);
     const EventOutputs& o = r.shown;
     for (const Quantity* q : {&o.factor, &o.ratePrimary, &o.rateSecondary, &o.distance, &o.restDistance, &o.time,
                               &o.restTime, &o.initialPrimary, &o.initialSecondary, &o.finalPrimary, &o.finalSecondary})
         if (q->given()) fuzz::RequireFinite(q->or0(), "a result shown is a number");
 
-    OmniValues v = c.values;
-    v[FactorCopy] = r.factor;
     FdEventShape shape;
     shape.mode = c.mode;
     shape.typed = in.typed;
@@ -57,13 +44,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (size % 8 != 0 && k != 1 + int(size % 5)) continue;
         OmniTableRequest q;
         q.mode = c.mode;
-        q.values = v;
+        q.event = r.event();
         q.typed = in.typed;
+        q.menu = c.menu;
         q.variable = k;
         q.SolveFor = 1 + k % 3;
         BuildOmniTable(q, s);
     }
-    BuildOmniFdGrid(c.mode, v, in.typed, captions, 1 + size % 5, s);
+    // The report's shown texts: the cells as the file holds them.
+    ShownTexts shown;
+    for (int k = FactorRow; k <= FinalSpeedRow; ++k) {
+        const auto text = [](const Quantity* q) { return q->given() ? NumberText(q->or0()).trimmed() : QString(); };
+        shown.low[std::size_t(k)] = text(MenuField(c.menu, GroupCell(k)));
+        shown.high[std::size_t(k)] = text(MenuField(c.menu, GroupCell(k) + 1));
+    }
+    BuildOmniFdGrid(c.mode, r.event(), in.typed, shown, 1 + size % 5, s);
 
     // A count of up to 32,767 table rows makes the written file that long, whatever the
     // few rows a 1 KB file holds: past 32 rows, one input in eight writes and reads

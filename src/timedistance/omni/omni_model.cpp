@@ -9,6 +9,23 @@
 
 namespace molvane::tcb {
 
+OmniMenu OmniMenu::Empty() {
+    OmniMenu m;
+    for (MenuCells& c : m.cells) c = {Quantity(), Quantity(), Quantity()};
+    return m;
+}
+
+Quantity* MenuField(OmniMenu& m, int index) {
+    if (index == RangePercent) return &m.rangePercent;
+    if (index == IntervalPercent) return &m.intervalPercent;
+    if (index < FirstCell || index > LastCell) return nullptr;
+    MenuCells& row = m.cells[size_t((index - FirstCell) / 3 + 1)];
+    Quantity* const cell[] = {&row.minimum, &row.maximum, &row.interval};
+    return cell[(index - FirstCell) % 3];
+}
+
+const Quantity* MenuField(const OmniMenu& m, int index) { return MenuField(const_cast<OmniMenu&>(m), index); }
+
 InputsShown ShownInputs(const EventCase& c, const Settings& s) {
     InputsShown in;
     const auto show = [&](int i, const Quantity& q, InputUnit unit) {

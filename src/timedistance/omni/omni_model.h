@@ -13,6 +13,7 @@
 #include <array>
 #include <optional>
 
+#include "core/iteration_table.h"
 #include "core/number_format.h"
 #include "core/quantity.h"
 #include "core/settings.h"
@@ -21,12 +22,11 @@ namespace molvane::tcb {
 
 enum EventMode { Acceleration = 1, Deceleration = 2, ConstantSpeed = 3 };
 
-// Indices of the window's inputs (Label and InputValues).
+// The window's control indices (its Label array), named once: the event inputs,
+// AutoFill's percentages and the menu cells.
 inline constexpr int FactorInput = 1, DistanceInput = 5, TimeInput = 6, InitialSpeedInput = 7, FinalSpeedInput = 8;
 inline constexpr int RangePercent = 9, IntervalPercent = 10;
-inline constexpr int FactorCopy = 11, FactorCopy2 = 12;
 inline constexpr int FirstCell = 16, LastCell = 30;
-inline constexpr int ValueCount = 31;
 // The event inputs in menu order: group k (1..5) is factor, distance, time, initial
 // speed, final speed.
 inline constexpr std::array<int, 6> GroupInput = {0,         FactorInput,       DistanceInput,
@@ -36,7 +36,23 @@ enum MenuRow : int { FactorRow = 1, DistanceRow, TimeRow, InitialSpeedRow, Final
 // The first menu cell of group k (Minimum; Maximum and Interval follow).
 inline constexpr int GroupCell(int k) { return 3 * k + 13; }
 
-using OmniValues = std::array<double, ValueCount>;
+// The event as the last solve completed it (internal units): what the graph, the data
+// table, the tables and a re-display read.
+struct EventValues {
+    double factor = 0, distance = 0, time = 0, initial = 0, final = 0;
+};
+
+// The Iteration/FD menu as typed: each row's cells as the numbers typed (in the unit
+// shown then), blank where empty, and AutoFill's percentages.
+struct OmniMenu {
+    std::array<MenuCells, 6> cells{};  // by MenuRow (element 0 unused)
+    Quantity rangePercent = 0.0, intervalPercent = 0.0;
+    // A new window's menu: every cell empty.
+    static OmniMenu Empty();
+};
+// The menu field of input `index` (a cell or a percentage); nullptr for any other.
+Quantity* MenuField(OmniMenu& m, int index);
+const Quantity* MenuField(const OmniMenu& m, int index);
 
 // The five values the formula display puts into the formulae (internal units).
 struct FormulaValues {
@@ -67,7 +83,7 @@ struct EventInputs {
     int mode = Deceleration;
     EventCase typed;
     bool finalSpeedShown = true;  // the final speed input is hidden at constant speed
-    double previousFinal = 0;     // InputValues(8) before the solve (kept while hidden)
+    double previousFinal = 0;     // the final speed the last solve completed (kept while hidden)
     FormulaValues formula;        // as the last solve or the last typed value left them
     double measuredTime = 0;      // the held time (stopwatch or a solved time); 0 none
 };
@@ -89,8 +105,9 @@ struct EventOutputs {
 };
 
 struct EventSolution {
-    // InputValues 1, 5..8 (and the factor copies 11 and 12) after the solve.
+    // The completed event (internal units).
     double factor = 0, distance = 0, time = 0, initial = 0, final = 0;
+    EventValues event() const { return {factor, distance, time, initial, final}; }
     double restDistance = 0, restTime = 0;  // between the event and zero speed
     bool timeExcluded = false;              // "Time" and "seconds" greyed
     // Deceleration over more than its stopping distance: the vehicle stops first, so
@@ -119,8 +136,8 @@ struct FormulaContext {
     int mode = Deceleration;
     InputsShown input{};   // the inputs as shown (after the solve changed the time's)
     QString D, T, Vi, Vf;  // formula texts of the solved event
-    double slot5 = 0, slot6 = 0, slot7 = 0, slot8 = 0, slot11 = 0;  // InputValues 5..8, 11
-    double slot1 = 0;                                               // InputValues 1
+    double slot5 = 0, slot6 = 0, slot7 = 0, slot8 = 0, slot11 = 0;  // distance, time, speeds, factor
+    double slot1 = 0;                                               // the factor
     FormulaValues formula;
     double gc = 32.2;  // DisplayGravity
 };

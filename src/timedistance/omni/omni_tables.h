@@ -17,12 +17,11 @@
 
 namespace molvane::tcb {
 
-// Texts of the window's labels by index ("" is an empty label): what the uncertainty
-// report shows as typed, never what it computes with.
-using OmniCaptions = std::array<QString, ValueCount>;
-
-// A menu cell as typed (the blank marker, an empty cell, counts 0).
-double CellValue(const OmniValues& v, int index);
+// What the uncertainty report shows as typed, by menu row: each input's text and the
+// texts of its Low (minimum) and High (maximum) cells ("" for an empty one).
+struct ShownTexts {
+    std::array<QString, 6> input, low, high;
+};
 
 // TDD1..TDD9 of the table page.
 inline constexpr int OmniTableColumns = 9;
@@ -32,10 +31,11 @@ QString QuantityCaption(int k);
 
 struct OmniTableRequest {
     int mode = Deceleration;
-    OmniValues values{};  // InputValues as the last solve left them, the cells as typed
-    EventCase typed;      // which event inputs are given
-    int variable = 1;     // the menu quantity 1..5
-    int SolveFor = 1;     // the Option5 choice
+    EventValues event;  // the event as the last solve left it
+    EventCase typed;    // which event inputs are given
+    OmniMenu menu;      // the cells as typed
+    int variable = 1;   // the menu quantity 1..5
+    int SolveFor = 1;   // the Option5 choice
     int page = 0;
     bool allRows = false;
 };
@@ -56,7 +56,7 @@ TableOutputFiles OmniOutputFiles(int mode, const IterationPage& page, const QDat
 
 // AutoFill's base of quantity k in display and internal units (0 when its input is
 // empty).
-std::pair<double, double> AutoFillBase(int k, const OmniValues& v, const EventCase& typed, const Settings& s);
+std::pair<double, double> AutoFillBase(int k, const EventValues& v, const EventCase& typed, const Settings& s);
 
 // ---- Uncertainty -----------------------------------------------------------------------------
 
@@ -89,7 +89,7 @@ struct OmniFdGrid {
 
 // The uncertainty report of result `FdResultVariable` from the High and Low cells;
 // `shown` gives the texts of the inputs and cells as the window shows them.
-OmniFdGrid BuildOmniFdGrid(int mode, const OmniValues& v, const EventCase& typed, const OmniCaptions& shown,
+OmniFdGrid BuildOmniFdGrid(int mode, const EventValues& v, const EventCase& typed, const ShownTexts& shown,
                            int FdResultVariable, const Settings& s);
 
 }  // namespace molvane::tcb

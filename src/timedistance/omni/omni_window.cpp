@@ -71,7 +71,6 @@ QString RangeFileName() { return QStringLiteral("TDVazerudu.rmc"); }
 frmTCB::frmTCB(QWidget* parent) : Form(parent) {
     setCaption(QStringLiteral("Time Distance - Omni"));
     ApplyModuleInfo(*this, moduleInfo());
-    for (int n = FirstCell; n <= LastCell; ++n) InputValues[size_t(n)] = BlankMarker;
     build();
     describeTables();
 }
@@ -133,12 +132,13 @@ void frmTCB::build() {
     LabelA.add(TimeHintNote, hint);
     in.span(hint);
     connect(hint, &ValueLabel::clicked, this, [this] { LabelA_Click(TimeHintNote); });
+    // The menu's binding table: the percentages and the cells are kept as typed, in
+    // the display units of the moment, and never re-displayed.
     std::vector<InputField> fields;
     for (int n : {RangePercent, IntervalPercent})
-        fields.push_back({n, InputUnit::None, &InputValues[size_t(n)], InputField::Kind::Kept});
-    // The menu cells are kept as typed, in the display units of the moment.
+        fields.push_back({n, InputUnit::None, MenuField(Menu, n), InputField::Kind::Kept});
     for (int n = FirstCell; n <= LastCell; ++n)
-        fields.push_back({n, InputUnit::None, &InputValues[size_t(n)], InputField::Kind::Kept});
+        fields.push_back({n, InputUnit::None, MenuField(Menu, n), InputField::Kind::Kept});
     addInputFields(fields);
     left->addWidget(Frame(InputsFrame));
 
@@ -301,11 +301,13 @@ void frmTCB::describeTables() {
     d.rangeIndex = RangePercent;
     d.intervalIndex = IntervalPercent;
     d.autoFillKeepsPercentages = true;
-    d.nominal = [this](int k) { return AutoFillBase(k, InputValues, Typed, ctx().settings); };
-    // Cells keep the number their new caption reads, as typed cells do.
+    d.nominal = [this](int k) { return AutoFillBase(k, Event, Typed, ctx().settings); };
+    // Cells keep the number the text AutoFill wrote into them reads, as typed cells do;
+    // an emptied cell is blank.
     d.store = [this](int n, double v) {
         const ValueLabel* l = Label(n);
-        InputValues[size_t(n)] = n >= FirstCell && l && !l->isBlank() ? Val(l->caption()) : v;
+        if (n >= FirstCell && l) v = l->isBlank() ? BlankMarker : Val(l->caption());
+        storeBound(n, v);
     };
     d.iterationOptions = 5;
     d.iterationQualifies = [this](int k) { return AllCellsNumbersAnyNonZero(tables->rowCaptions(k)); };
@@ -316,8 +318,9 @@ void frmTCB::describeTables() {
     d.buildPage = [this](int page, bool allRows) {
         OmniTableRequest q;
         q.mode = EventMode;
-        q.values = InputValues;
+        q.event = Event;
         q.typed = Typed;
+        q.menu = Menu;
         q.variable = IterationQuantity;
         q.SolveFor = SolveFor;
         q.page = page;
@@ -364,11 +367,14 @@ void frmTCB::hideAllFrames() {
 
 // ---- Inputs ---------------------------------------------------------------------------------
 
-OmniCaptions frmTCB::shownTexts() const {
-    OmniCaptions a;
-    for (int n = 0; n < ValueCount; ++n)
-        if (const ValueLabel* l = Label(n)) a[size_t(n)] = l->caption();
-    return a;
+ShownTexts frmTCB::shownTexts() const {
+    ShownTexts t;
+    for (int k = FactorRow; k <= FinalSpeedRow; ++k) {
+        t.input[size_t(k)] = Label(GroupInput[size_t(k)])->caption();
+        t.low[size_t(k)] = Label(GroupCell(k))->caption();
+        t.high[size_t(k)] = Label(GroupCell(k) + 1)->caption();
+    }
+    return t;
 }
 
 void frmTCB::inputChanged(int index, const QString&, double) {
@@ -377,22 +383,22 @@ void frmTCB::inputChanged(int index, const QString&, double) {
     if (!c.ComputeReady || placingEditor()) return;
     // Any typing gives up a held time.
     MeasuredTime = 0;
-    InputValues[TimeInput] = 0;
+    Event.time = 0;
     switch (index) {
         case FactorInput:
-            InputValues[FactorInput] = Formula.factor = Typed.factor.or0();
+            Event.factor = Formula.factor = Typed.factor.or0();
             break;
         case DistanceInput:
-            InputValues[DistanceInput] = Formula.distance = Typed.distance.or0();
+            Event.distance = Formula.distance = Typed.distance.or0();
             break;
         case TimeInput:
-            InputValues[TimeInput] = Formula.time = Typed.time.or0();
+            Event.time = Formula.time = Typed.time.or0();
             break;
         case InitialSpeedInput:
-            InputValues[InitialSpeedInput] = Formula.initial = Typed.initial.or0();
+            Event.initial = Formula.initial = Typed.initial.or0();
             break;
         case FinalSpeedInput:
-            InputValues[FinalSpeedInput] = Formula.final = Typed.final.or0();
+            Event.final = Formula.final = Typed.final.or0();
             break;
         default:
             break;
@@ -429,16 +435,12 @@ SolveStatus frmTCB::solve() {
     in.mode = EventMode;
     in.typed = Typed;
     in.finalSpeedShown = !Label(FinalSpeedInput)->isHidden();
-    in.previousFinal = InputValues[FinalSpeedInput];
+    in.previousFinal = Event.final;
     in.formula = Formula;
     in.measuredTime = MeasuredTime;
     solution = tcb::SolveEvent(in, c.settings);
     const EventSolution& r = solution;
-    InputValues[FactorInput] = InputValues[FactorCopy] = InputValues[FactorCopy2] = r.factor;
-    InputValues[DistanceInput] = r.distance;
-    InputValues[TimeInput] = r.time;
-    InputValues[InitialSpeedInput] = r.initial;
-    InputValues[FinalSpeedInput] = r.final;
+    Event = r.event();
     Formula = r.formula;
     MeasuredTime = r.measuredTime;
     if (r.timeCaption) {
@@ -503,10 +505,8 @@ void frmTCB::Option1_Click(int index) {
     ProgramContext& c = ctx();
     const bool ready = c.ComputeReady;
     c.ComputeReady = false;
-    for (int i : {FactorInput, DistanceInput, TimeInput, InitialSpeedInput, FinalSpeedInput}) {
-        setBound(i, Quantity());
-        InputValues[size_t(i)] = 0;
-    }
+    for (int i : {FactorInput, DistanceInput, TimeInput, InitialSpeedInput, FinalSpeedInput}) setBound(i, Quantity());
+    Event = {};
     c.ComputeReady = ready;
     Formula = {};
     MeasuredTime = 0;
@@ -558,15 +558,15 @@ void frmTCB::Form_Resize() {
     CommandTA_Click(ReturnPage);
     // A re-display shows the event as last solved in the inputs given; an empty one
     // takes no part.
-    const std::pair<int, Quantity*> shown[] = {{DistanceInput, &Typed.distance},
-                                               {TimeInput, &Typed.time},
-                                               {InitialSpeedInput, &Typed.initial},
-                                               {FinalSpeedInput, &Typed.final}};
-    for (const auto& [i, q] : shown) {
-        if (q->given())
-            *q = InputValues[size_t(i)];
+    const std::pair<Quantity*, double*> shown[] = {{&Typed.distance, &Event.distance},
+                                                   {&Typed.time, &Event.time},
+                                                   {&Typed.initial, &Event.initial},
+                                                   {&Typed.final, &Event.final}};
+    for (const auto& [typed, solved] : shown) {
+        if (typed->given())
+            *typed = *solved;
         else
-            InputValues[size_t(i)] = 0;
+            *solved = 0;
     }
     showInputsInUnits();
     recompute();
@@ -597,7 +597,7 @@ void frmTCB::stopTimer() {
     c.ComputeReady = false;
     setBound(TimeInput, Val(text), text);
     c.ComputeReady = ready;
-    InputValues[TimeInput] = t;
+    Event.time = t;
     Formula.time = Typed.time.or0();
     Command(StopTimerCommand)->setEnabled(false);
     Command(StartTimerCommand)->setEnabled(true);
@@ -630,7 +630,7 @@ void frmTCB::Command_Click(int index) {
         case TimerCommand:
             TimerMode = true;
             setBound(TimeInput, Quantity());
-            InputValues[TimeInput] = 0;
+            Event.time = 0;
             MeasuredTime = 0;
             Command(StartTimerCommand)->setEnabled(true);
             Command(StopTimerCommand)->setEnabled(true);
@@ -797,7 +797,7 @@ void frmTCB::showFiniteDifference(TablePanel& P) {
     ArraysFrame->hide();
     for (int k = 1; k <= 5; ++k)
         if (Option3(k) && Option3(k)->isChecked()) FdResultVariable = k;
-    const OmniFdGrid g = BuildOmniFdGrid(EventMode, InputValues, Typed, shownTexts(), FdResultVariable, ctx().settings);
+    const OmniFdGrid g = BuildOmniFdGrid(EventMode, Event, Typed, shownTexts(), FdResultVariable, ctx().settings);
     P.clearTable();
     QStringList headings;
     for (int col = 1; col <= OmniTableColumns; ++col) headings << g.cell[size_t(col)][0];
@@ -820,8 +820,7 @@ void frmTCB::AddToDataTable() {
                              MsgIcon::Warning, MsgButtons::Ok, 0});
         return;
     }
-    DataTable.push_back({InputValues[FactorInput], InputValues[DistanceInput], InputValues[TimeInput],
-                         InputValues[InitialSpeedInput], InputValues[FinalSpeedInput]});
+    DataTable.push_back({Event.factor, Event.distance, Event.time, Event.initial, Event.final});
     ShowDataAverages();
     WriteArrayFile();
 }
@@ -1027,11 +1026,11 @@ void frmTCB::Option2_Click(int index) {
 
 SpeedCurveCase frmTCB::graphCase() const {
     SpeedCurveCase gc;
-    gc.time = InputValues[TimeInput] > 0 ? InputValues[TimeInput] : Formula.time;
-    gc.distance = InputValues[DistanceInput];
-    gc.Vi = InputValues[InitialSpeedInput];
-    gc.Vf = EventMode == ConstantSpeed ? gc.Vi : InputValues[FinalSpeedInput];
-    gc.factor = EventMode == Acceleration ? -InputValues[FactorInput] : InputValues[FactorInput];
+    gc.time = Event.time > 0 ? Event.time : Formula.time;
+    gc.distance = Event.distance;
+    gc.Vi = Event.initial;
+    gc.Vf = EventMode == ConstantSpeed ? gc.Vi : Event.final;
+    gc.factor = EventMode == Acceleration ? -Event.factor : Event.factor;
     gc.g = ctx().settings.Gravity;
     gc.accelerating = EventMode == Acceleration;
     return gc;
@@ -1172,18 +1171,14 @@ OmniCase frmTCB::currentCase() const {
     OmniCase c;
     for (int i = 1; i <= 3; ++i) c.selected[size_t(i)] = Option1(i)->isChecked();
     c.mode = EventMode;
-    c.values = InputValues;
-    const std::pair<int, const Quantity*> typed[] = {{FactorInput, &Typed.factor},
-                                                     {DistanceInput, &Typed.distance},
-                                                     {TimeInput, &Typed.time},
-                                                     {InitialSpeedInput, &Typed.initial},
-                                                     {FinalSpeedInput, &Typed.final}};
-    for (const auto& [i, q] : typed)
-        if (q->blank()) c.values[size_t(i)] = BlankMarker;
-    for (int i = RangePercent; i <= LastCell; ++i) {
-        const ValueLabel* l = Label(i);
-        if (l && l->isBlank()) c.values[size_t(i)] = BlankMarker;
-    }
+    // A given input is saved as the event solved it.
+    const auto solved = [](const Quantity& typed, double value) {
+        return typed.given() ? Quantity(value) : Quantity();
+    };
+    c.event = {solved(Typed.factor, Event.factor), solved(Typed.distance, Event.distance),
+               solved(Typed.time, Event.time), solved(Typed.initial, Event.initial), solved(Typed.final, Event.final)};
+    c.spare = Spare;
+    c.menu = Menu;
     c.rows = DataTable;
     return c;
 }
@@ -1202,29 +1197,24 @@ void frmTCB::readCase(CaseReader& reader) {
     Formula = {};
     MeasuredTime = 0;
     const Settings& s = ctx().settings;
-    for (int i = 1; i <= LastCell; ++i) {
-        const double v = oc.values[size_t(i)];
-        const bool blank = IsBlankMarker(v);
-        const bool main = i == FactorInput || (i >= DistanceInput && i <= FinalSpeedInput);
-        InputValues[size_t(i)] = blank && main ? 0 : v;
-        if (main) {
-            // The event inputs keep the file's values; the time shows with the shown
-            // decimals, the factor as the file holds it.
-            double t = v;
-            if (blank)
-                setBound(i, Quantity());
-            else if (i == TimeInput)
-                setBound(i, v, FormatDecimals(t, s));
-            else
-                setBound(i, v, NumberText(v).trimmed());
-            if (!blank && i == TimeInput) Formula.time = t;
-            continue;
-        }
-        ValueLabel* l = Label(i);
-        if (!l) continue;
-        l->setCaption(blank ? QString() : NumberText(v).trimmed());
-    }
-    if (Typed.factor.given()) Formula.factor = InputValues[FactorInput];
+    // The event inputs keep the file's values; the time shows with the shown decimals,
+    // the others (and the menu) as the file holds them.
+    const EventCase& e = oc.event;
+    Event = {e.factor.or0(), e.distance.or0(), e.time.or0(), e.initial.or0(), e.final.or0()};
+    const auto asFiled = [](const Quantity& q) { return q.given() ? NumberText(q.or0()).trimmed() : QString(); };
+    const std::pair<int, const Quantity*> inputs[] = {{FactorInput, &e.factor},
+                                                      {DistanceInput, &e.distance},
+                                                      {InitialSpeedInput, &e.initial},
+                                                      {FinalSpeedInput, &e.final}};
+    for (const auto& [i, q] : inputs) setBound(i, *q, asFiled(*q));
+    double t = e.time.or0();
+    setBound(TimeInput, e.time, e.time.given() ? FormatDecimals(t, s) : QString());
+    if (e.time.given()) Formula.time = t;
+    Spare = oc.spare;
+    Menu = oc.menu;
+    for (int i = RangePercent; i <= LastCell; ++i)
+        if (const Quantity* q = MenuField(Menu, i)) setBound(i, *q, asFiled(*q));
+    if (Typed.factor.given()) Formula.factor = Event.factor;
     DataTable = oc.rows;
     ShowDataAverages();
 }

@@ -119,10 +119,12 @@ public:
     static ModuleInfo moduleInfo();
 
     // ---- Window data ---------------------------------------------------------------
-    EventCase Typed;           // the event inputs as typed
-    OmniValues InputValues{};  // by input index, internal units: the event as solved, the cells
-    FormulaValues Formula;     // the values the formulae show (time: the hint's time)
-    double MeasuredTime = 0;   // the held time; 0 none
+    EventCase Typed;                    // the event inputs as typed
+    EventValues Event;                  // the event as last solved (internal units)
+    OmniMenu Menu = OmniMenu::Empty();  // the Iteration/FD menu's cells and percentages
+    std::array<double, 3> Spare{};      // the file's three values without inputs, passed through
+    FormulaValues Formula;              // the values the formulae show (time: the hint's time)
+    double MeasuredTime = 0;            // the held time; 0 none
     double TimerStart = 0;
     bool TimerMode = false, TimerRunning = false;
     int EventMode = Deceleration;
@@ -154,7 +156,7 @@ public:
 
     // ---- Procedures -----------------------------------------------------------------
     // The texts the inputs and cells show, for the uncertainty report's shown columns.
-    OmniCaptions shownTexts() const;
+    ShownTexts shownTexts() const;
     void Option1_Click(int index);
     void Command_Click(int index);
     void CommandTA_Click(int index);
