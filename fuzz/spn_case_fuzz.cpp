@@ -11,15 +11,14 @@ using fuzz::Require;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const MotionAnalysisFile f = ReadMotionAnalysisFile(fuzz::Bytes(data, size));
-    man::CommonValues common{};
-    man::MotionCase c;
-    man::ApplyMotionFile(f, common, c);
+    man::MotionInputs in;
+    man::ApplyMotionFile(f, in);
+    const man::MotionCase c = man::PassCaseOf(in);
     Require(c.PhaseCount >= 1 && c.PhaseCount <= man::MaxPhases, "the phase count is held to 1..99");
     Require(c.count() == c.PhaseCount, "every phase of the count exists");
-    c.FinalSpeed = common[2];
-    c.FrontWeight = common[3];
-    c.InitialSlipAngle = common[4];
-    const man::DataPass pass = man::RunDataPass(c, 32.2);
+    Settings s;
+    s.Gravity = 32.2;
+    const man::DataPass pass = man::SolveMotion(in, s).pass;
     Require(int(pass.rows.size()) == c.count() + 1, "one row a phase and the start row");
     // The sampled track runs a row per key frame of the motion (up to 120,000) the same
     // way for any case: one input in eight samples it, the reader, the data pass and
@@ -33,7 +32,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // writes and reads back its case, the reader and the data pass get the rest.
     if (c.PhaseCount > 40 && size % 8 != 0) return 0;
     CaseWriter w;
-    WriteMotionAnalysisFile(w, man::MotionFileOf(c, common, {}, pass));
+    WriteMotionAnalysisFile(w, man::MotionFileOf(in, pass));
     const MotionAnalysisFile back = ReadMotionAnalysisFile(w.bytes());
     Require(back.complete() && back.phaseCount == c.PhaseCount, "the written file reads back whole");
     return 0;

@@ -1,6 +1,6 @@
 // The omni window's read step on arbitrary bytes: the ".tcb" reader over a new
 // window's values, then what the window does with them: the event solved from the
-// inputs as captions, every uncertainty evaluation, one page of the table of each
+// typed inputs the file gives, every uncertainty evaluation, one page of the table of each
 // quantity, and the case written again and read back unchanged.
 #include "core/case_file.h"
 #include "core/number_text.h"
@@ -16,30 +16,24 @@ using fuzz::Require;
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     CaseReader reader(fuzz::Bytes(data, size));
     OmniCase c;
-    for (int i = FirstCell; i <= LastCell; ++i) c.values[std::size_t(i)] = BlankMarker;
     if (!ReadTcbFile(reader, c)) return 0;
-    Require(c.values[RangePercent] <= 100 && c.values[IntervalPercent] <= 200, "the percentages are in range");
+    Require(c.menu.rangePercent.or0() <= 100 && c.menu.intervalPercent.or0() <= 200, "the percentages are in range");
     Require(c.rows.size() <= std::size_t(MaxArrayCount), "the data table keeps its bound");
     Require(c.mode >= 1 && c.mode <= 3, "a mode is one of the three");
 
     const Settings s = fuzz::SettingsFor(fuzz::LastByte(data, size));
     EventInputs in;
     in.mode = c.mode;
-    OmniCaptions captions{};
-    for (int i = 1; i < ValueCount; ++i) {
-        const double v = c.values[std::size_t(i)];
-        if (!IsBlankMarker(v)) captions[std::size_t(i)] = NumberText(v).trimmed();
-    }
-    for (int i : {FactorInput, DistanceInput, TimeInput, InitialSpeedInput, FinalSpeedInput})
-        in.caption[std::size_t(i)] = captions[std::size_t(i)];
+    in.typed = c.event;
     const EventSolution r = SolveEvent(in, s);
-    for (const QString& t : r.out) Require(!t.contains(QStringLiteral("nan")), "no result shows nan");
+    const EventOutputs& o = r.shown;
+    for (const Quantity* q : {&o.factor, &o.ratePrimary, &o.rateSecondary, &o.distance, &o.restDistance, &o.time,
+                              &o.restTime, &o.initialPrimary, &o.initialSecondary, &o.finalPrimary, &o.finalSecondary})
+        if (q->given()) fuzz::RequireFinite(q->or0(), "a result shown is a number");
 
-    OmniValues v = c.values;
-    v[FactorCopy] = r.factor;
     FdEventShape shape;
     shape.mode = c.mode;
-    for (int i = DistanceInput; i <= FinalSpeedInput; ++i) shape.caption[std::size_t(i)] = captions[std::size_t(i)];
+    shape.typed = in.typed;
     for (int k = 0; k <= 5; ++k) {
         const auto e = EvaluateEvent(k, {r.factor, r.initial, r.final, r.distance, r.time}, shape, s);
         if (e) fuzz::RequireFinite(*e, "an evaluation that succeeds is finite");
@@ -50,13 +44,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (size % 8 != 0 && k != 1 + int(size % 5)) continue;
         OmniTableRequest q;
         q.mode = c.mode;
-        q.values = v;
-        q.captions = captions;
+        q.event = r.event();
+        q.typed = in.typed;
+        q.menu = c.menu;
         q.variable = k;
         q.SolveFor = 1 + k % 3;
         BuildOmniTable(q, s);
     }
-    BuildOmniFdGrid(c.mode, v, captions, 1 + size % 5, s);
+    // The report's shown texts: the cells as the file holds them.
+    ShownTexts shown;
+    for (int k = FactorRow; k <= FinalSpeedRow; ++k) {
+        const auto text = [](const Quantity* q) { return q->given() ? NumberText(q->or0()).trimmed() : QString(); };
+        shown.low[std::size_t(k)] = text(MenuField(c.menu, GroupCell(k)));
+        shown.high[std::size_t(k)] = text(MenuField(c.menu, GroupCell(k) + 1));
+    }
+    BuildOmniFdGrid(c.mode, r.event(), in.typed, shown, 1 + size % 5, s);
 
     // A count of up to 32,767 table rows makes the written file that long, whatever the
     // few rows a 1 KB file holds: past 32 rows, one input in eight writes and reads

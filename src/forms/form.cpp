@@ -444,6 +444,14 @@ void Form::setBound(int index, const Quantity& value) {
     }
 }
 
+void Form::setBound(int index, const Quantity& value, const QString& shownAs) {
+    for (const InputField& f : inputFields_) {
+        if (f.index != index || !f.field || f.kind == InputField::Kind::Output) continue;
+        *f.field = value;
+        if (ValueLabel* l = Label(index)) l->setCaption(shownAs);
+    }
+}
+
 void Form::storeBound(int index, double value) {
     for (const InputField& f : inputFields_)
         if (f.index == index && f.field) *f.field = IsBlankMarker(value) ? Quantity() : Quantity(value);
@@ -791,6 +799,7 @@ bool Form::storeTyped(int i, const QString& text, double& typed) {
         typingNotes_.erase(i);
     const double kept = f ? f->keptOffset + KeptInUnit(f->unitNow(), typed, s) * f->keptPerTyped : typed;
     if (!std::isfinite(typed) || !std::isfinite(kept)) return false;
+    if (f && f->largestKept && std::fabs(kept) > *f->largestKept) return false;
     ValueLabel* label = Label(i);
     if (label) label->setCaption(text);
     if (!f) return true;

@@ -121,6 +121,10 @@ struct InputField {
     // field: the input shows what was typed and the field keeps its last value (the
     // case files' blank marker typed into a speed, for one).
     std::optional<double> lowestTyped;
+    // A number whose kept value is larger than this in size is refused as the
+    // keystroke that made it, as one too large to hold is: for a field whose window
+    // squares it (a speed), so that nothing it computes outgrows a number.
+    std::optional<double> largestKept;
     // The kept value per unit typed, after the unit's own conversion: 100 for a grade
     // typed as a tangent and kept in percent, .001 for milliseconds kept in seconds.
     // The input shows the kept value divided by it again.
@@ -311,6 +315,9 @@ public:
     // Keeps `value` (internal units) in the typed-case field bound to input `index` and
     // shows it there as a re-display would: a default or a value the window copies in.
     void setBound(int index, const Quantity& value);
+    // The same, shown as `shownAs` in place of the field's format: a value the window
+    // writes in a form of its own (a time with its fixed decimals, "2.0000").
+    void setBound(int index, const Quantity& value, const QString& shownAs);
     // Runs the window's solve() and writes every bound output from its result field,
     // emptied unless the status is Solved. Returns the status.
     SolveStatus recompute();

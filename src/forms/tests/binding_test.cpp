@@ -48,7 +48,9 @@ public:
         addInput(in, {2, InputUnit::None, &Case.time}, QStringLiteral("Time"));
         addInput(in, {3, InputUnit::Speed, &Case.cell, InputField::Kind::Cell}, QStringLiteral("Cell"));
         addInput(in, {4, InputUnit::None, &Case.percent, InputField::Kind::Kept}, QStringLiteral("Range"));
-        addInput(in, {5, InputUnit::Weight, &Case.load, InputField::Kind::Typed}, QStringLiteral("Load"));
+        InputField load{5, InputUnit::Weight, &Case.load, InputField::Kind::Typed};
+        load.largestKept = 1e6;  // lb
+        addInput(in, load, QStringLiteral("Load"));
         InputField total{6, InputUnit::None, &Case.total, InputField::Kind::Cell};
         total.unitOf = [this] { return distanceTotal ? InputUnit::Length : InputUnit::None; };
         addInput(in, total, QStringLiteral("Total"));
@@ -214,6 +216,20 @@ TEST_F(BindingTest, BlankZeroAndTextThatIsNoNumber) {
     }
 }
 
+// A field with a largest value refuses a larger one as one too large to hold: in the
+// unit it is kept in, either sign, the last good value and caption staying.
+TEST_F(BindingTest, ANumberBeyondTheFieldsLargestIsRefused) {
+    type(5, "900000");
+    EXPECT_EQ(w->Case.load, Quantity(900000.0));
+    for (const char* typed : {"1000001", "-2e6", "1e308"}) {
+        test::TypeOver(*w, 5, QString::fromLatin1(typed), 0);  // pasted whole
+        EXPECT_EQ(w->Case.load, Quantity(900000.0)) << typed;
+        EXPECT_EQ(w->Label(5)->caption(), "900000") << typed;
+    }
+    type(5, "-1e6");
+    EXPECT_EQ(w->Case.load, Quantity(-1e6));
+}
+
 // Cells and kept values are stored when typed and never solved; outputs are emptied
 // unless the solve says solved.
 TEST_F(BindingTest, CellsAndKeptValuesAreStoredWithoutASolve) {
@@ -259,6 +275,12 @@ TEST_F(BindingTest, UnitChosenByTheWindowAndValuesPutIn) {
     w->setBound(6, Quantity());
     EXPECT_TRUE(w->Case.total.blank());
     EXPECT_EQ(w->Label(6)->caption(), "");
+    // A value the window shows in a form of its own stands so until a re-display.
+    w->setBound(6, Quantity(2.0), QStringLiteral("2.0000"));
+    EXPECT_EQ(w->Case.total, Quantity(2.0));
+    EXPECT_EQ(w->Label(6)->caption(), "2.0000");
+    w->refresh();
+    EXPECT_EQ(w->Label(6)->caption(), "2");
 }
 
 // A value kept as 360 less what is typed (a direction typed as an angle): kept so,

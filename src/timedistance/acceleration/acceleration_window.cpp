@@ -50,7 +50,7 @@ void frmTDAcc::build() {
 
     // The binding table: each input, menu cell and output with its field, unit and
     // format; the control indices are written here and nowhere else.
-    GridBuilder in(Frame.add(1, new QGroupBox(QStringLiteral("Time Distance - Acceleration"), this)));
+    GridBuilder in(Frame.add(InputsFrame, new QGroupBox(QStringLiteral("Time Distance - Acceleration"), this)));
     Label0.add(1, in.text(QStringLiteral("Inputs:  (2 of 4)")))->setToolTip(QStringLiteral("Required"));
     const struct {
         int i;
@@ -95,9 +95,9 @@ void frmTDAcc::build() {
     Option4->setAutoExclusive(false);
     in.span(Option4);
     setDragFactorOption(Option4, tda::Factor);
-    left->addWidget(Frame(1));
+    left->addWidget(Frame(InputsFrame));
 
-    GridBuilder out(Frame.add(2, new QGroupBox(QStringLiteral("Output"), this)));
+    GridBuilder out(Frame.add(OutputFrame, new QGroupBox(QStringLiteral("Output"), this)));
     const char* titles[] = {"",
                             "Acceleration (fa):",
                             "Rate:",
@@ -149,22 +149,22 @@ void frmTDAcc::build() {
     connect(OptionCopy, &QRadioButton::toggled, this, [this](bool on) {
         if (on) OptionCopy_Click();
     });
-    left->addWidget(Frame(2));
+    left->addWidget(Frame(OutputFrame));
 
-    GridBuilder cmd(Frame.add(3, new QGroupBox(QStringLiteral("Tables and Graphics"), this)));
-    cmd.button(Command, 2, QStringLiteral("Iteration / FDA Menu"));
-    cmd.button(Command, 6, QStringLiteral("Graphics"));
-    cmd.button(Command, 7, QStringLiteral("Formulae"));
-    cmd.button(Command, 8, QStringLiteral("Open .TDA File"));
-    cmd.button(Command, 9, QStringLiteral("Save .TDA File"));
-    cmd.button(Command, 10, QStringLiteral("Formulae*"));
+    GridBuilder cmd(Frame.add(CommandFrame, new QGroupBox(QStringLiteral("Tables and Graphics"), this)));
+    cmd.button(Command, MenuCommand, QStringLiteral("Iteration / FDA Menu"));
+    cmd.button(Command, GraphicsCommand, QStringLiteral("Graphics"));
+    cmd.button(Command, HelpCommand, QStringLiteral("Formulae"));
+    cmd.button(Command, OpenCommand, QStringLiteral("Open .TDA File"));
+    cmd.button(Command, SaveCommand, QStringLiteral("Save .TDA File"));
+    cmd.button(Command, FormulaeCommand, QStringLiteral("Formulae*"));
     cmd.span(checkNP());
     cmd.span(frameNP());
-    right->addWidget(Frame(3));
+    right->addWidget(Frame(CommandFrame));
 
     // Iteration / FD menu.
-    GridBuilder m(Frame.add(0, new QGroupBox(QStringLiteral("Iteration/FD Menu"), this)));
-    Label1.add(0, m.text({}));
+    GridBuilder m(Frame.add(MenuFrame, new QGroupBox(QStringLiteral("Iteration/FD Menu"), this)));
+    Label1.add(SolveForHead, m.text({}));
     menu = new TableMenuCells({QStringLiteral("fa/Rate"), QStringLiteral("Distance"), QStringLiteral("Time"),
                                QStringLiteral("Speed (I)"), QStringLiteral("Speed (F)")},
                               true);
@@ -173,14 +173,14 @@ void frmTDAcc::build() {
     menu->intervalLabel()->setCaption(QStringLiteral("1-200"));
     m.span(menu);
     for (int c = 0; c < 3; ++c) Label1.add(c + 1, menu->columnHead(c));
-    Label1(3)->setToolTip(QStringLiteral("Required For Iteration"));
-    Label1.add(5, m.text(QStringLiteral("I - Var")))->setToolTip(QStringLiteral("Iteration Variable"));
+    Label1(IntervalHead)->setToolTip(QStringLiteral("Required For Iteration"));
+    Label1.add(IVarHead, m.text(QStringLiteral("I - Var")))->setToolTip(QStringLiteral("Iteration Variable"));
     m.options(Option2, {{1, QStringLiteral("fa/Rate")},
                         {2, QStringLiteral("Distance")},
                         {3, QStringLiteral("Time")},
                         {4, QStringLiteral("Speed (I)")},
                         {5, QStringLiteral("Speed (F)")}});
-    Label1.add(4, m.text(QStringLiteral("FD")))->setToolTip(QStringLiteral("Finite Difference Target Variable"));
+    Label1.add(FdHead, m.text(QStringLiteral("FD")))->setToolTip(QStringLiteral("Finite Difference Target Variable"));
     m.options(Option3, {{1, QStringLiteral("Distance")},
                         {2, QStringLiteral("Time")},
                         {3, QStringLiteral("Speed (I)")},
@@ -191,20 +191,21 @@ void frmTDAcc::build() {
     Option2.onClick([this](int i) { Option2_Click(i); });
     Option1.onClick([this](int i) { Option1_Click(i); });
     Option3.onClick([this](int i) { Option3_Click(i); });
-    m.button(Command, 1, QStringLiteral("Iteration Tables"));
-    m.button(Command, 12, QStringLiteral("Finite Differences"));
-    m.button(Command, 0, QStringLiteral("Cancel"));
+    m.button(Command, IterationCommand, QStringLiteral("Iteration Tables"));
+    m.button(Command, FdCommand, QStringLiteral("Finite Differences"));
+    m.button(Command, CancelMenuCommand, QStringLiteral("Cancel"));
     Check1 = new QCheckBox(QStringLiteral("  Send to Doc"));
     Check1->setToolTip(QStringLiteral("Use Report Form to OPEN document"));
     m.span(Check1);
-    connect(menu->autoFillButton(), &QPushButton::clicked, this, [this] { Command_Click(4); });
-    connect(menu->clearTableButton(), &QPushButton::clicked, this, [this] { Command_Click(3); });
+    connect(menu->autoFillButton(), &QPushButton::clicked, this, [this] { Command_Click(AutoFillCommand); });
+    connect(menu->clearTableButton(), &QPushButton::clicked, this, [this] { Command_Click(ClearTableCommand); });
     Command.onClick([this](int i) { Command_Click(i); });
-    right->addWidget(Frame(0));
-    Frame(0)->hide();
+    right->addWidget(Frame(MenuFrame));
+    Frame(MenuFrame)->hide();
 
     // Tables.
-    auto* tablesFrame = Frame.add(5, new QGroupBox(QStringLiteral("Time Distance (Acceleration) Tables"), this));
+    auto* tablesFrame =
+        Frame.add(TablesFrame, new QGroupBox(QStringLiteral("Time Distance (Acceleration) Tables"), this));
     auto* tl = new QVBoxLayout(tablesFrame);
     table = new TablePanel(AccelerationTableColumns, tablesFrame);
     tl->addWidget(table);
@@ -270,7 +271,7 @@ void frmTDAcc::describeTables() {
         Option3_Click(k);
     };
     d.showFiniteDifference = [this](TablePanel& p) { showFiniteDifference(p); };
-    d.tablesFrame = Frame(5);
+    d.tablesFrame = Frame(TablesFrame);
     d.panel = table;
     d.sendToDoc = Check1;
     d.hideInputs = [this] {
@@ -279,11 +280,11 @@ void frmTDAcc::describeTables() {
     d.showInputs = [this] { ShowInputFrames(); };
     d.returnToMenu = [this] {
         for (int f = 0; f <= 3; ++f) Frame(f)->show();
-        Option2_Click(1);
+        Option2_Click(FactorRow);
         Label_Click(tda::FirstCell);
     };
-    d.iterationCommand = [this] { Command_Click(1); };
-    d.fdCommand = [this] { Command_Click(12); };
+    d.iterationCommand = [this] { Command_Click(IterationCommand); };
+    d.fdCommand = [this] { Command_Click(FdCommand); };
     tables = std::make_unique<TableWorkflow>(*this, std::move(d));
 }
 
@@ -292,20 +293,20 @@ void frmTDAcc::describeTables() {
 void frmTDAcc::Form_Load() {
     // The finite-difference command may have been switched off while a table ran in
     // an earlier life of these controls; a window always opens with it available.
-    Command(12)->setEnabled(true);
-    Option1_Click(1);
+    Command(FdCommand)->setEnabled(true);
+    Option1_Click(FirstSolveChoice);
 }
 
 void frmTDAcc::Form_Resize() {
     ProgramContext& c = ctx();
     ClearCopySelection();
-    Frame(5)->hide();
+    Frame(TablesFrame)->hide();
     Picture1->hide();
     ShowInputFrames();
     if (c.SuppressEvents) return;
     showInputsInUnits();
-    Command(2)->setEnabled(true);
-    Frame(0)->hide();
+    Command(MenuCommand)->setEnabled(true);
+    Frame(MenuFrame)->hide();
     recompute();
     endRedisplay(tda::Factor);
 }
@@ -314,8 +315,8 @@ void frmTDAcc::inputChanged(int index, const QString&, double) {
     ClearCopySelection();
     if (index >= tda::Factor && index <= tda::SpeedFinal) {
         // A changed case closes the menu; the form then runs the solve.
-        Command(2)->setEnabled(true);
-        Frame(0)->hide();
+        Command(MenuCommand)->setEnabled(true);
+        Frame(MenuFrame)->hide();
     }
 }
 
@@ -323,14 +324,14 @@ KeyWalk frmTDAcc::keyWalk() const {
     // The menu walk runs over the cells 16..30 and round; from the percentages it
     // passes 11 to 15, which have no cell, before it reaches 16. Without the menu:
     // inputs 1, 5, 6, 7, 8 and round.
-    if (Frame(0)->isVisible()) return {tda::FirstCell, tda::LastCell, {}};
+    if (Frame(MenuFrame)->isVisible()) return {tda::FirstCell, tda::LastCell, {}};
     return {tda::Factor, tda::SpeedFinal, {2, 3, 4}};
 }
 
 SolveStatus frmTDAcc::solve() {
     Result = SolveAcceleration(Case, ctx().settings);
-    Label0(2)->setText(Result.count.countMessage);
-    Label0(3)->setText(Result.count.speedMessage);
+    Label0(CountNote)->setText(Result.count.countMessage);
+    Label0(SpeedNote)->setText(Result.count.speedMessage);
     // The formulae belong to a solved case: without one the panel shows its heading
     // alone, never the formulae of an earlier case beside cleared results.
     const bool solved = Result.solved();
@@ -351,49 +352,49 @@ void frmTDAcc::ClearCopySelection() {
         const QSignalBlocker block(OptionCopy);
         OptionCopy->setChecked(false);
     }
-    ClearCopyHighlight(Dataout(10));
+    ClearCopyHighlight(Dataout(FinalPrimaryOut));
 }
 
-void frmTDAcc::OptionCopy_Click() { CopyOutputToClipboard(Dataout(10)); }
+void frmTDAcc::OptionCopy_Click() { CopyOutputToClipboard(Dataout(FinalPrimaryOut)); }
 
 // ---- Menu rules ---------------------------------------------------------------------
 
 void frmTDAcc::Option2_Click(int index) {
     tables->cycleIteration = index;
-    Option1_Click(1);
+    Option1_Click(FirstSolveChoice);
     // Minimum and Maximum cells show the panel through them; only the time row, which
     // iterates on its Interval alone, fills them in (below).
-    for (int r = 1; r <= 5; ++r) {
+    for (int r = FactorRow; r <= SpeedFinalRow; ++r) {
         Label(tda::RowCell(r))->setAutoFillBackground(false);
         Label(tda::RowCell(r) + 1)->setAutoFillBackground(false);
     }
     ShowInputFrames();
-    Frame(0)->show();
+    Frame(MenuFrame)->show();
     ShowSolveChoices(Label1, Option1, index, false);
     if (QRadioButton* o = Option2(index)) {
         const QSignalBlocker block(o);
         o->setChecked(true);
     }
     switch (index) {
-        case 1:
+        case FactorRow:
             IterationVariable = QStringLiteral("F");
             Label_Click(RowCell(FactorRow));
             break;
-        case 2:
+        case DistanceRow:
             IterationVariable = QStringLiteral("D");
             Label_Click(RowCell(DistanceRow));
             break;
-        case 3:
+        case TimeRow:
             IterationVariable = QStringLiteral("T");
             Label(RowCell(TimeRow))->setAutoFillBackground(true);
             Label(RowCell(TimeRow) + 1)->setAutoFillBackground(true);
             Label_Click(RowCell(TimeRow) + 2);
             break;
-        case 4:
-        case 5:
-            IterationColumn = index - 4;
+        case SpeedInitialRow:
+        case SpeedFinalRow:
+            IterationColumn = index - SpeedInitialRow;
             IterationVariable = QStringLiteral("S");
-            Label_Click(3 * index + 13);
+            Label_Click(RowCell(index));
             break;
         default:
             break;
@@ -401,6 +402,7 @@ void frmTDAcc::Option2_Click(int index) {
 }
 
 void frmTDAcc::Option1_Click(int index) {
+    // index: the solve choice (1 first, 2 "as interval" for the distance).
     SolveFor = index;
     if (QRadioButton* o = Option1(index)) {
         const QSignalBlocker block(o);
@@ -427,49 +429,49 @@ void frmTDAcc::Command_Click(int index) {
         Option1(i)->setVisible(IterationVariable == u"F" || (i < 3 && IterationVariable == u"D"));
     if (FrameF->isVisible()) {
         FrameF->hide();
-        if (index == 10) return;
+        if (index == FormulaeCommand) return;
     }
     ShowInputFrames();
     switch (index) {
-        case 0:
-            Command(2)->setEnabled(true);
-            Frame(0)->hide();
+        case CancelMenuCommand:
+            Command(MenuCommand)->setEnabled(true);
+            Frame(MenuFrame)->hide();
             Label_Click(tda::Factor);
             break;
-        case 1:
+        case IterationCommand:
             tables->runIterationTables();
             break;
-        case 2:
+        case MenuCommand:
             IterationVariable = QStringLiteral("F");
-            Label1(0)->setText(QStringLiteral("Solve for:"));
-            Option2_Click(1);
-            Command(2)->setEnabled(false);
-            Frame(0)->show();
+            Label1(SolveForHead)->setText(QStringLiteral("Solve for:"));
+            Option2_Click(FactorRow);
+            Command(MenuCommand)->setEnabled(false);
+            Frame(MenuFrame)->show();
             Label_Click(tda::FirstCell);
             break;
-        case 3:
+        case ClearTableCommand:
             tables->clearTable();
             break;
-        case 4:
+        case AutoFillCommand:
             tables->autoFill();
             break;
-        case 6:
-            for (int f = 0; f <= 3; ++f) Frame(f)->hide();
+        case GraphicsCommand:
+            for (int f = MenuFrame; f <= CommandFrame; ++f) Frame(f)->hide();
             DrawAccelerationGraph();
             break;
-        case 7:
+        case HelpCommand:
             OpenHelpPdf(QStringLiteral("tdist1a.pdf"));
             break;
-        case 8:
+        case OpenCommand:
             openCaseCommand();
             break;
-        case 9:
+        case SaveCommand:
             saveCaseCommand();
             break;
-        case 10:
+        case FormulaeCommand:
             FrameF->show();
             break;
-        case 12:
+        case FdCommand:
             tables->runFiniteDifference();
             break;
         default:
@@ -582,7 +584,7 @@ std::vector<FormView> frmTDAcc::layoutViews() {
     // inputs with the menu and formulae closed.
     const auto start = [this] {
         refresh();
-        Command_Click(0);
+        Command_Click(CancelMenuCommand);
         FrameF->hide();
     };
     const auto withCase = [this, start] {
@@ -595,19 +597,19 @@ std::vector<FormView> frmTDAcc::layoutViews() {
     std::vector<FormView> views{
         {QStringLiteral("inputs, empty"), start},
         {QStringLiteral("inputs and outputs"), withCase},
-        {QStringLiteral("formulae"), [this, withCase] { withCase(), Command_Click(10); }},
-        {QStringLiteral("graph"), [this, withCase] { withCase(), Command_Click(6); }},
+        {QStringLiteral("formulae"), [this, withCase] { withCase(), Command_Click(FormulaeCommand); }},
+        {QStringLiteral("graph"), [this, withCase] { withCase(), Command_Click(GraphicsCommand); }},
     };
     TableViewCommands t;
     t.withCase = withCase;
-    t.openMenu = [this] { Command_Click(2); };
+    t.openMenu = [this] { Command_Click(MenuCommand); };
     t.chooseRow = [this](int row) {
         Option2(row)->setChecked(true);
         Option2_Click(row);
     };
-    t.autoFill = [this] { Command_Click(4); };
-    t.iterate = [this] { Command_Click(1); };
-    t.finiteDifference = [this] { Command_Click(12); };
+    t.autoFill = [this] { Command_Click(AutoFillCommand); };
+    t.iterate = [this] { Command_Click(IterationCommand); };
+    t.finiteDifference = [this] { Command_Click(FdCommand); };
     t.window = this;
     t.timeIntervalCell = 24;
     for (FormView& v : TableViews(t)) views.push_back(std::move(v));

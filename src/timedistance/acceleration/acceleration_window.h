@@ -30,6 +30,42 @@ class TableWorkflow;
 
 namespace molvane::tda {
 
+// The window's frames, command buttons, outputs and menu labels, named once.
+enum AccelerationFrame : int { MenuFrame = 0, InputsFrame = 1, OutputFrame = 2, CommandFrame = 3, TablesFrame = 5 };
+// Command(i) and Command_Click(i).
+enum AccelerationCommand : int {
+    CancelMenuCommand = 0,
+    IterationCommand = 1,
+    MenuCommand = 2,  // "Iteration / FDA Menu"
+    ClearTableCommand = 3,
+    AutoFillCommand = 4,
+    GraphicsCommand = 6,
+    HelpCommand = 7,  // "Formulae": the help document
+    OpenCommand = 8,
+    SaveCommand = 9,
+    FormulaeCommand = 10,  // "Formulae*": the formula panel
+    FdCommand = 12,
+};
+// Dataout(i): the event's outputs.
+enum AccelerationOutput : int {
+    FactorOut = 1,
+    RatePrimaryOut,
+    RateSecondaryOut,
+    DistanceOut,
+    RestDistanceOut,
+    TimeOut,
+    RestTimeOut,
+    InitialPrimaryOut,
+    InitialSecondaryOut,
+    FinalPrimaryOut,
+    FinalSecondaryOut,
+};
+// Label0(i): the count line and the speed check; Label1(i): the menu's heads.
+enum AccelerationNote : int { CountNote = 2, SpeedNote = 3 };
+// Option1(i): the solve choices of the menu; the first is the default.
+inline constexpr int FirstSolveChoice = 1;
+enum AccelerationMenuHead : int { SolveForHead = 0, IntervalHead = 3, FdHead = 4, IVarHead = 5 };
+
 class frmTDAcc : public Form {
     Q_OBJECT
 public:
@@ -53,7 +89,7 @@ public:
     QRadioButton *Option4 = nullptr, *OptionCopy = nullptr;
     QCheckBox* Check1 = nullptr;
     QGroupBox* FrameF = nullptr;
-    TablePanel* table = nullptr;  // Frame(5)
+    TablePanel* table = nullptr;  // on the tables frame
     TableMenuCells* menu = nullptr;
     std::unique_ptr<TableWorkflow> tables;
     PictureBox* Picture1 = nullptr;

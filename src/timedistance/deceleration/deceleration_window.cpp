@@ -58,7 +58,7 @@ void frmTDDec::build() {
     const auto [root, left, right] = TwoColumns(this);
 
     // Inputs.
-    GridBuilder in(Frame.add(1, new QGroupBox(QStringLiteral("Time Distance - Deceleration"), this)));
+    GridBuilder in(Frame.add(InputsFrame, new QGroupBox(QStringLiteral("Time Distance - Deceleration"), this)));
     Label4 = in.text(QStringLiteral("Inputs:  (2 of 4)"));
     Label57 = in.text(QStringLiteral("Surface"));
     // The binding table: each input, cell and output with its field, unit and format;
@@ -124,10 +124,10 @@ void frmTDDec::build() {
     Option4->setAutoExclusive(false);
     in.span(Option4);
     setDragFactorOption(Option4, 1);
-    left->addWidget(Frame(1));
+    left->addWidget(Frame(InputsFrame));
 
     // Outputs.
-    GridBuilder out(Frame.add(2, new QGroupBox(QStringLiteral("Output"), this)));
+    GridBuilder out(Frame.add(OutputFrame, new QGroupBox(QStringLiteral("Output"), this)));
     const char* titles[] = {"",
                             "Mu (Surface):",
                             "Grade (Test):",
@@ -177,18 +177,18 @@ void frmTDDec::build() {
         }
     }
     OptionCopy.onClick([this](int i) { OptionCopy_Click(i); });
-    left->addWidget(Frame(2));
+    left->addWidget(Frame(OutputFrame));
 
     // Swerve panels.
-    GridBuilder lat(Frame.add(3, new QGroupBox(this)));
+    GridBuilder lat(Frame.add(LateralFrame, new QGroupBox(this)));
     addOutput(lat, Labela, 9, &Result.maxLateralSwerve, shows::Length,
               QStringLiteral("Maximum Lateral Distance (Swerve Only):"));
     addOutput(lat, Labela, 0, &Result.maxLateralLaneChange, shows::Length,
               QStringLiteral("Maximum Lateral Distance (Lane Change):"));
     const char* swerveTitles[] = {"",      "Distance(X):", "Hypotenuse:", "Angle:", "Radius:", "Distance:",
                                   "Time:", "Distance(X):", "Time:",       "Speed:", "Speed:"};
-    GridBuilder snr(Frame.add(4, new QGroupBox(QStringLiteral("Swerve - No Return"), this)));
-    GridBuilder sar(Frame.add(5, new QGroupBox(QStringLiteral("Swerve and Return"), this)));
+    GridBuilder snr(Frame.add(SwerveNoReturnFrame, new QGroupBox(QStringLiteral("Swerve - No Return"), this)));
+    GridBuilder sar(Frame.add(SwerveReturnFrame, new QGroupBox(QStringLiteral("Swerve and Return"), this)));
     for (int i = 1; i <= 10; ++i) {
         if (i == 3) {
             snr.text(QStringLiteral("Arc"));
@@ -226,20 +226,20 @@ void frmTDDec::build() {
     }
 
     // Commands.
-    GridBuilder cmd(Frame.add(6, new QGroupBox(QStringLiteral("Tables and Graphics/Animation"), this)));
-    cmd.button(Command, 1, QStringLiteral("Animation"));
-    cmd.button(Command, 2, QStringLiteral("Iteration / Finite Difference Analysis Menu"));
-    cmd.button(Command, 6, QStringLiteral("Graphics"));
-    cmd.button(Command, 7, QStringLiteral("Formulae"));
-    cmd.button(Command, 11, QStringLiteral("Formulae*"));
-    cmd.button(Command, 9, QStringLiteral("Open .TDD File"));
-    cmd.button(Command, 10, QStringLiteral("Save .TDD File"));
+    GridBuilder cmd(Frame.add(CommandFrame, new QGroupBox(QStringLiteral("Tables and Graphics/Animation"), this)));
+    cmd.button(Command, AnimationCommand, QStringLiteral("Animation"));
+    cmd.button(Command, MenuCommand, QStringLiteral("Iteration / Finite Difference Analysis Menu"));
+    cmd.button(Command, GraphicsCommand, QStringLiteral("Graphics"));
+    cmd.button(Command, HelpCommand, QStringLiteral("Formulae"));
+    cmd.button(Command, FormulaeCommand, QStringLiteral("Formulae*"));
+    cmd.button(Command, OpenCommand, QStringLiteral("Open .TDD File"));
+    cmd.button(Command, SaveCommand, QStringLiteral("Save .TDD File"));
     cmd.span(checkNP());
     cmd.span(frameNP());
-    right->addWidget(Frame(6));
+    right->addWidget(Frame(CommandFrame));
 
     // Iteration / FD menu.
-    GridBuilder menu(Frame.add(0, new QGroupBox(QStringLiteral("Iteration/FD Menu"), this)));
+    GridBuilder menu(Frame.add(MenuFrame, new QGroupBox(QStringLiteral("Iteration/FD Menu"), this)));
     menu.input(Label, 14, QStringLiteral("Range (+/-)"), QStringLiteral("%"));
     menu.input(Label, 15, QStringLiteral("Interval"), QStringLiteral("%"));
     Label(RangePercentInput)->setCaption(QStringLiteral("1-100"));
@@ -252,9 +252,9 @@ void frmTDDec::build() {
     const int headIndex[] = {5, 1, 2, 3, 4};
     for (int c = 0; c < 5; ++c)
         grid->addWidget(Label1.add(headIndex[c], new QLabel(QString::fromLatin1(heads[c]))), 0, c);
-    Label1(5)->setToolTip(QStringLiteral("Iteration Variable"));
-    Label1(3)->setToolTip(QStringLiteral("Required For Iteration"));
-    Label1(4)->setToolTip(QStringLiteral("Finite Difference Target Variable"));
+    Label1(IVarHead)->setToolTip(QStringLiteral("Iteration Variable"));
+    Label1(IntervalHead)->setToolTip(QStringLiteral("Required For Iteration"));
+    Label1(FdHead)->setToolTip(QStringLiteral("Finite Difference Target Variable"));
     for (int k = 1; k <= 6; ++k) {
         // The reaction-time row has heads of its own: its cells are not a range.
         const int line = k <= 5 ? k : 7;
@@ -284,16 +284,17 @@ void frmTDDec::build() {
     for (int k = 1; k <= 3; ++k) menu.span(Option1.add(k, new QRadioButton));
     Check1 = new QCheckBox(QStringLiteral("  Send to Doc"));
     menu.span(Check1);
-    menu.button(Command, 0, QStringLiteral("Cancel"));
-    menu.button(Command, 3, QStringLiteral("Clear Table"));
-    menu.button(Command, 4, QStringLiteral("AutoFill"));
-    menu.button(Command, 8, QStringLiteral("Iteration Tables"));
-    menu.button(Command, 12, QStringLiteral("Finite Difference"));
-    right->addWidget(Frame(0));
-    Frame(0)->hide();
+    menu.button(Command, CancelMenuCommand, QStringLiteral("Cancel"));
+    menu.button(Command, ClearTableCommand, QStringLiteral("Clear Table"));
+    menu.button(Command, AutoFillCommand, QStringLiteral("AutoFill"));
+    menu.button(Command, IterationCommand, QStringLiteral("Iteration Tables"));
+    menu.button(Command, FdCommand, QStringLiteral("Finite Difference"));
+    right->addWidget(Frame(MenuFrame));
+    Frame(MenuFrame)->hide();
 
     // Tables.
-    auto* tablesFrame = Frame.add(8, new QGroupBox(QStringLiteral("Time Distance (Deceleration) Tables"), this));
+    auto* tablesFrame =
+        Frame.add(TablesFrame, new QGroupBox(QStringLiteral("Time Distance (Deceleration) Tables"), this));
     auto* tablesLayout = new QVBoxLayout(tablesFrame);
     Tables = new TablePanel(TddTableColumns, tablesFrame);
     tablesLayout->addWidget(Tables);
@@ -301,16 +302,16 @@ void frmTDDec::build() {
     tablesFrame->hide();
 
     // Slow motion.
-    GridBuilder slow(Frame.add(9, new QGroupBox(this)));
+    GridBuilder slow(Frame.add(SlowMotionChoicesFrame, new QGroupBox(this)));
     slow.options(OptnT, {{1, QStringLiteral("Time")}, {2, QStringLiteral("Distance ")}});
     slow.input(Label, 10, QStringLiteral("Time"), QStringLiteral("seconds"));
     slow.input(Label, 11, QStringLiteral("Distance"));
     slow.input(Label, 12, QStringLiteral("Slow Motion ( X :1)"), QStringLiteral(" : 1"));
-    slow.button(Command1, 0, QStringLiteral("Cancel"));
-    slow.button(Command1, 1, QStringLiteral("Execute"));
-    slow.button(Command1, 2, QStringLiteral("Reset (T&&D)"));
-    right->addWidget(Frame(9));
-    Frame(9)->hide();
+    slow.button(Command1, SlowMotionCancel, QStringLiteral("Cancel"));
+    slow.button(Command1, SlowMotionExecute, QStringLiteral("Execute"));
+    slow.button(Command1, SlowMotionReset, QStringLiteral("Reset (T&&D)"));
+    right->addWidget(Frame(SlowMotionChoicesFrame));
+    Frame(SlowMotionChoicesFrame)->hide();
 
     // Formulae.
     FrameF = new QGroupBox(QStringLiteral("Formulae"), this);
@@ -392,7 +393,7 @@ void frmTDDec::describeTables() {
     d.buildPage = [this](int page, bool allRows) {
         Settings& s = ctx().settings;
         const TddTableCase tc = tableCase();
-        const TddTableRange r = TddIterationRange(tc, Option2(4)->isChecked(), s);
+        const TddTableRange r = TddIterationRange(tc, Option2(SpeedInitialRow)->isChecked(), s);
         IterationBuild b;
         b.range = r.range;
         b.rule = r.rule;
@@ -425,7 +426,7 @@ void frmTDDec::describeTables() {
         Option3_Click(k);
     };
     d.showFiniteDifference = [this](TablePanel& p) { showFiniteDifference(p); };
-    d.tablesFrame = Frame(8);
+    d.tablesFrame = Frame(TablesFrame);
     d.panel = Tables;
     d.sendToDoc = Check1;
     d.beforeTables = [this] { recompute(); };
@@ -433,12 +434,12 @@ void frmTDDec::describeTables() {
     d.showInputs = [this] { ShowInputFrames(); };
     d.returnToMenu = [this] {
         ShowInputFrames();
-        Frame(0)->show();
-        Option2(1)->setChecked(true);
-        Option2_Click(1);
+        Frame(MenuFrame)->show();
+        Option2(MuRow)->setChecked(true);
+        Option2_Click(MuRow);
     };
-    d.iterationCommand = [this] { Command_Click(8); };
-    d.fdCommand = [this] { Command_Click(12); };
+    d.iterationCommand = [this] { Command_Click(IterationCommand); };
+    d.fdCommand = [this] { Command_Click(FdCommand); };
     tables = std::make_unique<TableWorkflow>(*this, std::move(d));
 }
 
@@ -446,7 +447,7 @@ void frmTDDec::describeTables() {
 
 void frmTDDec::Form_Load() {
     data.ActiveGraph = 1;
-    if (Option1(1)) Option1(1)->setChecked(true);
+    if (Option1(FirstSolveChoice)) Option1(FirstSolveChoice)->setChecked(true);
     data.SolveFor = 1;
 }
 
@@ -458,7 +459,7 @@ void frmTDDec::Form_Activate() {
 void frmTDDec::Form_Resize() {
     ProgramContext& c = ctx();
     ClearCopySelection();
-    if (Frame(8)) Frame(8)->hide();
+    if (Frame(TablesFrame)) Frame(TablesFrame)->hide();
     ShowInputFrames();
     if (PictureBox* p = Picture1(data.ActiveGraph)) p->hide();
     if (c.SuppressEvents) return;
@@ -492,8 +493,8 @@ void frmTDDec::inputChanged(int index, const QString&, double) {
     ClearCopySelection();
     if (index >= MuInput && index <= LateralInput) {
         // A changed case closes the menu; the form then runs the solve.
-        Command(2)->setEnabled(true);
-        Frame(0)->hide();
+        Command(MenuCommand)->setEnabled(true);
+        Frame(MenuFrame)->hide();
     }
 }
 
@@ -528,7 +529,7 @@ void frmTDDec::showDisplay() {
         LabelF3(i)->setVisible(f.F3Visible);
     }
     if (Result.swerveSolved)
-        Frame(3)->setTitle("Given Lateral Distance: " + shows::Length(Result.lateral.or0(), ctx().settings));
+        Frame(LateralFrame)->setTitle("Given Lateral Distance: " + shows::Length(Result.lateral.or0(), ctx().settings));
     for (int fr : {3, 4, 5}) Frame(fr)->setVisible(Result.swerveSolved && !graphVisible());
 }
 
@@ -550,8 +551,8 @@ bool frmTDDec::Form_KeyDown(int keyCode, int shift) {
 KeyWalk frmTDDec::keyWalk() const {
     // The menu walks its cells 16..33; otherwise inputs 1..9, and 10..12 with them
     // while the slow-motion panel is on show.
-    if (Frame(0)->isVisible()) return {16, 33, {}};
-    return {1, Frame(9)->isVisible() ? 12 : 9, {}};
+    if (Frame(MenuFrame)->isVisible()) return {16, 33, {}};
+    return {1, Frame(SlowMotionChoicesFrame)->isVisible() ? 12 : 9, {}};
 }
 
 bool frmTDDec::Form_KeyPress(int ascii) {
@@ -616,25 +617,25 @@ void frmTDDec::Command_Click(int index) {
     }
     if (FrameF->isVisible()) {
         FrameF->hide();
-        if (index == 11) return;
+        if (index == FormulaeCommand) return;
     }
     switch (index) {
-        case 0:
-            Command(2)->setEnabled(true);
-            Frame(0)->hide();
+        case CancelMenuCommand:
+            Command(MenuCommand)->setEnabled(true);
+            Frame(MenuFrame)->hide();
             Label_Click(MuInput);
             break;
-        case 1:
+        case AnimationCommand:
             if (!OptnT(1)->isChecked() && !OptnT(2)->isChecked()) OptnT(1)->setChecked(true);
-            Frame(9)->show();
+            Frame(SlowMotionChoicesFrame)->show();
             Label_Click(SlowMotionFrame);
             break;
-        case 2: {
+        case MenuCommand: {
             data.IterationVariable = QStringLiteral("F");
             ShowSolveChoices(Label1, Option1, 1, true);
-            Option2(1)->setChecked(true);
-            Command(2)->setEnabled(false);
-            Frame(0)->show();
+            Option2(MuRow)->setChecked(true);
+            Command(MenuCommand)->setEnabled(false);
+            Frame(MenuFrame)->show();
             Label_Click(FirstCell);
             for (int k = 4; k >= 1; --k) {
                 const bool empty = Label(k + 4)->isBlank();
@@ -643,34 +644,34 @@ void frmTDDec::Command_Click(int index) {
             }
             break;
         }
-        case 3:
+        case ClearTableCommand:
             tables->clearTable();
             break;
-        case 4:
+        case AutoFillCommand:
             tables->autoFill();
             break;
-        case 8:
+        case IterationCommand:
             tables->runIterationTables();
             break;
-        case 12:
+        case FdCommand:
             tables->runFiniteDifference();
             break;
-        case 6:
+        case GraphicsCommand:
             TextS->hide();
             data.ActiveGraph = 2;
             ctx().AnimationState = AnimState::Running;
             DrawDecelerationGraphs();
             break;
-        case 7:
+        case HelpCommand:
             OpenHelpPdf(QStringLiteral("tdist1d.pdf"));
             break;
-        case 9:
+        case OpenCommand:
             openCaseCommand();
             break;
-        case 10:
+        case SaveCommand:
             saveCaseCommand();
             break;
-        case 11:
+        case FormulaeCommand:
             FrameF->show();
             break;
         default:
@@ -692,8 +693,8 @@ void frmTDDec::Command1_Click(int index) {
     slowMotion_ = 0;
     replaySpan_ = 0;
     data.SlowMotionPoint = 0;
-    Frame(9)->hide();
-    if (index == 1 && data.SlowMotionBasis == 0) {
+    Frame(SlowMotionChoicesFrame)->hide();
+    if (index == SlowMotionExecute && data.SlowMotionBasis == 0) {
         c.prompter->message(
             {c.ProgramTitle, QStringLiteral("Time or Distance must be Selected"), MsgIcon::Warning, MsgButtons::Ok, 0});
         return;
@@ -711,7 +712,7 @@ void frmTDDec::Command1_Click(int index) {
         Label(ReplayTimeInput)->setCaption({});
         Label(ReplayDistanceInput)->setCaption({});
         Label_Click(SlowMotionFrame);
-        Command_Click(1);
+        Command_Click(AnimationCommand);
     }
 }
 
@@ -726,7 +727,7 @@ void frmTDDec::Option2_Click(int index) {
     tables->cycleIteration = index;
     ShowInputFrames();
     data.SolveFor = 1;
-    Option1(1)->setChecked(true);
+    Option1(FirstSolveChoice)->setChecked(true);
     // Minimum and Maximum cells show the panel through them; the time row, which
     // iterates on its Interval alone, fills them in.
     for (int k = 1; k <= 5; ++k)
@@ -737,17 +738,17 @@ void frmTDDec::Option2_Click(int index) {
     ShowSolveChoices(Label1, Option1, index, true);
     if (index == 1) {
         // The Mu row is the menu as it opens, finite-difference choices aside.
-        if (QRadioButton* o = Option2(1)) {
+        if (QRadioButton* o = Option2(MuRow)) {
             const QSignalBlocker block(o);
             o->setChecked(true);
         }
-        Command(2)->setEnabled(false);
+        Command(MenuCommand)->setEnabled(false);
     }
     if (index == 2) {
         Label(RowCell(DistanceRow))->show();
         Label(RowCell(DistanceRow) + 1)->show();
     }
-    Frame(0)->show();
+    Frame(MenuFrame)->show();
     static const int first[] = {0, 16, 19, 24, 25, 28};
     if (index >= 1 && index <= 5) Label_Click(first[index]);
 }
@@ -1044,8 +1045,8 @@ std::vector<FormView> frmTDDec::layoutViews() {
     // view starts from the re-displayed inputs with the menu and panels closed.
     const auto start = [this] {
         refresh();
-        Command_Click(0);
-        Frame(9)->hide();
+        Command_Click(CancelMenuCommand);
+        Frame(SlowMotionChoicesFrame)->hide();
         FrameF->hide();
     };
     const auto withCase = [this, start] {
@@ -1060,30 +1061,30 @@ std::vector<FormView> frmTDDec::layoutViews() {
     std::vector<FormView> views{
         {QStringLiteral("inputs, empty"), start},
         {QStringLiteral("inputs and outputs"), withCase},
-        {QStringLiteral("formulae"), [this, withCase] { withCase(), Command_Click(11); }},
+        {QStringLiteral("formulae"), [this, withCase] { withCase(), Command_Click(FormulaeCommand); }},
         {QStringLiteral("Iteration/FD menu, PRT row"),
          [this, withCase] {
              withCase();
-             Command_Click(2);
-             Option3(1)->setChecked(true);
-             Option3_Click(1);
+             Command_Click(MenuCommand);
+             Option3(FirstFdChoice)->setChecked(true);
+             Option3_Click(FirstFdChoice);
          }},
-        {QStringLiteral("slow-motion choices"), [this, withCase] { withCase(), Command_Click(1); }},
-        {QStringLiteral("time-distance graph"), [this, withCase] { withCase(), Command_Click(6); }},
+        {QStringLiteral("slow-motion choices"), [this, withCase] { withCase(), Command_Click(AnimationCommand); }},
+        {QStringLiteral("time-distance graph"), [this, withCase] { withCase(), Command_Click(GraphicsCommand); }},
         {QStringLiteral("replay with its data panel"),
          [this, withCase] {
              withCase();
-             Command_Click(1);
-             Command1_Click(1);
+             Command_Click(AnimationCommand);
+             Command1_Click(SlowMotionExecute);
          }},
     };
     TableViewCommands t;
     t.withCase = withCase;
-    t.openMenu = [this] { Command_Click(2); };
+    t.openMenu = [this] { Command_Click(MenuCommand); };
     t.chooseRow = [this](int row) { Option2(row)->setChecked(true); };
-    t.autoFill = [this] { Command_Click(4); };
-    t.iterate = [this] { Command_Click(8); };
-    t.finiteDifference = [this] { Command_Click(12); };
+    t.autoFill = [this] { Command_Click(AutoFillCommand); };
+    t.iterate = [this] { Command_Click(IterationCommand); };
+    t.finiteDifference = [this] { Command_Click(FdCommand); };
     t.window = this;
     t.timeIntervalCell = 24;
     for (FormView& v : TableViews(t)) views.push_back(std::move(v));

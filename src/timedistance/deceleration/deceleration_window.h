@@ -32,6 +32,40 @@ class TableWorkflow;
 
 namespace molvane::tdd {
 
+// The window's frames and command buttons, named once.
+enum DecelerationFrame : int {
+    MenuFrame = 0,
+    InputsFrame = 1,
+    OutputFrame = 2,
+    LateralFrame = 3,
+    SwerveNoReturnFrame = 4,
+    SwerveReturnFrame = 5,
+    CommandFrame = 6,
+    TablesFrame = 8,
+    SlowMotionChoicesFrame = 9,
+};
+// Command(i) and Command_Click(i).
+enum DecelerationCommand : int {
+    CancelMenuCommand = 0,
+    AnimationCommand = 1,
+    MenuCommand = 2,  // "Iteration / Finite Difference Analysis Menu"
+    ClearTableCommand = 3,
+    AutoFillCommand = 4,
+    GraphicsCommand = 6,
+    HelpCommand = 7,  // "Formulae": the help document
+    IterationCommand = 8,
+    OpenCommand = 9,
+    SaveCommand = 10,
+    FormulaeCommand = 11,  // "Formulae*": the formula panel
+    FdCommand = 12,
+};
+// Label1(i): the menu's column heads; Option1(i), Option3(i): the first solve and FD
+// choices.
+enum DecelerationMenuHead : int { IntervalHead = 3, FdHead = 4, IVarHead = 5 };
+inline constexpr int FirstSolveChoice = 1, FirstFdChoice = 1;
+// Command1(i): the slow-motion choices' buttons.
+enum SlowMotionCommand : int { SlowMotionCancel = 0, SlowMotionExecute = 1, SlowMotionReset = 2 };
+
 struct TddTableCase;
 
 class frmTDDec : public Form {
@@ -55,7 +89,7 @@ public:
     QLabel *Label4 = nullptr, *Label89 = nullptr, *Label52 = nullptr, *Label54 = nullptr, *Label55 = nullptr,
            *Label56 = nullptr, *Label57 = nullptr, *Label58 = nullptr, *Label59 = nullptr;
     QGroupBox* FrameF = nullptr;
-    // The tables page of Frame(8): TDD0 is its summary column, TDD1..TDD9 its grid
+    // The tables page of the tables frame: TDD0 is its summary column, TDD1..TDD9 its grid
     // columns 0..8, Label2 its page caption, and its four buttons.
     TablePanel* Tables = nullptr;
     std::unique_ptr<TableWorkflow> tables;

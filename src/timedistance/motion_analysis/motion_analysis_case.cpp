@@ -8,58 +8,94 @@
 namespace molvane::man {
 
 namespace {
-std::array<double*, MotionPhaseValueCount> ValuesOf(PhaseInputs& p) {
+// The phase's values in file order.
+std::array<Quantity*, MotionPhaseValueCount> FieldsOf(PhaseFields& p) {
     return {&p.muAdjust,   &p.rrAdjust,      &p.linear,        &p.offset,        &p.height,
             &p.finalSlip,  &p.slipAdjust[0], &p.slipAdjust[1], &p.slipAdjust[2], &p.slipAdjust[3],
             &p.braking[0], &p.braking[1],    &p.braking[2],    &p.braking[3]};
 }
 }  // namespace
 
-std::array<bool, 6> ApplyMotionFile(const MotionAnalysisFile& f, CommonValues& common, MotionCase& c) {
-    std::array<bool, 6> read{};
-    if (f.marker) common[0] = *f.marker, read[0] = true;
-    if (!f.phaseCount) return read;
-    common[1] = *f.phaseCount;
-    read[1] = true;
-    c.PhaseCount = std::clamp<int>(*f.phaseCount, 1, MaxPhases);
-    c.reserve(c.PhaseCount);
-    const std::optional<double> values[] = {f.finalSpeed, f.frontWeightPercent, f.initialSlipAngle, f.shownPhase};
-    for (int i = 2; i <= 5; ++i) {
-        const std::optional<double>& v = values[i - 2];
-        if (!v) break;
-        common[std::size_t(i)] = IsBlankMarker(*v) && i < 5 ? 0 : *v;
-        read[std::size_t(i)] = true;
-    }
-    for (std::size_t k = 0; k < f.phases.size() && int(k) < c.count(); ++k) {
-        const std::array<double*, MotionPhaseValueCount> to = ValuesOf(c.phases[k + 1]);
-        for (int i = 0; i < f.phases[k].valuesRead; ++i) *to[std::size_t(i)] = f.phases[k].values[std::size_t(i)];
-    }
-    for (std::size_t k = 0; k < f.airborne.size() && int(k) < c.count(); ++k)
-        c.phases[k + 1].airborne = f.airborne[k] != 0 ? 1 : 0;
-    if (f.mu) c.CommonMu = *f.mu;
-    if (f.rollingResistance) c.CommonRollingResistance = *f.rollingResistance;
-    return read;
+void MotionInputs::reserve(int n) {
+    if (n + 1 > int(phases.size())) phases.resize(std::size_t(n + 1));
 }
 
-MotionAnalysisFile MotionFileOf(const MotionCase& c, const CommonValues& common, const BlankInputs& blank,
-                                const DataPass& pass) {
+MotionCase PassCaseOf(const MotionInputs& in) {
+    MotionCase c;
+    c.CommonMu = in.mu.or0();
+    c.CommonRollingResistance = in.rollingResistance.or0();
+    c.FinalSpeed = in.finalSpeed.or0();
+    c.FrontWeight = in.frontWeight.or0();
+    c.InitialSlipAngle = in.initialSlipAngle.or0();
+    c.PhaseCount = in.PhaseCount;
+    c.phases.assign(in.phases.size(), PhaseInputs{});
+    for (std::size_t k = 1; k < in.phases.size(); ++k) {
+        const PhaseFields& f = in.phases[k];
+        PhaseInputs& p = c.phases[k];
+        p.muAdjust = f.muAdjust.or0();
+        p.rrAdjust = f.rrAdjust.or0();
+        p.linear = f.linear.or0();
+        p.offset = f.offset.or0();
+        p.height = f.height.or0();
+        p.finalSlip = f.finalSlip.or0();
+        for (std::size_t w = 0; w < std::size_t(WheelCount); ++w) {
+            p.slipAdjust[w] = f.slipAdjust[w].or0();
+            p.braking[w] = f.braking[w].or0();
+        }
+        p.airborne = f.airborne;
+    }
+    return c;
+}
+
+MotionResult SolveMotion(const MotionInputs& in, const Settings& s) {
+    MotionResult r;
+    r.pass = RunDataPass(PassCaseOf(in), s.Gravity);
+    r.status = std::isfinite(r.pass.InitialSpeed) ? SolveStatus::Solved : SolveStatus::NoSolution;
+    return r;
+}
+
+bool ApplyMotionFile(const MotionAnalysisFile& f, MotionInputs& in) {
+    if (!f.phaseCount) return false;
+    in.phaseCount = double(*f.phaseCount);
+    in.PhaseCount = std::clamp<int>(*f.phaseCount, 1, MaxPhases);
+    in.reserve(in.PhaseCount);
+    Quantity* const common[] = {&in.finalSpeed, &in.frontWeight, &in.initialSlipAngle, &in.shownPhase};
+    const std::optional<double> values[] = {f.finalSpeed, f.frontWeightPercent, f.initialSlipAngle, f.shownPhase};
+    for (int i = 0; i < 4; ++i) {
+        if (!values[i]) break;
+        const bool blank = IsBlankMarker(*values[i]);
+        *common[i] = blank ? (i < 3 ? Quantity(0.0) : Quantity()) : Quantity(*values[i]);
+    }
+    const int count = std::min(in.PhaseCount, int(in.phases.size()) - 1);
+    for (std::size_t k = 0; k < f.phases.size() && int(k) < count; ++k) {
+        const std::array<Quantity*, MotionPhaseValueCount> to = FieldsOf(in.phases[k + 1]);
+        for (int i = 0; i < f.phases[k].valuesRead; ++i) *to[std::size_t(i)] = f.phases[k].values[std::size_t(i)];
+    }
+    for (std::size_t k = 0; k < f.airborne.size() && int(k) < count; ++k)
+        in.phases[k + 1].airborne = f.airborne[k] != 0 ? 1 : 0;
+    if (f.mu) in.mu = *f.mu;
+    if (f.rollingResistance) in.rollingResistance = *f.rollingResistance;
+    return true;
+}
+
+MotionAnalysisFile MotionFileOf(const MotionInputs& in, const DataPass& pass) {
     MotionAnalysisFile f;
     f.marker = DefaultFormatMarker;
-    const int n = std::clamp(std::min(c.PhaseCount, int(c.phases.size()) - 1), 1, MaxPhases);
+    const int n = std::clamp(std::min(in.PhaseCount, int(in.phases.size()) - 1), 1, MaxPhases);
     f.phaseCount = std::int16_t(n);
-    const auto value = [](bool empty, double v, bool negativeAllowed) -> std::optional<double> {
-        if (empty || (!negativeAllowed && v < 0)) return std::nullopt;
-        return v;
+    const auto value = [](const Quantity& q, bool negativeAllowed) -> std::optional<double> {
+        if (q.blank() || (!negativeAllowed && q.or0() < 0)) return std::nullopt;
+        return q.or0();
     };
-    f.finalSpeed = value(blank.finalSpeed, common[2], false);
-    f.frontWeightPercent = value(blank.frontWeight, common[3], false);
-    f.initialSlipAngle = value(blank.initialSlip, common[4], true);
-    f.shownPhase = value(blank.shownPhase, common[5], true);
+    f.finalSpeed = value(in.finalSpeed, false);
+    f.frontWeightPercent = value(in.frontWeight, false);
+    f.initialSlipAngle = value(in.initialSlipAngle, true);
+    f.shownPhase = value(in.shownPhase, true);
     for (int k = 1; k <= n; ++k) {
-        PhaseInputs ph = c.phase(k);
+        PhaseFields ph = k < int(in.phases.size()) ? in.phases[std::size_t(k)] : PhaseFields{};
         MotionPhase p;
-        const std::array<double*, MotionPhaseValueCount> from = ValuesOf(ph);
-        for (int i = 0; i < MotionPhaseValueCount; ++i) p.values[std::size_t(i)] = *from[std::size_t(i)];
+        const std::array<Quantity*, MotionPhaseValueCount> from = FieldsOf(ph);
+        for (int i = 0; i < MotionPhaseValueCount; ++i) p.values[std::size_t(i)] = from[std::size_t(i)]->or0();
         p.valuesRead = MotionPhaseValueCount;
         f.phases.push_back(p);
         f.airborne.push_back(ph.airborne != 0 ? 1 : 0);
@@ -73,8 +109,8 @@ MotionAnalysisFile MotionFileOf(const MotionCase& c, const CommonValues& common,
     f.startSpeed = total(pass.InitialSpeed);
     f.totalDistance = total(pass.MaxDistance);
     f.thirdTotal = total(pass.TotalComDistance);
-    f.mu = c.CommonMu;
-    f.rollingResistance = c.CommonRollingResistance;
+    f.mu = in.mu.or0();
+    f.rollingResistance = in.rollingResistance.or0();
     return f;
 }
 

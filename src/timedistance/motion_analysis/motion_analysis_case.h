@@ -1,34 +1,66 @@
 #pragma once
-// The window's case and the ".spn" file: which value of the file goes where, both ways.
+// The window's typed case and the ".spn" file: what the user types, in internal units,
+// the case the passes read from it, and which value of the file goes where, both ways.
 
 #include <array>
 #include <optional>
+#include <vector>
 
+#include "core/quantity.h"
+#include "core/settings.h"
+#include "core/solver_support.h"
 #include "timedistance/motion_analysis/motion_analysis_model.h"
 #include "vehicles/transfer/motion_analysis_file.h"
 
 namespace molvane::man {
 
-// [0] the format marker, [1] "Number of Phases" as typed, [2] Final Speed ft/s, [3]
-// Front Weight %, [4] Initial Slip Angle degrees, [5] the phase on show.
-using CommonValues = std::array<double, 6>;
-
-// Takes what the file holds into the case, as far as it was read: the phase count
-// (held to 1..99; the phases grow to it), the common values (a blank one becomes 0),
-// every value of the phases read, the airborne flags, Mu and the rolling
-// resistance. Returns which of the common values [2..5] were read.
-std::array<bool, 6> ApplyMotionFile(const MotionAnalysisFile& f, CommonValues& common, MotionCase& c);
-
-// Which common inputs are empty on the window: they are written blank.
-struct BlankInputs {
-    bool finalSpeed = false, frontWeight = false, initialSlip = false, shownPhase = false;
+// One phase as typed (ft, degrees, factors of g, percent); a phase never typed holds 0.
+struct PhaseFields {
+    Quantity muAdjust = 0.0, rrAdjust = 0.0;
+    Quantity linear = 0.0, offset = 0.0, height = 0.0;
+    Quantity finalSlip = 0.0;
+    std::array<Quantity, WheelCount> slipAdjust{0.0, 0.0, 0.0, 0.0};
+    std::array<Quantity, WheelCount> braking{0.0, 0.0, 0.0, 0.0};
+    int airborne = 0;  // 1: "Vehicle Airborne (Phase)"
 };
 
-// The file of the case (`c` as the passes read it) with the results of the data pass.
-// An empty input is written blank, and so is a negative speed or weight; a negative
-// slip angle is a direction and is written as it stands. A total of the pass that is
-// not a number is written blank.
-MotionAnalysisFile MotionFileOf(const MotionCase& c, const CommonValues& common, const BlankInputs& blank,
-                                const DataPass& pass);
+// What the user types into the motion-analysis window.
+struct MotionInputs {
+    Quantity mu = 0.0, rollingResistance = 0.0;  // the common friction, shown as 0 when blank
+    Quantity phaseCount;                         // "Number of Phases" as typed
+    Quantity finalSpeed;                         // ft/s at the end of the last phase
+    Quantity frontWeight;                        // percent of the weight on the front axle
+    Quantity initialSlipAngle;                   // degrees at the start of phase 1
+    Quantity shownPhase = 1.0;                   // the phase on show, as typed
+    int PhaseCount = 1;                          // the phases in force, 1..99
+    // phases[0] is the state before phase 1: never edited, never saved.
+    std::vector<PhaseFields> phases = std::vector<PhaseFields>(2);
+
+    // Grows the phases to hold 0..n, keeping their values (never shrinks).
+    void reserve(int n);
+};
+
+// The case the passes read: every blank value counts 0.
+MotionCase PassCaseOf(const MotionInputs& in);
+
+// The data pass of the case. NoSolution when its values outgrow what can be computed
+// (the initial speed is no finite number); the pass is formed either way.
+struct MotionResult {
+    SolveStatus status = SolveStatus::NotEnoughInputs;
+    DataPass pass;
+};
+MotionResult SolveMotion(const MotionInputs& in, const Settings& s);
+
+// Takes what the file holds into the case, as far as it was read: the phase count
+// (held to 1..99; the phases grow to it), the common values (a blank one becomes 0,
+// a blank shown phase stays blank), every value of the phases read, the airborne
+// flags, Mu and the rolling resistance. Returns whether the phase count was read.
+bool ApplyMotionFile(const MotionAnalysisFile& f, MotionInputs& in);
+
+// The file of the case with the results of the data pass. A blank input is written
+// blank, and so is a negative speed or weight; a negative slip angle is a direction
+// and is written as it stands. A total of the pass that is not a number is written
+// blank.
+MotionAnalysisFile MotionFileOf(const MotionInputs& in, const DataPass& pass);
 
 }  // namespace molvane::man

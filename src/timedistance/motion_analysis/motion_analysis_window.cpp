@@ -64,10 +64,71 @@ enum : int {
 
 constexpr int TimerMilliseconds = 750;
 
+// Frames of the window.
+enum : int {
+    NoteFrame = 0,
+    CommonFrame = 1,
+    PhaseFrame = 2,
+    WheelFrame = 3,
+    CommandFrame = 4,
+    StripFrame = 6,  // the results strip over the large animation
+    DataFrame = 7,
+    OptionsFrame = 8,
+    PanelFrame = 9,  // the results panel beside the small animation
+};
+// Command buttons.
+enum : int {
+    ClearButton = 0,
+    AnimationButton = 1,
+    DataButton = 2,
+    FormulaeButton = 3,
+    OpenButton = 4,
+    SaveButton = 5,
+    AnimationStepButton = 6,  // "Animation" below the small picture
+    CsvButton = 7,
+};
+// The animation options: their check boxes and buttons (Command2).
+enum : int { ScaleVehicleCheck = 0, ArrowheadsCheck = 1, TrackCheck = 2 };
+enum : int { AcceptButton = 0, CrsButton = 1 };
+// The data screen's buttons (Option5).
+enum : int { AnimateDataButton = 1, ReturnButton = 2, PreviousPageButton = 3, NextPageButton = 4 };
+// The sliders under the small and the large picture.
+enum : int { SmallSlider = 1, LargeSlider = 2 };
+
 // The plain text of an input value: its shortest form, no leading blank, to 12
 // significant digits (a value converted into the unit on show reads as typed, without
 // the conversion's last bits).
 QString Plain(double v) { return QString::number(v, 'g', 12); }
+// The inputs show their values in that form, in the unit on show.
+QString PlainNumber(double v, const Settings&) { return Plain(v); }
+QString PlainLength(double v, const Settings& s) { return Plain(FmtLengthFt(v, s).display); }
+QString PlainSpeed(double v, const Settings& s) { return Plain(FmtSpeedPrimary(v, s).display); }
+QString PlainFactor(double v, const Settings& s) { return Plain(FmtAccel(v, s).display); }
+
+// The phase inputs in the order of PhaseFields.
+constexpr int PhaseInputIndices[] = {MuAdjust,
+                                     RrAdjust,
+                                     Linear,
+                                     Offset,
+                                     Height,
+                                     FinalSlip,
+                                     FirstSlipAdjust,
+                                     FirstSlipAdjust + 1,
+                                     FirstSlipAdjust + 2,
+                                     FirstSlipAdjust + 3,
+                                     FirstBraking,
+                                     FirstBraking + 1,
+                                     FirstBraking + 2,
+                                     FirstBraking + 3};
+std::array<Quantity*, std::size(PhaseInputIndices)> PhaseFieldsOf(PhaseFields& p) {
+    return {&p.muAdjust,   &p.rrAdjust,      &p.linear,        &p.offset,        &p.height,
+            &p.finalSlip,  &p.slipAdjust[0], &p.slipAdjust[1], &p.slipAdjust[2], &p.slipAdjust[3],
+            &p.braking[0], &p.braking[1],    &p.braking[2],    &p.braking[3]};
+}
+
+// A final speed beyond this (ft/s) is refused as a number too large to hold: the
+// passes square it, and its square must stay a number.
+constexpr double LargestFinalSpeed = 1e150;
 
 int RoundWhole(double v) {
     const double r = std::nearbyint(v);
@@ -101,7 +162,7 @@ frmManalysis::~frmManalysis() { StopAnimationTimer(); }
 void frmManalysis::build() {
     const auto [root, left, right] = TwoColumns(this);
 
-    auto* note = Frame.add(0, new QGroupBox(QStringLiteral("Click to Remove"), this));
+    auto* note = Frame.add(NoteFrame, new QGroupBox(QStringLiteral("Click to Remove"), this));
     auto* noteLayout = new QVBoxLayout(note);
     auto* note24 = new ValueLabel(note);
     Label24 = note24;
@@ -113,10 +174,10 @@ void frmManalysis::build() {
     connect(note24, &ValueLabel::clicked, note, &QWidget::hide);
     left->addWidget(note);
 
-    GridBuilder common(Frame.add(1, new QGroupBox(QStringLiteral("Motion Analysis - Common"), this)));
+    GridBuilder common(Frame.add(CommonFrame, new QGroupBox(QStringLiteral("Motion Analysis - Common"), this)));
     common.input(Label, MuInput, QStringLiteral("Mu"));
-    Option3.add(0, new QRadioButton)->setToolTip(QStringLiteral("Drag factor calculator"));
-    common.span(Option3(0));
+    Option3.add(MuInput, new QRadioButton)->setToolTip(QStringLiteral("Drag factor calculator"));
+    common.span(Option3(MuInput));
     common.input(Label, RollingResistanceInput, QStringLiteral("Rolling Resistance"));
     common.input(Label, PhaseCountInput, QStringLiteral("Number of Phases"), {}, QStringLiteral("1 to 99"));
     const InputRow speed = common.input(Label, FinalSpeedInput, QStringLiteral("Final Speed"));
@@ -125,14 +186,14 @@ void frmManalysis::build() {
     common.input(Label, InitialSlipInput, QStringLiteral("Initial Slip Angle"), QStringLiteral("Deg"));
     common.input(Label, KeyFrameInput, QStringLiteral("KeyFrame/Time"), QStringLiteral("frame"));
     common.input(Label, KeyTimeInput, QString(), QStringLiteral("seconds"));
-    left->addWidget(Frame(1));
+    left->addWidget(Frame(CommonFrame));
 
-    GridBuilder phase(Frame.add(2, new QGroupBox(QStringLiteral("Phase Inputs"), this)));
+    GridBuilder phase(Frame.add(PhaseFrame, new QGroupBox(QStringLiteral("Phase Inputs"), this)));
     LabelPC5 = phase.text(QStringLiteral("Phase (1-1)"));
     phase.input(Label, PhaseNumber, QStringLiteral("Phase"));
     phase.input(Label, MuAdjust, QStringLiteral("Mu (P-Adjustment)"));
-    Option3.add(2, new QRadioButton)->setToolTip(QStringLiteral("Drag factor calculator"));
-    phase.span(Option3(2));
+    Option3.add(MuAdjust, new QRadioButton)->setToolTip(QStringLiteral("Drag factor calculator"));
+    phase.span(Option3(MuAdjust));
     phase.input(Label, RrAdjust, QStringLiteral("RR (P-Adjustment)"));
     phase.text(QStringLiteral("Datum Line / Distance"));
     for (int i : {Linear, Offset, Height}) {
@@ -151,44 +212,44 @@ void frmManalysis::build() {
     stepsRow->addWidget(Command3.add(1, new QPushButton(QStringLiteral(">"))));
     phase.span(steps);
     Command3.onClick([this](int i) { Command3_Click(i); });
-    left->addWidget(Frame(2));
+    left->addWidget(Frame(PhaseFrame));
 
-    GridBuilder wheels(Frame.add(3, new QGroupBox(QStringLiteral("Phase Inputs"), this)));
+    GridBuilder wheels(Frame.add(WheelFrame, new QGroupBox(QStringLiteral("Phase Inputs"), this)));
     const char* wheelNames[] = {"Left Rear", "Left Front", "Right Front", "Right Rear"};
     wheels.text(QStringLiteral("Slip Angle Adjustment (Degrees)"));
     for (int w = 0; w < WheelCount; ++w) wheels.input(Label, FirstSlipAdjust + w, QString::fromLatin1(wheelNames[w]));
     wheels.text(QStringLiteral("Percent of Braking (0-100)"));
     for (int w = 0; w < WheelCount; ++w) wheels.input(Label, FirstBraking + w, QString::fromLatin1(wheelNames[w]));
-    wheels.button(Command, 0, QStringLiteral("Clear"));
-    right->addWidget(Frame(3));
+    wheels.button(Command, ClearButton, QStringLiteral("Clear"));
+    right->addWidget(Frame(WheelFrame));
 
-    GridBuilder commands(Frame.add(4, new QGroupBox(QString(), this)));
-    commands.button(Command, 1, QStringLiteral("Animation"));
-    commands.button(Command, 2, QStringLiteral("Data"));
+    GridBuilder commands(Frame.add(CommandFrame, new QGroupBox(QString(), this)));
+    commands.button(Command, AnimationButton, QStringLiteral("Animation"));
+    commands.button(Command, DataButton, QStringLiteral("Data"));
     Check1 = new QCheckBox(QStringLiteral("Send to Document"));
     commands.span(Check1);
-    commands.button(Command, 3, QStringLiteral("Formulae"));
-    commands.button(Command, 4, QStringLiteral("Open .SPN File"));
-    commands.button(Command, 5, QStringLiteral("Save .SPN File"));
-    commands.button(Command, 7, QStringLiteral("Open .CSV File"));
+    commands.button(Command, FormulaeButton, QStringLiteral("Formulae"));
+    commands.button(Command, OpenButton, QStringLiteral("Open .SPN File"));
+    commands.button(Command, SaveButton, QStringLiteral("Save .SPN File"));
+    commands.button(Command, CsvButton, QStringLiteral("Open .CSV File"));
     commands.span(checkNP());
     commands.span(frameNP());
-    right->addWidget(Frame(4));
+    right->addWidget(Frame(CommandFrame));
 
-    GridBuilder opts(Frame.add(8, new QGroupBox(QStringLiteral("Animation Options"), this)));
-    opts.check(Check, 0, QStringLiteral("Display Scale Vehicle:"));
-    opts.check(Check, 1, QStringLiteral("Arrowheads only:"));
-    opts.check(Check, 2, QStringLiteral("Display Vehicle Track:"));
+    GridBuilder opts(Frame.add(OptionsFrame, new QGroupBox(QStringLiteral("Animation Options"), this)));
+    opts.check(Check, ScaleVehicleCheck, QStringLiteral("Display Scale Vehicle:"));
+    opts.check(Check, ArrowheadsCheck, QStringLiteral("Arrowheads only:"));
+    opts.check(Check, TrackCheck, QStringLiteral("Display Vehicle Track:"));
     opts.input(Label, TiltInput, QStringLiteral("Tilt of the Z axis"), QStringLiteral("Deg"),
                QStringLiteral("0 to 90"));
-    opts.button(Command2, 0, QStringLiteral("Accept"));
-    opts.button(Command2, 1, QStringLiteral(".CRS Vehicle"));
-    Command2(1)->setToolTip(QStringLiteral("Load PlenkaV .CRS file"));
-    Command2(1)->setEnabled(false);
+    opts.button(Command2, AcceptButton, QStringLiteral("Accept"));
+    opts.button(Command2, CrsButton, QStringLiteral(".CRS Vehicle"));
+    Command2(CrsButton)->setToolTip(QStringLiteral("Load PlenkaV .CRS file"));
+    Command2(CrsButton)->setEnabled(false);
     Check.onClick([this](int) { Check_Click(); });
     Command2.onClick([this](int i) { Command2_Click(i); });
-    right->addWidget(Frame(8));
-    Frame(8)->hide();
+    right->addWidget(Frame(OptionsFrame));
+    Frame(OptionsFrame)->hide();
 
     // A column holding animation picture i of w x h pixels on top.
     QHBoxLayout* row = root;  // a structured binding cannot be captured
@@ -205,21 +266,21 @@ void frmManalysis::build() {
     };
     // The animation beside the inputs: picture, results panel, stepping controls.
     const auto [small, smallCol] = pictureColumn(QStringLiteral("animationColumn"), 0, 351, 401);  // 5265 x 6015 twips
-    auto* panel9 = Frame.add(9, new QGroupBox(QString(), small));
+    auto* panel9 = Frame.add(PanelFrame, new QGroupBox(QString(), small));
     buildResultsPanel(panel9, LabelL2, LabelP2, false);
     smallCol->addWidget(panel9);
     auto* row0 = new QHBoxLayout;
     const char* stepCaptions[] = {"Automatic", "Phase", "Manual"};
     for (int i = 4; i <= 6; ++i)
         row0->addWidget(Command1.add(i, new QPushButton(QString::fromLatin1(stepCaptions[i - 4]))));
-    row0->addWidget(Command.add(6, new QPushButton(QStringLiteral("Animation"))));
+    row0->addWidget(Command.add(AnimationStepButton, new QPushButton(QStringLiteral("Animation"))));
     smallCol->addLayout(row0);
-    smallCol->addWidget(Slider.add(1, new QSlider(Qt::Horizontal)));
+    smallCol->addWidget(Slider.add(SmallSlider, new QSlider(Qt::Horizontal)));
     smallCol->addStretch();
 
     // The large animation picture, in the place of the inputs.
     const auto [large, largeCol] = pictureColumn(QStringLiteral("largeAnimation"), 1, 781, 501);  // 11715 x 7515 twips
-    auto* panel6 = Frame.add(6, new QGroupBox(QString(), large));
+    auto* panel6 = Frame.add(StripFrame, new QGroupBox(QString(), large));
     auto* panel6Layout = new QVBoxLayout(panel6);
     auto* strip = new QWidget(panel6);
     buildResultsPanel(strip, LabelL1, LabelP1, true);
@@ -227,11 +288,11 @@ void frmManalysis::build() {
     auto* row1 = new QHBoxLayout;
     for (int i = 1; i <= 3; ++i)
         row1->addWidget(Command1.add(i, new QPushButton(QString::fromLatin1(stepCaptions[i - 1]))));
-    row1->addWidget(Slider.add(2, new QSlider(Qt::Horizontal)));
+    row1->addWidget(Slider.add(LargeSlider, new QSlider(Qt::Horizontal)));
     panel6Layout->addLayout(row1);
     largeCol->addWidget(panel6);
     largeCol->addStretch();
-    for (int i : {1, 2}) {
+    for (int i : {SmallSlider, LargeSlider}) {
         Slider(i)->setTracking(false);
         Slider(i)->setMinimum(0);
         connect(Slider(i), &QSlider::valueChanged, this, [this, i] { Slider_Click(i); });
@@ -245,21 +306,65 @@ void frmManalysis::build() {
                 [this, i](int b, int, double x, double y) { FreehandMove(*Picture1(i), b, x, y); });
 
     // The data screen.
-    auto* data = Frame.add(7, new QGroupBox(QStringLiteral("Motion Analysis Data Screen"), this));
+    auto* data = Frame.add(DataFrame, new QGroupBox(QStringLiteral("Motion Analysis Data Screen"), this));
     buildDataScreen(data);
     root->addWidget(data);
 
     Command.onClick([this](int i) { Command_Click(i); });
     Option5.onClick([this](int i) { Option5_Click(i); });
-    for (int i : {0, 2}) {
+    for (int i : {MuInput, MuAdjust}) {
         Option3(i)->setAutoExclusive(false);
         connect(Option3(i), &QRadioButton::toggled, this, [this, i](bool on) {
             if (on && !AdfReadyFor(this)) requestDragFactor(i);
         });
     }
+    bindInputs();
     small->hide();
     large->hide();
     data->hide();
+}
+
+void frmManalysis::bindInputs() {
+    // The binding table: each input and the field it keeps its value in. Typing stores
+    // the value; the data pass, the animation and a save read the case.
+    using K = InputField::Kind;
+    std::vector<InputField> fields = {
+        {MuInput, InputUnit::None, &Case.mu, K::Typed, PlainNumber},
+        {RollingResistanceInput, InputUnit::None, &Case.rollingResistance, K::Typed, PlainNumber},
+        {PhaseCountInput, InputUnit::None, &Case.phaseCount, K::Typed, PlainNumber},
+        {FinalSpeedInput, InputUnit::Speed, &Case.finalSpeed, K::Typed, PlainSpeed},
+        {FrontWeightInput, InputUnit::None, &Case.frontWeight, K::Typed, PlainNumber},
+        {InitialSlipInput, InputUnit::None, &Case.initialSlipAngle, K::Typed, PlainNumber},
+        {PhaseNumber, InputUnit::None, &Case.shownPhase, K::Typed, PlainNumber},
+        // The key-frame inputs and the tilt keep what was typed as it stands.
+        {KeyFrameInput, InputUnit::None, &KeyFrame, K::Kept, PlainNumber},
+        {KeyTimeInput, InputUnit::None, &KeyTime, K::Kept, PlainNumber},
+        {TiltInput, InputUnit::None, &Tilt, K::Kept, PlainNumber},
+    };
+    fields[3].largestKept = LargestFinalSpeed;
+    // The phase inputs, bound to the phase on show by bindPhaseInputs.
+    for (int index : PhaseInputIndices) {
+        const bool length = index == Linear || index == Offset || index == Height;
+        InputField f(index, length ? InputUnit::Length : InputUnit::None, &noPhase_.muAdjust, K::Typed,
+                     length ? PlainLength : PlainNumber);
+        if (index == MuAdjust) {
+            // A factor handed back by the factor calculator is a factor already; typed
+            // values are in the unit the input shows.
+            f.unit = InputUnit::Factor;
+            f.format = PlainFactor;
+            f.unitOf = [this] { return enteringFactor_ ? InputUnit::None : InputUnit::Factor; };
+        }
+        fields.push_back(f);
+    }
+    addInputFields(fields);
+    bindPhaseInputs();
+}
+
+void frmManalysis::bindPhaseInputs() {
+    const bool exists = CurrentPhase >= 0 && CurrentPhase < int(Case.phases.size());
+    PhaseFields& ph = exists ? Case.phases[std::size_t(CurrentPhase)] : noPhase_;
+    const auto to = PhaseFieldsOf(ph);
+    for (std::size_t i = 0; i < to.size(); ++i) rebindInput(PhaseInputIndices[i], to[i]);
 }
 
 void frmManalysis::buildResultsPanel(QWidget* frame, ControlArray<QLabel>& captions, ControlArray<QLabel>& values,
@@ -337,18 +442,12 @@ void frmManalysis::StopAnimationTimer() {
     if (Timer1) Timer1->stop();
 }
 
-MotionCase frmManalysis::PassCase() const {
-    MotionCase c = Case;
-    const auto value = [](double v) { return IsBlankMarker(v) ? 0.0 : v; };
-    c.FinalSpeed = value(CommonInputs[2]);
-    c.FrontWeight = value(CommonInputs[3]);
-    c.InitialSlipAngle = value(CommonInputs[4]);
-    return c;
-}
+MotionCase frmManalysis::PassCase() const { return PassCaseOf(Case); }
 
 void frmManalysis::UpdatePhaseCount() {
     if (Case.PhaseCount >= 100) Case.PhaseCount = MaxPhases;
     if (Case.PhaseCount >= 1) Case.reserve(Case.PhaseCount);
+    bindPhaseInputs();  // the phases may have moved as they grew
     LabelPC5->setText(QStringLiteral("Phase (") + NumberText(CurrentPhase) + QStringLiteral(" of") +
                       NumberText(Case.PhaseCount) + QStringLiteral(" )"));
 }
@@ -361,127 +460,81 @@ void frmManalysis::Form_Resize() {
     StopAnimationTimer();
     findChild<QWidget*>(QStringLiteral("animationColumn"))->hide();
     findChild<QWidget*>(QStringLiteral("largeAnimation"))->hide();
-    for (int f = 1; f <= 4; ++f) Frame(f)->show();
-    Frame(7)->hide();
+    for (int f = CommonFrame; f <= CommandFrame; ++f) Frame(f)->show();
+    Frame(DataFrame)->hide();
     ApplyGraphicsScheme(*activePicture(), s, c.QbColorTable, c.GraphPalette);
     if (c.SuppressEvents) return;
     c.ComputeReady = false;
 
-    Label(MuInput)->setCaption(Plain(Case.CommonMu));
-    Label(RollingResistanceInput)->setCaption(Plain(Case.CommonRollingResistance));
-    for (int i = 1; i <= 4; ++i) {
-        double& v = CommonInputs[std::size_t(i)];
-        ValueLabel* l = Label(16 + i);
-        if (IsBlankMarker(v)) {
-            v = 0;
-            l->setCaption(QStringLiteral("0"));
-        } else if (v > 0 || (i == 4 && v < 0)) {
-            l->setCaption(Plain(i == 2 ? FmtSpeedPrimary(v, s).display : v));
-        }
-    }
-    Case.PhaseCount = std::max(1, RoundWhole(CommonInputs[1]));
-    CurrentPhase = std::max(1, RoundWhole(CommonInputs[5]));
+    // A blank friction counts 0 and shows so; a shown phase below 1 is phase 1.
+    for (Quantity* q : {&Case.mu, &Case.rollingResistance})
+        if (q->blank()) *q = 0.0;
+    Case.PhaseCount = std::max(1, RoundWhole(Case.phaseCount.or0()));
+    CurrentPhase = std::max(1, RoundWhole(Case.shownPhase.or0()));
+    if (Case.shownPhase.or0() < 1) Case.shownPhase = 1.0;
     UpdatePhaseCount();
-    if (CommonInputs[5] < 1) CommonInputs[5] = 1;
-    Label(PhaseNumber)->setCaption(Plain(CommonInputs[5]));
     showPhaseInputs();
 
     c.ComputeReady = true;
-    showInputsInUnits();  // the unit labels
+    showInputsInUnits();
     Label_Click(PhaseCountInput);
     endRedisplay(MuInput);
     // A pick-up that ended without a factor leaves its option clear.
     if (!enteringFactor_)
-        for (int i : {0, 2}) {
+        for (int i : {MuInput, MuAdjust}) {
             const QSignalBlocker block(Option3(i));
             Option3(i)->setChecked(false);
         }
 }
 
 void frmManalysis::showPhaseInputs() {
-    Settings& s = ctx().settings;
     if (CurrentPhase < 0 || CurrentPhase >= int(Case.phases.size())) return;
-    const PhaseInputs& ph = Case.phases[std::size_t(CurrentPhase)];
-    Label(MuAdjust)->setCaption(Plain(FmtAccel(ph.muAdjust, s).display));
-    Label(RrAdjust)->setCaption(Plain(ph.rrAdjust));
-    Label(Linear)->setCaption(Plain(FmtLengthFt(ph.linear, s).display));
-    Label(Offset)->setCaption(Plain(FmtLengthFt(ph.offset, s).display));
-    Label(Height)->setCaption(Plain(FmtLengthFt(ph.height, s).display));
-    Label(FinalSlip)->setCaption(Plain(ph.finalSlip));
-    for (int w = 0; w < WheelCount; ++w) {
-        Label(FirstSlipAdjust + w)->setCaption(Plain(ph.slipAdjust[std::size_t(w)]));
-        Label(FirstBraking + w)->setCaption(Plain(ph.braking[std::size_t(w)]));
-    }
+    PhaseFields& ph = Case.phases[std::size_t(CurrentPhase)];
+    // A phase value left blank counts 0 and shows so.
+    for (Quantity* q : PhaseFieldsOf(ph))
+        if (q->blank()) *q = 0.0;
     const QSignalBlocker block(Check2);
     Check2->setChecked(ph.airborne != 0);
 }
 
 // ---- Inputs ------------------------------------------------------------------------------------
 
-void frmManalysis::inputChanged(int index, const QString& text, double) {
-    if (index == TiltInput) return;
-    if ((index >= 0 && index <= 15) || index == RollingResistanceInput)
-        StorePhaseInput(index, text);
-    else if (index >= PhaseCountInput && index <= KeyTimeInput)
-        StoreCommonInput(index, text);
-}
-
-void frmManalysis::StorePhaseInput(int index, const QString& text) {
+void frmManalysis::inputChanged(int index, const QString&, double) {
     ProgramContext& c = ctx();
     if (!c.ComputeReady) return;
-    double v = Val(text);
-    if (index == MuInput) {
-        Case.CommonMu = v;
-        return;
-    }
-    if (index == RollingResistanceInput) {
-        Case.CommonRollingResistance = v;
-        return;
-    }
-    if (index == PhaseNumber) {
-        // Later entries go to the phase typed; the other inputs show it at the next
-        // re-display. The airborne box shows its flag at once, so that an entry there
-        // never carries the flag of the phase shown before into it.
-        CommonInputs[5] = v;
-        CurrentPhase = RoundWhole(v);
-        if (CurrentPhase >= 0 && CurrentPhase < int(Case.phases.size())) {
-            const QSignalBlocker block(Check2);
-            Check2->setChecked(Case.phases[std::size_t(CurrentPhase)].airborne != 0);
-        }
-        return;
-    }
-    if (CurrentPhase < 0 || CurrentPhase >= int(Case.phases.size())) return;  // no such phase: dropped
-    PhaseInputs& ph = Case.phases[std::size_t(CurrentPhase)];
     switch (index) {
-        case MuAdjust:
-            // A factor handed back by the factor calculator is a factor already; typed
-            // values are in the unit the input shows.
-            if (!enteringFactor_) InAccel(v, c.settings);
-            ph.muAdjust = v;
-            break;
-        case RrAdjust:
-            ph.rrAdjust = v;
-            break;
-        case Linear:
-            InLengthFt(v, c.settings), ph.linear = v;
-            break;
-        case Offset:
-            InLengthFt(v, c.settings), ph.offset = v;
-            break;
-        case Height:
-            InLengthFt(v, c.settings), ph.height = v;
-            break;
-        case FinalSlip:
-            ph.finalSlip = v;
-            break;
+        case PhaseNumber:
+            // Later entries go to the phase typed; the other inputs show it at the next
+            // re-display. The airborne box shows its flag at once, so that an entry there
+            // never carries the flag of the phase shown before into it.
+            CurrentPhase = RoundWhole(Case.shownPhase.or0());
+            bindPhaseInputs();
+            if (CurrentPhase >= 0 && CurrentPhase < int(Case.phases.size())) {
+                const QSignalBlocker block(Check2);
+                Check2->setChecked(Case.phases[std::size_t(CurrentPhase)].airborne != 0);
+            }
+            return;
+        case KeyFrameInput:
+            setBound(KeyTimeInput, KeyFrame.or0() * KeyFrameSeconds);
+            return;
+        case PhaseCountInput:
+            if (Case.phaseCount.or0() > MaxPhases) {
+                c.ComputeReady = false;
+                setBound(PhaseCountInput, double(MaxPhases));
+                if (TextS && editLabelIndex() == PhaseCountInput) TextS->setText(QStringLiteral("99"));
+                c.ComputeReady = true;
+            }
+            Case.PhaseCount = RoundWhole(Case.phaseCount.or0());
+            UpdatePhaseCount();
+            return;
         default:
-            if (index >= FirstSlipAdjust && index < FirstBraking)
-                ph.slipAdjust[std::size_t(index - FirstSlipAdjust)] = v;
-            else if (index >= FirstBraking && index < FirstBraking + WheelCount)
-                ph.braking[std::size_t(index - FirstBraking)] = v;
             break;
     }
-    ph.airborne = Check2->isChecked() ? 1 : 0;
+    // An entry into a phase input takes the airborne box's flag into that phase.
+    const bool phaseInput =
+        std::find(std::begin(PhaseInputIndices), std::end(PhaseInputIndices), index) != std::end(PhaseInputIndices);
+    if (phaseInput && CurrentPhase >= 0 && CurrentPhase < int(Case.phases.size()))
+        Case.phases[std::size_t(CurrentPhase)].airborne = Check2->isChecked() ? 1 : 0;
 }
 
 void frmManalysis::dragFactorDone(int index) {
@@ -489,55 +542,18 @@ void frmManalysis::dragFactorDone(int index) {
     if (enteringFactor_ && index == MuAdjust && CurrentPhase >= 0 && CurrentPhase < int(Case.phases.size())) {
         const bool ready = ctx().ComputeReady;
         ctx().ComputeReady = false;
-        Label(MuAdjust)->setCaption(
-            Plain(FmtAccel(Case.phases[std::size_t(CurrentPhase)].muAdjust, ctx().settings).display));
+        setBound(MuAdjust, Case.phases[std::size_t(CurrentPhase)].muAdjust);
         ctx().ComputeReady = ready;
     }
     enteringFactor_ = false;
-    for (int i : {0, 2}) {
+    for (int i : {MuInput, MuAdjust}) {
         const QSignalBlocker block(Option3(i));
         Option3(i)->setChecked(false);
     }
 }
 
-void frmManalysis::StoreCommonInput(int index, const QString& text) {
-    ProgramContext& c = ctx();
-    if (!c.ComputeReady) return;
-    double v = Val(text);
-    switch (index) {
-        case KeyFrameInput:
-            Label(KeyTimeInput)->setCaption(Plain(v * KeyFrameSeconds));
-            return;
-        case KeyTimeInput:
-            return;
-        case FinalSpeedInput:
-            InSpeed(v, c.settings), CommonInputs[2] = v;
-            return;
-        case FrontWeightInput:
-            CommonInputs[3] = v;
-            return;
-        case InitialSlipInput:
-            CommonInputs[4] = v;
-            return;
-        case PhaseCountInput:
-            CommonInputs[1] = v;
-            if (v > MaxPhases) {
-                CommonInputs[1] = MaxPhases;
-                c.ComputeReady = false;
-                Label(PhaseCountInput)->setCaption(QStringLiteral("99"));
-                if (TextS && editLabelIndex() == PhaseCountInput) TextS->setText(QStringLiteral("99"));
-                c.ComputeReady = true;
-            }
-            Case.PhaseCount = RoundWhole(CommonInputs[1]);
-            UpdatePhaseCount();
-            return;
-        default:
-            return;
-    }
-}
-
 KeyWalk frmManalysis::keyWalk() const {
-    if (Frame(8)->isVisible()) return {PhaseNumber, RollingResistanceInput, {}};
+    if (Frame(OptionsFrame)->isVisible()) return {PhaseNumber, RollingResistanceInput, {}};
     return {PhaseNumber, RollingResistanceInput, {TiltInput}};
 }
 
@@ -567,9 +583,9 @@ void frmManalysis::Command_Click(int index) {
                 AnimationPhase = 101;
                 AnimatePhase();
             } else {
-                Frame(4)->hide();
-                Frame(7)->hide();
-                Frame(8)->show();
+                Frame(CommandFrame)->hide();
+                Frame(DataFrame)->hide();
+                Frame(OptionsFrame)->show();
                 Label_Click(TiltInput);
             }
             break;
@@ -624,21 +640,16 @@ void frmManalysis::Command_Click(int index) {
 }
 
 void frmManalysis::clsData() {
-    for (int i = FirstSlipAdjust; i < FirstBraking + WheelCount; ++i) {
-        const bool ready = ctx().ComputeReady;
-        ctx().ComputeReady = false;
-        Label(i)->setCaption(QString());
-        ctx().ComputeReady = ready;
-    }
-    if (CurrentPhase < 0 || CurrentPhase >= int(Case.phases.size())) return;
-    PhaseInputs& ph = Case.phases[std::size_t(CurrentPhase)];
-    ph.slipAdjust.fill(0);
-    ph.braking.fill(0);
+    // The slip adjustments and brakings of the phase on show are emptied (they count 0).
+    const bool ready = ctx().ComputeReady;
+    ctx().ComputeReady = false;
+    for (int i = FirstSlipAdjust; i < FirstBraking + WheelCount; ++i) setBound(i, Quantity());
+    ctx().ComputeReady = ready;
 }
 
 void frmManalysis::Command3_Click(int index) {
     CurrentPhase = std::clamp(CurrentPhase + (index == 1 ? 1 : -1), 1, std::max(1, Case.PhaseCount));
-    CommonInputs[5] = CurrentPhase;
+    Case.shownPhase = double(CurrentPhase);
     refresh();
     Label_Click(PhaseNumber);
 }
@@ -648,19 +659,19 @@ void frmManalysis::Check2_Click() {
     Case.phases[std::size_t(CurrentPhase)].airborne = Check2->isChecked() ? 1 : 0;
 }
 
-void frmManalysis::Check_Click() { Command2(1)->setEnabled(Check(0)->isChecked()); }
+void frmManalysis::Check_Click() { Command2(CrsButton)->setEnabled(Check(ScaleVehicleCheck)->isChecked()); }
 
 void frmManalysis::Command2_Click(int index) {
     ProgramContext& c = ctx();
     if (index == 0) {
-        if (Check(1)->isChecked()) {
+        if (Check(ArrowheadsCheck)->isChecked()) {
             Options.DrawBodies = 0;
             Options.TiltText = QStringLiteral("0");
             const bool ready = c.ComputeReady;
             c.ComputeReady = false;
-            Label(TiltInput)->setCaption(QStringLiteral("0"));
+            setBound(TiltInput, 0.0);
             c.ComputeReady = ready;
-            Check(2)->setChecked(false);
+            Check(TrackCheck)->setChecked(false);
         } else {
             Options.DrawBodies = 1;
         }
@@ -671,17 +682,17 @@ void frmManalysis::Command2_Click(int index) {
         c.DialogExt = QStringLiteral("CRS");
         c.DialogOpenMode = true;
         Options.CrsVehicleFile = Dialog();
-        Command2(1)->setToolTip(Options.CrsVehicleFile.isEmpty() ? QStringLiteral("Load PlenkaV .CRS file")
-                                                                 : Options.CrsVehicleFile);
+        Command2(CrsButton)->setToolTip(Options.CrsVehicleFile.isEmpty() ? QStringLiteral("Load PlenkaV .CRS file")
+                                                                         : Options.CrsVehicleFile);
     } else {
         return;
     }
-    Options.ShowScaleVehicle = Check(0)->isChecked();
-    Options.ShowTrack = Check(2)->isChecked();
-    const double tilt = std::fabs(Val(Label(TiltInput)->caption()));
+    Options.ShowScaleVehicle = Check(ScaleVehicleCheck)->isChecked();
+    Options.ShowTrack = Check(TrackCheck)->isChecked();
+    const double tilt = std::fabs(Tilt.or0());
     if (tilt <= 90) Options.TiltText = NumberText(tilt);
     Options.NoTilt = !(Val(Options.TiltText) > 0);
-    Frame(8)->hide();
+    Frame(OptionsFrame)->hide();
     BuildDataScreen();
     AnimationView = 1;
     AnimatePhase();
@@ -716,7 +727,7 @@ void frmManalysis::Option5_Click(int index) {
 void frmManalysis::CycleAnimationView() {
     AnimationView = AnimationView >= 2 ? 0 : AnimationView + 1;
     if (ctx().AdfReady)
-        for (int i : {0, 2}) {
+        for (int i : {MuInput, MuAdjust}) {
             const QSignalBlocker block(Option3(i));
             Option3(i)->setChecked(false);
         }
@@ -738,7 +749,7 @@ void frmManalysis::Picture1_MouseDown(int, int button, int, double x, double y) 
 // ---- The data pass and the data screen ---------------------------------------------------------
 
 void frmManalysis::RunDataPass() {
-    LastPass = man::RunDataPass(PassCase(), ctx().settings.Gravity);
+    LastPass = SolveMotion(Case, ctx().settings).pass;
     InitialSpeed = LastPass.InitialSpeed;
     Extents = {LastPass.MaxDistance, LastPass.MaxOffset, LastPass.MaxHeight};
     AnimationPhase = Case.PhaseCount + 1;  // the next animation step starts a new run
@@ -750,11 +761,11 @@ void frmManalysis::BuildDataScreen() {
     StopAnimationTimer();
     findChild<QWidget*>(QStringLiteral("animationColumn"))->hide();
     findChild<QWidget*>(QStringLiteral("largeAnimation"))->hide();
-    for (int f = 1; f <= 4; ++f) Frame(f)->hide();
-    Frame(8)->hide();
-    Frame(7)->show();
-    Option5(3)->setVisible(Case.PhaseCount > PhasesPerPage);
-    Option5(4)->setVisible(Case.PhaseCount > PhasesPerPage);
+    for (int f = CommonFrame; f <= CommandFrame; ++f) Frame(f)->hide();
+    Frame(OptionsFrame)->hide();
+    Frame(DataFrame)->show();
+    Option5(PreviousPageButton)->setVisible(Case.PhaseCount > PhasesPerPage);
+    Option5(NextPageButton)->setVisible(Case.PhaseCount > PhasesPerPage);
     RunDataPass();
     const DataScreenPage page = BuildDataScreenPage(LastPass, DataPage, c.settings);
     DataPage = page.page;
@@ -768,7 +779,7 @@ void frmManalysis::BuildDataScreen() {
 void frmManalysis::writeOutputFiles() {
     ProgramContext& c = ctx();
     if (!c.OutputFilesOn) return;
-    const double start = Val(Label(KeyTimeInput)->caption());
+    const double start = KeyTime.or0();
     const QDateTime now = c.clock ? c.clock->now() : QDateTime::currentDateTime();
     const TableOutputResult r = WriteTableOutputFiles(
         MotionOutputFiles(SampleTrack(PassCase(), LastPass, start), c.settings, now), true, c.ProgramFolder);
@@ -791,32 +802,32 @@ bool frmManalysis::RestartAnimation() {
     AnimationPhase = 1;
     QWidget* small = findChild<QWidget*>(QStringLiteral("animationColumn"));
     QWidget* large = findChild<QWidget*>(QStringLiteral("largeAnimation"));
-    Frame(7)->hide();
+    Frame(DataFrame)->hide();
     if (AnimationView != 1 && AnimationView != 2) {
         AnimationView = 0;
         StopAnimationTimer();
         small->hide();
         large->hide();
-        for (int f = 1; f <= 4; ++f) Frame(f)->show();
+        for (int f = CommonFrame; f <= CommandFrame; ++f) Frame(f)->show();
         for (int i : {0, 1}) Picture1(i)->Cls();
         return false;
     }
     if (AnimationView == 1) {
         ActivePicture = 0;
         large->hide();
-        for (int f = 1; f <= 3; ++f) Frame(f)->show();
-        Frame(4)->hide();
+        for (int f = CommonFrame; f <= WheelFrame; ++f) Frame(f)->show();
+        Frame(CommandFrame)->hide();
         small->show();
-        const QSignalBlocker block(Slider(1));  // a value held to the new maximum is no click
-        Slider(1)->setMaximum(Case.PhaseCount);
+        const QSignalBlocker block(Slider(SmallSlider));  // a value held to the new maximum is no click
+        Slider(SmallSlider)->setMaximum(Case.PhaseCount);
         Label_Click(PhaseCountInput);
     } else {
         ActivePicture = 1;
         small->hide();
-        for (int f = 1; f <= 4; ++f) Frame(f)->hide();
+        for (int f = CommonFrame; f <= CommandFrame; ++f) Frame(f)->hide();
         large->show();
-        const QSignalBlocker block(Slider(2));  // a value held to the new maximum is no click
-        Slider(2)->setMaximum(Case.PhaseCount);
+        const QSignalBlocker block(Slider(LargeSlider));  // a value held to the new maximum is no click
+        Slider(LargeSlider)->setMaximum(Case.PhaseCount);
     }
     settleLayout();  // the picture is drawn at the size it gets
     PictureBox* pic = activePicture();
@@ -825,7 +836,7 @@ bool frmManalysis::RestartAnimation() {
     ApplyGraphicsScheme(*pic, c.settings, c.QbColorTable, c.GraphPalette);
     const QString back = QStringLiteral("QGroupBox { background-color: %1; }")
                              .arg(QColor(c.GraphPalette[0].r, c.GraphPalette[0].g, c.GraphPalette[0].b).name());
-    for (int f : {6, 9}) Frame(f)->setStyleSheet(back);
+    for (int f : {StripFrame, PanelFrame}) Frame(f)->setStyleSheet(back);
     setPhaseButtonColour(false);
     StartAnimationScene(*pic, Scene, AnimationView, SceneColours::From(c.GraphPalette, c.QbColorTable));
     StartForwardPass(Animation, InitialSpeed, Extents.MaxDistance, Extents.MaxOffset);
@@ -926,14 +937,8 @@ void frmManalysis::Slider_Click(int index) {
 // ---- Files -----------------------------------------------------------------------------------
 
 void frmManalysis::readCase(CaseReader& reader) {
-    const std::array<bool, 6> read = ApplyMotionFile(ReadMotionAnalysisFile(reader), CommonInputs, Case);
-    if (read[1]) UpdatePhaseCount();
-    // The common inputs show what the file holds (a blank one shows 0).
-    for (int i = 2; i <= 4; ++i)
-        if (read[std::size_t(i)]) {
-            const double v = CommonInputs[std::size_t(i)];
-            Label(16 + i)->setCaption(Plain(i == 2 ? FmtSpeedPrimary(v, ctx().settings).display : v));
-        }
+    // The inputs show what the file holds at the re-display that follows the load.
+    if (ApplyMotionFile(ReadMotionAnalysisFile(reader), Case)) UpdatePhaseCount();
 }
 
 void frmManalysis::caseLoaded() {
@@ -941,14 +946,7 @@ void frmManalysis::caseLoaded() {
     refresh();
 }
 
-MotionAnalysisFile frmManalysis::fileOfCase() const {
-    BlankInputs blank;
-    blank.finalSpeed = Label(FinalSpeedInput)->isBlank();
-    blank.frontWeight = Label(FrontWeightInput)->isBlank();
-    blank.initialSlip = Label(InitialSlipInput)->isBlank();
-    blank.shownPhase = Label(PhaseNumber)->isBlank();
-    return MotionFileOf(PassCase(), CommonInputs, blank, LastPass);
-}
+MotionAnalysisFile frmManalysis::fileOfCase() const { return MotionFileOf(Case, LastPass); }
 
 void frmManalysis::writeCase(CaseWriter& writer) {
     // The file holds the current initial speed and extents: the data pass runs first,
@@ -968,16 +966,15 @@ void frmManalysis::LoadCsvFile(const QString& name) {
     }
     const MotionCsvPoints points = ReadMotionCsv(file.bytes);
     if (points.phaseCount < 1) return;  // no count, or none the window can hold
-    CommonInputs[1] = points.phaseCount;
     Case.PhaseCount = points.phaseCount;
     UpdatePhaseCount();
     const bool ready = c.ComputeReady;
     c.ComputeReady = false;
-    Label(PhaseCountInput)->setCaption(Plain(points.phaseCount));
+    setBound(PhaseCountInput, double(points.phaseCount));
     c.ComputeReady = ready;
     for (std::size_t k = 0; k < points.rows.size(); ++k) {
         const MotionCsvRow& row = points.rows[k];
-        PhaseInputs& ph = Case.phases[k + 1];
+        PhaseFields& ph = Case.phases[k + 1];
         ph.linear = row.linear;
         if (row.valuesRead >= 2) ph.offset = row.offset;
         if (row.valuesRead >= 3) ph.height = row.height;
@@ -997,12 +994,12 @@ std::vector<FormView> frmManalysis::layoutViews() {
     };
     return {
         {QStringLiteral("inputs"), [this] { refresh(); }},
-        {QStringLiteral("animation options"), [this, typed] { typed(), Command_Click(1); }},
+        {QStringLiteral("animation options"), [this, typed] { typed(), Command_Click(AnimationButton); }},
         {QStringLiteral("animation beside the inputs"),
-         [this, typed] { typed(), Command_Click(1), Command2_Click(0); }},
-        {QStringLiteral("data screen"), [this, typed] { typed(), Command_Click(2); }},
+         [this, typed] { typed(), Command_Click(AnimationButton), Command2_Click(AcceptButton); }},
+        {QStringLiteral("data screen"), [this, typed] { typed(), Command_Click(DataButton); }},
         {QStringLiteral("animation from the data screen"),
-         [this, typed] { typed(), Command_Click(2), Option5_Click(1); }},
+         [this, typed] { typed(), Command_Click(DataButton), Option5_Click(AnimateDataButton); }},
     };
 }
 

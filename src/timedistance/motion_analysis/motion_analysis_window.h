@@ -37,10 +37,8 @@ public:
     static ModuleInfo moduleInfo();
 
     // ---- Window data -------------------------------------------------------------------
-    // [0] the format marker read, [1] "Number of Phases" as typed, [2] Final Speed
-    // ft/s, [3] Front Weight %, [4] Initial Slip Angle degrees, [5] the phase on show.
-    CommonValues CommonInputs{};
-    MotionCase Case;  // Mu, rolling resistance, PhaseCount and the phases 0..capacity
+    MotionInputs Case;                 // the typed case: common inputs, phase count and the phases
+    Quantity KeyFrame, KeyTime, Tilt;  // the key-frame inputs and the animation's tilt
     int CurrentPhase = 1;
     int AnimationView = 0, AnimationPhase = 1, ActivePicture = 0;
     int DataPage = 0, DataPageCount = 1;
@@ -66,7 +64,7 @@ public:
     std::array<std::array<QLabel*, DataColumns>, PhasesPerPage + 2> DataCells{};  // row 13: heads
 
     // ---- Procedures -------------------------------------------------------------------------
-    // The case as the passes read it (a blank Initial Slip Angle counts 0).
+    // The case as the passes read it (every blank value counts 0).
     MotionCase PassCase() const;
     void UpdatePhaseCount();
     void Command_Click(int index);
@@ -108,8 +106,10 @@ private:
     void build();
     void buildDataScreen(QWidget* frame);
     void buildResultsPanel(QWidget* frame, ControlArray<QLabel>& captions, ControlArray<QLabel>& values, bool strip);
-    void StorePhaseInput(int index, const QString& text);
-    void StoreCommonInput(int index, const QString& text);
+    // Binds the phase inputs to the fields of the phase on show (a phase that does not
+    // exist takes entries nowhere).
+    void bindPhaseInputs();
+    void bindInputs();
     void showPhaseInputs();
     bool RestartAnimation();
     void ShowPhaseResults(int p);
@@ -119,6 +119,7 @@ private:
     MotionAnalysisFile fileOfCase() const;
 
     bool enteringFactor_ = false;  // a picked-up factor is being entered
+    PhaseFields noPhase_;          // where entries for a phase that does not exist go
 };
 
 }  // namespace molvane::man

@@ -33,12 +33,14 @@ inline constexpr const char* ModuleTag = "TCB";
 // One solved array: factor, distance, time, initial speed, final speed (internal units).
 using ArrayRow = std::array<double, 5>;
 
+// The case as the file holds it, field by field in the order of the layout.
 struct OmniCase {
     std::array<bool, 4> selected{};  // the mode options 1..3
     int mode = Deceleration;         // the mode the last "True" flag applied
-    // Inputs by index; a blank main input (1, 5..8) or cell holds the blank marker.
-    OmniValues values{};
+    EventCase event;                 // inputs 1 and 5..8 (a blank one: the blank marker)
+    std::array<double, 3> spare{};   // the three values without inputs, passed through
     std::vector<ArrayRow> rows;
+    OmniMenu menu = OmniMenu::Empty();  // the cells (a blank one: the marker) and percentages
 };
 
 void WriteTcbFile(CaseWriter& w, const OmniCase& c);

@@ -27,9 +27,9 @@ struct Formulae {
     Piece w() { return FormulaNumberInPlace(f.slot11, fmt); }
     double val(const QString& s) const { return Val(s); }
     double gv() const { return Val(g); }
-    const QString& caption(int i) const { return f.caption[size_t(i)]; }
-    bool blank(int i) const { return caption(i).isEmpty(); }
-    double value(int i) const { return Val(caption(i)); }
+    const QString& caption(int i) const { return f.input[size_t(i)].text; }
+    bool blank(int i) const { return f.input[size_t(i)].blank; }
+    double value(int i) const { return f.input[size_t(i)].value; }
 
     // Writes a row: each line as far as its pieces could be formed.
     static void put(Block& b, const QString& l1, const Piece& l2, const Piece& l3) {
@@ -247,7 +247,7 @@ struct Formulae {
         if (blank(InitialSpeedInput)) {
             if (value(TimeInput) > 0)
                 accelerationRow(lines.second, '5');
-            else if (!(ReadsAsNumber(caption(DistanceInput)) && value(DistanceInput) == 0))
+            else if (!(!blank(DistanceInput) && value(DistanceInput) == 0))
                 accelerationRow(lines.second, '6');
             return;
         }
@@ -362,7 +362,7 @@ struct Formulae {
 
 FormulaLines ShowFormulae(FormulaContext& f, const Settings& s) {
     Formulae x{f, NumberFormat::From(s), s.on(opt::Imperial) ? QStringLiteral("32.2") : QStringLiteral("9.81"), {}};
-    const bool ownBranch = f.mode == ConstantSpeed || Val(f.caption[FactorInput]) != 0;
+    const bool ownBranch = f.mode == ConstantSpeed || f.input[FactorInput].value != 0;
     if (ownBranch) {
         if (f.mode == Acceleration)
             x.acceleration();

@@ -5,10 +5,43 @@
 #include "core/number_text.h"
 #include "core/solver_support.h"
 #include "core/units.h"
+#include "forms/form.h"
 
 namespace molvane::tcb {
 
-double ReadInput(const QString& caption) { return Val(caption); }
+OmniMenu OmniMenu::Empty() {
+    OmniMenu m;
+    for (MenuCells& c : m.cells) c = {Quantity(), Quantity(), Quantity()};
+    return m;
+}
+
+Quantity* MenuField(OmniMenu& m, int index) {
+    if (index == RangePercent) return &m.rangePercent;
+    if (index == IntervalPercent) return &m.intervalPercent;
+    if (index < FirstCell || index > LastCell) return nullptr;
+    MenuCells& row = m.cells[size_t((index - FirstCell) / 3 + 1)];
+    Quantity* const cell[] = {&row.minimum, &row.maximum, &row.interval};
+    return cell[(index - FirstCell) % 3];
+}
+
+const Quantity* MenuField(const OmniMenu& m, int index) { return MenuField(const_cast<OmniMenu&>(m), index); }
+
+InputsShown ShownInputs(const EventCase& c, const Settings& s) {
+    InputsShown in;
+    const auto show = [&](int i, const Quantity& q, InputUnit unit) {
+        InputShown& x = in[size_t(i)];
+        x.blank = q.blank();
+        if (x.blank) return;
+        x.text = InputDisplayText(ShownInUnit(unit, q.or0(), s));
+        x.value = Val(x.text);
+    };
+    show(FactorInput, c.factor, InputUnit::None);
+    show(DistanceInput, c.distance, InputUnit::Length);
+    show(TimeInput, c.time, InputUnit::None);
+    show(InitialSpeedInput, c.initial, InputUnit::Speed);
+    show(FinalSpeedInput, c.final, InputUnit::Speed);
+    return in;
+}
 
 double DisplayGravity(const Settings& s) {
     return s.on(opt::SpeedFps) || s.on(opt::SpeedMph) || s.on(opt::SpeedKnots) ? 32.2 : 9.81;
@@ -16,8 +49,8 @@ double DisplayGravity(const Settings& s) {
 
 namespace {
 
-// The text of a shown result; empty when its value overflowed the display unit.
-QString ResultText(const Shown& v) { return std::isfinite(v.display) ? v.text : QString(); }
+// A result its output shows: blank when its value overflowed the display unit.
+Quantity Showable(const Shown& shown, double v) { return std::isfinite(shown.display) ? Quantity(v) : Quantity(); }
 
 double Cut(double v, NumberFormat fmt) {
     FormatDecimals(v, fmt);
@@ -44,10 +77,10 @@ EventSolution SolveEvent(const EventInputs& in, const Settings& s) {
     EventSolution r;
     r.formula = in.formula;
     r.measuredTime = in.measuredTime;
-    std::array<QString, 9> cap = in.caption;
+    InputsShown cap = ShownInputs(in.typed, s);
     const int mode = in.mode;
     const bool moving = mode == Acceleration || mode == Deceleration;
-    const auto read = [&](int i) { return ReadInput(cap[size_t(i)]); };
+    const auto read = [&](int i) { return cap[size_t(i)].value; };
     const auto shortText = [&](double v) { return TrimmedNumberText(v, fmt); };
 
     // Knowns hint.
@@ -55,15 +88,12 @@ EventSolution SolveEvent(const EventInputs& in, const Settings& s) {
 
     // Read the inputs.
     const double factorTyped = Cut(read(FactorInput), fmt);
-    double D = read(DistanceInput);
-    InLengthFt(D, s);
+    double D = in.typed.distance.or0();
     double T = Cut(read(TimeInput), fmt);
-    double Vi = read(InitialSpeedInput);
-    InSpeed(Vi, s);
+    double Vi = in.typed.initial.or0();
     double Vf = 0;
     if (in.finalSpeedShown) {
-        Vf = read(FinalSpeedInput);
-        InSpeed(Vf, s);
+        Vf = in.typed.final.or0();
     } else if (read(FinalSpeedInput) != 0) {
         Vf = in.previousFinal;
     }
@@ -81,7 +111,7 @@ EventSolution SolveEvent(const EventInputs& in, const Settings& s) {
         DistanceText = shortText(FmtLengthFt(D, s).display);
         if (r.timeExcluded && !solvedTimeWritten) {
             T = 0;
-            cap[TimeInput].clear();
+            cap[TimeInput] = {};
             r.timeCaption = QString();
         }
         if (T > 0)
@@ -122,8 +152,9 @@ EventSolution SolveEvent(const EventInputs& in, const Settings& s) {
             if (D > 0) {
                 if (StoreIfFinite(T, D / Vi)) {
                     double shown = T;
-                    cap[TimeInput] = FormatDecimals(shown, fmt);
-                    r.timeCaption = cap[TimeInput];
+                    const QString text = FormatDecimals(shown, fmt);
+                    cap[TimeInput] = {false, Val(text), text};
+                    r.timeCaption = text;
                     solvedTimeWritten = true;
                 }
             } else if (T > 0) {
@@ -134,9 +165,9 @@ EventSolution SolveEvent(const EventInputs& in, const Settings& s) {
 
     // Factor results.
     if (F > 0 && std::isfinite(F)) {
-        r.out[6] = shortText(F);
-        r.out[7] = ResultText(FmtAccelPrimary(F, s));
-        r.out[8] = ResultText(FmtAccelSecondary(F, s));
+        r.shown.factor = F;
+        r.shown.ratePrimary = Showable(FmtAccelPrimary(F, s), F);
+        r.shown.rateSecondary = Showable(FmtAccelSecondary(F, s), F);
     }
 
     // Time from distance and factor.
@@ -189,10 +220,10 @@ EventSolution SolveEvent(const EventInputs& in, const Settings& s) {
                 if (StoreIfFinite(RestDistance, v * v / (2 * g * F)))
                     StoreIfFinite(RestTime, std::sqrt(RestDistance / (g * F / 2)));
             }
-            if (T > 0 && cap[FinalSpeedInput].isEmpty()) StoreIfFinite(Vf, Vi + sign * g * F * T);
+            if (T > 0 && cap[FinalSpeedInput].blank) StoreIfFinite(Vf, Vi + sign * g * F * T);
             if (T > 0 && D == 0) StoreIfFinite(D, Vi * T + sign * g * F * T * T / 2);
             if ((D <= 0 || Vf != 0) && T <= 0) StoreIfFinite(T, sign * (Vf - Vi) / (g * F));
-            if (D != 0 && (accel ? cap[TimeInput].isEmpty() : read(TimeInput) <= 0)) {
+            if (D != 0 && (accel ? cap[TimeInput].blank : read(TimeInput) <= 0)) {
                 if (accel) {
                     StoreIfFinite(T, (std::sqrt(Vi * Vi + 2 * g * F * D) - Vi) / (g * F));
                 } else {
@@ -210,11 +241,15 @@ EventSolution SolveEvent(const EventInputs& in, const Settings& s) {
         }
     }
 
+    // The time of the completed event, before a leftover time input is emptied below:
+    // the hint offers it.
+    const double completedTime = T;
+
     // The formula display, on the texts of the completed event.
     prepare();
     FormulaContext fc;
     fc.mode = mode;
-    fc.caption = cap;
+    fc.input = cap;
     fc.D = DistanceText;
     fc.T = TimeText;
     fc.Vi = InitialSpeedText;
@@ -233,30 +268,33 @@ EventSolution SolveEvent(const EventInputs& in, const Settings& s) {
     T = fc.slot6;
     Vi = fc.slot7;
 
-    // Time hint.
+    // Time hint: the time of the event as solved now (else the formula time), never
+    // one an earlier step formed before the event was complete.
     if (r.measuredTime != 0) r.formula.time = r.measuredTime;
-    r.timeHint = QStringLiteral("Click to use ") + shortText(r.formula.time) + QStringLiteral(" in computations");
+    r.offeredTime = completedTime > 0 && std::isfinite(completedTime) ? completedTime : r.formula.time;
+    r.timeHint = QStringLiteral("Click to use ") + shortText(r.offeredTime) + QStringLiteral(" in computations");
 
     // Event results.
-    if (D > 0) r.out[9] = ResultText(FmtLengthFt(D, s));
-    if (RestDistance > 0) r.out[10] = ResultText(FmtLengthFt(RestDistance, s));
+    if (D > 0) r.shown.distance = Showable(FmtLengthFt(D, s), D);
+    if (RestDistance > 0) r.shown.restDistance = Showable(FmtLengthFt(RestDistance, s), RestDistance);
     {
+        // A time shows when it is above 0 in the shown decimals.
         double t = T;
-        const QString text = ResultText(FmtSeconds(t, s));
-        if (t > 0) r.out[11] = text;
+        const Shown time = FmtSeconds(t, s);
+        if (t > 0) r.shown.time = Showable(time, T);
         double rt = RestTime;
-        const QString restText = ResultText(FmtSeconds(rt, s));
-        if (rt > 0) r.out[12] = restText;
+        const Shown rest = FmtSeconds(rt, s);
+        if (rt > 0) r.shown.restTime = Showable(rest, RestTime);
     }
-    if (Vi > 0 || cap[InitialSpeedInput] == QStringLiteral("0")) {
-        r.out[13] = ResultText(FmtSpeedPrimary(Vi, s));
-        r.out[14] = ResultText(FmtSpeedSecondary(Vi, s));
+    if (Vi > 0 || (!cap[InitialSpeedInput].blank && cap[InitialSpeedInput].value == 0)) {
+        r.shown.initialPrimary = Showable(FmtSpeedPrimary(Vi, s), Vi);
+        r.shown.initialSecondary = Showable(FmtSpeedSecondary(Vi, s), Vi);
     }
     if (!r.beyondStop) {
         double v = mode == ConstantSpeed ? Vi : Vf;
         if (v < 0 || !std::isfinite(v)) v = 0;
-        r.out[15] = ResultText(FmtSpeedPrimary(v, s));
-        r.out[16] = ResultText(FmtSpeedSecondary(v, s));
+        r.shown.finalPrimary = Showable(FmtSpeedPrimary(v, s), v);
+        r.shown.finalSecondary = Showable(FmtSpeedSecondary(v, s), v);
     }
 
     r.factor = F;

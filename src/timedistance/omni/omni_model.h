@@ -3,9 +3,9 @@
 // of one vehicle solved from whatever the user gave among factor, distance, time,
 // initial speed and final speed.
 //
-// SolveEvent is a pure function of the input captions and of the few values one solve
-// hands to the next (the formula time, the held time, a final speed kept while its
-// input is hidden). It returns every value the window keeps and every text it shows:
+// SolveEvent is a pure function of the typed event (EventCase) and of the few values
+// one solve hands to the next (the formula time, the held time, a final speed kept
+// while its input is hidden). It returns every value the window keeps and every text it shows:
 // the results, the hints, the formula lines and a new text for the time input when the
 // solve changes it. It never shows a message: what cannot be solved stays empty.
 
@@ -13,39 +13,77 @@
 #include <array>
 #include <optional>
 
+#include "core/iteration_table.h"
 #include "core/number_format.h"
+#include "core/quantity.h"
 #include "core/settings.h"
 
 namespace molvane::tcb {
 
 enum EventMode { Acceleration = 1, Deceleration = 2, ConstantSpeed = 3 };
 
-// Indices of the window's inputs (Label and InputValues).
+// The window's control indices (its Label array), named once: the event inputs,
+// AutoFill's percentages and the menu cells.
 inline constexpr int FactorInput = 1, DistanceInput = 5, TimeInput = 6, InitialSpeedInput = 7, FinalSpeedInput = 8;
 inline constexpr int RangePercent = 9, IntervalPercent = 10;
-inline constexpr int FactorCopy = 11, FactorCopy2 = 12;
 inline constexpr int FirstCell = 16, LastCell = 30;
-inline constexpr int ValueCount = 31;
 // The event inputs in menu order: group k (1..5) is factor, distance, time, initial
 // speed, final speed.
 inline constexpr std::array<int, 6> GroupInput = {0,         FactorInput,       DistanceInput,
                                                   TimeInput, InitialSpeedInput, FinalSpeedInput};
+// The menu rows (groups) in menu order.
+enum MenuRow : int { FactorRow = 1, DistanceRow, TimeRow, InitialSpeedRow, FinalSpeedRow };
 // The first menu cell of group k (Minimum; Maximum and Interval follow).
 inline constexpr int GroupCell(int k) { return 3 * k + 13; }
 
-using OmniValues = std::array<double, ValueCount>;
+// The event as the last solve completed it (internal units): what the graph, the data
+// table, the tables and a re-display read.
+struct EventValues {
+    double factor = 0, distance = 0, time = 0, initial = 0, final = 0;
+};
+
+// The Iteration/FD menu as typed: each row's cells as the numbers typed (in the unit
+// shown then), blank where empty, and AutoFill's percentages.
+struct OmniMenu {
+    std::array<MenuCells, 6> cells{};  // by MenuRow (element 0 unused)
+    Quantity rangePercent = 0.0, intervalPercent = 0.0;
+    // A new window's menu: every cell empty.
+    static OmniMenu Empty();
+};
+// The menu field of input `index` (a cell or a percentage); nullptr for any other.
+Quantity* MenuField(OmniMenu& m, int index);
+const Quantity* MenuField(const OmniMenu& m, int index);
 
 // The five values the formula display puts into the formulae (internal units).
 struct FormulaValues {
     double factor = 0, distance = 0, time = 0, initial = 0, final = 0;
 };
 
+// What the user typed into the five event inputs: blank where the input is empty.
+// Distance ft, time s, speeds ft/s; the factor as typed (a factor of g, taken as
+// typed with the rate display too).
+struct EventCase {
+    Quantity factor, distance, time, initial, final;
+};
+
+// One event input as the solve sees it: whether it is empty, its value in the unit
+// it shows, and its text as the input shows it (for the formulae that put it in).
+struct InputShown {
+    bool blank = true;
+    double value = 0;
+    QString text;
+};
+using InputsShown = std::array<InputShown, 9>;  // by input index (1, 5..8 are used)
+
+// The inputs as shown for the typed event: a value shows in the unit on show to 12
+// significant digits, as the window's inputs show it, and the solve reads it so.
+InputsShown ShownInputs(const EventCase& c, const Settings& s);
+
 struct EventInputs {
     int mode = Deceleration;
-    // Captions of the inputs as they stand, indexed like Label (1, 5..8 are used).
-    std::array<QString, 9> caption{};
+    EventCase typed;
     bool finalSpeedShown = true;  // the final speed input is hidden at constant speed
-    double previousFinal = 0;     // InputValues(8) before the solve (kept while hidden)
+    double previousFinal = 0;     // the final speed the last solve completed (kept while hidden)
     FormulaValues formula;        // as the last solve or the last typed value left them
     double measuredTime = 0;      // the held time (stopwatch or a solved time); 0 none
 };
@@ -56,9 +94,20 @@ struct FormulaLines {
     std::array<QString, 3> first, second;
 };
 
+// What the outputs show, each in internal units and blank where its output shows
+// nothing: the factor above 0, the event and rest distances and times above 0, the
+// initial speed above 0 or typed as 0, the final speed (0 for one below 0; none
+// beyond the stop). A value whose display overflows its unit is blank too.
+struct EventOutputs {
+    Quantity factor, ratePrimary, rateSecondary;
+    Quantity distance, restDistance, time, restTime;
+    Quantity initialPrimary, initialSecondary, finalPrimary, finalSecondary;
+};
+
 struct EventSolution {
-    // InputValues 1, 5..8 (and the factor copies 11 and 12) after the solve.
+    // The completed event (internal units).
     double factor = 0, distance = 0, time = 0, initial = 0, final = 0;
+    EventValues event() const { return {factor, distance, time, initial, final}; }
     double restDistance = 0, restTime = 0;  // between the event and zero speed
     bool timeExcluded = false;              // "Time" and "seconds" greyed
     // Deceleration over more than its stopping distance: the vehicle stops first, so
@@ -67,13 +116,12 @@ struct EventSolution {
     std::optional<QString> timeCaption;  // new text of the time input, when it changes
     FormulaValues formula;
     double measuredTime = 0;
-    QString knownsHint;             // LabelA(2)
-    QString timeHint;               // LabelA(4)
-    std::array<QString, 17> out{};  // Dataout(6..16)
+    double offeredTime = 0;  // the time the hint offers and its click enters
+    QString knownsHint;      // LabelA(2)
+    QString timeHint;        // LabelA(4)
+    EventOutputs shown;
     FormulaLines lines;
 };
-
-double ReadInput(const QString& caption);
 
 // The g of the factor solve and of the formula numbers: 32.2 with a primary speed unit
 // of f/s, M/H or NM/H, else 9.81.
@@ -86,10 +134,10 @@ EventSolution SolveEvent(const EventInputs& in, const Settings& s);
 // What the formula display reads and may change.
 struct FormulaContext {
     int mode = Deceleration;
-    std::array<QString, 9> caption{};  // input captions (after the solve changed the time's)
-    QString D, T, Vi, Vf;              // formula texts of the solved event
-    double slot5 = 0, slot6 = 0, slot7 = 0, slot8 = 0, slot11 = 0;  // InputValues 5..8, 11
-    double slot1 = 0;                                               // InputValues 1
+    InputsShown input{};   // the inputs as shown (after the solve changed the time's)
+    QString D, T, Vi, Vf;  // formula texts of the solved event
+    double slot5 = 0, slot6 = 0, slot7 = 0, slot8 = 0, slot11 = 0;  // distance, time, speeds, factor
+    double slot1 = 0;                                               // the factor
     FormulaValues formula;
     double gc = 32.2;  // DisplayGravity
 };

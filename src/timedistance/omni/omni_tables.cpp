@@ -29,8 +29,8 @@ struct RowData {
     int mode = Deceleration;
     int variable = 1;
     int SolveFor = 1;
-    OmniValues v{};
-    bool given[9]{};  // the input's caption is not empty (5..8)
+    EventValues e;    // the event as last solved
+    EventCase typed;  // which inputs are given
     const Settings* s = nullptr;
 };
 
@@ -90,9 +90,11 @@ void DecelerationTableRow(Row& r, double g, int variable, int SolveFor, int rowN
 
 TableRowResult SolveRow(RowData& w, const TableRowRequest& q) {
     const Settings& s = *w.s;
-    const OmniValues& v = w.v;
+    const EventValues& e = w.e;
     const double x = q.value;
-    const auto given = [&](int i, double value) { return w.given[i] ? value : 0.0; };
+    // A given input's value; 0 for one left empty.
+    const auto given = [](const Quantity& typed, double value) { return typed.given() ? value : 0.0; };
+    const EventCase& in = w.typed;
     Row r;
     const bool accel = w.mode == Acceleration;
     const int k = w.variable;
@@ -100,17 +102,18 @@ TableRowResult SolveRow(RowData& w, const TableRowRequest& q) {
     if (accel) {
         switch (k) {
             case 1:
-                r = {x, w.SolveFor == 3 ? 0 : v[5], 0, w.SolveFor == 2 || w.SolveFor == 3 ? v[7] : 0,
-                     w.SolveFor == 1 || w.SolveFor == 3 ? v[8] : 0};
+                r = {x, w.SolveFor == 3 ? 0 : e.distance, 0, w.SolveFor == 2 || w.SolveFor == 3 ? e.initial : 0,
+                     w.SolveFor == 1 || w.SolveFor == 3 ? e.final : 0};
                 break;
             case 2:
-                r = {v[1], x, 0, v[7], 0};
+                r = {e.factor, x, 0, e.initial, 0};
                 break;
             case 3:
-                r = {v[1], 0, x, v[7], 0};
+                r = {e.factor, 0, x, e.initial, 0};
                 break;
             default:
-                r = {v[1], given(5, v[5]), given(6, v[6]), given(7, v[7]), given(8, v[8])};
+                r = {e.factor, given(in.distance, e.distance), given(in.time, e.time), given(in.initial, e.initial),
+                     given(in.final, e.final)};
                 (k == 4 ? r.vi : r.vf) = x;
                 break;
         }
@@ -120,34 +123,35 @@ TableRowResult SolveRow(RowData& w, const TableRowRequest& q) {
             case 1:
                 r.f = x;
                 if (w.SolveFor == 1) {
-                    r.d = v[5];
-                    r.vf = v[8];
+                    r.d = e.distance;
+                    r.vf = e.final;
                 } else if (w.SolveFor == 2) {
-                    r.d = v[5];
-                    r.vi = v[7];
+                    r.d = e.distance;
+                    r.vi = e.initial;
                 } else if (w.SolveFor == 3) {
-                    r.vi = v[7];
-                    r.vf = v[8];
+                    r.vi = e.initial;
+                    r.vf = e.final;
                 } else {
-                    r.d = v[5];
-                    r.t = v[6];
-                    r.vi = v[7];
-                    r.vf = v[8];
+                    r.d = e.distance;
+                    r.t = e.time;
+                    r.vi = e.initial;
+                    r.vf = e.final;
                 }
                 break;
             case 2:
                 if (w.SolveFor >= 3) {
                     lateral = true;
-                    r = {v[1], v[5], v[6], v[7], v[8]};
+                    r = {e.factor, e.distance, e.time, e.initial, e.final};
                 } else {
-                    r = {v[1], x, 0, w.given[7] ? v[7] : 0, w.given[7] ? 0 : v[8]};
+                    r = {e.factor, x, 0, in.initial.given() ? e.initial : 0, in.initial.given() ? 0 : e.final};
                 }
                 break;
             case 3:
-                r = {v[1], 0, x, v[7], 0};
+                r = {e.factor, 0, x, e.initial, 0};
                 break;
             default:
-                r = {v[1], given(5, v[5]), given(6, v[6]), given(7, v[7]), given(8, v[8])};
+                r = {e.factor, given(in.distance, e.distance), given(in.time, e.time), given(in.initial, e.initial),
+                     given(in.final, e.final)};
                 (k == 4 ? r.vi : r.vf) = x;
                 break;
         }
@@ -190,10 +194,15 @@ OmniTable BuildOmniTable(const OmniTableRequest& q, const Settings& s) {
     OmniTable t;
     const bool accel = q.mode == Acceleration;
     const bool rate = !s.on(opt::AccelFactor);
-    const OmniValues& v = q.values;
+    const EventValues& v = q.event;
     const int k = q.variable;
     const QString lengthUnit = Unit(LblLengthFt(s));
-    const auto cell = [&](int index, const InConverter& in) { return CellNumber(q.captions[size_t(index)], in, s); };
+    // A cell as typed (an empty one counts 0), in internal units.
+    const auto cell = [&](int index, const InConverter& in) {
+        double x = MenuField(q.menu, index)->or0();
+        if (in) in(x, s);
+        return x;
+    };
 
     IterationBuild b;
     b.page = q.page;
@@ -202,7 +211,8 @@ OmniTable BuildOmniTable(const OmniTableRequest& q, const Settings& s) {
     bool refused = q.SolveFor < 1 && k != 3;
     switch (k) {
         case 1:
-            b.range = {cell(16, InAccel), cell(17, InAccel), cell(18, InAccel)};
+            b.range = {cell(GroupCell(FactorRow), InAccel), cell(GroupCell(FactorRow) + 1, InAccel),
+                       cell(GroupCell(FactorRow) + 2, InAccel)};
             b.rule = {true, true};
             fmt = ShowFactor;
             if (accel)
@@ -211,10 +221,11 @@ OmniTable BuildOmniTable(const OmniTableRequest& q, const Settings& s) {
                 t.variableHeading = rate ? QStringLiteral("Rate (Dec)") : QStringLiteral("mu (Surface)");
             break;
         case 2:
-            b.range = {cell(19, InLengthFt), cell(20, InLengthFt), cell(21, InLengthFt)};
+            b.range = {cell(GroupCell(DistanceRow), InLengthFt), cell(GroupCell(DistanceRow) + 1, InLengthFt),
+                       cell(GroupCell(DistanceRow) + 2, InLengthFt)};
             if (q.SolveFor == 2) {
                 b.range.minimum = 0;
-                b.range.maximum = v[DistanceInput];
+                b.range.maximum = v.distance;
             }
             b.rule = {false, true};
             fmt = ShowLength;
@@ -222,12 +233,12 @@ OmniTable BuildOmniTable(const OmniTableRequest& q, const Settings& s) {
                                                           : QStringLiteral("Distance (") + lengthUnit + u')';
             break;
         case 3:
-            b.range = {0, v[TimeInput], cell(24, {})};
+            b.range = {0, v.time, cell(GroupCell(TimeRow) + 2, {})};
             fmt = ShowTime;
             t.variableHeading = QStringLiteral("Time (sec)");
             break;
         default: {
-            const int first = k == 4 ? 25 : 28;
+            const int first = GroupCell(k);
             b.range = {cell(first, InSpeed), cell(first + 1, InSpeed), cell(first + 2, InSpeed)};
             fmt = ShowSpeed;
             const QString name = k == 4 ? QStringLiteral("Initial Speed") : QStringLiteral("Final Speed");
@@ -263,8 +274,8 @@ OmniTable BuildOmniTable(const OmniTableRequest& q, const Settings& s) {
     data.mode = q.mode;
     data.variable = k;
     data.SolveFor = q.SolveFor;
-    data.v = v;
-    for (int i = DistanceInput; i <= FinalSpeedInput; ++i) data.given[i] = !q.captions[size_t(i)].isEmpty();
+    data.e = v;
+    data.typed = q.typed;
     data.s = &s;
     t.page = BuildIterationPage(b, MakeTableRowSolver(data, SolveRow), fmt, s);
     if (k == 1 && t.page.usable) {
@@ -298,11 +309,12 @@ TableOutputFiles OmniOutputFiles(int mode, const IterationPage& page, const QDat
     return files;
 }
 
-std::pair<double, double> AutoFillBase(int k, const OmniValues& v, const OmniCaptions& c, const Settings& s) {
+std::pair<double, double> AutoFillBase(int k, const EventValues& v, const EventCase& typed, const Settings& s) {
     if (k < 1 || k > 5) return {0, 0};
-    const int n = GroupInput[size_t(k)];
-    if (c[size_t(n)].isEmpty()) return {0, 0};
-    const double x = v[size_t(n)];
+    const Quantity* given[] = {nullptr, &typed.factor, &typed.distance, &typed.time, &typed.initial, &typed.final};
+    if (given[k]->blank()) return {0, 0};
+    const double solved[] = {0, v.factor, v.distance, v.time, v.initial, v.final};
+    const double x = solved[k];
     switch (k) {
         case 1:
             return {FmtAccel(x, s).display, x};
@@ -321,8 +333,14 @@ std::optional<double> EvaluateEvent(int FdResultVariable, FdWorking w, const FdE
     const double g = s.Gravity;
     const double f = w.factor;
     double d = w.distance, t = w.time, vi = w.initial, vf = w.final;
-    const auto blank = [&](int i) { return e.caption[size_t(i)].isEmpty(); };
-    const auto positive = [&](int i) { return Val(e.caption[size_t(i)]) > 0; };
+    const auto input = [&](int i) -> const Quantity& {
+        return i == DistanceInput       ? e.typed.distance
+               : i == TimeInput         ? e.typed.time
+               : i == InitialSpeedInput ? e.typed.initial
+                                        : e.typed.final;
+    };
+    const auto blank = [&](int i) { return input(i).blank(); };
+    const auto positive = [&](int i) { return input(i).or0() > 0; };
     bool ok = true;
     const auto set = [&ok](double& target, double value) {
         if (!std::isfinite(value)) ok = false;
@@ -402,8 +420,8 @@ std::optional<double> EvaluateEvent(int FdResultVariable, FdWorking w, const FdE
     return result;
 }
 
-OmniFdGrid BuildOmniFdGrid(int mode, const OmniValues& v, const OmniCaptions& c, int FdResultVariable,
-                           const Settings& s) {
+OmniFdGrid BuildOmniFdGrid(int mode, const EventValues& v, const EventCase& typed, const ShownTexts& shown,
+                           int FdResultVariable, const Settings& s) {
     OmniFdGrid g;
     const bool rate = s.on(opt::AccelRate);
     const QString factorName = rate ? QStringLiteral("Rate") : QStringLiteral("Friction (Mu)");
@@ -422,7 +440,7 @@ OmniFdGrid BuildOmniFdGrid(int mode, const OmniValues& v, const OmniCaptions& c,
                               QStringLiteral("Speed (I)"), QStringLiteral("Speed (F)")};
     // The nominal factor as its cells are typed: a rate (factor x g) with the rate
     // display; the evaluation itself always takes the factor of g.
-    const double nominalFactor = rate ? v[FactorCopy] * s.Gravity : v[FactorCopy];
+    const double nominalFactor = rate ? v.factor * s.Gravity : v.factor;
     std::vector<FdInput> inputs;
     const InConverter conv[5] = {InAccel, InLengthFt, InConverter{}, InSpeed, InSpeed};
     for (int i = 0; i < 5; ++i) {
@@ -430,9 +448,8 @@ OmniFdGrid BuildOmniFdGrid(int mode, const OmniValues& v, const OmniCaptions& c,
         cell[1][size_t(lowRow[i])] = QStringLiteral("Low:");
         cell[2][size_t(highRow[i])] = cell[2][size_t(lowRow[i])] = names[i];
         cell[3][size_t(highRow[i])] = cell[3][size_t(lowRow[i])] =
-            i == 0 ? Cut(nominalFactor, s) : c[size_t(GroupInput[size_t(i + 1)])];
-        const int first = GroupCell(i + 1);
-        inputs.push_back({names[i], c[size_t(first + 1)], c[size_t(first)], conv[i]});
+            i == 0 ? Cut(nominalFactor, s) : shown.input[size_t(i + 1)];
+        inputs.push_back({names[i], shown.high[size_t(i + 1)], shown.low[size_t(i + 1)], conv[i]});
     }
 
     struct Data {
@@ -441,9 +458,9 @@ OmniFdGrid BuildOmniFdGrid(int mode, const OmniValues& v, const OmniCaptions& c,
         int variable = 0;
         const Settings* s = nullptr;
     } data;
-    data.w = {v[FactorCopy], v[InitialSpeedInput], v[FinalSpeedInput], v[DistanceInput], v[TimeInput]};
+    data.w = {v.factor, v.initial, v.final, v.distance, v.time};
     data.e.mode = mode;
-    for (int i = DistanceInput; i <= FinalSpeedInput; ++i) data.e.caption[size_t(i)] = c[size_t(i)];
+    data.e.typed = typed;
     data.variable = FdResultVariable;
     data.s = &s;
     const FdEvaluator evaluate = MakeFdEvaluator(data, [](Data& d, int input, double value) {

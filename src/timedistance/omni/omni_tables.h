@@ -17,8 +17,11 @@
 
 namespace molvane::tcb {
 
-// Captions of the window's labels by index ("" is an empty label).
-using OmniCaptions = std::array<QString, ValueCount>;
+// What the uncertainty report shows as typed, by menu row: each input's text and the
+// texts of its Low (minimum) and High (maximum) cells ("" for an empty one).
+struct ShownTexts {
+    std::array<QString, 6> input, low, high;
+};
 
 // TDD1..TDD9 of the table page.
 inline constexpr int OmniTableColumns = 9;
@@ -28,10 +31,11 @@ QString QuantityCaption(int k);
 
 struct OmniTableRequest {
     int mode = Deceleration;
-    OmniValues values{};  // InputValues as the last solve left them
-    OmniCaptions captions{};
-    int variable = 1;  // the menu quantity 1..5
-    int SolveFor = 1;  // the Option5 choice
+    EventValues event;  // the event as the last solve left it
+    EventCase typed;    // which event inputs are given
+    OmniMenu menu;      // the cells as typed
+    int variable = 1;   // the menu quantity 1..5
+    int SolveFor = 1;   // the Option5 choice
     int page = 0;
     bool allRows = false;
 };
@@ -52,7 +56,7 @@ TableOutputFiles OmniOutputFiles(int mode, const IterationPage& page, const QDat
 
 // AutoFill's base of quantity k in display and internal units (0 when its input is
 // empty).
-std::pair<double, double> AutoFillBase(int k, const OmniValues& v, const OmniCaptions& c, const Settings& s);
+std::pair<double, double> AutoFillBase(int k, const EventValues& v, const EventCase& typed, const Settings& s);
 
 // ---- Uncertainty -----------------------------------------------------------------------------
 
@@ -62,10 +66,11 @@ struct FdWorking {
     double factor = 0, initial = 0, final = 0, distance = 0, time = 0;
 };
 
-// What the evaluation reads of the window: the event mode and the input captions.
+// What the evaluation reads of the window: the event mode and which inputs are given
+// (distance, time and the speeds are read).
 struct FdEventShape {
     int mode = Deceleration;
-    std::array<QString, 9> caption{};  // indices 5..8 are read
+    EventCase typed;
 };
 
 // The result quantity (1 factor, 2 distance, 3 time, 4 initial speed, 5 final speed)
@@ -82,8 +87,9 @@ struct OmniFdGrid {
     FdResult fd;
 };
 
-// The uncertainty report of result `FdResultVariable` from the High and Low cells.
-OmniFdGrid BuildOmniFdGrid(int mode, const OmniValues& v, const OmniCaptions& c, int FdResultVariable,
-                           const Settings& s);
+// The uncertainty report of result `FdResultVariable` from the High and Low cells;
+// `shown` gives the texts of the inputs and cells as the window shows them.
+OmniFdGrid BuildOmniFdGrid(int mode, const EventValues& v, const EventCase& typed, const ShownTexts& shown,
+                           int FdResultVariable, const Settings& s);
 
 }  // namespace molvane::tcb

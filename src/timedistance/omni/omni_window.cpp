@@ -54,10 +54,16 @@ const char* const OutputCaptions[17] = {"",
                                         "Speed (Initial):",
                                         "Speed (Final):",
                                         "Speed (Final):"};
-constexpr int CopyOutputs[] = {6, 9, 10, 11, 12, 13, 15};
+constexpr int CopyOutputs[] = {FactorOut,   DistanceOut,       RestDistanceOut, TimeOut,
+                               RestTimeOut, InitialPrimaryOut, FinalPrimaryOut};
 constexpr int ArraysPerPage = 15;
 
 QString ArrayFileName() { return QStringLiteral("ArrayO.out"); }
+
+// The event inputs show their values in the unit on show to 12 significant digits.
+QString NumberInputText(double v, const Settings& s) { return InputDisplayText(ShownInUnit(InputUnit::None, v, s)); }
+QString LengthInputText(double v, const Settings& s) { return InputDisplayText(ShownInUnit(InputUnit::Length, v, s)); }
+QString SpeedInputText(double v, const Settings& s) { return InputDisplayText(ShownInUnit(InputUnit::Speed, v, s)); }
 QString RangeFileName() { return QStringLiteral("TDVazerudu.rmc"); }
 
 }  // namespace
@@ -65,7 +71,6 @@ QString RangeFileName() { return QStringLiteral("TDVazerudu.rmc"); }
 frmTCB::frmTCB(QWidget* parent) : Form(parent) {
     setCaption(QStringLiteral("Time Distance - Omni"));
     ApplyModuleInfo(*this, moduleInfo());
-    for (int n = FirstCell; n <= LastCell; ++n) InputValues[size_t(n)] = BlankMarker;
     build();
     describeTables();
 }
@@ -77,34 +82,41 @@ frmTCB::~frmTCB() = default;
 void frmTCB::build() {
     const auto [root, left, right] = TwoColumns(this);
 
-    GridBuilder modes(Frame.add(0, new QGroupBox(QStringLiteral("Time Distance - Omni"), this)));
+    GridBuilder modes(Frame.add(ModeFrame, new QGroupBox(QStringLiteral("Time Distance - Omni"), this)));
     modes.options(Option1, {{Acceleration, QStringLiteral("Acceleration")},
                             {Deceleration, QStringLiteral("Deceleration")},
                             {ConstantSpeed, QStringLiteral("Constant Speed")}});
     Option1.onClick([this](int i) { Option1_Click(i); });
-    left->addWidget(Frame(0));
+    left->addWidget(Frame(ModeFrame));
 
-    GridBuilder in(Frame.add(1, new QGroupBox(QStringLiteral("Time Distance - Inputs"), this)));
-    LabelA.add(0, in.text(QString()));
+    GridBuilder in(Frame.add(InputsFrame, new QGroupBox(QStringLiteral("Time Distance - Inputs"), this)));
+    LabelA.add(FactorNote, in.text(QString()));
+    // The binding table of the event inputs. The factor is kept as typed and never
+    // re-displayed; the others are shown in the units on show at every re-display.
+    // Typing stores the value; the window's own solve follows (inputChanged).
+    using K = InputField::Kind;
     const struct {
-        int i;
+        InputField field;
         const char *caption, *tip;
-        InputUnit unit;
-    } rows[] = {{FactorInput, "Factor (f)", "Drag or acceleration factor (g)", InputUnit::None},
-                {DistanceInput, "Distance", "Distance of the event", InputUnit::Length},
-                {TimeInput, "Time", "Time of the event", InputUnit::None},
-                {InitialSpeedInput, "Initial Speed", "Speed at the start of the event", InputUnit::Speed},
-                {FinalSpeedInput, "Final Speed", "Speed at the end of the event", InputUnit::Speed}};
+    } rows[] = {
+        {{FactorInput, InputUnit::None, &Typed.factor, K::Kept}, "Factor (f)", "Drag or acceleration factor (g)"},
+        {{DistanceInput, InputUnit::Length, &Typed.distance, K::Typed, LengthInputText},
+         "Distance",
+         "Distance of the event"},
+        {{TimeInput, InputUnit::None, &Typed.time, K::Typed, NumberInputText}, "Time", "Time of the event"},
+        {{InitialSpeedInput, InputUnit::Speed, &Typed.initial, K::Typed, SpeedInputText},
+         "Initial Speed",
+         "Speed at the start of the event"},
+        {{FinalSpeedInput, InputUnit::Speed, &Typed.final, K::Typed, SpeedInputText},
+         "Final Speed",
+         "Speed at the end of the event"}};
     for (const auto& r : rows) {
-        // The factor is kept as typed and never re-displayed; the others are shown in
-        // the configured units at every re-display.
-        const InputField field = r.i == FactorInput ? InputField{r.i, r.unit, &typedFactor_, InputField::Kind::Kept}
-                                                    : InputField{r.i, r.unit, &InputValues[size_t(r.i)]};
-        const InputRow row = addInput(in, field, QString::fromLatin1(r.caption), QString::fromLatin1(r.tip));
-        LabelA.add(r.i, row.caption);
-        Label1.add(r.i, row.unit);
-        if (r.i == TimeInput) row.unit->setText(QStringLiteral("seconds"));
-        if (r.i == FactorInput) {
+        const InputRow row = addInput(in, r.field, QString::fromLatin1(r.caption), QString::fromLatin1(r.tip));
+        const int i = r.field.index;
+        LabelA.add(i, row.caption);
+        Label1.add(i, row.unit);
+        if (i == TimeInput) row.unit->setText(QStringLiteral("seconds"));
+        if (i == FactorInput) {
             Option4 = new QRadioButton(QStringLiteral("f"));
             Option4->setToolTip(QStringLiteral("Click to Compute"));
             Option4->setAutoExclusive(false);
@@ -112,25 +124,26 @@ void frmTCB::build() {
             setDragFactorOption(Option4, FactorInput);
         }
     }
-    LabelA.add(2, in.text(QStringLiteral("Minimum of 2")));
-    LabelA.add(3, in.text(QString()));
+    LabelA.add(KnownsNote, in.text(QStringLiteral("Minimum of 2")));
+    LabelA.add(BlankSpeedNote, in.text(QString()));
     auto* hint = new ValueLabel;
     hint->setCaption(QStringLiteral("Click to use Time in computations"));
     hint->setToolTip(QStringLiteral("Click to use the time in computations"));
-    LabelA.add(4, hint);
+    LabelA.add(TimeHintNote, hint);
     in.span(hint);
-    connect(hint, &ValueLabel::clicked, this, [this] { LabelA_Click(4); });
+    connect(hint, &ValueLabel::clicked, this, [this] { LabelA_Click(TimeHintNote); });
+    // The menu's binding table: the percentages and the cells are kept as typed, in
+    // the display units of the moment, and never re-displayed.
     std::vector<InputField> fields;
     for (int n : {RangePercent, IntervalPercent})
-        fields.push_back({n, InputUnit::None, &InputValues[size_t(n)], InputField::Kind::Kept});
-    // The menu cells are kept as typed, in the display units of the moment.
+        fields.push_back({n, InputUnit::None, MenuField(Menu, n), InputField::Kind::Kept});
     for (int n = FirstCell; n <= LastCell; ++n)
-        fields.push_back({n, InputUnit::None, &InputValues[size_t(n)], InputField::Kind::Kept});
+        fields.push_back({n, InputUnit::None, MenuField(Menu, n), InputField::Kind::Kept});
     addInputFields(fields);
-    left->addWidget(Frame(1));
+    left->addWidget(Frame(InputsFrame));
 
-    GridBuilder out(Frame.add(2, new QGroupBox(QStringLiteral("Output"), this)));
-    for (int i = 6; i <= 16; ++i) {
+    GridBuilder out(Frame.add(OutputFrame, new QGroupBox(QStringLiteral("Output"), this)));
+    for (int i = FactorOut; i <= FinalSecondaryOut; ++i) {
         out.output(Dataout, i, QString::fromLatin1(OutputCaptions[i]));
         if (QLayoutItem* item = out.grid()->itemAtPosition(out.row() - 1, 0))
             if (auto* l = qobject_cast<QLabel*>(item->widget())) outputCaption_[size_t(i)] = l;
@@ -144,34 +157,56 @@ void frmTCB::build() {
             });
         }
     }
-    left->addWidget(Frame(2));
+    // The outputs' binding table: each shows its named result of the last solve.
+    const EventOutputs& o = solution.shown;
+    const struct {
+        int index;
+        const Quantity* result;
+        ShowFormat format;
+    } outputs[] = {{FactorOut, &o.factor, shows::Number},
+                   {RatePrimaryOut, &o.ratePrimary, shows::AccelPrimary},
+                   {RateSecondaryOut, &o.rateSecondary, shows::AccelSecondary},
+                   {DistanceOut, &o.distance, shows::Length},
+                   {RestDistanceOut, &o.restDistance, shows::Length},
+                   {TimeOut, &o.time, shows::Seconds},
+                   {RestTimeOut, &o.restTime, shows::Seconds},
+                   {InitialPrimaryOut, &o.initialPrimary, shows::SpeedPrimary},
+                   {InitialSecondaryOut, &o.initialSecondary, shows::SpeedSecondary},
+                   {FinalPrimaryOut, &o.finalPrimary, shows::SpeedPrimary},
+                   {FinalSecondaryOut, &o.finalSecondary, shows::SpeedSecondary}};
+    for (const auto& b : outputs) bindOutput(Dataout, b.index, b.result, b.format);
+    left->addWidget(Frame(OutputFrame));
 
-    GridBuilder cmd(Frame.add(3, new QGroupBox(QString(), this)));
+    GridBuilder cmd(Frame.add(CommandFrame, new QGroupBox(QString(), this)));
     const struct {
         int i;
         const char* caption;
-    } commands[] = {{0, "Iteration / FDA"}, {1, "Timer"},          {2, "Start Timer"},     {3, "Stop Timer"},
-                    {4, "Open .TCB File"},  {5, "Save .TCB File"}, {6, "View Data Table"}, {7, "Add to Data Table"},
-                    {8, "Data Averages"},   {9, "Graphics"},       {13, "Formulae*"}};
+    } commands[] = {{MenuCommand, "Iteration / FDA"},      {TimerCommand, "Timer"},
+                    {StartTimerCommand, "Start Timer"},    {StopTimerCommand, "Stop Timer"},
+                    {OpenCommand, "Open .TCB File"},       {SaveCommand, "Save .TCB File"},
+                    {ViewTableCommand, "View Data Table"}, {AddToTableCommand, "Add to Data Table"},
+                    {AveragesCommand, "Data Averages"},    {GraphicsCommand, "Graphics"},
+                    {FormulaeCommand, "Formulae*"}};
     for (const auto& c : commands) cmd.button(Command, c.i, QString::fromLatin1(c.caption));
-    Command(2)->setEnabled(false);
-    Command(3)->setEnabled(false);
+    Command(StartTimerCommand)->setEnabled(false);
+    Command(StopTimerCommand)->setEnabled(false);
     checkNP()->setText(QStringLiteral("N"));
     cmd.span(checkNP());
     cmd.span(frameNP());
-    right->addWidget(Frame(3));
+    right->addWidget(Frame(CommandFrame));
 
     // Averages of the data table.
-    GridBuilder avg(Frame.add(4, new QGroupBox(QStringLiteral("Output - Average of Entries"), this)));
+    GridBuilder avg(Frame.add(AveragesFrame, new QGroupBox(QStringLiteral("Output - Average of Entries"), this)));
     const char* const averageCaptions[] = {
         "Number of Arrays", "Factor:",          "Rate:",          "Rate:",         "Dist (Event):", "Time (Event):",
         "Speed (Initial):", "Speed (Initial):", "Speed (Final):", "Speed (Final):"};
-    for (int i = 20; i <= 29; ++i) avg.output(Dataout, i, QString::fromLatin1(averageCaptions[i - 20]));
-    right->addWidget(Frame(4));
-    Frame(4)->hide();
+    for (int i = ArrayCountOut; i <= AverageFinalSecondaryOut; ++i)
+        avg.output(Dataout, i, QString::fromLatin1(averageCaptions[i - ArrayCountOut]));
+    right->addWidget(Frame(AveragesFrame));
+    Frame(AveragesFrame)->hide();
 
     // The Iteration/FD menu.
-    GridBuilder m(Frame.add(6, new QGroupBox(QStringLiteral("Iteration/FD Menu"), this)));
+    GridBuilder m(Frame.add(MenuFrame, new QGroupBox(QStringLiteral("Iteration/FD Menu"), this)));
     QStringList names;
     for (int k = 1; k <= 5; ++k) names << QuantityCaption(k);
     menu = new TableMenuCells(names, true);
@@ -180,11 +215,11 @@ void frmTCB::build() {
     menu->intervalLabel()->setCaption(QStringLiteral("1-200"));
     m.span(menu);
     for (int c = 0; c < 3; ++c) Label1.add(c + 1, menu->columnHead(c));
-    Label1.add(9, m.text(QStringLiteral("I - Var")))->setToolTip(QStringLiteral("Iteration Variable"));
+    Label1.add(IVarHead, m.text(QStringLiteral("I - Var")))->setToolTip(QStringLiteral("Iteration Variable"));
     m.options(Option22, {{1, names[0]}, {2, names[1]}, {3, names[2]}, {4, names[3]}, {5, names[4]}});
-    Label1.add(4, m.text(QStringLiteral("FD")))->setToolTip(QStringLiteral("Finite Difference"));
+    Label1.add(FdHead, m.text(QStringLiteral("FD")))->setToolTip(QStringLiteral("Finite Difference"));
     m.options(Option3, {{1, names[0]}, {2, names[1]}, {3, names[2]}, {4, names[3]}, {5, names[4]}});
-    Label1.add(0, m.text(QStringLiteral("Solve for:")));
+    Label1.add(SolveForHead, m.text(QStringLiteral("Solve for:")));
     m.options(Option5, {{1, QString()}, {2, QString()}, {3, QString()}});
     Option22.onClick([this](int i) { Option22_Click(i); });
     Option5.onClick([this](int i) { Option5_Click(i); });
@@ -192,16 +227,16 @@ void frmTCB::build() {
         tables->cycleFd = i;
         FdResultVariable = i;
     });
-    m.button(Command, 11, QStringLiteral("Iteration Tables"));
-    m.button(Command, 12, QStringLiteral("Finite Difference"));
-    m.button(Command, 10, QStringLiteral("Cancel"));
+    m.button(Command, IterationCommand, QStringLiteral("Iteration Tables"));
+    m.button(Command, FdCommand, QStringLiteral("Finite Difference"));
+    m.button(Command, CancelMenuCommand, QStringLiteral("Cancel"));
     Check1 = new QCheckBox(QStringLiteral("  Send to Doc"));
     m.span(Check1);
-    connect(menu->autoFillButton(), &QPushButton::clicked, this, [this] { Command_Click(15); });
-    connect(menu->clearTableButton(), &QPushButton::clicked, this, [this] { Command_Click(14); });
+    connect(menu->autoFillButton(), &QPushButton::clicked, this, [this] { Command_Click(AutoFillCommand); });
+    connect(menu->clearTableButton(), &QPushButton::clicked, this, [this] { Command_Click(ClearTableCommand); });
     Command.onClick([this](int i) { Command_Click(i); });
-    right->addWidget(Frame(6));
-    Frame(6)->hide();
+    right->addWidget(Frame(MenuFrame));
+    Frame(MenuFrame)->hide();
 
     // Formulae.
     FrameF = new QGroupBox(QStringLiteral("Formulae"), this);
@@ -213,7 +248,7 @@ void frmTCB::build() {
     right->addStretch();
 
     // The table page of the iteration tables and the uncertainty report.
-    auto* tablesFrame = Frame.add(5, new QGroupBox(QStringLiteral("Time Distance Omni"), this));
+    auto* tablesFrame = Frame.add(TablesFrame, new QGroupBox(QStringLiteral("Time Distance Omni"), this));
     auto* tl = new QVBoxLayout(tablesFrame);
     table = new TablePanel(OmniTableColumns, tablesFrame);
     tl->addWidget(table);
@@ -238,11 +273,11 @@ void frmTCB::build() {
     choices->addWidget(DeleteButton);
     al->addLayout(choices);
     Option2.onClick([this](int i) { Option2_Click(i); });
-    connect(RangeButton, &QPushButton::clicked, this, [this] { CommandTA_Click(4); });
-    connect(DeleteButton, &QPushButton::clicked, this, [this] { CommandTA_Click(5); });
-    connect(arrays, &TablePanel::returnClicked, this, [this] { CommandTA_Click(1); });
-    connect(arrays, &TablePanel::previousPageClicked, this, [this] { CommandTA_Click(2); });
-    connect(arrays, &TablePanel::nextPageClicked, this, [this] { CommandTA_Click(3); });
+    connect(RangeButton, &QPushButton::clicked, this, [this] { CommandTA_Click(RangePage); });
+    connect(DeleteButton, &QPushButton::clicked, this, [this] { CommandTA_Click(DeleteArrayPage); });
+    connect(arrays, &TablePanel::returnClicked, this, [this] { CommandTA_Click(ReturnPage); });
+    connect(arrays, &TablePanel::previousPageClicked, this, [this] { CommandTA_Click(PreviousPage); });
+    connect(arrays, &TablePanel::nextPageClicked, this, [this] { CommandTA_Click(NextPage); });
     root->addWidget(ArraysFrame);
     ArraysFrame->hide();
 
@@ -266,11 +301,13 @@ void frmTCB::describeTables() {
     d.rangeIndex = RangePercent;
     d.intervalIndex = IntervalPercent;
     d.autoFillKeepsPercentages = true;
-    d.nominal = [this](int k) { return AutoFillBase(k, InputValues, captionArray(), ctx().settings); };
-    // Cells keep the number their new caption reads, as typed cells do.
+    d.nominal = [this](int k) { return AutoFillBase(k, Event, Typed, ctx().settings); };
+    // Cells keep the number the text AutoFill wrote into them reads, as typed cells do;
+    // an emptied cell is blank.
     d.store = [this](int n, double v) {
         const ValueLabel* l = Label(n);
-        InputValues[size_t(n)] = n >= FirstCell && l && !l->isBlank() ? Val(l->caption()) : v;
+        if (n >= FirstCell && l) v = l->isBlank() ? BlankMarker : Val(l->caption());
+        storeBound(n, v);
     };
     d.iterationOptions = 5;
     d.iterationQualifies = [this](int k) { return AllCellsNumbersAnyNonZero(tables->rowCaptions(k)); };
@@ -281,8 +318,9 @@ void frmTCB::describeTables() {
     d.buildPage = [this](int page, bool allRows) {
         OmniTableRequest q;
         q.mode = EventMode;
-        q.values = InputValues;
-        q.captions = captionArray();
+        q.event = Event;
+        q.typed = Typed;
+        q.menu = Menu;
         q.variable = IterationQuantity;
         q.SolveFor = SolveFor;
         q.page = page;
@@ -304,14 +342,14 @@ void frmTCB::describeTables() {
         FdResultVariable = k;
     };
     d.showFiniteDifference = [this](TablePanel& p) { showFiniteDifference(p); };
-    d.tablesFrame = Frame(5);
+    d.tablesFrame = Frame(TablesFrame);
     d.panel = table;
     d.sendToDoc = Check1;
     d.hideInputs = [this] { hideAllFrames(); };
     d.showInputs = [this] { showMainFrames(); };
-    d.returnToMenu = [this] { CommandTA_Click(1); };
-    d.iterationCommand = [this] { Command_Click(11); };
-    d.fdCommand = [this] { Command_Click(12); };
+    d.returnToMenu = [this] { CommandTA_Click(ReturnPage); };
+    d.iterationCommand = [this] { Command_Click(IterationCommand); };
+    d.fdCommand = [this] { Command_Click(FdCommand); };
     tables = std::make_unique<TableWorkflow>(*this, std::move(d));
 }
 
@@ -319,7 +357,7 @@ void frmTCB::describeTables() {
 
 void frmTCB::showMainFrames() {
     for (int f = 0; f <= 3; ++f) Frame(f)->show();
-    Command(0)->setEnabled(true);
+    Command(MenuCommand)->setEnabled(true);
 }
 
 void frmTCB::hideAllFrames() {
@@ -329,49 +367,48 @@ void frmTCB::hideAllFrames() {
 
 // ---- Inputs ---------------------------------------------------------------------------------
 
-OmniCaptions frmTCB::captionArray() const {
-    OmniCaptions a;
-    for (int n = 0; n < ValueCount; ++n)
-        if (const ValueLabel* l = Label(n)) a[size_t(n)] = l->caption();
-    return a;
+ShownTexts frmTCB::shownTexts() const {
+    ShownTexts t;
+    for (int k = FactorRow; k <= FinalSpeedRow; ++k) {
+        t.input[size_t(k)] = Label(GroupInput[size_t(k)])->caption();
+        t.low[size_t(k)] = Label(GroupCell(k))->caption();
+        t.high[size_t(k)] = Label(GroupCell(k) + 1)->caption();
+    }
+    return t;
 }
 
-void frmTCB::inputChanged(int index, const QString& text, double) {
+void frmTCB::inputChanged(int index, const QString&, double) {
     ProgramContext& c = ctx();
     ClearCopySelection();
     if (!c.ComputeReady || placingEditor()) return;
     // Any typing gives up a held time.
     MeasuredTime = 0;
-    InputValues[TimeInput] = 0;
-    double v = Val(text);
+    Event.time = 0;
     switch (index) {
         case FactorInput:
-            InputValues[FactorInput] = Formula.factor = v;
+            Event.factor = Formula.factor = Typed.factor.or0();
             break;
         case DistanceInput:
-            InLengthFt(v, c.settings);
-            InputValues[DistanceInput] = Formula.distance = v;
+            Event.distance = Formula.distance = Typed.distance.or0();
             break;
         case TimeInput:
-            InputValues[TimeInput] = Formula.time = v;
+            Event.time = Formula.time = Typed.time.or0();
             break;
         case InitialSpeedInput:
-            InSpeed(v, c.settings);
-            InputValues[InitialSpeedInput] = Formula.initial = v;
+            Event.initial = Formula.initial = Typed.initial.or0();
             break;
         case FinalSpeedInput:
-            InSpeed(v, c.settings);
-            InputValues[FinalSpeedInput] = Formula.final = v;
+            Event.final = Formula.final = Typed.final.or0();
             break;
         default:
             break;
     }
-    if (!TimerMode) SolveEvent();
+    if (!TimerMode) recompute();
 }
 
 void frmTCB::LabelA_Click(int) {
     // The offered time goes back into the time input and takes part again.
-    double t = Formula.time;
+    double t = solution.offeredTime;
     enterInput(TimeInput, FormatDecimals(t, ctx().settings));
 }
 
@@ -382,7 +419,7 @@ void frmTCB::Label_Click(int i) {
 }
 
 KeyWalk frmTCB::keyWalk() const {
-    if (Frame(6)->isVisible()) return {FirstCell, LastCell, {}};
+    if (Frame(MenuFrame)->isVisible()) return {FirstCell, LastCell, {}};
     if (EventMode == ConstantSpeed && Option1(ConstantSpeed)->isChecked())
         return {DistanceInput, InitialSpeedInput, {}};
     return {FactorInput, FinalSpeedInput, {2, 3, 4}};
@@ -392,43 +429,40 @@ bool frmTCB::keysWalk() const { return !Picture1->isVisible(); }
 
 // ---- The solve --------------------------------------------------------------------------------
 
-void frmTCB::SolveEvent() {
+SolveStatus frmTCB::solve() {
     ProgramContext& c = ctx();
     EventInputs in;
     in.mode = EventMode;
-    for (int i : {FactorInput, DistanceInput, TimeInput, InitialSpeedInput, FinalSpeedInput})
-        in.caption[size_t(i)] = Label(i)->caption();
+    in.typed = Typed;
     in.finalSpeedShown = !Label(FinalSpeedInput)->isHidden();
-    in.previousFinal = InputValues[FinalSpeedInput];
+    in.previousFinal = Event.final;
     in.formula = Formula;
     in.measuredTime = MeasuredTime;
     solution = tcb::SolveEvent(in, c.settings);
     const EventSolution& r = solution;
-    InputValues[FactorInput] = InputValues[FactorCopy] = InputValues[FactorCopy2] = r.factor;
-    InputValues[DistanceInput] = r.distance;
-    InputValues[TimeInput] = r.time;
-    InputValues[InitialSpeedInput] = r.initial;
-    InputValues[FinalSpeedInput] = r.final;
+    Event = r.event();
     Formula = r.formula;
     MeasuredTime = r.measuredTime;
     if (r.timeCaption) {
+        // The solve's time stands in the time input with the shown decimals.
         const bool ready = c.ComputeReady;
         c.ComputeReady = false;
-        Label(TimeInput)->setCaption(*r.timeCaption);
+        setBound(TimeInput, r.timeCaption->isEmpty() ? Quantity() : Quantity(Val(*r.timeCaption)), *r.timeCaption);
         c.ComputeReady = ready;
     }
-    Command(2)->setEnabled(TimerMode);
-    Command(3)->setEnabled(TimerMode);
-    LabelA(2)->setText(r.knownsHint);
-    LabelA(4)->setText(r.timeHint);
+    Command(StartTimerCommand)->setEnabled(TimerMode);
+    Command(StopTimerCommand)->setEnabled(TimerMode);
+    LabelA(KnownsNote)->setText(r.knownsHint);
+    LabelA(TimeHintNote)->setText(r.timeHint);
     LabelA(TimeInput)->setEnabled(!r.timeExcluded);
     Label1(TimeInput)->setEnabled(!r.timeExcluded);
-    for (int i = 6; i <= 16; ++i) Dataout(i)->setText(r.out[size_t(i)]);
     for (int i = 1; i <= 3; ++i) {
         LabelF1(i)->setText(r.lines.first[size_t(i - 1)]);
         LabelF2(i)->setText(r.lines.second[size_t(i - 1)]);
     }
     if (TimerMode && TextS) TextS->hide();
+    // Whatever the inputs gave stands in the outputs, each blank where it formed none.
+    return SolveStatus::Solved;
 }
 
 // ---- Event mode -------------------------------------------------------------------------------
@@ -436,31 +470,31 @@ void frmTCB::SolveEvent() {
 void frmTCB::applyModeView() {
     const bool constant = EventMode == ConstantSpeed;
     LabelA(InitialSpeedInput)->setText(constant ? QStringLiteral("Speed") : QStringLiteral("Initial Speed"));
-    for (QWidget* w :
-         std::initializer_list<QWidget*>{LabelA(0), Label(FactorInput), LabelA(FactorInput), Label(FinalSpeedInput),
-                                         Label1(FinalSpeedInput), LabelA(FinalSpeedInput), Option4})
+    for (QWidget* w : std::initializer_list<QWidget*>{LabelA(FactorNote), Label(FactorInput), LabelA(FactorInput),
+                                                      Label(FinalSpeedInput), Label1(FinalSpeedInput),
+                                                      LabelA(FinalSpeedInput), Option4})
         w->setVisible(!constant);
-    for (int i : {6, 7, 8, 10, 12}) {
+    for (int i : {FactorOut, RatePrimaryOut, RateSecondaryOut, RestDistanceOut, RestTimeOut}) {
         Dataout(i)->setVisible(!constant);
         if (outputCaption_[size_t(i)]) outputCaption_[size_t(i)]->setVisible(!constant);
         if (QRadioButton* o = OptionCopy(i)) o->setVisible(!constant);
     }
-    Option22(1)->setVisible(!constant);
+    Option22(FactorRow)->setVisible(!constant);
     switch (EventMode) {
         case Acceleration:
-            LabelA(0)->setText(QStringLiteral("Acceleration Factor (fa) Not Required"));
+            LabelA(FactorNote)->setText(QStringLiteral("Acceleration Factor (fa) Not Required"));
             LabelA(FactorInput)->setText(QStringLiteral("Factor (fa)"));
-            LabelA(3)->setText(QStringLiteral("Blank Initial Speed treated as 0"));
+            LabelA(BlankSpeedNote)->setText(QStringLiteral("Blank Initial Speed treated as 0"));
             break;
         case Deceleration:
-            LabelA(0)->setText(QStringLiteral("Deceleration Factor (f) Not Required"));
+            LabelA(FactorNote)->setText(QStringLiteral("Deceleration Factor (f) Not Required"));
             LabelA(FactorInput)->setText(QStringLiteral("Factor (f)"));
-            LabelA(3)->setText(QStringLiteral("Blank Final Speed treated as 0"));
+            LabelA(BlankSpeedNote)->setText(QStringLiteral("Blank Final Speed treated as 0"));
             break;
         default:
-            LabelA(0)->clear();
+            LabelA(FactorNote)->clear();
             LabelA(FactorInput)->clear();
-            LabelA(3)->clear();
+            LabelA(BlankSpeedNote)->clear();
             break;
     }
 }
@@ -471,10 +505,8 @@ void frmTCB::Option1_Click(int index) {
     ProgramContext& c = ctx();
     const bool ready = c.ComputeReady;
     c.ComputeReady = false;
-    for (int i : {FactorInput, DistanceInput, TimeInput, InitialSpeedInput, FinalSpeedInput}) {
-        Label(i)->setCaption(QString());
-        InputValues[size_t(i)] = 0;
-    }
+    for (int i : {FactorInput, DistanceInput, TimeInput, InitialSpeedInput, FinalSpeedInput}) setBound(i, Quantity());
+    Event = {};
     c.ComputeReady = ready;
     Formula = {};
     MeasuredTime = 0;
@@ -488,7 +520,7 @@ void frmTCB::Option1_Click(int index) {
         Option4->setChecked(false);
     }
     applyModeView();
-    SolveEvent();
+    recompute();
     Label_Click(EventMode == ConstantSpeed ? DistanceInput : FactorInput);
 }
 
@@ -513,7 +545,7 @@ void frmTCB::Form_Load() {
     }
     applyModeView();
     if (QRadioButton* o = Option2(RangeColumn)) o->setChecked(true);
-    LabelA(3)->setText(QStringLiteral("Blank Speed may be treated as 0"));
+    LabelA(BlankSpeedNote)->setText(QStringLiteral("Blank Speed may be treated as 0"));
     refresh();
 }
 
@@ -523,9 +555,21 @@ void frmTCB::Form_Resize() {
     if (c.SuppressEvents) return;
     Picture1->hide();
     readout_->hide();
-    CommandTA_Click(1);
+    CommandTA_Click(ReturnPage);
+    // A re-display shows the event as last solved in the inputs given; an empty one
+    // takes no part.
+    const std::pair<Quantity*, double*> shown[] = {{&Typed.distance, &Event.distance},
+                                                   {&Typed.time, &Event.time},
+                                                   {&Typed.initial, &Event.initial},
+                                                   {&Typed.final, &Event.final}};
+    for (const auto& [typed, solved] : shown) {
+        if (typed->given())
+            *typed = *solved;
+        else
+            *solved = 0;
+    }
     showInputsInUnits();
-    SolveEvent();
+    recompute();
     if (TextS) TextS->hide();
     endRedisplay(EventMode == ConstantSpeed && Option1(ConstantSpeed)->isChecked() ? DistanceInput : FactorInput);
 }
@@ -535,9 +579,9 @@ void frmTCB::Form_Resize() {
 void frmTCB::startTimer() {
     TimerStart = ctx().clock->monotonicSeconds();
     timerStarted_ = true;
-    Command(3)->setEnabled(true);
-    Command(3)->setFocus();
-    Command(2)->setEnabled(false);
+    Command(StopTimerCommand)->setEnabled(true);
+    Command(StopTimerCommand)->setFocus();
+    Command(StartTimerCommand)->setEnabled(false);
     TimerRunning = true;
 }
 
@@ -548,105 +592,106 @@ void frmTCB::stopTimer() {
     double t = c.clock->monotonicSeconds() - TimerStart;
     MeasuredTime = t;
     double shown = t;
+    const QString text = FormatDecimals(shown, c.settings).trimmed();
     const bool ready = c.ComputeReady;
     c.ComputeReady = false;
-    Label(TimeInput)->setCaption(FormatDecimals(shown, c.settings).trimmed());
+    setBound(TimeInput, Val(text), text);
     c.ComputeReady = ready;
-    InputValues[TimeInput] = t;
-    Formula.time = Val(Label(TimeInput)->caption());
-    Command(3)->setEnabled(false);
-    Command(2)->setEnabled(true);
-    Command(2)->setFocus();
-    SolveEvent();
+    Event.time = t;
+    Formula.time = Typed.time.or0();
+    Command(StopTimerCommand)->setEnabled(false);
+    Command(StartTimerCommand)->setEnabled(true);
+    Command(StartTimerCommand)->setFocus();
+    recompute();
     TimerRunning = false;
 }
 
 void frmTCB::Command_Click(int index) {
     if (TextS) TextS->hide();
-    if (index > 3 && index != 13) FrameF->hide();
+    if (index > StopTimerCommand && index != FormulaeCommand) FrameF->hide();
     switch (index) {
-        case 0: {
+        case MenuCommand: {
             TimerMode = false;
-            SolveEvent();
-            Command(12)->setEnabled(EventMode == Acceleration || EventMode == Deceleration);
+            recompute();
+            Command(FdCommand)->setEnabled(EventMode == Acceleration || EventMode == Deceleration);
             for (int k = 1; k <= 5; ++k) Option3(k)->setVisible(Label(GroupInput[size_t(k)])->isBlank());
-            if (QRadioButton* o = Option22(1)) o->setChecked(true);
-            Option22_Click(1);
+            if (QRadioButton* o = Option22(FactorRow)) o->setChecked(true);
+            Option22_Click(FactorRow);
             if (QRadioButton* o = Option5(1)) o->setChecked(true);
             Option5_Click(1);
-            Command(0)->setEnabled(false);
+            Command(MenuCommand)->setEnabled(false);
             FrameF->hide();
-            Frame(4)->hide();
-            Frame(5)->hide();
-            Frame(6)->show();
+            Frame(AveragesFrame)->hide();
+            Frame(TablesFrame)->hide();
+            Frame(MenuFrame)->show();
             Label_Click(FirstCell);
             break;
         }
-        case 1:
+        case TimerCommand:
             TimerMode = true;
-            Label(TimeInput)->setCaption(QString());
-            InputValues[TimeInput] = 0;
+            setBound(TimeInput, Quantity());
+            Event.time = 0;
             MeasuredTime = 0;
-            Command(2)->setEnabled(true);
-            Command(3)->setEnabled(true);
-            Command(2)->setFocus();
+            Command(StartTimerCommand)->setEnabled(true);
+            Command(StopTimerCommand)->setEnabled(true);
+            Command(StartTimerCommand)->setFocus();
             break;
-        case 2:
+        case StartTimerCommand:
             startTimer();
             break;
-        case 3:
+        case StopTimerCommand:
             stopTimer();
             break;
-        case 4:
+        case OpenCommand:
             openCaseCommand();
             break;
-        case 5:
+        case SaveCommand:
             saveCaseCommand();
             break;
-        case 6:
+        case ViewTableCommand:
             for (int f = 0; f <= 4; ++f) Frame(f)->hide();
             ShowArraysPage();
             WriteArrayFile();
             break;
-        case 7:
+        case AddToTableCommand:
             AddToDataTable();
             break;
-        case 8:
+        case AveragesCommand:
             FrameF->hide();
-            Frame(5)->hide();
-            Frame(6)->hide();
-            Frame(4)->setVisible(Frame(4)->isHidden());
-            if (Frame(4)->isVisible()) ShowDataAverages();
+            Frame(TablesFrame)->hide();
+            Frame(MenuFrame)->hide();
+            Frame(AveragesFrame)->setVisible(Frame(AveragesFrame)->isHidden());
+            if (Frame(AveragesFrame)->isVisible()) ShowDataAverages();
             break;
-        case 9:
+        case GraphicsCommand:
             hideAllFrames();
             DrawEventGraph();
             break;
-        case 10:
+        case CancelMenuCommand:
             showMainFrames();
-            Frame(6)->hide();
+            Frame(MenuFrame)->hide();
             Label_Click(Label(FactorInput)->isHidden() ? DistanceInput : FactorInput);
             break;
-        case 11:
+        case IterationCommand:
             FrameF->hide();
-            Frame(4)->hide();
-            Frame(6)->hide();
+            Frame(AveragesFrame)->hide();
+            Frame(MenuFrame)->hide();
             tables->fdShown = false;
             tables->runIterationTables();
             break;
-        case 12:
+        case FdCommand:
             tables->runFiniteDifference();
             break;
-        case 13:
-            Frame(4)->hide();
-            Frame(5)->hide();
-            Frame(6)->hide();
+        case FormulaeCommand:
+            Frame(AveragesFrame)->hide();
+            Frame(TablesFrame)->hide();
+            Frame(MenuFrame)->hide();
             FrameF->setVisible(FrameF->isHidden());
             break;
-        case 14:
+        case ClearTableCommand:
             tables->clearTable();
             break;
-        case 15:
+        case AutoFillCommand:
             tables->autoFill();
             break;
         default:
@@ -679,7 +724,7 @@ void frmTCB::Option22_Click(int k) {
         Label(n)->setAutoFillBackground(false);
     }
     showMainFrames();
-    Frame(6)->show();
+    Frame(MenuFrame)->show();
     struct Texts {
         const char* heading;
         const char* captions[3];
@@ -694,7 +739,7 @@ void frmTCB::Option22_Click(int k) {
                                 {"As Variable", "As Interval", ""},
                                 {"Caution - Distance as Variable", "Caution - Distance as Interval", ""}};
     const auto texts = [this](const char* heading, const Texts* t) {
-        Label1(0)->setText(QString::fromLatin1(heading));
+        Label1(SolveForHead)->setText(QString::fromLatin1(heading));
         for (int i = 1; i <= 3; ++i) {
             const bool shown = t && *t->captions[i - 1];
             Option5(i)->setVisible(shown);
@@ -703,29 +748,29 @@ void frmTCB::Option22_Click(int k) {
         }
     };
     switch (k) {
-        case 1:
+        case FactorRow:
             texts(factor.heading, &factor);
-            Label_Click(16);
+            Label_Click(GroupCell(FactorRow));
             break;
-        case 2:
+        case DistanceRow:
             texts(distance.heading, &distance);
             if (SolveFor == 2) {
-                Label1(1)->hide();
-                Label1(2)->hide();
-                Label(19)->hide();
-                Label(20)->hide();
-                Label_Click(21);
+                Label1(MinimumHead)->hide();
+                Label1(MaximumHead)->hide();
+                Label(GroupCell(DistanceRow))->hide();
+                Label(GroupCell(DistanceRow) + 1)->hide();
+                Label_Click(GroupCell(DistanceRow) + 2);
             } else {
-                Label_Click(19);
+                Label_Click(GroupCell(DistanceRow));
             }
             break;
-        case 3:
+        case TimeRow:
             texts("As Interval", nullptr);
-            Label1(1)->hide();
-            Label1(2)->hide();
-            Label(22)->setAutoFillBackground(true);
-            Label(23)->setAutoFillBackground(true);
-            Label_Click(24);
+            Label1(MinimumHead)->hide();
+            Label1(MaximumHead)->hide();
+            Label(GroupCell(TimeRow))->setAutoFillBackground(true);
+            Label(GroupCell(TimeRow) + 1)->setAutoFillBackground(true);
+            Label_Click(GroupCell(TimeRow) + 2);
             break;
         default:
             texts("Solve Using:", nullptr);
@@ -742,17 +787,17 @@ void frmTCB::Option5_Click(int k) {
         o->setChecked(true);
     }
     const bool asInterval = k == 2 && IterationQuantity == 2;
-    Label(19)->setVisible(!asInterval);
-    Label(20)->setVisible(!asInterval);
-    if (asInterval && editLabelIndex() == 19) Label_Click(21);
-    if (!asInterval && editLabelIndex() == 21) Label_Click(19);
+    Label(GroupCell(DistanceRow))->setVisible(!asInterval);
+    Label(GroupCell(DistanceRow) + 1)->setVisible(!asInterval);
+    if (asInterval && editLabelIndex() == 19) Label_Click(GroupCell(DistanceRow) + 2);
+    if (!asInterval && editLabelIndex() == 21) Label_Click(GroupCell(DistanceRow));
 }
 
 void frmTCB::showFiniteDifference(TablePanel& P) {
     ArraysFrame->hide();
     for (int k = 1; k <= 5; ++k)
         if (Option3(k) && Option3(k)->isChecked()) FdResultVariable = k;
-    const OmniFdGrid g = BuildOmniFdGrid(EventMode, InputValues, captionArray(), FdResultVariable, ctx().settings);
+    const OmniFdGrid g = BuildOmniFdGrid(EventMode, Event, Typed, shownTexts(), FdResultVariable, ctx().settings);
     P.clearTable();
     QStringList headings;
     for (int col = 1; col <= OmniTableColumns; ++col) headings << g.cell[size_t(col)][0];
@@ -775,8 +820,7 @@ void frmTCB::AddToDataTable() {
                              MsgIcon::Warning, MsgButtons::Ok, 0});
         return;
     }
-    DataTable.push_back({InputValues[FactorInput], InputValues[DistanceInput], InputValues[TimeInput],
-                         InputValues[InitialSpeedInput], InputValues[FinalSpeedInput]});
+    DataTable.push_back({Event.factor, Event.distance, Event.time, Event.initial, Event.final});
     ShowDataAverages();
     WriteArrayFile();
 }
@@ -790,27 +834,27 @@ void frmTCB::DeleteLastArray() {
 
 void frmTCB::ShowDataAverages() {
     const Settings& s = ctx().settings;
-    for (int i = 20; i <= 29; ++i) Dataout(i)->clear();
+    for (int i = ArrayCountOut; i <= AverageFinalSecondaryOut; ++i) Dataout(i)->clear();
     const size_t n = DataTable.size();
-    Command(6)->setEnabled(n > 0);
-    Command(8)->setEnabled(n > 0);
+    Command(ViewTableCommand)->setEnabled(n > 0);
+    Command(AveragesCommand)->setEnabled(n > 0);
     if (n == 0) return;
     std::array<double, 5> sum{};
     for (const ArrayRow& r : DataTable)
         for (size_t k = 0; k < 5; ++k) sum[k] += r[k];
     for (double& v : sum) v /= double(n);
-    Dataout(20)->setText(NumberText(double(n)));
+    Dataout(ArrayCountOut)->setText(NumberText(double(n)));
     double f = sum[0];
-    Dataout(21)->setText(FormatDecimals(f, s));
-    Dataout(22)->setText(FmtAccelPrimary(sum[0], s).text.trimmed());
-    Dataout(23)->setText(FmtAccelSecondary(sum[0], s).text.trimmed());
-    Dataout(24)->setText(FmtLengthFt(sum[1], s).text.trimmed());
+    Dataout(AverageFactorOut)->setText(FormatDecimals(f, s));
+    Dataout(AverageRatePrimaryOut)->setText(FmtAccelPrimary(sum[0], s).text.trimmed());
+    Dataout(AverageRateSecondaryOut)->setText(FmtAccelSecondary(sum[0], s).text.trimmed());
+    Dataout(AverageDistanceOut)->setText(FmtLengthFt(sum[1], s).text.trimmed());
     double t = sum[2];
-    Dataout(25)->setText(FmtSeconds(t, s).text.trimmed());
-    Dataout(26)->setText(FmtSpeedPrimary(sum[3], s).text.trimmed());
-    Dataout(27)->setText(FmtSpeedSecondary(sum[3], s).text.trimmed());
-    Dataout(28)->setText(FmtSpeedPrimary(sum[4], s).text.trimmed());
-    Dataout(29)->setText(FmtSpeedSecondary(sum[4], s).text.trimmed());
+    Dataout(AverageTimeOut)->setText(FmtSeconds(t, s).text.trimmed());
+    Dataout(AverageInitialPrimaryOut)->setText(FmtSpeedPrimary(sum[3], s).text.trimmed());
+    Dataout(AverageInitialSecondaryOut)->setText(FmtSpeedSecondary(sum[3], s).text.trimmed());
+    Dataout(AverageFinalPrimaryOut)->setText(FmtSpeedPrimary(sum[4], s).text.trimmed());
+    Dataout(AverageFinalSecondaryOut)->setText(FmtSpeedSecondary(sum[4], s).text.trimmed());
 }
 
 QString frmTCB::rangeDescription() const {
@@ -874,7 +918,7 @@ void frmTCB::ShowArraysPage() {
     arraysShown = true;
     const int count = int(DataTable.size());
     if (count == 0) {
-        CommandTA_Click(1);
+        CommandTA_Click(ReturnPage);
         return;
     }
     const int pages = (count + ArraysPerPage - 1) / ArraysPerPage;
@@ -940,31 +984,31 @@ void frmTCB::RangeMonteCarlo() {
 void frmTCB::CommandTA_Click(int index) {
     if (TextS) TextS->hide();
     switch (index) {
-        case 0:
+        case AutoCyclerPage:
             tables->autoCycler();
             break;
-        case 1:
+        case ReturnPage:
             WriteArrayFile();
             showMainFrames();
             FrameF->hide();
-            Frame(4)->hide();
-            Frame(5)->hide();
-            Frame(6)->hide();
+            Frame(AveragesFrame)->hide();
+            Frame(TablesFrame)->hide();
+            Frame(MenuFrame)->hide();
             ArraysFrame->hide();
             arraysShown = false;
             break;
-        case 2:
+        case PreviousPage:
             if (ArrayPage > 0) --ArrayPage;
             ShowArraysPage();
             break;
-        case 3:
+        case NextPage:
             ++ArrayPage;
             ShowArraysPage();
             break;
-        case 4:
+        case RangePage:
             RangeMonteCarlo();
             break;
-        case 5:
+        case DeleteArrayPage:
             DeleteLastArray();
             break;
         default:
@@ -982,11 +1026,11 @@ void frmTCB::Option2_Click(int index) {
 
 SpeedCurveCase frmTCB::graphCase() const {
     SpeedCurveCase gc;
-    gc.time = InputValues[TimeInput] > 0 ? InputValues[TimeInput] : Formula.time;
-    gc.distance = InputValues[DistanceInput];
-    gc.Vi = InputValues[InitialSpeedInput];
-    gc.Vf = EventMode == ConstantSpeed ? gc.Vi : InputValues[FinalSpeedInput];
-    gc.factor = EventMode == Acceleration ? -InputValues[FactorInput] : InputValues[FactorInput];
+    gc.time = Event.time > 0 ? Event.time : Formula.time;
+    gc.distance = Event.distance;
+    gc.Vi = Event.initial;
+    gc.Vf = EventMode == ConstantSpeed ? gc.Vi : Event.final;
+    gc.factor = EventMode == Acceleration ? -Event.factor : Event.factor;
     gc.g = ctx().settings.Gravity;
     gc.accelerating = EventMode == Acceleration;
     return gc;
@@ -1098,21 +1142,23 @@ std::vector<FormView> frmTCB::layoutViews() {
         {QStringLiteral("inputs, empty"), start},
         {QStringLiteral("inputs and outputs"), withCase},
         {QStringLiteral("constant speed"), [this, start] { start(), Option1_Click(ConstantSpeed); }},
-        {QStringLiteral("formulae"), [this, withCase] { withCase(), Command_Click(13); }},
-        {QStringLiteral("averages"), [this, withCase] { withCase(), Command_Click(7), Command_Click(8); }},
-        {QStringLiteral("data table"), [this, withCase] { withCase(), Command_Click(7), Command_Click(6); }},
-        {QStringLiteral("graph"), [this, withCase] { withCase(), Command_Click(9); }},
+        {QStringLiteral("formulae"), [this, withCase] { withCase(), Command_Click(FormulaeCommand); }},
+        {QStringLiteral("averages"),
+         [this, withCase] { withCase(), Command_Click(AddToTableCommand), Command_Click(AveragesCommand); }},
+        {QStringLiteral("data table"),
+         [this, withCase] { withCase(), Command_Click(AddToTableCommand), Command_Click(ViewTableCommand); }},
+        {QStringLiteral("graph"), [this, withCase] { withCase(), Command_Click(GraphicsCommand); }},
     };
     TableViewCommands t;
     t.withCase = withCase;
-    t.openMenu = [this] { Command_Click(0); };
+    t.openMenu = [this] { Command_Click(MenuCommand); };
     t.chooseRow = [this](int row) {
         Option22(row)->setChecked(true);
         Option22_Click(row);
     };
-    t.autoFill = [this] { Command_Click(15); };
-    t.iterate = [this] { Command_Click(11); };
-    t.finiteDifference = [this] { Command_Click(12); };
+    t.autoFill = [this] { Command_Click(AutoFillCommand); };
+    t.iterate = [this] { Command_Click(IterationCommand); };
+    t.finiteDifference = [this] { Command_Click(FdCommand); };
     t.window = this;
     t.timeIntervalCell = 24;
     for (FormView& v : TableViews(t)) views.push_back(std::move(v));
@@ -1125,12 +1171,14 @@ OmniCase frmTCB::currentCase() const {
     OmniCase c;
     for (int i = 1; i <= 3; ++i) c.selected[size_t(i)] = Option1(i)->isChecked();
     c.mode = EventMode;
-    c.values = InputValues;
-    for (int i = 1; i <= 30; ++i) {
-        if (i >= 2 && i <= 4) continue;
-        const ValueLabel* l = Label(i);
-        if (l && l->isBlank()) c.values[size_t(i)] = BlankMarker;
-    }
+    // A given input is saved as the event solved it.
+    const auto solved = [](const Quantity& typed, double value) {
+        return typed.given() ? Quantity(value) : Quantity();
+    };
+    c.event = {solved(Typed.factor, Event.factor), solved(Typed.distance, Event.distance),
+               solved(Typed.time, Event.time), solved(Typed.initial, Event.initial), solved(Typed.final, Event.final)};
+    c.spare = Spare;
+    c.menu = Menu;
     c.rows = DataTable;
     return c;
 }
@@ -1149,24 +1197,24 @@ void frmTCB::readCase(CaseReader& reader) {
     Formula = {};
     MeasuredTime = 0;
     const Settings& s = ctx().settings;
-    for (int i = 1; i <= 30; ++i) {
-        const double v = oc.values[size_t(i)];
-        const bool blank = IsBlankMarker(v);
-        const bool main = i == FactorInput || (i >= DistanceInput && i <= FinalSpeedInput);
-        InputValues[size_t(i)] = blank && main ? 0 : v;
-        ValueLabel* l = Label(i);
-        if (!l) continue;
-        if (blank) {
-            l->setCaption(QString());
-        } else if (i == TimeInput) {
-            double t = v;
-            l->setCaption(FormatDecimals(t, s));
-            Formula.time = t;
-        } else {
-            l->setCaption(NumberText(v).trimmed());
-        }
-    }
-    if (!Label(FactorInput)->isBlank()) Formula.factor = InputValues[FactorInput];
+    // The event inputs keep the file's values; the time shows with the shown decimals,
+    // the others (and the menu) as the file holds them.
+    const EventCase& e = oc.event;
+    Event = {e.factor.or0(), e.distance.or0(), e.time.or0(), e.initial.or0(), e.final.or0()};
+    const auto asFiled = [](const Quantity& q) { return q.given() ? NumberText(q.or0()).trimmed() : QString(); };
+    const std::pair<int, const Quantity*> inputs[] = {{FactorInput, &e.factor},
+                                                      {DistanceInput, &e.distance},
+                                                      {InitialSpeedInput, &e.initial},
+                                                      {FinalSpeedInput, &e.final}};
+    for (const auto& [i, q] : inputs) setBound(i, *q, asFiled(*q));
+    double t = e.time.or0();
+    setBound(TimeInput, e.time, e.time.given() ? FormatDecimals(t, s) : QString());
+    if (e.time.given()) Formula.time = t;
+    Spare = oc.spare;
+    Menu = oc.menu;
+    for (int i = RangePercent; i <= LastCell; ++i)
+        if (const Quantity* q = MenuField(Menu, i)) setBound(i, *q, asFiled(*q));
+    if (Typed.factor.given()) Formula.factor = Event.factor;
     DataTable = oc.rows;
     ShowDataAverages();
 }

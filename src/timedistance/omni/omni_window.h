@@ -35,6 +35,81 @@ class TableWorkflow;
 
 namespace molvane::tcb {
 
+// The window's frames, buttons and labels beside the inputs and menu, named once.
+enum OmniFrame : int {
+    ModeFrame = 0,
+    InputsFrame = 1,
+    OutputFrame = 2,
+    CommandFrame = 3,
+    AveragesFrame = 4,
+    TablesFrame = 5,
+    MenuFrame = 6,
+};
+// Command(i) and Command_Click(i).
+enum OmniCommand : int {
+    MenuCommand = 0,  // "Iteration / FDA"
+    TimerCommand = 1,
+    StartTimerCommand = 2,
+    StopTimerCommand = 3,
+    OpenCommand = 4,
+    SaveCommand = 5,
+    ViewTableCommand = 6,
+    AddToTableCommand = 7,
+    AveragesCommand = 8,
+    GraphicsCommand = 9,
+    CancelMenuCommand = 10,
+    IterationCommand = 11,
+    FdCommand = 12,
+    FormulaeCommand = 13,
+    ClearTableCommand = 14,
+    AutoFillCommand = 15,
+};
+// CommandTA_Click(i): the table pages' and the arrays page's commands.
+enum OmniPageCommand : int {
+    AutoCyclerPage = 0,
+    ReturnPage = 1,
+    PreviousPage = 2,
+    NextPage = 3,
+    RangePage = 4,
+    DeleteArrayPage = 5,
+};
+// LabelA(i): the notes of the inputs frame (the inputs' own captions share it at
+// their input indices).
+enum OmniNote : int { FactorNote = 0, KnownsNote = 2, BlankSpeedNote = 3, TimeHintNote = 4 };
+// Dataout(i): the event's outputs, then the averages of the data table.
+enum OmniOutput : int {
+    FactorOut = 6,
+    RatePrimaryOut,
+    RateSecondaryOut,
+    DistanceOut,
+    RestDistanceOut,
+    TimeOut,
+    RestTimeOut,
+    InitialPrimaryOut,
+    InitialSecondaryOut,
+    FinalPrimaryOut,
+    FinalSecondaryOut,
+    ArrayCountOut = 20,
+    AverageFactorOut,
+    AverageRatePrimaryOut,
+    AverageRateSecondaryOut,
+    AverageDistanceOut,
+    AverageTimeOut,
+    AverageInitialPrimaryOut,
+    AverageInitialSecondaryOut,
+    AverageFinalPrimaryOut,
+    AverageFinalSecondaryOut,
+};
+// Label1(i): the menu's heads.
+enum OmniMenuHead : int {
+    SolveForHead = 0,
+    MinimumHead = 1,
+    MaximumHead = 2,
+    IntervalHead = 3,
+    FdHead = 4,
+    IVarHead = 9
+};
+
 class frmTCB : public Form {
     Q_OBJECT
 public:
@@ -44,9 +119,12 @@ public:
     static ModuleInfo moduleInfo();
 
     // ---- Window data ---------------------------------------------------------------
-    OmniValues InputValues{};  // by input index, internal units
-    FormulaValues Formula;     // the values the formulae show (time: the hint's time)
-    double MeasuredTime = 0;   // the held time; 0 none
+    EventCase Typed;                    // the event inputs as typed
+    EventValues Event;                  // the event as last solved (internal units)
+    OmniMenu Menu = OmniMenu::Empty();  // the Iteration/FD menu's cells and percentages
+    std::array<double, 3> Spare{};      // the file's three values without inputs, passed through
+    FormulaValues Formula;              // the values the formulae show (time: the hint's time)
+    double MeasuredTime = 0;            // the held time; 0 none
     double TimerStart = 0;
     bool TimerMode = false, TimerRunning = false;
     int EventMode = Deceleration;
@@ -77,8 +155,8 @@ public:
     PictureBox* Picture1 = nullptr;
 
     // ---- Procedures -----------------------------------------------------------------
-    OmniCaptions captionArray() const;
-    void SolveEvent();
+    // The texts the inputs and cells show, for the uncertainty report's shown columns.
+    ShownTexts shownTexts() const;
     void Option1_Click(int index);
     void Command_Click(int index);
     void CommandTA_Click(int index);
@@ -113,6 +191,8 @@ public:
 protected:
     void Form_Load() override;
     void Form_Resize() override;
+    // The event solved from the typed inputs; the outputs show its named results.
+    SolveStatus solve() override;
     void inputChanged(int index, const QString& text, double value) override;
     void autoLoadCase() override;
     void resetCase() override;
@@ -137,7 +217,6 @@ private:
     SpeedCurveCase graphCase() const;
 
     bool timerStarted_ = false;                // "Start Timer" was pressed in this window
-    double typedFactor_ = 0;                   // the factor as typed (the solve reads its caption)
     std::array<QLabel*, 17> outputCaption_{};  // the caption beside Dataout(i)
     SpeedCurveLayout layout_;
     std::unique_ptr<SpeedCurveCaptions> captionRows_;

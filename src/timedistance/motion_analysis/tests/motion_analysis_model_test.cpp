@@ -183,13 +183,25 @@ TEST(MotionAnalysisModelTest, PhasesBeyondTheArraysAreNotRead) {
 // A huge entry overflows the pass's totals; the saved case still reads back whole, the
 // totals blank, the flags and the friction after them kept.
 TEST(MotionAnalysisModelTest, TotalsThatAreNotNumbersAreSavedBlank) {
-    const MotionCase c = CaseOf({Straight(100, 100), Straight(50, 0)}, 0.7, 0.01, 0);
-    DataPass pass = RunDataPass(c, g);
+    MotionInputs in;
+    in.mu = 0.7;
+    in.rollingResistance = 0.01;
+    in.finalSpeed = 0.0;
+    in.PhaseCount = 2;
+    in.reserve(2);
+    in.phases[1].linear = 100.0;
+    in.phases[1].braking = {100.0, 100.0, 100.0, 100.0};
+    in.phases[2].linear = 50.0;
+    Settings s;
+    s.Gravity = g;
+    const MotionResult solved = SolveMotion(in, s);
+    EXPECT_EQ(solved.status, SolveStatus::Solved);
+    DataPass pass = solved.pass;
     pass.InitialSpeed = HUGE_VAL;
     pass.MaxDistance = std::nan("");
     pass.TotalComDistance = -HUGE_VAL;
     CaseWriter w;
-    WriteMotionAnalysisFile(w, MotionFileOf(c, CommonValues{}, {}, pass));
+    WriteMotionAnalysisFile(w, MotionFileOf(in, pass));
     const MotionAnalysisFile back = ReadMotionAnalysisFile(w.bytes());
     ASSERT_TRUE(back.complete());
     EXPECT_EQ(back.phaseCount, 2);

@@ -188,7 +188,7 @@ TEST_F(MotionAnalysisWindowTest, SavedCaseReadsBackThroughTheSharedReader) {
     ASSERT_TRUE(back->loadCase(path("two.spn")));
     back->refresh();
     EXPECT_EQ(back->Label(20)->caption(), "-12.5");
-    EXPECT_EQ(back->CommonInputs[4], -12.5);
+    EXPECT_EQ(back->Case.initialSlipAngle, -12.5);
     EXPECT_EQ(back->Label(17)->caption(), "2");
     EXPECT_EQ(back->Case.phases[2].linear, 50);
     ASSERT_TRUE(back->saveCase(path("again.spn")));
@@ -266,7 +266,8 @@ TEST_F(MotionAnalysisWindowTest, OddInputsNeverCrashOrLoseTheCase) {
     EXPECT_EQ(w->Case.PhaseCount, 1);
     test::Type(*w, 0, "");
     test::Type(*w, 4, "abc");
-    EXPECT_EQ(w->Case.phases[1].linear, 0);
+    EXPECT_TRUE(w->Case.phases[1].linear.blank());  // no number: blank, counting 0
+    EXPECT_EQ(w->inputNote(4), "Not a number");
     test::Type(*w, 1, "500");  // a phase that does not exist: entries are dropped
     test::Type(*w, 4, "7");
     w->refresh();
@@ -353,7 +354,7 @@ TEST_F(MotionAnalysisWindowTest, KeysWalkTheInputsAndFactorsComeBackInTheInputsU
     EXPECT_EQ(w->Label(2)->caption(), "16.1");
     // Typed, the same rate is the same factor.
     test::Type(*w, 2, "16.1");
-    EXPECT_NEAR(w->Case.phases[1].muAdjust, 0.5, 1e-12);
+    EXPECT_NEAR(w->Case.phases[1].muAdjust.or0(), 0.5, 1e-12);
     QApplication::closeAllWindows();
 }
 
@@ -380,7 +381,7 @@ TEST_F(MotionAnalysisWindowTest, PhasesKeepTheirOwnInputsWhileStepping) {
     // "Clear" empties the wheel inputs of phase 3 alone.
     w->Command(0)->click();
     EXPECT_TRUE(w->Label(8)->isBlank());
-    EXPECT_EQ(w->Case.phases[3].braking[LR], 0);
+    EXPECT_TRUE(w->Case.phases[3].braking[LR].blank());  // counts 0
     EXPECT_EQ(w->Case.phases[4].braking[LR], 40);
     EXPECT_EQ(w->Case.phases[2].airborne, 1);
     EXPECT_EQ(w->Case.phases[3].airborne, 0);

@@ -7,11 +7,20 @@
 namespace molvane::tcb {
 namespace {
 
-OmniCase NewWindowCase() {
-    OmniCase c;
-    for (int i : {1, 5, 6, 7, 8}) c.values[size_t(i)] = BlankMarker;
-    for (int i = FirstCell; i <= LastCell; ++i) c.values[size_t(i)] = BlankMarker;
-    return c;
+// A new window's case: every input and cell empty, the percentages 0.
+OmniCase NewWindowCase() { return OmniCase{}; }
+
+// The case's values in the order of the layout, the blank marker for a blank one.
+std::vector<double> Items(const OmniCase& c) {
+    const auto item = [](const Quantity& q) { return q.given() ? q.or0() : BlankMarker; };
+    std::vector<double> out = {item(c.event.factor)};
+    out.insert(out.end(), c.spare.begin(), c.spare.end());
+    for (const Quantity* q : {&c.event.distance, &c.event.time, &c.event.initial, &c.event.final})
+        out.push_back(item(*q));
+    for (int i = FirstCell; i <= LastCell; ++i) out.push_back(item(*MenuField(c.menu, i)));
+    out.push_back(item(c.menu.rangePercent));
+    out.push_back(item(c.menu.intervalPercent));
+    return out;
 }
 
 TEST(OmniFile, NewWindowWritesTheDocumentedLayout) {
@@ -32,11 +41,12 @@ TEST(OmniFile, NewWindowWritesTheDocumentedLayout) {
 TEST(OmniFile, CaseWithTableRoundTrips) {
     OmniCase c = NewWindowCase();
     c.selected[Deceleration] = true;
-    c.values[DistanceInput] = 100;
-    c.values[InitialSpeedInput] = 44;
-    c.values[RangePercent] = 10;
-    c.values[IntervalPercent] = 30;
-    c.values[17] = 99.9999;  // an ordinary value, not the blank marker
+    c.event.distance = 100.0;
+    c.event.initial = 44.0;
+    c.spare = {0, 0, 7};
+    c.menu.rangePercent = 10.0;
+    c.menu.intervalPercent = 30.0;
+    *MenuField(c.menu, 17) = 99.9999;  // an ordinary value, not the blank marker
     c.rows = {{.7, 100, 2.5, 44, 0}, {.123456789012345, 1e-7, 3, 1e20, 0}, {0, 0, 0, 0, 0}};
     CaseWriter w;
     WriteTcbFile(w, c);
@@ -46,7 +56,7 @@ TEST(OmniFile, CaseWithTableRoundTrips) {
     EXPECT_EQ(back.mode, Deceleration);
     EXPECT_TRUE(back.selected[Deceleration]);
     EXPECT_FALSE(back.selected[Acceleration]);
-    EXPECT_EQ(back.values, c.values);
+    EXPECT_EQ(Items(back), Items(c));
     EXPECT_EQ(back.rows, c.rows);
 }
 
@@ -74,8 +84,8 @@ TEST(OmniFile, PercentagesFallBackAndCountsOutOfRangeLeaveNoTable) {
         CaseReader r{QString::fromLatin1(c.text)};
         OmniCase back = NewWindowCase();
         ASSERT_TRUE(ReadTcbFile(r, back));
-        EXPECT_EQ(back.values[RangePercent], c.range);
-        EXPECT_EQ(back.values[IntervalPercent], c.interval);
+        EXPECT_EQ(back.menu.rangePercent, Quantity(c.range));
+        EXPECT_EQ(back.menu.intervalPercent, Quantity(c.interval));
         EXPECT_EQ(back.rows.size(), c.rows);
     }
     CaseReader notACase{QStringLiteral("hello")};
@@ -90,19 +100,34 @@ TEST(OmniFile, HandOverKeepsTheCellsAndSetsThePercentages) {
     CaseWriter w;
     WriteTcbHandOver(w, h);
     OmniCase c = NewWindowCase();
-    c.values[16] = 3;
+    *MenuField(c.menu, 16) = 3.0;
     c.rows = {{1, 2, 3, 4, 5}};
     CaseReader r(w.content());
     ASSERT_TRUE(ReadTcbFile(r, c));
     EXPECT_EQ(c.mode, Deceleration);
-    EXPECT_DOUBLE_EQ(c.values[FactorInput], .7);
-    EXPECT_DOUBLE_EQ(c.values[InitialSpeedInput], 44);
-    EXPECT_TRUE(IsBlankMarker(c.values[DistanceInput]));
-    EXPECT_EQ(c.values[4], 100);
-    EXPECT_EQ(c.values[16], 3);
+    EXPECT_DOUBLE_EQ(c.event.factor.or0(), .7);
+    EXPECT_DOUBLE_EQ(c.event.initial.or0(), 44);
+    EXPECT_TRUE(c.event.distance.blank());
+    EXPECT_EQ(c.spare[2], 100);
+    EXPECT_EQ(*MenuField(c.menu, 16), Quantity(3.0));
     EXPECT_TRUE(c.rows.empty());
-    EXPECT_EQ(c.values[RangePercent], 5);
-    EXPECT_EQ(c.values[IntervalPercent], 1);
+    EXPECT_EQ(c.menu.rangePercent, Quantity(5.0));
+    EXPECT_EQ(c.menu.intervalPercent, Quantity(1.0));
+
+    // The values arrive with every digit.
+    h.factor = 0.1 + 0.2;
+    h.distance = 100.0 / 3;
+    h.initialSpeed = 44.00000000000001;
+    CaseWriter full;
+    WriteTcbHandOver(full, h);
+    CaseReader again(full.content());
+    OmniCase received = NewWindowCase();
+    ASSERT_TRUE(ReadTcbFile(again, received));
+    EXPECT_EQ(received.mode, Acceleration);
+    EXPECT_EQ(received.event.factor, Quantity(0.1 + 0.2));
+    EXPECT_EQ(received.event.distance, Quantity(100.0 / 3));
+    EXPECT_EQ(received.event.initial, Quantity(44.00000000000001));
+    EXPECT_TRUE(received.event.time.blank());
 }
 
 }  // namespace

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "core/number_text.h"
 #include "core/settings.h"
+#include "core/shown_formats.h"
+#include "forms/form.h"
 
 namespace molvane::tcb {
 namespace {
@@ -22,30 +25,60 @@ Settings MphPrimary() {
     return s;
 }
 
-EventInputs Typed(int mode, const char* factor, const char* distance, const char* time, const char* initial,
-                  const char* final) {
+// An event typed as texts; SolveTyped keeps each as the window's input does (an
+// empty text or one that is no number is blank) in the units of the settings.
+struct TypedEvent {
+    int mode = Deceleration;
+    std::array<const char*, 5> texts{};  // factor, distance, time, initial, final speed
+    FormulaValues formula;
+    double measuredTime = 0;
+};
+
+TypedEvent Typed(int mode, const char* factor, const char* distance, const char* time, const char* initial,
+                 const char* final) {
+    TypedEvent t;
+    t.mode = mode;
+    t.texts = {factor, distance, time, initial, final};
+    t.formula.time = Val(QString::fromLatin1(time));  // a typed time is the formula time
+    t.formula.factor = Val(QString::fromLatin1(factor));
+    return t;
+}
+
+// The settings of the last solve, for the outputs' texts.
+Settings lastSettings;
+
+// The text an output shows for its named result (empty where the result is blank).
+QString Out(const Quantity& result, ShowFormat format) {
+    return result.given() ? format(result.or0(), lastSettings) : QString();
+}
+
+EventSolution SolveTyped(const TypedEvent& t, const Settings& s) {
+    lastSettings = s;
+    const auto kept = [&](const char* text, InputUnit unit) {
+        bool number = false;
+        const double v = Val(QString::fromLatin1(text), &number);
+        return number ? Quantity(KeptInUnit(unit, v, s)) : Quantity();
+    };
     EventInputs in;
-    in.mode = mode;
-    in.caption[FactorInput] = QString::fromLatin1(factor);
-    in.caption[DistanceInput] = QString::fromLatin1(distance);
-    in.caption[TimeInput] = QString::fromLatin1(time);
-    in.caption[InitialSpeedInput] = QString::fromLatin1(initial);
-    in.caption[FinalSpeedInput] = QString::fromLatin1(final);
-    in.formula.time = ReadInput(in.caption[TimeInput]);  // a typed time is the formula time
-    in.formula.factor = ReadInput(in.caption[FactorInput]);
-    return in;
+    in.mode = t.mode;
+    in.typed = {kept(t.texts[0], InputUnit::None), kept(t.texts[1], InputUnit::Length),
+                kept(t.texts[2], InputUnit::None), kept(t.texts[3], InputUnit::Speed),
+                kept(t.texts[4], InputUnit::Speed)};
+    in.formula = t.formula;
+    in.measuredTime = t.measuredTime;
+    return SolveEvent(in, s);
 }
 
 QString Trim(const QString& s) { return s.trimmed(); }
 
 TEST(OmniSolve, AccelerationFromDistanceTimeAndInitialSpeed) {
-    const EventSolution r = SolveEvent(Typed(Acceleration, "", "100", "5", "10", ""), FpsPrimary());
-    EXPECT_EQ(r.out[6], QStringLiteral(".1242"));
-    EXPECT_EQ(Trim(r.out[7]), QStringLiteral("4  f/s/s"));
-    EXPECT_EQ(Trim(r.out[15]), QStringLiteral("30  f/s"));
-    EXPECT_EQ(Trim(r.out[16]), QStringLiteral("20.4545  M/H"));
-    EXPECT_EQ(Trim(r.out[10]), QStringLiteral("112.5  ft"));
-    EXPECT_EQ(Trim(r.out[12]), QStringLiteral("7.5  seconds"));
+    const EventSolution r = SolveTyped(Typed(Acceleration, "", "100", "5", "10", ""), FpsPrimary());
+    EXPECT_EQ(Out(r.shown.factor, shows::Number), QStringLiteral(".1242"));
+    EXPECT_EQ(Trim(Out(r.shown.ratePrimary, shows::AccelPrimary)), QStringLiteral("4  f/s/s"));
+    EXPECT_EQ(Trim(Out(r.shown.finalPrimary, shows::SpeedPrimary)), QStringLiteral("30  f/s"));
+    EXPECT_EQ(Trim(Out(r.shown.finalSecondary, shows::SpeedSecondary)), QStringLiteral("20.4545  M/H"));
+    EXPECT_EQ(Trim(Out(r.shown.restDistance, shows::Length)), QStringLiteral("112.5  ft"));
+    EXPECT_EQ(Trim(Out(r.shown.restTime, shows::Seconds)), QStringLiteral("7.5  seconds"));
     EXPECT_EQ(r.knownsHint, QStringLiteral("Minimum of 2"));
     // The factor branch of the formula display: F1 from the initial speed.
     EXPECT_EQ(r.lines.first[0], QStringLiteral("F = Abs(Vi / (T * g / 2) - D / ( T^2 * g / 2))"));
@@ -85,9 +118,9 @@ TEST(OmniSolve, OneEventGivesOneFactorInEitherLengthUnit) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const EventSolution r = SolveEvent(Typed(Acceleration, "", c.distance, "5", c.initial, ""), c.settings);
-        EXPECT_EQ(r.out[6], QString::fromLatin1(c.factor));
-        EXPECT_EQ(Trim(r.out[15]), QString::fromLatin1(c.finalSpeed));
+        const EventSolution r = SolveTyped(Typed(Acceleration, "", c.distance, "5", c.initial, ""), c.settings);
+        EXPECT_EQ(Out(r.shown.factor, shows::Number), QString::fromLatin1(c.factor));
+        EXPECT_EQ(Trim(Out(r.shown.finalPrimary, shows::SpeedPrimary)), QString::fromLatin1(c.finalSpeed));
         EXPECT_NEAR(r.final, 30, 0.05);
     }
 }
@@ -95,59 +128,59 @@ TEST(OmniSolve, OneEventGivesOneFactorInEitherLengthUnit) {
 TEST(OmniSolve, FinalSpeedWithoutInitialSpeedKeepsTheTwoFactors) {
     // The result factor takes the distance and time alone; the formula panel uses the
     // final speed. Both are kept as they are.
-    const EventSolution r = SolveEvent(Typed(Acceleration, "", "100", "5", "", "30"), FpsPrimary());
-    EXPECT_EQ(r.out[6], QStringLiteral(".2484"));
+    const EventSolution r = SolveTyped(Typed(Acceleration, "", "100", "5", "", "30"), FpsPrimary());
+    EXPECT_EQ(Out(r.shown.factor, shows::Number), QStringLiteral(".2484"));
     EXPECT_TRUE(r.lines.first[2].startsWith(QStringLiteral(".1242 = Abs(30 / (5 * 16.1)")));
 }
 
 TEST(OmniSolve, DecelerationFromFactorAndInitialSpeed) {
     // Not excluded: the time stands in Time (Event).
-    EventSolution r = SolveEvent(Typed(Deceleration, "0.7", "", "", "30", ""), MphPrimary());
-    EXPECT_EQ(Trim(r.out[9]), QStringLiteral("42.9458  ft"));
-    EXPECT_EQ(Trim(r.out[11]), QStringLiteral("1.952  seconds"));
-    EXPECT_EQ(Trim(r.out[10]), QStringLiteral("42.9458  ft"));
-    EXPECT_EQ(Trim(r.out[12]), QStringLiteral("1.952  seconds"));
-    EXPECT_EQ(Trim(r.out[15]), QStringLiteral("0  M/H"));
+    EventSolution r = SolveTyped(Typed(Deceleration, "0.7", "", "", "30", ""), MphPrimary());
+    EXPECT_EQ(Trim(Out(r.shown.distance, shows::Length)), QStringLiteral("42.9458  ft"));
+    EXPECT_EQ(Trim(Out(r.shown.time, shows::Seconds)), QStringLiteral("1.952  seconds"));
+    EXPECT_EQ(Trim(Out(r.shown.restDistance, shows::Length)), QStringLiteral("42.9458  ft"));
+    EXPECT_EQ(Trim(Out(r.shown.restTime, shows::Seconds)), QStringLiteral("1.952  seconds"));
+    EXPECT_EQ(Trim(Out(r.shown.finalPrimary, shows::SpeedPrimary)), QStringLiteral("0  M/H"));
     EXPECT_EQ(r.timeHint, QStringLiteral("Click to use 1.952 in computations"));
     EXPECT_EQ(r.knownsHint, QStringLiteral("Maximum of 2"));
     // Typing again (no time held) finds the formula time beside an empty time input:
     // the time is excluded, offered in the hint only.
-    EventInputs next = Typed(Deceleration, "0.7", "", "", "30", "");
+    TypedEvent next = Typed(Deceleration, "0.7", "", "", "30", "");
     next.formula = r.formula;
     next.measuredTime = 0;
-    r = SolveEvent(next, MphPrimary());
+    r = SolveTyped(next, MphPrimary());
     EXPECT_TRUE(r.timeExcluded);
-    EXPECT_TRUE(r.out[11].isEmpty());
-    EXPECT_EQ(Trim(r.out[9]), QStringLiteral("42.9458  ft"));
+    EXPECT_TRUE(Out(r.shown.time, shows::Seconds).isEmpty());
+    EXPECT_EQ(Trim(Out(r.shown.distance, shows::Length)), QStringLiteral("42.9458  ft"));
     EXPECT_EQ(r.timeHint, QStringLiteral("Click to use 1.952 in computations"));
 }
 
 TEST(OmniSolve, DecelerationBeyondItsStopHasNoTimeAndNoFinalSpeed) {
-    const EventSolution r = SolveEvent(Typed(Deceleration, "0.7", "100", "", "30", ""), MphPrimary());
+    const EventSolution r = SolveTyped(Typed(Deceleration, "0.7", "100", "", "30", ""), MphPrimary());
     EXPECT_TRUE(r.beyondStop);
-    EXPECT_TRUE(r.out[11].isEmpty());
-    EXPECT_TRUE(r.out[15].isEmpty());
-    EXPECT_TRUE(r.out[16].isEmpty());
-    EXPECT_EQ(Trim(r.out[9]), QStringLiteral("100  ft"));
-    EXPECT_EQ(Trim(r.out[10]), QStringLiteral("42.9458  ft"));
-    EXPECT_EQ(Trim(r.out[12]), QStringLiteral("1.952  seconds"));
+    EXPECT_TRUE(Out(r.shown.time, shows::Seconds).isEmpty());
+    EXPECT_TRUE(Out(r.shown.finalPrimary, shows::SpeedPrimary).isEmpty());
+    EXPECT_TRUE(Out(r.shown.finalSecondary, shows::SpeedSecondary).isEmpty());
+    EXPECT_EQ(Trim(Out(r.shown.distance, shows::Length)), QStringLiteral("100  ft"));
+    EXPECT_EQ(Trim(Out(r.shown.restDistance, shows::Length)), QStringLiteral("42.9458  ft"));
+    EXPECT_EQ(Trim(Out(r.shown.restTime, shows::Seconds)), QStringLiteral("1.952  seconds"));
 }
 
 TEST(OmniSolve, ConstantSpeedWritesTheTimeIntoItsInput) {
-    EventSolution r = SolveEvent(Typed(ConstantSpeed, "", "100", "", "50", ""), FpsPrimary());
+    EventSolution r = SolveTyped(Typed(ConstantSpeed, "", "100", "", "50", ""), FpsPrimary());
     ASSERT_TRUE(r.timeCaption.has_value());
     EXPECT_EQ(*r.timeCaption, QStringLiteral("2.0000"));
-    EXPECT_EQ(Trim(r.out[11]), QStringLiteral("2  seconds"));
-    EXPECT_TRUE(r.out[6].isEmpty());
-    EXPECT_TRUE(r.out[7].isEmpty());
+    EXPECT_EQ(Trim(Out(r.shown.time, shows::Seconds)), QStringLiteral("2  seconds"));
+    EXPECT_TRUE(Out(r.shown.factor, shows::Number).isEmpty());
+    EXPECT_TRUE(Out(r.shown.ratePrimary, shows::AccelPrimary).isEmpty());
     EXPECT_EQ(r.lines.first[0], QStringLiteral("V = D / T"));
     // Re-solved with that time in the input, the typed speed is kept.
-    EventInputs next = Typed(ConstantSpeed, "", "100", "2.0000", "50", "");
+    TypedEvent next = Typed(ConstantSpeed, "", "100", "2.0000", "50", "");
     next.formula = r.formula;
     next.formula.time = 0;
-    r = SolveEvent(next, FpsPrimary());
-    EXPECT_EQ(Trim(r.out[13]), QStringLiteral("50  f/s"));
-    EXPECT_EQ(Trim(r.out[11]), QStringLiteral("2  seconds"));
+    r = SolveTyped(next, FpsPrimary());
+    EXPECT_EQ(Trim(Out(r.shown.initialPrimary, shows::SpeedPrimary)), QStringLiteral("50  f/s"));
+    EXPECT_EQ(Trim(Out(r.shown.time, shows::Seconds)), QStringLiteral("2  seconds"));
 }
 
 TEST(OmniSolve, BadInputsGiveEmptyResults) {
@@ -167,18 +200,30 @@ TEST(OmniSolve, BadInputsGiveEmptyResults) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const EventSolution r =
-            SolveEvent(Typed(c.mode, c.factor, c.distance, c.time, c.initial, c.final), FpsPrimary());
-        for (int i = 6; i <= 16; ++i) {
-            EXPECT_FALSE(r.out[size_t(i)].contains(QStringLiteral("nan"), Qt::CaseInsensitive)) << i;
-            EXPECT_FALSE(r.out[size_t(i)].contains(QStringLiteral("inf"), Qt::CaseInsensitive)) << i;
+            SolveTyped(Typed(c.mode, c.factor, c.distance, c.time, c.initial, c.final), FpsPrimary());
+        const EventOutputs& o = r.shown;
+        const std::pair<const Quantity*, ShowFormat> outputs[] = {{&o.factor, shows::Number},
+                                                                  {&o.ratePrimary, shows::AccelPrimary},
+                                                                  {&o.rateSecondary, shows::AccelSecondary},
+                                                                  {&o.distance, shows::Length},
+                                                                  {&o.restDistance, shows::Length},
+                                                                  {&o.time, shows::Seconds},
+                                                                  {&o.restTime, shows::Seconds},
+                                                                  {&o.initialPrimary, shows::SpeedPrimary},
+                                                                  {&o.initialSecondary, shows::SpeedSecondary},
+                                                                  {&o.finalPrimary, shows::SpeedPrimary},
+                                                                  {&o.finalSecondary, shows::SpeedSecondary}};
+        for (const auto& [result, format] : outputs) {
+            EXPECT_FALSE(Out(*result, format).contains(QStringLiteral("nan"), Qt::CaseInsensitive));
+            EXPECT_FALSE(Out(*result, format).contains(QStringLiteral("inf"), Qt::CaseInsensitive));
         }
         for (const QString& l : r.lines.first) EXPECT_FALSE(l.contains(QStringLiteral("nan")));
         for (const QString& l : r.lines.second) EXPECT_FALSE(l.contains(QStringLiteral("nan")));
     }
-    const EventSolution onlyDistance = SolveEvent(Typed(Deceleration, "", "100", "", "", ""), FpsPrimary());
-    EXPECT_EQ(Trim(onlyDistance.out[9]), QStringLiteral("100  ft"));
-    EXPECT_EQ(Trim(onlyDistance.out[15]), QStringLiteral("0  f/s"));
-    EXPECT_TRUE(onlyDistance.out[6].isEmpty());
+    const EventSolution onlyDistance = SolveTyped(Typed(Deceleration, "", "100", "", "", ""), FpsPrimary());
+    EXPECT_EQ(Trim(Out(onlyDistance.shown.distance, shows::Length)), QStringLiteral("100  ft"));
+    EXPECT_EQ(Trim(Out(onlyDistance.shown.finalPrimary, shows::SpeedPrimary)), QStringLiteral("0  f/s"));
+    EXPECT_TRUE(Out(onlyDistance.shown.factor, shows::Number).isEmpty());
 }
 
 TEST(OmniFormulae, TwoKnownsPickTheirRows) {
@@ -198,7 +243,7 @@ TEST(OmniFormulae, TwoKnownsPickTheirRows) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.first) + " / " + c.second);
-        const EventSolution r = SolveEvent(Typed(c.mode, ".5", c.distance, c.time, c.initial, c.final), FpsPrimary());
+        const EventSolution r = SolveTyped(Typed(c.mode, ".5", c.distance, c.time, c.initial, c.final), FpsPrimary());
         EXPECT_EQ(r.lines.first[0], QString::fromLatin1(c.first));
         EXPECT_EQ(r.lines.second[0], QString::fromLatin1(c.second));
     }
@@ -207,7 +252,7 @@ TEST(OmniFormulae, TwoKnownsPickTheirRows) {
 TEST(OmniFormulae, NumbersAreCutToTheShownDecimals) {
     Settings s = FpsPrimary();
     s.DecimalPlaces = 2;
-    const EventSolution r = SolveEvent(Typed(Acceleration, ".5", "", "3", "10", ""), s);
+    const EventSolution r = SolveTyped(Typed(Acceleration, ".5", "", "3", "10", ""), s);
     // A1: D = Vi*T + fa*g*T^2/2, the factor cut to two decimals.
     EXPECT_EQ(r.lines.first[1], QStringLiteral("D = 10*3+.5*32.2*3^2/2"));
     EXPECT_EQ(r.lines.second[2], QStringLiteral("58.3 = 10+3*16.1"));

@@ -70,30 +70,43 @@ TEST_F(OmniShownNumbersTest, TypedInputsShowTheseOutputs) {
          "f/s|Maximum of 2|Click to use 4.5501 in computations|T = (Sqr(Vi^2 + fa * g * 2 * D) - Vi) / (fa * g)|T = "
          "(Sqr(0^2+.3*32.2*2*100)-0)/(.3*32.2)|4.5501 = (Sqr(0+.3*32.2*2*100)-0)/(.3*32.2)|Vi = Sqr(Vf^2 - D * fa * g "
          "* 2)|Vi = Sqr(43.9545^2-100*.3*32.2*2)|0 = Sqr(1931.998-100*.3*64.4)|.3|100|||"},
+        // The hint offers the time of the completed event (1.9118 s), no longer the 4.9844 s
+        // an earlier step formed with an initial speed of 0.
         {"f/s",
          Acceleration,
          {{1, ".25"}, {5, "100"}, {8, "60"}},
          ".25| 8.05  f/s/s| 8.05  f/s/s| 100  ft| 223.6024  ft|| 7.4534  seconds| 44.6094  f/s| 44.6094  f/s| 60  f/s| "
-         "60  f/s|Maximum of 2|Click to use 4.9844 in computations|T = (Sqr(Vi^2 + fa * g * 2 * D) - Vi) / (fa * g)|T "
-         "= (Sqr(44.6094^2+.25*32.2*2*100)-44.6094)/(.25*32.2)|4.9844 = "
-         "(Sqr(1989.9985+.25*32.2*2*100)-44.6094)/(.25*32.2)|Vi = Sqr(Vf^2 - D * fa * g * 2)|Vi = "
-         "Sqr(60^2-100*.25*32.2*2)|44.6094 = Sqr(3600-100*.25*64.4)|.25|100|||60",
+         "6"
+         "0  f/s|Maximum of 2|Click to use 1.9118 in computations|T = (Sqr(Vi^2 + fa * g * 2 * D) - Vi) / (fa * g)|T = "
+         "("
+         "Sqr(44.6094^2+.25*32.2*2*100)-44.6094)/(.25*32.2)|4.9844 = "
+         "(Sqr(1989.9985+.25*32.2*2*100)-44.6094)/(.25*32.2)|"
+         "Vi = Sqr(Vf^2 - D * fa * g * 2)|Vi = Sqr(60^2-100*.25*32.2*2)|44.6094 = Sqr(3600-100*.25*64.4)|.25|100|||60",
          ".25| 8.05  f/s/s| 8.05  f/s/s| 100  ft| 223.6024  ft| 1.9118  seconds| 7.4534  seconds| 44.6094  f/s| "
-         "44.6094  f/s| 60  f/s| 60  f/s|Maximum of 2|Click to use 4.9844 in computations|T = (Sqr(Vi^2 + fa * g * 2 * "
-         "D) - Vi) / (fa * g)|T = (Sqr(44.6094^2+.25*32.2*2*100)-44.6094)/(.25*32.2)|1.9118 = "
-         "(Sqr(1989.9985+.25*32.2*2*100)-44.6094)/(.25*32.2)|Vi = Sqr(Vf^2 - D * fa * g * 2)|Vi = "
-         "Sqr(60^2-100*.25*32.2*2)|44.6094 = Sqr(3600-100*.25*64.4)|.25|100|||60"},
+         "44.6094 "
+         " f/s| 60  f/s| 60  f/s|Maximum of 2|Click to use 1.9118 in computations|T = (Sqr(Vi^2 + fa * g * 2 * D) - "
+         "Vi) "
+         "/ (fa * g)|T = (Sqr(44.6094^2+.25*32.2*2*100)-44.6094)/(.25*32.2)|1.9118 = "
+         "(Sqr(1989.9985+.25*32.2*2*100)-44.6"
+         "094)/(.25*32.2)|Vi = Sqr(Vf^2 - D * fa * g * 2)|Vi = Sqr(60^2-100*.25*32.2*2)|44.6094 = "
+         "Sqr(3600-100*.25*64.4)"
+         "|.25|100|||60"},
+        // The hint offers the time of the completed event after a re-display too (was 0).
         {"f/s",
          Acceleration,
          {{1, ".25"}, {7, "10"}, {8, "34.15"}},
          ".25| 8.05  f/s/s| 8.05  f/s/s| 66.225  ft| 72.4361  ft| 3  seconds| 4.2422  seconds| 10  f/s| 10  f/s| 34.15 "
-         " f/s| 34.15  f/s|Maximum of 2|Click to use 3 in computations|D = Vi * T + fa * g * T^2 / 2|D = "
-         "10*3+.25*32.2*3^2/2|66.225 = 10*3+.25*32.2*9/2|T = (Vf - Vi) / (fa * g)|T = (34.15-10)/(.25*32.2)|3 = "
-         "(24.15)/(8.05)|.25|||10|34.15",
+         " "
+         "f/s| 34.15  f/s|Maximum of 2|Click to use 3 in computations|D = Vi * T + fa * g * T^2 / 2|D = "
+         "10*3+.25*32.2*3^"
+         "2/2|66.225 = 10*3+.25*32.2*9/2|T = (Vf - Vi) / (fa * g)|T = (34.15-10)/(.25*32.2)|3 = "
+         "(24.15)/(8.05)|.25|||10|"
+         "34.15",
          ".25| 8.05  f/s/s| 8.05  f/s/s| 66.225  ft| 72.4361  ft|| 4.2422  seconds| 10  f/s| 10  f/s| 34.15  f/s| "
-         "34.15  f/s|Maximum of 2|Click to use 0 in computations|D = Vi * T + fa * g * T^2 / 2|D = "
-         "10*3+.25*32.2*0^2/2|66.225 = 10*3+.25*32.2*0/2|T = (Vf - Vi) / (fa * g)|T = (34.15-10)/(.25*32.2)|3 = "
-         "(24.15)/(8.05)|.25|||10|34.15"},
+         "34.15 "
+         " f/s|Maximum of 2|Click to use 3 in computations|D = Vi * T + fa * g * T^2 / 2|D = "
+         "10*3+.25*32.2*0^2/2|66.225 "
+         "= 10*3+.25*32.2*0/2|T = (Vf - Vi) / (fa * g)|T = (34.15-10)/(.25*32.2)|3 = (24.15)/(8.05)|.25|||10|34.15"},
         {"f/s",
          Acceleration,
          {{5, "100"}, {8, "60"}, {7, "0"}},
@@ -208,13 +221,16 @@ TEST_F(OmniShownNumbersTest, TypedInputsShowTheseOutputs) {
          "|||||| 2.6619  seconds| 60  f/s| 60  f/s| 0  f/s| 0  f/s|Minimum of 2|Click to use -2.6619 in computations|D "
          "= Vi * T - f * g * T^2 / 2|D = 60*--.7*32.2*^2/2|0 = 60*--.7*32.2*0/2|T = (Vi - Vf) / (f * g)|T = "
          "(60-0)/(-.7*32.2)|-2.6619 = (60)/(-22.54)|-.7|||60|"},
+        // The hint offers the solved time (was 0).
         {"f/s",
          ConstantSpeed,
          {{5, "100"}, {7, "50"}},
-         "||| 100  ft|| 2  seconds|| 50  f/s| 50  f/s| 50  f/s| 50  f/s|Minimum of 2|Click to use 0 in computations|V "
-         "= D / T|V = 100 / 2.0000|50 = 100 / 2.0000|||||100|2.0000|50|",
-         "||| 100  ft|| 2  seconds|| 50  f/s| 50  f/s| 50  f/s| 50  f/s|Minimum of 2|Click to use 0 in computations|V "
-         "= D / T|V = 100 / 2.0000|50 = 100 / 2.0000|||||100|2.0000|50|"},
+         "||| 100  ft|| 2  seconds|| 50  f/s| 50  f/s| 50  f/s| 50  f/s|Minimum of 2|Click to use 2 in computations|V "
+         "= "
+         "D / T|V = 100 / 2.0000|50 = 100 / 2.0000|||||100|2.0000|50|",
+         "||| 100  ft|| 2  seconds|| 50  f/s| 50  f/s| 50  f/s| 50  f/s|Minimum of 2|Click to use 2 in computations|V "
+         "= "
+         "D / T|V = 100 / 2.0000|50 = 100 / 2.0000|||||100|2.0000|50|"},
         {"f/s",
          ConstantSpeed,
          {{5, "100"}, {6, "4"}},
@@ -240,24 +256,34 @@ TEST_F(OmniShownNumbersTest, TypedInputsShowTheseOutputs) {
          "f/s| 0  M/H| 0  f/s|Maximum of 2|Click to use 1.952 in computations|D = Vi * T - f * g * T^2 / 2|D = "
          "44*1.952-.7*32.2*1.952^2/2|42.9458 = 44*1.952-.7*32.2*3.8103/2|T = (Vi - Vf) / (f * g)|T = "
          "(44-0)/(.7*32.2)|1.952 = (44)/(22.54)|.7|||30|"},
+        // The hint offers the time of the completed event at once (was 0 until a re-display).
         {"M/H",
          Acceleration,
          {{1, ".3"}, {7, "25"}, {8, "40"}},
          ".3| 6.5863  M/H/s| 9.66  f/s/s| 108.5576  ft| 178.1458  ft|| 6.0731  seconds| 25  M/H| 36.6666  f/s| 40  "
-         "M/H| 58.6666  f/s|Maximum of 2|Click to use 0 in computations|D = Vi * T + fa * g * T^2 / 2|D = "
-         "36.6666*+.3*32.2*0^2/2|108.5576 = 36.6666*+.3*32.2*0/2|T = (Vf - Vi) / (fa * g)|T = "
-         "(58.6666-36.6666)/(.3*32.2)| = (22)/(9.66)|.3|||25|40",
+         "M/H| "
+         "58.6666  f/s|Maximum of 2|Click to use 2.2774 in computations|D = Vi * T + fa * g * T^2 / 2|D = "
+         "36.6666*+.3*32"
+         ".2*0^2/2|108.5576 = 36.6666*+.3*32.2*0/2|T = (Vf - Vi) / (fa * g)|T = (58.6666-36.6666)/(.3*32.2)| = "
+         "(22)/(9.6"
+         "6)|.3|||25|40",
          ".3| 6.5863  M/H/s| 9.66  f/s/s| 108.5576  ft| 178.1458  ft| 2.2774  seconds| 6.0731  seconds| 25  M/H| "
-         "36.6666  f/s| 40  M/H| 58.6666  f/s|Maximum of 2|Click to use 2.2774 in computations|D = Vi * T + fa * g * "
-         "T^2 / 2|D = 36.6666*2.2774+.3*32.2*2.2774^2/2|108.5576 = 36.6666*2.2774+.3*32.2*5.1865/2|T = (Vf - Vi) / (fa "
-         "* g)|T = (58.6666-36.6666)/(.3*32.2)|2.2774 = (22)/(9.66)|.3|||25|40"},
+         "36.6666"
+         "  f/s| 40  M/H| 58.6666  f/s|Maximum of 2|Click to use 2.2774 in computations|D = Vi * T + fa * g * T^2 / "
+         "2|D "
+         "= 36.6666*2.2774+.3*32.2*2.2774^2/2|108.5576 = 36.6666*2.2774+.3*32.2*5.1865/2|T = (Vf - Vi) / (fa * g)|T = "
+         "(5"
+         "8.6666-36.6666)/(.3*32.2)|2.2774 = (22)/(9.66)|.3|||25|40"},
+        // The hint offers the solved time (was 0).
         {"M/H",
          ConstantSpeed,
          {{5, "100"}, {7, "50"}},
          "||| 100  ft|| 1.3636  seconds|| 49.9999  M/H| 73.3333  f/s| 49.9999  M/H| 73.3333  f/s|Minimum of 2|Click to "
-         "use 0 in computations|V = D / T|V = 100 / 1.3636|73.3333 = 100 / 1.3636|||||100|1.3636|50|",
+         "u"
+         "se 1.3636 in computations|V = D / T|V = 100 / 1.3636|73.3333 = 100 / 1.3636|||||100|1.3636|50|",
          "||| 100  ft|| 1.3636  seconds|| 49.9999  M/H| 73.3333  f/s| 49.9999  M/H| 73.3333  f/s|Minimum of 2|Click to "
-         "use 0 in computations|V = D / T|V = 100 / 1.3636|73.3333 = 100 / 1.3636|||||100|1.3636|49.9999772727|"},
+         "u"
+         "se 1.3636 in computations|V = D / T|V = 100 / 1.3636|73.3333 = 100 / 1.3636|||||100|1.3636|49.9999772727|"},
         {"metric",
          Deceleration,
          {{1, ".7"}, {7, "50"}, {5, "10"}},

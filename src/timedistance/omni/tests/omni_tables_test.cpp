@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/case_file.h"
+#include "core/number_text.h"
 #include "core/units.h"
 
 namespace molvane::tcb {
@@ -19,18 +20,18 @@ OmniTableRequest Request(int mode, int variable, int SolveFor) {
     q.mode = mode;
     q.variable = variable;
     q.SolveFor = SolveFor;
-    for (int i = FirstCell; i <= LastCell; ++i) q.captions[size_t(i)].clear();
+    q.menu = OmniMenu::Empty();
     return q;
 }
 
 TEST(OmniTables, FactorTableClampsItsLastRow) {
     for (int mode : {Acceleration, Deceleration}) {
         OmniTableRequest q = Request(mode, 1, 2);
-        q.values[DistanceInput] = 100;
-        q.values[InitialSpeedInput] = 20;
-        q.captions[16] = QStringLiteral("0.2");
-        q.captions[17] = QStringLiteral("0.75");
-        q.captions[18] = QStringLiteral("0.1");
+        q.event.distance = 100;
+        q.event.initial = 20;
+        *MenuField(q.menu, 16) = 0.2;
+        *MenuField(q.menu, 17) = 0.75;
+        *MenuField(q.menu, 18) = 0.1;
         const OmniTable t = BuildOmniTable(q, TableSettings());
         ASSERT_TRUE(t.page.usable);
         EXPECT_EQ(t.page.rowCount, 7);
@@ -113,14 +114,15 @@ TEST(OmniTables, RowSolversMeetTheWorkedRows) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         OmniTableRequest q = Request(c.mode, c.variable, c.SolveFor);
-        q.values[FactorInput] = c.f;
-        q.values[DistanceInput] = c.d;
-        q.values[TimeInput] = c.t;
-        q.values[InitialSpeedInput] = c.vi;
-        q.values[FinalSpeedInput] = c.vf;
-        q.captions[16] = QString::fromLatin1(c.cell16);
-        q.captions[17] = QString::fromLatin1(c.cell17);
-        q.captions[18] = QString::fromLatin1(c.cell18);
+        q.event.factor = c.f;
+        q.event.distance = c.d;
+        q.event.time = c.t;
+        q.event.initial = c.vi;
+        q.event.final = c.vf;
+        // The cells keep the numbers typed into them.
+        *MenuField(q.menu, 16) = Val(QString::fromLatin1(c.cell16));
+        *MenuField(q.menu, 17) = Val(QString::fromLatin1(c.cell17));
+        *MenuField(q.menu, 18) = Val(QString::fromLatin1(c.cell18));
         const OmniTable t = BuildOmniTable(q, TableSettings());
         ASSERT_TRUE(t.page.usable);
         ASSERT_FALSE(t.page.rows.empty());
@@ -131,10 +133,10 @@ TEST(OmniTables, RowSolversMeetTheWorkedRows) {
 
 TEST(OmniTables, TimeTableStartsAtRestOfTheEvent) {
     OmniTableRequest q = Request(Deceleration, 3, 1);
-    q.values[FactorInput] = .3;
-    q.values[TimeInput] = 2;
-    q.values[InitialSpeedInput] = 30;
-    q.captions[24] = QStringLiteral(".5");
+    q.event.factor = .3;
+    q.event.time = 2;
+    q.event.initial = 30;
+    *MenuField(q.menu, 24) = .5;
     q.allRows = true;
     const OmniTable t = BuildOmniTable(q, TableSettings());
     ASSERT_TRUE(t.page.usable);
@@ -168,27 +170,30 @@ TEST(OmniTables, UnusableRangesAreRefused) {
         SCOPED_TRACE(c.name);
         OmniTableRequest q = Request(c.mode, c.variable, c.SolveFor);
         const int first = GroupCell(c.variable);
-        q.captions[size_t(first)] = QString::fromLatin1(c.min);
-        q.captions[size_t(first + 1)] = QString::fromLatin1(c.max);
-        q.captions[size_t(first + 2)] = QString::fromLatin1(c.interval);
+        *MenuField(q.menu, first) = Val(QString::fromLatin1(c.min));
+        *MenuField(q.menu, first + 1) = Val(QString::fromLatin1(c.max));
+        *MenuField(q.menu, first + 2) = Val(QString::fromLatin1(c.interval));
         EXPECT_FALSE(BuildOmniTable(q, TableSettings()).page.usable);
     }
 }
 
 TEST(OmniUncertainty, DecelerationFactorFromDistanceAndTime) {
-    OmniValues v{};
-    v[FactorInput] = v[FactorCopy] = v[FactorCopy2] = 2 * 100 / (16 * 32.2);
-    v[DistanceInput] = 100;
-    v[TimeInput] = 4;
-    v[InitialSpeedInput] = 50;
-    OmniCaptions c{};
-    c[DistanceInput] = QStringLiteral("100");
-    c[TimeInput] = QStringLiteral("4");
-    c[19] = QStringLiteral("90");
-    c[20] = QStringLiteral("110");
-    c[22] = QStringLiteral("3.6");
-    c[23] = QStringLiteral("4.4");
-    const OmniFdGrid g = BuildOmniFdGrid(Deceleration, v, c, 1, TableSettings());
+    EventValues v;
+    v.factor = 2 * 100 / (16 * 32.2);
+    v.distance = 100;
+    v.time = 4;
+    v.initial = 50;
+    EventCase typed;
+    typed.distance = 100.0;
+    typed.time = 4.0;
+    ShownTexts c;  // the texts shown
+    c.input[DistanceRow] = QStringLiteral("100");
+    c.input[TimeRow] = QStringLiteral("4");
+    c.low[DistanceRow] = QStringLiteral("90");
+    c.high[DistanceRow] = QStringLiteral("110");
+    c.low[TimeRow] = QStringLiteral("3.6");
+    c.high[TimeRow] = QStringLiteral("4.4");
+    const OmniFdGrid g = BuildOmniFdGrid(Deceleration, v, typed, c, 1, TableSettings());
     EXPECT_EQ(g.summary[4], QStringLiteral(".3881"));
     EXPECT_EQ(g.summary[6], QStringLiteral(".0390"));
     EXPECT_NEAR(g.fd.uncertainty, 0.039033, 1e-6);
@@ -201,7 +206,7 @@ TEST(OmniUncertainty, EvaluationsThatCannotBeFormedFail) {
     const Settings s = TableSettings();
     FdEventShape dec;
     dec.mode = Deceleration;
-    dec.caption[DistanceInput] = QStringLiteral("100");
+    dec.typed.distance = 100.0;
     // Beyond the stop: no time.
     EXPECT_FALSE(EvaluateEvent(3, {.7, 44, 0, 100, 0}, dec, s));
     EXPECT_NEAR(*EvaluateEvent(3, {.7, 44, 0, 40, 0}, dec, s),
@@ -213,7 +218,7 @@ TEST(OmniUncertainty, EvaluationsThatCannotBeFormedFail) {
     // No formula for the initial speed when every other input is given.
     FdEventShape all;
     all.mode = Deceleration;
-    for (int i = 5; i <= 8; ++i) all.caption[size_t(i)] = QStringLiteral("1");
+    all.typed = {Quantity(), 1.0, 1.0, 1.0, 1.0};
     EXPECT_FALSE(EvaluateEvent(4, {.5, 1, 1, 1, 1}, all, s));
     EXPECT_FALSE(EvaluateEvent(0, {.5, 1, 1, 1, 1}, all, s));
     EXPECT_FALSE(EvaluateEvent(1, {.5, 10, 0, 0, 0}, all, s));  // neither distance nor time
@@ -230,13 +235,15 @@ TEST(OmniUncertainty, RateDisplayWithMetricLengthsEvaluatesTheNominalFactor) {
     s.CfgOpt[opt::AccelRate] = 1;
     s.CfgOpt[opt::Imperial] = 0;
     s.CfgOpt[opt::Metric] = 1;
-    OmniValues v{};
-    v[FactorCopy] = .5;
-    v[InitialSpeedInput] = 60;
-    OmniCaptions c{};
-    c[InitialSpeedInput] = QStringLiteral("60");
+    EventValues v;
+    v.factor = .5;
+    v.initial = 60;
+    EventCase typed;
+    typed.initial = 60.0;
+    ShownTexts c;
+    c.input[InitialSpeedRow] = QStringLiteral("60");
     // Result distance, nothing varied: the nominal is the stop with f = .5 itself.
-    const OmniFdGrid g = BuildOmniFdGrid(Deceleration, v, c, 2, s);
+    const OmniFdGrid g = BuildOmniFdGrid(Deceleration, v, typed, c, 2, s);
     const double t = 60 / (32.2 * .5);
     const double d = 60 * t - 32.2 * .5 * t * t / 2;
     EXPECT_NEAR(g.fd.nominal, FmtLengthFt(d, s).display, 1e-9);

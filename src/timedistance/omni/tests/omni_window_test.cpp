@@ -99,6 +99,34 @@ TEST_F(OmniWindowTest, DecelerationOffersItsTimeWhileTyping) {
     EXPECT_TRUE(w->LabelA(TimeInput)->isEnabled());
 }
 
+// The hint offers the time of the event as it is solved now: an acceleration from its
+// distance and final speed once offered the time its first step formed with an
+// initial speed of 0 (4.9844 s). Taken into the time input, the offered time stands
+// as the event's time.
+TEST_F(OmniWindowTest, TheTimeHintFollowsTheSolvedEvent) {
+    auto w = open();
+    w->Option1_Click(Acceleration);
+    type(*w, FactorInput, ".25");
+    type(*w, DistanceInput, "100");
+    EXPECT_EQ(w->LabelA(4)->text(), "Click to use 4.9844 in computations");  // from rest: right then
+    type(*w, FinalSpeedInput, "60");
+    EXPECT_EQ(out(*w, 13), "44.6094  f/s");
+    EXPECT_EQ(w->LabelA(4)->text(), "Click to use 1.9118 in computations");
+    w->refresh();
+    EXPECT_EQ(out(*w, 11), "1.9118  seconds");
+    EXPECT_EQ(w->LabelA(4)->text(), "Click to use 1.9118 in computations");
+    w->LabelA_Click(4);
+    EXPECT_EQ(w->Label(TimeInput)->caption(), "1.9118");
+    EXPECT_EQ(out(*w, 11), "1.9118  seconds");
+    EXPECT_EQ(w->LabelA(4)->text(), "Click to use 1.9118 in computations");
+
+    // At constant speed the time the solve writes into its input is offered too.
+    w->Option1_Click(ConstantSpeed);
+    type(*w, DistanceInput, "100");
+    type(*w, InitialSpeedInput, "50");
+    EXPECT_EQ(w->LabelA(4)->text(), "Click to use 2 in computations");
+}
+
 TEST_F(OmniWindowTest, DecelerationBeyondItsStopShowsNoTime) {
     mphPrimary();
     auto w = open();
