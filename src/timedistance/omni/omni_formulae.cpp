@@ -27,7 +27,7 @@ struct Formulae {
     Piece w() { return FormulaNumberInPlace(f.slot11, fmt); }
     double val(const QString& s) const { return Val(s); }
     double gv() const { return Val(g); }
-    const QString& caption(int i) const { return f.input[size_t(i)].text; }
+    const QString& typed(int i) const { return f.input[size_t(i)].text; }
     bool blank(int i) const { return f.input[size_t(i)].blank; }
     double value(int i) const { return f.input[size_t(i)].value; }
 
@@ -182,7 +182,7 @@ struct Formulae {
                     FillFormula(u"Vi = {Vf}+{T}*{k}*{g}", {{u"Vf", Vf}, {u"T", T}, {u"k", k()}, {u"g", g}});
                 const Piece l3 = FillFormula(u"{Vi} = {Vf}+{tc}*{a}", {{u"Vi", Vi},
                                                                        {u"Vf", Vf},
-                                                                       {u"tc", caption(TimeInput).trimmed()},
+                                                                       {u"tc", typed(TimeInput).trimmed()},
                                                                        {u"a", num(gv() * f.formula.factor)}});
                 put(b, QStringLiteral("Vi = Vf + T * f * g"), l2, l3);
                 break;
@@ -282,7 +282,7 @@ struct Formulae {
     }
 
     void constantSpeed() {
-        const QString Dc = caption(DistanceInput), Tc = caption(TimeInput), Vc = caption(InitialSpeedInput);
+        const QString Dc = typed(DistanceInput), Tc = typed(TimeInput), Vc = typed(InitialSpeedInput);
         if (value(DistanceInput) > 0 && value(TimeInput) > 0) {
             if (f.slot6 != 0) {
                 f.slot7 = f.slot5 / f.slot6;

@@ -5,7 +5,6 @@
 #include "core/number_text.h"
 #include "core/solver_support.h"
 #include "core/units.h"
-#include "forms/form.h"
 
 namespace molvane::tcb {
 
