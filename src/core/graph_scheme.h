@@ -21,6 +21,7 @@ using GraphColours = std::array<Rgb, 19>;     // GraphPalette
 // The graph colours that go with a background. Entry 0 is the background, 1 the
 // foreground (frames), 9 the ordinary tick, 10 every tenth tick.
 GraphColours GraphPaletteFor(bool blueBackground, const StandardColours& qbColours);
+inline constexpr std::size_t GraphBackground = 0, GraphForeground = 1;  // entries of GraphColours
 
 // Line width := CfgOpt 50; background := standard colour 1 (blue) when CfgOpt 27 is
 // set, else white (which clears the picture); palette := the colours of that

@@ -508,8 +508,16 @@ QString Form::inputName(int index) const {
 QString Form::noteLineText() const { return noteLine_ ? noteLine_->text() : QString(); }
 
 void Form::showInputNotes() {
+    // Only an input with a note, or one whose own hint a note replaced, has anything to
+    // show or give back: walking those alone keeps a keystroke's cost apart from how
+    // many inputs the window has. In input order, as the message line names them.
+    std::vector<int> touched;
+    for (const std::map<int, QString>* m : {&typingNotes_, &solveNotes_, &plainTips_})
+        for (const auto& entry : *m) touched.push_back(entry.first);
+    std::sort(touched.begin(), touched.end());
+    touched.erase(std::unique(touched.begin(), touched.end()), touched.end());
     QStringList said;
-    for (int i : Label.indices()) {
+    for (int i : touched) {
         ValueLabel* l = Label(i);
         if (!l) continue;
         const QString note = inputNote(i);

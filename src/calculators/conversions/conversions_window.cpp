@@ -66,7 +66,7 @@ void frmConvert::build() {
     row->setSizeConstraint(QLayout::SetNoConstraint);
 
     // ---- Categories and the value inputs ----------------------------------------------
-    auto* input = Frame.add(1, new QGroupBox(QStringLiteral("Conversions - Input"), this));
+    auto* input = Frame.add(InputPanel, new QGroupBox(QStringLiteral("Conversions - Input"), this));
     auto* ig = new QGridLayout(input);
     for (int c = 1; c <= CategoryCount; ++c) {
         auto* o = Option1.add(c, new QRadioButton(CategoryCaption(c), input));
@@ -96,9 +96,9 @@ void frmConvert::build() {
     row->addWidget(input, 0, Qt::AlignTop);
 
     // ---- Known units, fraction inputs; the outputs level with the units ------------------
-    auto* known = Frame.add(2, new QGroupBox(QStringLiteral("Known"), this));
+    auto* known = Frame.add(KnownPanel, new QGroupBox(QStringLiteral("Known"), this));
     auto* kg = new QGridLayout(known);
-    auto* output = Frame.add(3, new QGroupBox(QStringLiteral("Output"), this));
+    auto* output = Frame.add(OutputPanel, new QGroupBox(QStringLiteral("Output"), this));
     output->setToolTip(CopyTip);
     auto* og = new QGridLayout(output);
     for (int u = 1; u <= MaxUnits; ++u) {
@@ -247,7 +247,7 @@ SolveStatus frmConvert::solve() {
     for (int i : {Numerator, Denominator}) Label(i)->setVisible(Result.fractionShown);
     for (QLabel* l : {Label9, Label10, Label11}) l->setVisible(Result.fractionShown);
     Label21->setText(Result.prompt);
-    Frame(3)->setVisible(Result.outputFrameShown);
+    Frame(OutputPanel)->setVisible(Result.outputFrameShown);
     for (int i = 1; i <= MaxUnits; ++i) {
         Option3(i)->setText(Result.outputs[size_t(i)]);
         Option3(i)->setVisible(Result.outputShown[size_t(i)]);

@@ -40,6 +40,7 @@ public:
     ConvertResult Result;  // what the last conversion showed
 
     // ---- Controls ---------------------------------------------------------------------
+    enum Panel { InputPanel = 1, KnownPanel, OutputPanel };            // Frame
     ControlArray<QRadioButton> Option1;                                // the categories 1..8
     ControlArray<QRadioButton> Option2;                                // the known units 1..9
     ControlArray<QPushButton> Option3;                                 // the outputs 1..9, level with the known units

@@ -118,11 +118,11 @@ void frmDrawPad::build() {
     Pictures->addWidget(Picture1);
     Pictures->addWidget(Picture2);
     top->addWidget(Pictures, 1);
-    for (int i = 0; i < 2; ++i) {
+    for (int i : {CursorX, CursorY}) {
         auto* r = Label3.add(i, new QLabel(Picture1));
-        r->setToolTip(i == 0 ? QStringLiteral("Horizontall (X)") : QStringLiteral("Vertical (Y)"));
+        r->setToolTip(i == CursorX ? QStringLiteral("Horizontall (X)") : QStringLiteral("Vertical (Y)"));
         r->setMinimumWidth(r->fontMetrics().horizontalAdvance(QStringLiteral("-00000.00")));
-        r->move(4, 4 + i * (r->fontMetrics().height() + 2));
+        r->move(4, 4 + (i - CursorX) * (r->fontMetrics().height() + 2));
     }
     connect(Picture1, &PictureBox::MouseDown, this,
             [this](int b, int, double x, double y) { Picture1_MouseDown(b, x, y); });
@@ -132,7 +132,7 @@ void frmDrawPad::build() {
             [this](int b, int, double x, double y) { Picture1_MouseUp(b, x, y); });
 
     // ---- The strip along the bottom ---------------------------------------------------------
-    auto* strip = Frame.add(5, new QGroupBox(this));
+    auto* strip = Frame.add(StripPanel, new QGroupBox(this));
     strip->setToolTip(QStringLiteral("Draw on Picture"));
     auto* sg = new QGridLayout(strip);
     int col = 0;
@@ -152,32 +152,32 @@ void frmDrawPad::build() {
         }
         ++col;
     };
-    group(5, QStringLiteral("Draw:"), QStringLiteral("Draw on Picture"), Option1,
+    group(DrawCaption, QStringLiteral("Draw:"), QStringLiteral("Draw on Picture"), Option1,
           {{Freehand, "Freehand", "Freehand"},
            {LineTool, "Line", "Line"},
            {RectangleTool, "Rectangle", "Rectangle"},
            {CircleTool, "Circle", "Circle (Center-Radius)"}});
-    group(0, QStringLiteral("Move:"), QStringLiteral("Move Picture with Mouse"), Option1,
+    group(MoveCaption, QStringLiteral("Move:"), QStringLiteral("Move Picture with Mouse"), Option1,
           {{MoveTool, "Move", "Move Picture with Mouse"}, {CropTool, "Crop", "Crop (Edit) Picture"}});
     // The move and crop buttons are tools as the drawing ones: one group for all.
     auto* tools = new QButtonGroup(this);
     for (int i : {Freehand, LineTool, RectangleTool, CircleTool, MoveTool, CropTool}) tools->addButton(Option1(i));
-    Label1.add(6, new QLabel(QStringLiteral("Crop:"), strip))->setToolTip(QStringLiteral("Crop Picture"));
-    sg->addWidget(Label1(6), 3, col - 1);
-    group(7, QStringLiteral("Display:"), QStringLiteral("Display Picture/Image Use Checkbox > for Image"), Option1,
-          {{ShowDisplay, "Picture 1", "Picture 1"}, {ShowWorkArea, "Picture 2", "Picture 2"}});
-    group(2, QStringLiteral("Draw/BG:"), QStringLiteral("Draw/ Background"), Option1,
+    Label1.add(CropCaption, new QLabel(QStringLiteral("Crop:"), strip))->setToolTip(QStringLiteral("Crop Picture"));
+    sg->addWidget(Label1(CropCaption), 3, col - 1);
+    group(DisplayCaption, QStringLiteral("Display:"), QStringLiteral("Display Picture/Image Use Checkbox > for Image"),
+          Option1, {{ShowDisplay, "Picture 1", "Picture 1"}, {ShowWorkArea, "Picture 2", "Picture 2"}});
+    group(TargetCaption, QStringLiteral("Draw/BG:"), QStringLiteral("Draw/ Background"), Option1,
           {{TargetDraw, "Draw", "Drae Color"}, {TargetBackground, "Back", "Background Color"}});
-    group(1, QStringLiteral("Palette:"), QStringLiteral("Color Palette for Draw or Background"), Option1,
+    group(PaletteCaption, QStringLiteral("Palette:"), QStringLiteral("Color Palette for Draw or Background"), Option1,
           {{Palette1, "1", "Palette 1"}, {Palette2, "2", "Palette 2"}});
-    group(3, QStringLiteral("Flip:"), QStringLiteral("Flip Picture"), Option5,
-          {{1, "None", "No Flip"},
-           {2, "Vertical", "Flip Vertical"},
-           {3, "Horizontal", "Flip Horizontal"},
-           {4, "Both", "Flip Vertical and Horizontal"}});
+    group(FlipCaption, QStringLiteral("Flip:"), QStringLiteral("Flip Picture"), Option5,
+          {{FlipNone, "None", "No Flip"},
+           {FlipVertical, "Vertical", "Flip Vertical"},
+           {FlipHorizontal, "Horizontal", "Flip Horizontal"},
+           {FlipBoth, "Both", "Flip Vertical and Horizontal"}});
 
     auto* fields = new QGridLayout;
-    auto* rotate = Label1.add(4, new QLabel(QStringLiteral("Rotate:"), strip));
+    auto* rotate = Label1.add(RotateCaption, new QLabel(QStringLiteral("Rotate:"), strip));
     rotate->setToolTip(QStringLiteral("Rotate Picture"));
     fields->addWidget(rotate, 0, 0);
     const auto field = [&](int index, const QString& tip, int row) {
@@ -205,11 +205,12 @@ void frmDrawPad::build() {
     sg->addLayout(fields, 0, col++, 5, 1);
 
     auto* files = new QVBoxLayout;
-    files->addWidget(Command1.add(1, new QPushButton(QStringLiteral("Load File"), strip)));
-    files->addWidget(Command1.add(2, new QPushButton(QStringLiteral("Save Image"), strip)));
-    Command1(2)->setToolTip(QStringLiteral("Saves Image (Modified Picture)"));
+    files->addWidget(Command1.add(LoadButton, new QPushButton(QStringLiteral("Load File"), strip)));
+    QPushButton* save = Command1.add(SaveButton, new QPushButton(QStringLiteral("Save Image"), strip));
+    files->addWidget(save);
+    save->setToolTip(QStringLiteral("Saves Image (Modified Picture)"));
     // Room for the longer caption the save button takes.
-    Command1(2)->setMinimumWidth(Command1(2)->fontMetrics().horizontalAdvance(QStringLiteral("Save Picture")) + 24);
+    save->setMinimumWidth(save->fontMetrics().horizontalAdvance(QStringLiteral("Save Picture")) + 24);
     files->addStretch();
     sg->addLayout(files, 0, col++, 5, 1);
     sg->setColumnStretch(col, 1);
@@ -245,7 +246,7 @@ void frmDrawPad::Form_Load() {
     Option1(TargetDraw)->setChecked(true);
     Option1(Palette2)->setChecked(true);
     Option1(ShowDisplay)->setChecked(true);
-    Option5(1)->setChecked(true);
+    Option5(FlipNone)->setChecked(true);
     showSwatches(SavedPalette);
     Option1_Click(Freehand);
     RedrawPicture();
@@ -259,7 +260,7 @@ void frmDrawPad::Form_Resize() {
         // minimise or restore keeps the background chosen and what was drawn.
         schemeApplied_ = true;
         ApplyGraphicsScheme(*Picture1, c.settings, c.QbColorTable, c.GraphPalette);
-        DisplayBack = c.GraphPalette[0];
+        DisplayBack = c.GraphPalette[GraphBackground];
         RedrawPicture();
     }
     pixelScale();
@@ -303,7 +304,7 @@ void frmDrawPad::showSwatches(const std::array<Rgb, 16>& colours) {
 
 void frmDrawPad::Option1_Click(int index) {
     if (QRadioButton* o = Option1(index)) o->setChecked(true);
-    for (int i : {0, 5, 6}) SetCaptionColour(Label1(i), Qt::black);
+    for (int i : {MoveCaption, DrawCaption, CropCaption}) SetCaptionColour(Label1(i), Qt::black);
     ShapePending = false;
     LastMouseX = LastMouseY = 0;
     CropOn = Option1(CropTool)->isChecked();
@@ -311,10 +312,10 @@ void frmDrawPad::Option1_Click(int index) {
     DrawOn = false;
     for (int t : {Freehand, LineTool, RectangleTool, CircleTool})
         if (Option1(t)->isChecked()) DrawOn = true;
-    if (DrawOn) SetCaptionColour(Label1(5), DarkRed);
+    if (DrawOn) SetCaptionColour(Label1(DrawCaption), DarkRed);
     switch (index) {
         case MoveTool:
-            SetCaptionColour(Label1(0), DarkRed);
+            SetCaptionColour(Label1(MoveCaption), DarkRed);
             MoveOffsetX = MoveOffsetY = 0;
             break;
         case Freehand:
@@ -324,7 +325,7 @@ void frmDrawPad::Option1_Click(int index) {
             ShapeTool = index;
             break;
         case CropTool:
-            SetCaptionColour(Label1(6), DarkRed);
+            SetCaptionColour(Label1(CropCaption), DarkRed);
             break;
         case ShowDisplay:
             Pictures->setCurrentWidget(Picture1);
@@ -351,7 +352,7 @@ void frmDrawPad::showWorkArea() {
 }
 
 void frmDrawPad::Option5_Click(int index) {
-    if (index < 1 || index > 4) return;
+    if (index < FlipNone || index > FlipBoth) return;
     Option5(index)->setChecked(true);
     Flip = calc::PictureFlip(index);
     RedrawPicture();
@@ -376,9 +377,10 @@ void frmDrawPad::Command5_Click(int index) {
 
 void frmDrawPad::Check2_Click() {
     const bool image = Check2->isChecked();
-    Command1(2)->setText(image ? QStringLiteral("Save Image") : QStringLiteral("Save Picture"));
-    Command1(2)->setToolTip(image ? QStringLiteral("Saves Image (Modified Picture)")
-                                  : QStringLiteral("Save Original Picture"));
+    Command1(SaveButton)->setText(image ? QStringLiteral("Save Image") : QStringLiteral("Save Picture"));
+    Command1(SaveButton)
+        ->setToolTip(image ? QStringLiteral("Saves Image (Modified Picture)")
+                           : QStringLiteral("Save Original Picture"));
 }
 
 void frmDrawPad::Label2_Click() {
@@ -393,15 +395,15 @@ void frmDrawPad::Label2_Click() {
 
 void frmDrawPad::Command1_Click(int index) {
     ProgramContext& c = ctx();
-    c.DialogOpenMode = index == 1;
+    c.DialogOpenMode = index == LoadButton;
     c.DialogTitle = QStringLiteral("Background Picture Files");
     c.DialogFilter = QStringLiteral("BMP/GIF/JPG Files (*)|*.bmp;*.gif;*.jpg");
     c.DialogExt = QStringLiteral("*");
     const QString name = Dialog();
     if (name.isEmpty()) return;  // Cancel: nothing loaded, nothing written
-    if (index == 1) {
+    if (index == LoadButton) {
         LoadPictureFile(name);
-    } else if (index == 2) {
+    } else if (index == SaveButton) {
         SavePictureFile(name);
     }
 }
@@ -529,7 +531,7 @@ void frmDrawPad::CropStep() {
 Rgb frmDrawPad::drawColour() const {
     const ProgramContext& c = ctx();
     const QColor user(c.UserDrawColor);
-    if (c.UserDrawColor.isEmpty() || !user.isValid()) return c.GraphPalette[1];
+    if (c.UserDrawColor.isEmpty() || !user.isValid()) return c.GraphPalette[GraphForeground];
     return Rgb{std::uint8_t(user.red()), std::uint8_t(user.green()), std::uint8_t(user.blue())};
 }
 
@@ -563,7 +565,7 @@ void frmDrawPad::Picture1_MouseDown(int button, double x, double y) {
         CropX1 = CropX2 = x;
         CropY1 = CropY2 = y;
         Picture1->Cls();
-        Picture1->Box(CropX1, CropY1, CropX2, CropY2, c.GraphPalette[1]);
+        Picture1->Box(CropX1, CropY1, CropX2, CropY2, c.GraphPalette[GraphForeground]);
         Picture1->update();
         return;
     }
@@ -576,7 +578,7 @@ void frmDrawPad::Picture1_MouseDown(int button, double x, double y) {
         // Black draws in the scheme's own colour (white on the blue background).
         const QColor user(c.UserDrawColor);
         if (c.UserDrawColor.isEmpty() || (user.isValid() && user.rgb() == QColor(Qt::black).rgb()))
-            c.UserDrawColor = QColorOf(c.GraphPalette[1]).name();
+            c.UserDrawColor = QColorOf(c.GraphPalette[GraphForeground]).name();
         LastMouseX = x;
         LastMouseY = y;
         if (ShapeTool >= LineTool && ShapeTool <= CircleTool) {
@@ -603,8 +605,8 @@ void frmDrawPad::Picture1_MouseDown(int button, double x, double y) {
 void frmDrawPad::Picture1_MouseMove(int button, double x, double y) {
     ProgramContext& c = ctx();
     pixelScale();
-    Label3(0)->setText(QString::number(float(x)));
-    Label3(1)->setText(QString::number(float(y)));
+    Label3(CursorX)->setText(QString::number(float(x)));
+    Label3(CursorY)->setText(QString::number(float(y)));
     if (ShapePending && !MoveOn && ShapeTool >= LineTool && ShapeTool <= CircleTool) {
         // The preview: dotted, one pixel, over the picture as it was at the first click.
         commitDisplay(UndoStore);
@@ -641,7 +643,7 @@ void frmDrawPad::Picture1_MouseMove(int button, double x, double y) {
         Picture1->Cls();
         CropX2 = x;
         CropY2 = y;
-        Picture1->Box(CropX1, CropY1, CropX2, CropY2, c.GraphPalette[1]);
+        Picture1->Box(CropX1, CropY1, CropX2, CropY2, c.GraphPalette[GraphForeground]);
         Picture1->update();
     }
 }

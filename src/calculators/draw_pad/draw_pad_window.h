@@ -36,6 +36,24 @@ inline constexpr int AspectRatio = 0, Rotation = 1;
 inline constexpr int MoveTool = 0, Freehand = 5, LineTool = 6, RectangleTool = 7, CircleTool = 8, CropTool = 9,
                      ShowDisplay = 10, ShowWorkArea = 11, TargetDraw = 3, TargetBackground = 4, Palette1 = 1,
                      Palette2 = 2;
+// The flip choices (Option5), numbered as the flips they choose.
+inline constexpr int FlipNone = int(calc::PictureFlip::None), FlipVertical = int(calc::PictureFlip::Vertical),
+                     FlipHorizontal = int(calc::PictureFlip::Horizontal), FlipBoth = int(calc::PictureFlip::Both);
+// The captions over the strip's groups (Label1), the cursor read-outs over the display
+// (Label3), the file buttons (Command1) and the strip itself (Frame).
+enum StripCaption {
+    MoveCaption = 0,
+    PaletteCaption,
+    TargetCaption,
+    FlipCaption,
+    RotateCaption,
+    DrawCaption,
+    CropCaption,
+    DisplayCaption
+};
+enum CursorReadout { CursorX = 0, CursorY };
+enum FileButton { LoadButton = 1, SaveButton };
+inline constexpr int StripPanel = 5;
 
 // The two typed fields: the aspect ratio of circles and the rotation angle.
 struct PadCase {

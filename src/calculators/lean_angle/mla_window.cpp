@@ -18,6 +18,7 @@
 #include "core/shown_formats.h"
 #include "core/units.h"
 #include "forms/form_builder.h"
+#include "forms/key_codes.h"
 #include "forms/module_window.h"
 #include "forms/number_pad.h"
 #include "forms/picture_box.h"
@@ -43,7 +44,7 @@ frmMCleanA::~frmMCleanA() = default;
 void frmMCleanA::build() {
     const auto [root, left, right] = TwoColumns(this);
 
-    GridBuilder in(Frame.add(1, new QGroupBox(QStringLiteral("Motorcycle Lean Angle"), this)));
+    GridBuilder in(Frame.add(InputPanel, new QGroupBox(QStringLiteral("Motorcycle Lean Angle"), this)));
     in.text(QStringLiteral("Enter 2 of 3 Variables"));
     addInput(in, {Speed, InputUnit::Speed, &Case.speed}, QStringLiteral("Speed"), QStringLiteral("Speed"));
     addInput(in, {TurnRadius, InputUnit::Length, &Case.radius}, QStringLiteral("Turn Radius"),
@@ -60,38 +61,38 @@ void frmMCleanA::build() {
                                     QStringLiteral("Lean Angle"));
     if (angle.unit) angle.unit->setText(QStringLiteral("degrees"));
     in.text(QStringLiteral("Drag Factor/Lean Angle - Counts as 1"));
-    in.button(Command, 0, QStringLiteral("Clear"));
-    auto* note = new QLabel(Frame(1));
+    in.button(Command, ClearButton, QStringLiteral("Clear"));
+    auto* note = new QLabel(Frame(InputPanel));
     note->setWordWrap(true);
     in.span(note);
     setNoteLine(note);
-    left->addWidget(Frame(1));
+    left->addWidget(Frame(InputPanel));
 
-    GridBuilder out(Frame.add(2, new QGroupBox(QStringLiteral("Output"), this)));
-    addOutput(out, Dataout, 1, &Result.speed, shows::SpeedPrimary, QStringLiteral("Speed:"))
+    GridBuilder out(Frame.add(OutputPanel, new QGroupBox(QStringLiteral("Output"), this)));
+    addOutput(out, Dataout, SpeedPrimaryOutput, &Result.speed, shows::SpeedPrimary, QStringLiteral("Speed:"))
         ->setToolTip(QStringLiteral("Primary Speed"));
-    addOutput(out, Dataout, 2, &Result.speed, shows::SpeedSecondary, QStringLiteral("Speed:"))
+    addOutput(out, Dataout, SpeedSecondaryOutput, &Result.speed, shows::SpeedSecondary, QStringLiteral("Speed:"))
         ->setToolTip(QStringLiteral("Secondary Speed"));
-    addOutput(out, Dataout, 3, &Result.radius, shows::Length, QStringLiteral("Turn Radius:"));
-    addOutput(out, Dataout, 4, &Result.friction, FrictionText, QStringLiteral("Friction Factor (f):"));
-    addOutput(out, Dataout, 5, &Result.leanAngle, DegreesText, QStringLiteral("Lean Angle:"));
-    left->addWidget(Frame(2));
+    addOutput(out, Dataout, RadiusOutput, &Result.radius, shows::Length, QStringLiteral("Turn Radius:"));
+    addOutput(out, Dataout, FrictionOutput, &Result.friction, FrictionText, QStringLiteral("Friction Factor (f):"));
+    addOutput(out, Dataout, LeanAngleOutput, &Result.leanAngle, DegreesText, QStringLiteral("Lean Angle:"));
+    left->addWidget(Frame(OutputPanel));
 
-    GridBuilder cmd(Frame.add(3, new QGroupBox(this)));
-    cmd.button(Command, 5, QStringLiteral("Graphics"));
-    cmd.button(Command, 1, QStringLiteral("Formulae"));
-    cmd.button(Command, 4, QStringLiteral("Formulae*"));
-    cmd.button(Command, 2, QStringLiteral("Open .MLA File"));
-    cmd.button(Command, 3, QStringLiteral("Save .MLA File"));
+    GridBuilder cmd(Frame.add(CommandPanel, new QGroupBox(this)));
+    cmd.button(Command, GraphicsButton, QStringLiteral("Graphics"));
+    cmd.button(Command, FormulaeButton, QStringLiteral("Formulae"));
+    cmd.button(Command, FormulaPanelButton, QStringLiteral("Formulae*"));
+    cmd.button(Command, OpenButton, QStringLiteral("Open .MLA File"));
+    cmd.button(Command, SaveButton, QStringLiteral("Save .MLA File"));
     cmd.span(checkNP());
     cmd.span(frameNP());
     Command.onClick([this](int i) { Command_Click(i); });
-    right->addWidget(Frame(3));
+    right->addWidget(Frame(CommandPanel));
 
     FrameF = new QGroupBox(QStringLiteral("Formula"), this);
     auto* fl = new QVBoxLayout(FrameF);
     for (ControlArray<QLabel>* lines : {&LabelF1, &LabelF2, &LabelF3, &LabelF4})
-        for (int i = 1; i <= 3; ++i) fl->addWidget(lines->add(i, new QLabel(FrameF)));
+        for (int i = FirstFormulaLine; i <= LastFormulaLine; ++i) fl->addWidget(lines->add(i, new QLabel(FrameF)));
     right->addWidget(FrameF);
     FrameF->hide();
 
@@ -119,10 +120,11 @@ KeyWalk frmMCleanA::keyWalk() const {
 SolveStatus frmMCleanA::solve() {
     Result = SolveLeanAngle(Case, ctx().settings);
     noteFields(Result.notes);
-    Frame(2)->setEnabled(Result.solved());
+    Frame(OutputPanel)->setEnabled(Result.solved());
     ControlArray<QLabel>* lines[] = {&LabelF1, &LabelF2, &LabelF3, &LabelF4};
     for (int b = 0; b < 4; ++b)
-        for (int i = 1; i <= 3; ++i) (*lines[b])(i)->setText(Result.formula[size_t(b)][size_t(i - 1)]);
+        for (int i = FirstFormulaLine; i <= LastFormulaLine; ++i)
+            (*lines[b])(i)->setText(Result.formula[size_t(b)][size_t(i - FirstFormulaLine)]);
     if (Picture1->isVisible()) DrawLeanDiagram();
     return Result.status;
 }
@@ -147,7 +149,7 @@ void frmMCleanA::DrawLeanDiagram() {
 }
 
 bool frmMCleanA::Form_KeyPress(int ascii) {
-    if (ascii == 13) return true;  // Enter only walks the inputs
+    if (ascii == key::Enter) return true;  // Enter only walks the inputs
     return PictureKeyPress(Picture1, actions_, ascii);
 }
 
@@ -159,24 +161,24 @@ void frmMCleanA::clearInputs() {
 
 void frmMCleanA::Command_Click(int index) {
     switch (index) {
-        case 0:
+        case ClearButton:
             clearInputs();
             break;
-        case 1:
+        case FormulaeButton:
             OpenHelpPdf(QStringLiteral("mcycle.pdf"));
             break;
-        case 2:
+        case OpenButton:
             openCaseCommand();
             break;
-        case 3:
+        case SaveButton:
             saveCaseCommand();
             break;
-        case 4:
+        case FormulaPanelButton:
             Picture1->hide();
             FrameF->setVisible(!FrameF->isVisible());
             settleLayout();
             break;
-        case 5:
+        case GraphicsButton:
             if (Picture1->isVisible())
                 Picture1->hide();
             else
@@ -202,8 +204,8 @@ std::vector<FormView> frmMCleanA::layoutViews() {
     return {
         {QStringLiteral("inputs, empty"), start},
         {QStringLiteral("inputs and outputs"), withCase},
-        {QStringLiteral("formulae"), [this, withCase] { withCase(), Command_Click(4); }},
-        {QStringLiteral("lean diagram"), [this, withCase] { withCase(), Command_Click(5); }},
+        {QStringLiteral("formulae"), [this, withCase] { withCase(), Command_Click(FormulaPanelButton); }},
+        {QStringLiteral("lean diagram"), [this, withCase] { withCase(), Command_Click(GraphicsButton); }},
     };
 }
 

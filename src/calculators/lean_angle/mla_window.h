@@ -32,6 +32,24 @@ public:
     MlaResult Result;  // the last solve, bound to the outputs
 
     // ---- Controls -------------------------------------------------------------------
+    enum Panel { InputPanel = 1, OutputPanel, CommandPanel };  // Frame
+    enum Button {                                              // Command
+        ClearButton = 0,
+        FormulaeButton,
+        OpenButton,
+        SaveButton,
+        FormulaPanelButton,
+        GraphicsButton
+    };
+    enum Output {  // Dataout
+        SpeedPrimaryOutput = 1,
+        SpeedSecondaryOutput,
+        RadiusOutput,
+        FrictionOutput,
+        LeanAngleOutput
+    };
+    // LabelF1..LabelF4: one block of the formula panel each, of these lines.
+    static constexpr int FirstFormulaLine = 1, LastFormulaLine = 3;
     ControlArray<QLabel> Dataout, LabelF1, LabelF2, LabelF3, LabelF4;
     ControlArray<QPushButton> Command;
     QRadioButton* Option4 = nullptr;

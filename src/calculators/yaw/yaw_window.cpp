@@ -22,6 +22,7 @@
 #include "core/units.h"
 #include "forms/copy_option.h"
 #include "forms/form_builder.h"
+#include "forms/key_codes.h"
 #include "forms/module_window.h"
 #include "forms/number_pad.h"
 #include "forms/picture_box.h"
@@ -56,7 +57,7 @@ void frmYaw::build() {
     const auto [root, left, right] = TwoColumns(this);
 
     // The binding table: every input, menu cell and output with its field and unit.
-    GridBuilder in(Frame.add(1, new QGroupBox(QStringLiteral("Critical Speed"), this)));
+    GridBuilder in(Frame.add(InputPanel, new QGroupBox(QStringLiteral("Critical Speed"), this)));
     addInput(in, {Radius, InputUnit::Length, &Case.radius}, QStringLiteral("Radius"), QStringLiteral("Curve Radius"));
     Label7 = in.text(QStringLiteral("or"));
     addInput(in, {Chord, InputUnit::Length, &Case.chord}, QStringLiteral("Chord"), QStringLiteral("Chord"));
@@ -75,52 +76,55 @@ void frmYaw::build() {
     in.text(QStringLiteral("Optional"));
     addInput(in, {Track, InputUnit::Depth, &Case.track}, QStringLiteral("Vehicle Track"),
              QStringLiteral("Vehicle Track"));
-    auto* note = new QLabel(Frame(1));
+    auto* note = new QLabel(Frame(InputPanel));
     note->setWordWrap(true);
     in.span(note);
     setNoteLine(note);
-    left->addWidget(Frame(1));
+    left->addWidget(Frame(InputPanel));
 
-    GridBuilder out(Frame.add(2, new QGroupBox(QStringLiteral("Output"), this)));
-    addOutput(out, Dataout, 0, &Result.adjustedRadius, shows::Length, QStringLiteral("Radius (Adj.):"));
-    if (auto* grid = qobject_cast<QGridLayout*>(Frame(2)->layout())) {
+    GridBuilder out(Frame.add(OutputPanel, new QGroupBox(QStringLiteral("Output"), this)));
+    addOutput(out, Dataout, AdjustedRadiusOutput, &Result.adjustedRadius, shows::Length,
+              QStringLiteral("Radius (Adj.):"));
+    if (auto* grid = qobject_cast<QGridLayout*>(Frame(OutputPanel)->layout())) {
         int row = 0, col = 0, rows = 0, cols = 0;
-        grid->getItemPosition(grid->indexOf(Dataout(0)), &row, &col, &rows, &cols);
-        if (QLayoutItem* item = grid->itemAtPosition(row, 0)) LabelA.add(0, qobject_cast<QLabel*>(item->widget()));
+        grid->getItemPosition(grid->indexOf(Dataout(AdjustedRadiusOutput)), &row, &col, &rows, &cols);
+        if (QLayoutItem* item = grid->itemAtPosition(row, 0))
+            LabelA.add(AdjustedRadiusOutput, qobject_cast<QLabel*>(item->widget()));
     }
-    addOutput(out, Dataout, 1, &Result.chord, shows::Length, QStringLiteral("Chord:"));
-    addOutput(out, Dataout, 2, &Result.middleOrdinate, shows::Length, QStringLiteral("Middle Ordinate:"));
-    addOutput(out, Dataout, 3, &Result.track, FeetAsInches, QStringLiteral("Vehicle Track:"));
-    addOutput(out, Dataout, 4, &Result.radius, shows::Length, QStringLiteral("Radius:"));
-    addOutput(out, Dataout, 5, &Result.arcAngle, DegreesText, QStringLiteral("Arc Angle:"));
-    addOutput(out, Dataout, 6, &Result.mu, Plain, QStringLiteral("Mu:"));
-    addOutput(out, Dataout, 7, &Result.superelevation, Plain, QStringLiteral("Superelevation :"));
-    addOutput(out, Dataout, 8, &Result.friction, Plain, QStringLiteral("Friction Factor:"));
-    addOutput(out, Dataout, 9, &Result.friction, shows::AccelPrimary, QStringLiteral("Rate:"));
-    addOutput(out, Dataout, 10, &Result.friction, shows::AccelSecondary, QStringLiteral("Rate:"));
-    addOutput(out, Dataout, 11, &Result.time, Seconds, QStringLiteral("Time           (Sc):"));
-    addOutput(out, Dataout, 12, &Result.arcLength, shows::Length, QStringLiteral("Distance     (Sc):"));
-    addOutput(out, Dataout, 13, &Result.speed, shows::SpeedPrimary, QStringLiteral("Speed:"))
+    addOutput(out, Dataout, ChordOutput, &Result.chord, shows::Length, QStringLiteral("Chord:"));
+    addOutput(out, Dataout, MiddleOrdinateOutput, &Result.middleOrdinate, shows::Length,
+              QStringLiteral("Middle Ordinate:"));
+    addOutput(out, Dataout, TrackOutput, &Result.track, FeetAsInches, QStringLiteral("Vehicle Track:"));
+    addOutput(out, Dataout, RadiusOutput, &Result.radius, shows::Length, QStringLiteral("Radius:"));
+    addOutput(out, Dataout, ArcAngleOutput, &Result.arcAngle, DegreesText, QStringLiteral("Arc Angle:"));
+    addOutput(out, Dataout, MuOutput, &Result.mu, Plain, QStringLiteral("Mu:"));
+    addOutput(out, Dataout, SuperelevationOutput, &Result.superelevation, Plain, QStringLiteral("Superelevation :"));
+    addOutput(out, Dataout, FrictionOutput, &Result.friction, Plain, QStringLiteral("Friction Factor:"));
+    addOutput(out, Dataout, RatePrimaryOutput, &Result.friction, shows::AccelPrimary, QStringLiteral("Rate:"));
+    addOutput(out, Dataout, RateSecondaryOutput, &Result.friction, shows::AccelSecondary, QStringLiteral("Rate:"));
+    addOutput(out, Dataout, TimeOutput, &Result.time, Seconds, QStringLiteral("Time           (Sc):"));
+    addOutput(out, Dataout, DistanceOutput, &Result.arcLength, shows::Length, QStringLiteral("Distance     (Sc):"));
+    addOutput(out, Dataout, SpeedPrimaryOutput, &Result.speed, shows::SpeedPrimary, QStringLiteral("Speed:"))
         ->setToolTip(QStringLiteral("Primary Speed"));
-    addOutput(out, Dataout, 14, &Result.speed, shows::SpeedSecondary, QStringLiteral("Speed:"))
+    addOutput(out, Dataout, SpeedSecondaryOutput, &Result.speed, shows::SpeedSecondary, QStringLiteral("Speed:"))
         ->setToolTip(QStringLiteral("Secondary Speed"));
-    copy = new CopyOption(Dataout(13), Frame(2));
+    copy = new CopyOption(Dataout(SpeedPrimaryOutput), Frame(OutputPanel));
     out.span(copy->button());
-    left->addWidget(Frame(2));
+    left->addWidget(Frame(OutputPanel));
 
-    GridBuilder cmd(Frame.add(3, new QGroupBox(this)));
-    cmd.button(Command, 0, QStringLiteral("Graphics"));
-    cmd.button(Command, 1, QStringLiteral("Formulae"));
-    cmd.button(Command, 7, QStringLiteral("Formulae*"));
-    cmd.button(Command, 2, QStringLiteral("Open .YAW File"));
-    cmd.button(Command, 3, QStringLiteral("Save .YAW File"));
-    cmd.button(Command, 4, QStringLiteral("Iteration / FDA"));
+    GridBuilder cmd(Frame.add(CommandPanel, new QGroupBox(this)));
+    cmd.button(Command, GraphicsButton, QStringLiteral("Graphics"));
+    cmd.button(Command, FormulaeButton, QStringLiteral("Formulae"));
+    cmd.button(Command, FormulaPanelButton, QStringLiteral("Formulae*"));
+    cmd.button(Command, OpenButton, QStringLiteral("Open .YAW File"));
+    cmd.button(Command, SaveButton, QStringLiteral("Save .YAW File"));
+    cmd.button(Command, MenuButton, QStringLiteral("Iteration / FDA"));
     cmd.span(checkNP());
     cmd.span(frameNP());
-    right->addWidget(Frame(3));
+    right->addWidget(Frame(CommandPanel));
 
     // Iteration / FDA menu.
-    GridBuilder m(Frame.add(0, new QGroupBox(QStringLiteral("Iteration / FDA Menu"), this)));
+    GridBuilder m(Frame.add(MenuPanel, new QGroupBox(QStringLiteral("Iteration / FDA Menu"), this)));
     menu = new TableMenuCells({QStringLiteral("Radius"), QStringLiteral("Chord"), QStringLiteral("Mid. Ord."),
                                QStringLiteral("Friction (Mu)")},
                               true);
@@ -139,27 +143,27 @@ void frmYaw::build() {
         Label(RowCell(r) + 2)->setToolTip(QStringLiteral("Not Required for Finite Difference Analysis"));
     }
     addInputFields(fields);
-    m.options(Option1, {{3, QStringLiteral("Radius")},
-                        {4, QStringLiteral("Chord")},
-                        {5, QStringLiteral("Mid. Ord.")},
-                        {6, QStringLiteral("Friction (Mu)")}});
+    m.options(Option1, {{RadiusOption, QStringLiteral("Radius")},
+                        {ChordOption, QStringLiteral("Chord")},
+                        {MidOrdinateOption, QStringLiteral("Mid. Ord.")},
+                        {FrictionOption, QStringLiteral("Friction (Mu)")}});
     Option1.onClick([this](int i) { Option1_Click(i); });
     Check1 = new QCheckBox(QStringLiteral("Send to Doc"));
     Check1->setToolTip(QStringLiteral("Use Report Form to OPEN document"));
     m.span(Check1);
-    m.button(Command, 5, QStringLiteral("Iteration Tables"));
-    m.button(Command, 8, QStringLiteral("Finite Difference"));
-    m.button(Command, 6, QStringLiteral("Cancel"));
-    connect(menu->autoFillButton(), &QPushButton::clicked, this, [this] { Command_Click(10); });
-    connect(menu->clearTableButton(), &QPushButton::clicked, this, [this] { Command_Click(9); });
+    m.button(Command, IterationButton, QStringLiteral("Iteration Tables"));
+    m.button(Command, FiniteDifferenceButton, QStringLiteral("Finite Difference"));
+    m.button(Command, CancelButton, QStringLiteral("Cancel"));
+    connect(menu->autoFillButton(), &QPushButton::clicked, this, [this] { Command_Click(AutoFillButton); });
+    connect(menu->clearTableButton(), &QPushButton::clicked, this, [this] { Command_Click(ClearTableButton); });
     Command.onClick([this](int i) { Command_Click(i); });
-    right->addWidget(Frame(0));
-    Frame(0)->hide();
+    right->addWidget(Frame(MenuPanel));
+    Frame(MenuPanel)->hide();
 
     // Formula panel, in the menu's place.
     FrameF = new QGroupBox(QStringLiteral("Formula"), this);
     auto* fl = new QVBoxLayout(FrameF);
-    for (int i = 1; i <= 4; ++i) {
+    for (int i = FirstFormulaLine; i <= LastFormulaLine; ++i) {
         QLabel* l = LabelF.add(i, new QLabel(FrameF));
         l->setWordWrap(true);
         fl->addWidget(l);
@@ -169,26 +173,26 @@ void frmYaw::build() {
 
     // The first graphics page beside the command bar; the second, larger, in the
     // inputs' place.
-    PictureBox* small = Picture1.add(0, new PictureBox(this));
+    PictureBox* small = Picture1.add(FirstPagePicture, new PictureBox(this));
     small->setMinimumSize(330, 330);
     right->addWidget(small);
-    PictureBox* large = Picture1.add(1, new PictureBox(this));
+    PictureBox* large = Picture1.add(SecondPagePicture, new PictureBox(this));
     large->setMinimumSize(500, 500);
     root->addWidget(large);
-    for (int i = 0; i <= 1; ++i) {
+    for (int i = FirstPagePicture; i <= SecondPagePicture; ++i) {
         ConnectPictureActions(*Picture1(i), *this, actions_);
         Picture1(i)->hide();
     }
     right->addStretch();
 
     // Tables page.
-    auto* tablesFrame = Frame.add(5, new QGroupBox(QStringLiteral("Critical Speed Tables"), this));
+    auto* tablesFrame = Frame.add(TablesPanel, new QGroupBox(QStringLiteral("Critical Speed Tables"), this));
     auto* tl = new QVBoxLayout(tablesFrame);
     table = new TablePanel(YawTableColumns, tablesFrame);
     tl->addWidget(table);
     root->addWidget(tablesFrame);
     tablesFrame->hide();
-    if (QRadioButton* o = Option1(3)) {
+    if (QRadioButton* o = Option1(RadiusOption)) {
         const QSignalBlocker block(o);
         o->setChecked(true);
     }
@@ -205,7 +209,7 @@ void frmYaw::describeTables() {
     d.store = [this](int n, double v) { storeBound(n, v); };
     d.iterationOptions = MenuRows;
     d.iterationQualifies = [this](int r) { return AnyCellNonZero(tables->rowCaptions(r)); };
-    d.selectIteration = [this](int r) { Option1_Click(r + 2); };
+    d.selectIteration = [this](int r) { Option1_Click(RadiusOption + r - RadiusRow); };
     d.buildPage = [this](int page, bool allRows) {
         const YawTable t = BuildYawTable(Case, TableRow, page, allRows, ctx().settings);
         return IterationTablePage{t.page, t.variableHeading, t.headings};
@@ -218,43 +222,43 @@ void frmYaw::describeTables() {
         p.setCell(16, 5, g.cell[5][16]);
         p.setCellBold(16, 4, true);
     };
-    d.tablesFrame = Frame(5);
+    d.tablesFrame = Frame(TablesPanel);
     d.panel = table;
     d.sendToDoc = Check1;
     d.hideInputs = [this] {
-        for (int f = 0; f <= 3; ++f) Frame(f)->hide();
+        for (int f = MenuPanel; f <= CommandPanel; ++f) Frame(f)->hide();
         FrameF->hide();
         hidePictures();
     };
     d.showInputs = [this] {
         ShowInputFrames();
-        Frame(0)->show();
+        Frame(MenuPanel)->show();
     };
     d.returnToMenu = [this] {
         ShowInputFrames();
-        Frame(0)->show();
+        Frame(MenuPanel)->show();
         Label_Click(Label(FirstCell) && !Label(FirstCell)->caption().isEmpty() ? FirstCell : RowCell(ChordRow));
     };
-    d.iterationCommand = [this] { Command_Click(5); };
-    d.fdCommand = [this] { Command_Click(8); };
+    d.iterationCommand = [this] { Command_Click(IterationButton); };
+    d.fdCommand = [this] { Command_Click(FiniteDifferenceButton); };
     tables = std::make_unique<TableWorkflow>(*this, std::move(d));
 }
 
 // ---- Inputs -------------------------------------------------------------------------
 
 void frmYaw::ShowInputFrames() {
-    for (int f : {1, 2, 3}) Frame(f)->show();
+    for (int f : {InputPanel, OutputPanel, CommandPanel}) Frame(f)->show();
 }
 
 void frmYaw::hidePictures() {
-    for (int i = 0; i <= 1; ++i) Picture1(i)->hide();
+    for (int i = FirstPagePicture; i <= SecondPagePicture; ++i) Picture1(i)->hide();
     GraphView = 0;
 }
 
 void frmYaw::Form_Resize() {
     copy->reset();
     hidePictures();
-    Frame(5)->hide();
+    Frame(TablesPanel)->hide();
     ShowInputFrames();
     if (ctx().SuppressEvents) return;
     showInputsInUnits();
@@ -273,13 +277,13 @@ void frmYaw::inputChanged(int index, const QString& text, double) {
     } else if ((index == Chord || index == MiddleOrdinate) && !text.isEmpty()) {
         setBound(Radius, Quantity());
     }
-    Command(4)->setEnabled(true);
-    Frame(0)->hide();
+    Command(MenuButton)->setEnabled(true);
+    Frame(MenuPanel)->hide();
 }
 
 KeyWalk frmYaw::keyWalk() const {
     KeyWalk k;
-    if (Frame(0)->isVisible())
+    if (Frame(MenuPanel)->isVisible())
         for (int i = FirstCell; i <= LastCell; ++i) k.order.push_back(i);
     else
         for (int i = Radius; i <= Track; ++i) k.order.push_back(i);
@@ -292,18 +296,19 @@ SolveStatus frmYaw::solve() {
     Result = SolveCriticalSpeed(Case, ctx().settings);
     noteFields(Result.notes);
     Label7->setText(CurveMessage(Result));
-    Frame(2)->setEnabled(Result.solved());
+    Frame(OutputPanel)->setEnabled(Result.solved());
     const bool adjusted = Result.adjustedRadius.given();
-    if (LabelA(0)) LabelA(0)->setVisible(adjusted);
-    Dataout(0)->setVisible(adjusted);
+    if (LabelA(AdjustedRadiusOutput)) LabelA(AdjustedRadiusOutput)->setVisible(adjusted);
+    Dataout(AdjustedRadiusOutput)->setVisible(adjusted);
     // A case that does not solve shows no formula of an earlier one.
-    for (int i = 1; i <= 4; ++i) LabelF(i)->setText(Result.formula[size_t(i - 1)]);
+    for (int i = FirstFormulaLine; i <= LastFormulaLine; ++i)
+        LabelF(i)->setText(Result.formula[size_t(i - FirstFormulaLine)]);
     if (GraphView > 0 && Picture1(ActiveGraph)->isVisible()) DrawCurveGraphics();
     return Result.status;
 }
 
 bool frmYaw::Form_KeyPress(int ascii) {
-    if (ascii == 13) return true;  // Enter only walks the inputs
+    if (ascii == key::Enter) return true;  // Enter only walks the inputs
     return PictureKeyPress(Picture1(ActiveGraph), actions_, ascii);
 }
 
@@ -312,13 +317,13 @@ bool frmYaw::Form_KeyPress(int ascii) {
 void frmYaw::AdvanceGraphView() {
     GraphView = GraphView == 2 ? 1 : GraphView + 1;
     Option4->setChecked(false);
-    Command_Click(0);
+    Command_Click(GraphicsButton);
 }
 
 void frmYaw::DrawCurveGraphics() {
     ProgramContext& c = ctx();
-    Frame(0)->hide();
-    Command(4)->setEnabled(true);
+    Frame(MenuPanel)->hide();
+    Command(MenuButton)->setEnabled(true);
     if (GraphView > 1 && TextS) TextS->hide();
     PictureBox* pic = Picture1(ActiveGraph);
     pic->SetAutoRedraw(true);
@@ -339,47 +344,47 @@ void frmYaw::DrawCurveGraphics() {
 void frmYaw::openMenu() {
     hidePictures();
     for (int i = FirstCell; i <= RowCell(MidOrdinateRow) + 2; ++i) Label(i)->setEnabled(true);
-    for (int o : {3, 4, 5}) Option1(o)->setEnabled(true);
-    if (!Frame(1)->isVisible()) ShowInputFrames();
-    Frame(0)->show();
+    for (int o : {RadiusOption, ChordOption, MidOrdinateOption}) Option1(o)->setEnabled(true);
+    if (!Frame(InputPanel)->isVisible()) ShowInputFrames();
+    Frame(MenuPanel)->show();
     FrameF->hide();
-    Command(4)->setEnabled(false);
+    Command(MenuButton)->setEnabled(false);
     // The menu offers the variables of the curve as it is given.
     if (Case.radius.nonZero()) {
         for (int i = RowCell(ChordRow); i <= RowCell(MidOrdinateRow) + 2; ++i) Label(i)->setEnabled(false);
-        Option1(4)->setEnabled(false);
-        Option1(5)->setEnabled(false);
-        Option1_Click(3);
+        Option1(ChordOption)->setEnabled(false);
+        Option1(MidOrdinateOption)->setEnabled(false);
+        Option1_Click(RadiusOption);
     } else {
         for (int i = FirstCell; i <= FirstCell + 2; ++i) Label(i)->setEnabled(false);
-        Option1(3)->setEnabled(false);
-        Option1_Click(4);
+        Option1(RadiusOption)->setEnabled(false);
+        Option1_Click(ChordOption);
     }
     settleLayout();
 }
 
 void frmYaw::Option1_Click(int index) {
-    if (index < 3 || index > 6) return;
-    TableRow = index - 2;
+    if (index < RadiusOption || index > FrictionOption) return;
+    TableRow = index - RadiusOption + RadiusRow;
     tables->cycleIteration = TableRow;
     if (QRadioButton* o = Option1(index)) {
         const QSignalBlocker block(o);
         o->setChecked(true);
     }
-    if (Frame(0)->isVisible()) Label_Click(RowCell(TableRow));
+    if (Frame(MenuPanel)->isVisible()) Label_Click(RowCell(TableRow));
 }
 
 void frmYaw::Command_Click(int index) {
     switch (index) {
-        case 0:
+        case GraphicsButton:
             FrameF->hide();
-            for (int i = 0; i <= 1; ++i) Picture1(i)->hide();
+            for (int i = FirstPagePicture; i <= SecondPagePicture; ++i) Picture1(i)->hide();
             GraphView = GraphView == 0 ? 1 : (GraphView == 1 ? 0 : 2);
-            if (GraphView == 1) ActiveGraph = 0;
+            if (GraphView == 1) ActiveGraph = FirstPagePicture;
             if (GraphView == 2) {
                 // The large page takes the inputs' place.
-                ActiveGraph = 1;
-                for (int f : {0, 1, 2, 3}) Frame(f)->hide();
+                ActiveGraph = SecondPagePicture;
+                for (int f : {MenuPanel, InputPanel, OutputPanel, CommandPanel}) Frame(f)->hide();
                 if (TextS) TextS->hide();
             } else {
                 ShowInputFrames();
@@ -388,45 +393,45 @@ void frmYaw::Command_Click(int index) {
             settleLayout();
             if (GraphView <= 1) Label_Click(Radius);
             break;
-        case 1:
+        case FormulaeButton:
             OpenHelpPdf(QStringLiteral("yaw.pdf"));
             break;
-        case 2:
+        case OpenButton:
             openCaseCommand();
             break;
-        case 3:
+        case SaveButton:
             saveCaseCommand();
             break;
-        case 4:
+        case MenuButton:
             openMenu();
             break;
-        case 5:
+        case IterationButton:
             tables->fdShown = false;
             FrameF->hide();
             tables->runIterationTables();
             break;
-        case 6:
-            Frame(0)->hide();
-            Frame(3)->show();
-            Command(4)->setEnabled(true);
+        case CancelButton:
+            Frame(MenuPanel)->hide();
+            Frame(CommandPanel)->show();
+            Command(MenuButton)->setEnabled(true);
             Label_Click(Radius);
             break;
-        case 7:
+        case FormulaPanelButton:
             FrameF->setVisible(!FrameF->isVisible());
             hidePictures();
             ShowInputFrames();
             settleLayout();
             Label_Click(Radius);
             break;
-        case 8:
+        case FiniteDifferenceButton:
             tables->fdShown = true;
             FrameF->hide();
             tables->runFiniteDifference();
             break;
-        case 9:
+        case ClearTableButton:
             tables->clearTable();
             break;
-        case 10:
+        case AutoFillButton:
             tables->autoFill();
             break;
         default:
@@ -439,7 +444,7 @@ void frmYaw::Command_Click(int index) {
 std::vector<FormView> frmYaw::layoutViews() {
     const auto start = [this] {
         refresh();
-        Command_Click(6);
+        Command_Click(CancelButton);
         FrameF->hide();
     };
     const auto withCase = [this, start] {
@@ -453,15 +458,21 @@ std::vector<FormView> frmYaw::layoutViews() {
     return {
         {QStringLiteral("inputs, empty"), start},
         {QStringLiteral("inputs and outputs"), withCase},
-        {QStringLiteral("formulae"), [this, withCase] { withCase(), Command_Click(7); }},
-        {QStringLiteral("menu"), [this, withCase] { withCase(), Command_Click(4), Command_Click(10); }},
+        {QStringLiteral("formulae"), [this, withCase] { withCase(), Command_Click(FormulaPanelButton); }},
+        {QStringLiteral("menu"),
+         [this, withCase] { withCase(), Command_Click(MenuButton), Command_Click(AutoFillButton); }},
         {QStringLiteral("iteration table"),
-         [this, withCase] { withCase(), Command_Click(4), Command_Click(10), Command_Click(5); }},
+         [this, withCase] {
+             withCase(), Command_Click(MenuButton), Command_Click(AutoFillButton), Command_Click(IterationButton);
+         }},
         {QStringLiteral("finite difference"),
-         [this, withCase] { withCase(), Command_Click(4), Command_Click(10), Command_Click(8); }},
-        {QStringLiteral("graphics, first page"), [this, withCase] { withCase(), Command_Click(0); }},
+         [this, withCase] {
+             withCase(), Command_Click(MenuButton), Command_Click(AutoFillButton),
+                 Command_Click(FiniteDifferenceButton);
+         }},
+        {QStringLiteral("graphics, first page"), [this, withCase] { withCase(), Command_Click(GraphicsButton); }},
         {QStringLiteral("graphics, second page"),
-         [this, withCase] { withCase(), Command_Click(0), AdvanceGraphView(); }},
+         [this, withCase] { withCase(), Command_Click(GraphicsButton), AdvanceGraphView(); }},
     };
 }
 

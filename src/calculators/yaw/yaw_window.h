@@ -40,9 +40,45 @@ public:
     YawResult Result;          // the last solve, bound to the outputs
     int TableRow = RadiusRow;  // the menu row the iteration tables vary
     int GraphView = 0;         // 0 no graphics, 1 the first page, 2 the second
-    int ActiveGraph = 0;       // the picture shown and drawn on
+    int ActiveGraph = 0;       // the picture shown and drawn on (a GraphPage)
 
     // ---- Controls -------------------------------------------------------------------
+    enum Panel { MenuPanel = 0, InputPanel, OutputPanel, CommandPanel, TablesPanel = 5 };  // Frame
+    enum Button {                                                                          // Command
+        GraphicsButton = 0,
+        FormulaeButton,
+        OpenButton,
+        SaveButton,
+        MenuButton,
+        IterationButton,
+        CancelButton,
+        FormulaPanelButton,
+        FiniteDifferenceButton,
+        ClearTableButton,
+        AutoFillButton
+    };
+    // Dataout, and LabelA beside the adjusted radius (shown only with a track).
+    enum Output {
+        AdjustedRadiusOutput = 0,
+        ChordOutput,
+        MiddleOrdinateOutput,
+        TrackOutput,
+        RadiusOutput,
+        ArcAngleOutput,
+        MuOutput,
+        SuperelevationOutput,
+        FrictionOutput,
+        RatePrimaryOutput,
+        RateSecondaryOutput,
+        TimeOutput,
+        DistanceOutput,
+        SpeedPrimaryOutput,
+        SpeedSecondaryOutput
+    };
+    // Option1: the menu row the iteration tables vary, RadiusRow's option first.
+    enum RowOption { RadiusOption = 3, ChordOption, MidOrdinateOption, FrictionOption };
+    enum GraphPage { FirstPagePicture = 0, SecondPagePicture };      // Picture1: the small page, the large one
+    static constexpr int FirstFormulaLine = 1, LastFormulaLine = 4;  // LabelF
     ControlArray<QLabel> Dataout, LabelA, LabelF;
     ControlArray<QPushButton> Command;
     ControlArray<QRadioButton> Option1;
@@ -52,7 +88,7 @@ public:
     QCheckBox* Check1 = nullptr;
     QGroupBox* FrameF = nullptr;
     CopyOption* copy = nullptr;
-    TablePanel* table = nullptr;  // in Frame(5)
+    TablePanel* table = nullptr;  // in Frame(TablesPanel)
     TableMenuCells* menu = nullptr;
     std::unique_ptr<TableWorkflow> tables;
 

@@ -92,6 +92,9 @@ TEST(GraphScheme, ApplySetsWidthAndBackgroundAndSwitchesPalette) {
     EXPECT_EQ(picture.BackColor(), White);
     EXPECT_EQ(pal[0], White);
     EXPECT_EQ(pal[1], Black);
+    // The named entries are the picture's own background and the colour drawn on it.
+    EXPECT_EQ(pal[GraphBackground], picture.BackColor());
+    EXPECT_EQ(pal[GraphForeground], Black);
 }
 
 TEST(GraphScheme, WholeTwipsTakesHalvesToTheEvenNeighbour) {

@@ -189,8 +189,8 @@ frmGSR::frmGSR(QWidget* parent) : Form(parent) {
 
     auto* bar = new QWidget(page());
     auto* h = new QHBoxLayout(bar);
-    h->addWidget(Command1.add(1, new QPushButton(QStringLiteral("Studies"), bar)));
-    h->addWidget(Command1.add(0, new QPushButton(QStringLiteral("Help/Resources"), bar)));
+    h->addWidget(Command1.add(StudiesButton, new QPushButton(QStringLiteral("Studies"), bar)));
+    h->addWidget(Command1.add(ResourcesButton, new QPushButton(QStringLiteral("Help/Resources"), bar)));
     h->addStretch(1);
     v->addWidget(bar);
     Command1.onClick([this](int i) { Command1_Click(i); });
@@ -201,24 +201,24 @@ void frmGSR::Form_Load() {
     PageShown = 1;
     PageFrame->show();
     StudiesFrame->hide();
-    Command1(1)->setText(QStringLiteral("Studies"));
+    Command1(StudiesButton)->setText(QStringLiteral("Studies"));
 }
 
 void frmGSR::Command1_Click(int index) {
-    if (index == 0) {
+    if (index == ResourcesButton) {
         OpenResources();
         return;
     }
-    if (index != 1) return;
+    if (index != StudiesButton) return;
     // The button always names the other view.
     PageShown = PageShown ? 0 : 1;
     PageFrame->setVisible(PageShown != 0);
     StudiesFrame->setVisible(PageShown == 0);
-    Command1(1)->setText(PageShown >= 1 ? QStringLiteral("Studies") : QStringLiteral("Form"));
+    Command1(StudiesButton)->setText(PageShown >= 1 ? QStringLiteral("Studies") : QStringLiteral("Form"));
 }
 
 std::vector<FormView> frmGSR::layoutViews() {
-    return {{QStringLiteral("page"), [] {}}, {QStringLiteral("studies"), [this] { Command1_Click(1); }}};
+    return {{QStringLiteral("page"), [] {}}, {QStringLiteral("studies"), [this] { Command1_Click(StudiesButton); }}};
 }
 
 ModuleInfo frmGSR::moduleInfo() {

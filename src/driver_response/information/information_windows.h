@@ -41,7 +41,8 @@ public:
     explicit frmGSR(QWidget* parent = nullptr);
     static ModuleInfo moduleInfo();
 
-    int PageShown = 1;  // 1: the page; 0: the studies
+    int PageShown = 1;                                   // 1: the page; 0: the studies
+    enum Button { ResourcesButton = 0, StudiesButton };  // Command1
     ControlArray<QPushButton> Command1;
     QGroupBox *PageFrame = nullptr, *StudiesFrame = nullptr;
 

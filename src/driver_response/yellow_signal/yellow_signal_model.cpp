@@ -40,21 +40,23 @@ std::array<QString, OutputCount + 1> OutputTexts(const YsrResult& r, const YsrCa
     if (!r.solved()) return t;
     const NumberFormat fmt = NumberFormat::From(s);
     const auto seconds = [fmt](const Quantity& q) { return q.given() ? ShortSecondsText(q.or0(), fmt) : QString(); };
-    t[1] = WholeMsText(r.drt * 1000);
-    t[2] = ShortSecondsText(r.drt, fmt);
-    t[3] = FiniteShownText(FmtLengthFt(c.in(SightLineInput).or0(), s)).trimmed();
-    t[4] = seconds(r.sightLineTime);
+    t[DrtMsOutput] = WholeMsText(r.drt * 1000);
+    t[DrtOutput] = ShortSecondsText(r.drt, fmt);
+    t[SightLineOutput] = FiniteShownText(FmtLengthFt(c.in(SightLineInput).or0(), s)).trimmed();
+    t[SightLineTimeOutput] = seconds(r.sightLineTime);
     if (r.deceleration.given()) {
         const double factor = r.deceleration.or0() / s.Gravity;
         if (std::isfinite(factor)) {
-            t[5] = TrimmedNumberText(factor, fmt) + QStringLiteral(" g");
-            t[6] = FiniteShownText(FmtAccelPrimary(factor, s));
+            t[DecelerationOutput] = TrimmedNumberText(factor, fmt) + QStringLiteral(" g");
+            t[DecelerationRateOutput] = FiniteShownText(FmtAccelPrimary(factor, s));
         }
     }
-    if (r.probability.given()) t[7] = TrimmedNumberText(r.probability.or0(), fmt) + QStringLiteral(" %");
-    t[8] = t[10] = FiniteShownText(FmtLengthFt(c.in(StopLineDistance).or0(), s)).trimmed();
-    t[9] = seconds(r.stopLineTime);
-    t[11] = seconds(r.stoppingTime);
+    if (r.probability.given())
+        t[ProbabilityOutput] = TrimmedNumberText(r.probability.or0(), fmt) + QStringLiteral(" %");
+    t[ConstantSpeedDistanceOutput] = t[DeceleratingDistanceOutput] =
+        FiniteShownText(FmtLengthFt(c.in(StopLineDistance).or0(), s)).trimmed();
+    t[ConstantSpeedTimeOutput] = seconds(r.stopLineTime);
+    t[DeceleratingTimeOutput] = seconds(r.stoppingTime);
     return t;
 }
 

@@ -47,10 +47,25 @@ struct YsrResult {
 
 YsrResult SolveYellowSignal(const YsrCase& c, const Settings& s);
 
-// The texts of the outputs Label4(1) to Label4(11) as the window shows them; all empty
-// unless solved, and a value that cannot be formed (a deceleration of 0) leaves its
-// label empty.
-inline constexpr int OutputCount = 11;
+// The outputs (the window's Label4 array), row by row: each row's distance or value,
+// then its time.
+enum Output {
+    DrtMsOutput = 1,
+    DrtOutput,
+    SightLineOutput,
+    SightLineTimeOutput,
+    DecelerationOutput,
+    DecelerationRateOutput,
+    ProbabilityOutput,
+    ConstantSpeedDistanceOutput,
+    ConstantSpeedTimeOutput,
+    DeceleratingDistanceOutput,
+    DeceleratingTimeOutput,
+    OutputCount = DeceleratingTimeOutput
+};
+// The texts of the outputs as the window shows them, by Output; all empty unless
+// solved, and a value that cannot be formed (a deceleration of 0) leaves its label
+// empty.
 std::array<QString, OutputCount + 1> OutputTexts(const YsrResult& r, const YsrCase& c, const Settings& s);
 
 // The tooltip of the "Probability of Stopping" caption.

@@ -32,7 +32,8 @@ frmYSR::frmYSR(QWidget* parent) : Duver3Form(parent) {
 
 void frmYSR::build() {
     const auto [root, left, right] = TwoColumns(this);
-    auto* inputs = Frame.add(1, new QGroupBox(QStringLiteral("DUVER3 - Yellow Signal Response - Inputs"), this));
+    auto* inputs =
+        Frame.add(InputPanel, new QGroupBox(QStringLiteral("DUVER3 - Yellow Signal Response - Inputs"), this));
     auto* v = new QVBoxLayout(inputs);
     auto* rows = new QWidget(inputs);
     GridBuilder g(rows);
@@ -65,11 +66,11 @@ void frmYSR::build() {
     // The results lie over the studies; "Studies" hides them.
     Frame1 = new QGroupBox(QStringLiteral("Results"), this);
     auto* rg = new QGridLayout(Frame1);
-    Label3.add(1, YsrCell(rg, 0, 0, QStringLiteral("Estimated DRT Equation")))
+    Label3.add(DrtCaption, YsrCell(rg, 0, 0, QStringLiteral("Estimated DRT Equation")))
         ->setToolTip(
             QStringLiteral("DRT = 0.507-(0.712*(DISTANCE/100))+(0.423*DISTANCE/SPEED(f/s))+(0.091*(DISTANCE/100)^2)"));
-    Label4.add(1, YsrCell(rg, 0, 1));
-    Label4.add(2, YsrCell(rg, 0, 2));
+    Label4.add(DrtMsOutput, YsrCell(rg, 0, 1));
+    Label4.add(DrtOutput, YsrCell(rg, 0, 2));
     YsrCell(rg, 1, 0, QStringLiteral("Uncertainty (+/-)"));
     YsrCell(rg, 1, 1, QStringLiteral("0.30 Seconds"));
     YsrCell(rg, 2, 0, QStringLiteral("Data to Impact"));
@@ -78,11 +79,12 @@ void frmYSR::build() {
     const struct {
         int caption, left, right;
         const char* text;
-    } rows2[] = {{2, 3, 4, "Sight Line"},
-                 {3, 5, 6, "Average Deceleration"},
-                 {4, 7, 0, "Probability of Stopping"},
-                 {5, 8, 9, "Stop Line (Constant Speed)"},
-                 {6, 10, 11, "Stop Line (Decelerating)"}};
+    } rows2[] = {
+        {SightLineCaption, SightLineOutput, SightLineTimeOutput, "Sight Line"},
+        {DecelerationCaption, DecelerationOutput, DecelerationRateOutput, "Average Deceleration"},
+        {ProbabilityCaption, ProbabilityOutput, 0, "Probability of Stopping"},
+        {ConstantSpeedCaption, ConstantSpeedDistanceOutput, ConstantSpeedTimeOutput, "Stop Line (Constant Speed)"},
+        {DeceleratingCaption, DeceleratingDistanceOutput, DeceleratingTimeOutput, "Stop Line (Decelerating)"}};
     int r = 3;
     for (const auto& row : rows2) {
         Label3.add(row.caption, YsrCell(rg, r, 0, QString::fromLatin1(row.text)));
@@ -90,10 +92,11 @@ void frmYSR::build() {
         if (row.right) Label4.add(row.right, YsrCell(rg, r, 2));
         ++r;
     }
-    Label3(3)->setToolTip(QStringLiteral(
-        "Average Deceleration =13.365+(0.176*((SPEED/10)^2))-(2.933*DISTANCE/100)+(0.085*GRADE)-(1.11*DISTANCE/"
-        "SPEED)+(0.044*SPEED*E14)"));
-    Label3(4)->setToolTip(QString::fromLatin1(ProbabilityFormula));
+    Label3(DecelerationCaption)
+        ->setToolTip(QStringLiteral(
+            "Average Deceleration =13.365+(0.176*((SPEED/10)^2))-(2.933*DISTANCE/100)+(0.085*GRADE)-(1.11*DISTANCE/"
+            "SPEED)+(0.044*SPEED*E14)"));
+    Label3(ProbabilityCaption)->setToolTip(QString::fromLatin1(ProbabilityFormula));
     rg->setRowStretch(r, 1);
 
     Frame4 = new QGroupBox(QStringLiteral("Studies"), this);
@@ -146,8 +149,10 @@ void frmYSR::build() {
 
     Frame3 = new QGroupBox(this);
     auto* bar = new QGridLayout(Frame3);
-    const std::pair<int, const char*> buttons[] = {
-        {0, "Help/Resources"}, {1, "Studies"}, {2, "Open .YSR File"}, {3, "Save .YSR File"}};
+    const std::pair<int, const char*> buttons[] = {{ResourcesButton, "Help/Resources"},
+                                                   {StudiesButton, "Studies"},
+                                                   {OpenButton, "Open .YSR File"},
+                                                   {SaveButton, "Save .YSR File"}};
     int col = 0;
     for (const auto& [i, caption] : buttons)
         bar->addWidget(Command1.add(i, new QPushButton(QString::fromLatin1(caption), Frame3)), 0, col++);
@@ -172,25 +177,25 @@ SolveStatus frmYSR::solve() {
     const Settings s = shownSettings();
     Result = SolveYellowSignal(Case, s);
     const auto texts = OutputTexts(Result, Case, s);
-    for (int i = 1; i <= OutputCount; ++i)
+    for (int i = DrtMsOutput; i <= OutputCount; ++i)
         if (QLabel* l = Label4(i)) l->setText(texts[size_t(i)]);
     return Result.status;
 }
 
 void frmYSR::Command1_Click(int index) {
     switch (index) {
-        case 0:
+        case ResourcesButton:
             openResources();
             break;
-        case 1:
+        case StudiesButton:
             // The studies lie under the results: hiding the results shows them.
             ResultsShown = ResultsShown ? 0 : 1;
-            ShowResultPanels({{Frame1}, nullptr, nullptr, Frame4, Command1(1)}, ResultsShown == 1, false);
+            ShowResultPanels({{Frame1}, nullptr, nullptr, Frame4, Command1(StudiesButton)}, ResultsShown == 1, false);
             break;
-        case 2:
+        case OpenButton:
             openCaseCommand();
             break;
-        case 3:
+        case SaveButton:
             saveCaseCommand();
             break;
         default:
@@ -215,7 +220,7 @@ std::vector<FormView> frmYSR::layoutViews() {
              enterInput(SightLineInput, QStringLiteral("300"));
              Label_Click(InitialSpeed);
          }},
-        {QStringLiteral("studies"), [this] { Command1_Click(1); }},
+        {QStringLiteral("studies"), [this] { Command1_Click(StudiesButton); }},
     };
 }
 

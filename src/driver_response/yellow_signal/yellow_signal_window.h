@@ -31,7 +31,17 @@ public:
     int ResultsShown = 1;
 
     // ---- Controls --------------------------------------------------------------------
-    ControlArray<QLabel> Label4;  // the outputs 1 to 11
+    static constexpr int InputPanel = 1;                                         // Frame
+    enum Button { ResourcesButton = 0, StudiesButton, OpenButton, SaveButton };  // Command1
+    enum RowCaption {                                                            // Label3
+        DrtCaption = 1,
+        SightLineCaption,
+        DecelerationCaption,
+        ProbabilityCaption,
+        ConstantSpeedCaption,
+        DeceleratingCaption
+    };
+    ControlArray<QLabel> Label4;  // the outputs, by Output
     ControlArray<QLabel> Label3;  // their row captions
     ControlArray<QLabel> Label5;  // the studies
     ControlArray<QPushButton> Command1;

@@ -230,6 +230,28 @@ TEST_F(BindingTest, ANumberBeyondTheFieldsLargestIsRefused) {
     EXPECT_EQ(w->Case.load, Quantity(-1e6));
 }
 
+// A note stands in an input's hint and on the message line, the inputs named in their
+// order whatever order they were noted in; once the notes are gone each input has its
+// own hint back and the line is empty. Inputs without a note keep their hints.
+TEST_F(BindingTest, NotesReplaceHintsInInputOrderAndGiveThemBack) {
+    QLabel line;
+    w->setNoteLine(&line);
+    for (int i = 1; i <= 6; ++i) w->Label(i)->setToolTip(QStringLiteral("hint %1").arg(i));
+    type(2, "x");
+    type(1, "y");
+    EXPECT_EQ(w->Label(1)->toolTip(), "Not a number");
+    EXPECT_EQ(w->Label(2)->toolTip(), "Not a number");
+    EXPECT_EQ(w->Label(3)->toolTip(), "hint 3");
+    EXPECT_EQ(line.text(), "Speed: Not a number; Time: Not a number");
+
+    type(2, "\b");
+    EXPECT_EQ(w->Label(2)->toolTip(), "hint 2");
+    EXPECT_EQ(line.text(), "Speed: Not a number");
+    type(1, "\b");
+    for (int i = 1; i <= 6; ++i) EXPECT_EQ(w->Label(i)->toolTip(), QStringLiteral("hint %1").arg(i)) << i;
+    EXPECT_EQ(line.text(), "");
+}
+
 // Cells and kept values are stored when typed and never solved; outputs are emptied
 // unless the solve says solved.
 TEST_F(BindingTest, CellsAndKeptValuesAreStoredWithoutASolve) {

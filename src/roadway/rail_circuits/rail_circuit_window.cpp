@@ -46,22 +46,22 @@ void frmAASHTO3::build() {
     auto* row = new QHBoxLayout;
     column->addLayout(row);
 
-    GridBuilder in(Frame.add(1, new QGroupBox(this)));
+    GridBuilder in(Frame.add(InputPanel, new QGroupBox(this)));
     for (auto [i, field] : {std::pair{Speed1, &Case.speed1}, std::pair{Speed2, &Case.speed2}}) {
         const InputRow r = addInput(in, {i, InputUnit::Speed, field}, QString());
         Label2.add(i, r.caption);
         r.unit->hide();  // the caption names the unit
     }
     showSpeedCaptions();
-    row->addWidget(Frame(1));
+    row->addWidget(Frame(InputPanel));
 
-    GridBuilder cmd(Frame.add(3, new QGroupBox(this)));
-    cmd.button(Command, 1, QStringLiteral("Graphics"));
+    GridBuilder cmd(Frame.add(CommandPanel, new QGroupBox(this)));
+    cmd.button(Command, GraphicsButton, QStringLiteral("Graphics"));
     cmd.span(checkNP());
     cmd.span(frameNP());
     RetainRoomWhenHidden(frameNP());
-    cmd.button(Command, 2, QStringLiteral("Reset"));
-    row->addWidget(Frame(3));
+    cmd.button(Command, ResetButton, QStringLiteral("Reset"));
+    row->addWidget(Frame(CommandPanel));
     row->addStretch();
     Command.onClick([this](int i) { Command_Click(i); });
 }
@@ -95,8 +95,8 @@ SolveStatus frmAASHTO3::solve() {
 }
 
 void frmAASHTO3::Command_Click(int index) {
-    if (index == 1) DrawRailCircuits();
-    if (index == 2) Form_Resize();
+    if (index == GraphicsButton) DrawRailCircuits();
+    if (index == ResetButton) Form_Resize();
 }
 
 // ---- Picture -----------------------------------------------------------------------

@@ -31,7 +31,9 @@ public:
     int DraggedTrain = 0;    // the train picture being dragged (1 to 4), 0: none
     double DragOffsetX = 0;  // where in it the press was, picture units
 
-    ControlArray<QLabel> Label2;
+    enum Panel { InputPanel = 1, CommandPanel = 3 };  // Frame
+    enum Button { GraphicsButton = 1, ResetButton };  // Command
+    ControlArray<QLabel> Label2;                      // the speeds' captions, by input
     ControlArray<QPushButton> Command;
     PictureBox* Picture1 = nullptr;
 
