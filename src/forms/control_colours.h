@@ -20,10 +20,14 @@ inline QString ControlColourStyle(std::optional<Rgb> back, std::optional<Rgb> te
     return s;
 }
 
+// Sets a control's style only when it differs: every setStyleSheet re-parses the sheet
+// and re-polishes the control, which windows refreshing on each keystroke can't afford.
+inline void SetStyleIfChanged(QWidget* w, const QString& style) {
+    if (w && w->styleSheet() != style) w->setStyleSheet(style);
+}
+
 inline void SetControlColours(QWidget* w, std::optional<Rgb> back, std::optional<Rgb> text) {
-    if (!w) return;
-    const QString style = ControlColourStyle(back, text);
-    if (w->styleSheet() != style) w->setStyleSheet(style);
+    SetStyleIfChanged(w, ControlColourStyle(back, text));
 }
 
 }  // namespace molvane

@@ -27,6 +27,7 @@
 #include "core/number_text.h"
 #include "core/program_context.h"
 #include "core/prompter.h"
+#include "forms/control_colours.h"
 #include "forms/freehand_marking.h"
 #include "forms/key_codes.h"
 #include "forms/picture_box.h"
@@ -210,7 +211,7 @@ void frmSMAC::showTableSwitch(int n) {
     QCheckBox* box = Check1(n);
     if (!box || !Check2(n)) return;
     const bool off = box->isChecked();
-    box->setStyleSheet(off ? TableOffColour : TableOnColour);
+    SetStyleIfChanged(box, off ? TableOffColour : TableOnColour);
     const int f = 52 + 3 * n;
     const bool interval = Check2(n)->isChecked();
     for (int k = 0; k < 3; ++k)
@@ -269,7 +270,7 @@ void frmSMAC::centreScene() {
     State.SlowMotion = 1;
     State.KeepAnimationPicture = false;
     State.InterfaceShiftX = State.InterfaceShiftY = 0;
-    for (int i = view::PanUp; i <= view::PanRight; ++i) Command6(i)->setStyleSheet(CentreArrowButton);
+    for (int i = view::PanUp; i <= view::PanRight; ++i) SetStyleIfChanged(Command6(i), CentreArrowButton);
     if (State.AnimationViewOn) {
         ShowGraphicsView();
     } else {
@@ -318,7 +319,7 @@ void frmSMAC::ApplyScenePositionEdits() {
     if (Scene.diagramShown &&
         !ApplyMarkerBoxes(Scene.marker, Text1(MarkerYBox)->text(), Text1(MarkerXBox)->text(), Case.DeckUnits))
         refused << QStringLiteral("Marker");
-    for (int i : Text1.indices()) Text1(i)->setStyleSheet(White);
+    for (int i : Text1.indices()) SetStyleIfChanged(Text1(i), White);
     if (!refused.isEmpty()) tell(QStringLiteral("Not a number: ") + refused.join(QStringLiteral(", ")), 0);
 }
 
@@ -326,7 +327,7 @@ void frmSMAC::Check5_Click(int box) {
     if (box >= 1 && box <= ScenePositionBoxes) {
         if (ApplySceneBox(State.ScenePositions, box, Text1(box)->text(), State.SceneScale, Case.DeckUnits)) {
             DrawScenePlan();
-            Text1(box)->setStyleSheet(White);
+            SetStyleIfChanged(Text1(box), White);
         } else {
             tell(SceneBoxCaptions[std::size_t(box - 1)] + QStringLiteral(": Not a number"), 0);
         }
@@ -334,9 +335,7 @@ void frmSMAC::Check5_Click(int box) {
     for (int i = 1; i <= ScenePositionBoxes; ++i) Uncheck(Check5(i));
 }
 
-void frmSMAC::Text1_Change(int box) {
-    if (QLineEdit* t = Text1(box)) t->setStyleSheet(LightPink);
-}
+void frmSMAC::Text1_Change(int box) { SetStyleIfChanged(Text1(box), LightPink); }
 
 // ---- Controls -------------------------------------------------------------------------------
 
@@ -457,10 +456,10 @@ void frmSMAC::Command6_Click(int index) {
     // The arrow that leads back towards the centred plan is yellow.
     const float homeV = float(std::floor(Picture1->Height() / 2)), homeH = float(std::floor(Picture1->Width() / 2));
     const float v = float(centreV), h = float(centreH);
-    Command6(view::PanUp)->setStyleSheet(v > homeV ? LightYellowButton : LightGreenButton);
-    Command6(view::PanDown)->setStyleSheet(v < homeV ? LightYellowButton : LightGreenButton);
-    Command6(view::PanLeft)->setStyleSheet(h > homeH ? LightYellowButton : LightGreenButton);
-    Command6(view::PanRight)->setStyleSheet(h < homeH ? LightYellowButton : LightGreenButton);
+    SetStyleIfChanged(Command6(view::PanUp), v > homeV ? LightYellowButton : LightGreenButton);
+    SetStyleIfChanged(Command6(view::PanDown), v < homeV ? LightYellowButton : LightGreenButton);
+    SetStyleIfChanged(Command6(view::PanLeft), h > homeH ? LightYellowButton : LightGreenButton);
+    SetStyleIfChanged(Command6(view::PanRight), h < homeH ? LightYellowButton : LightGreenButton);
     redrawView();
 }
 

@@ -10,6 +10,7 @@
 
 #include "core/program_context.h"
 #include "core/prompter.h"
+#include "forms/control_colours.h"
 #include "forms/form_builder.h"
 #include "smac/deck/deck_units.h"
 #include "smac/editor/card_editor.h"
@@ -33,7 +34,7 @@ void frmSMAC::buildTablePanels(QWidget* p) {
     for (int g = 0; g < Groups; ++g)
         for (int k = 0; k < WheelColumns; ++k) {
             auto* head = new QLabel(QString::fromLatin1(ColumnHeads[k]), Frame1);
-            head->setStyleSheet(k == 0 ? QStringLiteral("color: rgb(192, 0, 0);") : QStringLiteral("color: blue;"));
+            SetStyleIfChanged(head, k == 0 ? QStringLiteral("color: rgb(192, 0, 0);") : QStringLiteral("color: blue;"));
             grid->addWidget(head, 1, 1 + g * WheelColumns + k);
         }
     for (int r = 1; r <= GroupRows; ++r) grid->addWidget(Label3.add(r, new QLabel(Frame1)), 1 + r, 0);
@@ -80,8 +81,8 @@ void frmSMAC::Check2_Click(int n) {
     if (!box) return;
     const bool interval = box->isChecked();
     box->setText(interval ? QStringLiteral("T-Intvl") : QStringLiteral("#Entries"));
-    box->setStyleSheet(interval ? QStringLiteral("background-color: white;")
-                                : QStringLiteral("background-color: rgb(128, 128, 255);"));
+    SetStyleIfChanged(box, interval ? QStringLiteral("background-color: white;")
+                                    : QStringLiteral("background-color: rgb(128, 128, 255);"));
     if (n == 2 || n == 4)
         box->setToolTip(interval ? QStringLiteral("Time Interval (seconds)") : QStringLiteral("Number of Entries"));
     // The begin and end of a table in the "#Entries" state come from its entries.
