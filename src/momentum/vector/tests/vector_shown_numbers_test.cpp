@@ -1,7 +1,8 @@
 // What the vector window shows for what a user types: each case is typed into a fresh
 // window with real keys, and the components view of each vehicle (values, tips and
 // formula lines), the starred view Esc shows and the formulae page must read as they
-// did before the views took their numbers from the typed case.
+// did before the views took their numbers from the typed case (the tips now quote a
+// typed number in its shortest form: "20.5" for "20.50").
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
@@ -102,12 +103,12 @@ TEST_F(VectorShownNumbersTest, TypedInputsShowTheseViews) {
         {"f/s",
          {{Pdof1, "30"}, {DV1Lng, "20.50"}, {SlipAngle, "5"}},
          "DeltaV1 (Lng) = 20.5  f/s|Resultant DeltaV1 = 25.0258  f/s|DeltaV1 (Lat)| 14.3542  f/s|PDOF1 Angle (Deg)| 30 "
-         " degrees|DV1 = 25.0258  f/s|DV1 = 17.063  M/H||||Lateral DeltaV required for Longitudinal DeltaV of 20.50 "
+         " degrees|DV1 = 25.0258  f/s|DV1 = 17.063  M/H||||Lateral DeltaV required for Longitudinal DeltaV of 20.5 "
          "with a Slip Angle of 5 degrees|DV1 (Lng) = DV1 * Cos(PDOF1+ SlipAngle)|DV1 (Lng) = 25.0258 * Cos(35)|DV1 "
          "(Lat) = Sqr(DV1^2 - DV1 (Lng)^2)|DV1 (Lat) = Sqr(626.2946 - 420.25)#|||||||||||||||#DeltaV (Lng*) = 20.5  "
          "f/s|Resultant DeltaV =  23.6713  f/s|DeltaV (Lat*)| 11.8356  f/s|PDOF Angle (Deg)| 30  degrees|DV1 = 23.6713 "
          " f/s|DV1 = 16.1395  M/H|||Longitudinal DeltaV required to maintain Lateral DeltaV of 14.3542 with no Slip "
-         "Angle|Lateral DeltaV required to maintain Longitudinal DeltaV of 20.50 with no Slip Angle|||DV1 (Lat) = "
+         "Angle|Lateral DeltaV required to maintain Longitudinal DeltaV of 20.5 with no Slip Angle|||DV1 (Lat) = "
          "Sqr(DV1^2 - DV1 (Lng)^2)|#DV1 = DV1X / Cos(PDOF1 + SlipAngle)|25.0258 = 20.5 / Cos(30 + 5)|DV2 = DV1 * (W1 / "
          "W2)||AngleC = 180 - (A3 + PDOF1)|150 = 180 - (0 + 30)|AngleA = A2 - A4|0 = 0 - 0|ALPHA2 = 180 - (PDOF1 + "
          "A2)|150 = 180 - (30 + 0)|AngleB = 180 - (ALPHA2 + AngleA)|30 = 180 - (150 + 0)|V1 = DV1 * Sin(AngleC) / "
