@@ -72,7 +72,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     const bool views = size % 8 == 0;
     for (ComponentView view : {ComponentView::Vehicle1, ComponentView::Vehicle1NoSlip, ComponentView::Vehicle2}) {
         if (!views) break;
-        const ComponentPanel p = ComponentsOf(view, r, {QStringLiteral("20"), QStringLiteral("5"), {}, true}, s);
+        const ComponentPanel p = ComponentsOf(view, c, r, s);
         if (p.drawable)
             DrawComponentDiagram(pic, p.x, p.y, view == ComponentView::Vehicle1, view == ComponentView::Vehicle2, s,
                                  qb);

@@ -104,13 +104,11 @@ public:
     bool SuppressEvents = false;
     bool ComputeReady = true;
     bool PictureRefreshHold = false;
-    QString LastResizedForm;
 
     // ---- Case files and hand-overs -----------------------------------------------
     QString CaseFileName;
     bool LoadOnOpen = false;
     bool AutoLoadOn = true, AutoSaveOn = true, SavedAutoLoad = true;
-    std::int16_t CaseFileFormat = 0;  // format marker the last reader read
     bool DialogOpenMode = true;
     QString DialogTitle, DialogFilter, DialogExt, DialogFileName;
     // Receivers' own transfer flags.
@@ -134,7 +132,6 @@ public:
 
     // ---- Editing -------------------------------------------------------------------
     int EditLabelIndex = 0, EditFrameIndex = 0;
-    int EditOffsetTop = 0, EditOffsetLeft = 0;
     QString HelpPdf, HelpAnchor;
 
     // ---- Graphics -------------------------------------------------------------------
@@ -143,8 +140,6 @@ public:
     std::int16_t SketchOn = 0;
     std::int32_t SketchX = 0, SketchY = 0;
     AnimState AnimationState = AnimState::Finished;
-    std::int16_t DragOffsetX = 0, DragOffsetY = 0;
-    QString OutlineCaller;
 
     // ---- Reports and printing ---------------------------------------------------------
     QString DocLink;  // "Word", "WordPad", "PDF" or empty

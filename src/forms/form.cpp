@@ -20,6 +20,7 @@
 #include "core/case_file.h"
 #include "core/handler_failure.h"
 #include "core/handover.h"
+#include "core/input_text.h"
 #include "core/keypad.h"
 #include "core/number_format.h"
 #include "core/number_text.h"
@@ -300,10 +301,7 @@ QString StiffnessUnitLabel(InputUnit unit, const Settings& s) {
     return text.section(QStringLiteral("= "), -1).trimmed() + QLatin1Char(' ');
 }
 
-QString InputDisplayText(double shown) {
-    if (std::isfinite(shown) && shown != 0) shown = QString::number(shown, 'g', 12).toDouble();
-    return NumberText(shown).trimmed();
-}
+QString InputDisplayText(double shown) { return TypedNumberText(shown); }
 
 namespace {
 

@@ -32,9 +32,6 @@ bool ShowInlineEditor(QLineEdit* textS, ValueLabel* label) {
     if (!textS || !label) return false;
     textS->setText(label->caption());
     textS->setToolTip(label->toolTip());
-    // The offsets are part of the label's place already (see PlaceInlineEditor).
-    ctx().EditOffsetTop = 0;
-    ctx().EditOffsetLeft = 0;
     PlaceInlineEditor(textS, label);
     textS->raise();
     SelectAllAndFocus(textS);

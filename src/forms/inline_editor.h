@@ -28,8 +28,8 @@ int NextInputIndex(const std::vector<int>& group, int current, int step);
 // Places `textS` over `label`: text and tip from the label (which runs the box's
 // change handler when the text differs), geometry by InlineEditorRect, in front of
 // every other control, all text selected and focused. The label's position is taken
-// through every frame that holds it, so the offsets (ctx().EditOffsetTop/Left) are
-// already part of it; they are consumed and reset to 0 all the same. Returns false,
+// through every frame that holds it, so the frames' offsets are already part of it.
+// Returns false,
 // changing nothing, when there is no label or no edit box.
 bool ShowInlineEditor(QLineEdit* textS, ValueLabel* label);
 

@@ -124,7 +124,6 @@ TEST_F(FormTest, EditorLiesOverTheLabelThroughEveryFrame) {
     label->setToolTip(QStringLiteral("Speed"));
     f.resize(300, 200);
     f.load();
-    ctx().EditOffsetTop = 99;
     f.Label_Click(7);
     EXPECT_EQ(f.TextS->geometry(), QRect(52, 52, 76, 16));
     EXPECT_TRUE(f.TextS->isVisible());
@@ -133,7 +132,6 @@ TEST_F(FormTest, EditorLiesOverTheLabelThroughEveryFrame) {
     EXPECT_EQ(f.TextS->selectedText(), " 12.5");
     EXPECT_EQ(ctx().EditLabelIndex, 7);
     EXPECT_EQ(ctx().EditFrameIndex, 1);
-    EXPECT_EQ(ctx().EditOffsetTop, 0);
 }
 
 TEST_F(FormTest, PadAppendsAndStoresTheNewValue) {

@@ -125,6 +125,8 @@ public:
     int DlmLastTextIndex = 0;
     // The label being dragged (1..6) and whether a drag is under way.
     int DragLabelIndex = 0;
+    // Where in the label the drag took it, whole twips (the vertical one upward).
+    std::int16_t DragOffsetX = 0, DragOffsetY = 0;
     bool Dragging = false;
     // The decimals the window shows (its precision buttons), 1 to 4.
     int Places = 4;

@@ -55,21 +55,19 @@ int MouseButtonCode(Qt::MouseButton b) {
 
 void frmDigitalMomentum::Label25_MouseDown(int index, int, double x, double y) {
     if (D.AnalyticalModeOn) return;  // the labels cannot be dragged in analytical mode
-    ProgramContext& c = ctx();
     DragLabelIndex = index;
     // The grab offset inside the label, whole twips with halves to even; the vertical
     // one negated (the label measures downward, the picture upward).
-    c.DragOffsetX = std::int16_t(std::clamp(std::nearbyint(x), -32768.0, 32767.0));
-    c.DragOffsetY = std::int16_t(std::clamp(-std::nearbyint(y), -32768.0, 32767.0));
+    DragOffsetX = std::int16_t(std::clamp(std::nearbyint(x), -32768.0, 32767.0));
+    DragOffsetY = std::int16_t(std::clamp(-std::nearbyint(y), -32768.0, 32767.0));
     Dragging = true;
 }
 
 void frmDigitalMomentum::Picture1_DragDrop(double x, double y) {
     if (D.AnalyticalModeOn) return;
-    const ProgramContext& c = ctx();
     const double z = ZoomFactor();
-    const double h = (x - c.DragOffsetX) / z - D.view.OriginX / z;  // the point's horizontal (Y) field
-    const double v = (y - c.DragOffsetY) / z - D.view.OriginY / z;  // its vertical (X) field
+    const double h = (x - DragOffsetX) / z - D.view.OriginX / z;  // the point's horizontal (Y) field
+    const double v = (y - DragOffsetY) / z - D.view.OriginY / z;  // its vertical (X) field
     if (std::isfinite(h) && std::isfinite(v)) {
         if (const auto [x, yField] = PointFields(D, DragLabelIndex); x) {
             *x = v;

@@ -700,7 +700,6 @@ void frmANGmo::DrawRotationGraphics() {
     in.width = Picture1->ScaleWidth();
     in.height = Picture1->ScaleHeight();
     in.lineWidth = Picture1->DrawWidth();
-    c.OutlineCaller = outline_tag::AM;
     LastSketch = DrawRotationSketch(*Picture1, in, c.GraphPalette, c.QbColorTable);
     const auto colour = [](Rgb r) { return QColor(r.r, r.g, r.b).name(); };
     Label1(sketch::AngleText)->setStyleSheet(QStringLiteral("color: %1;").arg(colour(c.QbColorTable[13])));

@@ -344,7 +344,6 @@ void frmROT::startAnimation() {
     RotColours colours{c.GraphPalette, c.QbColorTable};
     animation_ = std::make_unique<RotationAnimation>(
         animatedRun_, RotationAnimation::ScaleFor(pic->ScaleWidth(), pic->ScaleHeight()), colours, pic->DrawWidth());
-    c.OutlineCaller = outline_tag::ROT;
     animation_->drawStatic(*pic);
     runner_->start();
 }

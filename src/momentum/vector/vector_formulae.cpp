@@ -4,6 +4,7 @@
 
 #include "core/angles.h"
 #include "core/formula_text.h"
+#include "core/input_text.h"
 #include "core/number_format.h"
 #include "core/number_text.h"
 #include "core/units.h"
@@ -164,12 +165,30 @@ double Cut(double v, const Settings& s) {
     return v;
 }
 QString DegreesText(double v, const Settings& s) { return FmtDegreesText(v, s).text; }
+// An input as its box shows it: empty when blank; a typed one as typed, the lateral
+// delta-V (which the window works out) cut to the configured decimals.
+QString TypedText(const Quantity& q, double shown) { return q.given() ? TypedNumberText(shown) : QString(); }
+QString LateralText(const Quantity& q, const Settings& s) {
+    return q.given() ? TrimmedNumberText(Shown(q.or0(), s), s) : QString();
+}
+// Nothing but the delta-V of vehicle 1 is entered: no angle, slip angle, weight,
+// percentage or first menu cell.
+bool OnlyDeltaVEntered(const VectorCase& c) {
+    for (int i : {Angle2, Angle3, Angle4, SlipAngle, Weight1, Weight2})
+        if (c.input(i).given()) return false;
+    return !c.rangePercent.given() && !c.intervalPercent.given() && !c.cells[DV1LngRow].minimum.given();
+}
 
 }  // namespace
 
-ComponentPanel ComponentsOf(ComponentView view, const VectorResult& r, const ComponentCaptions& captions,
-                            const Settings& s) {
+bool LateralShown(const VectorCase& c, const Settings& s) {
+    const Quantity& lat = c.input(DV1Lat);
+    return lat.given() && Cut(Shown(lat.or0(), s), s) != 0;
+}
+
+ComponentPanel ComponentsOf(ComponentView view, const VectorCase& c, const VectorResult& r, const Settings& s) {
     ComponentPanel p;
+    const QString longitudinalText = TypedText(c.input(DV1Lng), Shown(c.input(DV1Lng).or0(), s));
     if (view == ComponentView::None || !r.solved() || !r.dv1.given()) return p;
     const double dv1 = r.dv1.or0();
     if (view == ComponentView::Vehicle2) {
@@ -199,8 +218,9 @@ ComponentPanel ComponentsOf(ComponentView view, const VectorResult& r, const Com
         if (view == ComponentView::Vehicle1) {
             p.value[1] = QStringLiteral("DeltaV1 (Lng) =") + t;
             p.formula[1] = QStringLiteral("DV1 (Lng) = DV1 * Cos(PDOF1+ SlipAngle)");
-            p.tip[3] = QStringLiteral("Lateral DeltaV required for Longitudinal DeltaV of ") + captions.longitudinal +
-                       QStringLiteral(" with a Slip Angle of ") + captions.slip + QStringLiteral(" degrees");
+            p.tip[3] = QStringLiteral("Lateral DeltaV required for Longitudinal DeltaV of ") + longitudinalText +
+                       QStringLiteral(" with a Slip Angle of ") +
+                       TypedText(c.input(SlipAngle), c.input(SlipAngle).or0()) + QStringLiteral(" degrees");
             p.value[3] = QStringLiteral("DeltaV1 (Lat)");
             p.value[5] = QStringLiteral("PDOF1 Angle (Deg)");
             lateral = r.dv1Lat.or0();
@@ -217,9 +237,9 @@ ComponentPanel ComponentsOf(ComponentView view, const VectorResult& r, const Com
             const double noSlip = lng / CosDeg(r.pdof1);
             p.value[1] = QStringLiteral("DeltaV (Lng*) =") + t;
             p.tip[1] = QStringLiteral("Longitudinal DeltaV required to maintain Lateral DeltaV of ") +
-                       captions.lateral + QStringLiteral(" with no Slip Angle");
+                       LateralText(c.input(DV1Lat), s) + QStringLiteral(" with no Slip Angle");
             p.tip[3] = QStringLiteral("Lateral DeltaV required to maintain Longitudinal DeltaV of ") +
-                       captions.longitudinal + QStringLiteral(" with no Slip Angle");
+                       longitudinalText + QStringLiteral(" with no Slip Angle");
             p.value[3] = QStringLiteral("DeltaV (Lat*)");
             p.value[5] = QStringLiteral("PDOF Angle (Deg)");
             lateral = std::sqrt(std::fmax(0.0, noSlip * noSlip - lng * lng));
@@ -230,8 +250,7 @@ ComponentPanel ComponentsOf(ComponentView view, const VectorResult& r, const Com
                             QStringLiteral("DV1 =") + FmtSpeedSecondary(noSlip, s).text};
         }
         p.formula[3] = QStringLiteral("DV1 (Lat) = Sqr(DV1^2 - DV1 (Lng)^2)");
-        const bool lateralShown = Val(captions.lateral) != 0;
-        if (view == ComponentView::Vehicle1 || (lateralShown && r.pdof1 != 0 && captions.othersEmpty)) {
+        if (view == ComponentView::Vehicle1 || (LateralShown(c, s) && r.pdof1 != 0 && OnlyDeltaVEntered(c))) {
             const double dvShown = Shown(dv1, s);
             p.formula[4] = QStringLiteral("DV1 (Lat) = Sqr(") + Plain(dvShown * dvShown, s) + QStringLiteral(" - ") +
                            Plain(lngShown * lngShown, s) + QStringLiteral(")");

@@ -51,12 +51,6 @@ namespace molvane::vec {
 // (the "DV2" box).
 enum class ComponentView { None, Vehicle1, Vehicle1NoSlip, Vehicle2 };
 
-// What the view reads of the inputs as they are shown.
-struct ComponentCaptions {
-    QString longitudinal, lateral, slip;  // the captions of the three inputs
-    bool othersEmpty = false;             // the angles, weights, percentages and first cell are all empty
-};
-
 struct ComponentPanel {
     // [1] longitudinal value, [2] resultant, [3] lateral caption, [4] lateral value,
     // [5] PDOF caption, [6] PDOF value; [0] unused.
@@ -68,8 +62,12 @@ struct ComponentPanel {
     bool drawable = false;           // both parts are finite numbers
 };
 
-// Empty for ComponentView::None or a case that has not the vehicle's delta-V.
-ComponentPanel ComponentsOf(ComponentView view, const VectorResult& r, const ComponentCaptions& captions,
-                            const Settings& s);
+// Empty for ComponentView::None or a case that has not the vehicle's delta-V. The
+// tips quote the longitudinal, lateral and slip inputs as their inputs show them.
+ComponentPanel ComponentsOf(ComponentView view, const VectorCase& c, const VectorResult& r, const Settings& s);
+
+// The lateral delta-V input reads as a number other than 0 in the unit on show (what
+// lets Esc show the starred view).
+bool LateralShown(const VectorCase& c, const Settings& s);
 
 }  // namespace molvane::vec

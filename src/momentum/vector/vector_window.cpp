@@ -730,19 +730,8 @@ ComponentView frmVector::componentView() const {
     if (Check1(cmd::ComponentsV2)->isChecked()) return ComponentView::Vehicle2;
     if (Check1(cmd::ComponentsV1)->isChecked()) return ComponentView::Vehicle1;
     // Esc shows the starred form while the lateral delta-V on show is not 0.
-    if (EscapeToggle && Val(Label(DV1Lat)->caption()) != 0) return ComponentView::Vehicle1NoSlip;
+    if (EscapeToggle && LateralShown(Case, ctx().settings)) return ComponentView::Vehicle1NoSlip;
     return ComponentView::None;
-}
-
-ComponentCaptions frmVector::componentCaptions() const {
-    ComponentCaptions c;
-    c.longitudinal = Label(DV1Lng)->caption().trimmed();
-    c.lateral = Label(DV1Lat)->caption().trimmed();
-    c.slip = Label(SlipAngle)->caption().trimmed();
-    c.othersEmpty = true;
-    for (int i : {Angle2, Angle3, Angle4, SlipAngle, Weight1, Weight2, RangePercent, IntervalPercent, FirstCell})
-        if (!Label(i)->caption().trimmed().isEmpty()) c.othersEmpty = false;
-    return c;
 }
 
 void frmVector::Check1_Click(int index) {
@@ -775,8 +764,7 @@ void frmVector::ShowPicture() {
     const Settings& s = c.settings;
     clearPictureLabels();
     if (components) {
-        const ComponentCaptions captions = componentCaptions();
-        const ComponentPanel p = ComponentsOf(view, Result, captions, s);
+        const ComponentPanel p = ComponentsOf(view, Case, Result, s);
         LastDrawing =
             DrawComponentDiagram(*Picture1, p.drawable ? p.x : 0, p.drawable ? p.y : 0, view == ComponentView::Vehicle1,
                                  view == ComponentView::Vehicle2, s, c.QbColorTable);

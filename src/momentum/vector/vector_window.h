@@ -121,7 +121,6 @@ private:
     void describeTables();
     void showModes();
     void clearPictureLabels();
-    ComponentCaptions componentCaptions() const;
     void showFiniteDifference(TablePanel& panel);
     void handOver(int index);
     bool menuOpen() const;

@@ -557,16 +557,13 @@ void frmSMAC::DrawScenePlan() {
 // ---- Mouse -------------------------------------------------------------------------------------
 
 void frmSMAC::Label25_MouseDown(int index, int, double x, double y) {
-    ProgramContext& c = ctx();
     Scene.dragLabel = index;
     const auto grab = DragOffsetOf(x, y);
-    c.DragOffsetX = std::int16_t(grab[0]);
-    c.DragOffsetY = std::int16_t(grab[1]);
+    dragGrab_ = {std::int16_t(grab[0]), std::int16_t(grab[1])};
     dragging_ = true;
 }
 
 void frmSMAC::Picture1_MouseMove(int button, double x, double y) {
-    ProgramContext& c = ctx();
     if (!dragging_) {
         FreehandMove(*Picture1, button, x, y);
         return;
@@ -574,7 +571,7 @@ void frmSMAC::Picture1_MouseMove(int button, double x, double y) {
     // The label follows the pointer on the overlay until it is let go.
     Picture1->ClearOverlay();
     Picture1->SetAutoRedraw(false);
-    DrawSceneLabel(*Picture1, {x - c.DragOffsetX, y - c.DragOffsetY},
+    DrawSceneLabel(*Picture1, {x - dragGrab_[0], y - dragGrab_[1]},
                    SceneLabelCaptions[std::size_t(std::clamp(Scene.dragLabel, 0, 6))]);
     Picture1->SetAutoRedraw(true);
     Picture1->update();
@@ -585,11 +582,10 @@ void frmSMAC::Picture1_MouseUp(double x, double y) {
 }
 
 void frmSMAC::Picture1_DragDrop(double px, double py) {
-    ProgramContext& c = ctx();
     if (!dragging_) return;
     dragging_ = false;
     const std::optional<std::array<int, 2>> members = LabelMembers(Scene.dragLabel);
-    const auto point = DropScenePoint(px, py, {c.DragOffsetX, c.DragOffsetY}, State.SceneCentre[CentreH],
+    const auto point = DropScenePoint(px, py, {dragGrab_[0], dragGrab_[1]}, State.SceneCentre[CentreH],
                                       State.SceneCentre[CentreV], Scene.zoom);
     if (members && point) {
         State.ScenePositions[std::size_t((*members)[0])] = (*point)[0];

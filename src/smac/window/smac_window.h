@@ -16,6 +16,7 @@
 
 #include <QtCore/QString>
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -427,6 +428,7 @@ private:
     void redrawView();
     QWidget* sceneHost_ = nullptr;
     bool dragging_ = false;
+    std::array<std::int16_t, 2> dragGrab_{};  // where in the label the drag took it
     void buildCommandBar(QWidget* page);
     void buildResultPanels(QWidget* page);
     void showCardFields(bool truncated = false);

@@ -626,7 +626,7 @@ void frmTDADF::resetCase() {
     setInputText(adf::Range, RangeText(Case.range.or0(), ctx().settings));
 }
 
-void frmTDADF::readCase(CaseReader& reader) { ReadAdfCase(reader, Case, &ctx().CaseFileFormat); }
+void frmTDADF::readCase(CaseReader& reader) { ReadAdfCase(reader, Case); }
 
 void frmTDADF::writeCase(CaseWriter& writer) { WriteAdfCase(writer, Case); }
 

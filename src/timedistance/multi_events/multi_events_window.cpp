@@ -343,7 +343,6 @@ void MultipleEventsWindow::Form_Resize() {
     if (c.SuppressEvents) return;
     if (surfaces()) Command(CsvButton)->setToolTip(QStringLiteral("Imports CadZone Multiple-Surface (.csv) File"));
     c.ComputeReady = false;
-    c.LastResizedForm = QString::fromLatin1(metaObject()->className()).section(QStringLiteral("::"), -1);
     Case.CurrentEvent = std::max(Case.CurrentEvent, 1);
     Case.EventCount = std::max(Case.EventCount, 1);
     SetEventCount();

@@ -471,7 +471,6 @@ void frmTDMV::applyFile(const TdmFile& f) {
     c.ComputeReady = false;
     if (f.linesRead >= 1) {
         CaseFormat = f.marker;
-        c.CaseFileFormat = std::int16_t(f.marker);
     }
     const auto select = [](QRadioButton* b, bool state) {
         if (b && state) b->setChecked(true);

@@ -70,11 +70,10 @@ OutlineStatus DrawVehicleDiagram(PictureBox& picture, QLabel& caption, const QSt
     picture.SetAutoRedraw(true);
     picture.SetAutoRedraw(false);
     picture.ClearOverlay();
-    c.OutlineCaller = outline_tag::SMAC;
 
     const DiagramPlacement at = VehicleDiagramPlacement(picture.ScaleWidth(), picture.ScaleHeight());
     OutlineArgs args;
-    args.tag = c.OutlineCaller;
+    args.tag = outline_tag::SMAC;
     args.vehicleFile = c.programFile(VehicleDisplayName);
     args.heading = 90;
     args.angleOffset = 0;

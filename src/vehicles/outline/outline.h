@@ -54,7 +54,7 @@ inline const QString SMAC = QStringLiteral("SMAC");
 
 // The arguments; fields marked "written" are changed by the call.
 struct OutlineArgs {
-    QString tag;  // usually ctx().OutlineCaller
+    QString tag;  // the caller (outline_tag)
     // The vehicle: a value, or else a file in the crush vehicle file layout, or else
     // none ("" and no value). With no vehicle and no built-in one every length is 0.
     std::optional<VehicleGeometry> vehicle;

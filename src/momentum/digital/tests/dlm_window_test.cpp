@@ -119,8 +119,8 @@ TEST_F(DlmWindowTest, DroppedLabelStoresItsPointAndStaysWhereItWasDropped) {
     QMouseEvent release(QEvent::MouseButtonRelease, inLabel(dropPixel), pic->mapToGlobal(dropPixel), Qt::LeftButton,
                         Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(label, &release);
-    EXPECT_EQ(context().DragOffsetX, 100);
-    EXPECT_EQ(context().DragOffsetY, -40);
+    EXPECT_EQ(w->DragOffsetX, 100);
+    EXPECT_EQ(w->DragOffsetY, -40);
     EXPECT_NEAR(w->D.V1PointY, 500, 1e-6);
     EXPECT_NEAR(w->D.V1PointX, 540, 1e-6);
     EXPECT_DOUBLE_EQ(ReadNumber(box(*w, 1)), 10.8);
