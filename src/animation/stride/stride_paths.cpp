@@ -11,10 +11,12 @@ int Sign(double v) { return v > 0 ? 1 : (v < 0 ? -1 : 0); }
 
 double ArcHeading(double arcDistance, double radius) { return radius != 0 ? arcDistance * 180 / (Pi() * radius) : 0; }
 
+// The remainder of whole turns taken off: exact like taking 360 off turn by turn, and
+// bounded for a heading of many turns (a tiny radius or a huge angle read from a
+// case), where the turn-by-turn loop ran for ever.
 double Below360(double degrees) {
-    if (!std::isfinite(degrees)) return degrees;
-    while (degrees >= 360) degrees -= 360;
-    return degrees;
+    if (!std::isfinite(degrees) || degrees < 360) return degrees;
+    return std::fmod(degrees, 360);
 }
 
 }  // namespace

@@ -53,6 +53,17 @@ TEST(StridePathsTest, SwerveAlongAnArc) {
     EXPECT_FALSE(s.ended);
 }
 
+// A radius so small that the arc turns millions of times a frame (as a case file may
+// give it) still places the vehicle, its heading kept below a whole turn.
+TEST(StridePathsTest, AnArcOfCountlessTurnsKeepsItsHeadingBelowATurn) {
+    StrideCase c = SwerveCase();
+    c.TurnRadius[1] = 1e-12;
+    c.TurnAngle1 = 1e300;
+    const Vehicle1Turn s = DriveVehicle1(c, 44, .1, StartVehicle1Turn(c, true, false));
+    EXPECT_GE(s.heading, 0);
+    EXPECT_LT(s.heading, 360);
+}
+
 TEST(StridePathsTest, SwerveEndingAtItsOffsetGoesOnStraight) {
     StrideCase c = SwerveCase();
     c.TurnMaxOffset[1] = 9.52;  // reached after about a second
