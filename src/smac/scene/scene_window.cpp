@@ -151,9 +151,9 @@ void frmSMAC::buildScene(QWidget* p) {
     connect(Check3, &QCheckBox::clicked, this, [this] { Check3_Click(); });
     connect(Check4, &QCheckBox::clicked, this, [this] { Check4_Click(); });
     connect(Check11, &QCheckBox::clicked, this, [this] { Check11_Click(); });
-    ViewBarSlots[0] = new QWidget(bar);
-    (new QVBoxLayout(ViewBarSlots[0]))->setContentsMargins(0, 0, 0, 0);
-    b->addWidget(ViewBarSlots[0], 3, 0, 2, 8);
+    ViewBarSlots[PlanSlot] = new QWidget(bar);
+    (new QVBoxLayout(ViewBarSlots[PlanSlot]))->setContentsMargins(0, 0, 0, 0);
+    b->addWidget(ViewBarSlots[PlanSlot], 3, 0, 2, 8);
     placeViewBar(false);
     b->addWidget(Check3, 5, 0);
     const char* commands[] = {"Transfer", "Center"};
@@ -490,7 +490,7 @@ void frmSMAC::rotateAnimation() {
 // ---- The plan ---------------------------------------------------------------------------------
 
 void frmSMAC::placeViewBar(bool animation) {
-    QWidget* slot = ViewBarSlots[animation ? 1 : 0];
+    QWidget* slot = ViewBarSlots[animation ? AnimationSlot : PlanSlot];
     if (!ViewBar || !slot || ViewBar->parentWidget() == slot) return;
     slot->layout()->addWidget(ViewBar);  // takes it from the other place
     ViewBar->show();

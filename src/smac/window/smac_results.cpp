@@ -112,9 +112,9 @@ void frmSMAC::buildResultViews(QWidget* p) {
     AnimationFrame = new QGroupBox(QStringLiteral("smacMO Animation"), p);
     GridBuilder a(AnimationFrame);
     // The view's command bar comes here above the picture while the animation is shown.
-    ViewBarSlots[1] = new QWidget(AnimationFrame);
-    (new QVBoxLayout(ViewBarSlots[1]))->setContentsMargins(0, 0, 0, 0);
-    a.span(ViewBarSlots[1]);
+    ViewBarSlots[AnimationSlot] = new QWidget(AnimationFrame);
+    (new QVBoxLayout(ViewBarSlots[AnimationSlot]))->setContentsMargins(0, 0, 0, 0);
+    a.span(ViewBarSlots[AnimationSlot]);
     Picture2 = new PictureBox(AnimationFrame);
     Picture2->setMinimumSize(420, 260);
     a.span(Picture2);

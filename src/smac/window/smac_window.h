@@ -347,7 +347,8 @@ public:
     // picture on show, the plan's or the animation's (placeViewBar); the step buttons
     // 14 and 15 stay on the animation.
     QWidget* ViewBar = nullptr;
-    std::array<QWidget*, 2> ViewBarSlots{};  // 0 the plan's place, 1 the animation's
+    enum ViewBarSlot : int { PlanSlot, AnimationSlot };
+    std::array<QWidget*, 2> ViewBarSlots{};  // where the view bar sits in the plan and in the animation
     ControlArray<QLabel> Label27;            // 0 "+X", 1 "+Y"
     QCheckBox* Check3 = nullptr;             // "Grid"
     QCheckBox* Check4 = nullptr;             // "#"
