@@ -17,6 +17,7 @@
 #include "core/program_context.h"
 #include "core/units.h"
 #include "energy/coe/coe_file.h"
+#include "forms/control_colours.h"
 #include "forms/form_builder.h"
 #include "forms/freehand_marking.h"
 #include "forms/picture_box.h"
@@ -320,8 +321,7 @@ void frmCOE::showPairs() {
             QLabel* l = LabelB(k);
             l->setText(q.given() ? (k == b ? PrimaryText : SecondaryText)(q.or0(), s) : QString());
             const QString style = x ? blue : QString();
-            // Restyled only when its colour changes: a style on every keystroke costs.
-            if (l->styleSheet() != style) l->setStyleSheet(style);
+            SetStyleIfChanged(l, style);
         }
     }
 }

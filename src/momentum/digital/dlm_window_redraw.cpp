@@ -16,6 +16,7 @@
 #include "core/clock.h"
 #include "core/graph_scheme.h"
 #include "core/program_context.h"
+#include "forms/control_colours.h"
 #include "forms/picture_box.h"
 #include "momentum/digital/dlm_window.h"
 
@@ -128,7 +129,7 @@ void frmDigitalMomentum::styleControls() {
     const QString foreColour = QStringLiteral("color: rgb(%1, %2, %3);").arg(fore.r).arg(fore.g).arg(fore.b);
     for (int k : Label27.indices()) {
         Label27(k)->setVisible(true);
-        if (Label27(k)->styleSheet() != foreColour) Label27(k)->setStyleSheet(foreColour);
+        SetStyleIfChanged(Label27(k), foreColour);
     }
     for (QFrame* line : {Line1, Line2}) {
         QPalette p = line->palette();
