@@ -12,17 +12,25 @@
 namespace molvane {
 
 void PlacePanelControls(const PanelControls& c, const PanelPlaces& p, double pictureHeight, const QFont& base) {
+    // A frame's size is rounded; a label inside it has its edges rounded, so a label
+    // that ends where its frame ends in the design ends there on screen too (rounding
+    // its left and its width apart can carry it a pixel past the frame).
     const auto px = [](const PanelRect& r) {
         return QRect(TwipsToPixels(r.left), TwipsToPixels(r.top), std::max(1, TwipsToPixels(r.width)),
                      std::max(1, TwipsToPixels(r.height)));
+    };
+    const auto inner = [](const PanelRect& r) {
+        const int left = TwipsToPixels(r.left), top = TwipsToPixels(r.top);
+        return QRect(left, top, std::max(1, TwipsToPixels(r.left + r.width) - left),
+                     std::max(1, TwipsToPixels(r.top + r.height) - top));
     };
     const double ky = pictureHeight / ReplayDesignHeight;
     // Each label takes its line of the design (neighbours one pitch apart never lie
     // over each other) and a font that fits its text there, captions, letters and a
     // long value alike.
     const double pitch = 240 * ky;
-    const auto line = [&px, pitch](const PanelRect& r) {
-        QRect at = px(r);
+    const auto line = [&inner, pitch](const PanelRect& r) {
+        QRect at = inner(r);
         at.setBottom(std::max(at.top(), TwipsToPixels(r.top + pitch) - 1));
         return at;
     };

@@ -2,9 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <QtWidgets/QFrame>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QWidget>
 #include <cmath>
+#include <memory>
 
+#include "avoidance/common/avoidance_graph_view.h"
 #include "core/drawing_recorder.h"
+#include "forms/picture_box.h"
+#include "support/molvane_test.h"
 #include "timedistance/common/tests/window_typing.h"
 
 namespace molvane {
@@ -168,6 +175,31 @@ TEST(BandGraph, CursorReadoutEdgesAndBands) {
     // The speed reading moves to the right edge near the left edge.
     EXPECT_EQ(speed.valueLeft, 1000);
     EXPECT_EQ(at(1200, 60 * c.sy).valueLeft, W - 1200 - 600);
+}
+
+// The read-out grid's last column ends where its frame ends: on a picture of any width
+// its values and captions lie whole inside the frame (rounding a label's left and
+// width apart once carried the last column a pixel past it at 510 px).
+class BandGraphPanels : public test::MolvaneTest {};
+
+TEST_F(BandGraphPanels, EveryLabelLiesInsideItsFrameAtEveryWidth) {
+    QWidget window;
+    auto* picture = new PictureBox(&window);
+    AvoidanceGraphView view(&window, picture);
+    auto provider = std::make_shared<StubProvider>();
+    for (int width = 300; width <= 1400; width += 7) {
+        picture->resize(width, 497);
+        view.start(provider, nullptr);
+        view.stop();
+        for (const auto* labels : {&view.Label5, &view.Label6, &view.Label3})
+            for (int i : labels->indices()) {
+                const QLabel* l = (*labels)(i);
+                if (l->isHidden()) continue;
+                EXPECT_TRUE(l->parentWidget()->rect().contains(l->geometry()))
+                    << width << " px: label " << i << " at " << l->x() << "+" << l->width() << " in a frame "
+                    << l->parentWidget()->width() << " px wide";
+            }
+    }
 }
 
 }  // namespace
