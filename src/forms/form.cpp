@@ -208,12 +208,9 @@ void Form::autoSaveCase() {
 }
 
 QString Form::askCaseFileName(bool open) {
-    ProgramContext& c = ctx();
-    c.DialogOpenMode = open;
-    c.DialogTitle = CaseDialogTitle;
-    c.DialogFilter = CaseDialogFilter;
-    c.DialogExt = CaseExt.toUpper();
-    return Dialog();
+    const QString name = Dialog({open, CaseDialogTitle, CaseDialogFilter, CaseExt.toUpper()});
+    ctx().CaseFileName = name;
+    return name;
 }
 
 void Form::openCaseCommand() {

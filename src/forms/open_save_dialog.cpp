@@ -31,12 +31,12 @@ QString WithFilterExtension(const QString& name, const QString& classicFilter) {
     return name + (name.endsWith(QLatin1Char('.')) ? QString() : QStringLiteral(".")) + ext;
 }
 
-QString Dialog() {
-    ProgramContext& c = ctx();
+QString Dialog(const FileDialogRequest& request) {
+    const ProgramContext& c = ctx();
     FileRequest r;
-    r.open = c.DialogOpenMode;
-    r.title = (c.DialogOpenMode ? QStringLiteral("Open ") : QStringLiteral("Save ")) + c.DialogTitle;
-    r.filter = c.DialogFilter;
+    r.open = request.open;
+    r.title = (request.open ? QStringLiteral("Open ") : QStringLiteral("Save ")) + request.title;
+    r.filter = request.filter;
     r.folder = c.ProgramFolder;
     QString chosen;
     if (c.fileChooser) chosen = c.fileChooser->choose(r);
@@ -44,8 +44,6 @@ QString Dialog() {
     // Open window (which lists only that kind) finds it again.
     if (!r.open) chosen = WithFilterExtension(chosen, r.filter);
     // Cancel (an empty answer) leaves nothing to open or save.
-    c.DialogFileName = chosen;
-    c.CaseFileName = chosen;
     if (!c.ProgramFolder.isEmpty()) QDir::setCurrent(c.ProgramFolder);
     return chosen;
 }

@@ -8,14 +8,20 @@ class QWidget;
 
 namespace molvane {
 
-// One request of the shared Open/Save window. Reads DialogOpenMode, DialogTitle,
-// DialogFilter and DialogExt; asks ctx().fileChooser ("Open " or "Save " + title,
-// starting in ProgramFolder); puts the chosen path into DialogFileName and
-// CaseFileName, or empties both after Cancel (or without a chooser). A name to save
-// under that has no extension gets the filter's (WithFilterExtension); a name with
-// another extension is returned unchanged. The current folder is ProgramFolder again
-// afterwards, whatever happened. Returns the chosen path.
-QString Dialog();
+// What a caller asks of the shared Open/Save window.
+struct FileDialogRequest {
+    bool open = true;  // true: a file to open; false: a name to save under
+    QString title;     // the file words, shown after "Open " or "Save "
+    QString filter;    // "Description (*.ext) files|*.ext" (bar-separated pairs)
+    QString ext;       // the kind of file in capitals ("TDD"; "*" for any)
+};
+
+// One request of the shared Open/Save window: asks ctx().fileChooser ("Open " or
+// "Save " + title, starting in ProgramFolder) and returns the chosen path, empty after
+// Cancel (or without a chooser). A name to save under that has no extension gets the
+// filter's (WithFilterExtension); a name with another extension is returned
+// unchanged. The current folder is ProgramFolder again afterwards, whatever happened.
+QString Dialog(const FileDialogRequest& request);
 
 // The first extension the filter names ("tdd" for "...|*.tdd"), empty when it names
 // none ("*.*" or no pattern).

@@ -85,11 +85,9 @@ void OpenCaseFiles(ModuleOpening& op) {
         if (path.isEmpty()) {
             op.OpenMultipleFiles = false;
             op.OpenedThroughFiles = false;
-            c.DialogFileName.clear();
             c.CaseFileName.clear();
             return;
         }
-        c.DialogFileName = path;
         RouteCaseFile(path, op);
         if (!op.OpenMultipleFiles) return;
     }
@@ -135,7 +133,6 @@ void RunOutputViewer(const OutputViewer& viewer) {
     }
     const QString path = chooseFile(QString::fromUtf8(viewer.title),
                                     viewer.filterLabel + QLatin1Char('|') + QString::fromUtf8(viewer.pattern), home);
-    c.DialogFileName = path;
     c.CaseFileName = path;
     if (!path.isEmpty()) {
         if (FileLengthOf(path) == 0) {
@@ -182,7 +179,6 @@ void mnuAllFiles_Click() {
         QDir::setCurrent(home);
         return;
     }
-    c.DialogFileName = path;
     c.CaseFileName = path;
     if (FileLengthOf(path) > 0) OpenHelpPdf(QFileInfo(path).fileName());
     QDir::setCurrent(home);

@@ -26,7 +26,7 @@ void ShowUnableToFindFile();
 bool RouteCaseFile(const QString& path, ModuleOpening& op);
 
 // The router's dialog, once or (OpenMultipleFiles) until Cancel, routing each file.
-// Cancel clears both flags, DialogFileName and CaseFileName.
+// Cancel clears both flags and CaseFileName.
 void OpenCaseFiles(ModuleOpening& op);
 
 // "Open Single File" / "Open Multiple Files": AutoLoad off for the whole run.

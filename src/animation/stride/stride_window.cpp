@@ -900,15 +900,15 @@ void frmTDZSTRIDE::Command_Click(int index) {
     const bool crush = index >= CrushCommand1 && index < CrushCommand1 + MaxVehicles;
     if (!track && !crush) return;  // the row heads only label their rows
     const int v = track ? index - TrackCommand1 + 1 : index - CrushCommand1 + 1;
-    ProgramContext& c = ctx();
-    c.DialogOpenMode = true;
-    c.DialogFilter =
+    FileDialogRequest request;
+    request.open = true;
+    request.filter =
         track ? QStringLiteral("Motion Analysis (*.spn) files|*.spn") : QStringLiteral("Crush (*.crs) files|*.crs");
-    c.DialogExt = track ? QStringLiteral("SPN") : QStringLiteral("CRS");
-    c.DialogTitle = QStringLiteral("Vehicle%1  -  %2")
+    request.ext = track ? QStringLiteral("SPN") : QStringLiteral("CRS");
+    request.title = QStringLiteral("Vehicle%1  -  %2")
                         .arg(v)
                         .arg(track ? QStringLiteral("Motion Analysis File") : QStringLiteral("Crush File"));
-    const QString name = Dialog();
+    const QString name = Dialog(request);
     if (track)
         PickTrackFile(v, name);
     else

@@ -394,12 +394,8 @@ void frmDrawPad::Label2_Click() {
 // ---- Files ------------------------------------------------------------------------------------
 
 void frmDrawPad::Command1_Click(int index) {
-    ProgramContext& c = ctx();
-    c.DialogOpenMode = index == LoadButton;
-    c.DialogTitle = QStringLiteral("Background Picture Files");
-    c.DialogFilter = QStringLiteral("BMP/GIF/JPG Files (*)|*.bmp;*.gif;*.jpg");
-    c.DialogExt = QStringLiteral("*");
-    const QString name = Dialog();
+    const QString name = Dialog({index == LoadButton, QStringLiteral("Background Picture Files"),
+                                 QStringLiteral("BMP/GIF/JPG Files (*)|*.bmp;*.gif;*.jpg"), QStringLiteral("*")});
     if (name.isEmpty()) return;  // Cancel: nothing loaded, nothing written
     if (index == LoadButton) {
         LoadPictureFile(name);

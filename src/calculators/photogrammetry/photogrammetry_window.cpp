@@ -501,7 +501,6 @@ void frmPhoto::setImageButton(int which, bool on) {
 }
 
 void frmPhoto::Command_Click(int index) {
-    ProgramContext& c = ctx();
     switch (index) {
         case TableButton:
             if (TextS) TextS->hide();
@@ -542,11 +541,8 @@ void frmPhoto::Command_Click(int index) {
             break;
         case OutputFileButton: {
             if (TextS) TextS->hide();
-            c.DialogOpenMode = false;
-            c.DialogTitle = QStringLiteral("Photogrammetry Output File");
-            c.DialogFilter = QStringLiteral("Photogrammetry (*.pgx) files|*.pgx");
-            c.DialogExt = QStringLiteral("PGX");
-            const QString name = Dialog();
+            const QString name = Dialog({false, QStringLiteral("Photogrammetry Output File"),
+                                         QStringLiteral("Photogrammetry (*.pgx) files|*.pgx"), QStringLiteral("PGX")});
             if (!name.isEmpty()) WritePgxFile(name);
             break;
         }
@@ -575,12 +571,8 @@ void frmPhoto::Command_Click(int index) {
 }
 
 void frmPhoto::AddImage(int which) {
-    ProgramContext& c = ctx();
-    c.DialogOpenMode = true;
-    c.DialogTitle = QStringLiteral("Background Picture Files");
-    c.DialogFilter = QStringLiteral("BMP/GIF/JPG Files (*)|*.bmp;*.gif;*.jpg");
-    c.DialogExt = QStringLiteral("*");
-    const QString name = Dialog();
+    const QString name = Dialog({true, QStringLiteral("Background Picture Files"),
+                                 QStringLiteral("BMP/GIF/JPG Files (*)|*.bmp;*.gif;*.jpg"), QStringLiteral("*")});
     if (name.isEmpty()) return;
     QString error;
     QImage image = calc::LoadPicture(name, &error);

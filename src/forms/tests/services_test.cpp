@@ -37,43 +37,37 @@ class DialogTest : public test::MolvaneTest {
 protected:
     void SetUp() override {
         test::MolvaneTest::SetUp();
-        ProgramContext& c = context();
-        c.DialogTitle = QStringLiteral("Time Distance Deceleration File");
-        c.DialogFilter = QStringLiteral("Time Distance Deceleration (*.tdd) files|*.tdd");
-        c.DialogExt = QStringLiteral("TDD");
         QDir(folder()).mkdir(QStringLiteral("elsewhere"));
+    }
+    static FileDialogRequest request(bool open) {
+        return {open, QStringLiteral("Time Distance Deceleration File"),
+                QStringLiteral("Time Distance Deceleration (*.tdd) files|*.tdd"), QStringLiteral("TDD")};
     }
 };
 
-TEST_F(DialogTest, AnswerGoesToBothFieldsAndTheFolderComesBack) {
-    context().DialogOpenMode = true;
+TEST_F(DialogTest, AnswerIsReturnedAndTheFolderComesBack) {
     chooser->answers = {path("case1.tdd")};
     QDir::setCurrent(path("elsewhere"));  // the user browsed away
-    EXPECT_EQ(Dialog(), path("case1.tdd"));
-    EXPECT_EQ(context().DialogFileName, path("case1.tdd"));
-    EXPECT_EQ(context().CaseFileName, path("case1.tdd"));
+    EXPECT_EQ(Dialog(request(true)), path("case1.tdd"));
     EXPECT_EQ(QDir::current(), QDir(folder()));
     ASSERT_EQ(chooser->requests.size(), 1u);
     EXPECT_TRUE(chooser->requests[0].open);
     EXPECT_EQ(chooser->requests[0].title, "Open Time Distance Deceleration File");
-    EXPECT_EQ(chooser->requests[0].filter, context().DialogFilter);
+    EXPECT_EQ(chooser->requests[0].filter, request(true).filter);
     EXPECT_EQ(chooser->requests[0].folder, folder());
 }
 
-TEST_F(DialogTest, CancelEmptiesBothAndOtherExtensionsPassUnchanged) {
-    context().DialogOpenMode = false;
-    context().CaseFileName = QStringLiteral("LastFile.tdd");
-    chooser->answers = {QString(), path("notes.txt")};
+TEST_F(DialogTest, CancelAnswersEmptyAndOtherExtensionsPassUnchanged) {
+    chooser->answers = {QString(), path("notes.txt"), path("case2")};
     QDir::setCurrent(path("elsewhere"));
-    EXPECT_EQ(Dialog(), "");
-    EXPECT_EQ(context().DialogFileName, "");
-    EXPECT_EQ(context().CaseFileName, "");
+    EXPECT_EQ(Dialog(request(false)), "");
     EXPECT_EQ(QDir::current(), QDir(folder()));
     EXPECT_EQ(chooser->requests[0].title, "Save Time Distance Deceleration File");
     EXPECT_FALSE(chooser->requests[0].open);
 
-    EXPECT_EQ(Dialog(), path("notes.txt"));
-    EXPECT_EQ(context().CaseFileName, path("notes.txt"));
+    EXPECT_EQ(Dialog(request(false)), path("notes.txt"));
+    // A name to save under without an extension becomes the filter's kind of file.
+    EXPECT_EQ(Dialog(request(false)), path("case2.tdd"));
 }
 
 TEST(QtFileFilter, ConvertsBarSeparatedPairs) {

@@ -68,11 +68,8 @@ void frmCrush::Command_Click(int index) {
     switch (index) {
         case 0:
         case 1: {
-            c.DialogOpenMode = index == 0;
-            c.DialogTitle = QStringLiteral("CRUSH File [Selected Vehicle Only]");
-            c.DialogFilter = QStringLiteral("CRUSH (*.crs) files|*.crs");
-            c.DialogExt = QStringLiteral("CRS");
-            const QString name = Dialog();
+            const QString name = Dialog({index == 0, QStringLiteral("CRUSH File [Selected Vehicle Only]"),
+                                         QStringLiteral("CRUSH (*.crs) files|*.crs"), QStringLiteral("CRS")});
             if (name.isEmpty()) return;
             if (index == 0) {
                 LoadCrsFile(name);

@@ -123,12 +123,7 @@ void frmDigitalMomentum::Command2_Click(int index) {
     }
     if (index != 7 && index != 8) return;
     D.FileVehicle = D.CurrentVehicle = std::int16_t(index - 6);
-    c.DialogTitle = CaseDialogTitle;
-    c.DialogFilter = CaseDialogFilter;
-    c.DialogExt = QStringLiteral("DLM");
-    c.DialogOpenMode = index == 7;
-    c.CaseFileName.clear();
-    const QString name = Dialog();
+    const QString name = Dialog({index == 7, CaseDialogTitle, CaseDialogFilter, QStringLiteral("DLM")});
     QPushButton* button = Command2(index);
     if (name.isEmpty()) {
         button->setToolTip(button->text());

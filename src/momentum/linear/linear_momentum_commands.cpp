@@ -360,11 +360,8 @@ void frmLM::openTransferCommand() {
             data.MaFileNames[size_t(u)].clear();
             data.CrsFileNames[size_t(u)].clear();
         }
-        c.DialogOpenMode = true;
-        c.DialogTitle = QStringLiteral("Linear Momentum (.csv/.txt) File");
-        c.DialogFilter = QStringLiteral("Linear Momentum (.csv/.txt) files|*.csv;*.txt");
-        c.DialogExt = QStringLiteral("CSV");
-        name = Dialog();
+        name = Dialog({true, QStringLiteral("Linear Momentum (.csv/.txt) File"),
+                       QStringLiteral("Linear Momentum (.csv/.txt) files|*.csv;*.txt"), QStringLiteral("CSV")});
     }
     if (!name.isEmpty()) importTransfer(name, handedOver);
     // The import takes a hand-over once, whatever it found in the file.

@@ -285,12 +285,8 @@ void frmLM::build() {
     Option4.onClick([this](int i) { Option4_Click(i); });
     OptionCopy.onClick([this](int i) { OptionCopy_Click(i); });
     Command1.onClick([this](int u) {
-        ProgramContext& c = ctx();
-        c.DialogOpenMode = true;
-        c.DialogTitle = QStringLiteral("Motion Analysis (.spn) File");
-        c.DialogFilter = QStringLiteral("Motion Analysis (*.spn) files|*.spn");
-        c.DialogExt = QStringLiteral("SPN");
-        const QString name = Dialog();
+        const QString name = Dialog({true, QStringLiteral("Motion Analysis (.spn) File"),
+                                     QStringLiteral("Motion Analysis (*.spn) files|*.spn"), QStringLiteral("SPN")});
         if (name.isEmpty()) return;
         data.MaFileNames[size_t(u)] = name;
         LoadMotionAnalysisFile(u, name);

@@ -438,13 +438,8 @@ void frmLM::closeAnimationSettings() {
 }
 
 void frmLM::Command2_Click(int index) {
-    ProgramContext& c = ctx();
-    c.DialogOpenMode = true;
-    c.DialogTitle = QStringLiteral("Scale Vehicle (PlenkaV) File");
-    c.DialogFilter = QStringLiteral("Scale Vehicle (*.crs) files|*.crs");
-    c.DialogExt = QStringLiteral("CRS");
-    c.CaseFileName.clear();
-    const QString name = Dialog();
+    const QString name = Dialog({true, QStringLiteral("Scale Vehicle (PlenkaV) File"),
+                                 QStringLiteral("Scale Vehicle (*.crs) files|*.crs"), QStringLiteral("CRS")});
     Label(in::Crs1 + index)->setCaption(name);
     data.CrsFileNames[size_t(index + 1)] = name;
     SetupGraphics();

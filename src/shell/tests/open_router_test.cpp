@@ -105,7 +105,6 @@ TEST_F(OpenRouterTest, SingleFileWithAutoLoadOnShowsTheChosenFile) {
     EXPECT_EQ(active()->seen.caseFileName, path(QStringLiteral("other.tdd")));
     EXPECT_FALSE(active()->seen.autoLoadOn);
     EXPECT_TRUE(context().AutoLoadOn);
-    EXPECT_EQ(context().DialogFileName, path(QStringLiteral("other.tdd")));
     // Cancel: nothing opens, AutoLoad back on.
     chooser->answers = {QString()};
     mnuLoadSingle_Click(op);
@@ -129,7 +128,6 @@ TEST_F(OpenRouterTest, MultipleFilesUntilCancel) {
     EXPECT_FALSE(op.OpenMultipleFiles);
     EXPECT_FALSE(op.OpenedThroughFiles);
     EXPECT_TRUE(context().CaseFileName.isEmpty());
-    EXPECT_TRUE(context().DialogFileName.isEmpty());
     EXPECT_TRUE(context().AutoLoadOn);
     QObject* next = OpenModuleWindow(QStringLiteral("mnuMOTimeDec"), op);
     EXPECT_EQ(qobject_cast<QWidget*>(next)->windowTitle(), "TDD (3) - Time Distance Deceleration*");

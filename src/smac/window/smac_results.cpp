@@ -396,12 +396,8 @@ void frmSMAC::DrawResultView() {
         // A crush vehicle file, asked for when none is held.
         QString& file = c.TransferVehicleNames[std::size_t(v - 1)];
         if (QFileInfo(file).size() < 1) {
-            c.DialogTitle = QStringLiteral("PlenkaV File");
-            c.DialogFilter = QStringLiteral("PlenkaV (*.crs) files|*.crs");
-            c.DialogExt = QStringLiteral("CRS");
-            c.DialogOpenMode = true;
-            c.CaseFileName.clear();
-            file = Dialog();
+            file = dialogFileName_ = Dialog({true, QStringLiteral("PlenkaV File"),
+                                             QStringLiteral("PlenkaV (*.crs) files|*.crs"), QStringLiteral("CRS")});
         }
         if (QFileInfo(file).size() > 0) {
             OutlineArgs o;
@@ -986,14 +982,8 @@ void frmSMAC::Option12_Click() {
 }
 
 void frmSMAC::Command11_Click(int index) {
-    ProgramContext& c = ctx();
     ResultViews& r = *results_;
-    c.DialogOpenMode = index == 1;
-    c.DialogTitle = SasDialogTitle;
-    c.DialogFilter = SasDialogFilter;
-    c.DialogExt = SasExtension;
-    c.CaseFileName.clear();
-    const QString file = Dialog();
+    const QString file = dialogFileName_ = Dialog({index == 1, SasDialogTitle, SasDialogFilter, SasExtension});
     if (!file.isEmpty()) {
         AnimationFit fit{State.AnimationScale, State.ViewCentreX,     State.InterfaceShiftX,
                          State.ViewCentreY,    State.InterfaceShiftY, State.ViewRotation};

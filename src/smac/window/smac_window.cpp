@@ -325,7 +325,7 @@ void frmSMAC::finishDeferredClose() {
 DeckHeader frmSMAC::deckHeader(const QString& fileName) const {
     const ProgramContext& c = ctx();
     DeckHeader h;
-    h.dialogFileName = c.DialogFileName;
+    h.dialogFileName = dialogFileName_;
     h.title = DeckTitle(fileName);
     h.userName = c.UserName;
     h.written = c.clock ? c.clock->now() : QDateTime::currentDateTime();
@@ -375,7 +375,7 @@ bool frmSMAC::saveCase(const QString& name) {
 }
 
 void frmSMAC::openDeck() {
-    const QString name = askCaseFileName(true);
+    const QString name = dialogFileName_ = askCaseFileName(true);
     if (name.isEmpty()) return;
     ctx().LoadOnOpen = true;
     loadCase(name);
@@ -385,7 +385,7 @@ void frmSMAC::openDeck() {
 
 void frmSMAC::saveDeck() {
     State.DeckDirty = true;
-    const QString name = askCaseFileName(false);
+    const QString name = dialogFileName_ = askCaseFileName(false);
     // The deck goes where the user chose, with ".si5" when the name lacks it.
     if (!name.isEmpty()) saveCase(DeckSavePath(name));
     State.DeckDirty = false;
@@ -580,13 +580,10 @@ void frmSMAC::closeResults() {
 }
 
 void frmSMAC::chooseBitmap() {
-    ProgramContext& c = ctx();
     State.BackgroundBitmapOn = false;
-    c.DialogOpenMode = true;
-    c.DialogExt = QStringLiteral("*");
-    c.DialogTitle = QStringLiteral("Background Picture Files");
-    c.DialogFilter = QStringLiteral("BMP/GIF/JPG Files (*)|*.bmp;*.gif;*.jpg");
-    State.BackgroundBitmapFile = Dialog();
+    State.BackgroundBitmapFile = dialogFileName_ =
+        Dialog({true, QStringLiteral("Background Picture Files"),
+                QStringLiteral("BMP/GIF/JPG Files (*)|*.bmp;*.gif;*.jpg"), QStringLiteral("*")});
     State.BackgroundBitmapOn = !State.BackgroundBitmapFile.isEmpty();
     Command(cmd::Bitmap)->setStyleSheet(State.BackgroundBitmapOn ? LightGreen : LightRed);
 }

@@ -478,6 +478,8 @@ private:
     std::unique_ptr<StartedProcess> engine_;
     QString enginePath_;
     EngineOutcome outcome_;
+    // The file last chosen in this window's Open/Save window (a deck header names it).
+    QString dialogFileName_;
 };
 
 }  // namespace molvane::smac

@@ -624,11 +624,8 @@ void frmManalysis::Command_Click(int index) {
             saveCaseCommand();
             break;
         case 7: {
-            c.DialogOpenMode = true;
-            c.DialogTitle = QStringLiteral("Open Motion Analysis (.csv) File");
-            c.DialogFilter = QStringLiteral("Motion Analysis (.csv) files|*.csv");
-            c.DialogExt = QStringLiteral("CSV");
-            const QString name = Dialog();
+            const QString name = Dialog({true, QStringLiteral("Open Motion Analysis (.csv) File"),
+                                         QStringLiteral("Motion Analysis (.csv) files|*.csv"), QStringLiteral("CSV")});
             if (name.isEmpty()) break;
             LoadCsvFile(name);
             refresh();
@@ -676,12 +673,8 @@ void frmManalysis::Command2_Click(int index) {
             Options.DrawBodies = 1;
         }
     } else if (index == 1) {
-        c.CaseFileName.clear();
-        c.DialogTitle = QStringLiteral("PlenkaV File");
-        c.DialogFilter = QStringLiteral("PlenkaV (*.crs) files|*.crs");
-        c.DialogExt = QStringLiteral("CRS");
-        c.DialogOpenMode = true;
-        Options.CrsVehicleFile = Dialog();
+        Options.CrsVehicleFile = Dialog({true, QStringLiteral("PlenkaV File"),
+                                         QStringLiteral("PlenkaV (*.crs) files|*.crs"), QStringLiteral("CRS")});
         Command2(CrsButton)->setToolTip(Options.CrsVehicleFile.isEmpty() ? QStringLiteral("Load PlenkaV .CRS file")
                                                                          : Options.CrsVehicleFile);
     } else {

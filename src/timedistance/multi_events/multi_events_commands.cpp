@@ -27,7 +27,6 @@ namespace molvane::tdme {
 // ---- Commands --------------------------------------------------------------------------
 
 void MultipleEventsWindow::Command_Click(int index) {
-    ProgramContext& c = ctx();
     switch (index) {
         case 0:
             openCaseCommand();
@@ -44,11 +43,7 @@ void MultipleEventsWindow::Command_Click(int index) {
             ExecuteOutputRun();
             break;
         case 4: {
-            c.DialogOpenMode = true;
-            c.DialogTitle = policy_.csvDialogTitle;
-            c.DialogFilter = policy_.csvDialogFilter;
-            c.DialogExt = QStringLiteral("CSV");
-            const QString name = Dialog();
+            const QString name = Dialog({true, policy_.csvDialogTitle, policy_.csvDialogFilter, QStringLiteral("CSV")});
             if (!name.isEmpty()) importCsv(name);
             break;
         }

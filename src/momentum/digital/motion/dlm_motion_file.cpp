@@ -78,13 +78,7 @@ VehicleFileRequest VehicleFileRequestOf(VehicleFileKind kind) {
 
 QString AskVehicleFile(VehicleFileKind kind) {
     const VehicleFileRequest r = VehicleFileRequestOf(kind);
-    ProgramContext& c = ctx();
-    c.DialogTitle = r.title;
-    c.DialogFilter = r.filter;
-    c.DialogExt = r.ext;
-    c.DialogOpenMode = true;
-    c.CaseFileName.clear();
-    return Dialog();
+    return Dialog({true, r.title, r.filter, r.ext});
 }
 
 MotionChoice TakeMotionFile(const QString& chosenPath) {

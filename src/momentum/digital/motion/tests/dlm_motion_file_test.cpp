@@ -106,7 +106,7 @@ TEST_F(DlmMotionFileTest, TheFourLabelsAskForTheirKindOfFile) {
     }
     EXPECT_EQ(chooser->requests[0].title, "Open Motion Analysis File");
     EXPECT_EQ(chooser->requests[2].title, "Open PlenkaV File");
-    EXPECT_EQ(context().DialogExt, "CRS");
+    EXPECT_EQ(VehicleFileRequestOf(VehicleFileKind::Crush).ext, "CRS");
     EXPECT_FALSE(FileLabelOf(0));
     EXPECT_FALSE(FileLabelOf(5));
 
