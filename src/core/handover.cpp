@@ -15,41 +15,39 @@ namespace molvane {
 HandOverResult HandOver(const HandOverRequest& request, ModuleRegistry& registry) {
     ProgramContext& c = ctx();
     HandOverResult result;
-    bool& flag = request.receiverFlag ? c.*(request.receiverFlag) : c.LoadOnOpen;
 
     c.SavedAutoLoad = c.AutoLoadOn;
     c.AutoLoadOn = false;
-    c.CaseFileName = request.transferFileName;
 
     const SaveResult saved = SaveCaseFile(request.transferFileName, request.writeTransfer);
     result.written = saved.ok;
     if (!saved.ok) {
-        flag = false;
+        if (request.receiverFlag) c.*(request.receiverFlag) = false;
         result.message = saved.message;
     } else {
         c.yieldEvents();
         // The pending events may have run the sender's own redraw or load, which clear
-        // hand-over flags and may name another case: the receiver's file and flag are
-        // set right before it is touched.
+        // hand-over flags: the receiver's flag is set right before it is touched.
         c.AutoLoadOn = false;
-        c.CaseFileName = request.transferFileName;
-        flag = true;
+        if (request.receiverFlag) c.*(request.receiverFlag) = true;
+        CaseOpening opening;
+        opening.fileName = request.transferFileName;
+        opening.vehicleFiles = request.vehicleFiles;
         if (QObject* open = registry.defaultWindow(request.receiverTag)) {
             result.alreadyOpen = true;
             result.receiver = open;
             const ModuleInfo* info = registry.byTag(request.receiverTag);
             if (info && info->receive) {
-                info->receive(open);
+                info->receive(open, opening);
                 result.received = true;
             }
         } else {
-            result.receiver = registry.openDefault(request.receiverTag);
+            result.receiver = registry.openDefault(request.receiverTag, opening);
             result.received = result.receiver != nullptr;
         }
     }
 
     c.AutoLoadOn = c.SavedAutoLoad;
-    c.LoadOnOpen = false;
     return result;
 }
 

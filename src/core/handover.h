@@ -1,7 +1,8 @@
 #pragma once
 // How one module hands a case to another, and how a module asks the drag-factor
-// window for a factor. Both run on the window thread and work through the shared
-// fields of the program context, which receivers read in their load.
+// window for a factor. Both run on the window thread. A hand-over names its transfer
+// file in the receiver's opening (CaseOpening), which only that window reads; the
+// factor request keeps its state in the program context.
 
 #include <QtCore/QObject>
 #include <QtCore/QString>
@@ -9,6 +10,7 @@
 #include <optional>
 
 #include "core/case_file.h"
+#include "core/case_opening.h"
 
 namespace molvane {
 
@@ -22,9 +24,12 @@ struct HandOverRequest {
     QString transferFileName;  // e.g. "LMVectorTransfer.vec"; bare names live in ProgramFolder
     // Writes the transfer file in the receiver's case-file layout.
     std::function<void(CaseWriter&)> writeTransfer;
-    // The receiver's own transfer flag in the context (e.g. &ctx().VectorToDlm);
-    // null: LoadOnOpen.
+    // The receiver's own transfer flag in the context (e.g. &ctx().VectorToDlm), set
+    // for the receiver to tell how to read the file; null: the receiver reads it as a
+    // case of its own.
     bool ProgramContext::*receiverFlag = nullptr;
+    // Vehicle files handed along with the case (CaseOpening::vehicleFiles).
+    QStringList vehicleFiles;
 };
 
 struct HandOverResult {
@@ -38,15 +43,15 @@ struct HandOverResult {
 // Hands the case over:
 //  1. SavedAutoLoad := AutoLoadOn, AutoLoadOn := False (the receiver must not reload
 //     its own last case over the transfer);
-//  2. CaseFileName := the transfer file's name;
-//  3. the transfer file is written through the atomic save frame;
-//  4. events are let run; then (so that nothing those events do, such as a redraw
-//     that clears the flag, can undo it) CaseFileName is named again and LoadOnOpen
-//     (or the receiver's flag) set, and the receiver's default window is opened
-//     through the registry; its load reads CaseFileName and clears the flag. A
-//     default window that is already open is asked to take the file through its
-//     `receive` entry;
-//  5. AutoLoadOn := SavedAutoLoad; LoadOnOpen cleared.
+//  2. the transfer file is written through the atomic save frame;
+//  3. events are let run; then (so that nothing those events do, such as a redraw
+//     that clears the flag, can undo it) the receiver's flag is set, and the
+//     receiver's default window is opened through the registry with an opening that
+//     names the transfer file (and the vehicle files): its load reads that file and
+//     clears the flag. A default window that is already open is handed the same
+//     opening through its `receive` entry;
+//  4. AutoLoadOn := SavedAutoLoad.
+// The transfer file's name reaches the receiver only: no later window reads it.
 // When the transfer file cannot be written the receiver is not opened (it would read
 // an older transfer file), the receiver's flag is cleared and the message says why.
 HandOverResult HandOver(const HandOverRequest& request, ModuleRegistry& registry);

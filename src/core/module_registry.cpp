@@ -54,7 +54,7 @@ QObject* ModuleRegistry::defaultWindow(QStringView tag) const {
     return i < 0 ? nullptr : defaults_[std::size_t(i)].data();
 }
 
-QObject* ModuleRegistry::openDefault(QStringView tag) {
+QObject* ModuleRegistry::openDefault(QStringView tag, const CaseOpening& opening) {
     const qsizetype i = indexOf(tag);
     if (i < 0) return nullptr;
     const auto at = std::size_t(i);
@@ -63,7 +63,7 @@ QObject* ModuleRegistry::openDefault(QStringView tag) {
     // The factory runs a window's load, which may open further windows or even
     // register modules: call a copy and hold no reference into the vectors meanwhile.
     const auto create = modules_[at].create;
-    QObject* window = create();
+    QObject* window = create(opening);
     if (window) defaults_[at] = window;
     return window;
 }

@@ -17,6 +17,8 @@
 #include <functional>
 #include <vector>
 
+#include "core/case_opening.h"
+
 namespace molvane {
 
 // Where a module appears in the program's menus and how its menu's windows are
@@ -47,15 +49,15 @@ struct ModuleInfo {
     // of the Files menu: "Time/Distance Deceleration (*.tdd) files".
     QStringList openFilters;
 
-    // Creates a window of the class, loaded and shown (its load runs AutoLoad or
-    // reads a handed-over case). Used for the default window and numbered ones.
-    std::function<QObject*()> create;
+    // Creates a window of the class, loaded and shown: its load reads the case the
+    // opening hands it, or runs AutoLoad when it hands none. Used for the default
+    // window and numbered ones.
+    std::function<QObject*(const CaseOpening& opening)> create;
 
-    // Optional: makes an already open default window read the case named in
-    // CaseFileName (as its load would when LoadOnOpen or its own flag is set) and
-    // come to the front. Without it a hand-over to an open window only writes the
-    // file.
-    std::function<void(QObject* window)> receive;
+    // Optional: makes an already open default window read the case the opening hands
+    // it (as its load would) and come to the front. Without it a hand-over to an open
+    // window only writes the file.
+    std::function<void(QObject* window, const CaseOpening& opening)> receive;
 };
 
 class ModuleRegistry {
@@ -76,8 +78,10 @@ public:
     // The class's default window while it exists, else null.
     QObject* defaultWindow(QStringView tag) const;
     // The default window, created (and so loaded) through the module's factory when
-    // none exists. Null when the tag is unknown or the window cannot be made.
-    QObject* openDefault(QStringView tag);
+    // none exists, with `opening` handed to its load. An open default window is
+    // returned as it is (a hand-over gives it the case through `receive`). Null when
+    // the tag is unknown or the window cannot be made.
+    QObject* openDefault(QStringView tag, const CaseOpening& opening = {});
     // Lets a window that was created otherwise become its class's default window.
     void setDefaultWindow(QStringView tag, QObject* window);
 

@@ -106,15 +106,10 @@ public:
     bool PictureRefreshHold = false;
 
     // ---- Case files and hand-overs -----------------------------------------------
-    QString CaseFileName;
-    bool LoadOnOpen = false;
     bool AutoLoadOn = true, AutoSaveOn = true, SavedAutoLoad = true;
-    bool DialogOpenMode = true;
-    QString DialogTitle, DialogFilter, DialogExt, DialogFileName;
     // Receivers' own transfer flags.
     bool VectorToPdof = false, VectorToDlm = false, TransferToLM = false, VimToLM = false;
     bool TdcafToTdme = false, TdcafToTcb = false, LmToSmac = false, LmTransferPending = false;
-    std::array<QString, 2> TransferVehicleNames;
     bool CsvMetric = false;
 
     // ---- Drag-factor request ---------------------------------------------------------

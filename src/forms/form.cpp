@@ -15,6 +15,7 @@
 #include <QtWidgets/QScrollBar>
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "core/caption.h"
 #include "core/case_file.h"
@@ -95,6 +96,8 @@ void Form::load() {
         Form_Load();
         loadOnOpenCase();
     });
+    // The handed case is read once: nothing later takes it for a new opening.
+    opening_.fileName.clear();
     watchKeys(this);
     if (page_) {
         // What the load put on the page is laid out first, so the window is fitted to
@@ -113,7 +116,10 @@ void Form::refresh() {
     });
 }
 
-void Form::setCaptionFileName(const QString& path) { setCaption(SetCaptionFileName(caption(), path)); }
+void Form::setCaptionFileName(const QString& path) {
+    caseFileName_ = path;
+    setCaption(SetCaptionFileName(caption(), path));
+}
 
 void Form::helpKey(int keyCode) { HelpKey(keyCode, HelpPdf, HelpAnchor); }
 
@@ -182,47 +188,43 @@ bool Form::saveCase(const QString& name) {
 }
 
 void Form::autoLoadCase() {
-    ProgramContext& c = ctx();
-    if (CaseExt.isEmpty() || !c.AutoLoadOn) return;
+    // A handed case comes before the last one.
+    if (CaseExt.isEmpty() || !ctx().AutoLoadOn || !opening_.fileName.isEmpty()) return;
     const QString last = LastFileName(CaseExt);
-    if (FileLength(last) > 0) {
-        c.LoadOnOpen = true;
-        c.CaseFileName = last;
-    }
+    if (FileLength(last) > 0) opening_.fileName = last;
 }
 
 void Form::loadOnOpenCase() {
-    ProgramContext& c = ctx();
-    if (CaseExt.isEmpty() || !c.LoadOnOpen) return;
-    loadCase(c.CaseFileName);
-    refresh();
-    c.LoadOnOpen = false;
-}
-
-void Form::autoSaveCase() {
-    ProgramContext& c = ctx();
-    AdfRequesterGone(this);
-    if (CaseExt.isEmpty()) return;
-    c.CaseFileName = QStringLiteral("LastFile");
-    if (c.AutoSaveOn && saveCase(c.CaseFileName)) c.CaseFileName = LastFileName(CaseExt);
-}
-
-QString Form::askCaseFileName(bool open) {
-    const QString name = Dialog({open, CaseDialogTitle, CaseDialogFilter, CaseExt.toUpper()});
-    ctx().CaseFileName = name;
-    return name;
-}
-
-void Form::openCaseCommand() {
-    const QString name = askCaseFileName(true);
-    if (name.isEmpty()) return;
+    if (CaseExt.isEmpty() || opening_.fileName.isEmpty()) return;
+    const QString name = opening_.fileName;
     loadCase(name);
     refresh();
 }
 
-void Form::saveCaseCommand() {
+QString Form::takeOpeningCase() { return std::exchange(opening_.fileName, QString()); }
+
+void Form::autoSaveCase() {
+    AdfRequesterGone(this);
+    if (CaseExt.isEmpty()) return;
+    if (ctx().AutoSaveOn) saveCase(QStringLiteral("LastFile"));
+}
+
+QString Form::askCaseFileName(bool open) {
+    return Dialog({open, CaseDialogTitle, CaseDialogFilter, CaseExt.toUpper()});
+}
+
+QString Form::openCaseCommand() {
+    const QString name = askCaseFileName(true);
+    if (name.isEmpty()) return name;
+    loadCase(name);
+    refresh();
+    return name;
+}
+
+QString Form::saveCaseCommand() {
     const QString name = askCaseFileName(false);
     if (!name.isEmpty()) saveCase(name);
+    return name;
 }
 
 void Form::requestDragFactor(int index) {

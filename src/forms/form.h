@@ -5,7 +5,8 @@
 // caption with its case-file suffix.
 //
 // Life cycle, as a module sees it:
-//   load()        once: shows the window, autoLoadCase(), Form_Load(), loadOnOpenCase()
+//   load()        once: shows the window, autoLoadCase(), Form_Load(), loadOnOpenCase();
+//                 the case handed in the opening (setOpening) is read then, once
 //   activation    help context recorded in ctx(), then Form_Activate()
 //   resize        Form_Resize() (also refresh(), when code asks for a re-display)
 //   close         Form_Unload(cancel) may refuse; otherwise autoSaveCase(), unloaded()
@@ -18,6 +19,7 @@
 #include <optional>
 #include <vector>
 
+#include "core/case_opening.h"
 #include "core/quantity.h"
 #include "core/shown_formats.h"
 #include "core/solver_support.h"
@@ -194,8 +196,21 @@ public:
     // ---- Caption --------------------------------------------------------------------
     QString caption() const { return windowTitle(); }
     void setCaption(const QString& caption) { setWindowTitle(caption); }
-    // Shows `path` after the caption's base part (three blanks between).
+    // Shows `path` after the caption's base part (three blanks between); it is then
+    // the window's case file (caseFileName).
     void setCaptionFileName(const QString& path);
+    // The case file this window last read or wrote by name, as its caption shows it;
+    // empty before the first.
+    const QString& caseFileName() const { return caseFileName_; }
+
+    // ---- Opening ----------------------------------------------------------------------
+    // What the window is handed when it opens, given before load() by whoever opens it
+    // (the module's factory, the open-file router, a hand-over).
+    void setOpening(const CaseOpening& opening) { opening_ = opening; }
+    const CaseOpening& opening() const { return opening_; }
+    // The case file the load reads: the one handed over, or (nothing handed, AutoLoad
+    // on) the window's last case. Empty when there is none and once the load is over.
+    const QString& openingCase() const { return opening_.fileName; }
 
     // ---- Help context, recorded in ctx() on activation -------------------------------
     QString HelpPdf;     // e.g. "moTDD.pdf"
@@ -261,9 +276,9 @@ public:
 
     // ---- Case files ---------------------------------------------------------------------
     // The module's case-file extension in lower case ("tdd"); empty: the window keeps
-    // no case files. With it, the load reloads "LastFile.<ext>" when AutoLoad is on,
-    // reads CaseFileName when LoadOnOpen is set, and closing saves the last case when
-    // AutoSave is on.
+    // no case files. With it, the load reads the case its opening hands it, else
+    // reloads "LastFile.<ext>" when AutoLoad is on, and closing saves the last case
+    // when AutoSave is on.
     QString CaseExt;
     QString CaseDialogTitle;   // the module's file words, "Time Distance Deceleration File"
     QString CaseDialogFilter;  // "Time Distance Deceleration (*.tdd) files|*.tdd"
@@ -278,9 +293,10 @@ public:
     // A failed save keeps the old file and the caption and tells the user; returns
     // false then. A saved case shows its file in the caption.
     virtual bool saveCase(const QString& name);
-    // The Open and Save commands, through the shared Open/Save window.
-    void openCaseCommand();
-    void saveCaseCommand();
+    // The Open and Save commands, through the shared Open/Save window. Both return
+    // the name the user chose, empty after Cancel.
+    QString openCaseCommand();
+    QString saveCaseCommand();
 
     // ---- Input table -----------------------------------------------------------------------
     // The window's inputs: re-displayed in the current units by showInputsInUnits(),
@@ -420,8 +436,13 @@ protected:
     virtual KeyWalk keyWalk() const { return {}; }
     virtual bool keysWalk() const { return true; }
 
-    virtual void autoLoadCase();  // after the window shows, before Form_Load
-    void loadOnOpenCase();        // after Form_Load: read CaseFileName when LoadOnOpen
+    // After the window shows, before Form_Load: with nothing handed and AutoLoad on,
+    // the last case (when it exists) becomes the opening case.
+    virtual void autoLoadCase();
+    void loadOnOpenCase();  // after Form_Load: reads the opening case
+    // For a window whose load reads the handed case itself (with a reader of its own):
+    // the opening case, which the shared load then leaves alone.
+    QString takeOpeningCase();
     // On an unload that was not refused: the last case when AutoSave is on (a window
     // that always keeps its last case writes it whatever the setting).
     virtual void autoSaveCase();
@@ -456,6 +477,8 @@ private:
     // Shows the typed-case fields in their inputs (Kind::Kept too after a load).
     void showTypedFields(bool includingKept);
 
+    CaseOpening opening_;
+    QString caseFileName_;
     bool loaded_ = false, unloaded_ = false, placingEditor_ = false;
     int editLabelIndex_ = -1;
     QString padCharacter_;
@@ -478,11 +501,13 @@ private:
 };
 
 // The factory a module registers for its windows: a new window of class W, deleted
-// when it closes (so the registry never hands a case to a closed window), then loaded.
+// when it closes (so the registry never hands a case to a closed window), then loaded
+// with what `opening` hands it.
 template <class W>
-QObject* NewModuleWindow() {
+QObject* NewModuleWindow(const CaseOpening& opening = {}) {
     auto* w = new W;
     w->setAttribute(Qt::WA_DeleteOnClose, true);
+    w->setOpening(opening);
     w->load();
     return w;
 }

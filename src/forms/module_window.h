@@ -21,18 +21,16 @@ inline void ApplyModuleInfo(Form& window, const ModuleInfo& m) {
 }
 
 // The `receive` entry of a module whose open default window takes a handed-over case
-// as its load would: it reads CaseFileName when LoadOnOpen is set, re-displays, and
-// comes to the front.
+// as its load would: it reads the case the opening names, re-displays, and comes to
+// the front.
 template <class W>
-void ReceiveHandedOverCase(QObject* window) {
+void ReceiveHandedOverCase(QObject* window, const CaseOpening& opening) {
     auto* w = qobject_cast<W*>(window);
     if (!w) return;
-    ProgramContext& c = ctx();
-    if (c.LoadOnOpen) {
-        w->loadCase(c.CaseFileName);
+    if (!opening.fileName.isEmpty()) {
+        w->loadCase(opening.fileName);
         w->refresh();
     }
-    c.LoadOnOpen = false;
     w->raise();
 }
 

@@ -242,7 +242,7 @@ void RegisterHelpWindows(ModuleRegistry& registry) {
     reports.formName = QStringLiteral("frmReports");
     reports.menu = {QStringLiteral("mnuPRG"), QStringLiteral("Printing Reports & Graphics"),
                     QStringLiteral("mnuManual")};
-    reports.create = []() -> QObject* {
+    reports.create = [](const CaseOpening&) -> QObject* {
         auto* w = new frmReports;
         // Nothing else owns the window: closing it (its Exit) ends it.
         w->setAttribute(Qt::WA_DeleteOnClose);

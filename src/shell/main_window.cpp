@@ -312,8 +312,7 @@ void frmMain::openCommandLineFile() {
     if (c.CommandLineFile.isEmpty()) return;
     c.SavedAutoLoad = c.AutoLoadOn;
     c.AutoLoadOn = false;
-    c.CaseFileName = c.CommandLineFile;
-    const QFileInfo file(QDir(c.ProgramFolder).absoluteFilePath(c.CaseFileName));
+    const QFileInfo file(QDir(c.ProgramFolder).absoluteFilePath(c.CommandLineFile));
     if (file.isFile() && file.size() > 0) {
         if (hooks.routeCaseFile) hooks.routeCaseFile(file.absoluteFilePath());
     } else {

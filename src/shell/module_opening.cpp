@@ -15,11 +15,11 @@ namespace {
 
 // A factory runs a window's load, which is module code: nothing it throws may leave
 // a menu handler.
-QObject* makeWindow(const ModuleInfo& module) {
+QObject* makeWindow(const ModuleInfo& module, const CaseOpening& opening) {
     const auto create = module.create;  // a copy: the load may register modules
     if (!create) return nullptr;
     try {
-        return create();
+        return create(opening);
     } catch (...) {
         ReportHandlerFailure();
         return nullptr;
@@ -53,8 +53,7 @@ void MinimiseSubWindows(QMdiArea* area) {
     c.SuppressEvents = before;
 }
 
-QString ModuleCaptionSuffix(ModuleOpening& op) {
-    const ProgramContext& c = ctx();
+QString ModuleCaptionSuffix(ModuleOpening& op, const QString& caseFile) {
     if (op.minimiseOthers) {
         op.minimiseOthers();
     } else {
@@ -62,7 +61,7 @@ QString ModuleCaptionSuffix(ModuleOpening& op) {
     }
     if (op.showWindowList) op.showWindowList();
     const QString suffix =
-        (op.OpenedThroughFiles && !c.CaseFileName.isEmpty()) ? QStringLiteral("   ") + c.CaseFileName : QString();
+        (op.OpenedThroughFiles && !caseFile.isEmpty()) ? QStringLiteral("   ") + caseFile : QString();
     op.OpenedThroughFiles = op.OpenMultipleFiles;
     return suffix;
 }
@@ -92,7 +91,7 @@ QMdiSubWindow* PlaceInArea(QWidget* window, QMdiArea* area) {
     return sub;
 }
 
-QObject* OpenModuleWindow(const QString& itemName, ModuleOpening& op) {
+QObject* OpenModuleWindow(const QString& itemName, ModuleOpening& op, const CaseOpening& opening) {
     const CatalogItem* found = ResolveCatalogItem(itemName);
     if (!found) found = FindNumberedItem(itemName);
     if (!found || found->kind != ItemKind::Numbered) return nullptr;
@@ -110,10 +109,10 @@ QObject* OpenModuleWindow(const QString& itemName, ModuleOpening& op) {
     const QString key = item.menuName;
     const int n = ++op.ModuleWindowCount[key];
 
-    const QString suffix = ModuleCaptionSuffix(op);
+    const QString suffix = ModuleCaptionSuffix(op, opening.fileName);
     const QString caption = NumberedCaption(item, n) + (item.noFileSuffix ? QString() : suffix);
 
-    QObject* window = makeWindow(info);
+    QObject* window = makeWindow(info, opening);
     auto& list = op.ModuleWindowList[key];
     if (list.size() < std::size_t(n)) list.resize(std::size_t(n));
     list[std::size_t(n) - 1] = window;
@@ -125,6 +124,8 @@ QObject* OpenModuleWindow(const QString& itemName, ModuleOpening& op) {
     }
     return window;
 }
+
+QObject* OpenModuleWindow(const QString& item, ModuleOpening& op) { return OpenModuleWindow(item, op, CaseOpening{}); }
 
 QObject* OpenModuleWindow(const QString& item, ModuleOpening& op, bool throughFiles) {
     op.OpenedThroughFiles = throughFiles;

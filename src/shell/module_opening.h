@@ -14,6 +14,8 @@
 #include <map>
 #include <vector>
 
+#include "core/case_opening.h"
+
 class QMdiArea;
 class QMdiSubWindow;
 class QWidget;
@@ -49,13 +51,16 @@ void MinimiseSubWindows(QMdiArea* area);
 
 // The suffix step of a numbered opening: minimises the other windows, shows the
 // window list, then OpenedThroughFiles := OpenMultipleFiles. Returns the caption's
-// suffix: "   " + CaseFileName when the opening comes from the menu Files, else empty.
-QString ModuleCaptionSuffix(ModuleOpening& op);
+// suffix: "   " + the case file the window opens with (`caseFile`) when the opening
+// comes from the menu Files, else empty.
+QString ModuleCaptionSuffix(ModuleOpening& op, const QString& caseFile);
 
 // The numbered opening of the item `item` names: a menu name ("mnuMOTimeDec",
 // forwards followed), a window class ("frmTDDec") or a caption tag ("TDD"). Returns
 // the new window, or null when nothing was made (unknown item, module not
-// registered, or its factory failed: then the number is spent all the same).
+// registered, or its factory failed: then the number is spent all the same). The
+// window's load reads the case `opening` hands it (none: its AutoLoad).
+QObject* OpenModuleWindow(const QString& item, ModuleOpening& op, const CaseOpening& opening);
 QObject* OpenModuleWindow(const QString& item, ModuleOpening& op);
 // The same, with OpenedThroughFiles set to `throughFiles` first.
 QObject* OpenModuleWindow(const QString& item, ModuleOpening& op, bool throughFiles);

@@ -61,31 +61,28 @@ constexpr int kMaxMultipleFiles = 10000;
 }  // namespace
 
 bool RouteCaseFile(const QString& path, ModuleOpening& op) {
-    ProgramContext& c = ctx();
     AutoLoadOff autoLoad;
     op.OpenedThroughFiles = true;
-    c.CaseFileName = path;
-    c.LoadOnOpen = true;
+    CaseOpening opening;
+    opening.fileName = path;
+    opening.byUser = true;
     QObject* window = nullptr;
     if (const ExtensionKey* key = FindExtensionKey(ExtensionKeyOf(path))) {
-        window = OpenModuleWindow(key->menuName, op);
+        window = OpenModuleWindow(key->menuName, op, opening);
     }
-    c.LoadOnOpen = false;
     op.OpenedThroughFiles = op.OpenMultipleFiles;
     return window != nullptr;
 }
 
 void OpenCaseFiles(ModuleOpening& op) {
-    ProgramContext& c = ctx();
     const QString title =
         op.OpenMultipleFiles ? QStringLiteral("Open Multiple Files") : QStringLiteral("Open Single File");
-    const QString filter = CaseFileFilter(c.ProgramTitle);
+    const QString filter = CaseFileFilter(ctx().ProgramTitle);
     for (int round = 0; round < kMaxMultipleFiles; ++round) {
         const QString path = chooseFile(title, filter, QDir::currentPath());
         if (path.isEmpty()) {
             op.OpenMultipleFiles = false;
             op.OpenedThroughFiles = false;
-            c.CaseFileName.clear();
             return;
         }
         RouteCaseFile(path, op);
@@ -133,7 +130,6 @@ void RunOutputViewer(const OutputViewer& viewer) {
     }
     const QString path = chooseFile(QString::fromUtf8(viewer.title),
                                     viewer.filterLabel + QLatin1Char('|') + QString::fromUtf8(viewer.pattern), home);
-    c.CaseFileName = path;
     if (!path.isEmpty()) {
         if (FileLengthOf(path) == 0) {
             ShowUnableToFindFile();
@@ -179,7 +175,6 @@ void mnuAllFiles_Click() {
         QDir::setCurrent(home);
         return;
     }
-    c.CaseFileName = path;
     if (FileLengthOf(path) > 0) OpenHelpPdf(QFileInfo(path).fileName());
     QDir::setCurrent(home);
 }

@@ -18,15 +18,16 @@ inline constexpr auto UnableToFindFileMessage = "Unable to find file";
 // The error box for a named file that is missing (title ProgramTitle, OK only).
 void ShowUnableToFindFile();
 
-// Routes one case file: OpenedThroughFiles and LoadOnOpen set, CaseFileName := path
-// (as given), AutoLoad off while the window loads, then the numbered opening of the
-// module the extension key selects; afterwards LoadOnOpen is clear, AutoLoad back as
-// it was and OpenedThroughFiles := OpenMultipleFiles. True when a window opened; a key
-// that is not a case-file key (or whose module is not registered) opens nothing.
+// Routes one case file: OpenedThroughFiles set, AutoLoad off while the window loads,
+// then the numbered opening of the module the extension key selects, with the path
+// (as given) handed in its opening (CaseOpening, byUser): only that window reads it.
+// Afterwards AutoLoad is back as it was and OpenedThroughFiles := OpenMultipleFiles.
+// True when a window opened; a key that is not a case-file key (or whose module is
+// not registered) opens nothing.
 bool RouteCaseFile(const QString& path, ModuleOpening& op);
 
 // The router's dialog, once or (OpenMultipleFiles) until Cancel, routing each file.
-// Cancel clears both flags and CaseFileName.
+// Cancel clears both flags and opens nothing.
 void OpenCaseFiles(ModuleOpening& op);
 
 // "Open Single File" / "Open Multiple Files": AutoLoad off for the whole run.

@@ -97,7 +97,7 @@ std::shared_ptr<int> RegisterFactorWindowStandIn(ProgramContext& context) {
     ModuleInfo adf;
     adf.tag = QStringLiteral("ADF");
     adf.extensions = {QStringLiteral("adf")};
-    adf.create = [made, owner]() -> QObject* {
+    adf.create = [made, owner](const CaseOpening&) -> QObject* {
         ++*made;
         return new QObject(owner.get());
     };

@@ -44,7 +44,7 @@ void ManeuverWindow::HideAllFrames() {
     for (QWidget* f : inputViewFrames_) f->hide();
 }
 
-void ManeuverWindow::ShowCaseFileInCaption() { setCaptionFileName(ctx().CaseFileName); }
+void ManeuverWindow::ShowCaseFileInCaption() { setCaptionFileName(caseFileName()); }
 
 bool ManeuverWindow::diagramShown() const { return Picture1 && Picture1->isVisible(); }
 

@@ -70,7 +70,7 @@ public:
 
     // ---- Window data ----------------------------------------------------------------
     PadCase Case;
-    QString PicturePath;    // the picture the pad shows, its own (never CaseFileName)
+    QString PicturePath;    // the picture the pad shows, its own (never a case file)
     QImage Original;        // the picture as loaded from PicturePath
     QImage WorkArea;        // the picture as loaded, or the last cropped picture
     QImage UndoStore;       // the display's image at the start of the last drawing

@@ -9,7 +9,8 @@ using namespace molvane;
 
 namespace {
 
-// A receiving window as its load behaves: AutoLoad first, then the handed-over case.
+// A receiving window as its load behaves: AutoLoad first, then the case its opening
+// hands it (with a flag of its own: only while that flag is set).
 struct FakeReceiver : QObject {
     bool sawAutoLoadOn = true;
     QString loadedFrom;
@@ -19,22 +20,23 @@ struct FakeReceiver : QObject {
 
 struct ReceiverProbe {
     std::vector<FakeReceiver*> windows;
-    bool ProgramContext::*flag = &ProgramContext::LoadOnOpen;
+    bool ProgramContext::*flag = nullptr;
     int yieldsBeforeOpen = -1;
     int yields = 0;
 
-    void load(FakeReceiver* w) {
+    void load(FakeReceiver* w, const CaseOpening& opening) {
         ProgramContext& c = ctx();
         ++w->loads;
         w->sawAutoLoadOn = c.AutoLoadOn;
-        if (c.*flag) {
-            LoadCaseFile(c.CaseFileName, [&](CaseReader& r) {
+        const bool flagged = !flag || c.*flag;
+        if (flag) c.*flag = false;
+        if (flagged && !opening.fileName.isEmpty()) {
+            LoadCaseFile(opening.fileName, [&](CaseReader& r) {
                 double marker = 0;
                 r.read(marker);
                 r.read(w->value);
             });
-            w->loadedFrom = c.CaseFileName;
-            c.*flag = false;
+            w->loadedFrom = opening.fileName;
         }
     }
 
@@ -42,14 +44,17 @@ struct ReceiverProbe {
         ModuleInfo m;
         m.tag = QStringLiteral("RCV");
         m.extensions = {QStringLiteral("rcv")};
-        m.create = [this] {
+        m.create = [this](const CaseOpening& opening) {
             yieldsBeforeOpen = yields;
             auto* w = new FakeReceiver;
             windows.push_back(w);
-            load(w);
+            load(w, opening);
             return w;
         };
-        if (withReceive) m.receive = [this](QObject* o) { load(static_cast<FakeReceiver*>(o)); };
+        if (withReceive)
+            m.receive = [this](QObject* o, const CaseOpening& opening) {
+                load(static_cast<FakeReceiver*>(o), opening);
+            };
         return m;
     }
 };
@@ -93,8 +98,6 @@ TEST_F(HandOverTest, ReceiverLoadsTheTransferWithAutoLoadOffAndFlagsAreRestored)
     EXPECT_EQ(readFile(QStringLiteral("Transfer.rcv")).toStdString(), " 2000 \r\n 42.5 \r\n");
     EXPECT_TRUE(context().AutoLoadOn);
     EXPECT_TRUE(context().SavedAutoLoad);
-    EXPECT_FALSE(context().LoadOnOpen);
-    EXPECT_EQ(context().CaseFileName, QStringLiteral("Transfer.rcv"));
 
     // AutoLoad off before the hand-over stays off.
     context().AutoLoadOn = false;
@@ -104,7 +107,7 @@ TEST_F(HandOverTest, ReceiverLoadsTheTransferWithAutoLoadOffAndFlagsAreRestored)
     EXPECT_FALSE(context().AutoLoadOn);
 }
 
-TEST_F(HandOverTest, ReceiverOwnFlagInsteadOfLoadOnOpen) {
+TEST_F(HandOverTest, ReceiverWithAFlagOfItsOwnTakesTheTransfer) {
     probe.flag = &ProgramContext::VectorToDlm;
     context().modules->add(probe.info(false));
     HandOverRequest h = request(3);
@@ -113,19 +116,17 @@ TEST_F(HandOverTest, ReceiverOwnFlagInsteadOfLoadOnOpen) {
     ASSERT_EQ(probe.windows.size(), 1u);
     EXPECT_EQ(probe.windows[0]->value, 3);
     EXPECT_FALSE(context().VectorToDlm) << "the receiver consumed its flag";
-    EXPECT_FALSE(context().LoadOnOpen);
 }
 
 TEST_F(HandOverTest, EventsLetRunBeforeTheReceiverCannotUndoTheHandOver) {
     // A redraw of the sender pending when the hand-over starts clears the receiver's
-    // flag and another case is named meanwhile; the receiver still reads the transfer,
-    // whether its window is new or already open.
+    // flag; the receiver still reads the transfer, whether its window is new or
+    // already open.
     probe.flag = &ProgramContext::TransferToLM;
     context().modules->add(probe.info(true));
     context().yieldEvents = [this] {
         ++probe.yields;
         context().TransferToLM = false;
-        context().CaseFileName = QStringLiteral("Other.rcv");
     };
     HandOverRequest h = request(5);
     h.receiverFlag = &ProgramContext::TransferToLM;
@@ -162,7 +163,11 @@ TEST_F(HandOverTest, AlreadyOpenReceiverWithoutReceiveOnlyGetsTheFile) {
     EXPECT_TRUE(r.alreadyOpen);
     EXPECT_FALSE(r.received);
     EXPECT_EQ(probe.windows[0]->value, 0);
-    EXPECT_FALSE(context().LoadOnOpen) << "the flag never reaches a later window";
+    // The transfer never reaches a window opened later.
+    delete probe.windows[0];
+    probe.windows.clear();
+    ASSERT_NE(context().modules->openDefault(u"RCV"), nullptr);
+    EXPECT_TRUE(probe.windows[0]->loadedFrom.isEmpty());
 }
 
 TEST_F(HandOverTest, UnwritableTransferOpensNothingAndRestoresFlags) {
@@ -174,7 +179,6 @@ TEST_F(HandOverTest, UnwritableTransferOpensNothingAndRestoresFlags) {
     EXPECT_FALSE(r.message.isEmpty());
     EXPECT_TRUE(probe.windows.empty()) << "an older transfer file must not be read";
     EXPECT_TRUE(context().AutoLoadOn);
-    EXPECT_FALSE(context().LoadOnOpen);
 }
 
 TEST_F(HandOverTest, UnknownReceiverIsSkipped) {
@@ -183,7 +187,6 @@ TEST_F(HandOverTest, UnknownReceiverIsSkipped) {
     EXPECT_EQ(r.receiver, nullptr);
     EXPECT_FALSE(r.received);
     EXPECT_TRUE(context().AutoLoadOn);
-    EXPECT_FALSE(context().LoadOnOpen);
 }
 
 // ---- Drag-factor request ---------------------------------------------------------------
@@ -198,7 +201,7 @@ protected:
         m.tag = QStringLiteral("ADF");
         m.extensions = {QStringLiteral("adf")};
         m.formName = QStringLiteral("frmTDADF");
-        m.create = [this] {
+        m.create = [this](const CaseOpening&) {
             ++factorWindows;
             sawTransferOffered = AdfTransferOffered();
             window = std::make_unique<QObject>();

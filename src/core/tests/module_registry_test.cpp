@@ -12,7 +12,7 @@ ModuleInfo deceleration(int* created) {
     m.extensions = {QStringLiteral(".tdd")};
     m.title = QStringLiteral("Time Distance Deceleration");
     m.formName = QStringLiteral("frmTDDec");
-    m.create = [created] {
+    m.create = [created](const CaseOpening&) {
         ++*created;
         return new QObject;
     };

@@ -6,7 +6,9 @@
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QRadioButton>
+#include <memory>
 #include <optional>
+#include <vector>
 
 #include "core/case_file.h"
 #include "core/handover.h"
@@ -71,7 +73,6 @@ TEST_F(FormCaseTest, LastCaseIsSavedOnCloseAndReloadedOnOpen) {
         w.close();
     }
     EXPECT_EQ(readFile("LastFile.tst"), QByteArray(" 2000 \r\n 44           -99.9999 \r\n"));
-    EXPECT_EQ(context().CaseFileName, QStringLiteral("LastFile.tst"));
 
     CaseWindow again;
     again.setCaption(QStringLiteral("TST (2) - Test"));
@@ -80,7 +81,40 @@ TEST_F(FormCaseTest, LastCaseIsSavedOnCloseAndReloadedOnOpen) {
     EXPECT_FALSE(again.factor.has_value());
     EXPECT_EQ(again.Label(1)->caption(), QStringLiteral("44"));
     EXPECT_TRUE(again.caption().endsWith(QStringLiteral("   LastFile.tst")));
-    EXPECT_FALSE(context().LoadOnOpen);
+    EXPECT_TRUE(again.openingCase().isEmpty()) << "the last case is read once";
+}
+
+// Each window reads the case its own opening hands it, in place of its last case, and
+// nothing of it reaches a window opened later.
+TEST_F(FormCaseTest, EachWindowReadsOnlyTheCaseHandedToIt) {
+    writeFile("LastFile.tst", " 2000 \r\n 1 \r\n");
+    writeFile("a.tst", " 2000 \r\n 10 \r\n");
+    writeFile("b.tst", " 2000 \r\n 20 \r\n");
+    const struct {
+        const char* handed;  // empty: nothing handed
+        double speed;
+        const char* captionEnd;
+    } openings[] = {{"a.tst", 10, "a.tst"}, {"b.tst", 20, "b.tst"}, {"", 1, "LastFile.tst"}};
+    std::vector<std::unique_ptr<CaseWindow>> windows;
+    for (const auto& o : openings) {
+        auto w = std::make_unique<CaseWindow>();
+        w->setCaption(QStringLiteral("TST"));
+        if (*o.handed) w->setOpening(OpeningWith(path(QString::fromLatin1(o.handed))));
+        w->load();
+        EXPECT_EQ(w->speed, std::optional<double>(o.speed)) << o.handed;
+        EXPECT_TRUE(w->caption().endsWith(QString::fromLatin1(o.captionEnd))) << w->caption().toStdString();
+        EXPECT_TRUE(w->caseFileName().endsWith(QString::fromLatin1(o.captionEnd)));
+        windows.push_back(std::move(w));
+    }
+    // The first window still shows its own case after the others opened.
+    EXPECT_EQ(windows[0]->speed, std::optional<double>(10));
+
+    // A handed file that is not there leaves the new window empty: its last case does
+    // not stand in for it.
+    CaseWindow missing;
+    missing.setOpening(OpeningWith(path(QStringLiteral("gone.tst"))));
+    missing.load();
+    EXPECT_FALSE(missing.speed.has_value());
 }
 
 TEST_F(FormCaseTest, EmptyLastFileOrAutoLoadOffLoadsNothing) {
@@ -136,7 +170,7 @@ TEST_F(FormCaseTest, SaveAddsTheFiltersExtensionWhenTheNameHasNone) {
         w.saveCaseCommand();
         EXPECT_EQ(readFile(QString::fromLatin1(k.saved)), QByteArray(" 2000 \r\n 7            -99.9999 \r\n"))
             << k.typed;
-        EXPECT_EQ(context().CaseFileName, path(QString::fromLatin1(k.saved))) << k.typed;
+        EXPECT_EQ(w.caseFileName(), path(QString::fromLatin1(k.saved))) << k.typed;
     }
     EXPECT_FALSE(QFileInfo::exists(path(QStringLiteral("crash"))));
     // Open takes the name as chosen; a filter of every file adds nothing.

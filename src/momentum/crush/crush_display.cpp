@@ -375,11 +375,9 @@ void frmCrush::caseLoaded() {
 }
 
 bool frmCrush::LoadCrsFile(const QString& name) {
-    ProgramContext& c = ctx();
     if (!loadCase(name)) return false;
     VehicleFileNames[size_t(CurrentVehicle)] = name;
     Label101->setText(name);
-    c.CaseFileName.clear();
     return true;
 }
 

@@ -11,6 +11,7 @@
 #include <QtWidgets/QRadioButton>
 #include <QtWidgets/QVBoxLayout>
 #include <algorithm>
+#include <utility>
 
 #include "core/case_file.h"
 #include "core/colour.h"
@@ -581,21 +582,16 @@ void frmCrush::Form_Load() {
     ShowZezoVadurButtons();
     // A case routed to the window goes to vehicle 1; AutoLoad fills each vehicle from
     // its last case otherwise.
+    QString handed = takeOpeningCase();
     for (int v : {1, 2}) {
         CurrentVehicle = v;
         Vehicle(v)->setChecked(true);
         const QString last = QStringLiteral("LastFile%1.crs").arg(v);
-        if (!c.LoadOnOpen && c.AutoLoadOn && FileLength(last) > 0) {
-            c.LoadOnOpen = true;
-            c.CaseFileName = last;
-        }
-        const bool routed = c.LoadOnOpen && c.CaseFileName.right(4).toUpper() == QLatin1String(".CRS");
+        if (handed.isEmpty() && c.AutoLoadOn && FileLength(last) > 0) handed = last;
+        const bool routed = !handed.isEmpty() && handed.right(4).toUpper() == QLatin1String(".CRS");
         VehicleFileNames[size_t(CurrentVehicle)] =
-            routed ? c.CaseFileName : QStringLiteral("Default FileName is LastFile%1").arg(v);
-        if (c.LoadOnOpen) {
-            LoadCrsFile(c.CaseFileName);
-            c.LoadOnOpen = false;
-        }
+            routed ? handed : QStringLiteral("Default FileName is LastFile%1").arg(v);
+        if (!handed.isEmpty()) LoadCrsFile(std::exchange(handed, QString()));
     }
     Vehicle_Click(cmd::Vehicle1);
 }

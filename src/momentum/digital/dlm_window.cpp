@@ -73,11 +73,9 @@ ModuleInfo frmDigitalMomentum::moduleInfo() {
     m.helpAnchor = QStringLiteral("#Module23");
     // An open default window does not read a hand-over again: it only comes to the
     // front (the file stays for the next window that opens).
-    m.receive = [](QObject* window) {
+    m.receive = [](QObject* window, const CaseOpening&) {
         auto* w = qobject_cast<frmDigitalMomentum*>(window);
-        ProgramContext& c = ctx();
-        c.VectorToDlm = false;
-        c.LoadOnOpen = false;
+        ctx().VectorToDlm = false;
         if (w) w->raise();
     };
     return m;
@@ -372,15 +370,15 @@ void frmDigitalMomentum::Form_Load() {
         const QSignalBlocker block(Option2(Places));
         Option2(Places)->setChecked(true);
     }
-    if (!c.CaseFileName.isEmpty() && (c.VectorToDlm || c.LoadOnOpen)) {
+    // A case handed over (the vector window's, one routed from the menu Files).
+    if (const QString handed = takeOpeningCase(); !handed.isEmpty()) {
         Form_Resize();
-        OpenDlmFile(c.CaseFileName);
+        OpenDlmFile(handed);
     }
     D.RedrawEnabled = true;
     D.SilentEntry = false;
     D.AfterLoad = true;
     c.VectorToDlm = false;
-    c.LoadOnOpen = false;
     RedrawMomentumDiagram();
 }
 
@@ -411,10 +409,8 @@ void frmDigitalMomentum::Form_Resize() {
 }
 
 void frmDigitalMomentum::Form_Unload(bool&) {
-    ProgramContext& c = ctx();
     if (!D.AutoSaveArmed) return;
-    c.CaseFileName = QStringLiteral("LastFile");
-    if (c.AutoSaveOn) SaveDlmFile(c.CaseFileName);
+    if (ctx().AutoSaveOn) SaveDlmFile(QStringLiteral("LastFile"));
 }
 
 // ---- Keys ------------------------------------------------------------------------------------

@@ -115,10 +115,8 @@ void frmDigitalMomentum::Check6_Click() {
 // ---- Case files ---------------------------------------------------------------------------------
 
 void frmDigitalMomentum::Command2_Click(int index) {
-    ProgramContext& c = ctx();
     if (index == 0) {
-        c.CaseFileName = QStringLiteral("Lastfile.dlm");
-        OpenDlmFile(c.CaseFileName);
+        OpenDlmFile(QStringLiteral("Lastfile.dlm"));
         return;
     }
     if (index != 7 && index != 8) return;

@@ -9,6 +9,7 @@
 #include <QtWidgets/QRadioButton>
 #include <QtWidgets/QVBoxLayout>
 #include <cmath>
+#include <utility>
 
 #include "core/case_file.h"
 #include "core/handover.h"
@@ -353,7 +354,7 @@ void frmLM::openTransferCommand() {
     const bool handedOver = c.TransferToLM || c.VimToLM;
     QString name;
     if (handedOver) {
-        name = c.CaseFileName;
+        name = std::exchange(handedTransfer_, QString());
     } else {
         c.SuppressEvents = false;
         for (int u = 1; u <= 2; ++u) {
@@ -373,7 +374,7 @@ void frmLM::openTransferCommand() {
 
 void frmLM::importTransfer(const QString& fileName, bool handedOver) {
     ProgramContext& c = ctx();
-    UpdateCaption();
+    UpdateCaption(fileName);
     Check1(panel::InlineEbs)->setChecked(false);  // runs its handler when it was ticked
     setInput(in::KnownV2, {});
     data.MaSpeeds = {};
@@ -429,7 +430,7 @@ void frmLM::importTransfer(const QString& fileName, bool handedOver) {
     returnToFirstInput();
 }
 
-void frmLM::ReadTransferFile(bool handedOver) { importTransfer(ctx().CaseFileName, handedOver); }
+void frmLM::ReadTransferFile(const QString& fileName, bool handedOver) { importTransfer(fileName, handedOver); }
 
 void frmLM::LoadMotionAnalysisFile(int unit, const QString& fileName) {
     if (unit < 1 || unit > 2) return;

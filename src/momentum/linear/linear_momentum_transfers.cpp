@@ -297,7 +297,6 @@ void frmLM::WriteSmacTransferDeck() {
     const auto write = [lines](CaseWriter& w) {
         for (const QString& l : lines) w.textLine(l);
     };
-    c.TransferVehicleNames = {data.CrsFileNames[1], data.CrsFileNames[2]};
     const ModuleInfo* receiver =
         c.modules ? c.modules->byFormName(QString::fromLatin1(CollisionSimulationForm)) : nullptr;
     if (!receiver) {
@@ -311,6 +310,8 @@ void frmLM::WriteSmacTransferDeck() {
     h.receiverTag = receiver->tag;
     h.transferFileName = CollisionDeckFile;
     h.writeTransfer = write;
+    // The simulation shows each vehicle's damage from its crush file.
+    h.vehicleFiles = {data.CrsFileNames[1], data.CrsFileNames[2]};
     const HandOverResult r = HandOver(h);
     if (!r.written && !r.message.isEmpty()) ShowError(r.message);
 }

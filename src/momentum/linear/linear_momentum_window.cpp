@@ -82,9 +82,10 @@ ModuleInfo frmLM::moduleInfo() {
     m.helpAnchor = QStringLiteral("#Module24");
     // An open default window takes a handed-over transfer file once: the import
     // clears the hand-over flags on every way out.
-    m.receive = [](QObject* window) {
+    m.receive = [](QObject* window, const CaseOpening& opening) {
         auto* w = qobject_cast<frmLM*>(window);
         if (!w) return;
+        w->handedTransfer_ = opening.fileName;
         w->Command_Click(cmd::OpenCsv);
         w->raise();
     };
@@ -486,11 +487,11 @@ void frmLM::Form_Load() {
     c.SuppressEvents = false;
     if (c.TransferToLM || c.VimToLM) {
         // A hand-over: the load imports the transfer file instead of a last case.
-        c.LoadOnOpen = false;
+        handedTransfer_ = takeOpeningCase();
         Command_Click(cmd::OpenCsv);
         return;
     }
-    if (!c.LoadOnOpen) {
+    if (openingCase().isEmpty()) {
         refresh();
         Label_Click(in::A1);
     }
@@ -833,6 +834,6 @@ std::vector<int> frmLM::inputGroup(int) const {
 
 void frmLM::returnToFirstInput() { Label_Click(inline1Ticked() ? in::KnownV2 : in::A1); }
 
-void frmLM::UpdateCaption() { setCaptionFileName(ctx().CaseFileName); }
+void frmLM::UpdateCaption(const QString& fileName) { setCaptionFileName(fileName); }
 
 }  // namespace molvane::lm

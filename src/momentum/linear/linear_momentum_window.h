@@ -153,12 +153,12 @@ public:
     std::vector<FormView> layoutViews() override;
     // Solves the case on show and writes every result panel (the form's recompute).
     void SolveLinearMomentum();
-    // The transfer file named by CaseFileName; `handedOver` says a sending module wrote
-    // it (read in mph), otherwise the user chose it (km/h while CsvMetric is set).
-    void ReadTransferFile(bool handedOver);
-    // The motion-analysis file CaseFileName into unit CrsPicked.
+    // The transfer file `fileName`; `handedOver` says a sending module wrote it (read
+    // in mph), otherwise the user chose it (km/h while CsvMetric is set).
+    void ReadTransferFile(const QString& fileName, bool handedOver);
+    // The motion-analysis file `fileName` into unit `unit`.
     void LoadMotionAnalysisFile(int unit, const QString& fileName);
-    void UpdateCaption();
+    void UpdateCaption(const QString& fileName);
 
     // Whether input `index` is on show (its own visibility and its panel's).
     bool inputShown(int index) const;
@@ -231,6 +231,9 @@ protected:
     void prepareEdit(int index) override;
 
 private:
+    // The transfer file a sender handed this window, read by the next "Open .CSV File"
+    // that takes a hand-over (the load's or the open window's).
+    QString handedTransfer_;
     void build();
     void buildGraphics(QWidget* page, QBoxLayout* root);
     void openAnimationSettings();

@@ -96,13 +96,11 @@ ModuleInfo frmPDOF::moduleInfo() {
     m.helpPdf = QStringLiteral("mopfl.pdf");
     m.helpAnchor = QStringLiteral("#Module25");
     // An open default window takes a handed-over case as its load would.
-    m.receive = [](QObject* window) {
+    m.receive = [](QObject* window, const CaseOpening& opening) {
         auto* w = qobject_cast<frmPDOF*>(window);
         if (!w) return;
-        ProgramContext& c = ctx();
-        w->loadCase(c.CaseFileName);
-        c.LoadOnOpen = false;
-        c.VectorToPdof = false;
+        w->loadCase(opening.fileName);
+        ctx().VectorToPdof = false;
         w->refresh();
         w->raise();
     };
@@ -410,18 +408,15 @@ void frmPDOF::tell(const QString& text) {
 
 void frmPDOF::autoLoadCase() {
     // A hand-over names its own file; the last case must not take its place.
-    ProgramContext& c = ctx();
-    if (c.VectorToPdof || c.LoadOnOpen) return;
+    if (ctx().VectorToPdof) return;
     Form::autoLoadCase();
 }
 
 void frmPDOF::Form_Load() {
     // The vector window hands its case over with a flag of its own; the load then
-    // reads it as any handed-over file (and clears both flags).
-    ProgramContext& c = ctx();
-    if (c.VectorToPdof) c.LoadOnOpen = true;
-    c.VectorToPdof = false;
-    if (!c.LoadOnOpen) refresh();
+    // reads it as any handed-over file (and clears the flag).
+    ctx().VectorToPdof = false;
+    if (openingCase().isEmpty()) refresh();
 }
 
 void frmPDOF::showInput(int k) {

@@ -48,7 +48,6 @@ protected:
         for (double v : values)
             EXPECT_TRUE(test::ShowsNumber(shown, v)) << round << ": " << v << " in " << shown.join(u'|').toStdString();
         EXPECT_FALSE(context().TransferToLM) << round;
-        EXPECT_FALSE(context().LoadOnOpen) << round;
     }
 };
 

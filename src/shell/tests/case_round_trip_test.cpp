@@ -92,7 +92,7 @@ protected:
     }
 
     Form* make(const ModuleInfo& m) {
-        QPointer<QObject> made = m.create();
+        QPointer<QObject> made = m.create({});
         auto* w = qobject_cast<Form*>(made.data());
         if (!w) {
             delete made.data();

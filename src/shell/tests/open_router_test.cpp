@@ -58,16 +58,13 @@ TEST_F(OpenRouterTest, EveryKeyOpensItsModuleWithTheFileWhateverTheLetterCase) {
             FakeModuleWindow* w = active();
             ASSERT_NE(w, nullptr) << qPrintable(path);
             EXPECT_EQ(w->formName(), item->formName) << qPrintable(path);
-            // The load saw the path as given, LoadOnOpen set and AutoLoad off.
+            // The load was handed the path as given, with AutoLoad off.
             EXPECT_EQ(w->seen.caseFileName, path);
-            EXPECT_TRUE(w->seen.loadOnOpen);
             EXPECT_FALSE(w->seen.autoLoadOn);
             const QString base = NumberedCaption(*item, op.ModuleWindowCount[item->menuName]);
             EXPECT_EQ(w->windowTitle(), item->noFileSuffix ? base : base + QStringLiteral("   ") + path);
-            EXPECT_FALSE(c.LoadOnOpen);
             EXPECT_TRUE(c.AutoLoadOn);
             EXPECT_FALSE(op.OpenedThroughFiles);
-            EXPECT_EQ(c.CaseFileName, path);
         }
     }
     // PED and P2D share one counter: three openings each.
@@ -79,7 +76,6 @@ TEST_F(OpenRouterTest, OtherNamesOpenNothingAndLeaveTheFlagsAsTheyWere) {
     for (const char* name : {"notes.txt", "ab", "/x/case.tdd.bak"}) {
         context().AutoLoadOn = true;
         EXPECT_FALSE(RouteCaseFile(QString::fromUtf8(name), op)) << name;
-        EXPECT_FALSE(context().LoadOnOpen);
         EXPECT_TRUE(context().AutoLoadOn);
         EXPECT_FALSE(op.OpenedThroughFiles);
     }
@@ -87,9 +83,11 @@ TEST_F(OpenRouterTest, OtherNamesOpenNothingAndLeaveTheFlagsAsTheyWere) {
     // "tdd" alone is a name of three characters: its key is TDD.
     EXPECT_TRUE(RouteCaseFile(QStringLiteral("tdd"), op));
     EXPECT_EQ(area.subWindowList().size(), 1);
-    // A module opened next from its menu item has no path in its caption.
+    // A module opened next from its menu item has no path in its caption, and its
+    // load is handed nothing.
     QObject* w = OpenModuleWindow(QStringLiteral("mnuMOTimeDec"), op);
     EXPECT_EQ(qobject_cast<QWidget*>(w)->windowTitle(), "TDD (2) - Time Distance Deceleration*");
+    EXPECT_TRUE(dynamic_cast<FakeModuleWindow*>(w)->seen.caseFileName.isEmpty());
 }
 
 TEST_F(OpenRouterTest, SingleFileWithAutoLoadOnShowsTheChosenFile) {
@@ -110,7 +108,6 @@ TEST_F(OpenRouterTest, SingleFileWithAutoLoadOnShowsTheChosenFile) {
     mnuLoadSingle_Click(op);
     EXPECT_EQ(area.subWindowList().size(), 1);
     EXPECT_TRUE(context().AutoLoadOn);
-    EXPECT_TRUE(context().CaseFileName.isEmpty());
 }
 
 TEST_F(OpenRouterTest, MultipleFilesUntilCancel) {
@@ -127,7 +124,6 @@ TEST_F(OpenRouterTest, MultipleFilesUntilCancel) {
                                      "TD3 (1) - Time Distance Multiple Events*"}));
     EXPECT_FALSE(op.OpenMultipleFiles);
     EXPECT_FALSE(op.OpenedThroughFiles);
-    EXPECT_TRUE(context().CaseFileName.isEmpty());
     EXPECT_TRUE(context().AutoLoadOn);
     QObject* next = OpenModuleWindow(QStringLiteral("mnuMOTimeDec"), op);
     EXPECT_EQ(qobject_cast<QWidget*>(next)->windowTitle(), "TDD (3) - Time Distance Deceleration*");
@@ -135,7 +131,6 @@ TEST_F(OpenRouterTest, MultipleFilesUntilCancel) {
 
 TEST_F(OpenRouterTest, OpenedThroughFilesWithoutAPathAddsNoSuffix) {
     registerAll();
-    context().CaseFileName.clear();
     QObject* w = OpenModuleWindow(QStringLiteral("mnuMOTimeDec"), op, /*throughFiles=*/true);
     EXPECT_EQ(qobject_cast<QWidget*>(w)->windowTitle(), "TDD (1) - Time Distance Deceleration*");
     EXPECT_FALSE(op.OpenedThroughFiles);
@@ -169,7 +164,6 @@ TEST_F(ViewerTest, ChosenFileGoesAsOneArgumentWithItsFolder) {
     EXPECT_EQ(chooser->requests[0].folder, folder());
     EXPECT_EQ(chooser->requests[1].filter, "Molvane Animation files|*.mpg;*.mpeg;*.avi;*.wmv");
     EXPECT_EQ(QDir::currentPath(), QDir(folder()).absolutePath());
-    EXPECT_FALSE(c.LoadOnOpen);
 }
 
 TEST_F(ViewerTest, MissingFileCancelAndNoProgram) {
@@ -185,7 +179,6 @@ TEST_F(ViewerTest, MissingFileCancelAndNoProgram) {
 
     chooser->answers = {QString()};
     ASCtextfiles_Click();
-    EXPECT_TRUE(c.CaseFileName.isEmpty());
 
     writeFile(QStringLiteral("RunC.csv"), "x");
     c.WordProcessorPath.clear();

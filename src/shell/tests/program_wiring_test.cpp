@@ -290,7 +290,7 @@ TEST_P(RouterSliceTest, RouterOpensEveryRegisteredExtensionWithItsValues) {
                 if (m.tag == u"COE" && caption.isEmpty() && again == u"X") continue;
                 EXPECT_EQ(again, caption) << i;
             }
-            EXPECT_FALSE(context().LoadOnOpen);
+            EXPECT_TRUE(opened->openingCase().isEmpty()) << "the routed case is read once";
             routed << ext;
             // Closed again: every opening minimises every other window, so windows
             // left open would make each opening slower than the last.

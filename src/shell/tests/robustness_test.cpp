@@ -244,7 +244,7 @@ protected:
 
     QPointer<QWidget> make(const ModuleInfo& m) {
         answers->sinceReset = 0;
-        QObject* o = m.create();
+        QObject* o = m.create({});
         auto* w = qobject_cast<QWidget*>(o);
         if (w) w->resize(1100, 700);
         QApplication::processEvents();

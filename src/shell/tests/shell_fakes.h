@@ -10,9 +10,8 @@
 namespace molvane::test {
 
 struct LoadSeen {
-    bool loadOnOpen = false;
     bool autoLoadOn = false;
-    QString caseFileName;
+    QString caseFileName;  // the case the opening handed (empty: none)
 };
 
 class FakeModuleWindow : public Form {
@@ -26,8 +25,7 @@ public:
 
 protected:
     void Form_Load() override {
-        ProgramContext& c = ctx();
-        seen = {c.LoadOnOpen, c.AutoLoadOn, c.CaseFileName};
+        seen = {ctx().AutoLoadOn, openingCase()};
         setCaption(QStringLiteral("set by the load"));
     }
 
@@ -63,10 +61,11 @@ inline ModuleInfo DescriptionOf(const QString& formName) {
 inline bool RegisterFakeModule(const QString& formName, QString tag = {}, int* made = nullptr, bool fail = false) {
     ModuleInfo m = DescriptionOf(formName);
     if (!tag.isEmpty()) m.tag = tag;
-    m.create = [formName, made, fail]() -> QObject* {
+    m.create = [formName, made, fail](const CaseOpening& opening) -> QObject* {
         if (fail) return nullptr;
         if (made) ++*made;
         auto* w = new FakeModuleWindow(formName);
+        w->setOpening(opening);
         w->load();
         return w;
     };

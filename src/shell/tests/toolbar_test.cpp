@@ -209,7 +209,7 @@ TEST_F(ToolbarTest, VehicleItemsOpenRegisteredWindowsOnly) {
     int made = 0;
     ModuleInfo daz;
     daz.tag = QStringLiteral("DAZ");
-    daz.create = [&]() -> QObject* {
+    daz.create = [&](const CaseOpening&) -> QObject* {
         ++made;
         return new QObject(w.get());
     };

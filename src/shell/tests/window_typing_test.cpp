@@ -34,7 +34,7 @@ TEST_F(WindowTypingTest, DigitsPointAndBackspaceReachEveryInputOfEveryWindow) {
         // stops before the impact) is answered; any other question fails below.
         prompter->answers.assign(200, answer::Ok);
         const size_t asked = prompter->shown.size();
-        QPointer<QObject> made = m.create();
+        QPointer<QObject> made = m.create({});
         auto* w = qobject_cast<Form*>(made.data());
         if (!w) {
             delete made.data();

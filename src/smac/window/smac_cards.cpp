@@ -573,7 +573,6 @@ KeyWalk frmSMAC::keyWalk() const {
 // ---- Units and deck mode ----------------------------------------------------------------------
 
 void frmSMAC::Command2_Click(int index) {
-    ProgramContext& c = ctx();
     Frame2->hide();
     UpdateRunButton();
     Frame3->hide();
@@ -582,7 +581,7 @@ void frmSMAC::Command2_Click(int index) {
     Command(cmd::Run)->show();
     if (index == 1) {
         // A deck read applies the system it names; the button moves on to the next.
-        ChangeDeckUnits(Case, c.LoadOnOpen ? Case.DeckUnits : NextUnitSystem(Case.DeckUnits));
+        ChangeDeckUnits(Case, readingDeck() ? Case.DeckUnits : NextUnitSystem(Case.DeckUnits));
         showUnitCaptions();
         for (int i = FirstField; i <= LastField; ++i) ShowCardField(i, true);
         showDerivedLengths();

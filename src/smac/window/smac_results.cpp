@@ -394,7 +394,7 @@ void frmSMAC::DrawResultView() {
                                    : State.VehicleNames[std::size_t(v - 1)]);
     } else if (kind == 3 || kind == 4) {
         // A crush vehicle file, asked for when none is held.
-        QString& file = c.TransferVehicleNames[std::size_t(v - 1)];
+        QString& file = vehicleFiles_[std::size_t(v - 1)];
         if (QFileInfo(file).size() < 1) {
             file = dialogFileName_ = Dialog({true, QStringLiteral("PlenkaV File"),
                                              QStringLiteral("PlenkaV (*.crs) files|*.crs"), QStringLiteral("CRS")});
@@ -449,8 +449,7 @@ void frmSMAC::Option4_Click(int index) {
     for (int i : Option5.indices()) Option5(i)->setChecked(false);
     // "CRUSH" forgets the vehicle's crush file, so the view asks for one anew.
     if (index == 4) {
-        if (State.GraphItem >= 1)
-            ctx().TransferVehicleNames[std::size_t(std::clamp(State.GraphItem, 1, 2) - 1)].clear();
+        if (State.GraphItem >= 1) vehicleFiles_[std::size_t(std::clamp(State.GraphItem, 1, 2) - 1)].clear();
         State.DamageViewKind = 3;
     }
     DrawResultView();

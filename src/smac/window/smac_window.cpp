@@ -78,7 +78,10 @@ ModuleInfo frmSMAC::moduleInfo() {
     m.dialogFilter = QStringLiteral("smacMO  (*.si5) files|*.si5");
     m.helpPdf = QStringLiteral("smacMO.pdf");
     m.helpAnchor = QStringLiteral("#Module55");
-    m.receive = &ReceiveHandedOverCase<frmSMAC>;
+    m.receive = [](QObject* window, const CaseOpening& opening) {
+        if (auto* w = qobject_cast<frmSMAC*>(window)) w->takeVehicleFiles(opening);
+        ReceiveHandedOverCase<frmSMAC>(window, opening);
+    };
     return m;
 }
 
@@ -255,11 +258,20 @@ std::vector<FormView> frmSMAC::layoutViews() {
 // ---- Life cycle ---------------------------------------------------------------------------
 
 void frmSMAC::autoLoadCase() {
-    ProgramContext& c = ctx();
     // The linear momentum window's deck is read once, by the window it was handed to.
-    if (c.CaseFileName != LmTransferDeckName) c.LmTransferPending = false;
+    if (openingCase() != LmTransferDeckName) ctx().LmTransferPending = false;
+    // A deck the user opened from the menu Files is the file last chosen for this window.
+    if (opening().byUser) dialogFileName_ = openingCase();
+    takeVehicleFiles(opening());
     Form::autoLoadCase();
 }
+
+void frmSMAC::takeVehicleFiles(const CaseOpening& opening) {
+    for (std::size_t v = 0; v < vehicleFiles_.size() && v < std::size_t(opening.vehicleFiles.size()); ++v)
+        vehicleFiles_[v] = opening.vehicleFiles[qsizetype(v)];
+}
+
+bool frmSMAC::readingDeck() const { return readingDeck_ || !openingCase().isEmpty(); }
 
 void frmSMAC::Form_Load() {
     State.CloseRequested = false;
@@ -308,9 +320,7 @@ void frmSMAC::autoSaveCase() {
     // The deck is kept at every close, whatever the AutoSave setting.
     ProgramContext& c = ctx();
     AdfRequesterGone(this);
-    c.CaseFileName = LastDeckName;
     saveCase(LastDeckName);
-    c.CaseFileName.clear();
     const QString scratch = FindFileNoCase(c.ProgramFolder, GraphicsScratchName);
     if (QFileInfo(scratch).isFile()) QFile::remove(scratch);
     State.CloseRequested = false;
@@ -377,9 +387,9 @@ bool frmSMAC::saveCase(const QString& name) {
 void frmSMAC::openDeck() {
     const QString name = dialogFileName_ = askCaseFileName(true);
     if (name.isEmpty()) return;
-    ctx().LoadOnOpen = true;
+    readingDeck_ = true;
     loadCase(name);
-    ctx().LoadOnOpen = false;
+    readingDeck_ = false;
     refresh();
 }
 

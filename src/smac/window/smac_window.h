@@ -157,6 +157,8 @@ public:
     SmacModel Model;
     SmacCase& Case = Model.deck;
     SmacWindowState& State = Model.window;
+    // The crush files of the two vehicles the damage view draws.
+    const std::array<QString, 2>& vehicleFiles() const { return vehicleFiles_; }
 
     // ---- Controls -----------------------------------------------------------------------
     ControlArray<QPushButton> Command;   // the command bar (see cmd)
@@ -460,6 +462,11 @@ private:
     void chooseBitmap();
     void tell(const QString& text, int icon);
     DeckHeader deckHeader(const QString& fileName) const;
+    // The vehicle files handed with an opening (none: the ones held stay).
+    void takeVehicleFiles(const CaseOpening& opening);
+    // While a deck is read (at the load or by an Open command): the deck's own units
+    // apply.
+    bool readingDeck() const;
 
     void buildResultViews(QWidget* page);
     bool resultInputChanged(int index);
@@ -480,6 +487,10 @@ private:
     EngineOutcome outcome_;
     // The file last chosen in this window's Open/Save window (a deck header names it).
     QString dialogFileName_;
+    // The crush files of the two vehicles the damage view draws: handed over with the
+    // linear momentum window's deck, or chosen when the view asks for one.
+    std::array<QString, 2> vehicleFiles_;
+    bool readingDeck_ = false;  // an Open command is reading a deck
 };
 
 }  // namespace molvane::smac

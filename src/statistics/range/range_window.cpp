@@ -75,10 +75,10 @@ ModuleInfo frmRMC::moduleInfo() {
     m.helpPdf = QStringLiteral("mormc.pdf");
     m.helpAnchor = QStringLiteral("#Module45");
     // A hand-over to an open default window shows the values handed over.
-    m.receive = [](QObject* o) {
+    m.receive = [](QObject* o, const CaseOpening& opening) {
         if (auto* w = qobject_cast<frmRMC*>(o)) {
             w->cancelRun();
-            w->loadCase(ctx().CaseFileName);
+            w->loadCase(opening.fileName);
             w->refresh();
             w->raise();
         }

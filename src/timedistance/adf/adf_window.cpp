@@ -97,16 +97,14 @@ ModuleInfo frmTDADF::moduleInfo() {
     info.dialogFilter = QStringLiteral("Acceleration-Deceleration (*.adf) files|*.adf");
     info.helpPdf = QStringLiteral("moadf.pdf");
     info.helpAnchor = QStringLiteral("#Module1");
-    info.receive = [](QObject* window) {
+    info.receive = [](QObject* window, const CaseOpening& opening) {
         auto* w = qobject_cast<frmTDADF*>(window);
         if (!w) return;
-        w->LoadAdfFile();
+        w->LoadAdfFile(opening.fileName);
         w->raise();
     };
     return info;
 }
-
-QString frmTDADF::ctx_CaseFileName() { return ctx().CaseFileName; }
 
 void frmTDADF::buildControls() {
     // Panels that share a place overlap in one grid cell, and every panel keeps its
@@ -357,7 +355,7 @@ void frmTDADF::Form_Load() {
     c.yieldEvents();
     // The open-file router switches AutoLoad off while it opens a case and keeps the
     // user's choice in SavedAutoLoad: that choice is the one to restore on closing.
-    savedAutoLoad_ = (c.LoadOnOpen && !c.AutoLoadOn) ? c.SavedAutoLoad : c.AutoLoadOn;
+    savedAutoLoad_ = (!openingCase().isEmpty() && !c.AutoLoadOn) ? c.SavedAutoLoad : c.AutoLoadOn;
     c.SavedAutoLoad = savedAutoLoad_;
     const bool offered = AdfTransferOffered();
     Command(TransferCommand)->setVisible(offered);
@@ -392,7 +390,6 @@ void frmTDADF::Form_Unload(bool&) {
     ProgramContext& c = ctx();
     c.SavedAutoLoad = savedAutoLoad_;
     AdfFormClosed(transferred_);
-    c.CaseFileName = QStringLiteral("LastFile");
 }
 
 void frmTDADF::closeWindow() {

@@ -59,8 +59,8 @@ public:
     void FiniteDifferenceAnalysis();
     void BuildFiniteDifferenceTable();
     void ClearFiniteDifferenceTable();
-    void SaveAdfFile() { saveCase(ctx_CaseFileName()); }
-    void LoadAdfFile() { loadCase(ctx_CaseFileName()); }
+    void SaveAdfFile(const QString& name) { saveCase(name); }
+    void LoadAdfFile(const QString& name) { loadCase(name); }
 
     // The text of input i (empty: blank).
     QString inputText(int i) const;
@@ -83,7 +83,6 @@ protected:
     KeyWalk keyWalk() const override;
 
 private:
-    static QString ctx_CaseFileName();
     void buildControls();
     void bindFields();
     void setInputText(int i, const QString& text);

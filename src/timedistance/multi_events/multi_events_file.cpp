@@ -126,11 +126,11 @@ bool LoadEventsFile(const QString& path, MultipleEventsCase& c, const Settings& 
         path, [&](CaseReader& r) { ApplyEventsFile(c, MultipleEventsFile::read(r), s); }, refusal);
 }
 
-OpeningLoad OpeningLoadFor(const DirectionPolicy& policy, bool TdcafToTdme, bool LoadOnOpen, bool AutoLoadOn,
-                           bool lastFileExists, const QString& CaseFileName) {
+OpeningLoad OpeningLoadFor(const DirectionPolicy& policy, bool TdcafToTdme, bool handed, bool AutoLoadOn,
+                           bool lastFileExists, const QString& handedFile) {
     OpeningLoad o;
-    o.fileName = CaseFileName;
-    bool load = LoadOnOpen;
+    o.fileName = handedFile;
+    bool load = handed;
     if (policy.honoursTdcaf && TdcafToTdme) {
         load = true;
         o.clearTdcafToTdme = true;

@@ -87,17 +87,17 @@ bool LoadEventsFile(const QString& path, MultipleEventsCase& c, const Settings& 
 
 // What the window's load reads when it opens: a hand-over from the following-
 // manoeuvres module (TdcafToTdme, events window only), the last case when AutoLoad is
-// on and it exists, or the file a sender named with LoadOnOpen.
+// on and it exists, or the file a sender or the user handed the opening (`handed`).
 struct OpeningLoad {
     bool load = false;            // run LoadEventsFile on `fileName`
-    QString fileName;             // the new CaseFileName
-    bool clearLoadOnOpen = true;  // LoadOnOpen is cleared by every load
+    QString fileName;             // the case the window reads
+    bool clearLoadOnOpen = true;  // every load takes the handed file once
     // The transfer was taken: TdcafToTdme is cleared, so a later opening does not
     // import the old transfer file again.
     bool clearTdcafToTdme = false;
 };
-OpeningLoad OpeningLoadFor(const DirectionPolicy& policy, bool TdcafToTdme, bool LoadOnOpen, bool AutoLoadOn,
-                           bool lastFileExists, const QString& CaseFileName);
+OpeningLoad OpeningLoadFor(const DirectionPolicy& policy, bool TdcafToTdme, bool handed, bool AutoLoadOn,
+                           bool lastFileExists, const QString& handedFile);
 
 // ---- Surface list import ----------------------------------------------------------
 

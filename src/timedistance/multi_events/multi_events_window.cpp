@@ -79,17 +79,14 @@ ModuleInfo frmTDME::moduleInfo() {
     m.openFilters = {QStringLiteral("Time/Distance Multiple Events (*.td3) files")};
     // An open window takes a handed-over chain ("EDM.td3", "CAFMV1Transfer.csv") as
     // its load would: the case is read, every event solved, the last one shown.
-    m.receive = [](QObject* window) {
+    m.receive = [](QObject* window, const CaseOpening& opening) {
         auto* w = qobject_cast<MultipleEventsWindow*>(window);
         if (!w) return;
-        ProgramContext& c = ctx();
-        const bool handed = c.LoadOnOpen || c.TdcafToTdme;
-        c.TdcafToTdme = false;
-        if (handed) {
-            w->loadCase(c.CaseFileName);
+        ctx().TdcafToTdme = false;
+        if (!opening.fileName.isEmpty()) {
+            w->loadCase(opening.fileName);
             w->refresh();
         }
-        c.LoadOnOpen = false;
         w->raise();
     };
     return m;
@@ -315,16 +312,12 @@ void MultipleEventsWindow::autoLoadCase() {
     // A chain handed over by the following-manoeuvres window comes before the last
     // case, and is read once: the flag is cleared here, so a later opening does not
     // import the old transfer again.
-    if (policy_.honoursTdcaf && c.TdcafToTdme) {
-        c.TdcafToTdme = false;
-        c.LoadOnOpen = true;
-        return;
-    }
+    if (policy_.honoursTdcaf) c.TdcafToTdme = false;
     Form::autoLoadCase();
 }
 
 void MultipleEventsWindow::Form_Load() {
-    if (ctx().LoadOnOpen) return;  // the load reads the case, walks the events and re-displays
+    if (!openingCase().isEmpty()) return;  // the load reads the case, walks the events and re-displays
     SetEventCount();
     WalkAllEvents();
     refresh();

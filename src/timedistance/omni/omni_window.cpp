@@ -527,19 +527,14 @@ void frmTCB::Option1_Click(int index) {
 // ---- Life cycle -------------------------------------------------------------------------------
 
 void frmTCB::autoLoadCase() {
-    ProgramContext& c = ctx();
     // A case handed over by the following-manoeuvre window comes before the last
     // case and is read once: the flag is cleared here.
-    if (c.TdcafToTcb) {
-        c.TdcafToTcb = false;
-        c.LoadOnOpen = true;
-        return;
-    }
+    ctx().TdcafToTcb = false;
     Form::autoLoadCase();
 }
 
 void frmTCB::Form_Load() {
-    if (!ctx().LoadOnOpen) {
+    if (openingCase().isEmpty()) {
         EventMode = Deceleration;
         RangeColumn = 1;
     }
@@ -1237,14 +1232,11 @@ ModuleInfo frmTCB::moduleInfo() {
     m.helpPdf = QStringLiteral("motcb.pdf");
     m.helpAnchor = QStringLiteral("#Module8");
     // An open window takes a handed-over case as its load would, once.
-    m.receive = [](QObject* window) {
+    m.receive = [](QObject* window, const CaseOpening& opening) {
         auto* w = qobject_cast<frmTCB*>(window);
         if (!w) return;
-        ProgramContext& c = ctx();
-        const bool handed = c.LoadOnOpen || c.TdcafToTcb;
-        c.TdcafToTcb = false;
-        if (handed) w->loadCase(c.CaseFileName);
-        c.LoadOnOpen = false;
+        ctx().TdcafToTcb = false;
+        if (!opening.fileName.isEmpty()) w->loadCase(opening.fileName);
         w->raise();
     };
     return m;

@@ -219,7 +219,7 @@ void frmTDEDM::build() {
 // ---- Life cycle -------------------------------------------------------------------------
 
 void frmTDEDM::Form_Load() {
-    if (ctx().LoadOnOpen) return;  // the load reads the case and re-displays
+    if (!openingCase().isEmpty()) return;  // the load reads the case and re-displays
     refresh();
 }
 

@@ -51,7 +51,7 @@ protected:
     Form* openTyped(const WindowCase& c) {
         const ModuleInfo* m = context().modules->byTag(QString::fromLatin1(c.tag));
         if (!m) return nullptr;
-        QObject* o = m->create();
+        QObject* o = m->create({});
         opened.push_back(o);
         auto* form = qobject_cast<Form*>(o);
         if (!form) return nullptr;

@@ -45,7 +45,8 @@ protected:
 };
 
 TEST_F(FactorHandBackTest, TheAskingWindowShowsTheFactorAsSoonAsItIsInFrontAgain) {
-    QPointer<tdd::frmTDDec> w = qobject_cast<tdd::frmTDDec*>(context().modules->byTag(QStringLiteral("TDD"))->create());
+    QPointer<tdd::frmTDDec> w =
+        qobject_cast<tdd::frmTDDec*>(context().modules->byTag(QStringLiteral("TDD"))->create({}));
     ASSERT_TRUE(w);
     test::Type(*w, {{4, "100"}, {6, "2"}, {7, "60"}});
     QTest::mouseClick(w->Option4, Qt::LeftButton);

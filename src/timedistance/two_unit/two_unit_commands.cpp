@@ -228,8 +228,7 @@ void frmTDMV::Command_Click(int index) {
             AnimateUnits();
             break;
         case 15:
-            openCaseCommand();
-            if (!c.CaseFileName.isEmpty()) refresh();
+            if (!openCaseCommand().isEmpty()) refresh();
             break;
         case 16:
             saveCaseCommand();

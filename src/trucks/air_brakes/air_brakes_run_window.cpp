@@ -377,7 +377,7 @@ void frmScam5::ShowSimulationGraph() {
     r.graph.setup(*Picture1, r.sim, LastRun->state().runDistance, *LastRun, s, c.GraphPalette);
     r.writer = std::make_unique<BrakeOutputWriter>(
         r.sim, c.ProgramFolder,
-        c.ProgramTitle + QStringLiteral("  ") + Frame(InputsFrame)->title() + QStringLiteral(" - "), c.CaseFileName,
+        c.ProgramTitle + QStringLiteral("  ") + Frame(InputsFrame)->title() + QStringLiteral(" - "), caseFileName(),
         QDateTime::currentDateTime(), s);
     r.observer.writer = r.writer.get();
     r.observer.graph = &r.graph;
@@ -535,7 +535,7 @@ void frmScam5::ForceChartCommand() {
 
 void frmScam5::FormulaeCommand() {
     saveAndOpenReport(QString::fromLatin1(FormulaReportName),
-                      BrakeFormulaReport(Case, ctx().CaseFileName, QDateTime::currentDateTime()));
+                      BrakeFormulaReport(Case, caseFileName(), QDateTime::currentDateTime()));
 }
 
 // ---- Segmented runs ------------------------------------------------------------------
@@ -551,10 +551,10 @@ void frmScam5::SegmentedRunCommand() {
     FinishSolve();
     std::optional<BrakeSimulation> segment = LastRun;
     showInputPage();
-    ctx().CaseFileName.clear();
-    saveCaseCommand();
+    // The finished segment is named as saved only when it really was.
+    const QString chosen = askCaseFileName(false);
+    const QString saved = !chosen.isEmpty() && saveCase(chosen) ? chosen : QString();
     // The next segment is set up in this window, at once.
-    const QString saved = ctx().CaseFileName;
     Case.segmentedRun = 1;
     setBound(InitialSpeedInput, Case.finalSpeed);
     setBound(FinalSpeedInput, Quantity(0.0));

@@ -374,9 +374,7 @@ TEST_F(StrideWindowTest, HandedOverCaseOpensAndAFailedLoadKeepsTheCase) {
     handed.ZoomDistance = 50;
     handed.TotalTime = 3.5;
     ASSERT_TRUE(SaveAnimationFile(path(MinimumSeparationTransferName), handed).ok);
-    context().LoadOnOpen = true;
-    context().CaseFileName = MinimumSeparationTransferName;
-    auto w = open();
+    auto w = test::OpenWindowWith<frmTDZSTRIDE>(MinimumSeparationTransferName);
     EXPECT_EQ(w->Case.VehicleCount, 2);
     EXPECT_EQ(w->Case.TotalTime, 3.5);
     EXPECT_EQ(w->Label(63)->caption(), "60");
@@ -387,7 +385,7 @@ TEST_F(StrideWindowTest, HandedOverCaseOpensAndAFailedLoadKeepsTheCase) {
     EXPECT_EQ(w->Label(UnitInput(1, UnitFactor))->caption(), "0.7");
     EXPECT_TRUE(w->Case.Unit[1].distance.blank());  // a handed-over 0 distance is an empty input
     EXPECT_EQ(w->Label(UnitInput(1, UnitDistance))->caption(), "");
-    EXPECT_FALSE(context().LoadOnOpen);
+    EXPECT_TRUE(w->openingCase().isEmpty()) << "the handed case is read once";
 
     writeFile("short.zsd", " 2 \r\n 1 0 5 \r\n");
     EXPECT_FALSE(w->loadCase(path("short.zsd")) && w->Case.VehicleCount != 2);

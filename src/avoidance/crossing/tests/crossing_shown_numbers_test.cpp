@@ -102,8 +102,8 @@ protected:
             ModuleInfo m;
             m.tag = QString::fromLatin1(tag);
             m.formName = QStringLiteral("frm") + m.tag;
-            m.create = [this] { return receiver.get(); };
-            m.receive = [](QObject*) {};
+            m.create = [this](const CaseOpening&) { return receiver.get(); };
+            m.receive = [](QObject*, const CaseOpening&) {};
             context().modules->add(m);
         }
     }

@@ -335,16 +335,21 @@ protected:
             ModuleInfo m;
             m.tag = QString::fromLatin1(tag);
             m.formName = QStringLiteral("frm") + m.tag;
-            m.create = [this] {
+            m.create = [this](const CaseOpening& opening) {
                 ++made;
+                handed = opening.fileName;
                 return receiver.get();
             };
-            m.receive = [this](QObject*) { ++received; };
+            m.receive = [this](QObject*, const CaseOpening& opening) {
+                ++received;
+                handed = opening.fileName;
+            };
             ASSERT_TRUE(context().modules->add(m));
         }
     }
     std::unique_ptr<QObject> receiver = std::make_unique<QObject>();
     int made = 0, received = 0;
+    QString handed;  // the file the last opening named
 };
 
 TEST_F(CrossingHandOverTest, RunCaseGoesToTheAnimationAndTheTwoUnitWindow) {
@@ -371,7 +376,7 @@ TEST_F(CrossingHandOverTest, RunCaseGoesToTheAnimationAndTheTwoUnitWindow) {
     const QList<QByteArray> zsd = readFile("CAA2ZSTRIDExfer.zsd").split('\n');
     EXPECT_EQ(zsd[1], " 2  0  100  60  0  6  16  0  0  0 \r");
     EXPECT_EQ(zsd[2], " 0  0  0  0  0  0  40  60  .3 \r");
-    EXPECT_FALSE(context().LoadOnOpen);
+    EXPECT_EQ(handed, "CAA2ZSTRIDExfer.zsd");
 
     w->Command(4)->click();
     EXPECT_EQ(made, 2);
@@ -384,6 +389,7 @@ TEST_F(CrossingHandOverTest, RunCaseGoesToTheAnimationAndTheTwoUnitWindow) {
     w->Command(4)->click();  // the receiver is open now: it takes the file once
     EXPECT_EQ(made, 2);
     EXPECT_EQ(received, 1);
+    EXPECT_EQ(handed, "CAA2TDMxfer.tdm");
 }
 
 }  // namespace

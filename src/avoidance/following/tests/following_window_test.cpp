@@ -213,11 +213,11 @@ TEST_F(FollowingWindowTest, OpenReceiverTakesTheHandOverOnce) {
     ModuleInfo m;
     m.tag = QStringLiteral("TD3");
     m.formName = QStringLiteral("frmTDME");
-    m.create = [made, &receiver] {
+    m.create = [made, &receiver](const CaseOpening&) {
         ++*made;
         return receiver.get();
     };
-    m.receive = [received](QObject*) { ++*received; };
+    m.receive = [received](QObject*, const CaseOpening&) { ++*received; };
     ASSERT_TRUE(context().modules->add(m));
     auto w = open();
     typeExample(*w);

@@ -46,13 +46,13 @@ protected:
     template <class W>
     void registerCounted(int& made, int& received) {
         ModuleInfo m = W::moduleInfo();
-        m.create = [&made] {
+        m.create = [&made](const CaseOpening& opening) {
             ++made;
-            return NewModuleWindow<W>();
+            return NewModuleWindow<W>(opening);
         };
-        m.receive = [&received](QObject* o) {
+        m.receive = [&received](QObject* o, const CaseOpening& opening) {
             ++received;
-            ReceiveHandedOverCase<W>(o);
+            ReceiveHandedOverCase<W>(o, opening);
         };
         ASSERT_TRUE(context().modules->add(m));
     }
@@ -219,7 +219,6 @@ TEST_F(SeparationWindowTest, HandOversReachTheReceiversOnce) {
     EXPECT_EQ(strideReceived, 1);
     EXPECT_EQ(twoUnitReceived, 1);
     EXPECT_NEAR(stride->Case.Unit[1].initialSpeed.or0(), 88, 1e-12);
-    EXPECT_FALSE(context().LoadOnOpen);
     EXPECT_TRUE(context().AutoLoadOn);
     stride->close();
     twoUnit->close();

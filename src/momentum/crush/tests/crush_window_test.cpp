@@ -165,7 +165,7 @@ TEST_F(CrushWindowTest, VehicleDataImportStoresEvenWhenTheDescriptionIsUnchanged
     int request = 0;
     ModuleInfo daz;
     daz.tag = QStringLiteral("DAZ");
-    daz.create = [&] {
+    daz.create = [&](const CaseOpening&) {
         request = context().DazRequest;
         return new QObject;
     };
@@ -303,9 +303,9 @@ TEST_F(CrushWindowTest, LinearMomentumHandOverWritesTheTransferAndSetsTheFlag) {
     ModuleInfo lm;
     lm.tag = QStringLiteral("LMO");
     lm.formName = QStringLiteral("frmLM");
-    lm.create = [&] {
+    lm.create = [&](const CaseOpening& opening) {
         flagSeen = context().TransferToLM;
-        fileSeen = context().CaseFileName;
+        fileSeen = opening.fileName;
         return new QObject;
     };
     context().modules->add(lm);

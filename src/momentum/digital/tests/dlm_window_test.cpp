@@ -362,8 +362,8 @@ TEST_F(DlmWindowTest, VectorHandOverIsReadOnceByTheDefaultWindow) {
     bytes += "None\r\nNone\r\nNone\r\nNone\r\n";
     writeFile("VectorTransfer.csv", bytes);
     context().VectorToDlm = true;
-    context().CaseFileName = QStringLiteral("VectorTransfer.csv");
-    auto* w = qobject_cast<frmDigitalMomentum*>(reg.openDefault(QStringLiteral("DLM")));
+    auto* w = qobject_cast<frmDigitalMomentum*>(
+        reg.openDefault(QStringLiteral("DLM"), OpeningWith(QStringLiteral("VectorTransfer.csv"))));
     ASSERT_TRUE(w);
     EXPECT_TRUE(w->D.AnalyticalModeOn);
     EXPECT_DOUBLE_EQ(w->D.AngleA2, 120);
@@ -373,7 +373,7 @@ TEST_F(DlmWindowTest, VectorHandOverIsReadOnceByTheDefaultWindow) {
     // A second hand-over to the open window does not read the file again.
     writeFile("VectorTransfer.csv", QByteArray(bytes).replace("120", "150"));
     context().VectorToDlm = true;
-    reg.byTag(QStringLiteral("DLM"))->receive(w);
+    reg.byTag(QStringLiteral("DLM"))->receive(w, OpeningWith(QStringLiteral("VectorTransfer.csv")));
     EXPECT_DOUBLE_EQ(w->D.AngleA2, 120);
     EXPECT_FALSE(context().VectorToDlm);
     w->close();

@@ -6,6 +6,7 @@
 #include <QtWidgets/QRadioButton>
 #include <cmath>
 #include <memory>
+#include <vector>
 
 #include "core/module_registry.h"
 #include "core/number_format.h"
@@ -29,7 +30,7 @@ protected:
         m.tag = QStringLiteral("VEC");
         m.formName = QString::fromLatin1(VectorForm);
         m.extensions = {QStringLiteral("vec")};
-        m.create = [] { return nullptr; };  // the file is what this window is judged by
+        m.create = [](const CaseOpening&) { return nullptr; };  // the file is what this window is judged by
         context().modules->add(m);
     }
 };
@@ -125,7 +126,6 @@ TEST_F(LinearMomentumTransfersTest, VectorHandOverOnlyWithTheVectorWindow) {
     EXPECT_EQ(l[9].trimmed(), "4000");
     EXPECT_TRUE(prompter->shown.empty());  // A1 is 0 in the internal frame: no question
     EXPECT_EQ(context().settings.CfgOpt, before.CfgOpt);
-    EXPECT_FALSE(context().LoadOnOpen);
 }
 
 TEST_F(LinearMomentumTransfersTest, TurnedFrameAsksToSetAngleOneToZero) {
@@ -218,6 +218,34 @@ TEST_F(CollisionDeckWindowTest, StiffnessPanelAndDeckLeaveWeightsAndSettingsAlon
     w->Command5_Click(1);
     const QStringList b = QString::fromUtf8(readFile(CollisionDeckFile)).split(QStringLiteral("\r\n"));
     EXPECT_EQ(b[24].mid(32, 16), "120.5   120.5   ");
+}
+
+// With the simulation in the program the deck is handed over, and the two crush files
+// go with it to the window that opens (its damage view draws them).
+TEST_F(CollisionDeckWindowTest, HandOverCarriesTheCrushFilesToTheSimulation) {
+    writeCrushFile(QStringLiteral("one.crs"), SurfaceFront);
+    writeCrushFile(QStringLiteral("two.crs"), SurfaceRight);
+    auto receiver = std::make_unique<QObject>();
+    std::vector<CaseOpening> openings;
+    ModuleInfo m;
+    m.tag = QStringLiteral("SI5");
+    m.formName = QString::fromLatin1(CollisionSimulationForm);
+    m.create = [&](const CaseOpening& opening) {
+        openings.push_back(opening);
+        return receiver.get();
+    };
+    ASSERT_TRUE(context().modules->add(m));
+    auto w = open();
+    typePlaneCase(*w);
+    w->data.CrsFileNames[1] = QStringLiteral("one.crs");
+    w->data.CrsFileNames[2] = QStringLiteral("two.crs");
+    w->Command4_Click();
+    w->Command5_Click(1);
+    ASSERT_EQ(openings.size(), 1u);
+    EXPECT_EQ(openings[0].fileName, CollisionDeckFile);
+    EXPECT_EQ(openings[0].vehicleFiles, (QStringList{QStringLiteral("one.crs"), QStringLiteral("two.crs")}));
+    EXPECT_TRUE(context().LmToSmac);
+    EXPECT_FALSE(readFile(CollisionDeckFile).isEmpty());
 }
 
 TEST_F(CollisionDeckWindowTest, MissingOrShortCrushFilesStopWithTheirMessages) {

@@ -284,7 +284,6 @@ TEST_F(LowSpeedWindowTest, LastCaseIsSavedOnCloseAndReadOnOpen) {
         type(*w, DeltaV2, QStringLiteral("6"));
         w->close();
     }
-    EXPECT_EQ(context().CaseFileName, "LastFile.lsc");
     context().AutoLoadOn = true;
     auto w = open();
     EXPECT_TRUE(w->caption().endsWith(QStringLiteral("   LastFile.lsc")));

@@ -339,11 +339,8 @@ TEST_F(PdofWindowTest, CrushHandOverOpensTheCaseInOmniMode) {
     writeFile(QStringLiteral("PlenkaVTransfer.csv"),
               "2000\r\nFalse\r\ntrue\r\n180\r\n20\r\n3000\r\n44\r\n28.8925\r\n270\r\n60\r\n4000\r\n29.3\r\n"
               "25.2748\r\n-99.9999\r\n-99.9999\r\n");
-    context().CaseFileName = QStringLiteral("PlenkaVTransfer.csv");
-    context().LoadOnOpen = true;
-    auto* w = qobject_cast<frmPDOF*>(r.openDefault(u"PFL"));
+    auto* w = qobject_cast<frmPDOF*>(r.openDefault(u"PFL", OpeningWith(QStringLiteral("PlenkaVTransfer.csv"))));
     ASSERT_NE(w, nullptr);
-    EXPECT_FALSE(context().LoadOnOpen);
     EXPECT_TRUE(w->Option1(2)->isChecked());
     EXPECT_EQ(w->Label(A2)->caption(), "90");
     EXPECT_EQ(w->Label(V3)->caption(), "28.8925");
@@ -352,12 +349,10 @@ TEST_F(PdofWindowTest, CrushHandOverOpensTheCaseInOmniMode) {
     // The vector window's hand-over comes with its own flag and ends after the values.
     writeFile(QStringLiteral("VectorTransfer.csv"),
               "2000\r\nFalse\r\nTrue\r\n180\r\n30\r\n3000\r\n44\r\n30\r\n270\r\n60\r\n4000\r\n29.3\r\n25\r\n");
-    context().CaseFileName = QStringLiteral("VectorTransfer.csv");
     context().VectorToPdof = true;
-    auto* v = qobject_cast<frmPDOF*>(r.openDefault(u"PFL"));
+    auto* v = qobject_cast<frmPDOF*>(r.openDefault(u"PFL", OpeningWith(QStringLiteral("VectorTransfer.csv"))));
     ASSERT_NE(v, nullptr);
     EXPECT_FALSE(context().VectorToPdof);
-    EXPECT_FALSE(context().LoadOnOpen);
     EXPECT_EQ(v->Label(A3)->caption(), "30");
     EXPECT_EQ(v->Label(W2)->caption(), "4000");
     v->close();

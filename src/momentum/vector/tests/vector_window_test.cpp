@@ -218,7 +218,6 @@ TEST_F(VectorWindowTest, HandOversAreTakenOnce) {
     EXPECT_EQ(caption(*v, Pdof1), "30");
     EXPECT_EQ(caption(*v, Weight2), "3500");
     EXPECT_EQ(caption(*v, DV1Lat), "9.9999");  // the handed-over 17.3205 x tan 30, cut
-    EXPECT_FALSE(context().LoadOnOpen);
     // A second window opens on its own case, not on the hand-over.
     auto other = open();
     EXPECT_EQ(caption(*other, Pdof1), "");

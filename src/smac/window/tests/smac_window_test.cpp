@@ -55,10 +55,11 @@ protected:
         context().AutoLoadOn = false;
     }
 
-    std::unique_ptr<frmSMAC> open() {
+    std::unique_ptr<frmSMAC> open(const CaseOpening& opening = {}) {
         auto w = std::make_unique<frmSMAC>();
         w->setProcessStarter(engine.starter());
         w->resize(1100, 700);
+        w->setOpening(opening);
         w->load();
         return w;
     }
@@ -254,7 +255,6 @@ TEST_F(SmacWindowTest, ClosingEndsTheEngineAndKeepsTheDeck) {
     EXPECT_TRUE(engine.endedByOwner(0));
     EXPECT_TRUE(w->isUnloaded());
     EXPECT_FALSE(QFileInfo::exists(path(QStringLiteral("msmacMO.gs2"))));
-    EXPECT_TRUE(context().CaseFileName.isEmpty());
     EXPECT_EQ(deckValues(QStringLiteral("LastFile.si5")), asWritten(w->Case));
     // The end of an engine the window ended reaches no one.
     engine.finish(0, Exited(0));
@@ -290,16 +290,13 @@ TEST_F(SmacWindowTest, LoadReadsTheLastDeckAndTheHandOverOnce) {
     lm.Subtitle = QStringLiteral("360 LM Transfer");
     ASSERT_TRUE(SaveCardDeck(path(LmTransferDeckName), CardDeckLines(lm, DeckForm::Project, cases::TestHeader())).ok);
     context().LmTransferPending = context().LmToSmac = true;
-    context().CaseFileName = LmTransferDeckName;
-    context().LoadOnOpen = true;
     {
-        auto w = open();
+        auto w = open(OpeningWith(LmTransferDeckName));
         EXPECT_EQ(w->Case.CardValues, asWritten(lm));
         EXPECT_TRUE(w->Case.LmTransferDeck);
         EXPECT_TRUE(w->caption().endsWith(LmTransferDeckName));
     }
     EXPECT_FALSE(context().LmTransferPending);
-    EXPECT_FALSE(context().LoadOnOpen);
     auto later = open();
     EXPECT_FALSE(later->Case.LmTransferDeck);
     EXPECT_EQ(later->Case.CardValues, NewSmacCase().CardValues);
@@ -322,6 +319,9 @@ TEST_F(SmacWindowTest, TheHandOverReachesANewOrAnOpenWindow) {
     for (bool open : {false, true}) {
         SCOPED_TRACE(open ? "open" : "opened");
         context().LmTransferPending = true;
+        // The crush files the damage view draws come with the deck.
+        const QString crush = open ? QStringLiteral("second") : QStringLiteral("first");
+        h.vehicleFiles = {crush + QStringLiteral("1.crs"), crush + QStringLiteral("2.crs")};
         const HandOverResult r = HandOver(h, registry);
         ASSERT_TRUE(r.received);
         EXPECT_EQ(r.alreadyOpen, open);
@@ -330,8 +330,12 @@ TEST_F(SmacWindowTest, TheHandOverReachesANewOrAnOpenWindow) {
         EXPECT_TRUE(w->Case.LmTransferDeck);
         EXPECT_EQ(w->Case.CardValues, asWritten(lm));
         EXPECT_FALSE(context().LmTransferPending);
+        EXPECT_EQ(w->vehicleFiles()[0], h.vehicleFiles[0]);
+        EXPECT_EQ(w->vehicleFiles()[1], h.vehicleFiles[1]);
         w->Case = NewSmacCase();
     }
+    // A window opened without the hand-over holds no crush files.
+    EXPECT_EQ(open()->vehicleFiles(), (std::array<QString, 2>{}));
     QPointer<QObject> w = registry.defaultWindow(QStringLiteral("SI5"));
     qobject_cast<QWidget*>(w.data())->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -199,7 +199,7 @@ TEST_F(RangeWindowTest, SavedFileWithSamplesAndAHandOver) {
     RangeHandOver h{QStringLiteral("Pedestrian speed"), 0.05, {31.5, 33.25, 29}, 20};
     auto registry = std::make_shared<ModuleRegistry>();
     ModuleInfo info = frmRMC::moduleInfo();
-    info.create = [] { return NewModuleWindow<frmRMC>(); };
+    info.create = [](const CaseOpening& opening) { return NewModuleWindow<frmRMC>(opening); };
     registry->add(info);
     context().modules = registry;
     const HandOverResult r = HandOverRange(QStringLiteral("PED.rmc"), h);

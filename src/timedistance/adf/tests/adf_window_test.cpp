@@ -209,8 +209,7 @@ TEST_F(AdfWindowTest, LastCaseRoundTrips) {
     EXPECT_EQ(again->Case.range, Quantity(0.0));
     // Its load blanks the inputs before reading: a file that is not there leaves
     // them blank and the range at 5.
-    context().CaseFileName = path(QStringLiteral("missing.adf"));
-    again->LoadAdfFile();
+    again->LoadAdfFile(path(QStringLiteral("missing.adf")));
     EXPECT_TRUE(again->inputText(1).isEmpty());
     EXPECT_TRUE(again->inputText(4).isEmpty());
     EXPECT_TRUE(again->Case.speedInitial.blank());

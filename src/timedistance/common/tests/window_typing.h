@@ -59,6 +59,17 @@ std::unique_ptr<W> OpenWindow(int width = 1100, int height = 700) {
     return w;
 }
 
+// The same, with the case file `fileName` handed to its load (as the open-file router
+// or a hand-over opens a window).
+template <class W>
+std::unique_ptr<W> OpenWindowWith(const QString& fileName, int width = 1100, int height = 700) {
+    auto w = std::make_unique<W>();
+    w->resize(width, height);
+    w->setOpening(OpeningWith(fileName));
+    w->load();
+    return w;
+}
+
 // Clicks input `index` and types `text` over its caption with key events, as a user
 // does: the window previews every key, the edit box receives what it lets through.
 // An empty text deletes the caption.

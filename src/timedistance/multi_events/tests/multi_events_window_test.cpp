@@ -296,9 +296,8 @@ TEST_F(MultiEventsWindowTest, CaseFilesSaveOpenAndHandIn) {
     writeFile("CAFMV1Transfer.csv",
               " 2000 \r\n 1 \r\n 3 \r\n-99.9999 \r\n-99.9999 \r\n-99.9999 \r\n 100 \r\n 50 \r\n"
               "-99.9999 \r\n 40 \r\n-99.9999 \r\n");
-    context().CaseFileName = QStringLiteral("CAFMV1Transfer.csv");
     context().TdcafToTdme = true;
-    auto handed = open();
+    auto handed = test::OpenWindowWith<frmTDME>(QStringLiteral("CAFMV1Transfer.csv"), 1300, 800);
     EXPECT_FALSE(context().TdcafToTdme);
     EXPECT_EQ(handed->Case.EventCount, 1);
     EXPECT_TRUE(handed->Option1(ModeConstantSpeed)->isChecked());
@@ -334,7 +333,6 @@ TEST_F(MultiEventsWindowTest, HandOverReachesAnOpenDefaultWindow) {
     EXPECT_TRUE(b.alreadyOpen);
     EXPECT_TRUE(b.received);
     EXPECT_EQ(w->Case.EventCount, 2);
-    EXPECT_FALSE(context().LoadOnOpen);
     // The following-manoeuvres window's transfer, with its own flag, is taken once.
     r.transferFileName = QStringLiteral("CAFMV1Transfer.csv");
     r.receiverFlag = &ProgramContext::TdcafToTdme;

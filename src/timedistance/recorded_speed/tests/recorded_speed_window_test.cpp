@@ -166,7 +166,6 @@ TEST_F(RecordedSpeedWindowTest, MakeTd3FileHandsThePhasesToTheMultipleEventsWind
     EXPECT_EQ(me->Case.event(2).EventMode, 2);
     EXPECT_NEAR(me->Case.event(2).EventSpeedInitial, 50 * 88.0 / 60, 1e-9);
     EXPECT_EQ(me->Case.event(3).EventMode, 1);
-    EXPECT_FALSE(context().LoadOnOpen);
     me->close();
 }
 

@@ -284,6 +284,30 @@ TEST_F(AirBrakeRunWindowTest, SegmentedRunCarriesTheActivationTime) {
     EXPECT_FALSE(w->Option4(10)->isEnabled());
 }
 
+// The finished segment is named as saved only when its file was written; a cancelled
+// choice or a failed save names none (the next segment is set up all the same).
+TEST_F(AirBrakeRunWindowTest, SegmentedRunNamesTheSegmentOnlyWhenItWasSaved) {
+    const struct {
+        const char* chosen;  // "": Cancel
+        bool fails;
+    } cases[] = {{"segment1.trk", false}, {"", false}, {"no such folder/segment1.trk", true}};
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.chosen);
+        auto w = twoAxles();
+        type(*w, FinalSpeedInput, "44");
+        const QString chosen = *k.chosen ? path(QString::fromLatin1(k.chosen)) : QString();
+        chooser->answers.push_back(chosen);
+        if (k.fails) prompter->answers.push_back(answer::Ok);
+        w->Option4_Click(1);
+        const QString text = w->MessageLine->text();
+        EXPECT_EQ(text.contains(QStringLiteral("was saved as ") + chosen), *k.chosen && !k.fails) << text.toStdString();
+        if (!*k.chosen || k.fails) EXPECT_FALSE(text.contains(QStringLiteral("saved as"))) << text.toStdString();
+        EXPECT_TRUE(text.contains("The next segment is set up in this window"));
+        EXPECT_EQ(prompter->shown.size(), k.fails ? 1u : 0u);
+        prompter->shown.clear();
+    }
+}
+
 TEST_F(AirBrakeRunWindowTest, AnalysisWithOneBlankCellFinishesAndShowsItsTable) {
     auto w = twoAxles();
     w->Option4_Click(AnalysisButton);

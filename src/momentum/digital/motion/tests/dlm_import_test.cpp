@@ -130,7 +130,7 @@ TEST_F(DlmImportTest, LookupWindowOpensWithThisWindowsRequest) {
     QObject windows;
     ModuleInfo daz;
     daz.tag = QStringLiteral("DAZ");
-    daz.create = [&]() -> QObject* {
+    daz.create = [&](const CaseOpening&) -> QObject* {
         ++opened;
         request = context().DazRequest;
         return new QObject(&windows);

@@ -224,7 +224,7 @@ TEST_F(DlmMotionWindowTest, ImportsFromTheExchangeFilesAndTheLookupWindow) {
     int request = 0;
     ModuleInfo daz;
     daz.tag = "DAZ";
-    daz.create = [&]() -> QObject* {
+    daz.create = [&](const CaseOpening&) -> QObject* {
         request = context().DazRequest;
         return new QObject(&windows);
     };
