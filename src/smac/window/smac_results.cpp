@@ -869,15 +869,13 @@ void frmSMAC::Picture2_MouseDown(int button, double x, double y) {
         // The interface clicked: the animation stops there and the target is asked for.
         State.PositionClickAwaited = Click::None;
         Option10_Click();
-        c.SketchX = std::int32_t(std::nearbyint(x));
-        c.SketchY = std::int32_t(std::nearbyint(y));
         if (interfaceOpen) State.InterfacePoint = {x, y};
         if (r.player) r.player->stop();
         State.AnimationRunning = false;
         c.AnimationState = AnimState::Finished;
         return;
     }
-    FreehandDown(button, x, y);
+    FreehandDown(*Picture2, button, x, y);
     if (button == 1) {
         if (interfaceOpen) State.InterfacePoint = {x, y};
         return;
