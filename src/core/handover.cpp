@@ -66,7 +66,6 @@ bool BeginAdfRequest(int targetIndex, const void* requester) {
     ProgramContext& c = ctx();
     if (c.AdfReady || targetIndex < 1) return false;
     c.AdfTargetIndex = targetIndex;
-    c.EditLabelIndex = targetIndex;
     c.AdfRequester = requester;
     return true;
 }
@@ -145,7 +144,6 @@ std::optional<AdfTaken> TakeAdf(const void* window) {
     ProgramContext& c = ctx();
     AdfTaken taken;
     taken.targetIndex = c.AdfTargetIndex;
-    c.EditLabelIndex = c.AdfTargetIndex;
     taken.factor = ReadAdfFile();
     c.AdfTargetIndex = 0;
     c.AdfReady = false;

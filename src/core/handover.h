@@ -70,7 +70,7 @@ enum class AdfState { Idle, Requested, Ready };
 AdfState CurrentAdfState();
 
 // Starts a request from the asking window `requester` for its input `targetIndex`:
-// AdfTargetIndex and EditLabelIndex := targetIndex, the requester is recorded.
+// AdfTargetIndex := targetIndex, the requester is recorded.
 // False (nothing changed) while a factor is ready and not yet taken, or for an index
 // below 1. The window then starts editing that input and calls LoadAdfForm.
 bool BeginAdfRequest(int targetIndex, const void* requester);
@@ -114,7 +114,7 @@ struct AdfTaken {
     std::optional<double> factor;  // empty: nothing to enter
 };
 
-// The asking window's refresh found a factor ready: takes it (EditLabelIndex :=
+// The asking window's refresh found a factor ready: takes it (targetIndex :=
 // AdfTargetIndex, AdfTargetIndex := 0, AdfReady cleared, requester forgotten). Empty,
 // and nothing changed, when no factor is ready for this window.
 std::optional<AdfTaken> TakeAdf(const void* window);

@@ -119,21 +119,11 @@ public:
     // The asking window's identity, so the factor reaches that window and no other.
     const void* AdfRequester = nullptr;
 
-    // ---- Vehicle look-up request ------------------------------------------------------
-    // The code an asking module sets just before it opens the vehicle look-up window
-    // (crush 321321, SMAC editor 123123, digital momentum 998877); the window takes it
-    // when it is created and clears it. 0: no request.
-    int DazRequest = 0;
-
     // ---- Editing -------------------------------------------------------------------
-    int EditLabelIndex = 0, EditFrameIndex = 0;
     QString HelpPdf, HelpAnchor;
 
     // ---- Graphics -------------------------------------------------------------------
     std::array<Rgb, 19> GraphPalette{};
-    Rgb ShapeColor{};
-    std::int16_t SketchOn = 0;
-    std::int32_t SketchX = 0, SketchY = 0;
     AnimState AnimationState = AnimState::Finished;
 
     // ---- Reports and printing ---------------------------------------------------------

@@ -25,12 +25,13 @@ struct PictureActions {
 // the middle button (4), Space the right button (2); 0 for any other key.
 int PictureKeyButton(int ascii);
 
-// A button went down on the picture at (x, y), in the picture's scale units.
-void PictureMouseDown(const PictureActions& actions, int button, double x, double y);
+// A button went down on `picture` at (x, y), in the picture's scale units (its pen
+// goes down or up; the actions run even without a picture).
+void PictureMouseDown(PictureBox* picture, const PictureActions& actions, int button, double x, double y);
 
 // A key typed into the window while `picture` may be on show: runs the action the key
 // stands for and returns true (the key goes no further) when the picture is visible.
-bool PictureKeyPress(const PictureBox* picture, const PictureActions& actions, int ascii);
+bool PictureKeyPress(PictureBox* picture, const PictureActions& actions, int ascii);
 
 // Connects the picture's mouse to the handlers above (press: PictureMouseDown; move:
 // freehand marking), for as long as `owner` lives.

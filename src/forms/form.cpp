@@ -230,7 +230,6 @@ QString Form::saveCaseCommand() {
 void Form::requestDragFactor(int index) {
     if (CurrentAdfState() == AdfState::Ready) return;
     if (!BeginAdfRequest(index, this)) return;
-    ctx().EditLabelIndex = index;
     Label_Click(index);
     LoadAdfForm();
 }
@@ -578,9 +577,6 @@ void Form::activate() {
     ProgramContext& c = ctx();
     c.HelpPdf = HelpPdf;
     c.HelpAnchor = HelpAnchor;
-    // The editing fields are shared by all windows and hold the last label clicked in
-    // any of them; this window's handlers work on its own input again from here on.
-    if (editLabelIndex_ >= 0) c.EditLabelIndex = editLabelIndex_;
     RunReported([&] { Form_Activate(); });
     // A factor handed back while another window was in front is entered as soon as
     // the asking window is in front again, not at its next re-display.
@@ -708,30 +704,13 @@ QCheckBox* Form::checkNP() {
     return checkNP_;
 }
 
-// ---- Editing frame ----------------------------------------------------------------------
-
-int Form::outerFrameIndexOf(const QWidget* w) const {
-    int found = -1;
-    for (const QWidget* p = w ? w->parentWidget() : nullptr; p && p != this; p = p->parentWidget()) {
-        const int i = Frame.indexOf(p);
-        if (i >= 0) found = i;  // keep climbing: the outermost frame of the array
-    }
-    return found;
-}
-
 void Form::Label_Click(int i) {
     const bool wasPlacing = placingEditor_;
     placingEditor_ = true;
     const auto placed = qScopeGuard([this, wasPlacing] { placingEditor_ = wasPlacing; });
     ValueLabel* label = Label(i);
-    ProgramContext& c = ctx();
-    if (label) {
-        const int f = outerFrameIndexOf(label);
-        if (f >= 0) c.EditFrameIndex = f;
-    }
     RunReported([&] { prepareEdit(i); });
     editLabelIndex_ = i;
-    c.EditLabelIndex = i;
     if (ShowInlineEditor(TextS, label)) editedLabel_ = label;
 }
 

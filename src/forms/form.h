@@ -466,7 +466,6 @@ private:
     void hookSubWindow();
     // Lays the edit box over the input it edits again, wherever the layout moved it.
     void followEditedInput(QObject* moved);
-    int outerFrameIndexOf(const QWidget* w) const;
 
     // Stores the typed text of input i into its bound field; false when the text is
     // refused (a number too large to hold, in its unit or once converted).

@@ -2,26 +2,29 @@
 
 #include <QtGui/QColor>
 #include <cmath>
-#include <cstdint>
 
 #include "core/program_context.h"
 #include "forms/picture_box.h"
 
 namespace molvane {
 
-void FreehandDown(int button, double x, double y) {
-    ProgramContext& c = ctx();
-    c.SketchOn = button == 1 ? 1 : 0;
-    if (button != 1) return;
-    c.SketchX = std::int32_t(std::nearbyint(x));
-    c.SketchY = std::int32_t(std::nearbyint(y));
+void FreehandPen::moveTo(double px, double py) {
+    x = std::int32_t(std::nearbyint(px));
+    y = std::int32_t(std::nearbyint(py));
 }
 
-void FreehandUp() { ctx().SketchOn = 0; }
+void FreehandDown(PictureBox& pic, int button, double x, double y) {
+    FreehandPen& pen = pic.freehandPen();
+    pen.down = button == 1;
+    if (pen.down) pen.moveTo(x, y);
+}
+
+void FreehandUp(PictureBox& pic) { pic.freehandPen().down = false; }
 
 bool FreehandMove(PictureBox& pic, int button, double x, double y) {
-    ProgramContext& c = ctx();
-    if (button != 1 || c.SketchOn != 1) return false;
+    FreehandPen& pen = pic.freehandPen();
+    if (button != 1 || !pen.down) return false;
+    const ProgramContext& c = ctx();
     pic.SetAutoRedraw(false);
     const int width = c.settings.CfgOpt[opt::LineWidth];
     pic.SetDrawWidth(width + 1);
@@ -29,10 +32,9 @@ bool FreehandMove(PictureBox& pic, int button, double x, double y) {
     const Rgb colour = c.UserDrawColor.isEmpty() || !user.isValid()
                            ? c.GraphPalette[1]
                            : Rgb{std::uint8_t(user.red()), std::uint8_t(user.green()), std::uint8_t(user.blue())};
-    pic.Line(c.SketchX, c.SketchY, x, y, colour);
+    pic.Line(pen.x, pen.y, x, y, colour);
     pic.SetDrawWidth(width);
-    c.SketchX = std::int32_t(std::nearbyint(x));
-    c.SketchY = std::int32_t(std::nearbyint(y));
+    pen.moveTo(x, y);
     pic.update();
     return true;
 }

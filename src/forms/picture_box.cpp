@@ -408,7 +408,7 @@ void PictureBox::mouseMoveEvent(QMouseEvent* event) {
 }
 
 void PictureBox::mouseReleaseEvent(QMouseEvent* event) {
-    FreehandUp();  // a mark lasts only while the button that started it is held
+    FreehandUp(*this);  // a mark lasts only while the button that started it is held
     reportMouse(event, classicButtons(event->button()), &PictureBox::MouseUp);
 }
 

@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "core/surface.h"
+#include "forms/freehand_marking.h"
 
 class QPainter;
 
@@ -58,6 +59,10 @@ public:
     // size.
     QImage Render();
     QSize sizeHint() const override { return {320, 240}; }
+
+    // This picture's freehand pen (forms/freehand_marking.h).
+    FreehandPen& freehandPen() { return freehandPen_; }
+    const FreehandPen& freehandPen() const { return freehandPen_; }
 
 signals:
     void MouseDown(int button, int shift, double x, double y);
@@ -108,6 +113,7 @@ private:
     std::vector<Primitive> others_;
     std::vector<QLineF> lines_;  // a run of lines being drawn
     bool overlayUsed_ = false;   // a mark went to the overlay since it was last cleared
+    FreehandPen freehandPen_;
 };
 
 }  // namespace molvane

@@ -794,7 +794,7 @@ void frmTDZSTRIDE::showRepeat() {
 }
 
 void frmTDZSTRIDE::Picture1_MouseDown(int button, int, double x, double y) {
-    FreehandDown(button, x, y);
+    FreehandDown(*Picture1, button, x, y);
     if (button != 2) {
         RepeatOn = false;
         showRepeat();

@@ -615,8 +615,8 @@ bool frmTDCAA::Form_KeyPress(int ascii) {
     return false;
 }
 
-void frmTDCAA::Picture_MouseDown(int, int button, int, double x, double y) {
-    FreehandDown(button, x, y);
+void frmTDCAA::Picture_MouseDown(int index, int button, int, double x, double y) {
+    if (PictureBox* p = Picture1(index)) FreehandDown(*p, button, x, y);
     if (button == 1) return;
     if (button == 2)
         RunCrossingSimulation();

@@ -483,7 +483,7 @@ bool frmTDcaF::Form_KeyPress(int ascii) {
 }
 
 void frmTDcaF::Picture1_MouseDown(int button, int, double x, double y) {
-    FreehandDown(button, x, y);
+    FreehandDown(*Picture1, button, x, y);
     if (button == 2) {
         graph_->pauseOrReplay();
     } else if (button != 1) {

@@ -78,7 +78,7 @@ void ManeuverWindow::CloseDiagram() {
 }
 
 void ManeuverWindow::Picture1_MouseDown(int button, int, double x, double y) {
-    FreehandDown(button, x, y);
+    FreehandDown(*Picture1, button, x, y);
     if (button == 1) return;
     if (button == 2)
         ShowDiagram();

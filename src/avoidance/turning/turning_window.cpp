@@ -537,7 +537,7 @@ void frmTDCam::CloseGraph() {
 }
 
 void frmTDCam::Picture1_MouseDown(int button, int, double x, double y) {
-    FreehandDown(button, x, y);
+    FreehandDown(*Picture1, button, x, y);
     if (button == 1) return;
     if (button == 2)
         graph_->pauseOrReplay();

@@ -567,7 +567,7 @@ void frmDrawPad::Picture1_MouseDown(int button, double x, double y) {
     }
     if (!ShapePending) UndoStore = Picture1->Render();
     rotationEntryOpen_ = false;
-    FreehandDown(button, x, y);
+    FreehandDown(*Picture1, button, x, y);
     if (button == 1) {
         Picture1->SetDrawWidth(std::max<int>(1, c.settings.CfgOpt[opt::LineWidth]));
         Picture1->SetDrawStyle(DrawStyle::Solid);
@@ -626,13 +626,12 @@ void frmDrawPad::Picture1_MouseMove(int button, double x, double y) {
         commitDisplay(moved);
         LastMouseX = x;
         LastMouseY = y;
-    } else if (DrawOn && c.SketchOn == 1) {
+    } else if (FreehandPen& pen = Picture1->freehandPen(); DrawOn && pen.down) {
         if (ShapeTool == Freehand) {
             Picture1->SetDrawWidth(std::max<int>(1, c.settings.CfgOpt[opt::LineWidth]));
             Picture1->SetDrawStyle(DrawStyle::Solid);
-            Picture1->Line(c.SketchX, c.SketchY, x, y, drawColour());
-            c.SketchX = std::int32_t(std::nearbyint(x));
-            c.SketchY = std::int32_t(std::nearbyint(y));
+            Picture1->Line(pen.x, pen.y, x, y, drawColour());
+            pen.moveTo(x, y);
             Picture1->update();
         }
     } else if (CropOn && CropDragging) {
@@ -646,7 +645,7 @@ void frmDrawPad::Picture1_MouseMove(int button, double x, double y) {
 
 void frmDrawPad::Picture1_MouseUp(int button, double x, double y) {
     (void)button;
-    FreehandUp();
+    FreehandUp(*Picture1);
     if (CropOn && CropDragging) {
         CropDragging = false;
         CropX2 = x;

@@ -805,7 +805,7 @@ void frmPhoto::TakeReadout() {
 }
 
 void frmPhoto::Picture_MouseDown(int button, double x, double y) {
-    FreehandDown(button, x, y);
+    FreehandDown(*shownPicture(), button, x, y);
     if (button == 2) {
         TakeReadout();
         RedrawPhotoView();

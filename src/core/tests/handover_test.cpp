@@ -226,7 +226,7 @@ TEST_F(AdfRequestTest, TransferReachesTheAskingWindowOnly) {
     context().AutoLoadOn = true;
     ask(&askerA);
     EXPECT_EQ(CurrentAdfState(), AdfState::Requested);
-    EXPECT_EQ(context().EditLabelIndex, 5);
+    EXPECT_EQ(context().AdfTargetIndex, 5);
     EXPECT_TRUE(context().SavedAutoLoad);
     EXPECT_TRUE(sawTransferOffered);
     EXPECT_EQ(factorWindows, 1);
@@ -243,12 +243,10 @@ TEST_F(AdfRequestTest, TransferReachesTheAskingWindowOnly) {
 
     EXPECT_FALSE(TakeAdf(&askerB).has_value()) << "another window's refresh must not take it";
     EXPECT_EQ(CurrentAdfState(), AdfState::Ready);
-    context().EditLabelIndex = 1;
     const auto taken = TakeAdf(&askerA);
     ASSERT_TRUE(taken.has_value());
     EXPECT_EQ(taken->targetIndex, 5);
     EXPECT_EQ(taken->factor, 0.72);
-    EXPECT_EQ(context().EditLabelIndex, 5);
     EXPECT_EQ(CurrentAdfState(), AdfState::Idle);
     EXPECT_EQ(context().AdfTargetIndex, 0);
     EXPECT_FALSE(TakeAdf(&askerA).has_value());

@@ -200,7 +200,7 @@ void frmCOE::build() {
     Picture1 = new PictureBox(this);
     Picture1->setFixedSize(353, 353);  // 5295 x 5295 twips
     connect(Picture1, &PictureBox::MouseDown, this, [this](int button, int, double x, double y) {
-        FreehandDown(button, x, y);  // the left button starts a mark
+        FreehandDown(*Picture1, button, x, y);  // the left button starts a mark
         if (button == 1)
             return;
         else if (button == 2)

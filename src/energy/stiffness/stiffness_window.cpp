@@ -101,7 +101,7 @@ void frmABG::build() {
     Picture1 = new PictureBox(this);
     Picture1->setFixedSize(353, 205);  // 5295 x 3075 twips
     connect(Picture1, &PictureBox::MouseDown, this, [this](int button, int, double x, double y) {
-        FreehandDown(button, x, y);  // the left button starts a mark
+        FreehandDown(*Picture1, button, x, y);  // the left button starts a mark
         if (button != 1) DrawCrushResistanceDiagram();
     });
     connect(Picture1, &PictureBox::MouseMove, this,

@@ -36,9 +36,9 @@ TEST_F(CalculatorPictureTest, MarksOnlyWhileTheLeftButtonThatStartedThemIsHeld) 
     QTest::mousePress(&pic, Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
     move(pic, QPoint(40, 30), Qt::LeftButton);
     EXPECT_FALSE(pic.AutoRedraw());  // the mark went to the overlay
-    EXPECT_EQ(context().SketchX, 40 * 15);
+    EXPECT_EQ(pic.freehandPen().x, 40 * 15);
     QTest::mouseRelease(&pic, Qt::LeftButton, Qt::NoModifier, QPoint(40, 30));
-    EXPECT_EQ(context().SketchOn, 0);
+    EXPECT_FALSE(pic.freehandPen().down);
 
     QTest::mousePress(&pic, Qt::RightButton, Qt::NoModifier, QPoint(10, 10));  // redraw erases the marks
     EXPECT_EQ(redraws, 1);
@@ -56,6 +56,39 @@ TEST_F(CalculatorPictureTest, MarksOnlyWhileTheLeftButtonThatStartedThemIsHeld) 
 
     QTest::mousePress(&pic, Qt::MiddleButton, Qt::NoModifier, QPoint(10, 10));
     EXPECT_EQ(middles, 1);
+}
+
+// Every picture has its own pen: the left button held over another window's picture
+// after a stroke draws nothing there, and a stroke there starts where it went down,
+// never from the other picture's last point.
+TEST_F(CalculatorPictureTest, AStrokeInOneWindowsPictureNeverDrawsInAnothers) {
+    context().UserDrawColor = QStringLiteral("#ff0000");
+    const QRgb red = qRgb(255, 0, 0);
+    QWidget windowA, windowB;
+    auto* a = new PictureBox(&windowA);
+    auto* b = new PictureBox(&windowB);
+    QObject owner;
+    for (PictureBox* p : {a, b}) {
+        p->resize(200, 150);
+        ConnectPictureActions(*p, owner, {});
+    }
+    QTest::mousePress(a, Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
+    move(*a, QPoint(40, 30), Qt::LeftButton);
+    EXPECT_FALSE(a->AutoRedraw());
+
+    move(*b, QPoint(120, 110), Qt::LeftButton);
+    EXPECT_TRUE(b->AutoRedraw()) << "no line from the other picture's point";
+    EXPECT_FALSE(FreehandMove(*b, 1, 1800, 1650));
+
+    QTest::mousePress(b, Qt::LeftButton, Qt::NoModifier, QPoint(100, 100));
+    move(*b, QPoint(120, 110), Qt::LeftButton);
+    const QImage shown = b->Render();
+    EXPECT_EQ(shown.pixel(110, 105), red);  // on the stroke from (100, 100)
+    EXPECT_NE(shown.pixel(80, 70), red);    // on a line from the first picture's (40, 30)
+    // A release over the second picture lifts its pen only; the first stroke goes on.
+    QTest::mouseRelease(b, Qt::LeftButton, Qt::NoModifier, QPoint(120, 110));
+    EXPECT_FALSE(b->freehandPen().down);
+    EXPECT_TRUE(FreehandMove(*a, 1, 900, 750));
 }
 
 TEST_F(CalculatorPictureTest, KeysActOnlyWhileThePictureIsOnShow) {

@@ -130,8 +130,7 @@ TEST_F(FormTest, EditorLiesOverTheLabelThroughEveryFrame) {
     EXPECT_EQ(f.TextS->text(), " 12.5");
     EXPECT_EQ(f.TextS->toolTip(), "Speed");
     EXPECT_EQ(f.TextS->selectedText(), " 12.5");
-    EXPECT_EQ(ctx().EditLabelIndex, 7);
-    EXPECT_EQ(ctx().EditFrameIndex, 1);
+    EXPECT_EQ(f.editLabelIndex(), 7);
 }
 
 TEST_F(FormTest, PadAppendsAndStoresTheNewValue) {
@@ -206,7 +205,6 @@ TEST_F(FormTest, KeysWalkTheInputsOnShowAndWrap) {
     EXPECT_EQ(w->editLabelIndex(), 4);
     pressKey(w->TextS, Qt::Key_Enter);
     EXPECT_EQ(w->editLabelIndex(), 1);
-    EXPECT_EQ(ctx().EditLabelIndex, 1);
 }
 
 // Tab walks like Down and Shift+Tab like Up, from the edit box and from any other
@@ -338,7 +336,7 @@ TEST_F(FormTest, EachWindowEditsItsOwnInputAfterAnotherWindowWasUsed) {
     TestWindow other;
     other.load();
     w->Label_Click(1);
-    other.Label_Click(3);  // the shared field now says 3
+    other.Label_Click(3);
     w->stores.clear();
     w->TextS->selectAll();
     test::TypeKeys(w->TextS, QStringLiteral("7"));
@@ -347,7 +345,8 @@ TEST_F(FormTest, EachWindowEditsItsOwnInputAfterAnotherWindowWasUsed) {
     ASSERT_EQ(w->stores.size(), 1u);
     EXPECT_EQ(w->stores[0].index, 1);
     w->activate();
-    EXPECT_EQ(ctx().EditLabelIndex, 1);
+    EXPECT_EQ(w->editLabelIndex(), 1);
+    EXPECT_EQ(other.editLabelIndex(), 3);
 }
 
 TEST_F(FormTest, LifeCycle) {

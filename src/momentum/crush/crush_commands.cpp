@@ -531,11 +531,10 @@ void frmCrush::Command1_Click(int index) {
     switch (index) {
         case 0:
         case 3:
-            // The look-up window takes the request when it opens and then writes the
+            // The look-up window opens with the request and then writes the
             // crush transfer file for the vehicle chosen there.
             HideZezoVadurButtons();
-            c.DazRequest = daz_request::Crush;
-            if (c.modules) c.modules->openDefault(QStringLiteral("DAZ"));
+            OpenVehicleLookup(daz_request::Crush);
             Command1(cmd::ImportTransfer)->show();
             Command1(cmd::ImportCancel)->show();
             break;

@@ -378,7 +378,7 @@ void frmCrush::showDiagramTexts(const DiagramLayout& l) {
 }
 
 void frmCrush::Picture1_MouseDown(int button, int, double x, double y) {
-    FreehandDown(button, x, y);
+    FreehandDown(*Picture1, button, x, y);
     if (button == 1) return;
     if (button == 2)
         DrawCrushDiagram();

@@ -213,7 +213,7 @@ public:
     // (dlm_window_vehicles.cpp: they draw through the redraw's canvas, which also
     // gathers their CAD records.)
     // Draws vehicle D.CurrentVehicle from its crush file at (VehicleDrawX,
-    // VehicleDrawY) with heading VehicleDrawAngle in ctx().ShapeColor. Runs in the
+    // VehicleDrawY) with heading VehicleDrawAngle in its vehicle colour. Runs in the
     // closing stage for each vehicle with a crush file, and alone (CAD files closed)
     // for the "Centroid" short-cut.
     void DrawDiagramVehicles(DlmCanvas& canvas);

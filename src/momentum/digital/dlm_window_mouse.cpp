@@ -118,7 +118,7 @@ bool frmDigitalMomentum::eventFilter(QObject* watched, QEvent* e) {
 
 void frmDigitalMomentum::Picture1_MouseDown(int button, int, double x, double y) {
     if (button == 1) {
-        FreehandDown(1, x, y);
+        FreehandDown(*Picture1, 1, x, y);
         Picture1->setToolTip(QString());
     } else if (button == 2) {
         Picture1->setToolTip(QString());

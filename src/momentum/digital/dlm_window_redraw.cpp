@@ -396,7 +396,6 @@ void frmDigitalMomentum::closingStage(DlmCanvas& canvas) {
         const PicturePoint at = D.view.ToPicture(k == 1 ? D.C1() : D.C2());
         VehicleDrawX = at.x;
         VehicleDrawY = at.y;
-        ctx().ShapeColor = Palette(k == 1 ? palette::Vehicle1 : palette::Vehicle2);
         DrawDiagramVehicles(canvas);
     }
     Picture1->update();

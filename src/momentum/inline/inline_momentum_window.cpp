@@ -499,7 +499,7 @@ bool frmVIM::eventFilter(QObject* watched, QEvent* e) {
 }
 
 void frmVIM::Picture1_MouseDown(int button, int, double x, double y) {
-    FreehandDown(button, x, y);  // the left button starts a mark
+    FreehandDown(*Picture1, button, x, y);  // the left button starts a mark
     if (button != 1) DrawBarDiagram();
 }
 

@@ -353,7 +353,8 @@ void frmPDOF::build() {
     Picture1 = new PictureBox(this);
     Picture1->setMinimumSize(320, 240);
     right->addWidget(Picture1);
-    connect(Picture1, &PictureBox::MouseDown, this, [](int b, int, double x, double y) { FreehandDown(b, x, y); });
+    connect(Picture1, &PictureBox::MouseDown, this,
+            [this](int b, int, double x, double y) { FreehandDown(*Picture1, b, x, y); });
     connect(Picture1, &PictureBox::MouseMove, this,
             [this](int b, int, double x, double y) { FreehandMove(*Picture1, b, x, y); });
 

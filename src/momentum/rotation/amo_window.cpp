@@ -722,7 +722,7 @@ void frmANGmo::LeaveGraphicsView() {
 }
 
 void frmANGmo::Picture1_MouseDown(int button, int, double x, double y) {
-    FreehandDown(button, x, y);
+    FreehandDown(*Picture1, button, x, y);
     if (button == 1) return;
     if (button == 2) {
         ShowConstruction = ShowConstruction == 1 ? 0 : 1;

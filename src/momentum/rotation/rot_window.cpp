@@ -367,8 +367,8 @@ void frmROT::AdvanceDisplayStage() {
     Label_Click(InitialHeading);
 }
 
-void frmROT::Picture1_MouseDown(int, int button, int, double x, double y) {
-    FreehandDown(button, x, y);
+void frmROT::Picture1_MouseDown(int index, int button, int, double x, double y) {
+    if (PictureBox* p = Picture1(index)) FreehandDown(*p, button, x, y);
     if (button == 1) return;
     if (button == 2)
         recompute();  // the stage on show is drawn again

@@ -832,7 +832,7 @@ bool frmVector::eventFilter(QObject* watched, QEvent* e) {
 }
 
 void frmVector::Picture1_MouseDown(int button, int, double x, double y) {
-    FreehandDown(button, x, y);  // the left button starts a mark
+    FreehandDown(*Picture1, button, x, y);  // the left button starts a mark
     if (button == 2) {
         // The right button turns between the diagram and the velocity triangles (and
         // wipes the marks).

@@ -323,8 +323,7 @@ void frmAASHTO::SwitchGraphicsView() {
 }
 
 void frmAASHTO::Picture1_MouseDown(int index, int button, double x, double y) {
-    (void)index;
-    PictureMouseDown(actions_, button, x, y);
+    PictureMouseDown(Picture1(index), actions_, button, x, y);
 }
 
 bool frmAASHTO::keysWalk() const {

@@ -147,7 +147,9 @@ void frmAASHTOva::DrawAlignmentProfile() {
     Picture1->update();
 }
 
-void frmAASHTOva::Picture1_MouseDown(int button, double x, double y) { PictureMouseDown(actions_, button, x, y); }
+void frmAASHTOva::Picture1_MouseDown(int button, double x, double y) {
+    PictureMouseDown(Picture1, actions_, button, x, y);
+}
 
 bool frmAASHTOva::Form_KeyPress(int ascii) { return PictureKeyPress(Picture1, actions_, ascii); }
 

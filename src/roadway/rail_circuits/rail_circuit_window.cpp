@@ -141,7 +141,7 @@ void frmAASHTO3::Picture1_MouseDown(int button, double x, double y) {
         DragOffsetX = std::nearbyint(x - Scene.left[size_t(i)]);
         return;
     }
-    PictureMouseDown(actions_, button, x, y);
+    PictureMouseDown(Picture1, actions_, button, x, y);
 }
 
 void frmAASHTO3::Picture1_MouseMove(int button, double x, double y) {

@@ -138,9 +138,9 @@ TEST_F(LayoutFitTest, VehicleLookupInEachView) {
 #endif
     OnLayoutScreens([&] {
         Program p;
-        context().DazRequest = daz_request::Crush;  // shows the way back to the asker too
         auto* w = p.open<frmDAZ>("DAZ");
         ASSERT_NE(w, nullptr);
+        w->takeLookupRequest(daz_request::Crush);  // shows the way back to the asker too
         ExpectLayoutFits(w, QStringLiteral("vehicle look-up, nothing chosen"));
 
         const auto choose = [](QComboBox* c, const QString& text) {

@@ -599,13 +599,13 @@ void frmSMAC::Picture1_MouseDown(int button, int, double x, double y) {
     // A press on a position label grabs it, whichever the button.
     if (State.SceneViewOn) {
         if (const int label = SceneLabelAt(Plan, x, y); label > 0) {
-            FreehandDown(0, x, y);
+            FreehandDown(*Picture1, 0, x, y);
             const SceneLabelBox& box = Plan.labelBoxes[std::size_t(label)];
             Label25_MouseDown(label, button, x - box.left, box.top - y);
             return;
         }
     }
-    FreehandDown(button, x, y);
+    FreehandDown(*Picture1, button, x, y);
     if (button == 1) return;
     if (button != 2) {
         LeaveGraphicsView();

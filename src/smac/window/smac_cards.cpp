@@ -13,7 +13,6 @@
 #include "core/case_file.h"
 #include "core/file_io.h"
 #include "core/file_lookup.h"
-#include "core/module_registry.h"
 #include "core/number_format.h"
 #include "core/number_text.h"
 #include "core/program_context.h"
@@ -786,15 +785,13 @@ void frmSMAC::runVehicleProgram() {
 }
 
 void frmSMAC::Command3_Click(int index) {
-    ProgramContext& c = ctx();
     switch (index) {
         case 2:
         case 4:
             // The look-up window writes "DAZ2SMAC.txt" for the vehicle chosen there.
             DatabaseImportPending = true;
-            c.DazRequest = daz_request::Smac;
             ShowImportTargetButtons();
-            if (c.modules) c.modules->openDefault(QStringLiteral("DAZ"));
+            OpenVehicleLookup(daz_request::Smac);
             return;
         case 5:
             DatabaseImportPending = false;

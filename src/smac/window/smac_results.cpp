@@ -62,6 +62,9 @@ constexpr int ExemplarZoom = 178, SliderRange = 400, SliderTicks = 10;
 constexpr double TwipsPerFootPerZoom = 3.5;
 // The crush-file view and the damage profile: twips per foot.
 constexpr int CrushViewScale = 625;
+// The colour of the vehicle views' crush-file outline and CG marker, and of the
+// animation's vehicles after the impact: black.
+constexpr Rgb ShapeColour{};
 
 }  // namespace
 
@@ -362,7 +365,7 @@ void frmSMAC::DrawResultView() {
         VehicleShape shape = ShapeOf(Case, v);
         const double twipsPerFoot = TwipsPerFootPerZoom * Slider3->value();
         const double f = twipsPerFoot / UnitsPerFoot;
-        AnimationColours colours{c.GraphPalette, c.QbColorTable, c.ShapeColor};
+        AnimationColours colours{c.GraphPalette, c.QbColorTable, ShapeColour};
         std::vector<DamageRow> damage;
         if (kind == 2) {
             SplitDamageFile();
@@ -388,7 +391,7 @@ void frmSMAC::DrawResultView() {
                 DrawVehicleOutline(o, &s);
             }
         }
-        DrawCgMarker(s, W / 2, H / 2, W, H, v, c.ShapeColor, c.GraphPalette, c.QbColorTable);
+        DrawCgMarker(s, W / 2, H / 2, W, H, v, ShapeColour, c.GraphPalette, c.QbColorTable);
         ResultReadout->setText(State.VehicleNames[std::size_t(v - 1)].isEmpty()
                                    ? QStringLiteral("Vehicle %1").arg(v)
                                    : State.VehicleNames[std::size_t(v - 1)]);
@@ -408,10 +411,10 @@ void frmSMAC::DrawResultView() {
             o.scale = CrushViewScale;
             o.x = W / 2;
             o.y = H / 2;
-            o.colour = c.ShapeColor;
+            o.colour = ShapeColour;
             o.vehicleNumber = v;
             DrawVehicleOutline(o, &s);
-            DrawCgMarker(s, W / 2, H / 2, W, H, v, c.ShapeColor, c.GraphPalette, c.QbColorTable);
+            DrawCgMarker(s, W / 2, H / 2, W, H, v, ShapeColour, c.GraphPalette, c.QbColorTable);
             ResultReadout->setText(QStringLiteral("Vehicle %1  -  ").arg(v) + file);
         }
     }
@@ -753,7 +756,7 @@ FrameView frmSMAC::animationView() const {
     v.rotation = ViewRotation::Of(r.player ? r.player->settings().rotation : State.ViewRotation);
     v.shapes = {ShapeOf(Case, 1), ShapeOf(Case, 2)};
     v.delpso = Case.DeckValues[field::DELPSO];
-    v.colours = {c.GraphPalette, c.QbColorTable, c.ShapeColor};
+    v.colours = {c.GraphPalette, c.QbColorTable, ShapeColour};
     v.lineWidth = r.pictureSettings.CfgOpt[opt::LineWidth];
     auto ticked = [this](int box) { return Check9(box) && Check9(box)->isChecked(); };
     for (int n = 0; n < 2; ++n) {
@@ -861,15 +864,13 @@ void frmSMAC::Picture2_MouseDown(int button, double x, double y) {
         // The interface clicked: the animation stops there and the target is asked for.
         State.PositionClickAwaited = Click::None;
         Option10_Click();
-        c.SketchX = std::int32_t(std::nearbyint(x));
-        c.SketchY = std::int32_t(std::nearbyint(y));
         if (interfaceOpen) State.InterfacePoint = {x, y};
         if (r.player) r.player->stop();
         State.AnimationRunning = false;
         c.AnimationState = AnimState::Finished;
         return;
     }
-    FreehandDown(button, x, y);
+    FreehandDown(*Picture2, button, x, y);
     if (button == 1) {
         if (interfaceOpen) State.InterfacePoint = {x, y};
         return;

@@ -633,8 +633,8 @@ void frmRMC::DrawRangeGraphics() {
     FitPlacedLabels(pic);
 }
 
-void frmRMC::Picture1_MouseDown(int, int button, int, double x, double y) {
-    FreehandDown(button, x, y);
+void frmRMC::Picture1_MouseDown(int index, int button, int, double x, double y) {
+    if (index == 0 || index == 1) FreehandDown(*Picture1[size_t(index)], button, x, y);
     if (button == 1) return;
     if (button == 2)
         DrawRangeGraphics();

@@ -350,7 +350,7 @@ void frmTriangle::ToggleDrawing() {
 }
 
 void frmTriangle::Picture1_MouseDown(int button, int, double x, double y) {
-    FreehandDown(button, x, y);
+    FreehandDown(*Picture1, button, x, y);
     if (button == 1) return;
     if (button == 2) {
         if (GenericShown) {

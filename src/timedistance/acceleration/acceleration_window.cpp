@@ -544,7 +544,7 @@ void frmTDAcc::CloseGraph() {
 }
 
 void frmTDAcc::Picture1_MouseDown(int button, int, double x, double y) {
-    FreehandDown(button, x, y);  // the left button starts a mark
+    FreehandDown(*Picture1, button, x, y);  // the left button starts a mark
     if (button == 2)
         DrawAccelerationGraph();
     else if (button != 1)

@@ -973,7 +973,8 @@ void frmTDDec::CloseGraph() {
 }
 
 void frmTDDec::Picture1_MouseDown(int, int button, int, double x, double y) {
-    FreehandDown(button, x, y);
+    // The pen of the graph on show, which the moves mark.
+    if (PictureBox* p = Picture1(data.ActiveGraph)) FreehandDown(*p, button, x, y);
     if (button == 2) {
         if (data.ActiveGraph == 1 && runner_->state() != AnimState::Finished) {
             if (runner_->state() == AnimState::Running)

@@ -728,8 +728,8 @@ void frmManalysis::CycleAnimationView() {
     AnimatePhase();
 }
 
-void frmManalysis::Picture1_MouseDown(int, int button, int, double x, double y) {
-    FreehandDown(button, x, y);
+void frmManalysis::Picture1_MouseDown(int index, int button, int, double x, double y) {
+    if (PictureBox* p = Picture1(index)) FreehandDown(*p, button, x, y);
     if (button == 1) return;
     if (button == 2) {
         BuildDataScreen();

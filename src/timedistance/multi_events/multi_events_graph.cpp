@@ -73,8 +73,8 @@ void MultipleEventsWindow::DrawEventsGraph() {
     readout->hide();
 }
 
-void MultipleEventsWindow::Picture1_MouseDown(int, int button, int, double x, double y) {
-    FreehandDown(button, x, y);  // the left button starts a mark
+void MultipleEventsWindow::Picture1_MouseDown(int index, int button, int, double x, double y) {
+    if (PictureBox* p = Picture1(index)) FreehandDown(*p, button, x, y);  // the left button starts a mark
     if (button == 1) return;
     if (button == 2)
         DrawEventsGraph();

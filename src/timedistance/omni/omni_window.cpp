@@ -1070,7 +1070,7 @@ void frmTCB::CloseGraph() {
 }
 
 void frmTCB::Picture1_MouseDown(int button, int, double x, double y) {
-    FreehandDown(button, x, y);
+    FreehandDown(*Picture1, button, x, y);
     if (button == 2)
         DrawEventGraph();
     else if (button != 1)

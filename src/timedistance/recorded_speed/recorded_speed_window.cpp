@@ -690,7 +690,7 @@ void frmTDEDM::drawMarker(const MarkerPoint& m) {
 }
 
 void frmTDEDM::Picture1_MouseDown(int button, int, double x, double y) {
-    FreehandDown(button, x, y);
+    FreehandDown(*Picture1, button, x, y);
     if (button == 1) RefreshPhasesGraph();
 }
 

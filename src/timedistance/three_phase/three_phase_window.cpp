@@ -346,7 +346,7 @@ void frmTDATD::DrawThreePhaseGraph() {
 }
 
 void frmTDATD::Picture1_MouseDown(int button, int, double x, double y) {
-    FreehandDown(button, x, y);  // the left button starts a mark
+    FreehandDown(*Picture1, button, x, y);  // the left button starts a mark
     if (button != 1) ShowOrHideGraph();
 }
 

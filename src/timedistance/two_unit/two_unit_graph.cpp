@@ -73,7 +73,7 @@ void frmTDMV::HideCursorReadout() {
 }
 
 void frmTDMV::Picture1_MouseDown(int button, int, double x, double y) {
-    FreehandDown(button, x, y);
+    FreehandDown(*Picture1, button, x, y);
     if (button == 1) return;
     if (button == 2) {
         const AnimState state = runner_ ? runner_->state() : AnimState::Finished;

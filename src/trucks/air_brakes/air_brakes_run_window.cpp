@@ -126,7 +126,7 @@ void frmScam5::buildResults(QWidget* parent) {
     Picture1->setMinimumHeight(std::max(420, (16 * spacing + 8) * 483 / (483 - 258)));
     Picture1->setMinimumWidth(std::max(640, GraphTable->minimumSizeHint().width() + 8));
     connect(Picture1, &PictureBox::MouseDown, this, [this](int button, int, double x, double y) {
-        FreehandDown(button, x, y);
+        FreehandDown(*Picture1, button, x, y);
         if (button == 2)
             HandleGraphClick(GraphPauseOrReplay);
         else if (button != 1)

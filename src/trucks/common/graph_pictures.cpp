@@ -76,8 +76,8 @@ void GraphPictures::draw() {
     if (graph_.GraphMode == 1) w.Label_Click(window_.firstInput);
 }
 
-void GraphPictures::mouseDown(int button, double x, double y) {
-    FreehandDown(button, x, y);
+void GraphPictures::mouseDown(int picture, int button, double x, double y) {
+    if (PictureBox* p = pictures_(picture)) FreehandDown(*p, button, x, y);
     if (button == 2)
         draw();
     else if (button != 1)
@@ -87,7 +87,7 @@ void GraphPictures::mouseDown(int button, double x, double y) {
 bool GraphPictures::keyPress(int ascii) {
     if (!showing()) return false;
     const int button = PictureKeyButton(ascii);
-    if (button) mouseDown(button, 1, 1);
+    if (button) mouseDown(graph_.PictureIndex, button, 1, 1);
     return button != 0;
 }
 
@@ -100,7 +100,8 @@ void GraphPictures::addPictures(QBoxLayout& column, int width, int height) {
     for (int k : {0, 1}) {
         PictureBox* p = pictures_(k);
         p->hide();
-        QObject::connect(p, &PictureBox::MouseDown, &w, [this](int b, int, double x, double y) { mouseDown(b, x, y); });
+        QObject::connect(p, &PictureBox::MouseDown, &w,
+                         [this, k](int b, int, double x, double y) { mouseDown(k, b, x, y); });
         QObject::connect(p, &PictureBox::MouseMove, &w,
                          [p](int b, int, double x, double y) { FreehandMove(*p, b, x, y); });
     }

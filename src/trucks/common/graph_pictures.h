@@ -47,7 +47,8 @@ public:
     void toggle();  // "Graphics"
     void cycle();   // Esc, Ctrl+Q, the middle button
     void draw();    // the diagram on the picture of the mode
-    void mouseDown(int button, double x, double y);
+    // A press on picture `picture` (0 the panel's, 1 the whole window's).
+    void mouseDown(int picture, int button, double x, double y);
     // A typed key while a picture shows: true when it was one of the picture's keys.
     bool keyPress(int ascii);
     // Makes both pictures, hidden: the panel picture of this size at the end of

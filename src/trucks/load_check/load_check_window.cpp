@@ -553,7 +553,7 @@ void LoadCheckWindow::DrawViews() {
 }
 
 void LoadCheckWindow::Picture1_MouseDown(int button, int, double x, double y) {
-    FreehandDown(button, x, y);
+    FreehandDown(*Picture1, button, x, y);
     dragged_.reset();
     DragKind = 0;
     moved_ = false;

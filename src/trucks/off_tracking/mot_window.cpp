@@ -807,9 +807,9 @@ void frmMOT::CloseGraphicsView() {
     }
 }
 
-void frmMOT::Picture1_MouseDown(int, int button, int, double x, double y) {
+void frmMOT::Picture1_MouseDown(int index, int button, int, double x, double y) {
     PictureClickToggle = std::abs(PictureClickToggle - 1);
-    FreehandDown(button, x, y);
+    if ((index == 0 || index == 1) && Picture1[size_t(index)]) FreehandDown(*Picture1[size_t(index)], button, x, y);
     if (button == 2)
         RunPathSimulation();
     else if (button != 1)

@@ -359,7 +359,9 @@ void frmROLLOVER::drawDiagram(PictureBox& p) {
     drawnRolled_ = Result.bedEdgeDrop > 0;
 }
 
-void frmROLLOVER::Picture1_MouseDown(int, int button, int, double x, double y) { Pictures.mouseDown(button, x, y); }
+void frmROLLOVER::Picture1_MouseDown(int index, int button, int, double x, double y) {
+    Pictures.mouseDown(index, button, x, y);
+}
 
 bool frmROLLOVER::Form_KeyPress(int ascii) { return Pictures.keyPress(ascii); }
 

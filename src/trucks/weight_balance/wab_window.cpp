@@ -191,7 +191,9 @@ void frmWAB::drawDiagram(PictureBox& p) {
     if (Result.solved()) wab::DrawWeightBalanceDiagram(p, Case, Result, ctx().GraphPalette);
 }
 
-void frmWAB::Picture1_MouseDown(int, int button, int, double x, double y) { Pictures.mouseDown(button, x, y); }
+void frmWAB::Picture1_MouseDown(int index, int button, int, double x, double y) {
+    Pictures.mouseDown(index, button, x, y);
+}
 
 bool frmWAB::Form_KeyPress(int ascii) { return Pictures.keyPress(ascii); }
 

@@ -37,8 +37,8 @@ VehicleDiagramPicture MakeVehicleDiagramPicture(QWidget* owner, std::function<vo
     d.picture->hide();
     PictureBox* pic = d.picture;
     QObject::connect(pic, &PictureBox::MouseDown, owner,
-                     [redraw = std::move(redraw), leave = std::move(leave)](int button, int, double x, double y) {
-                         FreehandDown(button, x, y);
+                     [pic, redraw = std::move(redraw), leave = std::move(leave)](int button, int, double x, double y) {
+                         FreehandDown(*pic, button, x, y);
                          if (button == 2)
                              redraw();
                          else if (button != 1)

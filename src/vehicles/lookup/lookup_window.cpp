@@ -283,18 +283,8 @@ void frmDAZ::buildOrderForm(QWidget* frame) {
 // ---- Opening ------------------------------------------------------------------------
 
 void frmDAZ::Form_Load() {
-    // The request travels in the context and is taken once, so a later opening from the
-    // toolbar cannot be mistaken for a request.
     ProgramContext& c = ctx();
-    if (c.DazRequest != 0) {
-        request = c.DazRequest;
-        CrushAsked = CrushAsked || request == daz_request::Crush;
-        SmacAsked = SmacAsked || request == daz_request::Smac;
-        DigitalMomentumAsked = DigitalMomentumAsked || request == daz_request::DigitalMomentum;
-        c.DazRequest = 0;
-    }
     QFile::remove(c.programFile(CrushTransferName));
-    removeStaleTransfer();
 
     setStepCombo(cmbMake, true);
     setStepCombo(cmbYear, false);
@@ -313,6 +303,15 @@ void frmDAZ::Form_Load() {
                                 .arg(database.recordCount()));
     else
         StatusText->clear();
+}
+
+void frmDAZ::takeLookupRequest(int code) {
+    if (code == daz_request::None) return;
+    request = code;
+    CrushAsked = CrushAsked || request == daz_request::Crush;
+    SmacAsked = SmacAsked || request == daz_request::Smac;
+    DigitalMomentumAsked = DigitalMomentumAsked || request == daz_request::DigitalMomentum;
+    removeStaleTransfer();
 }
 
 void frmDAZ::removeStaleTransfer() {

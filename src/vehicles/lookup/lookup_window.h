@@ -15,6 +15,7 @@
 
 #include "forms/form.h"
 #include "vehicles/lookup/lookup_model.h"
+#include "vehicles/transfer/vehicle_transfer_files.h"
 
 namespace molvane {
 
@@ -25,7 +26,7 @@ struct ModuleInfo;
 // program folder when there is one, else the copy installed beside the program.
 QString VehicleResourcePath(const QString& name);
 
-class frmDAZ : public Form {
+class frmDAZ : public Form, public VehicleLookupRequests {
     Q_OBJECT
 public:
     explicit frmDAZ(QWidget* parent = nullptr);
@@ -57,7 +58,11 @@ public:
     VehicleDatabase database;
     MakeRecords makeRecords;  // the picked make's records, for the year and model lists
     bool CrushAsked = false, SmacAsked = false, DigitalMomentumAsked = false;
-    int request = 0;  // the request code taken at creation
+    int request = 0;  // the request code of the module that opened the window
+
+    // Taken once, by the opening that created the window, so a later opening from the
+    // toolbar cannot be mistaken for a request.
+    void takeLookupRequest(int code) override;
 
     // ---- Handlers ------------------------------------------------------------------------
     void cmbMake_Click();

@@ -22,7 +22,7 @@
 // How to call it:
 //   OutlineArgs a;
 //   a.tag = "SMAC"; a.vehicleFile = "Vdisplay.si5";   // or a.vehicle = someGeometry
-//   a.heading = 90; a.scale = 25; a.x = cx; a.y = cy; a.zoom = z; a.colour = ctx().ShapeColor;
+//   a.heading = 90; a.scale = 25; a.x = cx; a.y = cy; a.zoom = z; a.colour = shapeColour;
 //   DrawVehicleOutline(a, picture);
 // Afterwards the written-back fields (scale, x, y, verticalZoom, zoom, colour) hold
 // what the drawing used. Animations erase a vehicle by drawing it again from the same

@@ -3,8 +3,10 @@
 #include <cmath>
 
 #include "core/case_file.h"
+#include "core/module_registry.h"
 #include "core/number_format.h"
 #include "core/number_text.h"
+#include "core/program_context.h"
 
 namespace molvane {
 
@@ -20,6 +22,18 @@ std::optional<DazRequestInfo> DazRequestOf(int code) {
         default:
             return std::nullopt;
     }
+}
+
+QObject* OpenVehicleLookup(int request) {
+    ModuleRegistry* modules = ctx().modules.get();
+    if (!modules) return nullptr;
+    const bool wasOpen = modules->defaultWindow(u"DAZ") != nullptr;
+    QObject* window = modules->openDefault(u"DAZ");
+    // The request belongs to this opening only: it is handed to the window made for
+    // it and never waits anywhere for a later opening to find.
+    if (!wasOpen)
+        if (auto* lookup = dynamic_cast<VehicleLookupRequests*>(window)) lookup->takeLookupRequest(request);
+    return window;
 }
 
 VehicleTransferValues TransferValuesOf(const VehicleRecord& r, const DerivedVehicleValues& v, int year,

@@ -13,18 +13,36 @@
 
 #include "vehicles/lookup/vehicle_values.h"
 
+class QObject;
+
 namespace molvane {
 
 class CaseWriter;
 
-// The look-up request an asking module puts into ctx().DazRequest before it opens the
-// look-up window.
+// The look-up request an asking module opens the look-up window with: which module
+// asked, so the window writes that module's transfer file and offers the way back.
 namespace daz_request {
 inline constexpr int None = 0;
 inline constexpr int Crush = 321321;
 inline constexpr int Smac = 123123;
 inline constexpr int DigitalMomentum = 998877;
 }  // namespace daz_request
+
+// What the look-up window offers the modules that ask it, so that they reach it
+// through the module registry without knowing its class.
+class VehicleLookupRequests {
+public:
+    // Takes the request of the module that opened the window.
+    virtual void takeLookupRequest(int request) = 0;
+
+protected:
+    ~VehicleLookupRequests() = default;
+};
+
+// Opens the look-up window (the module registry's default "DAZ" window) for `request`.
+// A window this opening creates takes the request; one that was open already keeps its
+// own, and without a look-up module nothing opens. The window, or null.
+QObject* OpenVehicleLookup(int request);
 
 inline const QString CrushTransferName = QStringLiteral("DAZ2Crush.txt");
 inline const QString SmacTransferName = QStringLiteral("DAZ2SMAC.txt");

@@ -574,7 +574,7 @@ TEST_F(StrideWindowTest, MouseOnTheSceneSketchesPausesAndStops) {
     EXPECT_FALSE(w->RepeatOn);
     EXPECT_EQ(w->Command1(0)->text(), "Repeat");
     EXPECT_FALSE(scene->AutoRedraw());
-    EXPECT_NE(context().SketchX, 0);
+    EXPECT_NE(scene->freehandPen().x, 0);
     clock->advance(.01);
     w->runner->tick();
     EXPECT_TRUE(scene->AutoRedraw());  // the next frame draws over the marks

@@ -22,6 +22,7 @@
 #include "support/key_typing.h"
 #include "support/layout_check.h"
 #include "support/molvane_test.h"
+#include "vehicles/transfer/tests/lookup_stand_in.h"
 
 namespace molvane::crush {
 namespace {
@@ -162,17 +163,9 @@ TEST_F(CrushWindowTest, VehicleDataImportStoresEvenWhenTheDescriptionIsUnchanged
     type(*w, 1, QStringLiteral("Sedan"));
     writeFile(QStringLiteral("DAZ2Crush.txt"), "Sedan\r\n3000\r\n100\r\n45\r\n76\r\n160\r\n65\r\n55\r\n54\r\n");
     // The look-up window, when part of the program, is asked for a crush transfer.
-    int request = 0;
-    ModuleInfo daz;
-    daz.tag = QStringLiteral("DAZ");
-    daz.create = [&](const CaseOpening&) {
-        request = context().DazRequest;
-        return new QObject;
-    };
-    context().modules->add(daz);
+    test::LookupStandIn lookup(*context().modules);
     click(w->Command1(0));
-    EXPECT_EQ(request, 321321);
-    delete context().modules->defaultWindow(QStringLiteral("DAZ"));
+    EXPECT_EQ(lookup.request(), 321321);
     ASSERT_TRUE(w->Command1(1)->isVisibleTo(w.get()));
     click(w->Command1(1));
     EXPECT_DOUBLE_EQ(w->V[1].weight, 3000);

@@ -2,8 +2,6 @@
 
 #include "core/case_file.h"
 #include "core/file_io.h"
-#include "core/module_registry.h"
-#include "core/program_context.h"
 #include "vehicles/exchange/exchange_file.h"
 #include "vehicles/transfer/vehicle_transfer_files.h"
 
@@ -46,9 +44,7 @@ VehicleImport ReadVehicleImport(const ImportSource& source, const QString& progr
 
 void OpenVehicleLookup(ImportSource& source) {
     source.AsLiteImport = true;
-    ProgramContext& c = ctx();
-    c.DazRequest = daz_request::DigitalMomentum;
-    if (c.modules) c.modules->openDefault(QStringLiteral("DAZ"));
+    molvane::OpenVehicleLookup(daz_request::DigitalMomentum);
 }
 
 }  // namespace molvane::dlm

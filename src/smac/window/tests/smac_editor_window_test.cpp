@@ -23,6 +23,7 @@
 #include "smac/window/smac_window.h"
 #include "support/key_typing.h"
 #include "support/molvane_test.h"
+#include "vehicles/transfer/tests/lookup_stand_in.h"
 #include "vehicles/transfer/vehicle_transfer_files.h"
 
 namespace molvane::smac {
@@ -315,7 +316,8 @@ TEST_F(SmacEditorTest, VehicleImportFromAnExchangeFileAndTheLookUp) {
     EXPECT_EQ(w->State.VehicleNames[1], "Test Car");
     EXPECT_FALSE(w->Command3(0)->isVisibleTo(w.get()));
 
-    // The look-up's transfer file: the request travels in the program context.
+    // The look-up's transfer file: the look-up window opens with this window's request.
+    test::LookupStandIn lookup(*context().modules);
     VehicleTransferValues v;
     v.description = "2001 Make Model";
     v.W = 3864, v.L = 180, v.B = 70, v.WB = 100, v.OF = 40, v.TF = 60, v.TR = 62, v.a = 45;
@@ -323,7 +325,7 @@ TEST_F(SmacEditorTest, VehicleImportFromAnExchangeFileAndTheLookUp) {
     WriteSmacTransfer(t, v);
     writeFile(SmacTransferName, t.bytes());
     w->Command3(2)->click();
-    EXPECT_EQ(context().DazRequest, daz_request::Smac);
+    EXPECT_EQ(lookup.request(), daz_request::Smac);
     w->Command3(0)->click();
     EXPECT_EQ(value(*w, field::A1), 45 * 25.4);
     EXPECT_EQ(value(*w, field::YS1), 70 * 25.4);

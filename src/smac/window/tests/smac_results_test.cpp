@@ -398,7 +398,7 @@ TEST_F(SmacResultViewsTest, PointerReadoutsAndFreehandMarksOnTheAnimation) {
     w->Option12_Click();
     w->Picture2_MouseDown(1, 3000, 1500);
     w->Picture2_MouseMove(1, 4000, 2500);
-    EXPECT_EQ(context().SketchX, 4000);
+    EXPECT_EQ(pic.freehandPen().x, 4000);
     EXPECT_FALSE(pic.AutoRedraw());
 }
 

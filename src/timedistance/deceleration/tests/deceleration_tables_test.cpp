@@ -380,7 +380,7 @@ TEST_F(DecelerationTablesTest, AnimationReadoutAndFreehandMarking) {
     w->Picture1_MouseDown(1, 1, 0, 3000, 1500);
     w->Picture1_MouseMove(1, 1, 0, 4000, 2500);
     EXPECT_FALSE(pic->AutoRedraw());
-    EXPECT_EQ(context().SketchX, 4000);
+    EXPECT_EQ(pic->freehandPen().x, 4000);
     EXPECT_TRUE(w->readout(1)->time()->isHidden());
     w->DrawDecelerationGraphs();
     EXPECT_TRUE(pic->AutoRedraw());

@@ -77,9 +77,9 @@ protected:
             s.set(opt::Metric);
         }
         context().settings = s;
-        context().DazRequest = c.request;
         frmDAZ w;
         w.load();
+        w.takeLookupRequest(c.request);
         pick(w.cmbMake, QString::fromLatin1(c.make));
         pick(w.cmbYear, QString::fromLatin1(c.year));
         if (c.body) QTest::mouseClick(w.Option1(c.body), Qt::LeftButton);

@@ -28,9 +28,9 @@ protected:
     }
 
     std::unique_ptr<frmDAZ> open(int request) {
-        context().DazRequest = request;
         auto w = std::make_unique<frmDAZ>();
         w->load();
+        w->takeLookupRequest(request);
         return w;
     }
 
@@ -52,7 +52,6 @@ protected:
 
 TEST_F(LookupWindowTest, ShippedVehicleGoesToTheCrushModule) {
     auto w = open(daz_request::Crush);
-    EXPECT_EQ(context().DazRequest, 0);  // taken by the window
     EXPECT_TRUE(w->CrushAsked);
     ASSERT_GE(w->cmbMake->count(), 2);
     choose(w->cmbMake, "GENERIC CARS");
@@ -202,6 +201,39 @@ TEST_F(LookupWindowTest, RegistrationOpensBothVehicleWindows) {
     daz->close();
     if (auto* as = qobject_cast<QWidget*>(registry.defaultWindow(u"AS"))) as->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// The request belongs to the opening that asks: the window it creates takes it (and
+// drops the asker's earlier transfer file); an open window keeps its own, and no
+// request is left behind for a later opening from the toolbar.
+TEST_F(LookupWindowTest, RequestGoesOnlyToTheWindowItsOpeningCreates) {
+    ModuleRegistry& registry = *context().modules;
+    EXPECT_EQ(OpenVehicleLookup(daz_request::Smac), nullptr);  // no look-up module: nothing opens
+    RegisterVehicleModules(registry);
+    const auto closeLookup = [&] {
+        if (auto* w = qobject_cast<QWidget*>(registry.defaultWindow(u"DAZ"))) w->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ASSERT_EQ(registry.defaultWindow(u"DAZ"), nullptr);
+    };
+
+    writeFile(SmacTransferName, "Earlier vehicle\r\n");
+    auto* daz = qobject_cast<frmDAZ*>(OpenVehicleLookup(daz_request::Smac));
+    ASSERT_NE(daz, nullptr);
+    EXPECT_EQ(daz->request, daz_request::Smac);
+    EXPECT_TRUE(daz->SmacAsked);
+    EXPECT_FALSE(QFile::exists(path(SmacTransferName)));
+
+    // Asked again while open: the same window, still the first asker's.
+    EXPECT_EQ(OpenVehicleLookup(daz_request::Crush), daz);
+    EXPECT_EQ(daz->request, daz_request::Smac);
+    EXPECT_FALSE(daz->CrushAsked);
+    closeLookup();
+
+    daz = qobject_cast<frmDAZ*>(registry.openDefault(u"DAZ"));  // the toolbar's opening
+    ASSERT_NE(daz, nullptr);
+    EXPECT_EQ(daz->request, daz_request::None);
+    EXPECT_FALSE(daz->CrushAsked || daz->SmacAsked || daz->DigitalMomentumAsked);
+    closeLookup();
 }
 
 }  // namespace

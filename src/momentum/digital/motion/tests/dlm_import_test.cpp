@@ -6,6 +6,7 @@
 #include "core/case_file.h"
 #include "core/module_registry.h"
 #include "support/molvane_test.h"
+#include "vehicles/transfer/tests/lookup_stand_in.h"
 #include "vehicles/transfer/vehicle_transfer_files.h"
 
 namespace molvane::dlm {
@@ -126,21 +127,12 @@ TEST_F(DlmImportTest, ImportsFromTheChosenSource) {
 
 TEST_F(DlmImportTest, LookupWindowOpensWithThisWindowsRequest) {
     context().modules = std::make_shared<ModuleRegistry>();
-    int opened = 0, request = 0;
-    QObject windows;
-    ModuleInfo daz;
-    daz.tag = QStringLiteral("DAZ");
-    daz.create = [&](const CaseOpening&) -> QObject* {
-        ++opened;
-        request = context().DazRequest;
-        return new QObject(&windows);
-    };
-    context().modules->add(daz);
+    test::LookupStandIn lookup(*context().modules);
     ImportSource source;
     OpenVehicleLookup(source);
     EXPECT_TRUE(source.AsLiteImport);
-    EXPECT_EQ(opened, 1);
-    EXPECT_EQ(request, 998877);
+    EXPECT_EQ(lookup.opened, 1);
+    EXPECT_EQ(lookup.request(), 998877);
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "momentum/digital/dlm_window.h"
 #include "support/molvane_test.h"
 #include "vehicles/outline/crush_vehicle_file.h"
+#include "vehicles/transfer/tests/lookup_stand_in.h"
 #include "vehicles/transfer/vehicle_transfer_files.h"
 
 namespace molvane::dlm {
@@ -220,17 +221,9 @@ TEST_F(DlmMotionWindowTest, ImportsFromTheExchangeFilesAndTheLookupWindow) {
     // "ZU Zova": the look-up window opens with this window's request; "V2" then reads
     // its transfer file.
     context().modules = std::make_shared<ModuleRegistry>();
-    QObject windows;
-    int request = 0;
-    ModuleInfo daz;
-    daz.tag = "DAZ";
-    daz.create = [&](const CaseOpening&) -> QObject* {
-        request = context().DazRequest;
-        return new QObject(&windows);
-    };
-    context().modules->add(daz);
+    test::LookupStandIn lookup(*context().modules);
     w->Command6(5)->click();
-    EXPECT_EQ(request, 998877);
+    EXPECT_EQ(lookup.request(), 998877);
     writeFile(DigitalMomentumTransferName, "1994  TESTMAKE  Test\r\n 2800 \r\n 79 \r\n 107 \r\n 71 \r\n");
     w->Command6(7)->click();
     EXPECT_EQ(w->D.ImportedVehicleName[2], "1994  TESTMAKE  Test");
