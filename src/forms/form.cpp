@@ -577,8 +577,6 @@ void Form::takeDragFactor() {
 
 void Form::activate() {
     ProgramContext& c = ctx();
-    c.HelpPdf = HelpPdf;
-    c.HelpAnchor = HelpAnchor;
     // The editing fields are shared by all windows and hold the last label clicked in
     // any of them; this window's handlers work on its own input again from here on.
     if (editLabelIndex_ >= 0) c.EditLabelIndex = editLabelIndex_;

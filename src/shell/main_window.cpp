@@ -10,6 +10,7 @@
 #include <QtGui/QScreen>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QMdiArea>
+#include <QtWidgets/QMdiSubWindow>
 #include <QtWidgets/QMenuBar>
 #include <QtWidgets/QStatusBar>
 #include <algorithm>
@@ -18,6 +19,7 @@
 #include "core/launcher.h"
 #include "core/program_context.h"
 #include "core/prompter.h"
+#include "forms/form.h"
 #include "forms/picture_box.h"
 #include "platform/process.h"
 #include "platform/report_output.h"
@@ -105,6 +107,12 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
     mdi_->setObjectName(QStringLiteral("MDIClient"));
     setCentralWidget(mdi_);
     SetChildWindowArea(mdi_);
+    // The bar's help follows the window last activated, read once its activation (which
+    // may set its help) has run; it stays when that window closes and no other takes over.
+    connect(mdi_, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* sub) {
+        if (const auto* form = sub ? qobject_cast<const Form*>(sub->widget()) : nullptr)
+            helpInForce_ = {form->HelpPdf, form->HelpAnchor};
+    });
 
     screenSize = [] {
         const QScreen* s = QGuiApplication::primaryScreen();

@@ -17,6 +17,7 @@
 
 #include "core/file_io.h"
 #include "platform/capture.h"
+#include "shell/help_menus.h"
 #include "shell/status_texts.h"
 
 class QMdiArea;
@@ -107,6 +108,9 @@ public:
     std::function<QImage()> captureMainWindow;  // picture of the main window
 
     QMdiArea* mdiArea() const { return mdi_; }
+    // The help the bar's "Help (F1)" and "Manual/Tutorial (F5)" open: that of the module
+    // window last activated in the area, kept after it closes. Empty before any.
+    HelpTopic helpInForce() const { return helpInForce_; }
 
     // ---- Start-up ---------------------------------------------------------------------
     // The load handler: the first pass while ctx().SecondPass is False, else the second.
@@ -206,6 +210,7 @@ private:
     bool ending_ = false;
     bool unloading_ = false;
     bool endRequested_ = false;  // EndProgram: no exit question
+    HelpTopic helpInForce_;
 };
 
 // The one main window while it exists (the owner of modal windows), else null.

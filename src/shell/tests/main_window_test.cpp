@@ -14,6 +14,7 @@
 #include "core/clock.h"
 #include "core/launcher.h"
 #include "core/prompter.h"
+#include "forms/form.h"
 #include "forms/picture_box.h"
 #include "platform/report_output.h"
 #include "shell/child_windows.h"
@@ -38,6 +39,25 @@ protected:
 
 private:
     int* closed_;
+};
+
+// A module window with its help; a non-empty `activationPdf` is the document it sets as
+// its help each time it is activated, as a window that changes its help does.
+class HelpWindow final : public Form {
+public:
+    HelpWindow(const QString& pdf, const QString& anchor, const QString& activationPdf = {})
+        : activationPdf_(activationPdf) {
+        HelpPdf = pdf;
+        HelpAnchor = anchor;
+    }
+
+protected:
+    void Form_Activate() override {
+        if (!activationPdf_.isEmpty()) HelpPdf = activationPdf_;
+    }
+
+private:
+    QString activationPdf_;
 };
 
 class MainWindowTest : public test::MolvaneTest {
@@ -427,6 +447,44 @@ TEST_F(MainWindowTest, AboutCoordinateSystemsFillsThePanelAndAClickHidesIt) {
     EXPECT_EQ(w->InfoLabel(15)->text(), QStringLiteral("Note: Heading and Radial Departure Angles are Identical"));
     w->Picture1_Click(1);
     EXPECT_TRUE(w->InfoPanel()->isHidden());
+}
+
+// The bar's Help (F1) and Manual open the help of the window last activated, read after
+// its activation ran; a window that is not a module window, or closing the window in
+// force with none to take over, leaves the help as it was.
+TEST_F(MainWindowTest, HelpInForceFollowsTheWindowLastActivated) {
+    w->show();
+    QMdiArea* area = w->mdiArea();
+    EXPECT_TRUE(w->helpInForce().pdf.isEmpty());
+    auto open = [area](Form* form) {
+        QMdiSubWindow* sub = area->addSubWindow(form);
+        form->load();
+        area->setActiveSubWindow(sub);
+        return sub;
+    };
+    auto expectHelp = [this](const char* pdf, const char* anchor, const char* step) {
+        EXPECT_EQ(w->helpInForce().pdf, pdf) << step;
+        EXPECT_EQ(w->helpInForce().anchor, anchor) << step;
+    };
+    QMdiSubWindow* adf = open(new HelpWindow(QStringLiteral("adfactor.pdf"), QStringLiteral("#Module5")));
+    expectHelp("adfactor.pdf", "#Module5", "first window opened");
+    QMdiSubWindow* dec = open(
+        new HelpWindow(QStringLiteral("old.pdf"), QStringLiteral("#Module3"), QStringLiteral("motdd.pdf")));
+    expectHelp("motdd.pdf", "#Module3", "a window opened after it sets its help on activation");
+    area->setActiveSubWindow(adf);
+    expectHelp("adfactor.pdf", "#Module5", "the first window in front again");
+    QMdiSubWindow* plain = area->addSubWindow(new QWidget);
+    plain->show();
+    area->setActiveSubWindow(plain);
+    expectHelp("adfactor.pdf", "#Module5", "a window that is not a module window");
+    plain->close();
+    area->setActiveSubWindow(dec);
+    expectHelp("motdd.pdf", "#Module3", "the second window in front again");
+    adf->close();
+    dec->close();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(area->subWindowList().isEmpty());
+    expectHelp("motdd.pdf", "#Module3", "every window closed");
 }
 
 }  // namespace
