@@ -6,7 +6,7 @@
 //
 // Life cycle, as a module sees it:
 //   load()        once: shows the window, autoLoadCase(), Form_Load(), loadOnOpenCase()
-//   activation    help context recorded in ctx(), then Form_Activate()
+//   activation    this window's editing fields, then Form_Activate()
 //   resize        Form_Resize() (also refresh(), when code asks for a re-display)
 //   close         Form_Unload(cancel) may refuse; otherwise autoSaveCase(), unloaded()
 // Keys reach Form_KeyDown / Form_KeyPress before the control that has the focus.
@@ -187,7 +187,7 @@ public:
     bool isUnloaded() const { return unloaded_; }
     // Re-displays the window as a resize does (runs Form_Resize).
     void refresh();
-    // Runs the activation: help context, this window's editing fields, Form_Activate,
+    // Runs the activation: this window's editing fields, Form_Activate,
     // then a factor handed back for this window is entered.
     void activate();
 
@@ -197,7 +197,10 @@ public:
     // Shows `path` after the caption's base part (three blanks between).
     void setCaptionFileName(const QString& path);
 
-    // ---- Help context, recorded in ctx() on activation -------------------------------
+    // ---- Help ------------------------------------------------------------------------
+    // The document and manual anchor of the F1-F9 keys; the main window's Help (F1) and
+    // Manual open them while this is the window last activated. A window that changes
+    // its help sets these (also in its Form_Activate: they are read after it).
     QString HelpPdf;     // e.g. "moTDD.pdf"
     QString HelpAnchor;  // e.g. "#Module3"
 

@@ -233,7 +233,7 @@ void frmMain::Toolbar_ButtonMenuClick(const QString& key) {
         c.AutoLoadOn = on;
         Toolbar->setCaption(tb::AutoLoad, AutoLoadCaption(on));
         KeepSettings(on ? QStringLiteral("AutoLoad On") : QStringLiteral("AutoLoad Off"));
-        c.MainCommand = mailbox::ApplySettings;
+        mainCommand_ = mailbox::ApplySettings;
     };
     if (key == QLatin1String("FS"))
         CaptureEntireScreen();
@@ -280,7 +280,7 @@ void frmMain::Toolbar_ButtonMenuClick(const QString& key) {
                                              : QStringLiteral("Enhanced graphics Off"));
         Yield();
         if (c.EnhancedGraphics > 1) c.EnhancedGraphics = 0;
-        c.MainCommand = mailbox::ApplySettings;
+        mainCommand_ = mailbox::ApplySettings;
         ApplyGraphicsCaption();
     } else if (key == QLatin1String("ASLite")) {
         if (c.modules) c.modules->openDefault(u"DAZ");

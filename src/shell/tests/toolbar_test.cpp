@@ -90,7 +90,7 @@ TEST_F(ToolbarTest, GraphicsTogglesFaceAndMenuDiffer) {
     w->Toolbar_ButtonMenuClick(QStringLiteral("gLine5"));
     w->Toolbar_ButtonMenuClick(QStringLiteral("eGraphics"));
     EXPECT_EQ(w->Toolbar->caption(tb::Graphics), QStringLiteral("Graphics [W/5] "));
-    EXPECT_EQ(context().MainCommand, mailbox::ApplySettings);
+    EXPECT_EQ(w->pendingCommand(), mailbox::ApplySettings);
     EXPECT_EQ(saves, 1);  // only the enhanced-graphics toggle is saved
 }
 
@@ -104,7 +104,7 @@ TEST_F(ToolbarTest, AutoLoadAndAutoSave) {
     EXPECT_TRUE(context().AutoLoadOn);
     EXPECT_EQ(w->Toolbar->caption(tb::AutoLoad), QStringLiteral("AutoLoad [On] "));
     EXPECT_EQ(saves, 1);
-    EXPECT_EQ(context().MainCommand, mailbox::ApplySettings);
+    EXPECT_EQ(w->pendingCommand(), mailbox::ApplySettings);
 
     w->Toolbar_ButtonClick(tb::AutoSave);
     EXPECT_FALSE(context().AutoSaveOn);
@@ -236,7 +236,8 @@ public:
         auto* form = e->type() == QEvent::Show ? dynamic_cast<frmPrinter*>(watched) : nullptr;
         if (form && !shown) {
             shown = true;
-            QMetaObject::invokeMethod(form, [form] { form->Command1_Click(0); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                form, [form] { form->Command1_Click(0); }, Qt::QueuedConnection);
         }
         return false;
     }
