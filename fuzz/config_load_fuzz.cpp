@@ -38,12 +38,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     ProgramContext& c = *scope;
     c.BuildDate = QStringLiteral("20261216");
     c.settings = Settings::imperialDefaults();
+    double mailboxCode = mailbox::None;  // the main window's mailbox: the last code posted
+    c.postMainCommand = [&mailboxCode](double code) { mailboxCode = code; };
     ConfigOptions o;
     const ConfigLoadOutcome outcome = ConfigLoad(o, fuzz::Bytes(data, size), c);
     Require(outcome != ConfigLoadOutcome::FromMemory, "a load outside a silent save reads the file");
     RequireOneChoicePerFrame(o);
     if (outcome == ConfigLoadOutcome::Defaults)
-        Require(c.MainCommand == mailbox::None, "the defaults leave the mailbox empty");
+        Require(mailboxCode == mailbox::None, "the defaults leave the mailbox empty");
 
     // Accept: the settings the program then works with.
     const QByteArray accepted = Accepted(o, c);

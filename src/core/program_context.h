@@ -1,9 +1,9 @@
 #pragma once
-// The program-wide state that windows really share: settings, the main window's
-// command mailbox, the case-file and hand-over flags, and the services that stand in
-// for the desktop. One instance per program run; tests install a fresh one
-// per test (ScopedProgramContext). Pure routines never read it: windows pass the
-// pieces they need as arguments.
+// The program-wide state that windows really share: settings, the case-file and
+// hand-over flags, and the services that stand in for the desktop (the main window's
+// command mailbox is reached through one of them). One instance per program run; tests
+// install a fresh one per test (ScopedProgramContext). Pure routines never read it:
+// windows pass the pieces they need as arguments.
 
 #include <QtCore/QString>
 #include <QtCore/QStringList>
@@ -85,15 +85,13 @@ public:
     // file into both, written back from SuppressedNewsIdOut.
     QString SuppressedNewsId, SuppressedNewsIdOut;
 
-    // ---- Main window mailbox ---------------------------------------------------------
     // No window keeps its own state here: a window's table page, Auto~Cycler position,
     // replay span or slow-motion factor belongs to that window (two open windows must
     // never share them). A procedure hands a value to the next one as an argument and
     // gets an answer (a question's, a form's, a request's) as its return value; whether
     // a factor is ready is the request's own state (AdfReady), the end without the exit
-    // question the main window's. What is left is the main window's command mailbox
-    // (mailbox::...), which a window that does not know the main window posts to.
-    double MainCommand = mailbox::None;
+    // question, the help in force and the pending mailbox code the main window's, the
+    // copies of a printing run the report session's.
 
     // ---- Start-up and session ---------------------------------------------------
     bool SecondPass = false;
@@ -119,9 +117,6 @@ public:
     // The asking window's identity, so the factor reaches that window and no other.
     const void* AdfRequester = nullptr;
 
-    // ---- Editing -------------------------------------------------------------------
-    QString HelpPdf, HelpAnchor;
-
     // ---- Graphics -------------------------------------------------------------------
     std::array<Rgb, 19> GraphPalette{};
     AnimState AnimationState = AnimState::Finished;
@@ -129,7 +124,7 @@ public:
     // ---- Reports and printing ---------------------------------------------------------
     QString DocLink;  // "Word", "WordPad", "PDF" or empty
     bool ReportToPrinter = false, ReportAborted = false;
-    std::int16_t PrintCopies = 0, PrintOrientation = 1;
+    std::int16_t PrintOrientation = 1;
     QString SessionPrinter;  // the program's own report printer
     // Open report documents, printer choice and capture; created at first use.
     std::shared_ptr<ReportSession> reportSession;
@@ -144,6 +139,11 @@ public:
     // Lets queued window events run (the classic "yield once"). A no-op until the
     // application installs the real one.
     std::function<void()> yieldEvents = [] {};
+    // Posts a code (mailbox::...) to the main window's command mailbox, for a window
+    // that does not know the main window; the code replaces any code still waiting, and
+    // mailbox::None withdraws it. The main window installs it; until then (and in tests
+    // that do not replace it) a post goes nowhere.
+    std::function<void(double code)> postMainCommand = [](double) {};
     std::shared_ptr<Prompter> prompter;
     std::shared_ptr<FileChooser> fileChooser;
     std::shared_ptr<Launcher> launcher;

@@ -574,9 +574,6 @@ void Form::takeDragFactor() {
 }
 
 void Form::activate() {
-    ProgramContext& c = ctx();
-    c.HelpPdf = HelpPdf;
-    c.HelpAnchor = HelpAnchor;
     RunReported([&] { Form_Activate(); });
     // A factor handed back while another window was in front is entered as soon as
     // the asking window is in front again, not at its next re-display.

@@ -7,7 +7,7 @@
 // Life cycle, as a module sees it:
 //   load()        once: shows the window, autoLoadCase(), Form_Load(), loadOnOpenCase();
 //                 the case handed in the opening (setOpening) is read then, once
-//   activation    help context recorded in ctx(), then Form_Activate()
+//   activation    Form_Activate(), then a drag factor handed back meanwhile
 //   resize        Form_Resize() (also refresh(), when code asks for a re-display)
 //   close         Form_Unload(cancel) may refuse; otherwise autoSaveCase(), unloaded()
 // Keys reach Form_KeyDown / Form_KeyPress before the control that has the focus.
@@ -189,7 +189,7 @@ public:
     bool isUnloaded() const { return unloaded_; }
     // Re-displays the window as a resize does (runs Form_Resize).
     void refresh();
-    // Runs the activation: help context, this window's editing fields, Form_Activate,
+    // Runs the activation: this window's editing fields, Form_Activate,
     // then a factor handed back for this window is entered.
     void activate();
 
@@ -212,7 +212,10 @@ public:
     // on) the window's last case. Empty when there is none and once the load is over.
     const QString& openingCase() const { return opening_.fileName; }
 
-    // ---- Help context, recorded in ctx() on activation -------------------------------
+    // ---- Help ------------------------------------------------------------------------
+    // The document and manual anchor of the F1-F9 keys; the main window's Help (F1) and
+    // Manual open them while this is the window last activated. A window that changes
+    // its help sets these (also in its Form_Activate: they are read after it).
     QString HelpPdf;     // e.g. "moTDD.pdf"
     QString HelpAnchor;  // e.g. "#Module3"
 

@@ -109,6 +109,7 @@ frmPrinter::frmPrinter(QWidget* parent, std::function<QStringList()> printers, s
 }
 
 void frmPrinter::ensureLoaded() {
+    copies_ = 0;
     if (!loaded_) Form_Load();
 }
 
@@ -129,7 +130,7 @@ void frmPrinter::Form_Load() {
 void frmPrinter::Command1_Click(int index) {
     if (index == 0) {
         hide();
-        ctx().PrintCopies = 0;
+        copies_ = 0;
         QDialog::done(QDialog::Rejected);
         return;
     }
@@ -156,16 +157,16 @@ void frmPrinter::accept_choice() {
         ChosenPrinter = selected.front()->text();
         if (!setter_) setter_ = std::make_unique<cSetDfltPrinter>(printers_);
         if (setter_->SetPrinterAsDefault(ChosenPrinter)) {
-            ctx().PrintCopies = *copies;
+            copies_ = *copies;
             ctx().PrintOrientation = Option1[0]->isChecked() ? 1 : 2;
             QDialog::done(QDialog::Accepted);
             return;
         }
         // No copies after a failed choice: the report must not go on to another printer.
-        ctx().PrintCopies = 0;
+        copies_ = 0;
         Tell(ChosenPrinter + QStringLiteral(" has failed to be set as the default printer."), MsgIcon::Warning);
     } else {
-        ctx().PrintCopies = 0;
+        copies_ = 0;
         Tell(QStringLiteral("No printer selected from list. Re-try and select printer."), MsgIcon::Information);
     }
     QDialog::done(QDialog::Rejected);
@@ -179,7 +180,7 @@ void frmPrinter::reject() {
 void frmPrinter::closeEvent(QCloseEvent* event) {
     // The close box cancels: nothing is printed, and the next showing starts afresh.
     event->accept();
-    ctx().PrintCopies = 0;
+    copies_ = 0;
     loaded_ = false;
     hide();
     QDialog::done(QDialog::Rejected);
@@ -194,10 +195,11 @@ frmPrinter& DialogPrinterChoice::form() {
     return *form_;
 }
 
-void DialogPrinterChoice::choose() {
+int DialogPrinterChoice::choose() {
     frmPrinter& f = form();
     f.ensureLoaded();
     f.exec();
+    return f.copies();
 }
 
 }  // namespace molvane

@@ -54,8 +54,12 @@ public:
     explicit frmPrinter(QWidget* parent = nullptr, std::function<QStringList()> printers = InstalledPrinterNames,
                         std::function<QString()> inUse = PrinterInUse);
 
-    // Loads the window at its first showing (and again after its close box).
+    // Loads the window at its first showing (and again after its close box). Every
+    // showing starts without an answer.
     void ensureLoaded();
+    // The answer of this showing: the copies to print; 0 after Cancel, the close box,
+    // a failed or missing printer, or a count of 0.
+    std::int16_t copies() const { return copies_; }
     bool isLoaded() const { return loaded_; }
 
     // Cancel (0) or "Session Default Printer" (1).
@@ -83,14 +87,15 @@ private:
     std::function<QString()> inUse_;
     std::unique_ptr<cSetDfltPrinter> setter_;
     bool loaded_ = false;
+    std::int16_t copies_ = 0;
 };
 
-// Shows the printer choice and leaves its answer in ctx().PrintCopies,
-// ctx().PrintOrientation and ctx().SessionPrinter.
+// Shows the printer choice and returns the copies to print (0: print nothing); the
+// printer and orientation chosen go to ctx().SessionPrinter and ctx().PrintOrientation.
 class PrinterChoice {
 public:
     virtual ~PrinterChoice() = default;
-    virtual void choose() = 0;
+    virtual int choose() = 0;
 };
 
 // The real choice: one frmPrinter, shown modally over the main window each time.
@@ -98,7 +103,7 @@ class DialogPrinterChoice final : public PrinterChoice {
 public:
     explicit DialogPrinterChoice(QWidget* parent = nullptr) : parent_(parent) {}
     ~DialogPrinterChoice() override;
-    void choose() override;
+    int choose() override;
     frmPrinter& form();
 
 private:

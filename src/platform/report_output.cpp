@@ -108,6 +108,7 @@ void BeginReportOutput() {
     ProgramContext& c = ctx();
     c.ReportToPrinter = false;
     c.ReportAborted = false;
+    reportSession().printCopies = 0;
     c.yieldEvents();
 
     // The document links are the program's own files and cannot have been closed
@@ -120,20 +121,25 @@ void BeginReportOutput() {
                            : answer::Cancel;
     if (answer == answer::Ok) {
         c.ReportToPrinter = true;
-        ReportSession& session = reportSession();
-        if (!session.printerChoice)
-            session.printerChoice = std::make_shared<DialogPrinterChoice>(QApplication::activeWindow());
-        session.printerChoice->choose();
-        if (ctx().PrintCopies >= 1) return;
+        const int copies = ChoosePrintCopies();
+        reportSession().printCopies = copies;
+        if (copies >= 1) return;
     }
     ctx().ReportAborted = true;
+}
+
+int ChoosePrintCopies() {
+    ReportSession& session = reportSession();
+    if (!session.printerChoice)
+        session.printerChoice = std::make_shared<DialogPrinterChoice>(QApplication::activeWindow());
+    return session.printerChoice->choose();
 }
 
 void SendPictureToDocument(PictureHolder& holder) {
     ProgramContext& c = ctx();
     c.yieldEvents();
     if (c.ReportToPrinter) {
-        if (!PrintPicture(holder)) ctx().ReportAborted = true;
+        if (!PrintPicture(holder, reportSession().printCopies)) ctx().ReportAborted = true;
         return;
     }
     c.ReportAborted = false;
@@ -161,13 +167,12 @@ bool SendTextToDocument(const QString& text) {
     return AppendToReportDocument({}, text);
 }
 
-bool PrintPicture(PictureHolder& holder) {
+bool PrintPicture(PictureHolder& holder, int copies) {
     holder.setPicture(reportSession().captureActiveWindow ? reportSession().captureActiveWindow() : QImage());
     if (holder.picture().isNull()) {
         Tell(QStringLiteral("The picture of the window could not be taken. Nothing has been printed."));
         return false;
     }
-    const int copies = ctx().PrintCopies;
     if (copies >= 1) {
         std::unique_ptr<QPrinter> printer = reportSession().makePrinter ? reportSession().makePrinter() : nullptr;
         QPainter painter;

@@ -6,7 +6,8 @@
 //   "Word", "WordPad"  appended to the report document (OpenDocument text) in the
 //                      program folder, opened in the word processor when the link ends;
 //   "PDF"              one page each of one open PDF document, ended by EndPdfDocument;
-//   empty              after the user's OK, to the session printer, PrintCopies pages each.
+//   empty              after the user's OK, to the session printer, as many pages each as
+//                      the printer choice of this report asked for.
 
 #include <QtCore/QSizeF>
 #include <QtGui/QImage>
@@ -41,6 +42,9 @@ public:
 
     // The printer choice (default: frmPrinter shown modally).
     std::shared_ptr<PrinterChoice> printerChoice;
+    // Copies of each page of the report going to the printer, as its printer choice
+    // answered; BeginReportOutput sets it for every report, so no choice carries over.
+    int printCopies = 0;
     // Picture of the active window (default: CaptureActiveWindow).
     std::function<QImage()> captureActiveWindow;
     // A printer for one print job (default: the session printer).
@@ -70,8 +74,13 @@ private:
 // The report session of the program context in force, made at first use.
 ReportSession& reportSession();
 
-// Prepares a report: sets ctx().ReportToPrinter and ctx().ReportAborted.
+// Prepares a report: sets ctx().ReportToPrinter, ctx().ReportAborted and the session's
+// printCopies.
 void BeginReportOutput();
+
+// Shows the session's printer choice (the real one made at first use) and returns its
+// answer: the copies to print, 0 for none.
+int ChoosePrintCopies();
 
 // Sends one page: the picture of the active window goes to the link or the printer.
 // A failure sets ctx().ReportAborted and tells the user.
@@ -81,9 +90,9 @@ void SendPictureToDocument(PictureHolder& holder);
 // False, with ReportAborted set and the user told, when the document cannot be written.
 bool SendTextToDocument(const QString& text);
 
-// Prints the active window PrintCopies times, one page each, as one print job.
-// False (the user told) when the printer could not print.
-bool PrintPicture(PictureHolder& holder);
+// Prints the active window `copies` times, one page each, as one print job (nothing for
+// fewer than 1). False (the user told) when the printer could not print.
+bool PrintPicture(PictureHolder& holder, int copies);
 
 // Drawn size of a picture fitted into an area with its proportions kept: a picture
 // relatively wider than the area (ties included) fills the width, else the height.

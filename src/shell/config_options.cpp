@@ -302,12 +302,12 @@ void ConfigOptions::Click(int index, ProgramContext& c) {
         case 34:
         case 35:
             c.AutoLoadOn = index == 34;
-            c.MainCommand = mailbox::ApplySettings;
+            c.postMainCommand(mailbox::ApplySettings);
             break;
         case 36:
         case 37:
             c.FullScreen = index == 37;
-            c.MainCommand = mailbox::SizeMainWindow;
+            c.postMainCommand(mailbox::SizeMainWindow);
             break;
         default:
             break;  // the other groups only select
@@ -325,7 +325,7 @@ void ConfigOptions::MatchAutoLoad(ProgramContext& c) {
     if (c.AutoLoadOn) {
         if (!selected(34)) Click(34, c);
         setSelected(35, false);
-        c.MainCommand = mailbox::ApplySettings;
+        c.postMainCommand(mailbox::ApplySettings);
     } else {
         setSelected(34, false);
         if (!selected(35)) Click(35, c);
@@ -379,7 +379,7 @@ ConfigLoadOutcome ConfigLoad(ConfigOptions& o, QByteArrayView bytes, ProgramCont
     Settings& s = c.settings;
     const auto defaults = [&] {
         ConfigDefaults(o, c);
-        c.MainCommand = mailbox::None;  // withdraws what the default clicks posted
+        c.postMainCommand(mailbox::None);  // withdraws what the default clicks posted
         return ConfigLoadOutcome::Defaults;
     };
     if (s.DecimalPlaces < 1) return defaults();
@@ -492,7 +492,7 @@ bool ConfigBrowse(int row, ProgramContext& c) {
     // Cancel keeps the setting on every row, the browser's included.
     if (chosen.isEmpty()) return false;
     *target = chosen;
-    if (it->folder) c.MainCommand = mailbox::SetupOutsidePrograms;
+    if (it->folder) c.postMainCommand(mailbox::SetupOutsidePrograms);
     return true;
 }
 

@@ -110,7 +110,7 @@ enum class ConfigLoadOutcome {
 // settings file (`bytes`, the file's content; empty when there is none), else the
 // defaults. A failure on lines 1 to 12 takes the defaults, keeping what was read
 // before it; a field of lines 13 to 19 that cannot be read is skipped. On the defaults
-// path MainCommand is emptied; the caller writes the file (Accept) unless a silent save
+// path the main window's mailbox is emptied; the caller writes the file (Accept) unless a silent save
 // runs.
 ConfigLoadOutcome ConfigLoad(ConfigOptions& o, QByteArrayView bytes, ProgramContext& c);
 

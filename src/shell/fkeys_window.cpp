@@ -26,9 +26,8 @@ frmF1::frmF1(QWidget* parent) : Form(parent) {
 }
 
 void frmF1::Form_Activate() {
-    ProgramContext& c = ctx();
-    c.HelpAnchor = QStringLiteral("#Introduction");
-    c.HelpPdf = QStringLiteral("momnl.pdf");
+    HelpAnchor = QStringLiteral("#Introduction");
+    HelpPdf = QStringLiteral("momnl.pdf");
 }
 
 void frmF1::Form_Resize() {

@@ -130,9 +130,11 @@ void RunHelpItem(const HelpItem& item) {
     }
 }
 
-void F1Help_Click() { OpenHelpPdf(ctx().HelpPdf); }
+void F1Help_Click(const HelpTopic& help) { OpenHelpPdf(help.pdf); }
 
-void IRManual_Click() { OpenWebPage(MakerPage(QStringLiteral("Inside_Molvane.htm")) + ctx().HelpAnchor); }
+void IRManual_Click(const HelpTopic& help) {
+    OpenWebPage(MakerPage(QStringLiteral("Inside_Molvane.htm")) + help.anchor);
+}
 
 void mnuGoogle_Click() { OpenWebPage(QString::fromLatin1(address::Google)); }
 
@@ -210,13 +212,15 @@ void AddGoogleItem(QMenuBar* bar) {
     QObject::connect(a, &QAction::triggered, bar, [] { mnuGoogle_Click(); });
 }
 
-void AddHelpBarItems(QMenuBar* bar) {
+void AddHelpBarItems(QMenuBar* bar, std::function<HelpTopic()> helpInForce) {
+    // Asked at the click: the window in force then, not when the bar was built.
+    auto inForce = [helpInForce = std::move(helpInForce)] { return helpInForce ? helpInForce() : HelpTopic{}; };
     QAction* f1 = bar->addAction(QStringLiteral("Help (F1)"));
     f1->setObjectName(QStringLiteral("F1Help"));
-    QObject::connect(f1, &QAction::triggered, bar, [] { F1Help_Click(); });
+    QObject::connect(f1, &QAction::triggered, bar, [inForce] { F1Help_Click(inForce()); });
     QAction* manual = bar->addAction(QStringLiteral("Manual/Tutorial (F5)"));
     manual->setObjectName(QStringLiteral("IRManual"));
-    QObject::connect(manual, &QAction::triggered, bar, [] { IRManual_Click(); });
+    QObject::connect(manual, &QAction::triggered, bar, [inForce] { IRManual_Click(inForce()); });
 }
 
 void RegisterHelpWindows(ModuleRegistry& registry) {

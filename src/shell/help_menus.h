@@ -63,8 +63,14 @@ std::vector<HelpItem> MolvaneLinkItems();
 void RunHelpItem(const HelpItem& item);
 
 // ---- Handlers of the bar ------------------------------------------------------------------------
-void F1Help_Click();    // the help document the last active window set
-void IRManual_Click();  // the online manual at the active window's anchor
+// The help a window gives: its document and its place in the online manual.
+struct HelpTopic {
+    QString pdf;     // e.g. "motdd.pdf"
+    QString anchor;  // e.g. "#Module3"
+};
+
+void F1Help_Click(const HelpTopic& help);    // the window's help document
+void IRManual_Click(const HelpTopic& help);  // the online manual at the window's anchor
 void mnuGoogle_Click();
 void mnuEmail_Click();
 
@@ -75,6 +81,9 @@ void UpgradeDownload(const std::function<void()>& endProgram);
 struct HelpMenuHooks {
     std::function<void()> showCoordinateSystems;  // "About Coordinate Systems"
     std::function<void()> endProgram;             // the orderly exit
+    // The help in force for the bar's "Help (F1)" and "Manual/Tutorial (F5)": the main
+    // window's answer (the window last activated). Empty: no window's help yet.
+    std::function<HelpTopic()> helpInForce;
 };
 
 // Adds "Documentation" (with "[All][F1] Key (Help).PDF Files" and "Printing Reports &
@@ -84,9 +93,10 @@ QMenu* BuildInternetMenu(QMenuBar* bar, ModuleOpening& op, const HelpMenuHooks& 
 // Adds items to menus that other parts of the bar own.
 void AddToolsDocumentItems(QMenu* tools);
 void AddVehiclesWebItems(QMenu* vehicles);
-// The bar's own items: "Google", "Help (F1)", "Manual/Tutorial (F5)".
+// The bar's own items: "Google", "Help (F1)", "Manual/Tutorial (F5)"; the last two open
+// the help `helpInForce` gives at the click.
 void AddGoogleItem(QMenuBar* bar);
-void AddHelpBarItems(QMenuBar* bar);
+void AddHelpBarItems(QMenuBar* bar, std::function<HelpTopic()> helpInForce);
 
 // Registers the shell's own windows with the module registry: the F-keys window
 // (tag "FKeys"), the "Internet Links" board (tag "ILink") and the report-printing

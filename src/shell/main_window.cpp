@@ -10,6 +10,7 @@
 #include <QtGui/QScreen>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QMdiArea>
+#include <QtWidgets/QMdiSubWindow>
 #include <QtWidgets/QMenuBar>
 #include <QtWidgets/QStatusBar>
 #include <algorithm>
@@ -18,6 +19,7 @@
 #include "core/launcher.h"
 #include "core/program_context.h"
 #include "core/prompter.h"
+#include "forms/form.h"
 #include "forms/picture_box.h"
 #include "platform/process.h"
 #include "platform/report_output.h"
@@ -105,6 +107,17 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
     mdi_->setObjectName(QStringLiteral("MDIClient"));
     setCentralWidget(mdi_);
     SetChildWindowArea(mdi_);
+    // Windows that do not know this window post their codes to its mailbox; a post
+    // that comes after this window is gone is dropped.
+    ctx().postMainCommand = [self = QPointer<frmMain>(this)](double code) {
+        if (self) self->mainCommand_ = code;
+    };
+    // The bar's help follows the window last activated, read once its activation (which
+    // may set its help) has run; it stays when that window closes and no other takes over.
+    connect(mdi_, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* sub) {
+        if (const auto* form = sub ? qobject_cast<const Form*>(sub->widget()) : nullptr)
+            helpInForce_ = {form->HelpPdf, form->HelpAnchor};
+    });
 
     screenSize = [] {
         const QScreen* s = QGuiApplication::primaryScreen();
@@ -279,7 +292,7 @@ void frmMain::sharedTail(bool second) {
         }
     }
     EnableInsideMolvanePdf(menuBar());
-    c.MainCommand = mailbox::ApplySettings;
+    mainCommand_ = mailbox::ApplySettings;
     c.yieldEvents();
 }
 
@@ -326,8 +339,8 @@ void frmMain::openCommandLineFile() {
 
 void frmMain::Timer1_Timer() {
     ProgramContext& c = ctx();
-    const MailboxDecision d = DecideMailbox(c.MainCommand);
-    c.MainCommand = d.mailboxAfter;  // emptied before the action, so it cannot run twice
+    const MailboxDecision d = DecideMailbox(mainCommand_);
+    mainCommand_ = d.mailboxAfter;  // emptied before the action, so it cannot run twice
     switch (d.action) {
         case MailboxAction::SetupOutsideProgramTools:
             if (hooks.setupOutsideProgramTools) hooks.setupOutsideProgramTools();

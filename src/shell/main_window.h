@@ -1,8 +1,9 @@
 #pragma once
 // frmMain: the program's one main window. A multiple-document area for the module
 // windows, the toolbar, a status bar with clock, date and two stopwatches, the main
-// timer that serves the command mailbox (ctx().MainCommand), the two start-up passes,
-// the View toggles, the orderly exit, and the information and capture panels.
+// timer that serves the window's command mailbox (posted to through
+// ctx().postMainCommand), the two start-up passes, the View toggles, the orderly exit,
+// and the information and capture panels.
 //
 // The menus, the Configuration window, the online version check, the open-file
 // router and the F-keys window are made elsewhere and reach this window through
@@ -16,7 +17,9 @@
 #include <functional>
 
 #include "core/file_io.h"
+#include "core/program_context.h"
 #include "platform/capture.h"
+#include "shell/help_menus.h"
 #include "shell/status_texts.h"
 
 class QMdiArea;
@@ -107,6 +110,9 @@ public:
     std::function<QImage()> captureMainWindow;  // picture of the main window
 
     QMdiArea* mdiArea() const { return mdi_; }
+    // The help the bar's "Help (F1)" and "Manual/Tutorial (F5)" open: that of the module
+    // window last activated in the area, kept after it closes. Empty before any.
+    HelpTopic helpInForce() const { return helpInForce_; }
 
     // ---- Start-up ---------------------------------------------------------------------
     // The load handler: the first pass while ctx().SecondPass is False, else the second.
@@ -120,6 +126,9 @@ public:
     void StatusBar_PanelClick(int panel);
     StatusPanel* panel(int index) const;  // 1 to 4
     StatusClockState clockState;
+    // The code waiting in the command mailbox (mailbox::None: empty). Windows post it
+    // through ctx().postMainCommand, which this window installs; the next tick serves it.
+    double pendingCommand() const { return mainCommand_; }
 
     // ---- View toggles ---------------------------------------------------------------------
     QMenu* mnuSetup = nullptr;
@@ -206,6 +215,8 @@ private:
     bool ending_ = false;
     bool unloading_ = false;
     bool endRequested_ = false;  // EndProgram: no exit question
+    HelpTopic helpInForce_;
+    double mainCommand_ = mailbox::None;
 };
 
 // The one main window while it exists (the owner of modal windows), else null.

@@ -212,7 +212,7 @@ void BuildMenuBar(QMenuBar* bar, ModuleOpening& op, OutsidePrograms& programs, c
     BuildDocumentationMenu(bar, op, help);
     AddGoogleItem(bar);
     divider();
-    AddHelpBarItems(bar);
+    AddHelpBarItems(bar, help.helpInForce);
     AddCatalogAction(nullptr, bar, QStringLiteral("MnuDrawPad"), op);
     divider();
 }

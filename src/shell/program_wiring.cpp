@@ -75,6 +75,7 @@ ProgramWiring::ProgramWiring(frmMain& window) : versionCheck_(std::make_unique<V
         HelpMenuHooks help;
         help.showCoordinateSystems = [&m] { m.mnuHelpAboutCC_Click(); };
         help.endProgram = [&m] { m.EndProgram(); };
+        help.helpInForce = [&m] { return m.helpInForce(); };
         BuildMenuBar(m.menuBar(), opening, programs, help, [&m, view](QMenu* setup) {
             QAction* cfg = setup->addAction(QStringLiteral("Molvane"));
             cfg->setObjectName(QStringLiteral("mnuSETCfgMO"));

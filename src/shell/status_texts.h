@@ -95,7 +95,7 @@ enum class MailboxAction {
 
 struct MailboxDecision {
     MailboxAction action = MailboxAction::None;
-    // MainCommand after the tick: emptied when a command ran, else as it was. The
+    // The mailbox's code after the tick: emptied when a command ran, else as it was. The
     // window empties it before the action runs, so a tick that comes while the
     // action lets events run cannot run it twice.
     double mailboxAfter = 0;

@@ -233,7 +233,7 @@ void frmMain::Toolbar_ButtonMenuClick(const QString& key) {
         c.AutoLoadOn = on;
         Toolbar->setCaption(tb::AutoLoad, AutoLoadCaption(on));
         KeepSettings(on ? QStringLiteral("AutoLoad On") : QStringLiteral("AutoLoad Off"));
-        c.MainCommand = mailbox::ApplySettings;
+        mainCommand_ = mailbox::ApplySettings;
     };
     if (key == QLatin1String("FS"))
         CaptureEntireScreen();
@@ -280,7 +280,7 @@ void frmMain::Toolbar_ButtonMenuClick(const QString& key) {
                                              : QStringLiteral("Enhanced graphics Off"));
         Yield();
         if (c.EnhancedGraphics > 1) c.EnhancedGraphics = 0;
-        c.MainCommand = mailbox::ApplySettings;
+        mainCommand_ = mailbox::ApplySettings;
         ApplyGraphicsCaption();
     } else if (key == QLatin1String("ASLite")) {
         if (c.modules) c.modules->openDefault(u"DAZ");
@@ -414,15 +414,15 @@ void frmMain::PrintCapturedImage() {
     } else {
         CaptureProgramWindow();
     }
+    const int copies = ChoosePrintCopies();
     ReportSession& session = reportSession();
-    if (session.printerChoice) session.printerChoice->choose();
-    if (c.PrintCopies >= 1 && capture_->holdsPicture()) {
+    if (copies >= 1 && capture_->holdsPicture()) {
         std::unique_ptr<QPrinter> printer = session.makePrinter ? session.makePrinter() : MakeSessionPrinter();
         if (printer) {
             printer->setPageOrientation(c.PrintOrientation == 2 ? QPageLayout::Landscape : QPageLayout::Portrait);
             QPainter painter;
             if (painter.begin(printer.get())) {
-                for (int copy = 0; copy < c.PrintCopies; ++copy) {
+                for (int copy = 0; copy < copies; ++copy) {
                     if (copy > 0) printer->newPage();
                     PrintPictureFit(painter, capture_->picture(), c.PrintOrientation);
                 }

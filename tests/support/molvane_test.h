@@ -64,6 +64,17 @@ public:
     }
 };
 
+// Stands in for the main window's command mailbox where no main window is made:
+// installed as ctx().postMainCommand, it keeps every code posted in order; the last
+// one is the code waiting (mailbox::None withdraws it).
+struct MailboxRecorder {
+    std::vector<double> posted;
+    double pending() const { return posted.empty() ? mailbox::None : posted.back(); }
+    void install(ProgramContext& c) {
+        c.postMainCommand = [this](double code) { posted.push_back(code); };
+    }
+};
+
 // Fails the running test when a real modal dialog (a QDialog, QMessageBox, file
 // dialog, ...) opens, and closes it, so the test ends instead of waiting for a user.
 // Installed once by the shared test main; every question of the program is meant to

@@ -354,12 +354,8 @@ TEST_F(FormTest, LifeCycle) {
     w->load();
     EXPECT_EQ(w->loads, 1);
     EXPECT_TRUE(w->isVisible());
-    w->HelpPdf = QStringLiteral("moTDD.pdf");
-    w->HelpAnchor = QStringLiteral("#Module3");
     const int activations = w->activations;
     w->activate();
-    EXPECT_EQ(ctx().HelpPdf, "moTDD.pdf");
-    EXPECT_EQ(ctx().HelpAnchor, "#Module3");
     EXPECT_EQ(w->activations, activations + 1);
     const int resizes = w->resizes;
     w->refresh();
@@ -406,13 +402,13 @@ TEST_F(FormTest, InAnMdiAreaActivationAndCloseGoThroughTheSubWindow) {
     area.resize(800, 600);
     area.show();
     auto* form = new TestWindow;
-    form->HelpPdf = QStringLiteral("moADF.pdf");
     form->setCaption(QStringLiteral("ADF (1) - Acceleration"));
     QMdiSubWindow* sub = area.addSubWindow(form);
     form->load();
     area.setActiveSubWindow(nullptr);
+    const int activations = form->activations;
     area.setActiveSubWindow(sub);
-    EXPECT_EQ(ctx().HelpPdf, "moADF.pdf");
+    EXPECT_EQ(form->activations, activations + 1);
     EXPECT_EQ(sub->windowTitle(), "ADF (1) - Acceleration");
     form->refuseUnload = true;
     EXPECT_FALSE(sub->close());

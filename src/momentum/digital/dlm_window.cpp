@@ -383,9 +383,8 @@ void frmDigitalMomentum::Form_Load() {
 }
 
 void frmDigitalMomentum::Form_Activate() {
-    ProgramContext& c = ctx();
-    c.HelpAnchor = QStringLiteral("#Module23");
-    c.HelpPdf = QStringLiteral("modlm.pdf");
+    HelpAnchor = QStringLiteral("#Module23");
+    HelpPdf = QStringLiteral("modlm.pdf");
 }
 
 void frmDigitalMomentum::Form_Resize() {

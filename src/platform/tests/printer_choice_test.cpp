@@ -77,7 +77,7 @@ TEST_F(PrinterChoiceTest, LoadsCaptionsTipsAndThePrinterList) {
 TEST_F(PrinterChoiceTest, AcceptedChoiceSetsSessionPrinterCopiesAndOrientation) {
     choose(1, QStringLiteral("2.5"), true);
     EXPECT_EQ(context().SessionPrinter, QStringLiteral("Lab"));
-    EXPECT_EQ(context().PrintCopies, 2);
+    EXPECT_EQ(form->copies(), 2);
     EXPECT_EQ(context().PrintOrientation, 2);
     EXPECT_FALSE(form->isVisible());
 
@@ -86,10 +86,11 @@ TEST_F(PrinterChoiceTest, AcceptedChoiceSetsSessionPrinterCopiesAndOrientation) 
     form->Option1[0]->setChecked(true);
     form->List1_Click(form->List1->item(2));
     EXPECT_EQ(context().SessionPrinter, QStringLiteral("Plotter"));
-    EXPECT_EQ(context().PrintCopies, 4);
+    EXPECT_EQ(form->copies(), 4);
     EXPECT_EQ(context().PrintOrientation, 1);
     form->ensureLoaded();
     EXPECT_EQ(form->Text1->text(), QStringLiteral("3.5"));
+    EXPECT_EQ(form->copies(), 0);  // a new showing starts without an answer
 }
 
 TEST_F(PrinterChoiceTest, CountOutsideSixteenBitsIsRefusedAndNothingChanges) {
@@ -100,19 +101,19 @@ TEST_F(PrinterChoiceTest, CountOutsideSixteenBitsIsRefusedAndNothingChanges) {
     EXPECT_EQ(prompter->shown[0].title, context().ProgramTitle);
     EXPECT_EQ(prompter->shown[0].text,
               QStringLiteral("The Number of Copies is out of range. Enter a number from 0 to 32767."));
-    EXPECT_EQ(context().PrintCopies, 3);
+    EXPECT_EQ(form->copies(), 3);
     EXPECT_EQ(context().SessionPrinter, QStringLiteral("Lab"));
 }
 
 TEST_F(PrinterChoiceTest, CancelAndCloseBoxBothMeanNoCopies) {
     choose(1, QStringLiteral("3"));
     form->Command1_Click(0);
-    EXPECT_EQ(context().PrintCopies, 0);
+    EXPECT_EQ(form->copies(), 0);
 
     choose(1, QStringLiteral("3"));
     form->show();
     form->close();  // the close box
-    EXPECT_EQ(context().PrintCopies, 0);
+    EXPECT_EQ(form->copies(), 0);
     EXPECT_FALSE(form->isLoaded());
     form->Text1->setText(QStringLiteral("7"));
     form->ensureLoaded();  // the next showing starts afresh
@@ -127,7 +128,7 @@ TEST_F(PrinterChoiceTest, FailedChoiceAndMissingSelectionTellAndLeaveNoCopies) {
     ASSERT_EQ(prompter->shown.size(), 1u);
     EXPECT_EQ(prompter->shown[0].text, QStringLiteral("Plotter has failed to be set as the default printer."));
     EXPECT_EQ(prompter->shown[0].icon, MsgIcon::Warning);
-    EXPECT_EQ(context().PrintCopies, 0);
+    EXPECT_EQ(form->copies(), 0);
     EXPECT_EQ(context().PrintOrientation, 1);
     EXPECT_EQ(context().SessionPrinter, QStringLiteral("Lab"));
 
@@ -136,7 +137,7 @@ TEST_F(PrinterChoiceTest, FailedChoiceAndMissingSelectionTellAndLeaveNoCopies) {
     ASSERT_EQ(prompter->shown.size(), 2u);
     EXPECT_EQ(prompter->shown[1].text, QStringLiteral("No printer selected from list. Re-try and select printer."));
     EXPECT_EQ(prompter->shown[1].icon, MsgIcon::Information);
-    EXPECT_EQ(context().PrintCopies, 0);
+    EXPECT_EQ(form->copies(), 0);
 }
 
 TEST_F(PrinterChoiceTest, SetPrinterAsDefaultChangesOnlyTheSessionPrinter) {

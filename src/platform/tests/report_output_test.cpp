@@ -43,10 +43,11 @@ public:
                     [] { return QStringLiteral("Office"); }};
     std::function<void(frmPrinter&)> act;
     int shown = 0;
-    void choose() override {
+    int choose() override {
         ++shown;
         form.ensureLoaded();
         if (act) act(form);
+        return form.copies();
     }
 };
 
@@ -82,7 +83,7 @@ protected:
 TEST_F(ReportOutputTest, NoLinkAskedWithExactTextAndCancelInPrinterChoiceStopsTheReport) {
     prompter->answers = {answer::Ok};
     choice->act = [](frmPrinter& f) { f.Command1_Click(0); };
-    context().PrintCopies = 3;  // an earlier choice must not carry over
+    reportSession().printCopies = 3;  // an earlier choice must not carry over
     BeginReportOutput();
     ASSERT_EQ(prompter->shown.size(), 1u);
     const MessageRequest& box = prompter->shown[0];
@@ -93,7 +94,7 @@ TEST_F(ReportOutputTest, NoLinkAskedWithExactTextAndCancelInPrinterChoiceStopsTh
                              "Note:  Clicking on Cancel will terminate this process.  To send this data to a "
                              "documentClick on Report Form and Open a document link after clicking on Cancel."));
     EXPECT_TRUE(context().ReportToPrinter);
-    EXPECT_EQ(context().PrintCopies, 0);
+    EXPECT_EQ(reportSession().printCopies, 0);
     EXPECT_TRUE(context().ReportAborted);
     EXPECT_EQ(choice->shown, 1);
 }
@@ -123,6 +124,35 @@ TEST_F(ReportOutputTest, PrinterRoadPrintsEveryPageAsOneJobOfCopiesPages) {
     for (const QString& job : jobs) EXPECT_EQ(PdfPageCount(job), 3) << job.toStdString();
     EXPECT_EQ(jobPrinters, (std::vector<QString>{QStringLiteral("Lab"), QStringLiteral("Lab")}));
     EXPECT_TRUE(holder.picture().isNull());
+}
+
+// Every report to the printer takes the copies of its own choice: a report after one of
+// three copies prints one page when one is asked, and nothing when the choice is cancelled.
+TEST_F(ReportOutputTest, EveryPrinterReportTakesTheCopiesOfItsOwnChoice) {
+    struct Run {
+        const char* copies;  // typed in the choice; null: Cancel
+        bool aborted;
+        int pages;  // of the one page's print job; 0: no job
+    };
+    const Run runs[] = {{"3", false, 3}, {"1", false, 1}, {nullptr, true, 0}, {"2", false, 2}};
+    for (const Run& run : runs) {
+        SCOPED_TRACE(run.copies ? run.copies : "Cancel");
+        prompter->answers = {answer::Ok};
+        choice->act = [&run](frmPrinter& f) {
+            if (!run.copies) {
+                f.Command1_Click(0);
+                return;
+            }
+            f.Text1->setText(QString::fromLatin1(run.copies));
+            f.Command1_Click(1);
+        };
+        jobs.clear();
+        BeginReportOutput();
+        EXPECT_EQ(context().ReportAborted, run.aborted);
+        if (!context().ReportAborted) SendPictureToDocument(holder);
+        ASSERT_EQ(jobs.size(), run.pages ? 1u : 0u);
+        if (run.pages) EXPECT_EQ(PdfPageCount(jobs[0]), run.pages);
+    }
 }
 
 TEST_F(ReportOutputTest, PdfLinkCollectsOnePagePerPictureUntilEnded) {

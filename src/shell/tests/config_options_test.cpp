@@ -13,7 +13,14 @@ namespace {
 
 using test::MolvaneTest;
 
-class ConfigOptionsTest : public MolvaneTest {};
+class ConfigOptionsTest : public MolvaneTest {
+protected:
+    void SetUp() override {
+        MolvaneTest::SetUp();
+        mailbox.install(context());
+    }
+    test::MailboxRecorder mailbox;
+};
 
 // A settings file as the writer stores it, with the options given and the rest default.
 QByteArray FileWith(ProgramContext& c, const std::function<void(SettingsFileData&)>& edit) {
@@ -102,10 +109,10 @@ TEST_F(ConfigOptionsTest, ClickActionsChangeMemoryAtOnce) {
     EXPECT_EQ(c.settings.CfgOpt[opt::LineWidth], 5);
     o.Click(35, c);
     EXPECT_FALSE(c.AutoLoadOn);
-    EXPECT_EQ(c.MainCommand, mailbox::ApplySettings);
+    EXPECT_EQ(mailbox.pending(), mailbox::ApplySettings);
     o.Click(37, c);
     EXPECT_TRUE(c.FullScreen);
-    EXPECT_EQ(c.MainCommand, mailbox::SizeMainWindow);
+    EXPECT_EQ(mailbox.pending(), mailbox::SizeMainWindow);
     o.Click(22, c);
     o.Click(21, c);
     EXPECT_TRUE(o.selected(21));
@@ -127,7 +134,8 @@ TEST_F(ConfigOptionsTest, DefaultsReproduceTheFreshFileAndEmptyTheMailbox) {
     c.PdfReaderPath = QStringLiteral("/usr/bin/evince");
     ConfigOptions o;
     EXPECT_EQ(ConfigLoad(o, QByteArray(), c), ConfigLoadOutcome::Defaults);
-    EXPECT_EQ(c.MainCommand, mailbox::None);
+    EXPECT_GE(mailbox.posted.size(), 2u);  // what the default clicks posted, then withdrawn
+    EXPECT_EQ(mailbox.pending(), mailbox::None);
     EXPECT_EQ(c.settings.DecimalPlaces, 4);
     EXPECT_TRUE(c.AutoLoadOn);
     EXPECT_FALSE(c.FullScreen);
@@ -152,7 +160,7 @@ TEST_F(ConfigOptionsTest, LoadReplaysTheFileInOrder) {
         EXPECT_FALSE(o.selected(8));
         EXPECT_TRUE(o.selected(14));
         // The window size comes last among the clicks: its command is in the mailbox.
-        EXPECT_EQ(c.MainCommand, mailbox::SizeMainWindow);
+        EXPECT_EQ(mailbox.pending(), mailbox::SizeMainWindow);
     }
     // Primary NM/H: applied after every other option, it brings M/H, Imperial, pounds.
     {
@@ -218,7 +226,7 @@ TEST_F(ConfigOptionsTest, SilentLoadTakesMemoryWithoutActions) {
     EXPECT_TRUE(o.selected(5));  // no coupling ran
     EXPECT_TRUE(o.selected(35));
     EXPECT_FALSE(o.selected(34));
-    EXPECT_EQ(c.MainCommand, mailbox::None);
+    EXPECT_EQ(mailbox.pending(), mailbox::None);
 }
 
 TEST_F(ConfigOptionsTest, AcceptWritesTheFileAndSetsGravity) {
@@ -250,7 +258,7 @@ TEST_F(ConfigOptionsTest, PathRowsTypingAndBrowsing) {
     EXPECT_TRUE(c.MediaPlayerPath.isEmpty());
     ConfigPathEdited(5, QStringLiteral("/srv/vehicle"), c);
     EXPECT_EQ(c.VehicleProgramsFolder, QStringLiteral("/srv/vehicle"));
-    EXPECT_EQ(c.MainCommand, mailbox::None);  // typing a folder posts nothing
+    EXPECT_EQ(mailbox.pending(), mailbox::None);  // typing a folder posts nothing
     // The PDF reader row edits the reader the help documents open with; the settings
     // file keeps it on its own line as before.
     ConfigPathEdited(2, QStringLiteral("/usr/bin/okular"), c);
@@ -267,7 +275,7 @@ TEST_F(ConfigOptionsTest, PathRowsTypingAndBrowsing) {
     EXPECT_EQ(c.WordProcessorPath, QStringLiteral("/usr/bin/abiword"));
     EXPECT_EQ(c.BrowserPath, QStringLiteral("/usr/bin/firefox"));
     EXPECT_EQ(c.VehicleProgramsFolder, QStringLiteral("/srv/vehicle"));
-    EXPECT_EQ(c.MainCommand, mailbox::None);
+    EXPECT_EQ(mailbox.pending(), mailbox::None);
     ASSERT_EQ(chooser->requests.size(), 3u);
     EXPECT_EQ(chooser->requests[0].title, QStringLiteral("Open as Word Processor"));
     EXPECT_EQ(chooser->requests[1].title, QStringLiteral("Open as Internet Browser"));
@@ -281,7 +289,7 @@ TEST_F(ConfigOptionsTest, PathRowsTypingAndBrowsing) {
     EXPECT_EQ(c.BrowserPath, QStringLiteral("/usr/bin/chromium"));
     EXPECT_TRUE(ConfigBrowse(5, c));
     EXPECT_EQ(c.VehicleProgramsFolder, QStringLiteral("/data/veh"));
-    EXPECT_EQ(c.MainCommand, mailbox::SetupOutsidePrograms);
+    EXPECT_EQ(mailbox.pending(), mailbox::SetupOutsidePrograms);
 }
 
 TEST_F(ConfigOptionsTest, ColourButtonsSkipTheExtraDarkRed) {

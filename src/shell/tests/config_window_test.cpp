@@ -71,6 +71,10 @@ QPushButton* DesktopIconButton(frmCfgMO& w) {
 
 class ConfigWindowTest : public MolvaneTest {
 protected:
+    void SetUp() override {
+        MolvaneTest::SetUp();
+        mailbox.install(context());
+    }
     void TearDown() override {
         delete frmCfgMO::instance();
         MolvaneTest::TearDown();
@@ -80,6 +84,7 @@ protected:
         d.BuildDate = context().BuildDate;
         return SettingsFileText(d);
     }
+    test::MailboxRecorder mailbox;
 };
 
 TEST_F(ConfigWindowTest, FirstShowRewritesTheFileAndShowsTheWindowMaximised) {
@@ -105,7 +110,7 @@ TEST_F(ConfigWindowTest, FirstShowRewritesTheFileAndShowsTheWindowMaximised) {
     EXPECT_EQ(c.settings.CfgOpt[38], 1);
     EXPECT_EQ(c.settings.CfgOpt[40], 6);
     EXPECT_DOUBLE_EQ(c.settings.Gravity, 9.81 * 100 / 2.54 / 12);
-    EXPECT_EQ(c.MainCommand, mailbox::SizeMainWindow);
+    EXPECT_EQ(mailbox.pending(), mailbox::SizeMainWindow);
     EXPECT_EQ(frmCfgMO::instance(), w);
 }
 
@@ -231,7 +236,7 @@ TEST_F(ConfigWindowTest, SilentSaveWithoutAWindowWritesMemoryAndShowsNothing) {
     ASSERT_TRUE(SilentConfigSave());
     EXPECT_FALSE(w->isVisible());
     EXPECT_EQ(c.settings.CfgOpt[34], 1);
-    EXPECT_EQ(c.MainCommand, mailbox::ApplySettings);
+    EXPECT_EQ(mailbox.pending(), mailbox::ApplySettings);
     ShowConfiguration(nullptr);
     EXPECT_TRUE(w->isVisible());
 }
@@ -256,7 +261,7 @@ TEST_F(ConfigWindowTest, ResetDefaultsWritesTheFreshFile) {
     EXPECT_EQ(c.settings.DecimalPlaces, 4);
     EXPECT_TRUE(c.AutoLoadOn);
     EXPECT_FALSE(c.FullScreen);
-    EXPECT_EQ(c.MainCommand, mailbox::None);
+    EXPECT_EQ(mailbox.pending(), mailbox::None);
     EXPECT_TRUE(c.WordProcessorPath.isEmpty());
     EXPECT_TRUE(w->Label(1)->text().isEmpty());
     EXPECT_EQ(readFile(QStringLiteral("MOLVANE.CFG")), expectedFile());

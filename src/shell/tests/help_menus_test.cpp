@@ -104,7 +104,9 @@ TEST_F(HelpMenusTest, EveryItemThatCannotDoItsJobTellsTheUserWhy) {
     QMenuBar bar;
     ModuleOpening op;
     OutsidePrograms programs;
-    BuildMenuBar(&bar, op, programs, HelpMenuHooks{}, nullptr);
+    HelpMenuHooks hooks;
+    hooks.helpInForce = [] { return HelpTopic{QStringLiteral("motdd.pdf"), {}}; };
+    BuildMenuBar(&bar, op, programs, hooks, nullptr);
     std::vector<HelpItem> items = DocumentationItems();
     for (const auto& more : {ToolsDocumentItems(), VehiclesWebItems(), MolvaneLinkItems()})
         items.insert(items.end(), more.begin(), more.end());
@@ -113,7 +115,6 @@ TEST_F(HelpMenusTest, EveryItemThatCannotDoItsJobTellsTheUserWhy) {
         if (i.action != HelpAction::Nothing && i.menuName != QLatin1String("mnuUPGmoup")) names << i.menuName;
     names << QStringLiteral("F1Help") << QStringLiteral("IRManual") << QStringLiteral("mnuGoogle")
           << QStringLiteral("mnuToolsCAD") << QStringLiteral("mnuToolsWP");
-    context().HelpPdf = QStringLiteral("motdd.pdf");
     for (const QString& name : names) {
         QAction* a = FindMenuAction(&bar, name);
         ASSERT_NE(a, nullptr) << name.toStdString();
@@ -133,10 +134,9 @@ TEST_F(HelpMenusTest, EveryItemThatCannotDoItsJobTellsTheUserWhy) {
 
 TEST_F(HelpMenusTest, BarItemsFollowTheActiveWindowAndMailIsEncoded) {
     ProgramContext& c = context();
-    c.HelpPdf = QStringLiteral("momnl.pdf");
-    c.HelpAnchor = QStringLiteral("#Module3");
-    F1Help_Click();
-    IRManual_Click();
+    const HelpTopic help{QStringLiteral("momnl.pdf"), QStringLiteral("#Module3")};
+    F1Help_Click(help);
+    IRManual_Click(help);
     mnuGoogle_Click();
     mnuEmail_Click();
     ASSERT_EQ(launcher->started.size(), 1u);
@@ -169,9 +169,10 @@ TEST_F(FKeysTest, FunctionKeysAndEveryOtherKeyConsumed) {
     frmF1* f = ShowFKeysWindow(&area);
     ASSERT_NE(f, nullptr);
     EXPECT_EQ(f->caption(), "FKeys");
-    f->activate();
-    EXPECT_EQ(context().HelpPdf, "momnl.pdf");
-    EXPECT_EQ(context().HelpAnchor, "#Introduction");
+    f->HelpPdf.clear();
+    f->activate();  // its activation puts its own help back
+    EXPECT_EQ(f->HelpPdf, "momnl.pdf");
+    EXPECT_EQ(f->HelpAnchor, "#Introduction");
 
     const QString site = context().MakerSiteUrl;
     struct Case {

@@ -14,9 +14,11 @@
 #include "core/clock.h"
 #include "core/launcher.h"
 #include "core/prompter.h"
+#include "forms/form.h"
 #include "forms/picture_box.h"
 #include "platform/report_output.h"
 #include "shell/child_windows.h"
+#include "shell/config_options.h"
 #include "shell/settings_file.h"
 #include "shell/startup.h"
 #include "shell/toolbar.h"
@@ -38,6 +40,25 @@ protected:
 
 private:
     int* closed_;
+};
+
+// A module window with its help; a non-empty `activationPdf` is the document it sets as
+// its help each time it is activated, as a window that changes its help does.
+class HelpWindow final : public Form {
+public:
+    HelpWindow(const QString& pdf, const QString& anchor, const QString& activationPdf = {})
+        : activationPdf_(activationPdf) {
+        HelpPdf = pdf;
+        HelpAnchor = anchor;
+    }
+
+protected:
+    void Form_Activate() override {
+        if (!activationPdf_.isEmpty()) HelpPdf = activationPdf_;
+    }
+
+private:
+    QString activationPdf_;
 };
 
 class MainWindowTest : public test::MolvaneTest {
@@ -93,7 +114,7 @@ protected:
 TEST_F(MainWindowTest, NewUserGetsConfigurationOnceAndTheFileReadsBackIdentically) {
     w->MDIForm_Load();
     EXPECT_EQ(configShown, 0);
-    EXPECT_EQ(context().MainCommand, mailbox::ApplySettings);
+    EXPECT_EQ(w->pendingCommand(), mailbox::ApplySettings);
     EXPECT_EQ(context().settings.CfgOpt[27], 0);
     EXPECT_EQ(context().settings.CfgOpt[28], 1);
     EXPECT_EQ(w->windowTitle(), QStringLiteral("Molvane"));
@@ -103,7 +124,7 @@ TEST_F(MainWindowTest, NewUserGetsConfigurationOnceAndTheFileReadsBackIdenticall
     EXPECT_TRUE(context().SecondPass);
     EXPECT_EQ(configShown, 1);
     EXPECT_NE(context().settings.Gravity, 0.0);
-    EXPECT_EQ(context().MainCommand, mailbox::ApplySettings);
+    EXPECT_EQ(w->pendingCommand(), mailbox::ApplySettings);
     const QByteArray written = readFile(QStringLiteral("MOLVANE.CFG"));
     ASSERT_FALSE(written.isEmpty());
 
@@ -245,7 +266,7 @@ TEST_F(MainWindowTest, FolderWriteTestNamesAFullDisk) {
     EXPECT_EQ(prompter->shown[0].title, FolderWriteTitle());
     EXPECT_TRUE(prompter->shown[0].text.contains(QStringLiteral("the disk is full")))
         << prompter->shown[0].text.toStdString();
-    EXPECT_EQ(context().MainCommand, mailbox::ApplySettings);
+    EXPECT_EQ(w->pendingCommand(), mailbox::ApplySettings);
 
     // A folder that can be written in: no message and no file left behind.
     prompter->shown.clear();
@@ -274,19 +295,19 @@ TEST_F(MainWindowTest, TickServesTheMailboxOnceAndWritesThePanels) {
     startUp();
     // -111111 then -57 before a tick: only -57 runs.
     context().AutoLoadOn = false;
-    context().MainCommand = mailbox::SizeMainWindow;
-    context().MainCommand = mailbox::ApplySettings;
+    context().postMainCommand(mailbox::SizeMainWindow);
+    context().postMainCommand(mailbox::ApplySettings);
     w->Toolbar->setCaption(tb::AutoLoad, QStringLiteral("x"));
     w->Timer1_Timer();
     EXPECT_EQ(w->Toolbar->caption(tb::AutoLoad), QStringLiteral("AutoLoad [Off] "));
-    EXPECT_EQ(context().MainCommand, mailbox::None);
+    EXPECT_EQ(w->pendingCommand(), mailbox::None);
 
     int outside = 0;
     w->hooks.setupOutsideProgramTools = [&] {
-        EXPECT_EQ(context().MainCommand, mailbox::None);  // emptied before the action
+        EXPECT_EQ(w->pendingCommand(), mailbox::None);  // emptied before the action
         ++outside;
     };
-    context().MainCommand = mailbox::SetupOutsidePrograms;
+    context().postMainCommand(mailbox::SetupOutsidePrograms);
     w->Timer1_Timer();
     w->Timer1_Timer();
     EXPECT_EQ(outside, 1);
@@ -322,6 +343,21 @@ TEST_F(MainWindowTest, TickServesTheMailboxOnceAndWritesThePanels) {
     EXPECT_EQ(w->panel(4)->text(), QStringLiteral("Timer2:  00:00:10"));
     w->StatusBar_PanelClick(4);
     EXPECT_EQ(w->panel(4)->text(), QStringLiteral("Timer2:  00:00:00"));
+}
+
+// A window that does not know the main window posts through the context and the code
+// waits in this window's mailbox; a withdrawal empties it, and a post after the window
+// is gone goes nowhere.
+TEST_F(MainWindowTest, PostsThroughTheContextReachThisWindowsMailbox) {
+    ConfigOptions options;
+    options.Click(37, context());  // full screen: the window's size must follow
+    EXPECT_EQ(w->pendingCommand(), mailbox::SizeMainWindow);
+    context().postMainCommand(mailbox::None);
+    EXPECT_EQ(w->pendingCommand(), mailbox::None);
+    options.Click(34, context());
+    EXPECT_EQ(w->pendingCommand(), mailbox::ApplySettings);
+    w.reset();
+    context().postMainCommand(mailbox::SizeMainWindow);
 }
 
 TEST_F(MainWindowTest, ViewTogglesResizeAndSaveSilently) {
@@ -427,6 +463,44 @@ TEST_F(MainWindowTest, AboutCoordinateSystemsFillsThePanelAndAClickHidesIt) {
     EXPECT_EQ(w->InfoLabel(15)->text(), QStringLiteral("Note: Heading and Radial Departure Angles are Identical"));
     w->Picture1_Click(1);
     EXPECT_TRUE(w->InfoPanel()->isHidden());
+}
+
+// The bar's Help (F1) and Manual open the help of the window last activated, read after
+// its activation ran; a window that is not a module window, or closing the window in
+// force with none to take over, leaves the help as it was.
+TEST_F(MainWindowTest, HelpInForceFollowsTheWindowLastActivated) {
+    w->show();
+    QMdiArea* area = w->mdiArea();
+    EXPECT_TRUE(w->helpInForce().pdf.isEmpty());
+    auto open = [area](Form* form) {
+        QMdiSubWindow* sub = area->addSubWindow(form);
+        form->load();
+        area->setActiveSubWindow(sub);
+        return sub;
+    };
+    auto expectHelp = [this](const char* pdf, const char* anchor, const char* step) {
+        EXPECT_EQ(w->helpInForce().pdf, pdf) << step;
+        EXPECT_EQ(w->helpInForce().anchor, anchor) << step;
+    };
+    QMdiSubWindow* adf = open(new HelpWindow(QStringLiteral("adfactor.pdf"), QStringLiteral("#Module5")));
+    expectHelp("adfactor.pdf", "#Module5", "first window opened");
+    QMdiSubWindow* dec =
+        open(new HelpWindow(QStringLiteral("old.pdf"), QStringLiteral("#Module3"), QStringLiteral("motdd.pdf")));
+    expectHelp("motdd.pdf", "#Module3", "a window opened after it sets its help on activation");
+    area->setActiveSubWindow(adf);
+    expectHelp("adfactor.pdf", "#Module5", "the first window in front again");
+    QMdiSubWindow* plain = area->addSubWindow(new QWidget);
+    plain->show();
+    area->setActiveSubWindow(plain);
+    expectHelp("adfactor.pdf", "#Module5", "a window that is not a module window");
+    plain->close();
+    area->setActiveSubWindow(dec);
+    expectHelp("motdd.pdf", "#Module3", "the second window in front again");
+    adf->close();
+    dec->close();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(area->subWindowList().isEmpty());
+    expectHelp("motdd.pdf", "#Module3", "every window closed");
 }
 
 }  // namespace

@@ -317,19 +317,19 @@ TEST_F(ProgramWiringTest, VehicleDropDownFollowsTheOutsideProgramLookUp) {
     p.secondPass();
     QDir(folder()).mkpath(QStringLiteral("veh/StifCalc"));
     context().VehicleProgramsFolder = path(QStringLiteral("veh"));
-    context().MainCommand = mailbox::SetupOutsidePrograms;
+    context().postMainCommand(mailbox::SetupOutsidePrograms);
     p.window.Timer1_Timer();
     for (const char* key : {"4N6AS", "ASEFiles", "4N6SC"}) EXPECT_FALSE(item(key)->isVisible()) << key;
 
     writeFile(QStringLiteral("veh/AUTOSTAT.EXE"), "program");
     writeFile(QStringLiteral("veh/StifCalc/stifcalc.exe"), "program");
-    context().MainCommand = mailbox::SetupOutsidePrograms;
+    context().postMainCommand(mailbox::SetupOutsidePrograms);
     p.window.Timer1_Timer();
     for (const char* key : {"4N6AS", "ASEFiles", "4N6SC"}) EXPECT_TRUE(item(key)->isVisible()) << key;
     EXPECT_TRUE(item("4N6AS")->text().endsWith(QStringLiteral("(ZezoVadur Vehicle Data)")));
 
     context().VehicleProgramsFolder = folder();  // a folder without them hides them again
-    context().MainCommand = mailbox::SetupOutsidePrograms;
+    context().postMainCommand(mailbox::SetupOutsidePrograms);
     p.window.Timer1_Timer();
     for (const char* key : {"4N6AS", "ASEFiles", "4N6SC"}) EXPECT_FALSE(item(key)->isVisible()) << key;
 }
@@ -365,6 +365,49 @@ TEST_F(ProgramWiringTest, BuiltModulesAreRegisteredAndOpenInsideTheMainWindow) {
               QStringLiteral("TDD (2) - Time Distance Deceleration*"));
     EXPECT_TRUE(m.mdiArea()->subWindowList().front()->isMinimized());
     for (QMdiSubWindow* s : m.mdiArea()->subWindowList()) s->close();
+}
+
+// The bar's Help (F1) and Manual/Tutorial (F5) open the help of the module window
+// last activated, also once it is closed and no other window took over.
+TEST_F(ProgramWiringTest, BarHelpOpensTheHelpOfTheWindowLastActivated) {
+    QDir(folder()).mkpath(QStringLiteral("Manual-PDF"));
+    for (const char* doc : {"motdd.pdf", "motda.pdf"}) writeFile(QStringLiteral("Manual-PDF/") + doc, "%PDF");
+    context().PdfReaderPath = QStringLiteral("/usr/bin/reader");
+    frmMain m;
+    ProgramWiring wiring(m);
+    m.hooks.startVersionCheck = {};
+    m.hooks.showConfiguration = {};
+    m.MDIForm_Load();
+    m.show();
+    QApplication::processEvents();
+    QAction* f1 = FindMenuAction(m.menuBar(), QStringLiteral("F1Help"));
+    QAction* manual = FindMenuAction(m.menuBar(), QStringLiteral("IRManual"));
+    ASSERT_TRUE(f1 && manual);
+    auto expectHelp = [&](const char* pdf, const char* anchor, const char* step) {
+        launcher->started.clear();
+        launcher->urls.clear();
+        f1->trigger();
+        manual->trigger();
+        ASSERT_EQ(launcher->started.size(), 1u) << step;
+        EXPECT_EQ(QFileInfo(launcher->started[0].arguments.value(0)).fileName(), pdf) << step;
+        ASSERT_EQ(launcher->urls.size(), 1u) << step;
+        EXPECT_EQ(launcher->urls[0], context().MakerSiteUrl + "Inside_Molvane.htm" + anchor) << step;
+    };
+    OpenModuleWindow(QStringLiteral("TDD"), wiring.opening, false);
+    QMdiSubWindow* deceleration = m.mdiArea()->activeSubWindow();
+    ASSERT_NE(deceleration, nullptr);
+    expectHelp("motdd.pdf", "#Module3", "deceleration opened");
+    OpenModuleWindow(QStringLiteral("TDA"), wiring.opening, false);
+    QMdiSubWindow* acceleration = m.mdiArea()->activeSubWindow();
+    ASSERT_NE(acceleration, deceleration);
+    expectHelp("motda.pdf", "#Module2", "acceleration opened after it");
+    m.mdiArea()->setActiveSubWindow(deceleration);
+    expectHelp("motdd.pdf", "#Module3", "deceleration in front again");
+    acceleration->close();
+    deceleration->close();
+    QApplication::processEvents();
+    ASSERT_TRUE(m.mdiArea()->subWindowList().isEmpty());
+    expectHelp("motdd.pdf", "#Module3", "every window closed");
 }
 
 // Opening a window from the menu minimises the other windows, but not one the user

@@ -89,7 +89,7 @@ public:
 // The printer question left as it was (no copies); print jobs go to PDF files.
 class SilentPrinterChoice final : public PrinterChoice {
 public:
-    void choose() override {}
+    int choose() override { return 0; }
 };
 
 QStringList NastyTexts() {

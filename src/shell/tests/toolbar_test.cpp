@@ -1,5 +1,7 @@
 #include "shell/toolbar.h"
 
+#include <QtPrintSupport/QPrinter>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QMdiArea>
 #include <QtWidgets/QMdiSubWindow>
 #include <cerrno>
@@ -8,6 +10,7 @@
 #include "core/file_io.h"
 #include "core/module_registry.h"
 #include "core/prompter.h"
+#include "platform/printer_choice.h"
 #include "platform/report_output.h"
 #include "shell/main_window.h"
 #include "support/molvane_test.h"
@@ -87,7 +90,7 @@ TEST_F(ToolbarTest, GraphicsTogglesFaceAndMenuDiffer) {
     w->Toolbar_ButtonMenuClick(QStringLiteral("gLine5"));
     w->Toolbar_ButtonMenuClick(QStringLiteral("eGraphics"));
     EXPECT_EQ(w->Toolbar->caption(tb::Graphics), QStringLiteral("Graphics [W/5] "));
-    EXPECT_EQ(context().MainCommand, mailbox::ApplySettings);
+    EXPECT_EQ(w->pendingCommand(), mailbox::ApplySettings);
     EXPECT_EQ(saves, 1);  // only the enhanced-graphics toggle is saved
 }
 
@@ -101,7 +104,7 @@ TEST_F(ToolbarTest, AutoLoadAndAutoSave) {
     EXPECT_TRUE(context().AutoLoadOn);
     EXPECT_EQ(w->Toolbar->caption(tb::AutoLoad), QStringLiteral("AutoLoad [On] "));
     EXPECT_EQ(saves, 1);
-    EXPECT_EQ(context().MainCommand, mailbox::ApplySettings);
+    EXPECT_EQ(w->pendingCommand(), mailbox::ApplySettings);
 
     w->Toolbar_ButtonClick(tb::AutoSave);
     EXPECT_FALSE(context().AutoSaveOn);
@@ -222,6 +225,77 @@ TEST_F(ToolbarTest, VehicleItemsOpenRegisteredWindowsOnly) {
     w->Toolbar_ButtonMenuClick(QStringLiteral("MCSpecs"));
     ASSERT_FALSE(launcher->urls.empty());
     EXPECT_EQ(launcher->urls.back(), MotorcycleSpecsUrl);
+}
+
+// Cancels the real printer choice as soon as it shows, before any other timer of its
+// modal loop runs.
+class ChoiceCanceller final : public QObject {
+public:
+    bool shown = false;
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        auto* form = e->type() == QEvent::Show ? dynamic_cast<frmPrinter*>(watched) : nullptr;
+        if (form && !shown) {
+            shown = true;
+            QMetaObject::invokeMethod(
+                form, [form] { form->Command1_Click(0); }, Qt::QueuedConnection);
+        }
+        return false;
+    }
+};
+
+// The printer choice answering a count set by the test.
+class CountedPrinterChoice final : public PrinterChoice {
+public:
+    int answer = 0;
+    int shown = 0;
+    int choose() override {
+        ++shown;
+        return answer;
+    }
+};
+
+// Printing the captured picture asks for its own copies every time: a print before any
+// report still shows the printer choice, and a count of none prints nothing even right
+// after a print of several.
+TEST_F(ToolbarTest, EveryPrintOfTheCapturedPictureAsksItsOwnCopies) {
+    auto capturePicture = [this] {
+        w->Toolbar_ButtonClick(tb::Copy);
+        ASSERT_TRUE(w->CapturePanel()->holdsPicture());
+        prompter->answers = {answer::Yes};  // "Print the previously Captured Image?"
+    };
+    // No report has made the printer choice yet: the real one shows; its Cancel ends it.
+    capturePicture();
+    ChoiceCanceller canceller;
+    qApp->installEventFilter(&canceller);
+    w->Toolbar_ButtonClick(tb::Print);
+    qApp->removeEventFilter(&canceller);
+    const bool choiceShown = canceller.shown;
+    EXPECT_TRUE(choiceShown);
+    EXPECT_FALSE(w->CapturePanel()->holdsPicture());
+
+    auto choice = std::make_shared<CountedPrinterChoice>();
+    int jobs = 0;
+    ReportSession& session = reportSession();
+    session.printerChoice = choice;
+    session.makePrinter = [this, &jobs] {
+        auto printer = std::make_unique<QPrinter>();
+        printer->setOutputFormat(QPrinter::PdfFormat);
+        printer->setOutputFileName(path(QStringLiteral("job-%1.pdf").arg(++jobs)));
+        return printer;
+    };
+    struct Step {
+        int copies;
+        int jobsAfter;
+    };
+    const Step steps[] = {{2, 1}, {0, 1}, {1, 2}};
+    for (const Step& step : steps) {
+        capturePicture();
+        choice->answer = step.copies;
+        w->Toolbar_ButtonClick(tb::Print);
+        EXPECT_EQ(jobs, step.jobsAfter) << step.copies;
+        EXPECT_FALSE(w->CapturePanel()->holdsPicture()) << step.copies;
+    }
+    EXPECT_EQ(choice->shown, 3);
 }
 
 }  // namespace

@@ -452,8 +452,8 @@ void frmTDDec::Form_Load() {
 }
 
 void frmTDDec::Form_Activate() {
-    ctx().HelpAnchor = QStringLiteral("#Module3");
-    ctx().HelpPdf = QStringLiteral("motdd.pdf");
+    HelpAnchor = QStringLiteral("#Module3");
+    HelpPdf = QStringLiteral("motdd.pdf");
 }
 
 void frmTDDec::Form_Resize() {

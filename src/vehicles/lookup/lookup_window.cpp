@@ -598,16 +598,14 @@ void frmDAZ::LoadPersonalData() {
 void frmDAZ::printOrderForm() {
     // The payment fields are never filled in here, so the printed form leaves them
     // blank for the user's own hand.
-    ProgramContext& c = ctx();
-    c.PrintCopies = 0;
-    if (auto choice = reportSession().printerChoice) choice->choose();
-    if (c.PrintCopies <= 0) {
+    const int copies = ChoosePrintCopies();
+    if (copies <= 0) {
         Command_Click(OrderReturnCommand);  // Cancel closes the order form and prints nothing
         return;
     }
     TextS->hide();
     ImageHolder holder;
-    PrintPicture(holder);
+    PrintPicture(holder, copies);
     ClearClipboard();
 }
 
