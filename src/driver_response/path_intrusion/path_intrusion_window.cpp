@@ -845,11 +845,13 @@ std::vector<FormView> PathIntrusionWindow::layoutViews() {
         showPage();
         refresh();
     };
+    // A case whose vehicle reaches the impact in feet and in metres alike: braking at .7
+    // from 60 km/h it stops within 20 m, so 50 m would be inconsistent data.
     const auto withCase = [this, start] {
         start();
         enterInput(PrimarySpeed, QStringLiteral("60"));
         enterInput(PrimaryDeceleration, QStringLiteral(".7"));
-        enterInput(PrimaryDistance, QStringLiteral("50"));
+        enterInput(PrimaryDistance, QStringLiteral("15"));
         enterInput(IntruderSpeed, QStringLiteral("5"));
         if (!front()) enterInput(IntruderDistance, QStringLiteral("20"));
         enterInput(SightLineInput, QStringLiteral("150"));

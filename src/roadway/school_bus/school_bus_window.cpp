@@ -6,6 +6,7 @@
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QStackedWidget>
 #include <QtWidgets/QVBoxLayout>
+#include <algorithm>
 
 #include "core/clock.h"
 #include "core/graph_scheme.h"
@@ -31,6 +32,14 @@ const QString DarkBlue = QStringLiteral("color: rgb(0, 0, 192)");
 
 void Tint(QPushButton* b, int r, int g, int bl) {
     b->setStyleSheet(QStringLiteral("background-color: rgb(%1, %2, %3); font-weight: bold").arg(r).arg(g).arg(bl));
+}
+
+// A result button shows its caption whole whatever the caption (units and decimal
+// places change it): its room grows to the caption's width and never shrinks, so a
+// shorter caption later moves nothing.
+void SetResultCaption(QPushButton* b, const QString& caption) {
+    b->setText(caption);
+    b->setMinimumWidth(std::max(b->minimumWidth(), b->sizeHint().width()));
 }
 
 }  // namespace
@@ -110,10 +119,10 @@ void frmSchoolBus::build() {
                           "Time (Braking only)"};
     for (int i = 1; i <= 3; ++i) {
         QPushButton* b = Command2.add(i, new QPushButton(this));
-        b->setText(QStringLiteral("Deceleration Factor:  0.0000000000"));  // the room the longest caption needs
-        b->setMinimumWidth(b->sizeHint().width());
-        b->setText(QString());
+        // Measured in the bold font the tint gives it, so the tint comes first.
         Tint(b, 192, 192, 255);
+        SetResultCaption(b, QStringLiteral("Deceleration Factor:  0.0000000000"));  // room to start with
+        b->setText(QString());
         b->setToolTip(QString::fromLatin1(tips[i - 1]));
         QSizePolicy p = b->sizePolicy();
         p.setRetainSizeWhenHidden(true);
@@ -159,7 +168,7 @@ SolveStatus frmSchoolBus::solve() {
     Computed = true;
     noteFields(Result.notes);
     for (int i = 1; i <= 3; ++i) {
-        Command2(i)->setText(Result.buttons[size_t(i)]);
+        SetResultCaption(Command2(i), Result.buttons[size_t(i)]);
         Command2(i)->setVisible(Result.solved());
     }
     drawDiagram();

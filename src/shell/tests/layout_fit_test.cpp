@@ -67,6 +67,12 @@ protected:
 // itself, at the top left of the work area.
 struct Program : test::StartedProgram {
     Program() : test::StartedProgram({}, [](frmMain& w) { w.move(test::WorkArea().topLeft()); }) {
+        // The main window's tick (its second start-up pass, then the status clock) runs
+        // when a test calls it, never on its own: a window that runs the event loop (the
+        // range window waits for its Monte Carlo run) would let it fire once a second has
+        // passed, so a slow run would read the settings again in mid-walk (back to the
+        // defaults, past what the test configured) and a fast one would not.
+        window.Timer1->stop();
         test::SettleLayouts();
     }
     // Opens the registered window `tag` as the menus and the toolbar do.

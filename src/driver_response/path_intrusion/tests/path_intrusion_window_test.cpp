@@ -126,6 +126,39 @@ TEST_F(PathIntrusionWindowTest, InconsistentPrimaryDataAreToldOncePerEdit) {
     EXPECT_EQ(w->Label4(61)->text(), "227.9446  ft");
 }
 
+// The case the window's views type in (what the layout walks show) is one the
+// vehicle brings to the impact in metres and rates as in feet and factors: no view asks
+// a question (an unscripted one fails the test) and the results show.
+TEST_F(PathIntrusionWindowTest, ViewsShowResultsInEitherUnits) {
+    Settings metric = Settings::imperialDefaults();
+    for (auto [off, on] : {std::pair{opt::Imperial, opt::Metric}, std::pair{opt::AccelFactor, opt::AccelRate},
+                           std::pair{opt::SpeedFps, opt::SpeedKph}, std::pair{opt::Speed2Mph, opt::Speed2Mps}}) {
+        metric.set(off, 0);
+        metric.set(on, 1);
+    }
+    metric.Gravity = GravityFor(metric);
+    for (const bool side : {false, true}) {
+        for (const bool inMetric : {false, true}) {
+            SCOPED_TRACE(std::string(side ? "side" : "front") + (inMetric ? ", metric and rates" : ", feet"));
+            context().settings = inMetric ? metric : Settings::imperialDefaults();
+            const size_t asked = prompter->shown.size();
+            std::unique_ptr<PathIntrusionWindow> w;
+            if (side)
+                w = open<frmPathIS>();
+            else
+                w = open<frmPathIF>();
+            for (const FormView& v : w->layoutViews()) {
+                v.show();
+                if (v.name != QLatin1String("inputs and results")) continue;
+                EXPECT_TRUE(w->Result.solved());
+                EXPECT_EQ(w->MessageLine->text(), "");
+                EXPECT_TRUE(w->Label4(61)->isVisibleTo(w.get()));
+            }
+            EXPECT_EQ(prompter->shown.size(), asked);
+        }
+    }
+}
+
 TEST_F(PathIntrusionWindowTest, ResearchChoicesWarnAndTheRangeFileFollowsTheGroups) {
     auto w = open<frmPathIF>();
     typeWorkedCase(*w);

@@ -16,6 +16,7 @@
 #include "roadway/school_bus/school_bus_drawing.h"
 #include "roadway/school_bus/school_bus_window.h"
 #include "support/key_typing.h"
+#include "support/layout_check.h"
 #include "support/molvane_test.h"
 
 namespace molvane::sbs {
@@ -236,6 +237,44 @@ TEST_F(SchoolBusWindowTest, TypingComputesAndDrawsEveryKey) {
     EXPECT_EQ(w->editLabelIndex(), Speed);
     EXPECT_TRUE(w->Form_KeyPress(27));
     EXPECT_TRUE(w->Form_KeyPress(32));
+}
+
+// Each result button shows its caption whole, in the bold font its tint gives it,
+// whatever the units and decimal places make of the caption, and a shorter caption
+// afterwards gives back no room.
+TEST_F(SchoolBusWindowTest, ResultButtonsShowTheirCaptionsWhole) {
+    Settings metric = Settings::imperialDefaults();
+    for (auto [off, on] : {std::pair{opt::Imperial, opt::Metric}, std::pair{opt::AccelFactor, opt::AccelRate},
+                           std::pair{opt::SpeedFps, opt::SpeedKph}}) {
+        metric.set(off, 0);
+        metric.set(on, 1);
+    }
+    Settings manyPlaces = Fps();
+    manyPlaces.DecimalPlaces = 10;
+    const struct {
+        const char* name;
+        Settings settings;
+    } cases[] = {{"f/s, 4 places", Fps()}, {"M/H", Mph()}, {"metric and rates", metric}, {"10 places", manyPlaces}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        context().settings = c.settings;
+        auto w = open();
+        test::TypeIntoInput(*w, Speed, QStringLiteral("45"));
+        test::TypeIntoInput(*w, Grade, QStringLiteral(".05"));
+        test::SettleLayouts();
+        std::vector<int> widths;
+        for (int i = 1; i <= 3; ++i) {
+            QPushButton* b = w->Command2(i);
+            ASSERT_TRUE(b->isVisible()) << i;
+            EXPECT_TRUE(b->font().bold()) << i;
+            widths.push_back(b->width());
+        }
+        const QStringList offences = test::LayoutOffences(w.get(), QRect());
+        EXPECT_TRUE(offences.isEmpty()) << offences.join(QLatin1Char('\n')).toStdString();
+        test::TypeOver(*w, Speed, QStringLiteral("5"));
+        test::SettleLayouts();
+        for (int i = 1; i <= 3; ++i) EXPECT_EQ(w->Command2(i)->width(), widths[size_t(i - 1)]) << i;
+    }
 }
 
 TEST_F(SchoolBusWindowTest, TablePageNeedsAComputationAndKeepsTheFactor) {
