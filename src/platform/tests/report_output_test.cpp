@@ -151,7 +151,9 @@ TEST_F(ReportOutputTest, EveryPrinterReportTakesTheCopiesOfItsOwnChoice) {
         EXPECT_EQ(context().ReportAborted, run.aborted);
         if (!context().ReportAborted) SendPictureToDocument(holder);
         ASSERT_EQ(jobs.size(), run.pages ? 1u : 0u);
-        if (run.pages) EXPECT_EQ(PdfPageCount(jobs[0]), run.pages);
+        if (run.pages) {
+            EXPECT_EQ(PdfPageCount(jobs[0]), run.pages);
+        }
     }
 }
 

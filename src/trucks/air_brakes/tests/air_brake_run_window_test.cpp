@@ -301,7 +301,9 @@ TEST_F(AirBrakeRunWindowTest, SegmentedRunNamesTheSegmentOnlyWhenItWasSaved) {
         w->Option4_Click(1);
         const QString text = w->MessageLine->text();
         EXPECT_EQ(text.contains(QStringLiteral("was saved as ") + chosen), *k.chosen && !k.fails) << text.toStdString();
-        if (!*k.chosen || k.fails) EXPECT_FALSE(text.contains(QStringLiteral("saved as"))) << text.toStdString();
+        if (!*k.chosen || k.fails) {
+            EXPECT_FALSE(text.contains(QStringLiteral("saved as"))) << text.toStdString();
+        }
         EXPECT_TRUE(text.contains("The next segment is set up in this window"));
         EXPECT_EQ(prompter->shown.size(), k.fails ? 1u : 0u);
         prompter->shown.clear();
