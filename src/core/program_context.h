@@ -123,7 +123,6 @@ public:
 
     // ---- Reports and printing ---------------------------------------------------------
     QString DocLink;  // "Word", "WordPad", "PDF" or empty
-    bool ReportToPrinter = false, ReportAborted = false;
     std::int16_t PrintOrientation = 1;
     QString SessionPrinter;  // the program's own report printer
     // Open report documents, printer choice and capture; created at first use.

@@ -95,9 +95,9 @@ void TableWorkflow::runIterationTables() {
     fdShown = false;
     const bool send = d_.sendToDoc && d_.sendToDoc->isChecked();
     if (send) {
-        BeginReportOutput();
+        const bool goOn = BeginReportOutput();
         w_.activateWindow();  // the pages are pictures of the active window
-        if (c.ReportAborted) {
+        if (!goOn) {
             d_.sendToDoc->setChecked(false);
             return;
         }
@@ -113,9 +113,9 @@ void TableWorkflow::runIterationTables() {
     ImageHolder picture;
     for (int guard = 0; guard <= MaxTableRows / TableRowsPerPage + 1; ++guard) {
         if (!buildIterationPage() || !send) break;
-        SendPictureToDocument(picture);
+        const bool delivered = SendPictureToDocument(picture);
         w_.activateWindow();
-        if (c.ReportAborted || page + 1 >= pageCount) break;
+        if (!delivered || page + 1 >= pageCount) break;
         ++page;
     }
     if (d_.sendToDoc) d_.sendToDoc->setChecked(false);

@@ -34,11 +34,6 @@ void Tell(const QString& text) {
     ctx().prompter->message({ctx().ProgramTitle, text, MsgIcon::Warning, MsgButtons::Ok, 0});
 }
 
-void Abort(const QString& text) {
-    ctx().ReportAborted = true;
-    Tell(text);
-}
-
 // "The PDF document <path> could not be written (<the system's reason>)".
 QString NotWritten(const QString& what, const QString& path, const QString& reason) {
     return QStringLiteral("The %1 %2 could not be written").arg(what, QDir::toNativeSeparators(path)) +
@@ -104,28 +99,26 @@ ReportSession& reportSession() {
 
 // ---- The report road ---------------------------------------------------------------------
 
-void BeginReportOutput() {
+bool BeginReportOutput() {
     ProgramContext& c = ctx();
-    c.ReportToPrinter = false;
-    c.ReportAborted = false;
-    reportSession().printCopies = 0;
+    ReportSession& session = reportSession();
+    session.toPrinter = false;
+    session.printCopies = 0;
     c.yieldEvents();
 
     // The document links are the program's own files and cannot have been closed
     // behind its back; the PDF document opens at its first page.
-    if (IsDocumentLink(c.DocLink) || c.DocLink == QLatin1String("PDF")) return;
+    if (IsDocumentLink(c.DocLink) || c.DocLink == QLatin1String("PDF")) return true;
 
     c.yieldEvents();
     const int answer = c.prompter
                            ? c.prompter->message({c.ProgramTitle, kNoLinkText, MsgIcon::None, MsgButtons::OkCancel, 0})
                            : answer::Cancel;
-    if (answer == answer::Ok) {
-        c.ReportToPrinter = true;
-        const int copies = ChoosePrintCopies();
-        reportSession().printCopies = copies;
-        if (copies >= 1) return;
-    }
-    ctx().ReportAborted = true;
+    if (answer != answer::Ok) return false;
+    session.toPrinter = true;
+    const int copies = ChoosePrintCopies();
+    reportSession().printCopies = copies;
+    return copies >= 1;
 }
 
 int ChoosePrintCopies() {
@@ -135,23 +128,18 @@ int ChoosePrintCopies() {
     return session.printerChoice->choose();
 }
 
-void SendPictureToDocument(PictureHolder& holder) {
-    ProgramContext& c = ctx();
-    c.yieldEvents();
-    if (c.ReportToPrinter) {
-        if (!PrintPicture(holder, reportSession().printCopies)) ctx().ReportAborted = true;
-        return;
-    }
-    c.ReportAborted = false;
+bool SendPictureToDocument(PictureHolder& holder) {
+    ctx().yieldEvents();
+    if (reportSession().toPrinter) return PrintPicture(holder, reportSession().printCopies);
     if (!CaptureFormPicture(holder)) {
-        Abort(QStringLiteral("The picture of the window could not be taken. The report has been stopped."));
-        return;
+        Tell(QStringLiteral("The picture of the window could not be taken. The report has been stopped."));
+        return false;
     }
     const QString link = ctx().DocLink;
     if (IsDocumentLink(link)) {
-        if (!AppendToReportDocument(holder.picture())) return;  // told and aborted there
+        if (!AppendToReportDocument(holder.picture())) return false;  // told there
     } else if (link == QLatin1String("PDF")) {
-        if (!AddPictureToPdfDocument(holder.picture())) return;  // told and aborted there
+        if (!AddPictureToPdfDocument(holder.picture())) return false;  // told there
         holder.setPicture({});
         ClearClipboard();
         ctx().yieldEvents();
@@ -160,6 +148,7 @@ void SendPictureToDocument(PictureHolder& holder) {
     holder.setPicture({});
     ClearClipboard();
     ctx().yieldEvents();
+    return true;
 }
 
 bool SendTextToDocument(const QString& text) {
@@ -229,8 +218,8 @@ std::unique_ptr<QPrinter> MakeSessionPrinter() {
 bool AddPictureToPdfDocument(const QImage& picture) {
     ReportSession& session = reportSession();
     const auto fail = [&session](const QString& reason) {
-        Abort(NotWritten(QStringLiteral("PDF document"), session.pdfPath, reason) +
-              QStringLiteral(". The report has been stopped."));
+        Tell(NotWritten(QStringLiteral("PDF document"), session.pdfPath, reason) +
+             QStringLiteral(". The report has been stopped."));
         return false;
     };
     if (!session.pdfOpen()) {
@@ -307,8 +296,8 @@ bool AppendToReportDocument(const QImage& picture, const QString& text) {
     const SaveResult saved =
         session.documentPath.isEmpty() ? SaveResult{} : WriteDocument(document, session.documentPath);
     if (!saved.ok) {
-        Abort(NotWritten(QStringLiteral("report document"), session.documentPath, saved.reason) +
-              QStringLiteral(". The report has been stopped."));
+        Tell(NotWritten(QStringLiteral("report document"), session.documentPath, saved.reason) +
+             QStringLiteral(". The report has been stopped."));
         return false;
     }
     return true;

@@ -1,8 +1,8 @@
 #pragma once
 // "Send to Doc": a report is a run of pictures of the program's window. A module calls
-// BeginReportOutput once, stops when ReportAborted is set, and otherwise calls
-// SendPictureToDocument for every page it lays out. Where the pages go depends on
-// ctx().DocLink:
+// BeginReportOutput once, stops when it answers false, and otherwise calls
+// SendPictureToDocument for every page it lays out, stopping where a page is not delivered. Where the pages go depends
+// on ctx().DocLink:
 //   "Word", "WordPad"  appended to the report document (OpenDocument text) in the
 //                      program folder, opened in the word processor when the link ends;
 //   "PDF"              one page each of one open PDF document, ended by EndPdfDocument;
@@ -45,6 +45,9 @@ public:
     // Copies of each page of the report going to the printer, as its printer choice
     // answered; BeginReportOutput sets it for every report, so no choice carries over.
     int printCopies = 0;
+    // Whether the pages of the report go to the printer (the user's OK when no document
+    // link was open); BeginReportOutput sets it for every report.
+    bool toPrinter = false;
     // Picture of the active window (default: CaptureActiveWindow).
     std::function<QImage()> captureActiveWindow;
     // A printer for one print job (default: the session printer).
@@ -74,20 +77,20 @@ private:
 // The report session of the program context in force, made at first use.
 ReportSession& reportSession();
 
-// Prepares a report: sets ctx().ReportToPrinter, ctx().ReportAborted and the session's
-// printCopies.
-void BeginReportOutput();
+// Prepares a report: sets the session's toPrinter and printCopies for this report. True
+// when the report may go on; false when the user gave it up.
+[[nodiscard]] bool BeginReportOutput();
 
 // Shows the session's printer choice (the real one made at first use) and returns its
 // answer: the copies to print, 0 for none.
 int ChoosePrintCopies();
 
 // Sends one page: the picture of the active window goes to the link or the printer.
-// A failure sets ctx().ReportAborted and tells the user.
-void SendPictureToDocument(PictureHolder& holder);
+// True when the page was delivered; false (the user told) when the report must stop.
+bool SendPictureToDocument(PictureHolder& holder);
 
 // Adds a paragraph of text to the word-processor link's document (other links: nothing).
-// False, with ReportAborted set and the user told, when the document cannot be written.
+// False, the user told, when the document cannot be written.
 bool SendTextToDocument(const QString& text);
 
 // Prints the active window `copies` times, one page each, as one print job (nothing for
@@ -108,8 +111,8 @@ bool PrintPictureFit(QPainter& painter, const QImage& picture, int orientation =
 std::unique_ptr<QPrinter> MakeSessionPrinter();
 
 // Adds a page with the picture to the PDF link's document, opening the document
-// (under a new, unused file name in the program folder) at its first page. False, with
-// ReportAborted set and the user told, when it cannot be written.
+// (under a new, unused file name in the program folder) at its first page. False, the
+// user told, when it cannot be written.
 bool AddPictureToPdfDocument(const QImage& picture);
 // Ends the PDF link's document; its pages are then in the file. False when none was
 // open or it could not be finished.

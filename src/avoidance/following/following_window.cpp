@@ -618,9 +618,9 @@ void frmTDcaF::Command_Click(int index) {
             table = t;
             WriteFollowingOutputFiles(table, c.OutputFilesOn, c.ProgramFolder);
             if (Check1->isChecked()) {
-                BeginReportOutput();
+                const bool goOn = BeginReportOutput();
                 activateWindow();
-                if (c.ReportAborted) {
+                if (!goOn) {
                     Check1->setChecked(false);
                     Frame(TimePanel)->show();
                     return;
@@ -629,9 +629,9 @@ void frmTDcaF::Command_Click(int index) {
                 for (int page = 0; page < table.pageCount(); ++page) {
                     TablePage = page;
                     buildTablePage();
-                    SendPictureToDocument(picture);
+                    const bool delivered = SendPictureToDocument(picture);
                     activateWindow();
-                    if (c.ReportAborted) break;
+                    if (!delivered) break;
                 }
                 Check1->setChecked(false);
                 TablePage = 0;

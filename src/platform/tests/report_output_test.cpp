@@ -84,7 +84,7 @@ TEST_F(ReportOutputTest, NoLinkAskedWithExactTextAndCancelInPrinterChoiceStopsTh
     prompter->answers = {answer::Ok};
     choice->act = [](frmPrinter& f) { f.Command1_Click(0); };
     reportSession().printCopies = 3;  // an earlier choice must not carry over
-    BeginReportOutput();
+    EXPECT_FALSE(BeginReportOutput());
     ASSERT_EQ(prompter->shown.size(), 1u);
     const MessageRequest& box = prompter->shown[0];
     EXPECT_EQ(box.title, context().ProgramTitle);
@@ -93,17 +93,15 @@ TEST_F(ReportOutputTest, NoLinkAskedWithExactTextAndCancelInPrinterChoiceStopsTh
               QStringLiteral("No Open document link exists.  Click on OK to send this data to your printer.\r\r"
                              "Note:  Clicking on Cancel will terminate this process.  To send this data to a "
                              "documentClick on Report Form and Open a document link after clicking on Cancel."));
-    EXPECT_TRUE(context().ReportToPrinter);
+    EXPECT_TRUE(reportSession().toPrinter);
     EXPECT_EQ(reportSession().printCopies, 0);
-    EXPECT_TRUE(context().ReportAborted);
     EXPECT_EQ(choice->shown, 1);
 }
 
 TEST_F(ReportOutputTest, CancelInTheNoLinkBoxStopsWithoutPrinterChoice) {
     prompter->answers = {answer::Cancel};
-    BeginReportOutput();
-    EXPECT_FALSE(context().ReportToPrinter);
-    EXPECT_TRUE(context().ReportAborted);
+    EXPECT_FALSE(BeginReportOutput());
+    EXPECT_FALSE(reportSession().toPrinter);
     EXPECT_EQ(choice->shown, 0);
 }
 
@@ -114,11 +112,9 @@ TEST_F(ReportOutputTest, PrinterRoadPrintsEveryPageAsOneJobOfCopiesPages) {
         f.Text1->setText(QStringLiteral("3"));
         f.Command1_Click(1);
     };
-    BeginReportOutput();
-    ASSERT_FALSE(context().ReportAborted);
-    ASSERT_TRUE(context().ReportToPrinter);
-    for (int page = 0; page < 2 && !context().ReportAborted; ++page) SendPictureToDocument(holder);
-    EXPECT_FALSE(context().ReportAborted);
+    ASSERT_TRUE(BeginReportOutput());
+    ASSERT_TRUE(reportSession().toPrinter);
+    for (int page = 0; page < 2; ++page) EXPECT_TRUE(SendPictureToDocument(holder));
     EXPECT_EQ(captures, 2);
     ASSERT_EQ(jobs.size(), 2u);
     for (const QString& job : jobs) EXPECT_EQ(PdfPageCount(job), 3) << job.toStdString();
@@ -147,9 +143,11 @@ TEST_F(ReportOutputTest, EveryPrinterReportTakesTheCopiesOfItsOwnChoice) {
             f.Command1_Click(1);
         };
         jobs.clear();
-        BeginReportOutput();
-        EXPECT_EQ(context().ReportAborted, run.aborted);
-        if (!context().ReportAborted) SendPictureToDocument(holder);
+        const bool goOn = BeginReportOutput();
+        EXPECT_EQ(!goOn, run.aborted);
+        if (goOn) {
+            EXPECT_TRUE(SendPictureToDocument(holder));
+        }
         ASSERT_EQ(jobs.size(), run.pages ? 1u : 0u);
         if (run.pages) {
             EXPECT_EQ(PdfPageCount(jobs[0]), run.pages);
@@ -157,13 +155,51 @@ TEST_F(ReportOutputTest, EveryPrinterReportTakesTheCopiesOfItsOwnChoice) {
     }
 }
 
+// Where the pages go is decided by each report alone: a report to the printer leaves
+// nothing for a report to a document link, and a page the printer refused stops only
+// its own report.
+TEST_F(ReportOutputTest, EveryReportStartsCleanAfterThePrinterRoad) {
+    const auto toPrinter = [this](const char* copies) {
+        prompter->answers = {answer::Ok};
+        choice->act = [copies](frmPrinter& f) {
+            f.Text1->setText(QString::fromLatin1(copies));
+            f.Command1_Click(1);
+        };
+        return BeginReportOutput();
+    };
+    ASSERT_TRUE(toPrinter("2"));
+    EXPECT_TRUE(SendPictureToDocument(holder));
+    ASSERT_EQ(jobs.size(), 1u);
+
+    context().DocLink = QStringLiteral("PDF");
+    ASSERT_TRUE(BeginReportOutput());
+    EXPECT_FALSE(reportSession().toPrinter);
+    EXPECT_TRUE(SendPictureToDocument(holder));
+    EXPECT_EQ(jobs.size(), 1u);  // not printed
+    EXPECT_EQ(reportSession().pdfPages, 1);
+    ASSERT_TRUE(EndPdfDocument());
+
+    // A printer that cannot print: the page is not delivered and the user is told.
+    context().DocLink.clear();
+    const auto printer = reportSession().makePrinter;
+    reportSession().makePrinter = [] { return std::unique_ptr<QPrinter>(); };
+    ASSERT_TRUE(toPrinter("1"));
+    prompter->answers = {answer::Ok};
+    EXPECT_FALSE(SendPictureToDocument(holder));
+    EXPECT_TRUE(prompter->shown.back().text.contains(QStringLiteral("could not print")));
+
+    reportSession().makePrinter = printer;
+    ASSERT_TRUE(toPrinter("1"));
+    EXPECT_TRUE(SendPictureToDocument(holder));
+    ASSERT_EQ(jobs.size(), 2u);
+    EXPECT_EQ(PdfPageCount(jobs[1]), 1);
+}
+
 TEST_F(ReportOutputTest, PdfLinkCollectsOnePagePerPictureUntilEnded) {
     context().DocLink = QStringLiteral("PDF");
-    BeginReportOutput();  // no question: the scripted prompter fails the test on one
-    EXPECT_FALSE(context().ReportToPrinter);
-    EXPECT_FALSE(context().ReportAborted);
-    for (int page = 0; page < 3; ++page) SendPictureToDocument(holder);
-    EXPECT_FALSE(context().ReportAborted);
+    EXPECT_TRUE(BeginReportOutput());  // no question: the scripted prompter fails the test on one
+    EXPECT_FALSE(reportSession().toPrinter);
+    for (int page = 0; page < 3; ++page) EXPECT_TRUE(SendPictureToDocument(holder));
     EXPECT_TRUE(reportSession().pdfOpen());
     EXPECT_EQ(reportSession().pdfPages, 3);
     ASSERT_TRUE(EndPdfDocument());
@@ -183,13 +219,11 @@ TEST_F(ReportOutputTest, PdfLinkCollectsOnePagePerPictureUntilEnded) {
 TEST_F(ReportOutputTest, WordLinkWritesAnOdtWithEveryPictureAndOpensItWhenEnded) {
     context().DocLink = QStringLiteral("Word");
     context().WordProcessorPath = QStringLiteral("/usr/bin/lowriter");
-    BeginReportOutput();
-    EXPECT_FALSE(context().ReportAborted);
-    SendPictureToDocument(holder);
+    EXPECT_TRUE(BeginReportOutput());
+    EXPECT_TRUE(SendPictureToDocument(holder));
     EXPECT_TRUE(QFile::exists(path(kReportDocumentName)));  // written after every page
     ASSERT_TRUE(SendTextToDocument(QStringLiteral("Speed from skid: 52.3 mph")));
-    SendPictureToDocument(holder);
-    EXPECT_FALSE(context().ReportAborted);
+    EXPECT_TRUE(SendPictureToDocument(holder));
     EXPECT_TRUE(launcher->started.empty());
 
     const QByteArray odt = readFile(kReportDocumentName);
@@ -211,7 +245,7 @@ TEST_F(ReportOutputTest, WordLinkWritesAnOdtWithEveryPictureAndOpensItWhenEnded)
 TEST_F(ReportOutputTest, WordPadLinkWithoutWordProcessorOpensWithTheDesktopOpener) {
     context().DocLink = QStringLiteral("WordPad");
     writeFile(kReportDocumentName, "an earlier report");
-    BeginReportOutput();
+    ASSERT_TRUE(BeginReportOutput());
     SendPictureToDocument(holder);
     ASSERT_TRUE(EndReportDocument());
     const QString written = path(QStringLiteral("MolvaneReport-2.odt"));
@@ -224,8 +258,7 @@ TEST_F(ReportOutputTest, FailuresStopTheReportAndTellTheUser) {
     reportSession().captureActiveWindow = [] { return QImage(); };
     prompter->answers = {answer::Ok};
     holder.setPicture(QImage(4, 4, QImage::Format_RGB32));
-    SendPictureToDocument(holder);
-    EXPECT_TRUE(context().ReportAborted);
+    EXPECT_FALSE(SendPictureToDocument(holder));
     ASSERT_EQ(prompter->shown.size(), 1u);
     EXPECT_TRUE(prompter->shown[0].text.contains(QStringLiteral("could not be taken")));
 
@@ -237,8 +270,7 @@ TEST_F(ReportOutputTest, FailuresStopTheReportAndTellTheUser) {
     };
     context().ProgramFolder = path(QStringLiteral("no/such/folder"));
     prompter->answers = {answer::Ok};
-    SendPictureToDocument(holder);
-    EXPECT_TRUE(context().ReportAborted);
+    EXPECT_FALSE(SendPictureToDocument(holder));
     ASSERT_EQ(prompter->shown.size(), 2u);
     EXPECT_TRUE(prompter->shown[1].text.contains(QStringLiteral("could not be written")));
 }
@@ -248,25 +280,22 @@ TEST_F(ReportOutputTest, FailuresStopTheReportAndTellTheUser) {
 TEST_F(ReportOutputTest, FullDiskKeepsTheDocumentAndGivesTheReason) {
     const QString full = QString::fromLocal8Bit(std::strerror(ENOSPC));
     context().DocLink = QStringLiteral("Word");
-    BeginReportOutput();
-    SendPictureToDocument(holder);
-    ASSERT_FALSE(context().ReportAborted);
+    ASSERT_TRUE(BeginReportOutput());
+    ASSERT_TRUE(SendPictureToDocument(holder));
     const QByteArray firstPage = readFile(kReportDocumentName);
     ASSERT_TRUE(firstPage.startsWith("PK"));
     {
         const SaveFaultInjection fault(SaveStep::Write, ENOSPC);
         prompter->answers = {answer::Ok};
-        SendPictureToDocument(holder);
+        EXPECT_FALSE(SendPictureToDocument(holder));
     }
-    EXPECT_TRUE(context().ReportAborted);
     ASSERT_EQ(prompter->shown.size(), 1u);
     EXPECT_TRUE(prompter->shown[0].text.contains(full)) << prompter->shown[0].text.toStdString();
     EXPECT_EQ(readFile(kReportDocumentName), firstPage);
 
     context().DocLink = QStringLiteral("PDF");
-    BeginReportOutput();
-    SendPictureToDocument(holder);
-    ASSERT_FALSE(context().ReportAborted);
+    ASSERT_TRUE(BeginReportOutput());
+    ASSERT_TRUE(SendPictureToDocument(holder));
     {
         const SaveFaultInjection fault(SaveStep::Sync, ENOSPC);
         prompter->answers = {answer::Ok};

@@ -570,7 +570,6 @@ bool frmManalysis::Form_KeyPress(int ascii) {
 // ---- Commands ------------------------------------------------------------------------------------
 
 void frmManalysis::Command_Click(int index) {
-    ProgramContext& c = ctx();
     switch (index) {
         case 0:
             clsData();
@@ -596,9 +595,9 @@ void frmManalysis::Command_Click(int index) {
                 BuildDataScreen();
                 break;
             }
-            BeginReportOutput();
+            const bool goOn = BeginReportOutput();
             activateWindow();
-            if (c.ReportAborted) {
+            if (!goOn) {
                 Check1->setChecked(false);
                 break;
             }
@@ -606,9 +605,9 @@ void frmManalysis::Command_Click(int index) {
             ImageHolder capture;
             for (int pages = 0; pages < DataPageCount; ++pages) {
                 BuildDataScreen();
-                SendPictureToDocument(capture);
+                const bool delivered = SendPictureToDocument(capture);
                 activateWindow();
-                if (c.ReportAborted || DataPage + 1 >= DataPageCount) break;
+                if (!delivered || DataPage + 1 >= DataPageCount) break;
                 ++DataPage;
             }
             Check1->setChecked(false);

@@ -273,9 +273,9 @@ void MultipleEventsWindow::ExecuteOutputRun() {
     ProgramContext& c = ctx();
     const bool send = Check1->isChecked();
     if (send) {
-        BeginReportOutput();
+        const bool goOn = BeginReportOutput();
         activateWindow();
-        if (c.ReportAborted) {
+        if (!goOn) {
             Check1->setChecked(false);
             return;
         }

@@ -439,10 +439,9 @@ void frmTDEDM::Command2_Click(int index) {
                 ShowPhaseTablePage();
                 break;
             }
-            ProgramContext& c = ctx();
-            BeginReportOutput();
+            const bool goOn = BeginReportOutput();
             activateWindow();
-            if (c.ReportAborted) {
+            if (!goOn) {
                 Check1->setChecked(false);
                 ShowPhaseFrames();
                 Frame(DataScreenFrame)->hide();
@@ -451,9 +450,9 @@ void frmTDEDM::Command2_Click(int index) {
             ImageHolder capture;
             for (;;) {
                 ShowPhaseTablePage();
-                SendPictureToDocument(capture);
+                const bool delivered = SendPictureToDocument(capture);
                 activateWindow();
-                if (c.ReportAborted || PhasePageIndex + 1 >= PhasePageCount) break;
+                if (!delivered || PhasePageIndex + 1 >= PhasePageCount) break;
                 ++PhasePageIndex;
             }
             Check1->setChecked(false);

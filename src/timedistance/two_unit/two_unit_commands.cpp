@@ -239,9 +239,9 @@ void frmTDMV::Command_Click(int index) {
             if (TextS) TextS->hide();
             TablePage = 0;
             if (send) {
-                BeginReportOutput();
+                const bool goOn = BeginReportOutput();
                 activateWindow();
-                if (c.ReportAborted) {
+                if (!goOn) {
                     Check3(0)->setChecked(false);
                     Check4(0)->setChecked(false);
                     break;

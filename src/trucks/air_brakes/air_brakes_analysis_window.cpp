@@ -231,9 +231,9 @@ void frmScam5::Command_Click(int index) {
             const bool mismatch = !AnalysisMatchesAutoFill(Case, t.TolStep, s);
             if (AskAutoFillMismatch(mismatch, t, false) && ConfirmAutoFillMismatch() != 6) return;
             if (Check1->isChecked()) {
-                BeginReportOutput();
+                const bool goOn = BeginReportOutput();
                 activateWindow();
-                if (c.ReportAborted) {
+                if (!goOn) {
                     Check1->setChecked(false);
                     return;
                 }
@@ -280,23 +280,24 @@ void frmScam5::showSolvePanel(QGroupBox* panel, int passes, double speed, double
     panel->show();
 }
 
-void frmScam5::sendAnalysisRunPages(const BrakeSimulation& run) {
+bool frmScam5::sendAnalysisRunPages(const BrakeSimulation& run) {
     // The run's result pages, as many as the wheels fill, then the report again.
     LastRun = run;
     Frame(AnalysisReportFrame)->hide();
     Case.gridPage = 0;
     ShowResultTables();
     ImageHolder capture;
-    SendPictureToDocument(capture);
+    bool delivered = SendPictureToDocument(capture);
     activateWindow();
     for (int k = RowsPerPage; k < MaxWheels && k < Case.wheelCount; k += RowsPerPage) {
         Option5_Click(ResultNextPage);
-        SendPictureToDocument(capture);
+        delivered = SendPictureToDocument(capture) && delivered;
         activateWindow();
     }
     Case.gridPage = 0;
     Frame(ResultFrame)->hide();
     Frame(AnalysisReportFrame)->show();
+    return delivered;
 }
 
 void frmScam5::RunFiniteDifferenceAnalysis() {
@@ -315,8 +316,8 @@ void frmScam5::RunFiniteDifferenceAnalysis() {
         // Document output only while the report is on show ("Return" during the runs
         // leaves the rest out).
         if (!send || !run.sim || Frame(AnalysisReportFrame)->isHidden()) return true;
-        sendAnalysisRunPages(*run.sim);
-        return !(run.input < 0 && ctx().ReportAborted);
+        // Only the nominal run's pages stop the analysis when they cannot be delivered.
+        return sendAnalysisRunPages(*run.sim) || run.input >= 0;
     };
     Analysis = RunBrakeAnalysis(Case, chart(), runOptions(Case.matrixOff), s, seen);
     if (!Analysis.made) {

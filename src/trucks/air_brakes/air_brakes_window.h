@@ -290,7 +290,8 @@ private:
     void buildAnalysis(QWidget* parent);
     void showAnalysis(const BrakeAnalysis& a);
     void showSolvePanel(QGroupBox* panel, int passes, double speed, double distance);
-    void sendAnalysisRunPages(const BrakeSimulation& run);
+    // False when a page of the run could not be delivered.
+    bool sendAnalysisRunPages(const BrakeSimulation& run);
     void showInputPage();
     void replayFrame();
     void finishReplay();

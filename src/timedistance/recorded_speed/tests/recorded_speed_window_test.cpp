@@ -127,6 +127,37 @@ TEST_F(RecordedSpeedWindowTest, SendToDocumentSendsEveryPage) {
     EXPECT_TRUE(w->dataScreen->cell(2, ColTime).isEmpty());
 }
 
+// A page that cannot be delivered stops the run before the next page; the next run
+// starts clean and sends every page.
+TEST_F(RecordedSpeedWindowTest, SendToDocumentStopsAtARefusedPageAndTheNextRunStartsClean) {
+    context().DocLink = QStringLiteral("PDF");
+    auto w = open();
+    QStringList pictured;
+    bool refuse = true;
+    reportSession().captureActiveWindow = [&w, &pictured, &refuse] {
+        pictured << w->dataScreen->pageLabel()->text();
+        return refuse ? QImage() : w->grab().toImage();
+    };
+    test::Type(*w, {{2, "60"}, {3, "59"}, {4, "1"}});
+    for (int k = 2; k <= 31; ++k) w->Command2(3)->click();
+    w->Check1->setChecked(true);
+    prompter->answers = {answer::Ok};  // "could not be taken"
+    w->Command2(4)->click();
+    EXPECT_EQ(pictured, QStringList{"Page 1 of 3"});
+    EXPECT_EQ(prompter->shown.size(), 1u);
+    EXPECT_FALSE(w->Check1->isChecked());
+    EXPECT_FALSE(reportSession().pdfOpen());
+
+    refuse = false;
+    pictured.clear();
+    w->Option5(2)->click();  // "Return"
+    w->Check1->setChecked(true);
+    w->Command2(4)->click();
+    EXPECT_EQ(pictured, (QStringList{"Page 1 of 3", "Page 2 of 3", "Page 3 of 3"}));
+    EXPECT_EQ(reportSession().pdfPages, 3);
+    EXPECT_TRUE(EndPdfDocument());
+}
+
 TEST_F(RecordedSpeedWindowTest, MakeTd3FileHandsThePhasesToTheMultipleEventsWindow) {
     RegisterTimeDistanceModules(*context().modules);
     auto w = open();

@@ -400,6 +400,30 @@ TEST_F(AirBrakeRunWindowTest, AnalysisSendsEveryRunsPagesThenTheReport) {
     EXPECT_TRUE(EndPdfDocument());
 }
 
+// The nominal run's page refused: the analysis ends before any trial run, and says why.
+TEST_F(AirBrakeRunWindowTest, AnalysisStopsWhenTheNominalRunsPageIsRefused) {
+    context().DocLink = QStringLiteral("PDF");
+    auto w = twoAxles();
+    int captures = 0;
+    reportSession().captureActiveWindow = [&captures] {
+        ++captures;
+        return QImage();
+    };
+    w->Option4_Click(AnalysisButton);
+    type(*w, FdSpeedMin, "80");
+    type(*w, FdSpeedMax, "96");
+    type(*w, FdRangePercent, "0");
+    w->Check1->setChecked(true);
+    prompter->answers = {answer::Ok, answer::Ok};
+    w->Command(AnalysisStart)->click();
+    EXPECT_EQ(captures, 1);
+    ASSERT_EQ(prompter->shown.size(), 2u);
+    EXPECT_TRUE(prompter->shown[0].text.contains(QStringLiteral("could not be taken")));
+    EXPECT_EQ(prompter->shown[1].text, QStringLiteral("No Open Word/WordPad Document to receive Image."));
+    EXPECT_FALSE(w->Check1->isChecked());
+    EXPECT_FALSE(reportSession().pdfOpen());
+}
+
 TEST_F(AirBrakeRunWindowTest, AnalysisWithoutANominalSpeedEndsSilently) {
     auto w = twoAxles();
     type(*w, InitialSpeedInput, " ");
