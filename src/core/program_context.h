@@ -119,7 +119,6 @@ public:
 
     // ---- Graphics -------------------------------------------------------------------
     std::array<Rgb, 19> GraphPalette{};
-    AnimState AnimationState = AnimState::Finished;
 
     // ---- Reports and printing ---------------------------------------------------------
     QString DocLink;  // "Word", "WordPad", "PDF" or empty

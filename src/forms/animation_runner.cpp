@@ -20,11 +20,7 @@ AnimationRunner::AnimationRunner(QWidget* window) : QObject(window), window_(win
     }
 }
 
-AnimationRunner::~AnimationRunner() {
-    timer_.stop();
-    // A finished animation leaves the shared state finished, never running.
-    if (state_ != AnimState::Finished) ctx().AnimationState = AnimState::Finished;
-}
+AnimationRunner::~AnimationRunner() { timer_.stop(); }
 
 double AnimationRunner::now() const {
     if (const auto& clock = ctx().clock) return clock->monotonicSeconds();
@@ -41,7 +37,6 @@ double AnimationRunner::elapsedSeconds() const {
 void AnimationRunner::setState(AnimState s) {
     if (s == state_) return;
     state_ = s;
-    ctx().AnimationState = s;
     emit stateChanged(s);
 }
 

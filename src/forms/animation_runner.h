@@ -1,8 +1,9 @@
 #pragma once
 // Runs an animation frame by frame on a timer, timed on ctx().clock so tests can
-// drive it with a fake clock. Its state follows AnimationState (0 running, 1 paused,
-// 3 finished) and is mirrored into ctx() while it runs. It is bounded (a frame limit)
-// and stops by itself when its window unloads, closes or is destroyed.
+// drive it with a fake clock. Its state (running, paused, finished) is its own: each
+// animation is paused and replayed through its own runner, never through shared state.
+// It is bounded (a frame limit) and stops by itself when its window unloads, closes or
+// is destroyed.
 
 #include <QtCore/QObject>
 #include <QtCore/QPointer>

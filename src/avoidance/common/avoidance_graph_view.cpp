@@ -42,10 +42,7 @@ AvoidanceGraphView::~AvoidanceGraphView() { runner_->stop(); }
 
 bool AvoidanceGraphView::running() const { return runner_->state() != AnimState::Finished; }
 
-void AvoidanceGraphView::stop() {
-    runner_->stop();
-    ctx().AnimationState = AnimState::Finished;
-}
+void AvoidanceGraphView::stop() { runner_->stop(); }
 
 void AvoidanceGraphView::start(std::shared_ptr<const BandGraphProvider> provider, const int* cursorMode) {
     ProgramContext& c = ctx();
@@ -63,7 +60,6 @@ void AvoidanceGraphView::start(std::shared_ptr<const BandGraphProvider> provider
     layoutPanels();
     readout_->setColour(c.GraphPalette[1]);
     hasRun_ = true;
-    c.AnimationState = AnimState::Running;
     runner_->setFrame([this](double seconds, int) { return frame(seconds); });
     runner_->start();
 }
@@ -79,23 +75,18 @@ bool AvoidanceGraphView::frame(double seconds) {
     pic_->SetAutoRedraw(true);
     showValues();
     pic_->update();
-    c.AnimationState = AnimState::Finished;
     return false;
 }
 
 void AvoidanceGraphView::pauseOrReplay() {
-    ProgramContext& c = ctx();
     if (!running()) {
         if (hasRun_ && provider_) start(provider_, cursorMode_);
         return;
     }
-    if (runner_->state() == AnimState::Running) {
+    if (runner_->state() == AnimState::Running)
         runner_->pause();
-        c.AnimationState = AnimState::Paused;
-    } else {
+    else
         runner_->resume();
-        c.AnimationState = AnimState::Running;
-    }
 }
 
 void AvoidanceGraphView::showValues() {

@@ -125,11 +125,11 @@ protected:
 
 TEST_F(AnimationTest, PauseStopsTheClockAndFramesUntilResumed) {
     runner->start();
-    EXPECT_EQ(context().AnimationState, AnimState::Running);
+    EXPECT_EQ(runner->state(), AnimState::Running);
     clock->advance(0.5);
     runner->tick();
     runner->pause();
-    EXPECT_EQ(context().AnimationState, AnimState::Paused);
+    EXPECT_EQ(runner->state(), AnimState::Paused);
     clock->advance(10);
     runner->tick();  // paused: no frame
     runner->resume();
@@ -144,7 +144,6 @@ TEST_F(AnimationTest, FinishesWhenTheFrameSaysSoOrAtTheBound) {
     for (int i = 0; i < 10; ++i) runner->tick();
     EXPECT_EQ(times.size(), 3u);
     EXPECT_EQ(runner->state(), AnimState::Finished);
-    EXPECT_EQ(context().AnimationState, AnimState::Finished);
 
     lastFrame = 1000;
     times.clear();
@@ -160,7 +159,6 @@ TEST_F(AnimationTest, StopsWhenItsWindowClosesOrIsDestroyed) {
     runner->tick();
     window->close();
     EXPECT_EQ(runner->state(), AnimState::Finished);
-    EXPECT_EQ(context().AnimationState, AnimState::Finished);
     runner->tick();
     EXPECT_EQ(times.size(), 1u);
     runner->start();  // a closed window does not animate again
@@ -176,7 +174,6 @@ TEST_F(AnimationTest, StopsWhenItsWindowClosesOrIsDestroyed) {
     other->start();
     delete plain;
     EXPECT_TRUE(other.isNull());
-    EXPECT_EQ(context().AnimationState, AnimState::Finished);
 }
 
 TEST(PageCount, AtLeastOnePage) {

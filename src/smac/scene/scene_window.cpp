@@ -34,6 +34,7 @@
 #include "smac/deck/deck_units.h"
 #include "smac/results/animation_player.h"
 #include "smac/scene/scene_plan.h"
+#include "smac/window/result_views.h"
 #include "smac/window/smac_window.h"
 #include "vehicles/diagram/vehicle_diagram.h"
 
@@ -248,7 +249,6 @@ void frmSMAC::transferScene() {
 }
 
 void frmSMAC::centreScene() {
-    ctx().AnimationState = AnimState::Running;
     State.RepeatMode = State.DemoMode = false;
     // The display interval of one second; the animation view's set-up starts it.
     State.DisplayInterval = 3;
@@ -386,7 +386,6 @@ void frmSMAC::Check11_Click() {
 }
 
 void frmSMAC::Command6_Click(int index) {
-    ProgramContext& c = ctx();
     double& centreV = State.SceneCentre[CentreV];
     double& centreH = State.SceneCentre[CentreH];
     switch (index) {
@@ -425,7 +424,6 @@ void frmSMAC::Command6_Click(int index) {
             State.SceneHomeView = State.AutoFit = true;
             break;
         case view::Repeat:
-            c.AnimationState = AnimState::Running;
             if (State.RepeatMode || State.DemoMode) {
                 State.RepeatMode = State.DemoMode = false;
                 Picture1->Cls();
@@ -437,7 +435,6 @@ void frmSMAC::Command6_Click(int index) {
             rotateAnimation();
             return;
         case view::Demo:
-            c.AnimationState = AnimState::Running;
             if (State.DemoMode) {
                 State.DemoMode = false;
                 return;
@@ -595,7 +592,6 @@ void frmSMAC::Picture1_DragDrop(double px, double py) {
 }
 
 void frmSMAC::Picture1_MouseDown(int button, int, double x, double y) {
-    ProgramContext& c = ctx();
     // A press on a position label grabs it, whichever the button.
     if (State.SceneViewOn) {
         if (const int label = SceneLabelAt(Plan, x, y); label > 0) {
@@ -616,11 +612,15 @@ void frmSMAC::Picture1_MouseDown(int button, int, double x, double y) {
     } else if (!State.GraphViewOn && !State.AnimationViewOn) {
         DrawVehicleDiagram();
     } else if (State.GraphViewOn) {
-        // The result view pauses and goes on; a stopped one starts again (results side).
-        if (c.AnimationState == AnimState::Finished)
-            c.AnimationState = AnimState::Running;
-        else
-            c.AnimationState = c.AnimationState == AnimState::Running ? AnimState::Paused : AnimState::Running;
+        // The result view's own timed replay pauses and goes on; a finished one is
+        // replayed from its start. Another window's animation has no say in it.
+        AnimationRunner& run = *results_->graphRunner;
+        if (run.state() == AnimState::Running)
+            run.pause();
+        else if (run.state() == AnimState::Paused)
+            run.resume();
+        else if (Check7->isChecked() && State.GraphType >= 1)
+            DrawResultView();
     }
 }
 

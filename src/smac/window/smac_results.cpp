@@ -702,14 +702,12 @@ void frmSMAC::PlayAnimation() {
     sink.ended = [this] {
         DrawRunEndOverlay(*Picture2, animationView(), Picture2->ScaleWidth(), Picture2->ScaleHeight(),
                           State.ViewCentreX, State.ViewCentreY);
-        ctx().AnimationState = AnimState::Finished;
     };
     std::uniform_real_distribution<double> uniform(0.0, 1.0);
     r.player = std::make_unique<AnimationPlayer>(r.run, ps, std::move(sink),
                                                  [this, uniform]() mutable { return uniform(results_->random); });
     r.restartRequested = false;
     State.AnimationRunning = true;
-    c.AnimationState = AnimState::Running;
     r.animationRunner->start();
     r.player->start(r.animationRunner->elapsedSeconds());
 }
@@ -743,9 +741,6 @@ void frmSMAC::animationTick() {
     r.player->settings().repeat = State.RepeatMode;
     State.AnimationRunning = r.player->advance(now);
     showAnimationReadouts();
-    ctx().AnimationState = r.player->state() == AnimationPlayer::State::Paused ? AnimState::Paused
-                           : State.AnimationRunning                            ? AnimState::Running
-                                                                               : AnimState::Finished;
 }
 
 FrameView frmSMAC::animationView() const {
@@ -827,7 +822,6 @@ bool frmSMAC::AnimationKey(int keyCode) {
 }
 
 void frmSMAC::Picture2_MouseDown(int button, double x, double y) {
-    ProgramContext& c = ctx();
     ResultViews& r = *results_;
     using Click = SmacWindowState::PositionClick;
     if (r.scaleClicks > 0) {
@@ -867,7 +861,6 @@ void frmSMAC::Picture2_MouseDown(int button, double x, double y) {
         if (interfaceOpen) State.InterfacePoint = {x, y};
         if (r.player) r.player->stop();
         State.AnimationRunning = false;
-        c.AnimationState = AnimState::Finished;
         return;
     }
     FreehandDown(*Picture2, button, x, y);

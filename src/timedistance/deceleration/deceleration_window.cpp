@@ -659,7 +659,6 @@ void frmTDDec::Command_Click(int index) {
         case GraphicsCommand:
             TextS->hide();
             data.ActiveGraph = 2;
-            ctx().AnimationState = AnimState::Running;
             DrawDecelerationGraphs();
             break;
         case HelpCommand:
@@ -705,7 +704,6 @@ void frmTDDec::Command1_Click(int index) {
     } else if (index == 1) {
         slowMotion_ = data.slowMotion.or0();
         data.ActiveGraph = 1;
-        c.AnimationState = AnimState::Running;
         DrawDecelerationGraphs();
     } else if (index == 2) {
         data.replayTime = data.replayDistance = Quantity();
@@ -895,7 +893,6 @@ void frmTDDec::DrawDecelerationGraphs() {
     pic->Cls();
     pic->show();
     pic->raise();
-    c.AnimationState = AnimState::Running;
     ApplyGraphicsScheme(*pic, s, c.QbColorTable, c.GraphPalette);
     const DecelerationEvent e = EventOf(Case, Result);
     if (k == 2) {
@@ -908,7 +905,6 @@ void frmTDDec::DrawDecelerationGraphs() {
         data.Readout.SpeedTop = {0, tdLayout_.SpeedTop[0], tdLayout_.SpeedTop[1]};
         FitPlacedLabels(pic);
         pic->update();
-        c.AnimationState = AnimState::Finished;
         return;
     }
     ReplayCase rc;
@@ -943,7 +939,6 @@ void frmTDDec::DrawDecelerationGraphs() {
         if (seconds < span) return true;
         replay_->Finish(*pic, st);
         showReplayValues();
-        ctx().AnimationState = AnimState::Finished;
         return false;
     });
     runner_->start();

@@ -65,7 +65,6 @@ void frmTDMV::DrawTimeDistanceGraph() {
                             Picture1->Height());
     FitPlacedLabels(Picture1);
     readout->hide();
-    c.AnimationState = AnimState::Finished;
 }
 
 void frmTDMV::HideCursorReadout() {

@@ -260,7 +260,7 @@ TEST_F(FollowingWindowTest, AnimationRunsOnTheClockAndEndsWithTheWindow) {
     EXPECT_NEAR(g.Label6(7)->text().toDouble(), 88 - 22.54, 1e-3);
     // Space pauses; the clock runs on but the vehicles stay.
     w->Picture1_MouseDown(2, 0, 1, 1);
-    EXPECT_EQ(context().AnimationState, AnimState::Paused);
+    EXPECT_EQ(g.runner().state(), AnimState::Paused);
     clock->seconds = 10;
     g.runner().tick();
     EXPECT_EQ(g.graph().frames, 3);
@@ -310,7 +310,7 @@ TEST_F(FollowingWindowTest, RunToTheEndThenReplay) {
     clock->seconds = 100;
     g.runner().tick();
     EXPECT_FALSE(g.running());
-    EXPECT_EQ(context().AnimationState, AnimState::Finished);
+    EXPECT_EQ(g.runner().state(), AnimState::Finished);
     // At the end V1's distance to go is the safe distance (0) and the lateral offsets full.
     EXPECT_EQ(g.Label6(11)->text(), QStringLiteral("0"));
     // The right button after the end replays from scratch.

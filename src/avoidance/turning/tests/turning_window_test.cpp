@@ -455,7 +455,7 @@ TEST_F(TurningWindowTest, PathGraphRunsOnTheClockAndNeverNests) {
 
     // A pause, then the picture is left: the run ends and waits for nothing.
     w->Picture1_MouseDown(2, 0, 1, 1);
-    EXPECT_EQ(context().AnimationState, AnimState::Paused);
+    EXPECT_EQ(g.runner().state(), AnimState::Paused);
     molvane::test::PressKey(w.get(), Qt::Key_Escape);
     EXPECT_FALSE(w->graphShown());
     EXPECT_FALSE(g.running());

@@ -94,21 +94,21 @@ TEST_F(LmGraphicsWindowTest, MomentumDiagramRunsPausesAndReruns) {
     EXPECT_EQ(w->GraphicsPage, 15);
     ASSERT_TRUE(w->Picture1->isVisible());
     EXPECT_FALSE(w->Frame(25)->isVisible());
-    EXPECT_EQ(context().AnimationState, AnimState::Running);
+    EXPECT_EQ(w->Animation->state(), AnimState::Running);
     w->HandleGraphicsClick(2);
-    EXPECT_EQ(context().AnimationState, AnimState::Paused);
+    EXPECT_EQ(w->Animation->state(), AnimState::Paused);
     w->HandleGraphicsClick(2);
-    EXPECT_EQ(context().AnimationState, AnimState::Running);
+    EXPECT_EQ(w->Animation->state(), AnimState::Running);
     for (int i = 0; i < 1100 && w->Animation->state() != AnimState::Finished; ++i) {
         clock->advance(0.01);
         w->Animation->tick();
     }
-    EXPECT_EQ(context().AnimationState, AnimState::Finished);
+    EXPECT_EQ(w->Animation->state(), AnimState::Finished);
     EXPECT_EQ(solvedValues(*w), before);
     w->HandleGraphicsClick(2);  // after the end the right button runs it again
-    EXPECT_EQ(context().AnimationState, AnimState::Running);
+    EXPECT_EQ(w->Animation->state(), AnimState::Running);
     w->close();
-    EXPECT_EQ(context().AnimationState, AnimState::Finished);
+    EXPECT_EQ(w->Animation->state(), AnimState::Finished);
 }
 
 TEST_F(LmGraphicsWindowTest, SettingsPanelReadsItsInputs) {
@@ -215,7 +215,7 @@ TEST_F(LmGraphicsWindowTest, FragmentsHideTheMomentumPicturesWithoutError) {
     const auto before = solvedValues(*w);
     w->Command(15)->click();
     EXPECT_FALSE(w->Picture1->isVisible());
-    EXPECT_EQ(context().AnimationState, AnimState::Finished);
+    EXPECT_EQ(w->Animation->state(), AnimState::Finished);
     EXPECT_EQ(solvedValues(*w), before);
 }
 

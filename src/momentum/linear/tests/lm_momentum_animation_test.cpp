@@ -67,14 +67,14 @@ protected:
 
 TEST_F(MomentumAnimationTest, RunsBothPhasesStepByStepAndEnds) {
     begin(Crossing());
-    EXPECT_EQ(context().AnimationState, AnimState::Running);
+    EXPECT_EQ(runner->state(), AnimState::Running);
     runner->tick();
     EXPECT_EQ(run->animation().phase(), 0);
     EXPECT_EQ(run->animation().step(), MomentumAnimation::Steps - 1);
     // The first step draws the start only through its ghost; later steps erase too.
     const int ticks = tickUntilFinished(5000);
     EXPECT_EQ(ticks, 2 * (MomentumAnimation::Steps + 1) - 1);
-    EXPECT_EQ(context().AnimationState, AnimState::Finished);
+    EXPECT_EQ(runner->state(), AnimState::Finished);
     EXPECT_TRUE(run->animation().finished());
     for (const Primitive& p : picture.primitives()) ASSERT_TRUE(std::isfinite(p.x2) && std::isfinite(p.y2));
 }
@@ -83,7 +83,7 @@ TEST_F(MomentumAnimationTest, PauseResumeAndStopFollowTheRunner) {
     begin(Crossing());
     for (int i = 0; i < 10; ++i) clock->advance(0.01), runner->tick();
     runner->pause();
-    EXPECT_EQ(context().AnimationState, AnimState::Paused);
+    EXPECT_EQ(runner->state(), AnimState::Paused);
     const int at = run->animation().step();
     clock->advance(5);
     runner->tick();
@@ -94,10 +94,10 @@ TEST_F(MomentumAnimationTest, PauseResumeAndStopFollowTheRunner) {
     // A stop during the approach skips to the post-impact phase; the next one ends it.
     run->stop();
     EXPECT_EQ(run->animation().phase(), 1);
-    EXPECT_EQ(context().AnimationState, AnimState::Running);
+    EXPECT_EQ(runner->state(), AnimState::Running);
     clock->advance(0.01), runner->tick();
     run->stop();
-    EXPECT_EQ(context().AnimationState, AnimState::Finished);
+    EXPECT_EQ(runner->state(), AnimState::Finished);
 }
 
 TEST_F(MomentumAnimationTest, EachStampPausesOneTimeFrameOnTheRunnersClock) {
@@ -147,7 +147,7 @@ TEST_F(MomentumAnimationTest, ClosingTheWindowStopsIt) {
     begin(Crossing());
     clock->advance(0.01), runner->tick();
     window->close();
-    EXPECT_EQ(context().AnimationState, AnimState::Finished);
+    EXPECT_EQ(runner->state(), AnimState::Finished);
 }
 
 }  // namespace

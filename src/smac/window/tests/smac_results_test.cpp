@@ -188,6 +188,50 @@ TEST_F(SmacResultViewsTest, TimedGraphFollowsTheClock) {
     EXPECT_TRUE(w->ResultReadout->text().endsWith("Time = 1 seconds")) << w->ResultReadout->text().toStdString();
 }
 
+// The right button on the picture pauses, resumes and replays the graph's own timed
+// replay, whatever another window's animation is doing.
+TEST_F(SmacResultViewsTest, RightClickActsOnTheGraphsOwnReplayOnly) {
+    QWidget otherWindow;
+    auto* other = new AnimationRunner(&otherWindow);
+    other->setFrame([](double, int) { return true; });
+    w->Command_Click(cmd::Graphics);
+    w->Check7->setChecked(true);
+    AnimationRunner* graph = runner(0);
+    for (const AnimState otherState : {AnimState::Running, AnimState::Paused, AnimState::Finished}) {
+        SCOPED_TRACE(int(otherState));
+        w->Option5(graph::Distance)->click();
+        ASSERT_EQ(graph->state(), AnimState::Running);
+        other->start();
+        if (otherState == AnimState::Paused) other->pause();
+        if (otherState == AnimState::Finished) other->stop();
+        clock->advance(0.5);
+        graph->tick();
+        w->Picture1_MouseDown(2, 0, 10, 10);
+        EXPECT_EQ(graph->state(), AnimState::Paused);
+        const QString pausedAt = w->ResultReadout->text();
+        clock->advance(5);
+        graph->tick();
+        EXPECT_EQ(w->ResultReadout->text(), pausedAt);
+        w->Picture1_MouseDown(2, 0, 10, 10);
+        EXPECT_EQ(graph->state(), AnimState::Running);
+        clock->advance(0.5);
+        graph->tick();
+        EXPECT_TRUE(w->ResultReadout->text().endsWith("Time = 1 seconds")) << w->ResultReadout->text().toStdString();
+        for (int i = 0; i < 200 && graph->state() != AnimState::Finished; ++i) {
+            clock->advance(0.05);
+            graph->tick();
+        }
+        ASSERT_EQ(graph->state(), AnimState::Finished);
+        // A finished replay starts again from its beginning.
+        w->Picture1_MouseDown(2, 0, 10, 10);
+        EXPECT_EQ(graph->state(), AnimState::Running);
+        clock->advance(0.25);
+        graph->tick();
+        EXPECT_TRUE(w->ResultReadout->text().endsWith("Time = .25 seconds")) << w->ResultReadout->text().toStdString();
+        EXPECT_EQ(other->state(), otherState);
+    }
+}
+
 TEST_F(SmacResultViewsTest, AnimationPausesAtContactStepsBackAndACloseWaitsForThePlayer) {
     w->State.DisplayInterval = 6;
     w->Command_Click(cmd::Animation);

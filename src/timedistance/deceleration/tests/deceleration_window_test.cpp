@@ -464,7 +464,6 @@ TEST_F(DecelerationWindowTest, ReplayRunsToTheEndAndReplaysOnRightClick) {
         r->tick();
     }
     EXPECT_EQ(r->state(), AnimState::Finished);
-    EXPECT_EQ(context().AnimationState, AnimState::Finished);
     EXPECT_TRUE(w->Picture1(1)->isVisible());
     // Right click after the end replays.
     w->Picture1_MouseDown(1, 2, 0, 10, 10);

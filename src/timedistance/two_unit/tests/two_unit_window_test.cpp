@@ -610,7 +610,8 @@ TEST_F(TwoUnitWindowTest, GraphReadsOutTheUpperBand) {
     w->Command(7)->click();
     w->Command(11)->click();
     ASSERT_TRUE(w->Picture1->isVisible());
-    EXPECT_EQ(context().AnimationState, AnimState::Finished);
+    // The still graph runs no animation.
+    EXPECT_TRUE(!w->runner() || w->runner()->state() == AnimState::Finished);
     const double W = w->Picture1->Width(), H = w->Picture1->Height();
     w->Picture1_MouseMove(0, 0, 0, H / 4);
     double total = w->Result.unit(1).time.or0();

@@ -149,8 +149,12 @@ TEST_F(DlmAnimationTest, ARedrawDuringPlaybackEndsIt) {
     runner->tick();
     runner->tick();
     ASSERT_TRUE(run.playing());
-    // Another window's animation control leaves this run alone.
-    context().AnimationState = AnimState::Paused;
+    // Another window's animation paused leaves this run alone.
+    QWidget otherWindow;
+    AnimationRunner other(&otherWindow);
+    other.setFrame([](double, int) { return true; });
+    other.start();
+    other.pause();
     runner->tick();
     EXPECT_EQ(run.animation()->frame(), MotionFrameCount - 3);
     run.Stop();
