@@ -55,6 +55,20 @@ struct StartedProgram : test::StartedProgram {
     StartedProgram() : test::StartedProgram([](frmMain& w) { w.screenSize = [] { return QSize(1280, 1024); }; }) {}
 };
 
+// The main window wired to the program, loaded and shown without the start-up's
+// outside steps (no network, no configuration window in tests).
+struct LoadedMainWindow {
+    frmMain m;
+    ProgramWiring wiring{m};
+    LoadedMainWindow() {
+        m.hooks.startVersionCheck = {};
+        m.hooks.showConfiguration = {};
+        m.MDIForm_Load();
+        m.show();
+        QApplication::processEvents();
+    }
+};
+
 TEST_F(ProgramWiringTest, FirstStartConfiguresWritesTheFileAndTheNextStartReadsItBack) {
     QByteArray written;
     Settings accepted;
@@ -335,13 +349,9 @@ TEST_F(ProgramWiringTest, VehicleDropDownFollowsTheOutsideProgramLookUp) {
 }
 
 TEST_F(ProgramWiringTest, BuiltModulesAreRegisteredAndOpenInsideTheMainWindow) {
-    frmMain m;
-    ProgramWiring wiring(m);
-    m.hooks.startVersionCheck = {};  // no network in tests
-    m.hooks.showConfiguration = {};
-    m.MDIForm_Load();
-    m.show();
-    QApplication::processEvents();
+    LoadedMainWindow loaded;
+    frmMain& m = loaded.m;
+    ProgramWiring& wiring = loaded.wiring;
 
     for (const char* tag : {"TDD", "TDA", "ADF", "DAZ", "AS", "FKeys"})
         EXPECT_NE(context().modules->byTag(QString::fromLatin1(tag)), nullptr) << tag;
@@ -373,13 +383,9 @@ TEST_F(ProgramWiringTest, BarHelpOpensTheHelpOfTheWindowLastActivated) {
     QDir(folder()).mkpath(QStringLiteral("Manual-PDF"));
     for (const char* doc : {"motdd.pdf", "motda.pdf"}) writeFile(QStringLiteral("Manual-PDF/") + doc, "%PDF");
     context().PdfReaderPath = QStringLiteral("/usr/bin/reader");
-    frmMain m;
-    ProgramWiring wiring(m);
-    m.hooks.startVersionCheck = {};
-    m.hooks.showConfiguration = {};
-    m.MDIForm_Load();
-    m.show();
-    QApplication::processEvents();
+    LoadedMainWindow loaded;
+    frmMain& m = loaded.m;
+    ProgramWiring& wiring = loaded.wiring;
     QAction* f1 = FindMenuAction(m.menuBar(), QStringLiteral("F1Help"));
     QAction* manual = FindMenuAction(m.menuBar(), QStringLiteral("IRManual"));
     ASSERT_TRUE(f1 && manual);
@@ -413,13 +419,9 @@ TEST_F(ProgramWiringTest, BarHelpOpensTheHelpOfTheWindowLastActivated) {
 // Opening a window from the menu minimises the other windows, but not one the user
 // maximised to work in: the new window opens maximised over it.
 TEST_F(ProgramWiringTest, OpeningAWindowLeavesAMaximisedOneMaximised) {
-    frmMain m;
-    ProgramWiring wiring(m);
-    m.hooks.startVersionCheck = {};
-    m.hooks.showConfiguration = {};
-    m.MDIForm_Load();
-    m.show();
-    QApplication::processEvents();
+    LoadedMainWindow loaded;
+    frmMain& m = loaded.m;
+    ProgramWiring& wiring = loaded.wiring;
     const auto subOf = [](QObject* w) {
         return qobject_cast<QMdiSubWindow*>(qobject_cast<QWidget*>(w)->parentWidget());
     };
