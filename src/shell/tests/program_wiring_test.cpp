@@ -6,6 +6,7 @@
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
 #include <QtCore/QPointer>
+#include <QtCore/QTimer>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QLineEdit>
@@ -64,6 +65,10 @@ struct LoadedMainWindow {
         m.hooks.startVersionCheck = {};
         m.hooks.showConfiguration = {};
         m.MDIForm_Load();
+        // The tick's second pass (the F-keys window, the settings read again) would
+        // run in the middle of a test whose events take over a second on a busy
+        // machine and change what it checks; none of these tests is about the tick.
+        m.Timer1->stop();
         m.show();
         QApplication::processEvents();
     }
