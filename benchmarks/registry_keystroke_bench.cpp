@@ -23,7 +23,7 @@ std::function<std::unique_ptr<Form>()> OpenModule(const QString& tag) {
     return [tag]() -> std::unique_ptr<Form> {
         const ModuleInfo* m = ctx().modules->byTag(tag);
         if (!m || !m->create) return nullptr;
-        QObject* made = m->create();
+        QObject* made = m->create(CaseOpening{});
         auto* form = qobject_cast<Form*>(made);
         if (!form) {
             delete made;
