@@ -32,6 +32,7 @@
 #include "forms/inline_editor.h"
 #include "forms/number_pad.h"
 #include "forms/open_save_dialog.h"
+#include "forms/reading_order.h"
 #include "forms/window_fit.h"
 #include "platform/help.h"
 
@@ -469,9 +470,49 @@ void Form::bindOutput(ControlArray<QLabel>& outputs, int index, const Quantity* 
 
 SolveStatus Form::recompute() {
     solveNotes_.clear();
-    const SolveStatus status = solve();
+    const SolveStatus status = refuseImpossibleResults(solve());
     writeOutputs(status == SolveStatus::Solved);
     showInputNotes();
+    return status;
+}
+
+QString Form::NoPossibleResult() { return tr("Gives no possible result"); }
+
+void Form::declareMagnitudes(const ControlArray<QLabel>& outputs, std::initializer_list<int> indices) {
+    for (int i : indices) {
+        const QLabel* label = outputs(i);
+        bool bound = false;
+        for (InputField& f : inputFields_)
+            if (f.kind == InputField::Kind::Output && f.label == label && label) {
+                f.magnitude = true;
+                bound = true;
+            }
+        Q_ASSERT_X(bound, "declareMagnitudes", "a magnitude is declared for a bound output");
+    }
+}
+
+bool Form::holdsTextThatIsNoNumber() const {
+    for (const auto& [index, note] : typingNotes_) {
+        if (index < 0) continue;
+        const InputField* f = inputField(index);
+        if (!f || f->kind == InputField::Kind::Input) return true;
+    }
+    return false;
+}
+
+SolveStatus Form::refuseImpossibleResults(SolveStatus status) {
+    if (holdsTextThatIsNoNumber()) return SolveStatus::NotEnoughInputs;  // the input says why
+    if (status != SolveStatus::Solved) return status;
+    // Rounding may leave a size a hair below 0 ("-0"): that is 0, not an impossible case.
+    constexpr double roundingBelowZero = -1e-9;
+    for (const InputField& f : inputFields_) {
+        if (f.kind != InputField::Kind::Output || !f.result || !f.result->given()) continue;
+        const double v = f.result->or0();
+        if (std::isfinite(v) && std::fabs(v) <= LargestResult && !(f.magnitude && v < roundingBelowZero)) continue;
+        const InputField* edited = inputField(editLabelIndex_);
+        noteInput(edited && edited->kind == InputField::Kind::Input ? editLabelIndex_ : WindowNote, NoPossibleResult());
+        return SolveStatus::NoSolution;
+    }
     return status;
 }
 
@@ -514,6 +555,11 @@ void Form::showInputNotes() {
     touched.erase(std::unique(touched.begin(), touched.end()), touched.end());
     QStringList said;
     for (int i : touched) {
+        if (i == WindowNote) {
+            // A reason that belongs to no one input (the case read from a file).
+            if (const auto n = solveNotes_.find(i); n != solveNotes_.end()) said << n->second;
+            continue;
+        }
         ValueLabel* l = Label(i);
         if (!l) continue;
         const QString note = inputNote(i);
@@ -824,7 +870,7 @@ std::vector<int> Form::inputGroup(int) const {
     std::vector<int> group;
     for (int i : Label.indices())
         if (ValueLabel* l = Label(i); l && l->isVisibleTo(this)) group.push_back(i);
-    return group;
+    return InReadingOrder(*this, std::move(group));
 }
 
 void Form::walkInputs(int step) {

@@ -15,6 +15,8 @@
 #include <QtCore/QPointer>
 #include <QtWidgets/QWidget>
 #include <functional>
+#include <initializer_list>
+#include <limits>
 #include <map>
 #include <optional>
 #include <vector>
@@ -143,6 +145,9 @@ struct InputField {
     // An output whose result a successful solve left blank shows this text ("  N/A");
     // by default nothing.
     QString blankText;
+    // An output that is a size (a speed, a distance, a time, an energy): a solve that
+    // gives it below 0 gave no possible result (see Form::declareMagnitudes).
+    bool magnitude = false;
     // The unit as the window's present state chooses it (a total typed as a time or
     // as a distance, by the choice in force); empty: always `unit`. A keystroke
     // stores in the unit chosen then, a re-display shows in the unit chosen then.
@@ -363,6 +368,25 @@ public:
     QString inputName(int index) const;
     void nameInput(int index, const QString& name) { inputNames_[index] = name; }
 
+    // ---- Results that are none ------------------------------------------------------------
+    // A solve that says Solved still shows nothing when a bound result is not finite, is
+    // larger in size than LargestResult (a number grown from an overflow, not from a
+    // case), or is a declared magnitude below 0: the input being edited is told
+    // NoPossibleResult() (the window's message line, when none is). Nor does a window
+    // show results while one of its main inputs holds text that is no number: that case
+    // is not the one the user typed.
+    static constexpr double LargestResult = 1e12;
+    static QString NoPossibleResult();
+    // Declares the bound outputs of `outputs` at `indices` magnitudes (beside the
+    // binding table, after the outputs are bound).
+    void declareMagnitudes(const ControlArray<QLabel>& outputs, std::initializer_list<int> indices);
+    // Whether a main input holds text that is no number ("abc"). A window that computes
+    // without recompute() shows no results while it does.
+    bool holdsTextThatIsNoNumber() const;
+    // The status a solve's `status` becomes under the rules above, noting the reason;
+    // recompute() applies it, a window that computes on its own calls it.
+    SolveStatus refuseImpossibleResults(SolveStatus status);
+
     // ---- Drag factor ---------------------------------------------------------------------
     // The "Optional Input Data" pick-up beside a factor input: asks the factor window
     // for a factor for input `index`. The factor is entered at the next refresh, into
@@ -494,6 +518,8 @@ private:
     std::vector<std::pair<QLabel*, InputUnit>> unitLabels_;
     // Reasons by input: text typed that is no number, and what the last solve said.
     std::map<int, QString> typingNotes_, solveNotes_;
+    // The key of a solve's reason that belongs to no one input.
+    static constexpr int WindowNote = std::numeric_limits<int>::min();
     std::map<int, QString> inputNames_, plainTips_;  // captions; hints without a note
     QPointer<QLabel> noteLine_;
     bool noteLineWritten_ = false;

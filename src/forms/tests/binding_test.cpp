@@ -62,6 +62,7 @@ public:
         addOutput(in, Dataout, 2, &Result.speed, shows::SpeedPrimary, QStringLiteral("Speed:"));
         in.output(Dataout, 3, QStringLiteral("Rate:"));
         bindOutput(Dataout, 3, &Result.rate, shows::Number, QStringLiteral("N/A"));
+        declareMagnitudes(Dataout, {1});
         in.span(checkNP());
         in.span(frameNP());
         resize(500, 400);
@@ -214,6 +215,41 @@ TEST_F(BindingTest, BlankZeroAndTextThatIsNoNumber) {
         EXPECT_EQ(w->inputNote(1), QString::fromLatin1(c.typed) == QLatin1String("abc") ? "Not a number" : "")
             << c.typed;
     }
+}
+
+// A solved case whose result is impossible (a distance below 0), not finite or grown
+// from an overflow shows no result and tells the input typed why; so does a case in
+// which an input holds text that is no number, even though the rest would solve.
+TEST_F(BindingTest, ImpossibleResultsAndTextThatIsNoNumberShowNothing) {
+    QLabel line;
+    w->setNoteLine(&line);
+    type(2, "2");
+    const struct {
+        int input;
+        const char* typed;
+        const char* note;
+        const char* line;
+    } cases[] = {
+        {1, "-10", "Gives no possible result", "Speed: Gives no possible result"},
+        {2, "-2", "Gives no possible result", "Time: Gives no possible result"},
+        {1, "1e300", "Gives no possible result", "Speed: Gives no possible result"},  // 1e300 ft is no case
+        {2, "abc", "Not a number", "Time: Not a number"},
+    };
+    for (const auto& c : cases) {
+        type(1, "30");
+        type(2, "2");
+        ASSERT_EQ(w->Dataout(1)->text(), " 88  ft");
+        test::TypeOver(*w, c.input, QString::fromLatin1(c.typed), 0);
+        EXPECT_EQ(w->Dataout(1)->text(), "") << c.typed;
+        EXPECT_EQ(w->Dataout(2)->text(), "") << c.typed;
+        EXPECT_EQ(w->inputNote(c.input), c.note) << c.typed;
+        EXPECT_EQ(line.text(), c.line) << c.typed;
+    }
+    // A negative speed is a direction here, not a size: only the distance is declared.
+    type(2, "2");
+    test::TypeOver(*w, 1, QStringLiteral("0"), 0);
+    EXPECT_EQ(w->Dataout(1)->text(), " 0  ft");
+    EXPECT_EQ(line.text(), "");
 }
 
 // A field with a largest value refuses a larger one as one too large to hold: in the

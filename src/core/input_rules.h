@@ -1,0 +1,44 @@
+#pragma once
+// The rules a typed value must meet before a solver computes with it, and the reasons
+// the window shows when it does not, said the same way in every window. Each check
+// passes a blank value (whether a blank is allowed is the solver's own count rule) and
+// notes the field that fails.
+
+#include <QtCore/QString>
+#include <vector>
+
+#include "core/quantity.h"
+
+namespace molvane::rule {
+
+inline QString MustBeAboveZero() { return QStringLiteral("Must be above 0"); }
+inline QString MustNotBeBelowZero() { return QStringLiteral("Must not be below 0"); }
+inline QString MustBeFromZeroToOne() { return QStringLiteral("Must be from 0 to 1"); }
+
+// A size that has no meaning at 0 or below: a weight, a length, a time, an inertia.
+inline bool AboveZero(std::vector<FieldNote>& notes, const Quantity& q) {
+    if (!q.given() || q.or0() > 0) return true;
+    notes.push_back({&q, MustBeAboveZero()});
+    return false;
+}
+
+// A size that may be 0 but never below: a crush depth, a friction or drag factor.
+inline bool NotBelowZero(std::vector<FieldNote>& notes, const Quantity& q) {
+    if (!q.given() || q.or0() >= 0) return true;
+    notes.push_back({&q, MustNotBeBelowZero()});
+    return false;
+}
+
+// A value from `lowest` to `highest`, both allowed: a restitution from 0 to 1.
+inline bool Within(std::vector<FieldNote>& notes, const Quantity& q, double lowest, double highest,
+                   const QString& reason) {
+    if (!q.given() || (q.or0() >= lowest && q.or0() <= highest)) return true;
+    notes.push_back({&q, reason});
+    return false;
+}
+
+inline bool Restitution(std::vector<FieldNote>& notes, const Quantity& q) {
+    return Within(notes, q, 0, 1, MustBeFromZeroToOne());
+}
+
+}  // namespace molvane::rule
