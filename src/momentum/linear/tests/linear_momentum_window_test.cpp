@@ -27,6 +27,8 @@
 namespace molvane::lm {
 namespace {
 
+using test::FocusedControl;
+using test::PressKey;
 using test::TypeIntoInput;
 
 // Left-hand radial angles, f/s primary and secondary speeds, four decimals.
@@ -482,13 +484,19 @@ TEST_F(LinearMomentumWindowTest, OpenAndSaveCommands) {
 
 TEST_F(LinearMomentumWindowTest, KeysWalkTheInputsOnShow) {
     auto w = open();
+    // Down unit 1's column, then unit 2's, whose known V2 stands at its top.
+    w->Label_Click(in::Distance1);
+    PressKey(FocusedControl(*w), Qt::Key_Tab);
+    EXPECT_EQ(w->editLabelIndex(), in::KnownV2);
+    PressKey(FocusedControl(*w), Qt::Key_Tab);
+    EXPECT_EQ(w->editLabelIndex(), in::A2);
+    PressKey(FocusedControl(*w), Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(w->editLabelIndex(), in::KnownV2);
     w->Label_Click(in::Distance2);
-    w->Form_KeyDown(13, 0);
-    EXPECT_EQ(w->editLabelIndex(), in::KnownV2);
-    w->Form_KeyDown(13, 0);
+    PressKey(FocusedControl(*w), Qt::Key_Return);
     EXPECT_EQ(w->editLabelIndex(), in::A1);
-    w->Form_KeyDown(38, 0);
-    EXPECT_EQ(w->editLabelIndex(), in::KnownV2);
+    PressKey(FocusedControl(*w), Qt::Key_Up);
+    EXPECT_EQ(w->editLabelIndex(), in::Distance2);
     // With the barrier data on show the keys walk its two speeds.
     w->Check1(0)->setChecked(true);
     EXPECT_EQ(w->editLabelIndex(), in::Ebs1);
@@ -533,6 +541,34 @@ TEST_F(LinearMomentumWindowTest, IncompleteAndDegenerateCases) {
     for (int n = 1; n <= 15; ++n)
         for (int i : w->Data[size_t(n)].indices())
             EXPECT_FALSE(w->Data[size_t(n)](i)->text().contains(QStringLiteral("inf"), Qt::CaseInsensitive));
+}
+
+TEST_F(LinearMomentumWindowTest, ImpossibleInputsGiveNoResultsAndSayWhyAtTheInput) {
+    // Each typed over the plane case (V1 54.641 f/s): no panel, no impact speed, and the
+    // input says why. An A1 of 0 or -1 turns vehicle 1 against its own approach: its
+    // impact speed would come out below 0 (-54.641 f/s).
+    const struct {
+        int index;
+        const char* typed;
+        const char* note;
+    } cases[] = {
+        {in::A1, "0", "Gives no possible result"},      {in::A1, "-1", "Gives no possible result"},
+        {in::Weight1, "0", "Must be above 0"},          {in::Weight2, "-1", "Must be above 0"},
+        {in::Speed2, "-35", "Must not be below 0"},     {in::KnownV2, "-5", "Must not be below 0"},
+        {in::Speed1, "1e308", "Gives no possible result"},
+    };
+    for (const auto& k : cases) {
+        auto w = open();
+        typePlaneCase(*w);
+        ASSERT_EQ(w->Data[13](1)->text(), QStringLiteral(" 54.641  f/s"));
+        TypeIntoInput(*w, k.index, QString::fromLatin1(k.typed));
+        PressKey(FocusedControl(*w), Qt::Key_Return);
+        EXPECT_TRUE(w->Frame(5)->isHidden()) << k.index << " " << k.typed;
+        EXPECT_EQ(w->Data[13](1)->text(), QString()) << k.index << " " << k.typed;
+        EXPECT_EQ(w->Data[1](1)->text(), QStringLiteral("  N/A")) << k.index << " " << k.typed;
+        EXPECT_EQ(w->LabelF2(0)->text(), QString()) << k.index << " " << k.typed;
+        EXPECT_EQ(w->inputNote(k.index), QString::fromLatin1(k.note)) << k.index << " " << k.typed;
+    }
 }
 
 TEST_F(LinearMomentumWindowTest, DeltaVInputsProposeTheDepartureSpeeds) {
