@@ -281,6 +281,40 @@ TEST_F(LinearMomentumWindowTest, TransferFileHandOverIsImportedOnce) {
     fresh->close();
 }
 
+TEST_F(LinearMomentumWindowTest, HandedDepartureSpeedBelowZeroIsShownAndSaidToBeNoneToSolveWith) {
+    ModuleRegistry& registry = *context().modules;
+    RegisterModule<frmLM>(registry);
+    // A vector sender's file whose V4 is -35 ft/s: the input shows it and says why the
+    // window solves nothing with it (it solved with 0 before: 13.74 and 5.83 f/s).
+    momentum::LinearMomentumTransferFile f;
+    f.sender = momentum::transfer_sender::VectorName;
+    f.a1 = 0;
+    f.a2 = 90;
+    f.a3 = 33.69;
+    f.a4 = 33.69;
+    f.v3 = 18.03;
+    f.v4 = -35;
+    f.w1 = 3000;
+    f.w2 = 3000;
+    HandOverRequest h;
+    h.receiverTag = QStringLiteral("LMO");
+    h.transferFileName = momentum::transfer_sender::VectorFile;
+    h.writeTransfer = [&](CaseWriter& out) { momentum::WriteTransferFile(out, f, context().settings); };
+    h.receiverFlag = &ProgramContext::TransferToLM;
+    const HandOverResult r = HandOver(h, registry);
+    auto* w = qobject_cast<frmLM*>(r.receiver);
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->Label(in::Speed2)->caption(), QStringLiteral("-35"));
+    EXPECT_EQ(w->inputNote(in::Speed2), QStringLiteral("Must not be below 0"));
+    EXPECT_TRUE(w->Frame(5)->isHidden());
+    EXPECT_EQ(w->Data[13](1)->text(), QString());
+    // Typed over with a speed that can be, it solves.
+    TypeIntoInput(*w, in::Speed2, QStringLiteral("18.03"));
+    EXPECT_EQ(w->inputNote(in::Speed2), QString());
+    EXPECT_FALSE(w->Frame(5)->isHidden());
+    w->close();
+}
+
 TEST_F(LinearMomentumWindowTest, UserOpenedTransferFileFollowsTheMetricTableSetting) {
     auto w = open();
     writeFile(QStringLiteral("metric.csv"),
