@@ -605,7 +605,8 @@ SolveStatus frmLM::solve() {
     if (!notes.empty()) solved.status = SolveStatus::NoSolution;
     // A complete case the momentum core cannot solve overflowed on the way (a speed of
     // 1e308): the input being edited made it so.
-    if (notes.empty() && solved.status == SolveStatus::NoSolution) noteInput(editLabelIndex(), NoPossibleResult());
+    if (notes.empty() && solved.status == SolveStatus::NoSolution && inputField(editLabelIndex()))
+        noteInput(editLabelIndex(), NoPossibleResult());
     // The PDOF, restitution and formula texts are the window's own: they go with the
     // bound results when the form refuses them (a case with text that is no number, a
     // result that cannot be).

@@ -519,6 +519,16 @@ bool frmVector::menuOpen() const { return Frame(panel::Menu) && Frame(panel::Men
 
 SolveStatus frmVector::solve() {
     Result = SolveVectorMomentum(Case, ctx().settings);
+    noteFields(Result.notes);
+    // Its results are texts and drawings of its own: a case while an input holds text
+    // that is no number is none the user typed, and a solve that found no possible
+    // result says so at the input that made it.
+    if (holdsTextThatIsNoNumber()) {
+        Result = VectorResult{};
+        Result.mode = Case.mode;
+    } else if (!Result.solved() && Result.notes.empty() && Result.message.isEmpty()) {
+        if (inputField(editLabelIndex())) noteInput(editLabelIndex(), NoPossibleResult());
+    }
     MessageLine->setText(Result.message);
     ShowPicture();
     return Result.status;
