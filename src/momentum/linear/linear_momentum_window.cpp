@@ -30,6 +30,7 @@
 #include "forms/table_panel.h"
 #include "forms/table_workflow.h"
 #include "forms/twips.h"
+#include "momentum/core/no_result_note.h"
 #include "momentum/core/linear_momentum_transfer_file.h"
 #include "momentum/core/momentum_formulae.h"
 #include "momentum/core/momentum_results.h"
@@ -605,8 +606,7 @@ SolveStatus frmLM::solve() {
     if (!notes.empty()) solved.status = SolveStatus::NoSolution;
     // A complete case the momentum core cannot solve overflowed on the way (a speed of
     // 1e308): the input being edited made it so.
-    if (notes.empty() && solved.status == SolveStatus::NoSolution && inputField(editLabelIndex()))
-        noteInput(editLabelIndex(), NoPossibleResult());
+    if (notes.empty() && solved.status == SolveStatus::NoSolution) momentum::NoteNoPossibleResult(*this);
     // The PDOF, restitution and formula texts are the window's own: they go with the
     // bound results when the form refuses them (a case with text that is no number, a
     // result that cannot be).

@@ -31,6 +31,7 @@
 #include "forms/table_panel.h"
 #include "forms/table_workflow.h"
 #include "forms/value_label.h"
+#include "momentum/core/no_result_note.h"
 #include "momentum/vector/vec_file.h"
 #include "momentum/vector/vec_transfer.h"
 
@@ -527,7 +528,7 @@ SolveStatus frmVector::solve() {
         Result = VectorResult{};
         Result.mode = Case.mode;
     } else if (!Result.solved() && Result.notes.empty() && Result.message.isEmpty()) {
-        if (inputField(editLabelIndex())) noteInput(editLabelIndex(), NoPossibleResult());
+        momentum::NoteNoPossibleResult(*this);
     }
     MessageLine->setText(Result.message);
     ShowPicture();
