@@ -516,6 +516,31 @@ SolveStatus Form::refuseImpossibleResults(SolveStatus status) {
     return status;
 }
 
+void Form::declareMessageLine(QLabel* line) {
+    if (line) messageLines_.emplace_back(line);
+}
+
+QString Form::reasonOnShow(int index) const {
+    if (QString note = inputNote(index); !note.isEmpty()) return note;
+    if (QString line = noteLineText().trimmed(); !line.isEmpty()) return line;
+    for (const QPointer<QLabel>& l : messageLines_)
+        if (l && l->isVisibleTo(this) && !l->text().trimmed().isEmpty()) return l->text().trimmed();
+    return {};
+}
+
+std::vector<Form::BoundOutput> Form::boundOutputs() const {
+    std::vector<BoundOutput> out;
+    for (const InputField& f : inputFields_) {
+        if (f.kind != InputField::Kind::Output || !f.label) continue;
+        auto same = std::find_if(out.begin(), out.end(), [&](const BoundOutput& o) { return o.label == f.label; });
+        if (same == out.end())
+            out.push_back({f.label, f.magnitude});
+        else
+            same->magnitude = same->magnitude || f.magnitude;
+    }
+    return out;
+}
+
 void Form::noteInput(int index, const QString& reason) {
     if (!reason.isEmpty()) solveNotes_.emplace(index, reason);  // the first reason said holds
 }

@@ -386,6 +386,20 @@ public:
     // The status a solve's `status` becomes under the rules above, noting the reason;
     // recompute() applies it, a window that computes on its own calls it.
     SolveStatus refuseImpossibleResults(SolveStatus status);
+    // A label of the window's own that says why it shows no results ("Impossible
+    // case", a message under a table), beside the message line: a test that finds the
+    // results gone reads the reason there too (see reasonOnShow).
+    void declareMessageLine(QLabel* line);
+    // The reason the window shows for input `index` having no results: the input's
+    // note, else the message line, else a declared message label; empty: none.
+    QString reasonOnShow(int index) const;
+    // The outputs bound in the binding table, each once, and whether it is a declared
+    // magnitude.
+    struct BoundOutput {
+        QLabel* label = nullptr;
+        bool magnitude = false;
+    };
+    std::vector<BoundOutput> boundOutputs() const;
 
     // ---- Drag factor ---------------------------------------------------------------------
     // The "Optional Input Data" pick-up beside a factor input: asks the factor window
@@ -522,6 +536,7 @@ private:
     static constexpr int WindowNote = std::numeric_limits<int>::min();
     std::map<int, QString> inputNames_, plainTips_;  // captions; hints without a note
     QPointer<QLabel> noteLine_;
+    std::vector<QPointer<QLabel>> messageLines_;  // see declareMessageLine
     bool noteLineWritten_ = false;
     void clearDragFactorOptions();
     // The pick-up options, one per factor input that has one.
