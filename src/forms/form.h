@@ -166,13 +166,15 @@ struct FormView {
     std::function<void()> show;
 };
 
-// The inputs the keys walk through: first..last in steps of one, round at either end
-// (a walk that starts below `first` climbs into the range), `skipped` jumped over.
-// Where the screen shows the inputs in another order than their numbers, `order`
-// lists them top to bottom and takes the range's place. Without `round` the walk stays
-// on the last input (and the first, going back) instead of starting over.
+// The inputs the keys walk through when a window means another order than the
+// screen's reading order (see reading_order.h): first..last in steps of one, round at
+// either end (a walk from outside the range enters it at its start, or its end going
+// back), `skipped` jumped over; or `order`, listing them as they are to be walked,
+// which takes the range's place. Either way an input not on show (or disabled) is
+// passed over. Without `round` the walk stays on the last input (and the first, going
+// back) instead of starting over.
 struct KeyWalk {
-    int first = 0, last = -1;  // empty: every input on show, in index order
+    int first = 0, last = -1;  // empty: every input on show, in reading order
     std::vector<int> skipped;
     std::vector<int> order{};
     bool round = true;
@@ -446,7 +448,8 @@ protected:
     // from recompute(). By default a window has no solve.
     virtual SolveStatus solve() { return SolveStatus::NotEnoughInputs; }
     // The inputs that the keys walk through from `current`, in order: by default every
-    // input whose label is on show (a hidden input or hidden panel drops out).
+    // input whose label is on show and enabled (a hidden input or hidden panel drops
+    // out), in reading order (InReadingOrder: down a column, then the next column).
     virtual std::vector<int> inputGroup(int current) const;
 
     // The module's case layout. resetCase sets the values a file may not reach;
