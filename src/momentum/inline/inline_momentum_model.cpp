@@ -43,6 +43,8 @@ InlineResult SolveInlineMomentum(const InlineCase& c, const Settings&) {
     const double e = c.restitution.or0(), v1 = c.impactSpeed1.or0();
     // Weights no vehicle can have and a restitution beyond its range give no results
     // rather than impossible ones (e = 2 gave a closing speed).
+    // A delta-V of vehicle 1 of 0 or below closes nothing: no collision to solve.
+    rule::AboveZero(r.notes, c.deltaV1);
     rule::AboveZero(r.notes, c.weight1);
     rule::AboveZero(r.notes, c.weight2);
     rule::Restitution(r.notes, c.restitution);

@@ -54,7 +54,8 @@ const Quantity& MainInput(const InlineCase& c, int index);
 Quantity& MainInput(InlineCase& c, int index);
 
 struct InlineResult {
-    // NoSolution: a weight of 0 or below, a restitution outside 0 to 1 (`notes` say
+    // NoSolution: a delta-V of vehicle 1 or a weight of 0 or below, a restitution
+    // outside 0 to 1 (`notes` say
     // which), a blank weight of vehicle 2, or a value that is not a finite number.
     // Every result is then blank.
     SolveStatus status = SolveStatus::NoSolution;

@@ -10,6 +10,7 @@
 #include <QtWidgets/QRadioButton>
 #include <QtWidgets/QStackedWidget>
 #include <QtWidgets/QVBoxLayout>
+#include <cmath>
 
 #include "core/case_file.h"
 #include "core/module_registry.h"
@@ -319,8 +320,16 @@ SolveStatus frmLSC::solve() {
     Result = SolveLowSpeedCollision(Case, s);
     noteFields(Result.notes);
     if (Result.status == SolveStatus::NoSolution && Result.notes.empty()) momentum::NoteNoPossibleResult(*this);
+    // The echo of the inputs stands beside the results: a case without a possible
+    // result (1e308 typed) echoes nothing either.
     const std::array<QString, 5> echo = EchoTexts(Case, s);
-    for (int i = 1; i <= 5; ++i) Dataout(i)->setText(echo[size_t(i - 1)]);
+    const Quantity* echoed[] = {&Case.friction, &Case.deltaT, &Case.restitution, &Case.weight1, &Case.weight2};
+    for (int i = 1; i <= 5; ++i) {
+        // A value beyond any case (1e308) is not echoed in a form the label cannot hold.
+        const bool shown = Result.status != SolveStatus::NoSolution &&
+                           std::fabs(echoed[i - 1]->or0()) <= LargestResult;
+        Dataout(i)->setText(shown ? echo[size_t(i - 1)] : QString());
+    }
     // A case that gives both delta-Vs or neither computes nothing: its results are
     // emptied with the others (the form does it) and the error panel says why.
     Frame1->setVisible(Result.wrongInputCount() && Result.notes.empty());

@@ -70,9 +70,10 @@ namespace {
 
 // A speed or delta-V the triangles solved that no collision has: below 0 (rounding
 // aside) or grown beyond any case from an angle next to a multiple of 180.
+constexpr double LargestResult = 1e12;
 bool Impossible(const Quantity& q) {
-    constexpr double largest = 1e12, roundingBelowZero = -1e-9;
-    return q.given() && !(q.or0() >= roundingBelowZero && q.or0() <= largest);
+    constexpr double roundingBelowZero = -1e-9;
+    return q.given() && !(q.or0() >= roundingBelowZero && q.or0() <= LargestResult);
 }
 
 VectorResult SolveTypedCase(const VectorCase& c);
@@ -87,8 +88,13 @@ VectorResult SolveVectorMomentum(const VectorCase& c, const Settings&) {
     if (c.mode == InputMode::SpeedV3) rule::NotBelowZero(notes, c.speedV3);
     VectorResult r = notes.empty() ? SolveTypedCase(c) : VectorResult{};
     if (r.solved()) {
-        for (const Quantity* q : {&r.dv1, &r.dv2, &r.v1, &r.v2, &r.v3, &r.v4})
-            if (Impossible(*q)) r = VectorResult{};
+        // Angles carry a sign, but one grown beyond any case (an angle of 1e308 typed)
+        // is none either.
+        bool beyond = false;
+        for (double a : {r.a2, r.a4, r.a3.or0(), r.angleA.or0(), r.angleB.or0(), r.angleC.or0(), r.alpha2.or0()})
+            beyond = beyond || !(std::fabs(a) <= LargestResult);
+        for (const Quantity* q : {&r.dv1, &r.dv2, &r.v1, &r.v2, &r.v3, &r.v4}) beyond = beyond || Impossible(*q);
+        if (beyond) r = VectorResult{};
     }
     r.mode = c.mode;
     r.notes = std::move(notes);

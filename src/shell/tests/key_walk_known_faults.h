@@ -72,15 +72,12 @@ inline constexpr KnownKeyWalkFault KnownKeyWalkFaults[] = {
      "hidden 25, not 16, lands on hidden 25 24 22 21 20 19 18 17, never reaches 1 2 3 4 5 6 7 33"},
     {"TDM", "animation panel, 360", "Tab/Enter/Down from 16 to 17, not 34; Shift+Tab/Up from 17 to 16, not 35"},
     {"TDM", "animation panel, parallel", "Tab/Enter/Down from 16 to 26, not 34; Shift+Tab/Up from 26 to 16, not 35"},
-    {"LMO", "inputs and outputs", "Tab/Enter/Down from 9 to 10, not 0; Shift+Tab/Up from 10 to 9, not 0"},
-    {"LMO", "formulae", "Tab/Enter/Down from 9 to 10, not 0; Shift+Tab/Up from 10 to 9, not 0"},
     {"LMO", "barrier data",
      "Tab/Enter/Down from 1 to 21, not 2, never reaches 1 2 3 4 5 6 7 8 ... (19 in all); Shift+Tab/Up from 21 to 22, "
      "not 18, never reaches 1 2 3 4 5 6 7 8 ... (19 in all)"},
     {"LMO", "inline options",
      "Tab/Enter/Down from 3 to 37, not 4, never reaches 3 4 5 6 7 8 9 12 ... (14 in all); Shift+Tab/Up from 37 to 39, "
      "not 18, never reaches 3 4 5 6 7 8 9 12 ... (14 in all)"},
-    {"LMO", "iteration menu", "Tab/Enter/Down from 9 to 10, not 0; Shift+Tab/Up from 10 to 9, not 0"},
     {"LMO", "animation settings",
      "Tab/Enter/Down from 1 to 26, not 2, never reaches 1 2 3 4 5 6 7 8 ... (19 in all); Shift+Tab/Up from 26 to 32, "
      "not 18, never reaches 1 2 3 4 5 6 7 8 ... (19 in all)"},

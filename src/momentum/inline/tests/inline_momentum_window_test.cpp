@@ -72,7 +72,8 @@ TEST_F(InlineMomentumWindowTest, TypedCasesShowTheirResultsAndNoSolutionClearsTh
                                               {Weight1, "0", "3000", "Must be above 0"},
                                               {Restitution, "-1", ".1", "Must be from 0 to 1"},
                                               {Restitution, "2", ".1", "Must be from 0 to 1"},
-                                              {DeltaV1, "1e308", "20", "Gives no possible result"}}) {
+                                              {DeltaV1, "1e308", "20", "Gives no possible result"},
+                                              {DeltaV1, "0", "20", "Must be above 0"}}) {
         molvane::test::TypeIntoInput(*w, index, QString::fromLatin1(text));
         for (int i : w->LabelA.indices()) EXPECT_EQ(shown(*w, i), "") << text << " LabelA(" << i << ")";
         EXPECT_EQ(w->LabelF1(2)->text(), "");

@@ -75,14 +75,16 @@ TEST(VectorModel, MissingAnglesAndWeightsLeaveTheirSpeedsBlank) {
     EXPECT_FALSE(r.dv1.given());
 }
 
-TEST(VectorModel, AnglesWhoseSumOverflowsLeaveAngleCBlank) {
-    // Found by fuzzing: A3 and PDOF1 near the largest number sum beyond it.
-    const VectorResult r =
-        SolveVectorMomentum(CaseOf({{DV1Lng, 20}, {Pdof1, -9.99e307}, {Angle3, -9.99e307}}), FpsSettings());
-    ASSERT_TRUE(r.solved());
-    EXPECT_FALSE(r.angleC.given());
-    for (const Quantity* q : {&r.dv1, &r.v1, &r.v3, &r.a3, &r.restitution})
-        EXPECT_TRUE(!q->given() || std::isfinite(q->or0()));
+TEST(VectorModel, AnglesBeyondAnyCaseGiveNoResult) {
+    // Found by fuzzing: A3 and PDOF1 near the largest number sum beyond it. Neither
+    // that nor an angle of 1e308 alone is a case: nothing is shown, never a number that
+    // is not finite or that the label cannot hold.
+    for (const VectorCase& c : {CaseOf({{DV1Lng, 20}, {Pdof1, -9.99e307}, {Angle3, -9.99e307}}),
+                                CaseOf({{DV1Lng, 20}, {Pdof1, 30}, {Angle2, 1e308}, {Angle3, 20}, {Angle4, 60}})}) {
+        const VectorResult r = SolveVectorMomentum(c, FpsSettings());
+        EXPECT_FALSE(r.solved());
+        for (const Quantity* q : {&r.dv1, &r.v1, &r.v3, &r.a3, &r.angleC, &r.restitution}) EXPECT_FALSE(q->given());
+    }
 }
 
 TEST(VectorModel, AdjustmentAngleTurnsVehicleTwoInTheAngleModeOnly) {
