@@ -88,9 +88,6 @@ inline constexpr KnownKeyWalkFault KnownKeyWalkFaults[] = {
      "Tab/Enter/Down from 20 to 1, not 101, never reaches 101 102 103 104 105 106 107 108 ... (58 in all); "
      "Shift+Tab/Up from 101 to 159, not 20, never reaches 1 2 3 4 5 6 7 8 ... (20 in all)"},
     {"PFL", "delta-V entry", "the declared walk leaves out 1 2 3 4 9 10"},
-    {"DLM", "coordinate mode", "Enter from 1 to 1, not 2, never reaches 2 3 11 12 13 17 19 4 ... (19 in all)"},
-    {"DLM", "analytical mode", "Enter from 3 to 3, not 13, never reaches 13 17 19 6 16 18 20"},
-    {"DLM", "DeltaV panel", "Enter from 3 to 3, not 13, never reaches 13 17 19 6 16 18 20 23 ... (10 in all)"},
     {"VIM", "menu", "the declared walk leaves out 1 2 3 4 5"},
     {"VEC", "menu", "the declared walk leaves out 0 1 2 3 4 5 6 7 ... (9 in all)"},
     {"AMO", "menu", "the declared walk leaves out 1 2 3 4 5 6 7 8 ... (14 in all)"},
