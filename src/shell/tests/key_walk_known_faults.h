@@ -81,12 +81,6 @@ inline constexpr KnownKeyWalkFault KnownKeyWalkFaults[] = {
     {"LMO", "animation settings",
      "Tab/Enter/Down from 1 to 26, not 2, never reaches 1 2 3 4 5 6 7 8 ... (19 in all); Shift+Tab/Up from 26 to 32, "
      "not 18, never reaches 1 2 3 4 5 6 7 8 ... (19 in all)"},
-    {"CRS", "as opened",
-     "Tab/Enter/Down from 20 to 1, not 101, never reaches 101 102 103 104 105 106 107 108 ... (58 in all); "
-     "Shift+Tab/Up from 101 to 159, not 20, never reaches 1 2 3 4 5 6 7 8 ... (20 in all)"},
-    {"CRS", "measurements",
-     "Tab/Enter/Down from 20 to 1, not 101, never reaches 101 102 103 104 105 106 107 108 ... (58 in all); "
-     "Shift+Tab/Up from 101 to 159, not 20, never reaches 1 2 3 4 5 6 7 8 ... (20 in all)"},
     {"PFL", "delta-V entry", "the declared walk leaves out 1 2 3 4 9 10"},
     {"VIM", "menu", "the declared walk leaves out 1 2 3 4 5"},
     {"VEC", "menu", "the declared walk leaves out 0 1 2 3 4 5 6 7 ... (9 in all)"},

@@ -141,16 +141,22 @@ TEST_F(CrushWindowTest, NumberPadEditsTheGridCellBeingEdited) {
 }
 
 TEST_F(CrushWindowTest, KeysWalkTheInputsAndTheGrid) {
+    // The vehicle's inputs, then on into the crush grid (the COLM and test panels are
+    // closed), and back.
     auto w = open();
+    const auto press = [&](Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) {
+        test::PressKey(test::FocusedControl(*w), k, m);
+    };
     w->Label_Click(20);
-    w->Form_KeyDown(key::Down, 0);  // the COLM and test panels are closed
-    EXPECT_EQ(w->editLabelIndex(), 1);
-    w->Form_KeyDown(key::Up, 0);  // the caution panel is closed
-    EXPECT_EQ(w->editLabelIndex(), 1);
-    w->Form_KeyDown(key::Enter, 0);
+    press(Qt::Key_Tab);
+    EXPECT_EQ(w->editLabelIndex(), GridBase + 1);
+    press(Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(w->editLabelIndex(), 20);
+    w->Label_Click(1);
+    press(Qt::Key_Return);
     EXPECT_EQ(w->editLabelIndex(), 2);
     w->Label2_Click(1);
-    w->Form_KeyDown(key::Enter, 0);
+    press(Qt::Key_Down);
     EXPECT_EQ(w->editLabelIndex(), GridBase + 2);
     // Real keys typed into the grid store the depth.
     QWidget* box = test::TypeIntoInput(*w, GridBase + 2, QStringLiteral("8"));
