@@ -313,6 +313,9 @@ private:
     void bindVehicleRows();
     void storeImported();
     void showResults();
+    // Notes why the last run gives no results (RunRefused), see crush_display.cpp.
+    void refuseImpossibleRun();
+    bool RunRefused = false;
     Crash3Input crashInput() const;
     SpeedDisplayUnit displayUnit() const;
     void applyTestStiffness();
