@@ -1,3 +1,4 @@
+#include "momentum/core/no_result_note.h"
 #include "momentum/rotation/amo_window.h"
 
 #include <QtWidgets/QCheckBox>
@@ -276,8 +277,11 @@ void frmANGmo::buildOutputs(QWidget* page) {
                 {25, &Result.deltaV2, shows::SpeedSecondary, "V2 DeltaV:"},
                 {26, &Result.impactSpeed2, shows::SpeedPrimary, "V2 Speed (I):"},
                 {27, &Result.impactSpeed2, shows::SpeedSecondary, "V2 Speed (I):"}};
+    // Every row but the directions, the rotation and the torque is a size.
+    const auto magnitude = [](int index) { return index != 8 && index != 12 && index != 13 && index != 21; };
     for (const auto& o : rows) {
         QLabel* l = addOutput(out, Dataout, o.index, o.result, o.format, QString::fromLatin1(o.caption));
+        if (magnitude(o.index)) declareMagnitudes(Dataout, {o.index});
         l->setMinimumWidth(l->fontMetrics().horizontalAdvance(QStringLiteral(" 123456.7890  lb/ft/sec^2")));
         // The caption stands left of the output in the same grid row.
         auto* grid = out.grid();
@@ -552,6 +556,10 @@ SolveStatus frmANGmo::solve() {
     inertiaBefore_ = Input(Case, Inertia);
     Result = SolveAngularMomentum(Case, ctx().settings);
     noteFields(Result.notes);
+    if (Result.status == SolveStatus::NoSolution && Result.notes.empty()) momentum::NoteNoPossibleResult(*this);
+    // The formula numbers go with results the form refuses (a case while an input holds
+    // text that is no number, a result beyond any case).
+    if (refuseImpossibleResults(Result.status) != SolveStatus::Solved) Result = AmoResult{};
     Formulae = AngularMomentumFormulae(Case, Result, ctx().settings);
     ControlArray<QLabel>* lines[5] = {&LabelF1, &LabelF2, &LabelF3, &LabelF4, &LabelF5};
     for (int f = 0; f < 5; ++f)
