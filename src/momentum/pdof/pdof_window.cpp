@@ -13,6 +13,7 @@
 #include <QtWidgets/QRadioButton>
 #include <cmath>
 
+#include "core/input_rules.h"
 #include "core/angles.h"
 #include "core/case_file.h"
 #include "core/handover.h"
@@ -664,6 +665,8 @@ void frmPDOF::showHeadingQuestion(bool on) { Frame(ctl::HeadingFrame)->setVisibl
 
 SolveStatus frmPDOF::solve() {
     MessageLine->clear();
+    if (!Frame(ctl::DeltaVFrame)->isVisible() && refuseImpossibleInputs() != SolveStatus::Solved)
+        return SolveStatus::NoSolution;
     const bool deltaVEntry = Frame(ctl::DeltaVFrame)->isVisible();
     const PdofResult kept = Result;
     Result = PdofResult{};
@@ -679,6 +682,26 @@ SolveStatus frmPDOF::solve() {
         Labelout(ctl::RetainedOutput)->clear();
     }
     return status;
+}
+
+SolveStatus frmPDOF::refuseImpossibleInputs() {
+    // A weight of 0 or below has no meaning (one below 0 was taken by its size), nor a
+    // speed typed below 0; while an input holds text that is no number the case is not
+    // the one typed. No results then, the drawing and the window's own texts included.
+    std::vector<FieldNote> notes;
+    for (int k : {W1, W2}) rule::AboveZero(notes, Case.input(k));
+    for (int k : {V1, V2, V3, V4})
+        if (!(omniMode() && Check1(k)->isChecked())) rule::NotBelowZero(notes, Case.input(k));
+    noteFields(notes);
+    if (notes.empty() && !holdsTextThatIsNoNumber()) return SolveStatus::Solved;
+    Result = PdofResult{};
+    lastStatus_ = SolveStatus::NoSolution;
+    Labelout(ctl::RestitutionOutput)->clear();
+    Labelout(ctl::RetainedOutput)->clear();
+    for (int i : Label25.indices())
+        Label25(i)->setText(i % 2 == 1 ? QStringLiteral("Formula") : QStringLiteral("Formula with Data"));
+    Picture1->Cls();
+    return SolveStatus::NoSolution;
 }
 
 SolveStatus frmPDOF::compute() {
