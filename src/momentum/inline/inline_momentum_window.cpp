@@ -333,13 +333,6 @@ void frmVIM::inputChanged(int, const QString&, double) {
     ctx().PictureRefreshHold = false;
 }
 
-KeyWalk frmVIM::keyWalk() const {
-    // With the menu open the keys walk its cells and the two percentages (11 to 15
-    // have no control); otherwise the five inputs, round at either end.
-    if (Frame(panel::Menu)->isVisible()) return {RangePercent, LastCell, {11, 12, 13, 14, 15}};
-    return {DeltaV1, ImpactSpeed1, {}};
-}
-
 SolveStatus frmVIM::solve() {
     Result = SolveInlineMomentum(Case, ctx().settings);
     noteFields(Result.notes);

@@ -836,40 +836,6 @@ void frmLM::showFragment(int unit, int fragment) {
     Label8(unit)->setText(QStringLiteral("Angle (%1)").arg(ExitVehicleOf(unit, fragment) + 2));
 }
 
-std::vector<int> frmLM::inputGroup(int) const {
-    std::vector<int> group;
-    auto add = [&](std::initializer_list<int> indices) {
-        for (int i : indices)
-            if (inputShown(i)) group.push_back(i);
-    };
-    if (Frame(panel::Menu)->isVisible()) {
-        for (int col = 1; col <= 8; ++col)
-            group.insert(group.end(), {in::Minimum(col), in::Maximum(col), in::Interval(col)});
-        return group;
-    }
-    if (Frame(panel::Animation)->isVisible()) {
-        add({in::Crs1, in::Crs2, in::Size1, in::Size2, in::Rotate, in::Tilt, in::TimeFrame});
-        return group;
-    }
-    if (Frame(panel::Barrier)->isVisible()) return {in::Ebs1, in::Ebs2};
-    if (Frame(panel::EnergyMomentum)->isVisible()) return {in::EnergyEbs1, in::EnergyEbs2};
-    if (Frame(panel::DeltaV)->isVisible()) {
-        add({in::DeltaV, in::Pdof, in::SlipAngle});
-        if (!group.empty()) return group;
-    }
-    if (Frame(panel::Inline)->isVisible()) {
-        add({in::CommonSpeed, in::InlineDeltaV1, in::InlineEnergy});
-        return group;
-    }
-    // Unit 1's column, then unit 2's, whose known V2 stands at its top.
-    for (int i = 1; i <= 9; ++i)
-        if (inputShown(i)) group.push_back(i);
-    if (inputShown(in::KnownV2)) group.push_back(in::KnownV2);
-    for (int i = 10; i <= 18; ++i)
-        if (inputShown(i)) group.push_back(i);
-    return group;
-}
-
 void frmLM::returnToFirstInput() { Label_Click(inline1Ticked() ? in::KnownV2 : in::A1); }
 
 void frmLM::UpdateCaption(const QString& fileName) { setCaptionFileName(fileName); }

@@ -385,13 +385,6 @@ std::vector<FormView> frmPDOF::layoutViews() {
     };
 }
 
-KeyWalk frmPDOF::keyWalk() const {
-    // The delta-V panel's three inputs while it is open; otherwise every input on show
-    // (ZADA Didi hides the weights and the inputs of a vehicle left out).
-    if (Frame(ctl::DeltaVFrame)->isVisible()) return {DeltaVx, Slip, {}};
-    return {};
-}
-
 bool frmPDOF::omniMode() const { return Option1(ctl::Omni) && Option1(ctl::Omni)->isChecked(); }
 
 bool frmPDOF::omniPlaceholder(int k) const { return omniMode() && placeholder_[size_t(k)] && Case.input(k).blank(); }

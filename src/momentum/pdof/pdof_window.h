@@ -132,7 +132,6 @@ protected:
     // Refuses a case with a weight not above 0, a speed typed below 0 or text that is no
     // number (NoSolution, the window's texts and drawing cleared); Solved otherwise.
     SolveStatus refuseImpossibleInputs();
-    KeyWalk keyWalk() const override;
 
 private:
     void build();

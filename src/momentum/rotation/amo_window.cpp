@@ -529,26 +529,6 @@ void frmANGmo::inputChanged(int index, const QString& text, double) {
     }
 }
 
-KeyWalk frmANGmo::keyWalk() const {
-    if (Frame(panel::Menu)->isVisible()) {
-        std::vector<int> skipped;
-        if (!Case.axle)
-            for (int col = 0; col < 3; ++col) skipped.push_back(RowCell(DcomRow) + col);
-        return {RangePercent, LastCell, skipped};
-    }
-    // The inputs on show, in screen order, round at either end.
-    std::vector<int> order;
-    if (Case.inertiaEntered)
-        order.push_back(Inertia);
-    else
-        order.insert(order.end(), {Length, CenterToCg, Width});
-    for (int i = Weight1; i <= SpeedV4; ++i)
-        if (i != Dcom || Case.axle) order.push_back(i);
-    KeyWalk w;
-    w.order = order;
-    return w;
-}
-
 bool frmANGmo::keysWalk() const { return !Picture1->isVisible(); }
 
 SolveStatus frmANGmo::solve() {

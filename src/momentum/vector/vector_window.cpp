@@ -493,29 +493,6 @@ void frmVector::inputChanged(int index, const QString&, double) {
     }
 }
 
-KeyWalk frmVector::keyWalk() const {
-    // With the menu open the keys walk its visible cells; otherwise the inputs on show,
-    // in screen order, round at either end.
-    if (menuOpen()) {
-        KeyWalk k;
-        k.order = {RangePercent, IntervalPercent};
-        for (int r = DV1LngRow; r <= W2Row; ++r)
-            if (r != SlipRow)
-                for (int col = 0; col < 3; ++col) k.order.push_back(RowCell(r) + col);
-        return k;
-    }
-    KeyWalk k;
-    const bool angles = Case.mode == InputMode::Angles;
-    k.order = {DV1Lng, DV1Lat, Pdof1};
-    k.order.push_back(Case.mode == InputMode::SpeedV1 ? SpeedV1 : Angle2);
-    k.order.push_back(Case.mode == InputMode::SpeedV3 ? SpeedV3 : Angle3);
-    k.order.push_back(angles ? Angle4 : AngleDifference);
-    k.order.push_back(Case.adjustMode ? AdjustmentAngle : SlipAngle);
-    k.order.push_back(Weight1);
-    k.order.push_back(Weight2);
-    return k;
-}
-
 bool frmVector::menuOpen() const { return Frame(panel::Menu) && Frame(panel::Menu)->isVisible(); }
 
 SolveStatus frmVector::solve() {

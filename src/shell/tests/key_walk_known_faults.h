@@ -72,19 +72,6 @@ inline constexpr KnownKeyWalkFault KnownKeyWalkFaults[] = {
      "hidden 25, not 16, lands on hidden 25 24 22 21 20 19 18 17, never reaches 1 2 3 4 5 6 7 33"},
     {"TDM", "animation panel, 360", "Tab/Enter/Down from 16 to 17, not 34; Shift+Tab/Up from 17 to 16, not 35"},
     {"TDM", "animation panel, parallel", "Tab/Enter/Down from 16 to 26, not 34; Shift+Tab/Up from 26 to 16, not 35"},
-    {"LMO", "barrier data",
-     "Tab/Enter/Down from 1 to 21, not 2, never reaches 1 2 3 4 5 6 7 8 ... (19 in all); Shift+Tab/Up from 21 to 22, "
-     "not 18, never reaches 1 2 3 4 5 6 7 8 ... (19 in all)"},
-    {"LMO", "inline options",
-     "Tab/Enter/Down from 3 to 37, not 4, never reaches 3 4 5 6 7 8 9 12 ... (14 in all); Shift+Tab/Up from 37 to 39, "
-     "not 18, never reaches 3 4 5 6 7 8 9 12 ... (14 in all)"},
-    {"LMO", "animation settings",
-     "Tab/Enter/Down from 1 to 26, not 2, never reaches 1 2 3 4 5 6 7 8 ... (19 in all); Shift+Tab/Up from 26 to 32, "
-     "not 18, never reaches 1 2 3 4 5 6 7 8 ... (19 in all)"},
-    {"PFL", "delta-V entry", "the declared walk leaves out 1 2 3 4 9 10"},
-    {"VIM", "menu", "the declared walk leaves out 1 2 3 4 5"},
-    {"VEC", "menu", "the declared walk leaves out 0 1 2 3 4 5 6 7 ... (9 in all)"},
-    {"AMO", "menu", "the declared walk leaves out 1 2 3 4 5 6 7 8 ... (14 in all)"},
     {"CSF", "minimum speed", "the declared walk leaves out 1 2"},
     {"CAF", "time request", "the declared walk leaves out 0"},
     {"CAA", "inputs, empty",

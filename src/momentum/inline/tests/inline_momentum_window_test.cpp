@@ -98,15 +98,19 @@ TEST_F(InlineMomentumWindowTest, KeysWalkTheInputsInScreenOrder) {
     EXPECT_EQ(w->editLabelIndex(), ImpactSpeed1);
     molvane::test::PressKey(w->TextS, Qt::Key_Down);
     EXPECT_EQ(w->editLabelIndex(), DeltaV1);
-    // With the menu open: the cells, then the two percentages, and round.
+    // With the menu open every input on show is walked, the menu's columns too: down
+    // the Minimum column, then the Maximum one.
     w->Command(0)->click();
     EXPECT_EQ(w->editLabelIndex(), FirstCell);
-    w->Label_Click(LastCell);
+    molvane::test::PressKey(w->TextS, Qt::Key_Tab);
+    EXPECT_EQ(w->editLabelIndex(), RowCell(Weight1Row));
+    w->Label_Click(RowCell(ImpactSpeed1Row));
     molvane::test::PressKey(w->TextS, Qt::Key_Return);
     EXPECT_EQ(w->editLabelIndex(), RangePercent);
     molvane::test::PressKey(w->TextS, Qt::Key_Return);
-    molvane::test::PressKey(w->TextS, Qt::Key_Return);
-    EXPECT_EQ(w->editLabelIndex(), FirstCell);
+    EXPECT_EQ(w->editLabelIndex(), RowCell(DeltaV1Row) + 1);
+    molvane::test::PressKey(w->TextS, Qt::Key_Up);
+    EXPECT_EQ(w->editLabelIndex(), RangePercent);
 }
 
 // A re-display shows each input in the units in force and never changes what it

@@ -531,13 +531,16 @@ TEST_F(LinearMomentumWindowTest, KeysWalkTheInputsOnShow) {
     EXPECT_EQ(w->editLabelIndex(), in::A1);
     PressKey(FocusedControl(*w), Qt::Key_Up);
     EXPECT_EQ(w->editLabelIndex(), in::Distance2);
-    // With the barrier data on show the keys walk its two speeds.
+    // With the barrier data on show the keys walk its two speeds with the rest of the
+    // window: from the second speed on, and back.
     w->Check1(0)->setChecked(true);
     EXPECT_EQ(w->editLabelIndex(), in::Ebs1);
-    w->Form_KeyDown(13, 0);
+    PressKey(FocusedControl(*w), Qt::Key_Tab);
     EXPECT_EQ(w->editLabelIndex(), in::Ebs2);
-    w->Form_KeyDown(13, 0);
-    EXPECT_EQ(w->editLabelIndex(), in::Ebs1);
+    PressKey(FocusedControl(*w), Qt::Key_Tab);
+    EXPECT_NE(w->editLabelIndex(), in::Ebs2);
+    PressKey(FocusedControl(*w), Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(w->editLabelIndex(), in::Ebs2);
 }
 
 TEST_F(LinearMomentumWindowTest, IncompleteAndDegenerateCases) {
