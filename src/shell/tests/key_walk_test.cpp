@@ -184,7 +184,7 @@ ViewWalk WalkView(Form& form, test::ScriptedPrompter& prompter) {
             fault = "stops after " + std::to_string(seen.size()) + " steps";
         std::vector<int> missed, hidden;
         for (int e : order)
-            if (std::find(seen.begin(), seen.end(), e) == seen.end()) missed.push_back(e);
+            if (e != start && std::find(seen.begin(), seen.end(), e) == seen.end()) missed.push_back(e);
         for (int s : seen)
             if (s < -1 && std::find(hidden.begin(), hidden.end(), -2 - s) == hidden.end()) hidden.push_back(-2 - s);
         if (std::find(seen.begin(), seen.end(), -1) != seen.end()) fault += ", the edit box goes away";
@@ -284,6 +284,13 @@ INSTANTIATE_TEST_SUITE_P(EveryRegisteredWindow, KeyWalkTest, ::testing::ValuesIn
                              for (char c : info.param) name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
                              return name;
                          });
+
+// A line of the known faults for a window the registry no longer has is stale too.
+TEST(KeyWalkKnownFaults, NameRegisteredWindows) {
+    const std::vector<std::string> tags = RegisteredWindowTags();
+    for (const auto& f : test::KnownKeyWalkFaults)
+        EXPECT_NE(std::find(tags.begin(), tags.end(), std::string(f.window)), tags.end()) << f.window;
+}
 
 }  // namespace
 }  // namespace molvane
