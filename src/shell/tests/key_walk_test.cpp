@@ -42,6 +42,12 @@ namespace {
 struct WalkDeclaration : Form {
     static KeyWalk of(const Form& f) { return (f.*(&WalkDeclaration::keyWalk))(); }
     static bool keysWalkIn(const Form& f) { return (f.*(&WalkDeclaration::keysWalk))(); }
+    // A window whose group is empty and that declares no walk says its values are
+    // shown, not typed (a read-only data sheet): there is nothing to walk.
+    static bool walksNothing(const Form& f) {
+        const KeyWalk w = of(f);
+        return w.order.empty() && w.last < w.first && (f.*(&WalkDeclaration::inputGroup))(-1).empty();
+    }
 };
 
 bool Shown(const Form& form, int i) {
@@ -126,7 +132,7 @@ ViewWalk WalkView(Form& form, test::ScriptedPrompter& prompter) {
     std::vector<int> shown;
     for (int i : form.Label.indices())
         if (Shown(form, i)) shown.push_back(i);
-    if (shown.empty() || !WalkDeclaration::keysWalkIn(form)) return result;
+    if (shown.empty() || !WalkDeclaration::keysWalkIn(form) || WalkDeclaration::walksNothing(form)) return result;
     prompter.answers.assign(1000, answer::Ok);
     prompter.inputs.assign(1000, std::nullopt);
     std::vector<std::string> summary, details;
