@@ -149,7 +149,8 @@ ViewWalk WalkView(Form& form, test::ScriptedPrompter& prompter) {
             summary.push_back("the declared walk names no input on show");
             break;
         }
-        if (k.key == Qt::Key_Tab) {
+        const bool declared = !walk.order.empty() || walk.last >= walk.first;
+        if (k.key == Qt::Key_Tab && declared) {
             if (!left.empty()) summary.push_back("the declared walk leaves out " + Indices(left, 8));
             std::vector<int> declaredScreen;
             for (int i : screen)
