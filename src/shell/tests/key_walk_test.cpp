@@ -84,17 +84,21 @@ std::vector<int> ExpectedWalk(const Form& form, const KeyWalk& walk, std::vector
     return declared;
 }
 
-// Where the edit box lands: the input the window edits, or -1 when the edit box is
-// not on show over an input the user sees (it lies over a hidden input, or nowhere).
+// Where the edit box lands: the input the window edits when the box lies over it;
+// -1 when the box is not on show or lies elsewhere; -2 - i when the window edits
+// input i though it is hidden.
 int Landing(const Form& form) {
     const int i = form.editLabelIndex();
     if (!form.TextS || !form.TextS->isVisibleTo(&form)) return -1;
     if (!Shown(form, i)) return -2 - i;  // a hidden input: told apart from "nowhere"
+    const ValueLabel* l = form.Label(i);
+    const QRect input(l->mapTo(&form, QPoint(0, 0)), l->size());
+    if (!input.contains(form.TextS->mapTo(&form, form.TextS->rect().center()))) return -1;
     return i;
 }
 
 std::string Named(int landing) {
-    if (landing == -1) return "none";
+    if (landing == -1) return "no edit box";
     if (landing < -1) return "hidden " + std::to_string(-2 - landing);
     return std::to_string(landing);
 }
@@ -194,7 +198,7 @@ ViewWalk WalkView(Form& form, test::ScriptedPrompter& prompter) {
             if (e != start && std::find(seen.begin(), seen.end(), e) == seen.end()) missed.push_back(e);
         for (int s : seen)
             if (s < -1 && std::find(hidden.begin(), hidden.end(), -2 - s) == hidden.end()) hidden.push_back(-2 - s);
-        if (std::find(seen.begin(), seen.end(), -1) != seen.end()) fault += ", the edit box goes away";
+        if (std::find(seen.begin(), seen.end(), -1) != seen.end()) fault += ", the edit box is not over the input";
         if (!hidden.empty()) fault += ", lands on hidden " + Indices(hidden, 8);
         if (!missed.empty()) fault += ", never reaches " + Indices(missed, 8);
         keyFaults.emplace_back(fault, k.name);
