@@ -904,6 +904,15 @@ void Form::walkInputs(int step) {
     if (!walk.order.empty()) {
         group = walk.order;
     } else if (walk.last >= walk.first) {
+        // A walk from below the range climbs into it one index at a time (from above
+        // it, going back, likewise): the indices on the way set the input edited even
+        // where no label stands, and the edit box stays where it was.
+        const int climbed = editLabelIndex_ + step;
+        const bool outside = editLabelIndex_ < walk.first || editLabelIndex_ > walk.last;
+        if (outside && ((step > 0 && climbed < walk.first) || (step < 0 && climbed > walk.last))) {
+            Label_Click(climbed);
+            return;
+        }
         for (int i = walk.first; i <= walk.last; ++i)
             if (std::find(walk.skipped.begin(), walk.skipped.end(), i) == walk.skipped.end()) group.push_back(i);
     } else {
