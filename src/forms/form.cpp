@@ -951,6 +951,13 @@ bool Form::Form_KeyDown(int keyCode, int) {
 bool Form::Form_KeyPress(int) { return false; }
 
 bool Form::previewKey(QKeyEvent* e) {
+    // Ctrl+F4 closes the window, as in every document area on the desktop; F4 alone
+    // stays the window's help key.
+    if (e->key() == Qt::Key_F4 && (e->modifiers() & Qt::ControlModifier)) {
+        QWidget* frame = qobject_cast<QMdiSubWindow*>(parentWidget()) ? parentWidget() : this;
+        QMetaObject::invokeMethod(frame, &QWidget::close, Qt::QueuedConnection);
+        return true;
+    }
     bool handled = false;
     RunGuarded(keyDepth_, [&] {
         int code = ClassicKeyCode(e->key());
