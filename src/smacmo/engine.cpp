@@ -86,7 +86,7 @@ double pressure(double d, double dmax, double akv, const std::array<double, 3>& 
 
 class Simulation {
 public:
-    explicit Simulation(const Deck& deck) : d_(deck), n_(deck.vehicles) {
+    Simulation(const Deck& deck, RecordSink* sink) : d_(deck), n_(deck.vehicles), sink_(sink) {
         for (int i = 0; i < n_; ++i) setup(i);
     }
 
@@ -95,6 +95,7 @@ public:
 private:
     const Deck& d_;
     int n_;
+    RecordSink* sink_ = nullptr;
     std::array<Body, 2> b_;
     int rays_ = 0;
 
@@ -649,7 +650,7 @@ RunError Simulation::run(Result& out) {
     bool need_record = true;
     bool ended = false;
     bool sides_kept = false;  // some ray keeps the side it went in by
-    out.records.reserve(std::size_t(std::min(1e6, (d_.tf - d_.t0) / d_.dt_print + 2)));
+    if (!sink_) out.records.reserve(std::size_t(std::min(1e6, (d_.tf - d_.t0) / d_.dt_print + 2)));
     Eval e;
     if (const std::string bad = non_finite_state(); !bad.empty()) return RunError{3, non_finite_message(t, bad)};
     for (;;) {
@@ -674,11 +675,15 @@ RunError Simulation::run(Result& out) {
         if (need_record) {
             // Phase 1 while a contact force acts, 2 once it has ended.
             const int phase = e.contact ? 1 : contacted ? 2 : 0;
-            record(t, phase, e, delta_v, out.records.emplace_back());
+            Record& rec = sink_ ? out.last : out.records.emplace_back();
+            if (sink_) rec = Record{};
+            record(t, phase, e, delta_v, rec);
             need_record = false;
             // Forces and sums can overflow while the state is still finite.
-            const std::string bad = non_finite(out.records.back());
+            const std::string bad = non_finite(rec);
             if (!bad.empty()) return RunError{3, non_finite_message(t, bad)};
+            ++out.record_count;
+            if (sink_ && !sink_->take(rec)) return RunError{1, {}};
         }
         if (ended || t >= d_.tf) break;
 
@@ -781,6 +786,7 @@ RunError Simulation::run(Result& out) {
         }
     }
     out.end_time = t;
+    if (!sink_) out.last = out.records.back();
     for (int i = 0; i < n_; ++i) {
         const auto ii = std::size_t(i);
         out.delta_v[ii] = delta_v[ii];
@@ -821,8 +827,10 @@ double outline_radius_along(double xf, double xr, double ys, double c, double s)
     return r;
 }
 
-RunError simulate(const Deck& deck, Result& result) {
-    Simulation sim(deck);
+RunError simulate(const Deck& deck, Result& result) { return simulate(deck, result, nullptr); }
+
+RunError simulate(const Deck& deck, Result& result, RecordSink* sink) {
+    Simulation sim(deck, sink);
     return sim.run(result);
 }
 

@@ -4,6 +4,7 @@
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
+#include <new>
 #include <string>
 #include <system_error>
 
@@ -56,8 +57,14 @@ int main(int argc, char** argv) {
             return usage(("unknown argument " + arg).c_str());
         }
     }
-    std::string error;
-    const int code = smacmo::run_deck_file(find_deck(folder / input), error);
-    if (code != 0) std::fprintf(stderr, "%s\n", error.c_str());
-    return code;
+    try {
+        std::string error;
+        const int code = smacmo::run_deck_file(find_deck(folder / input), error);
+        if (code != 0) std::fprintf(stderr, "%s\n", error.c_str());
+        return code;
+    } catch (const std::bad_alloc&) {
+        // Out of memory even for the failure message: say so without allocating.
+        std::fputs("smacMO: not enough memory to run the deck or to write Message.dat\n", stderr);
+        return 1;
+    }
 }

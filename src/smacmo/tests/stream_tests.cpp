@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <map>
@@ -133,6 +134,95 @@ TEST(SmacStreamedDatasets, AreByteForByteWhatTheEngineWroteBefore) {
         }
         EXPECT_EQ(got, g.files) << g.name << ": " << listing;
     }
+}
+
+std::string intersection_deck() { return test::join(test::deck_lines(test::intersection())); }
+
+// Every file of the folder but the deck.
+std::map<std::string, std::string> datasets(const Folder& f) {
+    auto files = folder_files(f);
+    files.erase("INPUT.DAT");
+    return files;
+}
+
+TEST(SmacStreamedDatasets, AreWhatTheRunsRecordsRenderTo) {
+    for (const std::string& deck : {braking_deck(), test::random_impact(5).text}) {
+        Folder f;
+        f.write("INPUT.DAT", deck);
+        const test::Outcome out = test::run_program(f.path());
+        ASSERT_EQ(out.exit_code, 0) << out.err;
+        const DeckResult read = read_deck(deck);
+        ASSERT_FALSE(read.error);
+        Result result;
+        ASSERT_EQ(simulate(read.deck, result).exit_code, 0);
+        EXPECT_EQ(datasets(f), render_outputs(read.deck, result, {" smacMO - collision simulation, deck INPUT.DAT"}));
+    }
+}
+
+TEST(SmacStreamedDatasets, ALongRunFitsInAMemoryLimitItsRecordsWouldExceed) {
+    // 500 s at 0.01 s: 50,001 records, some 60 MB of datasets, in 64 MB of address
+    // space (the records alone would take 36 MB, their text 60 MB more).
+    test::DeckCards d = test::intersection();
+    d.control = {"0", "500", ".01", ".001", ".001", ".01", "0", "0"};
+    Folder f;
+    f.write("INPUT.DAT", test::join(test::deck_lines(d)));
+    const test::Outcome out = test::run_program(f.path(), {}, -1, 64l << 20);
+    ASSERT_EQ(out.exit_code, 0) << out.err;
+    EXPECT_NE(f.read("Output.dat").find("Records: 50001"), std::string::npos);
+    const std::string pva = f.read("V2PVA.dat");
+    EXPECT_EQ(std::count(pva.begin(), pva.end(), '\n'), 5 + 50001);
+    EXPECT_NE(pva.find("\r\n    500.000000"), std::string::npos);  // the last record
+}
+
+TEST(SmacStreamedDatasets, RunningOutOfMemoryEndsWithAMessageAndKeepsTheOldDatasets) {
+    Folder f;
+    f.write("INPUT.DAT", intersection_deck());
+    ASSERT_EQ(test::run_program(f.path()).exit_code, 0);
+    auto before = datasets(f);
+    // A valid deck padded with 15 million blank lines, whose echo does not fit in
+    // 256 MB.
+    f.write("INPUT.DAT", intersection_deck() + std::string(15u << 20, '\n'));
+    const test::Outcome out = test::run_program(f.path(), {}, -1, 256l << 20);
+    EXPECT_EQ(out.signal, 0);
+    EXPECT_EQ(out.exit_code, 1);
+    EXPECT_NE(out.err.find("INPUT.DAT: not enough memory to run the deck"), std::string::npos) << out.err;
+    auto after = datasets(f);
+    EXPECT_NE(after["Message.dat"].find(" error: INPUT.DAT: not enough memory to run the deck\r\n"), std::string::npos);
+    before.erase("Message.dat");
+    after.erase("Message.dat");
+    EXPECT_EQ(after, before);  // the old set, and no temporary file
+}
+
+TEST(SmacStreamedDatasets, AMessageFileThatCannotBeWrittenIsNamedOnStderr) {
+    Folder f;
+    f.write("INPUT.DAT", intersection_deck());
+    ASSERT_EQ(test::run_program(f.path()).exit_code, 0);
+    const auto before = datasets(f);
+    // No file can take a byte: neither the datasets nor the message of the failure.
+    test::Outcome out = test::run_program(f.path(), {}, 0);
+    EXPECT_EQ(out.exit_code, 1);
+    EXPECT_NE(out.err.find("cannot write ./Message.dat: File too large"), std::string::npos) << out.err;
+    EXPECT_EQ(datasets(f), before);
+    // The same for a deck the run refuses: its error, then the message file's.
+    f.write("INPUT.DAT", "nonsense\r\n");
+    out = test::run_program(f.path(), {}, 0);
+    EXPECT_EQ(out.exit_code, 2);
+    EXPECT_NE(out.err.find("INPUT.DAT line 1"), std::string::npos) << out.err;
+    EXPECT_NE(out.err.find("\ncannot write ./Message.dat: File too large"), std::string::npos) << out.err;
+    EXPECT_EQ(datasets(f), before);
+}
+
+TEST(SmacDeckMessages, ShowTheBytesOfAFieldThatNoTextShows) {
+    std::vector<std::string> lines = test::deck_lines(test::intersection());
+    ASSERT_EQ(lines[3].substr(0, 4), "-360");
+    lines[3].replace(0, 8, std::string("-36\0.\t\x7f\xe9", 8));
+    Folder f;
+    f.write("INPUT.DAT", test::join(lines));
+    const test::Outcome out = test::run_program(f.path());
+    EXPECT_EQ(out.exit_code, 2);
+    const std::string expected = R"(INPUT.DAT line 4, card 2, columns 1-8: "-36\x00.\x09\x7F\xE9" is not a number)";
+    EXPECT_EQ(out.err, expected + "\n");
+    EXPECT_NE(f.read("Message.dat").find(" error: " + expected + "\r\n"), std::string::npos);
 }
 
 }  // namespace
