@@ -15,7 +15,12 @@ what src/smacmo/engine.cpp does, operation for operation and in the same order, 
 that both give the same doubles: the same skipped searches (bounding circles,
 separating axis, ray ends outside the other outline), the same step rule, the same
 contact law, the same cached sines and cosines and the same records with their
-checks. docs/smac_engine.md states the equations.
+checks, the same slip angles left out (rolling straight, or a wheel that a locked
+brake skids, whose side force goes unused) and the same heading kept where a step
+does not move it. The engine takes its slip angles in a pass of their own, before the
+sliding wheels' divisions and roots; that changes the order in which the processor
+meets the work, not an operation or its operands, so the model keeps one loop.
+docs/smac_engine.md states the equations.
 """
 import math
 import statistics
@@ -340,7 +345,6 @@ class Simulation:
             if mu < 0:
                 mu = 0.0
             limit = mu * b.load[k]
-            fy = -b.cstf[k] * (vt if vt == 0 else atan2(vt, fabs(ut)))
             q = forces[k]
             magnitude = fabs(q) * limit if fabs(q) <= 1 else fabs(q)
             fx = 0.0
@@ -349,6 +353,10 @@ class Simulation:
                 drives = True
             elif q < 0 and fabs(ut) >= ROLLING_FLOOR:
                 fx = -magnitude if ut > 0 else magnitude
+            if fx != 0 and q < 0 and magnitude >= limit and not math.isnan(vt):
+                fy = -b.cstf[k] * 0.0
+            else:
+                fy = -b.cstf[k] * (vt if vt == 0 else atan2(vt, fabs(ut)))
             square = fx * fx + fy * fy
             sliding = square > 0 and square >= limit * limit
             locked = q < 0 and magnitude >= limit
@@ -644,8 +652,10 @@ class Simulation:
                 b.r = b.r + e.m[i] / b.inertia * dt
                 b.x = b.x + b.vx * dt
                 b.y = b.y + b.vy * dt
-                b.psi = b.psi + b.r * dt
-                b.turn()
+                psi = b.psi + b.r * dt
+                if psi != b.psi or math.copysign(1.0, psi) != math.copysign(1.0, b.psi):
+                    b.psi = psi
+                    b.turn()
                 if e.contact:
                     c, s = b.cpsi, b.spsi
                     impulse[i][0] += (e.cfx[i] * c + e.cfy[i] * s) * dt

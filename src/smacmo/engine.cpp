@@ -1,7 +1,9 @@
 #include "smacmo/engine.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <iterator>
 #include <limits>
@@ -189,13 +191,23 @@ private:
         std::array<double, 4> steers{}, forces{};
         if (!b.steer->off()) b.steer->values(t, steers);
         if (!b.forces->off()) b.forces->values(t, forces);
+        // The four wheels' patch velocities, friction and tyre demands first, then
+        // their slip angles, and only then the rest: the C library's arctangent reads
+        // the rounding mode, which waits for the work in flight, so its calls go
+        // before the divisions and roots of the sliding wheels.
+        struct Patch {
+            double ut, vt, px, py, speed, mu, limit, q, magnitude, fx, slip;
+        };
+        std::array<Patch, 4> patch;
         for (int k = 0; k < 4; ++k) {
             const auto kk = std::size_t(k);
+            Patch& w = patch[kk];
             const double x = b.wx[kk], y = b.wy[kk];
             const double ub = u - b.r * y;
             const double vb = v + b.r * x;
             double steer = steers[kk];
             if (k >= 2) steer = steer + b.rear_steer;
+            steers[kk] = steer;
             if (steer != b.last_steer[kk]) {
                 const double delta = steer * Rad;
                 b.last_steer[kk] = steer;
@@ -205,28 +217,48 @@ private:
             const double cd = b.csteer[kk], sd = b.ssteer[kk];
             const double ut = ub * cd + vb * sd;
             const double vt = -ub * sd + vb * cd;
+            w.ut = ut;
+            w.vt = vt;
             // The patch position matters only for two friction zones and the records.
-            double px = 0, py = 0;
+            w.px = w.py = 0;
             if (keep || d_.mu2 != 0) {
-                px = b.x + x * c - y * s;
-                py = b.y + x * s + y * c;
+                w.px = b.x + x * c - y * s;
+                w.py = b.y + x * s + y * c;
             }
             // The patch speed matters only for speed-dependent friction and a skid.
-            double speed = d_.cmu != 0 ? std::sqrt(ut * ut + vt * vt) : -1.0;
-            double mu = friction(px, py) * (d_.cmu != 0 ? 1 - d_.cmu * speed : 1.0);
-            if (mu < 0) mu = 0;
-            const double limit = mu * b.load[kk];
-            // atan2(+-0, x >= 0) is that zero, so rolling straight needs no call.
-            double fy = -b.cstf[kk] * (vt == 0 ? vt : std::atan2(vt, std::fabs(ut)));
-            const double q = forces[kk];
-            const double magnitude = std::fabs(q) <= 1 ? std::fabs(q) * limit : std::fabs(q);
-            double fx = 0;
-            if (q > 0) {
-                fx = magnitude;
+            w.speed = d_.cmu != 0 ? std::sqrt(ut * ut + vt * vt) : -1.0;
+            w.mu = friction(w.px, w.py) * (d_.cmu != 0 ? 1 - d_.cmu * w.speed : 1.0);
+            if (w.mu < 0) w.mu = 0;
+            w.limit = w.mu * b.load[kk];
+            w.q = forces[kk];
+            w.magnitude = std::fabs(w.q) <= 1 ? std::fabs(w.q) * w.limit : std::fabs(w.q);
+            w.fx = 0;
+            if (w.q > 0) {
+                w.fx = w.magnitude;
                 drives = true;
-            } else if (q < 0 && std::fabs(ut) >= RollingFloor) {
-                fx = ut > 0 ? -magnitude : magnitude;
+            } else if (w.q < 0 && std::fabs(ut) >= RollingFloor) {
+                w.fx = ut > 0 ? -w.magnitude : w.magnitude;
             }
+        }
+        for (Patch& w : patch) {
+            // A braked wheel whose brake force alone reaches the limit slides whatever
+            // its side force (the squares only add) and skids against its patch
+            // velocity, so its slip angle goes unused. atan2(+-0, x >= 0) is that
+            // zero, so rolling straight needs no call either.
+            const bool skids = w.fx != 0 && w.q < 0 && w.magnitude >= w.limit && !std::isnan(w.vt);
+            w.slip = skids ? 0.0 : w.vt == 0 ? w.vt : std::atan2(w.vt, std::fabs(w.ut));
+        }
+        for (int k = 0; k < 4; ++k) {
+            const auto kk = std::size_t(k);
+            const Patch& p = patch[kk];
+            const double x = b.wx[kk], y = b.wy[kk];
+            const double steer = steers[kk];
+            const double cd = b.csteer[kk], sd = b.ssteer[kk];
+            const double ut = p.ut, vt = p.vt, px = p.px, py = p.py, mu = p.mu, limit = p.limit, q = p.q;
+            const double magnitude = p.magnitude;
+            double speed = p.speed;
+            double fx = p.fx;
+            double fy = -b.cstf[kk] * p.slip;
             const double square = fx * fx + fy * fy;
             const bool sliding = square > 0 && square >= limit * limit;
             // A wheel whose brake alone reaches the limit is locked and skids against its
@@ -715,8 +747,13 @@ RunError Simulation::run(Result& out) {
             b.r = b.r + e.m[ii] / b.inertia * dt;
             b.x = b.x + b.vx * dt;
             b.y = b.y + b.vy * dt;
-            b.psi = b.psi + b.r * dt;
-            b.turn();
+            // Without a turn (no yaw, or too little to move the heading's last bit)
+            // the cosine and sine stay as they are.
+            const double psi = b.psi + b.r * dt;
+            if (std::bit_cast<std::uint64_t>(psi) != std::bit_cast<std::uint64_t>(b.psi)) {
+                b.psi = psi;
+                b.turn();
+            }
             if (e.contact) {
                 const double c = b.cpsi, s = b.spsi;
                 out.impulse[ii][0] += (e.cfx[ii] * c + e.cfy[ii] * s) * dt;
