@@ -181,24 +181,29 @@ private:
         return side >= 0 ? d_.mu1 : d_.mu2;
     }
 
-    // Tyre forces of one vehicle; returns whether a wheel drives.
-    bool tyres(double t, Body& b, Eval& e, int i, bool keep) const {
+    // One wheel's patch velocity, friction and tyre demand, and its slip angle.
+    struct Patch {
+        double ut, vt, px, py, speed, mu, limit, q, magnitude, fx, slip;
+    };
+    struct Wheels {
+        std::array<Patch, 4> patch;
+        std::array<double, 4> steers;
+        bool drives = false;
+    };
+
+    // The tyres of both vehicles go in three passes over their wheels: the patch
+    // velocities, friction and tyre demands, then the slip angles, then the forces.
+    // The C library's arctangent reads the rounding mode, which waits for the work in
+    // flight, so its calls go before the divisions and roots of the sliding wheels.
+    void tyre_demands(double t, Body& b, Wheels& wheels, bool keep) const {
         const double c = b.cpsi, s = b.spsi;
         const double u = b.vx * c + b.vy * s;
         const double v = -b.vx * s + b.vy * c;
-        double fbx_sum = 0, fby_sum = 0, m = 0;
         bool drives = false;
         std::array<double, 4> steers{}, forces{};
         if (!b.steer->off()) b.steer->values(t, steers);
         if (!b.forces->off()) b.forces->values(t, forces);
-        // The four wheels' patch velocities, friction and tyre demands first, then
-        // their slip angles, and only then the rest: the C library's arctangent reads
-        // the rounding mode, which waits for the work in flight, so its calls go
-        // before the divisions and roots of the sliding wheels.
-        struct Patch {
-            double ut, vt, px, py, speed, mu, limit, q, magnitude, fx, slip;
-        };
-        std::array<Patch, 4> patch;
+        std::array<Patch, 4>& patch = wheels.patch;
         for (int k = 0; k < 4; ++k) {
             const auto kk = std::size_t(k);
             Patch& w = patch[kk];
@@ -240,7 +245,12 @@ private:
                 w.fx = ut > 0 ? -w.magnitude : w.magnitude;
             }
         }
-        for (Patch& w : patch) {
+        wheels.steers = steers;
+        wheels.drives = drives;
+    }
+
+    static void slip_angles(Wheels& wheels) {
+        for (Patch& w : wheels.patch) {
             // A braked wheel whose brake force alone reaches the limit slides whatever
             // its side force (the squares only add) and skids against its patch
             // velocity, so its slip angle goes unused. atan2(+-0, x >= 0) is that
@@ -248,6 +258,14 @@ private:
             const bool skids = w.fx != 0 && w.q < 0 && w.magnitude >= w.limit && !std::isnan(w.vt);
             w.slip = skids ? 0.0 : w.vt == 0 ? w.vt : std::atan2(w.vt, std::fabs(w.ut));
         }
+    }
+
+    // Tyre forces of one vehicle.
+    void tyre_forces(const Body& b, const Wheels& wheels, Eval& e, int i, bool keep) const {
+        const double c = b.cpsi, s = b.spsi;
+        double fbx_sum = 0, fby_sum = 0, m = 0;
+        const std::array<Patch, 4>& patch = wheels.patch;
+        const std::array<double, 4>& steers = wheels.steers;
         for (int k = 0; k < 4; ++k) {
             const auto kk = std::size_t(k);
             const Patch& p = patch[kk];
@@ -293,7 +311,6 @@ private:
         e.tfx[std::size_t(i)] = fbx_sum * c - fby_sum * s;
         e.tfy[std::size_t(i)] = fbx_sum * s + fby_sum * c;
         e.tm[std::size_t(i)] = m;
-        return drives;
     }
 
     // The two layers in series along one line of total overlap `depth`: the layer of
@@ -532,7 +549,13 @@ private:
         e.contact = false;
         e.touches.clear();
         std::array<bool, 2> drives{};
-        for (int i = 0; i < n_; ++i) drives[std::size_t(i)] = tyres(t, b_[std::size_t(i)], e, i, keep);
+        std::array<Wheels, 2> wheels;
+        for (int i = 0; i < n_; ++i) tyre_demands(t, b_[std::size_t(i)], wheels[std::size_t(i)], keep);
+        for (int i = 0; i < n_; ++i) slip_angles(wheels[std::size_t(i)]);
+        for (int i = 0; i < n_; ++i) {
+            tyre_forces(b_[std::size_t(i)], wheels[std::size_t(i)], e, i, keep);
+            drives[std::size_t(i)] = wheels[std::size_t(i)].drives;
+        }
         if (n_ == 2) {
             e.gap = gap(e.closing);
             if (e.gap <= 0 && !outlines_apart()) contact(e);
