@@ -16,8 +16,8 @@ that both give the same doubles: the same skipped searches (bounding circles,
 separating axis, ray ends outside the other outline), the same step rule, the same
 contact law, the same cached sines and cosines and the same records with their
 checks, the same slip angles left out (rolling straight, or a wheel that a locked
-brake skids, whose side force goes unused) and the same heading kept where a step
-does not move it. The engine takes its slip angles in a pass of their own, before the
+brake skids, whose side force goes unused) or kept from the step before (the same
+patch velocity; the same for the records' velocity angle), and the same heading kept where a step does not move it. The engine takes its slip angles in a pass of their own, before the
 sliding wheels' divisions and roots; that changes the order in which the processor
 meets the work, not an operation or its operands, so the model keeps one loop.
 docs/smac_engine.md states the equations.
@@ -263,6 +263,10 @@ class Simulation:
         b.last_steer = [0.0, 0.0, 0.0, 0.0]
         b.csteer = [1.0, 1.0, 1.0, 1.0]
         b.ssteer = [0.0, 0.0, 0.0, 0.0]
+        b.slip_vt = [0.0, 0.0, 0.0, 0.0]
+        b.slip_ut = [0.0, 0.0, 0.0, 0.0]
+        b.slip = [0.0, 0.0, 0.0, 0.0]
+        b.angle_v = b.angle_u = b.angle = 0.0
         b.rays = []
         if self.n == 2:
             self.setup_rays(b)
@@ -355,8 +359,15 @@ class Simulation:
                 fx = -magnitude if ut > 0 else magnitude
             if fx != 0 and q < 0 and magnitude >= limit and not math.isnan(vt):
                 fy = -b.cstf[k] * 0.0
+            elif vt == 0:
+                fy = -b.cstf[k] * vt
             else:
-                fy = -b.cstf[k] * (vt if vt == 0 else atan2(vt, fabs(ut)))
+                across = fabs(ut)
+                if vt != b.slip_vt[k] or across != b.slip_ut[k]:
+                    b.slip_vt[k] = vt
+                    b.slip_ut[k] = across
+                    b.slip[k] = atan2(vt, across)
+                fy = -b.cstf[k] * b.slip[k]
             square = fx * fx + fy * fy
             sliding = square > 0 and square >= limit * limit
             locked = q < 0 and magnitude >= limit
@@ -570,8 +581,12 @@ class Simulation:
         gay = e.fy[i] / b.m / FT
         u = (b.vx * c + b.vy * s) / FT
         v = (-b.vx * s + b.vy * c) / FT
+        if v == 0 or v != b.angle_v or u != b.angle_u:
+            b.angle_v = v
+            b.angle_u = u
+            b.angle = atan2(v, u)
         rec = (b.x / FT, b.y / FT, b.psi * DEG, u, v, b.r * DEG, gax * c + gay * s, -gax * s + gay * c,
-               delta_v[i], b.vx / FT, b.vy / FT, gax, gay, atan2(v, u) * DEG)
+               delta_v[i], b.vx / FT, b.vy / FT, gax, gay, b.angle * DEG)
         return rec
 
     def record(self, t, phase, e, delta_v):

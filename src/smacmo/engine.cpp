@@ -46,6 +46,12 @@ struct Body {
     }
     // cos and sin of each wheel's last steer angle, reused while it stays
     std::array<double, 4> last_steer{}, csteer{1, 1, 1, 1}, ssteer{};
+    // each wheel's last slip angle and the patch velocity it was taken from, reused
+    // while that stays (a car rolling on after the impact, its side velocity a
+    // rounding error, repeats them step after step)
+    std::array<double, 4> slip_vt{}, slip_ut{}, slip{};
+    // the last velocity angle of the records and the velocity it was taken from
+    mutable double angle_v = 0, angle_u = 0, angle = 0;
 };
 
 // A ray whose end is inside the other vehicle's outline in a step: the side it went
@@ -249,14 +255,28 @@ private:
         wheels.drives = drives;
     }
 
-    static void slip_angles(Wheels& wheels) {
-        for (Patch& w : wheels.patch) {
+    static void slip_angles(Body& b, Wheels& wheels) {
+        for (std::size_t k = 0; k < 4; ++k) {
+            Patch& w = wheels.patch[k];
             // A braked wheel whose brake force alone reaches the limit slides whatever
             // its side force (the squares only add) and skids against its patch
             // velocity, so its slip angle goes unused. atan2(+-0, x >= 0) is that
             // zero, so rolling straight needs no call either.
             const bool skids = w.fx != 0 && w.q < 0 && w.magnitude >= w.limit && !std::isnan(w.vt);
-            w.slip = skids ? 0.0 : w.vt == 0 ? w.vt : std::atan2(w.vt, std::fabs(w.ut));
+            if (skids) {
+                w.slip = 0.0;
+            } else if (w.vt == 0) {
+                w.slip = w.vt;
+            } else {
+                // Equal non-zero values are equal bits, and a NaN never matches.
+                const double across = std::fabs(w.ut);
+                if (w.vt != b.slip_vt[k] || across != b.slip_ut[k]) {
+                    b.slip_vt[k] = w.vt;
+                    b.slip_ut[k] = across;
+                    b.slip[k] = std::atan2(w.vt, across);
+                }
+                w.slip = b.slip[k];
+            }
         }
     }
 
@@ -551,7 +571,7 @@ private:
         std::array<bool, 2> drives{};
         std::array<Wheels, 2> wheels;
         for (int i = 0; i < n_; ++i) tyre_demands(t, b_[std::size_t(i)], wheels[std::size_t(i)], keep);
-        for (int i = 0; i < n_; ++i) slip_angles(wheels[std::size_t(i)]);
+        for (int i = 0; i < n_; ++i) slip_angles(b_[std::size_t(i)], wheels[std::size_t(i)]);
         for (int i = 0; i < n_; ++i) {
             tyre_forces(b_[std::size_t(i)], wheels[std::size_t(i)], e, i, keep);
             drives[std::size_t(i)] = wheels[std::size_t(i)].drives;
@@ -579,7 +599,14 @@ private:
         r.ax = r.gax * c + r.gay * s;
         r.ay = -r.gax * s + r.gay * c;
         r.delta_v = delta_v[std::size_t(i)];
-        r.velocity_angle = std::atan2(r.v, r.u) * Deg;
+        // atan2 of a zero V depends on its sign, so only a non-zero V reuses the
+        // last angle.
+        if (r.v == 0 || r.v != b.angle_v || r.u != b.angle_u) {
+            b.angle_v = r.v;
+            b.angle_u = r.u;
+            b.angle = std::atan2(r.v, r.u);
+        }
+        r.velocity_angle = b.angle * Deg;
         r.wheel = e.wheel[std::size_t(i)];
     }
 
