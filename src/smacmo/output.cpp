@@ -417,6 +417,10 @@ public:
     }
 
     bool take(const Record& rec) override {
+        if (stop_signal != 0) {
+            failure_ = "stopped by signal " + std::to_string(int(stop_signal));
+            return false;
+        }
         for (std::size_t i = 0; i < streams_.size(); ++i) {
             text_.clear();
             line_of(streams_[i], rec, deck_.vehicles, text_);
@@ -522,6 +526,8 @@ int run(const fs::path& input, std::string& error, std::vector<std::string>& mes
 
 }  // namespace
 
+volatile std::sig_atomic_t stop_signal = 0;
+
 int run_deck_file(const fs::path& input, std::string& error) {
     const fs::path folder = input.has_parent_path() ? input.parent_path() : fs::path(".");
     std::vector<std::string> messages{" smacMO - collision simulation, deck " + input.filename().string()};
@@ -534,7 +540,7 @@ int run_deck_file(const fs::path& input, std::string& error) {
         error = input.filename().string() + ": not enough memory to run the deck";
         code = 1;
     }
-    if (code == 0) return 0;
+    if (code == 0 || stop_signal != 0) return code;
     // A failed run leaves the old datasets and says why in the message file; where
     // even that file cannot be written, the caller is told that too.
     const std::string written = write_files(folder, {{"Message.dat", render_failure_message(messages, error)}});

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <csignal>
 #include <cstdint>
 #include <cstdio>
 #include <map>
@@ -223,6 +224,42 @@ TEST(SmacDeckMessages, ShowTheBytesOfAFieldThatNoTextShows) {
     const std::string expected = R"(INPUT.DAT line 4, card 2, columns 1-8: "-36\x00.\x09\x7F\xE9" is not a number)";
     EXPECT_EQ(out.err, expected + "\n");
     EXPECT_NE(f.read("Message.dat").find(" error: " + expected + "\r\n"), std::string::npos);
+}
+
+TEST(SmacStreamedDatasets, ATerminatedRunLeavesTheOldFilesAndNoTemporaryFile) {
+    Folder f;
+    f.write("INPUT.DAT", intersection_deck());
+    ASSERT_EQ(test::run_program(f.path()).exit_code, 0);
+    const auto before = datasets(f);
+    // Some 3 s of work, stopped once its datasets are on their way.
+    test::DeckCards d = test::intersection();
+    d.control = {"0", "3000", ".01", ".001", ".001", ".01", "0", "0"};
+    f.write("INPUT.DAT", test::join(test::deck_lines(d)));
+    const pid_t pid = fork();
+    if (pid == 0) {
+        if (chdir(f.path().c_str()) != 0) _exit(126);
+        execl(SMACMO_PATH, SMACMO_PATH, static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    bool streaming = false;
+    for (int i = 0; i < 2000 && !streaming; ++i) {
+        std::error_code ec;
+        for (fs::directory_iterator it(f.path(), ec), end; !ec && it != end; it.increment(ec)) {
+            const std::string name = it->path().filename().string();
+            std::error_code size_ec;
+            if (name.rfind("PosVelAcc.dat.", 0) == 0 && fs::file_size(it->path(), size_ec) > 0 && !size_ec) {
+                streaming = true;
+            }
+        }
+        if (!streaming) usleep(1000);
+    }
+    kill(pid, SIGTERM);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    EXPECT_TRUE(streaming);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "exit code " << WEXITSTATUS(status);
+    EXPECT_EQ(WTERMSIG(status), SIGTERM);
+    EXPECT_EQ(datasets(f), before);  // Message.dat included, and no temporary file
 }
 
 }  // namespace
