@@ -17,7 +17,8 @@ separating axis, ray ends outside the other outline), the same step rule, the sa
 contact law, the same cached sines and cosines and the same records with their
 checks, the same slip angles left out (rolling straight, or a wheel that a locked
 brake skids, whose side force goes unused) or kept from the step before (the same
-patch velocity; the same for the records' velocity angle), and the same heading kept where a step does not move it. The engine takes its slip angles in a pass of their own, before the
+patch velocity; the same for the records' velocity angle), each point of the outline's
+cosine and sine taken once while the rays are set up, and the same heading kept where a step does not move it. The engine takes its slip angles in a pass of their own, before the
 sliding wheels' divisions and roots; that changes the order in which the processor
 meets the work, not an operation or its operands, so the model keeps one loop.
 docs/smac_engine.md states the equations.
@@ -286,9 +287,10 @@ class Simulation:
             ray = Ray()
             ray.angle = deg
             a = deg * RAD
-            ray.r0 = outline_radius(b.xf, b.xr, b.ys, a)
-            b.ex.append(ray.r0 * cos(a))
-            b.ey.append(ray.r0 * sin(a))
+            ca, sa = cos(a), sin(a)
+            ray.r0 = outline_radius_along(b.xf, b.xr, b.ys, ca, sa)
+            b.ex.append(ray.r0 * ca)
+            b.ey.append(ray.r0 * sa)
             angles = [a - half]
             for corner in corners:
                 for shift in (-2 * PI, 0.0, 2 * PI):
@@ -298,12 +300,16 @@ class Simulation:
             angles.append(a + half)
             angles.sort()
             length = 0.0
-            for j in range(1, len(angles)):
-                r1 = outline_radius(b.xf, b.xr, b.ys, angles[j - 1])
-                r2 = outline_radius(b.xf, b.xr, b.ys, angles[j])
-                dx = r2 * cos(angles[j]) - r1 * cos(angles[j - 1])
-                dy = r2 * sin(angles[j]) - r1 * sin(angles[j - 1])
-                length += sqrt(dx * dx + dy * dy)
+            last_x = last_y = 0.0
+            for j, angle in enumerate(angles):
+                c, s = cos(angle), sin(angle)
+                r = outline_radius_along(b.xf, b.xr, b.ys, c, s)
+                px, py = r * c, r * s
+                if j > 0:
+                    dx = px - last_x
+                    dy = py - last_y
+                    length += sqrt(dx * dx + dy * dy)
+                last_x, last_y = px, py
             ray.length = length
             b.rays.append(ray)
 

@@ -156,26 +156,36 @@ private:
             Ray& ray = b.rays[std::size_t(k)];
             ray.angle = deg;
             const double a = deg * Rad;
-            ray.r0 = outline_radius(b.xf, b.xr, b.ys, a);
-            b.ex[std::size_t(k)] = ray.r0 * std::cos(a);
-            b.ey[std::size_t(k)] = ray.r0 * std::sin(a);
-            // The outline between the half-way angles, corners included.
-            std::vector<double> angles{a - half};
+            const double ca = std::cos(a), sa = std::sin(a);
+            ray.r0 = outline_radius_along(b.xf, b.xr, b.ys, ca, sa);
+            b.ex[std::size_t(k)] = ray.r0 * ca;
+            b.ey[std::size_t(k)] = ray.r0 * sa;
+            // The outline between the half-way angles, corners included: at most the
+            // two ends and each corner in three turns.
+            std::array<double, 14> angles{};
+            std::size_t count = 0;
+            angles[count++] = a - half;
             for (double corner : corners) {
                 for (double shift : {-2 * Pi, 0.0, 2 * Pi}) {
                     const double cc = corner + shift;
-                    if (cc > a - half && cc < a + half) angles.push_back(cc);
+                    if (cc > a - half && cc < a + half) angles[count++] = cc;
                 }
             }
-            angles.push_back(a + half);
-            std::sort(angles.begin(), angles.end());
-            double length = 0;
-            for (std::size_t j = 1; j < angles.size(); ++j) {
-                const double r1 = outline_radius(b.xf, b.xr, b.ys, angles[j - 1]);
-                const double r2 = outline_radius(b.xf, b.xr, b.ys, angles[j]);
-                const double dx = r2 * std::cos(angles[j]) - r1 * std::cos(angles[j - 1]);
-                const double dy = r2 * std::sin(angles[j]) - r1 * std::sin(angles[j - 1]);
-                length += std::sqrt(dx * dx + dy * dy);
+            angles[count++] = a + half;
+            std::sort(angles.begin(), angles.begin() + std::ptrdiff_t(count));
+            // Each point of the outline once, its cosine and sine with it.
+            double length = 0, last_x = 0, last_y = 0;
+            for (std::size_t j = 0; j < count; ++j) {
+                const double c = std::cos(angles[j]), s = std::sin(angles[j]);
+                const double r = outline_radius_along(b.xf, b.xr, b.ys, c, s);
+                const double px = r * c, py = r * s;
+                if (j > 0) {
+                    const double dx = px - last_x;
+                    const double dy = py - last_y;
+                    length += std::sqrt(dx * dx + dy * dy);
+                }
+                last_x = px;
+                last_y = py;
             }
             ray.length = length;
         }
