@@ -207,9 +207,14 @@ TEST_F(SmacEditorTest, WheelTableFixedIntervalAndStoredCells) {
     test::PressKey(w->TextS, Qt::Key_Return);
     EXPECT_EQ(w->editLabelIndex(), TableCellInput(1, 2));
     test::TypeOverSelection(w->TextS, QStringLiteral("x"));
+    // Down a column, then on to the top of the next (the times are not typed here);
+    // Up back.
     w->Label_Click(TableCellInput(1, 4));
-    test::PressKey(w->TextS, Qt::Key_Down);  // the last row goes round to the first
-    EXPECT_EQ(w->editLabelIndex(), TableCellInput(1, 1));
+    test::PressKey(w->TextS, Qt::Key_Down);
+    EXPECT_EQ(w->editLabelIndex(), TableCellInput(2, 1));
+    test::PressKey(w->TextS, Qt::Key_Up);
+    EXPECT_EQ(w->editLabelIndex(), TableCellInput(1, 4));
+    w->Label_Click(TableCellInput(1, 1));
     prompter->answers = {answer::Ok};
     w->Command1(0)->click();
     EXPECT_FALSE(w->Frame1->isVisibleTo(w.get()));
