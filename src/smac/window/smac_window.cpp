@@ -437,6 +437,10 @@ void frmSMAC::inputChanged(int index, const QString& text, double) {
     }
     const CardEdit e = ApplyCardText(Case, index, text, padCharacter());
     if (index == SubtitleInput) return;
+    // A value the deck cannot carry is refused, with the reason at the input.
+    clearInputNotes();
+    noteInput(index, e.refused);
+    showInputNotes();
     if (ValueLabel* l = Label(index)) l->setCaption(e.caption);
     if (e.boxText != text && editLabelIndex() == index && TextS) {
         const QSignalBlocker block(TextS);

@@ -58,6 +58,15 @@ TEST_F(SmacEditorTest, TypedFieldsReachTheCardModelAndTheDeckReadsBack) {
     EXPECT_EQ(value(*w, field::A1), 40);
     EXPECT_EQ(w->Label8(1)->text(), "100");  // A1 + B1
     EXPECT_EQ(w->Label8(2)->text(), "170");  // XF1 + |XR1|
+    // A number no card field can carry is refused at the input: keystroke by
+    // keystroke the field keeps the last value it could ("1e3"), and says why.
+    type(*w, field::A1, QStringLiteral("1e308"));
+    EXPECT_EQ(value(*w, field::A1), 1000);
+    EXPECT_EQ(w->Label(field::A1)->caption(), "1000");
+    EXPECT_EQ(w->Label(field::A1)->toolTip(), CardFieldLimitReason());
+    EXPECT_EQ(w->Label8(1)->text(), "1060");
+    type(*w, field::A1, QStringLiteral("40"));
+    EXPECT_NE(w->Label(field::A1)->toolTip(), CardFieldLimitReason());
     EXPECT_EQ(value(*w, 2), 12);
     EXPECT_EQ(w->Label(2)->caption(), "12");
     type(*w, 2, QStringLiteral(" "));
