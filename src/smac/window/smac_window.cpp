@@ -353,6 +353,8 @@ bool frmSMAC::loadCase(const QString& name) {
             State.DeckMode = 1;
             State.DeckDirty = false;
             showCardFields();
+            // What could be read is on show; what could not is named.
+            tell(r.message, int(MsgIcon::Warning));
             return true;
         case DeckLoadStatus::Missing:
             return false;
