@@ -208,10 +208,8 @@ inline const std::vector<KnownImpossibleInputFault>& KnownImpossibleInputFaults(
         // ---- TRI
         {"TRI", 1, "-1", "Input 1: results gone without a reason"},
         {"TRI", 1, "1e308", "Input 1: results gone without a reason"},
-        {"TRI", 1, "abc", "Input 1: results shown while the input is no number: Dataout1 '2.4'"},
         {"TRI", 2, "-1", "Input 2: results gone without a reason"},
         {"TRI", 2, "1e308", "Input 2: results gone without a reason"},
-        {"TRI", 2, "abc", "Input 2: results shown while the input is no number: Dataout1 '2.4'"},
         {"TRI", 3, "-1", "Input 3: results gone without a reason"},
         {"TRI", 3, "0", "Input 3: results gone without a reason"},
         {"TRI", 3, "1e308", "Input 3: results gone without a reason"},
@@ -223,7 +221,6 @@ inline const std::vector<KnownImpossibleInputFault>& KnownImpossibleInputFaults(
         {"TRI", 5, "1e308", "Input 5: results gone without a reason"},
         {"TRI", 6, "-1", "Input 6: results gone without a reason"},
         {"TRI", 6, "1e308", "Input 6: results gone without a reason"},
-        {"TRI", 6, "abc", "Input 6: results shown while the input is no number: Dataout1 '2.4'"},
         // ---- QUAD
         {"QUAD", 1, "0", "Input 1: results gone without a reason"},
         {"QUAD", 1, "1e308", "Input 1: results gone without a reason"},
