@@ -486,6 +486,8 @@ inline const std::vector<KnownImpossibleInputFault>& KnownImpossibleInputFaults(
         {"AST", 7, "abc", "Distance (Dvr->F): results shown while the input is no number: '2.0155 ft = 1*1+.0155+1+0', '5.0155 ft = 1/1 * (1*1+(.0155+2*1+1+1))', 'RDH = 1*1+RVVX+1+0', 'RDT = 1/1 * (1*1+(RVVX+2*1+1+1))', 'RVVX = 1^2/(2*1*32.2)'"},
         {"AST", 8, "1e308", "Distance (S/Line): results gone without a reason"},
         {"AST", 8, "abc", "Distance (S/Line): results shown while the input is no number: '2.0155 ft = 1*1+.0155+0+1', '3.0155 ft = 1/1 * (1*1+(.0155+2*0+1+1))', 'RDH = 1*1+RVVX+0+1', 'RDT = 1/1 * (1*1+(RVVX+2*0+1+1))', 'RVVX = 1^2/(2*1*32.2)'"},
+        // ---- SBS
+        {"SBS", 2, "abc", "Grade: results shown while the input is no number: 'Deceleration Factor: 0.3478', 'Deceleration Rate: 11.2 f/s/s', 'Time (Braking): .0892 seconds'"},
         // ---- RPM
         {"RPM", 1, "-1", "Engine RPM: results gone without a reason"},
         {"RPM", 1, "0", "Engine RPM: results gone without a reason"},

@@ -91,10 +91,10 @@ const QRegularExpression& Digits() {
 bool HoldsNumber(const QString& text) { return Digits().match(text).hasMatch(); }
 
 // Whether a text reads as a result: it starts with its number (" 88  ft", "45 degrees")
-// or gives it after an equals sign ("DV1 = 12 f/s"), not a caption that names a number
-// ("Entry 3", "Critical Turnaway (.7)").
+// or gives it after an equals sign or a colon ("DV1 = 12 f/s", "Time: 2 seconds"), not
+// a caption that names a number ("Entry 3", "Critical Turnaway (.7)").
 bool ReadsAsResult(const QString& text) {
-    static const QRegularExpression re(QStringLiteral(R"((^\s*|=\s*)-?(\d|\.\d))"));
+    static const QRegularExpression re(QStringLiteral(R"((^\s*|[=:]\s*)-?(\d|\.\d))"));
     return text.contains(re);
 }
 
