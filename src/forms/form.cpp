@@ -483,6 +483,7 @@ SolveStatus Form::recompute() {
 QString Form::NoPossibleResult() { return tr("Gives no possible result"); }
 
 void Form::declareMagnitudes(const ControlArray<QLabel>& outputs, std::initializer_list<int> indices) {
+    magnitudesDeclared_ = true;
     for (int i : indices) {
         const QLabel* label = outputs(i);
         bool bound = false;

@@ -255,6 +255,7 @@ TEST_F(BindingTest, ImpossibleResultsAndTextThatIsNoNumberShowNothing) {
 // The outputs a walk over the window reads: each bound label once, with whether it is
 // a magnitude (the rate is bound once, the distance alone declared).
 TEST_F(BindingTest, BoundOutputsAreToldWithTheirMagnitudes) {
+    EXPECT_TRUE(w->magnitudesDeclared());
     const std::vector<Form::BoundOutput> outputs = w->boundOutputs();
     ASSERT_EQ(outputs.size(), 3u);
     for (const Form::BoundOutput& o : outputs)
@@ -289,6 +290,7 @@ protected:
 TEST_F(BindingTest, AWindowComputingOnItsOwnShowsNoResultOverAWord) {
     OwnComputeWindow own;
     own.load();
+    EXPECT_FALSE(own.magnitudesDeclared());  // nor says that none is
     test::TypeIntoInput(own, 1, QStringLiteral("21"));
     EXPECT_EQ(own.Dataout(1)->text(), "42");
     EXPECT_EQ(own.reasonOnShow(1), "");

@@ -5,9 +5,11 @@
 // the lines of the tries it mended, so the list only shrinks. A new fault is not
 // listed here but mended.
 //
-// A line: the window's tag, the input (-1: the typical case as typed, before any
-// try), what was typed into it ("-1", "0", "1e308", "abc"; "typical case"), and the
-// fault the walk found ("input name: what was wrong").
+// A line: the window's tag, the input, what was typed into it ("-1", "0", "1e308",
+// "abc"), and the fault the walk found ("input name: what was wrong"). Input -1 is the
+// window itself: "typical case" its case as typed, before any try; "declared
+// magnitudes" a window that binds outputs without declaring which are sizes
+// (Form::declareMagnitudes, an empty list where none is).
 
 #include <vector>
 
@@ -24,12 +26,16 @@ inline const std::vector<KnownImpossibleInputFault>& KnownImpossibleInputFaults(
     // clang-format off
     static const std::vector<KnownImpossibleInputFault> faults = {
         // ---- ADF
+        {"ADF", -1, "declared magnitudes", "magnitudes: binds 12 outputs and declares none a magnitude"},
         {"ADF", 1, "0", "Speed (Initial): results gone without a reason"},
         {"ADF", 1, "1e308", "Speed (Initial): results gone without a reason"},
         {"ADF", 2, "1e308", "Speed (Final): results gone without a reason"},
         {"ADF", 3, "-1", "Distance: results gone without a reason"},
         {"ADF", 3, "0", "Distance: results gone without a reason"},
+        // ---- TDD
+        {"TDD", -1, "declared magnitudes", "magnitudes: binds 38 outputs and declares none a magnitude"},
         // ---- TDA
+        {"TDA", -1, "declared magnitudes", "magnitudes: binds 11 outputs and declares none a magnitude"},
         {"TDA", 1, "-1", "Acceleration: results gone without a reason"},
         {"TDA", 1, "0", "Acceleration: results gone without a reason"},
         {"TDA", 1, "1e308", "Acceleration: results gone without a reason"},
@@ -76,6 +82,7 @@ inline const std::vector<KnownImpossibleInputFault>& KnownImpossibleInputFaults(
         {"TDS", 8, "-1", "Input 8: results gone without a reason"},
         {"TDS", 8, "1e308", "Input 8: an exponent shows Dataout11 '-4.43655723158829E+306 seconds'; an exponent shows Dataout15 '1E+308 f/s'; not finite shows Dataout16 'Inf M/H'"},
         // ---- ATD
+        {"ATD", -1, "declared magnitudes", "magnitudes: binds 25 outputs and declares none a magnitude"},
         {"ATD", 1, "1e308", "Speed (Initial): results gone without a reason"},
         {"ATD", 2, "-1", "fa (Acc): results gone without a reason"},
         {"ATD", 2, "1e308", "fa (Acc): results gone without a reason"},
@@ -93,12 +100,16 @@ inline const std::vector<KnownImpossibleInputFault>& KnownImpossibleInputFaults(
         {"EDM", 4, "1e308", "Input 4: an exponent shows Dataout0 '1E+308 sec'; an exponent shows Dataout7 '1E+308 seconds'; results gone without a reason"},
         {"EDM", 4, "abc", "Input 4: results shown while the input is no number: Dataout0 '0 sec', Dataout2 '60 f/s', Dataout3 '40.909 M/H', Dataout4 '30 f/s', Dataout5 '20.4545 M/H', Dataout6 'No Solution (Phase 1)', Dataout7 '0 seconds'"},
         // ---- TCB
+        {"TCB", -1, "declared magnitudes", "magnitudes: binds 11 outputs and declares none a magnitude"},
         {"TCB", 1, "1e308", "Factor (f): results gone without a reason"},
         {"TCB", 5, "1e308", "Distance: results gone without a reason"},
         {"TCB", 6, "1e308", "Time: results gone without a reason"},
         {"TCB", 7, "1e308", "Initial Speed: results gone without a reason"},
         {"TCB", 8, "1e308", "Final Speed: results gone without a reason"},
+        // ---- TDM
+        {"TDM", -1, "declared magnitudes", "magnitudes: binds 32 outputs and declares none a magnitude"},
         // ---- LMO
+        {"LMO", -1, "declared magnitudes", "magnitudes: binds 34 outputs and declares none a magnitude"},
         {"LMO", 0, "1e308", "Input 0: results gone without a reason"},
         {"LMO", 0, "abc", "Input 0: results shown while the input is no number: Dataout1 '.2679 - (e)', Dataout1 '45 degrees*', Dataout2 '-45 degrees*', Dataout2 '.3006 - (Vs/Vc)'"},
         {"LMO", 3, "-1", "Input 3: results gone without a reason"},
@@ -157,7 +168,10 @@ inline const std::vector<KnownImpossibleInputFault>& KnownImpossibleInputFaults(
         {"CRS", 119, "1e308", "Input 119: not finite shows 'Inf in^2'; results gone without a reason"},
         {"CRS", 120, "1e308", "Input 120: not finite shows 'Inf in^2'; results gone without a reason"},
         {"CRS", 141, "1e308", "Input 141: results gone without a reason"},
+        // ---- PFL
+        {"PFL", -1, "declared magnitudes", "magnitudes: binds 18 outputs and declares none a magnitude"},
         // ---- LSC
+        {"LSC", -1, "declared magnitudes", "magnitudes: binds 6 outputs and declares none a magnitude"},
         {"LSC", 1, "1e308", "Friction: an exponent shows Dataout1 '1E+308'"},
         {"LSC", 1, "abc", "Friction: results shown while the input is no number: Dataout1 '0', Dataout2 '1 seconds', Dataout3 '1', Dataout4 '1 lbs', Dataout5 '1 lbs'"},
         {"LSC", 2, "1e308", "Delta T: an exponent shows Dataout2 '1E+308 seconds'"},
@@ -171,6 +185,7 @@ inline const std::vector<KnownImpossibleInputFault>& KnownImpossibleInputFaults(
         {"LSC", 7, "abc", "Delta V1: results shown while the input is no number: Dataout1 '1', Dataout2 '1 seconds', Dataout3 '1', Dataout4 '1 lbs', Dataout5 '1 lbs'"},
         {"LSC", 8, "abc", "Delta V2: results shown while the input is no number: Dataout1 '1', Dataout2 '1 seconds', Dataout3 '1', Dataout4 '1 lbs', Dataout5 '1 lbs'"},
         // ---- VIM
+        {"VIM", -1, "declared magnitudes", "magnitudes: binds 22 outputs and declares none a magnitude"},
         {"VIM", 1, "0", "Delta V1: results gone without a reason"},
         {"VIM", 1, "1e308", "Delta V1: results gone without a reason"},
         {"VIM", 2, "-1", "Weight V1: results gone without a reason"},
@@ -203,9 +218,15 @@ inline const std::vector<KnownImpossibleInputFault>& KnownImpossibleInputFaults(
         {"VEC", 8, "-1", "Weight (2): results gone without a reason"},
         {"VEC", 8, "0", "Weight (2): results gone without a reason"},
         {"VEC", 8, "abc", "Weight (2): results shown while the input is no number: Label1_11 'V1 = 2.0009 f/s', Label1_12 'V1 = 1.3642 M/H', Label1_15 'V3 = 1.0006 f/s', Label1_16 'V3 = .6822 M/H', Label1_52 'A2 = 1', Label1_53 'A3 = 1', Label1_54 'A4 = 1', Label1_7 'DV1 = 1.0006 f/s', Label1_8 'DV1 = .6822 M/H'"},
+        // ---- AMO
+        {"AMO", -1, "declared magnitudes", "magnitudes: binds 22 outputs and declares none a magnitude"},
+        // ---- ROT
+        {"ROT", -1, "declared magnitudes", "magnitudes: binds 9 outputs and declares none a magnitude"},
         // ---- RMC
+        {"RMC", -1, "declared magnitudes", "magnitudes: binds 27 outputs and declares none a magnitude"},
         {"RMC", 0, "1e308", "Alpha: results gone without a reason"},
         // ---- TRI
+        {"TRI", -1, "declared magnitudes", "magnitudes: binds 42 outputs and declares none a magnitude"},
         {"TRI", 1, "-1", "Input 1: results gone without a reason"},
         {"TRI", 1, "1e308", "Input 1: results gone without a reason"},
         {"TRI", 2, "-1", "Input 2: results gone without a reason"},
@@ -227,6 +248,7 @@ inline const std::vector<KnownImpossibleInputFault>& KnownImpossibleInputFaults(
         {"QUAD", 2, "1e308", "Input 2: results gone without a reason"},
         {"QUAD", 3, "1e308", "Input 3: results gone without a reason"},
         // ---- CAF
+        {"CAF", -1, "declared magnitudes", "magnitudes: binds 56 outputs and declares none a magnitude"},
         {"CAF", 1, "0", "V1 Speed (I): results gone without a reason"},
         {"CAF", 5, "-1", "Min. Lat. Dist.: results gone without a reason"},
         {"CAF", 5, "0", "Min. Lat. Dist.: results gone without a reason"},
@@ -235,6 +257,7 @@ inline const std::vector<KnownImpossibleInputFault>& KnownImpossibleInputFaults(
         {"CAF", 11, "0", "V1 Max Decel (g): results gone without a reason"},
         {"CAF", 11, "1e308", "V1 Max Decel (g): an exponent shows 'Critical Turnaway (1E+308)'; an exponent shows 'Critical Turnaway (1E+308)'"},
         // ---- BTA
+        {"BTA", -1, "declared magnitudes", "magnitudes: binds 56 outputs and declares none a magnitude"},
         {"BTA", 1, "-1", "Mu: results gone without a reason"},
         {"BTA", 1, "0", "Mu: results gone without a reason"},
         {"BTA", 2, "-1", "Grade: results gone without a reason"},
@@ -244,13 +267,19 @@ inline const std::vector<KnownImpossibleInputFault>& KnownImpossibleInputFaults(
         {"BTA", 5, "-1", "Speed (Veh 1): results gone without a reason"},
         {"BTA", 5, "0", "Speed (Veh 1): results gone without a reason"},
         // ---- PSM
+        {"PSM", -1, "declared magnitudes", "magnitudes: binds 47 outputs and declares none a magnitude"},
         {"PSM", 1, "0", "V1 Speed (I): results gone without a reason"},
         {"PSM", 5, "0", "Lane Centers (D): results gone without a reason"},
         {"PSM", 5, "1e308", "Lane Centers (D): results gone without a reason"},
         {"PSM", 8, "0", "Lat. Accel (V1-1): results gone without a reason"},
         {"PSM", 10, "-1", "Lat. Accel (V1-2): results gone without a reason"},
         {"PSM", 10, "0", "Lat. Accel (V1-2): results gone without a reason"},
+        // ---- MSD
+        {"MSD", -1, "declared magnitudes", "magnitudes: binds 13 outputs and declares none a magnitude"},
+        // ---- CAA
+        {"CAA", -1, "declared magnitudes", "magnitudes: binds 10 outputs and declares none a magnitude"},
         // ---- CAM
+        {"CAM", -1, "declared magnitudes", "magnitudes: binds 48 outputs and declares none a magnitude"},
         {"CAM", 0, "-1", "Distance (X): results gone without a reason; typed back to '', the case does not solve again: Dataout0 '' was '194.7349 ft', Dataout0 '0 ft' was '119.2939 ft', Dataout1 '' was '226.824 ft', Dataout10 '0 ft' was '229.2939 ft', Dataout12 '1.5 seconds' was '4.7534 seconds', Dataout13 '0 f/s' was '73.3333 f/s', Dataout14 '0 M/H' was '49.9999 M/H', Dataout17 '0 seconds' was '3.2534 seconds', Dataout2 '0 ft' was '10.7375 ft', Dataout21 '-12 ft' was '198.7273 ft', Dataout22 '16.9705 ft' was '199.5351 ft', Dataout23 '90.0000 degrees' was '15.4045 degrees', Dataout24 '12 ft' was '334.0231 ft', Dataout25 '18.8495 ft' was '89.8054 ft', Dataout26 '' was '1.2246 seconds', Dataout3 '' was '2.7246 seconds', Dataout31 '-12 ft' was '236.0519 ft', Dataout32 '13.4164 ft' was '236.1946 ft', Dataout33 '67.9756 degrees' was '21.7773 degrees', Dataout34 '12 ft' was '334.0231 ft', Dataout35 '14.2367 ft' was '126.9575 ft', Dataout36 '' was '1.7312 seconds', Dataout4 '' was '3.2312 seconds', Dataout5 '' was '65.0524 f/s', Dataout6 '' was '44.3539 M/H', Dataout7 '' was '61.6266 f/s', Dataout8 '' was '42.0181 M/H', Dataout9 '0 ft' was '109.9999 ft', Dataout9 '0 ft' was '22.0289 ft'"},
         {"CAM", 0, "1e308", "Distance (X): results gone without a reason; typed back to '', the case does not solve again: Dataout0 '' was '194.7349 ft', Dataout0 '0 ft' was '119.2939 ft', Dataout1 '' was '226.824 ft', Dataout10 '0 ft' was '229.2939 ft', Dataout12 '1.5 seconds' was '4.7534 seconds', Dataout13 '0 f/s' was '73.3333 f/s', Dataout14 '0 M/H' was '49.9999 M/H', Dataout17 '0 seconds' was '3.2534 seconds', Dataout2 '0 ft' was '10.7375 ft', Dataout21 '-12 ft' was '198.7273 ft', Dataout22 '16.9705 ft' was '199.5351 ft', Dataout23 '90.0000 degrees' was '15.4045 degrees', Dataout24 '12 ft' was '334.0231 ft', Dataout25 '18.8495 ft' was '89.8054 ft', Dataout26 '' was '1.2246 seconds', Dataout3 '' was '2.7246 seconds', Dataout31 '-12 ft' was '236.0519 ft', Dataout32 '13.4164 ft' was '236.1946 ft', Dataout33 '67.9756 degrees' was '21.7773 degrees', Dataout34 '12 ft' was '334.0231 ft', Dataout35 '14.2367 ft' was '126.9575 ft', Dataout36 '' was '1.7312 seconds', Dataout4 '' was '3.2312 seconds', Dataout5 '' was '65.0524 f/s', Dataout6 '' was '44.3539 M/H', Dataout7 '' was '61.6266 f/s', Dataout8 '' was '42.0181 M/H', Dataout9 '0 ft' was '109.9999 ft', Dataout9 '0 ft' was '22.0289 ft'"},
         {"CAM", 1, "-1", "Mu: results gone without a reason"},
@@ -271,6 +300,7 @@ inline const std::vector<KnownImpossibleInputFault>& KnownImpossibleInputFaults(
         {"SCAM", 9, "-1", "Trailer Axles: results gone without a reason"},
         {"SCAM", 9, "0", "Trailer Axles: results gone without a reason"},
         // ---- LCA
+        {"LCA", -1, "declared magnitudes", "magnitudes: binds 16 outputs and declares none a magnitude"},
         {"LCA", 1, "1e308", "Wheelbase: an exponent shows '1e+308'"},
         {"LCA", 1, "abc", "Wheelbase: results shown while the input is no number: '1', '2'"},
         {"LCA", 2, "1e308", "Front - SA: an exponent shows '1e+308'"},
@@ -309,6 +339,7 @@ inline const std::vector<KnownImpossibleInputFault>& KnownImpossibleInputFaults(
         {"LCA", 30, "abc", "Vrt     (Z): results shown while the input is no number: '1', '3'"},
         {"LCA", 31, "abc", "Current (#): results shown while the input is no number: '1', '3'"},
         // ---- LCB
+        {"LCB", -1, "declared magnitudes", "magnitudes: binds 12 outputs and declares none a magnitude"},
         {"LCB", 1, "abc", "Wheelbase: results shown while the input is no number: '1', '2'"},
         {"LCB", 2, "abc", "Front - SA: results shown while the input is no number: '1', '2'"},
         {"LCB", 3, "1e308", "Front - cBx: an exponent shows '1e+308'"},
@@ -337,19 +368,24 @@ inline const std::vector<KnownImpossibleInputFault>& KnownImpossibleInputFaults(
         {"LCB", 30, "abc", "Vrt     (Z): results shown while the input is no number: '1', '2'"},
         {"LCB", 31, "abc", "Current (#): results shown while the input is no number: '1', '2'"},
         // ---- WAB
+        {"WAB", -1, "declared magnitudes", "magnitudes: binds 10 outputs and declares none a magnitude"},
         {"WAB", 3, "1e308", "Steer Axle-5W: results gone without a reason"},
         {"WAB", 4, "0", "Steer Axle-DA: results gone without a reason"},
         {"WAB", 5, "0", "Kingpin - TA: results gone without a reason"},
         {"WAB", 11, "1e308", "Kingpin - LG: results gone without a reason"},
         {"WAB", 12, "1e308", "LG Weight: results gone without a reason"},
         {"WAB", 13, "1e308", "TL Axle Weight: results gone without a reason"},
+        // ---- ROL
+        {"ROL", -1, "declared magnitudes", "magnitudes: binds 15 outputs and declares none a magnitude"},
         // ---- BKE
+        {"BKE", -1, "declared magnitudes", "magnitudes: binds 5 outputs and declares none a magnitude"},
         {"BKE", 1, "-1", "Weight (Veh): results gone without a reason"},
         {"BKE", 1, "0", "Weight (Veh): results gone without a reason"},
         {"BKE", 2, "-1", "Circumference: results gone without a reason"},
         {"BKE", 2, "0", "Circumference: results gone without a reason"},
         {"BKE", 2, "1e308", "Circumference: results gone without a reason"},
         // ---- CLT
+        {"CLT", -1, "declared magnitudes", "magnitudes: binds 2 outputs and declares none a magnitude"},
         {"CLT", 1, "-1", "Crush Factor (CF): results gone without a reason"},
         {"CLT", 1, "0", "Crush Factor (CF): results gone without a reason"},
         {"CLT", 1, "1e308", "Crush Factor (CF): results gone without a reason"},
@@ -357,6 +393,8 @@ inline const std::vector<KnownImpossibleInputFault>& KnownImpossibleInputFaults(
         {"CLT", 2, "-1", "Max. Ind. Dpth.: results gone without a reason"},
         {"CLT", 2, "0", "Max. Ind. Dpth.: results gone without a reason"},
         {"CLT", 2, "1e308", "Max. Ind. Dpth.: an exponent shows Dataout2 '1E+308 in'; results gone without a reason"},
+        // ---- KER
+        {"KER", -1, "declared magnitudes", "magnitudes: binds 10 outputs and declares none a magnitude"},
         // ---- ERM
         {"ERM", 1, "1e308", "Velocity (C): an exponent shows Dataout0 '0.5*.031*.031*1E+308^2 / (.031+.031)'; an exponent shows Dataout1 '1E+308 f/s'; results gone without a reason"},
         {"ERM", 1, "abc", "Velocity (C): results shown while the input is no number: Dataout0 '0.5*.031*.031*0^2 / (.031+.031)', Dataout1 '0 f/s', Dataout1 '0 ft*lbf', Dataout10 '0 f/s', Dataout11 '0 M/H', Dataout2 '0.5*.031*.031*1^2 / (.031+.031)', Dataout2 '1 f/s', Dataout3 '.0077 ft*lbf', Dataout3 '.031 lb/ft/sec^2', Dataout4 '.031 lb/ft/sec^2', Dataout4 '0 - .0077', Dataout5 '-.0077 ft*lbf', Dataout5 '1.0003', Dataout6 '0 f/s', Dataout7 '0 M/H', Dataout8 '1'"},
@@ -370,6 +408,7 @@ inline const std::vector<KnownImpossibleInputFault>& KnownImpossibleInputFaults(
         {"ERM", 4, "abc", "Weight (2-B/I): results shown while the input is no number: Dataout0 '0.5*.031*0*1^2 / (.031+0)', Dataout1 '0 ft*lbf', Dataout1 '1 f/s', Dataout10 '0 f/s', Dataout11 '0 M/H', Dataout2 '0.5*.031*0*1^2 / (.031+0)', Dataout2 '1 f/s', Dataout3 '.031 lb/ft/sec^2', Dataout3 '0 ft*lbf', Dataout4 '0 - 0', Dataout4 '0 lb/ft/sec^2', Dataout5 '0 ft*lbf', Dataout5 '1.0003', Dataout6 '0 f/s', Dataout7 '0 M/H', Dataout8 '1'"},
         {"ERM", 5, "abc", "Angle (Theta): results shown while the input is no number: Dataout0 '0.5*.031*.031*1^2 / (.031+.031)', Dataout1 '.0077 ft*lbf', Dataout1 '1 f/s', Dataout10 '0 f/s', Dataout11 '0 M/H', Dataout2 '0.5*.031*.031*1^2 / (.031+.031)', Dataout2 '1 f/s', Dataout3 '.0077 ft*lbf', Dataout3 '.031 lb/ft/sec^2', Dataout4 '.0077 - .0077', Dataout4 '.031 lb/ft/sec^2', Dataout5 '0 ft*lbf', Dataout5 '1.0000', Dataout6 '0 f/s', Dataout7 '0 M/H', Dataout8 '1'"},
         // ---- ABG
+        {"ABG", -1, "declared magnitudes", "magnitudes: binds 4 outputs and declares none a magnitude"},
         {"ABG", 1, "-1", "Crush Energy Equivalent Speed: results gone without a reason"},
         {"ABG", 1, "1e308", "Crush Energy Equivalent Speed: results gone without a reason"},
         {"ABG", 2, "-1", "Maximum CEES without Permanent Damage: results gone without a reason"},
@@ -379,6 +418,12 @@ inline const std::vector<KnownImpossibleInputFault>& KnownImpossibleInputFaults(
         {"ABG", 4, "1e308", "Test Vehicle Weight: results gone without a reason"},
         {"ABG", 5, "-1", "Test Vehicle Damage Width: results gone without a reason"},
         {"ABG", 5, "0", "Test Vehicle Damage Width: results gone without a reason"},
+        // ---- MCC
+        {"MCC", -1, "declared magnitudes", "magnitudes: binds 43 outputs and declares none a magnitude"},
+        // ---- POL
+        {"POL", -1, "declared magnitudes", "magnitudes: binds 48 outputs and declares none a magnitude"},
+        // ---- COE
+        {"COE", -1, "declared magnitudes", "magnitudes: binds 30 outputs and declares none a magnitude"},
         // ---- SI5
         {"SI5", 1, "abc", "Input 1: results shown while the input is no number: '0', '0', '0', '0'"},
         {"SI5", 2, "abc", "Input 2: results shown while the input is no number: '0', '0', '0', '0'"},
@@ -466,12 +511,20 @@ inline const std::vector<KnownImpossibleInputFault>& KnownImpossibleInputFaults(
         {"SI5", 84, "abc", "Input 84: results shown while the input is no number: '0', '0', '0', '0'"},
         {"SI5", 85, "abc", "Input 85: results shown while the input is no number: '0', '0', '0', '0'"},
         {"SI5", 86, "abc", "Input 86: results shown while the input is no number: '0', '0', '0', '0'"},
+        // ---- P2D
+        {"P2D", -1, "declared magnitudes", "magnitudes: binds 80 outputs and declares none a magnitude"},
         // ---- FLV
+        {"FLV", -1, "declared magnitudes", "magnitudes: binds 20 outputs and declares none a magnitude"},
         {"FLV", 3, "-1", "T/O Angle: results gone without a reason; typed back to '', the case does not solve again: Dataout4 '' was '1 ft'"},
         {"FLV", 3, "0", "T/O Angle: results gone without a reason; typed back to '', the case does not solve again: Dataout4 '' was '1 ft'"},
         {"FLV", 3, "1e308", "T/O Angle: typed back to '', the case does not solve again: Dataout4 '' was '1 ft'"},
         {"FLV", 3, "abc", "T/O Angle: typed back to '', the case does not solve again: Dataout4 '' was '1 ft'"},
+        // ---- VSI
+        {"VSI", -1, "declared magnitudes", "magnitudes: binds 25 outputs and declares none a magnitude"},
+        // ---- AVA
+        {"AVA", -1, "declared magnitudes", "magnitudes: binds 3 outputs and declares none a magnitude"},
         // ---- AST
+        {"AST", -1, "declared magnitudes", "magnitudes: binds 14 outputs and declares none a magnitude"},
         {"AST", 1, "1e308", "Speed (Train): results gone without a reason"},
         {"AST", 1, "abc", "Speed (Train): results shown while the input is no number: '0 ft = 0/1 * (1*1+(.0155+2*1+1+1))', '3.0155 ft = 1*1+.0155+1+1', 'RDH = 1*1+RVVX+1+1', 'RDT = 0/1 * (1*1+(RVVX+2*1+1+1))', 'RVVX = 1^2/(2*1*32.2)'"},
         {"AST", 2, "1e308", "Speed (Vehicle): results gone without a reason"},
@@ -489,6 +542,7 @@ inline const std::vector<KnownImpossibleInputFault>& KnownImpossibleInputFaults(
         // ---- SBS
         {"SBS", 2, "abc", "Grade: results shown while the input is no number: 'Deceleration Factor: 0.3478', 'Deceleration Rate: 11.2 f/s/s', 'Time (Braking): .0892 seconds'"},
         // ---- RPM
+        {"RPM", -1, "declared magnitudes", "magnitudes: binds 9 outputs and declares none a magnitude"},
         {"RPM", 1, "-1", "Engine RPM: results gone without a reason"},
         {"RPM", 1, "0", "Engine RPM: results gone without a reason"},
         {"RPM", 1, "1e308", "Engine RPM: results gone without a reason"},
@@ -498,6 +552,7 @@ inline const std::vector<KnownImpossibleInputFault>& KnownImpossibleInputFaults(
         {"RPM", 4, "1e308", "Tire Radius: results gone without a reason"},
         {"RPM", 5, "1e308", "Target Speed: results gone without a reason"},
         // ---- H2O
+        {"H2O", -1, "declared magnitudes", "magnitudes: binds 10 outputs and declares none a magnitude"},
         {"H2O", 1, "0", "Air Pressure (PSI): results gone without a reason"},
         // ---- TOF
         {"TOF", 1, "-1", "Chord: results gone without a reason"},
@@ -511,6 +566,7 @@ inline const std::vector<KnownImpossibleInputFault>& KnownImpossibleInputFaults(
         {"TOF", 6, "abc", "Tangent Length: results shown while the input is no number: '.625'"},
         {"TOF", 7, "abc", "Interval: results shown while the input is no number: '.625'"},
         // ---- WST
+        {"WST", -1, "declared magnitudes", "magnitudes: binds 27 outputs and declares none a magnitude"},
         {"WST", 1, "-1", "Wheelbase: results gone without a reason"},
         {"WST", 1, "0", "Wheelbase: results gone without a reason"},
         {"WST", 1, "1e308", "Wheelbase: results gone without a reason"},
@@ -528,11 +584,14 @@ inline const std::vector<KnownImpossibleInputFault>& KnownImpossibleInputFaults(
         {"WST", 16, "1e308", "Axle Height: results gone without a reason"},
         {"WST", 21, "1e308", "Axle Height: results gone without a reason"},
         // ---- YAW
+        {"YAW", -1, "declared magnitudes", "magnitudes: binds 15 outputs and declares none a magnitude"},
         {"YAW", 1, "-1", "Radius: typed back to '', the case does not solve again: Dataout0 '' was '.5833 ft', Dataout1 '' was '1 ft', Dataout10 '' was '43.909 M/H/s', Dataout11 '' was '.1959 seconds', Dataout12 '' was '1.2013 ft', Dataout13 '' was '6.1291 f/s', Dataout14 '' was '4.1789 M/H', Dataout2 '' was '1 ft', Dataout3 '' was '1 in', Dataout4 '' was '.625 ft', Dataout5 '' was '117.9945 degrees', Dataout6 '' was '1', Dataout7 '' was '1', Dataout8 '' was '2', Dataout9 '' was '64.4 f/s/s'"},
         {"YAW", 1, "0", "Radius: typed back to '', the case does not solve again: Dataout0 '' was '.5833 ft', Dataout1 '' was '1 ft', Dataout10 '' was '43.909 M/H/s', Dataout11 '' was '.1959 seconds', Dataout12 '' was '1.2013 ft', Dataout13 '' was '6.1291 f/s', Dataout14 '' was '4.1789 M/H', Dataout2 '' was '1 ft', Dataout3 '' was '1 in', Dataout4 '' was '.625 ft', Dataout5 '' was '117.9945 degrees', Dataout6 '' was '1', Dataout7 '' was '1', Dataout8 '' was '2', Dataout9 '' was '64.4 f/s/s'"},
         {"YAW", 1, "1e308", "Radius: typed back to '', the case does not solve again: Dataout0 '' was '.5833 ft', Dataout1 '' was '1 ft', Dataout10 '' was '43.909 M/H/s', Dataout11 '' was '.1959 seconds', Dataout12 '' was '1.2013 ft', Dataout13 '' was '6.1291 f/s', Dataout14 '' was '4.1789 M/H', Dataout2 '' was '1 ft', Dataout3 '' was '1 in', Dataout4 '' was '.625 ft', Dataout5 '' was '117.9945 degrees', Dataout6 '' was '1', Dataout7 '' was '1', Dataout8 '' was '2', Dataout9 '' was '64.4 f/s/s'"},
         {"YAW", 1, "abc", "Radius: typed back to '', the case does not solve again: Dataout0 '' was '.5833 ft', Dataout1 '' was '1 ft', Dataout10 '' was '43.909 M/H/s', Dataout11 '' was '.1959 seconds', Dataout12 '' was '1.2013 ft', Dataout13 '' was '6.1291 f/s', Dataout14 '' was '4.1789 M/H', Dataout2 '' was '1 ft', Dataout3 '' was '1 in', Dataout4 '' was '.625 ft', Dataout5 '' was '117.9945 degrees', Dataout6 '' was '1', Dataout7 '' was '1', Dataout8 '' was '2', Dataout9 '' was '64.4 f/s/s'"},
         {"YAW", 6, "0", "Vehicle Track: results gone without a reason"},
+        // ---- MLA
+        {"MLA", -1, "declared magnitudes", "magnitudes: binds 5 outputs and declares none a magnitude"},
         // ---- PIA
         {"PIA", 1, "1e308", "Initial Speed: an exponent shows '1E+308 f/s'"},
         {"PIA", 1, "abc", "Initial Speed: results shown while the input is no number: '0 ft', '0 ft', '1.7773 s', '1777 ms', '2.1593 s', '2159 ms'"},

@@ -71,6 +71,7 @@ const QStringList& ImpossibleTexts() {
     return texts;
 }
 const QString TypicalCase = QStringLiteral("typical case");
+const QString DeclaredMagnitudes = QStringLiteral("declared magnitudes");
 
 // The most integer digits a result below Form::LargestResult (internal units) can show:
 // the largest conversion into a unit on show is feet into inches.
@@ -364,6 +365,12 @@ TEST_P(ImpossibleInputWalk, NoImpossibleResultAndNoResultGoneWithoutAReason) {
     }
     const std::vector<size_t> results = resultsOf(tries);
     for (Try& t : tries) checkResults(t, results);
+    // A window that binds outputs says which of them are sizes (or that none is), so the
+    // walk knows where a number below 0 is no result.
+    Try declared{-1, QStringLiteral("magnitudes"), DeclaredMagnitudes, {}, {}};
+    if (const size_t outputs = form->boundOutputs().size(); outputs > 0 && !form->magnitudesDeclared())
+        declared.faults << QStringLiteral("binds %1 outputs and declares none a magnitude").arg(outputs);
+    tries.push_back(declared);
 
     // The faults found against the known ones: each list only names what changed.
     std::map<std::pair<int, QString>, const KnownImpossibleInputFault*> known;
