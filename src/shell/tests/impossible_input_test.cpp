@@ -200,12 +200,16 @@ protected:
             for (const auto& [i, text] : it->second) typedCase[i] = text;
         noteSolved();
         // A window without a typical case of its own, whose case as it opens shows
-        // nothing, is walked over a case of ones: every empty input on show typed 1.
-        if (!test::TypicalInputs().count(m.tag) && !showsResults()) {
-            for (const auto& [i, caption] : inputsOnShow())
-                if (caption.trimmed().isEmpty()) test::TypeOver(*form, i, QStringLiteral("1"));
-            noteSolved();
-        }
+        // nothing, is walked over a case of ones: its empty inputs on show typed 1, in
+        // order, until it shows results (a window that solves for the one input left
+        // empty then has it).
+        if (!test::TypicalInputs().count(m.tag) && !showsResults())
+            for (const auto& [i, caption] : inputsOnShow()) {
+                if (!caption.trimmed().isEmpty()) continue;
+                test::TypeOver(*form, i, QStringLiteral("1"));
+                noteSolved();
+                if (showsResults()) break;
+            }
         return true;
     }
 
