@@ -410,8 +410,6 @@ inline const std::vector<KnownImpossibleInputFault>& KnownImpossibleInputFaults(
         {"ABG", 4, "1e308", "Test Vehicle Weight: results gone without a reason"},
         {"ABG", 5, "-1", "Test Vehicle Damage Width: results gone without a reason"},
         {"ABG", 5, "0", "Test Vehicle Damage Width: results gone without a reason"},
-        // ---- MCC
-        {"MCC", -1, "declared magnitudes", "magnitudes: binds 43 outputs and declares none a magnitude"},
         // ---- POL
         {"POL", -1, "declared magnitudes", "magnitudes: binds 48 outputs and declares none a magnitude"},
         // ---- COE
@@ -445,30 +443,22 @@ inline const std::vector<KnownImpossibleInputFault>& KnownImpossibleInputFaults(
         {"SI5", 26, "abc", "Input 26: results shown while the input is no number: '0', '0', '0', '0'"},
         {"SI5", 27, "abc", "Input 27: results shown while the input is no number: '0', '0', '0', '0'"},
         {"SI5", 28, "abc", "Input 28: results shown while the input is no number: '0', '0', '0', '0'"},
-        {"SI5", 29, "1e308", "Input 29: too many digits shows '1000000000000000000000000000000000000...'"},
         {"SI5", 29, "abc", "Input 29: results shown while the input is no number: '0', '0', '0', '0'"},
-        {"SI5", 30, "1e308", "Input 30: too many digits shows '1000000000000000000000000000000000000...'"},
         {"SI5", 30, "abc", "Input 30: results shown while the input is no number: '0', '0', '0', '0'"},
         {"SI5", 31, "abc", "Input 31: results shown while the input is no number: '0', '0', '0', '0'"},
         {"SI5", 32, "abc", "Input 32: results shown while the input is no number: '0', '0', '0', '0'"},
         {"SI5", 33, "abc", "Input 33: results shown while the input is no number: '0', '0', '0', '0'"},
         {"SI5", 34, "abc", "Input 34: results shown while the input is no number: '0', '0', '0', '0'"},
-        {"SI5", 35, "1e308", "Input 35: too many digits shows '1000000000000000000000000000000000000...'"},
         {"SI5", 35, "abc", "Input 35: results shown while the input is no number: '0', '0', '0', '0'"},
-        {"SI5", 36, "1e308", "Input 36: too many digits shows '1000000000000000000000000000000000000...'"},
         {"SI5", 36, "abc", "Input 36: results shown while the input is no number: '0', '0', '0', '0'"},
         {"SI5", 37, "abc", "Input 37: results shown while the input is no number: '0', '0', '0', '0'"},
-        {"SI5", 38, "1e308", "Input 38: too many digits shows '1000000000000000000000000000000000000...'"},
         {"SI5", 38, "abc", "Input 38: results shown while the input is no number: '0', '0', '0', '0'"},
-        {"SI5", 39, "1e308", "Input 39: too many digits shows '1000000000000000000000000000000000000...'"},
         {"SI5", 39, "abc", "Input 39: results shown while the input is no number: '0', '0', '0', '0'"},
         {"SI5", 40, "abc", "Input 40: results shown while the input is no number: '0', '0', '0', '0'"},
         {"SI5", 41, "abc", "Input 41: results shown while the input is no number: '0', '0', '0', '0'"},
         {"SI5", 42, "abc", "Input 42: results shown while the input is no number: '0', '0', '0', '0'"},
         {"SI5", 43, "abc", "Input 43: results shown while the input is no number: '0', '0', '0', '0'"},
-        {"SI5", 44, "1e308", "Input 44: too many digits shows '1000000000000000000000000000000000000...'"},
         {"SI5", 44, "abc", "Input 44: results shown while the input is no number: '0', '0', '0', '0'"},
-        {"SI5", 45, "1e308", "Input 45: too many digits shows '1000000000000000000000000000000000000...'"},
         {"SI5", 45, "abc", "Input 45: results shown while the input is no number: '0', '0', '0', '0'"},
         {"SI5", 46, "abc", "Input 46: results shown while the input is no number: '0', '0', '0', '0'"},
         {"SI5", 47, "abc", "Input 47: results shown while the input is no number: '0', '0', '0', '0'"},
@@ -503,11 +493,6 @@ inline const std::vector<KnownImpossibleInputFault>& KnownImpossibleInputFaults(
         {"SI5", 84, "abc", "Input 84: results shown while the input is no number: '0', '0', '0', '0'"},
         {"SI5", 85, "abc", "Input 85: results shown while the input is no number: '0', '0', '0', '0'"},
         {"SI5", 86, "abc", "Input 86: results shown while the input is no number: '0', '0', '0', '0'"},
-        // ---- P2D
-        {"P2D", -1, "declared magnitudes", "magnitudes: binds 80 outputs and declares none a magnitude"},
-        // ---- FLV
-        {"FLV", -1, "declared magnitudes", "magnitudes: binds 20 outputs and declares none a magnitude"},
-        {"FLV", 1, "-1", "Horizontal (X): results gone without a reason"},
         // ---- VSI
         {"VSI", -1, "declared magnitudes", "magnitudes: binds 25 outputs and declares none a magnitude"},
         // ---- AVA
