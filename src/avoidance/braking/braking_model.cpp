@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/angles.h"
+#include "core/input_rules.h"
 
 namespace molvane::bta {
 
@@ -26,6 +27,17 @@ Quantity Product(const Quantity& a, const Quantity& b) {
 
 BrakingResult SolveBraking(const BrakingCase& c, const Settings& s) {
     BrakingResult r;
+    // Factors, the braking percent, speeds, distances and the reaction time are sizes:
+    // one below 0 is no case at all, so nothing is formed from it. A grade is a slope
+    // either way.
+    bool possible = true;
+    for (const Quantity* q :
+         {&c.mu, &c.brakingPercent, &c.speed1, &c.impactDistance, &c.reactionTime, &c.speed2, &c.clearDistance})
+        possible = rule::NotBelowZero(r.notes, *q) && possible;
+    if (!possible) {
+        r.status = SolveStatus::NotEnoughInputs;
+        return r;
+    }
     const double g = s.Gravity;
     const double mu = c.mu.or0(), gt = c.gradeTest.or0(), gs = c.gradeScene.or0();
     const double p = c.brakingPercent.or0(), V1 = c.speed1.or0(), D = c.impactDistance.or0();
@@ -45,9 +57,10 @@ BrakingResult SolveBraking(const BrakingCase& c, const Settings& s) {
 
     // Vehicle 2 clears only while it moves: a speed of 0 or below (or a negative clear
     // distance) has no clear time at all, never one of 0 seconds.
-    if (V2 > 0 && Dc >= 0) r.clearTime = FiniteOrBlank(Dc / V2);
-    if (!(V2 > 0)) r.notes.push_back({&c.speed2, QStringLiteral("Must be greater than 0 for vehicle 2 to clear")});
-    if (Dc < 0) r.notes.push_back({&c.clearDistance, QStringLiteral("Must not be below 0")});
+    if (V2 > 0)
+        r.clearTime = FiniteOrBlank(Dc / V2);
+    else
+        r.notes.push_back({&c.speed2, QStringLiteral("Must be greater than 0 for vehicle 2 to clear")});
 
     // Impact from the actual speed. Vehicle 1 stops short of the impact point when
     // V1^2 < 2 f g D: there is no impact, so the rows that need one stay blank.
@@ -102,7 +115,9 @@ BrakingResult SolveBraking(const BrakingCase& c, const Settings& s) {
             if (total != 0) r.clearSpeed = FiniteOrBlank((brakingTime * brakingTime * A / 2 + S.or0()) / total);
             if (r.clearSpeed.given()) {
                 const double Vc = r.clearSpeed.or0();
-                r.clearEndSpeed = FiniteOrBlank(Vc - brakingTime * A);
+                // Vehicle 1 that would stop before vehicle 2 clears has no speed at clear.
+                const double Vk = Vc - brakingTime * A;
+                if (Vk >= 0) r.clearEndSpeed = FiniteOrBlank(Vk);
                 r.clearStopDistance = FiniteOrBlank(Vc * Vc / (2 * A));
             }
             if (r.clearStopDistance.given()) r.clearStopTime = Root(r.clearStopDistance.or0() / (A / 2), 1);

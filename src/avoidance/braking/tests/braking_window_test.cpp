@@ -8,6 +8,7 @@
 
 #include "avoidance/braking/braking_diagram.h"
 #include "core/handover.h"
+#include "core/input_rules.h"
 #include "core/module_registry.h"
 #include "core/prompter.h"
 #include "forms/module_window.h"
@@ -144,7 +145,7 @@ TEST_F(BrakingWindowTest, ValueThatCannotClearShowsNoClearTimeAndItsHintSaysWhy)
     const struct {
         int input;
         const char* text;
-    } cases[] = {{Speed2Input, "0"}, {Speed2Input, "-5"}, {ClearDistanceInput, "-3"}};
+    } cases[] = {{Speed2Input, "0"}};
     for (const auto& c : cases) {
         typeExample(*w);
         const QString usualTip = w->Label(c.input)->toolTip();
@@ -159,6 +160,38 @@ TEST_F(BrakingWindowTest, ValueThatCannotClearShowsNoClearTimeAndItsHintSaysWhy)
         EXPECT_EQ(w->Label(c.input)->toolTip(), usualTip) << c.text;
         EXPECT_TRUE(w->Frame(5)->isVisible()) << c.text;
     }
+    EXPECT_TRUE(prompter->shown.empty());
+}
+
+// A size below 0, or a grade so steep that its factor overflows, shows no result at
+// all (no "-4.9E+15" drag factor): the input says why and the example comes back.
+TEST_F(BrakingWindowTest, ImpossibleInputShowsNoResultsAndSaysWhy) {
+    auto w = open();
+    const struct {
+        int input;
+        const char* text;
+        QString reason;
+    } cases[] = {{MuInput, "-.7", rule::MustNotBeBelowZero()},
+                 {BrakingPercentInput, "-1", rule::MustNotBeBelowZero()},
+                 {Speed1Input, "-88", rule::MustNotBeBelowZero()},
+                 {ImpactDistanceInput, "-1", rule::MustNotBeBelowZero()},
+                 {ReactionTimeInput, "-1", rule::MustNotBeBelowZero()},
+                 {Speed2Input, "-5", rule::MustNotBeBelowZero()},
+                 {ClearDistanceInput, "-3", rule::MustNotBeBelowZero()},
+                 {GradeTestInput, "1e308", Form::NoPossibleResult()},
+                 {GradeSceneInput, "1e308", Form::NoPossibleResult()},
+                 {ImpactDistanceInput, "1e308", Form::NoPossibleResult()}};
+    for (const auto& c : cases) {
+        typeExample(*w);
+        test::TypeOver(*w, c.input, QString::fromLatin1(c.text));
+        for (int i : w->Dataout.indices()) EXPECT_TRUE(w->Dataout(i)->text().isEmpty()) << c.text << " " << i;
+        for (int i : w->Labela.indices()) EXPECT_TRUE(w->Labela(i)->text().isEmpty()) << c.text << " " << i;
+        EXPECT_FALSE(w->Frame(3)->isVisible()) << c.text;
+        EXPECT_EQ(w->Label(c.input)->toolTip(), c.reason) << c.input << " " << c.text;
+    }
+    typeExample(*w);
+    EXPECT_EQ(w->Dataout(6)->text(), QStringLiteral(".7"));
+    EXPECT_TRUE(w->Frame(3)->isVisible());
     EXPECT_TRUE(prompter->shown.empty());
 }
 
