@@ -66,6 +66,8 @@ public:
     std::vector<FormView> layoutViews() override;
 
     bool graphShown() const;
+    // The "Error" panel: a solved case whose speeds cannot match.
+    bool errorShown() const;
     AvoidanceGraphView* graph() const { return graph_.get(); }
     // The hand-overs ("V1 > TDME", "V2 > OMNI"); false when the file could not be written.
     bool HandOverV1();

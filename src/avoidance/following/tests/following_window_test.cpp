@@ -12,6 +12,7 @@
 #include "core/case_file.h"
 #include "core/clock.h"
 #include "core/handover.h"
+#include "core/input_rules.h"
 #include "core/module_registry.h"
 #include "core/prompter.h"
 #include "forms/animation_runner.h"
@@ -64,7 +65,7 @@ TEST_F(FollowingWindowTest, BadInputsShowTheErrorPanel) {
     const struct {
         int index;
         const char* text;
-    } cases[] = {{11, ""}, {1, "0"}, {1, "1e308"}, {11, "abc"}, {2, "100"}};
+    } cases[] = {{11, ""}, {1, "0"}, {2, "100"}};
     for (const auto& c : cases) {
         typeExample(*w);
         test::TypeOver(*w, c.index, QString::fromLatin1(c.text));
@@ -72,6 +73,39 @@ TEST_F(FollowingWindowTest, BadInputsShowTheErrorPanel) {
         EXPECT_FALSE(w->Command(0)->isEnabled());
         EXPECT_FALSE(w->Command(3)->isEnabled());
     }
+    EXPECT_TRUE(prompter->shown.empty());
+}
+
+// A size below 0 ("-1"), a speed that overflows or a word: no result at all, no error
+// to tell, and the input says why; the example comes back.
+TEST_F(FollowingWindowTest, ImpossibleInputShowsNoResultsAndSaysWhy) {
+    auto w = open();
+    const struct {
+        int index;
+        const char* text;
+        QString reason;
+    } cases[] = {{V1SpeedInput, "-1", rule::MustNotBeBelowZero()},
+                 {RsavtInput, "-1", rule::MustNotBeBelowZero()},
+                 {V2DimensionInput, "-1", rule::MustNotBeBelowZero()},
+                 {MinLateralInput, "-1", rule::MustNotBeBelowZero()},
+                 {ReactionTimeInput, "-1", rule::MustNotBeBelowZero()},
+                 {SafeDistanceInput, "-1", rule::MustNotBeBelowZero()},
+                 {V1SpeedInput, "1e308", Form::NoPossibleResult()},
+                 {V1MaxDecelInput, "abc", QStringLiteral("Not a number")}};
+    for (const auto& c : cases) {
+        typeExample(*w);
+        test::TypeOver(*w, c.index, QString::fromLatin1(c.text));
+        for (int i : w->Dataout.indices()) EXPECT_TRUE(w->Dataout(i)->text().isEmpty()) << c.text << " " << i;
+        for (int i : w->Labela.indices()) EXPECT_TRUE(w->Labela(i)->text().isEmpty()) << c.text << " " << i;
+        EXPECT_FALSE(w->Frame3->isVisible()) << c.index << " " << c.text;
+        EXPECT_FALSE(w->Command(0)->isEnabled());
+        EXPECT_FALSE(w->Command(3)->isEnabled());
+        EXPECT_EQ(w->Label(c.index)->toolTip(), c.reason) << c.index << " " << c.text;
+        test::TypeOver(*w, c.index, QString());
+    }
+    typeExample(*w);
+    EXPECT_FALSE(w->Labela(3)->text().isEmpty());  // V1 - Dss
+    EXPECT_TRUE(w->Command(0)->isEnabled());
     EXPECT_TRUE(prompter->shown.empty());
 }
 
