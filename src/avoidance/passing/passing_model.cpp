@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/avoidance_geometry.h"
+#include "core/input_rules.h"
 #include "core/solver_support.h"
 
 namespace molvane::psm {
@@ -112,6 +113,16 @@ PassingPhase SolvePassingPhase(double VF1, double V2, double a0, double a2, doub
 
 PassResult SolvePass(const PassCase& c, const Settings& s) {
     PassResult r;
+    // Speeds, lengths, the lane distance, the separations and the lateral factors are
+    // sizes: one below 0 is no case. The accelerations are signed.
+    bool possible = true;
+    for (const Quantity* q : {&c.speed1, &c.speed2, &c.length1, &c.length2, &c.laneCenters, &c.separationInitial,
+                              &c.lateral1, &c.lateral2, &c.separationFinal})
+        possible = rule::NotBelowZero(r.notes, *q) && possible;
+    if (!possible) {
+        r.status = SolveStatus::NotEnoughInputs;
+        return r;
+    }
     const double g = s.Gravity;
     const double a0 = c.passAccelV2.or0(), V1 = c.speed1.or0(), V2 = c.speed2.or0();
     const double D = c.laneCenters.or0(), a1 = c.accelInitial.or0(), f1 = c.lateral1.or0();

@@ -10,6 +10,7 @@
 // formed ends the computation: the results it did not reach stay blank.
 
 #include <optional>
+#include <vector>
 
 #include "core/quantity.h"
 #include "core/settings.h"
@@ -91,6 +92,8 @@ struct PassResult {
     bool complete = false;     // every step was formed
     bool secondShown = false;  // "2nd Lane Change Phase" and the passing and total panels
     bool errorShown = false;   // "Error" / "No Solution"
+    // Why an input's value forms nothing.
+    std::vector<FieldNote> notes;
 };
 
 PassResult SolvePass(const PassCase& c, const Settings& s);

@@ -203,6 +203,13 @@ void frmTDPsm::build() {
               QStringLiteral("Lateral Distance - Ctr-Ctr of Lanes:"));
     rl->addWidget(Frame2);
     right->addWidget(results);
+    // The sizes: the speeds and the lateral factors of the output column, each lane
+    // change's rows but its forward run (below 0 where the radius is shorter than the
+    // lane distance) and angle, the passing and total rows, the lateral distance.
+    declareMagnitudes(Dataout, {1, 2, 3, 4, 9, 10, 13, 14, 17, 18, 21, 22});
+    for (const int base : {int(FirstChangeRows), int(SecondChangeRows)})
+        declareMagnitudes(Labela, {base + 1, base + 3, base + 4, base + 5, base + 6, base + 7, base + 8, base + 9});
+    declareMagnitudes(Labela, {PassingDistanceRow, PassingTimeRow, TotalDistanceRow, TotalTimeRow, LateralDistanceRow});
 
     Frame3 = new QGroupBox(QStringLiteral("Error"), this);
     auto* el = new QVBoxLayout(Frame3);
@@ -226,6 +233,10 @@ void frmTDPsm::ApplyInputChange() { recompute(); }
 
 SolveStatus frmTDPsm::solve() {
     Result = SolvePass(Case, ctx().settings);
+    noteFields(Result.notes);
+    // A case that forms an impossible number shows no panel and no error either.
+    Result.status = refuseImpossibleResults(Result.status);
+    if (Result.status != SolveStatus::Solved) Result.secondShown = Result.errorShown = false;
     if (!diagramShown()) showResultPanels();
     return Result.status;
 }
