@@ -4,6 +4,7 @@
 
 #include "core/angles.h"
 #include "core/avoidance_geometry.h"
+#include "core/input_rules.h"
 
 namespace molvane::cam {
 
@@ -173,7 +174,8 @@ void ArcRowsOf(ArcRows& rows, const TurningResults& r, const std::optional<doubl
 }
 
 void BrakedRowsOf(BrakedRows& rows, const std::optional<BrakedManeuver>& b) {
-    if (!b) return;
+    // A vehicle that would stop before the manoeuvre ends has no braked manoeuvre.
+    if (!b || b->endSpeed < 0) return;
     rows.distance = b->distance;
     rows.time = b->time;
     rows.endSpeed = b->endSpeed;
@@ -185,6 +187,17 @@ TurningResult SolveTurning(const TurningCase& c, const Settings& s) {
     TurningResult res;
     TurningInputs& in = res.inputs;
     in = InputsOf(c);
+    // Distance (X), Mu, the speed, the reaction time, the lateral acceleration and
+    // distance and the braking share are sizes: one below 0 is no case. A grade is a
+    // slope either way.
+    bool possible = true;
+    for (const Quantity* q :
+         {&c.distanceX, &c.mu, &c.speed, &c.reactionTime, &c.lateralAccel, &c.lateralDistance, &c.brakingInTurn})
+        possible = rule::NotBelowZero(res.notes, *q) && possible;
+    if (!possible) {
+        res.status = SolveStatus::NotEnoughInputs;
+        return res;
+    }
     res.distanceXGiven = in.distanceX != 0;
     const TurningResults& r = res.computed = ComputeBrakingVersusSteering(in, s.Gravity);
     // The speed of the arc through Distance (X); none when that arc cannot be formed.

@@ -284,6 +284,15 @@ void frmTDCam::buildResults(QWidget* parent) {
         Frame2(f)->hide();
     }
     results->hide();
+    // The sizes; the grades and the factors formed from them are signed, and so are the
+    // forward runs (below 0 where the path radius is shorter than the lateral distance).
+    declareMagnitudes(Dataout, {0, 1, 5, 9, 10, 11, 12, 13, 14, 15, 16, 17});
+    for (const int first : {TurnRows, LaneChangeRows})
+        declareMagnitudes(Labela,
+                          {first + 1, first + 3, first + 4, first + 5, first + 6, first + 7, first + 8, first + 9});
+    declareMagnitudes(
+        Labela, {MaxLateralTurnRow, MaxLateralLaneChangeRow, BrakedDistanceRow, BrakedDistanceRow + 1, BrakedTimeRow,
+                 BrakedTimeRow + 1, BrakedSpeedRow, BrakedSpeedRow + 1, BrakedSpeedRow + 2, BrakedSpeedRow + 3});
 }
 
 void frmTDCam::buildMenu(QWidget* parent) {
@@ -482,6 +491,13 @@ SolveStatus frmTDCam::solve() {
     }
 
     Result = SolveTurning(Case, c.settings);
+    noteFields(Result.notes);
+    // A case that forms an impossible number has nothing to show, and nothing to warn of.
+    Result.status = refuseImpossibleResults(Result.status);
+    if (Result.status != SolveStatus::Solved) {
+        Result.computed = TurningResults{};
+        Result.shown = TurningOutputs{};
+    }
     showResultPanels();
     warnOnFriction();
     return Result.status;
