@@ -483,8 +483,6 @@ void frmTDcaF::CloseGraphView() {
     recompute();
 }
 
-KeyWalk frmTDcaF::keyWalk() const { return {V1SpeedInput, LastInput, {}}; }
-
 bool frmTDcaF::keysWalk() const { return !graphShown(); }
 
 bool frmTDcaF::Form_KeyDown(int keyCode, int shift) {

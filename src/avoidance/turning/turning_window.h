@@ -103,7 +103,6 @@ protected:
     void caseLoaded() override;
     // Top to bottom as the inputs stand: the speed sits under Distance (X), its
     // alternative, above Mu and the grades.
-    KeyWalk keyWalk() const override { return {0, 8, {}, {0, 4, 1, 2, 3, 5, 6, 7, 8}}; }
 
 private:
     void build();

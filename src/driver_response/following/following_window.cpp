@@ -431,12 +431,6 @@ void frmVehF::topographyChosen(int index) {
     Label_Click(index == 2 ? Headway : DiscernibleSize);
 }
 
-KeyWalk frmVehF::keyWalk() const {
-    if (Frame(EccentricityPanel)->isVisible()) return {EccOffset, EccLinear, {}};
-    if (Case.topography == 2) return {Description, SightLineInput, {DiscernibleSize, SightLineInput}};
-    return {Description, SightLineInput, {}};
-}
-
 // ---- Solve -------------------------------------------------------------------------------
 
 SolveStatus frmVehF::solve() {

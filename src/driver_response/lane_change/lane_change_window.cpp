@@ -275,11 +275,6 @@ void frmVCL::inputChanged(int index, const QString& text, double) {
     if (index == EccentricityInput) holdEccentricity(EccentricityInput, Case.in(EccentricityInput));
 }
 
-KeyWalk frmVCL::keyWalk() const {
-    if (Frame(EccentricityPanel)->isVisible()) return {EccOffset, EccLinear, {}};
-    return {Description, SightLineInput, {}};
-}
-
 // ---- Solve -------------------------------------------------------------------------------
 
 SolveStatus frmVCL::solve() {

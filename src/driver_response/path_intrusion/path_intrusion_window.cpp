@@ -581,12 +581,6 @@ void PathIntrusionWindow::dragFactorDone(int index) {
     }
 }
 
-KeyWalk PathIntrusionWindow::keyWalk() const {
-    if (Frame(ApproachPanel) && Frame(ApproachPanel)->isVisible()) return {ApproachOffset, ApproachLinear, {}};
-    if (Frame(EccentricityPanel)->isVisible()) return {EccOffset, EccLinear, {}};
-    return {Description, SightLineInput, {}};
-}
-
 // ---- Solve -------------------------------------------------------------------------------
 
 SolveStatus PathIntrusionWindow::solve() {

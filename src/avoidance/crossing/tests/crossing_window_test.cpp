@@ -240,12 +240,32 @@ TEST_F(CrossingWindowTest, ConstantVelocityHidesItsInputsFromTheWalk) {
     EXPECT_EQ(w->editLabelIndex(), InitialSpeedInput(1));
     w->Label_Click(FactorInput(1));
     EXPECT_EQ(w->editLabelIndex(), InitialSpeedInput(1));
-    // The walk wraps from the last unit input to the angle; "Run to:" only by a click.
+    // The walk wraps from the last unit input to the angle.
     w->Label_Click(WidthInput(2));
     press(*w, Qt::Key_Down);
     EXPECT_EQ(w->editLabelIndex(), AngleInput);
     press(*w, Qt::Key_Up);
     EXPECT_EQ(w->editLabelIndex(), WidthInput(2));
+}
+
+// "Run to:" is on the walk as it stands on the screen, after the angle: Tab, Enter
+// and Down reach it and go on, Shift+Tab and Up come back to it.
+TEST_F(CrossingWindowTest, RunToIsReachedByTheKeys) {
+    auto w = open();
+    for (const auto& [key, modifiers] :
+         {std::pair{Qt::Key_Tab, Qt::NoModifier}, std::pair{Qt::Key_Return, Qt::NoModifier},
+          std::pair{Qt::Key_Down, Qt::NoModifier}}) {
+        w->Label_Click(AngleInput);
+        test::PressKey(test::FocusedControl(*w), key, modifiers);
+        EXPECT_EQ(w->editLabelIndex(), StopTimeInput) << key;
+        test::PressKey(test::FocusedControl(*w), key, modifiers);
+        EXPECT_NE(w->editLabelIndex(), StopTimeInput) << key;
+        EXPECT_NE(w->editLabelIndex(), AngleInput) << key;
+        const int after = w->editLabelIndex();
+        test::PressKey(test::FocusedControl(*w), key == Qt::Key_Tab ? Qt::Key_Tab : Qt::Key_Up,
+                       key == Qt::Key_Tab ? Qt::ShiftModifier : Qt::NoModifier);
+        EXPECT_EQ(w->editLabelIndex(), StopTimeInput) << key << " back from " << after;
+    }
 }
 
 TEST_F(CrossingWindowTest, CaseFileRoundTripsWithBlanksAndAutoSave) {

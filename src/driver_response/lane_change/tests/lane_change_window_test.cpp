@@ -57,7 +57,15 @@ TEST_F(LaneChangeWindowTest, EccentricityComputedClampedAndWalked) {
     test::PressKey(w->TextS, Qt::Key_Return);
     EXPECT_EQ(w->editLabelIndex(), EccLinear);
     test::TypeIntoInput(*w, EccLinear, QStringLiteral("10"));
-    test::PressKey(w->TextS, Qt::Key_Return);
+    // The walk goes on from the panel to the other inputs on show, Sight Line among
+    // them, and comes round to the panel again: it is never held between the two.
+    bool sightLine = false;
+    for (int k = 0; k < 30 && w->editLabelIndex() != EccOffset; ++k) {
+        test::PressKey(w->TextS, Qt::Key_Tab);
+        sightLine = sightLine || w->editLabelIndex() == SightLineInput;
+        if (k == 0) EXPECT_NE(w->editLabelIndex(), EccOffset);
+    }
+    EXPECT_TRUE(sightLine);
     EXPECT_EQ(w->editLabelIndex(), EccOffset);
     w->Command1_Click(4);
     EXPECT_FALSE(w->Frame(0)->isVisibleTo(w.get()));

@@ -3,7 +3,9 @@
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 #include "core/case_file.h"
 #include "core/handover.h"
@@ -103,6 +105,31 @@ TEST_F(PathIntrusionWindowTest, EccentricityIsHeldAndComputed) {
     w->Command1_Click(4);
     EXPECT_EQ(w->Case.in(EccentricityInput).or0(), 26.5);
     EXPECT_FALSE(w->Frame(0)->isVisibleTo(w.get()));
+}
+
+// With the eccentricity computation open, Tab walks on from its two inputs to every
+// other input on show, Sight Line among them, and Shift+Tab comes back: the keys are
+// never held between the two.
+TEST_F(PathIntrusionWindowTest, TabLeavesTheEccentricityInputs) {
+    const auto walk = [](PathIntrusionWindow& w) {
+        w.Label_Click(14);  // "Compute"
+        ASSERT_TRUE(w.Frame(EccentricityPanel)->isVisibleTo(&w));
+        ASSERT_EQ(w.editLabelIndex(), EccOffset);
+        std::vector<int> reached;
+        for (int k = 0; k < 40; ++k) {
+            test::PressKey(test::FocusedControl(w), Qt::Key_Tab);
+            reached.push_back(w.editLabelIndex());
+        }
+        for (int i : {SightLineInput, PrimarySpeed, EccLinear, EccOffset})
+            EXPECT_NE(std::find(reached.begin(), reached.end(), i), reached.end()) << i;
+        w.Label_Click(SightLineInput);
+        test::PressKey(test::FocusedControl(w), Qt::Key_Tab, Qt::ShiftModifier);
+        EXPECT_NE(w.editLabelIndex(), SightLineInput);
+        test::PressKey(test::FocusedControl(w), Qt::Key_Tab);
+        EXPECT_EQ(w.editLabelIndex(), SightLineInput);
+    };
+    walk(*open<frmPathIF>());
+    walk(*open<frmPathIS>());
 }
 
 TEST_F(PathIntrusionWindowTest, InconsistentPrimaryDataAreToldOncePerEdit) {
