@@ -25,6 +25,9 @@ Quantity Product(const Quantity& a, const Quantity& b) {
 
 }  // namespace
 
+QString NoBrakingOnThisGrade() { return QStringLiteral("Leaves no drag factor above 0"); }
+QString StopsShortOfImpact() { return QStringLiteral("Vehicle 1 stops short of the impact"); }
+
 BrakingResult SolveBraking(const BrakingCase& c, const Settings& s) {
     BrakingResult r;
     // Factors, the braking percent, speeds, distances and the reaction time are sizes:
@@ -80,6 +83,7 @@ BrakingResult SolveBraking(const BrakingCase& c, const Settings& s) {
         }
     }
     r.impact = r.impactTime.given();
+    if (fg.given() && !r.impact) r.notes.push_back({&c.impactDistance, StopsShortOfImpact()});
     r.impactTotalTime = Sum(r.impactTime, tr);
     r.stopTotalTime = Sum(r.stopTime, tr);
     r.impactTotalDistance = Sum(r.reactionDistance, r.impactBrakingDistance);
@@ -117,7 +121,10 @@ BrakingResult SolveBraking(const BrakingCase& c, const Settings& s) {
                 const double Vc = r.clearSpeed.or0();
                 // Vehicle 1 that would stop before vehicle 2 clears has no speed at clear.
                 const double Vk = Vc - brakingTime * A;
-                if (Vk >= 0) r.clearEndSpeed = FiniteOrBlank(Vk);
+                if (Vk >= 0)
+                    r.clearEndSpeed = FiniteOrBlank(Vk);
+                else
+                    r.notes.push_back({&c.speed2, QStringLiteral("Vehicle 1 stops before vehicle 2 clears")});
                 r.clearStopDistance = FiniteOrBlank(Vc * Vc / (2 * A));
             }
             if (r.clearStopDistance.given()) r.clearStopTime = Root(r.clearStopDistance.or0() / (A / 2), 1);
@@ -134,6 +141,14 @@ BrakingResult SolveBraking(const BrakingCase& c, const Settings& s) {
     r.clearTotalDistance = S;
     r.clearStopTotalDistance = Sum(r.clearReactionDistance, r.clearStopDistance);
 
+    // The result panels need Mu, the braking percent and V1 above 0 and a drag factor
+    // that brakes; a typed value that keeps them hidden says so.
+    for (const Quantity* q : {&c.mu, &c.brakingPercent, &c.speed1})
+        if (q->given() && !(q->or0() > 0)) r.notes.push_back({q, rule::MustBeAboveZero()});
+    if (!braking && mu > 0 && p > 0) {
+        const Quantity& grade = r.levelFactor.given() && r.levelFactor.or0() > 0 ? c.gradeScene : c.gradeTest;
+        r.notes.push_back({&grade, NoBrakingOnThisGrade()});
+    }
     r.resultsShown = mu > 0 && p > 0 && V1 > 0;
     r.clearShown = r.resultsShown && r.clearTime.given();
     return r;

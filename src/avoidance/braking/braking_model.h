@@ -11,6 +11,7 @@
 // formed (a drag factor of 0 or below, no impact, a zero divisor, a value out of
 // range) is blank, never a number left from an earlier run.
 
+#include <QtCore/QString>
 #include <vector>
 
 #include "core/quantity.h"
@@ -70,6 +71,11 @@ struct BrakingResult {
     // Why an input's value keeps results from being formed.
     std::vector<FieldNote> notes;
 };
+
+// Why a grade forms no braking result: the drag factor it leaves is 0 or below.
+QString NoBrakingOnThisGrade();
+// Why the impact rows are empty: braking from V1, vehicle 1 stops before the impact point.
+QString StopsShortOfImpact();
 
 BrakingResult SolveBraking(const BrakingCase& c, const Settings& s);
 

@@ -179,6 +179,10 @@ void frmTDBta::build() {
         if (*r.unit) row.unit->setText(QString::fromLatin1(r.unit));
         if (r.index == MuInput) addPickUp(in, Option4, MuInput);
     }
+    // Names the input that keeps a result from being formed, and why.
+    QLabel* note = in.text({});
+    note->setWordWrap(true);
+    setNoteLine(note);
     left->addWidget(Frame(InputPanel));
 
     GridBuilder out(Frame.add(OutputPanel, new QGroupBox(QStringLiteral("Output"), this)));

@@ -205,33 +205,9 @@ inline const std::vector<KnownImpossibleInputFault>& KnownImpossibleInputFaults(
         {"QUAD", 2, "1e308", "Input 2: results gone without a reason"},
         {"QUAD", 3, "1e308", "Input 3: results gone without a reason"},
         // ---- CAF
-        {"CAF", 1, "0", "V1 Speed (I): results gone without a reason"},
-        {"CAF", 5, "0", "Min. Lat. Dist.: results gone without a reason"},
-        {"CAF", 5, "1e308", "Min. Lat. Dist.: results gone without a reason"},
-        {"CAF", 9, "0", "V1 Lat Acceleration: results gone without a reason"},
-        {"CAF", 11, "0", "V1 Max Decel (g): results gone without a reason"},
-        {"CAF", 11, "1e308", "V1 Max Decel (g): an exponent shows 'Critical Turnaway (1E+308)'; an exponent shows 'Critical Turnaway (1E+308)'"},
         // ---- BTA
-        {"BTA", 1, "0", "Mu: results gone without a reason"},
-        {"BTA", 2, "-1", "Grade: results gone without a reason"},
-        {"BTA", 3, "-1", "Grade: results gone without a reason"},
-        {"BTA", 4, "0", "% Braking: results gone without a reason"},
-        {"BTA", 5, "0", "Speed (Veh 1): results gone without a reason"},
         // ---- PSM
-        {"PSM", 1, "0", "V1 Speed (I): results gone without a reason"},
-        {"PSM", 5, "0", "Lane Centers (D): results gone without a reason"},
-        {"PSM", 5, "1e308", "Lane Centers (D): results gone without a reason"},
-        {"PSM", 8, "0", "Lat. Accel (V1-1): results gone without a reason"},
-        {"PSM", 10, "0", "Lat. Accel (V1-2): results gone without a reason"},
         // ---- CAM
-        {"CAM", 0, "-1", "Distance (X): results gone without a reason; typed back to '', the case does not solve again: Dataout0 '' was '194.7349 ft', Dataout0 '0 ft' was '119.2939 ft', Dataout1 '' was '226.824 ft', Dataout10 '0 ft' was '229.2939 ft', Dataout12 '1.5 seconds' was '4.7534 seconds', Dataout13 '0 f/s' was '73.3333 f/s', Dataout14 '0 M/H' was '49.9999 M/H', Dataout17 '0 seconds' was '3.2534 seconds', Dataout2 '0 ft' was '10.7375 ft', Dataout21 '-12 ft' was '198.7273 ft', Dataout22 '16.9705 ft' was '199.5351 ft', Dataout23 '90.0000 degrees' was '15.4045 degrees', Dataout24 '12 ft' was '334.0231 ft', Dataout25 '18.8495 ft' was '89.8054 ft', Dataout26 '' was '1.2246 seconds', Dataout3 '' was '2.7246 seconds', Dataout31 '-12 ft' was '236.0519 ft', Dataout32 '13.4164 ft' was '236.1946 ft', Dataout33 '67.9756 degrees' was '21.7773 degrees', Dataout34 '12 ft' was '334.0231 ft', Dataout35 '14.2367 ft' was '126.9575 ft', Dataout36 '' was '1.7312 seconds', Dataout4 '' was '3.2312 seconds', Dataout5 '' was '65.0524 f/s', Dataout6 '' was '44.3539 M/H', Dataout7 '' was '61.6266 f/s', Dataout8 '' was '42.0181 M/H', Dataout9 '0 ft' was '109.9999 ft', Dataout9 '0 ft' was '22.0289 ft'"},
-        {"CAM", 0, "1e308", "Distance (X): results gone without a reason; typed back to '', the case does not solve again: Dataout0 '' was '194.7349 ft', Dataout0 '0 ft' was '119.2939 ft', Dataout1 '' was '226.824 ft', Dataout10 '0 ft' was '229.2939 ft', Dataout12 '1.5 seconds' was '4.7534 seconds', Dataout13 '0 f/s' was '73.3333 f/s', Dataout14 '0 M/H' was '49.9999 M/H', Dataout17 '0 seconds' was '3.2534 seconds', Dataout2 '0 ft' was '10.7375 ft', Dataout21 '-12 ft' was '198.7273 ft', Dataout22 '16.9705 ft' was '199.5351 ft', Dataout23 '90.0000 degrees' was '15.4045 degrees', Dataout24 '12 ft' was '334.0231 ft', Dataout25 '18.8495 ft' was '89.8054 ft', Dataout26 '' was '1.2246 seconds', Dataout3 '' was '2.7246 seconds', Dataout31 '-12 ft' was '236.0519 ft', Dataout32 '13.4164 ft' was '236.1946 ft', Dataout33 '67.9756 degrees' was '21.7773 degrees', Dataout34 '12 ft' was '334.0231 ft', Dataout35 '14.2367 ft' was '126.9575 ft', Dataout36 '' was '1.7312 seconds', Dataout4 '' was '3.2312 seconds', Dataout5 '' was '65.0524 f/s', Dataout6 '' was '44.3539 M/H', Dataout7 '' was '61.6266 f/s', Dataout8 '' was '42.0181 M/H', Dataout9 '0 ft' was '109.9999 ft', Dataout9 '0 ft' was '22.0289 ft'"},
-        {"CAM", 1, "0", "Mu: results gone without a reason"},
-        {"CAM", 3, "-1", "Grade: results gone without a reason"},
-        {"CAM", 4, "0", "Speed (Initial): results gone without a reason"},
-        {"CAM", 6, "0", "Acceleration (Lat): results gone without a reason"},
-        {"CAM", 7, "0", "Lateral Distance: results gone without a reason"},
-        {"CAM", 8, "0", "Braking in Turn: results gone without a reason"},
         // ---- LCA
         {"LCA", 1, "1e308", "Wheelbase: an exponent shows '1e+308'"},
         {"LCA", 2, "1e308", "Front - SA: an exponent shows '1e+308'"},
@@ -258,20 +234,9 @@ inline const std::vector<KnownImpossibleInputFault>& KnownImpossibleInputFaults(
         {"SI5", 44, "1e308", "Input 44: too many digits shows '1000000000000000000000000000000000000...'"},
         {"SI5", 45, "1e308", "Input 45: too many digits shows '1000000000000000000000000000000000000...'"},
         // ---- PIA
-        {"PIA", 1, "1e308", "Initial Speed: an exponent shows '1E+308 f/s'"},
-        {"PIA", 3, "1e308", "Distance: an exponent shows '1E+308 ft'"},
-        {"PIA", 5, "1e308", "Initial Speed: an exponent shows '1.3E+308 ft'; an exponent shows '1E+308 f/s'"},
         // ---- PIN
-        {"PIN", 1, "1e308", "Initial Speed: an exponent shows '1E+308 f/s'"},
-        {"PIN", 3, "1e308", "Distance: an exponent shows '1E+308 ft'"},
-        {"PIN", 5, "1e308", "Initial Speed: an exponent shows '1.3E+308 ft'; an exponent shows '1.3E+308 ft'; an exponent shows '1E+308 f/s'"},
-        {"PIN", 7, "1e308", "Distance (Start to AOI): an exponent shows '1E+308 ft'; an exponent shows '1E+308 ft'; an exponent shows '1E+308 ft'"},
         // ---- VCL
-        {"VCL", 1, "1e308", "Initial Speed: an exponent shows '1E+308 f/s'; an exponent shows '7.57583333333333E+307 ft'"},
         // ---- VFL
-        {"VFL", 3, "1e308", "Initial Speed: an exponent shows '1E+308 f/s'"},
-        {"VFL", 5, "1e308", "Distance: an exponent shows '1E+308 ft'"},
-        {"VFL", 9, "1e308", "Sight Line: an exponent shows '1E+308 ft'"},
     };
     // clang-format on
     return faults;

@@ -171,16 +171,12 @@ TEST_F(BrakingWindowTest, ImpossibleInputShowsNoResultsAndSaysWhy) {
         int input;
         const char* text;
         QString reason;
-    } cases[] = {{MuInput, "-.7", rule::MustNotBeBelowZero()},
-                 {BrakingPercentInput, "-1", rule::MustNotBeBelowZero()},
-                 {Speed1Input, "-88", rule::MustNotBeBelowZero()},
-                 {ImpactDistanceInput, "-1", rule::MustNotBeBelowZero()},
-                 {ReactionTimeInput, "-1", rule::MustNotBeBelowZero()},
-                 {Speed2Input, "-5", rule::MustNotBeBelowZero()},
-                 {ClearDistanceInput, "-3", rule::MustNotBeBelowZero()},
-                 {GradeTestInput, "1e308", Form::NoPossibleResult()},
-                 {GradeSceneInput, "1e308", Form::NoPossibleResult()},
-                 {ImpactDistanceInput, "1e308", Form::NoPossibleResult()}};
+    } cases[] = {
+        {MuInput, "-.7", rule::MustNotBeBelowZero()},           {BrakingPercentInput, "-1", rule::MustNotBeBelowZero()},
+        {Speed1Input, "-88", rule::MustNotBeBelowZero()},       {ImpactDistanceInput, "-1", rule::MustNotBeBelowZero()},
+        {ReactionTimeInput, "-1", rule::MustNotBeBelowZero()},  {Speed2Input, "-5", rule::MustNotBeBelowZero()},
+        {ClearDistanceInput, "-3", rule::MustNotBeBelowZero()}, {GradeTestInput, "1e308", NoBrakingOnThisGrade()},
+        {GradeSceneInput, "1e308", Form::NoPossibleResult()},   {ImpactDistanceInput, "1e308", StopsShortOfImpact()}};
     for (const auto& c : cases) {
         typeExample(*w);
         test::TypeOver(*w, c.input, QString::fromLatin1(c.text));
@@ -193,6 +189,30 @@ TEST_F(BrakingWindowTest, ImpossibleInputShowsNoResultsAndSaysWhy) {
     EXPECT_EQ(w->Dataout(6)->text(), QStringLiteral(".7"));
     EXPECT_TRUE(w->Frame(3)->isVisible());
     EXPECT_TRUE(prompter->shown.empty());
+}
+
+// A typed value that keeps the result panels or their rows empty says why, at the
+// input and on the message line; the output column still echoes the inputs.
+TEST_F(BrakingWindowTest, ValueThatFormsNoPanelSaysWhy) {
+    auto w = open();
+    const struct {
+        int input;
+        const char* text;
+        QString reason;
+    } cases[] = {{MuInput, "0", rule::MustBeAboveZero()},
+                 {BrakingPercentInput, "0", rule::MustBeAboveZero()},
+                 {Speed1Input, "0", rule::MustBeAboveZero()},
+                 {GradeSceneInput, "-1", NoBrakingOnThisGrade()},
+                 {GradeTestInput, "-1", StopsShortOfImpact()}};
+    for (const auto& c : cases) {
+        typeExample(*w);
+        test::TypeOver(*w, c.input, QString::fromLatin1(c.text));
+        EXPECT_FALSE(w->Dataout(1)->text().isEmpty()) << c.text;
+        EXPECT_TRUE(w->Labela(2)->text().isEmpty()) << c.input << " " << c.text;
+        const int noted = c.input == GradeTestInput ? ImpactDistanceInput : c.input;
+        EXPECT_EQ(w->Label(noted)->toolTip(), c.reason) << c.input << " " << c.text;
+        EXPECT_TRUE(w->reasonOnShow(c.input).contains(c.reason)) << w->reasonOnShow(c.input).toStdString();
+    }
 }
 
 // The factor window's "Transfer Factor and Exit" puts the factor into the asking
