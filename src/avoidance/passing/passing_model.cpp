@@ -111,6 +111,9 @@ PassingPhase SolvePassingPhase(double VF1, double V2, double a0, double a2, doub
     }
 }
 
+QString NoLaneChange() { return QStringLiteral("Forms no lane change"); }
+QString LaneChangeAlone() { return QStringLiteral("0: a lane change alone, no pass"); }
+
 PassResult SolvePass(const PassCase& c, const Settings& s) {
     PassResult r;
     // Speeds, lengths, the lane distance, the separations and the lateral factors are
@@ -135,7 +138,17 @@ PassResult SolvePass(const PassCase& c, const Settings& s) {
     r.passAccelV2 = a0;
 
     r.first = SolveLaneChange(V1, a1, f1, D, g, c.model);
-    if (!r.first) return r;
+    if (!r.first) {
+        // Say which input keeps the lane change from being formed.
+        bool said = false;
+        for (const Quantity* q : {&c.speed1, &c.laneCenters, &c.lateral1})
+            if (!(q->or0() > 0)) {
+                r.notes.push_back({q, q->given() ? rule::MustBeAboveZero() : QStringLiteral("Missing")});
+                said = true;
+            }
+        if (!said) r.notes.push_back({&c.laneCenters, NoLaneChange()});
+        return r;
+    }
 
     const double gap = c.length1.or0() + c.length2.or0() + c.separationInitial.or0() + c.separationFinal.or0();
     r.passing = SolvePassingPhase(r.first->exit, V2, a0, a2, gap, g);
@@ -144,12 +157,16 @@ PassResult SolvePass(const PassCase& c, const Settings& s) {
     r.errorShown = !r.passing.found && f2 > 0;
     const double Tp = r.passing.Tp, Dp = r.passing.Dp;
 
+    if (c.lateral2.given() && !(f2 > 0)) r.notes.push_back({&c.lateral2, LaneChangeAlone()});
     LaneChange second;  // none: T, Arc and the exit speed 0
     if (f2 > 0) {
         r.secondShown = true;
         const double V3 = r.first->exit + a2 * g * Tp;
         r.second = SolveLaneChange(V3, a3, f2, D, g, c.model);
-        if (!r.second) return r;
+        if (!r.second) {
+            r.notes.push_back({&c.lateral2, NoLaneChange()});
+            return r;
+        }
         second = *r.second;
     }
 

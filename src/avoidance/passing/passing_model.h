@@ -9,6 +9,7 @@
 // Pure: the typed case and settings in, named results out. A step that cannot be
 // formed ends the computation: the results it did not reach stay blank.
 
+#include <QtCore/QString>
 #include <optional>
 #include <vector>
 
@@ -95,6 +96,11 @@ struct PassResult {
     // Why an input's value forms nothing.
     std::vector<FieldNote> notes;
 };
+
+// Why a lane change's rows are empty: its arc cannot be formed; and what a second
+// lateral factor of 0 means.
+QString NoLaneChange();
+QString LaneChangeAlone();
 
 PassResult SolvePass(const PassCase& c, const Settings& s);
 

@@ -138,6 +138,10 @@ void frmTDPsm::build() {
     Option1(LeftSide)->setChecked(true);
     Option1.onClick([this](int i) { Option1_Click(i); });
     in.text(QStringLiteral("* Required only if V1/V2 accelerating (+/-)"))->setWordWrap(true);
+    // Names the input that keeps a result from being formed, and why.
+    QLabel* note = in.text({});
+    note->setWordWrap(true);
+    setNoteLine(note);
     left->addWidget(Frame(InputPanel));
 
     GridBuilder out(Frame.add(OutputPanel, new QGroupBox(QStringLiteral("Output"), this)));
@@ -213,7 +217,9 @@ void frmTDPsm::build() {
 
     Frame3 = new QGroupBox(QStringLiteral("Error"), this);
     auto* el = new QVBoxLayout(Frame3);
-    el->addWidget(new QLabel(QStringLiteral("No Solution"), Frame3));
+    QLabel* noSolution = new QLabel(QStringLiteral("No Solution"), Frame3);
+    el->addWidget(noSolution);
+    declareMessageLine(noSolution);
     right->addWidget(Frame3);
     Frame3->hide();
 

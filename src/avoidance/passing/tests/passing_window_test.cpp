@@ -92,7 +92,7 @@ TEST_F(PassWindowTest, LaneChangeAloneAndNoSolutionPanels) {
     test::TypeOver(*w, LaneCentersInput, QStringLiteral("abc"));
     for (int i : w->Dataout.indices()) EXPECT_TRUE(w->Dataout(i)->text().isEmpty()) << i;
     EXPECT_TRUE(w->Labela(21)->text().isEmpty());
-    EXPECT_EQ(w->Label(LaneCentersInput)->toolTip(), QStringLiteral("Not a number"));
+    EXPECT_TRUE(w->Label(LaneCentersInput)->toolTip().startsWith(QStringLiteral("Not a number")));
     EXPECT_TRUE(prompter->shown.empty());
 }
 
@@ -123,6 +123,29 @@ TEST_F(PassWindowTest, ImpossibleInputShowsNoResultsAndSaysWhy) {
     EXPECT_TRUE(w->Result.complete);
     EXPECT_FALSE(w->Labela(21)->text().isEmpty());
     EXPECT_TRUE(prompter->shown.empty());
+}
+
+// A typed value that forms no lane change, or none to come back, says why at the
+// input and on the message line; the echoes stay.
+TEST_F(PassWindowTest, ValueThatFormsNoLaneChangeSaysWhy) {
+    auto w = open();
+    const struct {
+        int input;
+        const char* text;
+        QString reason;
+    } cases[] = {{V1SpeedInput, "0", rule::MustBeAboveZero()},
+                 {LaneCentersInput, "0", rule::MustBeAboveZero()},
+                 {Lateral1Input, "0", rule::MustBeAboveZero()},
+                 {LaneCentersInput, "1e308", NoLaneChange()},
+                 {Lateral2Input, "0", LaneChangeAlone()}};
+    for (const auto& c : cases) {
+        typeExample(*w);
+        test::TypeOver(*w, c.input, QString::fromLatin1(c.text));
+        EXPECT_FALSE(w->Dataout(3)->text().isEmpty()) << c.text;
+        EXPECT_TRUE(w->Labela(1)->text().isEmpty() || !w->Frame1(1)->isVisible()) << c.text;  // passing time
+        EXPECT_EQ(w->Label(c.input)->toolTip(), c.reason) << c.input << " " << c.text;
+        EXPECT_TRUE(w->reasonOnShow(c.input).contains(c.reason)) << w->reasonOnShow(c.input).toStdString();
+    }
 }
 
 TEST_F(PassWindowTest, KeysWalkZeroToTwelveRound) {
