@@ -54,6 +54,11 @@ FollowingResult SolveFollowing(const FollowingCase& c, const Settings& s) {
         return res;
     };
 
+    // Steering needs a lateral distance and a lateral factor: a typed one of 0 leaves
+    // the steering rows empty, and says so.
+    for (const Quantity* q : {&c.minLateral, &c.lateral1})
+        if (q->given() && q->or0() == 0) res.notes.push_back({q, rule::MustBeAboveZero()});
+
     // The Output frame.
     res.speed1 = V1;
     res.speed2 = V2;

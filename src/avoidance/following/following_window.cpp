@@ -353,6 +353,7 @@ void frmTDcaF::build() {
         auto* el = new QVBoxLayout(Frame3);
         Label4 = new QLabel(NoSolutionText(), Frame3);
         Label4->setWordWrap(true);
+        declareMessageLine(Label4);
         el->addWidget(Label4);
     }
     right->addWidget(Frame3);
@@ -419,7 +420,12 @@ SolveStatus frmTDcaF::solve() {
     noteFields(Result.notes);
     // A case that forms an impossible number has no result, and no error to tell either.
     Result.status = refuseImpossibleResults(Result.status);
-    if (Result.status != SolveStatus::Solved) Result.noSolution = true;
+    if (Result.status != SolveStatus::Solved) {
+        // Nor do the heads and titles take its numbers: they keep what they showed.
+        Result.noSolution = true;
+        Result.matchHeads = false;
+        Result.stopTitle.clear();
+    }
     // What is not a bound number: the inks, the heads and titles the run reached, the
     // error panel and the commands that need a solved case.
     SetInk(Dataout(SpeedV2Out), BackwardInk(Result.speed2));
@@ -445,8 +451,10 @@ SolveStatus frmTDcaF::solve() {
         Labelsar2->setText(Result.turnawayHead);
         Frame2->setTitle(Result.stopTitle);
     }
-    Frame(TurnPanel)->setTitle(Result.turnTitle);
-    Frame(LaneChangePanel)->setTitle(Result.laneChangeTitle);
+    if (Result.status == SolveStatus::Solved) {
+        Frame(TurnPanel)->setTitle(Result.turnTitle);
+        Frame(LaneChangePanel)->setTitle(Result.laneChangeTitle);
+    }
     Frame3->setVisible(errorShown() && !Frame(TablePanel)->isVisible() && !graphShown());
     Command(AnimationCommand)->setEnabled(Result.solved());
     Command(TablesCommand)->setEnabled(Result.solved());

@@ -109,6 +109,35 @@ TEST_F(FollowingWindowTest, ImpossibleInputShowsNoResultsAndSaysWhy) {
     EXPECT_TRUE(prompter->shown.empty());
 }
 
+// Rows a typed value leaves empty say why: a lateral distance or factor of 0 at the
+// input, a case that cannot be solved in the error panel. A factor too large to show
+// puts no number into the heads.
+TEST_F(FollowingWindowTest, EmptyRowsSayWhy) {
+    auto w = open();
+    const struct {
+        int index;
+        const char* text;
+        QString reason;
+    } cases[] = {{MinLateralInput, "0", rule::MustBeAboveZero()},
+                 {V1LateralInput, "0", rule::MustBeAboveZero()},
+                 {V1SpeedInput, "0", NoSolutionText()},
+                 {V1MaxDecelInput, "0", NoSolutionText()}};
+    test::TypeIntoInput(*w, MinLateralInput, "12");
+    test::TypeIntoInput(*w, V1LateralInput, ".5");
+    for (const auto& c : cases) {
+        typeExample(*w);
+        test::TypeOver(*w, c.index, QString::fromLatin1(c.text));
+        EXPECT_TRUE(w->reasonOnShow(c.index).contains(c.reason))
+            << c.index << " " << c.text << ": " << w->reasonOnShow(c.index).toStdString();
+        test::TypeOver(*w, c.index, c.index == MinLateralInput ? "12" : c.index == V1LateralInput ? ".5" : "");
+    }
+    typeExample(*w);
+    test::TypeOver(*w, V1MaxDecelInput, QStringLiteral("1e308"));
+    for (QLabel* head : {w->Labelsnr2, w->Labelsar2}) EXPECT_FALSE(head->text().contains(QLatin1Char('E')));
+    EXPECT_FALSE(w->Frame2->title().contains(QStringLiteral("E+")));
+    EXPECT_EQ(w->Label(V1MaxDecelInput)->toolTip(), Form::NoPossibleResult());
+}
+
 TEST_F(FollowingWindowTest, KeysWalkInputsOneToElevenRound) {
     auto w = open();
     w->Label_Click(1);
