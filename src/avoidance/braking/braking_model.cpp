@@ -25,7 +25,6 @@ Quantity Product(const Quantity& a, const Quantity& b) {
 
 }  // namespace
 
-QString NoBrakingOnThisGrade() { return QStringLiteral("Leaves no drag factor above 0"); }
 QString StopsShortOfImpact() { return QStringLiteral("Vehicle 1 stops short of the impact"); }
 
 BrakingResult SolveBraking(const BrakingCase& c, const Settings& s) {

@@ -14,6 +14,7 @@
 #include <QtCore/QString>
 #include <vector>
 
+#include "avoidance/common/avoidance_notes.h"
 #include "core/quantity.h"
 #include "core/settings.h"
 #include "core/solver_support.h"
@@ -72,8 +73,7 @@ struct BrakingResult {
     std::vector<FieldNote> notes;
 };
 
-// Why a grade forms no braking result: the drag factor it leaves is 0 or below.
-QString NoBrakingOnThisGrade();
+using avoidance::NoBrakingOnThisGrade;
 // Why the impact rows are empty: braking from V1, vehicle 1 stops before the impact point.
 QString StopsShortOfImpact();
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "avoidance/common/avoidance_notes.h"
 #include "core/angles.h"
 #include "core/avoidance_geometry.h"
 #include "core/input_rules.h"
@@ -200,6 +201,14 @@ TurningResult SolveTurning(const TurningCase& c, const Settings& s) {
     }
     res.distanceXGiven = in.distanceX != 0;
     const TurningResults& r = res.computed = ComputeBrakingVersusSteering(in, s.Gravity);
+    // A typed value that leaves rows empty says why.
+    for (const Quantity* q : {&c.mu, &c.speed, &c.lateralAccel, &c.lateralDistance})
+        if (q->given() && q->or0() == 0) res.notes.push_back({q, rule::MustBeAboveZero()});
+    if (c.brakingInTurn.given() && c.brakingInTurn.or0() == 0)
+        res.notes.push_back({&c.brakingInTurn, QStringLiteral("0: no braking in the turn")});
+    if (in.mu > 0 && !(r.dragFactor > 0))
+        res.notes.push_back({r.levelFactor > 0 ? &c.sceneGrade : &c.testGrade, avoidance::NoBrakingOnThisGrade()});
+    if (in.distanceX > 0 && !r.speed) res.notes.push_back({&c.distanceX, QStringLiteral("Forms no speed")});
     // The speed of the arc through Distance (X); none when that arc cannot be formed.
     if (res.distanceXGiven) in.speed = r.speed.value_or(0);
     if (!r.gatePassed) return res;

@@ -448,7 +448,9 @@ void frmTDCam::buildComparisonPage(QWidget* parent) {
 // ---- Inputs ------------------------------------------------------------------------------------
 
 void frmTDCam::inputChanged(int index, const QString& text, double) {
+    handedOver_ = -1;
     if (text != QStringLiteral("0") || (index != DistanceXInput && index != SpeedInput)) return;
+    handedOver_ = index;
     // Typing 0 into Distance (X) hands over to the speed, and back.
     const int other = index == DistanceXInput ? SpeedInput : DistanceXInput;
     setBound(index, Quantity());
@@ -468,7 +470,8 @@ SolveStatus frmTDCam::solve() {
     ProgramContext& c = ctx();
     MuEntered = Case.mu.or0() != 0 ? 2 : 0;
     LateralEntered = Case.lateralDistance.or0() != 0 ? 2 : 0;
-    const bool xGiven = Case.distanceX.or0() != 0;
+    // A Distance (X) below 0 is no distance ahead: it takes nothing's place.
+    const bool xGiven = Case.distanceX.or0() > 0;
     const int edited = editLabelIndex();
     if (xGiven && (edited == DistanceXInput || edited == SpeedInput)) {
         // Distance (X) gives the speed: the typed speed goes.
@@ -492,6 +495,10 @@ SolveStatus frmTDCam::solve() {
 
     Result = SolveTurning(Case, c.settings);
     noteFields(Result.notes);
+    // The 0 that handed the approach over says so until another input is typed.
+    if (handedOver_ >= 0)
+        noteInput(handedOver_, handedOver_ == SpeedInput ? QStringLiteral("0: Distance (X) gives the speed")
+                                                         : QStringLiteral("0: the speed is typed"));
     // A case that forms an impossible number has nothing to show, and nothing to warn of.
     Result.status = refuseImpossibleResults(Result.status);
     if (Result.status != SolveStatus::Solved) {

@@ -208,6 +208,11 @@ inline const std::vector<KnownImpossibleInputFault>& KnownImpossibleInputFaults(
         // ---- BTA
         // ---- PSM
         // ---- CAM
+        // ---- CAM
+        // A typed Distance (X) takes the typed speed's place, as the window is meant to:
+        // its first keystroke ("1") already blanks the speed, so typing it back blank
+        // leaves the case without a speed.
+        {"CAM", 0, "1e308", "Distance (X): typed back to '', the case does not solve again"},
         // ---- LCA
         {"LCA", 1, "1e308", "Wheelbase: an exponent shows '1e+308'"},
         {"LCA", 2, "1e308", "Front - SA: an exponent shows '1e+308'"},

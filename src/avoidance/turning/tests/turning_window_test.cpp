@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "avoidance/common/avoidance_graph_view.h"
+#include "avoidance/common/avoidance_notes.h"
 #include "avoidance/turning/turning_file.h"
 #include "avoidance/turning/turning_graph.h"
 #include "core/case_file.h"
@@ -198,6 +199,35 @@ TEST_F(TurningWindowTest, ImpossibleInputShowsNoResultsAndSaysWhy) {
     EXPECT_TRUE(w->Frame(3)->isVisible());
     EXPECT_FALSE(w->Labela(21)->text().isEmpty());
     EXPECT_FALSE(warned(*w));
+}
+
+// A typed value that leaves rows empty says why at its input; a Distance (X) below 0
+// takes nothing's place, so the typed speed is there again once it goes.
+TEST_F(TurningWindowTest, ValueThatLeavesRowsEmptySaysWhy) {
+    auto w = open();
+    const struct {
+        int input;
+        const char* text;
+        QString reason;
+    } cases[] = {{MuInput, "0", rule::MustBeAboveZero()},
+                 {LateralAccelInput, "0", rule::MustBeAboveZero()},
+                 {LateralDistanceInput, "0", rule::MustBeAboveZero()},
+                 {BrakingInTurnInput, "0", QStringLiteral("0: no braking in the turn")},
+                 {SceneGradeInput, "-1", avoidance::NoBrakingOnThisGrade()},
+                 {SpeedInput, "0", QStringLiteral("0: Distance (X) gives the speed")}};
+    for (const auto& c : cases) {
+        typeExample(*w);
+        molvane::test::TypeOver(*w, c.input, QString::fromLatin1(c.text));
+        EXPECT_EQ(w->Label(c.input)->toolTip(), c.reason) << c.input << " " << c.text;
+    }
+    auto again = open();
+    typeExample(*again);
+    const QString stop = again->Dataout(0)->text();
+    molvane::test::TypeOver(*again, DistanceXInput, QStringLiteral("-1"));
+    EXPECT_EQ(again->Label(DistanceXInput)->toolTip(), rule::MustNotBeBelowZero());
+    molvane::test::TypeOver(*again, DistanceXInput, QString());
+    EXPECT_EQ(again->Label(SpeedInput)->caption(), QStringLiteral("73.3333"));
+    EXPECT_EQ(again->Dataout(0)->text(), stop);
 }
 
 TEST_F(TurningWindowTest, ComparisonByAuthorAndRangeHandOver) {
