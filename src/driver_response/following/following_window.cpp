@@ -435,6 +435,7 @@ void frmVehF::topographyChosen(int index) {
 
 SolveStatus frmVehF::solve() {
     const Settings s = shownSettings();
+    const bool within = inputsWithinRange(Case.inputs);
     // An empty headway takes the computed one before the run; the window says so
     // until the headway is typed.
     if (const std::optional<double> h = ProposedHeadway(Case, s)) {
@@ -449,8 +450,9 @@ SolveStatus frmVehF::solve() {
     if (h < 0 || (h > 0 && (h < 0.3 || h > 8)))
         noteInput(Headway,
                   QStringLiteral("Entered Headway value is outside of normal parameters of .3 seconds and 8 seconds!"));
-    Result = SolveFollowing(Case, s);
-    const auto texts = OutputTexts(Result, Case, s);
+    Result = within ? SolveFollowing(Case, s) : VflResult{};
+    if (!within) Result.status = SolveStatus::NoSolution;
+    const auto texts = within ? OutputTexts(Result, Case, s) : std::array<QString, OutputCount + 1>{};
     for (int i = 1; i <= OutputCount; ++i)
         if (QLabel* l = Label4(i)) l->setText(texts[size_t(i)]);
     const QString rsavtColour = Case.rsavt == RsavtThresholds[NominalRsavt] ? DarkBlue : DarkRed;
@@ -459,7 +461,7 @@ SolveStatus frmVehF::solve() {
     RsavtLabel->setText(RsavtCaption(Case.rsavt));
     showTopography();
     showGrid();
-    writeRangeFile(QString::fromLatin1(RangeFileName), RangeOf(Result, Case, s));
+    if (within) writeRangeFile(QString::fromLatin1(RangeFileName), RangeOf(Result, Case, s));
     return Result.status;
 }
 

@@ -279,8 +279,10 @@ void frmVCL::inputChanged(int index, const QString& text, double) {
 
 SolveStatus frmVCL::solve() {
     const Settings s = shownSettings();
-    Result = SolveLaneChange(Case, s);
-    const auto texts = OutputTexts(Result, Case, s);
+    const bool within = inputsWithinRange(Case.inputs);
+    Result = within ? SolveLaneChange(Case, s) : VclResult{};
+    if (!within) Result.status = SolveStatus::NoSolution;
+    const auto texts = within ? OutputTexts(Result, Case, s) : std::array<QString, OutputCount + 1>{};
     for (int i = 1; i <= OutputCount; ++i)
         if (QLabel* l = Label4(i)) l->setText(texts[size_t(i)]);
     // The chosen equation's pair in dark red.

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "core/case_file.h"
+#include "driver_response/common/tests/held_numbers.h"
 #include "support/key_typing.h"
 #include "support/molvane_test.h"
 
@@ -25,6 +26,22 @@ protected:
         return w;
     }
 };
+
+// A value larger than any result can be (1e308) shows no result and no exponent; the
+// input says why.
+TEST_F(FollowingWindowTest, ValueBeyondAnyResultShowsNone) {
+    auto w = open();
+    for (int input : {InitialSpeed, Distance, SightLineInput}) {
+        test::TypeIntoInput(*w, LeadSpeed, QStringLiteral("44"));
+        test::TypeIntoInput(*w, InitialSpeed, QStringLiteral("88"));
+        test::TypeOver(*w, input, QStringLiteral("1e308"));
+        for (int i : w->Label4.indices())
+            EXPECT_FALSE(duver3::test::HoldsNumberNoLabelCanHold(w->Label4(i)->text()))
+                << input << " " << i << " " << w->Label4(i)->text().toStdString();
+        EXPECT_EQ(w->Label(input)->toolTip(), Form::NoPossibleResult()) << input;
+        test::TypeOver(*w, input, QString());
+    }
+}
 
 TEST_F(FollowingWindowTest, AnEmptyHeadwayIsComputedOnceAndEntered) {
     auto w = open();

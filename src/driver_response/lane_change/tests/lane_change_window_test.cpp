@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "core/case_file.h"
+#include "driver_response/common/tests/held_numbers.h"
 #include "support/key_typing.h"
 #include "support/molvane_test.h"
 
@@ -46,6 +47,23 @@ TEST_F(LaneChangeWindowTest, TypedCaseShowsTheResponseAndTheDataToImpact) {
     EXPECT_EQ(w->Label4(9)->text(), "771 ms");
     EXPECT_TRUE(w->Label4(21)->styleSheet().contains("192,0,0"));
     EXPECT_TRUE(w->Label4(1)->styleSheet().isEmpty());
+}
+
+// A value larger than any result can be (1e308) shows no result, never a number of
+// eighty digits or an exponent; the input says why and the case comes back.
+TEST_F(LaneChangeWindowTest, ValueBeyondAnyResultShowsNone) {
+    auto w = open();
+    for (int input : {InitialSpeed, Distance, SightLineInput}) {
+        typeWorkedCase(*w);
+        test::TypeOver(*w, input, QStringLiteral("1e308"));
+        for (int i : w->Label4.indices())
+            EXPECT_FALSE(duver3::test::HoldsNumberNoLabelCanHold(w->Label4(i)->text()))
+                << input << " " << i << " " << w->Label4(i)->text().toStdString();
+        EXPECT_TRUE(w->Label4(13)->text().isEmpty()) << input;
+        EXPECT_EQ(w->Label(input)->toolTip(), Form::NoPossibleResult()) << input;
+    }
+    typeWorkedCase(*w);
+    EXPECT_EQ(w->Label4(13)->text(), "63.3336  ft");
 }
 
 TEST_F(LaneChangeWindowTest, EccentricityComputedClampedAndWalked) {

@@ -12,6 +12,7 @@
 #include "core/launcher.h"
 #include "core/module_registry.h"
 #include "core/prompter.h"
+#include "driver_response/common/tests/held_numbers.h"
 #include "support/key_typing.h"
 #include "support/molvane_test.h"
 
@@ -130,6 +131,27 @@ TEST_F(PathIntrusionWindowTest, TabLeavesTheEccentricityInputs) {
     };
     walk(*open<frmPathIF>());
     walk(*open<frmPathIS>());
+}
+
+// A value larger than any result can be (1e308) shows no result and no exponent, in
+// both windows; the input says why and the worked case comes back.
+TEST_F(PathIntrusionWindowTest, ValueBeyondAnyResultShowsNone) {
+    // Each try in a fresh window: typed over a case, the first digit of a speed alone
+    // would stop the primary vehicle short, and the window would say so in a box.
+    const auto check = [](auto open, std::initializer_list<int> inputs) {
+        for (int input : inputs) {
+            auto w = open();
+            typeWorkedCase(*w);
+            test::TypeOver(*w, input, QStringLiteral("1e308"), 0);  // pasted, one key
+            for (int i : w->Label4.indices())
+                EXPECT_FALSE(duver3::test::HoldsNumberNoLabelCanHold(w->Label4(i)->text()))
+                    << input << " " << i << " " << w->Label4(i)->text().toStdString();
+            EXPECT_TRUE(w->Label4(FirstImpactColumn)->text().isEmpty()) << input;
+            EXPECT_EQ(w->Label(input)->toolTip(), Form::NoPossibleResult()) << input;
+        }
+    };
+    check([] { return open<frmPathIF>(); }, {PrimarySpeed, PrimaryDistance, IntruderSpeed});
+    check([] { return open<frmPathIS>(); }, {PrimarySpeed, PrimaryDistance, IntruderSpeed, IntruderDistance});
 }
 
 TEST_F(PathIntrusionWindowTest, InconsistentPrimaryDataAreToldOncePerEdit) {
