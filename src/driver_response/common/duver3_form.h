@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "core/case_file.h"
+#include "core/input_rules.h"
 #include "core/quantity.h"
 #include "core/settings.h"
 #include "forms/form.h"
@@ -72,6 +73,15 @@ public:
                 within = false;
             }
         return within;
+    }
+    // Whether none of the inputs `sizes` of `inputs` (a speed, a distance, a time) is
+    // below 0: one that is forms no case, and its input says so.
+    template <std::size_t N>
+    bool sizesNotBelowZero(const std::array<Quantity, N>& inputs, std::initializer_list<int> sizes) {
+        std::vector<FieldNote> notes;
+        for (int n : sizes) rule::NotBelowZero(notes, inputs[std::size_t(n)]);
+        noteFields(notes);
+        return notes.empty();
     }
     // A re-display: the results go back to the configured precision.
     void resetPrecision() { precision_ = 0; }

@@ -435,7 +435,11 @@ void frmVehF::topographyChosen(int index) {
 
 SolveStatus frmVehF::solve() {
     const Settings s = shownSettings();
-    const bool within = inputsWithinRange(Case.inputs);
+    // A speed, distance or time below 0, or a value larger than any result can be,
+    // forms no case.
+    const bool within =
+        sizesNotBelowZero(Case.inputs, {DiscernibleSize, LeadSpeed, InitialSpeed, Distance, Headway, SightLineInput}) &
+        inputsWithinRange(Case.inputs);
     // An empty headway takes the computed one before the run; the window says so
     // until the headway is typed.
     if (const std::optional<double> h = ProposedHeadway(Case, s)) {

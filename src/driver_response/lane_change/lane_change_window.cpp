@@ -279,7 +279,10 @@ void frmVCL::inputChanged(int index, const QString& text, double) {
 
 SolveStatus frmVCL::solve() {
     const Settings s = shownSettings();
-    const bool within = inputsWithinRange(Case.inputs);
+    // A speed, distance or time below 0, or a value larger than any result can be,
+    // forms no case.
+    const bool within =
+        sizesNotBelowZero(Case.inputs, {InitialSpeed, Distance, SightLineInput}) & inputsWithinRange(Case.inputs);
     Result = within ? SolveLaneChange(Case, s) : VclResult{};
     if (!within) Result.status = SolveStatus::NoSolution;
     const auto texts = within ? OutputTexts(Result, Case, s) : std::array<QString, OutputCount + 1>{};

@@ -585,7 +585,11 @@ void PathIntrusionWindow::dragFactorDone(int index) {
 
 SolveStatus PathIntrusionWindow::solve() {
     const Settings& s = ctx().settings;
-    const bool within = inputsWithinRange(Case.inputs);
+    // A speed, distance or time below 0, or a value larger than any result can be,
+    // forms no case.
+    const bool within = sizesNotBelowZero(Case.inputs, {PrimarySpeed, PrimaryDistance, IntruderSpeed, IntruderDistance,
+                                                        SightLineInput}) &
+                        inputsWithinRange(Case.inputs);
     Result = within ? ComputeDriverResponse(Case, variant, s) : PathIntrusionResult{};
     if (!within) Result.status = SolveStatus::NoSolution;
     const auto texts = within ? OutputTexts(Result, Case, s) : std::array<QString, OutputCount + 1>{};

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "core/case_file.h"
+#include "core/input_rules.h"
 #include "driver_response/common/tests/held_numbers.h"
 #include "support/key_typing.h"
 #include "support/molvane_test.h"
@@ -61,6 +62,13 @@ TEST_F(LaneChangeWindowTest, ValueBeyondAnyResultShowsNone) {
                 << input << " " << i << " " << w->Label4(i)->text().toStdString();
         EXPECT_TRUE(w->Label4(13)->text().isEmpty()) << input;
         EXPECT_EQ(w->Label(input)->toolTip(), Form::NoPossibleResult()) << input;
+    }
+    // A speed or distance below 0 is no case either.
+    for (int input : {InitialSpeed, Distance, SightLineInput}) {
+        typeWorkedCase(*w);
+        test::TypeOver(*w, input, QStringLiteral("-1"));
+        for (int i : w->Label4.indices()) EXPECT_TRUE(w->Label4(i)->text().isEmpty()) << input << " " << i;
+        EXPECT_EQ(w->Label(input)->toolTip(), rule::MustNotBeBelowZero()) << input;
     }
     typeWorkedCase(*w);
     EXPECT_EQ(w->Label4(13)->text(), "63.3336  ft");

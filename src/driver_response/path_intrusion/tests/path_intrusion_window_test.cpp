@@ -9,6 +9,7 @@
 
 #include "core/case_file.h"
 #include "core/handover.h"
+#include "core/input_rules.h"
 #include "core/launcher.h"
 #include "core/module_registry.h"
 #include "core/prompter.h"
@@ -148,6 +149,10 @@ TEST_F(PathIntrusionWindowTest, ValueBeyondAnyResultShowsNone) {
                     << input << " " << i << " " << w->Label4(i)->text().toStdString();
             EXPECT_TRUE(w->Label4(FirstImpactColumn)->text().isEmpty()) << input;
             EXPECT_EQ(w->Label(input)->toolTip(), Form::NoPossibleResult()) << input;
+            // A speed or distance below 0 is no case either.
+            test::TypeOver(*w, input, QStringLiteral("-1"), 0);
+            EXPECT_TRUE(w->Label4(FirstImpactColumn)->text().isEmpty()) << input;
+            EXPECT_EQ(w->Label(input)->toolTip(), rule::MustNotBeBelowZero()) << input;
         }
     };
     check([] { return open<frmPathIF>(); }, {PrimarySpeed, PrimaryDistance, IntruderSpeed});
