@@ -411,6 +411,12 @@ void frmTDCAA::RunCrossingSimulation() {
     if (Option6(Millisecond)->isChecked()) Case.stepsPerSecond = 1000;
     if (Option6(TenthMillisecond)->isChecked()) Case.stepsPerSecond = 10000;
     if (Option6(HundredthMillisecond)->isChecked()) Case.stepsPerSecond = 100000;
+    // A value no run can take, or an input holding text that is no number, starts no
+    // run: the inputs say why (see solve).
+    if (!ImpossibleCrossingInputs(Case).empty() || holdsTextThatIsNoNumber()) {
+        refuseRun(editLabelIndex() >= 0 ? editLabelIndex() : FirstUnitInput);
+        return;
+    }
     const CrossingCase run = RunCaseOf(Case);
     const CrossingRefusal refusal = CheckCrossingCase(run);
     if (refusal == CrossingRefusal::Unit1Distance || refusal == CrossingRefusal::Unit2Distance) {
@@ -517,6 +523,12 @@ SliceRunner::Next frmTDCAA::runSlice() {
 }
 
 void frmTDCAA::showZones() { recompute(); }
+
+SolveStatus frmTDCAA::solve() {
+    // The zone rows are the run's; what the inputs say is the typed case's.
+    noteFields(ImpossibleCrossingInputs(Case));
+    return Result.status;
+}
 
 void frmTDCAA::writeCounters() {
     if (!Check1->isChecked()) return;

@@ -13,6 +13,7 @@
 #include "animation/stride/stride_file.h"
 #include "avoidance/crossing/crossing_file.h"
 #include "core/handover.h"
+#include "core/input_rules.h"
 #include "core/module_registry.h"
 #include "core/number_format.h"
 #include "forms/picture_box.h"
@@ -152,6 +153,29 @@ TEST_F(CrossingWindowTest, DistanceThatGivesNoScaleRefusesTheRun) {
         EXPECT_EQ(w->Label20(1)->text(), QStringLiteral("N/A"));
         EXPECT_FALSE(w->Command(4)->isEnabled());
     }
+}
+
+// A unit's factor, speed, reaction time, distance, length or width below 0 starts no
+// run, and the input says why; the angle is a direction and may be below 0.
+TEST_F(CrossingWindowTest, SizeBelowZeroRefusesTheRunAndSaysWhy) {
+    for (int u = 1; u <= 2; ++u)
+        for (int input : {FactorInput(u), InitialSpeedInput(u), FinalSpeedInput(u), ReactionTimeInput(u),
+                          LengthInput(u), WidthInput(u)}) {
+            auto w = open();
+            typeCrossing(*w);
+            w->Option1(u)->click();  // deceleration: the factor and the final speed are on show
+            test::TypeOver(*w, FactorInput(u), QStringLiteral(".7"));
+            test::TypeOver(*w, input, QStringLiteral("-1"));
+            w->Command(1)->click();
+            EXPECT_FALSE(w->runInProgress()) << input;
+            EXPECT_EQ(w->Label20(1)->text(), QStringLiteral("N/A")) << input;
+            EXPECT_EQ(w->Label(input)->toolTip(), rule::MustNotBeBelowZero()) << input;
+        }
+    auto w = open();
+    typeCrossing(*w);
+    test::TypeOver(*w, AngleInput, QStringLiteral("-90"));
+    w->Command(1)->click();
+    EXPECT_TRUE(w->runInProgress());
 }
 
 // Esc in the inset moves the run to the large picture from t = 0; Esc there ends it
