@@ -4,6 +4,13 @@
 // what goes wrong. The key walk test fails on a fault not listed here and on a line
 // whose window now walks right, so the list only ever shrinks: whoever mends a walk
 // deletes its line.
+//
+// The fault reads as the test says it: "Tab/Enter/Down from A to B, not C" is the first
+// step that goes wrong (the keys named went from input A to B where C was due),
+// followed by the inputs the walk lands on though they are hidden and those it never
+// reaches; "the declared walk leaves out ..." names inputs on show that the window's
+// own walk declaration (keyWalk) does not list. Inputs are Label indices. The test run
+// with MOLVANE_KEY_WALK_REPORT=1 prints every fault as such a line.
 
 namespace molvane::test {
 
@@ -13,13 +20,8 @@ struct KnownKeyWalkFault {
     const char* fault;
 };
 
+// clang-format off
 inline constexpr KnownKeyWalkFault KnownKeyWalkFaults[] = {
-    {"AS", "nothing chosen",
-     "Tab/Enter/Down from 2 to 2, not 3, never reaches 3 4 5 6 10 19 7 8 ... (40 in all); Shift+Tab/Up from 42 to 42, "
-     "not 41, never reaches 2 3 4 5 6 10 19 7 ... (40 in all)"},
-    {"AS", "vehicle chosen",
-     "Tab/Enter/Down from 2 to 2, not 3, never reaches 3 4 5 6 10 19 7 8 ... (40 in all); Shift+Tab/Up from 42 to 42, "
-     "not 41, never reaches 2 3 4 5 6 10 19 7 ... (40 in all)"},
     {"ADF", "finite difference menu", "the declared walk leaves out 15"},
     {"TDD", "Iteration/FD menu, PRT row", "the declared walk leaves out 1 2 3 4 5 6 7 8 ... (11 in all)"},
     {"TDD", "Iteration/FD menu", "the declared walk leaves out 1 2 3 4 5 6 7 8 ... (11 in all)"},
@@ -30,26 +32,23 @@ inline constexpr KnownKeyWalkFault KnownKeyWalkFaults[] = {
     {"TDA", "Iteration/FD menu, Distance row", "the declared walk leaves out 1 5 6 7 8 9 10"},
     {"TDA", "Iteration/FD menu, Time row", "the declared walk leaves out 1 5 6 7 8 9 10"},
     {"TDA", "Iteration/FD menu, final speed row", "the declared walk leaves out 1 5 6 7 8 9 10"},
-    {"TD3", "inputs, empty", "Tab/Enter/Down from 8 to 8, not 9, never reaches 1 9"},
-    {"TD3", "two events", "Tab/Enter/Down from 8 to 8, not 9, never reaches 1 9"},
-    {"TD3", "constant speed", "Tab/Enter/Down from 6 to 6, not 9, never reaches 5 9"},
-    {"TD3", "graph beside the inputs", "Tab/Enter/Down from 8 to 8, not 9, never reaches 1 9"},
-    {"TD3", "table settings", "Tab/Enter/Down from 8 to 8, not 9, never reaches 1 9 0"},
-    {"TDS", "inputs, empty", "Tab/Enter/Down from 8 to 8, not 9, never reaches 1 9"},
-    {"TDS", "two events", "Tab/Enter/Down from 8 to 8, not 9, never reaches 1 9"},
-    {"TDS", "constant speed", "Tab/Enter/Down from 7 to 7, not 9, never reaches 5 9"},
-    {"TDS", "graph beside the inputs", "Tab/Enter/Down from 7 to 7, not 9, never reaches 5 9"},
-    {"TDS", "table settings", "Tab/Enter/Down from 8 to 8, not 9, never reaches 1 9 0"},
+    {"TD3", "inputs, empty", "Tab/Enter/Down from 8 to 8, not 9, never reaches 9"},
+    {"TD3", "two events", "Tab/Enter/Down from 8 to 8, not 9, never reaches 9"},
+    {"TD3", "constant speed", "Tab/Enter/Down from 6 to 6, not 9, never reaches 9"},
+    {"TD3", "graph beside the inputs", "Tab/Enter/Down from 8 to 8, not 9, never reaches 9"},
+    {"TD3", "table settings", "Tab/Enter/Down from 8 to 8, not 9, never reaches 9 0"},
+    {"TDS", "inputs, empty", "Tab/Enter/Down from 8 to 8, not 9, never reaches 9"},
+    {"TDS", "two events", "Tab/Enter/Down from 8 to 8, not 9, never reaches 9"},
+    {"TDS", "constant speed", "Tab/Enter/Down from 7 to 7, not 9, never reaches 9"},
+    {"TDS", "graph beside the inputs", "Tab/Enter/Down from 7 to 7, not 9, never reaches 9"},
+    {"TDS", "table settings", "Tab/Enter/Down from 8 to 8, not 9, never reaches 9 0"},
     {"ATD", "Iteration/FD menu", "the declared walk leaves out 29 30"},
     {"ATD", "Iteration/FD menu, Distance row", "the declared walk leaves out 29 30"},
     {"ATD", "Iteration/FD menu, Time row", "the declared walk leaves out 29 30"},
     {"ATD", "Iteration/FD menu, final speed row", "the declared walk leaves out 29 30"},
-    {"EDM", "inputs",
-     "Tab/Enter/Down from 1 to 2, not 5, never reaches 5 6 7; Shift+Tab/Up from 5 to 4, not 1, never reaches 7"},
-    {"EDM", "two phases",
-     "Tab/Enter/Down from 1 to 2, not 5, never reaches 5 6 7; Shift+Tab/Up from 5 to 4, not 1, never reaches 7"},
-    {"EDM", "graph",
-     "Tab/Enter/Down from 1 to 2, not 5, never reaches 5 6 7; Shift+Tab/Up from 5 to 4, not 1, never reaches 7"},
+    {"EDM", "inputs", "Tab/Enter/Down from 1 to 2, not 5, never reaches 5 6 7; Shift+Tab/Up from 5 to 4, not 1"},
+    {"EDM", "two phases", "Tab/Enter/Down from 1 to 2, not 5, never reaches 5 6 7; Shift+Tab/Up from 5 to 4, not 1"},
+    {"EDM", "graph", "Tab/Enter/Down from 1 to 2, not 5, never reaches 5 6 7; Shift+Tab/Up from 5 to 4, not 1"},
     {"TCB", "Iteration/FD menu", "the declared walk leaves out 1 5 6 7 8 9 10"},
     {"TCB", "Iteration/FD menu, Distance row", "the declared walk leaves out 1 5 6 7 8 9 10"},
     {"TCB", "Iteration/FD menu, Time row", "the declared walk leaves out 1 5 6 7 8 9 10"},
@@ -57,38 +56,19 @@ inline constexpr KnownKeyWalkFault KnownKeyWalkFaults[] = {
     {"MAN", "inputs", "the declared walk leaves out 0"},
     {"MAN", "animation options", "the declared walk leaves out 0"},
     {"MAN", "animation beside the inputs", "the declared walk leaves out 0"},
-    {"TDM", "inputs and results",
-     "Tab/Enter/Down from 16 to hidden 17, not 1, lands on hidden 17, never reaches 1; Shift+Tab/Up from 1 to hidden "
-     "25, not 16, lands on hidden 25, never reaches 16"},
-    {"TDM", "tables panel",
-     "Tab/Enter/Down from 16 to hidden 17, not 31, lands on hidden 17 18 19, never reaches 1 31 32; Shift+Tab/Up from "
-     "31 to hidden 25, not 16, lands on hidden 25 24 22 21 20 19 18 17, never reaches 1 2 3 4 5 6 7 32"},
-    {"TDM", "closure panel",
-     "Tab/Enter/Down from 16 to hidden 17, not 31, lands on hidden 17 18 19 20 21, never reaches 1 31 32 29 30; "
-     "Shift+Tab/Up from 29 to hidden 25, not 32, lands on hidden 25 24 22 21 20 19 18 17, never reaches 1 2 3 4 5 31 "
-     "32 30"},
-    {"TDM", "graphics panel",
-     "Tab/Enter/Down from 16 to hidden 17, not 33, lands on hidden 17 18, never reaches 1 33; Shift+Tab/Up from 33 to "
-     "hidden 25, not 16, lands on hidden 25 24 22 21 20 19 18 17, never reaches 1 2 3 4 5 6 7 33"},
+    {"TDM", "inputs and results", "Tab/Enter/Down from 16 to hidden 17, not 1, lands on hidden 17; Shift+Tab/Up from 1 to hidden 25, not 16, lands on hidden 25"},
+    {"TDM", "tables panel", "Tab/Enter/Down from 16 to hidden 17, not 31, lands on hidden 17 18 19, never reaches 31 32; Shift+Tab/Up from 31 to hidden 25, not 16, lands on hidden 25 24 22 21 20 19 18 17, never reaches 1 2 3 4 5 6 7"},
+    {"TDM", "closure panel", "Tab/Enter/Down from 16 to hidden 17, not 31, lands on hidden 17 18 19 20 21, never reaches 31 32 29 30; Shift+Tab/Up from 29 to hidden 25, not 32, lands on hidden 25 24 22 21 20 19 18 17, never reaches 1 2 3 4 5 31 32"},
+    {"TDM", "graphics panel", "Tab/Enter/Down from 16 to hidden 17, not 33, lands on hidden 17 18, never reaches 33; Shift+Tab/Up from 33 to hidden 25, not 16, lands on hidden 25 24 22 21 20 19 18 17, never reaches 1 2 3 4 5 6 7"},
     {"TDM", "animation panel, 360", "Tab/Enter/Down from 16 to 17, not 34; Shift+Tab/Up from 17 to 16, not 35"},
     {"TDM", "animation panel, parallel", "Tab/Enter/Down from 16 to 26, not 34; Shift+Tab/Up from 26 to 16, not 35"},
     {"CSF", "minimum speed", "the declared walk leaves out 1 2"},
-    {"CAF", "time request", "the declared walk leaves out 0"},
-    {"CAA", "inputs, empty",
-     "Tab/Enter/Down from 0 to 1, not 15, never reaches 15; Shift+Tab/Up from 15 to 14, not 0, never reaches 15"},
-    {"CAA", "inputs",
-     "Tab/Enter/Down from 0 to 1, not 15, never reaches 15; Shift+Tab/Up from 15 to 14, not 0, never reaches 15"},
-    {"CAM", "finite-difference menu", "the declared walk leaves out 9 10 11 12 15 16 17"},
-    {"SCAM", "inputs and brake grid",
-     "the declared walk leaves out 1001 1002 1003 1004 1005 1006 1037 1038 ... (48 in all)"},
-    {"SCAM", "grid, second page",
-     "the declared walk leaves out 1001 1002 1003 1004 1005 1006 1007 1008 ... (64 in all)"},
-    {"SCAM", "set defaults prompt",
-     "the declared walk leaves out 1001 1002 1003 1004 1005 1006 1007 1008 ... (64 in all)"},
+    {"SCAM", "inputs and brake grid", "the declared walk leaves out 1001 1002 1003 1004 1005 1006 1037 1038 ... (48 in all)"},
+    {"SCAM", "grid, second page", "the declared walk leaves out 1001 1002 1003 1004 1005 1006 1007 1008 ... (64 in all)"},
+    {"SCAM", "set defaults prompt", "the declared walk leaves out 1001 1002 1003 1004 1005 1006 1007 1008 ... (64 in all)"},
     {"SCAM", "matrix panel", "the declared walk leaves out 101"},
     {"SCAM", "finite-difference menu", "the declared walk leaves out 14 15 24 25 26 27 30 31 ... (11 in all)"},
-    {"SCAM", "initial-speed solve in progress",
-     "the declared walk leaves out 1001 1002 1003 1004 1005 1006 1007 1008 ... (96 in all)"},
+    {"SCAM", "initial-speed solve in progress", "the declared walk leaves out 1001 1002 1003 1004 1005 1006 1007 1008 ... (96 in all)"},
     {"LCA", "inputs", "the declared walk leaves out 31"},
     {"LCA", "views and results", "the declared walk leaves out 31"},
     {"LCA", "adjustments", "the declared walk leaves out 31"},
@@ -98,55 +78,9 @@ inline constexpr KnownKeyWalkFault KnownKeyWalkFaults[] = {
     {"KER", "inputs, empty", "the declared walk leaves out 0"},
     {"KER", "phase and critical vehicle", "the declared walk leaves out 0"},
     {"KER", "formulae", "the declared walk leaves out 0"},
-    {"ABG", "averaging", "Shift+Tab/Up from 1 to 5, not 7, never reaches 7"},
+    {"ABG", "averaging", "Shift+Tab/Up from 1 to 5, not 7"},
     {"MCC", "tables menu", "the declared walk leaves out 1 2 3"},
     {"POL", "alternate energies, measured widths", "the declared walk leaves out 26 27 28"},
-    {"SI5", "deck",
-     "Tab/Enter/Down from 54 to hidden 55, not 57, lands on hidden 55 56 58 59 61 62 64 65, never reaches 0 80 81 82 "
-     "83 84 85 86; Shift+Tab/Up from 66 to hidden 65, not 63, lands on hidden 65 64 62 61 59 58 56 55, never reaches 0 "
-     "1 2 3 4 5 6 86"},
-    {"SI5", "option pages",
-     "the declared walk leaves out 129 130 131 132 133 134 135 136 ... (9 in all); Tab/Enter/Down from 54 to hidden "
-     "55, not 57, lands on hidden 55 56 58 59 61 62 64 65, never reaches 0 80 81 82 83 84 85 86; Shift+Tab/Up from 66 "
-     "to hidden 65, not 63, lands on hidden 65 64 62 61 59 58 56 55, never reaches 0 1 2 3 4 5 6 86"},
-    {"SI5", "running",
-     "Tab/Enter/Down from 54 to hidden 55, not 57, lands on hidden 55 56 58 59 61 62 64 65, never reaches 0 80 81 82 "
-     "83 84 85 86; Shift+Tab/Up from 66 to hidden 65, not 63, lands on hidden 65 64 62 61 59 58 56 55, never reaches 0 "
-     "1 2 3 4 5 6 86"},
-    {"SI5", "results",
-     "Tab/Enter/Down from 54 to hidden 55, not 57, lands on hidden 55 56 58 59 61 62 64 65, never reaches 0 80 81 82 "
-     "83 84 85 86; Shift+Tab/Up from 66 to hidden 65, not 63, lands on hidden 65 64 62 61 59 58 56 55, never reaches 0 "
-     "1 2 3 4 5 6 86"},
-    {"SI5", "datasets",
-     "Tab/Enter/Down from 54 to hidden 55, not 57, lands on hidden 55 56 58 59 61 62 64 65, never reaches 0 80 81 82 "
-     "83 84 85 86; Shift+Tab/Up from 66 to hidden 65, not 63, lands on hidden 65 64 62 61 59 58 56 55, never reaches 0 "
-     "1 2 3 4 5 6 86"},
-    {"SI5", "one vehicle",
-     "Tab/Enter/Down from 50 to hidden 55, not 57, lands on hidden 55 56 61 62, never reaches 0 71 72 73; Shift+Tab/Up "
-     "from 63 to hidden 62, not 57, lands on hidden 62 61 56 55, never reaches 0 1 2 73"},
-    {"SI5", "calculators",
-     "the declared walk leaves out 200 201 202 203 204; Tab/Enter/Down from 54 to hidden 55, not 57, lands on hidden "
-     "55 56 58 59 61 62 64 65, never reaches 0 80 81 82 83 84 85 86; Shift+Tab/Up from 66 to hidden 65, not 63, lands "
-     "on hidden 65 64 62 61 59 58 56 55, never reaches 0 1 2 3 4 5 6 86"},
-    {"SI5", "exchange files",
-     "the declared walk leaves out 200 201 202 203 204; Tab/Enter/Down from 54 to hidden 55, not 57, lands on hidden "
-     "55 56 58 59 61 62 64 65, never reaches 0 80 81 82 83 84 85 86; Shift+Tab/Up from 66 to hidden 65, not 63, lands "
-     "on hidden 65 64 62 61 59 58 56 55, never reaches 0 1 2 3 4 5 6 86"},
-    {"SI5", "wheel table", "the declared walk leaves out 1201 1202 1203 1204 1205 1206 1207 1208 ... (300 in all)"},
-    {"SI5", "wheel table page 2",
-     "the declared walk leaves out 1201 1202 1203 1204 1205 1206 1207 1208 ... (150 in all)"},
-    {"SI5", "back to the cards",
-     "Tab/Enter/Down from 54 to hidden 55, not 57, lands on hidden 55 56 58 59 61 62 64 65, never reaches 0 80 81 82 "
-     "83 84 85 86; Shift+Tab/Up from 66 to hidden 65, not 63, lands on hidden 65 64 62 61 59 58 56 55, never reaches 0 "
-     "1 2 3 4 5 6 86"},
-    {"SI5", "cards after the scene",
-     "Tab/Enter/Down from 54 to hidden 55, not 57, lands on hidden 55 56 58 59 61 62 64 65, never reaches 0 80 81 82 "
-     "83 84 85 86; Shift+Tab/Up from 66 to hidden 65, not 63, lands on hidden 65 64 62 61 59 58 56 55, never reaches 0 "
-     "1 2 3 4 5 6 86"},
-    {"SI5", "back from the views",
-     "Tab/Enter/Down from 54 to hidden 55, not 57, lands on hidden 55 56 58 59 61 62 64 65, never reaches 0 80 81 82 "
-     "83 84 85 86; Shift+Tab/Up from 66 to hidden 65, not 63, lands on hidden 65 64 62 61 59 58 56 55, never reaches 0 "
-     "1 2 3 4 5 6 86"},
     {"P2D", "tables menu", "the declared walk leaves out 1 2 3 4 5 6 7 8 ... (18 in all)"},
     {"FLV", "menu", "the declared walk leaves out 1 2 3 4 5 6 7 17 ... (9 in all)"},
     {"VSI", "key frame", "the declared walk leaves out 1 2 3 4 5"},
@@ -155,26 +89,7 @@ inline constexpr KnownKeyWalkFault KnownKeyWalkFaults[] = {
     {"RPM", "menu", "the declared walk leaves out 22 23"},
     {"H2O", "menu", "the declared walk leaves out 15"},
     {"YAW", "menu", "the declared walk leaves out 1 2 3 4 5 6 19 20"},
-    {"PIA", "eccentricity computation", "the declared walk leaves out 0 1 2 3 4 5 6 8 ... (9 in all)"},
-    {"PIA", "approach computation", "the declared walk leaves out 0 1 2 3 4 5 6 8 ... (9 in all)"},
-    {"PIA", "study page 1", "the declared walk leaves out 0 1 2 3 4 5 6 8 ... (9 in all)"},
-    {"PIA", "study page 2", "the declared walk leaves out 0 1 2 3 4 5 6 8 ... (9 in all)"},
-    {"PIA", "study page 3", "the declared walk leaves out 0 1 2 3 4 5 6 8 ... (9 in all)"},
-    {"PIA", "study page 4", "the declared walk leaves out 0 1 2 3 4 5 6 8 ... (9 in all)"},
-    {"PIA", "twilight distance", "the declared walk leaves out 0 1 2 3 4 5 6 8 ... (11 in all)"},
-    {"PIN", "eccentricity computation", "the declared walk leaves out 0 1 2 3 4 5 6 7 ... (10 in all)"},
-    {"PIN", "study page 1", "the declared walk leaves out 0 1 2 3 4 5 6 7 ... (10 in all)"},
-    {"PIN", "study page 2", "the declared walk leaves out 0 1 2 3 4 5 6 7 ... (10 in all)"},
-    {"PIN", "study page 3", "the declared walk leaves out 0 1 2 3 4 5 6 7 ... (10 in all)"},
-    {"PIN", "study page 4", "the declared walk leaves out 0 1 2 3 4 5 6 7 ... (10 in all)"},
-    {"PIN", "twilight distance", "the declared walk leaves out 0 1 2 3 4 5 6 7 ... (12 in all)"},
-    {"VCL", "eccentricity computation", "the declared walk leaves out 0 1 2 3 4 5 6"},
-    {"VCL", "studies", "the declared walk leaves out 0 1 2 3 4 5 6"},
-    {"VFL", "eccentricity computation", "the declared walk leaves out 0 1 2 3 4 5 6 7 ... (10 in all)"},
-    {"VFL", "studies", "the declared walk leaves out 0 1 2 3 4 5 6 7 ... (10 in all)"},
-    {"VFL", "study comparison page 1", "the declared walk leaves out 0 1 2 3 4 5 6 7 ... (10 in all)"},
-    {"VFL", "study comparison page 2", "the declared walk leaves out 0 1 2 3 4 5 6 7 ... (10 in all)"},
-    {"VFL", "study comparison page 3", "the declared walk leaves out 0 1 2 3 4 5 6 7 ... (10 in all)"},
 };
+// clang-format on
 
 }  // namespace molvane::test
