@@ -326,8 +326,9 @@ SolveStatus frmLSC::solve() {
     const Quantity* echoed[] = {&Case.friction, &Case.deltaT, &Case.restitution, &Case.weight1, &Case.weight2};
     for (int i = 1; i <= 5; ++i) {
         // A value beyond any case (1e308) is not echoed in a form the label cannot hold.
-        const bool shown = Result.status != SolveStatus::NoSolution &&
-                           std::fabs(echoed[i - 1]->or0()) <= LargestResult;
+        const bool beyond = !(std::fabs(echoed[i - 1]->or0()) <= LargestResult);
+        if (beyond) noteInput(i, NoPossibleResult());  // echo i repeats input i
+        const bool shown = Result.status != SolveStatus::NoSolution && !holdsTextThatIsNoNumber() && !beyond;
         Dataout(i)->setText(shown ? echo[size_t(i - 1)] : QString());
     }
     // A case that gives both delta-Vs or neither computes nothing: its results are

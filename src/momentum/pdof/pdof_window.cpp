@@ -13,10 +13,10 @@
 #include <QtWidgets/QRadioButton>
 #include <cmath>
 
-#include "core/input_rules.h"
 #include "core/angles.h"
 #include "core/case_file.h"
 #include "core/handover.h"
+#include "core/input_rules.h"
 #include "core/number_text.h"
 #include "core/program_context.h"
 #include "core/prompter.h"
@@ -271,6 +271,8 @@ void frmPDOF::build() {
                    {15, &Result.closingSpeed, SpeedNumber},   {16, &Result.separationSpeed, SpeedNumber},
                    {17, &Result.deltaV1, SpeedNumber},        {18, &Result.deltaV2, SpeedNumber}};
     for (const auto& o : outputs) bindOutput(Labelout, o.n, o.field, o.format);
+    // The speeds, weights and delta-Vs are sizes; angles and PDOFs carry a direction.
+    declareMagnitudes(Labelout, {5, 6, 7, 8, 9, 10, 15, 16, 17, 18});
     right->addWidget(Frame(ctl::OutputFrame));
 
     GridBuilder cmd(Frame.add(ctl::ButtonFrame, new QGroupBox(QString(), this)));
