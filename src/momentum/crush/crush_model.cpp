@@ -654,9 +654,9 @@ bool BeyondAnyCase(const Crash3Input& in, const Crash3Result& r) {
               &x.lateralDeltaV, &x.peakForce, &x.duration, &x.accelerationFactor, &x.angularVelocity})
             if (beyondOpt(*o)) return true;
     }
-    for (const std::optional<double>* o : {&r.impulse, &r.totalEnergy, &r.centralClosingSpeed, &r.maxEnergy,
-                                           &r.colm.deltaV2, &r.colm.v1, &r.colm.v2, &r.colm.v3, &r.colm.v4,
-                                           &r.colm.closingSpeed})
+    for (const std::optional<double>* o :
+         {&r.impulse, &r.totalEnergy, &r.centralClosingSpeed, &r.maxEnergy, &r.colm.deltaV2, &r.colm.v1, &r.colm.v2,
+          &r.colm.v3, &r.colm.v4, &r.colm.closingSpeed})
         if (beyondOpt(*o)) return true;
     return false;
 }

@@ -272,8 +272,9 @@ ResultRefusal RefusalOf(const DigitalMomentumData& d, const MomentumResults& r) 
     const auto possible = [&](std::optional<double> v) {
         return !v || (std::isfinite(*v) && *v >= roundingBelowZero && *v <= largest);
     };
-    for (std::optional<double> v : {r.solution.ImpactSpeedV1, r.solution.ImpactSpeedV2, r.change.DeltaV1,
-                                    r.change.DeltaV2, std::optional<double>(r.SpeedV3), std::optional<double>(r.SpeedV4)})
+    for (std::optional<double> v :
+         {r.solution.ImpactSpeedV1, r.solution.ImpactSpeedV2, r.change.DeltaV1, r.change.DeltaV2,
+          std::optional<double>(r.SpeedV3), std::optional<double>(r.SpeedV4)})
         if (!possible(v)) return ResultRefusal::BeyondAnyCase;
     return ResultRefusal::None;
 }

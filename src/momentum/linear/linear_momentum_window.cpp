@@ -30,10 +30,10 @@
 #include "forms/table_panel.h"
 #include "forms/table_workflow.h"
 #include "forms/twips.h"
-#include "momentum/core/no_result_note.h"
 #include "momentum/core/linear_momentum_transfer_file.h"
 #include "momentum/core/momentum_formulae.h"
 #include "momentum/core/momentum_results.h"
+#include "momentum/core/no_result_note.h"
 #include "momentum/linear/linear_momentum_file.h"
 #include "momentum/linear/lm_momentum_animation.h"
 #include "platform/help.h"
@@ -599,7 +599,8 @@ void frmLM::StoreInputs() {
 SolveStatus frmLM::solve() {
     StoreInputs();
     solveCase();
-    const int lastExit = std::max(ExitVehicleOf(1, data.SelectedFragment[1]), ExitVehicleOf(2, data.SelectedFragment[2]));
+    const int lastExit =
+        std::max(ExitVehicleOf(1, data.SelectedFragment[1]), ExitVehicleOf(2, data.SelectedFragment[2]));
     const std::vector<FieldNote> notes =
         ImpossibleInputs(Case, lastExit, inline1Ticked(), !Frame(panel::DeltaV)->isHidden());
     noteFields(notes);

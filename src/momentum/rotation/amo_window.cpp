@@ -1,4 +1,3 @@
-#include "momentum/core/no_result_note.h"
 #include "momentum/rotation/amo_window.h"
 
 #include <QtWidgets/QCheckBox>
@@ -27,6 +26,7 @@
 #include "forms/picture_box.h"
 #include "forms/table_panel.h"
 #include "forms/table_workflow.h"
+#include "momentum/core/no_result_note.h"
 #include "momentum/rotation/amo_file.h"
 #include "platform/help.h"
 #include "vehicles/outline/outline.h"

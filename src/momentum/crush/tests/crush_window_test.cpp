@@ -595,9 +595,11 @@ TEST_F(CrushCaseTest, ImpossibleInputsLeaveNoResultTextAndSayWhy) {
         // No "Inf", no exponent, no number of more than 13 digits.
         static const QRegularExpression broken(QStringLiteral("\\binf\\b|\\d[eE][+-]?\\d|\\d{13}"),
                                                QRegularExpression::CaseInsensitiveOption);
-        for (QLabel* l : w->findChildren<QLabel*>())
-            if (!qobject_cast<ValueLabel*>(l))  // the inputs show what was typed
-                EXPECT_FALSE(broken.match(l->text()).hasMatch()) << k.input << " " << k.typed << ": " << l->text().toStdString();
+        for (QLabel* l : w->findChildren<QLabel*>()) {
+            if (qobject_cast<ValueLabel*>(l)) continue;  // the inputs show what was typed
+            EXPECT_FALSE(broken.match(l->text()).hasMatch())
+                << k.input << " " << k.typed << ": " << l->text().toStdString();
+        }
         for (int i = 1; i <= 6; ++i) EXPECT_EQ(w->Label100(i)->text(), "") << k.input << " " << k.typed;
         EXPECT_EQ(w->inputNote(k.input), QString::fromLatin1(k.note)) << k.input << " " << k.typed;
         type(*w, k.input, QString::fromLatin1(k.restore));

@@ -589,9 +589,12 @@ TEST_F(LinearMomentumWindowTest, ImpossibleInputsGiveNoResultsAndSayWhyAtTheInpu
         const char* typed;
         const char* note;
     } cases[] = {
-        {in::A1, "0", "Gives no possible result"},      {in::A1, "-1", "Gives no possible result"},
-        {in::Weight1, "0", "Must be above 0"},          {in::Weight2, "-1", "Must be above 0"},
-        {in::Speed2, "-35", "Must not be below 0"},     {in::KnownV2, "-5", "Must not be below 0"},
+        {in::A1, "0", "Gives no possible result"},
+        {in::A1, "-1", "Gives no possible result"},
+        {in::Weight1, "0", "Must be above 0"},
+        {in::Weight2, "-1", "Must be above 0"},
+        {in::Speed2, "-35", "Must not be below 0"},
+        {in::KnownV2, "-5", "Must not be below 0"},
         {in::Speed1, "1e308", "Gives no possible result"},
     };
     for (const auto& k : cases) {

@@ -128,15 +128,21 @@ TEST_F(VectorWindowTest, RecordedNegativeLongitudinalDeltaVSolvesTheRightAngleCr
                  {"5", "18.4349", "V1 = 22.5  f/s", "V2 = 15  f/s", "V3 = 9.0138  f/s", "V4 = 18.0277  f/s"}};
     for (const auto& k : cases) {
         auto w = open();
-        type(*w, {{DV1Lng, "-15"}, {DV1Lat, k.lat}, {Angle2, "90"}, {Angle3, "33.69"}, {Angle4, "33.69"},
-                  {Weight1, "3000"}, {Weight2, "3000"}});
+        type(*w, {{DV1Lng, "-15"},
+                  {DV1Lat, k.lat},
+                  {Angle2, "90"},
+                  {Angle3, "33.69"},
+                  {Angle4, "33.69"},
+                  {Weight1, "3000"},
+                  {Weight2, "3000"}});
         EXPECT_EQ(caption(*w, Pdof1), k.pdof) << k.lat;
         EXPECT_EQ(caption(*w, DV1Lat), k.lat) << k.lat;
         // A3 and A4 of 33.69 stand for atan(10 / 15): the speeds come within a hair.
         for (const auto& [label, shown] : {std::pair{11, k.v1}, {13, k.v2}, {15, k.v3}, {17, k.v4}}) {
             const QString t = w->Label1(label)->text();
             const double v = t.section(u'=', 1).trimmed().section(u' ', 0, 0).toDouble();
-            const double expected = QString::fromLatin1(shown).section(u'=', 1).trimmed().section(u' ', 0, 0).toDouble();
+            const double expected =
+                QString::fromLatin1(shown).section(u'=', 1).trimmed().section(u' ', 0, 0).toDouble();
             EXPECT_NEAR(v, expected, 0.01) << k.lat << " " << t.toStdString();
         }
     }
@@ -155,14 +161,20 @@ TEST_F(VectorWindowTest, ImpossibleInputsGiveNoResultsAndSayWhyAtTheInput) {
                  {Pdof1, "90", "Gives no possible result"}};
     for (const auto& k : cases) {
         auto w = open();
-        type(*w, {{Pdof1, "30"}, {DV1Lng, "20"}, {Angle2, "120"}, {Angle3, "20"}, {Angle4, "60"}, {Weight1, "3000"},
+        type(*w, {{Pdof1, "30"},
+                  {DV1Lng, "20"},
+                  {Angle2, "120"},
+                  {Angle3, "20"},
+                  {Angle4, "60"},
+                  {Weight1, "3000"},
                   {Weight2, "3500"}});
         ASSERT_TRUE(w->Result.solved());
         type(*w, {{k.index, k.typed}});
         EXPECT_FALSE(w->Result.solved()) << k.index;
         for (int i : {0, 7, 9, 11, 13, 15, 17, 52}) EXPECT_EQ(w->Label1(i)->text(), "") << k.index << " " << i;
         EXPECT_EQ(w->inputNote(k.index), QString::fromLatin1(k.note)) << k.index;
-        EXPECT_TRUE(w->MessageLine->text().contains(QString::fromLatin1(k.note))) << w->MessageLine->text().toStdString();
+        EXPECT_TRUE(w->MessageLine->text().contains(QString::fromLatin1(k.note)))
+            << w->MessageLine->text().toStdString();
     }
     // A given speed below 0 in the speed modes.
     auto w = open();
