@@ -34,7 +34,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size < 1) return 0;
     const QDir folder(g_folder->path());
     const bool twoVehicles = data[0] & 1;
-    const std::array<QString, 6> names = {Vehicle1PvaName, Vehicle2PvaName,         SlamFileName(1),
+    const std::array<QString, 6> names = {Vehicle1PvaName, Vehicle2PvaName,          SlamFileName(1),
                                           SlamFileName(2), VehicleDamageFileName(1), VehicleDamageFileName(2)};
     const QList<QByteArray> parts = fuzz::Bytes(data + 1, size - 1).split('\0');
     for (std::size_t k = 0; k < names.size(); ++k) {

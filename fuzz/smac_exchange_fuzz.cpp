@@ -18,9 +18,9 @@
 
 #include "core/program_context.h"
 #include "fuzz_support.h"
-#include "smac_import_fuzz.h"
 #include "smac/editor/vehicle_import.h"
 #include "smac/window/smac_window.h"
+#include "smac_import_fuzz.h"
 #include "vehicles/exchange/exchange_file.h"
 
 using namespace molvane;
