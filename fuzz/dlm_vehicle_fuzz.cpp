@@ -7,9 +7,11 @@
 // other vehicle as it was, and the side factors and centroid are finite or none.
 //
 // One window serves the whole run: before each input its data and crush vehicles are
-// put back to those it opened with. The redraw costs more than the mapping and opens
-// no reading path of the file, so it runs for one input in eight, chosen by the
-// input's length.
+// put back to those it opened with. The redraw (the diagram drawn from the mapped
+// vehicle, its CAD files written) costs as much as sixty mappings: the marks it leaves
+// for the picture to paint make libFuzzer's leak check run after it too. It runs for
+// one input in 64, chosen by the input's length, so a saved input gives the same
+// result run alone.
 #include <sanitizer/lsan_interface.h>
 
 #include <QtCore/QDir>
@@ -109,7 +111,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const DamageCentroid centroid = CentroidOfDamage(car);
     if (centroid.lateral) fuzz::RequireFinite(*centroid.lateral, "a finite centroid or none");
     if (centroid.depth) fuzz::RequireFinite(*centroid.depth, "a finite centroid or none");
-    if (size % 8 == 0) {
+    if (size % 64 == 0) {
         w.RedrawMomentumDiagram();
         Require(!fuzz::LabelsShowBrokenNumber(w), "no nan or inf on show after the redraw");
     }

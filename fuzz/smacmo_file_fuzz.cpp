@@ -3,9 +3,7 @@
 // The input becomes "INPUT.DAT" in a folder of its own; one input in sixteen (chosen
 // by its length) is instead grown, sparse, past the 16 MB limit, and one in sixteen
 // stands where a directory is. Whatever the file, the engine ends with exit code 0,
-// 1, 2 or 3; a failure names itself in one line and leaves it in "Message.dat". Decks the reader accepts are
-// run only when their run is short (a few thousand steps), so each input costs
-// milliseconds; the others stop at the reader, as the file layer is what is tested.
+// 1, 2 or 3; a failure names itself in one line and leaves it in "Message.dat".
 #include <unistd.h>
 
 #include <cstdint>
@@ -45,15 +43,18 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
-    // Only short runs: the simulation is not what this target measures.
-    if (const smacmo::DeckResult r = smacmo::read_deck(text); !r.error) {
-        if (smacmo::step_estimate(r.deck) > 2000) return 0;
+    const int kind = int(size % 16);
+    // A deck the reader takes goes on to the simulation and the datasets, which other
+    // targets fuzz: only short runs, and only one input in eight of them (chosen by
+    // the length, as are the directory and the oversized file, which never reach the
+    // reader).
+    if (const smacmo::DeckResult r = smacmo::read_deck(text); !r.error && kind != 1 && kind != 2) {
+        if (size % 8 != 0 || smacmo::step_estimate(r.deck) > 2000) return 0;
         if (r.deck.vehicles == 2 && 360.0 / r.deck.delpso > 90) return 0;
     }
     std::error_code ec;
     for (const auto& entry : fs::directory_iterator(g_folder, ec)) fs::remove_all(entry.path(), ec);
     const fs::path input = g_folder / "INPUT.DAT";
-    const int kind = int(size % 16);
     if (kind == 1) {
         fs::create_directory(input, ec);
     } else {
