@@ -6,9 +6,9 @@
 // vehicle's description, and no "nan" or "inf" on show.
 //
 // One window serves the whole run: before each input it is put back to the vehicles
-// and result it opened with. Looking over every label on show costs as much as the
-// import itself and opens no reading path, so it runs for one input in eight, chosen
-// by the input's length.
+// and result it opened with, and shows them under the input's settings (not needed
+// when the input before took nothing and chose the same settings). Looking over every label on show costs as much as
+// the import itself and opens no reading path, so it runs for one input in eight, chosen by the input's length.
 #include <sanitizer/lsan_interface.h>
 
 #include <QtCore/QDir>
@@ -36,6 +36,10 @@ struct Session {
     PerVehicle<CrushVehicleData> opened;
     Crash3Result openedResult;
     QString exchangeFile;
+    // The window still stands as the last reset left it: the input after it took
+    // nothing, under the same settings.
+    bool untouched = false;
+    std::uint8_t shownUnder = 0;
 };
 
 Session* g_session = nullptr;
@@ -98,11 +102,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const QString& item : items)
         Require(!item.contains(u'\r') && !item.contains(u'\n'), "no item runs over a line end");
 
-    c.settings = fuzz::SettingsFor(fuzz::LastByte(data, size));
-    w.V = s.opened;
-    w.LastResult = s.openedResult;
-    w.CurrentVehicle = 1;
-    w.ShowVehicleInputs();
+    const std::uint8_t choice = fuzz::LastByte(data, size);
+    if (!s.untouched || choice != s.shownUnder) {
+        c.settings = fuzz::SettingsFor(choice);
+        w.V = s.opened;
+        w.LastResult = s.openedResult;
+        w.CurrentVehicle = 1;
+        w.ShowVehicleInputs();
+        s.shownUnder = choice;
+    }
+    s.untouched = false;
     const std::vector<double> before = Numbers(w.cur());
     fuzz::PutFile(s.exchangeFile, bytes);
     s.prompter->asked = 0;
@@ -111,6 +120,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::vector<double> after = Numbers(w.cur());
     if (items.size() < 19) {
         Require(Same(before, after), "a file of fewer than 19 items changes nothing");
+        s.untouched = true;
         return 0;
     }
     for (double v : after) fuzz::RequireFinite(v, "an imported vehicle holds finite numbers");
