@@ -6,7 +6,6 @@
 #include <QtCore/QRegularExpression>
 #include <QtCore/QStringDecoder>
 #include <cmath>
-#include <cstdio>
 #include <optional>
 #include <vector>
 
@@ -358,11 +357,9 @@ QString SetAsideSettingsFile(const QString& programFolder) {
         return {};
     }
     // Renamed, not copied: a file too large to read or one the user may not read moves
-    // aside as well, and the move needs no room on a full disk. An older kept file is
-    // replaced in the same step.
+    // aside as well. An older kept file is replaced in the same step.
     const QString kept = QDir(programFolder).filePath(QString::fromLatin1(SettingsFileKeptName));
-    if (::rename(QFile::encodeName(path).constData(), QFile::encodeName(kept).constData()) != 0) return {};
-    return kept;
+    return RenameFileInFolder(path, kept) ? kept : QString();
 }
 
 QString SettingsSetAsideMessage(const QString& keptAs) {
