@@ -148,7 +148,12 @@ TEST(Rollover, CasesWithoutResultSayWhyAndFormNoSpeedLines) {
         {"C/M vertical blank", CmVertical, Quantity(), CmVertical, false},
         {"C/M vertical 0", CmVertical, 0.0, CmVertical, false},
         {"centre of mass outside the track", CmLateral, 20.0, CmLateral, true},
-        {"negative turn radius", TurnRadius, -500.0, TurnRadius, true},
+        {"negative turn radius", TurnRadius, -500.0, TurnRadius, false},
+        {"track width blank", TrackWidth, Quantity(), TrackWidth, false},
+        {"track width 0", TrackWidth, 0.0, TrackWidth, false},
+        {"negative track width", TrackWidth, -8.0, TrackWidth, false},
+        {"negative bed width", BedWidth, -8.0, BedWidth, false},
+        {"C/M vertical below the road", CmVertical, -6.0, CmVertical, false},
         {"beyond every unit", TrackWidth, 1e306, TrackWidth, false},
     };
     for (const Row& row : rows) {
