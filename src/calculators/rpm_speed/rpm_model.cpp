@@ -3,6 +3,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "core/input_rules.h"
 #include "core/number_format.h"
 #include "core/number_text.h"
 #include "core/units.h"
@@ -147,6 +148,20 @@ void TargetDirection(const RpmCase& c, const Settings& s, RpmResult& r) {
 
 RpmResult SolveRpm(const RpmCase& c, const Settings& s) {
     RpmResult r;
+    // An engine turning backwards, a gear ratio below 0 or a tire of no size is no
+    // case: it would give a speed below 0 or none that looks like one.
+    rule::NotBelowZero(r.notes, c.engineRpm);
+    for (const Quantity* ratio : {&c.transmission, &c.differential})
+        if (ratio->given() && ratio->or0() < 0) r.notes.push_back({ratio, rule::MustBeAboveZero()});
+    rule::AboveZero(r.notes, c.tireRadius);
+    rule::AboveZero(r.notes, c.tireWidth);
+    rule::NotBelowZero(r.notes, c.aspectRatio);
+    rule::AboveZero(r.notes, c.rimDiameter);
+    rule::AboveZero(r.notes, c.targetSpeed);
+    if (!r.notes.empty()) {
+        r.status = SolveStatus::NoSolution;
+        return r;
+    }
     if (c.targetSpeed.given())
         TargetDirection(c, s, r);
     else
