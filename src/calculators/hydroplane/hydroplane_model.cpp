@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/input_rules.h"
 #include "core/number_format.h"
 #include "core/units.h"
 
@@ -27,7 +28,9 @@ QString UnitLine(double v, const Settings& s) {
     return FmtSpeedPrimary(cut, s).text + " = " + N(cut, s) + "  f/s";
 }
 
-std::optional<double> Finite(double v) { return std::isfinite(v) ? std::optional<double>(v) : std::nullopt; }
+// A speed the formula gives: finite and not below 0 (a linear formula turns below 0
+// for a large aspect ratio: that formula has no speed there).
+std::optional<double> Finite(double v) { return std::isfinite(v) && v >= 0 ? std::optional<double>(v) : std::nullopt; }
 
 }  // namespace
 
@@ -62,6 +65,14 @@ H2oResult SolveH2o(const H2oCase& c, const Settings& s) {
     r.nasaTitle =
         c.normalWear ? QStringLiteral("NASA-Horne (A/C Spin-Down)") : QStringLiteral("NASA-Horne (A/C Spin-Up)");
     r.pressure = c.pressure.given() ? Quantity(P) : Quantity();
+
+    // A footprint or a diameter below 0 has no size, and an aspect ratio below 0 none.
+    for (const Quantity* size : {&c.aspectRatio, &c.width, &c.length, &c.diameterH, &c.diameterV})
+        rule::NotBelowZero(r.notes, *size);
+    if (!r.notes.empty()) {
+        r.status = SolveStatus::NoSolution;
+        return r;
+    }
 
     double L = c.length.or0();
     const double H = c.diameterH.or0(), V = c.diameterV.or0();

@@ -283,6 +283,7 @@ KeyWalk frmRPM::keyWalk() const {
     if (Frame(MenuPanel)->isVisible()) {
         std::vector<int> cells;
         for (int i = FirstCell; i <= LastCell; ++i) cells.push_back(i);
+        cells.insert(cells.end(), {RangePercent, IntervalPercent});
         for (int i : InReadingOrder(*this, std::move(cells))) k.order.push_back(i);
     }
     return k;

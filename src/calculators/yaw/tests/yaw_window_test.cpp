@@ -145,10 +145,14 @@ TEST_F(YawWindowTest, AutoFillTablesAndTheUncertaintyPage) {
     EXPECT_EQ(w->Label(RowCell(RadiusRow) + 2)->caption(), "15");
     EXPECT_EQ(w->Label(RowCell(ChordRow))->caption(), "0");
 
-    // Down from the last menu input goes round to the first.
-    w->Label_Click(LastCell);
+    // The walk goes from the inputs into the menu beside them, through its cells and
+    // percentages, and round to the first input.
+    w->Label_Click(Track);
     w->Form_KeyDown(40, 0);
     EXPECT_EQ(w->editLabelIndex(), FirstCell);
+    w->Label_Click(IntervalPercent);
+    w->Form_KeyDown(40, 0);
+    EXPECT_EQ(w->editLabelIndex(), Radius);
 
     test::TypeIntoInput(*w, RowCell(RadiusRow), QStringLiteral("100"));
     test::TypeIntoInput(*w, RowCell(RadiusRow) + 1, QStringLiteral("200"));
