@@ -222,11 +222,6 @@ void frmH2O::Form_Resize() {
 
 void frmH2O::inputChanged(int, const QString&, double) {}
 
-KeyWalk frmH2O::keyWalk() const {
-    if (Frame(MenuPanel)->isVisible()) return {Pressure, RangePercent, {}};
-    return {Pressure, DiameterV, {}};
-}
-
 SolveStatus frmH2O::solve() {
     const Settings& s = ctx().settings;
     Result = SolveH2o(Case, s);

@@ -112,12 +112,6 @@ void frmMCleanA::Form_Resize() {
     endRedisplay(Speed);
 }
 
-KeyWalk frmMCleanA::keyWalk() const {
-    KeyWalk k;
-    k.order = {Speed, TurnRadius, Friction, LeanAngle};
-    return k;
-}
-
 SolveStatus frmMCleanA::solve() {
     Result = SolveLeanAngle(Case, ctx().settings);
     noteFields(Result.notes);

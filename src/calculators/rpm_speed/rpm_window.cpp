@@ -17,7 +17,6 @@
 #include "core/shown_formats.h"
 #include "core/units.h"
 #include "forms/form_builder.h"
-#include "forms/reading_order.h"
 #include "forms/key_codes.h"
 #include "forms/module_window.h"
 #include "forms/number_pad.h"
@@ -272,21 +271,6 @@ void frmRPM::inputChanged(int index, const QString&, double) {
         Command(MenuButton)->setEnabled(true);
         Frame(MenuPanel)->hide();
     }
-}
-
-KeyWalk frmRPM::keyWalk() const {
-    // Down the input column as it stands: the tire-size inputs sit under Tire Radius and
-    // the target speed at the bottom; the menu's cells (its own column) follow.
-    KeyWalk k;
-    k.order = {EngineRpm, TransmissionRatio, DifferentialRatio, TireRadius,
-               TireWidth, AspectRatio,       RimDiameter,       TargetSpeed};
-    if (Frame(MenuPanel)->isVisible()) {
-        std::vector<int> cells;
-        for (int i = FirstCell; i <= LastCell; ++i) cells.push_back(i);
-        cells.insert(cells.end(), {RangePercent, IntervalPercent});
-        for (int i : InReadingOrder(*this, std::move(cells))) k.order.push_back(i);
-    }
-    return k;
 }
 
 SolveStatus frmRPM::solve() {

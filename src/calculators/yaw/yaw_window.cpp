@@ -22,7 +22,6 @@
 #include "core/units.h"
 #include "forms/copy_option.h"
 #include "forms/form_builder.h"
-#include "forms/reading_order.h"
 #include "forms/key_codes.h"
 #include "forms/module_window.h"
 #include "forms/number_pad.h"
@@ -283,19 +282,6 @@ void frmYaw::inputChanged(int index, const QString& text, double) {
     }
     Command(MenuButton)->setEnabled(true);
     Frame(MenuPanel)->hide();
-}
-
-KeyWalk frmYaw::keyWalk() const {
-    // The inputs down their column, then the menu's cells and percentages while the
-    // menu shows beside them.
-    KeyWalk k;
-    for (int i = Radius; i <= Track; ++i) k.order.push_back(i);
-    if (Frame(MenuPanel)->isVisible()) {
-        std::vector<int> menuInputs;
-        for (int i = FirstCell; i <= IntervalPercent; ++i) menuInputs.push_back(i);
-        for (int i : InReadingOrder(*this, std::move(menuInputs))) k.order.push_back(i);
-    }
-    return k;
 }
 
 bool frmYaw::keysWalk() const { return !(GraphView > 1 && Picture1(ActiveGraph)->isVisible()); }

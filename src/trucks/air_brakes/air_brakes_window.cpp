@@ -700,30 +700,6 @@ SolveStatus frmScam5::solve() {
     return SolveStatus::Solved;
 }
 
-KeyWalk frmScam5::keyWalk() const {
-    KeyWalk walk;
-    const auto shown = [this](int i) { return Label(i) && Label(i)->isVisible(); };
-    if (IsGridCell(editLabelIndex())) {
-        for (int r = 1; r <= RowsPerPage; ++r)
-            for (const Column& c : GridColumns) {
-                const int i = GridCellBase + GridCell(c.block, r);
-                if (shown(i)) walk.order.push_back(i);
-            }
-    } else if (IsMatrixCell(editLabelIndex())) {
-        for (int k = 1; k <= MatrixRows; ++k)
-            for (int base : {MatrixDistanceBase, MatrixLeftBase, MatrixGradeBase, MatrixAirBase, MatrixRightBase})
-                if (shown(base + k)) walk.order.push_back(base + k);
-    } else {
-        for (int i :
-             {TargetDistanceInput, SurfaceLeftInput, SurfaceRightInput, TireDifferentialInput, GradeTestInput,
-              GradeActualInput, InitialSpeedInput, FinalSpeedInput, SteerAxlesInput, DriveAxlesInput, TrailerAxlesInput,
-              TemperatureInput, AirPressureInput, AbsAdjustInput, TerminationTimeInput, TerminationDistanceInput})
-            if (shown(i)) walk.order.push_back(i);
-    }
-    if (walk.order.empty()) walk.order.push_back(SurfaceLeftInput);
-    return walk;
-}
-
 // ---- The brake grid --------------------------------------------------------------------
 
 QString frmScam5::gridShown(int cell) const { return shown_[std::size_t(cell)]; }
@@ -952,7 +928,11 @@ void frmScam5::Option2_Click(int index) {
     if (w < 1 || w > Case.wheelCount) return;
     Case.wheel(w).type = QString::fromLatin1(ChamberTypeList[index]);
     ShowWheelGrid();
-    Label_Click(editLabelIndex());
+    // A type chosen shows at once, in the cell and in the edit box over it (the grid
+    // leaves the cell in edit as typed).
+    const int edited = editLabelIndex();
+    Label(edited)->setCaption(gridShown(i));
+    Label_Click(edited);
 }
 
 void frmScam5::Option13_Click(int index) {
