@@ -241,17 +241,6 @@ inline const std::vector<KnownImpossibleInputFault>& KnownImpossibleInputFaults(
         {"CAM", 7, "0", "Lateral Distance: results gone without a reason"},
         {"CAM", 8, "-1", "Braking in Turn: results gone without a reason"},
         {"CAM", 8, "0", "Braking in Turn: results gone without a reason"},
-        // ---- LCA
-        {"LCA", 1, "1e308", "Wheelbase: an exponent shows '1e+308'"},
-        {"LCA", 2, "1e308", "Front - SA: an exponent shows '1e+308'"},
-        {"LCA", 3, "1e308", "5W - cDA: an exponent shows '1e+308'"},
-        {"LCA", 9, "1e308", "Length: an exponent shows '1e+308'"},
-        {"LCA", 10, "1e308", "Height: an exponent shows '1e308'"},
-        {"LCA", 16, "1e308", "Front - KP: an exponent shows '-1e+308'"},
-        // ---- LCB
-        {"LCB", 3, "1e308", "Front - cBx: an exponent shows '1e+308'"},
-        {"LCB", 9, "1e308", "Length - cBx: an exponent shows '1e+308'"},
-        {"LCB", 10, "1e308", "Height - cBx: an exponent shows '1e308'"},
         // ---- ERM
         {"ERM", 1, "1e308", "Velocity (C): an exponent shows Dataout0 '0.5*0*0*1E+308^2 / (0+0)'; an exponent shows Dataout1 '1E+308 f/s'"},
         {"ERM", 2, "1e308", "Velocity (S): an exponent shows Dataout2 '0.5*0*0*1E+308^2 / (0+0)'; an exponent shows Dataout2 '1E+308 f/s'"},
