@@ -94,10 +94,10 @@ H2oResult SolveH2o(const H2oCase& c, const Settings& s) {
     if (std::isfinite(AR)) r.aspectRatio = AR;
 
     if (!(P > 0)) {
-        if (P < 0)
-            r.notes.push_back({&c.pressure, QStringLiteral("Must be above 0")});
-        else if (c.pressure.blank())
+        if (c.pressure.blank())
             r.notes.push_back({&c.pressure, QStringLiteral("Missing")});
+        else
+            r.notes.push_back({&c.pressure, rule::MustBeAboveZero()});
         return r;
     }
     const Formula nasa = c.normalWear ? NasaSpinDown : NasaSpinUp;

@@ -1,6 +1,7 @@
 #include "calculators/rpm_speed/rpm_model.h"
 
 #include <cmath>
+#include <initializer_list>
 #include <numbers>
 
 #include "core/input_rules.h"
@@ -46,6 +47,14 @@ std::optional<double> SpeedFromRpm(double rpm, double transmission, double diffe
 
 namespace {
 
+// Of the inputs a result out of range grew from, the one of largest size.
+const Quantity* LargestOf(std::initializer_list<const Quantity*> inputs) {
+    const Quantity* largest = *inputs.begin();
+    for (const Quantity* q : inputs)
+        if (std::fabs(q->or0()) > std::fabs(largest->or0())) largest = q;
+    return largest;
+}
+
 void SolveTireSize(const RpmCase& c, double rpm, double tgr, double dgr, RpmResult& r) {
     if (c.tireWidth.blank() || c.aspectRatio.blank() || c.rimDiameter.blank()) return;
     const TireSize t = TireSizeRadius(c.tireWidth.or0(), c.aspectRatio.or0(), c.rimDiameter.or0());
@@ -76,10 +85,13 @@ void SpeedDirection(const RpmCase& c, const Settings& s, RpmResult& r) {
     const auto v = SpeedFromRpm(rpm, tgr, dgr, radius);
     if (!v) {
         r.status = SolveStatus::NoSolution;
+        if (r.notes.empty()) r.notes.push_back({LargestOf({&c.engineRpm, &c.transmission, &c.differential,
+                                                            &c.tireRadius}), QStringLiteral("Out of range")});
         return;
     }
     if (!(*v > 0)) {
         if (!c.tireRadius.nonZero()) r.notes.push_back({&c.tireRadius, QStringLiteral("Missing")});
+        if (c.engineRpm.given() && rpm == 0) r.notes.push_back({&c.engineRpm, rule::MustBeAboveZero()});
         return;
     }
     const FormulaUnits u = UnitsOf(s);
@@ -114,6 +126,7 @@ void TargetDirection(const RpmCase& c, const Settings& s, RpmResult& r) {
     double rpm = target * tgr * dgr * 720 / (radius * 2 * Pi);
     if (!Finite(rpm)) {
         r.status = SolveStatus::NoSolution;
+        r.notes.push_back({LargestOf({&c.targetSpeed, &c.transmission, &c.differential}), QStringLiteral("Out of range")});
         return;
     }
     const FormulaUnits u = UnitsOf(s);
@@ -137,6 +150,8 @@ void TargetDirection(const RpmCase& c, const Settings& s, RpmResult& r) {
     if (!v) {
         if (!c.transmission.nonZero()) r.notes.push_back({&c.transmission, QStringLiteral("Must not be 0")});
         if (!c.differential.nonZero()) r.notes.push_back({&c.differential, QStringLiteral("Must not be 0")});
+        if (r.notes.empty())
+            r.notes.push_back({LargestOf({&c.targetSpeed, &c.transmission, &c.differential}), QStringLiteral("Out of range")});
         r.status = SolveStatus::NoSolution;
         return;
     }

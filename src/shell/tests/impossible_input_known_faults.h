@@ -270,6 +270,18 @@ inline const std::vector<KnownImpossibleInputFault>& KnownImpossibleInputFaults(
         {"VFL", 3, "1e308", "Initial Speed: an exponent shows '1E+308 f/s'"},
         {"VFL", 5, "1e308", "Distance: an exponent shows '1E+308 ft'"},
         {"VFL", 9, "1e308", "Sight Line: an exponent shows '1E+308 ft'"},
+        // ---- RPM
+        // Intended, not mended: a target speed solves and keeps the engine speed it needs
+        // (typed key by key, "1e3" set it), so the target blanked again leaves that engine
+        // speed where the typical case had its own.
+        {"RPM", 5, "1e308", "Target Speed: typed back to '', the case does not solve again (the engine speed the target set stays)"},
+        // ---- YAW
+        // Intended, not mended: a radius typed gives up the chord and middle ordinate (the
+        // two are exclusive), so the radius blanked again leaves no curve to solve.
+        {"YAW", 1, "-1", "Radius: typed back to '', the case does not solve again (the chord it gave up stays blank)"},
+        {"YAW", 1, "0", "Radius: typed back to '', the case does not solve again (the chord it gave up stays blank)"},
+        {"YAW", 1, "1e308", "Radius: typed back to '', the case does not solve again (the chord it gave up stays blank)"},
+        {"YAW", 1, "abc", "Radius: typed back to '', the case does not solve again (the chord it gave up stays blank)"},
     };
     // clang-format on
     return faults;

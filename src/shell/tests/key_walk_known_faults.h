@@ -160,7 +160,6 @@ inline constexpr KnownKeyWalkFault KnownKeyWalkFaults[] = {
     {"FLV", "menu", "the declared walk leaves out 1 2 3 4 5 6 7 17 ... (9 in all)"},
     {"VSI", "key frame", "the declared walk leaves out 1 2 3 4 5"},
     {"VSI", "menu", "the declared walk leaves out 1 2 3 4 5 22 23"},
-    {"PGM", "inputs and view", "the declared walk leaves out 19 20 45"},
     {"PIA", "eccentricity computation", "the declared walk leaves out 0 1 2 3 4 5 6 8 ... (9 in all)"},
     {"PIA", "approach computation", "the declared walk leaves out 0 1 2 3 4 5 6 8 ... (9 in all)"},
     {"PIA", "study page 1", "the declared walk leaves out 0 1 2 3 4 5 6 8 ... (9 in all)"},

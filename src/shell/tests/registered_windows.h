@@ -148,6 +148,37 @@ inline const std::map<QString, std::vector<std::pair<int, QString>>>& TypicalInp
           {13, "16"},
           {14, "6"}}},
         {"CAM", {{4, "73.3333"}, {1, ".7"}, {5, "1.5"}, {6, ".5"}, {7, "12"}, {8, "30"}}},
+        // Trucks: a tractor and semi-trailer (weight and balance, option 1); the rollover
+        // cross-section on a 500 ft turn.
+        {"WAB",
+         {{1, "15000"}, {2, "50"}, {3, "160"}, {4, "170"}, {5, "420"}, {6, "12000"}, {7, "30000"}, {8, "220"}, {9, "200"}}},
+        {"ROL", {{1, "96"}, {2, "96"}, {3, "2"}, {4, "30"}, {5, "80"}, {6, "40"}, {7, ".02"}, {8, "500"}}},
+        // Calculators: engine speed, ratios and tire radius; a tire's pressure and
+        // footprint ratio; a curve's chord, middle ordinate, Mu and superelevation; a
+        // lean angle's speed and angle; a square photographed and doubled.
+        {"RPM", {{1, "2000"}, {2, "1"}, {3, "3.08"}, {4, "13"}}},
+        {"H2O", {{1, "35"}, {2, ".7"}}},
+        {"YAW", {{2, "200"}, {3, "20"}, {4, ".7"}, {5, ".02"}}},
+        {"MLA", {{1, "30"}, {4, "30"}}},
+        {"PGM",
+         {{1, "0"},
+          {2, "0"},
+          {3, "0"},
+          {4, "0"},
+          {5, "10"},
+          {6, "0"},
+          {7, "20"},
+          {8, "0"},
+          {9, "10"},
+          {10, "10"},
+          {11, "20"},
+          {12, "20"},
+          {13, "0"},
+          {14, "10"},
+          {15, "0"},
+          {16, "20"},
+          {17, "5"},
+          {18, "5"}}},
     };
     return m;
 }
