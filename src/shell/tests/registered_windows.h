@@ -158,6 +158,7 @@ inline const std::map<QString, std::vector<std::pair<int, QString>>>& TypicalInp
           {18, "2"}, {19, "20"}}},
         {"LCB", {{1, "200"}, {2, "36"}, {3, "100"}, {4, "1"}, {5, "20"}, {6, "90"}, {7, "40"}, {8, "15000"}, {9, "240"},
                  {10, "96"}, {11, "96"}, {12, "48"}}},
+        {"MOT", {{1, "50"}, {2, "20"}, {3, "0"}}},
         {"ROL", {{1, "96"}, {2, "96"}, {3, "2"}, {4, "30"}, {5, "80"}, {6, "40"}, {7, ".02"}, {8, "500"}}},
         // Calculators: engine speed, ratios and tire radius; a tire's pressure and
         // footprint ratio; a curve's chord, middle ordinate, Mu and superelevation; a
@@ -166,6 +167,7 @@ inline const std::map<QString, std::vector<std::pair<int, QString>>>& TypicalInp
         {"H2O", {{1, "35"}, {2, ".7"}}},
         {"YAW", {{2, "200"}, {3, "20"}, {4, ".7"}, {5, ".02"}}},
         {"MLA", {{1, "30"}, {4, "30"}}},
+        {"TOF", {{3, "100"}, {6, "50"}, {7, "10"}}},
         // Weight shift: the wheels weighed level and with the front axle raised, braking
         // on all four.
         {"WST",
