@@ -168,6 +168,7 @@ inline const std::map<QString, std::vector<std::pair<int, QString>>>& TypicalInp
         {"YAW", {{2, "200"}, {3, "20"}, {4, ".7"}, {5, ".02"}}},
         {"MLA", {{1, "30"}, {4, "30"}}},
         {"TOF", {{3, "100"}, {6, "50"}, {7, "10"}}},
+        {"CNV", {{1, "100"}}},
         // Weight shift: the wheels weighed level and with the front axle raised, braking
         // on all four.
         {"WST",
