@@ -47,7 +47,8 @@ MlaResult SolveLeanAngle(const MlaCase& c, const Settings& s) {
         if (factorAngle > 1) {
             r.notes.push_back({&c.leanAngle, QStringLiteral("Friction Factor or Lean Angle, not both")});
         } else if (speedRadius + factorAngle > 2) {
-            r.notes.push_back({haveAngle ? &c.leanAngle : &c.friction, QStringLiteral("Enter 2 of 3 Variables, not 3")});
+            r.notes.push_back(
+                {haveAngle ? &c.leanAngle : &c.friction, QStringLiteral("Enter 2 of 3 Variables, not 3")});
         } else {
             // Too few: a value typed as 0 or below counts as not given, and says so.
             for (const Quantity* q : {&c.speed, &c.radius, &c.friction, &c.leanAngle})

@@ -76,7 +76,8 @@ void frmMCleanA::build() {
     addOutput(out, Dataout, RadiusOutput, &Result.radius, shows::Length, QStringLiteral("Turn Radius:"));
     addOutput(out, Dataout, FrictionOutput, &Result.friction, FrictionText, QStringLiteral("Friction Factor (f):"));
     addOutput(out, Dataout, LeanAngleOutput, &Result.leanAngle, DegreesText, QStringLiteral("Lean Angle:"));
-    declareMagnitudes(Dataout, {SpeedPrimaryOutput, SpeedSecondaryOutput, RadiusOutput, FrictionOutput, LeanAngleOutput});
+    declareMagnitudes(Dataout,
+                      {SpeedPrimaryOutput, SpeedSecondaryOutput, RadiusOutput, FrictionOutput, LeanAngleOutput});
     left->addWidget(Frame(OutputPanel));
 
     GridBuilder cmd(Frame.add(CommandPanel, new QGroupBox(this)));

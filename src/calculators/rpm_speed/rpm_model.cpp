@@ -85,8 +85,9 @@ void SpeedDirection(const RpmCase& c, const Settings& s, RpmResult& r) {
     const auto v = SpeedFromRpm(rpm, tgr, dgr, radius);
     if (!v) {
         r.status = SolveStatus::NoSolution;
-        if (r.notes.empty()) r.notes.push_back({LargestOf({&c.engineRpm, &c.transmission, &c.differential,
-                                                            &c.tireRadius}), QStringLiteral("Out of range")});
+        if (r.notes.empty())
+            r.notes.push_back({LargestOf({&c.engineRpm, &c.transmission, &c.differential, &c.tireRadius}),
+                               QStringLiteral("Out of range")});
         return;
     }
     if (!(*v > 0)) {
@@ -126,7 +127,8 @@ void TargetDirection(const RpmCase& c, const Settings& s, RpmResult& r) {
     double rpm = target * tgr * dgr * 720 / (radius * 2 * Pi);
     if (!Finite(rpm)) {
         r.status = SolveStatus::NoSolution;
-        r.notes.push_back({LargestOf({&c.targetSpeed, &c.transmission, &c.differential}), QStringLiteral("Out of range")});
+        r.notes.push_back(
+            {LargestOf({&c.targetSpeed, &c.transmission, &c.differential}), QStringLiteral("Out of range")});
         return;
     }
     const FormulaUnits u = UnitsOf(s);
@@ -151,7 +153,8 @@ void TargetDirection(const RpmCase& c, const Settings& s, RpmResult& r) {
         if (!c.transmission.nonZero()) r.notes.push_back({&c.transmission, QStringLiteral("Must not be 0")});
         if (!c.differential.nonZero()) r.notes.push_back({&c.differential, QStringLiteral("Must not be 0")});
         if (r.notes.empty())
-            r.notes.push_back({LargestOf({&c.targetSpeed, &c.transmission, &c.differential}), QStringLiteral("Out of range")});
+            r.notes.push_back(
+                {LargestOf({&c.targetSpeed, &c.transmission, &c.differential}), QStringLiteral("Out of range")});
         r.status = SolveStatus::NoSolution;
         return;
     }

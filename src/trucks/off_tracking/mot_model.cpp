@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "core/input_rules.h"
 #include "core/angles.h"
 #include "core/formula_text.h"
+#include "core/input_rules.h"
 #include "core/number_format.h"
 #include "core/units.h"
 
@@ -227,9 +227,9 @@ MotResult SolveMot(const MotCase& c, const Settings& s) {
     if (!ModelFinite(r.radicand)) {
         // Every length can be held, but their squares cannot: the largest is too large.
         const Quantity* largest = &c.steerRadius;
-        for (const Quantity* q : {&c.distance0, &c.tractorWheelbase, &c.trailerWheelbase[0], &c.trailerWheelbase[1],
-                                  &c.trailerWheelbase[2], &c.distance1, &c.dolly1Wheelbase, &c.distance2,
-                                  &c.dolly2Wheelbase})
+        for (const Quantity* q :
+             {&c.distance0, &c.tractorWheelbase, &c.trailerWheelbase[0], &c.trailerWheelbase[1], &c.trailerWheelbase[2],
+              &c.distance1, &c.dolly1Wheelbase, &c.distance2, &c.dolly2Wheelbase})
             if (std::fabs(q->or0()) > std::fabs(largest->or0())) largest = q;
         r.notes.push_back({largest, QStringLiteral("Out of range")});
         r.status = SolveStatus::NoSolution;

@@ -53,7 +53,7 @@ struct WabResult {
     double kingpinTotal = 0;
     double steerToTrailerAxle = 0;
     double kingpinToTrailerCg = 0, kingpinToCargoCg = 0;  // 0 unless Option 1 applies
-    std::vector<FieldNote> notes;  // why a typed case has no result
+    std::vector<FieldNote> notes;                         // why a typed case has no result
     bool solved() const { return status == SolveStatus::Solved; }
 };
 

@@ -73,7 +73,6 @@ TEST_F(RpmWindowTest, TypingComputesBothDirectionsAndTheTireSize) {
     EXPECT_TRUE(w->Data(5)->text().isEmpty());
     EXPECT_EQ(w->LabelF(1)->text(), "Basic Formula");
     EXPECT_TRUE(w->LabelF(3)->text().isEmpty());
-
 }
 
 TEST_F(RpmWindowTest, TabWalksTheInputColumnAsItStands) {
@@ -82,7 +81,7 @@ TEST_F(RpmWindowTest, TabWalksTheInputColumnAsItStands) {
     auto w = open();
     worked(*w);
     w->Label_Click(EngineRpm);
-    const int down[] = {TransmissionRatio, DifferentialRatio, TireRadius, TireWidth,
+    const int down[] = {TransmissionRatio, DifferentialRatio, TireRadius,  TireWidth,
                         AspectRatio,       RimDiameter,       TargetSpeed, EngineRpm};
     for (int expected : down) {
         test::PressKey(test::FocusedControl(*w), Qt::Key_Tab);

@@ -15,10 +15,9 @@
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
 #include <memory>
-
-#include "core/case_file.h"
 #include <set>
 
+#include "core/case_file.h"
 #include "support/key_typing.h"
 #include "support/molvane_test.h"
 

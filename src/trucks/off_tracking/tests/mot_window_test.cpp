@@ -59,12 +59,9 @@ TEST_F(MotWindowTest, ImpossibleInputsShowNoOutputsAndSayWhy) {
         const char* typed;
         const char* reason;
     } cases[] = {
-        {TractorWheelbase, "0", "Must be above 0"},
-        {TractorWheelbase, "-20", "Must be above 0"},
-        {TrailerNumber, "-1", "Must not be below 0"},
-        {SteerRadius, "-50", "Must not be below 0"},
-        {SteerRadius, "1e308", "Out of range"},
-        {DistanceZero, "1e308", "Gives no possible result"},
+        {TractorWheelbase, "0", "Must be above 0"},   {TractorWheelbase, "-20", "Must be above 0"},
+        {TrailerNumber, "-1", "Must not be below 0"}, {SteerRadius, "-50", "Must not be below 0"},
+        {SteerRadius, "1e308", "Out of range"},       {DistanceZero, "1e308", "Gives no possible result"},
         {SteerRadius, "abc", "Not a number"},
     };
     for (const auto& c : cases) {

@@ -190,9 +190,7 @@ TEST_F(RolloverWindowTest, ImpossibleSizesShowNoResultsAndSayWhy) {
 TEST_F(RolloverWindowTest, TabFromTheCalculatorGoesOnAfterTheInputThatOpenedIt) {
     // A "0" opens the calculator; Tab out of its count goes on below the input that
     // held the "0", so the next values never land in Track Width and Bed Width.
-    const struct {
-        int opener, afterCount;
-    } cases[] = {{CmVertical, CmLateral}, {CmLateral, Superelevation}};
+    const struct { int opener, afterCount; } cases[] = {{CmVertical, CmLateral}, {CmLateral, Superelevation}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.opener);
         auto w = open();
