@@ -904,6 +904,15 @@ void Form::walkInputs(int step) {
     if (!walk.order.empty()) {
         group = walk.order;
     } else if (walk.last >= walk.first) {
+        // A walk from below the range climbs into it one index at a time (from above
+        // it, going back, likewise): the indices on the way set the input edited even
+        // where no label stands, and the edit box stays where it was.
+        const int climbed = editLabelIndex_ + step;
+        const bool outside = editLabelIndex_ < walk.first || editLabelIndex_ > walk.last;
+        if (outside && ((step > 0 && climbed < walk.first) || (step < 0 && climbed > walk.last))) {
+            Label_Click(climbed);
+            return;
+        }
         for (int i = walk.first; i <= walk.last; ++i)
             if (std::find(walk.skipped.begin(), walk.skipped.end(), i) == walk.skipped.end()) group.push_back(i);
     } else {
@@ -942,6 +951,13 @@ bool Form::Form_KeyDown(int keyCode, int) {
 bool Form::Form_KeyPress(int) { return false; }
 
 bool Form::previewKey(QKeyEvent* e) {
+    // Ctrl+F4 closes the window, as in every document area on the desktop; F4 alone
+    // stays the window's help key.
+    if (e->key() == Qt::Key_F4 && (e->modifiers() & Qt::ControlModifier)) {
+        QWidget* frame = qobject_cast<QMdiSubWindow*>(parentWidget()) ? parentWidget() : this;
+        QMetaObject::invokeMethod(frame, &QWidget::close, Qt::QueuedConnection);
+        return true;
+    }
     bool handled = false;
     RunGuarded(keyDepth_, [&] {
         int code = ClassicKeyCode(e->key());

@@ -168,9 +168,9 @@ struct FormView {
 
 // The inputs the keys walk through when a window means another order than the
 // screen's reading order (see reading_order.h): first..last in steps of one, round at
-// either end (a walk from outside the range enters it at its start, or its end going
-// back), `skipped` jumped over; or `order`, listing them as they are to be walked,
-// which takes the range's place. Either way an input not on show (or disabled) is
+// either end (a walk that starts below `first` climbs into the range), `skipped`
+// jumped over; or `order`, listing them as they are to be walked, which takes the
+// range's place. Either way an input of the walk that is not on show (or disabled) is
 // passed over. Without `round` the walk stays on the last input (and the first, going
 // back) instead of starting over.
 struct KeyWalk {

@@ -246,15 +246,6 @@ inline const std::vector<KnownImpossibleInputFault>& KnownImpossibleInputFaults(
         {"ERM", 2, "1e308", "Velocity (S): an exponent shows Dataout2 '0.5*0*0*1E+308^2 / (0+0)'; an exponent shows Dataout2 '1E+308 f/s'"},
         {"ERM", 3, "1e308", "Weight (1): an exponent shows 'S1 (f/s) = Sqr(2 * (0 / 1) / 3.105590...'; an exponent shows Dataout0 '0.5*3.1055900621118E+306*0*0^2 / (3.1...'; an exponent shows Dataout2 '0.5*3.1055900621118E+306*0*0^2 / (3.1...'; an exponent shows Dataout3 '3.1055900621118E+306 lb/ft/sec^2'"},
         {"ERM", 4, "1e308", "Weight (2-B/I): an exponent shows 'S2 (f/s) = Sqr(2 * (0 / 1) / 3.105590...'; an exponent shows Dataout0 '0.5*0*3.1055900621118E+306*0^2 / (0+3...'; an exponent shows Dataout2 '0.5*0*3.1055900621118E+306*0^2 / (0+3...'; an exponent shows Dataout4 '3.1055900621118E+306 lb/ft/sec^2'"},
-        // ---- SI5
-        {"SI5", 29, "1e308", "Input 29: too many digits shows '1000000000000000000000000000000000000...'"},
-        {"SI5", 30, "1e308", "Input 30: too many digits shows '1000000000000000000000000000000000000...'"},
-        {"SI5", 35, "1e308", "Input 35: too many digits shows '1000000000000000000000000000000000000...'"},
-        {"SI5", 36, "1e308", "Input 36: too many digits shows '1000000000000000000000000000000000000...'"},
-        {"SI5", 38, "1e308", "Input 38: too many digits shows '1000000000000000000000000000000000000...'"},
-        {"SI5", 39, "1e308", "Input 39: too many digits shows '1000000000000000000000000000000000000...'"},
-        {"SI5", 44, "1e308", "Input 44: too many digits shows '1000000000000000000000000000000000000...'"},
-        {"SI5", 45, "1e308", "Input 45: too many digits shows '1000000000000000000000000000000000000...'"},
         // ---- PIA
         {"PIA", 1, "1e308", "Initial Speed: an exponent shows '1E+308 f/s'"},
         {"PIA", 3, "1e308", "Distance: an exponent shows '1E+308 ft'"},
