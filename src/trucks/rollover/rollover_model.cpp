@@ -102,7 +102,12 @@ RolloverResult ComputeRollover(const RolloverCase& c, const Settings& s) {
     r.thresholdLeft = RTL;
     r.thresholdRight = RTR;
 
-    if (productL < 0 || productR < 0) return fail(&c[CmLateral], "Outside the track");
+    // A threshold below 0 tips the vehicle at rest, on any turn radius (0 too): the
+    // centre of mass outside the track, or a cross slope steeper than it stands on.
+    if (r.thresholdLeft.or0() < 0 || r.thresholdRight.or0() < 0 || productL < 0 || productR < 0) {
+        if (rL < 0 || rR < 0) return fail(&c[CmLateral], "Outside the track");
+        return fail(&c[Superelevation], "Tips the vehicle at rest");
+    }
     if (!RolFinite(SRL) || !RolFinite(SRR)) return fail(&c[TurnRadius], "Out of range");
     double g = r.accG;
     const QString tr = T(TR), accG = T(g);

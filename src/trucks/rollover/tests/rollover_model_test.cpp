@@ -155,6 +155,7 @@ TEST(Rollover, CasesWithoutResultSayWhyAndFormNoSpeedLines) {
         {"negative bed width", BedWidth, -8.0, BedWidth, false},
         {"C/M vertical below the road", CmVertical, -6.0, CmVertical, false},
         {"beyond every unit", TrackWidth, 1e306, TrackWidth, false},
+        {"a cross slope that tips it at rest", Superelevation, -1.0, Superelevation, true},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
@@ -166,6 +167,16 @@ TEST(Rollover, CasesWithoutResultSayWhyAndFormNoSpeedLines) {
         EXPECT_EQ(r.notes[0].field, &c[row.noted]);
         EXPECT_EQ(r.thresholdLines[0].isEmpty(), !row.thresholdLines);
         for (const QString& line : r.speedLines) EXPECT_TRUE(line.isEmpty());
+    }
+    // Outside the track with no turn at all: still no threshold, not one below 0.
+    {
+        RolloverCase c = Truck();
+        c[CmLateral] = 20.0;
+        c[TurnRadius] = 0.0;
+        const RolloverResult r = ComputeRollover(c, s);
+        EXPECT_EQ(r.status, SolveStatus::NoSolution);
+        ASSERT_EQ(r.notes.size(), 1u);
+        EXPECT_EQ(r.notes[0].field, &c[CmLateral]);
     }
     // 1 - rL * SPE = 0: rL is exactly .5 with no lateral correction and the C/M centred.
     RolloverCase c = Truck(2);
