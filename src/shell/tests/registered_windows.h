@@ -193,6 +193,7 @@ inline const std::map<QString, std::vector<std::pair<int, QString>>>& TypicalInp
           {10, "96"},
           {11, "96"},
           {12, "48"}}},
+        {"SCAM", {{7, "1"}, {8, "1"}, {9, "0"}, {1, ".7"}, {13, ".7"}, {2, "100"}, {11, "100"}, {5, "60"}}},
         {"MOT", {{1, "50"}, {2, "20"}, {3, "0"}}},
         {"ROL", {{1, "96"}, {2, "96"}, {3, "2"}, {4, "30"}, {5, "80"}, {6, "40"}, {7, ".02"}, {8, "500"}}},
         // Calculators: engine speed, ratios and tire radius; a tire's pressure and

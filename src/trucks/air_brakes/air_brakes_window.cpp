@@ -13,6 +13,7 @@
 #include <QtWidgets/QVBoxLayout>
 #include <algorithm>
 
+#include "core/input_rules.h"
 #include "core/module_registry.h"
 #include "core/number_text.h"
 #include "core/program_context.h"
@@ -177,6 +178,10 @@ void frmScam5::build() {
     MessageLine->setWordWrap(true);
     // Room for the longest message, so one appearing moves no input below it.
     MessageLine->setFixedHeight(3 * MessageLine->fontMetrics().lineSpacing());
+    // Why an input keeps the vehicle from being formed ("Steer Axles: Must be above 0").
+    auto* note = in.text({});
+    note->setWordWrap(true);
+    setNoteLine(note);
     left->addWidget(Frame(InputsFrame));
 
     // ---- Termination, increment, the "Set Defaults" prompt ------------------------------
@@ -696,8 +701,15 @@ void frmScam5::inputChanged(int index, const QString& text, double) {
 }
 
 SolveStatus frmScam5::solve() {
+    // A vehicle steers and drives on one axle at least, and tows none below 0: a count
+    // that forms no vehicle says so where the grid loses its wheels.
+    std::vector<FieldNote> notes;
+    rule::AboveZero(notes, Case.steerTyped);
+    rule::AboveZero(notes, Case.driveTyped);
+    rule::NotBelowZero(notes, Case.trailerTyped);
+    noteFields(notes);
     ShowWheelGrid();
-    return SolveStatus::Solved;
+    return notes.empty() ? SolveStatus::Solved : SolveStatus::NoSolution;
 }
 
 // ---- The brake grid --------------------------------------------------------------------

@@ -81,6 +81,29 @@ TEST_F(AirBrakeWindowTest, AxleCountsAndSetDefaults) {
     EXPECT_TRUE(w->Label(GridCellBase + GridCell(TypeBlock, 7))->isHidden());
 }
 
+TEST_F(AirBrakeWindowTest, AnAxleCountThatFormsNoVehicleSaysWhy) {
+    const struct {
+        int input;
+        const char* typed;
+        const char* note;
+    } cases[] = {
+        {SteerAxlesInput, "0", "Steer Axles: Must be above 0"},
+        {SteerAxlesInput, "-1", "Steer Axles: Must be above 0"},
+        {DriveAxlesInput, "0", "Drive Axles: Must be above 0"},
+        {TrailerAxlesInput, "-1", "Trailer Axles: Must not be below 0"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        auto w = open();
+        vehicle(*w, "1", "1", "1");
+        test::TypeOver(*w, c.input, QString::fromLatin1(c.typed));
+        EXPECT_EQ(w->noteLineText(), QString::fromLatin1(c.note));
+        test::TypeOver(*w, c.input, QStringLiteral("1"));
+        EXPECT_TRUE(w->noteLineText().isEmpty());
+        EXPECT_EQ(w->Case.wheelCount, 6);
+    }
+}
+
 TEST_F(AirBrakeWindowTest, AChamberTypeChosenShowsAtOnce) {
     auto w = open();
     vehicle(*w, "1", "1", "0");
