@@ -25,9 +25,6 @@ QImage CaptureWindowArea(QWidget* widget, const QRect& area) {
 
 QImage CaptureForm(QWidget* widget) {
     if (!widget) return {};
-    // A window inside the document area (its frame drawn by the area) is its own
-    // picture, never the main window around it.
-    if (!widget->isWindow()) return widget->grab().toImage();
     QWidget* window = widget->window();
     if (ScreenReadable() && window->isVisible()) {
         // The frame belongs to the window manager: only a read of the screen has it.

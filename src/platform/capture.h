@@ -35,9 +35,7 @@ private:
 QImage CaptureWindowArea(QWidget* widget, const QRect& area);
 
 // Picture of the whole window of widget; the frame is included where the window
-// system lets a program read the screen (X11), else the window's inside alone. A
-// widget that is no window of its own (a window of the document area) gives its own
-// picture, its frame included.
+// system lets a program read the screen (X11), else the window's inside alone.
 QImage CaptureForm(QWidget* widget);
 
 // Picture of this program's active window; a null image when none is active.

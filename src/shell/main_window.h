@@ -216,6 +216,8 @@ private:
     QColor background_;
     int passes_ = 0;
     bool settingsReadOnce_ = false;
+    bool settingsAsideTold_ = false;  // the user learnt where an unreadable settings file went
+    void tellSettingsSetAside(const QString& keptAs);
     bool versionCheckStarted_ = false;
     bool ending_ = false;
     bool unloading_ = false;

@@ -385,7 +385,9 @@ void frmMain::CaptureActiveModule() {
         tellOnStatusLine(QStringLiteral("No window to capture: open or click a window first"));
         return;
     }
-    capture_->setPicture(CaptureForm(active));
+    // The window in front as it stands in the document area, its frame included;
+    // never the main window around it.
+    capture_->setPicture(active->grab().toImage());
     captureSubject_ = QStringLiteral("The picture of \"%1\"").arg(active->windowTitle().trimmed());
     CopyCaptureToClipboard();
 }

@@ -402,10 +402,10 @@ public:
         : folder_(folder), deck_(deck), set_(set), streams_(streams(deck.vehicles)) {}
 
     // Opens every dataset's temporary file and writes its heading.
-    std::string open() {
+    std::string start() {
         for (const Stream& s : streams_) {
             std::size_t index = 0;
-            failure_ = set_.open(folder_ / s.name, index);
+            failure_ = set_.begin_file(folder_ / s.name, index);
             if (!failure_.empty()) return failure_;
             index_.push_back(index);
             text_.clear();
@@ -512,7 +512,7 @@ int run(const fs::path& input, std::string& error, std::vector<std::string>& mes
     // the old one only once the run has ended well.
     FileSet set;
     StreamedDatasets datasets(folder, deck.deck, set);
-    if (std::string failure = datasets.open(); !failure.empty()) return fail(1, failure);
+    if (std::string failure = datasets.start(); !failure.empty()) return fail(1, failure);
     Result result;
     RunError run = simulate(deck.deck, result, &datasets);
     if (run.exit_code == 1) return fail(1, datasets.failure());

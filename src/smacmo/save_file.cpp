@@ -203,7 +203,7 @@ FileSet::~FileSet() {
     if (!impl_->committed) discard(impl_->staged);
 }
 
-std::string FileSet::open(const fs::path& target, std::size_t& index) {
+std::string FileSet::begin_file(const fs::path& target, std::size_t& index) {
     if (!impl_->failure.empty()) return impl_->failure;
     impl_->staged.emplace_back();
     index = impl_->staged.size() - 1;
@@ -219,7 +219,7 @@ std::string FileSet::append(std::size_t index, std::string_view bytes) {
 
 std::string FileSet::add(const fs::path& target, std::string_view bytes) {
     std::size_t index = 0;
-    std::string failure = open(target, index);
+    std::string failure = begin_file(target, index);
     if (!failure.empty()) return failure;
     // Written straight through: the bytes are already whole in memory.
     failure = write_all(impl_->staged[index], bytes);

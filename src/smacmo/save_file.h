@@ -41,7 +41,7 @@ public:
     FileSet& operator=(const FileSet&) = delete;
 
     // Opens the temporary file of `target`; `index` names it in append().
-    std::string open(const std::filesystem::path& target, std::size_t& index);
+    std::string begin_file(const std::filesystem::path& target, std::size_t& index);
     std::string append(std::size_t index, std::string_view bytes);
     // A whole file at once.
     std::string add(const std::filesystem::path& target, std::string_view bytes);

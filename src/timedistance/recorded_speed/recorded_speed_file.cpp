@@ -35,7 +35,7 @@ void RecordedSpeedFile::write(CaseWriter& w, const RecordedSpeedCase& c) {
     for (int k = 1; k <= n; ++k) w.numberLine(c.PhaseIgnore[size_t(k)]);
 }
 
-PhasesFileRead RecordedSpeedFile::read(CaseReader& r, RecordedSpeedCase& c, const Settings& s) {
+PhasesFileRead RecordedSpeedFile::read(CaseReader& r, RecordedSpeedCase& c, const Settings&) {
     PhasesFileRead out;
     double marker = 0;
     std::int16_t count = 0;
