@@ -119,7 +119,10 @@ SolveStatus frmMCleanA::solve() {
     // The formula lines and the diagram follow the results on show: none for a case
     // the form refuses (an input holding text that is no number, an impossible result).
     const SolveStatus status = refuseImpossibleResults(Result.status);
-    if (status != SolveStatus::Solved) Result = MlaResult{status};
+    if (status != SolveStatus::Solved) {
+        Result = MlaResult{};
+        Result.status = status;
+    }
     Frame(OutputPanel)->setEnabled(Result.solved());
     ControlArray<QLabel>* lines[] = {&LabelF1, &LabelF2, &LabelF3, &LabelF4};
     for (int b = 0; b < 4; ++b)

@@ -140,7 +140,9 @@ TEST_F(AirBrakeWindowTest, TabGoesFromTheInputsThroughTheBrakeGridAndBack) {
     }
     EXPECT_EQ(w->editLabelIndex(), AbsAdjustInput);
     for (int i : w->Label.indices())
-        if (w->Label(i)->isVisibleTo(w.get())) EXPECT_TRUE(reached.count(i)) << i;
+        if (w->Label(i)->isVisibleTo(w.get())) {
+            EXPECT_TRUE(reached.count(i)) << i;
+        }
 }
 
 TEST_F(AirBrakeWindowTest, SteepGradeIsRefusedOnce) {
