@@ -140,13 +140,6 @@ inline const std::vector<KnownImpossibleInputFault>& KnownImpossibleInputFaults(
         {"CAA", -1, "declared magnitudes", "magnitudes: binds 10 outputs and declares none a magnitude"},
         // ---- CAM
         {"CAM", 0, "1e308", "Distance (X): results gone without a reason; typed back to '', the case does not solve again: Dataout0 '' was '194.7349 ft', Dataout0 '0 ft' was '119.2939 ft', Dataout1 '' was '226.824 ft', Dataout10 '0 ft' was '229.2939 ft', Dataout12 '1.5 seconds' was '4.7534 seconds', Dataout13 '0 f/s' was '73.3333 f/s', Dataout14 '0 M/H' was '49.9999 M/H', Dataout17 '0 seconds' was '3.2534 seconds', Dataout2 '0 ft' was '10.7375 ft', Dataout21 '-12 ft' was '198.7273 ft', Dataout22 '16.9705 ft' was '199.5351 ft', Dataout23 '90.0000 degrees' was '15.4045 degrees', Dataout24 '12 ft' was '334.0231 ft', Dataout25 '18.8495 ft' was '89.8054 ft', Dataout26 '' was '1.2246 seconds', Dataout3 '' was '2.7246 seconds', Dataout31 '-12 ft' was '236.0519 ft', Dataout32 '13.4164 ft' was '236.1946 ft', Dataout33 '67.9756 degrees' was '21.7773 degrees', Dataout34 '12 ft' was '334.0231 ft', Dataout35 '14.2367 ft' was '126.9575 ft', Dataout36 '' was '1.7312 seconds', Dataout4 '' was '3.2312 seconds', Dataout5 '' was '65.0524 f/s', Dataout6 '' was '44.3539 M/H', Dataout7 '' was '61.6266 f/s', Dataout8 '' was '42.0181 M/H', Dataout9 '0 ft' was '109.9999 ft', Dataout9 '0 ft' was '22.0289 ft'"},
-        // ---- BKE
-        {"BKE", -1, "declared magnitudes", "magnitudes: binds 5 outputs and declares none a magnitude"},
-        {"BKE", 1, "-1", "Weight (Veh): results gone without a reason"},
-        {"BKE", 1, "0", "Weight (Veh): results gone without a reason"},
-        {"BKE", 2, "-1", "Circumference: results gone without a reason"},
-        {"BKE", 2, "0", "Circumference: results gone without a reason"},
-        {"BKE", 2, "1e308", "Circumference: results gone without a reason"},
         // ---- CLT
         {"CLT", -1, "declared magnitudes", "magnitudes: binds 2 outputs and declares none a magnitude"},
         {"CLT", 1, "-1", "Crush Factor (CF): results gone without a reason"},
@@ -271,12 +264,10 @@ inline const std::vector<KnownImpossibleInputFault>& KnownImpossibleInputFaults(
         {"AST", 8, "1e308", "Distance (S/Line): results gone without a reason"},
         // ---- SBS
         {"SBS", 2, "abc", "Grade: results shown while the input is no number: 'Deceleration Factor: 0.3478', 'Deceleration Rate: 11.2 f/s/s', 'Time (Braking): .0892 seconds'"},
-        // ---- RPM
         // Intended, not mended: a target speed solves and keeps the engine speed it needs
         // (typed key by key, "1e3" sets it), so the target blanked again leaves that engine
         // speed in place of the typed one. ("Results gone" no longer holds: it says why.)
         {"RPM", 5, "1e308", "Target Speed: results gone without a reason; typed back to '', the case does not solve again: Dataout1 '' was '1', Dataout2 '' was '1', Dataout3 '' was '1', Dataout4 '' was '1 in', Dataout5 '' was '.0087 f/s', Dataout6 '' was '.0059 M/H'"},
-        // ---- YAW
         // Intended, not mended: a radius typed gives up the chord and middle ordinate (the
         // two are exclusive), so the radius blanked again leaves no curve to solve.
         {"YAW", 1, "-1", "Radius: typed back to '', the case does not solve again: Dataout1 '' was '1 ft', Dataout10 '' was '21.9545 M/H/s', Dataout11 '' was '.2583 seconds', Dataout12 '' was '1.1591 ft', Dataout13 '' was '4.486 f/s', Dataout14 '' was '3.0586 M/H', Dataout2 '' was '1 ft', Dataout3 '' was '0 in', Dataout4 '' was '.625 ft', Dataout5 '' was '106.2602 degrees', Dataout6 '' was '1', Dataout7 '' was '0', Dataout8 '' was '1', Dataout9 '' was '32.2 f/s/s'"},
