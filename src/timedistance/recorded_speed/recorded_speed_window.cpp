@@ -249,7 +249,7 @@ void frmTDEDM::Form_Resize() {
     Label_Click(EndInput);
 }
 
-void frmTDEDM::readCase(CaseReader& reader) { lastRead_ = RecordedSpeedFile::read(reader, Case, ctx().settings); }
+void frmTDEDM::readCase(CaseReader& reader) { lastRead_ = RecordedSpeedFile::read(reader, Case); }
 
 void frmTDEDM::writeCase(CaseWriter& writer) { RecordedSpeedFile::write(writer, Case); }
 
