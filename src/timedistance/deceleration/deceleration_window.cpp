@@ -176,6 +176,8 @@ void frmTDDec::build() {
             out.span(copy);
         }
     }
+    // Factors, distances, times and speeds are sizes (the grades may be below 0).
+    declareMagnitudes(Dataout, {1, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16});
     OptionCopy.onClick([this](int i) { OptionCopy_Click(i); });
     left->addWidget(Frame(OutputFrame));
 
@@ -503,6 +505,8 @@ SolveStatus frmTDDec::solve() {
     Label90(0)->setText(Result.count.speedOrderMessage);
     Label89->setText(Result.count.countMessage);
     noteFields(Result.notes);
+    // A result the form will not show takes its formulae and swerve panels with it.
+    Result.status = refuseImpossibleResults(Result.status);
     showDisplay();
     return Result.status;
 }
