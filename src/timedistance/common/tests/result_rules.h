@@ -26,7 +26,7 @@ inline QString ShownOutputs(const ControlArray<QLabel>& outputs, const std::vect
 
 // The reason input `index` gives, and whether the message line names it.
 inline void ExpectReasonAt(const Form& w, int index, const QString& reason, const char* what) {
-    EXPECT_EQ(w.inputNote(index), reason) << what;
+    EXPECT_EQ(w.inputNote(index).toStdString(), reason.toStdString()) << what;
     EXPECT_TRUE(w.noteLineText().contains(reason)) << what << ": the message line says \""
                                                    << w.noteLineText().toStdString() << "\"";
 }
