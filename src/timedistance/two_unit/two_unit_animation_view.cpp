@@ -301,10 +301,7 @@ void frmTDMV::Option7_Click(int index) {
     Frame(18)->setVisible(!v);
     Option6_Click(TrackingOption);
     // The editor walks on from unit 1's last input (360) or from the graph total.
-    WalkVisibility w;
-    w.labelVisible = [this](int n) { return Label(n) && !Label(n)->isHidden(); };
-    w.frameVisible = [this](int n) { return Frame(n) && !Frame(n)->isHidden(); };
-    Label_Click(ForwardWalkTarget(walkFrom, w));
+    Label_Click(nextInputOnShow(walkFrom));
 }
 
 // ---- The run -------------------------------------------------------------------------------------------

@@ -167,7 +167,8 @@ private:
     void buildGraphicsPanel();
     void buildAnimationPanel();
     void buildPicture();
-    void walk(int step);
+    // The input on show after `from` in the keys' walk (the first one after the last).
+    int nextInputOnShow(int from) const;
     bool pictureShown() const;
     void showTablePage(const TablePageView& page);
     TdmFile collectFile() const;
