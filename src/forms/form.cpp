@@ -516,6 +516,31 @@ SolveStatus Form::refuseImpossibleResults(SolveStatus status) {
     return status;
 }
 
+void Form::declareMessageLine(QLabel* line) {
+    if (line) messageLines_.emplace_back(line);
+}
+
+QString Form::reasonOnShow(int index) const {
+    if (QString note = inputNote(index); !note.isEmpty()) return note;
+    if (QString line = noteLineText().trimmed(); !line.isEmpty()) return line;
+    for (const QPointer<QLabel>& l : messageLines_)
+        if (l && l->isVisibleTo(this) && !l->text().trimmed().isEmpty()) return l->text().trimmed();
+    return {};
+}
+
+std::vector<Form::BoundOutput> Form::boundOutputs() const {
+    std::vector<BoundOutput> out;
+    for (const InputField& f : inputFields_) {
+        if (f.kind != InputField::Kind::Output || !f.label) continue;
+        auto same = std::find_if(out.begin(), out.end(), [&](const BoundOutput& o) { return o.label == f.label; });
+        if (same == out.end())
+            out.push_back({f.label, f.magnitude});
+        else
+            same->magnitude = same->magnitude || f.magnitude;
+    }
+    return out;
+}
+
 void Form::noteInput(int index, const QString& reason) {
     if (!reason.isEmpty()) solveNotes_.emplace(index, reason);  // the first reason said holds
 }
@@ -869,31 +894,34 @@ void Form::CommandNP_Click(int k) {
 std::vector<int> Form::inputGroup(int) const {
     std::vector<int> group;
     for (int i : Label.indices())
-        if (ValueLabel* l = Label(i); l && l->isVisibleTo(this)) group.push_back(i);
+        if (ValueLabel* l = Label(i); l && l->isVisibleTo(this) && l->isEnabled()) group.push_back(i);
     return InReadingOrder(*this, std::move(group));
 }
 
 void Form::walkInputs(int step) {
     const KeyWalk walk = keyWalk();
-    if (!walk.order.empty() || walk.last < walk.first) {
-        const std::vector<int> group = walk.order.empty() ? inputGroup(editLabelIndex_) : walk.order;
-        int next = NextInputIndex(group, editLabelIndex_, step);
-        if (!walk.round && !group.empty()) {
-            // At the end of the walk the keys stay on the input: going on would start
-            // editing whatever input the walk would come round to.
-            const int end = step > 0 ? group.back() : group.front();
-            if (editLabelIndex_ == end) next = end;
-        }
-        if (next >= 0) Label_Click(next);
-        return;
+    std::vector<int> group;
+    if (!walk.order.empty()) {
+        group = walk.order;
+    } else if (walk.last >= walk.first) {
+        for (int i = walk.first; i <= walk.last; ++i)
+            if (std::find(walk.skipped.begin(), walk.skipped.end(), i) == walk.skipped.end()) group.push_back(i);
+    } else {
+        group = inputGroup(editLabelIndex_);
     }
-    int next = editLabelIndex_;
-    // Bounded: the range and its skipped indices are passed at most once.
-    for (int guard = 0; guard <= walk.last - walk.first + 1; ++guard) {
-        next += step;
-        if (step > 0 && next > walk.last) next = walk.first;
-        if (step < 0 && next < walk.first) next = walk.last;
-        if (std::find(walk.skipped.begin(), walk.skipped.end(), next) == walk.skipped.end()) break;
+    // Whatever the walk names, the edit box only ever lands on an input the user sees
+    // and can type into: a hidden input (a panel not on show) is passed over.
+    std::erase_if(group, [this](int i) {
+        const ValueLabel* l = Label(i);
+        return !l || !l->isVisibleTo(this) || !l->isEnabled();
+    });
+    if (group.empty()) return;
+    int next = NextInputIndex(group, editLabelIndex_, step);
+    if (!walk.round) {
+        // At the end of the walk the keys stay on the input: going on would start
+        // editing whatever input the walk would come round to.
+        const int end = step > 0 ? group.back() : group.front();
+        if (editLabelIndex_ == end) next = end;
     }
     Label_Click(next);
 }

@@ -166,13 +166,15 @@ struct FormView {
     std::function<void()> show;
 };
 
-// The inputs the keys walk through: first..last in steps of one, round at either end
-// (a walk that starts below `first` climbs into the range), `skipped` jumped over.
-// Where the screen shows the inputs in another order than their numbers, `order`
-// lists them top to bottom and takes the range's place. Without `round` the walk stays
-// on the last input (and the first, going back) instead of starting over.
+// The inputs the keys walk through when a window means another order than the
+// screen's reading order (see reading_order.h): first..last in steps of one, round at
+// either end (a walk from outside the range enters it at its start, or its end going
+// back), `skipped` jumped over; or `order`, listing them as they are to be walked,
+// which takes the range's place. Either way an input not on show (or disabled) is
+// passed over. Without `round` the walk stays on the last input (and the first, going
+// back) instead of starting over.
 struct KeyWalk {
-    int first = 0, last = -1;  // empty: every input on show, in index order
+    int first = 0, last = -1;  // empty: every input on show, in reading order
     std::vector<int> skipped;
     std::vector<int> order{};
     bool round = true;
@@ -386,6 +388,20 @@ public:
     // The status a solve's `status` becomes under the rules above, noting the reason;
     // recompute() applies it, a window that computes on its own calls it.
     SolveStatus refuseImpossibleResults(SolveStatus status);
+    // A label of the window's own that says why it shows no results ("Impossible
+    // case", a message under a table), beside the message line: a test that finds the
+    // results gone reads the reason there too (see reasonOnShow).
+    void declareMessageLine(QLabel* line);
+    // The reason the window shows for input `index` having no results: the input's
+    // note, else the message line, else a declared message label; empty: none.
+    QString reasonOnShow(int index) const;
+    // The outputs bound in the binding table, each once, and whether it is a declared
+    // magnitude.
+    struct BoundOutput {
+        QLabel* label = nullptr;
+        bool magnitude = false;
+    };
+    std::vector<BoundOutput> boundOutputs() const;
 
     // ---- Drag factor ---------------------------------------------------------------------
     // The "Optional Input Data" pick-up beside a factor input: asks the factor window
@@ -432,7 +448,8 @@ protected:
     // from recompute(). By default a window has no solve.
     virtual SolveStatus solve() { return SolveStatus::NotEnoughInputs; }
     // The inputs that the keys walk through from `current`, in order: by default every
-    // input whose label is on show (a hidden input or hidden panel drops out).
+    // input whose label is on show and enabled (a hidden input or hidden panel drops
+    // out), in reading order (InReadingOrder: down a column, then the next column).
     virtual std::vector<int> inputGroup(int current) const;
 
     // The module's case layout. resetCase sets the values a file may not reach;
@@ -522,6 +539,7 @@ private:
     static constexpr int WindowNote = std::numeric_limits<int>::min();
     std::map<int, QString> inputNames_, plainTips_;  // captions; hints without a note
     QPointer<QLabel> noteLine_;
+    std::vector<QPointer<QLabel>> messageLines_;  // see declareMessageLine
     bool noteLineWritten_ = false;
     void clearDragFactorOptions();
     // The pick-up options, one per factor input that has one.

@@ -14,30 +14,20 @@ namespace {
 
 // ---- The skeleton -------------------------------------------------------------------------
 
-// One entry of a menu's skeleton: a submenu with its entries, the place of a built
-// module (its name only: its words come from the module's own description), a module
-// not built yet (its words, so it shows disabled where it will stand), or an item that
+// One entry of a menu's skeleton: a submenu with its entries, the place of a module
+// (its name only: its words come from the module's own description), or an item that
 // runs another item's opener.
 struct Entry {
-    enum Type { Place, Unbuilt, Forward, Sub, List } type = Place;
+    enum Type { Place, Forward, Sub, List } type = Place;
     const char* name = "";
-    const char* caption = "";
-    const char* form = "";  // Unbuilt: the window class
-    const char* head = "";  // Unbuilt and numbered: caption head and tail ("" head: shared)
-    const char* tail = "";
+    const char* caption = "";  // submenus, forwards and the window list: the menu's own words
     const char* forward = "";
     std::vector<Entry> entries{};  // Sub
     bool noSeparatorAfter = false;
 };
 
 Entry Place(const char* name) { return {Entry::Place, name}; }
-Entry Num(const char* name, const char* caption, const char* form, const char* head, const char* tail) {
-    return {Entry::Unbuilt, name, caption, form, head, tail};
-}
-Entry Shr(const char* name, const char* caption, const char* form) { return {Entry::Unbuilt, name, caption, form}; }
-Entry Fwd(const char* name, const char* caption, const char* target) {
-    return {Entry::Forward, name, caption, "", "", "", target};
-}
+Entry Fwd(const char* name, const char* caption, const char* target) { return {Entry::Forward, name, caption, target}; }
 Entry Sub(const char* name, const char* caption, std::vector<Entry> entries) {
     Entry e{Entry::Sub, name, caption};
     e.entries = std::move(entries);
@@ -46,7 +36,7 @@ Entry Sub(const char* name, const char* caption, std::vector<Entry> entries) {
 
 // The menu "Molvane", top to bottom.
 std::vector<Entry> ModuleMenuSkeleton() {
-    Entry gsr = Shr("mnuGSR", "Green Signal Response", "frmGSR");
+    Entry gsr = Place("mnuGSR");
     gsr.noSeparatorAfter = true;
     return {
         {Entry::List, "mnuCurrent", "Current Open Forms"},
@@ -54,39 +44,22 @@ std::vector<Entry> ModuleMenuSkeleton() {
             {Place("mnuMOTimeBTA"), Place("mnuMOTimeCAA"), Place("mnuMOTimeCAF"), Place("mnuMOTimePSM"),
              Place("mnuMSDist"), Place("mnuMOTimeCAM")}),
         Sub("mnuMOEnergy", "Energy - Damage Analysis",
-            {Place("mnuMOCrush"),
-             Num("mnuMOMCCrush", "Crush (Motorcycle)", "frmMCCrush", "MCC (", ") - Motorcycle Crush"),
-             Place("mnuMOCrushLT"), Place("mnuMOEnergyCon"), Place("mnuMOEnergyK"), Place("mnuMOEnergyBF"),
-             Place("mnuPOL"), Place("mnuMOERMass"), Place("mnuMOABG")}),
-        Sub("mnuMOFV", "Fall - Vault",
-            {Num("mnuMOFVAir", "Airborne*", "frmVault", "FLV (", ") - Fall/Vault Airborne*"),
-             Num("mnuMOFVPed", "Pedestrian-Cyclist Vault II", "frmPedVault2", "P2D  (",
-                 ") - Pedestrian-Cyclist Vault II"),
-             Num("mnuVSI", "Vault/Slide Integration (Ped/Bike/MC)*", "frmVSI", "VSI (",
-                 ") - Vault/Slide Integration*")}),
+            {Place("mnuMOCrush"), Place("mnuMOMCCrush"), Place("mnuMOCrushLT"), Place("mnuMOEnergyCon"),
+             Place("mnuMOEnergyK"), Place("mnuMOEnergyBF"), Place("mnuPOL"), Place("mnuMOERMass"), Place("mnuMOABG")}),
+        Sub("mnuMOFV", "Fall - Vault", {Place("mnuMOFVAir"), Place("mnuMOFVPed"), Place("mnuVSI")}),
         Sub("mnuMOHT", "Heavy Truck",
-            {Num("mnuMOHTscam5", "ZUDU/Z-ERI V Air Brake*", "frmScam5", "SCAM (", ") - ZUDU/Z-ERI V Air Brake*"),
-             Num("mnuLoadCKa", "Load Check A (Tractor-Trailer)", "frmLoadCKa", "LCA (",
-                 ") - Load Check A (Tractor-Trailer)"),
-             Num("mnuLoadCKb", "Load Check B (Straight Truck - Bus)", "frmLoadCKb", "LCB (",
-                 ") - Load Check B (Straight Truck)"),
-             Num("mnuMOHTMot", "Maximum Off-Tracking", "frmMOT", "MOT (", ") - Maximum Off-Tracking"),
-             Num("mnuMOHTRoll", "Rollover", "frmROLLOVER", "ROL (", ") - Rollover"),
-             Fwd("mnuHTtdEDM2", "Time - Distance (EDM)", "mnuHTtdEDM"),
-             Num("mnuMOHTwb", "Weight & Balance", "frmWAB", "WAB (", ") - Weight & Balance")}),
+            {Place("mnuMOHTscam5"), Place("mnuLoadCKa"), Place("mnuLoadCKb"), Place("mnuMOHTMot"), Place("mnuMOHTRoll"),
+             Fwd("mnuHTtdEDM2", "Time - Distance (EDM)", "mnuHTtdEDM"), Place("mnuMOHTwb")}),
         Sub("mnuMOMisc", "Miscellaneous",
-            {Place("mnuMOMiscRot"), Num("mnuSPDH2O", "Speed - Hydroplane", "frmH2O", "H2O (", ") - Hydroplane Speed"),
-             Num("mnuMOMiscRPM", "Speed - RPM", "frmRPM", "RPM (", ") - Speed from RPM"),
-             Shr("mnuMOMiscTO", "Tangent Offset", "frmTOFF"),
-             Num("mnuMOMiscWS", "Weight Shift (3 - Axis)", "frmWShift", "WST (", ") - 3 Axis Weight Shift")}),
+            {Place("mnuMOMiscRot"), Place("mnuSPDH2O"), Place("mnuMOMiscRPM"), Place("mnuMOMiscTO"),
+             Place("mnuMOMiscWS")}),
         Sub("mnuMOMom", "Momentum",
             {Place("mnuMOMom360"), Place("mnuMOMomPDOF"), Place("DigitalMomentum"), Place("mnuLSC"),
              Place("mnuMOANGmo")}),
         Place("mnuMOPhoto"),
         Sub("mnuRR", "Railroad Grade Crossings", {Place("mnuMOAVA"), Place("mnuMOAST"), Place("mnuERC")}),
         Sub("mnuSolver", "Solver Functions",
-            {Place("mnuCSF"), Shr("mnuMOConvSV", "Conversions", "frmConvert"), Place("mnuMOSolverQuad"),
-             Place("mnuMOSolverTri")}),
+            {Place("mnuCSF"), Place("mnuMOConvSV"), Place("mnuMOSolverQuad"), Place("mnuMOSolverTri")}),
         Place("mnuRange"),
         Sub("mnuMOTime", "Time - Distance",
             {Place("mnuMOTimeADF"), Place("mnuMOTimeAcc"), Place("mnuMOTimeDec"), Place("mnuMOTimeMA"),
@@ -94,22 +67,15 @@ std::vector<Entry> ModuleMenuSkeleton() {
              Place("mnuTCB1"), Place("mnuMOTimeZS")}),
         Sub("mnuVectors", "Vectors (EDR)", {Place("mnuVector"), Place("mnuVIM")}),
         Sub("mnuMOYC", "Yaw - Critical Speed",
-            {Num("mnuMOYCSC", "Critical Speed of Curve - Yaw", "frmYaw", "YAW (", ") - Yaw/Critical Speed"),
-             Fwd("mnuMOYCMA", "Motion Analysis*", "mnuMOTimeMA"),
-             Num("mnuMOYCMC", "Motorcycle Lean Angle", "frmMCleanA", "MLA (", ") - Motorcycle Lean Angle"),
+            {Place("mnuMOYCSC"), Fwd("mnuMOYCMA", "Motion Analysis*", "mnuMOTimeMA"), Place("mnuMOYCMC"),
              Fwd("mnuMOYCSR", "Swerve (and Recover)*", "mnuMOTimeDec"),
              Fwd("mnuTurn", "Turning Maneuvers", "mnuMOTimeCAM")}),
         Sub("mnuDR3", "DUVER3",
-            {Shr("mnuD3Choices", "Duver3 Information", "frmDuver3"), Place("mnuPathIF"), Place("mnuPathIS"),
-             Sub("mnuTSR", "Traffic Signal Response",
-                 {gsr, Num("mnuYSR", "Yellow Signal Response", "frmYSR", "YSR (", ") - Yellow Signal Response")}),
-             Num("mnuVCL", "Vehicle Changing Lanes", "frmVCL", "VCL (", ") - Vehicle Changing Lanes"),
-             Num("mnuVF", "Vehicle Following", "frmVehF", "VFL (", ") - Vehicle Following")}),
+            {Place("mnuD3Choices"), Place("mnuPathIF"), Place("mnuPathIS"),
+             Sub("mnuTSR", "Traffic Signal Response", {gsr, Place("mnuYSR")}), Place("mnuVCL"), Place("mnuVF")}),
         // Hidden until start-up names the engine (see MenuCaption).
-        Num("mnuSMAC", "S M A C", "frmSMAC", "Si5 (", ") - "),
-        Sub("mnuTEng", "Traffic Engineering",
-            {Num("mnuSBus", "School Bus Stop", "frmSchoolBus", "School Bus Stop (", ")"),
-             Num("mnuWZ", "Work Zone (MUTCD)", "frmWorkZone", "Work Zone (MUTCD) (", ")")}),
+        Place("mnuSMAC"),
+        Sub("mnuTEng", "Traffic Engineering", {Place("mnuSBus"), Place("mnuWZ")}),
     };
 }
 
@@ -119,82 +85,17 @@ std::vector<std::pair<const char*, Entry>> OtherMenuSkeleton() {
         {"mnuTools", Fwd("mnuConvert", "Conversions", "mnuMOConvSV")},
         {"mnuInternet", Place("mnuILinks")},
         {"mnuManual", Place("mnuPRG")},
-        {"", Shr("MnuDrawPad", "DrawPad", "frmDrawPad")},
+        {"", Place("MnuDrawPad")},
     };
 }
 
-// The open dialog's filter entries in order: a built module's key only (its entry and
-// item come from its description), an unbuilt one's with its words.
-struct KeyEntry {
-    const char* key;
-    const char* label = "";
-    const char* menu = "";
-};
-const std::vector<KeyEntry>& KeySkeleton() {
-    static const std::vector<KeyEntry> keys = {
-        {"ADF"},
-        {"EDM"},
-        {"AMO"},
-        {"TDA"},
-        {"TDD"},
-        {"ATD"},
-        {"TDS"},
-        {"TD3"},
-        {"TDM"},
-        {"SPN"},
-        {"TCB"},
-        {"ZSD"},
-        {"H2O", "Hydroplaning Speed (*.h2o) files", "mnuSPDH2O"},
-        {"KER"},
-        {"CAA"},
-        {"BTA"},
-        {"CAF"},
-        {"PSM"},
-        {"CAM"},
-        {"MSD"},
-        {"LMO"},
-        {"DLM"},
-        {"LSC"},
-        {"VEC"},
-        {"PFL"},
-        {"PIA"},
-        {"CRS"},
-        {"CLT"},
-        {"ABG"},
-        {"VIM"},
-        {"BFE"},
-        {"COE"},
-        {"TRI"},
-        {"ERM"},
-        {"VFL", "Vehicle Following (*.vfl) files", "mnuVF"},
-        {"PIN"},
-        {"VCL", "Vehicle Changing Lanes (*.vcl) files", "mnuVCL"},
-        {"FLV", "Fall/Vault (*.flv) files", "mnuMOFVAir"},
-        {"VSI", "Vault -Slide (*.vsi) files", "mnuVSI"},
-        {"PED", "Pedestrian Vault (*.ped) files", "mnuMOFVPed"},
-        {"P2D", "Pedestrian-Cyclist Vault II (*.p2d) files", "mnuMOFVPed"},
-        {"YAW", "Yaw/Critical Speed (*.yaw) files", "mnuMOYCSC"},
-        {"MLA", "Motorcycle Lean Angle (*.mla) files", "mnuMOYCMC"},
-        {"MCC", "Motorcycle Crush (*.mcc) files", "mnuMOMCCrush"},
-        {"TRK", "S-CAMII Air Brake (*.trk) files", "mnuMOHTscam5"},
-        {"ROL", "Rollover (*.rol) files", "mnuMOHTRoll"},
-        {"LCA", "LoadCK-Semi (*.lca) files", "mnuLoadCKa"},
-        {"LCB", "LoadCK-Straight (*.lcb) files", "mnuLoadCKb"},
-        {"MOT", "Maximum Off-Tracking (*.mot) files", "mnuMOHTMot"},
-        {"WAB", "Weight & Balance (*.wab) files", "mnuMOHTwb"},
-        {"POL"},
-        {"PGM"},
-        {"SI5", "S M A C (*.si5) files", "mnuSMAC"},
-        {"YSR", "Yellow Signal Response (*.ysr) files", "mnuYSR"},
-        {"AVA"},
-        {"AST"},
-        {"ROT"},
-        {"RPM", "Speed from RPM (*.rpm) files", "mnuMOMiscRPM"},
-        {"WST", "Weight Shift - 3 Axis (*.wst) files", "mnuMOMiscWS"},
-        {"RMC"},
-    };
-    return keys;
-}
+// The open dialog's filter entries in order, by key: each entry's words and item come
+// from the registered module with that extension.
+const char* const FilterKeys[] = {"ADF", "EDM", "AMO", "TDA", "TDD", "ATD", "TDS", "TD3", "TDM", "SPN", "TCB", "ZSD",
+                                  "H2O", "KER", "CAA", "BTA", "CAF", "PSM", "CAM", "MSD", "LMO", "DLM", "LSC", "VEC",
+                                  "PFL", "PIA", "CRS", "CLT", "ABG", "VIM", "BFE", "COE", "TRI", "ERM", "VFL", "PIN",
+                                  "VCL", "FLV", "VSI", "PED", "P2D", "YAW", "MLA", "MCC", "TRK", "ROL", "LCA", "LCB",
+                                  "MOT", "WAB", "POL", "PGM", "SI5", "YSR", "AVA", "AST", "ROT", "RPM", "WST", "RMC"};
 
 // The extensions of the filter's first entry, in its order.
 const char* const AllCaseFiles[] = {"abg", "adf", "amo", "ast", "atd", "bfe", "bta", "caa", "msd", "caf", "cam", "clt",
@@ -206,10 +107,8 @@ const char* const AllCaseFiles[] = {"abg", "adf", "amo", "ast", "atd", "bfe", "b
 bool same(QStringView a, QStringView b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
 
 bool KeyInSkeleton(QStringView key) {
-    const auto& keys = KeySkeleton();
-    return std::any_of(keys.begin(), keys.end(), [key](const KeyEntry& k) {
-        return key.compare(QLatin1String(k.key), Qt::CaseInsensitive) == 0;
-    });
+    return std::any_of(std::begin(FilterKeys), std::end(FilterKeys),
+                       [key](const char* k) { return key.compare(QLatin1String(k), Qt::CaseInsensitive) == 0; });
 }
 
 // ---- The skeleton joined with the registry -----------------------------------------------
@@ -288,19 +187,13 @@ private:
                 item.forwardTo = QString::fromLatin1(e.forward);
                 break;
             case Entry::Place:
-            case Entry::Unbuilt:
                 // A module that describes an item of this name gives its words, here.
                 if (const ModuleInfo* m = moduleNamed(name)) {
                     const bool separatorAfter = item.noSeparatorAfter;
                     item = ItemOf(*m, parent);
                     item.noSeparatorAfter = separatorAfter;
-                } else if (e.type == Entry::Place) {
-                    item.kind = ItemKind::Vacant;
                 } else {
-                    item.kind = *e.head ? ItemKind::Numbered : ItemKind::Shared;
-                    item.formName = QString::fromLatin1(e.form);
-                    item.captionHead = QString::fromUtf8(e.head);
-                    item.captionTail = QString::fromUtf8(e.tail);
+                    item.kind = ItemKind::Vacant;
                 }
                 break;
         }
@@ -326,11 +219,10 @@ private:
 
     void makeKeys() {
         QSet<QString> listed;
-        for (const KeyEntry& k : KeySkeleton()) {
-            const QString key = QString::fromLatin1(k.key);
+        for (const char* k : FilterKeys) {
+            const QString key = QString::fromLatin1(k);
             listed.insert(key);
-            if (keyFromRegistry(key) || !*k.label) continue;
-            keys_.push_back({QString::fromUtf8(k.label), key, QString::fromLatin1(k.menu)});
+            keyFromRegistry(key);
         }
         // The extensions of modules registered without a place in the list come last.
         if (!registry_) return;

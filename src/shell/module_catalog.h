@@ -5,8 +5,8 @@
 //
 // A built module describes its item once, in its moduleInfo() (`ModuleInfo::menu`,
 // `openFilters`); the catalogue keeps only the menus' skeleton: the submenus in order,
-// the place of each built module in them, the items that open another item, and the
-// words of the modules not built yet, which show disabled where they will stand. The
+// the place of each module in them, the items that open another item, and the order
+// of the open dialog's filter entries. The
 // lists below join the two with the registry in force (ctx().modules): a module
 // registered with a menu entry the skeleton has no place for comes last in its menu,
 // and its extensions after the others, so a new module needs no edit here.

@@ -1,8 +1,7 @@
 // MOLVANE starts, shows its main window and exits cleanly, run after run, beside a bare
 // Qt window on the same machine; the timings are printed. How fast it starts against
-// the bare window (the goal: within twice its time) is measured by the start-up
-// benchmark (scripts/bench --benchmark_filter=Startup): a timed test on a shared
-// machine fails on the machine's load, not on the program.
+// the bare window is measured by the start-up benchmark (scripts/bench --benchmark_filter=Startup): a timed test on a
+// shared machine fails on the machine's load, not on the program.
 
 #include <gtest/gtest.h>
 

@@ -299,14 +299,15 @@ TEST_F(HelpMenusTest, MenuBarInOrderWithInertDividers) {
     BuildMenuBar(&bar, op, programs, HelpMenuHooks{}, [&setupSeen](QMenu* setup) { setupSeen = setup; });
     QStringList texts;
     for (QAction* a : bar.actions()) texts << a->text();
+    // DrawPad's place waits, hidden and without words, for its module.
     EXPECT_EQ(texts, (QStringList{"Molvane", "|", "Files", "Setup", "Tools", "Vehicles", "Internet", "Documentation",
-                                  "Google", "|", "Help (F1)", "Manual/Tutorial (F5)", "DrawPad", "|"}));
+                                  "Google", "|", "Help (F1)", "Manual/Tutorial (F5)", "", "|"}));
     ASSERT_NE(setupSeen, nullptr);
     EXPECT_EQ(setupSeen->title(), "Setup");
     bar.actions()[1]->trigger();  // a divider does nothing
     EXPECT_TRUE(launcher->urls.empty() && launcher->started.empty());
     // DrawPad and the Tools "Conversions" wait for their modules.
-    EXPECT_FALSE(FindMenuAction(&bar, QStringLiteral("MnuDrawPad"))->isEnabled());
+    EXPECT_FALSE(FindMenuAction(&bar, QStringLiteral("MnuDrawPad"))->isVisible());
     EXPECT_FALSE(FindMenuAction(&bar, QStringLiteral("mnuConvert"))->isEnabled());
     RegisterHelpWindows(*context().modules);
     RefreshModuleMenus(&bar);

@@ -88,6 +88,9 @@ TEST_F(ModuleCatalogTest, BuiltModulesDescribeTheirOwnItems) {
             EXPECT_EQ(NumberedCaption(*item, 7),
                       QString(m.menu.windowCaption).replace(QStringLiteral("%1"), QStringLiteral("7")) + engine);
         EXPECT_EQ(m.openFilters.size(), m.extensions.size());
+        // A caption is the text the user reads: the menu escapes its "&" itself, so a
+        // caption written with "&&" would read "&&" in the menu.
+        EXPECT_FALSE(m.menu.caption.contains(QStringLiteral("&&"))) << m.menu.caption.toStdString();
         ++described;
     }
     EXPECT_GE(described, 27);
@@ -150,8 +153,8 @@ TEST_F(ModuleCatalogTest, FilterAndKeys) {
     EXPECT_EQ(FindExtensionKey(u"AB"), nullptr);
 }
 
-// Without a registry entry a built module's place is vacant: no words, no window, no
-// key; a module not built yet keeps its words and its key. A registration fills the
+// Without a registry entry a module's place is vacant: no words, no window, no key
+// (the catalogue says nothing a module says of itself). A registration fills the
 // place at once.
 using ModuleCatalogEmptyTest = test::MolvaneTest;
 TEST_F(ModuleCatalogEmptyTest, PlacesOfBuiltModulesStayVacantUntilTheyRegister) {
@@ -162,8 +165,8 @@ TEST_F(ModuleCatalogEmptyTest, PlacesOfBuiltModulesStayVacantUntilTheyRegister) 
     EXPECT_EQ(dec->parent, u"mnuMOTime");
     EXPECT_EQ(ResolveCatalogItem(u"mnuMOYCSR"), nullptr);
     EXPECT_EQ(FindExtensionKey(u"TDD"), nullptr);
-    EXPECT_EQ(FindCatalogItem(u"mnuMOFVAir")->caption, "Airborne*");
-    EXPECT_EQ(FindExtensionKey(u"FLV")->menuName, u"mnuMOFVAir");
+    EXPECT_EQ(FindCatalogItem(u"mnuMOFVAir")->kind, ItemKind::Vacant);
+    EXPECT_EQ(FindExtensionKey(u"FLV"), nullptr);
 
     ASSERT_TRUE(RegisterFakeModule(QStringLiteral("frmTDDec")));
     EXPECT_EQ(FindCatalogItem(u"mnuMOTimeDec")->caption, "Deceleration - Single Surface*");
@@ -290,6 +293,7 @@ TEST_F(ModuleOpeningTest, MenuItemsDisabledUntilRegisteredAndWindowListAfterFirs
 
     ASSERT_TRUE(RegisterFakeModule(QStringLiteral("frmTDDec")));
     ASSERT_TRUE(RegisterFakeModule(QStringLiteral("frmTOFF")));
+    ASSERT_TRUE(RegisterFakeModule(QStringLiteral("frmWAB")));
     RefreshModuleMenus(menu);
     EXPECT_TRUE(dec->isEnabled());
     EXPECT_TRUE(swerve->isEnabled());

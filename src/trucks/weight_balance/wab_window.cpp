@@ -242,7 +242,7 @@ ModuleInfo frmWAB::moduleInfo() {
     m.extensions = {QStringLiteral("wab")};
     m.title = QStringLiteral("Weight & Balance");
     m.formName = QStringLiteral("frmWAB");
-    m.menu = {QStringLiteral("mnuMOHTwb"), QStringLiteral("Weight && Balance"), QStringLiteral("mnuMOHT"),
+    m.menu = {QStringLiteral("mnuMOHTwb"), QStringLiteral("Weight & Balance"), QStringLiteral("mnuMOHT"),
               QStringLiteral("WAB (%1) - Weight & Balance")};
     m.openFilters = {QStringLiteral("Weight & Balance (*.wab) files")};
     m.dialogTitle = QStringLiteral("Weight & Balance File");

@@ -760,12 +760,14 @@ void frmPedVault2::writeCase(CaseWriter& writer) { WriteP2dFile(writer, Case); }
 ModuleInfo frmPedVault2::moduleInfo() {
     ModuleInfo m;
     m.tag = QStringLiteral("P2D");
-    m.extensions = {QStringLiteral("p2d")};
+    // The older pedestrian vault's files open here too.
+    m.extensions = {QStringLiteral("p2d"), QStringLiteral("ped")};
     m.title = QStringLiteral("Pedestrian-Cyclist Vault II");
     m.formName = QStringLiteral("frmPedVault2");
     m.menu = {QStringLiteral("mnuMOFVPed"), QStringLiteral("Pedestrian-Cyclist Vault II"), QStringLiteral("mnuMOFV"),
               QStringLiteral("P2D  (%1) - Pedestrian-Cyclist Vault II")};
-    m.openFilters = {QStringLiteral("Pedestrian-Cyclist Vault II (*.p2d) files")};
+    m.openFilters = {QStringLiteral("Pedestrian-Cyclist Vault II (*.p2d) files"),
+                     QStringLiteral("Pedestrian Vault (*.ped) files")};
     m.dialogTitle = QStringLiteral("Pedestrian Vault File");
     m.dialogFilter = QStringLiteral("Pedestrian Vault (*.P2D) files|*.P2D");
     m.helpPdf = QStringLiteral("moped.pdf");

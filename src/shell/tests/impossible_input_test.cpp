@@ -1,0 +1,355 @@
+// Impossible input in every window the program registers: over the window's typical
+// (solved) case, each input on show in turn is typed -1, 0, 1e308 and a word, with key
+// events, and the window must then show either no result and a named reason, or only
+// results that are finite and possible:
+//  - no number on show is "inf" or "nan", has an exponent or more integer digits than
+//    a size below Form::LargestResult can have in any unit;
+//  - no output the window declares a magnitude shows a number below 0;
+//  - results that showed for the typical case and are gone have a reason on show (the
+//    input's note, the message line, a message label the window declares);
+//  - while a main input holds text that is no number, no result shows at all.
+// Each input is then typed back to its value and the case must solve again.
+//
+// The tries that fail today are listed in impossible_input_known_faults.h; a listed
+// try that passes fails the walk as well, so the list only shrinks.
+
+#include <QtCore/QPointer>
+#include <QtCore/QRegularExpression>
+#include <QtWidgets/QAbstractButton>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <set>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "forms/form.h"
+#include "forms/value_label.h"
+#include "impossible_input_known_faults.h"
+#include "registered_windows.h"
+#include "support/key_typing.h"
+
+namespace molvane {
+namespace {
+
+// Windows the walk leaves out, and why.
+struct LeftOutWindow {
+    const char* tag;
+    const char* reason;
+};
+const std::vector<LeftOutWindow>& LeftOutWindows() {
+    static const std::vector<LeftOutWindow> v = {
+        {"FKeys", "the function-key help: buttons, no inputs"},
+        {"ILink", "the internet links: buttons, no inputs"},
+        {"Reports", "the printing window is no form"},
+        {"DAZ", "the vehicle look-up picks from lists: no typed inputs"},
+        {"D3I", "an information page: no inputs"},
+        {"GSR", "an information page: no inputs"},
+    };
+    return v;
+}
+
+bool LeftOut(const std::string& tag) {
+    return std::any_of(LeftOutWindows().begin(), LeftOutWindows().end(),
+                       [&](const LeftOutWindow& w) { return tag == w.tag; });
+}
+
+std::vector<std::string> WalkedWindowTags() {
+    std::vector<std::string> tags;
+    for (const std::string& tag : test::RegisteredWindowTags())
+        if (!LeftOut(tag)) tags.push_back(tag);
+    return tags;
+}
+
+// What the walk types into each input.
+const QStringList& ImpossibleTexts() {
+    static const QStringList texts = {QStringLiteral("-1"), QStringLiteral("0"), QStringLiteral("1e308"),
+                                      QStringLiteral("abc")};
+    return texts;
+}
+const QString TypicalCase = QStringLiteral("typical case");
+
+// The most integer digits a result below Form::LargestResult (internal units) can show:
+// the largest conversion into a unit on show is feet into inches.
+const int MostIntegerDigits = int(std::floor(std::log10(Form::LargestResult * 12))) + 1;
+
+// An exponent, and a run of digits with its sign and decimals, as a window writes them
+// (not a part of a word: "V1", "F10").
+const QRegularExpression& Exponent() {
+    static const QRegularExpression re(QStringLiteral(R"((?<![A-Za-z_])\d*\.?\d+[eE][-+]?\d+(?![A-Za-z]))"));
+    return re;
+}
+const QRegularExpression& Digits() {
+    static const QRegularExpression re(
+        QStringLiteral(R"((?<![A-Za-z_.\d])(-?)(\d[\d,]*(?:\.\d*)?|\.\d+)(?![A-Za-z]))"));
+    return re;
+}
+
+bool HoldsNumber(const QString& text) { return Digits().match(text).hasMatch(); }
+
+// Whether a text reads as a result: it starts with its number (" 88  ft", "45 degrees")
+// or gives it after an equals sign ("DV1 = 12 f/s"), not a caption that names a number
+// ("Entry 3", "Critical Turnaway (.7)").
+bool ReadsAsResult(const QString& text) {
+    static const QRegularExpression re(QStringLiteral(R"((^\s*|=\s*)-?(\d|\.\d))"));
+    return text.contains(re);
+}
+
+// What is wrong with a number on show in `text`, empty when nothing is.
+QString BrokenNumberIn(const QString& text) {
+    if (text.contains(u'n', Qt::CaseInsensitive) && text.contains(test::BrokenNumber()))
+        return QStringLiteral("not finite");
+    if (text.contains(Exponent())) return QStringLiteral("an exponent");
+    for (auto it = Digits().globalMatch(text); it.hasNext();) {
+        QString whole = it.next().captured(2).section(u'.', 0, 0);
+        whole.remove(u',');
+        while (whole.size() > 1 && whole.startsWith(u'0')) whole.remove(0, 1);
+        if (whole.size() > MostIntegerDigits) return QStringLiteral("too many digits");
+    }
+    return {};
+}
+
+// The smallest number in `text` (0 when it holds none).
+double LowestNumberIn(const QString& text) {
+    double lowest = 0;
+    for (auto it = Digits().globalMatch(text); it.hasNext();) {
+        const auto m = it.next();
+        QString n = m.captured(1) + m.captured(2);
+        n.remove(u',');
+        lowest = std::min(lowest, n.toDouble());
+    }
+    return lowest;
+}
+
+// The texts on show in a window that are not what the user types: every label that
+// is no input and every button, by control.
+using Texts = std::map<const QWidget*, QString>;
+Texts ShownResultTexts(const Form& form) {
+    Texts out;
+    for (QLabel* l : form.findChildren<QLabel*>()) {
+        if (qobject_cast<ValueLabel*>(l) || l->property("freeText").toBool() || !l->isVisibleTo(&form)) continue;
+        out[l] = l->text();
+    }
+    for (QAbstractButton* b : form.findChildren<QAbstractButton*>())
+        if (b->isVisibleTo(&form)) out[b] = b->text();
+    return out;
+}
+
+QString Quoted(const QString& text) {
+    QString t = text.simplified();
+    if (t.size() > 40) t = t.left(37) + QStringLiteral("...");
+    return QLatin1Char('"') + t + QLatin1Char('"');
+}
+
+QString NameOf(const QWidget* w, const QString& text) {
+    return w->objectName().isEmpty() ? Quoted(text) : w->objectName() + QLatin1Char(' ') + Quoted(text);
+}
+
+// One try: what was typed where, and what was wrong.
+struct Try {
+    int input = -1;  // -1: the typical case itself
+    QString name, typed;
+    QStringList faults;
+};
+
+class ImpossibleInputWalk : public test::RegisteredWindowTest, public ::testing::WithParamInterface<std::string> {
+protected:
+    // Opens the window as the menu does and types its typical case; notes what it
+    // shows as it opens and for the case. False when the window is no form.
+    bool open(const ModuleInfo& m) {
+        closeStrayWindows();
+        window = make(m);
+        form = qobject_cast<Form*>(window.data());
+        if (!form) return false;
+        // A window whose inputs are not on show as it opens is walked in the first of
+        // its views that shows them.
+        if (inputsOnShow().empty())
+            for (const FormView& v : form->layoutViews()) {
+                v.show();
+                if (!inputsOnShow().empty()) break;
+            }
+        openedTexts = ShownResultTexts(*form);
+        typeCase(m, form);
+        solved = ShownResultTexts(*form);
+        results.clear();
+        std::set<const QWidget*> bound;
+        for (const Form::BoundOutput& o : form->boundOutputs()) bound.insert(o.label);
+        // The bound outputs that show a number, and every other text with a number
+        // that the case changed.
+        for (const auto& [w, text] : solved) {
+            const auto o = openedTexts.find(w);
+            if (bound.count(w) ? HoldsNumber(text)
+                               : ReadsAsResult(text) && (o == openedTexts.end() || o->second != text))
+                results.insert(w);
+        }
+        return true;
+    }
+
+    // Each input on show, with its caption.
+    std::vector<std::pair<int, QString>> inputsOnShow() const {
+        std::vector<std::pair<int, QString>> inputs;
+        for (int i : form->Label.indices()) {
+            ValueLabel* l = form->Label(i);
+            if (l && l->isVisibleTo(form) && l->isEnabled() && !l->property("freeText").toBool())
+                inputs.emplace_back(i, l->caption());
+        }
+        return inputs;
+    }
+
+    // The checks every state of the window must pass: no broken number, no magnitude
+    // below 0.
+    void checkShown(Try& t) const {
+        for (const auto& [w, text] : ShownResultTexts(*form)) {
+            if (auto o = openedTexts.find(w); o != openedTexts.end() && o->second == text) continue;
+            if (const QString broken = BrokenNumberIn(text); !broken.isEmpty())
+                t.faults << QStringLiteral("%1 shows %2").arg(broken, NameOf(w, text));
+        }
+        for (const Form::BoundOutput& o : form->boundOutputs())
+            if (o.magnitude && o.label->isVisibleTo(form) && LowestNumberIn(o.label->text()) < 0)
+                t.faults << QStringLiteral("magnitude below 0: %1").arg(NameOf(o.label, o.label->text()));
+    }
+
+    static QString textOf(const QWidget* w) {
+        if (const auto* l = qobject_cast<const QLabel*>(w)) return l->text();
+        return static_cast<const QAbstractButton*>(w)->text();
+    }
+
+    // After `typed` went into input `i`: results gone need a reason, and a word shows
+    // no result at all.
+    void checkResults(Try& t, int i, const QString& typed) const {
+        QStringList still;
+        bool gone = false;
+        for (const QWidget* w : results) {
+            const QString shown = textOf(w);
+            if (!w->isVisibleTo(form) || shown.trimmed().isEmpty())
+                gone = true;
+            else if (HoldsNumber(shown))
+                still << NameOf(w, shown);
+        }
+        if (gone && form->reasonOnShow(i).isEmpty()) t.faults << QStringLiteral("results gone without a reason");
+        still.sort();
+        if (typed == QLatin1String("abc") && form->holdsTextThatIsNoNumber() && !still.isEmpty())
+            t.faults << QStringLiteral("results shown while the input is no number: %1").arg(still.join(", "));
+    }
+
+    // The results that differ from the typical case's.
+    QStringList changedResults() const {
+        QStringList changed;
+        for (const QWidget* w : results)
+            if (const QString shown = textOf(w); shown != solved.at(w))
+                changed << NameOf(w, shown) + QStringLiteral(" was ") + Quoted(solved.at(w));
+        return changed;
+    }
+
+    // Types `text` over input `i`, as the user types again into the input the edit
+    // box already lies over.
+    void typeOver(int i, const QString& text) {
+        answers->sinceReset = 0;
+        if (form->editLabelIndex() == i && form->TextS && form->TextS->isVisibleTo(form))
+            test::TypeOverSelection(form->TextS, text);
+        else
+            test::TypeOver(*form, i, text);
+    }
+
+    QPointer<QWidget> window;
+    Form* form = nullptr;
+    Texts openedTexts, solved;
+    std::set<const QWidget*> results;
+};
+
+TEST_P(ImpossibleInputWalk, NoImpossibleResultAndNoResultGoneWithoutAReason) {
+    const QString tag = QString::fromStdString(GetParam());
+    const ModuleInfo* m = context().modules->byTag(tag);
+    ASSERT_NE(m, nullptr);
+    ASSERT_TRUE(open(*m)) << GetParam() << " is no form: list it with the windows left out";
+
+    std::vector<Try> tries;
+    Try typical{-1, TypicalCase, TypicalCase, {}};
+    checkShown(typical);
+    tries.push_back(typical);
+
+    // Each input on show, with the caption the typical case left in it.
+    const std::vector<std::pair<int, QString>> inputs = inputsOnShow();
+    ASSERT_FALSE(inputs.empty()) << GetParam() << " has no inputs: list it with the windows left out";
+
+    for (const auto& [i, caption] : inputs) {
+        // An input a click does not edit takes no typing.
+        form->Label_Click(i);
+        if (form->editLabelIndex() != i) continue;
+        for (const QString& typed : ImpossibleTexts()) {
+            Try t{i, form->inputName(i), typed, {}};
+            typeOver(i, typed);
+            if (!window) {
+                t.faults << QStringLiteral("the window closed");
+                tries.push_back(t);
+                ASSERT_TRUE(open(*m));
+                continue;
+            }
+            checkShown(t);
+            checkResults(t, i, typed);
+            typeOver(i, caption);
+            ASSERT_TRUE(window) << GetParam() << " closed on typing back input " << i;
+            if (QStringList changed = changedResults(); !changed.isEmpty()) {
+                changed.sort();
+                t.faults << QStringLiteral("typed back to %1, the case does not solve again: %2")
+                                .arg(Quoted(caption), changed.join(", "));
+                ASSERT_TRUE(open(*m));  // the next try starts from the typical case again
+            }
+            tries.push_back(t);
+        }
+    }
+
+    // The faults found against the known ones: each list only names what changed.
+    std::map<std::pair<int, QString>, const KnownImpossibleInputFault*> known;
+    for (const KnownImpossibleInputFault& k : KnownImpossibleInputFaults())
+        if (tag == QLatin1String(k.window)) known[{k.input, QString::fromLatin1(k.typed)}] = &k;
+    QStringList found, fixed;
+    for (Try& t : tries) {
+        t.faults.sort();
+        const auto k = known.find({t.input, t.typed});
+        if (!t.faults.isEmpty() && k == known.end())
+            found << QStringLiteral("{\"%1\", %2, \"%3\", \"%4: %5\"},")
+                         .arg(tag, QString::number(t.input), t.typed, t.name,
+                              t.faults.join(QStringLiteral("; ")).replace(u'"', u'\''));
+        if (t.faults.isEmpty() && k != known.end())
+            fixed << QStringLiteral("{\"%1\", %2, \"%3\", ...}").arg(tag, QString::number(t.input), t.typed);
+        if (k != known.end()) known.erase(k);
+    }
+    for (const auto& [key, k] : known)
+        fixed << QStringLiteral("{\"%1\", %2, \"%3\", ...} (not tried: no such input on show)")
+                     .arg(tag, QString::number(key.first), key.second);
+    EXPECT_TRUE(found.isEmpty()) << GetParam() << ": " << found.size()
+                                 << " tries fail that impossible_input_known_faults.h does not list:\n"
+                                 << found.join(u'\n').toStdString();
+    EXPECT_TRUE(fixed.isEmpty()) << GetParam() << ": " << fixed.size()
+                                 << " tries listed in impossible_input_known_faults.h pass now; delete their lines:\n"
+                                 << fixed.join(u'\n').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryRegisteredWindow, ImpossibleInputWalk, ::testing::ValuesIn(WalkedWindowTags()),
+                         test::WindowTestName);
+
+// A window is left out only while it really takes nothing to walk.
+TEST_F(ImpossibleInputWalk, WindowsLeftOutAreNoFormsOrHaveNoInputs) {
+    for (const LeftOutWindow& left : LeftOutWindows()) {
+        const ModuleInfo* m = context().modules->byTag(QString::fromLatin1(left.tag));
+        ASSERT_NE(m, nullptr) << left.tag << " is registered no more: delete it from the windows left out";
+        if (!open(*m)) continue;
+        EXPECT_TRUE(inputsOnShow().empty()) << left.tag << " has inputs now: walk it (" << left.reason << ")";
+        closeStrayWindows();
+    }
+}
+
+// Every known fault names a window the walk walks, so none is forgotten in the list.
+TEST(ImpossibleInputKnownFaults, NameWalkedWindows) {
+    const std::vector<std::string> walked = WalkedWindowTags();
+    for (const KnownImpossibleInputFault& k : KnownImpossibleInputFaults())
+        EXPECT_NE(std::find(walked.begin(), walked.end(), k.window), walked.end())
+            << k.window << " " << k.input << " \"" << k.typed << "\": no such window is walked";
+}
+
+}  // namespace
+}  // namespace molvane

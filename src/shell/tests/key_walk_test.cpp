@@ -1,0 +1,289 @@
+// Every key lands where the user looks: in every registered window and each of its
+// views, Tab, Enter and Down move the edit box from each input on show to the next in
+// reading order (down a column, then the next column, as the inputs lie on the
+// screen), or in the order the window declares for its walk; Shift+Tab and Up go
+// back. The walk reaches every input on show once before it comes round, never a
+// hidden one, and never gets stuck.
+//
+// Windows that go wrong today are listed in key_walk_known_faults.h; the test fails
+// on a fault not listed there and on a listed window that now walks right. Run with
+// MOLVANE_KEY_WALK_REPORT=1 to print each fault as a line of that table, and each
+// declared walk that differs from the screen's reading order.
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QPointer>
+#include <QtWidgets/QLineEdit>
+#include <algorithm>
+#include <cctype>
+#include <iostream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "core/module_registry.h"
+#include "core/program_context.h"
+#include "core/prompter.h"
+#include "forms/form.h"
+#include "forms/reading_order.h"
+#include "key_walk_known_faults.h"
+#include "shell/program_wiring.h"
+#include "shipped_data.h"
+#include "started_program.h"
+#include "support/key_typing.h"
+#include "support/layout_check.h"
+#include "support/molvane_test.h"
+
+namespace molvane {
+namespace {
+
+// The walk a window declares and whether its keys walk now. Both are the window's
+// own business (protected); a member pointer named through a class derived from Form
+// reads them through the window's virtual functions without changing the window.
+struct WalkDeclaration : Form {
+    static KeyWalk of(const Form& f) { return (f.*(&WalkDeclaration::keyWalk))(); }
+    static bool keysWalkIn(const Form& f) { return (f.*(&WalkDeclaration::keysWalk))(); }
+};
+
+bool Shown(const Form& form, int i) {
+    const ValueLabel* l = form.Label(i);
+    return l && l->isVisibleTo(&form) && l->isEnabled();
+}
+
+std::string Indices(const std::vector<int>& v, std::size_t atMost = 1000) {
+    std::string s;
+    for (std::size_t k = 0; k < v.size() && k < atMost; ++k) s += (s.empty() ? "" : " ") + std::to_string(v[k]);
+    if (v.size() > atMost) s += " ... (" + std::to_string(v.size()) + " in all)";
+    return s;
+}
+
+// What the walk of one view should be: the declared walk over the inputs on show,
+// else every input on show in reading order. `left` gets the inputs on show that a
+// declared walk leaves out.
+std::vector<int> ExpectedWalk(const Form& form, const KeyWalk& walk, std::vector<int>& left) {
+    std::vector<int> shown;
+    for (int i : form.Label.indices())
+        if (Shown(form, i)) shown.push_back(i);
+    std::vector<int> declared;
+    if (!walk.order.empty()) {
+        declared = walk.order;
+    } else if (walk.last >= walk.first) {
+        for (int i = walk.first; i <= walk.last; ++i)
+            if (std::find(walk.skipped.begin(), walk.skipped.end(), i) == walk.skipped.end()) declared.push_back(i);
+    } else {
+        return InReadingOrder(form, shown);
+    }
+    std::erase_if(declared, [&](int i) { return !Shown(form, i); });
+    for (int i : shown)
+        if (std::find(declared.begin(), declared.end(), i) == declared.end()) left.push_back(i);
+    return declared;
+}
+
+// Where the edit box lands: the input the window edits, or -1 when the edit box is
+// not on show over an input the user sees (it lies over a hidden input, or nowhere).
+int Landing(const Form& form) {
+    const int i = form.editLabelIndex();
+    if (!form.TextS || !form.TextS->isVisibleTo(&form)) return -1;
+    if (!Shown(form, i)) return -2 - i;  // a hidden input: told apart from "nowhere"
+    return i;
+}
+
+std::string Named(int landing) {
+    if (landing == -1) return "none";
+    if (landing < -1) return "hidden " + std::to_string(-2 - landing);
+    return std::to_string(landing);
+}
+
+struct Key {
+    const char* name;
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    bool back;
+};
+
+const Key Keys[] = {
+    {"Tab", Qt::Key_Tab, Qt::NoModifier, false},   {"Enter", Qt::Key_Return, Qt::NoModifier, false},
+    {"Down", Qt::Key_Down, Qt::NoModifier, false}, {"Shift+Tab", Qt::Key_Backtab, Qt::ShiftModifier, true},
+    {"Up", Qt::Key_Up, Qt::NoModifier, true},
+};
+
+// What went wrong in one view: `summary` says it in a line (the same keys going
+// wrong the same way said once), `details` gives every key's whole walk. `differs`
+// notes (not a fault) where a declared walk is not the screen's reading order.
+struct ViewWalk {
+    std::string summary, details, differs;
+};
+
+std::string Joined(const std::vector<std::string>& parts) {
+    std::string s;
+    for (const std::string& p : parts) s += (s.empty() ? "" : "; ") + p;
+    return s;
+}
+
+// Walks one view with each key from the start of its walk once round (from its end,
+// going back).
+ViewWalk WalkView(Form& form, test::ScriptedPrompter& prompter) {
+    ViewWalk result;
+    std::vector<int> shown;
+    for (int i : form.Label.indices())
+        if (Shown(form, i)) shown.push_back(i);
+    if (shown.empty() || !WalkDeclaration::keysWalkIn(form)) return result;
+    prompter.answers.assign(1000, answer::Ok);
+    prompter.inputs.assign(1000, std::nullopt);
+    std::vector<std::string> summary, details;
+    std::vector<std::pair<std::string, std::string>> keyFaults;  // fault, key
+    for (const Key& k : Keys) {
+        // The walk as the window declares it once editing starts where the screen starts.
+        const std::vector<int> screen = InReadingOrder(form, shown);
+        form.Label_Click(screen.front());
+        test::SettleLayouts();
+        std::vector<int> left;
+        const KeyWalk walk = WalkDeclaration::of(form);
+        const std::vector<int> order = ExpectedWalk(form, walk, left);
+        if (order.empty()) {
+            summary.push_back("the declared walk names no input on show");
+            break;
+        }
+        if (k.key == Qt::Key_Tab) {
+            if (!left.empty()) summary.push_back("the declared walk leaves out " + Indices(left, 8));
+            std::vector<int> declaredScreen;
+            for (int i : screen)
+                if (std::find(order.begin(), order.end(), i) != order.end()) declaredScreen.push_back(i);
+            if (declaredScreen != order)
+                result.differs = "declared " + Indices(order) + ", screen " + Indices(declaredScreen);
+            else if (left.empty())
+                result.differs = "the screen's own order (the declaration is needless)";
+        }
+        const int n = int(order.size());
+        std::vector<int> expected;
+        for (int step = 1; step <= n; ++step)
+            expected.push_back(k.back ? order[((n - 1 - step) % n + n) % n] : order[step % n]);
+        if (!walk.round) expected.back() = k.back ? order.front() : order.back();
+        const int start = k.back ? order.back() : order.front();
+        form.Label_Click(start);
+        test::SettleLayouts();
+        std::vector<int> seen;
+        for (int step = 0; step < n && !form.isUnloaded(); ++step) {
+            QWidget* target = test::FocusedControl(form);
+            test::PressKey(target ? target : form.TextS, k.key, k.modifiers);
+            test::SettleLayouts();
+            seen.push_back(Landing(form));
+        }
+        if (seen == expected) continue;
+        std::string got;
+        for (int s : seen) got += (got.empty() ? "" : " ") + Named(s);
+        details.push_back(std::string(k.name) + " from " + std::to_string(start) + ": " + got + " (expected " +
+                          Indices(expected) + ")");
+        // The first step that goes wrong, what is never reached and what is hidden.
+        std::size_t p = 0;
+        while (p < seen.size() && p < expected.size() && seen[p] == expected[p]) ++p;
+        std::string fault;
+        if (p < seen.size() && p < expected.size())
+            fault = "from " + std::to_string(p == 0 ? start : expected[p - 1]) + " to " + Named(seen[p]) + ", not " +
+                    std::to_string(expected[p]);
+        else
+            fault = "stops after " + std::to_string(seen.size()) + " steps";
+        std::vector<int> missed, hidden;
+        for (int e : order)
+            if (std::find(seen.begin(), seen.end(), e) == seen.end()) missed.push_back(e);
+        for (int s : seen)
+            if (s < -1 && std::find(hidden.begin(), hidden.end(), -2 - s) == hidden.end()) hidden.push_back(-2 - s);
+        if (std::find(seen.begin(), seen.end(), -1) != seen.end()) fault += ", the edit box goes away";
+        if (!hidden.empty()) fault += ", lands on hidden " + Indices(hidden, 8);
+        if (!missed.empty()) fault += ", never reaches " + Indices(missed, 8);
+        keyFaults.emplace_back(fault, k.name);
+    }
+    // Keys that go wrong the same way are named together.
+    for (std::size_t a = 0; a < keyFaults.size(); ++a) {
+        if (keyFaults[a].second.empty()) continue;
+        std::string keys = keyFaults[a].second;
+        for (std::size_t b = a + 1; b < keyFaults.size(); ++b)
+            if (keyFaults[b].first == keyFaults[a].first) {
+                keys += "/" + keyFaults[b].second;
+                keyFaults[b].second.clear();
+            }
+        summary.push_back(keys + " " + keyFaults[a].first);
+    }
+    prompter.answers.clear();
+    prompter.inputs.clear();
+    result.summary = Joined(summary);
+    result.details = Joined(details);
+    return result;
+}
+
+const test::KnownKeyWalkFault* KnownFault(const std::string& tag, const std::string& view) {
+    for (const auto& f : test::KnownKeyWalkFaults)
+        if (tag == f.window && view == f.view) return &f;
+    return nullptr;
+}
+
+std::vector<std::string> RegisteredWindowTags() {
+    ModuleRegistry r;
+    RegisterAllModules(r);
+    std::vector<std::string> tags;
+    for (const ModuleInfo& m : r.modules())
+        if (m.create) tags.push_back(m.tag.toStdString());
+    return tags;
+}
+
+class KeyWalkTest : public test::MolvaneTest, public ::testing::WithParamInterface<std::string> {};
+
+// The program as main() starts it, its tick stopped (it would read the settings
+// again mid-walk).
+struct Program : test::StartedProgram {
+    Program() : test::StartedProgram({}, [](frmMain& w) { w.move(test::WorkArea().topLeft()); }) {
+        window.Timer1->stop();
+        test::SettleLayouts();
+    }
+};
+
+TEST_P(KeyWalkTest, KeysWalkTheInputsInReadingOrder) {
+    const std::string tag = GetParam();
+    test::UseShippedData(context());
+    Program p;
+    auto* form = qobject_cast<Form*>(ctx().modules->openDefault(QString::fromStdString(tag)));
+    test::SettleLayouts();
+    // MOLVANE_KEY_WALK_REPORT=1: every fault as a line of the known-faults table, and
+    // every declared walk that is not the screen's reading order (or is needlessly it).
+    const bool report = qEnvironmentVariableIsSet("MOLVANE_KEY_WALK_REPORT");
+    std::vector<std::string> views;
+    if (form) {
+        const QPointer<Form> guard(form);
+        for (const FormView& v : form->layoutViews()) {
+            if (!guard) break;
+            v.show();
+            test::SettleLayouts();
+            const std::string view = v.name.toStdString();
+            views.push_back(view);
+            const ViewWalk walk = WalkView(*form, *prompter);
+            const test::KnownKeyWalkFault* known = KnownFault(tag, view);
+            if (report && !walk.differs.empty())
+                std::cout << "declared key walk " << tag << ", " << view << ": " << walk.differs << "\n";
+            if (!walk.summary.empty() && !known)
+                ADD_FAILURE() << tag << ", " << view << ": " << walk.summary << "\n" << walk.details;
+            else if (walk.summary.empty() && known)
+                ADD_FAILURE() << tag << ", " << view
+                              << ": walks right now; delete its line from key_walk_known_faults.h (\"" << known->fault
+                              << "\")";
+            else if (known)
+                std::cout << "known key-walk fault " << tag << ", " << view << ": " << walk.summary << "\n";
+            if (report && !walk.summary.empty())
+                std::cout << "    {\"" << tag << "\", \"" << view << "\", \"" << walk.summary << "\"},\n";
+        }
+        if (guard) form->close();
+    }
+    // A listed view the window no longer has is a stale line too.
+    for (const auto& f : test::KnownKeyWalkFaults)
+        if (tag == f.window && std::find(views.begin(), views.end(), std::string(f.view)) == views.end())
+            ADD_FAILURE() << tag << " has no view \"" << f.view << "\" any more; delete its line";
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryRegisteredWindow, KeyWalkTest, ::testing::ValuesIn(RegisteredWindowTags()),
+                         [](const ::testing::TestParamInfo<std::string>& info) {
+                             std::string name;
+                             for (char c : info.param) name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+                             return name;
+                         });
+
+}  // namespace
+}  // namespace molvane

@@ -1,0 +1,248 @@
+#pragma once
+// Every window the program registers, opened as the menus open it, with a user who
+// answers each question with its default answer, cancels every file question and
+// whose printing goes to PDF files; and a typical case of each module to type into it.
+// The whole-window sweeps (nasty typing, impossible input) share it.
+
+#include <QtCore/QDir>
+#include <QtCore/QPointer>
+#include <QtCore/QRegularExpression>
+#include <QtPrintSupport/QPrinter>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QComboBox>
+#include <cctype>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/file_chooser.h"
+#include "core/module_registry.h"
+#include "core/program_context.h"
+#include "core/prompter.h"
+#include "forms/form.h"
+#include "platform/printer_choice.h"
+#include "platform/report_output.h"
+#include "shell/program_wiring.h"
+#include "shipped_data.h"
+#include "support/key_typing.h"
+#include "support/molvane_test.h"
+#include "vehicles/lookup/lookup_window.h"
+
+namespace molvane::test {
+
+// Answers every message with its default button and every text question with its
+// default text. A window that keeps asking (a retry loop) is cut off and reported.
+class DefaultAnswerPrompter final : public Prompter {
+public:
+    std::vector<MessageRequest> shown;
+    std::vector<InputRequest> asked;
+    int sinceReset = 0;
+
+    int message(const MessageRequest& r) override {
+        shown.push_back(r);
+        if (++sinceReset > 100) {
+            ADD_FAILURE() << "question asked again and again: " << r.text.toStdString();
+            return answer::Cancel;
+        }
+        if (r.defaultAnswer) return r.defaultAnswer;
+        switch (r.buttons) {
+            case MsgButtons::Ok:
+            case MsgButtons::OkCancel:
+                return answer::Ok;
+            case MsgButtons::YesNo:
+            case MsgButtons::YesNoCancel:
+                return answer::Yes;
+            case MsgButtons::RetryCancel:
+                return answer::Retry;
+        }
+        return answer::Ok;
+    }
+    std::optional<QString> input(const InputRequest& r) override {
+        asked.push_back(r);
+        if (++sinceReset > 100) {
+            ADD_FAILURE() << "input asked again and again: " << r.prompt.toStdString();
+            return std::nullopt;
+        }
+        return r.defaultText;
+    }
+};
+
+class CancellingChooser final : public FileChooser {
+public:
+    std::vector<FileRequest> requests;
+    QString choose(const FileRequest& r) override {
+        requests.push_back(r);
+        return {};
+    }
+};
+
+// The printer question left as it was (no copies); print jobs go to PDF files.
+class SilentPrinterChoice final : public PrinterChoice {
+public:
+    int choose() override { return 0; }
+};
+
+// A number the user could take for a result but that is none.
+inline const QRegularExpression& BrokenNumber() {
+    static const QRegularExpression re(QStringLiteral(R"((?<![A-Za-z])(-?nan|-?inf|-?infinity)(?![A-Za-z]))"),
+                                       QRegularExpression::CaseInsensitiveOption);
+    return re;
+}
+
+// A typical case of each module, typed into its inputs.
+inline const std::map<QString, std::vector<std::pair<int, QString>>>& TypicalInputs() {
+    static const std::map<QString, std::vector<std::pair<int, QString>>> m = {
+        {"TDD", {{1, ".7"}, {4, "100"}, {6, "2"}, {7, "60"}}},
+        {"TDA", {{1, ".3"}, {7, "10"}, {6, "2"}}},
+        {"TD3", {{1, ".7"}, {4, "100"}, {7, "60"}, {8, "0"}}},
+        {"TDS", {{1, ".7"}, {4, "100"}, {7, "60"}, {8, "0"}}},
+        {"ATD", {{7, "150"}, {2, ".2"}, {3, "1"}, {4, ".1"}, {5, ".7"}, {6, "0"}, {1, "30"}}},
+        {"ADF", {{1, "30"}, {3, "50"}}},
+        {"PFL",
+         {{9, "3000"},
+          {10, "4000"},
+          {1, "0"},
+          {2, "90"},
+          {3, "20"},
+          {4, "60"},
+          {5, "44"},
+          {6, "29.3"},
+          {7, "30"},
+          {8, "25"}}},
+        {"EDM", {{2, "60"}, {3, "30"}, {4, "2"}}},
+        // Inline momentum: delta-V 1, both weights, restitution, impact speed 1.
+        {"VIM", {{1, "20"}, {2, "3000"}, {3, "3000"}, {4, ".1"}, {5, "30"}}},
+        {"LMO", {{1, "180"}, {10, "270"}, {2, "30"}, {3, "3000"}, {4, "40"}, {11, "60"}, {12, "4000"}, {13, "30"}}},
+        // Crush: weight, damage width, PDOF, A, B, and C1, C2 of the crush grid.
+        {"CRS", {{3, "3000"}, {4, "60"}, {6, "10"}, {7, "300"}, {8, "50"}, {101, "10"}, {102, "12"}}},
+        // Range: three values; triangle: a, b and the right angle C; quadratic: A, B, C;
+        // combined speed: three speeds, the first one typed.
+        {"RMC", {{1, "10"}, {2, "20"}, {3, "30"}}},
+        {"TRI", {{4, "3"}, {5, "4"}, {3, "90"}}},
+        {"QUAD", {{1, "1"}, {2, "5"}, {3, "6"}}},
+        {"CSF", {{1, "3"}, {2, "30"}}},
+        // Animation: unit 1's factor, distance and time, vehicle 1's start distance.
+        {"ZSTRIDE", {{60, ".7"}, {61, "100"}, {62, "2"}, {33, "150"}}},
+        // Following: V1, V2, reaction time, lateral distance and factor, deceleration.
+        {"CAF", {{1, "88"}, {2, "44"}, {6, "1.5"}, {5, "12"}, {9, ".5"}, {11, ".7"}}},
+        // Braking: Mu, braking, V1, impact distance, reaction time, V2, clear distance.
+        {"BTA", {{1, ".7"}, {4, "100"}, {5, "88"}, {6, "100"}, {7, "1.5"}, {8, "44"}, {9, "12"}}},
+        // Pass: speeds, lengths, lane distance, separations and both lateral factors.
+        {"PSM", {{1, "88"}, {2, "66"}, {3, "16"}, {4, "16"}, {5, "12"}, {6, "20"}, {8, ".3"}, {10, ".3"}, {12, "20"}}},
+        // Separation: both factors and speeds, the reaction time and the safe distance.
+        {"MSD", {{1, ".7"}, {2, "60"}, {4, "1.5"}, {5, "10"}, {6, ".7"}, {7, "60"}}},
+        // Crossing paths: both units decelerating at .7 from 60 ft/s, 100 ft out, at right angles.
+        {"CAA",
+         {{0, "90"},
+          {1, ".7"},
+          {2, "60"},
+          {4, "1.5"},
+          {5, "100"},
+          {6, "16"},
+          {7, "6"},
+          {8, ".7"},
+          {9, "60"},
+          {11, "1.5"},
+          {12, "100"},
+          {13, "16"},
+          {14, "6"}}},
+        {"CAM", {{4, "73.3333"}, {1, ".7"}, {5, "1.5"}, {6, ".5"}, {7, "12"}, {8, "30"}}},
+    };
+    return m;
+}
+
+class RegisteredWindowTest : public MolvaneTest {
+public:
+    void SetUp() override {
+        MolvaneTest::SetUp();
+        context().prompter = answers;
+        context().fileChooser = files;
+        UseShippedData(context());
+        QDir(folder()).mkdir(QStringLiteral("vehicles"));
+        context().VehicleProgramsFolder = path(QStringLiteral("vehicles"));
+        writeFile(QStringLiteral("vehicles/ASVeh1.4N6"),
+                  "4.2\r\nGeneric Minivan\r\n2005\r\nGENERIC\r\nMinivan\r\n4\r\nMINI VAN\r\n4200\r\n56\r\n44\r\n"
+                  "FRONT\r\n200.456\r\n69\r\n77\r\n120\r\n38\r\n42\r\n65\r\n65\r\nAUTOMATIC\r\n");
+        writeFile(QStringLiteral("vehicles/ASVeh2.4N6"), "4.2,Garbage,x,y,1e999,-,abc\r\n");
+        ReportSession& s = reportSession();
+        s.printerChoice = std::make_shared<SilentPrinterChoice>();
+        s.captureActiveWindow = [] {
+            QImage image(40, 30, QImage::Format_RGB32);
+            image.fill(Qt::white);
+            return image;
+        };
+        s.makePrinter = [this] {
+            auto printer = std::make_unique<QPrinter>();
+            printer->setOutputFormat(QPrinter::PdfFormat);
+            printer->setOutputFileName(path(QStringLiteral("job.pdf")));
+            return printer;
+        };
+        RegisterAllModules(*context().modules);
+    }
+    void TearDown() override {
+        closeStrayWindows();
+        MolvaneTest::TearDown();
+    }
+
+    // Every top-level window left over (graphs, reports, module windows) closes.
+    static void closeStrayWindows() {
+        for (int round = 0; round < 3; ++round) {
+            for (QWidget* t : QApplication::topLevelWidgets())
+                if (t->isVisible()) t->close();
+            QApplication::processEvents();
+        }
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    QPointer<QWidget> make(const ModuleInfo& m) {
+        answers->sinceReset = 0;
+        QObject* o = m.create({});
+        auto* w = qobject_cast<QWidget*>(o);
+        if (w) w->resize(1100, 700);
+        QApplication::processEvents();
+        return w;
+    }
+
+    void typeCase(const ModuleInfo& m, QWidget* w) {
+        auto* form = qobject_cast<Form*>(w);
+        auto it = TypicalInputs().find(m.tag);
+        if (form && it != TypicalInputs().end())
+            for (const auto& [i, text] : it->second) TypeOver(*form, i, text);
+        // Look-up: the second make, year and model there are (the first is a heading).
+        if (auto* daz = qobject_cast<frmDAZ*>(w)) {
+            auto pick = [](QComboBox* c) {
+                if (!c || c->count() == 0) return false;
+                c->setCurrentIndex(std::min(1, c->count() - 1));
+                return true;
+            };
+            if (pick(daz->cmbMake)) daz->cmbMake_Click();
+            if (pick(daz->cmbYear)) daz->cmbYear_Click();
+            if (pick(daz->cmbModel)) daz->cmbModel_Click();
+        }
+        QApplication::processEvents();
+    }
+
+    std::shared_ptr<DefaultAnswerPrompter> answers = std::make_shared<DefaultAnswerPrompter>();
+    std::shared_ptr<CancellingChooser> files = std::make_shared<CancellingChooser>();
+};
+
+// Each registered window is its own test, so the sweep's time is bounded per window
+// and spread over the shards instead of growing as one test with every new window.
+inline std::vector<std::string> RegisteredWindowTags() {
+    ModuleRegistry r;
+    RegisterAllModules(r);
+    std::vector<std::string> tags;
+    for (const ModuleInfo& m : r.modules())
+        if (m.create) tags.push_back(m.tag.toStdString());
+    return tags;
+}
+
+// A test's name for a window tag: its letters and digits, the rest "_".
+inline std::string WindowTestName(const ::testing::TestParamInfo<std::string>& info) {
+    std::string name;
+    for (char c : info.param) name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+    return name;
+}
+
+}  // namespace molvane::test
