@@ -485,7 +485,9 @@ void frmTDZSTRIDE::ShowTurnFrame() {
 }
 
 void frmTDZSTRIDE::editAfter(int index) {
-    const std::vector<int> shown = inputGroup(-1);
+    // The next input on show by number (the keys' walk follows the screen instead).
+    std::vector<int> shown = inputGroup(-1);
+    std::sort(shown.begin(), shown.end());
     const auto next = std::upper_bound(shown.begin(), shown.end(), index);
     if (next != shown.end())
         Label_Click(*next);

@@ -320,13 +320,6 @@ void frmTDAcc::inputChanged(int index, const QString&, double) {
     }
 }
 
-KeyWalk frmTDAcc::keyWalk() const {
-    // The menu walk runs over the cells 16..30 and round; from the percentages it
-    // passes 11 to 15, which have no cell, before it reaches 16. Without the menu:
-    // inputs 1, 5, 6, 7, 8 and round.
-    if (Frame(MenuFrame)->isVisible()) return {tda::FirstCell, tda::LastCell, {}};
-    return {tda::Factor, tda::SpeedFinal, {2, 3, 4}};
-}
 
 SolveStatus frmTDAcc::solve() {
     Result = SolveAcceleration(Case, ctx().settings);

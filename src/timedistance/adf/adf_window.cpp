@@ -453,13 +453,6 @@ void frmTDADF::showFactorRun() {
 
 // ---- Keys ---------------------------------------------------------------------------------
 
-KeyWalk frmTDADF::keyWalk() const {
-    // The menu walks inputs and cells 1..12, the sled panel its two inputs, otherwise
-    // the four time-distance inputs.
-    if (shown(Frame(FdMenuFrame))) return {adf::SpeedInitial, adf::LastCell, {}};
-    if (shown(Frame(SledFrame))) return {adf::SledPull, adf::SledWeight, {}};
-    return {adf::SpeedInitial, adf::Time, {}};
-}
 
 bool frmTDADF::Form_KeyPress(int ascii) { return ascii == key::Enter; }
 

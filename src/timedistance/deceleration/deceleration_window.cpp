@@ -552,12 +552,6 @@ bool frmTDDec::Form_KeyDown(int keyCode, int shift) {
     return Form::Form_KeyDown(keyCode, shift);
 }
 
-KeyWalk frmTDDec::keyWalk() const {
-    // The menu walks its cells 16..33; otherwise inputs 1..9, and 10..12 with them
-    // while the slow-motion panel is on show.
-    if (Frame(MenuFrame)->isVisible()) return {16, 33, {}};
-    return {1, Frame(SlowMotionChoicesFrame)->isVisible() ? 12 : 9, {}};
-}
 
 bool frmTDDec::Form_KeyPress(int ascii) {
     const int button = graphVisible() ? GraphKeyButton(ascii) : 0;

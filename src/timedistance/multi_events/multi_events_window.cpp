@@ -610,19 +610,7 @@ bool MultipleEventsWindow::keysWalk() const {
     return !(ScreenState > 1 && graphVisible());
 }
 
-KeyWalk MultipleEventsWindow::keyWalk() const {
-    KeyWalk walk;
-    const int i = editLabelIndex();
-    walk.round = i < 1 || i > InputCount;  // "Re Do" and the interval still go round
-    return walk;
-}
 
-std::vector<int> MultipleEventsWindow::inputGroup(int current) const {
-    std::vector<int> group = Form::inputGroup(current);
-    if (current < 1 || current > InputCount) return group;
-    std::erase_if(group, [](int i) { return i < 1 || i > InputCount; });
-    return group;
-}
 
 bool MultipleEventsWindow::Form_KeyDown(int keyCode, int shift) {
     if (!keysWalk() && (keyCode == key::Enter || keyCode == key::Up || keyCode == key::Down)) return true;

@@ -428,12 +428,6 @@ void frmTCB::Label_Click(int i) {
     Form::Label_Click(i);
 }
 
-KeyWalk frmTCB::keyWalk() const {
-    if (Frame(MenuFrame)->isVisible()) return {FirstCell, LastCell, {}};
-    if (EventMode == ConstantSpeed && Option1(ConstantSpeed)->isChecked())
-        return {DistanceInput, InitialSpeedInput, {}};
-    return {FactorInput, FinalSpeedInput, {2, 3, 4}};
-}
 
 bool frmTCB::keysWalk() const { return !Picture1->isVisible(); }
 

@@ -353,22 +353,12 @@ void frmTDEDM::showPhaseInputs() {
 }
 
 bool frmTDEDM::Form_KeyDown(int keyCode, int shift) {
-    const int e = editLabelIndex();
-    switch (keyCode) {
-        case 13:
-        case 40:
-            Label_Click(e >= TimeInput || e < 0 ? StartInput : e + 1);
-            return true;
-        case 38:
-            Label_Click(e <= StartInput ? TimeInput : e - 1);
-            return true;
-        case 17:
-            CursorMode = 1 - CursorMode;
-            return true;
-        default:
-            break;
+    if (keyCode == key::Control) {
+        CursorMode = 1 - CursorMode;
+        return true;
     }
-    // Typing goes on to the edit box; the F-keys open this window's help.
+    // The keys walk every input on show as the screen shows them; typing goes on to
+    // the edit box; the F-keys open this window's help.
     return Form::Form_KeyDown(keyCode, shift);
 }
 

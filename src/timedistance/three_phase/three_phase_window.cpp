@@ -293,10 +293,6 @@ void frmTDATD::inputChanged(int index, const QString&, double) {
     drawAfterSolve_ = index >= 1 && index <= MainInputs;
 }
 
-KeyWalk frmTDATD::keyWalk() const {
-    if (Frame(MenuFrame)->isVisible()) return {1, LastCell, {}};
-    return {1, MainInputs, {}};
-}
 
 SolveStatus frmTDATD::solve() {
     ProgramContext& c = ctx();

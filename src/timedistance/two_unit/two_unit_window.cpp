@@ -545,17 +545,6 @@ bool frmTDMV::Form_KeyDown(int keyCode, int shift) {
     return Form::Form_KeyDown(keyCode, shift);
 }
 
-int frmTDMV::nextInputOnShow(int from) const {
-    const std::vector<int> group = inputGroup(from);
-    if (group.empty()) return from;
-    const auto at = std::find(group.begin(), group.end(), from);
-    if (at != group.end()) return std::next(at) == group.end() ? group.front() : *std::next(at);
-    // A hidden input: the first on show after it by number.
-    for (int i : group)
-        if (i > from) return i;
-    return group.front();
-}
-
 bool frmTDMV::Form_KeyPress(int ascii) {
     if (!pictureShown()) return false;
     const int button = GraphKeyButton(ascii);

@@ -167,8 +167,6 @@ private:
     void buildGraphicsPanel();
     void buildAnimationPanel();
     void buildPicture();
-    // The input on show after `from` in the keys' walk (the first one after the last).
-    int nextInputOnShow(int from) const;
     bool pictureShown() const;
     void showTablePage(const TablePageView& page);
     TdmFile collectFile() const;

@@ -23,6 +23,7 @@
 #include "platform/report_output.h"
 #include "support/key_typing.h"
 #include "support/molvane_test.h"
+#include "timedistance/common/tests/result_rules.h"
 #include "support/pdf_pages.h"
 #include "timedistance/common/cursor_overlay.h"
 #include "timedistance/common/tests/window_typing.h"
@@ -293,23 +294,10 @@ TEST_F(AccelerationWindowTest, MenuHeadsCellsAndTheKeyWalkThroughTheCells) {
     EXPECT_FALSE(w->Label(22)->autoFillBackground());
     EXPECT_TRUE(w->Label(24)->autoFillBackground());  // Interval cells keep theirs
 
-    // From the interval percentage Enter passes 11 to 15 with the editor left in place.
-    w->Label_Click(10);
-    const QRect at = w->TextS->geometry();
-    const QString text = w->TextS->text();
-    for (int i = 11; i <= 15; ++i) {
-        w->Form_KeyDown(13, 0);
-        EXPECT_EQ(w->editLabelIndex(), i);
-        EXPECT_EQ(w->TextS->geometry(), at);
-    }
-    test::TypeKeys(w->TextS, QStringLiteral("9"));  // typing meanwhile reaches no cell
-    EXPECT_EQ(w->Label(10)->caption(), text);
-    w->Form_KeyDown(13, 0);
-    EXPECT_EQ(w->editLabelIndex(), 16);
-    w->Form_KeyDown(38, 0);
-    EXPECT_EQ(w->editLabelIndex(), 30);
-    w->Form_KeyDown(40, 0);
-    EXPECT_EQ(w->editLabelIndex(), 16);
+    // With the menu on show the keys walk its cells and the inputs beside it, never
+    // the hidden inputs 11 to 15 that have no cell.
+    test::ExpectTabReachesEveryInputOnShow(*w, 10, "menu");
+    for (int i : test::TabWalk(*w, 10, 30)) EXPECT_TRUE(i < 11 || i > 15) << i;
 
     // Without the menu: Up walks 8, 7, 6, 5, 1, 8.
     w->Command_Click(0);

@@ -8,6 +8,7 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <vector>
 
 #include "forms/form.h"
@@ -50,6 +51,23 @@ inline std::vector<int> InputsOnShow(const Form& w) {
     for (int i : w.Label.indices())
         if (const ValueLabel* l = w.Label(i); l && l->isVisibleTo(&w)) on.push_back(i);
     return on;
+}
+
+// Tab from input `from` reaches every input on show once, never a hidden one, and
+// comes round to `from`; Shift+Tab walks the same inputs back.
+inline void ExpectTabReachesEveryInputOnShow(Form& w, int from, const char* view) {
+    std::vector<int> onShow = InputsOnShow(w);
+    const std::vector<int> forward = TabWalk(w, from, int(onShow.size()));
+    std::vector<int> reached = forward;
+    std::sort(reached.begin(), reached.end());
+    EXPECT_EQ(reached, onShow) << view;
+    EXPECT_EQ(forward.empty() ? -1 : forward.back(), from) << view;
+    std::vector<int> back = TabWalk(w, from, int(onShow.size()), true);
+    std::reverse(back.begin(), back.end());
+    // Back from `from`, the walk meets the inputs in the forward walk's order.
+    if (!back.empty()) back.erase(back.begin());
+    back.push_back(from);
+    EXPECT_EQ(back, forward) << view;
 }
 
 inline std::string Walked(const std::vector<int>& walk) {

@@ -235,18 +235,19 @@ TEST_F(MultiEventsWindowTest, InputPanelFollowsTheModeKeysAndKeypad) {
     w->CommandNP_Click(15);
     EXPECT_EQ(w->editLabelIndex(), TimeInput);
 
-    // The event's inputs walk among themselves and the walk stops at either end: Enter
-    // (or Tab) after the last input stays on it and leaves "Re Do" alone, with nothing
-    // waiting to be confirmed; Up from Mu stays on Mu.
-    w->Label_Click(SpeedFinalInput);
+    // The keys walk on from the event's last input to "Re Do" below it, with nothing
+    // waiting to be confirmed, and round to Mu; Up from Mu goes back to "Re Do".
     for (Qt::Key k : {Qt::Key_Return, Qt::Key_Tab}) {
+        w->Label_Click(SpeedFinalInput);
         QTest::keyClick(w->TextS, k);
-        EXPECT_EQ(w->editLabelIndex(), SpeedFinalInput);
+        EXPECT_EQ(w->editLabelIndex(), RedoInput);
     }
     EXPECT_FALSE(w->Command1(1)->isVisibleTo(w.get()));
-    w->Label_Click(MuInput);
-    QTest::keyClick(w->TextS, Qt::Key_Up);
+    QTest::keyClick(w->TextS, Qt::Key_Tab);
     EXPECT_EQ(w->editLabelIndex(), MuInput);
+    QTest::keyClick(w->TextS, Qt::Key_Up);
+    EXPECT_EQ(w->editLabelIndex(), RedoInput);
+    w->Label_Click(MuInput);
     QTest::keyClick(w->TextS, Qt::Key_Tab);
     EXPECT_EQ(w->editLabelIndex(), GradeTestInput);
     // A click on "Re Do" is no number typed; typing one offers Confirm.

@@ -15,6 +15,7 @@
 #include "forms/table_workflow.h"
 #include "support/key_typing.h"
 #include "support/molvane_test.h"
+#include "timedistance/common/tests/result_rules.h"
 #include "timedistance/common/tests/window_typing.h"
 #include "timedistance/three_phase/three_phase_graph.h"
 
@@ -209,7 +210,8 @@ TEST_F(ThreePhaseWindowTest, KeysWalkTheInputsOnShow) {
     EXPECT_EQ(w->editLabelIndex(), 8);
     w->Label_Click(1);
     w->Form_KeyDown(38, 0);
-    EXPECT_EQ(w->editLabelIndex(), 28);
+    EXPECT_EQ(w->editLabelIndex(), 30);  // the percentages below the cells are walked too
+    test::ExpectTabReachesEveryInputOnShow(*w, 1, "menu");
     // "Graphics" closes the panel and leaves the graph on show.
     w->Command2(0)->click();
     EXPECT_FALSE(w->Frame(0)->isVisible());
