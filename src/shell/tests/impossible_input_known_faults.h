@@ -172,7 +172,6 @@ inline const std::vector<KnownImpossibleInputFault>& KnownImpossibleInputFaults(
         {"VEC", 4, "1e308", "Angle3: an exponent shows Label1_53 'A3 = 1E+308'"},
         {"VEC", 5, "1e308", "Angle4: an exponent shows Label1_54 'A4 = 1E+308'"},
         // ---- RMC
-        {"RMC", 0, "1e308", "Alpha: results gone without a reason"},
         // ---- TRI
         {"TRI", 1, "-1", "Input 1: results gone without a reason"},
         {"TRI", 1, "1e308", "Input 1: results gone without a reason"},
