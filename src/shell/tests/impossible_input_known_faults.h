@@ -27,22 +27,6 @@ inline const std::vector<KnownImpossibleInputFault>& KnownImpossibleInputFaults(
         {"ADF", 1, "0", "Speed (Initial): results gone without a reason"},
         {"ADF", 1, "1e308", "Speed (Initial): results gone without a reason"},
         {"ADF", 2, "1e308", "Speed (Final): results gone without a reason"},
-        // ---- TDA
-        {"TDA", 1, "-1", "Acceleration: results gone without a reason"},
-        {"TDA", 1, "0", "Acceleration: results gone without a reason"},
-        {"TDA", 1, "1e308", "Acceleration: results gone without a reason"},
-        {"TDA", 5, "-1", "Distance: results gone without a reason"},
-        {"TDA", 5, "1e308", "Distance: results gone without a reason"},
-        {"TDA", 6, "-1", "Time: results gone without a reason"},
-        {"TDA", 6, "0", "Time: results gone without a reason"},
-        {"TDA", 6, "1e308", "Time: results gone without a reason"},
-        {"TDA", 7, "-1", "Speed (Initial): results gone without a reason"},
-        {"TDA", 7, "1e308", "Speed (Initial): results gone without a reason"},
-        {"TDA", 8, "-1", "Speed (Final): results gone without a reason"},
-        {"TDA", 8, "0", "Speed (Final): results gone without a reason"},
-        {"TDA", 8, "1e308", "Speed (Final): results gone without a reason"},
-        // ---- TD3
-        // ---- TDS
         // ---- ATD
         {"ATD", 1, "1e308", "Speed (Initial): results gone without a reason"},
         {"ATD", 2, "-1", "fa (Acc): results gone without a reason"},
@@ -60,7 +44,6 @@ inline const std::vector<KnownImpossibleInputFault>& KnownImpossibleInputFaults(
         {"EDM", 4, "0", "Input 4: results gone without a reason"},
         {"EDM", 4, "1e308", "Input 4: an exponent shows Dataout0 '1E+308 sec'; an exponent shows Dataout7 '1E+308 seconds'; results gone without a reason"},
         {"EDM", 4, "abc", "Input 4: results shown while the input is no number: Dataout0 '0 sec', Dataout2 '60 f/s', Dataout3 '40.909 M/H', Dataout4 '30 f/s', Dataout5 '20.4545 M/H', Dataout6 'No Solution (Phase 1)', Dataout7 '0 seconds'"},
-        // ---- TCB
         // ---- LMO
         {"LMO", 0, "1e308", "Input 0: results gone without a reason"},
         {"LMO", 0, "abc", "Input 0: results shown while the input is no number: Dataout1 '.2679 - (e)', Dataout1 '45 degrees*', Dataout2 '-45 degrees*', Dataout2 '.3006 - (Vs/Vc)'"},

@@ -272,6 +272,44 @@ TEST_F(AccelerationWindowTest, TipsAndOptionHeads) {
     EXPECT_EQ(w->TextS->toolTip(), "Interval must be less than or equal to +/- range");
 }
 
+// Over an acceleration from 10 f/s for 2 s, a value no acceleration can have, or one
+// whose results cannot be shown, empties the results and the formulae and says why at
+// the input and on the count line.
+TEST_F(AccelerationWindowTest, ImpossibleInputShowsNoResultAndSaysWhy) {
+    const struct {
+        int input;
+        const char* typed;
+        const char* reason;
+    } cases[] = {
+        {tda::Factor, "-1", "Must be above 0"},
+        {tda::Factor, "0", "Must be above 0"},
+        {tda::Factor, "1e308", "Gives no possible result"},
+        {tda::Distance, "-1", "Must be above 0"},
+        {tda::Distance, "1e308", "Gives no possible result"},
+        {tda::Time, "-1", "Must be above 0"},
+        {tda::Time, "0", "Must be above 0"},
+        {tda::Time, "1e308", "Gives no possible result"},
+        {tda::SpeedInitial, "-1", "Must not be below 0"},
+        {tda::SpeedInitial, "1e308", "Gives no possible result"},
+        {tda::SpeedFinal, "-1", "Must be above 0"},
+        {tda::SpeedFinal, "0", "Must be above 0"},
+        {tda::SpeedFinal, "1e308", "Gives no possible result"},
+    };
+    for (const auto& c : cases) {
+        auto w = open();
+        test::TypeOver(*w, tda::Factor, QStringLiteral(".3"));
+        test::TypeOver(*w, tda::SpeedInitial, QStringLiteral("10"));
+        // The second known value is the one tried, where it is one.
+        const bool known = c.input == tda::Distance || c.input == tda::SpeedFinal;
+        test::TypeOver(*w, known ? c.input : tda::Time, known ? QStringLiteral("20") : QStringLiteral("2"));
+        ASSERT_NE(w->Dataout(4)->text(), "");
+        test::TypeOver(*w, c.input, QString::fromLatin1(c.typed));
+        EXPECT_EQ(test::ShownOutputs(w->Dataout, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}), "") << c.input << " " << c.typed;
+        EXPECT_EQ(w->LabelF1(2)->text(), "") << c.input << " " << c.typed;
+        test::ExpectReasonAt(*w, c.input, QString::fromLatin1(c.reason), c.typed);
+    }
+}
+
 TEST_F(AccelerationWindowTest, MenuHeadsCellsAndTheKeyWalkThroughTheCells) {
     auto w = open();
     EXPECT_TRUE(w->Command(12)->isEnabled());
