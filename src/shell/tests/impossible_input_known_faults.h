@@ -35,15 +35,6 @@ inline const std::vector<KnownImpossibleInputFault>& KnownImpossibleInputFaults(
         {"ATD", 4, "1e308", "f  (Trn): results gone without a reason"},
         {"ATD", 6, "1e308", "Speed (Final): results gone without a reason"},
         {"ATD", 7, "1e308", "Distance (T): results gone without a reason"},
-        // ---- EDM
-        {"EDM", 2, "1e308", "Input 2: an exponent shows Dataout2 '1E+308 f/s'; not finite shows Dataout3 'Inf M/H'; results gone without a reason"},
-        {"EDM", 2, "abc", "Input 2: results shown while the input is no number: Dataout0 '2 sec', Dataout1 '30 ft', Dataout10 '-10.2272 M/H/s', Dataout11 '.4658', Dataout12 '15 f/s/s', Dataout13 '10.2272 M/H/s', Dataout2 '0 f/s', Dataout3 '0 M/H', Dataout4 '30 f/s', Dataout5 '20.4545 M/H', Dataout6 '30 ft', Dataout7 '2 seconds', Dataout8 '.4658', Dataout9 '-15 f/s/s'"},
-        {"EDM", 3, "1e308", "Input 3: an exponent shows Dataout4 '1E+308 f/s'; not finite shows Dataout5 'Inf M/H'; results gone without a reason"},
-        {"EDM", 3, "abc", "Input 3: results shown while the input is no number: Dataout0 '2 sec', Dataout1 '60 ft', Dataout10 '20.4545 M/H/s', Dataout11 '.9316', Dataout12 '30 f/s/s', Dataout13 '20.4545 M/H/s', Dataout2 '60 f/s', Dataout3 '40.909 M/H', Dataout4 '0 f/s', Dataout5 '0 M/H', Dataout6 '60 ft', Dataout7 '2 seconds', Dataout8 '.9316', Dataout9 '30 f/s/s'"},
-        {"EDM", 4, "-1", "Input 4: results gone without a reason"},
-        {"EDM", 4, "0", "Input 4: results gone without a reason"},
-        {"EDM", 4, "1e308", "Input 4: an exponent shows Dataout0 '1E+308 sec'; an exponent shows Dataout7 '1E+308 seconds'; results gone without a reason"},
-        {"EDM", 4, "abc", "Input 4: results shown while the input is no number: Dataout0 '0 sec', Dataout2 '60 f/s', Dataout3 '40.909 M/H', Dataout4 '30 f/s', Dataout5 '20.4545 M/H', Dataout6 'No Solution (Phase 1)', Dataout7 '0 seconds'"},
         // ---- LMO
         {"LMO", 0, "1e308", "Input 0: results gone without a reason"},
         {"LMO", 0, "abc", "Input 0: results shown while the input is no number: Dataout1 '.2679 - (e)', Dataout1 '45 degrees*', Dataout2 '-45 degrees*', Dataout2 '.3006 - (Vs/Vc)'"},
