@@ -27,14 +27,6 @@ inline const std::vector<KnownImpossibleInputFault>& KnownImpossibleInputFaults(
         {"ADF", 1, "0", "Speed (Initial): results gone without a reason"},
         {"ADF", 1, "1e308", "Speed (Initial): results gone without a reason"},
         {"ADF", 2, "1e308", "Speed (Final): results gone without a reason"},
-        // ---- ATD
-        {"ATD", 1, "1e308", "Speed (Initial): results gone without a reason"},
-        {"ATD", 2, "-1", "fa (Acc): results gone without a reason"},
-        {"ATD", 2, "1e308", "fa (Acc): results gone without a reason"},
-        {"ATD", 3, "1e308", "Time (Trn): results gone without a reason"},
-        {"ATD", 4, "1e308", "f  (Trn): results gone without a reason"},
-        {"ATD", 6, "1e308", "Speed (Final): results gone without a reason"},
-        {"ATD", 7, "1e308", "Distance (T): results gone without a reason"},
         // ---- LMO
         {"LMO", 0, "1e308", "Input 0: results gone without a reason"},
         {"LMO", 0, "abc", "Input 0: results shown while the input is no number: Dataout1 '.2679 - (e)', Dataout1 '45 degrees*', Dataout2 '-45 degrees*', Dataout2 '.3006 - (Vs/Vc)'"},

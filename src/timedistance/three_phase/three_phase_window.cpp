@@ -123,6 +123,11 @@ void frmTDATD::build() {
     Message = in.text({});
     Message->setObjectName(QStringLiteral("Message"));
     Message->setWordWrap(true);
+    declareMessageLine(Message);
+    // The message line says which input keeps the case from results.
+    QLabel* noteLine = in.text({});
+    noteLine->setWordWrap(true);
+    setNoteLine(noteLine);
     QPalette red = Message->palette();
     red.setColor(QPalette::WindowText, QColor(192, 0, 0));
     Message->setPalette(red);
@@ -297,6 +302,7 @@ void frmTDATD::inputChanged(int index, const QString&, double) {
 SolveStatus frmTDATD::solve() {
     ProgramContext& c = ctx();
     Result = atd::SolveThreePhase(Case, c.settings);
+    noteFields(Result.notes);
     // A deceleration distance or time below 0 is shown in dark red.
     for (auto [i, negative] :
          {std::pair{DistanceDecShown, Result.distanceDec.or0() < 0}, {TimeDecShown, Result.timeDec.or0() < 0}}) {
@@ -304,7 +310,7 @@ SolveStatus frmTDATD::solve() {
         p.setColor(QPalette::WindowText, negative ? QColor(192, 0, 0) : palette().color(QPalette::ButtonText));
         Data(i)->setPalette(p);
     }
-    Message->setText(Result.status == SolveStatus::NoSolution ? NoSolutionText() : QString());
+    Message->setText(Result.status == SolveStatus::NoSolution && Result.notes.empty() ? NoSolutionText() : QString());
     if (std::exchange(drawAfterSolve_, false) && !Frame(MenuFrame)->isVisible() && GraphReady) DrawThreePhaseGraph();
     // A case whose final check failed still shows its last pass beside the message.
     return Result.shown() ? SolveStatus::Solved : Result.status;

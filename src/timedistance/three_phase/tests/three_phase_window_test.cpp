@@ -196,6 +196,31 @@ TEST_F(ThreePhaseWindowTest, FiniteDifferencePageRightAfterAutoFill) {
     EXPECT_EQ(w->table->pageLabel()->text(), "Page  1 of  1");
 }
 
+// A factor below 0 and a value whose motion cannot be formed give no results, and the
+// window says why: at the input, or in its message.
+TEST_F(ThreePhaseWindowTest, ImpossibleInputShowsNoResultAndSaysWhy) {
+    const struct {
+        int input;
+        const char* typed;
+        const char* reason;
+    } cases[] = {
+        {FactorAccInput, "-1", "Must not be below 0"},
+        {FactorDecInput, "-.7", "Must not be below 0"},
+        {DistanceTotalInput, "0", "Must be above 0"},
+        {SpeedInitialInput, "1e308", "No Solution Possible for Data Entered!"},
+        {TimeTrnInput, "1e308", "No Solution Possible for Data Entered!"},
+    };
+    for (const auto& c : cases) {
+        auto w = open();
+        for (auto [i, text] : {std::pair{7, "150"}, {2, ".2"}, {3, "1"}, {4, ".1"}, {5, ".7"}, {6, "0"}, {1, "30"}})
+            test::TypeOver(*w, i, QString::fromLatin1(text));
+        ASSERT_NE(w->Data(1)->text(), "");
+        test::TypeOver(*w, c.input, QString::fromLatin1(c.typed));
+        EXPECT_EQ(w->Data(1)->text(), "") << c.typed;
+        EXPECT_EQ(w->reasonOnShow(c.input).toStdString(), c.reason) << c.input << " " << c.typed;
+    }
+}
+
 TEST_F(ThreePhaseWindowTest, KeysWalkTheInputsOnShow) {
     auto w = open();
     w->Label_Click(7);
