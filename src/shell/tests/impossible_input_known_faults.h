@@ -23,10 +23,6 @@ struct KnownImpossibleInputFault {
 inline const std::vector<KnownImpossibleInputFault>& KnownImpossibleInputFaults() {
     // clang-format off
     static const std::vector<KnownImpossibleInputFault> faults = {
-        // ---- ADF
-        {"ADF", 1, "0", "Speed (Initial): results gone without a reason"},
-        {"ADF", 1, "1e308", "Speed (Initial): results gone without a reason"},
-        {"ADF", 2, "1e308", "Speed (Final): results gone without a reason"},
         // ---- LMO
         {"LMO", 0, "1e308", "Input 0: results gone without a reason"},
         {"LMO", 0, "abc", "Input 0: results shown while the input is no number: Dataout1 '.2679 - (e)', Dataout1 '45 degrees*', Dataout2 '-45 degrees*', Dataout2 '.3006 - (Vs/Vc)'"},

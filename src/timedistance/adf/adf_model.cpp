@@ -147,6 +147,12 @@ FactorResult SolveFactor(const FactorCase& c, const Settings& s) {
     const double g = s.Gravity;
 
     const double F = FactorByFormula(vi, vf, d, t, g, r.formula);
+    // From speeds alone (a distance or a time with them), one of them must move.
+    if ((r.formula == 1 || r.formula == 2) && !(vi > 0) && !(vf > 0)) {
+        r.notes.push_back({filled1 ? &c.speedInitial : &c.speedFinal, rule::MustBeAboveZero()});
+        r.status = SolveStatus::NoSolution;
+        return r;
+    }
     if (!std::isfinite(F)) {
         r.status = SolveStatus::NoSolution;
         return r;

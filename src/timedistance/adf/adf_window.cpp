@@ -416,6 +416,7 @@ SolveStatus frmTDADF::solve() {
     // A result the form will not show takes its formula and the factor of the
     // transfer caption with it.
     Result.status = refuseImpossibleResults(Result.status);
+    if (Result.status == SolveStatus::NoSolution && Result.notes.empty()) noteInput(editLabelIndex(), NoPossibleResult());
     if (!Result.solved()) Result.formulaLines.reset();
     if (sledMode()) {
         // The sled test shows the factor and its rates alone.

@@ -237,8 +237,8 @@ TEST_F(AdfWindowTest, TheSolveReadsTheCaseNotTheCaptions) {
     EXPECT_EQ(w.Dataout(1)->text(), QStringLiteral(" .2"));
 }
 
-// A time, distance or sled weight of 0 or below, and a time so long that its result
-// cannot be shown, give no results, no formula and no factor to hand back, and the
+// A time, distance or sled weight of 0 or below, speeds of which none moves, and a
+// time or speed whose result cannot be shown, give no results, no formula and no factor to hand back, and the
 // reason stands at the input and on the message line.
 TEST_F(AdfWindowTest, ImpossibleInputShowsNoResultAndSaysWhy) {
     const struct {
@@ -251,12 +251,16 @@ TEST_F(AdfWindowTest, ImpossibleInputShowsNoResultAndSaysWhy) {
         {Time, "1e308", "Gives no possible result"},
         {Distance, "0", "Must be above 0"},
         {Distance, "-50", "Must be above 0"},
+        {SpeedInitial, "0", "Must be above 0"},  // no speed to slow from
+        {SpeedInitial, "1e308", "Gives no possible result"},
+        {SpeedFinal, "1e308", "Gives no possible result"},
     };
     for (const auto& c : cases) {
         frmTDADF w;
         w.load();
         test::TypeOver(w, SpeedInitial, QStringLiteral("30"));
         test::TypeOver(w, c.input == Time ? Distance : Time, QStringLiteral("2"));
+        if (c.input == SpeedFinal) ASSERT_FALSE(w.Dataout(1)->text().isEmpty());
         ASSERT_FALSE(w.Dataout(1)->text().isEmpty());
         test::TypeOver(w, c.input, QString::fromLatin1(c.typed));
         EXPECT_EQ(test::ShownOutputs(w.Dataout, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}), "") << c.typed;
