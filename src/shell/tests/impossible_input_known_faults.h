@@ -104,11 +104,6 @@ inline const std::vector<KnownImpossibleInputFault>& KnownImpossibleInputFaults(
         {"VEC", 4, "1e308", "Angle3: an exponent shows Label1_53 'A3 = 1E+308'"},
         {"VEC", 5, "1e308", "Angle4: an exponent shows Label1_54 'A4 = 1E+308'"},
         // ---- RMC
-        // ---- QUAD
-        {"QUAD", 1, "0", "Input 1: results gone without a reason"},
-        {"QUAD", 1, "1e308", "Input 1: results gone without a reason"},
-        {"QUAD", 2, "1e308", "Input 2: results gone without a reason"},
-        {"QUAD", 3, "1e308", "Input 3: results gone without a reason"},
         // ---- CAF
         {"CAF", 1, "0", "V1 Speed (I): results gone without a reason"},
         {"CAF", 5, "-1", "Min. Lat. Dist.: results gone without a reason"},
