@@ -2,7 +2,8 @@
 // 3 s of motion at DTTRAJ 0.001 with the collision. One iteration reads the deck's
 // text and runs it; writing the datasets is left out, as the Python model writes none.
 // With SMAC_RECORDS set to a file name, the records of the last run go there at full
-// precision, for scripts/bench --smac to compare with benchmarks/smac_reference.py.
+// precision, for scripts/bench --smac to compare with benchmarks/smac_reference.py;
+// SMAC_DECK names another deck to run instead (benchmarks/smac_scaled_decks.py).
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -16,8 +17,13 @@
 
 namespace {
 
+const char* deck_path() {
+    const char* path = std::getenv("SMAC_DECK");
+    return path ? path : SMAC_BENCH_DECK;
+}
+
 std::string deck_text() {
-    std::ifstream in(SMAC_BENCH_DECK, std::ios::binary);
+    std::ifstream in(deck_path(), std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
@@ -27,7 +33,7 @@ void BM_SmacIntersection(benchmark::State& state) {
     for (auto _ : state) {
         const smacmo::DeckResult deck = smacmo::read_deck(text);
         if (deck.error) {
-            state.SkipWithError(deck.error->text(SMAC_BENCH_DECK).c_str());
+            state.SkipWithError(deck.error->text(deck_path()).c_str());
             return;
         }
         smacmo::simulate(deck.deck, result);

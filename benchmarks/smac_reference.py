@@ -15,7 +15,13 @@ what src/smacmo/engine.cpp does, operation for operation and in the same order, 
 that both give the same doubles: the same skipped searches (bounding circles,
 separating axis, ray ends outside the other outline), the same step rule, the same
 contact law, the same cached sines and cosines and the same records with their
-checks. docs/smac_engine.md states the equations.
+checks, the same slip angles left out (rolling straight, or a wheel that a locked
+brake skids, whose side force goes unused) or kept from the step before (the same
+patch velocity; the same for the records' velocity angle), each point of the outline's
+cosine and sine taken once while the rays are set up, and the same heading kept where a step does not move it. The engine takes its slip angles in a pass of their own, before the
+sliding wheels' divisions and roots; that changes the order in which the processor
+meets the work, not an operation or its operands, so the model keeps one loop.
+docs/smac_engine.md states the equations.
 """
 import math
 import statistics
@@ -258,6 +264,10 @@ class Simulation:
         b.last_steer = [0.0, 0.0, 0.0, 0.0]
         b.csteer = [1.0, 1.0, 1.0, 1.0]
         b.ssteer = [0.0, 0.0, 0.0, 0.0]
+        b.slip_vt = [0.0, 0.0, 0.0, 0.0]
+        b.slip_ut = [0.0, 0.0, 0.0, 0.0]
+        b.slip = [0.0, 0.0, 0.0, 0.0]
+        b.angle_v = b.angle_u = b.angle = 0.0
         b.rays = []
         if self.n == 2:
             self.setup_rays(b)
@@ -277,9 +287,10 @@ class Simulation:
             ray = Ray()
             ray.angle = deg
             a = deg * RAD
-            ray.r0 = outline_radius(b.xf, b.xr, b.ys, a)
-            b.ex.append(ray.r0 * cos(a))
-            b.ey.append(ray.r0 * sin(a))
+            ca, sa = cos(a), sin(a)
+            ray.r0 = outline_radius_along(b.xf, b.xr, b.ys, ca, sa)
+            b.ex.append(ray.r0 * ca)
+            b.ey.append(ray.r0 * sa)
             angles = [a - half]
             for corner in corners:
                 for shift in (-2 * PI, 0.0, 2 * PI):
@@ -289,12 +300,16 @@ class Simulation:
             angles.append(a + half)
             angles.sort()
             length = 0.0
-            for j in range(1, len(angles)):
-                r1 = outline_radius(b.xf, b.xr, b.ys, angles[j - 1])
-                r2 = outline_radius(b.xf, b.xr, b.ys, angles[j])
-                dx = r2 * cos(angles[j]) - r1 * cos(angles[j - 1])
-                dy = r2 * sin(angles[j]) - r1 * sin(angles[j - 1])
-                length += sqrt(dx * dx + dy * dy)
+            last_x = last_y = 0.0
+            for j, angle in enumerate(angles):
+                c, s = cos(angle), sin(angle)
+                r = outline_radius_along(b.xf, b.xr, b.ys, c, s)
+                px, py = r * c, r * s
+                if j > 0:
+                    dx = px - last_x
+                    dy = py - last_y
+                    length += sqrt(dx * dx + dy * dy)
+                last_x, last_y = px, py
             ray.length = length
             b.rays.append(ray)
 
@@ -340,7 +355,6 @@ class Simulation:
             if mu < 0:
                 mu = 0.0
             limit = mu * b.load[k]
-            fy = -b.cstf[k] * (vt if vt == 0 else atan2(vt, fabs(ut)))
             q = forces[k]
             magnitude = fabs(q) * limit if fabs(q) <= 1 else fabs(q)
             fx = 0.0
@@ -349,6 +363,17 @@ class Simulation:
                 drives = True
             elif q < 0 and fabs(ut) >= ROLLING_FLOOR:
                 fx = -magnitude if ut > 0 else magnitude
+            if fx != 0 and q < 0 and magnitude >= limit and not math.isnan(vt):
+                fy = -b.cstf[k] * 0.0
+            elif vt == 0:
+                fy = -b.cstf[k] * vt
+            else:
+                across = fabs(ut)
+                if vt != b.slip_vt[k] or across != b.slip_ut[k]:
+                    b.slip_vt[k] = vt
+                    b.slip_ut[k] = across
+                    b.slip[k] = atan2(vt, across)
+                fy = -b.cstf[k] * b.slip[k]
             square = fx * fx + fy * fy
             sliding = square > 0 and square >= limit * limit
             locked = q < 0 and magnitude >= limit
@@ -562,8 +587,12 @@ class Simulation:
         gay = e.fy[i] / b.m / FT
         u = (b.vx * c + b.vy * s) / FT
         v = (-b.vx * s + b.vy * c) / FT
+        if v == 0 or v != b.angle_v or u != b.angle_u:
+            b.angle_v = v
+            b.angle_u = u
+            b.angle = atan2(v, u)
         rec = (b.x / FT, b.y / FT, b.psi * DEG, u, v, b.r * DEG, gax * c + gay * s, -gax * s + gay * c,
-               delta_v[i], b.vx / FT, b.vy / FT, gax, gay, atan2(v, u) * DEG)
+               delta_v[i], b.vx / FT, b.vy / FT, gax, gay, b.angle * DEG)
         return rec
 
     def record(self, t, phase, e, delta_v):
@@ -644,8 +673,10 @@ class Simulation:
                 b.r = b.r + e.m[i] / b.inertia * dt
                 b.x = b.x + b.vx * dt
                 b.y = b.y + b.vy * dt
-                b.psi = b.psi + b.r * dt
-                b.turn()
+                psi = b.psi + b.r * dt
+                if psi != b.psi or math.copysign(1.0, psi) != math.copysign(1.0, b.psi):
+                    b.psi = psi
+                    b.turn()
                 if e.contact:
                     c, s = b.cpsi, b.spsi
                     impulse[i][0] += (e.cfx[i] * c + e.cfy[i] * s) * dt

@@ -92,3 +92,39 @@ function(molvane_source_paths)
     COMPILE_DEFINITIONS "${ARG_DEFINITIONS}"
     SKIP_UNITY_BUILD_INCLUSION ON)
 endfunction()
+
+# Warnings as errors for what ships: every library and program under src/ (tests,
+# benchmarks and fuzz targets keep warnings as warnings). CI switches it on
+# (scripts/test), so a new warning in production code fails the build there.
+option(MOLVANE_WERROR "Treat compiler warnings as errors in the libraries and programs" OFF)
+
+function(molvane_production_targets folder out)
+  get_property(targets DIRECTORY ${folder} PROPERTY BUILDSYSTEM_TARGETS)
+  get_property(subfolders DIRECTORY ${folder} PROPERTY SUBDIRECTORIES)
+  foreach(sub IN LISTS subfolders)
+    if(NOT sub MATCHES "^${PROJECT_SOURCE_DIR}/src/")
+      continue()
+    endif()
+    molvane_production_targets(${sub} more)
+    list(APPEND targets ${more})
+  endforeach()
+  set(${out} ${targets} PARENT_SCOPE)
+endfunction()
+
+function(molvane_werror_production)
+  molvane_production_targets(${PROJECT_SOURCE_DIR} targets)
+  foreach(target IN LISTS targets)
+    get_target_property(type ${target} TYPE)
+    get_target_property(folder ${target} SOURCE_DIR)
+    if(NOT folder MATCHES "^${PROJECT_SOURCE_DIR}/src/" OR NOT type MATCHES "^(STATIC_LIBRARY|SHARED_LIBRARY|EXECUTABLE)$"
+       OR target MATCHES "_(tests|odr)$")
+      continue()
+    endif()
+    target_compile_options(${target} PRIVATE -Werror)
+  endforeach()
+endfunction()
+
+if(MOLVANE_WERROR)
+  # Deferred to the end of the top folder, when every area has added its targets.
+  cmake_language(DEFER DIRECTORY ${PROJECT_SOURCE_DIR} CALL molvane_werror_production)
+endif()

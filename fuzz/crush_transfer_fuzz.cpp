@@ -8,19 +8,16 @@
 // shows those vehicles' inputs again (the import reads the inputs' captions).
 #include <sanitizer/lsan_interface.h>
 
-#include <QtCore/QRegularExpression>
 #include <QtCore/QTemporaryDir>
 #include <QtWidgets/QApplication>
-#include <QtWidgets/QLabel>
 #include <memory>
 
 #include "core/case_file.h"
 #include "core/program_context.h"
-#include "core/prompter.h"
-#include "forms/value_label.h"
 #include "fuzz_support.h"
 #include "momentum/crush/crush_window.h"
 #include "vehicles/transfer/vehicle_transfer_files.h"
+#include "window_fuzz.h"
 
 using namespace molvane;
 using namespace molvane::crush;
@@ -28,24 +25,10 @@ using fuzz::Require;
 
 namespace {
 
-// Every question is answered OK and counted.
-class CountingPrompter final : public Prompter {
-public:
-    int asked = 0;
-    int message(const MessageRequest&) override {
-        ++asked;
-        return answer::Ok;
-    }
-    std::optional<QString> input(const InputRequest&) override {
-        ++asked;
-        return std::nullopt;
-    }
-};
-
 struct Session {
     QTemporaryDir folder{QDir::temp().filePath(QStringLiteral("crush-transfer-XXXXXX"))};
     ScopedProgramContext scope;
-    std::shared_ptr<CountingPrompter> prompter = std::make_shared<CountingPrompter>();
+    std::shared_ptr<fuzz::CountingPrompter> prompter = std::make_shared<fuzz::CountingPrompter>();
     std::unique_ptr<frmCrush> window;
     PerVehicle<CrushVehicleData> opened;  // the vehicles the window opened with
     Crash3Result openedResult;
@@ -59,21 +42,6 @@ std::vector<double> Numbers(const CrushVehicleData& d) {
             d.cgToFront,     d.vehicleLength, d.vehicleWidth,    d.damageWidth,    d.damageOffset,
             d.frontTrack,    d.rearTrack,     d.tireRadiusFront, d.tireRadiusRear, d.tireWidthFront,
             d.tireWidthRear, d.cgToRear,      d.stiffnessA,      d.stiffnessB,     d.stiffnessG};
-}
-
-// Texts on show that carry "nan" or "inf" as a number. The vehicles' descriptions are
-// the file's own words ("Se\xa6nan" is a name, not a number), so they are left out.
-bool ShowsBrokenNumber(const QWidget& w, const QStringList& descriptions) {
-    static const QRegularExpression broken(QStringLiteral(R"((?<![A-Za-z])-?(nan|inf)(?![A-Za-z]))"),
-                                           QRegularExpression::CaseInsensitiveOption);
-    for (const QLabel* l : w.findChildren<QLabel*>()) {
-        QString text = l->text();
-        if (!text.contains(u'n', Qt::CaseInsensitive)) continue;
-        for (const QString& d : descriptions)
-            if (!d.isEmpty()) text.replace(d, QString());
-        if (text.contains(broken) && l->isVisibleTo(&w)) return true;
-    }
-    return false;
 }
 
 }  // namespace
@@ -138,6 +106,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     for (double v : after) fuzz::RequireFinite(v, "an imported vehicle holds finite numbers");
-    Require(!ShowsBrokenNumber(w, {w.V[1].description, w.V[2].description}), "no nan or inf on show after an import");
+    Require(!fuzz::LabelsShowBrokenNumber(w, {w.V[1].description, w.V[2].description}),
+            "no nan or inf on show after an import");
     return 0;
 }

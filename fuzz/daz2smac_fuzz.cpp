@@ -6,19 +6,16 @@
 // every card value stays finite and no "nan" or "inf" is on show.
 #include <sanitizer/lsan_interface.h>
 
-#include <QtCore/QRegularExpression>
 #include <QtCore/QTemporaryDir>
 #include <QtWidgets/QApplication>
-#include <QtWidgets/QLabel>
 #include <memory>
 #include <tuple>
 
 #include "core/program_context.h"
-#include "core/prompter.h"
-#include "forms/value_label.h"
 #include "fuzz_support.h"
 #include "smac/editor/vehicle_import.h"
 #include "smac/window/smac_window.h"
+#include "smac_import_fuzz.h"
 #include "vehicles/transfer/vehicle_transfer_files.h"
 
 using namespace molvane;
@@ -26,12 +23,6 @@ using namespace molvane::smac;
 using fuzz::Require;
 
 namespace {
-
-class SilentPrompter final : public Prompter {
-public:
-    int message(const MessageRequest&) override { return answer::Ok; }
-    std::optional<QString> input(const InputRequest&) override { return std::nullopt; }
-};
 
 struct Session {
     QTemporaryDir folder{QDir::temp().filePath(QStringLiteral("daz2smac-XXXXXX"))};
@@ -41,17 +32,6 @@ struct Session {
 };
 
 Session* g_session = nullptr;
-
-// The card fields and the derived lengths on show: what an import writes.
-bool ShowsBrokenNumber(frmSMAC& w) {
-    static const QRegularExpression broken(QStringLiteral(R"((?<![A-Za-z])-?(nan|inf)(?![A-Za-z]))"),
-                                           QRegularExpression::CaseInsensitiveOption);
-    for (int i = FirstField; i <= LastField; ++i)
-        if (const ValueLabel* l = w.Label(i); l && l->text().contains(broken)) return true;
-    for (int k = 1; k <= 4; ++k)
-        if (w.Label8(k)->text().contains(broken)) return true;
-    return false;
-}
 
 }  // namespace
 
@@ -69,7 +49,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     Require(s.folder.isValid(), "a program folder for the run");
     ProgramContext& c = *s.scope;
     c.ProgramFolder = c.InstallFolder = s.folder.path();
-    c.prompter = std::make_shared<SilentPrompter>();
+    c.prompter = std::make_shared<fuzz::CountingPrompter>();
     c.settings = Settings::imperialDefaults();
     c.AutoLoadOn = false;
     s.window = std::make_unique<frmSMAC>();
@@ -119,6 +99,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         fuzz::RequireFinite(w.Case.CardValues[std::size_t(i)], "card values stay finite");
         fuzz::RequireFinite(w.Case.DeckValues[std::size_t(i)], "deck values stay finite");
     }
-    Require(!ShowsBrokenNumber(w), "no nan or inf on show after an import");
+    Require(!fuzz::SmacCardsShowBrokenNumber(w), "no nan or inf on show after an import");
     return 0;
 }

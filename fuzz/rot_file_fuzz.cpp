@@ -41,10 +41,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (r.solved()) {
         fuzz::RequireFinite(r.average, "the rotation factor is finite");
         Require(r.average >= 0 && r.average <= 1, "the rotation factor lies between 0 and 1");
-        // The table file costs five formatted lines a step: made for one input length in
-        // sixteen and runs within one turn, so the fuzzer spends its time on the reader
-        // and the steps.
-        if (size % 16 == 0 && r.steps.size() <= 361) {
+        // The table file costs five formatted lines a step, more than the reader and
+        // the run together: made for one input length in 64 and runs within one turn,
+        // so the fuzzer spends its time on the reader and the steps.
+        if (size % 64 == 0 && r.steps.size() <= 361) {
             const QByteArray table = RotationTableFile(r, s);
             Require(table.endsWith("\r\n") && table.contains("Solution:"), "a solved run writes its whole table");
         }

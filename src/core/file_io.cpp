@@ -208,6 +208,19 @@ SaveResult SaveFileSafely(const QString& path, const QByteArray& bytes, const Sa
     return writer.finish();
 }
 
+SaveResult RenameFileInFolder(const QString& from, const QString& to) {
+    SaveResult result;
+    if (::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) != 0) {
+        result.reason = SystemErrorText(errno);
+        result.message = QStringLiteral("\"") + QDir::toNativeSeparators(from) +
+                         QStringLiteral("\" could not be renamed: ") + result.reason;
+        return result;
+    }
+    SyncFolderOf(to);
+    result.ok = true;
+    return result;
+}
+
 ReadResult ReadRegularFile(const QString& path, qint64 maxBytes, OverLimit overLimit) {
     ReadResult result;
     const auto refuse = [&](ReadStatus status, const QString& message) {

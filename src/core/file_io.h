@@ -104,6 +104,13 @@ enum class OverLimit {
 // `maxBytes`, else as `overLimit` says.
 ReadResult ReadRegularFile(const QString& path, qint64 maxBytes, OverLimit overLimit = OverLimit::Refuse);
 
+// Gives the file at `from` the name `to` in the same folder, replacing a file of that
+// name, without reading or rewriting it: a file too large to read or one the user may
+// not read moves as well, and the move needs no room on a full disk. The old name is
+// gone only once the new one holds the file. Not ok, with the system's reason, when
+// the file stays where it was.
+SaveResult RenameFileInFolder(const QString& from, const QString& to);
+
 // The length of the regular file at `path`; 0 when it is missing, empty, unreadable
 // or not a regular file. Never opens anything that could block.
 qint64 RegularFileLength(const QString& path);

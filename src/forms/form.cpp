@@ -155,7 +155,9 @@ bool Form::loadCase(const QString& name) {
         showTypedFields(true);
     };
     const bool opened = LoadCaseFile(CaseFilePath(name), read, &refusal);
-    if (notCase) {
+    if (notCase && FileLength(name) == 0) {
+        refusal = QStringLiteral("\"%1\" is empty and was not opened.").arg(QFileInfo(name).fileName());
+    } else if (notCase) {
         refusal = QStringLiteral("\"%1\" is not a %2 and was not opened.")
                       .arg(QFileInfo(name).fileName(), CaseDialogTitle.isEmpty() ? tr("case file") : CaseDialogTitle);
     } else if (!opened && clearsCaseOnUnreadableFile()) {
@@ -191,8 +193,10 @@ bool Form::saveCase(const QString& name) {
 void Form::autoLoadCase() {
     // A handed case comes before the last one.
     if (CaseExt.isEmpty() || !ctx().AutoLoadOn || !opening_.fileName.isEmpty()) return;
+    // A last case that is there but empty or unreadable (a folder, a pipe) is opened as
+    // well, so the load says why it read nothing instead of opening blank in silence.
     const QString last = LastFileName(CaseExt);
-    if (FileLength(last) > 0) opening_.fileName = last;
+    if (QFileInfo::exists(CaseFilePath(last))) opening_.fileName = last;
 }
 
 void Form::loadOnOpenCase() {
@@ -479,6 +483,7 @@ SolveStatus Form::recompute() {
 QString Form::NoPossibleResult() { return tr("Gives no possible result"); }
 
 void Form::declareMagnitudes(const ControlArray<QLabel>& outputs, std::initializer_list<int> indices) {
+    magnitudesDeclared_ = true;
     for (int i : indices) {
         const QLabel* label = outputs(i);
         bool bound = false;
@@ -819,10 +824,14 @@ void Form::TextS_Change() {
         if (i < 0) return;
         inputChanged(i, text, typed);
         const InputField* f = inputField(i);
-        if (f && f->field && f->kind == InputField::Kind::Input && ctx().ComputeReady)
+        if (f && f->field && f->kind == InputField::Kind::Input && ctx().ComputeReady) {
             recompute();
-        else
+        } else {
+            // A window that computes on its own (in inputChanged) shows no bound result
+            // while an input holds text that is no number: that case is not the typed one.
+            if (ctx().ComputeReady && holdsTextThatIsNoNumber()) writeOutputs(false);
             showInputNotes();
+        }
     });
 }
 
@@ -904,6 +913,15 @@ void Form::walkInputs(int step) {
     if (!walk.order.empty()) {
         group = walk.order;
     } else if (walk.last >= walk.first) {
+        // A walk from below the range climbs into it one index at a time (from above
+        // it, going back, likewise): the indices on the way set the input edited even
+        // where no label stands, and the edit box stays where it was.
+        const int climbed = editLabelIndex_ + step;
+        const bool outside = editLabelIndex_ < walk.first || editLabelIndex_ > walk.last;
+        if (outside && ((step > 0 && climbed < walk.first) || (step < 0 && climbed > walk.last))) {
+            Label_Click(climbed);
+            return;
+        }
         for (int i = walk.first; i <= walk.last; ++i)
             if (std::find(walk.skipped.begin(), walk.skipped.end(), i) == walk.skipped.end()) group.push_back(i);
     } else {
@@ -942,6 +960,13 @@ bool Form::Form_KeyDown(int keyCode, int) {
 bool Form::Form_KeyPress(int) { return false; }
 
 bool Form::previewKey(QKeyEvent* e) {
+    // Ctrl+F4 closes the window, as in every document area on the desktop; F4 alone
+    // stays the window's help key.
+    if (e->key() == Qt::Key_F4 && (e->modifiers() & Qt::ControlModifier)) {
+        QWidget* frame = qobject_cast<QMdiSubWindow*>(parentWidget()) ? parentWidget() : this;
+        QMetaObject::invokeMethod(frame, &QWidget::close, Qt::QueuedConnection);
+        return true;
+    }
     bool handled = false;
     RunGuarded(keyDepth_, [&] {
         int code = ClassicKeyCode(e->key());

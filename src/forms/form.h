@@ -168,9 +168,9 @@ struct FormView {
 
 // The inputs the keys walk through when a window means another order than the
 // screen's reading order (see reading_order.h): first..last in steps of one, round at
-// either end (a walk from outside the range enters it at its start, or its end going
-// back), `skipped` jumped over; or `order`, listing them as they are to be walked,
-// which takes the range's place. Either way an input not on show (or disabled) is
+// either end (a walk that starts below `first` climbs into the range), `skipped`
+// jumped over; or `order`, listing them as they are to be walked, which takes the
+// range's place. Either way an input of the walk that is not on show (or disabled) is
 // passed over. Without `round` the walk stays on the last input (and the first, going
 // back) instead of starting over.
 struct KeyWalk {
@@ -381,7 +381,10 @@ public:
     static QString NoPossibleResult();
     // Declares the bound outputs of `outputs` at `indices` magnitudes (beside the
     // binding table, after the outputs are bound).
+    // A window none of whose outputs is a size declares so with an empty list.
     void declareMagnitudes(const ControlArray<QLabel>& outputs, std::initializer_list<int> indices);
+    // Whether the window has declared its magnitudes (possibly none).
+    bool magnitudesDeclared() const { return magnitudesDeclared_; }
     // Whether a main input holds text that is no number ("abc"). A window that computes
     // without recompute() shows no results while it does.
     bool holdsTextThatIsNoNumber() const;
@@ -541,6 +544,7 @@ private:
     QPointer<QLabel> noteLine_;
     std::vector<QPointer<QLabel>> messageLines_;  // see declareMessageLine
     bool noteLineWritten_ = false;
+    bool magnitudesDeclared_ = false;
     void clearDragFactorOptions();
     // The pick-up options, one per factor input that has one.
     std::vector<QPointer<QAbstractButton>> dragFactorOptions_;

@@ -1,5 +1,6 @@
 #include "forms/window_fit.h"
 
+#include <QtCore/QEvent>
 #include <QtWidgets/QGridLayout>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QMdiArea>

@@ -5,6 +5,7 @@
 #include <QtCore/QPointer>
 #include <QtCore/QSignalBlocker>
 #include <QtGui/QKeyEvent>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QGridLayout>
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QHBoxLayout>
@@ -20,6 +21,7 @@
 #include "core/handler_failure.h"
 #include "core/program_context.h"
 #include "core/prompter.h"
+#include "forms/form.h"
 #include "platform/help.h"
 #include "shell/desktop_entry.h"
 #include "shell/settings_file.h"
@@ -266,9 +268,17 @@ void frmCfgMO::resizeEvent(QResizeEvent* event) {
 
 // ---- Controls --------------------------------------------------------------------------------
 
+// Every open window shows its inputs and results again in the settings in force
+// (units, unit labels, decimals), at once rather than at its next keystroke.
+static void RefreshOpenWindows() {
+    for (QWidget* w : QApplication::allWidgets())
+        if (auto* form = qobject_cast<Form*>(w); form && form->isLoaded() && !form->isUnloaded()) form->refresh();
+}
+
 void frmCfgMO::Accept() {
     ProgramContext& c = ctx();
     RunQuietly([&] {
+        const Settings before = c.settings;
         const SaveResult written = ConfigAccept(options_, c);
         lastWrite_ = written;
         // A silent save has nobody to tell; an Accept the user sees says why the
@@ -277,6 +287,9 @@ void frmCfgMO::Accept() {
             c.prompter->message({c.ProgramTitle, written.message, MsgIcon::Error, MsgButtons::Ok, 0});
         if (c.SilentConfigSave) SkipNextResize = true;
         hideWindow();
+        if (!c.SilentConfigSave &&
+            (before.CfgOpt != c.settings.CfgOpt || before.DecimalPlaces != c.settings.DecimalPlaces))
+            RefreshOpenWindows();
     });
 }
 

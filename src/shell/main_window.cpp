@@ -286,7 +286,7 @@ void frmMain::sharedTail(bool second) {
         const double build = c.BuildDate.toDouble(&sameBuild);
         sameBuild = sameBuild && c.StoredBuildDate == build;
         if (!settingsReadOnce_ || !sameBuild) {
-            if (!settingsReadOnce_) SetAsideSettingsFile(c.ProgramFolder);
+            if (!settingsReadOnce_) tellSettingsSetAside(SetAsideSettingsFile(c.ProgramFolder));
             c.yieldEvents();
             if (hooks.showConfiguration) hooks.showConfiguration();
         }
@@ -311,13 +311,21 @@ void frmMain::settingsStep(bool second) {
             mnuViewStatusBar->setChecked(false);
         }
     }
+    if (out.repairNeeded) Message(c.ProgramTitle, ConsistencyMessage(), MsgIcon::Information);
+    tellSettingsSetAside(out.keptAs);
     if (out.repairNeeded) {
-        Message(c.ProgramTitle, ConsistencyMessage(), MsgIcon::Information);
         if (hooks.resetDefaults)
             hooks.resetDefaults();
         else if (hooks.showConfiguration)
             hooks.showConfiguration();
     }
+}
+
+void frmMain::tellSettingsSetAside(const QString& keptAs) {
+    // Said once a start, before the Configuration window asks for new settings.
+    if (keptAs.isEmpty() || settingsAsideTold_) return;
+    settingsAsideTold_ = true;
+    Message(ctx().ProgramTitle, SettingsSetAsideMessage(keptAs), MsgIcon::Information);
 }
 
 void frmMain::openCommandLineFile() {

@@ -201,6 +201,8 @@ private:
     void toggleBar(QAction* item, QWidget* bar, bool& hiddenFlag, int twips);
     void arrange(const QString& key);
     void noCapturedImage();
+    // A short word on the status line of what a command did.
+    void tellOnStatusLine(const QString& text);
     void openLinkHeader(const QString& link);
 
     QMdiArea* mdi_ = nullptr;
@@ -208,9 +210,14 @@ private:
     PictureBox* info_ = nullptr;
     std::array<QLabel*, 16> infoLabels_{};
     CaptureArea* capture_ = nullptr;
+    // What the picture being copied shows ("The picture of the screen"), for the
+    // status line.
+    QString captureSubject_;
     QColor background_;
     int passes_ = 0;
     bool settingsReadOnce_ = false;
+    bool settingsAsideTold_ = false;  // the user learnt where an unreadable settings file went
+    void tellSettingsSetAside(const QString& keptAs);
     bool versionCheckStarted_ = false;
     bool ending_ = false;
     bool unloading_ = false;

@@ -20,8 +20,6 @@ namespace {
 
 // A settings file is a few hundred bytes; anything past this is not one of ours.
 constexpr qint64 MaxSettingsFileBytes = 1 << 20;
-// A damaged file larger than this is not copied aside (it stays where it is).
-constexpr qint64 MaxKeptSettingsFileBytes = qint64(64) << 20;
 
 const QByteArray Crlf = QByteArrayLiteral("\r\n");
 
@@ -353,18 +351,21 @@ SaveResult WriteSettingsFile(ProgramContext& c) {
 QString SetAsideSettingsFile(const QString& programFolder) {
     const QString path = FindFileNoCase(programFolder, QString::fromLatin1(SettingsFileName));
     const QFileInfo info(path);
-    if (!info.exists()) return {};
+    if (!info.exists() || IsSpecialFile(path)) return {};
     if (info.size() == 0) {
         QFile::remove(path);
         return {};
     }
-    // The copy is saved through the one save routine, and the file leaves its place
-    // only once the copy is whole: a full disk leaves it where it is.
+    // Renamed, not copied: a file too large to read or one the user may not read moves
+    // aside as well. An older kept file is replaced in the same step.
     const QString kept = QDir(programFolder).filePath(QString::fromLatin1(SettingsFileKeptName));
-    const ReadResult file = ReadRegularFile(path, MaxKeptSettingsFileBytes);
-    if (!file.ok() || !SaveFileSafely(kept, file.bytes)) return {};
-    QFile::remove(path);
-    return kept;
+    return RenameFileInFolder(path, kept) ? kept : QString();
+}
+
+QString SettingsSetAsideMessage(const QString& keptAs) {
+    return QStringLiteral("The settings file could not be read: Molvane starts with its default settings.\r\r") +
+           QStringLiteral("The old file was kept as\r\r") + QDir::toNativeSeparators(keptAs) +
+           QStringLiteral("\r\rso the program paths it holds can still be looked up.");
 }
 
 QString SettingNotKeptMessage(const QString& change, const SaveResult& written) {
@@ -387,7 +388,8 @@ StartupSettingsOutcome ReadSettingsAtStartup(ProgramContext& c, bool secondPass)
         out.readRan = true;
         const QString path = c.programFile(QString::fromLatin1(SettingsFileName));
         SettingsFileData d = TakeSettingsData(c);
-        if (IsSpecialFile(path)) {
+        const bool special = IsSpecialFile(path);
+        if (special) {
             out.read.failure = SettingsReadFailure::Unreadable;  // a pipe or a device: left alone
         } else if (FileLengthOf(path) <= 0) {
             out.read.failure = SettingsReadFailure::Missing;
@@ -416,8 +418,10 @@ StartupSettingsOutcome ReadSettingsAtStartup(ProgramContext& c, bool secondPass)
             s.CfgOpt[opt::BlueBackground] = 0;
             s.CfgOpt[opt::BlueBackground + 1] = 1;
             // An unreadable file still holds the user's paths: keep it aside rather
-            // than delete it. A file that cannot even be opened is left where it is.
-            if (out.read.failure != SettingsReadFailure::Unreadable) out.keptAs = SetAsideSettingsFile(c.ProgramFolder);
+            // than delete it, so no later save overwrites it. That holds as well for
+            // one too large to read or one the user may not read; a pipe or a device
+            // in its place is no file of ours and is left alone.
+            if (!special) out.keptAs = SetAsideSettingsFile(c.ProgramFolder);
         } else {
             out.applyBarFlags = true;
         }

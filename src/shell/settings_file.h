@@ -146,18 +146,23 @@ struct StartupSettingsOutcome {
 // follow-ups (DecimalPlaces := option 0; option 40 stored 0 reads 1; 35 beats 34 for
 // AutoLoadOn, 37 beats 36 for FullScreen), and on failure takes the defaults path:
 // options 27 := 0, 28 := 1, values read before the failure stay in force, and a file
-// that holds anything is kept as MOLVANE.CFG.bad (an empty one is removed) instead
-// of being deleted. On the second pass, after a finished read or when none ran, it
-// checks that a coordinate system or an approach angle is chosen; when not, the file
+// that holds anything, however large and even one that cannot be opened, is kept as
+// MOLVANE.CFG.bad (an empty one is removed) instead of being deleted or overwritten. On the second pass, after a
+// finished read or when none ran, it checks that a coordinate system or an approach angle is chosen; when not, the file
 // is kept aside the same way and repairNeeded tells the caller to show
 // ConsistencyMessage and reset to defaults. Gravity always follows the units in force
 // afterwards, on every path, so it is never 0.
 StartupSettingsOutcome ReadSettingsAtStartup(ProgramContext& c, bool secondPass);
 
 // Moves a non-empty settings file aside to MOLVANE.CFG.bad (replacing an older one)
-// and removes an empty one. Returns the kept file's path, or "" when nothing was kept
-// (the file then stays where it is: the copy could not be saved, a full disk say).
+// and removes an empty one; whatever its size and whether or not it can be read, it
+// is renamed, never rewritten. A pipe or a device of that name is left alone. Returns
+// the kept file's path, or "" when nothing was kept (the file then stays where it is).
 QString SetAsideSettingsFile(const QString& programFolder);
+
+// What the user is told, once, at start when the settings file was set aside: that
+// the defaults are in force and where the old file now is.
+QString SettingsSetAsideMessage(const QString& keptAs);
 
 // What the user learns when a change they made (`change`, "AutoLoad Off") could not be
 // kept in the settings file: it holds for this session only, and why.

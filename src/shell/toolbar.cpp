@@ -9,6 +9,7 @@
 #include <QtWidgets/QMdiArea>
 #include <QtWidgets/QMdiSubWindow>
 #include <QtWidgets/QMenu>
+#include <QtWidgets/QStatusBar>
 #include <QtWidgets/QToolButton>
 #include <cmath>
 
@@ -348,27 +349,46 @@ void frmMain::noCapturedImage() { Warn(QStringLiteral("No Captured Image"), MsgI
 void frmMain::CopyCaptureToClipboard() {
     if (capture_->holdsPicture()) {
         if (QClipboard* cb = QGuiApplication::clipboard()) cb->setImage(capture_->picture());
+        const QImage& p = capture_->picture();
+        tellOnStatusLine(QStringLiteral("%1 (%2 x %3) copied to the clipboard")
+                             .arg(captureSubject_.isEmpty() ? QStringLiteral("The captured image") : captureSubject_)
+                             .arg(p.width())
+                             .arg(p.height()));
     } else {
         noCapturedImage();
     }
 }
 
+void frmMain::tellOnStatusLine(const QString& text) {
+    // Shown for a while over the panels, which come back by themselves.
+    if (StatusBar) StatusBar->showMessage(text, 8000);
+}
+
 void frmMain::CaptureProgramWindow() {
     CaptureByKeys();
+    captureSubject_ = QStringLiteral("The picture of MOLVANE");
     CopyCaptureToClipboard();
 }
 
 void frmMain::CaptureEntireScreen() {
     ClearCaptureArea();
     capture_->setPicture(CaptureScreen());
+    captureSubject_ = QStringLiteral("The picture of the screen");
     CopyCaptureToClipboard();
 }
 
 void frmMain::CaptureActiveModule() {
     ClearCaptureArea();
     QMdiSubWindow* active = mdi_->activeSubWindow();
-    if (!active) return;  // no module window: nothing captured, no message
-    capture_->setPicture(CaptureForm(active));
+    if (!active) {
+        // No module window: nothing captured, no box to click away; the line says so.
+        tellOnStatusLine(QStringLiteral("No window to capture: open or click a window first"));
+        return;
+    }
+    // The window in front as it stands in the document area, its frame included;
+    // never the main window around it.
+    capture_->setPicture(active->grab().toImage());
+    captureSubject_ = QStringLiteral("The picture of \"%1\"").arg(active->windowTitle().trimmed());
     CopyCaptureToClipboard();
 }
 
@@ -380,6 +400,7 @@ void frmMain::CaptureActiveWindowDelayed() {
         if (!self) return;
         self->ClearCaptureArea();
         self->capture_->setPicture(CaptureActiveWindow());
+        self->captureSubject_ = QStringLiteral("The picture of the active window");
         self->CopyCaptureToClipboard();
     });
 }

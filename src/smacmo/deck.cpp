@@ -27,6 +27,26 @@ std::string_view trim(std::string_view s) {
 
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
 
+// Deck text for a message: a byte outside printable ASCII (a NUL, a tab, a stray
+// control or 8-bit byte) shown as \xHH, so that the message is whole on any
+// terminal and in any reader, and says which byte it was.
+std::string printable(std::string_view text) {
+    static const char Hex[] = "0123456789ABCDEF";
+    std::string s;
+    s.reserve(text.size());
+    for (const char ch : text) {
+        const auto c = static_cast<unsigned char>(ch);
+        if (c >= 0x20 && c < 0x7f) {
+            s += ch;
+        } else {
+            s += "\\x";
+            s += Hex[c >> 4];
+            s += Hex[c & 15];
+        }
+    }
+    return s;
+}
+
 // The slice of columns first..last (1-based) of a line, blanks where the line is short.
 std::string_view columns(std::string_view line, int first, int last) {
     const auto begin = std::size_t(first - 1);
@@ -299,7 +319,7 @@ DeckResult read_deck(std::string_view text) {
             if (t.substr(0, 7) == "IUNITS=" && t.substr(7, 6) != "ORIGIN") {
                 result.error = error_at(
                     line_no, 0, 1, int(line.size()),
-                    "deck units " + std::string(t.substr(7)) + ": the engine reads engine (ORIGINAL) units only");
+                    "deck units " + printable(t.substr(7)) + ": the engine reads engine (ORIGINAL) units only");
                 return result;
             }
             continue;
@@ -329,7 +349,7 @@ DeckResult read_deck(std::string_view text) {
             if (cdc_card && f == 0) continue;  // the CDC code is text
             const auto v = parse_field(slice);
             if (!v) {
-                result.error = field_error(c, f, "\"" + std::string(trim(slice)) + "\" is not a number");
+                result.error = field_error(c, f, "\"" + printable(trim(slice)) + "\" is not a number");
                 return result;
             }
             c.field[std::size_t(f)] = *v;
@@ -382,8 +402,8 @@ DeckResult read_deck(std::string_view text) {
         result.error = field_error(card1, 1, "more than 10^7 steps from TO to TF");
         return result;
     }
-    // Every record is kept until the files are written; a million is far beyond any
-    // use and keeps a run's memory bounded.
+    // A million records is far beyond any use and keeps a run's datasets within
+    // about 1.3 GB.
     if ((deck.tf - deck.t0) / deck.dt_print > MaxRecords) {
         result.error = field_error(card1, 5, "more than 10^6 output records from TO to TF");
         return result;

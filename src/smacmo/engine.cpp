@@ -1,7 +1,9 @@
 #include "smacmo/engine.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <iterator>
 #include <limits>
@@ -44,6 +46,12 @@ struct Body {
     }
     // cos and sin of each wheel's last steer angle, reused while it stays
     std::array<double, 4> last_steer{}, csteer{1, 1, 1, 1}, ssteer{};
+    // each wheel's last slip angle and the patch velocity it was taken from, reused
+    // while that stays (a car rolling on after the impact, its side velocity a
+    // rounding error, repeats them step after step)
+    std::array<double, 4> slip_vt{}, slip_ut{}, slip{};
+    // the last velocity angle of the records and the velocity it was taken from
+    mutable double angle_v = 0, angle_u = 0, angle = 0;
 };
 
 // A ray whose end is inside the other vehicle's outline in a step: the side it went
@@ -86,7 +94,7 @@ double pressure(double d, double dmax, double akv, const std::array<double, 3>& 
 
 class Simulation {
 public:
-    explicit Simulation(const Deck& deck) : d_(deck), n_(deck.vehicles) {
+    Simulation(const Deck& deck, RecordSink* sink) : d_(deck), n_(deck.vehicles), sink_(sink) {
         for (int i = 0; i < n_; ++i) setup(i);
     }
 
@@ -95,6 +103,7 @@ public:
 private:
     const Deck& d_;
     int n_;
+    RecordSink* sink_ = nullptr;
     std::array<Body, 2> b_;
     int rays_ = 0;
 
@@ -147,26 +156,36 @@ private:
             Ray& ray = b.rays[std::size_t(k)];
             ray.angle = deg;
             const double a = deg * Rad;
-            ray.r0 = outline_radius(b.xf, b.xr, b.ys, a);
-            b.ex[std::size_t(k)] = ray.r0 * std::cos(a);
-            b.ey[std::size_t(k)] = ray.r0 * std::sin(a);
-            // The outline between the half-way angles, corners included.
-            std::vector<double> angles{a - half};
+            const double ca = std::cos(a), sa = std::sin(a);
+            ray.r0 = outline_radius_along(b.xf, b.xr, b.ys, ca, sa);
+            b.ex[std::size_t(k)] = ray.r0 * ca;
+            b.ey[std::size_t(k)] = ray.r0 * sa;
+            // The outline between the half-way angles, corners included: at most the
+            // two ends and each corner in three turns.
+            std::array<double, 14> angles{};
+            std::size_t count = 0;
+            angles[count++] = a - half;
             for (double corner : corners) {
                 for (double shift : {-2 * Pi, 0.0, 2 * Pi}) {
                     const double cc = corner + shift;
-                    if (cc > a - half && cc < a + half) angles.push_back(cc);
+                    if (cc > a - half && cc < a + half) angles[count++] = cc;
                 }
             }
-            angles.push_back(a + half);
-            std::sort(angles.begin(), angles.end());
-            double length = 0;
-            for (std::size_t j = 1; j < angles.size(); ++j) {
-                const double r1 = outline_radius(b.xf, b.xr, b.ys, angles[j - 1]);
-                const double r2 = outline_radius(b.xf, b.xr, b.ys, angles[j]);
-                const double dx = r2 * std::cos(angles[j]) - r1 * std::cos(angles[j - 1]);
-                const double dy = r2 * std::sin(angles[j]) - r1 * std::sin(angles[j - 1]);
-                length += std::sqrt(dx * dx + dy * dy);
+            angles[count++] = a + half;
+            std::sort(angles.begin(), angles.begin() + std::ptrdiff_t(count));
+            // Each point of the outline once, its cosine and sine with it.
+            double length = 0, last_x = 0, last_y = 0;
+            for (std::size_t j = 0; j < count; ++j) {
+                const double c = std::cos(angles[j]), s = std::sin(angles[j]);
+                const double r = outline_radius_along(b.xf, b.xr, b.ys, c, s);
+                const double px = r * c, py = r * s;
+                if (j > 0) {
+                    const double dx = px - last_x;
+                    const double dy = py - last_y;
+                    length += std::sqrt(dx * dx + dy * dy);
+                }
+                last_x = px;
+                last_y = py;
             }
             ray.length = length;
         }
@@ -178,23 +197,38 @@ private:
         return side >= 0 ? d_.mu1 : d_.mu2;
     }
 
-    // Tyre forces of one vehicle; returns whether a wheel drives.
-    bool tyres(double t, Body& b, Eval& e, int i, bool keep) const {
+    // One wheel's patch velocity, friction and tyre demand, and its slip angle.
+    struct Patch {
+        double ut, vt, px, py, speed, mu, limit, q, magnitude, fx, slip;
+    };
+    struct Wheels {
+        std::array<Patch, 4> patch;
+        std::array<double, 4> steers;
+        bool drives = false;
+    };
+
+    // The tyres of both vehicles go in three passes over their wheels: the patch
+    // velocities, friction and tyre demands, then the slip angles, then the forces.
+    // The C library's arctangent reads the rounding mode, which waits for the work in
+    // flight, so its calls go before the divisions and roots of the sliding wheels.
+    void tyre_demands(double t, Body& b, Wheels& wheels, bool keep) const {
         const double c = b.cpsi, s = b.spsi;
         const double u = b.vx * c + b.vy * s;
         const double v = -b.vx * s + b.vy * c;
-        double fbx_sum = 0, fby_sum = 0, m = 0;
         bool drives = false;
         std::array<double, 4> steers{}, forces{};
         if (!b.steer->off()) b.steer->values(t, steers);
         if (!b.forces->off()) b.forces->values(t, forces);
+        std::array<Patch, 4>& patch = wheels.patch;
         for (int k = 0; k < 4; ++k) {
             const auto kk = std::size_t(k);
+            Patch& w = patch[kk];
             const double x = b.wx[kk], y = b.wy[kk];
             const double ub = u - b.r * y;
             const double vb = v + b.r * x;
             double steer = steers[kk];
             if (k >= 2) steer = steer + b.rear_steer;
+            steers[kk] = steer;
             if (steer != b.last_steer[kk]) {
                 const double delta = steer * Rad;
                 b.last_steer[kk] = steer;
@@ -204,28 +238,75 @@ private:
             const double cd = b.csteer[kk], sd = b.ssteer[kk];
             const double ut = ub * cd + vb * sd;
             const double vt = -ub * sd + vb * cd;
+            w.ut = ut;
+            w.vt = vt;
             // The patch position matters only for two friction zones and the records.
-            double px = 0, py = 0;
+            w.px = w.py = 0;
             if (keep || d_.mu2 != 0) {
-                px = b.x + x * c - y * s;
-                py = b.y + x * s + y * c;
+                w.px = b.x + x * c - y * s;
+                w.py = b.y + x * s + y * c;
             }
             // The patch speed matters only for speed-dependent friction and a skid.
-            double speed = d_.cmu != 0 ? std::sqrt(ut * ut + vt * vt) : -1.0;
-            double mu = friction(px, py) * (d_.cmu != 0 ? 1 - d_.cmu * speed : 1.0);
-            if (mu < 0) mu = 0;
-            const double limit = mu * b.load[kk];
-            // atan2(+-0, x >= 0) is that zero, so rolling straight needs no call.
-            double fy = -b.cstf[kk] * (vt == 0 ? vt : std::atan2(vt, std::fabs(ut)));
-            const double q = forces[kk];
-            const double magnitude = std::fabs(q) <= 1 ? std::fabs(q) * limit : std::fabs(q);
-            double fx = 0;
-            if (q > 0) {
-                fx = magnitude;
+            w.speed = d_.cmu != 0 ? std::sqrt(ut * ut + vt * vt) : -1.0;
+            w.mu = friction(w.px, w.py) * (d_.cmu != 0 ? 1 - d_.cmu * w.speed : 1.0);
+            if (w.mu < 0) w.mu = 0;
+            w.limit = w.mu * b.load[kk];
+            w.q = forces[kk];
+            w.magnitude = std::fabs(w.q) <= 1 ? std::fabs(w.q) * w.limit : std::fabs(w.q);
+            w.fx = 0;
+            if (w.q > 0) {
+                w.fx = w.magnitude;
                 drives = true;
-            } else if (q < 0 && std::fabs(ut) >= RollingFloor) {
-                fx = ut > 0 ? -magnitude : magnitude;
+            } else if (w.q < 0 && std::fabs(ut) >= RollingFloor) {
+                w.fx = ut > 0 ? -w.magnitude : w.magnitude;
             }
+        }
+        wheels.steers = steers;
+        wheels.drives = drives;
+    }
+
+    static void slip_angles(Body& b, Wheels& wheels) {
+        for (std::size_t k = 0; k < 4; ++k) {
+            Patch& w = wheels.patch[k];
+            // A braked wheel whose brake force alone reaches the limit slides whatever
+            // its side force (the squares only add) and skids against its patch
+            // velocity, so its slip angle goes unused. atan2(+-0, x >= 0) is that
+            // zero, so rolling straight needs no call either.
+            const bool skids = w.fx != 0 && w.q < 0 && w.magnitude >= w.limit && !std::isnan(w.vt);
+            if (skids) {
+                w.slip = 0.0;
+            } else if (w.vt == 0) {
+                w.slip = w.vt;
+            } else {
+                // Equal non-zero values are equal bits, and a NaN never matches.
+                const double across = std::fabs(w.ut);
+                if (w.vt != b.slip_vt[k] || across != b.slip_ut[k]) {
+                    b.slip_vt[k] = w.vt;
+                    b.slip_ut[k] = across;
+                    b.slip[k] = std::atan2(w.vt, across);
+                }
+                w.slip = b.slip[k];
+            }
+        }
+    }
+
+    // Tyre forces of one vehicle.
+    void tyre_forces(const Body& b, const Wheels& wheels, Eval& e, int i, bool keep) const {
+        const double c = b.cpsi, s = b.spsi;
+        double fbx_sum = 0, fby_sum = 0, m = 0;
+        const std::array<Patch, 4>& patch = wheels.patch;
+        const std::array<double, 4>& steers = wheels.steers;
+        for (int k = 0; k < 4; ++k) {
+            const auto kk = std::size_t(k);
+            const Patch& p = patch[kk];
+            const double x = b.wx[kk], y = b.wy[kk];
+            const double steer = steers[kk];
+            const double cd = b.csteer[kk], sd = b.ssteer[kk];
+            const double ut = p.ut, vt = p.vt, px = p.px, py = p.py, mu = p.mu, limit = p.limit, q = p.q;
+            const double magnitude = p.magnitude;
+            double speed = p.speed;
+            double fx = p.fx;
+            double fy = -b.cstf[kk] * p.slip;
             const double square = fx * fx + fy * fy;
             const bool sliding = square > 0 && square >= limit * limit;
             // A wheel whose brake alone reaches the limit is locked and skids against its
@@ -260,7 +341,6 @@ private:
         e.tfx[std::size_t(i)] = fbx_sum * c - fby_sum * s;
         e.tfy[std::size_t(i)] = fbx_sum * s + fby_sum * c;
         e.tm[std::size_t(i)] = m;
-        return drives;
     }
 
     // The two layers in series along one line of total overlap `depth`: the layer of
@@ -499,7 +579,13 @@ private:
         e.contact = false;
         e.touches.clear();
         std::array<bool, 2> drives{};
-        for (int i = 0; i < n_; ++i) drives[std::size_t(i)] = tyres(t, b_[std::size_t(i)], e, i, keep);
+        std::array<Wheels, 2> wheels;
+        for (int i = 0; i < n_; ++i) tyre_demands(t, b_[std::size_t(i)], wheels[std::size_t(i)], keep);
+        for (int i = 0; i < n_; ++i) slip_angles(b_[std::size_t(i)], wheels[std::size_t(i)]);
+        for (int i = 0; i < n_; ++i) {
+            tyre_forces(b_[std::size_t(i)], wheels[std::size_t(i)], e, i, keep);
+            drives[std::size_t(i)] = wheels[std::size_t(i)].drives;
+        }
         if (n_ == 2) {
             e.gap = gap(e.closing);
             if (e.gap <= 0 && !outlines_apart()) contact(e);
@@ -523,7 +609,14 @@ private:
         r.ax = r.gax * c + r.gay * s;
         r.ay = -r.gax * s + r.gay * c;
         r.delta_v = delta_v[std::size_t(i)];
-        r.velocity_angle = std::atan2(r.v, r.u) * Deg;
+        // atan2 of a zero V depends on its sign, so only a non-zero V reuses the
+        // last angle.
+        if (r.v == 0 || r.v != b.angle_v || r.u != b.angle_u) {
+            b.angle_v = r.v;
+            b.angle_u = r.u;
+            b.angle = std::atan2(r.v, r.u);
+        }
+        r.velocity_angle = b.angle * Deg;
         r.wheel = e.wheel[std::size_t(i)];
     }
 
@@ -649,7 +742,7 @@ RunError Simulation::run(Result& out) {
     bool need_record = true;
     bool ended = false;
     bool sides_kept = false;  // some ray keeps the side it went in by
-    out.records.reserve(std::size_t(std::min(1e6, (d_.tf - d_.t0) / d_.dt_print + 2)));
+    if (!sink_) out.records.reserve(std::size_t(std::min(1e6, (d_.tf - d_.t0) / d_.dt_print + 2)));
     Eval e;
     if (const std::string bad = non_finite_state(); !bad.empty()) return RunError{3, non_finite_message(t, bad)};
     for (;;) {
@@ -674,11 +767,15 @@ RunError Simulation::run(Result& out) {
         if (need_record) {
             // Phase 1 while a contact force acts, 2 once it has ended.
             const int phase = e.contact ? 1 : contacted ? 2 : 0;
-            record(t, phase, e, delta_v, out.records.emplace_back());
+            Record& rec = sink_ ? out.last : out.records.emplace_back();
+            if (sink_) rec = Record{};
+            record(t, phase, e, delta_v, rec);
             need_record = false;
             // Forces and sums can overflow while the state is still finite.
-            const std::string bad = non_finite(out.records.back());
+            const std::string bad = non_finite(rec);
             if (!bad.empty()) return RunError{3, non_finite_message(t, bad)};
+            ++out.record_count;
+            if (sink_ && !sink_->take(rec)) return RunError{1, {}};
         }
         if (ended || t >= d_.tf) break;
 
@@ -710,8 +807,13 @@ RunError Simulation::run(Result& out) {
             b.r = b.r + e.m[ii] / b.inertia * dt;
             b.x = b.x + b.vx * dt;
             b.y = b.y + b.vy * dt;
-            b.psi = b.psi + b.r * dt;
-            b.turn();
+            // Without a turn (no yaw, or too little to move the heading's last bit)
+            // the cosine and sine stay as they are.
+            const double psi = b.psi + b.r * dt;
+            if (std::bit_cast<std::uint64_t>(psi) != std::bit_cast<std::uint64_t>(b.psi)) {
+                b.psi = psi;
+                b.turn();
+            }
             if (e.contact) {
                 const double c = b.cpsi, s = b.spsi;
                 out.impulse[ii][0] += (e.cfx[ii] * c + e.cfy[ii] * s) * dt;
@@ -781,6 +883,7 @@ RunError Simulation::run(Result& out) {
         }
     }
     out.end_time = t;
+    if (!sink_) out.last = out.records.back();
     for (int i = 0; i < n_; ++i) {
         const auto ii = std::size_t(i);
         out.delta_v[ii] = delta_v[ii];
@@ -821,8 +924,10 @@ double outline_radius_along(double xf, double xr, double ys, double c, double s)
     return r;
 }
 
-RunError simulate(const Deck& deck, Result& result) {
-    Simulation sim(deck);
+RunError simulate(const Deck& deck, Result& result) { return simulate(deck, result, nullptr); }
+
+RunError simulate(const Deck& deck, Result& result, RecordSink* sink) {
+    Simulation sim(deck, sink);
     return sim.run(result);
 }
 

@@ -54,7 +54,9 @@ struct Ray {
 
 struct Result {
     int vehicles = 1;
-    std::vector<Record> records;
+    std::vector<Record> records;  // every record, for a run without a sink
+    std::size_t record_count = 0;
+    Record last{};  // the last record
     double end_time = 0;
     bool at_rest = false;  // ended because every vehicle rests, else at TF
     long steps = 0;
@@ -72,8 +74,18 @@ struct RunError {
     std::string message;
 };
 
-// Runs the deck. On a non-finite state the error carries exit code 3.
+// Takes each record as the run makes it, so that a long run need not hold them.
+class RecordSink {
+public:
+    virtual ~RecordSink() = default;
+    // False stops the run (exit code 1); the sink keeps its reason.
+    virtual bool take(const Record& record) = 0;
+};
+
+// Runs the deck. On a non-finite state the error carries exit code 3. With a sink
+// the records go to it and `result.records` stays empty.
 RunError simulate(const Deck& deck, Result& result);
+RunError simulate(const Deck& deck, Result& result, RecordSink* sink);
 
 // The undeformed radius of the outline XR..XF by +-YS at a vehicle-axis angle (rad).
 double outline_radius(double xf, double xr, double ys, double angle);

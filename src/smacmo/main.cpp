@@ -4,6 +4,7 @@
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
+#include <new>
 #include <string>
 #include <system_error>
 
@@ -35,6 +36,9 @@ fs::path find_deck(const fs::path& path) {
     return path;
 }
 
+// A request to end: the run stops at its next record and removes its temporary files.
+extern "C" void stop(int signal) { smacmo::stop_signal = signal; }
+
 int usage(const char* problem) {
     std::fprintf(stderr, "smacMO: %s\nusage: smacMO [--folder DIR] [--input FILE]\n", problem);
     return 2;
@@ -46,6 +50,7 @@ int main(int argc, char** argv) {
     // Past the file-size limit a write then fails with "File too large" and the run
     // keeps the old datasets, instead of being killed with a temporary file left.
     std::signal(SIGXFSZ, SIG_IGN);
+    for (int signal : {SIGTERM, SIGINT, SIGHUP}) std::signal(signal, stop);
     fs::path folder = ".";
     fs::path input = "INPUT.DAT";
     for (int i = 1; i < argc; ++i) {
@@ -56,8 +61,19 @@ int main(int argc, char** argv) {
             return usage(("unknown argument " + arg).c_str());
         }
     }
-    std::string error;
-    const int code = smacmo::run_deck_file(find_deck(folder / input), error);
-    if (code != 0) std::fprintf(stderr, "%s\n", error.c_str());
-    return code;
+    try {
+        std::string error;
+        const int code = smacmo::run_deck_file(find_deck(folder / input), error);
+        if (const int signal = smacmo::stop_signal; signal != 0) {
+            // Ended as the signal asked, once the temporary files are gone.
+            std::signal(signal, SIG_DFL);
+            std::raise(signal);
+        }
+        if (code != 0) std::fprintf(stderr, "%s\n", error.c_str());
+        return code;
+    } catch (const std::bad_alloc&) {
+        // Out of memory even for the failure message: say so without allocating.
+        std::fputs("smacMO: not enough memory to run the deck or to write Message.dat\n", stderr);
+        return 1;
+    }
 }

@@ -4,8 +4,8 @@
 #include <charconv>
 #include <cmath>
 #include <fstream>
+#include <new>
 #include <optional>
-#include <sstream>
 #include <system_error>
 
 #include "smacmo/save_file.h"
@@ -61,7 +61,8 @@ public:
         out_ += "\r\n";
         return *this;
     }
-    std::string str() const { return out_; }
+    const std::string& str() const { return out_; }
+    void clear() { out_.clear(); }
 
 private:
     std::string out_;
@@ -75,8 +76,7 @@ std::string row(std::initializer_list<double> values, int width, int decimals) {
 
 const char* const WheelNames[4] = {"RF", "LF", "RR", "LR"};
 
-std::string pva(const Deck& deck, const Result& r, int i) {
-    Text t;
+void pva_head(const Deck& deck, int i, Text& t) {
     t.line(" smacMO - vehicle " + std::to_string(i + 1) + " position, velocity and acceleration");
     t.line(" Output interval DTPRNO " + fixed(deck.dt_print, 4) +
            " s; X, Y ground axes, PSI from +X towards +Y; U, V, AX, AY vehicle axes (V right)");
@@ -87,15 +87,14 @@ std::string pva(const Deck& deck, const Result& r, int i) {
            pad_left("(ft/s)", 14) + pad_left("(ft/s)", 14) + pad_left("(deg/s)", 14) + pad_left("(ft/s^2)", 14) +
            pad_left("(ft/s^2)", 14) + pad_left("(mph)", 14));
     t.line(" " + std::string(139, '-'));
-    for (const Record& rec : r.records) {
-        const VehicleRecord& v = rec.vehicle[std::size_t(i)];
-        t.line(row({rec.t, v.x, v.y, v.psi, v.u, v.v, v.r, v.ax, v.ay, v.delta_v}, 14, 6));
-    }
-    return t.str();
 }
 
-std::string slam_vehicle(const Result& r, int i) {
-    Text t;
+void pva_row(const Record& rec, int i, Text& t) {
+    const VehicleRecord& v = rec.vehicle[std::size_t(i)];
+    t.line(row({rec.t, v.x, v.y, v.psi, v.u, v.v, v.r, v.ax, v.ay, v.delta_v}, 14, 6));
+}
+
+void slam_vehicle_head(int i, Text& t) {
     t.line(" smacMO - vehicle " + std::to_string(i + 1) + " tyre positions (ft, ground axes); * = sliding wheel");
     t.line(" Phase: 0 trajectory, 1 collision, 2 separation; velocity angle atan2(V, U) in deg");
     t.line(pad_left("Time", 10) + pad_left("Phase", 6) + pad_left("VelAngle", 10) + std::string(6, ' ') +
@@ -103,18 +102,18 @@ std::string slam_vehicle(const Result& r, int i) {
            " " + pad_left("RR X", 10) + " " + pad_left("RR Y", 10) + " " + pad_left("LR X", 10) + " " +
            pad_left("LR Y", 10));
     t.line(" " + std::string(118, '-'));
-    for (const Record& rec : r.records) {
-        const VehicleRecord& v = rec.vehicle[std::size_t(i)];
-        std::string s = fit_number(rec.t, 10, 4) + pad_left(std::to_string(rec.phase), 6) +
-                        fit_number(v.velocity_angle, 10, 3) + std::string(6, ' ');
-        for (int k = 0; k < 4; ++k) {
-            const WheelRecord& w = v.wheel[std::size_t(k)];
-            s += fit_number(w.x, 10, 3) + (w.sliding ? "*" : " ") + fit_number(w.y, 10, 3);
-            if (k < 3) s += " ";
-        }
-        t.line(s);
+}
+
+void slam_vehicle_row(const Record& rec, int i, Text& t) {
+    const VehicleRecord& v = rec.vehicle[std::size_t(i)];
+    std::string s = fit_number(rec.t, 10, 4) + pad_left(std::to_string(rec.phase), 6) +
+                    fit_number(v.velocity_angle, 10, 3) + std::string(6, ' ');
+    for (int k = 0; k < 4; ++k) {
+        const WheelRecord& w = v.wheel[std::size_t(k)];
+        s += fit_number(w.x, 10, 3) + (w.sliding ? "*" : " ") + fit_number(w.y, 10, 3);
+        if (k < 3) s += " ";
     }
-    return t.str();
+    t.line(s);
 }
 
 struct DamageRow {
@@ -166,8 +165,7 @@ std::string damage(const Result& r) {
     return t.str();
 }
 
-std::string veh_file(const Result& r, int i) {
-    Text t;
+void veh_head(int i, Text& t) {
     t.line(" smacMO - vehicle " + std::to_string(i + 1) + " friction demand and steer per wheel");
     t.line(" Per wheel: steer (deg), load (lb), friction available, friction demand (force / load), sliding 1");
     std::string h = pad_left("Time", 10);
@@ -177,51 +175,100 @@ std::string veh_file(const Result& r, int i) {
              pad_left(n + " dem", 10) + pad_left("sl", 3);
     }
     t.line(h);
-    for (const Record& rec : r.records) {
-        std::string s = fit_number(rec.t, 10, 4);
-        for (const WheelRecord& w : rec.vehicle[std::size_t(i)].wheel) {
-            s += fit_number(w.steer, 10, 3) + fit_number(w.load, 10, 1) + fit_number(w.mu, 10, 4) +
-                 fit_number(w.demand, 10, 4) + pad_left(w.sliding ? "1" : "0", 3);
-        }
-        t.line(s);
-    }
-    return t.str();
 }
 
-std::string slam_system(const Result& r) {
-    Text t;
+void veh_row(const Record& rec, int i, Text& t) {
+    std::string s = fit_number(rec.t, 10, 4);
+    for (const WheelRecord& w : rec.vehicle[std::size_t(i)].wheel) {
+        s += fit_number(w.steer, 10, 3) + fit_number(w.load, 10, 1) + fit_number(w.mu, 10, 4) +
+             fit_number(w.demand, 10, 4) + pad_left(w.sliding ? "1" : "0", 3);
+    }
+    t.line(s);
+}
+
+void slam_system_head(Text& t) {
     t.line(" smacMO - system linear and angular momentum");
     t.line(" PX, PY (lb s, ground axes), HZ about the origin (lb in s), kinetic energy (in lb)");
     t.line(pad_left("Time", 12) + pad_left("Phase", 6) + pad_left("PX", 18) + pad_left("PY", 18) + pad_left("HZ", 18) +
            pad_left("Energy", 18));
-    for (const Record& rec : r.records) {
-        t.line(fit_number(rec.t, 12, 4) + pad_left(std::to_string(rec.phase), 6) +
-               row({rec.px, rec.py, rec.hz, rec.energy}, 18, 6));
-    }
-    return t.str();
 }
 
-std::string pos_vel_acc(const Result& r) {
-    Text t;
+void slam_system_row(const Record& rec, Text& t) {
+    t.line(fit_number(rec.t, 12, 4) + pad_left(std::to_string(rec.phase), 6) +
+           row({rec.px, rec.py, rec.hz, rec.energy}, 18, 6));
+}
+
+void pos_vel_acc_head(Text& t) {
     t.line(" smacMO - position, velocity and acceleration of every vehicle, ground axes");
     t.line(pad_left("Time", 12) + pad_left("Veh", 4) + pad_left("X (ft)", 14) + pad_left("Y (ft)", 14) +
            pad_left("PSI (deg)", 14) + pad_left("VX (ft/s)", 14) + pad_left("VY (ft/s)", 14) + pad_left("PSIDOT", 14) +
            pad_left("AX (ft/s^2)", 14) + pad_left("AY (ft/s^2)", 14));
-    for (const Record& rec : r.records) {
-        for (int i = 0; i < r.vehicles; ++i) {
-            const VehicleRecord& v = rec.vehicle[std::size_t(i)];
-            t.line(fit_number(rec.t, 12, 4) + pad_left(std::to_string(i + 1), 4) +
-                   row({v.x, v.y, v.psi, v.vx, v.vy, v.r, v.gax, v.gay}, 14, 6));
-        }
+}
+
+void pos_vel_acc_row(const Record& rec, int vehicles, Text& t) {
+    for (int i = 0; i < vehicles; ++i) {
+        const VehicleRecord& v = rec.vehicle[std::size_t(i)];
+        t.line(fit_number(rec.t, 12, 4) + pad_left(std::to_string(i + 1), 4) +
+               row({v.x, v.y, v.psi, v.vx, v.vy, v.r, v.gax, v.gay}, 14, 6));
     }
-    return t.str();
+}
+
+// The datasets with a line per record, which a run writes as it goes.
+enum class Kind { Pva, SlamVehicle, Veh, SlamSystem, PosVelAcc };
+struct Stream {
+    const char* name;
+    Kind kind;
+    int vehicle;
+};
+
+std::vector<Stream> streams(int vehicles) {
+    std::vector<Stream> s{
+        {"V1PVA.dat", Kind::Pva, 0}, {"SLAMV1.dat", Kind::SlamVehicle, 0}, {"Veh1.dat", Kind::Veh, 0}};
+    if (vehicles == 2) {
+        s.push_back({"V2PVA.dat", Kind::Pva, 1});
+        s.push_back({"SLAMV2.dat", Kind::SlamVehicle, 1});
+        s.push_back({"Veh2.dat", Kind::Veh, 1});
+    }
+    s.push_back({"SLAM.dat", Kind::SlamSystem, 0});
+    s.push_back({"PosVelAcc.dat", Kind::PosVelAcc, 0});
+    return s;
+}
+
+void head(const Stream& s, const Deck& deck, Text& t) {
+    switch (s.kind) {
+        case Kind::Pva:
+            return pva_head(deck, s.vehicle, t);
+        case Kind::SlamVehicle:
+            return slam_vehicle_head(s.vehicle, t);
+        case Kind::Veh:
+            return veh_head(s.vehicle, t);
+        case Kind::SlamSystem:
+            return slam_system_head(t);
+        case Kind::PosVelAcc:
+            return pos_vel_acc_head(t);
+    }
+}
+
+void line_of(const Stream& s, const Record& rec, int vehicles, Text& t) {
+    switch (s.kind) {
+        case Kind::Pva:
+            return pva_row(rec, s.vehicle, t);
+        case Kind::SlamVehicle:
+            return slam_vehicle_row(rec, s.vehicle, t);
+        case Kind::Veh:
+            return veh_row(rec, s.vehicle, t);
+        case Kind::SlamSystem:
+            return slam_system_row(rec, t);
+        case Kind::PosVelAcc:
+            return pos_vel_acc_row(rec, vehicles, t);
+    }
 }
 
 std::string output_summary(const Deck& deck, const Result& r) {
     Text t;
     t.line(" smacMO - collision simulation summary");
     t.line(" Vehicles: " + std::to_string(r.vehicles) + "   Steps: " + std::to_string(r.steps) +
-           "   Records: " + std::to_string(r.records.size()));
+           "   Records: " + std::to_string(r.record_count));
     t.line(" End: t = " + fixed(r.end_time, 4) + " s, " +
            (r.at_rest ? std::string("every vehicle at rest") : "maximum time TF reached"));
     if (r.vehicles == 2) {
@@ -229,7 +276,7 @@ std::string output_summary(const Deck& deck, const Result& r) {
     }
     for (int i = 0; i < r.vehicles; ++i) {
         const auto ii = std::size_t(i);
-        const VehicleRecord& end = r.records.back().vehicle[ii];
+        const VehicleRecord& end = r.last.vehicle[ii];
         t.line();
         t.line(" Vehicle " + std::to_string(i + 1) + (deck.cdc[ii].empty() ? "" : "  CDC " + deck.cdc[ii]));
         if (r.contact) {
@@ -332,6 +379,69 @@ std::string input_echo(const Deck& d) {
     return t.str();
 }
 
+// The datasets written once the run has ended.
+std::map<std::string, std::string> end_files(const Deck& deck, const Result& r,
+                                             const std::vector<std::string>& messages) {
+    std::map<std::string, std::string> files;
+    if (r.vehicles == 2) files["Damage.dat"] = damage(r);
+    files["Output.dat"] = output_summary(deck, r);
+    files["InputEcho.dat"] = input_echo(deck);
+    Text m;
+    for (const auto& s : messages) m.line(s);
+    for (const auto& s : deck.notes) m.line(" note: " + s);
+    m.line(" normal end at t = " + fixed(r.end_time, 4) + " s" + (r.at_rest ? ", every vehicle at rest" : ""));
+    files["Message.dat"] = m.str();
+    return files;
+}
+
+// The record datasets of a run, written into their temporary files as the records
+// come.
+class StreamedDatasets final : public RecordSink {
+public:
+    StreamedDatasets(const fs::path& folder, const Deck& deck, FileSet& set)
+        : folder_(folder), deck_(deck), set_(set), streams_(streams(deck.vehicles)) {}
+
+    // Opens every dataset's temporary file and writes its heading.
+    std::string start() {
+        for (const Stream& s : streams_) {
+            std::size_t index = 0;
+            failure_ = set_.begin_file(folder_ / s.name, index);
+            if (!failure_.empty()) return failure_;
+            index_.push_back(index);
+            text_.clear();
+            head(s, deck_, text_);
+            failure_ = set_.append(index, text_.str());
+            if (!failure_.empty()) return failure_;
+        }
+        return {};
+    }
+
+    bool take(const Record& rec) override {
+        if (stop_signal != 0) {
+            failure_ = "stopped by signal " + std::to_string(int(stop_signal));
+            return false;
+        }
+        for (std::size_t i = 0; i < streams_.size(); ++i) {
+            text_.clear();
+            line_of(streams_[i], rec, deck_.vehicles, text_);
+            failure_ = set_.append(index_[i], text_.str());
+            if (!failure_.empty()) return false;
+        }
+        return true;
+    }
+
+    const std::string& failure() const { return failure_; }
+
+private:
+    const fs::path& folder_;
+    const Deck& deck_;
+    FileSet& set_;
+    std::vector<Stream> streams_;
+    std::vector<std::size_t> index_;
+    Text text_;
+    std::string failure_;
+};
+
 }  // namespace
 
 std::string fit_number(double value, int width, int decimals) {
@@ -349,25 +459,14 @@ std::string fit_number(double value, int width, int decimals) {
 
 std::map<std::string, std::string> render_outputs(const Deck& deck, const Result& r,
                                                   const std::vector<std::string>& messages) {
-    std::map<std::string, std::string> files;
-    files["V1PVA.dat"] = pva(deck, r, 0);
-    files["SLAMV1.dat"] = slam_vehicle(r, 0);
-    files["Veh1.dat"] = veh_file(r, 0);
-    if (r.vehicles == 2) {
-        files["V2PVA.dat"] = pva(deck, r, 1);
-        files["SLAMV2.dat"] = slam_vehicle(r, 1);
-        files["Veh2.dat"] = veh_file(r, 1);
-        files["Damage.dat"] = damage(r);
+    std::map<std::string, std::string> files = end_files(deck, r, messages);
+    Text t;
+    for (const Stream& s : streams(r.vehicles)) {
+        t.clear();
+        head(s, deck, t);
+        for (const Record& rec : r.records) line_of(s, rec, r.vehicles, t);
+        files[s.name] = t.str();
     }
-    files["SLAM.dat"] = slam_system(r);
-    files["PosVelAcc.dat"] = pos_vel_acc(r);
-    files["Output.dat"] = output_summary(deck, r);
-    files["InputEcho.dat"] = input_echo(deck);
-    Text m;
-    for (const auto& s : messages) m.line(s);
-    for (const auto& s : deck.notes) m.line(" note: " + s);
-    m.line(" normal end at t = " + fixed(r.end_time, 4) + " s" + (r.at_rest ? ", every vehicle at rest" : ""));
-    files["Message.dat"] = m.str();
     return files;
 }
 
@@ -385,13 +484,13 @@ std::string write_files(const fs::path& folder, const std::map<std::string, std:
     return save_files(set);
 }
 
-int run_deck_file(const fs::path& input, std::string& error) {
+namespace {
+
+int run(const fs::path& input, std::string& error, std::vector<std::string>& messages) {
     const fs::path folder = input.has_parent_path() ? input.parent_path() : fs::path(".");
     const std::string name = input.filename().string();
-    std::vector<std::string> messages{" smacMO - collision simulation, deck " + name};
     auto fail = [&](int code, const std::string& line) {
         error = line;
-        write_files(folder, {{"Message.dat", render_failure_message(messages, line)}});
         return code;
     };
     std::error_code ec;
@@ -400,22 +499,53 @@ int run_deck_file(const fs::path& input, std::string& error) {
     if (ec) return fail(1, "cannot read " + input.string());
     if (size > MaxDeckBytes) return fail(2, name + ": deck larger than 16 MB");
     std::ifstream in(input, std::ios::binary);
-    std::ostringstream buffer;
-    buffer << in.rdbuf();
-    if (!in && !in.eof()) return fail(1, "cannot read " + input.string());
-    const std::string text = buffer.str();
+    if (!in) return fail(1, "cannot read " + input.string());
+    std::string text(std::size_t(size), '\0');
+    in.read(text.data(), std::streamsize(size));
+    if (in.bad()) return fail(1, "cannot read " + input.string());
+    text.resize(std::size_t(in.gcount()));
 
     DeckResult deck = read_deck(text);
+    std::string().swap(text);
     if (deck.error) return fail(2, deck.error->text(name));
+    // The record datasets go to disk as the run makes them; every dataset replaces
+    // the old one only once the run has ended well.
+    FileSet set;
+    StreamedDatasets datasets(folder, deck.deck, set);
+    if (std::string failure = datasets.start(); !failure.empty()) return fail(1, failure);
     Result result;
-    RunError run = simulate(deck.deck, result);
+    RunError run = simulate(deck.deck, result, &datasets);
+    if (run.exit_code == 1) return fail(1, datasets.failure());
     if (run.exit_code != 0) return fail(run.exit_code, name + ": " + run.message);
-    const std::string written = write_files(folder, render_outputs(deck.deck, result, messages));
-    if (!written.empty()) {
-        error = written;
-        return 1;
+    for (const auto& [file, content] : end_files(deck.deck, result, messages)) {
+        if (std::string failure = set.add(folder / file, content); !failure.empty()) return fail(1, failure);
     }
+    if (std::string failure = set.commit(); !failure.empty()) return fail(1, failure);
     return 0;
+}
+
+}  // namespace
+
+volatile std::sig_atomic_t stop_signal = 0;
+
+int run_deck_file(const fs::path& input, std::string& error) {
+    const fs::path folder = input.has_parent_path() ? input.parent_path() : fs::path(".");
+    std::vector<std::string> messages{" smacMO - collision simulation, deck " + input.filename().string()};
+    int code = 0;
+    try {
+        code = run(input, error, messages);
+    } catch (const std::bad_alloc&) {
+        // Every temporary file is gone with the set that held it; what is left
+        // is small enough to say so.
+        error = input.filename().string() + ": not enough memory to run the deck";
+        code = 1;
+    }
+    if (code == 0 || stop_signal != 0) return code;
+    // A failed run leaves the old datasets and says why in the message file; where
+    // even that file cannot be written, the caller is told that too.
+    const std::string written = write_files(folder, {{"Message.dat", render_failure_message(messages, error)}});
+    if (!written.empty()) error += "\n" + written;
+    return code;
 }
 
 }  // namespace smacmo

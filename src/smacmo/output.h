@@ -1,6 +1,7 @@
 #pragma once
 // The datasets of a run, as text with CR LF line ends and "." as decimal point.
 
+#include <csignal>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -31,5 +32,10 @@ std::string write_files(const std::filesystem::path& folder, const std::map<std:
 // Runs the whole program on `input`, writing beside it; returns the exit code and
 // leaves any error line in `error`.
 int run_deck_file(const std::filesystem::path& input, std::string& error);
+
+// Set to a signal's number (by the program's handler of SIGTERM, SIGINT and SIGHUP) to
+// stop a run at its next record: the run ends without a dataset or temporary file of
+// its own and leaves the old files, "Message.dat" included, as they were.
+extern volatile std::sig_atomic_t stop_signal;
 
 }  // namespace smacmo

@@ -8,6 +8,7 @@
 // is not a regular file or that the user may not write is refused.
 
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -25,5 +26,31 @@ std::string save_file(const std::filesystem::path& target, std::string_view byte
 // files, made before the renames where the file system allows links). Returns an
 // empty string or the first failure, as save_file does.
 std::string save_files(const std::vector<std::pair<std::filesystem::path, std::string>>& files);
+
+// A set of files written piece by piece, for output too large to hold: each file
+// goes into its temporary file as it is appended to (through a small buffer), and
+// commit() replaces the old files as save_files does. A set that is destroyed
+// without a successful commit removes its temporary files and leaves every old file
+// as it was. Every call returns an empty string or the first failure; after a
+// failure the set takes nothing more and only reports that failure again.
+class FileSet {
+public:
+    FileSet();
+    ~FileSet();
+    FileSet(const FileSet&) = delete;
+    FileSet& operator=(const FileSet&) = delete;
+
+    // Opens the temporary file of `target`; `index` names it in append().
+    std::string begin_file(const std::filesystem::path& target, std::size_t& index);
+    std::string append(std::size_t index, std::string_view bytes);
+    // A whole file at once.
+    std::string add(const std::filesystem::path& target, std::string_view bytes);
+    // Writes out, syncs and closes every file, then renames them all into place.
+    std::string commit();
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
 
 }  // namespace smacmo

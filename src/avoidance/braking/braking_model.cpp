@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/angles.h"
+#include "core/input_rules.h"
 
 namespace molvane::bta {
 
@@ -24,8 +25,21 @@ Quantity Product(const Quantity& a, const Quantity& b) {
 
 }  // namespace
 
+QString StopsShortOfImpact() { return QStringLiteral("Vehicle 1 stops short of the impact"); }
+
 BrakingResult SolveBraking(const BrakingCase& c, const Settings& s) {
     BrakingResult r;
+    // Factors, the braking percent, speeds, distances and the reaction time are sizes:
+    // one below 0 is no case at all, so nothing is formed from it. A grade is a slope
+    // either way.
+    bool possible = true;
+    for (const Quantity* q :
+         {&c.mu, &c.brakingPercent, &c.speed1, &c.impactDistance, &c.reactionTime, &c.speed2, &c.clearDistance})
+        possible = rule::NotBelowZero(r.notes, *q) && possible;
+    if (!possible) {
+        r.status = SolveStatus::NotEnoughInputs;
+        return r;
+    }
     const double g = s.Gravity;
     const double mu = c.mu.or0(), gt = c.gradeTest.or0(), gs = c.gradeScene.or0();
     const double p = c.brakingPercent.or0(), V1 = c.speed1.or0(), D = c.impactDistance.or0();
@@ -45,9 +59,10 @@ BrakingResult SolveBraking(const BrakingCase& c, const Settings& s) {
 
     // Vehicle 2 clears only while it moves: a speed of 0 or below (or a negative clear
     // distance) has no clear time at all, never one of 0 seconds.
-    if (V2 > 0 && Dc >= 0) r.clearTime = FiniteOrBlank(Dc / V2);
-    if (!(V2 > 0)) r.notes.push_back({&c.speed2, QStringLiteral("Must be greater than 0 for vehicle 2 to clear")});
-    if (Dc < 0) r.notes.push_back({&c.clearDistance, QStringLiteral("Must not be below 0")});
+    if (V2 > 0)
+        r.clearTime = FiniteOrBlank(Dc / V2);
+    else
+        r.notes.push_back({&c.speed2, QStringLiteral("Must be greater than 0 for vehicle 2 to clear")});
 
     // Impact from the actual speed. Vehicle 1 stops short of the impact point when
     // V1^2 < 2 f g D: there is no impact, so the rows that need one stay blank.
@@ -67,6 +82,7 @@ BrakingResult SolveBraking(const BrakingCase& c, const Settings& s) {
         }
     }
     r.impact = r.impactTime.given();
+    if (fg.given() && !r.impact) r.notes.push_back({&c.impactDistance, StopsShortOfImpact()});
     r.impactTotalTime = Sum(r.impactTime, tr);
     r.stopTotalTime = Sum(r.stopTime, tr);
     r.impactTotalDistance = Sum(r.reactionDistance, r.impactBrakingDistance);
@@ -102,7 +118,12 @@ BrakingResult SolveBraking(const BrakingCase& c, const Settings& s) {
             if (total != 0) r.clearSpeed = FiniteOrBlank((brakingTime * brakingTime * A / 2 + S.or0()) / total);
             if (r.clearSpeed.given()) {
                 const double Vc = r.clearSpeed.or0();
-                r.clearEndSpeed = FiniteOrBlank(Vc - brakingTime * A);
+                // Vehicle 1 that would stop before vehicle 2 clears has no speed at clear.
+                const double Vk = Vc - brakingTime * A;
+                if (Vk >= 0)
+                    r.clearEndSpeed = FiniteOrBlank(Vk);
+                else
+                    r.notes.push_back({&c.speed2, QStringLiteral("Vehicle 1 stops before vehicle 2 clears")});
                 r.clearStopDistance = FiniteOrBlank(Vc * Vc / (2 * A));
             }
             if (r.clearStopDistance.given()) r.clearStopTime = Root(r.clearStopDistance.or0() / (A / 2), 1);
@@ -119,6 +140,14 @@ BrakingResult SolveBraking(const BrakingCase& c, const Settings& s) {
     r.clearTotalDistance = S;
     r.clearStopTotalDistance = Sum(r.clearReactionDistance, r.clearStopDistance);
 
+    // The result panels need Mu, the braking percent and V1 above 0 and a drag factor
+    // that brakes; a typed value that keeps them hidden says so.
+    for (const Quantity* q : {&c.mu, &c.brakingPercent, &c.speed1})
+        if (q->given() && !(q->or0() > 0)) r.notes.push_back({q, rule::MustBeAboveZero()});
+    if (!braking && mu > 0 && p > 0) {
+        const Quantity& grade = r.levelFactor.given() && r.levelFactor.or0() > 0 ? c.gradeScene : c.gradeTest;
+        r.notes.push_back({&grade, NoBrakingOnThisGrade()});
+    }
     r.resultsShown = mu > 0 && p > 0 && V1 > 0;
     r.clearShown = r.resultsShown && r.clearTime.given();
     return r;

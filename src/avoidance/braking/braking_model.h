@@ -11,8 +11,10 @@
 // formed (a drag factor of 0 or below, no impact, a zero divisor, a value out of
 // range) is blank, never a number left from an earlier run.
 
+#include <QtCore/QString>
 #include <vector>
 
+#include "avoidance/common/avoidance_notes.h"
 #include "core/quantity.h"
 #include "core/settings.h"
 #include "core/solver_support.h"
@@ -70,6 +72,10 @@ struct BrakingResult {
     // Why an input's value keeps results from being formed.
     std::vector<FieldNote> notes;
 };
+
+using avoidance::NoBrakingOnThisGrade;
+// Why the impact rows are empty: braking from V1, vehicle 1 stops before the impact point.
+QString StopsShortOfImpact();
 
 BrakingResult SolveBraking(const BrakingCase& c, const Settings& s);
 

@@ -179,6 +179,10 @@ void frmTDBta::build() {
         if (*r.unit) row.unit->setText(QString::fromLatin1(r.unit));
         if (r.index == MuInput) addPickUp(in, Option4, MuInput);
     }
+    // Names the input that keeps a result from being formed, and why.
+    QLabel* note = in.text({});
+    note->setWordWrap(true);
+    setNoteLine(note);
     left->addWidget(Frame(InputPanel));
 
     GridBuilder out(Frame.add(OutputPanel, new QGroupBox(QStringLiteral("Output"), this)));
@@ -208,6 +212,11 @@ void frmTDBta::build() {
         rl->addWidget(Frame(ClearPanel), 1, 1, Qt::AlignTop);
     }
     right->addWidget(results);
+    // Every row is a size but the grades and the factors formed from them (a steep
+    // grade gives a level or drag factor below 0).
+    declareMagnitudes(Dataout, {0, 1, 5, 9, 10, 11, 12, 13, 14, 15});
+    declareMagnitudes(Labela, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18});
+    declareMagnitudes(Labelb, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20});
 
     right->addWidget(addCommandFrame(CommandPanel, Command,
                                      {{DiagramCommand, QStringLiteral("Diagram")},
@@ -228,6 +237,9 @@ SolveStatus frmTDBta::solve() {
     Result = SolveBraking(Case, s);
     // An input whose value keeps results from being formed says why in its hint.
     noteFields(Result.notes);
+    // A case that forms an impossible number shows none of its results, panels and all.
+    const SolveStatus status = refuseImpossibleResults(Result.status);
+    if (status != SolveStatus::Solved) Result.resultsShown = Result.clearShown = false;
     const QString atSpeed = shows::SpeedPrimary(Case.speed1.or0(), s);
     Frame2(TimePanel)->setTitle(QStringLiteral("Time @") + atSpeed);
     Frame2(DistancePanel)->setTitle(QStringLiteral("Distance @") + atSpeed);
@@ -235,7 +247,7 @@ SolveStatus frmTDBta::solve() {
         Frame(ResultPanels)->setVisible(Result.resultsShown);
         Frame(ClearPanel)->setVisible(Result.clearShown);
     }
-    return Result.status;
+    return status;
 }
 
 void frmTDBta::SetInputCaptions() {

@@ -45,7 +45,6 @@ protected:
     SolveStatus solve() override;
     void readCase(CaseReader& reader) override;
     void writeCase(CaseWriter& writer) override;
-    KeyWalk keyWalk() const override { return {MuInput, LastInput, {}}; }
     void drawDiagram(Surface& s, const GraphColours& palette) override;
 
 private:

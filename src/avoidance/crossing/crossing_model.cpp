@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/angles.h"
+#include "core/input_rules.h"
 
 namespace molvane::caa {
 
@@ -42,6 +43,18 @@ CrossingRefusal CheckCrossingCase(const CrossingCase& c) {
     if (!usable(c.unit[1].DistanceToOrigin)) return CrossingRefusal::Unit2Distance;
     if (!usable(c.StepsPerSecond)) return CrossingRefusal::StepsPerSecond;
     return CrossingRefusal::None;
+}
+
+std::vector<FieldNote> ImpossibleCrossingInputs(const CrossingPathCase& c) {
+    std::vector<FieldNote> notes;
+    for (const CrossingUnitCase& u : c.unit)
+        for (Quantity CrossingUnitCase::*field : UnitFields) {
+            // At constant velocity the factor and the final speed take no part.
+            const bool unused = u.motion == MotionConstantVelocity &&
+                                (field == &CrossingUnitCase::factor || field == &CrossingUnitCase::speedFinal);
+            if (!unused) rule::NotBelowZero(notes, u.*field);
+        }
+    return notes;
 }
 
 CrossingSimulation::CrossingSimulation(const CrossingCase& c, double gravity) : c_(c), g_(gravity) {

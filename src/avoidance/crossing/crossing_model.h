@@ -21,6 +21,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 #include "core/quantity.h"
 #include "core/solver_support.h"
@@ -119,6 +120,11 @@ struct CrossingResult {
 // drawing scale (the unit would be drawn moving away, never ending its path).
 enum class CrossingRefusal { None, Unit1Distance, Unit2Distance, StepsPerSecond };
 CrossingRefusal CheckCrossingCase(const CrossingCase& c);
+
+// The typed values no run can take, each with its reason: a unit's factor, speeds,
+// reaction time, distance, length or width below 0, of those its motion uses (the
+// angle is a direction, "Run to:" 0 or below means no limit). Empty: the case may run.
+std::vector<FieldNote> ImpossibleCrossingInputs(const CrossingPathCase& c);
 
 // What a step of the run found for one unit.
 struct UnitStep {

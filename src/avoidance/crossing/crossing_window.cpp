@@ -411,6 +411,12 @@ void frmTDCAA::RunCrossingSimulation() {
     if (Option6(Millisecond)->isChecked()) Case.stepsPerSecond = 1000;
     if (Option6(TenthMillisecond)->isChecked()) Case.stepsPerSecond = 10000;
     if (Option6(HundredthMillisecond)->isChecked()) Case.stepsPerSecond = 100000;
+    // A value no run can take, or an input holding text that is no number, starts no
+    // run: the inputs say why (see solve).
+    if (!ImpossibleCrossingInputs(Case).empty() || holdsTextThatIsNoNumber()) {
+        refuseRun(editLabelIndex() >= 0 ? editLabelIndex() : FirstUnitInput);
+        return;
+    }
     const CrossingCase run = RunCaseOf(Case);
     const CrossingRefusal refusal = CheckCrossingCase(run);
     if (refusal == CrossingRefusal::Unit1Distance || refusal == CrossingRefusal::Unit2Distance) {
@@ -518,6 +524,12 @@ SliceRunner::Next frmTDCAA::runSlice() {
 
 void frmTDCAA::showZones() { recompute(); }
 
+SolveStatus frmTDCAA::solve() {
+    // The zone rows are the run's; what the inputs say is the typed case's.
+    noteFields(ImpossibleCrossingInputs(Case));
+    return Result.status;
+}
+
 void frmTDCAA::writeCounters() {
     if (!Check1->isChecked()) return;
     const Settings& s = ctx().settings;
@@ -580,25 +592,9 @@ void frmTDCAA::finishRun() {
 bool frmTDCAA::Form_KeyDown(int keyCode, int shift) {
     // Ctrl+Q, wherever the platform gives it no character.
     if (keyCode == 'Q' && (shift & 2) && pictureShown()) return Form_KeyPress(CtrlQ);
-    if (keyCode != key::Enter && keyCode != key::Down && keyCode != key::Up)
-        return ManeuverWindow::Form_KeyDown(keyCode, shift);
-    // Nothing walks while the run's picture is on show.
-    if (pictureShown()) return true;
-    int i = editLabelIndex();
-    const auto shown = [this](int k) { return Label(k) && !Label(k)->isHidden(); };
-    if (keyCode == key::Up) {
-        // From the angle or "Run to:" the walk goes to the last unit input.
-        if (i - 1 < 0) i = StopTimeInput;
-        do --i;
-        while (i > 0 && !shown(i));
-    } else {
-        // "Run to:" is reached only by a click.
-        if (i + 1 > LastUnitInput) i = -1;
-        do ++i;
-        while (i < LastUnitInput && !shown(i));
-    }
-    Label_Click(i);
-    return true;
+    // The keys walk every input on show as the screen reads, "Run to:" among them;
+    // nothing walks while the run's picture is on show (keysWalk).
+    return ManeuverWindow::Form_KeyDown(keyCode, shift);
 }
 
 bool frmTDCAA::Form_KeyPress(int ascii) {

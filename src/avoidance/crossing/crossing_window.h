@@ -108,7 +108,7 @@ public:
 
 protected:
     // The run fills the result as it steps; the form writes the zone's rows from it.
-    SolveStatus solve() override { return Result.status; }
+    SolveStatus solve() override;
     void Form_Resize() override;
     void Form_Unload(bool& cancel) override;
     void inputChanged(int index, const QString& text, double value) override;

@@ -4,6 +4,7 @@
 #include <initializer_list>
 
 #include "core/avoidance_geometry.h"
+#include "core/input_rules.h"
 #include "core/number_format.h"
 #include "core/number_text.h"
 #include "core/units.h"
@@ -33,6 +34,16 @@ void KeepFactorSizes(FollowingCase& c) {
 FollowingResult SolveFollowing(const FollowingCase& c, const Settings& s) {
     FollowingResult res;
     FollowingMotion& r = res.motion;
+    // V1's speed, the threshold, V2's dimension, the lateral distance, the reaction
+    // time and the safe distance are sizes: one below 0 is no case. V2's speed and the
+    // accelerations are signed (a speed below 0 is shown as such, in dark red).
+    bool possible = true;
+    for (const Quantity* q : {&c.speed1, &c.rsavt, &c.dimension2, &c.minLateral, &c.reactionTime, &c.safeDistance})
+        possible = rule::NotBelowZero(res.notes, *q) && possible;
+    if (!possible) {
+        res.status = SolveStatus::NotEnoughInputs;
+        return res;
+    }
     const double g = s.Gravity;
     const double V1 = c.speed1.or0(), V2 = c.speed2.or0(), y = c.minLateral.or0(), Tr = c.reactionTime.or0(),
                  Ds = c.safeDistance.or0(), a1 = c.accel1.or0(), fl = std::abs(c.lateral1.or0()), a2 = c.accel2.or0(),
@@ -42,6 +53,11 @@ FollowingResult SolveFollowing(const FollowingCase& c, const Settings& s) {
         res.noSolution = true;
         return res;
     };
+
+    // Steering needs a lateral distance and a lateral factor: a typed one of 0 leaves
+    // the steering rows empty, and says so.
+    for (const Quantity* q : {&c.minLateral, &c.lateral1})
+        if (q->given() && q->or0() == 0) res.notes.push_back({q, rule::MustBeAboveZero()});
 
     // The Output frame.
     res.speed1 = V1;

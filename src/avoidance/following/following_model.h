@@ -9,6 +9,7 @@
 // Internal units: ft, ft/s, s, factors of g.
 
 #include <QtCore/QString>
+#include <vector>
 
 #include "core/quantity.h"
 #include "core/settings.h"
@@ -99,6 +100,8 @@ struct FollowingResult {
     // The critical turnaway searches met their tolerance (turn, lane change).
     bool turnawayFound = false, laneTurnawayFound = false;
     double TurnawaySpeed = 0, LaneTurnawaySpeed = 0;
+    // Why an input's value forms nothing.
+    std::vector<FieldNote> notes;
     bool solved() const { return !noSolution; }
 };
 

@@ -336,12 +336,24 @@ void frmTDcaF::build() {
         rl->addWidget(Frame(f));
     }
     right->addWidget(results);
+    // The sizes among the outputs: V1's speed, the reaction time, the safe distance, the
+    // factors kept by their size, the stop, the lateral distances and the steering
+    // rows but the turn's Distance(X) (below 0 where the radius is smaller than the
+    // lateral distance). V2's speeds, the final speeds and the closures are signed: one
+    // below 0 is shown in dark red or with the error.
+    declareMagnitudes(Dataout, {1, 2, 13, 14, 17, 18, 21, 22});
+    declareMagnitudes(Labela, {EventTimeRow, StopDistanceRow, StopTimeRow, MaxDecelRow, MaxDecelTimeRow,
+                               EventMaxTimeRow, MaxLateralTurnRow, MaxLateralLaneChangeRow});
+    for (const int first : {int(TurnRows), int(LaneChangeRows)})
+        declareMagnitudes(Labela,
+                          {first + 1, first + 3, first + 4, first + 5, first + 6, first + 7, first + 8, first + 9});
 
     Frame3 = new QGroupBox(QStringLiteral("Error"), this);
     {
         auto* el = new QVBoxLayout(Frame3);
         Label4 = new QLabel(NoSolutionText(), Frame3);
         Label4->setWordWrap(true);
+        declareMessageLine(Label4);
         el->addWidget(Label4);
     }
     right->addWidget(Frame3);
@@ -405,6 +417,15 @@ SolveStatus frmTDcaF::solve() {
     const ProgramContext& c = ctx();
     KeepFactorSizes(Case);
     Result = SolveFollowing(Case, c.settings);
+    noteFields(Result.notes);
+    // A case that forms an impossible number has no result, and no error to tell either.
+    Result.status = refuseImpossibleResults(Result.status);
+    if (Result.status != SolveStatus::Solved) {
+        // Nor do the heads and titles take its numbers: they keep what they showed.
+        Result.noSolution = true;
+        Result.matchHeads = false;
+        Result.stopTitle.clear();
+    }
     // What is not a bound number: the inks, the heads and titles the run reached, the
     // error panel and the commands that need a solved case.
     SetInk(Dataout(SpeedV2Out), BackwardInk(Result.speed2));
@@ -430,9 +451,11 @@ SolveStatus frmTDcaF::solve() {
         Labelsar2->setText(Result.turnawayHead);
         Frame2->setTitle(Result.stopTitle);
     }
-    Frame(TurnPanel)->setTitle(Result.turnTitle);
-    Frame(LaneChangePanel)->setTitle(Result.laneChangeTitle);
-    Frame3->setVisible(Result.noSolution && !Frame(TablePanel)->isVisible() && !graphShown());
+    if (Result.status == SolveStatus::Solved) {
+        Frame(TurnPanel)->setTitle(Result.turnTitle);
+        Frame(LaneChangePanel)->setTitle(Result.laneChangeTitle);
+    }
+    Frame3->setVisible(errorShown() && !Frame(TablePanel)->isVisible() && !graphShown());
     Command(AnimationCommand)->setEnabled(Result.solved());
     Command(TablesCommand)->setEnabled(Result.solved());
     return Result.status;
@@ -442,9 +465,11 @@ SolveStatus frmTDcaF::solve() {
 
 bool frmTDcaF::graphShown() const { return Picture1 && Picture1->isVisible(); }
 
+bool frmTDcaF::errorShown() const { return Result.noSolution && Result.status == SolveStatus::Solved; }
+
 void frmTDcaF::ShowInputFrames() {
     for (int f : {InputPanel, OutputPanel, ResultPanels, TurnPanel, LaneChangePanel, CommandPanel}) Frame(f)->show();
-    Frame3->setVisible(Result.noSolution);
+    Frame3->setVisible(errorShown());
     if (graph_) graph_->stop();
     Picture1->hide();
     Frame(TablePanel)->hide();
@@ -465,8 +490,6 @@ void frmTDcaF::CloseGraphView() {
     Label_Click(V1SpeedInput);
     recompute();
 }
-
-KeyWalk frmTDcaF::keyWalk() const { return {V1SpeedInput, LastInput, {}}; }
 
 bool frmTDcaF::keysWalk() const { return !graphShown(); }
 

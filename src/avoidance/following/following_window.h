@@ -66,6 +66,8 @@ public:
     std::vector<FormView> layoutViews() override;
 
     bool graphShown() const;
+    // The "Error" panel: a solved case whose speeds cannot match.
+    bool errorShown() const;
     AvoidanceGraphView* graph() const { return graph_.get(); }
     // The hand-overs ("V1 > TDME", "V2 > OMNI"); false when the file could not be written.
     bool HandOverV1();
@@ -79,7 +81,6 @@ protected:
     void readCase(CaseReader& reader) override;
     void writeCase(CaseWriter& writer) override;
     void caseLoaded() override;
-    KeyWalk keyWalk() const override;
     bool keysWalk() const override;
 
 private:

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/avoidance_geometry.h"
+#include "core/input_rules.h"
 #include "core/solver_support.h"
 
 namespace molvane::psm {
@@ -110,8 +111,21 @@ PassingPhase SolvePassingPhase(double VF1, double V2, double a0, double a2, doub
     }
 }
 
+QString NoLaneChange() { return QStringLiteral("Forms no lane change"); }
+QString LaneChangeAlone() { return QStringLiteral("0: a lane change alone, no pass"); }
+
 PassResult SolvePass(const PassCase& c, const Settings& s) {
     PassResult r;
+    // Speeds, lengths, the lane distance, the separations and the lateral factors are
+    // sizes: one below 0 is no case. The accelerations are signed.
+    bool possible = true;
+    for (const Quantity* q : {&c.speed1, &c.speed2, &c.length1, &c.length2, &c.laneCenters, &c.separationInitial,
+                              &c.lateral1, &c.lateral2, &c.separationFinal})
+        possible = rule::NotBelowZero(r.notes, *q) && possible;
+    if (!possible) {
+        r.status = SolveStatus::NotEnoughInputs;
+        return r;
+    }
     const double g = s.Gravity;
     const double a0 = c.passAccelV2.or0(), V1 = c.speed1.or0(), V2 = c.speed2.or0();
     const double D = c.laneCenters.or0(), a1 = c.accelInitial.or0(), f1 = c.lateral1.or0();
@@ -124,7 +138,17 @@ PassResult SolvePass(const PassCase& c, const Settings& s) {
     r.passAccelV2 = a0;
 
     r.first = SolveLaneChange(V1, a1, f1, D, g, c.model);
-    if (!r.first) return r;
+    if (!r.first) {
+        // Say which input keeps the lane change from being formed.
+        bool said = false;
+        for (const Quantity* q : {&c.speed1, &c.laneCenters, &c.lateral1})
+            if (!(q->or0() > 0)) {
+                r.notes.push_back({q, q->given() ? rule::MustBeAboveZero() : QStringLiteral("Missing")});
+                said = true;
+            }
+        if (!said) r.notes.push_back({&c.laneCenters, NoLaneChange()});
+        return r;
+    }
 
     const double gap = c.length1.or0() + c.length2.or0() + c.separationInitial.or0() + c.separationFinal.or0();
     r.passing = SolvePassingPhase(r.first->exit, V2, a0, a2, gap, g);
@@ -133,12 +157,16 @@ PassResult SolvePass(const PassCase& c, const Settings& s) {
     r.errorShown = !r.passing.found && f2 > 0;
     const double Tp = r.passing.Tp, Dp = r.passing.Dp;
 
+    if (c.lateral2.given() && !(f2 > 0)) r.notes.push_back({&c.lateral2, LaneChangeAlone()});
     LaneChange second;  // none: T, Arc and the exit speed 0
     if (f2 > 0) {
         r.secondShown = true;
         const double V3 = r.first->exit + a2 * g * Tp;
         r.second = SolveLaneChange(V3, a3, f2, D, g, c.model);
-        if (!r.second) return r;
+        if (!r.second) {
+            r.notes.push_back({&c.lateral2, NoLaneChange()});
+            return r;
+        }
         second = *r.second;
     }
 

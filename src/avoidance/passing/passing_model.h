@@ -9,7 +9,9 @@
 // Pure: the typed case and settings in, named results out. A step that cannot be
 // formed ends the computation: the results it did not reach stay blank.
 
+#include <QtCore/QString>
 #include <optional>
+#include <vector>
 
 #include "core/quantity.h"
 #include "core/settings.h"
@@ -91,7 +93,14 @@ struct PassResult {
     bool complete = false;     // every step was formed
     bool secondShown = false;  // "2nd Lane Change Phase" and the passing and total panels
     bool errorShown = false;   // "Error" / "No Solution"
+    // Why an input's value forms nothing.
+    std::vector<FieldNote> notes;
 };
+
+// Why a lane change's rows are empty: its arc cannot be formed; and what a second
+// lateral factor of 0 means.
+QString NoLaneChange();
+QString LaneChangeAlone();
 
 PassResult SolvePass(const PassCase& c, const Settings& s);
 

@@ -138,6 +138,10 @@ void frmTDPsm::build() {
     Option1(LeftSide)->setChecked(true);
     Option1.onClick([this](int i) { Option1_Click(i); });
     in.text(QStringLiteral("* Required only if V1/V2 accelerating (+/-)"))->setWordWrap(true);
+    // Names the input that keeps a result from being formed, and why.
+    QLabel* note = in.text({});
+    note->setWordWrap(true);
+    setNoteLine(note);
     left->addWidget(Frame(InputPanel));
 
     GridBuilder out(Frame.add(OutputPanel, new QGroupBox(QStringLiteral("Output"), this)));
@@ -203,10 +207,19 @@ void frmTDPsm::build() {
               QStringLiteral("Lateral Distance - Ctr-Ctr of Lanes:"));
     rl->addWidget(Frame2);
     right->addWidget(results);
+    // The sizes: the speeds and the lateral factors of the output column, each lane
+    // change's rows but its forward run (below 0 where the radius is shorter than the
+    // lane distance) and angle, the passing and total rows, the lateral distance.
+    declareMagnitudes(Dataout, {1, 2, 3, 4, 9, 10, 13, 14, 17, 18, 21, 22});
+    for (const int base : {int(FirstChangeRows), int(SecondChangeRows)})
+        declareMagnitudes(Labela, {base + 1, base + 3, base + 4, base + 5, base + 6, base + 7, base + 8, base + 9});
+    declareMagnitudes(Labela, {PassingDistanceRow, PassingTimeRow, TotalDistanceRow, TotalTimeRow, LateralDistanceRow});
 
     Frame3 = new QGroupBox(QStringLiteral("Error"), this);
     auto* el = new QVBoxLayout(Frame3);
-    el->addWidget(new QLabel(QStringLiteral("No Solution"), Frame3));
+    QLabel* noSolution = new QLabel(QStringLiteral("No Solution"), Frame3);
+    el->addWidget(noSolution);
+    declareMessageLine(noSolution);
     right->addWidget(Frame3);
     Frame3->hide();
 
@@ -226,6 +239,10 @@ void frmTDPsm::ApplyInputChange() { recompute(); }
 
 SolveStatus frmTDPsm::solve() {
     Result = SolvePass(Case, ctx().settings);
+    noteFields(Result.notes);
+    // A case that forms an impossible number shows no panel and no error either.
+    Result.status = refuseImpossibleResults(Result.status);
+    if (Result.status != SolveStatus::Solved) Result.secondShown = Result.errorShown = false;
     if (!diagramShown()) showResultPanels();
     return Result.status;
 }

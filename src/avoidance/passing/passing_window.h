@@ -48,7 +48,6 @@ protected:
     SolveStatus solve() override;
     void readCase(CaseReader& reader) override;
     void writeCase(CaseWriter& writer) override;
-    KeyWalk keyWalk() const override { return {PassAccelV2Input, LastInput, {}}; }
     int firstInput() const override { return PassAccelV2Input; }
     void drawDiagram(Surface& s, const GraphColours& palette) override;
 

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/formula_text.h"
+#include "core/input_rules.h"
 #include "core/number_format.h"
 #include "core/units.h"
 
@@ -33,6 +34,15 @@ std::optional<double> StopTime(double d, double f, double g) {
 SeparationResult SolveSeparation(const SeparationCase& in, const Settings& s) {
     SeparationResult r;
     const NumberFormat fmt = NumberFormat::From(s);
+    // Factors, speeds, the reaction time and the safe distance are sizes: one below 0
+    // is no case, so nothing is formed from it.
+    bool possible = true;
+    for (const Quantity* q : {&in.F1, &in.V1, &in.Tr, &in.Do, &in.F2, &in.V2})
+        possible = rule::NotBelowZero(r.notes, *q) && possible;
+    if (!possible) {
+        r.status = SolveStatus::NotEnoughInputs;
+        return r;
+    }
 
     const double F1 = in.F1.or0(), F2 = in.F2.or0();
     r.F1 = F1, r.F2 = F2, r.V1 = in.V1, r.V2 = in.V2, r.Tr = in.Tr, r.Do = in.Do;

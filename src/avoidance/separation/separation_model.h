@@ -9,6 +9,7 @@
 // texts with the numbers put in.
 
 #include <QtCore/QString>
+#include <vector>
 
 #include "core/quantity.h"
 #include "core/settings.h"
@@ -56,6 +57,8 @@ struct SeparationResult {
     QString separationFormula = InteractiveFormulaText();
     QString stopDistance1Formula = InteractiveFormulaText(), stopTime1Formula = InteractiveFormulaText();
     QString stopDistance2Formula = InteractiveFormulaText(), stopTime2Formula = InteractiveFormulaText();
+    // Why an input's value forms nothing.
+    std::vector<FieldNote> notes;
 };
 
 // Pure: the settings give the units, the decimals shown and g (`Gravity`).

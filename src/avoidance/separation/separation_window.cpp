@@ -116,6 +116,11 @@ void frmTDMSD::build() {
     // The separation reads "N/A" whenever it cannot be formed.
     out.output(Label20, SeparationLabel, QStringLiteral("Distance (MSD):"))->setText(NotAvailableText());
     bindOutput(Label20, SeparationLabel, &Result.MSD, shows::Length, NotAvailableText());
+    // The echoes are sizes; the separation is not: a front vehicle that needs longer to
+    // stop than the rear one leaves less than the safe distance to keep.
+    declareMagnitudes(Label3,
+                      {Factor1Shown, Rate1Primary, Rate1Secondary, Speed1Primary, Speed1Secondary, ReactionTimeShown,
+                       SafeDistanceShown, Factor2Shown, Rate2Primary, Rate2Secondary, Speed2Primary, Speed2Secondary});
     left->addWidget(Frame(OutputPanel));
     left->addStretch();
 
@@ -162,12 +167,19 @@ void frmTDMSD::ApplyInputChange() { recompute(); }
 
 SolveStatus frmTDMSD::solve() {
     Result = SolveSeparation(Case, ctx().settings);
+    noteFields(Result.notes);
+    // A case that forms an impossible number shows no formula with numbers either.
+    const SolveStatus status = refuseImpossibleResults(Result.status);
+    if (status != SolveStatus::Solved) {
+        Result = SeparationResult{};
+        Result.status = status;
+    }
     Label3(SeparationFormula)->setText(Result.separationFormula);
     Label3(StopDistance1Formula)->setText(Result.stopDistance1Formula);
     Label3(StopTime1Formula)->setText(Result.stopTime1Formula);
     Label3(StopDistance2Formula)->setText(Result.stopDistance2Formula);
     Label3(StopTime2Formula)->setText(Result.stopTime2Formula);
-    return Result.status;
+    return status;
 }
 
 // ---- Commands ---------------------------------------------------------------------------------

@@ -47,7 +47,6 @@ protected:
     SolveStatus solve() override;
     void readCase(CaseReader& reader) override;
     void writeCase(CaseWriter& writer) override;
-    KeyWalk keyWalk() const override { return {Factor1Input, Speed2Input, {3}}; }
 
 private:
     void build();

@@ -2,8 +2,10 @@
 
 #include <cmath>
 
+#include "avoidance/common/avoidance_notes.h"
 #include "core/angles.h"
 #include "core/avoidance_geometry.h"
+#include "core/input_rules.h"
 
 namespace molvane::cam {
 
@@ -173,7 +175,8 @@ void ArcRowsOf(ArcRows& rows, const TurningResults& r, const std::optional<doubl
 }
 
 void BrakedRowsOf(BrakedRows& rows, const std::optional<BrakedManeuver>& b) {
-    if (!b) return;
+    // A vehicle that would stop before the manoeuvre ends has no braked manoeuvre.
+    if (!b || b->endSpeed < 0) return;
     rows.distance = b->distance;
     rows.time = b->time;
     rows.endSpeed = b->endSpeed;
@@ -185,8 +188,27 @@ TurningResult SolveTurning(const TurningCase& c, const Settings& s) {
     TurningResult res;
     TurningInputs& in = res.inputs;
     in = InputsOf(c);
+    // Distance (X), Mu, the speed, the reaction time, the lateral acceleration and
+    // distance and the braking share are sizes: one below 0 is no case. A grade is a
+    // slope either way.
+    bool possible = true;
+    for (const Quantity* q :
+         {&c.distanceX, &c.mu, &c.speed, &c.reactionTime, &c.lateralAccel, &c.lateralDistance, &c.brakingInTurn})
+        possible = rule::NotBelowZero(res.notes, *q) && possible;
+    if (!possible) {
+        res.status = SolveStatus::NotEnoughInputs;
+        return res;
+    }
     res.distanceXGiven = in.distanceX != 0;
     const TurningResults& r = res.computed = ComputeBrakingVersusSteering(in, s.Gravity);
+    // A typed value that leaves rows empty says why.
+    for (const Quantity* q : {&c.mu, &c.speed, &c.lateralAccel, &c.lateralDistance})
+        if (q->given() && q->or0() == 0) res.notes.push_back({q, rule::MustBeAboveZero()});
+    if (c.brakingInTurn.given() && c.brakingInTurn.or0() == 0)
+        res.notes.push_back({&c.brakingInTurn, QStringLiteral("0: no braking in the turn")});
+    if (in.mu > 0 && !(r.dragFactor > 0))
+        res.notes.push_back({r.levelFactor > 0 ? &c.sceneGrade : &c.testGrade, avoidance::NoBrakingOnThisGrade()});
+    if (in.distanceX > 0 && !r.speed) res.notes.push_back({&c.distanceX, QStringLiteral("Forms no speed")});
     // The speed of the arc through Distance (X); none when that arc cannot be formed.
     if (res.distanceXGiven) in.speed = r.speed.value_or(0);
     if (!r.gatePassed) return res;

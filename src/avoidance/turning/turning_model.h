@@ -13,6 +13,7 @@
 
 #include <array>
 #include <optional>
+#include <vector>
 
 #include "core/quantity.h"
 #include "core/settings.h"
@@ -156,6 +157,8 @@ struct TurningResult {
     bool distanceXGiven = false;
     TurningResults computed;
     TurningOutputs shown;
+    // Why an input's value forms nothing.
+    std::vector<FieldNote> notes;
 };
 TurningResult SolveTurning(const TurningCase& c, const Settings& s);
 

@@ -284,6 +284,15 @@ void frmTDCam::buildResults(QWidget* parent) {
         Frame2(f)->hide();
     }
     results->hide();
+    // The sizes; the grades and the factors formed from them are signed, and so are the
+    // forward runs (below 0 where the path radius is shorter than the lateral distance).
+    declareMagnitudes(Dataout, {0, 1, 5, 9, 10, 11, 12, 13, 14, 15, 16, 17});
+    for (const int first : {TurnRows, LaneChangeRows})
+        declareMagnitudes(Labela,
+                          {first + 1, first + 3, first + 4, first + 5, first + 6, first + 7, first + 8, first + 9});
+    declareMagnitudes(
+        Labela, {MaxLateralTurnRow, MaxLateralLaneChangeRow, BrakedDistanceRow, BrakedDistanceRow + 1, BrakedTimeRow,
+                 BrakedTimeRow + 1, BrakedSpeedRow, BrakedSpeedRow + 1, BrakedSpeedRow + 2, BrakedSpeedRow + 3});
 }
 
 void frmTDCam::buildMenu(QWidget* parent) {
@@ -439,7 +448,9 @@ void frmTDCam::buildComparisonPage(QWidget* parent) {
 // ---- Inputs ------------------------------------------------------------------------------------
 
 void frmTDCam::inputChanged(int index, const QString& text, double) {
+    handedOver_ = -1;
     if (text != QStringLiteral("0") || (index != DistanceXInput && index != SpeedInput)) return;
+    handedOver_ = index;
     // Typing 0 into Distance (X) hands over to the speed, and back.
     const int other = index == DistanceXInput ? SpeedInput : DistanceXInput;
     setBound(index, Quantity());
@@ -459,7 +470,8 @@ SolveStatus frmTDCam::solve() {
     ProgramContext& c = ctx();
     MuEntered = Case.mu.or0() != 0 ? 2 : 0;
     LateralEntered = Case.lateralDistance.or0() != 0 ? 2 : 0;
-    const bool xGiven = Case.distanceX.or0() != 0;
+    // A Distance (X) below 0 is no distance ahead: it takes nothing's place.
+    const bool xGiven = Case.distanceX.or0() > 0;
     const int edited = editLabelIndex();
     if (xGiven && (edited == DistanceXInput || edited == SpeedInput)) {
         // Distance (X) gives the speed: the typed speed goes.
@@ -482,6 +494,17 @@ SolveStatus frmTDCam::solve() {
     }
 
     Result = SolveTurning(Case, c.settings);
+    noteFields(Result.notes);
+    // The 0 that handed the approach over says so until another input is typed.
+    if (handedOver_ >= 0)
+        noteInput(handedOver_, handedOver_ == SpeedInput ? QStringLiteral("0: Distance (X) gives the speed")
+                                                         : QStringLiteral("0: the speed is typed"));
+    // A case that forms an impossible number has nothing to show, and nothing to warn of.
+    Result.status = refuseImpossibleResults(Result.status);
+    if (Result.status != SolveStatus::Solved) {
+        Result.computed = TurningResults{};
+        Result.shown = TurningOutputs{};
+    }
     showResultPanels();
     warnOnFriction();
     return Result.status;

@@ -45,6 +45,7 @@ public:
     TurningResult Result;  // the last computation, with the speed it used
     std::optional<FormulaComparison> comparison;
     int DistanceXEntered = 0, MuEntered = 0, LateralEntered = 0;
+    int handedOver_ = -1;   // the input a typed 0 blanked, handing the approach to the other
     int ManeuverType = 0;   // 0 turn, 1 lane change (the report's choice)
     int AuthorFormula = 1;  // 1..6 (the report's method)
     int CycleOption2 = 0;   // the method the Auto~Cycler stepped to last
@@ -103,7 +104,6 @@ protected:
     void caseLoaded() override;
     // Top to bottom as the inputs stand: the speed sits under Distance (X), its
     // alternative, above Mu and the grades.
-    KeyWalk keyWalk() const override { return {0, 8, {}, {0, 4, 1, 2, 3, 5, 6, 7, 8}}; }
 
 private:
     void build();

@@ -7,12 +7,17 @@
 
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QRadioButton>
+#include <array>
+#include <cmath>
+#include <cstddef>
 #include <functional>
 #include <initializer_list>
 #include <utility>
 #include <vector>
 
 #include "core/case_file.h"
+#include "core/input_rules.h"
+#include "core/quantity.h"
 #include "core/settings.h"
 #include "forms/form.h"
 #include "statistics/range/range_file.h"
@@ -55,6 +60,29 @@ public:
     // The settings the results are shown with: the configured ones at the chosen
     // precision.
     Settings shownSettings() const;
+
+    // Whether every typed value of `inputs` (the case's inputs by number, element 0
+    // unused) can form a result: one larger than any result can be (1e308 typed into a
+    // speed) gives no possible result, its input says so and the window shows none.
+    template <std::size_t N>
+    bool inputsWithinRange(const std::array<Quantity, N>& inputs) {
+        bool within = true;
+        for (std::size_t n = 1; n < N; ++n)
+            if (inputs[n].given() && !(std::fabs(inputs[n].or0()) <= LargestResult)) {
+                noteInput(int(n), NoPossibleResult());
+                within = false;
+            }
+        return within;
+    }
+    // Whether none of the inputs `sizes` of `inputs` (a speed, a distance, a time) is
+    // below 0: one that is forms no case, and its input says so.
+    template <std::size_t N>
+    bool sizesNotBelowZero(const std::array<Quantity, N>& inputs, std::initializer_list<int> sizes) {
+        std::vector<FieldNote> notes;
+        for (int n : sizes) rule::NotBelowZero(notes, inputs[std::size_t(n)]);
+        noteFields(notes);
+        return notes.empty();
+    }
     // A re-display: the results go back to the configured precision.
     void resetPrecision() { precision_ = 0; }
 

@@ -431,16 +431,15 @@ void frmVehF::topographyChosen(int index) {
     Label_Click(index == 2 ? Headway : DiscernibleSize);
 }
 
-KeyWalk frmVehF::keyWalk() const {
-    if (Frame(EccentricityPanel)->isVisible()) return {EccOffset, EccLinear, {}};
-    if (Case.topography == 2) return {Description, SightLineInput, {DiscernibleSize, SightLineInput}};
-    return {Description, SightLineInput, {}};
-}
-
 // ---- Solve -------------------------------------------------------------------------------
 
 SolveStatus frmVehF::solve() {
     const Settings s = shownSettings();
+    // A speed, distance or time below 0, or a value larger than any result can be,
+    // forms no case.
+    const bool within =
+        sizesNotBelowZero(Case.inputs, {DiscernibleSize, LeadSpeed, InitialSpeed, Distance, Headway, SightLineInput}) &
+        inputsWithinRange(Case.inputs);
     // An empty headway takes the computed one before the run; the window says so
     // until the headway is typed.
     if (const std::optional<double> h = ProposedHeadway(Case, s)) {
@@ -455,8 +454,9 @@ SolveStatus frmVehF::solve() {
     if (h < 0 || (h > 0 && (h < 0.3 || h > 8)))
         noteInput(Headway,
                   QStringLiteral("Entered Headway value is outside of normal parameters of .3 seconds and 8 seconds!"));
-    Result = SolveFollowing(Case, s);
-    const auto texts = OutputTexts(Result, Case, s);
+    Result = within ? SolveFollowing(Case, s) : VflResult{};
+    if (!within) Result.status = SolveStatus::NoSolution;
+    const auto texts = within ? OutputTexts(Result, Case, s) : std::array<QString, OutputCount + 1>{};
     for (int i = 1; i <= OutputCount; ++i)
         if (QLabel* l = Label4(i)) l->setText(texts[size_t(i)]);
     const QString rsavtColour = Case.rsavt == RsavtThresholds[NominalRsavt] ? DarkBlue : DarkRed;
@@ -465,7 +465,7 @@ SolveStatus frmVehF::solve() {
     RsavtLabel->setText(RsavtCaption(Case.rsavt));
     showTopography();
     showGrid();
-    writeRangeFile(QString::fromLatin1(RangeFileName), RangeOf(Result, Case, s));
+    if (within) writeRangeFile(QString::fromLatin1(RangeFileName), RangeOf(Result, Case, s));
     return Result.status;
 }
 

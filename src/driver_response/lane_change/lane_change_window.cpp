@@ -275,17 +275,17 @@ void frmVCL::inputChanged(int index, const QString& text, double) {
     if (index == EccentricityInput) holdEccentricity(EccentricityInput, Case.in(EccentricityInput));
 }
 
-KeyWalk frmVCL::keyWalk() const {
-    if (Frame(EccentricityPanel)->isVisible()) return {EccOffset, EccLinear, {}};
-    return {Description, SightLineInput, {}};
-}
-
 // ---- Solve -------------------------------------------------------------------------------
 
 SolveStatus frmVCL::solve() {
     const Settings s = shownSettings();
-    Result = SolveLaneChange(Case, s);
-    const auto texts = OutputTexts(Result, Case, s);
+    // A speed, distance or time below 0, or a value larger than any result can be,
+    // forms no case.
+    const bool within =
+        sizesNotBelowZero(Case.inputs, {InitialSpeed, Distance, SightLineInput}) & inputsWithinRange(Case.inputs);
+    Result = within ? SolveLaneChange(Case, s) : VclResult{};
+    if (!within) Result.status = SolveStatus::NoSolution;
+    const auto texts = within ? OutputTexts(Result, Case, s) : std::array<QString, OutputCount + 1>{};
     for (int i = 1; i <= OutputCount; ++i)
         if (QLabel* l = Label4(i)) l->setText(texts[size_t(i)]);
     // The chosen equation's pair in dark red.

@@ -54,7 +54,6 @@ protected:
     void readCase(CaseReader& reader) override;
     void writeCase(CaseWriter& writer) override;
     void caseLoaded() override;
-    KeyWalk keyWalk() const override;
     QString fileKind() const override;
 
 private:

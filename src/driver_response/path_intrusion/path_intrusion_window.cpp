@@ -581,18 +581,18 @@ void PathIntrusionWindow::dragFactorDone(int index) {
     }
 }
 
-KeyWalk PathIntrusionWindow::keyWalk() const {
-    if (Frame(ApproachPanel) && Frame(ApproachPanel)->isVisible()) return {ApproachOffset, ApproachLinear, {}};
-    if (Frame(EccentricityPanel)->isVisible()) return {EccOffset, EccLinear, {}};
-    return {Description, SightLineInput, {}};
-}
-
 // ---- Solve -------------------------------------------------------------------------------
 
 SolveStatus PathIntrusionWindow::solve() {
     const Settings& s = ctx().settings;
-    Result = ComputeDriverResponse(Case, variant, s);
-    const auto texts = OutputTexts(Result, Case, s);
+    // A speed, distance or time below 0, or a value larger than any result can be,
+    // forms no case.
+    const bool within = sizesNotBelowZero(Case.inputs, {PrimarySpeed, PrimaryDistance, IntruderSpeed, IntruderDistance,
+                                                        SightLineInput}) &
+                        inputsWithinRange(Case.inputs);
+    Result = within ? ComputeDriverResponse(Case, variant, s) : PathIntrusionResult{};
+    if (!within) Result.status = SolveStatus::NoSolution;
+    const auto texts = within ? OutputTexts(Result, Case, s) : std::array<QString, OutputCount + 1>{};
     for (int i = 1; i <= OutputCount; ++i)
         if (QLabel* l = Label4(i)) l->setText(texts[size_t(i)]);
     const bool solved = Result.solved();
@@ -608,7 +608,7 @@ SolveStatus PathIntrusionWindow::solve() {
         Label4(i)->setStyleSheet(chosen ? QStringLiteral("color: rgb(192,0,0)") : QString());
     }
     showGrid();
-    writeRangeFile();
+    if (within) writeRangeFile();
 
     // Inconsistent primary data are told once when an edit of the primary vehicle makes
     // them so; the message line says it for as long as they stay.

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/input_rules.h"
 #include "core/number_format.h"
 #include "core/units.h"
 #include "driver_response/common/duver3_model.h"
@@ -15,7 +16,14 @@ const char ProbabilityFormula[] =
 
 YsrResult SolveYellowSignal(const YsrCase& c, const Settings&) {
     YsrResult r;
+    // The speed and the distances are sizes: one below 0 is no case, and a speed of 0
+    // reaches no stop line. The grade and the adjustment are signed.
+    bool possible = true;
+    for (int n : {InitialSpeed, StopLineDistance, Width, SightLineInput})
+        possible = rule::NotBelowZero(r.notes, c.in(n)) && possible;
+    if (!possible) return r;
     const double V = c.in(InitialSpeed).or0();
+    if (c.in(InitialSpeed).given() && V == 0) r.notes.push_back({&c.in(InitialSpeed), rule::MustBeAboveZero()});
     if (!(V > 0) || !std::isfinite(V)) return r;
     const double G = c.in(Grade).or0(), Y = c.in(StopLineDistance).or0(), W = c.in(Width).or0(),
                  A = c.in(Adjustment).or0(), S = c.in(SightLineInput).or0();

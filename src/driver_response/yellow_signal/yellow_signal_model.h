@@ -8,6 +8,7 @@
 
 #include <QtCore/QString>
 #include <array>
+#include <vector>
 
 #include "core/quantity.h"
 #include "core/settings.h"
@@ -42,6 +43,8 @@ struct YsrResult {
     Quantity sightLineTime;  // s to cover the sight line at the initial speed
     Quantity stopLineTime;   // s to the stop line at the initial speed
     Quantity stoppingTime;   // s to stop at the average deceleration
+    // Why an input's value forms nothing.
+    std::vector<FieldNote> notes;
     bool solved() const { return status == SolveStatus::Solved; }
 };
 

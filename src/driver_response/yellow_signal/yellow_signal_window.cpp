@@ -175,7 +175,9 @@ void frmYSR::inputChanged(int index, const QString& text, double) {
 
 SolveStatus frmYSR::solve() {
     const Settings s = shownSettings();
-    Result = SolveYellowSignal(Case, s);
+    const bool within = inputsWithinRange(Case.inputs);
+    Result = within ? SolveYellowSignal(Case, s) : YsrResult{};
+    noteFields(Result.notes);
     const auto texts = OutputTexts(Result, Case, s);
     for (int i = DrtMsOutput; i <= OutputCount; ++i)
         if (QLabel* l = Label4(i)) l->setText(texts[size_t(i)]);

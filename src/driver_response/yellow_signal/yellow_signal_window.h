@@ -59,7 +59,6 @@ protected:
     void readCase(CaseReader& reader) override;
     void writeCase(CaseWriter& writer) override;
     void caseLoaded() override { refresh(); }
-    KeyWalk keyWalk() const override { return {Description, SightLineInput, {}}; }
     QString fileKind() const override;
 
 private:

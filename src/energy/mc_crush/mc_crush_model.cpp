@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/input_rules.h"
 #include "core/units.h"
 #include "energy/mc_crush/mc_crush_formulae.h"
 
@@ -99,6 +100,9 @@ McCrushResult SolveMcCrush(const McCrushCase& c, const Settings& s) {
     for (const auto& in : inputs)
         if (in.field->blank() || in.shown(in.field->or0(), s, {}).value == 0)
             r.notes.push_back({in.field, QStringLiteral("Missing")});
+    if (!r.notes.empty()) return r;
+    // A shortening, a crush depth and a weight are sizes: one below 0 is no case.
+    for (const auto& in : inputs) rule::AboveZero(r.notes, *in.field);
     if (!r.notes.empty()) return r;
 
     const double L = c.wheelbaseChange.or0(), C = c.carCrush.or0(), W = c.weight.or0();

@@ -100,6 +100,7 @@ void frmMCCrush::build() {
         og->addWidget(Dataout.add(2 * k, new QLabel(output)), k - 1, 3);
         bindOutput(Dataout, 2 * k - 1, &Result.speeds[size_t(k)], shows::SpeedPrimary, QStringLiteral("N/A"));
         bindOutput(Dataout, 2 * k, &Result.speeds[size_t(k)], shows::SpeedSecondary, QStringLiteral("N/A"));
+        declareMagnitudes(Dataout, {2 * k - 1, 2 * k});
     }
     og->setColumnStretch(2, 1);
     og->setColumnStretch(3, 1);
@@ -165,6 +166,7 @@ void frmMCCrush::build() {
         Label7.add(2 * k, compare->secondary(k));
         bindOutput(Label7, 2 * k - 1, &Result.speeds[size_t(k)], shows::SpeedPrimary, QStringLiteral("N/A"));
         bindOutput(Label7, 2 * k, &Result.speeds[size_t(k)], shows::SpeedSecondary, QStringLiteral("N/A"));
+        declareMagnitudes(Label7, {2 * k - 1, 2 * k});
     }
     auto* back = new QPushButton(QStringLiteral("Return"), comparePage);
     Command.add(ReturnFromCompare, back);
@@ -249,6 +251,9 @@ void frmMCCrush::beforeSolve() {
 SolveStatus frmMCCrush::solve() {
     Result = SolveMcCrush(Case, ctx().settings);
     noteFields(Result.notes);
+    // Speeds no crash can have (grown from an overflow) are no result: nor are their
+    // formulae and bars.
+    if (refuseImpossibleResults(Result.status) != Result.status) Result = McCrushResult{};
     const bool solved = Result.solved();
     std::vector<std::optional<double>> bars;
     for (int k = 1; k <= FormulaCount; ++k) {

@@ -252,6 +252,61 @@ TEST_F(BindingTest, ImpossibleResultsAndTextThatIsNoNumberShowNothing) {
     EXPECT_EQ(line.text(), "");
 }
 
+// The outputs a walk over the window reads: each bound label once, with whether it is
+// a magnitude (the rate is bound once, the distance alone declared).
+TEST_F(BindingTest, BoundOutputsAreToldWithTheirMagnitudes) {
+    EXPECT_TRUE(w->magnitudesDeclared());
+    const std::vector<Form::BoundOutput> outputs = w->boundOutputs();
+    ASSERT_EQ(outputs.size(), 3u);
+    for (const Form::BoundOutput& o : outputs)
+        EXPECT_EQ(o.magnitude, o.label == w->Dataout(1)) << o.label->text().toStdString();
+}
+
+// A window that computes on its own, in inputChanged, into a bound output: text that is
+// no number in its input shows no result, and says why; the reason on show is the
+// input's note, else the message line, else a message label the window declares.
+class OwnComputeWindow : public Form {
+public:
+    double speed = 0;
+    Quantity doubled;
+    ControlArray<QLabel> Dataout;
+    QLabel* message = nullptr;
+
+    OwnComputeWindow() {
+        GridBuilder in(this);
+        addInput(in, {1, InputUnit::None, &speed}, QStringLiteral("Speed"));
+        addOutput(in, Dataout, 1, &doubled, shows::Number, QStringLiteral("Twice:"));
+        message = in.text(QString());
+        declareMessageLine(message);
+    }
+
+protected:
+    void inputChanged(int, const QString& text, double value) override {
+        doubled = Quantity(2 * value);
+        Dataout(1)->setText(text.isEmpty() ? QString() : QString::number(2 * value));
+    }
+};
+
+TEST_F(BindingTest, AWindowComputingOnItsOwnShowsNoResultOverAWord) {
+    OwnComputeWindow own;
+    own.load();
+    EXPECT_FALSE(own.magnitudesDeclared());  // nor says that none is
+    test::TypeIntoInput(own, 1, QStringLiteral("21"));
+    EXPECT_EQ(own.Dataout(1)->text(), "42");
+    EXPECT_EQ(own.reasonOnShow(1), "");
+    test::TypeOver(own, 1, QStringLiteral("abc"));
+    EXPECT_EQ(own.Dataout(1)->text(), "");
+    EXPECT_EQ(own.reasonOnShow(1), "Not a number");
+    test::TypeOver(own, 1, QStringLiteral("4"));
+    EXPECT_EQ(own.Dataout(1)->text(), "8");
+
+    // The window's own message label names the reason while it is on show.
+    own.message->setText(QStringLiteral("Impossible case"));
+    EXPECT_EQ(own.reasonOnShow(1), "Impossible case");
+    own.message->hide();
+    EXPECT_EQ(own.reasonOnShow(1), "");
+}
+
 // A field with a largest value refuses a larger one as one too large to hold: in the
 // unit it is kept in, either sign, the last good value and caption staying.
 TEST_F(BindingTest, ANumberBeyondTheFieldsLargestIsRefused) {

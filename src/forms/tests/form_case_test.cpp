@@ -2,6 +2,8 @@
 // Open and Save through the shared window, hand-over reads) and the drag-factor
 // pick-up that enters a handed-back factor into the asking window only.
 
+#include <QtCore/QDir>
+#include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLineEdit>
@@ -117,18 +119,45 @@ TEST_F(FormCaseTest, EachWindowReadsOnlyTheCaseHandedToIt) {
     EXPECT_FALSE(missing.speed.has_value());
 }
 
-TEST_F(FormCaseTest, EmptyLastFileOrAutoLoadOffLoadsNothing) {
-    writeFile("LastFile.tst", QByteArray());
-    CaseWindow w;
-    w.load();
-    EXPECT_EQ(w.resets, 0);
+// A last case that reads as nothing (empty, no case, a folder) says so as the window
+// opens, and the window opens blank; with AutoLoad off the last case is not read.
+TEST_F(FormCaseTest, LastFileThatReadsAsNothingIsToldAndLoadsNothing) {
+    const struct {
+        const char* what;
+        QByteArray bytes;  // null: a folder takes the last case's name
+        const char* told;
+    } cases[] = {
+        {"empty", QByteArray(""), "\"LastFile.tst\" is empty and was not opened."},
+        {"no case", QByteArray("GIF89a"), "\"LastFile.tst\" is not a Test File and was not opened."},
+        {"a folder", QByteArray(), "LastFile.tst"},
+    };
+    for (const auto& c : cases) {
+        QFile::remove(path(QStringLiteral("LastFile.tst")));
+        if (c.bytes.isNull())
+            QDir(folder()).mkdir(QStringLiteral("LastFile.tst"));
+        else
+            writeFile("LastFile.tst", c.bytes);
+        prompter->shown.clear();
+        prompter->answers = {answer::Ok};
+        CaseWindow w;
+        w.load();
+        EXPECT_EQ(w.resets, 0) << c.what;
+        EXPECT_FALSE(w.speed.has_value()) << c.what;
+        ASSERT_EQ(prompter->shown.size(), 1u) << c.what;
+        EXPECT_EQ(prompter->shown[0].icon, MsgIcon::Error) << c.what;
+        EXPECT_TRUE(prompter->shown[0].text.contains(QString::fromLatin1(c.told)))
+            << c.what << ": " << prompter->shown[0].text.toStdString();
+        QDir(path(QStringLiteral("LastFile.tst"))).removeRecursively();
+    }
 
     writeFile("LastFile.tst", " 2000 \r\n 5 \r\n");
     context().AutoLoadOn = false;
+    prompter->shown.clear();
     CaseWindow off;
     off.load();
     EXPECT_EQ(off.resets, 0);
     EXPECT_FALSE(off.speed.has_value());
+    EXPECT_TRUE(prompter->shown.empty());
 }
 
 TEST_F(FormCaseTest, OpenAndSaveGoThroughTheSharedWindow) {

@@ -417,5 +417,25 @@ TEST_F(FormTest, InAnMdiAreaActivationAndCloseGoThroughTheSubWindow) {
     EXPECT_EQ(form->autoSaves, 1);
 }
 
+// Ctrl+F4 closes the active window through its sub-window (so its unload runs), as
+// on every desktop; it is no help key.
+TEST_F(FormTest, CtrlF4ClosesTheWindowAndOpensNoHelp) {
+    QMdiArea area;
+    area.resize(800, 600);
+    area.show();
+    auto* form = new TestWindow;
+    QPointer<QMdiSubWindow> sub = area.addSubWindow(form);
+    sub->setAttribute(Qt::WA_DeleteOnClose);
+    form->load();
+    sub->show();
+    ASSERT_TRUE(sub->isVisible());
+    form->Label_Click(form->Label.indices().front());
+    test::PressKey(form->TextS, Qt::Key_F4, Qt::ControlModifier);
+    EXPECT_TRUE(form->helpKeys.empty());
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(sub.isNull() || !sub->isVisible());
+}
+
 }  // namespace
 }  // namespace molvane

@@ -155,5 +155,20 @@ TEST_F(ReadingOrderTest, KeysWalkTheScreenAndPassOverHiddenInputs) {
     }
 }
 
+// A disabled input takes no typing: the walk passes over it as over a hidden one.
+TEST_F(ReadingOrderTest, KeysPassOverADisabledInput) {
+    SketchedWindow w(
+        {{{1, 0, {10, 10, 200, 200}}}, {{1, 1, InputRowAt(0)}, {2, 1, InputRowAt(1)}, {3, 1, InputRowAt(2)}}});
+    w.Label(2)->setEnabled(false);
+    w.load();
+    w.Label_Click(1);
+    std::vector<int> seen;
+    for (int n = 0; n < 2; ++n) {
+        test::PressKey(w.TextS, Qt::Key_Tab);
+        seen.push_back(w.editLabelIndex());
+    }
+    EXPECT_EQ(seen, (std::vector<int>{3, 1}));
+}
+
 }  // namespace
 }  // namespace molvane

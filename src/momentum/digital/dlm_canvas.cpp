@@ -14,8 +14,6 @@ namespace {
 bool CanvasDrawable(double v) { return std::isfinite(v) && std::fabs(v) <= FLT_MAX; }
 bool CanvasDrawable(const PicturePoint& p) { return CanvasDrawable(p.x) && CanvasDrawable(p.y); }
 
-PicturePoint CanvasOffset(const PicturePoint& p, double dx, double dy) { return {p.x + dx, p.y + dy}; }
-
 // A redraw that keeps asking for itself is let run again this many times, then its
 // further requests are dropped, so a faulty stage cannot hold the window forever.
 constexpr int MaxQueuedDlmRedraws = 16;

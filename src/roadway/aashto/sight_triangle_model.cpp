@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/input_rules.h"
 #include "core/number_format.h"
 #include "core/number_text.h"
 #include "core/units.h"
@@ -36,6 +37,10 @@ SightResult ComputeSightDistances(const SightCase& c, const Settings& s) {
     const double DOR = c.railDistance.or0(), RPRT = c.reactionTime.or0(), RLV = c.vehicleLength.or0();
     const double RDF = c.driverToFront.or0(), RD = c.stopLine.or0();
     const double g = s.Gravity;
+    // Every input is a size: a speed, a factor, a distance or a time below 0 is no case.
+    bool possible = true;
+    for (const Quantity* q : Fields(c)) possible = rule::NotBelowZero(r.notes, *q) && possible;
+    if (!possible) return r;
     // The braking distance divides by the factor and the sight distance along the
     // tracks by the vehicle speed: without them there is nothing to show.
     if (Fad == 0) r.notes.push_back({&c.factor, QStringLiteral("Missing")});

@@ -121,6 +121,8 @@ void frmAASHTO::build() {
             if (QLayoutItem* item = out.grid()->itemAtPosition(out.row() - 1, 0))
                 if (item->widget()) item->widget()->setToolTip(QString::fromLatin1(o.tip));
     }
+    // Every output is a size.
+    declareMagnitudes(Data, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14});
     out.stretch();
     middle->addWidget(Frame(OutputFrame));
 
@@ -198,6 +200,7 @@ void frmAASHTO::Form_Resize() {
 SolveStatus frmAASHTO::solve() {
     Result = ComputeSightDistances(Case, ctx().settings);
     noteFields(Result.notes);
+    Result.status = refuseImpossibleResults(Result.status);
     // Only a solved case shows numbers in the formula panel: the lines of an earlier
     // case never stand beside inputs they do not belong to.
     if (Result.solved()) {

@@ -58,7 +58,6 @@ protected:
     void resetCase() override;
     void readCase(CaseReader& reader) override;
     void writeCase(CaseWriter& writer) override;
-    KeyWalk keyWalk() const override { return {TrainSpeed, StopLine, {}}; }
     bool keysWalk() const override;
 
 private:

@@ -44,7 +44,6 @@ protected:
     void prepareEdit(int index) override;
     void readCase(CaseReader& reader) override;
     void writeCase(CaseWriter& writer) override;
-    KeyWalk keyWalk() const override { return {RightRail, LeftApproach, {}}; }
 
 private:
     void build();

@@ -90,7 +90,7 @@ void DrawRailCircuits(Surface& pic, const CircuitScene& sc, const StandardColour
 
     // The verdict, on the picture's background.
     pic.Box(4500 * tx, 4200 * ty, (4500 + 2595) * tx, (4200 + 315) * ty, back, true);
-    text(4500, 4200, 0, SignalText(sc.activated), sc.activated ? lightRed : lightGreen);
+    if (sc.verdict) text(4500, 4200, 0, SignalText(sc.activated), sc.activated ? lightRed : lightGreen);
 
     pic.Line(321 * ux, 5 * uy, 321 * ux, 30 * uy, yellow);  // the signals
     pic.Line(321 * ux, 145 * uy, 321 * ux, 170 * uy, yellow);

@@ -15,6 +15,7 @@ struct CircuitScene {
     double unitX = 1, unitY = 1;                   // picture units per reference unit
     std::array<double, TrainPictures + 1> left{};  // each train picture's Left, picture units
     bool activated = false;
+    bool verdict = true;  // false: the speeds form no case, and no verdict is drawn
 };
 
 // Picture units per reference unit for a picture of that size: 99.7 % of it is the plane.

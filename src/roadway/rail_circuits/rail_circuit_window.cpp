@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "core/graph_scheme.h"
+#include "core/input_rules.h"
 #include "core/module_registry.h"
 #include "core/program_context.h"
 #include "core/units.h"
@@ -90,8 +91,12 @@ void frmAASHTO3::inputChanged(int index, const QString&, double) {
 }
 
 SolveStatus frmAASHTO3::solve() {
+    // A train speed below 0 is no speed: no verdict is drawn, and the input says why.
+    std::vector<FieldNote> notes;
+    Scene.verdict = rule::NotBelowZero(notes, Case.speed1) & rule::NotBelowZero(notes, Case.speed2);
+    noteFields(notes);
     Scene.activated = SignalsActivated(Scene.left[1], Scene.left[2], Case.speed1.or0(), Case.speed2.or0(), Scene.unitX);
-    return SolveStatus::Solved;
+    return Scene.verdict ? SolveStatus::Solved : SolveStatus::NotEnoughInputs;
 }
 
 void frmAASHTO3::Command_Click(int index) {

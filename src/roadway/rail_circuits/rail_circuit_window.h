@@ -56,7 +56,6 @@ protected:
     void Form_Resize() override;
     void inputChanged(int index, const QString& text, double value) override;
     SolveStatus solve() override;
-    KeyWalk keyWalk() const override { return {Speed1, Speed2, {}}; }
 
 private:
     void build();

@@ -59,7 +59,6 @@ public:
 protected:
     void Form_Resize() override;
     SolveStatus solve() override;
-    KeyWalk keyWalk() const override { return {Speed, Grade, {}}; }
 
 private:
     void build();

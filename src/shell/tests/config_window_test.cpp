@@ -23,7 +23,9 @@
 #include "shell/child_windows.h"
 #include "shell/desktop_entry.h"
 #include "shell/settings_file.h"
+#include "support/key_typing.h"
 #include "support/molvane_test.h"
+#include "timedistance/acceleration/acceleration_window.h"
 
 namespace molvane {
 namespace {
@@ -136,6 +138,29 @@ TEST_F(ConfigWindowTest, UserClicksThenAcceptWritesAndHides) {
     EXPECT_EQ(ShowConfiguration(nullptr), w);
     EXPECT_TRUE(w->isVisible());
     EXPECT_TRUE(w->Opt(4)->isChecked());
+}
+
+// Units chosen and accepted show at once in every open window: its results and the
+// unit labels of its inputs, without a keystroke.
+TEST_F(ConfigWindowTest, AcceptedUnitsShowInEveryOpenWindowAtOnce) {
+    std::vector<std::unique_ptr<tda::frmTDAcc>> windows;
+    for (int i = 0; i < 2; ++i) {
+        windows.push_back(std::make_unique<tda::frmTDAcc>());
+        tda::frmTDAcc& w = *windows.back();
+        w.resize(1100, 700);
+        w.load();
+        for (const auto& [index, text] : {std::pair{tda::Factor, ".3"}, {tda::SpeedInitial, "10"}, {tda::Time, "2"}})
+            test::TypeIntoInput(w, index, QString::fromLatin1(text));
+        ASSERT_TRUE(w.Dataout(4)->text().endsWith(QStringLiteral("  ft"))) << w.Dataout(4)->text().toStdString();
+    }
+    frmCfgMO* config = ShowConfiguration(nullptr);
+    config->Opt(4)->click();  // primary K/H: metric lengths
+    config->AcceptButton()->click();
+    for (const auto& w : windows) {
+        EXPECT_TRUE(w->Dataout(4)->text().endsWith(QStringLiteral("  m"))) << w->Dataout(4)->text().toStdString();
+        for (const QLabel* l : w->findChildren<QLabel*>())
+            EXPECT_NE(l->text(), QStringLiteral("ft")) << l->objectName().toStdString();
+    }
 }
 
 // On a full disk a good MOLVANE.CFG and desktop entry stay as they were, and the

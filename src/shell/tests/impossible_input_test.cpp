@@ -23,7 +23,6 @@
 #include <map>
 #include <set>
 #include <string>
-#include <tuple>
 #include <vector>
 
 #include "forms/form.h"
@@ -71,6 +70,7 @@ const QStringList& ImpossibleTexts() {
     return texts;
 }
 const QString TypicalCase = QStringLiteral("typical case");
+const QString DeclaredMagnitudes = QStringLiteral("declared magnitudes");
 
 // The most integer digits a result below Form::LargestResult (internal units) can show:
 // the largest conversion into a unit on show is feet into inches.
@@ -91,10 +91,10 @@ const QRegularExpression& Digits() {
 bool HoldsNumber(const QString& text) { return Digits().match(text).hasMatch(); }
 
 // Whether a text reads as a result: it starts with its number (" 88  ft", "45 degrees")
-// or gives it after an equals sign ("DV1 = 12 f/s"), not a caption that names a number
-// ("Entry 3", "Critical Turnaway (.7)").
+// or gives it after an equals sign or a colon ("DV1 = 12 f/s", "Time: 2 seconds"), not
+// a caption that names a number ("Entry 3", "Critical Turnaway (.7)").
 bool ReadsAsResult(const QString& text) {
-    static const QRegularExpression re(QStringLiteral(R"((^\s*|=\s*)-?(\d|\.\d))"));
+    static const QRegularExpression re(QStringLiteral(R"((^\s*|[=:]\s*)-?(\d|\.\d))"));
     return text.contains(re);
 }
 
@@ -124,19 +124,33 @@ double LowestNumberIn(const QString& text) {
     return lowest;
 }
 
-// The texts on show in a window that are not what the user types: every label that
-// is no input and every button, by control.
-using Texts = std::map<const QWidget*, QString>;
-Texts ShownResultTexts(const Form& form) {
-    Texts out;
-    for (QLabel* l : form.findChildren<QLabel*>()) {
-        if (qobject_cast<ValueLabel*>(l) || l->property("freeText").toBool() || !l->isVisibleTo(&form)) continue;
-        out[l] = l->text();
-    }
-    for (QAbstractButton* b : form.findChildren<QAbstractButton*>())
-        if (b->isVisibleTo(&form)) out[b] = b->text();
+// The controls whose texts the walk reads, in the window's order: every label that is
+// no input nor free text, and every button.
+std::vector<QWidget*> ReadControls(const Form& form) {
+    std::vector<QWidget*> out;
+    for (QLabel* l : form.findChildren<QLabel*>())
+        if (!qobject_cast<ValueLabel*>(l) && !l->property("freeText").toBool()) out.push_back(l);
+    for (QAbstractButton* b : form.findChildren<QAbstractButton*>()) out.push_back(b);
     return out;
 }
+
+// What each of the controls shows, by its place among them; empty: not on show.
+using Shown = std::vector<QString>;
+Shown ShownTexts(const Form& form, const std::vector<QWidget*>& controls) {
+    Shown out;
+    out.reserve(controls.size());
+    for (const QWidget* c : controls) {
+        if (!c->isVisibleTo(&form))
+            out.emplace_back();
+        else if (const auto* l = qobject_cast<const QLabel*>(c))
+            out.push_back(l->text());
+        else
+            out.push_back(static_cast<const QAbstractButton*>(c)->text());
+    }
+    return out;
+}
+
+QString At(const Shown& shown, size_t k) { return k < shown.size() ? shown[k] : QString(); }
 
 QString Quoted(const QString& text) {
     QString t = text.simplified();
@@ -144,19 +158,25 @@ QString Quoted(const QString& text) {
     return QLatin1Char('"') + t + QLatin1Char('"');
 }
 
-QString NameOf(const QWidget* w, const QString& text) {
-    return w->objectName().isEmpty() ? Quoted(text) : w->objectName() + QLatin1Char(' ') + Quoted(text);
-}
-
-// One try: what was typed where, and what was wrong.
+// One try: what was typed where, what the window showed then, and what was wrong.
 struct Try {
     int input = -1;  // -1: the typical case itself
     QString name, typed;
     QStringList faults;
+    Shown shown;
+    bool reasonOnShow = false, noNumber = false;
 };
 
 class ImpossibleInputWalk : public test::RegisteredWindowTest, public ::testing::WithParamInterface<std::string> {
 protected:
+    void SetUp() override {
+        RegisteredWindowTest::SetUp();
+        // A window opened again (after a try that broke its case) starts from the same
+        // case as the first time: no last case is kept or read.
+        context().AutoLoadOn = false;
+        context().AutoSaveOn = false;
+    }
+
     // Opens the window as the menu does and types its typical case; notes what it
     // shows as it opens and for the case. False when the window is no form.
     bool open(const ModuleInfo& m) {
@@ -171,21 +191,46 @@ protected:
                 v.show();
                 if (!inputsOnShow().empty()) break;
             }
-        openedTexts = ShownResultTexts(*form);
+        controls = ReadControls(*form);
+        opened = ShownTexts(*form, controls);
         typeCase(m, form);
-        solved = ShownResultTexts(*form);
-        results.clear();
-        std::set<const QWidget*> bound;
-        for (const Form::BoundOutput& o : form->boundOutputs()) bound.insert(o.label);
-        // The bound outputs that show a number, and every other text with a number
-        // that the case changed.
-        for (const auto& [w, text] : solved) {
-            const auto o = openedTexts.find(w);
-            if (bound.count(w) ? HoldsNumber(text)
-                               : ReadsAsResult(text) && (o == openedTexts.end() || o->second != text))
-                results.insert(w);
-        }
+        typedCase.clear();
+        if (const auto it = test::TypicalInputs().find(m.tag); it != test::TypicalInputs().end())
+            for (const auto& [i, text] : it->second) typedCase[i] = text;
+        noteSolved();
+        // A window without a typical case of its own, whose case as it opens shows
+        // nothing, is walked over a case of ones: its empty inputs on show typed 1, in
+        // order, until it shows results (a window that solves for the one input left
+        // empty then has it).
+        if (!test::TypicalInputs().count(m.tag) && !showsResults())
+            for (const auto& [i, caption] : inputsOnShow()) {
+                if (!caption.trimmed().isEmpty()) continue;
+                test::TypeOver(*form, i, QStringLiteral("1"));
+                noteSolved();
+                if (showsResults()) break;
+            }
         return true;
+    }
+
+    // What the window shows now is its solved case.
+    void noteSolved() {
+        controls = ReadControls(*form);
+        solved = ShownTexts(*form, controls);
+        bound.assign(controls.size(), false);
+        std::set<const QWidget*> outputs;
+        for (const Form::BoundOutput& o : form->boundOutputs()) outputs.insert(o.label);
+        for (size_t k = 0; k < controls.size(); ++k) bound[k] = outputs.count(controls[k]) > 0;
+    }
+
+    // Whether the control at `k` may show a result of the solved case: a bound output
+    // with a number, or a text that reads as a result.
+    bool mayBeResult(size_t k) const { return bound[k] ? HoldsNumber(solved[k]) : ReadsAsResult(solved[k]); }
+
+    // Whether the solved case shows a result the window did not show as it opened.
+    bool showsResults() const {
+        for (size_t k = 0; k < controls.size(); ++k)
+            if (mayBeResult(k) && (bound[k] || solved[k] != At(opened, k))) return true;
+        return false;
     }
 
     // Each input on show, with its caption.
@@ -199,49 +244,66 @@ protected:
         return inputs;
     }
 
-    // The checks every state of the window must pass: no broken number, no magnitude
+    QString nameOf(size_t k, const QString& text) const {
+        const QString name = k < controls.size() ? controls[k]->objectName() : QString();
+        return name.isEmpty() ? Quoted(text) : name + QLatin1Char(' ') + Quoted(text);
+    }
+
+    // Notes what the window shows now into `t`, with the faults any state must be
+    // free of: no broken number (the window's own captions left aside), no magnitude
     // below 0.
-    void checkShown(Try& t) const {
-        for (const auto& [w, text] : ShownResultTexts(*form)) {
-            if (auto o = openedTexts.find(w); o != openedTexts.end() && o->second == text) continue;
-            if (const QString broken = BrokenNumberIn(text); !broken.isEmpty())
-                t.faults << QStringLiteral("%1 shows %2").arg(broken, NameOf(w, text));
+    void noteShown(Try& t) const {
+        t.shown = ShownTexts(*form, controls);
+        for (size_t k = 0; k < t.shown.size(); ++k) {
+            if (t.shown[k] == At(opened, k)) continue;
+            if (const QString broken = BrokenNumberIn(t.shown[k]); !broken.isEmpty())
+                t.faults << QStringLiteral("%1 shows %2").arg(broken, nameOf(k, t.shown[k]));
         }
         for (const Form::BoundOutput& o : form->boundOutputs())
             if (o.magnitude && o.label->isVisibleTo(form) && LowestNumberIn(o.label->text()) < 0)
-                t.faults << QStringLiteral("magnitude below 0: %1").arg(NameOf(o.label, o.label->text()));
+                t.faults << QStringLiteral("magnitude below 0: %1").arg(Quoted(o.label->text()));
+        if (t.input >= 0) t.reasonOnShow = !form->reasonOnShow(t.input).isEmpty();
+        t.noNumber = form->holdsTextThatIsNoNumber();
     }
 
-    static QString textOf(const QWidget* w) {
-        if (const auto* l = qobject_cast<const QLabel*>(w)) return l->text();
-        return static_cast<const QAbstractButton*>(w)->text();
+    // Typed back, the case solves again: the results on show are the solved case's.
+    QStringList notSolvedAgain() const {
+        QStringList changed;
+        const Shown now = ShownTexts(*form, controls);
+        for (size_t k = 0; k < controls.size(); ++k)
+            if (mayBeResult(k) && At(now, k) != solved[k])
+                changed << nameOf(k, At(now, k)) + QStringLiteral(" was ") + Quoted(solved[k]);
+        changed.sort();
+        return changed;
     }
 
-    // After `typed` went into input `i`: results gone need a reason, and a word shows
-    // no result at all.
-    void checkResults(Try& t, int i, const QString& typed) const {
+    // The results: the controls that may show one and whose text some try changed.
+    std::vector<size_t> resultsOf(const std::vector<Try>& tries) const {
+        std::vector<size_t> results;
+        for (size_t k = 0; k < controls.size(); ++k) {
+            if (!mayBeResult(k)) continue;
+            if (bound[k] ||
+                std::any_of(tries.begin(), tries.end(), [&](const Try& t) { return At(t.shown, k) != solved[k]; }))
+                results.push_back(k);
+        }
+        return results;
+    }
+
+    // Results gone need a reason on show, and a word in a main input shows none.
+    void checkResults(Try& t, const std::vector<size_t>& results) const {
         QStringList still;
         bool gone = false;
-        for (const QWidget* w : results) {
-            const QString shown = textOf(w);
-            if (!w->isVisibleTo(form) || shown.trimmed().isEmpty())
+        for (size_t k : results) {
+            const QString shown = At(t.shown, k);
+            if (shown.trimmed().isEmpty())
                 gone = true;
             else if (HoldsNumber(shown))
-                still << NameOf(w, shown);
+                still << nameOf(k, shown);
         }
-        if (gone && form->reasonOnShow(i).isEmpty()) t.faults << QStringLiteral("results gone without a reason");
+        if (gone && !t.reasonOnShow) t.faults << QStringLiteral("results gone without a reason");
         still.sort();
-        if (typed == QLatin1String("abc") && form->holdsTextThatIsNoNumber() && !still.isEmpty())
+        if (t.typed == QLatin1String("abc") && t.noNumber && !still.isEmpty())
             t.faults << QStringLiteral("results shown while the input is no number: %1").arg(still.join(", "));
-    }
-
-    // The results that differ from the typical case's.
-    QStringList changedResults() const {
-        QStringList changed;
-        for (const QWidget* w : results)
-            if (const QString shown = textOf(w); shown != solved.at(w))
-                changed << NameOf(w, shown) + QStringLiteral(" was ") + Quoted(solved.at(w));
-        return changed;
     }
 
     // Types `text` over input `i`, as the user types again into the input the edit
@@ -256,8 +318,10 @@ protected:
 
     QPointer<QWidget> window;
     Form* form = nullptr;
-    Texts openedTexts, solved;
-    std::set<const QWidget*> results;
+    std::vector<QWidget*> controls;  // of the window now open
+    Shown opened, solved;
+    std::vector<bool> bound;
+    std::map<int, QString> typedCase;  // what the typical case typed into each input
 };
 
 TEST_P(ImpossibleInputWalk, NoImpossibleResultAndNoResultGoneWithoutAReason) {
@@ -267,20 +331,23 @@ TEST_P(ImpossibleInputWalk, NoImpossibleResultAndNoResultGoneWithoutAReason) {
     ASSERT_TRUE(open(*m)) << GetParam() << " is no form: list it with the windows left out";
 
     std::vector<Try> tries;
-    Try typical{-1, TypicalCase, TypicalCase, {}};
-    checkShown(typical);
+    Try typical{-1, TypicalCase, TypicalCase, {}, {}};
+    noteShown(typical);
     tries.push_back(typical);
 
-    // Each input on show, with the caption the typical case left in it.
-    const std::vector<std::pair<int, QString>> inputs = inputsOnShow();
+    // Each input on show, with what the typical case typed into it (or else the
+    // caption it shows, as the user reads it), to type it back with.
+    std::vector<std::pair<int, QString>> inputs = inputsOnShow();
+    for (auto& [i, back] : inputs)
+        if (const auto typed = typedCase.find(i); typed != typedCase.end()) back = typed->second;
     ASSERT_FALSE(inputs.empty()) << GetParam() << " has no inputs: list it with the windows left out";
 
-    for (const auto& [i, caption] : inputs) {
+    for (const auto& [i, back] : inputs) {
         // An input a click does not edit takes no typing.
         form->Label_Click(i);
         if (form->editLabelIndex() != i) continue;
         for (const QString& typed : ImpossibleTexts()) {
-            Try t{i, form->inputName(i), typed, {}};
+            Try t{i, form->inputName(i), typed, {}, {}};
             typeOver(i, typed);
             if (!window) {
                 t.faults << QStringLiteral("the window closed");
@@ -288,19 +355,25 @@ TEST_P(ImpossibleInputWalk, NoImpossibleResultAndNoResultGoneWithoutAReason) {
                 ASSERT_TRUE(open(*m));
                 continue;
             }
-            checkShown(t);
-            checkResults(t, i, typed);
-            typeOver(i, caption);
+            noteShown(t);
+            typeOver(i, back);
             ASSERT_TRUE(window) << GetParam() << " closed on typing back input " << i;
-            if (QStringList changed = changedResults(); !changed.isEmpty()) {
-                changed.sort();
+            if (const QStringList changed = notSolvedAgain(); !changed.isEmpty()) {
                 t.faults << QStringLiteral("typed back to %1, the case does not solve again: %2")
-                                .arg(Quoted(caption), changed.join(", "));
+                                .arg(Quoted(back), changed.join(", "));
                 ASSERT_TRUE(open(*m));  // the next try starts from the typical case again
             }
             tries.push_back(t);
         }
     }
+    const std::vector<size_t> results = resultsOf(tries);
+    for (Try& t : tries) checkResults(t, results);
+    // A window that binds outputs says which of them are sizes (or that none is), so the
+    // walk knows where a number below 0 is no result.
+    Try declared{-1, QStringLiteral("magnitudes"), DeclaredMagnitudes, {}, {}};
+    if (const size_t outputs = form->boundOutputs().size(); outputs > 0 && !form->magnitudesDeclared())
+        declared.faults << QStringLiteral("binds %1 outputs and declares none a magnitude").arg(outputs);
+    tries.push_back(declared);
 
     // The faults found against the known ones: each list only names what changed.
     std::map<std::pair<int, QString>, const KnownImpossibleInputFault*> known;

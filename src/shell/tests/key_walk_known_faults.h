@@ -4,6 +4,13 @@
 // what goes wrong. The key walk test fails on a fault not listed here and on a line
 // whose window now walks right, so the list only ever shrinks: whoever mends a walk
 // deletes its line.
+//
+// The fault reads as the test says it: "Tab/Enter/Down from A to B, not C" is the first
+// step that goes wrong (the keys named went from input A to B where C was due),
+// followed by the inputs the walk lands on though they are hidden and those it never
+// reaches; "the declared walk leaves out ..." names inputs on show that the window's
+// own walk declaration (keyWalk) does not list. Inputs are Label indices. The test run
+// with MOLVANE_KEY_WALK_REPORT=1 prints every fault as such a line.
 
 namespace molvane::test {
 
@@ -13,31 +20,16 @@ struct KnownKeyWalkFault {
     const char* fault;
 };
 
+// clang-format off
 inline constexpr KnownKeyWalkFault KnownKeyWalkFaults[] = {
-    {"AS", "nothing chosen",
-     "Tab/Enter/Down from 2 to 2, not 3, never reaches 3 4 5 6 10 19 7 8 ... (40 in all); Shift+Tab/Up from 42 to 42, "
-     "not 41, never reaches 2 3 4 5 6 10 19 7 ... (40 in all)"},
-    {"AS", "vehicle chosen",
-     "Tab/Enter/Down from 2 to 2, not 3, never reaches 3 4 5 6 10 19 7 8 ... (40 in all); Shift+Tab/Up from 42 to 42, "
-     "not 41, never reaches 2 3 4 5 6 10 19 7 ... (40 in all)"},
     {"LMO", "inputs and outputs", "Tab/Enter/Down from 9 to 10, not 0; Shift+Tab/Up from 10 to 9, not 0"},
     {"LMO", "formulae", "Tab/Enter/Down from 9 to 10, not 0; Shift+Tab/Up from 10 to 9, not 0"},
-    {"LMO", "barrier data",
-     "Tab/Enter/Down from 1 to 21, not 2, never reaches 1 2 3 4 5 6 7 8 ... (19 in all); Shift+Tab/Up from 21 to 22, "
-     "not 18, never reaches 1 2 3 4 5 6 7 8 ... (19 in all)"},
-    {"LMO", "inline options",
-     "Tab/Enter/Down from 3 to 37, not 4, never reaches 3 4 5 6 7 8 9 12 ... (14 in all); Shift+Tab/Up from 37 to 39, "
-     "not 18, never reaches 3 4 5 6 7 8 9 12 ... (14 in all)"},
+    {"LMO", "barrier data", "Tab/Enter/Down from 1 to 21, not 2, never reaches 2 3 4 5 6 7 8 9 ... (18 in all); Shift+Tab/Up from 21 to 22, not 18, never reaches 1 2 3 4 5 6 7 8 ... (19 in all)"},
+    {"LMO", "inline options", "Tab/Enter/Down from 3 to 37, not 4, never reaches 4 5 6 7 8 9 12 13 ... (13 in all); Shift+Tab/Up from 37 to 39, not 18, never reaches 3 4 5 6 7 8 9 12 ... (14 in all)"},
     {"LMO", "iteration menu", "Tab/Enter/Down from 9 to 10, not 0; Shift+Tab/Up from 10 to 9, not 0"},
-    {"LMO", "animation settings",
-     "Tab/Enter/Down from 1 to 26, not 2, never reaches 1 2 3 4 5 6 7 8 ... (19 in all); Shift+Tab/Up from 26 to 32, "
-     "not 18, never reaches 1 2 3 4 5 6 7 8 ... (19 in all)"},
-    {"CRS", "as opened",
-     "Tab/Enter/Down from 20 to 1, not 101, never reaches 101 102 103 104 105 106 107 108 ... (58 in all); "
-     "Shift+Tab/Up from 101 to 159, not 20, never reaches 1 2 3 4 5 6 7 8 ... (20 in all)"},
-    {"CRS", "measurements",
-     "Tab/Enter/Down from 20 to 1, not 101, never reaches 101 102 103 104 105 106 107 108 ... (58 in all); "
-     "Shift+Tab/Up from 101 to 159, not 20, never reaches 1 2 3 4 5 6 7 8 ... (20 in all)"},
+    {"LMO", "animation settings", "Tab/Enter/Down from 1 to 26, not 2, never reaches 2 3 4 5 6 7 8 9 ... (18 in all); Shift+Tab/Up from 26 to 32, not 18, never reaches 1 2 3 4 5 6 7 8 ... (19 in all)"},
+    {"CRS", "as opened", "Tab/Enter/Down from 20 to 1, not 101, never reaches 101 102 103 104 105 106 107 108 ... (58 in all); Shift+Tab/Up from 101 to 159, not 20, never reaches 1 2 3 4 5 6 7 8 ... (20 in all)"},
+    {"CRS", "measurements", "Tab/Enter/Down from 20 to 1, not 101, never reaches 101 102 103 104 105 106 107 108 ... (58 in all); Shift+Tab/Up from 101 to 159, not 20, never reaches 1 2 3 4 5 6 7 8 ... (20 in all)"},
     {"PFL", "delta-V entry", "the declared walk leaves out 1 2 3 4 9 10"},
     {"DLM", "coordinate mode", "Enter from 1 to 1, not 2, never reaches 2 3 11 12 13 17 19 4 ... (19 in all)"},
     {"DLM", "analytical mode", "Enter from 3 to 3, not 13, never reaches 13 17 19 6 16 18 20"},
@@ -45,22 +37,12 @@ inline constexpr KnownKeyWalkFault KnownKeyWalkFaults[] = {
     {"VIM", "menu", "the declared walk leaves out 1 2 3 4 5"},
     {"VEC", "menu", "the declared walk leaves out 0 1 2 3 4 5 6 7 ... (9 in all)"},
     {"AMO", "menu", "the declared walk leaves out 1 2 3 4 5 6 7 8 ... (14 in all)"},
-    {"CAF", "time request", "the declared walk leaves out 0"},
-    {"CAA", "inputs, empty",
-     "Tab/Enter/Down from 0 to 1, not 15, never reaches 15; Shift+Tab/Up from 15 to 14, not 0, never reaches 15"},
-    {"CAA", "inputs",
-     "Tab/Enter/Down from 0 to 1, not 15, never reaches 15; Shift+Tab/Up from 15 to 14, not 0, never reaches 15"},
-    {"CAM", "finite-difference menu", "the declared walk leaves out 9 10 11 12 15 16 17"},
-    {"SCAM", "inputs and brake grid",
-     "the declared walk leaves out 1001 1002 1003 1004 1005 1006 1037 1038 ... (48 in all)"},
-    {"SCAM", "grid, second page",
-     "the declared walk leaves out 1001 1002 1003 1004 1005 1006 1007 1008 ... (64 in all)"},
-    {"SCAM", "set defaults prompt",
-     "the declared walk leaves out 1001 1002 1003 1004 1005 1006 1007 1008 ... (64 in all)"},
+    {"SCAM", "inputs and brake grid", "the declared walk leaves out 1001 1002 1003 1004 1005 1006 1037 1038 ... (48 in all)"},
+    {"SCAM", "grid, second page", "the declared walk leaves out 1001 1002 1003 1004 1005 1006 1007 1008 ... (64 in all)"},
+    {"SCAM", "set defaults prompt", "the declared walk leaves out 1001 1002 1003 1004 1005 1006 1007 1008 ... (64 in all)"},
     {"SCAM", "matrix panel", "the declared walk leaves out 101"},
     {"SCAM", "finite-difference menu", "the declared walk leaves out 14 15 24 25 26 27 30 31 ... (11 in all)"},
-    {"SCAM", "initial-speed solve in progress",
-     "the declared walk leaves out 1001 1002 1003 1004 1005 1006 1007 1008 ... (96 in all)"},
+    {"SCAM", "initial-speed solve in progress", "the declared walk leaves out 1001 1002 1003 1004 1005 1006 1007 1008 ... (96 in all)"},
     {"LCA", "inputs", "the declared walk leaves out 31"},
     {"LCA", "views and results", "the declared walk leaves out 31"},
     {"LCA", "adjustments", "the declared walk leaves out 31"},
@@ -70,55 +52,9 @@ inline constexpr KnownKeyWalkFault KnownKeyWalkFaults[] = {
     {"KER", "inputs, empty", "the declared walk leaves out 0"},
     {"KER", "phase and critical vehicle", "the declared walk leaves out 0"},
     {"KER", "formulae", "the declared walk leaves out 0"},
-    {"ABG", "averaging", "Shift+Tab/Up from 1 to 5, not 7, never reaches 7"},
+    {"ABG", "averaging", "Shift+Tab/Up from 1 to 5, not 7"},
     {"MCC", "tables menu", "the declared walk leaves out 1 2 3"},
     {"POL", "alternate energies, measured widths", "the declared walk leaves out 26 27 28"},
-    {"SI5", "deck",
-     "Tab/Enter/Down from 54 to hidden 55, not 57, lands on hidden 55 56 58 59 61 62 64 65, never reaches 0 80 81 82 "
-     "83 84 85 86; Shift+Tab/Up from 66 to hidden 65, not 63, lands on hidden 65 64 62 61 59 58 56 55, never reaches 0 "
-     "1 2 3 4 5 6 86"},
-    {"SI5", "option pages",
-     "the declared walk leaves out 129 130 131 132 133 134 135 136 ... (9 in all); Tab/Enter/Down from 54 to hidden "
-     "55, not 57, lands on hidden 55 56 58 59 61 62 64 65, never reaches 0 80 81 82 83 84 85 86; Shift+Tab/Up from 66 "
-     "to hidden 65, not 63, lands on hidden 65 64 62 61 59 58 56 55, never reaches 0 1 2 3 4 5 6 86"},
-    {"SI5", "running",
-     "Tab/Enter/Down from 54 to hidden 55, not 57, lands on hidden 55 56 58 59 61 62 64 65, never reaches 0 80 81 82 "
-     "83 84 85 86; Shift+Tab/Up from 66 to hidden 65, not 63, lands on hidden 65 64 62 61 59 58 56 55, never reaches 0 "
-     "1 2 3 4 5 6 86"},
-    {"SI5", "results",
-     "Tab/Enter/Down from 54 to hidden 55, not 57, lands on hidden 55 56 58 59 61 62 64 65, never reaches 0 80 81 82 "
-     "83 84 85 86; Shift+Tab/Up from 66 to hidden 65, not 63, lands on hidden 65 64 62 61 59 58 56 55, never reaches 0 "
-     "1 2 3 4 5 6 86"},
-    {"SI5", "datasets",
-     "Tab/Enter/Down from 54 to hidden 55, not 57, lands on hidden 55 56 58 59 61 62 64 65, never reaches 0 80 81 82 "
-     "83 84 85 86; Shift+Tab/Up from 66 to hidden 65, not 63, lands on hidden 65 64 62 61 59 58 56 55, never reaches 0 "
-     "1 2 3 4 5 6 86"},
-    {"SI5", "one vehicle",
-     "Tab/Enter/Down from 50 to hidden 55, not 57, lands on hidden 55 56 61 62, never reaches 0 71 72 73; Shift+Tab/Up "
-     "from 63 to hidden 62, not 57, lands on hidden 62 61 56 55, never reaches 0 1 2 73"},
-    {"SI5", "calculators",
-     "the declared walk leaves out 200 201 202 203 204; Tab/Enter/Down from 54 to hidden 55, not 57, lands on hidden "
-     "55 56 58 59 61 62 64 65, never reaches 0 80 81 82 83 84 85 86; Shift+Tab/Up from 66 to hidden 65, not 63, lands "
-     "on hidden 65 64 62 61 59 58 56 55, never reaches 0 1 2 3 4 5 6 86"},
-    {"SI5", "exchange files",
-     "the declared walk leaves out 200 201 202 203 204; Tab/Enter/Down from 54 to hidden 55, not 57, lands on hidden "
-     "55 56 58 59 61 62 64 65, never reaches 0 80 81 82 83 84 85 86; Shift+Tab/Up from 66 to hidden 65, not 63, lands "
-     "on hidden 65 64 62 61 59 58 56 55, never reaches 0 1 2 3 4 5 6 86"},
-    {"SI5", "wheel table", "the declared walk leaves out 1201 1202 1203 1204 1205 1206 1207 1208 ... (300 in all)"},
-    {"SI5", "wheel table page 2",
-     "the declared walk leaves out 1201 1202 1203 1204 1205 1206 1207 1208 ... (150 in all)"},
-    {"SI5", "back to the cards",
-     "Tab/Enter/Down from 54 to hidden 55, not 57, lands on hidden 55 56 58 59 61 62 64 65, never reaches 0 80 81 82 "
-     "83 84 85 86; Shift+Tab/Up from 66 to hidden 65, not 63, lands on hidden 65 64 62 61 59 58 56 55, never reaches 0 "
-     "1 2 3 4 5 6 86"},
-    {"SI5", "cards after the scene",
-     "Tab/Enter/Down from 54 to hidden 55, not 57, lands on hidden 55 56 58 59 61 62 64 65, never reaches 0 80 81 82 "
-     "83 84 85 86; Shift+Tab/Up from 66 to hidden 65, not 63, lands on hidden 65 64 62 61 59 58 56 55, never reaches 0 "
-     "1 2 3 4 5 6 86"},
-    {"SI5", "back from the views",
-     "Tab/Enter/Down from 54 to hidden 55, not 57, lands on hidden 55 56 58 59 61 62 64 65, never reaches 0 80 81 82 "
-     "83 84 85 86; Shift+Tab/Up from 66 to hidden 65, not 63, lands on hidden 65 64 62 61 59 58 56 55, never reaches 0 "
-     "1 2 3 4 5 6 86"},
     {"P2D", "tables menu", "the declared walk leaves out 1 2 3 4 5 6 7 8 ... (18 in all)"},
     {"FLV", "menu", "the declared walk leaves out 1 2 3 4 5 6 7 17 ... (9 in all)"},
     {"VSI", "key frame", "the declared walk leaves out 1 2 3 4 5"},
@@ -127,26 +63,7 @@ inline constexpr KnownKeyWalkFault KnownKeyWalkFaults[] = {
     {"RPM", "menu", "the declared walk leaves out 22 23"},
     {"H2O", "menu", "the declared walk leaves out 15"},
     {"YAW", "menu", "the declared walk leaves out 1 2 3 4 5 6 19 20"},
-    {"PIA", "eccentricity computation", "the declared walk leaves out 0 1 2 3 4 5 6 8 ... (9 in all)"},
-    {"PIA", "approach computation", "the declared walk leaves out 0 1 2 3 4 5 6 8 ... (9 in all)"},
-    {"PIA", "study page 1", "the declared walk leaves out 0 1 2 3 4 5 6 8 ... (9 in all)"},
-    {"PIA", "study page 2", "the declared walk leaves out 0 1 2 3 4 5 6 8 ... (9 in all)"},
-    {"PIA", "study page 3", "the declared walk leaves out 0 1 2 3 4 5 6 8 ... (9 in all)"},
-    {"PIA", "study page 4", "the declared walk leaves out 0 1 2 3 4 5 6 8 ... (9 in all)"},
-    {"PIA", "twilight distance", "the declared walk leaves out 0 1 2 3 4 5 6 8 ... (11 in all)"},
-    {"PIN", "eccentricity computation", "the declared walk leaves out 0 1 2 3 4 5 6 7 ... (10 in all)"},
-    {"PIN", "study page 1", "the declared walk leaves out 0 1 2 3 4 5 6 7 ... (10 in all)"},
-    {"PIN", "study page 2", "the declared walk leaves out 0 1 2 3 4 5 6 7 ... (10 in all)"},
-    {"PIN", "study page 3", "the declared walk leaves out 0 1 2 3 4 5 6 7 ... (10 in all)"},
-    {"PIN", "study page 4", "the declared walk leaves out 0 1 2 3 4 5 6 7 ... (10 in all)"},
-    {"PIN", "twilight distance", "the declared walk leaves out 0 1 2 3 4 5 6 7 ... (12 in all)"},
-    {"VCL", "eccentricity computation", "the declared walk leaves out 0 1 2 3 4 5 6"},
-    {"VCL", "studies", "the declared walk leaves out 0 1 2 3 4 5 6"},
-    {"VFL", "eccentricity computation", "the declared walk leaves out 0 1 2 3 4 5 6 7 ... (10 in all)"},
-    {"VFL", "studies", "the declared walk leaves out 0 1 2 3 4 5 6 7 ... (10 in all)"},
-    {"VFL", "study comparison page 1", "the declared walk leaves out 0 1 2 3 4 5 6 7 ... (10 in all)"},
-    {"VFL", "study comparison page 2", "the declared walk leaves out 0 1 2 3 4 5 6 7 ... (10 in all)"},
-    {"VFL", "study comparison page 3", "the declared walk leaves out 0 1 2 3 4 5 6 7 ... (10 in all)"},
 };
+// clang-format on
 
 }  // namespace molvane::test

@@ -42,6 +42,12 @@ namespace {
 struct WalkDeclaration : Form {
     static KeyWalk of(const Form& f) { return (f.*(&WalkDeclaration::keyWalk))(); }
     static bool keysWalkIn(const Form& f) { return (f.*(&WalkDeclaration::keysWalk))(); }
+    // A window whose group is empty and that declares no walk says its values are
+    // shown, not typed (a read-only data sheet): there is nothing to walk.
+    static bool walksNothing(const Form& f) {
+        const KeyWalk w = of(f);
+        return w.order.empty() && w.last < w.first && (f.*(&WalkDeclaration::inputGroup))(-1).empty();
+    }
 };
 
 bool Shown(const Form& form, int i) {
@@ -78,17 +84,21 @@ std::vector<int> ExpectedWalk(const Form& form, const KeyWalk& walk, std::vector
     return declared;
 }
 
-// Where the edit box lands: the input the window edits, or -1 when the edit box is
-// not on show over an input the user sees (it lies over a hidden input, or nowhere).
+// Where the edit box lands: the input the window edits when the box lies over it;
+// -1 when the box is not on show or lies elsewhere; -2 - i when the window edits
+// input i though it is hidden.
 int Landing(const Form& form) {
     const int i = form.editLabelIndex();
     if (!form.TextS || !form.TextS->isVisibleTo(&form)) return -1;
     if (!Shown(form, i)) return -2 - i;  // a hidden input: told apart from "nowhere"
+    const ValueLabel* l = form.Label(i);
+    const QRect input(l->mapTo(&form, QPoint(0, 0)), l->size());
+    if (!input.contains(form.TextS->mapTo(&form, form.TextS->rect().center()))) return -1;
     return i;
 }
 
 std::string Named(int landing) {
-    if (landing == -1) return "none";
+    if (landing == -1) return "no edit box";
     if (landing < -1) return "hidden " + std::to_string(-2 - landing);
     return std::to_string(landing);
 }
@@ -126,7 +136,7 @@ ViewWalk WalkView(Form& form, test::ScriptedPrompter& prompter) {
     std::vector<int> shown;
     for (int i : form.Label.indices())
         if (Shown(form, i)) shown.push_back(i);
-    if (shown.empty() || !WalkDeclaration::keysWalkIn(form)) return result;
+    if (shown.empty() || !WalkDeclaration::keysWalkIn(form) || WalkDeclaration::walksNothing(form)) return result;
     prompter.answers.assign(1000, answer::Ok);
     prompter.inputs.assign(1000, std::nullopt);
     std::vector<std::string> summary, details;
@@ -143,7 +153,8 @@ ViewWalk WalkView(Form& form, test::ScriptedPrompter& prompter) {
             summary.push_back("the declared walk names no input on show");
             break;
         }
-        if (k.key == Qt::Key_Tab) {
+        const bool declared = !walk.order.empty() || walk.last >= walk.first;
+        if (k.key == Qt::Key_Tab && declared) {
             if (!left.empty()) summary.push_back("the declared walk leaves out " + Indices(left, 8));
             std::vector<int> declaredScreen;
             for (int i : screen)
@@ -184,10 +195,10 @@ ViewWalk WalkView(Form& form, test::ScriptedPrompter& prompter) {
             fault = "stops after " + std::to_string(seen.size()) + " steps";
         std::vector<int> missed, hidden;
         for (int e : order)
-            if (std::find(seen.begin(), seen.end(), e) == seen.end()) missed.push_back(e);
+            if (e != start && std::find(seen.begin(), seen.end(), e) == seen.end()) missed.push_back(e);
         for (int s : seen)
             if (s < -1 && std::find(hidden.begin(), hidden.end(), -2 - s) == hidden.end()) hidden.push_back(-2 - s);
-        if (std::find(seen.begin(), seen.end(), -1) != seen.end()) fault += ", the edit box goes away";
+        if (std::find(seen.begin(), seen.end(), -1) != seen.end()) fault += ", the edit box is not over the input";
         if (!hidden.empty()) fault += ", lands on hidden " + Indices(hidden, 8);
         if (!missed.empty()) fault += ", never reaches " + Indices(missed, 8);
         keyFaults.emplace_back(fault, k.name);
@@ -284,6 +295,13 @@ INSTANTIATE_TEST_SUITE_P(EveryRegisteredWindow, KeyWalkTest, ::testing::ValuesIn
                              for (char c : info.param) name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
                              return name;
                          });
+
+// A line of the known faults for a window the registry no longer has is stale too.
+TEST(KeyWalkKnownFaults, NameRegisteredWindows) {
+    const std::vector<std::string> tags = RegisteredWindowTags();
+    for (const auto& f : test::KnownKeyWalkFaults)
+        EXPECT_NE(std::find(tags.begin(), tags.end(), std::string(f.window)), tags.end()) << f.window;
+}
 
 }  // namespace
 }  // namespace molvane

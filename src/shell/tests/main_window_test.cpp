@@ -173,6 +173,7 @@ TEST_F(MainWindowTest, SettingsOfAnotherBuildOrADamagedFileShowConfiguration) {
 
 TEST_F(MainWindowTest, DamagedFileTakesTheDefaultsAndIsKeptAside) {
     writeFile(QStringLiteral("MOLVANE.CFG"), "molvane\r\nwhatever\r\n");
+    prompter->answers = {answer::Ok};  // where the old file went, said once
     w->MDIForm_Load();
     EXPECT_FALSE(QFileInfo::exists(path(QStringLiteral("MOLVANE.CFG"))));
     EXPECT_TRUE(QFileInfo::exists(path(QStringLiteral("MOLVANE.CFG.bad"))));
@@ -180,6 +181,8 @@ TEST_F(MainWindowTest, DamagedFileTakesTheDefaultsAndIsKeptAside) {
     w->Timer1_Timer();
     EXPECT_EQ(configShown, 1);
     EXPECT_NE(context().settings.Gravity, 0.0);
+    ASSERT_EQ(prompter->shown.size(), 1u);
+    EXPECT_EQ(prompter->shown[0].text, SettingsSetAsideMessage(path(QStringLiteral("MOLVANE.CFG.bad"))));
 }
 
 TEST_F(MainWindowTest, CommandLineFileReachesTheRouterAsGiven) {

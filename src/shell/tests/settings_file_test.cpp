@@ -2,10 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <QtCore/QDir>
 #include <QtCore/QFile>
+#include <QtWidgets/QPushButton>
 #include <functional>
 
 #include "core/program_context.h"
+#include "core/prompter.h"
+#include "shell/config_window.h"
+#include "started_program.h"
 #include "support/molvane_test.h"
 
 namespace molvane {
@@ -323,6 +328,9 @@ TEST_F(SettingsStartupTest, DamagedFileIsKeptAsideNotDestroyed) {
         {"binary garbage", QByteArray("\x7f"
                                       "ELF\x02\x01\x01\x00\x00\x00\xff\xff",
                                       12)},
+        // Too large to be read at all: still the user's file, moved rather than left
+        // for the next save to overwrite.
+        {"too large", good + QByteArray(1 << 20, ' ')},
     };
     for (const auto& k : cases) {
         ScopedProgramContext fresh;
@@ -336,6 +344,59 @@ TEST_F(SettingsStartupTest, DamagedFileIsKeptAsideNotDestroyed) {
         EXPECT_EQ(readFile(QStringLiteral("MOLVANE.CFG.bad")), k.bytes) << k.name;
         EXPECT_EQ(fresh->settings.CfgOpt[28], 1) << k.name;
         EXPECT_NE(fresh->settings.Gravity, 0) << k.name;
+    }
+}
+
+class SettingsSetAsideAtStartTest : public SettingsStartupTest {
+protected:
+    void TearDown() override {
+        delete frmCfgMO::instance();
+        SettingsStartupTest::TearDown();
+    }
+};
+
+TEST_F(SettingsSetAsideAtStartTest, UserIsToldOnceWhereTheOldFileWent) {
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+    };
+    const Case cases[] = {
+        {"wrong signature", WithLine(1, "Molvane 2")},
+        {"too large", DefaultFileBytes() + QByteArray((1 << 20) + 1, 'x')},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        ScopedProgramContext fresh;  // each a start of its own
+        fresh->ProgramFolder = fresh->InstallFolder = folder();
+        fresh->prompter = prompter;
+        fresh->fileChooser = chooser;
+        fresh->launcher = launcher;
+        fresh->clock = clock;
+        QFile::remove(keptPath());
+        QFile::remove(path(QStringLiteral("MOLVANE.CFG")));
+        writeCfg(k.bytes);
+        prompter->shown.clear();
+        prompter->answers = {answer::Ok};
+        {
+            test::StartedProgram p([](frmMain& w) { w.screenSize = [] { return QSize(1280, 1024); }; });
+            ASSERT_EQ(prompter->shown.size(), 1u);
+            EXPECT_TRUE(prompter->shown[0].text.contains(QDir::toNativeSeparators(keptPath())));
+            EXPECT_EQ(prompter->shown[0].text, SettingsSetAsideMessage(keptPath()));
+            EXPECT_FALSE(cfgExists());
+            // The second pass asks for new settings, and says nothing more about the file.
+            p.secondPass();
+            frmCfgMO* cfg = frmCfgMO::instance();
+            ASSERT_NE(cfg, nullptr);
+            EXPECT_TRUE(cfg->isVisible());
+            cfg->AcceptButton()->click();
+            EXPECT_TRUE(cfg->lastWriteOk());
+            EXPECT_EQ(prompter->shown.size(), 1u);
+        }
+        delete frmCfgMO::instance();
+        // The new settings went to a new file; the old one is whole under its new name.
+        EXPECT_TRUE(cfgExists());
+        EXPECT_TRUE(readFile(QStringLiteral("MOLVANE.CFG")).startsWith("Molvane\r\n"));
+        EXPECT_EQ(readFile(QStringLiteral("MOLVANE.CFG.bad")), k.bytes);
     }
 }
 

@@ -1,9 +1,12 @@
 #include "shell/toolbar.h"
 
+#include <QtGui/QClipboard>
+#include <QtGui/QGuiApplication>
 #include <QtPrintSupport/QPrinter>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QMdiArea>
 #include <QtWidgets/QMdiSubWindow>
+#include <QtWidgets/QStatusBar>
 #include <cerrno>
 #include <functional>
 
@@ -178,11 +181,34 @@ TEST_F(ToolbarTest, CaptureAndPrintQuestions) {
     EXPECT_FALSE(w->CapturePanel()->holdsPicture());
     EXPECT_TRUE(w->CapturePanel()->isHidden());
 
-    // The active form with no module window: nothing captured, no message.
+    // The active form with no module window: nothing captured, no box; the status
+    // line says why.
     const auto asked = prompter->shown.size();
     w->Toolbar_ButtonMenuClick(QStringLiteral("MOF"));
     EXPECT_FALSE(w->CapturePanel()->holdsPicture());
     EXPECT_EQ(prompter->shown.size(), asked);
+    EXPECT_TRUE(w->StatusBar->currentMessage().startsWith(QStringLiteral("No window to capture")));
+}
+
+// "Capture Molvane (Active Form)" takes the window in front, not the main window
+// around it, and the status line says what was copied.
+TEST_F(ToolbarTest, ActiveFormCaptureTakesThatWindowAndSaysSo) {
+    w->resize(1000, 700);
+    w->show();
+    auto* form = new QWidget;
+    form->setWindowTitle(QStringLiteral("TDD (1) - Time Distance Deceleration*"));
+    QMdiSubWindow* sub = w->mdiArea()->addSubWindow(form);
+    sub->resize(320, 240);
+    sub->show();
+    w->mdiArea()->setActiveSubWindow(sub);
+    w->Toolbar_ButtonMenuClick(QStringLiteral("MOF"));
+    ASSERT_TRUE(w->CapturePanel()->holdsPicture());
+    const QSize taken = w->CapturePanel()->picture().size() / w->CapturePanel()->picture().devicePixelRatio();
+    EXPECT_EQ(taken, sub->size());
+    EXPECT_EQ(QGuiApplication::clipboard()->image().size(), w->CapturePanel()->picture().size());
+    EXPECT_TRUE(w->StatusBar->currentMessage().startsWith(
+        QStringLiteral("The picture of \"TDD (1) - Time Distance Deceleration*\"")))
+        << w->StatusBar->currentMessage().toStdString();
 }
 
 TEST_F(ToolbarTest, ReportFormChoosesALinkAndAddsThePicture) {

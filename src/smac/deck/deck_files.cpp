@@ -2,6 +2,7 @@
 
 #include "core/case_file.h"
 #include "smac/deck/deck_reader.h"
+#include "smacmo/deck.h"
 
 namespace molvane::smac {
 
@@ -35,14 +36,36 @@ DeckLoadResult LoadCardDeck(const QString& path, SmacCase& c) {
         r.message = read.message;
         return r;
     }
-    if (!ReadCardDeck(CaseReader::decode(read.bytes), c)) {
+    std::vector<UnreadField> unread;
+    if (!ReadCardDeck(CaseReader::decode(read.bytes), c, &unread)) {
         r.status = DeckLoadStatus::NotADeck;
         r.message =
             QStringLiteral("\"") + file + QStringLiteral("\" is not a SMAC card deck (.si5); nothing was read.");
         return r;
     }
     r.status = DeckLoadStatus::Read;
+    r.message = UnreadFieldsMessage(file, unread);
     return r;
+}
+
+QString UnreadFieldsMessage(const QString& file, const std::vector<UnreadField>& unread) {
+    if (unread.empty()) return {};
+    // A deck full of text would make a message no one reads to its end.
+    constexpr std::size_t MostNamed = 12;
+    QStringList lines{QStringLiteral("These fields of \"") + file +
+                      QStringLiteral("\" hold no number and were not read; each keeps 0, or what an earlier card "
+                                     "gave it. The rest of the deck was read; the file is unchanged.")};
+    const std::string name = file.toStdString();
+    for (std::size_t k = 0; k < unread.size() && k < MostNamed; ++k) {
+        const UnreadField& u = unread[k];
+        const QString problem =
+            u.field + QStringLiteral(" \"") + u.text +
+            (u.tooLarge ? QStringLiteral("\" is larger than any card value") : QStringLiteral("\" is not a number"));
+        const smacmo::DeckError e{u.line, u.card, u.firstColumn, u.lastColumn, problem.toStdString()};
+        lines << QString::fromStdString(e.text(name));
+    }
+    if (unread.size() > MostNamed) lines << QStringLiteral("... and %1 more.").arg(unread.size() - MostNamed);
+    return lines.join(QLatin1Char('\n'));
 }
 
 }  // namespace molvane::smac

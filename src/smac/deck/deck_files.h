@@ -8,6 +8,7 @@
 #include <QtCore/QStringList>
 
 #include "core/file_io.h"
+#include "smac/deck/deck_reader.h"
 #include "smac/deck/smac_model.h"
 
 namespace molvane::smac {
@@ -40,10 +41,18 @@ enum class DeckLoadStatus {
 };
 struct DeckLoadResult {
     DeckLoadStatus status = DeckLoadStatus::Missing;
+    // Why nothing was read; for a deck read, the fields it could not read (by line,
+    // card, columns and name, as the engine names a deck's problems), else empty.
     QString message;
 };
 // Reads the deck at `path` (a bare name: in the program folder, any letter case)
-// into `c`. Anything but Read leaves `c` as it was.
+// into `c`. Anything but Read leaves `c` as it was. The file is only read, whatever
+// it holds.
 DeckLoadResult LoadCardDeck(const QString& path, SmacCase& c);
+
+// What a read deck's unread fields tell the user: one line for each ("FILE line 14,
+// card 4, columns 33-40: FMASS1 "7.7a" is not a number") under a line that says what
+// was read; empty when there are none.
+QString UnreadFieldsMessage(const QString& file, const std::vector<UnreadField>& unread);
 
 }  // namespace molvane::smac

@@ -85,7 +85,7 @@ DamageSide SideOfCode(const QString& code) {
 
 class Reader {
 public:
-    explicit Reader(SmacCase& c) : c_(c) {}
+    Reader(SmacCase& c, std::vector<UnreadField>* unread) : c_(c), unread_(unread) {}
 
     void clear() {
         c_.CardValues.fill(0);
@@ -110,9 +110,12 @@ public:
         c_.OutputUnits = DeckUnitSystem::Original;
     }
 
-    void card(QStringView line) {
+    // `lineNumber` counts the file's lines from 1.
+    void card(QStringView line, int lineNumber) {
         if (line.size() < ShortestCard) return;
         const int id = CardNumberOf(line);
+        line_ = lineNumber;
+        id_ = id;
         const double option = NumberValue(CardColumns(line, 73, 76));
         switch (id) {
             case 1:
@@ -247,7 +250,7 @@ private:
             // The fifth field of cards 86 and 87 is always blank and still takes its place.
             if (blank && !(k == 4 && (run_ == 968 || run_ == 908))) continue;
             const int i = ++run_;
-            if (!blank) store(i, slice);
+            if (!blank) store(i, k, slice);
             switch (i) {
                 case 8: {
                     const int count = Rounded(NumberValue(CardFieldSlice(line, 8)));
@@ -269,7 +272,7 @@ private:
         }
     }
 
-    void store(int i, QStringView slice) {
+    void store(int i, int k, QStringView slice) {
         const int f = i >= 800 ? i - 800 : i;
         if (f == CdcField1 || f == CdcField2) {
             if (i < 800) return;
@@ -279,7 +282,24 @@ private:
             return;
         }
         if (f < FirstField || f > LastField || f == 109) return;
-        if (const auto x = StrictNumber(slice)) v(f) = *x;
+        if (const auto x = StrictNumber(slice))
+            v(f) = *x;
+        else
+            unread(k, slice, CardField(f).name);
+    }
+
+    // A field slice `k` of the present card that holds no number the reader takes.
+    void unread(int k, QStringView slice, const QString& name) {
+        if (!unread_) return;
+        UnreadField u;
+        u.line = line_;
+        u.card = id_;
+        u.firstColumn = CardFieldWidth * k + 1;
+        u.lastColumn = CardFieldWidth * (k + 1);
+        u.field = name;
+        u.text = slice.trimmed().toString();
+        u.tooLarge = smacmo::parse_field(u.text.toStdString()).has_value();
+        unread_->push_back(std::move(u));
     }
 
     void row(QStringView line) {
@@ -295,10 +315,14 @@ private:
         table.entries.resize(std::size_t(n));
         WheelEntry& e = table.entries[std::size_t(n - 1)];
         double* targets[] = {&e.time, &e.rf, &e.lf, &e.rr, &e.lr};
+        static const char* const columns[] = {"time", "RF", "LF", "RR", "LR"};
         for (int k = 0; k < 5; ++k) {
             const QStringView slice = CardFieldSlice(line, k);
             if (IsBlankSlice(slice)) continue;
-            if (const auto x = StrictNumber(slice)) *targets[k] = *x;
+            if (const auto x = StrictNumber(slice))
+                *targets[k] = *x;
+            else
+                unread(k, slice, QLatin1String(columns[k]) + QStringLiteral(" of row ") + QString::number(n));
         }
     }
 
@@ -334,7 +358,9 @@ private:
     }
 
     SmacCase& c_;
-    int run_ = 0;  // the running field index; from 800 up it addresses field index - 800
+    std::vector<UnreadField>* unread_ = nullptr;
+    int line_ = 0, id_ = 0;  // the card being read: its line and number
+    int run_ = 0;            // the running field index; from 800 up it addresses field index - 800
 };
 
 }  // namespace
@@ -350,16 +376,18 @@ bool IsCardDeck(QStringView text) {
     return false;
 }
 
-bool ReadCardDeck(QStringView text, SmacCase& c) {
+bool ReadCardDeck(QStringView text, SmacCase& c, std::vector<UnreadField>* unread) {
     if (!IsCardDeck(text)) return false;
     const QList<QStringView> lines = Lines(text);
     SmacCase read = c;
-    Reader r(read);
+    std::vector<UnreadField> found;
+    Reader r(read, &found);
     r.clear();
     r.header(lines);
-    for (qsizetype n = HeaderLines; n < lines.size(); ++n) r.card(lines[n]);
+    for (qsizetype n = HeaderLines; n < lines.size(); ++n) r.card(lines[n], int(n + 1));
     r.finish();
     c = std::move(read);
+    if (unread) *unread = std::move(found);
     return true;
 }
 

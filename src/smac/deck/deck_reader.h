@@ -8,9 +8,12 @@
 // by the engine's own rule (E or D exponents, bare signed powers "1.6711-5").
 //
 // It is lenient: nothing inside a deck stops it. Only a text that is no card deck at
-// all is refused, and the case is then left exactly as it was.
+// all is refused, and the case is then left exactly as it was. A field that holds no
+// number keeps its value, and the reader names it so the window can say so.
 
+#include <QtCore/QString>
 #include <QtCore/QStringView>
+#include <vector>
 
 #include "smac/deck/smac_model.h"
 
@@ -28,6 +31,16 @@ bool IsCardDeck(QStringView text);
 // card, so a table whose header the deck does not hold keeps its rows, and the
 // vehicle count and switches keep their state unless a card sets them. False, and
 // `c` unchanged, when the text is no card deck.
-bool ReadCardDeck(QStringView text, SmacCase& c);
+// Every field the deck holds that is no number is named in `unread` (in file order),
+// when given.
+struct UnreadField {
+    int line = 0;  // the file's line, from 1
+    int card = 0;
+    int firstColumn = 0, lastColumn = 0;
+    QString field;          // "FMASS1", "RF of row 3"
+    QString text;           // what stands there, blanks around it left out
+    bool tooLarge = false;  // a number, but beyond any card's magnitude
+};
+bool ReadCardDeck(QStringView text, SmacCase& c, std::vector<UnreadField>* unread = nullptr);
 
 }  // namespace molvane::smac

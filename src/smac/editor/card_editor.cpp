@@ -92,6 +92,18 @@ std::vector<int> CardFieldWalk(const WalkState& s) {
     return walk;
 }
 
+bool CardFieldHolds(int index, double value) {
+    if (In(index, field::C0V1, field::C0V2 + 2)) return std::isfinite(value);
+    // Eight digits fill the field; a minus sign takes one of them.
+    constexpr double Past = 1e8;
+    static_assert(CardFieldWidth == 8);
+    return value < Past && value > -Past / 10;
+}
+
+QString CardFieldLimitReason() {
+    return QStringLiteral("Too large for its card field (8 columns): from -9999999 to 99999999");
+}
+
 int TableOfThirdField(int index) {
     for (int t = 1; t <= WheelTableCount; ++t)
         if (index == ThirdTimeField(t)) return t;
@@ -145,6 +157,11 @@ CardEdit ApplyCardText(SmacCase& c, int index, const QString& typed, const QStri
     if (!std::isfinite(v)) {
         // A number beyond the double range is no value: the field keeps what it held.
         e.caption = ShownText(c, index);
+        return e;
+    }
+    if (!CardFieldHolds(index, v)) {
+        e.caption = ShownText(c, index);
+        e.refused = CardFieldLimitReason();
         return e;
     }
     e.caption = CardCaptionOf(v, padChar);

@@ -50,18 +50,29 @@ inline constexpr int MaxTableEntries = 50;
 // finite number ("12", "-.5", "1E3"); none for "", "-", ".", "12abc", a damage code.
 std::optional<double> StrictNumber(const QString& text);
 
+// Whether card field `index` can carry `value` in its 8 deck columns: its whole part,
+// sign included, must fit them (up to 99999999, down to -9999999), since a longer
+// number would be cut to another one. The restitution constants of card 14 are
+// written with a power of ten and carry any value.
+bool CardFieldHolds(int index, double value);
+// Why a field refused a value it cannot carry.
+QString CardFieldLimitReason();
+
 // What typing `text` into card field `index` did.
 struct CardEdit {
     QString boxText;      // the edit box's text afterwards ("50" for a capped count, "" for one blank)
     QString caption;      // the field's label
     bool stored = false;  // CardValues and DeckValues took a new value
+    QString refused;      // why the value typed was not taken (empty: nothing refused)
 };
 // Typing into card field `index` (0 the subtitle, 87 and 96 damage codes as text):
 // one blank empties the box and stores 0; a third time field of a table in the
 // "#Entries" state takes at most 50 (so does every such field at any edit); the
 // label shows the text's leading number (a lone sign or point shows as it stands when
 // it came from the number pad, `padChar`), and the card model takes the shown
-// caption only when it is wholly a number: otherwise the field keeps its value.
+// caption only when it is wholly a number: otherwise the field keeps its value. A
+// number the field cannot carry (CardFieldHolds) is refused: the field keeps its
+// value and caption, and `refused` says why.
 CardEdit ApplyCardText(SmacCase& c, int index, const QString& text, const QString& padChar = {});
 
 // The caption a field shows for the value `v` (the leading number of what was typed,

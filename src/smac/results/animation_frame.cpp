@@ -166,7 +166,7 @@ void AnimationPainter::traceRange(Surface& s, const AnimationRun& run, std::size
                 }
             // Rolling in the rolling colour, rolling after a sliding wheel of the line in
             // the text colour, sliding (always the text colour).
-            for (const auto [sliding, text] :
+            for (const auto& [sliding, text] :
                  {std::pair{false, false}, std::pair{false, true}, std::pair{true, true}}) {
                 s.SetDrawStyle(sliding ? DrawStyle::Solid : DrawStyle::Dot);
                 const Rgb colour = text ? v.colours.palette[1] : v.colours.standard[11];

@@ -8,6 +8,7 @@
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
+#include <algorithm>
 
 #include "core/card_deck.h"
 #include "core/case_file.h"
@@ -19,6 +20,7 @@
 #include "core/prompter.h"
 #include "forms/form_builder.h"
 #include "forms/handler_guard.h"
+#include "forms/reading_order.h"
 #include "smac/deck/deck_units.h"
 #include "smac/editor/calculators.h"
 #include "smac/editor/card_editor.h"
@@ -532,40 +534,26 @@ bool frmSMAC::Form_KeyDown(int keyCode, int shift) {
             return true;
         }
     }
-    const int i = editLabelIndex();
-    const bool walkKey = keyCode == key::Enter || keyCode == key::Down || keyCode == key::Up;
-    if (walkKey && !tableWindowShown() && i >= SubtitleField && i <= LastField) {
-        const WalkState s{Case.TwoVehicles, Frame(panel::DamageCards)->isVisibleTo(this)};
-        Label_Click(keyCode == key::Up ? PreviousCardField(i, s) : NextCardField(i, s));
-        return true;
-    }
+    // Enter, Down and Up (Tab and Shift+Tab too) walk as keyWalk says.
     return Form::Form_KeyDown(keyCode, shift);
 }
 
 KeyWalk frmSMAC::keyWalk() const {
+    // The card fields in their card order (the walk passes over those not on show),
+    // then every other input on show (the option pages, the calculator, the result
+    // inputs, the table's cells) in reading order: one walk whichever input is edited,
+    // so the keys reach everything on show and come round.
     KeyWalk w;
-    const int i = editLabelIndex();
-    if (tableWindowShown()) {
-        // The keys walk down the column of the cell; the time column holds still.
-        if (WheelColumn == 0 || WheelTablePageRows < 1) {
-            w.order = {i};
-            return w;
-        }
-        for (int r = 1; r <= WheelTablePageRows; ++r) w.order.push_back(TableCellInput(WheelColumn, r));
-        return w;
-    }
-    if (i >= FirstResultInput && i <= LastResultInput) {
-        // The graph's limit alone; the animation's fit in its order.
-        if (i == rin::SliderLimit) w.order = {i};
-        for (int k = rin::FitScale; i != rin::SliderLimit && k <= LastResultInput; ++k) w.order.push_back(k);
-        return w;
-    }
-    if (i >= CalculatorInput && i < CalculatorInput + 5) {
-        for (int k = 0; k < 5; ++k) w.order.push_back(CalculatorInput + k);
-        return w;
-    }
     w.order =
         CardFieldWalk({Case.TwoVehicles, Frame(panel::DamageCards) && Frame(panel::DamageCards)->isVisibleTo(this)});
+    std::vector<int> others;
+    for (int i : Label.indices()) {
+        const ValueLabel* l = Label(i);
+        if (l && l->isVisibleTo(this) && l->isEnabled() &&
+            std::find(w.order.begin(), w.order.end(), i) == w.order.end())
+            others.push_back(i);
+    }
+    for (int i : InReadingOrder(*this, std::move(others))) w.order.push_back(i);
     return w;
 }
 

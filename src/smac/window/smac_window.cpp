@@ -353,6 +353,8 @@ bool frmSMAC::loadCase(const QString& name) {
             State.DeckMode = 1;
             State.DeckDirty = false;
             showCardFields();
+            // What could be read is on show; what could not is named.
+            tell(r.message, int(MsgIcon::Warning));
             return true;
         case DeckLoadStatus::Missing:
             return false;
@@ -437,6 +439,10 @@ void frmSMAC::inputChanged(int index, const QString& text, double) {
     }
     const CardEdit e = ApplyCardText(Case, index, text, padCharacter());
     if (index == SubtitleInput) return;
+    // A value the deck cannot carry is refused, with the reason at the input.
+    clearInputNotes();
+    noteInput(index, e.refused);
+    showInputNotes();
     if (ValueLabel* l = Label(index)) l->setCaption(e.caption);
     if (e.boxText != text && editLabelIndex() == index && TextS) {
         const QSignalBlocker block(TextS);

@@ -347,8 +347,7 @@ TEST(SmacSaveFile, TheFileSizeLimitFailsTheRunAndKeepsTheOldDatasets) {
     f.write("INPUT.DAT", test::join(test::deck_lines(test::intersection())));
     ASSERT_EQ(test::run_program(f.path()).exit_code, 0);
     const auto before = folder_files(f);
-    // A run whose first four datasets fit in 16 KB and whose fifth ("PosVelAcc.dat",
-    // far larger) does not.
+    // A run whose larger datasets outgrow 16 KB part way through.
     test::DeckCards shorter = test::intersection();
     shorter.control[1] = "1";
     f.write("INPUT.DAT", test::join(test::deck_lines(shorter)));
@@ -356,9 +355,14 @@ TEST(SmacSaveFile, TheFileSizeLimitFailsTheRunAndKeepsTheOldDatasets) {
     expected["INPUT.DAT"] = f.read("INPUT.DAT");
     const test::Outcome out = test::run_program(f.path(), {}, 16 * 1024);
     EXPECT_EQ(out.exit_code, 1);
-    EXPECT_NE(out.err.find("PosVelAcc.dat"), std::string::npos) << out.err;
     EXPECT_NE(out.err.find("File too large"), std::string::npos) << out.err;
-    EXPECT_EQ(folder_files(f), expected);
+    // The message file says why; every dataset is the old one, and no temporary file is left.
+    auto after = folder_files(f);
+    EXPECT_EQ(after["Message.dat"], " smacMO - collision simulation, deck INPUT.DAT\r\n error: " +
+                                        out.err.substr(0, out.err.size() - 1) + "\r\n");
+    after.erase("Message.dat");
+    expected.erase("Message.dat");
+    EXPECT_EQ(after, expected);
 }
 
 TEST(SmacSaveFile, AnUnwritableDatasetIsAnIoFailure) {

@@ -47,12 +47,14 @@ private:
 
 struct Outcome {
     int exit_code = -1;
+    int signal = 0;  // the signal that ended the program, 0 if it exited
     std::string err;
 };
 
 // `file_size_limit` (bytes) caps the size of every file the program writes, as
-// "ulimit -f" does.
-inline Outcome run_program(const fs::path& folder, std::vector<std::string> args = {}, long file_size_limit = -1) {
+// "ulimit -f" does; `memory_limit` (bytes) its address space, as "ulimit -v" does.
+inline Outcome run_program(const fs::path& folder, std::vector<std::string> args = {}, long file_size_limit = -1,
+                           long memory_limit = -1) {
     int fds[2];
     if (pipe(fds) != 0) return {};
     const pid_t pid = fork();
@@ -64,6 +66,10 @@ inline Outcome run_program(const fs::path& folder, std::vector<std::string> args
         if (file_size_limit >= 0) {
             const rlimit limit{rlim_t(file_size_limit), rlim_t(file_size_limit)};
             if (setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(126);
+        }
+        if (memory_limit >= 0) {
+            const rlimit limit{rlim_t(memory_limit), rlim_t(memory_limit)};
+            if (setrlimit(RLIMIT_AS, &limit) != 0) _exit(126);
         }
         std::vector<char*> argv{const_cast<char*>(SMACMO_PATH)};
         for (auto& a : args) argv.push_back(a.data());
@@ -80,6 +86,7 @@ inline Outcome run_program(const fs::path& folder, std::vector<std::string> args
     int status = 0;
     waitpid(pid, &status, 0);
     out.exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    out.signal = WIFSIGNALED(status) ? WTERMSIG(status) : 0;
     return out;
 }
 

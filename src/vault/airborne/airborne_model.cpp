@@ -3,6 +3,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "core/input_rules.h"
 #include "core/number_format.h"
 #include "core/units.h"
 
@@ -130,6 +131,14 @@ AirborneResult SolveAirborne(const AirborneCase& typed, const Settings& s) {
         r.status = SolveStatus::NotEnoughInputs;
         if (!c.landingX.nonZero() && !c.landingY.given())
             r.notes.push_back({&typed.landingX, QStringLiteral("Missing")});
+        return r;
+    }
+    // The landing lies ahead of the take-off, and a position is asked at a time or a
+    // distance after it.
+    const bool ahead = rule::AboveZero(r.notes, typed.landingX);
+    const bool after = rule::NotBelowZero(r.notes, typed.queryTime) & rule::NotBelowZero(r.notes, typed.queryDistance);
+    if (!ahead || !after) {
+        r.status = SolveStatus::NotEnoughInputs;
         return r;
     }
     const double g = s.Gravity;

@@ -33,8 +33,8 @@ TableRowResult SolveRow(RowData& w, const TableRowRequest& q) {
         if (w.optimumAngle) angle = OptimumAngle(X, Y, s);
     }
     TableRowResult r;
-    const std::optional<Trajectory> t =
-        std::abs(angle) < 90 ? SolveTableCase(X, Y, angle, s.Gravity) : std::optional<Trajectory>();
+    std::optional<Trajectory> t;
+    if (std::abs(angle) < 90) t = SolveTableCase(X, Y, angle, s.Gravity);
     const QString angleText = w.variable == AngleRow ? QString() : Cut(angle, s);
     if (!t) {
         r.solved = false;

@@ -82,6 +82,7 @@ void frmVault::build() {
     bindOutput(Label22, FirstResultLabel, &Result.queryX, shows::Length);
     bindOutput(Label22, FirstResultLabel, &Result.queryTime, shows::Number);
     bindOutput(Label22, VerticalLabel, &Result.queryY, shows::Length);
+    declareMagnitudes(Label22, {FirstResultLabel});
     left->addWidget(Frame(PositionFrame));
 
     // ---- Outputs ---------------------------------------------------------------------
@@ -110,6 +111,7 @@ void frmVault::build() {
                    {17, &Result.given.speed, shows::SpeedPrimary, "Speed:"},
                    {18, &Result.given.speed, shows::SpeedSecondary, "Speed:"}};
     for (const auto& o : outputs) addOutput(out, Dataout, o.i, o.result, o.format, QString::fromLatin1(o.caption));
+    declareMagnitudes(Dataout, {1, 6, 7, 8, 9, 10, 11, 13, 14, 15, 16, 17, 18});
     copy = new CopyOption(Dataout(CopiedOutput), Frame(OutputFrame));
     out.span(copy->button());
     left->addWidget(Frame(OutputFrame));

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/input_rules.h"
 #include "core/number_format.h"
 #include "core/units.h"
 
@@ -83,6 +84,11 @@ PedVaultResult SolvePedVault(const PedVaultCase& c, const Settings& s) {
     for (int n : {F, Dt, Pcg})
         if (c.input(n).blank() || shownZero(n)) r.notes.push_back({&c.input(n), QStringLiteral("Missing")});
     if (!r.notes.empty()) return r;
+    // The friction, the throw and the centre of mass are sizes; so are the optional
+    // heights, distances, weights, frictions and times an author reads (0: not given).
+    for (int n : {F, Dt, Pcg}) rule::AboveZero(r.notes, c.input(n));
+    for (int n : {Pch, Pcz, Pw, Range, Dc, AMu, Vle, Vw, Prt}) rule::NotBelowZero(r.notes, c.input(n));
+    if (!r.notes.empty()) return r;
 
     const VaultInputs in = InputsOf(c);
     const double g = s.Gravity;
@@ -100,9 +106,12 @@ PedVaultResult SolvePedVault(const PedVaultCase& c, const Settings& s) {
         r.authors[i] = ComputeAuthorSpeed(a, variant, in, g);
         r.lines[i] = AuthorFormulaLines(a, variant, numbers, r.authors[i]);
         const AuthorSpeed& sp = r.authors[i];
-        // A speed too large for the units shown has no value on screen either.
+        // A speed too large for the units shown has no value on screen either; nor has
+        // one of 0 or below: a formula that reads an input not given (Searle without
+        // the pedestrian's friction) gives no impact speed, and so no slowest one.
         const Shown primary = sp.solved() ? FmtSpeedPrimary(sp.speed, s) : Shown{};
-        if (!sp.solved() || !std::isfinite(primary.display) || !std::isfinite(FmtSpeedSecondary(sp.speed, s).display)) {
+        if (!sp.solved() || !(sp.speed > 0) || !std::isfinite(primary.display) ||
+            !std::isfinite(FmtSpeedSecondary(sp.speed, s).display)) {
             r.authors[i].status = AuthorStatus::Failed;
             continue;
         }

@@ -261,6 +261,7 @@ void frmPedVault2::buildOutput(QWidget* output) {
         og->addWidget(Dataout.add(2 * a, new QLabel(output)), row, 3);
         bindOutput(Dataout, 2 * a - 1, &Result.speeds[size_t(a)], shows::SpeedPrimary, QStringLiteral("N/A"));
         bindOutput(Dataout, 2 * a, &Result.speeds[size_t(a)], shows::SpeedSecondary, QStringLiteral("N/A"));
+        declareMagnitudes(Dataout, {2 * a - 1, 2 * a});
         // The author's formula variants, one small button each (the tool tip names it).
         const VariantRange vr = VariantsOf(a);
         if (vr.first) {
@@ -335,6 +336,7 @@ void frmPedVault2::buildPages() {
             Label7.add(2 * a, compare[p]->secondary(row));
             bindOutput(Label7, 2 * a - 1, &Result.speeds[size_t(a)], shows::SpeedPrimary, QStringLiteral("N/A"));
             bindOutput(Label7, 2 * a, &Result.speeds[size_t(a)], shows::SpeedSecondary, QStringLiteral("N/A"));
+            declareMagnitudes(Label7, {2 * a - 1, 2 * a});
         }
         auto* buttons = new QHBoxLayout;
         for (const auto& [index, caption] : {pg.next, pg.back}) {
@@ -420,6 +422,8 @@ void frmPedVault2::beforeSolve() {
 SolveStatus frmPedVault2::solve() {
     Result = SolvePedVault(Case, ctx().settings);
     noteFields(Result.notes);
+    // Speeds grown from an overflow are no result: nor are their formulae and bars.
+    if (refuseImpossibleResults(Result.status) != Result.status) Result = PedVaultResult{};
     const bool solved = Result.solved();
     std::vector<std::optional<double>> bars;
     for (int a = 1; a <= AuthorCount; ++a) {

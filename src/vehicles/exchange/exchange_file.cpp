@@ -18,17 +18,41 @@ QString ExchangeFilePath(const QString& folder, int n) {
 }
 
 QStringList ReadExchangeItems(const QByteArray& bytes) {
+    // The outside program writes its texts in double quotes, so a name such as
+    // "Smith, Coupe" holds a comma: an item that opens with a quote runs to the closing
+    // quote (a line end closes it too), then on to the next comma or line end. Items
+    // without quotes end at the first comma or line end, as in a case file.
+    const QString text = CaseReader::decode(bytes);
+    const qsizetype n = text.size();
+    const auto blank = [](QChar c) { return c == u' ' || c == u'\t'; };
+    const auto lineEnd = [](QChar c) { return c == u'\r' || c == u'\n'; };
+    const auto atEnd = [&](qsizetype at) {
+        for (; at < n; ++at) {
+            if (!blank(text[at]) && !lineEnd(text[at])) return false;
+        }
+        return true;
+    };
     QStringList items;
-    CaseReader reader(bytes);
-    // Every read consumes at least one character or fails, so the file's length bounds
-    // the loop.
-    for (qsizetype guard = 0; guard <= bytes.size() && !reader.atEnd(); ++guard) {
-        QString item;
-        if (!reader.readText(item)) break;
-        item = item.trimmed();
+    qsizetype pos = 0;
+    while (!atEnd(pos)) {
+        while (pos < n && blank(text[pos])) ++pos;
+        const qsizetype start = pos;
+        if (pos < n && text[pos] == u'"') {
+            ++pos;
+            while (pos < n && text[pos] != u'"' && !lineEnd(text[pos])) ++pos;
+            if (pos < n && text[pos] == u'"') ++pos;
+        }
+        while (pos < n && text[pos] != u',' && !lineEnd(text[pos])) ++pos;
+        QString item = text.mid(start, pos - start).trimmed();
         if (item.size() >= 2 && item.startsWith(QLatin1Char('"')) && item.endsWith(QLatin1Char('"')))
             item = item.mid(1, item.size() - 2);
         items << item;
+        if (pos < n && text[pos] == u',') {
+            ++pos;
+        } else {
+            if (pos < n && text[pos] == u'\r') ++pos;
+            if (pos < n && text[pos] == u'\n') ++pos;
+        }
     }
     return items;
 }

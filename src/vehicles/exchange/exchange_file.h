@@ -1,7 +1,8 @@
 #pragma once
 // The exchange files the outside vehicle-data program leaves in the vehicle-programs
 // folder: "ASVeh1.4N6" to "ASVeh6.4N6", read item by item as case-file items (an item
-// ends at a comma or at a line end). Item 1 is the program's version text, item 2 the
+// ends at a comma or at a line end), except that a text in double quotes is one item
+// whatever commas it holds. Item 1 is the program's version text, item 2 the
 // vehicle's name, items 3 on one value each.
 
 #include <QtCore/QByteArray>
@@ -20,6 +21,8 @@ inline constexpr int ExchangeLastShownItem = 43;
 QString ExchangeFilePath(const QString& folder, int n);
 
 // Every item of an exchange file's bytes, trimmed, surrounding double quotes removed.
+// An item that opens with a double quote runs to its closing quote (or the line end)
+// before a comma can end it.
 QStringList ReadExchangeItems(const QByteArray& bytes);
 
 // The caption of button n: the vehicle's name (item 2; item 1 when the file holds only

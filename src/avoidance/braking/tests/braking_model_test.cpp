@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "avoidance/braking/braking_diagram.h"
+#include "core/input_rules.h"
 #include "core/shown_formats.h"
 #include "timedistance/common/tests/window_typing.h"
 
@@ -100,10 +101,10 @@ TEST(BrakingModel, PanelsFollowTheirRequiredInputs) {
         Quantity BrakingCase::*input;
         Quantity value;
         bool results, clear;
-    } cases[] = {{&BrakingCase::speed2, 0, true, false},           {&BrakingCase::mu, 0, false, false},
-                 {&BrakingCase::brakingPercent, {}, false, false}, {&BrakingCase::speed1, 0, false, false},
-                 {&BrakingCase::speed1, -5, false, false},         {&BrakingCase::mu, -0.7, false, false},
-                 {&BrakingCase::clearDistance, -1, true, false}};
+    } cases[] = {{&BrakingCase::speed2, 0, true, false},
+                 {&BrakingCase::mu, 0, false, false},
+                 {&BrakingCase::brakingPercent, {}, false, false},
+                 {&BrakingCase::speed1, 0, false, false}};
     for (const auto& c : cases) {
         BrakingCase v = Example();
         v.*c.input = c.value;
@@ -118,6 +119,27 @@ TEST(BrakingModel, PanelsFollowTheirRequiredInputs) {
             EXPECT_EQ(r.notes[0].field, &(v.*c.input));
         }
     }
+}
+
+// A size below 0 is no case: nothing is formed, not even the echo of the inputs, and
+// the input says why. A grade below 0 is a downhill slope and solves.
+TEST(BrakingModel, SizeBelowZeroFormsNothing) {
+    for (Quantity BrakingCase::*input :
+         {&BrakingCase::mu, &BrakingCase::brakingPercent, &BrakingCase::speed1, &BrakingCase::impactDistance,
+          &BrakingCase::reactionTime, &BrakingCase::speed2, &BrakingCase::clearDistance}) {
+        BrakingCase v = Example();
+        v.*input = -1;
+        const BrakingResult r = SolveBraking(v, Imperial());
+        EXPECT_EQ(r.status, SolveStatus::NotEnoughInputs);
+        EXPECT_FALSE(r.speed1.given());
+        EXPECT_FALSE(r.resultsShown);
+        ASSERT_EQ(r.notes.size(), 1u);
+        EXPECT_EQ(r.notes[0].field, &(v.*input));
+        EXPECT_EQ(r.notes[0].reason, rule::MustNotBeBelowZero());
+    }
+    BrakingCase downhill = Example();
+    downhill.gradeScene = -0.05;
+    EXPECT_EQ(SolveBraking(downhill, Imperial()).status, SolveStatus::Solved);
 }
 
 // Vehicle 1 stops short of the impact point: no impact, so no deceleration to

@@ -105,13 +105,8 @@ TEST_F(BrakingShownNumbersTest, TypedInputsShowTheseOutputs) {
          "vehicle 2 to clear|Feet / Meters"},
         {"f/s",
          {{1, ".7"}, {4, "100"}, {5, "88"}, {6, "100"}, {7, "1.5"}, {8, "44"}, {9, "-5"}},
-         "|.7|0|.7|0|100|.7| 22.54  f/s/s| 22.54  f/s/s| 88  f/s| 88  f/s| 100  ft| 1.5  seconds| 44  f/s| 44  f/s|-5  "
-         "ft| 3.9041  s| 1.5  s| 1.3803  s| 2.8803  s| 5.4041  s| 56.8858  f/s| 56.8858  f/s| 73.901  f/s| 73.901  "
-         "f/s| 3.2786  s| 1.5  s| 3.2786  s| 4.7786  s| 4.7786  s| 121.1483  ft| 110.8516  ft| 121.1483  ft| 232  ft| "
-         "232  ft| 171.7834  ft| 132  ft| 100  ft| 232  ft| 303.7834  ft| 56.8858  f/s| 56.8858  f/s| 88  f/s| 88  "
-         "f/s| 3.9041  s| 1.5  s| 1.3803  s| 2.8803  s| 5.4041  s| 171.7834  ft| 132  ft| 100  ft| 232  ft| 303.7834  "
-         "ft| 56.8858  f/s| 56.8858  f/s|Time @ 88  f/s|Distance @ 88  f/s|results|hidden|Required|Must not be below "
-         "0"},
+         "||||||||||||||||||||||||||||||||||||||||||||||||||||||||Time @ 88  f/s|Distance @ 88  "
+         "f/s|hidden|hidden|Required|Must not be below 0"},
         {"f/s",
          {{4, "100"}, {5, "88"}, {6, "100"}, {7, "1.5"}, {8, "44"}, {9, "12"}},
          " .2727  seconds|0|0|0|0|100|0| 0  f/s/s| 0  f/s/s| 88  f/s| 88  f/s| 100  ft| 1.5  seconds| 44  f/s| 44  "
@@ -119,16 +114,12 @@ TEST_F(BrakingShownNumbersTest, TypedInputsShowTheseOutputs) {
          "f/s|Distance @ 88  f/s|hidden|hidden|Required|Feet / Meters"},
         {"f/s",
          {{1, ".7"}, {4, "100"}, {5, "abc"}, {6, "100"}, {7, "1.5"}, {8, "44"}, {9, "12"}},
-         " .2727  seconds|.7|0|.7|0|100|.7| 22.54  f/s/s| 22.54  f/s/s| 0  f/s| 0  f/s| 100  ft| 1.5  seconds| 44  "
-         "f/s| 44  f/s| 12  ft| 0  s| 1.5  s||| 1.5  s||| 41.3639  f/s| 41.3639  f/s| 1.8351  s| 1.5  s| 1.8351  s| "
-         "3.3351  s| 3.3351  s| 37.9541  ft| 62.0458  ft| 37.9541  ft| 100  ft| 100  ft| 0  ft| 0  ft||| 0  ft|||||| "
-         "1.5  s||||||| 100  ft||||Time @ 0  f/s|Distance @ 0  f/s|hidden|hidden|Required|Feet / Meters"},
+         "||||||||||||||||||||||||||||||||||||||||||||||||||||||||Time @ 0  f/s|Distance @ 0  "
+         "f/s|hidden|hidden|Required|Feet / Meters"},
         {"f/s",
          {{1, ".7"}, {4, "100"}, {5, "88"}, {6, "1e308"}, {7, "1.5"}, {8, "44"}, {9, "12"}},
-         " .2727  seconds|.7|0|.7|0|100|.7| 22.54  f/s/s| 22.54  f/s/s| 88  f/s| 88  f/s| 1E+308  ft| 1.5  seconds| 44 "
-         " f/s| 44  f/s| 12  ft| 3.9041  s| 1.5  s||| 5.4041  s|||||| 1.5  s||||||||| 171.7834  ft| 132  ft||| "
-         "303.7834  ft|||||| 1.5  s||||||| 1E+308  ft||||Time @ 88  f/s|Distance @ 88  f/s|results|clear|Required|Feet "
-         "/ Meters"},
+         "||||||||||||||||||||||||||||||||||||||||||||||||||||||||Time @ 88  f/s|Distance @ 88  "
+         "f/s|hidden|hidden|Required|Gives no possible result"},
         {"f/s",
          {{1, ".7"}, {3, "-2"}, {4, "100"}, {5, "88"}, {6, "100"}, {7, "1.5"}, {8, "44"}, {9, "12"}},
          " .2727  seconds|.7|0|.7|-2|100|-.5813|-18.7203  f/s/s|-18.7203  f/s/s| 88  f/s| 88  f/s| 100  ft| 1.5  "

@@ -8,6 +8,7 @@
 
 #include "avoidance/braking/braking_diagram.h"
 #include "core/handover.h"
+#include "core/input_rules.h"
 #include "core/module_registry.h"
 #include "core/prompter.h"
 #include "forms/module_window.h"
@@ -144,7 +145,7 @@ TEST_F(BrakingWindowTest, ValueThatCannotClearShowsNoClearTimeAndItsHintSaysWhy)
     const struct {
         int input;
         const char* text;
-    } cases[] = {{Speed2Input, "0"}, {Speed2Input, "-5"}, {ClearDistanceInput, "-3"}};
+    } cases[] = {{Speed2Input, "0"}};
     for (const auto& c : cases) {
         typeExample(*w);
         const QString usualTip = w->Label(c.input)->toolTip();
@@ -160,6 +161,58 @@ TEST_F(BrakingWindowTest, ValueThatCannotClearShowsNoClearTimeAndItsHintSaysWhy)
         EXPECT_TRUE(w->Frame(5)->isVisible()) << c.text;
     }
     EXPECT_TRUE(prompter->shown.empty());
+}
+
+// A size below 0, or a grade so steep that its factor overflows, shows no result at
+// all (no "-4.9E+15" drag factor): the input says why and the example comes back.
+TEST_F(BrakingWindowTest, ImpossibleInputShowsNoResultsAndSaysWhy) {
+    auto w = open();
+    const struct {
+        int input;
+        const char* text;
+        QString reason;
+    } cases[] = {
+        {MuInput, "-.7", rule::MustNotBeBelowZero()},           {BrakingPercentInput, "-1", rule::MustNotBeBelowZero()},
+        {Speed1Input, "-88", rule::MustNotBeBelowZero()},       {ImpactDistanceInput, "-1", rule::MustNotBeBelowZero()},
+        {ReactionTimeInput, "-1", rule::MustNotBeBelowZero()},  {Speed2Input, "-5", rule::MustNotBeBelowZero()},
+        {ClearDistanceInput, "-3", rule::MustNotBeBelowZero()}, {GradeTestInput, "1e308", NoBrakingOnThisGrade()},
+        {GradeSceneInput, "1e308", Form::NoPossibleResult()},   {ImpactDistanceInput, "1e308", StopsShortOfImpact()}};
+    for (const auto& c : cases) {
+        typeExample(*w);
+        test::TypeOver(*w, c.input, QString::fromLatin1(c.text));
+        for (int i : w->Dataout.indices()) EXPECT_TRUE(w->Dataout(i)->text().isEmpty()) << c.text << " " << i;
+        for (int i : w->Labela.indices()) EXPECT_TRUE(w->Labela(i)->text().isEmpty()) << c.text << " " << i;
+        EXPECT_FALSE(w->Frame(3)->isVisible()) << c.text;
+        EXPECT_EQ(w->Label(c.input)->toolTip(), c.reason) << c.input << " " << c.text;
+    }
+    typeExample(*w);
+    EXPECT_EQ(w->Dataout(6)->text(), QStringLiteral(".7"));
+    EXPECT_TRUE(w->Frame(3)->isVisible());
+    EXPECT_TRUE(prompter->shown.empty());
+}
+
+// A typed value that keeps the result panels or their rows empty says why, at the
+// input and on the message line; the output column still echoes the inputs.
+TEST_F(BrakingWindowTest, ValueThatFormsNoPanelSaysWhy) {
+    auto w = open();
+    const struct {
+        int input;
+        const char* text;
+        QString reason;
+    } cases[] = {{MuInput, "0", rule::MustBeAboveZero()},
+                 {BrakingPercentInput, "0", rule::MustBeAboveZero()},
+                 {Speed1Input, "0", rule::MustBeAboveZero()},
+                 {GradeSceneInput, "-1", NoBrakingOnThisGrade()},
+                 {GradeTestInput, "-1", StopsShortOfImpact()}};
+    for (const auto& c : cases) {
+        typeExample(*w);
+        test::TypeOver(*w, c.input, QString::fromLatin1(c.text));
+        EXPECT_FALSE(w->Dataout(1)->text().isEmpty()) << c.text;
+        EXPECT_TRUE(w->Labela(2)->text().isEmpty()) << c.input << " " << c.text;
+        const int noted = c.input == GradeTestInput ? ImpactDistanceInput : c.input;
+        EXPECT_EQ(w->Label(noted)->toolTip(), c.reason) << c.input << " " << c.text;
+        EXPECT_TRUE(w->reasonOnShow(c.input).contains(c.reason)) << w->reasonOnShow(c.input).toStdString();
+    }
 }
 
 // The factor window's "Transfer Factor and Exit" puts the factor into the asking

@@ -13,6 +13,7 @@
 #include "animation/stride/stride_file.h"
 #include "avoidance/crossing/crossing_file.h"
 #include "core/handover.h"
+#include "core/input_rules.h"
 #include "core/module_registry.h"
 #include "core/number_format.h"
 #include "forms/picture_box.h"
@@ -154,6 +155,29 @@ TEST_F(CrossingWindowTest, DistanceThatGivesNoScaleRefusesTheRun) {
     }
 }
 
+// A unit's factor, speed, reaction time, distance, length or width below 0 starts no
+// run, and the input says why; the angle is a direction and may be below 0.
+TEST_F(CrossingWindowTest, SizeBelowZeroRefusesTheRunAndSaysWhy) {
+    for (int u = 1; u <= 2; ++u)
+        for (int input : {FactorInput(u), InitialSpeedInput(u), FinalSpeedInput(u), ReactionTimeInput(u),
+                          LengthInput(u), WidthInput(u)}) {
+            auto w = open();
+            typeCrossing(*w);
+            w->Option1(u)->click();  // deceleration: the factor and the final speed are on show
+            test::TypeOver(*w, FactorInput(u), QStringLiteral(".7"));
+            test::TypeOver(*w, input, QStringLiteral("-1"));
+            w->Command(1)->click();
+            EXPECT_FALSE(w->runInProgress()) << input;
+            EXPECT_EQ(w->Label20(1)->text(), QStringLiteral("N/A")) << input;
+            EXPECT_EQ(w->Label(input)->toolTip(), rule::MustNotBeBelowZero()) << input;
+        }
+    auto w = open();
+    typeCrossing(*w);
+    test::TypeOver(*w, AngleInput, QStringLiteral("-90"));
+    w->Command(1)->click();
+    EXPECT_TRUE(w->runInProgress());
+}
+
 // Esc in the inset moves the run to the large picture from t = 0; Esc there ends it
 // with its end work. Space pauses; the right button starts again; a new run, an
 // input change and closing end the run in progress.
@@ -240,12 +264,32 @@ TEST_F(CrossingWindowTest, ConstantVelocityHidesItsInputsFromTheWalk) {
     EXPECT_EQ(w->editLabelIndex(), InitialSpeedInput(1));
     w->Label_Click(FactorInput(1));
     EXPECT_EQ(w->editLabelIndex(), InitialSpeedInput(1));
-    // The walk wraps from the last unit input to the angle; "Run to:" only by a click.
+    // The walk wraps from the last unit input to the angle.
     w->Label_Click(WidthInput(2));
     press(*w, Qt::Key_Down);
     EXPECT_EQ(w->editLabelIndex(), AngleInput);
     press(*w, Qt::Key_Up);
     EXPECT_EQ(w->editLabelIndex(), WidthInput(2));
+}
+
+// "Run to:" is on the walk as it stands on the screen, after the angle: Tab, Enter
+// and Down reach it and go on, Shift+Tab and Up come back to it.
+TEST_F(CrossingWindowTest, RunToIsReachedByTheKeys) {
+    auto w = open();
+    for (const auto& [key, modifiers] :
+         {std::pair{Qt::Key_Tab, Qt::NoModifier}, std::pair{Qt::Key_Return, Qt::NoModifier},
+          std::pair{Qt::Key_Down, Qt::NoModifier}}) {
+        w->Label_Click(AngleInput);
+        test::PressKey(test::FocusedControl(*w), key, modifiers);
+        EXPECT_EQ(w->editLabelIndex(), StopTimeInput) << key;
+        test::PressKey(test::FocusedControl(*w), key, modifiers);
+        EXPECT_NE(w->editLabelIndex(), StopTimeInput) << key;
+        EXPECT_NE(w->editLabelIndex(), AngleInput) << key;
+        const int after = w->editLabelIndex();
+        test::PressKey(test::FocusedControl(*w), key == Qt::Key_Tab ? Qt::Key_Tab : Qt::Key_Up,
+                       key == Qt::Key_Tab ? Qt::ShiftModifier : Qt::NoModifier);
+        EXPECT_EQ(w->editLabelIndex(), StopTimeInput) << key << " back from " << after;
+    }
 }
 
 TEST_F(CrossingWindowTest, CaseFileRoundTripsWithBlanksAndAutoSave) {

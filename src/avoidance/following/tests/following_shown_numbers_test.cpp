@@ -162,10 +162,9 @@ TEST_F(FollowingShownNumbersTest, TypedInputsShowTheseOutputs) {
          "@ .7)|Turn: (V1(I) - 0  ft @ 0)|Lane Cng: (V1(I) - 0  ft @ 0)|Error||||88|100||||1.5|||||.7"},
         {"f/s",
          {{1, "88"}, {2, "44"}, {6, "1.5"}, {11, "abc"}},
-         " 88  f/s| 88  f/s| 44  f/s| 44  f/s||||| 44  f/s| 44  f/s||| 1.5  seconds| 0  ft| 0  f/s/s| 0  f/s/s| 0  "
-         "f/s/s| 0  f/s/s| 0  f/s/s| 0  f/s/s| 0  f/s/s| 0  f/s/s|||||||||||||||||||||||||||||||||||V1 "
-         "Dist@Contact:~|V2 Acc Time:~|V2 Dist@Contact:~|||From Stop Distance (Dss)|Turn: (V1(I) - 0  ft @ 0)|Lane "
-         "Cng: (V1(I) - 0  ft @ 0)|Error||||88|44||||1.5|||||abc"},
+         "||||||||||||||||||||||||||||||||||||||||||||||||||||||||V1 Dist@Contact:~|V2 Acc Time:~|V2 "
+         "Dist@Contact:~|||From Stop Distance (Dss)|Turn: (V1(I) - 0  ft @ 0)|Lane Cng: (V1(I) - 0  ft @ "
+         "0)|||||88|44||||1.5|||||abc"},
         {"f/s",
          {{1, "88"}, {2, "44"}, {6, "1.5"}, {11, ".7"}, {11, "\b"}},
          " 88  f/s| 88  f/s| 44  f/s| 44  f/s||||| 44  f/s| 44  f/s||| 1.5  seconds| 0  ft| 0  f/s/s| 0  f/s/s| 0  "
@@ -175,10 +174,9 @@ TEST_F(FollowingShownNumbersTest, TypedInputsShowTheseOutputs) {
          "@ .7)|Turn: (V1(I) - 0  ft @ 0)|Lane Cng: (V1(I) - 0  ft @ 0)|Error||||88|44||||1.5|||||"},
         {"f/s",
          {{1, "1e308"}, {2, "44"}, {6, "1.5"}, {11, ".7"}},
-         " 1E+308  f/s| 1E+308  f/s| 44  f/s| 44  f/s||||| 1E+308  f/s| 1E+308  f/s||| 1.5  seconds| 0  ft| 0  f/s/s| "
-         "0  f/s/s| 0  f/s/s| 0  f/s/s| 0  f/s/s| 0  f/s/s| 22.54  f/s/s| 22.54  "
-         "f/s/s|||||||||||||||||||||||||||||||||||V1 Dist@Contact:~|V2 Acc Time:~|V2 Dist@Contact:~|||From Stop "
-         "Distance (Dss)|Turn: (V1(I) - 0  ft @ 0)|Lane Cng: (V1(I) - 0  ft @ 0)|Error||||1e308|44||||1.5|||||.7"},
+         "||||||||||||||||||||||||||||||||||||||||||||||||||||||||V1 Dist@Contact:~|V2 Acc Time:~|V2 "
+         "Dist@Contact:~|||From Stop Distance (Dss)|Turn: (V1(I) - 0  ft @ 0)|Lane Cng: (V1(I) - 0  ft @ "
+         "0)|||||1e308|44||||1.5|||||.7"},
         {"f/s",
          {{1, "88"}, {2, "44"}, {5, "1e300"}, {9, ".5"}, {11, ".7"}},
          " 88  f/s| 88  f/s| 44  f/s| 44  f/s||||| 44  f/s| 44  f/s||| 0  seconds| 0  ft| 0  f/s/s| 0  f/s/s| 16.1  "

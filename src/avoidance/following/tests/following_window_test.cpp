@@ -12,6 +12,7 @@
 #include "core/case_file.h"
 #include "core/clock.h"
 #include "core/handover.h"
+#include "core/input_rules.h"
 #include "core/module_registry.h"
 #include "core/prompter.h"
 #include "forms/animation_runner.h"
@@ -64,7 +65,7 @@ TEST_F(FollowingWindowTest, BadInputsShowTheErrorPanel) {
     const struct {
         int index;
         const char* text;
-    } cases[] = {{11, ""}, {1, "0"}, {1, "1e308"}, {11, "abc"}, {2, "100"}};
+    } cases[] = {{11, ""}, {1, "0"}, {2, "100"}};
     for (const auto& c : cases) {
         typeExample(*w);
         test::TypeOver(*w, c.index, QString::fromLatin1(c.text));
@@ -73,6 +74,68 @@ TEST_F(FollowingWindowTest, BadInputsShowTheErrorPanel) {
         EXPECT_FALSE(w->Command(3)->isEnabled());
     }
     EXPECT_TRUE(prompter->shown.empty());
+}
+
+// A size below 0 ("-1"), a speed that overflows or a word: no result at all, no error
+// to tell, and the input says why; the example comes back.
+TEST_F(FollowingWindowTest, ImpossibleInputShowsNoResultsAndSaysWhy) {
+    auto w = open();
+    const struct {
+        int index;
+        const char* text;
+        QString reason;
+    } cases[] = {{V1SpeedInput, "-1", rule::MustNotBeBelowZero()},
+                 {RsavtInput, "-1", rule::MustNotBeBelowZero()},
+                 {V2DimensionInput, "-1", rule::MustNotBeBelowZero()},
+                 {MinLateralInput, "-1", rule::MustNotBeBelowZero()},
+                 {ReactionTimeInput, "-1", rule::MustNotBeBelowZero()},
+                 {SafeDistanceInput, "-1", rule::MustNotBeBelowZero()},
+                 {V1SpeedInput, "1e308", Form::NoPossibleResult()},
+                 {V1MaxDecelInput, "abc", QStringLiteral("Not a number")}};
+    for (const auto& c : cases) {
+        typeExample(*w);
+        test::TypeOver(*w, c.index, QString::fromLatin1(c.text));
+        for (int i : w->Dataout.indices()) EXPECT_TRUE(w->Dataout(i)->text().isEmpty()) << c.text << " " << i;
+        for (int i : w->Labela.indices()) EXPECT_TRUE(w->Labela(i)->text().isEmpty()) << c.text << " " << i;
+        EXPECT_FALSE(w->Frame3->isVisible()) << c.index << " " << c.text;
+        EXPECT_FALSE(w->Command(0)->isEnabled());
+        EXPECT_FALSE(w->Command(3)->isEnabled());
+        EXPECT_EQ(w->Label(c.index)->toolTip(), c.reason) << c.index << " " << c.text;
+        test::TypeOver(*w, c.index, QString());
+    }
+    typeExample(*w);
+    EXPECT_FALSE(w->Labela(3)->text().isEmpty());  // V1 - Dss
+    EXPECT_TRUE(w->Command(0)->isEnabled());
+    EXPECT_TRUE(prompter->shown.empty());
+}
+
+// Rows a typed value leaves empty say why: a lateral distance or factor of 0 at the
+// input, a case that cannot be solved in the error panel. A factor too large to show
+// puts no number into the heads.
+TEST_F(FollowingWindowTest, EmptyRowsSayWhy) {
+    auto w = open();
+    const struct {
+        int index;
+        const char* text;
+        QString reason;
+    } cases[] = {{MinLateralInput, "0", rule::MustBeAboveZero()},
+                 {V1LateralInput, "0", rule::MustBeAboveZero()},
+                 {V1SpeedInput, "0", NoSolutionText()},
+                 {V1MaxDecelInput, "0", NoSolutionText()}};
+    test::TypeIntoInput(*w, MinLateralInput, "12");
+    test::TypeIntoInput(*w, V1LateralInput, ".5");
+    for (const auto& c : cases) {
+        typeExample(*w);
+        test::TypeOver(*w, c.index, QString::fromLatin1(c.text));
+        EXPECT_TRUE(w->reasonOnShow(c.index).contains(c.reason))
+            << c.index << " " << c.text << ": " << w->reasonOnShow(c.index).toStdString();
+        test::TypeOver(*w, c.index, c.index == MinLateralInput ? "12" : c.index == V1LateralInput ? ".5" : "");
+    }
+    typeExample(*w);
+    test::TypeOver(*w, V1MaxDecelInput, QStringLiteral("1e308"));
+    for (QLabel* head : {w->Labelsnr2, w->Labelsar2}) EXPECT_FALSE(head->text().contains(QLatin1Char('E')));
+    EXPECT_FALSE(w->Frame2->title().contains(QStringLiteral("E+")));
+    EXPECT_EQ(w->Label(V1MaxDecelInput)->toolTip(), Form::NoPossibleResult());
 }
 
 TEST_F(FollowingWindowTest, KeysWalkInputsOneToElevenRound) {

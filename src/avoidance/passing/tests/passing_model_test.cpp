@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "avoidance/passing/passing_diagram.h"
+#include "core/input_rules.h"
 #include "core/shown_formats.h"
 #include "timedistance/common/tests/window_typing.h"
 
@@ -142,9 +143,11 @@ TEST(PassModel, UnformableLaneChangeLeavesOnlyTheEchoes) {
         Quantity PassCase::*input;
         double value;
         TurnModel model;
-    } cases[] = {{&PassCase::laneCenters, 0, TurnModel::Circle}, {&PassCase::lateral1, 0, TurnModel::Circle},
-                 {&PassCase::speed1, 0, TurnModel::Circle},      {&PassCase::lateral1, 0, TurnModel::Parabola},
-                 {&PassCase::speed1, 1e308, TurnModel::Circle},  {&PassCase::lateral1, -0.3, TurnModel::Parabola}};
+    } cases[] = {{&PassCase::laneCenters, 0, TurnModel::Circle},
+                 {&PassCase::lateral1, 0, TurnModel::Circle},
+                 {&PassCase::speed1, 0, TurnModel::Circle},
+                 {&PassCase::lateral1, 0, TurnModel::Parabola},
+                 {&PassCase::speed1, 1e308, TurnModel::Circle}};
     for (const auto& c : cases) {
         PassCase v = Example(c.model);
         v.*c.input = c.value;
@@ -157,6 +160,26 @@ TEST(PassModel, UnformableLaneChangeLeavesOnlyTheEchoes) {
             EXPECT_TRUE(q->blank()) << c.value;
         for (const QString& t : PassDiagramNumbers(r, LeftSide, Imperial())) EXPECT_TRUE(t.isEmpty()) << c.value;
     }
+}
+
+// A size below 0 is no case: nothing is formed, not even the echoes, and the input
+// says why. An acceleration below 0 is a slowing down and solves.
+TEST(PassModel, SizeBelowZeroFormsNothing) {
+    for (Quantity PassCase::*input :
+         {&PassCase::speed1, &PassCase::speed2, &PassCase::length1, &PassCase::length2, &PassCase::laneCenters,
+          &PassCase::separationInitial, &PassCase::lateral1, &PassCase::lateral2, &PassCase::separationFinal}) {
+        PassCase v = Example(TurnModel::Circle);
+        v.*input = -0.3;
+        const PassResult r = SolvePass(v, Imperial());
+        EXPECT_EQ(r.status, SolveStatus::NotEnoughInputs);
+        EXPECT_TRUE(r.speed2.blank());
+        ASSERT_EQ(r.notes.size(), 1u);
+        EXPECT_EQ(r.notes[0].field, &(v.*input));
+        EXPECT_EQ(r.notes[0].reason, rule::MustNotBeBelowZero());
+    }
+    PassCase slowing = Example(TurnModel::Circle);
+    slowing.accelInitial = -0.05;
+    EXPECT_EQ(SolvePass(slowing, Imperial()).status, SolveStatus::Solved);
 }
 
 }  // namespace

@@ -259,9 +259,7 @@ TEST_F(PassingShownNumbersTest, TypedInputsShowTheseOutputs) {
           {10, ".3"},
           {11, "0"},
           {12, "20"}},
-         " 88  f/s| 88  f/s| 66  f/s| 66  f/s| 22  f/s| 22  f/s| 3.22  f/s/s| 3.22  f/s/s| 0  f/s/s| 0  f/s/s| 3.22  "
-         "f/s/s| 3.22  f/s/s| 9.66  f/s/s| 9.66  f/s/s| 0  f/s/s| 0  f/s/s||| 0  f/s/s| 0  "
-         "f/s/s||||||||||||||||||||||||||||Output - Circular Turn Model|one|no pass|"},
+         "|||||||||||||||||||||||||||||||||||||||||||||||Output - Circular Turn Model|one|no pass|"},
         {"f/s",
          {{0, "0"},
           {1, "88"},

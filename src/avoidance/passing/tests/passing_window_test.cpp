@@ -8,6 +8,7 @@
 #include "avoidance/passing/passing_diagram.h"
 #include "core/drawing_recorder.h"
 #include "core/handover.h"
+#include "core/input_rules.h"
 #include "core/prompter.h"
 #include "support/key_typing.h"
 #include "support/molvane_test.h"
@@ -81,12 +82,70 @@ TEST_F(PassWindowTest, LaneChangeAloneAndNoSolutionPanels) {
     EXPECT_FALSE(w->Frame3->isVisible());
     EXPECT_FALSE(w->Frame(5)->isVisible());
     EXPECT_EQ(w->Dataout(17)->text(), QStringLiteral(" 0  f/s"));
-    // Letters and a zero lane distance: the echoes, no phase results, no message.
-    test::TypeOver(*w, LaneCentersInput, QStringLiteral("abc"));
+    // A zero lane distance: the echoes, no phase results, no message.
+    test::TypeOver(*w, LaneCentersInput, QStringLiteral("0"));
     EXPECT_TRUE(w->Labela(21)->text().isEmpty());
     EXPECT_TRUE(w->Dataout(21)->text().isEmpty());
     EXPECT_FALSE(w->Dataout(1)->text().isEmpty());
+    // Letters are no case the user typed: the echoes (the output column, the closure
+    // among them) go too, and the input says why.
+    test::TypeOver(*w, LaneCentersInput, QStringLiteral("abc"));
+    for (int i : w->Dataout.indices()) EXPECT_TRUE(w->Dataout(i)->text().isEmpty()) << i;
+    EXPECT_TRUE(w->Labela(21)->text().isEmpty());
+    EXPECT_TRUE(w->Label(LaneCentersInput)->toolTip().startsWith(QStringLiteral("Not a number")));
     EXPECT_TRUE(prompter->shown.empty());
+}
+
+// A size below 0 or a speed that overflows shows no result, no panel and no error:
+// the input says why, and the example comes back.
+TEST_F(PassWindowTest, ImpossibleInputShowsNoResultsAndSaysWhy) {
+    auto w = open();
+    const struct {
+        int input;
+        const char* text;
+        QString reason;
+    } cases[] = {
+        {V1SpeedInput, "-1", rule::MustNotBeBelowZero()},     {V2SpeedInput, "-1", rule::MustNotBeBelowZero()},
+        {V1LengthInput, "-1", rule::MustNotBeBelowZero()},    {V2LengthInput, "-1", rule::MustNotBeBelowZero()},
+        {LaneCentersInput, "-1", rule::MustNotBeBelowZero()}, {SeparationIInput, "-1", rule::MustNotBeBelowZero()},
+        {Lateral1Input, "-1", rule::MustNotBeBelowZero()},    {Lateral2Input, "-1", rule::MustNotBeBelowZero()},
+        {SeparationFInput, "-1", rule::MustNotBeBelowZero()}, {V2SpeedInput, "1e300", Form::NoPossibleResult()}};
+    for (const auto& c : cases) {
+        typeExample(*w);
+        test::TypeOver(*w, c.input, QString::fromLatin1(c.text));
+        for (int i : w->Dataout.indices()) EXPECT_TRUE(w->Dataout(i)->text().isEmpty()) << c.text << " " << i;
+        for (int i : w->Labela.indices()) EXPECT_TRUE(w->Labela(i)->text().isEmpty()) << c.text << " " << i;
+        EXPECT_FALSE(w->Frame(5)->isVisible()) << c.input;
+        EXPECT_FALSE(w->Frame3->isVisible()) << c.input;
+        EXPECT_EQ(w->Label(c.input)->toolTip(), c.reason) << c.input << " " << c.text;
+    }
+    typeExample(*w);
+    EXPECT_TRUE(w->Result.complete);
+    EXPECT_FALSE(w->Labela(21)->text().isEmpty());
+    EXPECT_TRUE(prompter->shown.empty());
+}
+
+// A typed value that forms no lane change, or none to come back, says why at the
+// input and on the message line; the echoes stay.
+TEST_F(PassWindowTest, ValueThatFormsNoLaneChangeSaysWhy) {
+    auto w = open();
+    const struct {
+        int input;
+        const char* text;
+        QString reason;
+    } cases[] = {{V1SpeedInput, "0", rule::MustBeAboveZero()},
+                 {LaneCentersInput, "0", rule::MustBeAboveZero()},
+                 {Lateral1Input, "0", rule::MustBeAboveZero()},
+                 {LaneCentersInput, "1e308", NoLaneChange()},
+                 {Lateral2Input, "0", LaneChangeAlone()}};
+    for (const auto& c : cases) {
+        typeExample(*w);
+        test::TypeOver(*w, c.input, QString::fromLatin1(c.text));
+        EXPECT_FALSE(w->Dataout(3)->text().isEmpty()) << c.text;
+        EXPECT_TRUE(w->Labela(1)->text().isEmpty() || !w->Frame1(1)->isVisible()) << c.text;  // passing time
+        EXPECT_EQ(w->Label(c.input)->toolTip(), c.reason) << c.input << " " << c.text;
+        EXPECT_TRUE(w->reasonOnShow(c.input).contains(c.reason)) << w->reasonOnShow(c.input).toStdString();
+    }
 }
 
 TEST_F(PassWindowTest, KeysWalkZeroToTwelveRound) {

@@ -78,20 +78,16 @@ TEST_F(SeparationShownNumbersTest, TypedInputsShowTheseOutputs) {
          {{1, ".7"}, {2, "abc"}, {4, "1.5"}, {5, "10"}, {6, ".8"}, {7, "44"}},
          // Text that is no number is no value: the speed is blank, so no separation is
          // formed (before the move it computed with 0).
-         ".7000  g| 22.54  f/s/s| 22.54  f/s/s||| 1.5  seconds| 10  ft|.8000  g| 25.76  f/s/s| 25.76  f/s/s| 44  "
-         "f/s| 44  f/s|Interactive Formula|Interactive Formula|Interactive Formula|Interactive Formula|Interactive "
-         "Formula|N/A|.7|abc|1.5|10|.8|44"},
+         "||||||||||||Interactive Formula|Interactive Formula|Interactive Formula|Interactive Formula|Interactive "
+         "Formula||.7|abc|1.5|10|.8|44"},
         {"f/s",
          {{1, ".7"}, {2, "88"}, {4, "1.5"}, {5, "1e308"}, {6, ".8"}, {7, "44"}},
-         ".7000  g| 22.54  f/s/s| 22.54  f/s/s| 88  f/s| 88  f/s| 1.5  seconds| 1E+308  ft|.8000  g| 25.76  f/s/s| "
-         "25.76  f/s/s| 44  f/s| 44  f/s|MSD = 1E+308 + 88 * 1.5 + (171.7834 - 37.5776)|Dss1 = 171.7834 = 88^2 / (2 * "
-         ".7 * 32.2)|Tss1 = 3.9041 = Sqr(171.7834 / (.7 * 32.2 / 2))|Dss2 = 37.5776 = 44^2 / (2 * .8 * 32.2)|Tss2 = "
-         "1.708 = Sqr(37.5776 / (.8 * 32.2 / 2))| 1E+308  ft|.7|88|1.5|1e308|.8|44"},
+         "||||||||||||Interactive Formula|Interactive Formula|Interactive Formula|Interactive Formula|Interactive "
+         "Formula||.7|88|1.5|1e308|.8|44"},
         {"f/s",
          {{1, ".7"}, {2, "1e300"}, {4, "1.5"}, {5, "10"}, {6, ".8"}, {7, "44"}},
-         ".7000  g| 22.54  f/s/s| 22.54  f/s/s| 1E+300  f/s| 1E+300  f/s| 1.5  seconds| 10  ft|.8000  g| 25.76  f/s/s| "
-         "25.76  f/s/s| 44  f/s| 44  f/s|Interactive Formula|Interactive Formula|Interactive Formula|Interactive "
-         "Formula|Interactive Formula|N/A|.7|1e300|1.5|10|.8|44"},
+         "||||||||||||Interactive Formula|Interactive Formula|Interactive Formula|Interactive Formula|Interactive "
+         "Formula||.7|1e300|1.5|10|.8|44"},
         {"f/s",
          {{1, ".7"}, {2, "88"}, {4, "\b"}, {5, "\b"}, {6, ".8"}, {7, "44"}},
          ".7000  g| 22.54  f/s/s| 22.54  f/s/s| 88  f/s| 88  f/s|||.8000  g| 25.76  f/s/s| 25.76  f/s/s| 44  f/s| 44  "
@@ -99,10 +95,8 @@ TEST_F(SeparationShownNumbersTest, TypedInputsShowTheseOutputs) {
          "Formula|N/A|.7|88|||.8|44"},
         {"f/s",
          {{1, "-.7"}, {2, "88"}, {4, "1.5"}, {5, "10"}, {6, ".8"}, {7, "-44"}},
-         "-.7000  g|-22.54  f/s/s|-22.54  f/s/s| 88  f/s| 88  f/s| 1.5  seconds| 10  ft|.8000  g| 25.76  f/s/s| 25.76  "
-         "f/s/s|-44  f/s|-44  f/s|MSD = 10 + 88 * 1.5 + (-171.7834 - 37.5776)|Dss1 = -171.7834 = 88^2 / (2 * -.7 * "
-         "32.2)|Tss1 = 3.9041 = Sqr(-171.7834 / (-.7 * 32.2 / 2))|Dss2 = 37.5776 = -44^2 / (2 * .8 * 32.2)|Tss2 = "
-         "1.708 = Sqr(37.5776 / (.8 * 32.2 / 2))|-67.3611  ft|-.7|88|1.5|10|.8|-44"},
+         "||||||||||||Interactive Formula|Interactive Formula|Interactive Formula|Interactive Formula|Interactive "
+         "Formula||-.7|88|1.5|10|.8|-44"},
         {"f/s",
          {{1, ".7"}, {2, "88"}, {4, "1.5"}, {5, "10"}, {6, ".8"}, {7, "44"}, {6, "\b"}},
          ".7000  g| 22.54  f/s/s| 22.54  f/s/s| 88  f/s| 88  f/s| 1.5  seconds| 10  ft|.0000  g| 0  f/s/s| 0  f/s/s| "

@@ -9,6 +9,7 @@
 
 #include "animation/stride/stride_window.h"
 #include "core/handover.h"
+#include "core/input_rules.h"
 #include "core/module_registry.h"
 #include "core/prompter.h"
 #include "forms/module_window.h"
@@ -69,6 +70,33 @@ TEST_F(SeparationWindowTest, NewWindowShowsZerosAndNoSeparation) {
     expectNoResult(*w);
     EXPECT_TRUE(w->Frame(4)->isHidden());
     EXPECT_EQ(w->editLabelIndex(), Factor1Input);
+}
+
+// A size below 0 ("-1") or a separation that overflows shows no result and no
+// formula with numbers: the input says why, and the example comes back.
+TEST_F(SeparationWindowTest, ImpossibleInputShowsNoResultsAndSaysWhy) {
+    auto w = open();
+    const struct {
+        int input;
+        const char* text;
+        QString reason;
+    } cases[] = {
+        {Factor1Input, "-1", rule::MustNotBeBelowZero()},      {Speed1Input, "-1", rule::MustNotBeBelowZero()},
+        {ReactionTimeInput, "-1", rule::MustNotBeBelowZero()}, {SafeDistanceInput, "-1", rule::MustNotBeBelowZero()},
+        {Factor2Input, "-1", rule::MustNotBeBelowZero()},      {Speed2Input, "-1", rule::MustNotBeBelowZero()},
+        {SafeDistanceInput, "1e308", Form::NoPossibleResult()}};
+    for (const auto& c : cases) {
+        typeExample(*w);
+        test::TypeOver(*w, c.input, QString::fromLatin1(c.text));
+        for (int i : {1, 2, 3, 4, 5, 8, 9, 10, 11, 12, 15, 16})
+            EXPECT_TRUE(w->Label3(i)->text().isEmpty()) << c.text << " " << i;
+        EXPECT_FALSE(w->Label20(1)->text().contains(QLatin1Char('0'))) << w->Label20(1)->text().toStdString();
+        for (int i : {14, 22, 23, 29, 30}) EXPECT_EQ(w->Label3(i)->text(), QStringLiteral("Interactive Formula")) << i;
+        EXPECT_EQ(w->Label(c.input)->toolTip(), c.reason) << c.input << " " << c.text;
+    }
+    typeExample(*w);
+    EXPECT_EQ(w->Label20(1)->text(), QStringLiteral(" 100  ft"));
+    EXPECT_TRUE(prompter->shown.empty());
 }
 
 TEST_F(SeparationWindowTest, TypingRecomputesAtOnceAndFormulaeToggle) {

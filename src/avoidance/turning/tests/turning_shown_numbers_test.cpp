@@ -219,10 +219,8 @@ TEST_F(TurningShownNumbersTest, TypedInputsShowTheseOutputs) {
          "seconds| 73.3333  f/s| 73.3333  f/s|0| 12  ft| 3.2534  seconds|||||||||||||||||||||||||||||||Turn: (12  "
          "ft)|Lane Change: (12  ft)|||||.7|0|0|73.3333|1.5|0|12||||||~|~|||"},
         {"f/s", Example({{SpeedInput, "1e300"}}),
-         "|.7|0|.7|0|0|.7| 22.54  f/s/s| 22.54  f/s/s| 1.5E+300  ft|| 1.5  seconds|| 1E+300  f/s| 1E+300  f/s|.5| 12  "
-         "ft|||||||||||||||||| 44.7846  ft| 1.9934  seconds| 44.932  f/s| 44.932  f/s||||||| 94.4757  ft| 2.8953  "
-         "seconds| 65.2607  f/s| 65.2607  f/s|Turn: (12  ft)|Lane Change: (12  "
-         "ft)|results||||.7|0|0|1e300|1.5|.5|12||||||~|~|||"},
+         "||||||||||||||||||||||||||||||||||||||||||||||||Turn: (12  ft)|Lane Change: (12  "
+         "ft)|||||.7|0|0|1e300|1.5|.5|12||||||~|~|||"},
         {"f/s", Example({{ReactionTimeInput, ""}, {Redisplay, ""}}),
          " 119.2939  ft|.7|0|.7|0|0|.7| 22.54  f/s/s| 22.54  f/s/s| 0  ft| 119.2939  ft| 0  seconds| 3.2534  seconds| "
          "73.3333  f/s| 73.3333  f/s|.5| 12  ft| 3.2534  seconds||| 10.7375  ft||||||| 22.0289  ft| 88.7274  ft| "

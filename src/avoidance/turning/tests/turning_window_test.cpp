@@ -10,11 +10,13 @@
 #include <memory>
 
 #include "avoidance/common/avoidance_graph_view.h"
+#include "avoidance/common/avoidance_notes.h"
 #include "avoidance/turning/turning_file.h"
 #include "avoidance/turning/turning_graph.h"
 #include "core/case_file.h"
 #include "core/clock.h"
 #include "core/handover.h"
+#include "core/input_rules.h"
 #include "core/module_registry.h"
 #include "core/number_text.h"
 #include "core/prompter.h"
@@ -155,8 +157,8 @@ TEST_F(TurningWindowTest, CellsThatCannotBeFormedStayEmpty) {
         int input;
         const char* text;
         bool panels;
-    } bad[] = {{LateralAccelInput, "0", false}, {SpeedInput, "0", true},     {LateralDistanceInput, "400", true},
-               {SpeedInput, "abc", true},       {SpeedInput, "1e308", true}, {MuInput, "", false}};
+    } bad[] = {{LateralAccelInput, "0", false}, {SpeedInput, "0", true},      {LateralDistanceInput, "400", true},
+               {SpeedInput, "abc", false},      {SpeedInput, "1e308", false}, {MuInput, "", false}};
     for (const auto& b : bad) {
         typeExample(*w);
         molvane::test::TypeOver(*w, b.input, QString::fromLatin1(b.text));
@@ -165,6 +167,67 @@ TEST_F(TurningWindowTest, CellsThatCannotBeFormedStayEmpty) {
     }
     EXPECT_FALSE(warned(*w));
     EXPECT_TRUE(w->Dataout(1)->text().isEmpty());  // Mu blank: the output table is blank
+}
+
+// A size below 0, or a speed that overflows, shows no result and no panel: the input
+// says why, and the example comes back. A grade below 0 is a downhill slope.
+TEST_F(TurningWindowTest, ImpossibleInputShowsNoResultsAndSaysWhy) {
+    auto w = open();
+    const struct {
+        int input;
+        const char* text;
+        QString reason;
+    } cases[] = {{DistanceXInput, "-1", rule::MustNotBeBelowZero()},
+                 {MuInput, "-1", rule::MustNotBeBelowZero()},
+                 {SpeedInput, "-1", rule::MustNotBeBelowZero()},
+                 {ReactionTimeInput, "-1", rule::MustNotBeBelowZero()},
+                 {LateralAccelInput, "-1", rule::MustNotBeBelowZero()},
+                 {LateralDistanceInput, "-1", rule::MustNotBeBelowZero()},
+                 {BrakingInTurnInput, "-1", rule::MustNotBeBelowZero()},
+                 {SpeedInput, "1e300", Form::NoPossibleResult()}};
+    for (const auto& c : cases) {
+        typeExample(*w);
+        molvane::test::TypeOver(*w, c.input, QString::fromLatin1(c.text));
+        for (int i : w->Dataout.indices()) EXPECT_TRUE(w->Dataout(i)->text().isEmpty()) << c.text << " " << i;
+        for (int i : w->Labela.indices()) EXPECT_TRUE(w->Labela(i)->text().isEmpty()) << c.text << " " << i;
+        EXPECT_FALSE(w->Frame(3)->isVisible()) << c.input;
+        EXPECT_EQ(w->Label(c.input)->toolTip(), c.reason) << c.input << " " << c.text;
+        molvane::test::TypeOver(*w, c.input, QString());
+    }
+    typeExample(*w);
+    molvane::test::TypeOver(*w, SceneGradeInput, QStringLiteral("-.05"));
+    EXPECT_TRUE(w->Frame(3)->isVisible());
+    EXPECT_FALSE(w->Labela(21)->text().isEmpty());
+    EXPECT_FALSE(warned(*w));
+}
+
+// A typed value that leaves rows empty says why at its input; a Distance (X) below 0
+// takes nothing's place, so the typed speed is there again once it goes.
+TEST_F(TurningWindowTest, ValueThatLeavesRowsEmptySaysWhy) {
+    auto w = open();
+    const struct {
+        int input;
+        const char* text;
+        QString reason;
+    } cases[] = {{MuInput, "0", rule::MustBeAboveZero()},
+                 {LateralAccelInput, "0", rule::MustBeAboveZero()},
+                 {LateralDistanceInput, "0", rule::MustBeAboveZero()},
+                 {BrakingInTurnInput, "0", QStringLiteral("0: no braking in the turn")},
+                 {SceneGradeInput, "-1", avoidance::NoBrakingOnThisGrade()},
+                 {SpeedInput, "0", QStringLiteral("0: Distance (X) gives the speed")}};
+    for (const auto& c : cases) {
+        typeExample(*w);
+        molvane::test::TypeOver(*w, c.input, QString::fromLatin1(c.text));
+        EXPECT_EQ(w->Label(c.input)->toolTip(), c.reason) << c.input << " " << c.text;
+    }
+    auto again = open();
+    typeExample(*again);
+    const QString stop = again->Dataout(0)->text();
+    molvane::test::TypeOver(*again, DistanceXInput, QStringLiteral("-1"));
+    EXPECT_EQ(again->Label(DistanceXInput)->toolTip(), rule::MustNotBeBelowZero());
+    molvane::test::TypeOver(*again, DistanceXInput, QString());
+    EXPECT_EQ(again->Label(SpeedInput)->caption(), QStringLiteral("73.3333"));
+    EXPECT_EQ(again->Dataout(0)->text(), stop);
 }
 
 TEST_F(TurningWindowTest, ComparisonByAuthorAndRangeHandOver) {

@@ -6,6 +6,8 @@
 #include <memory>
 
 #include "core/case_file.h"
+#include "core/input_rules.h"
+#include "driver_response/common/tests/held_numbers.h"
 #include "support/key_typing.h"
 #include "support/molvane_test.h"
 
@@ -25,6 +27,31 @@ protected:
         return w;
     }
 };
+
+// A value larger than any result can be (1e308) shows no result and no exponent; the
+// input says why.
+TEST_F(FollowingWindowTest, ValueBeyondAnyResultShowsNone) {
+    auto w = open();
+    for (int input : {InitialSpeed, Distance, SightLineInput}) {
+        test::TypeIntoInput(*w, LeadSpeed, QStringLiteral("44"));
+        test::TypeIntoInput(*w, InitialSpeed, QStringLiteral("88"));
+        test::TypeOver(*w, input, QStringLiteral("1e308"));
+        for (int i : w->Label4.indices())
+            EXPECT_FALSE(duver3::test::HoldsNumberNoLabelCanHold(w->Label4(i)->text()))
+                << input << " " << i << " " << w->Label4(i)->text().toStdString();
+        EXPECT_EQ(w->Label(input)->toolTip(), Form::NoPossibleResult()) << input;
+        test::TypeOver(*w, input, QString());
+    }
+    // A size, a time or a speed below 0 is no case either.
+    for (int input : {DiscernibleSize, LeadSpeed, InitialSpeed, Distance, Headway, SightLineInput}) {
+        test::TypeIntoInput(*w, LeadSpeed, QStringLiteral("44"));
+        test::TypeIntoInput(*w, InitialSpeed, QStringLiteral("88"));
+        test::TypeOver(*w, input, QStringLiteral("-1"));
+        for (int i : w->Label4.indices()) EXPECT_TRUE(w->Label4(i)->text().isEmpty()) << input << " " << i;
+        EXPECT_EQ(w->Label(input)->toolTip(), rule::MustNotBeBelowZero()) << input;
+        test::TypeOver(*w, input, QString());
+    }
+}
 
 TEST_F(FollowingWindowTest, AnEmptyHeadwayIsComputedOnceAndEntered) {
     auto w = open();

@@ -6,6 +6,8 @@
 #include <memory>
 
 #include "core/case_file.h"
+#include "core/input_rules.h"
+#include "driver_response/common/tests/held_numbers.h"
 #include "support/key_typing.h"
 #include "support/molvane_test.h"
 
@@ -48,6 +50,30 @@ TEST_F(LaneChangeWindowTest, TypedCaseShowsTheResponseAndTheDataToImpact) {
     EXPECT_TRUE(w->Label4(1)->styleSheet().isEmpty());
 }
 
+// A value larger than any result can be (1e308) shows no result, never a number of
+// eighty digits or an exponent; the input says why and the case comes back.
+TEST_F(LaneChangeWindowTest, ValueBeyondAnyResultShowsNone) {
+    auto w = open();
+    for (int input : {InitialSpeed, Distance, SightLineInput}) {
+        typeWorkedCase(*w);
+        test::TypeOver(*w, input, QStringLiteral("1e308"));
+        for (int i : w->Label4.indices())
+            EXPECT_FALSE(duver3::test::HoldsNumberNoLabelCanHold(w->Label4(i)->text()))
+                << input << " " << i << " " << w->Label4(i)->text().toStdString();
+        EXPECT_TRUE(w->Label4(13)->text().isEmpty()) << input;
+        EXPECT_EQ(w->Label(input)->toolTip(), Form::NoPossibleResult()) << input;
+    }
+    // A speed or distance below 0 is no case either.
+    for (int input : {InitialSpeed, Distance, SightLineInput}) {
+        typeWorkedCase(*w);
+        test::TypeOver(*w, input, QStringLiteral("-1"));
+        for (int i : w->Label4.indices()) EXPECT_TRUE(w->Label4(i)->text().isEmpty()) << input << " " << i;
+        EXPECT_EQ(w->Label(input)->toolTip(), rule::MustNotBeBelowZero()) << input;
+    }
+    typeWorkedCase(*w);
+    EXPECT_EQ(w->Label4(13)->text(), "63.3336  ft");
+}
+
 TEST_F(LaneChangeWindowTest, EccentricityComputedClampedAndWalked) {
     auto w = open();
     w->Label_Click(EccLink);
@@ -57,7 +83,15 @@ TEST_F(LaneChangeWindowTest, EccentricityComputedClampedAndWalked) {
     test::PressKey(w->TextS, Qt::Key_Return);
     EXPECT_EQ(w->editLabelIndex(), EccLinear);
     test::TypeIntoInput(*w, EccLinear, QStringLiteral("10"));
-    test::PressKey(w->TextS, Qt::Key_Return);
+    // The walk goes on from the panel to the other inputs on show, Sight Line among
+    // them, and comes round to the panel again: it is never held between the two.
+    bool sightLine = false;
+    for (int k = 0; k < 30 && w->editLabelIndex() != EccOffset; ++k) {
+        test::PressKey(w->TextS, Qt::Key_Tab);
+        sightLine = sightLine || w->editLabelIndex() == SightLineInput;
+        if (k == 0) EXPECT_NE(w->editLabelIndex(), EccOffset);
+    }
+    EXPECT_TRUE(sightLine);
     EXPECT_EQ(w->editLabelIndex(), EccOffset);
     w->Command1_Click(4);
     EXPECT_FALSE(w->Frame(0)->isVisibleTo(w.get()));

@@ -3,13 +3,17 @@
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 #include "core/case_file.h"
 #include "core/handover.h"
+#include "core/input_rules.h"
 #include "core/launcher.h"
 #include "core/module_registry.h"
 #include "core/prompter.h"
+#include "driver_response/common/tests/held_numbers.h"
 #include "support/key_typing.h"
 #include "support/molvane_test.h"
 
@@ -103,6 +107,56 @@ TEST_F(PathIntrusionWindowTest, EccentricityIsHeldAndComputed) {
     w->Command1_Click(4);
     EXPECT_EQ(w->Case.in(EccentricityInput).or0(), 26.5);
     EXPECT_FALSE(w->Frame(0)->isVisibleTo(w.get()));
+}
+
+// With the eccentricity computation open, Tab walks on from its two inputs to every
+// other input on show, Sight Line among them, and Shift+Tab comes back: the keys are
+// never held between the two.
+TEST_F(PathIntrusionWindowTest, TabLeavesTheEccentricityInputs) {
+    const auto walk = [](PathIntrusionWindow& w) {
+        w.Label_Click(14);  // "Compute"
+        ASSERT_TRUE(w.Frame(EccentricityPanel)->isVisibleTo(&w));
+        ASSERT_EQ(w.editLabelIndex(), EccOffset);
+        std::vector<int> reached;
+        for (int k = 0; k < 40; ++k) {
+            test::PressKey(test::FocusedControl(w), Qt::Key_Tab);
+            reached.push_back(w.editLabelIndex());
+        }
+        for (int i : {SightLineInput, PrimarySpeed, EccLinear, EccOffset})
+            EXPECT_NE(std::find(reached.begin(), reached.end(), i), reached.end()) << i;
+        w.Label_Click(SightLineInput);
+        test::PressKey(test::FocusedControl(w), Qt::Key_Tab, Qt::ShiftModifier);
+        EXPECT_NE(w.editLabelIndex(), SightLineInput);
+        test::PressKey(test::FocusedControl(w), Qt::Key_Tab);
+        EXPECT_EQ(w.editLabelIndex(), SightLineInput);
+    };
+    walk(*open<frmPathIF>());
+    walk(*open<frmPathIS>());
+}
+
+// A value larger than any result can be (1e308) shows no result and no exponent, in
+// both windows; the input says why and the worked case comes back.
+TEST_F(PathIntrusionWindowTest, ValueBeyondAnyResultShowsNone) {
+    // Each try in a fresh window: typed over a case, the first digit of a speed alone
+    // would stop the primary vehicle short, and the window would say so in a box.
+    const auto check = [](auto open, std::initializer_list<int> inputs) {
+        for (int input : inputs) {
+            auto w = open();
+            typeWorkedCase(*w);
+            test::TypeOver(*w, input, QStringLiteral("1e308"), 0);  // pasted, one key
+            for (int i : w->Label4.indices())
+                EXPECT_FALSE(duver3::test::HoldsNumberNoLabelCanHold(w->Label4(i)->text()))
+                    << input << " " << i << " " << w->Label4(i)->text().toStdString();
+            EXPECT_TRUE(w->Label4(FirstImpactColumn)->text().isEmpty()) << input;
+            EXPECT_EQ(w->Label(input)->toolTip(), Form::NoPossibleResult()) << input;
+            // A speed or distance below 0 is no case either.
+            test::TypeOver(*w, input, QStringLiteral("-1"), 0);
+            EXPECT_TRUE(w->Label4(FirstImpactColumn)->text().isEmpty()) << input;
+            EXPECT_EQ(w->Label(input)->toolTip(), rule::MustNotBeBelowZero()) << input;
+        }
+    };
+    check([] { return open<frmPathIF>(); }, {PrimarySpeed, PrimaryDistance, IntruderSpeed});
+    check([] { return open<frmPathIS>(); }, {PrimarySpeed, PrimaryDistance, IntruderSpeed, IntruderDistance});
 }
 
 TEST_F(PathIntrusionWindowTest, InconsistentPrimaryDataAreToldOncePerEdit) {

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "core/case_file.h"
+#include "core/input_rules.h"
 #include "driver_response/information/information_windows.h"
 #include "support/key_typing.h"
 #include "support/molvane_test.h"
@@ -61,6 +62,28 @@ TEST_F(YellowSignalWindowTest, TypedCaseShowsTheResults) {
     // No speed: the results are emptied, not left from the last run.
     test::TypeOver(*w, InitialSpeed, QStringLiteral("0"));
     for (int i = 1; i <= OutputCount; ++i) EXPECT_TRUE(w->Label4(i)->text().isEmpty()) << i;
+}
+
+// The speed and the distances are sizes: "-1" in one, a speed of 0 or a value larger
+// than any result can be shows no result, and the input says why.
+TEST_F(YellowSignalWindowTest, ImpossibleInputShowsNoResultsAndSaysWhy) {
+    auto w = open<frmYSR>();
+    const struct {
+        int input;
+        const char* text;
+        QString reason;
+    } cases[] = {{InitialSpeed, "-1", rule::MustNotBeBelowZero()}, {StopLineDistance, "-1", rule::MustNotBeBelowZero()},
+                 {Width, "-1", rule::MustNotBeBelowZero()},        {SightLineInput, "-1", rule::MustNotBeBelowZero()},
+                 {InitialSpeed, "0", rule::MustBeAboveZero()},     {SightLineInput, "1e308", Form::NoPossibleResult()}};
+    for (const auto& c : cases) {
+        typeWorkedCase(*w);
+        test::TypeOver(*w, c.input, QString::fromLatin1(c.text));
+        for (int i = DrtMsOutput; i <= OutputCount; ++i)
+            EXPECT_TRUE(w->Label4(i)->text().isEmpty()) << c.input << " " << c.text << " " << i;
+        EXPECT_EQ(w->Label(c.input)->toolTip(), c.reason) << c.input << " " << c.text;
+    }
+    typeWorkedCase(*w);
+    EXPECT_FALSE(w->Label4(DrtOutput)->text().isEmpty());
 }
 
 TEST_F(YellowSignalWindowTest, StudiesTwiceAndTheKeyWalk) {

@@ -86,8 +86,10 @@ TEST(McCrushModelTest, MissingInputsAndFormulaeWithoutAValue) {
         {CaseOf(4.6, 1.0, 400.0), true, " 0  M/H", " 18.23  M/H"},
         // (L + C - 5.6) / W below 0: Limpert-3 has no value, the others do.
         {CaseOf(2.0, 1.0, 400.0), true, "", " 18.23  M/H"},
-        // A negative weight passes: Limpert-1 negative, Limpert-3 without a value.
-        {CaseOf(10.0, 5.0, -400.0), true, "", "-24.4  M/H"},
+        // A weight, a shortening or a crush below 0 is no case.
+        {CaseOf(10.0, 5.0, -400.0), false, "", ""},
+        {CaseOf(-4.0, 5.0, 400.0), false, "", ""},
+        {CaseOf(10.0, -5.0, 400.0), false, "", ""},
     };
     for (const auto& row : rows) {
         const McCrushResult r = SolveMcCrush(row.c, s);

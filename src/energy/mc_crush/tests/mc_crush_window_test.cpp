@@ -92,6 +92,32 @@ TEST_F(McCrushWindowTest, TypedCaseShowsTenSpeedsFormulaeAndBars) {
     EXPECT_FALSE(w->noteLineText().isEmpty());
 }
 
+// A shortening, a crush or a weight below 0 is no case, and one so large that the
+// speeds outgrow any crash gives none: no speed, no formula, the reason at the input.
+TEST_F(McCrushWindowTest, ImpossibleInputsGiveNoSpeedsAndSayWhy) {
+    auto w = openWithCase();
+    const struct {
+        int input;
+        const char* typed;
+        const char* note;
+    } cases[] = {
+        {WheelbaseChange, "-4", "Must be above 0"},
+        {CarCrush, "-1", "Must be above 0"},
+        {MotorcycleWeight, "-400", "Must be above 0"},
+        {WheelbaseChange, "1e308", "Gives no possible result"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        test::TypeOver(*w, c.input, QString::fromLatin1(c.typed));
+        for (int i = 1; i <= 20; ++i) EXPECT_EQ(w->Dataout(i)->text(), "") << i;
+        EXPECT_EQ(w->Label7(1)->text(), "");
+        EXPECT_FALSE(w->LabelF(1)->text().contains(QStringLiteral("E+")));
+        EXPECT_EQ(w->inputNote(c.input), c.note);
+        EXPECT_TRUE(w->noteLineText().contains(QString::fromLatin1(c.note)));
+        w = openWithCase();
+    }
+}
+
 TEST_F(McCrushWindowTest, KeysWalkTheInputsAndTheMenuInScreenOrder) {
     auto w = test::OpenWindow<frmMCCrush>();
     EXPECT_EQ(w->editLabelIndex(), WheelbaseChange);

@@ -89,12 +89,17 @@ TEST(SightTriangleModel, ZeroFactorOrSpeedLeavesNothingToShow) {
         EXPECT_TRUE(r.numbers[0].isEmpty());
         EXPECT_EQ(r.notes.size(), 1u);
     }
-    // A blank reaction time counts as 0; a negative factor is taken as it is.
+    // A blank reaction time counts as 0; a negative factor, like any input below 0, is
+    // no case: nothing is formed and the input says why.
     SightCase c = Example();
     c.reactionTime = Quantity();
     EXPECT_TRUE(ComputeSightDistances(c, s).solved());
     c.factor = -0.7;
-    EXPECT_LT(ComputeSightDistances(c, s).brakingDistance.or0(), 0);
+    const SightResult negative = ComputeSightDistances(c, s);
+    EXPECT_FALSE(negative.solved());
+    EXPECT_TRUE(negative.brakingDistance.blank());
+    ASSERT_EQ(negative.notes.size(), 1u);
+    EXPECT_EQ(negative.notes[0].field, &c.factor);
     // Values too large to combine give no result rather than a non-finite one.
     c = Example();
     c.vehicleSpeed = 1e300;

@@ -5,9 +5,12 @@
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QRadioButton>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "core/drawing_recorder.h"
 #include "core/handover.h"
+#include "core/input_rules.h"
 #include "core/launcher.h"
 #include "core/module_registry.h"
 #include "core/prompter.h"
@@ -80,6 +83,26 @@ TEST_F(SightTriangleWindowTest, TypedCrossingShowsDistancesAndFormulae) {
     EXPECT_EQ(w->LabelF1(1)->text(), "");
     test::TypeOver(*w, TrainSpeed, QStringLiteral("60"));
     EXPECT_EQ(w->LabelF1(1)->text(), "");
+}
+
+// Every input is a size: "-1" in any of them, or a crossing so large that its result
+// cannot be held, shows no distance and no formula with numbers, and the input says
+// why; the crossing comes back.
+TEST_F(SightTriangleWindowTest, ImpossibleInputShowsNoDistancesAndSaysWhy) {
+    auto w = open();
+    std::vector<std::pair<int, QString>> cases;
+    for (int k = TrainSpeed; k <= StopLine; ++k) cases.emplace_back(k, QStringLiteral("-1"));
+    cases.emplace_back(StopLine, QStringLiteral("1e300"));
+    for (const auto& [input, text] : cases) {
+        typeExample(*w);
+        test::TypeOver(*w, input, text);
+        for (int i = 1; i <= 14; ++i) EXPECT_EQ(w->Data(i)->text(), "") << input << " " << i;
+        for (int line : {NumberLine, ResultLine}) EXPECT_EQ(w->LabelF1(line)->text(), "") << input;
+        EXPECT_EQ(w->Label(input)->toolTip(), text == "-1" ? rule::MustNotBeBelowZero() : Form::NoPossibleResult())
+            << input << " " << text.toStdString();
+    }
+    typeExample(*w);
+    EXPECT_EQ(w->Data(13)->text(), " 505.8917  ft");
 }
 
 TEST_F(SightTriangleWindowTest, KeysWalkAllEightInputsExceptOverTheFullDiagram) {

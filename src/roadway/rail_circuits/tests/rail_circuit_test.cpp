@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "core/drawing_recorder.h"
+#include "core/input_rules.h"
 #include "forms/picture_box.h"
 #include "roadway/rail_circuits/rail_circuit_drawing.h"
 #include "roadway/rail_circuits/rail_circuit_model.h"
@@ -113,6 +114,22 @@ TEST_F(RailCircuitWindowTest, TypedSpeedShowsThePictureAndDraggingMovesTheTrainP
     EXPECT_NEAR(w->Scene.left[3], 3 * w->Scene.unitX, 1e-9);
     EXPECT_EQ(w->Label(Speed1)->caption(), "10");
     EXPECT_GT(w->Case.speed1.or0(), 0);
+}
+
+// A train speed below 0 is no speed: no verdict is drawn and the input says why; a
+// speed again brings the verdict back.
+TEST_F(RailCircuitWindowTest, SpeedBelowZeroDrawsNoVerdict) {
+    auto w = open();
+    for (int input : {Speed1, Speed2}) {
+        test::TypeOver(*w, input, QStringLiteral("-1"));
+        EXPECT_FALSE(w->Scene.verdict) << input;
+        EXPECT_EQ(w->Label(input)->toolTip(), rule::MustNotBeBelowZero()) << input;
+        DrawingRecorder rec(6400, 4800);
+        DrawRailCircuits(rec, w->Scene, StandardColours{}, GraphColours{});
+        for (const Primitive& p : rec.primitives()) EXPECT_FALSE(p.text.startsWith(QStringLiteral("Signals"))) << input;
+        test::TypeOver(*w, input, QStringLiteral("10"));
+        EXPECT_TRUE(w->Scene.verdict) << input;
+    }
 }
 
 }  // namespace

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <tuple>
+
 #include "core/card_deck.h"
 #include "smac/deck/deck_units.h"
 #include "smac/deck/tests/smac_cases.h"
@@ -194,6 +197,46 @@ TEST(DeckReaderTest, WheelTableRows) {
     ASSERT_EQ(c.table(3).count(), 60);  // no limit of 50 on reading
     EXPECT_EQ(c.table(3).entries[59].time, 5.9);
     EXPECT_TRUE(c.table(4).entries.empty());
+}
+
+TEST(DeckReaderTest, FieldsThatHoldNoNumberAreNamedWhereTheyStand) {
+    SmacCase c = NewSmacCase();
+    const QStringList cards{
+        Card({"0.0", "2.0"}, 1),                                                         // line 11
+        Card({"55.0", "55.0", "65.0", "19679.5", "7.7a", "0.0", "100.0", "-100.0"}, 4),  // line 12
+        Card({"0.0", "1.0", "2.0", "0.0", "", "1.0"}, 8),
+        Card({".5", "-1.5", "x", "", "2.5E-1"}, 8, 1),  // line 14
+        Card({"9E305", "1.0"}, 13),                     // a number, but no card's
+        Card({"", "3"}, 9999),                          // an option card reads leading numbers
+    };
+    std::vector<UnreadField> unread;
+    ASSERT_TRUE(ReadCardDeck(Deck(cards), c, &unread));
+    struct Expected {
+        int line, card, first, last;
+        const char* field;
+        const char* text;
+        bool tooLarge;
+    };
+    const Expected expected[] = {
+        {12, 4, 33, 40, "FMASS1", "7.7a", false},
+        {14, 8, 17, 24, "LF of row 1", "x", false},
+        {15, 13, 1, 8, "DELPSO", "9E305", true},
+    };
+    ASSERT_EQ(unread.size(), std::size(expected));
+    for (std::size_t k = 0; k < unread.size(); ++k) {
+        const UnreadField& u = unread[k];
+        const Expected& e = expected[k];
+        EXPECT_EQ(std::tie(u.line, u.card, u.firstColumn, u.lastColumn), std::tie(e.line, e.card, e.first, e.last));
+        EXPECT_EQ(u.field, QString::fromLatin1(e.field));
+        EXPECT_EQ(u.text, QString::fromLatin1(e.text));
+        EXPECT_EQ(u.tooLarge, e.tooLarge);
+    }
+    // The rest of card 4 is read; the field that is no number keeps its 0.
+    EXPECT_EQ(V(c, field::A1), 55);
+    EXPECT_EQ(V(c, field::FIZ1), 19679.5);
+    EXPECT_EQ(V(c, field::FMASS1), 0);
+    EXPECT_EQ(V(c, field::XF1), 100);
+    EXPECT_EQ(V(c, 75), 1);
 }
 
 TEST(DeckReaderTest, RestitutionInEitherFormAndCardFifteen) {

@@ -86,6 +86,34 @@ TEST(ApplyCardText, TypedTextsAndWhatTheFieldKeeps) {
     EXPECT_EQ(c.Subtitle, " Test 1, 30 mph");
 }
 
+TEST(ApplyCardText, ANumberItsEightColumnsCannotCarryIsRefused) {
+    SmacCase c = NewSmacCase();
+    struct Typed {
+        int field;
+        const char* text;
+        bool taken;
+        double value;  // what the field holds afterwards
+    };
+    const Typed cases[] = {
+        {field::A1, "99999999", true, 99999999},
+        {field::A1, "100000000", false, 99999999},
+        {field::A1, "1e308", false, 99999999},
+        {field::XR1, "-9999999", true, -9999999},
+        {field::XR1, "-10000000", false, -9999999},
+        // The restitution constants are written with a power of ten.
+        {field::C0V1, "1e9", true, 1e9},
+    };
+    for (const Typed& t : cases) {
+        SCOPED_TRACE(t.text);
+        const QString before = ShownText(c, t.field);
+        const CardEdit e = ApplyCardText(c, t.field, QString::fromLatin1(t.text));
+        EXPECT_EQ(e.stored, t.taken);
+        EXPECT_EQ(e.refused.isEmpty(), t.taken);
+        if (!t.taken) EXPECT_EQ(e.caption, before);
+        EXPECT_EQ(c.CardValues[std::size_t(t.field)], t.value);
+    }
+}
+
 TEST(ApplyCardText, EntriesAreCappedAtFiftyInTheEntriesStateOnly) {
     SmacCase c = NewSmacCase();
     c.table(1).timeInterval = false;

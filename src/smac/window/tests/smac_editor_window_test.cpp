@@ -58,6 +58,15 @@ TEST_F(SmacEditorTest, TypedFieldsReachTheCardModelAndTheDeckReadsBack) {
     EXPECT_EQ(value(*w, field::A1), 40);
     EXPECT_EQ(w->Label8(1)->text(), "100");  // A1 + B1
     EXPECT_EQ(w->Label8(2)->text(), "170");  // XF1 + |XR1|
+    // A number no card field can carry is refused at the input: keystroke by
+    // keystroke the field keeps the last value it could ("1e3"), and says why.
+    type(*w, field::A1, QStringLiteral("1e308"));
+    EXPECT_EQ(value(*w, field::A1), 1000);
+    EXPECT_EQ(w->Label(field::A1)->caption(), "1000");
+    EXPECT_EQ(w->Label(field::A1)->toolTip(), CardFieldLimitReason());
+    EXPECT_EQ(w->Label8(1)->text(), "1060");
+    type(*w, field::A1, QStringLiteral("40"));
+    EXPECT_NE(w->Label(field::A1)->toolTip(), CardFieldLimitReason());
     EXPECT_EQ(value(*w, 2), 12);
     EXPECT_EQ(w->Label(2)->caption(), "12");
     type(*w, 2, QStringLiteral(" "));
@@ -207,9 +216,14 @@ TEST_F(SmacEditorTest, WheelTableFixedIntervalAndStoredCells) {
     test::PressKey(w->TextS, Qt::Key_Return);
     EXPECT_EQ(w->editLabelIndex(), TableCellInput(1, 2));
     test::TypeOverSelection(w->TextS, QStringLiteral("x"));
+    // Down a column, then on to the top of the next (the times are not typed here);
+    // Up back.
     w->Label_Click(TableCellInput(1, 4));
-    test::PressKey(w->TextS, Qt::Key_Down);  // the last row goes round to the first
-    EXPECT_EQ(w->editLabelIndex(), TableCellInput(1, 1));
+    test::PressKey(w->TextS, Qt::Key_Down);
+    EXPECT_EQ(w->editLabelIndex(), TableCellInput(2, 1));
+    test::PressKey(w->TextS, Qt::Key_Up);
+    EXPECT_EQ(w->editLabelIndex(), TableCellInput(1, 4));
+    w->Label_Click(TableCellInput(1, 1));
     prompter->answers = {answer::Ok};
     w->Command1(0)->click();
     EXPECT_FALSE(w->Frame1->isVisibleTo(w.get()));

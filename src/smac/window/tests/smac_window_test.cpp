@@ -6,6 +6,7 @@
 #include <QtCore/QDir>
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QFileInfo>
+#include <QtCore/QRegularExpression>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QLineEdit>
@@ -376,6 +377,51 @@ TEST_F(SmacWindowTest, OpenAndSaveGoWhereTheUserChose) {
     EXPECT_TRUE(prompter->shown[0].text.contains("notes.si5"));
     EXPECT_EQ(again->Case.CardValues, asWritten(w->Case));
     EXPECT_TRUE(again->caption().endsWith(path(QStringLiteral("cases/mycase.si5"))));
+}
+
+TEST_F(SmacWindowTest, AFieldThatIsNoNumberIsNamedAndTheRestOfTheDeckReads) {
+    const SmacCase saved = cases::IntersectionCase();
+    QStringList deck = CardDeckLines(saved, DeckForm::Project, cases::TestHeader());
+    // Card 4 (the first vehicle's dimensions) with a typing slip in FMASS1, columns 33-40.
+    const qsizetype card4 = deck.indexOf(QRegularExpression(QStringLiteral("^.{76}   4$")));
+    ASSERT_GE(card4, 0);
+    deck[card4].replace(32, 8, QStringLiteral("7.7a    "));
+    QDir(folder()).mkdir(QStringLiteral("cases"));
+    const QString file = path(QStringLiteral("cases/typo.si5"));
+    ASSERT_TRUE(SaveCardDeck(file, deck).ok);
+    const QByteArray bytes = readFile(QStringLiteral("cases/typo.si5"));
+
+    FieldValues expected = asWritten(saved);
+    expected[std::size_t(field::FMASS1)] = 0;
+    {
+        auto w = open();
+        chooser->answers = {file};
+        prompter->answers = {answer::Ok};
+        w->Command_Click(cmd::Open);
+        ASSERT_EQ(prompter->shown.size(), 1u);
+        const QString said = prompter->shown[0].text;
+        EXPECT_EQ(prompter->shown[0].icon, MsgIcon::Warning);
+        EXPECT_TRUE(said.contains(file + QStringLiteral(" line ") + QString::number(card4 + 1) +
+                                  QStringLiteral(", card 4, columns 33-40: FMASS1 \"7.7a\" is not a number")))
+            << said.toStdString();
+        // What could be read is on show: every other field of card 4 and of the deck.
+        EXPECT_EQ(w->Case.CardValues, expected);
+        EXPECT_EQ(w->Label(field::A1)->caption(), ShownText(w->Case, field::A1));
+        EXPECT_EQ(w->Label(field::FMASS1)->caption(), "0");
+        EXPECT_TRUE(w->caption().endsWith(file));
+        w->close();
+    }
+    // Neither the read nor the close touched the file.
+    EXPECT_EQ(readFile(QStringLiteral("cases/typo.si5")), bytes);
+
+    // A sound deck says nothing.
+    prompter->shown.clear();
+    auto w = open();
+    ASSERT_TRUE(SaveCardDeck(file, CardDeckLines(saved, DeckForm::Project, cases::TestHeader())).ok);
+    chooser->answers = {file};
+    w->Command_Click(cmd::Open);
+    EXPECT_TRUE(prompter->shown.empty());
+    EXPECT_EQ(w->Case.CardValues, asWritten(saved));
 }
 
 TEST_F(SmacWindowTest, CommandBarPagesBitmapAndSubtitle) {

@@ -74,6 +74,27 @@ TEST_F(AirborneWindowTest, TypedLandingAndAngleShowTheSpeedAndTheOptimum) {
     EXPECT_FALSE(w->Dataout(10)->text().isEmpty());
 }
 
+// A landing behind the take-off, or a position asked before it, is no case: no
+// result, the reason at the input (never a negative time or distance).
+TEST_F(AirborneWindowTest, LandingBehindOrAQueryBeforeTakeOffGivesNoResult) {
+    const struct {
+        int input;
+        const char* typed;
+        const char* note;
+    } cases[] = {{LandingX, "-1", "Must be above 0"}, {LandingX, "0", "Must be above 0"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        auto w = open();
+        type(*w, LandingX, "50");
+        type(*w, LandingY, "-5");
+        type(*w, Angle, "30");
+        ASSERT_FALSE(w->Dataout(17)->text().isEmpty());
+        test::TypeOver(*w, c.input, QString::fromLatin1(c.typed));
+        for (int i : {9, 10, 16, 17}) EXPECT_EQ(w->Dataout(i)->text(), "") << i;
+        EXPECT_EQ(w->inputNote(c.input), c.note);
+    }
+}
+
 TEST_F(AirborneWindowTest, ImpossibleAngleShowsTheErrorAndKeepsTheOptimum) {
     auto w = open();
     type(*w, LandingX, "50");

@@ -91,6 +91,23 @@ TEST_F(PedVaultWindowTest, TypedCaseShowsTheAuthorsWorkedSpeeds) {
     EXPECT_FALSE(w->Command(frmPedVault2::RangeMonteCarlo)->isVisibleTo(w.get()));
 }
 
+// A throw, a centre of mass or a friction of no size is no case: no author's speed,
+// the reason at the input. An author whose formula reads an input not given (Searle
+// without the pedestrian's friction) has no speed: "N/A", never a 0 marked slowest.
+TEST_F(PedVaultWindowTest, ImpossibleInputsGiveNoSpeedsAndAZeroSpeedIsNone) {
+    auto w = openWithCase();
+    EXPECT_EQ(primary(*w, Searle), "N/A");
+    EXPECT_NE(w->Result.slowest, Searle);
+    EXPECT_FALSE(w->Dataout(2 * Searle - 1)->font().bold());
+    for (const auto& [input, typed] : {std::pair{Dt, "-80"}, {Pcg, "-3"}, {F, "-.7"}, {Pw, "-150"}}) {
+        SCOPED_TRACE(typed);
+        test::TypeOver(*w, input, QString::fromLatin1(typed));
+        for (int a : {Barzelay, Nuti, Sturtz, Casteel}) EXPECT_EQ(primary(*w, a), "") << a;
+        EXPECT_TRUE(w->inputNote(input).startsWith(QStringLiteral("Must "))) << w->inputNote(input).toStdString();
+        w = openWithCase();
+    }
+}
+
 TEST_F(PedVaultWindowTest, DetailsPanelOpensClosesAndFollowsTheCase) {
     auto w = openWithCase();
     w->Labeln_Click(Galli);

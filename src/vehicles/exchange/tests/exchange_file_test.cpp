@@ -15,6 +15,39 @@ TEST(ExchangeFileTest, ItemsEndAtCommasAndLineEnds) {
     EXPECT_TRUE(ReadExchangeItems("").isEmpty());
 }
 
+TEST(ExchangeFileTest, QuotedItemKeepsItsCommas) {
+    struct Case {
+        const char* bytes;
+        QStringList items;
+    };
+    const Case cases[] = {
+        // The outside program quotes its texts: a name with a comma is one item.
+        {"\"4.2\",\"Ford, Taurus GL\",1998\r\n", {"4.2", "Ford, Taurus GL", "1998"}},
+        {"\"4.2\"\r\n  \"Smith, J., Coupe\"  \r\n3000\r\n", {"4.2", "Smith, J., Coupe", "3000"}},
+        // An empty quoted text and an empty line are empty items.
+        {"\"\",\r\n\r\nx\r\n", {"", "", "", "x"}},
+        // A quote left open ends at the line end, not at the end of the file.
+        {"\"open, name\r\n3000,4\r\n", {"\"open, name", "3000", "4"}},
+        // Text after the closing quote stays with the item, as written.
+        {"\"Van\" XL, 4\r\n", {"\"Van\" XL", "4"}},
+        // A quote inside an unquoted item is part of it.
+        {"12\" wheels, 4\r\n", {"12\" wheels", "4"}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(ReadExchangeItems(c.bytes), c.items) << c.bytes;
+
+    // Every reader of the file sees the whole name: the button, the shown values and
+    // the import, whose item positions stay in place after the name.
+    const QByteArray file =
+        "\"4.2\"\r\n\"Ford, Taurus\"\r\n1998\r\nFORD\r\nTaurus\r\n4\r\nSEDAN\r\n"
+        "3000\r\n50\r\n0\r\nFRONT\r\n190\r\nX\r\n70\r\n110\r\n35\r\n";
+    EXPECT_EQ(ExchangeButtonCaption("/x/ASVeh1.4N6", file), "Ford, Taurus");
+    EXPECT_EQ(ShowExchangeVehicle(file).labels[2], "1998");
+    const ExchangeDimensions d = ReadExchangeDimensions(file);
+    EXPECT_EQ(d.name, "Ford, Taurus");
+    EXPECT_EQ(d.weight, 3000);
+    EXPECT_EQ(d.frontToCg, 85);
+}
+
 TEST(ExchangeFileTest, ButtonCaptions) {
     EXPECT_EQ(ExchangeButtonCaption("/x/ASVeh1.4N6", QByteArray("v4,  Generic Van  \r\n")), "Generic Van");
     EXPECT_EQ(ExchangeButtonCaption("/x/ASVeh1.4N6", QByteArray("v4\r\n")), "v4");
