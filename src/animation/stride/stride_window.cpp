@@ -485,11 +485,7 @@ void frmTDZSTRIDE::ShowTurnFrame() {
 }
 
 void frmTDZSTRIDE::editAfter(int index) {
-<<<<<<< HEAD
-    // The next input on show by number (the keys' walk follows the screen instead).
-=======
     // The next input on show by number (the walk's group comes in reading order).
->>>>>>> main
     std::vector<int> shown = inputGroup(-1);
     std::sort(shown.begin(), shown.end());
     const auto next = std::upper_bound(shown.begin(), shown.end(), index);

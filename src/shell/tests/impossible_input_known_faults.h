@@ -25,92 +25,6 @@ struct KnownImpossibleInputFault {
 inline const std::vector<KnownImpossibleInputFault>& KnownImpossibleInputFaults() {
     // clang-format off
     static const std::vector<KnownImpossibleInputFault> faults = {
-<<<<<<< HEAD
-=======
-        // ---- ADF
-        {"ADF", -1, "declared magnitudes", "magnitudes: binds 12 outputs and declares none a magnitude"},
-        {"ADF", 1, "0", "Speed (Initial): results gone without a reason"},
-        {"ADF", 1, "1e308", "Speed (Initial): results gone without a reason"},
-        {"ADF", 2, "1e308", "Speed (Final): results gone without a reason"},
-        {"ADF", 3, "-1", "Distance: results gone without a reason"},
-        {"ADF", 3, "0", "Distance: results gone without a reason"},
-        // ---- TDD
-        {"TDD", -1, "declared magnitudes", "magnitudes: binds 38 outputs and declares none a magnitude"},
-        // ---- TDA
-        {"TDA", -1, "declared magnitudes", "magnitudes: binds 11 outputs and declares none a magnitude"},
-        {"TDA", 1, "-1", "Acceleration: results gone without a reason"},
-        {"TDA", 1, "0", "Acceleration: results gone without a reason"},
-        {"TDA", 1, "1e308", "Acceleration: results gone without a reason"},
-        {"TDA", 5, "-1", "Distance: results gone without a reason"},
-        {"TDA", 5, "1e308", "Distance: results gone without a reason"},
-        {"TDA", 6, "-1", "Time: results gone without a reason"},
-        {"TDA", 6, "0", "Time: results gone without a reason"},
-        {"TDA", 6, "1e308", "Time: results gone without a reason"},
-        {"TDA", 7, "-1", "Speed (Initial): results gone without a reason"},
-        {"TDA", 7, "1e308", "Speed (Initial): results gone without a reason"},
-        {"TDA", 8, "-1", "Speed (Final): results gone without a reason"},
-        {"TDA", 8, "0", "Speed (Final): results gone without a reason"},
-        {"TDA", 8, "1e308", "Speed (Final): results gone without a reason"},
-        // ---- TD3
-        {"TD3", 1, "-1", "Input 1: results gone without a reason"},
-        {"TD3", 1, "0", "Input 1: results gone without a reason"},
-        {"TD3", 1, "1e308", "Input 1: an exponent shows Dataout1 '1E+308'; an exponent shows Dataout3 '1E+308'; an exponent shows Dataout6 '1E+30'; an exponent shows Dataout7 '3.22E+31 f/s/s'; an exponent shows Dataout8 '2.19545454545455E+31 M/H/s'"},
-        {"TD3", 2, "1e308", "Input 2: an exponent shows Dataout2 '1E+308'; an exponent shows Dataout3 '-4.89937180595861E+15'; an exponent shows Dataout6 '-4.89937180595861E+15'; an exponent shows Dataout7 '-1.57759772151867E+17 f/s/s'; an exponent shows Dataout8 '-1.07563481012637E+17 M/H/s'"},
-        {"TD3", 3, "1e308", "Input 3: an exponent shows Dataout4 '1E+308'"},
-        {"TD3", 4, "-1", "Input 4: results gone without a reason"},
-        {"TD3", 4, "0", "Input 4: results gone without a reason"},
-        {"TD3", 4, "1e308", "Input 4: results gone without a reason"},
-        {"TD3", 5, "1e308", "Input 5: results gone without a reason"},
-        {"TD3", 6, "1e308", "Input 6: results gone without a reason"},
-        {"TD3", 7, "-1", "Input 7: results gone without a reason"},
-        {"TD3", 7, "0", "Input 7: results gone without a reason"},
-        {"TD3", 7, "1e308", "Input 7: results gone without a reason"},
-        {"TD3", 8, "-1", "Input 8: results gone without a reason"},
-        {"TD3", 8, "1e308", "Input 8: an exponent shows Dataout11 '-4.43655723158829E+306 seconds'; an exponent shows Dataout15 '1E+308 f/s'; not finite shows Dataout16 'Inf M/H'"},
-        // ---- TDS
-        {"TDS", 1, "-1", "Input 1: results gone without a reason"},
-        {"TDS", 1, "0", "Input 1: results gone without a reason"},
-        {"TDS", 1, "1e308", "Input 1: an exponent shows Dataout1 '1E+308'; an exponent shows Dataout3 '1E+308'; an exponent shows Dataout6 '1E+30'; an exponent shows Dataout7 '3.22E+31 f/s/s'; an exponent shows Dataout8 '2.19545454545455E+31 M/H/s'"},
-        {"TDS", 2, "1e308", "Input 2: an exponent shows Dataout2 '1E+308'; an exponent shows Dataout3 '-4.89937180595861E+15'; an exponent shows Dataout6 '-4.89937180595861E+15'; an exponent shows Dataout7 '-1.57759772151867E+17 f/s/s'; an exponent shows Dataout8 '-1.07563481012637E+17 M/H/s'"},
-        {"TDS", 3, "1e308", "Input 3: an exponent shows Dataout4 '1E+308'"},
-        {"TDS", 4, "-1", "Input 4: results gone without a reason"},
-        {"TDS", 4, "0", "Input 4: results gone without a reason"},
-        {"TDS", 4, "1e308", "Input 4: results gone without a reason"},
-        {"TDS", 5, "1e308", "Input 5: results gone without a reason"},
-        {"TDS", 6, "1e308", "Input 6: results gone without a reason"},
-        {"TDS", 7, "-1", "Input 7: results gone without a reason"},
-        {"TDS", 7, "0", "Input 7: results gone without a reason"},
-        {"TDS", 7, "1e308", "Input 7: results gone without a reason"},
-        {"TDS", 8, "-1", "Input 8: results gone without a reason"},
-        {"TDS", 8, "1e308", "Input 8: an exponent shows Dataout11 '-4.43655723158829E+306 seconds'; an exponent shows Dataout15 '1E+308 f/s'; not finite shows Dataout16 'Inf M/H'"},
-        // ---- ATD
-        {"ATD", -1, "declared magnitudes", "magnitudes: binds 25 outputs and declares none a magnitude"},
-        {"ATD", 1, "1e308", "Speed (Initial): results gone without a reason"},
-        {"ATD", 2, "-1", "fa (Acc): results gone without a reason"},
-        {"ATD", 2, "1e308", "fa (Acc): results gone without a reason"},
-        {"ATD", 3, "1e308", "Time (Trn): results gone without a reason"},
-        {"ATD", 4, "1e308", "f  (Trn): results gone without a reason"},
-        {"ATD", 6, "1e308", "Speed (Final): results gone without a reason"},
-        {"ATD", 7, "1e308", "Distance (T): results gone without a reason"},
-        // ---- EDM
-        {"EDM", 2, "1e308", "Input 2: an exponent shows Dataout2 '1E+308 f/s'; not finite shows Dataout3 'Inf M/H'; results gone without a reason"},
-        {"EDM", 2, "abc", "Input 2: results shown while the input is no number: Dataout0 '2 sec', Dataout1 '30 ft', Dataout10 '-10.2272 M/H/s', Dataout11 '.4658', Dataout12 '15 f/s/s', Dataout13 '10.2272 M/H/s', Dataout2 '0 f/s', Dataout3 '0 M/H', Dataout4 '30 f/s', Dataout5 '20.4545 M/H', Dataout6 '30 ft', Dataout7 '2 seconds', Dataout8 '.4658', Dataout9 '-15 f/s/s'"},
-        {"EDM", 3, "1e308", "Input 3: an exponent shows Dataout4 '1E+308 f/s'; not finite shows Dataout5 'Inf M/H'; results gone without a reason"},
-        {"EDM", 3, "abc", "Input 3: results shown while the input is no number: Dataout0 '2 sec', Dataout1 '60 ft', Dataout10 '20.4545 M/H/s', Dataout11 '.9316', Dataout12 '30 f/s/s', Dataout13 '20.4545 M/H/s', Dataout2 '60 f/s', Dataout3 '40.909 M/H', Dataout4 '0 f/s', Dataout5 '0 M/H', Dataout6 '60 ft', Dataout7 '2 seconds', Dataout8 '.9316', Dataout9 '30 f/s/s'"},
-        {"EDM", 4, "-1", "Input 4: results gone without a reason"},
-        {"EDM", 4, "0", "Input 4: results gone without a reason"},
-        {"EDM", 4, "1e308", "Input 4: an exponent shows Dataout0 '1E+308 sec'; an exponent shows Dataout7 '1E+308 seconds'; results gone without a reason"},
-        {"EDM", 4, "abc", "Input 4: results shown while the input is no number: Dataout0 '0 sec', Dataout2 '60 f/s', Dataout3 '40.909 M/H', Dataout4 '30 f/s', Dataout5 '20.4545 M/H', Dataout6 'No Solution (Phase 1)', Dataout7 '0 seconds'"},
-        // ---- TCB
-        {"TCB", -1, "declared magnitudes", "magnitudes: binds 11 outputs and declares none a magnitude"},
-        {"TCB", 1, "1e308", "Factor (f): results gone without a reason"},
-        {"TCB", 5, "1e308", "Distance: results gone without a reason"},
-        {"TCB", 6, "1e308", "Time: results gone without a reason"},
-        {"TCB", 7, "1e308", "Initial Speed: results gone without a reason"},
-        {"TCB", 8, "1e308", "Final Speed: results gone without a reason"},
-        // ---- TDM
-        {"TDM", -1, "declared magnitudes", "magnitudes: binds 32 outputs and declares none a magnitude"},
->>>>>>> main
         // ---- LMO
         {"LMO", -1, "declared magnitudes", "magnitudes: binds 34 outputs and declares none a magnitude"},
         {"LMO", 0, "1e308", "Input 0: results gone without a reason"},
@@ -218,60 +132,8 @@ inline const std::vector<KnownImpossibleInputFault>& KnownImpossibleInputFaults(
         {"AMO", -1, "declared magnitudes", "magnitudes: binds 22 outputs and declares none a magnitude"},
         // ---- ROT
         {"ROT", -1, "declared magnitudes", "magnitudes: binds 9 outputs and declares none a magnitude"},
-        // ---- RMC
-<<<<<<< HEAD
-        // ---- CAF
-        {"CAF", 1, "0", "V1 Speed (I): results gone without a reason"},
-        {"CAF", 5, "-1", "Min. Lat. Dist.: results gone without a reason"},
-        {"CAF", 5, "0", "Min. Lat. Dist.: results gone without a reason"},
-        {"CAF", 5, "1e308", "Min. Lat. Dist.: results gone without a reason"},
-        {"CAF", 9, "0", "V1 Lat Acceleration: results gone without a reason"},
-        {"CAF", 11, "0", "V1 Max Decel (g): results gone without a reason"},
-        {"CAF", 11, "1e308", "V1 Max Decel (g): an exponent shows 'Critical Turnaway (1E+308)'; an exponent shows 'Critical Turnaway (1E+308)'"},
-        // ---- BTA
-        {"BTA", 1, "-1", "Mu: results gone without a reason"},
-        {"BTA", 1, "0", "Mu: results gone without a reason"},
-        {"BTA", 2, "-1", "Grade: results gone without a reason"},
-        {"BTA", 3, "-1", "Grade: results gone without a reason"},
-        {"BTA", 4, "-1", "% Braking: results gone without a reason"},
-        {"BTA", 4, "0", "% Braking: results gone without a reason"},
-        {"BTA", 5, "-1", "Speed (Veh 1): results gone without a reason"},
-        {"BTA", 5, "0", "Speed (Veh 1): results gone without a reason"},
-        // ---- PSM
-        {"PSM", 1, "0", "V1 Speed (I): results gone without a reason"},
-        {"PSM", 5, "0", "Lane Centers (D): results gone without a reason"},
-        {"PSM", 5, "1e308", "Lane Centers (D): results gone without a reason"},
-        {"PSM", 8, "0", "Lat. Accel (V1-1): results gone without a reason"},
-        {"PSM", 10, "-1", "Lat. Accel (V1-2): results gone without a reason"},
-        {"PSM", 10, "0", "Lat. Accel (V1-2): results gone without a reason"},
-=======
-        {"RMC", -1, "declared magnitudes", "magnitudes: binds 27 outputs and declares none a magnitude"},
-        {"RMC", 0, "1e308", "Alpha: results gone without a reason"},
-        // ---- TRI
-        {"TRI", -1, "declared magnitudes", "magnitudes: binds 42 outputs and declares none a magnitude"},
-        {"TRI", 1, "-1", "Input 1: results gone without a reason"},
-        {"TRI", 1, "1e308", "Input 1: results gone without a reason"},
-        {"TRI", 2, "-1", "Input 2: results gone without a reason"},
-        {"TRI", 2, "1e308", "Input 2: results gone without a reason"},
-        {"TRI", 3, "-1", "Input 3: results gone without a reason"},
-        {"TRI", 3, "0", "Input 3: results gone without a reason"},
-        {"TRI", 3, "1e308", "Input 3: results gone without a reason"},
-        {"TRI", 4, "-1", "Input 4: results gone without a reason"},
-        {"TRI", 4, "0", "Input 4: results gone without a reason"},
-        {"TRI", 4, "1e308", "Input 4: results gone without a reason"},
-        {"TRI", 5, "-1", "Input 5: results gone without a reason"},
-        {"TRI", 5, "0", "Input 5: results gone without a reason"},
-        {"TRI", 5, "1e308", "Input 5: results gone without a reason"},
-        {"TRI", 6, "-1", "Input 6: results gone without a reason"},
-        {"TRI", 6, "1e308", "Input 6: results gone without a reason"},
-        // ---- QUAD
-        {"QUAD", 1, "0", "Input 1: results gone without a reason"},
-        {"QUAD", 1, "1e308", "Input 1: results gone without a reason"},
-        {"QUAD", 2, "1e308", "Input 2: results gone without a reason"},
-        {"QUAD", 3, "1e308", "Input 3: results gone without a reason"},
         // ---- CAA
         {"CAA", -1, "declared magnitudes", "magnitudes: binds 10 outputs and declares none a magnitude"},
->>>>>>> main
         // ---- CAM
         {"CAM", 0, "1e308", "Distance (X): results gone without a reason; typed back to '', the case does not solve again: Dataout0 '' was '194.7349 ft', Dataout0 '0 ft' was '119.2939 ft', Dataout1 '' was '226.824 ft', Dataout10 '0 ft' was '229.2939 ft', Dataout12 '1.5 seconds' was '4.7534 seconds', Dataout13 '0 f/s' was '73.3333 f/s', Dataout14 '0 M/H' was '49.9999 M/H', Dataout17 '0 seconds' was '3.2534 seconds', Dataout2 '0 ft' was '10.7375 ft', Dataout21 '-12 ft' was '198.7273 ft', Dataout22 '16.9705 ft' was '199.5351 ft', Dataout23 '90.0000 degrees' was '15.4045 degrees', Dataout24 '12 ft' was '334.0231 ft', Dataout25 '18.8495 ft' was '89.8054 ft', Dataout26 '' was '1.2246 seconds', Dataout3 '' was '2.7246 seconds', Dataout31 '-12 ft' was '236.0519 ft', Dataout32 '13.4164 ft' was '236.1946 ft', Dataout33 '67.9756 degrees' was '21.7773 degrees', Dataout34 '12 ft' was '334.0231 ft', Dataout35 '14.2367 ft' was '126.9575 ft', Dataout36 '' was '1.7312 seconds', Dataout4 '' was '3.2312 seconds', Dataout5 '' was '65.0524 f/s', Dataout6 '' was '44.3539 M/H', Dataout7 '' was '61.6266 f/s', Dataout8 '' was '42.0181 M/H', Dataout9 '0 ft' was '109.9999 ft', Dataout9 '0 ft' was '22.0289 ft'"},
         // ---- SCAM

@@ -106,6 +106,8 @@ void frmTriangle::build() {
     addOutput(data, LabelA, SideAOutput, &Result.sideA, SideShown, QStringLiteral("Side  a"));
     addOutput(data, LabelA, SideBOutput, &Result.sideB, SideShown, QStringLiteral("Side  b"));
     addOutput(data, LabelA, SideCOutput, &Result.sideC, SideShown, QStringLiteral("Side  c"));
+    declareMagnitudes(LabelA, {HeightOutput, PerimeterOutput, AreaOutput, InscribedOutput, CircumscribedOutput,
+                               SideAOutput, SideBOutput, SideCOutput});
     data.options(
         Option1,
         {{BaseA, QStringLiteral("Side a")}, {BaseB, QStringLiteral("Side b")}, {BaseC, QStringLiteral("Side c")}});

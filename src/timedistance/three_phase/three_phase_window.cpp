@@ -171,6 +171,14 @@ void frmTDATD::build() {
                 item->widget()->setToolTip(i == RateAccShown2 ? QStringLiteral("Secondary Accceleration Rate")
                                                               : QString::fromLatin1(Outputs[i].tip));
     }
+    // Speeds, factors, rates and the distances and times are sizes; a deceleration
+    // distance or time below 0 is shown, in dark red, beside the message of its case.
+    declareMagnitudes(Data, {SpeedInitialShown, SpeedInitialShown2, SpeedTransitionStartShown,
+                             SpeedTransitionStartShown2, SpeedTransitionEndShown, SpeedTransitionEndShown2,
+                             SpeedFinalShown, SpeedFinalShown2, FactorAccShown, RateAccShown, RateAccShown2,
+                             FactorTrnShown, RateTrnShown, RateTrnShown2, FactorDecShown, RateDecShown, RateDecShown2,
+                             DistanceTotalShown, DistanceAccShown, DistanceTrnShown, TimeTotalShown, TimeAccShown,
+                             TimeTrnShown});
     left->addWidget(Frame(OutputFrame));
 
     GridBuilder cmd(Frame.add(CommandFrame, new QGroupBox(QString(), this)));
