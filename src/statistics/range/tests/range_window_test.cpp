@@ -94,6 +94,14 @@ TEST_F(RangeWindowTest, StatisticsGoneSayWhy) {
     // says it.
     for (int i : {1, 2, 6}) EXPECT_EQ(w->Data(i)->text(), "") << i;
     EXPECT_EQ(w->noteLineText(), "Gives no possible result");
+    // A value of 1e308 gave statistics of 80 digits.
+    auto big = open();
+    typeTenTwentyThirty(*big);
+    type(*big, 2, QStringLiteral("1e308"));
+    for (int i = 1; i < DataLabels; ++i)
+        if (big->Data(i)) EXPECT_LE(big->Data(i)->text().size(), 20) << i << " " << big->Data(i)->text().toStdString();
+    EXPECT_EQ(big->Data(2)->text(), "");
+    EXPECT_EQ(big->noteLineText(), "Gives no possible result");
 }
 
 // An alpha that cannot be one is replaced by 0.05, and the window says so beside it.
