@@ -100,7 +100,6 @@ ModuleInfo frmCSF::moduleInfo() {
     return m;
 }
 
-
 void frmCSF::ResetCopyMark() {
     if (OptionCopy) {
         const QSignalBlocker block(OptionCopy);

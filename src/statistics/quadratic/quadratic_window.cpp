@@ -71,7 +71,8 @@ void frmQuad::Form_Resize() {
 SolveStatus frmQuad::solve() {
     Result = SolveQuadratic(Case, ctx().settings, LargestResult);
     noteFields(Result.notes);
-    if (Result.status == SolveStatus::NoSolution && Result.notes.empty()) noteInput(editLabelIndex(), NoPossibleResult());
+    if (Result.status == SolveStatus::NoSolution && Result.notes.empty())
+        noteInput(editLabelIndex(), NoPossibleResult());
     // Without roots the three lines are empty, never the roots of an earlier case.
     Label6->setText(Result.RootsCaption);
     Label7->setText(Result.root1);

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/input_rules.h"
 #include "core/angles.h"
+#include "core/input_rules.h"
 #include "core/number_format.h"
 #include "core/number_text.h"
 

@@ -7,8 +7,8 @@
 
 #include <QtCore/QString>
 #include <array>
-#include <vector>
 #include <optional>
+#include <vector>
 
 #include "core/iteration_table.h"
 #include "core/quantity.h"

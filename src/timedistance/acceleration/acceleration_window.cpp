@@ -322,7 +322,6 @@ void frmTDAcc::inputChanged(int index, const QString&, double) {
     }
 }
 
-
 SolveStatus frmTDAcc::solve() {
     Result = SolveAcceleration(Case, ctx().settings);
     Label0(CountNote)->setText(Result.count.countMessage);
@@ -331,7 +330,8 @@ SolveStatus frmTDAcc::solve() {
     // A result the form will not show takes its formulae with it; inputs that admit no
     // acceleration say so at the input being typed.
     Result.status = refuseImpossibleResults(Result.status);
-    if (Result.status == SolveStatus::NoSolution && Result.notes.empty()) noteInput(editLabelIndex(), NoPossibleResult());
+    if (Result.status == SolveStatus::NoSolution && Result.notes.empty())
+        noteInput(editLabelIndex(), NoPossibleResult());
     // The formulae belong to a solved case: without one the panel shows its heading
     // alone, never the formulae of an earlier case beside cleared results.
     const bool solved = Result.solved();

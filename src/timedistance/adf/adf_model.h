@@ -75,7 +75,7 @@ struct FactorResult {
     // no formula applied.
     std::optional<std::array<QString, 3>> formulaLines;
 
-    Quantity sledFactor;  // pull / weight (sled mode)
+    Quantity sledFactor;           // pull / weight (sled mode)
     std::vector<FieldNote> notes;  // why nothing is shown, by input
 
     bool solved() const { return status == SolveStatus::Solved; }

@@ -416,7 +416,8 @@ SolveStatus frmTDADF::solve() {
     // A result the form will not show takes its formula and the factor of the
     // transfer caption with it.
     Result.status = refuseImpossibleResults(Result.status);
-    if (Result.status == SolveStatus::NoSolution && Result.notes.empty()) noteInput(editLabelIndex(), NoPossibleResult());
+    if (Result.status == SolveStatus::NoSolution && Result.notes.empty())
+        noteInput(editLabelIndex(), NoPossibleResult());
     if (!Result.solved()) Result.formulaLines.reset();
     if (sledMode()) {
         // The sled test shows the factor and its rates alone.
@@ -453,7 +454,6 @@ void frmTDADF::showFactorRun() {
 }
 
 // ---- Keys ---------------------------------------------------------------------------------
-
 
 bool frmTDADF::Form_KeyPress(int ascii) { return ascii == key::Enter; }
 

@@ -552,7 +552,6 @@ bool frmTDDec::Form_KeyDown(int keyCode, int shift) {
     return Form::Form_KeyDown(keyCode, shift);
 }
 
-
 bool frmTDDec::Form_KeyPress(int ascii) {
     const int button = graphVisible() ? GraphKeyButton(ascii) : 0;
     if (button) Picture1_MouseDown(data.ActiveGraph, button, 1, 1, 1);

@@ -552,7 +552,6 @@ void frmManalysis::dragFactorDone(int index) {
     }
 }
 
-
 bool frmManalysis::keysWalk() const { return !(AnimationView > 1 && activePicture() && activePicture()->isVisible()); }
 
 bool frmManalysis::Form_KeyPress(int ascii) {

@@ -327,8 +327,8 @@ bool TypedValuesPossible(std::vector<FieldNote>& notes, const EventData& e, cons
     possible &= rule::AboveZero(notes, in[DistanceInput]);
     possible &= rule::AboveZero(notes, in[TimeInput]);
     const bool slowing = motion == KinematicMotion::Deceleration;
-    possible &= slowing ? rule::AboveZero(notes, in[SpeedInitialInput])
-                        : rule::NotBelowZero(notes, in[SpeedInitialInput]);
+    possible &=
+        slowing ? rule::AboveZero(notes, in[SpeedInitialInput]) : rule::NotBelowZero(notes, in[SpeedInitialInput]);
     if (motion == KinematicMotion::Acceleration) possible &= rule::AboveZero(notes, in[SpeedFinalInput]);
     if (slowing) possible &= rule::NotBelowZero(notes, in[SpeedFinalInput]);
     return possible;

@@ -642,8 +642,6 @@ bool MultipleEventsWindow::keysWalk() const {
     return !(ScreenState > 1 && graphVisible());
 }
 
-
-
 bool MultipleEventsWindow::Form_KeyDown(int keyCode, int shift) {
     if (!keysWalk() && (keyCode == key::Enter || keyCode == key::Up || keyCode == key::Down)) return true;
     return Form::Form_KeyDown(keyCode, shift);

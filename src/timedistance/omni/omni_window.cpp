@@ -182,9 +182,9 @@ void frmTCB::build() {
                    {FinalPrimaryOut, &o.finalPrimary, shows::SpeedPrimary},
                    {FinalSecondaryOut, &o.finalSecondary, shows::SpeedSecondary}};
     for (const auto& b : outputs) bindOutput(Dataout, b.index, b.result, b.format);
-    declareMagnitudes(Dataout, {FactorOut, RatePrimaryOut, RateSecondaryOut, DistanceOut, RestDistanceOut, TimeOut,
-                                RestTimeOut, InitialPrimaryOut, InitialSecondaryOut, FinalPrimaryOut,
-                                FinalSecondaryOut});
+    declareMagnitudes(Dataout,
+                      {FactorOut, RatePrimaryOut, RateSecondaryOut, DistanceOut, RestDistanceOut, TimeOut, RestTimeOut,
+                       InitialPrimaryOut, InitialSecondaryOut, FinalPrimaryOut, FinalSecondaryOut});
     left->addWidget(Frame(OutputFrame));
 
     GridBuilder cmd(Frame.add(CommandFrame, new QGroupBox(QString(), this)));
@@ -428,7 +428,6 @@ void frmTCB::Label_Click(int i) {
     Form::Label_Click(i);
 }
 
-
 bool frmTCB::keysWalk() const { return !Picture1->isVisible(); }
 
 // ---- The solve --------------------------------------------------------------------------------
@@ -446,8 +445,10 @@ SolveStatus frmTCB::solve() {
     // The solve noted the copy of the typed event it was given: the reasons belong to
     // the inputs' own fields.
     for (FieldNote& n : solution.notes)
-        for (auto [copy, own] : {std::pair{&in.typed.factor, &Typed.factor}, {&in.typed.distance, &Typed.distance},
-                                 {&in.typed.time, &Typed.time}, {&in.typed.initial, &Typed.initial},
+        for (auto [copy, own] : {std::pair{&in.typed.factor, &Typed.factor},
+                                 {&in.typed.distance, &Typed.distance},
+                                 {&in.typed.time, &Typed.time},
+                                 {&in.typed.initial, &Typed.initial},
                                  {&in.typed.final, &Typed.final}})
             if (n.field == copy) n.field = own;
     noteFields(solution.notes);
@@ -459,10 +460,10 @@ SolveStatus frmTCB::solve() {
     // A result the form will not show is no event: neither its formulae, nor the time
     // the hint offers, nor a time written into the input stay on show. The reason goes
     // to the event input being typed.
-    if (solution.status == SolveStatus::Solved &&
-        refuseImpossibleResults(SolveStatus::Solved) != SolveStatus::Solved) {
+    if (solution.status == SolveStatus::Solved && refuseImpossibleResults(SolveStatus::Solved) != SolveStatus::Solved) {
         const int edited = editLabelIndex();
-        if (std::find(std::begin(EventInputIndices), std::end(EventInputIndices), edited) != std::end(EventInputIndices)) {
+        if (std::find(std::begin(EventInputIndices), std::end(EventInputIndices), edited) !=
+            std::end(EventInputIndices)) {
             clearInputNotes();
             noteInput(edited, NoPossibleResult());
         }

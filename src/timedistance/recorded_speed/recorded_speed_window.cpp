@@ -12,9 +12,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/input_rules.h"
 #include "core/graph_scheme.h"
 #include "core/handover.h"
+#include "core/input_rules.h"
 #include "core/module_registry.h"
 #include "core/number_text.h"
 #include "core/program_context.h"

@@ -173,11 +173,28 @@ void frmTDATD::build() {
     }
     // Speeds, factors, rates and the distances and times are sizes; a deceleration
     // distance or time below 0 is shown, in dark red, beside the message of its case.
-    declareMagnitudes(Data, {SpeedInitialShown, SpeedInitialShown2, SpeedTransitionStartShown,
-                             SpeedTransitionStartShown2, SpeedTransitionEndShown, SpeedTransitionEndShown2,
-                             SpeedFinalShown, SpeedFinalShown2, FactorAccShown, RateAccShown, RateAccShown2,
-                             FactorTrnShown, RateTrnShown, RateTrnShown2, FactorDecShown, RateDecShown, RateDecShown2,
-                             DistanceTotalShown, DistanceAccShown, DistanceTrnShown, TimeTotalShown, TimeAccShown,
+    declareMagnitudes(Data, {SpeedInitialShown,
+                             SpeedInitialShown2,
+                             SpeedTransitionStartShown,
+                             SpeedTransitionStartShown2,
+                             SpeedTransitionEndShown,
+                             SpeedTransitionEndShown2,
+                             SpeedFinalShown,
+                             SpeedFinalShown2,
+                             FactorAccShown,
+                             RateAccShown,
+                             RateAccShown2,
+                             FactorTrnShown,
+                             RateTrnShown,
+                             RateTrnShown2,
+                             FactorDecShown,
+                             RateDecShown,
+                             RateDecShown2,
+                             DistanceTotalShown,
+                             DistanceAccShown,
+                             DistanceTrnShown,
+                             TimeTotalShown,
+                             TimeAccShown,
                              TimeTrnShown});
     left->addWidget(Frame(OutputFrame));
 
@@ -305,7 +322,6 @@ void frmTDATD::inputChanged(int index, const QString&, double) {
     // The graph beside the inputs follows every change of a main input.
     drawAfterSolve_ = index >= 1 && index <= MainInputs;
 }
-
 
 SolveStatus frmTDATD::solve() {
     ProgramContext& c = ctx();

@@ -98,7 +98,6 @@ struct InputMapEntry {
 // Entry of Label(index); an index outside 1..35 gives an entry with index 0.
 const InputMapEntry& InputMapFor(int index);
 
-
 // ---- One unit --------------------------------------------------------------------------
 
 // What the user typed for one unit, in internal units: a box left empty is blank, kept

@@ -222,8 +222,8 @@ void frmTDMV::bindUnit(int u) {
     for (const auto& row : rows) bindOutput(Data, 16 * (u - 1) + row.k, row.result, row.format);
     // Factors, braking, distances, times and speeds are sizes; the grades may be below 0.
     const int at = 16 * (u - 1);
-    declareMagnitudes(Data, {at + 1, at + 3, at + 5, at + 6, at + 7, at + 8, at + 9, at + 10, at + 11, at + 12,
-                             at + 13, at + 14, at + 15, at + 16});
+    declareMagnitudes(Data, {at + 1, at + 3, at + 5, at + 6, at + 7, at + 8, at + 9, at + 10, at + 11, at + 12, at + 13,
+                             at + 14, at + 15, at + 16});
 }
 
 void frmTDMV::bindPanelInputs() {

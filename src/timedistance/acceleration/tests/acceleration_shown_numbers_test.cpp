@@ -52,7 +52,9 @@ TEST_F(AccelerationShownNumbersTest, TypedInputsShowTheseOutputs) {
          "(Sqr(1989.9985+.25*32.2*2*100)-44.6094)/(.25*32.2)|Vi = Sqr(Vf^2 - D * fa * g * 2)|Vi = "
          "Sqr(60^2-100*.25*32.2*2)|44.6094 = Sqr(3600-100*.25*64.4)"},
         // Changed: a case that admits no acceleration now says why.
-        {"f/s", {{1, ".5"}, {5, "100"}, {8, "20"}}, "|||||||||||Speed (Final): Gives no possible result||Basic Formula|||||"},
+        {"f/s",
+         {{1, ".5"}, {5, "100"}, {8, "20"}},
+         "|||||||||||Speed (Final): Gives no possible result||Basic Formula|||||"},
         {"f/s",
          {{1, ".25"}, {7, "10"}, {8, "34.15"}},
          ".25| 8.05  f/s/s| 8.05  f/s/s| 66.225  ft| 72.4361  ft| 3  seconds| 4.2422  seconds| 10  f/s| 10  f/s| 34.15 "
@@ -80,7 +82,9 @@ TEST_F(AccelerationShownNumbersTest, TypedInputsShowTheseOutputs) {
         {"f/s",
          {{1, ".3"}, {7, "10"}, {6, "2"}, {8, "-"}},
          "|||||||||||Speed (Final): Must be above 0|ERROR: Speed 1 >= Speed 2|Basic Formula|||||"},
-        {"f/s", {{1, ".3"}, {7, "10"}, {5, "1e308"}}, "|||||||||||Distance: Gives no possible result||Basic Formula|||||"},
+        {"f/s",
+         {{1, ".3"}, {7, "10"}, {5, "1e308"}},
+         "|||||||||||Distance: Gives no possible result||Basic Formula|||||"},
         {"f/s", {{1, "-.3"}, {7, "10"}, {6, "2"}}, "|||||||||||Acceleration: Must be above 0||Basic Formula|||||"},
         {"M/H",
          {{1, ".3"}, {7, "25"}, {8, "40"}},

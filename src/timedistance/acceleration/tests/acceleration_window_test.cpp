@@ -23,9 +23,9 @@
 #include "platform/report_output.h"
 #include "support/key_typing.h"
 #include "support/molvane_test.h"
-#include "timedistance/common/tests/result_rules.h"
 #include "support/pdf_pages.h"
 #include "timedistance/common/cursor_overlay.h"
+#include "timedistance/common/tests/result_rules.h"
 #include "timedistance/common/tests/window_typing.h"
 
 namespace molvane::tda {

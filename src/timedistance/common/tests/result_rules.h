@@ -4,10 +4,11 @@
 // has no meaning empties the results and says why at its input and on the message
 // line; Tab walks every input on show in the order the screen shows them.
 
+#include <gtest/gtest.h>
+
 #include <QtCore/QString>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
-#include <gtest/gtest.h>
 #include <algorithm>
 #include <vector>
 
@@ -28,8 +29,8 @@ inline QString ShownOutputs(const ControlArray<QLabel>& outputs, const std::vect
 // The reason input `index` gives, and whether the message line names it.
 inline void ExpectReasonAt(const Form& w, int index, const QString& reason, const char* what) {
     EXPECT_EQ(w.inputNote(index).toStdString(), reason.toStdString()) << what;
-    EXPECT_TRUE(w.noteLineText().contains(reason)) << what << ": the message line says \""
-                                                   << w.noteLineText().toStdString() << "\"";
+    EXPECT_TRUE(w.noteLineText().contains(reason))
+        << what << ": the message line says \"" << w.noteLineText().toStdString() << "\"";
 }
 
 // The inputs Tab reaches from input `from`, `presses` times (the edited input after

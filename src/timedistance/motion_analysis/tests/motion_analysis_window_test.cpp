@@ -332,8 +332,7 @@ TEST_F(MotionAnalysisWindowTest, KeysWalkTheInputsAndFactorsComeBackInTheInputsU
     EXPECT_TRUE(launcher->urls.back().endsWith("Manual-PDF/moman.pdf"));
     // The keys walk the inputs as the screen shows them, not by their numbers: the
     // phase column, then the vehicle's inputs beside it; the tilt only while on show.
-    EXPECT_EQ(test::Walked(test::TabWalk(*w, 0, 24)),
-              "23 17 18 19 20 21 22 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 0 23");
+    EXPECT_EQ(test::Walked(test::TabWalk(*w, 0, 24)), "23 17 18 19 20 21 22 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 0 23");
     test::ExpectTabReachesEveryInputOnShow(*w, 1, "inputs");
     w->Command(1)->click();  // "Animation Options" shows the tilt
     EXPECT_EQ(test::Walked(test::TabWalk(*w, 0, 25)),

@@ -122,7 +122,8 @@ TEST_F(MultiEventsWindowTest, ImpossibleInputShowsNoResultAndSaysWhy) {
 TEST_F(MultiEventsWindowTest, TabReachesReDoAndEveryInputOnShow) {
     auto tdme = open();
     auto tdms = open<frmTDMS>();
-    for (MultipleEventsWindow* w : {static_cast<MultipleEventsWindow*>(tdme.get()), static_cast<MultipleEventsWindow*>(tdms.get())}) {
+    for (MultipleEventsWindow* w :
+         {static_cast<MultipleEventsWindow*>(tdme.get()), static_cast<MultipleEventsWindow*>(tdms.get())}) {
         w->Option1(ModeDeceleration)->click();
         EXPECT_EQ(test::Walked(test::TabWalk(*w, SpeedFinalInput, 2)), "9 1");
         EXPECT_EQ(test::Walked(test::TabWalk(*w, MuInput, 1, true)), "9");

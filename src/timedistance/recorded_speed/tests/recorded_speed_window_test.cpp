@@ -55,16 +55,23 @@ TEST_F(RecordedSpeedWindowTest, ImpossibleInputShowsNoResultAndSaysWhy) {
         const char* typed;
         const char* reason;
     } cases[] = {
-        {2, "-1", "Must not be below 0"},   {2, "1e308", "Gives no possible result"}, {2, "abc", "Not a number"},
-        {3, "-1", "Must not be below 0"},   {3, "1e308", "Gives no possible result"}, {3, "abc", "Not a number"},
-        {4, "-1", "Must be above 0"},       {4, "0", "Must be above 0"},              {4, "1e308", "Gives no possible result"},
+        {2, "-1", "Must not be below 0"},
+        {2, "1e308", "Gives no possible result"},
+        {2, "abc", "Not a number"},
+        {3, "-1", "Must not be below 0"},
+        {3, "1e308", "Gives no possible result"},
+        {3, "abc", "Not a number"},
+        {4, "-1", "Must be above 0"},
+        {4, "0", "Must be above 0"},
+        {4, "1e308", "Gives no possible result"},
         {4, "abc", "Not a number"},
     };
     std::vector<int> outputs(14);
     std::iota(outputs.begin(), outputs.end(), 0);
     for (const auto& c : cases) {
         auto w = open();
-        for (auto [i, text] : {std::pair{2, "60"}, {3, "30"}, {4, "2"}}) test::TypeOver(*w, i, QString::fromLatin1(text));
+        for (auto [i, text] : {std::pair{2, "60"}, {3, "30"}, {4, "2"}})
+            test::TypeOver(*w, i, QString::fromLatin1(text));
         ASSERT_NE(w->Data(1)->text(), "");
         test::TypeOver(*w, c.input, QString::fromLatin1(c.typed));
         EXPECT_EQ(test::ShownOutputs(w->Data, outputs), "") << c.input << " " << c.typed;

@@ -95,9 +95,12 @@ TEST_F(TwoUnitWindowTest, ImpossibleInputShowsNoResultAndSaysWhy) {
         const char* typed;
         const char* reason;
     } cases[] = {
-        {DistanceInput, "0", "Must be above 0"},   {DistanceInput, "-40", "Must be above 0"},
-        {TimeInput, "0", "Must be above 0"},       {TimeInput, "-2", "Must be above 0"},
-        {MuInput, "-.7", "Must not be below 0"},   {BrakingInput, "-50", "Must not be below 0"},
+        {DistanceInput, "0", "Must be above 0"},
+        {DistanceInput, "-40", "Must be above 0"},
+        {TimeInput, "0", "Must be above 0"},
+        {TimeInput, "-2", "Must be above 0"},
+        {MuInput, "-.7", "Must not be below 0"},
+        {BrakingInput, "-50", "Must not be below 0"},
         {DistanceInput, "1e308", "Gives no possible result"},
         {TimeInput, "1e308", "Gives no possible result"},
     };
