@@ -145,6 +145,8 @@ void MultipleEventsWindow::buildInputs() {
     // The message line says which input keeps the event from results.
     QLabel* noteLine = in.text({});
     noteLine->setWordWrap(true);
+    // Two lines are kept for it, so a reason moves no input below.
+    noteLine->setMinimumHeight(2 * noteLine->fontMetrics().lineSpacing());
     setNoteLine(noteLine);
     // The binding table: each input keeps the value it shows in the panel (the solver
     // converts to internal units); the window writes the texts it shows itself.

@@ -102,11 +102,6 @@ void frmTDMV::build() {
         buildUnitFrame(u);
         left->addWidget(Frame(u));
     }
-    // The message line says which input keeps the units from results.
-    auto* note = new QLabel(this);
-    note->setWordWrap(true);
-    left->addWidget(note);
-    setNoteLine(note);
     for (int u = 1; u <= 2; ++u) {
         buildOutputs(u);
         right->addWidget(Frame(u + 2));
@@ -170,6 +165,15 @@ void frmTDMV::buildUnitFrame(int u) {
         }
     }
     v->addWidget(grid);
+    if (u == 2) {
+        // The message line, below the inputs, says which input keeps the units from
+        // results; two lines are kept for it, so a reason moves no input.
+        auto* note = new QLabel(frame);
+        note->setWordWrap(true);
+        note->setMinimumHeight(2 * note->fontMetrics().lineSpacing());
+        v->addWidget(note);
+        setNoteLine(note);
+    }
     Option1.onClick([this](int i) { Option1_Click(i); });
     Option2.onClick([this](int i) { Option2_Click(i); });
     Option3.onClick([this](int i) { Option3_Click(i); });
