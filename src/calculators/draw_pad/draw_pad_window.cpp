@@ -19,6 +19,7 @@
 #include "calculators/draw_pad/picture_ops.h"
 #include "core/file_io.h"
 #include "core/graph_scheme.h"
+#include "core/input_rules.h"
 #include "core/module_registry.h"
 #include "core/program_context.h"
 #include "core/prompter.h"
@@ -492,6 +493,17 @@ void frmDrawPad::prepareEdit(int index) {
     } else if (index != Rotation) {
         rotationEntryOpen_ = false;
     }
+}
+
+void frmDrawPad::inputChanged(int index, const QString&, double) {
+    // An ellipse of no height or width is none: such an aspect ratio is said at the
+    // input, and circles keep being drawn round (as with none typed).
+    if (index != AspectRatio) return;
+    clearInputNotes();
+    std::vector<FieldNote> notes;
+    rule::AboveZero(notes, Case.aspect);
+    noteFields(notes);
+    showInputNotes();
 }
 
 SolveStatus frmDrawPad::solve() {

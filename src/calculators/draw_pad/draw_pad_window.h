@@ -132,6 +132,7 @@ protected:
     void Form_Resize() override;
     void helpKey(int keyCode) override;
     void prepareEdit(int index) override;
+    void inputChanged(int index, const QString& text, double value) override;
     SolveStatus solve() override;
 
 private:

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/input_rules.h"
 #include "core/number_format.h"
 #include "core/units.h"
 
@@ -27,7 +28,9 @@ QString UnitLine(double v, const Settings& s) {
     return FmtSpeedPrimary(cut, s).text + " = " + N(cut, s) + "  f/s";
 }
 
-std::optional<double> Finite(double v) { return std::isfinite(v) ? std::optional<double>(v) : std::nullopt; }
+// A speed the formula gives: finite and not below 0 (a linear formula turns below 0
+// for a large aspect ratio: that formula has no speed there).
+std::optional<double> Finite(double v) { return std::isfinite(v) && v >= 0 ? std::optional<double>(v) : std::nullopt; }
 
 }  // namespace
 
@@ -63,6 +66,14 @@ H2oResult SolveH2o(const H2oCase& c, const Settings& s) {
         c.normalWear ? QStringLiteral("NASA-Horne (A/C Spin-Down)") : QStringLiteral("NASA-Horne (A/C Spin-Up)");
     r.pressure = c.pressure.given() ? Quantity(P) : Quantity();
 
+    // A footprint or a diameter below 0 has no size, and an aspect ratio below 0 none.
+    for (const Quantity* size : {&c.aspectRatio, &c.width, &c.length, &c.diameterH, &c.diameterV})
+        rule::NotBelowZero(r.notes, *size);
+    if (!r.notes.empty()) {
+        r.status = SolveStatus::NoSolution;
+        return r;
+    }
+
     double L = c.length.or0();
     const double H = c.diameterH.or0(), V = c.diameterV.or0();
     if (H > 0 && V > 0) {
@@ -83,10 +94,10 @@ H2oResult SolveH2o(const H2oCase& c, const Settings& s) {
     if (std::isfinite(AR)) r.aspectRatio = AR;
 
     if (!(P > 0)) {
-        if (P < 0)
-            r.notes.push_back({&c.pressure, QStringLiteral("Must be above 0")});
-        else if (c.pressure.blank())
+        if (c.pressure.blank())
             r.notes.push_back({&c.pressure, QStringLiteral("Missing")});
+        else
+            r.notes.push_back({&c.pressure, rule::MustBeAboveZero()});
         return r;
     }
     const Formula nasa = c.normalWear ? NasaSpinDown : NasaSpinUp;

@@ -95,6 +95,7 @@ void frmH2O::build() {
             ->setToolTip(QStringLiteral("Secondary Speed"));
         k += 2;
     }
+    declareMagnitudes(Dataout, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
     left->addWidget(Frame(OutputPanel));
 
     GridBuilder cmd(Frame.add(CommandPanel, new QGroupBox(this)));
@@ -221,15 +222,14 @@ void frmH2O::Form_Resize() {
 
 void frmH2O::inputChanged(int, const QString&, double) {}
 
-KeyWalk frmH2O::keyWalk() const {
-    if (Frame(MenuPanel)->isVisible()) return {Pressure, LastCell, {}};
-    return {Pressure, DiameterV, {}};
-}
-
 SolveStatus frmH2O::solve() {
     const Settings& s = ctx().settings;
     Result = SolveH2o(Case, s);
     noteFields(Result.notes);
+    // A case the form refuses (text that is no number, a speed grown from an overflow)
+    // shows no formula with its numbers either.
+    const SolveStatus status = refuseImpossibleResults(Result.status);
+    if (status != SolveStatus::Solved) Result.status = status;
     // A length from the diameters is the case's length; an aspect ratio from the
     // footprint stands in for a typed one, which is given up as the window shows it.
     if (Result.derivedLength.given() && !(Case.length == Result.derivedLength)) {
@@ -246,7 +246,7 @@ SolveStatus frmH2O::solve() {
     } else {
         for (int i = 1; i <= 16; ++i) LabelF(i)->clear();
     }
-    return Result.status;
+    return status;
 }
 
 bool frmH2O::Form_KeyPress(int ascii) { return ascii == key::Enter; }

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "core/input_rules.h"
 #include "core/number_format.h"
 #include "core/number_text.h"
 #include "core/units.h"
@@ -32,9 +33,27 @@ MlaResult SolveLeanAngle(const MlaCase& c, const Settings& s) {
     const bool haveFriction = Known(c.friction), haveAngle = Known(c.leanAngle);
     const int speedRadius = int(haveSpeed) + int(haveRadius);
     const int factorAngle = int(haveFriction) + int(haveAngle);
+    // A speed or a radius below 0 has no meaning, nor a friction factor below 0: no
+    // result, where the other two would silently have solved the case.
+    // (A 0 stays "not given", as the count rule has it.)
+    for (const Quantity* q : {&c.speed, &c.radius})
+        if (q->given() && q->or0() < 0) r.notes.push_back({q, rule::MustBeAboveZero()});
+    rule::NotBelowZero(r.notes, c.friction);
+    if (!r.notes.empty()) {
+        r.status = SolveStatus::NoSolution;
+        return r;
+    }
     if (speedRadius + factorAngle != 2 || factorAngle > 1) {
-        if (factorAngle > 1)
+        if (factorAngle > 1) {
             r.notes.push_back({&c.leanAngle, QStringLiteral("Friction Factor or Lean Angle, not both")});
+        } else if (speedRadius + factorAngle > 2) {
+            r.notes.push_back(
+                {haveAngle ? &c.leanAngle : &c.friction, QStringLiteral("Enter 2 of 3 Variables, not 3")});
+        } else {
+            // Too few: a value typed as 0 or below counts as not given, and says so.
+            for (const Quantity* q : {&c.speed, &c.radius, &c.friction, &c.leanAngle})
+                if (q->given() && !Known(*q)) r.notes.push_back({q, rule::MustBeAboveZero()});
+        }
         return r;
     }
     if (haveAngle && c.leanAngle.or0() >= 90) {

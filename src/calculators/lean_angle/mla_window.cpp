@@ -76,6 +76,8 @@ void frmMCleanA::build() {
     addOutput(out, Dataout, RadiusOutput, &Result.radius, shows::Length, QStringLiteral("Turn Radius:"));
     addOutput(out, Dataout, FrictionOutput, &Result.friction, FrictionText, QStringLiteral("Friction Factor (f):"));
     addOutput(out, Dataout, LeanAngleOutput, &Result.leanAngle, DegreesText, QStringLiteral("Lean Angle:"));
+    declareMagnitudes(Dataout,
+                      {SpeedPrimaryOutput, SpeedSecondaryOutput, RadiusOutput, FrictionOutput, LeanAngleOutput});
     left->addWidget(Frame(OutputPanel));
 
     GridBuilder cmd(Frame.add(CommandPanel, new QGroupBox(this)));
@@ -111,22 +113,23 @@ void frmMCleanA::Form_Resize() {
     endRedisplay(Speed);
 }
 
-KeyWalk frmMCleanA::keyWalk() const {
-    KeyWalk k;
-    k.order = {Speed, TurnRadius, Friction, LeanAngle};
-    return k;
-}
-
 SolveStatus frmMCleanA::solve() {
     Result = SolveLeanAngle(Case, ctx().settings);
     noteFields(Result.notes);
+    // The formula lines and the diagram follow the results on show: none for a case
+    // the form refuses (an input holding text that is no number, an impossible result).
+    const SolveStatus status = refuseImpossibleResults(Result.status);
+    if (status != SolveStatus::Solved) {
+        Result = MlaResult{};
+        Result.status = status;
+    }
     Frame(OutputPanel)->setEnabled(Result.solved());
     ControlArray<QLabel>* lines[] = {&LabelF1, &LabelF2, &LabelF3, &LabelF4};
     for (int b = 0; b < 4; ++b)
         for (int i = FirstFormulaLine; i <= LastFormulaLine; ++i)
             (*lines[b])(i)->setText(Result.formula[size_t(b)][size_t(i - FirstFormulaLine)]);
     if (Picture1->isVisible()) DrawLeanDiagram();
-    return Result.status;
+    return status;
 }
 
 void frmMCleanA::DrawLeanDiagram() {

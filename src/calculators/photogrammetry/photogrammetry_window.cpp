@@ -11,6 +11,7 @@
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
 #include <QtWidgets/QVBoxLayout>
+#include <cmath>
 
 #include "calculators/photogrammetry/photogrammetry_file.h"
 #include "core/case_file.h"
@@ -415,6 +416,14 @@ void frmPhoto::Label_Click(int i) {
     if (i >= PhotoX && i <= DiagramY && ctx().ComputeReady) recompute();
 }
 
+KeyWalk frmPhoto::keyWalk() const {
+    KeyWalk k;
+    for (int i = FirstCalibration; i <= DiagramY; ++i)
+        if (Label(i) && Label(i)->isVisibleTo(this)) k.order.push_back(i);
+    if (Label(CommentInput) && Label(CommentInput)->isVisibleTo(this)) k.order.push_back(CommentInput);
+    return k;
+}
+
 SolveStatus frmPhoto::solve() {
     const Settings& s = ctx().settings;
     Result = SolveRectification(Case, editLabelIndex(), NumberFormat::From(s));
@@ -424,6 +433,28 @@ SolveStatus frmPhoto::solve() {
     for (const Quantity* q : {&Case.photoX, &Case.photoY, &Case.diagramX, &Case.diagramY})
         if (q->given() && q->or0() < 0) notes.push_back({q, PositiveOnly});
     noteFields(notes);
+
+    // What the window shows is a possible transform or none: not over a word typed into
+    // an input, and not with a coefficient or a point grown beyond any possible size.
+    SolveStatus status = refuseImpossibleResults(Result.status);
+    const auto possible = [](double v) { return std::isfinite(v) && std::fabs(v) <= LargestResult; };
+    bool sizes = true;
+    for (const double v : Result.c) sizes = sizes && possible(v);
+    // (A calibration point the transform cannot carry, one that overflows, is none.)
+    for (const Quantity& q : Result.reproduced) sizes = sizes && q.given() && possible(q.or0());
+    for (const Quantity* q : {&Result.photoX, &Result.photoY, &Result.diagramX, &Result.diagramY})
+        sizes = sizes && possible(q->or0());
+    if (status == SolveStatus::Solved && !sizes) {
+        noteInput(editLabelIndex(), QStringLiteral("Out of range"));
+        status = SolveStatus::NoSolution;
+    }
+    if (Result.status == SolveStatus::NoSolution)
+        noteInput(editLabelIndex(), QStringLiteral("The four points give no transform"));
+    // A refused case is no transform: nothing of it is shown, carried or kept.
+    if (status != Result.status) {
+        Result = RectificationResult{};
+        Result.status = status;
+    }
 
     if (Result.carried == Carry::Forward) {
         setBound(DiagramX, Result.diagramX), setBound(DiagramY, Result.diagramY);
@@ -447,7 +478,7 @@ SolveStatus frmPhoto::solve() {
     Frame3->setVisible(Result.noSolution());
     Label9->setVisible(Result.solved() && !Result.checkPassed);
     RedrawPhotoView();
-    return Result.status;
+    return status;
 }
 
 // ---- Case file ------------------------------------------------------------------------------

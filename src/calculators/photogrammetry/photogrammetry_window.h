@@ -136,7 +136,9 @@ protected:
     void readCase(CaseReader& reader) override;
     void writeCase(CaseWriter& writer) override;
     void caseLoaded() override;
-    KeyWalk keyWalk() const override { return {FirstCalibration, PhotoY, {}}; }
+    // Each point's X then its Y, row by row as the pairs stand, the current point and
+    // its comment last.
+    KeyWalk keyWalk() const override;
     bool keysWalk() const override { return ViewArea == 0 && !tableShown(); }
 
 private:

@@ -1,8 +1,10 @@
 #include "calculators/rpm_speed/rpm_model.h"
 
 #include <cmath>
+#include <initializer_list>
 #include <numbers>
 
+#include "core/input_rules.h"
 #include "core/number_format.h"
 #include "core/number_text.h"
 #include "core/units.h"
@@ -45,6 +47,14 @@ std::optional<double> SpeedFromRpm(double rpm, double transmission, double diffe
 
 namespace {
 
+// Of the inputs a result out of range grew from, the one of largest size.
+const Quantity* LargestOf(std::initializer_list<const Quantity*> inputs) {
+    const Quantity* largest = *inputs.begin();
+    for (const Quantity* q : inputs)
+        if (std::fabs(q->or0()) > std::fabs(largest->or0())) largest = q;
+    return largest;
+}
+
 void SolveTireSize(const RpmCase& c, double rpm, double tgr, double dgr, RpmResult& r) {
     if (c.tireWidth.blank() || c.aspectRatio.blank() || c.rimDiameter.blank()) return;
     const TireSize t = TireSizeRadius(c.tireWidth.or0(), c.aspectRatio.or0(), c.rimDiameter.or0());
@@ -75,10 +85,14 @@ void SpeedDirection(const RpmCase& c, const Settings& s, RpmResult& r) {
     const auto v = SpeedFromRpm(rpm, tgr, dgr, radius);
     if (!v) {
         r.status = SolveStatus::NoSolution;
+        if (r.notes.empty())
+            r.notes.push_back({LargestOf({&c.engineRpm, &c.transmission, &c.differential, &c.tireRadius}),
+                               QStringLiteral("Out of range")});
         return;
     }
     if (!(*v > 0)) {
         if (!c.tireRadius.nonZero()) r.notes.push_back({&c.tireRadius, QStringLiteral("Missing")});
+        if (c.engineRpm.given() && rpm == 0) r.notes.push_back({&c.engineRpm, rule::MustBeAboveZero()});
         return;
     }
     const FormulaUnits u = UnitsOf(s);
@@ -113,6 +127,8 @@ void TargetDirection(const RpmCase& c, const Settings& s, RpmResult& r) {
     double rpm = target * tgr * dgr * 720 / (radius * 2 * Pi);
     if (!Finite(rpm)) {
         r.status = SolveStatus::NoSolution;
+        r.notes.push_back(
+            {LargestOf({&c.targetSpeed, &c.transmission, &c.differential}), QStringLiteral("Out of range")});
         return;
     }
     const FormulaUnits u = UnitsOf(s);
@@ -136,6 +152,9 @@ void TargetDirection(const RpmCase& c, const Settings& s, RpmResult& r) {
     if (!v) {
         if (!c.transmission.nonZero()) r.notes.push_back({&c.transmission, QStringLiteral("Must not be 0")});
         if (!c.differential.nonZero()) r.notes.push_back({&c.differential, QStringLiteral("Must not be 0")});
+        if (r.notes.empty())
+            r.notes.push_back(
+                {LargestOf({&c.targetSpeed, &c.transmission, &c.differential}), QStringLiteral("Out of range")});
         r.status = SolveStatus::NoSolution;
         return;
     }
@@ -147,6 +166,20 @@ void TargetDirection(const RpmCase& c, const Settings& s, RpmResult& r) {
 
 RpmResult SolveRpm(const RpmCase& c, const Settings& s) {
     RpmResult r;
+    // An engine turning backwards, a gear ratio below 0 or a tire of no size is no
+    // case: it would give a speed below 0 or none that looks like one.
+    rule::NotBelowZero(r.notes, c.engineRpm);
+    for (const Quantity* ratio : {&c.transmission, &c.differential})
+        if (ratio->given() && ratio->or0() < 0) r.notes.push_back({ratio, rule::MustBeAboveZero()});
+    rule::AboveZero(r.notes, c.tireRadius);
+    rule::AboveZero(r.notes, c.tireWidth);
+    rule::NotBelowZero(r.notes, c.aspectRatio);
+    rule::AboveZero(r.notes, c.rimDiameter);
+    rule::AboveZero(r.notes, c.targetSpeed);
+    if (!r.notes.empty()) {
+        r.status = SolveStatus::NoSolution;
+        return r;
+    }
     if (c.targetSpeed.given())
         TargetDirection(c, s, r);
     else

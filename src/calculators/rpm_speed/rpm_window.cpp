@@ -91,6 +91,10 @@ void frmRPM::build() {
     addInput(in, {TargetSpeed, InputUnit::Speed, &Case.targetSpeed}, QStringLiteral("Target Speed"),
              QStringLiteral("Target Speed"));
     in.button(Command, ClearButton, QStringLiteral("Clear"));
+    auto* note = new QLabel(Frame(InputPanel));
+    note->setWordWrap(true);
+    in.span(note);
+    setNoteLine(note);
     left->addWidget(Frame(InputPanel));
 
     GridBuilder out(Frame.add(OutputPanel, new QGroupBox(QStringLiteral("Output"), this)));
@@ -106,6 +110,7 @@ void frmRPM::build() {
     addOutput(out, Data, 7, &Result.alternateRadius, LengthIn, QStringLiteral("Alt. Tire Radius:"));
     addOutput(out, Data, 8, &Result.alternateSpeed, shows::SpeedPrimary, QStringLiteral("Speed:"));
     addOutput(out, Data, 9, &Result.alternateSpeed, shows::SpeedSecondary, QStringLiteral("Speed:"));
+    declareMagnitudes(Data, {1, 2, 3, 4, 5, 6, 7, 8, 9});
     left->addWidget(Frame(OutputPanel));
 
     GridBuilder cmd(Frame.add(CommandPanel, new QGroupBox(this)));
@@ -268,23 +273,17 @@ void frmRPM::inputChanged(int index, const QString&, double) {
     }
 }
 
-KeyWalk frmRPM::keyWalk() const {
-    if (Frame(MenuPanel)->isVisible()) {
-        KeyWalk k;
-        for (int i = EngineRpm; i <= RimDiameter; ++i)
-            if (i != TargetSpeed + 1) k.order.push_back(i);  // no input stands between the target speed and the cells
-        return k;
-    }
-    KeyWalk k;
-    k.order = {EngineRpm,   TransmissionRatio, DifferentialRatio, TireRadius,
-               TargetSpeed, TireWidth,         AspectRatio,       RimDiameter};
-    return k;
-}
-
 SolveStatus frmRPM::solve() {
     const Settings& s = ctx().settings;
     Result = SolveRpm(Case, s);
     noteFields(Result.notes);
+    // A case the form refuses (an input holding text that is no number, an impossible
+    // result) shows nothing of it: no formula, no tire size, no engine speed kept.
+    const SolveStatus status = refuseImpossibleResults(Result.status);
+    if (status != Result.status) {
+        Result = RpmResult{};
+        Result.status = status;
+    }
     if (Result.solved() && Result.fromTarget) {
         // The engine speed the target speed needs is kept as the window shows it.
         Case.engineRpm = Result.engineRpm;
@@ -296,7 +295,7 @@ SolveStatus frmRPM::solve() {
     Label2(HeightLabel)->setText(Result.tireHeight.given() ? FmtLengthIn(Result.tireHeight.or0(), s).text : QString());
     Label2(RadiusLabel)
         ->setText(Result.alternateRadius.given() ? FmtLengthIn(Result.alternateRadius.or0(), s).text : QString());
-    return Result.status;
+    return status;
 }
 
 void frmRPM::clearInputs() {

@@ -7,6 +7,7 @@
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QVBoxLayout>
 
+#include "core/input_rules.h"
 #include "core/module_registry.h"
 #include "core/number_format.h"
 #include "core/program_context.h"
@@ -76,6 +77,10 @@ void frmTOFF::build() {
     buttons->addWidget(Command.add(ComputeButton, new QPushButton(QStringLiteral("Compute"), Frame(InputPanel))));
     buttons->addWidget(Command.add(ClearButton, new QPushButton(QStringLiteral("Clear and Reset"), Frame(InputPanel))));
     in.grid()->addLayout(buttons, in.row(), 0, 1, 3);
+    auto* note = new QLabel(Frame(InputPanel));
+    note->setWordWrap(true);
+    in.grid()->addWidget(note, in.row() + 1, 0, 1, 3);
+    setNoteLine(note);
     left->addWidget(Frame(InputPanel));
 
     GridBuilder side(Frame.add(SidePanel, new QGroupBox(this)));
@@ -114,14 +119,32 @@ void frmTOFF::build() {
 
 // ---- Computation -----------------------------------------------------------------------
 
+std::vector<FieldNote> frmTOFF::refusals() const {
+    // Every input is a length or a count: none is below 0 (0 is "not given").
+    std::vector<FieldNote> notes;
+    for (const Quantity* q : {&Case.chord, &Case.middleOrdinate, &Case.radius, &Case.paperLength, &Case.scene,
+                              &Case.tangentLength, &Case.interval})
+        rule::NotBelowZero(notes, *q);
+    return notes;
+}
+
 SolveStatus frmTOFF::solve() {
     // Typing shows the radius from chord and middle ordinate; the table waits for
-    // "Compute".
+    // "Compute". A value below 0 or a word in an input shows none.
+    const std::vector<FieldNote> notes = refusals();
+    noteFields(notes);
+    const bool refused = !notes.empty() || holdsTextThatIsNoNumber();
     const bool fromChord = Case.chord.or0() > 0 || Case.middleOrdinate.or0() > 0;
-    const Quantity r = ChordRadiusOf(Case);
+    Quantity r = ChordRadiusOf(Case);
+    if (r.given() && !(r.or0() <= LargestResult)) {
+        noteInput(editLabelIndex(), NoPossibleResult());
+        r = Quantity();
+    }
+    if (refused) r = Quantity();
     Label(Radius)->setVisible(!fromChord);
     Labela(ChordRadiusLabel)->setVisible(fromChord);
     Labela(ChordRadiusLabel)->setText(r.given() ? TrimmedNumberText(r.or0(), ctx().settings) : QString());
+    if (!notes.empty()) return SolveStatus::NoSolution;
     return r.given() ? SolveStatus::Solved : SolveStatus::NotEnoughInputs;
 }
 
@@ -142,6 +165,13 @@ void frmTOFF::showPage(const OffsetPage& p) {
 }
 
 void frmTOFF::ComputeOffsets() {
+    // A case the inputs refuse gives no table (their notes say why).
+    if (!refusals().empty() || holdsTextThatIsNoNumber()) {
+        Shown = OffsetPage{};
+        ShownPage = -1;
+        showPage(Shown);
+        return;
+    }
     Shown = ComputeOffsetPage(Case, TablePage, ctx().settings);
     ShownPage = TablePage;
     TablePage = Shown.nextPage;

@@ -43,6 +43,8 @@ public:
     void Command_Click(int index);
     // Scale and the next page of the table ("Compute").
     void ComputeOffsets();
+    // Why the typed case gives no radius and no table: the inputs below 0.
+    std::vector<FieldNote> refusals() const;
     // Empties the inputs and results; the page counter stays.
     void ClearAndReset();
     std::vector<FormView> layoutViews() override;

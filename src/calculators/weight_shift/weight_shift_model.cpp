@@ -3,6 +3,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "core/input_rules.h"
+
 namespace molvane::wst {
 
 namespace {
@@ -112,6 +114,28 @@ CurveResult ComputeCurveAndRollover(const WeightShiftCase& c, double track, doub
 
 WeightShiftResult ComputeWeightShift(const WeightShiftCase& c, const Settings& s) {
     WeightShiftResult out;
+    // Sizes, weights, distances and factors below 0 have no meaning, nor a vehicle or a
+    // curve of no size (a level axle height or a vertical CG of 0 asks for the manual
+    // placement and back; the superelevation is a grade, the CG's place a coordinate).
+    for (const Quantity* q : {&c.wheelbase, &c.track, &c.chord, &c.middleOrdinate, &c.radius})
+        rule::AboveZero(out.notes, *q);
+    for (const Quantity* q : {&c.friction, &c.levelAxleHeight, &c.raisedAxleHeight, &c.cgVertical, &c.vehicleWeight})
+        rule::NotBelowZero(out.notes, *q);
+    for (size_t k = 0; k < 4; ++k)
+        for (const Quantity* q : {&c.dragFactor[k], &c.skidDistance[k], &c.levelWeight[k], &c.raisedWeight[k]})
+            rule::NotBelowZero(out.notes, *q);
+    // No vehicle or curve measures more than this in any unit: a larger value would
+    // only give results that overflow, and so none.
+    constexpr double LargestMeasure = 1e12;
+    for (int i = 1; i <= InputCount; ++i)
+        if (std::fabs(InputOf(c, i).or0()) > LargestMeasure) {
+            out.notes.push_back({&InputOf(c, i), QStringLiteral("Out of range")});
+            break;
+        }
+    if (!out.notes.empty()) {
+        out.status = SolveStatus::NoSolution;
+        return out;
+    }
     // Too little input: the entered values (blanks aside) add up to less than 5.
     double sum = 0;
     for (int i = 1; i <= InputCount; ++i) sum += InputOf(c, i).or0();

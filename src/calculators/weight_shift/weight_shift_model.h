@@ -8,6 +8,7 @@
 // and the settings in, a named result out.
 
 #include <array>
+#include <vector>
 
 #include "core/quantity.h"
 #include "core/settings.h"
@@ -72,6 +73,7 @@ struct WeightShiftResult {
     std::array<Quantity, 4> wheelWeight;             // at rest, lb
     std::array<Quantity, 4> loadedWeight;            // while braking, lb
     CurveResult curve;
+    std::vector<FieldNote> notes;  // why a typed case has no result
     bool solved() const { return status == SolveStatus::Solved; }
 };
 

@@ -135,6 +135,10 @@ void frmWShift::build() {
     cmd.button(Command, FormulaeButton, QStringLiteral("Formulae"));
     cmd.button(Command, OpenButton, QStringLiteral("Open .WST File"));
     cmd.button(Command, SaveButton, QStringLiteral("Save .WST File"));
+    auto* note = new QLabel(Frame(CommandPanel));
+    note->setWordWrap(true);
+    cmd.span(note);
+    setNoteLine(note);
     cmd.span(checkNP());
     cmd.span(frameNP());
     QSizePolicy np = frameNP()->sizePolicy();
@@ -204,6 +208,7 @@ void frmWShift::build() {
     ++row;
     result(21, "Speed", &Result.curve.speedRight, shows::SpeedPrimary, 0, true);
     result(22, "Speed", &Result.curve.speedRight, shows::SpeedSecondary, 1, true);
+    declareMagnitudes(Data1, {3, 5, 6, 7, 8, 9, 10, 12, 14, 15, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26});
     grid->setRowStretch(row, 1);
     root->addWidget(out);
     root->addStretch();
@@ -218,24 +223,30 @@ void frmWShift::build() {
 
 SolveStatus frmWShift::solve() {
     Result = ComputeWeightShift(Case, ctx().settings);
-    // A wheel without a drag factor takes no skid distance: its input is emptied and
-    // closed until the wheel has one.
+    noteFields(Result.notes);
+    const SolveStatus status = refuseImpossibleResults(Result.status);
+    // A wheel without a drag factor takes no skid distance: its input is closed until
+    // the wheel has one. The distance typed stays (the computation leaves it out), so a
+    // drag factor typed over, which passes through "0" or "." on the way, loses nothing.
     for (int k = 0; k < 4; ++k) {
         ValueLabel* skid = Label(SkidLF + k);
         const bool closed = Result.solved() ? Result.skidDisabled[size_t(k)] : !(Case.dragFactor[size_t(k)].or0() > 0);
-        if (closed && Case.skidDistance[size_t(k)].given()) setBound(SkidLF + k, Quantity());
         skid->setEnabled(!closed);
         skid->setStyleSheet(closed ? QStringLiteral("background-color: rgb(255, 192, 192)") : QString());
     }
-    if (Result.solved()) {
+    if (status == SolveStatus::Solved) {
         for (QLabel* l : CurveCaptions) l->setVisible(Result.rollOver);
     }
-    return Result.status;
+    return status;
 }
 
-void frmWShift::inputChanged(int index, const QString&, double) {
+void frmWShift::inputChanged(int index, const QString& text, double) {
     // A level axle height of 0 places the centre of gravity by hand; a vertical of 0
-    // goes back to the axle data.
+    // goes back to the axle data. Only a 0 typed counts, not the start of a number
+    // ("-" or "."), which would move the rest of the typing into the other panel.
+    bool number = false;
+    const bool zeroTyped = text.trimmed().toDouble(&number) == 0 && number;
+    if (!zeroTyped) return;
     if (index == LevelAxleHeight && Case.levelAxleHeight.given() && Case.levelAxleHeight.or0() == 0) {
         if (Case.cgVertical.given() && Case.cgVertical.or0() == 0) setBound(CgVertical, Quantity());
         ShowManualPlacement(true);

@@ -1,8 +1,10 @@
 #include "calculators/yaw/yaw_model.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
+#include "core/input_rules.h"
 #include "core/number_format.h"
 #include "core/number_text.h"
 #include "core/units.h"
@@ -74,6 +76,17 @@ YawResult SolveCriticalSpeed(const YawCase& c, const Settings& s) {
         r.notes.push_back({&c.radius, QStringLiteral("Radius or Chord and Middle Ordinate, not both")});
         return r;
     }
+    // Sizes: a curve, a chord, a middle ordinate of 0 or below, a friction or a track
+    // below 0 (the superelevation is a grade: either sign).
+    rule::AboveZero(r.notes, c.radius);
+    rule::AboveZero(r.notes, c.chord);
+    rule::AboveZero(r.notes, c.middleOrdinate);
+    rule::NotBelowZero(r.notes, c.mu);
+    rule::NotBelowZero(r.notes, c.track);
+    if (!r.notes.empty()) {
+        r.status = SolveStatus::NoSolution;
+        return r;
+    }
     const double C = c.chord.or0(), M = c.middleOrdinate.or0(), f = c.mu.or0(), e = c.superelevation.or0();
     const double T = c.track.or0();
     const auto curve = SolveCurve(c.radius.or0(), C, M, f, e, T, s.Gravity);
@@ -87,8 +100,14 @@ YawResult SolveCriticalSpeed(const YawCase& c, const Settings& s) {
                 r.notes.push_back({&c.chord, QStringLiteral("Chord and Middle Ordinate give no curve")});
         } else if (!(R - T / 2 > 0)) {
             r.notes.push_back({&c.track, QStringLiteral("Wider than the curve")});
-        } else {
+        } else if (!(f + e > 0)) {
             r.notes.push_back({&c.mu, QStringLiteral("Mu + Superelevation must be above 0")});
+        } else {
+            // Every input can be held, but the speed, arc or time they give cannot: the
+            // largest of them is too large.
+            const Quantity* largest = std::fabs(e) > f ? &c.superelevation : &c.mu;
+            if (R > std::max(f, std::fabs(e))) largest = c.radius.given() ? &c.radius : &c.chord;
+            r.notes.push_back({largest, QStringLiteral("Out of range")});
         }
         return r;
     }

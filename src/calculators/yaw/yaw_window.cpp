@@ -108,6 +108,9 @@ void frmYaw::build() {
         ->setToolTip(QStringLiteral("Primary Speed"));
     addOutput(out, Dataout, SpeedSecondaryOutput, &Result.speed, shows::SpeedSecondary, QStringLiteral("Speed:"))
         ->setToolTip(QStringLiteral("Secondary Speed"));
+    declareMagnitudes(Dataout, {AdjustedRadiusOutput, ChordOutput, MiddleOrdinateOutput, TrackOutput, RadiusOutput,
+                                ArcAngleOutput, MuOutput, FrictionOutput, RatePrimaryOutput, RateSecondaryOutput,
+                                TimeOutput, DistanceOutput, SpeedPrimaryOutput, SpeedSecondaryOutput});
     copy = new CopyOption(Dataout(SpeedPrimaryOutput), Frame(OutputPanel));
     out.span(copy->button());
     left->addWidget(Frame(OutputPanel));
@@ -281,20 +284,20 @@ void frmYaw::inputChanged(int index, const QString& text, double) {
     Frame(MenuPanel)->hide();
 }
 
-KeyWalk frmYaw::keyWalk() const {
-    KeyWalk k;
-    if (Frame(MenuPanel)->isVisible())
-        for (int i = FirstCell; i <= LastCell; ++i) k.order.push_back(i);
-    else
-        for (int i = Radius; i <= Track; ++i) k.order.push_back(i);
-    return k;
-}
-
 bool frmYaw::keysWalk() const { return !(GraphView > 1 && Picture1(ActiveGraph)->isVisible()); }
 
 SolveStatus frmYaw::solve() {
     Result = SolveCriticalSpeed(Case, ctx().settings);
     noteFields(Result.notes);
+    // The formula lines and graphics follow the results on show (none for a case the
+    // form refuses).
+    const SolveStatus status = refuseImpossibleResults(Result.status);
+    if (status != SolveStatus::Solved) {
+        const bool conflict = Result.conflict;
+        Result = YawResult{};
+        Result.status = status;
+        Result.conflict = conflict;
+    }
     Label7->setText(CurveMessage(Result));
     Frame(OutputPanel)->setEnabled(Result.solved());
     const bool adjusted = Result.adjustedRadius.given();
@@ -304,7 +307,7 @@ SolveStatus frmYaw::solve() {
     for (int i = FirstFormulaLine; i <= LastFormulaLine; ++i)
         LabelF(i)->setText(Result.formula[size_t(i - FirstFormulaLine)]);
     if (GraphView > 0 && Picture1(ActiveGraph)->isVisible()) DrawCurveGraphics();
-    return Result.status;
+    return status;
 }
 
 bool frmYaw::Form_KeyPress(int ascii) {

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/formula_text.h"
+#include "core/input_rules.h"
 #include "core/units.h"
 
 namespace molvane::bfe {
@@ -24,6 +25,12 @@ BreakFractureResult ComputeBreakFracture(const BreakFractureCase& c, const Setti
     // No weight (a division by 0), a negative weight or circumference, a value beyond
     // range: the computation has no result and the panel hides.
     if (!(W > 0) || !std::isfinite(bfe) || !std::isfinite(v)) {
+        // The weight and the circumference are sizes; a circumference whose energy
+        // outgrows any number gives no possible result.
+        if (!c.weight.given()) r.notes.push_back({&c.weight, QStringLiteral("Missing")});
+        rule::AboveZero(r.notes, c.weight);
+        rule::NotBelowZero(r.notes, c.circumference);
+        if (r.notes.empty()) r.notes.push_back({&c.circumference, QStringLiteral("Gives no possible result")});
         r.status = SolveStatus::NoSolution;
         r.panel = OutputPanel::Hide;
         return r;
@@ -45,7 +52,12 @@ BreakFractureResult ComputeBreakFracture(const BreakFractureCase& c, const Setti
         QStringLiteral("V(f/s) = Sqr(") + T(bfe) + QStringLiteral("/(0.5*(") + T(W) + QStringLiteral("/32.2)))");
     f[SpeedEvaluated] = T(v) + QStringLiteral(" (f/s) = Sqr(") + T(bfe) + QStringLiteral("/(") +
                         T(truncatedW / g * 0.5) + QStringLiteral("))");
-    if (!(v > 0)) return r;  // no circumference: the lines stand, no speed
+    if (!(v > 0)) {
+        // No circumference: the lines stand, no speed.
+        r.notes.push_back(
+            {&c.circumference, c.circumference.given() ? rule::MustBeAboveZero() : QStringLiteral("Missing")});
+        return r;
+    }
     r.speed = v;
     r.status = SolveStatus::Solved;
     r.panel = OutputPanel::Show;

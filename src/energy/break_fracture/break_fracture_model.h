@@ -6,6 +6,7 @@
 
 #include <QtCore/QString>
 #include <array>
+#include <vector>
 
 #include "core/quantity.h"
 #include "core/settings.h"
@@ -52,6 +53,8 @@ struct BreakFractureResult {
     Quantity energy;                 // ft*lbf
     Quantity speed;                  // ft/s
     std::array<QString, FormulaLines> formulae{};
+    // Why nothing was worked out, said of the input that keeps it from being formed.
+    std::vector<FieldNote> notes;
 };
 
 BreakFractureResult ComputeBreakFracture(const BreakFractureCase& c, const Settings& s);

@@ -59,6 +59,7 @@ void frmBreakFrac::build() {
             if (item->widget()) item->widget()->setToolTip(QString::fromLatin1(r.tip));
         ++i;
     }
+    declareMagnitudes(Data, {1, 2, 3, 4, 5});
     left->addWidget(Frame(ResultsPanel));
     Frame(ResultsPanel)->hide();
     left->addStretch();
@@ -81,6 +82,7 @@ void frmBreakFrac::build() {
 
 SolveStatus frmBreakFrac::solve() {
     Result = ComputeBreakFracture(Case, ctx().settings);
+    noteFields(Result.notes);
     QLabel* lines[FormulaLines] = {LabelF1(FirstFormula),  LabelF2(FirstFormula),  LabelF3(FirstFormula),
                                    LabelF1(SecondFormula), LabelF2(SecondFormula), LabelF3(SecondFormula),
                                    LabelF4(FirstFormula)};

@@ -11,10 +11,12 @@
 #include <QtWidgets/QRadioButton>
 
 #include "core/case_file.h"
+#include "core/input_rules.h"
 #include "core/number_format.h"
 #include "core/number_text.h"
 #include "core/program_context.h"
 #include "core/units.h"
+#include "momentum/core/no_result_note.h"
 #include "momentum/crush/crush_window.h"
 
 namespace molvane::crush {
@@ -107,6 +109,7 @@ void frmCrush::ComputeCrash3() {
 
     LastResult = crush::ComputeCrash3(crashInput());
     const Crash3Result& r = LastResult;
+    refuseImpossibleRun();
 
     for (int v : {1, 2}) {
         CrushVehicleData& d = V[size_t(v)];
@@ -132,7 +135,7 @@ void frmCrush::ComputeCrash3() {
 
     // The caution panel of the current vehicle's PDOF.
     const PdofLimit& limit = r.vehicles[size_t(CurrentVehicle)].limit;
-    if (limit.showCaution) {
+    if (limit.showCaution && !RunRefused) {
         Frame(panel::Caution)->show();
         Command(cmd::CautionOk)->setEnabled(false);
         for (int i = 1; i <= 4; ++i) {
@@ -153,14 +156,41 @@ void frmCrush::ComputeCrash3() {
         Out(114)->setText(t.multiplierLine);
     }
     showResults();
+    showInputNotes();
+}
+
+void frmCrush::refuseImpossibleRun() {
+    // A weight, damage width or stiffness of the vehicle on show that is not above 0
+    // has no meaning, a run that formed a value no collision has (1e308 typed) is none
+    // either, and a case typed while an input holds text that is no number is not the
+    // user's: no results then, and the input says why.
+    clearInputNotes();
+    const CrushVehicleRows& typed = rows();
+    std::vector<FieldNote> notes;
+    for (const Quantity* q : {&typed.weight, &typed.damageWidth, &typed.stiffnessA, &typed.stiffnessB})
+        rule::AboveZero(notes, *q);
+    noteFields(notes);
+    // The vehicle inputs and the grid keep their values as the window shows them, so
+    // the form's own test passes them over: with no reason of the solve noted yet,
+    // any note one of them holds says its text is no number.
+    bool textNoNumber = holdsTextThatIsNoNumber() || !inputNote(MultiplierInput).isEmpty();
+    for (const VehicleRow& row : VehicleRows) textNoNumber = textNoNumber || !inputNote(row.input).isEmpty();
+    for (const auto& [index, unit] : cellInputs()) textNoNumber = textNoNumber || !inputNote(index).isEmpty();
+    RunRefused = !notes.empty() || textNoNumber;
+    if (!RunRefused && BeyondAnyCase(crashInput(), LastResult)) {
+        RunRefused = true;
+        momentum::NoteNoPossibleResult(*this);
+    }
 }
 
 void frmCrush::showResults() {
     const Crash3Result& r = LastResult;
-    const Crash3Texts t = FormatCrash3(r, crashInput(), ctx().settings, displayUnit());
+    // A refused run writes empty texts everywhere, so no result of it or of an earlier
+    // run stays in a panel, shown or hidden.
+    const Crash3Texts t = RunRefused ? Crash3Texts{} : FormatCrash3(r, crashInput(), ctx().settings, displayUnit());
     Out(out::StiffnessG)->setText(t.stiffnessG);
-    Label(in::Weight)->setToolTip(t.weightHint);
-    if (t.note || !r.solved()) {
+    if (!RunRefused) Label(in::Weight)->setToolTip(t.weightHint);
+    if (!RunRefused && (t.note || !r.solved())) {
         ShowNoResults();
         return;
     }
@@ -251,6 +281,7 @@ void frmCrush::showResults() {
         Label83(out::ColmSpeeds12)->hide();
         Label83(out::ColmSpeeds34)->hide();
     }
+    if (RunRefused) ShowNoResults();
 }
 
 // ---- Stiffness and defaults ---------------------------------------------------------------

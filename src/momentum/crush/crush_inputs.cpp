@@ -148,36 +148,6 @@ void frmCrush::Label_Click(int i) {
     Form::Label_Click(i);
 }
 
-std::vector<int> frmCrush::inputGroup(int current) const {
-    // The keys walk within the grid being edited; the main inputs walk by their
-    // numbers (Form_KeyDown).
-    int lo = 0, hi = GridBase;  // the main inputs and the multiplier
-    if (current > GridBase && current < ZoneBase) lo = GridBase, hi = ZoneBase;
-    if (current > ZoneBase) lo = ZoneBase, hi = ZonePercentBase + ZoneCells + 1;
-    std::vector<int> group;
-    for (int i : Label.indices())
-        if (i >= lo && i < hi && Label(i)->isVisibleTo(this) && Label(i)->isEnabled()) group.push_back(i);
-    return group;
-}
-
-bool frmCrush::Form_KeyDown(int keyCode, int shift) {
-    const int i = editLabelIndex();
-    const bool walk = keyCode == key::Enter || keyCode == key::Down || keyCode == key::Up;
-    if (!walk || (i > LastMainInput && i != MultiplierInput)) return Form::Form_KeyDown(keyCode, shift);
-    const int step = keyCode == key::Up ? -1 : 1;
-    int next = i;
-    // The main inputs in number order, round at either end; numbers without an input
-    // are passed over.
-    for (int guard = 0; guard <= LastMainInput + 1; ++guard) {
-        next += step;
-        if (next > LastMainInput) next = 1;
-        if (next < 1) next = LastMainInput;
-        if (Label.contains(next)) break;
-    }
-    Label_Click(next);
-    return true;
-}
-
 // ---- Stores ------------------------------------------------------------------------
 
 void frmCrush::inputChanged(int index, const QString& text, double) {

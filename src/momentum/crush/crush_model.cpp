@@ -629,4 +629,36 @@ std::optional<double> TrapezoidAverageCrush(const std::vector<double>& c) {
     return IfFinite(sum / double(c.size() - 1));
 }
 
+bool BeyondAnyCase(const Crash3Input& in, const Crash3Result& r) {
+    constexpr double largest = 1e12;
+    const auto beyond = [](double v) { return !(std::fabs(v) <= largest); };
+    const auto beyondOpt = [&](const std::optional<double>& v) { return v && beyond(*v); };
+    const CrushVehicleData& shown = in.vehicles[size_t(in.currentVehicle)];
+    for (double v : {shown.stiffnessA, shown.stiffnessB, shown.weight, shown.pdof, shown.yawRadius, shown.damageWidth,
+                     shown.damageOffset})
+        if (beyond(v)) return true;
+    for (const auto* values : {&shown.crush.depths, &shown.crush.positions})
+        for (double v : *values)
+            if (!IsBlankMarker(v) && beyond(v)) return true;
+    for (double v : shown.crush.segmentPercents)
+        if (!IsBlankMarker(v) && beyond(v)) return true;
+    for (const std::optional<double>& a : in.colmAngles)
+        if (beyondOpt(a)) return true;
+    for (int v : {1, 2}) {
+        const Crash3Vehicle& x = r.vehicles[size_t(v)];
+        for (double d : {x.profile.area, x.profile.halfSquareIntegral, x.profile.energyInchPounds, x.gyrationSquared})
+            if (beyond(d)) return true;
+        for (const std::optional<double>* o :
+             {&x.stiffnessG, &x.profile.averageDepth, &x.profile.codX, &x.profile.codY, &x.energy, &x.barrierSpeed,
+              &x.momentArm, &x.gamma, &x.mass, &x.effectiveBarrierSpeed, &x.deltaV, &x.longitudinalDeltaV,
+              &x.lateralDeltaV, &x.peakForce, &x.duration, &x.accelerationFactor, &x.angularVelocity})
+            if (beyondOpt(*o)) return true;
+    }
+    for (const std::optional<double>* o :
+         {&r.impulse, &r.totalEnergy, &r.centralClosingSpeed, &r.maxEnergy, &r.colm.deltaV2, &r.colm.v1, &r.colm.v2,
+          &r.colm.v3, &r.colm.v4, &r.colm.closingSpeed})
+        if (beyondOpt(*o)) return true;
+    return false;
+}
+
 }  // namespace molvane::crush

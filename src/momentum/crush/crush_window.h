@@ -217,7 +217,6 @@ public:
     void CountCrushPoints();
     bool ZoneRowPasses(int point, bool inches) const;
     void ColourZoneRow(int point, bool inches);
-    bool Form_KeyDown(int keyCode, int shift) override;
 
     // ---- Commands and options ----------------------------------------------------------
     void Command_Click(int index);
@@ -281,7 +280,6 @@ protected:
     void readCase(CaseReader& reader) override;
     void writeCase(CaseWriter& writer) override;
     void caseLoaded() override;
-    std::vector<int> inputGroup(int current) const override;
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
@@ -315,6 +313,9 @@ private:
     void bindVehicleRows();
     void storeImported();
     void showResults();
+    // Notes why the last run gives no results (RunRefused), see crush_display.cpp.
+    void refuseImpossibleRun();
+    bool RunRefused = false;
     Crash3Input crashInput() const;
     SpeedDisplayUnit displayUnit() const;
     void applyTestStiffness();

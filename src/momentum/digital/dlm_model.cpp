@@ -265,4 +265,18 @@ void SwapVehicleNames(DigitalMomentumData& d) {
     std::swap(d.ImportedVehicleName[1], d.ImportedVehicleName[2]);
 }
 
+ResultRefusal RefusalOf(const DigitalMomentumData& d, const MomentumResults& r) {
+    if (!(d.VehicleWeight[1] > 0)) return ResultRefusal::Weight1;
+    if (!(d.VehicleWeight[2] > 0)) return ResultRefusal::Weight2;
+    constexpr double largest = 1e12, roundingBelowZero = -1e-9;
+    const auto possible = [&](std::optional<double> v) {
+        return !v || (std::isfinite(*v) && *v >= roundingBelowZero && *v <= largest);
+    };
+    for (std::optional<double> v :
+         {r.solution.ImpactSpeedV1, r.solution.ImpactSpeedV2, r.change.DeltaV1, r.change.DeltaV2,
+          std::optional<double>(r.SpeedV3), std::optional<double>(r.SpeedV4)})
+        if (!possible(v)) return ResultRefusal::BeyondAnyCase;
+    return ResultRefusal::None;
+}
+
 }  // namespace molvane::dlm

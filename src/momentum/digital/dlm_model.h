@@ -168,6 +168,12 @@ struct MomentumResults {
 };
 MomentumResults ComputeMomentumResults(const DigitalMomentumData& d, NumberFormat fmt);
 
+// Why a redraw shows none of its results: a weight that is not above 0, or a result
+// no collision has (not finite, beyond any case, or an impact speed or delta-V below
+// 0), which a coordinate or speed of 1e308 gives.
+enum class ResultRefusal { None, Weight1, Weight2, BeyondAnyCase };
+ResultRefusal RefusalOf(const DigitalMomentumData& d, const MomentumResults& r);
+
 // ---- Analytical-mode vectors ----------------------------------------------------------------
 
 // The free end of a momentum vector: an approach vector's tail lies 100 x speed

@@ -421,9 +421,8 @@ bool frmDigitalMomentum::Form_KeyDown(int keyCode, int shift) {
         } else {
             RedrawMomentumDiagram();
         }
-        // Editing goes on in the box just taken, which now shows the echoed value.
-        if (Label(editLabelIndex())) Label_Click(editLabelIndex());
-        return true;
+        // The box just taken shows the echoed value; editing goes on in the next box,
+        // as Tab and Down go.
     }
     return Form::Form_KeyDown(keyCode, shift);
 }

@@ -121,6 +121,7 @@ public:
     DlmCase Case;
     // The results of the last redraw (impact speeds, delta-V, PDOF).
     MomentumResults R;
+    bool ResultsRefused = false;  // the last redraw's results are none (see emptyImpossibleResults)
     // The box whose text changed last (typed or written by the window).
     int DlmLastTextIndex = 0;
     // The label being dragged (1..6) and whether a drag is under way.
@@ -265,6 +266,8 @@ private:
     FootprintExtents footprintOf(int vehicle) const;
     void showPositionBoxes();
     void showResults();
+    // Empties the results of a redraw that gives none a collision can have, and says why.
+    void emptyImpossibleResults();
     void drawOverlays(DlmCanvas& canvas);
     void closingStage(DlmCanvas& canvas);
     void centerAction();

@@ -15,6 +15,7 @@
 
 #include "core/clock.h"
 #include "core/graph_scheme.h"
+#include "core/input_rules.h"
 #include "core/program_context.h"
 #include "forms/control_colours.h"
 #include "forms/picture_box.h"
@@ -96,18 +97,22 @@ void frmDigitalMomentum::redrawOnce() {
         if (QLabel* l = Label25(k)) l->setVisible(D.AnalyticalMode == 0);
 
     // Vectors and position boxes, results.
+    clearInputNotes();
     if (D.AnalyticalModeOn) {
         R = ComputeMomentumResults(D, fmt());
+        emptyImpossibleResults();
         drawAnalyticalVectors(canvas);
     } else {
         const Headings a = CoordinateModeHeadings(D);
         D.AngleA1 = a.AngleA1, D.AngleA2 = a.AngleA2, D.AngleA3 = a.AngleA3, D.AngleA4 = a.AngleA4;
         R = ComputeMomentumResults(D, fmt());
+        emptyImpossibleResults();
         D.SpeedV3 = R.SpeedV3;
         D.SpeedV4 = R.SpeedV4;
     }
     showPositionBoxes();
     showResults();
+    showInputNotes();
     drawOverlays(canvas);
     closingStage(canvas);
     ++RedrawCount;
@@ -319,18 +324,34 @@ void frmDigitalMomentum::showPositionBoxes() {
     }
 }
 
+void frmDigitalMomentum::emptyImpossibleResults() {
+    // While a box holds text that is no number the case is not the one typed (the box
+    // says so); a weight not above 0 or a result no collision has says why at its box.
+    const ResultRefusal refusal = RefusalOf(D, R);
+    ResultsRefused = holdsTextThatIsNoNumber() || refusal != ResultRefusal::None;
+    if (refusal == ResultRefusal::Weight1 || refusal == ResultRefusal::Weight2)
+        noteInput(refusal == ResultRefusal::Weight1 ? box::W1 : box::W2, rule::MustBeAboveZero());
+    else if (refusal == ResultRefusal::BeyondAnyCase)
+        noteInput(DlmLastTextIndex != 0 ? DlmLastTextIndex : editLabelIndex(), NoPossibleResult());
+    if (!ResultsRefused) return;
+    R.solution = {};
+    R.change = {};
+}
+
 void frmDigitalMomentum::showResults() {
     const DisplayUnit u = D.displayUnit;
     setBox(17, WeightBoxText(D.VehicleWeight[1], u, fmt()));
     setBox(18, WeightBoxText(D.VehicleWeight[2], u, fmt()));
-    setBox(19, SpeedBoxText(D.SpeedV3, u, fmt()));
-    setBox(20, SpeedBoxText(D.SpeedV4, u, fmt()));
+    // In coordinate mode the departure speeds are results of the points too.
+    const bool speedsRefused = ResultsRefused && !D.AnalyticalModeOn;
+    setBox(19, speedsRefused ? QString() : SpeedBoxText(D.SpeedV3, u, fmt()));
+    setBox(20, speedsRefused ? QString() : SpeedBoxText(D.SpeedV4, u, fmt()));
     Text2(result::ImpactV1)->setText(SpeedResultText(R.solution.ImpactSpeedV1, u, fmt()));
     Text2(result::ImpactV2)->setText(SpeedResultText(R.solution.ImpactSpeedV2, u, fmt()));
     Text2(result::DeltaV1)->setText(SpeedResultText(R.change.DeltaV1, u, fmt()));
     Text2(result::DeltaV2)->setText(SpeedResultText(R.change.DeltaV2, u, fmt()));
-    PdofBox(box::PdofA1)->setText(AngleBoxText(R.change.PdofA1, fmt()));
-    PdofBox(box::PdofA2)->setText(AngleBoxText(R.change.PdofA2, fmt()));
+    PdofBox(box::PdofA1)->setText(ResultsRefused ? QString() : AngleBoxText(R.change.PdofA1, fmt()));
+    PdofBox(box::PdofA2)->setText(ResultsRefused ? QString() : AngleBoxText(R.change.PdofA2, fmt()));
     for (int i = 1; i <= 2; ++i) Text2(i)->setText(SpeedResultText(D.SpnSpeed[size_t(i)], u, fmt()));
 }
 

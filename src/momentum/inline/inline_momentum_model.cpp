@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/input_rules.h"
 #include "momentum/core/momentum_solver.h"
 
 namespace molvane::vim {
@@ -40,8 +41,14 @@ InlineResult SolveInlineMomentum(const InlineCase& c, const Settings&) {
     // A blank input reads 0, as an empty box always has.
     const double dv1 = c.deltaV1.or0(), w1 = c.weight1.or0(), w2 = c.weight2.or0();
     const double e = c.restitution.or0(), v1 = c.impactSpeed1.or0();
-    // Weights no vehicle can have give no results rather than impossible ones.
-    if (w1 < 0 || w2 < 0) return r;
+    // Weights no vehicle can have and a restitution beyond its range give no results
+    // rather than impossible ones (e = 2 gave a closing speed).
+    // A delta-V of vehicle 1 of 0 or below closes nothing: no collision to solve.
+    rule::AboveZero(r.notes, c.deltaV1);
+    rule::AboveZero(r.notes, c.weight1);
+    rule::AboveZero(r.notes, c.weight2);
+    rule::Restitution(r.notes, c.restitution);
+    if (!r.notes.empty()) return r;
     const std::optional<double> closing = momentum::CollinearClosingSpeed(dv1, w1, w2, e);
     if (!closing) return r;  // W2 of 0 or e of -1
     const double vc = *closing;

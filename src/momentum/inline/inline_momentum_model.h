@@ -14,6 +14,7 @@
 
 #include <QtCore/QString>
 #include <array>
+#include <vector>
 
 #include "core/iteration_table.h"
 #include "core/quantity.h"
@@ -53,10 +54,12 @@ const Quantity& MainInput(const InlineCase& c, int index);
 Quantity& MainInput(InlineCase& c, int index);
 
 struct InlineResult {
-    // NoSolution: a weight below 0, a weight of vehicle 2 of 0 (or blank), a
-    // restitution of -1, or a value that is not a finite number. Every result is then
-    // blank.
+    // NoSolution: a delta-V of vehicle 1 or a weight of 0 or below, a restitution
+    // outside 0 to 1 (`notes` say
+    // which), a blank weight of vehicle 2, or a value that is not a finite number.
+    // Every result is then blank.
     SolveStatus status = SolveStatus::NoSolution;
+    std::vector<FieldNote> notes;
     // The inputs as the result panels repeat them.
     Quantity deltaV1, weight1, weight2, restitution, impactSpeed1;
     Quantity closingSpeed;     // Vc

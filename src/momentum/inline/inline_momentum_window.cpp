@@ -26,6 +26,7 @@
 #include "forms/text_fit.h"
 #include "forms/twips.h"
 #include "momentum/core/linear_momentum_transfer_file.h"
+#include "momentum/core/no_result_note.h"
 #include "momentum/inline/inline_momentum_file.h"
 
 namespace molvane::vim {
@@ -192,6 +193,9 @@ void frmVIM::buildOutputs(QWidget* page) {
     for (const auto& o : vehicle1) addOutput(v1, LabelA, o.index, o.result, o.format, QString::fromLatin1(o.caption));
     GridBuilder v2(Frame.add(panel::Outputs2, new QGroupBox(QStringLiteral("Vectors - IM Outputs"), page)));
     for (const auto& o : vehicle2) addOutput(v2, LabelA, o.index, o.result, o.format, QString::fromLatin1(o.caption));
+    // The closing, separation and post-impact speeds are sizes; the delta-Vs and impact
+    // speeds carry the direction.
+    declareMagnitudes(LabelA, {5, 6, 7, 8, 15, 16, 17, 18});
 }
 
 void frmVIM::buildMenu(QWidget* page) {
@@ -329,15 +333,14 @@ void frmVIM::inputChanged(int, const QString&, double) {
     ctx().PictureRefreshHold = false;
 }
 
-KeyWalk frmVIM::keyWalk() const {
-    // With the menu open the keys walk its cells and the two percentages (11 to 15
-    // have no control); otherwise the five inputs, round at either end.
-    if (Frame(panel::Menu)->isVisible()) return {RangePercent, LastCell, {11, 12, 13, 14, 15}};
-    return {DeltaV1, ImpactSpeed1, {}};
-}
-
 SolveStatus frmVIM::solve() {
     Result = SolveInlineMomentum(Case, ctx().settings);
+    noteFields(Result.notes);
+    if (!Result.solved() && Result.notes.empty() && Case.weight2.given()) momentum::NoteNoPossibleResult(*this);
+    // The formula numbers and the bars are the window's own: they go with results the
+    // form refuses (a closing speed below 0, a case while an input holds text that is
+    // no number).
+    if (refuseImpossibleResults(Result.status) != SolveStatus::Solved) Result = InlineResult{};
     const FormulaLines formulae = InlineFormulae(Result, ctx().settings);
     ControlArray<QLabel>* lines[4] = {&LabelF1, &LabelF2, &LabelF3, &LabelF4};
     for (int f = 0; f < 4; ++f) {

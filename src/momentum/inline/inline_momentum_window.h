@@ -81,7 +81,6 @@ protected:
     void resetCase() override;
     void readCase(CaseReader& reader) override;
     void writeCase(CaseWriter& writer) override;
-    KeyWalk keyWalk() const override;
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:

@@ -1,9 +1,11 @@
 #include "momentum/linear/linear_momentum_model.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/angles.h"
 #include "core/case_file.h"
+#include "core/input_rules.h"
 #include "core/number_format.h"
 #include "core/number_text.h"
 #include "core/units.h"
@@ -147,6 +149,22 @@ momentum::MomentumCase MomentumCaseOf(const LinearMomentumData& d, const SolveOp
     mc.barrierSpeed2 = o.barrierSpeed2;
     mc.gravity = o.gravity;
     return mc;
+}
+
+std::vector<FieldNote> ImpossibleInputs(const LmCase& c, int lastExitVehicle, bool barrierSpeeds, bool deltaV) {
+    std::vector<FieldNote> notes;
+    for (int k = 1; k <= std::min(lastExitVehicle, ExitVehicleCount); ++k) {
+        const auto e = size_t(k);
+        rule::AboveZero(notes, c.exit[Weight][e]);
+        for (int item : {Speed, Mu, Braking, Distance}) rule::NotBelowZero(notes, c.exit[size_t(item)][e]);
+    }
+    rule::NotBelowZero(notes, c.knownV2);
+    if (barrierSpeeds) {
+        rule::NotBelowZero(notes, c.ebs1);
+        rule::NotBelowZero(notes, c.ebs2);
+    }
+    if (deltaV) rule::NotBelowZero(notes, c.deltaV);
+    return notes;
 }
 
 }  // namespace molvane::lm

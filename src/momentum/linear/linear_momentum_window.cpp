@@ -9,6 +9,7 @@
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
 #include <QtWidgets/QVBoxLayout>
+#include <algorithm>
 #include <cmath>
 
 #include "core/case_file.h"
@@ -32,6 +33,7 @@
 #include "momentum/core/linear_momentum_transfer_file.h"
 #include "momentum/core/momentum_formulae.h"
 #include "momentum/core/momentum_results.h"
+#include "momentum/core/no_result_note.h"
 #include "momentum/linear/linear_momentum_file.h"
 #include "momentum/linear/lm_momentum_animation.h"
 #include "platform/help.h"
@@ -94,6 +96,17 @@ ModuleInfo frmLM::moduleInfo() {
 
 // ---- Layout --------------------------------------------------------------------------
 
+namespace {
+
+// "X" typed as unit 1's departure speed opens the delta-V inputs, and as the delta-V
+// closes them again: a word of the input, no text that is no number.
+InputField ModeWord(InputField f) {
+    f.word = QStringLiteral("X");
+    return f;
+}
+
+}  // namespace
+
 void frmLM::build() {
     QWidget* page = this->page();
     const auto [root, left, right] = TwoColumns(this);
@@ -147,7 +160,7 @@ void frmLM::build() {
                     {in::CommonSpeed, InputUnit::Speed, &Case.commonSpeed},
                     {in::InlineDeltaV1, InputUnit::Speed, &Case.inlineDeltaV1},
                     {in::InlineEnergy, InputUnit::None, &Case.inlineEnergy},
-                    {in::DeltaV, InputUnit::Speed, &Case.deltaV},
+                    ModeWord({in::DeltaV, InputUnit::Speed, &Case.deltaV}),
                     {in::Pdof, InputUnit::None, &Case.pdof},
                     {in::SlipAngle, InputUnit::None, &Case.slipAngle},
                     {in::EnergyEbs1, InputUnit::Speed, &Case.energyEbs1, InputField::Kind::Typed},
@@ -342,8 +355,10 @@ void frmLM::buildUnitPanel(int u) {
     addInputFields({{in::Approach(u), InputUnit::None, &Case.approach[size_t(u)]}});
     const InputUnit units[] = {InputUnit::None, InputUnit::Weight, InputUnit::Speed, InputUnit::Factor,
                                InputUnit::None, InputUnit::None,   InputUnit::None,  InputUnit::Length};
-    for (int item = 0; item < DepartureItemCount; ++item)
-        addInputFields({{in::Departure(u, item), units[item], &Case.exit[size_t(item)][size_t(u)]}});
+    for (int item = 0; item < DepartureItemCount; ++item) {
+        InputField f{in::Departure(u, item), units[item], &Case.exit[size_t(item)][size_t(u)]};
+        addInputFields({item == Speed && u == 1 ? ModeWord(f) : f});
+    }
     g.button(Command1, u, u == 1 ? QStringLiteral("M/A File") : QStringLiteral("M/A File "))
         ->setToolTip(
             QStringLiteral("Entering a Filename Automatically Provides Post-Impact Data for the Specific Unit"));
@@ -419,6 +434,10 @@ void frmLM::buildOutputPanel(int u) {
                  {11, u, u == 1 ? &Result.closingSpeed : &Result.separationSpeed, shows::SpeedPrimary},
                  {12, u, u == 1 ? &Result.closingSpeed : &Result.separationSpeed, shows::SpeedSecondary}};
     for (const auto& b : bound) bindOutput(Data[size_t(b.n)], b.index, b.field, b.format, LmNotAvailable);
+    // Speeds along their own angles, the resultant delta-V, impulse, momentum, energies
+    // and the closing and separation speeds are sizes; the delta-V components and the
+    // energy loss carry a sign.
+    for (int n : {13, 14, 5, 6, 2, 3, 4, 8, 9, 11, 12}) declareMagnitudes(Data[size_t(n)], {u});
     QLabel* range = g.text(u == 1 ? QStringLiteral("(Minimum)") : QStringLiteral("(Maximum)"));
     (u == 1 ? Label45 : Label46) = range;
     range->hide();
@@ -580,6 +599,23 @@ void frmLM::StoreInputs() {
 SolveStatus frmLM::solve() {
     StoreInputs();
     solveCase();
+    const int lastExit =
+        std::max(ExitVehicleOf(1, data.SelectedFragment[1]), ExitVehicleOf(2, data.SelectedFragment[2]));
+    const std::vector<FieldNote> notes =
+        ImpossibleInputs(Case, lastExit, inline1Ticked(), !Frame(panel::DeltaV)->isHidden());
+    noteFields(notes);
+    if (!notes.empty()) solved.status = SolveStatus::NoSolution;
+    // A complete case the momentum core cannot solve overflowed on the way (a speed of
+    // 1e308): the input being edited made it so.
+    if (notes.empty() && solved.status == SolveStatus::NoSolution) momentum::NoteNoPossibleResult(*this);
+    // The PDOF, restitution and formula texts are the window's own: they go with the
+    // bound results when the form refuses them (a case with text that is no number, a
+    // result that cannot be).
+    solved.status = refuseImpossibleResults(solved.status);
+    if (solved.status != SolveStatus::Solved) {
+        clearOutputs();
+        showOutputs(false);
+    }
     return solved.status;
 }
 
@@ -799,37 +835,6 @@ void frmLM::showFragment(int unit, int fragment) {
     c.ComputeReady = true;
     FragmentPicked = false;
     Label8(unit)->setText(QStringLiteral("Angle (%1)").arg(ExitVehicleOf(unit, fragment) + 2));
-}
-
-std::vector<int> frmLM::inputGroup(int) const {
-    std::vector<int> group;
-    auto add = [&](std::initializer_list<int> indices) {
-        for (int i : indices)
-            if (inputShown(i)) group.push_back(i);
-    };
-    if (Frame(panel::Menu)->isVisible()) {
-        for (int col = 1; col <= 8; ++col)
-            group.insert(group.end(), {in::Minimum(col), in::Maximum(col), in::Interval(col)});
-        return group;
-    }
-    if (Frame(panel::Animation)->isVisible()) {
-        add({in::Crs1, in::Crs2, in::Size1, in::Size2, in::Rotate, in::Tilt, in::TimeFrame});
-        return group;
-    }
-    if (Frame(panel::Barrier)->isVisible()) return {in::Ebs1, in::Ebs2};
-    if (Frame(panel::EnergyMomentum)->isVisible()) return {in::EnergyEbs1, in::EnergyEbs2};
-    if (Frame(panel::DeltaV)->isVisible()) {
-        add({in::DeltaV, in::Pdof, in::SlipAngle});
-        if (!group.empty()) return group;
-    }
-    if (Frame(panel::Inline)->isVisible()) {
-        add({in::CommonSpeed, in::InlineDeltaV1, in::InlineEnergy});
-        return group;
-    }
-    for (int i = 1; i <= 18; ++i)
-        if (inputShown(i)) group.push_back(i);
-    if (inputShown(in::KnownV2)) group.push_back(in::KnownV2);
-    return group;
 }
 
 void frmLM::returnToFirstInput() { Label_Click(inline1Ticked() ? in::KnownV2 : in::A1); }

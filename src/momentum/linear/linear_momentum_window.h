@@ -226,7 +226,6 @@ protected:
     void readCase(CaseReader& reader) override;
     void writeCase(CaseWriter& writer) override;
     void caseLoaded() override;
-    std::vector<int> inputGroup(int current) const override;
     void dragFactorDone(int index) override;
     void prepareEdit(int index) override;
 

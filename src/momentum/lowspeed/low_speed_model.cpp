@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/input_rules.h"
 #include "core/number_format.h"
 #include "core/number_text.h"
 #include "core/units.h"
@@ -53,7 +54,18 @@ std::optional<double> ClosingFromDeltaV2(const ImpactTerms& t, double dV2, doubl
 
 LowSpeedResult SolveLowSpeedCollision(const LowSpeedCase& c, const Settings& s) {
     LowSpeedResult r;
+    rule::NotBelowZero(r.notes, c.friction);
+    rule::NotBelowZero(r.notes, c.deltaT);
+    rule::Restitution(r.notes, c.restitution);
+    rule::AboveZero(r.notes, c.weight1);
+    rule::AboveZero(r.notes, c.weight2);
+    rule::NotBelowZero(r.notes, c.deltaV1);
+    rule::NotBelowZero(r.notes, c.deltaV2);
     r.given = WhichDeltaVGiven(c);
+    if (!r.notes.empty()) {
+        r.status = SolveStatus::NoSolution;
+        return r;
+    }
     if (r.wrongInputCount()) return r;
     const ImpactTerms t = TermsOf(c, s);
     const double e = c.restitution.or0(), dT = c.deltaT.or0();

@@ -13,6 +13,7 @@
 #include <QtCore/QString>
 #include <array>
 #include <optional>
+#include <vector>
 
 #include "core/quantity.h"
 #include "core/settings.h"
@@ -57,10 +58,11 @@ std::optional<double> ClosingFromDeltaV1(const ImpactTerms& t, double dV1, doubl
 std::optional<double> ClosingFromDeltaV2(const ImpactTerms& t, double dV2, double e, double dT);
 
 struct LowSpeedResult {
-    // NotEnoughInputs: both delta-Vs given, or neither; NoSolution: a divisor is 0
-    // (W2 with dV1 given, W1 with dV2 given, W1 + W2, or e = -1) or a value leaves
-    // the double range.
+    // NotEnoughInputs: both delta-Vs given, or neither; NoSolution: a typed value has
+    // no meaning (`notes`: a weight not above 0, a restitution outside 0 to 1, a
+    // friction, time or delta-V below 0), or a value leaves the double range.
     SolveStatus status = SolveStatus::NotEnoughInputs;
+    std::vector<FieldNote> notes;
     GivenDeltaV given = GivenDeltaV::Neither;
     // In ft/s, blank unless solved: the closing speed and both changes of speed (the
     // given one as typed).

@@ -10,6 +10,7 @@
 #include <QtWidgets/QRadioButton>
 #include <QtWidgets/QStackedWidget>
 #include <QtWidgets/QVBoxLayout>
+#include <cmath>
 
 #include "core/case_file.h"
 #include "core/module_registry.h"
@@ -19,6 +20,7 @@
 #include "forms/label_style.h"
 #include "forms/module_window.h"
 #include "forms/number_pad.h"
+#include "momentum/core/no_result_note.h"
 #include "momentum/lowspeed/low_speed_file.h"
 
 namespace molvane::lsc {
@@ -192,10 +194,12 @@ void frmLSC::buildData() {
     };
     for (const auto& r : rows) {
         // The echo of the inputs (1 to 5) is written by the solve whatever it finds;
-        // the speeds are bound to the result and shown only when it solved.
-        if (r.result)
+        // the speeds are bound to the result and shown only when it solved, and each is
+        // a size.
+        if (r.result) {
             addOutput(out, Dataout, r.index, r.result, r.format, QString::fromLatin1(r.caption));
-        else
+            declareMagnitudes(Dataout, {r.index});
+        } else
             out.output(Dataout, r.index, QString::fromLatin1(r.caption));
         if (QLayoutItem* item = out.grid()->itemAtPosition(out.row() - 1, 0))
             if (auto* caption = qobject_cast<QLabel*>(item->widget()))
@@ -314,13 +318,27 @@ KeyWalk frmLSC::keyWalk() const { return {Friction, DeltaV2, {SpeedV2Slot}}; }
 SolveStatus frmLSC::solve() {
     const Settings& s = ctx().settings;
     Result = SolveLowSpeedCollision(Case, s);
+    noteFields(Result.notes);
+    if (Result.status == SolveStatus::NoSolution && Result.notes.empty()) momentum::NoteNoPossibleResult(*this);
+    // The echo of the inputs stands beside the results: a case without a possible
+    // result (1e308 typed) echoes nothing either.
     const std::array<QString, 5> echo = EchoTexts(Case, s);
-    for (int i = 1; i <= 5; ++i) Dataout(i)->setText(echo[size_t(i - 1)]);
+    const Quantity* echoed[] = {&Case.friction, &Case.deltaT, &Case.restitution, &Case.weight1, &Case.weight2};
+    for (int i = 1; i <= 5; ++i) {
+        // A value beyond any case (1e308) is not echoed in a form the label cannot hold.
+        const bool beyond = !(std::fabs(echoed[i - 1]->or0()) <= LargestResult);
+        if (beyond) noteInput(i, NoPossibleResult());  // echo i repeats input i
+        const bool shown = Result.status != SolveStatus::NoSolution && !holdsTextThatIsNoNumber() && !beyond;
+        Dataout(i)->setText(shown ? echo[size_t(i - 1)] : QString());
+    }
     // A case that gives both delta-Vs or neither computes nothing: its results are
     // emptied with the others (the form does it) and the error panel says why.
-    Frame1->setVisible(Result.wrongInputCount());
-    showFormulae(FormulaPanelFor(Case, Result, s));
-    return Result.status;
+    Frame1->setVisible(Result.wrongInputCount() && Result.notes.empty());
+    // The formula lines with numbers go with the results the form refuses (a speed
+    // below 0, a case while an input holds text that is no number).
+    const SolveStatus status = refuseImpossibleResults(Result.status);
+    showFormulae(FormulaPanelFor(Case, status == SolveStatus::Solved ? Result : LowSpeedResult{}, s));
+    return status;
 }
 
 void frmLSC::showFormulae(const FormulaPanel& p) {

@@ -16,6 +16,7 @@
 #include "core/angles.h"
 #include "core/case_file.h"
 #include "core/handover.h"
+#include "core/input_rules.h"
 #include "core/number_text.h"
 #include "core/program_context.h"
 #include "core/prompter.h"
@@ -270,6 +271,8 @@ void frmPDOF::build() {
                    {15, &Result.closingSpeed, SpeedNumber},   {16, &Result.separationSpeed, SpeedNumber},
                    {17, &Result.deltaV1, SpeedNumber},        {18, &Result.deltaV2, SpeedNumber}};
     for (const auto& o : outputs) bindOutput(Labelout, o.n, o.field, o.format);
+    // The speeds, weights and delta-Vs are sizes; angles and PDOFs carry a direction.
+    declareMagnitudes(Labelout, {5, 6, 7, 8, 9, 10, 15, 16, 17, 18});
     right->addWidget(Frame(ctl::OutputFrame));
 
     GridBuilder cmd(Frame.add(ctl::ButtonFrame, new QGroupBox(QString(), this)));
@@ -382,13 +385,6 @@ std::vector<FormView> frmPDOF::layoutViews() {
         {QStringLiteral("delta-V entry"), [this] { enterInput(V3, QStringLiteral("X")); }},
         {QStringLiteral("ZADA Didi"), [this] { Option1(ctl::ZadaDidi)->click(); }},
     };
-}
-
-KeyWalk frmPDOF::keyWalk() const {
-    // The delta-V panel's three inputs while it is open; otherwise every input on show
-    // (ZADA Didi hides the weights and the inputs of a vehicle left out).
-    if (Frame(ctl::DeltaVFrame)->isVisible()) return {DeltaVx, Slip, {}};
-    return {};
 }
 
 bool frmPDOF::omniMode() const { return Option1(ctl::Omni) && Option1(ctl::Omni)->isChecked(); }
@@ -664,6 +660,8 @@ void frmPDOF::showHeadingQuestion(bool on) { Frame(ctl::HeadingFrame)->setVisibl
 
 SolveStatus frmPDOF::solve() {
     MessageLine->clear();
+    if (!Frame(ctl::DeltaVFrame)->isVisible() && refuseImpossibleInputs() != SolveStatus::Solved)
+        return SolveStatus::NoSolution;
     const bool deltaVEntry = Frame(ctl::DeltaVFrame)->isVisible();
     const PdofResult kept = Result;
     Result = PdofResult{};
@@ -679,6 +677,26 @@ SolveStatus frmPDOF::solve() {
         Labelout(ctl::RetainedOutput)->clear();
     }
     return status;
+}
+
+SolveStatus frmPDOF::refuseImpossibleInputs() {
+    // A weight of 0 or below has no meaning (one below 0 was taken by its size), nor a
+    // speed typed below 0; while an input holds text that is no number the case is not
+    // the one typed. No results then, the drawing and the window's own texts included.
+    std::vector<FieldNote> notes;
+    for (int k : {W1, W2}) rule::AboveZero(notes, Case.input(k));
+    for (int k : {V1, V2, V3, V4})
+        if (!(omniMode() && Check1(k)->isChecked())) rule::NotBelowZero(notes, Case.input(k));
+    noteFields(notes);
+    if (notes.empty() && !holdsTextThatIsNoNumber()) return SolveStatus::Solved;
+    Result = PdofResult{};
+    lastStatus_ = SolveStatus::NoSolution;
+    Labelout(ctl::RestitutionOutput)->clear();
+    Labelout(ctl::RetainedOutput)->clear();
+    for (int i : Label25.indices())
+        Label25(i)->setText(i % 2 == 1 ? QStringLiteral("Formula") : QStringLiteral("Formula with Data"));
+    Picture1->Cls();
+    return SolveStatus::NoSolution;
 }
 
 SolveStatus frmPDOF::compute() {

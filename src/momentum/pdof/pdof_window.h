@@ -129,7 +129,9 @@ protected:
     void inputChanged(int index, const QString& text, double value) override;
     void prepareEdit(int index) override;
     SolveStatus solve() override;
-    KeyWalk keyWalk() const override;
+    // Refuses a case with a weight not above 0, a speed typed below 0 or text that is no
+    // number (NoSolution, the window's texts and drawing cleared); Solved otherwise.
+    SolveStatus refuseImpossibleInputs();
 
 private:
     void build();

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/input_rules.h"
 #include "core/units.h"
 
 namespace molvane::amo {
@@ -21,6 +22,21 @@ AmoResult SolveAngularMomentum(const AmoCase& c, const Settings& s, bool cutIner
     const double a2 = in(ApproachAngle), a4 = in(DepartureAngle), v4 = in(SpeedV4);
     for (int i = 0; i < Inputs; ++i)
         if (!std::isfinite(in(i))) return r;
+    // Weights, loads, lengths and the inertia are sizes: at 0 or below (a centre-to-CG
+    // or Dcom distance, a friction or a speed below 0) they have no meaning, and a case
+    // with one would show results that look good.
+    std::vector<int> aboveZero{Weight1, Wheelbase, WeightA, MomentArm, Weight2};
+    std::vector<int> notBelowZero{Friction, SpeedV4};
+    if (c.inertiaEntered) {
+        aboveZero.push_back(Inertia);
+    } else {
+        aboveZero.insert(aboveZero.end(), {Length, Width});
+        notBelowZero.push_back(CenterToCg);
+    }
+    if (c.axle) notBelowZero.push_back(Dcom);
+    for (int i : aboveZero) rule::AboveZero(r.notes, Input(c, i));
+    for (int i : notBelowZero) rule::NotBelowZero(r.notes, Input(c, i));
+    if (!r.notes.empty()) return r;
 
     double inertia = 0;
     if (c.inertiaEntered) {

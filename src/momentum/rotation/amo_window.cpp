@@ -26,6 +26,7 @@
 #include "forms/picture_box.h"
 #include "forms/table_panel.h"
 #include "forms/table_workflow.h"
+#include "momentum/core/no_result_note.h"
 #include "momentum/rotation/amo_file.h"
 #include "platform/help.h"
 #include "vehicles/outline/outline.h"
@@ -276,8 +277,11 @@ void frmANGmo::buildOutputs(QWidget* page) {
                 {25, &Result.deltaV2, shows::SpeedSecondary, "V2 DeltaV:"},
                 {26, &Result.impactSpeed2, shows::SpeedPrimary, "V2 Speed (I):"},
                 {27, &Result.impactSpeed2, shows::SpeedSecondary, "V2 Speed (I):"}};
+    // Every row but the directions, the rotation and the torque is a size.
+    const auto magnitude = [](int index) { return index != 8 && index != 12 && index != 13 && index != 21; };
     for (const auto& o : rows) {
         QLabel* l = addOutput(out, Dataout, o.index, o.result, o.format, QString::fromLatin1(o.caption));
+        if (magnitude(o.index)) declareMagnitudes(Dataout, {o.index});
         l->setMinimumWidth(l->fontMetrics().horizontalAdvance(QStringLiteral(" 123456.7890  lb/ft/sec^2")));
         // The caption stands left of the output in the same grid row.
         auto* grid = out.grid();
@@ -525,26 +529,6 @@ void frmANGmo::inputChanged(int index, const QString& text, double) {
     }
 }
 
-KeyWalk frmANGmo::keyWalk() const {
-    if (Frame(panel::Menu)->isVisible()) {
-        std::vector<int> skipped;
-        if (!Case.axle)
-            for (int col = 0; col < 3; ++col) skipped.push_back(RowCell(DcomRow) + col);
-        return {RangePercent, LastCell, skipped};
-    }
-    // The inputs on show, in screen order, round at either end.
-    std::vector<int> order;
-    if (Case.inertiaEntered)
-        order.push_back(Inertia);
-    else
-        order.insert(order.end(), {Length, CenterToCg, Width});
-    for (int i = Weight1; i <= SpeedV4; ++i)
-        if (i != Dcom || Case.axle) order.push_back(i);
-    KeyWalk w;
-    w.order = order;
-    return w;
-}
-
 bool frmANGmo::keysWalk() const { return !Picture1->isVisible(); }
 
 SolveStatus frmANGmo::solve() {
@@ -552,6 +536,10 @@ SolveStatus frmANGmo::solve() {
     inertiaBefore_ = Input(Case, Inertia);
     Result = SolveAngularMomentum(Case, ctx().settings);
     noteFields(Result.notes);
+    if (Result.status == SolveStatus::NoSolution && Result.notes.empty()) momentum::NoteNoPossibleResult(*this);
+    // The formula numbers go with results the form refuses (a case while an input holds
+    // text that is no number, a result beyond any case).
+    if (refuseImpossibleResults(Result.status) != SolveStatus::Solved) Result = AmoResult{};
     Formulae = AngularMomentumFormulae(Case, Result, ctx().settings);
     ControlArray<QLabel>* lines[5] = {&LabelF1, &LabelF2, &LabelF3, &LabelF4, &LabelF5};
     for (int f = 0; f < 5; ++f)

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/input_rules.h"
 #include "core/number_format.h"
 #include "core/number_text.h"
 
@@ -33,6 +34,13 @@ RotResult ComputeRotationFactor(const RotCase& c, const Settings& s) {
     RotResult r;
     for (const Quantity& q : c.inputs)
         if (!std::isfinite(q.or0())) return r;
+    const QString percent = QStringLiteral("Must be from 0 to 100");
+    for (int n = 0; n < Wheels; ++n) {
+        rule::Within(r.notes, Input(c, FirstLockup + n), 0, 100, percent);
+        rule::Within(r.notes, Input(c, FirstWeight + n), 0, 100, percent);
+    }
+    rule::NotBelowZero(r.notes, Input(c, Rotations));
+    if (!r.notes.empty()) return r;
     r.direction = c.counterClockwise ? 1 : -1;
     r.initialHeading = Input(c, InitialHeading).or0();
     r.finalHeading = Input(c, FinalHeading).or0();

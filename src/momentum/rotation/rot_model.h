@@ -53,7 +53,10 @@ struct RotResult {
     // that is not finite; `message` says why (empty when nothing is to be said).
     SolveStatus status = SolveStatus::NoSolution;
     QString message;
-    int reasonInput = 0;                          // the input the message is about
+    int reasonInput = 0;  // the input the message is about
+    // A weight share or lockup outside 0 to 100, or complete rotations below 0: no
+    // vehicle has them, so nothing is computed.
+    std::vector<FieldNote> notes;
     int direction = -1;                           // +1 counter-clockwise, -1 clockwise
     int rotations = 0;                            // input 3, halves to the even neighbour
     double initialHeading = 0, finalHeading = 0;  // as read (before the seam adjustment)

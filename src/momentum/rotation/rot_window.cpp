@@ -148,6 +148,7 @@ void frmROT::build() {
     out.text(QStringLiteral("Percent of Lockup / Weight"));
     for (int n = 0; n < Wheels; ++n) out.output(Data, 9 + n, QString::fromLatin1(WheelNames[n]) + QLatin1Char(':'));
     number(13, &Average, "Rotation Factor:");
+    declareMagnitudes(Data, {0, 13});
     Message = out.text(QString());
     Message->setWordWrap(true);
     setNoteLine(Message);
@@ -247,6 +248,10 @@ SolveStatus frmROT::solve() {
     // one that does not leaves the file with the run before's table.
     if (tablePending_ && !run.solved()) flushTableFile();
     Result = std::move(run);
+    noteFields(Result.notes);
+    // The direction and wheel texts are the window's own: none while an input holds
+    // text that is no number (the case is not the one typed).
+    if (holdsTextThatIsNoNumber()) Result.status = SolveStatus::NoSolution;
     const bool solved = Result.solved();
     Average = solved ? Quantity(Result.average) : Quantity();
     TotalRotation = solved ? Quantity(Result.totalRotation()) : Quantity();

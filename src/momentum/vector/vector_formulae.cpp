@@ -234,7 +234,7 @@ ComponentPanel ComponentsOf(ComponentView view, const VectorCase& c, const Vecto
             p.legend = {QStringLiteral("DV1 =") + Primary(dv1, s),
                         QStringLiteral("DV1 =") + FmtSpeedSecondary(dv1, s).text};
         } else {
-            const double noSlip = lng / CosDeg(r.pdof1);
+            const double noSlip = ResultantDeltaV(lng, r.pdof1, 0);
             p.value[1] = QStringLiteral("DeltaV (Lng*) =") + t;
             p.tip[1] = QStringLiteral("Longitudinal DeltaV required to maintain Lateral DeltaV of ") +
                        LateralText(c.input(DV1Lat), s) + QStringLiteral(" with no Slip Angle");

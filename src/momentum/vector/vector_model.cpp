@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/angles.h"
+#include "core/input_rules.h"
 #include "core/number_format.h"
 #include "core/number_text.h"
 #include "momentum/core/momentum_solver.h"
@@ -33,14 +34,17 @@ Quantity Opt(const std::optional<double>& v) { return v && std::isfinite(*v) ? Q
 
 }  // namespace
 
+double ResultantDeltaV(double dv1Lng, double pdof1, double slipAngle) {
+    return std::fabs(dv1Lng / CosDeg(pdof1 + slipAngle));
+}
+
 Quantity LateralDeltaV(double dv1Lng, double pdof1, double slipAngle) {
-    const double t = pdof1 + slipAngle;
-    return FiniteOrBlank(dv1Lng / CosDeg(t) * SinDeg(t));
+    return FiniteOrBlank(ResultantDeltaV(dv1Lng, pdof1, slipAngle) * SinDeg(pdof1 + slipAngle));
 }
 
 Quantity PdofFromComponents(double dv1Lng, double dv1Lat, double slipAngle) {
     if (dv1Lng == 0 || dv1Lat == 0) return {};
-    return FiniteOrBlank(std::atan(dv1Lat / dv1Lng) * DegPerRad() - std::fabs(slipAngle));
+    return FiniteOrBlank(std::atan(dv1Lat / std::fabs(dv1Lng)) * DegPerRad() - std::fabs(slipAngle));
 }
 
 Quantity VectorRestitution(double pdof1, double a2, double a3, double a4, double v1, double v2, double v3, double v4) {
@@ -62,7 +66,44 @@ QString RestitutionText(const Quantity& e, const Settings& s) {
     return QStringLiteral("eVelocity:  ") + number + QStringLiteral("  -  (e)");
 }
 
+namespace {
+
+// A speed or delta-V the triangles solved that no collision has: below 0 (rounding
+// aside) or grown beyond any case from an angle next to a multiple of 180.
+constexpr double LargestResult = 1e12;
+bool Impossible(const Quantity& q) {
+    constexpr double roundingBelowZero = -1e-9;
+    return q.given() && !(q.or0() >= roundingBelowZero && q.or0() <= LargestResult);
+}
+
+VectorResult SolveTypedCase(const VectorCase& c);
+
+}  // namespace
+
 VectorResult SolveVectorMomentum(const VectorCase& c, const Settings&) {
+    std::vector<FieldNote> notes;
+    rule::AboveZero(notes, c.input(Weight1));
+    rule::AboveZero(notes, c.input(Weight2));
+    if (c.mode == InputMode::SpeedV1) rule::NotBelowZero(notes, c.speedV1);
+    if (c.mode == InputMode::SpeedV3) rule::NotBelowZero(notes, c.speedV3);
+    VectorResult r = notes.empty() ? SolveTypedCase(c) : VectorResult{};
+    if (r.solved()) {
+        // Angles carry a sign, but one grown beyond any case (an angle of 1e308 typed)
+        // is none either.
+        bool beyond = false;
+        for (double a : {r.a2, r.a4, r.a3.or0(), r.angleA.or0(), r.angleB.or0(), r.angleC.or0(), r.alpha2.or0()})
+            beyond = beyond || !(std::fabs(a) <= LargestResult);
+        for (const Quantity* q : {&r.dv1, &r.dv2, &r.v1, &r.v2, &r.v3, &r.v4}) beyond = beyond || Impossible(*q);
+        if (beyond) r = VectorResult{};
+    }
+    r.mode = c.mode;
+    r.notes = std::move(notes);
+    return r;
+}
+
+namespace {
+
+VectorResult SolveTypedCase(const VectorCase& c) {
     VectorResult r;
     r.mode = c.mode;
     r.dv1Lng = c.input(DV1Lng).or0();
@@ -81,7 +122,7 @@ VectorResult SolveVectorMomentum(const VectorCase& c, const Settings&) {
     r.w2 = c.input(Weight2).or0() == 0 ? -1 : c.input(Weight2).or0();
     const bool weightsGiven = r.w1 > 0 && r.w2 > 0;
 
-    const double dv1 = r.dv1Lng / CosDeg(r.pdof1 + r.slipAngle);
+    const double dv1 = ResultantDeltaV(r.dv1Lng, r.pdof1, r.slipAngle);
     if (!std::isfinite(dv1)) return r;
     const double alpha2 = 180 - (r.pdof1 + r.a2);
     const double angleA = r.a2 - r.a4;
@@ -167,6 +208,8 @@ VectorResult SolveVectorMomentum(const VectorCase& c, const Settings&) {
     return r;
 }
 
+}  // namespace
+
 // ---- Trial solution -------------------------------------------------------------------------
 
 double& TrialInputs::byRow(int row) {
@@ -222,6 +265,9 @@ TrialResult SolveVectorTrial(const TrialInputs& in) {
     r.v2 = Opt(t.speed2);
     r.v3 = Opt(t.speed3);
     r.v4 = Opt(t.speed4);
+    // A row whose triangles do not close for its angles (a speed below 0) is no case.
+    for (const Quantity* q : {&r.v1, &r.v2, &r.v3, &r.v4})
+        if (Impossible(*q)) return TrialResult{};
     if (r.v1.given() && r.v2.given() && r.v3.given() && r.v4.given())
         r.restitution = VectorRestitution(pdof, in.a2, in.a3, in.a4, r.v1.or0(), r.v2.or0(), r.v3.or0(), r.v4.or0());
     return r;

@@ -15,6 +15,7 @@
 #include <QtCore/QString>
 #include <array>
 #include <optional>
+#include <vector>
 
 #include "core/iteration_table.h"
 #include "core/quantity.h"
@@ -58,10 +59,14 @@ struct VectorCase {
 inline const QString NoSolutionMessage = QStringLiteral("DATA ENTRY ERROR - No Solution Possible");
 
 struct VectorResult {
-    // NoSolution: the mode-2 quadratic has no real root (`message`), or the delta-V of
-    // vehicle 1 is not finite. Every result is then blank.
+    // NoSolution: the mode-2 quadratic has no real root (`message`), the delta-V of
+    // vehicle 1 is not finite, a typed value has no meaning (`notes`: a weight not
+    // above 0, a given speed below 0), or a solved speed or delta-V is below 0 or has
+    // outgrown any case (the triangles do not close for these angles). Every result is
+    // then blank.
     SolveStatus status = SolveStatus::NoSolution;
     QString message;  // for the window's message line; also the two roots of mode 2
+    std::vector<FieldNote> notes;
 
     // Working values: the inputs as the triangles take them (A2 and A4 turned by the
     // adjustment angle in the angle mode; a weight of 0 held as -1).
@@ -90,10 +95,15 @@ struct VectorResult {
 
 VectorResult SolveVectorMomentum(const VectorCase& c, const Settings& s);
 
+// The resultant delta-V of vehicle 1, |DV1Lng / cos(PDOF1 + slip)|. PDOF1 carries the
+// direction of the force, so the longitudinal delta-V counts by its size: a recorder
+// stores the delta-V of a frontal hit as a negative number, the same hit as a
+// positive one in the other sign convention. Not finite when the cosine is 0.
+double ResultantDeltaV(double dv1Lng, double pdof1, double slipAngle);
 // The lateral delta-V that a longitudinal delta-V, PDOF1 and slip angle imply:
-// DV1Lng / cos(PDOF1 + slip) x sin(PDOF1 + slip); blank when it is not finite.
+// DV1 x sin(PDOF1 + slip); blank when it is not finite.
 Quantity LateralDeltaV(double dv1Lng, double pdof1, double slipAngle);
-// PDOF1 from the two delta-V components: atan(lat / lng) - |slip|; blank when either
+// PDOF1 from the two delta-V components: atan(lat / |lng|) - |slip|; blank when either
 // component is 0.
 Quantity PdofFromComponents(double dv1Lng, double dv1Lat, double slipAngle);
 

@@ -31,6 +31,7 @@
 #include "forms/table_panel.h"
 #include "forms/table_workflow.h"
 #include "forms/value_label.h"
+#include "momentum/core/no_result_note.h"
 #include "momentum/vector/vec_file.h"
 #include "momentum/vector/vec_transfer.h"
 
@@ -492,33 +493,20 @@ void frmVector::inputChanged(int index, const QString&, double) {
     }
 }
 
-KeyWalk frmVector::keyWalk() const {
-    // With the menu open the keys walk its visible cells; otherwise the inputs on show,
-    // in screen order, round at either end.
-    if (menuOpen()) {
-        KeyWalk k;
-        k.order = {RangePercent, IntervalPercent};
-        for (int r = DV1LngRow; r <= W2Row; ++r)
-            if (r != SlipRow)
-                for (int col = 0; col < 3; ++col) k.order.push_back(RowCell(r) + col);
-        return k;
-    }
-    KeyWalk k;
-    const bool angles = Case.mode == InputMode::Angles;
-    k.order = {DV1Lng, DV1Lat, Pdof1};
-    k.order.push_back(Case.mode == InputMode::SpeedV1 ? SpeedV1 : Angle2);
-    k.order.push_back(Case.mode == InputMode::SpeedV3 ? SpeedV3 : Angle3);
-    k.order.push_back(angles ? Angle4 : AngleDifference);
-    k.order.push_back(Case.adjustMode ? AdjustmentAngle : SlipAngle);
-    k.order.push_back(Weight1);
-    k.order.push_back(Weight2);
-    return k;
-}
-
 bool frmVector::menuOpen() const { return Frame(panel::Menu) && Frame(panel::Menu)->isVisible(); }
 
 SolveStatus frmVector::solve() {
     Result = SolveVectorMomentum(Case, ctx().settings);
+    noteFields(Result.notes);
+    // Its results are texts and drawings of its own: a case while an input holds text
+    // that is no number is none the user typed, and a solve that found no possible
+    // result says so at the input that made it.
+    if (holdsTextThatIsNoNumber()) {
+        Result = VectorResult{};
+        Result.mode = Case.mode;
+    } else if (!Result.solved() && Result.notes.empty() && Result.message.isEmpty()) {
+        momentum::NoteNoPossibleResult(*this);
+    }
     MessageLine->setText(Result.message);
     ShowPicture();
     return Result.status;

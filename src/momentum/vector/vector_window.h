@@ -110,7 +110,6 @@ protected:
     void readCase(CaseReader& reader) override;
     void writeCase(CaseWriter& writer) override;
     void caseLoaded() override;
-    KeyWalk keyWalk() const override;
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:

@@ -417,11 +417,13 @@ TEST_F(LayoutFitTest, FactorWindowAskedByTheBrakingWindowKeepsItsEditBoxOnItsInp
             ASSERT_TRUE(adf->TextS->isVisible()) << i;
             const QRect box = rectOf(adf->TextS);
             EXPECT_TRUE(rectOf(input).contains(box)) << i;
-            for (const QLabel* other : adf->findChildren<QLabel*>())
+            for (const QLabel* other : adf->findChildren<QLabel*>()) {
                 if (other != input && !other->inherits("molvane::ValueLabel") && other->isVisible() &&
-                    !other->text().isEmpty())
+                    !other->text().isEmpty()) {
                     EXPECT_FALSE(rectOf(other).intersects(box))
                         << "the box over input " << i << " covers \"" << other->text().toStdString() << "\"";
+                }
+            }
         }
     }
 }

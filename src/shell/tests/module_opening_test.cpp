@@ -84,9 +84,10 @@ TEST_F(ModuleCatalogTest, BuiltModulesDescribeTheirOwnItems) {
         EXPECT_EQ(item->kind, m.menu.windowCaption.isEmpty() ? ItemKind::Shared : ItemKind::Numbered);
         // The simulation's windows carry the name start-up gives the engine.
         const QString engine = m.menu.name == u"mnuSMAC" ? ctx().SmacEngineName : QString();
-        if (item->kind == ItemKind::Numbered)
+        if (item->kind == ItemKind::Numbered) {
             EXPECT_EQ(NumberedCaption(*item, 7),
                       QString(m.menu.windowCaption).replace(QStringLiteral("%1"), QStringLiteral("7")) + engine);
+        }
         EXPECT_EQ(m.openFilters.size(), m.extensions.size());
         // A caption is the text the user reads: the menu escapes its "&" itself, so a
         // caption written with "&&" would read "&&" in the menu.
@@ -97,8 +98,9 @@ TEST_F(ModuleCatalogTest, BuiltModulesDescribeTheirOwnItems) {
     // No registered module's words are kept a second time in the catalogue's skeleton.
     for (const auto* list : {&ModuleMenuItems(), &OtherMenuItems()}) {
         for (const CatalogItem& i : *list) {
-            if (const ModuleInfo* m = RegisteredModuleFor(i))
+            if (const ModuleInfo* m = RegisteredModuleFor(i)) {
                 EXPECT_EQ(m->menu.name, i.menuName) << m->tag.toStdString();
+            }
         }
     }
     EXPECT_EQ(NumberedCaption(*FindCatalogItem(u"mnuMOTimeADF"), 2), "ADF (2) - Acceleration-Deceleration Factor");

@@ -28,8 +28,11 @@ protected:
     void registerAll() {
         ModuleRegistry program;
         RegisterAllModules(program);
-        for (const ModuleInfo& m : program.modules())
-            if (!m.menu.windowCaption.isEmpty()) ASSERT_TRUE(test::RegisterFakeModule(m.formName));
+        for (const ModuleInfo& m : program.modules()) {
+            if (!m.menu.windowCaption.isEmpty()) {
+                ASSERT_TRUE(test::RegisterFakeModule(m.formName));
+            }
+        }
         const std::vector<CatalogItem> items = ModuleMenuItems();  // registering changes the list
         for (const CatalogItem& i : items) {
             if (i.kind == ItemKind::Numbered && !context().modules->byFormName(i.formName)) {

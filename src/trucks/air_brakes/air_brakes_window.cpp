@@ -13,6 +13,7 @@
 #include <QtWidgets/QVBoxLayout>
 #include <algorithm>
 
+#include "core/input_rules.h"
 #include "core/module_registry.h"
 #include "core/number_text.h"
 #include "core/program_context.h"
@@ -177,6 +178,10 @@ void frmScam5::build() {
     MessageLine->setWordWrap(true);
     // Room for the longest message, so one appearing moves no input below it.
     MessageLine->setFixedHeight(3 * MessageLine->fontMetrics().lineSpacing());
+    // Why an input keeps the vehicle from being formed ("Steer Axles: Must be above 0").
+    auto* note = in.text({});
+    note->setWordWrap(true);
+    setNoteLine(note);
     left->addWidget(Frame(InputsFrame));
 
     // ---- Termination, increment, the "Set Defaults" prompt ------------------------------
@@ -696,32 +701,15 @@ void frmScam5::inputChanged(int index, const QString& text, double) {
 }
 
 SolveStatus frmScam5::solve() {
+    // A vehicle steers and drives on one axle at least, and tows none below 0: a count
+    // that forms no vehicle says so where the grid loses its wheels.
+    std::vector<FieldNote> notes;
+    rule::AboveZero(notes, Case.steerTyped);
+    rule::AboveZero(notes, Case.driveTyped);
+    rule::NotBelowZero(notes, Case.trailerTyped);
+    noteFields(notes);
     ShowWheelGrid();
-    return SolveStatus::Solved;
-}
-
-KeyWalk frmScam5::keyWalk() const {
-    KeyWalk walk;
-    const auto shown = [this](int i) { return Label(i) && Label(i)->isVisible(); };
-    if (IsGridCell(editLabelIndex())) {
-        for (int r = 1; r <= RowsPerPage; ++r)
-            for (const Column& c : GridColumns) {
-                const int i = GridCellBase + GridCell(c.block, r);
-                if (shown(i)) walk.order.push_back(i);
-            }
-    } else if (IsMatrixCell(editLabelIndex())) {
-        for (int k = 1; k <= MatrixRows; ++k)
-            for (int base : {MatrixDistanceBase, MatrixLeftBase, MatrixGradeBase, MatrixAirBase, MatrixRightBase})
-                if (shown(base + k)) walk.order.push_back(base + k);
-    } else {
-        for (int i :
-             {TargetDistanceInput, SurfaceLeftInput, SurfaceRightInput, TireDifferentialInput, GradeTestInput,
-              GradeActualInput, InitialSpeedInput, FinalSpeedInput, SteerAxlesInput, DriveAxlesInput, TrailerAxlesInput,
-              TemperatureInput, AirPressureInput, AbsAdjustInput, TerminationTimeInput, TerminationDistanceInput})
-            if (shown(i)) walk.order.push_back(i);
-    }
-    if (walk.order.empty()) walk.order.push_back(SurfaceLeftInput);
-    return walk;
+    return notes.empty() ? SolveStatus::Solved : SolveStatus::NoSolution;
 }
 
 // ---- The brake grid --------------------------------------------------------------------
@@ -952,7 +940,11 @@ void frmScam5::Option2_Click(int index) {
     if (w < 1 || w > Case.wheelCount) return;
     Case.wheel(w).type = QString::fromLatin1(ChamberTypeList[index]);
     ShowWheelGrid();
-    Label_Click(editLabelIndex());
+    // A type chosen shows at once, in the cell and in the edit box over it (the grid
+    // leaves the cell in edit as typed).
+    const int edited = editLabelIndex();
+    Label(edited)->setCaption(gridShown(i));
+    Label_Click(edited);
 }
 
 void frmScam5::Option13_Click(int index) {

@@ -279,7 +279,6 @@ protected:
     void writeCase(CaseWriter& writer) override;
     void caseLoaded() override;
     void prepareEdit(int index) override;
-    KeyWalk keyWalk() const override;
     // On the graph: Esc or Ctrl+Q back to the inputs, the space bar pauses, resumes or
     // replays (as the middle and the right button do).
     bool Form_KeyPress(int ascii) override;

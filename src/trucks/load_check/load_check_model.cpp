@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/input_rules.h"
 #include "core/number_text.h"
 
 namespace molvane::lck {
@@ -47,6 +48,24 @@ Quantity Quotient(double numerator, double divisor) {
 LoadCheckResult ComputeLoadCheck(const LoadCheckCase& c, Vehicle v) {
     LoadCheckResult r;
     const bool A = v == Vehicle::TractorTrailer;
+    // The sizes of the vehicle and its body, its weights, heights and counts: none is
+    // below 0, and a wheelbase, a body or a tire has a size. (The fifth wheel stands
+    // ahead of or behind the duals: either sign.)
+    const auto input = [&c](int i) -> const Quantity& { return c.inputs[size_t(i)]; };
+    for (int i : {Wheelbase, DriveTireRadius, BodyLength, BodyHeight, BodyWidth}) rule::AboveZero(r.notes, input(i));
+    for (int i : {FrontToSteerAxle, DriveAxles, VehicleCgLng, VehicleCgVrt, VehicleWeight, BedHeight})
+        rule::NotBelowZero(r.notes, input(i));
+    if (A) {
+        for (int i : {KingpinToRearAxles, TrailerTireRadius}) rule::AboveZero(r.notes, input(i));
+        for (int i : {TrailerCgLng, TrailerCgVrt, TrailerWeight, FrontToKingpin, TrailerAxles})
+            rule::NotBelowZero(r.notes, input(i));
+    } else {
+        rule::NotBelowZero(r.notes, input(FrontToCargoBox));
+    }
+    if (!r.notes.empty()) {
+        r.status = SolveStatus::NoSolution;
+        return r;
+    }
     const double b = c.in(Wheelbase), f = c.in(FrontToSteerAxle), xT = c.in(VehicleCgLng), zT = c.in(VehicleCgVrt),
                  WT = c.in(VehicleWeight), w = c.in(BodyWidth), hB = c.in(BedHeight);
     // Window B has no trailer: its inputs 13 to 19 are never read.

@@ -20,7 +20,7 @@ namespace molvane::lck {
 enum class Vehicle { TractorTrailer, StraightTruck };
 
 // The window's control indices (its Label array), named once. The number of the load
-// on show comes after the walked inputs: it is reached by a click only.
+// on show stands beside the count on screen, and the keys reach it there.
 inline constexpr int CurrentLoadInput = 31;
 inline constexpr int Wheelbase = 1, FrontToSteerAxle = 2;
 inline constexpr int FifthWheelToDuals = 3;  // A: drive-axle centre to the fifth wheel
@@ -80,6 +80,7 @@ struct LoadCheckResult {
     Quantity bodyX, bodyZ, bodyY;  // trailer plus loads (A), truck plus loads (B)
     Quantity unitX, unitZ, unitY;  // tractor, trailer and loads (A only)
     Quantity steerAxle, driveAxle, rearAxle, axleTotal;
+    std::vector<FieldNote> notes;  // why a typed case has no result
     bool solved() const { return status == SolveStatus::Solved; }
 };
 

@@ -13,6 +13,7 @@
 
 #include "core/case_file.h"
 #include "core/graph_scheme.h"
+#include "core/input_rules.h"
 #include "core/module_registry.h"
 #include "core/number_format.h"
 #include "core/program_context.h"
@@ -299,6 +300,10 @@ void LoadCheckWindow::build() {
         cmd.span(slider)->hide();
         connect(slider, &QSlider::valueChanged, this, [this, i = sl.i](int value) { Slider_Change(i, value); });
     }
+    auto* note = new QLabel(Frame(CommandPanel));
+    note->setWordWrap(true);
+    cmd.span(note);
+    setNoteLine(note);
     cmd.span(checkNP());
     cmd.span(frameNP());
     left->addWidget(Frame(CommandPanel));
@@ -347,6 +352,10 @@ void LoadCheckWindow::build() {
         const auto [row, col] = place(line.label);
         grid->addWidget(label, row, col);
         bindOutput(Label2, line.label, &(Result.*line.result), line.format);
+        // Weights are magnitudes (the centres of gravity are places).
+        for (Quantity R::*weight : {&R::emptyWeight, &R::loadWeight, &R::totalWeight, &R::steerAxle, &R::driveAxle,
+                                    &R::rearAxle, &R::axleTotal})
+            if (line.result == weight) declareMagnitudes(Label2, {line.label});
     }
     right->addWidget(Results);
     Results->hide();
@@ -392,12 +401,6 @@ void LoadCheckWindow::RelayoutAndDraw() {
     recompute();
 }
 
-KeyWalk LoadCheckWindow::keyWalk() const {
-    // Inputs 1 to 30 and round; window B has no inputs 13 to 19.
-    if (variant_.trailer()) return {Wheelbase, LastLoadInput, {}};
-    return {Wheelbase, LastLoadInput, {13, 14, 15, 16, 17, 18, 19}};
-}
-
 void LoadCheckWindow::inputChanged(int index, const QString&, double) {
     if (index != LoadCountInput) return;
     const Quantity typed = Case.inputs[LoadCountInput];
@@ -415,9 +418,19 @@ void LoadCheckWindow::inputChanged(int index, const QString&, double) {
 
 SolveStatus LoadCheckWindow::solve() {
     Result = ComputeLoadCheck(Case, variant_.vehicle);
-    writeOverallSize();
+    if (std::vector<FieldNote> notes = entryNotes(); !notes.empty()) {
+        Result = LoadCheckResult{};
+        Result.status = SolveStatus::NoSolution;
+        Result.notes = std::move(notes);
+    }
+    noteFields(Result.notes);
+    SolveStatus status = refuseImpossibleResults(Result.status);
+    if (!writeOverallSize(status == SolveStatus::Solved) && status == SolveStatus::Solved) {
+        noteInput(editLabelIndex(), NoPossibleResult());
+        status = SolveStatus::NoSolution;
+    }
     if (GraphicsOn) DrawViews();
-    return Result.status;
+    return status;
 }
 
 // ---- Loads --------------------------------------------------------------------------------
@@ -440,6 +453,7 @@ void LoadCheckWindow::Command1_Click() {
     }
     const int n = WholeCount(EntryNumber.or0());
     if (n < 1 || n > Case.loadCount()) return;
+    if (!entryNotes().empty()) return;  // the load on show says why
     CurrentLoad = n;
     Load& l = Case.loads[size_t(n - 1)];
     for (int k = 0; k < LoadFields; ++k) l[size_t(k)] = Entry[size_t(k)].or0();
@@ -512,15 +526,28 @@ void LoadCheckWindow::Slider_Change(int index, int value) {
     if (GraphicsOn) DrawViews();
 }
 
-void LoadCheckWindow::writeOverallSize() {
+bool LoadCheckWindow::writeOverallSize(bool shown) {
     // From the numbers shown, in the units on show.
-    const auto shown = [this](int i) { return Label(i) ? Label(i)->caption().toDouble() : 0.0; };
-    double length = shown(FrontToCargoBox) + shown(BodyLength);
+    const auto value = [this](int i) { return Label(i) ? Label(i)->caption().toDouble() : 0.0; };
+    double length = value(FrontToCargoBox) + value(BodyLength);
     if (variant_.trailer())
-        length = shown(Wheelbase) + shown(FrontToSteerAxle) + shown(FifthWheelToDuals) + shown(BodyLength) -
-                 shown(FrontToKingpin);
-    Label0(OverallLengthOutput)->setText(std::isfinite(length) ? QString::number(length, 'g', 15) : QString());
-    Label0(OverallHeightOutput)->setText(Label(BodyHeight) ? Label(BodyHeight)->caption() : QString());
+        length = value(Wheelbase) + value(FrontToSteerAxle) + value(FifthWheelToDuals) + value(BodyLength) -
+                 value(FrontToKingpin);
+    const double height = value(BodyHeight);
+    const auto possible = [](double v) { return std::isfinite(v) && std::fabs(v) <= LargestResult; };
+    const bool sizes = possible(length) && possible(height);
+    const bool show = shown && sizes;
+    Label0(OverallLengthOutput)->setText(show ? QString::number(length, 'g', 15) : QString());
+    Label0(OverallHeightOutput)->setText(show && Label(BodyHeight) ? Label(BodyHeight)->caption() : QString());
+    return sizes;
+}
+
+std::vector<FieldNote> LoadCheckWindow::entryNotes() const {
+    std::vector<FieldNote> notes;
+    for (int k : {Height, Length, Depth, Weight}) rule::NotBelowZero(notes, Entry[size_t(k)]);
+    for (int k : {CgBottomPct, CgFrontPct, CgLeftPct})
+        rule::Within(notes, Entry[size_t(k)], 0, 100, QStringLiteral("Must be from 0 to 100"));
+    return notes;
 }
 
 double LoadCheckWindow::shownWeight(double pounds) const {

@@ -124,12 +124,16 @@ protected:
     void readCase(CaseReader& reader) override;
     void writeCase(CaseWriter& writer) override;
     void caseLoaded() override;
-    KeyWalk keyWalk() const override;
 
 private:
     void build();
     void showLoad(int n);
-    void writeOverallSize();
+    // The overall length and height from the inputs on show; false (and both empty)
+    // when one is no possible size.
+    bool writeOverallSize(bool shown);
+    // Why the load on show cannot be taken (a size or weight below 0, a CG outside the
+    // load); empty when it can.
+    std::vector<FieldNote> entryNotes() const;
     double shownWeight(double pounds) const;
 
     const LoadCheckVariant& variant_;

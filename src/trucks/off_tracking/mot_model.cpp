@@ -4,6 +4,7 @@
 
 #include "core/angles.h"
 #include "core/formula_text.h"
+#include "core/input_rules.h"
 #include "core/number_format.h"
 #include "core/units.h"
 
@@ -174,6 +175,18 @@ std::array<QString, 3> SteerLines(const MotFields& f, const SteerGeometry& g, co
 
 MotResult SolveMot(const MotCase& c, const Settings& s) {
     MotResult r;
+    // A wheelbase or a track has a size, a steer radius is none below 0 (0 asks for it
+    // from the steer angles), nor is the count of trailers. (The distances to the
+    // articulation points are signed: ahead or behind.)
+    rule::NotBelowZero(r.notes, c.steerRadius);
+    for (const Quantity* q : {&c.tractorWheelbase, &c.trailerWheelbase[0], &c.trailerWheelbase[1],
+                              &c.trailerWheelbase[2], &c.dolly1Wheelbase, &c.dolly2Wheelbase, &c.track})
+        rule::AboveZero(r.notes, *q);
+    rule::NotBelowZero(r.notes, c.trailers);
+    if (!r.notes.empty()) {
+        r.status = SolveStatus::NoSolution;
+        return r;
+    }
     r.fields = FieldsOf(c, s);
     const MotFields& f = r.fields;
     const auto steer = SolveSteer(c, f);
@@ -185,6 +198,9 @@ MotResult SolveMot(const MotCase& c, const Settings& s) {
             r.notes.push_back({&c.steerRadius, QStringLiteral("Must be above the tractor wheelbase")});
         else if (!c.steerRadius.given())
             r.notes.push_back({&c.steerRadius, QStringLiteral("Missing")});
+        else if (!ModelFinite(f.SR * f.SR) || !ModelFinite(f.WTR * f.WTR))
+            r.notes.push_back({std::fabs(f.SR) > std::fabs(f.WTR) ? &c.steerRadius : &c.tractorWheelbase,
+                               QStringLiteral("Out of range")});
         return r;
     }
     r.steer = *steer;
@@ -208,7 +224,17 @@ MotResult SolveMot(const MotCase& c, const Settings& s) {
     if (f.TrailerCount > 2) m += f.WDC[2] * f.WDC[2] + f.WTL[3] * f.WTL[3] - f.DAAP[2] * f.DAAP[2];
     r.MxotSum = m;
     r.radicand = SR * SR - (f.WTR * f.WTR + m);
-    if (!ModelFinite(r.radicand)) return r;
+    if (!ModelFinite(r.radicand)) {
+        // Every length can be held, but their squares cannot: the largest is too large.
+        const Quantity* largest = &c.steerRadius;
+        for (const Quantity* q :
+             {&c.distance0, &c.tractorWheelbase, &c.trailerWheelbase[0], &c.trailerWheelbase[1], &c.trailerWheelbase[2],
+              &c.distance1, &c.dolly1Wheelbase, &c.distance2, &c.dolly2Wheelbase})
+            if (std::fabs(q->or0()) > std::fabs(largest->or0())) largest = q;
+        r.notes.push_back({largest, QStringLiteral("Out of range")});
+        r.status = SolveStatus::NoSolution;
+        return r;
+    }
     r.MXOT = r.radicand > 0 ? SR - std::sqrt(r.radicand) : 0;
     double feet = r.MXOT;
     InLengthFt(feet, s);

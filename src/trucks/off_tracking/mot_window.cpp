@@ -522,6 +522,17 @@ SolveStatus frmMOT::solve() {
     const Settings& s = ctx().settings;
     Result = SolveMot(Case, s);
     noteFields(Result.notes);
+    // The outputs are texts of this window's own: what the form refuses of bound
+    // results (a word in an input) and any length beyond a possible one show nothing.
+    SolveStatus status = refuseImpossibleResults(Result.status);
+    if (status == SolveStatus::Solved && !possibleOutputs()) {
+        noteInput(editLabelIndex(), NoPossibleResult());
+        status = SolveStatus::NoSolution;
+    }
+    if (status != Result.status) {
+        Result = MotResult{};
+        Result.status = status;
+    }
     if (Result.sao.given()) {
         // The solve settled the choice and which angle it solved; the solved angles are
         // kept in the case and shown in their inputs (not the one being typed).
@@ -565,7 +576,17 @@ SolveStatus frmMOT::solve() {
         LabelF1(FormulaLine3)->setText(QStringLiteral("Formula"));
     }
     showOutputs();
-    return Result.status;
+    return status;
+}
+
+bool frmMOT::possibleOutputs() const {
+    const auto possible = [](double v) { return std::isfinite(v) && std::fabs(v) <= LargestResult; };
+    bool ok = possible(Result.MXOT);
+    for (const Quantity* q : {&Case.distance0, &Case.steerRadius, &Case.tractorWheelbase, &Case.trailerWheelbase[0],
+                              &Case.trailerWheelbase[1], &Case.trailerWheelbase[2], &Case.distance1,
+                              &Case.dolly1Wheelbase, &Case.distance2, &Case.dolly2Wheelbase})
+        ok = ok && possible(q->or0());
+    return ok;
 }
 
 void frmMOT::showOutputs() {

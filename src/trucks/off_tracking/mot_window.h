@@ -93,6 +93,8 @@ private:
     void showPicture(int view);
     void colourGraphicsPanel();
     void showOutputs();
+    // Whether every length the outputs echo and the off-tracking are possible sizes.
+    bool possibleOutputs() const;
     void showDataPanelResults(const PathCase& pc);
     void failurePath();
     PathPicture pictureOf(PictureBox& pic) const;

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/formula_text.h"
+#include "core/input_rules.h"
 #include "core/number_format.h"
 #include "core/number_text.h"
 #include "core/units.h"
@@ -47,6 +48,23 @@ RolloverResult ComputeRollover(const RolloverCase& c, const Settings& s) {
         if (!(i == Superelevation ? RolFinite(c[i].or0()) : FitsLengthUnits(c[i].or0())))
             return fail(&c[i], "Out of range");
 
+    // The sizes of the cross-section: a track of 0 or below tips at no lean at all and
+    // gives thresholds that look like a case (-2.5 for a track of 0), a centre of mass
+    // at or below the road has no height to tip about.
+    if (anyTyped) {
+        std::vector<FieldNote> sizes;
+        rule::AboveZero(sizes, c[TrackWidth]);
+        rule::NotBelowZero(sizes, c[BedWidth]);
+        rule::AboveZero(sizes, c[CmVertical]);
+        rule::NotBelowZero(sizes, c[TurnRadius]);
+        if (!sizes.empty()) {
+            r.status = SolveStatus::NoSolution;
+            r.notes = std::move(sizes);
+            return r;
+        }
+    }
+    if (!c[TrackWidth].given()) return fail(&c[TrackWidth], "Missing");
+
     const double TW = c[TrackWidth].or0(), VBW = c[BedWidth].or0(), SUS = c[Suspension].or0();
     const double RC = c[RollCentre].or0(), VCM = c[CmVertical].or0(), LCM = c[CmLateral].or0();
     const double SPE = c[Superelevation].or0();
@@ -84,8 +102,12 @@ RolloverResult ComputeRollover(const RolloverCase& c, const Settings& s) {
     r.thresholdLeft = RTL;
     r.thresholdRight = RTR;
 
-    if (c[TurnRadius].or0() < 0) return fail(&c[TurnRadius], "Must not be negative");
-    if (productL < 0 || productR < 0) return fail(&c[CmLateral], "Outside the track");
+    // A threshold below 0 tips the vehicle at rest, on any turn radius (0 too): the
+    // centre of mass outside the track, or a cross slope steeper than it stands on.
+    if (r.thresholdLeft.or0() < 0 || r.thresholdRight.or0() < 0 || productL < 0 || productR < 0) {
+        if (rL < 0 || rR < 0) return fail(&c[CmLateral], "Outside the track");
+        return fail(&c[Superelevation], "Tips the vehicle at rest");
+    }
     if (!RolFinite(SRL) || !RolFinite(SRR)) return fail(&c[TurnRadius], "Out of range");
     double g = r.accG;
     const QString tr = T(TR), accG = T(g);

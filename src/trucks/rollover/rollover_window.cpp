@@ -7,6 +7,7 @@
 #include <QtWidgets/QVBoxLayout>
 
 #include "core/case_file.h"
+#include "core/input_rules.h"
 #include "core/module_registry.h"
 #include "core/number_format.h"
 #include "core/program_context.h"
@@ -102,6 +103,7 @@ void frmROLLOVER::build() {
     };
     speedRows(12, &Result.speedLeft, "Rollover Left");
     speedRows(14, &Result.speedRight, "Rollover Right");
+    declareMagnitudes(Data, {TrackWidth, BedWidth, CmVertical, 9, 12, 13, 14, 15});
     out.stretch();
     // The frame keeps its room while a case without results hides it, so the column
     // beside it (the calculator's inputs) never moves.
@@ -196,18 +198,26 @@ void frmROLLOVER::Form_Resize() {
 }
 
 KeyWalk frmROLLOVER::keyWalk() const {
-    // The eight inputs, then the calculator's inputs while its panel shows; round.
+    // The eight inputs, round; the calculator's inputs on show come between the input
+    // whose "0" opened it and the next one, so Tab out of the calculator goes on where
+    // the typing left off and never back to Track Width.
     KeyWalk k;
-    for (int i = TrackWidth; i <= TurnRadius; ++i) k.order.push_back(i);
-    if (CmPanel == CmStep::Count) k.order.push_back(NumberOfLoads);
-    if (CmPanel == CmStep::Entering)
-        for (int i : {EntryWeight, EntryVertical, EntryLateral}) k.order.push_back(i);
+    std::vector<int> calculator;
+    if (CmPanel == CmStep::Count) calculator = {NumberOfLoads};
+    if (CmPanel == CmStep::Entering) calculator = {EntryWeight, EntryVertical, EntryLateral};
+    for (int i = TrackWidth; i <= TurnRadius; ++i) {
+        k.order.push_back(i);
+        if (i == CmOpener) k.order.insert(k.order.end(), calculator.begin(), calculator.end());
+    }
     return k;
 }
 
 void frmROLLOVER::inputChanged(int index, const QString& text, double) {
     // A "0" (just that) in either centre-of-mass input asks for the loads.
-    if ((index == CmVertical || index == CmLateral) && text == QLatin1String("0")) openCalculator();
+    if ((index == CmVertical || index == CmLateral) && text == QLatin1String("0")) {
+        CmOpener = index;
+        openCalculator();
+    }
 }
 
 SolveStatus frmROLLOVER::solve() {
@@ -304,6 +314,17 @@ void frmROLLOVER::acceptLoadCount() {
 
 void frmROLLOVER::executeEntry() {
     if (CmPanel != CmStep::Entering) return;
+    // A weight or a height below 0 is no load: the entry is not taken and says why.
+    std::vector<FieldNote> notes;
+    rule::NotBelowZero(notes, CmEntry.weight);
+    rule::NotBelowZero(notes, CmEntry.vertical);
+    if (!notes.empty()) {
+        clearInputNotes();
+        noteFields(notes);
+        showInputNotes();
+        Label_Click(notes.front().field == &CmEntry.weight ? EntryWeight : EntryVertical);
+        return;
+    }
     Cm.store(CmEntry.weight.or0(), CmEntry.vertical.or0(), CmEntry.lateral.or0());
     Label19->setText(Cm.entryName());
     for (int i : {EntryWeight, EntryVertical, EntryLateral}) setBound(i, Quantity());

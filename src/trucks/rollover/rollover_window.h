@@ -43,6 +43,9 @@ public:
     } CmEntry;
     enum class CmStep { Closed, Count, Entering };
     CmStep CmPanel = CmStep::Closed;
+    // The input whose "0" opened the calculator: the keys walk from the calculator on
+    // to the input after it, as the user's typing would have gone on.
+    int CmOpener = CmLateral;
     bool FormulaeShown = false;
 
     // ---- Controls -------------------------------------------------------------------

@@ -1,6 +1,9 @@
 #include "trucks/weight_balance/wab_model.h"
 
+#include <algorithm>
 #include <cmath>
+
+#include "core/input_rules.h"
 
 namespace molvane::wab {
 
@@ -31,9 +34,38 @@ bool Divide(double numerator, double divisor, double& out) {
 
 }  // namespace
 
+// The input of largest size: the one a result out of range grew from.
+const Quantity* LargestInput(const WabCase& c) {
+    const Quantity* largest = &c.inputs[1];
+    for (int i = 1; i <= InputCount; ++i)
+        if (std::fabs(c.in(i)) > std::fabs(largest->or0())) largest = &c.inputs[size_t(i)];
+    return largest;
+}
+
 WabResult ComputeWeightBalance(const WabCase& c) {
     WabResult r;
     r.status = SolveStatus::NoSolution;
+    // A weight or a distance below 0 has no meaning here, nor a wheelbase or a trailer
+    // of no length; every way the case fails below says which input it fails on.
+    for (int i = 1; i <= InputCount; ++i)
+        if (i == SteerToDriveAxle || i == KingpinToTrailerAxle)
+            rule::AboveZero(r.notes, c.inputs[size_t(i)]);
+        else
+            rule::NotBelowZero(r.notes, c.inputs[size_t(i)]);
+    if (!r.notes.empty()) return r;
+    if (std::none_of(c.inputs.begin(), c.inputs.end(), [](const Quantity& q) { return q.given(); })) {
+        r.status = SolveStatus::NotEnoughInputs;
+        return r;
+    }
+    const auto fail = [&r](const Quantity& q, const QString& reason) {
+        r.notes.push_back({&q, reason});
+        return r;
+    };
+    const auto missingOrOutOfRange = [&](int divisor) {
+        const Quantity& q = c.inputs[size_t(divisor)];
+        return q.or0() == 0 ? fail(q, q.given() ? rule::MustBeAboveZero() : QStringLiteral("Missing"))
+                            : fail(*LargestInput(c), QStringLiteral("Out of range"));
+    };
     const double Wt = c.in(TractorWeight), a = c.in(SteerToTractorCg), f = c.in(SteerToFifthWheel),
                  b = c.in(SteerToDriveAxle), L = c.in(KingpinToTrailerAxle), Wr = c.in(TrailerWeight),
                  Wc = c.in(CargoWeight), Km = c.in(MeasuredKingpinWeight), g = c.in(KingpinToLandingGear),
@@ -48,23 +80,23 @@ WabResult ComputeWeightBalance(const WabCase& c) {
         r.option = WabOption::Option2B;
         const double W = Wg + Am;
         double share = 0, a2 = 0;
-        if (!Divide(Am, W, share)) return r;
+        if (!Divide(Am, W, share)) return fail(*LargestInput(c), QStringLiteral("Out of range"));
         kingpinCg = g + (L - g) * share;
-        if (!Divide(W * kingpinCg, L, a2)) return r;
+        if (!Divide(W * kingpinCg, L, a2)) return missingOrOutOfRange(KingpinToTrailerAxle);
         K = W - a2;
         A = W - K;
     } else if (Am > 0 && Km > 0) {
         r.option = WabOption::Option2A;
         A = Am;
         K = Km;
-        if (!Divide(L * Am, Km + Am, kingpinCg)) return r;
+        if (!Divide(L * Am, Km + Am, kingpinCg)) return fail(*LargestInput(c), QStringLiteral("Out of range"));
     } else if (Wr > 0 && Am == 0 && Km == 0 && Wg == 0) {
         r.option = WabOption::Option1;
         double ta = 0, la = 0;
-        if (!Divide(Wr * cr, L, ta) || !Divide(cc * Wc, L, la)) return r;
+        if (!Divide(Wr * cr, L, ta) || !Divide(cc * Wc, L, la)) return missingOrOutOfRange(KingpinToTrailerAxle);
         K = (Wc - la) + (Wr - ta);
         A = ta + la;
-        if (!Divide(A * L, Wc + Wr, kingpinCg)) return r;
+        if (!Divide(A * L, Wc + Wr, kingpinCg)) return fail(*LargestInput(c), QStringLiteral("Out of range"));
     }
     if (r.option != WabOption::Option1) cr = cc = 0;
     r.kingpinToTrailerCg = cr;
@@ -75,10 +107,12 @@ WabResult ComputeWeightBalance(const WabCase& c) {
     // landing gear and trailer axle weighings hold the whole trailer already.
     const double kingpinPart = r.option == WabOption::Option2B ? 0 : Km;
     double dt = 0, dk = 0, combined = 0;
-    if (!Divide(a * Wt, b, dt) || !Divide(f * K, b, dk)) return r;
+    if (!Divide(a * Wt, b, dt) || !Divide(f * K, b, dk)) return missingOrOutOfRange(SteerToDriveAxle);
     const double drive = dt + dk, steer = (K - dk) + (Wt - dt);
     r.steerToTrailerAxle = f + L;  // the kingpin stands over the fifth wheel
-    if (!Divide(b * drive + r.steerToTrailerAxle * A, Wr + Wt + Wc + Am + kingpinPart + Wg, combined)) return r;
+    if (!Divide(b * drive + r.steerToTrailerAxle * A, Wr + Wt + Wc + Am + kingpinPart + Wg, combined))
+        return Wr + Wt + Wc + Am + kingpinPart + Wg == 0 ? missingOrOutOfRange(TractorWeight)
+                                                         : fail(*LargestInput(c), QStringLiteral("Out of range"));
     r.kingpinTotal = K;
     r.steerAxle = FiniteOrBlank(steer);
     r.driveAxle = FiniteOrBlank(drive);

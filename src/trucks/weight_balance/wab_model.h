@@ -9,6 +9,7 @@
 
 #include <QtCore/QString>
 #include <array>
+#include <vector>
 
 #include "core/quantity.h"
 #include "core/solver_support.h"
@@ -52,6 +53,7 @@ struct WabResult {
     double kingpinTotal = 0;
     double steerToTrailerAxle = 0;
     double kingpinToTrailerCg = 0, kingpinToCargoCg = 0;  // 0 unless Option 1 applies
+    std::vector<FieldNote> notes;                         // why a typed case has no result
     bool solved() const { return status == SolveStatus::Solved; }
 };
 

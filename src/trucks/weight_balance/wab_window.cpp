@@ -68,6 +68,10 @@ void frmWAB::build() {
     }
     GridBuilder clear(Frame.add(ClearPanel, new QGroupBox(this)));
     clear.button(Command, ClearButton, QStringLiteral("Clear"));
+    auto* note = new QLabel(Frame(ClearPanel));
+    note->setWordWrap(true);
+    clear.span(note);
+    setNoteLine(note);
     left->addWidget(Frame(ClearPanel));
     left->addStretch(1);
 
@@ -94,6 +98,7 @@ void frmWAB::build() {
     addOutput(out, Data, 22, &Result.kingpinToTrailerLoadCg, shows::LengthIn);
     out.text(QStringLiteral("Steer Axle <--> Combined CG (T/T+L):"));
     addOutput(out, Data, 23, &Result.steerToCombinedCg, shows::LengthIn);
+    declareMagnitudes(Data, {14, 15, 16, 17, 18, 19, 20, 21});
     out.stretch();
     root->addWidget(Frame(OutputPanel), 0, Qt::AlignTop);
 
@@ -125,6 +130,9 @@ void frmWAB::Form_Resize() {
 
 SolveStatus frmWAB::solve() {
     Result = ComputeWeightBalance(Case);
+    noteFields(Result.notes);
+    const SolveStatus status = refuseImpossibleResults(Result.status);
+    if (status != SolveStatus::Solved) Result.status = status;
     const bool solved = Result.solved();
     showPanels();
     if (solved) {
@@ -138,7 +146,7 @@ SolveStatus frmWAB::solve() {
         else
             Picture1(Graph.PictureIndex)->Cls();
     }
-    return Result.status;
+    return status;
 }
 
 // ---- Commands ----------------------------------------------------------------------------

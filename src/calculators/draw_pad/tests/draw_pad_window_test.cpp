@@ -199,6 +199,16 @@ TEST_F(DrawPadWindowTest, PalettesBackgroundMoveAndTheWorkArea) {
     EXPECT_TRUE(w->Option1(ShowDisplay)->isChecked());
 }
 
+TEST_F(DrawPadWindowTest, AnAspectRatioOfNoSizeSaysSo) {
+    auto w = openWithPicture();
+    for (const char* typed : {"0", "-1"}) {
+        test::TypeOver(*w, AspectRatio, QString::fromLatin1(typed));
+        EXPECT_EQ(w->inputNote(AspectRatio), "Must be above 0") << typed;
+    }
+    test::TypeOver(*w, AspectRatio, QStringLiteral("1.5"));
+    EXPECT_TRUE(w->inputNote(AspectRatio).isEmpty());
+}
+
 TEST_F(DrawPadWindowTest, TemporaryPicturesGoToTheProgramFolder) {
     auto w = openWithPicture();
     QTemporaryDir elsewhere;

@@ -182,6 +182,39 @@ TEST_F(H2oWindowTest, TypingShowsSpeedsAndTheAnalysis) {
     EXPECT_EQ(w->editLabelIndex(), Pressure);
 }
 
+TEST_F(H2oWindowTest, ImpossibleInputsShowNoSpeedsNoFormulaAndSayWhy) {
+    const struct {
+        int input;
+        const char* typed;
+        const char* note;
+    } cases[] = {
+        {Pressure, "\b\b1e308", "Air Pressure (PSI): Gives no possible result"},
+        {Pressure, "\b\b-35", "Air Pressure (PSI): Must be above 0"},
+        {AspectRatio, "\b\b-.7", "Aspect Ratio: Must not be below 0"},
+        {Width, "-6", "Width: Must not be below 0"},
+        {DiameterV, "-26", "V. Diameter: Must not be below 0"},
+        {AspectRatio, "x", "Aspect Ratio: Not a number"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        auto w = open();
+        test::TypeIntoInput(*w, Pressure, QStringLiteral("35"));
+        test::TypeIntoInput(*w, AspectRatio, QStringLiteral(".7"));
+        w->Command_Click(frmH2O::CompareButton);
+        ASSERT_FALSE(w->LabelF(3)->text().isEmpty());
+        test::TypeIntoInput(*w, c.input, QString::fromLatin1(c.typed));
+        for (int d = 1; d <= 10; ++d) EXPECT_TRUE(w->Dataout(d)->text().isEmpty()) << d;
+        for (int i = 1; i <= 16; ++i) EXPECT_TRUE(w->LabelF(i)->text().isEmpty()) << i;
+        EXPECT_TRUE(w->noteLineText().startsWith(QString::fromLatin1(c.note))) << w->noteLineText().toStdString();
+    }
+    // A linear formula that turns below 0 has no speed; the others stand.
+    auto w = open();
+    test::TypeIntoInput(*w, Pressure, QStringLiteral("10"));
+    test::TypeIntoInput(*w, AspectRatio, QStringLiteral("5"));
+    EXPECT_TRUE(w->Dataout(7)->text().isEmpty());
+    EXPECT_FALSE(w->Dataout(3)->text().isEmpty());
+}
+
 TEST_F(H2oWindowTest, AutoFillAndTheNavinAnalysis) {
     auto w = open();
     test::TypeIntoInput(*w, Pressure, QStringLiteral("30"));

@@ -67,6 +67,46 @@ TEST_F(MlaWindowTest, TwoInputsSolveAndAThirdEmptiesTheResults) {
     EXPECT_EQ(w->editLabelIndex(), LeanAngle);
 }
 
+TEST_F(MlaWindowTest, ResultsThatVanishSayWhy) {
+    // Speed 30 and lean angle 30 solve; each row then types one more input.
+    const struct {
+        int input;
+        const char* typed;
+        const char* note;
+    } cases[] = {
+        {TurnRadius, "100", "Lean Angle: Enter 2 of 3 Variables, not 3"},
+        {Friction, ".5", "Lean Angle: Friction Factor or Lean Angle, not both"},
+        {Speed, "\b\b-30", "Speed: Must be above 0"},
+        {Speed, "\b\b0", "Speed: Must be above 0"},
+        {TurnRadius, "-100", "Turn Radius: Must be above 0"},
+        {Friction, "-.5", "Friction Factor: Must not be below 0"},
+        {LeanAngle, "\b\b-30", "Lean Angle: Must be above 0"},
+        {TurnRadius, "abc", "Turn Radius: Not a number"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        auto w = open();
+        test::TypeIntoInput(*w, Speed, QStringLiteral("30"));
+        test::TypeIntoInput(*w, LeanAngle, QStringLiteral("30"));
+        ASSERT_FALSE(w->Dataout(3)->text().isEmpty());
+        test::TypeIntoInput(*w, c.input, QString::fromLatin1(c.typed));
+        for (int d = 1; d <= 5; ++d) EXPECT_TRUE(w->Dataout(d)->text().isEmpty()) << d;
+        EXPECT_TRUE(w->LabelF1(3)->text().isEmpty());
+        EXPECT_EQ(w->noteLineText(), c.note);
+    }
+}
+
+TEST_F(MlaWindowTest, TabWalksTheFourInputsDownAndRound) {
+    auto w = open();
+    w->Label_Click(Speed);
+    for (int expected : {TurnRadius, Friction, LeanAngle, Speed}) {
+        test::PressKey(test::FocusedControl(*w), Qt::Key_Tab);
+        EXPECT_EQ(w->editLabelIndex(), expected);
+    }
+    test::PressKey(test::FocusedControl(*w), Qt::Key_Tab, Qt::ShiftModifier);
+    EXPECT_EQ(w->editLabelIndex(), LeanAngle);
+}
+
 TEST_F(MlaWindowTest, ClearDiagramAndCaseFiles) {
     auto w = open();
     test::TypeIntoInput(*w, Speed, QStringLiteral("30"));

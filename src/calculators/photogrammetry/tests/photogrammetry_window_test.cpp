@@ -56,12 +56,44 @@ TEST_F(PhotoWindowTest, SquareSolvesAndCarriesTheCurrentPointBothWays) {
     EXPECT_EQ(w->Label(PhotoX)->caption(), " 3.5");
     EXPECT_EQ(w->Label(PhotoY)->caption(), " 1.5");
 
-    // Enter walks inputs 1 to 18 round; from 19 it goes to 1.
+    // Tab walks each pair X then Y, on to the scale diagram's point and the comment,
+    // and round; Shift+Tab back.
     w->Label_Click(PhotoY);
-    w->Form_KeyDown(13, 0);
-    EXPECT_EQ(w->editLabelIndex(), 1);
+    for (int expected : {DiagramX, DiagramY, CommentInput, 1}) {
+        test::PressKey(test::FocusedControl(*w), Qt::Key_Tab);
+        EXPECT_EQ(w->editLabelIndex(), expected);
+    }
+    test::PressKey(test::FocusedControl(*w), Qt::Key_Tab, Qt::ShiftModifier);
+    EXPECT_EQ(w->editLabelIndex(), CommentInput);
     w->Form_KeyDown(38, 0);
-    EXPECT_EQ(w->editLabelIndex(), PhotoY);
+    EXPECT_EQ(w->editLabelIndex(), DiagramY);
+}
+
+TEST_F(PhotoWindowTest, ResultsThatVanishSayWhyAndAWordShowsNone) {
+    // Over the square: a point typed onto another gives no transform, a huge one no
+    // possible one, a word none at all; each says why.
+    const struct {
+        int input;
+        const char* typed;
+        const char* note;
+    } cases[] = {
+        {5, "\b\b0", "Photograph (2) X: The four points give no transform"},
+        {1, "\b1e308", "Photograph (1) X: Out of range"},
+        {3, "\b1e308", "Scale Diagram (1) X: Out of range"},
+        {PhotoX, "abc", "Photograph X: Not a number"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        auto w = open();
+        typeSquare(*w);
+        test::TypeIntoInput(*w, PhotoX, QStringLiteral("5"));
+        test::TypeIntoInput(*w, PhotoY, QStringLiteral("5"));
+        ASSERT_FALSE(w->LabelOut(1)->text().isEmpty());
+        test::TypeIntoInput(*w, c.input, QString::fromLatin1(c.typed));
+        for (int i = 1; i <= 8; ++i) EXPECT_TRUE(w->LabelOut(i)->text().isEmpty()) << i;
+        for (int i = 21; i <= 28; ++i) EXPECT_FALSE(w->Computed(i)->isVisibleTo(w.get())) << i;
+        EXPECT_TRUE(w->noteLineText().startsWith(QString::fromLatin1(c.note))) << w->noteLineText().toStdString();
+    }
 }
 
 TEST_F(PhotoWindowTest, SingularAndNegativeInputs) {

@@ -87,7 +87,10 @@ TEST(RpmModel, CasesThatDoNotSolveShowNothing) {
     } cases[] = {
         {"transmission 0", 2000, 0, 3.08, 13, false, SolveStatus::NoSolution},
         {"engine speed 0", 0, 1, 3.08, 13, false, SolveStatus::NotEnoughInputs},
-        {"radius 0, speed direction", 2000, 1, 3.08, 0, false, SolveStatus::NotEnoughInputs},
+        {"radius 0, speed direction", 2000, 1, 3.08, 0, false, SolveStatus::NoSolution},
+        {"radius below 0", 2000, 1, 3.08, -13, false, SolveStatus::NoSolution},
+        {"engine speed below 0", -2000, 1, 3.08, 13, false, SolveStatus::NoSolution},
+        {"ratio below 0", 2000, 1, -3.08, 13, false, SolveStatus::NoSolution},
         {"radius 0, target direction", 0, 1, 3.08, 0, true, SolveStatus::NoSolution},
         {"transmission 0, target direction", 0, 0, 3.08, 13, true, SolveStatus::NoSolution},
         {"overflow", 1e308, 1e-300, 1e-300, 13, false, SolveStatus::NoSolution},

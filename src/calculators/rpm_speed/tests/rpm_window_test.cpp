@@ -73,14 +73,59 @@ TEST_F(RpmWindowTest, TypingComputesBothDirectionsAndTheTireSize) {
     EXPECT_TRUE(w->Data(5)->text().isEmpty());
     EXPECT_EQ(w->LabelF(1)->text(), "Basic Formula");
     EXPECT_TRUE(w->LabelF(3)->text().isEmpty());
+}
 
-    // Enter walks 1..5, 19..21 with the menu closed.
-    w->Label_Click(TargetSpeed);
+TEST_F(RpmWindowTest, TabWalksTheInputColumnAsItStands) {
+    // Down the column: the tire size under Tire Radius, the target speed at the bottom;
+    // round at either end. Typing on from Tire Radius fills the Width, never the target.
+    auto w = open();
+    worked(*w);
+    w->Label_Click(EngineRpm);
+    const int down[] = {TransmissionRatio, DifferentialRatio, TireRadius,  TireWidth,
+                        AspectRatio,       RimDiameter,       TargetSpeed, EngineRpm};
+    for (int expected : down) {
+        test::PressKey(test::FocusedControl(*w), Qt::Key_Tab);
+        EXPECT_EQ(w->editLabelIndex(), expected);
+    }
+    for (int expected : {TargetSpeed, RimDiameter}) {
+        test::PressKey(test::FocusedControl(*w), Qt::Key_Tab, Qt::ShiftModifier);
+        EXPECT_EQ(w->editLabelIndex(), expected);
+    }
+    const QString rpm = w->Label(EngineRpm)->caption();
+    w->Label_Click(TireRadius);
+    test::PressKey(test::FocusedControl(*w), Qt::Key_Tab);
+    test::TypeKeys(test::FocusedControl(*w), QStringLiteral("255"));
+    EXPECT_EQ(w->Label(TireWidth)->caption(), "255");
+    EXPECT_TRUE(w->Case.targetSpeed.blank());
+    EXPECT_EQ(w->Label(EngineRpm)->caption(), rpm);
+    // Enter and Down walk as Tab does.
     w->Form_KeyDown(13, 0);
-    EXPECT_EQ(w->editLabelIndex(), TireWidth);
-    w->Label_Click(RimDiameter);
-    w->Form_KeyDown(13, 0);
-    EXPECT_EQ(w->editLabelIndex(), EngineRpm);
+    EXPECT_EQ(w->editLabelIndex(), AspectRatio);
+}
+
+TEST_F(RpmWindowTest, ImpossibleInputsShowNoResultsAndSayWhy) {
+    const struct {
+        int input;
+        const char* typed;
+        const char* note;
+    } cases[] = {
+        {EngineRpm, "\b\b\b\b-2000", "Engine RPM: Must not be below 0"},
+        {TransmissionRatio, "\b\b\b\b-3.08", "Tran Gr Ratio (?:1): Must be above 0"},
+        {TireRadius, "\b\b-13", "Tire Radius: Must be above 0"},
+        {TireWidth, "-255", "Width (mm): Must be above 0"},
+        {TargetSpeed, "-50", "Target Speed: Must be above 0"},
+        {TireRadius, "\b\bx", "Tire Radius: Not a number, Missing"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        auto w = open();
+        worked(*w);
+        ASSERT_FALSE(w->Data(5)->text().isEmpty());
+        test::TypeIntoInput(*w, c.input, QString::fromLatin1(c.typed));
+        for (int d = 1; d <= 9; ++d) EXPECT_TRUE(w->Data(d)->text().isEmpty()) << d;
+        EXPECT_TRUE(w->LabelF(3)->text().isEmpty());
+        EXPECT_EQ(w->noteLineText(), QString::fromLatin1(c.note));
+    }
 }
 
 TEST_F(RpmWindowTest, ClearLeavesNothingToComputeFrom) {

@@ -55,6 +55,32 @@ TEST_F(TangentOffsetWindowTest, ChordAndMiddleOrdinateShowTheRadiusInPlaceOfTheI
     EXPECT_FALSE(w->Labela(3)->isVisible());
 }
 
+TEST_F(TangentOffsetWindowTest, AValueBelowZeroOrAWordGivesNoRadiusAndNoTable) {
+    const struct {
+        int input;
+        const char* typed;
+        const char* note;
+    } cases[] = {
+        {Chord, "\b\b\b-100", "Chord: Must not be below 0"},
+        {Interval, "\b\b-10", "Interval: Must not be below 0"},
+        {Chord, "x", "Chord: Not a number"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        auto w = open();
+        test::TypeIntoInput(*w, Chord, QStringLiteral("100"));
+        test::TypeIntoInput(*w, MiddleOrdinate, QStringLiteral("5"));
+        test::TypeIntoInput(*w, TangentLength, QStringLiteral("50"));
+        test::TypeIntoInput(*w, Interval, QStringLiteral("10"));
+        ASSERT_FALSE(w->Labela(frmTOFF::ChordRadiusLabel)->text().isEmpty());
+        test::TypeIntoInput(*w, c.input, QString::fromLatin1(c.typed));
+        w->Command_Click(1);
+        EXPECT_TRUE(w->Labela(frmTOFF::ChordRadiusLabel)->text().isEmpty());
+        EXPECT_TRUE(w->Label2(1)->text().isEmpty());
+        EXPECT_TRUE(w->noteLineText().startsWith(QString::fromLatin1(c.note))) << w->noteLineText().toStdString();
+    }
+}
+
 TEST_F(TangentOffsetWindowTest, ComputeAdvancesThePageAndAResizeDoesNot) {
     auto w = open();
     test::TypeIntoInput(*w, Radius, QStringLiteral("100"));

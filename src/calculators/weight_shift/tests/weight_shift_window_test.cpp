@@ -45,6 +45,33 @@ protected:
     static QString shown(frmWShift& w, int k) { return w.Data1(k)->text(); }
 };
 
+TEST_F(WeightShiftWindowTest, ImpossibleInputsShowNoResultsAndSayWhy) {
+    const struct {
+        int input;
+        const char* typed;
+        const char* note;
+    } cases[] = {
+        {Wheelbase, "\b\b\b0", "Wheelbase: Must be above 0"},
+        {Track, "\b\b-60", "Track: Must be above 0"},
+        {LevelWeightLF, "\b\b\b\b-1000", "Weight (LF): Must not be below 0"},
+        {SkidLF, "\b\b-50", "Distance (LF): Must not be below 0"},
+        {DragFactorLF, "\b\b-.7", "Drag Factor (LF): Must not be below 0"},
+        {RaisedAxleHeight, "\b\b-40", "Axle Height: Must not be below 0"},
+        // The "-" that begins the number is no 0: the typing stays in the level axle height.
+        {LevelAxleHeight, "\b\b-1", "Axle Height: Must not be below 0"},
+        {Wheelbase, "x", "Wheelbase: Not a number"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        auto w = open();
+        typeFrontRaised(*w);
+        ASSERT_FALSE(shown(*w, 9).isEmpty());
+        test::TypeIntoInput(*w, c.input, QString::fromLatin1(c.typed));
+        for (int k : w->Data1.indices()) EXPECT_TRUE(shown(*w, k).isEmpty()) << k;
+        EXPECT_TRUE(w->noteLineText().startsWith(QString::fromLatin1(c.note))) << w->noteLineText().toStdString();
+    }
+}
+
 TEST_F(WeightShiftWindowTest, AxleRaisingShowsCentreOfGravityShiftAndSpeed) {
     auto w = open();
     EXPECT_TRUE(w->Check1->isChecked());
@@ -102,10 +129,17 @@ TEST_F(WeightShiftWindowTest, AxleRaisingShowsCentreOfGravityShiftAndSpeed) {
 TEST_F(WeightShiftWindowTest, BlankDragFactorClosesTheSkidDistanceAndEmptiesWhatHasNoValue) {
     auto w = open();
     typeFrontRaised(*w);
+    const QString speed = shown(*w, 9);
     test::TypeIntoInput(*w, 11, QStringLiteral("\b\b"));
     EXPECT_FALSE(w->Label(15)->isEnabled());
-    EXPECT_EQ(w->Label(15)->caption(), "");
-    EXPECT_TRUE(w->Case.skidDistance[RR].blank());
+    // The distance is left out of the speed, but kept: the factor typed again brings
+    // the case back as it was.
+    EXPECT_EQ(w->Label(15)->caption(), "40");
+    EXPECT_NE(shown(*w, 9), speed);
+    test::TypeIntoInput(*w, 11, QStringLiteral("0.7"));
+    EXPECT_TRUE(w->Label(15)->isEnabled());
+    EXPECT_EQ(shown(*w, 9), speed);
+    test::TypeIntoInput(*w, 11, QStringLiteral("\b\b\b"));
     // The walk passes the closed input by.
     test::TypeIntoInput(*w, 14, QString());
     test::PressKey(test::FocusedControl(*w), Qt::Key_Return);

@@ -88,6 +88,33 @@ TEST_F(YawWindowTest, TypingSolvesTheCurveAndKeepsRadiusAndChordApart) {
     EXPECT_EQ(w->editLabelIndex(), Track);
 }
 
+TEST_F(YawWindowTest, ImpossibleInputsShowNoResultsAndSayWhy) {
+    const struct {
+        int input;
+        const char* typed;
+        const char* note;
+    } cases[] = {
+        {Mu, "\b\b1e308", "Mu: Out of range"},
+        {Mu, "\b\b-.7", "Mu: Must not be below 0"},
+        {Track, "\b\b-60", "Vehicle Track: Must not be below 0"},
+        {Chord, "\b\b\b-200", "Chord: Must be above 0"},
+        {MiddleOrdinate, "\b\b0", "Middle Ordinate: Must be above 0"},
+        {Superelevation, "\b\b\b-.8", "Mu: Mu + Superelevation must be above 0"},
+        {Mu, "\b\bx", "Mu: Not a number, Missing"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        auto w = open();
+        chorded(*w);
+        ASSERT_FALSE(w->Dataout(13)->text().isEmpty());
+        test::TypeIntoInput(*w, c.input, QString::fromLatin1(c.typed));
+        for (int d = frmYaw::AdjustedRadiusOutput; d <= frmYaw::SpeedSecondaryOutput; ++d)
+            EXPECT_TRUE(w->Dataout(d)->text().isEmpty()) << d;
+        EXPECT_TRUE(w->LabelF(2)->text().isEmpty());
+        EXPECT_EQ(w->noteLineText(), c.note);
+    }
+}
+
 TEST_F(YawWindowTest, CopyPutsTheSpeedOnTheClipboardUntilTheNextEdit) {
     auto w = open();
     test::TypeIntoInput(*w, Radius, QStringLiteral("300"));
@@ -118,10 +145,14 @@ TEST_F(YawWindowTest, AutoFillTablesAndTheUncertaintyPage) {
     EXPECT_EQ(w->Label(RowCell(RadiusRow) + 2)->caption(), "15");
     EXPECT_EQ(w->Label(RowCell(ChordRow))->caption(), "0");
 
-    // Down from the last menu input goes round to the first.
-    w->Label_Click(LastCell);
+    // The walk goes from the inputs into the menu beside them, through its cells and
+    // percentages, and round to the first input.
+    w->Label_Click(Track);
     w->Form_KeyDown(40, 0);
     EXPECT_EQ(w->editLabelIndex(), FirstCell);
+    w->Label_Click(IntervalPercent);
+    w->Form_KeyDown(40, 0);
+    EXPECT_EQ(w->editLabelIndex(), Radius);
 
     test::TypeIntoInput(*w, RowCell(RadiusRow), QStringLiteral("100"));
     test::TypeIntoInput(*w, RowCell(RadiusRow) + 1, QStringLiteral("200"));

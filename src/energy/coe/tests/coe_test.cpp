@@ -111,7 +111,9 @@ TEST(CollinearSolverTest, Searches) {
     // Rear-end V1 and V2: V1 is the larger.
     const CollinearResult rear =
         SolveCollinear(Collision(true, X, X, 20, 25, 10, 10), ShownSolution::Energy, InchesFps());
-    if (rear.status == SolveStatus::Solved) EXPECT_GE(rear.v1, rear.v2);
+    if (rear.status == SolveStatus::Solved) {
+        EXPECT_GE(rear.v1, rear.v2);
+    }
 }
 
 TEST(CollinearSolverTest, MessagesAndEmptyInputs) {

@@ -1,6 +1,7 @@
 #include "momentum/crush/crush_window.h"
 
 #include <QtCore/QDir>
+#include <QtCore/QRegularExpression>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
@@ -141,16 +142,22 @@ TEST_F(CrushWindowTest, NumberPadEditsTheGridCellBeingEdited) {
 }
 
 TEST_F(CrushWindowTest, KeysWalkTheInputsAndTheGrid) {
+    // The vehicle's inputs, then on into the crush grid (the COLM and test panels are
+    // closed), and back.
     auto w = open();
+    const auto press = [&](Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) {
+        test::PressKey(test::FocusedControl(*w), k, m);
+    };
     w->Label_Click(20);
-    w->Form_KeyDown(key::Down, 0);  // the COLM and test panels are closed
-    EXPECT_EQ(w->editLabelIndex(), 1);
-    w->Form_KeyDown(key::Up, 0);  // the caution panel is closed
-    EXPECT_EQ(w->editLabelIndex(), 1);
-    w->Form_KeyDown(key::Enter, 0);
+    press(Qt::Key_Tab);
+    EXPECT_EQ(w->editLabelIndex(), GridBase + 1);
+    press(Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(w->editLabelIndex(), 20);
+    w->Label_Click(1);
+    press(Qt::Key_Return);
     EXPECT_EQ(w->editLabelIndex(), 2);
     w->Label2_Click(1);
-    w->Form_KeyDown(key::Enter, 0);
+    press(Qt::Key_Down);
     EXPECT_EQ(w->editLabelIndex(), GridBase + 2);
     // Real keys typed into the grid store the depth.
     QWidget* box = test::TypeIntoInput(*w, GridBase + 2, QStringLiteral("8"));
@@ -534,7 +541,7 @@ TEST_F(CrushCaseTest, SwitchingVehiclesKeepsEachVehiclesTypedValues) {
 }
 
 // A weight below 0 is no vehicle: typed into the vehicle on show it takes every result
-// away (the peak force too, which needs no weight) and the weight's hint says why; in
+// away (the peak force too, which needs no weight) and the weight says why; in
 // the other vehicle it forms none of that vehicle's results. A usable weight brings
 // them back.
 TEST_F(CrushCaseTest, WeightBelowZeroGivesNoResultsAndItsHintSaysWhy) {
@@ -546,7 +553,7 @@ TEST_F(CrushCaseTest, WeightBelowZeroGivesNoResultsAndItsHintSaysWhy) {
     EXPECT_TRUE(w->Frame(0)->isVisibleTo(w.get()));
     EXPECT_FALSE(w->Frame(3)->isVisibleTo(w.get()));
     EXPECT_FALSE(w->Frame(4)->isVisibleTo(w.get()));
-    EXPECT_EQ(w->Label(3)->toolTip(), WeightOutOfRangeHint);
+    EXPECT_EQ(w->inputNote(3), "Must be above 0");
     EXPECT_FALSE(w->LastResult.vehicles[2].peakForce);
 
     click(w->Vehicle(1));
@@ -562,6 +569,43 @@ TEST_F(CrushCaseTest, WeightBelowZeroGivesNoResultsAndItsHintSaysWhy) {
     EXPECT_TRUE(w->Label(3)->toolTip().isEmpty());
     EXPECT_FALSE(w->Out(62)->text().isEmpty());
     EXPECT_TRUE(prompter->shown.empty());
+}
+
+// Values without meaning and values beyond any case: no result text at all (1e308 in a
+// crush cell showed "Damage Area = Inf in^2" and 35 huge numbers), and the input says
+// why; typed back, the results return.
+TEST_F(CrushCaseTest, ImpossibleInputsLeaveNoResultTextAndSayWhy) {
+    const struct {
+        int input;
+        const char *typed, *restore, *note;
+    } cases[] = {{3, "0", "3000", "Must be above 0"},
+                 {4, "-60", "60", "Must be above 0"},
+                 {7, "0", "300", "Must be above 0"},
+                 {8, "-50", "50", "Must be above 0"},
+                 {8, "1e308", "50", "Gives no possible result"},
+                 {GridBase + 1, "1e308", "10", "Gives no possible result"},
+                 {6, "1e308", "0", "Gives no possible result"}};
+    auto w = open();
+    typeVehicle(*w, 2, "200", "30", "0");
+    typeVehicle(*w, 1, "300", "50", "0");
+    ASSERT_TRUE(w->Frame(4)->isVisibleTo(w.get()));
+    for (const auto& k : cases) {
+        type(*w, k.input, QString::fromLatin1(k.typed));
+        EXPECT_FALSE(w->Frame(4)->isVisibleTo(w.get())) << k.input << " " << k.typed;
+        // No "Inf", no exponent, no number of more than 13 digits.
+        static const QRegularExpression broken(QStringLiteral("\\binf\\b|\\d[eE][+-]?\\d|\\d{13}"),
+                                               QRegularExpression::CaseInsensitiveOption);
+        for (QLabel* l : w->findChildren<QLabel*>()) {
+            if (qobject_cast<ValueLabel*>(l)) continue;  // the inputs show what was typed
+            EXPECT_FALSE(broken.match(l->text()).hasMatch())
+                << k.input << " " << k.typed << ": " << l->text().toStdString();
+        }
+        for (int i = 1; i <= 6; ++i) EXPECT_EQ(w->Label100(i)->text(), "") << k.input << " " << k.typed;
+        EXPECT_EQ(w->inputNote(k.input), QString::fromLatin1(k.note)) << k.input << " " << k.typed;
+        type(*w, k.input, QString::fromLatin1(k.restore));
+        EXPECT_TRUE(w->Frame(4)->isVisibleTo(w.get())) << k.input << " " << k.restore;
+        EXPECT_EQ(w->inputNote(k.input), "") << k.input;
+    }
 }
 
 TEST_F(CrushCaseTest, BalanceRefusesAVehicleWithoutWeightAndKeepsItsStiffness) {

@@ -253,8 +253,7 @@ TEST_F(DlmWindowTest, BadInputEmptiesTheBoxesItCannotFillAndNeverBreaksANumber) 
             EXPECT_FALSE(t.contains("nan") || t.contains("inf")) << i << " " << t.toStdString();
         }
     }
-    // A weight of 0: no delta-V (the boxes empty, never an older figure), the PDOF
-    // boxes at their start values.
+    // A weight of 0: no results (never an older figure), and the weight says why.
     auto w = open();
     analytical(*w);
     enter(*w, {{19, "30"}, {20, "20"}, {13, "20"}, {16, "60"}});
@@ -263,8 +262,43 @@ TEST_F(DlmWindowTest, BadInputEmptiesTheBoxesItCannotFillAndNeverBreaksANumber) 
     EXPECT_TRUE(w->Text2(4)->text().isEmpty());
     EXPECT_TRUE(w->Text2(6)->text().isEmpty());
     EXPECT_TRUE(w->Text2(3)->text().isEmpty());  // V1 impact cannot be formed
-    EXPECT_EQ(w->PdofBox(25)->text(), ".0000");
-    EXPECT_EQ(w->PdofBox(26)->text(), "-180.0000");
+    EXPECT_EQ(w->PdofBox(25)->text(), "");
+    EXPECT_EQ(w->PdofBox(26)->text(), "");
+    EXPECT_EQ(w->inputNote(17), "Must be above 0");
+}
+
+TEST_F(DlmWindowTest, CoordinateBeyondAnyCaseShowsNoResultAndSaysWhy) {
+    // A coordinate of 1e308 showed "V1 Impact = -7264543545285130000.0000 f/s".
+    auto w = open();
+    ASSERT_FALSE(w->Text2(3)->text().isEmpty());
+    enter(*w, {{box::V1X, "1e308"}});
+    for (int i : {3, 4, 5, 6}) EXPECT_EQ(w->Text2(i)->text(), "") << i;
+    for (int b : {box::PdofA1, box::PdofA2}) EXPECT_EQ(w->PdofBox(b)->text(), "") << b;
+    for (int b : {box::S3, box::S4}) EXPECT_EQ(box(*w, b), "") << b;
+    EXPECT_EQ(w->inputNote(box::V1X), "Gives no possible result");
+    // Typed back, the case solves again and the reason is gone.
+    enter(*w, {{box::V1X, "10"}});
+    EXPECT_FALSE(w->Text2(3)->text().isEmpty());
+    EXPECT_EQ(w->inputNote(box::V1X), "");
+}
+
+TEST_F(DlmWindowTest, KeysWalkTheBoxesDownEachColumn) {
+    // Coordinate mode: vehicle 1's column (V1, A1, V3, A3, W1, S3) before vehicle 2's.
+    // Enter takes the box and walks on as Tab and Down do.
+    auto w = open();
+    w->Label_Click(box::V1X);
+    test::PressKey(test::FocusedControl(*w), Qt::Key_Return);
+    EXPECT_EQ(w->editLabelIndex(), box::V1Y);
+    test::PressKey(test::FocusedControl(*w), Qt::Key_Tab);
+    EXPECT_EQ(w->editLabelIndex(), box::A1);
+    test::PressKey(test::FocusedControl(*w), Qt::Key_Down);
+    EXPECT_EQ(w->editLabelIndex(), box::V3X);
+    test::PressKey(test::FocusedControl(*w), Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(w->editLabelIndex(), box::A1);
+    // A box typed into and left with Enter keeps what was taken.
+    test::TypeIntoInput(*w, box::V1X, QStringLiteral("12\r"));
+    EXPECT_EQ(box(*w, box::V1X), "12.0000");
+    EXPECT_EQ(w->editLabelIndex(), box::V1Y);
 }
 
 TEST_F(DlmWindowTest, CaseFileRoundTripInBothModesKeepsSpeedsUnderAnotherUnit) {

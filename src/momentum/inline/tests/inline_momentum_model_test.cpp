@@ -119,7 +119,7 @@ TEST(InlineMomentumModel, NoSolutionLeavesEveryResultBlank) {
 
 // Equal momenta head-on with a restitution above 0: nothing moves on after the
 // impact that carries P = 0 with the vehicles separating, so the post-impact speeds
-// are blank while the impact results stand. A closing speed of 0 has no ratio.
+// are blank while the impact results stand. A delta-V of 0 closes nothing: no result.
 TEST(InlineMomentumModel, PostImpactSpeedsBlankWhenNoMotionMeetsTheMomentum) {
     const InlineResult equal = SolveInlineMomentum(Case(30, 3000, 3000, .2, 25), FpsSettings());
     ASSERT_TRUE(equal.solved());
@@ -127,8 +127,9 @@ TEST(InlineMomentumModel, PostImpactSpeedsBlankWhenNoMotionMeetsTheMomentum) {
     EXPECT_EQ(Cut(equal.momentumBefore), ".0000");
     EXPECT_TRUE(equal.postImpactSpeed3.blank() && equal.postImpactSpeed4.blank() && equal.momentumAfter.blank());
     const InlineResult still = SolveInlineMomentum(Case(0, 3000, 3000, .2, 25), FpsSettings());
-    ASSERT_TRUE(still.solved());
-    EXPECT_TRUE(still.ratio.blank());
+    EXPECT_FALSE(still.solved());
+    EXPECT_TRUE(still.closingSpeed.blank() && still.ratio.blank());
+    ASSERT_EQ(still.notes.size(), 1u);
 }
 
 // Over a grid of ordinary impacts the post-impact speeds obey the impact: vehicle 1

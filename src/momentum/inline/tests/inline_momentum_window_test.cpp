@@ -65,11 +65,19 @@ TEST_F(InlineMomentumWindowTest, TypedCasesShowTheirResultsAndNoSolutionClearsTh
     EXPECT_EQ(shown(*w, 22), " 70909.0909  f/s*lbs");
     EXPECT_EQ(shown(*w, 14), ".1");
 
-    // W2 = 0, then e = -1: no result of the case before stays.
-    for (auto [index, text, restore] : {std::tuple{Weight2, "0", "3000"}, {Restitution, "-1", ".1"}}) {
+    // Values without meaning and an overflow: no result of the case before stays, and
+    // the input says why (e = 2 gave a closing speed, W2 = -3000 blanked in silence).
+    for (auto [index, text, restore, note] : {std::tuple{Weight2, "0", "3000", "Must be above 0"},
+                                              {Weight2, "-3000", "3000", "Must be above 0"},
+                                              {Weight1, "0", "3000", "Must be above 0"},
+                                              {Restitution, "-1", ".1", "Must be from 0 to 1"},
+                                              {Restitution, "2", ".1", "Must be from 0 to 1"},
+                                              {DeltaV1, "1e308", "20", "Gives no possible result"},
+                                              {DeltaV1, "0", "20", "Must be above 0"}}) {
         molvane::test::TypeIntoInput(*w, index, QString::fromLatin1(text));
         for (int i : w->LabelA.indices()) EXPECT_EQ(shown(*w, i), "") << text << " LabelA(" << i << ")";
         EXPECT_EQ(w->LabelF1(2)->text(), "");
+        EXPECT_EQ(w->inputNote(index), QString::fromLatin1(note)) << text;
         molvane::test::TypeIntoInput(*w, index, QString::fromLatin1(restore));
         EXPECT_EQ(shown(*w, 5), " 36.3636  f/s");
     }
@@ -90,15 +98,19 @@ TEST_F(InlineMomentumWindowTest, KeysWalkTheInputsInScreenOrder) {
     EXPECT_EQ(w->editLabelIndex(), ImpactSpeed1);
     molvane::test::PressKey(w->TextS, Qt::Key_Down);
     EXPECT_EQ(w->editLabelIndex(), DeltaV1);
-    // With the menu open: the cells, then the two percentages, and round.
+    // With the menu open every input on show is walked, the menu's columns too: down
+    // the Minimum column, then the Maximum one.
     w->Command(0)->click();
     EXPECT_EQ(w->editLabelIndex(), FirstCell);
-    w->Label_Click(LastCell);
+    molvane::test::PressKey(w->TextS, Qt::Key_Tab);
+    EXPECT_EQ(w->editLabelIndex(), RowCell(Weight1Row));
+    w->Label_Click(RowCell(ImpactSpeed1Row));
     molvane::test::PressKey(w->TextS, Qt::Key_Return);
     EXPECT_EQ(w->editLabelIndex(), RangePercent);
     molvane::test::PressKey(w->TextS, Qt::Key_Return);
-    molvane::test::PressKey(w->TextS, Qt::Key_Return);
-    EXPECT_EQ(w->editLabelIndex(), FirstCell);
+    EXPECT_EQ(w->editLabelIndex(), RowCell(DeltaV1Row) + 1);
+    molvane::test::PressKey(w->TextS, Qt::Key_Up);
+    EXPECT_EQ(w->editLabelIndex(), RangePercent);
 }
 
 // A re-display shows each input in the units in force and never changes what it

@@ -131,7 +131,10 @@ TEST_F(LinearMomentumTransfersTest, VectorHandOverOnlyWithTheVectorWindow) {
 TEST_F(LinearMomentumTransfersTest, TurnedFrameAsksToSetAngleOneToZero) {
     registerVectorWindow();
     auto w = open();
+    // The plane case with every angle turned by A1 = 30.
     typePlaneCase(*w, "30");
+    type(*w, {{in::A2, "120"}, {in::A3, "240"}, {in::A4, "270"}});
+    ASSERT_EQ(w->Data[13](1)->text(), QStringLiteral(" 54.641  f/s"));
     const double offset = w->data.OffsetAngle;
     ASSERT_NE(offset, 0);
     const QString a2Caption = w->Label(in::A2)->caption();

@@ -27,6 +27,8 @@
 namespace molvane::lm {
 namespace {
 
+using test::FocusedControl;
+using test::PressKey;
 using test::TypeIntoInput;
 
 // Left-hand radial angles, f/s primary and secondary speeds, four decimals.
@@ -279,6 +281,40 @@ TEST_F(LinearMomentumWindowTest, TransferFileHandOverIsImportedOnce) {
     fresh->close();
 }
 
+TEST_F(LinearMomentumWindowTest, HandedDepartureSpeedBelowZeroIsShownAndSaidToBeNoneToSolveWith) {
+    ModuleRegistry& registry = *context().modules;
+    RegisterModule<frmLM>(registry);
+    // A vector sender's file whose V4 is -35 ft/s: the input shows it and says why the
+    // window solves nothing with it (it solved with 0 before: 13.74 and 5.83 f/s).
+    momentum::LinearMomentumTransferFile f;
+    f.sender = momentum::transfer_sender::VectorName;
+    f.a1 = 0;
+    f.a2 = 90;
+    f.a3 = 33.69;
+    f.a4 = 33.69;
+    f.v3 = 18.03;
+    f.v4 = -35;
+    f.w1 = 3000;
+    f.w2 = 3000;
+    HandOverRequest h;
+    h.receiverTag = QStringLiteral("LMO");
+    h.transferFileName = momentum::transfer_sender::VectorFile;
+    h.writeTransfer = [&](CaseWriter& out) { momentum::WriteTransferFile(out, f, context().settings); };
+    h.receiverFlag = &ProgramContext::TransferToLM;
+    const HandOverResult r = HandOver(h, registry);
+    auto* w = qobject_cast<frmLM*>(r.receiver);
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->Label(in::Speed2)->caption(), QStringLiteral("-35"));
+    EXPECT_EQ(w->inputNote(in::Speed2), QStringLiteral("Must not be below 0"));
+    EXPECT_TRUE(w->Frame(5)->isHidden());
+    EXPECT_EQ(w->Data[13](1)->text(), QString());
+    // Typed over with a speed that can be, it solves.
+    TypeIntoInput(*w, in::Speed2, QStringLiteral("18.03"));
+    EXPECT_EQ(w->inputNote(in::Speed2), QString());
+    EXPECT_FALSE(w->Frame(5)->isHidden());
+    w->close();
+}
+
 TEST_F(LinearMomentumWindowTest, UserOpenedTransferFileFollowsTheMetricTableSetting) {
     auto w = open();
     writeFile(QStringLiteral("metric.csv"),
@@ -482,20 +518,29 @@ TEST_F(LinearMomentumWindowTest, OpenAndSaveCommands) {
 
 TEST_F(LinearMomentumWindowTest, KeysWalkTheInputsOnShow) {
     auto w = open();
+    // Down unit 1's column, then unit 2's, whose known V2 stands at its top.
+    w->Label_Click(in::Distance1);
+    PressKey(FocusedControl(*w), Qt::Key_Tab);
+    EXPECT_EQ(w->editLabelIndex(), in::KnownV2);
+    PressKey(FocusedControl(*w), Qt::Key_Tab);
+    EXPECT_EQ(w->editLabelIndex(), in::A2);
+    PressKey(FocusedControl(*w), Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(w->editLabelIndex(), in::KnownV2);
     w->Label_Click(in::Distance2);
-    w->Form_KeyDown(13, 0);
-    EXPECT_EQ(w->editLabelIndex(), in::KnownV2);
-    w->Form_KeyDown(13, 0);
+    PressKey(FocusedControl(*w), Qt::Key_Return);
     EXPECT_EQ(w->editLabelIndex(), in::A1);
-    w->Form_KeyDown(38, 0);
-    EXPECT_EQ(w->editLabelIndex(), in::KnownV2);
-    // With the barrier data on show the keys walk its two speeds.
+    PressKey(FocusedControl(*w), Qt::Key_Up);
+    EXPECT_EQ(w->editLabelIndex(), in::Distance2);
+    // With the barrier data on show the keys walk its two speeds with the rest of the
+    // window: from the second speed on, and back.
     w->Check1(0)->setChecked(true);
     EXPECT_EQ(w->editLabelIndex(), in::Ebs1);
-    w->Form_KeyDown(13, 0);
+    PressKey(FocusedControl(*w), Qt::Key_Tab);
     EXPECT_EQ(w->editLabelIndex(), in::Ebs2);
-    w->Form_KeyDown(13, 0);
-    EXPECT_EQ(w->editLabelIndex(), in::Ebs1);
+    PressKey(FocusedControl(*w), Qt::Key_Tab);
+    EXPECT_NE(w->editLabelIndex(), in::Ebs2);
+    PressKey(FocusedControl(*w), Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(w->editLabelIndex(), in::Ebs2);
 }
 
 TEST_F(LinearMomentumWindowTest, IncompleteAndDegenerateCases) {
@@ -533,6 +578,37 @@ TEST_F(LinearMomentumWindowTest, IncompleteAndDegenerateCases) {
     for (int n = 1; n <= 15; ++n)
         for (int i : w->Data[size_t(n)].indices())
             EXPECT_FALSE(w->Data[size_t(n)](i)->text().contains(QStringLiteral("inf"), Qt::CaseInsensitive));
+}
+
+TEST_F(LinearMomentumWindowTest, ImpossibleInputsGiveNoResultsAndSayWhyAtTheInput) {
+    // Each typed over the plane case (V1 54.641 f/s): no panel, no impact speed, and the
+    // input says why. An A1 of 0 or -1 turns vehicle 1 against its own approach: its
+    // impact speed would come out below 0 (-54.641 f/s).
+    const struct {
+        int index;
+        const char* typed;
+        const char* note;
+    } cases[] = {
+        {in::A1, "0", "Gives no possible result"},
+        {in::A1, "-1", "Gives no possible result"},
+        {in::Weight1, "0", "Must be above 0"},
+        {in::Weight2, "-1", "Must be above 0"},
+        {in::Speed2, "-35", "Must not be below 0"},
+        {in::KnownV2, "-5", "Must not be below 0"},
+        {in::Speed1, "1e308", "Gives no possible result"},
+    };
+    for (const auto& k : cases) {
+        auto w = open();
+        typePlaneCase(*w);
+        ASSERT_EQ(w->Data[13](1)->text(), QStringLiteral(" 54.641  f/s"));
+        TypeIntoInput(*w, k.index, QString::fromLatin1(k.typed));
+        PressKey(FocusedControl(*w), Qt::Key_Return);
+        EXPECT_TRUE(w->Frame(5)->isHidden()) << k.index << " " << k.typed;
+        EXPECT_EQ(w->Data[13](1)->text(), QString()) << k.index << " " << k.typed;
+        EXPECT_EQ(w->Data[1](1)->text(), QStringLiteral("  N/A")) << k.index << " " << k.typed;
+        EXPECT_EQ(w->LabelF2(0)->text(), QString()) << k.index << " " << k.typed;
+        EXPECT_EQ(w->inputNote(k.index), QString::fromLatin1(k.note)) << k.index << " " << k.typed;
+    }
 }
 
 TEST_F(LinearMomentumWindowTest, DeltaVInputsProposeTheDepartureSpeeds) {

@@ -68,7 +68,6 @@ TEST(LowSpeedModel, BothOrNeitherDeltaVGivenComputesNothing) {
         {6, 6, GivenDeltaV::Both},
         {std::nullopt, std::nullopt, GivenDeltaV::Neither},
         {0, 0, GivenDeltaV::Neither},
-        {-6, std::nullopt, GivenDeltaV::Neither},
     };
     for (const auto& c : cases) {
         const LowSpeedResult r = SolveLowSpeedCollision(WorkedCase(c.dV1, c.dV2), MphSettings());
@@ -104,10 +103,35 @@ TEST(LowSpeedModel, ZeroDivisorsAndOverflowGiveNoResult) {
         EXPECT_FALSE(r.wrongInputCount()) << c.what;
         EXPECT_TRUE(r.closingSpeed.blank() && r.deltaV1.blank() && r.deltaV2.blank()) << c.what;
     }
-    // W1 = 0 with dV1 given still forms both results.
-    LowSpeedCase k = WorkedCase(6, std::nullopt);
-    k.weight1 = 0;
-    EXPECT_TRUE(SolveLowSpeedCollision(k, MphSettings()).solved());
+}
+
+// A typed value that has no meaning gives no result and names its field: it never
+// gave a case that looked good (W2 -3000 gave Vclosure -1.11 mph, e 1.5 6.93 mph).
+TEST(LowSpeedModel, ValuesWithoutMeaningGiveNoResultAndSayWhich) {
+    const struct {
+        const char* what;
+        Quantity LowSpeedCase::*field;
+        double value;
+        const char* reason;
+    } cases[] = {
+        {"W1 = 0", &LowSpeedCase::weight1, 0, "Must be above 0"},
+        {"W2 = -3000", &LowSpeedCase::weight2, -3000, "Must be above 0"},
+        {"e = 1.5", &LowSpeedCase::restitution, 1.5, "Must be from 0 to 1"},
+        {"e = -0.1", &LowSpeedCase::restitution, -0.1, "Must be from 0 to 1"},
+        {"f = -0.2", &LowSpeedCase::friction, -0.2, "Must not be below 0"},
+        {"dT = -0.1", &LowSpeedCase::deltaT, -0.1, "Must not be below 0"},
+        {"dV1 = -6", &LowSpeedCase::deltaV1, -6, "Must not be below 0"},
+    };
+    for (const auto& c : cases) {
+        LowSpeedCase k = WorkedCase(6, std::nullopt);
+        k.*c.field = c.value;
+        const LowSpeedResult r = SolveLowSpeedCollision(k, MphSettings());
+        EXPECT_EQ(r.status, SolveStatus::NoSolution) << c.what;
+        EXPECT_TRUE(r.closingSpeed.blank() && r.deltaV1.blank() && r.deltaV2.blank()) << c.what;
+        ASSERT_EQ(r.notes.size(), 1u) << c.what;
+        EXPECT_EQ(r.notes[0].field, &(k.*c.field)) << c.what;
+        EXPECT_EQ(r.notes[0].reason, QString::fromLatin1(c.reason)) << c.what;
+    }
 }
 
 // The solve uses the gravity in force.

@@ -119,15 +119,25 @@ TEST_F(LowSpeedWindowTest, CasesThatCannotBeFormedShowNoResults) {
     auto w = open();
     typeWorkedInputs(*w);
     type(*w, DeltaV1, QStringLiteral("6"));
+    // Each gives no result and says why at the input (W2 -3000 showed Vclosure -1.11
+    // mph, e 1.5 6.93 mph; W2 0 and 1e308 blanked the results without a word).
     const struct {
         int input;
-        const char *typed, *restore;
-    } cases[] = {
-        {Weight2, "0", "3000"}, {Restitution, "-1", ".2"}, {Weight1, "-3000", "3500"}, {Friction, "1e307", ".25"}};
+        const char *typed, *restore, *note;
+    } cases[] = {{Weight2, "0", "3000", "Must be above 0"},
+                 {Weight2, "-3000", "3000", "Must be above 0"},
+                 {Weight2, "1e308", "3000", "Gives no possible result"},
+                 {Restitution, "-1", ".2", "Must be from 0 to 1"},
+                 {Restitution, "1.5", ".2", "Must be from 0 to 1"},
+                 {Weight1, "-3000", "3500", "Must be above 0"},
+                 {Friction, "-.25", ".25", "Must not be below 0"},
+                 {Friction, "1e307", ".25", "Gives no possible result"},
+                 {DeltaV1, "-6", "6", "Must not be below 0"}};
     for (const auto& c : cases) {
         type(*w, c.input, QString::fromLatin1(c.typed));
         EXPECT_EQ(w->Dataout(9)->text(), "") << c.typed;
         EXPECT_EQ(w->Dataout(8)->text(), "") << c.typed;
+        EXPECT_EQ(w->inputNote(c.input), QString::fromLatin1(c.note)) << c.typed;
         EXPECT_FALSE(w->Frame1->isVisibleTo(w.get())) << c.typed;
         w->Command_Click(1);
         expectNoBrokenNumber(*w);

@@ -274,6 +274,25 @@ TEST_F(PdofWindowTest, ZeroWeightsLettersAndHugeNumbersNeverBreakTheWindow) {
     }
 }
 
+TEST_F(PdofWindowTest, WeightsNotAboveZeroAndSpeedsBelowZeroGiveNoResultAndSayWhy) {
+    // A weight below 0 was taken by its size and solved as good.
+    const struct {
+        int input;
+        const char *typed, *note;
+    } cases[] = {{W1, "-3000", "Must be above 0"}, {W2, "0", "Must be above 0"}, {V1, "-44", "Must not be below 0"}};
+    for (const auto& k : cases) {
+        auto w = open();
+        typeCrossing(*w);
+        w->Check1(V3)->click();
+        w->Check1(V4)->click();
+        ASSERT_FALSE(w->Labelout(11)->text().isEmpty());
+        type(*w, {{k.input, k.typed}});
+        for (int i = 1; i <= 20; ++i) EXPECT_EQ(w->Labelout(i)->text(), "") << k.typed << " " << i;
+        EXPECT_EQ(w->Label25(2)->text(), "Formula with Data") << k.typed;
+        EXPECT_EQ(w->inputNote(k.input), QString::fromLatin1(k.note)) << k.typed;
+    }
+}
+
 TEST_F(PdofWindowTest, RootPromptWaitsAndItsAnswerServesOnePrompt) {
     auto w = open();
     // Unknown A3 and V2 over a range of V3 until two triangles are possible.

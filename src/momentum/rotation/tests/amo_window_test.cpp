@@ -83,11 +83,30 @@ TEST_F(AmoWindowTest, TypedWorkedCaseShowsItsResults) {
     EXPECT_EQ(shown(*w, 27), "");
     EXPECT_NE(shown(*w, 24), "");
     EXPECT_EQ(w->noteLineText(), "V2 Speed (V4): No impact speed meets the delta-V");
-    // A zero moment arm: every result empty.
-    type(*w, {{MomentArm, "0"}});
-    for (int i : w->Dataout.indices()) EXPECT_EQ(shown(*w, i), "") << i;
-    EXPECT_EQ(w->LabelF1(2)->text(), "");
-    EXPECT_EQ(w->noteLineText(), "V1 Moment Arm: Must not be 0");
+    // Weights, loads and lengths of 0 or below: every result and formula number empty,
+    // and the input says why (below 0 they gave results before).
+    type(*w, {{SpeedV4, "30"}, {DepartureAngle, "0"}});
+    ASSERT_NE(shown(*w, 26), "");
+    const struct {
+        int input;
+        const char *typed, *line;
+    } cases[] = {{MomentArm, "0", "V1 Moment Arm: Must be above 0"},
+                 {MomentArm, "-3", "V1 Moment Arm: Must be above 0"},
+                 {Weight1, "-3000", "V1 Weight: Must be above 0"},
+                 {Weight2, "-2000", "V2 Weight: Must be above 0"},
+                 {WeightA, "-1500", "V1 Weight (A): Must be above 0"},
+                 {Wheelbase, "-9", "V1 Wheelbase: Must be above 0"},
+                 {Length, "-15", "V1 Length: Must be above 0"},
+                 {Friction, "-.7", "V1 Friction (mu): Must not be below 0"}};
+    for (const auto& k : cases) {
+        const QString before = w->Label(k.input)->caption();
+        type(*w, {{k.input, k.typed}});
+        for (int i : w->Dataout.indices()) EXPECT_EQ(shown(*w, i), "") << k.typed << " " << i;
+        EXPECT_EQ(w->LabelF1(2)->text(), "") << k.typed;
+        EXPECT_EQ(w->noteLineText(), k.line) << k.typed;
+        molvane::test::TypeIntoInput(*w, k.input, before);
+        EXPECT_NE(shown(*w, 26), "") << k.typed;
+    }
 }
 
 TEST_F(AmoWindowTest, ZeroSwitchesBetweenEnteredAndComputedInertia) {

@@ -66,7 +66,6 @@ TEST(RotModel, SweepsAcrossTheSeamAndDirections) {
         {10, 350, false, 0, 21, {10, 9, 8}},     {30, 30, true, 0, 1, {30, 30, 30}},
         {30, 0, true, 0, 331, {30, 31, 32}},  // a final 0 below the initial heading is 360
         {0, 90, true, 2, 811, {0, 1, 2}},        {0, 90, true, 2.5, 811, {0, 1, 2}},  // 2.5 counts as 2
-        {0, 90, true, -5, 1, {0, 0, 0}},  // a negative count leaves one step
     };
     for (const Sweep& sw : cases) {
         const RotResult r = ComputeRotationFactor(Case(sw.initial, sw.final, sw.ccw, sw.rotations), Fps());
@@ -74,6 +73,12 @@ TEST(RotModel, SweepsAcrossTheSeamAndDirections) {
         EXPECT_EQ(r.steps.size(), sw.steps) << sw.initial << " " << sw.final << " " << sw.ccw;
         for (size_t k = 0; k < 3 && k < r.steps.size(); ++k) EXPECT_EQ(r.steps[k].heading, sw.firstHeadings[k]);
     }
+    // A count of rotations below 0 is none a vehicle makes (it showed a rotation of
+    // -1710 degrees): no result, and the count says why.
+    const RotResult negative = ComputeRotationFactor(Case(0, 90, true, -5), Fps());
+    EXPECT_FALSE(negative.solved());
+    ASSERT_EQ(negative.notes.size(), 1u);
+    EXPECT_EQ(negative.notes[0].reason, "Must not be below 0");
     // Clockwise from 2 through the seam: 2, 1, 360, 359.
     const RotResult r = ComputeRotationFactor(Case(2, 300, false), Fps());
     EXPECT_EQ(r.steps[2].heading, 360);

@@ -72,6 +72,27 @@ TEST_F(RotWindowTest, QuarterTurnShowsTheFactorAndWritesTheTable) {
     EXPECT_EQ(w->Data(0)->text(), " 20");
 }
 
+TEST_F(RotWindowTest, SharesOutsideTheirRangeAndWordsGiveNoResult) {
+    // A weight share of -10 with one of 35 still totals 100: no vehicle has it. Each
+    // gives empty outputs and the input says why; a word empties them too.
+    const struct {
+        int input;
+        const char *typed, *note;
+    } cases[] = {{FirstWeight, "-10", "Must be from 0 to 100"},
+                 {FirstLockup, "150", "Must be from 0 to 100"},
+                 {Rotations, "-5", "Must not be below 0"},
+                 {FirstSteer, "abc", "Not a number"}};
+    for (const auto& k : cases) {
+        auto w = open();
+        typeQuarterTurn(*w);
+        ASSERT_EQ(w->Data(13)->text(), " .6295");
+        type(*w, {{k.input, k.typed}});
+        if (k.input == FirstWeight) type(*w, {{FirstWeight + 1, "35"}});
+        for (int i : {0, 4, 9, 13}) EXPECT_EQ(w->Data(i)->text(), "") << k.typed << " " << i;
+        EXPECT_EQ(w->inputNote(k.input), QString::fromLatin1(k.note)) << k.typed;
+    }
+}
+
 TEST_F(RotWindowTest, ViewFileStartsTheWordProcessorWithTheFileAsArgument) {
     context().WordProcessorPath = QStringLiteral("/usr/bin/my editor; rm -rf");
     auto w = open();

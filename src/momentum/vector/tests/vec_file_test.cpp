@@ -103,7 +103,7 @@ TEST(VecFile, OlderOrderAndShortFilesLoadAsFarAsTheyGo) {
 TEST(VecTransfer, EachHandOverIsReadByItsReceiversReader) {
     const Settings s = FpsSettings();
     VectorCase c = CaseOf(
-        {{DV1Lng, 20}, {Pdof1, 30}, {Angle2, 170}, {Angle3, 20}, {Angle4, 60}, {Weight1, 3000}, {Weight2, 3500}});
+        {{DV1Lng, 20}, {Pdof1, 30}, {Angle2, 140}, {Angle3, 20}, {Angle4, 60}, {Weight1, 3000}, {Weight2, 3500}});
     VectorResult r = SolveVectorMomentum(c, s);
     ASSERT_TRUE(r.v3.given());
 
@@ -112,14 +112,14 @@ TEST(VecTransfer, EachHandOverIsReadByItsReceiversReader) {
     WritePdofTransfer(pw, r, s);
     const QStringList pl = Lines(pw);
     ASSERT_EQ(pl.size(), 13);
-    EXPECT_EQ(pl[8], "-10.0000");
+    EXPECT_EQ(pl[8], "-40.0000");
     EXPECT_EQ(pl[3], "-180.0000");
     CaseReader pr(pw.bytes());
     const pdof::PdofRead p = pdof::ReadPdofFile(pr);
     ASSERT_EQ(p.status, pdof::PdofReadStatus::Complete);
     EXPECT_EQ(p.file.offset, 0);
     EXPECT_TRUE(p.file.omni);
-    EXPECT_EQ(*p.file.values[pdof::A2], -10);
+    EXPECT_EQ(*p.file.values[pdof::A2], -40);
     EXPECT_EQ(*p.file.values[pdof::W2], 3500);
     EXPECT_NEAR(*p.file.values[pdof::V1], r.v1.or0(), 1e-9);
 
@@ -134,7 +134,7 @@ TEST(VecTransfer, EachHandOverIsReadByItsReceiversReader) {
         momentum::ReadTransferFile(lw.bytes(), {momentum::TransferSource::HandOver, false});
     ASSERT_TRUE(lm.complete());
     EXPECT_NEAR(*lm.v3.value, 44, 1e-9);
-    EXPECT_EQ(*lm.a2.value, 170);
+    EXPECT_EQ(*lm.a2.value, 140);
     EXPECT_EQ(*lm.w1.value, 3000);
 
     // ">DLM": the speeds and weights in the receiver's display unit, the angles in their
@@ -152,7 +152,7 @@ TEST(VecTransfer, EachHandOverIsReadByItsReceiversReader) {
     EXPECT_NEAR(dlm::SpeedFromDisplayUnit(*d.values[dlm::box::S3], dlm::DisplayUnit::Kph), 44, 1e-9);
     EXPECT_NEAR(dlm::WeightFromDisplayUnit(*d.values[dlm::box::W1], dlm::DisplayUnit::Kph), 3000, 1e-9);
     EXPECT_EQ(*d.values[dlm::box::A1], 0);
-    EXPECT_EQ(*d.values[dlm::box::A2], 170);
+    EXPECT_EQ(*d.values[dlm::box::A2], 140);
     EXPECT_EQ(*d.values[dlm::box::A3], 20);
     EXPECT_EQ(*d.values[dlm::box::V2Y], 0);
 }

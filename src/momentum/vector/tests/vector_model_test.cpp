@@ -58,28 +58,33 @@ TEST(VectorModel, MissingAnglesAndWeightsLeaveTheirSpeedsBlank) {
         CaseOf({{DV1Lng, 20}, {Pdof1, 30}, {Angle2, 60}, {Angle4, 60}, {Weight1, 3000}, {Weight2, 3000}}), s);
     ASSERT_TRUE(r.solved());
     for (const Quantity* q : {&r.v1, &r.v2, &r.v3, &r.v4, &r.restitution}) EXPECT_FALSE(q->given());
-    // A weight of 0 is held as -1: no delta-V of vehicle 2 and no V2, V4.
-    r = SolveVectorMomentum(
-        CaseOf({{DV1Lng, 20}, {Pdof1, 30}, {Angle2, 140}, {Angle3, 20}, {Angle4, 60}, {Weight1, 3000}, {Weight2, 0}}),
-        s);
-    EXPECT_EQ(r.w2, -1);
-    EXPECT_FALSE(r.dv2.given());
-    EXPECT_FALSE(r.v2.given());
-    EXPECT_TRUE(r.v1.given());
-    // PDOF1 + slip of 90: the delta-V is very large but finite, never a failure.
+    // A weight of 0 or below has no meaning: no result at all (V2 = V4 = 0 is none), and
+    // the weight says why.
+    for (double w2 : {0.0, -3000.0}) {
+        const VectorCase c = CaseOf(
+            {{DV1Lng, 20}, {Pdof1, 30}, {Angle2, 140}, {Angle3, 20}, {Angle4, 60}, {Weight1, 3000}, {Weight2, w2}});
+        r = SolveVectorMomentum(c, s);
+        EXPECT_FALSE(r.solved());
+        for (const Quantity* q : {&r.dv1, &r.dv2, &r.v1, &r.v2, &r.v3, &r.v4}) EXPECT_FALSE(q->given());
+        ASSERT_EQ(r.notes.size(), 1u);
+        EXPECT_EQ(r.notes[0].field, &c.input(Weight2));
+    }
+    // PDOF1 + slip of 90: a delta-V grown beyond any case (1e17 ft/s) is no result.
     r = SolveVectorMomentum(CaseOf({{DV1Lng, 20}, {Pdof1, 90}}), s);
-    EXPECT_TRUE(r.solved());
-    EXPECT_TRUE(std::isfinite(r.dv1.or0()));
+    EXPECT_FALSE(r.solved());
+    EXPECT_FALSE(r.dv1.given());
 }
 
-TEST(VectorModel, AnglesWhoseSumOverflowsLeaveAngleCBlank) {
-    // Found by fuzzing: A3 and PDOF1 near the largest number sum beyond it.
-    const VectorResult r =
-        SolveVectorMomentum(CaseOf({{DV1Lng, 20}, {Pdof1, -9.99e307}, {Angle3, -9.99e307}}), FpsSettings());
-    ASSERT_TRUE(r.solved());
-    EXPECT_FALSE(r.angleC.given());
-    for (const Quantity* q : {&r.dv1, &r.v1, &r.v3, &r.a3, &r.restitution})
-        EXPECT_TRUE(!q->given() || std::isfinite(q->or0()));
+TEST(VectorModel, AnglesBeyondAnyCaseGiveNoResult) {
+    // Found by fuzzing: A3 and PDOF1 near the largest number sum beyond it. Neither
+    // that nor an angle of 1e308 alone is a case: nothing is shown, never a number that
+    // is not finite or that the label cannot hold.
+    for (const VectorCase& c : {CaseOf({{DV1Lng, 20}, {Pdof1, -9.99e307}, {Angle3, -9.99e307}}),
+                                CaseOf({{DV1Lng, 20}, {Pdof1, 30}, {Angle2, 1e308}, {Angle3, 20}, {Angle4, 60}})}) {
+        const VectorResult r = SolveVectorMomentum(c, FpsSettings());
+        EXPECT_FALSE(r.solved());
+        for (const Quantity* q : {&r.dv1, &r.v1, &r.v3, &r.a3, &r.angleC, &r.restitution}) EXPECT_FALSE(q->given());
+    }
 }
 
 TEST(VectorModel, AdjustmentAngleTurnsVehicleTwoInTheAngleModeOnly) {

@@ -2,7 +2,8 @@
 // window with real keys, and the components view of each vehicle (values, tips and
 // formula lines), the starred view Esc shows and the formulae page must read as they
 // did before the views took their numbers from the typed case (the tips now quote a
-// typed number in its shortest form: "20.5" for "20.50").
+// typed number in its shortest form: "20.5" for "20.50"), except where a view showed a
+// case not typed or not possible (a delta-V below 0 or grown beyond any case).
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
@@ -172,50 +173,30 @@ TEST_F(VectorShownNumbersTest, TypedInputsShowTheseViews) {
          "Sin(AngleB) / Sin(AngleA)|6.8244 = 19.9533 * Sin(20) / Sin(90)|V3 = DV1 * Sin((PDOF1)) / Sin(A3)||V4 = DV2 * "
          "Sin((180 - (AngleA + AngleB)) / Sin(AngleA)|18.75 = 19.9533 * Sin(180 - (90 + 20)) / Sin(90)|PDOF1 (LM) = "
          "20|PDOF2 (LM) = -70"},
+        // While an input holds text that is no number, no view shows a case.
         {"f/s",
          {{DV1Lng, "20"}, {Pdof1, "30"}, {Weight1, "abc"}},
-         "DeltaV1 (Lng) = 20  f/s|Resultant DeltaV1 = 23.094  f/s|DeltaV1 (Lat)| 11.547  f/s|PDOF1 Angle (Deg)| 30  "
-         "degrees|DV1 = 23.094  f/s|DV1 = 15.7459  M/H||||Lateral DeltaV required for Longitudinal DeltaV of 20 with a "
-         "Slip Angle of  degrees|DV1 (Lng) = DV1 * Cos(PDOF1+ SlipAngle)|DV1 (Lng) = 23.094 * Cos(30)|DV1 (Lat) = "
-         "Sqr(DV1^2 - DV1 (Lng)^2)|DV1 (Lat) = Sqr(533.3333 - 400)#|||||||||||||||#DeltaV (Lng*) = 20  f/s|Resultant "
-         "DeltaV =  23.094  f/s|DeltaV (Lat*)| 11.547  f/s|PDOF Angle (Deg)| 30  degrees|DV1 = 23.094  f/s|DV1 = "
-         "15.7459  M/H|||Longitudinal DeltaV required to maintain Lateral DeltaV of 11.547 with no Slip Angle|Lateral "
-         "DeltaV required to maintain Longitudinal DeltaV of 20 with no Slip Angle|||DV1 (Lat) = Sqr(DV1^2 - DV1 "
-         "(Lng)^2)|#DV1 = DV1X / Cos(PDOF1 + SlipAngle)|23.094 = 20 / Cos(30 + 0)|DV2 = DV1 * (W1 / W2)||AngleC = 180 "
-         "- (A3 + PDOF1)|150 = 180 - (0 + 30)|AngleA = A2 - A4|0 = 0 - 0|ALPHA2 = 180 - (PDOF1 + A2)|150 = 180 - (30 + "
-         "0)|AngleB = 180 - (ALPHA2 + AngleA)|30 = 180 - (150 + 0)|V1 = DV1 * Sin(AngleC) / Sin(A3)||V2 = DV2 * "
-         "Sin(AngleB) / Sin(AngleA)||V3 = DV1 * Sin((PDOF1)) / Sin(A3)||V4 = DV2 * Sin((180 - (AngleA + AngleB)) / "
-         "Sin(AngleA)||PDOF1 (LM) = 30|PDOF2 (LM) = -150"},
+         "|||||||||||||||#|||||||||||||||#|||||||||||||||#|||||||||||||||||||||"},
+        // PDOF1 of 90: a delta-V grown beyond any case (3.27E+17 f/s) is none.
         {"f/s",
          {{DV1Lng, "20"}, {Pdof1, "90"}},
-         "DeltaV1 (Lng) = 20  f/s|Resultant DeltaV1 = 3.26624787063907E+17  f/s|DeltaV1 (Lat)| 3.26624787063907E+17  "
-         "f/s|PDOF1 Angle (Deg)| 90  degrees|DV1 = 3.26624787063907E+17  f/s|DV1 = 2.22698718452664E+17  "
-         "M/H||||Lateral DeltaV required for Longitudinal DeltaV of 20 with a Slip Angle of  degrees|DV1 (Lng) = DV1 * "
-         "Cos(PDOF1+ SlipAngle)|DV1 (Lng) = 3.26624787063907E+17 * Cos(90)|DV1 (Lat) = Sqr(DV1^2 - DV1 (Lng)^2)|DV1 "
-         "(Lat) = Sqr(1.06683751524543E+35 - 400)#|||||||||||||||#DeltaV (Lng*) = 20  f/s|Resultant DeltaV =  "
-         "3.26624787063907E+17  f/s|DeltaV (Lat*)| 3.26624787063907E+17  f/s|PDOF Angle (Deg)| 90  degrees|DV1 = "
-         "3.26624787063907E+17  f/s|DV1 = 2.22698718452664E+17  M/H|||Longitudinal DeltaV required to maintain Lateral "
-         "DeltaV of 3.26624787063907E+17 with no Slip Angle|Lateral DeltaV required to maintain Longitudinal DeltaV of "
-         "20 with no Slip Angle|||DV1 (Lat) = Sqr(DV1^2 - DV1 (Lng)^2)|#DV1 = DV1X / Cos(PDOF1 + "
-         "SlipAngle)|3.26624787063907E+17 = 20 / Cos(90 + 0)|DV2 = DV1 * (W1 / W2)||AngleC = 180 - (A3 + PDOF1)|90 = "
-         "180 - (0 + 90)|AngleA = A2 - A4|0 = 0 - 0|ALPHA2 = 180 - (PDOF1 + A2)|90 = 180 - (90 + 0)|AngleB = 180 - "
-         "(ALPHA2 + AngleA)|90 = 180 - (90 + 0)|V1 = DV1 * Sin(AngleC) / Sin(A3)||V2 = DV2 * Sin(AngleB) / "
-         "Sin(AngleA)||V3 = DV1 * Sin((PDOF1)) / Sin(A3)||V4 = DV2 * Sin((180 - (AngleA + AngleB)) / "
-         "Sin(AngleA)||PDOF1 (LM) = 90|PDOF2 (LM) = -90"},
+         "|||||||||||||||#|||||||||||||||#|||||||||||||||#|||||||||||||||||||||"},
+        // A longitudinal delta-V below 0 counts by its size, PDOF1 gives the direction.
         {"f/s",
          {{DV1Lng, "-15"}, {Pdof1, "-25"}, {SlipAngle, "-4"}},
-         "DeltaV1 (Lng) =-15  f/s|Resultant DeltaV1 = 17.1502  f/s|DeltaV1 (Lat)| 8.3146  f/s|PDOF1 Angle (Deg)|-25  "
-         "degrees|DV1 =-17.1503  f/s|DV1 =-11.6933  M/H||||Lateral DeltaV required for Longitudinal DeltaV of -15 with "
-         "a Slip Angle of -4 degrees|DV1 (Lng) = DV1 * Cos(PDOF1+ SlipAngle)|DV1 (Lng) = -17.1503 * Cos(-21)|DV1 (Lat) "
-         "= Sqr(DV1^2 - DV1 (Lng)^2)|DV1 (Lat) = Sqr(294.1331 - 225)#|||||||||||||||#DeltaV (Lng*) =-15  f/s|Resultant "
-         "DeltaV =  16.5506  f/s|DeltaV (Lat*)| 6.9946  f/s|PDOF Angle (Deg)|-25  degrees|DV1 =-16.5506  f/s|DV1 "
-         "=-11.2845  M/H|||Longitudinal DeltaV required to maintain Lateral DeltaV of 8.3146 with no Slip "
-         "Angle|Lateral DeltaV required to maintain Longitudinal DeltaV of -15 with no Slip Angle|||DV1 (Lat) = "
-         "Sqr(DV1^2 - DV1 (Lng)^2)|#DV1 = DV1X / Cos(PDOF1 + SlipAngle)|-17.1503 = -15 / Cos(-25 + -4)|DV2 = DV1 * (W1 "
-         "/ W2)||AngleC = 180 - (A3 + PDOF1)|205 = 180 - (0 + -25)|AngleA = A2 - A4|0 = 0 - 0|ALPHA2 = 180 - (PDOF1 + "
-         "A2)|205 = 180 - (-25 + 0)|AngleB = 180 - (ALPHA2 + AngleA)|-25 = 180 - (205 + 0)|V1 = DV1 * Sin(AngleC) / "
-         "Sin(A3)||V2 = DV2 * Sin(AngleB) / Sin(AngleA)||V3 = DV1 * Sin((PDOF1)) / Sin(A3)||V4 = DV2 * Sin((180 - "
-         "(AngleA + AngleB)) / Sin(AngleA)||PDOF1 (LM) = -25|PDOF2 (LM) = -205"},
+         "DeltaV1 (Lng) =-15  f/s|Resultant DeltaV1 = 17.1502  f/s|DeltaV1 (Lat)|-8.3146  f/s|PDOF1 Angle (Deg"
+         ")|-25  degrees|DV1 = 17.1503  f/s|DV1 = 11.6933  M/H||||Lateral DeltaV required for Longitudinal Del"
+         "taV of -15 with a Slip Angle of -4 degrees|DV1 (Lng) = DV1 * Cos(PDOF1+ SlipAngle)|DV1 (Lng) = 17.15"
+         "03 * Cos(-21)|DV1 (Lat) = Sqr(DV1^2 - DV1 (Lng)^2)|DV1 (Lat) = Sqr(294.1331 - 225)#|||||||||||||||#D"
+         "eltaV (Lng*) =-15  f/s|Resultant DeltaV =  16.5506  f/s|DeltaV (Lat*)| 6.9946  f/s|PDOF Angle (Deg)|"
+         "-25  degrees|DV1 = 16.5506  f/s|DV1 = 11.2845  M/H|||Longitudinal DeltaV required to maintain Latera"
+         "l DeltaV of -8.3146 with no Slip Angle|Lateral DeltaV required to maintain Longitudinal DeltaV of -1"
+         "5 with no Slip Angle|||DV1 (Lat) = Sqr(DV1^2 - DV1 (Lng)^2)|#DV1 = DV1X / Cos(PDOF1 + SlipAngle)|17."
+         "1503 = -15 / Cos(-25 + -4)|DV2 = DV1 * (W1 / W2)||AngleC = 180 - (A3 + PDOF1)|205 = 180 - (0 + -25)|"
+         "AngleA = A2 - A4|0 = 0 - 0|ALPHA2 = 180 - (PDOF1 + A2)|205 = 180 - (-25 + 0)|AngleB = 180 - (ALPHA2 "
+         "+ AngleA)|-25 = 180 - (205 + 0)|V1 = DV1 * Sin(AngleC) / Sin(A3)||V2 = DV2 * Sin(AngleB) / Sin(Angle"
+         "A)||V3 = DV1 * Sin((PDOF1)) / Sin(A3)||V4 = DV2 * Sin((180 - (AngleA + AngleB)) / Sin(AngleA)||PDOF1"
+         " (LM) = -25|PDOF2 (LM) = -205"},
         {"f/s",
          {{DV1Lng, "0"}, {Pdof1, "30"}},
          "DeltaV1 (Lng) = 0  f/s|Resultant DeltaV1 = 0  f/s|DeltaV1 (Lat)| 0  f/s|PDOF1 Angle (Deg)|0|DV1 = 0  f/s|DV1 "

@@ -56,17 +56,17 @@ TEST_F(VectorWindowTest, TypedCaseShowsDeltaVLateralAndSpeeds) {
     // The lateral delta-V typed gives PDOF1 back.
     type(*w, {{DV1Lat, "20"}});
     EXPECT_EQ(caption(*w, Pdof1), "45");
-    type(*w, {{Angle2, "140"}, {Angle3, "20"}, {Angle4, "60"}, {Weight1, "3000"}, {Weight2, "3500"}});
+    type(*w, {{Angle2, "120"}, {Angle3, "20"}, {Angle4, "60"}, {Weight1, "3000"}, {Weight2, "3500"}});
     ASSERT_TRUE(w->Result.solved());
     EXPECT_TRUE(w->Label1(11)->text().startsWith("V1 = "));
     EXPECT_TRUE(w->Label1(0)->text().startsWith("eVelocity:"));
     EXPECT_EQ(w->Label1(51)->text(), "A1 = 0");
-    EXPECT_EQ(w->Label1(52)->text(), "A2 = 140");
+    EXPECT_EQ(w->Label1(52)->text(), "A2 = 120");
     // The formulae page with the numbers put in.
     w->Command(2)->click();
     EXPECT_EQ(w->Label1(19)->text(), "DV1 = DV1X / Cos(PDOF1 + SlipAngle)");
     EXPECT_EQ(w->Label1(25)->text(), "AngleA = A2 - A4");
-    EXPECT_EQ(w->Label1(26)->text(), "80 = 140 - 60");
+    EXPECT_EQ(w->Label1(26)->text(), "60 = 120 - 60");
     EXPECT_EQ(w->Label1(41)->text(), "PDOF1 (LM) = 45");
     w->Command(2)->click();
     EXPECT_EQ(w->Label1(26)->text(), "");
@@ -114,6 +114,75 @@ TEST_F(VectorWindowTest, ComponentsViewResolvesOneDeltaV) {
     EXPECT_EQ(w->Label1(7)->text(), "DV1 = 23.094  f/s");
     molvane::test::PressKey(w->TextS, Qt::Key_Escape);
     EXPECT_EQ(w->Label1(1)->text(), "");
+}
+
+TEST_F(VectorWindowTest, RecordedNegativeLongitudinalDeltaVSolvesTheRightAngleCrash) {
+    // A right-angle crash, equal weights, the longitudinal delta-V as a recorder stores
+    // a frontal hit (-15 ft/s): PDOF1 gives the direction, the delta-V its size. Before,
+    // -15 / 10 showed V1 0, V2 0, V4 -18.03 and -15 / 5 V1 -1.26, V2 -24.48, V4 -35.
+    const struct {
+        const char* lat;
+        const char* pdof;
+        const char *v1, *v2, *v3, *v4;
+    } cases[] = {{"10", "33.69", "V1 = 30  f/s", "V2 = 20  f/s", "V3 = 18.0277  f/s", "V4 = 18.0277  f/s"},
+                 {"5", "18.4349", "V1 = 22.5  f/s", "V2 = 15  f/s", "V3 = 9.0138  f/s", "V4 = 18.0277  f/s"}};
+    for (const auto& k : cases) {
+        auto w = open();
+        type(*w, {{DV1Lng, "-15"},
+                  {DV1Lat, k.lat},
+                  {Angle2, "90"},
+                  {Angle3, "33.69"},
+                  {Angle4, "33.69"},
+                  {Weight1, "3000"},
+                  {Weight2, "3000"}});
+        EXPECT_EQ(caption(*w, Pdof1), k.pdof) << k.lat;
+        EXPECT_EQ(caption(*w, DV1Lat), k.lat) << k.lat;
+        // A3 and A4 of 33.69 stand for atan(10 / 15): the speeds come within a hair.
+        for (const auto& [label, shown] : {std::pair{11, k.v1}, {13, k.v2}, {15, k.v3}, {17, k.v4}}) {
+            const QString t = w->Label1(label)->text();
+            const double v = t.section(u'=', 1).trimmed().section(u' ', 0, 0).toDouble();
+            const double expected =
+                QString::fromLatin1(shown).section(u'=', 1).trimmed().section(u' ', 0, 0).toDouble();
+            EXPECT_NEAR(v, expected, 0.01) << k.lat << " " << t.toStdString();
+        }
+    }
+}
+
+TEST_F(VectorWindowTest, ImpossibleInputsGiveNoResultsAndSayWhyAtTheInput) {
+    const struct {
+        int index;
+        const char* typed;
+        const char* note;
+    } cases[] = {{Weight2, "0", "Must be above 0"},
+                 {Weight1, "-3000", "Must be above 0"},
+                 // PDOF1 + A2 beyond 180: vehicle 2's triangle gives V4 below 0.
+                 {Angle2, "170", "Gives no possible result"},
+                 // PDOF1 of 90: a delta-V beyond any case.
+                 {Pdof1, "90", "Gives no possible result"}};
+    for (const auto& k : cases) {
+        auto w = open();
+        type(*w, {{Pdof1, "30"},
+                  {DV1Lng, "20"},
+                  {Angle2, "120"},
+                  {Angle3, "20"},
+                  {Angle4, "60"},
+                  {Weight1, "3000"},
+                  {Weight2, "3500"}});
+        ASSERT_TRUE(w->Result.solved());
+        type(*w, {{k.index, k.typed}});
+        EXPECT_FALSE(w->Result.solved()) << k.index;
+        for (int i : {0, 7, 9, 11, 13, 15, 17, 52}) EXPECT_EQ(w->Label1(i)->text(), "") << k.index << " " << i;
+        EXPECT_EQ(w->inputNote(k.index), QString::fromLatin1(k.note)) << k.index;
+        EXPECT_TRUE(w->MessageLine->text().contains(QString::fromLatin1(k.note)))
+            << w->MessageLine->text().toStdString();
+    }
+    // A given speed below 0 in the speed modes.
+    auto w = open();
+    type(*w, {{Pdof1, "30"}, {DV1Lng, "20"}, {Angle2, "120"}, {Angle4, "60"}, {Weight1, "3000"}, {Weight2, "3000"}});
+    w->Check3(0)->click();
+    type(*w, {{SpeedV1, "-40"}});
+    EXPECT_FALSE(w->Result.solved());
+    EXPECT_EQ(w->inputNote(SpeedV1), QStringLiteral("Must not be below 0"));
 }
 
 TEST_F(VectorWindowTest, SpeedV3BelowTheDiscriminantSaysSoAndClearsTheResults) {

@@ -15,6 +15,7 @@
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
 #include <memory>
+#include <set>
 
 #include "core/case_file.h"
 #include "support/key_typing.h"
@@ -78,6 +79,70 @@ TEST_F(AirBrakeWindowTest, AxleCountsAndSetDefaults) {
     EXPECT_DOUBLE_EQ(w->Case.wheel(5).applicationPressure, w->Case.wheel(5).maxPressure);
     EXPECT_EQ(w->LabelSA(5)->text(), "3L");
     EXPECT_TRUE(w->Label(GridCellBase + GridCell(TypeBlock, 7))->isHidden());
+}
+
+TEST_F(AirBrakeWindowTest, AnAxleCountThatFormsNoVehicleSaysWhy) {
+    const struct {
+        int input;
+        const char* typed;
+        const char* note;
+    } cases[] = {
+        {SteerAxlesInput, "0", "Steer Axles: Must be above 0"},
+        {SteerAxlesInput, "-1", "Steer Axles: Must be above 0"},
+        {DriveAxlesInput, "0", "Drive Axles: Must be above 0"},
+        {TrailerAxlesInput, "-1", "Trailer Axles: Must not be below 0"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        auto w = open();
+        vehicle(*w, "1", "1", "1");
+        test::TypeOver(*w, c.input, QString::fromLatin1(c.typed));
+        EXPECT_EQ(w->noteLineText(), QString::fromLatin1(c.note));
+        test::TypeOver(*w, c.input, QStringLiteral("1"));
+        EXPECT_TRUE(w->noteLineText().isEmpty());
+        EXPECT_EQ(w->Case.wheelCount, 6);
+    }
+}
+
+TEST_F(AirBrakeWindowTest, AChamberTypeChosenShowsAtOnce) {
+    auto w = open();
+    vehicle(*w, "1", "1", "0");
+    const int typeCell = GridCellBase + GridCell(TypeBlock, 2);
+    QTest::mouseClick(w->Label(typeCell), Qt::LeftButton);
+    ASSERT_EQ(w->editLabelIndex(), typeCell);
+    ASSERT_EQ(w->Option2(18)->text(), "36");
+    QTest::mouseClick(w->Option2(18), Qt::LeftButton, {}, QPoint(4, w->Option2(18)->height() / 2));
+    EXPECT_EQ(w->Case.wheel(2).type, "36");
+    EXPECT_EQ(w->TextS->text(), "36");
+    EXPECT_EQ(cell(*w, TypeBlock, 2), "36");
+    EXPECT_EQ(w->editLabelIndex(), typeCell);
+}
+
+TEST_F(AirBrakeWindowTest, TabGoesFromTheInputsThroughTheBrakeGridAndBack) {
+    auto w = open();
+    vehicle(*w, "1", "1", "0");
+    // From the last main input Tab enters the grid, down its first column.
+    w->Label_Click(AbsAdjustInput);
+    test::PressKey(test::FocusedControl(*w), Qt::Key_Tab);
+    const int first = w->editLabelIndex();
+    EXPECT_EQ(first, GridCellBase + GridCell(TypeBlock, 1));
+    test::PressKey(test::FocusedControl(*w), Qt::Key_Tab);
+    EXPECT_EQ(w->editLabelIndex(), GridCellBase + GridCell(TypeBlock, 2));
+    // Shift+Tab from the first cell goes back to the inputs; Tab on round the whole
+    // walk comes back to where it started.
+    w->Label_Click(first);
+    test::PressKey(test::FocusedControl(*w), Qt::Key_Tab, Qt::ShiftModifier);
+    EXPECT_EQ(w->editLabelIndex(), AbsAdjustInput);
+    std::set<int> reached;
+    for (int k = 0; k < 200 && (k == 0 || w->editLabelIndex() != AbsAdjustInput); ++k) {
+        test::PressKey(test::FocusedControl(*w), Qt::Key_Tab);
+        reached.insert(w->editLabelIndex());
+    }
+    EXPECT_EQ(w->editLabelIndex(), AbsAdjustInput);
+    for (int i : w->Label.indices())
+        if (w->Label(i)->isVisibleTo(w.get())) {
+            EXPECT_TRUE(reached.count(i)) << i;
+        }
 }
 
 TEST_F(AirBrakeWindowTest, SteepGradeIsRefusedOnce) {
@@ -286,7 +351,7 @@ TEST_F(AirBrakeWindowTest, EnterWalksTheInputsOnShow) {
     EXPECT_EQ(w->editLabelIndex(), SurfaceRightInput);
     w->Form_KeyDown(38, 0);
     w->Form_KeyDown(38, 0);
-    EXPECT_EQ(w->editLabelIndex(), AbsAdjustInput) << "round to the last input on show";
+    EXPECT_GT(w->editLabelIndex(), GridCellBase) << "round to the last cell of the brake grid";
 }
 
 }  // namespace

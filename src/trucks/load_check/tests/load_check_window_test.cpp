@@ -111,6 +111,58 @@ TEST_F(LoadCheckWindowTest, ResultLinesFollowTheLoadsAndEmptyWhatCannotBeFormed)
     EXPECT_EQ(w->Label2(15)->text(), "");
 }
 
+TEST_F(LoadCheckWindowTest, ImpossibleInputsShowNoResultsAndSayWhy) {
+    const struct {
+        int input;
+        const char* typed;
+        const char* note;
+    } cases[] = {
+        {Wheelbase, "0", "Wheelbase: Must be above 0"},
+        {Wheelbase, "-180", "Wheelbase: Must be above 0"},
+        {VehicleWeight, "-18000", "TR Weight: Must not be below 0"},
+        {TrailerWeight, "-14000", "TL Weight: Must not be below 0"},
+        {BodyLength, "-576", "Length: Must be above 0"},
+        {KingpinToRearAxles, "0", "KP - cRA: Must be above 0"},
+        {FirstLoadInput + Weight, "-2000", "Weight: Must not be below 0"},
+        {FirstLoadInput + Length, "-96", "Length (Lng): Must not be below 0"},
+        {FirstLoadInput + CgFrontPct, "150", "CG% (Frt): Must be from 0 to 100"},
+        {Wheelbase, "1e308", "Wheelbase: Gives no possible result"},
+        {Wheelbase, "abc", "Wheelbase: Not a number"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        auto w = open<frmLoadCKa>();
+        typeExampleA(*w);
+        ASSERT_FALSE(w->Label2(15)->text().isEmpty());
+        test::TypeOver(*w, c.input, QString::fromLatin1(c.typed));
+        for (int k : w->Label2.indices()) EXPECT_TRUE(w->Label2(k)->text().isEmpty()) << k;
+        EXPECT_TRUE(w->Label0(OverallLengthOutput)->text().isEmpty());
+        EXPECT_EQ(w->noteLineText(), QString::fromLatin1(c.note));
+        // "DO" takes no load that says why it cannot be one.
+        const Load before = w->Case.loads[0];
+        w->Command1_Click();
+        EXPECT_EQ(w->Case.loads[0], before);
+    }
+}
+
+TEST_F(LoadCheckWindowTest, TabReachesTheCurrentLoadNumberBesideTheCount) {
+    for (bool truck : {false, true}) {
+        SCOPED_TRACE(truck);
+        std::unique_ptr<LoadCheckWindow> w;
+        if (truck)
+            w = open<frmLoadCKb>();
+        else
+            w = open<frmLoadCKa>();
+        w->Label_Click(LoadCountInput);
+        test::PressKey(test::FocusedControl(*w), Qt::Key_Tab);
+        EXPECT_EQ(w->editLabelIndex(), CurrentLoadInput);
+        test::PressKey(test::FocusedControl(*w), Qt::Key_Tab);
+        EXPECT_EQ(w->editLabelIndex(), FirstLoadInput + Height);
+        test::PressKey(test::FocusedControl(*w), Qt::Key_Tab, Qt::ShiftModifier);
+        EXPECT_EQ(w->editLabelIndex(), CurrentLoadInput);
+    }
+}
+
 TEST_F(LoadCheckWindowTest, NavigationAddsLoadsAndOffersTheDuplicate) {
     auto w = open<frmLoadCKb>();
     for (auto [i, t] : {std::pair{21, "48"}, {22, "96"}, {23, "48"}, {24, "2000"}}) type(*w, i, t);

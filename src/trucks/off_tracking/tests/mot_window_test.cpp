@@ -53,6 +53,33 @@ protected:
     }
 };
 
+TEST_F(MotWindowTest, ImpossibleInputsShowNoOutputsAndSayWhy) {
+    const struct {
+        int input;
+        const char* typed;
+        const char* reason;
+    } cases[] = {
+        {TractorWheelbase, "0", "Must be above 0"},   {TractorWheelbase, "-20", "Must be above 0"},
+        {TrailerNumber, "-1", "Must not be below 0"}, {SteerRadius, "-50", "Must not be below 0"},
+        {SteerRadius, "1e308", "Out of range"},       {DistanceZero, "1e308", "Gives no possible result"},
+        {SteerRadius, "abc", "Not a number"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        auto w = open();
+        w->OptionCopy_Click(7);
+        type(*w, SteerRadius, QStringLiteral("50"));
+        type(*w, TractorWheelbase, QStringLiteral("20"));
+        type(*w, TrailerNumber, QStringLiteral("0"));
+        ASSERT_FALSE(w->Data(10)->text().isEmpty());
+        type(*w, c.input, QString::fromLatin1(c.typed));
+        for (int k = 0; k <= 10; ++k) EXPECT_TRUE(w->Data(k)->text().isEmpty()) << k;
+        EXPECT_TRUE(w->inputNote(c.input).startsWith(QString::fromLatin1(c.reason)))
+            << w->inputNote(c.input).toStdString();
+        EXPECT_FALSE(w->noteLineText().isEmpty());
+    }
+}
+
 TEST_F(MotWindowTest, TypingShowsTheOffTrackingAndItsFormulae) {
     auto w = open();
     w->OptionCopy_Click(7);

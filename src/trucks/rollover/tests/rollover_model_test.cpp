@@ -148,8 +148,14 @@ TEST(Rollover, CasesWithoutResultSayWhyAndFormNoSpeedLines) {
         {"C/M vertical blank", CmVertical, Quantity(), CmVertical, false},
         {"C/M vertical 0", CmVertical, 0.0, CmVertical, false},
         {"centre of mass outside the track", CmLateral, 20.0, CmLateral, true},
-        {"negative turn radius", TurnRadius, -500.0, TurnRadius, true},
+        {"negative turn radius", TurnRadius, -500.0, TurnRadius, false},
+        {"track width blank", TrackWidth, Quantity(), TrackWidth, false},
+        {"track width 0", TrackWidth, 0.0, TrackWidth, false},
+        {"negative track width", TrackWidth, -8.0, TrackWidth, false},
+        {"negative bed width", BedWidth, -8.0, BedWidth, false},
+        {"C/M vertical below the road", CmVertical, -6.0, CmVertical, false},
         {"beyond every unit", TrackWidth, 1e306, TrackWidth, false},
+        {"a cross slope that tips it at rest", Superelevation, -1.0, Superelevation, true},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
@@ -161,6 +167,16 @@ TEST(Rollover, CasesWithoutResultSayWhyAndFormNoSpeedLines) {
         EXPECT_EQ(r.notes[0].field, &c[row.noted]);
         EXPECT_EQ(r.thresholdLines[0].isEmpty(), !row.thresholdLines);
         for (const QString& line : r.speedLines) EXPECT_TRUE(line.isEmpty());
+    }
+    // Outside the track with no turn at all: still no threshold, not one below 0.
+    {
+        RolloverCase c = Truck();
+        c[CmLateral] = 20.0;
+        c[TurnRadius] = 0.0;
+        const RolloverResult r = ComputeRollover(c, s);
+        EXPECT_EQ(r.status, SolveStatus::NoSolution);
+        ASSERT_EQ(r.notes.size(), 1u);
+        EXPECT_EQ(r.notes[0].field, &c[CmLateral]);
     }
     // 1 - rL * SPE = 0: rL is exactly .5 with no lateral correction and the C/M centred.
     RolloverCase c = Truck(2);

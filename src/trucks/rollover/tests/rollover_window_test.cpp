@@ -142,19 +142,77 @@ TEST_F(RolloverWindowTest, KeysWalkTheInputsAndTheCalculatorOnShow) {
     EXPECT_EQ(w->editLabelIndex(), TrackWidth);
     w->Form_KeyDown(38, 0);
     EXPECT_EQ(w->editLabelIndex(), TurnRadius);
-    // "0" in C/M Vertical opens the count; Enter from the turn radius reaches it.
+    // "0" in C/M Vertical opens the count; the walk reaches it after C/M Vertical and
+    // goes on from it to C/M Lateral.
     test::TypeIntoInput(*w, CmVertical, QStringLiteral("0"));
     EXPECT_TRUE(shows(*w, w->Frame(5)));
     EXPECT_EQ(w->editLabelIndex(), NumberOfLoads);
-    w->Label_Click(TurnRadius);
+    w->Label_Click(CmVertical);
     w->Form_KeyDown(13, 0);
     EXPECT_EQ(w->editLabelIndex(), NumberOfLoads);
+    w->Form_KeyDown(13, 0);
+    EXPECT_EQ(w->editLabelIndex(), CmLateral);
+    w->Label_Click(TurnRadius);
     w->Form_KeyDown(13, 0);
     EXPECT_EQ(w->editLabelIndex(), TrackWidth);
     // "00" is no request for the calculator.
     w->Command_Click(6);
     w->enterInput(CmLateral, QStringLiteral("00"));
     EXPECT_FALSE(shows(*w, w->Frame(5)));
+}
+
+TEST_F(RolloverWindowTest, ImpossibleSizesShowNoResultsAndSayWhy) {
+    const struct {
+        int input;
+        const char* typed;
+        const char* note;
+    } cases[] = {
+        {TrackWidth, "\b\b", "Track Width: Missing"},
+        {TrackWidth, "\b\b0", "Track Width: Must be above 0"},
+        {TrackWidth, "\b\b-96", "Track Width: Must be above 0"},
+        {BedWidth, "\b\b-1", "Bed Width: Must not be below 0"},
+        {CmVertical, "\b\b-80", "C/M Vertical: Must be above 0"},
+        {TurnRadius, "\b\b\b-5", "Turn Radius: Must not be below 0"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        auto w = open();
+        typeTruck(*w);
+        test::TypeIntoInput(*w, c.input, QString::fromLatin1(c.typed));
+        EXPECT_FALSE(shows(*w, w->Frame(2)));
+        for (int d = 1; d <= 15; ++d) EXPECT_TRUE(w->Data(d)->text().isEmpty()) << d;
+        EXPECT_TRUE(w->LabelF2(3)->text().isEmpty());
+        EXPECT_EQ(w->noteLineText(), c.note);
+        EXPECT_FALSE(w->inputNote(c.input).isEmpty());
+    }
+}
+
+TEST_F(RolloverWindowTest, TabFromTheCalculatorGoesOnAfterTheInputThatOpenedIt) {
+    // A "0" opens the calculator; Tab out of its count goes on below the input that
+    // held the "0", so the next values never land in Track Width and Bed Width.
+    const struct { int opener, afterCount; } cases[] = {{CmVertical, CmLateral}, {CmLateral, Superelevation}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.opener);
+        auto w = open();
+        typeTruck(*w);
+        test::TypeIntoInput(*w, c.opener, QStringLiteral("\b\b0"));
+        ASSERT_EQ(w->editLabelIndex(), NumberOfLoads);
+        test::PressKey(test::FocusedControl(*w), Qt::Key_Tab);
+        EXPECT_EQ(w->editLabelIndex(), c.afterCount);
+        test::TypeKeys(test::FocusedControl(*w), QStringLiteral("7"));
+        EXPECT_EQ(w->Label(TrackWidth)->caption(), "96");
+        EXPECT_EQ(w->Label(BedWidth)->caption(), "96");
+        test::PressKey(test::FocusedControl(*w), Qt::Key_Tab, Qt::ShiftModifier);
+        test::PressKey(test::FocusedControl(*w), Qt::Key_Tab, Qt::ShiftModifier);
+        EXPECT_EQ(w->editLabelIndex(), c.opener);
+    }
+    // Without the calculator Tab walks the eight inputs down the column and round.
+    auto w = open();
+    w->Label_Click(TrackWidth);
+    for (int expected : {2, 3, 4, 5, 6, 7, 8, 1}) {
+        test::PressKey(test::FocusedControl(*w), Qt::Key_Tab);
+        EXPECT_EQ(w->editLabelIndex(), expected);
+    }
 }
 
 TEST_F(RolloverWindowTest, CombinedCentreOfMassFillsBothInputs) {
@@ -175,6 +233,11 @@ TEST_F(RolloverWindowTest, CombinedCentreOfMassFillsBothInputs) {
         test::TypeIntoInput(*w, EntryLateral, QString::fromLatin1(lateral));
         w->Command_Click(5);
     };
+    // A weight below 0 is no entry: the trailer is asked for again.
+    enter("-20000", "60", "48");
+    EXPECT_EQ(w->Label19->text(), "Trailer");
+    EXPECT_EQ(w->noteLineText(), "Weight: Must not be below 0");
+    EXPECT_EQ(w->editLabelIndex(), EntryWeight);
     enter("20000", "60", "48");
     EXPECT_EQ(w->Label19->text(), "Load  1");
     EXPECT_TRUE(w->Label(EntryWeight)->caption().isEmpty());

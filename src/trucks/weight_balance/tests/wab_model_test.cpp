@@ -56,8 +56,15 @@ TEST(WeightBalance, TractorAloneAndFailures) {
     EXPECT_EQ(r.componentACaption, "Kingpin:");
     EXPECT_EQ(r.componentBCaption, "Trailer Axle:");
     EXPECT_EQ(r.kingpinToTrailerLoadCg.or0(), 0);
-    // Everything blank: the division by "Steer Axle-DA" fails.
-    EXPECT_EQ(ComputeWeightBalance(WabCase{}).status, SolveStatus::NoSolution);
+    // Everything blank: nothing to compute yet. The tractor without "Steer Axle-DA":
+    // the division by it fails, and says so.
+    EXPECT_EQ(ComputeWeightBalance(WabCase{}).status, SolveStatus::NotEnoughInputs);
+    WabCase noWheelbase = Tractor();
+    noWheelbase.inputs[SteerToDriveAxle] = Quantity();
+    r = ComputeWeightBalance(noWheelbase);
+    EXPECT_EQ(r.status, SolveStatus::NoSolution);
+    ASSERT_EQ(r.notes.size(), 1u);
+    EXPECT_EQ(r.notes[0].field, &noWheelbase.inputs[SteerToDriveAxle]);
     // A trailer-axle weight alone applies no option: no stale trailer values.
     c.inputs[MeasuredTrailerAxleWeight] = 9000.0;
     r = ComputeWeightBalance(c);

@@ -58,6 +58,34 @@ TEST_F(WabWindowTest, TypedOptionOneShowsTheOutputsAndBlankHidesThem) {
     EXPECT_FALSE(w->Frame(5)->isVisibleTo(w.get()));
 }
 
+TEST_F(WabWindowTest, ResultsThatVanishSayWhy) {
+    const struct {
+        int input;
+        const char* typed;
+        const char* note;
+    } cases[] = {
+        {TractorWeight, "\b\b\b\b\b-15000", "Tractor Weight: Must not be below 0"},
+        {CargoWeight, "\b\b\b\b\b-30000", "Load Weight: Must not be below 0"},
+        {SteerToTractorCg, "\b\b-50", "Steer Axle-CG: Must not be below 0"},
+        {KingpinToTrailerCg, "\b\b\b-220", "Kingpin - CG(T): Must not be below 0"},
+        {SteerToDriveAxle, "\b\b\b0", "Steer Axle-DA: Must be above 0"},
+        {SteerToDriveAxle, "\b\b\b", "Steer Axle-DA: Missing"},
+        {KingpinToTrailerAxle, "\b\b\b0", "Kingpin - TA: Must be above 0"},
+        {TrailerWeight, "\b\b\b\b\b1e308", "Trailer Weight: Out of range"},
+        {CargoWeight, "x", "Load Weight: Not a number"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        auto w = open();
+        typeOptionOne(*w);
+        ASSERT_TRUE(w->Frame(5)->isVisibleTo(w.get()));
+        test::TypeIntoInput(*w, c.input, QString::fromLatin1(c.typed));
+        EXPECT_FALSE(w->Frame(5)->isVisibleTo(w.get()));
+        for (int d = FirstOutput; d <= LastOutput; ++d) EXPECT_TRUE(w->Data(d)->text().isEmpty()) << d;
+        EXPECT_TRUE(w->noteLineText().startsWith(QString::fromLatin1(c.note))) << w->noteLineText().toStdString();
+    }
+}
+
 TEST_F(WabWindowTest, GraphicsModesCycleAndTheDiagramRedrawsTheSame) {
     auto w = open();
     typeOptionOne(*w);

@@ -1,0 +1,16 @@
+#pragma once
+// The reason a momentum window gives when its solve finds no result although every
+// typed value has a meaning (a divisor of 0 or an overflow on the way, 1e308 typed):
+// said at the input being edited, as the form says it of a result that cannot be.
+
+#include "forms/form.h"
+
+namespace molvane::momentum {
+
+inline void NoteNoPossibleResult(Form& window) {
+    const int index = window.editLabelIndex();
+    if (const InputField* f = window.inputField(index); f && f->kind != InputField::Kind::Output)
+        window.noteInput(index, Form::NoPossibleResult());
+}
+
+}  // namespace molvane::momentum
