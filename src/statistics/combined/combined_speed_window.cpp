@@ -100,11 +100,6 @@ ModuleInfo frmCSF::moduleInfo() {
     return m;
 }
 
-KeyWalk frmCSF::keyWalk() const {
-    if (Frame(MinimumPanel)->isVisibleTo(this)) return {DragFactorInput, DistanceInput, {}};
-    return {SpeedCountInput, EntryInput, {}};
-}
-
 void frmCSF::ResetCopyMark() {
     if (OptionCopy) {
         const QSignalBlocker block(OptionCopy);

@@ -43,7 +43,6 @@ protected:
     void Form_Resize() override;
     void inputChanged(int index, const QString& text, double value) override;
     SolveStatus solve() override;
-    KeyWalk keyWalk() const override;
 
 private:
     void prompt(int entry);

@@ -31,16 +31,21 @@ void WriteRoots(double A, double B, double C, QuadraticResult& r) {
 
 }  // namespace
 
-QuadraticResult SolveQuadratic(const QuadraticCase& c, const Settings&) {
+QuadraticResult SolveQuadratic(const QuadraticCase& c, const Settings&, double largestRoot) {
     QuadraticResult r;
     // A blank A reads as 0, which is no quadratic; B and C must be given (0 counts).
     const double A = c.a.or0();
+    if (c.a.given() && A == 0) {
+        r.notes.push_back({&c.a, QStringLiteral("Must not be 0")});
+        r.status = SolveStatus::NoSolution;
+        return r;
+    }
     if (A == 0 || !c.b.given() || !c.c.given()) return r;
     const double B = c.b.or0(), C = c.c.or0();
     const double D = B * B - 4 * A * C;
     const double roots[] = {(-B + std::sqrt(std::abs(D))) / (2 * A), (-B - std::sqrt(std::abs(D))) / (2 * A)};
     for (double v : {A, B, C, D, 2 * A, roots[0], roots[1]}) {
-        if (!std::isfinite(v)) {
+        if (!std::isfinite(v) || ((v == roots[0] || v == roots[1]) && std::abs(v) > largestRoot)) {
             r.status = SolveStatus::NoSolution;
             return r;
         }

@@ -4,6 +4,8 @@
 // the window shows the texts.
 
 #include <QtCore/QString>
+#include <limits>
+#include <vector>
 
 #include "core/quantity.h"
 #include "core/settings.h"
@@ -23,9 +25,11 @@ struct QuadraticCase {
 };
 
 struct QuadraticResult {
-    // NotEnoughInputs: A is 0 or blank, or B or C is blank; NoSolution: a number of
-    // the formula would not be finite. The texts are empty unless solved.
+    // NotEnoughInputs: A is blank, or B or C is blank; NoSolution: A is 0 (no
+    // quadratic, said in `notes`), or a number of the formula would not be finite or
+    // a root would be larger than `largestRoot`. The texts are empty unless solved.
     SolveStatus status = SolveStatus::NotEnoughInputs;
+    std::vector<FieldNote> notes;
     double Discriminant = 0;
     bool ImaginaryRoots = false;
     QString RootsCaption;  // "ROOTS ARE REAL" / "ROOTS ARE IMAGINARY"
@@ -33,6 +37,9 @@ struct QuadraticResult {
     bool solved() const { return status == SolveStatus::Solved; }
 };
 
-QuadraticResult SolveQuadratic(const QuadraticCase& c, const Settings& s);
+// `largestRoot`: the largest size a root may have to be shown (the window's
+// Form::LargestResult).
+QuadraticResult SolveQuadratic(const QuadraticCase& c, const Settings& s,
+                               double largestRoot = std::numeric_limits<double>::infinity());
 
 }  // namespace molvane::quad

@@ -32,6 +32,10 @@ frmQuad::frmQuad(QWidget* parent) : Form(parent) {
     Label6 = g.text({});
     Label7 = g.text({});
     Label8 = g.text({});
+    // The message line says which coefficient keeps the equation from roots.
+    QLabel* noteLine = g.text({});
+    noteLine->setWordWrap(true);
+    setNoteLine(noteLine);
     for (QLabel* l : {Label6, Label7, Label8}) {
         l->setTextInteractionFlags(Qt::TextSelectableByMouse);
         l->setWordWrap(false);
@@ -65,7 +69,10 @@ void frmQuad::Form_Resize() {
 }
 
 SolveStatus frmQuad::solve() {
-    Result = SolveQuadratic(Case, ctx().settings);
+    Result = SolveQuadratic(Case, ctx().settings, LargestResult);
+    noteFields(Result.notes);
+    if (Result.status == SolveStatus::NoSolution && Result.notes.empty())
+        noteInput(editLabelIndex(), NoPossibleResult());
     // Without roots the three lines are empty, never the roots of an earlier case.
     Label6->setText(Result.RootsCaption);
     Label7->setText(Result.root1);

@@ -93,8 +93,10 @@ RangeResult SolveRange(const RangeCase& c, const Settings&) {
     st.Significance = alpha;
 
     if (alpha >= 1) {
-        // The summary and the interval are blanked; the normal range is still formed.
+        // The summary and the interval are blanked, which the input says; the normal
+        // range is still formed.
         r.blankInputs = true;
+        r.notes.push_back({&c.significance, QStringLiteral("Must be below 1")});
         r.count = r.mean = r.stdDev = r.stdError = r.variance = r.spreadPercent = Quantity();
     } else {
         r.confidence = 100 - 100 * alpha;

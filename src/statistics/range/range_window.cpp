@@ -128,6 +128,7 @@ void frmRMC::build() {
     row(sum, StdErrorOutput, Result.stdError, SixPlacesShown, "Standard Error");
     row(sum, VarianceOutput, Result.variance, SixPlacesShown, "Variance");
     row(sum, SpreadOutput, Result.spreadPercent, PercentShown, "Percent of Spread");
+    declareMagnitudes(Data, {CountOutput, StdDevOutput, StdErrorOutput, VarianceOutput});
     sum.text(QStringLiteral("Significance (User)"));
     sum.input(Label, SignificanceInput, QStringLiteral("Alpha (0<A<1)"));
     addInputFields(

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/angles.h"
+#include "core/input_rules.h"
 #include "core/number_format.h"
 #include "core/number_text.h"
 
@@ -63,6 +64,14 @@ InputCheck CheckInputs(const TriangleCase& c) {
         r.message = QString();
     }
     return r;
+}
+
+std::vector<FieldNote> ImpossibleParts(const TriangleCase& c) {
+    std::vector<FieldNote> notes;
+    for (const Quantity* angle : {&c.A, &c.B, &c.C})
+        if (rule::AboveZero(notes, *angle)) rule::Within(notes, *angle, 0, 180, QStringLiteral("Must be below 180"));
+    for (const Quantity* side : {&c.a, &c.b, &c.c}) rule::AboveZero(notes, *side);
+    return notes;
 }
 
 QString DerivedShown(double v, const Settings& s) { return TrimmedNumberText(v, s); }

@@ -8,6 +8,7 @@
 #include <QtCore/QString>
 #include <array>
 #include <optional>
+#include <vector>
 
 #include "core/quantity.h"
 #include "core/settings.h"
@@ -78,6 +79,10 @@ struct InputCheck {
 };
 
 InputCheck CheckInputs(const TriangleCase& c);
+
+// The parts given that no triangle can have: an angle of 0 or below or of 180 or
+// more, a side of 0 or below; each with its reason.
+std::vector<FieldNote> ImpossibleParts(const TriangleCase& c);
 
 enum class TriangleStatus {
     Solved,

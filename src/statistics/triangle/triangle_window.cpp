@@ -63,6 +63,11 @@ void frmTriangle::build() {
                               "Side  c / DVx / (V1)"};
     for (int i = AngleAInput; i <= SideCInput; ++i) in.input(Label, i, QString::fromLatin1(captions[i]));
     Label21 = in.text({});
+    declareMessageLine(Label21);
+    // The message line says which part keeps the triangle from being solved.
+    QLabel* noteLine = in.text({});
+    noteLine->setWordWrap(true);
+    setNoteLine(noteLine);
     in.button(Command1, OpenFile, QStringLiteral("Open .TRI File"));
     in.button(Command1, SaveFile, QStringLiteral("Save .TRI File"));
     in.span(checkNP());
@@ -101,6 +106,8 @@ void frmTriangle::build() {
     addOutput(data, LabelA, SideAOutput, &Result.sideA, SideShown, QStringLiteral("Side  a"));
     addOutput(data, LabelA, SideBOutput, &Result.sideB, SideShown, QStringLiteral("Side  b"));
     addOutput(data, LabelA, SideCOutput, &Result.sideC, SideShown, QStringLiteral("Side  c"));
+    declareMagnitudes(LabelA, {HeightOutput, PerimeterOutput, AreaOutput, InscribedOutput, CircumscribedOutput,
+                               SideAOutput, SideBOutput, SideCOutput});
     data.options(
         Option1,
         {{BaseA, QStringLiteral("Side a")}, {BaseB, QStringLiteral("Side b")}, {BaseC, QStringLiteral("Side c")}});
@@ -173,6 +180,18 @@ void frmTriangle::CheckInputs() { recompute(); }
 
 // The input check, then the solve when exactly three parts are given.
 SolveStatus frmTriangle::solve() {
+    // Parts no triangle can have, and text that is no number, show no triangle.
+    const std::vector<FieldNote> impossible = tri::ImpossibleParts(Case);
+    for (const FieldNote& n : impossible)
+        for (int i = AngleAInput; i <= SideCInput; ++i)
+            if (n.field == &PartOf(Case, i)) noteInput(i, n.reason);
+    if (!impossible.empty() || holdsTextThatIsNoNumber()) {
+        showRootChoice(false);
+        ClearResults();
+        Result = {};
+        InputCount = 0;
+        return SolveStatus::NoSolution;
+    }
     const InputCheck check = tri::CheckInputs(Case);
     InputCount = check.InputCount;
     if (check.message) Label21->setText(*check.message);
@@ -199,6 +218,12 @@ SolveStatus frmTriangle::solve() {
         // ("5" on the way to "50"), and the next key must reach the input.
         ClearResults();
         Label21->setText(NoTriangleMessage);
+        return SolveStatus::NoSolution;
+    }
+    // A triangle too large to show is no result: nor is its drawing.
+    if (refuseImpossibleResults(SolveStatus::Solved) != SolveStatus::Solved) {
+        ClearResults();
+        Result = {};
         return SolveStatus::NoSolution;
     }
     Frame(TrianglePanel)->setTitle(Result.kind);

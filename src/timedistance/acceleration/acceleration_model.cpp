@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/input_rules.h"
 #include "core/number_format.h"
 #include "core/units.h"
 #include "timedistance/acceleration/acceleration_formulae.h"
@@ -59,6 +60,17 @@ std::pair<FormulaBlock, FormulaBlock> ChooseBlocks(const AccelerationCase& c) {
 AccelerationResult SolveAcceleration(const AccelerationCase& c, const Settings& s) {
     AccelerationResult r;
     r.count = CheckInputCount(c);
+    // Values typed that no acceleration can have: a factor, distance or time of 0 or
+    // below, a speed below 0, and a final speed of 0 (the vehicle speeds up to it).
+    bool possible = rule::AboveZero(r.notes, c.factor);
+    possible &= rule::AboveZero(r.notes, c.distance);
+    possible &= rule::AboveZero(r.notes, c.time);
+    possible &= rule::NotBelowZero(r.notes, c.speedInitial);
+    possible &= rule::AboveZero(r.notes, c.speedFinal);
+    if (!possible) {
+        r.status = SolveStatus::NoSolution;
+        return r;
+    }
     if (!r.count.complete()) return r;
     const double g = s.Gravity;
     const double fa = c.factor.or0();

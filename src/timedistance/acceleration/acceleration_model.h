@@ -8,6 +8,7 @@
 #include <QtCore/QString>
 #include <array>
 #include <optional>
+#include <vector>
 
 #include "core/iteration_table.h"
 #include "core/quantity.h"
@@ -54,9 +55,11 @@ struct AccelerationFormulae {
 
 struct AccelerationResult {
     // NotEnoughInputs: factor missing, count not two, or the speed conflict;
-    // NoSolution: the inputs admit no uniform acceleration (e.g. Vf^2 < 2 g fa D).
+    // NoSolution: the inputs admit no uniform acceleration (e.g. Vf^2 < 2 g fa D), or a
+    // value typed no acceleration can have (said in `notes`).
     SolveStatus status = SolveStatus::NotEnoughInputs;
     InputCount count;
+    std::vector<FieldNote> notes;
     // The completed event in internal units; blank unless solved. The time is cut to
     // the display decimals once the formulae were written, as the window keeps it.
     Quantity factor, distance, time, speedInitial, speedFinal;

@@ -89,6 +89,7 @@ void frmTDAcc::build() {
     }
     addInputFields(fields);
     Label0.add(2, in.text({}));
+    setNoteLine(Label0(CountNote));  // the count line also says which input keeps the case from solving
     Label0.add(3, in.text({}));
     Option4 = new QRadioButton(QStringLiteral("fa"));
     Option4->setToolTip(QStringLiteral("Click to Compute"));
@@ -142,6 +143,7 @@ void frmTDAcc::build() {
         if (QLayoutItem* item = out.grid()->itemAtPosition(out.row() - 1, 0))
             if (item->widget()) item->widget()->setToolTip(QString::fromLatin1(tips[i]));
     }
+    declareMagnitudes(Dataout, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11});  // every result is a size
     OptionCopy = new QRadioButton(QStringLiteral("Copy"));
     OptionCopy->setToolTip(QStringLiteral("Copy Speed to Clipboard -  Paste using (Right) Mouse Button"));
     OptionCopy->setAutoExclusive(false);
@@ -320,18 +322,16 @@ void frmTDAcc::inputChanged(int index, const QString&, double) {
     }
 }
 
-KeyWalk frmTDAcc::keyWalk() const {
-    // The menu walk runs over the cells 16..30 and round; from the percentages it
-    // passes 11 to 15, which have no cell, before it reaches 16. Without the menu:
-    // inputs 1, 5, 6, 7, 8 and round.
-    if (Frame(MenuFrame)->isVisible()) return {tda::FirstCell, tda::LastCell, {}};
-    return {tda::Factor, tda::SpeedFinal, {2, 3, 4}};
-}
-
 SolveStatus frmTDAcc::solve() {
     Result = SolveAcceleration(Case, ctx().settings);
     Label0(CountNote)->setText(Result.count.countMessage);
     Label0(SpeedNote)->setText(Result.count.speedMessage);
+    noteFields(Result.notes);
+    // A result the form will not show takes its formulae with it; inputs that admit no
+    // acceleration say so at the input being typed.
+    Result.status = refuseImpossibleResults(Result.status);
+    if (Result.status == SolveStatus::NoSolution && Result.notes.empty())
+        noteInput(editLabelIndex(), NoPossibleResult());
     // The formulae belong to a solved case: without one the panel shows its heading
     // alone, never the formulae of an earlier case beside cleared results.
     const bool solved = Result.solved();

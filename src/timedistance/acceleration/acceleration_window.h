@@ -122,7 +122,6 @@ protected:
     void resetCase() override;
     void readCase(CaseReader& reader) override;
     void writeCase(CaseWriter& writer) override;
-    KeyWalk keyWalk() const override;
     bool keysWalk() const override { return !graphVisible(); }
 
 private:

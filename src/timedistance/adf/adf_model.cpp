@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/input_rules.h"
 #include "core/number_format.h"
 #include "core/number_text.h"
 #include "core/units.h"
@@ -117,6 +118,11 @@ QString TransferCaption(const FactorResult& r, const Settings& s) {
 
 FactorResult SolveSled(const FactorCase& c, const Settings&) {
     FactorResult r;
+    // Weights have no meaning at 0 or below.
+    if (!(rule::AboveZero(r.notes, c.sledPull) & rule::AboveZero(r.notes, c.sledWeight))) {
+        r.status = SolveStatus::NoSolution;
+        return r;
+    }
     const double pull = c.sledPull.or0(), weight = c.sledWeight.or0();
     if (!(pull > 0 && weight > 0)) return r;
     r.sledFactor = FiniteOrBlank(pull / weight);
@@ -129,6 +135,11 @@ FactorResult SolveFactor(const FactorCase& c, const Settings& s) {
     const bool filled1 = c.speedInitial.given(), filled2 = c.speedFinal.given();
     // Over-determined: nothing to compute.
     if (filled1 && filled2 && c.distance.given() && c.time.given()) return r;
+    // A distance or time typed has no meaning at 0 or below.
+    if (!(rule::AboveZero(r.notes, c.distance) & rule::AboveZero(r.notes, c.time))) {
+        r.status = SolveStatus::NoSolution;
+        return r;
+    }
 
     const double vi = c.speedInitial.or0(), vf = c.speedFinal.or0(), d = c.distance.or0();
     // The time is computed with as the window shows it, cut to the decimals.
@@ -136,6 +147,12 @@ FactorResult SolveFactor(const FactorCase& c, const Settings& s) {
     const double g = s.Gravity;
 
     const double F = FactorByFormula(vi, vf, d, t, g, r.formula);
+    // From speeds alone (a distance or a time with them), one of them must move.
+    if ((r.formula == 1 || r.formula == 2) && !(vi > 0) && !(vf > 0)) {
+        r.notes.push_back({filled1 ? &c.speedInitial : &c.speedFinal, rule::MustBeAboveZero()});
+        r.status = SolveStatus::NoSolution;
+        return r;
+    }
     if (!std::isfinite(F)) {
         r.status = SolveStatus::NoSolution;
         return r;

@@ -7,6 +7,7 @@
 #include <QtCore/QString>
 #include <array>
 #include <optional>
+#include <vector>
 
 #include "core/quantity.h"
 #include "core/settings.h"
@@ -54,8 +55,9 @@ inline Quantity& NominalOf(FactorCase& c, int variable) {
 enum class Counterpart { None, FinalSpeeds, InitialSpeeds };
 
 struct FactorResult {
-    // NotEnoughInputs: all four time-distance inputs given (nothing to compute);
-    // NoSolution: the inputs give no finite factor (an overflow). A run that finds
+    // NotEnoughInputs: all four time-distance inputs given (nothing to compute), or a
+    // sled value not given; NoSolution: the inputs give no finite factor (an overflow),
+    // or a distance, time or sled weight of 0 or below (said in `notes`). A run that finds
     // neither distance nor time above 0 applies no formula and is Solved with a
     // factor of 0.
     SolveStatus status = SolveStatus::NotEnoughInputs;
@@ -73,7 +75,8 @@ struct FactorResult {
     // no formula applied.
     std::optional<std::array<QString, 3>> formulaLines;
 
-    Quantity sledFactor;  // pull / weight (sled mode)
+    Quantity sledFactor;           // pull / weight (sled mode)
+    std::vector<FieldNote> notes;  // why nothing is shown, by input
 
     bool solved() const { return status == SolveStatus::Solved; }
     // The factor shown, which "Transfer Factor and Exit" hands back at full

@@ -205,6 +205,14 @@ void frmTDADF::buildControls() {
                        {11, &Result.otherSenseSpeed, shows::SpeedSecondary},
                        {12, &Result.otherSenseDistance, shows::Length}};
         for (const auto& o : outputs) bindOutput(Dataout, o.i, o.result, o.format);
+        // The factor, its rates, the time and the distance are sizes; a counterpart
+        // speed below 0 is shown, in dark red, as the speed the motion would need.
+        declareMagnitudes(Dataout, {1, 2, 3, 4, 5});
+        // The message line says which input keeps the case from a result.
+        auto* note = new QLabel(f2);
+        note->setWordWrap(true);
+        grid->addWidget(note, 12, 0, 1, 2);
+        setNoteLine(note);
         grid->setRowStretch(12, 1);
         grid->addWidget(AddButton(Command, ExitCommand, QStringLiteral("Exit without Transfer"), f2,
                                   QStringLiteral("Returns to Module without Transfer")),
@@ -403,12 +411,18 @@ void frmTDADF::closeWindow() {
 
 SolveStatus frmTDADF::solve() {
     const Settings& s = ctx().settings;
+    Result = sledMode() ? SolveSled(Case, s) : SolveFactor(Case, s);
+    noteFields(Result.notes);
+    // A result the form will not show takes its formula and the factor of the
+    // transfer caption with it.
+    Result.status = refuseImpossibleResults(Result.status);
+    if (Result.status == SolveStatus::NoSolution && Result.notes.empty())
+        noteInput(editLabelIndex(), NoPossibleResult());
+    if (!Result.solved()) Result.formulaLines.reset();
     if (sledMode()) {
-        Result = SolveSled(Case, s);
         // The sled test shows the factor and its rates alone.
         for (int i = 1; i <= 12; ++i) LabelD(i)->setText(i <= 3 ? QString::fromLatin1(RunCaptions[i]) : QString());
     } else {
-        Result = SolveFactor(Case, s);
         showFactorRun();
     }
     Command(TransferCommand)->setText(TransferCaption(Result, s));
@@ -440,14 +454,6 @@ void frmTDADF::showFactorRun() {
 }
 
 // ---- Keys ---------------------------------------------------------------------------------
-
-KeyWalk frmTDADF::keyWalk() const {
-    // The menu walks inputs and cells 1..12, the sled panel its two inputs, otherwise
-    // the four time-distance inputs.
-    if (shown(Frame(FdMenuFrame))) return {adf::SpeedInitial, adf::LastCell, {}};
-    if (shown(Frame(SledFrame))) return {adf::SledPull, adf::SledWeight, {}};
-    return {adf::SpeedInitial, adf::Time, {}};
-}
 
 bool frmTDADF::Form_KeyPress(int ascii) { return ascii == key::Enter; }
 

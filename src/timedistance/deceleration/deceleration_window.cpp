@@ -176,6 +176,8 @@ void frmTDDec::build() {
             out.span(copy);
         }
     }
+    // Factors, distances, times and speeds are sizes (the grades may be below 0).
+    declareMagnitudes(Dataout, {1, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16});
     OptionCopy.onClick([this](int i) { OptionCopy_Click(i); });
     left->addWidget(Frame(OutputFrame));
 
@@ -503,6 +505,8 @@ SolveStatus frmTDDec::solve() {
     Label90(0)->setText(Result.count.speedOrderMessage);
     Label89->setText(Result.count.countMessage);
     noteFields(Result.notes);
+    // A result the form will not show takes its formulae and swerve panels with it.
+    Result.status = refuseImpossibleResults(Result.status);
     showDisplay();
     return Result.status;
 }
@@ -546,13 +550,6 @@ bool frmTDDec::Form_KeyDown(int keyCode, int shift) {
         return false;
     }
     return Form::Form_KeyDown(keyCode, shift);
-}
-
-KeyWalk frmTDDec::keyWalk() const {
-    // The menu walks its cells 16..33; otherwise inputs 1..9, and 10..12 with them
-    // while the slow-motion panel is on show.
-    if (Frame(MenuFrame)->isVisible()) return {16, 33, {}};
-    return {1, Frame(SlowMotionChoicesFrame)->isVisible() ? 12 : 9, {}};
 }
 
 bool frmTDDec::Form_KeyPress(int ascii) {

@@ -552,11 +552,6 @@ void frmManalysis::dragFactorDone(int index) {
     }
 }
 
-KeyWalk frmManalysis::keyWalk() const {
-    if (Frame(OptionsFrame)->isVisible()) return {PhaseNumber, RollingResistanceInput, {}};
-    return {PhaseNumber, RollingResistanceInput, {TiltInput}};
-}
-
 bool frmManalysis::keysWalk() const { return !(AnimationView > 1 && activePicture() && activePicture()->isVisible()); }
 
 bool frmManalysis::Form_KeyPress(int ascii) {

@@ -99,7 +99,6 @@ protected:
     void writeCase(CaseWriter& writer) override;
     void caseLoaded() override;
     void dragFactorDone(int index) override;
-    KeyWalk keyWalk() const override;
     bool keysWalk() const override;
 
 private:

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/angles.h"
+#include "core/input_rules.h"
 #include "core/number_format.h"
 #include "core/number_text.h"
 #include "core/units.h"
@@ -313,6 +314,37 @@ void StoreInputs(EventData& e, const EventPanel& panel, const Settings& s) {
     }
 }
 
+// Values typed that no event can have: a factor or braking of 0 or below where the
+// motion uses it, a distance or time of 0 or below, a speed below 0, and a
+// deceleration's initial or an acceleration's final speed of 0 (a constant speed of 0
+// is a vehicle standing); a grade may be below 0.
+bool TypedValuesPossible(std::vector<FieldNote>& notes, const EventData& e, const EventPanel& panel) {
+    const auto& in = panel.inputs;
+    const KinematicMotion motion = MotionOfMode(e.EventMode);
+    bool possible = true;
+    if (motion != KinematicMotion::ConstantSpeed) possible &= rule::AboveZero(notes, in[MuInput]);
+    if (motion == KinematicMotion::Deceleration) possible &= rule::AboveZero(notes, in[BrakingInput]);
+    possible &= rule::AboveZero(notes, in[DistanceInput]);
+    possible &= rule::AboveZero(notes, in[TimeInput]);
+    const bool slowing = motion == KinematicMotion::Deceleration;
+    possible &=
+        slowing ? rule::AboveZero(notes, in[SpeedInitialInput]) : rule::NotBelowZero(notes, in[SpeedInitialInput]);
+    if (motion == KinematicMotion::Acceleration) possible &= rule::AboveZero(notes, in[SpeedFinalInput]);
+    if (slowing) possible &= rule::NotBelowZero(notes, in[SpeedFinalInput]);
+    return possible;
+}
+
+// Whether a solved event's values can be shown as results: finite, no larger than
+// `largest`, and the sizes not below 0 (rounding may leave a hair below).
+bool PossibleResults(const EventData& e, const KinematicUnitResult& k, double largest) {
+    constexpr double roundingBelowZero = -1e-9;
+    for (double v : {e.EventGradeTest, e.EventGradeScene, e.EventLevelFactor})
+        if (!std::isfinite(v) || std::abs(v) > largest) return false;
+    for (double v : {e.EventMu, e.EventBraking, e.EventDragFactor, k.D, k.T, k.Vi, k.Vf, k.RestDistance, k.RestTime})
+        if (!std::isfinite(v) || std::abs(v) > largest || v < roundingBelowZero) return false;
+    return true;
+}
+
 // Step 6 of a run: whether the event's inputs determine it.
 bool Determined(EventData& e, const EventPanel& panel) {
     const bool factorKnown = e.EventMu > 0 && e.EventBraking > 0;
@@ -420,6 +452,10 @@ EventsSolution SolveEvents(MultipleEventsCase& c, const EventPanel& panel, const
 
     StoreInputs(e, panel, s);
     if (e.EventMode < ModeDeceleration) e.EventBraking = 100;  // acceleration: full braking
+    if (!TypedValuesPossible(r.notes, e, panel)) {
+        r.status = SolveStatus::NoSolution;
+        return r;
+    }
     if (!Determined(e, panel)) return r;
 
     const double g = s.Gravity;
@@ -452,6 +488,12 @@ EventsSolution SolveEvents(MultipleEventsCase& c, const EventPanel& panel, const
         // A deceleration that would have to pass its stopping point: the event keeps
         // its inputs and shows no results.
         r.status = k.status;
+        return r;
+    }
+    // A solve that reached a result no event can have shows none and stores none.
+    if (k.status == SolveStatus::Solved && !PossibleResults(e, k, panel.largestResult)) {
+        r.status = SolveStatus::NoSolution;
+        r.impossible = true;
         return r;
     }
     // What was solved is stored, also up to a fault that ended the solve.

@@ -16,6 +16,7 @@
 #include <QtCore/QString>
 #include <array>
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -207,6 +208,9 @@ ShownInputs ResizeInputs(MultipleEventsCase& c, int k, const DirectionPolicy& po
 struct EventPanel {
     std::array<Quantity, InputCount + 1> inputs;  // by EventInput (element 0 unused)
     int selectedMode = 0;                         // the selected Option1 element, 1..3; 0 when none
+    // The largest size a result may have (the window's Form::LargestResult): one
+    // larger grew from an overflow, not from a case.
+    double largestResult = std::numeric_limits<double>::infinity();
 };
 
 // The totals panel. Each field is set only when the solve reached it; an unset field
@@ -225,6 +229,11 @@ struct EventsSolution {
     // inputs admit no motion (an arithmetic fault, or a deceleration that would have
     // to pass its stopping point). Unless Solved the Data labels are empty.
     SolveStatus status = SolveStatus::NotEnoughInputs;
+    // Why the event gives no results, by panel input: a factor, braking, distance or
+    // time of 0 or below, a speed below 0; `impossible` when the inputs solve to a
+    // result no event can have (not finite, too large, a size below 0).
+    std::vector<FieldNote> notes;
+    bool impossible = false;
     // No mode was selected or stored: deceleration was chosen and the window selects
     // its option.
     bool modeDefaulted = false;

@@ -1,5 +1,6 @@
 #include "timedistance/multi_events/multi_events_window.h"
 
+#include <QtCore/QRegularExpression>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QGridLayout>
 #include <QtWidgets/QHBoxLayout>
@@ -141,6 +142,12 @@ void MultipleEventsWindow::buildInputs() {
     in.grid()->addWidget(Option4, muRow, 3);
     setDragFactorOption(Option4, MuInput);
     Label000.add(SpeedOrderNote, in.text({}));
+    // The message line says which input keeps the event from results.
+    QLabel* noteLine = in.text({});
+    noteLine->setWordWrap(true);
+    // Two lines are kept for it, so a reason moves no input below.
+    noteLine->setMinimumHeight(2 * noteLine->fontMetrics().lineSpacing());
+    setNoteLine(noteLine);
     // The binding table: each input keeps the value it shows in the panel (the solver
     // converts to internal units); the window writes the texts it shows itself.
     std::vector<InputField> fields;
@@ -571,13 +578,40 @@ void MultipleEventsWindow::SolveEvents() {
     solving_ = true;
     ProgramContext& c = ctx();
     Panel.selectedMode = selectedMode();
-    const EventsSolution r = tdme::SolveEvents(Case, Panel, policy_, c.settings);
+    Panel.largestResult = LargestResult;
+    clearInputNotes();
+    // An input holding text that is no number (its own note says so) leaves an event
+    // that is not the one typed: nothing of it is shown.
+    bool textNoNumber = false;
+    for (int k = 1; k <= InputCount; ++k) textNoNumber = textNoNumber || !inputNote(k).isEmpty();
+    // The start of a number ("-", ".") is no value yet: the event is solved as if the
+    // input were empty, so a keystroke on the way to ".7" empties nothing for good.
+    EventPanel typed = Panel;
+    static const QRegularExpression unfinished(QStringLiteral("^\\s*[+-]?\\.?\\s*$"));
+    for (int k = 1; k <= InputCount; ++k)
+        if (unfinished.match(Label(k)->caption()).hasMatch()) typed.inputs[size_t(k)] = Quantity();
+    EventsSolution r = tdme::SolveEvents(Case, typed, policy_, c.settings);
+    if (textNoNumber && r.status == SolveStatus::Solved) r = {};
+    for (FieldNote& n : r.notes) n.field = &Panel.inputs[size_t(n.field - typed.inputs.data())];
+    noteFields(r.notes);
+    // Results no event can have, or an event that passes its stopping point: the input
+    // being typed says so.
+    if (r.status == SolveStatus::NoSolution && r.notes.empty()) {
+        const int edited = editLabelIndex();
+        noteInput(edited >= 1 && edited <= InputCount ? edited : MuInput, NoPossibleResult());
+    }
+    showInputNotes();
     if (r.modeDefaulted && !Option1(ModeDeceleration)->isChecked()) Option1(ModeDeceleration)->setChecked(true);
     for (int i = 1; i <= 16; ++i) Data(i)->setText(r.Data[size_t(i)]);
     const EventTotals& t = r.totals;
     const auto put = [](QLabel* l, const std::optional<QString>& text) {
         if (text) l->setText(*text);
     };
+    // Totals that would take in an event no vehicle can have (a value typed, its
+    // results impossible, or past its stop), or one not typed, are no totals: they go
+    // with the event's results.
+    if (textNoNumber || r.status == SolveStatus::NoSolution)
+        for (QLabel* l : {Label18, Label19, Label20, Label21, Label28, Label29, Label30}) l->clear();
     put(Label18, t.distance);
     put(Label19, t.time);
     put(Label20, t.speedPrimary);
@@ -608,20 +642,6 @@ void MultipleEventsWindow::ClearCopyMark() {
 bool MultipleEventsWindow::keysWalk() const {
     // While the graph covers the window, Enter, Up and Down do nothing.
     return !(ScreenState > 1 && graphVisible());
-}
-
-KeyWalk MultipleEventsWindow::keyWalk() const {
-    KeyWalk walk;
-    const int i = editLabelIndex();
-    walk.round = i < 1 || i > InputCount;  // "Re Do" and the interval still go round
-    return walk;
-}
-
-std::vector<int> MultipleEventsWindow::inputGroup(int current) const {
-    std::vector<int> group = Form::inputGroup(current);
-    if (current < 1 || current > InputCount) return group;
-    std::erase_if(group, [](int i) { return i < 1 || i > InputCount; });
-    return group;
 }
 
 bool MultipleEventsWindow::Form_KeyDown(int keyCode, int shift) {

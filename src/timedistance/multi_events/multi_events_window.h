@@ -164,10 +164,6 @@ protected:
     void writeCase(CaseWriter& writer) override;
     void caseLoaded() override;
     bool keysWalk() const override;
-    // The event's inputs walk among themselves and stop at the last one: "Re Do" and
-    // the table's interval are reached by a click.
-    KeyWalk keyWalk() const override;
-    std::vector<int> inputGroup(int current) const override;
 
 private:
     void build();

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/input_rules.h"
 #include "core/number_text.h"
 #include "core/solver_support.h"
 #include "core/units.h"
@@ -84,6 +85,19 @@ EventSolution SolveEvent(const EventInputs& in, const Settings& s) {
 
     // Knowns hint.
     r.knownsHint = read(FactorInput) <= 0 ? QStringLiteral("Minimum of 2") : QStringLiteral("Maximum of 2");
+
+    // A 0 here is a value the solve leaves to the others (the time it wrote itself
+    // may be 0); below 0 none of them has a meaning. The event is then the one typed.
+    if (!(rule::NotBelowZero(r.notes, in.typed.factor) & rule::NotBelowZero(r.notes, in.typed.distance) &
+          rule::NotBelowZero(r.notes, in.typed.time))) {
+        r.status = SolveStatus::NoSolution;
+        r.factor = in.typed.factor.or0();
+        r.distance = in.typed.distance.or0();
+        r.time = in.typed.time.or0();
+        r.initial = in.typed.initial.or0();
+        r.final = in.finalSpeedShown ? in.typed.final.or0() : in.previousFinal;
+        return r;
+    }
 
     // Read the inputs.
     const double factorTyped = Cut(read(FactorInput), fmt);

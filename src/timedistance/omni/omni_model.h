@@ -12,11 +12,13 @@
 #include <QtCore/QString>
 #include <array>
 #include <optional>
+#include <vector>
 
 #include "core/iteration_table.h"
 #include "core/number_format.h"
 #include "core/quantity.h"
 #include "core/settings.h"
+#include "core/solver_support.h"
 
 namespace molvane::tcb {
 
@@ -105,6 +107,10 @@ struct EventOutputs {
 };
 
 struct EventSolution {
+    // NoSolution: a typed value no event can have (a factor, distance or time below
+    // 0), said in `notes`; nothing else is formed then.
+    SolveStatus status = SolveStatus::Solved;
+    std::vector<FieldNote> notes;
     // The completed event (internal units).
     double factor = 0, distance = 0, time = 0, initial = 0, final = 0;
     EventValues event() const { return {factor, distance, time, initial, final}; }

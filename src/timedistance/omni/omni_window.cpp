@@ -37,6 +37,9 @@ namespace molvane::tcb {
 
 namespace {
 
+// The five inputs of the event, as the solve reads them.
+constexpr int EventInputIndices[] = {FactorInput, DistanceInput, TimeInput, InitialSpeedInput, FinalSpeedInput};
+
 const char* const OutputCaptions[17] = {"",
                                         "",
                                         "",
@@ -132,6 +135,10 @@ void frmTCB::build() {
     LabelA.add(TimeHintNote, hint);
     in.span(hint);
     connect(hint, &ValueLabel::clicked, this, [this] { LabelA_Click(TimeHintNote); });
+    // The message line says which input keeps the event from a result.
+    QLabel* note = in.text({});
+    note->setWordWrap(true);
+    setNoteLine(note);
     // The menu's binding table: the percentages and the cells are kept as typed, in
     // the display units of the moment, and never re-displayed.
     std::vector<InputField> fields;
@@ -175,6 +182,9 @@ void frmTCB::build() {
                    {FinalPrimaryOut, &o.finalPrimary, shows::SpeedPrimary},
                    {FinalSecondaryOut, &o.finalSecondary, shows::SpeedSecondary}};
     for (const auto& b : outputs) bindOutput(Dataout, b.index, b.result, b.format);
+    declareMagnitudes(Dataout,
+                      {FactorOut, RatePrimaryOut, RateSecondaryOut, DistanceOut, RestDistanceOut, TimeOut, RestTimeOut,
+                       InitialPrimaryOut, InitialSecondaryOut, FinalPrimaryOut, FinalSecondaryOut});
     left->addWidget(Frame(OutputFrame));
 
     GridBuilder cmd(Frame.add(CommandFrame, new QGroupBox(QString(), this)));
@@ -418,13 +428,6 @@ void frmTCB::Label_Click(int i) {
     Form::Label_Click(i);
 }
 
-KeyWalk frmTCB::keyWalk() const {
-    if (Frame(MenuFrame)->isVisible()) return {FirstCell, LastCell, {}};
-    if (EventMode == ConstantSpeed && Option1(ConstantSpeed)->isChecked())
-        return {DistanceInput, InitialSpeedInput, {}};
-    return {FactorInput, FinalSpeedInput, {2, 3, 4}};
-}
-
 bool frmTCB::keysWalk() const { return !Picture1->isVisible(); }
 
 // ---- The solve --------------------------------------------------------------------------------
@@ -439,6 +442,42 @@ SolveStatus frmTCB::solve() {
     in.formula = Formula;
     in.measuredTime = MeasuredTime;
     solution = tcb::SolveEvent(in, c.settings);
+    // The solve noted the copy of the typed event it was given: the reasons belong to
+    // the inputs' own fields.
+    for (FieldNote& n : solution.notes)
+        for (auto [copy, own] : {std::pair{&in.typed.factor, &Typed.factor},
+                                 {&in.typed.distance, &Typed.distance},
+                                 {&in.typed.time, &Typed.time},
+                                 {&in.typed.initial, &Typed.initial},
+                                 {&in.typed.final, &Typed.final}})
+            if (n.field == copy) n.field = own;
+    noteFields(solution.notes);
+    // An event input holding text that is no number (its own note says so) leaves a
+    // case that is not the one typed.
+    const bool textNoNumber = std::any_of(std::begin(EventInputIndices), std::end(EventInputIndices),
+                                          [this](int i) { return !inputNote(i).isEmpty(); });
+    if (textNoNumber) solution.status = SolveStatus::NotEnoughInputs;
+    // A result the form will not show is no event: neither its formulae, nor the time
+    // the hint offers, nor a time written into the input stay on show. The reason goes
+    // to the event input being typed.
+    if (solution.status == SolveStatus::Solved && refuseImpossibleResults(SolveStatus::Solved) != SolveStatus::Solved) {
+        const int edited = editLabelIndex();
+        if (std::find(std::begin(EventInputIndices), std::end(EventInputIndices), edited) !=
+            std::end(EventInputIndices)) {
+            clearInputNotes();
+            noteInput(edited, NoPossibleResult());
+        }
+        solution.status = SolveStatus::NoSolution;
+    }
+    if (solution.status != SolveStatus::Solved) {
+        solution.shown = {};
+        solution.lines = {};
+        solution.timeHint.clear();
+        solution.offeredTime = 0;
+        solution.timeCaption.reset();
+        solution.formula = in.formula;
+        solution.measuredTime = in.measuredTime;
+    }
     const EventSolution& r = solution;
     Event = r.event();
     Formula = r.formula;
@@ -462,7 +501,7 @@ SolveStatus frmTCB::solve() {
     }
     if (TimerMode && TextS) TextS->hide();
     // Whatever the inputs gave stands in the outputs, each blank where it formed none.
-    return SolveStatus::Solved;
+    return r.status;
 }
 
 // ---- Event mode -------------------------------------------------------------------------------

@@ -199,7 +199,6 @@ protected:
     void readCase(CaseReader& reader) override;
     void writeCase(CaseWriter& writer) override;
     void caseLoaded() override;
-    KeyWalk keyWalk() const override;
     bool keysWalk() const override;
     void mousePressEvent(QMouseEvent* e) override;
 

@@ -35,7 +35,7 @@ void RecordedSpeedFile::write(CaseWriter& w, const RecordedSpeedCase& c) {
     for (int k = 1; k <= n; ++k) w.numberLine(c.PhaseIgnore[size_t(k)]);
 }
 
-PhasesFileRead RecordedSpeedFile::read(CaseReader& r, RecordedSpeedCase& c, const Settings&) {
+PhasesFileRead RecordedSpeedFile::read(CaseReader& r, RecordedSpeedCase& c) {
     PhasesFileRead out;
     double marker = 0;
     std::int16_t count = 0;
@@ -78,10 +78,10 @@ SaveResult SavePhasesFile(const QString& path, const RecordedSpeedCase& c) {
     return SaveCaseFile(path, [&c](CaseWriter& w) { RecordedSpeedFile::write(w, c); });
 }
 
-PhasesFileRead LoadPhasesFile(const QString& path, RecordedSpeedCase& c, const Settings& s, QString* refusal) {
+PhasesFileRead LoadPhasesFile(const QString& path, RecordedSpeedCase& c, QString* refusal) {
     PhasesFileRead out;
     LoadCaseFile(
-        path, [&](CaseReader& r) { out = RecordedSpeedFile::read(r, c, s); }, refusal);
+        path, [&](CaseReader& r) { out = RecordedSpeedFile::read(r, c); }, refusal);
     return out;
 }
 

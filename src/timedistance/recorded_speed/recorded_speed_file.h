@@ -28,7 +28,7 @@ public:
     static void write(CaseWriter& w, const RecordedSpeedCase& c);
     // Reads into the case. A count below 1 changes nothing (the window keeps at least
     // one phase). The current phase stays within the count read.
-    static PhasesFileRead read(CaseReader& r, RecordedSpeedCase& c, const Settings& s);
+    static PhasesFileRead read(CaseReader& r, RecordedSpeedCase& c);
 };
 
 // The path a save goes to: "LastFile" (exactly) becomes "LastFile.edm".
@@ -36,6 +36,6 @@ QString PhasesFileSavePath(const QString& CaseFileName);
 // SavePhasesFile / LoadPhasesFile on a named file (the window runs them through its
 // own case-file frame; senders and tests use these).
 SaveResult SavePhasesFile(const QString& path, const RecordedSpeedCase& c);
-PhasesFileRead LoadPhasesFile(const QString& path, RecordedSpeedCase& c, const Settings& s, QString* refusal = nullptr);
+PhasesFileRead LoadPhasesFile(const QString& path, RecordedSpeedCase& c, QString* refusal = nullptr);
 
 }  // namespace molvane::edm

@@ -14,6 +14,7 @@
 
 #include "core/graph_scheme.h"
 #include "core/handover.h"
+#include "core/input_rules.h"
 #include "core/module_registry.h"
 #include "core/number_text.h"
 #include "core/program_context.h"
@@ -98,6 +99,10 @@ void frmTDEDM::build() {
     Label77 = in.input(Label, V1Input, QStringLiteral("Initial Speed (V1): "), QStringLiteral("M/H ")).unit;
     Label88 = in.input(Label, V2Input, QStringLiteral("Final Speed (V2):"), QStringLiteral("M/H ")).unit;
     in.input(Label, TimeInput, QStringLiteral("Total Time @ V2:"), QStringLiteral("sec"));
+    // The message line says which input keeps the phase from results.
+    QLabel* noteLine = in.text({});
+    noteLine->setWordWrap(true);
+    setNoteLine(noteLine);
     auto* nav = new QWidget;
     auto* navRow = new QHBoxLayout(nav);
     navRow->setContentsMargins(0, 0, 0, 0);
@@ -249,7 +254,7 @@ void frmTDEDM::Form_Resize() {
     Label_Click(EndInput);
 }
 
-void frmTDEDM::readCase(CaseReader& reader) { lastRead_ = RecordedSpeedFile::read(reader, Case, ctx().settings); }
+void frmTDEDM::readCase(CaseReader& reader) { lastRead_ = RecordedSpeedFile::read(reader, Case); }
 
 void frmTDEDM::writeCase(CaseWriter& writer) { RecordedSpeedFile::write(writer, Case); }
 
@@ -330,16 +335,45 @@ void frmTDEDM::CheckPhaseRange() {
 void frmTDEDM::ComputePhases() {
     const Settings& s = ctx().settings;
     const PhaseOutput o = edm::ComputePhases(Case, Solution, StartPhase.or0(), EndPhase.or0(), s);
+    // The phase on show as typed: no speed below 0, no time of 0 or below, nothing
+    // too large to be a case; and results that are finite and possible. Otherwise
+    // nothing is shown, and the input says why.
+    clearInputNotes();
+    const size_t i = size_t(std::clamp(Case.CurrentPhase, 1, Case.capacity()));
+    // A number typed (text that is no number says so itself).
+    const auto typed = [this](int input) {
+        return !Label(input)->caption().trimmed().isEmpty() && inputNote(input).isEmpty();
+    };
+    for (auto [input, v] : {std::pair{V1Input, Case.PhaseV1[i]}, {V2Input, Case.PhaseV2[i]}})
+        if (typed(input) && v < 0)
+            noteInput(input, rule::MustNotBeBelowZero());
+        else if (typed(input) && !(std::fabs(v) <= LargestResult))
+            noteInput(input, NoPossibleResult());
+    if (typed(TimeInput) && !(Case.PhaseTimeAtV2[i] > 0))
+        noteInput(TimeInput, rule::MustBeAboveZero());
+    else if (typed(TimeInput) && !(Case.PhaseTimeAtV2[i] <= LargestResult))
+        noteInput(TimeInput, NoPossibleResult());
+    bool possible = true;
+    for (int input : {V1Input, V2Input, TimeInput}) possible = possible && inputNote(input).isEmpty();
+    for (double v : {Solution.RangeTime, Solution.RangeDistance, Solution.RangeMaxSpeed, Solution.RangeStartSpeed,
+                     Solution.RangeEndSpeed})
+        if (possible && !(std::fabs(v) <= LargestResult)) {
+            noteInput(editLabelIndex(), NoPossibleResult());
+            possible = false;
+        }
+    possible = possible && !holdsTextThatIsNoNumber();
+    showInputNotes();
     if (Solution.startLabel) showInput(StartInput, *Solution.startLabel, Solution.StartPhase);
     if (Solution.endLabel) showInput(EndInput, *Solution.endLabel, Solution.EndPhase);
     Frame(OutputFrame)->setTitle(o.frameCaption);
     Picture1->hide();
     readout->hide();
-    Label(V1Input)->setCaption(o.label2);
-    Label(V2Input)->setCaption(o.label3);
-    for (int k = 0; k <= 10; ++k) Data(k)->setText(o.Data[size_t(k)]);
-    if (o.averageShown)
-        for (int k = 11; k <= 13; ++k) Data(k)->setText(o.Data[size_t(k)]);
+    // A speed that says why it gives no results keeps what was typed.
+    if (inputNote(V1Input).isEmpty()) Label(V1Input)->setCaption(o.label2);
+    if (inputNote(V2Input).isEmpty()) Label(V2Input)->setCaption(o.label3);
+    for (int k = 0; k <= 10; ++k) Data(k)->setText(possible ? o.Data[size_t(k)] : QString());
+    if (o.averageShown || !possible)
+        for (int k = 11; k <= 13; ++k) Data(k)->setText(possible ? o.Data[size_t(k)] : QString());
 }
 
 void frmTDEDM::showPhaseInputs() {
@@ -353,22 +387,12 @@ void frmTDEDM::showPhaseInputs() {
 }
 
 bool frmTDEDM::Form_KeyDown(int keyCode, int shift) {
-    const int e = editLabelIndex();
-    switch (keyCode) {
-        case 13:
-        case 40:
-            Label_Click(e >= TimeInput || e < 0 ? StartInput : e + 1);
-            return true;
-        case 38:
-            Label_Click(e <= StartInput ? TimeInput : e - 1);
-            return true;
-        case 17:
-            CursorMode = 1 - CursorMode;
-            return true;
-        default:
-            break;
+    if (keyCode == key::Control) {
+        CursorMode = 1 - CursorMode;
+        return true;
     }
-    // Typing goes on to the edit box; the F-keys open this window's help.
+    // The keys walk every input on show as the screen shows them; typing goes on to
+    // the edit box; the F-keys open this window's help.
     return Form::Form_KeyDown(keyCode, shift);
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/input_rules.h"
 #include "core/number_format.h"
 #include "core/number_text.h"
 #include "core/units.h"
@@ -137,6 +138,14 @@ ThreePhaseSolution SolveThreePhase(const ThreePhaseInputs& in, double g, const B
 
 ThreePhaseResult SolveThreePhase(const ThreePhaseCase& c, const Settings& s) {
     ThreePhaseResult r;
+    bool possible = true;
+    for (const Quantity* q : {&c.speedInitial, &c.factorAcc, &c.timeTrn, &c.factorTrn, &c.factorDec, &c.speedFinal})
+        possible &= rule::NotBelowZero(r.notes, *q);
+    possible &= rule::AboveZero(r.notes, c.distanceTotal);
+    if (!possible) {
+        r.status = SolveStatus::NoSolution;
+        return r;
+    }
     if (!AllInputsGiven(c)) return r;  // all seven are required; nothing to say yet
     const ThreePhaseInputs in = InputsOf(c);
     r.solution = SolveThreePhase(in, s.Gravity, WindowLimits);

@@ -8,6 +8,7 @@
 
 #include <QtCore/QString>
 #include <array>
+#include <vector>
 
 #include "core/iteration_table.h"
 #include "core/quantity.h"
@@ -126,6 +127,9 @@ struct ThreePhaseResult {
     // NotEnoughInputs: a main input is blank (nothing shown, no message);
     // NoSolution: no motion meets the data ("No Solution Possible for Data Entered!").
     SolveStatus status = SolveStatus::NotEnoughInputs;
+    // Why a case gives no results, by input: a speed or factor below 0, a total
+    // distance of 0 or below (a transition time of 0 is no transition).
+    std::vector<FieldNote> notes;
     ThreePhaseSolution solution;  // the bisection's pass (the graph draws it)
     // What the outputs show: the solved motion, or with NoSolution the last consistent
     // pass when only the final check failed; blank otherwise.

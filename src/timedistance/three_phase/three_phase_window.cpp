@@ -123,6 +123,11 @@ void frmTDATD::build() {
     Message = in.text({});
     Message->setObjectName(QStringLiteral("Message"));
     Message->setWordWrap(true);
+    declareMessageLine(Message);
+    // The message line says which input keeps the case from results.
+    QLabel* noteLine = in.text({});
+    noteLine->setWordWrap(true);
+    setNoteLine(noteLine);
     QPalette red = Message->palette();
     red.setColor(QPalette::WindowText, QColor(192, 0, 0));
     Message->setPalette(red);
@@ -166,6 +171,31 @@ void frmTDATD::build() {
                 item->widget()->setToolTip(i == RateAccShown2 ? QStringLiteral("Secondary Accceleration Rate")
                                                               : QString::fromLatin1(Outputs[i].tip));
     }
+    // Speeds, factors, rates and the distances and times are sizes; a deceleration
+    // distance or time below 0 is shown, in dark red, beside the message of its case.
+    declareMagnitudes(Data, {SpeedInitialShown,
+                             SpeedInitialShown2,
+                             SpeedTransitionStartShown,
+                             SpeedTransitionStartShown2,
+                             SpeedTransitionEndShown,
+                             SpeedTransitionEndShown2,
+                             SpeedFinalShown,
+                             SpeedFinalShown2,
+                             FactorAccShown,
+                             RateAccShown,
+                             RateAccShown2,
+                             FactorTrnShown,
+                             RateTrnShown,
+                             RateTrnShown2,
+                             FactorDecShown,
+                             RateDecShown,
+                             RateDecShown2,
+                             DistanceTotalShown,
+                             DistanceAccShown,
+                             DistanceTrnShown,
+                             TimeTotalShown,
+                             TimeAccShown,
+                             TimeTrnShown});
     left->addWidget(Frame(OutputFrame));
 
     GridBuilder cmd(Frame.add(CommandFrame, new QGroupBox(QString(), this)));
@@ -293,14 +323,10 @@ void frmTDATD::inputChanged(int index, const QString&, double) {
     drawAfterSolve_ = index >= 1 && index <= MainInputs;
 }
 
-KeyWalk frmTDATD::keyWalk() const {
-    if (Frame(MenuFrame)->isVisible()) return {1, LastCell, {}};
-    return {1, MainInputs, {}};
-}
-
 SolveStatus frmTDATD::solve() {
     ProgramContext& c = ctx();
     Result = atd::SolveThreePhase(Case, c.settings);
+    noteFields(Result.notes);
     // A deceleration distance or time below 0 is shown in dark red.
     for (auto [i, negative] :
          {std::pair{DistanceDecShown, Result.distanceDec.or0() < 0}, {TimeDecShown, Result.timeDec.or0() < 0}}) {
@@ -308,7 +334,7 @@ SolveStatus frmTDATD::solve() {
         p.setColor(QPalette::WindowText, negative ? QColor(192, 0, 0) : palette().color(QPalette::ButtonText));
         Data(i)->setPalette(p);
     }
-    Message->setText(Result.status == SolveStatus::NoSolution ? NoSolutionText() : QString());
+    Message->setText(Result.status == SolveStatus::NoSolution && Result.notes.empty() ? NoSolutionText() : QString());
     if (std::exchange(drawAfterSolve_, false) && !Frame(MenuFrame)->isVisible() && GraphReady) DrawThreePhaseGraph();
     // A case whose final check failed still shows its last pass beside the message.
     return Result.shown() ? SolveStatus::Solved : Result.status;

@@ -281,11 +281,9 @@ void frmTDMV::Option7_Click(int index) {
     }
     const bool v = Option7(3)->isChecked();
     Setup.is360 = v;
-    int walkFrom = 33;
     if (v) {
         Frame(18)->hide();
         ApplyAnimationSetupInput(TiltInput);
-        walkFrom = 16;
         for (int i : {InitialSeparationInput, PauseSeparationInput, ReactionTimeInput}) setBound(i, Quantity(0));
     } else {
         Frame(18)->show();
@@ -301,10 +299,9 @@ void frmTDMV::Option7_Click(int index) {
     Frame(18)->setVisible(!v);
     Option6_Click(TrackingOption);
     // The editor walks on from unit 1's last input (360) or from the graph total.
-    WalkVisibility w;
-    w.labelVisible = [this](int n) { return Label(n) && !Label(n)->isHidden(); };
-    w.frameVisible = [this](int n) { return Frame(n) && !Frame(n)->isHidden(); };
-    Label_Click(ForwardWalkTarget(walkFrom, w));
+    // Editing starts on the first angle of a 360 set-up, else on the total, as the
+    // panel opens.
+    Label_Click(v ? Angle1Input : AnimationTotalInput);
 }
 
 // ---- The run -------------------------------------------------------------------------------------------

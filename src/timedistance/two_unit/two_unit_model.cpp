@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/angles.h"
+#include "core/input_rules.h"
 #include "core/number_format.h"
 #include "core/number_text.h"
 #include "core/units.h"
@@ -64,52 +65,6 @@ const InputMapEntry& InputMapFor(int index) {
     static const std::array<InputMapEntry, InputCount + 1> map = BuildInputMap();
     if (index < 1 || index > InputCount) return map[0];
     return map[std::size_t(index)];
-}
-
-namespace {
-bool WalkLabel(const WalkVisibility& v, int n) { return !v.labelVisible || v.labelVisible(n); }
-bool WalkFrame(const WalkVisibility& v, int n) { return !v.frameVisible || v.frameVisible(n); }
-}  // namespace
-
-int ForwardWalkTarget(int EditLabelIndex, const WalkVisibility& v) {
-    int n = EditLabelIndex + 1;
-    if (n > InputCount || n < 1) n = 1;
-    // Each round either returns or moves n on by at least one input; two full turns
-    // over the 35 inputs bound it when every input is hidden.
-    for (int round = 0; round < 2 * InputCount + 2; ++round) {
-        while (n <= 16 && !WalkLabel(v, n)) ++n;
-        if (n == 17 && !WalkFrame(v, 17)) n = 19;
-        if (n == 19 && !WalkFrame(v, 19)) n = 21;
-        if (n == 23 && !WalkLabel(v, 23)) n = 24;
-        if (n == 21 && !WalkFrame(v, 22)) n = 26;
-        if (n == 26 && !WalkFrame(v, 23)) n = 29;
-        if (n == 29 && !WalkFrame(v, 10)) n = 31;
-        if (n == 31 && !WalkFrame(v, 0)) n = 33;
-        if (n == 33 && !WalkFrame(v, 11)) n = 34;
-        if (n == 34 && !WalkFrame(v, 12)) n = 1;
-        if (WalkLabel(v, n)) return n;
-        n = n + 1 > InputCount ? 1 : n + 1;
-    }
-    return n;
-}
-
-int BackwardWalkTarget(int EditLabelIndex, const WalkVisibility& v) {
-    int p = EditLabelIndex - 1;
-    if (p < 1 || p > InputCount) p = InputCount;
-    for (int steps = 0; p <= 16 && !WalkLabel(v, p) && steps <= InputCount; ++steps) {
-        --p;
-        if (p < 1) p = InputCount;
-    }
-    if (p == 35 && !WalkFrame(v, 12)) p = 33;
-    if (p == 33 && !WalkFrame(v, 11)) p = 32;
-    if (p == 32 && !WalkFrame(v, 0)) p = 30;
-    if (p == 30 && !WalkFrame(v, 10)) p = 28;
-    if (p == 28 && !WalkFrame(v, 23)) p = 25;
-    if (p == 23 && !WalkLabel(v, 23)) p = 22;
-    if (p == 25 && !WalkFrame(v, 22)) p = 20;
-    if (p == 20 && !WalkFrame(v, 19)) p = 18;
-    if (p == 18 && !WalkFrame(v, 17)) p = 16;
-    return p;
 }
 
 // ---- Unit inputs ----------------------------------------------------------------------------
@@ -346,6 +301,21 @@ TwoUnitResult SolveTwoUnits(const TwoUnitCase& c, const Settings& s) {
                          : unit.motion == MotionConstant   ? 0
                                                            : s.Gravity * drag.or0();
         open = open && r.dragInputCount == 2 && r.knownCount == 2 && !r.speedOrderError;
+    }
+    // Values no unit can have give no results, whatever the counts say. A grade may be
+    // below 0; a speed typed below 0 is the Part's own rule (the case files' marker).
+    bool possible = true;
+    for (int u = 1; u <= UnitCount; ++u) {
+        const UnitCase& unit = c.unit(u);
+        if (unit.motion == MotionConstant) continue;  // its factor, distance and time are hidden
+        possible &= rule::NotBelowZero(result.notes, unit.mu);
+        if (unit.motion == MotionDeceleration) possible &= rule::NotBelowZero(result.notes, unit.braking);
+        possible &= rule::AboveZero(result.notes, unit.distance);
+        possible &= rule::AboveZero(result.notes, unit.time);
+    }
+    if (!possible) {
+        result.status = SolveStatus::NoSolution;
+        return result;
     }
     if (!open) return result;
     result.status = SolveStatus::Solved;

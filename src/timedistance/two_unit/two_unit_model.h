@@ -20,8 +20,8 @@
 #include <QtCore/QString>
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <optional>
+#include <vector>
 
 #include "core/quantity.h"
 #include "core/settings.h"
@@ -98,17 +98,6 @@ struct InputMapEntry {
 // Entry of Label(index); an index outside 1..35 gives an entry with index 0.
 const InputMapEntry& InputMapFor(int index);
 
-// The visibility flags the keyboard walk looks at: a control's own flag, not
-// whether its container is shown.
-struct WalkVisibility {
-    std::function<bool(int)> labelVisible;  // Label(n), n = 1..35
-    std::function<bool(int)> frameVisible;  // Frame(n)
-};
-// Enter / Down from input `EditLabelIndex`, and Up. Always within 1..35; bounded
-// even when every input is hidden.
-int ForwardWalkTarget(int EditLabelIndex, const WalkVisibility& v);
-int BackwardWalkTarget(int EditLabelIndex, const WalkVisibility& v);
-
 // ---- One unit --------------------------------------------------------------------------
 
 // What the user typed for one unit, in internal units: a box left empty is blank, kept
@@ -184,8 +173,11 @@ struct TwoUnitResult {
     // Solved when both units passed the gate (complete and consistent) and were
     // solved: the panels are enabled and show their rows. Otherwise both panels are
     // empty and disabled.
+    // NoSolution: a unit's distance or time typed at 0 or below, or a factor or
+    // braking below 0; `notes` says which.
     SolveStatus status = SolveStatus::NotEnoughInputs;
     std::array<UnitResult, UnitCount> units;
+    std::vector<FieldNote> notes;
     bool solved() const { return status == SolveStatus::Solved; }
     const UnitResult& unit(int u) const { return units[std::size_t(u == 2 ? 1 : 0)]; }
     UnitResult& unit(int u) { return units[std::size_t(u == 2 ? 1 : 0)]; }

@@ -165,6 +165,15 @@ void frmTDMV::buildUnitFrame(int u) {
         }
     }
     v->addWidget(grid);
+    if (u == 2) {
+        // The message line, below the inputs, says which input keeps the units from
+        // results; two lines are kept for it, so a reason moves no input.
+        auto* note = new QLabel(frame);
+        note->setWordWrap(true);
+        note->setMinimumHeight(2 * note->fontMetrics().lineSpacing());
+        v->addWidget(note);
+        setNoteLine(note);
+    }
     Option1.onClick([this](int i) { Option1_Click(i); });
     Option2.onClick([this](int i) { Option2_Click(i); });
     Option3.onClick([this](int i) { Option3_Click(i); });
@@ -215,6 +224,10 @@ void frmTDMV::bindUnit(int u) {
         {16, &r.speedFinal, shows::SpeedSecondary},
     };
     for (const auto& row : rows) bindOutput(Data, 16 * (u - 1) + row.k, row.result, row.format);
+    // Factors, braking, distances, times and speeds are sizes; the grades may be below 0.
+    const int at = 16 * (u - 1);
+    declareMagnitudes(Data, {at + 1, at + 3, at + 5, at + 6, at + 7, at + 8, at + 9, at + 10, at + 11, at + 12, at + 13,
+                             at + 14, at + 15, at + 16});
 }
 
 void frmTDMV::bindPanelInputs() {
@@ -407,6 +420,9 @@ void frmTDMV::inputChanged(int index, const QString&, double) {
 
 SolveStatus frmTDMV::solve() {
     Result = SolveTwoUnits(Case, ctx().settings);
+    noteFields(Result.notes);
+    // Panels the form will not fill are no results to work with.
+    Result.status = refuseImpossibleResults(Result.status);
     for (int u = 1; u <= 2; ++u) {
         const UnitResult& r = Result.unit(u);
         Label00(u)->setText(r.countMessage);
@@ -529,25 +545,8 @@ bool frmTDMV::Form_KeyDown(int keyCode, int shift) {
     }
     if (keyCode >= key::F1 && keyCode <= key::F9) return Form::Form_KeyDown(keyCode, shift);
     if (pictureShown()) return false;
-    if (keyCode != key::Enter && keyCode != key::Down && keyCode != key::Up) return false;
-    walk(keyCode == key::Up ? -1 : +1);
-    return true;
-}
-
-void frmTDMV::walk(int step) {
-    // The walk looks at each control's own visibility flag, not at its panel's.
-    WalkVisibility v;
-    v.labelVisible = [this](int n) {
-        const ValueLabel* l = Label(n);
-        return l && !l->isHidden();
-    };
-    v.frameVisible = [this](int n) {
-        const QGroupBox* f = Frame(n);
-        return f && !f->isHidden();
-    };
-    const int from = editLabelIndex() > 0 ? editLabelIndex() : 0;
-    const int to = step > 0 ? ForwardWalkTarget(from, v) : BackwardWalkTarget(from, v);
-    if (to >= 1 && to <= InputCount) Label_Click(to);
+    // The keys walk the inputs on show, panels and units alike, as the screen shows them.
+    return Form::Form_KeyDown(keyCode, shift);
 }
 
 bool frmTDMV::Form_KeyPress(int ascii) {

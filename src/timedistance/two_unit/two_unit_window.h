@@ -167,7 +167,6 @@ private:
     void buildGraphicsPanel();
     void buildAnimationPanel();
     void buildPicture();
-    void walk(int step);
     bool pictureShown() const;
     void showTablePage(const TablePageView& page);
     TdmFile collectFile() const;

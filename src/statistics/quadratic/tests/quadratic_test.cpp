@@ -37,7 +37,7 @@ TEST(QuadraticSolver, NoRootsWithoutTheCoefficients) {
     const struct {
         Quantity a, b, c;
         SolveStatus status;
-    } cases[] = {{0, 5, 6, SolveStatus::NotEnoughInputs},
+    } cases[] = {{0, 5, 6, SolveStatus::NoSolution},  // no quadratic, said at A
                  {blank, 5, 6, SolveStatus::NotEnoughInputs},
                  {1, blank, 6, SolveStatus::NotEnoughInputs},
                  {1, 5, blank, SolveStatus::NotEnoughInputs},
@@ -69,6 +69,30 @@ TEST_F(QuadraticWindowTest, TypedCoefficientsShowBothRoots) {
     w->Label_Click(3);
     w->Form_KeyDown(13, 0);
     EXPECT_EQ(w->editLabelIndex(), 1);
+}
+
+// An A of 0 is no quadratic, and coefficients whose roots cannot be shown give none:
+// the reason stands at the input and on the message line.
+TEST_F(QuadraticWindowTest, NoRootsSayWhy) {
+    const struct {
+        int input;
+        const char* typed;
+        const char* reason;
+    } cases[] = {{1, "0", "Must not be 0"},
+                 {1, "1e308", "Gives no possible result"},
+                 {2, "1e308", "Gives no possible result"},
+                 {2, "1e13", "Gives no possible result"}};
+    for (const auto& c : cases) {
+        auto w = std::make_unique<frmQuad>();
+        w->resize(900, 600);
+        w->load();
+        for (auto [i, text] : {std::pair{1, "1"}, {2, "5"}, {3, "6"}}) test::TypeOver(*w, i, QString::fromLatin1(text));
+        ASSERT_FALSE(w->Label7->text().isEmpty());
+        test::TypeOver(*w, c.input, QString::fromLatin1(c.typed));
+        EXPECT_TRUE(w->Label7->text().isEmpty()) << c.typed;
+        EXPECT_EQ(w->inputNote(c.input).toStdString(), c.reason) << c.typed;
+        EXPECT_TRUE(w->noteLineText().contains(QString::fromLatin1(c.reason))) << c.typed;
+    }
 }
 
 }  // namespace

@@ -57,8 +57,9 @@ TEST_F(RangeShownNumbersTest, TypedValuesShowTheseStatistics) {
         {{{0, "-.2"}, {1, "10"}, {2, "20"}},
          "95%| 2|15.0000|7.071067|5.000000|50.000000|66.66%|4.3026|-6.5132|36.5132|15.0000|&+ "
          "21.513263|.003932|12715.722227|112.764011||||||||1.1409|28.8590|15.0000|&+ 13.859|92.39%|0.05"},
-        {{{1, "1e200"}, {2, "-1e200"}, {3, "5"}},
-         "95%| 3|1.6666||||1.2E+202%|3.1824|||1.6666||.102586|||||||||||||||0.05"},
+        // Changed: values whose spread overflows gave a spread of 1.2E+202% beside a
+        // mean and no deviation; no statistic of them is shown now (the window says why).
+        {{{1, "1e200"}, {2, "-1e200"}, {3, "5"}}, "|||||||||||||||||||||||||||0.05"},
     };
     for (const ShownCase& k : cases) {
         context().settings = Settings::imperialDefaults();

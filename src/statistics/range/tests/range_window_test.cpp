@@ -75,6 +75,35 @@ TEST_F(RangeWindowTest, TypedValuesShowTheStatistics) {
     EXPECT_TRUE(w->Data(2)->text().isEmpty());
 }
 
+// An alpha of 1 or more blanks the summary, and values whose statistics overflow show
+// none: either way the reason stands at the input and on the message line.
+TEST_F(RangeWindowTest, StatisticsGoneSayWhy) {
+    for (const char* alpha : {"1", "1e308"}) {
+        auto w = open();
+        typeTenTwentyThirty(*w);
+        type(*w, 0, QString::fromLatin1(alpha));
+        EXPECT_EQ(w->Data(2)->text(), "") << alpha;
+        EXPECT_EQ(w->inputNote(0), "Must be below 1") << alpha;
+        EXPECT_EQ(w->noteLineText(), "Alpha: Must be below 1") << alpha;
+    }
+    auto w = open();
+    type(*w, 1, QStringLiteral("1e200"));
+    type(*w, 2, QStringLiteral("-1e200"));
+    type(*w, 3, QStringLiteral("5"));
+    // The spread of all the values overflows, not the last one typed: the message line
+    // says it.
+    for (int i : {1, 2, 6}) EXPECT_EQ(w->Data(i)->text(), "") << i;
+    EXPECT_EQ(w->noteLineText(), "Gives no possible result");
+    // A value of 1e308 gave statistics of 80 digits.
+    auto big = open();
+    typeTenTwentyThirty(*big);
+    type(*big, 2, QStringLiteral("1e308"));
+    for (int i = 1; i < DataLabels; ++i)
+        if (big->Data(i)) EXPECT_LE(big->Data(i)->text().size(), 20) << i << " " << big->Data(i)->text().toStdString();
+    EXPECT_EQ(big->Data(2)->text(), "");
+    EXPECT_EQ(big->noteLineText(), "Gives no possible result");
+}
+
 // An alpha that cannot be one is replaced by 0.05, and the window says so beside it.
 TEST_F(RangeWindowTest, AnAlphaNotTakenIsSaidSo) {
     const struct {

@@ -188,6 +188,31 @@ TEST_F(TriangleWindowTest, TypedTrianglesRootsAndMessages) {
 // Sides 30 and 40, then c typed as "50": after the "5" the parts make no triangle, which
 // the message line says while the "0" still reaches the input; "50" then solves and
 // the message goes.
+// Over a 3-4 right triangle, a part no triangle can have, one too large to show and a
+// word give no triangle, and the reason stands at the input or on the message line.
+TEST_F(TriangleWindowTest, ImpossiblePartsShowNoTriangleAndSayWhy) {
+    const struct {
+        int input;
+        const char* typed;
+        const char* reason;
+    } cases[] = {
+        {AngleAInput, "-1", "Must be above 0"},        {AngleCInput, "0", "Must be above 0"},
+        {AngleCInput, "1e308", "Must be below 180"},   {AngleCInput, "180", "NO TRIANGLE POSSIBLE"},
+        {SideAInput, "-1", "Must be above 0"},         {SideBInput, "0", "Must be above 0"},
+        {SideAInput, "1e308", "NO TRIANGLE POSSIBLE"}, {SideCInput, "abc", "Not a number"},
+    };
+    for (const auto& c : cases) {
+        auto w = open();
+        for (auto [i, text] : {std::pair{SideAInput, "3"}, {SideBInput, "4"}, {AngleCInput, "90"}})
+            test::TypeOver(*w, i, QString::fromLatin1(text));
+        ASSERT_FALSE(w->LabelA(HeightOutput)->text().isEmpty());
+        test::TypeOver(*w, c.input, QString::fromLatin1(c.typed));
+        EXPECT_EQ(w->LabelA(HeightOutput)->text(), "") << c.typed;
+        EXPECT_TRUE(w->reasonOnShow(c.input).contains(QString::fromLatin1(c.reason)))
+            << c.input << " " << c.typed << ": " << w->reasonOnShow(c.input).toStdString();
+    }
+}
+
 TEST_F(TriangleWindowTest, NoTriangleHalfwayThroughANumberLosesNoKey) {
     auto w = open();
     test::TypeOver(*w, 4, QStringLiteral("30"));

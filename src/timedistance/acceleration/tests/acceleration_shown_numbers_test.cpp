@@ -51,7 +51,10 @@ TEST_F(AccelerationShownNumbersTest, TypedInputsShowTheseOutputs) {
          "(Sqr(44.6094^2+.25*32.2*2*100)-44.6094)/(.25*32.2)|1.9118 = "
          "(Sqr(1989.9985+.25*32.2*2*100)-44.6094)/(.25*32.2)|Vi = Sqr(Vf^2 - D * fa * g * 2)|Vi = "
          "Sqr(60^2-100*.25*32.2*2)|44.6094 = Sqr(3600-100*.25*64.4)"},
-        {"f/s", {{1, ".5"}, {5, "100"}, {8, "20"}}, "|||||||||||||Basic Formula|||||"},
+        // Changed: a case that admits no acceleration now says why.
+        {"f/s",
+         {{1, ".5"}, {5, "100"}, {8, "20"}},
+         "|||||||||||Speed (Final): Gives no possible result||Basic Formula|||||"},
         {"f/s",
          {{1, ".25"}, {7, "10"}, {8, "34.15"}},
          ".25| 8.05  f/s/s| 8.05  f/s/s| 66.225  ft| 72.4361  ft| 3  seconds| 4.2422  seconds| 10  f/s| 10  f/s| 34.15 "
@@ -72,10 +75,17 @@ TEST_F(AccelerationShownNumbersTest, TypedInputsShowTheseOutputs) {
          "32.6496  f/s| 32.6496  f/s|||T = (Sqr(Vi^2 + fa * g * 2 * D) - Vi) / (fa * g)|T = "
          "(Sqr(10^2+.3*32.2*2*50)-10)/(.3*32.2)|2.3446 = (Sqr(100+.3*32.2*2*50)-10)/(.3*32.2)|Vf = Sqr(Vi^2 + D * fa * "
          "g * 2)|Vf = Sqr(10^2+50*.3*32.2*2)|32.6496 = Sqr(100+50*19.32)"},
-        {"f/s", {{1, ".3"}, {7, "10"}, {6, "abc"}}, "|||||||||||Increase by 1||Basic Formula|||||"},
-        {"f/s", {{1, ".3"}, {7, "10"}, {6, "2"}, {8, "-"}}, "||||||||||||ERROR: Speed 1 >= Speed 2|Basic Formula|||||"},
-        {"f/s", {{1, ".3"}, {7, "10"}, {5, "1e308"}}, "|||||||||||||Basic Formula|||||"},
-        {"f/s", {{1, "-.3"}, {7, "10"}, {6, "2"}}, "|||||||||||||Basic Formula|||||"},
+        // Changed: the count line says which input keeps the case from results (a word
+        // that is no number, a final speed of 0 on the way to "-", a distance whose
+        // results cannot be shown, a factor below 0); it said nothing or the count.
+        {"f/s", {{1, ".3"}, {7, "10"}, {6, "abc"}}, "|||||||||||Time: Not a number||Basic Formula|||||"},
+        {"f/s",
+         {{1, ".3"}, {7, "10"}, {6, "2"}, {8, "-"}},
+         "|||||||||||Speed (Final): Must be above 0|ERROR: Speed 1 >= Speed 2|Basic Formula|||||"},
+        {"f/s",
+         {{1, ".3"}, {7, "10"}, {5, "1e308"}},
+         "|||||||||||Distance: Gives no possible result||Basic Formula|||||"},
+        {"f/s", {{1, "-.3"}, {7, "10"}, {6, "2"}}, "|||||||||||Acceleration: Must be above 0||Basic Formula|||||"},
         {"M/H",
          {{1, ".3"}, {7, "25"}, {8, "40"}},
          ".3| 6.5863  M/H/s| 9.66  f/s/s| 108.5576  ft| 178.1458  ft| 2.2774  seconds| 6.0731  seconds| 25  M/H| "

@@ -25,6 +25,7 @@
 #include "support/molvane_test.h"
 #include "support/pdf_pages.h"
 #include "timedistance/common/cursor_overlay.h"
+#include "timedistance/common/tests/result_rules.h"
 #include "timedistance/common/tests/window_typing.h"
 
 namespace molvane::tda {
@@ -271,6 +272,44 @@ TEST_F(AccelerationWindowTest, TipsAndOptionHeads) {
     EXPECT_EQ(w->TextS->toolTip(), "Interval must be less than or equal to +/- range");
 }
 
+// Over an acceleration from 10 f/s for 2 s, a value no acceleration can have, or one
+// whose results cannot be shown, empties the results and the formulae and says why at
+// the input and on the count line.
+TEST_F(AccelerationWindowTest, ImpossibleInputShowsNoResultAndSaysWhy) {
+    const struct {
+        int input;
+        const char* typed;
+        const char* reason;
+    } cases[] = {
+        {tda::Factor, "-1", "Must be above 0"},
+        {tda::Factor, "0", "Must be above 0"},
+        {tda::Factor, "1e308", "Gives no possible result"},
+        {tda::Distance, "-1", "Must be above 0"},
+        {tda::Distance, "1e308", "Gives no possible result"},
+        {tda::Time, "-1", "Must be above 0"},
+        {tda::Time, "0", "Must be above 0"},
+        {tda::Time, "1e308", "Gives no possible result"},
+        {tda::SpeedInitial, "-1", "Must not be below 0"},
+        {tda::SpeedInitial, "1e308", "Gives no possible result"},
+        {tda::SpeedFinal, "-1", "Must be above 0"},
+        {tda::SpeedFinal, "0", "Must be above 0"},
+        {tda::SpeedFinal, "1e308", "Gives no possible result"},
+    };
+    for (const auto& c : cases) {
+        auto w = open();
+        test::TypeOver(*w, tda::Factor, QStringLiteral(".3"));
+        test::TypeOver(*w, tda::SpeedInitial, QStringLiteral("10"));
+        // The second known value is the one tried, where it is one.
+        const bool known = c.input == tda::Distance || c.input == tda::SpeedFinal;
+        test::TypeOver(*w, known ? c.input : tda::Time, known ? QStringLiteral("20") : QStringLiteral("2"));
+        ASSERT_NE(w->Dataout(4)->text(), "");
+        test::TypeOver(*w, c.input, QString::fromLatin1(c.typed));
+        EXPECT_EQ(test::ShownOutputs(w->Dataout, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}), "") << c.input << " " << c.typed;
+        EXPECT_EQ(w->LabelF1(2)->text(), "") << c.input << " " << c.typed;
+        test::ExpectReasonAt(*w, c.input, QString::fromLatin1(c.reason), c.typed);
+    }
+}
+
 TEST_F(AccelerationWindowTest, MenuHeadsCellsAndTheKeyWalkThroughTheCells) {
     auto w = open();
     EXPECT_TRUE(w->Command(12)->isEnabled());
@@ -293,23 +332,10 @@ TEST_F(AccelerationWindowTest, MenuHeadsCellsAndTheKeyWalkThroughTheCells) {
     EXPECT_FALSE(w->Label(22)->autoFillBackground());
     EXPECT_TRUE(w->Label(24)->autoFillBackground());  // Interval cells keep theirs
 
-    // From the interval percentage Enter passes 11 to 15 with the editor left in place.
-    w->Label_Click(10);
-    const QRect at = w->TextS->geometry();
-    const QString text = w->TextS->text();
-    for (int i = 11; i <= 15; ++i) {
-        w->Form_KeyDown(13, 0);
-        EXPECT_EQ(w->editLabelIndex(), i);
-        EXPECT_EQ(w->TextS->geometry(), at);
-    }
-    test::TypeKeys(w->TextS, QStringLiteral("9"));  // typing meanwhile reaches no cell
-    EXPECT_EQ(w->Label(10)->caption(), text);
-    w->Form_KeyDown(13, 0);
-    EXPECT_EQ(w->editLabelIndex(), 16);
-    w->Form_KeyDown(38, 0);
-    EXPECT_EQ(w->editLabelIndex(), 30);
-    w->Form_KeyDown(40, 0);
-    EXPECT_EQ(w->editLabelIndex(), 16);
+    // With the menu on show the keys walk its cells and the inputs beside it, never
+    // the hidden inputs 11 to 15 that have no cell.
+    test::ExpectTabReachesEveryInputOnShow(*w, 10, "menu");
+    for (int i : test::TabWalk(*w, 10, 30)) EXPECT_TRUE(i < 11 || i > 15) << i;
 
     // Without the menu: Up walks 8, 7, 6, 5, 1, 8.
     w->Command_Click(0);

@@ -105,12 +105,11 @@ TEST_F(AdfShownNumbersTest, TypedInputsShowTheseOutputs) {
          "f/s||||Factor:|Rate:|Rate:|Time:|Distance:|Speed (Initial):|Speed (Initial):|Speed (Final):|Speed "
          "(Final):||||F = Abs((Vi^2 - Vf^2) / (2 * D * g))|F = Abs((30^2-30^2)/(2*50*32.2))|0 = "
          "Abs((900-900)/(2*50*32.2))|Transfer Factor (0) and Exit|"},
+        // Changed: a distance below 0 is no distance; the run took it as none.
         {"f/s",
          {{1, "30"}, {3, "-50"}, {4, "2"}},
-         " .4658| 15  f/s/s| 15  f/s/s| 2  seconds|-50  ft| 30  f/s| 30  "
-         "f/s||||||Factor:|Rate:|Rate:|Time:|Distance:|Speed (Initial):|Speed (Initial):|Speed (Final):|Speed "
-         "(Final):||||F = Abs((Vi - Vf) / (T * g))|F = Abs((30-0)/(2*32.2))|.4658 = Abs((30-0)/(32.2*2))|Transfer "
-         "Factor (.4658) and Exit|"},
+         "||||||||||||Factor:|Rate:|Rate:|Time:|Distance:|Speed (Initial):|Speed (Initial):|Speed (Final):|Speed "
+         "(Final):||||Basic Formula|||Transfer Factor and Exit|"},
         {"f/s",
          {{1, "30"}, {3, "60"}, {4, "3"}, {4, "\b"}},
          " .2329| 7.5  f/s/s| 7.5  f/s/s| 4  seconds| 60  ft| 30  f/s| 30  "
@@ -123,12 +122,9 @@ TEST_F(AdfShownNumbersTest, TypedInputsShowTheseOutputs) {
          "f/s||||||Factor:|Rate:|Rate:|Time:|Distance:|Speed (Initial):|Speed (Initial):|Speed (Final):|Speed "
          "(Final):||||F = Abs((Vi^2 - Vf^2) / (2 * D * g))|F = Abs((30^2-0^2)/(2*50.1234*32.2))|.2788 = "
          "Abs((900-0)/(2*50.1234*32.2))|Transfer Factor (.2788) and Exit|"},
-        // Changed: letters typed into a speed are no number, so the speed is blank, not 0.
-        {"f/s",
-         {{1, "abc"}, {3, "50"}},
-         " 0| 0  f/s/s| 0  f/s/s|| 50  ft||||||||Factor:|Rate:|Rate:|Time:|Distance:|Speed "
-         "(Initial):|Speed (Initial):|Speed (Final):|Speed (Final):||||F = Abs((Vi^2 - Vf^2) / (2 * D * g))|F = "
-         "Abs((0^2-0^2)/(2*50*32.2))|0 = Abs((0-0)/(2*50*32.2))|Transfer Factor (0) and Exit|"},
+        // Changed: letters typed into a speed are no number: the case is not the one
+        // typed, so nothing is shown (a factor of 0 was, as if the speed were blank).
+        {"f/s", {{1, "abc"}, {3, "50"}}, "||||||||||||||||||||||||Basic Formula|||Transfer Factor and Exit|"},
         // Changed: a factor that overflows is no factor; "Inf" was shown and offered for transfer.
         {"f/s",
          {{1, "1e308"}, {3, "50"}},

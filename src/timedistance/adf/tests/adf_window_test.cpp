@@ -22,7 +22,9 @@
 #include "forms/form.h"
 #include "forms/form_builder.h"
 #include "forms/module_window.h"
+#include "support/key_typing.h"
 #include "support/molvane_test.h"
+#include "timedistance/common/tests/result_rules.h"
 
 namespace molvane::adf {
 namespace {
@@ -233,6 +235,49 @@ TEST_F(AdfWindowTest, TheSolveReadsTheCaseNotTheCaptions) {
     for (int i = 1; i <= 12; ++i) after << w.Dataout(i)->text();
     EXPECT_EQ(after, before);
     EXPECT_EQ(w.Dataout(1)->text(), QStringLiteral(" .2"));
+}
+
+// A time, distance or sled weight of 0 or below, speeds of which none moves, and a
+// time or speed whose result cannot be shown, give no results, no formula and no factor to hand back, and the
+// reason stands at the input and on the message line.
+TEST_F(AdfWindowTest, ImpossibleInputShowsNoResultAndSaysWhy) {
+    const struct {
+        int input;
+        const char* typed;
+        const char* reason;
+    } cases[] = {
+        {Time, "-1", "Must be above 0"},
+        {Time, "0", "Must be above 0"},
+        {Time, "1e308", "Gives no possible result"},
+        {Distance, "0", "Must be above 0"},
+        {Distance, "-50", "Must be above 0"},
+        {SpeedInitial, "0", "Must be above 0"},  // no speed to slow from
+        {SpeedInitial, "1e308", "Gives no possible result"},
+        {SpeedFinal, "1e308", "Gives no possible result"},
+    };
+    for (const auto& c : cases) {
+        frmTDADF w;
+        w.load();
+        test::TypeOver(w, SpeedInitial, QStringLiteral("30"));
+        test::TypeOver(w, c.input == Time ? Distance : Time, QStringLiteral("2"));
+        if (c.input == SpeedFinal) ASSERT_FALSE(w.Dataout(1)->text().isEmpty());
+        ASSERT_FALSE(w.Dataout(1)->text().isEmpty());
+        test::TypeOver(w, c.input, QString::fromLatin1(c.typed));
+        EXPECT_EQ(test::ShownOutputs(w.Dataout, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}), "") << c.typed;
+        EXPECT_EQ(w.LabelF(2)->text(), "") << c.typed;
+        EXPECT_EQ(w.Command(TransferCommand)->text(), "Transfer Factor and Exit") << c.typed;
+        test::ExpectReasonAt(w, c.input, QString::fromLatin1(c.reason), c.typed);
+    }
+    // A sled weight of 0 is no sled.
+    frmTDADF w;
+    w.load();
+    w.Command(5)->click();
+    test::TypeOver(w, SledPull, QStringLiteral("50"));
+    test::TypeOver(w, SledWeight, QStringLiteral("100"));
+    ASSERT_EQ(w.Dataout(1)->text(), ".5");
+    test::TypeOver(w, SledWeight, QStringLiteral("0"));
+    EXPECT_EQ(w.Dataout(1)->text(), "");
+    test::ExpectReasonAt(w, SledWeight, QStringLiteral("Must be above 0"), "sled weight 0");
 }
 
 // Values typed in M/H keep every digit through a change to f/s and back, a save in

@@ -89,12 +89,10 @@ TEST_F(DecelerationShownNumbersTest, TypedInputsShowTheseOutputs) {
          "||||||||||||||||Decrease by 2|||||||||||||"},
         {"f/s",
          {{1, ".7"}, {4, "100"}, {7, "60"}, {6, "2"}, {6, "\\b"}, {5, "50"}},
-         // Changed: the letters typed into Time are no number: said, and the time is
-         // solved as a blank one (it was taken as 0).
-         ".7|0|.7|0|100|.7| 22.54  f/s/s| 22.54  f/s/s| 50  ft| 79.858  ft| 1.0342  seconds| 2.6619  seconds| 60  f/s| "
-         "60  f/s| 36.6878  f/s| 36.6878  f/s|Time: Not a number||T = (-Sqr(Vi^2 - f * g * 2 * D) + Vi) / (f * g)|T = "
-         "(-Sqr(60^2-.7*32.2*2*50)+60)/(.7*32.2)|1.0342 = (-Sqr(Abs(3600-.7*32.2*2*50))+60)/(.7*32.2)|Vf = Sqr(Vi^2 - "
-         "D * f * g * 2)|Vf = Sqr(60^2 - 50*.7*32.2*2)|36.6878 = Sqr(3600-50*45.08)||||||"},
+         // Changed: the letters typed into Time are no number: said, and no results
+         // are shown for a case that is not the one typed (it was taken as 0, then as
+         // a blank time).
+         "||||||||||||||||Time: Not a number|||||||||||||"},
         {"f/s", {{1, ".7"}, {4, "100"}, {7, "60"}, {5, "abc"}}, "||||||||||||||||Distance: Not a number|||||||||||||"},
         {"f/s",
          {{1, ".7"}, {4, "100"}, {7, "60"}, {8, "-"}},

@@ -227,13 +227,16 @@ TEST_F(DecelerationWindowTest, ImpossibleInputsShowNoResultsAndSayWhy) {
         {{{1, ".75"}, {4, "100"}, {5, "abc"}, {8, "0"}}, 5, "Distance: Not a number"},
         {{{1, ".75"}, {4, ""}, {5, "40"}, {8, "0"}}, 4, "Braking: Missing"},
         {{{1, ".75"}, {4, "100"}, {3, "-90"}, {5, "40"}, {8, "0"}}, 3, "Scene Grade: Too steep to slow on"},
+        // A grade beyond any road gave a final speed below 0.
+        {{{1, ".7"}, {4, "100"}, {6, "2"}, {7, "60"}, {2, "1e308"}}, 2, "Test Grade: Too steep to slow on"},
+        {{{1, ".7"}, {4, "100"}, {6, "2"}, {7, "60"}, {3, "1e308"}}, 3, "Scene Grade: Gives no possible result"},
     };
     for (const auto& k : cases) {
         SCOPED_TRACE(k.line);
         auto w = open();
         for (const auto& [i, text] : k.typed) type(*w, i, text);
-        EXPECT_EQ(w->Dataout(10)->text(), "");
-        EXPECT_EQ(w->Dataout(11)->text(), "");
+        for (int i = 1; i <= 16; ++i) EXPECT_EQ(w->Dataout(i)->text(), "") << i;
+        EXPECT_EQ(w->LabelF1(1)->text(), "");
         EXPECT_EQ(w->Label89->text(), k.line);
         EXPECT_FALSE(w->inputNote(k.input).isEmpty());
         EXPECT_EQ(w->Label(k.input)->toolTip(), w->inputNote(k.input));

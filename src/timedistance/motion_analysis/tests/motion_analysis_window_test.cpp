@@ -26,6 +26,7 @@
 #include "support/key_typing.h"
 #include "support/layout_check.h"
 #include "support/molvane_test.h"
+#include "timedistance/common/tests/result_rules.h"
 #include "timedistance/common/tests/window_typing.h"
 #include "timedistance/register.h"
 #include "vehicles/outline/crush_vehicle_file.h"
@@ -329,16 +330,14 @@ TEST_F(MotionAnalysisWindowTest, KeysWalkTheInputsAndFactorsComeBackInTheInputsU
     w->Label_Click(4);
     test::PressKey(test::FocusedControl(*w), Qt::Key_F1);
     EXPECT_TRUE(launcher->urls.back().endsWith("Manual-PDF/moman.pdf"));
-    w->Label_Click(15);
-    test::PressKey(test::FocusedControl(*w), Qt::Key_Return);
-    EXPECT_EQ(w->editLabelIndex(), 17);  // the tilt is not on show
-    w->Label_Click(1);
-    test::PressKey(test::FocusedControl(*w), Qt::Key_Up);
-    EXPECT_EQ(w->editLabelIndex(), 23);
+    // The keys walk the inputs as the screen shows them, not by their numbers: the
+    // phase column, then the vehicle's inputs beside it; the tilt only while on show.
+    EXPECT_EQ(test::Walked(test::TabWalk(*w, 0, 24)), "23 17 18 19 20 21 22 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 0 23");
+    test::ExpectTabReachesEveryInputOnShow(*w, 1, "inputs");
     w->Command(1)->click();  // "Animation Options" shows the tilt
-    w->Label_Click(15);
-    test::PressKey(test::FocusedControl(*w), Qt::Key_Return);
-    EXPECT_EQ(w->editLabelIndex(), 16);
+    EXPECT_EQ(test::Walked(test::TabWalk(*w, 0, 25)),
+              "23 17 18 19 20 21 22 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 0 23");
+    test::ExpectTabReachesEveryInputOnShow(*w, 1, "animation options");
     w->refresh();
 
     // With rates, a factor of .5 picked up for "Mu (P-Adjustment)" stands as 16.1.

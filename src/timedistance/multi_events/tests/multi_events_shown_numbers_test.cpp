@@ -112,17 +112,16 @@ TEST_F(MultiEventsShownNumbersTest, TypedEventsShowTheseOutputs) {
          "f/s",
          {{-2, ""}, {1, ".7"}, {7, "60"}},
          ".7|||100|||60|||||||||||||||||||||||||Time Distance - Event 1 of 1"},
+        // Changed: a deceleration past its stop kept the totals of the 1 ft typed on the
+        // way to 100 ft; letters in a speed showed an event solved without it.
         {false,
          "f/s",
          {{-2, ""}, {1, ".7"}, {4, "100"}, {7, "20"}, {5, "100"}},
-         ".7|||100|100||20|||||||||||||||||| 1  ft| .0514  seconds| 19.4196  f/s| 19.4196  f/s| .7| 22.54  f/s/s| "
-         "22.54  f/s/s|Time Distance - Event 1 of 1"},
+         ".7|||100|100||20|||||||||||||||||||||||||Time Distance - Event 1 of 1"},
         {false,
          "f/s",
          {{-2, ""}, {1, ".7"}, {4, "100"}, {7, "abc"}, {8, "0"}, {5, "50"}},
-         ".7|||100|50||abc|0|.7|0|.7|0|100|.7| 22.54  f/s/s| 22.54  f/s/s| 50  ft| 50  ft| 2.1063  seconds| 2.1063  "
-         "seconds| 47.4763  f/s| 47.4763  f/s| 0  f/s| 0  f/s| 50  ft| 2.1063  seconds| 23.7381  f/s| 23.7381  f/s| "
-         ".7| 22.54  f/s/s| 22.54  f/s/s|Time Distance - Event 1 of 1"},
+         ".7|||100|50||abc|0||||||||||||||||||||||||Time Distance - Event 1 of 1"},
         {false,
          "f/s",
          {{-2, ""}, {1, ".7"}, {4, "100"}, {7, "60"}, {8, "0"}, {8, "\b"}, {5, "40"}},

@@ -15,6 +15,7 @@
 #include <QtWidgets/QRadioButton>
 #include <cmath>
 #include <memory>
+#include <numeric>
 #include <tuple>
 
 #include "core/handover.h"
@@ -30,6 +31,7 @@
 #include "platform/report_output.h"
 #include "support/molvane_test.h"
 #include "timedistance/common/cursor_overlay.h"
+#include "timedistance/common/tests/result_rules.h"
 #include "timedistance/common/tests/window_typing.h"
 #include "timedistance/multi_events/multi_events_file.h"
 #include "timedistance/register.h"
@@ -67,6 +69,69 @@ protected:
         stopFrom(w, "60");
     }
 };
+
+// Over a stop from 60 f/s, a value no event can have, or one whose results cannot be
+// shown, empties the event's results and totals and says why at the input and on the
+// message line, in both windows. A distance of 0 gave a distance and time below 0.
+template <class W>
+void ExpectImpossibleInputSaysWhy() {
+    const struct {
+        int input;
+        const char* typed;
+        const char* reason;
+    } cases[] = {
+        {MuInput, "0", "Must be above 0"},
+        {MuInput, "-1", "Must be above 0"},
+        {MuInput, "1e308", "Gives no possible result"},
+        {GradeTestInput, "1e308", "Gives no possible result"},
+        {GradeSceneInput, "1e308", "Gives no possible result"},
+        {BrakingInput, "0", "Must be above 0"},
+        {BrakingInput, "-1", "Must be above 0"},
+        {BrakingInput, "1e308", "Gives no possible result"},
+        {DistanceInput, "0", "Must be above 0"},
+        {DistanceInput, "1e308", "Gives no possible result"},
+        {TimeInput, "0", "Must be above 0"},
+        {TimeInput, "1e308", "Gives no possible result"},
+        {SpeedInitialInput, "0", "Must be above 0"},
+        {SpeedInitialInput, "-1", "Must be above 0"},
+        {SpeedInitialInput, "1e308", "Gives no possible result"},
+        {SpeedFinalInput, "-1", "Must not be below 0"},
+        {SpeedFinalInput, "1e308", "Gives no possible result"},
+    };
+    std::vector<int> outputs(16);
+    std::iota(outputs.begin(), outputs.end(), 1);
+    for (const auto& c : cases) {
+        auto w = test::OpenWindow<W>(1300, 800);
+        w->Option1(ModeDeceleration)->click();
+        test::Type(*w, {{MuInput, ".7"}, {BrakingInput, "100"}, {SpeedInitialInput, "60"}, {SpeedFinalInput, "0"}});
+        ASSERT_EQ(w->Data(9)->text(), " 79.858  ft");
+        test::TypeOver(*w, c.input, QString::fromLatin1(c.typed));
+        EXPECT_EQ(test::ShownOutputs(w->Data, outputs), "") << c.input << " " << c.typed;
+        EXPECT_EQ(w->Label18->text(), "") << c.input << " " << c.typed;
+        EXPECT_EQ(w->Label19->text(), "") << c.input << " " << c.typed;
+        test::ExpectReasonAt(*w, c.input, QString::fromLatin1(c.reason), c.typed);
+    }
+}
+
+TEST_F(MultiEventsWindowTest, ImpossibleInputShowsNoResultAndSaysWhy) {
+    ExpectImpossibleInputSaysWhy<frmTDME>();
+    ExpectImpossibleInputSaysWhy<frmTDMS>();
+}
+
+// Tab reaches "Re Do" below the event's inputs and every other input on show.
+TEST_F(MultiEventsWindowTest, TabReachesReDoAndEveryInputOnShow) {
+    auto tdme = open();
+    auto tdms = open<frmTDMS>();
+    for (MultipleEventsWindow* w :
+         {static_cast<MultipleEventsWindow*>(tdme.get()), static_cast<MultipleEventsWindow*>(tdms.get())}) {
+        w->Option1(ModeDeceleration)->click();
+        EXPECT_EQ(test::Walked(test::TabWalk(*w, SpeedFinalInput, 2)), "9 1");
+        EXPECT_EQ(test::Walked(test::TabWalk(*w, MuInput, 1, true)), "9");
+        test::ExpectTabReachesEveryInputOnShow(*w, MuInput, "deceleration");
+        w->Option1(ModeConstantSpeed)->click();
+        test::ExpectTabReachesEveryInputOnShow(*w, DistanceInput, "constant speed");
+    }
+}
 
 TEST_F(MultiEventsWindowTest, NewWindowsShowOneEmptyDecelerationEvent) {
     auto me = open<frmTDME>();
@@ -235,18 +300,19 @@ TEST_F(MultiEventsWindowTest, InputPanelFollowsTheModeKeysAndKeypad) {
     w->CommandNP_Click(15);
     EXPECT_EQ(w->editLabelIndex(), TimeInput);
 
-    // The event's inputs walk among themselves and the walk stops at either end: Enter
-    // (or Tab) after the last input stays on it and leaves "Re Do" alone, with nothing
-    // waiting to be confirmed; Up from Mu stays on Mu.
-    w->Label_Click(SpeedFinalInput);
+    // The keys walk on from the event's last input to "Re Do" below it, with nothing
+    // waiting to be confirmed, and round to Mu; Up from Mu goes back to "Re Do".
     for (Qt::Key k : {Qt::Key_Return, Qt::Key_Tab}) {
+        w->Label_Click(SpeedFinalInput);
         QTest::keyClick(w->TextS, k);
-        EXPECT_EQ(w->editLabelIndex(), SpeedFinalInput);
+        EXPECT_EQ(w->editLabelIndex(), RedoInput);
     }
     EXPECT_FALSE(w->Command1(1)->isVisibleTo(w.get()));
-    w->Label_Click(MuInput);
-    QTest::keyClick(w->TextS, Qt::Key_Up);
+    QTest::keyClick(w->TextS, Qt::Key_Tab);
     EXPECT_EQ(w->editLabelIndex(), MuInput);
+    QTest::keyClick(w->TextS, Qt::Key_Up);
+    EXPECT_EQ(w->editLabelIndex(), RedoInput);
+    w->Label_Click(MuInput);
     QTest::keyClick(w->TextS, Qt::Key_Tab);
     EXPECT_EQ(w->editLabelIndex(), GradeTestInput);
     // A click on "Re Do" is no number typed; typing one offers Confirm.

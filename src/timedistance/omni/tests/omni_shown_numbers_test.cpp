@@ -192,35 +192,25 @@ TEST_F(OmniShownNumbersTest, TypedInputsShowTheseOutputs) {
          "0  f/s| 0  f/s|Maximum of 2|Click to use 2.6619 in computations|D = Vi * T - f * g * T^2 / 2|D = "
          "60*2.6619-.7*32.2*2.6619^2/2|79.858 = 60*2.6619-.7*32.2*7.0857/2|T = (Vi - Vf) / (f * g)|T = "
          "(60-0)/(.7*32.2)|2.6619 = (59.9999)/(22.54)|.7|||60|"},
+        // Changed: letters typed into the factor are no number: the event solved as if
+        // no factor were typed is not the one typed, so nothing is shown.
         {"f/s",
          Deceleration,
          {{1, "abc"}, {7, "60"}, {6, "1"}},
-         "1.8633| 60  f/s/s| 60  f/s/s| 30  ft| 30  ft| 1  seconds| 1  seconds| 60  f/s| 60  f/s| 0  f/s| 0  "
-         "f/s|Minimum of 2|Click to use 1 in computations|F = Abs(Vi / (T * g / 2) - D / ( T^2 * g / 2))|F = Abs(60 / "
-         "(1 * 32.2 / 2) - 30 / (1^2 * 32.2 / 2))|1.8633 = Abs(60 / (1 * 16.1) - 30 / (1 * 16.1))||||abc||1|60|",
-         "1.8633| 60  f/s/s| 60  f/s/s| 30  ft| 30  ft| 1  seconds| 1  seconds| 60  f/s| 60  f/s| 0  f/s| 0  "
-         "f/s|Minimum of 2|Click to use 1 in computations|F = Abs(Vi / (T * g / 2) - D / ( T^2 * g / 2))|F = Abs(60 / "
-         "(1 * 32.2 / 2) - 30 / (1^2 * 32.2 / 2))|1.8633 = Abs(60 / (1 * 16.1) - 30 / (1 * 16.1))||||abc||1|60|"},
+         "|||||||||||Minimum of 2||||||||abc||1|60|",
+         "|||||||||||Minimum of 2||||||||abc||1|60|"},
+        // Changed: a speed of 1e308 gave a time of 4.4E+306 s offered for use and formulae
+        // with it; a factor below 0 gave a time below 0. Neither is a result now.
         {"f/s",
          Deceleration,
          {{1, ".7"}, {7, "1e308"}},
-         ".7| 22.54  f/s/s| 22.54  f/s/s||||| 1E+308  f/s| 1E+308  f/s| 0  f/s| 0  f/s|Maximum of 2|Click to use "
-         "4.43655723158829E+306 in computations|D = Vi * T - f * g * T^2 / 2|D = "
-         "1E+308*4.43655723158829E+306-.7*32.2*4.43655723158829E+306^2/2||T = (Vi - Vf) / (f * g)|T = "
-         "(1E+308-0)/(.7*32.2)|4.43655723158829E+306 = (1E+308)/(22.54)|.7|||1e308|",
-         ".7| 22.54  f/s/s| 22.54  f/s/s||| 4.43655723158829E+306  seconds|| 1E+308  f/s| 1E+308  f/s| 0  f/s| 0  "
-         "f/s|Maximum of 2|Click to use 4.43655723158829E+306 in computations|D = Vi * T - f * g * T^2 / 2|D = "
-         "1E+308*4.43655723158829E+306-.7*32.2*4.43655723158829E+306^2/2||T = (Vi - Vf) / (f * g)|T = "
-         "(1E+308-0)/(.7*32.2)|4.43655723158829E+306 = (1E+308)/(22.54)|.7|||1E+308|"},
+         "|||||||||||Maximum of 2||||||||.7|||1e308|",
+         "|||||||||||Maximum of 2||||||||.7|||1E+308|"},
         {"f/s",
          Deceleration,
          {{1, "-.7"}, {7, "60"}},
-         "|||||| 2.6619  seconds| 60  f/s| 60  f/s| 0  f/s| 0  f/s|Minimum of 2|Click to use -2.6619 in computations|D "
-         "= Vi * T - f * g * T^2 / 2|D = 60*--.7*32.2*^2/2|0 = 60*--.7*32.2*0/2|T = (Vi - Vf) / (f * g)|T = "
-         "(60-0)/(-.7*32.2)|-2.6619 = (60)/(-22.54)|-.7|||60|",
-         "|||||| 2.6619  seconds| 60  f/s| 60  f/s| 0  f/s| 0  f/s|Minimum of 2|Click to use -2.6619 in computations|D "
-         "= Vi * T - f * g * T^2 / 2|D = 60*--.7*32.2*^2/2|0 = 60*--.7*32.2*0/2|T = (Vi - Vf) / (f * g)|T = "
-         "(60-0)/(-.7*32.2)|-2.6619 = (60)/(-22.54)|-.7|||60|"},
+         "|||||||||||Minimum of 2||||||||-.7|||60|",
+         "|||||||||||Minimum of 2||||||||-.7|||60|"},
         // The hint offers the solved time (was 0).
         {"f/s",
          ConstantSpeed,

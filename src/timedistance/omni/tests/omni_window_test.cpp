@@ -22,6 +22,7 @@
 #include "support/key_typing.h"
 #include "support/molvane_test.h"
 #include "support/shown_texts.h"
+#include "timedistance/common/tests/result_rules.h"
 #include "timedistance/common/tests/window_typing.h"
 
 namespace molvane::tcb {
@@ -49,6 +50,33 @@ protected:
         test::TypeIntoInput(w, index, QString::fromLatin1(text));
     }
 };
+
+// A factor, distance or time below 0, and a speed whose event cannot be shown, give no
+// results, formulae nor a time to use, and say why at the input and on the message line.
+TEST_F(OmniWindowTest, ImpossibleInputShowsNoResultAndSaysWhy) {
+    const struct {
+        int input;
+        const char* typed;
+        const char* reason;
+    } cases[] = {
+        {FactorInput, "-.7", "Must not be below 0"},
+        {DistanceInput, "-40", "Must not be below 0"},
+        {TimeInput, "-1", "Must not be below 0"},
+        {InitialSpeedInput, "1e308", "Gives no possible result"},
+    };
+    for (const auto& c : cases) {
+        auto w = open();
+        w->Option1_Click(Deceleration);
+        type(*w, FactorInput, ".7");
+        type(*w, InitialSpeedInput, "60");
+        ASSERT_NE(test::ShownOutputs(w->Dataout, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}), "");
+        test::TypeOver(*w, c.input, QString::fromLatin1(c.typed));
+        EXPECT_EQ(test::ShownOutputs(w->Dataout, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}), "") << c.typed;
+        EXPECT_EQ(w->LabelF1(2)->text(), "") << c.typed;
+        EXPECT_FALSE(w->LabelA(TimeHintNote)->text().contains(QStringLiteral("E+"))) << c.typed;
+        test::ExpectReasonAt(*w, c.input, QString::fromLatin1(c.reason), c.typed);
+    }
+}
 
 TEST_F(OmniWindowTest, AccelerationFromDistanceTimeAndInitialSpeed) {
     auto w = open();

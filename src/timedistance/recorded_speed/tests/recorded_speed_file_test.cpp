@@ -5,18 +5,15 @@
 #include <QtCore/QFile>
 
 #include "support/molvane_test.h"
-#include "timedistance/multi_events/tests/multi_events_settings.h"
 
 namespace molvane::edm {
 namespace {
-
-using tdme::testing::MilesPerHourAt;
 
 QString Lines(const QStringList& lines) { return lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"); }
 
 PhasesFileRead ReadText(const QString& text, RecordedSpeedCase& c) {
     CaseReader r(text);
-    return RecordedSpeedFile::read(r, c, MilesPerHourAt(4));
+    return RecordedSpeedFile::read(r, c);
 }
 
 TEST(RecordedSpeedFile, ThreePhasesRoundTrip) {
@@ -112,9 +109,9 @@ TEST_F(RecordedSpeedFileOnDisk, SaveGoesThroughTheCaseFileFrame) {
     c.PhaseV1Given[1] = true;
     ASSERT_TRUE(SavePhasesFile(QStringLiteral("LastFile.edm"), c).ok);
     RecordedSpeedCase back;
-    EXPECT_TRUE(LoadPhasesFile(QStringLiteral("LastFile.edm"), back, MilesPerHourAt(4)).complete);
+    EXPECT_TRUE(LoadPhasesFile(QStringLiteral("LastFile.edm"), back).complete);
     EXPECT_EQ(back.PhaseV1[1], 30);
-    EXPECT_FALSE(LoadPhasesFile(QStringLiteral("missing.edm"), back, MilesPerHourAt(4)).counted);
+    EXPECT_FALSE(LoadPhasesFile(QStringLiteral("missing.edm"), back).counted);
 }
 
 }  // namespace

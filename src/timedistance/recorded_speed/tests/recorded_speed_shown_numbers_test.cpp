@@ -87,10 +87,9 @@ const ShownCase Cases[] = {
      {{2, "60"}, {4, "2"}},
      "1|1|60|0|2|2  sec| 60  ft| 60  f/s| 60  f/s| 0  f/s| 0  f/s| 60  ft| 2  seconds| .9316| 30  f/s/s| 30  f/s/s| "
      ".9316| 30  f/s/s| 30  f/s/s|Output for Phase 1"},
-    {"f/s",
-     {{2, "abc"}, {3, "20"}, {4, "2"}},
-     "1|1|0|20|2|2  sec| 20  ft| 0  f/s| 0  f/s| 20  f/s| 20  f/s| 20  ft| 2  seconds| .3105|-10  f/s/s|-10  f/s/s| "
-     ".3105| 10  f/s/s| 10  f/s/s|Output for Phase 1"},
+    // Changed: letters typed as a speed were shown as 0 with a phase solved from it;
+    // the input keeps them and says they are no number, and nothing is solved.
+    {"f/s", {{2, "abc"}, {3, "20"}, {4, "2"}}, "1|1|abc|20|2|||||||||||||||Output for Phase 1"},
     {"f/s",
      {{2, "60"}, {3, "50"}, {4, "1"}, {1, "3"}},
      "1|3|60|50|1|1  sec| 55  ft| 60  f/s| 60  f/s| 50  f/s| 50  f/s| 55  ft| 1  seconds| .3105| 10  f/s/s| 10  f/s/s| "

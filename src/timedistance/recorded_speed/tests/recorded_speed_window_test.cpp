@@ -8,6 +8,8 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
+#include <algorithm>
+#include <numeric>
 
 #include "core/module_registry.h"
 #include "core/number_text.h"
@@ -15,6 +17,7 @@
 #include "forms/table_panel.h"
 #include "platform/report_output.h"
 #include "support/molvane_test.h"
+#include "timedistance/common/tests/result_rules.h"
 #include "timedistance/common/tests/window_typing.h"
 #include "timedistance/multi_events/multi_events_file.h"
 #include "timedistance/multi_events/multi_events_window.h"
@@ -42,6 +45,51 @@ protected:
         }
     }
 };
+
+// Over a phase from 60 to 30 f/s in 2 s, a speed below 0, a time of 0 or below, a
+// value too large to be a case and a word give no results, and say why at the input
+// and on the message line.
+TEST_F(RecordedSpeedWindowTest, ImpossibleInputShowsNoResultAndSaysWhy) {
+    const struct {
+        int input;
+        const char* typed;
+        const char* reason;
+    } cases[] = {
+        {2, "-1", "Must not be below 0"},
+        {2, "1e308", "Gives no possible result"},
+        {2, "abc", "Not a number"},
+        {3, "-1", "Must not be below 0"},
+        {3, "1e308", "Gives no possible result"},
+        {3, "abc", "Not a number"},
+        {4, "-1", "Must be above 0"},
+        {4, "0", "Must be above 0"},
+        {4, "1e308", "Gives no possible result"},
+        {4, "abc", "Not a number"},
+    };
+    std::vector<int> outputs(14);
+    std::iota(outputs.begin(), outputs.end(), 0);
+    for (const auto& c : cases) {
+        auto w = open();
+        for (auto [i, text] : {std::pair{2, "60"}, {3, "30"}, {4, "2"}})
+            test::TypeOver(*w, i, QString::fromLatin1(text));
+        ASSERT_NE(w->Data(1)->text(), "");
+        test::TypeOver(*w, c.input, QString::fromLatin1(c.typed));
+        EXPECT_EQ(test::ShownOutputs(w->Data, outputs), "") << c.input << " " << c.typed;
+        EXPECT_EQ(w->Label(c.input)->caption(), c.typed);
+        test::ExpectReasonAt(*w, c.input, QString::fromLatin1(c.reason), c.typed);
+    }
+}
+
+// Tab walks the phase's three inputs, the range and the markers, as the screen shows
+// them (it stopped at the phase's time and went round to the first speed).
+TEST_F(RecordedSpeedWindowTest, TabReachesEveryInputOnShow) {
+    auto w = open();
+    test::ExpectTabReachesEveryInputOnShow(*w, 2, "inputs");
+    for (int i : {1, 5, 6, 7}) {
+        const std::vector<int> walk = test::TabWalk(*w, 2, 8);
+        EXPECT_NE(std::find(walk.begin(), walk.end(), i), walk.end()) << i;
+    }
+}
 
 TEST_F(RecordedSpeedWindowTest, TypedPhaseShowsFactorRateAndDistance) {
     auto w = open();

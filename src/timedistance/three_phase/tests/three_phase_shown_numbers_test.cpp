@@ -75,10 +75,9 @@ TEST_F(ThreePhaseShownNumbersTest, TypedInputsShowTheseOutputs) {
          " 30  f/s| 30  f/s| 50.7968  f/s| 50.7968  f/s| 47.5768  f/s| 47.5768  f/s| 60  f/s| 60  f/s| .2| 6.44  "
          "f/s/s| 6.44  f/s/s| .1| 3.22  f/s/s| 3.22  f/s/s| .7| 22.54  f/s/s| 22.54  f/s/s| 150  ft| 130.4593  ft| "
          "49.1868  ft|-29.6461  ft| 3.6781  s| 3.2293  s| 1  s|-.5511  s|No Solution Possible for Data Entered!"},
-        {"f/s", AtdExampleAnd({{5, "-.7"}}),
-         " 30  f/s| 30  f/s| 53.2165  f/s| 53.2165  f/s| 49.9965  f/s| 49.9965  f/s| 0  f/s| 0  f/s| .2| 6.44  f/s/s| "
-         "6.44  f/s/s| .1| 3.22  f/s/s| 3.22  f/s/s|-.7|-22.54  f/s/s|-22.54  f/s/s| 150  ft| 150  ft| 51.6065  "
-         "ft|-55.4492  ft| 2.3869  s| 3.605  s| 1  s|-2.2181  s|No Solution Possible for Data Entered!"},
+        // Changed: a deceleration factor below 0 showed a last pass of distances and times
+        // below 0; it is no factor, and the input says so.
+        {"f/s", AtdExampleAnd({{5, "-.7"}}), "|||||||||||||||||||||||||"},
         // Text that is no number leaves its input blank (its hint says "Not a number"),
         // as in every window that keeps a typed case; it used to solve with a total of
         // 0 and show that pass beside "No Solution Possible for Data Entered!".

@@ -15,6 +15,7 @@
 #include "forms/table_workflow.h"
 #include "support/key_typing.h"
 #include "support/molvane_test.h"
+#include "timedistance/common/tests/result_rules.h"
 #include "timedistance/common/tests/window_typing.h"
 #include "timedistance/three_phase/three_phase_graph.h"
 
@@ -195,6 +196,31 @@ TEST_F(ThreePhaseWindowTest, FiniteDifferencePageRightAfterAutoFill) {
     EXPECT_EQ(w->table->pageLabel()->text(), "Page  1 of  1");
 }
 
+// A factor below 0 and a value whose motion cannot be formed give no results, and the
+// window says why: at the input, or in its message.
+TEST_F(ThreePhaseWindowTest, ImpossibleInputShowsNoResultAndSaysWhy) {
+    const struct {
+        int input;
+        const char* typed;
+        const char* reason;
+    } cases[] = {
+        {FactorAccInput, "-1", "Must not be below 0"},
+        {FactorDecInput, "-.7", "Must not be below 0"},
+        {DistanceTotalInput, "0", "Must be above 0"},
+        {SpeedInitialInput, "1e308", "No Solution Possible for Data Entered!"},
+        {TimeTrnInput, "1e308", "No Solution Possible for Data Entered!"},
+    };
+    for (const auto& c : cases) {
+        auto w = open();
+        for (auto [i, text] : {std::pair{7, "150"}, {2, ".2"}, {3, "1"}, {4, ".1"}, {5, ".7"}, {6, "0"}, {1, "30"}})
+            test::TypeOver(*w, i, QString::fromLatin1(text));
+        ASSERT_NE(w->Data(1)->text(), "");
+        test::TypeOver(*w, c.input, QString::fromLatin1(c.typed));
+        EXPECT_EQ(w->Data(1)->text(), "") << c.typed;
+        EXPECT_EQ(w->reasonOnShow(c.input).toStdString(), c.reason) << c.input << " " << c.typed;
+    }
+}
+
 TEST_F(ThreePhaseWindowTest, KeysWalkTheInputsOnShow) {
     auto w = open();
     w->Label_Click(7);
@@ -209,7 +235,8 @@ TEST_F(ThreePhaseWindowTest, KeysWalkTheInputsOnShow) {
     EXPECT_EQ(w->editLabelIndex(), 8);
     w->Label_Click(1);
     w->Form_KeyDown(38, 0);
-    EXPECT_EQ(w->editLabelIndex(), 28);
+    EXPECT_EQ(w->editLabelIndex(), 30);  // the percentages below the cells are walked too
+    test::ExpectTabReachesEveryInputOnShow(*w, 1, "menu");
     // "Graphics" closes the panel and leaves the graph on show.
     w->Command2(0)->click();
     EXPECT_FALSE(w->Frame(0)->isVisible());

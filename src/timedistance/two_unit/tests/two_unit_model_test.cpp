@@ -215,22 +215,7 @@ TEST(TwoUnitLayout, MotionDecidesInputsAndRows) {
     EXPECT_EQ(shown, (std::set<int>{1, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16}));
 }
 
-TEST(TwoUnitWalk, KeysStayWithinTheInputsAndFollowThePanelRules) {
-    // Unit 1 at constant speed (inputs 1 to 6 hidden), every panel closed.
-    const WalkVisibility closed{[](int n) { return n > 6; }, [](int) { return false; }};
-    const WalkVisibility open{[](int) { return true; }, [](int) { return true; }};
-    const WalkVisibility nothing{[](int) { return false; }, [](int) { return false; }};
-    EXPECT_EQ(BackwardWalkTarget(7, closed), 16);  // past 6..1, from 35 down the panel rules
-    EXPECT_EQ(ForwardWalkTarget(16, closed), 7);   // the panel rules lead to 1, then past the hidden
-    EXPECT_EQ(ForwardWalkTarget(35, closed), 7);
-    EXPECT_EQ(ForwardWalkTarget(35, open), 1);
-    EXPECT_EQ(BackwardWalkTarget(1, open), 35);
-    EXPECT_EQ(ForwardWalkTarget(22, open), 23);
-    for (int from : {0, 1, 16, 35, 99}) {
-        const int f = ForwardWalkTarget(from, nothing), b = BackwardWalkTarget(from, nothing);
-        EXPECT_TRUE(f >= 1 && f <= 35) << from;
-        EXPECT_TRUE(b >= 1 && b <= 35) << from;
-    }
+TEST(TwoUnitInputMap, PanelInputsHaveTheirOffsetsAndAppliers) {
     EXPECT_EQ(InputMapFor(21).offset, EditorOffset::AnimationPanelAndScenery);
     EXPECT_EQ(InputMapFor(31).applier, InputApplier::PanelInput);
     EXPECT_EQ(InputMapFor(36).index, 0);

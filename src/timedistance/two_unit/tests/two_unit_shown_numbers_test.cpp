@@ -106,18 +106,18 @@ TEST_F(TwoUnitShownNumbersTest, TypedInputsShowTheseOutputs) {
          3,
          {{1, ".7"}, {4, "100"}, {7, "60"}, {5, "abc"}, {15, "30"}, {16, "30"}},
          "||||||||||||||||||||||||||||||||Increase by 1||||off"},
+        // Changed: a distance of 1e308 ft was shown as a result with a time of 0, and a
+        // time below 0 was solved as if it were blank: neither is a case, nothing shows.
         {"f/s",
          2,
          3,
          {{1, ".7"}, {4, "100"}, {7, "60"}, {5, "1e308"}, {15, "30"}, {16, "30"}},
-         ".7000|.0000|.7000|.0000|100.0000|.7000| 22.54  f/s/s| 22.54  f/s/s| 1E+308  ft| 79.858  ft| 0  seconds| "
-         "2.6619  seconds| 60  f/s| 60  f/s| 0  f/s| 0  f/s||||||||||||| 30  f/s| 30  f/s| 30  f/s| 30  f/s|||||on"},
+         "||||||||||||||||||||||||||||||||||||off"},
         {"f/s",
          2,
          3,
          {{1, ".7"}, {4, "100"}, {7, "60"}, {6, "-2"}, {15, "30"}, {16, "30"}},
-         ".7000|.0000|.7000|.0000|100.0000|.7000| 22.54  f/s/s| 22.54  f/s/s| 79.858  ft| 79.858  ft| 2.6619  seconds| "
-         "2.6619  seconds| 60  f/s| 60  f/s| 0  f/s| 0  f/s||||||||||||| 30  f/s| 30  f/s| 30  f/s| 30  f/s|||||on"},
+         "||||||||||||||||||||||||||||||||||||off"},
         {"f/s",
          2,
          3,

@@ -10,6 +10,7 @@
 #include <QtWidgets/QRadioButton>
 #include <cmath>
 #include <memory>
+#include <numeric>
 
 #include "core/clock.h"
 #include "core/handover.h"
@@ -24,6 +25,7 @@
 #include "support/key_typing.h"
 #include "support/molvane_test.h"
 #include "timedistance/common/cursor_overlay.h"
+#include "timedistance/common/tests/result_rules.h"
 #include "timedistance/common/tests/window_typing.h"
 #include "timedistance/register.h"
 #include "vehicles/outline/unit_shapes.h"
@@ -67,6 +69,59 @@ protected:
     }
     static QString cell(const frmTDMV& w, int row, int column) { return w.tableView->cell(row, column - 1); }
 };
+
+// The keys walk every input on show, unit 1 down its column and then unit 2, round at
+// either end, and never onto the inputs a motion hides.
+TEST_F(TwoUnitWindowTest, TabWalksTheInputsOnShowOnly) {
+    auto w = open();
+    w->Option2(1)->click();
+    w->Option2(2)->click();
+    EXPECT_EQ(test::Walked(test::TabWalk(*w, 1, 16)), "2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 1");
+    EXPECT_EQ(test::Walked(test::TabWalk(*w, 1, 2, true)), "16 15");
+    // At constant speed a unit shows its two speeds alone.
+    w->Option3(1)->click();
+    w->Option1(2)->click();
+    EXPECT_EQ(test::Walked(test::TabWalk(*w, 7, 8)), "8 9 13 14 15 16 7 8");
+    EXPECT_EQ(test::Walked(test::TabWalk(*w, 7, 3, true)), "16 15 14");
+    for (int i : test::TabWalk(*w, 7, 20)) EXPECT_TRUE(w->Label(i)->isVisibleTo(w.get())) << i;
+}
+
+// A distance or time of 0 or below, a factor or braking below 0 and a distance whose
+// results cannot be shown give no results, and the reason stands at the input and on
+// the message line.
+TEST_F(TwoUnitWindowTest, ImpossibleInputShowsNoResultAndSaysWhy) {
+    const struct {
+        int k;
+        const char* typed;
+        const char* reason;
+    } cases[] = {
+        {DistanceInput, "0", "Must be above 0"},
+        {DistanceInput, "-40", "Must be above 0"},
+        {TimeInput, "0", "Must be above 0"},
+        {TimeInput, "-2", "Must be above 0"},
+        {MuInput, "-.7", "Must not be below 0"},
+        {BrakingInput, "-50", "Must not be below 0"},
+        {DistanceInput, "1e308", "Gives no possible result"},
+        {TimeInput, "1e308", "Gives no possible result"},
+    };
+    std::vector<int> outputs(32);
+    std::iota(outputs.begin(), outputs.end(), 1);
+    for (const auto& c : cases) {
+        auto w = open();
+        w->Option2(1)->click();
+        w->Option3(2)->click();
+        type(*w, 1, MuInput, ".7");
+        type(*w, 1, BrakingInput, "100");
+        type(*w, 1, SpeedInitialInput, "60");
+        type(*w, 1, c.k == TimeInput ? TimeInput : DistanceInput, c.k == TimeInput ? "1" : "40");
+        type(*w, 2, SpeedInitialInput, "30");
+        type(*w, 2, SpeedFinalInput, "30");
+        ASSERT_NE(test::ShownOutputs(w->Data, outputs), "");
+        test::TypeOver(*w, UnitLabelIndex(1, c.k), QString::fromLatin1(c.typed));
+        EXPECT_EQ(test::ShownOutputs(w->Data, outputs), "") << c.typed;
+        test::ExpectReasonAt(*w, UnitLabelIndex(1, c.k), QString::fromLatin1(c.reason), c.typed);
+    }
+}
 
 TEST_F(TwoUnitWindowTest, FirstDisplayShowsTheDefaults) {
     auto w = open();
