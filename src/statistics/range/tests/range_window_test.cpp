@@ -99,7 +99,9 @@ TEST_F(RangeWindowTest, StatisticsGoneSayWhy) {
     typeTenTwentyThirty(*big);
     type(*big, 2, QStringLiteral("1e308"));
     for (int i = 1; i < DataLabels; ++i)
-        if (big->Data(i)) EXPECT_LE(big->Data(i)->text().size(), 20) << i << " " << big->Data(i)->text().toStdString();
+        if (big->Data(i)) {
+            EXPECT_LE(big->Data(i)->text().size(), 20) << i << " " << big->Data(i)->text().toStdString();
+        }
     EXPECT_EQ(big->Data(2)->text(), "");
     EXPECT_EQ(big->noteLineText(), "Gives no possible result");
 }

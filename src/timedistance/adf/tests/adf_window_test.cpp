@@ -260,7 +260,9 @@ TEST_F(AdfWindowTest, ImpossibleInputShowsNoResultAndSaysWhy) {
         w.load();
         test::TypeOver(w, SpeedInitial, QStringLiteral("30"));
         test::TypeOver(w, c.input == Time ? Distance : Time, QStringLiteral("2"));
-        if (c.input == SpeedFinal) ASSERT_FALSE(w.Dataout(1)->text().isEmpty());
+        if (c.input == SpeedFinal) {
+            ASSERT_FALSE(w.Dataout(1)->text().isEmpty());
+        }
         ASSERT_FALSE(w.Dataout(1)->text().isEmpty());
         test::TypeOver(w, c.input, QString::fromLatin1(c.typed));
         EXPECT_EQ(test::ShownOutputs(w.Dataout, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}), "") << c.typed;

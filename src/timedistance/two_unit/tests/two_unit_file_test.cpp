@@ -122,8 +122,9 @@ TEST(TwoUnitFile, SetupFieldsComeBackAsKept) {
     back.angle2 = 5;  // blank in the file: blank again
     ApplyTdmSetup(back, ReadTdm(TdmBytes(f)));
     for (int i = Angle1Input; i <= TimeScaleInput; ++i)
-        if (i <= ReactionTimeInput || i == AnimationTotalInput || i == TimeScaleInput)
+        if (i <= ReactionTimeInput || i == AnimationTotalInput || i == TimeScaleInput) {
             EXPECT_EQ(back.at(i), in.at(i)) << i;
+        }
 
     QByteArray cut = TdmBytes(f);
     cut.truncate(cut.indexOf(" 2.000123456789"));  // ends before the total

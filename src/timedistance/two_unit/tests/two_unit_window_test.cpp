@@ -498,7 +498,9 @@ TEST_F(TwoUnitWindowTest, HandedOverValuesArriveWithEveryDigit) {
         EXPECT_EQ(w->Case.setup.timeScale, Quantity(carried.timeScale.number));
         EXPECT_EQ(w->Setup.initialSeparation, carried.setupItem(InitialSeparationInput).number);
         EXPECT_EQ(w->Setup.reactionTime, carried.setupItem(ReactionTimeInput).number);
-        if (h.name == SeparationHandOverName()) EXPECT_EQ(w->Case.setup.total, Quantity(carried.total.number));
+        if (h.name == SeparationHandOverName()) {
+            EXPECT_EQ(w->Case.setup.total, Quantity(carried.total.number));
+        }
     }
     if (QWidget* w = qobject_cast<QWidget*>(context().modules->defaultWindow(u"TDM"))) w->close();
 }
