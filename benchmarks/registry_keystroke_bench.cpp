@@ -3,6 +3,13 @@
 // Each window is measured in every view it declares (the view as opened, with a case,
 // with its graph, ...) where an input shows, at its first input shown, without and with
 // a repaint: Keystroke/<tag>/<view> and KeystrokeRepaint/<tag>/<view>.
+//
+// A view that shows no input has nothing to type into, so no case. A module gets none
+// at all when its window is not a form (the report-printing help is a plain widget)
+// or is a form without inputs (the function-key, internet-links and information
+// boards only show text and buttons); the registration says which, and the keystroke
+// check (bench_main.cpp, --keystroke_check) fails on a window with an input that got
+// no case for any other reason.
 #include "registry_keystroke_bench.h"
 
 #include <QtWidgets/QApplication>
@@ -46,14 +53,35 @@ std::function<void(Form&)> ShowView(int view) {
 
 }  // namespace
 
-void RegisterRegistryKeystrokes() {
+std::vector<ModuleKeystrokes> RegisterRegistryKeystrokes() {
     RegisterAllModules(*ctx().modules);
+    std::vector<ModuleKeystrokes> registered;
     for (const ModuleInfo& m : ctx().modules->modules()) {
-        if (!m.create) continue;
+        ModuleKeystrokes& got = registered.emplace_back();
+        got.tag = m.tag;
+        if (!m.create) {
+            got.skipped = QStringLiteral("no window of its own");
+            continue;
+        }
         // The views are the window's own: one window is opened and walked through them
         // to read their names and see which show an input to type into.
-        std::unique_ptr<Form> probe = OpenModule(m.tag)();
-        if (!probe) continue;
+        QObject* made = m.create(CaseOpening{});
+        auto* form = qobject_cast<Form*>(made);
+        if (!form) {
+            got.skipped = made ? QStringLiteral("its window is a %1, not a form: no input to type into")
+                                     .arg(QString::fromLatin1(made->metaObject()->className()))
+                               : QStringLiteral("its window did not open");
+            got.fault = !made;
+            delete made;
+            continue;
+        }
+        std::unique_ptr<Form> probe(form);
+        probe->resize(1100, 700);
+        QApplication::processEvents();
+        if (probe->Label.indices().empty()) {
+            got.skipped = QStringLiteral("a form without inputs");
+            continue;
+        }
         const std::vector<FormView> views = probe->layoutViews();
         std::vector<bool> typable;
         for (const FormView& view : views) {
@@ -63,7 +91,11 @@ void RegisterRegistryKeystrokes() {
         }
         probe.reset();
         for (int v = 0; v < int(views.size()); ++v) {
-            if (!typable[size_t(v)]) continue;
+            if (!typable[size_t(v)]) {
+                got.viewsWithoutInput.push_back(views[size_t(v)].name);
+                continue;
+            }
+            ++got.cases;
             KeystrokeCase c;
             c.open = OpenModule(m.tag);
             c.prepare = ShowView(v);
@@ -76,7 +108,14 @@ void RegisterRegistryKeystrokes() {
                     ->UseManualTime()
                     ->Unit(benchmark::kMillisecond);
         }
+        if (got.cases == 0) {
+            // Inputs it has, but none on show in any view: a window the user cannot type
+            // into, or views that no longer show what they are named for.
+            got.skipped = QStringLiteral("its inputs show in none of its %1 views").arg(views.size());
+            got.fault = true;
+        }
     }
+    return registered;
 }
 
 }  // namespace molvane::bench

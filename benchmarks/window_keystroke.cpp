@@ -120,10 +120,17 @@ void RunKeystroke(benchmark::State& state, const KeystrokeCase& c, Repaint repai
         if (startText.isEmpty() || !startText.back().isDigit()) startText += QLatin1Char('1');
         keys = TurnOverKeys(startText);
     }
-    w->enterInput(input, startText);
+    // Clicked first, as the user opens it, so that an editor that never opens and one
+    // that the entered value closes fail apart.
+    if (ValueLabel* label = w->Label(input)) emit label->clicked();
     QLineEdit* editor = w->TextS;
     if (!editor || !editor->isVisible()) {
         state.SkipWithError("the input's editor did not open");
+        return;
+    }
+    w->enterInput(input, startText);
+    if (!editor->isVisible()) {
+        state.SkipWithError("entering a value closed the input's editor");
         return;
     }
     // A skipped run does not enter the loop below.
