@@ -163,6 +163,9 @@ void frmCOE::build() {
         g.text(QStringLiteral("Impact"));
         addOutput(g, data, 13, one ? &r.speed1 : &r.speed2, PrimaryText, QStringLiteral("Speed:"));
         addOutput(g, data, 14, one ? &r.speed1 : &r.speed2, SecondaryText, QStringLiteral("Speed:"));
+        // Sizes: impulses, delta-Vs, speeds, momenta and energies (the angles, the
+        // closing and separation speeds and the ratios keep their signs).
+        declareMagnitudes(data, {2, 3, 4, 5, 6, 8, 9, 10, 13, 14});
         g.output(data, 15, one ? QStringLiteral("eVelocity:") : QStringLiteral("rVelocity:"));
         if (one) {
             bindOutput(data, 15, &r.restitution, RestitutionText, QStringLiteral("N/A  -  (e)"));

@@ -147,6 +147,8 @@ void frmKE::build() {
     bindOutput(Labelo, 6, &Result.criticalSpeed, PrimaryText);
     bindOutput(Labelo, 7, &Result.criticalSpeed, SecondaryText);
     bindOutput(Labelo, 10, &Result.total, EnergyText);
+    // Energies, a weight, speeds, a drag factor and a distance: every result is a size.
+    declareMagnitudes(Labelo, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
     left->addWidget(Frame(OutputPanel));
     left->addWidget(buildDataScreen());
     left->addStretch();

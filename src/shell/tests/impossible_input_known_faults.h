@@ -41,8 +41,6 @@ inline const std::vector<KnownImpossibleInputFault>& KnownImpossibleInputFaults(
         {"CLT", 2, "-1", "Max. Ind. Dpth.: results gone without a reason"},
         {"CLT", 2, "0", "Max. Ind. Dpth.: results gone without a reason"},
         {"CLT", 2, "1e308", "Max. Ind. Dpth.: an exponent shows Dataout2 '1E+308 in'; results gone without a reason"},
-        // ---- KER
-        {"KER", -1, "declared magnitudes", "magnitudes: binds 10 outputs and declares none a magnitude"},
         // ---- ERM
         {"ERM", 1, "1e308", "Velocity (C): an exponent shows Dataout0 '0.5*0*0*1E+308^2 / (0+0)'; an exponent shows Dataout1 '1E+308 f/s'"},
         {"ERM", 1, "abc", "Velocity (C): results shown while the input is no number: Dataout0 '0.5*0*0*0^2 / (0+0)', Dataout1 '0 f/s', Dataout2 '0 f/s', Dataout2 '0.5*0*0*0^2 / (0+0)', Dataout3 '0 lb/ft/sec^2', Dataout4 '0 lb/ft/sec^2', Dataout5 '1.0000', Dataout8 '0'"},
@@ -66,8 +64,6 @@ inline const std::vector<KnownImpossibleInputFault>& KnownImpossibleInputFaults(
         {"ABG", 5, "0", "Test Vehicle Damage Width: results gone without a reason"},
         // ---- POL
         {"POL", -1, "declared magnitudes", "magnitudes: binds 48 outputs and declares none a magnitude"},
-        // ---- COE
-        {"COE", -1, "declared magnitudes", "magnitudes: binds 30 outputs and declares none a magnitude"},
         // ---- SI5
         {"SI5", 1, "abc", "Input 1: results shown while the input is no number: '0', '0', '0', '0'"},
         {"SI5", 2, "abc", "Input 2: results shown while the input is no number: '0', '0', '0', '0'"},
