@@ -21,7 +21,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const Settings s = fuzz::SettingsFor(fuzz::LastByte(data, size));
     RecordedSpeedCase c;
     CaseReader r(fuzz::Bytes(data, size));
-    const PhasesFileRead read = RecordedSpeedFile::read(r, c, s);
+    const PhasesFileRead read = RecordedSpeedFile::read(r, c);
     Require(c.PhaseCount >= 1 && c.capacity() >= c.PhaseCount, "at least one phase, and arrays that hold them");
     Require(c.CurrentPhase >= 1 && c.CurrentPhase <= c.PhaseCount, "the current phase is one of them");
     if (!read.counted) return 0;
@@ -43,7 +43,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     RecordedSpeedFile::write(w, c);
     RecordedSpeedCase back;
     CaseReader again(w.bytes());
-    Require(RecordedSpeedFile::read(again, back, s).complete, "a saved case reads back whole");
+    Require(RecordedSpeedFile::read(again, back).complete, "a saved case reads back whole");
     Require(back.PhaseCount == c.PhaseCount, "with its count");
     return 0;
 }
