@@ -50,7 +50,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         fuzz::RequireFinite(q->or0(), "a result is finite");
         Require(r.solved() == q->given(), "results are given exactly when solved");
     }
-    Require(r.wrongInputCount() == (r.status == SolveStatus::NotEnoughInputs), "the count fault is named");
+    // A wrong count of delta-Vs is named as such unless a typed value has no meaning,
+    // which is said first; either way nothing solves.
+    Require(r.status != SolveStatus::NotEnoughInputs || r.wrongInputCount(), "the count fault is named");
+    Require(!r.wrongInputCount() || !r.solved(), "a wrong count solves nothing");
     for (const QString& t : EchoTexts(c, s)) Require(!ShowsBrokenNumber(t), "the echo shows finite numbers");
     const FormulaPanel p = FormulaPanelFor(c, r, s);
     for (int b = 0; b < FormulaBlocks; ++b)
