@@ -25,7 +25,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Settings s = fuzz::SettingsFor(fuzz::LastByte(data, size));
     const ThreePhaseResult r = SolveThreePhase(c, s);
     if (!AllInputsGiven(c)) {
-        Require(r.status == SolveStatus::NotEnoughInputs && !r.shown(), "a blank input leaves nothing solved");
+        // A value of no meaning beside the blank is said first (NoSolution with its note).
+        Require(r.status != SolveStatus::Solved && !r.shown(), "a blank input leaves nothing solved");
+        Require(r.status == SolveStatus::NotEnoughInputs || !r.notes.empty(), "a refusal says why");
         return 0;
     }
     const ThreePhaseInputs in = InputsOf(c);

@@ -138,7 +138,7 @@ AirborneResult SolveAirborne(const AirborneCase& typed, const Settings& s) {
     const bool ahead = rule::AboveZero(r.notes, typed.landingX);
     const bool after = rule::NotBelowZero(r.notes, typed.queryTime) & rule::NotBelowZero(r.notes, typed.queryDistance);
     if (!ahead || !after) {
-        r.status = SolveStatus::NotEnoughInputs;
+        r.status = SolveStatus::NoSolution;
         return r;
     }
     const double g = s.Gravity;
