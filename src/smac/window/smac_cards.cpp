@@ -435,6 +435,8 @@ void frmSMAC::ShowCardField(int index, bool truncated) {
         return;
     }
     if (index < FirstField || index > LastField) return;
+    // Shown from the deck, the field holds no typed text any more.
+    if (noNumberCards_.erase(index) > 0) showDerivedLengths();
     double v = Case.CardValues[std::size_t(index)];
     if (truncated) v = TruncatedShown(v, NumberFormat::From(ctx().settings));
     if (ValueLabel* l = Label(index)) l->setCaption(CardCaptionOf(v));
@@ -456,7 +458,10 @@ void frmSMAC::showAlambMark() {
 void frmSMAC::showDerivedLengths() {
     const auto lengths = VehicleLengthsOf(Case, NumberFormat::From(ctx().settings).places);
     State.VehicleLengths = lengths;
-    for (int k = 1; k <= 4; ++k) Label8(k)->setText(PlainNumberText(lengths[std::size_t(k - 1)]));
+    // While a card field holds text that is no number the lengths are no result of the
+    // case typed: none shows, and the field's note says why.
+    const bool shown = !cardHoldsNoNumber();
+    for (int k = 1; k <= 4; ++k) Label8(k)->setText(shown ? PlainNumberText(lengths[std::size_t(k - 1)]) : QString());
 }
 
 void frmSMAC::showUnitCaptions() {
@@ -684,18 +689,22 @@ void frmSMAC::Command7_Click(int index) {
 void frmSMAC::Command5_Click(int index) {
     if (TextS) TextS->hide();
     const NumberFormat one{1};
+    // While a card field holds text that is no number, the case is not the one typed: the
+    // panel shows no values of it and transfers none.
+    const bool shown = !cardHoldsNoNumber();
     std::array<QString, 2> inertia;
     for (int v = 0; v < 2; ++v) {
-        const int lengthLabel = 2 + 2 * v, width = field::YS1 + 9 * v, xf = field::XF1 + 9 * v;
-        const YawInertia y =
-            ComputeYawInertia(Case.DeckValues[std::size_t(MassField(v))], Val(Label8(lengthLabel)->text()),
-                              Val(Label(width)->caption()), Val(Label(xf)->caption()), Case.DeckUnits);
+        const int width = field::YS1 + 9 * v, xf = field::XF1 + 9 * v;
+        // The overall length as the dimensions panel shows it (cut to the shown decimals).
+        const QString length = PlainNumberText(State.VehicleLengths[std::size_t(1 + 2 * v)]);
+        const YawInertia y = ComputeYawInertia(Case.DeckValues[std::size_t(MassField(v))], Val(length),
+                                               Val(Label(width)->caption()), Val(Label(xf)->caption()), Case.DeckUnits);
         double mass = y.massShown, c2cg = y.c2cg, i = y.inertia;
-        Label10(4 + v)->setText(FormatDecimals(mass, one));
-        Label10(8 + v)->setText(Label8(lengthLabel)->text());
-        Label10(10 + v)->setText(Label(width)->caption());
-        Label10(16 + v)->setText(FormatDecimals(c2cg, one));
-        inertia[std::size_t(v)] = FormatDecimals(i, one);
+        inertia[std::size_t(v)] = shown ? FormatDecimals(i, one) : QString();
+        Label10(4 + v)->setText(shown ? FormatDecimals(mass, one) : QString());
+        Label10(8 + v)->setText(shown ? length : QString());
+        Label10(10 + v)->setText(shown ? Label(width)->caption() : QString());
+        Label10(16 + v)->setText(shown ? FormatDecimals(c2cg, one) : QString());
         Label10(13 + v)->setText(inertia[std::size_t(v)]);
     }
     switch (index) {
@@ -704,6 +713,7 @@ void frmSMAC::Command5_Click(int index) {
             return;
         case 1:
         case 2:
+            if (!shown) return;
             // Through the field editor, so the card model keeps the new inertia.
             enterInput(index == 1 ? field::FIZ1 : field::FIZ2, inertia[std::size_t(index - 1)]);
             if (TextS) TextS->hide();

@@ -441,6 +441,12 @@ void frmSMAC::inputChanged(int index, const QString& text, double) {
     if (index == SubtitleInput) return;
     // A value the deck cannot carry is refused, with the reason at the input.
     clearInputNotes();
+    // With the solve notes cleared, the input's one note is the form's own on the text as
+    // typed: "Not a number" for text that is no number.
+    if (!inputNote(index).isEmpty())
+        noNumberCards_.insert(index);
+    else
+        noNumberCards_.erase(index);
     noteInput(index, e.refused);
     showInputNotes();
     if (ValueLabel* l = Label(index)) l->setCaption(e.caption);

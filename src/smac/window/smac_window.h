@@ -20,6 +20,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <set>
 #include <utility>
 #include <vector>
 
@@ -240,8 +241,14 @@ public:
     void ShowImportButtons();
     void ShowImportTargetButtons();
     // Card field n shown from the case (its caption, the damage codes, the ALAMB mark and
-    // the derived lengths); `truncated` cuts the value to the configured decimals.
+    // the derived lengths); `truncated` cuts the value to the configured decimals. A
+    // field shown so holds what the deck holds, no longer a text typed into it.
     void ShowCardField(int index, bool truncated = false);
+    // Whether a card field holds text that is no number ("abc"), typed and not shown from
+    // the deck since: the window then shows no result of the card case (the wheelbase and
+    // overall lengths, the yaw inertia), as that case is not the one typed; the field's
+    // note says why ("Not a number").
+    bool cardHoldsNoNumber() const { return !noNumberCards_.empty(); }
     // The text a value is entered with, as typing it would (cut to the decimals shown).
     void enterCardValue(int index, double value);
 
@@ -490,7 +497,8 @@ private:
     // The crush files of the two vehicles the damage view draws: handed over with the
     // linear momentum window's deck, or chosen when the view asks for one.
     std::array<QString, 2> vehicleFiles_;
-    bool readingDeck_ = false;  // an Open command is reading a deck
+    bool readingDeck_ = false;     // an Open command is reading a deck
+    std::set<int> noNumberCards_;  // the card fields holding text that is no number
 };
 
 }  // namespace molvane::smac

@@ -199,6 +199,66 @@ TEST_F(SmacEditorTest, YawInertiaTransferKeepsTheValueThroughAUnitSwitch) {
     EXPECT_EQ(w->Label(field::FIZ1)->caption(), "31000");
 }
 
+// While a card field holds text that is no number the window shows nothing computed
+// from the card case (the derived lengths, the yaw inertia), and the field says why;
+// typed a number again, or shown from a deck, the field gives the results back.
+TEST_F(SmacEditorTest, TextThatIsNoNumberInACardFieldShowsNoDerivedResults) {
+    auto w = open();
+    const std::pair<int, const char*> typed[] = {{field::A1, "40"},   {field::B1, "60"}, {field::XF1, "100"},
+                                                 {field::XR1, "-70"}, {33, "3864"},      {field::YS1, "70"}};
+    for (const auto& [i, t] : typed) type(*w, i, QString::fromLatin1(t));
+    ASSERT_EQ(w->Label8(1)->text(), "100");
+    ASSERT_EQ(w->Label8(2)->text(), "170");
+    auto lengths = [&] {
+        QStringList l;
+        for (int k = 1; k <= 4; ++k) l << w->Label8(k)->text();
+        return l;
+    };
+    const QStringList shown = lengths();
+
+    // A field none of the lengths reads blanks them as well: the case is not the typed one.
+    type(*w, 2, QStringLiteral("abc"));
+    EXPECT_TRUE(w->cardHoldsNoNumber());
+    EXPECT_TRUE(w->holdsTextThatIsNoNumber());
+    EXPECT_EQ(lengths(), QStringList(4, QString()));
+    EXPECT_FALSE(w->reasonOnShow(2).isEmpty());
+    // The yaw inertia panel shows no values and transfers none.
+    w->Command5(0)->click();
+    for (int i : {4, 8, 10, 13, 16}) EXPECT_EQ(w->Label10(i)->text(), QString()) << i;
+    w->Command5(1)->click();
+    EXPECT_EQ(value(*w, field::FIZ1), 0);
+    w->Command5(3)->click();
+
+    // A leading number is one ("12abc" shows and keeps 12), so the lengths show.
+    type(*w, 2, QStringLiteral("12abc"));
+    EXPECT_FALSE(w->cardHoldsNoNumber());
+    EXPECT_EQ(lengths(), shown);
+    type(*w, field::A1, QStringLiteral("abc"));
+    EXPECT_EQ(lengths(), QStringList(4, QString()));
+    type(*w, field::A1, QStringLiteral("40"));
+    EXPECT_EQ(lengths(), shown);
+    w->Command5(0)->click();
+    EXPECT_EQ(w->Label10(8)->text(), "170");
+    EXPECT_FALSE(w->Label10(13)->text().isEmpty());
+    w->Command5(3)->click();
+
+    // A deck read shows every field from the deck: none holds the typed text any more.
+    ASSERT_TRUE(w->saveCase(path(QStringLiteral("lengths"))));
+    type(*w, field::B1, QStringLiteral("abc"));
+    EXPECT_EQ(lengths(), QStringList(4, QString()));
+    ASSERT_TRUE(w->loadCase(path(QStringLiteral("lengths.si5"))));
+    EXPECT_FALSE(w->cardHoldsNoNumber());
+    EXPECT_EQ(lengths(), shown);
+    // So does the unit button; the field shows what it keeps, the leading number of
+    // "abc" (0).
+    type(*w, field::B1, QStringLiteral("abc"));
+    for (int press = 0; press < 3; ++press) w->Command2(1)->click();
+    EXPECT_FALSE(w->cardHoldsNoNumber());
+    EXPECT_EQ(w->Label(field::B1)->caption(), "0");
+    EXPECT_EQ(w->Label8(1)->text(), "40");
+    EXPECT_EQ(w->Label8(2)->text(), "170");
+}
+
 TEST_F(SmacEditorTest, WheelTableFixedIntervalAndStoredCells) {
     auto w = open();
     w->Check2(1)->click();  // "T-Intvl"
