@@ -281,8 +281,9 @@ void frmVSI::HideMainFrames() {
 void frmVSI::inputChanged(int, const QString&, double) { copy->reset(); }
 
 KeyWalk frmVSI::keyWalk() const {
-    if (Frame(vault::MenuFrame)->isVisible()) return {FirstCell, LastCell, {}};
-    if (Frame(KeyFrameFrame)->isVisible()) return {KeyFrame, KeyFrame, {}};
+    // With the tables menu or the key frame on show, their inputs join the main ones in
+    // reading order.
+    if (Frame(vault::MenuFrame)->isVisible() || Frame(KeyFrameFrame)->isVisible()) return {};
     return {Throw, VaultSpeed, {}};
 }
 
