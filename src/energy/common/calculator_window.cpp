@@ -70,6 +70,14 @@ void CalculatorWindow::Form_Resize() {
 
 KeyWalk CalculatorWindow::keyWalk() const { return {walk_.first, walk_.last, {}}; }
 
+KeyWalk CalculatorWindow::walkThen(const std::vector<int>& more) const {
+    KeyWalk w;
+    for (int i = walk_.first; i <= walk_.last; ++i)
+        if (Label(i)) w.order.push_back(i);
+    w.order.insert(w.order.end(), more.begin(), more.end());
+    return w;
+}
+
 bool CalculatorWindow::Form_KeyDown(int keyCode, int shift) {
     // Up from the first input goes to the window's own input there, which may lie
     // before the last one the forward walk reaches.

@@ -18,6 +18,7 @@
 #include <QtCore/QString>
 #include <initializer_list>
 #include <utility>
+#include <vector>
 
 #include "forms/form.h"
 
@@ -79,6 +80,9 @@ protected:
 
     void Form_Resize() override;
     KeyWalk keyWalk() const override;
+    // The window's own walk, then `more` in order: a panel of further inputs (a tables
+    // menu) on show below the main ones.
+    KeyWalk walkThen(const std::vector<int>& more) const;
 
 private:
     CalculatorWalk walk_;

@@ -3,10 +3,15 @@
 #include <cmath>
 
 #include "core/formula_text.h"
+#include "core/input_rules.h"
 #include "core/number_text.h"
 #include "core/units.h"
 
 namespace molvane::clt {
+
+namespace {
+QString NoPossibleResult() { return QStringLiteral("Gives no possible result"); }
+}  // namespace
 
 double KeptCrushFactor(double typed, const Settings& s) {
     double v = typed;
@@ -19,18 +24,21 @@ CrushResult ComputeCrushSpeed(const CrushCase& c, const Settings& s) {
     const NumberFormat fmt = NumberFormat::From(s);
     const double g = s.Gravity;
     const double cf = c.crushFactor.given() ? KeptCrushFactor(c.crushFactor.or0(), s) : 0.0;
-    if (c.crushFactor.given() && std::isfinite(cf)) r.crushFactor = cf;
     const double depth = c.depth.or0();
     const Shown shownDepth = FmtFeetAsInches(depth, s);
-    if (shownDepth.display > 0 && std::isfinite(shownDepth.display)) r.depth = depth;
 
     // The default factors need a depth: without one (blank or 0) they show nothing,
     // never the speeds of an earlier depth.
     const double under21 = depth * 21 * g * 2;
     if (under21 < 0 || !std::isfinite(under21)) {
-        r.status = SolveStatus::NoSolution;  // a negative depth: nothing more
+        // A negative depth, or one whose speed outgrows any number: nothing more.
+        if (rule::NotBelowZero(r.notes, c.depth)) r.notes.push_back({&c.depth, NoPossibleResult()});
+        r.status = SolveStatus::NoSolution;
+        r.panel = OutputPanel::Hide;
         return r;
     }
+    if (c.crushFactor.given() && std::isfinite(cf)) r.crushFactor = cf;
+    if (shownDepth.display > 0 && std::isfinite(shownDepth.display)) r.depth = depth;
     if (under21 > 0) {
         // A depth whose factor-21 speed can be formed may still be too large for the
         // factor-27 one: then neither shows (the two default speeds go together), and
@@ -44,6 +52,9 @@ CrushResult ComputeCrushSpeed(const CrushCase& c, const Settings& s) {
 
     const double under = depth * cf * g * 2;
     if (under < 0 || !std::isfinite(under)) {
+        // A negative factor has no meaning; a finite depth leaves the factor to blame
+        // for a speed beyond any number.
+        if (rule::NotBelowZero(r.notes, c.crushFactor)) r.notes.push_back({&c.crushFactor, NoPossibleResult()});
         r.status = SolveStatus::NoSolution;
         r.panel = OutputPanel::Hide;
         return r;
@@ -68,6 +79,11 @@ CrushResult ComputeCrushSpeed(const CrushCase& c, const Settings& s) {
                    T(shownDepth.display / divisorValue) + QStringLiteral("*") + T(cf) + QStringLiteral("*") +
                    T(2 * gravityValue) + QStringLiteral(")");
     if (!(v > 0)) {
+        // A factor or a depth of 0 gives no speed.
+        if (c.depth.given() && !(depth > 0))
+            r.notes.push_back({&c.depth, rule::MustBeAboveZero()});
+        else if (c.crushFactor.given())
+            r.notes.push_back({&c.crushFactor, rule::MustBeAboveZero()});
         r.status = SolveStatus::NotEnoughInputs;
         return r;
     }

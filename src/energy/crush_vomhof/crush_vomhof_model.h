@@ -6,6 +6,7 @@
 
 #include <QtCore/QString>
 #include <array>
+#include <vector>
 
 #include "core/quantity.h"
 #include "core/settings.h"
@@ -42,6 +43,7 @@ struct CrushResult {
     Quantity speed;             // ft/s for the typed factor
     Quantity speed21, speed27;  // ft/s for the default factors; blank without a depth
     std::array<QString, FormulaLines> formulae{};
+    std::vector<FieldNote> notes;  // why an input gives no speed
 };
 
 // The crush factor as it is kept: cut to the shown decimals (21.123456 -> 21.1234).

@@ -50,6 +50,7 @@ void frmCrushLT::build() {
     out.output(Data, 2, QStringLiteral("Max. Ind. Dpth.:"));
     addOutput(out, Data, 3, &Result.speed, CrushPrimary, QStringLiteral("Speed:"));
     addOutput(out, Data, 4, &Result.speed, CrushSecondary, QStringLiteral("Speed:"));
+    declareMagnitudes(Data, {3, 4});
     left->addWidget(Frame(ResultsPanel));
     Frame(ResultsPanel)->hide();
     left->addStretch();
@@ -74,9 +75,18 @@ void frmCrushLT::inputChanged(int index, const QString&, double) {
 
 SolveStatus frmCrushLT::solve() {
     const Settings& s = ctx().settings;
-    Result = ComputeCrushSpeed(Case, s);
     QLabel* lines[FormulaLines] = {LabelF1(SecondFormula), LabelF2(SecondFormula), LabelF3(SecondFormula),
                                    LabelF4(FirstFormula)};
+    // While an input holds a word the case is not the one typed: no speed of it shows,
+    // the input's note says why.
+    if (holdsTextThatIsNoNumber()) {
+        for (QLabel* line : lines) line->clear();
+        for (int k : {CrushFactorOutput, DepthOutput, 5, 6, 7, 8}) Data(k)->clear();
+        Frame(ResultsPanel)->hide();
+        return SolveStatus::NotEnoughInputs;
+    }
+    Result = ComputeCrushSpeed(Case, s);
+    noteFields(Result.notes);
     for (int k = 0; k < FormulaLines; ++k) lines[k]->setText(Result.formulae[size_t(k)]);
     // The factor and the depth as computed with stand while they are given.
     if (Result.crushFactor.given())

@@ -269,11 +269,8 @@ SolveStatus frmMCCrush::solve() {
 }
 
 KeyWalk frmMCCrush::keyWalk() const {
-    if (Frame(MenuPanel)->isVisible()) {
-        KeyWalk w;
-        w.order = MenuOrder();
-        return w;
-    }
+    // The tables menu's inputs follow the main ones.
+    if (Frame(MenuPanel)->isVisible()) return walkThen(MenuOrder());
     return CalculatorWindow::keyWalk();
 }
 

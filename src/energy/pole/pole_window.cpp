@@ -206,6 +206,9 @@ void frmPOL::buildOutputPanel(QVBoxLayout* column, int frame, Method m, const QS
     row(Data, k + 9, &r.totalEnergy, EnergyText, QStringLiteral("Total  Energy"));
     row(DataV, k + 8, &r.impactSpeed, PrimaryText, QStringLiteral("Vehicle Impact Speed"));
     row(DataV, k + 9, &r.impactSpeed, SecondaryText, QString());
+    // The speeds, forces and energies are sizes; the collision coefficient is a ratio.
+    declareMagnitudes(Data, {k, k + 1, k + 2, k + 4, k + 5, k + 6, k + 7, k + 8, k + 9});
+    declareMagnitudes(DataV, {k + 8, k + 9});
     column->addWidget(Frame(frame));
 }
 

@@ -7,6 +7,8 @@
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QVBoxLayout>
 #include <algorithm>
+#include <cmath>
+#include <iterator>
 
 #include "core/module_registry.h"
 #include "core/program_context.h"
@@ -137,9 +139,46 @@ void frmERM::build() {
     right->addStretch();
 }
 
+namespace {
+
+// A value no case can give: beyond any number, or grown from an overflow.
+bool Impossible(double v) { return !std::isfinite(v) || std::fabs(v) > Form::LargestResult; }
+
+}  // namespace
+
+void frmERM::clearResults() {
+    for (int i = 1; i <= 5; ++i) Dataout(i)->clear();
+    for (int i : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}) Label4(i)->clear();
+}
+
+int frmERM::impossibleInput() const {
+    const ReducedMassResult& r = Result;
+    // A converted input too large names itself; else an energy, speed or ratio beyond
+    // any case names the input being typed (the closing velocity when none is).
+    const std::pair<int, double> converted[] = {
+        {ClosingSpeed, r.vc}, {SeparationSpeed, r.vs}, {Weight1, r.m1}, {Weight2, r.m2}};
+    for (const auto& [i, v] : converted)
+        if (Impossible(v)) return i;
+    const double results[] = {r.emax.or0(), r.ertm.or0(), r.edmg.or0(), r.s1, r.s2, r.ratio.or0()};
+    if (std::none_of(std::begin(results), std::end(results), Impossible)) return 0;
+    const int edited = editLabelIndex();
+    return edited >= ClosingSpeed && edited <= Angle ? edited : ClosingSpeed;
+}
+
 SolveStatus frmERM::solve() {
     const Settings& s = ctx().settings;
+    // While an input holds a word the case is not the one typed: the input's note says
+    // why nothing shows.
+    if (holdsTextThatIsNoNumber()) {
+        clearResults();
+        return SolveStatus::NotEnoughInputs;
+    }
     Result = ComputeEnergies(Case, s);
+    if (const int i = impossibleInput()) {
+        clearResults();
+        noteInput(i, NoPossibleResult());
+        return SolveStatus::NoSolution;
+    }
     const ReducedMassResult& r = Result;
     const QString texts[] = {r.vcText, r.vsText, r.m1Text, r.m2Text, r.correctionText};
     for (int i = 1; i <= 5; ++i) Dataout(i)->setText(texts[i - 1]);

@@ -40,6 +40,10 @@ protected:
 private:
     void build();
     void showBars();
+    // Empties every result text (the converted inputs, the output panel).
+    void clearResults();
+    // The input to name when the case gives no possible result, 0 when it gives one.
+    int impossibleInput() const;
 };
 
 }  // namespace molvane::erm

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/input_rules.h"
 #include "core/number_text.h"
 #include "core/units.h"
 
@@ -10,8 +11,19 @@ namespace molvane::abg {
 
 StiffnessResult ComputeCoefficients(const StiffnessCase& c, const Settings& s) {
     StiffnessResult r;
+    // The test speed, the crush, the weight and the width are sizes that have no meaning
+    // at 0 (a crush or a width of 0 divides by 0); the speed without damage may be 0.
+    rule::AboveZero(r.notes, c.testSpeed);
+    rule::NotBelowZero(r.notes, c.noDamageSpeed);
+    rule::AboveZero(r.notes, c.averageCrush);
+    rule::AboveZero(r.notes, c.testWeight);
+    rule::AboveZero(r.notes, c.damageWidth);
+    if (!r.notes.empty()) {
+        r.status = SolveStatus::NoSolution;
+        return r;
+    }
     for (const Quantity* q : {&c.testSpeed, &c.noDamageSpeed, &c.averageCrush, &c.testWeight, &c.damageWidth})
-        if (q->blank() || q->or0() < 0) return r;
+        if (q->blank()) return r;
     r.status = SolveStatus::Solved;
     const double V = c.testSpeed.or0(), V0 = c.noDamageSpeed.or0(), C = c.averageCrush.or0();
     const double W = c.testWeight.or0(), L = c.damageWidth.or0();
@@ -25,8 +37,15 @@ StiffnessResult ComputeCoefficients(const StiffnessCase& c, const Settings& s) {
     const double b = b1 * b1 * W / (gIn * L);
     r.a = FiniteOrBlank(a);
     r.b = FiniteOrBlank(b);
-    r.g = FiniteOrBlank(a * a / (2 * b));
-    r.kv = FiniteOrBlank(std::pow(V * 12 / C, 2) * W / (L * gIn));
+    const double g = a * a / (2 * b), kv = std::pow(V * 12 / C, 2) * W / (L * gIn);
+    r.g = FiniteOrBlank(g);
+    r.kv = FiniteOrBlank(kv);
+    // Beyond any number: values too large for the coefficients. G alone has none where
+    // B is 0 (a test speed equal to the one without damage), and that is no overflow.
+    if (!std::isfinite(a) || !std::isfinite(b) || !std::isfinite(kv) || (b != 0 && !std::isfinite(g))) {
+        r.a = r.b = r.g = r.kv = Quantity();
+        r.status = SolveStatus::NoSolution;
+    }
     return r;
 }
 

@@ -8,6 +8,7 @@
 
 #include <QtCore/QString>
 #include <array>
+#include <vector>
 
 #include "core/quantity.h"
 #include "core/settings.h"
@@ -37,10 +38,13 @@ struct StiffnessCase {
 };
 
 struct StiffnessResult {
-    // NotEnoughInputs: a test value blank or negative; the coefficients are empty.
+    // NotEnoughInputs: a test value blank; NoSolution: one without meaning (the notes
+    // say which) or values too large for any coefficient (no note: the input typed is
+    // to blame). The coefficients are empty then.
     SolveStatus status = SolveStatus::NotEnoughInputs;
     Quantity b0, b1;       // in/s, 1/s
     Quantity a, b, g, kv;  // lbf/in, lbf/in^2, lbf, lbf/in^2; blank where no finite value
+    std::vector<FieldNote> notes;
 };
 
 StiffnessResult ComputeCoefficients(const StiffnessCase& c, const Settings& s);

@@ -69,6 +69,7 @@ void frmABG::build() {
     addOutput(out, Label2, 1, &Result.b, ForcePerAreaText, QStringLiteral("Stiffness Coefficient B"));
     addOutput(out, Label2, 2, &Result.g, ForceText, QStringLiteral("Stiffness Coefficient G"));
     addOutput(out, Label2, 3, &Result.kv, KvText, QStringLiteral("Kv - Load Deflection"));
+    declareMagnitudes(Label2, {0, 1, 2, 3});
     left->addWidget(Frame(OutputPanel));
 
     GridBuilder avg(Frame.add(AveragePanel, new QGroupBox(QStringLiteral("Average Crush Computation"), this)));
@@ -131,6 +132,12 @@ void frmABG::Form_Load() {
 SolveStatus frmABG::solve() {
     Result = ComputeCoefficients(Case, ctx().settings);
     settledAverage_ = Case.averageCrush;
+    noteFields(Result.notes);
+    if (Result.status == SolveStatus::NoSolution && Result.notes.empty()) {
+        // Too large for any coefficient: the input being typed says so.
+        const int edited = editLabelIndex();
+        noteInput(edited >= TestSpeed && edited <= DamageWidth ? edited : TestSpeed, NoPossibleResult());
+    }
     return Result.status;
 }
 

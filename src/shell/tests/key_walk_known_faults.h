@@ -26,12 +26,8 @@ inline constexpr KnownKeyWalkFault KnownKeyWalkFaults[] = {
     {"KER", "phase and critical vehicle", "the declared walk leaves out 0"},
     {"KER", "formulae", "the declared walk leaves out 0"},
     {"ABG", "averaging", "Shift+Tab/Up from 1 to 5, not 7"},
-    {"MCC", "tables menu", "the declared walk leaves out 1 2 3"},
     {"POL", "alternate energies, measured widths", "the declared walk leaves out 26 27 28"},
-    {"P2D", "tables menu", "the declared walk leaves out 1 2 3 4 5 6 7 8 ... (18 in all)"},
     {"FLV", "menu", "the declared walk leaves out 1 2 3 4 5 6 7 17 ... (9 in all)"},
-    {"VSI", "key frame", "the declared walk leaves out 1 2 3 4 5"},
-    {"VSI", "menu", "the declared walk leaves out 1 2 3 4 5 22 23"},
 };
 // clang-format on
 

@@ -487,11 +487,8 @@ void frmPedVault2::showDetails() {
 }
 
 KeyWalk frmPedVault2::keyWalk() const {
-    if (Frame(MenuFrame)->isVisible()) {
-        KeyWalk w;
-        w.order = MenuOrder();
-        return w;
-    }
+    // The tables menu's inputs follow the main ones.
+    if (Frame(MenuFrame)->isVisible()) return walkThen(MenuOrder());
     return CalculatorWindow::keyWalk();
 }
 

@@ -139,6 +139,10 @@ void frmVSI::build() {
                    {17, &Result.vaultSpeed, shows::SpeedPrimary, "Speed:"},
                    {18, &Result.vaultSpeed, shows::SpeedSecondary, "Speed:"}};
     for (const auto& o : outputs) addOutput(out, Dataout, o.i, o.result, o.format, QString::fromLatin1(o.caption));
+    // The throw, the distances and times of vault and slide, the friction and the
+    // speeds are sizes; the heights, the angle, the apex and the vertical speeds are
+    // signed.
+    declareMagnitudes(Dataout, {8, 1, 0, 3, 4, 5, 6, 7, 19, 9, 10, 11, 17, 18});
     copy = new CopyOption(Dataout(CopiedOutput), Frame(OutputFrame));
     out.span(copy->button());
     right->addWidget(Frame(OutputFrame));
@@ -277,8 +281,9 @@ void frmVSI::HideMainFrames() {
 void frmVSI::inputChanged(int, const QString&, double) { copy->reset(); }
 
 KeyWalk frmVSI::keyWalk() const {
-    if (Frame(vault::MenuFrame)->isVisible()) return {FirstCell, LastCell, {}};
-    if (Frame(KeyFrameFrame)->isVisible()) return {KeyFrame, KeyFrame, {}};
+    // With the tables menu or the key frame on show, their inputs join the main ones in
+    // reading order.
+    if (Frame(vault::MenuFrame)->isVisible() || Frame(KeyFrameFrame)->isVisible()) return {};
     return {Throw, VaultSpeed, {}};
 }
 

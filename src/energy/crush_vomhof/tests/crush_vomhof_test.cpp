@@ -1,6 +1,7 @@
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QLabel>
 #include <cmath>
+#include <string>
 
 #include "core/case_file.h"
 #include "core/program_context.h"
@@ -20,36 +21,56 @@ Settings InchesFps() {
 }
 
 TEST(CrushVomhofModelTest, SpeedsPanelAndFormulaLines) {
+    enum Noted { None, Factor, Depth };  // the input that says why there is no speed
     const struct {
         Quantity cf, depth;  // depth in ft
         SolveStatus status;
         OutputPanel panel;
         bool defaults;  // the CF 21 and 27 speeds are shown
         const char *numbers, *evaluated;
+        Noted noted;
+        const char* reason;
     } rows[] = {
-        {21, 1, SolveStatus::Solved, OutputPanel::Show, true, "V = Sqr(12/12*21*2*32.2)", "36.7749 = Sqr(1*21*64.4)"},
+        {21, 1, SolveStatus::Solved, OutputPanel::Show, true, "V = Sqr(12/12*21*2*32.2)", "36.7749 = Sqr(1*21*64.4)",
+         None, ""},
         // No factor: the lines show it as 0, no speed for it, the panel as it was.
         {Quantity(), 1, SolveStatus::NotEnoughInputs, OutputPanel::Keep, true, "V = Sqr(12/12*0*2*32.2)",
-         "0 = Sqr(1*0*64.4)"},
+         "0 = Sqr(1*0*64.4)", None, ""},
+        // A factor of 0: no speed for it, and the factor says why.
+        {0, 1, SolveStatus::NotEnoughInputs, OutputPanel::Keep, true, "V = Sqr(12/12*0*2*32.2)", "0 = Sqr(1*0*64.4)",
+         Factor, "Must be above 0"},
         // A negative factor: no line and the panel hidden; the defaults still shown.
-        {-21, 1, SolveStatus::NoSolution, OutputPanel::Hide, true, "", ""},
+        {-21, 1, SolveStatus::NoSolution, OutputPanel::Hide, true, "", "", Factor, "Must not be below 0"},
+        // A factor whose speed outgrows any number.
+        {1e308, 1, SolveStatus::NoSolution, OutputPanel::Hide, true, "", "", Factor, "Gives no possible result"},
         // No depth: the symbols alone, the panel hidden, no default speeds.
-        {21, Quantity(), SolveStatus::NotEnoughInputs, OutputPanel::Hide, false, "", ""},
+        {21, Quantity(), SolveStatus::NotEnoughInputs, OutputPanel::Hide, false, "", "", None, ""},
         // A depth of 0: no speed and no default speeds.
-        {21, 0, SolveStatus::NotEnoughInputs, OutputPanel::Keep, false, "V = Sqr(0/12*21*2*32.2)",
-         "0 = Sqr(0*21*64.4)"},
-        // A negative depth: nothing at all.
-        {21, -1, SolveStatus::NoSolution, OutputPanel::Keep, false, "", ""},
+        {21, 0, SolveStatus::NotEnoughInputs, OutputPanel::Keep, false, "V = Sqr(0/12*21*2*32.2)", "0 = Sqr(0*21*64.4)",
+         Depth, "Must be above 0"},
+        // A negative depth, a depth beyond any speed: nothing at all.
+        {21, -1, SolveStatus::NoSolution, OutputPanel::Hide, false, "", "", Depth, "Must not be below 0"},
+        {21, 1e308, SolveStatus::NoSolution, OutputPanel::Hide, false, "", "", Depth, "Gives no possible result"},
     };
     for (const auto& r : rows) {
-        const CrushResult res = ComputeCrushSpeed({r.cf, r.depth}, InchesFps());
-        SCOPED_TRACE(r.numbers);
+        const CrushCase c{r.cf, r.depth};
+        const CrushResult res = ComputeCrushSpeed(c, InchesFps());
+        SCOPED_TRACE(r.numbers + std::string(" ") + r.reason);
         EXPECT_EQ(res.status, r.status);
         EXPECT_EQ(res.panel, r.panel);
         EXPECT_EQ(res.speed21.given(), r.defaults);
         EXPECT_EQ(res.speed27.given(), r.defaults);
         EXPECT_EQ(res.formulae[Numbers].toStdString(), r.numbers);
         EXPECT_EQ(res.formulae[Evaluated].toStdString(), r.evaluated);
+        if (r.noted == None) {
+            EXPECT_TRUE(res.notes.empty());
+        } else {
+            ASSERT_EQ(res.notes.size(), 1u);
+            EXPECT_EQ(res.notes[0].field, r.noted == Factor ? &c.crushFactor : &c.depth);
+            EXPECT_EQ(res.notes[0].reason.toStdString(), r.reason);
+        }
+        // No depth beyond any number is shown as one.
+        if (res.depth.given()) EXPECT_TRUE(std::isfinite(res.depth.or0()) && res.depth.or0() < 1e12);
     }
     // A depth whose factor-21 speed can still be formed but whose factor-27 one cannot:
     // neither default speed shows, and none is infinite.

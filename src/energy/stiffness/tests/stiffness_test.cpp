@@ -57,9 +57,11 @@ TEST(StiffnessModelTest, MissingOrDegenerateTestValuesGiveNoCoefficient) {
     } rows[] = {
         {"blank weight", &StiffnessCase::testWeight, {}, false, false, false, false, false},
         {"negative width", &StiffnessCase::damageWidth, -60, false, false, false, false, false},
-        {"crush 0", &StiffnessCase::averageCrush, 0, true, false, false, false, false},
-        {"width 0", &StiffnessCase::damageWidth, 0, true, false, false, false, false},
+        {"crush 0", &StiffnessCase::averageCrush, 0, false, false, false, false, false},
+        {"width 0", &StiffnessCase::damageWidth, 0, false, false, false, false, false},
         {"test speed = no-damage speed", &StiffnessCase::testSpeed, 22.0 / 3, true, true, true, false, true},
+        {"test speed beyond any number", &StiffnessCase::testSpeed, 1e308, false, false, false, false, false},
+        {"weight beyond any number", &StiffnessCase::testWeight, 1e308, false, false, false, false, false},
     };
     for (const auto& r : rows) {
         StiffnessCase c = TestCase();
@@ -71,6 +73,11 @@ TEST(StiffnessModelTest, MissingOrDegenerateTestValuesGiveNoCoefficient) {
         EXPECT_EQ(res.b.given(), r.b);
         EXPECT_EQ(res.g.given(), r.g);
         EXPECT_EQ(res.kv.given(), r.kv);
+        // A value without meaning is named at its input.
+        if (r.value.given() && r.value.or0() <= 0) {
+            ASSERT_EQ(res.notes.size(), 1u);
+            EXPECT_EQ(res.notes[0].field, &(c.*r.field));
+        }
     }
 }
 
