@@ -32,40 +32,6 @@ inline const std::vector<KnownImpossibleInputFault>& KnownImpossibleInputFaults(
         {"CAA", -1, "declared magnitudes", "magnitudes: binds 10 outputs and declares none a magnitude"},
         // ---- CAM
         {"CAM", 0, "1e308", "Distance (X): results gone without a reason; typed back to '', the case does not solve again: Dataout0 '' was '194.7349 ft', Dataout0 '0 ft' was '119.2939 ft', Dataout1 '' was '226.824 ft', Dataout10 '0 ft' was '229.2939 ft', Dataout12 '1.5 seconds' was '4.7534 seconds', Dataout13 '0 f/s' was '73.3333 f/s', Dataout14 '0 M/H' was '49.9999 M/H', Dataout17 '0 seconds' was '3.2534 seconds', Dataout2 '0 ft' was '10.7375 ft', Dataout21 '-12 ft' was '198.7273 ft', Dataout22 '16.9705 ft' was '199.5351 ft', Dataout23 '90.0000 degrees' was '15.4045 degrees', Dataout24 '12 ft' was '334.0231 ft', Dataout25 '18.8495 ft' was '89.8054 ft', Dataout26 '' was '1.2246 seconds', Dataout3 '' was '2.7246 seconds', Dataout31 '-12 ft' was '236.0519 ft', Dataout32 '13.4164 ft' was '236.1946 ft', Dataout33 '67.9756 degrees' was '21.7773 degrees', Dataout34 '12 ft' was '334.0231 ft', Dataout35 '14.2367 ft' was '126.9575 ft', Dataout36 '' was '1.7312 seconds', Dataout4 '' was '3.2312 seconds', Dataout5 '' was '65.0524 f/s', Dataout6 '' was '44.3539 M/H', Dataout7 '' was '61.6266 f/s', Dataout8 '' was '42.0181 M/H', Dataout9 '0 ft' was '109.9999 ft', Dataout9 '0 ft' was '22.0289 ft'"},
-        // ---- CLT
-        {"CLT", -1, "declared magnitudes", "magnitudes: binds 2 outputs and declares none a magnitude"},
-        {"CLT", 1, "-1", "Crush Factor (CF): results gone without a reason"},
-        {"CLT", 1, "0", "Crush Factor (CF): results gone without a reason"},
-        {"CLT", 1, "1e308", "Crush Factor (CF): results gone without a reason"},
-        {"CLT", 1, "abc", "Crush Factor (CF): results shown while the input is no number: Dataout2 '1 in', Dataout5 '10.616 f/s', Dataout6 '7.2381 M/H', Dataout7 '12.0374 f/s', Dataout8 '8.2073 M/H'"},
-        {"CLT", 2, "-1", "Max. Ind. Dpth.: results gone without a reason"},
-        {"CLT", 2, "0", "Max. Ind. Dpth.: results gone without a reason"},
-        {"CLT", 2, "1e308", "Max. Ind. Dpth.: an exponent shows Dataout2 '1E+308 in'; results gone without a reason"},
-        // ---- ERM
-        {"ERM", 1, "1e308", "Velocity (C): an exponent shows Dataout0 '0.5*0*0*1E+308^2 / (0+0)'; an exponent shows Dataout1 '1E+308 f/s'"},
-        {"ERM", 1, "abc", "Velocity (C): results shown while the input is no number: Dataout0 '0.5*0*0*0^2 / (0+0)', Dataout1 '0 f/s', Dataout2 '0 f/s', Dataout2 '0.5*0*0*0^2 / (0+0)', Dataout3 '0 lb/ft/sec^2', Dataout4 '0 lb/ft/sec^2', Dataout5 '1.0000', Dataout8 '0'"},
-        {"ERM", 2, "1e308", "Velocity (S): an exponent shows Dataout2 '0.5*0*0*1E+308^2 / (0+0)'; an exponent shows Dataout2 '1E+308 f/s'; an exponent shows Dataout8 '1E+308'"},
-        {"ERM", 2, "abc", "Velocity (S): results shown while the input is no number: Dataout0 '0.5*0*0*1^2 / (0+0)', Dataout1 '1 f/s', Dataout2 '0 f/s', Dataout2 '0.5*0*0*0^2 / (0+0)', Dataout3 '0 lb/ft/sec^2', Dataout4 '0 lb/ft/sec^2', Dataout5 '1.0000', Dataout8 '0'"},
-        {"ERM", 3, "1e308", "Weight (1): an exponent shows 'S1 (f/s) = Sqr(2 * (0 / 1) / 3.105590...'; an exponent shows Dataout0 '0.5*3.1055900621118E+306*0*1^2 / (3.1...'; an exponent shows Dataout2 '0.5*3.1055900621118E+306*0*0^2 / (3.1...'; an exponent shows Dataout3 '3.1055900621118E+306 lb/ft/sec^2'"},
-        {"ERM", 3, "abc", "Weight (1): results shown while the input is no number: Dataout0 '0.5*0*0*1^2 / (0+0)', Dataout1 '1 f/s', Dataout2 '0 f/s', Dataout2 '0.5*0*0*0^2 / (0+0)', Dataout3 '0 lb/ft/sec^2', Dataout4 '0 lb/ft/sec^2', Dataout5 '1.0000', Dataout8 '0'"},
-        {"ERM", 4, "1e308", "Weight (2-B/I): an exponent shows 'S2 (f/s) = Sqr(2 * (0 / 1) / 3.105590...'; an exponent shows Dataout0 '0.5*0*3.1055900621118E+306*1^2 / (0+3...'; an exponent shows Dataout2 '0.5*0*3.1055900621118E+306*0^2 / (0+3...'; an exponent shows Dataout4 '3.1055900621118E+306 lb/ft/sec^2'"},
-        {"ERM", 4, "abc", "Weight (2-B/I): results shown while the input is no number: Dataout0 '0.5*0*0*1^2 / (0+0)', Dataout1 '1 f/s', Dataout2 '0 f/s', Dataout2 '0.5*0*0*0^2 / (0+0)', Dataout3 '0 lb/ft/sec^2', Dataout4 '0 lb/ft/sec^2', Dataout5 '1.0000', Dataout8 '0'"},
-        {"ERM", 5, "abc", "Angle (Theta): results shown while the input is no number: Dataout0 '0.5*0*0*1^2 / (0+0)', Dataout1 '1 f/s', Dataout2 '0 f/s', Dataout2 '0.5*0*0*0^2 / (0+0)', Dataout3 '0 lb/ft/sec^2', Dataout4 '0 lb/ft/sec^2', Dataout5 '1.0000', Dataout8 '0'"},
-        // ---- ABG
-        {"ABG", -1, "declared magnitudes", "magnitudes: binds 4 outputs and declares none a magnitude"},
-        {"ABG", 1, "-1", "Crush Energy Equivalent Speed: results gone without a reason"},
-        {"ABG", 1, "1e308", "Crush Energy Equivalent Speed: results gone without a reason"},
-        {"ABG", 2, "-1", "Maximum CEES without Permanent Damage: results gone without a reason"},
-        {"ABG", 2, "1e308", "Maximum CEES without Permanent Damage: results gone without a reason"},
-        {"ABG", 3, "-1", "Average Crush - Enter 0 (Zero) to Compute: results gone without a reason"},
-        {"ABG", 4, "-1", "Test Vehicle Weight: results gone without a reason"},
-        {"ABG", 4, "1e308", "Test Vehicle Weight: results gone without a reason"},
-        {"ABG", 5, "-1", "Test Vehicle Damage Width: results gone without a reason"},
-        {"ABG", 5, "0", "Test Vehicle Damage Width: results gone without a reason"},
-        // ---- POL
-        {"POL", -1, "declared magnitudes", "magnitudes: binds 48 outputs and declares none a magnitude"},
-        // ---- VSI
-        {"VSI", -1, "declared magnitudes", "magnitudes: binds 25 outputs and declares none a magnitude"},
         // ---- AVA
         {"AVA", -1, "declared magnitudes", "magnitudes: binds 3 outputs and declares none a magnitude"},
         // ---- AST
