@@ -28,8 +28,6 @@ inline const std::vector<KnownImpossibleInputFault>& KnownImpossibleInputFaults(
         // ---- VEC
         {"VEC", 1, "-1", "Lat. DeltaV1 (Y): typed back to '0', the case does not solve again: Label1_7 'DV1 = 1.4142 f/s' was 'DV1 = 1 f/s', Label1_8 'DV1 = .9642 M/H' was 'DV1 = .6818 M/H'"},
         {"VEC", 1, "1e308", "Lat. DeltaV1 (Y): an exponent shows Label1_7 'DV1 = 1.63312393531954E+16 f/s'; an exponent shows Label1_8 'DV1 = 1.11349359226332E+16 M/H'; typed back to '0', the case does not solve again: Label1_7 'DV1 = 1.63312393531954E+16 f/s' was 'DV1 = 1 f/s', Label1_8 'DV1 = 1.11349359226332E+16 M/H' was 'DV1 = .6818 M/H'"},
-        // ---- CAA
-        {"CAA", -1, "declared magnitudes", "magnitudes: binds 10 outputs and declares none a magnitude"},
         // ---- CAM
         {"CAM", 0, "1e308", "Distance (X): results gone without a reason; typed back to '', the case does not solve again: Dataout0 '' was '194.7349 ft', Dataout0 '0 ft' was '119.2939 ft', Dataout1 '' was '226.824 ft', Dataout10 '0 ft' was '229.2939 ft', Dataout12 '1.5 seconds' was '4.7534 seconds', Dataout13 '0 f/s' was '73.3333 f/s', Dataout14 '0 M/H' was '49.9999 M/H', Dataout17 '0 seconds' was '3.2534 seconds', Dataout2 '0 ft' was '10.7375 ft', Dataout21 '-12 ft' was '198.7273 ft', Dataout22 '16.9705 ft' was '199.5351 ft', Dataout23 '90.0000 degrees' was '15.4045 degrees', Dataout24 '12 ft' was '334.0231 ft', Dataout25 '18.8495 ft' was '89.8054 ft', Dataout26 '' was '1.2246 seconds', Dataout3 '' was '2.7246 seconds', Dataout31 '-12 ft' was '236.0519 ft', Dataout32 '13.4164 ft' was '236.1946 ft', Dataout33 '67.9756 degrees' was '21.7773 degrees', Dataout34 '12 ft' was '334.0231 ft', Dataout35 '14.2367 ft' was '126.9575 ft', Dataout36 '' was '1.7312 seconds', Dataout4 '' was '3.2312 seconds', Dataout5 '' was '65.0524 f/s', Dataout6 '' was '44.3539 M/H', Dataout7 '' was '61.6266 f/s', Dataout8 '' was '42.0181 M/H', Dataout9 '0 ft' was '109.9999 ft', Dataout9 '0 ft' was '22.0289 ft'"},
         // ---- CLT
@@ -145,13 +143,6 @@ inline const std::vector<KnownImpossibleInputFault>& KnownImpossibleInputFaults(
         {"SI5", 86, "abc", "Input 86: results shown while the input is no number: '0', '0', '0', '0'"},
         // ---- VSI
         {"VSI", -1, "declared magnitudes", "magnitudes: binds 25 outputs and declares none a magnitude"},
-        // ---- AVA
-        {"AVA", -1, "declared magnitudes", "magnitudes: binds 3 outputs and declares none a magnitude"},
-        // ---- AST
-        {"AST", 2, "1e308", "Speed (Vehicle): results gone without a reason"},
-        {"AST", 8, "1e308", "Distance (S/Line): results gone without a reason"},
-        // ---- SBS
-        {"SBS", 2, "abc", "Grade: results shown while the input is no number: 'Deceleration Factor: 0.3478', 'Deceleration Rate: 11.2 f/s/s', 'Time (Braking): .0892 seconds'"},
         // Intended, not mended: a target speed solves and keeps the engine speed it needs
         // (typed key by key, "1e3" sets it), so the target blanked again leaves that engine
         // speed in place of the typed one. ("Results gone" no longer holds: it says why.)
@@ -162,42 +153,6 @@ inline const std::vector<KnownImpossibleInputFault>& KnownImpossibleInputFaults(
         {"YAW", 1, "0", "Radius: typed back to '', the case does not solve again: Dataout1 '' was '1 ft', Dataout10 '' was '21.9545 M/H/s', Dataout11 '' was '.2583 seconds', Dataout12 '' was '1.1591 ft', Dataout13 '' was '4.486 f/s', Dataout14 '' was '3.0586 M/H', Dataout2 '' was '1 ft', Dataout3 '' was '0 in', Dataout4 '' was '.625 ft', Dataout5 '' was '106.2602 degrees', Dataout6 '' was '1', Dataout7 '' was '0', Dataout8 '' was '1', Dataout9 '' was '32.2 f/s/s'"},
         {"YAW", 1, "1e308", "Radius: typed back to '', the case does not solve again: Dataout1 '' was '1 ft', Dataout10 '' was '21.9545 M/H/s', Dataout11 '' was '.2583 seconds', Dataout12 '' was '1.1591 ft', Dataout13 '' was '4.486 f/s', Dataout14 '' was '3.0586 M/H', Dataout2 '' was '1 ft', Dataout3 '' was '0 in', Dataout4 '' was '.625 ft', Dataout5 '' was '106.2602 degrees', Dataout6 '' was '1', Dataout7 '' was '0', Dataout8 '' was '1', Dataout9 '' was '32.2 f/s/s'"},
         {"YAW", 1, "abc", "Radius: typed back to '', the case does not solve again: Dataout1 '' was '1 ft', Dataout10 '' was '21.9545 M/H/s', Dataout11 '' was '.2583 seconds', Dataout12 '' was '1.1591 ft', Dataout13 '' was '4.486 f/s', Dataout14 '' was '3.0586 M/H', Dataout2 '' was '1 ft', Dataout3 '' was '0 in', Dataout4 '' was '.625 ft', Dataout5 '' was '106.2602 degrees', Dataout6 '' was '1', Dataout7 '' was '0', Dataout8 '' was '1', Dataout9 '' was '32.2 f/s/s'"},
-        // ---- PIA
-        {"PIA", 1, "abc", "Initial Speed: results shown while the input is no number: '0 ft', '0 ft', '1.7773 s', '1777 ms', '2.1593 s', '2159 ms'"},
-        {"PIA", 2, "abc", "Deceleration: results shown while the input is no number: '0 ft', '0 ft', '1.7773 s', '1777 ms', '2.1593 s', '2159 ms'"},
-        {"PIA", 3, "abc", "Distance: results shown while the input is no number: '0 ft', '0 ft', '1.7773 s', '1777 ms', '2.1593 s', '2159 ms'"},
-        {"PIA", 4, "abc", "Adjustments: results shown while the input is no number: '0 ft', '0 ft', '1.7773 s', '1777 ms', '2.1593 s', '2159 ms'"},
-        {"PIA", 5, "abc", "Initial Speed: results shown while the input is no number: '0 ft', '0 ft', '1.7773 s', '1777 ms', '2.1593 s', '2159 ms'"},
-        {"PIA", 6, "abc", "Acceleration (+/-): results shown while the input is no number: '0 ft', '0 ft', '1.7773 s', '1777 ms', '2.1593 s', '2159 ms'"},
-        {"PIA", 8, "abc", "Eccentricity (0-50): results shown while the input is no number: '0 ft', '0 ft', '1.7773 s', '1777 ms', '2.1593 s', '2159 ms'"},
-        {"PIA", 9, "abc", "Sight Line: results shown while the input is no number: '0 ft', '0 ft', '1.7773 s', '1777 ms', '2.1593 s', '2159 ms'"},
-        // ---- PIN
-        {"PIN", 1, "abc", "Initial Speed: results shown while the input is no number: '0 ft', '0 ft', '0 ft', '0 ft', '1.7773 s', '1777 ms', '2.1593 s', '2159 ms'"},
-        {"PIN", 2, "abc", "Deceleration: results shown while the input is no number: '0 ft', '0 ft', '0 ft', '0 ft', '1.7773 s', '1777 ms', '2.1593 s', '2159 ms'"},
-        {"PIN", 3, "abc", "Distance: results shown while the input is no number: '0 ft', '0 ft', '0 ft', '0 ft', '1.7773 s', '1777 ms', '2.1593 s', '2159 ms'"},
-        {"PIN", 4, "abc", "Adjustments: results shown while the input is no number: '0 ft', '0 ft', '0 ft', '0 ft', '1.7773 s', '1777 ms', '2.1593 s', '2159 ms'"},
-        {"PIN", 5, "abc", "Initial Speed: results shown while the input is no number: '0 ft', '0 ft', '0 ft', '0 ft', '1.7773 s', '1777 ms', '2.1593 s', '2159 ms'"},
-        {"PIN", 6, "abc", "Acceleration (+/-): results shown while the input is no number: '0 ft', '0 ft', '0 ft', '0 ft', '1.7773 s', '1777 ms', '2.1593 s', '2159 ms'"},
-        {"PIN", 7, "abc", "Distance (Start to AOI): results shown while the input is no number: '0 ft', '0 ft', '0 ft', '0 ft', '1.7773 s', '1777 ms', '2.1593 s', '2159 ms'"},
-        {"PIN", 8, "abc", "Eccentricity (0-50): results shown while the input is no number: '0 ft', '0 ft', '0 ft', '0 ft', '1.7773 s', '1777 ms', '2.1593 s', '2159 ms'"},
-        {"PIN", 9, "abc", "Sight Line: results shown while the input is no number: '0 ft', '0 ft', '0 ft', '0 ft', '1.7773 s', '1777 ms', '2.1593 s', '2159 ms'"},
-        // ---- VCL
-        {"VCL", 1, "abc", "Initial Speed: results shown while the input is no number: '.2651 s', '.7575 s', '1.0227 s', '1022 ms', '265 ms', '757 ms'"},
-        {"VCL", 2, "abc", "Deceleration: results shown while the input is no number: '.2651 s', '.7575 s', '1.0227 s', '1022 ms', '265 ms', '757 ms'"},
-        {"VCL", 3, "abc", "Distance: results shown while the input is no number: '.2651 s', '.7575 s', '1.0227 s', '1022 ms', '265 ms', '757 ms'"},
-        {"VCL", 4, "abc", "Adjustments: results shown while the input is no number: '.2651 s', '.7575 s', '1.0227 s', '1022 ms', '265 ms', '757 ms'"},
-        {"VCL", 5, "abc", "Eccentricity (0-50): results shown while the input is no number: '.2651 s', '.7575 s', '1.0227 s', '1022 ms', '265 ms', '757 ms'"},
-        {"VCL", 6, "abc", "Sight Line: results shown while the input is no number: '.2651 s', '.7575 s', '1.0227 s', '1022 ms', '265 ms', '757 ms'"},
-        // ---- VFL
-        {"VFL", 1, "abc", "Discernible Size: results shown while the input is no number: '.2513 s', '.7182 s', '.9695 s', '0 ft', '0 ft', '251 ms', '718 ms', '969 ms'"},
-        {"VFL", 2, "abc", "Average Speed: results shown while the input is no number: '.2513 s', '.7182 s', '.9695 s', '0 ft', '0 ft', '251 ms', '718 ms', '969 ms'"},
-        {"VFL", 3, "abc", "Initial Speed: results shown while the input is no number: '.2513 s', '.7182 s', '.9695 s', '0 ft', '0 ft', '251 ms', '718 ms', '969 ms'"},
-        {"VFL", 4, "abc", "Deceleration: results shown while the input is no number: '.2513 s', '.7182 s', '.9695 s', '0 ft', '0 ft', '251 ms', '718 ms', '969 ms'"},
-        {"VFL", 5, "abc", "Distance: results shown while the input is no number: '.2513 s', '.7182 s', '.9695 s', '0 ft', '0 ft', '251 ms', '718 ms', '969 ms'"},
-        {"VFL", 6, "abc", "Headway: results shown while the input is no number: '.2513 s', '.7182 s', '.9695 s', '0 ft', '0 ft', '251 ms', '718 ms', '969 ms'"},
-        {"VFL", 7, "abc", "Adjustments: results shown while the input is no number: '.2513 s', '.7182 s', '.9695 s', '0 ft', '0 ft', '251 ms', '718 ms', '969 ms'"},
-        {"VFL", 8, "abc", "Eccentricity (0-50): results shown while the input is no number: '.2513 s', '.7182 s', '.9695 s', '0 ft', '0 ft', '251 ms', '718 ms', '969 ms'"},
-        {"VFL", 9, "abc", "Sight Line: results shown while the input is no number: '.2513 s', '.7182 s', '.9695 s', '0 ft', '0 ft', '251 ms', '718 ms', '969 ms'"},
     };
     // clang-format on
     return faults;
