@@ -199,6 +199,9 @@ void frmTDCAA::build() {
         entry->setText(notReached);
         exit->setText(notReached);
     }
+    // The times, distances and speeds of the zone's entry and exit are all sizes.
+    declareMagnitudes(Label20, {EntryRows, EntryRows + 1, EntryRows + 2, EntryRows + 3, EntryRows + 4, ExitRows,
+                                ExitRows + 1, ExitRows + 2, ExitRows + 3, ExitRows + 4});
     right->addWidget(Frame(ZonePanel));
     Frame(ZonePanel)->hide();
 

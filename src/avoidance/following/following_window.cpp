@@ -418,6 +418,14 @@ SolveStatus frmTDcaF::solve() {
     KeepFactorSizes(Case);
     Result = SolveFollowing(Case, c.settings);
     noteFields(Result.notes);
+    // A typed value beyond any result (1e300 as the lateral distance) forms no case,
+    // although the run may come to an end with it: nor do the titles show it.
+    for (int i = V1SpeedInput; i <= LastInput; ++i)
+        if (const InputField* f = inputField(i);
+            f && f->field && f->field->given() && !(std::fabs(f->field->or0()) <= LargestResult)) {
+            noteInput(i, NoPossibleResult());
+            Result.status = SolveStatus::NoSolution;
+        }
     // A case that forms an impossible number has no result, and no error to tell either.
     Result.status = refuseImpossibleResults(Result.status);
     if (Result.status != SolveStatus::Solved) {

@@ -64,6 +64,8 @@ public:
     // Whether every typed value of `inputs` (the case's inputs by number, element 0
     // unused) can form a result: one larger than any result can be (1e308 typed into a
     // speed) gives no possible result, its input says so and the window shows none.
+    // Nor does text that is no number ("abc") form the case typed: its input already
+    // says so, and the window, which writes its results itself, shows none.
     template <std::size_t N>
     bool inputsWithinRange(const std::array<Quantity, N>& inputs) {
         bool within = true;
@@ -72,7 +74,7 @@ public:
                 noteInput(int(n), NoPossibleResult());
                 within = false;
             }
-        return within;
+        return within && !holdsTextThatIsNoNumber();
     }
     // Whether none of the inputs `sizes` of `inputs` (a speed, a distance, a time) is
     // below 0: one that is forms no case, and its input says so.

@@ -200,6 +200,10 @@ void frmAASHTO::Form_Resize() {
 SolveStatus frmAASHTO::solve() {
     Result = ComputeSightDistances(Case, ctx().settings);
     noteFields(Result.notes);
+    // A value so large that a distance overflows on the way (1e308 typed) has a
+    // meaning but no result: the input being edited says so.
+    if (Result.status == SolveStatus::NoSolution && Result.notes.empty())
+        noteInput(editLabelIndex(), NoPossibleResult());
     Result.status = refuseImpossibleResults(Result.status);
     // Only a solved case shows numbers in the formula panel: the lines of an earlier
     // case never stand beside inputs they do not belong to.

@@ -72,6 +72,8 @@ void frmAASHTOva::build() {
         if (QLayoutItem* item = out.grid()->itemAtPosition(out.row() - 1, 0))
             if (item->widget()) item->widget()->setToolTip(QString::fromLatin1(outputs[n - 1].tip));
     }
+    // Each elevation change carries its sign (up or down from the rail): none is a size.
+    declareMagnitudes(Data, {});
     row->addWidget(Frame(OutputFrame));
 
     GridBuilder cmd(Frame.add(CommandFrame, new QGroupBox(this)));

@@ -167,6 +167,9 @@ SolveStatus frmSchoolBus::solve() {
     Result = ComputeStopDistances(Case, ctx().settings);
     Computed = true;
     noteFields(Result.notes);
+    // The result buttons and the diagram are the window's own: they show no case while
+    // an input holds text that is no number.
+    Result.status = refuseImpossibleResults(Result.status);
     for (int i = 1; i <= 3; ++i) {
         SetResultCaption(Command2(i), Result.buttons[size_t(i)]);
         Command2(i)->setVisible(Result.solved());

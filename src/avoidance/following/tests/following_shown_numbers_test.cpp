@@ -179,10 +179,10 @@ TEST_F(FollowingShownNumbersTest, TypedInputsShowTheseOutputs) {
          "0)|||||1e308|44||||1.5|||||.7"},
         {"f/s",
          {{1, "88"}, {2, "44"}, {5, "1e300"}, {9, ".5"}, {11, ".7"}},
-         " 88  f/s| 88  f/s| 44  f/s| 44  f/s||||| 44  f/s| 44  f/s||| 0  seconds| 0  ft| 0  f/s/s| 0  f/s/s| 16.1  "
-         "f/s/s| 16.1  f/s/s| 0  f/s/s| 0  f/s/s| 22.54  f/s/s| 22.54  f/s/s|||||||||||||||||||||||||||||||||||V1 "
-         "Dist@Contact:~|V2 Acc Time:~|V2 Dist@Contact:~|||From Stop Distance (Dss)|Turn: (V1(I) - 1E+300  ft @ "
-         ".5)|Lane Cng: (V1(I) - 1E+300  ft @ .5)|Error||||88|44|||1e300||||.5||.7"},
+         // A lateral distance beyond any result: none, and the titles keep what they showed.
+         "||||||||||||||||||||||||||||||||||||||||||||||||||||||||V1 Dist@Contact:~|V2 Acc Time:~|V2 "
+         "Dist@Contact:~|||From Stop Distance (Dss)|Turn: (V1(I) - 1000  ft @ 0)|Lane Cng: (V1(I) - 1000  ft @ "
+         "0)|||||88|44|||1e300||||.5||.7"},
         {"f/s",
          {{1, "88"}, {2, "88"}, {11, ".7"}},
          " 88  f/s| 88  f/s| 88  f/s| 88  f/s| 87.9999  f/s| 87.9999  f/s| 88  f/s| 88  f/s| 0  f/s| 0  f/s| 0  f/s| 0 "

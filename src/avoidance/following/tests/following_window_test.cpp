@@ -136,6 +136,14 @@ TEST_F(FollowingWindowTest, EmptyRowsSayWhy) {
     for (QLabel* head : {w->Labelsnr2, w->Labelsar2}) EXPECT_FALSE(head->text().contains(QLatin1Char('E')));
     EXPECT_FALSE(w->Frame2->title().contains(QStringLiteral("E+")));
     EXPECT_EQ(w->Label(V1MaxDecelInput)->toolTip(), Form::NoPossibleResult());
+    // A lateral distance beyond any result, with which the run still ends: no result,
+    // and no title shows the number.
+    typeExample(*w);
+    test::TypeOver(*w, MinLateralInput, QStringLiteral("1e300"));
+    for (int i : w->Dataout.indices()) EXPECT_TRUE(w->Dataout(i)->text().isEmpty()) << i;
+    for (int f : w->Frame.indices()) EXPECT_FALSE(w->Frame(f)->title().contains(QStringLiteral("E+"))) << f;
+    EXPECT_FALSE(w->Frame3->isVisible());
+    EXPECT_EQ(w->Label(MinLateralInput)->toolTip(), Form::NoPossibleResult());
 }
 
 TEST_F(FollowingWindowTest, KeysWalkInputsOneToElevenRound) {

@@ -85,7 +85,7 @@ TEST_F(SightTriangleWindowTest, TypedCrossingShowsDistancesAndFormulae) {
     EXPECT_EQ(w->LabelF1(1)->text(), "");
 }
 
-// Every input is a size: "-1" in any of them, or a crossing so large that its result
+// Every input is a size: "-1" in any of them, or a value so large that its result
 // cannot be held, shows no distance and no formula with numbers, and the input says
 // why; the crossing comes back.
 TEST_F(SightTriangleWindowTest, ImpossibleInputShowsNoDistancesAndSaysWhy) {
@@ -93,6 +93,8 @@ TEST_F(SightTriangleWindowTest, ImpossibleInputShowsNoDistancesAndSaysWhy) {
     std::vector<std::pair<int, QString>> cases;
     for (int k = TrainSpeed; k <= StopLine; ++k) cases.emplace_back(k, QStringLiteral("-1"));
     cases.emplace_back(StopLine, QStringLiteral("1e300"));
+    // So large that a distance overflows on its way.
+    for (int k : {VehicleSpeed, StopLine}) cases.emplace_back(k, QStringLiteral("1e308"));
     for (const auto& [input, text] : cases) {
         typeExample(*w);
         test::TypeOver(*w, input, text);
