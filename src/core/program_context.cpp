@@ -28,20 +28,7 @@ private:
 // Until a window system is up nobody can answer: take the default button.
 class DefaultAnswerPrompter final : public Prompter {
 public:
-    int message(const MessageRequest& r) override {
-        if (r.defaultAnswer != 0) return r.defaultAnswer;
-        switch (r.buttons) {
-            case MsgButtons::Ok:
-            case MsgButtons::OkCancel:
-                return answer::Ok;
-            case MsgButtons::YesNo:
-            case MsgButtons::YesNoCancel:
-                return answer::Yes;
-            case MsgButtons::RetryCancel:
-                return answer::Retry;
-        }
-        return answer::Ok;
-    }
+    int message(const MessageRequest& r) override { return DefaultAnswerOf(r); }
     std::optional<QString> input(const InputRequest&) override { return std::nullopt; }
 };
 

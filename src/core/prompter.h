@@ -29,6 +29,22 @@ struct InputRequest {
     QString defaultText;
 };
 
+// The answer of the request's default button: its own default, else its first button.
+inline int DefaultAnswerOf(const MessageRequest& r) {
+    if (r.defaultAnswer != 0) return r.defaultAnswer;
+    switch (r.buttons) {
+        case MsgButtons::Ok:
+        case MsgButtons::OkCancel:
+            return answer::Ok;
+        case MsgButtons::YesNo:
+        case MsgButtons::YesNoCancel:
+            return answer::Yes;
+        case MsgButtons::RetryCancel:
+            return answer::Retry;
+    }
+    return answer::Ok;
+}
+
 class Prompter {
 public:
     virtual ~Prompter() = default;

@@ -15,7 +15,6 @@
 #include <QtCore/QTimer>
 #include <QtWidgets/QLineEdit>
 #include <algorithm>
-#include <cctype>
 #include <iostream>
 #include <sstream>
 #include <string>
@@ -27,6 +26,7 @@
 #include "forms/form.h"
 #include "forms/reading_order.h"
 #include "key_walk_known_faults.h"
+#include "registered_windows.h"
 #include "shell/program_wiring.h"
 #include "shipped_data.h"
 #include "started_program.h"
@@ -228,14 +228,7 @@ const test::KnownKeyWalkFault* KnownFault(const std::string& tag, const std::str
     return nullptr;
 }
 
-std::vector<std::string> RegisteredWindowTags() {
-    ModuleRegistry r;
-    RegisterAllModules(r);
-    std::vector<std::string> tags;
-    for (const ModuleInfo& m : r.modules())
-        if (m.create) tags.push_back(m.tag.toStdString());
-    return tags;
-}
+using test::RegisteredWindowTags;
 
 class KeyWalkTest : public test::MolvaneTest, public ::testing::WithParamInterface<std::string> {};
 
@@ -291,11 +284,7 @@ TEST_P(KeyWalkTest, KeysWalkTheInputsInReadingOrder) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryRegisteredWindow, KeyWalkTest, ::testing::ValuesIn(RegisteredWindowTags()),
-                         [](const ::testing::TestParamInfo<std::string>& info) {
-                             std::string name;
-                             for (char c : info.param) name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
-                             return name;
-                         });
+                         test::WindowTestName);
 
 // A line of the known faults for a window the registry no longer has is stale too.
 TEST(KeyWalkKnownFaults, NameRegisteredWindows) {

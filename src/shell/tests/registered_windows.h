@@ -45,18 +45,7 @@ public:
             ADD_FAILURE() << "question asked again and again: " << r.text.toStdString();
             return answer::Cancel;
         }
-        if (r.defaultAnswer) return r.defaultAnswer;
-        switch (r.buttons) {
-            case MsgButtons::Ok:
-            case MsgButtons::OkCancel:
-                return answer::Ok;
-            case MsgButtons::YesNo:
-            case MsgButtons::YesNoCancel:
-                return answer::Yes;
-            case MsgButtons::RetryCancel:
-                return answer::Retry;
-        }
-        return answer::Ok;
+        return DefaultAnswerOf(r);
     }
     std::optional<QString> input(const InputRequest& r) override {
         asked.push_back(r);

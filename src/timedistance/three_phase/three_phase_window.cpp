@@ -173,29 +173,8 @@ void frmTDATD::build() {
     }
     // Speeds, factors, rates and the distances and times are sizes; a deceleration
     // distance or time below 0 is shown, in dark red, beside the message of its case.
-    declareMagnitudes(Data, {SpeedInitialShown,
-                             SpeedInitialShown2,
-                             SpeedTransitionStartShown,
-                             SpeedTransitionStartShown2,
-                             SpeedTransitionEndShown,
-                             SpeedTransitionEndShown2,
-                             SpeedFinalShown,
-                             SpeedFinalShown2,
-                             FactorAccShown,
-                             RateAccShown,
-                             RateAccShown2,
-                             FactorTrnShown,
-                             RateTrnShown,
-                             RateTrnShown2,
-                             FactorDecShown,
-                             RateDecShown,
-                             RateDecShown2,
-                             DistanceTotalShown,
-                             DistanceAccShown,
-                             DistanceTrnShown,
-                             TimeTotalShown,
-                             TimeAccShown,
-                             TimeTrnShown});
+    for (int i = SpeedInitialShown; i <= OutputCount; ++i)
+        if (i != DistanceDecShown && i != TimeDecShown) declareMagnitudes(Data, {i});
     left->addWidget(Frame(OutputFrame));
 
     GridBuilder cmd(Frame.add(CommandFrame, new QGroupBox(QString(), this)));
