@@ -30,6 +30,12 @@ struct Body {
     double rear_steer = 0;
     const WheelTable* forces = nullptr;
     const WheelTable* steer = nullptr;
+    // From the last row's time on a table gives its last row: the values kept here.
+    struct Tail {
+        double from = std::numeric_limits<double>::infinity();
+        std::array<double, 4> values{};
+    };
+    Tail forces_tail, steer_tail;
     double xf = 0, xr = 0, ys = 0, bound = 0;
     double akv = 0;
     std::array<double, 3> c{};
@@ -106,6 +112,8 @@ private:
     RecordSink* sink_ = nullptr;
     std::array<Body, 2> b_;
     int rays_ = 0;
+    // The ray search's scratch: one vehicle's ray ends in the other's axes.
+    mutable std::vector<double> ends_x_, ends_y_;
 
     void setup(int i) {
         const VehicleInput& in = d_.vehicle[std::size_t(i)];
@@ -124,6 +132,8 @@ private:
         b.rear_steer = in.rear_steer;
         b.forces = &in.forces;
         b.steer = &in.steer;
+        b.forces_tail = table_tail(in.forces);
+        b.steer_tail = table_tail(in.steer);
         b.xf = in.xf;
         b.xr = in.xr;
         b.ys = in.ys;
@@ -142,12 +152,41 @@ private:
         if (n_ == 2) setup_rays(b);
     }
 
+    // Where a table stops changing: at and after the latest of its rows' times it
+    // gives its last row (without rows, zeros from the start).
+    static Body::Tail table_tail(const WheelTable& table) {
+        Body::Tail tail;
+        if (table.rows.empty()) {
+            tail.from = -std::numeric_limits<double>::infinity();
+            return tail;
+        }
+        double from = -std::numeric_limits<double>::infinity();
+        for (const auto& row : table.rows) {
+            if (std::isnan(row[0])) return tail;
+            from = std::max(from, row[0]);
+        }
+        tail.from = from;
+        for (std::size_t w = 0; w < 4; ++w) tail.values[w] = table.rows.back()[w + 1];
+        return tail;
+    }
+
+    // A table's four values at t, as WheelTable::values gives them.
+    static void table_values(const WheelTable& table, const Body::Tail& tail, double t, std::array<double, 4>& out) {
+        if (t >= tail.from) {
+            out = tail.values;
+        } else {
+            table.values(t, out);
+        }
+    }
+
     void setup_rays(Body& b) {
         rays_ = int(std::lround(360.0 / d_.delpso));
         const double half = d_.delpso / 2 * Rad;
         b.rays.resize(std::size_t(rays_));
         b.ex.resize(std::size_t(rays_));
         b.ey.resize(std::size_t(rays_));
+        ends_x_.resize(std::size_t(rays_));
+        ends_y_.resize(std::size_t(rays_));
         const double corners[4] = {std::atan2(b.ys, b.xf), std::atan2(-b.ys, b.xf), std::atan2(b.ys, b.xr),
                                    std::atan2(-b.ys, b.xr)};
         for (int k = 0; k < rays_; ++k) {
@@ -217,8 +256,8 @@ private:
         const double v = -b.vx * s + b.vy * c;
         bool drives = false;
         std::array<double, 4> steers{}, forces{};
-        if (!b.steer->off()) b.steer->values(t, steers);
-        if (!b.forces->off()) b.forces->values(t, forces);
+        if (!b.steer->off()) table_values(*b.steer, b.steer_tail, t, steers);
+        if (!b.forces->off()) table_values(*b.forces, b.forces_tail, t, forces);
         std::array<Patch, 4>& patch = wheels.patch;
         for (int k = 0; k < 4; ++k) {
             const auto kk = std::size_t(k);
@@ -422,13 +461,22 @@ private:
         const double ct = y.cpsi * x.cpsi + y.spsi * x.spsi, st = y.cpsi * x.spsi - y.spsi * x.cpsi;
         const double ox = (x.x - y.x) * y.cpsi + (x.y - y.y) * y.spsi;
         const double oy = -(x.x - y.x) * y.spsi + (x.y - y.y) * y.cpsi;
+        // Every ray end in y's axes first, in a pass without branches that the
+        // compiler vectorizes; then the few that lie inside y's outline.
+        const double* __restrict ex_all = x.ex.data();
+        const double* __restrict ey_all = x.ey.data();
+        double* __restrict bx_all = ends_x_.data();
+        double* __restrict by_all = ends_y_.data();
         for (int k = 0; k < rays_; ++k) {
+            bx_all[k] = ox + ct * ex_all[k] - st * ey_all[k];
+            by_all[k] = oy + st * ex_all[k] + ct * ey_all[k];
+        }
+        for (int k = 0; k < rays_; ++k) {
+            const double bx = bx_all[k], by = by_all[k];
+            if (!(bx < y.xf && bx > y.xr && std::fabs(by) < y.ys)) continue;
             const auto kk = std::size_t(k);
             const Ray& ray = x.rays[kk];
-            const double ex = x.ex[kk], ey = x.ey[kk];
-            const double bx = ox + ct * ex - st * ey;
-            const double by = oy + st * ex + ct * ey;
-            if (!(bx < y.xf && bx > y.xr && std::fabs(by) < y.ys)) continue;
+            const double ex = ex_all[k], ey = ey_all[k];
             const double qx = x.x + x.cpsi * ex - x.spsi * ey;
             const double qy = x.y + x.spsi * ex + x.cpsi * ey;
             // The side q went in by: the nearest at its first step inside, kept while
@@ -642,6 +690,14 @@ private:
 
     // The first state value that is not finite, as "vehicle N (name)"; empty if none.
     std::string non_finite_state() const {
+        // A finite value times zero is zero, anything else NaN: one sum tells whether
+        // there is anything to name.
+        double any = 0;
+        for (int i = 0; i < n_; ++i) {
+            const Body& b = b_[std::size_t(i)];
+            any += b.x * 0.0 + b.y * 0.0 + b.psi * 0.0 + b.vx * 0.0 + b.vy * 0.0 + b.r * 0.0;
+        }
+        if (any == 0) return {};
         for (int i = 0; i < n_; ++i) {
             const Body& b = b_[std::size_t(i)];
             const char* names[] = {"X", "Y", "heading", "velocity X", "velocity Y", "yaw rate"};

@@ -75,6 +75,32 @@ TEST(SmacMotion, SteerTurnsTheCarTowardsItsRight) {
     EXPECT_GT(end.r, 0.0);
 }
 
+// After its last row a steering or brake table holds that row: a table that says so
+// with one more row far past the end must give the same run, bit for bit, through
+// the interpolation between two equal rows.
+TEST(SmacMotion, TablesHoldTheirLastRowAsAnExtraEqualRowWould) {
+    DeckCards d = one_vehicle("528");
+    d.control[1] = "1.5";
+    d.vehicle[0].steer = {{"0", "0", "0", "0", "0"}, {".3", "4", "4", "0", "0"}, {".6", "-2", "-2", "0", "0"}};
+    d.vehicle[0].forces = {{"0", "0", "0", "0", "0"}, {".4", "-.5", "-.5", "-.8", "-.8"}};
+    DeckCards longer = d;
+    longer.vehicle[0].steer.push_back({"9", "-2", "-2", "0", "0"});
+    longer.vehicle[0].forces.push_back({"9", "-.5", "-.5", "-.8", "-.8"});
+    const Result a = run(d), b = run(longer);
+    ASSERT_EQ(a.records.size(), b.records.size());
+    ASSERT_GT(a.records.size(), 100u);
+    for (std::size_t k = 0; k < a.records.size(); ++k) {
+        const VehicleRecord &x = a.records[k].vehicle[0], &y = b.records[k].vehicle[0];
+        const double got[] = {x.x, x.y, x.psi, x.u, x.v, x.r, x.ax, x.ay};
+        const double want[] = {y.x, y.y, y.psi, y.u, y.v, y.r, y.ax, y.ay};
+        for (int i = 0; i < 8; ++i) ASSERT_EQ(got[i], want[i]) << "record " << k << " value " << i;
+        for (int w = 0; w < 4; ++w) ASSERT_EQ(x.wheel[std::size_t(w)].steer, y.wheel[std::size_t(w)].steer) << k;
+    }
+    // The table did act: the car turned and slowed.
+    EXPECT_NE(a.records.back().vehicle[0].psi, 0.0);
+    EXPECT_LT(a.records.back().vehicle[0].u, 40.0);
+}
+
 TEST(SmacMotion, OutputTimesFollowTheIntervalChange) {
     DeckCards d = one_vehicle("528");
     d.control[1] = "1";
