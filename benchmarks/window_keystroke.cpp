@@ -89,6 +89,27 @@ QString TurnOverKeys(const QString& text) {
 
 }  // namespace
 
+namespace {
+
+// Counts the paint events widgets receive while it listens: a keystroke measured
+// without a repaint must leave its painting to the next frame, as a user's keystroke
+// does (a handler that paints at once costs every keystroke its frame twice).
+class PaintCounter final : public QObject {
+public:
+    PaintCounter() { qApp->installEventFilter(this); }
+    ~PaintCounter() override { qApp->removeEventFilter(this); }
+    bool listening = false;
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (listening && event->type() == QEvent::Paint) ++paints;
+        return false;
+    }
+};
+
+}  // namespace
+
 int FirstShownInput(Form& w) {
     for (int i : w.Label.indices()) {
         const ValueLabel* input = w.Label(i);
@@ -138,6 +159,7 @@ void RunKeystroke(benchmark::State& state, const KeystrokeCase& c, Repaint repai
     PaintWhatChanged();  // what setting the case up left is not the keystroke's
     const int askedBefore = MessagesAsked();
 
+    PaintCounter painted;
     std::vector<double> ms, cpuMs;
     qsizetype next = 0;
     for (auto _ : state) {
@@ -146,7 +168,9 @@ void RunKeystroke(benchmark::State& state, const KeystrokeCase& c, Repaint repai
         const QString before = editor->text();
         const double cpuStart = ThreadCpuSeconds();
         const auto start = std::chrono::steady_clock::now();
+        painted.listening = repaint == Repaint::No;
         TypeKey(editor, key);
+        painted.listening = false;
         if (repaint == Repaint::Yes) PaintWhatChanged();
         const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
         cpuMs.push_back((ThreadCpuSeconds() - cpuStart) * 1000);
@@ -157,6 +181,7 @@ void RunKeystroke(benchmark::State& state, const KeystrokeCase& c, Repaint repai
             break;
         }
     }
+    if (painted.paints > 0) state.SkipWithError("a keystroke without a repaint painted");
     if (MessagesAsked() != askedBefore) state.SkipWithError("a keystroke opened a message box");
     if (c.reachesSolve && !c.reachesSolve(*w)) state.SkipWithError("the keystroke did not reach the solve");
     if (!ms.empty()) {

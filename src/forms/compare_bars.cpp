@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "forms/bar_value.h"
 #include "forms/label_style.h"
 
 namespace molvane {
@@ -79,7 +80,7 @@ void CompareBars::setValues(const std::vector<std::optional<double>>& values, st
     const std::vector<float> parts = CompareBarParts(all, scale);
     for (size_t i = 0; i < rows_.size(); ++i) {
         rows_[i].part = parts[i];
-        rows_[i].bar->setValue(int(std::lround(double(parts[i]) * BarSteps)));
+        SetBarValue(*rows_[i].bar, int(std::lround(double(parts[i]) * BarSteps)));
     }
 }
 

@@ -238,13 +238,14 @@ bool batchable(const Primitive& p) {
 
 void PictureBox::draw(const Primitive& p) {
     if (p.shape == Primitive::Shape::Clear) {
-        ensureImages();
+        // A clear waits for the frame like the marks after it: a view redrawn on a
+        // keystroke fills its picture-sized image once, when it is shown or read.
         pending_.clear();  // what they would have drawn is cleared anyway
+        others_.clear();
         lines_.clear();
-        endPainting();
-        image_.fill(qcolour(p.colour));
-        if (!picture_.isNull()) QPainter(&image_).drawImage(QPointF(0, 0), picture_);
-        overlay_.fill(Qt::transparent);
+        painter_.reset();
+        painting_ = nullptr;
+        clear_ = PendingClear{p.colour, picture_, (clear_ && clear_->overlay) || overlayUsed_};
         overlayUsed_ = false;
         update();
         return;
@@ -266,7 +267,21 @@ void PictureBox::draw(const Primitive& p) {
     if (pending_.size() >= MaxPendingMarks || others_.size() >= MaxPendingOtherMarks) drawPending();
 }
 
+void PictureBox::applyClear() {
+    if (!clear_) return;
+    const PendingClear c = std::move(*clear_);
+    clear_.reset();
+    ensureImages();
+    painter_.reset();
+    painting_ = nullptr;
+    image_.fill(qcolour(c.colour));
+    if (!c.picture.isNull()) QPainter(&image_).drawImage(QPointF(0, 0), c.picture);
+    // The overlay holds nothing unless a mark went to it since it was last cleared.
+    if (c.overlay) overlay_.fill(Qt::transparent);
+}
+
 void PictureBox::drawPending() {
+    applyClear();
     if (pending_.empty()) return;
     ensureImages();
     // Consecutive one-pixel lines of one colour, style and image go in one call.

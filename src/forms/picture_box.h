@@ -19,6 +19,7 @@
 #include <QtGui/QPainter>
 #include <QtWidgets/QWidget>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "core/surface.h"
@@ -92,6 +93,7 @@ private:
     QPainter& painterOn(QImage& target);
     void endPainting();
     void drawPending();
+    void applyClear();
     void reportMouse(QMouseEvent* event, int button, void (PictureBox::*signal)(int, int, double, double));
 
     QImage image_, overlay_;
@@ -113,6 +115,14 @@ private:
     std::vector<Primitive> others_;
     std::vector<QLineF> lines_;  // a run of lines being drawn
     bool overlayUsed_ = false;   // a mark went to the overlay since it was last cleared
+    // A clear not applied yet (it waits for the frame like the marks): its colour, the
+    // background picture it shows and whether the overlay holds marks to clear.
+    struct PendingClear {
+        Rgb colour;
+        QImage picture;
+        bool overlay;
+    };
+    std::optional<PendingClear> clear_;
     FreehandPen freehandPen_;
 };
 

@@ -221,6 +221,12 @@ void frmTDPsm::build() {
     el->addWidget(noSolution);
     declareMessageLine(noSolution);
     right->addWidget(Frame3);
+    // The error panel keeps its place while hidden: a keystroke that turns a case
+    // with no passing solution into one with a solution (or back) moves neither the
+    // panels nor the commands below it, and repaints only the panel.
+    QSizePolicy keepPlace = Frame3->sizePolicy();
+    keepPlace.setRetainSizeWhenHidden(true);
+    Frame3->setSizePolicy(keepPlace);
     Frame3->hide();
 
     right->addWidget(addCommandFrame(CommandPanel, Command,

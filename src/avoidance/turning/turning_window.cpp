@@ -27,6 +27,7 @@
 #include "core/shown_formats.h"
 #include "core/units.h"
 #include "forms/autofill_question.h"
+#include "forms/bar_value.h"
 #include "forms/form_builder.h"
 #include "forms/freehand_marking.h"
 #include "forms/key_codes.h"
@@ -605,7 +606,7 @@ void frmTDCam::CompareFormulae() {
         Label8(row.formulaLabel)->setText(row.formula);
         Label9(row.numbersLabel)->setText(row.withNumbers);
         Label7(row.numbersLabel)->setText(row.distanceText);
-        ProgressBar1(row.bar)->setValue(int(std::lround(row.distance / k.largest * 1000)));
+        SetBarValue(*ProgressBar1(row.bar), int(std::lround(row.distance / k.largest * 1000)));
     }
 }
 

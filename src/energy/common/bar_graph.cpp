@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "forms/bar_value.h"
+
 namespace molvane::energy {
 
 namespace {
@@ -29,14 +31,7 @@ void Bar::show(double scale, double value) {
     reading_ = NextBarReading(reading_, scale, value);
     const double part = reading_.scale > 0 ? double(reading_.value) / double(reading_.scale) : 0;
     const int steps = int(std::lround(std::clamp(part, 0.0, 1.0) * BarSteps));
-    if (steps == bar_->value()) return;
-    // A progress bar repaints itself at once on a new value; a window setting several
-    // bars on each keystroke would paint each of them there and then. Updates held
-    // off, the value is painted with the rest of the window.
-    bar_->setUpdatesEnabled(false);
-    bar_->setValue(steps);
-    bar_->setUpdatesEnabled(true);
-    bar_->update();
+    SetBarValue(*bar_, steps);
 }
 
 }  // namespace molvane::energy

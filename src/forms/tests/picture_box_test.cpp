@@ -67,6 +67,11 @@ TEST_F(PictureBoxTest, BackgroundPictureStaysUnderEveryClear) {
     box.SetPicture(QImage());
     box.Cls();
     EXPECT_EQ(pixel(5, 3), White);
+    // A clear shows the picture it was made over, even when it is drawn later.
+    box.SetPicture(picture);
+    box.Cls();
+    box.SetPicture(QImage());
+    EXPECT_EQ(pixel(5, 3), Red);
 }
 
 TEST_F(PictureBoxTest, LineInTwipsLandsOnItsPixels) {
@@ -237,6 +242,13 @@ TEST_F(PictureBoxTest, OverlayHoldsTransientMarksOverThePicture) {
     EXPECT_EQ(pixel(40, 20), Green);
     box.ClearOverlay();
     EXPECT_EQ(pixel(40, 20), Red);
+    EXPECT_EQ(pixel(40, 10), White);
+    // A clear takes the overlay's marks too, those already shown included.
+    box.Line(600, 0, 600, 735, Green);
+    EXPECT_EQ(pixel(40, 10), Green);
+    box.Cls();
+    box.Line(0, 600, 1485, 600, Green);  // the overlay in use again
+    EXPECT_EQ(pixel(40, 40), Green);
     EXPECT_EQ(pixel(40, 10), White);
 }
 

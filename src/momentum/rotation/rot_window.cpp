@@ -20,6 +20,7 @@
 #include "core/program_context.h"
 #include "core/prompter.h"
 #include "forms/animation_runner.h"
+#include "forms/bar_value.h"
 #include "forms/form_builder.h"
 #include "forms/freehand_marking.h"
 #include "forms/key_codes.h"
@@ -310,9 +311,9 @@ void frmROT::showFactors(double instantaneous, double average) {
     const auto text = [&](double v) { return std::isfinite(v) ? ShowPlain(v, s).trimmed() : QString(); };
     for (int i : {0, 2, 8}) Label21(i)->setText(text(instantaneous));
     for (int i : {1, 3, 9}) Label21(i)->setText(text(average));
-    ProgressBar1(cmd::InstantaneousBar)
-        ->setValue(std::isfinite(instantaneous) ? int(std::lround(instantaneous * 1000)) : 0);
-    ProgressBar1(cmd::AverageBar)->setValue(std::isfinite(average) ? int(std::lround(average * 1000)) : 0);
+    SetBarValue(*ProgressBar1(cmd::InstantaneousBar),
+                std::isfinite(instantaneous) ? int(std::lround(instantaneous * 1000)) : 0);
+    SetBarValue(*ProgressBar1(cmd::AverageBar), std::isfinite(average) ? int(std::lround(average * 1000)) : 0);
 }
 
 void frmROT::startAnimation() {
