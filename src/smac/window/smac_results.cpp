@@ -293,11 +293,16 @@ void frmSMAC::applyFit() {
 
 void frmSMAC::showResultView(bool animation) {
     HideCardPanels();
-    // No field is edited while a view is on.
-    if (TextS) TextS->hide();
     Frame2->hide();
     ResultFrame->setVisible(!animation);
     AnimationFrame->setVisible(animation);
+    // No card field is edited while a view is on. An input of the view on show (the
+    // slider limit, the fit) keeps its edit box when typing into it redraws the view,
+    // so the next key goes on where the last one left off.
+    const int edited = editLabelIndex();
+    const ValueLabel* input = Label(edited);
+    const bool viewInput = edited >= FirstResultInput && edited <= LastResultInput && input && input->isVisibleTo(this);
+    if (TextS && !viewInput) TextS->hide();
     LeaveViews->show();
     if (!animation) return;
     // The whole command bar above the animation; the step buttons follow "Ctrls".

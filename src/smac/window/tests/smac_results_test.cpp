@@ -165,6 +165,18 @@ TEST_F(SmacResultViewsTest, SliderZoomsTheExemplarAndLimitsTheGraph) {
     test::TypeIntoInput(*w, rin::SliderLimit, QStringLiteral("900\r"));
     EXPECT_EQ(w->Slider3->maximum(), 900);
     EXPECT_EQ(w->Slider3->value(), 900);
+    // Every key redraws the graph and the edit box stays for the next key (the redraw
+    // hid it, so the second key went nowhere).
+    QWidget* box = test::TypeIntoInput(*w, rin::SliderLimit, QStringLiteral("2"));
+    ASSERT_EQ(box, w->TextS);
+    EXPECT_TRUE(w->TextS->isVisibleTo(w.get()));
+    test::TypeKeys(w->TextS, QStringLiteral("5"));
+    EXPECT_TRUE(w->TextS->isVisibleTo(w.get()));
+    EXPECT_EQ(w->TextS->text(), "25");
+    EXPECT_EQ(w->Slider3->value(), 25);
+    // The damage view shows the same input: its edit box stays through that redraw too.
+    w->Option4(2)->click();
+    EXPECT_TRUE(w->TextS->isVisibleTo(w.get()));
 }
 
 TEST_F(SmacResultViewsTest, CardDamageOverTheExemplar) {
