@@ -144,7 +144,13 @@ void frmSMAC::buildCommandBar(QWidget* p) {
 
     // The run strip: the run button, the background picture and the subtitle.
     GridBuilder strip(Frame.add(panel::RunStrip, new QGroupBox(p)));
-    strip.button(Command, cmd::Run, RunCaption)->setToolTip(RunTip);
+    QPushButton* run = strip.button(Command, cmd::Run, RunCaption);
+    run->setToolTip(RunTip);
+    // Hidden while the results are open, the run button keeps its room: the strip's
+    // other commands stay where a second click on the same spot expects them.
+    QSizePolicy keep = run->sizePolicy();
+    keep.setRetainSizeWhenHidden(true);
+    run->setSizePolicy(keep);
     strip.button(Command, cmd::Bitmap, QStringLiteral("Bitmap"));
     const InputRow subtitle =
         strip.input(Label, SubtitleInput, QStringLiteral("Subtitle"), {}, QStringLiteral("The deck's subtitle"));
