@@ -83,8 +83,9 @@ PvaReadout FormatPvaReadout(int type, const PvaRow& r, const Settings& settings)
             o.r1 = -r.ax, o.r2 = -r.ay, o.two = true;
             break;
         case graph::DeltaV:
-            // The engine writes delta-V in mph; the read-out shows it in the primary unit.
-            o.text = QStringLiteral("Delta-V = ") + shows::SpeedPrimary(r.deltaV * 22 / 15, two);
+            // The engine writes delta-V in mph; the read-out shows it in the primary unit
+            // at the configured decimals, so the engine's own digits (13.369) stand whole.
+            o.text = QStringLiteral("Delta-V = ") + shows::SpeedPrimary(r.deltaV * 22 / 15, settings);
             o.r1 = -r.deltaV;
             break;
         default:
