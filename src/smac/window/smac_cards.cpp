@@ -505,6 +505,11 @@ void frmSMAC::Label_Click(int index) {
 
 bool frmSMAC::Form_KeyDown(int keyCode, int shift) {
     if (State.AnimationViewOn && AnimationKey(keyCode)) return true;
+    // Esc leaves the graph view too, as it leaves the animation.
+    if (keyCode == key::Escape && State.GraphViewOn && ResultFrame->isVisibleTo(this)) {
+        LeaveGraphicsView();
+        return true;
+    }
     const bool ctrl = shift & shiftmask::Ctrl;
     if (ctrl && tableWindowShown()) {
         // The clearing keys of the table page.

@@ -114,9 +114,11 @@ void frmSMAC::build() {
     for (QWidget* w : {Frame(panel::Friction), Frame(panel::Collision), Frame(panel::Restitution), Frame24, Frame241,
                        Frame(panel::DamageCards), Frame(panel::PositionCards), Frame4, Frame5, Frame2, Frame3})
         right->addWidget(w);
-    for (QWidget* w :
-         {static_cast<QWidget*>(ResultFrame), static_cast<QWidget*>(AnimationFrame), static_cast<QWidget*>(LeaveViews)})
-        right->addWidget(w);
+    // The way back stands above the views, in sight on either page; the views take the
+    // height the column has.
+    right->addWidget(LeaveViews);
+    for (QWidget* w : {static_cast<QWidget*>(ResultFrame), static_cast<QWidget*>(AnimationFrame)})
+        right->addWidget(w, 100);
     right->addStretch(1);
     root->addWidget(SceneFrame, 1);
     for (int f : {10, 14}) Frame(f)->hide();
