@@ -23,13 +23,8 @@
 namespace {
 
 // Cases that fail today for a fault of the window, each with the error it fails with.
-// Typing the slider limit on these two collision-deck views redraws the view, and the
-// redraw hides the edit box: the first key closes the editor.
 const std::map<std::string, std::string>& KnownFaults() {
-    static const std::map<std::string, std::string> faults = {
-        {"Keystroke/SI5/damage view/manual_time", "entering a value closed the input's editor"},
-        {"Keystroke/SI5/result graph/manual_time", "entering a value closed the input's editor"},
-    };
+    static const std::map<std::string, std::string> faults = {};
     return faults;
 }
 

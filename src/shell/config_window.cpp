@@ -81,12 +81,17 @@ void frmCfgMO::buildControls() {
     auto* page = new QWidget(scroll);
     auto* pageLayout = new QVBoxLayout(page);
     auto* grid = new QGridLayout;
+    grid->setVerticalSpacing(4);
     pageLayout->addLayout(grid);
     const auto& frames = ConfigFrames();
     for (std::size_t f = 0; f < frames.size(); ++f) {
         auto* box = new QGroupBox(frames[f].caption, page);
         box->setObjectName(frames[f].name);
+        // The option rows stand close: at the first start on a laptop screen the path
+        // rows below them (the word processor, the web browser) are then in view too.
         auto* col = new QVBoxLayout(box);
+        col->setSpacing(0);
+        col->setContentsMargins(6, 2, 6, 2);
         for (int index : frames[f].options) {
             auto* b = new QRadioButton(ConfigOptionCaption(index), box);
             // Groups are kept by ConfigOptions: the buttons only show its state.
@@ -120,6 +125,7 @@ void frmCfgMO::buildControls() {
     // Path rows: title, the path (typed or browsed), Browse.
     auto* paths = new QWidget(page);
     auto* pathGrid = new QGridLayout(paths);
+    pathGrid->setVerticalSpacing(2);
     int line = 0;
     for (const ConfigPathRow& r : ConfigPathRows()) {
         pathGrid->addWidget(new QLabel(r.title, paths), line, 0);

@@ -79,7 +79,8 @@ void DrawMethodDiagram(QPainter& p) {
     font.setPixelSize(16);
     font.setBold(true);
     p.setFont(font);
-    p.drawText(QRectF(420, 10, 490, 24), Qt::AlignLeft | Qt::AlignVCenter,
+    // The question takes two lines: on one it would run past the diagram's right edge.
+    p.drawText(QRectF(420, 6, 490, 44), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap,
                QStringLiteral("Relative to the responder's vehicle, where was the hazard emerging?"));
     font.setBold(false);
     font.setPixelSize(15);
@@ -87,11 +88,11 @@ void DrawMethodDiagram(QPainter& p) {
     const char* items[] = {"1. Vehicle changing Lanes", "2. Path Intrusion from side",
                            "3. Path Intrusion from opposite direction", "5. Vehicle following",
                            "6. Traffic Signal Response"};
-    double y = 44;
+    double y = 54;
     for (const char* item : items) {
         p.setPen(QString::fromLatin1(item).startsWith(QLatin1Char('6')) ? QColor(255, 0, 0) : QColor(Qt::black));
         p.drawText(QRectF(450, y, 460, 24), Qt::AlignLeft | Qt::AlignVCenter, QString::fromLatin1(item));
-        y += 28;
+        y += 27;
     }
     p.restore();
 }

@@ -1,6 +1,7 @@
 #include "momentum/lowspeed/low_speed_window.h"
 
 #include <QtWidgets/QCheckBox>
+#include <QtWidgets/QFrame>
 #include <QtWidgets/QGridLayout>
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QHBoxLayout>
@@ -207,15 +208,19 @@ void frmLSC::buildData() {
     }
 
     // The error panel: both delta-Vs given, or neither.
+    // The caption stands above the red area, as every panel's caption does, never on it.
     Frame1 = new QGroupBox(QStringLiteral("Error Message"), this);
     Frame1->setObjectName(QStringLiteral("Frame1"));
-    QPalette back = Frame1->palette();
+    auto* box = new QVBoxLayout(Frame1);
+    auto* red = new QFrame(Frame1);
+    QPalette back = red->palette();
     back.setColor(QPalette::Window, LscRed);
-    Frame1->setPalette(back);
-    Frame1->setAutoFillBackground(true);
-    auto* errors = new QVBoxLayout(Frame1);
+    red->setPalette(back);
+    red->setAutoFillBackground(true);
+    box->addWidget(red);
+    auto* errors = new QVBoxLayout(red);
     for (const auto& [k, text] : {std::pair{0, "Incorrect Number of Inputs"}, {1, "No Computations Possible"}}) {
-        auto* l = Label16.add(k, new QLabel(QString::fromLatin1(text), Frame1));
+        auto* l = Label16.add(k, new QLabel(QString::fromLatin1(text), red));
         l->setAlignment(Qt::AlignCenter);
         SetLabelBold(l, true);
         LscInk(l, LscYellow);

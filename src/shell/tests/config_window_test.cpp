@@ -12,6 +12,7 @@
 #include <QtWidgets/QMdiSubWindow>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
+#include <QtWidgets/QScrollArea>
 #include <cerrno>
 #include <cstring>
 #include <optional>
@@ -334,6 +335,27 @@ TEST_F(ConfigWindowTest, LivesInTheMdiArea) {
     EXPECT_TRUE(w->frame()->windowState() & Qt::WindowMaximized);
     w->Accept();
     EXPECT_FALSE(w->frame()->isVisible());
+    delete w->frame();
+}
+
+// On a 1366 x 768 laptop the document area is about 1366 x 600: the word processor and
+// web browser rows show below the options without scrolling (they lay below the fold).
+TEST_F(ConfigWindowTest, PathRowsInViewOnALaptopScreen) {
+    QMdiArea area;
+    area.resize(1366, 600);
+    area.show();
+    frmCfgMO* w = ShowConfiguration(&area);
+    QCoreApplication::processEvents();
+    auto* scroll = w->findChild<QScrollArea*>(QStringLiteral("ConfigScroll"));
+    ASSERT_NE(scroll, nullptr);
+    const QRect view = scroll->viewport()->rect();
+    for (int row : {1, 4}) {
+        QLineEdit* path = w->Label(row);
+        ASSERT_NE(path, nullptr);
+        const QRect at(path->mapTo(scroll->viewport(), QPoint(0, 0)), path->size());
+        EXPECT_TRUE(view.contains(at)) << "path row " << row;
+    }
+    w->Accept();
     delete w->frame();
 }
 

@@ -1,5 +1,6 @@
 #include "shell/toolbar.h"
 
+#include <QtCore/QFileInfo>
 #include <QtGui/QClipboard>
 #include <QtGui/QGuiApplication>
 #include <QtPrintSupport/QPrinter>
@@ -231,6 +232,23 @@ TEST_F(ToolbarTest, ReportFormChoosesALinkAndAddsThePicture) {
     w->Toolbar_ButtonMenuClick(QStringLiteral("EndDoc"));
     EXPECT_TRUE(context().DocLink.isEmpty());
     EXPECT_FALSE(reportSession().pdfOpen());
+}
+
+// "Initiate Document Link": the user's click opens the link with its header lines and
+// the picture of the program; nothing more goes in until the user copies an image.
+TEST_F(ToolbarTest, InitiatingALinkInsertsTheHeaderAndOnePicture) {
+    for (const char* item : {"WRTF", "NRTF"}) {
+        SCOPED_TRACE(item);
+        w->Toolbar_ButtonMenuClick(QString::fromLatin1(item));
+        EXPECT_EQ(context().DocLink, QString::fromLatin1(item[0] == 'W' ? "Word" : "WordPad"));
+        ASSERT_TRUE(reportSession().documentOpen());
+        EXPECT_EQ(reportSession().documentPictures, 1);
+        EXPECT_TRUE(QFileInfo::exists(reportSession().documentPath));
+        w->Toolbar_ButtonMenuClick(QStringLiteral("AddImage"));
+        EXPECT_EQ(reportSession().documentPictures, 2);
+        w->Toolbar_ButtonMenuClick(QStringLiteral("EndDoc"));
+        EXPECT_FALSE(reportSession().documentOpen());
+    }
 }
 
 TEST_F(ToolbarTest, VehicleItemsOpenRegisteredWindowsOnly) {

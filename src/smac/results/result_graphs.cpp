@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/number_format.h"
 #include "core/number_text.h"
 #include "core/shown_formats.h"
 #include "core/surface.h"
+#include "core/units.h"
 
 namespace molvane::smac {
 
@@ -83,8 +85,9 @@ PvaReadout FormatPvaReadout(int type, const PvaRow& r, const Settings& settings)
             o.r1 = -r.ax, o.r2 = -r.ay, o.two = true;
             break;
         case graph::DeltaV:
-            // The engine writes delta-V in mph; the read-out shows it in the primary unit.
-            o.text = QStringLiteral("Delta-V = ") + shows::SpeedPrimary(r.deltaV * 22 / 15, two);
+            // The engine writes delta-V in mph; the read-out shows it in the primary unit
+            // at the configured decimals, so the engine's own digits (13.369) stand whole.
+            o.text = QStringLiteral("Delta-V = ") + shows::SpeedPrimary(r.deltaV * 22 / 15, settings);
             o.r1 = -r.deltaV;
             break;
         default:
@@ -158,10 +161,46 @@ ResultGraph::Points ResultGraph::pointOf(const PvaRow& r) const {
     return p;
 }
 
+double ResultGraph::shownValue(double v) const {
+    switch (type_) {
+        case graph::Distance:
+            return FmtLengthFt(v, settings_).display;
+        case graph::Velocity:
+            return FmtSpeedPrimary(v, settings_).display;
+        case graph::DeltaV:
+            return FmtSpeedPrimary(v * 22 / 15, settings_).display;  // the engine's mph
+        default:
+            return v;
+    }
+}
+
 void ResultGraph::drawTicks(Surface& s) const {
     if (!drawable_) return;
     double working = 0;
     DrawAxisTicksSmac(frame_.endTime, frame_.range, working, frame_.width - 60, frame_.height - 30, s, palette_);
+    // The numbers of the axes, in the read-out's units: the time in seconds along the
+    // middle line at every quarter of the run, the quantity at the top, middle and foot
+    // of the plotted span by the left edge.
+    const Rgb kept = s.ForeColor();
+    s.SetForeColor(palette_[1]);
+    const double mid = frame_.height / 2, lineHeight = s.TextHeight();
+    const auto print = [&](double x, double y, const QString& text) {
+        s.SetCurrentX(std::clamp(x, 2.0, std::max(2.0, frame_.width - s.TextWidth(text) - 2)));
+        s.SetCurrentY(std::clamp(y, 0.0, std::max(0.0, frame_.height - lineHeight)));
+        s.Print(text, false);
+    };
+    const auto cut = [&](double v) { return TrimmedNumberText(v, NumberFormat{2}); };
+    for (int k = 1; k <= 4; ++k) {
+        const double t = frame_.endTime * k / 4;
+        const QString text = cut(t) + QStringLiteral(" s");
+        print(xs_ * t - s.TextWidth(text) / 2, mid + 4, text);
+    }
+    const double half = frame_.range / 2;
+    const double span = ys_ * half;
+    print(6, mid - span, cut(shownValue(half)));
+    print(6, mid - lineHeight - 2, QStringLiteral("0"));
+    print(6, mid + span - lineHeight, cut(shownValue(-half)));
+    s.SetForeColor(kept);
 }
 
 void ResultGraph::drawThrough(Surface& s, std::size_t last) {

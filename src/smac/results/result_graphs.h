@@ -69,6 +69,7 @@ public:
     ResultGraph(const std::vector<PvaRow>& rows, int type, int vehicle, const GraphFrame& frame,
                 const GraphColours& palette, Rgb vehicleColour, const Settings& settings);
     // Ticks and nothing else (the caller has cleared the picture and drawn its lines).
+    // The ticks and the numbers of both axes.
     void drawTicks(Surface& s) const;
     // Draws the segments up to row `last` (clamped to the last row drawable).
     void drawThrough(Surface& s, std::size_t last);
@@ -88,6 +89,8 @@ private:
         double x = 0, y1 = 0, y2 = 0, y3 = 0;
     };
     Points pointOf(const PvaRow& r) const;
+    // A plotted value in the unit the read-out shows it in.
+    double shownValue(double v) const;
 
     const std::vector<PvaRow>& rows_;
     int type_, vehicle_;

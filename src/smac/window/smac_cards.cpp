@@ -505,6 +505,11 @@ void frmSMAC::Label_Click(int index) {
 
 bool frmSMAC::Form_KeyDown(int keyCode, int shift) {
     if (State.AnimationViewOn && AnimationKey(keyCode)) return true;
+    // Esc leaves the graph view too, as it leaves the animation.
+    if (keyCode == key::Escape && State.GraphViewOn && ResultFrame->isVisibleTo(this)) {
+        LeaveGraphicsView();
+        return true;
+    }
     const bool ctrl = shift & shiftmask::Ctrl;
     if (ctrl && tableWindowShown()) {
         // The clearing keys of the table page.
@@ -575,7 +580,9 @@ void frmSMAC::Command2_Click(int index) {
         // A deck read applies the system it names; the button moves on to the next.
         ChangeDeckUnits(Case, readingDeck() ? Case.DeckUnits : NextUnitSystem(Case.DeckUnits));
         showUnitCaptions();
-        for (int i = FirstField; i <= LastField; ++i) ShowCardField(i, true);
+        // Each field shows the digits it holds: cut to the shown decimals, a small
+        // restitution constant read .0017 or 0 while the deck ran with its full value.
+        for (int i = FirstField; i <= LastField; ++i) ShowCardField(i);
         showDerivedLengths();
         Label_Click(FirstField);
     }

@@ -71,18 +71,26 @@ constexpr Rgb ShapeColour{};
 void frmSMAC::buildResultViews(QWidget* p) {
     results_ = std::make_unique<ResultViews>();
     ResultFrame = new QGroupBox(QStringLiteral("smacMO Graphics"), p);
-    GridBuilder g(ResultFrame);
+    // The picture, its slider and read-out fill the page; the choices stand beside them.
+    auto* page = new QHBoxLayout(ResultFrame);
+    auto* plot = new QVBoxLayout;
+    page->addLayout(plot, 1);
+    auto* choices = new QWidget(ResultFrame);
+    page->addWidget(choices);
+    GridBuilder g(choices);
     ResultPicture = new PictureBox(ResultFrame);
     ResultPicture->setMinimumSize(420, 260);
-    g.span(ResultPicture);
+    ResultPicture->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    plot->addWidget(ResultPicture, 1);
     // The graph's time limit in output intervals, or the exemplar's zoom.
     Slider3 = new QSlider(Qt::Horizontal, ResultFrame);
     Slider3->setRange(0, SliderRange);
     Slider3->setTickInterval(SliderTicks);
     Slider3->setTickPosition(QSlider::TicksBelow);
     Slider3->setValue(ExemplarZoom);
-    g.span(Slider3);
-    ResultReadout = g.text({});
+    plot->addWidget(Slider3);
+    ResultReadout = new QLabel(ResultFrame);
+    plot->addWidget(ResultReadout);
     g.options(Option3, {{1, QStringLiteral("V1")}, {2, QStringLiteral("V2")}});
     g.options(
         Option4,
@@ -120,6 +128,7 @@ void frmSMAC::buildResultViews(QWidget* p) {
     a.span(ViewBarSlots[AnimationSlot]);
     Picture2 = new PictureBox(AnimationFrame);
     Picture2->setMinimumSize(420, 260);
+    Picture2->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     a.span(Picture2);
     // The data strips: time, the vector velocities and accelerations above; the speeds
     // and delta-V of both vehicles below.
@@ -293,13 +302,22 @@ void frmSMAC::applyFit() {
 
 void frmSMAC::showResultView(bool animation) {
     HideCardPanels();
-    // No field is edited while a view is on.
-    if (TextS) TextS->hide();
     Frame2->hide();
     ResultFrame->setVisible(!animation);
     AnimationFrame->setVisible(animation);
+    // No card field is edited while a view is on. An input of the view on show (the
+    // slider limit, the fit) keeps its edit box when typing into it redraws the view,
+    // so the next key goes on where the last one left off.
+    const int edited = editLabelIndex();
+    const ValueLabel* input = Label(edited);
+    const bool viewInput = edited >= FirstResultInput && edited <= LastResultInput && input && input->isVisibleTo(this);
+    if (TextS && !viewInput) TextS->hide();
     LeaveViews->show();
-    if (!animation) return;
+    if (!animation) {
+        // The graph is drawn at the size its page gives it, not at the size it had hidden.
+        settleLayout();
+        return;
+    }
     // The whole command bar above the animation; the step buttons follow "Ctrls".
     placeViewBar(true);
     for (int i : Command6.indices())

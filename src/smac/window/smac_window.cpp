@@ -114,9 +114,11 @@ void frmSMAC::build() {
     for (QWidget* w : {Frame(panel::Friction), Frame(panel::Collision), Frame(panel::Restitution), Frame24, Frame241,
                        Frame(panel::DamageCards), Frame(panel::PositionCards), Frame4, Frame5, Frame2, Frame3})
         right->addWidget(w);
-    for (QWidget* w :
-         {static_cast<QWidget*>(ResultFrame), static_cast<QWidget*>(AnimationFrame), static_cast<QWidget*>(LeaveViews)})
-        right->addWidget(w);
+    // The way back stands above the views, in sight on either page; the views take the
+    // height the column has.
+    right->addWidget(LeaveViews);
+    for (QWidget* w : {static_cast<QWidget*>(ResultFrame), static_cast<QWidget*>(AnimationFrame)})
+        right->addWidget(w, 100);
     right->addStretch(1);
     root->addWidget(SceneFrame, 1);
     for (int f : {10, 14}) Frame(f)->hide();
@@ -144,7 +146,13 @@ void frmSMAC::buildCommandBar(QWidget* p) {
 
     // The run strip: the run button, the background picture and the subtitle.
     GridBuilder strip(Frame.add(panel::RunStrip, new QGroupBox(p)));
-    strip.button(Command, cmd::Run, RunCaption)->setToolTip(RunTip);
+    QPushButton* run = strip.button(Command, cmd::Run, RunCaption);
+    run->setToolTip(RunTip);
+    // Hidden while the results are open, the run button keeps its room: the strip's
+    // other commands stay where a second click on the same spot expects them.
+    QSizePolicy keep = run->sizePolicy();
+    keep.setRetainSizeWhenHidden(true);
+    run->setSizePolicy(keep);
     strip.button(Command, cmd::Bitmap, QStringLiteral("Bitmap"));
     const InputRow subtitle =
         strip.input(Label, SubtitleInput, QStringLiteral("Subtitle"), {}, QStringLiteral("The deck's subtitle"));

@@ -228,7 +228,8 @@ void frmMOT::build() {
     cmd.button(Command, DocumentButton, QStringLiteral("Formulae"));
     cmd.button(Command, OpenButton, QStringLiteral("Open .MOT File"));
     cmd.button(Command, SaveButton, QStringLiteral("Save .MOT File"));
-    cmd.options(Option2, {{1, QString()}, {2, QString()}});
+    // Where the graphics put the rotation point: a share of the picture's height.
+    cmd.options(Option2, {{1, QStringLiteral("Rotation at 70%")}, {2, QStringLiteral("Rotation at 99%")}});
     Option2(RotationAt70)->setToolTip(QStringLiteral("Rotation Point at 70% of Screen Height"));
     Option2(RotationAt99)->setToolTip(QStringLiteral("Rotation Point at 99% of Screen Height"));
     cmd.span(checkNP());
@@ -373,7 +374,7 @@ void frmMOT::buildGraphics() {
     nameInput(RadiusStep, QStringLiteral("Radius"));
     h->addWidget(Label4.add(EnhancedButton, new QPushButton(QStringLiteral("E"), strip)));
     for (int k : {3, 4}) {
-        auto* b = Option2.add(k, new QRadioButton(strip));
+        auto* b = Option2.add(k, new QRadioButton(k == 3 ? QStringLiteral("70%") : QStringLiteral("99%"), strip));
         b->setToolTip(k == 3 ? QStringLiteral("Rotation Point at 70% of Screen Height")
                              : QStringLiteral("Rotation Point at 99% of Screen Height"));
         b->setAutoExclusive(false);
@@ -957,6 +958,8 @@ bool frmMOT::runGraphics1(PictureBox& pic) {
     const double adj = f.TR / 2 * (2 - pc.g.choice);
     const int m = std::clamp(f.TrailerCount, 0, 3);
     const double SR = Result.sr.or0();
+    // The steer radius stands cut to the decimals shown, as in every other formula line.
+    const QString srText = PanelNumber(SR, s);
     const QString adjText = NumberText(adj).trimmed();
     const QString tip = QStringLiteral(
         "If the Steer Track is different from the (Virtual) Drive Axle or (Virtual) Trailer Axle) Track, Maximum "
@@ -966,15 +969,14 @@ bool frmMOT::runGraphics1(PictureBox& pic) {
             ->setText("Graphics MaxOT = " + word + " - TLACL2RPT(" + NumberText(Case.trailers.or0()).trimmed() +
                       ") - (Track Adjustment)");
         LabelF1(GraphicsFormulaLine2)
-            ->setText("Graphics MaxOT =" + NumberText(SR) + " -" + SignedNumber(Geo->TLACL2RPT[size_t(m)], s) + " - (" +
+            ->setText("Graphics MaxOT = " + srText + " -" + SignedNumber(Geo->TLACL2RPT[size_t(m)], s) + " - (" +
                       adjText + ")");
     } else {
         LabelF1(GraphicsFormulaLine1)
-            ->setText("Graphics MaxOT =" + word + " = " + NumberText(SR).trimmed() + " - TRDACL2RPT - (" + adjText +
-                      ")");
+            ->setText("Graphics MaxOT =" + word + " = " + srText + " - TRDACL2RPT - (" + adjText + ")");
         LabelF1(GraphicsFormulaLine2)
-            ->setText("Graphics MaxOT =" + NumberText(SR) + " - " +
-                      SignedNumber(Geo->tractor.driveAxleRadius, s).trimmed() + " - (" + adjText + ")");
+            ->setText("Graphics MaxOT = " + srText + " - " + SignedNumber(Geo->tractor.driveAxleRadius, s).trimmed() +
+                      " - (" + adjText + ")");
     }
     OffTrackingResult = Geo->GraphicsMaxOT;
     const QString shown = ShownLengthText(OffTrackingResult, s);
@@ -982,7 +984,7 @@ bool frmMOT::runGraphics1(PictureBox& pic) {
     for (int k : {GraphicsFormulaLine1, GraphicsFormulaLine2, GraphicsResultLine}) LabelF1(k)->setToolTip(tip);
     DataLabel(GraphicsMaxOtLabel)->setText(FormatDecimalsCopy(OffTrackingResult, s));
     DataLabel(GraphicsMaxOtLabel)->setToolTip("Graphics MaxOT = " + shown);
-    Data(MaxOtOutput)->setText(FormatDecimalsCopy(OffTrackingResult, s));
+    Data(MaxOtOutput)->setText(shown);  // with its unit, as the output panel's other lines
     setBound(RadiusStep, FeetOf(SR - OffTrackingResult, s));
     showDataPanelResults(pc);
     Frame(DataPanel)->show();

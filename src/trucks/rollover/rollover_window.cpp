@@ -69,7 +69,8 @@ void frmROLLOVER::build() {
         {TurnRadius, "Turn Radius", "Vehicle Turn Radius Due to Steering", InputUnit::Length},
     };
     for (const auto& r : rows) {
-        if (r.i == CmLateral) in.text(QStringLiteral("Enter Zero (0) to Compute C/M"));
+        // On one line: a wrap would break "C/M" at its slash.
+        if (r.i == CmLateral) in.text(QStringLiteral("Enter Zero (0) to Compute C/M"))->setWordWrap(false);
         const QString tip = QString::fromLatin1(r.tip);
         const InputRow row = addInput(in, {r.i, r.unit, &Case[r.i]}, QString::fromLatin1(r.caption), tip);
         row.caption->setToolTip(tip);

@@ -11,6 +11,10 @@ namespace {
 
 QString Unit(const QString& label) { return label.trimmed(); }
 QString Cut(double v, const Settings& s) { return FormatDecimals(v, s); }
+Shown WithoutSignBlank(Shown shown) {
+    shown.text = shown.text.trimmed();
+    return shown;
+}
 
 // Everything one row needs, copied for every row.
 struct RowData {
@@ -75,9 +79,11 @@ AirborneTable BuildAirborneTable(const AirborneTableRequest& q, const Settings& 
     b.range = {m.minimum.or0(), m.maximum.or0(), m.interval.or0()};
     b.page = q.page;
     b.allRows = q.allRows;
-    const FmtConverter fmt = q.variable == AngleRow
-                                 ? FmtConverter([](double v, const Settings& st) { return FmtDegreesText(v, st); })
-                                 : FmtConverter([](double v, const Settings& st) { return FmtLengthFt(v, st); });
+    // The range stands as the window's results do: "61.436  degrees", no blank before.
+    const FmtConverter fmt =
+        q.variable == AngleRow
+            ? FmtConverter([](double v, const Settings& st) { return WithoutSignBlank(FmtDegreesText(v, st)); })
+            : FmtConverter([](double v, const Settings& st) { return WithoutSignBlank(FmtLengthFt(v, st)); });
     RowData data;
     data.X = q.typed.landingX.or0();
     data.Y = q.typed.landingY.or0();

@@ -11,6 +11,11 @@ namespace {
 
 QString Unit(const QString& label) { return label.trimmed(); }
 QString Cut(double v, const Settings& s) { return FormatDecimals(v, s); }
+// The table's range stands as the window's results do: "61.436  degrees".
+Shown WithoutSignBlank(Shown shown) {
+    shown.text = shown.text.trimmed();
+    return shown;
+}
 
 struct RowData {
     VaultSlideCase c;
@@ -104,16 +109,16 @@ VaultSlideTable BuildVaultSlideTable(const VaultSlideTableRequest& q, const Sett
     switch (q.variable) {
         case ThrowRow:
         case VerticalRow:
-            fmt = [](double v, const Settings& st) { return FmtLengthFt(v, st); };
+            fmt = [](double v, const Settings& st) { return WithoutSignBlank(FmtLengthFt(v, st)); };
             break;
         case SpeedRow:
-            fmt = [](double v, const Settings& st) { return FmtSpeedPrimary(v, st); };
+            fmt = [](double v, const Settings& st) { return WithoutSignBlank(FmtSpeedPrimary(v, st)); };
             break;
         case AngleRow:
-            fmt = [](double v, const Settings& st) { return FmtDegreesText(v, st); };
+            fmt = [](double v, const Settings& st) { return WithoutSignBlank(FmtDegreesText(v, st)); };
             break;
         default:
-            fmt = [](double v, const Settings& st) { return ShowValue(v, st, QString()); };
+            fmt = [](double v, const Settings& st) { return WithoutSignBlank(ShowValue(v, st, QString())); };
             break;
     }
     RowData data{q.typed, q.variable, q.optimumAngle, &s};

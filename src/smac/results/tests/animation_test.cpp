@@ -46,6 +46,11 @@ TEST(SmacReadoutTest, TextsOfTheGraphQuantities) {
     // Column 10 is the engine's delta-V in mph, read out in the primary speed unit.
     r.deltaV = 15;
     EXPECT_EQ(FormatPvaReadout(graph::DeltaV, r, s).text, "Delta-V =  22  f/s");
+    // The engine's three decimals stand whole in its own unit (they read 13.36).
+    Settings mph = s;
+    mph.CfgOpt[opt::SpeedFps] = 0, mph.CfgOpt[opt::SpeedMph] = 1;
+    r.deltaV = 13.369;
+    EXPECT_EQ(FormatPvaReadout(graph::DeltaV, r, mph).text, "Delta-V =  13.369  M/H");
     EXPECT_EQ(GraphReadoutLine(2, FormatPvaReadout(graph::YawVelocity, r, s), 0.5),
               "Vehicle 2  -  Angular Velocity = -3  Deg/Sec    Time = .5 seconds");
 }

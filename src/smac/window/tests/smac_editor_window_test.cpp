@@ -123,7 +123,7 @@ TEST_F(SmacEditorTest, UnitButtonCyclesAndThreePressesRestoreTheValues) {
     EXPECT_EQ(w->Command2(2)->text(), "Original");  // whichever button was pressed
     EXPECT_EQ(w->UnitLabel(field::XCP10)->text(), "(in)");
     EXPECT_EQ(w->Label(field::XCP10)->caption(), "150");
-    EXPECT_EQ(w->Label(6)->caption(), "1.2345");  // cut, not rounded
+    EXPECT_EQ(w->Label(6)->caption(), "1.23456");  // the digits the field holds, never cut
     EXPECT_EQ(w->editLabelIndex(), 1);
     w->Command2(1)->click();
     EXPECT_EQ(w->UnitLabel(field::FMASS1)->text(), "(kg)");
@@ -132,6 +132,20 @@ TEST_F(SmacEditorTest, UnitButtonCyclesAndThreePressesRestoreTheValues) {
     EXPECT_NEAR(value(*w, field::XCP10), 12.5, 1e-9);
     EXPECT_NEAR(value(*w, 21), 30, 1e-9);
     EXPECT_NEAR(value(*w, field::FMASS1), 3000, 1e-9);
+}
+
+// Restitution constants far below the shown decimals keep their digits on screen in
+// every unit system and after the round back (they read .046, .0017 and 0).
+TEST_F(SmacEditorTest, SmallConstantsShowTheirDigitsThroughTheUnitSystems) {
+    auto w = open();
+    const std::pair<int, const char*> typed[] = {
+        {field::C0V1, ".046612"}, {field::C0V1 + 1, ".0017547"}, {field::C0V1 + 2, ".0000425"}};
+    for (const auto& [i, t] : typed) type(*w, i, QString::fromLatin1(t));
+    for (int press = 1; press <= 3; ++press) {
+        w->Command2(1)->click();
+        for (const auto& [i, t] : typed) EXPECT_EQ(w->Label(i)->caption(), t) << i << " after press " << press;
+    }
+    EXPECT_EQ(w->Command2(1)->text(), "Default");
 }
 
 TEST_F(SmacEditorTest, AlambOutsideItsRangeIsMarkedAndReturnsToPlain) {

@@ -133,6 +133,33 @@ TEST_F(SmacResultViewsTest, GraphicsShowsTheExemplarAndTheGraphsToTheTypedLimit)
     EXPECT_TRUE(QFileInfo::exists(path(QStringLiteral("DamageV2.DAT"))));
 }
 
+// The graph fills its page and shows the numbers of its axes; the way back is in
+// sight above it, and Esc takes it too.
+TEST_F(SmacResultViewsTest, TheGraphPageFillsTheWindowAndLeavesByCloseOrEsc) {
+    w->show();
+    w->Command_Click(cmd::Graphics);
+    w->Option5(graph::YawVelocity)->click();
+    EXPECT_GT(w->ResultPicture->height(), w->height() / 2);
+    // Ink just below the middle line at a quarter of the run, clear of the curve and of
+    // the centre lines: the time number ".75 s".
+    const double W = w->ResultPicture->ScaleWidth(), H = w->ResultPicture->ScaleHeight();
+    bool numbers = false;
+    for (double x = W / 4 - 300; x < W / 4 + 300 && !numbers; x += 15)
+        for (double y = H / 2 + 60; y < H / 2 + 200 && !numbers; y += 15)
+            numbers = w->ResultPicture->PointColour(x, y) != std::optional<Rgb>(w->ResultPicture->BackColor());
+    EXPECT_TRUE(numbers);
+    ASSERT_TRUE(w->LeaveViews->isVisible());
+    EXPECT_LT(w->LeaveViews->mapTo(w.get(), QPoint(0, 0)).y(), w->ResultPicture->mapTo(w.get(), QPoint(0, 0)).y());
+    QTest::keyClick(w.get(), Qt::Key_Escape);
+    EXPECT_FALSE(w->ResultFrame->isVisible());
+    EXPECT_FALSE(w->State.GraphViewOn);
+    // Close leaves the animation the same way.
+    w->Command_Click(cmd::Animation);
+    ASSERT_TRUE(w->AnimationFrame->isVisible());
+    QTest::mouseClick(w->LeaveViews, Qt::LeftButton);
+    EXPECT_FALSE(w->AnimationFrame->isVisible());
+}
+
 TEST_F(SmacResultViewsTest, SliderZoomsTheExemplarAndLimitsTheGraph) {
     w->Command_Click(cmd::Graphics);
     EXPECT_EQ(w->Slider3->value(), 178);  // the first view
@@ -165,6 +192,18 @@ TEST_F(SmacResultViewsTest, SliderZoomsTheExemplarAndLimitsTheGraph) {
     test::TypeIntoInput(*w, rin::SliderLimit, QStringLiteral("900\r"));
     EXPECT_EQ(w->Slider3->maximum(), 900);
     EXPECT_EQ(w->Slider3->value(), 900);
+    // Every key redraws the graph and the edit box stays for the next key (the redraw
+    // hid it, so the second key went nowhere).
+    QWidget* box = test::TypeIntoInput(*w, rin::SliderLimit, QStringLiteral("2"));
+    ASSERT_EQ(box, w->TextS);
+    EXPECT_TRUE(w->TextS->isVisibleTo(w.get()));
+    test::TypeKeys(w->TextS, QStringLiteral("5"));
+    EXPECT_TRUE(w->TextS->isVisibleTo(w.get()));
+    EXPECT_EQ(w->TextS->text(), "25");
+    EXPECT_EQ(w->Slider3->value(), 25);
+    // The damage view shows the same input: its edit box stays through that redraw too.
+    w->Option4(2)->click();
+    EXPECT_TRUE(w->TextS->isVisibleTo(w.get()));
 }
 
 TEST_F(SmacResultViewsTest, CardDamageOverTheExemplar) {

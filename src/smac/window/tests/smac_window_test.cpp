@@ -90,6 +90,13 @@ protected:
 
 TEST_F(SmacWindowTest, RunStartsTheEngineFromTheInstallFolderAndOpensTheResults) {
     auto w = openWithCase();
+    w->show();
+    // Where "Bitmap" stands in the window once the layouts have settled.
+    const auto bitmapAt = [&] {
+        for (int i = 0; i < 3; ++i) QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        return w->Command(cmd::Bitmap)->mapTo(w.get(), QPoint(0, 0));
+    };
+    const QPoint bitmapBefore = bitmapAt();
     writeFile(QStringLiteral("OUTPUT.DAT"), "an earlier run");
     w->Command_Click(cmd::Run);
     ASSERT_EQ(engine.starts().size(), 1u);
@@ -116,6 +123,8 @@ TEST_F(SmacWindowTest, RunStartsTheEngineFromTheInstallFolderAndOpensTheResults)
     EXPECT_FALSE(shown(w->Frame5, w.get()));
     EXPECT_TRUE(shown(w->Frame2, w.get()));
     EXPECT_FALSE(shown(w->Command(cmd::Run), w.get()));
+    // The run button's room stays: a second click there never lands on "Bitmap".
+    EXPECT_EQ(bitmapAt(), bitmapBefore);
     EXPECT_TRUE(w->Command(cmd::Datasets)->isEnabled());
     EXPECT_TRUE(w->State.RunMode);
     EXPECT_TRUE(prompter->shown.empty());

@@ -168,6 +168,12 @@ TEST_F(MotWindowTest, GraphicsOneDrawsTheCombinationAndFillsTheDataPanel) {
     EXPECT_EQ(w->FailureMessages, 0);
     EXPECT_TRUE(w->LabelF1(6)->text().startsWith("Graphics MaxOT = "));
     EXPECT_TRUE(w->LabelF1(4)->text().startsWith("Graphics MaxOT = Outer Steer Radius - TLACL2RPT(3)"));
+    // The steer radius in the formula is cut to the decimals shown (it read
+    // "99.9999999999998"), and the output line keeps its unit as before the run.
+    EXPECT_TRUE(w->LabelF1(5)->text().startsWith("Graphics MaxOT = 100 - 86.22 - (4)"))
+        << w->LabelF1(5)->text().toStdString();
+    EXPECT_EQ(w->Data(10)->text(), " 9.77  ft");
+    EXPECT_EQ(w->LabelF1(6)->text(), "Graphics MaxOT =  9.77  ft");
     EXPECT_FALSE(w->DataLabel(20)->text().isEmpty());
     EXPECT_FALSE(w->DataLabel(142)->isHidden());
     EXPECT_TRUE(QFile::exists(path("LastfileZ")));
@@ -210,6 +216,25 @@ TEST_F(MotWindowTest, ARunThatCannotAlignTellsOnceAndKeepsTheInputs) {
     EXPECT_EQ(w->Case.trailerWheelbase[0].or0(), 120);
     EXPECT_EQ(w->Case.steerRadius, before.steerRadius);
     EXPECT_FALSE(QFile::exists(path("LastfileZ")));
+}
+
+// A failed run after a good one: the typed case stays on screen, and the case of the
+// good run is neither loaded over it nor overwritten by the failed one.
+TEST_F(MotWindowTest, AFailedRunAfterAGoodOneKeepsBothCases) {
+    auto w = open();
+    threeTrailers(*w);
+    w->Command_Click(1);
+    ASSERT_EQ(w->FailureMessages, 0);
+    const QByteArray good = readFile(QStringLiteral("LastfileZ"));
+    ASSERT_FALSE(good.isEmpty());
+    w->Form_KeyPress(27);
+    type(*w, Trailer1Wheelbase, QStringLiteral("120"));
+    prompter->answers = {0, 0};
+    w->Command_Click(1);
+    EXPECT_EQ(w->FailureMessages, 1);
+    EXPECT_EQ(w->Case.trailerWheelbase[0].or0(), 120);
+    EXPECT_EQ(w->Label(Trailer1Wheelbase)->caption(), "120");
+    EXPECT_EQ(readFile(QStringLiteral("LastfileZ")), good);
 }
 
 TEST_F(MotWindowTest, CaseFileRoundTripAndAFileThatIsNotACase) {

@@ -134,6 +134,13 @@ TEST_F(AirborneWindowTest, AutoFillAndTheOptimumAngleTable) {
     EXPECT_TRUE(w->Frame(5)->isVisibleTo(w.get()));
     EXPECT_EQ(w->table->cell(1, 0), "10.0000");
     EXPECT_EQ(w->table->cell(1, 5), "22.5000");
+    // The range reads as the results do, without a blank before it.
+    EXPECT_EQ(w->table->summary(2)->text(), "10  ft");
+    EXPECT_EQ(w->table->summary(4)->text(), "12  ft");
+    w->Option1(AngleRow)->setChecked(true);
+    w->Option1_Click(AngleRow);
+    w->Command_Click(5);
+    EXPECT_EQ(w->table->summary(4)->text(), "35  degrees");  // it read " 35  degrees"
 
     // The uncertainty of the speed, after the question on cells that AutoFill did not write.
     prompter->answers.push_back(6);
