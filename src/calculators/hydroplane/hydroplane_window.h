@@ -15,6 +15,9 @@ class QRadioButton;
 
 namespace molvane {
 struct ModuleInfo;
+namespace calc {
+struct TableMenuWindow;
+}
 class TablePanel;
 class TableMenuCells;
 class TableWorkflow;
@@ -80,6 +83,8 @@ protected:
 private:
     void build();
     void describeTables();
+    // The panels and buttons the shared menu commands run on.
+    calc::TableMenuWindow menuWindow();
 };
 
 }  // namespace molvane::h2o

@@ -7,6 +7,7 @@
 #include <QtWidgets/QRadioButton>
 #include <QtWidgets/QVBoxLayout>
 
+#include "calculators/common/calculator_views.h"
 #include "calculators/lean_angle/mla_diagram.h"
 #include "calculators/lean_angle/mla_file.h"
 #include "core/case_file.h"
@@ -199,17 +200,9 @@ std::vector<FormView> frmMCleanA::layoutViews() {
         FrameF->hide();
         Picture1->hide();
     };
-    const auto withCase = [this, start] {
-        start();
-        enterInput(Speed, QStringLiteral("44"));
-        enterInput(LeanAngle, QStringLiteral("30"));
-    };
-    return {
-        {QStringLiteral("inputs, empty"), start},
-        {QStringLiteral("inputs and outputs"), withCase},
-        {QStringLiteral("formulae"), [this, withCase] { withCase(), Command_Click(FormulaPanelButton); }},
-        {QStringLiteral("lean diagram"), [this, withCase] { withCase(), Command_Click(GraphicsButton); }},
-    };
+    return calc::CaseViews(*this, start, {{Speed, QStringLiteral("44")}, {LeanAngle, QStringLiteral("30")}},
+                           {{QStringLiteral("formulae"), [this] { Command_Click(FormulaPanelButton); }},
+                            {QStringLiteral("lean diagram"), [this] { Command_Click(GraphicsButton); }}});
 }
 
 void frmMCleanA::resetCase() {}

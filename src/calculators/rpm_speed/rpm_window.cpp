@@ -8,6 +8,7 @@
 #include <QtWidgets/QRadioButton>
 #include <QtWidgets/QVBoxLayout>
 
+#include "calculators/common/table_menu.h"
 #include "calculators/rpm_speed/rpm_file.h"
 #include "core/auto_cycler.h"
 #include "core/case_file.h"
@@ -124,37 +125,15 @@ void frmRPM::build() {
 
     // Iteration / FDA menu.
     GridBuilder m(Frame.add(MenuPanel, new QGroupBox(QStringLiteral("Iteration / FDA Menu"), this)));
-    menu = new TableMenuCells({QStringLiteral("Engine RPM"), QStringLiteral("Tran Gr (?:1)"),
-                               QStringLiteral("Diff Gr (?:1)"), QStringLiteral("Tire Radius")},
-                              true);
-    menu->addTo(Label, FirstCell, 3, RangePercent, IntervalPercent);
-    menu->rangeLabel()->setCaption(QStringLiteral("1-100"));
-    menu->intervalLabel()->setCaption(QStringLiteral("1-200"));
-    m.span(menu);
-    std::vector<InputField> fields{{RangePercent, InputUnit::None, &Case.rangePercent, InputField::Kind::Kept},
-                                   {IntervalPercent, InputUnit::None, &Case.intervalPercent, InputField::Kind::Kept}};
-    for (int r = RpmRow; r <= RadiusRow; ++r) {
-        MenuCells& c = Case.cells[size_t(r)];
-        const InputUnit unit = r == RadiusRow ? InputUnit::Inches : InputUnit::None;
-        fields.push_back({RowCell(r), unit, &c.minimum, InputField::Kind::Cell});
-        fields.push_back({RowCell(r) + 1, unit, &c.maximum, InputField::Kind::Cell});
-        fields.push_back({RowCell(r) + 2, unit, &c.interval, InputField::Kind::Cell});
-        Label(RowCell(r) + 2)->setToolTip(QStringLiteral("Not Required for Finite Difference Analysis"));
-    }
-    addInputFields(fields);
-    m.options(Option1, {{RowOption(RpmRow), QStringLiteral("Engine RPM")},
-                        {RowOption(TransmissionRow), QStringLiteral("Tran Gr (?:1)")},
-                        {RowOption(DifferentialRow), QStringLiteral("Diff Gr (?:1)")},
-                        {RowOption(RadiusRow), QStringLiteral("Tire Radius")}});
+    const QStringList variables{QStringLiteral("Engine RPM"), QStringLiteral("Tran Gr (?:1)"),
+                                QStringLiteral("Diff Gr (?:1)"), QStringLiteral("Tire Radius")};
+    menu = calc::AddTableMenuCells(
+        m,
+        {variables, true, FirstCell, RangePercent, IntervalPercent, &Case.rangePercent, &Case.intervalPercent,
+         Case.cells, [](int r) { return r == RadiusRow ? InputUnit::Inches : InputUnit::None; }},
+        menuWindow());
+    Check1 = calc::AddIterationMenuCommands(m, Option1, RowOption(RpmRow), variables, menuWindow());
     Option1.onClick([this](int i) { Option1_Click(i); });
-    Check1 = new QCheckBox(QStringLiteral("Send to Doc"));
-    Check1->setToolTip(QStringLiteral("Use Report Form to OPEN document"));
-    m.span(Check1);
-    m.button(Command, IterationButton, QStringLiteral("Iteration Tables"));
-    m.button(Command, FiniteDifferenceButton, QStringLiteral("Finite Difference"));
-    m.button(Command, CancelButton, QStringLiteral("Cancel"));
-    connect(menu->autoFillButton(), &QPushButton::clicked, this, [this] { Command_Click(AutoFillButton); });
-    connect(menu->clearTableButton(), &QPushButton::clicked, this, [this] { Command_Click(ClearTableButton); });
     Command.onClick([this](int i) { Command_Click(i); });
     right->addWidget(Frame(MenuPanel));
     Frame(MenuPanel)->hide();
@@ -171,16 +150,8 @@ void frmRPM::build() {
     FrameF->hide();
 
     // Tables page.
-    auto* tablesFrame = Frame.add(TablesPanel, new QGroupBox(QStringLiteral("Speed from RPM Tables"), this));
-    auto* tl = new QVBoxLayout(tablesFrame);
-    table = new TablePanel(RpmTableColumns, tablesFrame);
-    tl->addWidget(table);
-    root->addWidget(tablesFrame);
-    tablesFrame->hide();
-    if (QRadioButton* o = Option1(RowOption(RpmRow))) {
-        const QSignalBlocker block(o);
-        o->setChecked(true);
-    }
+    table = calc::AddTablesPage(*this, root, TablesPanel, QStringLiteral("Speed from RPM Tables"), RpmTableColumns);
+    calc::CheckQuietly(Option1(RowOption(RpmRow)));
 }
 
 void frmRPM::describeTables() {
@@ -207,39 +178,16 @@ void frmRPM::describeTables() {
         }
     };
     d.showFiniteDifference = [this](TablePanel& p) {
-        const auto text = [this](int n) { return Label(n) ? Label(n)->caption() : QString(); };
-        const RpmFdGrid g = BuildRpmFdTable(Case, text, ctx().settings);
-        ShowFdGridPage(p, g, RpmTableColumns);
-        p.setCell(16, 4, g.cell[4][16]);
-        p.setCell(16, 5, g.cell[5][16]);
-        p.setCellBold(16, 4, true);
+        calc::ShowSpeedFdPage(p, BuildRpmFdTable(Case, calc::CellCaptions(*this), ctx().settings), RpmTableColumns);
     };
-    d.tablesFrame = Frame(TablesPanel);
-    d.panel = table;
     d.sendToDoc = Check1;
-    d.hideInputs = [this] {
-        for (int f = MenuPanel; f <= CommandPanel; ++f) Frame(f)->hide();
-        FrameF->hide();
-    };
-    d.showInputs = [this] {
-        ShowMainFrames();
-        Frame(MenuPanel)->show();
-    };
-    d.returnToMenu = [this] {
-        ShowMainFrames();
-        Frame(MenuPanel)->show();
-        Label_Click(FirstCell);
-    };
-    d.iterationCommand = [this] { Command_Click(IterationButton); };
-    d.fdCommand = [this] { Command_Click(FiniteDifferenceButton); };
+    calc::DescribeTablesPage(d, menuWindow(), TablesPanel, table, [] { return FirstCell; });
     tables = std::make_unique<TableWorkflow>(*this, std::move(d));
 }
 
 // ---- Inputs -------------------------------------------------------------------------
 
-void frmRPM::ShowMainFrames() {
-    for (int f : {InputPanel, OutputPanel, CommandPanel}) Frame(f)->show();
-}
+void frmRPM::ShowMainFrames() { calc::ShowMainPanels(menuWindow()); }
 
 void frmRPM::Form_Resize() {
     ProgramContext& c = ctx();
@@ -324,54 +272,32 @@ void frmRPM::Option1_Click(int index) {
     if (index < RowOption(RpmRow) || index > RowOption(RadiusRow)) return;
     TableRow = index - RowOption(RpmRow) + RpmRow;
     tables->cycleIteration = TableRow;
-    if (QRadioButton* o = Option1(index)) {
-        const QSignalBlocker block(o);
-        o->setChecked(true);
-    }
+    calc::CheckQuietly(Option1(index));
+}
+
+calc::TableMenuWindow frmRPM::menuWindow() {
+    calc::TableMenuWindow m = calc::MenuWindowOf(*this);
+    m.tables = tables.get();
+    m.formulaPanel = FrameF;
+    m.iterationButton = IterationButton;
+    m.finiteDifferenceButton = FiniteDifferenceButton;
+    m.firstInput = EngineRpm;
+    return m;
 }
 
 void frmRPM::Command_Click(int index) {
+    if (calc::RunTableMenuCommand(menuWindow(), index)) return;
     switch (index) {
         case ClearButton:
             clearInputs();
             break;
-        case OpenButton:
-            openCaseCommand();
-            break;
-        case SaveButton:
-            saveCaseCommand();
-            break;
         case MenuButton:
-            Frame(MenuPanel)->show();
-            FrameF->hide();
-            Command(MenuButton)->setEnabled(false);
+            calc::ShowTableMenu(menuWindow());
             Label_Click(FirstCell);
-            break;
-        case IterationButton:
-            tables->fdShown = false;
-            FrameF->hide();
-            tables->runIterationTables();
-            break;
-        case CancelButton:
-            Frame(MenuPanel)->hide();
-            Frame(CommandPanel)->show();
-            Command(MenuButton)->setEnabled(true);
-            Label_Click(EngineRpm);
             break;
         case FormulaeButton:
             FrameF->setVisible(!FrameF->isVisible());
             if (Case.targetSpeed.blank()) Label_Click(EngineRpm);
-            break;
-        case FiniteDifferenceButton:
-            tables->fdShown = true;
-            FrameF->hide();
-            tables->runFiniteDifference();
-            break;
-        case ClearTableButton:
-            tables->clearTable();
-            break;
-        case AutoFillButton:
-            tables->autoFill();
             break;
         default:
             break;
@@ -386,32 +312,17 @@ std::vector<FormView> frmRPM::layoutViews() {
         Command_Click(CancelButton);
         FrameF->hide();
     };
-    const auto withCase = [this, start] {
-        start();
-        enterInput(EngineRpm, QStringLiteral("2000"));
-        enterInput(TransmissionRatio, QStringLiteral("1"));
-        enterInput(DifferentialRatio, QStringLiteral("3.08"));
-        enterInput(TireRadius, QStringLiteral("13"));
-        enterInput(TireWidth, QStringLiteral("255"));
-        enterInput(AspectRatio, QStringLiteral("60"));
-        enterInput(RimDiameter, QStringLiteral("15"));
-    };
-    return {
-        {QStringLiteral("inputs, empty"), start},
-        {QStringLiteral("inputs and outputs"), withCase},
-        {QStringLiteral("formulae"), [this, withCase] { withCase(), Command_Click(FormulaeButton); }},
-        {QStringLiteral("menu"),
-         [this, withCase] { withCase(), Command_Click(MenuButton), Command_Click(AutoFillButton); }},
-        {QStringLiteral("iteration table"),
-         [this, withCase] {
-             withCase(), Command_Click(MenuButton), Command_Click(AutoFillButton), Command_Click(IterationButton);
-         }},
-        {QStringLiteral("finite difference"),
-         [this, withCase] {
-             withCase(), Command_Click(MenuButton), Command_Click(AutoFillButton),
-                 Command_Click(FiniteDifferenceButton);
-         }},
-    };
+    std::vector<calc::CaseView> views{{QStringLiteral("formulae"), [this] { Command_Click(FormulaeButton); }}};
+    for (calc::CaseView& v : calc::TableMenuViews(menuWindow())) views.push_back(std::move(v));
+    return calc::CaseViews(*this, start,
+                           {{EngineRpm, QStringLiteral("2000")},
+                            {TransmissionRatio, QStringLiteral("1")},
+                            {DifferentialRatio, QStringLiteral("3.08")},
+                            {TireRadius, QStringLiteral("13")},
+                            {TireWidth, QStringLiteral("255")},
+                            {AspectRatio, QStringLiteral("60")},
+                            {RimDiameter, QStringLiteral("15")}},
+                           std::move(views));
 }
 
 // ---- Case file -----------------------------------------------------------------------

@@ -17,6 +17,9 @@ class QRadioButton;
 
 namespace molvane {
 struct ModuleInfo;
+namespace calc {
+struct TableMenuWindow;
+}
 class TablePanel;
 class TableMenuCells;
 class TableWorkflow;
@@ -85,6 +88,8 @@ protected:
 private:
     void build();
     void describeTables();
+    // The panels and buttons the shared menu commands run on.
+    calc::TableMenuWindow menuWindow();
     void clearInputs();
 };
 

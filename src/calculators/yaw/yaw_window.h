@@ -17,6 +17,9 @@ class QPushButton;
 class QRadioButton;
 
 namespace molvane {
+namespace calc {
+struct TableMenuWindow;
+}
 class CopyOption;
 class PictureBox;
 struct ModuleInfo;
@@ -113,6 +116,8 @@ protected:
 private:
     void build();
     void describeTables();
+    // The panels and buttons the shared menu commands run on.
+    calc::TableMenuWindow menuWindow();
     void openMenu();
     void hidePictures();
     PictureActions actions_;
