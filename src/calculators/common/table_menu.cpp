@@ -74,8 +74,7 @@ TableMenuCells* AddTableMenuCells(GridBuilder& g, const TableMenuCellsLayout& la
     }
     w.addInputFields(fields);
     const auto click = m.click;
-    QObject::connect(menu->autoFillButton(), &QPushButton::clicked, &w,
-                     [click, b = m.autoFillButton] { click(b); });
+    QObject::connect(menu->autoFillButton(), &QPushButton::clicked, &w, [click, b = m.autoFillButton] { click(b); });
     QObject::connect(menu->clearTableButton(), &QPushButton::clicked, &w,
                      [click, b = m.clearTableButton] { click(b); });
     return menu;
