@@ -80,6 +80,21 @@ TableMenuCells* AddTableMenuCells(GridBuilder& g, const TableMenuCellsLayout& la
     return menu;
 }
 
+void DescribeMenuCells(TableDescription& d, const TableMenuCellsLayout& layout, Form& w) {
+    d.rows = int(layout.variables.size());
+    d.firstCell = layout.firstCell;
+    d.rangeIndex = layout.rangeIndex;
+    d.intervalIndex = layout.intervalIndex;
+    if (!layout.hasInterval) {
+        d.cellAt = [first = layout.firstCell](int row, int column) {
+            return column < 2 ? first + 2 * (row - 1) + column : -1;
+        };
+        d.limits.hasInterval = false;
+    }
+    d.autoFillNumberTexts = true;
+    d.store = [&w](int n, double v) { w.storeBound(n, v); };
+}
+
 QCheckBox* AddIterationMenuCommands(GridBuilder& g, ControlArray<QRadioButton>& options, int firstOption,
                                     const QStringList& variables, const TableMenuWindow& m) {
     for (int r = 0; r < int(variables.size()); ++r) g.options(options, {{firstOption + r, variables[r]}});

@@ -98,6 +98,10 @@ struct TableMenuCellsLayout {
 // buttons of theirs.
 TableMenuCells* AddTableMenuCells(GridBuilder& menu, const TableMenuCellsLayout& layout, const TableMenuWindow& m);
 
+// The cells' part of the table description: the rows, where the cells and the
+// percentages stand, AutoFill's short number texts and what it writes kept in the case.
+void DescribeMenuCells(TableDescription& d, const TableMenuCellsLayout& layout, Form& w);
+
 // Below the cells of an iteration menu: an option per variable, the one of row r under
 // firstOption + r - 1, "Send to Doc" (returned), and the "Iteration Tables",
 // "Finite Difference" and "Cancel" buttons.

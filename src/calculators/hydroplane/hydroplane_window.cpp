@@ -111,18 +111,7 @@ void frmH2O::build() {
 
     // The analysis menu: Minimum and Maximum of each variable, the range, the formula.
     GridBuilder m(Frame.add(MenuPanel, new QGroupBox(QStringLiteral("Finite Difference Analysis Menu"), this)));
-    menu = calc::AddTableMenuCells(m,
-                                   {{QStringLiteral("Air Pressure"), QStringLiteral("Aspect Ratio"),
-                                     QStringLiteral("Width"), QStringLiteral("Length")},
-                                    false,
-                                    FirstCell,
-                                    RangePercent,
-                                    -1,
-                                    &Case.rangePercent,
-                                    nullptr,
-                                    Case.cells,
-                                    [](int r) { return r >= WidthRow ? InputUnit::Inches : InputUnit::None; }},
-                                   menuWindow());
+    menu = calc::AddTableMenuCells(m, menuCells(), menuWindow());
     menu->rangeLabel()->setToolTip(QStringLiteral("Range Above and Below Baseline"));
     m.options(Option2, {{NasaSpinDown, QStringLiteral("NASA/Horne SD")},
                         {NasaSpinUp, QStringLiteral("NASA/Horne SU")},
@@ -160,15 +149,8 @@ void frmH2O::build() {
 
 void frmH2O::describeTables() {
     TableDescription d;
-    d.rows = MenuRows;
-    d.cellAt = [](int row, int column) { return column < 2 ? RowCell(row) + column : -1; };
-    d.firstCell = FirstCell;
-    d.rangeIndex = RangePercent;
-    d.intervalIndex = -1;
-    d.limits.hasInterval = false;
-    d.autoFillNumberTexts = true;
+    calc::DescribeMenuCells(d, menuCells(), *this);
     d.nominal = [this](int r) { return AutoFillBase(r, Case, ctx().settings); };
-    d.store = [this](int n, double v) { storeBound(n, v); };
     d.fdOptions = 5;
     d.fdQualifies = [](int) { return true; };
     d.selectFd = [this](int k) { Option2_Click(k); };
@@ -236,6 +218,19 @@ void frmH2O::Option2_Click(int index) {
     FdaFormula = index;
     tables->cycleFd = index;
     calc::CheckQuietly(Option2(index));
+}
+
+calc::TableMenuCellsLayout frmH2O::menuCells() {
+    return {{QStringLiteral("Air Pressure"), QStringLiteral("Aspect Ratio"), QStringLiteral("Width"),
+             QStringLiteral("Length")},
+            false,
+            FirstCell,
+            RangePercent,
+            -1,
+            &Case.rangePercent,
+            nullptr,
+            Case.cells,
+            [](int r) { return r >= WidthRow ? InputUnit::Inches : InputUnit::None; }};
 }
 
 calc::TableMenuWindow frmH2O::menuWindow() {

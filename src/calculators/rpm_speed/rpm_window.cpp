@@ -125,14 +125,9 @@ void frmRPM::build() {
 
     // Iteration / FDA menu.
     GridBuilder m(Frame.add(MenuPanel, new QGroupBox(QStringLiteral("Iteration / FDA Menu"), this)));
-    const QStringList variables{QStringLiteral("Engine RPM"), QStringLiteral("Tran Gr (?:1)"),
-                                QStringLiteral("Diff Gr (?:1)"), QStringLiteral("Tire Radius")};
-    menu = calc::AddTableMenuCells(
-        m,
-        {variables, true, FirstCell, RangePercent, IntervalPercent, &Case.rangePercent, &Case.intervalPercent,
-         Case.cells, [](int r) { return r == RadiusRow ? InputUnit::Inches : InputUnit::None; }},
-        menuWindow());
-    Check1 = calc::AddIterationMenuCommands(m, Option1, RowOption(RpmRow), variables, menuWindow());
+    const calc::TableMenuCellsLayout cells = menuCells();
+    menu = calc::AddTableMenuCells(m, cells, menuWindow());
+    Check1 = calc::AddIterationMenuCommands(m, Option1, RowOption(RpmRow), cells.variables, menuWindow());
     Option1.onClick([this](int i) { Option1_Click(i); });
     Command.onClick([this](int i) { Command_Click(i); });
     right->addWidget(Frame(MenuPanel));
@@ -156,13 +151,8 @@ void frmRPM::build() {
 
 void frmRPM::describeTables() {
     TableDescription d;
-    d.rows = MenuRows;
-    d.firstCell = FirstCell;
-    d.rangeIndex = RangePercent;
-    d.intervalIndex = IntervalPercent;
-    d.autoFillNumberTexts = true;
+    calc::DescribeMenuCells(d, menuCells(), *this);
     d.nominal = [this](int r) { return AutoFillBase(r, Case, ctx().settings); };
-    d.store = [this](int n, double v) { storeBound(n, v); };
     d.iterationOptions = MenuRows;
     d.iterationQualifies = [this](int r) { return AllCellsNumbersAnyNonZero(tables->rowCaptions(r)); };
     d.selectIteration = [this](int r) { Option1_Click(RowOption(r)); };
@@ -273,6 +263,19 @@ void frmRPM::Option1_Click(int index) {
     TableRow = index - RowOption(RpmRow) + RpmRow;
     tables->cycleIteration = TableRow;
     calc::CheckQuietly(Option1(index));
+}
+
+calc::TableMenuCellsLayout frmRPM::menuCells() {
+    return {{QStringLiteral("Engine RPM"), QStringLiteral("Tran Gr (?:1)"), QStringLiteral("Diff Gr (?:1)"),
+             QStringLiteral("Tire Radius")},
+            true,
+            FirstCell,
+            RangePercent,
+            IntervalPercent,
+            &Case.rangePercent,
+            &Case.intervalPercent,
+            Case.cells,
+            [](int r) { return r == RadiusRow ? InputUnit::Inches : InputUnit::None; }};
 }
 
 calc::TableMenuWindow frmRPM::menuWindow() {

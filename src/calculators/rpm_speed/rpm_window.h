@@ -18,8 +18,9 @@ class QRadioButton;
 namespace molvane {
 struct ModuleInfo;
 namespace calc {
+struct TableMenuCellsLayout;
 struct TableMenuWindow;
-}
+}  // namespace calc
 class TablePanel;
 class TableMenuCells;
 class TableWorkflow;
@@ -90,6 +91,8 @@ private:
     void describeTables();
     // The panels and buttons the shared menu commands run on.
     calc::TableMenuWindow menuWindow();
+    // The menu's variables and cells, bound to the case.
+    calc::TableMenuCellsLayout menuCells();
     void clearInputs();
 };
 

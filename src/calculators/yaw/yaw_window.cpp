@@ -129,14 +129,9 @@ void frmYaw::build() {
 
     // Iteration / FDA menu.
     GridBuilder m(Frame.add(MenuPanel, new QGroupBox(QStringLiteral("Iteration / FDA Menu"), this)));
-    const QStringList variables{QStringLiteral("Radius"), QStringLiteral("Chord"), QStringLiteral("Mid. Ord."),
-                                QStringLiteral("Friction (Mu)")};
-    menu = calc::AddTableMenuCells(
-        m,
-        {variables, true, FirstCell, RangePercent, IntervalPercent, &Case.rangePercent, &Case.intervalPercent,
-         Case.cells, [](int r) { return r == FrictionRow ? InputUnit::None : InputUnit::Length; }},
-        menuWindow());
-    Check1 = calc::AddIterationMenuCommands(m, Option1, RadiusOption, variables, menuWindow());
+    const calc::TableMenuCellsLayout cells = menuCells();
+    menu = calc::AddTableMenuCells(m, cells, menuWindow());
+    Check1 = calc::AddIterationMenuCommands(m, Option1, RadiusOption, cells.variables, menuWindow());
     Option1.onClick([this](int i) { Option1_Click(i); });
     Command.onClick([this](int i) { Command_Click(i); });
     right->addWidget(Frame(MenuPanel));
@@ -174,13 +169,8 @@ void frmYaw::build() {
 
 void frmYaw::describeTables() {
     TableDescription d;
-    d.rows = MenuRows;
-    d.firstCell = FirstCell;
-    d.rangeIndex = RangePercent;
-    d.intervalIndex = IntervalPercent;
-    d.autoFillNumberTexts = true;
+    calc::DescribeMenuCells(d, menuCells(), *this);
     d.nominal = [this](int r) { return AutoFillBase(r, Case, ctx().settings); };
-    d.store = [this](int n, double v) { storeBound(n, v); };
     d.iterationOptions = MenuRows;
     d.iterationQualifies = [this](int r) { return AnyCellNonZero(tables->rowCaptions(r)); };
     d.selectIteration = [this](int r) { Option1_Click(RadiusOption + r - RadiusRow); };
@@ -320,6 +310,19 @@ void frmYaw::Option1_Click(int index) {
     tables->cycleIteration = TableRow;
     calc::CheckQuietly(Option1(index));
     if (Frame(MenuPanel)->isVisible()) Label_Click(RowCell(TableRow));
+}
+
+calc::TableMenuCellsLayout frmYaw::menuCells() {
+    return {{QStringLiteral("Radius"), QStringLiteral("Chord"), QStringLiteral("Mid. Ord."),
+             QStringLiteral("Friction (Mu)")},
+            true,
+            FirstCell,
+            RangePercent,
+            IntervalPercent,
+            &Case.rangePercent,
+            &Case.intervalPercent,
+            Case.cells,
+            [](int r) { return r == FrictionRow ? InputUnit::None : InputUnit::Length; }};
 }
 
 calc::TableMenuWindow frmYaw::menuWindow() {

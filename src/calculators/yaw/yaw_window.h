@@ -18,8 +18,9 @@ class QRadioButton;
 
 namespace molvane {
 namespace calc {
+struct TableMenuCellsLayout;
 struct TableMenuWindow;
-}
+}  // namespace calc
 class CopyOption;
 class PictureBox;
 struct ModuleInfo;
@@ -118,6 +119,8 @@ private:
     void describeTables();
     // The panels and buttons the shared menu commands run on.
     calc::TableMenuWindow menuWindow();
+    // The menu's variables and cells, bound to the case.
+    calc::TableMenuCellsLayout menuCells();
     void openMenu();
     void hidePictures();
     PictureActions actions_;
