@@ -5,6 +5,7 @@
 #include <QtWidgets/QRadioButton>
 #include <QtWidgets/QVBoxLayout>
 
+#include "calculators/common/formula_panel.h"
 #include "calculators/common/table_menu.h"
 #include "calculators/hydroplane/hydroplane_file.h"
 #include "core/auto_cycler.h"
@@ -131,18 +132,10 @@ void frmH2O::build() {
     right->addWidget(Frame(MenuPanel));
     Frame(MenuPanel)->hide();
 
-    FrameF = new QGroupBox(QStringLiteral("Formula"), this);
-    auto* fl = new QVBoxLayout(FrameF);
     // Titles above their four lines: NASA/Horne, truck, car, Navin.
-    const int order[] = {0, 1, 2, 3, 4, 17, 5, 6, 7, 8, 18, 9, 10, 11, 12, 19, 13, 14, 15, 16};
-    for (int i : order) {
-        QLabel* l = LabelF.add(i, new QLabel(FrameF));
-        l->setWordWrap(true);
-        fl->addWidget(l);
-    }
+    FrameF = calc::AddFormulaPanel(this, right, LabelF,
+                                   {0, 1, 2, 3, 4, 17, 5, 6, 7, 8, 18, 9, 10, 11, 12, 19, 13, 14, 15, 16});
     LabelF(FormulaHeading)->setText(QStringLiteral("NASA-Horne (Aircraft Spin Down) Formula"));
-    right->addWidget(FrameF);
-    FrameF->hide();
 
     table = calc::AddTablesPage(*this, root, TablesPanel, QStringLiteral("Speed - Hydroplane"), H2oTableColumns);
 }

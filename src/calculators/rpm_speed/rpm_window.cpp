@@ -8,6 +8,7 @@
 #include <QtWidgets/QRadioButton>
 #include <QtWidgets/QVBoxLayout>
 
+#include "calculators/common/formula_panel.h"
 #include "calculators/common/table_menu.h"
 #include "calculators/rpm_speed/rpm_file.h"
 #include "core/auto_cycler.h"
@@ -134,15 +135,8 @@ void frmRPM::build() {
     Frame(MenuPanel)->hide();
 
     // Formula panel, in the menu's place.
-    FrameF = new QGroupBox(QStringLiteral("Formula"), this);
-    auto* fl = new QVBoxLayout(FrameF);
-    for (int i = 1; i <= FormulaLines; ++i) {
-        QLabel* l = LabelF.add(i, new QLabel(i == 1 ? QStringLiteral("Basic Formula") : QString(), FrameF));
-        l->setWordWrap(true);
-        fl->addWidget(l);
-    }
-    right->addWidget(FrameF);
-    FrameF->hide();
+    FrameF = calc::AddFormulaPanel(this, right, LabelF, 1, FormulaLines);
+    LabelF(1)->setText(QStringLiteral("Basic Formula"));
 
     // Tables page.
     table = calc::AddTablesPage(*this, root, TablesPanel, QStringLiteral("Speed from RPM Tables"), RpmTableColumns);

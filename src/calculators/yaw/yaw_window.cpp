@@ -10,6 +10,7 @@
 #include <QtWidgets/QRadioButton>
 #include <QtWidgets/QVBoxLayout>
 
+#include "calculators/common/formula_panel.h"
 #include "calculators/common/table_menu.h"
 #include "calculators/yaw/yaw_file.h"
 #include "calculators/yaw/yaw_sketch.h"
@@ -138,15 +139,7 @@ void frmYaw::build() {
     Frame(MenuPanel)->hide();
 
     // Formula panel, in the menu's place.
-    FrameF = new QGroupBox(QStringLiteral("Formula"), this);
-    auto* fl = new QVBoxLayout(FrameF);
-    for (int i = FirstFormulaLine; i <= LastFormulaLine; ++i) {
-        QLabel* l = LabelF.add(i, new QLabel(FrameF));
-        l->setWordWrap(true);
-        fl->addWidget(l);
-    }
-    right->addWidget(FrameF);
-    FrameF->hide();
+    FrameF = calc::AddFormulaPanel(this, right, LabelF, FirstFormulaLine, LastFormulaLine);
 
     // The first graphics page beside the command bar; the second, larger, in the
     // inputs' place.
