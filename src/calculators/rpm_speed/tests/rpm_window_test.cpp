@@ -5,6 +5,7 @@
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPushButton>
 #include <memory>
 
 #include "calculators/common/tests/calculator_test_support.h"
@@ -166,6 +167,32 @@ TEST_F(RpmWindowTest, AutoFillTablesAndThePageCountAfterAFailure) {
     w->Command_Click(5);
     EXPECT_EQ(w->tables->pageCount, 1);
     EXPECT_FALSE(w->Frame(5)->isVisible());
+}
+
+TEST_F(RpmWindowTest, TheMenuTakesTheFormulaPanelsPlaceAndCancelGivesTheInputsBack) {
+    auto w = open();
+    worked(*w);
+    w->Command_Click(frmRPM::FormulaeButton);
+    ASSERT_TRUE(w->FrameF->isVisible());
+    w->Command_Click(frmRPM::MenuButton);
+    EXPECT_TRUE(w->Frame(frmRPM::MenuPanel)->isVisible());
+    EXPECT_FALSE(w->FrameF->isVisible());
+    EXPECT_FALSE(w->Command(frmRPM::MenuButton)->isEnabled());
+    EXPECT_EQ(w->editLabelIndex(), FirstCell);
+
+    // AutoFill fills the cells into the case, "Clear Table" empties both.
+    w->Command_Click(frmRPM::AutoFillButton);
+    EXPECT_FALSE(w->Label(FirstCell)->caption().isEmpty());
+    EXPECT_TRUE(w->Case.cells[RpmRow].minimum.given());
+    w->Command_Click(frmRPM::ClearTableButton);
+    EXPECT_TRUE(w->Label(FirstCell)->caption().isEmpty());
+    EXPECT_TRUE(w->Case.cells[RpmRow].minimum.blank());
+
+    w->Command_Click(frmRPM::CancelButton);
+    EXPECT_FALSE(w->Frame(frmRPM::MenuPanel)->isVisible());
+    EXPECT_TRUE(w->Frame(frmRPM::CommandPanel)->isVisible());
+    EXPECT_TRUE(w->Command(frmRPM::MenuButton)->isEnabled());
+    EXPECT_EQ(w->editLabelIndex(), EngineRpm);
 }
 
 TEST_F(RpmWindowTest, FiniteDifferenceAfterAutoFillAsksNothing) {
