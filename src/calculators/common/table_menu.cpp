@@ -1,6 +1,5 @@
 #include "calculators/common/table_menu.h"
 
-#include <QtCore/QSignalBlocker>
 #include <QtWidgets/QBoxLayout>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QGroupBox>
@@ -142,12 +141,6 @@ void DescribeTablesPage(TableDescription& d, const TableMenuWindow& m, int table
 
 std::function<QString(int)> CellCaptions(Form& w) {
     return [&w](int n) { return w.Label(n) ? w.Label(n)->caption() : QString(); };
-}
-
-void CheckQuietly(QRadioButton* option) {
-    if (!option) return;
-    const QSignalBlocker block(option);
-    option->setChecked(true);
 }
 
 std::vector<CaseView> TableMenuViews(const TableMenuWindow& m) {

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "calculators/common/calculator_views.h"
+#include "calculators/common/window_commands.h"
 #include "core/iteration_table.h"
 #include "forms/form.h"
 #include "forms/table_panel.h"
@@ -130,9 +131,6 @@ void ShowSpeedFdPage(TablePanel& p, const Grid& g, int columns) {
     p.setCell(16, 5, g.cell[5][16]);
     p.setCellBold(16, 4, true);
 }
-
-// An option checked without running its click.
-void CheckQuietly(QRadioButton* option);
 
 // The views of the menu over the typical case: "menu" (opened and filled by
 // AutoFill), "iteration table" where the menu has one, "finite difference".

@@ -8,6 +8,7 @@
 #include <QtWidgets/QVBoxLayout>
 
 #include "calculators/common/calculator_views.h"
+#include "calculators/common/window_commands.h"
 #include "calculators/lean_angle/mla_diagram.h"
 #include "calculators/lean_angle/mla_file.h"
 #include "core/case_file.h"
@@ -157,16 +158,10 @@ bool frmMCleanA::Form_KeyPress(int ascii) {
     return PictureKeyPress(Picture1, actions_, ascii);
 }
 
-void frmMCleanA::clearInputs() {
-    for (int i = Speed; i <= LeanAngle; ++i) setBound(i, Quantity());
-    if (TextS) TextS->clear();
-    recompute();
-}
-
 void frmMCleanA::Command_Click(int index) {
     switch (index) {
         case ClearButton:
-            clearInputs();
+            calc::ClearInputs(*this, Speed, LeanAngle);
             break;
         case FormulaeButton:
             OpenHelpPdf(QStringLiteral("mcycle.pdf"));

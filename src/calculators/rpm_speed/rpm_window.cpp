@@ -230,14 +230,6 @@ SolveStatus frmRPM::solve() {
     return status;
 }
 
-void frmRPM::clearInputs() {
-    // A cleared window keeps no value of its own: nothing is computed from old values.
-    for (int i = EngineRpm; i <= RimDiameter; ++i)
-        if (inputField(i)) setBound(i, Quantity());
-    if (TextS) TextS->clear();
-    recompute();
-}
-
 void frmRPM::Label2_Click(int index) {
     if (index != RadiusLabel || !Result.alternateRadius.given()) return;
     setBound(TireRadius, Result.alternateRadius);
@@ -286,7 +278,7 @@ void frmRPM::Command_Click(int index) {
     if (calc::RunTableMenuCommand(menuWindow(), index)) return;
     switch (index) {
         case ClearButton:
-            clearInputs();
+            calc::ClearInputs(*this, EngineRpm, RimDiameter);
             break;
         case MenuButton:
             calc::ShowTableMenu(menuWindow());

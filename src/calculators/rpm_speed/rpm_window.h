@@ -93,7 +93,6 @@ private:
     calc::TableMenuWindow menuWindow();
     // The menu's variables and cells, bound to the case.
     calc::TableMenuCellsLayout menuCells();
-    void clearInputs();
 };
 
 }  // namespace molvane::rpm
