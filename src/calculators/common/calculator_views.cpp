@@ -3,7 +3,7 @@
 namespace molvane::calc {
 
 void EnterCase(Form& window, const TypedCase& typed) {
-    for (const auto& [index, text] : typed) window.enterInput(index, text);
+    for (const auto& [index, text] : typed) window.enterInput(index, QString::fromLatin1(text));
 }
 
 std::vector<FormView> CaseViews(Form& window, std::function<void()> start, TypedCase typical,

@@ -12,8 +12,8 @@
 
 namespace molvane::calc {
 
-// Inputs and the texts typed into them, in order, each through the edit box.
-using TypedCase = std::vector<std::pair<int, QString>>;
+// Inputs and the texts typed into them (Latin-1), in order, each through the edit box.
+using TypedCase = std::vector<std::pair<int, const char*>>;
 
 void EnterCase(Form& window, const TypedCase& typed);
 

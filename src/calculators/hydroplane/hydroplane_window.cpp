@@ -267,8 +267,7 @@ std::vector<FormView> frmH2O::layoutViews() {
     };
     std::vector<calc::CaseView> views{{QStringLiteral("formulae"), [this] { Command_Click(CompareButton); }}};
     for (calc::CaseView& v : calc::TableMenuViews(menuWindow())) views.push_back(std::move(v));
-    return calc::CaseViews(*this, start, {{Pressure, QStringLiteral("35")}, {AspectRatio, QStringLiteral(".7")}},
-                           std::move(views));
+    return calc::CaseViews(*this, start, {{Pressure, "35"}, {AspectRatio, ".7"}}, std::move(views));
 }
 
 void frmH2O::resetCase() {}

@@ -195,7 +195,7 @@ std::vector<FormView> frmMCleanA::layoutViews() {
         FrameF->hide();
         Picture1->hide();
     };
-    return calc::CaseViews(*this, start, {{Speed, QStringLiteral("44")}, {LeanAngle, QStringLiteral("30")}},
+    return calc::CaseViews(*this, start, {{Speed, "44"}, {LeanAngle, "30"}},
                            {{QStringLiteral("formulae"), [this] { Command_Click(FormulaPanelButton); }},
                             {QStringLiteral("lean diagram"), [this] { Command_Click(GraphicsButton); }}});
 }

@@ -304,13 +304,13 @@ std::vector<FormView> frmRPM::layoutViews() {
     std::vector<calc::CaseView> views{{QStringLiteral("formulae"), [this] { Command_Click(FormulaeButton); }}};
     for (calc::CaseView& v : calc::TableMenuViews(menuWindow())) views.push_back(std::move(v));
     return calc::CaseViews(*this, start,
-                           {{EngineRpm, QStringLiteral("2000")},
-                            {TransmissionRatio, QStringLiteral("1")},
-                            {DifferentialRatio, QStringLiteral("3.08")},
-                            {TireRadius, QStringLiteral("13")},
-                            {TireWidth, QStringLiteral("255")},
-                            {AspectRatio, QStringLiteral("60")},
-                            {RimDiameter, QStringLiteral("15")}},
+                           {{EngineRpm, "2000"},
+                            {TransmissionRatio, "1"},
+                            {DifferentialRatio, "3.08"},
+                            {TireRadius, "13"},
+                            {TireWidth, "255"},
+                            {AspectRatio, "60"},
+                            {RimDiameter, "15"}},
                            std::move(views));
 }
 

@@ -380,11 +380,7 @@ std::vector<FormView> frmYaw::layoutViews() {
     views.push_back(
         {QStringLiteral("graphics, second page"), [this] { Command_Click(GraphicsButton), AdvanceGraphView(); }});
     return calc::CaseViews(*this, start,
-                           {{Chord, QStringLiteral("200")},
-                            {MiddleOrdinate, QStringLiteral("20")},
-                            {Mu, QStringLiteral(".7")},
-                            {Superelevation, QStringLiteral(".02")},
-                            {Track, QStringLiteral("60")}},
+                           {{Chord, "200"}, {MiddleOrdinate, "20"}, {Mu, ".7"}, {Superelevation, ".02"}, {Track, "60"}},
                            std::move(views));
 }
 
