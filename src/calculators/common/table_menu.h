@@ -50,17 +50,22 @@ struct TableMenuWindow {
     int firstInput = 1;  // Cancel goes back to editing it
 };
 
-// The menu window of a window class that names its panels and buttons as the menu
-// windows do (MenuPanel, InputPanel, OutputPanel, CommandPanel; MenuButton,
-// CancelButton, ClearTableButton, AutoFillButton, OpenButton, SaveButton) and runs them
-// through Command_Click; the table buttons, the formula panel, the workflow and the
-// first input are the window's to add.
+// The menu window of a window class that names its panels, buttons and members as the
+// menu windows do (MenuPanel, InputPanel, OutputPanel, CommandPanel; MenuButton,
+// CancelButton, ClearTableButton, AutoFillButton, OpenButton, SaveButton and, where it
+// has them, IterationButton and FiniteDifferenceButton; Command, Command_Click, FrameF,
+// tables); Cancel goes back to `firstInput`.
 template <class W>
-TableMenuWindow MenuWindowOf(W& w) {
+TableMenuWindow MenuWindowOf(W& w, int firstInput) {
     TableMenuWindow m;
     m.window = &w;
     m.command = &w.Command;
+    m.tables = w.tables.get();
     m.click = [&w](int i) { w.Command_Click(i); };
+    m.formulaPanel = w.FrameF;
+    m.firstInput = firstInput;
+    if constexpr (requires { W::IterationButton; }) m.iterationButton = W::IterationButton;
+    if constexpr (requires { W::FiniteDifferenceButton; }) m.finiteDifferenceButton = W::FiniteDifferenceButton;
     m.menuPanel = W::MenuPanel;
     m.commandPanel = W::CommandPanel;
     m.mainPanels = {W::InputPanel, W::OutputPanel, W::CommandPanel};
@@ -95,6 +100,26 @@ struct TableMenuCellsLayout {
     std::span<MenuCells> cells;  // by row, element 0 unused
     std::function<InputUnit(int row)> unit;
 };
+// The layout of a case that keeps its percentages in `rangePercent` (and
+// `intervalPercent` with an Interval column) and its rows in `cells`.
+template <class Case>
+TableMenuCellsLayout MenuCellsOf(Case& c, QStringList variables, int firstCell, int rangeIndex, int intervalIndex,
+                                 std::function<InputUnit(int row)> unit) {
+    TableMenuCellsLayout l;
+    l.variables = std::move(variables);
+    l.firstCell = firstCell;
+    l.rangeIndex = rangeIndex;
+    l.intervalIndex = intervalIndex;
+    l.rangePercent = &c.rangePercent;
+    if constexpr (requires(Case & x) { x.intervalPercent; })
+        l.intervalPercent = &c.intervalPercent;
+    else
+        l.hasInterval = false;
+    l.cells = c.cells;
+    l.unit = std::move(unit);
+    return l;
+}
+
 // Adds the cells to `menu` and binds them; AutoFill and "Clear Table" run `m`'s
 // buttons of theirs.
 TableMenuCells* AddTableMenuCells(GridBuilder& menu, const TableMenuCellsLayout& layout, const TableMenuWindow& m);

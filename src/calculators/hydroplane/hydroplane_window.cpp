@@ -214,24 +214,16 @@ void frmH2O::Option2_Click(int index) {
 }
 
 calc::TableMenuCellsLayout frmH2O::menuCells() {
-    return {{QStringLiteral("Air Pressure"), QStringLiteral("Aspect Ratio"), QStringLiteral("Width"),
-             QStringLiteral("Length")},
-            false,
-            FirstCell,
-            RangePercent,
-            -1,
-            &Case.rangePercent,
-            nullptr,
-            Case.cells,
-            [](int r) { return r >= WidthRow ? InputUnit::Inches : InputUnit::None; }};
+    return calc::MenuCellsOf(Case,
+                             {QStringLiteral("Air Pressure"), QStringLiteral("Aspect Ratio"), QStringLiteral("Width"),
+                              QStringLiteral("Length")},
+                             FirstCell, RangePercent, -1,
+                             [](int r) { return r >= WidthRow ? InputUnit::Inches : InputUnit::None; });
 }
 
 calc::TableMenuWindow frmH2O::menuWindow() {
-    calc::TableMenuWindow m = calc::MenuWindowOf(*this);
-    m.tables = tables.get();
-    m.formulaPanel = FrameF;
+    calc::TableMenuWindow m = calc::MenuWindowOf(*this, Pressure);
     m.finiteDifferenceButton = AnalysisButton;
-    m.firstInput = Pressure;
     return m;
 }
 

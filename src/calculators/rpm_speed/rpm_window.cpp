@@ -252,27 +252,14 @@ void frmRPM::Option1_Click(int index) {
 }
 
 calc::TableMenuCellsLayout frmRPM::menuCells() {
-    return {{QStringLiteral("Engine RPM"), QStringLiteral("Tran Gr (?:1)"), QStringLiteral("Diff Gr (?:1)"),
-             QStringLiteral("Tire Radius")},
-            true,
-            FirstCell,
-            RangePercent,
-            IntervalPercent,
-            &Case.rangePercent,
-            &Case.intervalPercent,
-            Case.cells,
-            [](int r) { return r == RadiusRow ? InputUnit::Inches : InputUnit::None; }};
+    return calc::MenuCellsOf(Case,
+                             {QStringLiteral("Engine RPM"), QStringLiteral("Tran Gr (?:1)"),
+                              QStringLiteral("Diff Gr (?:1)"), QStringLiteral("Tire Radius")},
+                             FirstCell, RangePercent, IntervalPercent,
+                             [](int r) { return r == RadiusRow ? InputUnit::Inches : InputUnit::None; });
 }
 
-calc::TableMenuWindow frmRPM::menuWindow() {
-    calc::TableMenuWindow m = calc::MenuWindowOf(*this);
-    m.tables = tables.get();
-    m.formulaPanel = FrameF;
-    m.iterationButton = IterationButton;
-    m.finiteDifferenceButton = FiniteDifferenceButton;
-    m.firstInput = EngineRpm;
-    return m;
-}
+calc::TableMenuWindow frmRPM::menuWindow() { return calc::MenuWindowOf(*this, EngineRpm); }
 
 void frmRPM::Command_Click(int index) {
     if (calc::RunTableMenuCommand(menuWindow(), index)) return;

@@ -306,27 +306,14 @@ void frmYaw::Option1_Click(int index) {
 }
 
 calc::TableMenuCellsLayout frmYaw::menuCells() {
-    return {{QStringLiteral("Radius"), QStringLiteral("Chord"), QStringLiteral("Mid. Ord."),
-             QStringLiteral("Friction (Mu)")},
-            true,
-            FirstCell,
-            RangePercent,
-            IntervalPercent,
-            &Case.rangePercent,
-            &Case.intervalPercent,
-            Case.cells,
-            [](int r) { return r == FrictionRow ? InputUnit::None : InputUnit::Length; }};
+    return calc::MenuCellsOf(Case,
+                             {QStringLiteral("Radius"), QStringLiteral("Chord"), QStringLiteral("Mid. Ord."),
+                              QStringLiteral("Friction (Mu)")},
+                             FirstCell, RangePercent, IntervalPercent,
+                             [](int r) { return r == FrictionRow ? InputUnit::None : InputUnit::Length; });
 }
 
-calc::TableMenuWindow frmYaw::menuWindow() {
-    calc::TableMenuWindow m = calc::MenuWindowOf(*this);
-    m.tables = tables.get();
-    m.formulaPanel = FrameF;
-    m.iterationButton = IterationButton;
-    m.finiteDifferenceButton = FiniteDifferenceButton;
-    m.firstInput = Radius;
-    return m;
-}
+calc::TableMenuWindow frmYaw::menuWindow() { return calc::MenuWindowOf(*this, Radius); }
 
 void frmYaw::Command_Click(int index) {
     if (calc::RunTableMenuCommand(menuWindow(), index)) return;
