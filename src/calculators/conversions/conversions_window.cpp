@@ -12,6 +12,7 @@
 #include <QtWidgets/QRadioButton>
 #include <QtWidgets/QVBoxLayout>
 
+#include "calculators/common/calculator_views.h"
 #include "core/launcher.h"
 #include "core/module_registry.h"
 #include "core/number_format.h"
@@ -284,7 +285,7 @@ std::vector<FormView> frmConvert::layoutViews() {
     const struct {
         int category, unit;
         const char* name;
-        std::vector<std::pair<int, const char*>> typed;
+        calc::TypedCase typed;
     } steps[] = {
         {Speed, 4, "speed", {{Value, "60"}}},
         {Distance, 9, "distance", {{Value, "1"}}},
@@ -301,7 +302,7 @@ std::vector<FormView> frmConvert::layoutViews() {
         views.push_back({QString::fromLatin1(s.name), [this, s] {
                              Option1_Click(s.category);
                              Option2_Click(s.unit);
-                             for (const auto& [index, text] : s.typed) enterInput(index, QString::fromLatin1(text));
+                             calc::EnterCase(*this, s.typed);
                          }});
     }
     views.push_back({QStringLiteral("number pad"), [this] { checkNP()->setChecked(true); }});

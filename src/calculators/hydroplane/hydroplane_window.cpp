@@ -5,6 +5,8 @@
 #include <QtWidgets/QRadioButton>
 #include <QtWidgets/QVBoxLayout>
 
+#include "calculators/common/formula_panel.h"
+#include "calculators/common/table_menu.h"
 #include "calculators/hydroplane/hydroplane_file.h"
 #include "core/auto_cycler.h"
 #include "core/case_file.h"
@@ -110,20 +112,8 @@ void frmH2O::build() {
 
     // The analysis menu: Minimum and Maximum of each variable, the range, the formula.
     GridBuilder m(Frame.add(MenuPanel, new QGroupBox(QStringLiteral("Finite Difference Analysis Menu"), this)));
-    menu = new TableMenuCells({QStringLiteral("Air Pressure"), QStringLiteral("Aspect Ratio"), QStringLiteral("Width"),
-                               QStringLiteral("Length")},
-                              false);
-    menu->addTo(Label, FirstCell, 2, RangePercent, 0);
-    menu->rangeLabel()->setCaption(QStringLiteral("1-100"));
+    menu = calc::AddTableMenuCells(m, menuCells(), menuWindow());
     menu->rangeLabel()->setToolTip(QStringLiteral("Range Above and Below Baseline"));
-    m.span(menu);
-    std::vector<InputField> fields{{RangePercent, InputUnit::None, &Case.rangePercent, InputField::Kind::Kept}};
-    for (int r = PressureRow; r <= LengthRow; ++r) {
-        const InputUnit unit = r >= WidthRow ? InputUnit::Inches : InputUnit::None;
-        fields.push_back({RowCell(r), unit, &Case.cells[size_t(r)].minimum, InputField::Kind::Cell});
-        fields.push_back({RowCell(r) + 1, unit, &Case.cells[size_t(r)].maximum, InputField::Kind::Cell});
-    }
-    addInputFields(fields);
     m.options(Option2, {{NasaSpinDown, QStringLiteral("NASA/Horne SD")},
                         {NasaSpinUp, QStringLiteral("NASA/Horne SU")},
                         {HorneTruck, QStringLiteral("Horne (Truck)")},
@@ -138,75 +128,35 @@ void frmH2O::build() {
     Option2.onClick([this](int i) { Option2_Click(i); });
     m.button(Command, AnalysisButton, QStringLiteral("Finite Difference Analysis"));
     m.button(Command, CancelButton, QStringLiteral("Cancel"));
-    connect(menu->autoFillButton(), &QPushButton::clicked, this, [this] { Command_Click(AutoFillButton); });
-    connect(menu->clearTableButton(), &QPushButton::clicked, this, [this] { Command_Click(ClearTableButton); });
     Command.onClick([this](int i) { Command_Click(i); });
     right->addWidget(Frame(MenuPanel));
     Frame(MenuPanel)->hide();
 
-    FrameF = new QGroupBox(QStringLiteral("Formula"), this);
-    auto* fl = new QVBoxLayout(FrameF);
     // Titles above their four lines: NASA/Horne, truck, car, Navin.
-    const int order[] = {0, 1, 2, 3, 4, 17, 5, 6, 7, 8, 18, 9, 10, 11, 12, 19, 13, 14, 15, 16};
-    for (int i : order) {
-        QLabel* l = LabelF.add(i, new QLabel(FrameF));
-        l->setWordWrap(true);
-        fl->addWidget(l);
-    }
+    FrameF = calc::AddFormulaPanel(this, right, LabelF,
+                                   {0, 1, 2, 3, 4, 17, 5, 6, 7, 8, 18, 9, 10, 11, 12, 19, 13, 14, 15, 16});
     LabelF(FormulaHeading)->setText(QStringLiteral("NASA-Horne (Aircraft Spin Down) Formula"));
-    right->addWidget(FrameF);
-    FrameF->hide();
 
-    auto* tablesFrame = Frame.add(TablesPanel, new QGroupBox(QStringLiteral("Speed - Hydroplane"), this));
-    auto* tl = new QVBoxLayout(tablesFrame);
-    table = new TablePanel(H2oTableColumns, tablesFrame);
-    tl->addWidget(table);
-    root->addWidget(tablesFrame);
-    tablesFrame->hide();
+    table = calc::AddTablesPage(*this, root, TablesPanel, QStringLiteral("Speed - Hydroplane"), H2oTableColumns);
 }
 
 void frmH2O::describeTables() {
     TableDescription d;
-    d.rows = MenuRows;
-    d.cellAt = [](int row, int column) { return column < 2 ? RowCell(row) + column : -1; };
-    d.firstCell = FirstCell;
-    d.rangeIndex = RangePercent;
-    d.intervalIndex = -1;
-    d.limits.hasInterval = false;
-    d.autoFillNumberTexts = true;
+    calc::DescribeMenuCells(d, menuCells(), *this);
     d.nominal = [this](int r) { return AutoFillBase(r, Case, ctx().settings); };
-    d.store = [this](int n, double v) { storeBound(n, v); };
     d.fdOptions = 5;
     d.fdQualifies = [](int) { return true; };
     d.selectFd = [this](int k) { Option2_Click(k); };
     d.showFiniteDifference = [this](TablePanel& p) {
-        const auto text = [this](int n) { return Label(n) ? Label(n)->caption() : QString(); };
-        const H2oFdGrid g = BuildH2oFdTable(Case, Formula(FdaFormula), text, ctx().settings);
-        ShowFdGridPage(p, g, H2oTableColumns);
+        ShowFdGridPage(p, BuildH2oFdTable(Case, Formula(FdaFormula), calc::CellCaptions(*this), ctx().settings),
+                       H2oTableColumns);
     };
-    d.tablesFrame = Frame(TablesPanel);
-    d.panel = table;
-    d.hideInputs = [this] {
-        for (int f = 0; f <= 3; ++f) Frame(f)->hide();
-        FrameF->hide();
-    };
-    d.showInputs = [this] {
-        ShowMainFrames();
-        Frame(MenuPanel)->show();
-    };
-    d.returnToMenu = [this] {
-        ShowMainFrames();
-        Frame(MenuPanel)->show();
-        Label_Click(Pressure);
-    };
-    d.fdCommand = [this] { Command_Click(AnalysisButton); };
+    calc::DescribeTablesPage(d, menuWindow(), TablesPanel, table, [] { return Pressure; });
     tables = std::make_unique<TableWorkflow>(*this, std::move(d));
     tables->cycleFd = FdaFormula;
 }
 
-void frmH2O::ShowMainFrames() {
-    for (int f : {InputPanel, OutputPanel, CommandPanel}) Frame(f)->show();
-}
+void frmH2O::ShowMainFrames() { calc::ShowMainPanels(menuWindow()); }
 
 void frmH2O::Form_Resize() {
     ProgramContext& c = ctx();
@@ -260,20 +210,26 @@ void frmH2O::Option2_Click(int index) {
     if (index < NasaSpinDown || index > Navin) return;
     FdaFormula = index;
     tables->cycleFd = index;
-    if (QRadioButton* o = Option2(index)) {
-        const QSignalBlocker block(o);
-        o->setChecked(true);
-    }
+    calc::CheckQuietly(Option2(index));
+}
+
+calc::TableMenuCellsLayout frmH2O::menuCells() {
+    return calc::MenuCellsOf(Case,
+                             {QStringLiteral("Air Pressure"), QStringLiteral("Aspect Ratio"), QStringLiteral("Width"),
+                              QStringLiteral("Length")},
+                             FirstCell, RangePercent, -1,
+                             [](int r) { return r >= WidthRow ? InputUnit::Inches : InputUnit::None; });
+}
+
+calc::TableMenuWindow frmH2O::menuWindow() {
+    calc::TableMenuWindow m = calc::MenuWindowOf(*this, Pressure);
+    m.finiteDifferenceButton = AnalysisButton;
+    return m;
 }
 
 void frmH2O::Command_Click(int index) {
+    if (calc::RunTableMenuCommand(menuWindow(), index)) return;
     switch (index) {
-        case OpenButton:
-            openCaseCommand();
-            break;
-        case SaveButton:
-            saveCaseCommand();
-            break;
         case FormulaeButton:
             OpenHelpPdf(QStringLiteral("SpeedH20.pdf"));
             break;
@@ -284,29 +240,12 @@ void frmH2O::Command_Click(int index) {
             Label_Click(Pressure);
             break;
         case MenuButton:
-            Frame(MenuPanel)->show();
-            FrameF->hide();
-            Command(MenuButton)->setEnabled(false);
+            calc::ShowTableMenu(menuWindow());
             // A variable whose input is empty has nothing to vary: its bounds rest.
             for (int r = PressureRow; r <= LengthRow; ++r)
                 for (int n : {RowCell(r), RowCell(r) + 1})
                     if (ValueLabel* l = Label(n)) l->setEnabled(!Label(r)->caption().isEmpty());
             Label_Click(FirstCell);
-            break;
-        case CancelButton:
-            Frame(MenuPanel)->hide();
-            Frame(CommandPanel)->show();
-            Command(MenuButton)->setEnabled(true);
-            Label_Click(Pressure);
-            break;
-        case AnalysisButton:
-            tables->runFiniteDifference();
-            break;
-        case ClearTableButton:
-            tables->clearTable();
-            break;
-        case AutoFillButton:
-            tables->autoFill();
             break;
         default:
             break;
@@ -318,22 +257,9 @@ std::vector<FormView> frmH2O::layoutViews() {
         refresh();
         FrameF->hide();
     };
-    const auto withCase = [this, start] {
-        start();
-        enterInput(Pressure, QStringLiteral("35"));
-        enterInput(AspectRatio, QStringLiteral(".7"));
-    };
-    return {
-        {QStringLiteral("inputs, empty"), start},
-        {QStringLiteral("inputs and outputs"), withCase},
-        {QStringLiteral("formulae"), [this, withCase] { withCase(), Command_Click(CompareButton); }},
-        {QStringLiteral("menu"),
-         [this, withCase] { withCase(), Command_Click(MenuButton), Command_Click(AutoFillButton); }},
-        {QStringLiteral("finite difference"),
-         [this, withCase] {
-             withCase(), Command_Click(MenuButton), Command_Click(AutoFillButton), Command_Click(AnalysisButton);
-         }},
-    };
+    std::vector<calc::CaseView> views{{QStringLiteral("formulae"), [this] { Command_Click(CompareButton); }}};
+    for (calc::CaseView& v : calc::TableMenuViews(menuWindow())) views.push_back(std::move(v));
+    return calc::CaseViews(*this, start, {{Pressure, "35"}, {AspectRatio, ".7"}}, std::move(views));
 }
 
 void frmH2O::resetCase() {}
@@ -343,10 +269,7 @@ void frmH2O::readCase(CaseReader& reader) { ReadH2oFile(reader, Case); }
 void frmH2O::writeCase(CaseWriter& writer) { WriteH2oFile(writer, Case); }
 
 void frmH2O::caseLoaded() {
-    if (QRadioButton* o = Option1(Case.normalWear ? 0 : 1)) {
-        const QSignalBlocker block(o);
-        o->setChecked(true);
-    }
+    calc::CheckQuietly(Option1(Case.normalWear ? NormalWear : BaldTires));
     Form::caseLoaded();
 }
 

@@ -15,6 +15,10 @@ class QRadioButton;
 
 namespace molvane {
 struct ModuleInfo;
+namespace calc {
+struct TableMenuCellsLayout;
+struct TableMenuWindow;
+}  // namespace calc
 class TablePanel;
 class TableMenuCells;
 class TableWorkflow;
@@ -80,6 +84,10 @@ protected:
 private:
     void build();
     void describeTables();
+    // The panels and buttons the shared menu commands run on.
+    calc::TableMenuWindow menuWindow();
+    // The menu's variables and cells, bound to the case.
+    calc::TableMenuCellsLayout menuCells();
 };
 
 }  // namespace molvane::h2o

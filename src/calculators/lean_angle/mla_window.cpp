@@ -7,6 +7,8 @@
 #include <QtWidgets/QRadioButton>
 #include <QtWidgets/QVBoxLayout>
 
+#include "calculators/common/calculator_views.h"
+#include "calculators/common/window_commands.h"
 #include "calculators/lean_angle/mla_diagram.h"
 #include "calculators/lean_angle/mla_file.h"
 #include "core/case_file.h"
@@ -156,16 +158,10 @@ bool frmMCleanA::Form_KeyPress(int ascii) {
     return PictureKeyPress(Picture1, actions_, ascii);
 }
 
-void frmMCleanA::clearInputs() {
-    for (int i = Speed; i <= LeanAngle; ++i) setBound(i, Quantity());
-    if (TextS) TextS->clear();
-    recompute();
-}
-
 void frmMCleanA::Command_Click(int index) {
     switch (index) {
         case ClearButton:
-            clearInputs();
+            calc::ClearInputs(*this, Speed, LeanAngle);
             break;
         case FormulaeButton:
             OpenHelpPdf(QStringLiteral("mcycle.pdf"));
@@ -199,17 +195,9 @@ std::vector<FormView> frmMCleanA::layoutViews() {
         FrameF->hide();
         Picture1->hide();
     };
-    const auto withCase = [this, start] {
-        start();
-        enterInput(Speed, QStringLiteral("44"));
-        enterInput(LeanAngle, QStringLiteral("30"));
-    };
-    return {
-        {QStringLiteral("inputs, empty"), start},
-        {QStringLiteral("inputs and outputs"), withCase},
-        {QStringLiteral("formulae"), [this, withCase] { withCase(), Command_Click(FormulaPanelButton); }},
-        {QStringLiteral("lean diagram"), [this, withCase] { withCase(), Command_Click(GraphicsButton); }},
-    };
+    return calc::CaseViews(*this, start, {{Speed, "44"}, {LeanAngle, "30"}},
+                           {{QStringLiteral("formulae"), [this] { Command_Click(FormulaPanelButton); }},
+                            {QStringLiteral("lean diagram"), [this] { Command_Click(GraphicsButton); }}});
 }
 
 void frmMCleanA::resetCase() {}

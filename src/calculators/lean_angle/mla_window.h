@@ -71,7 +71,6 @@ protected:
 
 private:
     void build();
-    void clearInputs();
     PictureActions actions_;
 };
 

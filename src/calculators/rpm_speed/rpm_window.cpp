@@ -8,6 +8,8 @@
 #include <QtWidgets/QRadioButton>
 #include <QtWidgets/QVBoxLayout>
 
+#include "calculators/common/formula_panel.h"
+#include "calculators/common/table_menu.h"
 #include "calculators/rpm_speed/rpm_file.h"
 #include "core/auto_cycler.h"
 #include "core/case_file.h"
@@ -124,74 +126,27 @@ void frmRPM::build() {
 
     // Iteration / FDA menu.
     GridBuilder m(Frame.add(MenuPanel, new QGroupBox(QStringLiteral("Iteration / FDA Menu"), this)));
-    menu = new TableMenuCells({QStringLiteral("Engine RPM"), QStringLiteral("Tran Gr (?:1)"),
-                               QStringLiteral("Diff Gr (?:1)"), QStringLiteral("Tire Radius")},
-                              true);
-    menu->addTo(Label, FirstCell, 3, RangePercent, IntervalPercent);
-    menu->rangeLabel()->setCaption(QStringLiteral("1-100"));
-    menu->intervalLabel()->setCaption(QStringLiteral("1-200"));
-    m.span(menu);
-    std::vector<InputField> fields{{RangePercent, InputUnit::None, &Case.rangePercent, InputField::Kind::Kept},
-                                   {IntervalPercent, InputUnit::None, &Case.intervalPercent, InputField::Kind::Kept}};
-    for (int r = RpmRow; r <= RadiusRow; ++r) {
-        MenuCells& c = Case.cells[size_t(r)];
-        const InputUnit unit = r == RadiusRow ? InputUnit::Inches : InputUnit::None;
-        fields.push_back({RowCell(r), unit, &c.minimum, InputField::Kind::Cell});
-        fields.push_back({RowCell(r) + 1, unit, &c.maximum, InputField::Kind::Cell});
-        fields.push_back({RowCell(r) + 2, unit, &c.interval, InputField::Kind::Cell});
-        Label(RowCell(r) + 2)->setToolTip(QStringLiteral("Not Required for Finite Difference Analysis"));
-    }
-    addInputFields(fields);
-    m.options(Option1, {{RowOption(RpmRow), QStringLiteral("Engine RPM")},
-                        {RowOption(TransmissionRow), QStringLiteral("Tran Gr (?:1)")},
-                        {RowOption(DifferentialRow), QStringLiteral("Diff Gr (?:1)")},
-                        {RowOption(RadiusRow), QStringLiteral("Tire Radius")}});
+    const calc::TableMenuCellsLayout cells = menuCells();
+    menu = calc::AddTableMenuCells(m, cells, menuWindow());
+    Check1 = calc::AddIterationMenuCommands(m, Option1, RowOption(RpmRow), cells.variables, menuWindow());
     Option1.onClick([this](int i) { Option1_Click(i); });
-    Check1 = new QCheckBox(QStringLiteral("Send to Doc"));
-    Check1->setToolTip(QStringLiteral("Use Report Form to OPEN document"));
-    m.span(Check1);
-    m.button(Command, IterationButton, QStringLiteral("Iteration Tables"));
-    m.button(Command, FiniteDifferenceButton, QStringLiteral("Finite Difference"));
-    m.button(Command, CancelButton, QStringLiteral("Cancel"));
-    connect(menu->autoFillButton(), &QPushButton::clicked, this, [this] { Command_Click(AutoFillButton); });
-    connect(menu->clearTableButton(), &QPushButton::clicked, this, [this] { Command_Click(ClearTableButton); });
     Command.onClick([this](int i) { Command_Click(i); });
     right->addWidget(Frame(MenuPanel));
     Frame(MenuPanel)->hide();
 
     // Formula panel, in the menu's place.
-    FrameF = new QGroupBox(QStringLiteral("Formula"), this);
-    auto* fl = new QVBoxLayout(FrameF);
-    for (int i = 1; i <= FormulaLines; ++i) {
-        QLabel* l = LabelF.add(i, new QLabel(i == 1 ? QStringLiteral("Basic Formula") : QString(), FrameF));
-        l->setWordWrap(true);
-        fl->addWidget(l);
-    }
-    right->addWidget(FrameF);
-    FrameF->hide();
+    FrameF = calc::AddFormulaPanel(this, right, LabelF, 1, FormulaLines);
+    LabelF(1)->setText(QStringLiteral("Basic Formula"));
 
     // Tables page.
-    auto* tablesFrame = Frame.add(TablesPanel, new QGroupBox(QStringLiteral("Speed from RPM Tables"), this));
-    auto* tl = new QVBoxLayout(tablesFrame);
-    table = new TablePanel(RpmTableColumns, tablesFrame);
-    tl->addWidget(table);
-    root->addWidget(tablesFrame);
-    tablesFrame->hide();
-    if (QRadioButton* o = Option1(RowOption(RpmRow))) {
-        const QSignalBlocker block(o);
-        o->setChecked(true);
-    }
+    table = calc::AddTablesPage(*this, root, TablesPanel, QStringLiteral("Speed from RPM Tables"), RpmTableColumns);
+    calc::CheckQuietly(Option1(RowOption(RpmRow)));
 }
 
 void frmRPM::describeTables() {
     TableDescription d;
-    d.rows = MenuRows;
-    d.firstCell = FirstCell;
-    d.rangeIndex = RangePercent;
-    d.intervalIndex = IntervalPercent;
-    d.autoFillNumberTexts = true;
+    calc::DescribeMenuCells(d, menuCells(), *this);
     d.nominal = [this](int r) { return AutoFillBase(r, Case, ctx().settings); };
-    d.store = [this](int n, double v) { storeBound(n, v); };
     d.iterationOptions = MenuRows;
     d.iterationQualifies = [this](int r) { return AllCellsNumbersAnyNonZero(tables->rowCaptions(r)); };
     d.selectIteration = [this](int r) { Option1_Click(RowOption(r)); };
@@ -207,39 +162,16 @@ void frmRPM::describeTables() {
         }
     };
     d.showFiniteDifference = [this](TablePanel& p) {
-        const auto text = [this](int n) { return Label(n) ? Label(n)->caption() : QString(); };
-        const RpmFdGrid g = BuildRpmFdTable(Case, text, ctx().settings);
-        ShowFdGridPage(p, g, RpmTableColumns);
-        p.setCell(16, 4, g.cell[4][16]);
-        p.setCell(16, 5, g.cell[5][16]);
-        p.setCellBold(16, 4, true);
+        calc::ShowSpeedFdPage(p, BuildRpmFdTable(Case, calc::CellCaptions(*this), ctx().settings), RpmTableColumns);
     };
-    d.tablesFrame = Frame(TablesPanel);
-    d.panel = table;
     d.sendToDoc = Check1;
-    d.hideInputs = [this] {
-        for (int f = MenuPanel; f <= CommandPanel; ++f) Frame(f)->hide();
-        FrameF->hide();
-    };
-    d.showInputs = [this] {
-        ShowMainFrames();
-        Frame(MenuPanel)->show();
-    };
-    d.returnToMenu = [this] {
-        ShowMainFrames();
-        Frame(MenuPanel)->show();
-        Label_Click(FirstCell);
-    };
-    d.iterationCommand = [this] { Command_Click(IterationButton); };
-    d.fdCommand = [this] { Command_Click(FiniteDifferenceButton); };
+    calc::DescribeTablesPage(d, menuWindow(), TablesPanel, table, [] { return FirstCell; });
     tables = std::make_unique<TableWorkflow>(*this, std::move(d));
 }
 
 // ---- Inputs -------------------------------------------------------------------------
 
-void frmRPM::ShowMainFrames() {
-    for (int f : {InputPanel, OutputPanel, CommandPanel}) Frame(f)->show();
-}
+void frmRPM::ShowMainFrames() { calc::ShowMainPanels(menuWindow()); }
 
 void frmRPM::Form_Resize() {
     ProgramContext& c = ctx();
@@ -298,14 +230,6 @@ SolveStatus frmRPM::solve() {
     return status;
 }
 
-void frmRPM::clearInputs() {
-    // A cleared window keeps no value of its own: nothing is computed from old values.
-    for (int i = EngineRpm; i <= RimDiameter; ++i)
-        if (inputField(i)) setBound(i, Quantity());
-    if (TextS) TextS->clear();
-    recompute();
-}
-
 void frmRPM::Label2_Click(int index) {
     if (index != RadiusLabel || !Result.alternateRadius.given()) return;
     setBound(TireRadius, Result.alternateRadius);
@@ -324,54 +248,32 @@ void frmRPM::Option1_Click(int index) {
     if (index < RowOption(RpmRow) || index > RowOption(RadiusRow)) return;
     TableRow = index - RowOption(RpmRow) + RpmRow;
     tables->cycleIteration = TableRow;
-    if (QRadioButton* o = Option1(index)) {
-        const QSignalBlocker block(o);
-        o->setChecked(true);
-    }
+    calc::CheckQuietly(Option1(index));
 }
 
+calc::TableMenuCellsLayout frmRPM::menuCells() {
+    return calc::MenuCellsOf(Case,
+                             {QStringLiteral("Engine RPM"), QStringLiteral("Tran Gr (?:1)"),
+                              QStringLiteral("Diff Gr (?:1)"), QStringLiteral("Tire Radius")},
+                             FirstCell, RangePercent, IntervalPercent,
+                             [](int r) { return r == RadiusRow ? InputUnit::Inches : InputUnit::None; });
+}
+
+calc::TableMenuWindow frmRPM::menuWindow() { return calc::MenuWindowOf(*this, EngineRpm); }
+
 void frmRPM::Command_Click(int index) {
+    if (calc::RunTableMenuCommand(menuWindow(), index)) return;
     switch (index) {
         case ClearButton:
-            clearInputs();
-            break;
-        case OpenButton:
-            openCaseCommand();
-            break;
-        case SaveButton:
-            saveCaseCommand();
+            calc::ClearInputs(*this, EngineRpm, RimDiameter);
             break;
         case MenuButton:
-            Frame(MenuPanel)->show();
-            FrameF->hide();
-            Command(MenuButton)->setEnabled(false);
+            calc::ShowTableMenu(menuWindow());
             Label_Click(FirstCell);
-            break;
-        case IterationButton:
-            tables->fdShown = false;
-            FrameF->hide();
-            tables->runIterationTables();
-            break;
-        case CancelButton:
-            Frame(MenuPanel)->hide();
-            Frame(CommandPanel)->show();
-            Command(MenuButton)->setEnabled(true);
-            Label_Click(EngineRpm);
             break;
         case FormulaeButton:
             FrameF->setVisible(!FrameF->isVisible());
             if (Case.targetSpeed.blank()) Label_Click(EngineRpm);
-            break;
-        case FiniteDifferenceButton:
-            tables->fdShown = true;
-            FrameF->hide();
-            tables->runFiniteDifference();
-            break;
-        case ClearTableButton:
-            tables->clearTable();
-            break;
-        case AutoFillButton:
-            tables->autoFill();
             break;
         default:
             break;
@@ -386,32 +288,17 @@ std::vector<FormView> frmRPM::layoutViews() {
         Command_Click(CancelButton);
         FrameF->hide();
     };
-    const auto withCase = [this, start] {
-        start();
-        enterInput(EngineRpm, QStringLiteral("2000"));
-        enterInput(TransmissionRatio, QStringLiteral("1"));
-        enterInput(DifferentialRatio, QStringLiteral("3.08"));
-        enterInput(TireRadius, QStringLiteral("13"));
-        enterInput(TireWidth, QStringLiteral("255"));
-        enterInput(AspectRatio, QStringLiteral("60"));
-        enterInput(RimDiameter, QStringLiteral("15"));
-    };
-    return {
-        {QStringLiteral("inputs, empty"), start},
-        {QStringLiteral("inputs and outputs"), withCase},
-        {QStringLiteral("formulae"), [this, withCase] { withCase(), Command_Click(FormulaeButton); }},
-        {QStringLiteral("menu"),
-         [this, withCase] { withCase(), Command_Click(MenuButton), Command_Click(AutoFillButton); }},
-        {QStringLiteral("iteration table"),
-         [this, withCase] {
-             withCase(), Command_Click(MenuButton), Command_Click(AutoFillButton), Command_Click(IterationButton);
-         }},
-        {QStringLiteral("finite difference"),
-         [this, withCase] {
-             withCase(), Command_Click(MenuButton), Command_Click(AutoFillButton),
-                 Command_Click(FiniteDifferenceButton);
-         }},
-    };
+    std::vector<calc::CaseView> views{{QStringLiteral("formulae"), [this] { Command_Click(FormulaeButton); }}};
+    for (calc::CaseView& v : calc::TableMenuViews(menuWindow())) views.push_back(std::move(v));
+    return calc::CaseViews(*this, start,
+                           {{EngineRpm, "2000"},
+                            {TransmissionRatio, "1"},
+                            {DifferentialRatio, "3.08"},
+                            {TireRadius, "13"},
+                            {TireWidth, "255"},
+                            {AspectRatio, "60"},
+                            {RimDiameter, "15"}},
+                           std::move(views));
 }
 
 // ---- Case file -----------------------------------------------------------------------

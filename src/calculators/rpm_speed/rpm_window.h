@@ -17,6 +17,10 @@ class QRadioButton;
 
 namespace molvane {
 struct ModuleInfo;
+namespace calc {
+struct TableMenuCellsLayout;
+struct TableMenuWindow;
+}  // namespace calc
 class TablePanel;
 class TableMenuCells;
 class TableWorkflow;
@@ -85,7 +89,10 @@ protected:
 private:
     void build();
     void describeTables();
-    void clearInputs();
+    // The panels and buttons the shared menu commands run on.
+    calc::TableMenuWindow menuWindow();
+    // The menu's variables and cells, bound to the case.
+    calc::TableMenuCellsLayout menuCells();
 };
 
 }  // namespace molvane::rpm

@@ -10,6 +10,7 @@
 #include <QtWidgets/QStackedWidget>
 #include <QtWidgets/QVBoxLayout>
 
+#include "calculators/common/calculator_views.h"
 #include "calculators/weight_shift/weight_shift_file.h"
 #include "core/module_registry.h"
 #include "core/number_format.h"
@@ -326,12 +327,10 @@ void frmWShift::caseLoaded() {
 std::vector<FormView> frmWShift::layoutViews() {
     const auto example = [this] {
         refresh();
-        const char* typed[][2] = {{"1", "108"},   {"2", "60"},   {"3", "100"},  {"4", "5"},    {"6", ".7"},
-                                  {"7", ".05"},   {"8", ".7"},   {"9", ".7"},   {"10", ".7"},  {"11", ".7"},
-                                  {"12", "50"},   {"13", "50"},  {"14", "40"},  {"15", "40"},  {"16", "12"},
-                                  {"17", "1000"}, {"18", "950"}, {"19", "800"}, {"20", "750"}, {"21", "40"},
-                                  {"24", "840"},  {"25", "790"}};
-        for (const auto& t : typed) enterInput(QString::fromLatin1(t[0]).toInt(), QString::fromLatin1(t[1]));
+        calc::EnterCase(*this, {{1, "108"},  {2, "60"},  {3, "100"},  {4, "5"},     {6, ".7"},   {7, ".05"},
+                                {8, ".7"},   {9, ".7"},  {10, ".7"},  {11, ".7"},   {12, "50"},  {13, "50"},
+                                {14, "40"},  {15, "40"}, {16, "12"},  {17, "1000"}, {18, "950"}, {19, "800"},
+                                {20, "750"}, {21, "40"}, {24, "840"}, {25, "790"}});
     };
     return {{QStringLiteral("inputs"), [this] { refresh(); }},
             {QStringLiteral("results with the curve"), example},

@@ -10,6 +10,8 @@
 #include <QtWidgets/QRadioButton>
 #include <QtWidgets/QVBoxLayout>
 
+#include "calculators/common/formula_panel.h"
+#include "calculators/common/table_menu.h"
 #include "calculators/yaw/yaw_file.h"
 #include "calculators/yaw/yaw_sketch.h"
 #include "core/auto_cycler.h"
@@ -128,51 +130,16 @@ void frmYaw::build() {
 
     // Iteration / FDA menu.
     GridBuilder m(Frame.add(MenuPanel, new QGroupBox(QStringLiteral("Iteration / FDA Menu"), this)));
-    menu = new TableMenuCells({QStringLiteral("Radius"), QStringLiteral("Chord"), QStringLiteral("Mid. Ord."),
-                               QStringLiteral("Friction (Mu)")},
-                              true);
-    menu->addTo(Label, FirstCell, 3, RangePercent, IntervalPercent);
-    menu->rangeLabel()->setCaption(QStringLiteral("1-100"));
-    menu->intervalLabel()->setCaption(QStringLiteral("1-200"));
-    m.span(menu);
-    std::vector<InputField> fields{{RangePercent, InputUnit::None, &Case.rangePercent, InputField::Kind::Kept},
-                                   {IntervalPercent, InputUnit::None, &Case.intervalPercent, InputField::Kind::Kept}};
-    for (int r = RadiusRow; r <= FrictionRow; ++r) {
-        MenuCells& c = Case.cells[size_t(r)];
-        const InputUnit unit = r == FrictionRow ? InputUnit::None : InputUnit::Length;
-        fields.push_back({RowCell(r), unit, &c.minimum, InputField::Kind::Cell});
-        fields.push_back({RowCell(r) + 1, unit, &c.maximum, InputField::Kind::Cell});
-        fields.push_back({RowCell(r) + 2, unit, &c.interval, InputField::Kind::Cell});
-        Label(RowCell(r) + 2)->setToolTip(QStringLiteral("Not Required for Finite Difference Analysis"));
-    }
-    addInputFields(fields);
-    m.options(Option1, {{RadiusOption, QStringLiteral("Radius")},
-                        {ChordOption, QStringLiteral("Chord")},
-                        {MidOrdinateOption, QStringLiteral("Mid. Ord.")},
-                        {FrictionOption, QStringLiteral("Friction (Mu)")}});
+    const calc::TableMenuCellsLayout cells = menuCells();
+    menu = calc::AddTableMenuCells(m, cells, menuWindow());
+    Check1 = calc::AddIterationMenuCommands(m, Option1, RadiusOption, cells.variables, menuWindow());
     Option1.onClick([this](int i) { Option1_Click(i); });
-    Check1 = new QCheckBox(QStringLiteral("Send to Doc"));
-    Check1->setToolTip(QStringLiteral("Use Report Form to OPEN document"));
-    m.span(Check1);
-    m.button(Command, IterationButton, QStringLiteral("Iteration Tables"));
-    m.button(Command, FiniteDifferenceButton, QStringLiteral("Finite Difference"));
-    m.button(Command, CancelButton, QStringLiteral("Cancel"));
-    connect(menu->autoFillButton(), &QPushButton::clicked, this, [this] { Command_Click(AutoFillButton); });
-    connect(menu->clearTableButton(), &QPushButton::clicked, this, [this] { Command_Click(ClearTableButton); });
     Command.onClick([this](int i) { Command_Click(i); });
     right->addWidget(Frame(MenuPanel));
     Frame(MenuPanel)->hide();
 
     // Formula panel, in the menu's place.
-    FrameF = new QGroupBox(QStringLiteral("Formula"), this);
-    auto* fl = new QVBoxLayout(FrameF);
-    for (int i = FirstFormulaLine; i <= LastFormulaLine; ++i) {
-        QLabel* l = LabelF.add(i, new QLabel(FrameF));
-        l->setWordWrap(true);
-        fl->addWidget(l);
-    }
-    right->addWidget(FrameF);
-    FrameF->hide();
+    FrameF = calc::AddFormulaPanel(this, right, LabelF, FirstFormulaLine, LastFormulaLine);
 
     // The first graphics page beside the command bar; the second, larger, in the
     // inputs' place.
@@ -189,27 +156,14 @@ void frmYaw::build() {
     right->addStretch();
 
     // Tables page.
-    auto* tablesFrame = Frame.add(TablesPanel, new QGroupBox(QStringLiteral("Critical Speed Tables"), this));
-    auto* tl = new QVBoxLayout(tablesFrame);
-    table = new TablePanel(YawTableColumns, tablesFrame);
-    tl->addWidget(table);
-    root->addWidget(tablesFrame);
-    tablesFrame->hide();
-    if (QRadioButton* o = Option1(RadiusOption)) {
-        const QSignalBlocker block(o);
-        o->setChecked(true);
-    }
+    table = calc::AddTablesPage(*this, root, TablesPanel, QStringLiteral("Critical Speed Tables"), YawTableColumns);
+    calc::CheckQuietly(Option1(RadiusOption));
 }
 
 void frmYaw::describeTables() {
     TableDescription d;
-    d.rows = MenuRows;
-    d.firstCell = FirstCell;
-    d.rangeIndex = RangePercent;
-    d.intervalIndex = IntervalPercent;
-    d.autoFillNumberTexts = true;
+    calc::DescribeMenuCells(d, menuCells(), *this);
     d.nominal = [this](int r) { return AutoFillBase(r, Case, ctx().settings); };
-    d.store = [this](int n, double v) { storeBound(n, v); };
     d.iterationOptions = MenuRows;
     d.iterationQualifies = [this](int r) { return AnyCellNonZero(tables->rowCaptions(r)); };
     d.selectIteration = [this](int r) { Option1_Click(RadiusOption + r - RadiusRow); };
@@ -218,40 +172,19 @@ void frmYaw::describeTables() {
         return IterationTablePage{t.page, t.variableHeading, t.headings};
     };
     d.showFiniteDifference = [this](TablePanel& p) {
-        const auto text = [this](int n) { return Label(n) ? Label(n)->caption() : QString(); };
-        const YawFdGrid g = BuildYawFdTable(Case, text, ctx().settings);
-        ShowFdGridPage(p, g, YawTableColumns);
-        p.setCell(16, 4, g.cell[4][16]);
-        p.setCell(16, 5, g.cell[5][16]);
-        p.setCellBold(16, 4, true);
+        calc::ShowSpeedFdPage(p, BuildYawFdTable(Case, calc::CellCaptions(*this), ctx().settings), YawTableColumns);
     };
-    d.tablesFrame = Frame(TablesPanel);
-    d.panel = table;
     d.sendToDoc = Check1;
-    d.hideInputs = [this] {
-        for (int f = MenuPanel; f <= CommandPanel; ++f) Frame(f)->hide();
-        FrameF->hide();
-        hidePictures();
-    };
-    d.showInputs = [this] {
-        ShowInputFrames();
-        Frame(MenuPanel)->show();
-    };
-    d.returnToMenu = [this] {
-        ShowInputFrames();
-        Frame(MenuPanel)->show();
-        Label_Click(Label(FirstCell) && !Label(FirstCell)->caption().isEmpty() ? FirstCell : RowCell(ChordRow));
-    };
-    d.iterationCommand = [this] { Command_Click(IterationButton); };
-    d.fdCommand = [this] { Command_Click(FiniteDifferenceButton); };
+    calc::DescribeTablesPage(
+        d, menuWindow(), TablesPanel, table,
+        [this] { return Label(FirstCell) && !Label(FirstCell)->caption().isEmpty() ? FirstCell : RowCell(ChordRow); },
+        [this] { hidePictures(); });
     tables = std::make_unique<TableWorkflow>(*this, std::move(d));
 }
 
 // ---- Inputs -------------------------------------------------------------------------
 
-void frmYaw::ShowInputFrames() {
-    for (int f : {InputPanel, OutputPanel, CommandPanel}) Frame(f)->show();
-}
+void frmYaw::ShowInputFrames() { calc::ShowMainPanels(menuWindow()); }
 
 void frmYaw::hidePictures() {
     for (int i = FirstPagePicture; i <= SecondPagePicture; ++i) Picture1(i)->hide();
@@ -349,9 +282,7 @@ void frmYaw::openMenu() {
     for (int i = FirstCell; i <= RowCell(MidOrdinateRow) + 2; ++i) Label(i)->setEnabled(true);
     for (int o : {RadiusOption, ChordOption, MidOrdinateOption}) Option1(o)->setEnabled(true);
     if (!Frame(InputPanel)->isVisible()) ShowInputFrames();
-    Frame(MenuPanel)->show();
-    FrameF->hide();
-    Command(MenuButton)->setEnabled(false);
+    calc::ShowTableMenu(menuWindow());
     // The menu offers the variables of the curve as it is given.
     if (Case.radius.nonZero()) {
         for (int i = RowCell(ChordRow); i <= RowCell(MidOrdinateRow) + 2; ++i) Label(i)->setEnabled(false);
@@ -370,14 +301,22 @@ void frmYaw::Option1_Click(int index) {
     if (index < RadiusOption || index > FrictionOption) return;
     TableRow = index - RadiusOption + RadiusRow;
     tables->cycleIteration = TableRow;
-    if (QRadioButton* o = Option1(index)) {
-        const QSignalBlocker block(o);
-        o->setChecked(true);
-    }
+    calc::CheckQuietly(Option1(index));
     if (Frame(MenuPanel)->isVisible()) Label_Click(RowCell(TableRow));
 }
 
+calc::TableMenuCellsLayout frmYaw::menuCells() {
+    return calc::MenuCellsOf(Case,
+                             {QStringLiteral("Radius"), QStringLiteral("Chord"), QStringLiteral("Mid. Ord."),
+                              QStringLiteral("Friction (Mu)")},
+                             FirstCell, RangePercent, IntervalPercent,
+                             [](int r) { return r == FrictionRow ? InputUnit::None : InputUnit::Length; });
+}
+
+calc::TableMenuWindow frmYaw::menuWindow() { return calc::MenuWindowOf(*this, Radius); }
+
 void frmYaw::Command_Click(int index) {
+    if (calc::RunTableMenuCommand(menuWindow(), index)) return;
     switch (index) {
         case GraphicsButton:
             FrameF->hide();
@@ -399,25 +338,8 @@ void frmYaw::Command_Click(int index) {
         case FormulaeButton:
             OpenHelpPdf(QStringLiteral("yaw.pdf"));
             break;
-        case OpenButton:
-            openCaseCommand();
-            break;
-        case SaveButton:
-            saveCaseCommand();
-            break;
         case MenuButton:
             openMenu();
-            break;
-        case IterationButton:
-            tables->fdShown = false;
-            FrameF->hide();
-            tables->runIterationTables();
-            break;
-        case CancelButton:
-            Frame(MenuPanel)->hide();
-            Frame(CommandPanel)->show();
-            Command(MenuButton)->setEnabled(true);
-            Label_Click(Radius);
             break;
         case FormulaPanelButton:
             FrameF->setVisible(!FrameF->isVisible());
@@ -425,17 +347,6 @@ void frmYaw::Command_Click(int index) {
             ShowInputFrames();
             settleLayout();
             Label_Click(Radius);
-            break;
-        case FiniteDifferenceButton:
-            tables->fdShown = true;
-            FrameF->hide();
-            tables->runFiniteDifference();
-            break;
-        case ClearTableButton:
-            tables->clearTable();
-            break;
-        case AutoFillButton:
-            tables->autoFill();
             break;
         default:
             break;
@@ -450,33 +361,14 @@ std::vector<FormView> frmYaw::layoutViews() {
         Command_Click(CancelButton);
         FrameF->hide();
     };
-    const auto withCase = [this, start] {
-        start();
-        enterInput(Chord, QStringLiteral("200"));
-        enterInput(MiddleOrdinate, QStringLiteral("20"));
-        enterInput(Mu, QStringLiteral(".7"));
-        enterInput(Superelevation, QStringLiteral(".02"));
-        enterInput(Track, QStringLiteral("60"));
-    };
-    return {
-        {QStringLiteral("inputs, empty"), start},
-        {QStringLiteral("inputs and outputs"), withCase},
-        {QStringLiteral("formulae"), [this, withCase] { withCase(), Command_Click(FormulaPanelButton); }},
-        {QStringLiteral("menu"),
-         [this, withCase] { withCase(), Command_Click(MenuButton), Command_Click(AutoFillButton); }},
-        {QStringLiteral("iteration table"),
-         [this, withCase] {
-             withCase(), Command_Click(MenuButton), Command_Click(AutoFillButton), Command_Click(IterationButton);
-         }},
-        {QStringLiteral("finite difference"),
-         [this, withCase] {
-             withCase(), Command_Click(MenuButton), Command_Click(AutoFillButton),
-                 Command_Click(FiniteDifferenceButton);
-         }},
-        {QStringLiteral("graphics, first page"), [this, withCase] { withCase(), Command_Click(GraphicsButton); }},
-        {QStringLiteral("graphics, second page"),
-         [this, withCase] { withCase(), Command_Click(GraphicsButton), AdvanceGraphView(); }},
-    };
+    std::vector<calc::CaseView> views{{QStringLiteral("formulae"), [this] { Command_Click(FormulaPanelButton); }}};
+    for (calc::CaseView& v : calc::TableMenuViews(menuWindow())) views.push_back(std::move(v));
+    views.push_back({QStringLiteral("graphics, first page"), [this] { Command_Click(GraphicsButton); }});
+    views.push_back(
+        {QStringLiteral("graphics, second page"), [this] { Command_Click(GraphicsButton), AdvanceGraphView(); }});
+    return calc::CaseViews(*this, start,
+                           {{Chord, "200"}, {MiddleOrdinate, "20"}, {Mu, ".7"}, {Superelevation, ".02"}, {Track, "60"}},
+                           std::move(views));
 }
 
 // ---- Case file -----------------------------------------------------------------------

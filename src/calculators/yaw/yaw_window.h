@@ -17,6 +17,10 @@ class QPushButton;
 class QRadioButton;
 
 namespace molvane {
+namespace calc {
+struct TableMenuCellsLayout;
+struct TableMenuWindow;
+}  // namespace calc
 class CopyOption;
 class PictureBox;
 struct ModuleInfo;
@@ -113,6 +117,10 @@ protected:
 private:
     void build();
     void describeTables();
+    // The panels and buttons the shared menu commands run on.
+    calc::TableMenuWindow menuWindow();
+    // The menu's variables and cells, bound to the case.
+    calc::TableMenuCellsLayout menuCells();
     void openMenu();
     void hidePictures();
     PictureActions actions_;

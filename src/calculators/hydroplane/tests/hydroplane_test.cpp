@@ -5,6 +5,7 @@
 #include <QtWidgets/QRadioButton>
 #include <memory>
 
+#include "calculators/common/tests/calculator_test_support.h"
 #include "calculators/hydroplane/hydroplane_file.h"
 #include "calculators/hydroplane/hydroplane_model.h"
 #include "calculators/hydroplane/hydroplane_tables.h"
@@ -145,12 +146,7 @@ protected:
         MolvaneTest::SetUp();
         context().settings = Settings::imperialDefaults();
     }
-    static std::unique_ptr<frmH2O> open() {
-        auto w = std::make_unique<frmH2O>();
-        w->resize(1100, 700);
-        w->load();
-        return w;
-    }
+    static std::unique_ptr<frmH2O> open() { return calc::test::OpenWindow<frmH2O>(1100, 700); }
 };
 
 TEST_F(H2oWindowTest, TypingShowsSpeedsAndTheAnalysis) {
@@ -183,30 +179,27 @@ TEST_F(H2oWindowTest, TypingShowsSpeedsAndTheAnalysis) {
 }
 
 TEST_F(H2oWindowTest, ImpossibleInputsShowNoSpeedsNoFormulaAndSayWhy) {
-    const struct {
-        int input;
-        const char* typed;
-        const char* note;
-    } cases[] = {
-        {Pressure, "\b\b1e308", "Air Pressure (PSI): Gives no possible result"},
-        {Pressure, "\b\b-35", "Air Pressure (PSI): Must be above 0"},
-        {AspectRatio, "\b\b-.7", "Aspect Ratio: Must not be below 0"},
-        {Width, "-6", "Width: Must not be below 0"},
-        {DiameterV, "-26", "V. Diameter: Must not be below 0"},
-        {AspectRatio, "x", "Aspect Ratio: Not a number"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.typed);
-        auto w = open();
-        test::TypeIntoInput(*w, Pressure, QStringLiteral("35"));
-        test::TypeIntoInput(*w, AspectRatio, QStringLiteral(".7"));
-        w->Command_Click(frmH2O::CompareButton);
-        ASSERT_FALSE(w->LabelF(3)->text().isEmpty());
-        test::TypeIntoInput(*w, c.input, QString::fromLatin1(c.typed));
-        for (int d = 1; d <= 10; ++d) EXPECT_TRUE(w->Dataout(d)->text().isEmpty()) << d;
-        for (int i = 1; i <= 16; ++i) EXPECT_TRUE(w->LabelF(i)->text().isEmpty()) << i;
-        EXPECT_TRUE(w->noteLineText().startsWith(QString::fromLatin1(c.note))) << w->noteLineText().toStdString();
-    }
+    calc::test::ExpectEachRefused<frmH2O>(
+        {
+            {Pressure, "\b\b1e308", "Air Pressure (PSI): Gives no possible result"},
+            {Pressure, "\b\b-35", "Air Pressure (PSI): Must be above 0"},
+            {AspectRatio, "\b\b-.7", "Aspect Ratio: Must not be below 0"},
+            {Width, "-6", "Width: Must not be below 0"},
+            {DiameterV, "-26", "V. Diameter: Must not be below 0"},
+            {AspectRatio, "x", "Aspect Ratio: Not a number"},
+        },
+        [] {
+            auto w = open();
+            calc::test::TypeCase(*w, {{Pressure, "35"}, {AspectRatio, ".7"}});
+            w->Command_Click(frmH2O::CompareButton);
+            return w;
+        },
+        [](frmH2O& w) { return !w.LabelF(3)->text().isEmpty(); },
+        [](frmH2O& w, const calc::test::Refusal& c) {
+            for (int d = 1; d <= 10; ++d) EXPECT_TRUE(w.Dataout(d)->text().isEmpty()) << d;
+            for (int i = 1; i <= 16; ++i) EXPECT_TRUE(w.LabelF(i)->text().isEmpty()) << i;
+            EXPECT_TRUE(w.noteLineText().startsWith(QString::fromLatin1(c.note))) << w.noteLineText().toStdString();
+        });
     // A linear formula that turns below 0 has no speed; the others stand.
     auto w = open();
     test::TypeIntoInput(*w, Pressure, QStringLiteral("10"));

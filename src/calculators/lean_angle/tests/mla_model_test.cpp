@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "calculators/common/tests/calculator_test_support.h"
 #include "calculators/lean_angle/mla_diagram.h"
 #include "calculators/lean_angle/mla_file.h"
 #include "core/case_file.h"
@@ -13,14 +14,7 @@ namespace molvane::mla {
 namespace {
 
 // M/H primary, f/s secondary, ft, four decimals, g 32.2.
-Settings Mph() {
-    Settings s = Settings::imperialDefaults();
-    s.set(opt::SpeedFps, 0);
-    s.set(opt::SpeedMph);
-    s.set(opt::Speed2Mph, 0);
-    s.set(opt::Speed2Fps);
-    return s;
-}
+Settings Mph() { return calc::test::MphFirstSettings(); }
 
 MlaCase Of(std::optional<double> v, std::optional<double> r, std::optional<double> f, std::optional<double> a) {
     return {v, r, f, a};

@@ -6,6 +6,7 @@
 #include <QtWidgets/QLabel>
 #include <memory>
 
+#include "calculators/common/tests/calculator_test_support.h"
 #include "core/module_registry.h"
 #include "forms/picture_box.h"
 #include "forms/value_label.h"
@@ -19,19 +20,9 @@ class MlaWindowTest : public test::MolvaneTest {
 protected:
     void SetUp() override {
         MolvaneTest::SetUp();
-        Settings& s = context().settings;
-        s = Settings::imperialDefaults();
-        s.set(opt::SpeedFps, 0);
-        s.set(opt::SpeedMph);
-        s.set(opt::Speed2Mph, 0);
-        s.set(opt::Speed2Fps);
+        context().settings = calc::test::MphFirstSettings();
     }
-    static std::unique_ptr<frmMCleanA> open() {
-        auto w = std::make_unique<frmMCleanA>();
-        w->resize(900, 600);
-        w->load();
-        return w;
-    }
+    static std::unique_ptr<frmMCleanA> open() { return calc::test::OpenWindow<frmMCleanA>(900, 600); }
 };
 
 TEST_F(MlaWindowTest, TwoInputsSolveAndAThirdEmptiesTheResults) {
@@ -69,31 +60,28 @@ TEST_F(MlaWindowTest, TwoInputsSolveAndAThirdEmptiesTheResults) {
 
 TEST_F(MlaWindowTest, ResultsThatVanishSayWhy) {
     // Speed 30 and lean angle 30 solve; each row then types one more input.
-    const struct {
-        int input;
-        const char* typed;
-        const char* note;
-    } cases[] = {
-        {TurnRadius, "100", "Lean Angle: Enter 2 of 3 Variables, not 3"},
-        {Friction, ".5", "Lean Angle: Friction Factor or Lean Angle, not both"},
-        {Speed, "\b\b-30", "Speed: Must be above 0"},
-        {Speed, "\b\b0", "Speed: Must be above 0"},
-        {TurnRadius, "-100", "Turn Radius: Must be above 0"},
-        {Friction, "-.5", "Friction Factor: Must not be below 0"},
-        {LeanAngle, "\b\b-30", "Lean Angle: Must be above 0"},
-        {TurnRadius, "abc", "Turn Radius: Not a number"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.typed);
-        auto w = open();
-        test::TypeIntoInput(*w, Speed, QStringLiteral("30"));
-        test::TypeIntoInput(*w, LeanAngle, QStringLiteral("30"));
-        ASSERT_FALSE(w->Dataout(3)->text().isEmpty());
-        test::TypeIntoInput(*w, c.input, QString::fromLatin1(c.typed));
-        for (int d = 1; d <= 5; ++d) EXPECT_TRUE(w->Dataout(d)->text().isEmpty()) << d;
-        EXPECT_TRUE(w->LabelF1(3)->text().isEmpty());
-        EXPECT_EQ(w->noteLineText(), c.note);
-    }
+    calc::test::ExpectEachRefused<frmMCleanA>(
+        {
+            {TurnRadius, "100", "Lean Angle: Enter 2 of 3 Variables, not 3"},
+            {Friction, ".5", "Lean Angle: Friction Factor or Lean Angle, not both"},
+            {Speed, "\b\b-30", "Speed: Must be above 0"},
+            {Speed, "\b\b0", "Speed: Must be above 0"},
+            {TurnRadius, "-100", "Turn Radius: Must be above 0"},
+            {Friction, "-.5", "Friction Factor: Must not be below 0"},
+            {LeanAngle, "\b\b-30", "Lean Angle: Must be above 0"},
+            {TurnRadius, "abc", "Turn Radius: Not a number"},
+        },
+        [] {
+            auto w = open();
+            calc::test::TypeCase(*w, {{Speed, "30"}, {LeanAngle, "30"}});
+            return w;
+        },
+        [](frmMCleanA& w) { return !w.Dataout(3)->text().isEmpty(); },
+        [](frmMCleanA& w, const calc::test::Refusal& c) {
+            for (int d = 1; d <= 5; ++d) EXPECT_TRUE(w.Dataout(d)->text().isEmpty()) << d;
+            EXPECT_TRUE(w.LabelF1(3)->text().isEmpty());
+            EXPECT_EQ(w.noteLineText(), c.note);
+        });
 }
 
 TEST_F(MlaWindowTest, TabWalksTheFourInputsDownAndRound) {

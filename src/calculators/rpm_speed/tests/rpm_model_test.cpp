@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "calculators/common/tests/calculator_test_support.h"
 #include "calculators/rpm_speed/rpm_file.h"
 #include "calculators/rpm_speed/rpm_tables.h"
 #include "core/case_file.h"
@@ -11,11 +12,7 @@ namespace molvane::rpm {
 namespace {
 
 Settings Mph(bool metric = false) {
-    Settings s = Settings::imperialDefaults();
-    s.set(opt::SpeedFps, 0);
-    s.set(opt::SpeedMph);
-    s.set(opt::Speed2Mph, 0);
-    s.set(opt::Speed2Fps);
+    Settings s = calc::test::MphFirstSettings();
     if (metric) {
         s.set(opt::Imperial, 0);
         s.set(opt::Metric);

@@ -5,8 +5,10 @@
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPushButton>
 #include <memory>
 
+#include "calculators/common/tests/calculator_test_support.h"
 #include "core/module_registry.h"
 #include "forms/table_panel.h"
 #include "forms/table_workflow.h"
@@ -21,24 +23,12 @@ class RpmWindowTest : public test::MolvaneTest {
 protected:
     void SetUp() override {
         MolvaneTest::SetUp();
-        Settings& s = context().settings;
-        s = Settings::imperialDefaults();
-        s.set(opt::SpeedFps, 0);
-        s.set(opt::SpeedMph);
-        s.set(opt::Speed2Mph, 0);
-        s.set(opt::Speed2Fps);
+        context().settings = calc::test::MphFirstSettings();
     }
-    static std::unique_ptr<frmRPM> open() {
-        auto w = std::make_unique<frmRPM>();
-        w->resize(1100, 700);
-        w->load();
-        return w;
-    }
+    static std::unique_ptr<frmRPM> open() { return calc::test::OpenWindow<frmRPM>(1100, 700); }
     static void worked(frmRPM& w) {
-        test::TypeIntoInput(w, EngineRpm, QStringLiteral("2000"));
-        test::TypeIntoInput(w, TransmissionRatio, QStringLiteral("1"));
-        test::TypeIntoInput(w, DifferentialRatio, QStringLiteral("3.08"));
-        test::TypeIntoInput(w, TireRadius, QStringLiteral("13"));
+        calc::test::TypeCase(
+            w, {{EngineRpm, "2000"}, {TransmissionRatio, "1"}, {DifferentialRatio, "3.08"}, {TireRadius, "13"}});
     }
 };
 
@@ -104,28 +94,26 @@ TEST_F(RpmWindowTest, TabWalksTheInputColumnAsItStands) {
 }
 
 TEST_F(RpmWindowTest, ImpossibleInputsShowNoResultsAndSayWhy) {
-    const struct {
-        int input;
-        const char* typed;
-        const char* note;
-    } cases[] = {
-        {EngineRpm, "\b\b\b\b-2000", "Engine RPM: Must not be below 0"},
-        {TransmissionRatio, "\b\b\b\b-3.08", "Tran Gr Ratio (?:1): Must be above 0"},
-        {TireRadius, "\b\b-13", "Tire Radius: Must be above 0"},
-        {TireWidth, "-255", "Width (mm): Must be above 0"},
-        {TargetSpeed, "-50", "Target Speed: Must be above 0"},
-        {TireRadius, "\b\bx", "Tire Radius: Not a number, Missing"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.typed);
-        auto w = open();
-        worked(*w);
-        ASSERT_FALSE(w->Data(5)->text().isEmpty());
-        test::TypeIntoInput(*w, c.input, QString::fromLatin1(c.typed));
-        for (int d = 1; d <= 9; ++d) EXPECT_TRUE(w->Data(d)->text().isEmpty()) << d;
-        EXPECT_TRUE(w->LabelF(3)->text().isEmpty());
-        EXPECT_EQ(w->noteLineText(), QString::fromLatin1(c.note));
-    }
+    calc::test::ExpectEachRefused<frmRPM>(
+        {
+            {EngineRpm, "\b\b\b\b-2000", "Engine RPM: Must not be below 0"},
+            {TransmissionRatio, "\b\b\b\b-3.08", "Tran Gr Ratio (?:1): Must be above 0"},
+            {TireRadius, "\b\b-13", "Tire Radius: Must be above 0"},
+            {TireWidth, "-255", "Width (mm): Must be above 0"},
+            {TargetSpeed, "-50", "Target Speed: Must be above 0"},
+            {TireRadius, "\b\bx", "Tire Radius: Not a number, Missing"},
+        },
+        [] {
+            auto w = open();
+            worked(*w);
+            return w;
+        },
+        [](frmRPM& w) { return !w.Data(5)->text().isEmpty(); },
+        [](frmRPM& w, const calc::test::Refusal& c) {
+            for (int d = 1; d <= 9; ++d) EXPECT_TRUE(w.Data(d)->text().isEmpty()) << d;
+            EXPECT_TRUE(w.LabelF(3)->text().isEmpty());
+            EXPECT_EQ(w.noteLineText(), QString::fromLatin1(c.note));
+        });
 }
 
 TEST_F(RpmWindowTest, ClearLeavesNothingToComputeFrom) {
@@ -179,6 +167,32 @@ TEST_F(RpmWindowTest, AutoFillTablesAndThePageCountAfterAFailure) {
     w->Command_Click(5);
     EXPECT_EQ(w->tables->pageCount, 1);
     EXPECT_FALSE(w->Frame(5)->isVisible());
+}
+
+TEST_F(RpmWindowTest, TheMenuTakesTheFormulaPanelsPlaceAndCancelGivesTheInputsBack) {
+    auto w = open();
+    worked(*w);
+    w->Command_Click(frmRPM::FormulaeButton);
+    ASSERT_TRUE(w->FrameF->isVisible());
+    w->Command_Click(frmRPM::MenuButton);
+    EXPECT_TRUE(w->Frame(frmRPM::MenuPanel)->isVisible());
+    EXPECT_FALSE(w->FrameF->isVisible());
+    EXPECT_FALSE(w->Command(frmRPM::MenuButton)->isEnabled());
+    EXPECT_EQ(w->editLabelIndex(), FirstCell);
+
+    // AutoFill fills the cells into the case, "Clear Table" empties both.
+    w->Command_Click(frmRPM::AutoFillButton);
+    EXPECT_FALSE(w->Label(FirstCell)->caption().isEmpty());
+    EXPECT_TRUE(w->Case.cells[RpmRow].minimum.given());
+    w->Command_Click(frmRPM::ClearTableButton);
+    EXPECT_TRUE(w->Label(FirstCell)->caption().isEmpty());
+    EXPECT_TRUE(w->Case.cells[RpmRow].minimum.blank());
+
+    w->Command_Click(frmRPM::CancelButton);
+    EXPECT_FALSE(w->Frame(frmRPM::MenuPanel)->isVisible());
+    EXPECT_TRUE(w->Frame(frmRPM::CommandPanel)->isVisible());
+    EXPECT_TRUE(w->Command(frmRPM::MenuButton)->isEnabled());
+    EXPECT_EQ(w->editLabelIndex(), EngineRpm);
 }
 
 TEST_F(RpmWindowTest, FiniteDifferenceAfterAutoFillAsksNothing) {

@@ -5,6 +5,7 @@
 #include <QtWidgets/QPushButton>
 #include <memory>
 
+#include "calculators/common/tests/calculator_test_support.h"
 #include "forms/value_label.h"
 #include "support/key_typing.h"
 #include "support/molvane_test.h"
@@ -14,11 +15,7 @@ namespace {
 
 class TangentOffsetWindowTest : public test::MolvaneTest {
 protected:
-    static std::unique_ptr<frmTOFF> open() {
-        auto w = std::make_unique<frmTOFF>();
-        w->load();
-        return w;
-    }
+    static std::unique_ptr<frmTOFF> open() { return calc::test::OpenWindow<frmTOFF>(); }
     static QString firstX(frmTOFF& w) { return w.Label2(1)->text(); }
     static QString lastX(frmTOFF& w) {
         QString last;
@@ -56,29 +53,24 @@ TEST_F(TangentOffsetWindowTest, ChordAndMiddleOrdinateShowTheRadiusInPlaceOfTheI
 }
 
 TEST_F(TangentOffsetWindowTest, AValueBelowZeroOrAWordGivesNoRadiusAndNoTable) {
-    const struct {
-        int input;
-        const char* typed;
-        const char* note;
-    } cases[] = {
-        {Chord, "\b\b\b-100", "Chord: Must not be below 0"},
-        {Interval, "\b\b-10", "Interval: Must not be below 0"},
-        {Chord, "x", "Chord: Not a number"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.typed);
-        auto w = open();
-        test::TypeIntoInput(*w, Chord, QStringLiteral("100"));
-        test::TypeIntoInput(*w, MiddleOrdinate, QStringLiteral("5"));
-        test::TypeIntoInput(*w, TangentLength, QStringLiteral("50"));
-        test::TypeIntoInput(*w, Interval, QStringLiteral("10"));
-        ASSERT_FALSE(w->Labela(frmTOFF::ChordRadiusLabel)->text().isEmpty());
-        test::TypeIntoInput(*w, c.input, QString::fromLatin1(c.typed));
-        w->Command_Click(1);
-        EXPECT_TRUE(w->Labela(frmTOFF::ChordRadiusLabel)->text().isEmpty());
-        EXPECT_TRUE(w->Label2(1)->text().isEmpty());
-        EXPECT_TRUE(w->noteLineText().startsWith(QString::fromLatin1(c.note))) << w->noteLineText().toStdString();
-    }
+    calc::test::ExpectEachRefused<frmTOFF>(
+        {
+            {Chord, "\b\b\b-100", "Chord: Must not be below 0"},
+            {Interval, "\b\b-10", "Interval: Must not be below 0"},
+            {Chord, "x", "Chord: Not a number"},
+        },
+        [] {
+            auto w = open();
+            calc::test::TypeCase(*w, {{Chord, "100"}, {MiddleOrdinate, "5"}, {TangentLength, "50"}, {Interval, "10"}});
+            return w;
+        },
+        [](frmTOFF& w) { return !w.Labela(frmTOFF::ChordRadiusLabel)->text().isEmpty(); },
+        [](frmTOFF& w, const calc::test::Refusal& c) {
+            w.Command_Click(1);
+            EXPECT_TRUE(w.Labela(frmTOFF::ChordRadiusLabel)->text().isEmpty());
+            EXPECT_TRUE(w.Label2(1)->text().isEmpty());
+            EXPECT_TRUE(w.noteLineText().startsWith(QString::fromLatin1(c.note))) << w.noteLineText().toStdString();
+        });
 }
 
 TEST_F(TangentOffsetWindowTest, ComputeAdvancesThePageAndAResizeDoesNot) {

@@ -7,6 +7,7 @@
 #include <QtWidgets/QRadioButton>
 #include <memory>
 
+#include "calculators/common/tests/calculator_test_support.h"
 #include "core/handover.h"
 #include "core/module_registry.h"
 #include "core/prompter.h"
@@ -29,47 +30,54 @@ protected:
         s.Gravity = GravityFor(s);
         context().settings = s;
     }
-    static std::unique_ptr<frmWShift> open() {
-        auto w = std::make_unique<frmWShift>();
-        w->load();
-        return w;
-    }
+    static std::unique_ptr<frmWShift> open() { return calc::test::OpenWindow<frmWShift>(); }
     // The front axle raised, every wheel braking at 0.7, typed with real keys.
     static void typeFrontRaised(frmWShift& w) {
-        const std::pair<int, const char*> typed[] = {
-            {Wheelbase, "108"}, {Track, "60"}, {8, ".7"},   {9, ".7"},  {10, ".7"},  {11, ".7"},
-            {12, "50"},         {13, "50"},    {14, "40"},  {15, "40"}, {16, "12"},  {17, "1000"},
-            {18, "950"},        {19, "800"},   {20, "750"}, {21, "40"}, {24, "840"}, {25, "790"}};
-        for (const auto& [i, text] : typed) test::TypeIntoInput(w, i, QString::fromLatin1(text));
+        calc::test::TypeCase(w, {{Wheelbase, "108"},
+                                 {Track, "60"},
+                                 {8, ".7"},
+                                 {9, ".7"},
+                                 {10, ".7"},
+                                 {11, ".7"},
+                                 {12, "50"},
+                                 {13, "50"},
+                                 {14, "40"},
+                                 {15, "40"},
+                                 {16, "12"},
+                                 {17, "1000"},
+                                 {18, "950"},
+                                 {19, "800"},
+                                 {20, "750"},
+                                 {21, "40"},
+                                 {24, "840"},
+                                 {25, "790"}});
     }
     static QString shown(frmWShift& w, int k) { return w.Data1(k)->text(); }
 };
 
 TEST_F(WeightShiftWindowTest, ImpossibleInputsShowNoResultsAndSayWhy) {
-    const struct {
-        int input;
-        const char* typed;
-        const char* note;
-    } cases[] = {
-        {Wheelbase, "\b\b\b0", "Wheelbase: Must be above 0"},
-        {Track, "\b\b-60", "Track: Must be above 0"},
-        {LevelWeightLF, "\b\b\b\b-1000", "Weight (LF): Must not be below 0"},
-        {SkidLF, "\b\b-50", "Distance (LF): Must not be below 0"},
-        {DragFactorLF, "\b\b-.7", "Drag Factor (LF): Must not be below 0"},
-        {RaisedAxleHeight, "\b\b-40", "Axle Height: Must not be below 0"},
-        // The "-" that begins the number is no 0: the typing stays in the level axle height.
-        {LevelAxleHeight, "\b\b-1", "Axle Height: Must not be below 0"},
-        {Wheelbase, "x", "Wheelbase: Not a number"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.typed);
-        auto w = open();
-        typeFrontRaised(*w);
-        ASSERT_FALSE(shown(*w, 9).isEmpty());
-        test::TypeIntoInput(*w, c.input, QString::fromLatin1(c.typed));
-        for (int k : w->Data1.indices()) EXPECT_TRUE(shown(*w, k).isEmpty()) << k;
-        EXPECT_TRUE(w->noteLineText().startsWith(QString::fromLatin1(c.note))) << w->noteLineText().toStdString();
-    }
+    calc::test::ExpectEachRefused<frmWShift>(
+        {
+            {Wheelbase, "\b\b\b0", "Wheelbase: Must be above 0"},
+            {Track, "\b\b-60", "Track: Must be above 0"},
+            {LevelWeightLF, "\b\b\b\b-1000", "Weight (LF): Must not be below 0"},
+            {SkidLF, "\b\b-50", "Distance (LF): Must not be below 0"},
+            {DragFactorLF, "\b\b-.7", "Drag Factor (LF): Must not be below 0"},
+            {RaisedAxleHeight, "\b\b-40", "Axle Height: Must not be below 0"},
+            // The "-" that begins the number is no 0: the typing stays in the level axle height.
+            {LevelAxleHeight, "\b\b-1", "Axle Height: Must not be below 0"},
+            {Wheelbase, "x", "Wheelbase: Not a number"},
+        },
+        [] {
+            auto w = open();
+            typeFrontRaised(*w);
+            return w;
+        },
+        [](frmWShift& w) { return !shown(w, 9).isEmpty(); },
+        [](frmWShift& w, const calc::test::Refusal& c) {
+            for (int k : w.Data1.indices()) EXPECT_TRUE(shown(w, k).isEmpty()) << k;
+            EXPECT_TRUE(w.noteLineText().startsWith(QString::fromLatin1(c.note))) << w.noteLineText().toStdString();
+        });
 }
 
 TEST_F(WeightShiftWindowTest, AxleRaisingShowsCentreOfGravityShiftAndSpeed) {
@@ -158,8 +166,7 @@ TEST_F(WeightShiftWindowTest, BlankDragFactorClosesTheSkidDistanceAndEmptiesWhat
 
 TEST_F(WeightShiftWindowTest, ZeroAxleHeightSwitchesToManualPlacementAndBack) {
     auto w = open();
-    const std::pair<int, const char*> typed[] = {{Wheelbase, "100"}, {Track, "60"}};
-    for (const auto& [i, text] : typed) test::TypeIntoInput(*w, i, QString::fromLatin1(text));
+    calc::test::TypeCase(*w, {{Wheelbase, "100"}, {Track, "60"}});
     test::TypeIntoInput(*w, LevelAxleHeight, QStringLiteral("0"));
     EXPECT_TRUE(w->manualPlacementShown());
     EXPECT_EQ(w->editLabelIndex(), CgVertical);

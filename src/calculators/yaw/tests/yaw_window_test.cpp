@@ -11,6 +11,7 @@
 #include <QtWidgets/QRadioButton>
 #include <memory>
 
+#include "calculators/common/tests/calculator_test_support.h"
 #include "core/module_registry.h"
 #include "forms/copy_option.h"
 #include "forms/picture_box.h"
@@ -29,18 +30,10 @@ protected:
         MolvaneTest::SetUp();
         context().settings = Settings::imperialDefaults();  // f/s, M/H, ft, 4 decimals
     }
-    static std::unique_ptr<frmYaw> open() {
-        auto w = std::make_unique<frmYaw>();
-        w->resize(1100, 700);
-        w->load();
-        return w;
-    }
+    static std::unique_ptr<frmYaw> open() { return calc::test::OpenWindow<frmYaw>(1100, 700); }
     static void chorded(frmYaw& w) {
-        test::TypeIntoInput(w, Chord, QStringLiteral("200"));
-        test::TypeIntoInput(w, MiddleOrdinate, QStringLiteral("20"));
-        test::TypeIntoInput(w, Mu, QStringLiteral(".7"));
-        test::TypeIntoInput(w, Superelevation, QStringLiteral(".02"));
-        test::TypeIntoInput(w, Track, QStringLiteral("60"));
+        calc::test::TypeCase(
+            w, {{Chord, "200"}, {MiddleOrdinate, "20"}, {Mu, ".7"}, {Superelevation, ".02"}, {Track, "60"}});
     }
 };
 
@@ -89,30 +82,28 @@ TEST_F(YawWindowTest, TypingSolvesTheCurveAndKeepsRadiusAndChordApart) {
 }
 
 TEST_F(YawWindowTest, ImpossibleInputsShowNoResultsAndSayWhy) {
-    const struct {
-        int input;
-        const char* typed;
-        const char* note;
-    } cases[] = {
-        {Mu, "\b\b1e308", "Mu: Out of range"},
-        {Mu, "\b\b-.7", "Mu: Must not be below 0"},
-        {Track, "\b\b-60", "Vehicle Track: Must not be below 0"},
-        {Chord, "\b\b\b-200", "Chord: Must be above 0"},
-        {MiddleOrdinate, "\b\b0", "Middle Ordinate: Must be above 0"},
-        {Superelevation, "\b\b\b-.8", "Mu: Mu + Superelevation must be above 0"},
-        {Mu, "\b\bx", "Mu: Not a number, Missing"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.typed);
-        auto w = open();
-        chorded(*w);
-        ASSERT_FALSE(w->Dataout(13)->text().isEmpty());
-        test::TypeIntoInput(*w, c.input, QString::fromLatin1(c.typed));
-        for (int d = frmYaw::AdjustedRadiusOutput; d <= frmYaw::SpeedSecondaryOutput; ++d)
-            EXPECT_TRUE(w->Dataout(d)->text().isEmpty()) << d;
-        EXPECT_TRUE(w->LabelF(2)->text().isEmpty());
-        EXPECT_EQ(w->noteLineText(), c.note);
-    }
+    calc::test::ExpectEachRefused<frmYaw>(
+        {
+            {Mu, "\b\b1e308", "Mu: Out of range"},
+            {Mu, "\b\b-.7", "Mu: Must not be below 0"},
+            {Track, "\b\b-60", "Vehicle Track: Must not be below 0"},
+            {Chord, "\b\b\b-200", "Chord: Must be above 0"},
+            {MiddleOrdinate, "\b\b0", "Middle Ordinate: Must be above 0"},
+            {Superelevation, "\b\b\b-.8", "Mu: Mu + Superelevation must be above 0"},
+            {Mu, "\b\bx", "Mu: Not a number, Missing"},
+        },
+        [] {
+            auto w = open();
+            chorded(*w);
+            return w;
+        },
+        [](frmYaw& w) { return !w.Dataout(13)->text().isEmpty(); },
+        [](frmYaw& w, const calc::test::Refusal& c) {
+            for (int d = frmYaw::AdjustedRadiusOutput; d <= frmYaw::SpeedSecondaryOutput; ++d)
+                EXPECT_TRUE(w.Dataout(d)->text().isEmpty()) << d;
+            EXPECT_TRUE(w.LabelF(2)->text().isEmpty());
+            EXPECT_EQ(w.noteLineText(), c.note);
+        });
 }
 
 TEST_F(YawWindowTest, CopyPutsTheSpeedOnTheClipboardUntilTheNextEdit) {

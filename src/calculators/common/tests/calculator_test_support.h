@@ -1,0 +1,68 @@
+#pragma once
+// What the calculator windows' tests share: the speed units they read, opening a
+// window as the program does, typing a case with real keys, and the walk over inputs
+// a solved case refuses.
+
+#include <gtest/gtest.h>
+
+#include <QtCore/QString>
+#include <functional>
+#include <initializer_list>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "core/settings.h"
+#include "forms/form.h"
+#include "support/key_typing.h"
+
+namespace molvane::calc::test {
+
+// The imperial defaults with M/H as the primary speed and f/s as the secondary.
+inline Settings MphFirstSettings() {
+    Settings s = Settings::imperialDefaults();
+    s.set(opt::SpeedFps, 0);
+    s.set(opt::SpeedMph);
+    s.set(opt::Speed2Mph, 0);
+    s.set(opt::Speed2Fps);
+    return s;
+}
+
+// The window loaded as the program loads it, at width x height when given.
+template <class W>
+std::unique_ptr<W> OpenWindow(int width = 0, int height = 0) {
+    auto w = std::make_unique<W>();
+    if (width > 0 && height > 0) w->resize(width, height);
+    w->load();
+    return w;
+}
+
+// Each input clicked and its text typed with real keys, in order.
+inline void TypeCase(Form& w, std::initializer_list<std::pair<int, const char*>> typed) {
+    for (const auto& [index, text] : typed) molvane::test::TypeIntoInput(w, index, QString::fromLatin1(text));
+}
+
+// Keys typed into an input of a solved case and the note that says why its results
+// went.
+struct Refusal {
+    int input;
+    const char* typed;
+    const char* note;
+};
+
+// For each refusal: a fresh window with its case solved (`solved` says the results
+// show), the refusal typed, then `expectRefused` checks what the window shows.
+template <class W>
+void ExpectEachRefused(const std::vector<Refusal>& cases, const std::function<std::unique_ptr<W>()>& openSolved,
+                       const std::function<bool(W&)>& solved,
+                       const std::function<void(W&, const Refusal&)>& expectRefused) {
+    for (const Refusal& c : cases) {
+        SCOPED_TRACE(c.typed);
+        std::unique_ptr<W> w = openSolved();
+        ASSERT_TRUE(solved(*w));
+        molvane::test::TypeIntoInput(*w, c.input, QString::fromLatin1(c.typed));
+        expectRefused(*w, c);
+    }
+}
+
+}  // namespace molvane::calc::test
