@@ -338,10 +338,12 @@ UnitLayout LayoutForMotion(int UnitMotion, const Settings& s) {
     l.inputsCaption = constant ? QStringLiteral("Inputs: (2 of 2)") : QStringLiteral("Inputs: (2 of 4)");
     l.lengthLabel = LblLengthFt(s);
     l.speedLabel = LblSpeedPrimary(s);
-    for (int row = 1; row <= 16; ++row) {
-        bool shown = row >= 13;
-        if (!constant && (row == 1 || (row >= 7 && row <= 12))) shown = true;
-        if (UnitMotion == MotionDeceleration && row >= 2 && row <= 6) shown = true;
+    for (int row = MuRow; row <= ResultRowCount; ++row) {
+        // The speeds always; the factor, rates, distances and times while moving; the
+        // grades, braking and drag factor while decelerating.
+        bool shown = row >= SpeedInitialRow;
+        if (!constant && (row == MuRow || (row >= RateRow && row <= RestTimeRow))) shown = true;
+        if (UnitMotion == MotionDeceleration && row >= GradeTestRow && row <= DragFactorRow) shown = true;
         l.resultRowShown[std::size_t(row)] = shown;
     }
     return l;

@@ -143,6 +143,28 @@ struct TwoUnitCase {
 
 // ---- Solve and result panels -------------------------------------------------------------
 
+// The sixteen rows of a unit's result panel, top to bottom; a speed, a rate and the
+// distance and time are each shown twice (a rate and a speed in both configured units).
+enum ResultRow : int {
+    MuRow = 1,                 // "Mu:", the factor or acceleration factor
+    GradeTestRow,              // "Grade (T):"
+    LevelFactorRow,            // "f(Level):"
+    GradeSceneRow,             // "Grade (S):"
+    BrakingRow,                // "%Braking:"
+    DragFactorRow,             // "f(Drag):"
+    RateRow,                   // "Rate:" in the primary unit
+    RateSecondaryRow,          // "Rate:" in the secondary unit
+    DistanceRow,               // "Distance:"
+    RestDistanceRow,           // "Distance:", the rest of the solve
+    TimeRow,                   // "Time:"
+    RestTimeRow,               // "Time:", the rest of the solve
+    SpeedInitialRow,           // "Speed:" initial, primary unit
+    SpeedInitialSecondaryRow,  // secondary unit
+    SpeedFinalRow,             // "Speed:" final, primary unit
+    SpeedFinalSecondaryRow,    // secondary unit
+};
+inline constexpr int ResultRowCount = 16;
+
 // What one unit's solve gives: the values of its result rows (blank where its motion
 // shows no row) and what the tables, the graph and the animation read. While the gate
 // is closed the values are the unit's inputs as given (its rows then show nothing).
@@ -199,13 +221,13 @@ QString FixedNumber(double v, const Settings& s);
 
 // Layout of one unit by its motion.
 struct UnitLayout {
-    bool factorDistanceTimeShown = true;    // inputs 8u-7, 8u-3, 8u-2 and their headings
-    bool gradesBrakingShown = true;         // inputs 8u-6 .. 8u-4 and their headings
-    bool factorPickupShown = true;          // Option15(8u-7)
-    QString inputsCaption;                  // Label0: "Inputs: (2 of 4)" / "Inputs: (2 of 2)"
-    QString lengthLabel;                    // Label55 ("ft " / "m ")
-    QString speedLabel;                     // Label77, Label88 ("f/s " ...)
-    std::array<bool, 17> resultRowShown{};  // rows 1..16
+    bool factorDistanceTimeShown = true;                    // inputs 8u-7, 8u-3, 8u-2 and their headings
+    bool gradesBrakingShown = true;                         // inputs 8u-6 .. 8u-4 and their headings
+    bool factorPickupShown = true;                          // Option15(8u-7)
+    QString inputsCaption;                                  // Label0: "Inputs: (2 of 4)" / "Inputs: (2 of 2)"
+    QString lengthLabel;                                    // Label55 ("ft " / "m ")
+    QString speedLabel;                                     // Label77, Label88 ("f/s " ...)
+    std::array<bool, ResultRowCount + 1> resultRowShown{};  // by ResultRow
 };
 // Default motion (deceleration) for a unit without one, then the layout of each.
 // `defaulted[u-1]` says that the window must select Option2(u).

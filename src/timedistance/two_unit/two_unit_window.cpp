@@ -61,9 +61,16 @@ InputUnit UnitOf(int k) {
     }
 }
 
-constexpr const char* ResultCaptions[17] = {
+constexpr const char* ResultCaptions[ResultRowCount + 1] = {
     "",          "Mu:",       "Grade (T):", "f(Level):", "Grade (S):", "%Braking:", "f(Drag):", "Rate:", "Rate:",
     "Distance:", "Distance:", "Time:",      "Time:",     "Speed:",     "Speed:",    "Speed:",   "Speed:"};
+
+// The panels beside the inputs, each opened by its command, all hidden as the window
+// shows its inputs again.
+constexpr int SidePanels[] = {panel::Tables, panel::TableView, panel::Closure, panel::Graphics, panel::Animation};
+// The panels of the inputs and results, hidden while the picture or a table covers them.
+constexpr int InputPanels[] = {panel::Unit1Inputs, panel::Unit2Inputs, panel::Unit1Results, panel::Unit2Results,
+                               panel::Commands};
 
 }  // namespace
 
@@ -100,40 +107,41 @@ void frmTDMV::build() {
     const auto [root, left, right] = TwoColumns(this);
     for (int u = 1; u <= 2; ++u) {
         buildUnitFrame(u);
-        left->addWidget(Frame(u));
+        left->addWidget(Frame(panel::UnitInputs(u)));
     }
     for (int u = 1; u <= 2; ++u) {
         buildOutputs(u);
-        right->addWidget(Frame(u + 2));
+        right->addWidget(Frame(panel::UnitResults(u)));
         bindUnit(u);
     }
     buildCommandBar();
-    right->addWidget(Frame(5));
+    right->addWidget(Frame(panel::Commands));
     left->addStretch(1);
     right->addStretch(1);
     auto* panels = new QVBoxLayout;
     root->addLayout(panels);
     buildTablePanels();
-    panels->addWidget(Frame(0));
-    panels->addWidget(Frame(10));
+    panels->addWidget(Frame(panel::Tables));
+    panels->addWidget(Frame(panel::Closure));
     buildGraphicsPanel();
-    panels->addWidget(Frame(11));
+    panels->addWidget(Frame(panel::Graphics));
     buildAnimationPanel();
-    root->addWidget(Frame(12));
+    root->addWidget(Frame(panel::Animation));
     panels->addStretch(1);
-    root->addWidget(Frame(9));
+    root->addWidget(Frame(panel::TableView));
     buildPicture();
     bindPanelInputs();
-    for (int f : {0, 9, 10, 11, 12}) Frame(f)->hide();
+    for (int f : SidePanels) Frame(f)->hide();
     Command.onClick([this](int i) { Command_Click(i); });
     CommandTA.onClick([this](int i) { CommandTA_Click(i); });
 }
 
 void frmTDMV::buildUnitFrame(int u) {
-    auto* frame = Frame.add(u, new QGroupBox(this));
+    auto* frame = Frame.add(panel::UnitInputs(u), new QGroupBox(this));
     auto* v = new QVBoxLayout(frame);
-    auto* motion = Frame.add(
-        6 + u, new QGroupBox(u == 1 ? QStringLiteral("Time Distance - Unit 1") : QStringLiteral("Unit 2"), frame));
+    auto* motion =
+        Frame.add(panel::UnitMotion(u),
+                  new QGroupBox(u == 1 ? QStringLiteral("Time Distance - Unit 1") : QStringLiteral("Unit 2"), frame));
     auto* mv = new QHBoxLayout(motion);
     mv->addWidget(Option1.add(u, new QRadioButton(QStringLiteral("Acceleration"), motion)));
     mv->addWidget(Option2.add(u, new QRadioButton(QStringLiteral("Deceleration"), motion)));
@@ -181,12 +189,13 @@ void frmTDMV::buildUnitFrame(int u) {
 }
 
 void frmTDMV::buildOutputs(int u) {
-    GridBuilder out(Frame.add(
-        u + 2, new QGroupBox(u == 1 ? QStringLiteral("Output - Unit 1") : QStringLiteral("Output - Unit 2"), this)));
-    for (int k = 1; k <= 16; ++k) {
-        out.output(Data, 16 * (u - 1) + k, QString::fromLatin1(ResultCaptions[k]));
-        if (QLayoutItem* item = out.grid()->itemAtPosition(out.row() - 1, 0))
-            if (auto* caption = qobject_cast<QLabel*>(item->widget())) Labelout.add(16 * (u - 1) + k, caption);
+    GridBuilder rows(
+        Frame.add(panel::UnitResults(u),
+                  new QGroupBox(u == 1 ? QStringLiteral("Output - Unit 1") : QStringLiteral("Output - Unit 2"), this)));
+    for (int row = MuRow; row <= ResultRowCount; ++row) {
+        rows.output(Data, ResultLabelIndex(u, row), QString::fromLatin1(ResultCaptions[row]));
+        if (QLayoutItem* item = rows.grid()->itemAtPosition(rows.row() - 1, 0))
+            if (auto* caption = qobject_cast<QLabel*>(item->widget())) Labelout.add(ResultLabelIndex(u, row), caption);
     }
 }
 
@@ -199,35 +208,36 @@ void frmTDMV::bindUnit(int u) {
         if (k == SpeedInitialInput || k == SpeedFinalInput) f.lowestTyped = -99;
         addInputFields({f});
     }
-    // Outputs: result row k of unit u at 16 (u - 1) + k.
+    // Outputs: each result row of the unit and its value. Factors, braking, distances,
+    // times and speeds are sizes; the grades may be below 0.
     UnitResult& r = Result.unit(u);
     const struct {
-        int k;
+        ResultRow row;
         const Quantity* result;
         ShowFormat format;
+        bool size;
     } rows[] = {
-        {1, &r.mu, FixedNumber},
-        {2, &r.gradeTest, FixedNumber},
-        {3, &r.levelFactor, FixedNumber},
-        {4, &r.gradeScene, FixedNumber},
-        {5, &r.braking, FixedNumber},
-        {6, &r.dragFactor, FixedNumber},
-        {7, &r.rateFactor, shows::AccelPrimary},
-        {8, &r.rateFactor, shows::AccelSecondary},
-        {9, &r.distance, shows::Length},
-        {10, &r.restDistance, shows::Length},
-        {11, &r.time, shows::Seconds},
-        {12, &r.restTime, shows::Seconds},
-        {13, &r.speedInitial, shows::SpeedPrimary},
-        {14, &r.speedInitial, shows::SpeedSecondary},
-        {15, &r.speedFinal, shows::SpeedPrimary},
-        {16, &r.speedFinal, shows::SpeedSecondary},
+        {MuRow, &r.mu, FixedNumber, true},
+        {GradeTestRow, &r.gradeTest, FixedNumber, false},
+        {LevelFactorRow, &r.levelFactor, FixedNumber, true},
+        {GradeSceneRow, &r.gradeScene, FixedNumber, false},
+        {BrakingRow, &r.braking, FixedNumber, true},
+        {DragFactorRow, &r.dragFactor, FixedNumber, true},
+        {RateRow, &r.rateFactor, shows::AccelPrimary, true},
+        {RateSecondaryRow, &r.rateFactor, shows::AccelSecondary, true},
+        {DistanceRow, &r.distance, shows::Length, true},
+        {RestDistanceRow, &r.restDistance, shows::Length, true},
+        {TimeRow, &r.time, shows::Seconds, true},
+        {RestTimeRow, &r.restTime, shows::Seconds, true},
+        {SpeedInitialRow, &r.speedInitial, shows::SpeedPrimary, true},
+        {SpeedInitialSecondaryRow, &r.speedInitial, shows::SpeedSecondary, true},
+        {SpeedFinalRow, &r.speedFinal, shows::SpeedPrimary, true},
+        {SpeedFinalSecondaryRow, &r.speedFinal, shows::SpeedSecondary, true},
     };
-    for (const auto& row : rows) bindOutput(Data, 16 * (u - 1) + row.k, row.result, row.format);
-    // Factors, braking, distances, times and speeds are sizes; the grades may be below 0.
-    const int at = 16 * (u - 1);
-    declareMagnitudes(Data, {at + 1, at + 3, at + 5, at + 6, at + 7, at + 8, at + 9, at + 10, at + 11, at + 12, at + 13,
-                             at + 14, at + 15, at + 16});
+    for (const auto& row : rows) {
+        bindOutput(Data, ResultLabelIndex(u, row.row), row.result, row.format);
+        if (row.size) declareMagnitudes(Data, {ResultLabelIndex(u, row.row)});
+    }
 }
 
 void frmTDMV::bindPanelInputs() {
@@ -235,8 +245,9 @@ void frmTDMV::bindPanelInputs() {
     // length in the configured length unit, a total or an interval in the unit its
     // choice gives it when typed or shown (a time, or a distance on a distance axis).
     for (int index = Angle1Input; index <= TimeScaleInput; ++index) {
-        const bool panel = index >= ClosureAngle1Input && index <= GraphTotalInput;
-        InputField f{index, InputUnit::None, panel ? &Inputs.at(index) : &Case.setup.at(index), InputField::Kind::Cell};
+        const bool ownInput = index >= ClosureAngle1Input && index <= GraphTotalInput;
+        InputField f{index, InputUnit::None, ownInput ? &Inputs.at(index) : &Case.setup.at(index),
+                     InputField::Kind::Cell};
         f.unitOf = [this, index] {
             return PanelInputIsLength(index, unitChoice()) ? InputUnit::Length : InputUnit::None;
         };
@@ -247,8 +258,8 @@ void frmTDMV::bindPanelInputs() {
 PanelUnitChoice frmTDMV::unitChoice() const {
     PanelUnitChoice c;
     c.distanceTable = TableAxisLetter == DistanceAxis();
-    c.distanceGraph = Option5(2) && Option5(2)->isChecked();
-    c.distanceTotal = Option5(4) && Option5(4)->isChecked();
+    c.distanceGraph = Option5(choice::GraphDistance) && Option5(choice::GraphDistance)->isChecked();
+    c.distanceTotal = Option5(choice::TotalDistance) && Option5(choice::TotalDistance)->isChecked();
     return c;
 }
 
@@ -258,32 +269,32 @@ Quantity frmTDMV::defaultTotalFor(int index) const {
 }
 
 void frmTDMV::buildCommandBar() {
-    GridBuilder cmd(Frame.add(5, new QGroupBox(this)));
+    GridBuilder bar(Frame.add(panel::Commands, new QGroupBox(this)));
     struct Button {
         int index;
         const char *caption, *tip;
         int r, g, b;
     };
     constexpr Button buttons[] = {
-        {3, "Time", "Tables", 192, 255, 192},
-        {4, "Distance (1)", "Tables", 255, 128, 128},
-        {10, "Distance (2)", "Tables", 255, 255, 192},
-        {5, "Closure", "Point to Point Data", 192, 192, 255},
-        {7, "Graphics", "Time or Distance versus Speed", 192, 255, 255},
-        {6, "Animation", "Multiple Scenario", 128, 128, 255},
-        {8, "Formulae", "Formulae for this Section", -1, 0, 0},
-        {15, "Open .TDM File", "", -1, 0, 0},
-        {16, "Save .TDM File", "", -1, 0, 0},
+        {cmd::TimeTable, "Time", "Tables", 192, 255, 192},
+        {cmd::Distance1Table, "Distance (1)", "Tables", 255, 128, 128},
+        {cmd::Distance2Table, "Distance (2)", "Tables", 255, 255, 192},
+        {cmd::Closure, "Closure", "Point to Point Data", 192, 192, 255},
+        {cmd::Graphics, "Graphics", "Time or Distance versus Speed", 192, 255, 255},
+        {cmd::Animation, "Animation", "Multiple Scenario", 128, 128, 255},
+        {cmd::Formulae, "Formulae", "Formulae for this Section", -1, 0, 0},
+        {cmd::OpenFile, "Open .TDM File", "", -1, 0, 0},
+        {cmd::SaveFile, "Save .TDM File", "", -1, 0, 0},
     };
     for (const Button& b : buttons) {
-        QPushButton* button = cmd.button(Command, b.index, QString::fromLatin1(b.caption));
+        QPushButton* button = bar.button(Command, b.index, QString::fromLatin1(b.caption));
         if (*b.tip) button->setToolTip(QString::fromLatin1(b.tip));
         if (b.r >= 0)
             button->setStyleSheet(
                 QStringLiteral("background-color: rgb(%1, %2, %3); color: black;").arg(b.r).arg(b.g).arg(b.b));
     }
-    cmd.span(checkNP());
-    cmd.span(frameNP());
+    bar.span(checkNP());
+    bar.span(frameNP());
 }
 
 void frmTDMV::buildPicture() {
@@ -341,14 +352,13 @@ void frmTDMV::buildPicture() {
             gp->addWidget(l, r, c, 1, wide ? 2 : 1);
         }
     panelParallel->hide();
-    Label21.add(0, new QLabel(Picture1))->hide();
 }
 
 // ---- Life cycle -----------------------------------------------------------------------------
 
 void frmTDMV::Form_Load() {
     refresh();  // the first display, whether or not the window has had its resize yet
-    Option6(0)->setChecked(true);
+    Option6(choice::ToImpact)->setChecked(true);
     InitTableOptions();
 }
 
@@ -356,7 +366,7 @@ void frmTDMV::Form_Resize() {
     if (resizing_) return;
     resizing_ = true;
     ProgramContext& c = ctx();
-    for (int f : {0, 9, 10, 11, 12}) Frame(f)->hide();
+    for (int f : SidePanels) Frame(f)->hide();
     if (runner_) runner_->stop();
     Picture1->hide();
     ShowInputFrames();
@@ -370,20 +380,21 @@ void frmTDMV::Form_Resize() {
     const auto tint = [](QWidget* w, Rgb colour) {
         if (w) w->setStyleSheet(QStringLiteral("color: rgb(%1, %2, %3);").arg(colour.r).arg(colour.g).arg(colour.b));
     };
-    tint(Frame(7), unit1);
-    tint(Frame(8), unit2);
+    tint(Frame(panel::Unit1Motion), unit1);
+    tint(Frame(panel::Unit2Motion), unit2);
     // Defaults of the animation set-up.
-    if (!Option7(2)->isChecked()) Option7(3)->setChecked(true);
-    if (!Option13(0)->isChecked()) Option13(1)->setChecked(true);
+    if (!Option7(choice::Parallel)->isChecked()) Option7(choice::Format360)->setChecked(true);
+    if (!Option13(choice::TimerLow)->isChecked()) Option13(choice::TimerHi)->setChecked(true);
     for (Quantity* size : {&Case.setup.size1, &Case.setup.size2})
         if (size->blank()) *size = 4;
     if (EngagementPoint[1] == 0 && EngagementPoint[2] == 0) {
-        Option10(5)->setChecked(true);
-        Option11(5)->setChecked(true);
+        Option10(choice::EngagementCentre)->setChecked(true);
+        Option11(choice::EngagementCentre)->setChecked(true);
     }
     const QString length = LblLengthFt(c.settings, QStringLiteral("ft "));
-    Label14(5)->setText(length + QStringLiteral("Intervals"));
-    for (int i : {7, 14, 17}) Label14(i)->setText(length);
+    Label14(label::RingUnit)->setText(length + QStringLiteral("Intervals"));
+    for (int i : {label::ObstructionUnit, label::InitialSeparationUnit, label::PauseSeparationUnit})
+        Label14(i)->setText(length);
     for (int u = 1; u <= 2; ++u) ShowFactorCaptions(u);
     c.ComputeReady = true;
     ShowMotionLayout();
@@ -427,11 +438,11 @@ SolveStatus frmTDMV::solve() {
         const UnitResult& r = Result.unit(u);
         Label00(u)->setText(r.countMessage);
         Label000(u)->setText(r.speedOrderMessage);
-        Frame(u + 2)->setEnabled(Result.solved());
+        Frame(panel::UnitResults(u))->setEnabled(Result.solved());
     }
     // The animation's default total follows the new results.
-    if (Option5(3)->isChecked()) Option5_Click(3);
-    if (Option5(4)->isChecked()) Option5_Click(4);
+    for (int kind : {choice::TotalTime, choice::TotalDistance})
+        if (Option5(kind)->isChecked()) Option5_Click(kind);
     return Result.status;
 }
 
@@ -446,7 +457,7 @@ void frmTDMV::ShowMotionLayout() {
             c.ComputeReady = ready;
         }
         const UnitLayout& l = layout.units[size_t(u - 1)];
-        for (int k = 1; k <= 8; ++k) {
+        for (int k = MuInput; k <= UnitInputCount; ++k) {
             const int index = UnitLabelIndex(u, k);
             bool shown = true;
             if (k == MuInput || k == DistanceInput || k == TimeInput) shown = l.factorDistanceTimeShown;
@@ -460,9 +471,9 @@ void frmTDMV::ShowMotionLayout() {
         UnitText(UnitLabelIndex(u, SpeedFinalInput))->setText(l.speedLabel);
         Option15(UnitLabelIndex(u, MuInput))->setVisible(l.factorPickupShown);
         Label0(u)->setText(l.inputsCaption);
-        for (int k = 1; k <= 16; ++k) {
-            data(u, k)->setVisible(l.resultRowShown[size_t(k)]);
-            labelout(u, k)->setVisible(l.resultRowShown[size_t(k)]);
+        for (int row = MuRow; row <= ResultRowCount; ++row) {
+            data(u, row)->setVisible(l.resultRowShown[size_t(row)]);
+            labelout(u, row)->setVisible(l.resultRowShown[size_t(row)]);
         }
     }
 }
@@ -475,10 +486,10 @@ void frmTDMV::ShowFactorCaptions(int u) {
     Heading(index)->setToolTip(f.headingToolTip);
     UnitText(index)->setText(f.unitCaption);
     Heading(UnitLabelIndex(u, BrakingInput))->setText(f.brakingCaption);
-    labelout(u, 1)->setText(f.row1);
-    labelout(u, 3)->setText(f.row3);
-    labelout(u, 5)->setText(f.row5);
-    labelout(u, 6)->setText(f.row6);
+    labelout(u, MuRow)->setText(f.row1);
+    labelout(u, LevelFactorRow)->setText(f.row3);
+    labelout(u, BrakingRow)->setText(f.row5);
+    labelout(u, DragFactorRow)->setText(f.row6);
 }
 
 void frmTDMV::Option1_Click(int u) {
@@ -503,7 +514,7 @@ void frmTDMV::Option3_Click(int u) {
 }
 
 void frmTDMV::Option15_Click(int index) {
-    if (index != 1 && index != 9) return;
+    if (index != UnitLabelIndex(1, MuInput) && index != UnitLabelIndex(2, MuInput)) return;
     if (Option15(index)->isChecked()) requestDragFactor(index);
 }
 
@@ -526,12 +537,12 @@ void frmTDMV::FocusFirstUnitInput() {
 }
 
 void frmTDMV::ShowInputFrames() {
-    for (int f = 1; f <= 5; ++f) Frame(f)->show();
+    for (int f : InputPanels) Frame(f)->show();
 }
 
 void frmTDMV::HideInputFrames() {
-    for (int f = 1; f <= 5; ++f) Frame(f)->hide();
-    Frame(12)->hide();
+    for (int f : InputPanels) Frame(f)->hide();
+    Frame(panel::Animation)->hide();
 }
 
 bool frmTDMV::pictureShown() const { return Picture1 && Picture1->isVisible(); }
@@ -585,14 +596,17 @@ std::vector<FormView> frmTDMV::layoutViews() {
     };
     return {
         {QStringLiteral("inputs and results"), start},
-        {QStringLiteral("tables panel"), [this, start] { start(), Command_Click(3); }},
-        {QStringLiteral("closure panel"), [this, start] { start(), Command_Click(3), Command_Click(5); }},
-        {QStringLiteral("time table"), [this, start] { start(), Command_Click(3), Command_Click(9); }},
-        {QStringLiteral("graphics panel"), [this, start] { start(), Command_Click(7); }},
-        {QStringLiteral("animation panel, 360"), [this, start] { start(), Command_Click(6); }},
+        {QStringLiteral("tables panel"), [this, start] { start(), Command_Click(cmd::TimeTable); }},
+        {QStringLiteral("closure panel"),
+         [this, start] { start(), Command_Click(cmd::TimeTable), Command_Click(cmd::Closure); }},
+        {QStringLiteral("time table"),
+         [this, start] { start(), Command_Click(cmd::TimeTable), Command_Click(cmd::TablesExecute); }},
+        {QStringLiteral("graphics panel"), [this, start] { start(), Command_Click(cmd::Graphics); }},
+        {QStringLiteral("animation panel, 360"), [this, start] { start(), Command_Click(cmd::Animation); }},
         {QStringLiteral("animation panel, parallel"),
-         [this, start] { start(), Command_Click(6), Option7(2)->setChecked(true); }},
-        {QStringLiteral("graph"), [this, start] { start(), Command_Click(7), Command_Click(11); }},
+         [this, start] { start(), Command_Click(cmd::Animation), Option7(choice::Parallel)->setChecked(true); }},
+        {QStringLiteral("graph"),
+         [this, start] { start(), Command_Click(cmd::Graphics), Command_Click(cmd::GraphExecute); }},
     };
 }
 
