@@ -282,8 +282,8 @@ TdmFile HandOverBase(int marker) {
     f.totalIsTime = true;
     f.timerHi = true;
     for (TdmItem& item : f.setup) item = TdmItem::Num(0);
-    f.setupItem(19) = TdmItem::Num(4);
-    f.setupItem(20) = TdmItem::Num(4);
+    f.setupItem(Size1Input) = TdmItem::Num(4);
+    f.setupItem(Size2Input) = TdmItem::Num(4);
     return f;
 }
 

@@ -60,8 +60,7 @@ struct TdmItem {
 };
 
 struct TdmUnitLines {
-    // Option1(u), Option2(u), Option3(u): "Acceleration", "Deceleration", "Constant
-    // Velocity".
+    // The motion options "Acceleration", "Deceleration", "Constant Velocity".
     std::array<bool, 3> motion{};
     // The eight inputs in internal units, index 0 = input 1; empty = blank.
     std::array<std::optional<double>, UnitInputCount> values{};
@@ -94,7 +93,7 @@ struct TdmFile {
     // 52-63: inputs 17..28 (SetupInputs). Reading: every line as a number, an empty
     // line as a blank (its number 0).
     std::array<TdmItem, 12> setup;
-    QString brakingHeading;           // 64: Label(12)
+    QString brakingHeading;           // 64: the caption of unit 2's braking heading
     TdmItem total = TdmItem::Num(0);  // 65: ft for a distance total, else s; read as the set-up lines
     TdmItem timeScale = TdmItem::Txt(QStringLiteral("1"));  // 66: read as the set-up lines
     std::array<bool, 4> unit2Shape{};                       // 67-70
@@ -104,9 +103,13 @@ struct TdmFile {
     int linesRead = 0;
     bool complete() const { return linesRead >= TdmLineCount; }
     bool has(int line) const { return line <= linesRead; }
-    // The setup item of Label(index), index 17..28.
-    TdmItem& setupItem(int index) { return setup[std::size_t(std::clamp(index, 17, 28) - 17)]; }
-    const TdmItem& setupItem(int index) const { return setup[std::size_t(std::clamp(index, 17, 28) - 17)]; }
+    // The setup item of input `index` (Angle1Input .. ReactionTimeInput).
+    TdmItem& setupItem(int index) {
+        return setup[std::size_t(std::clamp(index, int(Angle1Input), int(ReactionTimeInput)) - Angle1Input)];
+    }
+    const TdmItem& setupItem(int index) const {
+        return setup[std::size_t(std::clamp(index, int(Angle1Input), int(ReactionTimeInput)) - Angle1Input)];
+    }
 };
 
 // Writes the seventy lines.

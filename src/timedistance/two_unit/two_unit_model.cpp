@@ -17,56 +17,6 @@ KinematicMotion KinematicMotionOf(int UnitMotion) {
     return KinematicMotion::Deceleration;
 }
 
-// ---- Index map ------------------------------------------------------------------------------
-
-namespace {
-
-std::array<InputMapEntry, InputCount + 1> BuildInputMap() {
-    std::array<InputMapEntry, InputCount + 1> map{};
-    const std::array<QString, UnitInputCount + 1> unitTips = {QString(),
-                                                              QStringLiteral("Required"),
-                                                              QStringLiteral("Test (Tangent of Angle)"),
-                                                              QStringLiteral("Actual (Tangent of Angle)"),
-                                                              QStringLiteral("Greater than Zero (ie. 100)"),
-                                                              QStringLiteral("Event"),
-                                                              QStringLiteral("Event"),
-                                                              QStringLiteral("Initial Speed"),
-                                                              QStringLiteral("Final Speed")};
-    for (int u = 1; u <= UnitCount; ++u)
-        for (int k = 1; k <= UnitInputCount; ++k)
-            map[std::size_t(UnitLabelIndex(u, k))] = {UnitLabelIndex(u, k), u, EditorOffset::None,
-                                                      unitTips[std::size_t(k)], InputApplier::UnitSolver};
-    auto setup = [&](int index, int frame, EditorOffset offset) {
-        map[std::size_t(index)] = {index, frame, offset, QString(), InputApplier::AnimationSetup};
-    };
-    setup(17, 17, EditorOffset::AnimationPanel);
-    setup(18, 17, EditorOffset::AnimationPanel);
-    setup(19, 19, EditorOffset::AnimationPanel);
-    setup(20, 19, EditorOffset::AnimationPanel);
-    for (int i = 21; i <= 25; ++i) setup(i, 22, EditorOffset::AnimationPanelAndScenery);
-    for (int i = 26; i <= 28; ++i) setup(i, 23, EditorOffset::AnimationPanelAndScenery);
-    auto panel = [&](int index, int frame, const QString& tip) {
-        map[std::size_t(index)] = {index, frame, EditorOffset::None, tip, InputApplier::PanelInput};
-    };
-    const QString event = QStringLiteral("Event");
-    panel(ClosureAngle1Input, 10, event);
-    panel(ClosureAngle2Input, 10, event);
-    panel(TableTotalInput, 0, event);
-    panel(TableIntervalInput, 0, event);
-    panel(GraphTotalInput, 11, QStringLiteral("Initial Speed"));
-    panel(AnimationTotalInput, 12, QString());
-    panel(TimeScaleInput, 12, QString());
-    return map;
-}
-
-}  // namespace
-
-const InputMapEntry& InputMapFor(int index) {
-    static const std::array<InputMapEntry, InputCount + 1> map = BuildInputMap();
-    if (index < 1 || index > InputCount) return map[0];
-    return map[std::size_t(index)];
-}
-
 // ---- Unit inputs ----------------------------------------------------------------------------
 
 Quantity& UnitCase::at(int k) {
