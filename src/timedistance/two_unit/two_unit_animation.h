@@ -89,10 +89,10 @@ double TimerReading(double elapsed, bool hiRes);
 
 // The read-out texts the run writes each frame (label arrays of the two panels).
 struct AnimationReadouts {
-    std::array<QString, 23> panel360;         // Label19(0..22)
-    std::array<QString, 23> panelParallel;    // Label24(0..22)
-    std::array<QString, 9> parallelCaptions;  // Label23(0..8)
-    std::array<QString, 5> compass;           // Label17(1..4)
+    std::array<QString, 23> panel360;         // Readout360(0..22)
+    std::array<QString, 23> panelParallel;    // ReadoutParallel(0..22)
+    std::array<QString, 9> parallelCaptions;  // CaptionParallel(0..8)
+    std::array<QString, 5> compass;           // CompassLabel(1..4)
 };
 
 // What the run draws on besides the surface: whether marks go to the persistent image

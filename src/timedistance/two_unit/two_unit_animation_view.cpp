@@ -70,7 +70,7 @@ void frmTDMV::buildAnimationPanel() {
         if (TextS) TextS->hide();
     });
     dr->addWidget(def, 1);
-    Label12 = def;
+    AnimationDefaultLabel = def;
     t.span(defRow);
     t.span(new QLabel(QStringLiteral("Slow Motion Time Scale"), totals));
     t.input(Label, TimeScaleInput, QStringLiteral("Scale  ( ??? : 1)"));
@@ -111,7 +111,7 @@ void frmTDMV::buildAnimationPanel() {
     dl->addWidget(shape1, 1, 0);
     dl->addWidget(shape2, 1, 1);
     c2->addWidget(display);
-    c2->addWidget(Label14.add(label::EngagementCaption, new QLabel(QStringLiteral("Maximum Engagement"), setup)));
+    c2->addWidget(SetupLabel.add(label::EngagementCaption, new QLabel(QStringLiteral("Maximum Engagement"), setup)));
     auto* grids = new QWidget(setup);
     auto* gl = new QHBoxLayout(grids);
     gl->setContentsMargins(0, 0, 0, 0);
@@ -140,11 +140,11 @@ void frmTDMV::buildAnimationPanel() {
     auto* scenery = Frame.add(panel::Scenery, new QGroupBox(setup));
     GridBuilder sc(scenery);
     sc.input(Label, RingIntervalInput, QStringLiteral("Plot Distance Marker Rings at  "),
-             QStringLiteral("ft Intervals"), {}, nullptr, &Label14);
-    Label14.add(label::RingUnit, qobject_cast<QLabel*>(sc.grid()->itemAtPosition(sc.row() - 1, 2)->widget()));
+             QStringLiteral("ft Intervals"), {}, nullptr, &SetupLabel);
+    SetupLabel.add(label::RingUnit, qobject_cast<QLabel*>(sc.grid()->itemAtPosition(sc.row() - 1, 2)->widget()));
     sc.input(Label, ObstructionDistanceInput, QStringLiteral("Plot Obstruction/Reference at  "), QStringLiteral("ft "));
-    Label14.add(label::ObstructionUnit, qobject_cast<QLabel*>(sc.grid()->itemAtPosition(sc.row() - 1, 2)->widget()));
-    Label14.add(label::ObstructionStyleCaption, sc.text(QStringLiteral("Plot Obstruction/Reference as")));
+    SetupLabel.add(label::ObstructionUnit, qobject_cast<QLabel*>(sc.grid()->itemAtPosition(sc.row() - 1, 2)->widget()));
+    SetupLabel.add(label::ObstructionStyleCaption, sc.text(QStringLiteral("Plot Obstruction/Reference as")));
     sc.span(OptionBox(Frame, panel::ObstructionStyle, {}, Option9,
                       {{choice::ObstructionPoint, QStringLiteral("Point")},
                        {choice::ObstructionBlock, QStringLiteral("Block")},
@@ -152,7 +152,7 @@ void frmTDMV::buildAnimationPanel() {
                       scenery, true));
     const InputRow bearing =
         sc.input(Label, ObstructionBearingInput, QStringLiteral("Obstruction/Reference Bearing Angle"));
-    Label14.add(label::BearingCaption, bearing.caption);
+    SetupLabel.add(label::BearingCaption, bearing.caption);
     sc.input(Label, AxisRotationInput, QStringLiteral("Rotate X && Y Axes (+/- 180) degrees"));
     sc.input(Label, TiltInput, QStringLiteral("Tilt Z Axis (0-90) degrees"));
     c3->addWidget(scenery);
@@ -160,11 +160,11 @@ void frmTDMV::buildAnimationPanel() {
     GridBuilder sp(separation);
     sp.input(Label, InitialSeparationInput, QStringLiteral("Initial Vehicle Separation Distance"),
              QStringLiteral("ft "));
-    Label14.add(label::InitialSeparationUnit,
-                qobject_cast<QLabel*>(sp.grid()->itemAtPosition(sp.row() - 1, 2)->widget()));
+    SetupLabel.add(label::InitialSeparationUnit,
+                   qobject_cast<QLabel*>(sp.grid()->itemAtPosition(sp.row() - 1, 2)->widget()));
     sp.input(Label, PauseSeparationInput, QStringLiteral("Pause at Separation Distance of"), QStringLiteral("ft "));
-    Label14.add(label::PauseSeparationUnit,
-                qobject_cast<QLabel*>(sp.grid()->itemAtPosition(sp.row() - 1, 2)->widget()));
+    SetupLabel.add(label::PauseSeparationUnit,
+                   qobject_cast<QLabel*>(sp.grid()->itemAtPosition(sp.row() - 1, 2)->widget()));
     sp.input(Label, ReactionTimeInput, QStringLiteral("Perception Reaction Time"));
     sp.check(Check2, choice::Activate, QStringLiteral("Activate"));
     c3->addWidget(separation);
@@ -224,8 +224,8 @@ void frmTDMV::ApplyAnimationSetupInput(int index) {
         case ObstructionDistanceInput: {
             const bool on = x != 0;
             Setup.obstructionDistance = x;
-            Label14(label::ObstructionStyleCaption)->setVisible(on);
-            Label14(label::BearingCaption)->setVisible(on);
+            SetupLabel(label::ObstructionStyleCaption)->setVisible(on);
+            SetupLabel(label::BearingCaption)->setVisible(on);
             Label(ObstructionBearingInput)->setVisible(on);
             Frame(panel::ObstructionStyle)->setVisible(on);
             break;
@@ -306,7 +306,7 @@ void frmTDMV::Option7_Click(int index) {
     // What only the plan view draws.
     for (int f : {panel::Unit1Engagement, panel::Unit2Engagement, panel::Angles, panel::Sizes, panel::Scenery})
         Frame(f)->setVisible(v);
-    Label14(label::EngagementCaption)->setVisible(v);
+    SetupLabel(label::EngagementCaption)->setVisible(v);
     Check1(choice::PlotTrack)->setVisible(v);
     Check1(choice::PlotPointToPoint)->setVisible(v);
     Frame(panel::Dimension)->setVisible(!v);
@@ -358,12 +358,12 @@ void frmTDMV::AnimateUnits() {
         const int side = int(H * 479 * 0.997 / 480);
         const QPoint at[5] = {{}, {side / 2, 2}, {side - 30, side / 2}, {side / 2, side - 20}, {4, side / 2}};
         for (int k = 1; k <= 4; ++k) {
-            Label17(k)->move(at[k]);
-            Label17(k)->show();
+            CompassLabel(k)->move(at[k]);
+            CompassLabel(k)->show();
         }
     } else {
         panelParallel->setGeometry(2, int(H * 399 * 0.997 / 480), int(W) - 4, int(H - H * 399 * 0.997 / 480) - 2);
-        for (int k = 1; k <= 4; ++k) Label17(k)->hide();
+        for (int k = 1; k <= 4; ++k) CompassLabel(k)->hide();
     }
     ShowAnimationReadouts();
 
@@ -381,15 +381,15 @@ void frmTDMV::AnimateUnits() {
 void frmTDMV::ShowAnimationReadouts() {
     if (!animation_) return;
     const AnimationReadouts& r = animation_->readouts();
-    for (int i = 0; i <= 22; ++i) {
-        Label19(i)->setText(r.panel360[size_t(i)]);
-        Label24(i)->setText(r.panelParallel[size_t(i)]);
+    for (int i = 0; i < int(r.panel360.size()); ++i) {
+        Readout360(i)->setText(r.panel360[size_t(i)]);
+        ReadoutParallel(i)->setText(r.panelParallel[size_t(i)]);
     }
-    for (int i = 0; i <= 8; ++i)
-        if (!r.parallelCaptions[size_t(i)].isEmpty()) Label23(i)->setText(r.parallelCaptions[size_t(i)]);
+    for (int i = 0; i < int(r.parallelCaptions.size()); ++i)
+        if (!r.parallelCaptions[size_t(i)].isEmpty()) CaptionParallel(i)->setText(r.parallelCaptions[size_t(i)]);
     for (int k = 1; k <= 4; ++k) {
-        Label17(k)->setText(r.compass[size_t(k)]);
-        Label17(k)->adjustSize();
+        CompassLabel(k)->setText(r.compass[size_t(k)]);
+        CompassLabel(k)->adjustSize();
     }
 }
 

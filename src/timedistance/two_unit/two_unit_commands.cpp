@@ -111,7 +111,7 @@ void frmTDMV::buildGraphicsPanel() {
     av->addWidget(Option5.add(choice::GraphDistance, new QRadioButton(QStringLiteral("Distance"), axis)));
     g.span(axis);
     g.input(Label, GraphTotalInput, QStringLiteral("Total"), {}, QStringLiteral("Initial Speed"));
-    Label9 = g.output(Data, label::GraphDefault, QStringLiteral("Default"));
+    GraphDefaultLabel = g.output(Data, label::GraphDefault, QStringLiteral("Default"));
     g.button(Command, cmd::GraphExecute, QStringLiteral("Execute"));
     g.button(Command, cmd::GraphCancel, QStringLiteral("Cancel"));
     Option5.onClick([this](int i) { Option5_Click(i); });
@@ -340,8 +340,8 @@ void frmTDMV::Option5_Click(int index) {
     const double D = DefaultPanelTotal(Result, timeChoice, DistanceUnit, c.settings);
     DefaultShown = D;
     const QString text = NumberText(D);
-    Label9->setText(text);
-    Label12->setText(text);
+    GraphDefaultLabel->setText(text);
+    AnimationDefaultLabel->setText(text);
     setBound(GraphTotalInput, defaultTotalFor(GraphTotalInput));
     if (index == choice::TotalTime || index == choice::TotalDistance) {
         const Quantity total = defaultTotalFor(AnimationTotalInput);

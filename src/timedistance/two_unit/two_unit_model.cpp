@@ -19,91 +19,66 @@ KinematicMotion KinematicMotionOf(int UnitMotion) {
 
 // ---- Unit inputs ----------------------------------------------------------------------------
 
-Quantity& UnitCase::at(int k) {
+namespace {
+
+// An input and the field of the case it is kept in.
+template <class Fields>
+struct IndexedField {
+    int index;
+    Quantity Fields::*field;
+};
+
+// The field of input `index` among `rows`; an index no row names gives a scratch blank.
+template <class Fields, std::size_t N>
+Quantity& FieldAt(Fields& f, const IndexedField<Fields> (&rows)[N], int index) {
+    for (const IndexedField<Fields>& row : rows)
+        if (row.index == index) return f.*row.field;
     static thread_local Quantity scratch;
-    switch (k) {
-        case MuInput:
-            return mu;
-        case GradeTestInput:
-            return gradeTest;
-        case GradeSceneInput:
-            return gradeScene;
-        case BrakingInput:
-            return braking;
-        case DistanceInput:
-            return distance;
-        case TimeInput:
-            return time;
-        case SpeedInitialInput:
-            return speedInitial;
-        case SpeedFinalInput:
-            return speedFinal;
-        default:
-            scratch = Quantity();
-            return scratch;
-    }
+    scratch = Quantity();
+    return scratch;
 }
 
+constexpr IndexedField<UnitCase> UnitFields[] = {
+    {MuInput, &UnitCase::mu},
+    {GradeTestInput, &UnitCase::gradeTest},
+    {GradeSceneInput, &UnitCase::gradeScene},
+    {BrakingInput, &UnitCase::braking},
+    {DistanceInput, &UnitCase::distance},
+    {TimeInput, &UnitCase::time},
+    {SpeedInitialInput, &UnitCase::speedInitial},
+    {SpeedFinalInput, &UnitCase::speedFinal},
+};
+
+constexpr IndexedField<SetupInputs> SetupFields[] = {
+    {Angle1Input, &SetupInputs::angle1},
+    {Angle2Input, &SetupInputs::angle2},
+    {Size1Input, &SetupInputs::size1},
+    {Size2Input, &SetupInputs::size2},
+    {RingIntervalInput, &SetupInputs::ringInterval},
+    {ObstructionDistanceInput, &SetupInputs::obstructionDistance},
+    {ObstructionBearingInput, &SetupInputs::obstructionBearing},
+    {AxisRotationInput, &SetupInputs::axisRotation},
+    {TiltInput, &SetupInputs::tilt},
+    {InitialSeparationInput, &SetupInputs::initialSeparation},
+    {PauseSeparationInput, &SetupInputs::pauseSeparation},
+    {ReactionTimeInput, &SetupInputs::reactionTime},
+    {AnimationTotalInput, &SetupInputs::total},
+    {TimeScaleInput, &SetupInputs::timeScale},
+};
+
+constexpr IndexedField<PanelInputs> PanelFields[] = {
+    {ClosureAngle1Input, &PanelInputs::closureAngle1}, {ClosureAngle2Input, &PanelInputs::closureAngle2},
+    {TableTotalInput, &PanelInputs::tableTotal},       {TableIntervalInput, &PanelInputs::tableInterval},
+    {GraphTotalInput, &PanelInputs::graphTotal},
+};
+
+}  // namespace
+
+Quantity& UnitCase::at(int k) { return FieldAt(*this, UnitFields, k); }
 const Quantity& UnitCase::at(int k) const { return const_cast<UnitCase*>(this)->at(k); }
-
-Quantity& SetupInputs::at(int index) {
-    static thread_local Quantity scratch;
-    switch (index) {
-        case Angle1Input:
-            return angle1;
-        case Angle2Input:
-            return angle2;
-        case Size1Input:
-            return size1;
-        case Size2Input:
-            return size2;
-        case RingIntervalInput:
-            return ringInterval;
-        case ObstructionDistanceInput:
-            return obstructionDistance;
-        case ObstructionBearingInput:
-            return obstructionBearing;
-        case AxisRotationInput:
-            return axisRotation;
-        case TiltInput:
-            return tilt;
-        case InitialSeparationInput:
-            return initialSeparation;
-        case PauseSeparationInput:
-            return pauseSeparation;
-        case ReactionTimeInput:
-            return reactionTime;
-        case AnimationTotalInput:
-            return total;
-        case TimeScaleInput:
-            return timeScale;
-        default:
-            scratch = Quantity();
-            return scratch;
-    }
-}
-
+Quantity& SetupInputs::at(int index) { return FieldAt(*this, SetupFields, index); }
 const Quantity& SetupInputs::at(int index) const { return const_cast<SetupInputs*>(this)->at(index); }
-
-Quantity& PanelInputs::at(int index) {
-    static thread_local Quantity scratch;
-    switch (index) {
-        case ClosureAngle1Input:
-            return closureAngle1;
-        case ClosureAngle2Input:
-            return closureAngle2;
-        case TableTotalInput:
-            return tableTotal;
-        case TableIntervalInput:
-            return tableInterval;
-        case GraphTotalInput:
-            return graphTotal;
-        default:
-            scratch = Quantity();
-            return scratch;
-    }
-}
-
+Quantity& PanelInputs::at(int index) { return FieldAt(*this, PanelFields, index); }
 const Quantity& PanelInputs::at(int index) const { return const_cast<PanelInputs*>(this)->at(index); }
 
 QString FixedNumber(double v, const Settings& s) { return FormatDecimals(v, s); }

@@ -29,37 +29,24 @@ namespace molvane::tdmv {
 
 namespace {
 
-// The eight inputs of a unit: heading, unit text, tool tip.
+// The eight inputs of a unit: heading, unit text, tool tip, and the unit each is typed
+// in (the factor as configured, the distance and the speeds in the configured units,
+// the rest as typed).
 struct UnitRowText {
     int k;
     const char *caption, *unit, *tip;
+    InputUnit typedIn;
 };
 constexpr UnitRowText UnitRows[] = {
-    {MuInput, "Mu", " Surface", "Required"},
-    {GradeTestInput, "Grade", "      Test", "Test (Tangent of Angle)"},
-    {GradeSceneInput, "Grade", "Scene", "Actual (Tangent of Angle)"},
-    {BrakingInput, "Braking", "%", "Greater than Zero (ie. 100)"},
-    {DistanceInput, "Distance", "", "Event"},
-    {TimeInput, "Time", "seconds", "Event"},
-    {SpeedInitialInput, "Speed (Initial) ", "", "Initial Speed"},
-    {SpeedFinalInput, "Speed (Final)", "", "Final Speed"},
+    {MuInput, "Mu", " Surface", "Required", InputUnit::Factor},
+    {GradeTestInput, "Grade", "      Test", "Test (Tangent of Angle)", InputUnit::None},
+    {GradeSceneInput, "Grade", "Scene", "Actual (Tangent of Angle)", InputUnit::None},
+    {BrakingInput, "Braking", "%", "Greater than Zero (ie. 100)", InputUnit::None},
+    {DistanceInput, "Distance", "", "Event", InputUnit::Length},
+    {TimeInput, "Time", "seconds", "Event", InputUnit::None},
+    {SpeedInitialInput, "Speed (Initial) ", "", "Initial Speed", InputUnit::Speed},
+    {SpeedFinalInput, "Speed (Final)", "", "Final Speed", InputUnit::Speed},
 };
-
-// Each unit input's unit: the factor as configured, the distance and the speeds in
-// the configured units, the rest as typed.
-InputUnit UnitOf(int k) {
-    switch (k) {
-        case MuInput:
-            return InputUnit::Factor;
-        case DistanceInput:
-            return InputUnit::Length;
-        case SpeedInitialInput:
-        case SpeedFinalInput:
-            return InputUnit::Speed;
-        default:
-            return InputUnit::None;
-    }
-}
 
 constexpr const char* ResultCaptions[ResultRowCount + 1] = {
     "",          "Mu:",       "Grade (T):", "f(Level):", "Grade (S):", "%Braking:", "f(Drag):", "Rate:", "Rate:",
@@ -152,10 +139,10 @@ void frmTDMV::buildUnitFrame(int u) {
     for (const UnitRowText& r : UnitRows) {
         const int index = UnitLabelIndex(u, r.k);
         if (r.k == DistanceInput) {
-            Label0.add(u, g.text(QStringLiteral("Inputs:  (2 of 4)")))->setToolTip(QStringLiteral("Required"));
-            Label00.add(u, g.text({}));
+            InputsCaption.add(u, g.text(QStringLiteral("Inputs:  (2 of 4)")))->setToolTip(QStringLiteral("Required"));
+            CountLabel.add(u, g.text({}));
         }
-        if (r.k == SpeedInitialInput) Label000.add(u, g.text({}));
+        if (r.k == SpeedInitialInput) SpeedOrderLabel.add(u, g.text({}));
         QString caption = QString::fromLatin1(r.caption);
         if (u == 2 && r.k == TimeInput) caption = QStringLiteral("Time ");
         if (u == 2 && r.k == SpeedInitialInput) caption = QStringLiteral("Speed (Initial):");
@@ -195,7 +182,8 @@ void frmTDMV::buildOutputs(int u) {
     for (int row = MuRow; row <= ResultRowCount; ++row) {
         rows.output(Data, ResultLabelIndex(u, row), QString::fromLatin1(ResultCaptions[row]));
         if (QLayoutItem* item = rows.grid()->itemAtPosition(rows.row() - 1, 0))
-            if (auto* caption = qobject_cast<QLabel*>(item->widget())) Labelout.add(ResultLabelIndex(u, row), caption);
+            if (auto* caption = qobject_cast<QLabel*>(item->widget()))
+                ResultCaption.add(ResultLabelIndex(u, row), caption);
     }
 }
 
@@ -203,9 +191,9 @@ void frmTDMV::bindUnit(int u) {
     // Inputs: the eight fields of the unit, typed in their units. A speed typed below
     // -99 (the case files' blank marker typed in) is no speed: the field keeps the
     // speed it had.
-    for (int k = 1; k <= UnitInputCount; ++k) {
-        InputField f{UnitLabelIndex(u, k), UnitOf(k), &Case.unit(u).at(k)};
-        if (k == SpeedInitialInput || k == SpeedFinalInput) f.lowestTyped = -99;
+    for (const UnitRowText& row : UnitRows) {
+        InputField f{UnitLabelIndex(u, row.k), row.typedIn, &Case.unit(u).at(row.k)};
+        if (row.k == SpeedInitialInput || row.k == SpeedFinalInput) f.lowestTyped = -99;
         addInputFields({f});
     }
     // Outputs: each result row of the unit and its value. Factors, braking, distances,
@@ -320,14 +308,14 @@ void frmTDMV::buildPicture() {
         "SPEED:",      "UNIT 2:",       "ANGLE:",       "SPEED:",
         "SPEED:",      "TIME:",         "DIST:",        "DIST (T):",
         "DIST (I):",   "SPEED:",        "SPEED:",       "TIME DISTANCE MULTIPLE VEHICLE (TDMV)"};
-    g360->addWidget(Label18.add(23, new QLabel(QString::fromLatin1(captions360[23]), panel360)), 0, 0, 1, 2);
+    g360->addWidget(Caption360.add(23, new QLabel(QString::fromLatin1(captions360[23]), panel360)), 0, 0, 1, 2);
     for (int i = 0; i <= 22; ++i) {
-        g360->addWidget(Label18.add(i, new QLabel(QString::fromLatin1(captions360[i]), panel360)), i + 1, 0);
-        g360->addWidget(Label19.add(i, new QLabel(panel360)), i + 1, 1);
+        g360->addWidget(Caption360.add(i, new QLabel(QString::fromLatin1(captions360[i]), panel360)), i + 1, 0);
+        g360->addWidget(Readout360.add(i, new QLabel(panel360)), i + 1, 1);
     }
     panel360->hide();
     for (int k = 1; k <= 4; ++k) {
-        auto* l = Label17.add(k, new QLabel(Picture1));
+        auto* l = CompassLabel.add(k, new QLabel(Picture1));
         l->hide();
     }
 
@@ -335,7 +323,7 @@ void frmTDMV::buildPicture() {
     auto* gp = new QGridLayout(panelParallel);
     gp->setContentsMargins(4, 2, 4, 2);
     gp->setVerticalSpacing(0);
-    // Five rows of captions (Label23) and values (Label24), as the panel reads.
+    // Five rows of captions (CaptionParallel) and values (ReadoutParallel), as the panel reads.
     const int cells[5][8] = {{0, -1, 100, -1, 5, 109, 114, 118},
                              {1, -1, 101, -1, 6, 110, 115, 119},
                              {2, -1, 102, -1, 7, 111, 8, 120},
@@ -345,8 +333,8 @@ void frmTDMV::buildPicture() {
         for (int c = 0; c < 8; ++c) {
             const int n = cells[r][c];
             if (n < 0) continue;
-            QLabel* l =
-                n >= 100 ? Label24.add(n - 100, new QLabel(panelParallel)) : Label23.add(n, new QLabel(panelParallel));
+            QLabel* l = n >= 100 ? ReadoutParallel.add(n - 100, new QLabel(panelParallel))
+                                 : CaptionParallel.add(n, new QLabel(panelParallel));
             // The captions of the first three rows run on over the empty cell beside them.
             const bool wide = c == 0 && r < 3;
             gp->addWidget(l, r, c, 1, wide ? 2 : 1);
@@ -392,9 +380,9 @@ void frmTDMV::Form_Resize() {
         Option11(choice::EngagementCentre)->setChecked(true);
     }
     const QString length = LblLengthFt(c.settings, QStringLiteral("ft "));
-    Label14(label::RingUnit)->setText(length + QStringLiteral("Intervals"));
+    SetupLabel(label::RingUnit)->setText(length + QStringLiteral("Intervals"));
     for (int i : {label::ObstructionUnit, label::InitialSeparationUnit, label::PauseSeparationUnit})
-        Label14(i)->setText(length);
+        SetupLabel(i)->setText(length);
     for (int u = 1; u <= 2; ++u) ShowFactorCaptions(u);
     c.ComputeReady = true;
     ShowMotionLayout();
@@ -436,8 +424,8 @@ SolveStatus frmTDMV::solve() {
     Result.status = refuseImpossibleResults(Result.status);
     for (int u = 1; u <= 2; ++u) {
         const UnitResult& r = Result.unit(u);
-        Label00(u)->setText(r.countMessage);
-        Label000(u)->setText(r.speedOrderMessage);
+        CountLabel(u)->setText(r.countMessage);
+        SpeedOrderLabel(u)->setText(r.speedOrderMessage);
         Frame(panel::UnitResults(u))->setEnabled(Result.solved());
     }
     // The animation's default total follows the new results.
@@ -470,7 +458,7 @@ void frmTDMV::ShowMotionLayout() {
         UnitText(UnitLabelIndex(u, SpeedInitialInput))->setText(l.speedLabel);
         UnitText(UnitLabelIndex(u, SpeedFinalInput))->setText(l.speedLabel);
         Option15(UnitLabelIndex(u, MuInput))->setVisible(l.factorPickupShown);
-        Label0(u)->setText(l.inputsCaption);
+        InputsCaption(u)->setText(l.inputsCaption);
         for (int row = MuRow; row <= ResultRowCount; ++row) {
             data(u, row)->setVisible(l.resultRowShown[size_t(row)]);
             labelout(u, row)->setVisible(l.resultRowShown[size_t(row)]);

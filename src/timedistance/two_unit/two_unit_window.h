@@ -93,7 +93,7 @@ inline constexpr int EngagementCentre = 5;
 inline constexpr int PlotTrack = 0, PlotPointToPoint = 1, Activate = 0, SendToDocument = 0;
 }  // namespace choice
 
-// Labels that are no input or result row: the animation panel's Label14(i), the
+// Labels that are no input or result row: the animation panel's SetupLabel(i), the
 // graphics panel's default Data(i) and the places of the table view's heads
 // TablePanel::summary(i).
 namespace label {
@@ -104,7 +104,7 @@ inline constexpr int IntervalCaption = 0, Unit1Head = 1, Unit2Head = 2, Interval
 inline constexpr int Angle2Head = 5, KeyedUnitHead = 6;
 }  // namespace label
 
-// Data(i) and Labelout(i): result row `row` of unit u.
+// Data(i) and ResultCaption(i): result row `row` of unit u.
 constexpr int ResultLabelIndex(int u, int row) { return ResultRowCount * (u - 1) + row; }
 
 class frmTDMV : public Form {
@@ -122,7 +122,8 @@ public:
     int ReadoutOff = 0;
     int DistanceUnit = 0;
     double LoadedTotal = 0;  // the time total a case file brought (s)
-    // The default total as Label9 and Label12 show it (s, or the length unit on show).
+    // The default total as the graphics and animation panels show it (s, or the length
+    // unit on show).
     double DefaultShown = 0;
     PanelInputs Inputs;  // the panel inputs 29..33 as typed; 17..28, 34, 35 are Case.setup
     PanelValues Panel;   // what the panel inputs apply to the tables and the animation
@@ -142,20 +143,22 @@ public:
     ControlArray<QRadioButton> Option10, Option11, Option12, Option13, Option14;
     ControlArray<QCheckBox> Check1, Check2, Check3, Check4;
     ControlArray<QPushButton> Command, CommandTA;
-    ControlArray<QLabel> Heading, UnitText;          // heading and unit label by input index
-    ControlArray<QLabel> Label0, Label00, Label000;  // by unit
-    ControlArray<QLabel> Labelout, Data;             // by ResultLabelIndex
-    ControlArray<QLabel> Label14;                    // length labels of the set-up panel
-    QLabel *Label9 = nullptr, *Label12 = nullptr;    // default totals
-    TablePanel* tableView = nullptr;                 // in panel::TableView
+    ControlArray<QLabel> Heading, UnitText;                           // heading and unit label by input index
+    ControlArray<QLabel> InputsCaption, CountLabel, SpeedOrderLabel;  // by unit
+    ControlArray<QLabel> ResultCaption, Data;                         // by ResultLabelIndex
+    ControlArray<QLabel> SetupLabel;  // units and captions of the set-up panel, by `label::`
+    QLabel *GraphDefaultLabel = nullptr, *AnimationDefaultLabel = nullptr;  // default totals
+    TablePanel* tableView = nullptr;                                        // in panel::TableView
     PictureBox* Picture1 = nullptr;
     std::unique_ptr<CursorOverlay> readout;
     std::unique_ptr<SpeedCurveCaptions> graphCaptions;
-    QWidget* panel360 = nullptr;       // the 360 read-out panel
-    QWidget* panelParallel = nullptr;  // the parallel read-out panel
-    ControlArray<QLabel> Label17, Label18, Label19, Label23, Label24;
+    // The run's read-out panels over the picture: captions and values (AnimationReadouts),
+    // and the compass letters of the plan view.
+    QWidget* panel360 = nullptr;
+    QWidget* panelParallel = nullptr;
+    ControlArray<QLabel> Caption360, Readout360, CaptionParallel, ReadoutParallel, CompassLabel;
     QLabel* data(int u, int row) const { return Data(ResultLabelIndex(u, row)); }
-    QLabel* labelout(int u, int row) const { return Labelout(ResultLabelIndex(u, row)); }
+    QLabel* labelout(int u, int row) const { return ResultCaption(ResultLabelIndex(u, row)); }
 
     // ---- Inputs and motions ----------------------------------------------------------------
     void Option1_Click(int u);

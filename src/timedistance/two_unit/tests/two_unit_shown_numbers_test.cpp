@@ -33,7 +33,7 @@ QString ShownTexts(frmTDMV& w) {
     QStringList t;
     for (int u = 1; u <= 2; ++u)
         for (int row = MuRow; row <= ResultRowCount; ++row) t << w.data(u, row)->text();
-    for (int u = 1; u <= 2; ++u) t << w.Label00(u)->text() << w.Label000(u)->text();
+    for (int u = 1; u <= 2; ++u) t << w.CountLabel(u)->text() << w.SpeedOrderLabel(u)->text();
     t << (w.Frame(panel::Unit1Results)->isEnabled() ? QStringLiteral("on") : QStringLiteral("off"));
     return t.join(u'|');
 }

@@ -583,8 +583,8 @@ TEST_F(TwoUnitWindowTest, AnimationRunsInBothFormatsToItsEnd) {
         const AnimationReadouts& r = w->animation()->readouts();
         EXPECT_FALSE(r.panelParallel[0].isEmpty() && r.panel360[2].isEmpty());
         for (int i = 0; i < int(r.panel360.size()); ++i) {
-            EXPECT_EQ(w->Label19(i)->text(), r.panel360[size_t(i)]) << i;
-            EXPECT_EQ(w->Label24(i)->text(), r.panelParallel[size_t(i)]) << i;
+            EXPECT_EQ(w->Readout360(i)->text(), r.panel360[size_t(i)]) << i;
+            EXPECT_EQ(w->ReadoutParallel(i)->text(), r.panelParallel[size_t(i)]) << i;
         }
         clock->advance(5);
         w->runner()->tick();
