@@ -9,6 +9,7 @@
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
 #include <QtWidgets/QVBoxLayout>
+#include <array>
 #include <functional>
 
 #include "core/clock.h"
@@ -53,6 +54,19 @@ void ClickSelectedOr(ControlArray<QRadioButton>& group, int kept, int otherwise,
     }
     group(otherwise)->setChecked(true);
     click(otherwise);
+}
+
+// The file's lines of an option group hold, by option index, which option is selected.
+template <std::size_t N>
+void CollectOptions(const ControlArray<QRadioButton>& group, std::array<bool, N>& lines) {
+    for (std::size_t i = 0; i < N; ++i) lines[i] = group(int(i)) && group(int(i))->isChecked();
+}
+// Selects the option the lines name (a selection runs its click); selects nothing when
+// they name none.
+template <std::size_t N>
+void SelectOptions(ControlArray<QRadioButton>& group, const std::array<bool, N>& lines) {
+    for (std::size_t i = 0; i < N; ++i)
+        if (lines[i] && group(int(i))) group(int(i))->setChecked(true);
 }
 }  // namespace
 
@@ -453,22 +467,18 @@ TdmFile frmTDMV::collectFile() const {
     f.fromStart = on(Option6(choice::FromStart));
     f.unit1Angle = Case.setup.angle1.given() ? TdmItem::Num(Setup.angle[0]) : TdmItem::BlankItem();
     f.unit2Angle = Case.setup.angle2.given() ? TdmItem::Num(Setup.angle[1]) : TdmItem::BlankItem();
-    for (int i = 0; i < 4; ++i) {
-        f.view[size_t(i)] = on(Option7(i));
-        f.unit1Shape[size_t(i)] = on(Option8(i));
-        f.unit2Shape[size_t(i)] = on(Option14(i));
-    }
-    for (int i = 0; i < 3; ++i) f.obstruction[size_t(i)] = on(Option9(i));
+    CollectOptions(Option7, f.view);
+    CollectOptions(Option8, f.unit1Shape);
+    CollectOptions(Option14, f.unit2Shape);
+    CollectOptions(Option9, f.obstruction);
     f.totalIsTime = on(Option5(choice::TotalTime));
     f.totalIsDistance = on(Option5(choice::TotalDistance));
     f.distanceUnit1 = on(Option12(choice::TotalUnit1));
     f.distanceUnit2 = on(Option12(choice::TotalUnit2));
     f.timerLow = on(Option13(choice::TimerLow));
     f.timerHi = on(Option13(choice::TimerHi));
-    for (int i = 1; i <= 9; ++i) {
-        f.engagement1[size_t(i)] = on(Option10(i));
-        f.engagement2[size_t(i)] = on(Option11(i));
-    }
+    CollectOptions(Option10, f.engagement1);
+    CollectOptions(Option11, f.engagement2);
     f.plotTrack = Check1(choice::PlotTrack)->isChecked() ? 1 : 0;
     f.plotPointToPoint = Check1(choice::PlotPointToPoint)->isChecked() ? 1 : 0;
     f.pauseAtSeparation = Check2(choice::Activate)->isChecked() ? 1 : 0;
@@ -487,7 +497,7 @@ void frmTDMV::applyFile(const TdmFile& f) {
     const auto select = [](QRadioButton* b, bool state) {
         if (b && state) b->setChecked(true);
     };
-    if (f.has(9)) {
+    if (f.has(tdm_line::Units)) {
         // The form shows every field as read (a blank one empty) once the read ends.
         ApplyTdmUnits(Case, f);
         for (int u = 1; u <= 2; ++u) {
@@ -497,50 +507,46 @@ void frmTDMV::applyFile(const TdmFile& f) {
             select(Option3(u), m == MotionConstant);
         }
     }
-    if (f.has(11)) {
+    if (f.has(tdm_line::Tracking)) {
         select(Option6(choice::ToImpact), f.toImpact);
         select(Option6(choice::FromStart), f.fromStart);
     }
     for (int k = 0; k < 2; ++k) {
         const TdmItem& a = k == 0 ? f.unit1Angle : f.unit2Angle;
-        if (!f.has(12 + k) || a.kind == TdmItem::Kind::Text) continue;
+        if (!f.has(tdm_line::UnitAngle(k + 1)) || a.kind == TdmItem::Kind::Text) continue;
         Case.setup.at(Angle1Input + k) = a.kind == TdmItem::Kind::Blank ? Quantity()
                                          : Option6(choice::ToImpact)->isChecked()
                                              ? Quantity(AngleDiffConvention(a.number, 0, st))
                                              : Quantity(AngleDiffRhcs(a.number, 0, st));
     }
-    if (f.has(17))
-        for (int i = 0; i < 4; ++i) select(Option7(i), f.view[size_t(i)]);
-    if (f.has(21))
-        for (int i = 0; i < 4; ++i) select(Option8(i), f.unit1Shape[size_t(i)]);
-    if (f.has(24))
-        for (int i = 0; i < 3; ++i) select(Option9(i), f.obstruction[size_t(i)]);
-    if (f.has(26)) {
+    if (f.has(tdm_line::View)) SelectOptions(Option7, f.view);
+    if (f.has(tdm_line::Unit1Shape)) SelectOptions(Option8, f.unit1Shape);
+    if (f.has(tdm_line::Obstruction)) SelectOptions(Option9, f.obstruction);
+    if (f.has(tdm_line::TotalKind)) {
         select(Option5(choice::TotalTime), f.totalIsTime);
         select(Option5(choice::TotalDistance), f.totalIsDistance);
     }
-    if (f.has(28)) {
+    if (f.has(tdm_line::TotalUnit)) {
         select(Option12(choice::TotalUnit1), f.distanceUnit1);
         select(Option12(choice::TotalUnit2), f.distanceUnit2);
     }
-    if (f.has(30)) {
+    if (f.has(tdm_line::Timer)) {
         select(Option13(choice::TimerLow), f.timerLow);
         select(Option13(choice::TimerHi), f.timerHi);
     }
     for (int i = 1; i <= 9; ++i) {
-        if (f.has(29 + 2 * i)) select(Option10(i), f.engagement1[size_t(i)]);
-        if (f.has(30 + 2 * i)) select(Option11(i), f.engagement2[size_t(i)]);
+        if (f.has(tdm_line::Engagement1(i))) select(Option10(i), f.engagement1[size_t(i)]);
+        if (f.has(tdm_line::Engagement2(i))) select(Option11(i), f.engagement2[size_t(i)]);
     }
-    if (f.has(49)) Check1(choice::PlotTrack)->setChecked(f.plotTrack != 0);
-    if (f.has(50)) Check1(choice::PlotPointToPoint)->setChecked(f.plotPointToPoint != 0);
-    if (f.has(51)) Check2(choice::Activate)->setChecked(f.pauseAtSeparation != 0);
-    if (f.has(64)) Heading(UnitLabelIndex(2, BrakingInput))->setText(f.brakingHeading);
+    if (f.has(tdm_line::PlotTrack)) Check1(choice::PlotTrack)->setChecked(f.plotTrack != 0);
+    if (f.has(tdm_line::PlotPointToPoint)) Check1(choice::PlotPointToPoint)->setChecked(f.plotPointToPoint != 0);
+    if (f.has(tdm_line::PauseAtSeparation)) Check2(choice::Activate)->setChecked(f.pauseAtSeparation != 0);
+    if (f.has(tdm_line::BrakingHeading)) Heading(UnitLabelIndex(2, BrakingInput))->setText(f.brakingHeading);
     // The set-up lines, the total and the time scale into their fields, shown as the
     // read ends; a time total is also the least default total.
     ApplyTdmSetup(Case.setup, f);
-    if (f.has(65) && !Option5(choice::TotalDistance)->isChecked()) LoadedTotal = Case.setup.total.or0();
-    if (f.has(70))
-        for (int i = 0; i < 4; ++i) select(Option14(i), f.unit2Shape[size_t(i)]);
+    if (f.has(tdm_line::Total) && !Option5(choice::TotalDistance)->isChecked()) LoadedTotal = Case.setup.total.or0();
+    if (f.has(tdm_line::Unit2Shape)) SelectOptions(Option14, f.unit2Shape);
     c.ComputeReady = true;
 }
 

@@ -282,6 +282,32 @@ TEST_F(TwoUnitWindowTest, HandOverOpensTheDefaultWindowOnceWithItsRules) {
     w->close();
 }
 
+// The options a case file keeps come back selected in the window that opens it.
+TEST_F(TwoUnitWindowTest, CaseFileKeepsTheAnimationOptions) {
+    auto w = open();
+    movingUnits(*w);
+    w->Command(cmd::Animation)->click();
+    const struct {
+        ControlArray<QRadioButton> frmTDMV::*group;
+        int option;
+    } chosen[] = {
+        {&frmTDMV::Option8, choice::Circle},
+        {&frmTDMV::Option14, choice::Point},
+        {&frmTDMV::Option9, choice::ObstructionRing},
+        {&frmTDMV::Option10, 3},
+        {&frmTDMV::Option11, 7},
+        {&frmTDMV::Option13, choice::TimerLow},
+        {&frmTDMV::Option5, choice::TotalDistance},
+        {&frmTDMV::Option12, choice::TotalUnit2},
+    };
+    for (const auto& c : chosen) ((*w).*c.group)(c.option)->click();
+    ASSERT_TRUE(w->saveCase(path(QStringLiteral("options.tdm"))));
+    auto back = open();
+    ASSERT_TRUE(back->loadCase(path(QStringLiteral("options.tdm"))));
+    back->refresh();
+    for (const auto& c : chosen) EXPECT_TRUE(((*back).*c.group)(c.option)->isChecked()) << c.option;
+}
+
 // A speed typed below -99 (the case files' blank marker typed in) is no speed: the
 // field keeps the speed it had; other inputs take any number.
 TEST_F(TwoUnitWindowTest, SpeedBelowTheBlankMarkerKeepsTheLastSpeed) {
