@@ -357,13 +357,13 @@ void frmTDMV::AnimateUnits() {
         panel360->setGeometry(int(W * 480 * 0.85 / 640) + 4, 4, int(W - W * 480 * 0.85 / 640) - 8, int(H) - 8);
         const int side = int(H * 479 * 0.997 / 480);
         const QPoint at[5] = {{}, {side / 2, 2}, {side - 30, side / 2}, {side / 2, side - 20}, {4, side / 2}};
-        for (int k = 1; k <= 4; ++k) {
+        for (int k = 1; k <= CompassPoints; ++k) {
             CompassLabel(k)->move(at[k]);
             CompassLabel(k)->show();
         }
     } else {
         panelParallel->setGeometry(2, int(H * 399 * 0.997 / 480), int(W) - 4, int(H - H * 399 * 0.997 / 480) - 2);
-        for (int k = 1; k <= 4; ++k) CompassLabel(k)->hide();
+        for (int k = 1; k <= CompassPoints; ++k) CompassLabel(k)->hide();
     }
     ShowAnimationReadouts();
 
@@ -387,7 +387,7 @@ void frmTDMV::ShowAnimationReadouts() {
     }
     for (int i = 0; i < int(r.parallelCaptions.size()); ++i)
         if (!r.parallelCaptions[size_t(i)].isEmpty()) CaptionParallel(i)->setText(r.parallelCaptions[size_t(i)]);
-    for (int k = 1; k <= 4; ++k) {
+    for (int k = 1; k <= CompassPoints; ++k) {
         CompassLabel(k)->setText(r.compass[size_t(k)]);
         CompassLabel(k)->adjustSize();
     }

@@ -39,7 +39,7 @@ void frmTDMV::DrawTimeDistanceGraph() {
     ApplyGraphicsScheme(*Picture1, c.settings, c.QbColorTable, c.GraphPalette);
     panel360->hide();
     panelParallel->hide();
-    for (int k = 1; k <= 4; ++k) CompassLabel(k)->hide();
+    for (int k = 1; k <= CompassPoints; ++k) CompassLabel(k)->hide();
 
     TwoUnitGraphCase g;
     g.timeAxis = !Option5(choice::GraphDistance)->isChecked();

@@ -301,23 +301,17 @@ void frmTDMV::buildPicture() {
     auto* g360 = new QGridLayout(panel360);
     g360->setContentsMargins(4, 4, 4, 4);
     g360->setVerticalSpacing(0);
-    constexpr const char* captions360[24] = {
-        "TILT ANGLE:", "TIME (Total):", "TIME (Inst):", "UNIT 1:",
-        "ANGLE:",      "SPEED:",        "SPEED:",       "TIME:",
-        "DIST:",       "DIST (T):",     "DIST (I):",    "SPEED:",
-        "SPEED:",      "UNIT 2:",       "ANGLE:",       "SPEED:",
-        "SPEED:",      "TIME:",         "DIST:",        "DIST (T):",
-        "DIST (I):",   "SPEED:",        "SPEED:",       "TIME DISTANCE MULTIPLE VEHICLE (TDMV)"};
-    g360->addWidget(Caption360.add(23, new QLabel(QString::fromLatin1(captions360[23]), panel360)), 0, 0, 1, 2);
-    for (int i = 0; i <= 22; ++i) {
+    constexpr const char* captions360[ReadoutRows] = {
+        "TILT ANGLE:", "TIME (Total):", "TIME (Inst):", "UNIT 1:",   "ANGLE:",    "SPEED:",  "SPEED:", "TIME:",
+        "DIST:",       "DIST (T):",     "DIST (I):",    "SPEED:",    "SPEED:",    "UNIT 2:", "ANGLE:", "SPEED:",
+        "SPEED:",      "TIME:",         "DIST:",        "DIST (T):", "DIST (I):", "SPEED:",  "SPEED:"};
+    g360->addWidget(new QLabel(QStringLiteral("TIME DISTANCE MULTIPLE VEHICLE (TDMV)"), panel360), 0, 0, 1, 2);
+    for (int i = 0; i < ReadoutRows; ++i) {
         g360->addWidget(Caption360.add(i, new QLabel(QString::fromLatin1(captions360[i]), panel360)), i + 1, 0);
         g360->addWidget(Readout360.add(i, new QLabel(panel360)), i + 1, 1);
     }
     panel360->hide();
-    for (int k = 1; k <= 4; ++k) {
-        auto* l = CompassLabel.add(k, new QLabel(Picture1));
-        l->hide();
-    }
+    for (int k = 1; k <= CompassPoints; ++k) CompassLabel.add(k, new QLabel(Picture1))->hide();
 
     panelParallel = new QWidget(Picture1);
     auto* gp = new QGridLayout(panelParallel);
