@@ -398,10 +398,6 @@ void frmTDMV::Form_Unload(bool&) {
 
 // ---- Inputs ------------------------------------------------------------------------------------
 
-void frmTDMV::prepareEdit(int) {
-    // The input the editor leaves may hide or show result rows; nothing to prepare.
-}
-
 void frmTDMV::inputChanged(int index, const QString&, double) {
     if (!ctx().ComputeReady) return;
     // A unit input is stored by the form, which then runs solve().
@@ -550,8 +546,6 @@ bool frmTDMV::Form_KeyPress(int ascii) {
 }
 
 // ---- Case files ------------------------------------------------------------------------------------
-
-void frmTDMV::resetCase() {}
 
 void frmTDMV::readCase(CaseReader& reader) { applyFile(ReadTdm(reader)); }
 

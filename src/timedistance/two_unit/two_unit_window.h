@@ -115,13 +115,13 @@ public:
     static ModuleInfo moduleInfo();
 
     // ---- Window data -----------------------------------------------------------------
-    TwoUnitCase Case;      // both units as typed: motions and inputs
-    TwoUnitResult Result;  // the last solve: both result panels, what the tables and graph read
-    int LastCommand = 0;
-    int AnimationViewOn = 0;
-    int ReadoutOff = 0;
-    int DistanceUnit = 0;
-    double LoadedTotal = 0;  // the time total a case file brought (s)
+    TwoUnitCase Case;         // both units as typed: motions and inputs
+    TwoUnitResult Result;     // the last solve: both result panels, what the tables and graph read
+    int LastCommand = 0;      // the last cmd:: the command bar or a panel ran
+    int AnimationViewOn = 0;  // 1 while the animation panel (not the graphics panel) was opened last
+    int ReadoutOff = 0;       // 1 while Ctrl has turned the graph's cursor read-out off
+    int DistanceUnit = 0;     // the unit (1, 2) whose distance is the animation's total
+    double LoadedTotal = 0;   // the time total a case file brought (s)
     // The default total as the graphics and animation panels show it (s, or the length
     // unit on show).
     double DefaultShown = 0;
@@ -129,21 +129,27 @@ public:
     PanelValues Panel;   // what the panel inputs apply to the tables and the animation
     // The animation set-up as the panel applied it.
     AnimationSetup Setup;
-    std::array<int, 3> EngagementPoint{};
-    int TrackingOption = 0;
+    std::array<int, 3> EngagementPoint{};  // of unit 1 and 2 (index 1, 2): 1 to 9, 0 none chosen
+    int TrackingOption = 0;                // choice::ToImpact or FromStart
     // The format marker of the last case file this window read (0 none): a hand-over
     // file keeps "From Start" and "Parallel" in this window only.
     int CaseFormat = 0;
     bool handOverRules() const { return HandOverRulesApply(CaseFormat); }
 
     // ---- Controls ----------------------------------------------------------------------
-    ControlArray<QRadioButton> Option1, Option2, Option3;  // motion of unit u
-    ControlArray<QRadioButton> Option15;                   // pick-up beside input 1 and 9
-    ControlArray<QRadioButton> Option4, Option5, Option6, Option7, Option8, Option9;
-    ControlArray<QRadioButton> Option10, Option11, Option12, Option13, Option14;
-    ControlArray<QCheckBox> Check1, Check2, Check3, Check4;
-    ControlArray<QPushButton> Command, CommandTA;
-    ControlArray<QLabel> Heading, UnitText;                           // heading and unit label by input index
+    // The option groups and check boxes, their members named in `choice::`.
+    ControlArray<QRadioButton> Option1, Option2, Option3;    // by unit: acceleration, deceleration, constant
+    ControlArray<QRadioButton> Option15;                     // the factor pick-up, by the factor input of each unit
+    ControlArray<QRadioButton> Option4;                      // the tables' timing and columns
+    ControlArray<QRadioButton> Option5;                      // the graph's axis and the animation total's kind
+    ControlArray<QRadioButton> Option6, Option7;             // tracking; format and view
+    ControlArray<QRadioButton> Option8, Option14;            // the shape of unit 1 and 2
+    ControlArray<QRadioButton> Option9;                      // the obstruction's style
+    ControlArray<QRadioButton> Option10, Option11;           // the engagement point of unit 1 and 2
+    ControlArray<QRadioButton> Option12, Option13;           // the total's unit; the timer
+    ControlArray<QCheckBox> Check1, Check2, Check3, Check4;  // tracks; "Activate"; send tables, closure
+    ControlArray<QPushButton> Command, CommandTA;            // by cmd::
+    ControlArray<QLabel> Heading, UnitText;                  // heading and unit label by input index
     ControlArray<QLabel> InputsCaption, CountLabel, SpeedOrderLabel;  // by unit
     ControlArray<QLabel> ResultCaption, Data;                         // by ResultLabelIndex
     ControlArray<QLabel> SetupLabel;  // units and captions of the set-up panel, by `label::`
@@ -225,8 +231,6 @@ protected:
     void Form_Unload(bool& cancel) override;
     void inputChanged(int index, const QString& text, double value) override;
     SolveStatus solve() override;
-    void prepareEdit(int index) override;
-    void resetCase() override;
     void readCase(CaseReader& reader) override;
     void writeCase(CaseWriter& writer) override;
     void caseLoaded() override;
