@@ -180,7 +180,7 @@ TEST_F(TwoUnitWindowTest, TimeTableWritesTheFiveOutputFiles) {
     test::Type(*w, TableIntervalInput, ".5");
     w->Command(cmd::TablesExecute)->click();
     ASSERT_TRUE(w->Frame(panel::TableView)->isVisible());
-    EXPECT_EQ(w->tableView->pageLabel()->text(), "Page  1 of  1");
+    EXPECT_EQ(w->TablePageCount, 1);
     EXPECT_EQ(cell(*w, 5, 1), "2.0000");
     EXPECT_TRUE(cell(*w, 6, 1).isEmpty());
     for (const char* name : {"TDMVO.out", "TDMV1C.csv", "TDMV1S.asc", "TDMV2C.csv", "TDMV2S.asc"}) {
@@ -348,7 +348,7 @@ TEST_F(TwoUnitWindowTest, SetupAndPanelsReadTheFieldsNotTheCaptions) {
     for (int i : {TableTotalInput, TableIntervalInput}) w->Label(i)->setCaption(QStringLiteral("99"));
     w->Command(cmd::TablesExecute)->click();
     EXPECT_EQ(w->Panel.TableTotal, 2);
-    EXPECT_EQ(w->tableView->pageLabel()->text(), "Page  1 of  1");
+    EXPECT_EQ(w->TablePageCount, 1);
     w->CommandTA(cmd::TableReturn)->click();
 
     w->Command(cmd::Animation)->click();
