@@ -48,9 +48,33 @@ constexpr UnitRowText UnitRows[] = {
     {SpeedFinalInput, "Speed (Final)", "", "Final Speed", InputUnit::Speed},
 };
 
-constexpr const char* ResultCaptions[ResultRowCount + 1] = {
-    "",          "Mu:",       "Grade (T):", "f(Level):", "Grade (S):", "%Braking:", "f(Drag):", "Rate:", "Rate:",
-    "Distance:", "Distance:", "Time:",      "Time:",     "Speed:",     "Speed:",    "Speed:",   "Speed:"};
+// The result rows of a unit, top to bottom: caption, the result shown and its format.
+// Factors, braking, distances, times and speeds are sizes; the grades may be below 0.
+struct ResultRowText {
+    ResultRow row;
+    const char* caption;
+    Quantity UnitResult::*result;
+    ShowFormat format;
+    bool size;
+};
+constexpr ResultRowText ResultRows[] = {
+    {MuRow, "Mu:", &UnitResult::mu, FixedNumber, true},
+    {GradeTestRow, "Grade (T):", &UnitResult::gradeTest, FixedNumber, false},
+    {LevelFactorRow, "f(Level):", &UnitResult::levelFactor, FixedNumber, true},
+    {GradeSceneRow, "Grade (S):", &UnitResult::gradeScene, FixedNumber, false},
+    {BrakingRow, "%Braking:", &UnitResult::braking, FixedNumber, true},
+    {DragFactorRow, "f(Drag):", &UnitResult::dragFactor, FixedNumber, true},
+    {RateRow, "Rate:", &UnitResult::rateFactor, shows::AccelPrimary, true},
+    {RateSecondaryRow, "Rate:", &UnitResult::rateFactor, shows::AccelSecondary, true},
+    {DistanceRow, "Distance:", &UnitResult::distance, shows::Length, true},
+    {RestDistanceRow, "Distance:", &UnitResult::restDistance, shows::Length, true},
+    {TimeRow, "Time:", &UnitResult::time, shows::Seconds, true},
+    {RestTimeRow, "Time:", &UnitResult::restTime, shows::Seconds, true},
+    {SpeedInitialRow, "Speed:", &UnitResult::speedInitial, shows::SpeedPrimary, true},
+    {SpeedInitialSecondaryRow, "Speed:", &UnitResult::speedInitial, shows::SpeedSecondary, true},
+    {SpeedFinalRow, "Speed:", &UnitResult::speedFinal, shows::SpeedPrimary, true},
+    {SpeedFinalSecondaryRow, "Speed:", &UnitResult::speedFinal, shows::SpeedSecondary, true},
+};
 
 // The panels beside the inputs, each opened by its command, all hidden as the window
 // shows its inputs again.
@@ -179,11 +203,11 @@ void frmTDMV::buildOutputs(int u) {
     GridBuilder rows(
         Frame.add(panel::UnitResults(u),
                   new QGroupBox(u == 1 ? QStringLiteral("Output - Unit 1") : QStringLiteral("Output - Unit 2"), this)));
-    for (int row = MuRow; row <= ResultRowCount; ++row) {
-        rows.output(Data, ResultLabelIndex(u, row), QString::fromLatin1(ResultCaptions[row]));
+    for (const ResultRowText& row : ResultRows) {
+        const int index = ResultLabelIndex(u, row.row);
+        rows.output(Data, index, QString::fromLatin1(row.caption));
         if (QLayoutItem* item = rows.grid()->itemAtPosition(rows.row() - 1, 0))
-            if (auto* caption = qobject_cast<QLabel*>(item->widget()))
-                ResultCaption.add(ResultLabelIndex(u, row), caption);
+            if (auto* caption = qobject_cast<QLabel*>(item->widget())) ResultCaption.add(index, caption);
     }
 }
 
@@ -196,35 +220,12 @@ void frmTDMV::bindUnit(int u) {
         if (row.k == SpeedInitialInput || row.k == SpeedFinalInput) f.lowestTyped = -99;
         addInputFields({f});
     }
-    // Outputs: each result row of the unit and its value. Factors, braking, distances,
-    // times and speeds are sizes; the grades may be below 0.
-    UnitResult& r = Result.unit(u);
-    const struct {
-        ResultRow row;
-        const Quantity* result;
-        ShowFormat format;
-        bool size;
-    } rows[] = {
-        {MuRow, &r.mu, FixedNumber, true},
-        {GradeTestRow, &r.gradeTest, FixedNumber, false},
-        {LevelFactorRow, &r.levelFactor, FixedNumber, true},
-        {GradeSceneRow, &r.gradeScene, FixedNumber, false},
-        {BrakingRow, &r.braking, FixedNumber, true},
-        {DragFactorRow, &r.dragFactor, FixedNumber, true},
-        {RateRow, &r.rateFactor, shows::AccelPrimary, true},
-        {RateSecondaryRow, &r.rateFactor, shows::AccelSecondary, true},
-        {DistanceRow, &r.distance, shows::Length, true},
-        {RestDistanceRow, &r.restDistance, shows::Length, true},
-        {TimeRow, &r.time, shows::Seconds, true},
-        {RestTimeRow, &r.restTime, shows::Seconds, true},
-        {SpeedInitialRow, &r.speedInitial, shows::SpeedPrimary, true},
-        {SpeedInitialSecondaryRow, &r.speedInitial, shows::SpeedSecondary, true},
-        {SpeedFinalRow, &r.speedFinal, shows::SpeedPrimary, true},
-        {SpeedFinalSecondaryRow, &r.speedFinal, shows::SpeedSecondary, true},
-    };
-    for (const auto& row : rows) {
-        bindOutput(Data, ResultLabelIndex(u, row.row), row.result, row.format);
-        if (row.size) declareMagnitudes(Data, {ResultLabelIndex(u, row.row)});
+    // Outputs: each result row of the unit and its value.
+    const UnitResult& r = Result.unit(u);
+    for (const ResultRowText& row : ResultRows) {
+        const int index = ResultLabelIndex(u, row.row);
+        bindOutput(Data, index, &(r.*row.result), row.format);
+        if (row.size) declareMagnitudes(Data, {index});
     }
 }
 
