@@ -139,32 +139,36 @@ void frmTDMV::buildAnimationPanel() {
     // Column 3: rings and obstruction, rotation and tilt, separations.
     auto* scenery = Frame.add(panel::Scenery, new QGroupBox(setup));
     GridBuilder sc(scenery);
-    sc.input(Label, RingIntervalInput, QStringLiteral("Plot Distance Marker Rings at  "),
-             QStringLiteral("ft Intervals"), {}, nullptr, &SetupLabel);
-    SetupLabel.add(label::RingUnit, qobject_cast<QLabel*>(sc.grid()->itemAtPosition(sc.row() - 1, 2)->widget()));
-    sc.input(Label, ObstructionDistanceInput, QStringLiteral("Plot Obstruction/Reference at  "), QStringLiteral("ft "));
-    SetupLabel.add(label::ObstructionUnit, qobject_cast<QLabel*>(sc.grid()->itemAtPosition(sc.row() - 1, 2)->widget()));
+    SetupLabel.add(label::RingUnit,
+                   sc.input(Label, RingIntervalInput, QStringLiteral("Plot Distance Marker Rings at  "),
+                            QStringLiteral("ft Intervals"))
+                       .unit);
+    SetupLabel.add(label::ObstructionUnit,
+                   sc.input(Label, ObstructionDistanceInput, QStringLiteral("Plot Obstruction/Reference at  "),
+                            QStringLiteral("ft "))
+                       .unit);
     SetupLabel.add(label::ObstructionStyleCaption, sc.text(QStringLiteral("Plot Obstruction/Reference as")));
     sc.span(OptionBox(Frame, panel::ObstructionStyle, {}, Option9,
                       {{choice::ObstructionPoint, QStringLiteral("Point")},
                        {choice::ObstructionBlock, QStringLiteral("Block")},
                        {choice::ObstructionRing, QStringLiteral("Ring")}},
                       scenery, true));
-    const InputRow bearing =
-        sc.input(Label, ObstructionBearingInput, QStringLiteral("Obstruction/Reference Bearing Angle"));
-    SetupLabel.add(label::BearingCaption, bearing.caption);
+    SetupLabel.add(
+        label::BearingCaption,
+        sc.input(Label, ObstructionBearingInput, QStringLiteral("Obstruction/Reference Bearing Angle")).caption);
     sc.input(Label, AxisRotationInput, QStringLiteral("Rotate X && Y Axes (+/- 180) degrees"));
     sc.input(Label, TiltInput, QStringLiteral("Tilt Z Axis (0-90) degrees"));
     c3->addWidget(scenery);
     auto* separation = Frame.add(panel::Separation, new QGroupBox(setup));
     GridBuilder sp(separation);
-    sp.input(Label, InitialSeparationInput, QStringLiteral("Initial Vehicle Separation Distance"),
-             QStringLiteral("ft "));
     SetupLabel.add(label::InitialSeparationUnit,
-                   qobject_cast<QLabel*>(sp.grid()->itemAtPosition(sp.row() - 1, 2)->widget()));
-    sp.input(Label, PauseSeparationInput, QStringLiteral("Pause at Separation Distance of"), QStringLiteral("ft "));
-    SetupLabel.add(label::PauseSeparationUnit,
-                   qobject_cast<QLabel*>(sp.grid()->itemAtPosition(sp.row() - 1, 2)->widget()));
+                   sp.input(Label, InitialSeparationInput, QStringLiteral("Initial Vehicle Separation Distance"),
+                            QStringLiteral("ft "))
+                       .unit);
+    SetupLabel.add(
+        label::PauseSeparationUnit,
+        sp.input(Label, PauseSeparationInput, QStringLiteral("Pause at Separation Distance of"), QStringLiteral("ft "))
+            .unit);
     sp.input(Label, ReactionTimeInput, QStringLiteral("Perception Reaction Time"));
     sp.check(Check2, choice::Activate, QStringLiteral("Activate"));
     c3->addWidget(separation);

@@ -17,6 +17,7 @@
 #include "core/number_format.h"
 #include "core/number_text.h"
 #include "core/prompter.h"
+#include "core/units.h"
 #include "forms/animation_runner.h"
 #include "forms/module_window.h"
 #include "forms/picture_box.h"
@@ -445,6 +446,17 @@ TEST_F(TwoUnitWindowTest, UnitsChangeShowsInputsInTheConfiguredDecimals) {
     w->refresh();
     EXPECT_EQ(w->Label(UnitLabelIndex(1, DistanceInput))->caption(), "30");
     EXPECT_NEAR(w->Case.unit(1).distance.or0(), 30 / .3048, 1e-9);
+}
+
+// The set-up panel's lengths are typed in the configured length unit, and say so.
+TEST_F(TwoUnitWindowTest, SetupLengthsShowTheConfiguredUnit) {
+    context().settings = test::UnitSettings(QStringLiteral("metric"));
+    auto w = open();
+    const QString metres = LblLengthFt(context().settings, QStringLiteral("ft "));
+    ASSERT_NE(metres, "ft ");
+    EXPECT_EQ(w->SetupLabel(label::RingUnit)->text(), metres + QStringLiteral("Intervals"));
+    for (int i : {label::ObstructionUnit, label::InitialSeparationUnit, label::PauseSeparationUnit})
+        EXPECT_EQ(w->SetupLabel(i)->text(), metres) << i;
 }
 
 // "Graphics" while the edit box lies over unit 1's initial speed, then a time table
