@@ -17,10 +17,15 @@ KeystrokeCase TwoUnitCase() {
         w->load();
         return w;
     };
-    c.given = {{1, QStringLiteral(".7")}, {4, QStringLiteral("100")},  {8, QStringLiteral("0")},
-               {9, QStringLiteral(".6")}, {12, QStringLiteral("100")}, {15, QStringLiteral("50")},
-               {16, QStringLiteral("0")}};
-    c.input = 7;
+    using tdmv::UnitLabelIndex;
+    c.given = {{UnitLabelIndex(1, tdmv::MuInput), QStringLiteral(".7")},
+               {UnitLabelIndex(1, tdmv::BrakingInput), QStringLiteral("100")},
+               {UnitLabelIndex(1, tdmv::SpeedFinalInput), QStringLiteral("0")},
+               {UnitLabelIndex(2, tdmv::MuInput), QStringLiteral(".6")},
+               {UnitLabelIndex(2, tdmv::BrakingInput), QStringLiteral("100")},
+               {UnitLabelIndex(2, tdmv::SpeedInitialInput), QStringLiteral("50")},
+               {UnitLabelIndex(2, tdmv::SpeedFinalInput), QStringLiteral("0")}};
+    c.input = UnitLabelIndex(1, tdmv::SpeedInitialInput);
     c.startText = QStringLiteral("60");
     c.keys = QStringLiteral("50");
     return c;

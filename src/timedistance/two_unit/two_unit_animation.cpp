@@ -351,7 +351,7 @@ void TwoUnitAnimation::writeStaticReadouts() {
             r[11 + b] = sp1(un.SpeedFinal);
             r[12 + b] = sp2(un.SpeedFinal);
         }
-        for (int k = 1; k <= 4; ++k) {
+        for (int k = 1; k <= CompassPoints; ++k) {
             const bool rh = s_.rightHand;
             const double base = rh ? std::array<double, 4>{0, 90, 180, 270}[size_t(k - 1)]
                                    : std::array<double, 4>{90, 0, 270, 180}[size_t(k - 1)];

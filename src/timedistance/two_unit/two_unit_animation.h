@@ -87,12 +87,14 @@ QString CompassCaption(double base, double axisRotation, bool rightHand);
 inline constexpr double LowTimerTick = 1.0 / 64;
 double TimerReading(double elapsed, bool hiRes);
 
-// The read-out texts the run writes each frame (label arrays of the two panels).
+// The read-out texts the run writes each frame: the values of each panel's rows, the
+// parallel panel's captions that change with the run and the compass letters 1 to 4.
+inline constexpr int ReadoutRows = 23, ParallelCaptionCount = 9, CompassPoints = 4;
 struct AnimationReadouts {
-    std::array<QString, 23> panel360;         // Label19(0..22)
-    std::array<QString, 23> panelParallel;    // Label24(0..22)
-    std::array<QString, 9> parallelCaptions;  // Label23(0..8)
-    std::array<QString, 5> compass;           // Label17(1..4)
+    std::array<QString, ReadoutRows> panel360;
+    std::array<QString, ReadoutRows> panelParallel;
+    std::array<QString, ParallelCaptionCount> parallelCaptions;  // an empty one leaves its caption
+    std::array<QString, CompassPoints + 1> compass;              // index 1..4
 };
 
 // What the run draws on besides the surface: whether marks go to the persistent image

@@ -38,23 +38,25 @@ QGroupBox* OptionBox(ControlArray<QGroupBox>& frames, int frame, const QString& 
 }  // namespace
 
 void frmTDMV::buildAnimationPanel() {
-    auto* panel = Frame.add(12, new QGroupBox(QStringLiteral("Animation Setup"), this));
-    auto* columns = new QHBoxLayout(panel);
+    auto* setup = Frame.add(panel::Animation, new QGroupBox(QStringLiteral("Animation Setup"), this));
+    auto* columns = new QHBoxLayout(setup);
     auto *c1 = new QVBoxLayout, *c2 = new QVBoxLayout, *c3 = new QVBoxLayout;
     columns->addLayout(c1);
     columns->addLayout(c2);
     columns->addLayout(c3);
 
     // Column 1: total, time scale, tracking, format, view, timer.
-    auto* totals = new QWidget(panel);
+    auto* totals = new QWidget(setup);
     GridBuilder t(totals);
     auto* kind = new QWidget(totals);
     auto* kl = new QHBoxLayout(kind);
     kl->setContentsMargins(0, 0, 0, 0);
-    kl->addWidget(Option5.add(3, new QRadioButton(QStringLiteral("Time"), kind)));
-    kl->addWidget(Option5.add(4, new QRadioButton(QStringLiteral("Distance"), kind)));
+    kl->addWidget(Option5.add(choice::TotalTime, new QRadioButton(QStringLiteral("Time"), kind)));
+    kl->addWidget(Option5.add(choice::TotalDistance, new QRadioButton(QStringLiteral("Distance"), kind)));
     t.span(kind);
-    t.span(OptionBox(Frame, 13, {}, Option12, {{1, QStringLiteral("# 1")}, {2, QStringLiteral("# 2")}}, totals, true));
+    t.span(OptionBox(Frame, panel::TotalUnit, {}, Option12,
+                     {{choice::TotalUnit1, QStringLiteral("# 1")}, {choice::TotalUnit2, QStringLiteral("# 2")}}, totals,
+                     true));
     const InputRow total = t.input(Label, AnimationTotalInput, QStringLiteral("Total"));
     total.caption->setToolTip(QStringLiteral("PRT (or Distance)  not included"));
     auto* defRow = new QWidget(totals);
@@ -68,98 +70,111 @@ void frmTDMV::buildAnimationPanel() {
         if (TextS) TextS->hide();
     });
     dr->addWidget(def, 1);
-    Label12 = def;
+    AnimationDefaultLabel = def;
     t.span(defRow);
     t.span(new QLabel(QStringLiteral("Slow Motion Time Scale"), totals));
     t.input(Label, TimeScaleInput, QStringLiteral("Scale  ( ??? : 1)"));
     c1->addWidget(totals);
-    c1->addWidget(OptionBox(Frame, 16, QStringLiteral("Tracking"), Option6,
-                            {{0, QStringLiteral("To Impact")}, {1, QStringLiteral("From Start")}}, panel));
-    c1->addWidget(OptionBox(Frame, 21, QStringLiteral("Format"), Option7,
-                            {{2, QStringLiteral("Parallel")}, {3, QStringLiteral("360")}}, panel));
+    c1->addWidget(OptionBox(
+        Frame, panel::Tracking, QStringLiteral("Tracking"), Option6,
+        {{choice::ToImpact, QStringLiteral("To Impact")}, {choice::FromStart, QStringLiteral("From Start")}}, setup));
     c1->addWidget(
-        OptionBox(Frame, 18, {}, Option7, {{0, QStringLiteral("2D")}, {1, QStringLiteral("3D")}}, panel, true));
-    c1->addWidget(OptionBox(Frame, 32, {}, Option13,
-                            {{0, QStringLiteral("Timer (Low)")}, {1, QStringLiteral("Timer (Hi)")}}, panel));
-    Option13(0)->setToolTip(QStringLiteral("1 kHz Timer"));
-    Option13(1)->setToolTip(QStringLiteral("1.4 MHz Timer"));
+        OptionBox(Frame, panel::Format, QStringLiteral("Format"), Option7,
+                  {{choice::Parallel, QStringLiteral("Parallel")}, {choice::Format360, QStringLiteral("360")}}, setup));
+    c1->addWidget(OptionBox(Frame, panel::Dimension, {}, Option7,
+                            {{choice::View2D, QStringLiteral("2D")}, {choice::View3D, QStringLiteral("3D")}}, setup,
+                            true));
+    c1->addWidget(OptionBox(
+        Frame, panel::Timer, {}, Option13,
+        {{choice::TimerLow, QStringLiteral("Timer (Low)")}, {choice::TimerHi, QStringLiteral("Timer (Hi)")}}, setup));
+    Option13(choice::TimerLow)->setToolTip(QStringLiteral("1 kHz Timer"));
+    Option13(choice::TimerHi)->setToolTip(QStringLiteral("1.4 MHz Timer"));
     c1->addStretch(1);
 
     // Column 2: shapes, engagement grids, angles, sizes, tracks.
-    auto* display = Frame.add(20, new QGroupBox(QStringLiteral("Display"), panel));
+    auto* display = Frame.add(panel::Display, new QGroupBox(QStringLiteral("Display"), setup));
     auto* dl = new QGridLayout(display);
     dl->addWidget(new QLabel(QStringLiteral("UNIT 1"), display), 0, 0);
     dl->addWidget(new QLabel(QStringLiteral("UNIT 2"), display), 0, 1);
-    const QString shapes[4] = {QStringLiteral("Arrowhead"), QStringLiteral("Rectangle"), QStringLiteral("Circle"),
-                               QStringLiteral("Point")};
+    const std::pair<int, QString> shapes[] = {{choice::Arrowhead, QStringLiteral("Arrowhead")},
+                                              {choice::Rectangle, QStringLiteral("Rectangle")},
+                                              {choice::Circle, QStringLiteral("Circle")},
+                                              {choice::Point, QStringLiteral("Point")}};
     auto* shape1 = new QWidget(display);
     auto* shape2 = new QWidget(display);
     auto* s1 = new QVBoxLayout(shape1);
     auto* s2 = new QVBoxLayout(shape2);
-    for (int i = 0; i < 4; ++i) {
-        s1->addWidget(Option8.add(i, new QRadioButton(shapes[i], shape1)));
-        s2->addWidget(Option14.add(i, new QRadioButton(shapes[i], shape2)));
+    for (const auto& [i, caption] : shapes) {
+        s1->addWidget(Option8.add(i, new QRadioButton(caption, shape1)));
+        s2->addWidget(Option14.add(i, new QRadioButton(caption, shape2)));
     }
     dl->addWidget(shape1, 1, 0);
     dl->addWidget(shape2, 1, 1);
     c2->addWidget(display);
-    Label14.add(12, new QLabel(QStringLiteral("Maximum Engagement"), panel));
-    c2->addWidget(Label14(12));
-    auto* grids = new QWidget(panel);
+    c2->addWidget(SetupLabel.add(label::EngagementCaption, new QLabel(QStringLiteral("Maximum Engagement"), setup)));
+    auto* grids = new QWidget(setup);
     auto* gl = new QHBoxLayout(grids);
     gl->setContentsMargins(0, 0, 0, 0);
     for (int u = 1; u <= 2; ++u) {
-        auto* box =
-            Frame.add(13 + u, new QGroupBox(u == 1 ? QStringLiteral(" Unit 1 ") : QStringLiteral(" Unit 2 "), grids));
+        auto* box = Frame.add(panel::UnitEngagement(u),
+                              new QGroupBox(u == 1 ? QStringLiteral(" Unit 1 ") : QStringLiteral(" Unit 2 "), grids));
         auto* g = new QGridLayout(box);
         ControlArray<QRadioButton>& points = u == 1 ? Option10 : Option11;
         for (int i = 1; i <= 9; ++i) g->addWidget(points.add(i, new QRadioButton(box)), (i - 1) / 3, (i - 1) % 3);
         gl->addWidget(box);
     }
     c2->addWidget(grids);
-    GridBuilder angles(Frame.add(17, new QGroupBox(QStringLiteral("Angles (App or Dep)"), panel)));
+    GridBuilder angles(Frame.add(panel::Angles, new QGroupBox(QStringLiteral("Angles (App or Dep)"), setup)));
     angles.input(Label, Angle1Input, QStringLiteral("Unit 1"));
     angles.input(Label, Angle2Input, QStringLiteral("Unit 2"));
-    c2->addWidget(Frame(17));
-    GridBuilder sizes(Frame.add(19, new QGroupBox(QStringLiteral("Size (1 - 5)"), panel)));
+    c2->addWidget(angles.container());
+    GridBuilder sizes(Frame.add(panel::Sizes, new QGroupBox(QStringLiteral("Size (1 - 5)"), setup)));
     sizes.input(Label, Size1Input, QStringLiteral("Unit 1"));
     sizes.input(Label, Size2Input, QStringLiteral("Unit 2"));
-    c2->addWidget(Frame(19));
-    c2->addWidget(Check1.add(0, new QCheckBox(QStringLiteral("Plot Unit Track"), panel)));
-    c2->addWidget(Check1.add(1, new QCheckBox(QStringLiteral("Plot Point to Point"), panel)));
+    c2->addWidget(sizes.container());
+    c2->addWidget(Check1.add(choice::PlotTrack, new QCheckBox(QStringLiteral("Plot Unit Track"), setup)));
+    c2->addWidget(Check1.add(choice::PlotPointToPoint, new QCheckBox(QStringLiteral("Plot Point to Point"), setup)));
     c2->addStretch(1);
 
     // Column 3: rings and obstruction, rotation and tilt, separations.
-    auto* scenery = Frame.add(22, new QGroupBox(panel));
+    auto* scenery = Frame.add(panel::Scenery, new QGroupBox(setup));
     GridBuilder sc(scenery);
-    sc.input(Label, RingIntervalInput, QStringLiteral("Plot Distance Marker Rings at  "),
-             QStringLiteral("ft Intervals"), {}, nullptr, &Label14);
-    Label14.add(5, qobject_cast<QLabel*>(sc.grid()->itemAtPosition(sc.row() - 1, 2)->widget()));
-    sc.input(Label, ObstructionDistanceInput, QStringLiteral("Plot Obstruction/Reference at  "), QStringLiteral("ft "));
-    Label14.add(7, qobject_cast<QLabel*>(sc.grid()->itemAtPosition(sc.row() - 1, 2)->widget()));
-    Label14.add(8, sc.text(QStringLiteral("Plot Obstruction/Reference as")));
-    sc.span(OptionBox(Frame, 29, {}, Option9,
-                      {{0, QStringLiteral("Point")}, {1, QStringLiteral("Block")}, {2, QStringLiteral("Ring")}},
+    SetupLabel.add(label::RingUnit,
+                   sc.input(Label, RingIntervalInput, QStringLiteral("Plot Distance Marker Rings at  "),
+                            QStringLiteral("ft Intervals"))
+                       .unit);
+    SetupLabel.add(label::ObstructionUnit,
+                   sc.input(Label, ObstructionDistanceInput, QStringLiteral("Plot Obstruction/Reference at  "),
+                            QStringLiteral("ft "))
+                       .unit);
+    SetupLabel.add(label::ObstructionStyleCaption, sc.text(QStringLiteral("Plot Obstruction/Reference as")));
+    sc.span(OptionBox(Frame, panel::ObstructionStyle, {}, Option9,
+                      {{choice::ObstructionPoint, QStringLiteral("Point")},
+                       {choice::ObstructionBlock, QStringLiteral("Block")},
+                       {choice::ObstructionRing, QStringLiteral("Ring")}},
                       scenery, true));
-    const InputRow bearing =
-        sc.input(Label, ObstructionBearingInput, QStringLiteral("Obstruction/Reference Bearing Angle"));
-    Label14.add(9, bearing.caption);
+    SetupLabel.add(
+        label::BearingCaption,
+        sc.input(Label, ObstructionBearingInput, QStringLiteral("Obstruction/Reference Bearing Angle")).caption);
     sc.input(Label, AxisRotationInput, QStringLiteral("Rotate X && Y Axes (+/- 180) degrees"));
     sc.input(Label, TiltInput, QStringLiteral("Tilt Z Axis (0-90) degrees"));
     c3->addWidget(scenery);
-    auto* separation = Frame.add(23, new QGroupBox(panel));
+    auto* separation = Frame.add(panel::Separation, new QGroupBox(setup));
     GridBuilder sp(separation);
-    sp.input(Label, InitialSeparationInput, QStringLiteral("Initial Vehicle Separation Distance"),
-             QStringLiteral("ft "));
-    Label14.add(14, qobject_cast<QLabel*>(sp.grid()->itemAtPosition(sp.row() - 1, 2)->widget()));
-    sp.input(Label, PauseSeparationInput, QStringLiteral("Pause at Separation Distance of"), QStringLiteral("ft "));
-    Label14.add(17, qobject_cast<QLabel*>(sp.grid()->itemAtPosition(sp.row() - 1, 2)->widget()));
+    SetupLabel.add(label::InitialSeparationUnit,
+                   sp.input(Label, InitialSeparationInput, QStringLiteral("Initial Vehicle Separation Distance"),
+                            QStringLiteral("ft "))
+                       .unit);
+    SetupLabel.add(
+        label::PauseSeparationUnit,
+        sp.input(Label, PauseSeparationInput, QStringLiteral("Pause at Separation Distance of"), QStringLiteral("ft "))
+            .unit);
     sp.input(Label, ReactionTimeInput, QStringLiteral("Perception Reaction Time"));
-    sp.check(Check2, 0, QStringLiteral("Activate"));
+    sp.check(Check2, choice::Activate, QStringLiteral("Activate"));
     c3->addWidget(separation);
-    GridBuilder run(new QWidget(panel));
-    run.button(Command, 14, QStringLiteral("Execute"));
-    run.button(Command, 13, QStringLiteral("Cancel"));
+    GridBuilder run(new QWidget(setup));
+    run.button(Command, cmd::AnimationExecute, QStringLiteral("Execute"));
+    run.button(Command, cmd::AnimationCancel, QStringLiteral("Cancel"));
     c3->addWidget(run.container());
     c3->addStretch(1);
 
@@ -168,7 +183,7 @@ void frmTDMV::buildAnimationPanel() {
     Option8.onClick([this](int i) { Setup.shape[0] = i; });
     Option14.onClick([this](int i) { Setup.shape[1] = i; });
     Option9.onClick([this](int i) { Setup.obstructionStyle = i; });
-    Option13.onClick([this](int i) { Setup.hiResTimer = i == 1; });
+    Option13.onClick([this](int i) { Setup.hiResTimer = i == choice::TimerHi; });
     Option10.onClick([this](int i) {
         EngagementPoint[1] = i;
         SetEngagementOffsets(1, i);
@@ -177,12 +192,12 @@ void frmTDMV::buildAnimationPanel() {
         EngagementPoint[2] = i;
         SetEngagementOffsets(2, i);
     });
-    Option12.onClick([this](int) { Option5_Click(4); });
+    Option12.onClick([this](int) { Option5_Click(choice::TotalDistance); });
     Check1.onClick([this](int) {
-        Setup.plotTrack = Check1(0)->isChecked();
-        Setup.plotPointToPoint = Check1(1)->isChecked();
+        Setup.plotTrack = Check1(choice::PlotTrack)->isChecked();
+        Setup.plotPointToPoint = Check1(choice::PlotPointToPoint)->isChecked();
     });
-    Check2.onClick([this](int) { Setup.pauseAtSeparation = Check2(0)->isChecked(); });
+    Check2.onClick([this](int) { Setup.pauseAtSeparation = Check2(choice::Activate)->isChecked(); });
 }
 
 // ---- Inputs of the panel ---------------------------------------------------------------------------
@@ -197,7 +212,7 @@ void frmTDMV::ApplyAnimationSetupInput(int index) {
         case Angle1Input:
         case Angle2Input:
             Setup.angle[size_t(index - Angle1Input)] =
-                Option6(1)->isChecked() ? AngleSumConvention(x, 0, st) : HeadingToInternal(x, 0, st);
+                Option6(choice::FromStart)->isChecked() ? AngleSumConvention(x, 0, st) : HeadingToInternal(x, 0, st);
             break;
         case Size1Input:
         case Size2Input:
@@ -213,10 +228,10 @@ void frmTDMV::ApplyAnimationSetupInput(int index) {
         case ObstructionDistanceInput: {
             const bool on = x != 0;
             Setup.obstructionDistance = x;
-            Label14(8)->setVisible(on);
-            Label14(9)->setVisible(on);
+            SetupLabel(label::ObstructionStyleCaption)->setVisible(on);
+            SetupLabel(label::BearingCaption)->setVisible(on);
             Label(ObstructionBearingInput)->setVisible(on);
-            Frame(29)->setVisible(on);
+            Frame(panel::ObstructionStyle)->setVisible(on);
             break;
         }
         case ObstructionBearingInput:
@@ -255,48 +270,50 @@ void frmTDMV::SetEngagementOffsets(int u, int point) {
 void frmTDMV::Option6_Click(int index) {
     TrackingOption = index;
     if (handOverRules()) {
-        if (!Option6(1)->isChecked()) Option6(1)->setChecked(true);
-        TrackingOption = 1;
+        if (!Option6(choice::FromStart)->isChecked()) Option6(choice::FromStart)->setChecked(true);
+        TrackingOption = choice::FromStart;
         Setup.fromStart = true;
-        Frame(23)->show();
+        Frame(panel::Separation)->show();
         return;
     }
-    Setup.fromStart = Option6(1)->isChecked();
-    Frame(23)->setVisible(index >= 1);
+    Setup.fromStart = Option6(choice::FromStart)->isChecked();
+    Frame(panel::Separation)->setVisible(index == choice::FromStart);
 }
 
 void frmTDMV::Option7_Click(int index) {
-    if (index == 3) {
+    if (index == choice::Format360) {
         if (handOverRules()) {
-            Option7(2)->setChecked(true);
+            Option7(choice::Parallel)->setChecked(true);
             return;
         }
         for (int i : {InitialSeparationInput, PauseSeparationInput, ReactionTimeInput}) setBound(i, {});
         Setup.initialSeparation = Setup.pauseSeparation = Setup.reactionTime = 0;
-        Check2(0)->setChecked(false);
-        Option6(0)->setChecked(true);
+        Check2(choice::Activate)->setChecked(false);
+        Option6(choice::ToImpact)->setChecked(true);
         for (int i : {Angle1Input, Angle2Input, AxisRotationInput}) ApplyAnimationSetupInput(i);
     } else {
-        Option6(1)->setChecked(true);
+        Option6(choice::FromStart)->setChecked(true);
     }
-    const bool v = Option7(3)->isChecked();
+    const bool v = Option7(choice::Format360)->isChecked();
     Setup.is360 = v;
     if (v) {
-        Frame(18)->hide();
+        Frame(panel::Dimension)->hide();
         ApplyAnimationSetupInput(TiltInput);
         for (int i : {InitialSeparationInput, PauseSeparationInput, ReactionTimeInput}) setBound(i, Quantity(0));
     } else {
-        Frame(18)->show();
-        Setup.is2D = Option7(0)->isChecked();
+        Frame(panel::Dimension)->show();
+        Setup.is2D = Option7(choice::View2D)->isChecked();
         setBound(Angle1Input, {});
         setBound(Angle2Input, {});
-        Check2(0)->setChecked(false);
+        Check2(choice::Activate)->setChecked(false);
     }
-    for (int f : {14, 15, 17, 19, 22}) Frame(f)->setVisible(v);
-    Label14(12)->setVisible(v);
-    Check1(0)->setVisible(v);
-    Check1(1)->setVisible(v);
-    Frame(18)->setVisible(!v);
+    // What only the plan view draws.
+    for (int f : {panel::Unit1Engagement, panel::Unit2Engagement, panel::Angles, panel::Sizes, panel::Scenery})
+        Frame(f)->setVisible(v);
+    SetupLabel(label::EngagementCaption)->setVisible(v);
+    Check1(choice::PlotTrack)->setVisible(v);
+    Check1(choice::PlotPointToPoint)->setVisible(v);
+    Frame(panel::Dimension)->setVisible(!v);
     Option6_Click(TrackingOption);
     // The editor walks on from unit 1's last input (360) or from the graph total.
     // Editing starts on the first angle of a 360 set-up, else on the total, as the
@@ -319,16 +336,16 @@ void frmTDMV::AnimateUnits() {
     Picture1->Cls();
 
     AnimationSetup s = Setup;
-    s.is360 = Option7(3)->isChecked();
-    s.is2D = Option7(0)->isChecked();
-    s.fromStart = Option6(1)->isChecked();
-    s.hiResTimer = !Option13(0)->isChecked();
+    s.is360 = Option7(choice::Format360)->isChecked();
+    s.is2D = Option7(choice::View2D)->isChecked();
+    s.fromStart = Option6(choice::FromStart)->isChecked();
+    s.hiResTimer = !Option13(choice::TimerLow)->isChecked();
     s.timeScale = Panel.TimeScale;
-    s.distanceTotal = Option5(4)->isChecked();
+    s.distanceTotal = Option5(choice::TotalDistance)->isChecked();
     s.totalTime = Panel.TotalTime;
     s.totalDistance = Panel.TotalDistance;
     s.distanceUnit = DistanceUnit;
-    s.pauseAtSeparation = !s.is360 && Check2(0)->isChecked();
+    s.pauseAtSeparation = !s.is360 && Check2(choice::Activate)->isChecked();
     s.rightHand = c.settings.on(opt::RightHand);
     const UnitProfiles units{MotionProfileOf(Result.unit(1)), MotionProfileOf(Result.unit(2))};
     animation_ = std::make_unique<TwoUnitAnimation>(units, s, c.settings, c.GraphPalette, c.QbColorTable);
@@ -344,13 +361,13 @@ void frmTDMV::AnimateUnits() {
         panel360->setGeometry(int(W * 480 * 0.85 / 640) + 4, 4, int(W - W * 480 * 0.85 / 640) - 8, int(H) - 8);
         const int side = int(H * 479 * 0.997 / 480);
         const QPoint at[5] = {{}, {side / 2, 2}, {side - 30, side / 2}, {side / 2, side - 20}, {4, side / 2}};
-        for (int k = 1; k <= 4; ++k) {
-            Label17(k)->move(at[k]);
-            Label17(k)->show();
+        for (int k = 1; k <= CompassPoints; ++k) {
+            CompassLabel(k)->move(at[k]);
+            CompassLabel(k)->show();
         }
     } else {
         panelParallel->setGeometry(2, int(H * 399 * 0.997 / 480), int(W) - 4, int(H - H * 399 * 0.997 / 480) - 2);
-        for (int k = 1; k <= 4; ++k) Label17(k)->hide();
+        for (int k = 1; k <= CompassPoints; ++k) CompassLabel(k)->hide();
     }
     ShowAnimationReadouts();
 
@@ -368,15 +385,15 @@ void frmTDMV::AnimateUnits() {
 void frmTDMV::ShowAnimationReadouts() {
     if (!animation_) return;
     const AnimationReadouts& r = animation_->readouts();
-    for (int i = 0; i <= 22; ++i) {
-        Label19(i)->setText(r.panel360[size_t(i)]);
-        Label24(i)->setText(r.panelParallel[size_t(i)]);
+    for (int i = 0; i < int(r.panel360.size()); ++i) {
+        Readout360(i)->setText(r.panel360[size_t(i)]);
+        ReadoutParallel(i)->setText(r.panelParallel[size_t(i)]);
     }
-    for (int i = 0; i <= 8; ++i)
-        if (!r.parallelCaptions[size_t(i)].isEmpty()) Label23(i)->setText(r.parallelCaptions[size_t(i)]);
-    for (int k = 1; k <= 4; ++k) {
-        Label17(k)->setText(r.compass[size_t(k)]);
-        Label17(k)->adjustSize();
+    for (int i = 0; i < int(r.parallelCaptions.size()); ++i)
+        if (!r.parallelCaptions[size_t(i)].isEmpty()) CaptionParallel(i)->setText(r.parallelCaptions[size_t(i)]);
+    for (int k = 1; k <= CompassPoints; ++k) {
+        CompassLabel(k)->setText(r.compass[size_t(k)]);
+        CompassLabel(k)->adjustSize();
     }
 }
 

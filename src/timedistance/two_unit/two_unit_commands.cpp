@@ -9,6 +9,8 @@
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
 #include <QtWidgets/QVBoxLayout>
+#include <array>
+#include <functional>
 
 #include "core/clock.h"
 #include "core/number_format.h"
@@ -27,62 +29,105 @@
 
 namespace molvane::tdmv {
 
+namespace {
+// The panel a Cancel button closes.
+int PanelOfCancel(int command) {
+    switch (command) {
+        case cmd::TablesCancel:
+            return panel::Tables;
+        case cmd::ClosureCancel:
+            return panel::Closure;
+        case cmd::GraphCancel:
+            return panel::Graphics;
+        default:
+            return panel::Animation;
+    }
+}
+
+// Runs the click of option `kept` when it is selected; otherwise selects `otherwise`
+// (which runs its click as a user's would) and runs its click.
+void ClickSelectedOr(ControlArray<QRadioButton>& group, int kept, int otherwise,
+                     const std::function<void(int)>& click) {
+    if (group(kept)->isChecked()) {
+        click(kept);
+        return;
+    }
+    group(otherwise)->setChecked(true);
+    click(otherwise);
+}
+
+// The file's lines of an option group hold, by option index, which option is selected.
+template <std::size_t N>
+void CollectOptions(const ControlArray<QRadioButton>& group, std::array<bool, N>& lines) {
+    for (std::size_t i = 0; i < N; ++i) lines[i] = group(int(i)) && group(int(i))->isChecked();
+}
+// Selects the option the lines name (a selection runs its click); selects nothing when
+// they name none.
+template <std::size_t N>
+void SelectOptions(ControlArray<QRadioButton>& group, const std::array<bool, N>& lines) {
+    for (std::size_t i = 0; i < N; ++i)
+        if (lines[i] && group(int(i))) group(int(i))->setChecked(true);
+}
+}  // namespace
+
 void frmTDMV::buildTablePanels() {
     // Tables panel.
-    auto* tables = Frame.add(0, new QGroupBox(QStringLiteral("Time"), this));
+    auto* tables = Frame.add(panel::Tables, new QGroupBox(QStringLiteral("Time"), this));
     GridBuilder t(tables);
     auto* timing = new QWidget(tables);
     auto* tv = new QVBoxLayout(timing);
     tv->setContentsMargins(0, 0, 0, 0);
-    tv->addWidget(Option4.add(1, new QRadioButton(QStringLiteral("End  Together @ T= 0"), timing)));
-    tv->addWidget(Option4.add(2, new QRadioButton(QStringLiteral("Start Together @ T= 0"), timing)));
+    tv->addWidget(Option4.add(choice::EndTogether, new QRadioButton(QStringLiteral("End  Together @ T= 0"), timing)));
+    tv->addWidget(
+        Option4.add(choice::StartTogether, new QRadioButton(QStringLiteral("Start Together @ T= 0"), timing)));
     t.span(timing);
-    auto* columns = Frame.add(28, new QGroupBox(tables));
+    auto* columns = Frame.add(panel::TableColumns, new QGroupBox(tables));
     auto* cv = new QVBoxLayout(columns);
-    cv->addWidget(Option4.add(3, new QRadioButton(QStringLiteral("Speed"), columns)));
-    cv->addWidget(Option4.add(4, new QRadioButton(QStringLiteral("X + Y Coordinates"), columns)));
+    cv->addWidget(Option4.add(choice::ColumnsSpeed, new QRadioButton(QStringLiteral("Speed"), columns)));
+    cv->addWidget(Option4.add(choice::ColumnsXY, new QRadioButton(QStringLiteral("X + Y Coordinates"), columns)));
     t.span(columns);
     t.input(Label, TableTotalInput, QStringLiteral("Total"), {}, QStringLiteral("Event"));
     t.input(Label, TableIntervalInput, QStringLiteral("Interval"), {}, QStringLiteral("Event"));
-    t.check(Check3, 0, QStringLiteral("  Send to Document"))
+    t.check(Check3, choice::SendToDocument, QStringLiteral("  Send to Document"))
         ->setToolTip(QStringLiteral("Use Report Form to OPEN document"));
-    t.button(Command, 9, QStringLiteral("Execute"));
-    t.button(Command, 0, QStringLiteral("Cancel"));
+    t.button(Command, cmd::TablesExecute, QStringLiteral("Execute"));
+    t.button(Command, cmd::TablesCancel, QStringLiteral("Cancel"));
     Option4.onClick([this](int i) { Option4_Click(i); });
 
     // Closure panel.
-    GridBuilder cl(Frame.add(10, new QGroupBox(QStringLiteral("Closure"), this)));
+    GridBuilder cl(Frame.add(panel::Closure, new QGroupBox(QStringLiteral("Closure"), this)));
     cl.input(Label, ClosureAngle1Input, QStringLiteral("Angle 1"), {}, QStringLiteral("Event"));
     cl.input(Label, ClosureAngle2Input, QStringLiteral("Angle 2"), {}, QStringLiteral("Event"));
-    cl.check(Check4, 0, QStringLiteral("  Send to Document"))
+    cl.check(Check4, choice::SendToDocument, QStringLiteral("  Send to Document"))
         ->setToolTip(QStringLiteral("Use Report Form to OPEN document"));
-    cl.button(Command, 2, QStringLiteral("Execute"));
-    cl.button(Command, 1, QStringLiteral("Cancel"));
+    cl.button(Command, cmd::ClosureExecute, QStringLiteral("Execute"));
+    cl.button(Command, cmd::ClosureCancel, QStringLiteral("Cancel"));
 
     // Table view.
-    auto* view = Frame.add(9, new QGroupBox(QStringLiteral("Time Distance (Multiple Vehicle) Tables"), this));
+    auto* view =
+        Frame.add(panel::TableView, new QGroupBox(QStringLiteral("Time Distance (Multiple Vehicle) Tables"), this));
     auto* vl = new QVBoxLayout(view);
     tableView = new TablePanel(7, view);
     tableView->autoCyclerButton()->hide();
     vl->addWidget(tableView);
-    CommandTA.add(1, tableView->returnButton());
-    CommandTA.add(2, tableView->previousPageButton());
-    CommandTA.add(3, tableView->nextPageButton());
+    CommandTA.add(cmd::TableReturn, tableView->returnButton());
+    CommandTA.add(cmd::PreviousPage, tableView->previousPageButton());
+    CommandTA.add(cmd::NextPage, tableView->nextPageButton());
     tableView->returnButton()->setStyleSheet(QStringLiteral("background-color: rgb(128, 255, 128); color: black;"));
 }
 
 void frmTDMV::buildGraphicsPanel() {
-    GridBuilder g(Frame.add(11, new QGroupBox(QStringLiteral("Graphics Setup"), this)));
+    GridBuilder g(Frame.add(panel::Graphics, new QGroupBox(QStringLiteral("Graphics Setup"), this)));
     auto* axis = new QWidget;
     auto* av = new QHBoxLayout(axis);
     av->setContentsMargins(0, 0, 0, 0);
-    av->addWidget(Option5.add(1, new QRadioButton(QStringLiteral("Time"), axis)));
-    av->addWidget(Option5.add(2, new QRadioButton(QStringLiteral("Distance"), axis)));
+    av->addWidget(Option5.add(choice::GraphTime, new QRadioButton(QStringLiteral("Time"), axis)));
+    av->addWidget(Option5.add(choice::GraphDistance, new QRadioButton(QStringLiteral("Distance"), axis)));
     g.span(axis);
     g.input(Label, GraphTotalInput, QStringLiteral("Total"), {}, QStringLiteral("Initial Speed"));
-    Label9 = g.output(Data, 100, QStringLiteral("Default"));
-    g.button(Command, 11, QStringLiteral("Execute"));
-    g.button(Command, 12, QStringLiteral("Cancel"));
+    GraphDefaultLabel = g.output(Data, label::GraphDefault, QStringLiteral("Default"));
+    g.button(Command, cmd::GraphExecute, QStringLiteral("Execute"));
+    g.button(Command, cmd::GraphCancel, QStringLiteral("Cancel"));
     Option5.onClick([this](int i) { Option5_Click(i); });
 }
 
@@ -92,38 +137,34 @@ void frmTDMV::Command_Click(int index) {
     ProgramContext& c = ctx();
     LastCommand = index;
     switch (index) {
-        case 0:
-            Frame(0)->hide();
+        case cmd::TablesCancel:
+        case cmd::ClosureCancel:
+        case cmd::GraphCancel:
+        case cmd::AnimationCancel:
+            Frame(PanelOfCancel(index))->hide();
             FocusFirstUnitInput();
             break;
-        case 1:
-            Frame(10)->hide();
-            FocusFirstUnitInput();
-            break;
-        case 12:
-            Frame(11)->hide();
-            FocusFirstUnitInput();
-            break;
-        case 13:
-            Frame(12)->hide();
-            FocusFirstUnitInput();
-            break;
-        case 3:
-        case 4:
-        case 10: {
-            const bool time = index == 3;
-            const int u = index == 10 ? 2 : 1;
+        case cmd::TimeTable:
+        case cmd::Distance1Table:
+        case cmd::Distance2Table: {
+            const bool time = index == cmd::TimeTable;
+            const int u = index == cmd::Distance2Table ? 2 : 1;
             if (time) {
-                tableView->summary(0)->setText(QStringLiteral("Time Interval:"));
-                tableView->summary(6)->clear();
-                Frame(0)->setTitle(QStringLiteral("Time"));
+                tableView->summary(label::IntervalCaption)->setText(QStringLiteral("Time Interval:"));
+                tableView->summary(label::KeyedUnitHead)->clear();
+                Frame(panel::Tables)->setTitle(QStringLiteral("Time"));
             } else {
-                tableView->summary(0)->setText(QStringLiteral("Distance Interval:"));
-                Frame(0)->setTitle(u == 1 ? QStringLiteral("Distance Unit #1") : QStringLiteral("Distance Unit #2"));
-                tableView->summary(6)->setText(u == 1 ? QStringLiteral("Unit #1") : QStringLiteral("Unit #2"));
+                tableView->summary(label::IntervalCaption)->setText(QStringLiteral("Distance Interval:"));
+                Frame(panel::Tables)
+                    ->setTitle(u == 1 ? QStringLiteral("Distance Unit #1") : QStringLiteral("Distance Unit #2"));
+                tableView->summary(label::KeyedUnitHead)
+                    ->setText(u == 1 ? QStringLiteral("Unit #1") : QStringLiteral("Unit #2"));
                 const Rgb colour = u == 1 ? Rgb{192, 0, 0} : c.QbColorTable[6];
-                Frame(0)->setStyleSheet(
-                    QStringLiteral("QGroupBox { color: rgb(%1, %2, %3); }").arg(colour.r).arg(colour.g).arg(colour.b));
+                Frame(panel::Tables)
+                    ->setStyleSheet(QStringLiteral("QGroupBox { color: rgb(%1, %2, %3); }")
+                                        .arg(colour.r)
+                                        .arg(colour.g)
+                                        .arg(colour.b));
                 DistanceTableUnit = u;
             }
             TableAxisLetter = time ? TimeAxis() : DistanceAxis();
@@ -133,22 +174,22 @@ void frmTDMV::Command_Click(int index) {
                      Quantity(DefaultTableTotal(Result, TableAxisLetter, DistanceTableUnit, c.settings)));
             ApplyPanelInput(TableTotalInput);
             if (time && Inputs.tableInterval.blank()) Panel.TableInterval = 0.5;
-            Frame(0)->show();
+            Frame(panel::Tables)->show();
             ClosureMode = false;
             Label_Click(TableTotalInput);
             break;
         }
-        case 5:
+        case cmd::Closure:
             if (!(Panel.TableTotal > 0) || !(Panel.TableInterval > 0)) {
                 if (c.prompter)
                     c.prompter->message({c.ProgramTitle,
                                          QStringLiteral("Time or Distance must be run prior to Closure"),
                                          MsgIcon::Warning, MsgButtons::Ok, 0});
-                Label_Click(1);
+                Label_Click(UnitLabelIndex(1, MuInput));
                 break;
             }
-            tableView->summary(0)->setText(QStringLiteral("Closure - Interval:"));
-            Frame(10)->show();
+            tableView->summary(label::IntervalCaption)->setText(QStringLiteral("Closure - Interval:"));
+            Frame(panel::Closure)->show();
             // The animation's angles as typed, both applied: the table computes with the
             // angles its heads show.
             setBound(ClosureAngle1Input, Case.setup.angle1);
@@ -158,68 +199,54 @@ void frmTDMV::Command_Click(int index) {
             ClosureMode = true;
             TableColumnsMode = TableColumnsSpeed;
             {
-                const QSignalBlocker quiet(Option4(4));
-                Option4(4)->setChecked(false);
+                const QSignalBlocker quiet(Option4(choice::ColumnsXY));
+                Option4(choice::ColumnsXY)->setChecked(false);
             }
-            if (!Option4(3)->isChecked()) {
-                const QSignalBlocker quiet(Option4(3));
-                Option4(3)->setChecked(true);
+            if (!Option4(choice::ColumnsSpeed)->isChecked()) {
+                const QSignalBlocker quiet(Option4(choice::ColumnsSpeed));
+                Option4(choice::ColumnsSpeed)->setChecked(true);
             }
             Label_Click(ClosureAngle1Input);
             break;
-        case 6:
+        case cmd::Animation:
             AnimationViewOn = 1;
-            Frame(12)->show();
-            if (!Option5(4)->isChecked()) {
-                Option5(3)->setChecked(true);
-                Option5_Click(3);
-            } else {
-                Option5_Click(4);
-            }
-            if (!Option6(0)->isChecked()) {
-                Option6(1)->setChecked(true);
-                Option6_Click(1);
-            } else {
-                Option6_Click(0);
-            }
-            if (!Option7(0)->isChecked()) Option7(1)->setChecked(true);
-            if (!Option8(0)->isChecked()) Option8(1)->setChecked(true);
-            if (!Option14(0)->isChecked()) Option14(1)->setChecked(true);
-            if (!Option9(1)->isChecked() && !Option9(2)->isChecked()) Option9(0)->setChecked(true);
+            Frame(panel::Animation)->show();
+            ClickSelectedOr(Option5, choice::TotalDistance, choice::TotalTime, [this](int i) { Option5_Click(i); });
+            ClickSelectedOr(Option6, choice::ToImpact, choice::FromStart, [this](int i) { Option6_Click(i); });
+            if (!Option7(choice::View2D)->isChecked()) Option7(choice::View3D)->setChecked(true);
+            if (!Option8(choice::Arrowhead)->isChecked()) Option8(choice::Rectangle)->setChecked(true);
+            if (!Option14(choice::Arrowhead)->isChecked()) Option14(choice::Rectangle)->setChecked(true);
+            if (!Option9(choice::ObstructionBlock)->isChecked() && !Option9(choice::ObstructionRing)->isChecked())
+                Option9(choice::ObstructionPoint)->setChecked(true);
             ApplyAnimationSetupInput(ObstructionDistanceInput);
             if (Case.setup.angle1.blank()) setBound(Angle1Input, Quantity(0));
             if (Case.setup.angle2.blank()) setBound(Angle2Input, Quantity(90));
             ApplyAnimationSetupInput(Angle1Input);
             ApplyAnimationSetupInput(Angle2Input);
             ApplyPanelInput(AnimationTotalInput);
-            Label_Click(Option7(3)->isChecked() ? Angle1Input : AnimationTotalInput);
+            Label_Click(Option7(choice::Format360)->isChecked() ? Angle1Input : AnimationTotalInput);
             HideCursorReadout();
             break;
-        case 7:
+        case cmd::Graphics:
             AnimationViewOn = 0;
-            Frame(11)->show();
-            if (!Option5(2)->isChecked()) {
-                Option5(1)->setChecked(true);
-                Option5_Click(1);
-            } else {
-                Option5_Click(2);
-            }
+            Frame(panel::Graphics)->show();
+            ClickSelectedOr(Option5, choice::GraphDistance, choice::GraphTime, [this](int i) { Option5_Click(i); });
             setBound(GraphTotalInput, defaultTotalFor(GraphTotalInput));
             Label_Click(GraphTotalInput);
             break;
-        case 8:
+        case cmd::Formulae:
             OpenHelpPdf(QStringLiteral("tdist2.pdf"));
             break;
-        case 11:
+        case cmd::GraphExecute:
             if (!(Inputs.graphTotal.or0() > 0)) {
                 FocusFirstUnitInput();
                 break;
             }
-            Frame(11)->hide();
+            Frame(panel::Graphics)->hide();
             if (TextS) TextS->hide();
             DrawTimeDistanceGraph();
             break;
-        case 14:
+        case cmd::AnimationExecute:
             if (!(Case.setup.total.or0() > 0)) setBound(AnimationTotalInput, defaultTotalFor(AnimationTotalInput));
             for (int n = Angle1Input; n <= ReactionTimeInput; ++n) ApplyAnimationSetupInput(n);
             ApplyPanelInput(AnimationTotalInput);
@@ -227,28 +254,27 @@ void frmTDMV::Command_Click(int index) {
             if (TextS) TextS->hide();
             AnimateUnits();
             break;
-        case 15:
+        case cmd::OpenFile:
             if (!openCaseCommand().isEmpty()) refresh();
             break;
-        case 16:
+        case cmd::SaveFile:
             saveCaseCommand();
             break;
-        case 2:
-        case 9: {
-            const bool send = Check3(0)->isChecked() || Check4(0)->isChecked();
+        case cmd::ClosureExecute:
+        case cmd::TablesExecute: {
+            const bool send = sendingToDocument();
             if (TextS) TextS->hide();
             TablePage = 0;
             if (send) {
                 const bool goOn = BeginReportOutput();
                 activateWindow();
                 if (!goOn) {
-                    Check3(0)->setChecked(false);
-                    Check4(0)->setChecked(false);
+                    stopSendingToDocument();
                     break;
                 }
             }
             HideInputFrames();
-            for (int f : {0, 9, 10}) Frame(f)->hide();
+            for (int f : {panel::Tables, panel::TableView, panel::Closure}) Frame(f)->hide();
             if (!send) {
                 BuildTables();
                 break;
@@ -257,14 +283,13 @@ void frmTDMV::Command_Click(int index) {
             ImageHolder capture;
             for (int guard = 0; guard < 10000; ++guard) {
                 BuildTables();
-                if (!Frame(9)->isVisible()) break;
+                if (!Frame(panel::TableView)->isVisible()) break;
                 SendPictureToDocument(capture);
                 activateWindow();
                 if (TablePage + 1 >= TablePageCount) break;
                 ++TablePage;
             }
-            Check3(0)->setChecked(false);
-            Check4(0)->setChecked(false);
+            stopSendingToDocument();
             break;
         }
         default:
@@ -274,18 +299,18 @@ void frmTDMV::Command_Click(int index) {
 
 void frmTDMV::CommandTA_Click(int index) {
     switch (index) {
-        case 1:
-            Frame(9)->hide();
+        case cmd::TableReturn:
+            Frame(panel::TableView)->hide();
             ShowInputFrames();
             setBound(ClosureAngle1Input, {});
             setBound(ClosureAngle2Input, {});
             FocusFirstUnitInput();
             break;
-        case 2:
+        case cmd::PreviousPage:
             if (TablePage > 0) --TablePage;
             BuildTables();
             break;
-        case 3:
+        case cmd::NextPage:
             if (TablePage + 1 < TablePageCount) ++TablePage;
             BuildTables();
             break;
@@ -295,58 +320,51 @@ void frmTDMV::CommandTA_Click(int index) {
 }
 
 void frmTDMV::Option4_Click(int index) {
-    if (index >= 3)
+    if (index == choice::ColumnsSpeed || index == choice::ColumnsXY)
         TableColumnsMode = index;
     else
         TimingMode = index;
     // Only the four table commands run again with the new option: a case-file
     // command, an Execute or a panel of another kind is never repeated by it.
-    if (LastCommand == 3 || LastCommand == 4 || LastCommand == 10 || LastCommand == 5) Command_Click(LastCommand);
+    if (LastCommand == cmd::TimeTable || LastCommand == cmd::Distance1Table || LastCommand == cmd::Distance2Table ||
+        LastCommand == cmd::Closure)
+        Command_Click(LastCommand);
 }
 
 void frmTDMV::InitTableOptions() {
-    if (Option4(2)->isChecked()) {
-        Option4_Click(2);
-    } else {
-        Option4(1)->setChecked(true);
-        Option4_Click(1);
-    }
-    if (Option4(4)->isChecked()) {
-        Option4_Click(4);
-    } else {
-        Option4(3)->setChecked(true);
-        Option4_Click(3);
-    }
+    const auto click = [this](int i) { Option4_Click(i); };
+    ClickSelectedOr(Option4, choice::StartTogether, choice::EndTogether, click);
+    ClickSelectedOr(Option4, choice::ColumnsXY, choice::ColumnsSpeed, click);
 }
 
 void frmTDMV::Option5_Click(int index) {
     ProgramContext& c = ctx();
-    Frame(13)->hide();
-    if (index == 4) {
-        Frame(13)->show();
-        if (Option12(2)->isChecked()) {
+    Frame(panel::TotalUnit)->hide();
+    if (index == choice::TotalDistance) {
+        Frame(panel::TotalUnit)->show();
+        if (Option12(choice::TotalUnit2)->isChecked()) {
             DistanceUnit = 2;
         } else {
-            const QSignalBlocker quiet(Option12(1));
-            Option12(1)->setChecked(true);
+            const QSignalBlocker quiet(Option12(choice::TotalUnit1));
+            Option12(choice::TotalUnit1)->setChecked(true);
             DistanceUnit = 1;
         }
     }
-    const bool timeChoice = index == 1 || index == 3;
+    const bool timeChoice = index == choice::GraphTime || index == choice::TotalTime;
     const double D = DefaultPanelTotal(Result, timeChoice, DistanceUnit, c.settings);
     DefaultShown = D;
     const QString text = NumberText(D);
-    Label9->setText(text);
-    Label12->setText(text);
+    GraphDefaultLabel->setText(text);
+    AnimationDefaultLabel->setText(text);
     setBound(GraphTotalInput, defaultTotalFor(GraphTotalInput));
-    if (index == 3 || index == 4) {
+    if (index == choice::TotalTime || index == choice::TotalDistance) {
         const Quantity total = defaultTotalFor(AnimationTotalInput);
         if (Case.setup.total.or0() != total.or0()) {
             setBound(AnimationTotalInput, total);
             if (timeChoice && D < LoadedTotal) setBound(AnimationTotalInput, Quantity(LoadedTotal));
         }
     }
-    if ((index == 1 || index == 2) && TextS) {
+    if ((index == choice::GraphTime || index == choice::GraphDistance) && TextS) {
         const bool ready = c.ComputeReady;
         c.ComputeReady = false;
         TextS->setText(text);
@@ -358,7 +376,7 @@ void frmTDMV::ApplyPanelInput(int index) {
     ProgramContext& c = ctx();
     if (!c.ComputeReady || index < ClosureAngle1Input || index > TimeScaleInput) return;
     const Quantity& typed = index <= GraphTotalInput ? Inputs.at(index) : Case.setup.at(index);
-    tdmv::ApplyPanelInput(Panel, index, typed, Option5(3)->isChecked(), c.settings);
+    tdmv::ApplyPanelInput(Panel, index, typed, Option5(choice::TotalTime)->isChecked(), c.settings);
 }
 
 // ---- Tables -------------------------------------------------------------------------------------------
@@ -384,19 +402,19 @@ void frmTDMV::BuildTables() {
     ProgramContext& c = ctx();
     TableRequest q = tableRequest();
     // Execute of the tables (not a page turn, not a page sent) also writes the output files.
-    q.allRows = (LastCommand == 9 || LastCommand == 2) && !Check3(0)->isChecked() && !Check4(0)->isChecked() &&
-                TablePage == 0 && !Frame(9)->isVisible();
+    q.allRows = (LastCommand == cmd::TablesExecute || LastCommand == cmd::ClosureExecute) && !sendingToDocument() &&
+                TablePage == 0 && !Frame(panel::TableView)->isVisible();
     const TablePageView v =
         tdmv::BuildTables(Result, q, c.settings, c.clock ? c.clock->now() : QDateTime::currentDateTime());
     if (v.outcome == TableOutcome::InsufficientData) {
-        Frame(9)->hide();
+        Frame(panel::TableView)->hide();
         ShowInsufficientVariableData();
         ShowInputFrames();
         return;
     }
     if (v.outcome == TableOutcome::NeedsDirections) {
-        Frame(9)->hide();
-        Frame(10)->show();
+        Frame(panel::TableView)->hide();
+        Frame(panel::Closure)->show();
         ShowInputFrames();
         return;
     }
@@ -418,15 +436,24 @@ void frmTDMV::showTablePage(const TablePageView& v) {
     p.setHeadings(heads);
     for (int row = 1; row <= TableRowsPerPage; ++row)
         for (int k = 1; k <= 7; ++k) p.setCell(row, k - 1, v.columns[size_t(k)][size_t(row)]);
-    p.summary(1)->setText(v.unit1Head);
-    p.summary(2)->setText(v.unit2Head);
-    p.summary(3)->setText(v.intervalHead);
-    p.summary(4)->setText(v.angle1Head);
-    p.summary(5)->setText(v.angle2Head);
+    p.summary(label::Unit1Head)->setText(v.unit1Head);
+    p.summary(label::Unit2Head)->setText(v.unit2Head);
+    p.summary(label::IntervalHead)->setText(v.intervalHead);
+    p.summary(label::Angle1Head)->setText(v.angle1Head);
+    p.summary(label::Angle2Head)->setText(v.angle2Head);
     p.pageLabel()->setText(v.pageCaption);
     p.previousPageButton()->setEnabled(v.previousEnabled);
     p.nextPageButton()->setEnabled(v.nextEnabled);
-    Frame(9)->show();
+    Frame(panel::TableView)->show();
+}
+
+bool frmTDMV::sendingToDocument() const {
+    return Check3(choice::SendToDocument)->isChecked() || Check4(choice::SendToDocument)->isChecked();
+}
+
+void frmTDMV::stopSendingToDocument() {
+    Check3(choice::SendToDocument)->setChecked(false);
+    Check4(choice::SendToDocument)->setChecked(false);
 }
 
 // ---- Case files ------------------------------------------------------------------------------------------
@@ -436,29 +463,25 @@ TdmFile frmTDMV::collectFile() const {
     f.marker = TdmOwnMarker;
     CollectTdmUnits(f, Case);
     const auto on = [](QRadioButton* b) { return b && b->isChecked(); };
-    f.toImpact = on(Option6(0));
-    f.fromStart = on(Option6(1));
+    f.toImpact = on(Option6(choice::ToImpact));
+    f.fromStart = on(Option6(choice::FromStart));
     f.unit1Angle = Case.setup.angle1.given() ? TdmItem::Num(Setup.angle[0]) : TdmItem::BlankItem();
     f.unit2Angle = Case.setup.angle2.given() ? TdmItem::Num(Setup.angle[1]) : TdmItem::BlankItem();
-    for (int i = 0; i < 4; ++i) {
-        f.view[size_t(i)] = on(Option7(i));
-        f.unit1Shape[size_t(i)] = on(Option8(i));
-        f.unit2Shape[size_t(i)] = on(Option14(i));
-    }
-    for (int i = 0; i < 3; ++i) f.obstruction[size_t(i)] = on(Option9(i));
-    f.totalIsTime = on(Option5(3));
-    f.totalIsDistance = on(Option5(4));
-    f.distanceUnit1 = on(Option12(1));
-    f.distanceUnit2 = on(Option12(2));
-    f.timerLow = on(Option13(0));
-    f.timerHi = on(Option13(1));
-    for (int i = 1; i <= 9; ++i) {
-        f.engagement1[size_t(i)] = on(Option10(i));
-        f.engagement2[size_t(i)] = on(Option11(i));
-    }
-    f.plotTrack = Check1(0)->isChecked() ? 1 : 0;
-    f.plotPointToPoint = Check1(1)->isChecked() ? 1 : 0;
-    f.pauseAtSeparation = Check2(0)->isChecked() ? 1 : 0;
+    CollectOptions(Option7, f.view);
+    CollectOptions(Option8, f.unit1Shape);
+    CollectOptions(Option14, f.unit2Shape);
+    CollectOptions(Option9, f.obstruction);
+    f.totalIsTime = on(Option5(choice::TotalTime));
+    f.totalIsDistance = on(Option5(choice::TotalDistance));
+    f.distanceUnit1 = on(Option12(choice::TotalUnit1));
+    f.distanceUnit2 = on(Option12(choice::TotalUnit2));
+    f.timerLow = on(Option13(choice::TimerLow));
+    f.timerHi = on(Option13(choice::TimerHi));
+    CollectOptions(Option10, f.engagement1);
+    CollectOptions(Option11, f.engagement2);
+    f.plotTrack = Check1(choice::PlotTrack)->isChecked() ? 1 : 0;
+    f.plotPointToPoint = Check1(choice::PlotPointToPoint)->isChecked() ? 1 : 0;
+    f.pauseAtSeparation = Check2(choice::Activate)->isChecked() ? 1 : 0;
     f.brakingHeading = Heading(UnitLabelIndex(2, BrakingInput))->text();
     CollectTdmSetup(f, Case.setup);
     return f;
@@ -474,7 +497,7 @@ void frmTDMV::applyFile(const TdmFile& f) {
     const auto select = [](QRadioButton* b, bool state) {
         if (b && state) b->setChecked(true);
     };
-    if (f.has(9)) {
+    if (f.has(tdm_line::Units)) {
         // The form shows every field as read (a blank one empty) once the read ends.
         ApplyTdmUnits(Case, f);
         for (int u = 1; u <= 2; ++u) {
@@ -484,49 +507,46 @@ void frmTDMV::applyFile(const TdmFile& f) {
             select(Option3(u), m == MotionConstant);
         }
     }
-    if (f.has(11)) {
-        select(Option6(0), f.toImpact);
-        select(Option6(1), f.fromStart);
+    if (f.has(tdm_line::Tracking)) {
+        select(Option6(choice::ToImpact), f.toImpact);
+        select(Option6(choice::FromStart), f.fromStart);
     }
     for (int k = 0; k < 2; ++k) {
         const TdmItem& a = k == 0 ? f.unit1Angle : f.unit2Angle;
-        if (!f.has(12 + k) || a.kind == TdmItem::Kind::Text) continue;
+        if (!f.has(tdm_line::UnitAngle(k + 1)) || a.kind == TdmItem::Kind::Text) continue;
         Case.setup.at(Angle1Input + k) = a.kind == TdmItem::Kind::Blank ? Quantity()
-                                         : Option6(0)->isChecked()      ? Quantity(AngleDiffConvention(a.number, 0, st))
-                                                                        : Quantity(AngleDiffRhcs(a.number, 0, st));
+                                         : Option6(choice::ToImpact)->isChecked()
+                                             ? Quantity(AngleDiffConvention(a.number, 0, st))
+                                             : Quantity(AngleDiffRhcs(a.number, 0, st));
     }
-    if (f.has(17))
-        for (int i = 0; i < 4; ++i) select(Option7(i), f.view[size_t(i)]);
-    if (f.has(21))
-        for (int i = 0; i < 4; ++i) select(Option8(i), f.unit1Shape[size_t(i)]);
-    if (f.has(24))
-        for (int i = 0; i < 3; ++i) select(Option9(i), f.obstruction[size_t(i)]);
-    if (f.has(26)) {
-        select(Option5(3), f.totalIsTime);
-        select(Option5(4), f.totalIsDistance);
+    if (f.has(tdm_line::View)) SelectOptions(Option7, f.view);
+    if (f.has(tdm_line::Unit1Shape)) SelectOptions(Option8, f.unit1Shape);
+    if (f.has(tdm_line::Obstruction)) SelectOptions(Option9, f.obstruction);
+    if (f.has(tdm_line::TotalKind)) {
+        select(Option5(choice::TotalTime), f.totalIsTime);
+        select(Option5(choice::TotalDistance), f.totalIsDistance);
     }
-    if (f.has(28)) {
-        select(Option12(1), f.distanceUnit1);
-        select(Option12(2), f.distanceUnit2);
+    if (f.has(tdm_line::TotalUnit)) {
+        select(Option12(choice::TotalUnit1), f.distanceUnit1);
+        select(Option12(choice::TotalUnit2), f.distanceUnit2);
     }
-    if (f.has(30)) {
-        select(Option13(0), f.timerLow);
-        select(Option13(1), f.timerHi);
+    if (f.has(tdm_line::Timer)) {
+        select(Option13(choice::TimerLow), f.timerLow);
+        select(Option13(choice::TimerHi), f.timerHi);
     }
     for (int i = 1; i <= 9; ++i) {
-        if (f.has(29 + 2 * i)) select(Option10(i), f.engagement1[size_t(i)]);
-        if (f.has(30 + 2 * i)) select(Option11(i), f.engagement2[size_t(i)]);
+        if (f.has(tdm_line::Engagement1(i))) select(Option10(i), f.engagement1[size_t(i)]);
+        if (f.has(tdm_line::Engagement2(i))) select(Option11(i), f.engagement2[size_t(i)]);
     }
-    if (f.has(49)) Check1(0)->setChecked(f.plotTrack != 0);
-    if (f.has(50)) Check1(1)->setChecked(f.plotPointToPoint != 0);
-    if (f.has(51)) Check2(0)->setChecked(f.pauseAtSeparation != 0);
-    if (f.has(64)) Heading(UnitLabelIndex(2, BrakingInput))->setText(f.brakingHeading);
+    if (f.has(tdm_line::PlotTrack)) Check1(choice::PlotTrack)->setChecked(f.plotTrack != 0);
+    if (f.has(tdm_line::PlotPointToPoint)) Check1(choice::PlotPointToPoint)->setChecked(f.plotPointToPoint != 0);
+    if (f.has(tdm_line::PauseAtSeparation)) Check2(choice::Activate)->setChecked(f.pauseAtSeparation != 0);
+    if (f.has(tdm_line::BrakingHeading)) Heading(UnitLabelIndex(2, BrakingInput))->setText(f.brakingHeading);
     // The set-up lines, the total and the time scale into their fields, shown as the
     // read ends; a time total is also the least default total.
     ApplyTdmSetup(Case.setup, f);
-    if (f.has(65) && !Option5(4)->isChecked()) LoadedTotal = Case.setup.total.or0();
-    if (f.has(70))
-        for (int i = 0; i < 4; ++i) select(Option14(i), f.unit2Shape[size_t(i)]);
+    if (f.has(tdm_line::Total) && !Option5(choice::TotalDistance)->isChecked()) LoadedTotal = Case.setup.total.or0();
+    if (f.has(tdm_line::Unit2Shape)) SelectOptions(Option14, f.unit2Shape);
     c.ComputeReady = true;
 }
 

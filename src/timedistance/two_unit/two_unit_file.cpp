@@ -236,7 +236,8 @@ void ApplyTdmUnits(TwoUnitCase& c, const TdmFile& f) {
     for (int u = 1; u <= UnitCount; ++u) {
         const TdmUnitLines& lines = f.units[std::size_t(u - 1)];
         UnitCase& unit = c.unit(u);
-        if (f.has(u == 1 ? 4 : 8) && lines.UnitMotion() != MotionNone) unit.motion = lines.UnitMotion();
+        if (f.has(u == 1 ? tdm_line::Unit1Motion : tdm_line::Unit2Motion) && lines.UnitMotion() != MotionNone)
+            unit.motion = lines.UnitMotion();
         for (int k = 1; k <= UnitInputCount && k <= lines.valuesRead; ++k)
             unit.at(k) = Quantity(lines.values[std::size_t(k - 1)]);
     }
@@ -259,9 +260,9 @@ void CollectTdmSetup(TdmFile& f, const SetupInputs& s) {
 
 void ApplyTdmSetup(SetupInputs& s, const TdmFile& f) {
     for (int i = Angle1Input; i <= ReactionTimeInput; ++i)
-        if (f.has(52 + i - Angle1Input)) s.at(i) = FieldOf(f.setupItem(i));
-    if (f.has(65)) s.total = FieldOf(f.total);
-    if (f.has(66)) s.timeScale = FieldOf(f.timeScale);
+        if (f.has(tdm_line::Setup(i))) s.at(i) = FieldOf(f.setupItem(i));
+    if (f.has(tdm_line::Total)) s.total = FieldOf(f.total);
+    if (f.has(tdm_line::TimeScale)) s.timeScale = FieldOf(f.timeScale);
 }
 
 // ---- Senders -----------------------------------------------------------------------------
@@ -282,8 +283,8 @@ TdmFile HandOverBase(int marker) {
     f.totalIsTime = true;
     f.timerHi = true;
     for (TdmItem& item : f.setup) item = TdmItem::Num(0);
-    f.setupItem(19) = TdmItem::Num(4);
-    f.setupItem(20) = TdmItem::Num(4);
+    f.setupItem(Size1Input) = TdmItem::Num(4);
+    f.setupItem(Size2Input) = TdmItem::Num(4);
     return f;
 }
 

@@ -38,7 +38,7 @@
 
 namespace molvane::tdmv {
 
-inline constexpr int TdmLineCount = 70;
+inline constexpr int TdmLineCount = 70;  // tdm_line::Unit2Shape
 inline constexpr int TdmOwnMarker = 2000;
 inline constexpr int TdmSeparationMarker = 1996;  // "MDSxfer.tdm"
 inline constexpr int TdmCrossingMarker = 2018;    // "CAA2TDMxfer.tdm"
@@ -46,6 +46,22 @@ inline QString TdmExtension() { return QStringLiteral(".tdm"); }
 inline QString TdmLastFileName() { return QStringLiteral("LastFile.tdm"); }
 inline QString SeparationHandOverName() { return QStringLiteral("MDSxfer.tdm"); }
 inline QString CrossingHandOverName() { return QStringLiteral("CAA2TDMxfer.tdm"); }
+
+// The lines of the layout that end a group: what a read gives of a group is applied
+// once the read reached its line (`TdmFile::has`).
+namespace tdm_line {
+inline constexpr int Unit1Motion = 4, Unit2Motion = 8, Units = 9, Tracking = 11, Unit1Angle = 12;
+inline constexpr int View = 17, Unit1Shape = 21, Obstruction = 24, TotalKind = 26, TotalUnit = 28, Timer = 30;
+inline constexpr int PlotTrack = 49, PlotPointToPoint = 50, PauseAtSeparation = 51, FirstSetup = 52;
+inline constexpr int BrakingHeading = 64, Total = 65, TimeScale = 66, Unit2Shape = 70;
+// The line of engagement point i (1..9) of unit 1 and of unit 2.
+constexpr int Engagement1(int i) { return 29 + 2 * i; }
+constexpr int Engagement2(int i) { return 30 + 2 * i; }
+// The line of the angle of unit u, and of set-up input `index` (Angle1Input ..
+// ReactionTimeInput).
+constexpr int UnitAngle(int u) { return Unit1Angle + u - 1; }
+constexpr int Setup(int index) { return FirstSetup + index - Angle1Input; }
+}  // namespace tdm_line
 
 // A line that holds a number, the blank marker or a text as it stands.
 struct TdmItem {
@@ -60,8 +76,7 @@ struct TdmItem {
 };
 
 struct TdmUnitLines {
-    // Option1(u), Option2(u), Option3(u): "Acceleration", "Deceleration", "Constant
-    // Velocity".
+    // The motion options "Acceleration", "Deceleration", "Constant Velocity".
     std::array<bool, 3> motion{};
     // The eight inputs in internal units, index 0 = input 1; empty = blank.
     std::array<std::optional<double>, UnitInputCount> values{};
@@ -94,7 +109,7 @@ struct TdmFile {
     // 52-63: inputs 17..28 (SetupInputs). Reading: every line as a number, an empty
     // line as a blank (its number 0).
     std::array<TdmItem, 12> setup;
-    QString brakingHeading;           // 64: Label(12)
+    QString brakingHeading;           // 64: the caption of unit 2's braking heading
     TdmItem total = TdmItem::Num(0);  // 65: ft for a distance total, else s; read as the set-up lines
     TdmItem timeScale = TdmItem::Txt(QStringLiteral("1"));  // 66: read as the set-up lines
     std::array<bool, 4> unit2Shape{};                       // 67-70
@@ -104,9 +119,13 @@ struct TdmFile {
     int linesRead = 0;
     bool complete() const { return linesRead >= TdmLineCount; }
     bool has(int line) const { return line <= linesRead; }
-    // The setup item of Label(index), index 17..28.
-    TdmItem& setupItem(int index) { return setup[std::size_t(std::clamp(index, 17, 28) - 17)]; }
-    const TdmItem& setupItem(int index) const { return setup[std::size_t(std::clamp(index, 17, 28) - 17)]; }
+    // The setup item of input `index` (Angle1Input .. ReactionTimeInput).
+    TdmItem& setupItem(int index) {
+        return setup[std::size_t(std::clamp(index, int(Angle1Input), int(ReactionTimeInput)) - Angle1Input)];
+    }
+    const TdmItem& setupItem(int index) const {
+        return setup[std::size_t(std::clamp(index, int(Angle1Input), int(ReactionTimeInput)) - Angle1Input)];
+    }
 };
 
 // Writes the seventy lines.

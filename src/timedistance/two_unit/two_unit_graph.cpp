@@ -21,7 +21,7 @@ namespace molvane::tdmv {
 
 void frmTDMV::CoverWithPicture() {
     HideInputFrames();
-    for (int f : {0, 9, 10, 11}) Frame(f)->hide();
+    for (int f : {panel::Tables, panel::TableView, panel::Closure, panel::Graphics}) Frame(f)->hide();
     settleLayout();
     Picture1->setGeometry(coverRect());
     Picture1->raise();
@@ -39,11 +39,10 @@ void frmTDMV::DrawTimeDistanceGraph() {
     ApplyGraphicsScheme(*Picture1, c.settings, c.QbColorTable, c.GraphPalette);
     panel360->hide();
     panelParallel->hide();
-    Label21(0)->hide();
-    for (int k = 1; k <= 4; ++k) Label17(k)->hide();
+    for (int k = 1; k <= CompassPoints; ++k) CompassLabel(k)->hide();
 
     TwoUnitGraphCase g;
-    g.timeAxis = !Option5(2)->isChecked();
+    g.timeAxis = !Option5(choice::GraphDistance)->isChecked();
     const bool ownTotals = Inputs.graphTotal.or0() != 0;
     for (int u = 1; u <= 2; ++u) {
         const UnitResult& r = Result.unit(u);
@@ -80,10 +79,10 @@ void frmTDMV::Picture1_MouseDown(int button, int, double x, double y) {
             runner_->pause();
         } else if (state == AnimState::Paused) {
             runner_->resume();
-        } else if (LastCommand == 11) {
+        } else if (LastCommand == cmd::GraphExecute) {
             DrawTimeDistanceGraph();
         } else {
-            Command_Click(14);
+            Command_Click(cmd::AnimationExecute);
         }
         return;
     }

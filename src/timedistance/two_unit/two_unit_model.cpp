@@ -17,143 +17,68 @@ KinematicMotion KinematicMotionOf(int UnitMotion) {
     return KinematicMotion::Deceleration;
 }
 
-// ---- Index map ------------------------------------------------------------------------------
+// ---- Unit inputs ----------------------------------------------------------------------------
 
 namespace {
 
-std::array<InputMapEntry, InputCount + 1> BuildInputMap() {
-    std::array<InputMapEntry, InputCount + 1> map{};
-    const std::array<QString, UnitInputCount + 1> unitTips = {QString(),
-                                                              QStringLiteral("Required"),
-                                                              QStringLiteral("Test (Tangent of Angle)"),
-                                                              QStringLiteral("Actual (Tangent of Angle)"),
-                                                              QStringLiteral("Greater than Zero (ie. 100)"),
-                                                              QStringLiteral("Event"),
-                                                              QStringLiteral("Event"),
-                                                              QStringLiteral("Initial Speed"),
-                                                              QStringLiteral("Final Speed")};
-    for (int u = 1; u <= UnitCount; ++u)
-        for (int k = 1; k <= UnitInputCount; ++k)
-            map[std::size_t(UnitLabelIndex(u, k))] = {UnitLabelIndex(u, k), u, EditorOffset::None,
-                                                      unitTips[std::size_t(k)], InputApplier::UnitSolver};
-    auto setup = [&](int index, int frame, EditorOffset offset) {
-        map[std::size_t(index)] = {index, frame, offset, QString(), InputApplier::AnimationSetup};
-    };
-    setup(17, 17, EditorOffset::AnimationPanel);
-    setup(18, 17, EditorOffset::AnimationPanel);
-    setup(19, 19, EditorOffset::AnimationPanel);
-    setup(20, 19, EditorOffset::AnimationPanel);
-    for (int i = 21; i <= 25; ++i) setup(i, 22, EditorOffset::AnimationPanelAndScenery);
-    for (int i = 26; i <= 28; ++i) setup(i, 23, EditorOffset::AnimationPanelAndScenery);
-    auto panel = [&](int index, int frame, const QString& tip) {
-        map[std::size_t(index)] = {index, frame, EditorOffset::None, tip, InputApplier::PanelInput};
-    };
-    const QString event = QStringLiteral("Event");
-    panel(ClosureAngle1Input, 10, event);
-    panel(ClosureAngle2Input, 10, event);
-    panel(TableTotalInput, 0, event);
-    panel(TableIntervalInput, 0, event);
-    panel(GraphTotalInput, 11, QStringLiteral("Initial Speed"));
-    panel(AnimationTotalInput, 12, QString());
-    panel(TimeScaleInput, 12, QString());
-    return map;
+// An input and the field of the case it is kept in.
+template <class Fields>
+struct IndexedField {
+    int index;
+    Quantity Fields::*field;
+};
+
+// The field of input `index` among `rows`; an index no row names gives a scratch blank.
+template <class Fields, std::size_t N>
+Quantity& FieldAt(Fields& f, const IndexedField<Fields> (&rows)[N], int index) {
+    for (const IndexedField<Fields>& row : rows)
+        if (row.index == index) return f.*row.field;
+    static thread_local Quantity scratch;
+    scratch = Quantity();
+    return scratch;
 }
+
+constexpr IndexedField<UnitCase> UnitFields[] = {
+    {MuInput, &UnitCase::mu},
+    {GradeTestInput, &UnitCase::gradeTest},
+    {GradeSceneInput, &UnitCase::gradeScene},
+    {BrakingInput, &UnitCase::braking},
+    {DistanceInput, &UnitCase::distance},
+    {TimeInput, &UnitCase::time},
+    {SpeedInitialInput, &UnitCase::speedInitial},
+    {SpeedFinalInput, &UnitCase::speedFinal},
+};
+
+constexpr IndexedField<SetupInputs> SetupFields[] = {
+    {Angle1Input, &SetupInputs::angle1},
+    {Angle2Input, &SetupInputs::angle2},
+    {Size1Input, &SetupInputs::size1},
+    {Size2Input, &SetupInputs::size2},
+    {RingIntervalInput, &SetupInputs::ringInterval},
+    {ObstructionDistanceInput, &SetupInputs::obstructionDistance},
+    {ObstructionBearingInput, &SetupInputs::obstructionBearing},
+    {AxisRotationInput, &SetupInputs::axisRotation},
+    {TiltInput, &SetupInputs::tilt},
+    {InitialSeparationInput, &SetupInputs::initialSeparation},
+    {PauseSeparationInput, &SetupInputs::pauseSeparation},
+    {ReactionTimeInput, &SetupInputs::reactionTime},
+    {AnimationTotalInput, &SetupInputs::total},
+    {TimeScaleInput, &SetupInputs::timeScale},
+};
+
+constexpr IndexedField<PanelInputs> PanelFields[] = {
+    {ClosureAngle1Input, &PanelInputs::closureAngle1}, {ClosureAngle2Input, &PanelInputs::closureAngle2},
+    {TableTotalInput, &PanelInputs::tableTotal},       {TableIntervalInput, &PanelInputs::tableInterval},
+    {GraphTotalInput, &PanelInputs::graphTotal},
+};
 
 }  // namespace
 
-const InputMapEntry& InputMapFor(int index) {
-    static const std::array<InputMapEntry, InputCount + 1> map = BuildInputMap();
-    if (index < 1 || index > InputCount) return map[0];
-    return map[std::size_t(index)];
-}
-
-// ---- Unit inputs ----------------------------------------------------------------------------
-
-Quantity& UnitCase::at(int k) {
-    static thread_local Quantity scratch;
-    switch (k) {
-        case MuInput:
-            return mu;
-        case GradeTestInput:
-            return gradeTest;
-        case GradeSceneInput:
-            return gradeScene;
-        case BrakingInput:
-            return braking;
-        case DistanceInput:
-            return distance;
-        case TimeInput:
-            return time;
-        case SpeedInitialInput:
-            return speedInitial;
-        case SpeedFinalInput:
-            return speedFinal;
-        default:
-            scratch = Quantity();
-            return scratch;
-    }
-}
-
+Quantity& UnitCase::at(int k) { return FieldAt(*this, UnitFields, k); }
 const Quantity& UnitCase::at(int k) const { return const_cast<UnitCase*>(this)->at(k); }
-
-Quantity& SetupInputs::at(int index) {
-    static thread_local Quantity scratch;
-    switch (index) {
-        case Angle1Input:
-            return angle1;
-        case Angle2Input:
-            return angle2;
-        case Size1Input:
-            return size1;
-        case Size2Input:
-            return size2;
-        case RingIntervalInput:
-            return ringInterval;
-        case ObstructionDistanceInput:
-            return obstructionDistance;
-        case ObstructionBearingInput:
-            return obstructionBearing;
-        case AxisRotationInput:
-            return axisRotation;
-        case TiltInput:
-            return tilt;
-        case InitialSeparationInput:
-            return initialSeparation;
-        case PauseSeparationInput:
-            return pauseSeparation;
-        case ReactionTimeInput:
-            return reactionTime;
-        case AnimationTotalInput:
-            return total;
-        case TimeScaleInput:
-            return timeScale;
-        default:
-            scratch = Quantity();
-            return scratch;
-    }
-}
-
+Quantity& SetupInputs::at(int index) { return FieldAt(*this, SetupFields, index); }
 const Quantity& SetupInputs::at(int index) const { return const_cast<SetupInputs*>(this)->at(index); }
-
-Quantity& PanelInputs::at(int index) {
-    static thread_local Quantity scratch;
-    switch (index) {
-        case ClosureAngle1Input:
-            return closureAngle1;
-        case ClosureAngle2Input:
-            return closureAngle2;
-        case TableTotalInput:
-            return tableTotal;
-        case TableIntervalInput:
-            return tableInterval;
-        case GraphTotalInput:
-            return graphTotal;
-        default:
-            scratch = Quantity();
-            return scratch;
-    }
-}
-
+Quantity& PanelInputs::at(int index) { return FieldAt(*this, PanelFields, index); }
 const Quantity& PanelInputs::at(int index) const { return const_cast<PanelInputs*>(this)->at(index); }
 
 QString FixedNumber(double v, const Settings& s) { return FormatDecimals(v, s); }
@@ -338,10 +263,12 @@ UnitLayout LayoutForMotion(int UnitMotion, const Settings& s) {
     l.inputsCaption = constant ? QStringLiteral("Inputs: (2 of 2)") : QStringLiteral("Inputs: (2 of 4)");
     l.lengthLabel = LblLengthFt(s);
     l.speedLabel = LblSpeedPrimary(s);
-    for (int row = 1; row <= 16; ++row) {
-        bool shown = row >= 13;
-        if (!constant && (row == 1 || (row >= 7 && row <= 12))) shown = true;
-        if (UnitMotion == MotionDeceleration && row >= 2 && row <= 6) shown = true;
+    for (int row = MuRow; row <= ResultRowCount; ++row) {
+        // The speeds always; the factor, rates, distances and times while moving; the
+        // grades, braking and drag factor while decelerating.
+        bool shown = row >= SpeedInitialRow;
+        if (!constant && (row == MuRow || (row >= RateRow && row <= RestTimeRow))) shown = true;
+        if (UnitMotion == MotionDeceleration && row >= GradeTestRow && row <= DragFactorRow) shown = true;
         l.resultRowShown[std::size_t(row)] = shown;
     }
     return l;

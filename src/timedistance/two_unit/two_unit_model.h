@@ -4,7 +4,7 @@
 //
 // Everything here is pure: the window passes its typed case and settings in and gets
 // a named result back. It holds
-//  - the 35 inputs of the window (the index map, the keyboard walk over them);
+//  - the 35 inputs of the window by name;
 //  - each unit's typed inputs (`UnitCase`), its factors and the two-of-four solve
 //    (through the shared kinematic solver), the gate that needs both units complete
 //    and consistent, and the values of both result panels (`TwoUnitResult`);
@@ -77,27 +77,6 @@ inline constexpr std::int16_t MotionNone = 0, MotionAcceleration = 1, MotionDece
 // else deceleration.
 KinematicMotion KinematicMotionOf(int UnitMotion);
 
-// ---- Index map -----------------------------------------------------------------------
-
-// The extra offset of an input inside nested frames of the animation panel.
-enum class EditorOffset {
-    None,
-    AnimationPanel,            // Frame(12)
-    AnimationPanelAndScenery,  // Frame(12) + Frame(20)
-};
-// Who applies an input once it is typed.
-enum class InputApplier { UnitSolver, AnimationSetup, PanelInput };
-
-struct InputMapEntry {
-    int index = 0;   // Label(index); 0 for "no such input"
-    int frame = -1;  // container Frame(n)
-    EditorOffset offset = EditorOffset::None;
-    QString toolTip;  // the editor's tool tip ("" when none)
-    InputApplier applier = InputApplier::UnitSolver;
-};
-// Entry of Label(index); an index outside 1..35 gives an entry with index 0.
-const InputMapEntry& InputMapFor(int index);
-
 // ---- One unit --------------------------------------------------------------------------
 
 // What the user typed for one unit, in internal units: a box left empty is blank, kept
@@ -143,6 +122,28 @@ struct TwoUnitCase {
 
 // ---- Solve and result panels -------------------------------------------------------------
 
+// The sixteen rows of a unit's result panel, top to bottom; a speed, a rate and the
+// distance and time are each shown twice (a rate and a speed in both configured units).
+enum ResultRow : int {
+    MuRow = 1,                 // "Mu:", the factor or acceleration factor
+    GradeTestRow,              // "Grade (T):"
+    LevelFactorRow,            // "f(Level):"
+    GradeSceneRow,             // "Grade (S):"
+    BrakingRow,                // "%Braking:"
+    DragFactorRow,             // "f(Drag):"
+    RateRow,                   // "Rate:" in the primary unit
+    RateSecondaryRow,          // "Rate:" in the secondary unit
+    DistanceRow,               // "Distance:"
+    RestDistanceRow,           // "Distance:", the rest of the solve
+    TimeRow,                   // "Time:"
+    RestTimeRow,               // "Time:", the rest of the solve
+    SpeedInitialRow,           // "Speed:" initial, primary unit
+    SpeedInitialSecondaryRow,  // secondary unit
+    SpeedFinalRow,             // "Speed:" final, primary unit
+    SpeedFinalSecondaryRow,    // secondary unit
+};
+inline constexpr int ResultRowCount = 16;
+
 // What one unit's solve gives: the values of its result rows (blank where its motion
 // shows no row) and what the tables, the graph and the animation read. While the gate
 // is closed the values are the unit's inputs as given (its rows then show nothing).
@@ -165,8 +166,8 @@ struct UnitResult {
     double acceleration = 0;
     int dragInputCount = 0, knownCount = 0;
     bool speedOrderError = false;
-    QString countMessage;       // Label00: "", "Increase by 1", "Decrease by 1"
-    QString speedOrderMessage;  // Label000: "" or "ERROR: Speed 1 >= Speed 2" ...
+    QString countMessage;       // "", "Increase by 1", "Decrease by 1"
+    QString speedOrderMessage;  // "" or "ERROR: Speed 1 >= Speed 2" ...
 };
 
 struct TwoUnitResult {
@@ -199,16 +200,16 @@ QString FixedNumber(double v, const Settings& s);
 
 // Layout of one unit by its motion.
 struct UnitLayout {
-    bool factorDistanceTimeShown = true;    // inputs 8u-7, 8u-3, 8u-2 and their headings
-    bool gradesBrakingShown = true;         // inputs 8u-6 .. 8u-4 and their headings
-    bool factorPickupShown = true;          // Option15(8u-7)
-    QString inputsCaption;                  // Label0: "Inputs: (2 of 4)" / "Inputs: (2 of 2)"
-    QString lengthLabel;                    // Label55 ("ft " / "m ")
-    QString speedLabel;                     // Label77, Label88 ("f/s " ...)
-    std::array<bool, 17> resultRowShown{};  // rows 1..16
+    bool factorDistanceTimeShown = true;                    // inputs 8u-7, 8u-3, 8u-2 and their headings
+    bool gradesBrakingShown = true;                         // inputs 8u-6 .. 8u-4 and their headings
+    bool factorPickupShown = true;                          // the "f" pick-up beside the factor input
+    QString inputsCaption;                                  // "Inputs: (2 of 4)" / "Inputs: (2 of 2)"
+    QString lengthLabel;                                    // the distance input's unit ("ft " / "m ")
+    QString speedLabel;                                     // the speed inputs' unit ("f/s " ...)
+    std::array<bool, ResultRowCount + 1> resultRowShown{};  // by ResultRow
 };
 // Default motion (deceleration) for a unit without one, then the layout of each.
-// `defaulted[u-1]` says that the window must select Option2(u).
+// `defaulted[u-1]` says that the window must select unit u's "Deceleration".
 struct MotionLayout {
     std::array<UnitLayout, UnitCount> units;
     std::array<bool, UnitCount> defaulted{};
@@ -219,11 +220,11 @@ UnitLayout LayoutForMotion(int UnitMotion, const Settings& s);
 // Captions and tool tips of the factor input and result rows of one unit.
 struct FactorCaptions {
     QString inputToolTip;            // tool tip of input 8u-7
-    QString headingCaption;          // Label1(u)
-    QString headingToolTip;          // Label1(u) tool tip
-    QString unitCaption;             // Label11(u)
-    QString brakingCaption;          // Label4(u)
-    QString row1, row3, row5, row6;  // Labelout1, 3, 5, 6
+    QString headingCaption;          // the factor input's heading
+    QString headingToolTip;          // and its tool tip
+    QString unitCaption;             // the factor input's unit
+    QString brakingCaption;          // the braking input's heading
+    QString row1, row3, row5, row6;  // the captions of MuRow, LevelFactorRow, BrakingRow, DragFactorRow
 };
 FactorCaptions ShowFactorCaptions(int UnitMotion, const Settings& s);
 

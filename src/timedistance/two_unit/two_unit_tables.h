@@ -45,7 +45,7 @@ enum class TableOutcome {
     NeedsDirections,   // "X + Y Coordinates" without both directions: the closure panel opens
 };
 
-// Column c (1..7) is TDA<c>; row 0 is its head, rows 1..15 the page's rows.
+// Column c (1..7) of the table; row 0 is its head, rows 1..15 the page's rows.
 using TableColumn = std::array<QString, TableRowsPerPage + 1>;
 
 struct TablePageView {
@@ -55,9 +55,10 @@ struct TablePageView {
     int TablePage = 0;               // the page shown, kept within the table
     int TablePageCount = 1;
     int rowCount = 0;
-    QString pageCaption;  // Label20: "Page  1 of  3"
+    QString pageCaption;  // "Page  1 of  3"
     bool previousEnabled = false, nextEnabled = false;
-    // TDA0(1) .. TDA0(5); TDA0(0) and TDA0(6) are the commands' and stay.
+    // The heads beside the table; the interval's caption and the keyed unit's head
+    // are the table commands' and stay.
     QString unit1Head, unit2Head, intervalHead, angle1Head, angle2Head;
     std::array<TableColumn, 8> columns;  // index 1..7
     // Every row of the table, for the output files: filled for an Execute build of

@@ -29,41 +29,59 @@ namespace molvane::tdmv {
 
 namespace {
 
-// The eight inputs of a unit: heading, unit text, tool tip.
+// The eight inputs of a unit: heading, unit text, tool tip, and the unit each is typed
+// in (the factor as configured, the distance and the speeds in the configured units,
+// the rest as typed).
 struct UnitRowText {
     int k;
     const char *caption, *unit, *tip;
+    InputUnit typedIn;
 };
 constexpr UnitRowText UnitRows[] = {
-    {MuInput, "Mu", " Surface", "Required"},
-    {GradeTestInput, "Grade", "      Test", "Test (Tangent of Angle)"},
-    {GradeSceneInput, "Grade", "Scene", "Actual (Tangent of Angle)"},
-    {BrakingInput, "Braking", "%", "Greater than Zero (ie. 100)"},
-    {DistanceInput, "Distance", "", "Event"},
-    {TimeInput, "Time", "seconds", "Event"},
-    {SpeedInitialInput, "Speed (Initial) ", "", "Initial Speed"},
-    {SpeedFinalInput, "Speed (Final)", "", "Final Speed"},
+    {MuInput, "Mu", " Surface", "Required", InputUnit::Factor},
+    {GradeTestInput, "Grade", "      Test", "Test (Tangent of Angle)", InputUnit::None},
+    {GradeSceneInput, "Grade", "Scene", "Actual (Tangent of Angle)", InputUnit::None},
+    {BrakingInput, "Braking", "%", "Greater than Zero (ie. 100)", InputUnit::None},
+    {DistanceInput, "Distance", "", "Event", InputUnit::Length},
+    {TimeInput, "Time", "seconds", "Event", InputUnit::None},
+    {SpeedInitialInput, "Speed (Initial) ", "", "Initial Speed", InputUnit::Speed},
+    {SpeedFinalInput, "Speed (Final)", "", "Final Speed", InputUnit::Speed},
 };
 
-// Each unit input's unit: the factor as configured, the distance and the speeds in
-// the configured units, the rest as typed.
-InputUnit UnitOf(int k) {
-    switch (k) {
-        case MuInput:
-            return InputUnit::Factor;
-        case DistanceInput:
-            return InputUnit::Length;
-        case SpeedInitialInput:
-        case SpeedFinalInput:
-            return InputUnit::Speed;
-        default:
-            return InputUnit::None;
-    }
-}
+// The result rows of a unit, top to bottom: caption, the result shown and its format.
+// Factors, braking, distances, times and speeds are sizes; the grades may be below 0.
+struct ResultRowText {
+    ResultRow row;
+    const char* caption;
+    Quantity UnitResult::*result;
+    ShowFormat format;
+    bool size;
+};
+constexpr ResultRowText ResultRows[] = {
+    {MuRow, "Mu:", &UnitResult::mu, FixedNumber, true},
+    {GradeTestRow, "Grade (T):", &UnitResult::gradeTest, FixedNumber, false},
+    {LevelFactorRow, "f(Level):", &UnitResult::levelFactor, FixedNumber, true},
+    {GradeSceneRow, "Grade (S):", &UnitResult::gradeScene, FixedNumber, false},
+    {BrakingRow, "%Braking:", &UnitResult::braking, FixedNumber, true},
+    {DragFactorRow, "f(Drag):", &UnitResult::dragFactor, FixedNumber, true},
+    {RateRow, "Rate:", &UnitResult::rateFactor, shows::AccelPrimary, true},
+    {RateSecondaryRow, "Rate:", &UnitResult::rateFactor, shows::AccelSecondary, true},
+    {DistanceRow, "Distance:", &UnitResult::distance, shows::Length, true},
+    {RestDistanceRow, "Distance:", &UnitResult::restDistance, shows::Length, true},
+    {TimeRow, "Time:", &UnitResult::time, shows::Seconds, true},
+    {RestTimeRow, "Time:", &UnitResult::restTime, shows::Seconds, true},
+    {SpeedInitialRow, "Speed:", &UnitResult::speedInitial, shows::SpeedPrimary, true},
+    {SpeedInitialSecondaryRow, "Speed:", &UnitResult::speedInitial, shows::SpeedSecondary, true},
+    {SpeedFinalRow, "Speed:", &UnitResult::speedFinal, shows::SpeedPrimary, true},
+    {SpeedFinalSecondaryRow, "Speed:", &UnitResult::speedFinal, shows::SpeedSecondary, true},
+};
 
-constexpr const char* ResultCaptions[17] = {
-    "",          "Mu:",       "Grade (T):", "f(Level):", "Grade (S):", "%Braking:", "f(Drag):", "Rate:", "Rate:",
-    "Distance:", "Distance:", "Time:",      "Time:",     "Speed:",     "Speed:",    "Speed:",   "Speed:"};
+// The panels beside the inputs, each opened by its command, all hidden as the window
+// shows its inputs again.
+constexpr int SidePanels[] = {panel::Tables, panel::TableView, panel::Closure, panel::Graphics, panel::Animation};
+// The panels of the inputs and results, hidden while the picture or a table covers them.
+constexpr int InputPanels[] = {panel::Unit1Inputs, panel::Unit2Inputs, panel::Unit1Results, panel::Unit2Results,
+                               panel::Commands};
 
 }  // namespace
 
@@ -100,40 +118,41 @@ void frmTDMV::build() {
     const auto [root, left, right] = TwoColumns(this);
     for (int u = 1; u <= 2; ++u) {
         buildUnitFrame(u);
-        left->addWidget(Frame(u));
+        left->addWidget(Frame(panel::UnitInputs(u)));
     }
     for (int u = 1; u <= 2; ++u) {
         buildOutputs(u);
-        right->addWidget(Frame(u + 2));
+        right->addWidget(Frame(panel::UnitResults(u)));
         bindUnit(u);
     }
     buildCommandBar();
-    right->addWidget(Frame(5));
+    right->addWidget(Frame(panel::Commands));
     left->addStretch(1);
     right->addStretch(1);
     auto* panels = new QVBoxLayout;
     root->addLayout(panels);
     buildTablePanels();
-    panels->addWidget(Frame(0));
-    panels->addWidget(Frame(10));
+    panels->addWidget(Frame(panel::Tables));
+    panels->addWidget(Frame(panel::Closure));
     buildGraphicsPanel();
-    panels->addWidget(Frame(11));
+    panels->addWidget(Frame(panel::Graphics));
     buildAnimationPanel();
-    root->addWidget(Frame(12));
+    root->addWidget(Frame(panel::Animation));
     panels->addStretch(1);
-    root->addWidget(Frame(9));
+    root->addWidget(Frame(panel::TableView));
     buildPicture();
     bindPanelInputs();
-    for (int f : {0, 9, 10, 11, 12}) Frame(f)->hide();
+    for (int f : SidePanels) Frame(f)->hide();
     Command.onClick([this](int i) { Command_Click(i); });
     CommandTA.onClick([this](int i) { CommandTA_Click(i); });
 }
 
 void frmTDMV::buildUnitFrame(int u) {
-    auto* frame = Frame.add(u, new QGroupBox(this));
+    auto* frame = Frame.add(panel::UnitInputs(u), new QGroupBox(this));
     auto* v = new QVBoxLayout(frame);
-    auto* motion = Frame.add(
-        6 + u, new QGroupBox(u == 1 ? QStringLiteral("Time Distance - Unit 1") : QStringLiteral("Unit 2"), frame));
+    auto* motion =
+        Frame.add(panel::UnitMotion(u),
+                  new QGroupBox(u == 1 ? QStringLiteral("Time Distance - Unit 1") : QStringLiteral("Unit 2"), frame));
     auto* mv = new QHBoxLayout(motion);
     mv->addWidget(Option1.add(u, new QRadioButton(QStringLiteral("Acceleration"), motion)));
     mv->addWidget(Option2.add(u, new QRadioButton(QStringLiteral("Deceleration"), motion)));
@@ -144,10 +163,10 @@ void frmTDMV::buildUnitFrame(int u) {
     for (const UnitRowText& r : UnitRows) {
         const int index = UnitLabelIndex(u, r.k);
         if (r.k == DistanceInput) {
-            Label0.add(u, g.text(QStringLiteral("Inputs:  (2 of 4)")))->setToolTip(QStringLiteral("Required"));
-            Label00.add(u, g.text({}));
+            InputsCaption.add(u, g.text(QStringLiteral("Inputs:  (2 of 4)")))->setToolTip(QStringLiteral("Required"));
+            CountLabel.add(u, g.text({}));
         }
-        if (r.k == SpeedInitialInput) Label000.add(u, g.text({}));
+        if (r.k == SpeedInitialInput) SpeedOrderLabel.add(u, g.text({}));
         QString caption = QString::fromLatin1(r.caption);
         if (u == 2 && r.k == TimeInput) caption = QStringLiteral("Time ");
         if (u == 2 && r.k == SpeedInitialInput) caption = QStringLiteral("Speed (Initial):");
@@ -181,12 +200,14 @@ void frmTDMV::buildUnitFrame(int u) {
 }
 
 void frmTDMV::buildOutputs(int u) {
-    GridBuilder out(Frame.add(
-        u + 2, new QGroupBox(u == 1 ? QStringLiteral("Output - Unit 1") : QStringLiteral("Output - Unit 2"), this)));
-    for (int k = 1; k <= 16; ++k) {
-        out.output(Data, 16 * (u - 1) + k, QString::fromLatin1(ResultCaptions[k]));
-        if (QLayoutItem* item = out.grid()->itemAtPosition(out.row() - 1, 0))
-            if (auto* caption = qobject_cast<QLabel*>(item->widget())) Labelout.add(16 * (u - 1) + k, caption);
+    GridBuilder rows(
+        Frame.add(panel::UnitResults(u),
+                  new QGroupBox(u == 1 ? QStringLiteral("Output - Unit 1") : QStringLiteral("Output - Unit 2"), this)));
+    for (const ResultRowText& row : ResultRows) {
+        const int index = ResultLabelIndex(u, row.row);
+        rows.output(Data, index, QString::fromLatin1(row.caption));
+        if (QLayoutItem* item = rows.grid()->itemAtPosition(rows.row() - 1, 0))
+            if (auto* caption = qobject_cast<QLabel*>(item->widget())) ResultCaption.add(index, caption);
     }
 }
 
@@ -194,40 +215,18 @@ void frmTDMV::bindUnit(int u) {
     // Inputs: the eight fields of the unit, typed in their units. A speed typed below
     // -99 (the case files' blank marker typed in) is no speed: the field keeps the
     // speed it had.
-    for (int k = 1; k <= UnitInputCount; ++k) {
-        InputField f{UnitLabelIndex(u, k), UnitOf(k), &Case.unit(u).at(k)};
-        if (k == SpeedInitialInput || k == SpeedFinalInput) f.lowestTyped = -99;
+    for (const UnitRowText& row : UnitRows) {
+        InputField f{UnitLabelIndex(u, row.k), row.typedIn, &Case.unit(u).at(row.k)};
+        if (row.k == SpeedInitialInput || row.k == SpeedFinalInput) f.lowestTyped = -99;
         addInputFields({f});
     }
-    // Outputs: result row k of unit u at 16 (u - 1) + k.
-    UnitResult& r = Result.unit(u);
-    const struct {
-        int k;
-        const Quantity* result;
-        ShowFormat format;
-    } rows[] = {
-        {1, &r.mu, FixedNumber},
-        {2, &r.gradeTest, FixedNumber},
-        {3, &r.levelFactor, FixedNumber},
-        {4, &r.gradeScene, FixedNumber},
-        {5, &r.braking, FixedNumber},
-        {6, &r.dragFactor, FixedNumber},
-        {7, &r.rateFactor, shows::AccelPrimary},
-        {8, &r.rateFactor, shows::AccelSecondary},
-        {9, &r.distance, shows::Length},
-        {10, &r.restDistance, shows::Length},
-        {11, &r.time, shows::Seconds},
-        {12, &r.restTime, shows::Seconds},
-        {13, &r.speedInitial, shows::SpeedPrimary},
-        {14, &r.speedInitial, shows::SpeedSecondary},
-        {15, &r.speedFinal, shows::SpeedPrimary},
-        {16, &r.speedFinal, shows::SpeedSecondary},
-    };
-    for (const auto& row : rows) bindOutput(Data, 16 * (u - 1) + row.k, row.result, row.format);
-    // Factors, braking, distances, times and speeds are sizes; the grades may be below 0.
-    const int at = 16 * (u - 1);
-    declareMagnitudes(Data, {at + 1, at + 3, at + 5, at + 6, at + 7, at + 8, at + 9, at + 10, at + 11, at + 12, at + 13,
-                             at + 14, at + 15, at + 16});
+    // Outputs: each result row of the unit and its value.
+    const UnitResult& r = Result.unit(u);
+    for (const ResultRowText& row : ResultRows) {
+        const int index = ResultLabelIndex(u, row.row);
+        bindOutput(Data, index, &(r.*row.result), row.format);
+        if (row.size) declareMagnitudes(Data, {index});
+    }
 }
 
 void frmTDMV::bindPanelInputs() {
@@ -235,8 +234,9 @@ void frmTDMV::bindPanelInputs() {
     // length in the configured length unit, a total or an interval in the unit its
     // choice gives it when typed or shown (a time, or a distance on a distance axis).
     for (int index = Angle1Input; index <= TimeScaleInput; ++index) {
-        const bool panel = index >= ClosureAngle1Input && index <= GraphTotalInput;
-        InputField f{index, InputUnit::None, panel ? &Inputs.at(index) : &Case.setup.at(index), InputField::Kind::Cell};
+        const bool ownInput = index >= ClosureAngle1Input && index <= GraphTotalInput;
+        InputField f{index, InputUnit::None, ownInput ? &Inputs.at(index) : &Case.setup.at(index),
+                     InputField::Kind::Cell};
         f.unitOf = [this, index] {
             return PanelInputIsLength(index, unitChoice()) ? InputUnit::Length : InputUnit::None;
         };
@@ -247,8 +247,8 @@ void frmTDMV::bindPanelInputs() {
 PanelUnitChoice frmTDMV::unitChoice() const {
     PanelUnitChoice c;
     c.distanceTable = TableAxisLetter == DistanceAxis();
-    c.distanceGraph = Option5(2) && Option5(2)->isChecked();
-    c.distanceTotal = Option5(4) && Option5(4)->isChecked();
+    c.distanceGraph = Option5(choice::GraphDistance) && Option5(choice::GraphDistance)->isChecked();
+    c.distanceTotal = Option5(choice::TotalDistance) && Option5(choice::TotalDistance)->isChecked();
     return c;
 }
 
@@ -258,32 +258,32 @@ Quantity frmTDMV::defaultTotalFor(int index) const {
 }
 
 void frmTDMV::buildCommandBar() {
-    GridBuilder cmd(Frame.add(5, new QGroupBox(this)));
+    GridBuilder bar(Frame.add(panel::Commands, new QGroupBox(this)));
     struct Button {
         int index;
         const char *caption, *tip;
         int r, g, b;
     };
     constexpr Button buttons[] = {
-        {3, "Time", "Tables", 192, 255, 192},
-        {4, "Distance (1)", "Tables", 255, 128, 128},
-        {10, "Distance (2)", "Tables", 255, 255, 192},
-        {5, "Closure", "Point to Point Data", 192, 192, 255},
-        {7, "Graphics", "Time or Distance versus Speed", 192, 255, 255},
-        {6, "Animation", "Multiple Scenario", 128, 128, 255},
-        {8, "Formulae", "Formulae for this Section", -1, 0, 0},
-        {15, "Open .TDM File", "", -1, 0, 0},
-        {16, "Save .TDM File", "", -1, 0, 0},
+        {cmd::TimeTable, "Time", "Tables", 192, 255, 192},
+        {cmd::Distance1Table, "Distance (1)", "Tables", 255, 128, 128},
+        {cmd::Distance2Table, "Distance (2)", "Tables", 255, 255, 192},
+        {cmd::Closure, "Closure", "Point to Point Data", 192, 192, 255},
+        {cmd::Graphics, "Graphics", "Time or Distance versus Speed", 192, 255, 255},
+        {cmd::Animation, "Animation", "Multiple Scenario", 128, 128, 255},
+        {cmd::Formulae, "Formulae", "Formulae for this Section", -1, 0, 0},
+        {cmd::OpenFile, "Open .TDM File", "", -1, 0, 0},
+        {cmd::SaveFile, "Save .TDM File", "", -1, 0, 0},
     };
     for (const Button& b : buttons) {
-        QPushButton* button = cmd.button(Command, b.index, QString::fromLatin1(b.caption));
+        QPushButton* button = bar.button(Command, b.index, QString::fromLatin1(b.caption));
         if (*b.tip) button->setToolTip(QString::fromLatin1(b.tip));
         if (b.r >= 0)
             button->setStyleSheet(
                 QStringLiteral("background-color: rgb(%1, %2, %3); color: black;").arg(b.r).arg(b.g).arg(b.b));
     }
-    cmd.span(checkNP());
-    cmd.span(frameNP());
+    bar.span(checkNP());
+    bar.span(frameNP());
 }
 
 void frmTDMV::buildPicture() {
@@ -302,29 +302,23 @@ void frmTDMV::buildPicture() {
     auto* g360 = new QGridLayout(panel360);
     g360->setContentsMargins(4, 4, 4, 4);
     g360->setVerticalSpacing(0);
-    constexpr const char* captions360[24] = {
-        "TILT ANGLE:", "TIME (Total):", "TIME (Inst):", "UNIT 1:",
-        "ANGLE:",      "SPEED:",        "SPEED:",       "TIME:",
-        "DIST:",       "DIST (T):",     "DIST (I):",    "SPEED:",
-        "SPEED:",      "UNIT 2:",       "ANGLE:",       "SPEED:",
-        "SPEED:",      "TIME:",         "DIST:",        "DIST (T):",
-        "DIST (I):",   "SPEED:",        "SPEED:",       "TIME DISTANCE MULTIPLE VEHICLE (TDMV)"};
-    g360->addWidget(Label18.add(23, new QLabel(QString::fromLatin1(captions360[23]), panel360)), 0, 0, 1, 2);
-    for (int i = 0; i <= 22; ++i) {
-        g360->addWidget(Label18.add(i, new QLabel(QString::fromLatin1(captions360[i]), panel360)), i + 1, 0);
-        g360->addWidget(Label19.add(i, new QLabel(panel360)), i + 1, 1);
+    constexpr const char* captions360[ReadoutRows] = {
+        "TILT ANGLE:", "TIME (Total):", "TIME (Inst):", "UNIT 1:",   "ANGLE:",    "SPEED:",  "SPEED:", "TIME:",
+        "DIST:",       "DIST (T):",     "DIST (I):",    "SPEED:",    "SPEED:",    "UNIT 2:", "ANGLE:", "SPEED:",
+        "SPEED:",      "TIME:",         "DIST:",        "DIST (T):", "DIST (I):", "SPEED:",  "SPEED:"};
+    g360->addWidget(new QLabel(QStringLiteral("TIME DISTANCE MULTIPLE VEHICLE (TDMV)"), panel360), 0, 0, 1, 2);
+    for (int i = 0; i < ReadoutRows; ++i) {
+        g360->addWidget(Caption360.add(i, new QLabel(QString::fromLatin1(captions360[i]), panel360)), i + 1, 0);
+        g360->addWidget(Readout360.add(i, new QLabel(panel360)), i + 1, 1);
     }
     panel360->hide();
-    for (int k = 1; k <= 4; ++k) {
-        auto* l = Label17.add(k, new QLabel(Picture1));
-        l->hide();
-    }
+    for (int k = 1; k <= CompassPoints; ++k) CompassLabel.add(k, new QLabel(Picture1))->hide();
 
     panelParallel = new QWidget(Picture1);
     auto* gp = new QGridLayout(panelParallel);
     gp->setContentsMargins(4, 2, 4, 2);
     gp->setVerticalSpacing(0);
-    // Five rows of captions (Label23) and values (Label24), as the panel reads.
+    // Five rows of captions (CaptionParallel) and values (ReadoutParallel), as the panel reads.
     const int cells[5][8] = {{0, -1, 100, -1, 5, 109, 114, 118},
                              {1, -1, 101, -1, 6, 110, 115, 119},
                              {2, -1, 102, -1, 7, 111, 8, 120},
@@ -334,21 +328,20 @@ void frmTDMV::buildPicture() {
         for (int c = 0; c < 8; ++c) {
             const int n = cells[r][c];
             if (n < 0) continue;
-            QLabel* l =
-                n >= 100 ? Label24.add(n - 100, new QLabel(panelParallel)) : Label23.add(n, new QLabel(panelParallel));
+            QLabel* l = n >= 100 ? ReadoutParallel.add(n - 100, new QLabel(panelParallel))
+                                 : CaptionParallel.add(n, new QLabel(panelParallel));
             // The captions of the first three rows run on over the empty cell beside them.
             const bool wide = c == 0 && r < 3;
             gp->addWidget(l, r, c, 1, wide ? 2 : 1);
         }
     panelParallel->hide();
-    Label21.add(0, new QLabel(Picture1))->hide();
 }
 
 // ---- Life cycle -----------------------------------------------------------------------------
 
 void frmTDMV::Form_Load() {
     refresh();  // the first display, whether or not the window has had its resize yet
-    Option6(0)->setChecked(true);
+    Option6(choice::ToImpact)->setChecked(true);
     InitTableOptions();
 }
 
@@ -356,7 +349,7 @@ void frmTDMV::Form_Resize() {
     if (resizing_) return;
     resizing_ = true;
     ProgramContext& c = ctx();
-    for (int f : {0, 9, 10, 11, 12}) Frame(f)->hide();
+    for (int f : SidePanels) Frame(f)->hide();
     if (runner_) runner_->stop();
     Picture1->hide();
     ShowInputFrames();
@@ -370,20 +363,21 @@ void frmTDMV::Form_Resize() {
     const auto tint = [](QWidget* w, Rgb colour) {
         if (w) w->setStyleSheet(QStringLiteral("color: rgb(%1, %2, %3);").arg(colour.r).arg(colour.g).arg(colour.b));
     };
-    tint(Frame(7), unit1);
-    tint(Frame(8), unit2);
+    tint(Frame(panel::Unit1Motion), unit1);
+    tint(Frame(panel::Unit2Motion), unit2);
     // Defaults of the animation set-up.
-    if (!Option7(2)->isChecked()) Option7(3)->setChecked(true);
-    if (!Option13(0)->isChecked()) Option13(1)->setChecked(true);
+    if (!Option7(choice::Parallel)->isChecked()) Option7(choice::Format360)->setChecked(true);
+    if (!Option13(choice::TimerLow)->isChecked()) Option13(choice::TimerHi)->setChecked(true);
     for (Quantity* size : {&Case.setup.size1, &Case.setup.size2})
         if (size->blank()) *size = 4;
     if (EngagementPoint[1] == 0 && EngagementPoint[2] == 0) {
-        Option10(5)->setChecked(true);
-        Option11(5)->setChecked(true);
+        Option10(choice::EngagementCentre)->setChecked(true);
+        Option11(choice::EngagementCentre)->setChecked(true);
     }
     const QString length = LblLengthFt(c.settings, QStringLiteral("ft "));
-    Label14(5)->setText(length + QStringLiteral("Intervals"));
-    for (int i : {7, 14, 17}) Label14(i)->setText(length);
+    SetupLabel(label::RingUnit)->setText(length + QStringLiteral("Intervals"));
+    for (int i : {label::ObstructionUnit, label::InitialSeparationUnit, label::PauseSeparationUnit})
+        SetupLabel(i)->setText(length);
     for (int u = 1; u <= 2; ++u) ShowFactorCaptions(u);
     c.ComputeReady = true;
     ShowMotionLayout();
@@ -405,10 +399,6 @@ void frmTDMV::Form_Unload(bool&) {
 
 // ---- Inputs ------------------------------------------------------------------------------------
 
-void frmTDMV::prepareEdit(int) {
-    // The input the editor leaves may hide or show result rows; nothing to prepare.
-}
-
 void frmTDMV::inputChanged(int index, const QString&, double) {
     if (!ctx().ComputeReady) return;
     // A unit input is stored by the form, which then runs solve().
@@ -425,13 +415,13 @@ SolveStatus frmTDMV::solve() {
     Result.status = refuseImpossibleResults(Result.status);
     for (int u = 1; u <= 2; ++u) {
         const UnitResult& r = Result.unit(u);
-        Label00(u)->setText(r.countMessage);
-        Label000(u)->setText(r.speedOrderMessage);
-        Frame(u + 2)->setEnabled(Result.solved());
+        CountLabel(u)->setText(r.countMessage);
+        SpeedOrderLabel(u)->setText(r.speedOrderMessage);
+        Frame(panel::UnitResults(u))->setEnabled(Result.solved());
     }
     // The animation's default total follows the new results.
-    if (Option5(3)->isChecked()) Option5_Click(3);
-    if (Option5(4)->isChecked()) Option5_Click(4);
+    for (int kind : {choice::TotalTime, choice::TotalDistance})
+        if (Option5(kind)->isChecked()) Option5_Click(kind);
     return Result.status;
 }
 
@@ -446,7 +436,7 @@ void frmTDMV::ShowMotionLayout() {
             c.ComputeReady = ready;
         }
         const UnitLayout& l = layout.units[size_t(u - 1)];
-        for (int k = 1; k <= 8; ++k) {
+        for (int k = MuInput; k <= UnitInputCount; ++k) {
             const int index = UnitLabelIndex(u, k);
             bool shown = true;
             if (k == MuInput || k == DistanceInput || k == TimeInput) shown = l.factorDistanceTimeShown;
@@ -459,10 +449,10 @@ void frmTDMV::ShowMotionLayout() {
         UnitText(UnitLabelIndex(u, SpeedInitialInput))->setText(l.speedLabel);
         UnitText(UnitLabelIndex(u, SpeedFinalInput))->setText(l.speedLabel);
         Option15(UnitLabelIndex(u, MuInput))->setVisible(l.factorPickupShown);
-        Label0(u)->setText(l.inputsCaption);
-        for (int k = 1; k <= 16; ++k) {
-            data(u, k)->setVisible(l.resultRowShown[size_t(k)]);
-            labelout(u, k)->setVisible(l.resultRowShown[size_t(k)]);
+        InputsCaption(u)->setText(l.inputsCaption);
+        for (int row = MuRow; row <= ResultRowCount; ++row) {
+            data(u, row)->setVisible(l.resultRowShown[size_t(row)]);
+            labelout(u, row)->setVisible(l.resultRowShown[size_t(row)]);
         }
     }
 }
@@ -475,10 +465,10 @@ void frmTDMV::ShowFactorCaptions(int u) {
     Heading(index)->setToolTip(f.headingToolTip);
     UnitText(index)->setText(f.unitCaption);
     Heading(UnitLabelIndex(u, BrakingInput))->setText(f.brakingCaption);
-    labelout(u, 1)->setText(f.row1);
-    labelout(u, 3)->setText(f.row3);
-    labelout(u, 5)->setText(f.row5);
-    labelout(u, 6)->setText(f.row6);
+    labelout(u, MuRow)->setText(f.row1);
+    labelout(u, LevelFactorRow)->setText(f.row3);
+    labelout(u, BrakingRow)->setText(f.row5);
+    labelout(u, DragFactorRow)->setText(f.row6);
 }
 
 void frmTDMV::Option1_Click(int u) {
@@ -503,7 +493,7 @@ void frmTDMV::Option3_Click(int u) {
 }
 
 void frmTDMV::Option15_Click(int index) {
-    if (index != 1 && index != 9) return;
+    if (index != UnitLabelIndex(1, MuInput) && index != UnitLabelIndex(2, MuInput)) return;
     if (Option15(index)->isChecked()) requestDragFactor(index);
 }
 
@@ -526,12 +516,12 @@ void frmTDMV::FocusFirstUnitInput() {
 }
 
 void frmTDMV::ShowInputFrames() {
-    for (int f = 1; f <= 5; ++f) Frame(f)->show();
+    for (int f : InputPanels) Frame(f)->show();
 }
 
 void frmTDMV::HideInputFrames() {
-    for (int f = 1; f <= 5; ++f) Frame(f)->hide();
-    Frame(12)->hide();
+    for (int f : InputPanels) Frame(f)->hide();
+    Frame(panel::Animation)->hide();
 }
 
 bool frmTDMV::pictureShown() const { return Picture1 && Picture1->isVisible(); }
@@ -558,8 +548,6 @@ bool frmTDMV::Form_KeyPress(int ascii) {
 
 // ---- Case files ------------------------------------------------------------------------------------
 
-void frmTDMV::resetCase() {}
-
 void frmTDMV::readCase(CaseReader& reader) { applyFile(ReadTdm(reader)); }
 
 void frmTDMV::writeCase(CaseWriter& writer) { WriteTdm(writer, collectFile()); }
@@ -585,14 +573,17 @@ std::vector<FormView> frmTDMV::layoutViews() {
     };
     return {
         {QStringLiteral("inputs and results"), start},
-        {QStringLiteral("tables panel"), [this, start] { start(), Command_Click(3); }},
-        {QStringLiteral("closure panel"), [this, start] { start(), Command_Click(3), Command_Click(5); }},
-        {QStringLiteral("time table"), [this, start] { start(), Command_Click(3), Command_Click(9); }},
-        {QStringLiteral("graphics panel"), [this, start] { start(), Command_Click(7); }},
-        {QStringLiteral("animation panel, 360"), [this, start] { start(), Command_Click(6); }},
+        {QStringLiteral("tables panel"), [this, start] { start(), Command_Click(cmd::TimeTable); }},
+        {QStringLiteral("closure panel"),
+         [this, start] { start(), Command_Click(cmd::TimeTable), Command_Click(cmd::Closure); }},
+        {QStringLiteral("time table"),
+         [this, start] { start(), Command_Click(cmd::TimeTable), Command_Click(cmd::TablesExecute); }},
+        {QStringLiteral("graphics panel"), [this, start] { start(), Command_Click(cmd::Graphics); }},
+        {QStringLiteral("animation panel, 360"), [this, start] { start(), Command_Click(cmd::Animation); }},
         {QStringLiteral("animation panel, parallel"),
-         [this, start] { start(), Command_Click(6), Option7(2)->setChecked(true); }},
-        {QStringLiteral("graph"), [this, start] { start(), Command_Click(7), Command_Click(11); }},
+         [this, start] { start(), Command_Click(cmd::Animation), Option7(choice::Parallel)->setChecked(true); }},
+        {QStringLiteral("graph"),
+         [this, start] { start(), Command_Click(cmd::Graphics), Command_Click(cmd::GraphExecute); }},
     };
 }
 

@@ -210,15 +210,11 @@ TEST(TwoUnitLayout, MotionDecidesInputsAndRows) {
     EXPECT_FALSE(cv.factorDistanceTimeShown);
     EXPECT_FALSE(cv.factorPickupShown);
     std::set<int> shown;
-    for (int row = 1; row <= 16; ++row)
+    for (int row = MuRow; row <= ResultRowCount; ++row)
         if (m.units[1].resultRowShown[std::size_t(row)]) shown.insert(row);
-    EXPECT_EQ(shown, (std::set<int>{1, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16}));
-}
-
-TEST(TwoUnitInputMap, PanelInputsHaveTheirOffsetsAndAppliers) {
-    EXPECT_EQ(InputMapFor(21).offset, EditorOffset::AnimationPanelAndScenery);
-    EXPECT_EQ(InputMapFor(31).applier, InputApplier::PanelInput);
-    EXPECT_EQ(InputMapFor(36).index, 0);
+    EXPECT_EQ(shown,
+              (std::set<int>{MuRow, RateRow, RateSecondaryRow, DistanceRow, RestDistanceRow, TimeRow, RestTimeRow,
+                             SpeedInitialRow, SpeedInitialSecondaryRow, SpeedFinalRow, SpeedFinalSecondaryRow}));
 }
 
 // ---- Panel inputs ---------------------------------------------------------------------------

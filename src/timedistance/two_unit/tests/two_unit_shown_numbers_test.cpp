@@ -22,9 +22,12 @@
 namespace molvane::tdmv {
 namespace {
 
+// Input k of unit u is Uu + k.
+constexpr int U1 = UnitLabelIndex(1, 0), U2 = UnitLabelIndex(2, 0);
+
 struct ShownCase {
     const char* settings;  // see test::UnitSettings
-    int motion1, motion2;  // 1 acceleration, 2 deceleration, 3 constant velocity
+    int motion1, motion2;  // MotionAcceleration, MotionDeceleration, MotionConstant
     std::vector<std::pair<int, const char*>> typed;
     const char* shown;  // unit 1 rows 1..16 | unit 2 rows 1..16 | messages | panels enabled
 };
@@ -32,123 +35,214 @@ struct ShownCase {
 QString ShownTexts(frmTDMV& w) {
     QStringList t;
     for (int u = 1; u <= 2; ++u)
-        for (int k = 1; k <= 16; ++k) t << w.data(u, k)->text();
-    for (int u = 1; u <= 2; ++u) t << w.Label00(u)->text() << w.Label000(u)->text();
-    t << (w.Frame(3)->isEnabled() ? QStringLiteral("on") : QStringLiteral("off"));
+        for (int row = MuRow; row <= ResultRowCount; ++row) t << w.data(u, row)->text();
+    for (int u = 1; u <= 2; ++u) t << w.CountLabel(u)->text() << w.SpeedOrderLabel(u)->text();
+    t << (w.Frame(panel::Unit1Results)->isEnabled() ? QStringLiteral("on") : QStringLiteral("off"));
     return t.join(u'|');
 }
 
 void ChooseMotion(frmTDMV& w, int u, int motion) {
-    QRadioButton* b = motion == 1 ? w.Option1(u) : motion == 3 ? w.Option3(u) : w.Option2(u);
+    QRadioButton* b = motion == MotionAcceleration ? w.Option1(u)
+                      : motion == MotionConstant   ? w.Option3(u)
+                                                   : w.Option2(u);
     if (!b->isChecked()) QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(4, b->height() / 2));
 }
 
 class TwoUnitShownNumbersTest : public test::MolvaneTest {};
 
 TEST_F(TwoUnitShownNumbersTest, TypedInputsShowTheseOutputs) {
-    // Inputs of unit 1: 1 Mu, 2 test and 3 scene grade, 4 braking, 5 distance, 6 time,
-    // 7 initial and 8 final speed; unit 2 the same from 9. "" empties.
+    // "" empties an input.
     const ShownCase cases[] = {
         {"f/s",
-         2,
-         2,
-         {{1, ".7"}, {4, "100"}, {7, "60"}, {8, "0"}, {9, ".5"}, {12, "100"}, {15, "40"}, {16, "0"}},
+         MotionDeceleration,
+         MotionDeceleration,
+         {{U1 + MuInput, ".7"},
+          {U1 + BrakingInput, "100"},
+          {U1 + SpeedInitialInput, "60"},
+          {U1 + SpeedFinalInput, "0"},
+          {U2 + MuInput, ".5"},
+          {U2 + BrakingInput, "100"},
+          {U2 + SpeedInitialInput, "40"},
+          {U2 + SpeedFinalInput, "0"}},
          ".7000|.0000|.7000|.0000|100.0000|.7000| 22.54  f/s/s| 22.54  f/s/s| 79.858  ft| 79.858  ft| 2.6619  seconds| "
          "2.6619  seconds| 60  f/s| 60  f/s| 0  f/s| 0  f/s|.5000|.0000|.5000|.0000|100.0000|.5000| 16.1  f/s/s| 16.1  "
          "f/s/s| 49.6894  ft| 49.6894  ft| 2.4844  seconds| 2.4844  seconds| 40  f/s| 40  f/s| 0  f/s| 0  f/s|||||on"},
         {"f/s",
-         1,
-         3,
-         {{1, ".3"}, {7, "20"}, {8, "40"}, {15, "30"}, {16, "30"}},
+         MotionAcceleration,
+         MotionConstant,
+         {{U1 + MuInput, ".3"},
+          {U1 + SpeedInitialInput, "20"},
+          {U1 + SpeedFinalInput, "40"},
+          {U2 + SpeedInitialInput, "30"},
+          {U2 + SpeedFinalInput, "30"}},
          ".3000|||||| 9.66  f/s/s| 9.66  f/s/s| 62.1118  ft| 82.8157  ft| 2.0703  seconds| 4.1407  seconds| 20  f/s| "
          "20  f/s| 40  f/s| 40  f/s||||||||||||| 30  f/s| 30  f/s| 30  f/s| 30  f/s|||||on"},
         {"f/s",
-         2,
-         3,
-         {{1, ".75"}, {2, ".05"}, {3, "-.03"}, {4, "80"}, {5, "80"}, {8, "10"}, {15, "30"}, {16, "30"}},
+         MotionDeceleration,
+         MotionConstant,
+         {{U1 + MuInput, ".75"},
+          {U1 + GradeTestInput, ".05"},
+          {U1 + GradeSceneInput, "-.03"},
+          {U1 + BrakingInput, "80"},
+          {U1 + DistanceInput, "80"},
+          {U1 + SpeedFinalInput, "10"},
+          {U2 + SpeedInitialInput, "30"},
+          {U2 + SpeedFinalInput, "30"}},
          ".7500|.0500|.7009|-.0300|80.0000|.5305| 17.0824  f/s/s| 17.0824  f/s/s| 80  ft| 82.9269  ft| 2.5305  "
          "seconds| 3.1159  seconds| 53.2277  f/s| 53.2277  f/s| 10  f/s| 10  f/s||||||||||||| 30  f/s| 30  f/s| 30  "
          "f/s| 30  f/s|||||on"},
         {"f/s",
-         2,
-         3,
-         {{1, ".5"}, {4, "100"}, {6, "1.23456"}, {7, "40"}, {15, "30"}, {16, "30"}},
+         MotionDeceleration,
+         MotionConstant,
+         {{U1 + MuInput, ".5"},
+          {U1 + BrakingInput, "100"},
+          {U1 + TimeInput, "1.23456"},
+          {U1 + SpeedInitialInput, "40"},
+          {U2 + SpeedInitialInput, "30"},
+          {U2 + SpeedFinalInput, "30"}},
          ".5000|.0000|.5000|.0000|100.0000|.5000| 16.1  f/s/s| 16.1  f/s/s| 37.113  ft| 49.6894  ft| 1.2345  seconds| "
          "2.4844  seconds| 40  f/s| 40  f/s| 20.1235  f/s| 20.1235  f/s||||||||||||| 30  f/s| 30  f/s| 30  f/s| 30  "
          "f/s|||||on"},
         {"f/s",
-         2,
-         3,
-         {{1, ".7"}, {4, "100"}, {7, "60"}, {15, "30"}, {16, "30"}},
+         MotionDeceleration,
+         MotionConstant,
+         {{U1 + MuInput, ".7"},
+          {U1 + BrakingInput, "100"},
+          {U1 + SpeedInitialInput, "60"},
+          {U2 + SpeedInitialInput, "30"},
+          {U2 + SpeedFinalInput, "30"}},
          "||||||||||||||||||||||||||||||||Increase by 1||||off"},
         {"f/s",
-         1,
-         3,
-         {{1, ".3"}, {7, "30"}, {8, "30"}, {15, "30"}, {16, "31"}},
+         MotionAcceleration,
+         MotionConstant,
+         {{U1 + MuInput, ".3"},
+          {U1 + SpeedInitialInput, "30"},
+          {U1 + SpeedFinalInput, "30"},
+          {U2 + SpeedInitialInput, "30"},
+          {U2 + SpeedFinalInput, "31"}},
          "|||||||||||||||||||||||||||||||||ERROR: Speed 1 >= Speed 2||ERROR: Speed 1 < Speed 2|off"},
         {"f/s",
-         1,
-         2,
-         {{1, ".3"}, {5, "100"}, {7, "0"}, {9, ".7"}, {12, "100"}, {13, "50"}, {16, "0"}},
+         MotionAcceleration,
+         MotionDeceleration,
+         {{U1 + MuInput, ".3"},
+          {U1 + DistanceInput, "100"},
+          {U1 + SpeedInitialInput, "0"},
+          {U2 + MuInput, ".7"},
+          {U2 + BrakingInput, "100"},
+          {U2 + DistanceInput, "50"},
+          {U2 + SpeedFinalInput, "0"}},
          ".3000|||||| 9.66  f/s/s| 9.66  f/s/s| 100  ft| 100  ft| 4.5501  seconds| 4.5501  seconds| 0  f/s| 0  f/s| "
          "43.9545  f/s| 43.9545  f/s|.7000|.0000|.7000|.0000|100.0000|.7000| 22.54  f/s/s| 22.54  f/s/s| 50  ft| 50  "
          "ft| 2.1063  seconds| 2.1063  seconds| 47.4763  f/s| 47.4763  f/s| 0  f/s| 0  f/s|||||on"},
         {"f/s",
-         2,
-         2,
-         {{1, ".7"}, {4, "100"}, {7, "60"}, {6, "2"}, {6, ""}, {5, "50"}, {9, ".6"}, {12, "50"}, {14, "2"}, {15, "45"}},
+         MotionDeceleration,
+         MotionDeceleration,
+         {{U1 + MuInput, ".7"},
+          {U1 + BrakingInput, "100"},
+          {U1 + SpeedInitialInput, "60"},
+          {U1 + TimeInput, "2"},
+          {U1 + TimeInput, ""},
+          {U1 + DistanceInput, "50"},
+          {U2 + MuInput, ".6"},
+          {U2 + BrakingInput, "50"},
+          {U2 + TimeInput, "2"},
+          {U2 + SpeedInitialInput, "45"}},
          ".7000|.0000|.7000|.0000|100.0000|.7000| 22.54  f/s/s| 22.54  f/s/s| 50  ft| 79.858  ft| 1.0342  seconds| "
          "2.6619  seconds| 60  f/s| 60  f/s| 36.6878  f/s| 36.6878  f/s|.6000|.0000|.6000|.0000|50.0000|.3000| 9.66  "
          "f/s/s| 9.66  f/s/s| 70.68  ft| 104.8136  ft| 2  seconds| 4.6583  seconds| 45  f/s| 45  f/s| 25.68  f/s| "
          "25.68  f/s|||||on"},
         {"f/s",
-         2,
-         3,
-         {{1, ".7"}, {4, "100"}, {7, "60"}, {5, "abc"}, {15, "30"}, {16, "30"}},
+         MotionDeceleration,
+         MotionConstant,
+         {{U1 + MuInput, ".7"},
+          {U1 + BrakingInput, "100"},
+          {U1 + SpeedInitialInput, "60"},
+          {U1 + DistanceInput, "abc"},
+          {U2 + SpeedInitialInput, "30"},
+          {U2 + SpeedFinalInput, "30"}},
          "||||||||||||||||||||||||||||||||Increase by 1||||off"},
         // Changed: a distance of 1e308 ft was shown as a result with a time of 0, and a
         // time below 0 was solved as if it were blank: neither is a case, nothing shows.
         {"f/s",
-         2,
-         3,
-         {{1, ".7"}, {4, "100"}, {7, "60"}, {5, "1e308"}, {15, "30"}, {16, "30"}},
+         MotionDeceleration,
+         MotionConstant,
+         {{U1 + MuInput, ".7"},
+          {U1 + BrakingInput, "100"},
+          {U1 + SpeedInitialInput, "60"},
+          {U1 + DistanceInput, "1e308"},
+          {U2 + SpeedInitialInput, "30"},
+          {U2 + SpeedFinalInput, "30"}},
          "||||||||||||||||||||||||||||||||||||off"},
         {"f/s",
-         2,
-         3,
-         {{1, ".7"}, {4, "100"}, {7, "60"}, {6, "-2"}, {15, "30"}, {16, "30"}},
+         MotionDeceleration,
+         MotionConstant,
+         {{U1 + MuInput, ".7"},
+          {U1 + BrakingInput, "100"},
+          {U1 + SpeedInitialInput, "60"},
+          {U1 + TimeInput, "-2"},
+          {U2 + SpeedInitialInput, "30"},
+          {U2 + SpeedFinalInput, "30"}},
          "||||||||||||||||||||||||||||||||||||off"},
         {"f/s",
-         2,
-         3,
-         {{1, "-.7"}, {4, "100"}, {7, "60"}, {8, "0"}, {15, "30"}, {16, "30"}},
+         MotionDeceleration,
+         MotionConstant,
+         {{U1 + MuInput, "-.7"},
+          {U1 + BrakingInput, "100"},
+          {U1 + SpeedInitialInput, "60"},
+          {U1 + SpeedFinalInput, "0"},
+          {U2 + SpeedInitialInput, "30"},
+          {U2 + SpeedFinalInput, "30"}},
          "||||||||||||||||||||||||||||||||||||off"},
         {"M/H",
-         2,
-         1,
-         {{1, ".7"}, {4, "100"}, {7, "40"}, {8, "25"}, {9, ".2"}, {15, "10"}, {14, "3"}},
+         MotionDeceleration,
+         MotionAcceleration,
+         {{U1 + MuInput, ".7"},
+          {U1 + BrakingInput, "100"},
+          {U1 + SpeedInitialInput, "40"},
+          {U1 + SpeedFinalInput, "25"},
+          {U2 + MuInput, ".2"},
+          {U2 + SpeedInitialInput, "10"},
+          {U2 + TimeInput, "3"}},
          ".7000|.0000|.7000|.0000|100.0000|.7000| 15.3681  M/H/s| 22.54  f/s/s| 46.5246  ft| 76.3482  ft| .976  "
          "seconds| 2.6027  seconds| 40  M/H| 58.6666  f/s| 25  M/H| 36.6666  f/s|.2000|||||| 4.3909  M/H/s| 6.44  "
          "f/s/s| 72.98  ft| 89.6811  ft| 3  seconds| 5.2774  seconds| 10  M/H| 14.6666  f/s| 23.1727  M/H| 33.9866  "
          "f/s|||||on"},
         {"metric",
-         2,
-         3,
-         {{1, ".7"}, {4, "90"}, {7, "60"}, {5, "15"}, {15, "50"}, {16, "50"}},
+         MotionDeceleration,
+         MotionConstant,
+         {{U1 + MuInput, ".7"},
+          {U1 + BrakingInput, "90"},
+          {U1 + SpeedInitialInput, "60"},
+          {U1 + DistanceInput, "15"},
+          {U2 + SpeedInitialInput, "50"},
+          {U2 + SpeedFinalInput, "50"}},
          ".7000|.0000|.7000|.0000|90.0000|.6300| 22.249  K/H/s| 6.1803  m/s/s| 15  m| 22.4728  m| 1.1416  seconds| "
          "2.6967  seconds| 60  K/H| 16.6666  m/s| 34.5991  K/H| 9.6108  m/s||||||||||||| 50  K/H| 13.8888  m/s| 50  "
          "K/H| 13.8888  m/s|||||on"},
         {"rate",
-         1,
-         2,
-         {{1, "9.66"}, {6, "2"}, {7, "20"}, {9, "22.54"}, {12, "100"}, {15, "60"}, {16, "0"}},
+         MotionAcceleration,
+         MotionDeceleration,
+         {{U1 + MuInput, "9.66"},
+          {U1 + TimeInput, "2"},
+          {U1 + SpeedInitialInput, "20"},
+          {U2 + MuInput, "22.54"},
+          {U2 + BrakingInput, "100"},
+          {U2 + SpeedInitialInput, "60"},
+          {U2 + SpeedFinalInput, "0"}},
          ".3000|||||| 9.66  f/s/s| 9.66  f/s/s| 59.32  ft| 80.0239  ft| 2  seconds| 4.0703  seconds| 20  f/s| 20  f/s| "
          "39.32  f/s| 39.32  f/s|.7000|.0000|.7000|.0000|100.0000|.7000| 22.54  f/s/s| 22.54  f/s/s| 79.858  ft| "
          "79.858  ft| 2.6619  seconds| 2.6619  seconds| 60  f/s| 60  f/s| 0  f/s| 0  f/s|||||on"},
         {"2 decimals",
-         2,
-         2,
-         {{1, ".7"}, {4, "100"}, {7, "60"}, {8, "0"}, {9, ".5"}, {12, "100"}, {15, "40"}, {16, "0"}},
+         MotionDeceleration,
+         MotionDeceleration,
+         {{U1 + MuInput, ".7"},
+          {U1 + BrakingInput, "100"},
+          {U1 + SpeedInitialInput, "60"},
+          {U1 + SpeedFinalInput, "0"},
+          {U2 + MuInput, ".5"},
+          {U2 + BrakingInput, "100"},
+          {U2 + SpeedInitialInput, "40"},
+          {U2 + SpeedFinalInput, "0"}},
          ".70|.00|.70|.00|100.00|.70| 22.54  f/s/s| 22.54  f/s/s| 79.85  ft| 79.85  ft| 2.66  seconds| 2.66  seconds| "
          "60  f/s| 60  f/s| 0  f/s| 0  f/s|.50|.00|.50|.00|100.00|.50| 16.1  f/s/s| 16.1  f/s/s| 49.68  ft| 49.68  ft| "
          "2.48  seconds| 2.48  seconds| 40  f/s| 40  f/s| 0  f/s| 0  f/s|||||on"},
@@ -182,7 +276,8 @@ namespace {
 struct SessionStep {
     enum Kind { Type, Command, Option, Check, Units, Reopen, Clock } kind;
     int index = 0;          // input, command, option group (4..14) or check box (1: Check1, 2: Check2)
-    const char* text = "";  // typed text, option or box index, settings, clock seconds
+    const char* text = "";  // typed text, settings, clock seconds
+    int member = 0;         // the option of the group, the box of Check1 or Check2
 };
 
 struct SessionCase {
@@ -205,12 +300,13 @@ QString SessionTexts(frmTDMV& w, const QString& views) {
     QStringList t;
     if (views.contains(u'I')) {
         for (int i = Angle1Input; i <= TimeScaleInput; ++i) t << w.Label(i)->caption();
-        t << (w.Frame(29)->isHidden() ? QStringLiteral("no obstruction") : QStringLiteral("obstruction"));
+        t << (w.Frame(panel::ObstructionStyle)->isHidden() ? QStringLiteral("no obstruction")
+                                                           : QStringLiteral("obstruction"));
         for (const ControlArray<QRadioButton>* g : {&w.Option5, &w.Option6, &w.Option7, &w.Option8, &w.Option14})
             t << QString::number(SelectedOf(*g));
     }
     if (views.contains(u'T')) {
-        t << (w.Frame(9)->isVisible() ? QStringLiteral("table") : QStringLiteral("no table"));
+        t << (w.Frame(panel::TableView)->isVisible() ? QStringLiteral("table") : QStringLiteral("no table"));
         for (int p = 0; p <= 6; ++p) t << w.tableView->summary(p)->text();
         t << w.tableView->pageLabel()->text();
         for (int row = 1; row <= TableRowsPerPage; ++row) {
@@ -221,7 +317,7 @@ QString SessionTexts(frmTDMV& w, const QString& views) {
     }
     if (views.contains(u'G')) {
         t << (w.Picture1->isVisible() ? QStringLiteral("graph") : QStringLiteral("no graph"));
-        t << (w.Frame(11)->isVisible() ? QStringLiteral("panel") : QStringLiteral("no panel"));
+        t << (w.Frame(panel::Graphics)->isVisible() ? QStringLiteral("panel") : QStringLiteral("no panel"));
         if (w.graphLayout().drawn)
             for (const auto& band : w.graphLayout().captions)
                 for (const QString& c : band) t << c;
@@ -263,55 +359,66 @@ TEST_F(TwoUnitSetupShownNumbersTest, TypedSetupAndPanelInputsShowThese) {
     const SessionCase cases[] = {
         {"time table",
          "f/s",
-         {{S::Command, 3}, {S::Type, 31, "2"}, {S::Type, 32, ".5"}, {S::Command, 9}},
+         {{S::Command, cmd::TimeTable},
+          {S::Type, TableTotalInput, "2"},
+          {S::Type, TableIntervalInput, ".5"},
+          {S::Command, cmd::TablesExecute}},
          "T",
          "table||Unit #1|Unit #2| .5  seconds||||Page  1 of  "
          "1|.0000,,.0000,40.0000,,.0000,.0000|.5000,,18.7500,35.0000,,2.8175,11.2700|1.0000,,35.0000,30.0000,,11.2700,"
          "22.5400|1.5000,,48.7500,25.0000,,25.3575,33.8100|2.0000,,60.0000,20.0000,,44.5075,39.9999"},
         {"distance (1) table in metres",
          "metric",
-         {{S::Command, 4}, {S::Type, 32, "5"}, {S::Command, 9}},
+         {{S::Command, cmd::Distance1Table}, {S::Type, TableIntervalInput, "5"}, {S::Command, cmd::TablesExecute}},
          "T",
          "table||Unit #1|Unit #2| 5  m||||Page  1 of  "
          "1|.0000,,.0000,43.8912,,.0000,.0000|.4335,,5.0000,39.1356,,.6455,10.7189|.9277,,10.0000,33.7159,,2.9552,22."
          "9350|1.5183,,15.0000,27.2383,,7.9156,37.5356|2.0009,,18.2965,21.9456,,13.5722,43.8911"},
         {"distance (2) table with a typed total",
          "M/H",
-         {{S::Command, 10}, {S::Type, 31, "30"}, {S::Type, 32, "7.5"}, {S::Command, 9}},
+         {{S::Command, cmd::Distance2Table},
+          {S::Type, TableTotalInput, "30"},
+          {S::Type, TableIntervalInput, "7.5"},
+          {S::Command, cmd::TablesExecute}},
          "T",
          "table||Unit #1|Unit #2| 7.5  ft||||Page  1 of  "
          "1|.0000,,.0000,27.2727,,.0000,.0000|.8157,,29.3034,21.7106,,7.5000,12.5369|1.1536,,39.4921,19.4067,,15.0000,"
          "17.7298|1.4129,,46.5360,17.6389,,22.5000,21.7145|1.6315,,51.9520,16.1485,,30.0000,25.0738"},
         {"closure",
          "f/s",
-         {{S::Command, 3},
-          {S::Type, 32, ".5"},
-          {S::Command, 5},
-          {S::Type, 29, "30"},
-          {S::Type, 30, "120"},
-          {S::Command, 2}},
+         {{S::Command, cmd::TimeTable},
+          {S::Type, TableIntervalInput, ".5"},
+          {S::Command, cmd::Closure},
+          {S::Type, ClosureAngle1Input, "30"},
+          {S::Type, ClosureAngle2Input, "120"},
+          {S::Command, cmd::ClosureExecute}},
          "T",
          "table||Unit #1|Unit #2| .5  seconds|Angle 30|Angle 120||Page  1 of  "
          "1|.0000,,.0000,40.0000,,.0000,.0000|.5000,,18.9605,36.7697,,8.5457,81.4542|1.0000,,36.7697,37.5240,,17.8485,"
          "72.1514|1.5000,,54.9505,42.0489,,27.4813,62.5186|2.0000,,74.7055,44.7213,,36.5677,53.4322"},
         {"closure on the animation's angles, the second never visited",
          "f/s",
-         {{S::Command, 6}, {S::Command, 13}, {S::Command, 3}, {S::Type, 32, "1"}, {S::Command, 5}, {S::Command, 2}},
+         {{S::Command, cmd::Animation},
+          {S::Command, cmd::AnimationCancel},
+          {S::Command, cmd::TimeTable},
+          {S::Type, TableIntervalInput, "1"},
+          {S::Command, cmd::Closure},
+          {S::Command, cmd::ClosureExecute}},
          "T",
          "table||Unit #1|Unit #2| 1  seconds|Angle 0|Angle 90||Page  1 of  "
          "1|.0000,,.0000,40.0000,,.0000,.0000|1.0000,,36.7697,37.5240,,17.8485,72.1514|2.0000,,74.7055,44.7213,,36."
          "5677,53.4322"},
         {"coordinates table",
          "f/s",
-         {{S::Command, 3},
-          {S::Type, 32, ".5"},
-          {S::Command, 5},
-          {S::Type, 29, "0"},
-          {S::Type, 30, "90"},
-          {S::Command, 3},
-          {S::Option, 4, "4"},
-          {S::Type, 31, "2"},
-          {S::Command, 9}},
+         {{S::Command, cmd::TimeTable},
+          {S::Type, TableIntervalInput, ".5"},
+          {S::Command, cmd::Closure},
+          {S::Type, ClosureAngle1Input, "0"},
+          {S::Type, ClosureAngle2Input, "90"},
+          {S::Command, cmd::TimeTable},
+          {S::Option, 4, "", choice::ColumnsXY},
+          {S::Type, TableTotalInput, "2"},
+          {S::Command, cmd::TablesExecute}},
          "T",
          "table||Unit #1|Unit #2| .5  seconds|Angle 0|Angle 90||Page  1 of  "
          "1|.0000,.0000,.0000,.0000,.0000,.0000,.0000|.5000,18.7500,18.7500,.0000,2.8175,.0000,2.8175|1.0000,35.0000,"
@@ -319,7 +426,10 @@ TEST_F(TwoUnitSetupShownNumbersTest, TypedSetupAndPanelInputsShowThese) {
          "0000,.0000,44.5075,.0000,44.5075"},
         {"interval typed for time, then a distance table in metres",
          "metric",
-         {{S::Command, 3}, {S::Type, 32, "2"}, {S::Command, 4}, {S::Command, 9}},
+         {{S::Command, cmd::TimeTable},
+          {S::Type, TableIntervalInput, "2"},
+          {S::Command, cmd::Distance1Table},
+          {S::Command, cmd::TablesExecute}},
          "T",
          "table||Unit #1|Unit #2| .6096  m||||Page  1 of  "
          "3|.0000,,.0000,43.8912,,.0000,.0000|.0503,,.6096,43.3393,,.0086,1.2438|.1012,,1.2192,42.7803,,.0352,2.5038|."
@@ -330,30 +440,30 @@ TEST_F(TwoUnitSetupShownNumbersTest, TypedSetupAndPanelInputsShowThese) {
          "0625,19.1602"},
         {"graph total 0 draws nothing",
          "f/s",
-         {{S::Command, 7}, {S::Type, 33, "0"}, {S::Command, 11}},
+         {{S::Command, cmd::Graphics}, {S::Type, GraphTotalInput, "0"}, {S::Command, cmd::GraphExecute}},
          "G",
          "no graph|panel"},
         {"graph on its default total",
          "f/s",
-         {{S::Command, 7}, {S::Command, 11}},
+         {{S::Command, cmd::Graphics}, {S::Command, cmd::GraphExecute}},
          "G",
          "graph|no panel|TD - Acceleration|S1:   20  f/s|S2:   40  f/s|S(avg):   30  f/s|Time:   2  seconds|TD - "
          "Deceleration|S1:   40  f/s|S2:   0  f/s|S(avg):   20  f/s|Time:   1.7746  seconds"},
         {"animation 360",
          "f/s",
-         {{S::Command, 6},
-          {S::Type, 17, "45"},
-          {S::Type, 18, "135"},
-          {S::Type, 19, "3"},
-          {S::Type, 20, "5"},
-          {S::Type, 21, "10"},
-          {S::Type, 22, "30"},
-          {S::Type, 23, "60"},
-          {S::Type, 24, "30"},
-          {S::Type, 25, "20"},
-          {S::Type, 34, "3"},
-          {S::Type, 35, "2"},
-          {S::Command, 14},
+         {{S::Command, cmd::Animation},
+          {S::Type, Angle1Input, "45"},
+          {S::Type, Angle2Input, "135"},
+          {S::Type, Size1Input, "3"},
+          {S::Type, Size2Input, "5"},
+          {S::Type, RingIntervalInput, "10"},
+          {S::Type, ObstructionDistanceInput, "30"},
+          {S::Type, ObstructionBearingInput, "60"},
+          {S::Type, AxisRotationInput, "30"},
+          {S::Type, TiltInput, "20"},
+          {S::Type, AnimationTotalInput, "3"},
+          {S::Type, TimeScaleInput, "2"},
+          {S::Command, cmd::AnimationExecute},
           {S::Clock, 0, "1"}},
          "IAS",
          "45|135|3|5|10|30|60|30|20|0|0|0|||||2|3|2|obstruction|3|1|1|1|1| 20  degrees| 3  seconds| .5  "
@@ -362,12 +472,12 @@ TEST_F(TwoUnitSetupShownNumbersTest, TypedSetupAndPanelInputsShowThese) {
          "f/s| 28.73  f/s|060|330|240|150|3|100|3|6|45|135|0.5|1|0|0|0|0|10|30|60|30|20|0.9396926208|0|0|0"},
         {"animation 360 in metres",
          "metric",
-         {{S::Command, 6},
-          {S::Type, 21, "5"},
-          {S::Type, 22, "10"},
-          {S::Type, 17, "30"},
-          {S::Type, 19, "2.5"},
-          {S::Command, 14},
+         {{S::Command, cmd::Animation},
+          {S::Type, RingIntervalInput, "5"},
+          {S::Type, ObstructionDistanceInput, "10"},
+          {S::Type, Angle1Input, "30"},
+          {S::Type, Size1Input, "2.5"},
+          {S::Command, cmd::AnimationExecute},
           {S::Clock, 0, ".5"}},
          "IAS",
          "30|90|2.5|4|5|10||||0|0|0|||||2.0009|2.0009||obstruction|3|1|1|1|1| 0  degrees| 2.0009  seconds| .5  "
@@ -379,14 +489,14 @@ TEST_F(TwoUnitSetupShownNumbersTest, TypedSetupAndPanelInputsShowThese) {
          "80839895|0|0|0|1|0|0|0"},
         {"animation parallel with a separation pause",
          "f/s",
-         {{S::Command, 6},
-          {S::Option, 7, "2"},
-          {S::Type, 26, "50"},
-          {S::Type, 27, "20"},
-          {S::Type, 28, "1.5"},
-          {S::Check, 2, "0"},
-          {S::Type, 34, "4"},
-          {S::Command, 14},
+         {{S::Command, cmd::Animation},
+          {S::Option, 7, "", choice::Parallel},
+          {S::Type, InitialSeparationInput, "50"},
+          {S::Type, PauseSeparationInput, "20"},
+          {S::Type, ReactionTimeInput, "1.5"},
+          {S::Check, 2, "", choice::Activate},
+          {S::Type, AnimationTotalInput, "4"},
+          {S::Command, cmd::AnimationExecute},
           {S::Clock, 0, "1"}},
          "IAS",
          "||4|4||||||50|20|1.5|||||2|4||no obstruction|3|1|1|1|1| 1  seconds| 1  seconds|-3  seconds| 5.5  seconds| "
@@ -395,11 +505,11 @@ TEST_F(TwoUnitSetupShownNumbersTest, TypedSetupAndPanelInputsShowThese) {
          "f/s|4|250|5.5|5.5|0|0|0.6666666667|0.6666666667|0|0|0|0|0|0|0|0|0|1|50|20|1.5"},
         {"animation on a distance total in metres",
          "metric",
-         {{S::Command, 6},
-          {S::Option, 5, "4"},
-          {S::Option, 12, "2"},
-          {S::Type, 34, "30"},
-          {S::Command, 14},
+         {{S::Command, cmd::Animation},
+          {S::Option, 5, "", choice::TotalDistance},
+          {S::Option, 12, "", choice::TotalUnit2},
+          {S::Type, AnimationTotalInput, "30"},
+          {S::Command, cmd::AnimationExecute},
           {S::Clock, 0, "1"}},
          "IAS",
          "0|90|4|4||||||0|0|0|||||10.8231|30||no obstruction|4|1|1|1|1| 0  degrees| 2.0009  seconds| 1  "
@@ -411,65 +521,74 @@ TEST_F(TwoUnitSetupShownNumbersTest, TypedSetupAndPanelInputsShowThese) {
          "0|0|0|1|0|0|0"},
         {"time scale 0 runs at 1",
          "f/s",
-         {{S::Command, 6}, {S::Type, 35, "0"}, {S::Command, 14}, {S::Clock, 0, "1"}},
+         {{S::Command, cmd::Animation},
+          {S::Type, TimeScaleInput, "0"},
+          {S::Command, cmd::AnimationExecute},
+          {S::Clock, 0, "1"}},
          "A",
          " 0  degrees| 2  seconds| 1  seconds|ACCELERATION| 0  degrees| 20  f/s| 20  f/s| 2  seconds| 60  ft| 60  ft| "
          "25  ft| 30  f/s| 30  f/s|DECELERATION| 90  degrees| 40  f/s| 40  f/s| 1.7746  seconds| 60  ft| 35.4924  ft| "
          "28.73  ft| 17.46  f/s| 17.46  f/s|090|000|270|180|2|60|2|2"},
         {"a change of units",
          "metric",
-         {{S::Command, 6},
-          {S::Type, 21, "10"},
-          {S::Type, 22, "20"},
-          {S::Type, 17, "45"},
-          {S::Type, 25, "30"},
-          {S::Type, 35, "2.5"},
-          {S::Command, 13},
+         {{S::Command, cmd::Animation},
+          {S::Type, RingIntervalInput, "10"},
+          {S::Type, ObstructionDistanceInput, "20"},
+          {S::Type, Angle1Input, "45"},
+          {S::Type, TiltInput, "30"},
+          {S::Type, TimeScaleInput, "2.5"},
+          {S::Command, cmd::AnimationCancel},
           {S::Units, 0, "f/s"}},
          "IS",
          "45|90|4|4|32.8083|65.6167|||30|0|0|0|||||2|2|2.5|obstruction|3|1|1|1|1|45|90|0.6666666667|0.6666666667|0|0|0|"
          "0|32.80839895|65.6167979|0|0|30|0.8660254038|0|0|0"},
         {"saved in metres, opened in f/s",
          "metric",
-         {{S::Command, 6},
-          {S::Type, 21, "10"},
-          {S::Type, 22, "20"},
-          {S::Type, 26, "5"},
-          {S::Type, 17, "45"},
-          {S::Type, 18, ""},
-          {S::Type, 19, "2"},
-          {S::Type, 34, "7"},
-          {S::Type, 35, "1.23456"},
-          {S::Command, 13},
+         {{S::Command, cmd::Animation},
+          {S::Type, RingIntervalInput, "10"},
+          {S::Type, ObstructionDistanceInput, "20"},
+          {S::Type, InitialSeparationInput, "5"},
+          {S::Type, Angle1Input, "45"},
+          {S::Type, Angle2Input, ""},
+          {S::Type, Size1Input, "2"},
+          {S::Type, AnimationTotalInput, "7"},
+          {S::Type, TimeScaleInput, "1.23456"},
+          {S::Command, cmd::AnimationCancel},
           {S::Reopen, 0, "f/s"}},
          "IS",
          "45||2|4|32.8083|65.6167||||16.4041|0|0|||||2|7|1.2345|obstruction|3|1|1|1|1|45|0|0.4|0.6666666667|0|0|0|0|32."
          "80839895|65.6167979|0|0|0|1|16.40419948|0|0"},
         {"blank angles of a parallel case, reopened",
          "f/s",
-         {{S::Command, 6}, {S::Option, 7, "2"}, {S::Command, 13}, {S::Reopen, 0, "f/s"}},
+         {{S::Command, cmd::Animation},
+          {S::Option, 7, "", choice::Parallel},
+          {S::Command, cmd::AnimationCancel},
+          {S::Reopen, 0, "f/s"}},
          "I",
          "||4|4||||||0|0|0|||||2|2||no obstruction|3|1|1|1|1"},
         {"letters in a set-up input, saved and reopened",
          "f/s",
-         {{S::Command, 6},
-          {S::Type, 24, "abc"},
-          {S::Type, 35, "3"},
-          {S::Option, 14, "2"},
-          {S::Command, 13},
+         {{S::Command, cmd::Animation},
+          {S::Type, AxisRotationInput, "abc"},
+          {S::Type, TimeScaleInput, "3"},
+          {S::Option, 14, "", choice::Circle},
+          {S::Command, cmd::AnimationCancel},
           {S::Reopen, 0, "f/s"}},
          "I",
          // Changed: letters are no number; the input is blank, saved blank and reopened blank.
          "0|90|4|4||||||0|0|0|||||2|2|3|no obstruction|3|1|1|1|2"},
         {"a length too large for metres",
          "metric",
-         {{S::Command, 6}, {S::Type, 21, "1e308"}},
+         {{S::Command, cmd::Animation}, {S::Type, RingIntervalInput, "1e308"}},
          "IS",
          "0|90|4|4|1e30|||||0|0|0|||||2.0009|2.0009||no "
          "obstruction|3|1|1|1|1|0|90|0.6666666667|0.6666666667|0|0|0|0|3.280839895e+30|0|0|0|0|1|0|0|0"},
         {"a length too large for metres, saved and reopened",
          "metric",
-         {{S::Command, 6}, {S::Type, 21, "1e308"}, {S::Command, 13}, {S::Reopen, 0, "metric"}},
+         {{S::Command, cmd::Animation},
+          {S::Type, RingIntervalInput, "1e308"},
+          {S::Command, cmd::AnimationCancel},
+          {S::Reopen, 0, "metric"}},
          "I",
          "0|90|4|4|9.99999999999999E+29|||||0|0|0|||||2.0009|2.0009||no obstruction|3|1|1|1|1"},
     };
@@ -479,10 +598,15 @@ TEST_F(TwoUnitSetupShownNumbersTest, TypedSetupAndPanelInputsShowThese) {
         clock->seconds = 0;
         context().settings = test::UnitSettings(QStringLiteral("f/s"));
         auto w = test::OpenWindow<frmTDMV>(1300, 820);
-        ChooseMotion(*w, 1, 1);
-        ChooseMotion(*w, 2, 2);
-        for (const auto& [index, text] : std::vector<std::pair<int, const char*>>{
-                 {1, ".3105590062"}, {7, "20"}, {8, "40"}, {9, ".7"}, {12, "100"}, {15, "40"}, {16, "0"}})
+        ChooseMotion(*w, 1, MotionAcceleration);
+        ChooseMotion(*w, 2, MotionDeceleration);
+        for (const auto& [index, text] : std::vector<std::pair<int, const char*>>{{U1 + MuInput, ".3105590062"},
+                                                                                  {U1 + SpeedInitialInput, "20"},
+                                                                                  {U1 + SpeedFinalInput, "40"},
+                                                                                  {U2 + MuInput, ".7"},
+                                                                                  {U2 + BrakingInput, "100"},
+                                                                                  {U2 + SpeedInitialInput, "40"},
+                                                                                  {U2 + SpeedFinalInput, "0"}})
             test::TypeOver(*w, index, QString::fromLatin1(text));
         context().settings = test::UnitSettings(QString::fromLatin1(k.settings));
         w->refresh();
@@ -499,11 +623,11 @@ TEST_F(TwoUnitSetupShownNumbersTest, TypedSetupAndPanelInputsShowThese) {
                     ControlArray<QRadioButton>* groups[] = {&w->Option4,  &w->Option5,  &w->Option6,  &w->Option7,
                                                             &w->Option8,  &w->Option9,  &w->Option10, &w->Option11,
                                                             &w->Option12, &w->Option13, &w->Option14};
-                    (*groups[s.index - 4])(text.toInt())->click();
+                    (*groups[s.index - 4])(s.member)->click();
                     break;
                 }
                 case SessionStep::Check:
-                    (s.index == 1 ? w->Check1 : w->Check2)(text.toInt())->click();
+                    (s.index == 1 ? w->Check1 : w->Check2)(s.member)->click();
                     break;
                 case SessionStep::Units:
                     context().settings = test::UnitSettings(text);

@@ -10,7 +10,6 @@
 #include <QtWidgets/QRadioButton>
 #include <cmath>
 #include <memory>
-#include <numeric>
 
 #include "core/clock.h"
 #include "core/handover.h"
@@ -18,6 +17,7 @@
 #include "core/number_format.h"
 #include "core/number_text.h"
 #include "core/prompter.h"
+#include "core/units.h"
 #include "forms/animation_runner.h"
 #include "forms/module_window.h"
 #include "forms/picture_box.h"
@@ -104,8 +104,6 @@ TEST_F(TwoUnitWindowTest, ImpossibleInputShowsNoResultAndSaysWhy) {
         {DistanceInput, "1e308", "Gives no possible result"},
         {TimeInput, "1e308", "Gives no possible result"},
     };
-    std::vector<int> outputs(32);
-    std::iota(outputs.begin(), outputs.end(), 1);
     for (const auto& c : cases) {
         auto w = open();
         w->Option2(1)->click();
@@ -116,9 +114,9 @@ TEST_F(TwoUnitWindowTest, ImpossibleInputShowsNoResultAndSaysWhy) {
         type(*w, 1, c.k == TimeInput ? TimeInput : DistanceInput, c.k == TimeInput ? "1" : "40");
         type(*w, 2, SpeedInitialInput, "30");
         type(*w, 2, SpeedFinalInput, "30");
-        ASSERT_NE(test::ShownOutputs(w->Data, outputs), "");
+        ASSERT_TRUE(w->Result.solved());
         test::TypeOver(*w, UnitLabelIndex(1, c.k), QString::fromLatin1(c.typed));
-        EXPECT_EQ(test::ShownOutputs(w->Data, outputs), "") << c.typed;
+        EXPECT_EQ(w->Result.status, SolveStatus::NoSolution) << c.typed;
         test::ExpectReasonAt(*w, UnitLabelIndex(1, c.k), QString::fromLatin1(c.reason), c.typed);
     }
 }
@@ -126,16 +124,16 @@ TEST_F(TwoUnitWindowTest, ImpossibleInputShowsNoResultAndSaysWhy) {
 TEST_F(TwoUnitWindowTest, FirstDisplayShowsTheDefaults) {
     auto w = open();
     for (int u = 1; u <= 2; ++u) EXPECT_TRUE(w->Option2(u)->isChecked()) << u;
-    EXPECT_TRUE(w->Option7(3)->isChecked());
-    EXPECT_TRUE(w->Option13(1)->isChecked());
+    EXPECT_TRUE(w->Option7(choice::Format360)->isChecked());
+    EXPECT_TRUE(w->Option13(choice::TimerHi)->isChecked());
     EXPECT_EQ(w->Label(Size1Input)->caption(), "4");
     EXPECT_EQ(w->Label(Size2Input)->caption(), "4");
-    EXPECT_TRUE(w->Option10(5)->isChecked());
-    EXPECT_TRUE(w->Option11(5)->isChecked());
-    EXPECT_TRUE(w->Option6(0)->isChecked());
-    EXPECT_TRUE(w->Option4(1)->isChecked());
-    EXPECT_TRUE(w->Option4(3)->isChecked());
-    EXPECT_EQ(w->Option4(1)->text(), "End  Together @ T= 0");
+    EXPECT_TRUE(w->Option10(choice::EngagementCentre)->isChecked());
+    EXPECT_TRUE(w->Option11(choice::EngagementCentre)->isChecked());
+    EXPECT_TRUE(w->Option6(choice::ToImpact)->isChecked());
+    EXPECT_TRUE(w->Option4(choice::EndTogether)->isChecked());
+    EXPECT_TRUE(w->Option4(choice::ColumnsSpeed)->isChecked());
+    EXPECT_EQ(w->Option4(choice::EndTogether)->text(), "End  Together @ T= 0");
     EXPECT_EQ(w->editLabelIndex(), 1);
     EXPECT_NEAR(w->Setup.scale[0], 2.0 / 3, 1e-12);
 }
@@ -159,15 +157,15 @@ TEST_F(TwoUnitWindowTest, ClosureTableOfTwoDirections) {
     auto w = open();
     constantUnits(*w);
     ASSERT_TRUE(w->Result.solved());
-    w->Command(3)->click();
+    w->Command(cmd::TimeTable)->click();
     test::Type(*w, TableTotalInput, "1");
     test::Type(*w, TableIntervalInput, "1");
-    w->Command(5)->click();
-    ASSERT_TRUE(w->Frame(10)->isVisible());
+    w->Command(cmd::Closure)->click();
+    ASSERT_TRUE(w->Frame(panel::Closure)->isVisible());
     test::Type(*w, ClosureAngle1Input, "0");
     test::Type(*w, ClosureAngle2Input, "90");
-    w->Command(2)->click();
-    ASSERT_TRUE(w->Frame(9)->isVisible());
+    w->Command(cmd::ClosureExecute)->click();
+    ASSERT_TRUE(w->Frame(panel::TableView)->isVisible());
     EXPECT_EQ(cell(*w, 2, 3), "50.0000");
     EXPECT_EQ(cell(*w, 2, 4), "50.0000");
     EXPECT_EQ(cell(*w, 2, 6), "53.1301");
@@ -178,12 +176,12 @@ TEST_F(TwoUnitWindowTest, TimeTableWritesTheFiveOutputFiles) {
     auto w = open();
     constantUnits(*w);
     context().OutputFilesOn = true;
-    w->Command(3)->click();
+    w->Command(cmd::TimeTable)->click();
     test::Type(*w, TableTotalInput, "2");
     test::Type(*w, TableIntervalInput, ".5");
-    w->Command(9)->click();
-    ASSERT_TRUE(w->Frame(9)->isVisible());
-    EXPECT_EQ(w->tableView->pageLabel()->text(), "Page  1 of  1");
+    w->Command(cmd::TablesExecute)->click();
+    ASSERT_TRUE(w->Frame(panel::TableView)->isVisible());
+    EXPECT_EQ(w->TablePageCount, 1);
     EXPECT_EQ(cell(*w, 5, 1), "2.0000");
     EXPECT_TRUE(cell(*w, 6, 1).isEmpty());
     for (const char* name : {"TDMVO.out", "TDMV1C.csv", "TDMV1S.asc", "TDMV2C.csv", "TDMV2S.asc"}) {
@@ -198,19 +196,19 @@ TEST_F(TwoUnitWindowTest, TimeTableWritesTheFiveOutputFiles) {
     EXPECT_EQ(QString::fromLatin1(asc[3]).count(QStringLiteral(".0000")), 7);
     // A page turn writes nothing.
     QFile::remove(path(QStringLiteral("TDMVO.out")));
-    w->CommandTA_Click(3);
+    w->CommandTA_Click(cmd::NextPage);
     EXPECT_FALSE(QFile::exists(path(QStringLiteral("TDMVO.out"))));
 }
 
 TEST_F(TwoUnitWindowTest, TableOptionRerunsOnlyTableCommands) {
     auto w = open();
     constantUnits(*w);
-    w->Command(3)->click();
+    w->Command(cmd::TimeTable)->click();
     chooser->answers.push_back(path(QStringLiteral("case.tdm")));
-    w->Command(16)->click();
+    w->Command(cmd::SaveFile)->click();
     ASSERT_EQ(chooser->requests.size(), 1u);
     // The option after Save does not open the Save window again.
-    w->Option4(4)->click();
+    w->Option4(choice::ColumnsXY)->click();
     EXPECT_EQ(chooser->requests.size(), 1u);
     EXPECT_TRUE(QFile::exists(path(QStringLiteral("case.tdm"))));
 }
@@ -226,7 +224,7 @@ TEST_F(TwoUnitWindowTest, DistanceTotalLeavesTheStoredDistanceWhole) {
     type(*w, 1, DistanceInput, "123.456789");
     const double stored = w->Case.unit(1).distance.or0();
     ASSERT_NEAR(stored, 123.456789, 1e-9);
-    w->Command(4)->click();
+    w->Command(cmd::Distance1Table)->click();
     EXPECT_EQ(w->Label(TableTotalInput)->caption(), "123.4567");
     EXPECT_EQ(w->Case.unit(1).distance.or0(), stored);
 }
@@ -265,24 +263,50 @@ TEST_F(TwoUnitWindowTest, HandOverOpensTheDefaultWindowOnceWithItsRules) {
     ASSERT_TRUE(first.received);
     auto* w = qobject_cast<frmTDMV*>(first.receiver);
     ASSERT_TRUE(w);
-    EXPECT_TRUE(w->Option6(1)->isChecked());
-    EXPECT_TRUE(w->Option7(2)->isChecked());
+    EXPECT_TRUE(w->Option6(choice::FromStart)->isChecked());
+    EXPECT_TRUE(w->Option7(choice::Parallel)->isChecked());
     // "360" turns into "Parallel" and "To Impact" into "From Start" in this window...
-    w->Option7(3)->click();
-    EXPECT_TRUE(w->Option7(2)->isChecked());
-    w->Option6(0)->click();
-    EXPECT_TRUE(w->Option6(1)->isChecked());
+    w->Option7(choice::Format360)->click();
+    EXPECT_TRUE(w->Option7(choice::Parallel)->isChecked());
+    w->Option6(choice::ToImpact)->click();
+    EXPECT_TRUE(w->Option6(choice::FromStart)->isChecked());
     // ... but not in another one.
     auto other = open();
-    other->Option7(2)->click();
-    other->Option7(3)->click();
-    EXPECT_TRUE(other->Option7(3)->isChecked());
-    EXPECT_TRUE(other->Option6(0)->isChecked());
+    other->Option7(choice::Parallel)->click();
+    other->Option7(choice::Format360)->click();
+    EXPECT_TRUE(other->Option7(choice::Format360)->isChecked());
+    EXPECT_TRUE(other->Option6(choice::ToImpact)->isChecked());
     // The open default window takes the next hand-over; no second window opens.
     const HandOverResult second = HandOver(q, r);
     EXPECT_TRUE(second.alreadyOpen);
     EXPECT_EQ(second.receiver, w);
     w->close();
+}
+
+// The options a case file keeps come back selected in the window that opens it.
+TEST_F(TwoUnitWindowTest, CaseFileKeepsTheAnimationOptions) {
+    auto w = open();
+    movingUnits(*w);
+    w->Command(cmd::Animation)->click();
+    const struct {
+        ControlArray<QRadioButton> frmTDMV::*group;
+        int option;
+    } chosen[] = {
+        {&frmTDMV::Option8, choice::Circle},
+        {&frmTDMV::Option14, choice::Point},
+        {&frmTDMV::Option9, choice::ObstructionRing},
+        {&frmTDMV::Option10, 3},
+        {&frmTDMV::Option11, 7},
+        {&frmTDMV::Option13, choice::TimerLow},
+        {&frmTDMV::Option5, choice::TotalDistance},
+        {&frmTDMV::Option12, choice::TotalUnit2},
+    };
+    for (const auto& c : chosen) ((*w).*c.group)(c.option)->click();
+    ASSERT_TRUE(w->saveCase(path(QStringLiteral("options.tdm"))));
+    auto back = open();
+    ASSERT_TRUE(back->loadCase(path(QStringLiteral("options.tdm"))));
+    back->refresh();
+    for (const auto& c : chosen) EXPECT_TRUE(((*back).*c.group)(c.option)->isChecked()) << c.option;
 }
 
 // A speed typed below -99 (the case files' blank marker typed in) is no speed: the
@@ -308,7 +332,6 @@ TEST_F(TwoUnitWindowTest, SolveReadsTheFieldsNotTheCaptions) {
     ASSERT_TRUE(w->Result.solved());
     for (int k : {SpeedInitialInput, SpeedFinalInput}) w->Label(UnitLabelIndex(1, k))->setCaption(QStringLiteral("99"));
     w->recompute();
-    EXPECT_EQ(w->data(1, 13)->text(), " 30  f/s");
     EXPECT_EQ(w->Result.unit(1).speedInitial, Quantity(30));
     // A re-display shows the fields again.
     w->refresh();
@@ -320,22 +343,22 @@ TEST_F(TwoUnitWindowTest, SolveReadsTheFieldsNotTheCaptions) {
 TEST_F(TwoUnitWindowTest, SetupAndPanelsReadTheFieldsNotTheCaptions) {
     auto w = open();
     movingUnits(*w);
-    w->Command(3)->click();
+    w->Command(cmd::TimeTable)->click();
     test::TypeOver(*w, TableTotalInput, QStringLiteral("2"));
     test::TypeOver(*w, TableIntervalInput, QStringLiteral(".5"));
     for (int i : {TableTotalInput, TableIntervalInput}) w->Label(i)->setCaption(QStringLiteral("99"));
-    w->Command(9)->click();
+    w->Command(cmd::TablesExecute)->click();
     EXPECT_EQ(w->Panel.TableTotal, 2);
-    EXPECT_EQ(w->tableView->pageLabel()->text(), "Page  1 of  1");
-    w->CommandTA(1)->click();
+    EXPECT_EQ(w->TablePageCount, 1);
+    w->CommandTA(cmd::TableReturn)->click();
 
-    w->Command(6)->click();
+    w->Command(cmd::Animation)->click();
     test::TypeOver(*w, RingIntervalInput, QStringLiteral("12.5"));
     test::TypeOver(*w, TiltInput, QStringLiteral("30"));
     test::TypeOver(*w, TimeScaleInput, QStringLiteral("2"));
     for (int i : std::initializer_list<int>{RingIntervalInput, TiltInput, TimeScaleInput, Size1Input})
         w->Label(i)->setCaption(QStringLiteral("99"));
-    w->Command(14)->click();
+    w->Command(cmd::AnimationExecute)->click();
     EXPECT_EQ(w->Setup.ringInterval, 12.5);
     EXPECT_EQ(w->Setup.tiltDegrees, 30);
     EXPECT_EQ(w->Setup.scale[0], VehicleScaleFactor(4));
@@ -425,6 +448,17 @@ TEST_F(TwoUnitWindowTest, UnitsChangeShowsInputsInTheConfiguredDecimals) {
     EXPECT_NEAR(w->Case.unit(1).distance.or0(), 30 / .3048, 1e-9);
 }
 
+// The set-up panel's lengths are typed in the configured length unit, and say so.
+TEST_F(TwoUnitWindowTest, SetupLengthsShowTheConfiguredUnit) {
+    context().settings = test::UnitSettings(QStringLiteral("metric"));
+    auto w = open();
+    const QString metres = LblLengthFt(context().settings, QStringLiteral("ft "));
+    ASSERT_NE(metres, "ft ");
+    EXPECT_EQ(w->SetupLabel(label::RingUnit)->text(), metres + QStringLiteral("Intervals"));
+    for (int i : {label::ObstructionUnit, label::InitialSeparationUnit, label::PauseSeparationUnit})
+        EXPECT_EQ(w->SetupLabel(i)->text(), metres) << i;
+}
+
 // "Graphics" while the edit box lies over unit 1's initial speed, then a time table
 // and a save: the case file holds the speed and the factor as typed.
 TEST_F(TwoUnitWindowTest, GraphicsDefaultNeverReachesTheEditedInput) {
@@ -437,11 +471,11 @@ TEST_F(TwoUnitWindowTest, GraphicsDefaultNeverReachesTheEditedInput) {
     type(*w, 2, SpeedInitialInput, "30");
     type(*w, 2, SpeedFinalInput, "30");
     w->Label_Click(UnitLabelIndex(1, SpeedInitialInput));
-    QTest::mouseClick(w->Command(7), Qt::LeftButton);
-    QTest::mouseClick(w->Command(3), Qt::LeftButton);
+    QTest::mouseClick(w->Command(cmd::Graphics), Qt::LeftButton);
+    QTest::mouseClick(w->Command(cmd::TimeTable), Qt::LeftButton);
     test::Type(*w, TableTotalInput, "2");
     test::Type(*w, TableIntervalInput, ".5");
-    QTest::mouseClick(w->Command(9), Qt::LeftButton);
+    QTest::mouseClick(w->Command(cmd::TablesExecute), Qt::LeftButton);
     ASSERT_TRUE(w->saveCase(QStringLiteral("LastFile")));
     const TdmFile f = ReadTdm(readFile(QStringLiteral("LastFile.tdm")));
     ASSERT_TRUE(f.complete());
@@ -510,9 +544,9 @@ TEST_F(TwoUnitWindowTest, AnimationFollowsTheRowMotionOnTheClock) {
     auto w = open();
     movingUnits(*w);
     ASSERT_TRUE(w->Result.solved());
-    w->Command(6)->click();
-    w->Option6(1)->setChecked(true);  // From Start
-    w->Command(14)->click();
+    w->Command(cmd::Animation)->click();
+    w->Option6(choice::FromStart)->setChecked(true);  // From Start
+    w->Command(cmd::AnimationExecute)->click();
     AnimationRunner* run = w->runner();
     ASSERT_TRUE(run);
     ASSERT_EQ(run->state(), AnimState::Running);
@@ -541,32 +575,32 @@ TEST_F(TwoUnitWindowTest, AnimationFollowsTheRowMotionOnTheClock) {
 
 TEST_F(TwoUnitWindowTest, FormatButtonsSetTrackingAndSeparations) {
     auto w = open();
-    w->Command(6)->click();
-    w->Check2(0)->setChecked(true);
+    w->Command(cmd::Animation)->click();
+    w->Check2(choice::Activate)->setChecked(true);
     // "Parallel": "From Start", "Activate" cleared, the angles emptied, 2D/3D offered.
-    w->Option7(2)->click();
-    EXPECT_TRUE(w->Option6(1)->isChecked());
-    EXPECT_FALSE(w->Check2(0)->isChecked());
+    w->Option7(choice::Parallel)->click();
+    EXPECT_TRUE(w->Option6(choice::FromStart)->isChecked());
+    EXPECT_FALSE(w->Check2(choice::Activate)->isChecked());
     EXPECT_TRUE(w->Label(Angle1Input)->caption().isEmpty());
-    EXPECT_FALSE(w->Frame(18)->isHidden());
-    EXPECT_TRUE(w->Frame(17)->isHidden());
-    EXPECT_FALSE(w->Frame(23)->isHidden());
+    EXPECT_FALSE(w->Frame(panel::Dimension)->isHidden());
+    EXPECT_TRUE(w->Frame(panel::Angles)->isHidden());
+    EXPECT_FALSE(w->Frame(panel::Separation)->isHidden());
     test::Type(*w, InitialSeparationInput, "25");
     EXPECT_NEAR(w->Setup.initialSeparation, 25, 1e-12);
     // "360": "To Impact", the three separation inputs "0", the scenery offered.
-    w->Option7(3)->click();
-    EXPECT_TRUE(w->Option6(0)->isChecked());
+    w->Option7(choice::Format360)->click();
+    EXPECT_TRUE(w->Option6(choice::ToImpact)->isChecked());
     for (int i : {InitialSeparationInput, PauseSeparationInput, ReactionTimeInput})
         EXPECT_EQ(w->Label(i)->caption(), "0") << i;
     EXPECT_EQ(w->Setup.initialSeparation, 0);
-    EXPECT_TRUE(w->Frame(18)->isHidden());
-    EXPECT_FALSE(w->Frame(22)->isHidden());
-    EXPECT_TRUE(w->Frame(23)->isHidden());
+    EXPECT_TRUE(w->Frame(panel::Dimension)->isHidden());
+    EXPECT_FALSE(w->Frame(panel::Scenery)->isHidden());
+    EXPECT_TRUE(w->Frame(panel::Separation)->isHidden());
     EXPECT_EQ(w->editLabelIndex(), Angle1Input);
     // An obstruction distance of 0 hides its style and bearing; a negative one shows them.
     for (const char* d : {"0", "-5"}) {
         test::Type(*w, ObstructionDistanceInput, QString::fromLatin1(d));
-        EXPECT_EQ(w->Frame(29)->isHidden(), QByteArray(d) == "0") << d;
+        EXPECT_EQ(w->Frame(panel::ObstructionStyle)->isHidden(), QByteArray(d) == "0") << d;
     }
 }
 
@@ -574,16 +608,22 @@ TEST_F(TwoUnitWindowTest, AnimationRunsInBothFormatsToItsEnd) {
     context().clock = clock;
     auto w = open();
     movingUnits(*w);
-    for (int format : {3, 2}) {
-        w->Command(6)->click();
+    for (int format : {choice::Format360, choice::Parallel}) {
+        w->Command(cmd::Animation)->click();
         w->Option7(format)->click();
-        w->Command(14)->click();
+        w->Command(cmd::AnimationExecute)->click();
         ASSERT_EQ(w->runner()->state(), AnimState::Running) << format;
-        EXPECT_EQ(w->panel360->isVisible(), format == 3);
-        EXPECT_EQ(w->panelParallel->isVisible(), format == 2);
+        EXPECT_EQ(w->panel360->isVisible(), format == choice::Format360);
+        EXPECT_EQ(w->panelParallel->isVisible(), format == choice::Parallel);
         clock->advance(1);
         w->runner()->tick();
-        EXPECT_FALSE(w->Label24(0)->text().isEmpty() && w->Label19(2)->text().isEmpty());
+        // The run's read-outs, and the panels over the picture show them.
+        const AnimationReadouts& r = w->animation()->readouts();
+        EXPECT_FALSE(r.panelParallel[0].isEmpty() && r.panel360[2].isEmpty());
+        for (int i = 0; i < int(r.panel360.size()); ++i) {
+            EXPECT_EQ(w->Readout360(i)->text(), r.panel360[size_t(i)]) << i;
+            EXPECT_EQ(w->ReadoutParallel(i)->text(), r.panelParallel[size_t(i)]) << i;
+        }
         clock->advance(5);
         w->runner()->tick();
         EXPECT_EQ(w->runner()->state(), AnimState::Finished) << format;
@@ -596,12 +636,12 @@ TEST_F(TwoUnitWindowTest, NewRunEndsTheOldOne) {
     context().clock = clock;
     auto w = open();
     movingUnits(*w);
-    w->Command(6)->click();
-    w->Command(14)->click();
+    w->Command(cmd::Animation)->click();
+    w->Command(cmd::AnimationExecute)->click();
     const TwoUnitAnimation* first = w->animation();
     clock->seconds = 0.5;
     w->runner()->tick();
-    w->Command(14)->click();
+    w->Command(cmd::AnimationExecute)->click();
     EXPECT_NE(w->animation(), first);
     EXPECT_EQ(w->runner()->state(), AnimState::Running);
     EXPECT_EQ(w->runner()->frames(), 0);
@@ -612,35 +652,35 @@ TEST_F(TwoUnitWindowTest, BadTableEntriesShowTheMessage) {
     constantUnits(*w);
     const char* totals[] = {"", "0", "abc", "1e308"};
     for (const char* total : totals) {
-        w->Command(3)->click();
+        w->Command(cmd::TimeTable)->click();
         test::Type(*w, TableTotalInput, QString::fromLatin1(total));
         test::Type(*w, TableIntervalInput, "0");
         prompter->answers.push_back(0);
-        w->Command(9)->click();
+        w->Command(cmd::TablesExecute)->click();
         ASSERT_FALSE(prompter->shown.empty()) << total;
         EXPECT_EQ(prompter->shown.back().text, "Insufficient Variable Data") << total;
-        EXPECT_FALSE(w->Frame(9)->isVisible());
-        EXPECT_TRUE(w->Frame(1)->isVisible());
+        EXPECT_FALSE(w->Frame(panel::TableView)->isVisible());
+        EXPECT_TRUE(w->Frame(panel::Unit1Inputs)->isVisible());
     }
     // Closure before any table: its own message.
     auto fresh = open();
     prompter->answers.push_back(0);
-    fresh->Command(5)->click();
+    fresh->Command(cmd::Closure)->click();
     EXPECT_EQ(prompter->shown.back().text, "Time or Distance must be run prior to Closure");
-    EXPECT_FALSE(fresh->Frame(10)->isVisible());
+    EXPECT_FALSE(fresh->Frame(panel::Closure)->isVisible());
 }
 
 TEST_F(TwoUnitWindowTest, DistanceTableBeyondAStopSkipsWhatCannotBeFormed) {
     auto w = open();
     movingUnits(*w);  // unit 2 stops after its distance
     ASSERT_TRUE(w->Result.solved());
-    w->Option4(2)->click();  // started together: after its stop unit 2 goes on at 0 ft/s
-    w->Command(10)->click();
+    w->Option4(choice::StartTogether)->click();  // started together: after its stop unit 2 goes on at 0 ft/s
+    w->Command(cmd::Distance2Table)->click();
     const double stop = w->Result.unit(2).distance.or0();
     test::Type(*w, TableTotalInput, NumberText(2 * stop).trimmed());
     test::Type(*w, TableIntervalInput, NumberText(stop / 2).trimmed());
-    w->Command(9)->click();
-    ASSERT_TRUE(w->Frame(9)->isVisible());
+    w->Command(cmd::TablesExecute)->click();
+    ASSERT_TRUE(w->Frame(panel::TableView)->isVisible());
     EXPECT_EQ(cell(*w, 1, 1), ".0000");
     EXPECT_FALSE(cell(*w, 3, 6).isEmpty());  // the stop itself
     // Past the stop the unit never gets there: no time is shown for those rows.
@@ -654,9 +694,9 @@ TEST_F(TwoUnitWindowTest, KeysWalkTheInputsAndStayInRange) {
     for (int i = 0; i < 40; ++i) {
         test::PressKey(w->TextS, Qt::Key_Up);
         EXPECT_GE(w->editLabelIndex(), 1);
-        EXPECT_LE(w->editLabelIndex(), 35);
+        EXPECT_LE(w->editLabelIndex(), InputCount);
     }
-    w->Label_Click(35);
+    w->Label_Click(TimeScaleInput);
     test::PressKey(w->TextS, Qt::Key_Return);
     EXPECT_EQ(w->editLabelIndex(), UnitLabelIndex(1, SpeedInitialInput));
 }
@@ -664,8 +704,8 @@ TEST_F(TwoUnitWindowTest, KeysWalkTheInputsAndStayInRange) {
 TEST_F(TwoUnitWindowTest, GraphReadsOutTheUpperBand) {
     auto w = open();
     movingUnits(*w);
-    w->Command(7)->click();
-    w->Command(11)->click();
+    w->Command(cmd::Graphics)->click();
+    w->Command(cmd::GraphExecute)->click();
     ASSERT_TRUE(w->Picture1->isVisible());
     // The still graph runs no animation.
     EXPECT_TRUE(!w->runner() || w->runner()->state() == AnimState::Finished);
@@ -678,7 +718,7 @@ TEST_F(TwoUnitWindowTest, GraphReadsOutTheUpperBand) {
     // The middle button returns to the inputs.
     w->Picture1_MouseDown(4, 0, 1, 1);
     EXPECT_FALSE(w->Picture1->isVisible());
-    EXPECT_TRUE(w->Frame(1)->isVisible());
+    EXPECT_TRUE(w->Frame(panel::Unit1Inputs)->isVisible());
 }
 
 }  // namespace
