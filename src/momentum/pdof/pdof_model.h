@@ -44,10 +44,10 @@ inline constexpr int FirstRoot = 1, SecondRoot = 2, Yes = 1, No = 2;
 // Labelout(n) and its caption Labela(n): outputs 1..10 show the inputs A1..W2 as
 // solved, then each vehicle's PDOF, the closing and separation values, each vehicle's
 // delta-V and the restitution lines.
-inline constexpr int PdofOutput(int v) { return 10 + v; }
-inline constexpr int ClosingAngleOutput = 13, SeparationAngleOutput = 14, ClosingSpeedOutput = 15,
-                     SeparationSpeedOutput = 16;
-inline constexpr int DeltaVOutput(int v) { return 16 + v; }
+inline constexpr int Pdof1Output = 11, Pdof2Output = 12, ClosingAngleOutput = 13, SeparationAngleOutput = 14,
+                     ClosingSpeedOutput = 15, SeparationSpeedOutput = 16, DeltaV1Output = 17, DeltaV2Output = 18;
+inline constexpr int PdofOutput(int v) { return Pdof1Output - 1 + v; }
+inline constexpr int DeltaVOutput(int v) { return DeltaV1Output - 1 + v; }
 inline constexpr int RestitutionOutput = 19, RetainedOutput = 20, OutputCount = 20;
 // Label25: the formula lines of the third angle.
 inline constexpr int ThirdFormula = 3, ThirdFormulaWithData = 4;

@@ -271,18 +271,18 @@ void frmPDOF::build() {
                    {V4, &Result.speed4, SpeedNumber},
                    {W1, &Result.weight1, WeightNumber},
                    {W2, &Result.weight2, WeightNumber},
-                   {ctl::PdofOutput(1), &Result.pdof1, SignedNumber},
-                   {ctl::PdofOutput(2), &Result.pdof2, SignedNumber},
+                   {ctl::Pdof1Output, &Result.pdof1, SignedNumber},
+                   {ctl::Pdof2Output, &Result.pdof2, SignedNumber},
                    {ctl::ClosingAngleOutput, &Result.closingAngle, shows::Number},
                    {ctl::SeparationAngleOutput, &Result.separationAngle, shows::Number},
                    {ctl::ClosingSpeedOutput, &Result.closingSpeed, SpeedNumber},
                    {ctl::SeparationSpeedOutput, &Result.separationSpeed, SpeedNumber},
-                   {ctl::DeltaVOutput(1), &Result.deltaV1, SpeedNumber},
-                   {ctl::DeltaVOutput(2), &Result.deltaV2, SpeedNumber}};
+                   {ctl::DeltaV1Output, &Result.deltaV1, SpeedNumber},
+                   {ctl::DeltaV2Output, &Result.deltaV2, SpeedNumber}};
     for (const auto& o : outputs) bindOutput(Labelout, o.n, o.field, o.format);
     // The speeds, weights and delta-Vs are sizes; angles and PDOFs carry a direction.
     declareMagnitudes(Labelout, {V1, V2, V3, V4, W1, W2, ctl::ClosingSpeedOutput, ctl::SeparationSpeedOutput,
-                                 ctl::DeltaVOutput(1), ctl::DeltaVOutput(2)});
+                                 ctl::DeltaV1Output, ctl::DeltaV2Output});
     right->addWidget(Frame(ctl::OutputFrame));
 
     GridBuilder cmd(Frame.add(ctl::ButtonFrame, new QGroupBox(QString(), this)));

@@ -194,7 +194,7 @@ TEST_F(PdofWindowTest, DeltaVEntryDerivesDepartureSpeeds) {
     type(*w, {{DeltaVx, "10"}, {PdofInput, "30"}, {Slip, "0"}});
     ASSERT_TRUE(w->DeltaVSpeedV3.has_value());
     EXPECT_NEAR(*w->DeltaVSpeedV3, 11.547005 * 0.5 / std::sin(20 * M_PI / 180), 1e-5);
-    w->Command_Click(2);
+    w->Command_Click(ctl::ExecuteDeltaV);
     EXPECT_FALSE(w->Frame(ctl::DeltaVFrame)->isVisible());
     EXPECT_TRUE(in(*w, V3).startsWith("16.88"));
     EXPECT_TRUE(prompter->shown.empty());
@@ -203,7 +203,7 @@ TEST_F(PdofWindowTest, DeltaVEntryDerivesDepartureSpeeds) {
     type(*w, {{DeltaVx, "10"}, {PdofInput, "90"}, {Slip, "0"}});
     w->DeltaVSpeedV3.reset();
     prompter->answers.push_back(answer::Ok);
-    w->Command_Click(2);
+    w->Command_Click(ctl::ExecuteDeltaV);
     ASSERT_EQ(prompter->shown.size(), 1u);
     EXPECT_NE(in(*w, V3), "X");
 }
@@ -340,7 +340,7 @@ TEST_F(PdofWindowTest, HandOverToLinearMomentumIsReadOnceInMilesPerHour) {
               {V2, "29.3"},
               {V3, "30"},
               {V4, "25"}});
-    w->Command_Click(4);
+    w->Command_Click(ctl::ToLinearMomentum);
     const QStringList lines = QString::fromUtf8(readFile("360DO Deza.csv")).split(QStringLiteral("\r\n"));
     ASSERT_GE(lines.size(), 14);
     EXPECT_EQ(lines[0], "360DO Deza");
