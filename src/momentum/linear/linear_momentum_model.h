@@ -119,6 +119,9 @@ inline constexpr int Longitudinal(int u) { return u + 4; }
 inline constexpr int EmApproachAngle = 9, EmSpeed1 = 10, EmSpeed1Secondary = 11, EmSpeed2 = 12, EmSpeed2Secondary = 13;
 // The uncertainty table's title TDA0.
 inline constexpr int FdTitle = 0;
+// The stiffness panel's values Label1: unit u's Kv, then its B.
+inline constexpr int Kv(int u) { return u; }
+inline constexpr int StiffnessB(int u) { return u + 2; }
 }  // namespace out
 // The formula panel's title line LabelF2, and the captions Label17 of the graphics
 // pages: the heading roses east of the centre, at the right edge, west and north, and

@@ -203,10 +203,8 @@ void frmLM::buildStiffnessPanel(QVBoxLayout* column) {
     GridBuilder g(Frame2);
     g.options(Option9, {{cmd::StiffnessKv, QStringLiteral("Kv - Computed")},
                         {cmd::StiffnessB, QStringLiteral("\"B\" - Stiffness")}});
-    g.output(Label1, 1, QStringLiteral("Kv 1"));
-    g.output(Label1, 2, QStringLiteral("Kv 2"));
-    g.output(Label1, 3, QStringLiteral("B 1"));
-    g.output(Label1, 4, QStringLiteral("B 2"));
+    for (int u = 1; u <= 2; ++u) g.output(Label1, out::Kv(u), QStringLiteral("Kv %1").arg(u));
+    for (int u = 1; u <= 2; ++u) g.output(Label1, out::StiffnessB(u), QStringLiteral("B %1").arg(u));
     g.text(QStringLiteral("Select Values - may be modified on SMAC Interface"));
     g.button(Command5, cmd::ToSmac, QStringLiteral("Transfer to SMAC"));
     g.button(Command5, cmd::SmacCancel, QStringLiteral("Cancel"));
@@ -257,8 +255,8 @@ void frmLM::Command4_Click() {
     for (int u = 1; u <= 2; ++u) {
         smac.StiffnessKv[size_t(u)] = kv[size_t(u - 1)];
         const double shown = CutAt(kv[size_t(u - 1)], CardPlaces);
-        Label1(u)->setText(NumberText(shown).trimmed());
-        Label1(u + 2)->setText(NumberText(smac.CrsStiffnessB[size_t(u)]).trimmed());
+        Label1(out::Kv(u))->setText(NumberText(shown).trimmed());
+        Label1(out::StiffnessB(u))->setText(NumberText(smac.CrsStiffnessB[size_t(u)]).trimmed());
         if (std::trunc(shown) == 0) wholeZero = true;
     }
     if (wholeZero) Option9(cmd::StiffnessB)->setChecked(true);

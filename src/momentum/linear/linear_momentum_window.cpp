@@ -340,7 +340,7 @@ void frmLM::buildUnitPanel(int u) {
     g.input(Label, in::Departure(u, Speed), QStringLiteral("Speed (D)"), {},
             QStringLiteral("Departure Speed (Fragment)"), &Labelx, &Labelxx);
     Label000.add(u, g.text(QStringLiteral("or")));
-    if (u == 1) Label000.add(3, g.text(QStringLiteral("or")));
+    if (u == 1) Label000.add(panel::PromptDeltaV, g.text(QStringLiteral("or")));
     const InputRow mu = g.input(Label, in::Departure(u, Mu), QStringLiteral("Mu"), QStringLiteral("Surface"),
                                 QStringLiteral("Required (Fragment)"), &Labelx, &Labelxx);
     // The factor pick-up sits beside the unit of "Mu", on its row.

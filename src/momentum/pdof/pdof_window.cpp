@@ -153,8 +153,8 @@ void frmPDOF::build() {
         "Entering an \"X\" for V3 will initate a DeltaV(X) and PDOF1 Alternate Computation for V3 and V4 "));
     Label(V3)->setBackColor(QColor(0xC0, 0xFF, 0xC0));
     for (int k = V1; k <= V4; ++k) Label(k)->hide(), LabelS(k)->hide();
-    in.check(Check2, 1, QStringLiteral("V1"));
-    in.check(Check2, 2, QStringLiteral("V2"));
+    in.check(Check2, ctl::Vehicle1, QStringLiteral("V1"));
+    in.check(Check2, ctl::Vehicle2, QStringLiteral("V2"));
     for (int k = 1; k <= 2; ++k) {
         Check2(k)->setToolTip(QStringLiteral("Uncheck ito Disable"));
         const QSignalBlocker b(Check2(k));
@@ -329,9 +329,10 @@ void frmPDOF::build() {
     // chosen draw colour stays until a button is pressed.
     auto* frame4 = new QGroupBox(QString(), Frame3);
     auto* sets = new QHBoxLayout(frame4);
-    Option4.add(0, new QRadioButton(QStringLiteral("SC"), frame4))
+    Option4.add(ctl::SystemColours, new QRadioButton(QStringLiteral("SC"), frame4))
         ->setToolTip(QStringLiteral(" System Colors (Selection is Global)"));
-    Option4.add(1, new QRadioButton(frame4))->setToolTip(QStringLiteral("Local System Colors (Selection is Global)"));
+    Option4.add(ctl::OwnColours, new QRadioButton(frame4))
+        ->setToolTip(QStringLiteral("Local System Colors (Selection is Global)"));
     sets->addWidget(Option4(ctl::SystemColours));
     sets->addWidget(Option4(ctl::OwnColours));
     Option4(ctl::OwnColours)->setChecked(true);
