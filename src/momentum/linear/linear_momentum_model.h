@@ -101,9 +101,10 @@ inline constexpr int CentreEngagement = 5;
 }  // namespace drawing
 // The first choice of the fragment options Option1..Option4 (one fragment; the first).
 inline constexpr int FirstChoice = 1;
-// The iteration grid's columns (in::Minimum(column) ...) and Option6 variables.
+// The iteration grid's columns (in::Minimum(column) ...) and Option6 and Option7
+// variables; Option7's None takes no second variable.
 namespace column {
-inline constexpr int A1 = 1, A2 = 2, A3 = 3, A4 = 4, V3 = 5, V4 = 6, W1 = 7, W2 = 8;
+inline constexpr int None = 0, A1 = 1, A2 = 2, A3 = 3, A4 = 4, V3 = 5, V4 = 6, W1 = 7, W2 = 8;
 }  // namespace column
 // The output rows Data[n] of each unit's panel; a row's Secondary twin shows the same
 // result in the secondary unit. Unit u's label of a row is element u; the delta-V rows

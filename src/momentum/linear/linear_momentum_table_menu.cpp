@@ -50,7 +50,7 @@ void frmLM::buildTables(QWidget* page, QBoxLayout* root) {
     auto* group7 = new QButtonGroup(choices);
     g->addWidget(new QLabel(QStringLiteral("IV1")), 1, 0);
     g->addWidget(new QLabel(QStringLiteral("IV2")), 2, 0);
-    auto* none = Option7.add(0, new QRadioButton(QStringLiteral("None")));
+    auto* none = Option7.add(column::None, new QRadioButton(QStringLiteral("None")));
     group7->addButton(none);
     g->addWidget(none, 2, 9);
     for (int c = 1; c <= 8; ++c) {
