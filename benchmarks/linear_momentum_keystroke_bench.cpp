@@ -25,7 +25,9 @@ std::function<std::unique_ptr<Form>()> OpenWithFragments(int fragments) {
         auto w = std::make_unique<frmLM>();
         w->resize(1200, 760);
         w->load();
-        Enter(*w, in::A1, QStringLiteral("0"));
+        // Unit 1 from 180: an A1 of 0 turns it against its own departure, a case that
+        // gives no possible result and so would measure no solve.
+        Enter(*w, in::A1, QStringLiteral("180"));
         Enter(*w, in::A2, QStringLiteral("270"));
         w->Option1(fragments)->setChecked(true);
         w->Option2(fragments)->setChecked(true);

@@ -43,47 +43,47 @@ void frmLM::Command_Click(int index) {
     GraphicsPage = index;
     if (FrameF->isVisible()) {
         FrameF->hide();
-        if (index == 19) return;
+        if (index == cmd::FormulaeWithData) return;
     }
     ProgramContext& c = ctx();
     switch (index) {
-        case 0:
+        case cmd::OpenCsv:
             openTransferCommand();
             break;
-        case 6:
-        case 7:
-        case 10:
-            nav.VelocityVectorsMode = index == 7;
+        case cmd::VectorAnalysis:
+        case cmd::VelocityVectors:
+        case cmd::Graphics:
+            nav.VelocityVectorsMode = index == cmd::VelocityVectors;
             nav.overlay = false;
             ShowGraphicsPage();
             break;
-        case 9:
+        case cmd::Animation:
             openAnimationSettings();
             break;
-        case 15:
+        case cmd::MomentumDiagram:
             SolveLinearMomentum();
             openAnimationSettings();
             Frame(panel::Animation)->hide();
             Label17(PlaneOfImpactCaption)->hide();
             DrawMomentumDiagram();
             break;
-        case 16:
+        case cmd::CloseAnimation:
             closeAnimationSettings();
             returnToFirstInput();
             break;
-        case 1:
+        case cmd::BarrierCancel:
             setInput(in::Ebs1, {});
             setInput(in::Ebs2, {});
             Frame(panel::Barrier)->hide();
             SolveLinearMomentum();
             Label_Click(in::KnownV2);
             break;
-        case 2:
+        case cmd::BarrierAccept:
             Frame(panel::Barrier)->hide();
             SolveLinearMomentum();
             Label_Click(in::KnownV2);
             break;
-        case 3: {
+        case cmd::DeltaVExecute: {
             const Settings& s = c.settings;
             // The proposed speeds become the departure speeds with every digit.
             double v4 = FmtSpeedPrimary(solved.ProposedSpeed4, s).display;
@@ -103,26 +103,26 @@ void frmLM::Command_Click(int index) {
             SolveLinearMomentum();
             break;
         }
-        case 4:
+        case cmd::InlineAccept:
             inlineAccept();
             break;
-        case 8:
+        case cmd::EnergyMomentum:
             Frame(panel::EnergyMomentum)->show();
             Frame(panel::Commands)->setEnabled(false);
             EnergyMomentumAnalysis();
             Label_Click(in::EnergyEbs1);
             break;
-        case 12:
+        case cmd::TransferA2:
             TransferEnergyMomentumA2();
             break;
-        case 13:
+        case cmd::EnergyMomentumCancel:
             Frame(panel::Commands)->setEnabled(true);
             Frame(panel::EnergyMomentum)->hide();
             break;
-        case 11:
+        case cmd::Formulae:
             OpenHelpPdf(QStringLiteral("linearmo.pdf"));
             break;
-        case 14:
+        case cmd::InlineCancel:
             Check1(panel::InlineVPrime)->setChecked(false);
             setInput(in::Ebs1, {});
             setInput(in::Ebs2, {});
@@ -130,10 +130,10 @@ void frmLM::Command_Click(int index) {
             SolveLinearMomentum();
             Label_Click(in::KnownV2);
             break;
-        case 17:
-        case 18: {
+        case cmd::OpenLmo:
+        case cmd::SaveLmo: {
             c.SuppressEvents = false;
-            if (index == 17) {
+            if (index == cmd::OpenLmo) {
                 for (int u = 1; u <= 2; ++u) {
                     data.MaFileNames[size_t(u)].clear();
                     data.CrsFileNames[size_t(u)].clear();
@@ -154,17 +154,17 @@ void frmLM::Command_Click(int index) {
             returnToFirstInput();
             break;
         }
-        case 19:
+        case cmd::FormulaeWithData:
             FrameF->show();
             returnToFirstInput();
             break;
-        case 5:
+        case cmd::IterationMenu:
             openTableMenu();
             break;
-        case 20:
+        case cmd::ClearTable:
             clearTable();
             break;
-        case 21:
+        case cmd::AutoFill:
             autoFill();
             break;
         default:
@@ -183,20 +183,20 @@ double frmLM::autoFillBase(int col) const {
     const bool leftHand = s.on(opt::LeftHand);
     double base = 0;
     switch (col) {
-        case 2:
+        case column::A2:
             base = leftHand ? solved.SolverApproachAngle2 - data.OffsetAngle + 180 * (s.on(opt::Heading) ? 1 : 0)
                             : Case.approach[2].or0();
             break;
-        case 3:
+        case column::A3:
             base = leftHand ? solved.SolverExitAngles[1] - data.OffsetAngle
                             : Case.exit[Angle][size_t(data.ExitVehicleIndex[1])].or0();
             break;
-        case 4:
+        case column::A4:
             base = leftHand ? solved.SolverExitAngles[2] - data.OffsetAngle
                             : Case.exit[Angle][size_t(data.ExitVehicleIndex[2])].or0();
             break;
-        case 5:
-        case 6:
+        case column::V3:
+        case column::V4:
             base = FmtSpeedPrimary(solved.PostImpactSpeeds[size_t(col - 4)], s).display;
             break;
         default:
@@ -223,29 +223,39 @@ void frmLM::autoFill() {
     };
     const Tolerances t =
         ReadTolerances(setting(range, TolStep), setting(interval, TolRange), ToleranceReading::AutoFill);
-    if (t.rangeCaption) range->setCaption(*t.rangeCaption);
-    if (t.intervalCaption) interval->setCaption(*t.intervalCaption);
-    TolStep = t.TolStep;
-    TolRange = t.TolRange;
+    keepTolerances(t);
     // Each cell shows its truncated number as plain text and keeps it in the case, as if
     // typed.
     auto put = [&](int column, int row, const QString& text) {
         const double v = Val(text);
-        const int index = 40 + column + 10 * row;
-        const InputUnit unit = column <= 4 ? InputUnit::None : column <= 6 ? InputUnit::Speed : InputUnit::Weight;
-        setInput(index, KeptInUnit(unit, v, s), QString::number(v, 'g', 15));
+        setInput(in::Cell(column, row), KeptInUnit(gridUnit(column), v, s), QString::number(v, 'g', 15));
     };
     for (int n : {in::Minimum(column::A1), in::Maximum(column::A1), in::Interval(column::A1)})
         setInput(n, {}, QStringLiteral("NA"));
-    for (int col = 2; col <= 8; ++col) {
-        const double base = autoFillBase(col);
-        TolBase = base;
-        const AutoFillCells c =
-            AutoFillRow(base, base, t, s, col <= 4 ? AutoFillKind::AdditiveDegrees : AutoFillKind::Percent);
+    for (int col = column::A2; col <= column::W2; ++col) {
+        const AutoFillCells c = autoFillCells(col, t);
         put(col, 0, c.minimumText);
         put(col, 1, c.maximumText);
         put(col, 2, c.intervalText);
     }
+}
+
+AutoFillCells frmLM::autoFillCells(int column, const Tolerances& t) {
+    const double base = autoFillBase(column);
+    TolBase = base;
+    const bool angle = column <= column::A4;
+    return AutoFillRow(base, base, t, ctx().settings, angle ? AutoFillKind::AdditiveDegrees : AutoFillKind::Percent);
+}
+
+void frmLM::keepTolerances(const Tolerances& t) {
+    if (t.rangeCaption) Label(in::RangePercent)->setCaption(*t.rangeCaption);
+    if (t.intervalCaption) Label(in::IntervalPercent)->setCaption(*t.intervalCaption);
+    TolStep = t.TolStep;
+    TolRange = t.TolRange;
+}
+
+InputUnit frmLM::gridUnit(int column) {
+    return column <= column::A4 ? InputUnit::None : column <= column::V4 ? InputUnit::Speed : InputUnit::Weight;
 }
 
 void frmLM::inlineAccept() {

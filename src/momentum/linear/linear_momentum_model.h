@@ -51,6 +51,7 @@ inline constexpr int RangeCaption = 40, IntervalCaption = 50;
 inline constexpr int Minimum(int column) { return 40 + column; }  // columns 1..8
 inline constexpr int Maximum(int column) { return 50 + column; }
 inline constexpr int Interval(int column) { return 60 + column; }
+inline constexpr int Cell(int column, int row) { return Minimum(column) + 10 * row; }  // row 0..2
 inline constexpr int RangePercent = 60, IntervalPercent = 70;
 inline constexpr int Bound(int n) { return 70 + n; }  // n 1..8: lower/upper dV1 Lat, dV2 Lat, dV1 Lng, dV2 Lng
 }  // namespace in
@@ -60,35 +61,74 @@ inline constexpr int Bound(int n) { return 70 + n; }  // n 1..8: lower/upper dV1
 namespace panel {
 inline constexpr int EnergyMomentum = 0, Commands = 7, Tables = 8, Barrier = 9, Inline = 10, DeltaV = 11, Warning = 24,
                      Animation = 25, Menu = 26, Send = 27;
-inline constexpr int Unit(int u) { return u; }                            // the unit's inputs, 1 and 2
-inline constexpr int Fragments(int u) { return 2 + u; }                   // 3 and 4
-inline constexpr int Output(int u) { return 4 + u; }                      // 5 and 6
+inline constexpr int Unit(int u) { return u; }           // the unit's inputs, 1 and 2
+inline constexpr int Fragments(int u) { return 2 + u; }  // 3 and 4
+inline constexpr int Output(int u) { return 4 + u; }     // 5 and 6
+// The animation settings' panels.
+inline constexpr int VehicleShape = 13, Display = 14, VectorsDrawn = 15, Orientation = 16, ScaleVehicle = 18,
+                     Engagement = 20, VehicleSize = 23;
+inline constexpr int EngagementOf(int u) { return 18 + 10 * u; }          // 28 and 38
 inline constexpr int InlineEbs = 0, InlineVPrime = 1;                     // Check1
 inline constexpr int PromptUnit1 = 1, PromptUnit2 = 2, PromptDeltaV = 3;  // the prompt lines Label000
 }  // namespace panel
 // The window's command buttons Command(n) by name.
 namespace cmd {
-inline constexpr int OpenCsv = 0, IterationMenu = 5, VectorAnalysis = 6, VelocityVectors = 7, EnergyMomentum = 8,
-                     Animation = 9, Graphics = 10, Formulae = 11, MomentumDiagram = 15, CloseAnimation = 16,
-                     OpenLmo = 17, SaveLmo = 18, FormulaeWithData = 19, ClearTable = 20, AutoFill = 21;
+inline constexpr int OpenCsv = 0, BarrierCancel = 1, BarrierAccept = 2, DeltaVExecute = 3, InlineAccept = 4,
+                     IterationMenu = 5, VectorAnalysis = 6, VelocityVectors = 7, EnergyMomentum = 8, Animation = 9,
+                     Graphics = 10, Formulae = 11, TransferA2 = 12, EnergyMomentumCancel = 13, InlineCancel = 14,
+                     MomentumDiagram = 15, CloseAnimation = 16, OpenLmo = 17, SaveLmo = 18, FormulaeWithData = 19,
+                     ClearTable = 20, AutoFill = 21;
 // The vector hand-over Command5, the table menu's Command3 and the graphics click
 // actions of HandleGraphicsClick.
-inline constexpr int ToVectors = 3;
+inline constexpr int SmacCancel = 0, ToSmac = 1, AnimationToSmac = 2, ToVectors = 3;
 inline constexpr int MenuBack = 0, IterationTable = 1, FiniteDifference = 2;
 inline constexpr int RightClick = 2, LeaveGraphics = 4;
+// Unit u's "Browse" for its scale vehicle (Command2), and its outline and path pages
+// (Command6).
+inline constexpr int Browse(int u) { return u - 1; }
+inline constexpr int Outline(int u) { return u; }
+inline constexpr int Path(int u) { return u + 2; }
+// The table menu's links Check3 and the stiffness the deck takes, Option9.
+inline constexpr int LinkAngles = 1, LinkSpeeds = 2;
+inline constexpr int StiffnessKv = 0, StiffnessB = 1;
 }  // namespace cmd
+// The graphics settings: the vehicle shape and the vectors drawn (Option5), and the
+// point of maximum engagement of each unit (Option10, Option11: a 3 by 3 grid read row
+// by row, 5 its centre).
+namespace drawing {
+inline constexpr int Arrowhead = 1, Rectangle = 2, DistanceVectors = 3, VelocityVectors = 4, MomentumVectors = 5;
+inline constexpr int CentreEngagement = 5;
+}  // namespace drawing
 // The first choice of the fragment options Option1..Option4 (one fragment; the first).
 inline constexpr int FirstChoice = 1;
-// The iteration grid's columns (in::Minimum(column) ...) and Option6 variables.
+// The iteration grid's columns (in::Minimum(column) ...) and Option6 and Option7
+// variables; Option7's None takes no second variable.
 namespace column {
-inline constexpr int A1 = 1, A2 = 2, A3 = 3, A4 = 4, V3 = 5, V4 = 6, W1 = 7, W2 = 8;
+inline constexpr int None = 0, A1 = 1, A2 = 2, A3 = 3, A4 = 4, V3 = 5, V4 = 6, W1 = 7, W2 = 8;
 }  // namespace column
-// The output rows Data[n] of each unit's panel.
+// The output rows Data[n] of each unit's panel; a row's Secondary twin shows the same
+// result in the secondary unit. Unit u's label of a row is element u; the delta-V rows
+// also hold its lateral and longitudinal components.
 namespace out {
-inline constexpr int Pdof = 1, Impulse = 2, DeltaV = 3, DeltaV2 = 4, ImpactSpeed = 13;
+inline constexpr int Pdof = 1, Impulse = 2, DeltaV = 3, DeltaVSecondary = 4, DepartureSpeed = 5,
+                     DepartureSpeedSecondary = 6, AngleDifference = 7, Momentum = 8, Energy = 9, EnergyLoss = 10,
+                     ClosingSpeed = 11, ClosingSpeedSecondary = 12, ImpactSpeed = 13, ImpactSpeedSecondary = 14,
+                     Restitution = 15;
+inline constexpr int Lateral(int u) { return u + 2; }
+inline constexpr int Longitudinal(int u) { return u + 4; }
+// The energy-momentum panel's results Label6(n).
+inline constexpr int EmApproachAngle = 9, EmSpeed1 = 10, EmSpeed1Secondary = 11, EmSpeed2 = 12, EmSpeed2Secondary = 13;
+// The uncertainty table's title TDA0.
+inline constexpr int FdTitle = 0;
+// The stiffness panel's values Label1: unit u's Kv, then its B.
+inline constexpr int Kv(int u) { return u; }
+inline constexpr int StiffnessB(int u) { return u + 2; }
 }  // namespace out
-// The formula panel's title line LabelF2, and the plane-of-impact caption Label17.
-inline constexpr int FormulaTitleLine = 0, PlaneOfImpactCaption = 5;
+// The formula panel's title line LabelF2, and the captions Label17 of the graphics
+// pages: the heading roses east of the centre, at the right edge, west and north, and
+// the plane of impact.
+inline constexpr int FormulaTitleLine = 0;
+inline constexpr int RoseEast = 1, RoseEdge = 2, RoseWest = 3, RoseNorth = 4, PlaneOfImpactCaption = 5;
 
 // The departure inputs of one exit vehicle, in the order of the input rows and of the
 // case file's exit-vehicle lines.

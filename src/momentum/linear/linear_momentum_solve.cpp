@@ -49,18 +49,17 @@ void frmLM::clearOutputs() {
     // texts are the window's own.
     Result = LmResult{};
     for (int u = 1; u <= 2; ++u)
-        for (int n : {1, 15})
+        for (int n : {out::Pdof, out::Restitution})
             if (QLabel* l = Data[size_t(n)](u)) l->setText(LmSolveNotAvailable);
     for (int i = 1; i <= 9; ++i) {
         LabelF1(i)->clear();
         LabelF2(i)->clear();
     }
-    LabelF2(0)->clear();
+    LabelF2(FormulaTitleLine)->clear();
 }
 
 void frmLM::showOutputs(bool shown) {
-    Frame(panel::Output(1))->setVisible(shown);
-    Frame(panel::Output(2))->setVisible(shown);
+    for (int u = 1; u <= 2; ++u) Frame(panel::Output(u))->setVisible(shown);
 }
 
 momentum::MomentumCase frmLM::momentumCase() const {
@@ -232,8 +231,8 @@ void frmLM::showResultPanels() {
         const momentum::UnitImpulse& x = u == 1 ? imp.unit1 : imp.unit2;
         (u == 1 ? solved.DeltaV1 : solved.DeltaV2) = x.deltaV;
         if (!x.computed || (u == 2 && !imp.unit1.computed)) break;
-        Data[1](u)->setText(momentum::PdofText(x.pdof, x.crossCheckAgrees, s));
-        Data[2](u)->setToolTip(impulseTip);
+        Data[out::Pdof](u)->setText(momentum::PdofText(x.pdof, x.crossCheckAgrees, s));
+        Data[out::Impulse](u)->setToolTip(impulseTip);
         Result.impulse[size_t(u)] = FiniteOrBlank(x.impulse);
         Result.deltaV[size_t(u)] = FiniteOrBlank(x.deltaV);
         Result.lateralDeltaV[size_t(u)] = FiniteOrBlank(x.lateral);
@@ -282,18 +281,18 @@ void frmLM::showResultPanels() {
         Result.separationSpeed = FiniteOrBlank(en.separationSpeed);
     }
     if (en.restitutionNotApplicable) {
-        Data[15](1)->setText(QStringLiteral("N/A"));
-        Data[15](2)->setText(QStringLiteral("N/A"));
+        Data[out::Restitution](1)->setText(QStringLiteral("N/A"));
+        Data[out::Restitution](2)->setText(QStringLiteral("N/A"));
         return;
     }
     if (!en.restitutionBySpeeds) return;
     solved.RestitutionBySpeeds = *en.restitutionBySpeeds;
     double r = *en.restitutionBySpeeds;
-    Data[15](2)->setText(FmtPlain(r, s).text + QStringLiteral("  -  (Vs/Vc)"));
+    Data[out::Restitution](2)->setText(FmtPlain(r, s).text + QStringLiteral("  -  (Vs/Vc)"));
     if (solved.DiagramExitVehicle > 2) return;
     solved.RestitutionText =
         en.restitutionAlongPdof ? momentum::RestitutionText(*en.restitutionAlongPdof, s) : QStringLiteral("N/A");
-    Data[15](1)->setText(solved.RestitutionText + QStringLiteral("  -  (e)"));
+    Data[out::Restitution](1)->setText(solved.RestitutionText + QStringLiteral("  -  (e)"));
 }
 
 }  // namespace molvane::lm

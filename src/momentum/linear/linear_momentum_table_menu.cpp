@@ -50,7 +50,7 @@ void frmLM::buildTables(QWidget* page, QBoxLayout* root) {
     auto* group7 = new QButtonGroup(choices);
     g->addWidget(new QLabel(QStringLiteral("IV1")), 1, 0);
     g->addWidget(new QLabel(QStringLiteral("IV2")), 2, 0);
-    auto* none = Option7.add(0, new QRadioButton(QStringLiteral("None")));
+    auto* none = Option7.add(column::None, new QRadioButton(QStringLiteral("None")));
     group7->addButton(none);
     g->addWidget(none, 2, 9);
     for (int c = 1; c <= 8; ++c) {
@@ -62,16 +62,16 @@ void frmLM::buildTables(QWidget* page, QBoxLayout* root) {
         g->addWidget(o6, 1, c);
         g->addWidget(o7, 2, c);
     }
-    Option6(1)->setChecked(true);
+    Option6(column::A1)->setChecked(true);
     none->setChecked(true);
     menu.span(choices);
-    menu.check(Check3, 1, QStringLiteral("Link A3 && A4"));
-    menu.check(Check3, 2, QStringLiteral("Link V3 && V4"));
+    menu.check(Check3, cmd::LinkAngles, QStringLiteral("Link A3 && A4"));
+    menu.check(Check3, cmd::LinkSpeeds, QStringLiteral("Link V3 && V4"));
     Check2 = new QCheckBox(QStringLiteral("  Send to Doc"));
     menu.span(Check2);
-    menu.button(Command3, 0, QStringLiteral("Cancel"));
-    menu.button(Command3, 1, QStringLiteral("Iteration Tables"));
-    menu.button(Command3, 2, QStringLiteral("Finite Difference"));
+    menu.button(Command3, cmd::MenuBack, QStringLiteral("Cancel"));
+    menu.button(Command3, cmd::IterationTable, QStringLiteral("Iteration Tables"));
+    menu.button(Command3, cmd::FiniteDifference, QStringLiteral("Finite Difference"));
     Command3.onClick([this](int i) { Command3_Click(i); });
     // The Auto~Cycler goes on from the variable chosen last.
     Option6.onClick([this](int i) {
@@ -137,7 +137,7 @@ void frmLM::buildTables(QWidget* page, QBoxLayout* root) {
     d.panel = Tables;
     d.firstPageButton = true;
     d.sendToDoc = Check2;
-    d.firstInput = in::Minimum(1);
+    d.firstInput = in::Minimum(column::A1);
     d.beforeTables = [this] { SolveLinearMomentum(); };
     d.hideInputs = [this] { hideForTables(); };
     d.showInputs = [this] { showAfterTables(); };
@@ -148,11 +148,11 @@ void frmLM::buildTables(QWidget* page, QBoxLayout* root) {
         Frame(panel::Commands)->hide();
         Frame(panel::Menu)->show();
     };
-    d.iterationCommand = [this] { Command3_Click(1); };
+    d.iterationCommand = [this] { Command3_Click(cmd::IterationTable); };
     d.fdOptions = 0;
     d.fdQualifies = [](int) { return false; };
     d.selectFd = [](int) {};
-    d.fdCommand = [this] { Command3_Click(2); };
+    d.fdCommand = [this] { Command3_Click(cmd::FiniteDifference); };
     d.showFiniteDifference = [this, fd](TablePanel&) {
         Tables->hide();
         fd->show();
@@ -179,16 +179,16 @@ LmTableCase frmLM::tableCase() const {
     c.IterationVariable2 = IterationVariable2;
     c.grid = Case.grid;
     c.bounds = Case.bounds;
-    c.linkAngles = Check3(1)->isChecked() && solved.SolverExitAngles[1] == solved.SolverExitAngles[2];
-    c.linkSpeeds = Check3(2)->isChecked() && solved.PostImpactSpeeds[1] == solved.PostImpactSpeeds[2];
+    c.linkAngles = Check3(cmd::LinkAngles)->isChecked() && solved.SolverExitAngles[1] == solved.SolverExitAngles[2];
+    c.linkSpeeds = Check3(cmd::LinkSpeeds)->isChecked() && solved.PostImpactSpeeds[1] == solved.PostImpactSpeeds[2];
     return c;
 }
 
 void frmLM::openTableMenu() {
     SolveLinearMomentum();
     // A link is offered only while the two values it ties are equal.
-    Check3(1)->setVisible(solved.SolverExitAngles[1] == solved.SolverExitAngles[2]);
-    Check3(2)->setVisible(solved.PostImpactSpeeds[1] == solved.PostImpactSpeeds[2]);
+    Check3(cmd::LinkAngles)->setVisible(solved.SolverExitAngles[1] == solved.SolverExitAngles[2]);
+    Check3(cmd::LinkSpeeds)->setVisible(solved.PostImpactSpeeds[1] == solved.PostImpactSpeeds[2]);
     Frame(panel::Commands)->hide();
     Frame(panel::Menu)->show();
 }
@@ -217,40 +217,33 @@ void frmLM::showAfterTables() {
 }
 
 void frmLM::Command3_Click(int index) {
-    ProgramContext& c = ctx();
-    Settings& s = c.settings;
     tables->page = 0;
     switch (index) {
-        case 0:
+        case cmd::MenuBack:
             Frame(panel::Menu)->hide();
             Frame(panel::Commands)->show();
             returnToFirstInput();
             break;
-        case 1:
+        case cmd::IterationTable:
             if (IterationVariable1 < 1) IterationVariable1 = 1;
             IterationKind1 = TableVariableKind(IterationVariable1);
             IterationKind2 = TableVariableKind(IterationVariable2);
             if (TextS) TextS->hide();
             tables->runIterationTables();
             break;
-        case 2: {
+        case cmd::FiniteDifference: {
             Tables->autoCyclerButton()->hide();
             tables->fdShown = true;
             ValueLabel* range = Label(in::RangePercent);
             ValueLabel* interval = Label(in::IntervalPercent);
             const Tolerances t = ReadTolerances(range->caption(), interval->caption(), ToleranceReading::LeadingNumber);
-            if (t.rangeCaption) range->setCaption(*t.rangeCaption);
-            if (t.intervalCaption) interval->setCaption(*t.intervalCaption);
-            TolStep = t.TolStep;
-            TolRange = t.TolRange;
+            keepTolerances(t);
             // A1 is never varied: the turn of the frame changes no speed.
-            for (int n : {in::Minimum(1), in::Maximum(1), in::Interval(1)}) setInput(n, 0.0, QStringLiteral("NA"));
+            for (int n : {in::Minimum(column::A1), in::Maximum(column::A1), in::Interval(column::A1)})
+                setInput(n, 0.0, QStringLiteral("NA"));
             bool mismatch = false;
-            for (int col = 2; col <= 8 && !mismatch; ++col) {
-                const double base = autoFillBase(col);
-                TolBase = base;
-                const AutoFillCells expected =
-                    AutoFillRow(base, base, t, s, col <= 4 ? AutoFillKind::AdditiveDegrees : AutoFillKind::Percent);
+            for (int col = column::A2; col <= column::W2 && !mismatch; ++col) {
+                const AutoFillCells expected = autoFillCells(col, t);
                 mismatch = !CellsMatchAutoFill(Label(in::Minimum(col))->caption(), Label(in::Maximum(col))->caption(),
                                                Label(in::Interval(col))->caption(), expected);
             }
@@ -287,7 +280,7 @@ void frmLM::BuildFiniteDifferenceTable() {
                          QStringLiteral("Speed"), QStringLiteral("Difference"), QStringLiteral("Diff^2"),
                          QStringLiteral("Avg Sqrs")});
     FdGrid->setRowCount(17);
-    TDA0(0)->setText(QStringLiteral("Finite Difference Analysis"));
+    TDA0(out::FdTitle)->setText(QStringLiteral("Finite Difference Analysis"));
     auto dec = [&s](double v) { return FormatDecimals(v, s).trimmed(); };
     for (int speed = 1; speed <= 2; ++speed) {
         const FdResult& r = speed == 1 ? t.v1 : t.v2;

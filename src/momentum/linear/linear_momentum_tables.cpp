@@ -45,7 +45,7 @@ QString SpeedCell(double ftps, const Settings& s) { return Decimals(FmtSpeedPrim
 // other angle follows the turn (so apply it after the other angles).
 void Apply(LmRowInputs& w, int column, double v, double offset, bool linkAngles, bool linkSpeeds, const Settings& s) {
     switch (column) {
-        case 1: {
+        case column::A1: {
             const double typed = AngleDiffConvention(v, offset, s);
             const double turn = AngleFromConvention(typed, s).offset - offset;
             w.a2 = NormaliseDegrees(w.a2 + turn);
@@ -53,29 +53,29 @@ void Apply(LmRowInputs& w, int column, double v, double offset, bool linkAngles,
             w.a4 = NormaliseDegrees(w.a4 + turn);
             break;
         }
-        case 2:
+        case column::A2:
             w.a2 = v;
             break;
-        case 3:
+        case column::A3:
             w.a3 = v;
             if (linkAngles) w.a4 = v;
             break;
-        case 4:
+        case column::A4:
             w.a4 = v;
             if (linkAngles) w.a3 = v;
             break;
-        case 5:
+        case column::V3:
             w.v3 = v;
             if (linkSpeeds) w.v4 = v;
             break;
-        case 6:
+        case column::V4:
             w.v4 = v;
             if (linkSpeeds) w.v3 = v;
             break;
-        case 7:
+        case column::W1:
             w.w1 = v;
             break;
-        case 8:
+        case column::W2:
             w.w2 = v;
             break;
         default:

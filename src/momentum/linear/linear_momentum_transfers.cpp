@@ -59,19 +59,19 @@ void frmLM::buildEnergyMomentumPanel(QVBoxLayout* column) {
             &Labelx, &Labelxx);
     g.input(Label, in::EnergyEbs2, QStringLiteral("EBSpeed 2"), {}, QStringLiteral("Equivalent Barrier Speed #2"),
             &Labelx, &Labelxx);
-    g.output(Label6, 9, QStringLiteral("Approach Angle (A2)"));
-    g.output(Label6, 10, QStringLiteral("Impact Speed Vehicle 1"));
-    g.output(Label6, 11);
-    g.output(Label6, 12, QStringLiteral("Impact Speed  Vehicle 2"));
-    g.output(Label6, 13);
-    g.button(Command, 12, QStringLiteral("Transfer A2 to LM"));
-    g.button(Command, 13, QStringLiteral("Cancel"));
+    g.output(Label6, out::EmApproachAngle, QStringLiteral("Approach Angle (A2)"));
+    g.output(Label6, out::EmSpeed1, QStringLiteral("Impact Speed Vehicle 1"));
+    g.output(Label6, out::EmSpeed1Secondary);
+    g.output(Label6, out::EmSpeed2, QStringLiteral("Impact Speed  Vehicle 2"));
+    g.output(Label6, out::EmSpeed2Secondary);
+    g.button(Command, cmd::TransferA2, QStringLiteral("Transfer A2 to LM"));
+    g.button(Command, cmd::EnergyMomentumCancel, QStringLiteral("Cancel"));
     column->addWidget(Frame(panel::EnergyMomentum));
     Frame(panel::EnergyMomentum)->hide();
 }
 
 void frmLM::EnergyMomentumAnalysis() {
-    for (int i = 9; i <= 13; ++i) Label6(i)->clear();
+    for (int i = out::EmApproachAngle; i <= out::EmSpeed2Secondary; ++i) Label6(i)->clear();
     const Settings& s = ctx().settings;
     const double eb1 = Case.energyEbs1.or0(), eb2 = Case.energyEbs2.or0();
     // Without a solve there are no post-impact data to balance.
@@ -80,11 +80,11 @@ void frmLM::EnergyMomentumAnalysis() {
     if (!r) return;
     if (r->approachAngle2) EnergyMomentumA2 = *r->approachAngle2;
     double shown = AngleDiffConvention(EnergyMomentumA2, data.OffsetAngle, s);
-    Label6(9)->setText(FmtDegreesText(shown, s).text);
-    Label6(10)->setText(FmtSpeedPrimary(r->v1, s).text);
-    Label6(11)->setText(FmtSpeedSecondary(r->v1, s).text);
-    Label6(12)->setText(FmtSpeedPrimary(r->v2, s).text);
-    Label6(13)->setText(FmtSpeedSecondary(r->v2, s).text);
+    Label6(out::EmApproachAngle)->setText(FmtDegreesText(shown, s).text);
+    Label6(out::EmSpeed1)->setText(FmtSpeedPrimary(r->v1, s).text);
+    Label6(out::EmSpeed1Secondary)->setText(FmtSpeedSecondary(r->v1, s).text);
+    Label6(out::EmSpeed2)->setText(FmtSpeedPrimary(r->v2, s).text);
+    Label6(out::EmSpeed2Secondary)->setText(FmtSpeedSecondary(r->v2, s).text);
 }
 
 void frmLM::TransferEnergyMomentumA2() {
@@ -149,19 +149,19 @@ void frmLM::transferToVectors() {
 
 void frmLM::Command5_Click(int index) {
     switch (index) {
-        case 0:
+        case cmd::SmacCancel:
             Frame2->hide();
             break;
-        case 1:
+        case cmd::ToSmac:
             QCoreApplication::processEvents();
             WriteSmacTransferDeck();
             Frame2->hide();
             break;
-        case 2:
+        case cmd::AnimationToSmac:
             Command_Click(cmd::CloseAnimation);
             Command4_Click();
             break;
-        case 3:
+        case cmd::ToVectors:
             transferToVectors();
             break;
         default:
@@ -201,15 +201,14 @@ double CutAt(double v, int places) {
 void frmLM::buildStiffnessPanel(QVBoxLayout* column) {
     Frame2 = new QGroupBox(QStringLiteral("Kv or \"B\" Stiffness Values "), page());
     GridBuilder g(Frame2);
-    g.options(Option9, {{0, QStringLiteral("Kv - Computed")}, {1, QStringLiteral("\"B\" - Stiffness")}});
-    g.output(Label1, 1, QStringLiteral("Kv 1"));
-    g.output(Label1, 2, QStringLiteral("Kv 2"));
-    g.output(Label1, 3, QStringLiteral("B 1"));
-    g.output(Label1, 4, QStringLiteral("B 2"));
+    g.options(Option9, {{cmd::StiffnessKv, QStringLiteral("Kv - Computed")},
+                        {cmd::StiffnessB, QStringLiteral("\"B\" - Stiffness")}});
+    for (int u = 1; u <= 2; ++u) g.output(Label1, out::Kv(u), QStringLiteral("Kv %1").arg(u));
+    for (int u = 1; u <= 2; ++u) g.output(Label1, out::StiffnessB(u), QStringLiteral("B %1").arg(u));
     g.text(QStringLiteral("Select Values - may be modified on SMAC Interface"));
-    g.button(Command5, 1, QStringLiteral("Transfer to SMAC"));
-    g.button(Command5, 0, QStringLiteral("Cancel"));
-    Option9(0)->setChecked(true);
+    g.button(Command5, cmd::ToSmac, QStringLiteral("Transfer to SMAC"));
+    g.button(Command5, cmd::SmacCancel, QStringLiteral("Cancel"));
+    Option9(cmd::StiffnessKv)->setChecked(true);
     column->addWidget(Frame2);
     Frame2->hide();
 }
@@ -256,11 +255,11 @@ void frmLM::Command4_Click() {
     for (int u = 1; u <= 2; ++u) {
         smac.StiffnessKv[size_t(u)] = kv[size_t(u - 1)];
         const double shown = CutAt(kv[size_t(u - 1)], CardPlaces);
-        Label1(u)->setText(NumberText(shown).trimmed());
-        Label1(u + 2)->setText(NumberText(smac.CrsStiffnessB[size_t(u)]).trimmed());
+        Label1(out::Kv(u))->setText(NumberText(shown).trimmed());
+        Label1(out::StiffnessB(u))->setText(NumberText(smac.CrsStiffnessB[size_t(u)]).trimmed());
         if (std::trunc(shown) == 0) wholeZero = true;
     }
-    if (wholeZero) Option9(1)->setChecked(true);
+    if (wholeZero) Option9(cmd::StiffnessB)->setChecked(true);
     QCoreApplication::processEvents();
     Frame2->show();
 }
@@ -286,7 +285,7 @@ void frmLM::WriteSmacTransferDeck() {
         const auto v = NoCrushFile(name) ? std::nullopt : ReadCrushVehicle(name);
         if (v) {
             d.vehicleCard = VehicleCard(*v, weight, s.Gravity);
-            const bool useKv = smac.StiffnessKv[size_t(u)] > 0 && Option9(0)->isChecked();
+            const bool useKv = smac.StiffnessKv[size_t(u)] > 0 && Option9(cmd::StiffnessKv)->isChecked();
             smac.TransferStiffness[size_t(u)] = useKv ? smac.StiffnessKv[size_t(u)] : smac.CrsStiffnessB[size_t(u)];
         } else {
             d.vehicleCard = DefaultVehicleCard(u, weight);

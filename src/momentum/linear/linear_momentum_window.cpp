@@ -122,8 +122,8 @@ void frmLM::build() {
               &Labelxx);
     ebs.input(Label, in::Ebs2, QStringLiteral("EBSpeed 2"), {}, QStringLiteral("Equivalent Barrier Speed #2"), &Labelx,
               &Labelxx);
-    ebs.button(Command, 2, QStringLiteral("Accept"));
-    ebs.button(Command, 1, QStringLiteral("Cancel"));
+    ebs.button(Command, cmd::BarrierAccept, QStringLiteral("Accept"));
+    ebs.button(Command, cmd::BarrierCancel, QStringLiteral("Cancel"));
     left->addWidget(Frame(panel::Barrier));
 
     GridBuilder inl(Frame.add(panel::Inline, new QGroupBox(QStringLiteral("Inline Collision Options"), page)));
@@ -138,8 +138,8 @@ void frmLM::build() {
     inl.input(Label, in::InlineEnergy, QStringLiteral("Energy (D)"), QStringLiteral("ft*lbf"),
               QStringLiteral("Total Dissipated Damage Energy (ft*lbf) with (V' Common - Post-Impact)"), &Labelx,
               &Labelxx);
-    inl.button(Command, 4, QStringLiteral("Accept"));
-    inl.button(Command, 14, QStringLiteral("Cancel"));
+    inl.button(Command, cmd::InlineAccept, QStringLiteral("Accept"));
+    inl.button(Command, cmd::InlineCancel, QStringLiteral("Cancel"));
     left->addWidget(Frame(panel::Inline));
 
     GridBuilder dv(Frame.add(panel::DeltaV, new QGroupBox(QStringLiteral("DeltaV Computation Inputs"), page)));
@@ -151,7 +151,7 @@ void frmLM::build() {
     dv.input(Label, in::SlipAngle, QStringLiteral("Slip Angle"), QStringLiteral("degrees"),
              QStringLiteral("Angle between the Longitudinal Axis of Vehicle1 and its Pre-Impact Direction of Travel"),
              &Labelx, &Labelxx);
-    dv.button(Command, 3, QStringLiteral("Execute"));
+    dv.button(Command, cmd::DeltaVExecute, QStringLiteral("Execute"));
     left->addWidget(Frame(panel::DeltaV));
     // The panels' inputs keep their values in the case. The energy-momentum panel's
     // barrier speeds run their own analysis, not the solve.
@@ -172,7 +172,7 @@ void frmLM::build() {
     // Fragments.
     for (int u = 1; u <= 2; ++u) {
         GridBuilder f(Frame.add(
-            2 + u,
+            panel::Fragments(u),
             new QGroupBox(u == 1 ? QStringLiteral("Linear Momentum - Unit 1") : QStringLiteral("Unit 2"), page)));
         f.text(QStringLiteral("Number of Fragments"));
         auto& count = u == 1 ? Option1 : Option2;
@@ -189,13 +189,13 @@ void frmLM::build() {
         for (int v = 1; v <= MaxFragments; ++v)
             pl->addWidget(pick.add(v, new QRadioButton(QString::number(u == 1 ? 2 * v + 1 : 2 * v + 2))));
         f.span(picks);
-        right->addWidget(Frame(2 + u));
+        right->addWidget(Frame(panel::Fragments(u)));
     }
     for (ControlArray<QRadioButton>* o : {&Option1, &Option2, &Option3, &Option4}) (*o)(FirstChoice)->setChecked(true);
 
     for (int u = 1; u <= 2; ++u) {
         buildOutputPanel(u);
-        right->addWidget(Frame(4 + u));
+        right->addWidget(Frame(panel::Output(u)));
     }
 
     GridBuilder warn(Frame.add(panel::Warning, new QGroupBox(QStringLiteral("Warning"), page)));
@@ -208,10 +208,17 @@ void frmLM::build() {
     GridBuilder cmd(Frame.add(panel::Commands, new QGroupBox(QString(), page)));
     cmd.span(Check1.add(panel::InlineEbs, new QCheckBox(QStringLiteral("Inline Collision (EBS)"))));
     cmd.span(Check1.add(panel::InlineVPrime, new QCheckBox(QStringLiteral("Inline Collision (V' && Ed or Dv1)"))));
-    const std::pair<int, const char*> commands[] = {
-        {0, "Open .CSV File"},  {17, "Open .LMO File"},  {18, "Save .LMO File"}, {5, "Iteration/FDA"},
-        {6, "Vector Analysis"}, {7, "Velocity Vectors"}, {8, "Energy Momentum"}, {9, "Animation"},
-        {10, "Graphics"},       {11, "Formulae"},        {19, "Formulae*"}};
+    const std::pair<int, const char*> commands[] = {{cmd::OpenCsv, "Open .CSV File"},
+                                                    {cmd::OpenLmo, "Open .LMO File"},
+                                                    {cmd::SaveLmo, "Save .LMO File"},
+                                                    {cmd::IterationMenu, "Iteration/FDA"},
+                                                    {cmd::VectorAnalysis, "Vector Analysis"},
+                                                    {cmd::VelocityVectors, "Velocity Vectors"},
+                                                    {cmd::EnergyMomentum, "Energy Momentum"},
+                                                    {cmd::Animation, "Animation"},
+                                                    {cmd::Graphics, "Graphics"},
+                                                    {cmd::Formulae, "Formulae"},
+                                                    {cmd::FormulaeWithData, "Formulae*"}};
     for (const auto& [i, text] : commands) cmd.button(Command, i, QString::fromLatin1(text));
     cmd.button(Command4, 0, QStringLiteral("360ZU > smac-MO"));
     cmd.button(Command5, cmd::ToVectors, QStringLiteral("360ZU > Vectors"));
@@ -273,13 +280,13 @@ void frmLM::build() {
                    QStringLiteral("Not Required for Finite Difference Analysis"));
     // The grid's cells and the bounds are kept in the case as typed.
     for (int col = 1; col <= 8; ++col) {
-        const InputUnit unit = col <= 4 ? InputUnit::None : col <= 6 ? InputUnit::Speed : InputUnit::Weight;
+        const InputUnit unit = gridUnit(col);
         for (int row = 0; row < 3; ++row)
-            addInputFields({{40 + col + 10 * row, unit, &Case.grid[size_t(col)][size_t(row)], InputField::Kind::Cell}});
+            addInputFields({{in::Cell(col, row), unit, &Case.grid[size_t(col)][size_t(row)], InputField::Kind::Cell}});
         addInputFields({{in::Bound(col), InputUnit::Speed, &Case.bounds[size_t(col)], InputField::Kind::Cell}});
     }
-    grid.button(Command, 21, QStringLiteral("AutoFill"));
-    grid.button(Command, 20, QStringLiteral("Clear Table"));
+    grid.button(Command, cmd::AutoFill, QStringLiteral("AutoFill"));
+    grid.button(Command, cmd::ClearTable, QStringLiteral("Clear Table"));
     Label(in::RangePercent)->setCaption(QStringLiteral("1-100"));
     Label(in::IntervalPercent)->setCaption(QStringLiteral("1-200"));
     root->addWidget(Frame(panel::Menu));
@@ -287,7 +294,7 @@ void frmLM::build() {
     buildTables(page, root);
     buildGraphics(page, root);
 
-    for (int f : {9, 10, 11, 24}) Frame(f)->hide();
+    for (int f : {panel::Barrier, panel::Inline, panel::DeltaV, panel::Warning}) Frame(f)->hide();
 
     Command.onClick([this](int i) { Command_Click(i); });
     Command5.onClick([this](int i) { Command5_Click(i); });
@@ -304,12 +311,13 @@ void frmLM::build() {
         if (name.isEmpty()) return;
         data.MaFileNames[size_t(u)] = name;
         LoadMotionAnalysisFile(u, name);
-        Command6(u + 2)->setVisible(QFileInfo(name).size() > 9);
+        Command6(cmd::Path(u))->setVisible(QFileInfo(name).size() > 9);
     });
 }
 
 void frmLM::buildUnitPanel(int u) {
-    GridBuilder g(Frame.add(u, new QGroupBox(u == 1 ? QStringLiteral("Unit 1") : QStringLiteral("Unit 2"), this)));
+    GridBuilder g(
+        Frame.add(panel::Unit(u), new QGroupBox(u == 1 ? QStringLiteral("Unit 1") : QStringLiteral("Unit 2"), this)));
     if (u == 2) {
         const InputRow known = g.input(Label, in::KnownV2, QStringLiteral("V2 Speed (Known)"), {},
                                        QStringLiteral("Leave Blank if Unknown"), &Labelx, &Labelxx);
@@ -332,7 +340,7 @@ void frmLM::buildUnitPanel(int u) {
     g.input(Label, in::Departure(u, Speed), QStringLiteral("Speed (D)"), {},
             QStringLiteral("Departure Speed (Fragment)"), &Labelx, &Labelxx);
     Label000.add(u, g.text(QStringLiteral("or")));
-    if (u == 1) Label000.add(3, g.text(QStringLiteral("or")));
+    if (u == 1) Label000.add(panel::PromptDeltaV, g.text(QStringLiteral("or")));
     const InputRow mu = g.input(Label, in::Departure(u, Mu), QStringLiteral("Mu"), QStringLiteral("Surface"),
                                 QStringLiteral("Required (Fragment)"), &Labelx, &Labelxx);
     // The factor pick-up sits beside the unit of "Mu", on its row.
@@ -384,30 +392,33 @@ void frmLM::buildUnitPanel(int u) {
 }
 
 void frmLM::buildOutputPanel(int u) {
-    GridBuilder g(Frame.add(
-        4 + u, new QGroupBox(u == 1 ? QStringLiteral("Output - Unit 1") : QStringLiteral("Output - Unit 2"), this)));
-    const std::pair<int, const char*> rows[] = {{13, "Impact Speed:"},
-                                                {14, "Impact Speed:"},
-                                                {5, "Departure Speed:"},
-                                                {6, "Departure Speed:"},
-                                                {1, "PDOF:"},
-                                                {2, "Impulse:"},
-                                                {3, "DeltaV:"},
-                                                {4, "DeltaV:"},
-                                                {7, u == 1 ? "Approach Angle Diff:" : "Departure Angle Diff:"},
-                                                {8, u == 1 ? "Momentum (Pre):" : "Momentum (Post):"},
-                                                {9, u == 1 ? "Energy (Pre):" : "Energy (Post):"},
-                                                {10, u == 1 ? "Energy Loss:" : "Energy Loss (Max):"},
-                                                {11, u == 1 ? "Closing Speed:" : "Separation Speed:"},
-                                                {12, u == 1 ? "Closing Speed:" : "Separation Speed:"},
-                                                {15, u == 1 ? "eVelocity:" : "rVelocity:"}};
+    GridBuilder g(
+        Frame.add(panel::Output(u),
+                  new QGroupBox(u == 1 ? QStringLiteral("Output - Unit 1") : QStringLiteral("Output - Unit 2"), this)));
+    using namespace out;
+    const std::pair<int, const char*> rows[] = {
+        {ImpactSpeed, "Impact Speed:"},
+        {ImpactSpeedSecondary, "Impact Speed:"},
+        {DepartureSpeed, "Departure Speed:"},
+        {DepartureSpeedSecondary, "Departure Speed:"},
+        {Pdof, "PDOF:"},
+        {Impulse, "Impulse:"},
+        {DeltaV, "DeltaV:"},
+        {DeltaVSecondary, "DeltaV:"},
+        {AngleDifference, u == 1 ? "Approach Angle Diff:" : "Departure Angle Diff:"},
+        {Momentum, u == 1 ? "Momentum (Pre):" : "Momentum (Post):"},
+        {Energy, u == 1 ? "Energy (Pre):" : "Energy (Post):"},
+        {EnergyLoss, u == 1 ? "Energy Loss:" : "Energy Loss (Max):"},
+        {ClosingSpeed, u == 1 ? "Closing Speed:" : "Separation Speed:"},
+        {ClosingSpeedSecondary, u == 1 ? "Closing Speed:" : "Separation Speed:"},
+        {Restitution, u == 1 ? "eVelocity:" : "rVelocity:"}};
     for (const auto& [n, caption] : rows) {
         g.output(Data[size_t(n)], u, QString::fromLatin1(caption));
-        if (n == 4) {
-            g.output(Data[out::DeltaV], u + 2, QStringLiteral("DeltaV-Lat:"));
-            g.output(Data[out::DeltaV2], u + 2, QStringLiteral("DeltaV-Lat:"));
-            g.output(Data[out::DeltaV], u + 4, QStringLiteral("DeltaV-Lng:"));
-            g.output(Data[out::DeltaV2], u + 4, QStringLiteral("DeltaV-Lng:"));
+        if (n == DeltaVSecondary) {
+            g.output(Data[DeltaV], Lateral(u), QStringLiteral("DeltaV-Lat:"));
+            g.output(Data[DeltaVSecondary], Lateral(u), QStringLiteral("DeltaV-Lat:"));
+            g.output(Data[DeltaV], Longitudinal(u), QStringLiteral("DeltaV-Lng:"));
+            g.output(Data[DeltaVSecondary], Longitudinal(u), QStringLiteral("DeltaV-Lng:"));
         }
     }
     // The results by name; a result the solve did not form shows "  N/A".
@@ -416,28 +427,31 @@ void frmLM::buildOutputPanel(int u) {
         int n, index;
         const Quantity* field;
         ShowFormat format;
-    } bound[] = {{13, u, &Result.impactSpeed[u_], shows::SpeedPrimary},
-                 {14, u, &Result.impactSpeed[u_], shows::SpeedSecondary},
-                 {5, u, &Result.departureSpeed[u_], shows::SpeedPrimary},
-                 {6, u, &Result.departureSpeed[u_], shows::SpeedSecondary},
-                 {2, u, &Result.impulse[u_], ImpulseText},
-                 {3, u, &Result.deltaV[u_], shows::SpeedPrimary},
-                 {4, u, &Result.deltaV[u_], shows::SpeedSecondary},
-                 {3, u + 2, &Result.lateralDeltaV[u_], shows::SpeedPrimary},
-                 {4, u + 2, &Result.lateralDeltaV[u_], shows::SpeedSecondary},
-                 {3, u + 4, &Result.longitudinalDeltaV[u_], shows::SpeedPrimary},
-                 {4, u + 4, &Result.longitudinalDeltaV[u_], shows::SpeedSecondary},
-                 {7, u, u == 1 ? &Result.approachAngleDifference : &Result.exitAngleDifference, DegreesText},
-                 {8, u, u == 1 ? &Result.momentumBefore : &Result.momentumAfter, MomentumText},
-                 {9, u, u == 1 ? &Result.energyBefore : &Result.energyAfter, EnergyText},
-                 {10, u, u == 1 ? &Result.energyLost : &Result.largestLoss, EnergyText},
-                 {11, u, u == 1 ? &Result.closingSpeed : &Result.separationSpeed, shows::SpeedPrimary},
-                 {12, u, u == 1 ? &Result.closingSpeed : &Result.separationSpeed, shows::SpeedSecondary}};
+    } bound[] = {
+        {ImpactSpeed, u, &Result.impactSpeed[u_], shows::SpeedPrimary},
+        {ImpactSpeedSecondary, u, &Result.impactSpeed[u_], shows::SpeedSecondary},
+        {DepartureSpeed, u, &Result.departureSpeed[u_], shows::SpeedPrimary},
+        {DepartureSpeedSecondary, u, &Result.departureSpeed[u_], shows::SpeedSecondary},
+        {Impulse, u, &Result.impulse[u_], ImpulseText},
+        {DeltaV, u, &Result.deltaV[u_], shows::SpeedPrimary},
+        {DeltaVSecondary, u, &Result.deltaV[u_], shows::SpeedSecondary},
+        {DeltaV, Lateral(u), &Result.lateralDeltaV[u_], shows::SpeedPrimary},
+        {DeltaVSecondary, Lateral(u), &Result.lateralDeltaV[u_], shows::SpeedSecondary},
+        {DeltaV, Longitudinal(u), &Result.longitudinalDeltaV[u_], shows::SpeedPrimary},
+        {DeltaVSecondary, Longitudinal(u), &Result.longitudinalDeltaV[u_], shows::SpeedSecondary},
+        {AngleDifference, u, u == 1 ? &Result.approachAngleDifference : &Result.exitAngleDifference, DegreesText},
+        {Momentum, u, u == 1 ? &Result.momentumBefore : &Result.momentumAfter, MomentumText},
+        {Energy, u, u == 1 ? &Result.energyBefore : &Result.energyAfter, EnergyText},
+        {EnergyLoss, u, u == 1 ? &Result.energyLost : &Result.largestLoss, EnergyText},
+        {ClosingSpeed, u, u == 1 ? &Result.closingSpeed : &Result.separationSpeed, shows::SpeedPrimary},
+        {ClosingSpeedSecondary, u, u == 1 ? &Result.closingSpeed : &Result.separationSpeed, shows::SpeedSecondary}};
     for (const auto& b : bound) bindOutput(Data[size_t(b.n)], b.index, b.field, b.format, LmNotAvailable);
     // Speeds along their own angles, the resultant delta-V, impulse, momentum, energies
     // and the closing and separation speeds are sizes; the delta-V components and the
     // energy loss carry a sign.
-    for (int n : {13, 14, 5, 6, 2, 3, 4, 8, 9, 11, 12}) declareMagnitudes(Data[size_t(n)], {u});
+    for (int n : {ImpactSpeed, ImpactSpeedSecondary, DepartureSpeed, DepartureSpeedSecondary, Impulse, DeltaV,
+                  DeltaVSecondary, Momentum, Energy, ClosingSpeed, ClosingSpeedSecondary})
+        declareMagnitudes(Data[size_t(n)], {u});
     QLabel* range = g.text(u == 1 ? QStringLiteral("(Minimum)") : QStringLiteral("(Maximum)"));
     (u == 1 ? Label45 : Label46) = range;
     range->hide();
@@ -451,7 +465,7 @@ std::vector<FormView> frmLM::layoutViews() {
     // A plane case with every output; each view starts from it with the panels that
     // other views open closed again.
     const auto withCase = [this] {
-        for (int k : {0, 1}) Check1(k)->setChecked(false);
+        for (int k : {panel::InlineEbs, panel::InlineVPrime}) Check1(k)->setChecked(false);
         FrameF->hide();
         for (auto [index, text] : {std::pair{in::A1, "180"},
                                    {in::A2, "270"},
@@ -790,7 +804,7 @@ void frmLM::Check1_Click(int index) {
     // At most one inline option is ticked: ticking one unticks the other, whose panels
     // then close as its own click would close them.
     if (Check1(index)->isChecked()) {
-        QCheckBox* other = Check1(1 - index);
+        QCheckBox* other = Check1(index == panel::InlineEbs ? panel::InlineVPrime : panel::InlineEbs);
         const QSignalBlocker block(other);
         other->setChecked(false);
     }

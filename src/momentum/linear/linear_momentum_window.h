@@ -34,6 +34,8 @@ class PictureBox;
 struct ModuleInfo;
 class LabelGrid;
 class TablePanel;
+struct AutoFillCells;
+struct Tolerances;
 class TableWorkflow;
 }  // namespace molvane
 
@@ -189,7 +191,9 @@ public:
     ControlArray<QPushButton> Command2, Command6;
     // The page navigation: what the picture shows and what its right button does next.
     struct GraphicsNavigation {
-        int marker = 0;  // -1111 "Graphics" page, -1112 plane of impact, 1..4 outline/paths
+        // The "Graphics" page, the plane of impact, or the Command6 page (outline or path).
+        static constexpr int GraphicsMarker = -1111, PlaneOfImpactMarker = -1112;
+        int marker = 0;
         int PlaneOfImpactToggle = 0;
         bool VelocityVectorsMode = false;
         bool overlay = false;  // the switch of the vector pages (plane line, incoming paths)
@@ -273,6 +277,12 @@ private:
     void clearTable();
     // The nominal of grid column 2..8 in display units, as AutoFill fills it.
     double autoFillBase(int column) const;
+    // The cells AutoFill gives grid column 2..8 (TolBase becomes its nominal).
+    AutoFillCells autoFillCells(int column, const Tolerances& t);
+    // The range and interval read: their captions as corrected, their fractions kept.
+    void keepTolerances(const Tolerances& t);
+    // The unit a grid column's cells are typed in: angles as typed, speeds, weights.
+    static InputUnit gridUnit(int column);
     void buildTables(QWidget* page, QBoxLayout* root);
     void openTableMenu();
     void hideForTables();

@@ -95,43 +95,47 @@ void frmLM::buildGraphics(QWidget* page, QBoxLayout* root) {
     Picture3->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Picture3->hide();
     for (int i = 1; i <= 5; ++i) Label17.add(i, new QLabel(Picture1))->hide();
-    Label17(5)->setText(QStringLiteral("Plane of Impact"));
+    Label17(PlaneOfImpactCaption)->setText(QStringLiteral("Plane of Impact"));
     Label4 = new QLabel(Picture1);
     Label4->hide();
     Animation = new AnimationRunner(this);
-    connect(Picture1, &PictureBox::MouseDown, this,
-            [this](int button, int, double, double) { HandleGraphicsClick(button == 2 ? 2 : 4); });
+    connect(Picture1, &PictureBox::MouseDown, this, [this](int button, int, double, double) {
+        HandleGraphicsClick(button == 2 ? cmd::RightClick : cmd::LeaveGraphics);
+    });
 
     // The animation settings.
     GridBuilder panel(Frame.add(panel::Animation, new QGroupBox(QStringLiteral("Animation"), page)));
-    GridBuilder files = panel.frame(Frame, 18, QStringLiteral("Scale (Crush .CRS) Vehicle"));
+    GridBuilder files = panel.frame(Frame, panel::ScaleVehicle, QStringLiteral("Scale (Crush .CRS) Vehicle"));
     files.input(Label, in::Crs1, QStringLiteral("Unit 1"));
     files.input(Label, in::Crs2, QStringLiteral("Unit 2"));
-    files.button(Command2, 0, QStringLiteral("Browse"));
-    files.button(Command2, 1, QStringLiteral("Browse "));
+    files.button(Command2, cmd::Browse(1), QStringLiteral("Browse"));
+    files.button(Command2, cmd::Browse(2), QStringLiteral("Browse "));
     for (int u = 1; u <= 2; ++u) {
-        QPushButton* b = files.button(Command6, u, u == 1 ? QStringLiteral("V 1") : QStringLiteral("V 2"));
+        QPushButton* b =
+            files.button(Command6, cmd::Outline(u), u == 1 ? QStringLiteral("V 1") : QStringLiteral("V 2"));
         b->setToolTip(QStringLiteral("Scale Vehicle Outline"));
         b->hide();
     }
-    GridBuilder sizes = panel.frame(Frame, 23, QStringLiteral("Vehicle Size"));
+    GridBuilder sizes = panel.frame(Frame, panel::VehicleSize, QStringLiteral("Vehicle Size"));
     sizes.input(Label, in::Size1, QStringLiteral("Vehicle 1  Size (1-5)")).caption->setObjectName(SizeCaptionName);
     sizes.input(Label, in::Size2, QStringLiteral("Vehicle 2  Size (1-5)")).caption->setObjectName(Size2CaptionName);
-    GridBuilder turn = panel.frame(Frame, 16, QStringLiteral("Orientation"));
+    GridBuilder turn = panel.frame(Frame, panel::Orientation, QStringLiteral("Orientation"));
     turn.input(Label, in::Rotate, QStringLiteral("Rotate X && Y Axes (+/- 180) degrees"));
     turn.input(Label, in::Tilt, QStringLiteral("Tilt Z Axis (0-90) degrees")).caption->setObjectName(TiltCaptionName);
     turn.text(QStringLiteral("Entering a Filename Disables the Tilt (Z Axis) Function"));
-    GridBuilder display = panel.frame(Frame, 14, QStringLiteral("Display"));
-    GridBuilder shape = display.frame(Frame, 13, QStringLiteral("Vehicle"));
-    shape.options(Option5, {{1, QStringLiteral("Arrowhead")}, {2, QStringLiteral("Rectangle")}});
-    GridBuilder quantity = display.frame(Frame, 15, QStringLiteral("Vectors"));
-    quantity.options(
-        Option5, {{3, QStringLiteral("Distance")}, {4, QStringLiteral("Velocity")}, {5, QStringLiteral("Momentum")}});
+    GridBuilder display = panel.frame(Frame, panel::Display, QStringLiteral("Display"));
+    GridBuilder shape = display.frame(Frame, panel::VehicleShape, QStringLiteral("Vehicle"));
+    shape.options(Option5, {{drawing::Arrowhead, QStringLiteral("Arrowhead")},
+                            {drawing::Rectangle, QStringLiteral("Rectangle")}});
+    GridBuilder quantity = display.frame(Frame, panel::VectorsDrawn, QStringLiteral("Vectors"));
+    quantity.options(Option5, {{drawing::DistanceVectors, QStringLiteral("Distance")},
+                               {drawing::VelocityVectors, QStringLiteral("Velocity")},
+                               {drawing::MomentumVectors, QStringLiteral("Momentum")}});
     display.input(Label, in::TimeFrame, QStringLiteral("Time Frame (1-10)"));
-    GridBuilder engage = panel.frame(Frame, 20, QStringLiteral("Maximum Engagement"));
+    GridBuilder engage = panel.frame(Frame, panel::Engagement, QStringLiteral("Maximum Engagement"));
     for (int u = 1; u <= 2; ++u) {
-        GridBuilder unit =
-            engage.frame(Frame, 18 + u * 10, u == 1 ? QStringLiteral("  Unit 1  ") : QStringLiteral("  Unit 2  "));
+        GridBuilder unit = engage.frame(Frame, panel::EngagementOf(u),
+                                        u == 1 ? QStringLiteral("  Unit 1  ") : QStringLiteral("  Unit 2  "));
         auto* grid = new QWidget;
         auto* g = new QGridLayout(grid);
         g->setContentsMargins(0, 0, 0, 0);
@@ -144,9 +148,9 @@ void frmLM::buildGraphics(QWidget* page, QBoxLayout* root) {
         unit.span(grid);
         options.onClick([this, u](int choice) { Option10_Click(u, choice); });
     }
-    engage.button(Command, 15, QStringLiteral("Execute"));
-    engage.button(Command, 16, QStringLiteral("Cancel"));
-    engage.button(Command5, 2, QStringLiteral("360ZU > smac-MO"));
+    engage.button(Command, cmd::MomentumDiagram, QStringLiteral("Execute"));
+    engage.button(Command, cmd::CloseAnimation, QStringLiteral("Cancel"));
+    engage.button(Command5, cmd::AnimationToSmac, QStringLiteral("360ZU > smac-MO"));
     root->addWidget(Frame(panel::Animation));
     Frame(panel::Animation)->hide();
     // The settings keep what is typed as it stands: the form never shows them anew.
@@ -156,14 +160,14 @@ void frmLM::buildGraphics(QWidget* page, QBoxLayout* root) {
                     {in::Tilt, InputUnit::None, &Case.tilt, InputField::Kind::Kept},
                     {in::TimeFrame, InputUnit::None, &Case.timeFrame, InputField::Kind::Kept}});
     for (int i : {in::Size1, in::Size2, in::Rotate, in::Tilt, in::TimeFrame}) showGraphicsSetting(i);
-    Option5(2)->setChecked(true);
-    Option5(4)->setChecked(true);
+    Option5(drawing::Rectangle)->setChecked(true);
+    Option5(drawing::VelocityVectors)->setChecked(true);
     Option5.onClick([this](int) { SetupGraphics(); });
     Command2.onClick([this](int i) { Command2_Click(i); });
 
     // The path and outline buttons beside the file names.
     for (int u = 1; u <= 2; ++u) {
-        auto* b = Command6.add(u + 2, new QPushButton(u == 1 ? QStringLiteral("V 1") : QStringLiteral("V 2")));
+        auto* b = Command6.add(cmd::Path(u), new QPushButton(u == 1 ? QStringLiteral("V 1") : QStringLiteral("V 2")));
         b->setAutoDefault(false);
         b->setToolTip(QStringLiteral("Motion Analysis Path"));
         b->setVisible(false);
@@ -241,12 +245,12 @@ void frmLM::showResultPage(const QString& title) {
     const Settings& s = c.settings;
     ResultPageOptions o;
     o.title = title;
-    o.tilt = GraphicsPage == 10 || GraphicsPage == 15;
+    o.tilt = GraphicsPage == cmd::Graphics || GraphicsPage == cmd::MomentumDiagram;
     o.tiltDegrees = graphics.tiltCos == 1 ? 0 : Case.tilt.or0();
     o.systemText = QStringLiteral("%1/%2")
                        .arg(s.on(opt::RightHand) ? QStringLiteral("RHCS") : QStringLiteral("LHCS"))
                        .arg(s.on(opt::Heading) ? QStringLiteral("H") : QStringLiteral("R"));
-    o.retainedVelocity = GraphicsPage != 15;
+    o.retainedVelocity = GraphicsPage != cmd::MomentumDiagram;
     // One line a row, each in its palette colour.
     QString html = QStringLiteral("<pre style=\"margin:0\">");
     for (const ResultLine& line : ResultPageLines(graphicsCase(), o, s)) {
@@ -267,12 +271,12 @@ void frmLM::drawHeadingRoses(double g, double rotation, double tiltCos, double t
     const ProgramContext& c = ctx();
     const double px = 1 / TwipsPerPixel;
     const int y = int(240 * g * px) + 4;
-    Label17(1)->move(int((DiagramCentreX * g + 60) * px), y);
-    Label17(2)->move(int((DiagramCentreX + 270) * g * px), y);
-    Label17(3)->move(int(4 * g * px), y);
-    Label17(4)->move(int(DiagramCentreX * g * px) + 4, int(4 * g * px));
+    Label17(RoseEast)->move(int((DiagramCentreX * g + 60) * px), y);
+    Label17(RoseEdge)->move(int((DiagramCentreX + 270) * g * px), y);
+    Label17(RoseWest)->move(int(4 * g * px), y);
+    Label17(RoseNorth)->move(int(DiagramCentreX * g * px) + 4, int(4 * g * px));
     const auto captions = HeadingRoseCaptions(rotation, c.settings.on(opt::RightHand));
-    const int order[] = {1, 3, 4, 2};
+    const int order[] = {RoseEast, RoseWest, RoseNorth, RoseEdge};
     for (int i = 0; i < 4; ++i) {
         QLabel* l = Label17(order[i]);
         l->setText(captions[size_t(i)]);
@@ -284,7 +288,7 @@ void frmLM::drawHeadingRoses(double g, double rotation, double tiltCos, double t
     // centre cross lies on the impact point.
     const double label2Left = (DiagramCentreX + 270) * g;
     const RoseLayout roses =
-        LayoutHeadingRoses(DiagramCentreX * g + 60 + 0.5, label2Left, label2Left + Label17(2)->width() / px, g,
+        LayoutHeadingRoses(DiagramCentreX * g + 60 + 0.5, label2Left, label2Left + Label17(RoseEdge)->width() / px, g,
                            rotation, tiltCos, tiltSin, graphicsColours());
     crush::DrawDiagramStrokes(roses.strokes, *Picture1);
 }
@@ -299,9 +303,9 @@ void frmLM::ShowGraphicsPage() {
     const ProgramContext& c = ctx();
     const DiagramColours colours = graphicsColours();
     // The result page stands on the right; the diagram takes the room left of it.
-    showResultPage(GraphicsPage <= 6   ? QStringLiteral("VECTOR SUM ANALYSIS")
-                   : GraphicsPage == 7 ? QStringLiteral("VELOCITY  VECTOR  ANALYSIS")
-                                       : QStringLiteral("LINEAR   MOMENTUM"));
+    showResultPage(GraphicsPage <= cmd::VectorAnalysis    ? QStringLiteral("VECTOR SUM ANALYSIS")
+                   : GraphicsPage == cmd::VelocityVectors ? QStringLiteral("VELOCITY  VECTOR  ANALYSIS")
+                                                          : QStringLiteral("LINEAR   MOMENTUM"));
     VectorSumInput in;
     in.page = GraphicsPage;
     in.velocityPage = nav.VelocityVectorsMode;
@@ -314,15 +318,15 @@ void frmLM::ShowGraphicsPage() {
     const GraphicsCase g = graphicsCase();
     LastVectorSum = LayoutVectorSum(g, in, colours);
     const double G = LastVectorSum.g;
-    if (GraphicsPage > 7 && G > 0) drawHeadingRoses(G, 0, 1, 0);
+    if (GraphicsPage > cmd::VelocityVectors && G > 0) drawHeadingRoses(G, 0, 1, 0);
     crush::DrawDiagramStrokes(LastVectorSum.strokes, *Picture1);
-    SetTextColour(Label17(5), c.GraphPalette[11]);
-    Label17(5)->adjustSize();
-    Label17(5)->move(6, 6);
-    Label17(5)->setVisible(LastVectorSum.planeLabel && GraphicsPage < 8);
-    nav.marker = LastVectorSum.marker ? -1111 : 0;
+    SetTextColour(Label17(PlaneOfImpactCaption), c.GraphPalette[11]);
+    Label17(PlaneOfImpactCaption)->adjustSize();
+    Label17(PlaneOfImpactCaption)->move(6, 6);
+    Label17(PlaneOfImpactCaption)->setVisible(LastVectorSum.planeLabel && GraphicsPage <= cmd::VelocityVectors);
+    nav.marker = LastVectorSum.marker ? nav.GraphicsMarker : 0;
     // The momentum diagram's fit spares the boxes' room unless a corner layout was last.
-    graphics.pageKind = GraphicsPage < 10 ? 1 : 0;
+    graphics.pageKind = GraphicsPage < cmd::Graphics ? 1 : 0;
     Picture1->update();
 }
 
@@ -332,7 +336,7 @@ void frmLM::DrawPlaneOfImpact() {
     if (!o.drawn) return;
     crush::DrawDiagramStrokes(o.strokes, *Picture1);
     nav.PlaneOfImpactToggle = std::abs(nav.PlaneOfImpactToggle - 1);
-    Label17(5)->hide();
+    Label17(PlaneOfImpactCaption)->hide();
     showResultPage(QStringLiteral("PLANE OF IMPACT"));
     const Rgb k = ctx().GraphPalette[8];
     Picture3->setText(Picture3->text().replace(
@@ -352,22 +356,23 @@ void frmLM::SetupGraphics() {
     // The "Distance" display needs both post-impact distances.
     const PerUnit<double> distances = PostImpactDistances(graphicsCase());
     const bool bothDistances = distances[1] > 0 && distances[2] > 0;
-    Option5(3)->setVisible(bothDistances);
-    if (!bothDistances && Option5(3)->isChecked()) Option5(4)->setChecked(true);
+    Option5(drawing::DistanceVectors)->setVisible(bothDistances);
+    if (!bothDistances && Option5(drawing::DistanceVectors)->isChecked())
+        Option5(drawing::VelocityVectors)->setChecked(true);
     const bool crs = NamesFile(data.CrsFileNames[1]) || NamesFile(data.CrsFileNames[2]);
     for (int i : {in::Tilt, in::Size2}) setInputShown(i, !crs);
     for (const QString& name : {Size2CaptionName, TiltCaptionName})
         if (auto* caption = Frame(panel::Animation)->findChild<QLabel*>(name)) caption->setVisible(!crs);
     if (auto* caption = Frame(panel::Animation)->findChild<QLabel*>(SizeCaptionName))
         caption->setText(crs ? QStringLiteral("Vehicles   Size (1-5)") : QStringLiteral("Vehicle 1  Size (1-5)"));
-    Option5(1)->setVisible(!crs);
-    Option5(2)->setVisible(!crs);
+    Option5(drawing::Arrowhead)->setVisible(!crs);
+    Option5(drawing::Rectangle)->setVisible(!crs);
     // The outline buttons only for a file that holds a vehicle.
     for (int u = 1; u <= 2; ++u) {
         const QString name = data.CrsFileNames[size_t(u)].trimmed();
-        Command6(u)->setVisible(NamesFile(name) && QFileInfo(CaseFilePath(name)).size() > 9);
+        Command6(cmd::Outline(u))->setVisible(NamesFile(name) && QFileInfo(CaseFilePath(name)).size() > 9);
     }
-    graphics.rectangle = Option5(2)->isChecked();
+    graphics.rectangle = Option5(drawing::Rectangle)->isChecked();
     graphics.rotation = Case.rotation.or0();
     const double frame = std::floor(Case.timeFrame.or0());
     if (frame == 0 || !std::isfinite(frame)) {
@@ -375,9 +380,10 @@ void frmLM::SetupGraphics() {
         showGraphicsSetting(in::TimeFrame);
     }
     graphics.timeFrame = frame == 0 || !std::isfinite(frame) ? 1 : int(std::clamp(frame, -32768.0, 32767.0));
-    graphics.distanceMode = Option5(3)->isChecked();
-    graphics.momentumMode = Option5(5)->isChecked();
-    if (!graphics.distanceMode && !graphics.momentumMode && !Option5(4)->isChecked()) Option5(4)->setChecked(true);
+    graphics.distanceMode = Option5(drawing::DistanceVectors)->isChecked();
+    graphics.momentumMode = Option5(drawing::MomentumVectors)->isChecked();
+    if (!graphics.distanceMode && !graphics.momentumMode && !Option5(drawing::VelocityVectors)->isChecked())
+        Option5(drawing::VelocityVectors)->setChecked(true);
     if (crs || !Case.tilt.nonZero() || Label(in::Tilt)->isHidden()) {
         graphics.tiltCos = 1, graphics.tiltSin = 0;
     } else {
@@ -407,14 +413,14 @@ void frmLM::Option10_Click(int unit, int choice) {
 }
 
 void frmLM::openAnimationSettings() {
-    for (int f : {5, 6, 7}) Frame(f)->hide();
+    for (int f : {panel::Output(1), panel::Output(2), panel::Commands}) Frame(f)->hide();
     // The file labels show the case's scale vehicles (a loaded case brings its own).
     Label(in::Crs1)->setCaption(data.CrsFileNames[1]);
     Label(in::Crs2)->setCaption(data.CrsFileNames[2]);
     Frame(panel::Animation)->show();
     if (NamesFile(data.MaFileNames[1]) || NamesFile(data.MaFileNames[2])) {
-        Option5(3)->show();
-        Option5(3)->setChecked(true);
+        Option5(drawing::DistanceVectors)->show();
+        Option5(drawing::DistanceVectors)->setChecked(true);
     }
     // An empty setting takes its default again.
     for (auto [i, field, fallback] :
@@ -424,8 +430,11 @@ void frmLM::openAnimationSettings() {
             *field = fallback;
             showGraphicsSetting(i);
         }
-    if (EngagementChoice[1] == 0) Option10(5)->setChecked(true), EngagementChoice[1] = 5;
-    if (EngagementChoice[2] == 0) Option11(5)->setChecked(true), EngagementChoice[2] = 5;
+    for (int u = 1; u <= 2; ++u)
+        if (EngagementChoice[size_t(u)] == 0) {
+            (u == 1 ? Option10 : Option11)(drawing::CentreEngagement)->setChecked(true);
+            EngagementChoice[size_t(u)] = drawing::CentreEngagement;
+        }
     SetupGraphics();
 }
 
@@ -448,8 +457,8 @@ void frmLM::Command2_Click(int index) {
 // ---- Navigation --------------------------------------------------------------------------
 
 void frmLM::HandleGraphicsClick(int action) {
-    if (action == 2) {
-        if (GraphicsPage == 15) {
+    if (action == cmd::RightClick) {
+        if (GraphicsPage == cmd::MomentumDiagram) {
             if (Animation->state() == AnimState::Finished)
                 DrawMomentumDiagram();
             else if (Animation->state() == AnimState::Running)
@@ -459,14 +468,14 @@ void frmLM::HandleGraphicsClick(int action) {
             return;
         }
         switch (nav.marker) {
-            case -1111:
-                nav.marker = -1112;
+            case GraphicsNavigation::GraphicsMarker:
+                nav.marker = GraphicsNavigation::PlaneOfImpactMarker;
                 DrawPlaneOfImpact();
                 return;
-            case 1:
-            case 2:
-            case 3:
-            case 4:
+            case cmd::Outline(1):
+            case cmd::Outline(2):
+            case cmd::Path(1):
+            case cmd::Path(2):
                 Command6_Click(nav.marker);
                 return;
             default:
@@ -499,11 +508,11 @@ bool frmLM::Form_KeyPress(int keyAscii) {
     if (!Picture1 || !Picture1->isVisible()) return Form::Form_KeyPress(keyAscii);
     switch (keyAscii) {
         case 32:
-            HandleGraphicsClick(2);
+            HandleGraphicsClick(cmd::RightClick);
             return true;
         case 27:
         case 17:
-            HandleGraphicsClick(4);
+            HandleGraphicsClick(cmd::LeaveGraphics);
             return true;
         default:
             return Form::Form_KeyPress(keyAscii);
@@ -546,15 +555,15 @@ void frmLM::drawScaleVehicle(int unit) {
 
 void frmLM::Command6_Click(int index) {
     const int unit = index % 2 == 1 ? 1 : 2;
-    if (index < 1 || index > 4) return;
+    if (index < cmd::Outline(1) || index > cmd::Path(2)) return;
     coverWithPicture();
-    const QString file = index < 3 ? data.CrsFileNames[size_t(unit)] : data.MaFileNames[size_t(unit)];
+    const QString file = index < cmd::Path(1) ? data.CrsFileNames[size_t(unit)] : data.MaFileNames[size_t(unit)];
     Label4->setText(file);
     SetTextColour(Label4, ctx().GraphPalette[1]);
     Label4->adjustSize();
     Label4->move(6, 6);
     Label4->show();
-    if (index < 3)
+    if (index < cmd::Path(1))
         drawScaleVehicle(unit);
     else
         DrawMotionAnalysisPaths(unit);
@@ -612,7 +621,7 @@ void frmLM::DrawMomentumDiagram() {
         return;
     }
     SetupGraphics();
-    GraphicsPage = 15;
+    GraphicsPage = cmd::MomentumDiagram;
     coverWithPicture();
     MomentumAnimationInput in;
     in.c = graphicsCase();

@@ -41,8 +41,15 @@ inline constexpr int OpenFile = 0, SaveFile = 1, ExecuteDeltaV = 2, Swap = 3, To
                      LastFile = 6, Mirror = 7;
 // CommandT: the two roots; CommandH: the heading answers.
 inline constexpr int FirstRoot = 1, SecondRoot = 2, Yes = 1, No = 2;
-// Labelout: the restitution lines; Label25: the formula lines of the third angle.
-inline constexpr int RestitutionOutput = 19, RetainedOutput = 20;
+// Labelout(n) and its caption Labela(n): outputs 1..10 show the inputs A1..W2 as
+// solved, then each vehicle's PDOF, the closing and separation values, each vehicle's
+// delta-V and the restitution lines.
+inline constexpr int Pdof1Output = 11, Pdof2Output = 12, ClosingAngleOutput = 13, SeparationAngleOutput = 14,
+                     ClosingSpeedOutput = 15, SeparationSpeedOutput = 16, DeltaV1Output = 17, DeltaV2Output = 18;
+inline constexpr int PdofOutput(int v) { return Pdof1Output - 1 + v; }
+inline constexpr int DeltaVOutput(int v) { return DeltaV1Output - 1 + v; }
+inline constexpr int RestitutionOutput = 19, RetainedOutput = 20, OutputCount = 20;
+// Label25: the formula lines of the third angle.
 inline constexpr int ThirdFormula = 3, ThirdFormulaWithData = 4;
 }  // namespace ctl
 
@@ -51,6 +58,8 @@ inline bool IsDeparture(int k) { return k == A3 || k == A4; }
 inline bool IsAngle(int k) { return k >= A1 && k <= A4; }
 inline bool IsSpeed(int k) { return k >= V1 && k <= V4; }
 inline bool IsWeight(int k) { return k == W1 || k == W2; }
+// Vehicle v's (1, 2) approach and departure angles and speeds.
+inline constexpr std::array<int, 4> InputsOf(int v) { return {A1 - 1 + v, A3 - 1 + v, V1 - 1 + v, V3 - 1 + v}; }
 
 // The typed case: what the user typed, speeds in ft/s, weights in lb, angles in degrees
 // as typed in the user's angle convention (`convention` says which: a change of the

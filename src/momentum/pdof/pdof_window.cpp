@@ -153,8 +153,8 @@ void frmPDOF::build() {
         "Entering an \"X\" for V3 will initate a DeltaV(X) and PDOF1 Alternate Computation for V3 and V4 "));
     Label(V3)->setBackColor(QColor(0xC0, 0xFF, 0xC0));
     for (int k = V1; k <= V4; ++k) Label(k)->hide(), LabelS(k)->hide();
-    in.check(Check2, 1, QStringLiteral("V1"));
-    in.check(Check2, 2, QStringLiteral("V2"));
+    in.check(Check2, ctl::Vehicle1, QStringLiteral("V1"));
+    in.check(Check2, ctl::Vehicle2, QStringLiteral("V2"));
     for (int k = 1; k <= 2; ++k) {
         Check2(k)->setToolTip(QStringLiteral("Uncheck ito Disable"));
         const QSignalBlocker b(Check2(k));
@@ -247,32 +247,42 @@ void frmPDOF::build() {
                                   {"Delta V2", "Change of Velocity (Unit 2)"},
                                   {"eVelocity", "Coefficient of restored System Velocity (Restitution)"},
                                   {"rVelocity", "Coefficient of retained System Velocity"}};
-    for (int n = 1; n <= 20; ++n) {
+    for (int n = 1; n <= ctl::OutputCount; ++n) {
         QLabel* value = out.output(Labelout, n, QString::fromLatin1(outRows[n - 1].caption));
         if (QLayoutItem* item = out.grid()->itemAtPosition(out.row() - 1, 0))
             if (auto* caption = qobject_cast<QLabel*>(item->widget())) {
                 Labela.add(n, caption);
                 caption->setToolTip(QString::fromLatin1(outRows[n - 1].tip));
             }
-        if (n >= 19) value->setToolTip(QString::fromLatin1(outRows[n - 1].tip));
+        if (n >= ctl::RestitutionOutput) value->setToolTip(QString::fromLatin1(outRows[n - 1].tip));
     }
     // The results, bound by name; (e) and Vs/Vc carry their own captions (solve()).
     const struct {
         int n;
         const Quantity* field;
         ShowFormat format;
-    } outputs[] = {{1, &Result.angle1, shows::Number},        {2, &Result.angle2, shows::Number},
-                   {3, &Result.angle3, shows::Number},        {4, &Result.angle4, shows::Number},
-                   {5, &Result.speed1, SpeedNumber},          {6, &Result.speed2, SpeedNumber},
-                   {7, &Result.speed3, SpeedNumber},          {8, &Result.speed4, SpeedNumber},
-                   {9, &Result.weight1, WeightNumber},        {10, &Result.weight2, WeightNumber},
-                   {11, &Result.pdof1, SignedNumber},         {12, &Result.pdof2, SignedNumber},
-                   {13, &Result.closingAngle, shows::Number}, {14, &Result.separationAngle, shows::Number},
-                   {15, &Result.closingSpeed, SpeedNumber},   {16, &Result.separationSpeed, SpeedNumber},
-                   {17, &Result.deltaV1, SpeedNumber},        {18, &Result.deltaV2, SpeedNumber}};
+    } outputs[] = {{A1, &Result.angle1, shows::Number},
+                   {A2, &Result.angle2, shows::Number},
+                   {A3, &Result.angle3, shows::Number},
+                   {A4, &Result.angle4, shows::Number},
+                   {V1, &Result.speed1, SpeedNumber},
+                   {V2, &Result.speed2, SpeedNumber},
+                   {V3, &Result.speed3, SpeedNumber},
+                   {V4, &Result.speed4, SpeedNumber},
+                   {W1, &Result.weight1, WeightNumber},
+                   {W2, &Result.weight2, WeightNumber},
+                   {ctl::Pdof1Output, &Result.pdof1, SignedNumber},
+                   {ctl::Pdof2Output, &Result.pdof2, SignedNumber},
+                   {ctl::ClosingAngleOutput, &Result.closingAngle, shows::Number},
+                   {ctl::SeparationAngleOutput, &Result.separationAngle, shows::Number},
+                   {ctl::ClosingSpeedOutput, &Result.closingSpeed, SpeedNumber},
+                   {ctl::SeparationSpeedOutput, &Result.separationSpeed, SpeedNumber},
+                   {ctl::DeltaV1Output, &Result.deltaV1, SpeedNumber},
+                   {ctl::DeltaV2Output, &Result.deltaV2, SpeedNumber}};
     for (const auto& o : outputs) bindOutput(Labelout, o.n, o.field, o.format);
     // The speeds, weights and delta-Vs are sizes; angles and PDOFs carry a direction.
-    declareMagnitudes(Labelout, {5, 6, 7, 8, 9, 10, 15, 16, 17, 18});
+    declareMagnitudes(Labelout, {V1, V2, V3, V4, W1, W2, ctl::ClosingSpeedOutput, ctl::SeparationSpeedOutput,
+                                 ctl::DeltaV1Output, ctl::DeltaV2Output});
     right->addWidget(Frame(ctl::OutputFrame));
 
     GridBuilder cmd(Frame.add(ctl::ButtonFrame, new QGroupBox(QString(), this)));
@@ -319,9 +329,10 @@ void frmPDOF::build() {
     // chosen draw colour stays until a button is pressed.
     auto* frame4 = new QGroupBox(QString(), Frame3);
     auto* sets = new QHBoxLayout(frame4);
-    Option4.add(0, new QRadioButton(QStringLiteral("SC"), frame4))
+    Option4.add(ctl::SystemColours, new QRadioButton(QStringLiteral("SC"), frame4))
         ->setToolTip(QStringLiteral(" System Colors (Selection is Global)"));
-    Option4.add(1, new QRadioButton(frame4))->setToolTip(QStringLiteral("Local System Colors (Selection is Global)"));
+    Option4.add(ctl::OwnColours, new QRadioButton(frame4))
+        ->setToolTip(QStringLiteral("Local System Colors (Selection is Global)"));
     sets->addWidget(Option4(ctl::SystemColours));
     sets->addWidget(Option4(ctl::OwnColours));
     Option4(ctl::OwnColours)->setChecked(true);
@@ -436,7 +447,7 @@ void frmPDOF::showInputs() {
     // Every field in the configured decimals (a typed "70" stays "70"); a box that
     // marks its input unknown keeps the field empty.
     showInputsInUnits();
-    for (int k = 1; k <= 8; ++k)
+    for (int k = A1; k <= V4; ++k)
         if (omniMode() && Check1(k)->isChecked()) Label(k)->setCaption(QString());
 }
 
@@ -523,7 +534,7 @@ void frmPDOF::setInputText(int k, const QString& text) {
 }
 
 void frmPDOF::ClearInputs() {
-    for (int k = 0; k <= 2; ++k) {
+    for (int k = ctl::TracksAligned; k <= ctl::TracksCross; ++k) {
         const QSignalBlocker b(Option3(k));
         Option3(k)->setAutoExclusive(false);
         Option3(k)->setChecked(false);
@@ -534,10 +545,9 @@ void frmPDOF::ClearInputs() {
     placeholder_ = {};
     for (int k = 1; k <= InputCount; ++k) {
         Label(k)->setCaption(QString());
-        Labelout(k)->clear();
-        Labelout(k + 10)->clear();
         Stored[size_t(k)] = 0;
     }
+    for (int n = 1; n <= ctl::OutputCount; ++n) Labelout(n)->clear();
 }
 
 // ---- Unknowns and modes ---------------------------------------------------------------------------
@@ -717,7 +727,7 @@ SolveStatus frmPDOF::compute() {
     prepareWorkValues();
     if (omni) {
         int angles = 0, n = 0;
-        for (int k = 1; k <= 8; ++k) {
+        for (int k = A1; k <= V4; ++k) {
             Check1(k)->show();
             if (Check1(k)->isChecked()) ++n, angles += k <= 4 ? 1 : 0;
         }
@@ -728,7 +738,7 @@ SolveStatus frmPDOF::compute() {
             if (stop) return status;
         }
         Option2(ctl::VectorSumView)->setVisible(true);
-        for (int k = 1; k <= 8; ++k) Label(k)->show(), LabelS(k)->show();
+        for (int k = A1; k <= V4; ++k) Label(k)->show(), LabelS(k)->show();
     } else {
         Option2(ctl::VectorSumView)->setVisible(false);
     }
@@ -761,7 +771,7 @@ SolveStatus frmPDOF::compute() {
     DeltaVAngle2 = Stored[A2] - (Stored[A4] + 180);
     if (omni && Weight1 > 0 && Weight2 > 0) {
         std::array<bool, 9> unknown{};
-        for (int k = 1; k <= 8; ++k) unknown[size_t(k)] = Check1(k)->isChecked();
+        for (int k = A1; k <= V4; ++k) unknown[size_t(k)] = Check1(k)->isChecked();
         SpeedPairInput in;
         in.a1 = Stored[A1], in.a2 = Stored[A2], in.a3 = Stored[A3], in.a4 = Stored[A4];
         in.v = SpeedV;
@@ -812,7 +822,7 @@ SolveStatus frmPDOF::compute() {
 SolveStatus frmPDOF::solveUnknownAngle(bool& stop) {
     std::array<bool, 9> unknown{};
     int angles = 0;
-    for (int k = 1; k <= 8; ++k) {
+    for (int k = A1; k <= V4; ++k) {
         unknown[size_t(k)] = Check1(k)->isChecked();
         if (k <= 4 && unknown[size_t(k)]) ++angles;
     }
@@ -863,7 +873,7 @@ SolveStatus frmPDOF::solveUnknownAngle(bool& stop) {
 bool frmPDOF::triangleCommonEnd() {
     Settings& s = Cfg();
     std::array<bool, 9> unknown{};
-    for (int k = 1; k <= 8; ++k) unknown[size_t(k)] = Check1(k)->isChecked();
+    for (int k = A1; k <= V4; ++k) unknown[size_t(k)] = Check1(k)->isChecked();
     const auto speeds = SolveTriangleSpeeds(unknown, Triangle, DisplaySpeed, Weight1, Weight2, s);
     for (const TriangleSpeed& t : speeds)
         if (t.value && *t.value < 0) {
@@ -1001,24 +1011,26 @@ SolveStatus frmPDOF::results() {
                 ->setText(WithBlank(cs.separationSpeed / cs.closingSpeed) + QStringLiteral("  (Vs/Vc)"));
         }
     }
-    for (int k = 1; k <= 8; ++k) {
+    for (int k = A1; k <= V4; ++k) {
         const QSignalBlocker b(Check1(k));
         Check1(k)->setChecked(false);
     }
     Frame2->hide();
     for (int v = 1; v <= 2; ++v) {
         const bool on = Check2(v)->isChecked();
-        for (int i : {v, v + 2, v + 4, v + 6}) {
+        for (int i : InputsOf(v)) {
             Label(i)->setVisible(on);
             LabelI(i)->setVisible(on);
             LabelS(i)->setVisible(on);
             Labela(i)->setVisible(on);
             Labelout(i)->setVisible(on);
         }
-        for (int i : {10 + v, 16 + v}) Labela(i)->setVisible(on), Labelout(i)->setVisible(on);
+        for (int i : {ctl::PdofOutput(v), ctl::DeltaVOutput(v)}) Labela(i)->setVisible(on), Labelout(i)->setVisible(on);
     }
     const bool shared = omni || (Check2(ctl::Vehicle1)->isChecked() && Check2(ctl::Vehicle2)->isChecked());
-    for (int i : {13, 14, 15, 16, 19, 20}) Labela(i)->setVisible(shared), Labelout(i)->setVisible(shared);
+    for (int i : {ctl::ClosingAngleOutput, ctl::SeparationAngleOutput, ctl::ClosingSpeedOutput,
+                  ctl::SeparationSpeedOutput, ctl::RestitutionOutput, ctl::RetainedOutput})
+        Labela(i)->setVisible(shared), Labelout(i)->setVisible(shared);
     if (Option2(ctl::FormulaView)->isChecked()) {
         Frame1->show();
         Picture1->hide();
@@ -1190,7 +1202,7 @@ PdofFile frmPDOF::caseFile() const {
         const bool unknown = k <= 8 && omniMode() && Check1(k)->isChecked();
         if (Case.input(k).given() && !unknown) f.values[size_t(k)] = stored.value[size_t(k)];
     }
-    for (int k = 0; k <= 2; ++k) f.cgTrack[size_t(k)] = Option3(k)->isChecked();
+    for (int k = ctl::TracksAligned; k <= ctl::TracksCross; ++k) f.cgTrack[size_t(k)] = Option3(k)->isChecked();
     return f;
 }
 
@@ -1226,11 +1238,11 @@ void frmPDOF::applyCase(const PdofFile& f) {
         Option1(ctl::Omni)->setChecked(f.omni || !f.lite);
     }
     Option1_Click(omniMode() ? ctl::Omni : ctl::ZadaDidi);
-    for (int k = 1; k <= 8; ++k) {
+    for (int k = A1; k <= V4; ++k) {
         const QSignalBlocker b(Check1(k));
         Check1(k)->setChecked(false);
     }
-    for (int k = 0; k <= 2; ++k)
+    for (int k = ctl::TracksAligned; k <= ctl::TracksCross; ++k)
         if (f.cgTrack[size_t(k)]) {
             const QSignalBlocker b(Option3(k));
             Option3(k)->setChecked(true);

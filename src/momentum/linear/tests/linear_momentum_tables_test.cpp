@@ -342,13 +342,13 @@ TEST_F(LinearMomentumTablesWindowTest, IterationTablesPageThroughTheRowsAndLeave
     typePlaneCase(*w);
     const LinearMomentumData before = w->data;
     const double weight1 = w->solved.UnitWeight1;
-    w->Command(5)->click();  // "Iteration/FDA"
-    ASSERT_TRUE(w->Frame(26)->isVisible());
-    w->Option6(5)->click();
-    type(*w, {{in::Minimum(5), "30"}, {in::Maximum(5), "50"}, {in::Interval(5), "5"}});
-    w->Command3(1)->click();
-    ASSERT_TRUE(w->Frame(8)->isVisible());
-    EXPECT_FALSE(w->Frame(26)->isVisible());
+    w->Command(cmd::IterationMenu)->click();  // "Iteration/FDA"
+    ASSERT_TRUE(w->Frame(panel::Menu)->isVisible());
+    w->Option6(column::V3)->click();
+    type(*w, {{in::Minimum(column::V3), "30"}, {in::Maximum(column::V3), "50"}, {in::Interval(column::V3), "5"}});
+    w->Command3(cmd::IterationTable)->click();
+    ASSERT_TRUE(w->Frame(panel::Tables)->isVisible());
+    EXPECT_FALSE(w->Frame(panel::Menu)->isVisible());
     EXPECT_EQ(w->IterationKind1, QStringLiteral("S"));
     EXPECT_TRUE(w->IterationKind2.isEmpty());
     EXPECT_EQ(w->Tables->pageLabel()->text(), QStringLiteral("Page  1 of  1"));
@@ -356,15 +356,15 @@ TEST_F(LinearMomentumTablesWindowTest, IterationTablesPageThroughTheRowsAndLeave
     // The row at the typed departure speed shows what the window shows.
     const QStringList r = row(*w, 3);
     EXPECT_EQ(Val(r[0]), 40);
-    EXPECT_EQ(Val(r[9]), Val(w->Data[13](1)->text()));
-    EXPECT_EQ(Val(r[10]), Val(w->Data[13](2)->text()));
+    EXPECT_NEAR(Val(r[9]), ImpactSpeed(*w, 1), 1e-4);
+    EXPECT_NEAR(Val(r[10]), ImpactSpeed(*w, 2), 1e-4);
     EXPECT_TRUE(w->Tables->cell(6, 0).isEmpty());
 
     // Twenty values: the second page holds 16 to 20.
     w->Tables->returnButton()->click();
-    ASSERT_TRUE(w->Frame(26)->isVisible());
-    type(*w, {{in::Minimum(5), "1"}, {in::Maximum(5), "20"}, {in::Interval(5), "1"}});
-    w->Command3(1)->click();
+    ASSERT_TRUE(w->Frame(panel::Menu)->isVisible());
+    type(*w, {{in::Minimum(column::V3), "1"}, {in::Maximum(column::V3), "20"}, {in::Interval(column::V3), "1"}});
+    w->Command3(cmd::IterationTable)->click();
     EXPECT_EQ(w->Tables->pageLabel()->text(), QStringLiteral("Page  1 of  2"));
     w->Tables->nextPageButton()->click();
     EXPECT_EQ(w->Tables->pageLabel()->text(), QStringLiteral("Page  2 of  2"));
@@ -376,9 +376,10 @@ TEST_F(LinearMomentumTablesWindowTest, IterationTablesPageThroughTheRowsAndLeave
 
     // A second variable titles each page with its value.
     w->Tables->returnButton()->click();
-    w->Option7(8)->click();
-    type(*w, {{in::Minimum(8), "3000"}, {in::Maximum(8), "5000"}, {in::Interval(8), "1000"}});
-    w->Command3(1)->click();
+    w->Option7(column::W2)->click();
+    type(*w,
+         {{in::Minimum(column::W2), "3000"}, {in::Maximum(column::W2), "5000"}, {in::Interval(column::W2), "1000"}});
+    w->Command3(cmd::IterationTable)->click();
     EXPECT_EQ(w->Tables->summary(0)->text(), QStringLiteral("Speed 3 + Weight 2 @ 3000"));
     EXPECT_EQ(w->Tables->pageLabel()->text(), QStringLiteral("Page  1 of  6"));
     // "Initial Page" goes back to the first page from any page.
@@ -399,30 +400,31 @@ TEST_F(LinearMomentumTablesWindowTest, UnusableRangesShowInsufficientVariableDat
     for (const char* interval : {"-2", "0", "x"}) {
         auto w = open();
         typePlaneCase(*w);
-        w->Command(5)->click();
-        w->Option6(6)->click();
-        type(*w, {{in::Minimum(6), "10"}, {in::Maximum(6), "40"}, {in::Interval(6), interval}});
+        w->Command(cmd::IterationMenu)->click();
+        w->Option6(column::V4)->click();
+        type(*w,
+             {{in::Minimum(column::V4), "10"}, {in::Maximum(column::V4), "40"}, {in::Interval(column::V4), interval}});
         prompter->answers.push_back(answer::Ok);
         const size_t before = prompter->shown.size();
-        w->Command3(1)->click();
+        w->Command3(cmd::IterationTable)->click();
         ASSERT_EQ(prompter->shown.size(), before + 1) << interval;
         EXPECT_EQ(prompter->shown.back().text, QStringLiteral("Insufficient Variable Data"));
-        EXPECT_FALSE(w->Frame(8)->isVisible());
-        EXPECT_TRUE(w->Frame(26)->isVisible());
+        EXPECT_FALSE(w->Frame(panel::Tables)->isVisible());
+        EXPECT_TRUE(w->Frame(panel::Menu)->isVisible());
     }
 }
 
 TEST_F(LinearMomentumTablesWindowTest, RowsWithoutWeightAndOutOfBoundComponentsAreMarked) {
     auto w = open();
     typePlaneCase(*w);
-    w->Command(5)->click();
-    w->Option6(7)->click();
-    type(*w, {{in::Minimum(7), "0"},
-              {in::Maximum(7), "3000"},
-              {in::Interval(7), "1000"},
+    w->Command(cmd::IterationMenu)->click();
+    w->Option6(column::W1)->click();
+    type(*w, {{in::Minimum(column::W1), "0"},
+              {in::Maximum(column::W1), "3000"},
+              {in::Interval(column::W1), "1000"},
               {in::Bound(1), "-1"},
               {in::Bound(2), "1"}});
-    w->Command3(1)->click();
+    w->Command3(cmd::IterationTable)->click();
     EXPECT_EQ(w->Tables->cell(1, 1), FdFailedText());
     for (int r = 2; r <= 4; ++r) EXPECT_NE(w->Tables->cell(r, 1), FdFailedText()) << r;
     const QColor red(Qt::red);
@@ -436,16 +438,16 @@ TEST_F(LinearMomentumTablesWindowTest, RowsWithoutWeightAndOutOfBoundComponentsA
 TEST_F(LinearMomentumTablesWindowTest, FiniteDifferenceShowsTheUncertaintyOfEachSpeed) {
     context().settings = Mph();
     auto w = open();
-    w->Check1(0)->click();  // inline: V1 = V2 = (V3 + V4) / 2 with equal weights
+    w->Check1(panel::InlineEbs)->click();  // inline: V1 = V2 = (V3 + V4) / 2 with equal weights
     type(*w, {{in::Weight1, "3000"}, {in::Speed1, "30"}, {in::Weight2, "3000"}, {in::Speed2, "30"}});
-    w->Command(5)->click();
-    type(*w, {{in::Minimum(1), "170"}, {in::Minimum(5), "28.4"}, {in::Maximum(5), "32"}});
+    w->Command(cmd::IterationMenu)->click();
+    type(*w, {{in::Minimum(column::A1), "170"}, {in::Minimum(column::V3), "28.4"}, {in::Maximum(column::V3), "32"}});
     w->Label(in::RangePercent)->setCaption(QStringLiteral("150"));
     w->Label(in::IntervalPercent)->setCaption(QStringLiteral("0"));  // no AutoFill question
-    w->Command3(2)->click();
-    ASSERT_TRUE(w->Frame(8)->isVisible());
+    w->Command3(cmd::FiniteDifference)->click();
+    ASSERT_TRUE(w->Frame(panel::Tables)->isVisible());
     EXPECT_EQ(w->Label(in::RangePercent)->caption(), QStringLiteral("100"));
-    for (int n : {in::Minimum(1), in::Maximum(1), in::Interval(1)})
+    for (int n : {in::Minimum(column::A1), in::Maximum(column::A1), in::Interval(column::A1)})
         EXPECT_EQ(w->Label(n)->caption(), QStringLiteral("NA"));
     EXPECT_EQ(w->TDA0(3)->text(), QStringLiteral("V1 Uncertainty (+/-) ="));
     EXPECT_EQ(w->TDA0(4)->text(), QStringLiteral(" .9055  M/H"));
@@ -456,9 +458,9 @@ TEST_F(LinearMomentumTablesWindowTest, FiniteDifferenceShowsTheUncertaintyOfEach
 
     // Nothing varied: both uncertainties are 0.
     w->Tables->returnButton()->click();
-    ASSERT_TRUE(w->Frame(26)->isVisible());
-    w->Command(20)->click();  // "Clear Table"
-    w->Command3(2)->click();
+    ASSERT_TRUE(w->Frame(panel::Menu)->isVisible());
+    w->Command(cmd::ClearTable)->click();  // "Clear Table"
+    w->Command3(cmd::FiniteDifference)->click();
     EXPECT_EQ(Val(w->TDA0(4)->text()), 0);
     EXPECT_EQ(Val(w->TDA0(6)->text()), 0);
 }
@@ -467,10 +469,10 @@ TEST_F(LinearMomentumTablesWindowTest, ZeroWeightInTheUncertaintyIsAFailedRowAnd
     auto w = open();
     typePlaneCase(*w);
     const PerExit<double> weights = w->data.ExitWeights();
-    w->Command(5)->click();
+    w->Command(cmd::IterationMenu)->click();
     w->Label(in::RangePercent)->setCaption(QStringLiteral("0"));
-    type(*w, {{in::Minimum(7), "0"}, {in::Maximum(7), "3300"}});
-    w->Command3(2)->click();
+    type(*w, {{in::Minimum(column::W1), "0"}, {in::Maximum(column::W1), "3300"}});
+    w->Command3(cmd::FiniteDifference)->click();
     EXPECT_EQ(w->FdGrid->cell(6, 7), FdFailedText());  // W1 low in the V1 block
     EXPECT_TRUE(w->TDA0(4)->text().contains(QStringLiteral("Incomplete")));
     EXPECT_EQ(w->data.ExitWeights(), weights);
@@ -479,21 +481,21 @@ TEST_F(LinearMomentumTablesWindowTest, ZeroWeightInTheUncertaintyIsAFailedRowAnd
 TEST_F(LinearMomentumTablesWindowTest, TypedCellsThatDifferFromAutoFillAskBeforeTheAnalysis) {
     auto w = open();
     typePlaneCase(*w);
-    w->Command(5)->click();
+    w->Command(cmd::IterationMenu)->click();
     w->Label(in::RangePercent)->setCaption(QStringLiteral("10"));
     w->Label(in::IntervalPercent)->setCaption(QStringLiteral("5"));
-    w->Command(21)->click();  // AutoFill: the grid matches
+    w->Command(cmd::AutoFill)->click();  // AutoFill: the grid matches
     const size_t before = prompter->shown.size();
-    w->Command3(2)->click();
+    w->Command3(cmd::FiniteDifference)->click();
     EXPECT_EQ(prompter->shown.size(), before);
-    EXPECT_TRUE(w->Frame(8)->isVisible());
+    EXPECT_TRUE(w->Frame(panel::Tables)->isVisible());
     w->Tables->returnButton()->click();
-    type(*w, {{in::Maximum(5), "45"}});
+    type(*w, {{in::Maximum(column::V3), "45"}});
     prompter->answers.push_back(answer::No);
-    w->Command3(2)->click();
+    w->Command3(cmd::FiniteDifference)->click();
     EXPECT_EQ(prompter->shown.size(), before + 1);
-    EXPECT_FALSE(w->Frame(8)->isVisible());
-    EXPECT_TRUE(w->Frame(26)->isVisible());
+    EXPECT_FALSE(w->Frame(panel::Tables)->isVisible());
+    EXPECT_TRUE(w->Frame(panel::Menu)->isVisible());
 }
 
 TEST_F(LinearMomentumTablesWindowTest, MenuCancelAutoCyclerAndSendToDoc) {
@@ -507,42 +509,44 @@ TEST_F(LinearMomentumTablesWindowTest, MenuCancelAutoCyclerAndSendToDoc) {
     };
     auto w = open();
     typePlaneCase(*w);
-    w->Command(5)->click();
-    ASSERT_TRUE(w->Frame(26)->isVisible());
-    EXPECT_FALSE(w->Frame(7)->isVisible());
-    w->Command3(0)->click();  // "Cancel"
-    EXPECT_FALSE(w->Frame(26)->isVisible());
-    EXPECT_TRUE(w->Frame(7)->isVisible());
+    w->Command(cmd::IterationMenu)->click();
+    ASSERT_TRUE(w->Frame(panel::Menu)->isVisible());
+    EXPECT_FALSE(w->Frame(panel::Commands)->isVisible());
+    w->Command3(cmd::MenuBack)->click();  // "Cancel"
+    EXPECT_FALSE(w->Frame(panel::Menu)->isVisible());
+    EXPECT_TRUE(w->Frame(panel::Commands)->isVisible());
     EXPECT_EQ(w->editLabelIndex(), in::A1);
     // A main input clicked while the menu is open closes it the same way.
-    w->Command(5)->click();
+    w->Command(cmd::IterationMenu)->click();
     TypeIntoInput(*w, in::Speed2, QStringLiteral("30"));
-    EXPECT_FALSE(w->Frame(26)->isVisible());
-    EXPECT_TRUE(w->Frame(7)->isVisible());
+    EXPECT_FALSE(w->Frame(panel::Menu)->isVisible());
+    EXPECT_TRUE(w->Frame(panel::Commands)->isVisible());
     EXPECT_EQ(w->editLabelIndex(), in::Speed2);
 
     // The Auto~Cycler steps to the next column that holds values.
-    w->Command(5)->click();
-    type(*w, {{in::Minimum(5), "30"},
-              {in::Maximum(5), "50"},
-              {in::Interval(5), "10"},
-              {in::Minimum(7), "2000"},
-              {in::Maximum(7), "3000"},
-              {in::Interval(7), "500"}});
-    w->Option6(5)->click();
-    w->Command3(1)->click();
+    w->Command(cmd::IterationMenu)->click();
+    type(*w, {{in::Minimum(column::V3), "30"},
+              {in::Maximum(column::V3), "50"},
+              {in::Interval(column::V3), "10"},
+              {in::Minimum(column::W1), "2000"},
+              {in::Maximum(column::W1), "3000"},
+              {in::Interval(column::W1), "500"}});
+    w->Option6(column::V3)->click();
+    w->Command3(cmd::IterationTable)->click();
     ASSERT_TRUE(w->Tables->autoCyclerButton()->isVisible());
     w->Tables->autoCyclerButton()->click();
-    EXPECT_TRUE(w->Option6(7)->isChecked());
+    EXPECT_TRUE(w->Option6(column::W1)->isChecked());
     EXPECT_EQ(w->Tables->summary(0)->text(), QStringLiteral("Weight 1"));
 
     // "Send to Doc": one picture a page, in order, ending on the last page unticked.
     w->Tables->returnButton()->click();
-    type(*w, {{in::Minimum(5), "1"}, {in::Maximum(5), "40"}, {in::Interval(5), "1"}});  // three pages
-    w->Option6(5)->click();
+    type(*w, {{in::Minimum(column::V3), "1"},
+              {in::Maximum(column::V3), "40"},
+              {in::Interval(column::V3), "1"}});  // three pages
+    w->Option6(column::V3)->click();
     w->Check2->setChecked(true);
     context().DocLink = QStringLiteral("PDF");
-    w->Command3(1)->click();
+    w->Command3(cmd::IterationTable)->click();
     EXPECT_EQ(captures, 3);
     EXPECT_EQ(r.pdfPages, 3);
     EXPECT_FALSE(w->Check2->isChecked());

@@ -39,9 +39,9 @@ TEST_F(LinearMomentumTransfersTest, EnergyMomentumPanelFindsTheApproachAngleAndT
     auto w = open();
     typePlaneCase(*w);
     ASSERT_EQ(w->solved.status, SolveStatus::Solved);
-    w->Command_Click(8);
-    EXPECT_FALSE(w->Frame(0)->isHidden());
-    EXPECT_FALSE(w->Frame(7)->isEnabled());
+    w->Command_Click(cmd::EnergyMomentum);
+    EXPECT_FALSE(w->Frame(panel::EnergyMomentum)->isHidden());
+    EXPECT_FALSE(w->Frame(panel::Commands)->isEnabled());
     EXPECT_EQ(w->editLabelIndex(), in::EnergyEbs1);
     for (int i = 9; i <= 13; ++i) EXPECT_TRUE(w->Label6(i)->text().isEmpty());
 
@@ -50,12 +50,12 @@ TEST_F(LinearMomentumTransfersTest, EnergyMomentumPanelFindsTheApproachAngleAndT
     const double lost = 3000 * v1 * v1 + 4000 * v2 * v2 - 3000 * 40 * 40 - 4000 * 30 * 30;
     const QString eb = QString::number(std::sqrt(lost / 7000), 'f', 9);
     TypeIntoInput(*w, in::EnergyEbs1, eb);
-    EXPECT_TRUE(w->Label6(9)->text().isEmpty());  // one barrier speed is not enough
+    EXPECT_TRUE(w->Label6(out::EmApproachAngle)->text().isEmpty());  // one barrier speed is not enough
     TypeIntoInput(*w, in::EnergyEbs2, eb);
-    EXPECT_NEAR(Val(w->Label6(9)->text()), 270, 1e-3);
-    EXPECT_NEAR(Val(w->Label6(10)->text()), 54.641, 1e-3);
-    EXPECT_NEAR(Val(w->Label6(12)->text()), 40.9807, 1e-3);
-    EXPECT_TRUE(w->Label6(10)->text().endsWith(QStringLiteral("f/s")));
+    EXPECT_NEAR(Val(w->Label6(out::EmApproachAngle)->text()), 270, 1e-3);
+    EXPECT_NEAR(Val(w->Label6(out::EmSpeed1)->text()), 54.641, 1e-3);
+    EXPECT_NEAR(Val(w->Label6(out::EmSpeed2)->text()), 40.9807, 1e-3);
+    EXPECT_TRUE(w->Label6(out::EmSpeed1)->text().endsWith(QStringLiteral("f/s")));
 
     // Letters read as no number: the outputs clear, the angle found stays for the transfer.
     const double found = w->EnergyMomentumA2;
@@ -64,16 +64,16 @@ TEST_F(LinearMomentumTransfersTest, EnergyMomentumPanelFindsTheApproachAngleAndT
 
     // Cancel closes the panel and changes nothing.
     const double a2Before = w->data.ApproachAngles[2];
-    w->Command_Click(13);
-    EXPECT_TRUE(w->Frame(0)->isHidden());
-    EXPECT_TRUE(w->Frame(7)->isEnabled());
+    w->Command_Click(cmd::EnergyMomentumCancel);
+    EXPECT_TRUE(w->Frame(panel::EnergyMomentum)->isHidden());
+    EXPECT_TRUE(w->Frame(panel::Commands)->isEnabled());
     EXPECT_DOUBLE_EQ(w->data.ApproachAngles[2], a2Before);
 
     // "Transfer A2 to LM" makes the found angle A2 and solves with it.
     w->data.ApproachAngles[2] = 250;
-    w->Command_Click(8);
-    w->Command_Click(12);
-    EXPECT_TRUE(w->Frame(0)->isHidden());
+    w->Command_Click(cmd::EnergyMomentum);
+    w->Command_Click(cmd::TransferA2);
+    EXPECT_TRUE(w->Frame(panel::EnergyMomentum)->isHidden());
     EXPECT_NEAR(w->data.ApproachAngles[2], found, 1e-3);  // as the caption shows it
     EXPECT_FALSE(w->data.ApproachAngleTexts[2].isEmpty());
     EXPECT_NEAR(Val(w->Label(in::A2)->caption()), 270, 1e-3);
@@ -82,7 +82,7 @@ TEST_F(LinearMomentumTransfersTest, EnergyMomentumPanelFindsTheApproachAngleAndT
 
 TEST_F(LinearMomentumTransfersTest, EnergyMomentumWithoutASolveOrWeightShowsNothing) {
     auto w = open();
-    w->Command_Click(8);
+    w->Command_Click(cmd::EnergyMomentum);
     TypeIntoInput(*w, in::EnergyEbs1, QStringLiteral("20"));
     TypeIntoInput(*w, in::EnergyEbs2, QStringLiteral("20"));
     for (int i = 9; i <= 13; ++i) EXPECT_TRUE(w->Label6(i)->text().isEmpty());
@@ -106,17 +106,17 @@ TEST_F(LinearMomentumTransfersTest, VectorValuesTurnUnitTwoIntoItsDirectionOfTra
 TEST_F(LinearMomentumTransfersTest, VectorHandOverOnlyWithTheVectorWindow) {
     {
         auto w = open();
-        EXPECT_FALSE(w->Command5(3)->isEnabled());
+        EXPECT_FALSE(w->Command5(cmd::ToVectors)->isEnabled());
         typePlaneCase(*w);
-        w->Command5_Click(3);
+        w->Command5_Click(cmd::ToVectors);
         EXPECT_TRUE(readFile(VectorTransferFile).isEmpty());
     }
     registerVectorWindow();
     auto w = open();
-    EXPECT_TRUE(w->Command5(3)->isEnabled());
+    EXPECT_TRUE(w->Command5(cmd::ToVectors)->isEnabled());
     typePlaneCase(*w);
     const Settings before = context().settings;
-    w->Command5_Click(3);
+    w->Command5_Click(cmd::ToVectors);
     const QStringList l = QString::fromUtf8(readFile(VectorTransferFile)).split(QStringLiteral("\r\n"));
     ASSERT_EQ(l.size(), 11);
     EXPECT_EQ(l[0].trimmed(), "2011");
@@ -134,13 +134,13 @@ TEST_F(LinearMomentumTransfersTest, TurnedFrameAsksToSetAngleOneToZero) {
     // The plane case with every angle turned by A1 = 30.
     typePlaneCase(*w, "30");
     type(*w, {{in::A2, "120"}, {in::A3, "240"}, {in::A4, "270"}});
-    ASSERT_EQ(w->Data[13](1)->text(), QStringLiteral(" 54.641  f/s"));
+    ASSERT_NEAR(ImpactSpeed(*w, 1), 54.641, 1e-4);
     const double offset = w->data.OffsetAngle;
     ASSERT_NE(offset, 0);
     const QString a2Caption = w->Label(in::A2)->caption();
 
     prompter->answers.push_back(answer::No);
-    w->Command5_Click(3);
+    w->Command5_Click(cmd::ToVectors);
     ASSERT_EQ(prompter->shown.size(), 1u);
     EXPECT_EQ(prompter->shown[0].text, AngleOneQuestion);
     EXPECT_EQ(prompter->shown[0].icon, MsgIcon::Question);
@@ -149,7 +149,7 @@ TEST_F(LinearMomentumTransfersTest, TurnedFrameAsksToSetAngleOneToZero) {
     EXPECT_DOUBLE_EQ(w->data.OffsetAngle, offset);
 
     prompter->answers.push_back(answer::Yes);
-    w->Command5_Click(3);
+    w->Command5_Click(cmd::ToVectors);
     EXPECT_FALSE(readFile(VectorTransferFile).isEmpty());
     // The user's frame, its inputs and its results are back.
     EXPECT_DOUBLE_EQ(w->data.OffsetAngle, offset);
@@ -204,7 +204,7 @@ TEST_F(CollisionDeckWindowTest, StiffnessPanelAndDeckLeaveWeightsAndSettingsAlon
     EXPECT_EQ(w->Label1(3)->text(), "120.5");
     EXPECT_NEAR(w->smac.Damage[1].averageCrush, 10, 1e-9);
 
-    w->Command5_Click(1);
+    w->Command5_Click(cmd::ToSmac);
     EXPECT_TRUE(w->Frame2->isHidden());
     const QStringList l = QString::fromUtf8(readFile(CollisionDeckFile)).split(QStringLiteral("\r\n"));
     ASSERT_EQ(l.size(), 28);  // 27 lines and the end
@@ -217,8 +217,8 @@ TEST_F(CollisionDeckWindowTest, StiffnessPanelAndDeckLeaveWeightsAndSettingsAlon
 
     // The B option carries each file's B stiffness.
     w->Command4_Click();
-    w->Option9(1)->setChecked(true);
-    w->Command5_Click(1);
+    w->Option9(cmd::StiffnessB)->setChecked(true);
+    w->Command5_Click(cmd::ToSmac);
     const QStringList b = QString::fromUtf8(readFile(CollisionDeckFile)).split(QStringLiteral("\r\n"));
     EXPECT_EQ(b[24].mid(32, 16), "120.5   120.5   ");
 }
@@ -243,7 +243,7 @@ TEST_F(CollisionDeckWindowTest, HandOverCarriesTheCrushFilesToTheSimulation) {
     w->data.CrsFileNames[1] = QStringLiteral("one.crs");
     w->data.CrsFileNames[2] = QStringLiteral("two.crs");
     w->Command4_Click();
-    w->Command5_Click(1);
+    w->Command5_Click(cmd::ToSmac);
     ASSERT_EQ(openings.size(), 1u);
     EXPECT_EQ(openings[0].fileName, CollisionDeckFile);
     EXPECT_EQ(openings[0].vehicleFiles, (QStringList{QStringLiteral("one.crs"), QStringLiteral("two.crs")}));

@@ -86,7 +86,7 @@ TEST_F(LinearMomentumWindowTest, SwitchTextsChangeTheInputModes) {
     EXPECT_FALSE(w->inputShown(in::Speed1));
     EXPECT_TRUE(w->Label(in::Speed1)->isBlank());
     EXPECT_EQ(w->editLabelIndex(), in::Mu1);
-    EXPECT_EQ(w->Label000(1)->text(), QStringLiteral("Enter 0 to Return to Speed Input"));
+    EXPECT_EQ(w->Label000(panel::PromptUnit1)->text(), QStringLiteral("Enter 0 to Return to Speed Input"));
     type(*w, {{in::Distance1, "50"}});
     // "0" in "Mu" returns to the speed input and empties the drag inputs.
     type(*w, {{in::Mu1, "0"}});
@@ -96,16 +96,16 @@ TEST_F(LinearMomentumWindowTest, SwitchTextsChangeTheInputModes) {
     EXPECT_EQ(w->editLabelIndex(), in::Speed1);
     // "x" in unit 1's speed opens the delta-V inputs; "X" in "DeltaV (X)" leaves them.
     type(*w, {{in::Speed1, "x"}});
-    EXPECT_FALSE(w->Frame(11)->isHidden());
+    EXPECT_FALSE(w->Frame(panel::DeltaV)->isHidden());
     EXPECT_FALSE(w->inputShown(in::Speed2));
     EXPECT_EQ(w->editLabelIndex(), in::DeltaV);
     type(*w, {{in::DeltaV, "X"}});
-    EXPECT_TRUE(w->Frame(11)->isHidden());
+    EXPECT_TRUE(w->Frame(panel::DeltaV)->isHidden());
     EXPECT_TRUE(w->inputShown(in::Speed1));
     EXPECT_TRUE(w->inputShown(in::Speed2));
     // "X" in unit 2's speed switches nothing.
     type(*w, {{in::Speed2, "X"}});
-    EXPECT_TRUE(w->Frame(11)->isHidden());
+    EXPECT_TRUE(w->Frame(panel::DeltaV)->isHidden());
 }
 
 // Switching a unit between its speed and its friction-and-distance inputs, or to the
@@ -137,12 +137,12 @@ TEST_F(LinearMomentumWindowTest, ModeSwitchesMoveNoInputAndThePickUpStandsBeside
 TEST_F(LinearMomentumWindowTest, PlaneCaseShowsSpeedsPanelsAndFormulae) {
     auto w = open();
     typePlaneCase(*w);
-    EXPECT_FALSE(w->Frame(5)->isHidden());
-    EXPECT_EQ(w->Data[13](1)->text(), QStringLiteral(" 54.641  f/s"));
-    EXPECT_EQ(w->Data[13](2)->text(), QStringLiteral(" 40.9807  f/s"));
-    EXPECT_EQ(w->Data[5](1)->text(), QStringLiteral(" 40  f/s"));
-    EXPECT_FALSE(w->Data[3](1)->text().contains(QStringLiteral("N/A")));  // the result panels ran
-    EXPECT_FALSE(w->Data[9](1)->text().contains(QStringLiteral("N/A")));
+    EXPECT_FALSE(w->Frame(panel::Output(1))->isHidden());
+    EXPECT_NEAR(ImpactSpeed(*w, 1), 54.641, 1e-4);
+    EXPECT_NEAR(ImpactSpeed(*w, 2), 40.9807, 1e-4);
+    EXPECT_NEAR(w->Result.departureSpeed[1].or0(), 40, 1e-4);
+    EXPECT_TRUE(w->Result.deltaV[1].given());  // the result panels ran
+    EXPECT_TRUE(w->Result.energyBefore.given());
     // The named results, every digit (the panels show them in the configured decimals).
     const LmResult& r = w->Result;
     EXPECT_DOUBLE_EQ(r.departureSpeed[1].or0(), 40);
@@ -158,28 +158,29 @@ TEST_F(LinearMomentumWindowTest, PlaneCaseShowsSpeedsPanelsAndFormulae) {
 
     // A blank weight hides the outputs; a letter is read as its leading number (none).
     TypeIntoInput(*w, in::Weight2, QStringLiteral("\b\b\b\b"));
-    EXPECT_TRUE(w->Frame(5)->isHidden());
+    EXPECT_TRUE(w->Frame(panel::Output(1))->isHidden());
     EXPECT_TRUE(w->Result.impactSpeed[1].blank());
     EXPECT_TRUE(w->Result.deltaV[1].blank());
-    EXPECT_TRUE(w->Frame(6)->isHidden());
+    EXPECT_TRUE(w->Frame(panel::Output(2))->isHidden());
     TypeIntoInput(*w, in::Weight2, QStringLiteral("abc"));
-    EXPECT_TRUE(w->Frame(5)->isHidden());
+    EXPECT_TRUE(w->Frame(panel::Output(1))->isHidden());
     TypeIntoInput(*w, in::Weight2, QStringLiteral("4000"));
-    EXPECT_FALSE(w->Frame(5)->isHidden());
+    EXPECT_FALSE(w->Frame(panel::Output(1))->isHidden());
     // Unit 1 without weight is not solved: no impact speeds, never the momentum sums.
     TypeIntoInput(*w, in::Weight1, QStringLiteral("0"));
-    EXPECT_TRUE(w->Frame(5)->isHidden());
+    EXPECT_TRUE(w->Frame(panel::Output(1))->isHidden());
 }
 
 TEST_F(LinearMomentumWindowTest, InlineCollisionWithBarrierSpeeds) {
     auto w = open();
-    w->Check1(0)->setChecked(true);
-    EXPECT_FALSE(w->Frame(9)->isHidden());
+    w->Check1(panel::InlineEbs)->setChecked(true);
+    EXPECT_FALSE(w->Frame(panel::Barrier)->isHidden());
     EXPECT_EQ(w->editLabelIndex(), in::Ebs1);
     const struct {
-        const char *w1, *w2, *v3, *v4, *eb1, *eb2, *v1, *v2;
-    } cases[] = {{"3000", "3000", "30", "40", "10", "10", " 46.1801  f/s", " 23.8196  f/s"},
-                 {"3000", "2000", "20", "35", "15", "12", " 38.8218  f/s", " 6.7671  f/s"}};
+        const char *w1, *w2, *v3, *v4, *eb1, *eb2;
+        double v1, v2;
+    } cases[] = {{"3000", "3000", "30", "40", "10", "10", 46.1801, 23.8196},
+                 {"3000", "2000", "20", "35", "15", "12", 38.8218, 6.7671}};
     for (const auto& c : cases) {
         type(*w, {{in::Ebs1, c.eb1},
                   {in::Ebs2, c.eb2},
@@ -187,24 +188,23 @@ TEST_F(LinearMomentumWindowTest, InlineCollisionWithBarrierSpeeds) {
                   {in::Speed1, c.v3},
                   {in::Weight2, c.w2},
                   {in::Speed2, c.v4}});
-        EXPECT_EQ(w->Data[13](1)->text(), QString::fromLatin1(c.v1));
-        EXPECT_EQ(w->Data[13](2)->text(), QString::fromLatin1(c.v2));
+        EXPECT_NEAR(ImpactSpeed(*w, 1), c.v1, 1e-4);
+        EXPECT_NEAR(ImpactSpeed(*w, 2), c.v2, 1e-4);
         EXPECT_EQ(w->LabelF2(4)->text(),
                   QStringLiteral("Iteration Algorithm - Unavailable for Inline Collisions using EBS"));
     }
     // Barrier speeds of practically 0: no crossing, the outputs are hidden.
     type(*w,
          {{in::Ebs1, "0.0001"}, {in::Ebs2, "0.0001"}, {in::Weight2, "3000"}, {in::Speed1, "30"}, {in::Speed2, "40"}});
-    EXPECT_TRUE(w->Frame(5)->isHidden());
+    EXPECT_TRUE(w->Frame(panel::Output(1))->isHidden());
 }
 
 TEST_F(LinearMomentumWindowTest, InlineAcceptFromCommonSpeed) {
     const struct {
         const char* deltaV1;
         const char* energy;
-        const char *v1, *v2;
-        double closing;
-    } cases[] = {{"20", "", " 30  f/s", " 10  f/s", 40}, {"", "20000", " 24.6515  f/s", " 4.6515  f/s", 29.3030}};
+        double v1, v2, closing;
+    } cases[] = {{"20", "", 30, 10, 40}, {"", "20000", 24.6515, 4.6515, 29.3030}};
     for (const auto& c : cases) {
         auto w = open();
         type(*w, {{in::A1, "0"},
@@ -215,16 +215,16 @@ TEST_F(LinearMomentumWindowTest, InlineAcceptFromCommonSpeed) {
                   {in::A4, "0"},
                   {in::Weight2, "3000"},
                   {in::Speed2, "10"}});
-        w->Check1(1)->setChecked(true);
-        EXPECT_FALSE(w->Frame(10)->isHidden());
+        w->Check1(panel::InlineVPrime)->setChecked(true);
+        EXPECT_FALSE(w->Frame(panel::Inline)->isHidden());
         EXPECT_FALSE(w->inputShown(in::A1));
         type(*w, {{in::CommonSpeed, "10"}});
         if (*c.deltaV1) type(*w, {{in::InlineDeltaV1, c.deltaV1}});
         if (*c.energy) type(*w, {{in::InlineEnergy, c.energy}});
-        w->Command_Click(4);
-        EXPECT_TRUE(w->Frame(10)->isHidden());
-        EXPECT_EQ(w->Data[13](1)->text(), QString::fromLatin1(c.v1));
-        EXPECT_EQ(w->Data[13](2)->text(), QString::fromLatin1(c.v2));
+        w->Command_Click(cmd::InlineAccept);
+        EXPECT_TRUE(w->Frame(panel::Inline)->isHidden());
+        EXPECT_NEAR(ImpactSpeed(*w, 1), c.v1, 1e-4);
+        EXPECT_NEAR(ImpactSpeed(*w, 2), c.v2, 1e-4);
         EXPECT_NEAR(w->solved.InlineClosingSpeed, c.closing, 5e-5);
         EXPECT_EQ(w->Label(in::A2)->caption(), QStringLiteral("180"));
         EXPECT_FALSE(w->LabelF1(7)->text().isEmpty());
@@ -264,7 +264,7 @@ TEST_F(LinearMomentumWindowTest, TransferFileHandOverIsImportedOnce) {
     // Once taken, "Open .CSV File" asks for a file again: cancelled, nothing is read.
     TypeIntoInput(*w, in::Speed1, QStringLiteral("50"));
     chooser->answers.push_back(QString());
-    w->Command_Click(0);
+    w->Command_Click(cmd::OpenCsv);
     EXPECT_DOUBLE_EQ(w->data.ExitSpeeds()[1], 50);
     ASSERT_EQ(chooser->requests.size(), 1u);
     w->close();
@@ -277,7 +277,7 @@ TEST_F(LinearMomentumWindowTest, TransferFileHandOverIsImportedOnce) {
     ASSERT_NE(fresh, nullptr);
     EXPECT_DOUBLE_EQ(fresh->data.ExitSpeeds()[1], 44);
     EXPECT_FALSE(context().TransferToLM);
-    EXPECT_FALSE(fresh->Frame(5)->isHidden());  // imported, shown and solved
+    EXPECT_FALSE(fresh->Frame(panel::Output(1))->isHidden());  // imported, shown and solved
     fresh->close();
 }
 
@@ -306,12 +306,12 @@ TEST_F(LinearMomentumWindowTest, HandedDepartureSpeedBelowZeroIsShownAndSaidToBe
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->Label(in::Speed2)->caption(), QStringLiteral("-35"));
     EXPECT_EQ(w->inputNote(in::Speed2), QStringLiteral("Must not be below 0"));
-    EXPECT_TRUE(w->Frame(5)->isHidden());
-    EXPECT_EQ(w->Data[13](1)->text(), QString());
+    EXPECT_TRUE(w->Frame(panel::Output(1))->isHidden());
+    EXPECT_TRUE(w->Result.impactSpeed[1].blank());
     // Typed over with a speed that can be, it solves.
     TypeIntoInput(*w, in::Speed2, QStringLiteral("18.03"));
     EXPECT_EQ(w->inputNote(in::Speed2), QString());
-    EXPECT_FALSE(w->Frame(5)->isHidden());
+    EXPECT_FALSE(w->Frame(panel::Output(1))->isHidden());
     w->close();
 }
 
@@ -323,7 +323,7 @@ TEST_F(LinearMomentumWindowTest, UserOpenedTransferFileFollowsTheMetricTableSett
     context().CsvMetric = true;
     for (int run = 0; run < 2; ++run) {  // the same file twice gives the same data
         chooser->answers.push_back(path(QStringLiteral("metric.csv")));
-        w->Command_Click(0);
+        w->Command_Click(cmd::OpenCsv);
         EXPECT_NEAR(w->data.ExitSpeeds()[1], 44, 1e-9);
         EXPECT_TRUE(w->data.ExitTexts[Speed][2].isEmpty());
         EXPECT_DOUBLE_EQ(w->data.ExitWeights()[2], 4000);
@@ -334,10 +334,10 @@ TEST_F(LinearMomentumWindowTest, KnownSpeedOverridesAndSettingsChangeOnlyTheDisp
     auto w = open();
     typePlaneCase(*w);
     TypeIntoInput(*w, in::KnownV2, QStringLiteral("45"));
-    EXPECT_EQ(w->Data[13](2)->text(), QStringLiteral(" 45  f/s"));
+    EXPECT_NEAR(ImpactSpeed(*w, 2), 45, 1e-4);
     EXPECT_EQ(w->LabelF1(2)->text(), QStringLiteral("OVERRIDE"));
     TypeIntoInput(*w, in::KnownV2, QStringLiteral("\b\b"));
-    EXPECT_EQ(w->Data[13](2)->text(), QStringLiteral(" 40.9807  f/s"));
+    EXPECT_NEAR(ImpactSpeed(*w, 2), 40.9807, 1e-4);
 
     // Right-hand heading settings: the captions change, the kept angles do not.
     const auto kept = w->data.ApproachAngles;
@@ -350,7 +350,7 @@ TEST_F(LinearMomentumWindowTest, KnownSpeedOverridesAndSettingsChangeOnlyTheDisp
     EXPECT_EQ(w->Label(in::A1)->caption(), QStringLiteral("90"));
     EXPECT_EQ(w->Label(in::A2)->caption(), QStringLiteral("0"));
     EXPECT_EQ(w->data.ApproachAngles, kept);
-    EXPECT_EQ(w->Data[13](1)->text(), QStringLiteral(" 54.641  f/s"));
+    EXPECT_NEAR(ImpactSpeed(*w, 1), 54.641, 1e-4);
 }
 
 TEST_F(LinearMomentumWindowTest, ResultsComeFromTheCurrentInputsOnly) {
@@ -381,9 +381,9 @@ TEST_F(LinearMomentumWindowTest, ResultsComeFromTheCurrentInputsOnly) {
     for (auto [index, text] : {std::pair{in::A3, "10"}, {in::Weight1, "1000"}, {in::Speed1, "20"}})
         TypeIntoInput(*fresh, index, QString::fromLatin1(text));
     fresh->Option3(2)->setChecked(true);
-    EXPECT_EQ(typed->Data[13](1)->text(), fresh->Data[13](1)->text());
-    EXPECT_EQ(typed->Data[13](2)->text(), fresh->Data[13](2)->text());
-    EXPECT_FALSE(typed->Frame(5)->isHidden());
+    EXPECT_DOUBLE_EQ(ImpactSpeed(*typed, 1), ImpactSpeed(*fresh, 1));
+    EXPECT_DOUBLE_EQ(ImpactSpeed(*typed, 2), ImpactSpeed(*fresh, 2));
+    EXPECT_FALSE(typed->Frame(panel::Output(1))->isHidden());
 }
 
 TEST_F(LinearMomentumWindowTest, AutoFillAndClearTable) {
@@ -392,7 +392,7 @@ TEST_F(LinearMomentumWindowTest, AutoFillAndClearTable) {
     TypeIntoInput(*w, in::A1, QStringLiteral("150"));  // the frame turns by 30 degrees
     w->Label(in::RangePercent)->setCaption(QStringLiteral("10"));
     w->Label(in::IntervalPercent)->setCaption(QStringLiteral("5"));
-    w->Command_Click(21);
+    w->Command_Click(cmd::AutoFill);
     const struct {
         int column;
         const char *minimum, *maximum, *interval;
@@ -411,32 +411,32 @@ TEST_F(LinearMomentumWindowTest, AutoFillAndClearTable) {
     EXPECT_EQ(kept[size_t(GridElement(2, 0))], 290);
     // A re-display shows the cells as they were filled.
     w->refresh();
-    EXPECT_EQ(w->Label(in::Minimum(2))->caption(), QStringLiteral("260"));
-    EXPECT_EQ(w->Label(in::Maximum(3))->caption(), QStringLiteral("40"));
-    EXPECT_EQ(w->Label(in::Interval(8))->caption(), QStringLiteral("200"));
+    EXPECT_EQ(w->Label(in::Minimum(column::A2))->caption(), QStringLiteral("260"));
+    EXPECT_EQ(w->Label(in::Maximum(column::A3))->caption(), QStringLiteral("40"));
+    EXPECT_EQ(w->Label(in::Interval(column::W2))->caption(), QStringLiteral("200"));
     // The grid is kept with the case, in internal units.
     ASSERT_TRUE(w->saveCase(QStringLiteral("grid.lmo")));
     auto again = open();
     ASSERT_TRUE(again->loadCase(QStringLiteral("grid.lmo")));
     again->refresh();
-    EXPECT_EQ(again->Label(in::Maximum(8))->caption(), QStringLiteral("4400"));
-    EXPECT_EQ(again->Label(in::Minimum(2))->caption(), QStringLiteral("260"));
+    EXPECT_EQ(again->Label(in::Maximum(column::W2))->caption(), QStringLiteral("4400"));
+    EXPECT_EQ(again->Label(in::Minimum(column::A2))->caption(), QStringLiteral("260"));
 
     // Settings beyond their limits are held to them.
     w->Label(in::RangePercent)->setCaption(QStringLiteral("150"));
     w->Label(in::IntervalPercent)->setCaption(QStringLiteral("250"));
-    w->Command_Click(21);
+    w->Command_Click(cmd::AutoFill);
     EXPECT_EQ(w->Label(in::RangePercent)->caption(), QStringLiteral("100"));
     EXPECT_EQ(w->Label(in::IntervalPercent)->caption(), QStringLiteral("200"));
 
     // The interval never exceeds the full width of the range.
     w->Label(in::RangePercent)->setCaption(QStringLiteral("5"));
     w->Label(in::IntervalPercent)->setCaption(QStringLiteral("20"));
-    w->Command_Click(21);
+    w->Command_Click(cmd::AutoFill);
     EXPECT_EQ(w->Label(in::IntervalPercent)->caption(), QStringLiteral("10"));
-    EXPECT_EQ(w->Label(in::Interval(5))->caption(), QStringLiteral("4"));
+    EXPECT_EQ(w->Label(in::Interval(column::V3))->caption(), QStringLiteral("4"));
 
-    w->Command_Click(20);
+    w->Command_Click(cmd::ClearTable);
     for (int c = 1; c <= 8; ++c)
         for (int n : {in::Minimum(c), in::Maximum(c), in::Interval(c), in::Bound(c)})
             EXPECT_TRUE(w->Label(n)->isBlank()) << n;
@@ -446,10 +446,10 @@ TEST_F(LinearMomentumWindowTest, AutoFillAndClearTable) {
     // A setting that holds no number keeps the fraction of the last AutoFill.
     w->Label(in::RangePercent)->setCaption(QStringLiteral("x"));
     w->Label(in::IntervalPercent)->setCaption(QString());
-    w->Command_Click(21);
+    w->Command_Click(cmd::AutoFill);
     EXPECT_EQ(w->Label(in::RangePercent)->caption(), QStringLiteral("x"));
-    EXPECT_EQ(w->Label(in::Minimum(5))->caption(), QStringLiteral("38"));
-    EXPECT_EQ(w->Label(in::Interval(5))->caption(), QStringLiteral("4"));
+    EXPECT_EQ(w->Label(in::Minimum(column::V3))->caption(), QStringLiteral("38"));
+    EXPECT_EQ(w->Label(in::Interval(column::V3))->caption(), QStringLiteral("4"));
 }
 
 TEST_F(LinearMomentumWindowTest, MotionAnalysisFileGivesTheFirstFragmentsSpeed) {
@@ -490,14 +490,14 @@ TEST_F(LinearMomentumWindowTest, LastCaseIsSavedOnCloseAndLoadedByTheNextWindow)
     ASSERT_TRUE(QFile::exists(path(QStringLiteral("LastFile.lmo"))));
     auto next = open();
     EXPECT_EQ(next->Label(in::A2)->caption(), QStringLiteral("270"));
-    EXPECT_EQ(next->Data[13](1)->text(), QStringLiteral(" 54.641  f/s"));
+    EXPECT_NEAR(ImpactSpeed(*next, 1), 54.641, 1e-4);
 }
 
 TEST_F(LinearMomentumWindowTest, OpenAndSaveCommands) {
     auto w = open();
     typePlaneCase(*w);
     chooser->answers.push_back(path(QStringLiteral("plane.lmo")));
-    w->Command_Click(18);
+    w->Command_Click(cmd::SaveLmo);
     EXPECT_TRUE(QFile::exists(path(QStringLiteral("plane.lmo"))));
     EXPECT_TRUE(w->caption().endsWith(QStringLiteral("   ") + path(QStringLiteral("plane.lmo"))));
     // Typing after a save stores and solves at once.
@@ -506,14 +506,14 @@ TEST_F(LinearMomentumWindowTest, OpenAndSaveCommands) {
 
     auto other = open();
     chooser->answers.push_back(path(QStringLiteral("plane.lmo")));
-    other->Command_Click(17);
+    other->Command_Click(cmd::OpenLmo);
     EXPECT_EQ(other->Label(in::Speed2)->caption(), QStringLiteral("30"));
-    EXPECT_EQ(other->Data[13](1)->text(), QStringLiteral(" 54.641  f/s"));
+    EXPECT_NEAR(ImpactSpeed(*other, 1), 54.641, 1e-4);
     EXPECT_EQ(other->editLabelIndex(), in::A1);
     // A cancelled choice reads nothing and solves again.
     chooser->answers.push_back(QString());
-    other->Command_Click(17);
-    EXPECT_EQ(other->Data[13](1)->text(), QStringLiteral(" 54.641  f/s"));
+    other->Command_Click(cmd::OpenLmo);
+    EXPECT_NEAR(ImpactSpeed(*other, 1), 54.641, 1e-4);
 }
 
 TEST_F(LinearMomentumWindowTest, KeysWalkTheInputsOnShow) {
@@ -533,7 +533,7 @@ TEST_F(LinearMomentumWindowTest, KeysWalkTheInputsOnShow) {
     EXPECT_EQ(w->editLabelIndex(), in::Distance2);
     // With the barrier data on show the keys walk its two speeds with the rest of the
     // window: from the second speed on, and back.
-    w->Check1(0)->setChecked(true);
+    w->Check1(panel::InlineEbs)->setChecked(true);
     EXPECT_EQ(w->editLabelIndex(), in::Ebs1);
     PressKey(FocusedControl(*w), Qt::Key_Tab);
     EXPECT_EQ(w->editLabelIndex(), in::Ebs2);
@@ -548,7 +548,7 @@ TEST_F(LinearMomentumWindowTest, IncompleteAndDegenerateCases) {
     // A weight without its angles: the unit's message, no outputs.
     TypeIntoInput(*w, in::Weight1, QStringLiteral("3000"));
     EXPECT_EQ(w->Label00(1)->text(), QStringLiteral("Check Angles"));
-    EXPECT_TRUE(w->Frame(5)->isHidden());
+    EXPECT_TRUE(w->Frame(panel::Output(1))->isHidden());
     // Parallel approaches (both units from 180): the speeds stay finite.
     for (auto [index, text] : {std::pair{in::A1, "180"},
                                {in::A2, "180"},
@@ -558,9 +558,9 @@ TEST_F(LinearMomentumWindowTest, IncompleteAndDegenerateCases) {
                                {in::Weight2, "2000"},
                                {in::Speed2, "30"}})
         TypeIntoInput(*w, index, QString::fromLatin1(text));
-    EXPECT_FALSE(w->Frame(5)->isHidden());
-    EXPECT_EQ(w->Data[13](2)->text(), QStringLiteral(" 0  f/s"));
-    EXPECT_EQ(w->Data[13](1)->text(), QStringLiteral(" 50  f/s"));
+    EXPECT_FALSE(w->Frame(panel::Output(1))->isHidden());
+    EXPECT_NEAR(ImpactSpeed(*w, 2), 0, 1e-4);
+    EXPECT_NEAR(ImpactSpeed(*w, 1), 50, 1e-4);
     // Copying an impact speed puts its number on the clipboard.
     w->OptionCopy(1)->setChecked(true);
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("50"));
@@ -600,13 +600,13 @@ TEST_F(LinearMomentumWindowTest, ImpossibleInputsGiveNoResultsAndSayWhyAtTheInpu
     for (const auto& k : cases) {
         auto w = open();
         typePlaneCase(*w);
-        ASSERT_EQ(w->Data[13](1)->text(), QStringLiteral(" 54.641  f/s"));
+        ASSERT_NEAR(ImpactSpeed(*w, 1), 54.641, 1e-4);
         TypeIntoInput(*w, k.index, QString::fromLatin1(k.typed));
         PressKey(FocusedControl(*w), Qt::Key_Return);
-        EXPECT_TRUE(w->Frame(5)->isHidden()) << k.index << " " << k.typed;
-        EXPECT_EQ(w->Data[13](1)->text(), QString()) << k.index << " " << k.typed;
-        EXPECT_EQ(w->Data[1](1)->text(), QStringLiteral("  N/A")) << k.index << " " << k.typed;
-        EXPECT_EQ(w->LabelF2(0)->text(), QString()) << k.index << " " << k.typed;
+        EXPECT_TRUE(w->Frame(panel::Output(1))->isHidden()) << k.index << " " << k.typed;
+        EXPECT_TRUE(w->Result.impactSpeed[1].blank()) << k.index << " " << k.typed;
+        EXPECT_EQ(w->Data[out::Pdof](1)->text(), QStringLiteral("  N/A")) << k.index << " " << k.typed;
+        EXPECT_EQ(w->LabelF2(FormulaTitleLine)->text(), QString()) << k.index << " " << k.typed;
         EXPECT_EQ(w->inputNote(k.index), QString::fromLatin1(k.note)) << k.index << " " << k.typed;
     }
 }
@@ -617,15 +617,15 @@ TEST_F(LinearMomentumWindowTest, DeltaVInputsProposeTheDepartureSpeeds) {
     type(*w, {{in::Speed1, "x"}, {in::DeltaV, "20"}, {in::Pdof, "30"}, {in::SlipAngle, "0"}});
     // DV1 = 20 / cos 30; unit 2's from the weight ratio and the triangle of A2, A4 and
     // the PDOF.
-    w->Command_Click(3);
-    EXPECT_TRUE(w->Frame(11)->isHidden());
+    w->Command_Click(cmd::DeltaVExecute);
+    EXPECT_TRUE(w->Frame(panel::DeltaV)->isHidden());
     EXPECT_EQ(w->Label(in::Speed1)->caption(), QStringLiteral("23.0940"));
     EXPECT_EQ(w->Label(in::Speed2)->caption(), QStringLiteral("30.0000"));
     EXPECT_TRUE(w->inputShown(in::Speed1));
     EXPECT_TRUE(w->inputShown(in::Speed2));
-    EXPECT_EQ(w->Label000(3)->text(), QStringLiteral("Enter X to use DeltaV Inputs"));
+    EXPECT_EQ(w->Label000(panel::PromptDeltaV)->text(), QStringLiteral("Enter X to use DeltaV Inputs"));
     EXPECT_NEAR(w->data.ExitSpeeds()[1], 23.094, 1e-3);
-    EXPECT_FALSE(w->Frame(5)->isHidden());
+    EXPECT_FALSE(w->Frame(panel::Output(1))->isHidden());
 }
 
 TEST_F(LinearMomentumWindowTest, NumberPadEntersAndMovesOn) {
@@ -641,22 +641,22 @@ TEST_F(LinearMomentumWindowTest, NumberPadEntersAndMovesOn) {
 
 TEST_F(LinearMomentumWindowTest, InlineOptionsExcludeEachOther) {
     auto w = open();
-    w->Check1(0)->setChecked(true);
-    w->Check1(1)->setChecked(true);
-    EXPECT_FALSE(w->Check1(0)->isChecked());
-    EXPECT_TRUE(w->Frame(9)->isHidden());
-    EXPECT_FALSE(w->Frame(10)->isHidden());
+    w->Check1(panel::InlineEbs)->setChecked(true);
+    w->Check1(panel::InlineVPrime)->setChecked(true);
+    EXPECT_FALSE(w->Check1(panel::InlineEbs)->isChecked());
+    EXPECT_TRUE(w->Frame(panel::Barrier)->isHidden());
+    EXPECT_FALSE(w->Frame(panel::Inline)->isHidden());
     EXPECT_FALSE(w->inputShown(in::A1));
-    w->Check1(0)->setChecked(true);
-    EXPECT_FALSE(w->Check1(1)->isChecked());
-    EXPECT_TRUE(w->Frame(10)->isHidden());
-    EXPECT_FALSE(w->Frame(9)->isHidden());
+    w->Check1(panel::InlineEbs)->setChecked(true);
+    EXPECT_FALSE(w->Check1(panel::InlineVPrime)->isChecked());
+    EXPECT_TRUE(w->Frame(panel::Inline)->isHidden());
+    EXPECT_FALSE(w->Frame(panel::Barrier)->isHidden());
     EXPECT_TRUE(w->inputShown(in::A1));
     // With a known V2 the barrier panel keeps its state.
-    w->Check1(0)->setChecked(false);
+    w->Check1(panel::InlineEbs)->setChecked(false);
     TypeIntoInput(*w, in::KnownV2, QStringLiteral("20"));
-    w->Check1(0)->setChecked(true);
-    EXPECT_TRUE(w->Frame(9)->isHidden());
+    w->Check1(panel::InlineEbs)->setChecked(true);
+    EXPECT_TRUE(w->Frame(panel::Barrier)->isHidden());
 }
 
 TEST_F(LinearMomentumWindowTest, DragFactorPickUpEntersTheFactorIntoItsInput) {
@@ -678,13 +678,13 @@ TEST_F(LinearMomentumWindowTest, ViewsFitTheScreens) {
         test::ShowInWorkArea(w.get());
         test::ExpectLayoutFits(w.get(), QStringLiteral("linear momentum, new window"));
         typePlaneCase(*w);
-        w->Command_Click(19);
+        w->Command_Click(cmd::FormulaeWithData);
         test::ExpectLayoutFits(w.get(), QStringLiteral("linear momentum, solved with formulae"));
-        w->Check1(0)->setChecked(true);
+        w->Check1(panel::InlineEbs)->setChecked(true);
         test::ExpectLayoutFits(w.get(), QStringLiteral("linear momentum, barrier data"));
-        w->Check1(1)->setChecked(true);
+        w->Check1(panel::InlineVPrime)->setChecked(true);
         test::ExpectLayoutFits(w.get(), QStringLiteral("linear momentum, inline options"));
-        w->Check1(1)->setChecked(false);
+        w->Check1(panel::InlineVPrime)->setChecked(false);
         TypeIntoInput(*w, in::Speed1, QStringLiteral("x"));
         w->Option1(4)->setChecked(true);
         w->refresh();
@@ -718,7 +718,7 @@ TEST_F(LinearMomentumWindowTest, FieldsKeepEveryDigitThroughUnitsAndFiles) {
     again->refresh();
     EXPECT_EQ(again->Label(in::Speed1)->caption(), QStringLiteral("25"));
     EXPECT_EQ(again->Label(in::Speed2)->caption(), QStringLiteral("40"));
-    EXPECT_EQ(again->Data[5](1)->text(), w->Data[5](1)->text());
+    EXPECT_DOUBLE_EQ(again->Result.departureSpeed[1].or0(), w->Result.departureSpeed[1].or0());
 }
 
 // The solve reads the case: a caption changed behind the window's back reaches no
@@ -726,15 +726,15 @@ TEST_F(LinearMomentumWindowTest, FieldsKeepEveryDigitThroughUnitsAndFiles) {
 TEST_F(LinearMomentumWindowTest, TheSolveReadsTheCaseNotTheCaptions) {
     auto w = open();
     typePlaneCase(*w);
-    const QString v1 = w->Data[13](1)->text();
-    ASSERT_FALSE(v1.isEmpty());
+    const double v1 = ImpactSpeed(*w, 1);
+    ASSERT_TRUE(std::isfinite(v1));
     w->Label(in::Speed1)->setCaption(QStringLiteral("99"));
     w->Label(in::Weight2)->setCaption(QStringLiteral("1"));
     w->Label(in::A2)->setCaption(QStringLiteral("200"));
     w->Option1(1)->click();  // stores the inputs again
-    w->Check1(0)->click();
-    w->Check1(0)->click();
-    EXPECT_EQ(w->Data[13](1)->text(), v1);
+    w->Check1(panel::InlineEbs)->click();
+    w->Check1(panel::InlineEbs)->click();
+    EXPECT_DOUBLE_EQ(ImpactSpeed(*w, 1), v1);
     EXPECT_DOUBLE_EQ(w->Result.impactSpeed[1].or0(), 54.64101615137755);
     EXPECT_EQ(w->Case.exit[Speed][1].or0(), 40);
 }
@@ -745,18 +745,21 @@ TEST_F(LinearMomentumWindowTest, TheSolveReadsTheCaseNotTheCaptions) {
 TEST_F(LinearMomentumWindowTest, TypedGridCellsSurviveRedisplaysAndFiles) {
     auto w = open();
     typePlaneCase(*w);
-    w->Command_Click(5);
-    type(*w, {{in::Minimum(5), "30"}, {in::Maximum(5), "50"}, {in::Interval(5), "5"}, {in::Bound(1), "-2.5"}});
+    w->Command_Click(cmd::IterationMenu);
+    type(*w, {{in::Minimum(column::V3), "30"},
+              {in::Maximum(column::V3), "50"},
+              {in::Interval(column::V3), "5"},
+              {in::Bound(1), "-2.5"}});
     w->refresh();
-    EXPECT_EQ(w->Label(in::Minimum(5))->caption(), QStringLiteral("30"));
-    EXPECT_EQ(w->Label(in::Interval(5))->caption(), QStringLiteral("5"));
+    EXPECT_EQ(w->Label(in::Minimum(column::V3))->caption(), QStringLiteral("30"));
+    EXPECT_EQ(w->Label(in::Interval(column::V3))->caption(), QStringLiteral("5"));
     EXPECT_EQ(w->Label(in::Bound(1))->caption(), QStringLiteral("-2.5"));
     Settings mph = context().settings;
     mph.set(opt::SpeedFps, 0);
     mph.set(opt::SpeedMph);
     context().settings = mph;
     w->refresh();
-    EXPECT_EQ(w->Label(in::Maximum(5))->caption(), QStringLiteral("34.0909"));
+    EXPECT_EQ(w->Label(in::Maximum(column::V3))->caption(), QStringLiteral("34.0909"));
     EXPECT_EQ(w->Case.grid[5][1].or0(), 50);
     context().settings = FpsSettings();
     ASSERT_TRUE(w->saveCase(QStringLiteral("typed-grid.lmo")));
@@ -764,7 +767,7 @@ TEST_F(LinearMomentumWindowTest, TypedGridCellsSurviveRedisplaysAndFiles) {
     ASSERT_TRUE(again->loadCase(QStringLiteral("typed-grid.lmo")));
     again->refresh();
     EXPECT_EQ(again->Case.grid[5], w->Case.grid[5]);
-    EXPECT_EQ(again->Label(in::Maximum(5))->caption(), QStringLiteral("50"));
+    EXPECT_EQ(again->Label(in::Maximum(column::V3))->caption(), QStringLiteral("50"));
     EXPECT_EQ(again->Label(in::Bound(1))->caption(), QStringLiteral("-2.5"));
 }
 

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "core/number_text.h"
+#include "momentum/linear/linear_momentum_model.h"
 #include "vehicles/outline/unit_shapes.h"
 
 namespace molvane::lm {
@@ -130,14 +131,14 @@ GraphicsCase CrossingCase() {
 VectorSumInput Page(int page) {
     VectorSumInput in;
     in.page = page;
-    in.velocityPage = page == 7;
+    in.velocityPage = page == cmd::VelocityVectors;
     in.pictureWidth = 640 * 20;
     in.pictureHeight = 480 * 20;
     return in;
 }
 
 TEST(LmVectorSum, CornerLayoutsScaleByTheTallerApproach) {
-    const VectorSumLayout v = LayoutVectorSum(CrossingCase(), Page(7), Colours());
+    const VectorSumLayout v = LayoutVectorSum(CrossingCase(), Page(cmd::VelocityVectors), Colours());
     EXPECT_DOUBLE_EQ(v.g, 20);
     EXPECT_NEAR(v.fitScale, 0.255, 1e-12);
     EXPECT_NEAR(v.vectorScale, 903.24, 0.01);
@@ -145,7 +146,7 @@ TEST(LmVectorSum, CornerLayoutsScaleByTheTallerApproach) {
     EXPECT_NEAR(v.l1 / 20, 575.82, 0.01);
     EXPECT_FALSE(v.marker);
 
-    const VectorSumLayout m = LayoutVectorSum(CrossingCase(), Page(6), Colours());
+    const VectorSumLayout m = LayoutVectorSum(CrossingCase(), Page(cmd::VectorAnalysis), Colours());
     EXPECT_NEAR(m.fitScale, 255.0 / (40 * 4000 * 20), 1e-15);
     EXPECT_NEAR(m.l2 / 20, 460.6546875, 1e-6);
     EXPECT_NEAR(m.l1 / 20, 431.86, 0.01);
@@ -153,7 +154,7 @@ TEST(LmVectorSum, CornerLayoutsScaleByTheTallerApproach) {
 }
 
 TEST(LmVectorSum, ImpactPointLayoutLeavesTheOverlayMarker) {
-    const VectorSumLayout v = LayoutVectorSum(CrossingCase(), Page(10), Colours());
+    const VectorSumLayout v = LayoutVectorSum(CrossingCase(), Page(cmd::Graphics), Colours());
     EXPECT_TRUE(v.marker);
     EXPECT_LT(v.l1, 0);
     EXPECT_DOUBLE_EQ(v.vectorScale, 400);
@@ -166,13 +167,13 @@ TEST(LmVectorSum, ZeroVerticalExtentLetsTheHorizontalLimitBind) {
         GraphicsCase c = CrossingCase();
         c.A2 = a2;
         if (a2 == 90) c.V2 = 0;
-        const VectorSumLayout v = LayoutVectorSum(c, Page(6), Colours());
+        const VectorSumLayout v = LayoutVectorSum(c, Page(cmd::VectorAnalysis), Colours());
         EXPECT_TRUE(std::isfinite(v.vectorScale)) << a2;
         EXPECT_GT(v.vectorScale, 0) << a2;
         for (const DiagramStroke& s : v.strokes) ASSERT_TRUE(std::isfinite(s.x2) && std::isfinite(s.y2)) << a2;
     }
     // Nothing moving at all: no bound, nothing undefined.
-    const VectorSumLayout none = LayoutVectorSum(GraphicsCase{}, Page(6), Colours());
+    const VectorSumLayout none = LayoutVectorSum(GraphicsCase{}, Page(cmd::VectorAnalysis), Colours());
     EXPECT_TRUE(std::isfinite(none.vectorScale));
 }
 
@@ -184,7 +185,7 @@ TEST(LmVectorSum, PlaneLineOfTheCornerLayout) {
     EXPECT_EQ(PlaneLineLength(90), 0);
     GraphicsCase c = CrossingCase();
     c.planeAngle = 30;  // P = 60
-    VectorSumInput in = Page(6);
+    VectorSumInput in = Page(cmd::VectorAnalysis);
     in.overlay = true;
     const VectorSumLayout v = LayoutVectorSum(c, in, Colours());
     EXPECT_TRUE(v.planeLabel);
@@ -195,7 +196,7 @@ TEST(LmVectorSum, PlaneLineOfTheCornerLayout) {
 }
 
 TEST(LmPlaneOfImpact, LevelPlaneAndUprightNormal) {
-    const VectorSumLayout sum = LayoutVectorSum(CrossingCase(), Page(10), Colours());
+    const VectorSumLayout sum = LayoutVectorSum(CrossingCase(), Page(cmd::Graphics), Colours());
     const PlaneOverlay o = LayoutPlaneOfImpact(CrossingCase(), sum, 280, Colours());
     ASSERT_TRUE(o.drawn);
     // The four halves come first, each followed by its arrowhead's four lines.

@@ -36,25 +36,25 @@ TEST_F(LmGraphicsWindowTest, GraphicsPageAlternatesWithThePlaneOfImpact) {
     auto w = open();
     typePlaneCase(*w);
     const auto before = solvedValues(*w);
-    w->Command(10)->click();
+    w->Command(cmd::Graphics)->click();
     ASSERT_TRUE(w->Picture1->isVisible());
-    EXPECT_FALSE(w->Frame(1)->isVisible());
+    EXPECT_FALSE(w->Frame(panel::Unit(1))->isVisible());
     EXPECT_EQ(w->nav.marker, -1111);
     EXPECT_FALSE(w->LastVectorSum.strokes.empty());
-    EXPECT_EQ(w->Label17(1)->text().size(), 3);
+    EXPECT_EQ(w->Label17(RoseEast)->text().size(), 3);
 
-    w->HandleGraphicsClick(2);  // the plane of impact on top
+    w->HandleGraphicsClick(cmd::RightClick);  // the plane of impact on top
     EXPECT_EQ(w->nav.marker, -1112);
     EXPECT_EQ(w->nav.PlaneOfImpactToggle, 1);
-    w->HandleGraphicsClick(2);  // the page again, now with the closing and separation lines
+    w->HandleGraphicsClick(cmd::RightClick);  // the page again, now with the closing and separation lines
     EXPECT_EQ(w->nav.marker, -1111);
-    w->HandleGraphicsClick(2);
+    w->HandleGraphicsClick(cmd::RightClick);
     EXPECT_EQ(w->nav.PlaneOfImpactToggle, 0);  // drawn twice: back to its first value
     EXPECT_EQ(solvedValues(*w), before);
 
     ASSERT_TRUE(w->Form_KeyPress(27));  // Esc: back to the inputs
     EXPECT_FALSE(w->Picture1->isVisible());
-    EXPECT_TRUE(w->Frame(1)->isVisible());
+    EXPECT_TRUE(w->Frame(panel::Unit(1))->isVisible());
     EXPECT_EQ(w->nav.PlaneOfImpactToggle, 0);
 }
 
@@ -67,12 +67,12 @@ TEST_F(LmGraphicsWindowTest, VectorPagesRedrawWithTheOverlaySwitch) {
         ASSERT_TRUE(w->Picture1->isVisible()) << page;
         EXPECT_EQ(w->nav.marker, 0) << page;
         EXPECT_EQ(w->nav.VelocityVectorsMode, page == 7);
-        EXPECT_FALSE(w->Label17(5)->isVisible());
+        EXPECT_FALSE(w->Label17(PlaneOfImpactCaption)->isVisible());
         ASSERT_TRUE(w->Form_KeyPress(32));  // Space: the same page with the plane of impact
         EXPECT_TRUE(w->nav.overlay);
-        EXPECT_TRUE(w->Label17(5)->isVisible());
+        EXPECT_TRUE(w->Label17(PlaneOfImpactCaption)->isVisible());
         EXPECT_GT(w->LastVectorSum.planeLength, 0);
-        w->HandleGraphicsClick(4);
+        w->HandleGraphicsClick(cmd::LeaveGraphics);
     }
     EXPECT_EQ(solvedValues(*w), before);
 }
@@ -83,21 +83,21 @@ TEST_F(LmGraphicsWindowTest, MomentumDiagramRunsPausesAndReruns) {
     // A motion-analysis speed for unit 1: the diagram uses it, the solve keeps its own.
     w->data.MaSpeeds[1] = 20;
     w->data.MaDistances[1] = 0;  // no distance: no stamps, the diagram goes on
-    w->Command(9)->click();
-    ASSERT_TRUE(w->Frame(25)->isVisible());
+    w->Command(cmd::Animation)->click();
+    ASSERT_TRUE(w->Frame(panel::Animation)->isVisible());
     EXPECT_EQ(w->EngagementChoice[1], 5);
     EXPECT_EQ(w->Label(in::Size1)->caption(), QStringLiteral("4"));
     w->Option10(1)->click();
     EXPECT_EQ(w->EngagementChoice[1], 1);
     const auto before = solvedValues(*w);
-    w->Command(15)->click();
+    w->Command(cmd::MomentumDiagram)->click();
     EXPECT_EQ(w->GraphicsPage, 15);
     ASSERT_TRUE(w->Picture1->isVisible());
-    EXPECT_FALSE(w->Frame(25)->isVisible());
+    EXPECT_FALSE(w->Frame(panel::Animation)->isVisible());
     EXPECT_EQ(w->Animation->state(), AnimState::Running);
-    w->HandleGraphicsClick(2);
+    w->HandleGraphicsClick(cmd::RightClick);
     EXPECT_EQ(w->Animation->state(), AnimState::Paused);
-    w->HandleGraphicsClick(2);
+    w->HandleGraphicsClick(cmd::RightClick);
     EXPECT_EQ(w->Animation->state(), AnimState::Running);
     for (int i = 0; i < 1100 && w->Animation->state() != AnimState::Finished; ++i) {
         clock->advance(0.01);
@@ -105,7 +105,7 @@ TEST_F(LmGraphicsWindowTest, MomentumDiagramRunsPausesAndReruns) {
     }
     EXPECT_EQ(w->Animation->state(), AnimState::Finished);
     EXPECT_EQ(solvedValues(*w), before);
-    w->HandleGraphicsClick(2);  // after the end the right button runs it again
+    w->HandleGraphicsClick(cmd::RightClick);  // after the end the right button runs it again
     EXPECT_EQ(w->Animation->state(), AnimState::Running);
     w->close();
     EXPECT_EQ(w->Animation->state(), AnimState::Finished);
@@ -114,7 +114,7 @@ TEST_F(LmGraphicsWindowTest, MomentumDiagramRunsPausesAndReruns) {
 TEST_F(LmGraphicsWindowTest, SettingsPanelReadsItsInputs) {
     auto w = open();
     typePlaneCase(*w);
-    w->Command(9)->click();
+    w->Command(cmd::Animation)->click();
     type(*w, {{in::Size1, "1"}, {in::Tilt, "60"}, {in::TimeFrame, "0"}});
     EXPECT_NEAR(w->graphics.vehicleScale[1], 1.0 / 3, 1e-12);
     EXPECT_NEAR(w->graphics.tiltCos, 0.5, 1e-12);
@@ -126,27 +126,27 @@ TEST_F(LmGraphicsWindowTest, SettingsPanelReadsItsInputs) {
     EXPECT_EQ(w->Case.timeFrame, Quantity(1.0));
     type(*w, {{in::Rotate, "12.5"}});
     EXPECT_DOUBLE_EQ(w->graphics.rotation, 12.5);
-    EXPECT_TRUE(test::ShownTexts(*w->Frame(23)).contains(QStringLiteral("Vehicle 1  Size (1-5)")));
-    w->Command(16)->click();
-    EXPECT_FALSE(w->Frame(25)->isVisible());
-    EXPECT_TRUE(w->Frame(7)->isVisible());
+    EXPECT_TRUE(test::ShownTexts(*w->Frame(panel::VehicleSize)).contains(QStringLiteral("Vehicle 1  Size (1-5)")));
+    w->Command(cmd::CloseAnimation)->click();
+    EXPECT_FALSE(w->Frame(panel::Animation)->isVisible());
+    EXPECT_TRUE(w->Frame(panel::Commands)->isVisible());
 
     // A loaded case's scale vehicle shows in its label and survives the panel; a scale
     // vehicle disables the tilt and takes one size for both units.
     w->data.CrsFileNames[2] = QStringLiteral("truck.crs");
-    w->Command(9)->click();
+    w->Command(cmd::Animation)->click();
     EXPECT_EQ(w->Label(in::Crs2)->caption(), QStringLiteral("truck.crs"));
     EXPECT_EQ(w->graphics.tiltCos, 1);
     EXPECT_FALSE(w->inputShown(in::Tilt));
     EXPECT_NEAR(w->graphics.vehicleScale[2], 1.0 / 3, 1e-12);
     // The one size input then names both vehicles.
-    const QStringList sizeCaptions = test::ShownTexts(*w->Frame(23));
+    const QStringList sizeCaptions = test::ShownTexts(*w->Frame(panel::VehicleSize));
     EXPECT_TRUE(sizeCaptions.contains(QStringLiteral("Vehicles   Size (1-5)")))
         << sizeCaptions.join(u'|').toStdString();
     EXPECT_FALSE(sizeCaptions.contains(QStringLiteral("Vehicle 2  Size (1-5)")));
-    EXPECT_FALSE(test::ShowsText(*w->Frame(25), QStringLiteral("Tilt Z Axis")));
+    EXPECT_FALSE(test::ShowsText(*w->Frame(panel::Animation), QStringLiteral("Tilt Z Axis")));
     type(*w, {{in::Crs1, "car.crs"}});
-    w->Command(16)->click();
+    w->Command(cmd::CloseAnimation)->click();
     EXPECT_EQ(w->data.CrsFileNames[1], QStringLiteral("car.crs"));
     EXPECT_EQ(w->data.CrsFileNames[2], QStringLiteral("truck.crs"));
 }
@@ -158,7 +158,7 @@ TEST_F(LmGraphicsWindowTest, ResultPageShowsImpulsePdofDeltaVAndMomentumInTheUni
     auto w = open();
     typePlaneCase(*w);
     const auto panel = [&](int array, int unit) { return w->Data[size_t(array)](unit)->text().trimmed(); };
-    for (int page : {6, 10}) {
+    for (int page : {cmd::VectorAnalysis, cmd::Graphics}) {
         w->Command(page)->click();
         ASSERT_TRUE(w->Picture3->isVisible()) << page;
         const QStringList shown = test::ShownTexts(*w->Picture3);
@@ -168,9 +168,9 @@ TEST_F(LmGraphicsWindowTest, ResultPageShowsImpulsePdofDeltaVAndMomentumInTheUni
             return QString();
         };
         for (int u : {1, 2}) {
-            ASSERT_FALSE(panel(1, u).isEmpty()) << u;
+            ASSERT_FALSE(panel(out::Pdof, u).isEmpty()) << u;
             EXPECT_EQ(line(QStringLiteral("PDOF : A%1").arg(u)),
-                      QStringLiteral("PDOF : A%1  %2").arg(u).arg(panel(1, u)));
+                      QStringLiteral("PDOF : A%1  %2").arg(u).arg(panel(out::Pdof, u)));
         }
         // Impulse and delta-V: unit 1's rows come first.
         QStringList impulses, deltaVs;
@@ -178,16 +178,16 @@ TEST_F(LmGraphicsWindowTest, ResultPageShowsImpulsePdofDeltaVAndMomentumInTheUni
             if (l.startsWith(QStringLiteral("Impulse"))) impulses << l.mid(7).trimmed();
             if (l.startsWith(QStringLiteral("Delta V"))) deltaVs << l.mid(7).trimmed();
         }
-        EXPECT_EQ(impulses, QStringList({panel(2, 1), panel(2, 2)})) << page;
-        EXPECT_EQ(deltaVs, QStringList({panel(3, 1), panel(3, 2)})) << page;
+        EXPECT_EQ(impulses, QStringList({panel(out::Impulse, 1), panel(out::Impulse, 2)})) << page;
+        EXPECT_EQ(deltaVs, QStringList({panel(out::DeltaV, 1), panel(out::DeltaV, 2)})) << page;
         // Pr and Pr' are the panel's momenta in the configured units.
         EXPECT_EQ(line(QStringLiteral("MOMENTUM (Pr)")),
                   QStringLiteral("MOMENTUM (Pr)  ") +
-                      panel(8, 1).replace(QStringLiteral("f/s*lbs"), QString()).trimmed() +
+                      panel(out::Momentum, 1).replace(QStringLiteral("f/s*lbs"), QString()).trimmed() +
                       QStringLiteral("  f/s*lbs"));
         EXPECT_TRUE(line(QStringLiteral("MOMENTUM (Pr')")).endsWith(QStringLiteral("f/s*lbs")));
-        EXPECT_EQ(!line(QStringLiteral("TILT ANGLE")).isEmpty(), page == 10);
-        EXPECT_EQ(line(QStringLiteral("SYSTEM")), page == 10 ? QStringLiteral("SYSTEM  LHCS/R") : QString());
+        EXPECT_EQ(!line(QStringLiteral("TILT ANGLE")).isEmpty(), page == cmd::Graphics);
+        EXPECT_EQ(line(QStringLiteral("SYSTEM")), page == cmd::Graphics ? QStringLiteral("SYSTEM  LHCS/R") : QString());
         // The heading colours of the units.
         const QString html = w->Picture3->text();
         const auto colour = [&](int entry) {
@@ -199,7 +199,7 @@ TEST_F(LmGraphicsWindowTest, ResultPageShowsImpulsePdofDeltaVAndMomentumInTheUni
               std::pair{9, "VEHICLE  4"}, std::pair{8, "MOMENTUM (Pr)"}})
             EXPECT_TRUE(html.contains(QStringLiteral("color:%1\">%2").arg(colour(entry), QString::fromLatin1(text))))
                 << page << " " << text;
-        w->HandleGraphicsClick(4);
+        w->HandleGraphicsClick(cmd::LeaveGraphics);
     }
 }
 
@@ -208,12 +208,12 @@ TEST_F(LmGraphicsWindowTest, FragmentsHideTheMomentumPicturesWithoutError) {
     typePlaneCase(*w);
     w->Option1(3)->setChecked(true);
     w->refresh();
-    w->Command(10)->click();  // the vector pages do show fragment cases
-    w->HandleGraphicsClick(2);
-    w->HandleGraphicsClick(4);
+    w->Command(cmd::Graphics)->click();  // the vector pages do show fragment cases
+    w->HandleGraphicsClick(cmd::RightClick);
+    w->HandleGraphicsClick(cmd::LeaveGraphics);
     ASSERT_GT(w->solved.DiagramExitVehicle, 2);
     const auto before = solvedValues(*w);
-    w->Command(15)->click();
+    w->Command(cmd::MomentumDiagram)->click();
     EXPECT_FALSE(w->Picture1->isVisible());
     EXPECT_EQ(w->Animation->state(), AnimState::Finished);
     EXPECT_EQ(solvedValues(*w), before);
@@ -238,7 +238,7 @@ TEST_F(LmGraphicsWindowTest, PathAndOutlinePagesRedrawOnTheRightButton) {
     EXPECT_EQ(w->Label4->text(), QStringLiteral("unit1.spn"));
     // A second request while the first draws: one run, the newer one.
     const int runs = w->nav.pathRun;
-    w->HandleGraphicsClick(2);
+    w->HandleGraphicsClick(cmd::RightClick);
     EXPECT_EQ(w->nav.pathRun, runs + 1);
     for (int i = 0; i < 20 && w->nav.pathUnit != 0; ++i) QCoreApplication::processEvents();
     EXPECT_EQ(w->nav.pathUnit, 0);
@@ -246,9 +246,9 @@ TEST_F(LmGraphicsWindowTest, PathAndOutlinePagesRedrawOnTheRightButton) {
     w->data.CrsFileNames[2] = QStringLiteral("missing.crs");
     w->Command6_Click(2);
     EXPECT_EQ(w->nav.marker, 2);
-    w->HandleGraphicsClick(2);
+    w->HandleGraphicsClick(cmd::RightClick);
     EXPECT_EQ(w->nav.marker, 2);
-    w->HandleGraphicsClick(4);
+    w->HandleGraphicsClick(cmd::LeaveGraphics);
     EXPECT_FALSE(w->Picture1->isVisible());
 }
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QtCore/QString>
+#include <cmath>
 #include <initializer_list>
 #include <memory>
 #include <utility>
@@ -17,6 +18,14 @@
 #include "support/molvane_test.h"
 
 namespace molvane::lm {
+
+// Unit u's impact speed as the last solve formed it (ft/s); NaN where it formed none.
+// The panels show speeds cut to four decimals, so a test that names a shown number
+// compares within 1e-4.
+inline double ImpactSpeed(const frmLM& w, int u) {
+    const Quantity& v = w.Result.impactSpeed[size_t(u)];
+    return v.given() ? v.or0() : std::nan("");
+}
 
 inline Settings FpsSettings() {
     Settings s = Settings::imperialDefaults();

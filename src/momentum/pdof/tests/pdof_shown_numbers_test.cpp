@@ -35,7 +35,7 @@ struct ShownCase {
 QString ShownTexts(frmPDOF& w) {
     QStringList t;
     for (int k = 1; k <= InputCount; ++k) t << w.Label(k)->caption();
-    for (int n = 1; n <= 20; ++n) t << w.Labelout(n)->text();
+    for (int n = 1; n <= ctl::OutputCount; ++n) t << w.Labelout(n)->text();
     for (int i = 1; i <= 4; ++i) t << w.Label25(i)->text();
     return t.join(u'|');
 }
@@ -123,7 +123,7 @@ TEST_F(PdofShownNumbersTest, TypedInputsShowTheseOutputs) {
         QString typed;
         for (const auto& [index, text] : k.steps) {
             if (index == Lite)
-                w->Option1(1)->click();
+                w->Option1(ctl::ZadaDidi)->click();
             else if (index < 0)
                 w->Check1(-index)->click();
             else

@@ -66,8 +66,8 @@ TEST_F(PdofWindowTest, OmniSolvesTwoUnknownSpeedsTypedWithKeys) {
     EXPECT_FALSE(w->Check1(V3)->isChecked());  // the solution clears the unknowns
     EXPECT_EQ(w->Label25(2)->text(),
               "V3 = (3000 * Sin(0 - 60) * 44 + 4000 * Sin(90 - 60) * 29.3) / (3000 * Sin(20 - 60))");
-    EXPECT_FALSE(w->Labelout(11)->text().isEmpty());
-    EXPECT_TRUE(w->Command(3)->isEnabled());
+    EXPECT_TRUE(w->Result.pdof1.given());
+    EXPECT_TRUE(w->Command(ctl::Swap)->isEnabled());
     // Back the other way: V2 and V4 unknown, V3 as found.
     type(*w, {{V3, "28.8925"}});
     w->Check1(V2)->click();
@@ -81,10 +81,10 @@ TEST_F(PdofWindowTest, DiagramViewsAndDrawingColours) {
     typeCrossing(*w);
     type(*w, {{V3, "28.8925"}, {V4, "25.2748"}});
     EXPECT_TRUE(w->Picture1->isVisible());
-    w->Option2(4)->click();
+    w->Option2(ctl::FormulaView)->click();
     EXPECT_TRUE(w->Frame1->isVisible());
     EXPECT_FALSE(w->Picture1->isVisible());
-    w->Option2(2)->click();
+    w->Option2(ctl::DeltaVView)->click();
     EXPECT_TRUE(w->Picture1->isVisible());
     w->Check3->click();
     EXPECT_TRUE(w->Frame3->isVisible());
@@ -92,46 +92,46 @@ TEST_F(PdofWindowTest, DiagramViewsAndDrawingColours) {
     EXPECT_EQ(context().UserDrawColor, "#ff0000");
     // "SC" puts the standard colours on the buttons without changing the draw colour;
     // the other set brings the window's own back.
-    w->Option4(0)->click();
+    w->Option4(ctl::SystemColours)->click();
     EXPECT_EQ(context().UserDrawColor, "#ff0000");
     w->Command5(15)->click();
     const Rgb white = context().QbColorTable[16];
     EXPECT_EQ(context().UserDrawColor, QColor(white.r, white.g, white.b).name());
-    w->Option4(1)->click();
+    w->Option4(ctl::OwnColours)->click();
     w->Command5(15)->click();
     EXPECT_EQ(context().UserDrawColor, "#ff0000");
 }
 
 TEST_F(PdofWindowTest, ZadaDidiGivesDeltaVAndPdofOfOneVehicle) {
     auto w = open();
-    w->Option1(1)->click();
-    w->Check2(2)->click();  // only vehicle 1
-    EXPECT_TRUE(w->Check2(1)->isChecked());
+    w->Option1(ctl::ZadaDidi)->click();
+    w->Check2(ctl::Vehicle2)->click();  // only vehicle 1
+    EXPECT_TRUE(w->Check2(ctl::Vehicle1)->isChecked());
     type(*w, {{A1, "0"}, {A3, "270"}, {V1, "30"}, {V3, "40"}});
     EXPECT_DOUBLE_EQ(w->Stored[A1], 180);
-    EXPECT_EQ(w->Labelout(17)->text(), "50");
-    EXPECT_EQ(w->Labelout(11)->text(), "-53.1301");
-    EXPECT_FALSE(w->Labelout(13)->isVisible());  // shared rows need both vehicles
+    EXPECT_NEAR(w->Result.deltaV1.or0(), KeptInUnit(InputUnit::Speed, 50, context().settings), 1e-9);
+    EXPECT_NEAR(w->Result.pdof1.or0(), -53.1301, 1e-4);
+    EXPECT_FALSE(w->Labelout(ctl::ClosingAngleOutput)->isVisible());  // shared rows need both vehicles
     // Enter walks the inputs on show only.
     w->Label_Click(V3);
     test::PressKey(w->TextS, Qt::Key_Return);
     EXPECT_EQ(w->editLabelIndex(), A1);
     // Unticking the last vehicle ticks the other again.
-    w->Check2(1)->click();
-    EXPECT_TRUE(w->Check2(2)->isChecked());
+    w->Check2(ctl::Vehicle1)->click();
+    EXPECT_TRUE(w->Check2(ctl::Vehicle2)->isChecked());
 }
 
 TEST_F(PdofWindowTest, RestitutionOnlyAlongThisComputationsForceLine) {
     auto w = open();
-    w->Option1(1)->click();
+    w->Option1(ctl::ZadaDidi)->click();
     type(*w, {{A1, "0"}, {A3, "270"}, {V1, "30"}, {V3, "40"}, {A2, "90"}, {A4, "60"}, {V2, "20"}, {V4, "15"}});
-    EXPECT_FALSE(w->Labelout(11)->text().isEmpty());
-    EXPECT_TRUE(w->Labelout(19)->isVisible());
+    EXPECT_TRUE(w->Result.pdof1.given());
+    EXPECT_TRUE(w->Labelout(ctl::RestitutionOutput)->isVisible());
     // Vehicle 1 keeps its velocity: no PDOF of its own in this computation, so no
     // restitution along an older force line.
     type(*w, {{A3, "0"}, {V3, "30"}});
     EXPECT_TRUE(w->Result.pdof1.blank());
-    EXPECT_EQ(w->Labelout(19)->text(), "N/A  (e)");
+    EXPECT_EQ(w->Labelout(ctl::RestitutionOutput)->text(), "N/A  (e)");
 }
 
 TEST_F(PdofWindowTest, UnknownAngleAndSpeedSolveInTheTriangleFrame) {
@@ -144,7 +144,7 @@ TEST_F(PdofWindowTest, UnknownAngleAndSpeedSolveInTheTriangleFrame) {
     EXPECT_EQ(w->Label25(1)->text(), ProprietaryText);
     EXPECT_EQ(w->Label25(4)->text(),
               "V1 = (3000 * Sin(30 - 60) * 40 - 3000 * Sin(90 - 60) * 30) / (3000 * Sin(0 - 60))");
-    for (int k = 1; k <= 8; ++k) EXPECT_FALSE(w->Check1(k)->isChecked()) << k;
+    for (int k = A1; k <= V4; ++k) EXPECT_FALSE(w->Check1(k)->isChecked()) << k;
     // The same speed shown in miles per hour.
     context().settings.set(opt::SpeedFps, 0);
     context().settings.set(opt::SpeedMph);
@@ -190,12 +190,12 @@ TEST_F(PdofWindowTest, DeltaVEntryDerivesDepartureSpeeds) {
     auto w = open();
     type(*w, {{W1, "3000"}, {W2, "3000"}, {A1, "0"}, {A2, "90"}, {A3, "20"}, {A4, "60"}});
     type(*w, {{V3, "x"}});
-    ASSERT_TRUE(w->Frame(10)->isVisible());
+    ASSERT_TRUE(w->Frame(ctl::DeltaVFrame)->isVisible());
     type(*w, {{DeltaVx, "10"}, {PdofInput, "30"}, {Slip, "0"}});
     ASSERT_TRUE(w->DeltaVSpeedV3.has_value());
     EXPECT_NEAR(*w->DeltaVSpeedV3, 11.547005 * 0.5 / std::sin(20 * M_PI / 180), 1e-5);
-    w->Command_Click(2);
-    EXPECT_FALSE(w->Frame(10)->isVisible());
+    w->Command_Click(ctl::ExecuteDeltaV);
+    EXPECT_FALSE(w->Frame(ctl::DeltaVFrame)->isVisible());
     EXPECT_TRUE(in(*w, V3).startsWith("16.88"));
     EXPECT_TRUE(prompter->shown.empty());
     // A triangle that gives no speed is reported and nothing is placed.
@@ -203,7 +203,7 @@ TEST_F(PdofWindowTest, DeltaVEntryDerivesDepartureSpeeds) {
     type(*w, {{DeltaVx, "10"}, {PdofInput, "90"}, {Slip, "0"}});
     w->DeltaVSpeedV3.reset();
     prompter->answers.push_back(answer::Ok);
-    w->Command_Click(2);
+    w->Command_Click(ctl::ExecuteDeltaV);
     ASSERT_EQ(prompter->shown.size(), 1u);
     EXPECT_NE(in(*w, V3), "X");
 }
@@ -224,11 +224,11 @@ TEST_F(PdofWindowTest, WrongConventionIsRefusedOnTheMessageLineAndTheCaseKept) {
     w->Check1(V3)->click();
     EXPECT_TRUE(prompter->shown.empty());
     EXPECT_EQ(w->MessageLine->text(), OmniConventionMessage);
-    EXPECT_TRUE(w->Labelout(13)->text().isEmpty());
+    EXPECT_TRUE(w->Result.closingAngle.blank());
     EXPECT_EQ(in(*w, W1), "3000");
     EXPECT_EQ(in(*w, V2), "30");
     // ZADA Didi works in any convention.
-    w->Option1(1)->click();
+    w->Option1(ctl::ZadaDidi)->click();
     EXPECT_TRUE(w->MessageLine->text().isEmpty());
     EXPECT_TRUE(prompter->shown.empty());
 }
@@ -268,7 +268,7 @@ TEST_F(PdofWindowTest, ZeroWeightsLettersAndHugeNumbersNeverBreakTheWindow) {
     w->Check1(V4)->click();
     EXPECT_TRUE(w->Check1(V3)->isChecked());  // no solution: the unknowns stay chosen
     type(*w, {{W1, "abc"}, {A2, "1e308"}, {V2, "1e308"}, {W2, "1e308"}});
-    for (int k = 1; k <= 20; ++k) {
+    for (int k = 1; k <= ctl::OutputCount; ++k) {
         EXPECT_FALSE(w->Labelout(k)->text().contains("nan", Qt::CaseInsensitive)) << k;
         EXPECT_FALSE(w->Labelout(k)->text().contains("inf", Qt::CaseInsensitive)) << k;
     }
@@ -285,9 +285,9 @@ TEST_F(PdofWindowTest, WeightsNotAboveZeroAndSpeedsBelowZeroGiveNoResultAndSayWh
         typeCrossing(*w);
         w->Check1(V3)->click();
         w->Check1(V4)->click();
-        ASSERT_FALSE(w->Labelout(11)->text().isEmpty());
+        ASSERT_TRUE(w->Result.pdof1.given());
         type(*w, {{k.input, k.typed}});
-        for (int i = 1; i <= 20; ++i) EXPECT_EQ(w->Labelout(i)->text(), "") << k.typed << " " << i;
+        for (int i = 1; i <= ctl::OutputCount; ++i) EXPECT_EQ(w->Labelout(i)->text(), "") << k.typed << " " << i;
         EXPECT_EQ(w->Label25(2)->text(), "Formula with Data") << k.typed;
         EXPECT_EQ(w->inputNote(k.input), QString::fromLatin1(k.note)) << k.typed;
     }
@@ -314,12 +314,12 @@ TEST_F(PdofWindowTest, RootPromptWaitsAndItsAnswerServesOnePrompt) {
     EXPECT_TRUE(w->Label38->isVisible());
     EXPECT_EQ(w->Label38->text(), RootPromptCaption);
     const RootPair roots = *w->PendingRoot;
-    EXPECT_EQ(w->CommandT(1)->text(), NumberText(roots.root1));
+    EXPECT_EQ(w->CommandT(ctl::FirstRoot)->text(), NumberText(roots.root1));
     // Edits while the prompt waits are taken: the run starts again from them.
     type(*w, {{W2, "3001"}});
     ASSERT_TRUE(w->PendingRoot.has_value());
     EXPECT_NE(*w->PendingRoot, roots);
-    w->CommandT_Click(2);
+    w->CommandT_Click(ctl::SecondRoot);
     EXPECT_FALSE(w->PendingRoot.has_value());
     EXPECT_FALSE(w->Label38->isVisible());
     EXPECT_FALSE(w->Check1(A3)->isChecked());
@@ -340,7 +340,7 @@ TEST_F(PdofWindowTest, HandOverToLinearMomentumIsReadOnceInMilesPerHour) {
               {V2, "29.3"},
               {V3, "30"},
               {V4, "25"}});
-    w->Command_Click(4);
+    w->Command_Click(ctl::ToLinearMomentum);
     const QStringList lines = QString::fromUtf8(readFile("360DO Deza.csv")).split(QStringLiteral("\r\n"));
     ASSERT_GE(lines.size(), 14);
     EXPECT_EQ(lines[0], "360DO Deza");
@@ -360,7 +360,7 @@ TEST_F(PdofWindowTest, CrushHandOverOpensTheCaseInOmniMode) {
               "25.2748\r\n-99.9999\r\n-99.9999\r\n");
     auto* w = qobject_cast<frmPDOF*>(r.openDefault(u"PFL", OpeningWith(QStringLiteral("PlenkaVTransfer.csv"))));
     ASSERT_NE(w, nullptr);
-    EXPECT_TRUE(w->Option1(2)->isChecked());
+    EXPECT_TRUE(w->Option1(ctl::Omni)->isChecked());
     EXPECT_EQ(w->Label(A2)->caption(), "90");
     EXPECT_EQ(w->Label(V3)->caption(), "28.8925");
     w->close();
@@ -402,7 +402,7 @@ TEST_F(PdofWindowTest, SpeedsOutOfRangeGiveNoResultsAndTheMessageLineSaysWhy) {
     type(*w, {{W1, "3000"}});
     test::TypeIntoInput(*w, W2, QStringLiteral("4"));
     EXPECT_TRUE(w->MessageLine->text().startsWith("V4 would be -")) << w->MessageLine->text().toStdString();
-    for (int n = 1; n <= 20; ++n) EXPECT_TRUE(w->Labelout(n)->text().isEmpty()) << n;
+    for (int n = 1; n <= ctl::OutputCount; ++n) EXPECT_TRUE(w->Labelout(n)->text().isEmpty()) << n;
     EXPECT_TRUE(in(*w, V4).isEmpty());
     EXPECT_TRUE(w->Case.v3.blank());
     EXPECT_TRUE(w->Check1(V3)->isChecked());  // still the unknowns
@@ -411,7 +411,7 @@ TEST_F(PdofWindowTest, SpeedsOutOfRangeGiveNoResultsAndTheMessageLineSaysWhy) {
     EXPECT_TRUE(w->MessageLine->text().isEmpty());
     EXPECT_EQ(in(*w, V3), "28.8925");
     EXPECT_EQ(in(*w, V4), "25.2748");
-    EXPECT_EQ(w->Labelout(8)->text(), "25.2748");
+    EXPECT_NEAR(w->Result.speed4.or0(), KeptInUnit(InputUnit::Speed, 25.2748, context().settings), 2e-4);
     EXPECT_TRUE(prompter->shown.empty());
 }
 
@@ -422,28 +422,28 @@ TEST_F(PdofWindowTest, HeadingQuestionWaitsInTheWindowWithoutInterruptingTyping)
         type(*w, {{V3, "28.8925"}, {V4, "25.2748"}});
         w->Check1(A2)->click();
         w->Check1(V1)->click();
-        if (w->PendingRoot) w->CommandT(1)->click();
+        if (w->PendingRoot) w->CommandT(ctl::FirstRoot)->click();
     };
     askBoth();
     // No box: the question stands in the window, no results show, and typing goes on.
     EXPECT_TRUE(prompter->shown.empty());
     ASSERT_TRUE(w->PendingHeading);
-    EXPECT_TRUE(w->Frame(6)->isVisible());
+    EXPECT_TRUE(w->Frame(ctl::HeadingFrame)->isVisible());
     EXPECT_EQ(w->LabelH->text(), HeadingQuestion);
-    EXPECT_TRUE(w->Labelout(13)->text().isEmpty());
+    EXPECT_TRUE(w->Result.closingAngle.blank());
     type(*w, {{W2, "4000"}});
-    if (w->PendingRoot) w->CommandT(1)->click();
+    if (w->PendingRoot) w->CommandT(ctl::FirstRoot)->click();
     EXPECT_TRUE(w->PendingHeading);
     // The answer solves the case it was asked for; "No" turns A2 round (180 - A2).
-    w->CommandH(1)->click();
+    w->CommandH(ctl::Yes)->click();
     EXPECT_FALSE(w->PendingHeading);
-    EXPECT_FALSE(w->Frame(6)->isVisible());
-    EXPECT_FALSE(w->Labelout(13)->text().isEmpty());
+    EXPECT_FALSE(w->Frame(ctl::HeadingFrame)->isVisible());
+    EXPECT_TRUE(w->Result.closingAngle.given());
     ASSERT_TRUE(w->Case.v1.given());
     const QString yes = in(*w, A2);
     askBoth();
     ASSERT_TRUE(w->PendingHeading);
-    w->CommandH(2)->click();
+    w->CommandH(ctl::No)->click();
     EXPECT_NE(in(*w, A2), yes);
     EXPECT_TRUE(prompter->shown.empty());
 }
@@ -461,8 +461,8 @@ TEST_F(PdofWindowTest, HandOverShowsInLinearMomentumWhatWasSolved) {
     w->Check1(V3)->click();
     w->Check1(V4)->click();
     EXPECT_EQ(in(*w, V3), "60.0000");
-    EXPECT_EQ(w->Labelout(7)->text(), "60");
-    w->Command(4)->click();
+    EXPECT_NEAR(w->Result.speed3.or0(), KeptInUnit(InputUnit::Speed, 60, context().settings), 1e-9);
+    w->Command(ctl::ToLinearMomentum)->click();
     auto* lmw = qobject_cast<lm::frmLM*>(r.defaultWindow(u"LMO"));
     ASSERT_NE(lmw, nullptr);
     EXPECT_NEAR(lmw->data.ExitSpeeds()[1], 60, 1e-12);
@@ -510,25 +510,26 @@ TEST_F(PdofWindowTest, FieldsKeepEveryDigitThroughUnitsAndFiles) {
     EXPECT_EQ(in(*again, V1), "25");
     EXPECT_EQ(in(*again, V2), "40");
     EXPECT_EQ(in(*again, V3), "19.7");
-    EXPECT_EQ(again->Labelout(8)->text(), "70");
+    EXPECT_NEAR(again->Result.speed4.or0(), KeptInUnit(InputUnit::Speed, 70, mph), 1e-9);
 }
 
 TEST_F(PdofWindowTest, TheSolveReadsTheCaseNotTheCaptions) {
     auto w = open();
     typeCrossing(*w);
     type(*w, {{V3, "28.8925"}, {V4, "25.2748"}});
-    const QString closing = w->Labelout(15)->text();
-    ASSERT_FALSE(closing.isEmpty());
+    const Quantity closing = w->Result.closingSpeed;
+    ASSERT_TRUE(closing.given());
     // A caption changed behind the window's back reaches no result.
     w->Label(V1)->setCaption(QStringLiteral("999"));
     w->Label(W1)->setCaption(QStringLiteral("1"));
-    w->Option2(1)->click();  // recomputes
-    EXPECT_EQ(w->Labelout(15)->text(), closing);
-    EXPECT_EQ(w->Labelout(5)->text(), "44");
+    w->Option2(ctl::VelocityView)->click();  // recomputes
+    EXPECT_DOUBLE_EQ(w->Result.closingSpeed.or0(), closing.or0());
+    EXPECT_NEAR(w->Result.speed1.or0(), KeptInUnit(InputUnit::Speed, 44, context().settings), 1e-9);
     // A number too large to hold is refused as the keystroke that made it.
     type(*w, {{V1, "1e999"}});
     EXPECT_EQ(w->Case.v1.or0(), 1e99);
-    for (int n = 1; n <= 20; ++n) EXPECT_FALSE(w->Labelout(n)->text().contains("inf", Qt::CaseInsensitive)) << n;
+    for (int n = 1; n <= ctl::OutputCount; ++n)
+        EXPECT_FALSE(w->Labelout(n)->text().contains("inf", Qt::CaseInsensitive)) << n;
 }
 
 }  // namespace
