@@ -51,7 +51,7 @@ void frmTDAcc::build() {
     // The binding table: each input, menu cell and output with its field, unit and
     // format; the control indices are written here and nowhere else.
     GridBuilder in(Frame.add(InputsFrame, new QGroupBox(QStringLiteral("Time Distance - Acceleration"), this)));
-    Label0.add(1, in.text(QStringLiteral("Inputs:  (2 of 4)")))->setToolTip(QStringLiteral("Required"));
+    Label0.add(InputsHead, in.text(QStringLiteral("Inputs:  (2 of 4)")))->setToolTip(QStringLiteral("Required"));
     const struct {
         int i;
         Quantity* field;
@@ -88,9 +88,9 @@ void frmTDAcc::build() {
             fields.push_back({n, cellUnits[r], q, cell});
     }
     addInputFields(fields);
-    Label0.add(2, in.text({}));
-    setNoteLine(Label0(CountNote));  // the count line also says which input keeps the case from solving
-    Label0.add(3, in.text({}));
+    setNoteLine(
+        Label0.add(CountNote, in.text({})));  // the count line also says which input keeps the case from solving
+    Label0.add(SpeedNote, in.text({}));
     Option4 = new QRadioButton(QStringLiteral("fa"));
     Option4->setToolTip(QStringLiteral("Click to Compute"));
     Option4->setAutoExclusive(false);
@@ -99,51 +99,53 @@ void frmTDAcc::build() {
     left->addWidget(Frame(InputsFrame));
 
     GridBuilder out(Frame.add(OutputFrame, new QGroupBox(QStringLiteral("Output"), this)));
-    const char* titles[] = {"",
-                            "Acceleration (fa):",
-                            "Rate:",
-                            "Rate:",
-                            "Distance (Event):",
-                            "Distance (0-->S2):",
-                            "Time (Event):",
-                            "Time (0-->S2):",
-                            "Speed (Initial):",
-                            "Speed (Initial):",
-                            "Speed (Final):",
-                            "Speed (Final):"};
-    const char* tips[] = {"",
-                          "Acceleration Factor",
-                          "Acceleration Rate",
-                          "Acceleration Rate",
-                          "Acceleration",
-                          "Acceleration from Stop",
-                          "Acceleration",
-                          "Acceleration from Stop",
-                          "Initial",
-                          "Initial",
-                          "Final",
-                          "Final"};
+    const char* titles[Outputs + 1] = {"",
+                                       "Acceleration (fa):",
+                                       "Rate:",
+                                       "Rate:",
+                                       "Distance (Event):",
+                                       "Distance (0-->S2):",
+                                       "Time (Event):",
+                                       "Time (0-->S2):",
+                                       "Speed (Initial):",
+                                       "Speed (Initial):",
+                                       "Speed (Final):",
+                                       "Speed (Final):"};
+    const char* tips[Outputs + 1] = {"",
+                                     "Acceleration Factor",
+                                     "Acceleration Rate",
+                                     "Acceleration Rate",
+                                     "Acceleration",
+                                     "Acceleration from Stop",
+                                     "Acceleration",
+                                     "Acceleration from Stop",
+                                     "Initial",
+                                     "Initial",
+                                     "Final",
+                                     "Final"};
     const struct {
         const Quantity* result;
         ShowFormat format;
-    } outputs[] = {{nullptr, nullptr},
-                   {&Result.factor, shows::Number},
-                   {&Result.factor, shows::AccelPrimary},
-                   {&Result.factor, shows::AccelSecondary},
-                   {&Result.distance, shows::Length},
-                   {&Result.distanceFromRest, shows::Length},
-                   {&Result.time, shows::Seconds},
-                   {&Result.timeFromRest, shows::Seconds},
-                   {&Result.speedInitial, shows::SpeedPrimary},
-                   {&Result.speedInitial, shows::SpeedSecondary},
-                   {&Result.speedFinal, shows::SpeedPrimary},
-                   {&Result.speedFinal, shows::SpeedSecondary}};
-    for (int i = 1; i <= 11; ++i) {
+    } outputs[Outputs + 1] = {{nullptr, nullptr},
+                              {&Result.factor, shows::Number},
+                              {&Result.factor, shows::AccelPrimary},
+                              {&Result.factor, shows::AccelSecondary},
+                              {&Result.distance, shows::Length},
+                              {&Result.distanceFromRest, shows::Length},
+                              {&Result.time, shows::Seconds},
+                              {&Result.timeFromRest, shows::Seconds},
+                              {&Result.speedInitial, shows::SpeedPrimary},
+                              {&Result.speedInitial, shows::SpeedSecondary},
+                              {&Result.speedFinal, shows::SpeedPrimary},
+                              {&Result.speedFinal, shows::SpeedSecondary}};
+    for (int i = FactorOut; i <= Outputs; ++i) {
         addOutput(out, Dataout, i, outputs[i].result, outputs[i].format, QString::fromLatin1(titles[i]));
         if (QLayoutItem* item = out.grid()->itemAtPosition(out.row() - 1, 0))
             if (item->widget()) item->widget()->setToolTip(QString::fromLatin1(tips[i]));
     }
-    declareMagnitudes(Dataout, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11});  // every result is a size
+    declareMagnitudes(Dataout, {FactorOut, RatePrimaryOut, RateSecondaryOut, DistanceOut, RestDistanceOut, TimeOut,
+                                RestTimeOut, InitialPrimaryOut, InitialSecondaryOut, FinalPrimaryOut,
+                                FinalSecondaryOut});  // every result is a size
     OptionCopy = new QRadioButton(QStringLiteral("Copy"));
     OptionCopy->setToolTip(QStringLiteral("Copy Speed to Clipboard -  Paste using (Right) Mouse Button"));
     OptionCopy->setAutoExclusive(false);
@@ -177,17 +179,17 @@ void frmTDAcc::build() {
     for (int c = 0; c < 3; ++c) Label1.add(c + 1, menu->columnHead(c));
     Label1(IntervalHead)->setToolTip(QStringLiteral("Required For Iteration"));
     Label1.add(IVarHead, m.text(QStringLiteral("I - Var")))->setToolTip(QStringLiteral("Iteration Variable"));
-    m.options(Option2, {{1, QStringLiteral("fa/Rate")},
-                        {2, QStringLiteral("Distance")},
-                        {3, QStringLiteral("Time")},
-                        {4, QStringLiteral("Speed (I)")},
-                        {5, QStringLiteral("Speed (F)")}});
+    m.options(Option2, {{FactorRow, QStringLiteral("fa/Rate")},
+                        {DistanceRow, QStringLiteral("Distance")},
+                        {TimeRow, QStringLiteral("Time")},
+                        {SpeedInitialRow, QStringLiteral("Speed (I)")},
+                        {SpeedFinalRow, QStringLiteral("Speed (F)")}});
     Label1.add(FdHead, m.text(QStringLiteral("FD")))->setToolTip(QStringLiteral("Finite Difference Target Variable"));
-    m.options(Option3, {{1, QStringLiteral("Distance")},
-                        {2, QStringLiteral("Time")},
-                        {3, QStringLiteral("Speed (I)")},
-                        {4, QStringLiteral("Speed (F)")}});
-    m.options(Option1, {{1, {}}, {2, {}}, {3, {}}});
+    m.options(Option3, {{DistanceFd, QStringLiteral("Distance")},
+                        {TimeFd, QStringLiteral("Time")},
+                        {SpeedInitialFd, QStringLiteral("Speed (I)")},
+                        {SpeedFinalFd, QStringLiteral("Speed (F)")}});
+    m.options(Option1, {{FirstSolveChoice, {}}, {IntervalSolveChoice, {}}, {SolveChoices, {}}});
     for (int k : Option2.indices()) Option2(k)->setToolTip(QStringLiteral("Iteration Variable"));
     for (int k : Option3.indices()) Option3(k)->setToolTip(QStringLiteral("Finite Difference Target Variable"));
     Option2.onClick([this](int i) { Option2_Click(i); });
@@ -239,7 +241,7 @@ void frmTDAcc::build() {
 
 void frmTDAcc::describeTables() {
     TableDescription d;
-    d.rows = 5;
+    d.rows = MenuRows;
     d.firstCell = tda::FirstCell;
     d.rangeIndex = tda::RangePercent;
     d.intervalIndex = tda::IntervalPercent;
@@ -247,7 +249,7 @@ void frmTDAcc::describeTables() {
     d.autoFillKeepsPercentages = true;
     d.nominal = [this](int r) { return AutoFillBase(r, Case, Result, ctx().settings); };
     d.store = [this](int n, double v) { storeBound(n, v); };
-    d.iterationOptions = 5;
+    d.iterationOptions = MenuRows;
     d.iterationQualifies = [this](int r) { return AllCellsNumbersAnyNonZero(tables->rowCaptions(r)); };
     d.selectIteration = [this](int r) { Option2_Click(r); };
     d.buildPage = [this](int page, bool allRows) {
@@ -266,8 +268,11 @@ void frmTDAcc::describeTables() {
     d.outputFiles = [](const IterationPage& p, const QDateTime& when) {
         return AccelerationOutputFiles(p, when, ctx().settings);
     };
-    d.fdOptions = 4;
-    d.fdQualifies = [this](int k) { return NotVaried(Label(3 * k + 16)->caption(), Label(3 * k + 17)->caption()); };
+    d.fdOptions = SpeedFinalFd;
+    // Target k is the result of menu row k + 1; it qualifies while that row is not varied.
+    d.fdQualifies = [this](int k) {
+        return NotVaried(Label(RowCell(k + 1))->caption(), Label(RowCell(k + 1) + 1)->caption());
+    };
     d.selectFd = [this](int k) {
         if (QRadioButton* o = Option3(k)) o->setChecked(true);
         Option3_Click(k);
@@ -277,11 +282,11 @@ void frmTDAcc::describeTables() {
     d.panel = table;
     d.sendToDoc = Check1;
     d.hideInputs = [this] {
-        for (int f = 0; f <= 3; ++f) Frame(f)->hide();
+        for (int f = MenuFrame; f <= CommandFrame; ++f) Frame(f)->hide();
     };
     d.showInputs = [this] { ShowInputFrames(); };
     d.returnToMenu = [this] {
-        for (int f = 0; f <= 3; ++f) Frame(f)->show();
+        for (int f = MenuFrame; f <= CommandFrame; ++f) Frame(f)->show();
         Option2_Click(FactorRow);
         Label_Click(tda::FirstCell);
     };
@@ -344,7 +349,7 @@ SolveStatus frmTDAcc::solve() {
 }
 
 void frmTDAcc::ShowInputFrames() {
-    for (int f : {1, 2, 3}) Frame(f)->show();
+    for (int f : {InputsFrame, OutputFrame, CommandFrame}) Frame(f)->show();
 }
 
 void frmTDAcc::ClearCopySelection() {
@@ -408,7 +413,7 @@ void frmTDAcc::Option1_Click(int index) {
         const QSignalBlocker block(o);
         o->setChecked(true);
     }
-    const bool asInterval = index == 2 && IterationVariable == u"D";
+    const bool asInterval = index == IntervalSolveChoice && IterationVariable == u"D";
     Label(RowCell(DistanceRow))->setVisible(!asInterval);
     Label(RowCell(DistanceRow) + 1)->setVisible(!asInterval);
     if (asInterval && editLabelIndex() == RowCell(DistanceRow)) Label_Click(RowCell(DistanceRow) + 2);
@@ -425,8 +430,8 @@ void frmTDAcc::Option3_Click(int index) {
 
 void frmTDAcc::Command_Click(int index) {
     tables->fdShown = false;
-    for (int i = 1; i <= 3; ++i)
-        Option1(i)->setVisible(IterationVariable == u"F" || (i < 3 && IterationVariable == u"D"));
+    for (int i = FirstSolveChoice; i <= SolveChoices; ++i)
+        Option1(i)->setVisible(IterationVariable == u"F" || (i < SolveChoices && IterationVariable == u"D"));
     if (FrameF->isVisible()) {
         FrameF->hide();
         if (index == FormulaeCommand) return;
@@ -482,7 +487,7 @@ void frmTDAcc::Command_Click(int index) {
 // ---- Uncertainty grid --------------------------------------------------------------------
 
 void frmTDAcc::showFiniteDifference(TablePanel& P) {
-    for (int k = 1; k <= 4; ++k)
+    for (int k = DistanceFd; k <= SpeedFinalFd; ++k)
         if (Option3(k) && Option3(k)->isChecked()) FdResultChoice = k;
     const auto cellText = [this](int n) { return Label(n) ? Label(n)->caption() : QString(); };
     const AccelerationFdGrid g = BuildAccelerationFdTable(Case, Result, cellText, FdResultChoice, ctx().settings);
@@ -611,7 +616,7 @@ std::vector<FormView> frmTDAcc::layoutViews() {
     t.iterate = [this] { Command_Click(IterationCommand); };
     t.finiteDifference = [this] { Command_Click(FdCommand); };
     t.window = this;
-    t.timeIntervalCell = 24;
+    t.timeIntervalCell = RowCell(TimeRow) + 2;
     for (FormView& v : TableViews(t)) views.push_back(std::move(v));
     return views;
 }

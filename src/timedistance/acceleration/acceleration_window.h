@@ -59,11 +59,14 @@ enum AccelerationOutput : int {
     InitialSecondaryOut,
     FinalPrimaryOut,
     FinalSecondaryOut,
+    Outputs = FinalSecondaryOut,
 };
-// Label0(i): the count line and the speed check; Label1(i): the menu's heads.
-enum AccelerationNote : int { CountNote = 2, SpeedNote = 3 };
-// Option1(i): the solve choices of the menu; the first is the default.
-inline constexpr int FirstSolveChoice = 1;
+// Label0(i): the inputs' head, the count line and the speed check; Label1(i): the menu's heads.
+enum AccelerationNote : int { InputsHead = 1, CountNote = 2, SpeedNote = 3 };
+// Option1(i): the solve choices of the menu, the first the default and the second the
+// distance "as interval"; Option3(i): the finite-difference target.
+inline constexpr int FirstSolveChoice = 1, IntervalSolveChoice = 2, SolveChoices = 3;
+enum FdChoice : int { DistanceFd = 1, TimeFd, SpeedInitialFd, SpeedFinalFd };
 enum AccelerationMenuHead : int { SolveForHead = 0, IntervalHead = 3, FdHead = 4, IVarHead = 5 };
 
 class frmTDAcc : public Form {
