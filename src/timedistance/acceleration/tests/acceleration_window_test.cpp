@@ -43,17 +43,19 @@ protected:
 
 TEST_F(AccelerationWindowTest, TypedCaseShowsResultsFormulaeAndCounts) {
     auto w = open();
-    test::Type(*w, {{1, ".3"}, {7, "10"}});
-    EXPECT_EQ(w->Label0(2)->text(), "Increase by 1");
-    type(*w, 6, "2");
-    EXPECT_EQ(w->Label0(2)->text(), "");
-    EXPECT_EQ(w->Dataout(4)->text(), " 39.32  ft");
-    EXPECT_EQ(w->Dataout(10)->text(), " 29.32  f/s");
+    test::Type(*w, {{tda::Factor, ".3"}, {tda::SpeedInitial, "10"}});
+    EXPECT_EQ(w->Label0(CountNote)->text(), "Increase by 1");
+    type(*w, tda::Time, "2");
+    EXPECT_EQ(w->Label0(CountNote)->text(), "");
+    ASSERT_TRUE(w->Result.solved());
+    EXPECT_NEAR(w->Result.distance.or0(), 10 * 2 + .3 * 32.2 * 4 / 2, 1e-9);  // 39.32 ft
+    EXPECT_NEAR(w->Result.speedFinal.or0(), 10 + .3 * 32.2 * 2, 1e-9);        // 29.32 f/s
     EXPECT_EQ(w->LabelF1(2)->text(), "D = 10*2+.3*32.2*2^2/2");
     // Speed conflict empties the results.
-    type(*w, 8, "5");
-    EXPECT_EQ(w->Label0(3)->text(), "ERROR: Speed 1 >= Speed 2");
-    EXPECT_EQ(w->Dataout(4)->text(), "");
+    type(*w, tda::SpeedFinal, "5");
+    EXPECT_EQ(w->Label0(SpeedNote)->text(), "ERROR: Speed 1 >= Speed 2");
+    EXPECT_FALSE(w->Result.solved());
+    EXPECT_EQ(test::ShownOutputs(w->Dataout), "");
     // Enter walks 1, 5, 6, 7, 8, 1.
     w->Label_Click(8);
     w->Form_KeyDown(13, 0);
@@ -161,7 +163,7 @@ TEST_F(AccelerationWindowTest, CaseFileRoundTripsThroughANewWindow) {
     EXPECT_EQ(w->Label(8)->caption(), "60");
     EXPECT_EQ(w->Label(19)->caption(), "90");
     EXPECT_EQ(w->Label(9)->caption(), "0");  // never edited: stored as 0, loaded as 0
-    EXPECT_FALSE(w->Dataout(8)->text().isEmpty());
+    EXPECT_TRUE(w->Result.solved());
 }
 
 // A case typed in M/H is kept in ft/s and shows what was typed wherever it is reopened
@@ -186,25 +188,25 @@ TEST_F(AccelerationWindowTest, ACaseTypedInMphReopensAsTyped) {
     w->refresh();
     EXPECT_EQ(w->Label(7)->caption(), "25");
     EXPECT_EQ(w->Label(8)->caption(), "40");
-    EXPECT_EQ(w->Dataout(8)->text(), " 25  M/H");
-    EXPECT_EQ(w->Dataout(10)->text(), " 40  M/H");
+    EXPECT_NEAR(w->Result.speedInitial.or0(), 25 * 22.0 / 15, 1e-12);
+    EXPECT_NEAR(w->Result.speedFinal.or0(), 40 * 22.0 / 15, 1e-12);
     context().AutoLoadOn = true;
     auto loaded = open();
     EXPECT_EQ(loaded->Label(7)->caption(), "25");
     EXPECT_EQ(loaded->Label(8)->caption(), "40");
-    EXPECT_EQ(loaded->Dataout(10)->text(), " 40  M/H");
+    EXPECT_NEAR(loaded->Result.speedFinal.or0(), 40 * 22.0 / 15, 1e-12);
 }
 
 // The solve reads the typed case, never a caption: captions changed behind the
 // form's back change no result.
 TEST_F(AccelerationWindowTest, TheSolveReadsTheCaseNotTheCaptions) {
     auto w = open();
-    test::Type(*w, {{1, ".3"}, {7, "10"}, {6, "2"}});
-    const QString distance = w->Dataout(4)->text();
+    test::Type(*w, {{tda::Factor, ".3"}, {tda::SpeedInitial, "10"}, {tda::Time, "2"}});
+    const Quantity distance = w->Result.distance;
     for (int i : {tda::Factor, tda::Time, tda::SpeedInitial}) w->Label(i)->setCaption(QStringLiteral("999"));
     w->Label(tda::Distance)->setCaption(QStringLiteral("5"));
     EXPECT_EQ(w->recompute(), SolveStatus::Solved);
-    EXPECT_EQ(w->Dataout(4)->text(), distance);
+    EXPECT_EQ(w->Result.distance, distance);
     EXPECT_TRUE(w->Result.distance.given());
     EXPECT_TRUE(w->Case.distance.blank());
 }
@@ -302,9 +304,10 @@ TEST_F(AccelerationWindowTest, ImpossibleInputShowsNoResultAndSaysWhy) {
         // The second known value is the one tried, where it is one.
         const bool known = c.input == tda::Distance || c.input == tda::SpeedFinal;
         test::TypeOver(*w, known ? c.input : tda::Time, known ? QStringLiteral("20") : QStringLiteral("2"));
-        ASSERT_NE(w->Dataout(4)->text(), "");
+        ASSERT_TRUE(w->Result.solved());
         test::TypeOver(*w, c.input, QString::fromLatin1(c.typed));
-        EXPECT_EQ(test::ShownOutputs(w->Dataout, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}), "") << c.input << " " << c.typed;
+        EXPECT_FALSE(w->Result.solved()) << c.input << " " << c.typed;
+        EXPECT_EQ(test::ShownOutputs(w->Dataout), "") << c.input << " " << c.typed;
         EXPECT_EQ(w->LabelF1(2)->text(), "") << c.input << " " << c.typed;
         test::ExpectReasonAt(*w, c.input, QString::fromLatin1(c.reason), c.typed);
     }
@@ -368,8 +371,8 @@ TEST_F(AccelerationWindowTest, PickedUpFactorIsEnteredOnceIntoTheAskingWindow) {
     EXPECT_EQ(bystander->Label(1)->caption(), "");
     w->refresh();
     EXPECT_EQ(w->Label(1)->caption(), ".3");
-    EXPECT_EQ(w->Dataout(1)->text(), ".3");  // entered as typed: counted and solved
-    EXPECT_EQ(w->Label0(2)->text(), "");
+    EXPECT_EQ(w->Result.factor, Quantity(0.3));  // entered as typed: counted and solved
+    EXPECT_EQ(w->Label0(CountNote)->text(), "");
     EXPECT_FALSE(w->Option4->isChecked());
     EXPECT_EQ(context().AdfTargetIndex, 0);
     EXPECT_FALSE(context().AdfReady);

@@ -21,6 +21,7 @@
 #include "platform/report_output.h"
 #include "support/molvane_test.h"
 #include "timedistance/common/cursor_overlay.h"
+#include "timedistance/common/tests/result_rules.h"
 #include "timedistance/common/tests/window_typing.h"
 #include "timedistance/deceleration/deceleration_window.h"
 
@@ -202,8 +203,7 @@ TEST_F(DecelerationTablesTest, TablesNeverChangeWhatTheSolverShowedAndKeepTheSwe
         typeExample(*w);
         type(*w, 9, QString::fromLatin1(lateral));
         const DecelerationResult before = w->Result;
-        QStringList shown;
-        for (int i = 1; i <= 16; ++i) shown << w->Dataout(i)->text();
+        const QString shown = test::ShownOutputs(w->Dataout);
         Choose(*w, 3);
         type(*w, 24, ".5");
         w->Command_Click(8);
@@ -220,9 +220,9 @@ TEST_F(DecelerationTablesTest, TablesNeverChangeWhatTheSolverShowedAndKeepTheSwe
         EXPECT_EQ(w->Result.stopDistance, before.stopDistance);
         EXPECT_EQ(w->Result.swerveDistance, before.swerveDistance);
         EXPECT_EQ(w->Result.stopTime, before.stopTime);
-        QStringList after;
-        for (int i = 1; i <= 16; ++i) after << w->Dataout(i)->text();
-        EXPECT_EQ(after, shown);
+        EXPECT_EQ(w->Result.swerveReturnDistance, before.swerveReturnDistance);
+        EXPECT_EQ(w->Result.turnawaySpeed, before.turnawaySpeed);
+        EXPECT_EQ(test::ShownOutputs(w->Dataout), shown);  // no table writes into an output
     }
 }
 
