@@ -24,15 +24,28 @@
 #include "forms/picture_box.h"
 #include "forms/table_panel.h"
 #include "forms/table_workflow.h"
-#include "forms/text_fit.h"
 #include "forms/twips.h"
 #include "platform/help.h"
 #include "timedistance/acceleration/acceleration_file.h"
 #include "timedistance/common/cursor_overlay.h"
+#include "timedistance/common/menu_cells.h"
 #include "timedistance/common/solve_choices.h"
-#include "timedistance/common/table_views.h"
+#include "timedistance/common/window_commands.h"
 
 namespace molvane::tda {
+namespace {
+
+// The commands that do here what they do in every time-distance window.
+const TableCommands SharedCommands{.menu = MenuCommand,
+                                   .clearTable = ClearTableCommand,
+                                   .autoFill = AutoFillCommand,
+                                   .iteration = IterationCommand,
+                                   .finiteDifference = FdCommand,
+                                   .open = OpenCommand,
+                                   .save = SaveCommand,
+                                   .formulae = FormulaeCommand};
+
+}  // namespace
 
 frmTDAcc::frmTDAcc(QWidget* parent) : Form(parent) {
     setCaption(QStringLiteral("Time Distance Acceleration*"));
@@ -75,18 +88,10 @@ void frmTDAcc::build() {
         if (r.i == tda::Distance) row.caption->setToolTip(QStringLiteral("Feet / Meters"));
         if (r.i == tda::Time) row.caption->setToolTip(QStringLiteral("Seconds"));
     }
-    const InputField::Kind kept = InputField::Kind::Kept, cell = InputField::Kind::Cell;
+    const InputField::Kind kept = InputField::Kind::Kept;
     std::vector<InputField> fields{{tda::RangePercent, InputUnit::None, &Case.rangePercent, kept},
                                    {tda::IntervalPercent, InputUnit::None, &Case.intervalPercent, kept}};
-    // Menu cells by row: factor, distance, time, initial and final speed.
-    const InputUnit cellUnits[MenuRows + 1] = {InputUnit::None, InputUnit::Factor, InputUnit::Length,
-                                               InputUnit::None, InputUnit::Speed,  InputUnit::Speed};
-    for (int r = FactorRow; r <= SpeedFinalRow; ++r) {
-        MenuCells& m = Case.cells[size_t(r)];
-        for (auto [n, q] :
-             {std::pair{RowCell(r), &m.minimum}, {RowCell(r) + 1, &m.maximum}, {RowCell(r) + 2, &m.interval}})
-            fields.push_back({n, cellUnits[r], q, cell});
-    }
+    AppendMenuCellFields(fields, Case.cells, FactorRow, SpeedFinalRow, RowCell, EventMenuRowUnit);
     addInputFields(fields);
     setNoteLine(
         Label0.add(CountNote, in.text({})));  // the count line also says which input keeps the case from solving
@@ -432,19 +437,13 @@ void frmTDAcc::Command_Click(int index) {
     tables->fdShown = false;
     for (int i = FirstSolveChoice; i <= SolveChoices; ++i)
         Option1(i)->setVisible(IterationVariable == u"F" || (i < SolveChoices && IterationVariable == u"D"));
-    if (FrameF->isVisible()) {
-        FrameF->hide();
-        if (index == FormulaeCommand) return;
-    }
+    if (CloseFormulaPanel(FrameF, SharedCommands, index)) return;
     ShowInputFrames();
     switch (index) {
         case CancelMenuCommand:
             Command(MenuCommand)->setEnabled(true);
             Frame(MenuFrame)->hide();
             Label_Click(tda::Factor);
-            break;
-        case IterationCommand:
-            tables->runIterationTables();
             break;
         case MenuCommand:
             IterationVariable = QStringLiteral("F");
@@ -454,12 +453,6 @@ void frmTDAcc::Command_Click(int index) {
             Frame(MenuFrame)->show();
             Label_Click(tda::FirstCell);
             break;
-        case ClearTableCommand:
-            tables->clearTable();
-            break;
-        case AutoFillCommand:
-            tables->autoFill();
-            break;
         case GraphicsCommand:
             for (int f = MenuFrame; f <= CommandFrame; ++f) Frame(f)->hide();
             DrawAccelerationGraph();
@@ -467,19 +460,8 @@ void frmTDAcc::Command_Click(int index) {
         case HelpCommand:
             OpenHelpPdf(QStringLiteral("tdist1a.pdf"));
             break;
-        case OpenCommand:
-            openCaseCommand();
-            break;
-        case SaveCommand:
-            saveCaseCommand();
-            break;
-        case FormulaeCommand:
-            FrameF->show();
-            break;
-        case FdCommand:
-            tables->runFiniteDifference();
-            break;
         default:
+            RunSharedCommand(*this, *tables, FrameF, SharedCommands, index);
             break;
     }
 }
@@ -529,15 +511,9 @@ void frmTDAcc::DrawAccelerationGraph() {
     Picture1->SetAutoRedraw(true);
     Picture1->Cls();
     ApplyGraphicsScheme(*Picture1, s, c.QbColorTable, c.GraphPalette);
-    const SpeedCurveCase gc = graphCase();
-    const double W = Picture1->Width(), H = Picture1->Height();
-    layout_ = DrawSpeedCurves(*Picture1, gc, s, c.GraphPalette);
-    Picture1->Box(W, H, 0, 0, c.GraphPalette[1]);
-    Picture1->Box(W, H / 2, 0, 0, c.GraphPalette[1]);
-    captionRows_->show(QStringLiteral("TD - Acceleration"), gc, s, c.GraphPalette[1], W, H);
     readout->hide();
-
-    FitPlacedLabels(Picture1);
+    layout_ = DrawFramedSpeedCurves(*Picture1, graphCase(), *captionRows_, QStringLiteral("TD - Acceleration"), s,
+                                    c.GraphPalette);
 }
 
 void frmTDAcc::CloseGraph() {
@@ -560,10 +536,7 @@ void frmTDAcc::Picture1_MouseMove(int button, int, double x, double y) {
     ProgramContext& c = ctx();
     if (FreehandMove(*Picture1, button, x, y)) return;  // marks, not a read-out
     if (c.EnhancedGraphics > 0 || CursorMode > 0) return;
-    const double W = Picture1->Width(), H = Picture1->Height();
-    CursorReadout r = ReadSpeedCurves(x, y, W, H, graphCase(), layout_, 1, readout->sizes(), c.settings);
-    if (x < 1) r.inside = false;
-    ShowSpeedCurveReadout(*readout, r, W, H, c.GraphPalette[1]);
+    ShowFramedSpeedCurveReadout(*readout, *Picture1, x, y, graphCase(), layout_, c.settings, c.GraphPalette[1]);
 }
 
 // ---- Keys --------------------------------------------------------------------------------
@@ -605,16 +578,12 @@ std::vector<FormView> frmTDAcc::layoutViews() {
         {QStringLiteral("formulae"), [this, withCase] { withCase(), Command_Click(FormulaeCommand); }},
         {QStringLiteral("graph"), [this, withCase] { withCase(), Command_Click(GraphicsCommand); }},
     };
-    TableViewCommands t;
+    TableViewCommands t = ClickedTableViews(SharedCommands, [this](int i) { Command_Click(i); });
     t.withCase = withCase;
-    t.openMenu = [this] { Command_Click(MenuCommand); };
     t.chooseRow = [this](int row) {
         Option2(row)->setChecked(true);
         Option2_Click(row);
     };
-    t.autoFill = [this] { Command_Click(AutoFillCommand); };
-    t.iterate = [this] { Command_Click(IterationCommand); };
-    t.finiteDifference = [this] { Command_Click(FdCommand); };
     t.window = this;
     t.timeIntervalCell = RowCell(TimeRow) + 2;
     for (FormView& v : TableViews(t)) views.push_back(std::move(v));

@@ -34,15 +34,29 @@
 #include "forms/twips.h"
 #include "platform/help.h"
 #include "timedistance/common/cursor_overlay.h"
+#include "timedistance/common/menu_cells.h"
 #include "timedistance/common/replay_graph.h"
 #include "timedistance/common/replay_panel_controls.h"
 #include "timedistance/common/replay_panels.h"
 #include "timedistance/common/solve_choices.h"
-#include "timedistance/common/table_views.h"
+#include "timedistance/common/window_commands.h"
 #include "timedistance/deceleration/deceleration_file.h"
 #include "timedistance/deceleration/deceleration_tables.h"
 
 namespace molvane::tdd {
+namespace {
+
+// The commands that do here what they do in every time-distance window.
+const TableCommands SharedCommands{.menu = MenuCommand,
+                                   .clearTable = ClearTableCommand,
+                                   .autoFill = AutoFillCommand,
+                                   .iteration = IterationCommand,
+                                   .finiteDifference = FdCommand,
+                                   .open = OpenCommand,
+                                   .save = SaveCommand,
+                                   .formulae = FormulaeCommand};
+
+}  // namespace
 
 frmTDDec::frmTDDec(QWidget* parent) : Form(parent) {
     setCaption(QStringLiteral("Time Distance Deceleration*"));
@@ -118,7 +132,7 @@ void frmTDDec::build() {
     }
     // Slow-motion choices, percentages and the reaction-time cells keep what is typed;
     // the menu cells by row: factor, distance, time, initial and final speed.
-    const InputField::Kind kept = InputField::Kind::Kept, cell = InputField::Kind::Cell;
+    const InputField::Kind kept = InputField::Kind::Kept;
     std::vector<InputField> fields{{ReplayTimeInput, InputUnit::None, &data.replayTime, kept},
                                    {ReplayDistanceInput, InputUnit::Length, &data.replayDistance, kept},
                                    {SlowMotionInput, InputUnit::None, &data.slowMotion, kept},
@@ -127,14 +141,7 @@ void frmTDDec::build() {
                                    {PrtMinimumInput, InputUnit::None, &Case.prtMinimum, kept},
                                    {PrtMaximumInput, InputUnit::None, &Case.prtMaximum, kept},
                                    {PrtNominalInput, InputUnit::None, &Case.prtNominal, kept}};
-    const InputUnit cellUnits[MenuRows + 1] = {InputUnit::None, InputUnit::Factor, InputUnit::Length,
-                                               InputUnit::None, InputUnit::Speed,  InputUnit::Speed};
-    for (int r = MuRow; r <= SpeedFinalRow; ++r) {
-        MenuCells& m = Case.cells[size_t(r)];
-        for (auto [n, q] :
-             {std::pair{RowCell(r), &m.minimum}, {RowCell(r) + 1, &m.maximum}, {RowCell(r) + 2, &m.interval}})
-            fields.push_back({n, cellUnits[r], q, cell});
-    }
+    AppendMenuCellFields(fields, Case.cells, MuRow, SpeedFinalRow, RowCell, EventMenuRowUnit);
     addInputFields(fields);
     Label89 = in.text({});
     Label89->setWordWrap(true);
@@ -641,10 +648,7 @@ void frmTDDec::Command_Click(int index) {
         Option1(k)->show();
         Label1(k)->show();
     }
-    if (FrameF->isVisible()) {
-        FrameF->hide();
-        if (index == FormulaeCommand) return;
-    }
+    if (CloseFormulaPanel(FrameF, SharedCommands, index)) return;
     switch (index) {
         case CancelMenuCommand:
             Command(MenuCommand)->setEnabled(true);
@@ -672,18 +676,6 @@ void frmTDDec::Command_Click(int index) {
             }
             break;
         }
-        case ClearTableCommand:
-            tables->clearTable();
-            break;
-        case AutoFillCommand:
-            tables->autoFill();
-            break;
-        case IterationCommand:
-            tables->runIterationTables();
-            break;
-        case FdCommand:
-            tables->runFiniteDifference();
-            break;
         case GraphicsCommand:
             TextS->hide();
             data.ActiveGraph = TimeDistancePicture;
@@ -692,16 +684,8 @@ void frmTDDec::Command_Click(int index) {
         case HelpCommand:
             OpenHelpPdf(QStringLiteral("tdist1d.pdf"));
             break;
-        case OpenCommand:
-            openCaseCommand();
-            break;
-        case SaveCommand:
-            saveCaseCommand();
-            break;
-        case FormulaeCommand:
-            FrameF->show();
-            break;
         default:
+            RunSharedCommand(*this, *tables, FrameF, SharedCommands, index);
             break;
     }
 }
@@ -1103,13 +1087,9 @@ std::vector<FormView> frmTDDec::layoutViews() {
              Command1_Click(SlowMotionExecute);
          }},
     };
-    TableViewCommands t;
+    TableViewCommands t = ClickedTableViews(SharedCommands, [this](int i) { Command_Click(i); });
     t.withCase = withCase;
-    t.openMenu = [this] { Command_Click(MenuCommand); };
     t.chooseRow = [this](int row) { Option2(row)->setChecked(true); };
-    t.autoFill = [this] { Command_Click(AutoFillCommand); };
-    t.iterate = [this] { Command_Click(IterationCommand); };
-    t.finiteDifference = [this] { Command_Click(FdCommand); };
     t.window = this;
     t.timeIntervalCell = RowCell(TimeRow) + 2;
     for (FormView& v : TableViews(t)) views.push_back(std::move(v));

@@ -28,10 +28,9 @@
 #include "forms/picture_box.h"
 #include "forms/table_panel.h"
 #include "forms/table_workflow.h"
-#include "forms/text_fit.h"
 #include "statistics/range/range_file.h"
 #include "timedistance/common/cursor_overlay.h"
-#include "timedistance/common/table_views.h"
+#include "timedistance/common/window_commands.h"
 
 namespace molvane::tcb {
 
@@ -68,6 +67,17 @@ QString NumberInputText(double v, const Settings& s) { return InputDisplayText(S
 QString LengthInputText(double v, const Settings& s) { return InputDisplayText(ShownInUnit(InputUnit::Length, v, s)); }
 QString SpeedInputText(double v, const Settings& s) { return InputDisplayText(ShownInUnit(InputUnit::Speed, v, s)); }
 QString RangeFileName() { return QStringLiteral("TDVazerudu.rmc"); }
+
+// The commands that do here what they do in every time-distance window; the window
+// runs its menu, iteration tables and formula toggle its own way.
+const TableCommands SharedCommands{.menu = MenuCommand,
+                                   .clearTable = ClearTableCommand,
+                                   .autoFill = AutoFillCommand,
+                                   .iteration = IterationCommand,
+                                   .finiteDifference = FdCommand,
+                                   .open = OpenCommand,
+                                   .save = SaveCommand,
+                                   .formulae = FormulaeCommand};
 
 }  // namespace
 
@@ -676,12 +686,6 @@ void frmTCB::Command_Click(int index) {
         case StopTimerCommand:
             stopTimer();
             break;
-        case OpenCommand:
-            openCaseCommand();
-            break;
-        case SaveCommand:
-            saveCaseCommand();
-            break;
         case ViewTableCommand:
             for (int f = 0; f <= 4; ++f) Frame(f)->hide();
             ShowArraysPage();
@@ -713,22 +717,14 @@ void frmTCB::Command_Click(int index) {
             tables->fdShown = false;
             tables->runIterationTables();
             break;
-        case FdCommand:
-            tables->runFiniteDifference();
-            break;
         case FormulaeCommand:
             Frame(AveragesFrame)->hide();
             Frame(TablesFrame)->hide();
             Frame(MenuFrame)->hide();
             FrameF->setVisible(FrameF->isHidden());
             break;
-        case ClearTableCommand:
-            tables->clearTable();
-            break;
-        case AutoFillCommand:
-            tables->autoFill();
-            break;
         default:
+            RunSharedCommand(*this, *tables, FrameF, SharedCommands, index);
             break;
     }
 }
@@ -1087,14 +1083,10 @@ void frmTCB::DrawEventGraph() {
         captionRows_->clear();
         return;
     }
-    const double W = Picture1->Width(), H = Picture1->Height();
-    layout_ = DrawSpeedCurves(*Picture1, gc, s, c.GraphPalette);
-    Picture1->Box(W, H, 0, 0, c.GraphPalette[1]);
-    Picture1->Box(W, H / 2, 0, 0, c.GraphPalette[1]);
     static const char* const titles[] = {"", "TD - Acceleration", "TD - Deceleration", "TD - Constant Speed"};
-    captionRows_->show(QString::fromLatin1(titles[EventMode >= 1 && EventMode <= 3 ? EventMode : 2]), gc, s,
-                       c.GraphPalette[1], W, H);
-    FitPlacedLabels(Picture1);
+    layout_ = DrawFramedSpeedCurves(*Picture1, gc, *captionRows_,
+                                    QString::fromLatin1(titles[EventMode >= 1 && EventMode <= 3 ? EventMode : 2]), s,
+                                    c.GraphPalette);
 }
 
 void frmTCB::CloseGraph() {
@@ -1120,10 +1112,7 @@ void frmTCB::Picture1_MouseMove(int button, int, double x, double y) {
     ProgramContext& c = ctx();
     if (FreehandMove(*Picture1, button, x, y)) return;
     if (c.EnhancedGraphics > 0 || CursorHold > 0) return;
-    const double W = Picture1->Width(), H = Picture1->Height();
-    CursorReadout r = ReadSpeedCurves(x, y, W, H, graphCase(), layout_, 1, readout_->sizes(), c.settings);
-    if (x < 1) r.inside = false;
-    ShowSpeedCurveReadout(*readout_, r, W, H, c.GraphPalette[1]);
+    ShowFramedSpeedCurveReadout(*readout_, *Picture1, x, y, graphCase(), layout_, c.settings, c.GraphPalette[1]);
 }
 
 void frmTCB::OptionCopy_Click(int index) {
@@ -1183,16 +1172,12 @@ std::vector<FormView> frmTCB::layoutViews() {
          [this, withCase] { withCase(), Command_Click(AddToTableCommand), Command_Click(ViewTableCommand); }},
         {QStringLiteral("graph"), [this, withCase] { withCase(), Command_Click(GraphicsCommand); }},
     };
-    TableViewCommands t;
+    TableViewCommands t = ClickedTableViews(SharedCommands, [this](int i) { Command_Click(i); });
     t.withCase = withCase;
-    t.openMenu = [this] { Command_Click(MenuCommand); };
     t.chooseRow = [this](int row) {
         Option22(row)->setChecked(true);
         Option22_Click(row);
     };
-    t.autoFill = [this] { Command_Click(AutoFillCommand); };
-    t.iterate = [this] { Command_Click(IterationCommand); };
-    t.finiteDifference = [this] { Command_Click(FdCommand); };
     t.window = this;
     t.timeIntervalCell = 24;
     for (FormView& v : TableViews(t)) views.push_back(std::move(v));
