@@ -16,11 +16,11 @@
 #include "core/number_text.h"
 #include "core/program_context.h"
 #include "core/units.h"
+#include "forms/copy_option.h"
 #include "forms/form_builder.h"
 #include "forms/freehand_marking.h"
 #include "forms/module_window.h"
 #include "forms/number_pad.h"
-#include "forms/output_copy.h"
 #include "forms/picture_box.h"
 #include "forms/table_panel.h"
 #include "forms/table_workflow.h"
@@ -151,13 +151,8 @@ void frmTDAcc::build() {
     declareMagnitudes(Dataout, {FactorOut, RatePrimaryOut, RateSecondaryOut, DistanceOut, RestDistanceOut, TimeOut,
                                 RestTimeOut, InitialPrimaryOut, InitialSecondaryOut, FinalPrimaryOut,
                                 FinalSecondaryOut});  // every result is a size
-    OptionCopy = new QRadioButton(QStringLiteral("Copy"));
-    OptionCopy->setToolTip(QStringLiteral("Copy Speed to Clipboard -  Paste using (Right) Mouse Button"));
-    OptionCopy->setAutoExclusive(false);
-    out.span(OptionCopy);
-    connect(OptionCopy, &QRadioButton::toggled, this, [this](bool on) {
-        if (on) OptionCopy_Click();
-    });
+    OptionCopy = new CopyOption(Dataout(FinalPrimaryOut), Frame(OutputFrame));
+    out.span(OptionCopy->button());
     left->addWidget(Frame(OutputFrame));
 
     GridBuilder cmd(Frame.add(CommandFrame, new QGroupBox(QStringLiteral("Tables and Graphics"), this)));
@@ -358,14 +353,8 @@ void frmTDAcc::ShowInputFrames() {
 }
 
 void frmTDAcc::ClearCopySelection() {
-    if (OptionCopy) {
-        const QSignalBlocker block(OptionCopy);
-        OptionCopy->setChecked(false);
-    }
-    ClearCopyHighlight(Dataout(FinalPrimaryOut));
+    if (OptionCopy) OptionCopy->reset();
 }
-
-void frmTDAcc::OptionCopy_Click() { CopyOutputToClipboard(Dataout(FinalPrimaryOut)); }
 
 // ---- Menu rules ---------------------------------------------------------------------
 

@@ -19,6 +19,7 @@ class QRadioButton;
 
 namespace molvane {
 
+class CopyOption;
 class CursorOverlay;
 struct ModuleInfo;
 class SpeedCurveCaptions;
@@ -89,7 +90,8 @@ public:
     ControlArray<QLabel> Dataout, Label0, LabelF1, LabelF2, Label1;
     ControlArray<QPushButton> Command;
     ControlArray<QRadioButton> Option1, Option2, Option3;
-    QRadioButton *Option4 = nullptr, *OptionCopy = nullptr;
+    QRadioButton* Option4 = nullptr;
+    CopyOption* OptionCopy = nullptr;  // "Copy" beside the final speed
     QCheckBox* Check1 = nullptr;
     QGroupBox* FrameF = nullptr;
     TablePanel* table = nullptr;  // on the tables frame
@@ -102,7 +104,6 @@ public:
     // ---- Procedures -----------------------------------------------------------------
     void ShowInputFrames();
     void ClearCopySelection();
-    void OptionCopy_Click();
     void Command_Click(int index);
     void Option1_Click(int index);
     void Option2_Click(int index);

@@ -240,7 +240,7 @@ void frmTCB::build() {
     Label1.add(FdHead, m.text(QStringLiteral("FD")))->setToolTip(QStringLiteral("Finite Difference"));
     m.options(Option3, {{1, names[0]}, {2, names[1]}, {3, names[2]}, {4, names[3]}, {5, names[4]}});
     Label1.add(SolveForHead, m.text(QStringLiteral("Solve for:")));
-    m.options(Option5, {{1, QString()}, {2, QString()}, {3, QString()}});
+    m.options(Option5, {{FirstSolveChoice, QString()}, {FirstSolveChoice + 1, QString()}, {SolveChoices, QString()}});
     Option22.onClick([this](int i) { Option22_Click(i); });
     Option5.onClick([this](int i) { Option5_Click(i); });
     Option3.onClick([this](int i) {
@@ -661,8 +661,8 @@ void frmTCB::Command_Click(int index) {
             for (int k = 1; k <= 5; ++k) Option3(k)->setVisible(Label(GroupInput[size_t(k)])->isBlank());
             if (QRadioButton* o = Option22(FactorRow)) o->setChecked(true);
             Option22_Click(FactorRow);
-            if (QRadioButton* o = Option5(1)) o->setChecked(true);
-            Option5_Click(1);
+            if (QRadioButton* o = Option5(FirstSolveChoice)) o->setChecked(true);
+            Option5_Click(FirstSolveChoice);
             Command(MenuCommand)->setEnabled(false);
             FrameF->hide();
             Frame(AveragesFrame)->hide();
@@ -747,7 +747,7 @@ void frmTCB::Option22_Click(int k) {
     if (k < 1 || k > 5) return;
     tables->cycleIteration = k;
     IterationQuantity = k;
-    for (int i = 1; i <= 3; ++i) Option5(i)->show();
+    for (int i = FirstSolveChoice; i <= SolveChoices; ++i) Option5(i)->show();
     for (int i = 1; i <= 3; ++i) Label1(i)->show();
     for (int n = FirstCell; n <= LastCell; ++n) {
         Label(n)->show();
@@ -770,7 +770,7 @@ void frmTCB::Option22_Click(int k) {
                                 {"Caution - Distance as Variable", "Caution - Distance as Interval", ""}};
     const auto texts = [this](const char* heading, const Texts* t) {
         Label1(SolveForHead)->setText(QString::fromLatin1(heading));
-        for (int i = 1; i <= 3; ++i) {
+        for (int i = FirstSolveChoice; i <= SolveChoices; ++i) {
             const bool shown = t && *t->captions[i - 1];
             Option5(i)->setVisible(shown);
             Option5(i)->setText(t ? QString::fromLatin1(t->captions[i - 1]) : QString());

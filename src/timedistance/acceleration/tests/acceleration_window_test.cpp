@@ -3,6 +3,8 @@
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
 #include <QtCore/QFile>
+#include <QtGui/QClipboard>
+#include <QtGui/QGuiApplication>
 #include <QtGui/QKeyEvent>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QFrame>
@@ -17,6 +19,7 @@
 #include "core/launcher.h"
 #include "core/module_registry.h"
 #include "core/prompter.h"
+#include "forms/copy_option.h"
 #include "forms/picture_box.h"
 #include "forms/table_panel.h"
 #include "forms/table_workflow.h"
@@ -195,6 +198,20 @@ TEST_F(AccelerationWindowTest, ACaseTypedInMphReopensAsTyped) {
     EXPECT_EQ(loaded->Label(7)->caption(), "25");
     EXPECT_EQ(loaded->Label(8)->caption(), "40");
     EXPECT_NEAR(loaded->Result.speedFinal.or0(), 40 * 22.0 / 15, 1e-12);
+}
+
+// "Copy" puts the final speed's number on the clipboard and marks it; typing takes the
+// mark and the choice off again, and the clipboard keeps what was copied.
+TEST_F(AccelerationWindowTest, CopyTakesTheFinalSpeedUntilTheNextKeystroke) {
+    auto w = open();
+    test::Type(*w, {{tda::Factor, ".3"}, {tda::SpeedInitial, "10"}, {tda::Time, "2"}});
+    w->OptionCopy->button()->click();
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "29.32");
+    EXPECT_TRUE(w->Dataout(FinalPrimaryOut)->font().bold());
+    type(*w, tda::Time, "3");
+    EXPECT_FALSE(w->OptionCopy->button()->isChecked());
+    EXPECT_FALSE(w->Dataout(FinalPrimaryOut)->font().bold());
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "29.32");
 }
 
 // The solve reads the typed case, never a caption: captions changed behind the
