@@ -461,17 +461,7 @@ void frmTDAcc::showFiniteDifference(TablePanel& P) {
     for (int k = DistanceFd; k <= SpeedFinalFd; ++k)
         if (Option3(k) && Option3(k)->isChecked()) FdResultChoice = k;
     const auto cellText = [this](int n) { return Label(n) ? Label(n)->caption() : QString(); };
-    const AccelerationFdGrid g = BuildAccelerationFdTable(Case, Result, cellText, FdResultChoice, ctx().settings);
-    P.clearTable();
-    QStringList headings;
-    for (int col = 1; col <= 9; ++col) headings << g.cell[size_t(col)][0];
-    P.setHeadings(headings);
-    for (int col = 1; col <= 9; ++col)
-        for (int row = 1; row <= 15; ++row) P.setCell(row, col - 1, g.cell[size_t(col)][size_t(row)]);
-    P.setCellBold(14, 7, true);
-    P.setCellBold(15, 7, true);
-    for (int i = 0; i < TableSummaryPlaces; ++i) P.summary(i)->setText(g.summary[size_t(i)]);
-    P.showSinglePage();
+    ShowFdTablePage(P, BuildAccelerationFdTable(Case, Result, cellText, FdResultChoice, ctx().settings));
 }
 
 // ---- Graph -----------------------------------------------------------------------------

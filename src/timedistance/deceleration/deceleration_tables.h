@@ -17,6 +17,7 @@
 #include "core/iteration_table.h"
 #include "core/settings.h"
 #include "core/table_output.h"
+#include "timedistance/common/fd_table_page.h"
 #include "timedistance/deceleration/deceleration_model.h"
 
 namespace molvane::tdd {
@@ -88,6 +89,15 @@ struct TddFdTable {
 };
 
 TddFdTable RunTddFiniteDifference(const TddFdCase& c, const Settings& s);
+
+// The uncertainty table's texts: each input's High and Low rows with its name and its
+// nominal as shown (the factor cut to the decimals, the others as their inputs read),
+// the rows' values, results, differences and squares, the averages, the sum and its
+// square root (row 16), and the summary's nominal and uncertainty of the result.
+struct TddFdGrid : FdTableTexts {
+    FdResult fd;
+};
+TddFdGrid BuildTddFdTable(const TddFdCase& c, const Settings& s);
 
 // The result name ("Distance", "Time", "Speed (I)", "Speed (F)"; empty for another choice).
 QString TddFdResultName(int choice);

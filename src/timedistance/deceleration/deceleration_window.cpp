@@ -802,81 +802,18 @@ TddTableCase frmTDDec::tableCase() const {
 }
 
 void frmTDDec::showFiniteDifference(TablePanel& P) {
-    Settings& s = ctx().settings;
     for (int i = DistanceFd; i <= SpeedFinalFd; ++i)
         if (Option3(i)->isChecked()) data.FdResultChoice = i;
-    const int choice = data.FdResultChoice;
-
     TddFdCase fc;
     fc.typed = Case;
     fc.solved = Result;
     fc.texts = [this](int n) { return Label(n) ? Label(n)->caption() : QString(); };
-    fc.ResultChoice = choice;
-    const TddFdTable table = RunTddFiniteDifference(fc, s);
-    const FdResult& fd = table.fd;
-
-    P.clearTable();
-    const QString name = TddFdResultName(choice);
-    P.setHeadings({QString(), QStringLiteral("Variable"), QStringLiteral("Nominal"), QStringLiteral("Value"), name,
-                   QStringLiteral("Difference"), QStringLiteral("Difference^2"), QStringLiteral("Average"),
-                   QStringLiteral("Square Root")});
-    P.summary(0)->setText(QStringLiteral("Finite Difference Analysis"));
-    P.summary(3)->setText(name);
-    P.setCell(16, 6, QStringLiteral("Sum"));
-    P.setCellBold(16, 6, true);
-
-    const QStringList names{s.on(opt::AccelRate) ? QStringLiteral("Rate") : QStringLiteral("Friction (Mu)"),
-                            QStringLiteral("Distance"),
-                            QStringLiteral("Time"),
-                            QStringLiteral("Speed (I)"),
-                            QStringLiteral("Speed (F)"),
-                            QStringLiteral("PRTime")};
-    double factor = table.nominalFactor;
-    const QStringList nominals{FormatDecimals(factor, s),         Label(DistanceInput)->caption(),
-                               Label(TimeInput)->caption(),       Label(SpeedInitialInput)->caption(),
-                               Label(SpeedFinalInput)->caption(), NumberText(Case.prtNominal.or0())};
-    for (int i = 0; i < table.inputs; ++i) {
-        for (bool high : {true, false}) {
-            const int row = TddFdRow(i, high);
-            P.setCell(row, 0, high ? QStringLiteral("High:") : QStringLiteral("Low:"));
-            P.setCell(row, 1, names[i]);
-            P.setCell(row, 2, nominals[i]);
-        }
-    }
-    const bool prt = choice == DistanceFd;
+    fc.ResultChoice = data.FdResultChoice;
+    // The reaction-time cells belong to the distance target.
+    const bool prt = fc.ResultChoice == DistanceFd;
     Label(PrtMinimumInput)->setVisible(prt);
     Label(PrtMaximumInput)->setVisible(prt);
-
-    for (const FdRow& r : fd.rows) {
-        const int row = TddFdRow(r.input, r.high);
-        if (r.status == FdRowStatus::Skipped) continue;
-        if (r.status != FdRowStatus::Blank) P.setCell(row, 3, r.valueText);
-        if (r.status == FdRowStatus::Failed) {
-            // The solve failed: the row says so and adds nothing to the sum.
-            P.setCell(row, 4, FdFailedText());
-            continue;
-        }
-        double result = r.result, d = r.difference, sq = r.square;
-        P.setCell(row, 4, FormatDecimals(result, s));
-        P.setCell(row, 5, FormatDecimals(d, s));
-        P.setCell(row, 6, FormatDecimals(sq, s));
-    }
-    if (fd.nominalSolved) {
-        for (int i = 0; i < table.inputs && size_t(i) < fd.inputs.size(); ++i) {
-            double average = fd.inputs[size_t(i)].average;
-            P.setCell(TddFdRow(i, false), 7, FormatDecimals(average, s));
-        }
-        double sum = fd.sum, root = fd.uncertainty;
-        P.setCell(16, 7, FormatDecimals(sum, s));
-        P.setCell(16, 8, FormatDecimals(root, s));
-        P.summary(4)->setText(TddFdResultText(choice, fd.nominal, s));
-        P.summary(6)->setText(TddFdResultText(choice, fd.uncertainty, s));
-    } else {
-        P.summary(4)->setText(FdFailedText());
-        P.summary(6)->setText(FdFailedText());
-    }
-    P.summary(5)->setText(QStringLiteral("Uncertainty (+/-) ="));
-    P.showSinglePage();
+    ShowFdTablePage(P, BuildTddFdTable(fc, ctx().settings));
 }
 
 // ---- Case file -------------------------------------------------------------------------------
