@@ -376,12 +376,12 @@ void frmTCB::describeTables() {
 // ---- Frames ---------------------------------------------------------------------------------
 
 void frmTCB::showMainFrames() {
-    for (int f = 0; f <= 3; ++f) Frame(f)->show();
+    for (int f = ModeFrame; f <= CommandFrame; ++f) Frame(f)->show();
     Command(MenuCommand)->setEnabled(true);
 }
 
 void frmTCB::hideAllFrames() {
-    for (int f = 0; f <= 6; ++f) Frame(f)->hide();
+    for (int f = ModeFrame; f <= MenuFrame; ++f) Frame(f)->hide();
     ArraysFrame->hide();
 }
 
@@ -687,7 +687,7 @@ void frmTCB::Command_Click(int index) {
             stopTimer();
             break;
         case ViewTableCommand:
-            for (int f = 0; f <= 4; ++f) Frame(f)->hide();
+            for (int f = ModeFrame; f <= AveragesFrame; ++f) Frame(f)->hide();
             ShowArraysPage();
             WriteArrayFile();
             break;
@@ -748,7 +748,7 @@ void frmTCB::Option22_Click(int k) {
     tables->cycleIteration = k;
     IterationQuantity = k;
     for (int i = FirstSolveChoice; i <= SolveChoices; ++i) Option5(i)->show();
-    for (int i = 1; i <= 3; ++i) Label1(i)->show();
+    for (int h = MinimumHead; h <= IntervalHead; ++h) Label1(h)->show();
     for (int n = FirstCell; n <= LastCell; ++n) {
         Label(n)->show();
         Label(n)->setAutoFillBackground(false);
