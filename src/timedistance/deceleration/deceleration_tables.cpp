@@ -307,6 +307,30 @@ TddFdTable RunTddFiniteDifference(const TddFdCase& c, const Settings& s) {
     return t;
 }
 
+TableOutputFiles TddOutputFiles(const IterationPage& page, const QDateTime& when, const Settings& s) {
+    TableOutputFiles files(TddTableOutputSpec(s), when);
+    files.addRows(page.allRows, s);
+    return files;
+}
+
+TddTable BuildTddTable(const TddTableCase& c, bool initialSpeedOption, int page, bool allRows, const Settings& s) {
+    TddTable t;
+    const TddTableRange r = TddIterationRange(c, initialSpeedOption, s);
+    if (!r.choiceMade) return t;
+    IterationBuild b;
+    b.range = r.range;
+    b.rule = r.rule;
+    b.page = page;
+    b.allRows = allRows;
+    t.page = BuildIterationPage(
+        b, MakeTableRowSolver(c, [&s](TddTableCase& w, const TableRowRequest& q) { return TddTableRow(w, q, s); }), {},
+        s);
+    if (t.page.usable) TddRangeTexts(c.IterationVariable, t.page, s);
+    t.heading = r.heading;
+    t.headings = TddTableHeadings(c, s);
+    return t;
+}
+
 TddFdGrid BuildTddFdTable(const TddFdCase& c, const Settings& s) {
     TddFdGrid g;
     const TddFdTable table = RunTddFiniteDifference(c, s);

@@ -68,6 +68,17 @@ void TddRangeTexts(const QString& variable, IterationPage& page, const Settings&
 
 // "TDDecO.out" / "TDDecC.csv" / "TDDecS.asc".
 TableOutputSpec TddTableOutputSpec(const Settings& s);
+// Those files with every row of `page`.
+TableOutputFiles TddOutputFiles(const IterationPage& page, const QDateTime& when, const Settings& s);
+
+// One page of the iteration table (every row with `allRows`) with its headings; an
+// unusable page (nothing built) when the variable needs a solve choice not made.
+struct TddTable {
+    IterationPage page;  // usable == false: "Insufficient Variable Data"
+    QString heading;     // the range column's
+    QStringList headings;
+};
+TddTable BuildTddTable(const TddTableCase& c, bool initialSpeedOption, int page, bool allRows, const Settings& s);
 
 // ---- Uncertainty table ---------------------------------------------------------------
 

@@ -19,7 +19,6 @@
 #include "core/number_text.h"
 #include "core/program_context.h"
 #include "core/prompter.h"
-#include "core/table_output.h"
 #include "core/units.h"
 #include "forms/animation_runner.h"
 #include "forms/form_builder.h"
@@ -428,30 +427,12 @@ void frmTDDec::describeTables() {
         Option2_Click(k);
     };
     d.buildPage = [this](int page, bool allRows) {
-        Settings& s = ctx().settings;
-        const TddTableCase tc = tableCase();
-        const TddTableRange r = TddIterationRange(tc, Option2(SpeedInitialRow)->isChecked(), s);
-        IterationBuild b;
-        b.range = r.range;
-        b.rule = r.rule;
-        b.page = page;
-        b.allRows = allRows;
-        IterationTablePage t;
-        if (!r.choiceMade) return t;
-        t.page = BuildIterationPage(
-            b, MakeTableRowSolver(tc, [&s](TddTableCase& w, const TableRowRequest& q) { return TddTableRow(w, q, s); }),
-            {}, s);
-        if (t.page.usable) TddRangeTexts(tc.IterationVariable, t.page, s);
-        t.heading = r.heading;
-        t.headings = TddTableHeadings(tc, s);
-        return t;
+        TddTable t = BuildTddTable(tableCase(), Option2(SpeedInitialRow)->isChecked(), page, allRows, ctx().settings);
+        return IterationTablePage{std::move(t.page), std::move(t.heading), std::move(t.headings)};
     };
     d.writesOutputFiles = [this] { return data.IterationVariable == QLatin1String("T"); };
     d.outputFiles = [](const IterationPage& p, const QDateTime& when) {
-        Settings& s = ctx().settings;
-        TableOutputFiles files(TddTableOutputSpec(s), when);
-        files.addRows(p.allRows, s);
-        return files;
+        return TddOutputFiles(p, when, ctx().settings);
     };
     d.fdOptions = 4;
     d.fdQualifies = [this](int k) {
