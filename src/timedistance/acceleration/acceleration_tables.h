@@ -33,8 +33,8 @@ struct AccelerationTableRequest {
 
 struct AccelerationTable {
     IterationPage page;       // usable == false: "Insufficient Variable Data"
-    QString variableHeading;  // TDD0(0)
-    QStringList headings;     // TDD1(0)..TDD9(0)
+    QString variableHeading;  // the range column's heading
+    QStringList headings;     // the grid's nine column headings
 };
 
 AccelerationTable BuildAccelerationTable(const AccelerationTableRequest& q, const Settings& s);
