@@ -81,53 +81,29 @@ void frmTDDec::build() {
         Quantity* field;
         const char* caption;
         InputUnit unit;
-    } rows[] = {{MuInput, &Case.mu, "Mu ", InputUnit::Factor},
-                {TestGradeInput, &Case.testGrade, "Grade", InputUnit::None},
-                {SceneGradeInput, &Case.sceneGrade, "Grade", InputUnit::None},
-                {BrakingInput, &Case.braking, "Braking", InputUnit::None},
-                {DistanceInput, &Case.distance, "Distance", InputUnit::Length},
-                {TimeInput, &Case.time, "Time", InputUnit::None},
-                {SpeedInitialInput, &Case.speedInitial, "Speed (Initial) ", InputUnit::Speed},
-                {SpeedFinalInput, &Case.speedFinal, "Speed (Final)", InputUnit::Speed},
-                {LateralInput, &Case.lateral, "Lateral Distance", InputUnit::Length}};
+        const char* unitText = nullptr;  // the unit label's own text
+        QLabel** unitLabel = nullptr;    // the unit label, kept for re-captioning
+        const char* name = nullptr;      // the input's name where its caption is shared
+    } rows[] = {
+        {MuInput, &Case.mu, "Mu ", InputUnit::Factor},
+        // The two grades are told apart by their heads: the test surface and the scene.
+        {TestGradeInput, &Case.testGrade, "Grade", InputUnit::None, "      Test", &Label58, "Test Grade"},
+        {SceneGradeInput, &Case.sceneGrade, "Grade", InputUnit::None, "Scene", &Label59, "Scene Grade"},
+        {BrakingInput, &Case.braking, "Braking", InputUnit::None, "%"},
+        {DistanceInput, &Case.distance, "Distance", InputUnit::Length, nullptr, &Label52},
+        {TimeInput, &Case.time, "Time", InputUnit::None, "seconds"},
+        {SpeedInitialInput, &Case.speedInitial, "Speed (Initial) ", InputUnit::Speed, nullptr, &Label54},
+        {SpeedFinalInput, &Case.speedFinal, "Speed (Final)", InputUnit::Speed, nullptr, &Label55},
+        {LateralInput, &Case.lateral, "Lateral Distance", InputUnit::Length, nullptr, &Label56},
+    };
     for (const auto& r : rows) {
         InputField f(r.i, r.unit, r.field);
         if (r.i == BrakingInput) f.zeroShowsAs = 100;  // a braking of 0 is full braking
         const InputRow row = addInput(in, f, QString::fromLatin1(r.caption));
         LabelZ.add(InputCaptions + r.i, row.caption);
-        switch (r.i) {
-            case TestGradeInput:
-                // The two grades are told apart by their heads: the test surface and the scene.
-                Label58 = row.unit;
-                nameInput(r.i, QStringLiteral("Test Grade"));
-                row.unit->setText(QStringLiteral("      Test"));
-                break;
-            case SceneGradeInput:
-                Label59 = row.unit;
-                nameInput(r.i, QStringLiteral("Scene Grade"));
-                row.unit->setText(QStringLiteral("Scene"));
-                break;
-            case BrakingInput:
-                row.unit->setText(QStringLiteral("%"));
-                break;
-            case DistanceInput:
-                Label52 = row.unit;
-                break;
-            case TimeInput:
-                row.unit->setText(QStringLiteral("seconds"));
-                break;
-            case SpeedInitialInput:
-                Label54 = row.unit;
-                break;
-            case SpeedFinalInput:
-                Label55 = row.unit;
-                break;
-            case LateralInput:
-                Label56 = row.unit;
-                break;
-            default:
-                break;
-        }
+        if (r.unitText) row.unit->setText(QString::fromLatin1(r.unitText));
+        if (r.unitLabel) *r.unitLabel = row.unit;
+        if (r.name) nameInput(r.i, QString::fromLatin1(r.name));
     }
     // Slow-motion choices, percentages and the reaction-time cells keep what is typed;
     // the menu cells by row: factor, distance, time, initial and final speed.
