@@ -70,23 +70,24 @@ void frmTDAcc::build() {
         Quantity* field;
         const char *caption, *tip;
         InputUnit unit;
-    } rows[] = {{tda::Factor, &Case.factor, "Acceleration", "Acceleration Factor", InputUnit::Factor},
-                {tda::Distance, &Case.distance, "Distance", "Feet / Meters", InputUnit::Length},
-                {tda::Time, &Case.time, "Time", "Seconds", InputUnit::None},
-                {tda::SpeedInitial, &Case.speedInitial, "Speed (Initial) ", "Initial Speed", InputUnit::Speed},
-                {tda::SpeedFinal, &Case.speedFinal, "Speed (Final)", "Final Speed", InputUnit::Speed}};
+        const char* unitText = nullptr;    // the unit label's own text
+        const char* unitTip = nullptr;     // and its tip
+        const char* captionTip = nullptr;  // what the row title says the input needs
+    } rows[] = {
+        {tda::Factor, &Case.factor, "Acceleration", "Acceleration Factor", InputUnit::Factor, " Factor", "Required",
+         "Required "},
+        {tda::Distance, &Case.distance, "Distance", "Feet / Meters", InputUnit::Length, nullptr, nullptr,
+         "Feet / Meters"},
+        {tda::Time, &Case.time, "Time", "Seconds", InputUnit::None, "seconds", nullptr, "Seconds"},
+        {tda::SpeedInitial, &Case.speedInitial, "Speed (Initial) ", "Initial Speed", InputUnit::Speed},
+        {tda::SpeedFinal, &Case.speedFinal, "Speed (Final)", "Final Speed", InputUnit::Speed},
+    };
     for (const auto& r : rows) {
         const InputRow row =
             addInput(in, {r.i, r.unit, r.field}, QString::fromLatin1(r.caption), QString::fromLatin1(r.tip));
-        if (r.unit == InputUnit::Factor) {
-            row.unit->setText(QStringLiteral(" Factor"));
-            row.unit->setToolTip(QStringLiteral("Required"));
-        }
-        if (r.unit == InputUnit::None) row.unit->setText(QStringLiteral("seconds"));
-        // The row titles name what the input needs.
-        if (r.i == tda::Factor) row.caption->setToolTip(QStringLiteral("Required "));
-        if (r.i == tda::Distance) row.caption->setToolTip(QStringLiteral("Feet / Meters"));
-        if (r.i == tda::Time) row.caption->setToolTip(QStringLiteral("Seconds"));
+        if (r.unitText) row.unit->setText(QString::fromLatin1(r.unitText));
+        if (r.unitTip) row.unit->setToolTip(QString::fromLatin1(r.unitTip));
+        if (r.captionTip) row.caption->setToolTip(QString::fromLatin1(r.captionTip));
     }
     const InputField::Kind kept = InputField::Kind::Kept;
     std::vector<InputField> fields{{tda::RangePercent, InputUnit::None, &Case.rangePercent, kept},
