@@ -107,7 +107,7 @@ inline constexpr int FirstSolveChoice = 1, SolveChoices = 3;
 enum FdChoice : int { DistanceFd = 1, TimeFd, SpeedInitialFd, SpeedFinalFd, FirstFdChoice = DistanceFd };
 // Command1(i): the slow-motion choices' buttons; OptnT(i): their basis.
 enum SlowMotionCommand : int { SlowMotionCancel = 0, SlowMotionExecute = 1, SlowMotionReset = 2 };
-enum SlowMotionBasis : int { SlowMotionByTime = 1, SlowMotionByDistance = 2 };
+enum SlowMotionBasisChoice : int { SlowMotionByTime = 1, SlowMotionByDistance = 2 };
 // Picture1(i): the replay and the time-distance graph.
 enum DecelerationGraph : int { ReplayPicture = 1, TimeDistancePicture = 2 };
 // Frame1(i) on the replay: its data panel and the letter columns after it.
