@@ -33,19 +33,11 @@
 #include "timedistance/common/window_commands.h"
 
 namespace molvane::tda {
-namespace {
 
-// The commands that do here what they do in every time-distance window.
-const TableCommands SharedCommands{.menu = MenuCommand,
-                                   .clearTable = ClearTableCommand,
-                                   .autoFill = AutoFillCommand,
-                                   .iteration = IterationCommand,
-                                   .finiteDifference = FdCommand,
-                                   .open = OpenCommand,
-                                   .save = SaveCommand,
-                                   .formulae = FormulaeCommand};
-
-}  // namespace
+// The commands that do here what they do in every time-distance window: menu, Clear
+// Table, AutoFill, Iteration, FD, Open, Save, Formulae*.
+constexpr TableCommands SharedCommands{MenuCommand, ClearTableCommand, AutoFillCommand, IterationCommand,
+                                       FdCommand,   OpenCommand,       SaveCommand,     FormulaeCommand};
 
 frmTDAcc::frmTDAcc(QWidget* parent) : Form(parent) {
     setCaption(QStringLiteral("Time Distance Acceleration*"));

@@ -43,19 +43,11 @@
 #include "timedistance/deceleration/deceleration_tables.h"
 
 namespace molvane::tdd {
-namespace {
 
-// The commands that do here what they do in every time-distance window.
-const TableCommands SharedCommands{.menu = MenuCommand,
-                                   .clearTable = ClearTableCommand,
-                                   .autoFill = AutoFillCommand,
-                                   .iteration = IterationCommand,
-                                   .finiteDifference = FdCommand,
-                                   .open = OpenCommand,
-                                   .save = SaveCommand,
-                                   .formulae = FormulaeCommand};
-
-}  // namespace
+// The commands that do here what they do in every time-distance window: menu, Clear
+// Table, AutoFill, Iteration, FD, Open, Save, Formulae*.
+constexpr TableCommands SharedCommands{MenuCommand, ClearTableCommand, AutoFillCommand, IterationCommand,
+                                       FdCommand,   OpenCommand,       SaveCommand,     FormulaeCommand};
 
 frmTDDec::frmTDDec(QWidget* parent) : Form(parent) {
     setCaption(QStringLiteral("Time Distance Deceleration*"));

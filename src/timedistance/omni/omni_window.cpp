@@ -68,16 +68,11 @@ QString LengthInputText(double v, const Settings& s) { return InputDisplayText(S
 QString SpeedInputText(double v, const Settings& s) { return InputDisplayText(ShownInUnit(InputUnit::Speed, v, s)); }
 QString RangeFileName() { return QStringLiteral("TDVazerudu.rmc"); }
 
-// The commands that do here what they do in every time-distance window; the window
-// runs its menu, iteration tables and formula toggle its own way.
-const TableCommands SharedCommands{.menu = MenuCommand,
-                                   .clearTable = ClearTableCommand,
-                                   .autoFill = AutoFillCommand,
-                                   .iteration = IterationCommand,
-                                   .finiteDifference = FdCommand,
-                                   .open = OpenCommand,
-                                   .save = SaveCommand,
-                                   .formulae = FormulaeCommand};
+// The commands that do here what they do in every time-distance window (menu, Clear
+// Table, AutoFill, Iteration, FD, Open, Save, Formulae*); the window runs its menu,
+// iteration tables and formula toggle its own way.
+constexpr TableCommands SharedCommands{MenuCommand, ClearTableCommand, AutoFillCommand, IterationCommand,
+                                       FdCommand,   OpenCommand,       SaveCommand,     FormulaeCommand};
 
 }  // namespace
 

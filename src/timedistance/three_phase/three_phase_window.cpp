@@ -82,12 +82,12 @@ InputUnit UnitOf(int k) {
 
 // The commands that do here what they do in every time-distance window; the menu
 // opens from the graph's bar, and the tables' own commands note which table shows.
-const TableCommands SharedCommands{.clearTable = ClearTableCommand,
-                                   .autoFill = AutoFillCommand,
-                                   .iteration = IterationCommand,
-                                   .finiteDifference = FdCommand,
-                                   .open = OpenCommand,
-                                   .save = SaveCommand};
+constexpr TableCommands SharedCommands{.clearTable = ClearTableCommand,
+                                       .autoFill = AutoFillCommand,
+                                       .iteration = IterationCommand,
+                                       .finiteDifference = FdCommand,
+                                       .open = OpenCommand,
+                                       .save = SaveCommand};
 
 }  // namespace
 
