@@ -72,9 +72,9 @@ TEST_F(AccelerationWindowTest, TypedCaseShowsResultsFormulaeAndCounts) {
 TEST_F(AccelerationWindowTest, AutoFillFiniteDifferencesAndAutoCycler) {
     auto w = open();
     test::Type(*w, {{1, ".25"}, {5, "100"}, {7, "10"}});
-    w->Command_Click(2);
+    w->Command_Click(MenuCommand);
     test::Type(*w, {{9, "5"}, {10, "1"}});
-    w->Command_Click(4);
+    w->Command_Click(AutoFillCommand);
     EXPECT_EQ(w->Label(19)->caption(), "95.0000");
     EXPECT_EQ(w->Label(20)->caption(), "105.0000");
     EXPECT_EQ(w->Label(21)->caption(), "1.0000");
@@ -82,8 +82,8 @@ TEST_F(AccelerationWindowTest, AutoFillFiniteDifferencesAndAutoCycler) {
     // Straight after AutoFill the uncertainty table asks nothing.
     w->Option3_Click(4);
     w->Option3(4)->setChecked(true);
-    w->Command_Click(12);
-    EXPECT_TRUE(w->Frame(5)->isVisible() || !w->isVisible());
+    w->Command_Click(FdCommand);
+    EXPECT_TRUE(w->Frame(TablesFrame)->isVisible() || !w->isVisible());
     EXPECT_EQ(w->table->summary(5)->text(), "Uncertainty (+/-) =");
     EXPECT_EQ(w->table->summary(3)->text(), "Speed (F)");
     EXPECT_FALSE(w->table->summary(6)->text().isEmpty());
@@ -91,7 +91,7 @@ TEST_F(AccelerationWindowTest, AutoFillFiniteDifferencesAndAutoCycler) {
     w->Label(20)->setCaption("110");
     prompter->answers.push_back(answer::No);
     w->table->clearTable();
-    w->Command_Click(12);
+    w->Command_Click(FdCommand);
     EXPECT_EQ(w->table->summary(5)->text(), "");
     // Auto~Cycler on the iteration tables: from the factor row to distance.
     w->tables->fdShown = false;
@@ -104,8 +104,8 @@ TEST_F(AccelerationWindowTest, AutoFillFiniteDifferencesAndAutoCycler) {
 TEST_F(AccelerationWindowTest, EachWindowKeepsItsOwnAutoCyclerPosition) {
     auto w = open();
     auto other = open();
-    w->Command_Click(2);
-    other->Command_Click(2);
+    w->Command_Click(MenuCommand);
+    other->Command_Click(MenuCommand);
     w->Option2_Click(4);
     other->Option2_Click(2);
     EXPECT_EQ(w->tables->cycleIteration, 4);
@@ -118,7 +118,7 @@ TEST_F(AccelerationWindowTest, EachWindowKeepsItsOwnAutoCyclerPosition) {
     EXPECT_EQ(other->tables->cycleIteration, 2);
     w->table->returnButton()->click();
     prompter->answers.push_back(answer::No);  // the cells are not AutoFill's: asked, and left
-    w->Command_Click(12);                     // the uncertainty table's Auto~Cycler works in this window only
+    w->Command_Click(FdCommand);              // the uncertainty table's Auto~Cycler works in this window only
     EXPECT_TRUE(w->tables->fdShown);
     EXPECT_FALSE(other->tables->fdShown);
 }
@@ -126,10 +126,10 @@ TEST_F(AccelerationWindowTest, EachWindowKeepsItsOwnAutoCyclerPosition) {
 TEST_F(AccelerationWindowTest, TimeTableWritesOutputFilesAndRefusesABadRange) {
     auto w = open();
     test::Type(*w, {{1, ".2"}, {6, "2"}, {7, "0"}});
-    w->Command_Click(2);
+    w->Command_Click(MenuCommand);
     w->Option2_Click(3);
     type(*w, 24, "1");
-    w->Command_Click(1);
+    w->Command_Click(IterationCommand);
     EXPECT_EQ(w->table->cell(3, 2), "12.8800");
     EXPECT_EQ(w->table->cell(3, 8), "12.8800");
     EXPECT_EQ(w->table->pageLabel()->text(), "Page  1 of  1");
@@ -142,10 +142,10 @@ TEST_F(AccelerationWindowTest, TimeTableWritesOutputFilesAndRefusesABadRange) {
     w->Option2_Click(3);
     type(*w, 24, "0");
     prompter->answers.push_back(answer::Ok);
-    w->Command_Click(1);
+    w->Command_Click(IterationCommand);
     ASSERT_FALSE(prompter->shown.empty());
     EXPECT_EQ(prompter->shown.back().text, "Insufficient Variable Data");
-    EXPECT_FALSE(w->Frame(5)->isVisible());
+    EXPECT_FALSE(w->Frame(TablesFrame)->isVisible());
     EXPECT_EQ(w->editLabelIndex(), 1);
 }
 
@@ -153,7 +153,7 @@ TEST_F(AccelerationWindowTest, CaseFileRoundTripsThroughANewWindow) {
     {
         auto w = open();
         test::Type(*w, {{1, ".5"}, {5, "100"}, {8, "60"}});
-        w->Command_Click(2);
+        w->Command_Click(MenuCommand);
         type(*w, 19, "90");
         ASSERT_TRUE(w->saveCase(QDir(ctx().ProgramFolder).filePath("case.tda")));
     }
@@ -231,7 +231,7 @@ TEST_F(AccelerationWindowTest, TheSolveReadsTheCaseNotTheCaptions) {
 TEST_F(AccelerationWindowTest, GraphDrawsReadsOutAndCloses) {
     auto w = open();
     test::Type(*w, {{1, ".25"}, {6, "3"}, {7, "10"}});
-    w->Command_Click(6);
+    w->Command_Click(GraphicsCommand);
     ASSERT_TRUE(w->Picture1->isVisible());
     EXPECT_EQ(w->Label26[0]->text(), "TD - Acceleration");
     EXPECT_EQ(w->Label27[4]->text(), "Dist:   66.225  ft");
@@ -332,23 +332,23 @@ TEST_F(AccelerationWindowTest, ImpossibleInputShowsNoResultAndSaysWhy) {
 
 TEST_F(AccelerationWindowTest, MenuHeadsCellsAndTheKeyWalkThroughTheCells) {
     auto w = open();
-    EXPECT_TRUE(w->Command(12)->isEnabled());
+    EXPECT_TRUE(w->Command(FdCommand)->isEnabled());
     EXPECT_EQ(w->editLabelIndex(), 1);  // a re-display puts the editor on the factor
-    w->Command_Click(2);
+    w->Command_Click(MenuCommand);
     // Time iterates on its Interval alone: no Minimum/Maximum heads, those cells filled.
     w->Option2_Click(3);
     EXPECT_EQ(w->editLabelIndex(), 24);
-    EXPECT_FALSE(w->Label1(1)->isVisibleTo(w->Frame(0)));
-    EXPECT_FALSE(w->Label1(2)->isVisibleTo(w->Frame(0)));
-    EXPECT_TRUE(w->Label1(3)->isVisibleTo(w->Frame(0)));
+    EXPECT_FALSE(w->Label1(1)->isVisibleTo(w->Frame(MenuFrame)));
+    EXPECT_FALSE(w->Label1(2)->isVisibleTo(w->Frame(MenuFrame)));
+    EXPECT_TRUE(w->Label1(3)->isVisibleTo(w->Frame(MenuFrame)));
     EXPECT_TRUE(w->Label(22)->autoFillBackground());
     EXPECT_TRUE(w->Label(23)->autoFillBackground());
     EXPECT_FALSE(w->Label(16)->autoFillBackground());
     // Another variable brings the heads back and clears the time row's fill.
     w->Option2_Click(5);
     EXPECT_EQ(w->editLabelIndex(), 28);
-    EXPECT_TRUE(w->Label1(1)->isVisibleTo(w->Frame(0)));
-    EXPECT_TRUE(w->Label1(2)->isVisibleTo(w->Frame(0)));
+    EXPECT_TRUE(w->Label1(1)->isVisibleTo(w->Frame(MenuFrame)));
+    EXPECT_TRUE(w->Label1(2)->isVisibleTo(w->Frame(MenuFrame)));
     EXPECT_FALSE(w->Label(22)->autoFillBackground());
     EXPECT_TRUE(w->Label(24)->autoFillBackground());  // Interval cells keep theirs
 
@@ -358,7 +358,7 @@ TEST_F(AccelerationWindowTest, MenuHeadsCellsAndTheKeyWalkThroughTheCells) {
     for (int i : test::TabWalk(*w, 10, 30)) EXPECT_TRUE(i < 11 || i > 15) << i;
 
     // Without the menu: Up walks 8, 7, 6, 5, 1, 8.
-    w->Command_Click(0);
+    w->Command_Click(CancelMenuCommand);
     w->Label_Click(8);
     std::vector<int> walked;
     for (int k = 0; k < 5; ++k) {
@@ -443,7 +443,7 @@ TEST_F(AccelerationWindowTest, FunctionKeysOpenTheHelpDocumentsAndPages) {
     EXPECT_TRUE(launcher->urls[before + 1].contains("motda")) << launcher->urls[before + 1].toStdString();
     EXPECT_FALSE(launcher->urls[before + 1].startsWith("file:"));
     // With the graph shown the help keys still work and Enter walks nothing.
-    w->Command_Click(6);
+    w->Command_Click(GraphicsCommand);
     ASSERT_TRUE(w->Picture1->isVisible());
     w->Form_KeyDown(112, 0);
     EXPECT_EQ(launcher->urls.size(), before + 3);
@@ -462,11 +462,11 @@ TEST_F(AccelerationWindowTest, SendToDocPutsEveryTablePageIntoTheReport) {
         return w->grab().toImage();
     };
     test::Type(*w, {{1, ".2"}, {6, "2"}, {7, "0"}});
-    w->Command_Click(2);
+    w->Command_Click(MenuCommand);
     w->Option2_Click(3);
     type(*w, 24, ".1");  // 21 rows: two pages
     w->Check1->setChecked(true);
-    w->Command_Click(1);
+    w->Command_Click(IterationCommand);
     EXPECT_EQ(w->tables->pageCount, 2);
     EXPECT_EQ(w->tables->page, 1);
     EXPECT_FALSE(w->Check1->isChecked());
@@ -477,7 +477,7 @@ TEST_F(AccelerationWindowTest, SendToDocPutsEveryTablePageIntoTheReport) {
     // Without the box the table shows and nothing more is sent.
     w->table->returnButton()->click();
     w->Option2_Click(3);
-    w->Command_Click(1);
+    w->Command_Click(IterationCommand);
     EXPECT_FALSE(reportSession().pdfOpen());
 }
 

@@ -111,7 +111,7 @@ TEST_F(DecelerationWindowTest, KeysWalkTheInputs) {
     EXPECT_EQ(w->editLabelIndex(), 1);
     w->Form_KeyDown(key::Up, 0);
     EXPECT_EQ(w->editLabelIndex(), 9);
-    w->Command_Click(1);  // the slow-motion frame adds 10..12
+    w->Command_Click(AnimationCommand);  // the slow-motion frame adds 10..12
     w->Label_Click(9);
     w->Form_KeyDown(key::Down, 0);
     EXPECT_EQ(w->editLabelIndex(), 10);
@@ -272,7 +272,7 @@ TEST_F(DecelerationWindowTest, MenuHeadsAndSolveChoices) {
     EXPECT_EQ(w->Label58->text().trimmed(), "Test");
     EXPECT_EQ(w->Label59->text(), "Scene");
 
-    w->Command_Click(2);
+    w->Command_Click(MenuCommand);
     const char* heads[] = {"Solve for:", "Minimum",       "Maximum", "Interval", "FD",
                            "I - Var",    "PRT (FD Only)", "Minimum", "Maximum",  "Nominal"};
     for (int h = 0; h <= 9; ++h) {
@@ -311,9 +311,9 @@ TEST_F(DecelerationWindowTest, MenuHeadsAndSolveChoices) {
     // Tables, then Return: the menu is on the Mu row with its own choices again.
     w->Option2(4)->click();  // Speed (I)
     EXPECT_EQ(w->Label1(0)->text(), "Solve Using:");
-    w->Command_Click(4);  // AutoFill
-    w->Command_Click(8);  // Iteration Tables
-    ASSERT_TRUE(w->Frame(8)->isVisible());
+    w->Command_Click(AutoFillCommand);   // AutoFill
+    w->Command_Click(IterationCommand);  // Iteration Tables
+    ASSERT_TRUE(w->Frame(TablesFrame)->isVisible());
     w->Tables->returnButton()->click();
     EXPECT_TRUE(w->Option2(1)->isChecked());
     EXPECT_EQ(w->Label1(0)->text(), "Solve for:");
@@ -321,7 +321,7 @@ TEST_F(DecelerationWindowTest, MenuHeadsAndSolveChoices) {
     EXPECT_TRUE(w->Label1(1)->isVisibleTo(w.get()));
 
     // The reaction-time row and its heads belong to the distance target only.
-    w->Command_Click(2);
+    w->Command_Click(MenuCommand);
     w->Option3(2)->click();
     for (int h = 6; h <= 9; ++h) EXPECT_FALSE(w->Label1(h)->isVisibleTo(w.get())) << h;
     w->Option3(1)->click();
@@ -387,16 +387,16 @@ TEST_F(DecelerationWindowTest, TheSolveReadsTheCaseAndAHandedBackFactorKeepsEver
 TEST_F(DecelerationWindowTest, SlowMotionInputsNeverReachTheCase) {
     auto w = open();
     typeExample(*w);
-    w->Command_Click(1);
+    w->Command_Click(AnimationCommand);
     type(*w, ReplayDistanceInput, "50");
     type(*w, ReplayTimeInput, "1.5");
     EXPECT_EQ(w->data.replayDistance, Quantity(50.0));
     EXPECT_EQ(w->Result.dragFactor, Quantity(0.7));
-    w->Command1_Click(0);
-    w->Command_Click(2);
+    w->Command1_Click(SlowMotionCancel);
+    w->Command_Click(MenuCommand);
     type(*w, RangePercentInput, "5");
     type(*w, IntervalPercentInput, "1");
-    w->Command_Click(4);  // AutoFill from the drag factor .7
+    w->Command_Click(AutoFillCommand);  // AutoFill from the drag factor .7
     EXPECT_EQ(w->Label(16)->caption(), ".6650");
     EXPECT_EQ(w->Label(17)->caption(), ".7350");
 }
@@ -406,7 +406,7 @@ TEST_F(DecelerationWindowTest, CaseFileRoundTripWithBlanks) {
         auto w = open();
         typeExample(*w);
         type(*w, 8, "");
-        w->Command_Click(3);  // Clear Table: cells blank
+        w->Command_Click(ClearTableCommand);  // Clear Table: cells blank
         ASSERT_TRUE(w->saveCase(path("case.tdd")));
     }
     auto w = open();
@@ -428,10 +428,10 @@ TEST_F(DecelerationWindowTest, CaseFileRoundTripWithBlanks) {
 TEST_F(DecelerationWindowTest, GraphicsDrawsAndReadsOut) {
     auto w = open();
     typeExample(*w);
-    w->Command_Click(6);
+    w->Command_Click(GraphicsCommand);
     PictureBox* pic = w->Picture1(2);
     ASSERT_TRUE(pic->isVisible());
-    EXPECT_FALSE(w->Frame(1)->isVisible());
+    EXPECT_FALSE(w->Frame(InputsFrame)->isVisible());
     const QImage img = pic->Render();
     int coloured = 0;
     const QRgb bg = img.pixel(img.width() / 3, img.height() / 4 + 3);
@@ -461,7 +461,7 @@ TEST_F(DecelerationWindowTest, GraphicsDrawsAndReadsOut) {
     // Esc closes the graph and brings back the inputs.
     w->Form_KeyPress(27);
     EXPECT_FALSE(pic->isVisible());
-    EXPECT_TRUE(w->Frame(1)->isVisible());
+    EXPECT_TRUE(w->Frame(InputsFrame)->isVisible());
 }
 
 TEST_F(DecelerationWindowTest, ReplayRunsToTheEndAndReplaysOnRightClick) {
@@ -469,8 +469,8 @@ TEST_F(DecelerationWindowTest, ReplayRunsToTheEndAndReplaysOnRightClick) {
     auto w = open();
     typeExample(*w);
     type(*w, 9, "12");
-    w->Command_Click(1);
-    w->Command1_Click(1);  // Execute: time basis, default time = stop time
+    w->Command_Click(AnimationCommand);
+    w->Command1_Click(SlowMotionExecute);  // Execute: time basis, default time = stop time
     AnimationRunner* r = w->replayRunner();
     ASSERT_EQ(r->state(), AnimState::Running);
     for (int i = 0; i < 100 && r->state() != AnimState::Finished; ++i) {
@@ -493,8 +493,8 @@ TEST_F(DecelerationWindowTest, ReplayShowsLetterColumnsDataPanelAndSpeedTicks) {
     auto w = open();
     typeExample(*w);
     type(*w, 9, "12");
-    w->Command_Click(1);
-    w->Command1_Click(1);  // the whole braking, 2.6619 s, at 1:1
+    w->Command_Click(AnimationCommand);
+    w->Command1_Click(SlowMotionExecute);  // the whole braking, 2.6619 s, at 1:1
     AnimationRunner* r = w->replayRunner();
     ASSERT_EQ(r->state(), AnimState::Running);
     PictureBox* pic = w->Picture1(1);
@@ -559,7 +559,7 @@ TEST_F(DecelerationWindowTest, ReplayShowsLetterColumnsDataPanelAndSpeedTicks) {
     EXPECT_EQ(w->Label6(9)->text(), "12");
 
     // The time-distance graph has no panel controls.
-    w->Command_Click(6);
+    w->Command_Click(GraphicsCommand);
     for (int f = 0; f <= 6; ++f) EXPECT_TRUE(w->Frame1(f)->isHidden()) << f;
 }
 
