@@ -44,7 +44,7 @@ TEST_F(FactorTypingTest, DigitsPointAndBackspaceFromBothKeyboardsReachTheInputs)
     // Numeric keypad, decimal point included.
     EXPECT_EQ(TypeIntoInput(*w, 3, QStringLiteral("50.0"), KeyPad::Numeric), w->TextS);
     EXPECT_EQ(w->Label(3)->caption(), QStringLiteral("50.0"));
-    EXPECT_EQ(w->Dataout(1)->text(), QStringLiteral(" .27"));  // the factor of 30 and 50
+    EXPECT_EQ(w->Result.factor, Quantity(900 / (2 * 50.0 * 32.2)));  // the factor of 30 and 50
 
     // Typing over a value replaces it: the click selects the whole caption.
     TypeIntoInput(*w, 1, QStringLiteral(".5\b75"));

@@ -220,6 +220,7 @@ AccelerationFdGrid BuildAccelerationFdTable(const AccelerationCase& c, const Acc
     SetFdGridHeads(g, heading);
     cell[8][14] = QStringLiteral("Sum:");
     cell[8][15] = QStringLiteral("Square Root:");
+    g.boldCells = {{14, 7}, {15, 7}};
 
     const EventValues e = EventOf(c, solved);
     // The nominal factor in the unit of its cells: a rate while the rate setting is on.

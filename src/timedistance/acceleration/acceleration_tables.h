@@ -14,6 +14,7 @@
 #include "core/iteration_table.h"
 #include "core/table_output.h"
 #include "timedistance/acceleration/acceleration_model.h"
+#include "timedistance/common/fd_table_page.h"
 
 namespace molvane::tda {
 
@@ -32,8 +33,8 @@ struct AccelerationTableRequest {
 
 struct AccelerationTable {
     IterationPage page;       // usable == false: "Insufficient Variable Data"
-    QString variableHeading;  // TDD0(0)
-    QStringList headings;     // TDD1(0)..TDD9(0)
+    QString variableHeading;  // the range column's heading
+    QStringList headings;     // the grid's nine column headings
 };
 
 AccelerationTable BuildAccelerationTable(const AccelerationTableRequest& q, const Settings& s);
@@ -50,10 +51,8 @@ std::pair<double, double> AutoFillBase(int r, const AccelerationCase& c, const A
 
 // ---- Finite differences ----------------------------------------------------------
 
-// The grid one build leaves: TDD0(0..6) and TDD1..TDD9 rows 0..15.
-struct AccelerationFdGrid {
-    std::array<QString, 7> summary;
-    std::array<std::array<QString, 16>, 10> cell{};  // cell[column 1..9][row 0..15]
+// The grid one build leaves: the summary and columns 1 to 9, rows 0 to 15.
+struct AccelerationFdGrid : FdTableTexts {
     FdResult fd;
 };
 

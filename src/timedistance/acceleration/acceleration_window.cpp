@@ -16,23 +16,28 @@
 #include "core/number_text.h"
 #include "core/program_context.h"
 #include "core/units.h"
+#include "forms/copy_option.h"
 #include "forms/form_builder.h"
 #include "forms/freehand_marking.h"
 #include "forms/module_window.h"
 #include "forms/number_pad.h"
-#include "forms/output_copy.h"
 #include "forms/picture_box.h"
 #include "forms/table_panel.h"
 #include "forms/table_workflow.h"
-#include "forms/text_fit.h"
 #include "forms/twips.h"
 #include "platform/help.h"
 #include "timedistance/acceleration/acceleration_file.h"
 #include "timedistance/common/cursor_overlay.h"
+#include "timedistance/common/menu_cells.h"
 #include "timedistance/common/solve_choices.h"
-#include "timedistance/common/table_views.h"
+#include "timedistance/common/window_commands.h"
 
 namespace molvane::tda {
+
+// The commands that do here what they do in every time-distance window: menu, Clear
+// Table, AutoFill, Iteration, FD, Open, Save, Formulae*.
+constexpr TableCommands SharedCommands{MenuCommand, ClearTableCommand, AutoFillCommand, IterationCommand,
+                                       FdCommand,   OpenCommand,       SaveCommand,     FormulaeCommand};
 
 frmTDAcc::frmTDAcc(QWidget* parent) : Form(parent) {
     setCaption(QStringLiteral("Time Distance Acceleration*"));
@@ -51,46 +56,39 @@ void frmTDAcc::build() {
     // The binding table: each input, menu cell and output with its field, unit and
     // format; the control indices are written here and nowhere else.
     GridBuilder in(Frame.add(InputsFrame, new QGroupBox(QStringLiteral("Time Distance - Acceleration"), this)));
-    Label0.add(1, in.text(QStringLiteral("Inputs:  (2 of 4)")))->setToolTip(QStringLiteral("Required"));
+    Label0.add(InputsHead, in.text(QStringLiteral("Inputs:  (2 of 4)")))->setToolTip(QStringLiteral("Required"));
     const struct {
         int i;
         Quantity* field;
         const char *caption, *tip;
         InputUnit unit;
-    } rows[] = {{tda::Factor, &Case.factor, "Acceleration", "Acceleration Factor", InputUnit::Factor},
-                {tda::Distance, &Case.distance, "Distance", "Feet / Meters", InputUnit::Length},
-                {tda::Time, &Case.time, "Time", "Seconds", InputUnit::None},
-                {tda::SpeedInitial, &Case.speedInitial, "Speed (Initial) ", "Initial Speed", InputUnit::Speed},
-                {tda::SpeedFinal, &Case.speedFinal, "Speed (Final)", "Final Speed", InputUnit::Speed}};
+        const char* unitText = nullptr;    // the unit label's own text
+        const char* unitTip = nullptr;     // and its tip
+        const char* captionTip = nullptr;  // what the row title says the input needs
+    } rows[] = {
+        {tda::Factor, &Case.factor, "Acceleration", "Acceleration Factor", InputUnit::Factor, " Factor", "Required",
+         "Required "},
+        {tda::Distance, &Case.distance, "Distance", "Feet / Meters", InputUnit::Length, nullptr, nullptr,
+         "Feet / Meters"},
+        {tda::Time, &Case.time, "Time", "Seconds", InputUnit::None, "seconds", nullptr, "Seconds"},
+        {tda::SpeedInitial, &Case.speedInitial, "Speed (Initial) ", "Initial Speed", InputUnit::Speed},
+        {tda::SpeedFinal, &Case.speedFinal, "Speed (Final)", "Final Speed", InputUnit::Speed},
+    };
     for (const auto& r : rows) {
         const InputRow row =
             addInput(in, {r.i, r.unit, r.field}, QString::fromLatin1(r.caption), QString::fromLatin1(r.tip));
-        if (r.unit == InputUnit::Factor) {
-            row.unit->setText(QStringLiteral(" Factor"));
-            row.unit->setToolTip(QStringLiteral("Required"));
-        }
-        if (r.unit == InputUnit::None) row.unit->setText(QStringLiteral("seconds"));
-        // The row titles name what the input needs.
-        if (r.i == tda::Factor) row.caption->setToolTip(QStringLiteral("Required "));
-        if (r.i == tda::Distance) row.caption->setToolTip(QStringLiteral("Feet / Meters"));
-        if (r.i == tda::Time) row.caption->setToolTip(QStringLiteral("Seconds"));
+        if (r.unitText) row.unit->setText(QString::fromLatin1(r.unitText));
+        if (r.unitTip) row.unit->setToolTip(QString::fromLatin1(r.unitTip));
+        if (r.captionTip) row.caption->setToolTip(QString::fromLatin1(r.captionTip));
     }
-    const InputField::Kind kept = InputField::Kind::Kept, cell = InputField::Kind::Cell;
+    const InputField::Kind kept = InputField::Kind::Kept;
     std::vector<InputField> fields{{tda::RangePercent, InputUnit::None, &Case.rangePercent, kept},
                                    {tda::IntervalPercent, InputUnit::None, &Case.intervalPercent, kept}};
-    // Menu cells by row: factor, distance, time, initial and final speed.
-    const InputUnit cellUnits[MenuRows + 1] = {InputUnit::None, InputUnit::Factor, InputUnit::Length,
-                                               InputUnit::None, InputUnit::Speed,  InputUnit::Speed};
-    for (int r = FactorRow; r <= SpeedFinalRow; ++r) {
-        MenuCells& m = Case.cells[size_t(r)];
-        for (auto [n, q] :
-             {std::pair{RowCell(r), &m.minimum}, {RowCell(r) + 1, &m.maximum}, {RowCell(r) + 2, &m.interval}})
-            fields.push_back({n, cellUnits[r], q, cell});
-    }
+    AppendMenuCellFields(fields, Case.cells, FactorRow, SpeedFinalRow, RowCell, EventMenuRowUnit);
     addInputFields(fields);
-    Label0.add(2, in.text({}));
-    setNoteLine(Label0(CountNote));  // the count line also says which input keeps the case from solving
-    Label0.add(3, in.text({}));
+    setNoteLine(
+        Label0.add(CountNote, in.text({})));  // the count line also says which input keeps the case from solving
+    Label0.add(SpeedNote, in.text({}));
     Option4 = new QRadioButton(QStringLiteral("fa"));
     Option4->setToolTip(QStringLiteral("Click to Compute"));
     Option4->setAutoExclusive(false);
@@ -99,58 +97,55 @@ void frmTDAcc::build() {
     left->addWidget(Frame(InputsFrame));
 
     GridBuilder out(Frame.add(OutputFrame, new QGroupBox(QStringLiteral("Output"), this)));
-    const char* titles[] = {"",
-                            "Acceleration (fa):",
-                            "Rate:",
-                            "Rate:",
-                            "Distance (Event):",
-                            "Distance (0-->S2):",
-                            "Time (Event):",
-                            "Time (0-->S2):",
-                            "Speed (Initial):",
-                            "Speed (Initial):",
-                            "Speed (Final):",
-                            "Speed (Final):"};
-    const char* tips[] = {"",
-                          "Acceleration Factor",
-                          "Acceleration Rate",
-                          "Acceleration Rate",
-                          "Acceleration",
-                          "Acceleration from Stop",
-                          "Acceleration",
-                          "Acceleration from Stop",
-                          "Initial",
-                          "Initial",
-                          "Final",
-                          "Final"};
+    const char* titles[Outputs + 1] = {"",
+                                       "Acceleration (fa):",
+                                       "Rate:",
+                                       "Rate:",
+                                       "Distance (Event):",
+                                       "Distance (0-->S2):",
+                                       "Time (Event):",
+                                       "Time (0-->S2):",
+                                       "Speed (Initial):",
+                                       "Speed (Initial):",
+                                       "Speed (Final):",
+                                       "Speed (Final):"};
+    const char* tips[Outputs + 1] = {"",
+                                     "Acceleration Factor",
+                                     "Acceleration Rate",
+                                     "Acceleration Rate",
+                                     "Acceleration",
+                                     "Acceleration from Stop",
+                                     "Acceleration",
+                                     "Acceleration from Stop",
+                                     "Initial",
+                                     "Initial",
+                                     "Final",
+                                     "Final"};
     const struct {
         const Quantity* result;
         ShowFormat format;
-    } outputs[] = {{nullptr, nullptr},
-                   {&Result.factor, shows::Number},
-                   {&Result.factor, shows::AccelPrimary},
-                   {&Result.factor, shows::AccelSecondary},
-                   {&Result.distance, shows::Length},
-                   {&Result.distanceFromRest, shows::Length},
-                   {&Result.time, shows::Seconds},
-                   {&Result.timeFromRest, shows::Seconds},
-                   {&Result.speedInitial, shows::SpeedPrimary},
-                   {&Result.speedInitial, shows::SpeedSecondary},
-                   {&Result.speedFinal, shows::SpeedPrimary},
-                   {&Result.speedFinal, shows::SpeedSecondary}};
-    for (int i = 1; i <= 11; ++i) {
+    } outputs[Outputs + 1] = {{nullptr, nullptr},
+                              {&Result.factor, shows::Number},
+                              {&Result.factor, shows::AccelPrimary},
+                              {&Result.factor, shows::AccelSecondary},
+                              {&Result.distance, shows::Length},
+                              {&Result.distanceFromRest, shows::Length},
+                              {&Result.time, shows::Seconds},
+                              {&Result.timeFromRest, shows::Seconds},
+                              {&Result.speedInitial, shows::SpeedPrimary},
+                              {&Result.speedInitial, shows::SpeedSecondary},
+                              {&Result.speedFinal, shows::SpeedPrimary},
+                              {&Result.speedFinal, shows::SpeedSecondary}};
+    for (int i = FactorOut; i <= Outputs; ++i) {
         addOutput(out, Dataout, i, outputs[i].result, outputs[i].format, QString::fromLatin1(titles[i]));
         if (QLayoutItem* item = out.grid()->itemAtPosition(out.row() - 1, 0))
             if (item->widget()) item->widget()->setToolTip(QString::fromLatin1(tips[i]));
     }
-    declareMagnitudes(Dataout, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11});  // every result is a size
-    OptionCopy = new QRadioButton(QStringLiteral("Copy"));
-    OptionCopy->setToolTip(QStringLiteral("Copy Speed to Clipboard -  Paste using (Right) Mouse Button"));
-    OptionCopy->setAutoExclusive(false);
-    out.span(OptionCopy);
-    connect(OptionCopy, &QRadioButton::toggled, this, [this](bool on) {
-        if (on) OptionCopy_Click();
-    });
+    declareMagnitudes(Dataout, {FactorOut, RatePrimaryOut, RateSecondaryOut, DistanceOut, RestDistanceOut, TimeOut,
+                                RestTimeOut, InitialPrimaryOut, InitialSecondaryOut, FinalPrimaryOut,
+                                FinalSecondaryOut});  // every result is a size
+    OptionCopy = new CopyOption(Dataout(FinalPrimaryOut), Frame(OutputFrame));
+    out.span(OptionCopy->button());
     left->addWidget(Frame(OutputFrame));
 
     GridBuilder cmd(Frame.add(CommandFrame, new QGroupBox(QStringLiteral("Tables and Graphics"), this)));
@@ -177,17 +172,17 @@ void frmTDAcc::build() {
     for (int c = 0; c < 3; ++c) Label1.add(c + 1, menu->columnHead(c));
     Label1(IntervalHead)->setToolTip(QStringLiteral("Required For Iteration"));
     Label1.add(IVarHead, m.text(QStringLiteral("I - Var")))->setToolTip(QStringLiteral("Iteration Variable"));
-    m.options(Option2, {{1, QStringLiteral("fa/Rate")},
-                        {2, QStringLiteral("Distance")},
-                        {3, QStringLiteral("Time")},
-                        {4, QStringLiteral("Speed (I)")},
-                        {5, QStringLiteral("Speed (F)")}});
+    m.options(Option2, {{FactorRow, QStringLiteral("fa/Rate")},
+                        {DistanceRow, QStringLiteral("Distance")},
+                        {TimeRow, QStringLiteral("Time")},
+                        {SpeedInitialRow, QStringLiteral("Speed (I)")},
+                        {SpeedFinalRow, QStringLiteral("Speed (F)")}});
     Label1.add(FdHead, m.text(QStringLiteral("FD")))->setToolTip(QStringLiteral("Finite Difference Target Variable"));
-    m.options(Option3, {{1, QStringLiteral("Distance")},
-                        {2, QStringLiteral("Time")},
-                        {3, QStringLiteral("Speed (I)")},
-                        {4, QStringLiteral("Speed (F)")}});
-    m.options(Option1, {{1, {}}, {2, {}}, {3, {}}});
+    m.options(Option3, {{DistanceFd, QStringLiteral("Distance")},
+                        {TimeFd, QStringLiteral("Time")},
+                        {SpeedInitialFd, QStringLiteral("Speed (I)")},
+                        {SpeedFinalFd, QStringLiteral("Speed (F)")}});
+    m.options(Option1, {{FirstSolveChoice, {}}, {IntervalSolveChoice, {}}, {SolveChoices, {}}});
     for (int k : Option2.indices()) Option2(k)->setToolTip(QStringLiteral("Iteration Variable"));
     for (int k : Option3.indices()) Option3(k)->setToolTip(QStringLiteral("Finite Difference Target Variable"));
     Option2.onClick([this](int i) { Option2_Click(i); });
@@ -239,7 +234,7 @@ void frmTDAcc::build() {
 
 void frmTDAcc::describeTables() {
     TableDescription d;
-    d.rows = 5;
+    d.rows = MenuRows;
     d.firstCell = tda::FirstCell;
     d.rangeIndex = tda::RangePercent;
     d.intervalIndex = tda::IntervalPercent;
@@ -247,7 +242,7 @@ void frmTDAcc::describeTables() {
     d.autoFillKeepsPercentages = true;
     d.nominal = [this](int r) { return AutoFillBase(r, Case, Result, ctx().settings); };
     d.store = [this](int n, double v) { storeBound(n, v); };
-    d.iterationOptions = 5;
+    d.iterationOptions = MenuRows;
     d.iterationQualifies = [this](int r) { return AllCellsNumbersAnyNonZero(tables->rowCaptions(r)); };
     d.selectIteration = [this](int r) { Option2_Click(r); };
     d.buildPage = [this](int page, bool allRows) {
@@ -266,8 +261,11 @@ void frmTDAcc::describeTables() {
     d.outputFiles = [](const IterationPage& p, const QDateTime& when) {
         return AccelerationOutputFiles(p, when, ctx().settings);
     };
-    d.fdOptions = 4;
-    d.fdQualifies = [this](int k) { return NotVaried(Label(3 * k + 16)->caption(), Label(3 * k + 17)->caption()); };
+    d.fdOptions = SpeedFinalFd;
+    // Target k is the result of menu row k + 1; it qualifies while that row is not varied.
+    d.fdQualifies = [this](int k) {
+        return NotVaried(Label(RowCell(k + 1))->caption(), Label(RowCell(k + 1) + 1)->caption());
+    };
     d.selectFd = [this](int k) {
         if (QRadioButton* o = Option3(k)) o->setChecked(true);
         Option3_Click(k);
@@ -277,11 +275,11 @@ void frmTDAcc::describeTables() {
     d.panel = table;
     d.sendToDoc = Check1;
     d.hideInputs = [this] {
-        for (int f = 0; f <= 3; ++f) Frame(f)->hide();
+        for (int f = MenuFrame; f <= CommandFrame; ++f) Frame(f)->hide();
     };
     d.showInputs = [this] { ShowInputFrames(); };
     d.returnToMenu = [this] {
-        for (int f = 0; f <= 3; ++f) Frame(f)->show();
+        for (int f = MenuFrame; f <= CommandFrame; ++f) Frame(f)->show();
         Option2_Click(FactorRow);
         Label_Click(tda::FirstCell);
     };
@@ -344,18 +342,12 @@ SolveStatus frmTDAcc::solve() {
 }
 
 void frmTDAcc::ShowInputFrames() {
-    for (int f : {1, 2, 3}) Frame(f)->show();
+    for (int f : {InputsFrame, OutputFrame, CommandFrame}) Frame(f)->show();
 }
 
 void frmTDAcc::ClearCopySelection() {
-    if (OptionCopy) {
-        const QSignalBlocker block(OptionCopy);
-        OptionCopy->setChecked(false);
-    }
-    ClearCopyHighlight(Dataout(FinalPrimaryOut));
+    if (OptionCopy) OptionCopy->reset();
 }
-
-void frmTDAcc::OptionCopy_Click() { CopyOutputToClipboard(Dataout(FinalPrimaryOut)); }
 
 // ---- Menu rules ---------------------------------------------------------------------
 
@@ -408,7 +400,7 @@ void frmTDAcc::Option1_Click(int index) {
         const QSignalBlocker block(o);
         o->setChecked(true);
     }
-    const bool asInterval = index == 2 && IterationVariable == u"D";
+    const bool asInterval = index == IntervalSolveChoice && IterationVariable == u"D";
     Label(RowCell(DistanceRow))->setVisible(!asInterval);
     Label(RowCell(DistanceRow) + 1)->setVisible(!asInterval);
     if (asInterval && editLabelIndex() == RowCell(DistanceRow)) Label_Click(RowCell(DistanceRow) + 2);
@@ -425,21 +417,15 @@ void frmTDAcc::Option3_Click(int index) {
 
 void frmTDAcc::Command_Click(int index) {
     tables->fdShown = false;
-    for (int i = 1; i <= 3; ++i)
-        Option1(i)->setVisible(IterationVariable == u"F" || (i < 3 && IterationVariable == u"D"));
-    if (FrameF->isVisible()) {
-        FrameF->hide();
-        if (index == FormulaeCommand) return;
-    }
+    for (int i = FirstSolveChoice; i <= SolveChoices; ++i)
+        Option1(i)->setVisible(IterationVariable == u"F" || (i < SolveChoices && IterationVariable == u"D"));
+    if (CloseFormulaPanel(FrameF, SharedCommands, index)) return;
     ShowInputFrames();
     switch (index) {
         case CancelMenuCommand:
             Command(MenuCommand)->setEnabled(true);
             Frame(MenuFrame)->hide();
             Label_Click(tda::Factor);
-            break;
-        case IterationCommand:
-            tables->runIterationTables();
             break;
         case MenuCommand:
             IterationVariable = QStringLiteral("F");
@@ -449,12 +435,6 @@ void frmTDAcc::Command_Click(int index) {
             Frame(MenuFrame)->show();
             Label_Click(tda::FirstCell);
             break;
-        case ClearTableCommand:
-            tables->clearTable();
-            break;
-        case AutoFillCommand:
-            tables->autoFill();
-            break;
         case GraphicsCommand:
             for (int f = MenuFrame; f <= CommandFrame; ++f) Frame(f)->hide();
             DrawAccelerationGraph();
@@ -462,19 +442,8 @@ void frmTDAcc::Command_Click(int index) {
         case HelpCommand:
             OpenHelpPdf(QStringLiteral("tdist1a.pdf"));
             break;
-        case OpenCommand:
-            openCaseCommand();
-            break;
-        case SaveCommand:
-            saveCaseCommand();
-            break;
-        case FormulaeCommand:
-            FrameF->show();
-            break;
-        case FdCommand:
-            tables->runFiniteDifference();
-            break;
         default:
+            RunSharedCommand(*this, *tables, FrameF, SharedCommands, index);
             break;
     }
 }
@@ -482,20 +451,10 @@ void frmTDAcc::Command_Click(int index) {
 // ---- Uncertainty grid --------------------------------------------------------------------
 
 void frmTDAcc::showFiniteDifference(TablePanel& P) {
-    for (int k = 1; k <= 4; ++k)
+    for (int k = DistanceFd; k <= SpeedFinalFd; ++k)
         if (Option3(k) && Option3(k)->isChecked()) FdResultChoice = k;
     const auto cellText = [this](int n) { return Label(n) ? Label(n)->caption() : QString(); };
-    const AccelerationFdGrid g = BuildAccelerationFdTable(Case, Result, cellText, FdResultChoice, ctx().settings);
-    P.clearTable();
-    QStringList headings;
-    for (int col = 1; col <= 9; ++col) headings << g.cell[size_t(col)][0];
-    P.setHeadings(headings);
-    for (int col = 1; col <= 9; ++col)
-        for (int row = 1; row <= 15; ++row) P.setCell(row, col - 1, g.cell[size_t(col)][size_t(row)]);
-    P.setCellBold(14, 7, true);
-    P.setCellBold(15, 7, true);
-    for (int i = 0; i < TableSummaryPlaces; ++i) P.summary(i)->setText(g.summary[size_t(i)]);
-    P.showSinglePage();
+    ShowFdTablePage(P, BuildAccelerationFdTable(Case, Result, cellText, FdResultChoice, ctx().settings));
 }
 
 // ---- Graph -----------------------------------------------------------------------------
@@ -524,15 +483,9 @@ void frmTDAcc::DrawAccelerationGraph() {
     Picture1->SetAutoRedraw(true);
     Picture1->Cls();
     ApplyGraphicsScheme(*Picture1, s, c.QbColorTable, c.GraphPalette);
-    const SpeedCurveCase gc = graphCase();
-    const double W = Picture1->Width(), H = Picture1->Height();
-    layout_ = DrawSpeedCurves(*Picture1, gc, s, c.GraphPalette);
-    Picture1->Box(W, H, 0, 0, c.GraphPalette[1]);
-    Picture1->Box(W, H / 2, 0, 0, c.GraphPalette[1]);
-    captionRows_->show(QStringLiteral("TD - Acceleration"), gc, s, c.GraphPalette[1], W, H);
     readout->hide();
-
-    FitPlacedLabels(Picture1);
+    layout_ = DrawFramedSpeedCurves(*Picture1, graphCase(), *captionRows_, QStringLiteral("TD - Acceleration"), s,
+                                    c.GraphPalette);
 }
 
 void frmTDAcc::CloseGraph() {
@@ -555,10 +508,7 @@ void frmTDAcc::Picture1_MouseMove(int button, int, double x, double y) {
     ProgramContext& c = ctx();
     if (FreehandMove(*Picture1, button, x, y)) return;  // marks, not a read-out
     if (c.EnhancedGraphics > 0 || CursorMode > 0) return;
-    const double W = Picture1->Width(), H = Picture1->Height();
-    CursorReadout r = ReadSpeedCurves(x, y, W, H, graphCase(), layout_, 1, readout->sizes(), c.settings);
-    if (x < 1) r.inside = false;
-    ShowSpeedCurveReadout(*readout, r, W, H, c.GraphPalette[1]);
+    ShowFramedSpeedCurveReadout(*readout, *Picture1, x, y, graphCase(), layout_, c.settings, c.GraphPalette[1]);
 }
 
 // ---- Keys --------------------------------------------------------------------------------
@@ -600,18 +550,14 @@ std::vector<FormView> frmTDAcc::layoutViews() {
         {QStringLiteral("formulae"), [this, withCase] { withCase(), Command_Click(FormulaeCommand); }},
         {QStringLiteral("graph"), [this, withCase] { withCase(), Command_Click(GraphicsCommand); }},
     };
-    TableViewCommands t;
+    TableViewCommands t = ClickedTableViews(SharedCommands, [this](int i) { Command_Click(i); });
     t.withCase = withCase;
-    t.openMenu = [this] { Command_Click(MenuCommand); };
     t.chooseRow = [this](int row) {
         Option2(row)->setChecked(true);
         Option2_Click(row);
     };
-    t.autoFill = [this] { Command_Click(AutoFillCommand); };
-    t.iterate = [this] { Command_Click(IterationCommand); };
-    t.finiteDifference = [this] { Command_Click(FdCommand); };
     t.window = this;
-    t.timeIntervalCell = 24;
+    t.timeIntervalCell = RowCell(TimeRow) + 2;
     for (FormView& v : TableViews(t)) views.push_back(std::move(v));
     return views;
 }

@@ -19,6 +19,7 @@ class QRadioButton;
 
 namespace molvane {
 
+class CopyOption;
 class CursorOverlay;
 struct ModuleInfo;
 class SpeedCurveCaptions;
@@ -59,11 +60,14 @@ enum AccelerationOutput : int {
     InitialSecondaryOut,
     FinalPrimaryOut,
     FinalSecondaryOut,
+    Outputs = FinalSecondaryOut,
 };
-// Label0(i): the count line and the speed check; Label1(i): the menu's heads.
-enum AccelerationNote : int { CountNote = 2, SpeedNote = 3 };
-// Option1(i): the solve choices of the menu; the first is the default.
-inline constexpr int FirstSolveChoice = 1;
+// Label0(i): the inputs' head, the count line and the speed check; Label1(i): the menu's heads.
+enum AccelerationNote : int { InputsHead = 1, CountNote = 2, SpeedNote = 3 };
+// Option1(i): the solve choices of the menu, the first the default and the second the
+// distance "as interval"; Option3(i): the finite-difference target.
+inline constexpr int FirstSolveChoice = 1, IntervalSolveChoice = 2, SolveChoices = 3;
+enum FdChoice : int { DistanceFd = 1, TimeFd, SpeedInitialFd, SpeedFinalFd };
 enum AccelerationMenuHead : int { SolveForHead = 0, IntervalHead = 3, FdHead = 4, IVarHead = 5 };
 
 class frmTDAcc : public Form {
@@ -86,7 +90,8 @@ public:
     ControlArray<QLabel> Dataout, Label0, LabelF1, LabelF2, Label1;
     ControlArray<QPushButton> Command;
     ControlArray<QRadioButton> Option1, Option2, Option3;
-    QRadioButton *Option4 = nullptr, *OptionCopy = nullptr;
+    QRadioButton* Option4 = nullptr;
+    CopyOption* OptionCopy = nullptr;  // "Copy" beside the final speed
     QCheckBox* Check1 = nullptr;
     QGroupBox* FrameF = nullptr;
     TablePanel* table = nullptr;  // on the tables frame
@@ -99,7 +104,6 @@ public:
     // ---- Procedures -----------------------------------------------------------------
     void ShowInputFrames();
     void ClearCopySelection();
-    void OptionCopy_Click();
     void Command_Click(int index);
     void Option1_Click(int index);
     void Option2_Click(int index);

@@ -132,7 +132,7 @@ void frmTDADF::buildControls() {
                       .unit;
         addInput(g, {adf::Time, InputUnit::None, &Case.time}, QStringLiteral("Time"), QStringLiteral("Seconds"))
             .unit->setText(QStringLiteral("seconds"));
-        g.span(AddButton(Command, 5, QStringLiteral("Deceleration (Sled)"), f1,
+        g.span(AddButton(Command, SledModeCommand, QStringLiteral("Deceleration (Sled)"), f1,
                          QStringLiteral("Click to Select Sled Configuration")));
         g.stretch();
     }
@@ -143,7 +143,7 @@ void frmTDADF::buildControls() {
                  QStringLiteral("Pull Weight"));
         addInput(g, {adf::SledWeight, InputUnit::None, &Case.sledWeight}, QStringLiteral("Weight of Sled"),
                  QStringLiteral("Weight of Sled"));
-        g.span(AddButton(Command, 7, QStringLiteral("Acceleration - Deceleration"), f4,
+        g.span(AddButton(Command, TimeDistanceModeCommand, QStringLiteral("Acceleration - Deceleration"), f4,
                          QStringLiteral("Click to Select Test Configuration")));
         g.stretch();
     }
@@ -154,25 +154,26 @@ void frmTDADF::buildControls() {
     auto* f2 = Frame.add(OutputFrame, new QGroupBox(QStringLiteral("Output"), this));
     {
         auto* grid = new QGridLayout(f2);
-        static const char* tips[] = {"",
-                                     "Acceleration Factor",
-                                     "Acceleration Rate",
-                                     "Acceleration Rate",
-                                     "Seconds",
-                                     "Feet / Meters",
-                                     "Greater than Speed 2",
-                                     "Greater than Speed 2",
-                                     "Greater than Initial Speed",
-                                     "Greater than Initial Speed",
-                                     "Less than Initial Speed",
-                                     "Less than Initial Speed",
-                                     "Alternate Distance"};
+        static const char* tips[Outputs + 1] = {"",
+                                                "Acceleration Factor",
+                                                "Acceleration Rate",
+                                                "Acceleration Rate",
+                                                "Seconds",
+                                                "Feet / Meters",
+                                                "Greater than Speed 2",
+                                                "Greater than Speed 2",
+                                                "Greater than Initial Speed",
+                                                "Greater than Initial Speed",
+                                                "Less than Initial Speed",
+                                                "Less than Initial Speed",
+                                                "Alternate Distance"};
         // The design captions: those of a run, and two more the first run empties.
         const auto caption = [](int i) {
-            return i <= 9 ? QString::fromLatin1(RunCaptions[i])
-                          : (i < 12 ? QStringLiteral("Speed (Final):") : QStringLiteral("Distance  (Alt):"));
+            return i <= LastRunOutput ? QString::fromLatin1(RunCaptions[i])
+                                      : (i < AltDistanceOutput ? QStringLiteral("Speed (Final):")
+                                                               : QStringLiteral("Distance  (Alt):"));
         };
-        for (int i = 1; i <= 12; ++i) {
+        for (int i = FactorOutput; i <= Outputs; ++i) {
             auto* cap = LabelD.add(i, new QLabel(caption(i), f2));
             cap->setToolTip(QString::fromLatin1(tips[i]));
             auto* out = Dataout.add(i, new QLabel(f2));
@@ -189,25 +190,25 @@ void frmTDADF::buildControls() {
             int i;
             const Quantity* result;
             ShowFormat format;
-        } outputs[] = {{1, &Result.factor, FactorWithSignText},
-                       {1, &Result.sledFactor, shows::Number},
-                       {2, &Result.factor, shows::AccelPrimary},
-                       {2, &Result.sledFactor, shows::AccelPrimary},
-                       {3, &Result.factor, shows::AccelSecondary},
-                       {3, &Result.sledFactor, shows::AccelSecondary},
-                       {4, &Result.time, shows::Seconds},
-                       {5, &Result.distance, shows::Length},
-                       {6, &Result.speedInitial, shows::SpeedPrimary},
-                       {7, &Result.speedInitial, shows::SpeedSecondary},
-                       {8, &Result.speedFinal, shows::SpeedPrimary},
-                       {9, &Result.speedFinal, shows::SpeedSecondary},
-                       {10, &Result.otherSenseSpeed, shows::SpeedPrimary},
-                       {11, &Result.otherSenseSpeed, shows::SpeedSecondary},
-                       {12, &Result.otherSenseDistance, shows::Length}};
+        } outputs[] = {{FactorOutput, &Result.factor, FactorWithSignText},
+                       {FactorOutput, &Result.sledFactor, shows::Number},
+                       {RatePrimaryOutput, &Result.factor, shows::AccelPrimary},
+                       {RatePrimaryOutput, &Result.sledFactor, shows::AccelPrimary},
+                       {RateSecondaryOutput, &Result.factor, shows::AccelSecondary},
+                       {RateSecondaryOutput, &Result.sledFactor, shows::AccelSecondary},
+                       {TimeOutput, &Result.time, shows::Seconds},
+                       {DistanceOutput, &Result.distance, shows::Length},
+                       {SpeedInitialOutput, &Result.speedInitial, shows::SpeedPrimary},
+                       {SpeedInitialSecondaryOutput, &Result.speedInitial, shows::SpeedSecondary},
+                       {SpeedFinalOutput, &Result.speedFinal, shows::SpeedPrimary},
+                       {SpeedFinalSecondaryOutput, &Result.speedFinal, shows::SpeedSecondary},
+                       {OtherSpeedOutput, &Result.otherSenseSpeed, shows::SpeedPrimary},
+                       {OtherSpeedSecondaryOutput, &Result.otherSenseSpeed, shows::SpeedSecondary},
+                       {AltDistanceOutput, &Result.otherSenseDistance, shows::Length}};
         for (const auto& o : outputs) bindOutput(Dataout, o.i, o.result, o.format);
         // The factor, its rates, the time and the distance are sizes; a counterpart
         // speed below 0 is shown, in dark red, as the speed the motion would need.
-        declareMagnitudes(Dataout, {1, 2, 3, 4, 5});
+        declareMagnitudes(Dataout, {FactorOutput, RatePrimaryOutput, RateSecondaryOutput, TimeOutput, DistanceOutput});
         // The message line says which input keeps the case from a result.
         auto* note = new QLabel(f2);
         note->setWordWrap(true);
@@ -254,35 +255,35 @@ void frmTDADF::buildControls() {
             addInput(g, {adf::Range, InputUnit::None, &Case.range, InputField::Kind::Kept, RangeText},
                      QStringLiteral("Range (+/-)"), QStringLiteral("Range Above and Below Baseline"))
                 .unit->setText(QStringLiteral("%"));
-            g.span(AddButton(Command, 12, QStringLiteral("AutoFill"), Frame2,
+            g.span(AddButton(Command, AutoFillCommand, QStringLiteral("AutoFill"), Frame2,
                              QStringLiteral("Sets Min/Max/Interval for all Variables based on Percentage")));
-            g.span(AddButton(Command, 11, QStringLiteral("Clear Table"), Frame2,
+            g.span(AddButton(Command, ClearTableCommand, QStringLiteral("Clear Table"), Frame2,
                              QStringLiteral("Clears Table Input Variables ")));
         }
         grid->addWidget(Frame2, 5, 0, 1, 3);
         grid->addWidget(AddButton(Command, AnalysisCommand, QStringLiteral("Finite Difference Analysis"), f0), 6, 0, 1,
                         3);
-        grid->addWidget(AddButton(Command, 6, QStringLiteral("Cancel"), f0), 7, 0, 1, 3);
+        grid->addWidget(AddButton(Command, CancelMenuCommand, QStringLiteral("Cancel"), f0), 7, 0, 1, 3);
     }
     FrameF = new QGroupBox(QStringLiteral("Formula"), right);
     {
         auto* box = new QVBoxLayout(FrameF);
-        for (int i = 1; i <= 3; ++i) {
+        for (int i = FirstFormulaLine; i <= FormulaLines; ++i) {
             auto* l = LabelF.add(i, new QLabel(FrameF));
             l->setWordWrap(true);
             l->setTextInteractionFlags(Qt::TextSelectableByMouse);
             box->addWidget(l);
         }
-        LabelF(1)->setText(QStringLiteral("Basic Formula"));
+        LabelF(FirstFormulaLine)->setText(QStringLiteral("Basic Formula"));
         box->addStretch();
     }
     auto* f3 = Frame.add(CommandFrame, new QGroupBox(right));
     {
         auto* grid = new QGridLayout(f3);
-        grid->addWidget(AddButton(Command, 0, QStringLiteral("Open .ADF File"), f3), 0, 0);
-        grid->addWidget(AddButton(Command, 1, QStringLiteral("Save .ADF File"), f3), 0, 1);
-        grid->addWidget(AddButton(Command, 2, QStringLiteral("Formulae"), f3), 1, 0);
-        grid->addWidget(AddButton(Command, 3, QStringLiteral("Formulae*"), f3), 1, 1);
+        grid->addWidget(AddButton(Command, OpenCommand, QStringLiteral("Open .ADF File"), f3), 0, 0);
+        grid->addWidget(AddButton(Command, SaveCommand, QStringLiteral("Save .ADF File"), f3), 0, 1);
+        grid->addWidget(AddButton(Command, HelpCommand, QStringLiteral("Formulae"), f3), 1, 0);
+        grid->addWidget(AddButton(Command, FormulaCommand, QStringLiteral("Formulae*"), f3), 1, 1);
         grid->addWidget(AddButton(Command, FdMenuCommand, QStringLiteral("Finite Difference Analysis Menu"), f3), 2, 0,
                         1, 2);
         checkNP()->setToolTip(QStringLiteral("Toggles Number Pad On/Off"));
@@ -322,7 +323,7 @@ void frmTDADF::buildControls() {
         grid->setRowMinimumHeight(15, 8);
         Label23 = new QLabel(f5);
         grid->addWidget(Label23, 22, 0, 1, 3);
-        grid->addWidget(AddButton(CommandTA, 7, QStringLiteral("Return"), f5), 22, 5);
+        grid->addWidget(AddButton(CommandTA, TableReturnCommand, QStringLiteral("Return"), f5), 22, 5);
         grid->setRowStretch(23, 1);
     }
     outer->addWidget(f5, 0, 0, 1, 3);
@@ -421,7 +422,8 @@ SolveStatus frmTDADF::solve() {
     if (!Result.solved()) Result.formulaLines.reset();
     if (sledMode()) {
         // The sled test shows the factor and its rates alone.
-        for (int i = 1; i <= 12; ++i) LabelD(i)->setText(i <= 3 ? QString::fromLatin1(RunCaptions[i]) : QString());
+        for (int i = FactorOutput; i <= Outputs; ++i)
+            LabelD(i)->setText(i <= LastSledOutput ? QString::fromLatin1(RunCaptions[i]) : QString());
     } else {
         showFactorRun();
     }
@@ -432,24 +434,25 @@ SolveStatus frmTDADF::solve() {
 void frmTDADF::showFactorRun() {
     // Captions name what this run shows; with all four inputs given there is nothing.
     const bool run = Result.status != SolveStatus::NotEnoughInputs;
-    for (int i = 1; i <= 12; ++i) LabelD(i)->setText(run && i <= 9 ? QString::fromLatin1(RunCaptions[i]) : QString());
+    for (int i = FactorOutput; i <= Outputs; ++i)
+        LabelD(i)->setText(run && i <= LastRunOutput ? QString::fromLatin1(RunCaptions[i]) : QString());
     if (Result.counterpart != Counterpart::None) {
         const bool finals = Result.counterpart == Counterpart::FinalSpeeds;
-        const int acc = finals ? 8 : 6;
+        const int acc = finals ? SpeedFinalOutput : SpeedInitialOutput;
         for (int i : {acc, acc + 1})
             LabelD(i)->setText(finals ? QStringLiteral("Speed (vF-Acc):") : QStringLiteral("Speed (vI-Acc):"));
-        for (int i : {10, 11})
+        for (int i : {OtherSpeedOutput, OtherSpeedSecondaryOutput})
             LabelD(i)->setText(finals ? QStringLiteral("Speed (vF-Dec):") : QStringLiteral("Speed (vI-Dec):"));
-        LabelD(12)->setText(QStringLiteral("Distance (Alt):"));
+        LabelD(AltDistanceOutput)->setText(QStringLiteral("Distance (Alt):"));
     }
     // A speed that would have to be negative is shown in dark red.
     const bool negative[] = {Result.initialNegative, Result.finalNegative, Result.otherNegative};
-    for (int i = 6; i <= 11; ++i)
-        SetColour(Dataout(i), negative[(i - 6) / 2] ? DarkRed : palette().color(QPalette::ButtonText));
+    for (int i = SpeedInitialOutput; i <= OtherSpeedSecondaryOutput; ++i)
+        SetColour(Dataout(i), negative[(i - SpeedInitialOutput) / 2] ? DarkRed : palette().color(QPalette::ButtonText));
     // The formula panel belongs to this run: without a formula it shows its heading alone.
-    for (int i = 1; i <= 3; ++i) {
-        LabelF(i)->setText(Result.formulaLines ? (*Result.formulaLines)[size_t(i - 1)]
-                                               : (i == 1 ? QStringLiteral("Basic Formula") : QString()));
+    for (int i = FirstFormulaLine; i <= FormulaLines; ++i) {
+        LabelF(i)->setText(Result.formulaLines ? (*Result.formulaLines)[size_t(i - FirstFormulaLine)]
+                                               : (i == FirstFormulaLine ? QStringLiteral("Basic Formula") : QString()));
     }
 }
 
@@ -461,16 +464,16 @@ bool frmTDADF::Form_KeyPress(int ascii) { return ascii == key::Enter; }
 
 void frmTDADF::Command_Click(int index) {
     switch (index) {
-        case 0:
+        case OpenCommand:
             openCaseCommand();
             break;
-        case 1:
+        case SaveCommand:
             saveCaseCommand();
             break;
-        case 2:
+        case HelpCommand:
             OpenHelpPdf(QStringLiteral("adfactor.pdf"));
             break;
-        case 3:
+        case FormulaCommand:
             Frame(FdMenuFrame)->hide();
             Command(FdMenuCommand)->setEnabled(true);
             FrameF->setVisible(FrameF->isHidden());
@@ -478,16 +481,16 @@ void frmTDADF::Command_Click(int index) {
         case FdMenuCommand:
             openMenu();
             break;
-        case 5:
+        case SledModeCommand:
             enterSledMode();
             break;
-        case 6:
+        case CancelMenuCommand:
             Frame(FdMenuFrame)->hide();
             Frame(CommandFrame)->show();
             Command(FdMenuCommand)->setEnabled(true);
             Label_Click(adf::SpeedInitial);
             break;
-        case 7:
+        case TimeDistanceModeCommand:
             leaveSledMode();
             break;
         case AnalysisCommand:
@@ -499,7 +502,7 @@ void frmTDADF::Command_Click(int index) {
         case ExitCommand:
             exitWithoutTransfer();
             break;
-        case 11:
+        case ClearTableCommand:
             TextS->hide();
             for (int v = SpeedInitialRow; v < Variables; ++v) {
                 Case.cells[size_t(v)] = {};
@@ -507,7 +510,7 @@ void frmTDADF::Command_Click(int index) {
                 setInputText(MaximumCell(v), QString());
             }
             break;
-        case 12:
+        case AutoFillCommand:
             AutoFill();
             break;
         default:
@@ -516,8 +519,8 @@ void frmTDADF::Command_Click(int index) {
 }
 
 void frmTDADF::CommandTA_Click(int index) {
-    if (index != 7) return;
-    for (int i = 0; i <= 3; ++i) Frame(i)->show();
+    if (index != TableReturnCommand) return;
+    for (int f = FdMenuFrame; f <= CommandFrame; ++f) Frame(f)->show();
     Frame(TableFrame)->hide();
     Label_Click(adf::SpeedInitial);
 }
@@ -527,7 +530,7 @@ std::vector<FormView> frmTDADF::layoutViews() {
     // time-distance inputs.
     const auto start = [this] {
         if (shown(Frame(SledFrame))) leaveSledMode();
-        CommandTA_Click(7);
+        CommandTA_Click(TableReturnCommand);
         FrameF->hide();
         refresh();
     };
@@ -541,19 +544,19 @@ std::vector<FormView> frmTDADF::layoutViews() {
     return {
         {QStringLiteral("inputs, empty"), start},
         {QStringLiteral("inputs and outputs"), withCase},
-        {QStringLiteral("formula"), [this, withCase] { withCase(), Command_Click(3); }},
-        {QStringLiteral("finite difference menu"), [this, withCase] { withCase(), Command_Click(4); }},
+        {QStringLiteral("formula"), [this, withCase] { withCase(), Command_Click(FormulaCommand); }},
+        {QStringLiteral("finite difference menu"), [this, withCase] { withCase(), Command_Click(FdMenuCommand); }},
         {QStringLiteral("finite difference table"),
          [this, withCase] {
              withCase();
-             Command_Click(4);
-             Command_Click(12);
-             Command_Click(8);
+             Command_Click(FdMenuCommand);
+             Command_Click(AutoFillCommand);
+             Command_Click(AnalysisCommand);
          }},
         {QStringLiteral("sled inputs"),
          [this, start] {
              start();
-             Command_Click(5);
+             Command_Click(SledModeCommand);
              enterInput(adf::SledPull, QStringLiteral("60"));
              enterInput(adf::SledWeight, QStringLiteral("100"));
          }},

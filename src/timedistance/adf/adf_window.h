@@ -16,11 +16,47 @@ struct ModuleInfo;
 
 namespace molvane::adf {
 
-// The window's panels (its Frame array) and the commands its code refers to.
+// The window's panels (its Frame array), named once.
 enum Panel { FdMenuFrame = 0, TimeDistanceFrame, OutputFrame, CommandFrame, SledFrame, TableFrame };
-enum CommandIndex { FdMenuCommand = 4, AnalysisCommand = 8, TransferCommand = 9, ExitCommand = 10 };
-// The last output (Dataout array): the distance of the other sense of motion.
-inline constexpr int AltDistanceOutput = 12;
+// Command(i) and Command_Click(i).
+enum CommandIndex {
+    OpenCommand = 0,
+    SaveCommand = 1,
+    HelpCommand = 2,     // "Formulae": the help document
+    FormulaCommand = 3,  // "Formulae*": the formula panel
+    FdMenuCommand = 4,
+    SledModeCommand = 5,          // "Deceleration (Sled)"
+    CancelMenuCommand = 6,        // the menu's "Cancel"
+    TimeDistanceModeCommand = 7,  // "Acceleration - Deceleration", back from the sled
+    AnalysisCommand = 8,
+    TransferCommand = 9,
+    ExitCommand = 10,
+    ClearTableCommand = 11,
+    AutoFillCommand = 12,
+};
+// CommandTA(i): the table's "Return".
+inline constexpr int TableReturnCommand = 7;
+// Dataout(i), with its caption LabelD(i). The run's outputs end at the final speeds;
+// the other sense of motion follows them.
+enum Output {
+    FactorOutput = 1,
+    RatePrimaryOutput,
+    RateSecondaryOutput,
+    TimeOutput,
+    DistanceOutput,
+    SpeedInitialOutput,
+    SpeedInitialSecondaryOutput,
+    SpeedFinalOutput,
+    SpeedFinalSecondaryOutput,
+    OtherSpeedOutput,
+    OtherSpeedSecondaryOutput,
+    AltDistanceOutput,
+    LastRunOutput = SpeedFinalSecondaryOutput,
+    LastSledOutput = RateSecondaryOutput,
+    Outputs = AltDistanceOutput,
+};
+// LabelF(i): the formula panel's lines, its heading on the first.
+inline constexpr int FirstFormulaLine = 1, FormulaLines = 3;
 
 class frmTDADF : public Form {
     Q_OBJECT

@@ -8,6 +8,8 @@
 #include "core/number_format.h"
 #include "core/units.h"
 #include "forms/calculator_picture.h"
+#include "forms/picture_box.h"
+#include "forms/text_fit.h"
 #include "forms/twips.h"
 
 namespace molvane {
@@ -141,6 +143,26 @@ void ShowSpeedCurveReadout(CursorOverlay& overlay, const CursorReadout& r, doubl
     for (int i = 5; i <= overlay.lines(); ++i) overlay.setLine(i, QRect(), false);
     overlay.moveLabels(r.timeLeft, r.timeTop, r.distanceTop, r.speedLeft, r.speedTop);
     overlay.showLabels();
+}
+
+SpeedCurveLayout DrawFramedSpeedCurves(PictureBox& pic, const SpeedCurveCase& c, SpeedCurveCaptions& captions,
+                                       const QString& title, const Settings& settings, const GraphColours& palette) {
+    const double W = pic.Width(), H = pic.Height();
+    const SpeedCurveLayout layout = DrawSpeedCurves(pic, c, settings, palette);
+    pic.Box(W, H, 0, 0, palette[1]);
+    pic.Box(W, H / 2, 0, 0, palette[1]);
+    captions.show(title, c, settings, palette[1], W, H);
+    FitPlacedLabels(&pic);
+    return layout;
+}
+
+void ShowFramedSpeedCurveReadout(CursorOverlay& overlay, const PictureBox& pic, double x, double y,
+                                 const SpeedCurveCase& c, const SpeedCurveLayout& layout, const Settings& settings,
+                                 Rgb ink) {
+    const double W = pic.Width(), H = pic.Height();
+    CursorReadout r = ReadSpeedCurves(x, y, W, H, c, layout, 1, overlay.sizes(), settings);
+    if (x < 1) r.inside = false;
+    ShowSpeedCurveReadout(overlay, r, W, H, ink);
 }
 
 }  // namespace molvane

@@ -19,6 +19,8 @@ class QWidget;
 
 namespace molvane {
 
+class PictureBox;
+
 // A colour of the graph palette as Qt draws it.
 QColor ToQColor(Rgb c);
 
@@ -81,5 +83,14 @@ int GraphKeyButton(int ascii);
 // the pointer, a vertical line in each half and the horizontal lines (lines 1 to 4).
 // Outside the plot everything hides.
 void ShowSpeedCurveReadout(CursorOverlay& overlay, const CursorReadout& r, double W, double H, Rgb ink);
+
+// The time-distance graph of one event alone on its picture: both halves framed, and
+// the caption rows titled `title` over them. Returns the layout its read-out works from.
+SpeedCurveLayout DrawFramedSpeedCurves(PictureBox& pic, const SpeedCurveCase& c, SpeedCurveCaptions& captions,
+                                       const QString& title, const Settings& settings, const GraphColours& palette);
+// That graph's read-out at the pointer (x, y), in `ink`; none at the picture's left edge.
+void ShowFramedSpeedCurveReadout(CursorOverlay& overlay, const PictureBox& pic, double x, double y,
+                                 const SpeedCurveCase& c, const SpeedCurveLayout& layout, const Settings& settings,
+                                 Rgb ink);
 
 }  // namespace molvane

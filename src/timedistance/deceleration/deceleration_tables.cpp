@@ -307,4 +307,104 @@ TddFdTable RunTddFiniteDifference(const TddFdCase& c, const Settings& s) {
     return t;
 }
 
+TableOutputFiles TddOutputFiles(const IterationPage& page, const QDateTime& when, const Settings& s) {
+    TableOutputFiles files(TddTableOutputSpec(s), when);
+    files.addRows(page.allRows, s);
+    return files;
+}
+
+TddTable BuildTddTable(const TddTableCase& c, bool initialSpeedOption, int page, bool allRows, const Settings& s) {
+    TddTable t;
+    const TddTableRange r = TddIterationRange(c, initialSpeedOption, s);
+    if (!r.choiceMade) return t;
+    IterationBuild b;
+    b.range = r.range;
+    b.rule = r.rule;
+    b.page = page;
+    b.allRows = allRows;
+    t.page = BuildIterationPage(
+        b, MakeTableRowSolver(c, [&s](TddTableCase& w, const TableRowRequest& q) { return TddTableRow(w, q, s); }), {},
+        s);
+    if (t.page.usable) TddRangeTexts(c.IterationVariable, t.page, s);
+    t.heading = r.heading;
+    t.headings = TddTableHeadings(c, s);
+    return t;
+}
+
+TddFdGrid BuildTddFdTable(const TddFdCase& c, const Settings& s) {
+    TddFdGrid g;
+    const TddFdTable table = RunTddFiniteDifference(c, s);
+    g.fd = table.fd;
+    const FdResult& fd = g.fd;
+    const int choice = c.ResultChoice;
+    // cell(row, column) of the panel.
+    const auto cell = [&g](int row, int column) -> QString& { return g.cell[size_t(column + 1)][size_t(row)]; };
+    const auto text = [&c](int n) { return c.texts ? c.texts(n) : QString(); };
+
+    const QString name = TddFdResultName(choice);
+    const QStringList headings{QString(),
+                               QStringLiteral("Variable"),
+                               QStringLiteral("Nominal"),
+                               QStringLiteral("Value"),
+                               name,
+                               QStringLiteral("Difference"),
+                               QStringLiteral("Difference^2"),
+                               QStringLiteral("Average"),
+                               QStringLiteral("Square Root")};
+    for (int col = 0; col < headings.size(); ++col) cell(0, col) = headings[col];
+    g.summary[0] = QStringLiteral("Finite Difference Analysis");
+    g.summary[3] = name;
+    cell(16, 6) = QStringLiteral("Sum");
+    g.boldCells = {{16, 6}};
+
+    const QStringList names{s.on(opt::AccelRate) ? QStringLiteral("Rate") : QStringLiteral("Friction (Mu)"),
+                            QStringLiteral("Distance"),
+                            QStringLiteral("Time"),
+                            QStringLiteral("Speed (I)"),
+                            QStringLiteral("Speed (F)"),
+                            QStringLiteral("PRTime")};
+    double factor = table.nominalFactor;
+    const QStringList nominals{FormatDecimals(factor, s), text(DistanceInput),   text(TimeInput),
+                               text(SpeedInitialInput),   text(SpeedFinalInput), NumberText(c.typed.prtNominal.or0())};
+    for (int i = 0; i < table.inputs; ++i) {
+        for (bool high : {true, false}) {
+            const int row = TddFdRow(i, high);
+            cell(row, 0) = high ? QStringLiteral("High:") : QStringLiteral("Low:");
+            cell(row, 1) = names[i];
+            cell(row, 2) = nominals[i];
+        }
+    }
+
+    for (const FdRow& r : fd.rows) {
+        const int row = TddFdRow(r.input, r.high);
+        if (r.status == FdRowStatus::Skipped) continue;
+        if (r.status != FdRowStatus::Blank) cell(row, 3) = r.valueText;
+        if (r.status == FdRowStatus::Failed) {
+            // The solve failed: the row says so and adds nothing to the sum.
+            cell(row, 4) = FdFailedText();
+            continue;
+        }
+        double result = r.result, d = r.difference, sq = r.square;
+        cell(row, 4) = FormatDecimals(result, s);
+        cell(row, 5) = FormatDecimals(d, s);
+        cell(row, 6) = FormatDecimals(sq, s);
+    }
+    if (fd.nominalSolved) {
+        for (int i = 0; i < table.inputs && size_t(i) < fd.inputs.size(); ++i) {
+            double average = fd.inputs[size_t(i)].average;
+            cell(TddFdRow(i, false), 7) = FormatDecimals(average, s);
+        }
+        double sum = fd.sum, root = fd.uncertainty;
+        cell(16, 7) = FormatDecimals(sum, s);
+        cell(16, 8) = FormatDecimals(root, s);
+        g.summary[4] = TddFdResultText(choice, fd.nominal, s);
+        g.summary[6] = TddFdResultText(choice, fd.uncertainty, s);
+    } else {
+        g.summary[4] = FdFailedText();
+        g.summary[6] = FdFailedText();
+    }
+    g.summary[5] = QStringLiteral("Uncertainty (+/-) =");
+    return g;
+}
+
 }  // namespace molvane::tdd

@@ -17,6 +17,7 @@
 #include "core/iteration_table.h"
 #include "core/settings.h"
 #include "core/table_output.h"
+#include "timedistance/common/fd_table_page.h"
 #include "timedistance/deceleration/deceleration_model.h"
 
 namespace molvane::tdd {
@@ -67,6 +68,17 @@ void TddRangeTexts(const QString& variable, IterationPage& page, const Settings&
 
 // "TDDecO.out" / "TDDecC.csv" / "TDDecS.asc".
 TableOutputSpec TddTableOutputSpec(const Settings& s);
+// Those files with every row of `page`.
+TableOutputFiles TddOutputFiles(const IterationPage& page, const QDateTime& when, const Settings& s);
+
+// One page of the iteration table (every row with `allRows`) with its headings; an
+// unusable page (nothing built) when the variable needs a solve choice not made.
+struct TddTable {
+    IterationPage page;  // usable == false: "Insufficient Variable Data"
+    QString heading;     // the range column's
+    QStringList headings;
+};
+TddTable BuildTddTable(const TddTableCase& c, bool initialSpeedOption, int page, bool allRows, const Settings& s);
 
 // ---- Uncertainty table ---------------------------------------------------------------
 
@@ -88,6 +100,15 @@ struct TddFdTable {
 };
 
 TddFdTable RunTddFiniteDifference(const TddFdCase& c, const Settings& s);
+
+// The uncertainty table's texts: each input's High and Low rows with its name and its
+// nominal as shown (the factor cut to the decimals, the others as their inputs read),
+// the rows' values, results, differences and squares, the averages, the sum and its
+// square root (row 16), and the summary's nominal and uncertainty of the result.
+struct TddFdGrid : FdTableTexts {
+    FdResult fd;
+};
+TddFdGrid BuildTddFdTable(const TddFdCase& c, const Settings& s);
 
 // The result name ("Distance", "Time", "Speed (I)", "Speed (F)"; empty for another choice).
 QString TddFdResultName(int choice);

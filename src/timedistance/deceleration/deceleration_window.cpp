@@ -19,7 +19,6 @@
 #include "core/number_text.h"
 #include "core/program_context.h"
 #include "core/prompter.h"
-#include "core/table_output.h"
 #include "core/units.h"
 #include "forms/animation_runner.h"
 #include "forms/form_builder.h"
@@ -34,20 +33,26 @@
 #include "forms/twips.h"
 #include "platform/help.h"
 #include "timedistance/common/cursor_overlay.h"
+#include "timedistance/common/menu_cells.h"
 #include "timedistance/common/replay_graph.h"
 #include "timedistance/common/replay_panel_controls.h"
 #include "timedistance/common/replay_panels.h"
 #include "timedistance/common/solve_choices.h"
-#include "timedistance/common/table_views.h"
+#include "timedistance/common/window_commands.h"
 #include "timedistance/deceleration/deceleration_file.h"
 #include "timedistance/deceleration/deceleration_tables.h"
 
 namespace molvane::tdd {
 
+// The commands that do here what they do in every time-distance window: menu, Clear
+// Table, AutoFill, Iteration, FD, Open, Save, Formulae*.
+constexpr TableCommands SharedCommands{MenuCommand, ClearTableCommand, AutoFillCommand, IterationCommand,
+                                       FdCommand,   OpenCommand,       SaveCommand,     FormulaeCommand};
+
 frmTDDec::frmTDDec(QWidget* parent) : Form(parent) {
     setCaption(QStringLiteral("Time Distance Deceleration*"));
     ApplyModuleInfo(*this, moduleInfo());
-    data.ActiveGraph = 1;
+    data.ActiveGraph = ReplayPicture;
     build();
     describeTables();
 }
@@ -68,37 +73,33 @@ void frmTDDec::build() {
         Quantity* field;
         const char* caption;
         InputUnit unit;
-    } rows[] = {{MuInput, &Case.mu, "Mu ", InputUnit::Factor},
-                {TestGradeInput, &Case.testGrade, "Grade", InputUnit::None},
-                {SceneGradeInput, &Case.sceneGrade, "Grade", InputUnit::None},
-                {BrakingInput, &Case.braking, "Braking", InputUnit::None},
-                {DistanceInput, &Case.distance, "Distance", InputUnit::Length},
-                {TimeInput, &Case.time, "Time", InputUnit::None},
-                {SpeedInitialInput, &Case.speedInitial, "Speed (Initial) ", InputUnit::Speed},
-                {SpeedFinalInput, &Case.speedFinal, "Speed (Final)", InputUnit::Speed},
-                {LateralInput, &Case.lateral, "Lateral Distance", InputUnit::Length}};
+        const char* unitText = nullptr;  // the unit label's own text
+        QLabel** unitLabel = nullptr;    // the unit label, kept for re-captioning
+        const char* name = nullptr;      // the input's name where its caption is shared
+    } rows[] = {
+        {MuInput, &Case.mu, "Mu ", InputUnit::Factor},
+        // The two grades are told apart by their heads: the test surface and the scene.
+        {TestGradeInput, &Case.testGrade, "Grade", InputUnit::None, "      Test", &Label58, "Test Grade"},
+        {SceneGradeInput, &Case.sceneGrade, "Grade", InputUnit::None, "Scene", &Label59, "Scene Grade"},
+        {BrakingInput, &Case.braking, "Braking", InputUnit::None, "%"},
+        {DistanceInput, &Case.distance, "Distance", InputUnit::Length, nullptr, &Label52},
+        {TimeInput, &Case.time, "Time", InputUnit::None, "seconds"},
+        {SpeedInitialInput, &Case.speedInitial, "Speed (Initial) ", InputUnit::Speed, nullptr, &Label54},
+        {SpeedFinalInput, &Case.speedFinal, "Speed (Final)", InputUnit::Speed, nullptr, &Label55},
+        {LateralInput, &Case.lateral, "Lateral Distance", InputUnit::Length, nullptr, &Label56},
+    };
     for (const auto& r : rows) {
         InputField f(r.i, r.unit, r.field);
         if (r.i == BrakingInput) f.zeroShowsAs = 100;  // a braking of 0 is full braking
         const InputRow row = addInput(in, f, QString::fromLatin1(r.caption));
-        LabelZ.add(36 + r.i, row.caption);
-        if (r.i == 4) row.unit->setText(QStringLiteral("%"));
-        // The two grades are told apart by their heads: the test surface and the scene.
-        if (r.i == 2) Label58 = row.unit;
-        if (r.i == 3) Label59 = row.unit;
-        if (r.i == 2) nameInput(r.i, QStringLiteral("Test Grade"));
-        if (r.i == 3) nameInput(r.i, QStringLiteral("Scene Grade"));
-        if (r.i == 2) row.unit->setText(QStringLiteral("      Test"));
-        if (r.i == 3) row.unit->setText(QStringLiteral("Scene"));
-        if (r.i == 6) row.unit->setText(QStringLiteral("seconds"));
-        if (r.i == 5) Label52 = row.unit;
-        if (r.i == 7) Label54 = row.unit;
-        if (r.i == 8) Label55 = row.unit;
-        if (r.i == 9) Label56 = row.unit;
+        LabelZ.add(InputCaptions + r.i, row.caption);
+        if (r.unitText) row.unit->setText(QString::fromLatin1(r.unitText));
+        if (r.unitLabel) *r.unitLabel = row.unit;
+        if (r.name) nameInput(r.i, QString::fromLatin1(r.name));
     }
     // Slow-motion choices, percentages and the reaction-time cells keep what is typed;
     // the menu cells by row: factor, distance, time, initial and final speed.
-    const InputField::Kind kept = InputField::Kind::Kept, cell = InputField::Kind::Cell;
+    const InputField::Kind kept = InputField::Kind::Kept;
     std::vector<InputField> fields{{ReplayTimeInput, InputUnit::None, &data.replayTime, kept},
                                    {ReplayDistanceInput, InputUnit::Length, &data.replayDistance, kept},
                                    {SlowMotionInput, InputUnit::None, &data.slowMotion, kept},
@@ -107,91 +108,87 @@ void frmTDDec::build() {
                                    {PrtMinimumInput, InputUnit::None, &Case.prtMinimum, kept},
                                    {PrtMaximumInput, InputUnit::None, &Case.prtMaximum, kept},
                                    {PrtNominalInput, InputUnit::None, &Case.prtNominal, kept}};
-    const InputUnit cellUnits[MenuRows + 1] = {InputUnit::None, InputUnit::Factor, InputUnit::Length,
-                                               InputUnit::None, InputUnit::Speed,  InputUnit::Speed};
-    for (int r = MuRow; r <= SpeedFinalRow; ++r) {
-        MenuCells& m = Case.cells[size_t(r)];
-        for (auto [n, q] :
-             {std::pair{RowCell(r), &m.minimum}, {RowCell(r) + 1, &m.maximum}, {RowCell(r) + 2, &m.interval}})
-            fields.push_back({n, cellUnits[r], q, cell});
-    }
+    AppendMenuCellFields(fields, Case.cells, MuRow, SpeedFinalRow, RowCell, EventMenuRowUnit);
     addInputFields(fields);
     Label89 = in.text({});
     Label89->setWordWrap(true);
     setNoteLine(Label89);  // the count line also says which input keeps the case from solving
-    Label90.add(0, in.text({}));
+    Label90.add(SpeedOrderNote, in.text({}));
     Option4 = new QRadioButton(QStringLiteral("Optional Input Data"));
     Option4->setAutoExclusive(false);
     in.span(Option4);
-    setDragFactorOption(Option4, 1);
+    setDragFactorOption(Option4, MuInput);
     left->addWidget(Frame(InputsFrame));
 
     // Outputs.
     GridBuilder out(Frame.add(OutputFrame, new QGroupBox(QStringLiteral("Output"), this)));
-    const char* titles[] = {"",
-                            "Mu (Surface):",
-                            "Grade (Test):",
-                            "f (Level):",
-                            "Grade (Scene):",
-                            "Braking (%):",
-                            "f (Drag):",
-                            "Rate:",
-                            "Rate:",
-                            "Distance (Event):",
-                            "Distance (Stop):",
-                            "Time (Event):",
-                            "Time (Stop):",
-                            "Speed (Initial):",
-                            "Speed (Initial):",
-                            "Speed (Final):",
-                            "Speed (Final):"};
+    const char* titles[Outputs + 1] = {"",
+                                       "Mu (Surface):",
+                                       "Grade (Test):",
+                                       "f (Level):",
+                                       "Grade (Scene):",
+                                       "Braking (%):",
+                                       "f (Drag):",
+                                       "Rate:",
+                                       "Rate:",
+                                       "Distance (Event):",
+                                       "Distance (Stop):",
+                                       "Time (Event):",
+                                       "Time (Stop):",
+                                       "Speed (Initial):",
+                                       "Speed (Initial):",
+                                       "Speed (Final):",
+                                       "Speed (Final):"};
     const struct {
         const Quantity* result;
         ShowFormat format;
-    } outputs[] = {{nullptr, nullptr},
-                   {&Result.mu, shows::Number},
-                   {&Result.testGrade, shows::Number},
-                   {&Result.levelFactor, shows::Number},
-                   {&Result.sceneGrade, shows::Number},
-                   {&Result.braking, shows::Number},
-                   {&Result.dragFactor, shows::Number},
-                   {&Result.dragFactor, shows::AccelPrimary},
-                   {&Result.dragFactor, shows::AccelSecondary},
-                   {&Result.distance, shows::Length},
-                   {&Result.stopDistance, shows::Length},
-                   {&Result.time, shows::Seconds},
-                   {&Result.stopTime, shows::Seconds},
-                   {&Result.speedInitial, shows::SpeedPrimary},
-                   {&Result.speedInitial, shows::SpeedSecondary},
-                   {&Result.speedFinal, shows::SpeedPrimary},
-                   {&Result.speedFinal, shows::SpeedSecondary}};
-    for (int i = 1; i <= 16; ++i) {
+    } outputs[Outputs + 1] = {{nullptr, nullptr},
+                              {&Result.mu, shows::Number},
+                              {&Result.testGrade, shows::Number},
+                              {&Result.levelFactor, shows::Number},
+                              {&Result.sceneGrade, shows::Number},
+                              {&Result.braking, shows::Number},
+                              {&Result.dragFactor, shows::Number},
+                              {&Result.dragFactor, shows::AccelPrimary},
+                              {&Result.dragFactor, shows::AccelSecondary},
+                              {&Result.distance, shows::Length},
+                              {&Result.stopDistance, shows::Length},
+                              {&Result.time, shows::Seconds},
+                              {&Result.stopTime, shows::Seconds},
+                              {&Result.speedInitial, shows::SpeedPrimary},
+                              {&Result.speedInitial, shows::SpeedSecondary},
+                              {&Result.speedFinal, shows::SpeedPrimary},
+                              {&Result.speedFinal, shows::SpeedSecondary}};
+    for (int i = MuOut; i <= Outputs; ++i) {
         addOutput(out, Dataout, i, outputs[i].result, outputs[i].format, QString::fromLatin1(titles[i]));
         // The caption beside Dataout(i) is Labelo(i).
         if (QLayoutItem* item = out.grid()->itemAtPosition(out.row() - 1, 0))
             if (auto* caption = qobject_cast<QLabel*>(item->widget())) Labelo.add(i, caption);
-        if (i == 13 || i == 15) {
+        if (i == InitialPrimaryOut || i == FinalPrimaryOut) {
             auto* copy = OptionCopy.add(i, new QRadioButton(QStringLiteral("Copy")));
             copy->setAutoExclusive(false);
             out.span(copy);
         }
     }
     // Factors, distances, times and speeds are sizes (the grades may be below 0).
-    declareMagnitudes(Dataout, {1, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16});
+    declareMagnitudes(
+        Dataout, {MuOut, BrakingOut, DragFactorOut, RatePrimaryOut, RateSecondaryOut, DistanceOut, StopDistanceOut,
+                  TimeOut, StopTimeOut, InitialPrimaryOut, InitialSecondaryOut, FinalPrimaryOut, FinalSecondaryOut});
     OptionCopy.onClick([this](int i) { OptionCopy_Click(i); });
     left->addWidget(Frame(OutputFrame));
 
     // Swerve panels.
     GridBuilder lat(Frame.add(LateralFrame, new QGroupBox(this)));
-    addOutput(lat, Labela, 9, &Result.maxLateralSwerve, shows::Length,
+    addOutput(lat, Labela, MaxLateralSwerveOut, &Result.maxLateralSwerve, shows::Length,
               QStringLiteral("Maximum Lateral Distance (Swerve Only):"));
-    addOutput(lat, Labela, 0, &Result.maxLateralLaneChange, shows::Length,
+    addOutput(lat, Labela, MaxLateralLaneChangeOut, &Result.maxLateralLaneChange, shows::Length,
               QStringLiteral("Maximum Lateral Distance (Lane Change):"));
-    const char* swerveTitles[] = {"",      "Distance(X):", "Hypotenuse:", "Angle:", "Radius:", "Distance:",
-                                  "Time:", "Distance(X):", "Time:",       "Speed:", "Speed:"};
+    const char* swerveTitles[SwerveRows + 1] = {
+        "",      "Distance(X):", "Hypotenuse:", "Angle:", "Radius:", "Distance:",
+        "Time:", "Distance(X):", "Time:",       "Speed:", "Speed:"};
     GridBuilder snr(Frame.add(SwerveNoReturnFrame, new QGroupBox(QStringLiteral("Swerve - No Return"), this)));
     GridBuilder sar(Frame.add(SwerveReturnFrame, new QGroupBox(QStringLiteral("Swerve and Return"), this)));
-    for (int i = 1; i <= 10; ++i) {
+    for (int i = 1; i <= SwerveRows; ++i) {
         if (i == 3) {
             snr.text(QStringLiteral("Arc"));
             sar.text(QStringLiteral("Combined Arcs"));
@@ -200,29 +197,29 @@ void frmTDDec::build() {
             snr.text(QStringLiteral("Critical Turnaway"));
             sar.text(QStringLiteral("Critical Turnaway"));
         }
-        snr.output(Labela, 20 + i, QString::fromLatin1(swerveTitles[i]));
-        sar.output(Labela, 30 + i, QString::fromLatin1(swerveTitles[i]));
+        snr.output(Labela, SwerveOutputs + i, QString::fromLatin1(swerveTitles[i]));
+        sar.output(Labela, SwerveReturnOutputs + i, QString::fromLatin1(swerveTitles[i]));
     }
-    // The swerve (21..30) and the swerve and return (31..40), row by row.
+    // The swerve and the swerve and return, row by row.
     const DecelerationResult& R = Result;
     const struct {
         const Quantity *swerve, *swerveReturn;
         ShowFormat format;
-    } swerveRows[] = {{&R.swerveDistance, &R.swerveReturnDistance, shows::Length},
-                      {&R.swerveChord, &R.swerveReturnChord, shows::Length},
-                      {&R.swerveAngle, &R.swerveReturnAngle, shows::Degrees},
-                      {&R.swerveRadius, &R.swerveRadius, shows::Length},
-                      {&R.swerveArcLength, &R.swerveReturnArcLength, shows::Length},
-                      {&R.swerveArcTime, &R.swerveReturnArcTime, shows::Seconds},
-                      {&R.turnawayDistance, &R.turnawayReturnDistance, shows::Length},
-                      {&R.turnawayStopTime, &R.turnawayReturnStopTime, shows::Seconds},
-                      {&R.turnawaySpeed, &R.turnawayReturnSpeed, shows::SpeedPrimary},
-                      {&R.turnawaySpeed, &R.turnawayReturnSpeed, shows::SpeedSecondary}};
-    for (int i = 1; i <= 10; ++i) {
-        bindOutput(Labela, 20 + i, swerveRows[i - 1].swerve, swerveRows[i - 1].format);
-        bindOutput(Labela, 30 + i, swerveRows[i - 1].swerveReturn, swerveRows[i - 1].format);
+    } swerveRows[SwerveRows] = {{&R.swerveDistance, &R.swerveReturnDistance, shows::Length},
+                                {&R.swerveChord, &R.swerveReturnChord, shows::Length},
+                                {&R.swerveAngle, &R.swerveReturnAngle, shows::Degrees},
+                                {&R.swerveRadius, &R.swerveRadius, shows::Length},
+                                {&R.swerveArcLength, &R.swerveReturnArcLength, shows::Length},
+                                {&R.swerveArcTime, &R.swerveReturnArcTime, shows::Seconds},
+                                {&R.turnawayDistance, &R.turnawayReturnDistance, shows::Length},
+                                {&R.turnawayStopTime, &R.turnawayReturnStopTime, shows::Seconds},
+                                {&R.turnawaySpeed, &R.turnawayReturnSpeed, shows::SpeedPrimary},
+                                {&R.turnawaySpeed, &R.turnawayReturnSpeed, shows::SpeedSecondary}};
+    for (int i = 1; i <= SwerveRows; ++i) {
+        bindOutput(Labela, SwerveOutputs + i, swerveRows[i - 1].swerve, swerveRows[i - 1].format);
+        bindOutput(Labela, SwerveReturnOutputs + i, swerveRows[i - 1].swerveReturn, swerveRows[i - 1].format);
     }
-    for (int f : {3, 4, 5}) {
+    for (int f : SwerveFrames) {
         right->addWidget(Frame(f));
         Frame(f)->hide();
     }
@@ -242,8 +239,8 @@ void frmTDDec::build() {
 
     // Iteration / FD menu.
     GridBuilder menu(Frame.add(MenuFrame, new QGroupBox(QStringLiteral("Iteration/FD Menu"), this)));
-    menu.input(Label, 14, QStringLiteral("Range (+/-)"), QStringLiteral("%"));
-    menu.input(Label, 15, QStringLiteral("Interval"), QStringLiteral("%"));
+    menu.input(Label, RangePercentInput, QStringLiteral("Range (+/-)"), QStringLiteral("%"));
+    menu.input(Label, IntervalPercentInput, QStringLiteral("Interval"), QStringLiteral("%"));
     Label(RangePercentInput)->setCaption(QStringLiteral("1-100"));
     Label(IntervalPercentInput)->setCaption(QStringLiteral("1-200"));
     const char* rowNames[] = {"", "Mu", "Distance", "Time", "Speed (I)", "Speed (F)"};
@@ -251,39 +248,43 @@ void frmTDDec::build() {
     auto* grid = new QGridLayout(cells);
     // Column heads: the iteration variable, the three cells, the finite-difference target.
     const char* heads[] = {"I - Var", "Minimum", "Maximum", "Interval", "FD"};
-    const int headIndex[] = {5, 1, 2, 3, 4};
+    const int headIndex[] = {IVarHead, MinimumHead, MaximumHead, IntervalHead, FdHead};
     for (int c = 0; c < 5; ++c)
         grid->addWidget(Label1.add(headIndex[c], new QLabel(QString::fromLatin1(heads[c]))), 0, c);
     Label1(IVarHead)->setToolTip(QStringLiteral("Iteration Variable"));
     Label1(IntervalHead)->setToolTip(QStringLiteral("Required For Iteration"));
     Label1(FdHead)->setToolTip(QStringLiteral("Finite Difference Target Variable"));
-    for (int k = 1; k <= 6; ++k) {
+    // The menu rows, then the reaction-time row, whose cells follow the last row's.
+    constexpr int prtRow = MenuRows + 1;
+    static_assert(RowCell(prtRow) == PrtMinimumInput);
+    for (int k = MuRow; k <= prtRow; ++k) {
         // The reaction-time row has heads of its own: its cells are not a range.
-        const int line = k <= 5 ? k : 7;
-        if (k == 6) {
+        const int line = k < prtRow ? k : prtRow + 1;
+        if (k == prtRow) {
             const char* prtHeads[] = {"Minimum", "Maximum", "Nominal"};
             for (int j = 0; j < 3; ++j)
-                grid->addWidget(Label1.add(7 + j, new QLabel(QString::fromLatin1(prtHeads[j]))), 6, 1 + j);
+                grid->addWidget(Label1.add(PrtMinimumHead + j, new QLabel(QString::fromLatin1(prtHeads[j]))), prtRow,
+                                1 + j);
         }
-        QWidget* head = k <= 5
+        QWidget* head = k < prtRow
                             ? static_cast<QWidget*>(Option2.add(k, new QRadioButton(QString::fromLatin1(rowNames[k]))))
-                            : static_cast<QWidget*>(Label1.add(6, new QLabel(QStringLiteral("PRT (FD Only)"))));
-        head->setToolTip(k <= 5 ? QStringLiteral("Iteration Variable") : QString());
+                            : static_cast<QWidget*>(Label1.add(PrtHead, new QLabel(QStringLiteral("PRT (FD Only)"))));
+        head->setToolTip(k < prtRow ? QStringLiteral("Iteration Variable") : QString());
         grid->addWidget(head, line, 0);
         for (int j = 0; j < 3; ++j) {
-            auto* l = Label.add(3 * k + 13 + j, new ValueLabel);
+            auto* l = Label.add(RowCell(k) + j, new ValueLabel);
             l->setCaption(QStringLiteral("0"));
             grid->addWidget(l, line, 1 + j);
         }
-        if (k <= 4) {
+        if (k <= SpeedFinalFd) {
             auto* fd = Option3.add(k, new QRadioButton);
             fd->setToolTip(QStringLiteral("Finite Difference Target Variable"));
             grid->addWidget(fd, k + 1, 4);
         }
     }
     menu.span(cells);
-    Label1.add(0, menu.text({}));
-    for (int k = 1; k <= 3; ++k) menu.span(Option1.add(k, new QRadioButton));
+    Label1.add(SolveForHead, menu.text({}));
+    for (int k = FirstSolveChoice; k <= SolveChoices; ++k) menu.span(Option1.add(k, new QRadioButton));
     Check1 = new QCheckBox(QStringLiteral("  Send to Doc"));
     menu.span(Check1);
     menu.button(Command, CancelMenuCommand, QStringLiteral("Cancel"));
@@ -305,10 +306,11 @@ void frmTDDec::build() {
 
     // Slow motion.
     GridBuilder slow(Frame.add(SlowMotionChoicesFrame, new QGroupBox(this)));
-    slow.options(OptnT, {{1, QStringLiteral("Time")}, {2, QStringLiteral("Distance ")}});
-    slow.input(Label, 10, QStringLiteral("Time"), QStringLiteral("seconds"));
-    slow.input(Label, 11, QStringLiteral("Distance"));
-    slow.input(Label, 12, QStringLiteral("Slow Motion ( X :1)"), QStringLiteral(" : 1"));
+    slow.options(OptnT,
+                 {{SlowMotionByTime, QStringLiteral("Time")}, {SlowMotionByDistance, QStringLiteral("Distance ")}});
+    slow.input(Label, ReplayTimeInput, QStringLiteral("Time"), QStringLiteral("seconds"));
+    slow.input(Label, ReplayDistanceInput, QStringLiteral("Distance"));
+    slow.input(Label, SlowMotionInput, QStringLiteral("Slow Motion ( X :1)"), QStringLiteral(" : 1"));
     slow.button(Command1, SlowMotionCancel, QStringLiteral("Cancel"));
     slow.button(Command1, SlowMotionExecute, QStringLiteral("Execute"));
     slow.button(Command1, SlowMotionReset, QStringLiteral("Reset (T&&D)"));
@@ -326,17 +328,17 @@ void frmTDDec::build() {
     right->addStretch();
 
     // Graph pictures over the whole window, hidden until a graph is drawn.
-    for (int k = 1; k <= 2; ++k) {
+    for (int k : {ReplayPicture, TimeDistancePicture}) {
         auto* pic = Picture1.add(k, new PictureBox(page()));
         pic->hide();
-        (k == 1 ? replayReadout_ : graphReadout_) = std::make_unique<CursorOverlay>(pic, 6);
-        if (k == 2) {
+        (k == ReplayPicture ? replayReadout_ : graphReadout_) = std::make_unique<CursorOverlay>(pic, 6);
+        if (k == TimeDistancePicture) {
             tdCaptions_ = std::make_unique<SpeedCurveCaptions>(pic);
             Label26 = tdCaptions_->Label26;
             Label27 = tdCaptions_->Label27;
         }
-        if (k == 1) {
-            for (int f = 0; f <= 6; ++f) {
+        if (k == ReplayPicture) {
+            for (int f = ReplayDataFrame; f <= LastReplayFrame; ++f) {
                 auto* frame = Frame1.add(f, new QFrame(pic));
                 frame->setAutoFillBackground(true);
                 frame->hide();
@@ -347,8 +349,8 @@ void frmTDDec::build() {
             const ReplayPanels design = ReplayPanelLayout(ReplayDesignWidth, ReplayDesignHeight, {}, {});
             for (int i = 1; i <= 37; ++i) Label3.add(i, new QLabel(Frame1(design.letters[size_t(i)].frame)));
             for (int i = 0; i <= 19; ++i) {
-                Label5.add(i, new QLabel(Frame1(0)));
-                Label6.add(i, new QLabel(Frame1(0)));
+                Label5.add(i, new QLabel(Frame1(ReplayDataFrame)));
+                Label6.add(i, new QLabel(Frame1(ReplayDataFrame)));
             }
         }
         connect(pic, &PictureBox::MouseDown, this,
@@ -369,15 +371,15 @@ void frmTDDec::build() {
 }
 
 CursorOverlay* frmTDDec::readout(int graph) const {
-    return graph == 1 ? replayReadout_.get() : graph == 2 ? graphReadout_.get() : nullptr;
+    return graph == ReplayPicture ? replayReadout_.get() : graph == TimeDistancePicture ? graphReadout_.get() : nullptr;
 }
 
 void frmTDDec::describeTables() {
     TableDescription d;
     d.rows = 5;
-    d.firstCell = 16;
-    d.rangeIndex = 14;
-    d.intervalIndex = 15;
+    d.firstCell = FirstCell;
+    d.rangeIndex = RangePercentInput;
+    d.intervalIndex = IntervalPercentInput;
     d.autoFillKeepsPercentages = true;
     d.nominal = [this](int row) { return rowBase(row); };
     d.store = [this](int i, double v) { storeBound(i, v); };
@@ -393,30 +395,12 @@ void frmTDDec::describeTables() {
         Option2_Click(k);
     };
     d.buildPage = [this](int page, bool allRows) {
-        Settings& s = ctx().settings;
-        const TddTableCase tc = tableCase();
-        const TddTableRange r = TddIterationRange(tc, Option2(SpeedInitialRow)->isChecked(), s);
-        IterationBuild b;
-        b.range = r.range;
-        b.rule = r.rule;
-        b.page = page;
-        b.allRows = allRows;
-        IterationTablePage t;
-        if (!r.choiceMade) return t;
-        t.page = BuildIterationPage(
-            b, MakeTableRowSolver(tc, [&s](TddTableCase& w, const TableRowRequest& q) { return TddTableRow(w, q, s); }),
-            {}, s);
-        if (t.page.usable) TddRangeTexts(tc.IterationVariable, t.page, s);
-        t.heading = r.heading;
-        t.headings = TddTableHeadings(tc, s);
-        return t;
+        TddTable t = BuildTddTable(tableCase(), Option2(SpeedInitialRow)->isChecked(), page, allRows, ctx().settings);
+        return IterationTablePage{std::move(t.page), std::move(t.heading), std::move(t.headings)};
     };
     d.writesOutputFiles = [this] { return data.IterationVariable == QLatin1String("T"); };
     d.outputFiles = [](const IterationPage& p, const QDateTime& when) {
-        Settings& s = ctx().settings;
-        TableOutputFiles files(TddTableOutputSpec(s), when);
-        files.addRows(p.allRows, s);
-        return files;
+        return TddOutputFiles(p, when, ctx().settings);
     };
     d.fdOptions = 4;
     d.fdQualifies = [this](int k) {
@@ -448,9 +432,9 @@ void frmTDDec::describeTables() {
 // ---- Life cycle ----------------------------------------------------------------------------
 
 void frmTDDec::Form_Load() {
-    data.ActiveGraph = 1;
+    data.ActiveGraph = ReplayPicture;
     if (Option1(FirstSolveChoice)) Option1(FirstSolveChoice)->setChecked(true);
-    data.SolveFor = 1;
+    data.SolveFor = FirstSolveChoice;
 }
 
 void frmTDDec::Form_Activate() {
@@ -502,7 +486,7 @@ void frmTDDec::inputChanged(int index, const QString&, double) {
 
 SolveStatus frmTDDec::solve() {
     Result = SolveDeceleration(Case, ctx().settings);
-    Label90(0)->setText(Result.count.speedOrderMessage);
+    Label90(SpeedOrderNote)->setText(Result.count.speedOrderMessage);
     Label89->setText(Result.count.countMessage);
     noteFields(Result.notes);
     // A result the form will not show takes its formulae and swerve panels with it.
@@ -513,7 +497,7 @@ SolveStatus frmTDDec::solve() {
 
 void frmTDDec::showDisplay() {
     if (!Result.solved()) {
-        for (int f : {3, 4, 5}) Frame(f)->hide();
+        for (int f : SwerveFrames) Frame(f)->hide();
         // The formulae belong to a solved case: they must not stay on show beside
         // cleared results as if they described the inputs now typed.
         for (int i = 1; i <= 3; ++i) {
@@ -534,7 +518,7 @@ void frmTDDec::showDisplay() {
     }
     if (Result.swerveSolved)
         Frame(LateralFrame)->setTitle("Given Lateral Distance: " + shows::Length(Result.lateral.or0(), ctx().settings));
-    for (int fr : {3, 4, 5}) Frame(fr)->setVisible(Result.swerveSolved && !graphVisible());
+    for (int fr : SwerveFrames) Frame(fr)->setVisible(Result.swerveSolved && !graphVisible());
 }
 
 // ---- Keys ----------------------------------------------------------------------------------
@@ -561,7 +545,7 @@ bool frmTDDec::Form_KeyPress(int ascii) {
 // ---- Views -----------------------------------------------------------------------------------
 
 void frmTDDec::ClearCopySelection() {
-    for (int i : {13, 15}) {
+    for (int i : CopiedOutputs) {
         const QSignalBlocker block(OptionCopy(i));
         OptionCopy(i)->setChecked(false);
         ClearCopyHighlight(Dataout(i));
@@ -569,18 +553,18 @@ void frmTDDec::ClearCopySelection() {
 }
 
 void frmTDDec::OptionCopy_Click(int index) {
-    for (int i : {13, 15}) ClearCopyHighlight(Dataout(i));
+    for (int i : CopiedOutputs) ClearCopyHighlight(Dataout(i));
     CopyOutputToClipboard(Dataout(index));
 }
 
 void frmTDDec::ShowInputFrames() {
-    for (int f : {1, 2, 6}) Frame(f)->show();
+    for (int f : {InputsFrame, OutputFrame, CommandFrame}) Frame(f)->show();
     if (Result.swerveSolved)
-        for (int f : {3, 4, 5}) Frame(f)->show();
+        for (int f : SwerveFrames) Frame(f)->show();
 }
 
 void frmTDDec::HideAllFrames() {
-    for (int f = 0; f <= 9; ++f)
+    for (int f = MenuFrame; f <= SlowMotionChoicesFrame; ++f)
         if (Frame(f)) Frame(f)->hide();
     FrameF->hide();
 }
@@ -590,17 +574,18 @@ void frmTDDec::DragFactorCaptions() {
     const bool rate = s.on(opt::AccelRate);
     Label(MuInput)->setToolTip(rate ? QStringLiteral("Baseline Deceleration Rate")
                                     : QStringLiteral("Deceleration Factor"));
-    LabelZ(37)->setText(rate ? QStringLiteral("Deceleration") : QStringLiteral("Mu "));
-    LabelZ(37)->setToolTip(
-        rate ? (s.on(opt::Imperial) ? QStringLiteral("feet/second/second") : QStringLiteral("meters/second/second"))
-             : QStringLiteral("Required"));
-    LabelZ(40)->setText(rate ? QStringLiteral("Percent") : QStringLiteral("Braking"));
+    LabelZ(InputCaptions + MuInput)->setText(rate ? QStringLiteral("Deceleration") : QStringLiteral("Mu "));
+    LabelZ(InputCaptions + MuInput)
+        ->setToolTip(
+            rate ? (s.on(opt::Imperial) ? QStringLiteral("feet/second/second") : QStringLiteral("meters/second/second"))
+                 : QStringLiteral("Required"));
+    LabelZ(InputCaptions + BrakingInput)->setText(rate ? QStringLiteral("Percent") : QStringLiteral("Braking"));
     Label57->setText(rate ? QStringLiteral("Rate") : QStringLiteral("Surface"));
-    // Output captions, by the index of the output beside them.
-    Labelo(1)->setText(rate ? QStringLiteral("G-Decel (Base):") : QStringLiteral("Mu (Surface):"));
-    Labelo(5)->setText(rate ? QStringLiteral("Percent (%):") : QStringLiteral("Braking (%):"));
-    Labelo(3)->setText(rate ? QStringLiteral("G-Decel (Level):") : QStringLiteral("f (Level):"));
-    Labelo(6)->setText(rate ? QStringLiteral("G-Decel (Actual):") : QStringLiteral("f (Drag):"));
+    // Output captions, by the output beside them.
+    Labelo(MuOut)->setText(rate ? QStringLiteral("G-Decel (Base):") : QStringLiteral("Mu (Surface):"));
+    Labelo(BrakingOut)->setText(rate ? QStringLiteral("Percent (%):") : QStringLiteral("Braking (%):"));
+    Labelo(LevelFactorOut)->setText(rate ? QStringLiteral("G-Decel (Level):") : QStringLiteral("f (Level):"));
+    Labelo(DragFactorOut)->setText(rate ? QStringLiteral("G-Decel (Actual):") : QStringLiteral("f (Drag):"));
 }
 
 // ---- Commands --------------------------------------------------------------------------------
@@ -608,14 +593,11 @@ void frmTDDec::DragFactorCaptions() {
 void frmTDDec::Command_Click(int index) {
     tables->fdShown = false;
     ShowInputFrames();
-    for (int k = 1; k <= 3; ++k) {
+    for (int k = FirstSolveChoice; k <= SolveChoices; ++k) {
         Option1(k)->show();
         Label1(k)->show();
     }
-    if (FrameF->isVisible()) {
-        FrameF->hide();
-        if (index == FormulaeCommand) return;
-    }
+    if (CloseFormulaPanel(FrameF, SharedCommands, index)) return;
     switch (index) {
         case CancelMenuCommand:
             Command(MenuCommand)->setEnabled(true);
@@ -623,54 +605,36 @@ void frmTDDec::Command_Click(int index) {
             Label_Click(MuInput);
             break;
         case AnimationCommand:
-            if (!OptnT(1)->isChecked() && !OptnT(2)->isChecked()) OptnT(1)->setChecked(true);
+            if (!OptnT(SlowMotionByTime)->isChecked() && !OptnT(SlowMotionByDistance)->isChecked())
+                OptnT(SlowMotionByTime)->setChecked(true);
             Frame(SlowMotionChoicesFrame)->show();
             Label_Click(SlowMotionFrame);
             break;
         case MenuCommand: {
             data.IterationVariable = QStringLiteral("F");
-            ShowSolveChoices(Label1, Option1, 1, true);
+            ShowSolveChoices(Label1, Option1, MuRow, true);
             Option2(MuRow)->setChecked(true);
             Command(MenuCommand)->setEnabled(false);
             Frame(MenuFrame)->show();
             Label_Click(FirstCell);
-            for (int k = 4; k >= 1; --k) {
-                const bool empty = Label(k + 4)->isBlank();
+            // A target for each motion input left empty, the first of them chosen.
+            for (int k = SpeedFinalFd; k >= DistanceFd; --k) {
+                const bool empty = Label(DistanceInput + k - DistanceFd)->isBlank();
                 Option3(k)->setVisible(empty);
                 if (empty) Option3(k)->setChecked(true);
             }
             break;
         }
-        case ClearTableCommand:
-            tables->clearTable();
-            break;
-        case AutoFillCommand:
-            tables->autoFill();
-            break;
-        case IterationCommand:
-            tables->runIterationTables();
-            break;
-        case FdCommand:
-            tables->runFiniteDifference();
-            break;
         case GraphicsCommand:
             TextS->hide();
-            data.ActiveGraph = 2;
+            data.ActiveGraph = TimeDistancePicture;
             DrawDecelerationGraphs();
             break;
         case HelpCommand:
             OpenHelpPdf(QStringLiteral("tdist1d.pdf"));
             break;
-        case OpenCommand:
-            openCaseCommand();
-            break;
-        case SaveCommand:
-            saveCaseCommand();
-            break;
-        case FormulaeCommand:
-            FrameF->show();
-            break;
         default:
+            RunSharedCommand(*this, *tables, FrameF, SharedCommands, index);
             break;
     }
 }
@@ -696,13 +660,13 @@ void frmTDDec::Command1_Click(int index) {
         return;
     }
     takeSlowMotionPoint(false);
-    if (index == 0) {
+    if (index == SlowMotionCancel) {
         Label_Click(MuInput);
-    } else if (index == 1) {
+    } else if (index == SlowMotionExecute) {
         slowMotion_ = data.slowMotion.or0();
-        data.ActiveGraph = 1;
+        data.ActiveGraph = ReplayPicture;
         DrawDecelerationGraphs();
-    } else if (index == 2) {
+    } else if (index == SlowMotionReset) {
         data.replayTime = data.replayDistance = Quantity();
         Label(ReplayTimeInput)->setCaption({});
         Label(ReplayDistanceInput)->setCaption({});
@@ -721,17 +685,18 @@ void frmTDDec::Option1_Click(int index) {
 void frmTDDec::Option2_Click(int index) {
     tables->cycleIteration = index;
     ShowInputFrames();
-    data.SolveFor = 1;
+    data.SolveFor = FirstSolveChoice;
     Option1(FirstSolveChoice)->setChecked(true);
     // Minimum and Maximum cells show the panel through them; the time row, which
     // iterates on its Interval alone, fills them in.
-    for (int k = 1; k <= 5; ++k)
-        for (int j = 0; j < 2; ++j) Label(3 * k + 13 + j)->setAutoFillBackground(index == 3 && k == 3);
-    static const char* vars[] = {"", "F", "D", "T", "S", "S"};
-    if (index >= 1 && index <= 5) data.IterationVariable = QString::fromLatin1(vars[index]);
-    if (index >= 4) data.IterationColumn = index - 4;
+    for (int k = MuRow; k <= SpeedFinalRow; ++k)
+        for (int j = 0; j < 2; ++j) Label(RowCell(k) + j)->setAutoFillBackground(index == TimeRow && k == TimeRow);
+    static const char* vars[MenuRows + 1] = {"", "F", "D", "T", "S", "S"};
+    const bool row = index >= MuRow && index <= SpeedFinalRow;
+    if (row) data.IterationVariable = QString::fromLatin1(vars[index]);
+    if (index >= SpeedInitialRow) data.IterationColumn = index - SpeedInitialRow;
     ShowSolveChoices(Label1, Option1, index, true);
-    if (index == 1) {
+    if (index == MuRow) {
         // The Mu row is the menu as it opens, finite-difference choices aside.
         if (QRadioButton* o = Option2(MuRow)) {
             const QSignalBlocker block(o);
@@ -739,20 +704,20 @@ void frmTDDec::Option2_Click(int index) {
         }
         Command(MenuCommand)->setEnabled(false);
     }
-    if (index == 2) {
+    if (index == DistanceRow) {
         Label(RowCell(DistanceRow))->show();
         Label(RowCell(DistanceRow) + 1)->show();
     }
     Frame(MenuFrame)->show();
-    static const int first[] = {0, 16, 19, 24, 25, 28};
-    if (index >= 1 && index <= 5) Label_Click(first[index]);
+    // The cell each row is edited from: its Minimum, the time row's Interval.
+    if (row) Label_Click(index == TimeRow ? RowCell(TimeRow) + 2 : RowCell(index));
 }
 
 void frmTDDec::Option3_Click(int index) {
     tables->cycleFd = index;
-    const bool prt = index == 1;
-    for (int h = 6; h <= 9; ++h) Label1(h)->setVisible(prt);
-    for (int i = 31; i <= 33; ++i) Label(i)->setVisible(prt);
+    const bool prt = index == DistanceFd;
+    for (int h = PrtHead; h <= PrtNominalHead; ++h) Label1(h)->setVisible(prt);
+    for (int i = PrtMinimumInput; i <= PrtNominalInput; ++i) Label(i)->setVisible(prt);
 }
 
 // ---- Tables ----------------------------------------------------------------------------------
@@ -786,81 +751,18 @@ TddTableCase frmTDDec::tableCase() const {
 }
 
 void frmTDDec::showFiniteDifference(TablePanel& P) {
-    Settings& s = ctx().settings;
-    for (int i = 1; i <= 4; ++i)
+    for (int i = DistanceFd; i <= SpeedFinalFd; ++i)
         if (Option3(i)->isChecked()) data.FdResultChoice = i;
-    const int choice = data.FdResultChoice;
-
     TddFdCase fc;
     fc.typed = Case;
     fc.solved = Result;
     fc.texts = [this](int n) { return Label(n) ? Label(n)->caption() : QString(); };
-    fc.ResultChoice = choice;
-    const TddFdTable table = RunTddFiniteDifference(fc, s);
-    const FdResult& fd = table.fd;
-
-    P.clearTable();
-    const QString name = TddFdResultName(choice);
-    P.setHeadings({QString(), QStringLiteral("Variable"), QStringLiteral("Nominal"), QStringLiteral("Value"), name,
-                   QStringLiteral("Difference"), QStringLiteral("Difference^2"), QStringLiteral("Average"),
-                   QStringLiteral("Square Root")});
-    P.summary(0)->setText(QStringLiteral("Finite Difference Analysis"));
-    P.summary(3)->setText(name);
-    P.setCell(16, 6, QStringLiteral("Sum"));
-    P.setCellBold(16, 6, true);
-
-    const QStringList names{s.on(opt::AccelRate) ? QStringLiteral("Rate") : QStringLiteral("Friction (Mu)"),
-                            QStringLiteral("Distance"),
-                            QStringLiteral("Time"),
-                            QStringLiteral("Speed (I)"),
-                            QStringLiteral("Speed (F)"),
-                            QStringLiteral("PRTime")};
-    double factor = table.nominalFactor;
-    const QStringList nominals{FormatDecimals(factor, s),         Label(DistanceInput)->caption(),
-                               Label(TimeInput)->caption(),       Label(SpeedInitialInput)->caption(),
-                               Label(SpeedFinalInput)->caption(), NumberText(Case.prtNominal.or0())};
-    for (int i = 0; i < table.inputs; ++i) {
-        for (bool high : {true, false}) {
-            const int row = TddFdRow(i, high);
-            P.setCell(row, 0, high ? QStringLiteral("High:") : QStringLiteral("Low:"));
-            P.setCell(row, 1, names[i]);
-            P.setCell(row, 2, nominals[i]);
-        }
-    }
-    const bool prt = choice == 1;
+    fc.ResultChoice = data.FdResultChoice;
+    // The reaction-time cells belong to the distance target.
+    const bool prt = fc.ResultChoice == DistanceFd;
     Label(PrtMinimumInput)->setVisible(prt);
     Label(PrtMaximumInput)->setVisible(prt);
-
-    for (const FdRow& r : fd.rows) {
-        const int row = TddFdRow(r.input, r.high);
-        if (r.status == FdRowStatus::Skipped) continue;
-        if (r.status != FdRowStatus::Blank) P.setCell(row, 3, r.valueText);
-        if (r.status == FdRowStatus::Failed) {
-            // The solve failed: the row says so and adds nothing to the sum.
-            P.setCell(row, 4, FdFailedText());
-            continue;
-        }
-        double result = r.result, d = r.difference, sq = r.square;
-        P.setCell(row, 4, FormatDecimals(result, s));
-        P.setCell(row, 5, FormatDecimals(d, s));
-        P.setCell(row, 6, FormatDecimals(sq, s));
-    }
-    if (fd.nominalSolved) {
-        for (int i = 0; i < table.inputs && size_t(i) < fd.inputs.size(); ++i) {
-            double average = fd.inputs[size_t(i)].average;
-            P.setCell(TddFdRow(i, false), 7, FormatDecimals(average, s));
-        }
-        double sum = fd.sum, root = fd.uncertainty;
-        P.setCell(16, 7, FormatDecimals(sum, s));
-        P.setCell(16, 8, FormatDecimals(root, s));
-        P.summary(4)->setText(TddFdResultText(choice, fd.nominal, s));
-        P.summary(6)->setText(TddFdResultText(choice, fd.uncertainty, s));
-    } else {
-        P.summary(4)->setText(FdFailedText());
-        P.summary(6)->setText(FdFailedText());
-    }
-    P.summary(5)->setText(QStringLiteral("Uncertainty (+/-) ="));
-    P.showSinglePage();
+    ShowFdTablePage(P, BuildTddFdTable(fc, ctx().settings));
 }
 
 // ---- Case file -------------------------------------------------------------------------------
@@ -876,12 +778,12 @@ void frmTDDec::writeCase(CaseWriter& writer) { WriteTddFile(writer, Case); }
 void frmTDDec::DrawDecelerationGraphs() {
     ProgramContext& c = ctx();
     Settings& s = c.settings;
-    for (int f = 0; f <= 6; ++f) Frame1(f)->hide();
+    for (int f = ReplayDataFrame; f <= LastReplayFrame; ++f) Frame1(f)->hide();
     HideCursorLabels();
     TextS->hide();
-    const int k = data.ActiveGraph == 2 ? 2 : 1;
+    const int k = data.ActiveGraph == TimeDistancePicture ? TimeDistancePicture : ReplayPicture;
     PictureBox* pic = Picture1(k);
-    Picture1(3 - k)->hide();
+    Picture1(k == ReplayPicture ? TimeDistancePicture : ReplayPicture)->hide();
     HideAllFrames();
     settleLayout();  // the panels just hidden give their room back first
     pic->setGeometry(coverRect());
@@ -892,7 +794,7 @@ void frmTDDec::DrawDecelerationGraphs() {
     pic->raise();
     ApplyGraphicsScheme(*pic, s, c.QbColorTable, c.GraphPalette);
     const DecelerationEvent e = EventOf(Case, Result);
-    if (k == 2) {
+    if (k == TimeDistancePicture) {
         tdCase_ = {e.T, e.D, e.Vi, e.Vf, e.f, s.Gravity};
         tdLayout_ = DrawSpeedCurves(*pic, tdCase_, s, c.GraphPalette);
         tdCaptions_->show(QStringLiteral("TD - Deceleration"), tdCase_, s, c.GraphPalette[1], pic->Width(),
@@ -968,7 +870,7 @@ void frmTDDec::Picture1_MouseDown(int, int button, int, double x, double y) {
     // The pen of the graph on show, which the moves mark.
     if (PictureBox* p = Picture1(data.ActiveGraph)) FreehandDown(*p, button, x, y);
     if (button == 2) {
-        if (data.ActiveGraph == 1 && runner_->state() != AnimState::Finished) {
+        if (data.ActiveGraph == ReplayPicture && runner_->state() != AnimState::Finished) {
             if (runner_->state() == AnimState::Running)
                 runner_->pause();
             else
@@ -1011,7 +913,7 @@ void frmTDDec::Picture1_MouseMove(int, int button, int, double x, double y) {
     if (!pic) return;
     if (FreehandMove(*pic, button, x, y)) return;
     if (c.EnhancedGraphics > 0 || data.CursorMode > 0) return;
-    if (k == 1) {
+    if (k == ReplayPicture) {
         ReplayReadCase rc;
         const DecelerationEvent e = EventOf(Case, Result);
         rc.stopDistance = Result.stopDistance.or0();
@@ -1024,7 +926,7 @@ void frmTDDec::Picture1_MouseMove(int, int button, int, double x, double y) {
         placeReplayReadout(ReadReplayPanels(x, y, pic->Width(), rc, replayReadout_->sizes(), c.settings));
         return;
     }
-    if (k == 2) {
+    if (k == TimeDistancePicture) {
         const CursorReadout r =
             ReadSpeedCurves(x, y, pic->Width(), pic->Height(), tdCase_, tdLayout_, Case.lateral.or0(), {}, c.settings);
         ShowSpeedCurveReadout(*graphReadout_, r, pic->Width(), pic->Height(), c.GraphPalette[1]);
@@ -1044,11 +946,11 @@ std::vector<FormView> frmTDDec::layoutViews() {
     };
     const auto withCase = [this, start] {
         start();
-        enterInput(1, QStringLiteral(".7"));
-        enterInput(4, QStringLiteral("100"));
-        enterInput(6, QStringLiteral("2"));
-        enterInput(7, QStringLiteral("47.72727272727"));
-        enterInput(9, QStringLiteral("12"));
+        enterInput(MuInput, QStringLiteral(".7"));
+        enterInput(BrakingInput, QStringLiteral("100"));
+        enterInput(TimeInput, QStringLiteral("2"));
+        enterInput(SpeedInitialInput, QStringLiteral("47.72727272727"));
+        enterInput(LateralInput, QStringLiteral("12"));
         Label_Click(MuInput);
     };
     std::vector<FormView> views{
@@ -1071,15 +973,11 @@ std::vector<FormView> frmTDDec::layoutViews() {
              Command1_Click(SlowMotionExecute);
          }},
     };
-    TableViewCommands t;
+    TableViewCommands t = ClickedTableViews(SharedCommands, [this](int i) { Command_Click(i); });
     t.withCase = withCase;
-    t.openMenu = [this] { Command_Click(MenuCommand); };
     t.chooseRow = [this](int row) { Option2(row)->setChecked(true); };
-    t.autoFill = [this] { Command_Click(AutoFillCommand); };
-    t.iterate = [this] { Command_Click(IterationCommand); };
-    t.finiteDifference = [this] { Command_Click(FdCommand); };
     t.window = this;
-    t.timeIntervalCell = 24;
+    t.timeIntervalCell = RowCell(TimeRow) + 2;
     for (FormView& v : TableViews(t)) views.push_back(std::move(v));
     return views;
 }

@@ -44,6 +44,8 @@ enum DecelerationFrame : int {
     TablesFrame = 8,
     SlowMotionChoicesFrame = 9,
 };
+// The lateral and swerve panels, on show beside a solved swerve.
+inline constexpr int SwerveFrames[] = {LateralFrame, SwerveNoReturnFrame, SwerveReturnFrame};
 // Command(i) and Command_Click(i).
 enum DecelerationCommand : int {
     CancelMenuCommand = 0,
@@ -59,12 +61,57 @@ enum DecelerationCommand : int {
     FormulaeCommand = 11,  // "Formulae*": the formula panel
     FdCommand = 12,
 };
-// Label1(i): the menu's column heads; Option1(i), Option3(i): the first solve and FD
-// choices.
-enum DecelerationMenuHead : int { IntervalHead = 3, FdHead = 4, IVarHead = 5 };
-inline constexpr int FirstSolveChoice = 1, FirstFdChoice = 1;
-// Command1(i): the slow-motion choices' buttons.
+// Dataout(i): the event's outputs, each with its caption Labelo(i).
+enum DecelerationOutput : int {
+    MuOut = 1,
+    TestGradeOut,
+    LevelFactorOut,
+    SceneGradeOut,
+    BrakingOut,
+    DragFactorOut,
+    RatePrimaryOut,
+    RateSecondaryOut,
+    DistanceOut,
+    StopDistanceOut,
+    TimeOut,
+    StopTimeOut,
+    InitialPrimaryOut,
+    InitialSecondaryOut,
+    FinalPrimaryOut,
+    FinalSecondaryOut,
+    Outputs = FinalSecondaryOut,
+};
+// The outputs with a "Copy" choice, OptionCopy(i) beside Dataout(i).
+inline constexpr int CopiedOutputs[] = {InitialPrimaryOut, FinalPrimaryOut};
+// Labela(i): the lateral panel's two maxima, and the swerve panels' rows 1 to 10 at
+// SwerveOutputs + row (no return) and SwerveReturnOutputs + row (and return).
+inline constexpr int MaxLateralLaneChangeOut = 0, MaxLateralSwerveOut = 9;
+inline constexpr int SwerveOutputs = 20, SwerveReturnOutputs = 30, SwerveRows = 10;
+// LabelZ(InputCaptions + i): the caption of input i; Label90(SpeedOrderNote): the speed check.
+inline constexpr int InputCaptions = 36, SpeedOrderNote = 0;
+// Label1(i): the menu's heads; the reaction-time row has a head and three of its own.
+enum DecelerationMenuHead : int {
+    SolveForHead = 0,
+    MinimumHead = 1,
+    MaximumHead = 2,
+    IntervalHead = 3,
+    FdHead = 4,
+    IVarHead = 5,
+    PrtHead = 6,
+    PrtMinimumHead = 7,
+    PrtNominalHead = 9,
+};
+// Option1(i): the solve choices; Option3(i): the finite-difference target. A target
+// of distance brings the reaction-time row.
+inline constexpr int FirstSolveChoice = 1, SolveChoices = 3;
+enum FdChoice : int { DistanceFd = 1, TimeFd, SpeedInitialFd, SpeedFinalFd, FirstFdChoice = DistanceFd };
+// Command1(i): the slow-motion choices' buttons; OptnT(i): their basis.
 enum SlowMotionCommand : int { SlowMotionCancel = 0, SlowMotionExecute = 1, SlowMotionReset = 2 };
+enum SlowMotionBasisChoice : int { SlowMotionByTime = 1, SlowMotionByDistance = 2 };
+// Picture1(i): the replay and the time-distance graph.
+enum DecelerationGraph : int { ReplayPicture = 1, TimeDistancePicture = 2 };
+// Frame1(i) on the replay: its data panel and the letter columns after it.
+inline constexpr int ReplayDataFrame = 0, LastReplayFrame = 6;
 
 struct TddTableCase;
 
@@ -97,7 +144,7 @@ public:
     // The cursor read-out of graph 1 (the replay) and graph 2 (time-distance).
     CursorOverlay* readout(int graph) const;
     // The replay graph's controls: Frame1(1..6) hold its letter columns Label3(1..37),
-    // Frame1(0) its data panel of captions Label5(0..19) and values Label6(0..19).
+    // Frame1(ReplayDataFrame) its data panel of captions Label5(0..19) and values Label6(0..19).
     ControlArray<QFrame> Frame1;
     ControlArray<QLabel> Label3, Label5, Label6;
     // The time-distance graph's caption rows, over its upper and lower half.

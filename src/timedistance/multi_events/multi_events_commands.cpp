@@ -166,12 +166,13 @@ void MultipleEventsWindow::importCsv(const QString& name) {
 void MultipleEventsWindow::ShowMainFrames() {
     for (int f = 0; f <= 6; ++f)
         if (f != 5 || Case.CurrentEvent >= 2) Frame(f)->show();
-    for (int i : {1, 2, 3}) Command2(i)->setVisible(i != 1 || AddEventShown(Case.EventCount, policy_));
+    for (int i : {AddEventButton, EventsListButton, GraphicsButton})
+        Command2(i)->setVisible(i != AddEventButton || AddEventShown(Case.EventCount, policy_));
 }
 
 void MultipleEventsWindow::HideMainFrames() {
-    for (int f = 0; f <= 8; ++f) Frame(f)->hide();
-    for (int i : {1, 2, 3}) Command2(i)->hide();
+    for (int f = CommandsFrame; f <= TableFrame; ++f) Frame(f)->hide();
+    for (int i : {AddEventButton, EventsListButton, GraphicsButton}) Command2(i)->hide();
 }
 
 void MultipleEventsWindow::ClearTableRows() { dataScreen->clearTable(); }

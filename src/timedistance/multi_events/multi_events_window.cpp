@@ -696,7 +696,7 @@ std::vector<FormView> MultipleEventsWindow::layoutViews() {
          [this, withCase] {
              withCase();
              Command2_Click(DistanceTableButton);
-             enterInput(0, QStringLiteral("10"));
+             enterInput(IntervalInput, QStringLiteral("10"));
              Command_Click(ExecuteButton);
          }},
     };

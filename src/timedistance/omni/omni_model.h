@@ -123,8 +123,8 @@ struct EventSolution {
     FormulaValues formula;
     double measuredTime = 0;
     double offeredTime = 0;  // the time the hint offers and its click enters
-    QString knownsHint;      // LabelA(2)
-    QString timeHint;        // LabelA(4)
+    QString knownsHint;      // the note of which values are known
+    QString timeHint;        // the note that offers the solved time
     EventOutputs shown;
     FormulaLines lines;
 };

@@ -44,8 +44,8 @@ struct OmniTableRequest {
 // constant speed); `usable` false: "Insufficient Variable Data".
 struct OmniTable {
     IterationPage page;
-    QString variableHeading;  // TDD0(0)
-    QStringList headings;     // TDD1(0)..TDD9(0)
+    QString variableHeading;  // the range column's heading
+    QStringList headings;     // the grid's nine column headings
 };
 OmniTable BuildOmniTable(const OmniTableRequest& q, const Settings& s);
 

@@ -28,10 +28,9 @@
 #include "forms/picture_box.h"
 #include "forms/table_panel.h"
 #include "forms/table_workflow.h"
-#include "forms/text_fit.h"
 #include "statistics/range/range_file.h"
 #include "timedistance/common/cursor_overlay.h"
-#include "timedistance/common/table_views.h"
+#include "timedistance/common/window_commands.h"
 
 namespace molvane::tcb {
 
@@ -68,6 +67,12 @@ QString NumberInputText(double v, const Settings& s) { return InputDisplayText(S
 QString LengthInputText(double v, const Settings& s) { return InputDisplayText(ShownInUnit(InputUnit::Length, v, s)); }
 QString SpeedInputText(double v, const Settings& s) { return InputDisplayText(ShownInUnit(InputUnit::Speed, v, s)); }
 QString RangeFileName() { return QStringLiteral("TDVazerudu.rmc"); }
+
+// The commands that do here what they do in every time-distance window (menu, Clear
+// Table, AutoFill, Iteration, FD, Open, Save, Formulae*); the window runs its menu,
+// iteration tables and formula toggle its own way.
+constexpr TableCommands SharedCommands{MenuCommand, ClearTableCommand, AutoFillCommand, IterationCommand,
+                                       FdCommand,   OpenCommand,       SaveCommand,     FormulaeCommand};
 
 }  // namespace
 
@@ -230,7 +235,7 @@ void frmTCB::build() {
     Label1.add(FdHead, m.text(QStringLiteral("FD")))->setToolTip(QStringLiteral("Finite Difference"));
     m.options(Option3, {{1, names[0]}, {2, names[1]}, {3, names[2]}, {4, names[3]}, {5, names[4]}});
     Label1.add(SolveForHead, m.text(QStringLiteral("Solve for:")));
-    m.options(Option5, {{1, QString()}, {2, QString()}, {3, QString()}});
+    m.options(Option5, {{FirstSolveChoice, QString()}, {FirstSolveChoice + 1, QString()}, {SolveChoices, QString()}});
     Option22.onClick([this](int i) { Option22_Click(i); });
     Option5.onClick([this](int i) { Option5_Click(i); });
     Option3.onClick([this](int i) {
@@ -366,12 +371,12 @@ void frmTCB::describeTables() {
 // ---- Frames ---------------------------------------------------------------------------------
 
 void frmTCB::showMainFrames() {
-    for (int f = 0; f <= 3; ++f) Frame(f)->show();
+    for (int f = ModeFrame; f <= CommandFrame; ++f) Frame(f)->show();
     Command(MenuCommand)->setEnabled(true);
 }
 
 void frmTCB::hideAllFrames() {
-    for (int f = 0; f <= 6; ++f) Frame(f)->hide();
+    for (int f = ModeFrame; f <= MenuFrame; ++f) Frame(f)->hide();
     ArraysFrame->hide();
 }
 
@@ -651,8 +656,8 @@ void frmTCB::Command_Click(int index) {
             for (int k = 1; k <= 5; ++k) Option3(k)->setVisible(Label(GroupInput[size_t(k)])->isBlank());
             if (QRadioButton* o = Option22(FactorRow)) o->setChecked(true);
             Option22_Click(FactorRow);
-            if (QRadioButton* o = Option5(1)) o->setChecked(true);
-            Option5_Click(1);
+            if (QRadioButton* o = Option5(FirstSolveChoice)) o->setChecked(true);
+            Option5_Click(FirstSolveChoice);
             Command(MenuCommand)->setEnabled(false);
             FrameF->hide();
             Frame(AveragesFrame)->hide();
@@ -676,14 +681,8 @@ void frmTCB::Command_Click(int index) {
         case StopTimerCommand:
             stopTimer();
             break;
-        case OpenCommand:
-            openCaseCommand();
-            break;
-        case SaveCommand:
-            saveCaseCommand();
-            break;
         case ViewTableCommand:
-            for (int f = 0; f <= 4; ++f) Frame(f)->hide();
+            for (int f = ModeFrame; f <= AveragesFrame; ++f) Frame(f)->hide();
             ShowArraysPage();
             WriteArrayFile();
             break;
@@ -713,22 +712,14 @@ void frmTCB::Command_Click(int index) {
             tables->fdShown = false;
             tables->runIterationTables();
             break;
-        case FdCommand:
-            tables->runFiniteDifference();
-            break;
         case FormulaeCommand:
             Frame(AveragesFrame)->hide();
             Frame(TablesFrame)->hide();
             Frame(MenuFrame)->hide();
             FrameF->setVisible(FrameF->isHidden());
             break;
-        case ClearTableCommand:
-            tables->clearTable();
-            break;
-        case AutoFillCommand:
-            tables->autoFill();
-            break;
         default:
+            RunSharedCommand(*this, *tables, FrameF, SharedCommands, index);
             break;
     }
 }
@@ -751,8 +742,8 @@ void frmTCB::Option22_Click(int k) {
     if (k < 1 || k > 5) return;
     tables->cycleIteration = k;
     IterationQuantity = k;
-    for (int i = 1; i <= 3; ++i) Option5(i)->show();
-    for (int i = 1; i <= 3; ++i) Label1(i)->show();
+    for (int i = FirstSolveChoice; i <= SolveChoices; ++i) Option5(i)->show();
+    for (int h = MinimumHead; h <= IntervalHead; ++h) Label1(h)->show();
     for (int n = FirstCell; n <= LastCell; ++n) {
         Label(n)->show();
         Label(n)->setAutoFillBackground(false);
@@ -774,7 +765,7 @@ void frmTCB::Option22_Click(int k) {
                                 {"Caution - Distance as Variable", "Caution - Distance as Interval", ""}};
     const auto texts = [this](const char* heading, const Texts* t) {
         Label1(SolveForHead)->setText(QString::fromLatin1(heading));
-        for (int i = 1; i <= 3; ++i) {
+        for (int i = FirstSolveChoice; i <= SolveChoices; ++i) {
             const bool shown = t && *t->captions[i - 1];
             Option5(i)->setVisible(shown);
             Option5(i)->setText(t ? QString::fromLatin1(t->captions[i - 1]) : QString());
@@ -1087,14 +1078,10 @@ void frmTCB::DrawEventGraph() {
         captionRows_->clear();
         return;
     }
-    const double W = Picture1->Width(), H = Picture1->Height();
-    layout_ = DrawSpeedCurves(*Picture1, gc, s, c.GraphPalette);
-    Picture1->Box(W, H, 0, 0, c.GraphPalette[1]);
-    Picture1->Box(W, H / 2, 0, 0, c.GraphPalette[1]);
     static const char* const titles[] = {"", "TD - Acceleration", "TD - Deceleration", "TD - Constant Speed"};
-    captionRows_->show(QString::fromLatin1(titles[EventMode >= 1 && EventMode <= 3 ? EventMode : 2]), gc, s,
-                       c.GraphPalette[1], W, H);
-    FitPlacedLabels(Picture1);
+    layout_ = DrawFramedSpeedCurves(*Picture1, gc, *captionRows_,
+                                    QString::fromLatin1(titles[EventMode >= 1 && EventMode <= 3 ? EventMode : 2]), s,
+                                    c.GraphPalette);
 }
 
 void frmTCB::CloseGraph() {
@@ -1120,10 +1107,7 @@ void frmTCB::Picture1_MouseMove(int button, int, double x, double y) {
     ProgramContext& c = ctx();
     if (FreehandMove(*Picture1, button, x, y)) return;
     if (c.EnhancedGraphics > 0 || CursorHold > 0) return;
-    const double W = Picture1->Width(), H = Picture1->Height();
-    CursorReadout r = ReadSpeedCurves(x, y, W, H, graphCase(), layout_, 1, readout_->sizes(), c.settings);
-    if (x < 1) r.inside = false;
-    ShowSpeedCurveReadout(*readout_, r, W, H, c.GraphPalette[1]);
+    ShowFramedSpeedCurveReadout(*readout_, *Picture1, x, y, graphCase(), layout_, c.settings, c.GraphPalette[1]);
 }
 
 void frmTCB::OptionCopy_Click(int index) {
@@ -1183,16 +1167,12 @@ std::vector<FormView> frmTCB::layoutViews() {
          [this, withCase] { withCase(), Command_Click(AddToTableCommand), Command_Click(ViewTableCommand); }},
         {QStringLiteral("graph"), [this, withCase] { withCase(), Command_Click(GraphicsCommand); }},
     };
-    TableViewCommands t;
+    TableViewCommands t = ClickedTableViews(SharedCommands, [this](int i) { Command_Click(i); });
     t.withCase = withCase;
-    t.openMenu = [this] { Command_Click(MenuCommand); };
     t.chooseRow = [this](int row) {
         Option22(row)->setChecked(true);
         Option22_Click(row);
     };
-    t.autoFill = [this] { Command_Click(AutoFillCommand); };
-    t.iterate = [this] { Command_Click(IterationCommand); };
-    t.finiteDifference = [this] { Command_Click(FdCommand); };
     t.window = this;
     t.timeIntervalCell = 24;
     for (FormView& v : TableViews(t)) views.push_back(std::move(v));

@@ -73,6 +73,8 @@ enum OmniPageCommand : int {
     RangePage = 4,
     DeleteArrayPage = 5,
 };
+// Option5(i): the menu's solve choices, the first the default.
+inline constexpr int FirstSolveChoice = 1, SolveChoices = 3;
 // LabelA(i): the notes of the inputs frame (the inputs' own captions share it at
 // their input indices).
 enum OmniNote : int { FactorNote = 0, KnownsNote = 2, BlankSpeedNote = 3, TimeHintNote = 4 };

@@ -511,11 +511,11 @@ void frmTDEDM::MakeTd3File() {
 }
 
 void frmTDEDM::ShowPhaseFrames() {
-    for (int f = 1; f <= 5; ++f) Frame(f)->show();
+    for (int f = InputFrame; f <= ComputeFrame; ++f) Frame(f)->show();
 }
 
 void frmTDEDM::HidePhaseFrames() {
-    for (int f = 1; f <= 5; ++f) Frame(f)->hide();
+    for (int f = InputFrame; f <= ComputeFrame; ++f) Frame(f)->hide();
     if (TextS) TextS->hide();
 }
 

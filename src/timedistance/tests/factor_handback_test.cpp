@@ -48,14 +48,14 @@ TEST_F(FactorHandBackTest, TheAskingWindowShowsTheFactorAsSoonAsItIsInFrontAgain
     QPointer<tdd::frmTDDec> w =
         qobject_cast<tdd::frmTDDec*>(context().modules->byTag(QStringLiteral("TDD"))->create({}));
     ASSERT_TRUE(w);
-    test::Type(*w, {{4, "100"}, {6, "2"}, {7, "60"}});
+    test::Type(*w, {{tdd::BrakingInput, "100"}, {tdd::TimeInput, "2"}, {tdd::SpeedInitialInput, "60"}});
     QTest::mouseClick(w->Option4, Qt::LeftButton);
     QPointer<adf::frmTDADF> factor =
         qobject_cast<adf::frmTDADF*>(context().modules->defaultWindow(QStringLiteral("ADF")));
     ASSERT_TRUE(factor);
     ASSERT_EQ(area.activeSubWindow(), factor->parentWidget());
-    test::Type(*factor, {{1, "30"}, {3, "50"}});
-    factor->Command(9)->click();  // "Transfer Factor and Exit"
+    test::Type(*factor, {{adf::SpeedInitial, "30"}, {adf::Distance, "50"}});
+    factor->Command(adf::TransferCommand)->click();
     QApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     ASSERT_FALSE(factor && factor->isVisible());
@@ -67,10 +67,10 @@ TEST_F(FactorHandBackTest, TheAskingWindowShowsTheFactorAsSoonAsItIsInFrontAgain
     ASSERT_TRUE(handed);
     EXPECT_NEAR(*handed, 900 / (2 * 50 * 32.2), 1e-15);
     EXPECT_EQ(w->Case.mu, Quantity(*handed));
-    EXPECT_EQ(w->Label(1)->caption(), NumberText(*handed).trimmed());
+    EXPECT_EQ(w->Label(tdd::MuInput)->caption(), NumberText(*handed).trimmed());
     EXPECT_FALSE(w->Option4->isChecked());
     EXPECT_EQ(w->Label89->text(), "");
-    EXPECT_FALSE(w->Dataout(10)->text().isEmpty()) << "entered as typed: counted and solved";
+    EXPECT_TRUE(w->Result.solved()) << "entered as typed: counted and solved";
     EXPECT_EQ(context().AdfTargetIndex, 0);
     EXPECT_FALSE(context().AdfReady);
 }

@@ -33,8 +33,8 @@ std::optional<ThreePhaseSolution> SolveTableCase(const ThreePhaseCase& c, int Va
 
 struct ThreePhaseTable {
     IterationPage page;       // usable == false: no rows can be formed
-    QString variableHeading;  // TDD0(0)
-    QStringList headings;     // TDD1(0)..TDD10(0)
+    QString variableHeading;  // the range column's heading
+    QStringList headings;     // the grid's ten column headings
 };
 
 // The page `page` (from 0) of the table over variable k (1..7), its range from the

@@ -24,7 +24,8 @@
 #include "forms/table_panel.h"
 #include "forms/table_workflow.h"
 #include "timedistance/common/cursor_overlay.h"
-#include "timedistance/common/table_views.h"
+#include "timedistance/common/menu_cells.h"
+#include "timedistance/common/window_commands.h"
 #include "timedistance/three_phase/three_phase_file.h"
 
 namespace molvane::atd {
@@ -79,6 +80,15 @@ InputUnit UnitOf(int k) {
     return InputUnit::None;
 }
 
+// The commands that do here what they do in every time-distance window; the menu
+// opens from the graph's bar, and the tables' own commands note which table shows.
+constexpr TableCommands SharedCommands{.clearTable = ClearTableCommand,
+                                       .autoFill = AutoFillCommand,
+                                       .iteration = IterationCommand,
+                                       .finiteDifference = FdCommand,
+                                       .open = OpenCommand,
+                                       .save = SaveCommand};
+
 }  // namespace
 
 frmTDATD::frmTDATD(QWidget* parent) : Form(parent) {
@@ -109,12 +119,7 @@ void frmTDATD::build() {
         }
     }
     std::vector<InputField> fields;
-    for (int k = 1; k <= MainInputs; ++k) {
-        MenuCells& m = Case.cells[size_t(k)];
-        for (auto [n, q] :
-             {std::pair{RowCell(k), &m.minimum}, {RowCell(k) + 1, &m.maximum}, {RowCell(k) + 2, &m.interval}})
-            fields.push_back({n, UnitOf(k), q, InputField::Kind::Cell});
-    }
+    AppendMenuCellFields(fields, Case.cells, 1, MainInputs, RowCell, UnitOf);
     fields.push_back({RangePercent, InputUnit::None, &Case.rangePercent, InputField::Kind::Kept});
     fields.push_back({IntervalPercent, InputUnit::None, &Case.intervalPercent, InputField::Kind::Kept});
     addInputFields(fields);
@@ -393,12 +398,6 @@ void frmTDATD::Form_Resize() {
 
 void frmTDATD::Command_Click(int index) {
     switch (index) {
-        case OpenCommand:
-            openCaseCommand();
-            break;
-        case SaveCommand:
-            saveCaseCommand();
-            break;
         case CancelCommand:
             IterationPanelOn = false;
             Label_Click(SpeedInitialInput);
@@ -424,13 +423,8 @@ void frmTDATD::Command_Click(int index) {
             else
                 ShowOrHideGraph();
             break;
-        case ClearTableCommand:
-            tables->clearTable();
-            break;
-        case AutoFillCommand:
-            tables->autoFill();
-            break;
         default:
+            RunSharedCommand(*this, *tables, nullptr, SharedCommands, index);
             break;
     }
 }
@@ -510,16 +504,13 @@ std::vector<FormView> frmTDATD::layoutViews() {
         {QStringLiteral("inputs, empty"), start},
         {QStringLiteral("inputs, outputs and graph"), withCase},
     };
-    TableViewCommands t;
+    TableViewCommands t = ClickedTableViews(SharedCommands, [this](int i) { Command_Click(i); });
     t.withCase = withCase;
-    t.openMenu = [this] { Command2_Click(MenuCommand); };
+    t.openMenu = [this] { Command2_Click(MenuCommand); };  // a button of the graph's bar
     t.chooseRow = [this](int row) {
         if (QRadioButton* o = Option1(row)) o->setChecked(true);
         Option1_Click(row);
     };
-    t.autoFill = [this] { Command_Click(AutoFillCommand); };
-    t.iterate = [this] { Command_Click(IterationCommand); };
-    t.finiteDifference = [this] { Command_Click(FdCommand); };
     t.window = this;
     t.timeIntervalCell = RowCell(TimeTrnInput) + 2;
     for (FormView& v : TableViews(t)) views.push_back(std::move(v));

@@ -3,6 +3,8 @@
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
 #include <QtCore/QFile>
+#include <QtGui/QClipboard>
+#include <QtGui/QGuiApplication>
 #include <QtGui/QKeyEvent>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QFrame>
@@ -17,6 +19,7 @@
 #include "core/launcher.h"
 #include "core/module_registry.h"
 #include "core/prompter.h"
+#include "forms/copy_option.h"
 #include "forms/picture_box.h"
 #include "forms/table_panel.h"
 #include "forms/table_workflow.h"
@@ -43,17 +46,19 @@ protected:
 
 TEST_F(AccelerationWindowTest, TypedCaseShowsResultsFormulaeAndCounts) {
     auto w = open();
-    test::Type(*w, {{1, ".3"}, {7, "10"}});
-    EXPECT_EQ(w->Label0(2)->text(), "Increase by 1");
-    type(*w, 6, "2");
-    EXPECT_EQ(w->Label0(2)->text(), "");
-    EXPECT_EQ(w->Dataout(4)->text(), " 39.32  ft");
-    EXPECT_EQ(w->Dataout(10)->text(), " 29.32  f/s");
+    test::Type(*w, {{tda::Factor, ".3"}, {tda::SpeedInitial, "10"}});
+    EXPECT_EQ(w->Label0(CountNote)->text(), "Increase by 1");
+    type(*w, tda::Time, "2");
+    EXPECT_EQ(w->Label0(CountNote)->text(), "");
+    ASSERT_TRUE(w->Result.solved());
+    EXPECT_NEAR(w->Result.distance.or0(), 10 * 2 + .3 * 32.2 * 4 / 2, 1e-9);  // 39.32 ft
+    EXPECT_NEAR(w->Result.speedFinal.or0(), 10 + .3 * 32.2 * 2, 1e-9);        // 29.32 f/s
     EXPECT_EQ(w->LabelF1(2)->text(), "D = 10*2+.3*32.2*2^2/2");
     // Speed conflict empties the results.
-    type(*w, 8, "5");
-    EXPECT_EQ(w->Label0(3)->text(), "ERROR: Speed 1 >= Speed 2");
-    EXPECT_EQ(w->Dataout(4)->text(), "");
+    type(*w, tda::SpeedFinal, "5");
+    EXPECT_EQ(w->Label0(SpeedNote)->text(), "ERROR: Speed 1 >= Speed 2");
+    EXPECT_FALSE(w->Result.solved());
+    EXPECT_EQ(test::ShownOutputs(w->Dataout), "");
     // Enter walks 1, 5, 6, 7, 8, 1.
     w->Label_Click(8);
     w->Form_KeyDown(13, 0);
@@ -67,9 +72,9 @@ TEST_F(AccelerationWindowTest, TypedCaseShowsResultsFormulaeAndCounts) {
 TEST_F(AccelerationWindowTest, AutoFillFiniteDifferencesAndAutoCycler) {
     auto w = open();
     test::Type(*w, {{1, ".25"}, {5, "100"}, {7, "10"}});
-    w->Command_Click(2);
+    w->Command_Click(MenuCommand);
     test::Type(*w, {{9, "5"}, {10, "1"}});
-    w->Command_Click(4);
+    w->Command_Click(AutoFillCommand);
     EXPECT_EQ(w->Label(19)->caption(), "95.0000");
     EXPECT_EQ(w->Label(20)->caption(), "105.0000");
     EXPECT_EQ(w->Label(21)->caption(), "1.0000");
@@ -77,8 +82,8 @@ TEST_F(AccelerationWindowTest, AutoFillFiniteDifferencesAndAutoCycler) {
     // Straight after AutoFill the uncertainty table asks nothing.
     w->Option3_Click(4);
     w->Option3(4)->setChecked(true);
-    w->Command_Click(12);
-    EXPECT_TRUE(w->Frame(5)->isVisible() || !w->isVisible());
+    w->Command_Click(FdCommand);
+    EXPECT_TRUE(w->Frame(TablesFrame)->isVisible() || !w->isVisible());
     EXPECT_EQ(w->table->summary(5)->text(), "Uncertainty (+/-) =");
     EXPECT_EQ(w->table->summary(3)->text(), "Speed (F)");
     EXPECT_FALSE(w->table->summary(6)->text().isEmpty());
@@ -86,7 +91,7 @@ TEST_F(AccelerationWindowTest, AutoFillFiniteDifferencesAndAutoCycler) {
     w->Label(20)->setCaption("110");
     prompter->answers.push_back(answer::No);
     w->table->clearTable();
-    w->Command_Click(12);
+    w->Command_Click(FdCommand);
     EXPECT_EQ(w->table->summary(5)->text(), "");
     // Auto~Cycler on the iteration tables: from the factor row to distance.
     w->tables->fdShown = false;
@@ -99,8 +104,8 @@ TEST_F(AccelerationWindowTest, AutoFillFiniteDifferencesAndAutoCycler) {
 TEST_F(AccelerationWindowTest, EachWindowKeepsItsOwnAutoCyclerPosition) {
     auto w = open();
     auto other = open();
-    w->Command_Click(2);
-    other->Command_Click(2);
+    w->Command_Click(MenuCommand);
+    other->Command_Click(MenuCommand);
     w->Option2_Click(4);
     other->Option2_Click(2);
     EXPECT_EQ(w->tables->cycleIteration, 4);
@@ -113,7 +118,7 @@ TEST_F(AccelerationWindowTest, EachWindowKeepsItsOwnAutoCyclerPosition) {
     EXPECT_EQ(other->tables->cycleIteration, 2);
     w->table->returnButton()->click();
     prompter->answers.push_back(answer::No);  // the cells are not AutoFill's: asked, and left
-    w->Command_Click(12);                     // the uncertainty table's Auto~Cycler works in this window only
+    w->Command_Click(FdCommand);              // the uncertainty table's Auto~Cycler works in this window only
     EXPECT_TRUE(w->tables->fdShown);
     EXPECT_FALSE(other->tables->fdShown);
 }
@@ -121,10 +126,10 @@ TEST_F(AccelerationWindowTest, EachWindowKeepsItsOwnAutoCyclerPosition) {
 TEST_F(AccelerationWindowTest, TimeTableWritesOutputFilesAndRefusesABadRange) {
     auto w = open();
     test::Type(*w, {{1, ".2"}, {6, "2"}, {7, "0"}});
-    w->Command_Click(2);
+    w->Command_Click(MenuCommand);
     w->Option2_Click(3);
     type(*w, 24, "1");
-    w->Command_Click(1);
+    w->Command_Click(IterationCommand);
     EXPECT_EQ(w->table->cell(3, 2), "12.8800");
     EXPECT_EQ(w->table->cell(3, 8), "12.8800");
     EXPECT_EQ(w->table->pageLabel()->text(), "Page  1 of  1");
@@ -137,10 +142,10 @@ TEST_F(AccelerationWindowTest, TimeTableWritesOutputFilesAndRefusesABadRange) {
     w->Option2_Click(3);
     type(*w, 24, "0");
     prompter->answers.push_back(answer::Ok);
-    w->Command_Click(1);
+    w->Command_Click(IterationCommand);
     ASSERT_FALSE(prompter->shown.empty());
     EXPECT_EQ(prompter->shown.back().text, "Insufficient Variable Data");
-    EXPECT_FALSE(w->Frame(5)->isVisible());
+    EXPECT_FALSE(w->Frame(TablesFrame)->isVisible());
     EXPECT_EQ(w->editLabelIndex(), 1);
 }
 
@@ -148,7 +153,7 @@ TEST_F(AccelerationWindowTest, CaseFileRoundTripsThroughANewWindow) {
     {
         auto w = open();
         test::Type(*w, {{1, ".5"}, {5, "100"}, {8, "60"}});
-        w->Command_Click(2);
+        w->Command_Click(MenuCommand);
         type(*w, 19, "90");
         ASSERT_TRUE(w->saveCase(QDir(ctx().ProgramFolder).filePath("case.tda")));
     }
@@ -161,7 +166,7 @@ TEST_F(AccelerationWindowTest, CaseFileRoundTripsThroughANewWindow) {
     EXPECT_EQ(w->Label(8)->caption(), "60");
     EXPECT_EQ(w->Label(19)->caption(), "90");
     EXPECT_EQ(w->Label(9)->caption(), "0");  // never edited: stored as 0, loaded as 0
-    EXPECT_FALSE(w->Dataout(8)->text().isEmpty());
+    EXPECT_TRUE(w->Result.solved());
 }
 
 // A case typed in M/H is kept in ft/s and shows what was typed wherever it is reopened
@@ -186,25 +191,39 @@ TEST_F(AccelerationWindowTest, ACaseTypedInMphReopensAsTyped) {
     w->refresh();
     EXPECT_EQ(w->Label(7)->caption(), "25");
     EXPECT_EQ(w->Label(8)->caption(), "40");
-    EXPECT_EQ(w->Dataout(8)->text(), " 25  M/H");
-    EXPECT_EQ(w->Dataout(10)->text(), " 40  M/H");
+    EXPECT_NEAR(w->Result.speedInitial.or0(), 25 * 22.0 / 15, 1e-12);
+    EXPECT_NEAR(w->Result.speedFinal.or0(), 40 * 22.0 / 15, 1e-12);
     context().AutoLoadOn = true;
     auto loaded = open();
     EXPECT_EQ(loaded->Label(7)->caption(), "25");
     EXPECT_EQ(loaded->Label(8)->caption(), "40");
-    EXPECT_EQ(loaded->Dataout(10)->text(), " 40  M/H");
+    EXPECT_NEAR(loaded->Result.speedFinal.or0(), 40 * 22.0 / 15, 1e-12);
+}
+
+// "Copy" puts the final speed's number on the clipboard and marks it; typing takes the
+// mark and the choice off again, and the clipboard keeps what was copied.
+TEST_F(AccelerationWindowTest, CopyTakesTheFinalSpeedUntilTheNextKeystroke) {
+    auto w = open();
+    test::Type(*w, {{tda::Factor, ".3"}, {tda::SpeedInitial, "10"}, {tda::Time, "2"}});
+    w->OptionCopy->button()->click();
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "29.32");
+    EXPECT_TRUE(w->Dataout(FinalPrimaryOut)->font().bold());
+    type(*w, tda::Time, "3");
+    EXPECT_FALSE(w->OptionCopy->button()->isChecked());
+    EXPECT_FALSE(w->Dataout(FinalPrimaryOut)->font().bold());
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "29.32");
 }
 
 // The solve reads the typed case, never a caption: captions changed behind the
 // form's back change no result.
 TEST_F(AccelerationWindowTest, TheSolveReadsTheCaseNotTheCaptions) {
     auto w = open();
-    test::Type(*w, {{1, ".3"}, {7, "10"}, {6, "2"}});
-    const QString distance = w->Dataout(4)->text();
+    test::Type(*w, {{tda::Factor, ".3"}, {tda::SpeedInitial, "10"}, {tda::Time, "2"}});
+    const Quantity distance = w->Result.distance;
     for (int i : {tda::Factor, tda::Time, tda::SpeedInitial}) w->Label(i)->setCaption(QStringLiteral("999"));
     w->Label(tda::Distance)->setCaption(QStringLiteral("5"));
     EXPECT_EQ(w->recompute(), SolveStatus::Solved);
-    EXPECT_EQ(w->Dataout(4)->text(), distance);
+    EXPECT_EQ(w->Result.distance, distance);
     EXPECT_TRUE(w->Result.distance.given());
     EXPECT_TRUE(w->Case.distance.blank());
 }
@@ -212,7 +231,7 @@ TEST_F(AccelerationWindowTest, TheSolveReadsTheCaseNotTheCaptions) {
 TEST_F(AccelerationWindowTest, GraphDrawsReadsOutAndCloses) {
     auto w = open();
     test::Type(*w, {{1, ".25"}, {6, "3"}, {7, "10"}});
-    w->Command_Click(6);
+    w->Command_Click(GraphicsCommand);
     ASSERT_TRUE(w->Picture1->isVisible());
     EXPECT_EQ(w->Label26[0]->text(), "TD - Acceleration");
     EXPECT_EQ(w->Label27[4]->text(), "Dist:   66.225  ft");
@@ -302,9 +321,10 @@ TEST_F(AccelerationWindowTest, ImpossibleInputShowsNoResultAndSaysWhy) {
         // The second known value is the one tried, where it is one.
         const bool known = c.input == tda::Distance || c.input == tda::SpeedFinal;
         test::TypeOver(*w, known ? c.input : tda::Time, known ? QStringLiteral("20") : QStringLiteral("2"));
-        ASSERT_NE(w->Dataout(4)->text(), "");
+        ASSERT_TRUE(w->Result.solved());
         test::TypeOver(*w, c.input, QString::fromLatin1(c.typed));
-        EXPECT_EQ(test::ShownOutputs(w->Dataout, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}), "") << c.input << " " << c.typed;
+        EXPECT_FALSE(w->Result.solved()) << c.input << " " << c.typed;
+        EXPECT_EQ(test::ShownOutputs(w->Dataout), "") << c.input << " " << c.typed;
         EXPECT_EQ(w->LabelF1(2)->text(), "") << c.input << " " << c.typed;
         test::ExpectReasonAt(*w, c.input, QString::fromLatin1(c.reason), c.typed);
     }
@@ -312,23 +332,23 @@ TEST_F(AccelerationWindowTest, ImpossibleInputShowsNoResultAndSaysWhy) {
 
 TEST_F(AccelerationWindowTest, MenuHeadsCellsAndTheKeyWalkThroughTheCells) {
     auto w = open();
-    EXPECT_TRUE(w->Command(12)->isEnabled());
+    EXPECT_TRUE(w->Command(FdCommand)->isEnabled());
     EXPECT_EQ(w->editLabelIndex(), 1);  // a re-display puts the editor on the factor
-    w->Command_Click(2);
+    w->Command_Click(MenuCommand);
     // Time iterates on its Interval alone: no Minimum/Maximum heads, those cells filled.
     w->Option2_Click(3);
     EXPECT_EQ(w->editLabelIndex(), 24);
-    EXPECT_FALSE(w->Label1(1)->isVisibleTo(w->Frame(0)));
-    EXPECT_FALSE(w->Label1(2)->isVisibleTo(w->Frame(0)));
-    EXPECT_TRUE(w->Label1(3)->isVisibleTo(w->Frame(0)));
+    EXPECT_FALSE(w->Label1(1)->isVisibleTo(w->Frame(MenuFrame)));
+    EXPECT_FALSE(w->Label1(2)->isVisibleTo(w->Frame(MenuFrame)));
+    EXPECT_TRUE(w->Label1(3)->isVisibleTo(w->Frame(MenuFrame)));
     EXPECT_TRUE(w->Label(22)->autoFillBackground());
     EXPECT_TRUE(w->Label(23)->autoFillBackground());
     EXPECT_FALSE(w->Label(16)->autoFillBackground());
     // Another variable brings the heads back and clears the time row's fill.
     w->Option2_Click(5);
     EXPECT_EQ(w->editLabelIndex(), 28);
-    EXPECT_TRUE(w->Label1(1)->isVisibleTo(w->Frame(0)));
-    EXPECT_TRUE(w->Label1(2)->isVisibleTo(w->Frame(0)));
+    EXPECT_TRUE(w->Label1(1)->isVisibleTo(w->Frame(MenuFrame)));
+    EXPECT_TRUE(w->Label1(2)->isVisibleTo(w->Frame(MenuFrame)));
     EXPECT_FALSE(w->Label(22)->autoFillBackground());
     EXPECT_TRUE(w->Label(24)->autoFillBackground());  // Interval cells keep theirs
 
@@ -338,7 +358,7 @@ TEST_F(AccelerationWindowTest, MenuHeadsCellsAndTheKeyWalkThroughTheCells) {
     for (int i : test::TabWalk(*w, 10, 30)) EXPECT_TRUE(i < 11 || i > 15) << i;
 
     // Without the menu: Up walks 8, 7, 6, 5, 1, 8.
-    w->Command_Click(0);
+    w->Command_Click(CancelMenuCommand);
     w->Label_Click(8);
     std::vector<int> walked;
     for (int k = 0; k < 5; ++k) {
@@ -368,8 +388,8 @@ TEST_F(AccelerationWindowTest, PickedUpFactorIsEnteredOnceIntoTheAskingWindow) {
     EXPECT_EQ(bystander->Label(1)->caption(), "");
     w->refresh();
     EXPECT_EQ(w->Label(1)->caption(), ".3");
-    EXPECT_EQ(w->Dataout(1)->text(), ".3");  // entered as typed: counted and solved
-    EXPECT_EQ(w->Label0(2)->text(), "");
+    EXPECT_EQ(w->Result.factor, Quantity(0.3));  // entered as typed: counted and solved
+    EXPECT_EQ(w->Label0(CountNote)->text(), "");
     EXPECT_FALSE(w->Option4->isChecked());
     EXPECT_EQ(context().AdfTargetIndex, 0);
     EXPECT_FALSE(context().AdfReady);
@@ -423,7 +443,7 @@ TEST_F(AccelerationWindowTest, FunctionKeysOpenTheHelpDocumentsAndPages) {
     EXPECT_TRUE(launcher->urls[before + 1].contains("motda")) << launcher->urls[before + 1].toStdString();
     EXPECT_FALSE(launcher->urls[before + 1].startsWith("file:"));
     // With the graph shown the help keys still work and Enter walks nothing.
-    w->Command_Click(6);
+    w->Command_Click(GraphicsCommand);
     ASSERT_TRUE(w->Picture1->isVisible());
     w->Form_KeyDown(112, 0);
     EXPECT_EQ(launcher->urls.size(), before + 3);
@@ -442,11 +462,11 @@ TEST_F(AccelerationWindowTest, SendToDocPutsEveryTablePageIntoTheReport) {
         return w->grab().toImage();
     };
     test::Type(*w, {{1, ".2"}, {6, "2"}, {7, "0"}});
-    w->Command_Click(2);
+    w->Command_Click(MenuCommand);
     w->Option2_Click(3);
     type(*w, 24, ".1");  // 21 rows: two pages
     w->Check1->setChecked(true);
-    w->Command_Click(1);
+    w->Command_Click(IterationCommand);
     EXPECT_EQ(w->tables->pageCount, 2);
     EXPECT_EQ(w->tables->page, 1);
     EXPECT_FALSE(w->Check1->isChecked());
@@ -457,7 +477,7 @@ TEST_F(AccelerationWindowTest, SendToDocPutsEveryTablePageIntoTheReport) {
     // Without the box the table shows and nothing more is sent.
     w->table->returnButton()->click();
     w->Option2_Click(3);
-    w->Command_Click(1);
+    w->Command_Click(IterationCommand);
     EXPECT_FALSE(reportSession().pdfOpen());
 }
 

@@ -37,7 +37,7 @@ QString Shown(const Quantity& q, ShowFormat format, const Settings& s) { return 
 struct Case {
     const char *vi, *vf, *d, *t;
     int formula;
-    const char* factor;    // Dataout(1)
+    const char* factor;    // the factor output
     const char* out4;      // time
     const char* out5;      // distance
     const char* out8;      // final speed or vF-Acc, primary

@@ -77,17 +77,17 @@ TEST_F(AdfWindowTest, TransferredFactorIsEnteredOnceIntoTheAskingWindowOnly) {
     frmTDADF* w = factorWindow();
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->caption(), frmTDADF::BaseCaption());
-    EXPECT_FALSE(w->Command(9)->isHidden());
-    EXPECT_FALSE(w->Command(10)->isHidden());
+    EXPECT_FALSE(w->Command(TransferCommand)->isHidden());
+    EXPECT_FALSE(w->Command(ExitCommand)->isHidden());
 
-    type(w, 1, QStringLiteral("30"));
-    type(w, 3, QStringLiteral("50"));
-    EXPECT_EQ(w->Dataout(1)->text(), QStringLiteral(" .27"));
-    EXPECT_EQ(w->Command(9)->text(), QStringLiteral("Transfer Factor (.27) and Exit"));
+    type(w, SpeedInitial, QStringLiteral("30"));
+    type(w, Distance, QStringLiteral("50"));
+    EXPECT_EQ(w->Command(TransferCommand)->text(), QStringLiteral("Transfer Factor (.27) and Exit"));
     // The factor goes back with every digit, not cut to the two decimals shown.
     const double factor = 900 / (2 * 50 * 32.2);
     EXPECT_EQ(w->Result.factor, Quantity(factor));
-    w->Command_Click(9);
+    EXPECT_EQ(w->Result.shownFactor(), factor);
+    w->Command_Click(TransferCommand);
     settle();
     EXPECT_EQ(factorWindow(), nullptr);
     EXPECT_EQ(readFile(QStringLiteral("ADF")), QByteArray(".279503105590062\r\n"));
@@ -110,12 +110,12 @@ TEST_F(AdfWindowTest, SledFactorGoesBackWithoutItsRate) {
     asking.requestDragFactor(2);
     frmTDADF* w = factorWindow();
     ASSERT_NE(w, nullptr);
-    w->Command_Click(5);
-    type(w, 13, QStringLiteral("50"));
-    type(w, 14, QStringLiteral("200"));
-    EXPECT_EQ(w->Dataout(1)->text(), QStringLiteral(".25"));
-    EXPECT_EQ(w->Dataout(2)->text(), QStringLiteral(" 8.05  f/s/s"));
-    w->Command_Click(9);
+    w->Command_Click(SledModeCommand);
+    type(w, SledPull, QStringLiteral("50"));
+    type(w, SledWeight, QStringLiteral("200"));
+    EXPECT_EQ(w->Result.sledFactor, Quantity(0.25));
+    EXPECT_TRUE(w->Result.factor.blank());  // the sled test forms no time-distance factor
+    w->Command_Click(TransferCommand);
     settle();
     asking.refresh();
     ASSERT_EQ(asking.entered.size(), 1u);
@@ -129,10 +129,11 @@ TEST_F(AdfWindowTest, NoFactorShownHandsNothingBack) {
     frmTDADF* w = factorWindow();
     ASSERT_NE(w, nullptr);
     // All four inputs filled in: the factor output is empty.
-    for (int i = 1; i <= 4; ++i) type(w, i, QStringLiteral("3"));
-    EXPECT_TRUE(w->Dataout(1)->text().isEmpty());
+    for (int i : {SpeedInitial, SpeedFinal, Distance, Time}) type(w, i, QStringLiteral("3"));
+    EXPECT_EQ(w->Result.status, SolveStatus::NotEnoughInputs);
+    EXPECT_FALSE(w->Result.shownFactor());
     prompter->answers.push_back(1);
-    w->Command_Click(9);
+    w->Command_Click(TransferCommand);
     ASSERT_EQ(prompter->shown.size(), 1u);
     EXPECT_EQ(prompter->shown[0].text, QStringLiteral("There is no factor to transfer."));
     EXPECT_FALSE(QFile::exists(path(QStringLiteral("ADF"))));
@@ -155,7 +156,7 @@ TEST_F(AdfWindowTest, ExitWithoutTransferAndAStray777DecideNothing) {
     asking.requestDragFactor(2);
     frmTDADF* w = factorWindow();
     ASSERT_NE(w, nullptr);
-    type(w, 1, QStringLiteral("777"));
+    type(w, SpeedInitial, QStringLiteral("777"));
     w->close();
     settle();
     EXPECT_EQ(context().AdfTargetIndex, 0);
@@ -163,7 +164,7 @@ TEST_F(AdfWindowTest, ExitWithoutTransferAndAStray777DecideNothing) {
     asking.requestDragFactor(2);
     w = factorWindow();
     ASSERT_NE(w, nullptr);
-    w->Command_Click(10);
+    w->Command_Click(ExitCommand);
     settle();
     EXPECT_EQ(factorWindow(), nullptr);
     EXPECT_EQ(context().AdfTargetIndex, 0);
@@ -174,7 +175,7 @@ TEST_F(AdfWindowTest, MenuCopyOffersNoTransferAndRestoresAutoLoad) {
     auto* w = new frmTDADF();
     w->setAttribute(Qt::WA_DeleteOnClose, true);
     w->load();
-    EXPECT_TRUE(w->Command(9)->isHidden());
+    EXPECT_TRUE(w->Command(TransferCommand)->isHidden());
     context().AutoLoadOn = false;  // switched in the Configuration window meanwhile
     w->close();
     settle();
@@ -189,9 +190,9 @@ TEST_F(AdfWindowTest, LastCaseRoundTrips) {
     auto* w = new frmTDADF();
     w->setAttribute(Qt::WA_DeleteOnClose, true);
     w->load();
-    type(w, 1, QStringLiteral("30"));
-    type(w, 4, QStringLiteral("2.5"));
-    w->Command_Click(11);  // cells cleared: saved blank
+    type(w, SpeedInitial, QStringLiteral("30"));
+    type(w, Time, QStringLiteral("2.5"));
+    w->Command_Click(ClearTableCommand);  // cells cleared: saved blank
     w->close();
     settle();
     const QByteArray saved = readFile(QStringLiteral("LastFile.adf"));
@@ -202,20 +203,20 @@ TEST_F(AdfWindowTest, LastCaseRoundTrips) {
     auto* again = new frmTDADF();
     again->setAttribute(Qt::WA_DeleteOnClose, true);
     again->load();
-    EXPECT_EQ(again->inputText(1), QStringLiteral("30"));
+    EXPECT_EQ(again->inputText(SpeedInitial), QStringLiteral("30"));
     EXPECT_EQ(again->Case.speedInitial, Quantity(44.0));
-    EXPECT_EQ(again->inputText(4), QStringLiteral("2.5"));
-    EXPECT_TRUE(again->inputText(2).isEmpty());
-    EXPECT_TRUE(again->inputText(5).isEmpty());
-    EXPECT_EQ(again->inputText(15), QStringLiteral("0"));
+    EXPECT_EQ(again->inputText(Time), QStringLiteral("2.5"));
+    EXPECT_TRUE(again->inputText(SpeedFinal).isEmpty());
+    EXPECT_TRUE(again->inputText(MinimumCell(SpeedInitialRow)).isEmpty());
+    EXPECT_EQ(again->inputText(Range), QStringLiteral("0"));
     EXPECT_EQ(again->Case.range, Quantity(0.0));
     // Its load blanks the inputs before reading: a file that is not there leaves
     // them blank and the range at 5.
     again->LoadAdfFile(path(QStringLiteral("missing.adf")));
-    EXPECT_TRUE(again->inputText(1).isEmpty());
-    EXPECT_TRUE(again->inputText(4).isEmpty());
+    EXPECT_TRUE(again->inputText(SpeedInitial).isEmpty());
+    EXPECT_TRUE(again->inputText(Time).isEmpty());
     EXPECT_TRUE(again->Case.speedInitial.blank());
-    EXPECT_EQ(again->inputText(15), QStringLiteral("5"));
+    EXPECT_EQ(again->inputText(Range), QStringLiteral("5"));
     delete again;
 }
 
@@ -224,17 +225,18 @@ TEST_F(AdfWindowTest, LastCaseRoundTrips) {
 TEST_F(AdfWindowTest, TheSolveReadsTheCaseNotTheCaptions) {
     frmTDADF w;
     w.load();
-    type(&w, 1, QStringLiteral("30"));
-    type(&w, 3, QStringLiteral("60"));
-    type(&w, 4, QStringLiteral("3"));
-    QStringList before;
-    for (int i = 1; i <= 12; ++i) before << w.Dataout(i)->text();
-    for (int i = 1; i <= 4; ++i) w.Label(i)->setCaption(QStringLiteral("7"));
+    type(&w, SpeedInitial, QStringLiteral("30"));
+    type(&w, Distance, QStringLiteral("60"));
+    type(&w, Time, QStringLiteral("3"));
+    const FactorResult before = w.Result;
+    for (int i : {SpeedInitial, SpeedFinal, Distance, Time}) w.Label(i)->setCaption(QStringLiteral("7"));
     EXPECT_EQ(w.recompute(), SolveStatus::Solved);
-    QStringList after;
-    for (int i = 1; i <= 12; ++i) after << w.Dataout(i)->text();
-    EXPECT_EQ(after, before);
-    EXPECT_EQ(w.Dataout(1)->text(), QStringLiteral(" .2"));
+    const FactorResult& after = w.Result;
+    EXPECT_EQ(after.formula, before.formula);
+    for (auto q : {&FactorResult::factor, &FactorResult::time, &FactorResult::distance, &FactorResult::speedInitial,
+                   &FactorResult::speedFinal, &FactorResult::otherSenseSpeed, &FactorResult::otherSenseDistance})
+        EXPECT_EQ(after.*q, before.*q);
+    EXPECT_NEAR(after.factor.or0(), 30 / (3 * 16.1) - 60 / (9 * 16.1), 1e-12);
 }
 
 // A time, distance or sled weight of 0 or below, speeds of which none moves, and a
@@ -260,25 +262,25 @@ TEST_F(AdfWindowTest, ImpossibleInputShowsNoResultAndSaysWhy) {
         w.load();
         test::TypeOver(w, SpeedInitial, QStringLiteral("30"));
         test::TypeOver(w, c.input == Time ? Distance : Time, QStringLiteral("2"));
-        if (c.input == SpeedFinal) {
-            ASSERT_FALSE(w.Dataout(1)->text().isEmpty());
-        }
-        ASSERT_FALSE(w.Dataout(1)->text().isEmpty());
+        ASSERT_TRUE(w.Result.solved());
         test::TypeOver(w, c.input, QString::fromLatin1(c.typed));
-        EXPECT_EQ(test::ShownOutputs(w.Dataout, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}), "") << c.typed;
-        EXPECT_EQ(w.LabelF(2)->text(), "") << c.typed;
+        EXPECT_FALSE(w.Result.solved()) << c.typed;
+        EXPECT_EQ(test::ShownOutputs(w.Dataout), "") << c.typed;
+        EXPECT_FALSE(w.Result.formulaLines) << c.typed;
+        EXPECT_EQ(w.LabelF(FirstFormulaLine + 1)->text(), "") << c.typed;
         EXPECT_EQ(w.Command(TransferCommand)->text(), "Transfer Factor and Exit") << c.typed;
         test::ExpectReasonAt(w, c.input, QString::fromLatin1(c.reason), c.typed);
     }
     // A sled weight of 0 is no sled.
     frmTDADF w;
     w.load();
-    w.Command(5)->click();
+    w.Command(SledModeCommand)->click();
     test::TypeOver(w, SledPull, QStringLiteral("50"));
     test::TypeOver(w, SledWeight, QStringLiteral("100"));
-    ASSERT_EQ(w.Dataout(1)->text(), ".5");
+    ASSERT_EQ(w.Result.sledFactor, Quantity(0.5));
     test::TypeOver(w, SledWeight, QStringLiteral("0"));
-    EXPECT_EQ(w.Dataout(1)->text(), "");
+    EXPECT_FALSE(w.Result.solved());
+    EXPECT_EQ(test::ShownOutputs(w.Dataout), "");
     test::ExpectReasonAt(w, SledWeight, QStringLiteral("Must be above 0"), "sled weight 0");
 }
 
@@ -298,19 +300,19 @@ TEST_F(AdfWindowTest, UnitsChangesAndCaseFilesNeverChangeATypedValue) {
     {
         frmTDADF w;
         w.load();
-        type(&w, 1, QStringLiteral("25"));
-        type(&w, 2, QStringLiteral("40"));
-        type(&w, 4, QStringLiteral("3"));
-        w.Command_Click(4);
-        type(&w, 15, QStringLiteral("10"));
-        w.Command_Click(12);  // AutoFill: 22.5 and 27.5 M/H
-        EXPECT_EQ(w.inputText(5), QStringLiteral("22.5000"));
+        type(&w, SpeedInitial, QStringLiteral("25"));
+        type(&w, SpeedFinal, QStringLiteral("40"));
+        type(&w, Time, QStringLiteral("3"));
+        w.Command_Click(FdMenuCommand);
+        type(&w, Range, QStringLiteral("10"));
+        w.Command_Click(AutoFillCommand);  // AutoFill: 22.5 and 27.5 M/H
+        EXPECT_EQ(w.inputText(MinimumCell(SpeedInitialRow)), QStringLiteral("22.5000"));
         typed = w.Case;
         mph(false);
         w.refresh();
-        EXPECT_EQ(w.inputText(1), QStringLiteral("36.6666"));
-        EXPECT_EQ(w.inputText(2), QStringLiteral("58.6666"));
-        EXPECT_EQ(w.inputText(6), QStringLiteral("40.3333"));
+        EXPECT_EQ(w.inputText(SpeedInitial), QStringLiteral("36.6666"));
+        EXPECT_EQ(w.inputText(SpeedFinal), QStringLiteral("58.6666"));
+        EXPECT_EQ(w.inputText(MaximumCell(SpeedInitialRow)), QStringLiteral("40.3333"));
         EXPECT_EQ(w.Case.speedInitial, typed.speedInitial);
         EXPECT_EQ(w.Case.cells[SpeedInitialRow].maximum, typed.cells[SpeedInitialRow].maximum);
         ASSERT_TRUE(w.saveCase(file));
@@ -319,34 +321,35 @@ TEST_F(AdfWindowTest, UnitsChangesAndCaseFilesNeverChangeATypedValue) {
     frmTDADF again;
     again.load();
     ASSERT_TRUE(again.loadCase(file));
-    EXPECT_EQ(again.inputText(1), QStringLiteral("25"));
-    EXPECT_EQ(again.inputText(2), QStringLiteral("40"));
-    EXPECT_EQ(again.inputText(5), QStringLiteral("22.5"));
-    EXPECT_EQ(again.inputText(6), QStringLiteral("27.5"));
-    EXPECT_EQ(again.inputText(15), QStringLiteral("10"));
+    EXPECT_EQ(again.inputText(SpeedInitial), QStringLiteral("25"));
+    EXPECT_EQ(again.inputText(SpeedFinal), QStringLiteral("40"));
+    EXPECT_EQ(again.inputText(MinimumCell(SpeedInitialRow)), QStringLiteral("22.5"));
+    EXPECT_EQ(again.inputText(MaximumCell(SpeedInitialRow)), QStringLiteral("27.5"));
+    EXPECT_EQ(again.inputText(Range), QStringLiteral("10"));
     EXPECT_NEAR(again.Case.speedInitial.or0(), typed.speedInitial.or0(), 1e-13);
-    EXPECT_EQ(again.Dataout(6)->text(), QStringLiteral(" 25  M/H"));
-    EXPECT_EQ(again.Dataout(8)->text(), QStringLiteral(" 40  M/H"));
+    // Solved again from the values as typed: the speeds come out as 25 and 40 M/H.
+    EXPECT_NEAR(again.Result.speedInitial.or0(), 25 * 22.0 / 15, 1e-12);
+    EXPECT_NEAR(again.Result.speedFinal.or0(), 40 * 22.0 / 15, 1e-12);
 }
 
 TEST_F(AdfWindowTest, AutoFillThenAnalysisBuildsTheTable) {
     context().AutoSaveOn = false;
     frmTDADF w;
     w.load();
-    type(&w, 1, QStringLiteral("30"));
-    type(&w, 3, QStringLiteral("50"));
-    w.Command_Click(4);
-    EXPECT_FALSE(w.Frame(0)->isHidden());
-    type(&w, 15, QStringLiteral("10"));
-    w.Command_Click(12);
-    EXPECT_EQ(w.inputText(5), QStringLiteral("27.00"));
-    EXPECT_EQ(w.inputText(6), QStringLiteral("33.00"));
-    EXPECT_EQ(w.inputText(9), QStringLiteral("45.00"));
+    type(&w, SpeedInitial, QStringLiteral("30"));
+    type(&w, Distance, QStringLiteral("50"));
+    w.Command_Click(FdMenuCommand);
+    EXPECT_FALSE(w.Frame(FdMenuFrame)->isHidden());
+    type(&w, Range, QStringLiteral("10"));
+    w.Command_Click(AutoFillCommand);
+    EXPECT_EQ(w.inputText(MinimumCell(SpeedInitialRow)), QStringLiteral("27.00"));
+    EXPECT_EQ(w.inputText(MaximumCell(SpeedInitialRow)), QStringLiteral("33.00"));
+    EXPECT_EQ(w.inputText(MinimumCell(DistanceRow)), QStringLiteral("45.00"));
 
     // Cells as AutoFill left them: no question.
-    w.Command_Click(8);
-    EXPECT_FALSE(w.Frame(5)->isHidden());
-    EXPECT_TRUE(w.Frame(2)->isHidden());
+    w.Command_Click(AnalysisCommand);
+    EXPECT_FALSE(w.Frame(TableFrame)->isHidden());
+    EXPECT_TRUE(w.Frame(OutputFrame)->isHidden());
     EXPECT_EQ(w.Label23->text(), QStringLiteral("Page 1 of 1"));
     EXPECT_EQ(w.TDA[1](1)->text(), QStringLiteral("High         Speed (I)"));
     EXPECT_EQ(w.TDA[6](1)->text(), QStringLiteral("30"));
@@ -356,14 +359,14 @@ TEST_F(AdfWindowTest, AutoFillThenAnalysisBuildsTheTable) {
     EXPECT_FALSE(w.TDA[0](6)->text().isEmpty());
 
     // A typed cell that differs: the question, and No leaves the menu as it was.
-    w.CommandTA_Click(7);
-    w.Command_Click(4);
-    type(&w, 6, QStringLiteral("40"));
+    w.CommandTA_Click(TableReturnCommand);
+    w.Command_Click(FdMenuCommand);
+    type(&w, MaximumCell(SpeedInitialRow), QStringLiteral("40"));
     prompter->answers.push_back(answer::No);
-    w.Command_Click(8);
+    w.Command_Click(AnalysisCommand);
     EXPECT_EQ(prompter->shown.size(), 1u);
-    EXPECT_TRUE(w.Frame(5)->isHidden());
-    EXPECT_FALSE(w.Frame(0)->isHidden());
+    EXPECT_TRUE(w.Frame(TableFrame)->isHidden());
+    EXPECT_FALSE(w.Frame(FdMenuFrame)->isHidden());
 }
 
 }  // namespace

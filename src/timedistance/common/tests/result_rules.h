@@ -25,6 +25,8 @@ inline QString ShownOutputs(const ControlArray<QLabel>& outputs, const std::vect
             shown << QStringLiteral("%1=%2").arg(i).arg(l->text());
     return shown.join(QStringLiteral(", "));
 }
+// The same over every output of the array.
+inline QString ShownOutputs(const ControlArray<QLabel>& outputs) { return ShownOutputs(outputs, outputs.indices()); }
 
 // The reason input `index` gives, and whether the message line names it.
 inline void ExpectReasonAt(const Form& w, int index, const QString& reason, const char* what) {

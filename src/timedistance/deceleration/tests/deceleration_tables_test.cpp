@@ -21,6 +21,7 @@
 #include "platform/report_output.h"
 #include "support/molvane_test.h"
 #include "timedistance/common/cursor_overlay.h"
+#include "timedistance/common/tests/result_rules.h"
 #include "timedistance/common/tests/window_typing.h"
 #include "timedistance/deceleration/deceleration_window.h"
 
@@ -56,7 +57,7 @@ protected:
 
 // Opens the menu, chooses the variable k of the menu and types the row's cells.
 void Choose(frmTDDec& w, int k) {
-    w.Command_Click(2);
+    w.Command_Click(MenuCommand);
     w.Option2(k)->click();
 }
 
@@ -65,9 +66,9 @@ TEST_F(DecelerationTablesTest, TimeTableRowsAndOutputFilesByteForByte) {
     typeExample(*w);
     Choose(*w, 3);
     type(*w, 24, "1");
-    w->Command_Click(8);
-    EXPECT_TRUE(w->Frame(8)->isVisible());
-    EXPECT_FALSE(w->Frame(1)->isVisible());
+    w->Command_Click(IterationCommand);
+    EXPECT_TRUE(w->Frame(TablesFrame)->isVisible());
+    EXPECT_FALSE(w->Frame(InputsFrame)->isVisible());
     EXPECT_EQ(w->Tables->summary(0)->text(), "Time (sec)");
     EXPECT_EQ(w->Tables->pageLabel()->text(), "Page  1 of  1");
     // The first row is the moment braking starts; then v = 60 - 22.54 t, d = 60 t - 11.27 t^2.
@@ -104,7 +105,7 @@ TEST_F(DecelerationTablesTest, TimeTableRowsAndOutputFilesByteForByte) {
     w->Tables->nextPageButton()->click();
     EXPECT_FALSE(QFile::exists(path("TDDecO.out")));
     context().OutputFilesOn = false;
-    w->Command_Click(8);
+    w->Command_Click(IterationCommand);
     EXPECT_FALSE(QFile::exists(path("TDDecO.out")));
 }
 
@@ -113,7 +114,7 @@ TEST_F(DecelerationTablesTest, TwoPagesAndEveryRowInTheFiles) {
     typeExample(*w);
     Choose(*w, 3);
     type(*w, 24, ".1");  // 21 rows
-    w->Command_Click(8);
+    w->Command_Click(IterationCommand);
     EXPECT_EQ(w->Tables->pageLabel()->text(), "Page  1 of  2");
     EXPECT_FALSE(w->Tables->previousPageButton()->isEnabled());
     EXPECT_EQ(read("TDDecC.csv").count("\r\n"), 3 + 21);
@@ -136,7 +137,7 @@ TEST_F(DecelerationTablesTest, FactorDistanceAndSpeedTables) {
     type(*w, 16, ".5");
     type(*w, 17, ".9");
     type(*w, 18, ".1");
-    w->Command_Click(8);
+    w->Command_Click(IterationCommand);
     EXPECT_EQ(w->Tables->summary(0)->text(), "mu (Surface)");
     EXPECT_EQ(w->Tables->summary(2)->text(), ".5000");
     EXPECT_EQ(w->Tables->summary(6)->text(), "0.1");
@@ -151,7 +152,7 @@ TEST_F(DecelerationTablesTest, FactorDistanceAndSpeedTables) {
     w->Option2(2)->click();
     w->Option1(2)->click();
     type(*w, 21, "25");
-    w->Command_Click(8);
+    w->Command_Click(IterationCommand);
     EXPECT_EQ(w->Tables->summary(0)->text(), "Distance (ft)");
     EXPECT_EQ(row(*w, 1)[8], "60.0000");  // the first row: braking starts
     EXPECT_EQ(row(*w, 2)[1], "25.0000");
@@ -164,7 +165,7 @@ TEST_F(DecelerationTablesTest, FactorDistanceAndSpeedTables) {
     type(*w, 25, "50");
     type(*w, 26, "70");
     type(*w, 27, "10");
-    w->Command_Click(8);
+    w->Command_Click(IterationCommand);
     EXPECT_EQ(w->Tables->summary(0)->text(), "Initial Speed (f/s)");
     EXPECT_EQ(row(*w, 1)[7], "50.0000");
     EXPECT_EQ(row(*w, 1)[1], "54.9200");
@@ -185,12 +186,12 @@ TEST_F(DecelerationTablesTest, UnusableRangesShowInsufficientVariableDataAndRetu
         type(*w, c.cell, QString::fromLatin1(c.text));
         prompter->answers.push_back(answer::Ok);
         const size_t before = prompter->shown.size();
-        w->Command_Click(8);
+        w->Command_Click(IterationCommand);
         ASSERT_EQ(prompter->shown.size(), before + 1) << c.text;
         EXPECT_EQ(prompter->shown.back().text, "Insufficient Variable Data");
         EXPECT_EQ(prompter->shown.back().icon, MsgIcon::Warning);
-        EXPECT_FALSE(w->Frame(8)->isVisible());
-        EXPECT_TRUE(w->Frame(1)->isVisible());
+        EXPECT_FALSE(w->Frame(TablesFrame)->isVisible());
+        EXPECT_TRUE(w->Frame(InputsFrame)->isVisible());
         EXPECT_EQ(w->editLabelIndex(), 1);
         EXPECT_FALSE(QFile::exists(path("TDDecO.out")));
     }
@@ -202,42 +203,41 @@ TEST_F(DecelerationTablesTest, TablesNeverChangeWhatTheSolverShowedAndKeepTheSwe
         typeExample(*w);
         type(*w, 9, QString::fromLatin1(lateral));
         const DecelerationResult before = w->Result;
-        QStringList shown;
-        for (int i = 1; i <= 16; ++i) shown << w->Dataout(i)->text();
+        const QString shown = test::ShownOutputs(w->Dataout);
         Choose(*w, 3);
         type(*w, 24, ".5");
-        w->Command_Click(8);
+        w->Command_Click(IterationCommand);
         double swerve = before.swerveDistance.or0(), back = before.swerveReturnDistance.or0();
         EXPECT_EQ(row(*w, 3)[5], FormatDecimals(swerve, context().settings)) << lateral;
         EXPECT_EQ(row(*w, 3)[6], FormatDecimals(back, context().settings)) << lateral;
         w->Tables->returnButton()->click();
-        w->Command_Click(4);
+        w->Command_Click(AutoFillCommand);
         w->Option3(1)->setChecked(true);
-        w->Command_Click(12);
+        w->Command_Click(FdCommand);
         EXPECT_EQ(w->Result.distance, before.distance);
         EXPECT_EQ(w->Result.speedFinal, before.speedFinal);
         EXPECT_EQ(w->Result.dragFactor, before.dragFactor);
         EXPECT_EQ(w->Result.stopDistance, before.stopDistance);
         EXPECT_EQ(w->Result.swerveDistance, before.swerveDistance);
         EXPECT_EQ(w->Result.stopTime, before.stopTime);
-        QStringList after;
-        for (int i = 1; i <= 16; ++i) after << w->Dataout(i)->text();
-        EXPECT_EQ(after, shown);
+        EXPECT_EQ(w->Result.swerveReturnDistance, before.swerveReturnDistance);
+        EXPECT_EQ(w->Result.turnawaySpeed, before.turnawaySpeed);
+        EXPECT_EQ(test::ShownOutputs(w->Dataout), shown);  // no table writes into an output
     }
 }
 
 TEST_F(DecelerationTablesTest, UncertaintyTableMatchesTheHandComputation) {
     auto w = open();
     typeExample(*w);
-    w->Command_Click(2);  // distance and final speed empty: Distance is chosen
+    w->Command_Click(MenuCommand);  // distance and final speed empty: Distance is chosen
     ASSERT_TRUE(w->Option3(1)->isChecked());
     w->Label(14)->setCaption("10");
     w->Label(15)->setCaption("10");
-    w->Command_Click(4);
+    w->Command_Click(AutoFillCommand);
     EXPECT_EQ(w->Label(16)->caption(), ".6300");
     EXPECT_EQ(w->Label(26)->caption(), "66.0000");
     EXPECT_EQ(w->Label(19)->caption(), ".0000");  // no distance input
-    w->Command_Click(12);                         // just AutoFilled: no question
+    w->Command_Click(FdCommand);                  // just AutoFilled: no question
     EXPECT_EQ(w->Tables->pageLabel()->text(), "Page  1 of  1");
     EXPECT_FALSE(w->Tables->nextPageButton()->isEnabled());
     // Factor .77 / .63: 120 - 16.1 * 4 f.
@@ -263,18 +263,18 @@ TEST_F(DecelerationTablesTest, UncertaintyTableMatchesTheHandComputation) {
 TEST_F(DecelerationTablesTest, FailedUncertaintySolveSaysSoAndNeverRepeatsAnotherRow) {
     auto w = open();
     typeExample(*w);
-    w->Command_Click(2);
+    w->Command_Click(MenuCommand);
     w->Label(14)->setCaption("10");
     w->Label(15)->setCaption("10");
-    w->Command_Click(4);
+    w->Command_Click(AutoFillCommand);
     w->Option3(2)->setChecked(true);  // the time, from (60 - 14.92) / (32.2 f)
     type(*w, 16, "0");                // a factor of 0 cannot be solved
     prompter->answers.push_back(answer::No);
-    w->Command_Click(12);
-    EXPECT_FALSE(w->Frame(8)->isVisible());  // declined: no table
+    w->Command_Click(FdCommand);
+    EXPECT_FALSE(w->Frame(TablesFrame)->isVisible());  // declined: no table
     prompter->answers.push_back(answer::Yes);
-    w->Command_Click(12);
-    ASSERT_TRUE(w->Frame(8)->isVisible());
+    w->Command_Click(FdCommand);
+    ASSERT_TRUE(w->Frame(TablesFrame)->isVisible());
     EXPECT_EQ(w->Tables->summary(3)->text(), "Time");
     EXPECT_EQ(w->Tables->summary(4)->text(), "2.0000 s");
     EXPECT_EQ(row(*w, 1)[4], "1.8181");
@@ -290,13 +290,13 @@ TEST_F(DecelerationTablesTest, AutoCyclerStepsToRowsWithValuesAndStopsWhenNoneQu
     auto w = open();
     typeExample(*w);
     Choose(*w, 3);
-    w->Command_Click(3);  // Clear Table: no row has a value
+    w->Command_Click(ClearTableCommand);  // Clear Table: no row has a value
     type(*w, 24, "1");
-    w->Command_Click(8);
-    ASSERT_TRUE(w->Frame(8)->isVisible());
+    w->Command_Click(IterationCommand);
+    ASSERT_TRUE(w->Frame(TablesFrame)->isVisible());
     w->Tables->autoCyclerButton()->click();  // only the time row qualifies: the same table again
     EXPECT_EQ(w->data.IterationVariable, "T");
-    EXPECT_TRUE(w->Frame(8)->isVisible());
+    EXPECT_TRUE(w->Frame(TablesFrame)->isVisible());
     type(*w, 28, "10");
     type(*w, 29, "14");
     type(*w, 30, "2");
@@ -306,16 +306,16 @@ TEST_F(DecelerationTablesTest, AutoCyclerStepsToRowsWithValuesAndStopsWhenNoneQu
     w->Tables->autoCyclerButton()->click();  // wraps round to the time row
     EXPECT_EQ(w->data.IterationVariable, "T");
 
-    w->Command_Click(3);
+    w->Command_Click(ClearTableCommand);
     w->Tables->autoCyclerButton()->click();  // nothing qualifies: one cycle, no table built
     EXPECT_EQ(w->data.IterationVariable, "T");
 
     // After an uncertainty table it cycles the results whose own cells read 0.
-    w->Command_Click(2);
+    w->Command_Click(MenuCommand);
     w->Label(14)->setCaption("10");
     w->Label(15)->setCaption("10");
-    w->Command_Click(4);
-    w->Command_Click(12);
+    w->Command_Click(AutoFillCommand);
+    w->Command_Click(FdCommand);
     EXPECT_TRUE(w->tables->fdShown);
     w->tables->cycleFd = 1;
     w->Tables->autoCyclerButton()->click();  // distance (1) -> final speed (4): both cells 0
@@ -341,7 +341,7 @@ TEST_F(DecelerationTablesTest, SendToDocSendsEveryPageAndStopsWhenCancelled) {
     type(*w, 24, ".1");  // two pages
     w->Check1->setChecked(true);
     context().DocLink = QStringLiteral("PDF");
-    w->Command_Click(8);
+    w->Command_Click(IterationCommand);
     EXPECT_EQ(captures, 2);
     EXPECT_EQ(r.pdfPages, 2);
     EXPECT_FALSE(w->Check1->isChecked());
@@ -353,17 +353,17 @@ TEST_F(DecelerationTablesTest, SendToDocSendsEveryPageAndStopsWhenCancelled) {
     w->Tables->returnButton()->click();
     w->Check1->setChecked(true);
     prompter->answers.push_back(answer::Cancel);
-    w->Command_Click(8);
+    w->Command_Click(IterationCommand);
     EXPECT_EQ(captures, 2);
     EXPECT_FALSE(w->Check1->isChecked());
-    EXPECT_FALSE(w->Frame(8)->isVisible());
+    EXPECT_FALSE(w->Frame(TablesFrame)->isVisible());
 }
 
 TEST_F(DecelerationTablesTest, AnimationReadoutAndFreehandMarking) {
     auto w = open();
     typeExample(*w);
-    w->Command_Click(1);
-    w->Command1_Click(1);  // the replay graph on Picture1(1)
+    w->Command_Click(AnimationCommand);
+    w->Command1_Click(SlowMotionExecute);  // the replay graph on Picture1(1)
     PictureBox* pic = w->Picture1(1);
     const double sx = w->data.GraphScaleX, sy = w->data.GraphScaleY;
     ASSERT_GT(sx, 0);

@@ -25,6 +25,7 @@
 #include "support/key_typing.h"
 #include "support/molvane_test.h"
 #include "timedistance/common/cursor_overlay.h"
+#include "timedistance/common/tests/result_rules.h"
 #include "timedistance/common/tests/window_typing.h"
 
 namespace molvane::tdd {
@@ -38,20 +39,25 @@ protected:
     }
     std::unique_ptr<frmTDDec> open() { return test::OpenWindow<frmTDDec>(1000, 700); }
     static void type(frmTDDec& w, int index, const QString& text) { test::Type(w, index, text); }
+    // Mu .7 at full braking, 60 f/s for 2 s: a deceleration of 22.54 f/s/s.
     static void typeExample(frmTDDec& w) {
-        type(w, 1, ".7");
-        type(w, 4, "100");
-        type(w, 6, "2");
-        type(w, 7, "60");
+        type(w, MuInput, ".7");
+        type(w, BrakingInput, "100");
+        type(w, TimeInput, "2");
+        type(w, SpeedInitialInput, "60");
     }
+    static constexpr double ExampleRate = .7 * 32.2;
+    static constexpr double ExampleDistance = 60 * 2 - ExampleRate * 4 / 2;  // 74.92 ft
+    static constexpr double ExampleStopDistance = 60 * 60 / (2 * ExampleRate);
 };
 
 TEST_F(DecelerationWindowTest, FormulaeDoNotOutliveTheCaseTheyDescribe) {
     auto w = open();
     typeExample(*w);
     ASSERT_FALSE(w->LabelF1(3)->text().isEmpty());
-    type(*w, 6, "");  // too few inputs now: nothing is solved
-    EXPECT_EQ(w->Dataout(9)->text(), "");
+    type(*w, TimeInput, "");  // too few inputs now: nothing is solved
+    EXPECT_FALSE(w->Result.solved());
+    EXPECT_EQ(test::ShownOutputs(w->Dataout), "");
     EXPECT_EQ(w->LabelF1(3)->text(), "");
     EXPECT_EQ(w->LabelF2(3)->text(), "");
     type(*w, 6, "2");
@@ -63,26 +69,28 @@ TEST_F(DecelerationWindowTest, TypedExampleShowsResultsAndFormulae) {
     EXPECT_EQ(w->Label(16)->caption(), "0");  // a new window shows its cells as 0
     typeExample(*w);
     EXPECT_EQ(w->Label89->text(), "");
-    EXPECT_EQ(w->Dataout(9)->text(), " 74.92  ft");
-    EXPECT_EQ(w->Dataout(10)->text(), " 79.858  ft");
-    EXPECT_EQ(w->Dataout(12)->text(), " 2.6619  seconds");
-    EXPECT_EQ(w->Dataout(15)->text(), " 14.92  f/s");
+    ASSERT_TRUE(w->Result.solved());
+    EXPECT_NEAR(w->Result.distance.or0(), ExampleDistance, 1e-9);
+    EXPECT_NEAR(w->Result.stopDistance.or0(), ExampleStopDistance, 1e-9);
+    EXPECT_NEAR(w->Result.stopTime.or0(), 60 / ExampleRate, 1e-9);
+    EXPECT_NEAR(w->Result.speedFinal.or0(), 60 - 2 * ExampleRate, 1e-9);
     EXPECT_EQ(w->LabelF1(3)->text(), "74.92 = 60*2-.7*32.2*4/2");
     EXPECT_EQ(w->LabelF2(3)->text(), "14.92 = 60 - 2*22.54");
-    EXPECT_FALSE(w->Frame(4)->isVisible());
+    EXPECT_FALSE(w->Frame(SwerveNoReturnFrame)->isVisible());
 
-    type(*w, 9, "12");
-    EXPECT_TRUE(w->Frame(4)->isVisible());
-    EXPECT_FALSE(w->Labela(29)->text().isEmpty());
+    type(*w, LateralInput, "12");
+    EXPECT_TRUE(w->Frame(SwerveNoReturnFrame)->isVisible());
+    EXPECT_TRUE(w->Result.swerveSolved);
+    EXPECT_TRUE(w->Result.turnawaySpeed.given());
 
-    type(*w, 5, "10");  // three motion values
+    type(*w, DistanceInput, "10");  // three motion values
     EXPECT_EQ(w->Label89->text(), "Decrease by 1");
-    EXPECT_TRUE(w->Dataout(10)->text().isEmpty());
-    EXPECT_FALSE(w->Frame(4)->isVisible());
+    EXPECT_TRUE(w->Result.stopDistance.blank());
+    EXPECT_FALSE(w->Frame(SwerveNoReturnFrame)->isVisible());
 
-    type(*w, 5, "");
-    type(*w, 8, "60");
-    EXPECT_EQ(w->Label90(0)->text(), "ERROR: Speed 1 <= Speed 2");
+    type(*w, DistanceInput, "");
+    type(*w, SpeedFinalInput, "60");
+    EXPECT_EQ(w->Label90(SpeedOrderNote)->text(), "ERROR: Speed 1 <= Speed 2");
 }
 
 TEST_F(DecelerationWindowTest, MetricUnitsAfterResize) {
@@ -92,8 +100,8 @@ TEST_F(DecelerationWindowTest, MetricUnitsAfterResize) {
     s.set(opt::Imperial, 0);
     s.set(opt::Metric);
     w->refresh();
-    EXPECT_EQ(w->Dataout(9)->text(), " 22.8356  m");  // 74.92 ft
-    EXPECT_EQ(w->Label(7)->caption(), "60");          // speeds stay in f/s
+    EXPECT_NEAR(w->Result.distance.or0(), ExampleDistance, 1e-9);  // shown as 22.8356 m
+    EXPECT_EQ(w->Label(SpeedInitialInput)->caption(), "60");       // speeds stay in f/s
 }
 
 TEST_F(DecelerationWindowTest, KeysWalkTheInputs) {
@@ -103,7 +111,7 @@ TEST_F(DecelerationWindowTest, KeysWalkTheInputs) {
     EXPECT_EQ(w->editLabelIndex(), 1);
     w->Form_KeyDown(key::Up, 0);
     EXPECT_EQ(w->editLabelIndex(), 9);
-    w->Command_Click(1);  // the slow-motion frame adds 10..12
+    w->Command_Click(AnimationCommand);  // the slow-motion frame adds 10..12
     w->Label_Click(9);
     w->Form_KeyDown(key::Down, 0);
     EXPECT_EQ(w->editLabelIndex(), 10);
@@ -120,8 +128,8 @@ TEST_F(DecelerationWindowTest, KeysTypeIntoTheFocusedInput) {
     QTest::keyClick(w->TextS, Qt::Key_Backspace);
     QTest::keyClicks(w->TextS, "5");
     EXPECT_EQ(w->TextS->text(), ".75");
-    EXPECT_EQ(w->Label(1)->caption(), ".75");
-    EXPECT_EQ(w->Dataout(9)->text(), " 71.7  ft");  // 60*2 - .75*32.2*4/2
+    EXPECT_EQ(w->Label(MuInput)->caption(), ".75");
+    EXPECT_NEAR(w->Result.distance.or0(), 60 * 2 - .75 * 32.2 * 4 / 2, 1e-9);  // 71.7 ft
     QTest::keyClick(w->TextS, Qt::Key_Home);
     QTest::keyClick(w->TextS, Qt::Key_Delete);
     EXPECT_EQ(w->Label(1)->caption(), "75");
@@ -142,8 +150,8 @@ TEST_F(DecelerationWindowTest, ClickAndTypeWithKeysOnly) {
     test::TypeIntoInput(*w, 4, "100");
     test::TypeIntoInput(*w, 6, "2", KeyPad::Numeric);
     test::TypeIntoInput(*w, 7, "60", KeyPad::Numeric);
-    EXPECT_EQ(w->Label(7)->caption(), "60");
-    EXPECT_EQ(w->Dataout(9)->text(), " 71.7  ft");  // 60*2 - .75*32.2*4/2: solved
+    EXPECT_EQ(w->Label(SpeedInitialInput)->caption(), "60");
+    EXPECT_NEAR(w->Result.distance.or0(), 60 * 2 - .75 * 32.2 * 4 / 2, 1e-9);  // 71.7 ft: solved
 
     QWidget* box = test::TypeIntoInput(*w, 9, "12x4");
     ASSERT_EQ(box, w->TextS);
@@ -183,8 +191,9 @@ TEST_F(DecelerationWindowTest, EscapeClosesTheEditBoxMenu) {
 TEST_F(DecelerationWindowTest, RedisplayKeepsEveryTypedDigit) {
     auto w = open();
     typeExample(*w);
-    type(*w, 7, "70");
-    const QString finalSpeed = w->Dataout(15)->text();
+    type(*w, SpeedInitialInput, "70");
+    const Quantity finalSpeed = w->Result.speedFinal;
+    ASSERT_TRUE(finalSpeed.given());
     const Quantity typed = w->Case.speedInitial;
     Settings& s = context().settings;
     s.set(opt::SpeedFps, 0);
@@ -196,19 +205,19 @@ TEST_F(DecelerationWindowTest, RedisplayKeepsEveryTypedDigit) {
     w->resize(1000, 700);
     EXPECT_EQ(w->Label(7)->caption(), "70");
     EXPECT_EQ(w->Case.speedInitial, typed);
-    EXPECT_EQ(w->Dataout(15)->text(), finalSpeed);
+    EXPECT_EQ(w->Result.speedFinal, finalSpeed);
 
     s.set(opt::SpeedFps, 0);
     s.set(opt::SpeedMph);
     w->refresh();
     type(*w, 7, "47.72727272727");
     const Quantity mph = w->Case.speedInitial;
-    const QString shown = w->Dataout(15)->text();
+    const Quantity solved = w->Result.speedFinal;
     for (int size : {900, 1000, 1100}) {
         w->resize(size, 700);
-        EXPECT_EQ(w->Label(7)->caption(), "47.7272") << size;
+        EXPECT_EQ(w->Label(SpeedInitialInput)->caption(), "47.7272") << size;
         EXPECT_EQ(w->Case.speedInitial, mph) << size;
-        EXPECT_EQ(w->Dataout(15)->text(), shown) << size;
+        EXPECT_EQ(w->Result.speedFinal, solved) << size;
     }
 }
 
@@ -235,7 +244,8 @@ TEST_F(DecelerationWindowTest, ImpossibleInputsShowNoResultsAndSayWhy) {
         SCOPED_TRACE(k.line);
         auto w = open();
         for (const auto& [i, text] : k.typed) type(*w, i, text);
-        for (int i = 1; i <= 16; ++i) EXPECT_EQ(w->Dataout(i)->text(), "") << i;
+        EXPECT_FALSE(w->Result.solved());
+        EXPECT_EQ(test::ShownOutputs(w->Dataout), "");
         EXPECT_EQ(w->LabelF1(1)->text(), "");
         EXPECT_EQ(w->Label89->text(), k.line);
         EXPECT_FALSE(w->inputNote(k.input).isEmpty());
@@ -248,7 +258,7 @@ TEST_F(DecelerationWindowTest, ImpossibleInputsShowNoResultsAndSayWhy) {
     const QString plainTip = w->Label(6)->toolTip();
     type(*w, 5, "40");
     EXPECT_EQ(w->Label89->text(), "");
-    EXPECT_NE(w->Dataout(10)->text(), "");
+    EXPECT_TRUE(w->Result.solved());
     EXPECT_EQ(w->inputNote(5), "");
     EXPECT_EQ(w->Label(6)->toolTip(), plainTip);
 }
@@ -262,7 +272,7 @@ TEST_F(DecelerationWindowTest, MenuHeadsAndSolveChoices) {
     EXPECT_EQ(w->Label58->text().trimmed(), "Test");
     EXPECT_EQ(w->Label59->text(), "Scene");
 
-    w->Command_Click(2);
+    w->Command_Click(MenuCommand);
     const char* heads[] = {"Solve for:", "Minimum",       "Maximum", "Interval", "FD",
                            "I - Var",    "PRT (FD Only)", "Minimum", "Maximum",  "Nominal"};
     for (int h = 0; h <= 9; ++h) {
@@ -301,9 +311,9 @@ TEST_F(DecelerationWindowTest, MenuHeadsAndSolveChoices) {
     // Tables, then Return: the menu is on the Mu row with its own choices again.
     w->Option2(4)->click();  // Speed (I)
     EXPECT_EQ(w->Label1(0)->text(), "Solve Using:");
-    w->Command_Click(4);  // AutoFill
-    w->Command_Click(8);  // Iteration Tables
-    ASSERT_TRUE(w->Frame(8)->isVisible());
+    w->Command_Click(AutoFillCommand);   // AutoFill
+    w->Command_Click(IterationCommand);  // Iteration Tables
+    ASSERT_TRUE(w->Frame(TablesFrame)->isVisible());
     w->Tables->returnButton()->click();
     EXPECT_TRUE(w->Option2(1)->isChecked());
     EXPECT_EQ(w->Label1(0)->text(), "Solve for:");
@@ -311,7 +321,7 @@ TEST_F(DecelerationWindowTest, MenuHeadsAndSolveChoices) {
     EXPECT_TRUE(w->Label1(1)->isVisibleTo(w.get()));
 
     // The reaction-time row and its heads belong to the distance target only.
-    w->Command_Click(2);
+    w->Command_Click(MenuCommand);
     w->Option3(2)->click();
     for (int h = 6; h <= 9; ++h) EXPECT_FALSE(w->Label1(h)->isVisibleTo(w.get())) << h;
     w->Option3(1)->click();
@@ -338,13 +348,13 @@ TEST_F(DecelerationWindowTest, ACaseTypedInMphReopensAsTyped) {
     w->refresh();
     EXPECT_EQ(w->Label(7)->caption(), "40");
     EXPECT_EQ(w->Label(8)->caption(), "25");
-    EXPECT_EQ(w->Dataout(13)->text(), " 40  M/H");
-    EXPECT_EQ(w->Dataout(15)->text(), " 25  M/H");
+    EXPECT_NEAR(w->Result.speedInitial.or0(), 40 * 22.0 / 15, 1e-12);
+    EXPECT_NEAR(w->Result.speedFinal.or0(), 25 * 22.0 / 15, 1e-12);
     context().AutoLoadOn = true;
     auto loaded = open();
     EXPECT_EQ(loaded->Label(7)->caption(), "40");
     EXPECT_EQ(loaded->Label(8)->caption(), "25");
-    EXPECT_EQ(loaded->Dataout(15)->text(), " 25  M/H");
+    EXPECT_NEAR(loaded->Result.speedFinal.or0(), 25 * 22.0 / 15, 1e-12);
 }
 
 // The solve reads the typed case, never a caption; a factor handed back arrives with
@@ -352,10 +362,11 @@ TEST_F(DecelerationWindowTest, ACaseTypedInMphReopensAsTyped) {
 TEST_F(DecelerationWindowTest, TheSolveReadsTheCaseAndAHandedBackFactorKeepsEveryDigit) {
     auto w = open();
     typeExample(*w);
-    const QString distance = w->Dataout(9)->text();
+    const Quantity distance = w->Result.distance;
     for (int i : {MuInput, BrakingInput, TimeInput, SpeedInitialInput}) w->Label(i)->setCaption(QStringLiteral("3"));
     EXPECT_EQ(w->recompute(), SolveStatus::Solved);
-    EXPECT_EQ(w->Dataout(9)->text(), distance);
+    EXPECT_EQ(w->Result.distance, distance);
+    EXPECT_NEAR(distance.or0(), ExampleDistance, 1e-9);
 
     const std::shared_ptr<int> factorWindows = test::RegisterFactorWindowStandIn(context());
     w->activate();
@@ -376,16 +387,16 @@ TEST_F(DecelerationWindowTest, TheSolveReadsTheCaseAndAHandedBackFactorKeepsEver
 TEST_F(DecelerationWindowTest, SlowMotionInputsNeverReachTheCase) {
     auto w = open();
     typeExample(*w);
-    w->Command_Click(1);
+    w->Command_Click(AnimationCommand);
     type(*w, ReplayDistanceInput, "50");
     type(*w, ReplayTimeInput, "1.5");
     EXPECT_EQ(w->data.replayDistance, Quantity(50.0));
     EXPECT_EQ(w->Result.dragFactor, Quantity(0.7));
-    w->Command1_Click(0);
-    w->Command_Click(2);
+    w->Command1_Click(SlowMotionCancel);
+    w->Command_Click(MenuCommand);
     type(*w, RangePercentInput, "5");
     type(*w, IntervalPercentInput, "1");
-    w->Command_Click(4);  // AutoFill from the drag factor .7
+    w->Command_Click(AutoFillCommand);  // AutoFill from the drag factor .7
     EXPECT_EQ(w->Label(16)->caption(), ".6650");
     EXPECT_EQ(w->Label(17)->caption(), ".7350");
 }
@@ -395,7 +406,7 @@ TEST_F(DecelerationWindowTest, CaseFileRoundTripWithBlanks) {
         auto w = open();
         typeExample(*w);
         type(*w, 8, "");
-        w->Command_Click(3);  // Clear Table: cells blank
+        w->Command_Click(ClearTableCommand);  // Clear Table: cells blank
         ASSERT_TRUE(w->saveCase(path("case.tdd")));
     }
     auto w = open();
@@ -406,21 +417,21 @@ TEST_F(DecelerationWindowTest, CaseFileRoundTripWithBlanks) {
     EXPECT_TRUE(w->Label(8)->isBlank());
     EXPECT_TRUE(w->Label(20)->isBlank());
     EXPECT_EQ(w->Label(14)->caption(), "0");  // the design caption "1-100" holds no stored value
-    EXPECT_EQ(w->Dataout(10)->text(), " 79.858  ft");
+    EXPECT_NEAR(w->Result.stopDistance.or0(), ExampleStopDistance, 1e-9);
     // A closed window leaves its case in LastFile.tdd, which the next one reloads.
     w->close();
     EXPECT_GT(FileLength(QStringLiteral("LastFile.tdd")), 0);
     auto again = open();
-    EXPECT_EQ(again->Dataout(10)->text(), " 79.858  ft");
+    EXPECT_NEAR(again->Result.stopDistance.or0(), ExampleStopDistance, 1e-9);
 }
 
 TEST_F(DecelerationWindowTest, GraphicsDrawsAndReadsOut) {
     auto w = open();
     typeExample(*w);
-    w->Command_Click(6);
+    w->Command_Click(GraphicsCommand);
     PictureBox* pic = w->Picture1(2);
     ASSERT_TRUE(pic->isVisible());
-    EXPECT_FALSE(w->Frame(1)->isVisible());
+    EXPECT_FALSE(w->Frame(InputsFrame)->isVisible());
     const QImage img = pic->Render();
     int coloured = 0;
     const QRgb bg = img.pixel(img.width() / 3, img.height() / 4 + 3);
@@ -450,7 +461,7 @@ TEST_F(DecelerationWindowTest, GraphicsDrawsAndReadsOut) {
     // Esc closes the graph and brings back the inputs.
     w->Form_KeyPress(27);
     EXPECT_FALSE(pic->isVisible());
-    EXPECT_TRUE(w->Frame(1)->isVisible());
+    EXPECT_TRUE(w->Frame(InputsFrame)->isVisible());
 }
 
 TEST_F(DecelerationWindowTest, ReplayRunsToTheEndAndReplaysOnRightClick) {
@@ -458,8 +469,8 @@ TEST_F(DecelerationWindowTest, ReplayRunsToTheEndAndReplaysOnRightClick) {
     auto w = open();
     typeExample(*w);
     type(*w, 9, "12");
-    w->Command_Click(1);
-    w->Command1_Click(1);  // Execute: time basis, default time = stop time
+    w->Command_Click(AnimationCommand);
+    w->Command1_Click(SlowMotionExecute);  // Execute: time basis, default time = stop time
     AnimationRunner* r = w->replayRunner();
     ASSERT_EQ(r->state(), AnimState::Running);
     for (int i = 0; i < 100 && r->state() != AnimState::Finished; ++i) {
@@ -482,8 +493,8 @@ TEST_F(DecelerationWindowTest, ReplayShowsLetterColumnsDataPanelAndSpeedTicks) {
     auto w = open();
     typeExample(*w);
     type(*w, 9, "12");
-    w->Command_Click(1);
-    w->Command1_Click(1);  // the whole braking, 2.6619 s, at 1:1
+    w->Command_Click(AnimationCommand);
+    w->Command1_Click(SlowMotionExecute);  // the whole braking, 2.6619 s, at 1:1
     AnimationRunner* r = w->replayRunner();
     ASSERT_EQ(r->state(), AnimState::Running);
     PictureBox* pic = w->Picture1(1);
@@ -548,7 +559,7 @@ TEST_F(DecelerationWindowTest, ReplayShowsLetterColumnsDataPanelAndSpeedTicks) {
     EXPECT_EQ(w->Label6(9)->text(), "12");
 
     // The time-distance graph has no panel controls.
-    w->Command_Click(6);
+    w->Command_Click(GraphicsCommand);
     for (int f = 0; f <= 6; ++f) EXPECT_TRUE(w->Frame1(f)->isHidden()) << f;
 }
 

@@ -69,9 +69,9 @@ TEST_F(OmniWindowTest, ImpossibleInputShowsNoResultAndSaysWhy) {
         w->Option1_Click(Deceleration);
         type(*w, FactorInput, ".7");
         type(*w, InitialSpeedInput, "60");
-        ASSERT_NE(test::ShownOutputs(w->Dataout, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}), "");
+        ASSERT_NE(test::ShownOutputs(w->Dataout), "");
         test::TypeOver(*w, c.input, QString::fromLatin1(c.typed));
-        EXPECT_EQ(test::ShownOutputs(w->Dataout, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}), "") << c.typed;
+        EXPECT_EQ(test::ShownOutputs(w->Dataout), "") << c.typed;
         EXPECT_EQ(w->LabelF1(2)->text(), "") << c.typed;
         EXPECT_FALSE(w->LabelA(TimeHintNote)->text().contains(QStringLiteral("E+"))) << c.typed;
         test::ExpectReasonAt(*w, c.input, QString::fromLatin1(c.reason), c.typed);
@@ -467,16 +467,16 @@ TEST_F(OmniWindowTest, GraphCopyAndUnitsFollowTheEvent) {
     type(*w, TimeInput, "5");
     type(*w, InitialSpeedInput, "10");
     // Copy: the number of the result goes to the clipboard; typing drops the mark.
-    w->OptionCopy(10)->click();
+    w->OptionCopy(RestDistanceOut)->click();
     EXPECT_EQ(QGuiApplication::clipboard()->text(), "112.5");
-    EXPECT_TRUE(w->Dataout(10)->font().bold());
+    EXPECT_TRUE(w->Dataout(RestDistanceOut)->font().bold());
     type(*w, InitialSpeedInput, "10");
-    EXPECT_FALSE(w->OptionCopy(10)->isChecked());
-    EXPECT_FALSE(w->Dataout(10)->font().bold());
+    EXPECT_FALSE(w->OptionCopy(RestDistanceOut)->isChecked());
+    EXPECT_FALSE(w->Dataout(RestDistanceOut)->font().bold());
     // The graph covers the window; Esc closes it and editing starts on the factor.
-    w->Command_Click(9);
+    w->Command_Click(GraphicsCommand);
     EXPECT_TRUE(w->Picture1->isVisible());
-    EXPECT_FALSE(w->Frame(1)->isVisible());
+    EXPECT_FALSE(w->Frame(InputsFrame)->isVisible());
     w->Picture1_MouseMove(0, 0, w->Picture1->Width() / 2, w->Picture1->Height() / 4);
     EXPECT_TRUE(w->Form_KeyPress(27));
     EXPECT_FALSE(w->Picture1->isVisible());
@@ -541,11 +541,11 @@ TEST_F(OmniWindowTest, BadInputsNeverCrash) {
                 if (w->Label(i)->isHidden()) continue;
                 test::Type(*w, i, QString::fromLatin1(text));
             }
-            for (int i = 6; i <= 16; ++i) {
+            for (int i = FactorOut; i <= FinalSecondaryOut; ++i) {
                 EXPECT_FALSE(w->Dataout(i)->text().contains("nan", Qt::CaseInsensitive)) << text << " " << i;
                 EXPECT_FALSE(w->Dataout(i)->text().contains("inf", Qt::CaseInsensitive)) << text << " " << i;
             }
-            w->Command_Click(9);  // the graph draws or stays empty
+            w->Command_Click(GraphicsCommand);  // the graph draws or stays empty
             w->Picture1_MouseMove(0, 0, 100, 100);
             w->CloseGraph();
         }
