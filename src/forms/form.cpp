@@ -693,7 +693,9 @@ bool Form::event(QEvent* e) {
 
 void Form::resizeEvent(QResizeEvent* e) {
     QWidget::resizeEvent(e);
-    refresh();
+    // Grown to show what appeared on its page, the window keeps its view as it is: its
+    // resize handling puts views back to the inputs as after the user's resizing.
+    if (!property(GrowingToContents).toBool()) refresh();
     followEditedInput(this);
 }
 
@@ -784,7 +786,19 @@ void Form::Label_Click(int i) {
     ValueLabel* label = Label(i);
     RunReported([&] { prepareEdit(i); });
     editLabelIndex_ = i;
+    editorWaits_ = false;
     if (ShowInlineEditor(TextS, label)) editedLabel_ = label;
+    // Over an input not on show the box would stand where nothing is (at the corner
+    // of the page, before the input was ever laid out): it waits for the input.
+    if (editedLabel_ == label && label && !label->isVisibleTo(this)) putEditorAway();
+}
+
+void Form::putEditorAway() {
+    if (!TextS || TextS->isHidden()) return;
+    hidingEditor_ = true;
+    TextS->hide();
+    hidingEditor_ = false;
+    editorWaits_ = true;
 }
 
 void Form::enterInput(int i, const QString& text) {
@@ -1015,6 +1029,15 @@ bool Form::eventFilter(QObject* watched, QEvent* e) {
         watchKeys(static_cast<QChildEvent*>(e)->child());
     } else if (e->type() == QEvent::Move || e->type() == QEvent::Resize) {
         followEditedInput(watched);
+    } else if (e->type() == QEvent::Hide && TextS) {
+        if (watched == TextS && !hidingEditor_) editorWaits_ = false;  // put away for good
+        if (watched == editedLabel_ && !placingEditor_) putEditorAway();
+    } else if (e->type() == QEvent::Show && watched == editedLabel_ && editorWaits_ && TextS &&
+               editedLabel_->isVisibleTo(this)) {
+        editorWaits_ = false;
+        PlaceInlineEditor(TextS, editedLabel_);
+        TextS->show();
+        TextS->raise();
     }
     return QWidget::eventFilter(watched, e);
 }

@@ -531,6 +531,11 @@ private:
     int textDepth_ = 0, resizeDepth_ = 0, keyDepth_ = 0;
     QWidget* page_ = nullptr;
     QPointer<ValueLabel> editedLabel_;  // the label the edit box lies over
+    // The edit box is put away while its input is not on show (a view or a mode hides
+    // it) and comes back over it when it shows again; `hidingEditor_` tells that hiding
+    // from code that puts the box away for good.
+    bool editorWaits_ = false, hidingEditor_ = false;
+    void putEditorAway();
     NumberPad* frameNP_ = nullptr;
     QCheckBox* checkNP_ = nullptr;
     QObject* hookedSubWindow_ = nullptr;

@@ -1,6 +1,7 @@
 #include "forms/window_fit.h"
 
 #include <QtCore/QEvent>
+#include <QtGui/QScreen>
 #include <QtWidgets/QGridLayout>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QMdiArea>
@@ -13,7 +14,39 @@
 
 namespace molvane {
 
+const char* const GrowingToContents = "growingToContents";
+
 namespace {
+
+// The size a window wants for its contents within `room`: where the room cuts one way,
+// the scroll bar that then shows takes room the other.
+QSize WantedWithin(const QWidget* w, const QSize& room) {
+    QSize wanted = w->sizeHint();
+    const int bar = w->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, w);
+    if (wanted.height() > room.height()) wanted.rwidth() += bar;
+    if (wanted.width() > room.width()) wanted.rheight() += bar;
+    return wanted;
+}
+
+// A window of its own grows to what its contents ask for, up to the work area of its
+// screen (less its frame), and stays inside it; it never shrinks.
+void GrowWithinScreen(QWidget* window) {
+    const QScreen* screen = window->screen();
+    if (!screen || window->isMaximized() || window->isFullScreen() || window->isMinimized()) return;
+    const QRect area = screen->availableGeometry();
+    const QRect inner = window->geometry(), outer = window->frameGeometry();
+    const QSize frame(outer.width() - inner.width(), outer.height() - inner.height());
+    const QSize room = area.size() - frame;
+    if (room.isEmpty()) return;
+    // It only ever grows: a window made larger than the screen stays so.
+    const QSize grown = window->size().expandedTo(WantedWithin(window, room).boundedTo(room));
+    if (grown == window->size()) return;
+    window->resize(grown);
+    const QRect now = window->frameGeometry();
+    const int x = std::clamp(now.x(), area.left(), std::max(area.left(), area.right() + 1 - now.width()));
+    const int y = std::clamp(now.y(), area.top(), std::max(area.top(), area.bottom() + 1 - now.height()));
+    if (x != now.x() || y != now.y()) window->move(window->pos() + QPoint(x - now.x(), y - now.y()));
+}
 
 // A scroll area that asks for all of its page: a window sized to its hint (a document
 // area sizes a new sub-window so) opens at the size its contents need, where a plain
@@ -25,18 +58,91 @@ public:
         const QWidget* page = widget();
         if (!page) return QScrollArea::sizeHint();
         const int f = 2 * frameWidth();
-        return page->sizeHint().expandedTo(page->minimumSizeHint()) + QSize(f, f);
+        QSize need = page->sizeHint().expandedTo(page->minimumSizeHint());
+        // A page of word-wrapped text is as tall as its width makes it: the area scrolls
+        // by what that adds unless it asks for it.
+        if (page->hasHeightForWidth()) need.setHeight(std::max(need.height(), page->heightForWidth(need.width())));
+        return need + QSize(f, f);
     }
 
 protected:
     // The page tells its parent (the viewport) when its layout changed, and the
     // viewport has no layout to pass that on: the window's layout would go on asking
     // for the page's old size (a window opened after its load filled the page would
-    // open too small).
+    // open too small). When the page needs more room than before (results, a table or
+    // a panel that appears), the window grows to show it, up to its document area, once
+    // the layouts above have taken the new size: commands beside the results stay in
+    // view rather than behind a scroll bar.
     bool viewportEvent(QEvent* e) override {
-        if (e->type() == QEvent::LayoutRequest) updateGeometry();
+        if (e->type() == QEvent::LayoutRequest) {
+            updateGeometry();
+            if (widget()) {
+                const QSize need = sizeHint();
+                const bool grew = need.width() > known_.width() || need.height() > known_.height();
+                known_ = need;
+                if (grew && !fitPending_) {
+                    fitPending_ = true;
+                    QMetaObject::invokeMethod(
+                        this,
+                        [this] {
+                            fitPending_ = false;
+                            // The window's own resize handling (which may put a view
+                            // back to its inputs) is for the user's resizing, not for
+                            // this: the window says so while it grows.
+                            QWidget* window = parentWidget();
+                            if (!window) return;
+                            window->setProperty(GrowingToContents, true);
+                            const auto fit = [window] {
+                                if (window->isWindow())
+                                    GrowWithinScreen(window);
+                                else
+                                    FitIntoDocumentArea(window);
+                            };
+                            fit();
+                            growPastScrollBars(window);
+                            fit();  // back inside the room where growing took it past an edge
+                            window->setProperty(GrowingToContents, false);
+                        },
+                        Qt::QueuedConnection);
+                }
+            }
+        }
         return QScrollArea::viewportEvent(e);
     }
+
+private:
+    // Where the page still needs more than its size hint said (text that wraps to more
+    // lines at the width it got), the window grows by what its scroll bars scroll, as
+    // far as its room goes.
+    void growPastScrollBars(QWidget* window) {
+        auto* sub = qobject_cast<QMdiSubWindow*>(window->parentWidget());
+        QWidget* frame = sub ? static_cast<QWidget*>(sub) : window;
+        if (frame->isMaximized() || frame->isMinimized() || (!sub && !window->isWindow())) return;
+        QSize room;
+        if (sub) {
+            if (!sub->mdiArea()) return;
+            room = sub->mdiArea()->viewport()->size();
+        } else if (const QScreen* screen = window->screen()) {
+            const QRect inner = window->geometry(), outer = window->frameGeometry();
+            room = screen->availableGeometry().size() -
+                   QSize(outer.width() - inner.width(), outer.height() - inner.height());
+        }
+        for (int pass = 0; pass < 3; ++pass) {
+            const QScrollBar* h = horizontalScrollBar();
+            const QScrollBar* v = verticalScrollBar();
+            const bool hOn = h->isVisible() && h->maximum() > h->minimum();
+            const bool vOn = v->isVisible() && v->maximum() > v->minimum();
+            if (!hOn && !vOn) return;
+            const QSize more((hOn ? h->maximum() - h->minimum() : 0) + (vOn ? v->width() : 0),
+                             (vOn ? v->maximum() - v->minimum() : 0) + (hOn ? h->height() : 0));
+            const QSize next = (frame->size() + more).boundedTo(room.expandedTo(frame->size()));
+            if (next == frame->size()) return;
+            frame->resize(next);
+        }
+    }
+
+    QSize known_;  // what the page last needed
+    bool fitPending_ = false;
 };
 
 // Room at the end of a column that takes what nothing else in it wants: it grows only
@@ -173,13 +279,8 @@ void FitIntoDocumentArea(QWidget* window) {
     if (!area || sub->isMaximized() || sub->isMinimized()) return;
     const QSize room = area->viewport()->size();
     if (room.isEmpty()) return;
-    // What the window showed while it loaded may need more room than it opened with;
-    // where the area cuts one way, the scroll bar that then shows takes room the other.
-    QSize wanted = sub->sizeHint();
-    const int bar = sub->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, sub);
-    if (wanted.height() > room.height()) wanted.rwidth() += bar;
-    if (wanted.width() > room.width()) wanted.rheight() += bar;
-    sub->resize(sub->size().expandedTo(wanted).boundedTo(room));
+    // What the window showed while it loaded may need more room than it opened with.
+    sub->resize(sub->size().expandedTo(WantedWithin(sub, room)).boundedTo(room));
     const int x = std::clamp(sub->x(), 0, std::max(0, room.width() - sub->width()));
     const int y = std::clamp(sub->y(), 0, std::max(0, room.height() - sub->height()));
     sub->move(x, y);

@@ -39,6 +39,10 @@ void KeepInputsInPlace(const std::vector<QLabel*>& inputs);
 // it needs with the picture on show.
 void RetainRoomWhenHidden(QWidget* w);
 
+// The property a window has (true) while its page grows it to what its contents need
+// (results, a table or a panel appearing): its resize is none of the user's then.
+extern const char* const GrowingToContents;
+
 // When `window` is the widget of a sub-window of a document area: grows the
 // sub-window to the size its contents ask for, shrinks it to the area's size where it
 // is larger and moves it back inside the area. A maximised or minimised sub-window and

@@ -4,7 +4,6 @@
 #include <QtWidgets/QGridLayout>
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QMdiSubWindow>
-#include <QtWidgets/QScrollArea>
 #include <QtWidgets/QVBoxLayout>
 
 #include "core/file_lookup.h"
@@ -122,7 +121,9 @@ frmILink::frmILink(QWidget* parent) : Form(parent) {
     std::map<int, LinkButton> byIndex;
     for (const LinkButton& b : LinkButtons()) byIndex.emplace(b.index, b);
 
-    auto* inner = new QWidget;
+    // On the window's page: it opens at the size its groups need, up to the document
+    // area, and scrolls only where that is not enough.
+    QWidget* inner = page();
     auto* column = new QVBoxLayout(inner);
     for (const LinkGroup& g : LinkGroups()) {
         auto* box = new QGroupBox(QString::fromLatin1(g.caption), inner);
@@ -140,14 +141,7 @@ frmILink::frmILink(QWidget* parent) : Form(parent) {
         column->addWidget(box);
     }
     column->addStretch(1);
-    auto* scroll = new QScrollArea(this);
-    scroll->setWidgetResizable(true);
-    scroll->setWidget(inner);
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    outer->addWidget(scroll);
     Command1.onClick([this](int i) { Command1_Click(i); });
-    resize(820, 620);
 }
 
 void frmILink::Form_Load() {

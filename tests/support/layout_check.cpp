@@ -20,6 +20,8 @@
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
+#include <QtWidgets/QFocusFrame>
+#include <QtWidgets/QFrame>
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
@@ -28,6 +30,7 @@
 #include <QtWidgets/QMenuBar>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
+#include <QtWidgets/QScrollArea>
 #include <QtWidgets/QScrollBar>
 #include <QtWidgets/QStyle>
 #include <QtWidgets/QStyleOption>
@@ -348,11 +351,237 @@ void CheckOverlaps(const QWidget* parent, const std::vector<const QWidget*>& kid
     }
 }
 
+// ---- Stray edit boxes, focus frames and lines --------------------------------------------------
+
+// A line drawn by a frame (QFrame::HLine / VLine).
+bool IsLine(const QWidget* w) {
+    auto* f = qobject_cast<const QFrame*>(w);
+    return f && !qobject_cast<const QLabel*>(w) &&
+           (f->frameShape() == QFrame::HLine || f->frameShape() == QFrame::VLine);
+}
+
+QRect GlobalRect(const QWidget* w) { return QRect(w->mapToGlobal(QPoint(0, 0)), w->size()); }
+
+// The edit box shows only laid over the input it edits; a focus frame only around the
+// control it marks; a line only as long as a line of text at least, never a dot or a
+// dash in a corner.
+void CheckStrays(const QWidget* window, QStringList& out) {
+    for (const QWidget* w : window->findChildren<const QWidget*>()) {
+        if (!w->isVisible()) continue;
+        if (IsEditBox(w)) {
+            if (!OverValueLabel(w, window))
+                out << QStringLiteral("the edit box %1 (%2 at %3,%4) lies over no input")
+                           .arg(Describe(w), SizeText(w->size()))
+                           .arg(w->mapTo(window, QPoint(0, 0)).x())
+                           .arg(w->mapTo(window, QPoint(0, 0)).y());
+        } else if (w->inherits("QFocusFrame")) {
+            const QWidget* marked = static_cast<const QFocusFrame*>(w)->widget();
+            if (!marked || !marked->isVisible() || !GlobalRect(w).intersects(GlobalRect(marked)))
+                out << QStringLiteral("a focus frame (%1) lies around no control on show").arg(SizeText(w->size()));
+        } else if (IsLine(w)) {
+            const int line = QFontMetrics(w->font()).height();
+            const int length = std::max(w->width(), w->height());
+            if (length < line) out << QStringLiteral("%1 is a stray line of %2").arg(Describe(w), SizeText(w->size()));
+        }
+    }
+}
+
+// ---- Commands out of view, needless scroll bars ----------------------------------------------
+
+// The window a widget belongs to as the user sees it: the widget of the sub-window
+// that holds it inside a document area, else its window.
+const QWidget* WindowOf(const QWidget* w) {
+    for (const QWidget* cur = w; cur; cur = cur->parentWidget()) {
+        if (qobject_cast<const QMdiSubWindow*>(cur->parentWidget())) return cur;
+        if (cur->isWindow()) return cur;
+    }
+    return w;
+}
+
+// The size `window` could take: a sub-window the document area's room (less its frame
+// and title), a window of its own the work area (less its frame).
+QSize RoomOf(const QWidget* window, const QRect& workArea) {
+    if (auto* sub = qobject_cast<const QMdiSubWindow*>(window->parentWidget())) {
+        if (sub->isMaximized()) return window->size();
+        if (const QMdiArea* area = sub->mdiArea()) return area->viewport()->size() - (sub->size() - window->size());
+        return window->size();
+    }
+    if (!window->isWindow() || !workArea.isValid() || window->isMaximized()) return window->size();
+    const QRect inner = window->geometry(), outer = window->frameGeometry();
+    return workArea.size() - QSize(outer.width() - inner.width(), outer.height() - inner.height());
+}
+
+// The part of `w` (its own coordinates) on show without scrolling.
+QRect VisiblePart(const QWidget* w) {
+    QRect r = w->rect();
+    QPoint offset;
+    for (const QWidget* cur = w; !cur->isWindow() && cur->parentWidget(); cur = cur->parentWidget()) {
+        offset += cur->pos();
+        r.translate(cur->pos());
+        r &= cur->parentWidget()->rect();
+        if (r.isEmpty()) return {};
+    }
+    return r.translated(-offset);
+}
+
+const QScrollArea* EnclosingScrollArea(const QWidget* w) {
+    for (const QWidget* p = w->parentWidget(); p && !p->isWindow(); p = p->parentWidget())
+        if (auto* area = qobject_cast<const QScrollArea*>(p)) return area;
+    return nullptr;
+}
+
+// A command hidden behind a scroll bar where the window could grow to show it.
+void CheckCommandsInView(const QWidget* window, const QRect& workArea, QStringList& out) {
+    const QSize room = RoomOf(window, workArea);
+    const bool wider = window->width() < room.width(), taller = window->height() < room.height();
+    if (!wider && !taller) return;
+    for (const QPushButton* b : window->findChildren<const QPushButton*>()) {
+        const QScrollArea* area = b->isVisible() ? EnclosingScrollArea(b) : nullptr;
+        if (!area || VisiblePart(b) == b->rect()) continue;
+        // Which way it lies beyond what the page's viewport shows.
+        const QRect view = GlobalRect(area->viewport()), at = GlobalRect(b);
+        const bool across = at.left() < view.left() || at.right() > view.right();
+        const bool down = at.top() < view.top() || at.bottom() > view.bottom();
+        if ((across && wider) || (down && taller))
+            out << QStringLiteral("%1 is out of view (%2 of its %3 on show) while the window (%4) has room to %5")
+                       .arg(Describe(b), SizeText(VisiblePart(b).size()), SizeText(b->size()), SizeText(window->size()),
+                            SizeText(room));
+    }
+}
+
+// A page's scroll bar shows only when the window cannot grow enough to do without it.
+void CheckNeedlessScrollBars(const QWidget* window, const QRect& workArea, QStringList& out) {
+    const QSize room = RoomOf(window, workArea);
+    for (const QScrollArea* area : window->findChildren<const QScrollArea*>()) {
+        if (!area->isVisible() || !area->widgetResizable()) continue;
+        const QScrollBar* h = area->horizontalScrollBar();
+        const QScrollBar* v = area->verticalScrollBar();
+        const bool hShown = h->isVisible(), vShown = v->isVisible();
+        // The room the window would need to show the page whole, and what it has.
+        const int growW = (hShown ? h->maximum() - h->minimum() : 0) + (vShown ? v->width() : 0);
+        const int growH = (vShown ? v->maximum() - v->minimum() : 0) + (hShown ? h->height() : 0);
+        const bool fits = window->width() + growW <= room.width() && window->height() + growH <= room.height();
+        if ((hShown || vShown) && fits)
+            out << QStringLiteral(
+                       "%1 shows a %2 scroll bar although the window (%3) could grow by %4 to the %5 "
+                       "it has room for")
+                       .arg(Describe(area),
+                            hShown && vShown ? QStringLiteral("horizontal and a vertical")
+                            : hShown         ? QStringLiteral("horizontal")
+                                             : QStringLiteral("vertical"),
+                            SizeText(window->size()), SizeText(QSize(growW, growH)), SizeText(room));
+    }
+}
+
+// ---- Empty bands -------------------------------------------------------------------------------
+
+// What a user sees of a widget: a plain container (a widget or frame without a border
+// or title of its own) shows only its contents, so its extent is theirs; a hidden
+// control that keeps its room (an input a mode does without) counts as its room.
+bool IsPlainContainer(const QWidget* w) {
+    if (IsAtomic(w) || qobject_cast<const QGroupBox*>(w) || qobject_cast<const QLabel*>(w) ||
+        qobject_cast<const QAbstractScrollArea*>(w) || w->inherits("molvane::PictureBox"))
+        return false;
+    auto* f = qobject_cast<const QFrame*>(w);
+    if (f && f->frameShape() != QFrame::NoFrame) return false;
+    if (w->autoFillBackground()) return false;
+    return QString::fromLatin1(w->metaObject()->className()) == QLatin1String("QWidget") ||
+           QString::fromLatin1(w->metaObject()->className()) == QLatin1String("QFrame");
+}
+
+// A hidden control that keeps its room counts as on show when it is a row of inputs
+// (no taller than two lines of text) a mode does without; a taller one (a picture that
+// shows on request) leaves its room blank.
+bool KeepsRoom(const QWidget* w) {
+    return w->isHidden() && w->sizePolicy().retainSizeWhenHidden() &&
+           w->height() <= 2 * QFontMetrics(w->font()).height() + 8;
+}
+
+// The extent of what `w` shows, in its parent's coordinates; empty when nothing.
+QRect ShownExtent(const QWidget* w) {
+    if (!IsPlainContainer(w)) return w->geometry();
+    QRect r;
+    for (QObject* o : w->children()) {
+        auto* c = qobject_cast<const QWidget*>(o);
+        if (!c || c->isWindow() || IsDecoration(c) || (c->isHidden() && !KeepsRoom(c))) continue;
+        const QRect e = ShownExtent(c);
+        if (!e.isEmpty()) r |= e.translated(w->pos());
+    }
+    return r;
+}
+
+// A frame, a panel or a picture: what the blank between two groups lies between. A
+// plain container counts as a panel when it is taller than a few lines (not a row of
+// option buttons in a grid).
+bool IsFrameLike(const QWidget* w) {
+    if (qobject_cast<const QGroupBox*>(w) || w->inherits("molvane::PictureBox") ||
+        qobject_cast<const QAbstractScrollArea*>(w))
+        return true;
+    if (IsLine(w) || qobject_cast<const QLabel*>(w)) return false;
+    if (auto* f = qobject_cast<const QFrame*>(w); f && f->frameShape() != QFrame::NoFrame) return true;
+    return IsPlainContainer(w) && w->height() > EmptyBandLines * QFontMetrics(w->font()).height();
+}
+
+// Where a container's own contents begin: below a frame title.
+int ContentsTop(const QWidget* w) {
+    if (auto* g = qobject_cast<const QGroupBox*>(w)) return g->contentsRect().top();
+    if (auto* f = qobject_cast<const QFrame*>(w)) return f->contentsRect().top();
+    return 0;
+}
+
+void CheckEmptyBands(const QWidget* container, QStringList& out) {
+    if (IsAtomic(container) || AreaOfViewport(container) || qobject_cast<const QAbstractScrollArea*>(container) ||
+        qobject_cast<const QMdiSubWindow*>(container) || container->inherits("QStackedWidget") ||
+        container->inherits("QTabWidget") || container->inherits("QMainWindow"))
+        return;
+    std::vector<std::pair<const QWidget*, QRect>> items;
+    for (QObject* o : container->children()) {
+        auto* c = qobject_cast<const QWidget*>(o);
+        if (!c || c->isWindow() || IsDecoration(c) || (c->isHidden() && !KeepsRoom(c))) continue;
+        const QRect e = ShownExtent(c);
+        if (!e.isEmpty()) items.emplace_back(c, e);
+    }
+    const int most = EmptyBandLines * QFontMetrics(container->font()).height();
+    const int top = ContentsTop(container);
+    // Between the frame's (or the window's) top and the first thing in it.
+    const QWidget* first = nullptr;
+    QRect firstAt;
+    for (const auto& [w, r] : items)
+        if (!IsEditBox(w) && (!first || r.top() < firstAt.top())) first = w, firstAt = r;
+    if (first && firstAt.top() - top > most)
+        out << QStringLiteral("an empty band %1 px high lies above %2 (at most %3)")
+                   .arg(firstAt.top() - top)
+                   .arg(Describe(first))
+                   .arg(most);
+    // Between two frames, panels or pictures, one above the other.
+    for (const auto& [w, r] : items) {
+        if (w->isHidden() || IsEditBox(w) || !IsFrameLike(w)) continue;
+        // The lowest thing above it that shares some of its width; none when it lies
+        // on something.
+        int above = top;
+        const QWidget* over = nullptr;
+        bool onSomething = false;
+        for (const auto& [o, q] : items) {
+            if (o == w || IsEditBox(o) || q.right() < r.left() || q.left() > r.right()) continue;
+            if (q.top() <= r.top() && q.bottom() >= r.top()) onSomething = true;
+            if (q.bottom() < r.top() && q.bottom() + 1 > above) above = q.bottom() + 1, over = o;
+        }
+        if (onSomething || !over || !IsFrameLike(over)) continue;
+        const int gap = r.top() - above;
+        if (gap > most)
+            out << QStringLiteral("an empty band %1 px high lies above %2, below %3 (at most %4)")
+                       .arg(gap)
+                       .arg(Describe(w), NameOf(over))
+                       .arg(most);
+    }
+}
+
 // ---- The walk ----------------------------------------------------------------------------------
 
 void Walk(const QWidget* w, const QRect& workArea, bool insideCut, QStringList& out) {
     const std::vector<const QWidget*> kids = ShownChildren(w);
     CheckOverlaps(w, kids, out);
+    CheckEmptyBands(w, out);
     for (const QWidget* c : kids) {
         if (c->width() <= 0 || c->height() <= 0) {
             if (qobject_cast<const QAbstractButton*>(c) || !TextOf(c).isEmpty())
@@ -384,6 +613,7 @@ void Walk(const QWidget* w, const QRect& workArea, bool insideCut, QStringList& 
 const std::vector<LayoutScreen>& LayoutScreens() {
     static const std::vector<LayoutScreen> screens = {
         {QStringLiteral("1366x768 at 100%"), 1366, 768, 1.0},
+        {QStringLiteral("1920x1080 at 100%"), 1920, 1080, 1.0},
         {QStringLiteral("2560x1600 at 200%"), 2560, 1600, 2.0},
     };
     return screens;
@@ -469,8 +699,12 @@ QRect WorkArea() {
 }
 
 void SettleLayouts() {
-    for (int i = 0; i < 3; ++i) QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-    QCoreApplication::sendPostedEvents();
+    // A window that grows to its contents does so after its layouts settled, and its
+    // new size settles them again: a few rounds let both run out.
+    for (int round = 0; round < 4; ++round) {
+        for (int i = 0; i < 3; ++i) QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        QCoreApplication::sendPostedEvents();
+    }
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
 }
 
@@ -513,8 +747,34 @@ QStringList LayoutOffences(const QWidget* widget, const QRect& workArea) {
                        .arg(Describe(widget), SizeText(part.size()), SizeText(widget->size()));
     }
     Walk(widget, workArea, false, out);
+    const QWidget* own = WindowOf(widget);
+    CheckStrays(own, out);
+    CheckCommandsInView(own, workArea, out);
+    CheckNeedlessScrollBars(own, workArea, out);
     out.removeDuplicates();
     return out;
+}
+
+QString OffenceKind(const QString& offence) {
+    static const std::pair<const char*, const char*> kinds[] = {
+        {"lies over no input", "edit box over no input"},
+        {"a focus frame", "stray focus frame"},
+        {"is a stray line", "stray line"},
+        {"is out of view", "command out of view"},
+        {"scroll bar although", "needless scroll bar"},
+        {"an empty band", "empty band"},
+        {"of text that needs", "text cut"},
+        {"overlap by", "overlap"},
+        {"tall where its line of text takes", "input height"},
+        {"cannot be reached", "unreachable"},
+        {"is cut off", "cut off"},
+        {"is not inside the work area", "beyond the work area"},
+        {"has no room at all", "no room"},
+        {"moved from", "input moved"},
+    };
+    for (const auto& [text, kind] : kinds)
+        if (offence.contains(QLatin1String(text))) return QString::fromLatin1(kind);
+    return QStringLiteral("other");
 }
 
 bool ExpectLayoutFits(const QWidget* widget, const QString& view) {

@@ -34,8 +34,8 @@ struct LayoutScreen {
     double scale;       // device pixels per logical pixel
 };
 
-// A common laptop (1366x768 at 100%) and a high-density screen at 200% (2560x1600,
-// 1280x800 logical).
+// A common laptop (1366x768 at 100%), a common desktop screen (1920x1080 at 100%) and
+// a high-density screen at 200% (2560x1600, 1280x800 logical).
 const std::vector<LayoutScreen>& LayoutScreens();
 
 // The screen of this run, or nullptr outside OnLayoutScreens.
@@ -54,7 +54,8 @@ QRect WorkArea();
 // work area's top-left corner; then lets its layouts settle.
 void ShowInWorkArea(QWidget* window);
 
-// Lets pending layout requests run (layouts settle without running timers).
+// Lets pending layout requests run, and a window's growing to its contents after them
+// (layouts settle without running timers).
 void SettleLayouts();
 
 // Every offence of the window that holds `widget`, one readable line each:
@@ -66,9 +67,30 @@ void SettleLayouts();
 //   text;
 // - a control partly or wholly outside what its window can show or scroll to, and a
 //   button that therefore cannot be reached;
-// - a window larger than the work area.
+// - a window larger than the work area;
+// - the edit box on show over no input, a focus frame around no control on show, a
+//   line shorter than a line of text (a stray dash);
+// - a command button out of view behind a scroll bar while the window has room to
+//   grow and show it (a sub-window up to its document area, a window of its own up to
+//   the work area);
+// - a page's scroll bar on show while the window could grow enough to do without it;
+// - an empty band taller than EmptyBandLines lines of text above a control or frame:
+//   between a window's (or frame's) top and the first thing in it, or between a
+//   control and the lowest thing above it that shares some of its width. A hidden
+//   control that keeps its room counts as on show when it is a row of inputs a mode
+//   does without (no taller than two lines), as blank when taller (a picture that
+//   shows on request).
 // Only what is on show counts; the check changes nothing.
 QStringList LayoutOffences(const QWidget* widget, const QRect& workArea);
+
+// The tallest empty band allowed, in lines of text of the frame's font.
+inline constexpr int EmptyBandLines = 3;
+
+// The kind of an offence, as a known-faults table names it: "edit box over no input",
+// "stray focus frame", "stray line", "command out of view", "needless scroll bar",
+// "empty band", "text cut", "overlap", "input height", "unreachable", "cut off",
+// "beyond the work area", "no room", "input moved" (MovedInputs) (else "other").
+QString OffenceKind(const QString& offence);
 
 // Fails the running test with one line per offence, each prefixed with the view and
 // the screen. True when there was none.

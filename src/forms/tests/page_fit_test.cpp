@@ -51,12 +51,14 @@ TEST_F(PageFit, AWindowSmallerThanItsPanelsScrollsAndSqueezesNothing) {
     EXPECT_TRUE(test::LayoutOffences(&w, QRect(0, 0, 4000, 4000)).isEmpty())
         << test::LayoutOffences(&w, QRect(0, 0, 4000, 4000)).join('\n').toStdString();
 
-    // Far smaller, and with the pad shown: everything is still whole and can be
-    // scrolled to, the button too.
+    // Far smaller, and with the pad shown, on a screen no larger (it cannot grow):
+    // everything is still whole and can be scrolled to, the button too.
     w.resize(180, 120);
     w.checkNP()->setChecked(true);
     test::SettleLayouts();
-    const QStringList offences = test::LayoutOffences(&w, QRect(0, 0, 4000, 4000));
+    w.resize(180, 120);
+    test::SettleLayouts();
+    const QStringList offences = test::LayoutOffences(&w, w.frameGeometry());
     EXPECT_TRUE(offences.isEmpty()) << offences.join('\n').toStdString();
     EXPECT_GT(w.page()->width(), w.width());
 }

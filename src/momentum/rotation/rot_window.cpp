@@ -162,7 +162,6 @@ void frmROT::build() {
     keep.setRetainSizeWhenHidden(true);
     small->setSizePolicy(keep);
     small->hide();
-    right->addWidget(small);
     auto* big = Picture1.add(cmd::BigPicture, new PictureBox(page));
     big->hide();
     for (int p = 0; p <= 1; ++p) {
@@ -215,6 +214,9 @@ void frmROT::build() {
     bg->addWidget(frameNP(), 2, 0, 1, 3);
     Command.onClick([this](int i) { Command_Click(i); });
     right->addWidget(bar);
+    // The small picture keeps its room below the panels, not between them: the factor
+    // panel and the commands stand right under the outputs until it shows.
+    right->addWidget(small);
     right->addStretch(1);
 }
 

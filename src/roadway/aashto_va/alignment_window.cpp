@@ -41,7 +41,6 @@ void frmAASHTOva::build() {
     column->setSizeConstraint(QLayout::SetNoConstraint);
     Picture1 = new PictureBox(this);
     Picture1->setMinimumSize(781, 357);  // 11715 x 5355 twips
-    column->addWidget(Picture1);
     RetainRoomWhenHidden(Picture1);
     Picture1->hide();
     ConnectPictureActions(*Picture1, *this, actions_);
@@ -85,6 +84,9 @@ void frmAASHTOva::build() {
     cmd.button(Command, SaveCommand, QStringLiteral("Save .AVA File"));
     row->addWidget(Frame(CommandFrame));
     row->addStretch();
+    // The picture shows below the panels when asked for: the window opens with its
+    // inputs at the top, and showing the picture moves none of them.
+    column->addWidget(Picture1);
     Command.onClick([this](int i) { Command_Click(i); });
 }
 

@@ -35,7 +35,6 @@ void frmAASHTO3::build() {
     column->setSizeConstraint(QLayout::SetNoConstraint);
     Picture1 = new PictureBox(this);
     Picture1->setMinimumSize(783, 405);  // 11745 x 6075 twips
-    column->addWidget(Picture1);
     RetainRoomWhenHidden(Picture1);
     Picture1->hide();
     connect(Picture1, &PictureBox::MouseDown, this,
@@ -54,7 +53,7 @@ void frmAASHTO3::build() {
         r.unit->hide();  // the caption names the unit
     }
     showSpeedCaptions();
-    row->addWidget(Frame(InputPanel));
+    row->addWidget(Frame(InputPanel), 0, Qt::AlignTop);
 
     GridBuilder cmd(Frame.add(CommandPanel, new QGroupBox(this)));
     cmd.button(Command, GraphicsButton, QStringLiteral("Graphics"));
@@ -64,6 +63,9 @@ void frmAASHTO3::build() {
     cmd.button(Command, ResetButton, QStringLiteral("Reset"));
     row->addWidget(Frame(CommandPanel));
     row->addStretch();
+    // The picture shows below the panels when asked for: the window opens with its
+    // inputs at the top, and showing the picture moves none of them.
+    column->addWidget(Picture1);
     Command.onClick([this](int i) { Command_Click(i); });
 }
 

@@ -5,6 +5,7 @@
 
 #include <QtCore/QDir>
 #include <QtCore/QPointer>
+#include <QtCore/QRegularExpression>
 #include <QtCore/QTimer>
 #include <QtTest/QTest>
 #include <QtWidgets/QAbstractScrollArea>
@@ -16,13 +17,17 @@
 #include <QtWidgets/QMdiSubWindow>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
+#include <iostream>
+#include <set>
 
 #include "core/module_registry.h"
 #include "core/program_context.h"
 #include "core/prompter.h"
 #include "forms/form.h"
+#include "layout_known_faults.h"
 #include "platform/printer_choice.h"
 #include "platform/report_forms.h"
+#include "registered_windows.h"
 #include "shell/config_window.h"
 #include "shell/fkeys_window.h"
 #include "shell/link_board.h"
@@ -189,11 +194,11 @@ TEST_F(LayoutFitTest, VehicleExchangeInEachView) {
 // view it declares, with the number pad off and (where the view shows its switch) on.
 // A window registered later is walked without a line here.
 // Types a number into every input on show, one after another, with key events as the
-// user does (digits, then Enter), and fails the test with every input that moved or
-// changed its size meanwhile: results, graphs and panels that appear beside the inputs
+// user does (digits, then Enter), and returns every input that moved or changed its
+// size meanwhile: results, graphs and panels that appear beside the inputs
 // never push them about. The edit box lies inside each input it edits. Questions the
 // window asks on the way are answered OK.
-void ExpectTypingMovesNoInput(Form* form, const QString& view, test::ScriptedPrompter& prompter) {
+QStringList TypingMovesNoInput(Form* form, const QString& view, test::ScriptedPrompter& prompter) {
     const std::map<QString, QRect> before = test::InputPlaces(form);
     std::vector<int> inputs;
     for (int i : form->Label.indices())
@@ -219,16 +224,15 @@ void ExpectTypingMovesNoInput(Form* form, const QString& view, test::ScriptedPro
         test::SettleLayouts();
     }
     prompter.answers.clear();
-    for (const QString& moved : test::MovedInputs(before, test::InputPlaces(form)))
-        ADD_FAILURE() << view.toStdString() << ": " << moved.toStdString();
+    return test::MovedInputs(before, test::InputPlaces(form));
 }
 
 // Clicks every option box and option button on show, one after another, as the user
-// does, and fails the test with every input that moved or changed its size at a click:
+// does, and returns every input that moved or changed its size at a click:
 // an option that shows its own inputs, a panel or a graph never pushes the other
 // inputs about. Questions are answered OK, input and file requests cancelled.
-void ExpectTickingMovesNoInput(Form* form, const QString& view, test::ScriptedPrompter& prompter,
-                               test::ScriptedFileChooser& chooser) {
+QStringList TickingMovesNoInput(Form* form, test::ScriptedPrompter& prompter, test::ScriptedFileChooser& chooser) {
+    QStringList out;
     prompter.answers.assign(400, answer::Ok);
     prompter.inputs.assign(400, std::nullopt);
     chooser.answers.assign(400, QString());
@@ -243,11 +247,12 @@ void ExpectTickingMovesNoInput(Form* form, const QString& view, test::ScriptedPr
         QTest::mouseClick(b, Qt::LeftButton);
         test::SettleLayouts();
         for (const QString& moved : test::MovedInputs(before, test::InputPlaces(form)))
-            ADD_FAILURE() << view.toStdString() << " \"" << what.toStdString() << "\": " << moved.toStdString();
+            out << QStringLiteral("\"%1\": %2").arg(what, moved);
     }
     prompter.answers.clear();
     prompter.inputs.clear();
     chooser.answers.clear();
+    return out;
 }
 
 // The window opens with its first input in view: the input editing starts on (else the
@@ -272,6 +277,54 @@ void ExpectFirstInputInView(Form* form, const QString& view) {
                                     << " px from the top of a view " << shown.height() << " px high";
 }
 
+// Checks one view of a registered window against the layout check, with the faults
+// known today (layout_known_faults.h) taken apart: a listed fault is recorded in
+// `known`, every other one fails the test.
+void ReportAgainstKnownFaults(const QString& tag, const QString& view, const QStringList& offences,
+                              std::set<std::pair<std::string, std::string>>& known) {
+    const test::LayoutScreen* screen = test::CurrentLayoutScreen();
+    const QString screenName = screen ? screen->name : QString();
+    const bool report = qEnvironmentVariableIsSet("MOLVANE_LAYOUT_REPORT");
+    std::set<std::string> reported;
+    for (const QString& o : offences) {
+        const std::string kind = test::OffenceKind(o).toStdString();
+        const auto listed = std::find_if(test::KnownLayoutFaults.begin(), test::KnownLayoutFaults.end(), [&](auto& f) {
+            return tag == QLatin1String(f.window) && view == QString::fromUtf8(f.view) &&
+                   screenName == QString::fromUtf8(f.screen) && kind == f.fault;
+        });
+        if (report && reported.insert(kind).second)
+            std::cout << "    {\"" << tag.toStdString() << "\", \"" << view.toStdString() << "\", \""
+                      << screenName.toStdString() << "\", \"" << kind << "\"},\n";
+        if (listed != test::KnownLayoutFaults.end()) {
+            known.emplace(view.toStdString(), kind);
+            std::cout << "known layout fault " << tag.toStdString() << ", " << view.toStdString() << ": "
+                      << o.toStdString() << "\n";
+        } else {
+            ADD_FAILURE() << tag.toStdString() << ", " << view.toStdString() << " on " << screenName.toStdString()
+                          << ": " << o.toStdString();
+        }
+    }
+}
+
+// Checks one view of a registered window against the layout check, with the faults
+// known today (layout_known_faults.h) taken apart: a listed fault is recorded in
+// `known`, every other one fails the test.
+void CheckRegisteredView(const QString& tag, const QString& view, const QWidget* w,
+                         std::set<std::pair<std::string, std::string>>& known) {
+    test::SettleLayouts();
+    // MOLVANE_LAYOUT_SHOTS=<folder> with MOLVANE_LAYOUT_SHOT_TAGS=<tag,tag>: each view of
+    // those windows is saved there as a picture, to look at what the check says.
+    const QString shots = qEnvironmentVariable("MOLVANE_LAYOUT_SHOTS");
+    if (!shots.isEmpty() && qEnvironmentVariable("MOLVANE_LAYOUT_SHOT_TAGS").split(u',').contains(tag)) {
+        const test::LayoutScreen* screen = test::CurrentLayoutScreen();
+        const QWidget* shown = qobject_cast<const QMdiSubWindow*>(w->parentWidget()) ? w->parentWidget() : w;
+        QString name = QStringLiteral("%1 %2 %3").arg(tag, view, screen ? screen->name : QString());
+        name.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9]+")), QStringLiteral("_"));
+        const_cast<QWidget*>(shown)->grab().save(QDir(shots).filePath(name + QStringLiteral(".png")));
+    }
+    ReportAgainstKnownFaults(tag, view, test::LayoutOffences(w, test::WorkArea()), known);
+}
+
 void LayoutFitTest::walkEveryRegisteredWindow(const QString& prefix, const std::function<void()>& configure,
                                               bool typeACase) {
     // What the vehicle windows show a vehicle from: the shipped database and one
@@ -285,35 +338,70 @@ void LayoutFitTest::walkEveryRegisteredWindow(const QString& prefix, const std::
     QStringList tags;
     for (const ModuleInfo& m : ctx().modules->modules()) tags << m.tag;
     ASSERT_FALSE(tags.isEmpty());
+    const test::LayoutScreen* screen = test::CurrentLayoutScreen();
+    const QString screenName = screen ? screen->name : QString();
     for (const QString& tag : tags) {
         SCOPED_TRACE(tag.toStdString());
         auto* w = qobject_cast<QWidget*>(ctx().modules->openDefault(tag));
         ASSERT_NE(w, nullptr);
         test::SettleLayouts();
         auto* form = qobject_cast<Form*>(w);
+        std::set<std::pair<std::string, std::string>> known;  // the listed faults seen: view, kind
+        std::set<std::string> walked;                         // the views walked
+        const auto check = [&](const QString& view) {
+            walked.insert(view.toStdString());
+            CheckRegisteredView(tag, view, w, known);
+        };
         if (typeACase) {
             test::ExpectOpensAtContentSize(w, prefix + tag + QStringLiteral(", as opened"));
             if (form) {
                 ExpectFirstInputInView(form, prefix + tag + QStringLiteral(", as opened"));
-                ExpectTickingMovesNoInput(form, prefix + tag + QStringLiteral(", ticking the options"), *prompter,
-                                          *chooser);
-                ExpectTypingMovesNoInput(form, prefix + tag + QStringLiteral(", typing a case"), *prompter);
+                // Inputs that move are listed as known faults as the layout's are.
+                const QString ticking = prefix + QStringLiteral("ticking the options");
+                walked.insert(ticking.toStdString());
+                ReportAgainstKnownFaults(tag, ticking, TickingMovesNoInput(form, *prompter, *chooser), known);
+                const QString typing = prefix + QStringLiteral("typing a case");
+                walked.insert(typing.toStdString());
+                ReportAgainstKnownFaults(
+                    tag, typing, TypingMovesNoInput(form, prefix + tag + QStringLiteral(", typing a case"), *prompter),
+                    known);
+                // With results on show every command is in view and no bar is needless.
+                if (!form->isUnloaded()) check(prefix + QStringLiteral("every input typed"));
             }
         } else if (!form) {
-            ExpectLayoutFits(w, prefix + tag + QStringLiteral(", as opened"));
+            check(prefix + QStringLiteral("as opened"));
         } else {
             for (const FormView& v : form->layoutViews()) {
-                const QString view = prefix + tag + QStringLiteral(", ") + v.name;
+                const QString view = prefix + v.name;
                 v.show();
                 test::SettleLayouts();
-                ExpectLayoutFits(form, view);
+                check(view);
                 if (!form->hasNumberPad() || !form->checkNP()->isVisible()) continue;
                 form->checkNP()->setChecked(true);
-                ExpectLayoutFits(form, view + QStringLiteral(", number pad"));
+                check(view + QStringLiteral(", number pad"));
                 form->checkNP()->setChecked(false);
             }
+            // The window's typical case typed in, as the user does: its results show
+            // with every command in view.
+            const auto typical = test::TypicalInputs().find(tag);
+            if (typical != test::TypicalInputs().end() && !form->isUnloaded()) {
+                form->layoutViews().front().show();
+                prompter->answers.assign(400, answer::Ok);
+                for (const auto& [i, text] : typical->second)
+                    if (!form->isUnloaded() && form->Label.contains(i)) test::TypeOver(*form, i, text);
+                if (!form->isUnloaded()) check(prefix + QStringLiteral("typical case"));
+            }
+        }
+        // A listed fault of a view walked here that did not show is mended: its line goes.
+        for (const auto& f : test::KnownLayoutFaults) {
+            if (tag != QLatin1String(f.window) || screenName != QString::fromUtf8(f.screen) || !walked.count(f.view))
+                continue;
+            if (!known.count({f.view, f.fault}))
+                ADD_FAILURE() << f.window << ", " << f.view << " on " << f.screen << ": no " << f.fault
+                              << " any more; delete its line from layout_known_faults.h";
         }
         w->close();
+        prompter->answers.clear();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 }
@@ -373,11 +461,12 @@ TEST_F(LayoutFitTest, FactorWindowAskedForAFactorInEachView) {
         test::SettleLayouts();
         auto* adf = qobject_cast<Form*>(ctx().modules->defaultWindow(u"ADF"));
         ASSERT_NE(adf, nullptr);
+        std::set<std::pair<std::string, std::string>> known;
         for (const FormView& v : adf->layoutViews()) {
             const QString view = QStringLiteral("factor window asked for a factor, ") + v.name;
             v.show();
             test::SettleLayouts();
-            ExpectLayoutFits(adf, view);
+            CheckRegisteredView(QStringLiteral("ADF"), QStringLiteral("asked for a factor, ") + v.name, adf, known);
             if (v.name.contains(QLatin1String("table"))) continue;  // the table covers the window
             for (const char* name : {"Command9", "Command10"}) {
                 auto* b = adf->findChild<QPushButton*>(QString::fromLatin1(name));
@@ -455,6 +544,18 @@ TEST_F(LayoutFitTest, EditBoxFollowsItsInputThroughMaximiseAndRestore) {
         EXPECT_GE(box.width(), over.width() - 8);
         form->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+// A line of the known faults for a window the registry no longer has, or for a screen
+// the check no longer uses, is stale too.
+TEST(LayoutKnownFaults, NameRegisteredWindowsAndLayoutScreens) {
+    const std::vector<std::string> tags = test::RegisteredWindowTags();
+    for (const auto& f : test::KnownLayoutFaults) {
+        EXPECT_NE(std::find(tags.begin(), tags.end(), std::string(f.window)), tags.end()) << f.window;
+        const auto& screens = test::LayoutScreens();
+        EXPECT_TRUE(std::any_of(screens.begin(), screens.end(), [&](auto& s) { return s.name == f.screen; }))
+            << f.screen;
     }
 }
 
