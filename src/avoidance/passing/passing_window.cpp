@@ -215,24 +215,24 @@ void frmTDPsm::build() {
         declareMagnitudes(Labela, {base + 1, base + 3, base + 4, base + 5, base + 6, base + 7, base + 8, base + 9});
     declareMagnitudes(Labela, {PassingDistanceRow, PassingTimeRow, TotalDistanceRow, TotalTimeRow, LateralDistanceRow});
 
+    right->addWidget(addCommandFrame(CommandPanel, Command,
+                                     {{DiagramCommand, QStringLiteral("Diagram")},
+                                      {OpenCommand, QStringLiteral("Open .PSM File")},
+                                      {SaveCommand, QStringLiteral("Save .PSM File")}}));
+
     Frame3 = new QGroupBox(QStringLiteral("Error"), this);
     auto* el = new QVBoxLayout(Frame3);
     QLabel* noSolution = new QLabel(QStringLiteral("No Solution"), Frame3);
     el->addWidget(noSolution);
     declareMessageLine(noSolution);
     right->addWidget(Frame3);
-    // The error panel keeps its place while hidden: a keystroke that turns a case
-    // with no passing solution into one with a solution (or back) moves neither the
-    // panels nor the commands below it, and repaints only the panel.
+    // The error panel stands below the commands and keeps its place while hidden: a
+    // keystroke that turns a case with no passing solution into one with a solution
+    // (or back) moves no panel and no command, and repaints only the panel.
     QSizePolicy keepPlace = Frame3->sizePolicy();
     keepPlace.setRetainSizeWhenHidden(true);
     Frame3->setSizePolicy(keepPlace);
     Frame3->hide();
-
-    right->addWidget(addCommandFrame(CommandPanel, Command,
-                                     {{DiagramCommand, QStringLiteral("Diagram")},
-                                      {OpenCommand, QStringLiteral("Open .PSM File")},
-                                      {SaveCommand, QStringLiteral("Save .PSM File")}}));
     right->addStretch();
     Command.onClick([this](int i) { Command_Click(i); });
 
