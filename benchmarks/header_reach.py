@@ -6,7 +6,7 @@ it touches the header, asks Ninja what it would run (`ninja -n`, so nothing is b
 counts those steps against every step of a clean build, and puts the header's time
 back, so the build is as up to date afterwards as before.
 
-  benchmarks/header_reach.py [--build build] [--top 10] [--cpu] [HEADER ...]
+  benchmarks/header_reach.py [--build build] [--top 10] [--cpu] [--without benchmarks] [HEADER ...]
 
 Without HEADER it measures src/core/program_context.h, src/forms/form.h and the most
 included headers of src/core and src/forms (--top; "included" counts the compile
@@ -16,7 +16,8 @@ Figures:
   steps   the steps `ninja -n` lists after the touch: compiles, class-code generation,
           archives and links. A dry run cannot know which generated files come out
           unchanged, so it counts every step that could rerun (an upper bound).
-  total   every step of a clean build: the edges `ninja -t commands all` lists.
+  total   every step of a clean build: what `ninja -n` lists to a copy of the
+          manifest that has no log of earlier builds (so every step is due).
   cpu     with --cpu, the CPU seconds (user + system, all compiler processes) of
           really rebuilding after the touch, with the compiler cache off so every
           compile is a real one. It rebuilds, so it takes as long as the rebuild.
@@ -41,17 +42,23 @@ NAMED = ("src/core/program_context.h", "src/forms/form.h")
 
 
 MANIFEST = "header_reach.ninja"
+FRESH = "header_reach_fresh.ninja"
 
 
-def write_manifest(build):
+def write_manifest(build, without=(), name=MANIFEST, fresh=False):
     """The build's manifest without its regeneration step.
 
     The configure-time globs are re-checked before every build, so a dry run of the
     real manifest stops at "Re-running CMake" and lists nothing else. The copy leaves
     that step out; everything else (rules, edges, the recorded dependencies and times
-    in the same folder) is the build's own.
+    in the same folder) is the build's own. Folders in `without` are left out of the
+    default target (`--without benchmarks`: the build without the benchmarks). With
+    `fresh`, the copy keeps its log in a folder of its own that holds none, so to it
+    every step is still to run: the steps of a clean build.
     """
     lines, skip = [], False
+    if fresh:
+        lines.append("builddir = header_reach_fresh")
     with open(os.path.join(build, "build.ninja")) as f:
         for line in f.read().split("\n"):
             if line.startswith("build build.ninja:"):
@@ -61,19 +68,30 @@ def write_manifest(build):
                 skip = bool(line)
                 continue
             skip = False
+            if line.startswith("build all: phony "):
+                words = line.split()
+                line = " ".join(w for w in words if not any(w == d + "/all" for d in without))
             lines.append(line)
-    with open(os.path.join(build, MANIFEST), "w") as f:
+    if fresh:
+        folder = os.path.join(build, "header_reach_fresh")
+        os.makedirs(folder, exist_ok=True)
+        for log in (".ninja_log", ".ninja_deps"):
+            if os.path.exists(os.path.join(folder, log)):
+                os.remove(os.path.join(folder, log))
+    with open(os.path.join(build, name), "w") as f:
         f.write("\n".join(lines))
 
 
-def ninja(build, *args, env=None):
+def ninja(build, *args, env=None, manifest=MANIFEST):
     return subprocess.run(
-        ["ninja", "-C", build, "-f", MANIFEST, *args], check=True, capture_output=True, text=True, env=env
+        ["ninja", "-C", build, "-f", manifest, *args], check=True, capture_output=True, text=True, env=env
     ).stdout
 
 
-def total_steps(build):
-    return sum(1 for line in ninja(build, "-t", "commands", "all").splitlines() if line.strip())
+def total_steps(build, without):
+    write_manifest(build, without, FRESH, fresh=True)
+    out = ninja(build, "-n", manifest=FRESH)
+    return sum(1 for line in out.splitlines() if re.match(r"^\[\d+/\d+\]", line))
 
 
 def dry_run_steps(build):
@@ -147,14 +165,16 @@ def main():
     ap.add_argument("--top", type=int, default=10)
     ap.add_argument("--cpu", action="store_true", help="also rebuild for real and time it")
     ap.add_argument("--goal", type=float, default=25.0, help="percent of the steps")
+    ap.add_argument("--without", action="append", default=[], metavar="FOLDER",
+                    help="leave a folder's targets out (benchmarks: the build without them)")
     ap.add_argument("headers", nargs="*")
     args = ap.parse_args()
     build = os.path.abspath(args.build)
-    write_manifest(build)
+    write_manifest(build, args.without)
 
     if dry_run_steps(build)["compile"] or dry_run_steps(build)["link"]:
         sys.exit("the build is not up to date: build it first (cmake --build %s)" % build)
-    total = total_steps(build)
+    total = total_steps(build, args.without)
     counts = include_counts(build)
     headers = list(args.headers)
     if not headers:
@@ -166,7 +186,7 @@ def main():
                 headers.append(h)
 
     print("load:", subprocess.run(["uptime"], capture_output=True, text=True).stdout.strip())
-    print("total steps of a clean build: %d" % total)
+    print("total steps of a clean build: %d%s" % (total, "".join(" (without %s)" % w for w in args.without)))
     head = "%-36s %8s %13s %6s %5s %16s %6s" % (
         "header", "included", "steps/total", "%", "goal", "compile/moc/link", "files")
     if args.cpu:
