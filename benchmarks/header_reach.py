@@ -146,13 +146,13 @@ def touched(path):
     return Touch()
 
 
-def rebuild_cpu(build, path):
+def rebuild_cpu(build, path, jobs):
     """CPU seconds of really rebuilding after a touch (compiler cache off)."""
     env = dict(os.environ, CCACHE_DISABLE="1")
     os.utime(path, None)
     before = resource.getrusage(resource.RUSAGE_CHILDREN)
     start = time.monotonic()
-    subprocess.run(["ninja", "-C", build, "-f", MANIFEST], check=True, capture_output=True, env=env)
+    subprocess.run(["ninja", "-C", build, "-f", MANIFEST, "-j", str(jobs)], check=True, capture_output=True, env=env)
     wall = time.monotonic() - start
     after = resource.getrusage(resource.RUSAGE_CHILDREN)
     cpu = (after.ru_utime - before.ru_utime) + (after.ru_stime - before.ru_stime)
@@ -164,6 +164,7 @@ def main():
     ap.add_argument("--build", default=os.path.join(ROOT, "build"))
     ap.add_argument("--top", type=int, default=10)
     ap.add_argument("--cpu", action="store_true", help="also rebuild for real and time it")
+    ap.add_argument("--jobs", type=int, default=3, help="parallel jobs of the --cpu rebuild")
     ap.add_argument("--goal", type=float, default=25.0, help="percent of the steps")
     ap.add_argument("--without", action="append", default=[], metavar="FOLDER",
                     help="leave a folder's targets out (benchmarks: the build without them)")
@@ -203,7 +204,7 @@ def main():
             rel, counts.get(rel, 0), steps, total, pct, "met" if pct <= args.goal else "NOT",
             "%d/%d/%d" % (kinds["compile"], kinds["moc"], kinds["link"]), kinds["files"])
         if args.cpu:
-            cpu, wall = rebuild_cpu(build, path)
+            cpu, wall = rebuild_cpu(build, path, args.jobs)
             row += " %9.1f %8.1f" % (cpu, wall)
         print(row, flush=True)
 

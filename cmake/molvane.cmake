@@ -32,10 +32,11 @@ endfunction()
 # -Wsubobject-linkage is meant for headers and takes every batched file for one.
 #
 # Batches are formed by what a file includes, not by its place in the list: files that
-# reach the same widely included headers (MOLVANE_UNITY_KEYS, directly or through other
-# headers) share batches, so a change to one of those headers recompiles the batches of
-# the files that include it and not every batch (in list order nearly every batch of
-# eight holds one window). Within a kind, batches of MOLVANE_UNITY_BATCH in path order.
+# reach a widely included header (MOLVANE_UNITY_KEYS, directly or through other headers)
+# share batches, a file by the first key it reaches, so a change to one of those headers
+# recompiles the batches of the files that include it and not every batch (in list
+# order nearly every batch of eight holds one window). Within a kind, batches of
+# MOLVANE_UNITY_BATCH in path order.
 set(MOLVANE_UNITY_KEYS src/forms/form.h src/core/program_context.h)
 set(MOLVANE_INCLUDE_ROOTS ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}/tests ${PROJECT_SOURCE_DIR})
 
@@ -94,8 +95,15 @@ function(molvane_unity target)
     if(skip)
       continue()
     endif()
+    # The first key reached names the kind: nearly every file that reaches the window
+    # base reaches the context too, and apart they would leave two part-filled
+    # batches per target where one does.
     _molvane_reached_keys("${path}" keys)
-    string(REPLACE ";" "" kind "k${keys}")
+    set(kind "k")
+    if(NOT keys STREQUAL "")
+      list(GET keys 0 first)
+      set(kind "k${first}")
+    endif()
     list(APPEND kinds ${kind})
     list(APPEND files_${kind} "${path}")
   endforeach()
