@@ -12,6 +12,7 @@
 #include <functional>
 #include <memory>
 
+#include "core/anim_state.h"
 #include "core/colour.h"
 #include "core/settings.h"
 
@@ -37,9 +38,6 @@ inline constexpr double ShowConfiguration = -99999.9;
 // The same code by what its tick does: show the tools of the outside programs present.
 inline constexpr double SetupOutsidePrograms = ShowConfiguration;
 }  // namespace mailbox
-
-// Animated graph of the window in front.
-enum class AnimState : std::int16_t { Running = 0, Paused = 1, Finished = 3 };
 
 class ProgramContext {
 public:

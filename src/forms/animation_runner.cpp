@@ -6,6 +6,7 @@
 
 #include "core/clock.h"
 #include "core/handler_failure.h"
+#include "core/program_context.h"
 #include "forms/form.h"
 
 namespace molvane {

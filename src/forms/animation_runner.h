@@ -10,7 +10,7 @@
 #include <QtCore/QTimer>
 #include <functional>
 
-#include "core/program_context.h"
+#include "core/anim_state.h"
 
 class QWidget;
 

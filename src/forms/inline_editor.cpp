@@ -3,7 +3,6 @@
 #include <QtWidgets/QLineEdit>
 #include <algorithm>
 
-#include "core/program_context.h"
 #include "forms/value_label.h"
 
 namespace molvane {

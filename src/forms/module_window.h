@@ -5,7 +5,6 @@
 // description, with the factory, into the registry.
 
 #include "core/module_registry.h"
-#include "core/program_context.h"
 #include "forms/form.h"
 
 namespace molvane {

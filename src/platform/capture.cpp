@@ -8,6 +8,7 @@
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QWidget>
 
+#include "core/program_context.h"
 #include "platform/report_output.h"
 
 namespace molvane {

@@ -17,6 +17,7 @@
 
 #include "core/file_io.h"
 #include "core/launcher.h"
+#include "core/program_context.h"
 #include "core/prompter.h"
 #include "platform/help.h"
 #include "platform/printer_choice.h"

@@ -10,12 +10,12 @@
 //                      the printer choice of this report asked for.
 
 #include <QtCore/QSizeF>
+#include <QtCore/QString>
 #include <QtGui/QImage>
 #include <functional>
 #include <memory>
 #include <optional>
 
-#include "core/program_context.h"
 #include "platform/capture.h"
 
 class QBuffer;

@@ -5,7 +5,6 @@
 
 #include "core/case_file.h"
 #include "core/module_registry.h"
-#include "core/program_context.h"
 #include "driver_response/lane_change/lane_change_file.h"
 #include "forms/form_builder.h"
 #include "forms/module_window.h"

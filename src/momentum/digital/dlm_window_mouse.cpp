@@ -8,7 +8,6 @@
 #include <cmath>
 #include <cstdint>
 
-#include "core/program_context.h"
 #include "forms/freehand_marking.h"
 #include "forms/picture_box.h"
 #include "momentum/digital/dlm_window.h"

@@ -6,7 +6,6 @@
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 
-#include "core/program_context.h"
 #include "support/molvane_test.h"
 
 namespace molvane {

@@ -18,7 +18,6 @@
 
 #include "core/file_chooser.h"
 #include "core/module_registry.h"
-#include "core/program_context.h"
 #include "core/prompter.h"
 #include "forms/form.h"
 #include "platform/printer_choice.h"

@@ -18,7 +18,6 @@
 #include <vector>
 
 #include "core/module_registry.h"
-#include "core/program_context.h"
 #include "forms/form.h"
 #include "forms/value_label.h"
 #include "registered_windows.h"

@@ -8,6 +8,7 @@
 
 #include "forms/text_fit.h"
 #include "forms/twips.h"
+#include "timedistance/common/cursor_overlay.h"
 
 namespace molvane {
 

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/input_rules.h"
+#include "core/input_unit.h"
 #include "core/number_text.h"
 #include "core/solver_support.h"
 #include "core/units.h"

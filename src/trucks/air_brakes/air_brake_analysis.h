@@ -18,9 +18,9 @@
 #include <vector>
 
 #include "core/finite_difference.h"
+#include "core/input_unit.h"
 #include "core/iteration_table.h"
 #include "core/settings.h"
-#include "forms/form.h"
 #include "trucks/air_brakes/air_brake_simulation.h"
 
 namespace molvane::abk {

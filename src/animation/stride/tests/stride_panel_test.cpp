@@ -4,7 +4,6 @@
 
 #include "core/clock.h"
 #include "core/drawing_recorder.h"
-#include "core/program_context.h"
 #include "core/units.h"
 #include "support/molvane_test.h"
 #include "timedistance/common/tests/window_typing.h"

@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/program_context.h"
 #include "support/key_typing.h"
 #include "timedistance/common/tests/window_typing.h"
 

@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "core/case_file.h"
-#include "core/program_context.h"
 #include "core/prompter.h"
 #include "energy/break_fracture/break_fracture_file.h"
 #include "energy/break_fracture/break_fracture_window.h"

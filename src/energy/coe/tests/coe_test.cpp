@@ -5,7 +5,6 @@
 #include <cmath>
 
 #include "core/case_file.h"
-#include "core/program_context.h"
 #include "core/prompter.h"
 #include "energy/coe/coe_file.h"
 #include "energy/coe/coe_window.h"

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "core/case_file.h"
-#include "core/program_context.h"
 #include "core/prompter.h"
 #include "energy/crush_vomhof/crush_vomhof_window.h"
 #include "support/key_typing.h"

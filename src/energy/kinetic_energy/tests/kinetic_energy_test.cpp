@@ -4,6 +4,7 @@
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
+#include <QtWidgets/QProgressBar>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
 #include <cmath>
@@ -12,7 +13,6 @@
 #include "core/case_file.h"
 #include "core/handover.h"
 #include "core/module_registry.h"
-#include "core/program_context.h"
 #include "core/units.h"
 #include "energy/kinetic_energy/kinetic_energy_file.h"
 #include "energy/kinetic_energy/kinetic_energy_window.h"

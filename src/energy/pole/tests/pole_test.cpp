@@ -9,7 +9,6 @@
 #include <cmath>
 
 #include "core/case_file.h"
-#include "core/program_context.h"
 #include "core/prompter.h"
 #include "energy/pole/pole_file.h"
 #include "energy/pole/pole_window.h"

@@ -2,7 +2,6 @@
 #include <QtWidgets/QProgressBar>
 
 #include "core/case_file.h"
-#include "core/program_context.h"
 #include "core/units.h"
 #include "energy/reduced_mass/reduced_mass_window.h"
 #include "support/key_typing.h"

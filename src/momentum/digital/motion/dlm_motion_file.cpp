@@ -1,6 +1,5 @@
 #include "momentum/digital/motion/dlm_motion_file.h"
 
-#include "core/program_context.h"
 #include "forms/open_save_dialog.h"
 #include "vehicles/transfer/motion_analysis_file.h"
 

@@ -12,7 +12,6 @@
 #include <memory>
 #include <vector>
 
-#include "core/program_context.h"
 #include "momentum/digital/dlm_window.h"
 #include "support/key_typing.h"
 #include "support/molvane_test.h"

@@ -10,7 +10,6 @@
 #include <memory>
 #include <utility>
 
-#include "core/program_context.h"
 #include "core/settings.h"
 #include "momentum/linear/linear_momentum_model.h"
 #include "momentum/linear/linear_momentum_window.h"

@@ -8,7 +8,6 @@
 #include <QtWidgets/QPushButton>
 #include <vector>
 
-#include "core/program_context.h"
 #include "statistics/combined/combined_speed_window.h"
 #include "support/molvane_test.h"
 #include "support/typing_steps.h"

@@ -8,6 +8,7 @@
 #include <random>
 
 #include "core/distributions.h"
+#include "core/shown_formats.h"
 #include "statistics/range/monte_carlo.h"
 
 using namespace molvane;

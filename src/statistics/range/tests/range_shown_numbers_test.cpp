@@ -5,7 +5,6 @@
 // fields.
 #include <QtWidgets/QLabel>
 
-#include "core/program_context.h"
 #include "statistics/range/range_window.h"
 #include "support/molvane_test.h"
 #include "support/typing_steps.h"

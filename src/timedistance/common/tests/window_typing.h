@@ -9,7 +9,6 @@
 #include <memory>
 #include <utility>
 
-#include "core/program_context.h"
 #include "forms/form.h"
 
 namespace molvane::test {

@@ -8,7 +8,6 @@
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
 
-#include "core/program_context.h"
 #include "core/prompter.h"
 #include "forms/compare_bars.h"
 #include "forms/key_codes.h"

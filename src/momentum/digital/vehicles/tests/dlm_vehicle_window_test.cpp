@@ -9,7 +9,6 @@
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
 
-#include "core/program_context.h"
 #include "forms/value_label.h"
 #include "momentum/digital/dlm_file.h"
 #include "momentum/digital/dlm_window.h"

@@ -1,0 +1,213 @@
+#!/usr/bin/env python3
+"""How far a header reaches: the build steps a touch of it reruns.
+
+Run in an up-to-date, configured Ninja build folder (scripts/build). For each header
+it touches the header, asks Ninja what it would run (`ninja -n`, so nothing is built),
+counts those steps against every step of a clean build, and puts the header's time
+back, so the build is as up to date afterwards as before.
+
+  benchmarks/header_reach.py [--build build] [--top 10] [--cpu] [--without benchmarks] [HEADER ...]
+
+Without HEADER it measures src/core/program_context.h, src/forms/form.h and the most
+included headers of src/core and src/forms (--top; "included" counts the compile
+steps whose recorded dependencies name the header, from `ninja -t deps`).
+
+Figures:
+  steps   the steps `ninja -n` lists after the touch: compiles, class-code generation,
+          archives and links. A dry run cannot know which generated files come out
+          unchanged, so it counts every step that could rerun (an upper bound).
+  total   every step of a clean build: what `ninja -n` lists to a copy of the
+          manifest that has no log of earlier builds (so every step is due).
+  cpu     with --cpu, the CPU seconds (user + system, all compiler processes) of
+          really rebuilding after the touch, with the compiler cache off so every
+          compile is a real one. It rebuilds, so it takes as long as the rebuild.
+
+Steps are not all alike (a unity batch of eight windows costs more than an archive);
+the CPU figure shows the weight. The machine's load (`uptime`) is printed with the
+figures: shared cores inflate CPU seconds.
+"""
+
+import argparse
+import collections
+import os
+import re
+import resource
+import subprocess
+import sys
+import time
+
+ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+AREAS = ("src/core/", "src/forms/")
+NAMED = ("src/core/program_context.h", "src/forms/form.h")
+
+
+MANIFEST = "header_reach.ninja"
+FRESH = "header_reach_fresh.ninja"
+
+
+def write_manifest(build, without=(), name=MANIFEST, fresh=False):
+    """The build's manifest without its regeneration step.
+
+    The configure-time globs are re-checked before every build, so a dry run of the
+    real manifest stops at "Re-running CMake" and lists nothing else. The copy leaves
+    that step out; everything else (rules, edges, the recorded dependencies and times
+    in the same folder) is the build's own. Folders in `without` are left out of the
+    default target (`--without benchmarks`: the build without the benchmarks). With
+    `fresh`, the copy keeps its log in a folder of its own that holds none, so to it
+    every step is still to run: the steps of a clean build.
+    """
+    lines, skip = [], False
+    if fresh:
+        lines.append("builddir = header_reach_fresh")
+    with open(os.path.join(build, "build.ninja")) as f:
+        for line in f.read().split("\n"):
+            if line.startswith("build build.ninja:"):
+                skip = True
+                continue
+            if skip and (line.startswith(" ") or not line):
+                skip = bool(line)
+                continue
+            skip = False
+            if line.startswith("build all: phony "):
+                words = line.split()
+                line = " ".join(w for w in words if not any(w == d + "/all" for d in without))
+            lines.append(line)
+    if fresh:
+        folder = os.path.join(build, "header_reach_fresh")
+        os.makedirs(folder, exist_ok=True)
+        for log in (".ninja_log", ".ninja_deps"):
+            if os.path.exists(os.path.join(folder, log)):
+                os.remove(os.path.join(folder, log))
+    with open(os.path.join(build, name), "w") as f:
+        f.write("\n".join(lines))
+
+
+def ninja(build, *args, env=None, manifest=MANIFEST):
+    return subprocess.run(
+        ["ninja", "-C", build, "-f", manifest, *args], check=True, capture_output=True, text=True, env=env
+    ).stdout
+
+
+def total_steps(build, without):
+    write_manifest(build, without, FRESH, fresh=True)
+    out = ninja(build, "-n", manifest=FRESH)
+    return sum(1 for line in out.splitlines() if re.match(r"^\[\d+/\d+\]", line))
+
+
+def dry_run_steps(build):
+    """Steps a build would run now, by kind: (compile, class code, archive/link)."""
+    kinds = collections.Counter()
+    for line in ninja(build, "-n").splitlines():
+        m = re.match(r"^\[\d+/\d+\] (\S+)", line)
+        if m:
+            word = m.group(1)
+            kinds["compile" if word == "Building" else "moc" if word == "Automatic" else "link"] += 1
+            if word == "Building":
+                kinds["files"] += files_in(build, line.split()[-1])
+    return kinds
+
+
+def files_in(build, obj):
+    """Source files one compile step compiles: a unity batch's count, else one."""
+    if "/Unity/" not in obj:
+        return 1
+    with open(os.path.join(build, obj[: -len(".o")])) as f:
+        return sum(1 for line in f if line.startswith("#include"))
+
+
+def include_counts(build):
+    """Header (relative to the checkout) -> compile steps that depend on it."""
+    counts = collections.Counter()
+    target = None
+    for line in ninja(build, "-t", "deps").splitlines():
+        if not line.strip():
+            target = None
+        elif not line.startswith(" "):
+            target = line.split(":", 1)[0]
+        elif target is not None:
+            path = os.path.realpath(os.path.join(build, line.strip()))
+            rel = os.path.relpath(path, ROOT)
+            if rel.startswith(AREAS) and rel.endswith(".h") and "/tests/" not in rel:
+                counts[rel] += 1
+    return counts
+
+
+def touched(path):
+    """Context: the file's times moved to now, put back afterwards."""
+
+    class Touch:
+        def __enter__(self):
+            self.st = os.stat(path)
+            os.utime(path, None)
+
+        def __exit__(self, *exc):
+            os.utime(path, ns=(self.st.st_atime_ns, self.st.st_mtime_ns))
+
+    return Touch()
+
+
+def rebuild_cpu(build, path, jobs):
+    """CPU seconds of really rebuilding after a touch (compiler cache off)."""
+    env = dict(os.environ, CCACHE_DISABLE="1")
+    os.utime(path, None)
+    before = resource.getrusage(resource.RUSAGE_CHILDREN)
+    start = time.monotonic()
+    subprocess.run(["ninja", "-C", build, "-f", MANIFEST, "-j", str(jobs)], check=True, capture_output=True, env=env)
+    wall = time.monotonic() - start
+    after = resource.getrusage(resource.RUSAGE_CHILDREN)
+    cpu = (after.ru_utime - before.ru_utime) + (after.ru_stime - before.ru_stime)
+    return cpu, wall
+
+
+def main():
+    ap = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    ap.add_argument("--build", default=os.path.join(ROOT, "build"))
+    ap.add_argument("--top", type=int, default=10)
+    ap.add_argument("--cpu", action="store_true", help="also rebuild for real and time it")
+    ap.add_argument("--jobs", type=int, default=3, help="parallel jobs of the --cpu rebuild")
+    ap.add_argument("--goal", type=float, default=25.0, help="percent of the steps")
+    ap.add_argument("--without", action="append", default=[], metavar="FOLDER",
+                    help="leave a folder's targets out (benchmarks: the build without them)")
+    ap.add_argument("headers", nargs="*")
+    args = ap.parse_args()
+    build = os.path.abspath(args.build)
+    write_manifest(build, args.without)
+
+    if dry_run_steps(build)["compile"] or dry_run_steps(build)["link"]:
+        sys.exit("the build is not up to date: build it first (cmake --build %s)" % build)
+    total = total_steps(build, args.without)
+    counts = include_counts(build)
+    headers = list(args.headers)
+    if not headers:
+        headers = list(NAMED)
+        for h, _ in counts.most_common():
+            if len([x for x in headers if x not in NAMED]) >= args.top:
+                break
+            if h not in headers:
+                headers.append(h)
+
+    print("load:", subprocess.run(["uptime"], capture_output=True, text=True).stdout.strip())
+    print("total steps of a clean build: %d%s" % (total, "".join(" (without %s)" % w for w in args.without)))
+    head = "%-36s %8s %13s %6s %5s %16s %6s" % (
+        "header", "included", "steps/total", "%", "goal", "compile/moc/link", "files")
+    if args.cpu:
+        head += " %9s %8s" % ("cpu s", "wall s")
+    print(head)
+    for h in headers:
+        path = h if os.path.isabs(h) else os.path.join(ROOT, h)
+        rel = os.path.relpath(path, ROOT)
+        with touched(path):
+            kinds = dry_run_steps(build)
+        steps = kinds["compile"] + kinds["moc"] + kinds["link"]
+        pct = 100.0 * steps / total
+        row = "%-36s %8d %6d/%-6d %6.1f %5s %16s %6d" % (
+            rel, counts.get(rel, 0), steps, total, pct, "met" if pct <= args.goal else "NOT",
+            "%d/%d/%d" % (kinds["compile"], kinds["moc"], kinds["link"]), kinds["files"])
+        if args.cpu:
+            cpu, wall = rebuild_cpu(build, path, args.jobs)
+            row += " %9.1f %8.1f" % (cpu, wall)
+        print(row, flush=True)
+
+
+if __name__ == "__main__":
+    main()
