@@ -9,6 +9,7 @@
 #include "core/units.h"
 #include "momentum/core/momentum_results.h"
 #include "momentum/core/momentum_solver.h"
+#include "momentum/linear/linear_momentum_model.h"
 
 namespace molvane::lm {
 
