@@ -3,6 +3,7 @@
 // panels, the message line and the inputs as shown, the formula comparison and the
 // finite-difference report must read as they did before the window kept its values in
 // named fields.
+#include <QtWidgets/QCheckBox>
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
