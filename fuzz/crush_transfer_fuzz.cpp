@@ -51,17 +51,11 @@ std::vector<double> Numbers(const CrushVehicleData& d) {
 extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    // The application and the session live until the process ends: taken down at
-    // exit, Qt's display would go before the window on it. The fuzzer's own folders
-    // are named relative to the current folder, which therefore stays as it is.
-    // What Qt's libraries keep for the life of the process (font caches) is made here
-    // and is no leak of an input.
+    fuzz::StartOffscreenApplication("crush_transfer_fuzz");
+    // The fuzzer's own folders are named relative to the current folder, which
+    // therefore stays as it is.
+    // The session lives until the process ends, as the application does.
     const __lsan::ScopedDisabler keptForTheRun;
-    static int argc = 1;
-    static char name[] = "crush_transfer_fuzz";
-    static char* argv[] = {name, nullptr};
-    new QApplication(argc, argv);
     g_session = new Session;
     Session& s = *g_session;
     Require(s.folder.isValid(), "a program folder for the run");

@@ -17,6 +17,7 @@
 #include "smac/window/smac_window.h"
 #include "smac_import_fuzz.h"
 #include "vehicles/transfer/vehicle_transfer_files.h"
+#include "window_fuzz.h"
 
 using namespace molvane;
 using namespace molvane::smac;
@@ -38,12 +39,9 @@ Session* g_session = nullptr;
 extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    fuzz::StartOffscreenApplication("daz2smac_fuzz");
+    // The session lives until the process ends, as the application does.
     const __lsan::ScopedDisabler keptForTheRun;
-    static int argc = 1;
-    static char name[] = "daz2smac_fuzz";
-    static char* argv[] = {name, nullptr};
-    new QApplication(argc, argv);
     g_session = new Session;
     Session& s = *g_session;
     Require(s.folder.isValid(), "a program folder for the run");

@@ -54,12 +54,9 @@ bool SameVehicle(const DiagramVehicle& a, const DiagramVehicle& b) {
 extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    fuzz::StartOffscreenApplication("dlm_vehicle_fuzz");
+    // The session lives until the process ends, as the application does.
     const __lsan::ScopedDisabler keptForTheRun;
-    static int argc = 1;
-    static char name[] = "dlm_vehicle_fuzz";
-    static char* argv[] = {name, nullptr};
-    new QApplication(argc, argv);
     g_session = new Session;
     Session& s = *g_session;
     Require(s.folder.isValid(), "a program folder for the run");

@@ -22,6 +22,7 @@
 #include "core/prompter.h"
 #include "forms/picture_box.h"
 #include "fuzz_support.h"
+#include "window_fuzz.h"
 
 using namespace molvane;
 using namespace molvane::pad;
@@ -81,14 +82,9 @@ void RefusedByTheWindow(Session& s, const QString& error) {
 extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    // The application and the session live until the process ends: taken down at
-    // exit, Qt's display would go before the window on it.
+    fuzz::StartOffscreenApplication("picture_ops_fuzz");
+    // The session lives until the process ends, as the application does.
     const __lsan::ScopedDisabler keptForTheRun;
-    static int argc = 1;
-    static char name[] = "picture_ops_fuzz";
-    static char* argv[] = {name, nullptr};
-    new QApplication(argc, argv);
     g_session = new Session;
     Session& s = *g_session;
     Require(s.folder.isValid(), "a program folder for the run");

@@ -22,6 +22,7 @@
 #include "smac/window/smac_window.h"
 #include "smac_import_fuzz.h"
 #include "vehicles/exchange/exchange_file.h"
+#include "window_fuzz.h"
 
 using namespace molvane;
 using namespace molvane::smac;
@@ -44,12 +45,9 @@ Session* g_session = nullptr;
 extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    fuzz::StartOffscreenApplication("smac_exchange_fuzz");
+    // The session lives until the process ends, as the application does.
     const __lsan::ScopedDisabler keptForTheRun;
-    static int argc = 1;
-    static char name[] = "smac_exchange_fuzz";
-    static char* argv[] = {name, nullptr};
-    new QApplication(argc, argv);
     g_session = new Session;
     Session& s = *g_session;
     Require(s.folder.isValid(), "a program folder for the run");

@@ -1,17 +1,34 @@
 #pragma once
-// What the targets that drive a whole window share: a prompter that answers every
-// question with OK and counts them, and the check that no number on show reads "nan"
-// or "inf".
+// What the targets that drive a whole window share: the application they draw on, a
+// prompter that answers every question with OK and counts them, and the check that no
+// number on show reads "nan" or "inf".
 
+#include <sanitizer/lsan_interface.h>
+
+#include <QtCore/QByteArray>
 #include <QtCore/QRegularExpression>
 #include <QtCore/QString>
 #include <QtCore/QStringList>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QWidget>
 
 #include "core/prompter.h"
 
 namespace molvane::fuzz {
+
+// Starts the application on the offscreen platform. It lives until the process ends
+// (taken down at exit, Qt's display would go before the windows on it), and what Qt's
+// libraries keep for the life of the process (font caches) is made here, under the
+// leak checker's disabler: no leak of an input.
+inline void StartOffscreenApplication(const char* program) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    const __lsan::ScopedDisabler keptForTheRun;
+    static int argc = 1;
+    static QByteArray name(program);
+    static char* argv[] = {name.data(), nullptr};
+    new QApplication(argc, argv);
+}
 
 class CountingPrompter final : public Prompter {
 public:
