@@ -789,7 +789,9 @@ TEST_F(StrideWindowTest, InputCountMarkIsReadableAndMovesNothing) {
         mark->ensurePolished();
         const QPalette p = mark->palette();
         EXPECT_EQ(p.color(QPalette::Window) == QColor(0xff, 0x55, 0x55), c.marked);
-        if (c.marked) EXPECT_GE(Contrast(p.color(QPalette::WindowText), p.color(QPalette::Window)), 4.5);
+        if (c.marked) {
+            EXPECT_GE(Contrast(p.color(QPalette::WindowText), p.color(QPalette::Window)), 4.5);
+        }
         EXPECT_EQ(mark->height(), height);
         EXPECT_EQ(QRect(w->Label(60)->mapTo(w.get(), QPoint(0, 0)), w->Label(60)->size()), factor);
     }

@@ -89,7 +89,9 @@ TEST_F(LaneChangeWindowTest, EccentricityComputedClampedAndWalked) {
     for (int k = 0; k < 30 && w->editLabelIndex() != EccOffset; ++k) {
         test::PressKey(w->TextS, Qt::Key_Tab);
         sightLine = sightLine || w->editLabelIndex() == SightLineInput;
-        if (k == 0) EXPECT_NE(w->editLabelIndex(), EccOffset);
+        if (k == 0) {
+            EXPECT_NE(w->editLabelIndex(), EccOffset);
+        }
     }
     EXPECT_TRUE(sightLine);
     EXPECT_EQ(w->editLabelIndex(), EccOffset);

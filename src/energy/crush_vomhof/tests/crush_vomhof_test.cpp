@@ -69,7 +69,9 @@ TEST(CrushVomhofModelTest, SpeedsPanelAndFormulaLines) {
             EXPECT_EQ(res.notes[0].reason.toStdString(), r.reason);
         }
         // No depth beyond any number is shown as one.
-        if (res.depth.given()) EXPECT_TRUE(std::isfinite(res.depth.or0()) && res.depth.or0() < 1e12);
+        if (res.depth.given()) {
+            EXPECT_TRUE(std::isfinite(res.depth.or0()) && res.depth.or0() < 1e12);
+        }
     }
     // A depth whose factor-21 speed can still be formed but whose factor-27 one cannot:
     // neither default speed shows, and none is infinite.
