@@ -264,6 +264,8 @@ void frmTDADF::buildControls() {
         grid->addWidget(AddButton(Command, AnalysisCommand, QStringLiteral("Finite Difference Analysis"), f0), 6, 0, 1,
                         3);
         grid->addWidget(AddButton(Command, CancelMenuCommand, QStringLiteral("Cancel"), f0), 7, 0, 1, 3);
+        // The panel reaches down to the command bar; its rows stay together at the top.
+        grid->setRowStretch(8, 1);
     }
     FrameF = new QGroupBox(QStringLiteral("Formula"), right);
     {
@@ -290,8 +292,11 @@ void frmTDADF::buildControls() {
         grid->addWidget(checkNP(), 3, 0);
         grid->addWidget(frameNP(), 3, 1);
     }
-    rightBox->addWidget(f0, 0, 0, Qt::AlignTop);
-    rightBox->addWidget(FrameF, 0, 0, Qt::AlignTop);
+    // The menu and the formula panel each fill the column down to the command bar, as
+    // the panels beside them reach the window's foot: whichever shows, no blank opens
+    // between it and the commands, and the commands keep their place in every view.
+    rightBox->addWidget(f0, 0, 0);
+    rightBox->addWidget(FrameF, 0, 0);
     rightBox->setRowStretch(0, 1);
     rightBox->addWidget(f3, 1, 0);
     outer->addLayout(rightBox, 0, 2);
