@@ -260,12 +260,14 @@ void frmTDADF::buildControls() {
             g.span(AddButton(Command, ClearTableCommand, QStringLiteral("Clear Table"), Frame2,
                              QStringLiteral("Clears Table Input Variables ")));
         }
-        grid->addWidget(Frame2, 5, 0, 1, 3);
+        grid->addWidget(Frame2, 5, 0, 1, 4);
         grid->addWidget(AddButton(Command, AnalysisCommand, QStringLiteral("Finite Difference Analysis"), f0), 6, 0, 1,
-                        3);
-        grid->addWidget(AddButton(Command, CancelMenuCommand, QStringLiteral("Cancel"), f0), 7, 0, 1, 3);
-        // The panel reaches down to the command bar; its rows stay together at the top.
+                        4);
+        grid->addWidget(AddButton(Command, CancelMenuCommand, QStringLiteral("Cancel"), f0), 7, 0, 1, 4);
+        // The panel reaches down to the command bar and across its column; its rows stay
+        // together at the top and its cells at the width of a number.
         grid->setRowStretch(8, 1);
+        grid->setColumnStretch(3, 1);
     }
     FrameF = new QGroupBox(QStringLiteral("Formula"), right);
     {
@@ -300,6 +302,10 @@ void frmTDADF::buildControls() {
     rightBox->setRowStretch(0, 1);
     rightBox->addWidget(f3, 1, 0);
     outer->addLayout(rightBox, 0, 2);
+    // Width the window has beyond its columns' needs (grown for the number pad or the
+    // table) widens the menu and formula column, the widest of the three: the formula
+    // lines unwrap there instead of the inputs' panel spreading into a blank.
+    outer->setColumnStretch(2, 1);
 
     // The uncertainty table, shown alone.
     auto* f5 = Frame.add(TableFrame, new QGroupBox(QStringLiteral("Time Distance - A/D Factor "), this));
