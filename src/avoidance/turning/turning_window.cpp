@@ -397,6 +397,9 @@ void frmTDCam::buildReportPage(QWidget* parent) {
     bl->addStretch();
     bl->addWidget(Command.add(MenuReturnCommand, new QPushButton(QStringLiteral("Return"), buttons)));
     pl->addWidget(buttons);
+    // Room the page has beyond the report (a window grown for the graph) stays below
+    // its commands: the lines keep together and "Return" stays under the table.
+    pl->addStretch();
     CommandTA(AutoCyclerCommand)->hide();
 }
 

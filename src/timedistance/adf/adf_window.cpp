@@ -260,10 +260,14 @@ void frmTDADF::buildControls() {
             g.span(AddButton(Command, ClearTableCommand, QStringLiteral("Clear Table"), Frame2,
                              QStringLiteral("Clears Table Input Variables ")));
         }
-        grid->addWidget(Frame2, 5, 0, 1, 3);
+        grid->addWidget(Frame2, 5, 0, 1, 4);
         grid->addWidget(AddButton(Command, AnalysisCommand, QStringLiteral("Finite Difference Analysis"), f0), 6, 0, 1,
-                        3);
-        grid->addWidget(AddButton(Command, CancelMenuCommand, QStringLiteral("Cancel"), f0), 7, 0, 1, 3);
+                        4);
+        grid->addWidget(AddButton(Command, CancelMenuCommand, QStringLiteral("Cancel"), f0), 7, 0, 1, 4);
+        // The panel reaches down to the command bar and across its column; its rows stay
+        // together at the top and its cells at the width of a number.
+        grid->setRowStretch(8, 1);
+        grid->setColumnStretch(3, 1);
     }
     FrameF = new QGroupBox(QStringLiteral("Formula"), right);
     {
@@ -290,11 +294,18 @@ void frmTDADF::buildControls() {
         grid->addWidget(checkNP(), 3, 0);
         grid->addWidget(frameNP(), 3, 1);
     }
-    rightBox->addWidget(f0, 0, 0, Qt::AlignTop);
-    rightBox->addWidget(FrameF, 0, 0, Qt::AlignTop);
+    // The menu and the formula panel each fill the column down to the command bar, as
+    // the panels beside them reach the window's foot: whichever shows, no blank opens
+    // between it and the commands, and the commands keep their place in every view.
+    rightBox->addWidget(f0, 0, 0);
+    rightBox->addWidget(FrameF, 0, 0);
     rightBox->setRowStretch(0, 1);
     rightBox->addWidget(f3, 1, 0);
     outer->addLayout(rightBox, 0, 2);
+    // Width the window has beyond its columns' needs (grown for the number pad or the
+    // table) widens the menu and formula column, the widest of the three: the formula
+    // lines unwrap there instead of the inputs' panel spreading into a blank.
+    outer->setColumnStretch(2, 1);
 
     // The uncertainty table, shown alone.
     auto* f5 = Frame.add(TableFrame, new QGroupBox(QStringLiteral("Time Distance - A/D Factor "), this));

@@ -1,5 +1,6 @@
 #include "avoidance/turning/turning_window.h"
 
+#include <QtCore/QPoint>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QLabel>
@@ -8,6 +9,7 @@
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
 #include <memory>
+#include <vector>
 
 #include "avoidance/common/avoidance_graph_view.h"
 #include "avoidance/common/avoidance_notes.h"
@@ -24,6 +26,7 @@
 #include "forms/picture_box.h"
 #include "statistics/register.h"
 #include "support/key_typing.h"
+#include "support/layout_check.h"
 #include "support/molvane_test.h"
 #include "support/shown_texts.h"
 #include "timedistance/common/cursor_overlay.h"
@@ -333,6 +336,27 @@ TEST_F(TurningWindowTest, UncertaintyReportAutoFillAndTheCycler) {
     EXPECT_TRUE(w->Option2(1)->isChecked());
     EXPECT_EQ(w->TDA0(3)->text(), QStringLiteral("Velbrin (True Arc) ="));
     EXPECT_TRUE(w->Frame(6)->isVisible());
+}
+
+// Room a grown window gives the report page stays below it: the title, the table and
+// "Return" keep their places together at the top.
+TEST_F(TurningWindowTest, ReportKeepsTogetherInATallerWindow) {
+    auto w = open();
+    w->show();
+    typeExample(*w);
+    w->Command_Click(5);
+    w->Command_Click(7);
+    ASSERT_TRUE(w->Frame(6)->isVisible());
+    molvane::test::SettleLayouts();
+    const QWidget* page = w->Frame(6);
+    const auto top = [page](const QWidget* c) { return c->mapTo(page, QPoint(0, 0)).y(); };
+    const QWidget* pieces[] = {w->TDA0(0), w->TDA0(3), w->TDA1(0), w->TDA5(15), w->Command(8)};
+    std::vector<int> before;
+    for (const QWidget* c : pieces) before.push_back(top(c));
+    w->resize(w->width(), w->height() + 300);
+    molvane::test::SettleLayouts();
+    for (std::size_t i = 0; i < std::size(pieces); ++i) EXPECT_EQ(top(pieces[i]), before[i]) << i;
+    EXPECT_GT(page->height() - (top(w->Command(8)) + w->Command(8)->height()), 250);
 }
 
 TEST_F(TurningWindowTest, MetricReportSquaresTheConvertedDifferences) {

@@ -6,6 +6,8 @@
 #include <QtCore/QCoreApplication>
 #include <QtCore/QEvent>
 #include <QtCore/QFile>
+#include <QtCore/QRect>
+#include <QtGui/QFontMetrics>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QFrame>
 #include <QtWidgets/QGroupBox>
@@ -22,6 +24,7 @@
 #include "forms/form_builder.h"
 #include "forms/module_window.h"
 #include "support/key_typing.h"
+#include "support/layout_check.h"
 #include "support/molvane_test.h"
 #include "timedistance/common/tests/result_rules.h"
 
@@ -366,6 +369,44 @@ TEST_F(AdfWindowTest, AutoFillThenAnalysisBuildsTheTable) {
     EXPECT_EQ(prompter->shown.size(), 1u);
     EXPECT_TRUE(w.Frame(TableFrame)->isHidden());
     EXPECT_FALSE(w.Frame(FdMenuFrame)->isHidden());
+}
+
+// A window taller than its contents: whichever of the menu and the formula panel
+// shows, it reaches down to the command bar, and the commands never move.
+TEST_F(AdfWindowTest, RightColumnPanelMeetsTheCommandBarInEveryView) {
+    context().AutoSaveOn = false;
+    frmTDADF w;
+    w.load();
+    w.show();
+    w.resize(w.width(), w.height() + 300);
+    type(&w, SpeedInitial, QStringLiteral("30"));
+    type(&w, Distance, QStringLiteral("50"));
+    test::SettleLayouts();
+    QWidget* commands = w.Frame(CommandFrame);
+    const QRect commandsAt = commands->geometry();
+    const int line = QFontMetrics(w.font()).height();
+    const struct {
+        const char* view;
+        int command;
+        QWidget* panel;
+    } views[] = {{"formula", FormulaCommand, w.FrameF}, {"menu", FdMenuCommand, w.Frame(FdMenuFrame)}};
+    for (const auto& v : views) {
+        SCOPED_TRACE(v.view);
+        w.Command_Click(v.command);
+        test::SettleLayouts();
+        ASSERT_FALSE(v.panel->isHidden());
+        EXPECT_EQ(commands->geometry(), commandsAt);
+        const int gap = commandsAt.top() - v.panel->geometry().bottom();
+        EXPECT_GT(gap, 0);
+        EXPECT_LT(gap, line);
+        // What the panel holds keeps together at its top, the spare room below it.
+        const QWidget* last = v.command == FormulaCommand ? static_cast<QWidget*>(w.LabelF(FormulaLines))
+                                                          : static_cast<QWidget*>(w.Command(CancelMenuCommand));
+        EXPECT_GT(v.panel->height() - last->geometry().bottom(), 200);
+        w.Command_Click(v.command == FormulaCommand ? FormulaCommand : CancelMenuCommand);
+        test::SettleLayouts();
+        EXPECT_EQ(commands->geometry(), commandsAt);
+    }
 }
 
 }  // namespace
