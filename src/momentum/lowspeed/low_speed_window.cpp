@@ -225,6 +225,7 @@ void frmLSC::buildData() {
         SetLabelBold(l, true);
         LscInk(l, LscYellow);
         errors->addWidget(l);
+        declareMessageLine(l);  // the reason the results are gone, while it shows
     }
     LscKeepRoom(Frame1);
     Frame1->hide();
@@ -337,8 +338,11 @@ SolveStatus frmLSC::solve() {
         Dataout(i)->setText(shown ? echo[size_t(i - 1)] : QString());
     }
     // A case that gives both delta-Vs or neither computes nothing: its results are
-    // emptied with the others (the form does it) and the error panel says why.
-    Frame1->setVisible(Result.wrongInputCount() && Result.notes.empty());
+    // emptied with the others (the form does it) and the error panel says why, once
+    // something is typed. A window with no input yet is no wrong case: no error there.
+    bool anyTyped = false;
+    for (int i : Label.indices()) anyTyped = anyTyped || !Label(i)->caption().trimmed().isEmpty();
+    Frame1->setVisible(anyTyped && Result.wrongInputCount() && Result.notes.empty());
     // The formula lines with numbers go with the results the form refuses (a speed
     // below 0, a case while an input holds text that is no number).
     const SolveStatus status = refuseImpossibleResults(Result.status);

@@ -183,6 +183,13 @@ inline const std::map<QString, std::vector<std::pair<int, QString>>>& TypicalInp
           {12, "48"}}},
         {"SCAM", {{7, "1"}, {8, "1"}, {9, "0"}, {1, ".7"}, {13, ".7"}, {2, "100"}, {11, "100"}, {5, "60"}}},
         {"MOT", {{1, "50"}, {2, "20"}, {3, "0"}}},
+        // Motorcycle crush: wheelbase shortened 10 in, car crushed 5 in, a 400 lb machine.
+        {"MCC", {{1, "10"}, {2, "5"}, {3, "400"}}},
+        // Low speed: friction, contact time, restitution, both weights and delta-V 1.
+        {"LSC", {{1, ".25"}, {2, ".12"}, {3, ".2"}, {4, "3500"}, {5, "3000"}, {7, "6"}}},
+        // Pedestrian vault: vehicle f, throw, centre of mass, launch angle, pedestrian
+        // weight, pedestrian friction, vehicle weight and perception time.
+        {"P2D", {{1, ".7"}, {2, "50"}, {3, "3"}, {4, "15"}, {11, "170"}, {14, ".7"}, {16, "3500"}, {17, "1.5"}}},
         {"ROL", {{1, "96"}, {2, "96"}, {3, "2"}, {4, "30"}, {5, "80"}, {6, "40"}, {7, ".02"}, {8, "500"}}},
         // Calculators: engine speed, ratios and tire radius; a tire's pressure and
         // footprint ratio; a curve's chord, middle ordinate, Mu and superelevation; a

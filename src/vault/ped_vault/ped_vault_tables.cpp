@@ -116,11 +116,15 @@ P2dIterationTable BuildP2dIterationTable(const PedVaultCase& c, int author, int 
     data.variant = c.variant[size_t(author)];
     data.variable = variable;
     data.s = &s;
-    // The range column shows the menu's numbers in the unit shown.
+    // The range column shows the menu's numbers in the unit shown. A length or an angle
+    // reads as the window's results do, "50  ft" or "15  degrees" with no blank before
+    // the number; the friction, a plain number, keeps its sign blank (" .7").
     const FmtConverter fmt = [variable](double v, const Settings& st) {
-        if (IsLength(variable)) return ShowValue(v, st, QStringLiteral("  ") + Unit(LblLengthFt(st)));
-        if (variable == VariableA) return ShowValue(v, st, QStringLiteral("  degrees"));
-        return ShowValue(v, st, QString());
+        if (!IsLength(variable) && variable != VariableA) return ShowValue(v, st, QString());
+        Shown shown = ShowValue(
+            v, st, IsLength(variable) ? QStringLiteral("  ") + Unit(LblLengthFt(st)) : QStringLiteral("  degrees"));
+        shown.text = shown.text.trimmed();
+        return shown;
     };
     t.page = BuildIterationPage(b, MakeTableRowSolver(data, SolveRow), fmt, s);
     return t;

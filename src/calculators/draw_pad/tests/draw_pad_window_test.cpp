@@ -42,6 +42,19 @@ protected:
     static QImage shown(frmDrawPad& w) { return w.Picture1->Picture(); }
 };
 
+// The window opens with the edit box laid over the rotation field, where the field
+// stands once laid out; it stood at the page's corner over nothing.
+TEST_F(DrawPadWindowTest, OpensWithTheEditBoxOverTheRotationField) {
+    auto w = std::make_unique<frmDrawPad>();
+    w->load();
+    ASSERT_TRUE(w->TextS->isVisible());
+    const QRect field(w->Label(Rotation)->mapTo(w.get(), QPoint(0, 0)), w->Label(Rotation)->size());
+    const QRect box(w->TextS->mapTo(w.get(), QPoint(0, 0)), w->TextS->size());
+    EXPECT_TRUE(field.intersects(box)) << "box at " << box.x() << "," << box.y() << ", field at " << field.x() << ","
+                                       << field.y();
+    EXPECT_LT((box.center() - field.center()).manhattanLength(), 8);
+}
+
 TEST_F(DrawPadWindowTest, LoadsFlipsAndKeepsItsOwnPicture) {
     auto w = openWithPicture();
     EXPECT_EQ(w->caption(), "DrawPad");

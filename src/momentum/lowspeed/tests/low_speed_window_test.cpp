@@ -93,11 +93,15 @@ TEST_F(LowSpeedWindowTest, WorkedExamplesTypedFromEitherDeltaV) {
 }
 
 // Both delta-Vs given, or neither: the results are cleared (never the last case's)
-// and the error panel says why; one again brings the results back.
+// and the error panel says why; one again brings the results back. A window with
+// nothing typed yet shows no error.
 TEST_F(LowSpeedWindowTest, WrongNumberOfDeltaVsShowsTheErrorPanel) {
     auto w = open();
-    EXPECT_TRUE(w->Frame1->isVisibleTo(w.get()));  // the empty case gives neither
+    EXPECT_FALSE(w->Frame1->isVisibleTo(w.get()));  // it showed on the empty window
+    w->refresh();
+    EXPECT_FALSE(w->Frame1->isVisibleTo(w.get()));
     typeWorkedInputs(*w);
+    EXPECT_TRUE(w->Frame1->isVisibleTo(w.get()));  // a case typed without a delta-V
     type(*w, DeltaV1, QStringLiteral("6"));
     EXPECT_FALSE(w->Frame1->isVisibleTo(w.get()));
     type(*w, DeltaV2, QStringLiteral("6"));

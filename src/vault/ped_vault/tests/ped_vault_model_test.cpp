@@ -198,10 +198,17 @@ TEST(PedVaultModel, IterationTableShowsWhatTheRowRestsOn) {
         EXPECT_EQ(row.cells[4], t.page.rows[0].cells[4]);
     }
     EXPECT_EQ(t.title, "Friction (f) - Collins");
+    EXPECT_EQ(t.page.minimumText, " .5");  // a plain number keeps its sign blank
+    // A length or an angle reads as the results do, without a blank before it.
+    c.cells[VariableDt] = {40.0, 60.0, 10.0};
+    t = BuildP2dIterationTable(c, Barzelay, VariableDt, 0, Fps());
+    EXPECT_EQ(t.page.minimumText, "40  ft");
+    EXPECT_EQ(t.page.intervalText, "10  ft");
     // Angles from 60 to 120: the rows of 90 degrees and more are empty.
     c.cells[VariableA] = {60.0, 120.0, 10.0};
     t = BuildP2dIterationTable(c, Schmidt, VariableA, 0, Fps());
     ASSERT_EQ(t.page.rows.size(), 7u);
+    EXPECT_EQ(t.page.maximumText, "120  degrees");  // it read " 120  degrees"
     EXPECT_FALSE(t.page.rows[2].cells[4].isEmpty());
     for (size_t i = 3; i < 7; ++i) EXPECT_TRUE(t.page.rows[i].cells[4].isEmpty()) << i;
 }
