@@ -409,7 +409,12 @@ bool frmCrush::Form_KeyPress(int keyAscii) {
 }
 
 std::vector<FormView> frmCrush::layoutViews() {
-    std::vector<FormView> views = Form::layoutViews();
+    // The window as it opens, or as the views' way on ("Back to Inputs" on the last)
+    // leaves them: the walk comes back here after the last view.
+    std::vector<FormView> views = {{QStringLiteral("as opened"), [this] {
+                                        for (int step = 0; step <= 6 && !Picture1->isHidden(); ++step)
+                                            NextView->click();
+                                    }}};
     // Two damaged vehicles with the COLM angles, so every view and the COLM page show;
     // the same case shown in the inputs has every grid cell filled.
     const auto fillCase = [this] {

@@ -1,6 +1,7 @@
 // The window's solve: the stored inputs to the momentum core, and what it returns to
 // the output panels, the result panels and the formula texts.
 #include <QtCore/QCoreApplication>
+#include <QtCore/QScopeGuard>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QLabel>
@@ -25,6 +26,7 @@
 #include "forms/number_pad.h"
 #include "forms/open_save_dialog.h"
 #include "forms/output_copy.h"
+#include "forms/picture_box.h"
 #include "forms/twips.h"
 #include "momentum/core/linear_momentum_transfer_file.h"
 #include "momentum/core/momentum_formulae.h"
@@ -77,6 +79,12 @@ momentum::MomentumCase frmLM::momentumCase() const {
 void frmLM::SolveLinearMomentum() { recompute(); }
 
 void frmLM::solveCase() {
+    // A solve while a graphics page shows (the right button draws the page again)
+    // leaves the panels it shows under the page, to come back with the inputs: the page
+    // stays whole.
+    const auto keepPageWhole = qScopeGuard([this] {
+        if (!Picture1->isHidden()) hideUnderPicture();
+    });
     ProgramContext& c = ctx();
     Settings& s = c.settings;
     clearOutputs();

@@ -27,6 +27,7 @@
 #include "forms/number_pad.h"
 #include "forms/open_save_dialog.h"
 #include "forms/output_copy.h"
+#include "forms/picture_box.h"
 #include "forms/table_panel.h"
 #include "forms/table_workflow.h"
 #include "forms/twips.h"
@@ -463,8 +464,13 @@ void frmLM::buildOutputPanel(int u) {
 
 std::vector<FormView> frmLM::layoutViews() {
     // A plane case with every output; each view starts from it with the panels that
-    // other views open closed again.
+    // other views open closed again: a graphics page left as Esc leaves it, the tables
+    // by their "Return" and the menu's "Back" (the walk comes back to the first view
+    // after the last).
     const auto withCase = [this] {
+        if (!Picture1->isHidden()) HandleGraphicsClick(cmd::LeaveGraphics);
+        if (!Frame(panel::Tables)->isHidden()) Tables->returnButton()->click();
+        if (!Frame(panel::Menu)->isHidden()) Command3_Click(cmd::MenuBack);
         for (int k : {panel::InlineEbs, panel::InlineVPrime}) Check1(k)->setChecked(false);
         FrameF->hide();
         for (auto [index, text] : {std::pair{in::A1, "180"},

@@ -245,6 +245,9 @@ private:
     void drawHeadingRoses(double g, double rotation, double tiltCos, double tiltSin);
     void drawScaleVehicle(int unit);
     void coverWithPicture();
+    // Hides what stands on the page beside the picture, to come back when the
+    // graphics are left.
+    void hideUnderPicture();
     void showResultPage(const QString& title);
     DiagramColours graphicsColours() const;
     std::vector<std::array<double, 4>> unitPath(int unit) const;

@@ -217,15 +217,17 @@ GraphicsCase frmLM::graphicsCase() const {
 
 // ---- Picture and result page --------------------------------------------------------------
 
-void frmLM::coverWithPicture() {
-    if (Picture1->isHidden()) {
-        for (QObject* o : page()->children()) {
-            auto* w = qobject_cast<QWidget*>(o);
-            if (!w || w == Picture1 || w->isWindow() || w->isHidden()) continue;
-            coveredByGraphics_.emplace_back(w);
-            w->hide();
-        }
+void frmLM::hideUnderPicture() {
+    for (QObject* o : page()->children()) {
+        auto* w = qobject_cast<QWidget*>(o);
+        if (!w || w == Picture1 || w->isWindow() || w->isHidden()) continue;
+        coveredByGraphics_.emplace_back(w);
+        w->hide();
     }
+}
+
+void frmLM::coverWithPicture() {
+    if (Picture1->isHidden()) hideUnderPicture();
     TextS->hide();
     settleLayout();
     Picture1->setGeometry(coverRect());

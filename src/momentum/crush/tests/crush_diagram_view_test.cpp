@@ -63,6 +63,32 @@ protected:
     }
 };
 
+// The window's first view is its inputs, also when the walk through its views comes
+// back to it from a diagram: the way on leads back to the inputs, and a case typed
+// then shows its results on the inputs, with no picture over them.
+TEST_F(CrushDiagramViewTest, FirstViewComesBackFromEveryDiagramToTheInputs) {
+    auto w = std::make_unique<frmCrush>();
+    w->resize(1100, 700);
+    w->load();
+    w->show();
+    const std::vector<FormView> views = w->layoutViews();
+    for (const FormView& v : views) {
+        if (!v.name.startsWith(QLatin1String("diagram"))) continue;
+        SCOPED_TRACE(v.name.toStdString());
+        v.show();
+        ASSERT_TRUE(w->Picture1->isVisible());
+        views.front().show();
+        EXPECT_FALSE(w->Picture1->isVisible());
+        EXPECT_EQ(w->ViewNumber, 0);
+        EXPECT_TRUE(w->Vehicle(1)->isChecked());
+        test::TypeOver(*w, 3, QStringLiteral("3000"));
+        test::TypeOver(*w, 6, QStringLiteral("10"));
+        for (int f : {panel::VehicleData, panel::Measurements, panel::CentralCollision, panel::Results})
+            EXPECT_TRUE(w->Frame(f)->isVisible()) << "panel " << f;
+        EXPECT_FALSE(w->Picture1->isVisible());
+    }
+}
+
 TEST_F(CrushDiagramViewTest, ViewsStepToTheInputsWithVehicleOneSelected) {
     for (bool colm : {false, true}) {
         auto w = open(colm);

@@ -1,5 +1,6 @@
 #include <QtCore/QCoreApplication>
 #include <QtGui/QColor>
+#include <QtTest/QTest>
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
@@ -75,6 +76,35 @@ TEST_F(LmGraphicsWindowTest, VectorPagesRedrawWithTheOverlaySwitch) {
         w->HandleGraphicsClick(cmd::LeaveGraphics);
     }
     EXPECT_EQ(solvedValues(*w), before);
+}
+
+// A vector page drawn again by the right button solves the case again; the result
+// panels that solve shows stay under the page, which covers the window whole until Esc
+// brings the inputs back with their results.
+TEST_F(LmGraphicsWindowTest, PageDrawnAgainKeepsThePanelsUnderIt) {
+    auto w = open();
+    typePlaneCase(*w);
+    const auto besidePicture = [&w] {
+        QStringList shown;
+        for (QWidget* c : w->page()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (c != w->Picture1 && !c->isWindow() && c->isVisible())
+                shown << (qobject_cast<QGroupBox*>(c) ? qobject_cast<QGroupBox*>(c)->title() : c->objectName());
+        return shown.join(QStringLiteral(", ")).toStdString();
+    };
+    for (int page : {cmd::VectorAnalysis, cmd::VelocityVectors, cmd::Graphics}) {
+        w->Command(page)->click();
+        ASSERT_TRUE(w->Picture1->isVisible()) << page;
+        for (int click = 1; click <= 3; ++click) {
+            QTest::mouseClick(w->Picture1, Qt::RightButton, {}, QPoint(20, 20));
+            EXPECT_TRUE(w->Picture1->isVisible()) << page << ", click " << click;
+            EXPECT_EQ(besidePicture(), "") << page << ", click " << click;
+        }
+        ASSERT_TRUE(w->Form_KeyPress(27));
+        EXPECT_FALSE(w->Picture1->isVisible()) << page;
+        for (int u : {1, 2}) EXPECT_TRUE(w->Frame(panel::Output(u))->isVisible()) << page << ", unit " << u;
+        EXPECT_NEAR(ImpactSpeed(*w, 1), 54.641, 1e-3);
+        EXPECT_NEAR(ImpactSpeed(*w, 2), 40.9807, 1e-3);
+    }
 }
 
 TEST_F(LmGraphicsWindowTest, MomentumDiagramRunsPausesAndReruns) {
