@@ -120,6 +120,10 @@ void frmSMAC::build() {
     for (QWidget* w : {static_cast<QWidget*>(ResultFrame), static_cast<QWidget*>(AnimationFrame)})
         right->addWidget(w, 100);
     right->addStretch(1);
+    // Room the columns do not need goes to the right-hand column (whose result views
+    // take it), so the card panels on its left keep their places when the window grows;
+    // the scene, on show without the columns, takes all of it.
+    root->setStretchFactor(right, 1);
     root->addWidget(SceneFrame, 1);
     for (int f : {10, 14}) Frame(f)->hide();
     Frame24->hide();
