@@ -635,12 +635,14 @@ void frmSMAC::run() {
     DeckWriteOptions options;
     options.places = NumberFormat::From(c.settings);
     if (const auto q = LambdaRangeQuestion(Case, options.places)) {
-        const int a =
-            c.prompter ? c.prompter->message({c.ProgramTitle, q->text, MsgIcon::Question, MsgButtons::YesNoCancel, 0})
-                       : answer::Cancel;
-        if (a == answer::Yes)
+        // No (run with the LAMBDA shown) is the default; without a minimum to offer, OK.
+        const MsgButtons buttons = q->offersMinimum ? MsgButtons::YesNoCancel : MsgButtons::OkCancel;
+        const int asShown = q->offersMinimum ? answer::No : answer::Ok;
+        const int a = c.prompter ? c.prompter->message({c.ProgramTitle, q->text, MsgIcon::Warning, buttons, asShown})
+                                 : answer::Cancel;
+        if (q->offersMinimum && a == answer::Yes)
             options.lambda = q->minimum;
-        else if (a != answer::No)
+        else if (a != asShown)
             return;
     }
 
