@@ -40,16 +40,6 @@ inline const std::vector<KnownLayoutFault> KnownLayoutFaults = {
     {"RMC", "metric and rates, graphics beside the data, number pad", "1366x768 at 100%", "cut off"},
     {"RMC", "metric and rates, graphics beside the data, number pad", "1920x1080 at 100%", "cut off"},
     {"RMC", "metric and rates, graphics beside the data, number pad", "2560x1600 at 200%", "cut off"},
-    {"SCAM", "larger font, simulation graph", "1366x768 at 100%", "empty band"},
-    {"SCAM", "larger font, simulation graph", "1920x1080 at 100%", "empty band"},
-    {"SCAM", "larger font, simulation graph", "2560x1600 at 200%", "empty band"},
-    {"SCAM", "metric and rates, simulation graph", "1366x768 at 100%", "empty band"},
-    {"SCAM", "metric and rates, simulation graph", "1920x1080 at 100%", "empty band"},
-    {"SCAM", "metric and rates, simulation graph", "2560x1600 at 200%", "empty band"},
-    {"SCAM", "simulation graph", "1366x768 at 100%", "empty band"},
-    {"SCAM", "simulation graph", "1920x1080 at 100%", "empty band"},
-    {"SCAM", "simulation graph", "2560x1600 at 200%", "empty band"},
-    {"SI5", "typing a case", "1920x1080 at 100%", "input moved"},
 };
 // clang-format on
 

@@ -216,4 +216,15 @@ double CrushDepthToInches(double value, DeckUnitSystem units) {
     return units == DeckUnitSystem::Metric ? value / 25.4 : value;
 }
 
+AlambRange AlambRangeOf(const SmacCase& c) {
+    const auto v = [&](int i) { return c.DeckValues[std::size_t(i)]; };
+    AlambRange r;
+    r.akv1Larger = v(field::AKV1) > v(field::AKV2);
+    const double k = r.akv1Larger ? v(field::AKV1) : v(field::AKV2);
+    const double shown = FieldFactor(field::ALAMB, c.DeckUnits);
+    r.maximum = 0.25 * k * shown;
+    r.minimum = (v(field::DELRHO) * k + 1) * shown;
+    return r;
+}
+
 }  // namespace molvane::smac

@@ -104,4 +104,15 @@ double DeckLengthToFeet(double value, DeckUnitSystem units);
 // A deck dimension (in, or mm in METRIC) in inches: 254 mm -> 10 in.
 double CrushDepthToInches(double value, DeckUnitSystem units);
 
+// The recommended range of ALAMB (LAMBDA, card 13 field 3) with K the larger layer
+// stiffness AKV(1) or AKV(2): at most 0.25 x K and at least DELRHO x K + 1. Its
+// constants are those of the DEFAULT units (in, lb/in, lb/in^2), so the range is formed
+// from the DEFAULT values and given in the units shown: a deck shown in METRIC meets it
+// or misses it as it does in inches.
+struct AlambRange {
+    bool akv1Larger = false;          // K is AKV(1); else AKV(2), also when both are equal
+    double minimum = 0, maximum = 0;  // in the shown unit of ALAMB
+};
+AlambRange AlambRangeOf(const SmacCase& c);
+
 }  // namespace molvane::smac

@@ -280,21 +280,29 @@ bool HasEnoughData(const SmacCase& c) {
 
 std::optional<LambdaQuestion> LambdaRangeQuestion(const SmacCase& c, NumberFormat places) {
     if (!c.TwoVehicles) return std::nullopt;
-    const double akv1 = c.CardValues[field::AKV1], akv2 = c.CardValues[field::AKV2];
+    const AlambRange range = AlambRangeOf(c);
+    const double lambda = c.CardValues[field::ALAMB];
+    if (!(lambda > range.maximum)) return std::nullopt;
     LambdaQuestion q;
-    const double akv = akv1 > akv2 ? akv1 : akv2;
-    q.akvName = akv1 > akv2 ? QStringLiteral("AKV1") : QStringLiteral("AKV2");
-    if (!(c.CardValues[field::ALAMB] > 0.25 * akv)) return std::nullopt;
-    q.maximum = 0.25 * akv;
-    q.minimum = c.CardValues[field::DELRHO] * akv + 1;
+    q.akvName = range.akv1Larger ? QStringLiteral("AKV1") : QStringLiteral("AKV2");
+    q.maximum = range.maximum;
+    q.minimum = range.minimum;
     const QString maxText = TrimmedNumberText(q.maximum, places);
     const QString minText = TrimmedNumberText(q.minimum, places);
     FormatDecimalsAt(q.maximum, places.places);
     FormatDecimalsAt(q.minimum, places.places);
     q.text = QStringLiteral("Maximum value for LAMBDA (13-3) is .25 * ") + q.akvName + QStringLiteral(" (") + maxText +
              QStringLiteral(").\n\nMimimum value for LAMBDA (13-3) is DELRHO * ") + q.akvName +
-             QStringLiteral(" + 1  (") + minText + QStringLiteral(").\n\nUse value of ") + minText +
-             QStringLiteral(" for LAMBDA during this run?");
+             QStringLiteral(" + 1  (") + minText + QStringLiteral(").\n\n");
+    // A minimum above the maximum leaves no LAMBDA within both: offering the minimum
+    // would offer a value above the maximum just named.
+    q.offersMinimum = q.minimum <= q.maximum;
+    if (q.offersMinimum)
+        q.text += QStringLiteral("Use value of ") + minText + QStringLiteral(" for LAMBDA during this run?");
+    else
+        q.text += QStringLiteral("No value of LAMBDA lies within both limits: the minimum is above the maximum.") +
+                  QStringLiteral("\n\nRun with the shown LAMBDA (") + TrimmedNumberText(lambda, places) +
+                  QStringLiteral(")?");
     return q;
 }
 

@@ -43,11 +43,15 @@ inline const QString NotEnoughDataMessage =
     QStringLiteral("Not enough data - Please open an existing file or input additional Information.");
 
 // The question a run asks before it writes anything when the shown LAMBDA exceeds a
-// quarter of the larger layer stiffness AKV; none while it does not (or with one
-// vehicle, whose deck carries no collision card).
+// quarter of the larger layer stiffness AKV (AlambRangeOf); none while it does not (or
+// with one vehicle, whose deck carries no collision card). It offers the minimum
+// (Yes, No, Cancel) while the minimum is not above the maximum; otherwise it says that
+// no LAMBDA lies within both and asks only whether to run with the shown one (OK,
+// Cancel).
 struct LambdaQuestion {
     QString akvName;                  // "AKV1", or "AKV2" (also when both are equal)
     double maximum = 0, minimum = 0;  // 0.25 x AKV and DELRHO x AKV + 1, cut to the places
+    bool offersMinimum = true;
     QString text;
 };
 std::optional<LambdaQuestion> LambdaRangeQuestion(const SmacCase& c, NumberFormat places);

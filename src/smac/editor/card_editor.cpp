@@ -173,13 +173,11 @@ CardEdit ApplyCardText(SmacCase& c, int index, const QString& typed, const QStri
 }
 
 AlambCheck CheckAlamb(const SmacCase& c) {
-    auto v = [&](int i) { return c.CardValues[std::size_t(i)]; };
-    const double akv1 = v(field::AKV1), akv2 = v(field::AKV2);
-    const double k = akv1 > akv2 ? akv1 : akv2;
+    const AlambRange range = AlambRangeOf(c);
     AlambCheck a;
-    a.maximum = 0.25 * k;
-    a.minimum = v(field::DELRHO) * k + 1;
-    const double alamb = v(field::ALAMB);
+    a.maximum = range.maximum;
+    a.minimum = range.minimum;
+    const double alamb = c.CardValues[field::ALAMB];
     a.marked = !(a.minimum <= alamb && alamb <= a.maximum);
     if (!a.marked)
         a.tip = AlambTip;

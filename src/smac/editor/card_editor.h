@@ -79,8 +79,9 @@ CardEdit ApplyCardText(SmacCase& c, int index, const QString& text, const QStrin
 // or a shown value): "0" for 0 (or the pad's lone "-", "+", "."), else its plain text.
 QString CardCaptionOf(double v, const QString& padChar = {});
 
-// The ALAMB check of card 13 over the shown values: plausible from DELRHO x K + 1 to
-// 0.25 x K, K the larger AKV.
+// The ALAMB check of card 13: the shown value is plausible within AlambRangeOf, from
+// DELRHO x K + 1 to 0.25 x K, K the larger AKV. With the minimum above the maximum
+// every value is marked.
 struct AlambCheck {
     bool marked = false;
     double minimum = 0, maximum = 0;

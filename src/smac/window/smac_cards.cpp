@@ -3,6 +3,7 @@
 // the drag-factor pick-ups, the two calculators and the vehicle import. What typing
 // does is the editor model's (smac/editor); this file binds it to the controls.
 #include <QtWidgets/QCheckBox>
+#include <QtWidgets/QGridLayout>
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
@@ -45,6 +46,16 @@ struct PairRow {
 const QString DragOptionTip = QStringLiteral("Optional Input Data: the drag factor window");
 
 QString Latin(const char* s) { return QString::fromLatin1(s); }
+
+// A panel whose rows carry more beside the first value and its unit (vehicle 2's
+// value, a pick-up) keeps all of it in place in a wider panel: the room the panel does
+// not need goes after its last column, not between the two vehicles.
+void SpareRoomAfterLastColumn(QWidget* panel) {
+    auto* grid = panel ? qobject_cast<QGridLayout*>(panel->layout()) : nullptr;
+    if (!grid || grid->columnCount() <= 3) return;
+    grid->setColumnStretch(2, 0);
+    grid->setColumnStretch(grid->columnCount(), 1);
+}
 
 }  // namespace
 
@@ -226,6 +237,9 @@ void frmSMAC::buildCardPanels(QWidget* p) {
     for (const PairRow& r : {PairRow{81, 84, "Restitution - C0"}, PairRow{82, 85, "Restitution - C1"},
                              PairRow{83, 86, "Restitution - C2"}})
         pair(c14, r);
+    for (int i : {panel::ProgramControl, panel::InitialConditions, panel::Dimensions, panel::Tires, panel::Friction,
+                  panel::Restitution})
+        SpareRoomAfterLastColumn(Frame(i));
 }
 
 void frmSMAC::buildOptionPages(QWidget* p) {
@@ -284,6 +298,7 @@ void frmSMAC::buildOptionPages(QWidget* p) {
     for (int k = 0; k < 4; ++k) pairRow(pos, 165 + k, 170 + k, Latin(names[k]));
     pos.text(QStringLiteral("C(87) Vehicle Rest Positions"));
     for (int k = 0; k < 4; ++k) pairRow(pos, 105 + k, 110 + k, Latin(names[k]));
+    for (QWidget* page : {Frame(panel::DamageCards), Frame(panel::PositionCards)}) SpareRoomAfterLastColumn(page);
 }
 
 void frmSMAC::buildCalculators(QWidget* p) {

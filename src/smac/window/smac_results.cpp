@@ -121,15 +121,24 @@ void frmSMAC::buildResultViews(QWidget* p) {
     ResultFrame->hide();
 
     AnimationFrame = new QGroupBox(QStringLiteral("smacMO Animation"), p);
-    GridBuilder a(AnimationFrame);
+    // The command bar across the top; the picture with its read-outs and drawing choices
+    // below it on the left, the project file, fit protocols and fit values in a column on
+    // the right. The picture takes the height the page has left, so every control is in
+    // view without scrolling the page.
+    auto* anim = new QGridLayout(AnimationFrame);
+    anim->setColumnStretch(0, 1);
+    int animRow = 0;
+    const auto below = [&](QWidget* w) { anim->addWidget(w, animRow++, 0); };
     // The view's command bar comes here above the picture while the animation is shown.
     ViewBarSlots[AnimationSlot] = new QWidget(AnimationFrame);
     (new QVBoxLayout(ViewBarSlots[AnimationSlot]))->setContentsMargins(0, 0, 0, 0);
-    a.span(ViewBarSlots[AnimationSlot]);
+    anim->addWidget(ViewBarSlots[AnimationSlot], animRow++, 0, 1, 2);
+    const int pictureRow = animRow;
     Picture2 = new PictureBox(AnimationFrame);
-    Picture2->setMinimumSize(420, 260);
+    Picture2->setMinimumSize(420, 6 * fontMetrics().lineSpacing());
     Picture2->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    a.span(Picture2);
+    anim->setRowStretch(pictureRow, 1);
+    below(Picture2);
     // The data strips: time, the vector velocities and accelerations above; the speeds
     // and delta-V of both vehicles below.
     static const char* const readoutTips[11] = {"Instantaneous Time",
@@ -157,7 +166,7 @@ void frmSMAC::buildResultViews(QWidget* p) {
             grid->addWidget(l, k / 3, k % 3);
             ++k;
         }
-        a.span(frame);
+        below(frame);
     }
     // The cursor read-outs: the point under the pointer while a protocol waits for a
     // click, and its place on the background picture.
@@ -177,7 +186,7 @@ void frmSMAC::buildResultViews(QWidget* p) {
         cursorLayout->addWidget(Label31.add(i, new QLabel(cursorRow)));
     for (int i : {resultview::ReadoutX, resultview::ReadoutY})
         cursorLayout->addWidget(Label32.add(i, new QLabel(cursorRow)));
-    a.span(cursorRow);
+    below(cursorRow);
     static const char* const intervals[IntervalCount] = {
         "Vehicle Display Interval  (1/10 second)",
         "Vehicle Display Interval  (1/4 second)",
@@ -200,7 +209,7 @@ void frmSMAC::buildResultViews(QWidget* p) {
         o->setToolTip(QString::fromLatin1(intervals[i]));
         intervalLayout->addWidget(o);
     }
-    a.span(Frame7);
+    below(Frame7);
     static const char* const boxes[11] = {"LW", "aV", "aV", "vV", "vV", "cG", "cG", "TT", "TT", "RP", "BP"};
     static const char* const boxTips[11] = {"Toggles Changing LineWidth",
                                             "Check for Acceleration Vectors",
@@ -221,16 +230,20 @@ void frmSMAC::buildResultViews(QWidget* p) {
         box->setToolTip(QString::fromLatin1(boxTips[i]));
         (i == 0 ? intervalLayout : boxLayout)->addWidget(box);
     }
-    a.span(boxRow);
+    below(boxRow);
     for (int n : {0, 1}) Check9(box::CgTrace + n)->setChecked(true), Check9(box::TyreTrace + n)->setChecked(true);
+    auto* side = new QWidget(AnimationFrame);
+    anim->addWidget(side, pictureRow, 1, animRow - pictureRow, 1);
+    GridBuilder a(side);
+    a.grid()->setContentsMargins(0, 0, 0, 0);
     a.button(Command11, 1, QStringLiteral("Load Project File"))
         ->setToolTip(QStringLiteral("Loads Saved Settings for the Project"));
     a.button(Command11, 2, QStringLiteral("Save Project File"))
         ->setToolTip(QStringLiteral("Saves Settings for the Project"));
-    Option12 = new QPushButton(QStringLiteral("Scale"), AnimationFrame);
+    Option12 = new QPushButton(QStringLiteral("Scale"), side);
     Option12->setToolTip(QStringLiteral("Initiates Scaling Interface Protocol to Match Bitmap"));
     a.span(Option12);
-    Option10 = new QPushButton(QStringLiteral("Position"), AnimationFrame);
+    Option10 = new QPushButton(QStringLiteral("Position"), side);
     Option10->setToolTip(QStringLiteral("Initiates Collision Interface Position Protocol"));
     a.span(Option10);
     const std::pair<int, const char*> fit[] = {{rin::FitScale, "Scale"},    {rin::FitPanH, "Pan H"},
@@ -240,6 +253,7 @@ void frmSMAC::buildResultViews(QWidget* p) {
         addInput(a,
                  {index, InputUnit::None, &results_->fit[std::size_t(index - rin::FitScale)], InputField::Kind::Typed},
                  QString::fromLatin1(caption));
+    a.stretch();
     LeaveViews = new QPushButton(QStringLiteral("Close"), p);
     Option6.onClick([this](int i) { Option6_Click(i); });
     Command11.onClick([this](int i) { Command11_Click(i); });

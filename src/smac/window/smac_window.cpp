@@ -120,6 +120,10 @@ void frmSMAC::build() {
     for (QWidget* w : {static_cast<QWidget*>(ResultFrame), static_cast<QWidget*>(AnimationFrame)})
         right->addWidget(w, 100);
     right->addStretch(1);
+    // Room the columns do not need goes to the right-hand column (whose result views
+    // take it), so the card panels on its left keep their places when the window grows;
+    // the scene, on show without the columns, takes all of it.
+    root->setStretchFactor(right, 1);
     root->addWidget(SceneFrame, 1);
     for (int f : {10, 14}) Frame(f)->hide();
     Frame24->hide();
@@ -631,12 +635,14 @@ void frmSMAC::run() {
     DeckWriteOptions options;
     options.places = NumberFormat::From(c.settings);
     if (const auto q = LambdaRangeQuestion(Case, options.places)) {
-        const int a =
-            c.prompter ? c.prompter->message({c.ProgramTitle, q->text, MsgIcon::Question, MsgButtons::YesNoCancel, 0})
-                       : answer::Cancel;
-        if (a == answer::Yes)
+        // No (run with the LAMBDA shown) is the default; without a minimum to offer, OK.
+        const MsgButtons buttons = q->offersMinimum ? MsgButtons::YesNoCancel : MsgButtons::OkCancel;
+        const int asShown = q->offersMinimum ? answer::No : answer::Ok;
+        const int a = c.prompter ? c.prompter->message({c.ProgramTitle, q->text, MsgIcon::Warning, buttons, asShown})
+                                 : answer::Cancel;
+        if (q->offersMinimum && a == answer::Yes)
             options.lambda = q->minimum;
-        else if (a != answer::No)
+        else if (a != asShown)
             return;
     }
 

@@ -159,12 +159,14 @@ QString Percents(double left, double right) {
 void BrakeGraph::setup(Surface& pic, const BrakeSimulation& sim, double runDistance, const BrakeSimulation& run,
                        const Settings& s, const GraphColours& palette) {
     palette_ = palette;
-    pic.Scale(0, 0, 640 / 0.845, 480 / 0.99);
-    pic.Box(0.5, 0.5, 756, 483, palette_[0], true);
+    // The picture holds the plot with its scales and status tracks (graph units 0 to
+    // 256 down); the strip and the wheel table stand on a panel of their own below it.
+    constexpr double Width = 640 / 0.845, Height = 257;
+    pic.Scale(0, 0, Width, Height);
+    pic.Box(0.5, 0.5, 756, Height - 1, palette_[0], true);
     pic.Box(28, 7, 727, 250, palette_[0], true);
-    for (const auto& r : {std::array<double, 4>{0.5, 0.5, 756, 483}, std::array<double, 4>{6, 256, 751, 480},
-                          std::array<double, 4>{6, 7, 28, 250}, std::array<double, 4>{727, 7, 751, 250},
-                          std::array<double, 4>{28, 7, 727, 250}})
+    for (const auto& r : {std::array<double, 4>{0.5, 0.5, 756, Height - 1}, std::array<double, 4>{6, 7, 28, 250},
+                          std::array<double, 4>{727, 7, 751, 250}, std::array<double, 4>{28, 7, 727, 250}})
         pic.Box(r[0], r[1], r[2], r[3], palette_[1]);
     const double initial = sim.state().runInitialSpeed;
     sv_ = initial > 0 ? 219 / initial : 0;

@@ -6,6 +6,7 @@
 #include <QtGui/QFontMetrics>
 #include <QtWidgets/QButtonGroup>
 #include <QtWidgets/QCheckBox>
+#include <QtWidgets/QFrame>
 #include <QtWidgets/QGridLayout>
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QHBoxLayout>
@@ -87,15 +88,31 @@ void frmScam5::buildResults(QWidget* parent) {
     Option5.onClick([this](int i) { Option5_Click(i); });
     foot->addStretch();
     box->addLayout(foot);
-    Picture1 = new PictureBox(parent);
-    Picture1->setMinimumSize(640, 420);
-    GraphStrip = new QLabel(Picture1);
+    // The graph page: the plot takes the room the page has; the strip of summary values
+    // and the wheel table stand on a panel below it, laid out as the rest of the window.
+    GraphPage = new QWidget(parent);
+    auto* graphPage = new QVBoxLayout(GraphPage);
+    graphPage->setContentsMargins(0, 0, 0, 0);
+    graphPage->setSpacing(0);
+    Picture1 = new PictureBox(GraphPage);
+    Picture1->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    graphPage->addWidget(Picture1, 1);
+    GraphPanel = new QFrame(GraphPage);
+    GraphPanel->setFrameShape(QFrame::Box);
+    auto* panel = new QVBoxLayout(GraphPanel);
+    panel->setContentsMargins(4, 2, 4, 2);
+    panel->setSpacing(0);
+    graphPage->addWidget(GraphPanel);
+    GraphStrip = new QLabel(GraphPanel);
     GraphStrip->setWordWrap(true);
-    GraphStrip->setAutoFillBackground(true);
-    GraphTable = new QWidget(Picture1);
-    GraphTable->setAutoFillBackground(true);
+    GraphStrip->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // Three lines: the values and the files' messages; the table below never moves.
+    GraphStrip->setFixedHeight(3 * GraphStrip->fontMetrics().lineSpacing());
+    panel->addWidget(GraphStrip);
+    GraphTable = new QWidget(GraphPanel);
+    panel->addWidget(GraphTable);
     auto* table = new QGridLayout(GraphTable);
-    table->setContentsMargins(2, 0, 2, 0);
+    table->setContentsMargins(0, 0, 0, 0);
     table->setVerticalSpacing(0);
     ControlArray<QLabel>* tableHeads[] = {&LabelBK4, &LabelS4, &LabelD4, &LabelT4};
     ControlArray<QLabel>* columns[] = {&LabelPB1, &LabelSP1, &LabelDP1, &LabelTP1};
@@ -120,11 +137,10 @@ void frmScam5::buildResults(QWidget* parent) {
             (*tableHeads[col])(group)->setMinimumWidth(columnWidth[col]);
         for (int slot = 1; slot <= GraphTableSlots; ++slot) (*columns[col])(slot)->setMinimumWidth(columnWidth[col]);
     }
-    // Room for the plot above and, on the lower panel, the strip and the table's
-    // thirteen rows; as wide as the table.
-    const int spacing = GraphStrip->fontMetrics().lineSpacing();
-    Picture1->setMinimumHeight(std::max(420, (16 * spacing + 8) * 483 / (483 - 258)));
-    Picture1->setMinimumWidth(std::max(640, GraphTable->minimumSizeHint().width() + 8));
+    // The plot keeps room for its scales and the status tracks of many wheels (eleven
+    // lines of text); the page's remaining height goes to it.
+    Picture1->setMinimumSize(640, 11 * GraphStrip->fontMetrics().lineSpacing());
+    showGraphPage(false);
     connect(Picture1, &PictureBox::MouseDown, this, [this](int button, int, double x, double y) {
         FreehandDown(*Picture1, button, x, y);
         if (button == 2)
@@ -364,8 +380,9 @@ void frmScam5::ShowSimulationGraph() {
     ActiveReplay.reset();  // a replay given up leaves its files as they were
     hideAllPanels();
     Frame(ResultFrame)->hide();
-    Picture1->show();
-    Picture1->raise();
+    showGraphPage(true);
+    // The plot is drawn at the size its page gives it.
+    settleLayout();
     Picture1->SetAutoRedraw(true);
     Picture1->ClearOverlay();
     ApplyGraphicsScheme(*Picture1, s, c.QbColorTable, c.GraphPalette);
@@ -419,12 +436,14 @@ void frmScam5::showGraphStrip() {
                    QStringLiteral("   ") + g.instantCaption + QStringLiteral(" ") + g.instant;
     if (!ActiveReplay->files.messages.isEmpty())
         text += QStringLiteral("\n") + ActiveReplay->files.messages.join(QStringLiteral("\n"));
-    GraphStrip->setText(text);
-    // The strip and the table lie on the lower panel, below the plot.
-    const int top = Picture1->height() * 258 / 483, lines = 3 * GraphStrip->fontMetrics().lineSpacing();
-    GraphStrip->setGeometry(4, top, Picture1->width() - 8, lines);
-    GraphTable->setGeometry(4, top + lines, Picture1->width() - 8, std::max(0, Picture1->height() - top - lines - 4));
+    if (GraphStrip->text() != text) GraphStrip->setText(text);
     showGraphTable();
+}
+
+void frmScam5::showGraphPage(bool on) {
+    // The picture's own flag goes with its page's: "on show" reads the same from either.
+    GraphPage->setVisible(on);
+    Picture1->setVisible(on);
 }
 
 void frmScam5::showGraphTable() {
@@ -460,7 +479,7 @@ void frmScam5::HandleGraphClick(int code) {
     // Leaving the graph ends the replay, paused or not.
     Runner->stop();
     if (ActiveReplay && !ActiveReplay->sim.finished()) ActiveReplay.reset();
-    Picture1->hide();
+    showGraphPage(false);
     if (Option10) {
         const QSignalBlocker b(Option10);
         Option10->setChecked(false);
@@ -471,7 +490,7 @@ void frmScam5::HandleGraphClick(int code) {
 }
 
 bool frmScam5::Form_KeyPress(int ascii) {
-    if (Picture1 && !Picture1->isHidden()) {
+    if (GraphPage && !GraphPage->isHidden()) {
         if (ascii == 27 || ascii == 17) {
             HandleGraphClick(GraphLeave);
             return true;

@@ -266,8 +266,8 @@ void frmScam5::build() {
     Frame(AnalysisMenuFrame)->hide();
     right->addWidget(Frame(AnalysisReportFrame));
     Frame(AnalysisReportFrame)->hide();
-    right->addWidget(Picture1);
-    Picture1->hide();
+    // The graph page takes the height the column has.
+    right->addWidget(GraphPage, 100);
     right->addWidget(Picture2);
     right->addWidget(Frame(MatrixFrame));
     right->addStretch();
@@ -608,7 +608,7 @@ void frmScam5::writeCase(CaseWriter& writer) { WriteTrkFile(writer, Case, Filler
 
 void frmScam5::caseLoaded() {
     StopSolve();
-    if (ActiveReplay || (Picture1 && !Picture1->isHidden())) HandleGraphClick(GraphLeave);
+    if (ActiveReplay || (GraphPage && !GraphPage->isHidden())) HandleGraphClick(GraphLeave);
     Option4(OutputButton)->setEnabled(false);
     bool carried = false;
     for (int w = 1; w <= Case.wheelCount; ++w) carried = carried || Case.wheel(w).brakeActivationTime > 0;
@@ -1170,7 +1170,7 @@ void frmScam5::Check9_Click(int w) {
 
 std::vector<FormView> frmScam5::layoutViews() {
     const auto vehicle = [this](const char* steer, const char* trailer) {
-        if (!Picture1->isHidden()) HandleGraphClick(GraphLeave);
+        if (!GraphPage->isHidden()) HandleGraphClick(GraphLeave);
         Frame(ResultFrame)->hide();
         refresh();
         ShowMatrixPanel(false);

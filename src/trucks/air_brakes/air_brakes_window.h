@@ -22,6 +22,7 @@
 #include "trucks/air_brakes/air_brakes_model.h"
 
 class QCheckBox;
+class QFrame;
 class QGroupBox;
 class QLabel;
 class QPushButton;
@@ -160,8 +161,11 @@ public:
     LabelGrid* ResultGrid = nullptr;
     QLabel *Label19 = nullptr, *ResultMessage = nullptr;
     ControlArray<QPushButton> Option5;
-    // The graph of the replay and its strip of summary values.
+    // The graph page (GraphPage): the plot of the replay (Picture1) above, and on the
+    // panel below it (GraphPanel) the strip of summary values and the wheel table.
+    QWidget* GraphPage = nullptr;
     PictureBox* Picture1 = nullptr;
+    QFrame* GraphPanel = nullptr;
     QLabel* GraphStrip = nullptr;
     // The wheel table on the graph's lower panel: per slot 1..48 the wheel (LabelPB1),
     // speed (LabelSP1), distance (LabelDP1) and time (LabelTP1); the heads of groups
@@ -295,6 +299,7 @@ private:
     void replayFrame();
     void finishReplay();
     void showGraphStrip();
+    void showGraphPage(bool on);
     void showGraphTable();
     void saveAndOpenReport(const QString& name, const QString& text);
     void hideAllPanels();

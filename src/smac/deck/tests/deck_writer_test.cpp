@@ -214,31 +214,53 @@ TEST(DeckWriterTest, DataCheckAndLambdaQuestion) {
     Enter(c, {{field::PSI20, -5}, {field::Tint4, .1}});
     EXPECT_TRUE(HasEnoughData(c));
 
-    Enter(c, {{field::DELRHO, 1}, {field::AKV1, 40}, {field::AKV2, 40}, {field::ALAMB, 10}});
+    Enter(c, {{field::DELRHO, .1}, {field::AKV1, 40}, {field::AKV2, 40}, {field::ALAMB, 10}});
     EXPECT_FALSE(LambdaRangeQuestion(c, NumberFormat{4}).has_value());  // exactly a quarter: no question
     Enter(c, {{field::ALAMB, 10.001}});
-    const auto q = LambdaRangeQuestion(c, NumberFormat{4});
+    auto q = LambdaRangeQuestion(c, NumberFormat{4});
     ASSERT_TRUE(q.has_value());
     EXPECT_EQ(q->akvName, "AKV2");  // equal stiffnesses name AKV2
     EXPECT_DOUBLE_EQ(q->maximum, 10);
-    EXPECT_DOUBLE_EQ(q->minimum, 41);
+    EXPECT_DOUBLE_EQ(q->minimum, 5);
+    EXPECT_TRUE(q->offersMinimum);
     EXPECT_EQ(q->text,
               "Maximum value for LAMBDA (13-3) is .25 * AKV2 (10).\n\nMimimum value for LAMBDA (13-3) is "
-              "DELRHO * AKV2 + 1  (41).\n\nUse value of 41 for LAMBDA during this run?");
+              "DELRHO * AKV2 + 1  (5).\n\nUse value of 5 for LAMBDA during this run?");
+    // A minimum above the maximum (DELRHO 1: 41 against 10): no LAMBDA lies within
+    // both, and none above the maximum is offered.
+    Enter(c, {{field::DELRHO, 1}});
+    q = LambdaRangeQuestion(c, NumberFormat{4});
+    ASSERT_TRUE(q.has_value());
+    EXPECT_FALSE(q->offersMinimum);
+    EXPECT_EQ(q->text,
+              "Maximum value for LAMBDA (13-3) is .25 * AKV2 (10).\n\nMimimum value for LAMBDA (13-3) is "
+              "DELRHO * AKV2 + 1  (41).\n\nNo value of LAMBDA lies within both limits: the minimum is above the "
+              "maximum.\n\nRun with the shown LAMBDA (10.001)?");
     Enter(c, {{field::AKV1, 50}, {field::ALAMB, 20}});
     ASSERT_TRUE(LambdaRangeQuestion(c, NumberFormat{4}).has_value());
     EXPECT_EQ(LambdaRangeQuestion(c, NumberFormat{4})->akvName, "AKV1");
+    // Shown in METRIC the same deck asks the same: 20 lb/in is above 12.5 lb/in, the
+    // bounds shown in N/cm (12.5 and 51 lb/in), and 12 lb/in asks nothing.
+    ChangeDeckUnits(c, DeckUnitSystem::Metric);
+    q = LambdaRangeQuestion(c, NumberFormat{2});
+    ASSERT_TRUE(q.has_value());
+    EXPECT_DOUBLE_EQ(q->maximum, 21.89);  // 12.5 x 1.75126, cut
+    EXPECT_DOUBLE_EQ(q->minimum, 89.31);  // 51 x 1.75126, cut
+    StoreCardField(c, field::ALAMB, 12 * 1.75126);
+    EXPECT_FALSE(LambdaRangeQuestion(c, NumberFormat{2}).has_value());
     c.TwoVehicles = false;
+    StoreCardField(c, field::ALAMB, 100);
     EXPECT_FALSE(LambdaRangeQuestion(c, NumberFormat{4}).has_value());
 
     // Yes: the engine input carries the recommended value, the project deck the shown one.
     c = FullDefaultCase();
-    Enter(c, {{field::ALAMB, 100}});
+    Enter(c, {{field::ALAMB, 100}, {field::DELRHO, .1}});
     const auto answer = LambdaRangeQuestion(c, NumberFormat{2});
     ASSERT_TRUE(answer.has_value());
+    ASSERT_TRUE(answer->offersMinimum);
     DeckWriteOptions yes{NumberFormat{2}, answer->minimum};
     const QStringList engine = CardDeckLines(c, DeckForm::Engine, TestHeader(), yes);
-    EXPECT_EQ(CardFieldSlice(engine.filter(QRegularExpression("  13$")).first(), 2), u"46.0    ");
+    EXPECT_EQ(CardFieldSlice(engine.filter(QRegularExpression("  13$")).first(), 2), u"5.5     ");
     const QStringList project = CardDeckLines(c, DeckForm::Project, TestHeader());
     EXPECT_EQ(CardFieldSlice(project.filter(QRegularExpression("  13$")).first(), 2), u"100.0   ");
 }

@@ -151,6 +151,16 @@ TEST(Alamb, MarkedOutsideTheRecommendedRange) {
     StoreCardField(c, field::AKV1, 0);
     StoreCardField(c, field::AKV2, 1);
     EXPECT_EQ(CheckAlamb(c).tip, "Exceeds Maximum 'Recommended' Differiential (.25)");
+    // The range's constants are those of inches and pounds: the same deck shown in
+    // METRIC is marked as it is in inches, its bounds in N/cm (AKV 40 lb/in^2, DELRHO
+    // .1 in, ALAMB 9 lb/in within 5 to 10 lb/in, that is 8.76 to 17.51 N/cm).
+    for (auto [i, v] : {std::pair{field::AKV1, 40.0}, {field::AKV2, 20.0}, {field::ALAMB, 9.0}})
+        StoreCardField(c, i, v);
+    ChangeDeckUnits(c, DeckUnitSystem::Metric);
+    EXPECT_FALSE(CheckAlamb(c).marked) << c.CardValues[field::ALAMB];
+    EXPECT_NEAR(CheckAlamb(c).maximum, 10 * 1.75126, 1e-9);
+    StoreCardField(c, field::ALAMB, 20);  // 11.4 lb/in
+    EXPECT_EQ(CheckAlamb(c).tip, "Exceeds Maximum 'Recommended' Differiential (17.5126)");
     EXPECT_TRUE(RechecksAlamb(field::ALAMB, 3));
     EXPECT_FALSE(RechecksAlamb(field::ALAMB, 0));
     EXPECT_FALSE(RechecksAlamb(80, 3));

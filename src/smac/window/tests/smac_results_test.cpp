@@ -5,11 +5,13 @@
 #include <QtCore/QFile>
 #include <QtGui/QImage>
 #include <QtTest/QTest>
+#include <QtWidgets/QAbstractScrollArea>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
+#include <QtWidgets/QScrollBar>
 #include <QtWidgets/QSlider>
 #include <cmath>
 #include <filesystem>
@@ -158,6 +160,28 @@ TEST_F(SmacResultViewsTest, TheGraphPageFillsTheWindowAndLeavesByCloseOrEsc) {
     ASSERT_TRUE(w->AnimationFrame->isVisible());
     QTest::mouseClick(w->LeaveViews, Qt::LeftButton);
     EXPECT_FALSE(w->AnimationFrame->isVisible());
+}
+
+// On a laptop screen (the window as the document area of a 1366x768 screen holds it)
+// the animation page shows every control without scrolling the page: the picture
+// gives up height for them, and keeps some.
+TEST_F(SmacResultViewsTest, TheAnimationPageFitsALaptopScreenWithoutScrolling) {
+    w->resize(1220, 490);
+    w->show();
+    w->Command_Click(cmd::Animation);
+    w->settleLayout();
+    auto* scroll = w->findChild<QAbstractScrollArea*>(QStringLiteral("PageScroll"));
+    ASSERT_NE(scroll, nullptr);
+    EXPECT_FALSE(scroll->verticalScrollBar()->isVisible());
+    const QRect view(scroll->viewport()->mapToGlobal(QPoint(0, 0)), scroll->viewport()->size());
+    for (QWidget* c : w->AnimationFrame->findChildren<QWidget*>()) {
+        if (!c->isVisible() || !(qobject_cast<QAbstractButton*>(c) || qobject_cast<ValueLabel*>(c))) continue;
+        const QRect at(c->mapToGlobal(QPoint(0, 0)), c->size());
+        EXPECT_TRUE(view.contains(at)) << c->metaObject()->className() << " \""
+                                       << c->property("text").toString().toStdString() << "\" at " << at.y() - view.y()
+                                       << " px in a view " << view.height() << " px high";
+    }
+    EXPECT_GE(w->Picture2->height(), 4 * w->fontMetrics().lineSpacing());
 }
 
 TEST_F(SmacResultViewsTest, SliderZoomsTheExemplarAndLimitsTheGraph) {

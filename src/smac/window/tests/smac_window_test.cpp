@@ -219,28 +219,50 @@ TEST_F(SmacWindowTest, FailedRunsSayWhyAndOpenNoResults) {
 
 TEST_F(SmacWindowTest, TheLambdaQuestionComesFirstAndCancelChangesNothing) {
     auto w = openWithCase();
+    // DELRHO = 1 in, AKV = 40 lb/in^2: the minimum 41 lies above the maximum 10, so no
+    // LAMBDA lies within both and none is offered.
     Enter(w->Case, {{field::ALAMB, 20}});  // above .25 x AKV = 10
     writeFile(QStringLiteral("INPUT.DAT"), "the last run's input");
     writeFile(QStringLiteral("Output.dat"), "the last run's output");
     prompter->answers = {answer::Cancel};
     w->Command_Click(cmd::Run);
     ASSERT_EQ(prompter->shown.size(), 1u);
-    EXPECT_TRUE(prompter->shown[0].text.contains("LAMBDA"));
+    EXPECT_TRUE(prompter->shown[0].text.contains("No value of LAMBDA lies within both limits"));
+    EXPECT_FALSE(prompter->shown[0].text.contains("Use value of"));
+    EXPECT_EQ(prompter->shown[0].buttons, MsgButtons::OkCancel);
+    EXPECT_EQ(prompter->shown[0].icon, MsgIcon::Warning);
     EXPECT_TRUE(engine.starts().empty());
     EXPECT_EQ(readFile(QStringLiteral("INPUT.DAT")), "the last run's input");
     EXPECT_EQ(readFile(QStringLiteral("Output.dat")), "the last run's output");
     EXPECT_FALSE(QFileInfo::exists(path(QStringLiteral("LastFile.si5"))));
     EXPECT_FALSE(shown(w->Frame5, w.get()));
 
-    // Yes: the engine input carries the lowest LAMBDA the range allows (DELRHO x AKV + 1
-    // = 41), the project deck keeps the one shown.
+    // OK: the run goes on with the LAMBDA shown.
+    prompter->answers = {answer::Ok};
+    w->Command_Click(cmd::Run);
+    ASSERT_EQ(engine.starts().size(), 1u);
+    EXPECT_EQ(deckValues(QStringLiteral("LastFile.si5"))[field::ALAMB], 20);
+    const auto input = smacmo::read_deck(readFile(QStringLiteral("INPUT.DAT")).toStdString());
+    ASSERT_FALSE(input.error.has_value());
+    EXPECT_DOUBLE_EQ(input.deck.lambda, 20);
+}
+
+// Yes: the engine input carries the lowest LAMBDA the range allows (DELRHO x AKV + 1 =
+// .1 x 40 + 1 = 5), the project deck keeps the one shown.
+TEST_F(SmacWindowTest, YesToTheLambdaQuestionRunsWithTheMinimum) {
+    auto w = openWithCase();
+    Enter(w->Case, {{field::ALAMB, 20}, {field::DELRHO, .1}});
     prompter->answers = {answer::Yes};
     w->Command_Click(cmd::Run);
+    ASSERT_EQ(prompter->shown.size(), 1u);
+    EXPECT_EQ(prompter->shown[0].buttons, MsgButtons::YesNoCancel);
+    EXPECT_EQ(prompter->shown[0].defaultAnswer, answer::No);
+    EXPECT_TRUE(prompter->shown[0].text.endsWith("Use value of 5 for LAMBDA during this run?"));
     ASSERT_EQ(engine.starts().size(), 1u);
     const auto input = smacmo::read_deck(readFile(QStringLiteral("INPUT.DAT")).toStdString());
     ASSERT_FALSE(input.error.has_value());
+    EXPECT_DOUBLE_EQ(input.deck.lambda, 5);
     EXPECT_EQ(deckValues(QStringLiteral("LastFile.si5"))[field::ALAMB], 20);
-    EXPECT_TRUE(readFile(QStringLiteral("INPUT.DAT")).contains("41.0    "));
 }
 
 TEST_F(SmacWindowTest, TooLittleDataStartsNothing) {

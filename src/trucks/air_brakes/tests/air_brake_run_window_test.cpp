@@ -3,6 +3,7 @@
 // result pages and "Return", and the inputs left as they were.
 #include <QtCore/QCoreApplication>
 #include <QtWidgets/QCheckBox>
+#include <QtWidgets/QFrame>
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
@@ -215,6 +216,24 @@ TEST_F(AirBrakeRunWindowTest, SimulationReplaysTheRunAndWritesTheFiles) {
     EXPECT_TRUE(w->Picture1->isHidden());
     EXPECT_FALSE(w->Frame(1)->isHidden());
     EXPECT_FALSE(w->HoldResultTables);
+}
+
+// The plot takes the page's width and the height left over; the strip and the wheel
+// table stand on their panel below it, not over a blank stretch of the picture.
+TEST_F(AirBrakeRunWindowTest, TheGraphPageIsThePlotAboveItsPanel) {
+    auto w = twoAxles();
+    w->show();
+    w->Option4_Click(3);
+    w->settleLayout();
+    const QRect plot = w->Picture1->geometry(), panel = w->GraphPanel->geometry();
+    EXPECT_GE(panel.top(), plot.bottom());
+    EXPECT_EQ(plot.width(), panel.width());
+    EXPECT_GT(plot.width(), w->page()->width() * 9 / 10);
+    EXPECT_GT(plot.height(), panel.height() / 2);
+    EXPECT_EQ(w->GraphStrip->parentWidget(), w->GraphPanel);
+    EXPECT_TRUE(w->LabelPB1(3)->isVisibleTo(w.get()));
+    // The graph's frame is the picture's own edge: its scale ends with the plot.
+    EXPECT_DOUBLE_EQ(w->Picture1->ScaleHeight(), 257);
 }
 
 TEST_F(AirBrakeRunWindowTest, LeavingAPausedReplayStopsIt) {
