@@ -88,7 +88,9 @@ protected:
                             fitPending_ = false;
                             // The window's own resize handling (which may put a view
                             // back to its inputs) is for the user's resizing, not for
-                            // this: the window says so while it grows.
+                            // this: the window says so while it grows, and clearing
+                            // the property tells it to lay itself out for the size it
+                            // grew to.
                             QWidget* window = parentWidget();
                             if (!window) return;
                             window->setProperty(GrowingToContents, true);

@@ -90,6 +90,85 @@ TEST_F(PageFit, TheEditBoxFollowsItsInputWhenTheLayoutMovesOrWidensIt) {
               QFontMetrics(w.Label(2)->font()).horizontalAdvance(QStringLiteral("47.72727272727")));
 }
 
+// A panel of inputs with a drawing beside it that shows on request, drawn for the size
+// it gets, with a read-out at its foot (as a graph beside the data is). The window's
+// resize handling puts the drawing away, as after the user's resizing.
+class GrowingWindow : public Form {
+public:
+    // Asks for more room than its least.
+    class Drawing final : public QWidget {
+    public:
+        using QWidget::QWidget;
+        QSize sizeHint() const override { return {420, 380}; }
+    };
+    GrowingWindow() {
+        auto* root = new QHBoxLayout(page());
+        GridBuilder a(Frame.add(1, new QGroupBox(QStringLiteral("Data"), page())));
+        a.input(Label, 1, QStringLiteral("Value"), QStringLiteral("ft"));
+        root->addWidget(Frame(1), 0, Qt::AlignTop);
+        picture = new Drawing(page());
+        picture->setMinimumSize(260, 300);
+        root->addWidget(picture, 1);
+        picture->hide();
+        readOut = new QLabel(QStringLiteral("10000 samples"), picture);
+    }
+    void showDrawing() {
+        picture->show();
+        settleLayout();
+        draw();
+    }
+    QWidget* picture = nullptr;
+    QLabel* readOut = nullptr;
+    int resizes = 0, layOuts = 0;
+    QSize drawnFor;
+
+protected:
+    void Form_Resize() override {
+        ++resizes;
+        picture->hide();
+    }
+    void layOutForSize() override {
+        ++layOuts;
+        if (picture->isVisibleTo(this)) draw();
+    }
+
+private:
+    void draw() {
+        drawnFor = picture->size();
+        readOut->setGeometry(4, picture->height() - 20, 120, 16);
+    }
+};
+
+// A window grown to show what appeared on its page keeps its view (its resize handling
+// does not run) and is laid out for the size it grew to, once; the user's resizing
+// runs both.
+TEST_F(PageFit, AWindowGrownToItsPageIsLaidOutForItsNewSizeAndKeepsItsView) {
+    GrowingWindow w;
+    w.load();
+    test::SettleLayouts();
+    const QSize opened = w.size();
+    const int resizes = w.resizes, layOuts = w.layOuts;
+    w.showDrawing();
+    const QSize drawnFirst = w.drawnFor;
+    test::SettleLayouts();
+
+    ASSERT_TRUE(w.size().width() > opened.width() && w.size().height() > opened.height())
+        << "the window did not grow: " << w.width() << "x" << w.height();
+    ASSERT_NE(w.picture->size(), drawnFirst) << "growing left the drawing its size";
+    EXPECT_EQ(w.resizes, resizes);
+    EXPECT_TRUE(w.picture->isVisible());
+    EXPECT_EQ(w.layOuts, layOuts + 1);
+    EXPECT_EQ(w.drawnFor, w.picture->size());
+    EXPECT_EQ(w.readOut->y(), w.picture->height() - 20)  // at the foot of the drawing
+        << "the read-out lies at " << w.readOut->y() << " on a drawing " << w.picture->height() << " px high";
+
+    // The user's resizing puts the drawing away, then lays the window out.
+    w.resize(w.size() + QSize(40, 30));
+    EXPECT_EQ(w.resizes, resizes + 1);
+    EXPECT_FALSE(w.picture->isVisible());
+    EXPECT_EQ(w.layOuts, layOuts + 2);
+}
+
 // Three columns: inputs on the left (a tall panel below them comes and goes) and in
 // the middle (one beside a button, whose row is taller), an input and results on the
 // right where panels come and go and values widen, and a picture that wants every bit
