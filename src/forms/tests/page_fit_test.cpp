@@ -4,10 +4,13 @@
 
 #include <QtGui/QFontInfo>
 #include <QtGui/QFontMetrics>
+#include <QtGui/QScreen>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
+#include <QtWidgets/QScrollArea>
+#include <QtWidgets/QScrollBar>
 #include <map>
 
 #include "forms/form.h"
@@ -167,6 +170,42 @@ TEST_F(PageFit, AWindowGrownToItsPageIsLaidOutForItsNewSizeAndKeepsItsView) {
     EXPECT_EQ(w.resizes, resizes + 1);
     EXPECT_FALSE(w.picture->isVisible());
     EXPECT_EQ(w.layOuts, layOuts + 2);
+}
+
+// A page taller than any screen, which scrolls down but fits across, and grows taller
+// still when a panel appears: the window, already as tall as the screen lets it be,
+// keeps its width (a wider one would only spread its columns).
+TEST_F(PageFit, AWindowThatCanGrowNoTallerKeepsItsWidthWhenItsPageGrowsDown) {
+    Form w;
+    const auto [root, left, right] = TwoColumns(&w);
+    (void)root;
+    GridBuilder a(w.Frame.add(1, new QGroupBox(QStringLiteral("Data"), w.page())));
+    for (int i = 1; i <= 60; ++i) a.input(w.Label, i, QStringLiteral("Value %1").arg(i), QStringLiteral("ft"));
+    left->addWidget(w.Frame(1));
+    GridBuilder b(w.Frame.add(2, new QGroupBox(QStringLiteral("Results"), w.page())));
+    for (int i = 0; i < 20; ++i) b.text(QStringLiteral("Line %1").arg(i));
+    left->addWidget(w.Frame(2));
+    w.Frame(2)->hide();
+    GridBuilder c(w.Frame.add(3, new QGroupBox(QStringLiteral("Surface"), w.page())));
+    c.input(w.Label, 61, QStringLiteral("Grade"), QStringLiteral("%"));
+    right->addWidget(w.Frame(3));
+    w.load();
+    test::SettleLayouts();
+    // Held to the screen's height, as a document area holds its windows.
+    const QRect room = w.screen()->availableGeometry();
+    w.resize(w.width(), room.height() - (w.frameGeometry().height() - w.height()));
+    test::SettleLayouts();
+    const auto* scroll = w.findChild<QScrollArea*>(QStringLiteral("PageScroll"));
+    ASSERT_NE(scroll, nullptr);
+    ASSERT_TRUE(scroll->verticalScrollBar()->isVisible());
+    ASSERT_GE(w.frameGeometry().height(), room.height() - 1);
+    ASSERT_LT(w.frameGeometry().width(), room.width() - 60);
+    const int width = w.width();
+    const QPoint grade = w.Label(61)->mapTo(&w, QPoint(0, 0));
+    w.Frame(2)->show();
+    test::SettleLayouts();
+    EXPECT_EQ(w.width(), width);
+    EXPECT_EQ(w.Label(61)->mapTo(&w, QPoint(0, 0)), grade);
 }
 
 // Three columns: inputs on the left (a tall panel below them comes and goes) and in

@@ -84,7 +84,6 @@ inline const std::vector<KnownLayoutFault> KnownLayoutFaults = {
     {"LMO", "larger font, typical case", "2560x1600 at 200%", "overlap"},
     {"LMO", "metric and rates, typical case", "1366x768 at 100%", "cut off"},
     {"LMO", "metric and rates, typical case", "1366x768 at 100%", "overlap"},
-    {"LMO", "metric and rates, typical case", "1920x1080 at 100%", "cut off"},
     {"LMO", "metric and rates, typical case", "1920x1080 at 100%", "overlap"},
     {"LMO", "metric and rates, typical case", "2560x1600 at 200%", "cut off"},
     {"LMO", "metric and rates, typical case", "2560x1600 at 200%", "overlap"},
@@ -150,7 +149,6 @@ inline const std::vector<KnownLayoutFault> KnownLayoutFaults = {
     {"SCAM", "simulation graph", "1366x768 at 100%", "empty band"},
     {"SCAM", "simulation graph", "1920x1080 at 100%", "empty band"},
     {"SCAM", "simulation graph", "2560x1600 at 200%", "empty band"},
-    {"SI5", "typing a case", "1920x1080 at 100%", "input moved"},
 };
 // clang-format on
 
