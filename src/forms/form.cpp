@@ -584,6 +584,15 @@ bool Form::event(QEvent* e) {
         case QEvent::ParentChange:
             hookSubWindow();
             break;
+        case QEvent::DynamicPropertyChange:
+            // The growth to fit the page has ended: the window is laid out for the size
+            // it grew to.
+            if (static_cast<QDynamicPropertyChangeEvent*>(e)->propertyName() == GrowingToContents &&
+                !property(GrowingToContents).toBool() && resizedWhileGrowing_) {
+                resizedWhileGrowing_ = false;
+                runLayOutForSize();
+            }
+            break;
         case QEvent::ChildAdded:
             if (loaded_) watchKeys(static_cast<QChildEvent*>(e)->child());
             break;
@@ -606,10 +615,22 @@ bool Form::event(QEvent* e) {
 
 void Form::resizeEvent(QResizeEvent* e) {
     QWidget::resizeEvent(e);
-    // Grown to show what appeared on its page, the window keeps its view as it is: its
-    // resize handling puts views back to the inputs as after the user's resizing.
-    if (!property(GrowingToContents).toBool()) refresh();
+    if (property(GrowingToContents).toBool()) {
+        // Grown to show what appeared on its page, the window keeps its view as it is:
+        // its resize handling puts views back to the inputs as after the user's
+        // resizing. It is laid out for its new size once it has grown (a growth may
+        // take several steps).
+        resizedWhileGrowing_ = true;
+    } else {
+        refresh();
+        runLayOutForSize();
+    }
     followEditedInput(this);
+}
+
+void Form::runLayOutForSize() {
+    if (!loaded_ || unloaded_) return;
+    RunReported([&] { layOutForSize(); });
 }
 
 void Form::followEditedInput(QObject* moved) {

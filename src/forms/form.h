@@ -8,7 +8,9 @@
 //   load()        once: shows the window, autoLoadCase(), Form_Load(), loadOnOpenCase();
 //                 the case handed in the opening (setOpening) is read then, once
 //   activation    Form_Activate(), then a drag factor handed back meanwhile
-//   resize        Form_Resize() (also refresh(), when code asks for a re-display)
+//   resize        Form_Resize() (also refresh(), when code asks for a re-display), then
+//                 layOutForSize(); a window growing to show what appeared on its page
+//                 runs only layOutForSize(), once, when it has grown
 //   close         Form_Unload(cancel) may refuse; otherwise autoSaveCase(), unloaded()
 // Keys reach Form_KeyDown / Form_KeyPress before the control that has the focus.
 
@@ -406,6 +408,13 @@ protected:
     virtual void Form_Load() {}
     virtual void Form_Activate() {}
     virtual void Form_Resize() {}
+    // Places and draws what follows the window's size (a picture drawn to fit its
+    // size, labels placed on it) for the size the window has now. Runs after every
+    // resize: after Form_Resize when the user resized the window, and alone once a
+    // window has grown to show what appeared on its page, where Form_Resize does not
+    // run (it puts views back to the inputs and may ask a question, as after the
+    // user's resizing). Nothing here resets a view or asks anything.
+    virtual void layOutForSize() {}
     virtual void Form_Unload(bool& cancel) { (void)cancel; }
 
     // F1 to F9: the help documents and pages of this window's help context.
@@ -482,6 +491,7 @@ private:
     bool previewKey(QKeyEvent* e);
     void watchKeys(QObject* o);
     void hookSubWindow();
+    void runLayOutForSize();
     // Lays the edit box over the input it edits again, wherever the layout moved it.
     void followEditedInput(QObject* moved);
 
@@ -497,6 +507,7 @@ private:
     CaseOpening opening_;
     QString caseFileName_;
     bool loaded_ = false, unloaded_ = false, placingEditor_ = false;
+    bool resizedWhileGrowing_ = false;  // layOutForSize() is due once the growth ends
     int editLabelIndex_ = -1;
     QString padCharacter_;
     int textDepth_ = 0, resizeDepth_ = 0, keyDepth_ = 0;

@@ -88,7 +88,9 @@ protected:
                             fitPending_ = false;
                             // The window's own resize handling (which may put a view
                             // back to its inputs) is for the user's resizing, not for
-                            // this: the window says so while it grows.
+                            // this: the window says so while it grows, and clearing
+                            // the property tells it to lay itself out for the size it
+                            // grew to.
                             QWidget* window = parentWidget();
                             if (!window) return;
                             window->setProperty(GrowingToContents, true);
@@ -133,8 +135,16 @@ private:
             const bool hOn = h->isVisible() && h->maximum() > h->minimum();
             const bool vOn = v->isVisible() && v->maximum() > v->minimum();
             if (!hOn && !vOn) return;
-            const QSize more((hOn ? h->maximum() - h->minimum() : 0) + (vOn ? v->width() : 0),
-                             (vOn ? v->maximum() - v->minimum() : 0) + (hOn ? h->height() : 0));
+            // A page that scrolls down but fits across needs no more width, but for
+            // what lies on it beyond the room the bar left (a view laid over the page
+            // before the bar showed): a wider window would hand the width to its columns
+            // and move them, at every growth while the bar stays.
+            int across = 0;
+            if (hOn)
+                across = h->maximum() - h->minimum() + (vOn ? v->width() : 0);
+            else if (vOn && widget())
+                across = std::clamp(widget()->childrenRect().right() + 1 - viewport()->width(), 0, v->width());
+            const QSize more(across, vOn ? v->maximum() - v->minimum() + (hOn ? h->height() : 0) : 0);
             const QSize next = (frame->size() + more).boundedTo(room.expandedTo(frame->size()));
             if (next == frame->size()) return;
             frame->resize(next);

@@ -40,7 +40,9 @@ void KeepInputsInPlace(const std::vector<QLabel*>& inputs);
 void RetainRoomWhenHidden(QWidget* w);
 
 // The property a window has (true) while its page grows it to what its contents need
-// (results, a table or a panel appearing): its resize is none of the user's then.
+// (results, a table or a panel appearing): its resize is none of the user's then. The
+// property is cleared when the growth has ended; a window that grew lays itself out
+// for its new size then (Form::layOutForSize).
 extern const char* const GrowingToContents;
 
 // When `window` is the widget of a sub-window of a document area: grows the

@@ -4,10 +4,13 @@
 
 #include <QtGui/QFontInfo>
 #include <QtGui/QFontMetrics>
+#include <QtGui/QScreen>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
+#include <QtWidgets/QScrollArea>
+#include <QtWidgets/QScrollBar>
 #include <map>
 
 #include "forms/form.h"
@@ -88,6 +91,121 @@ TEST_F(PageFit, TheEditBoxFollowsItsInputWhenTheLayoutMovesOrWidensIt) {
     EXPECT_TRUE(over());
     EXPECT_GE(w.Label(2)->width(),
               QFontMetrics(w.Label(2)->font()).horizontalAdvance(QStringLiteral("47.72727272727")));
+}
+
+// A panel of inputs with a drawing beside it that shows on request, drawn for the size
+// it gets, with a read-out at its foot (as a graph beside the data is). The window's
+// resize handling puts the drawing away, as after the user's resizing.
+class GrowingWindow : public Form {
+public:
+    // Asks for more room than its least.
+    class Drawing final : public QWidget {
+    public:
+        using QWidget::QWidget;
+        QSize sizeHint() const override { return {420, 380}; }
+    };
+    GrowingWindow() {
+        auto* root = new QHBoxLayout(page());
+        GridBuilder a(Frame.add(1, new QGroupBox(QStringLiteral("Data"), page())));
+        a.input(Label, 1, QStringLiteral("Value"), QStringLiteral("ft"));
+        root->addWidget(Frame(1), 0, Qt::AlignTop);
+        picture = new Drawing(page());
+        picture->setMinimumSize(260, 300);
+        root->addWidget(picture, 1);
+        picture->hide();
+        readOut = new QLabel(QStringLiteral("10000 samples"), picture);
+    }
+    void showDrawing() {
+        picture->show();
+        settleLayout();
+        draw();
+    }
+    QWidget* picture = nullptr;
+    QLabel* readOut = nullptr;
+    int resizes = 0, layOuts = 0;
+    QSize drawnFor;
+
+protected:
+    void Form_Resize() override {
+        ++resizes;
+        picture->hide();
+    }
+    void layOutForSize() override {
+        ++layOuts;
+        if (picture->isVisibleTo(this)) draw();
+    }
+
+private:
+    void draw() {
+        drawnFor = picture->size();
+        readOut->setGeometry(4, picture->height() - 20, 120, 16);
+    }
+};
+
+// A window grown to show what appeared on its page keeps its view (its resize handling
+// does not run) and is laid out for the size it grew to, once; the user's resizing
+// runs both.
+TEST_F(PageFit, AWindowGrownToItsPageIsLaidOutForItsNewSizeAndKeepsItsView) {
+    GrowingWindow w;
+    w.load();
+    test::SettleLayouts();
+    const QSize opened = w.size();
+    const int resizes = w.resizes, layOuts = w.layOuts;
+    w.showDrawing();
+    const QSize drawnFirst = w.drawnFor;
+    test::SettleLayouts();
+
+    ASSERT_TRUE(w.size().width() > opened.width() && w.size().height() > opened.height())
+        << "the window did not grow: " << w.width() << "x" << w.height();
+    ASSERT_NE(w.picture->size(), drawnFirst) << "growing left the drawing its size";
+    EXPECT_EQ(w.resizes, resizes);
+    EXPECT_TRUE(w.picture->isVisible());
+    EXPECT_EQ(w.layOuts, layOuts + 1);
+    EXPECT_EQ(w.drawnFor, w.picture->size());
+    EXPECT_EQ(w.readOut->y(), w.picture->height() - 20)  // at the foot of the drawing
+        << "the read-out lies at " << w.readOut->y() << " on a drawing " << w.picture->height() << " px high";
+
+    // The user's resizing puts the drawing away, then lays the window out.
+    w.resize(w.size() + QSize(40, 30));
+    EXPECT_EQ(w.resizes, resizes + 1);
+    EXPECT_FALSE(w.picture->isVisible());
+    EXPECT_EQ(w.layOuts, layOuts + 2);
+}
+
+// A page taller than any screen, which scrolls down but fits across, and grows taller
+// still when a panel appears: the window, already as tall as the screen lets it be,
+// keeps its width (a wider one would only spread its columns).
+TEST_F(PageFit, AWindowThatCanGrowNoTallerKeepsItsWidthWhenItsPageGrowsDown) {
+    Form w;
+    const auto [root, left, right] = TwoColumns(&w);
+    (void)root;
+    GridBuilder a(w.Frame.add(1, new QGroupBox(QStringLiteral("Data"), w.page())));
+    for (int i = 1; i <= 60; ++i) a.input(w.Label, i, QStringLiteral("Value %1").arg(i), QStringLiteral("ft"));
+    left->addWidget(w.Frame(1));
+    GridBuilder b(w.Frame.add(2, new QGroupBox(QStringLiteral("Results"), w.page())));
+    for (int i = 0; i < 20; ++i) b.text(QStringLiteral("Line %1").arg(i));
+    left->addWidget(w.Frame(2));
+    w.Frame(2)->hide();
+    GridBuilder c(w.Frame.add(3, new QGroupBox(QStringLiteral("Surface"), w.page())));
+    c.input(w.Label, 61, QStringLiteral("Grade"), QStringLiteral("%"));
+    right->addWidget(w.Frame(3));
+    w.load();
+    test::SettleLayouts();
+    // Held to the screen's height, as a document area holds its windows.
+    const QRect room = w.screen()->availableGeometry();
+    w.resize(w.width(), room.height() - (w.frameGeometry().height() - w.height()));
+    test::SettleLayouts();
+    const auto* scroll = w.findChild<QScrollArea*>(QStringLiteral("PageScroll"));
+    ASSERT_NE(scroll, nullptr);
+    ASSERT_TRUE(scroll->verticalScrollBar()->isVisible());
+    ASSERT_GE(w.frameGeometry().height(), room.height() - 1);
+    ASSERT_LT(w.frameGeometry().width(), room.width() - 60);
+    const int width = w.width();
+    const QPoint grade = w.Label(61)->mapTo(&w, QPoint(0, 0));
+    w.Frame(2)->show();
+    test::SettleLayouts();
+    EXPECT_EQ(w.width(), width);
+    EXPECT_EQ(w.Label(61)->mapTo(&w, QPoint(0, 0)), grade);
 }
 
 // Three columns: inputs on the left (a tall panel below them comes and goes) and in

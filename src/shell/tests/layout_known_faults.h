@@ -22,24 +22,6 @@ struct KnownLayoutFault {
 
 // clang-format off
 inline const std::vector<KnownLayoutFault> KnownLayoutFaults = {
-    {"RMC", "graphics beside the data", "1366x768 at 100%", "cut off"},
-    {"RMC", "graphics beside the data", "1920x1080 at 100%", "cut off"},
-    {"RMC", "graphics beside the data", "2560x1600 at 200%", "cut off"},
-    {"RMC", "graphics beside the data, number pad", "1366x768 at 100%", "cut off"},
-    {"RMC", "graphics beside the data, number pad", "1920x1080 at 100%", "cut off"},
-    {"RMC", "graphics beside the data, number pad", "2560x1600 at 200%", "cut off"},
-    {"RMC", "larger font, graphics beside the data", "1366x768 at 100%", "cut off"},
-    {"RMC", "larger font, graphics beside the data", "1920x1080 at 100%", "cut off"},
-    {"RMC", "larger font, graphics beside the data", "2560x1600 at 200%", "cut off"},
-    {"RMC", "larger font, graphics beside the data, number pad", "1366x768 at 100%", "cut off"},
-    {"RMC", "larger font, graphics beside the data, number pad", "1920x1080 at 100%", "cut off"},
-    {"RMC", "larger font, graphics beside the data, number pad", "2560x1600 at 200%", "cut off"},
-    {"RMC", "metric and rates, graphics beside the data", "1366x768 at 100%", "cut off"},
-    {"RMC", "metric and rates, graphics beside the data", "1920x1080 at 100%", "cut off"},
-    {"RMC", "metric and rates, graphics beside the data", "2560x1600 at 200%", "cut off"},
-    {"RMC", "metric and rates, graphics beside the data, number pad", "1366x768 at 100%", "cut off"},
-    {"RMC", "metric and rates, graphics beside the data, number pad", "1920x1080 at 100%", "cut off"},
-    {"RMC", "metric and rates, graphics beside the data, number pad", "2560x1600 at 200%", "cut off"},
 };
 // clang-format on
 

@@ -248,6 +248,15 @@ void frmRMC::Form_Resize() {
     Label_Click(FirstValueInput);
 }
 
+void frmRMC::layOutForSize() {
+    // The page on show was drawn for its picture's size and its read-outs placed on
+    // it: a picture the window's growth made larger or smaller is drawn again to fit.
+    // The user's resizing has put the graphics away before this.
+    if (GraphOn < 1) return;
+    const PictureBox* pic = graphPicture();
+    if (pic->isVisibleTo(this) && pic->size() != drawnSize_) DrawRangeGraphics();
+}
+
 void frmRMC::caseLoaded() {
     // The inputs show the values read cut to the configured decimals; the slots keep
     // them whole (paging away and back shows them whole). The statistics of the file
@@ -580,6 +589,7 @@ void frmRMC::DrawRangeGraphics() {
     pic->show();
     pic->raise();
     settleLayout();
+    drawnSize_ = pic->size();
     pic->SetAutoRedraw(true);
     pic->Cls();
     ApplyGraphicsScheme(*pic, c.settings, c.QbColorTable, c.GraphPalette);

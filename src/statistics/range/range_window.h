@@ -94,6 +94,7 @@ public:
 protected:
     void Form_Load() override;
     void Form_Resize() override;
+    void layOutForSize() override;
     void inputChanged(int index, const QString& text, double value) override;
     SolveStatus solve() override;
     void resetCase() override;
@@ -125,6 +126,7 @@ private:
     Quantity solvedSignificance_;
     QTimer* progressTimer_ = nullptr;
     QWidget* dataColumns_ = nullptr;
+    QSize drawnSize_;  // the size of the picture the page on show was drawn for
 };
 
 }  // namespace molvane::rmc
