@@ -131,6 +131,9 @@ void frmLM::solveCase() {
         solved.ImpactSpeed2 = r.impactSpeed2;
         solved.SolverApproachAngle2 = r.solverApproachAngle2;
         solved.DiagramExitVehicle = r.diagramExitVehicle;
+        // The velocity vectors and the animation know one exit vehicle a unit.
+        Command(cmd::VelocityVectors)->setEnabled(r.diagramExitVehicle < 3);
+        Command(cmd::Animation)->setEnabled(r.diagramExitVehicle < 3);
         Label45->setVisible(r.showMinMax);
         Label46->setVisible(r.showMinMax);
     }

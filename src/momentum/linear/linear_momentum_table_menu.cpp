@@ -38,6 +38,20 @@ void SetMarked(QLabel* l, bool marked) {
     l->setPalette(p);
 }
 
+// The uncertainty table has more rows than the panel's grid, so it stands in a grid
+// of its own above the panel; the panel then shows only its page caption and its
+// buttons, which keep "Return" in reach.
+void ShowUncertaintyTable(TablePanel& panel, QWidget& table, bool on) {
+    table.setVisible(on);
+    panel.grid()->setVisible(!on);
+    for (int i = 0; i < TableSummaryPlaces; ++i) panel.summary(i)->setVisible(!on);
+    // The buttons follow the table; the room left over stays below them.
+    panel.setSizePolicy(QSizePolicy::Preferred, on ? QSizePolicy::Maximum : QSizePolicy::Preferred);
+    if (auto* box = qobject_cast<QBoxLayout*>(panel.parentWidget()->layout()))
+        box->setStretchFactor(&panel, on ? 0 : 1);
+    panel.show();
+}
+
 }  // namespace
 
 void frmLM::buildTables(QWidget* page, QBoxLayout* root) {
@@ -84,7 +98,6 @@ void frmLM::buildTables(QWidget* page, QBoxLayout* root) {
     auto* frame = Frame.add(panel::Tables, new QGroupBox(QStringLiteral("Linear Momentum Tables"), page));
     auto* fl = new QVBoxLayout(frame);
     Tables = new TablePanel(TableColumnCount, frame);
-    fl->addWidget(Tables);
     auto* fd = new QWidget(frame);
     auto* fg = new QGridLayout(fd);
     for (int i = 0; i <= 10; ++i) {
@@ -96,7 +109,11 @@ void frmLM::buildTables(QWidget* page, QBoxLayout* root) {
     }
     FdGrid = new LabelGrid(17, TableColumnCount, fd);
     fg->addWidget(FdGrid, 2, 0, 1, 7);
+    // The uncertainty table keeps its own height, so the buttons stand right under it.
+    fd->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
     fl->addWidget(fd);
+    fl->addWidget(Tables, 1);
+    fl->addStretch(0);
     fd->hide();
     root->addWidget(frame);
     frame->hide();
@@ -109,8 +126,7 @@ void frmLM::buildTables(QWidget* page, QBoxLayout* root) {
     };
     d.selectIteration = [this](int col) { Option6(col)->click(); };
     d.buildPage = [this, fd](int page, bool) {
-        fd->hide();
-        Tables->show();
+        ShowUncertaintyTable(*Tables, *fd, false);
         const LmTablePage p = BuildLmTablePage(tableCase(), page, ctx().settings);
         IterationTablePage t;
         t.page = p.page;
@@ -142,8 +158,7 @@ void frmLM::buildTables(QWidget* page, QBoxLayout* root) {
     d.hideInputs = [this] { hideForTables(); };
     d.showInputs = [this] { showAfterTables(); };
     d.returnToMenu = [this, fd] {
-        fd->hide();
-        Tables->show();
+        ShowUncertaintyTable(*Tables, *fd, false);
         showAfterTables();
         Frame(panel::Commands)->hide();
         Frame(panel::Menu)->show();
@@ -154,8 +169,7 @@ void frmLM::buildTables(QWidget* page, QBoxLayout* root) {
     d.selectFd = [](int) {};
     d.fdCommand = [this] { Command3_Click(cmd::FiniteDifference); };
     d.showFiniteDifference = [this, fd](TablePanel&) {
-        Tables->hide();
-        fd->show();
+        ShowUncertaintyTable(*Tables, *fd, true);
         BuildFiniteDifferenceTable();
     };
     tables = std::make_unique<TableWorkflow>(*this, std::move(d));

@@ -241,6 +241,8 @@ private:
     void buildGraphics(QWidget* page, QBoxLayout* root);
     void openAnimationSettings();
     void closeAnimationSettings();
+    // The input screen, enabled; the result panels only with a result of the case.
+    void showInputScreen();
     void stopMomentumDiagram();
     void drawHeadingRoses(double g, double rotation, double tiltCos, double tiltSin);
     void drawScaleVehicle(int unit);

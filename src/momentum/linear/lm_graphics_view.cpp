@@ -442,10 +442,16 @@ void frmLM::openAnimationSettings() {
 
 void frmLM::closeAnimationSettings() {
     Frame(panel::Animation)->hide();
+    showInputScreen();
+}
+
+void frmLM::showInputScreen() {
     for (int f = 1; f <= 7; ++f) {
         Frame(f)->setEnabled(true);
         Frame(f)->show();
     }
+    // A case that has no result shows no result panels, as after its solve.
+    if (solved.status != SolveStatus::Solved) showOutputs(false);
 }
 
 void frmLM::Command2_Click(int index) {
@@ -499,10 +505,7 @@ void frmLM::HandleGraphicsClick(int action) {
     coveredByGraphics_.clear();
     Frame(panel::Animation)->hide();
     FrameF->hide();
-    for (int f = 1; f <= 7; ++f) {
-        Frame(f)->setEnabled(true);
-        Frame(f)->show();
-    }
+    showInputScreen();
     returnToFirstInput();
 }
 
@@ -618,8 +621,9 @@ void frmLM::stopMomentumDiagram() {
 
 void frmLM::DrawMomentumDiagram() {
     if (solved.DiagramExitVehicle > 2) {
-        Picture1->hide();
-        Picture3->hide();
+        // A fragmented case has no momentum diagram: rather than an empty screen, the
+        // inputs come back with their commands.
+        HandleGraphicsClick(cmd::LeaveGraphics);
         return;
     }
     SetupGraphics();

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QtGui/QImage>
+#include <QtTest/QTest>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QLabel>
@@ -334,6 +335,17 @@ protected:
         for (int c = 0; c < TableColumnCount; ++c) out << w.Tables->cell(r, c);
         return out;
     }
+    // A button the user can press: on show, enabled, whole inside the window.
+    static void expectInReach(frmLM& w, QWidget* b, const char* what) {
+        ASSERT_TRUE(b->isVisible()) << what;
+        EXPECT_TRUE(b->isEnabled()) << what;
+        const QRect r(b->mapTo(&w, QPoint(0, 0)), b->size());
+        EXPECT_TRUE(w.rect().contains(r)) << what;
+    }
+    static void clickAsUser(frmLM& w, QWidget* b, const char* what) {
+        expectInReach(w, b, what);
+        QTest::mouseClick(b, Qt::LeftButton);
+    }
 };
 
 TEST_F(LinearMomentumTablesWindowTest, IterationTablesPageThroughTheRowsAndLeaveTheCaseAlone) {
@@ -462,6 +474,47 @@ TEST_F(LinearMomentumTablesWindowTest, FiniteDifferenceShowsTheUncertaintyOfEach
     w->Command3(cmd::FiniteDifference)->click();
     EXPECT_EQ(Val(w->TDA0(4)->text()), 0);
     EXPECT_EQ(Val(w->TDA0(6)->text()), 0);
+}
+
+// The uncertainty table keeps its commands in view: "Return" brings the menu back over
+// the inputs, the menu's "Cancel" the command bar; an iteration table built next shows
+// its own grid again.
+TEST_F(LinearMomentumTablesWindowTest, FiniteDifferencePageLeadsBackToTheMenuAndTheInputs) {
+    auto w = open();
+    typePlaneCase(*w);
+    clickAsUser(*w, w->Command(cmd::IterationMenu), "Iteration/FDA");
+    type(*w, {{in::RangePercent, "0"}, {in::Minimum(column::V3), "36"}, {in::Maximum(column::V3), "44"}});
+    clickAsUser(*w, w->Command3(cmd::FiniteDifference), "Finite Difference");
+    ASSERT_TRUE(w->FdGrid->isVisible());
+    EXPECT_FALSE(w->Tables->grid()->isVisible());
+    EXPECT_FALSE(w->Tables->autoCyclerButton()->isVisible());
+    EXPECT_FALSE(w->Tables->nextPageButton()->isEnabled());
+    EXPECT_TRUE(w->Tables->pageLabel()->isVisible());
+    EXPECT_EQ(w->Tables->pageLabel()->text(), QStringLiteral("Page  1 of  1"));
+    EXPECT_FALSE(w->Frame(panel::Unit(1))->isVisible());
+
+    clickAsUser(*w, w->Tables->returnButton(), "Return");
+    EXPECT_FALSE(w->Frame(panel::Tables)->isVisible());
+    EXPECT_TRUE(w->Frame(panel::Menu)->isVisible());
+    EXPECT_TRUE(w->Frame(panel::Unit(1))->isVisible());
+    EXPECT_TRUE(w->Frame(panel::Output(1))->isVisible());
+
+    // Straight from the uncertainty table to an iteration table.
+    clickAsUser(*w, w->Command3(cmd::FiniteDifference), "Finite Difference");
+    w->Option6(column::V3)->click();
+    clickAsUser(*w, w->Tables->returnButton(), "Return");
+    type(*w, {{in::Interval(column::V3), "2"}});
+    clickAsUser(*w, w->Command3(cmd::IterationTable), "Iteration Tables");
+    EXPECT_TRUE(w->Tables->grid()->isVisible());
+    EXPECT_FALSE(w->FdGrid->isVisible());
+    EXPECT_EQ(Val(w->Tables->cell(1, 0)), 36);
+    expectInReach(*w, w->Tables->autoCyclerButton(), "Auto~Cycler");
+    clickAsUser(*w, w->Tables->returnButton(), "Return");
+
+    clickAsUser(*w, w->Command3(cmd::MenuBack), "Cancel");
+    EXPECT_FALSE(w->Frame(panel::Menu)->isVisible());
+    EXPECT_TRUE(w->Frame(panel::Commands)->isVisible());
+    EXPECT_EQ(w->editLabelIndex(), in::A1);
 }
 
 TEST_F(LinearMomentumTablesWindowTest, ZeroWeightInTheUncertaintyIsAFailedRowAndSaysIncomplete) {

@@ -284,3 +284,66 @@ TEST_F(LmGraphicsWindowTest, PathAndOutlinePagesRedrawOnTheRightButton) {
 
 }  // namespace
 }  // namespace molvane::lm
+
+namespace molvane::lm {
+namespace {
+
+// A radio button or push button clicked where the user clicks it: on its indicator
+// or caption, so a button that is hidden or disabled takes no click.
+void ClickAsUser(QAbstractButton* b) {
+    ASSERT_TRUE(b->isVisible()) << b->text().toStdString();
+    QTest::mouseClick(b, Qt::LeftButton, {}, qobject_cast<QRadioButton*>(b) ? QPoint(6, b->height() / 2) : QPoint());
+}
+
+// Back from the graphics the window shows what its last solve showed: a case with no
+// result gets its inputs and commands back, without result panels.
+TEST_F(LmGraphicsWindowTest, LeavingTheGraphicsShowsNoResultPanelsWithoutAResult) {
+    auto w = open();
+    typePlaneCase(*w);
+    type(*w, {{in::Weight1, "0"}});
+    ASSERT_NE(w->solved.status, SolveStatus::Solved);
+    ASSERT_FALSE(w->Frame(panel::Output(1))->isVisible());
+    for (int page : {cmd::VectorAnalysis, cmd::VelocityVectors, cmd::Graphics, cmd::Animation}) {
+        ClickAsUser(w->Command(page));
+        if (page == cmd::Animation)
+            ClickAsUser(w->Command(cmd::CloseAnimation));  // "Cancel" of the settings
+        else
+            QTest::keyClick(w.get(), Qt::Key_Escape);
+        EXPECT_FALSE(w->Picture1->isVisible()) << page;
+        EXPECT_TRUE(w->Frame(panel::Unit(1))->isVisible()) << page;
+        EXPECT_TRUE(w->Frame(panel::Commands)->isVisible()) << page;
+        for (int u : {1, 2}) EXPECT_FALSE(w->Frame(panel::Output(u))->isVisible()) << page << ", unit " << u;
+    }
+    // Typed back to a case that solves, the panels return with its results.
+    type(*w, {{in::Weight1, "3000"}});
+    EXPECT_TRUE(w->Frame(panel::Output(1))->isVisible());
+}
+
+// Fragments chosen while the animation settings are open: "Execute" has no diagram
+// to run and brings the inputs back with their commands (where "Animation" and
+// "Velocity Vectors" then wait for a case of one exit vehicle a unit).
+TEST_F(LmGraphicsWindowTest, ExecuteOnAFragmentedCaseBringsTheInputsBack) {
+    auto w = open();
+    typePlaneCase(*w);
+    ClickAsUser(w->Command(cmd::Animation));
+    ClickAsUser(w->Option1(2));  // two fragments for unit 1, the second on show
+    ClickAsUser(w->Option3(2));
+    ASSERT_GT(w->solved.DiagramExitVehicle, 2);
+    ClickAsUser(w->Command(cmd::MomentumDiagram));  // "Execute"
+    EXPECT_FALSE(w->Picture1->isVisible());
+    EXPECT_FALSE(w->Frame(panel::Animation)->isVisible());
+    EXPECT_TRUE(w->Frame(panel::Unit(1))->isVisible());
+    ASSERT_TRUE(w->Frame(panel::Commands)->isVisible());
+    EXPECT_EQ(w->Animation->state(), AnimState::Finished);
+    EXPECT_FALSE(w->Command(cmd::Animation)->isEnabled());
+    EXPECT_FALSE(w->Command(cmd::VelocityVectors)->isEnabled());
+    EXPECT_TRUE(w->Command(cmd::VectorAnalysis)->isEnabled());
+    // One fragment again: both come back.
+    ClickAsUser(w->Option1(1));
+    ClickAsUser(w->Option3(1));
+    EXPECT_TRUE(w->Command(cmd::Animation)->isEnabled());
+    EXPECT_TRUE(w->Command(cmd::VelocityVectors)->isEnabled());
+}
+
+}  // namespace
+}  // namespace molvane::lm
