@@ -106,6 +106,10 @@ void Form::load() {
         settleLayout();
         FitIntoDocumentArea(this);
     }
+    // The first resize (at show) can open the edit box over an input the layout has
+    // not placed yet; a window that needs no growth gets no later resize to take the
+    // box along, so it follows its input once here.
+    followEditedInput(this);
     emit loaded();
 }
 

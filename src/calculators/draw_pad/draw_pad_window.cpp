@@ -25,7 +25,6 @@
 #include "core/prompter.h"
 #include "core/settings.h"
 #include "forms/freehand_marking.h"
-#include "forms/inline_editor.h"
 #include "forms/module_window.h"
 #include "forms/open_save_dialog.h"
 #include "forms/picture_box.h"
@@ -252,10 +251,6 @@ void frmDrawPad::Form_Load() {
     showSwatches(SavedPalette);
     Option1_Click(Freehand);
     RedrawPicture();
-    // The first resize opened the edit box over the rotation field while the page was
-    // not laid out yet (the field still at the page's corner), and nothing moved it
-    // with the field: it is laid over the field where the layout has put it now.
-    if (!TextS->isHidden() && editLabelIndex() == Rotation) PlaceInlineEditor(TextS, Label(Rotation));
 }
 
 void frmDrawPad::Form_Resize() {
