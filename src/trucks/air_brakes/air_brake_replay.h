@@ -107,7 +107,6 @@ private:
     double sv_ = 0, dx_ = 0;
     double prevX_ = 1, prevY_ = 0;
     int timeTicks_ = 0;
-    double startEfficiency_ = 0;
     std::array<bool, MaxWheels + 1> noForceMarked_{};
 };
 
