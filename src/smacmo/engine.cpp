@@ -21,6 +21,8 @@ constexpr double InchesPerSecondPerMph = 17.6;
 constexpr double RollingFloor = 1e-6;  // in/s: below this a brake holds no direction
 constexpr int Halvings = 60;
 constexpr int MaxRadialSteps = 10000;
+// Held between the squared sides of the saturation test, far above their rounding.
+constexpr double SaturationMargin = 1.0 + 0x1p-40;
 // Outward normals of an outline's sides in its own axes: front, rear, right, left.
 constexpr double SideNormal[4][2] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
 
@@ -56,6 +58,11 @@ struct Body {
     // while that stays (a car rolling on after the impact, its side velocity a
     // rounding error, repeats them step after step)
     std::array<double, 4> slip_vt{}, slip_ut{}, slip{};
+    // The rest of what a wheel's kept slip angle was taken with: its limit, whether it
+    // neither drove nor braked, and whether that saturated it across (then without an
+    // angle).
+    std::array<double, 4> slip_limit{};
+    std::array<bool, 4> slip_free{}, slip_saturated{};
     // the last velocity angle of the records and the velocity it was taken from
     mutable double angle_v = 0, angle_u = 0, angle = 0;
 };
@@ -239,6 +246,7 @@ private:
     // One wheel's patch velocity, friction and tyre demand, and its slip angle.
     struct Patch {
         double ut, vt, px, py, speed, mu, limit, q, magnitude, fx, slip;
+        bool saturated;  // slides across with its whole limit, no slip angle taken
     };
     struct Wheels {
         std::array<Patch, 4> patch;
@@ -304,6 +312,18 @@ private:
         wheels.drives = drives;
     }
 
+    // Whether the side slip of a wheel without a longitudinal force surely demands at
+    // least its limit: CSTF times the slip angle reaches the limit where the angle's
+    // sine |vt| / |(ut, vt)| does, the angle being at least its sine. Squared, so
+    // that no root is taken, with a margin well above the rounding, and only far from
+    // overflow and underflow; nearer the limit the slip angle itself decides.
+    static bool saturated_across(double ut, double vt, double limit, double cstf) {
+        const double side = cstf * vt;
+        const double demand = side * side;
+        const double reach = limit * limit * (ut * ut + vt * vt) * SaturationMargin;
+        return demand >= 0x1p-900 && demand <= 0x1p900 && demand >= reach;
+    }
+
     static void slip_angles(Body& b, Wheels& wheels) {
         for (std::size_t k = 0; k < 4; ++k) {
             Patch& w = wheels.patch[k];
@@ -311,19 +331,29 @@ private:
             // its side force (the squares only add) and skids against its patch
             // velocity, so its slip angle goes unused. atan2(+-0, x >= 0) is that
             // zero, so rolling straight needs no call either.
-            const bool skids = w.fx != 0 && w.q < 0 && w.magnitude >= w.limit && !std::isnan(w.vt);
+            const bool locked = w.q < 0 && w.magnitude >= w.limit;
+            const bool skids = w.fx != 0 && locked && !std::isnan(w.vt);
+            w.saturated = false;
             if (skids) {
                 w.slip = 0.0;
             } else if (w.vt == 0) {
                 w.slip = w.vt;
             } else {
+                // A wheel without a longitudinal force that its side slip alone takes
+                // past the limit carries the limit across, whatever the exact angle.
                 // Equal non-zero values are equal bits, and a NaN never matches.
                 const double across = std::fabs(w.ut);
-                if (w.vt != b.slip_vt[k] || across != b.slip_ut[k]) {
+                const bool free = w.fx == 0 && !locked;
+                if (w.vt != b.slip_vt[k] || across != b.slip_ut[k] || w.limit != b.slip_limit[k] ||
+                    free != b.slip_free[k]) {
                     b.slip_vt[k] = w.vt;
                     b.slip_ut[k] = across;
-                    b.slip[k] = std::atan2(w.vt, across);
+                    b.slip_limit[k] = w.limit;
+                    b.slip_free[k] = free;
+                    b.slip_saturated[k] = free && saturated_across(w.ut, w.vt, w.limit, b.cstf[k]);
+                    if (!b.slip_saturated[k]) b.slip[k] = std::atan2(w.vt, across);
                 }
+                w.saturated = b.slip_saturated[k];
                 w.slip = b.slip[k];
             }
         }
@@ -345,21 +375,29 @@ private:
             const double magnitude = p.magnitude;
             double speed = p.speed;
             double fx = p.fx;
-            double fy = -b.cstf[kk] * p.slip;
-            const double square = fx * fx + fy * fy;
-            const bool sliding = square > 0 && square >= limit * limit;
-            // A wheel whose brake alone reaches the limit is locked and skids against its
-            // whole patch velocity; a rolling wheel keeps the direction of its demand.
-            const bool locked = q < 0 && magnitude >= limit;
-            if (sliding) {
-                if (speed < 0) speed = std::sqrt(ut * ut + vt * vt);
-                const double total = std::sqrt(square);
-                if (locked && speed > 0) {
-                    fx = -limit * ut / speed;
-                    fy = -limit * vt / speed;
-                } else {
-                    fx = fx * (limit / total);
-                    fy = fy * (limit / total);
+            double fy = 0;
+            bool sliding = true;
+            if (p.saturated) {
+                // The demand lies across the wheel, against its side velocity.
+                fy = std::copysign(limit, -vt);
+            } else {
+                fy = -b.cstf[kk] * p.slip;
+                const double square = fx * fx + fy * fy;
+                sliding = square > 0 && square >= limit * limit;
+                // A wheel whose brake alone reaches the limit is locked and skids against
+                // its whole patch velocity; a rolling wheel keeps the direction of its
+                // demand.
+                const bool locked = q < 0 && magnitude >= limit;
+                if (sliding) {
+                    if (speed < 0) speed = std::sqrt(ut * ut + vt * vt);
+                    const double total = std::sqrt(square);
+                    if (locked && speed > 0) {
+                        fx = -limit * ut / speed;
+                        fy = -limit * vt / speed;
+                    } else {
+                        fx = fx * (limit / total);
+                        fy = fy * (limit / total);
+                    }
                 }
             }
             const double fbx = fx * cd - fy * sd;
