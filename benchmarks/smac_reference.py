@@ -18,7 +18,7 @@ contact law, the same cached sines and cosines and the same records with their
 checks, the same slip angles left out (rolling straight, a wheel that a locked
 brake skids, whose side force goes unused, or a wheel without a longitudinal force
 whose side slip surely reaches its limit, by the same squared sine test, which then
-carries the limit across) or kept from the step before (the same patch velocity and
+carries the limit across; below a tangent of 2^-27 the quotient is the angle) or kept from the step before (the same patch velocity and
 limit; the same for the records' velocity angle), each point of the outline's
 cosine and sine taken once while the rays are set up, and the same heading kept where a step does not move it. The engine takes its slip angles in a pass of their own, before the
 sliding wheels' divisions and roots; that changes the order in which the processor
@@ -42,6 +42,7 @@ MAX_RADIAL_STEPS = 10000
 SIDE_NORMAL = ((1.0, 0.0), (-1.0, 0.0), (0.0, 1.0), (0.0, -1.0))
 MARGIN = 1e-3
 SATURATION_MARGIN = 1.0 + 2.0 ** -40
+TINY_TANGENT = 2.0 ** -27
 INF = math.inf
 
 sqrt = math.sqrt
@@ -393,7 +394,8 @@ class Simulation:
                     b.slip_free[k] = free
                     b.slip_saturated[k] = free and saturated_across(ut, vt, limit, b.cstf[k])
                     if not b.slip_saturated[k]:
-                        b.slip[k] = atan2(vt, across)
+                        tangent = vt / across if across != 0 else INF  # as a C division by zero
+                        b.slip[k] = tangent if fabs(tangent) < TINY_TANGENT else atan2(vt, across)
                 saturated = b.slip_saturated[k]
                 fy = copysign(limit, -vt) if saturated else -b.cstf[k] * b.slip[k]
             if saturated:

@@ -324,6 +324,15 @@ private:
         return demand >= 0x1p-900 && demand <= 0x1p900 && demand >= reach;
     }
 
+    // atan2(vt, across >= 0). Below 2^-27 the arctangent of z is z to a relative
+    // z^2 / 3 < 2^-55, far inside the double's rounding, so there the correctly
+    // rounded quotient is the angle (a car rolling on after the impact has side
+    // velocities of that size, new every step).
+    static double slip_angle(double vt, double across) {
+        const double tangent = vt / across;
+        return std::fabs(tangent) < 0x1p-27 ? tangent : std::atan2(vt, across);
+    }
+
     static void slip_angles(Body& b, Wheels& wheels) {
         for (std::size_t k = 0; k < 4; ++k) {
             Patch& w = wheels.patch[k];
@@ -351,7 +360,7 @@ private:
                     b.slip_limit[k] = w.limit;
                     b.slip_free[k] = free;
                     b.slip_saturated[k] = free && saturated_across(w.ut, w.vt, w.limit, b.cstf[k]);
-                    if (!b.slip_saturated[k]) b.slip[k] = std::atan2(w.vt, across);
+                    if (!b.slip_saturated[k]) b.slip[k] = slip_angle(w.vt, across);
                 }
                 w.saturated = b.slip_saturated[k];
                 w.slip = b.slip[k];
