@@ -764,6 +764,20 @@ private:
     // named like non_finite_state. A system sum is charged to the vehicle whose share
     // overflowed, or to both.
     std::string non_finite(const Record& rec) const {
+        // Every record is checked and nearly all pass: one sum of the values times
+        // zero (0 when all are finite, else NaN) first, the search for a name only
+        // when it fails.
+        double any = rec.px * 0.0 + rec.py * 0.0 + rec.hz * 0.0 + rec.energy * 0.0;
+        for (int i = 0; i < n_; ++i) {
+            const VehicleRecord& v = rec.vehicle[std::size_t(i)];
+            any += (v.x * 0.0 + v.y * 0.0 + v.psi * 0.0 + v.u * 0.0 + v.v * 0.0 + v.r * 0.0 + v.ax * 0.0) +
+                   (v.ay * 0.0 + v.delta_v * 0.0 + v.vx * 0.0 + v.vy * 0.0 + v.gax * 0.0 + v.gay * 0.0 +
+                    v.velocity_angle * 0.0);
+            for (const WheelRecord& w : v.wheel) {
+                any += w.x * 0.0 + w.y * 0.0 + w.steer * 0.0 + w.load * 0.0 + w.mu * 0.0 + w.demand * 0.0;
+            }
+        }
+        if (any == 0) return {};
         for (int i = 0; i < n_; ++i) {
             const VehicleRecord& v = rec.vehicle[std::size_t(i)];
             const char* names[] = {"X",
