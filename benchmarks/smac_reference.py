@@ -18,7 +18,8 @@ contact law, the same cached sines and cosines and the same records with their
 checks, the same slip angles left out (rolling straight, a wheel that a locked
 brake skids, whose side force goes unused, or a wheel without a longitudinal force
 whose side slip surely reaches its limit, by the same squared sine test, which then
-carries the limit across; below a tangent of 2^-27 the quotient is the angle) or kept from the step before (the same patch velocity and
+carries the limit across), the same quotient taken as the angle below a tangent of
+2^-27, the same slip angles kept from the step before (the same patch velocity and
 limit; the same for the records' velocity angle), each point of the outline's
 cosine and sine taken once while the rays are set up, and the same heading kept where a step does not move it. The engine takes its slip angles in a pass of their own, before the
 sliding wheels' divisions and roots; that changes the order in which the processor
