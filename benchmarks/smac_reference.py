@@ -15,9 +15,12 @@ what src/smacmo/engine.cpp does, operation for operation and in the same order, 
 that both give the same doubles: the same skipped searches (bounding circles,
 separating axis, ray ends outside the other outline), the same step rule, the same
 contact law, the same cached sines and cosines and the same records with their
-checks, the same slip angles left out (rolling straight, or a wheel that a locked
-brake skids, whose side force goes unused) or kept from the step before (the same
-patch velocity; the same for the records' velocity angle), each point of the outline's
+checks, the same slip angles left out (rolling straight, a wheel that a locked
+brake skids, whose side force goes unused, or a wheel without a longitudinal force
+whose side slip surely reaches its limit, by the same squared sine test, which then
+carries the limit across), the same quotient taken as the angle below a tangent of
+2^-27, the same slip angles kept from the step before (the same patch velocity and
+limit; the same for the records' velocity angle), each point of the outline's
 cosine and sine taken once while the rays are set up, and the same heading kept where a step does not move it. The engine takes its slip angles in a pass of their own, before the
 sliding wheels' divisions and roots; that changes the order in which the processor
 meets the work, not an operation or its operands, so the model keeps one loop.
@@ -39,6 +42,8 @@ HALVINGS = 60
 MAX_RADIAL_STEPS = 10000
 SIDE_NORMAL = ((1.0, 0.0), (-1.0, 0.0), (0.0, 1.0), (0.0, -1.0))
 MARGIN = 1e-3
+SATURATION_MARGIN = 1.0 + 2.0 ** -40
+TINY_TANGENT = 2.0 ** -27
 INF = math.inf
 
 sqrt = math.sqrt
@@ -47,6 +52,7 @@ atan2 = math.atan2
 cos = math.cos
 sin = math.sin
 isfinite = math.isfinite
+copysign = math.copysign
 
 
 def parse_field(text):
@@ -154,6 +160,13 @@ def outline_radius_along(xf, xr, ys, c, s):
     if s != 0:
         r = min(r, ys / fabs(s))
     return r
+
+
+def saturated_across(ut, vt, limit, cstf):
+    side = cstf * vt
+    demand = side * side
+    reach = limit * limit * (ut * ut + vt * vt) * SATURATION_MARGIN
+    return demand >= 2.0 ** -900 and demand <= 2.0 ** 900 and demand >= reach
 
 
 def permanent_crush(dmax, c):
@@ -266,6 +279,9 @@ class Simulation:
         b.ssteer = [0.0, 0.0, 0.0, 0.0]
         b.slip_vt = [0.0, 0.0, 0.0, 0.0]
         b.slip_ut = [0.0, 0.0, 0.0, 0.0]
+        b.slip_limit = [0.0, 0.0, 0.0, 0.0]
+        b.slip_free = [False, False, False, False]
+        b.slip_saturated = [False, False, False, False]
         b.slip = [0.0, 0.0, 0.0, 0.0]
         b.angle_v = b.angle_u = b.angle = 0.0
         b.rays = []
@@ -363,30 +379,41 @@ class Simulation:
                 drives = True
             elif q < 0 and fabs(ut) >= ROLLING_FLOOR:
                 fx = -magnitude if ut > 0 else magnitude
-            if fx != 0 and q < 0 and magnitude >= limit and not math.isnan(vt):
+            locked = q < 0 and magnitude >= limit
+            saturated = False
+            if fx != 0 and locked and not math.isnan(vt):
                 fy = -b.cstf[k] * 0.0
             elif vt == 0:
                 fy = -b.cstf[k] * vt
             else:
                 across = fabs(ut)
-                if vt != b.slip_vt[k] or across != b.slip_ut[k]:
+                free = fx == 0 and not locked
+                if vt != b.slip_vt[k] or across != b.slip_ut[k] or limit != b.slip_limit[k] or free != b.slip_free[k]:
                     b.slip_vt[k] = vt
                     b.slip_ut[k] = across
-                    b.slip[k] = atan2(vt, across)
-                fy = -b.cstf[k] * b.slip[k]
-            square = fx * fx + fy * fy
-            sliding = square > 0 and square >= limit * limit
-            locked = q < 0 and magnitude >= limit
-            if sliding:
-                if speed < 0:
-                    speed = sqrt(ut * ut + vt * vt)
-                total = sqrt(square)
-                if locked and speed > 0:
-                    fx = -limit * ut / speed
-                    fy = -limit * vt / speed
-                else:
-                    fx = fx * (limit / total)
-                    fy = fy * (limit / total)
+                    b.slip_limit[k] = limit
+                    b.slip_free[k] = free
+                    b.slip_saturated[k] = free and saturated_across(ut, vt, limit, b.cstf[k])
+                    if not b.slip_saturated[k]:
+                        tangent = vt / across if across != 0 else INF  # as a C division by zero
+                        b.slip[k] = tangent if fabs(tangent) < TINY_TANGENT else atan2(vt, across)
+                saturated = b.slip_saturated[k]
+                fy = copysign(limit, -vt) if saturated else -b.cstf[k] * b.slip[k]
+            if saturated:
+                sliding = True
+            else:
+                square = fx * fx + fy * fy
+                sliding = square > 0 and square >= limit * limit
+                if sliding:
+                    if speed < 0:
+                        speed = sqrt(ut * ut + vt * vt)
+                    total = sqrt(square)
+                    if locked and speed > 0:
+                        fx = -limit * ut / speed
+                        fy = -limit * vt / speed
+                    else:
+                        fx = fx * (limit / total)
+                        fy = fy * (limit / total)
             fbx = fx * cd - fy * sd
             fby = fx * sd + fy * cd
             fbx_sum += fbx

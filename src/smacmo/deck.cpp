@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <set>
 
@@ -12,6 +13,9 @@ namespace {
 constexpr int CardColumns = 80;
 constexpr double MaxSteps = 1e7;
 constexpr double MaxRecords = 1e6;
+constexpr std::uint64_t ExactWhole = std::uint64_t(1) << 53;  // every whole number up to it is a double
+constexpr double PowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                  1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
 
 std::string number_text(double v) {
     char buf[64];
@@ -204,21 +208,27 @@ std::optional<double> parse_field(std::string_view text) {
         if (s[i] == '-') sign = -1;
         ++i;
     }
-    std::string mantissa;
+    // The mantissa's digits as one whole number too, while it is exact in a double.
+    const std::size_t mantissa_begin = i;
+    std::uint64_t whole = 0;
+    int decimals = 0;
+    bool exact = true;
     bool digits = false, point = false;
     for (; i < s.size(); ++i) {
         const char c = s[i];
         if (is_digit(c)) {
             digits = true;
-            mantissa += c;
+            if (whole > (ExactWhole - 9) / 10) exact = false;
+            whole = whole * 10 + std::uint64_t(c - '0');
+            if (point) ++decimals;
         } else if (c == '.' && !point) {
             point = true;
-            mantissa += c;
         } else {
             break;
         }
     }
     if (!digits) return std::nullopt;
+    const std::string_view mantissa = s.substr(mantissa_begin, i - mantissa_begin);
     int exponent = 0;
     if (i < s.size()) {
         std::size_t j = i;
@@ -239,7 +249,14 @@ std::optional<double> parse_field(std::string_view text) {
         }
         exponent = esign * e;
     }
-    std::string full = mantissa + "e" + std::to_string(exponent);
+    // A whole number below 2^53 times or over a power of ten up to 10^22 is one
+    // rounding of two exact doubles: the correctly rounded value, as strtod gives it.
+    if (exact && exponent - decimals >= -22 && exponent - decimals <= 22) {
+        const int power = exponent - decimals;
+        const double w = double(whole);
+        return sign * (power >= 0 ? w * PowersOfTen[power] : w / PowersOfTen[-power]);
+    }
+    std::string full = std::string(mantissa) + "e" + std::to_string(exponent);
     char* end = nullptr;
     const double v = std::strtod(full.c_str(), &end);
     if (end != full.c_str() + full.size() || !std::isfinite(v)) return std::nullopt;

@@ -21,6 +21,8 @@ constexpr double InchesPerSecondPerMph = 17.6;
 constexpr double RollingFloor = 1e-6;  // in/s: below this a brake holds no direction
 constexpr int Halvings = 60;
 constexpr int MaxRadialSteps = 10000;
+// Held between the squared sides of the saturation test, far above their rounding.
+constexpr double SaturationMargin = 1.0 + 0x1p-40;
 // Outward normals of an outline's sides in its own axes: front, rear, right, left.
 constexpr double SideNormal[4][2] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
 
@@ -56,6 +58,11 @@ struct Body {
     // while that stays (a car rolling on after the impact, its side velocity a
     // rounding error, repeats them step after step)
     std::array<double, 4> slip_vt{}, slip_ut{}, slip{};
+    // The rest of what a wheel's kept slip angle was taken with: its limit, whether it
+    // neither drove nor braked, and whether that saturated it across (then without an
+    // angle).
+    std::array<double, 4> slip_limit{};
+    std::array<bool, 4> slip_free{}, slip_saturated{};
     // the last velocity angle of the records and the velocity it was taken from
     mutable double angle_v = 0, angle_u = 0, angle = 0;
 };
@@ -239,6 +246,7 @@ private:
     // One wheel's patch velocity, friction and tyre demand, and its slip angle.
     struct Patch {
         double ut, vt, px, py, speed, mu, limit, q, magnitude, fx, slip;
+        bool saturated;  // slides across with its whole limit, no slip angle taken
     };
     struct Wheels {
         std::array<Patch, 4> patch;
@@ -304,6 +312,27 @@ private:
         wheels.drives = drives;
     }
 
+    // Whether the side slip of a wheel without a longitudinal force surely demands at
+    // least its limit: CSTF times the slip angle reaches the limit where the angle's
+    // sine |vt| / |(ut, vt)| does, the angle being at least its sine. Squared, so
+    // that no root is taken, with a margin well above the rounding, and only far from
+    // overflow and underflow; nearer the limit the slip angle itself decides.
+    static bool saturated_across(double ut, double vt, double limit, double cstf) {
+        const double side = cstf * vt;
+        const double demand = side * side;
+        const double reach = limit * limit * (ut * ut + vt * vt) * SaturationMargin;
+        return demand >= 0x1p-900 && demand <= 0x1p900 && demand >= reach;
+    }
+
+    // atan2(vt, across >= 0). Below 2^-27 the arctangent of z is z to a relative
+    // z^2 / 3 < 2^-55, far inside the double's rounding, so there the correctly
+    // rounded quotient is the angle (a car rolling on after the impact has side
+    // velocities of that size, new every step).
+    static double slip_angle(double vt, double across) {
+        const double tangent = vt / across;
+        return std::fabs(tangent) < 0x1p-27 ? tangent : std::atan2(vt, across);
+    }
+
     static void slip_angles(Body& b, Wheels& wheels) {
         for (std::size_t k = 0; k < 4; ++k) {
             Patch& w = wheels.patch[k];
@@ -311,19 +340,29 @@ private:
             // its side force (the squares only add) and skids against its patch
             // velocity, so its slip angle goes unused. atan2(+-0, x >= 0) is that
             // zero, so rolling straight needs no call either.
-            const bool skids = w.fx != 0 && w.q < 0 && w.magnitude >= w.limit && !std::isnan(w.vt);
+            const bool locked = w.q < 0 && w.magnitude >= w.limit;
+            const bool skids = w.fx != 0 && locked && !std::isnan(w.vt);
+            w.saturated = false;
             if (skids) {
                 w.slip = 0.0;
             } else if (w.vt == 0) {
                 w.slip = w.vt;
             } else {
+                // A wheel without a longitudinal force that its side slip alone takes
+                // past the limit carries the limit across, whatever the exact angle.
                 // Equal non-zero values are equal bits, and a NaN never matches.
                 const double across = std::fabs(w.ut);
-                if (w.vt != b.slip_vt[k] || across != b.slip_ut[k]) {
+                const bool free = w.fx == 0 && !locked;
+                if (w.vt != b.slip_vt[k] || across != b.slip_ut[k] || w.limit != b.slip_limit[k] ||
+                    free != b.slip_free[k]) {
                     b.slip_vt[k] = w.vt;
                     b.slip_ut[k] = across;
-                    b.slip[k] = std::atan2(w.vt, across);
+                    b.slip_limit[k] = w.limit;
+                    b.slip_free[k] = free;
+                    b.slip_saturated[k] = free && saturated_across(w.ut, w.vt, w.limit, b.cstf[k]);
+                    if (!b.slip_saturated[k]) b.slip[k] = slip_angle(w.vt, across);
                 }
+                w.saturated = b.slip_saturated[k];
                 w.slip = b.slip[k];
             }
         }
@@ -345,21 +384,29 @@ private:
             const double magnitude = p.magnitude;
             double speed = p.speed;
             double fx = p.fx;
-            double fy = -b.cstf[kk] * p.slip;
-            const double square = fx * fx + fy * fy;
-            const bool sliding = square > 0 && square >= limit * limit;
-            // A wheel whose brake alone reaches the limit is locked and skids against its
-            // whole patch velocity; a rolling wheel keeps the direction of its demand.
-            const bool locked = q < 0 && magnitude >= limit;
-            if (sliding) {
-                if (speed < 0) speed = std::sqrt(ut * ut + vt * vt);
-                const double total = std::sqrt(square);
-                if (locked && speed > 0) {
-                    fx = -limit * ut / speed;
-                    fy = -limit * vt / speed;
-                } else {
-                    fx = fx * (limit / total);
-                    fy = fy * (limit / total);
+            double fy = 0;
+            bool sliding = true;
+            if (p.saturated) {
+                // The demand lies across the wheel, against its side velocity.
+                fy = std::copysign(limit, -vt);
+            } else {
+                fy = -b.cstf[kk] * p.slip;
+                const double square = fx * fx + fy * fy;
+                sliding = square > 0 && square >= limit * limit;
+                // A wheel whose brake alone reaches the limit is locked and skids against
+                // its whole patch velocity; a rolling wheel keeps the direction of its
+                // demand.
+                const bool locked = q < 0 && magnitude >= limit;
+                if (sliding) {
+                    if (speed < 0) speed = std::sqrt(ut * ut + vt * vt);
+                    const double total = std::sqrt(square);
+                    if (locked && speed > 0) {
+                        fx = -limit * ut / speed;
+                        fy = -limit * vt / speed;
+                    } else {
+                        fx = fx * (limit / total);
+                        fy = fy * (limit / total);
+                    }
                 }
             }
             const double fbx = fx * cd - fy * sd;
@@ -717,6 +764,20 @@ private:
     // named like non_finite_state. A system sum is charged to the vehicle whose share
     // overflowed, or to both.
     std::string non_finite(const Record& rec) const {
+        // Every record is checked and nearly all pass: one sum of the values times
+        // zero (0 when all are finite, else NaN) first, the search for a name only
+        // when it fails.
+        double any = rec.px * 0.0 + rec.py * 0.0 + rec.hz * 0.0 + rec.energy * 0.0;
+        for (int i = 0; i < n_; ++i) {
+            const VehicleRecord& v = rec.vehicle[std::size_t(i)];
+            any += (v.x * 0.0 + v.y * 0.0 + v.psi * 0.0 + v.u * 0.0 + v.v * 0.0 + v.r * 0.0 + v.ax * 0.0) +
+                   (v.ay * 0.0 + v.delta_v * 0.0 + v.vx * 0.0 + v.vy * 0.0 + v.gax * 0.0 + v.gay * 0.0 +
+                    v.velocity_angle * 0.0);
+            for (const WheelRecord& w : v.wheel) {
+                any += w.x * 0.0 + w.y * 0.0 + w.steer * 0.0 + w.load * 0.0 + w.mu * 0.0 + w.demand * 0.0;
+            }
+        }
+        if (any == 0) return {};
         for (int i = 0; i < n_; ++i) {
             const VehicleRecord& v = rec.vehicle[std::size_t(i)];
             const char* names[] = {"X",

@@ -4,7 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
+#include <cstdlib>
 #include <functional>
+#include <string>
 
 #include "deck_text.h"
 #include "program_run.h"
@@ -37,6 +41,36 @@ TEST(SmacDeckNumbers, FieldFormsAsTheWriterWritesThem) {
     }
     for (const char* bad : {"1.2.3", "abc", "1-", "1 2", "--1", "+", ".", "1E", "1.0-3x", "\t1", "1e99999", "nan"}) {
         EXPECT_FALSE(parse_field(bad).has_value()) << bad;
+    }
+}
+
+// Every number form reads to the correctly rounded double of its decimal value, the
+// one the C library's strtod gives for the same digits and power: short mantissas,
+// long ones past 2^53, and powers of ten past 10^22 either way.
+TEST(SmacDeckNumbers, FieldsReadToTheCorrectlyRoundedValue) {
+    std::uint64_t state = 88172645463325252ull;
+    auto next = [&state](int n) {
+        state ^= state << 13;
+        state ^= state >> 7;
+        state ^= state << 17;
+        return int(state % std::uint64_t(n));
+    };
+    for (int k = 0; k < 20000; ++k) {
+        std::string digits;
+        const int count = 1 + next(k % 4 == 0 ? 20 : 8);
+        for (int i = 0; i < count; ++i) digits += char('0' + next(10));
+        const int point = next(count + 2) - 1;  // -1: no point
+        std::string mantissa = digits;
+        if (point >= 0) mantissa.insert(std::size_t(point), ".");
+        const int exponent = next(k % 3 == 0 ? 80 : 30) - (k % 3 == 0 ? 40 : 15);
+        const char* sign = k % 5 == 0 ? "-" : "";
+        const std::string text =
+            sign + mantissa + (k % 2 ? "E" : "") + (exponent < 0 ? "-" : "+") + std::to_string(std::abs(exponent));
+        const auto v = parse_field(text);
+        ASSERT_TRUE(v.has_value()) << text;
+        const double want =
+            (*sign ? -1.0 : 1.0) * std::strtod((mantissa + "e" + std::to_string(exponent)).c_str(), nullptr);
+        ASSERT_EQ(std::bit_cast<std::uint64_t>(*v), std::bit_cast<std::uint64_t>(want)) << text;
     }
 }
 

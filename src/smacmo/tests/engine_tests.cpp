@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 
 #include "deck_text.h"
 #include "smacmo/deck.h"
@@ -99,6 +100,47 @@ TEST(SmacMotion, TablesHoldTheirLastRowAsAnExtraEqualRowWould) {
     // The table did act: the car turned and slowed.
     EXPECT_NE(a.records.back().vehicle[0].psi, 0.0);
     EXPECT_LT(a.records.back().vehicle[0].u, 40.0);
+}
+
+// Side slip at the first step, no yaw and no steer: each wheel carries CSTF times its
+// slip angle across until that reaches mu times its load (front 4.0 deg, rear 3.0 deg
+// on these loads), then the limit, against the side velocity.
+TEST(SmacMotion, SideSlipTakesTheLinearForceUpToTheLimitOfEachWheel) {
+    constexpr double Mu = 0.7, Cstf = 8594.36, Mass = 7.76, A = 45, B = 60;
+    const double weight = Mass * 386.4;
+    const double limit[2] = {Mu * weight * B / (A + B) / 2, Mu * weight * A / (A + B) / 2};  // front, rear
+    struct Case {
+        const char *u, *v;
+        bool front_slides, rear_slides;
+    } cases[] = {
+        {"528", "24.88", false, false},                              // 2.7 deg
+        {"528", "32.3", false, true},                                // 3.5 deg
+        {"528", "-32.3", false, true},  {"528", "200", true, true},  // 20.7 deg
+        {"0", "352", true, true},                                    // straight sideways
+        {"0", "-352", true, true},
+    };
+    for (const Case& c : cases) {
+        DeckCards d = one_vehicle(c.u);
+        d.control[1] = ".01";
+        d.vehicle[0].init[5] = c.v;
+        const Result r = run(d);
+        ASSERT_FALSE(r.records.empty());
+        const VehicleRecord& first = r.records.front().vehicle[0];
+        const double u = std::strtod(c.u, nullptr), v = std::strtod(c.v, nullptr);
+        const double alpha = std::atan2(v, std::fabs(u));
+        double side = 0;
+        for (int k = 0; k < 4; ++k) {
+            const bool rear = k >= 2;
+            const bool slides = rear ? c.rear_slides : c.front_slides;
+            EXPECT_EQ(first.wheel[std::size_t(k)].sliding, slides) << c.v << " wheel " << k;
+            side += slides ? -std::copysign(limit[rear], v) : -Cstf * alpha;
+            if (slides) {
+                EXPECT_NEAR(first.wheel[std::size_t(k)].demand, Mu, 1e-12) << c.v << " wheel " << k;
+            }
+        }
+        EXPECT_NEAR(first.ay, side / Mass / 12, 1e-9 * std::fabs(side / Mass / 12)) << c.u << " " << c.v;
+        EXPECT_NEAR(first.ax, 0.0, 1e-9) << c.u << " " << c.v;
+    }
 }
 
 TEST(SmacMotion, OutputTimesFollowTheIntervalChange) {
