@@ -4,12 +4,12 @@
 # second time for that link alone (molvane_library adds <library>_odr), without
 # optimisation, debug information or moc, on precompiled headers of their own (a
 # header must be built with the code-generation flags of the files that use it; with
-# them the second compile costs about half of what it did), and linked into one shared
-# library with -Wodr as an error; a shared library may leave symbols open, so nothing
-# else is needed. The objects are compiled by the build with tests, under its parallel
-# limit and from the compiler cache like every other object; the test only links them,
-# in as many parallel jobs as the build may use (MOLVANE_BUILD_JOBS when it configured,
-# as scripts/build sets it, else the cores this process may run on).
+# them the second compile costs about half of what it did), and linked at once with
+# -Wodr as an error. The objects are compiled by the build with tests, under its
+# parallel limit and from the compiler cache like every other object; the test only
+# links them (building first, with as many jobs as the build may use, an object the
+# build has not made: MOLVANE_BUILD_JOBS when it configured, as scripts/build sets it,
+# else the cores this process may run on).
 #
 # Compiling the libraries themselves with -flto -ffat-lto-objects would spare the second
 # compile (a few percent more compile time, where the second compile costs more than
@@ -51,14 +51,25 @@ function(molvane_odr_check)
   get_property(object_libraries GLOBAL PROPERTY MOLVANE_ODR_OBJECT_LIBRARIES)
   set(objects "")
   foreach(library IN LISTS object_libraries)
-    list(APPEND objects $<TARGET_OBJECTS:${library}>)
+    # A donor's precompiled header counts among its objects.
+    list(APPEND objects "$<FILTER:$<TARGET_OBJECTS:${library}>,EXCLUDE,\\.gch$>")
   endforeach()
-  add_library(molvane_odr_check SHARED EXCLUDE_FROM_ALL ${objects})
-  set_target_properties(molvane_odr_check PROPERTIES LINKER_LANGUAGE CXX)
-  target_link_options(molvane_odr_check PRIVATE -flto=${MOLVANE_ODR_JOBS} -O0 -Wodr -Werror=odr)
+  # A relocatable link (-r) that stays intermediate code (-flinker-output=rel): the
+  # link-time compiler reads and merges every unit, which is where it compares the
+  # definitions, and writes the merged code out instead of compiling it to machine
+  # code, in about a sixth of the time a shared library's link took. One process.
+  set(output ${PROJECT_BINARY_DIR}/molvane_odr_check.o)
+  add_custom_command(OUTPUT ${output}
+    COMMAND ${CMAKE_CXX_COMPILER} -flto -O0 -g0 -Wodr -Werror=odr -r -flinker-output=rel
+            -o ${output} ${objects}
+    DEPENDS ${object_libraries} ${objects}
+    COMMAND_EXPAND_LISTS VERBATIM
+    COMMENT "Comparing the definitions of every library (one-definition check)")
+  add_custom_target(molvane_odr_check DEPENDS ${output})
+  # Objects the build has not made yet are compiled under its job limit.
   add_test(NAME odr_check
     COMMAND ${CMAKE_COMMAND} --build ${PROJECT_BINARY_DIR} --target molvane_odr_check --parallel ${MOLVANE_ODR_JOBS})
-  set_tests_properties(odr_check PROPERTIES TIMEOUT 1800 PROCESSORS ${MOLVANE_ODR_JOBS})
+  set_tests_properties(odr_check PROPERTIES TIMEOUT 1800)
   # The check itself on two libraries that define one class two ways, and on the same
   # two that agree (cmake/odr_fixture).
   if(PROJECT_NAME STREQUAL "MOLVANE")
