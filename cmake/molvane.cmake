@@ -6,7 +6,10 @@
 # compilation that uses it (extra definitions are fine), so the donor is the library
 # with the fewest Qt modules: molvane_core for the core layer, molvane_platform for the
 # widgets layer (every widgets target links it). A header the compiler refuses shows
-# as a -Winvalid-pch warning.
+# as a -Winvalid-pch warning. The one-definition check's objects are compiled with
+# other code-generation flags, which a header must have been built with too: they form
+# layers of their own (core_odr, widgets_odr) whose donors are the same libraries'
+# check objects.
 set(MOLVANE_PCH_CORE    ${PROJECT_SOURCE_DIR}/cmake/pch_core.h)
 set(MOLVANE_PCH_WIDGETS ${PROJECT_SOURCE_DIR}/cmake/pch_widgets.h)
 
@@ -17,7 +20,7 @@ function(molvane_pch target layer)
   get_property(donor GLOBAL PROPERTY MOLVANE_PCH_DONOR_${layer})
   if(donor)
     target_precompile_headers(${target} REUSE_FROM ${donor})
-  elseif(layer STREQUAL "widgets")
+  elseif(layer MATCHES "^widgets")
     target_precompile_headers(${target} PRIVATE ${MOLVANE_PCH_WIDGETS})
     set_property(GLOBAL PROPERTY MOLVANE_PCH_DONOR_${layer} ${target})
   else()
@@ -132,7 +135,7 @@ function(molvane_library target)
   target_link_libraries(${target} PUBLIC ${ARG_LINKS})
   molvane_pch(${target} "${ARG_LAYER}")
   molvane_unity(${target})
-  molvane_odr_objects(${target} SOURCES ${ARG_SOURCES} LINKS ${ARG_LINKS})
+  molvane_odr_objects(${target} LAYER ${ARG_LAYER} SOURCES ${ARG_SOURCES} LINKS ${ARG_LINKS})
 endfunction()
 
 # molvane_test(<target> LAYER core|widgets [SHARDS n] SOURCES ... LINKS ...)
