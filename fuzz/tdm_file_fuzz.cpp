@@ -45,7 +45,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     ShowMotionLayout(c, s);
     const TwoUnitResult r = SolveTwoUnits(c, s);
 
-    for (const QString axis : {TimeAxis(), DistanceAxis()}) {
+    for (const QString& axis : {TimeAxis(), DistanceAxis()}) {
         TableRequest req;
         req.TableAxisLetter = axis;
         req.TimingMode = 1 + (f.linesRead & 1);

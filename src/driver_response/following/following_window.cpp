@@ -437,9 +437,11 @@ SolveStatus frmVehF::solve() {
     const Settings s = shownSettings();
     // A speed, distance or time below 0, or a value larger than any result can be,
     // forms no case.
-    const bool within =
-        sizesNotBelowZero(Case.inputs, {DiscernibleSize, LeadSpeed, InitialSpeed, Distance, Headway, SightLineInput}) &
-        inputsWithinRange(Case.inputs);
+    // Both checks run, so every input at fault says why.
+    const bool sizes =
+        sizesNotBelowZero(Case.inputs, {DiscernibleSize, LeadSpeed, InitialSpeed, Distance, Headway, SightLineInput});
+    const bool inRange = inputsWithinRange(Case.inputs);
+    const bool within = sizes && inRange;
     // An empty headway takes the computed one before the run; the window says so
     // until the headway is typed.
     if (const std::optional<double> h = ProposedHeadway(Case, s)) {

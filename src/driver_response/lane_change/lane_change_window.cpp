@@ -280,8 +280,10 @@ SolveStatus frmVCL::solve() {
     const Settings s = shownSettings();
     // A speed, distance or time below 0, or a value larger than any result can be,
     // forms no case.
-    const bool within =
-        sizesNotBelowZero(Case.inputs, {InitialSpeed, Distance, SightLineInput}) & inputsWithinRange(Case.inputs);
+    // Both checks run, so every input at fault says why.
+    const bool sizes = sizesNotBelowZero(Case.inputs, {InitialSpeed, Distance, SightLineInput});
+    const bool inRange = inputsWithinRange(Case.inputs);
+    const bool within = sizes && inRange;
     Result = within ? SolveLaneChange(Case, s) : VclResult{};
     if (!within) Result.status = SolveStatus::NoSolution;
     const auto texts = within ? OutputTexts(Result, Case, s) : std::array<QString, OutputCount + 1>{};

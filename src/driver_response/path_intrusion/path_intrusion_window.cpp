@@ -587,9 +587,11 @@ SolveStatus PathIntrusionWindow::solve() {
     const Settings& s = ctx().settings;
     // A speed, distance or time below 0, or a value larger than any result can be,
     // forms no case.
-    const bool within = sizesNotBelowZero(Case.inputs, {PrimarySpeed, PrimaryDistance, IntruderSpeed, IntruderDistance,
-                                                        SightLineInput}) &
-                        inputsWithinRange(Case.inputs);
+    const bool sizes = sizesNotBelowZero(
+        Case.inputs, {PrimarySpeed, PrimaryDistance, IntruderSpeed, IntruderDistance, SightLineInput});
+    // Both checks run, so every input at fault says why.
+    const bool inRange = inputsWithinRange(Case.inputs);
+    const bool within = sizes && inRange;
     Result = within ? ComputeDriverResponse(Case, variant, s) : PathIntrusionResult{};
     if (!within) Result.status = SolveStatus::NoSolution;
     const auto texts = within ? OutputTexts(Result, Case, s) : std::array<QString, OutputCount + 1>{};

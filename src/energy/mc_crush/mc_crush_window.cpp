@@ -210,7 +210,7 @@ void frmMCCrush::describeTables() {
         Frame(TablesPanel)->setTitle(t.title);
         return IterationTablePage{t.page, t.variableHeading, t.headings};
     };
-    d.afterPage = [this](TablePanel& p) { alignFirstColumn(p, Qt::AlignRight | Qt::AlignVCenter); };
+    d.afterPage = [](TablePanel& p) { alignFirstColumn(p, Qt::AlignRight | Qt::AlignVCenter); };
     d.fdOptions = FormulaCount;
     d.fdQualifies = [](int) { return true; };
     d.selectFd = [this](int k) { chooseFormula(k); };

@@ -95,7 +95,10 @@ void frmAASHTO3::inputChanged(int index, const QString&, double) {
 SolveStatus frmAASHTO3::solve() {
     // A train speed below 0 is no speed: no verdict is drawn, and the input says why.
     std::vector<FieldNote> notes;
-    Scene.verdict = rule::NotBelowZero(notes, Case.speed1) & rule::NotBelowZero(notes, Case.speed2);
+    // Both speeds are checked, so each says why at its own input.
+    const bool speed1 = rule::NotBelowZero(notes, Case.speed1);
+    const bool speed2 = rule::NotBelowZero(notes, Case.speed2);
+    Scene.verdict = speed1 && speed2;
     noteFields(notes);
     Scene.activated = SignalsActivated(Scene.left[1], Scene.left[2], Case.speed1.or0(), Case.speed2.or0(), Scene.unitX);
     return Scene.verdict ? SolveStatus::Solved : SolveStatus::NotEnoughInputs;

@@ -136,7 +136,9 @@ AirborneResult SolveAirborne(const AirborneCase& typed, const Settings& s) {
     // The landing lies ahead of the take-off, and a position is asked at a time or a
     // distance after it.
     const bool ahead = rule::AboveZero(r.notes, typed.landingX);
-    const bool after = rule::NotBelowZero(r.notes, typed.queryTime) & rule::NotBelowZero(r.notes, typed.queryDistance);
+    const bool timeAfter = rule::NotBelowZero(r.notes, typed.queryTime);
+    const bool distanceAfter = rule::NotBelowZero(r.notes, typed.queryDistance);
+    const bool after = timeAfter && distanceAfter;
     if (!ahead || !after) {
         r.status = SolveStatus::NoSolution;
         return r;

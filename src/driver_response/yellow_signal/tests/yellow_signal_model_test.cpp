@@ -96,7 +96,9 @@ TEST(YellowSignal, NoDecelerationLeavesOnlyTheStoppingTimeEmpty) {
     const auto t = OutputTexts(r, c, s);
     EXPECT_FALSE(t[1].isEmpty());
     EXPECT_FALSE(t[9].isEmpty());
-    if (r.deceleration.or0() == 0) EXPECT_TRUE(t[11].isEmpty());
+    if (r.deceleration.or0() == 0) {
+        EXPECT_TRUE(t[11].isEmpty());
+    }
     for (const QString& text : t) EXPECT_FALSE(text.contains(QLatin1String("inf"), Qt::CaseInsensitive));
 }
 

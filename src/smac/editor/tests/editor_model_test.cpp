@@ -109,7 +109,9 @@ TEST(ApplyCardText, ANumberItsEightColumnsCannotCarryIsRefused) {
         const CardEdit e = ApplyCardText(c, t.field, QString::fromLatin1(t.text));
         EXPECT_EQ(e.stored, t.taken);
         EXPECT_EQ(e.refused.isEmpty(), t.taken);
-        if (!t.taken) EXPECT_EQ(e.caption, before);
+        if (!t.taken) {
+            EXPECT_EQ(e.caption, before);
+        }
         EXPECT_EQ(c.CardValues[std::size_t(t.field)], t.value);
     }
 }

@@ -34,7 +34,9 @@ TEST(AirBrakeReports, AllChambersLeaveOutTypesTheChartLacks) {
     EXPECT_TRUE(report.contains("Chamber Type 30\r\n"));
     // A table that ends before 3.5 in closes with one row of zeros, 69 characters long.
     for (const QString& l : report.split(QStringLiteral("\r\n")))
-        if (l.endsWith("    0    0    0    0    0    0")) EXPECT_EQ(l.size(), 69) << l.toStdString();
+        if (l.endsWith("    0    0    0    0    0    0")) {
+            EXPECT_EQ(l.size(), 69) << l.toStdString();
+        }
 }
 
 TEST(AirBrakeReports, FormulaeOfEveryWheel) {

@@ -127,7 +127,9 @@ TEST(AirborneModel, AngleAndThirdPointExcludeEachOtherAndOutOfRangeIsNoted) {
         EXPECT_EQ(int(notes.size()), k.outOfRange) << k.angle << " " << k.thirdX << " " << k.thirdY;
         const AirborneResult r = SolveAirborne(t, Imperial());
         EXPECT_EQ(int(r.notes.size()), k.outOfRange);
-        if (k.outOfRange) EXPECT_EQ(r.notes[0].reason, "Out of range");
+        if (k.outOfRange) {
+            EXPECT_EQ(r.notes[0].reason, "Out of range");
+        }
     }
     // An angle out of range counts as none: the optimum alone is solved.
     AirborneCase t = Landing(50, -2);

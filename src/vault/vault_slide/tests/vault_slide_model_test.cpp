@@ -161,7 +161,9 @@ TEST(VaultSlideModel, SearchesEndOnAnyInput) {
                     c.friction = f;
                     c.vaultSpeed = 50.0;
                     const VaultSlideResult r = SolveVaultSlide(c, m, Imperial());
-                    if (r.solved()) EXPECT_TRUE(std::isfinite(r.vaultSpeed.or0()));
+                    if (r.solved()) {
+                        EXPECT_TRUE(std::isfinite(r.vaultSpeed.or0()));
+                    }
                 }
 }
 
