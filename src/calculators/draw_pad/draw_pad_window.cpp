@@ -264,9 +264,10 @@ void frmDrawPad::Form_Resize() {
         DisplayBack = c.GraphPalette[GraphBackground];
         RedrawPicture();
     }
-    pixelScale();
     endRedisplay(Rotation);
 }
+
+void frmDrawPad::layOutForSize() { pixelScale(); }
 
 void frmDrawPad::pixelScale() {
     Picture1->Scale(0, 0, std::max(1, Picture1->width()), std::max(1, Picture1->height()));

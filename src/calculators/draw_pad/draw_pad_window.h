@@ -130,6 +130,9 @@ public:
 protected:
     void Form_Load() override;
     void Form_Resize() override;
+    // The display's scale follows its size, so a click lands where the pointer is after
+    // the user resized the window and after it grew to fit its page.
+    void layOutForSize() override;
     void helpKey(int keyCode) override;
     void prepareEdit(int index) override;
     void inputChanged(int index, const QString& text, double value) override;

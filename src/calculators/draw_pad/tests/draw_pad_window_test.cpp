@@ -8,6 +8,7 @@
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
 #include <QtWidgets/QSlider>
+#include <algorithm>
 #include <cerrno>
 #include <memory>
 
@@ -16,7 +17,9 @@
 #include "core/program_context.h"
 #include "forms/picture_box.h"
 #include "forms/value_label.h"
+#include "forms/window_fit.h"
 #include "support/key_typing.h"
+#include "support/layout_check.h"
 #include "support/molvane_test.h"
 
 namespace molvane::pad {
@@ -53,6 +56,31 @@ TEST_F(DrawPadWindowTest, OpensWithTheEditBoxOverTheRotationField) {
     EXPECT_TRUE(field.intersects(box)) << "box at " << box.x() << "," << box.y() << ", field at " << field.x() << ","
                                        << field.y();
     EXPECT_LT((box.center() - field.center()).manhattanLength(), 8);
+}
+
+// The display's scale is its size in pixels, after the user's resizing and after the
+// window grew to fit its page (where the resize handling does not run): a scale kept
+// from the smaller display would put every click off the pointer.
+TEST_F(DrawPadWindowTest, TheDisplaysScaleFollowsItsSizeWhenTheWindowGrows) {
+    auto w = std::make_unique<frmDrawPad>();
+    w->load();
+    test::SettleLayouts();
+    const auto expectPixelScale = [&](const char* after) {
+        SCOPED_TRACE(after);
+        EXPECT_EQ(w->Picture1->ScaleWidth(), std::max(1, w->Picture1->width()));
+        EXPECT_EQ(w->Picture1->ScaleHeight(), std::max(1, w->Picture1->height()));
+    };
+    expectPixelScale("opening");
+    const QSize before = w->Picture1->size();
+    w->setProperty(GrowingToContents, true);
+    w->resize(w->size() + QSize(120, 90));
+    test::SettleLayouts();
+    w->setProperty(GrowingToContents, false);
+    ASSERT_NE(w->Picture1->size(), before) << "the display did not grow with the window";
+    expectPixelScale("growing to fit");
+    w->resize(w->size() + QSize(60, 40));
+    test::SettleLayouts();
+    expectPixelScale("the user's resizing");
 }
 
 TEST_F(DrawPadWindowTest, LoadsFlipsAndKeepsItsOwnPicture) {
