@@ -19,6 +19,13 @@ struct Shown {
     QString text;        // NumberText(value) + label
 };
 
+// The shown text without the blank that stands for a plus sign, for a value read as
+// the results beside it are ("61.436  degrees", not " 61.436  degrees").
+inline Shown WithoutSignBlank(Shown shown) {
+    shown.text = shown.text.trimmed();
+    return shown;
+}
+
 // The number of decimals shown: the configured display precision (DecimalPlaces),
 // a setting below 1 counting as 4. Routines that show a value at another precision
 // pass their own.

@@ -11,10 +11,6 @@ namespace {
 
 QString Unit(const QString& label) { return label.trimmed(); }
 QString Cut(double v, const Settings& s) { return FormatDecimals(v, s); }
-Shown WithoutSignBlank(Shown shown) {
-    shown.text = shown.text.trimmed();
-    return shown;
-}
 
 // Everything one row needs, copied for every row.
 struct RowData {

@@ -121,10 +121,8 @@ P2dIterationTable BuildP2dIterationTable(const PedVaultCase& c, int author, int 
     // the number; the friction, a plain number, keeps its sign blank (" .7").
     const FmtConverter fmt = [variable](double v, const Settings& st) {
         if (!IsLength(variable) && variable != VariableA) return ShowValue(v, st, QString());
-        Shown shown = ShowValue(
-            v, st, IsLength(variable) ? QStringLiteral("  ") + Unit(LblLengthFt(st)) : QStringLiteral("  degrees"));
-        shown.text = shown.text.trimmed();
-        return shown;
+        return WithoutSignBlank(ShowValue(
+            v, st, IsLength(variable) ? QStringLiteral("  ") + Unit(LblLengthFt(st)) : QStringLiteral("  degrees")));
     };
     t.page = BuildIterationPage(b, MakeTableRowSolver(data, SolveRow), fmt, s);
     return t;

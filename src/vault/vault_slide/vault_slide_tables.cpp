@@ -11,11 +11,6 @@ namespace {
 
 QString Unit(const QString& label) { return label.trimmed(); }
 QString Cut(double v, const Settings& s) { return FormatDecimals(v, s); }
-// The table's range stands as the window's results do: "61.436  degrees".
-Shown WithoutSignBlank(Shown shown) {
-    shown.text = shown.text.trimmed();
-    return shown;
-}
 
 struct RowData {
     VaultSlideCase c;
