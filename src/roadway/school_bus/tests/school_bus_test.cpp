@@ -9,6 +9,7 @@
 
 #include "core/drawing_recorder.h"
 #include "core/graph_scheme.h"
+#include "core/program_context.h"
 #include "core/units.h"
 #include "forms/label_grid.h"
 #include "forms/picture_box.h"
