@@ -13,12 +13,17 @@ included headers of src/core and src/forms (--top; "included" counts the compile
 steps whose recorded dependencies name the header, from `ninja -t deps`).
 
 Figures:
+  reach   the source files (of those the build compiles) whose quoted includes reach
+          the header, directly or through other headers: the files that need the
+          header. A unity batch holding one of them recompiles all its files, so
+          "files" (below) is at least this.
   dry     the steps `ninja -n` lists after the touch: compiles, class-code generation,
           archives and links. A dry run cannot know that a class-code step (restat)
           leaves its outputs unchanged and so spares the steps that depend on them, so
           it counts every step that could rerun: an upper bound.
   real    the steps Ninja really ran when it built after the touch (its `[k/N]` lines),
-          by kind: compile/moc/link, and the source files those compiles compiled.
+          by kind: compile/moc/link, and "files", the source files those compiles
+          compiled.
           The build uses the compiler cache as configured (steps are counted, not
           timed), so it is cheap; afterwards the build is up to date again.
   total   every step of a clean build: what `ninja -n` lists to a copy of the
@@ -128,8 +133,11 @@ def files_in(build, obj):
 
 
 def include_counts(build):
-    """Header (relative to the checkout) -> compile steps that depend on it."""
+    """Header (relative to the checkout) -> compile steps that depend on it; and the
+    source files the build compiles (named in those dependencies)."""
     counts = collections.Counter()
+    sources = set()
+    inside = os.path.realpath(build) + os.sep  # generated sources (class code)
     target = None
     for line in ninja(build, "-t", "deps").splitlines():
         if not line.strip():
@@ -139,9 +147,52 @@ def include_counts(build):
         elif target is not None:
             path = os.path.realpath(os.path.join(build, line.strip()))
             rel = os.path.relpath(path, ROOT)
+            if rel.endswith(".cpp") and not rel.startswith("..") and not path.startswith(inside):
+                sources.add(rel)
             if rel.startswith(AREAS) and rel.endswith(".h") and "/tests/" not in rel:
                 counts[rel] += 1
-    return counts
+    return counts, sorted(sources)
+
+
+INCLUDE_ROOTS = ("src", "tests", "")
+QUOTED = re.compile(r'^[ \t]*#[ \t]*include[ \t]*"([^"]+)"', re.M)
+
+
+class IncludeGraph:
+    """Which files a source reaches through its quoted includes, resolved the way the
+    build's unity grouping resolves them (the include roots, then the file's folder)."""
+
+    def __init__(self):
+        self.direct = {}
+        self.reached = {}
+
+    def includes(self, rel):
+        if rel not in self.direct:
+            found = []
+            try:
+                with open(os.path.join(ROOT, rel), errors="replace") as f:
+                    names = QUOTED.findall(f.read())
+            except OSError:
+                names = []
+            for name in names:
+                for folder in INCLUDE_ROOTS + (os.path.dirname(rel),):
+                    candidate = os.path.normpath(os.path.join(folder, name))
+                    if os.path.isfile(os.path.join(ROOT, candidate)):
+                        found.append(candidate)
+                        break
+            self.direct[rel] = found
+        return self.direct[rel]
+
+    def reaches(self, rel):
+        if rel not in self.reached:
+            seen, todo = set(), [rel]
+            while todo:
+                for inc in self.includes(todo.pop()):
+                    if inc not in seen:
+                        seen.add(inc)
+                        todo.append(inc)
+            self.reached[rel] = seen
+        return self.reached[rel]
 
 
 def touched(path):
@@ -195,7 +246,8 @@ def main():
     if dry_run_steps(build)["compile"] or dry_run_steps(build)["link"]:
         sys.exit("the build is not up to date: build it first (cmake --build %s)" % build)
     total = total_steps(build, args.without)
-    counts = include_counts(build)
+    counts, sources = include_counts(build)
+    graph = IncludeGraph()
     headers = list(args.headers)
     if not headers:
         headers = list(NAMED)
@@ -207,8 +259,9 @@ def main():
 
     print("load:", subprocess.run(["uptime"], capture_output=True, text=True).stdout.strip())
     print("total steps of a clean build: %d%s" % (total, "".join(" (without %s)" % w for w in args.without)))
-    head = "%-36s %8s %13s %6s %13s %6s %5s %16s %6s" % (
-        "header", "included", "dry", "%", "real", "%", "goal", "compile/moc/link", "files")
+    print("source files compiled: %d" % len(sources))
+    head = "%-36s %8s %7s %13s %6s %13s %6s %5s %16s %6s" % (
+        "header", "included", "reach", "dry", "%", "real", "%", "goal", "compile/moc/link", "files")
     if args.cpu:
         head += " %9s %8s" % ("cpu s", "wall s")
     print(head)
@@ -218,7 +271,9 @@ def main():
         with touched(path):
             dry = dry_run_steps(build)
         steps = lambda k: k["compile"] + k["moc"] + k["link"]
-        row = "%-36s %8d %6d/%-6d %6.1f" % (rel, counts.get(rel, 0), steps(dry), total, 100.0 * steps(dry) / total)
+        reach = sum(1 for src in sources if rel in graph.reaches(src))
+        row = "%-36s %8d %7d %6d/%-6d %6.1f" % (
+            rel, counts.get(rel, 0), reach, steps(dry), total, 100.0 * steps(dry) / total)
         kinds = dry
         if args.dry:
             row += " %13s %6s" % ("-", "-")
