@@ -9,6 +9,7 @@
 #include <cstdlib>
 
 #include "core/current_settings.h"
+#include "core/number_text.h"
 #include "core/units.h"
 #include "forms/picture_box.h"
 #include "momentum/digital/dlm_window.h"

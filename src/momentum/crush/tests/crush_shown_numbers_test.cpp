@@ -5,6 +5,7 @@
 // behind, shown or hidden (a weight of 0 showed results).
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
 #include <vector>
 
