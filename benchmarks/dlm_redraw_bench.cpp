@@ -3,14 +3,14 @@
 // draws the grid, vectors, footprints and impulse arrows and writes both CAD point
 // files (no vehicle files). Dragging must stay fluid: under 20 ms a redraw, with the
 // repaint of the picture.
-#include "core/program_context.h"
+#include "core/current_settings.h"
 #include "dlm_bench_support.h"
 
 namespace {
 
 void BM_DlmRedrawWhileDragging(benchmark::State& state) {
     using namespace molvane;
-    ctx().settings = Settings::imperialDefaults();
+    currentSettings() = Settings::imperialDefaults();
     auto w = dlm::bench::OpenWindow();
     dlm::bench::TimeLabelDrags(state, *w);
     w->close();

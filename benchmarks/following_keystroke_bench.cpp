@@ -8,8 +8,8 @@
 #include "avoidance/common/band_graph.h"
 #include "avoidance/following/following_graph.h"
 #include "avoidance/following/following_window.h"
+#include "core/current_settings.h"
 #include "core/drawing_recorder.h"
-#include "core/program_context.h"
 #include "window_keystroke.h"
 
 using namespace molvane;
@@ -34,7 +34,7 @@ void BM_FollowingKeystroke(benchmark::State& state) { RunKeystroke(state, Follow
 void BM_FollowingKeystrokeRepaint(benchmark::State& state) { RunKeystroke(state, FollowingCase(), Repaint::Yes); }
 
 void BM_FollowingGraphFrame(benchmark::State& state) {
-    const Settings s = ctx().settings;
+    const Settings s = currentSettings();
     caf::FollowingCase v;
     v.speed1 = 88;
     v.speed2 = 44;

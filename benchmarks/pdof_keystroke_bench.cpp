@@ -2,7 +2,7 @@
 // heading angles), V3 and V4 solved, then V1 edited. Each key overtypes the last
 // digit of "44" with "5" or "4" in turn, so every keystroke stores the ten inputs and
 // runs delta-V, PDOF, closing and separation values, restitution and the diagram.
-#include "core/program_context.h"
+#include "core/current_settings.h"
 #include "momentum/pdof/pdof_window.h"
 #include "window_keystroke.h"
 
@@ -13,7 +13,7 @@ namespace {
 
 const KeystrokeCase& PdofCase() {
     static const KeystrokeCase c{[]() -> std::unique_ptr<Form> {
-                                     Settings& s = ctx().settings;
+                                     Settings& s = currentSettings();
                                      s.set(opt::Radial, 0);
                                      s.set(opt::Heading);
                                      return OpenWindowOf<pdof::frmPDOF>(1100, 700)();

@@ -5,8 +5,8 @@
 #include <benchmark/benchmark.h>
 
 #include "animation/stride/stride_scene.h"
+#include "core/current_settings.h"
 #include "core/drawing_recorder.h"
-#include "core/program_context.h"
 
 namespace {
 
@@ -52,7 +52,7 @@ void BM_ZStrideFrame(benchmark::State& state) {
     DrawingRecorder recorder;
     ReadoutPanel panel;
     SceneMarks marks;
-    PanelVehicleLabels(panel, c, false, ctx().settings);
+    PanelVehicleLabels(panel, c, false, currentSettings());
     double now = 0;
     for (auto _ : state) {
         now += 0.01;
@@ -62,7 +62,7 @@ void BM_ZStrideFrame(benchmark::State& state) {
             continue;
         }
         recorder.Forget();
-        ShowReadouts(panel, c, run.state(), false, ctx().settings);
+        ShowReadouts(panel, c, run.state(), false, currentSettings());
         DrawStrideFrame(recorder, c, run.state(), vehicles, panel, marks);
         benchmark::DoNotOptimize(recorder.primitives().size());
     }

@@ -5,9 +5,11 @@
 #include <cmath>
 #include <limits>
 
+#include "core/file_io.h"
 #include "core/file_lookup.h"
 #include "core/number_text.h"
 #include "core/program_context.h"
+#include "core/quantity.h"
 
 namespace molvane {
 

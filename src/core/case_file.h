@@ -29,10 +29,11 @@
 #include <functional>
 #include <optional>
 
-#include "core/file_io.h"
-#include "core/quantity.h"
+#include "core/save_result.h"
 
 namespace molvane {
+
+class Quantity;
 
 // An input left blank is stored as this value; reading it back leaves the input blank.
 inline constexpr double BlankMarker = -99.9999;

@@ -17,14 +17,9 @@
 #include <QtCore/QByteArray>
 #include <QtCore/QString>
 
-namespace molvane {
+#include "core/save_result.h"
 
-struct SaveResult {
-    bool ok = false;
-    QString message;  // for the user when ok is false: names the file and the reason
-    QString reason;   // the system's reason alone ("No space left on device")
-    explicit operator bool() const { return ok; }
-};
+namespace molvane {
 
 struct SaveOptions {
     bool executable = false;  // also mark the file executable for its owner

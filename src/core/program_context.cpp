@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "core/clock.h"
+#include "core/current_settings.h"
 #include "core/file_chooser.h"
 #include "core/file_lookup.h"
 #include "core/launcher.h"
@@ -82,6 +83,8 @@ ProgramContext::ProgramContext()
 ProgramContext::~ProgramContext() = default;
 
 ProgramContext& ProgramContext::current() { return s_current ? *s_current : g_default; }
+
+Settings& currentSettings() { return ProgramContext::current().settings; }
 
 QString ProgramContext::programFile(const QString& name) const { return FindFileNoCase(ProgramFolder, name); }
 

@@ -3,7 +3,9 @@
 // hand-over flags, and the services that stand in for the desktop (the main window's
 // command mailbox is reached through one of them). One instance per program run; tests
 // install a fresh one per test (ScopedProgramContext). Pure routines never read it:
-// windows pass the pieces they need as arguments.
+// windows pass the pieces they need as arguments. A file that reads only the settings
+// includes core/current_settings.h, one that only holds a ScopedProgramContext
+// core/scoped_program_context.h, one that only names a mailbox code core/mailbox.h.
 
 #include <QtCore/QString>
 #include <QtCore/QStringList>
@@ -14,6 +16,8 @@
 
 #include "core/anim_state.h"
 #include "core/colour.h"
+#include "core/mailbox.h"
+#include "core/scoped_program_context.h"
 #include "core/settings.h"
 
 namespace molvane {
@@ -28,16 +32,6 @@ class Prompter;
 class FileChooser;
 class Launcher;
 class Clock;
-
-// Codes of the main window's command mailbox.
-namespace mailbox {
-inline constexpr double None = 0;
-inline constexpr double ApplySettings = -57;       // re-apply settings, graphics caption
-inline constexpr double SizeMainWindow = -111111;  // resize the main window
-inline constexpr double ShowConfiguration = -99999.9;
-// The same code by what its tick does: show the tools of the outside programs present.
-inline constexpr double SetupOutsidePrograms = ShowConfiguration;
-}  // namespace mailbox
 
 class ProgramContext {
 public:
@@ -150,20 +144,6 @@ public:
 private:
     friend class ScopedProgramContext;
     static ProgramContext* s_current;
-};
-
-// Installs a fresh context for the lifetime of the guard (tests, tools), restoring
-// the previous one afterwards.
-class ScopedProgramContext {
-public:
-    ScopedProgramContext();
-    ~ScopedProgramContext();
-    ProgramContext& operator*() { return *ctx_; }
-    ProgramContext* operator->() { return ctx_.get(); }
-
-private:
-    std::unique_ptr<ProgramContext> ctx_;
-    ProgramContext* previous_;
 };
 
 inline ProgramContext& ctx() { return ProgramContext::current(); }

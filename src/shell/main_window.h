@@ -17,7 +17,7 @@
 #include <functional>
 
 #include "core/file_io.h"
-#include "core/program_context.h"
+#include "core/mailbox.h"
 #include "platform/capture.h"
 #include "shell/help_menus.h"
 #include "shell/status_texts.h"

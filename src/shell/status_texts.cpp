@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "core/clock.h"
-#include "core/program_context.h"
+#include "core/mailbox.h"
 
 namespace molvane {
 

@@ -12,9 +12,14 @@
 #include "core/handler_failure.h"
 #include "core/launcher.h"
 #include "core/module_registry.h"
+#include "core/program_context.h"
 #include "core/prompter.h"
 
 namespace molvane::test {
+
+void MailboxRecorder::install(ProgramContext& c) {
+    c.postMainCommand = [this](double code) { posted.push_back(code); };
+}
 
 int ScriptedPrompter::message(const MessageRequest& r) {
     shown.push_back(r);

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QtCore/QDateTime>
+#include <QtCore/QStringList>
 #include <QtCore/QTemporaryDir>
 #include <deque>
 #include <optional>
@@ -14,8 +15,9 @@
 #include "core/clock.h"
 #include "core/file_chooser.h"
 #include "core/launcher.h"
-#include "core/program_context.h"
+#include "core/mailbox.h"
 #include "core/prompter.h"
+#include "core/scoped_program_context.h"
 
 namespace molvane::test {
 
@@ -70,9 +72,7 @@ public:
 struct MailboxRecorder {
     std::vector<double> posted;
     double pending() const { return posted.empty() ? mailbox::None : posted.back(); }
-    void install(ProgramContext& c) {
-        c.postMainCommand = [this](double code) { posted.push_back(code); };
-    }
+    void install(ProgramContext& c);
 };
 
 // Fails the running test when a real modal dialog (a QDialog, QMessageBox, file

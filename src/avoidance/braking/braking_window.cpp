@@ -9,8 +9,8 @@
 
 #include "avoidance/braking/braking_diagram.h"
 #include "avoidance/braking/braking_file.h"
+#include "core/current_settings.h"
 #include "core/module_registry.h"
-#include "core/program_context.h"
 #include "core/shown_formats.h"
 #include "forms/form_builder.h"
 #include "forms/module_window.h"
@@ -233,7 +233,7 @@ void frmTDBta::build() {
 void frmTDBta::ApplyInputChange() { recompute(); }
 
 SolveStatus frmTDBta::solve() {
-    const Settings& s = ctx().settings;
+    const Settings& s = currentSettings();
     Result = SolveBraking(Case, s);
     // An input whose value keeps results from being formed says why in its hint.
     noteFields(Result.notes);
@@ -251,7 +251,7 @@ SolveStatus frmTDBta::solve() {
 }
 
 void frmTDBta::SetInputCaptions() {
-    const Settings& s = ctx().settings;
+    const Settings& s = currentSettings();
     const bool rate = s.on(opt::AccelRate);
     Label(MuInput)->setToolTip(rate ? QStringLiteral("Baseline Deceleration Rate")
                                     : QStringLiteral("Deceleration Factor"));
@@ -274,7 +274,7 @@ void frmTDBta::ShowInputView() {
 }
 
 void frmTDBta::drawDiagram(Surface& s, const GraphColours& palette) {
-    DrawBrakingDiagram(s, DiagramNumbers(Result, ctx().settings), palette);
+    DrawBrakingDiagram(s, DiagramNumbers(Result, currentSettings()), palette);
 }
 
 // ---- Commands -----------------------------------------------------------------------------------

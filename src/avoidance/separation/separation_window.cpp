@@ -8,8 +8,8 @@
 
 #include "avoidance/separation/separation_file.h"
 #include "avoidance/separation/separation_handover.h"
+#include "core/current_settings.h"
 #include "core/module_registry.h"
-#include "core/program_context.h"
 #include "core/shown_formats.h"
 #include "forms/form_builder.h"
 #include "forms/module_window.h"
@@ -166,7 +166,7 @@ void frmTDMSD::build() {
 void frmTDMSD::ApplyInputChange() { recompute(); }
 
 SolveStatus frmTDMSD::solve() {
-    Result = SolveSeparation(Case, ctx().settings);
+    Result = SolveSeparation(Case, currentSettings());
     noteFields(Result.notes);
     // A case that forms an impossible number shows no formula with numbers either.
     const SolveStatus status = refuseImpossibleResults(Result.status);
@@ -207,11 +207,11 @@ void frmTDMSD::Command_Click(int index) {
 }
 
 bool frmTDMSD::HandOverToAnimation() {
-    return HandOverSeparationToAnimation(Case, SolveSeparation(Case, ctx().settings));
+    return HandOverSeparationToAnimation(Case, SolveSeparation(Case, currentSettings()));
 }
 
 bool frmTDMSD::WriteTwoUnitTransfer() {
-    return HandOverSeparationToTwoUnit(Case, SolveSeparation(Case, ctx().settings));
+    return HandOverSeparationToTwoUnit(Case, SolveSeparation(Case, currentSettings()));
 }
 
 // ---- Case file --------------------------------------------------------------------------------

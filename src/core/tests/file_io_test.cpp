@@ -26,6 +26,7 @@
 #include "core/clock.h"
 #include "core/file_lookup.h"
 #include "core/handover.h"
+#include "core/program_context.h"
 #include "core/table_output.h"
 #include "support/molvane_test.h"
 

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "core/program_context.h"
 #include "core/prompter.h"
 #include "support/molvane_test.h"
 

@@ -3,6 +3,7 @@
 #include <QtCore/QDir>
 
 #include "core/module_registry.h"
+#include "core/program_context.h"
 #include "support/molvane_test.h"
 
 using namespace molvane;

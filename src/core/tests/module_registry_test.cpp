@@ -1,5 +1,6 @@
 #include "core/module_registry.h"
 
+#include "core/program_context.h"
 #include "support/molvane_test.h"
 
 using namespace molvane;

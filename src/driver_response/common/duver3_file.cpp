@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdint>
 
+#include "core/quantity.h"
+
 namespace molvane::duver3 {
 
 QString FileHeader(const QString& kind) { return QStringLiteral("DUVER3 ") + kind + QStringLiteral(" File"); }

@@ -9,6 +9,7 @@
 #include <QtCore/QStringView>
 
 #include "core/case_file.h"
+#include "core/quantity.h"
 
 namespace molvane::duver3 {
 

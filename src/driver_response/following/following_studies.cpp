@@ -1,5 +1,7 @@
 #include "driver_response/following/following_studies.h"
 
+#include <cstddef>
+
 namespace molvane::vfl {
 
 namespace {

@@ -4,9 +4,9 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
 
+#include "core/current_settings.h"
 #include "core/module_registry.h"
 #include "core/number_format.h"
-#include "core/program_context.h"
 #include "core/units.h"
 #include "energy/break_fracture/break_fracture_file.h"
 #include "forms/form_builder.h"
@@ -81,7 +81,7 @@ void frmBreakFrac::build() {
 }
 
 SolveStatus frmBreakFrac::solve() {
-    Result = ComputeBreakFracture(Case, ctx().settings);
+    Result = ComputeBreakFracture(Case, currentSettings());
     noteFields(Result.notes);
     QLabel* lines[FormulaLines] = {LabelF1(FirstFormula),  LabelF2(FirstFormula),  LabelF3(FirstFormula),
                                    LabelF1(SecondFormula), LabelF2(SecondFormula), LabelF3(SecondFormula),

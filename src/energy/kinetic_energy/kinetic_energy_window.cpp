@@ -11,10 +11,10 @@
 #include <algorithm>
 
 #include "core/case_file.h"
+#include "core/current_settings.h"
 #include "core/module_registry.h"
 #include "core/number_format.h"
 #include "core/number_text.h"
-#include "core/program_context.h"
 #include "core/units.h"
 #include "energy/kinetic_energy/kinetic_energy_file.h"
 #include "forms/form_builder.h"
@@ -219,7 +219,7 @@ void frmKE::bindPhase(int phase, bool showField) {
 // ---- Computing ---------------------------------------------------------------------
 
 SolveStatus frmKE::solve() {
-    Result = ComputePhase(Case, LastComputedPhase, ctx().settings);
+    Result = ComputePhase(Case, LastComputedPhase, currentSettings());
     const KineticEnergyResult& r = Result;
     const bool weighed = r.weight.given(), critical = r.criticalSpeed.given();
     Labela(PhaseCaption)->setText(r.phase > 0 ? QStringLiteral("Phase %1").arg(r.phase) : QStringLiteral("Phase"));
@@ -339,7 +339,7 @@ void frmKE::beforeSolve() {
     for (int f : {0, 1, 2, 3}) Frame(f)->show();
     Frame(DataScreenPanel)->hide();
     if (FrameF) FrameF->hide();
-    const Settings& s = ctx().settings;
+    const Settings& s = currentSettings();
     const auto head = [](const char* what, const QString& unit) {
         return QStringLiteral("%1 (%2)").arg(QString::fromLatin1(what), Unbracketed(unit));
     };
@@ -363,7 +363,7 @@ void frmKE::ShowDataScreen() {
 }
 
 void frmKE::fillDataScreen() {
-    const Settings& s = ctx().settings;
+    const Settings& s = currentSettings();
     const KineticEnergyResult& r = Result;
     ControlArray<QLabel>* columns[] = {&lblPhase, &lblE, &lblW, &lblS1, &lblS2, &lblF, &lblD, &lblET};
     for (ControlArray<QLabel>* c : columns)

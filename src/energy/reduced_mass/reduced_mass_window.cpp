@@ -10,8 +10,8 @@
 #include <cmath>
 #include <iterator>
 
+#include "core/current_settings.h"
 #include "core/module_registry.h"
-#include "core/program_context.h"
 #include "core/units.h"
 #include "energy/reduced_mass/reduced_mass_file.h"
 #include "forms/form_builder.h"
@@ -166,7 +166,7 @@ int frmERM::impossibleInput() const {
 }
 
 SolveStatus frmERM::solve() {
-    const Settings& s = ctx().settings;
+    const Settings& s = currentSettings();
     // While an input holds a word the case is not the one typed: the input's note says
     // why nothing shows.
     if (holdsTextThatIsNoNumber()) {

@@ -6,6 +6,7 @@
 #include <QtWidgets/QLineEdit>
 
 #include "core/keypad.h"
+#include "core/program_context.h"
 #include "forms/field_rows.h"
 #include "forms/form.h"
 #include "forms/form_builder.h"

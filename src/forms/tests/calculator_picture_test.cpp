@@ -10,6 +10,7 @@
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 
+#include "core/program_context.h"
 #include "forms/freehand_marking.h"
 #include "forms/picture_box.h"
 #include "support/molvane_test.h"

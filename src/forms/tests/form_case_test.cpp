@@ -16,6 +16,7 @@
 #include "core/handover.h"
 #include "core/module_registry.h"
 #include "core/number_text.h"
+#include "core/program_context.h"
 #include "core/prompter.h"
 #include "forms/form.h"
 #include "forms/form_builder.h"

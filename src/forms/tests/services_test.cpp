@@ -1,5 +1,6 @@
 #include <QtCore/QDir>
 
+#include "core/program_context.h"
 #include "core/prompter.h"
 #include "forms/autofill_question.h"
 #include "forms/open_save_dialog.h"

@@ -13,7 +13,7 @@
 #include <memory>
 
 #include "core/case_file.h"
-#include "core/program_context.h"
+#include "core/current_settings.h"
 #include "core/prompter.h"
 #include "forms/form.h"
 #include "forms/form_builder.h"
@@ -70,9 +70,9 @@ public:
         d.buildPage = [this](int page, bool allRows) {
             ++builds;
             IterationBuild b;
-            b.range = {CellNumber(Label(19)->caption(), {}, ctx().settings),
-                       CellNumber(Label(20)->caption(), {}, ctx().settings),
-                       CellNumber(Label(21)->caption(), {}, ctx().settings)};
+            b.range = {CellNumber(Label(19)->caption(), {}, currentSettings()),
+                       CellNumber(Label(20)->caption(), {}, currentSettings()),
+                       CellNumber(Label(21)->caption(), {}, currentSettings())};
             b.page = page;
             b.allRows = allRows;
             const double v = values[1];
@@ -85,7 +85,7 @@ public:
                                        r.cells = {QString::number(q.value), QString::number(speed * q.value)};
                                        return r;
                                    }),
-                {}, ctx().settings);
+                {}, currentSettings());
             t.heading = QStringLiteral("Time (sec)");
             t.headings = {QStringLiteral("Time"), QStringLiteral("Distance")};
             return t;
@@ -115,7 +115,7 @@ class TableWorkflowTest : public test::MolvaneTest {
 protected:
     void SetUp() override {
         MolvaneTest::SetUp();
-        context().settings = Settings::imperialDefaults();
+        currentSettings() = Settings::imperialDefaults();
     }
     std::unique_ptr<SmallWindow> open(bool fdComparesInterval = true, std::function<int(int, int)> cellAt = {}) {
         auto w = std::make_unique<SmallWindow>(fdComparesInterval, std::move(cellAt));
@@ -166,8 +166,8 @@ TEST_F(TableWorkflowTest, AutoFillAndClearTableKeepTheCellsInTheWindowsData) {
     EXPECT_EQ(w->tables->rowCaptions(2), (QStringList{"", "", ""}));
     EXPECT_EQ(w->values[16], BlankMarker);
     // A re-display shows cleared cells empty and the speed in the configured unit.
-    context().settings.set(opt::SpeedFps, 0);
-    context().settings.set(opt::SpeedMph);
+    currentSettings().set(opt::SpeedFps, 0);
+    currentSettings().set(opt::SpeedMph);
     w->Label(1)->setCaption(QStringLiteral("x"));
     w->values[1] = 22;  // ft/s: 15 mph
     w->showInputsInUnits();
@@ -228,8 +228,8 @@ TEST_F(TableWorkflowTest, KeysWalkTheRangeOfTheStateAndEveryOtherKeyReachesTheEd
     for (int code : {key::Back, key::Delete, key::Home, key::End, key::Left, key::Right, int('5'), int('A')})
         EXPECT_FALSE(w->Form_KeyDown(code, 0)) << code;
     // A typed cell is stored in internal units: 15 mph is 22 ft/s.
-    context().settings.set(opt::SpeedFps, 0);
-    context().settings.set(opt::SpeedMph);
+    currentSettings().set(opt::SpeedFps, 0);
+    currentSettings().set(opt::SpeedMph);
     w->Label_Click(16);
     w->enterInput(w->editLabelIndex(), QStringLiteral("15"));
     EXPECT_NEAR(w->values[16], 22, 1e-9);
@@ -250,7 +250,7 @@ TEST_F(TableWorkflowTest, WeightInputsKeepPoundsAndShowTheWeightUnit) {
     const InputRow row = w->addInput(g, {3, InputUnit::Weight, &weight}, QStringLiteral("Weight"));
     w->enterInput(3, QStringLiteral("3000"));
     EXPECT_EQ(weight.or0(), 3000);
-    context().settings = kg;
+    currentSettings() = kg;
     w->showInputsInUnits();
     EXPECT_EQ(w->Label(3)->caption(), "1360.8");
     EXPECT_EQ(row.unit->text(), "kgs ");

@@ -8,7 +8,8 @@
 #include <QtWidgets/QSlider>
 #include <cstdlib>
 
-#include "core/program_context.h"
+#include "core/current_settings.h"
+#include "core/number_text.h"
 #include "core/units.h"
 #include "forms/picture_box.h"
 #include "momentum/digital/dlm_window.h"
@@ -108,7 +109,7 @@ void frmDigitalMomentum::Option1_Click(int index) {
 void frmDigitalMomentum::Option2_Click(int index) {
     if (index < 1 || index > 4) return;
     Places = index;
-    ctx().settings.CfgOpt[0] = std::int16_t(index);
+    currentSettings().CfgOpt[0] = std::int16_t(index);
     if (D.AnalyticalModeOn) {
         // Every box is taken once more as in coordinate mode, so the positions are read
         // back and each box is rewritten at the new precision; then back to analytical

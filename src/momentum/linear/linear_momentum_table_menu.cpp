@@ -13,9 +13,9 @@
 #include <algorithm>
 
 #include "core/auto_cycler.h"
+#include "core/current_settings.h"
 #include "core/number_format.h"
 #include "core/number_text.h"
-#include "core/program_context.h"
 #include "core/units.h"
 #include "forms/form_builder.h"
 #include "forms/label_grid.h"
@@ -127,7 +127,7 @@ void frmLM::buildTables(QWidget* page, QBoxLayout* root) {
     d.selectIteration = [this](int col) { Option6(col)->click(); };
     d.buildPage = [this, fd](int page, bool) {
         ShowUncertaintyTable(*Tables, *fd, false);
-        const LmTablePage p = BuildLmTablePage(tableCase(), page, ctx().settings);
+        const LmTablePage p = BuildLmTablePage(tableCase(), page, currentSettings());
         IterationTablePage t;
         t.page = p.page;
         t.page.usable = p.usable;
@@ -176,7 +176,7 @@ void frmLM::buildTables(QWidget* page, QBoxLayout* root) {
 }
 
 LmTableCase frmLM::tableCase() const {
-    const Settings& s = ctx().settings;
+    const Settings& s = currentSettings();
     LmTableCase c;
     c.nominal.a2 = solved.SolverApproachAngle2;
     c.nominal.a3 = solved.SolverExitAngles[1];
@@ -274,7 +274,7 @@ void frmLM::Command3_Click(int index) {
 }
 
 void frmLM::BuildFiniteDifferenceTable() {
-    const Settings& s = ctx().settings;
+    const Settings& s = currentSettings();
     Tables->showSinglePage();
     Tables->previousPageButton()->setEnabled(false);
     Tables->nextPageButton()->setEnabled(false);

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "core/module_registry.h"
+#include "core/program_context.h"
 #include "forms/module_window.h"
 #include "momentum/crush/crush_window.h"
 #include "momentum/linear/linear_momentum_window.h"

@@ -4,6 +4,7 @@
 #include <QtCore/QUrl>
 
 #include "core/launcher.h"
+#include "core/program_context.h"
 #include "core/prompter.h"
 #include "platform/desktop_launcher.h"
 #include "support/molvane_test.h"

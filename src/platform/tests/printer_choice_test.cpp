@@ -6,6 +6,7 @@
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
 
+#include "core/program_context.h"
 #include "core/prompter.h"
 #include "support/molvane_test.h"
 

@@ -5,6 +5,7 @@
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
 
+#include "core/program_context.h"
 #include "support/molvane_test.h"
 
 namespace molvane::test {

@@ -12,6 +12,7 @@
 
 #include "core/file_io.h"
 #include "core/launcher.h"
+#include "core/program_context.h"
 #include "core/prompter.h"
 #include "platform/printer_choice.h"
 #include "support/molvane_test.h"

@@ -5,6 +5,7 @@
 #include <QtWidgets/QMdiArea>
 #include <QtWidgets/QMdiSubWindow>
 
+#include "core/program_context.h"
 #include "support/molvane_test.h"
 
 namespace molvane {

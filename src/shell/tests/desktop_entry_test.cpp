@@ -6,6 +6,7 @@
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 
+#include "core/program_context.h"
 #include "support/molvane_test.h"
 
 namespace molvane {

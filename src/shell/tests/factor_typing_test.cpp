@@ -5,6 +5,7 @@
 #include <QtCore/QEvent>
 
 #include "core/module_registry.h"
+#include "core/program_context.h"
 #include "forms/module_window.h"
 #include "support/key_typing.h"
 #include "support/molvane_test.h"

@@ -11,6 +11,7 @@
 #include <set>
 
 #include "core/launcher.h"
+#include "core/program_context.h"
 #include "core/prompter.h"
 #include "platform/help.h"
 #include "shell/fkeys_window.h"

@@ -4,6 +4,7 @@
 #include <QtWidgets/QMenu>
 
 #include "core/launcher.h"
+#include "core/program_context.h"
 #include "core/prompter.h"
 #include "shell/module_menu.h"
 #include "support/molvane_test.h"

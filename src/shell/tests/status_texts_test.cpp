@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/clock.h"
-#include "core/program_context.h"
+#include "core/mailbox.h"
 
 namespace molvane {
 namespace {

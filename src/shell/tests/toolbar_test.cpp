@@ -13,6 +13,7 @@
 
 #include "core/file_io.h"
 #include "core/module_registry.h"
+#include "core/program_context.h"
 #include "core/prompter.h"
 #include "platform/printer_choice.h"
 #include "platform/report_output.h"

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/card_deck.h"
+#include "smac/deck/deck_units.h"
 #include "smac/editor/card_editor.h"
 
 namespace molvane::smac {

@@ -9,6 +9,7 @@
 #include <QtCore/QPointer>
 
 #include "core/module_registry.h"
+#include "core/program_context.h"
 #include "core/prompter.h"
 #include "forms/form.h"
 #include "support/molvane_test.h"

@@ -15,6 +15,7 @@
 #include "core/handover.h"
 #include "core/module_registry.h"
 #include "core/number_text.h"
+#include "core/program_context.h"
 #include "support/molvane_test.h"
 #include "timedistance/adf/adf_window.h"
 #include "timedistance/common/tests/window_typing.h"

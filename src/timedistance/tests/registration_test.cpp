@@ -5,6 +5,7 @@
 #include <QtCore/QEvent>
 
 #include "core/module_registry.h"
+#include "core/program_context.h"
 #include "support/molvane_test.h"
 #include "timedistance/acceleration/acceleration_window.h"
 #include "timedistance/adf/adf_window.h"

@@ -12,6 +12,7 @@
 #include <array>
 #include <functional>
 
+#include "core/angles.h"
 #include "core/clock.h"
 #include "core/number_format.h"
 #include "core/number_text.h"

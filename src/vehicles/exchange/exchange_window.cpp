@@ -6,6 +6,7 @@
 #include <QtWidgets/QVBoxLayout>
 
 #include "core/case_file.h"
+#include "core/file_io.h"
 #include "core/launcher.h"
 #include "core/module_registry.h"
 #include "core/program_context.h"

@@ -13,6 +13,7 @@
 #include <QtWidgets/QVBoxLayout>
 
 #include "core/case_file.h"
+#include "core/file_io.h"
 #include "core/file_lookup.h"
 #include "core/module_registry.h"
 #include "core/number_text.h"

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/clock.h"
+#include "core/current_settings.h"
 #include "core/drawing_recorder.h"
 #include "core/units.h"
 #include "support/molvane_test.h"
@@ -15,11 +16,11 @@ class StridePanelTest : public test::MolvaneTest {
 protected:
     void SetUp() override {
         MolvaneTest::SetUp();
-        context().settings = test::ImperialFpsSettings();
+        currentSettings() = test::ImperialFpsSettings();
     }
-    QString feet(double v) { return FmtLengthFt(v, context().settings).text.trimmed(); }
-    QString primary(double v) { return FmtSpeedPrimary(v, context().settings).text.trimmed(); }
-    QString secondary(double v) { return FmtSpeedSecondary(v, context().settings).text.trimmed(); }
+    QString feet(double v) { return FmtLengthFt(v, currentSettings()).text.trimmed(); }
+    QString primary(double v) { return FmtSpeedPrimary(v, currentSettings()).text.trimmed(); }
+    QString secondary(double v) { return FmtSpeedSecondary(v, currentSettings()).text.trimmed(); }
 
     static constexpr PanelColours Colours{Rgb{1, 0, 0}, Rgb{2, 0, 0}, Rgb{3, 0, 0}, Rgb{4, 0, 0}};
 
@@ -41,7 +42,7 @@ protected:
 TEST_F(StridePanelTest, FirstPageShowsPhasesDistancesAndTurns) {
     StrideCase c = ThreeVehicles();
     ReadoutPanel p;
-    PanelVehicleLabels(p, c, false, context().settings, Colours);
+    PanelVehicleLabels(p, c, false, currentSettings(), Colours);
     EXPECT_EQ(p.caption[25], "# 1");
     EXPECT_EQ(p.caption[2], "Deceleration");
     EXPECT_EQ(p.caption[26], "# 2");
@@ -60,7 +61,7 @@ TEST_F(StridePanelTest, FirstPageShowsPhasesDistancesAndTurns) {
     r.clock.elapsed = 1.5;
     r.distance[1] = 50;
     r.units[1].speed = 45;
-    ShowReadouts(p, c, r, false, context().settings);
+    ShowReadouts(p, c, r, false, currentSettings());
     EXPECT_EQ(p.value[9], feet(150));  // remaining to the reference point
     EXPECT_EQ(p.value[5], feet(50));
     EXPECT_EQ(p.value[11], primary(45));
@@ -76,7 +77,7 @@ TEST_F(StridePanelTest, FirstPageShowsPhasesDistancesAndTurns) {
     r.turn1.finalHeading = 12;
     r.turn2.started = true;
     r.turn2.finalHeading = 300;
-    ShowReadouts(p, c, r, false, context().settings);
+    ShowReadouts(p, c, r, false, currentSettings());
     EXPECT_EQ(p.caption[13], "D (Lat)");
     EXPECT_EQ(p.caption[10], "Radius");
     EXPECT_EQ(p.caption[14], "Angle");
@@ -87,8 +88,8 @@ TEST_F(StridePanelTest, FirstPageShowsPhasesDistancesAndTurns) {
 
     // With two turn sets the radius and heading are not written.
     c.TurnSets = 2;
-    PanelVehicleLabels(p, c, false, context().settings, Colours);
-    ShowReadouts(p, c, r, false, context().settings);
+    PanelVehicleLabels(p, c, false, currentSettings(), Colours);
+    ShowReadouts(p, c, r, false, currentSettings());
     EXPECT_EQ(p.caption[10], "Speed 1");
     EXPECT_EQ(p.value[6], secondary(60));
 }
@@ -96,12 +97,12 @@ TEST_F(StridePanelTest, FirstPageShowsPhasesDistancesAndTurns) {
 TEST_F(StridePanelTest, SecondPageShowsVehiclesThreeAndFour) {
     StrideCase c = ThreeVehicles();
     ReadoutPanel p;
-    PanelVehicleLabels(p, c, false, context().settings, Colours);
+    PanelVehicleLabels(p, c, false, currentSettings(), Colours);
     RunState r;
     r.distance = {0, 10, 20, 30, 0};
     r.units[2].speed = 30;
-    PanelVehicleLabels(p, c, true, context().settings, Colours);
-    ShowReadouts(p, c, r, true, context().settings);
+    PanelVehicleLabels(p, c, true, currentSettings(), Colours);
+    ShowReadouts(p, c, r, true, currentSettings());
     // Column 1: vehicle 3 at its constant speed.
     EXPECT_EQ(p.caption[25], "# 3");
     EXPECT_EQ(p.caption[2], "Constant Speed");
@@ -121,8 +122,8 @@ TEST_F(StridePanelTest, SecondPageShowsVehiclesThreeAndFour) {
     c.VehicleSpeed[4] = 25;
     c.StartDistance[4] = 70;
     r.distance[4] = 5;
-    PanelVehicleLabels(p, c, true, context().settings, Colours);
-    ShowReadouts(p, c, r, true, context().settings);
+    PanelVehicleLabels(p, c, true, currentSettings(), Colours);
+    ShowReadouts(p, c, r, true, currentSettings());
     EXPECT_EQ(p.caption[26], "# 4");
     EXPECT_EQ(p.caption[4], "Constant Speed");
     EXPECT_EQ(p.headingColour[2], Colours.vehicle4);
@@ -155,7 +156,7 @@ TEST_F(StridePanelTest, ReadoutsTellWhatTheyShow) {
     StrideCase c;
     c.VehicleCount = 2;
     ReadoutPanel p;
-    PanelVehicleLabels(p, c, false, context().settings);
+    PanelVehicleLabels(p, c, false, currentSettings());
     // Lines of a vehicle column are two grid units of ten apart; column 1's first line
     // (its distance) starts at y = 102, column 2's at y = 292.
     struct Row {

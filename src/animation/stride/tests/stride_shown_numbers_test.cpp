@@ -11,6 +11,7 @@
 
 #include "animation/stride/stride_window.h"
 #include "core/clock.h"
+#include "core/program_context.h"
 #include "forms/animation_runner.h"
 #include "support/molvane_test.h"
 #include "timedistance/common/tests/window_typing.h"

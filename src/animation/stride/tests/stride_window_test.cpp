@@ -18,6 +18,7 @@
 #include "core/clock.h"
 #include "core/handover.h"
 #include "core/module_registry.h"
+#include "core/program_context.h"
 #include "forms/animation_runner.h"
 #include "forms/module_window.h"
 #include "forms/number_pad.h"

@@ -10,6 +10,7 @@
 #include "core/handover.h"
 #include "core/input_rules.h"
 #include "core/module_registry.h"
+#include "core/program_context.h"
 #include "core/prompter.h"
 #include "forms/module_window.h"
 #include "forms/picture_box.h"

@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/program_context.h"
+#include "core/current_settings.h"
 #include "support/key_typing.h"
 #include "timedistance/common/tests/window_typing.h"
 
@@ -27,7 +27,7 @@ struct ShownCase {
 template <class W, class Texts, class TypeStep>
 void ExpectShownTexts(const std::vector<ShownCase>& cases, Texts shownTexts, TypeStep type) {
     for (const ShownCase& k : cases) {
-        ctx().settings = UnitSettings(QString::fromLatin1(k.settings));
+        currentSettings() = UnitSettings(QString::fromLatin1(k.settings));
         auto w = OpenWindow<W>();
         QString typed;
         for (const auto& [index, text] : k.typed) {

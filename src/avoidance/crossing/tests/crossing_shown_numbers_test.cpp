@@ -16,6 +16,7 @@
 #include "avoidance/common/tests/shown_numbers.h"
 #include "avoidance/crossing/crossing_window.h"
 #include "core/module_registry.h"
+#include "core/program_context.h"
 #include "forms/value_label.h"
 #include "support/key_typing.h"
 #include "support/molvane_test.h"

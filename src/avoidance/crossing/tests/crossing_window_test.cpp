@@ -16,6 +16,7 @@
 #include "core/input_rules.h"
 #include "core/module_registry.h"
 #include "core/number_format.h"
+#include "core/program_context.h"
 #include "forms/picture_box.h"
 #include "support/key_typing.h"
 #include "support/molvane_test.h"

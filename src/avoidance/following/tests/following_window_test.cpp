@@ -14,6 +14,7 @@
 #include "core/handover.h"
 #include "core/input_rules.h"
 #include "core/module_registry.h"
+#include "core/program_context.h"
 #include "core/prompter.h"
 #include "forms/animation_runner.h"
 #include "forms/label_grid.h"

@@ -9,6 +9,7 @@
 #include "core/drawing_recorder.h"
 #include "core/handover.h"
 #include "core/input_rules.h"
+#include "core/program_context.h"
 #include "core/prompter.h"
 #include "support/key_typing.h"
 #include "support/molvane_test.h"

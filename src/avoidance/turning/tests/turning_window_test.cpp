@@ -21,6 +21,7 @@
 #include "core/input_rules.h"
 #include "core/module_registry.h"
 #include "core/number_text.h"
+#include "core/program_context.h"
 #include "core/prompter.h"
 #include "forms/animation_runner.h"
 #include "forms/picture_box.h"

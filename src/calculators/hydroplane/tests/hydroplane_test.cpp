@@ -11,6 +11,7 @@
 #include "calculators/hydroplane/hydroplane_tables.h"
 #include "calculators/hydroplane/hydroplane_window.h"
 #include "core/case_file.h"
+#include "core/current_settings.h"
 #include "core/module_registry.h"
 #include "core/units.h"
 #include "forms/table_panel.h"
@@ -144,7 +145,7 @@ class H2oWindowTest : public test::MolvaneTest {
 protected:
     void SetUp() override {
         MolvaneTest::SetUp();
-        context().settings = Settings::imperialDefaults();
+        currentSettings() = Settings::imperialDefaults();
     }
     static std::unique_ptr<frmH2O> open() { return calc::test::OpenWindow<frmH2O>(1100, 700); }
 };

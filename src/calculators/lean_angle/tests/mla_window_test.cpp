@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "calculators/common/tests/calculator_test_support.h"
+#include "core/current_settings.h"
 #include "core/module_registry.h"
 #include "forms/picture_box.h"
 #include "forms/value_label.h"
@@ -20,7 +21,7 @@ class MlaWindowTest : public test::MolvaneTest {
 protected:
     void SetUp() override {
         MolvaneTest::SetUp();
-        context().settings = calc::test::MphFirstSettings();
+        currentSettings() = calc::test::MphFirstSettings();
     }
     static std::unique_ptr<frmMCleanA> open() { return calc::test::OpenWindow<frmMCleanA>(900, 600); }
 };

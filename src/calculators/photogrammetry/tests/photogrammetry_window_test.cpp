@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "core/case_file.h"
+#include "core/program_context.h"
 #include "core/prompter.h"
 #include "forms/picture_box.h"
 #include "support/key_typing.h"

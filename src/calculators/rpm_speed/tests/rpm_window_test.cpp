@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "calculators/common/tests/calculator_test_support.h"
+#include "core/current_settings.h"
 #include "core/module_registry.h"
 #include "forms/table_panel.h"
 #include "forms/table_workflow.h"
@@ -23,7 +24,7 @@ class RpmWindowTest : public test::MolvaneTest {
 protected:
     void SetUp() override {
         MolvaneTest::SetUp();
-        context().settings = calc::test::MphFirstSettings();
+        currentSettings() = calc::test::MphFirstSettings();
     }
     static std::unique_ptr<frmRPM> open() { return calc::test::OpenWindow<frmRPM>(1100, 700); }
     static void worked(frmRPM& w) {

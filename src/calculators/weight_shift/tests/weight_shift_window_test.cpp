@@ -10,6 +10,7 @@
 #include "calculators/common/tests/calculator_test_support.h"
 #include "core/handover.h"
 #include "core/module_registry.h"
+#include "core/program_context.h"
 #include "core/prompter.h"
 #include "forms/value_label.h"
 #include "support/key_typing.h"

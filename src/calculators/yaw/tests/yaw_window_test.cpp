@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "calculators/common/tests/calculator_test_support.h"
+#include "core/current_settings.h"
 #include "core/module_registry.h"
 #include "forms/copy_option.h"
 #include "forms/picture_box.h"
@@ -28,7 +29,7 @@ class YawWindowTest : public test::MolvaneTest {
 protected:
     void SetUp() override {
         MolvaneTest::SetUp();
-        context().settings = Settings::imperialDefaults();  // f/s, M/H, ft, 4 decimals
+        currentSettings() = Settings::imperialDefaults();  // f/s, M/H, ft, 4 decimals
     }
     static std::unique_ptr<frmYaw> open() { return calc::test::OpenWindow<frmYaw>(1100, 700); }
     static void chorded(frmYaw& w) {

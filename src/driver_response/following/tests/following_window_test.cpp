@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "core/case_file.h"
+#include "core/current_settings.h"
 #include "core/input_rules.h"
 #include "driver_response/common/tests/held_numbers.h"
 #include "support/key_typing.h"
@@ -18,7 +19,7 @@ class FollowingWindowTest : public test::MolvaneTest {
 protected:
     void SetUp() override {
         MolvaneTest::SetUp();
-        context().settings = Settings::imperialDefaults();
+        currentSettings() = Settings::imperialDefaults();
     }
     static std::unique_ptr<frmVehF> open() {
         auto w = std::make_unique<frmVehF>();

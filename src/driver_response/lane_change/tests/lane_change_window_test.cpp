@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "core/case_file.h"
+#include "core/current_settings.h"
 #include "core/input_rules.h"
 #include "driver_response/common/tests/held_numbers.h"
 #include "support/key_typing.h"
@@ -18,7 +19,7 @@ class LaneChangeWindowTest : public test::MolvaneTest {
 protected:
     void SetUp() override {
         MolvaneTest::SetUp();
-        context().settings = Settings::imperialDefaults();
+        currentSettings() = Settings::imperialDefaults();
     }
     static std::unique_ptr<frmVCL> open() {
         auto w = std::make_unique<frmVCL>();
@@ -141,9 +142,9 @@ TEST_F(LaneChangeWindowTest, CaseFilesRoundTrip) {
     EXPECT_EQ(readFile("again.vcl"), saved);
 
     // After a switch to metres at one decimal, a stored 30 ft shows 9.1 and stays 30 ft.
-    context().settings.CfgOpt[opt::Metric] = 1;
-    context().settings.CfgOpt[opt::Imperial] = 0;
-    context().settings.DecimalPlaces = 1;
+    currentSettings().CfgOpt[opt::Metric] = 1;
+    currentSettings().CfgOpt[opt::Imperial] = 0;
+    currentSettings().DecimalPlaces = 1;
     other->refresh();
     EXPECT_EQ(other->Label(Distance)->caption(), "9.1");
     EXPECT_DOUBLE_EQ(other->Case.in(Distance).or0(), 30);

@@ -12,6 +12,7 @@
 #include "core/input_rules.h"
 #include "core/launcher.h"
 #include "core/module_registry.h"
+#include "core/program_context.h"
 #include "core/prompter.h"
 #include "driver_response/common/tests/held_numbers.h"
 #include "support/key_typing.h"

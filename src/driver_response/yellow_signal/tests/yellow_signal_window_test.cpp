@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "core/case_file.h"
+#include "core/current_settings.h"
 #include "core/input_rules.h"
 #include "driver_response/information/information_windows.h"
 #include "support/key_typing.h"
@@ -18,7 +19,7 @@ class YellowSignalWindowTest : public test::MolvaneTest {
 protected:
     void SetUp() override {
         MolvaneTest::SetUp();
-        context().settings = Settings::imperialDefaults();
+        currentSettings() = Settings::imperialDefaults();
     }
     template <class W>
     static std::unique_ptr<W> open() {

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/case_file.h"
+#include "core/current_settings.h"
 #include "core/prompter.h"
 #include "energy/break_fracture/break_fracture_file.h"
 #include "energy/break_fracture/break_fracture_window.h"
@@ -68,7 +69,7 @@ class BreakFractureWindowTest : public test::MolvaneTest {
 protected:
     void SetUp() override {
         MolvaneTest::SetUp();
-        context().settings = Pounds();
+        currentSettings() = Pounds();
     }
 };
 
@@ -105,15 +106,15 @@ TEST_F(BreakFractureWindowTest, TypedCaseShowsEnergySpeedsAndFormulae) {
 }
 
 TEST_F(BreakFractureWindowTest, KilogramsShowInPoundsAndTheCaseRoundTrips) {
-    context().settings.set(opt::Pounds, 0);
-    context().settings.set(opt::Kilograms);
+    currentSettings().set(opt::Pounds, 0);
+    currentSettings().set(opt::Kilograms);
     auto w = test::OpenWindow<frmBreakFrac>();
     test::TypeIntoInput(*w, Weight, QStringLiteral("1000"));
     test::TypeIntoInput(*w, Circumference, QStringLiteral("30"));
     EXPECT_EQ(w->Data(1)->text(), "2204.5855 lbs");
     ASSERT_TRUE(w->saveCase(QStringLiteral("pole.bfe")));
 
-    context().settings = Pounds();
+    currentSettings() = Pounds();
     auto back = test::OpenWindow<frmBreakFrac>();
     ASSERT_TRUE(back->loadCase(QStringLiteral("pole.bfe")));
     back->refresh();

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "core/case_file.h"
+#include "core/current_settings.h"
 #include "core/prompter.h"
 #include "energy/coe/coe_file.h"
 #include "energy/coe/coe_window.h"
@@ -196,7 +197,7 @@ class CoeWindowTest : public test::MolvaneTest {
 protected:
     void SetUp() override {
         MolvaneTest::SetUp();
-        context().settings = InchesFps();
+        currentSettings() = InchesFps();
     }
     static void Type(frmCOE& w, std::initializer_list<std::pair<int, const char*>> inputs) {
         for (const auto& [i, text] : inputs) test::TypeIntoInput(w, i, QString::fromLatin1(text));

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/case_file.h"
+#include "core/current_settings.h"
 #include "core/prompter.h"
 #include "energy/crush_vomhof/crush_vomhof_window.h"
 #include "support/key_typing.h"
@@ -95,7 +96,7 @@ class CrushVomhofWindowTest : public test::MolvaneTest {
 protected:
     void SetUp() override {
         MolvaneTest::SetUp();
-        context().settings = InchesFps();
+        currentSettings() = InchesFps();
     }
 };
 

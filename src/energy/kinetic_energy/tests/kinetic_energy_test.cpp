@@ -13,6 +13,7 @@
 #include "core/case_file.h"
 #include "core/handover.h"
 #include "core/module_registry.h"
+#include "core/program_context.h"
 #include "core/units.h"
 #include "energy/kinetic_energy/kinetic_energy_file.h"
 #include "energy/kinetic_energy/kinetic_energy_window.h"

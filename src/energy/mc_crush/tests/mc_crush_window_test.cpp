@@ -8,6 +8,7 @@
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
 
+#include "core/current_settings.h"
 #include "core/prompter.h"
 #include "forms/compare_bars.h"
 #include "forms/key_codes.h"
@@ -25,7 +26,7 @@ class McCrushWindowTest : public test::MolvaneTest {
 protected:
     void SetUp() override {
         MolvaneTest::SetUp();
-        context().settings = test::UnitSettings(QStringLiteral("M/H"));
+        currentSettings() = test::UnitSettings(QStringLiteral("M/H"));
     }
     std::unique_ptr<frmMCCrush> openWithCase() {
         auto w = test::OpenWindow<frmMCCrush>();
@@ -135,10 +136,10 @@ TEST_F(McCrushWindowTest, KeysWalkTheInputsAndTheMenuInScreenOrder) {
         EXPECT_EQ(w->editLabelIndex(), next);
     }
     // Metric lengths: 10 typed is kept as 10 / 2.54 in; a percentage as typed.
-    context().settings.set(opt::Imperial, 0);
-    context().settings.set(opt::Metric);
-    context().settings.set(opt::Pounds, 0);
-    context().settings.set(opt::Kilograms);
+    currentSettings().set(opt::Imperial, 0);
+    currentSettings().set(opt::Metric);
+    currentSettings().set(opt::Pounds, 0);
+    currentSettings().set(opt::Kilograms);
     test::TypeIntoInput(*w, WheelbaseChange, QStringLiteral("10"));
     test::TypeIntoInput(*w, MotorcycleWeight, QStringLiteral("10"));
     test::TypeIntoInput(*w, RangePercent, QStringLiteral("10"));
@@ -166,7 +167,7 @@ TEST_F(McCrushWindowTest, FormulaChoiceMovesTheVariableOffInputsItDoesNotRead) {
 }
 
 TEST_F(McCrushWindowTest, IterationTableAndAutoCyclerOverTheVariablesOwnRows) {
-    Settings& s = context().settings;
+    Settings& s = currentSettings();
     s.set(opt::Speed2Fps, 0);
     s.set(opt::Speed2Kph);
     auto w = openWithCase();

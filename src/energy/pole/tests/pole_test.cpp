@@ -9,6 +9,7 @@
 #include <cmath>
 
 #include "core/case_file.h"
+#include "core/current_settings.h"
 #include "core/prompter.h"
 #include "energy/pole/pole_file.h"
 #include "energy/pole/pole_window.h"
@@ -222,7 +223,7 @@ class PoleWindowTest : public test::MolvaneTest {
 protected:
     void SetUp() override {
         MolvaneTest::SetUp();
-        context().settings = InchesFps();
+        currentSettings() = InchesFps();
     }
     static void Type(frmPOL& w, std::initializer_list<std::pair<int, const char*>> inputs) {
         for (const auto& [i, text] : inputs) test::TypeIntoInput(w, i, QString::fromLatin1(text));
@@ -304,7 +305,7 @@ TEST_F(PoleWindowTest, DragFactorZeroMakesTheTranslationAnEnergy) {
     EXPECT_EQ(w->Label2(8)->text(), "Alternate Post-Impact Energy");
     EXPECT_EQ(w->Data(8)->text(), " 10  ft*lbf");
     // In metric units the alternate energies are typed in N*m and kept in ft*lbf.
-    Settings& s = context().settings;
+    Settings& s = currentSettings();
     for (int o : {opt::Imperial, opt::Pounds}) s.set(o, 0);
     for (int o : {opt::Metric, opt::Kilograms}) s.set(o);
     w->refresh();

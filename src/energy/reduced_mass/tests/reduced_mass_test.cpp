@@ -2,6 +2,7 @@
 #include <QtWidgets/QProgressBar>
 
 #include "core/case_file.h"
+#include "core/current_settings.h"
 #include "core/units.h"
 #include "energy/reduced_mass/reduced_mass_window.h"
 #include "support/key_typing.h"
@@ -70,7 +71,7 @@ class ReducedMassWindowTest : public test::MolvaneTest {
 protected:
     void SetUp() override {
         MolvaneTest::SetUp();
-        context().settings = test::ImperialFpsSettings();
+        currentSettings() = test::ImperialFpsSettings();
     }
 };
 
@@ -98,7 +99,7 @@ TEST_F(ReducedMassWindowTest, TypedCaseShowsConvertedInputFormulaeAndBars) {
 }
 
 TEST_F(ReducedMassWindowTest, MetricCaseAndItsFileReopenInImperialUnits) {
-    Settings& s = context().settings;
+    Settings& s = currentSettings();
     for (int o : {opt::Pounds, opt::Imperial, opt::SpeedFps, opt::Speed2Fps}) s.set(o, 0);
     for (int o : {opt::Kilograms, opt::Metric, opt::SpeedKph, opt::Speed2Kph}) s.set(o);
     s.Gravity = GravityFor(s);
@@ -112,7 +113,7 @@ TEST_F(ReducedMassWindowTest, MetricCaseAndItsFileReopenInImperialUnits) {
     ASSERT_TRUE(w->saveCase(QStringLiteral("metric.erm")));
     EXPECT_TRUE(readFile(QStringLiteral("metric.erm")).contains("-99.9999"));
 
-    context().settings = test::ImperialFpsSettings();
+    currentSettings() = test::ImperialFpsSettings();
     auto back = test::OpenWindow<frmERM>();
     ASSERT_TRUE(back->loadCase(QStringLiteral("metric.erm")));
     back->refresh();

@@ -3,7 +3,7 @@
 #include <QtWidgets/QPushButton>
 
 #include "core/case_file.h"
-#include "core/program_context.h"
+#include "core/current_settings.h"
 #include "energy/stiffness/stiffness_window.h"
 #include "forms/picture_box.h"
 #include "support/key_typing.h"
@@ -99,11 +99,11 @@ class StiffnessWindowTest : public test::MolvaneTest {
 protected:
     void SetUp() override {
         MolvaneTest::SetUp();
-        context().settings = InchesFps();
+        currentSettings() = InchesFps();
     }
     static void typeCase(frmABG& w) {
         // The speeds typed in M/H: 30 and 5 M/H are 44 and 7.3333... ft/s.
-        Settings& s = ctx().settings;
+        Settings& s = currentSettings();
         s.set(opt::SpeedFps, 0);
         s.set(opt::SpeedMph);
         const std::pair<int, const char*> typed[] = {

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "core/drawing_recorder.h"
+#include "core/program_context.h"
 #include "momentum/crush/colm_page.h"
 #include "momentum/crush/vehicle_point_file.h"
 #include "support/molvane_test.h"

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "core/number_text.h"
+#include "core/program_context.h"
 #include "forms/picture_box.h"
 #include "momentum/crush/crush_window.h"
 #include "momentum/crush/vehicle_point_file.h"

@@ -5,9 +5,11 @@
 // behind, shown or hidden (a weight of 0 showed results).
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
 #include <vector>
 
+#include "core/current_settings.h"
 #include "momentum/crush/crush_window.h"
 #include "support/key_typing.h"
 #include "support/molvane_test.h"
@@ -185,7 +187,7 @@ TEST_F(CrushShownNumbersTest, TypedInputsShowTheseOutputs) {
          "0.0000|30.0000|90.0000|180.0000|70.0000|||"},
     };
     for (const ShownCase& k : cases) {
-        context().settings = test::UnitSettings(QString::fromLatin1(k.settings));
+        currentSettings() = test::UnitSettings(QString::fromLatin1(k.settings));
         auto w = test::OpenWindow<frmCrush>(1100, 700);
         QString typed;
         for (const auto& [index, text] : k.steps) {

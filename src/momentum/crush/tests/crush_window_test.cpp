@@ -17,6 +17,7 @@
 #include "core/launcher.h"
 #include "core/module_registry.h"
 #include "core/number_text.h"
+#include "core/program_context.h"
 #include "core/prompter.h"
 #include "forms/number_pad.h"
 #include "momentum/crush/crush_entry.h"

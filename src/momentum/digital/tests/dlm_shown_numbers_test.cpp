@@ -12,6 +12,7 @@
 #include <memory>
 #include <vector>
 
+#include "core/current_settings.h"
 #include "momentum/digital/dlm_window.h"
 #include "support/key_typing.h"
 #include "support/molvane_test.h"
@@ -154,7 +155,7 @@ TEST_F(DlmShownNumbersTest, TypedInputsShowTheseOutputs) {
     };
     int n = 0;
     for (const ShownCase& c : cases) {
-        context().settings = test::UnitSettings(QString::fromLatin1(c.settings));
+        currentSettings() = test::UnitSettings(QString::fromLatin1(c.settings));
         auto w = std::make_unique<frmDigitalMomentum>();
         w->resize(1280, 900);
         w->load();

@@ -15,6 +15,7 @@
 #include <memory>
 
 #include "core/module_registry.h"
+#include "core/program_context.h"
 #include "forms/module_window.h"
 #include "forms/picture_box.h"
 #include "momentum/linear/linear_momentum_window.h"

@@ -9,6 +9,7 @@
 #include "core/case_file.h"
 #include "core/module_registry.h"
 #include "core/number_text.h"
+#include "core/program_context.h"
 #include "forms/module_window.h"
 #include "forms/table_panel.h"
 #include "momentum/core/linear_momentum_transfer_file.h"

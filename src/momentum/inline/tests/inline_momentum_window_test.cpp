@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "core/number_text.h"
+#include "core/program_context.h"
 #include "core/prompter.h"
 #include "forms/picture_box.h"
 #include "forms/table_panel.h"

@@ -9,6 +9,7 @@
 #include <QtWidgets/QLabel>
 #include <vector>
 
+#include "core/current_settings.h"
 #include "momentum/linear/tests/lm_window_fixture.h"
 #include "support/key_typing.h"
 #include "timedistance/common/tests/window_typing.h"
@@ -136,7 +137,7 @@ TEST_F(LinearMomentumShownNumbersTest, TypedInputsShowTheseOutputs) {
          "|||||||||||#|||||||||||||||||||"},
     };
     for (const ShownCase& k : cases) {
-        context().settings = test::UnitSettings(QString::fromLatin1(k.settings));
+        currentSettings() = test::UnitSettings(QString::fromLatin1(k.settings));
         auto w = open();
         QString typed;
         for (const auto& [index, text] : k.typed) {

@@ -13,6 +13,7 @@
 
 #include "core/number_format.h"
 #include "core/number_text.h"
+#include "core/program_context.h"
 #include "core/prompter.h"
 #include "core/units.h"
 #include "forms/label_grid.h"

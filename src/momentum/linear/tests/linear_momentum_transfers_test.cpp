@@ -11,6 +11,7 @@
 #include "core/module_registry.h"
 #include "core/number_format.h"
 #include "core/number_text.h"
+#include "core/program_context.h"
 #include "core/prompter.h"
 #include "momentum/linear/tests/lm_window_fixture.h"
 #include "support/key_typing.h"

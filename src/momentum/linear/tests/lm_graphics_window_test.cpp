@@ -7,6 +7,7 @@
 #include <QtWidgets/QRadioButton>
 
 #include "core/clock.h"
+#include "core/program_context.h"
 #include "forms/animation_runner.h"
 #include "forms/picture_box.h"
 #include "lm_window_fixture.h"

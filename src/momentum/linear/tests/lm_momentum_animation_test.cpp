@@ -6,6 +6,7 @@
 
 #include "core/clock.h"
 #include "core/drawing_recorder.h"
+#include "core/program_context.h"
 #include "support/molvane_test.h"
 
 namespace molvane::lm {

@@ -10,6 +10,7 @@
 #include <memory>
 #include <utility>
 
+#include "core/current_settings.h"
 #include "core/settings.h"
 #include "momentum/linear/linear_momentum_model.h"
 #include "momentum/linear/linear_momentum_window.h"
@@ -37,7 +38,7 @@ class LmWindowTest : public test::MolvaneTest {
 protected:
     void SetUp() override {
         MolvaneTest::SetUp();
-        context().settings = FpsSettings();
+        currentSettings() = FpsSettings();
     }
     static std::unique_ptr<frmLM> open() {
         auto w = std::make_unique<frmLM>();

@@ -14,6 +14,7 @@
 #include "core/file_io.h"
 #include "core/handover.h"
 #include "core/module_registry.h"
+#include "core/program_context.h"
 #include "core/prompter.h"
 #include "forms/label_grid.h"
 #include "momentum/lowspeed/tests/lsc_test_support.h"

@@ -13,6 +13,7 @@
 #include <QtWidgets/QRadioButton>
 #include <vector>
 
+#include "core/current_settings.h"
 #include "momentum/pdof/pdof_window.h"
 #include "support/key_typing.h"
 #include "support/molvane_test.h"
@@ -118,7 +119,7 @@ TEST_F(PdofShownNumbersTest, TypedInputsShowTheseOutputs) {
         Settings s = test::UnitSettings(QString::fromLatin1(k.settings));
         s.set(opt::Radial, 0);
         s.set(opt::Heading);
-        context().settings = s;
+        currentSettings() = s;
         auto w = test::OpenWindow<frmPDOF>(1200, 800);
         QString typed;
         for (const auto& [index, text] : k.steps) {

@@ -1,12 +1,14 @@
 #include "momentum/rotation/amo_window.h"
 
 #include <QtWidgets/QCheckBox>
+#include <QtWidgets/QGroupBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
 #include <memory>
 
+#include "core/current_settings.h"
 #include "core/prompter.h"
 #include "forms/picture_box.h"
 #include "forms/table_panel.h"
@@ -21,8 +23,8 @@ class AmoWindowTest : public molvane::test::MolvaneTest {
 protected:
     void SetUp() override {
         MolvaneTest::SetUp();
-        context().settings = Settings::imperialDefaults();
-        context().settings.Gravity = 32.2;
+        currentSettings() = Settings::imperialDefaults();
+        currentSettings().Gravity = 32.2;
     }
     static std::unique_ptr<frmANGmo> open() {
         auto w = std::make_unique<frmANGmo>();

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "core/launcher.h"
+#include "core/program_context.h"
 #include "core/prompter.h"
 #include "forms/animation_runner.h"
 #include "forms/picture_box.h"

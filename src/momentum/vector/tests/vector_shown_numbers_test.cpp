@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "core/current_settings.h"
 #include "momentum/vector/tests/vector_test_support.h"
 #include "momentum/vector/vector_window.h"
 #include "support/key_typing.h"
@@ -299,7 +300,7 @@ TEST_F(VectorShownNumbersTest, TypedInputsShowTheseViews) {
          "/ Sin(A3)||V4 = DV2 * Sin((180 - (AngleA + AngleB)) / Sin(AngleA)||PDOF1 (LM) = 33.33|PDOF2 (LM) = -146.66"},
     };
     for (const ShownCase& k : cases) {
-        context().settings = SettingsNamed(k.settings);
+        currentSettings() = SettingsNamed(k.settings);
         auto w = std::make_unique<frmVector>();
         w->resize(1300, 850);
         w->load();

@@ -11,6 +11,7 @@
 #include "core/case_file.h"
 #include "core/handover.h"
 #include "core/module_registry.h"
+#include "core/program_context.h"
 #include "core/prompter.h"
 #include "forms/module_window.h"
 #include "forms/table_panel.h"

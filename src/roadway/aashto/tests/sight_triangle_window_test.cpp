@@ -13,6 +13,7 @@
 #include "core/input_rules.h"
 #include "core/launcher.h"
 #include "core/module_registry.h"
+#include "core/program_context.h"
 #include "core/prompter.h"
 #include "forms/picture_box.h"
 #include "roadway/aashto/sight_triangle_drawing.h"

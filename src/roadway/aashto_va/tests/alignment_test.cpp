@@ -4,6 +4,7 @@
 #include <QtWidgets/QLineEdit>
 #include <memory>
 
+#include "core/current_settings.h"
 #include "core/drawing_recorder.h"
 #include "forms/picture_box.h"
 #include "roadway/aashto_va/alignment_model.h"
@@ -99,8 +100,8 @@ TEST_F(AlignmentWindowTest, TypedRailIsHeldToSixInchesAndTheProfileShowsTheVerdi
 }
 
 TEST_F(AlignmentWindowTest, MetricInputsAndCaseFiles) {
-    context().settings.set(opt::Imperial, 0);
-    context().settings.set(opt::Metric);
+    currentSettings().set(opt::Imperial, 0);
+    currentSettings().set(opt::Metric);
     auto w = open();
     test::TypeIntoInput(*w, RightRail, QStringLiteral("20"));
     w->refresh();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QtWidgets/QGroupBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QStackedWidget>
@@ -9,6 +10,7 @@
 
 #include "core/drawing_recorder.h"
 #include "core/graph_scheme.h"
+#include "core/program_context.h"
 #include "core/units.h"
 #include "forms/label_grid.h"
 #include "forms/picture_box.h"

@@ -8,6 +8,7 @@
 #include <QtWidgets/QPushButton>
 #include <vector>
 
+#include "core/current_settings.h"
 #include "statistics/combined/combined_speed_window.h"
 #include "support/molvane_test.h"
 #include "support/typing_steps.h"
@@ -90,7 +91,7 @@ TEST_F(CombinedSpeedShownNumbersTest, TypedSpeedsShowTheseTexts) {
          "|||-|-|-|-|-|-|-|-|-|-|-|-|-|Enter|Entry 1|1e200||"},
     };
     for (const ShownCase& k : cases) {
-        context().settings = CaseSettings(k.metric);
+        currentSettings() = CaseSettings(k.metric);
         auto w = std::make_unique<frmCSF>();
         w->resize(1100, 700);
         w->load();

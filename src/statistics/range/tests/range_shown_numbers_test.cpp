@@ -5,6 +5,7 @@
 // fields.
 #include <QtWidgets/QLabel>
 
+#include "core/current_settings.h"
 #include "statistics/range/range_window.h"
 #include "support/molvane_test.h"
 #include "support/typing_steps.h"
@@ -61,8 +62,8 @@ TEST_F(RangeShownNumbersTest, TypedValuesShowTheseStatistics) {
         {{{1, "1e200"}, {2, "-1e200"}, {3, "5"}}, "|||||||||||||||||||||||||||0.05"},
     };
     for (const ShownCase& k : cases) {
-        context().settings = Settings::imperialDefaults();
-        context().settings.DecimalPlaces = 4;
+        currentSettings() = Settings::imperialDefaults();
+        currentSettings().DecimalPlaces = 4;
         auto w = std::make_unique<frmRMC>();
         w->resize(1100, 700);
         w->load();

@@ -15,6 +15,7 @@
 #include "core/case_file.h"
 #include "core/launcher.h"
 #include "core/module_registry.h"
+#include "core/program_context.h"
 #include "forms/number_pad.h"
 #include "forms/picture_box.h"
 #include "statistics/range/range_file.h"

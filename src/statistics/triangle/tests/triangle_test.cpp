@@ -3,6 +3,7 @@
 #include <QtWidgets/QPushButton>
 #include <memory>
 
+#include "core/current_settings.h"
 #include "core/prompter.h"
 #include "forms/picture_box.h"
 #include "statistics/triangle/triangle_file.h"
@@ -143,7 +144,7 @@ class TriangleWindowTest : public test::MolvaneTest {
 protected:
     void SetUp() override {
         MolvaneTest::SetUp();
-        context().settings = FourPlaces();
+        currentSettings() = FourPlaces();
     }
     static std::unique_ptr<frmTriangle> open() {
         auto w = std::make_unique<frmTriangle>();

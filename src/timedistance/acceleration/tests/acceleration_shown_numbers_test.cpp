@@ -5,6 +5,7 @@
 #include <QtWidgets/QLabel>
 #include <vector>
 
+#include "core/current_settings.h"
 #include "support/key_typing.h"
 #include "support/molvane_test.h"
 #include "timedistance/acceleration/acceleration_window.h"
@@ -115,7 +116,7 @@ TEST_F(AccelerationShownNumbersTest, TypedInputsShowTheseOutputs) {
          "10*1.23+.5*32.2*1.51/2|T = (Vf - Vi) / (fa * g)|T = (29.87-10)/(.5*32.2)|1.23 = (19.87)/(16.1)"},
     };
     for (const ShownCase& k : cases) {
-        context().settings = test::UnitSettings(QString::fromLatin1(k.settings));
+        currentSettings() = test::UnitSettings(QString::fromLatin1(k.settings));
         auto w = test::OpenWindow<frmTDAcc>();
         QString typed;
         for (const auto& [index, text] : k.typed) {

@@ -18,6 +18,7 @@
 #include "core/handover.h"
 #include "core/launcher.h"
 #include "core/module_registry.h"
+#include "core/program_context.h"
 #include "core/prompter.h"
 #include "forms/copy_option.h"
 #include "forms/picture_box.h"

@@ -8,6 +8,7 @@
 #include <QtWidgets/QPushButton>
 #include <vector>
 
+#include "core/current_settings.h"
 #include "core/prompter.h"
 #include "support/key_typing.h"
 #include "support/molvane_test.h"
@@ -196,7 +197,7 @@ TEST_F(AdfShownNumbersTest, TypedInputsShowTheseOutputs) {
          "Abs((900-0)/(2*50*32.2))|Transfer Factor (.2795) and Exit|"},
     };
     for (const ShownCase& k : cases) {
-        context().settings = test::UnitSettings(QString::fromLatin1(k.settings));
+        currentSettings() = test::UnitSettings(QString::fromLatin1(k.settings));
         auto w = test::OpenWindow<frmTDADF>();
         QString said;
         TypeCase(*w, k.typed, said);
@@ -295,7 +296,7 @@ TEST_F(AdfShownNumbersTest, AutoFillAndTheUncertaintyTableShowThese) {
          ".0017|5.15=.0415|6.0=Nominal|6.1=30|6.2=30|6.6=50|6.7=50|6.11=Average Squares:"},
     };
     for (const TableCase& k : cases) {
-        context().settings = test::UnitSettings(QString::fromLatin1(k.settings));
+        currentSettings() = test::UnitSettings(QString::fromLatin1(k.settings));
         auto w = test::OpenWindow<frmTDADF>();
         w->Command_Click(4);  // the menu
         QString said;

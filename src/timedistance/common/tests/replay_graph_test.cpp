@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/current_settings.h"
 #include "core/drawing_recorder.h"
 #include "support/molvane_test.h"
 #include "timedistance/common/replay_panels.h"
@@ -15,7 +16,7 @@ class ReplayGraphTest : public test::MolvaneTest {
 protected:
     void SetUp() override {
         MolvaneTest::SetUp();
-        context().settings = test::ImperialFpsSettings();
+        currentSettings() = test::ImperialFpsSettings();
         c.Vi = 60;
         c.f = .7;
         c.eventTime = 60 / (32.2 * .7);
@@ -38,7 +39,7 @@ protected:
 };
 
 TEST_F(ReplayGraphTest, SpeedTicksEveryTenSpeedUnitsOnBothSides) {
-    g.Setup(rec, c, context().settings, palette, qb);
+    g.Setup(rec, c, currentSettings(), palette, qb);
     const double step = 1024.17 * Y() / 60, bottom = 128.02 * Y();
     std::vector<double> left, right;
     for (const Primitive& p : rec.Of(Primitive::Shape::Line)) {
@@ -60,7 +61,7 @@ TEST_F(ReplayGraphTest, SpeedTicksEveryTenSpeedUnitsOnBothSides) {
     // In km/h the step follows the primary unit: 60 f/s = 65.84 km/h, so 7 ticks, the
     // 70 km/h one still under the panel's top.
     rec.Forget();
-    Settings kph = context().settings;
+    Settings kph = currentSettings();
     kph.set(opt::SpeedFps, 0);
     kph.set(opt::SpeedKph);
     g.Setup(rec, c, kph, palette, qb);
@@ -72,7 +73,7 @@ TEST_F(ReplayGraphTest, SpeedTicksEveryTenSpeedUnitsOnBothSides) {
 }
 
 TEST_F(ReplayGraphTest, TimeTicksFollowTheBrakingAndTheConstantSpeedVehicles) {
-    g.Setup(rec, c, context().settings, palette, qb);
+    g.Setup(rec, c, currentSettings(), palette, qb);
     std::vector<Primitive> top, swerve, ret;
     for (const Primitive& p : rec.Of(Primitive::Shape::Line)) {
         if (p.x1 != p.x2) continue;
@@ -95,7 +96,7 @@ TEST_F(ReplayGraphTest, TimeTicksFollowTheBrakingAndTheConstantSpeedVehicles) {
 
 TEST_F(ReplayGraphTest, DataPanelValuesAtAKnownTime) {
     c.slowMotionPoint = 30;
-    const double T = g.Setup(rec, c, context().settings, palette, qb);
+    const double T = g.Setup(rec, c, currentSettings(), palette, qb);
     EXPECT_NEAR(T, 2.66193, 1e-5);
     const auto& r = g.readouts;
     EXPECT_EQ(r[0], "2.6619");
@@ -107,7 +108,7 @@ TEST_F(ReplayGraphTest, DataPanelValuesAtAKnownTime) {
     EXPECT_EQ(r[19], ".7");
     EXPECT_EQ(r[15], "0");  // the elapsed time starts at 0
     EXPECT_EQ(r[7], "60");  // ... and the speed at the initial speed
-    Settings& s = context().settings;
+    Settings& s = currentSettings();
     g.Frame(rec, 1, s);  // 1 s before rest: 22.54 f/s, 11.27 ft to go
     EXPECT_EQ(r[7], "22.54");
     EXPECT_EQ(r[11], "68.588");

@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "core/current_settings.h"
 #include "support/molvane_test.h"
 #include "timedistance/common/replay_graph.h"
 #include "timedistance/common/tests/window_typing.h"
@@ -11,14 +12,14 @@ class ReplayReadoutTest : public test::MolvaneTest {
 protected:
     void SetUp() override {
         MolvaneTest::SetUp();
-        context().settings = test::ImperialFpsSettings();
+        currentSettings() = test::ImperialFpsSettings();
         // 60 f/s at .7: stops in 79.858 ft and 2.6619 s.
         c.Vi = 60;
         c.f = .7;
         c.stopDistance = 3600 / (2 * 32.2 * .7);
         c.sx = c.sy = 15;
     }
-    ReplayReadout at(double X, double Y) { return ReadReplayPanels(X, Y, W, c, {}, context().settings); }
+    ReplayReadout at(double X, double Y) { return ReadReplayPanels(X, Y, W, c, {}, currentSettings()); }
     ReplayReadCase c;
     const double W = 11715;
     double x0() const { return 25.6 * c.sx; }

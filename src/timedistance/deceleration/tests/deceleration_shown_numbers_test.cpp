@@ -7,6 +7,7 @@
 #include <QtWidgets/QLabel>
 #include <vector>
 
+#include "core/current_settings.h"
 #include "support/key_typing.h"
 #include "support/molvane_test.h"
 #include "timedistance/common/tests/window_typing.h"
@@ -155,7 +156,7 @@ TEST_F(DecelerationShownNumbersTest, TypedInputsShowTheseOutputs) {
          "60*2-.7*32.2*4/2|Vf = Vi - T * f * g|Vf = 60 - 2*.7*32.2|14.92 = 60 - 2*22.54||||||"},
     };
     for (const ShownCase& k : cases) {
-        context().settings = test::UnitSettings(QString::fromLatin1(k.settings));
+        currentSettings() = test::UnitSettings(QString::fromLatin1(k.settings));
         auto w = test::OpenWindow<frmTDDec>();
         QString typed;
         for (const auto& [index, text] : k.typed) {

@@ -13,6 +13,7 @@
 #include <memory>
 
 #include "core/clock.h"
+#include "core/program_context.h"
 #include "core/prompter.h"
 #include "forms/picture_box.h"
 #include "forms/table_panel.h"

@@ -7,6 +7,7 @@
 #include <QtWidgets/QPushButton>
 #include <vector>
 
+#include "core/program_context.h"
 #include "core/prompter.h"
 #include "support/key_typing.h"
 #include "support/molvane_test.h"

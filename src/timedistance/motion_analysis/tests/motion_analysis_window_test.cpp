@@ -19,6 +19,7 @@
 #include "core/handover.h"
 #include "core/launcher.h"
 #include "core/module_registry.h"
+#include "core/program_context.h"
 #include "core/prompter.h"
 #include "forms/picture_box.h"
 #include "platform/beep.h"

@@ -9,6 +9,7 @@
 #include <QtWidgets/QRadioButton>
 #include <vector>
 
+#include "core/current_settings.h"
 #include "support/key_typing.h"
 #include "support/molvane_test.h"
 #include "timedistance/common/tests/window_typing.h"
@@ -198,7 +199,7 @@ TEST_F(MultiEventsShownNumbersTest, TypedEventsShowTheseOutputs) {
          "28.2528  K/H/s| 7.848  m/s/s|Time Distance - Surface 1 of 1"},
     };
     for (const ShownCase& k : cases) {
-        context().settings = test::UnitSettings(QString::fromLatin1(k.settings));
+        currentSettings() = test::UnitSettings(QString::fromLatin1(k.settings));
         std::unique_ptr<MultipleEventsWindow> w;
         if (k.surfaces)
             w = test::OpenWindow<frmTDMS>(1300, 800);

@@ -7,6 +7,7 @@
 #include <QtWidgets/QRadioButton>
 #include <vector>
 
+#include "core/current_settings.h"
 #include "support/key_typing.h"
 #include "support/molvane_test.h"
 #include "timedistance/common/tests/window_typing.h"
@@ -319,7 +320,7 @@ TEST_F(OmniShownNumbersTest, TypedInputsShowTheseOutputs) {
          "(29.99)/(22.54)|.7|||30|"},
     };
     for (const TcbShownCase& k : cases) {
-        context().settings = test::UnitSettings(QString::fromLatin1(k.settings));
+        currentSettings() = test::UnitSettings(QString::fromLatin1(k.settings));
         auto w = test::OpenWindow<frmTCB>();
         w->Option1(k.mode)->click();
         QString typed;

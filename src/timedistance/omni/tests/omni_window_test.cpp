@@ -14,6 +14,7 @@
 #include "core/handover.h"
 #include "core/module_registry.h"
 #include "core/number_text.h"
+#include "core/program_context.h"
 #include "core/prompter.h"
 #include "forms/module_window.h"
 #include "forms/picture_box.h"

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/module_registry.h"
+#include "core/program_context.h"
 #include "support/key_typing.h"
 #include "support/molvane_test.h"
 #include "timedistance/common/tests/window_typing.h"

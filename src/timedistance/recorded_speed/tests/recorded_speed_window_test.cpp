@@ -13,6 +13,7 @@
 
 #include "core/module_registry.h"
 #include "core/number_text.h"
+#include "core/program_context.h"
 #include "forms/picture_box.h"
 #include "forms/table_panel.h"
 #include "platform/report_output.h"

@@ -8,6 +8,7 @@
 #include <QtWidgets/QRadioButton>
 #include <vector>
 
+#include "core/current_settings.h"
 #include "core/prompter.h"
 #include "forms/table_panel.h"
 #include "forms/table_workflow.h"
@@ -107,7 +108,7 @@ TEST_F(ThreePhaseShownNumbersTest, TypedInputsShowTheseOutputs) {
          "ft| 4.77  s| 2.01  s| 1  s| 1.76  s|"},
     };
     for (const AtdShownCase& k : cases) {
-        context().settings = test::UnitSettings(QString::fromLatin1(k.settings));
+        currentSettings() = test::UnitSettings(QString::fromLatin1(k.settings));
         auto w = test::OpenWindow<frmTDATD>();
         QString typed;
         for (const auto& [index, text] : k.typed) {
@@ -203,7 +204,7 @@ TEST_F(ThreePhaseShownNumbersTest, AutoFilledTablesShowTheseCells) {
          "(T)|150|142.5|28.8058|-1.4966|2.2398||2.2453|||||||||Sum|4.9369|2.2219"},
     };
     for (const AtdShownTable& k : cases) {
-        context().settings = test::UnitSettings(QString::fromLatin1(k.settings));
+        currentSettings() = test::UnitSettings(QString::fromLatin1(k.settings));
         auto w = test::OpenWindow<frmTDATD>();
         for (const auto& [index, text] : AtdExample) test::TypeIntoInput(*w, index, QString::fromLatin1(text));
         w->Command2_Click(1);

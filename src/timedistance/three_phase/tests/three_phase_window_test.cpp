@@ -8,6 +8,7 @@
 #include <QtWidgets/QRadioButton>
 #include <memory>
 
+#include "core/current_settings.h"
 #include "core/drawing_recorder.h"
 #include "core/prompter.h"
 #include "forms/picture_box.h"
@@ -26,8 +27,8 @@ class ThreePhaseWindowTest : public test::MolvaneTest {
 protected:
     void SetUp() override {
         MolvaneTest::SetUp();
-        context().settings = test::ImperialFpsSettings();
-        context().settings.DecimalPlaces = 4;
+        currentSettings() = test::ImperialFpsSettings();
+        currentSettings().DecimalPlaces = 4;
     }
     static std::unique_ptr<frmTDATD> open() { return test::OpenWindow<frmTDATD>(); }
     // The worked example, typed so that no keystroke leaves a case without a solution.
@@ -166,8 +167,8 @@ TEST_F(ThreePhaseWindowTest, IterationTablesAutoFillAndTheCycler) {
     w->table->returnButton()->click();
     prompter->answers.clear();
 
-    context().settings.set(opt::SpeedFps, 0);
-    context().settings.set(opt::SpeedMph);
+    currentSettings().set(opt::SpeedFps, 0);
+    currentSettings().set(opt::SpeedMph);
     w->refresh();
     w->enterInput(1, "30");
     w->Command2_Click(1);

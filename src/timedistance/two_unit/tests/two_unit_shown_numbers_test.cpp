@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/clock.h"
+#include "core/program_context.h"
 #include "forms/animation_runner.h"
 #include "forms/picture_box.h"
 #include "forms/table_panel.h"

@@ -16,6 +16,7 @@
 #include "core/module_registry.h"
 #include "core/number_format.h"
 #include "core/number_text.h"
+#include "core/program_context.h"
 #include "core/prompter.h"
 #include "core/units.h"
 #include "forms/animation_runner.h"

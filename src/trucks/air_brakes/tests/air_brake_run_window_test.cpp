@@ -10,6 +10,7 @@
 #include <QtWidgets/QRadioButton>
 #include <memory>
 
+#include "core/program_context.h"
 #include "forms/animation_runner.h"
 #include "forms/label_grid.h"
 #include "forms/picture_box.h"

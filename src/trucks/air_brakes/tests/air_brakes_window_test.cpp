@@ -18,6 +18,7 @@
 #include <set>
 
 #include "core/case_file.h"
+#include "core/program_context.h"
 #include "support/key_typing.h"
 #include "support/molvane_test.h"
 

@@ -8,6 +8,7 @@
 #include <QtWidgets/QRadioButton>
 #include <memory>
 
+#include "core/current_settings.h"
 #include "core/module_registry.h"
 #include "forms/picture_box.h"
 #include "support/key_typing.h"
@@ -20,8 +21,8 @@ class MotWindowTest : public test::MolvaneTest {
 protected:
     void SetUp() override {
         MolvaneTest::SetUp();
-        context().settings = Settings::imperialDefaults();
-        context().settings.DecimalPlaces = 2;
+        currentSettings() = Settings::imperialDefaults();
+        currentSettings().DecimalPlaces = 2;
     }
     static std::unique_ptr<frmMOT> open() {
         auto w = std::make_unique<frmMOT>();

@@ -6,6 +6,7 @@
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 
+#include "core/program_context.h"
 #include "core/prompter.h"
 #include "support/molvane_test.h"
 #include "trucks/pushrod/pushrod_chart_model.h"

@@ -8,6 +8,7 @@
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
 
+#include "core/current_settings.h"
 #include "core/prompter.h"
 #include "forms/compare_bars.h"
 #include "forms/key_codes.h"
@@ -27,7 +28,7 @@ class PedVaultWindowTest : public test::MolvaneTest {
 protected:
     void SetUp() override {
         MolvaneTest::SetUp();
-        context().settings = test::UnitSettings(QStringLiteral("f/s"));
+        currentSettings() = test::UnitSettings(QStringLiteral("f/s"));
     }
     std::unique_ptr<frmPedVault2> openWithCase() {
         auto w = test::OpenWindow<frmPedVault2>(1300, 740);
@@ -189,8 +190,8 @@ TEST_F(PedVaultWindowTest, KeysWalkTheEighteenInputs) {
         EXPECT_EQ(w->editLabelIndex(), next);
     }
     // Metric lengths: 10 m is kept in feet and shown again as typed.
-    context().settings.set(opt::Imperial, 0);
-    context().settings.set(opt::Metric);
+    currentSettings().set(opt::Imperial, 0);
+    currentSettings().set(opt::Metric);
     test::TypeIntoInput(*w, Dt, QStringLiteral("10"));
     EXPECT_NEAR(w->Case.input(Dt).or0(), 10 / 0.3048, 1e-12);
     w->refresh();
@@ -239,8 +240,8 @@ TEST_F(PedVaultWindowTest, TablesTabulateTheChosenAuthor) {
 }
 
 TEST_F(PedVaultWindowTest, CaseFileRoundTripAndRefusal) {
-    context().settings.set(opt::Imperial, 0);
-    context().settings.set(opt::Metric);
+    currentSettings().set(opt::Imperial, 0);
+    currentSettings().set(opt::Metric);
     auto w = openWithCase();
     test::TypeIntoInput(*w, Dt, QStringLiteral("10"));
     ASSERT_TRUE(w->saveCase(QStringLiteral("case.p2d")));

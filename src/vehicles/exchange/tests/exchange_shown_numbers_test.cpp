@@ -8,6 +8,7 @@
 #include <QtTest/QTest>
 #include <QtWidgets/QGroupBox>
 
+#include "core/program_context.h"
 #include "forms/picture_box.h"
 #include "support/molvane_test.h"
 #include "vehicles/exchange/exchange_window.h"

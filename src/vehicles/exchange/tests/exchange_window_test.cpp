@@ -5,6 +5,7 @@
 #include <QtWidgets/QGroupBox>
 
 #include "core/launcher.h"
+#include "core/program_context.h"
 #include "forms/picture_box.h"
 #include "support/molvane_test.h"
 #include "vehicles/diagram/tests/diagram_pixels.h"

@@ -9,6 +9,7 @@
 #include <QtWidgets/QLineEdit>
 #include <vector>
 
+#include "core/current_settings.h"
 #include "support/key_typing.h"
 #include "support/molvane_test.h"
 #include "vehicles/lookup/lookup_window.h"
@@ -76,7 +77,7 @@ protected:
             s.set(opt::Imperial, 0);
             s.set(opt::Metric);
         }
-        context().settings = s;
+        currentSettings() = s;
         frmDAZ w;
         w.load();
         w.takeLookupRequest(c.request);

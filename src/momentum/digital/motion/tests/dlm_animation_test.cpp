@@ -4,6 +4,7 @@
 
 #include "core/clock.h"
 #include "core/drawing_recorder.h"
+#include "core/program_context.h"
 #include "support/molvane_test.h"
 
 namespace molvane::dlm {

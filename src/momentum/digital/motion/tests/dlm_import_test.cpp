@@ -5,6 +5,7 @@
 
 #include "core/case_file.h"
 #include "core/module_registry.h"
+#include "core/program_context.h"
 #include "support/molvane_test.h"
 #include "vehicles/transfer/tests/lookup_stand_in.h"
 #include "vehicles/transfer/vehicle_transfer_files.h"

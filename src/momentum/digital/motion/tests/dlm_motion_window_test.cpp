@@ -10,6 +10,7 @@
 
 #include "core/clock.h"
 #include "core/module_registry.h"
+#include "core/program_context.h"
 #include "forms/value_label.h"
 #include "momentum/digital/dlm_window.h"
 #include "support/molvane_test.h"

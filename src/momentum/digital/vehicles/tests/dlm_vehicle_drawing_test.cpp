@@ -8,6 +8,7 @@
 
 #include "core/angles.h"
 #include "core/drawing_recorder.h"
+#include "core/program_context.h"
 #include "forms/picture_box.h"
 #include "support/molvane_test.h"
 

@@ -9,6 +9,7 @@
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
 
+#include "core/current_settings.h"
 #include "forms/value_label.h"
 #include "momentum/digital/dlm_file.h"
 #include "momentum/digital/dlm_window.h"
@@ -22,7 +23,7 @@ class VehicleWindowTest : public test::MolvaneTest {
 protected:
     void SetUp() override {
         MolvaneTest::SetUp();
-        context().settings = Settings::imperialDefaults();
+        currentSettings() = Settings::imperialDefaults();
     }
     void saveCar(const QString& name, int surface, double weight) {
         CrushVehicleFile f;

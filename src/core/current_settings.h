@@ -1,0 +1,13 @@
+#pragma once
+// The settings in force: those of the program context installed now (a test's own
+// while its ScopedProgramContext lives). A file that reads or sets only the settings
+// includes this instead of the whole context, so a change to the context's other
+// members does not recompile it.
+
+#include "core/settings.h"
+
+namespace molvane {
+
+Settings& currentSettings();
+
+}  // namespace molvane
