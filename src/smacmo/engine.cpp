@@ -218,7 +218,14 @@ private:
                 }
             }
             angles[count++] = a + half;
-            std::sort(angles.begin(), angles.begin() + std::ptrdiff_t(count));
+            // In increasing order, by insertion: a handful of angles, and a loop whose
+            // bounds the optimiser can follow (it warned of std::sort's heap here).
+            for (std::size_t j = 1; j < count; ++j) {
+                const double next = angles[j];
+                std::size_t at = j;
+                for (; at > 0 && angles[at - 1] > next; --at) angles[at] = angles[at - 1];
+                angles[at] = next;
+            }
             // Each point of the outline once, its cosine and sine with it.
             double length = 0, last_x = 0, last_y = 0;
             for (std::size_t j = 0; j < count; ++j) {
