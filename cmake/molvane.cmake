@@ -6,10 +6,10 @@
 # compilation that uses it (extra definitions are fine), so the donor is the library
 # with the fewest Qt modules: molvane_core for the core layer, molvane_platform for the
 # widgets layer (every widgets target links it). A header the compiler refuses shows
-# as a -Winvalid-pch warning. The one-definition check's objects are compiled with
-# other code-generation flags, which a header must have been built with too: they form
-# layers of their own (core_odr, widgets_odr) whose donors are the same libraries'
-# check objects.
+# as a -Winvalid-pch warning (so does one built at another debug-information level).
+# With the one-definition check the libraries, donors among them, compile with -flto
+# -ffat-lto-objects and their tests without: -flto defines no macro and GCC takes the
+# header either way, so one header per layer still serves every target.
 set(MOLVANE_PCH_CORE    ${PROJECT_SOURCE_DIR}/cmake/pch_core.h)
 set(MOLVANE_PCH_WIDGETS ${PROJECT_SOURCE_DIR}/cmake/pch_widgets.h)
 
@@ -135,7 +135,7 @@ function(molvane_library target)
   target_link_libraries(${target} PUBLIC ${ARG_LINKS})
   molvane_pch(${target} "${ARG_LAYER}")
   molvane_unity(${target})
-  molvane_odr_objects(${target} LAYER ${ARG_LAYER} SOURCES ${ARG_SOURCES} LINKS ${ARG_LINKS})
+  molvane_odr_library(${target})
 endfunction()
 
 # molvane_test(<target> LAYER core|widgets [SHARDS n] SOURCES ... LINKS ...)

@@ -1,21 +1,24 @@
 # The one-definition check: two different definitions of one class (or inline function)
 # in the program fail `ctest`. GCC compares the definitions of all translation units
-# only when it links them at once with -flto, so each library's sources are compiled a
-# second time for that link alone (molvane_library adds <library>_odr), without
-# optimisation, debug information or moc, on precompiled headers of their own (a
-# header must be built with the code-generation flags of the files that use it; with
-# them the second compile costs about half of what it did), and linked at once with
-# -Wodr as an error. The objects are compiled by the build with tests, under its
-# parallel limit and from the compiler cache like every other object; the test only
-# links them (building first, with as many jobs as the build may use, an object the
-# build has not made: MOLVANE_BUILD_JOBS when it configured, as scripts/build sets it,
-# else the cores this process may run on).
+# only when it links them at once with -flto. With the check on, the libraries of
+# molvane_library compile with -flto -ffat-lto-objects: each object holds intermediate
+# code beside its machine code (a few percent more compile time, where compiling every
+# library a second time for the check cost a third of the libraries' compile again),
+# the programs link the machine code as they would without the check (below), and the
+# check links every library's own objects at once (each object once, no archive) with
+# -Wodr as an error. The precompiled headers serve both: -flto defines no macro, so a
+# test compiled without it takes its layer's header built by a library with it.
 #
-# Compiling the libraries themselves with -flto -ffat-lto-objects would spare the second
-# compile (a few percent more compile time, where the second compile costs more than
-# half of it again), but GCC's linker plugin then loads a fat archive member twice when
-# a link names the archive twice, as CMake's link lines do (multiple definitions), and
-# without -fno-lto every executable's link becomes a whole-program optimisation.
+# The intermediate code is what the compiler keeps after its early optimisations, so the
+# check sees a class wherever it survives them: in a function's signature, as a member
+# or base, in a variable that lives on, in an inline function that was not inlined. A
+# small class used only inside function bodies, its inline members inlined, can vanish
+# from a unit; such a clash shares no code in the program as built.
+#
+# The objects are the build's own, under its parallel limit and from the compiler cache;
+# the test only links them (building first, with as many jobs as the build may use, an
+# object the build has not made: MOLVANE_BUILD_JOBS when it configured, as scripts/build
+# sets it, else the cores this process may run on).
 if(DEFINED ENV{MOLVANE_BUILD_JOBS} AND "$ENV{MOLVANE_BUILD_JOBS}" MATCHES "^[1-9][0-9]*$")
   set(MOLVANE_ODR_JOBS $ENV{MOLVANE_BUILD_JOBS})
 else()
@@ -27,20 +30,36 @@ else()
   endif()
 endif()
 
-function(molvane_odr_objects target)
+# Every ordinary link stays an ordinary link of the machine code: -fno-lto leaves GCC's
+# linker plugin out, which would make it a whole-program optimisation. The archives are
+# indexed by the machine code's symbols alone: binutils' ar loads the LTO plugin of its
+# own accord and would list what the intermediate code defines, the inline functions
+# the machine code inlined away among them, and a link that needs one of those then
+# takes the member a second time (multiple definitions) where it names the archive
+# twice, as CMake's link lines do. Naming the object format keeps ar to the machine code.
+if(MOLVANE_ODR_ENABLED)
+  execute_process(COMMAND ${CMAKE_LINKER} --print-output-format OUTPUT_VARIABLE object_format
+                  OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET RESULT_VARIABLE no_format)
+  if(no_format OR NOT object_format MATCHES "^[a-z0-9_.-]+$")
+    message(WARNING "The one-definition check is off: `${CMAKE_LINKER} --print-output-format` "
+                    "names no object format for ar.")
+    set(MOLVANE_ODR_ENABLED OFF)
+  else()
+    add_link_options(-fno-lto)
+    set(CMAKE_CXX_ARCHIVE_CREATE "<CMAKE_AR> --target=${object_format} qc <TARGET> <LINK_FLAGS> <OBJECTS>")
+    set(CMAKE_CXX_ARCHIVE_APPEND "<CMAKE_AR> --target=${object_format} q <TARGET> <LINK_FLAGS> <OBJECTS>")
+    set(CMAKE_CXX_ARCHIVE_FINISH "<CMAKE_AR> --target=${object_format} s <TARGET>")
+  endif()
+endif()
+
+# A library whose definitions the check compares: its objects carry intermediate code
+# beside their machine code.
+function(molvane_odr_library target)
   if(NOT MOLVANE_ODR_ENABLED)
     return()
   endif()
-  cmake_parse_arguments(ARG "" "LAYER" "SOURCES;LINKS" ${ARGN})
-  add_library(${target}_odr OBJECT ${ARG_SOURCES})
-  target_include_directories(${target}_odr PRIVATE ${PROJECT_SOURCE_DIR}/src)
-  target_link_libraries(${target}_odr PRIVATE ${ARG_LINKS})
-  target_compile_options(${target}_odr PRIVATE -O0 -g0 -flto -fno-fat-lto-objects)
-  set_target_properties(${target}_odr PROPERTIES AUTOMOC OFF AUTOUIC OFF AUTORCC OFF)
-  molvane_pch(${target}_odr "${ARG_LAYER}_odr")
-  # The same batches as the library itself, so the check meets no clash the library does not.
-  molvane_unity(${target}_odr)
-  set_property(GLOBAL APPEND PROPERTY MOLVANE_ODR_OBJECT_LIBRARIES ${target}_odr)
+  target_compile_options(${target} PRIVATE -flto -ffat-lto-objects)
+  set_property(GLOBAL APPEND PROPERTY MOLVANE_ODR_LIBRARIES ${target})
 endfunction()
 
 # After every library is defined.
@@ -48,9 +67,10 @@ function(molvane_odr_check)
   if(NOT MOLVANE_ODR_ENABLED)
     return()
   endif()
-  get_property(object_libraries GLOBAL PROPERTY MOLVANE_ODR_OBJECT_LIBRARIES)
+  get_property(libraries GLOBAL PROPERTY MOLVANE_ODR_LIBRARIES)
   set(objects "")
-  foreach(library IN LISTS object_libraries)
+  # Each library's objects themselves, each once: no archive.
+  foreach(library IN LISTS libraries)
     # A donor's precompiled header counts among its objects.
     list(APPEND objects "$<FILTER:$<TARGET_OBJECTS:${library}>,EXCLUDE,\\.gch$>")
   endforeach()
@@ -62,7 +82,7 @@ function(molvane_odr_check)
   add_custom_command(OUTPUT ${output}
     COMMAND ${CMAKE_CXX_COMPILER} -flto -O0 -g0 -Wodr -Werror=odr -r -flinker-output=rel
             -o ${output} ${objects}
-    DEPENDS ${object_libraries} ${objects}
+    DEPENDS ${libraries} ${objects}
     COMMAND_EXPAND_LISTS VERBATIM
     COMMENT "Comparing the definitions of every library (one-definition check)")
   add_custom_target(molvane_odr_check DEPENDS ${output})
@@ -71,12 +91,12 @@ function(molvane_odr_check)
     COMMAND ${CMAKE_COMMAND} --build ${PROJECT_BINARY_DIR} --target molvane_odr_check --parallel ${MOLVANE_ODR_JOBS})
   set_tests_properties(odr_check PROPERTIES TIMEOUT 1800)
   # The check itself on two libraries that define one class two ways, and on the same
-  # two that agree (cmake/odr_fixture).
+  # two that agree (cmake/odr_fixture), compiled at the build's optimisation.
   if(PROJECT_NAME STREQUAL "MOLVANE")
     foreach(clash ON OFF)
       add_test(NAME odr_check_fixture_clash_${clash}
         COMMAND ${CMAKE_COMMAND} -DBINARY=${PROJECT_BINARY_DIR}/odr_fixture_${clash} -DCLASH=${clash}
-                -P ${PROJECT_SOURCE_DIR}/cmake/odr_fixture/run.cmake)
+                -DBUILD_TYPE=${CMAKE_BUILD_TYPE} -P ${PROJECT_SOURCE_DIR}/cmake/odr_fixture/run.cmake)
     endforeach()
   endif()
 endfunction()

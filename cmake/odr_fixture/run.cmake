@@ -1,6 +1,8 @@
-# cmake -DBINARY=<dir> -DCLASH=ON|OFF -P run.cmake: configures and builds the fixture's
-# check, and fails unless it fails on the clash (and passes without it).
+# cmake -DBINARY=<dir> -DCLASH=ON|OFF [-DBUILD_TYPE=<type>] -P run.cmake: configures and
+# builds the fixture's check at that build type, and fails unless it fails on the clash
+# (and passes without it).
 execute_process(COMMAND ${CMAKE_COMMAND} -S ${CMAKE_CURRENT_LIST_DIR} -B ${BINARY} -G Ninja -DCLASH=${CLASH}
+  "-DCMAKE_BUILD_TYPE=${BUILD_TYPE}"
   RESULT_VARIABLE configured OUTPUT_QUIET)
 if(NOT configured EQUAL 0)
   message(FATAL_ERROR "the fixture did not configure")
