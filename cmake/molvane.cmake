@@ -203,7 +203,7 @@ function(molvane_werror_production)
     get_target_property(type ${target} TYPE)
     get_target_property(folder ${target} SOURCE_DIR)
     if(NOT folder MATCHES "^${PROJECT_SOURCE_DIR}/src/" OR NOT type MATCHES "^(STATIC_LIBRARY|SHARED_LIBRARY|EXECUTABLE)$"
-       OR target MATCHES "_(tests|odr)$")
+       OR target MATCHES "_tests$")
       continue()
     endif()
     target_compile_options(${target} PRIVATE -Werror)
