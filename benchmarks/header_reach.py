@@ -6,7 +6,8 @@ it touches the header and counts the steps that rerun, two ways: what Ninja says
 would run (`ninja -n`, nothing built) and what it really runs when it then builds.
 Both are set against every step of a clean build.
 
-  benchmarks/header_reach.py [--build build] [--top 10] [--dry] [--cpu] [--without benchmarks] [HEADER ...]
+  benchmarks/header_reach.py [--build build] [--top 10] [--dry] [--cpu] [--by-target]
+                             [--without benchmarks] [HEADER ...]
 
 Without HEADER it measures src/core/program_context.h, src/forms/form.h and the most
 included headers of src/core and src/forms (--top; "included" counts the compile
@@ -31,6 +32,10 @@ Figures:
   cpu     with --cpu, the CPU seconds (user + system, all compiler processes) of the
           real rebuild, with the compiler cache off so every compile is a real one.
           It takes as long as the rebuild.
+
+With --by-target each header's row is followed by the steps that reran by target
+(compiles/class code/archive or link, and the files compiled): which targets' batches
+a change reaches, and where a part-filled batch or a file compiled alone adds a step.
 
 With --dry only the dry run is made (nothing is built, the header's time is put back).
 Steps are not all alike (a unity batch of eight windows costs more than an archive);
@@ -105,17 +110,44 @@ def total_steps(build, without):
     return sum(1 for line in out.splitlines() if re.match(r"^\[\d+/\d+\]", line))
 
 
+class Steps(collections.Counter):
+    """Step counts by kind, with the same counts by target in `targets`."""
+
+    def __init__(self):
+        super().__init__()
+        self.targets = collections.defaultdict(collections.Counter)
+
+
+def step_target(line):
+    """The target a `[k/N]` line's step belongs to: the object's target folder
+    (CMakeFiles/<target>.dir), the class-code step's target, or the archive or program
+    linked."""
+    m = re.search(r"CMakeFiles/([^/ ]+)\.dir/", line)
+    if m:
+        return m.group(1)
+    m = re.search(r"for target (\S+)", line)
+    if m:
+        return m.group(1)
+    name = os.path.basename(line.split()[-1])
+    return re.sub(r"^lib(.*)\.a$", r"\1", name)
+
+
 def step_kinds(build, output):
     """Steps of Ninja's `[k/N]` lines, by kind: compile, class code (moc), archive/link;
     and "files", the source files those compiles compile."""
-    kinds = collections.Counter()
+    kinds = Steps()
     for line in output.splitlines():
         m = re.match(r"^\[\d+/\d+\] (\S+)", line)
         if m:
             word = m.group(1)
-            kinds["compile" if word == "Building" else "moc" if word == "Automatic" else "link"] += 1
+            kind = "compile" if word == "Building" else "moc" if word == "Automatic" else "link"
+            per = kinds.targets[step_target(line)]
+            kinds[kind] += 1
+            per[kind] += 1
             if word == "Building":
-                kinds["files"] += files_in(build, line.split()[-1])
+                n = files_in(build, line.split()[-1])
+                kinds["files"] += n
+                per["files"] += n
     return kinds
 
 
@@ -235,6 +267,7 @@ def main():
     ap.add_argument("--dry", action="store_true", help="only the dry run: build nothing")
     ap.add_argument("--cpu", action="store_true", help="rebuild with the compiler cache off and time it")
     ap.add_argument("--jobs", type=int, default=3, help="parallel jobs of the real rebuild")
+    ap.add_argument("--by-target", action="store_true", help="the steps that reran, by target")
     ap.add_argument("--goal", type=float, default=25.0, help="percent of the steps")
     ap.add_argument("--without", action="append", default=[], metavar="FOLDER",
                     help="leave a folder's targets out (benchmarks: the build without them)")
@@ -286,6 +319,9 @@ def main():
         if args.cpu and not args.dry:
             row += " %9.1f %8.1f" % (cpu, wall)
         print(row, flush=True)
+        if args.by_target:
+            for t, k in sorted(kinds.targets.items()):
+                print("    %-34s %16s %6d" % (t, "%d/%d/%d" % (k["compile"], k["moc"], k["link"]), k["files"]))
 
 
 if __name__ == "__main__":

@@ -40,7 +40,15 @@ endfunction()
 # recompiles the batches of the files that include it and not every batch (in list
 # order nearly every batch of eight holds one window). Within a kind, batches of
 # MOLVANE_UNITY_BATCH in path order.
+#
+# The windows and their tests (the files that reach the window base, the first key)
+# come in batches of at most MOLVANE_UNITY_WINDOW_BATCH, evened out (eighteen files make
+# two batches of nine, not of sixteen and two): a change to the window base or to
+# anything it includes recompiles every one of them anyway, and in batches twice as
+# large half as many steps rerun. A change to one window's file recompiles its larger
+# batch.
 set(MOLVANE_UNITY_KEYS src/forms/form.h src/core/program_context.h)
+set(MOLVANE_UNITY_WINDOW_BATCH 16 CACHE STRING "Source files per unity batch of the windows and their tests")
 set(MOLVANE_INCLUDE_ROOTS ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}/tests ${PROJECT_SOURCE_DIR})
 
 # The keys (indexes into MOLVANE_UNITY_KEYS) a file reaches through its quoted includes,
@@ -113,9 +121,16 @@ function(molvane_unity target)
   list(REMOVE_DUPLICATES kinds)
   foreach(kind IN LISTS kinds)
     list(SORT files_${kind})
+    set(size ${MOLVANE_UNITY_BATCH})
+    if(kind STREQUAL "k0")
+      # As few batches as the window batch size allows, of (nearly) equal size.
+      list(LENGTH files_${kind} count)
+      math(EXPR batches "(${count} + ${MOLVANE_UNITY_WINDOW_BATCH} - 1) / ${MOLVANE_UNITY_WINDOW_BATCH}")
+      math(EXPR size "(${count} + ${batches} - 1) / ${batches}")
+    endif()
     set(n 0)
     foreach(path IN LISTS files_${kind})
-      math(EXPR batch "${n} / ${MOLVANE_UNITY_BATCH}")
+      math(EXPR batch "${n} / ${size}")
       set_source_files_properties("${path}" TARGET_DIRECTORY ${target} PROPERTIES UNITY_GROUP "${kind}_${batch}")
       math(EXPR n "${n} + 1")
     endforeach()

@@ -6,11 +6,9 @@
 #include <QtCore/QString>
 
 #include "core/settings.h"
+#include "core/show_format.h"
 
 namespace molvane {
-
-// Shows `value` (internal units) as text.
-using ShowFormat = QString (*)(double value, const Settings& s);
 
 namespace shows {
 // The number cut to the decimals, without unit or sign blank: ".7", "30".

@@ -6,13 +6,9 @@
 #include <QtCore/QString>
 #include <cmath>
 
-namespace molvane {
+#include "core/solve_status.h"
 
-enum class SolveStatus {
-    Solved,
-    NotEnoughInputs,  // too few or too many given values, or given values that conflict
-    NoSolution,       // the given values admit no solution
-};
+namespace molvane {
 
 // -1, 0 or 1 by the sign of x (0 for a value that is not a number).
 inline double Sgn(double x) { return x > 0 ? 1.0 : (x < 0 ? -1.0 : 0.0); }

@@ -96,3 +96,5 @@ bool AnimationRunner::eventFilter(QObject* watched, QEvent* e) {
 }
 
 }  // namespace molvane
+
+#include "moc_animation_runner.cpp"

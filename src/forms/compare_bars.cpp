@@ -85,3 +85,5 @@ void CompareBars::setValues(const std::vector<std::optional<double>>& values, st
 }
 
 }  // namespace molvane
+
+#include "moc_compare_bars.cpp"

@@ -36,3 +36,5 @@ void CopyOption::reset() {
 }
 
 }  // namespace molvane
+
+#include "moc_copy_option.cpp"

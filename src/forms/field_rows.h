@@ -6,6 +6,7 @@
 
 #include <vector>
 
+#include "core/quantity.h"
 #include "forms/form.h"
 
 namespace molvane {

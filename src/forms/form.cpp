@@ -19,6 +19,7 @@
 
 #include "core/caption.h"
 #include "core/case_file.h"
+#include "core/case_opening.h"
 #include "core/handler_failure.h"
 #include "core/handover.h"
 #include "core/input_text.h"
@@ -27,9 +28,11 @@
 #include "core/number_text.h"
 #include "core/program_context.h"
 #include "core/prompter.h"
+#include "core/quantity.h"
 #include "core/units.h"
 #include "forms/form_builder.h"
 #include "forms/inline_editor.h"
+#include "forms/key_codes.h"
 #include "forms/number_pad.h"
 #include "forms/open_save_dialog.h"
 #include "forms/reading_order.h"
@@ -38,7 +41,7 @@
 
 namespace molvane {
 
-Form::Form(QWidget* parent) : QWidget(parent) {
+Form::Form(QWidget* parent) : QWidget(parent), opening_(std::make_unique<CaseOpening>()) {
     setAttribute(Qt::WA_DeleteOnClose, false);
     setFocusPolicy(Qt::StrongFocus);
     TextS = new QLineEdit(this);
@@ -60,6 +63,9 @@ Form::Form(QWidget* parent) : QWidget(parent) {
 }
 
 Form::~Form() = default;
+
+void Form::setOpening(const CaseOpening& opening) { *opening_ = opening; }
+const QString& Form::openingCase() const { return opening_->fileName; }
 
 // ---- Life cycle -----------------------------------------------------------------------
 
@@ -98,7 +104,7 @@ void Form::load() {
         loadOnOpenCase();
     });
     // The handed case is read once: nothing later takes it for a new opening.
-    opening_.fileName.clear();
+    opening_->fileName.clear();
     watchKeys(this);
     if (page_) {
         // What the load put on the page is laid out first, so the window is fitted to
@@ -196,21 +202,21 @@ bool Form::saveCase(const QString& name) {
 
 void Form::autoLoadCase() {
     // A handed case comes before the last one.
-    if (CaseExt.isEmpty() || !ctx().AutoLoadOn || !opening_.fileName.isEmpty()) return;
+    if (CaseExt.isEmpty() || !ctx().AutoLoadOn || !opening_->fileName.isEmpty()) return;
     // A last case that is there but empty or unreadable (a folder, a pipe) is opened as
     // well, so the load says why it read nothing instead of opening blank in silence.
     const QString last = LastFileName(CaseExt);
-    if (QFileInfo::exists(CaseFilePath(last))) opening_.fileName = last;
+    if (QFileInfo::exists(CaseFilePath(last))) opening_->fileName = last;
 }
 
 void Form::loadOnOpenCase() {
-    if (CaseExt.isEmpty() || opening_.fileName.isEmpty()) return;
-    const QString name = opening_.fileName;
+    if (CaseExt.isEmpty() || opening_->fileName.isEmpty()) return;
+    const QString name = opening_->fileName;
     loadCase(name);
     refresh();
 }
 
-QString Form::takeOpeningCase() { return std::exchange(opening_.fileName, QString()); }
+QString Form::takeOpeningCase() { return std::exchange(opening_->fileName, QString()); }
 
 void Form::autoSaveCase() {
     AdfRequesterGone(this);
@@ -993,3 +999,5 @@ void Form::keyPressEvent(QKeyEvent* e) {
 }
 
 }  // namespace molvane
+
+#include "moc_form.cpp"

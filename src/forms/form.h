@@ -20,16 +20,14 @@
 #include <initializer_list>
 #include <limits>
 #include <map>
+#include <memory>
 #include <optional>
 #include <vector>
 
-#include "core/case_opening.h"
 #include "core/input_unit.h"
-#include "core/quantity.h"
-#include "core/shown_formats.h"
-#include "core/solver_support.h"
+#include "core/show_format.h"
+#include "core/solve_status.h"
 #include "forms/control_array.h"
-#include "forms/key_codes.h"
 #include "forms/value_label.h"
 
 class QAbstractButton;
@@ -44,8 +42,10 @@ class NumberPad;
 class CaseReader;
 class CaseWriter;
 class GridBuilder;
-struct Settings;
 struct InputRow;
+struct CaseOpening;
+class Quantity;
+struct FieldNote;
 
 // One row of a window's binding table: a control of the window's layout (its index,
 // written once here) bound to a field, with the unit it is typed or shown in and its
@@ -186,11 +186,11 @@ public:
     // ---- Opening ----------------------------------------------------------------------
     // What the window is handed when it opens, given before load() by whoever opens it
     // (the module's factory, the open-file router, a hand-over).
-    void setOpening(const CaseOpening& opening) { opening_ = opening; }
-    const CaseOpening& opening() const { return opening_; }
+    void setOpening(const CaseOpening& opening);
+    const CaseOpening& opening() const { return *opening_; }
     // The case file the load reads: the one handed over, or (nothing handed, AutoLoad
     // on) the window's last case. Empty when there is none and once the load is over.
-    const QString& openingCase() const { return opening_.fileName; }
+    const QString& openingCase() const;
 
     // ---- Help ------------------------------------------------------------------------
     // The document and manual anchor of the F1-F9 keys; the main window's Help (F1) and
@@ -504,7 +504,7 @@ private:
     // Shows the typed-case fields in their inputs (Kind::Kept too after a load).
     void showTypedFields(bool includingKept);
 
-    CaseOpening opening_;
+    std::unique_ptr<CaseOpening> opening_;  // never null
     QString caseFileName_;
     bool loaded_ = false, unloaded_ = false, placingEditor_ = false;
     bool resizedWhileGrowing_ = false;  // layOutForSize() is due once the growth ends
@@ -539,7 +539,8 @@ private:
 
 // The factory a module registers for its windows: a new window of class W, deleted
 // when it closes (so the registry never hands a case to a closed window), then loaded
-// with what `opening` hands it.
+// with what `opening` hands it (a caller that hands nothing includes case_opening.h for
+// the empty opening).
 template <class W>
 QObject* NewModuleWindow(const CaseOpening& opening = {}) {
     auto* w = new W;

@@ -100,3 +100,5 @@ void LabelGrid::show_() {
 }
 
 }  // namespace molvane
+
+#include "moc_label_grid.cpp"

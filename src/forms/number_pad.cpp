@@ -38,3 +38,5 @@ NumberPad::NumberPad(QWidget* parent) : QFrame(parent) {
 }
 
 }  // namespace molvane
+
+#include "moc_number_pad.cpp"

@@ -428,3 +428,5 @@ void PictureBox::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 }  // namespace molvane
+
+#include "moc_picture_box.cpp"

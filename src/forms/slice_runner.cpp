@@ -36,3 +36,5 @@ void SliceRunner::tick() {
 }
 
 }  // namespace molvane
+
+#include "moc_slice_runner.cpp"

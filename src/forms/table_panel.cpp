@@ -215,3 +215,5 @@ bool ConfirmTableValues(bool mismatch, const Tolerances& t, bool requireInterval
 }
 
 }  // namespace molvane
+
+#include "moc_table_panel.cpp"

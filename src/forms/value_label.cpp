@@ -95,3 +95,5 @@ void ValueLabel::mousePressEvent(QMouseEvent* event) {
 }
 
 }  // namespace molvane
+
+#include "moc_value_label.cpp"

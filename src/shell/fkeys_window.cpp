@@ -90,3 +90,5 @@ frmF1* ShowFKeysWindow(QMdiArea* area) {
 }
 
 }  // namespace molvane
+
+#include "moc_fkeys_window.cpp"

@@ -180,3 +180,5 @@ void frmILink::Command1_Click(int index) {
 }
 
 }  // namespace molvane
+
+#include "moc_link_board.cpp"

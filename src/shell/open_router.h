@@ -7,6 +7,8 @@
 #include <QtCore/QString>
 #include <vector>
 
+#include "core/case_opening.h"
+
 class QMenu;
 class QMenuBar;
 

@@ -979,3 +979,5 @@ std::vector<FormView> frmTDZSTRIDE::layoutViews() {
 }
 
 }  // namespace molvane::zs
+
+#include "moc_stride_window.cpp"

@@ -343,3 +343,5 @@ ModuleInfo frmTDBta::moduleInfo() {
 }
 
 }  // namespace molvane::bta
+
+#include "moc_braking_window.cpp"

@@ -693,3 +693,5 @@ ModuleInfo frmTDCAA::moduleInfo() {
 }
 
 }  // namespace molvane::caa
+
+#include "moc_crossing_window.cpp"

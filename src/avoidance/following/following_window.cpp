@@ -776,3 +776,5 @@ ModuleInfo frmTDcaF::moduleInfo() {
 }
 
 }  // namespace molvane::caf
+
+#include "moc_following_window.cpp"

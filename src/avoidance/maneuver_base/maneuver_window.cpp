@@ -181,3 +181,5 @@ void ManeuverWindow::caseLoaded() {
 }
 
 }  // namespace molvane
+
+#include "moc_maneuver_window.cpp"

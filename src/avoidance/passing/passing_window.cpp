@@ -360,3 +360,5 @@ ModuleInfo frmTDPsm::moduleInfo() {
 }
 
 }  // namespace molvane::psm
+
+#include "moc_passing_window.cpp"

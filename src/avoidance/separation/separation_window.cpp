@@ -263,3 +263,5 @@ ModuleInfo frmTDMSD::moduleInfo() {
 }
 
 }  // namespace molvane::msd
+
+#include "moc_separation_window.cpp"

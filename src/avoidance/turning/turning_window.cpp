@@ -910,3 +910,5 @@ ModuleInfo frmTDCam::moduleInfo() {
 }
 
 }  // namespace molvane::cam
+
+#include "moc_turning_window.cpp"

@@ -4,6 +4,7 @@
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QRadioButton>
 
+#include "core/quantity.h"
 #include "forms/form.h"
 
 namespace molvane::calc {

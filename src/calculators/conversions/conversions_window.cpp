@@ -321,3 +321,5 @@ ModuleInfo frmConvert::moduleInfo() {
 }
 
 }  // namespace molvane::conv
+
+#include "moc_conversions_window.cpp"

@@ -25,6 +25,7 @@
 #include "core/prompter.h"
 #include "core/settings.h"
 #include "forms/freehand_marking.h"
+#include "forms/key_codes.h"
 #include "forms/module_window.h"
 #include "forms/open_save_dialog.h"
 #include "forms/picture_box.h"
@@ -700,3 +701,5 @@ ModuleInfo frmDrawPad::moduleInfo() {
 }
 
 }  // namespace molvane::pad
+
+#include "moc_draw_pad_window.cpp"

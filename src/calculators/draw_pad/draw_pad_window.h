@@ -14,6 +14,7 @@
 
 #include "calculators/common/picture_fit.h"
 #include "core/colour.h"
+#include "core/quantity.h"
 #include "forms/form.h"
 
 class QCheckBox;

@@ -290,3 +290,5 @@ ModuleInfo frmH2O::moduleInfo() {
 }
 
 }  // namespace molvane::h2o
+
+#include "moc_hydroplane_window.cpp"

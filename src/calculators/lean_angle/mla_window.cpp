@@ -223,3 +223,5 @@ ModuleInfo frmMCleanA::moduleInfo() {
 }
 
 }  // namespace molvane::mla
+
+#include "moc_mla_window.cpp"

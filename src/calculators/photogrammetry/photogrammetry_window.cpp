@@ -909,3 +909,5 @@ ModuleInfo frmPhoto::moduleInfo() {
 }
 
 }  // namespace molvane::pgm
+
+#include "moc_photogrammetry_window.cpp"

@@ -326,3 +326,5 @@ ModuleInfo frmRPM::moduleInfo() {
 }
 
 }  // namespace molvane::rpm
+
+#include "moc_rpm_window.cpp"

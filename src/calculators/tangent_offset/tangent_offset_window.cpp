@@ -247,3 +247,5 @@ ModuleInfo frmTOFF::moduleInfo() {
 }
 
 }  // namespace molvane::toff
+
+#include "moc_tangent_offset_window.cpp"

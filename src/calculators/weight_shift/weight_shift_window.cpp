@@ -356,3 +356,5 @@ ModuleInfo frmWShift::moduleInfo() {
 }
 
 }  // namespace molvane::wst
+
+#include "moc_weight_shift_window.cpp"

@@ -396,3 +396,5 @@ ModuleInfo frmYaw::moduleInfo() {
 }
 
 }  // namespace molvane::yaw
+
+#include "moc_yaw_window.cpp"

@@ -155,3 +155,5 @@ bool Duver3Form::isCaseFile(CaseReader probe) const {
 }
 
 }  // namespace molvane::duver3
+
+#include "moc_duver3_form.cpp"

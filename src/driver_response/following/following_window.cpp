@@ -618,3 +618,5 @@ ModuleInfo frmVehF::moduleInfo() {
 }
 
 }  // namespace molvane::vfl
+
+#include "moc_following_window.cpp"

@@ -233,3 +233,5 @@ ModuleInfo frmGSR::moduleInfo() {
 }
 
 }  // namespace molvane::duver3
+
+#include "moc_information_windows.cpp"

@@ -112,3 +112,5 @@ void MethodDiagram::paintEvent(QPaintEvent*) {
 }
 
 }  // namespace molvane::duver3
+
+#include "moc_method_diagram.cpp"

@@ -382,3 +382,5 @@ ModuleInfo frmVCL::moduleInfo() {
 }
 
 }  // namespace molvane::vcl
+
+#include "moc_lane_change_window.cpp"

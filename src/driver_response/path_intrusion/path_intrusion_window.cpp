@@ -919,3 +919,5 @@ ModuleInfo frmPathIS::moduleInfo() {
 }
 
 }  // namespace molvane::pia
+
+#include "moc_path_intrusion_window.cpp"

@@ -242,3 +242,5 @@ ModuleInfo frmYSR::moduleInfo() {
 }
 
 }  // namespace molvane::ysr
+
+#include "moc_yellow_signal_window.cpp"

@@ -136,3 +136,5 @@ ModuleInfo frmBreakFrac::moduleInfo() {
 }
 
 }  // namespace molvane::bfe
+
+#include "moc_break_fracture_window.cpp"

@@ -494,3 +494,5 @@ ModuleInfo frmCOE::moduleInfo() {
 }
 
 }  // namespace molvane::coe
+
+#include "moc_coe_window.cpp"

@@ -8,6 +8,7 @@
 
 #include "core/program_context.h"
 #include "forms/form_builder.h"
+#include "forms/key_codes.h"
 #include "forms/module_window.h"
 #include "forms/number_pad.h"
 #include "platform/help.h"
@@ -89,3 +90,5 @@ bool CalculatorWindow::Form_KeyDown(int keyCode, int shift) {
 }
 
 }  // namespace molvane::energy
+
+#include "moc_calculator_window.cpp"

@@ -150,3 +150,5 @@ ModuleInfo frmCrushLT::moduleInfo() {
 }
 
 }  // namespace molvane::clt
+
+#include "moc_crush_vomhof_window.cpp"

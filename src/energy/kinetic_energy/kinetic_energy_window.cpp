@@ -465,3 +465,5 @@ ModuleInfo frmKE::moduleInfo() {
 }
 
 }  // namespace molvane::ker
+
+#include "moc_kinetic_energy_window.cpp"

@@ -468,3 +468,5 @@ ModuleInfo frmMCCrush::moduleInfo() {
 }
 
 }  // namespace molvane::mcc
+
+#include "moc_mc_crush_window.cpp"

@@ -402,3 +402,5 @@ ModuleInfo frmPOL::moduleInfo() {
 }
 
 }  // namespace molvane::pol
+
+#include "moc_pole_window.cpp"

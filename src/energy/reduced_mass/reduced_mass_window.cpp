@@ -256,3 +256,5 @@ ModuleInfo frmERM::moduleInfo() {
 }
 
 }  // namespace molvane::erm
+
+#include "moc_reduced_mass_window.cpp"

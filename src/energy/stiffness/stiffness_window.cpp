@@ -364,3 +364,5 @@ ModuleInfo frmABG::moduleInfo() {
 }
 
 }  // namespace molvane::abg
+
+#include "moc_stiffness_window.cpp"

@@ -7,6 +7,8 @@
 
 #include "core/keypad.h"
 #include "core/program_context.h"
+#include "core/quantity.h"
+#include "core/shown_formats.h"
 #include "forms/field_rows.h"
 #include "forms/form.h"
 #include "forms/form_builder.h"

@@ -14,6 +14,7 @@
 #include "core/program_context.h"
 #include "forms/form_builder.h"
 #include "forms/inline_editor.h"
+#include "forms/key_codes.h"
 #include "forms/number_pad.h"
 #include "support/key_typing.h"
 #include "support/molvane_test.h"

@@ -17,6 +17,7 @@
 #include "core/prompter.h"
 #include "forms/form.h"
 #include "forms/form_builder.h"
+#include "forms/key_codes.h"
 #include "forms/table_panel.h"
 #include "support/molvane_test.h"
 

@@ -22,6 +22,7 @@
 #include "core/number_text.h"
 #include "core/program_context.h"
 #include "core/prompter.h"
+#include "core/quantity.h"
 #include "core/units.h"
 #include "forms/open_save_dialog.h"
 #include "momentum/core/linear_momentum_transfer_file.h"

@@ -12,6 +12,7 @@
 #include "core/number_format.h"
 #include "core/number_text.h"
 #include "core/program_context.h"
+#include "core/quantity.h"
 #include "core/units.h"
 #include "momentum/crush/crush_window.h"
 

@@ -19,6 +19,7 @@
 #include "core/module_registry.h"
 #include "core/number_format.h"
 #include "core/program_context.h"
+#include "core/quantity.h"
 #include "core/units.h"
 #include "forms/form_builder.h"
 #include "forms/module_window.h"
@@ -728,3 +729,5 @@ void frmCrush::HideZezoVadurButtons() {
 }
 
 }  // namespace molvane::crush
+
+#include "moc_crush_window.cpp"

@@ -11,6 +11,7 @@
 #include <QtCore/QPointer>
 #include <array>
 
+#include "core/quantity.h"
 #include "forms/field_rows.h"
 #include "forms/form.h"
 #include "momentum/crush/crush_diagram_layout.h"

@@ -16,6 +16,7 @@
 
 #include "core/program_context.h"
 #include "forms/form_builder.h"
+#include "forms/key_codes.h"
 #include "forms/module_window.h"
 #include "forms/picture_box.h"
 #include "vehicles/exchange/exchange_file.h"
@@ -428,3 +429,5 @@ bool frmDigitalMomentum::Form_KeyDown(int keyCode, int shift) {
 }
 
 }  // namespace molvane::dlm
+
+#include "moc_dlm_window.cpp"

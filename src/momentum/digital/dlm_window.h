@@ -21,6 +21,7 @@
 #include <optional>
 
 #include "core/module_registry.h"
+#include "core/quantity.h"
 #include "forms/field_rows.h"
 #include "forms/form.h"
 #include "momentum/digital/dlm_canvas.h"

@@ -16,8 +16,10 @@
 #include "core/number_text.h"
 #include "core/program_context.h"
 #include "core/prompter.h"
+#include "core/shown_formats.h"
 #include "forms/form_builder.h"
 #include "forms/freehand_marking.h"
+#include "forms/key_codes.h"
 #include "forms/module_window.h"
 #include "forms/number_pad.h"
 #include "forms/picture_box.h"
@@ -582,3 +584,5 @@ std::vector<FormView> frmVIM::layoutViews() {
 }
 
 }  // namespace molvane::vim
+
+#include "moc_inline_momentum_window.cpp"

@@ -20,6 +20,7 @@
 #include "core/number_text.h"
 #include "core/program_context.h"
 #include "core/prompter.h"
+#include "core/shown_formats.h"
 #include "core/units.h"
 #include "forms/form_builder.h"
 #include "forms/inline_editor.h"
@@ -862,3 +863,5 @@ void frmLM::returnToFirstInput() { Label_Click(inline1Ticked() ? in::KnownV2 : i
 void frmLM::UpdateCaption(const QString& fileName) { setCaptionFileName(fileName); }
 
 }  // namespace molvane::lm
+
+#include "moc_linear_momentum_window.cpp"

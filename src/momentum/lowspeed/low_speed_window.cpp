@@ -16,6 +16,7 @@
 #include "core/case_file.h"
 #include "core/module_registry.h"
 #include "core/program_context.h"
+#include "core/shown_formats.h"
 #include "forms/form_builder.h"
 #include "forms/label_grid.h"
 #include "forms/label_style.h"
@@ -483,3 +484,5 @@ ModuleInfo frmLSC::moduleInfo() {
 }
 
 }  // namespace molvane::lsc
+
+#include "moc_low_speed_window.cpp"

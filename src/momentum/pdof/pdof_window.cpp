@@ -20,6 +20,7 @@
 #include "core/number_text.h"
 #include "core/program_context.h"
 #include "core/prompter.h"
+#include "core/shown_formats.h"
 #include "core/units.h"
 #include "forms/form_builder.h"
 #include "forms/freehand_marking.h"
@@ -1252,3 +1253,5 @@ void frmPDOF::applyCase(const PdofFile& f) {
 }
 
 }  // namespace molvane::pdof
+
+#include "moc_pdof_window.cpp"

@@ -790,3 +790,5 @@ std::vector<FormView> frmANGmo::layoutViews() {
 }
 
 }  // namespace molvane::amo
+
+#include "moc_amo_window.cpp"

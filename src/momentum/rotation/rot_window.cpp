@@ -490,3 +490,5 @@ std::vector<FormView> frmROT::layoutViews() {
 }
 
 }  // namespace molvane::rot
+
+#include "moc_rot_window.cpp"

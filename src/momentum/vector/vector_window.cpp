@@ -23,6 +23,7 @@
 #include "core/units.h"
 #include "forms/form_builder.h"
 #include "forms/freehand_marking.h"
+#include "forms/key_codes.h"
 #include "forms/label_grid.h"
 #include "forms/label_style.h"
 #include "forms/module_window.h"
@@ -1034,3 +1035,5 @@ std::vector<FormView> frmVector::layoutViews() {
 }
 
 }  // namespace molvane::vec
+
+#include "moc_vector_window.cpp"

@@ -13,6 +13,7 @@
 #include "core/module_registry.h"
 #include "core/number_format.h"
 #include "core/program_context.h"
+#include "core/shown_formats.h"
 #include "forms/form_builder.h"
 #include "forms/freehand_marking.h"
 #include "forms/module_window.h"
@@ -387,3 +388,5 @@ ModuleInfo frmAASHTO::moduleInfo() {
 }
 
 }  // namespace molvane::ast
+
+#include "moc_sight_triangle_window.cpp"

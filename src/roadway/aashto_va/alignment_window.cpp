@@ -190,3 +190,5 @@ ModuleInfo frmAASHTOva::moduleInfo() {
 }
 
 }  // namespace molvane::ava
+
+#include "moc_alignment_window.cpp"

@@ -193,3 +193,5 @@ ModuleInfo frmAASHTO3::moduleInfo() {
 }
 
 }  // namespace molvane::erc
+
+#include "moc_rail_circuit_window.cpp"

@@ -349,3 +349,5 @@ ModuleInfo frmSchoolBus::moduleInfo() {
 }
 
 }  // namespace molvane::sbs
+
+#include "moc_school_bus_window.cpp"

@@ -280,3 +280,5 @@ ModuleInfo frmWorkZone::moduleInfo() {
 }
 
 }  // namespace molvane::wkz
+
+#include "moc_work_zone_window.cpp"

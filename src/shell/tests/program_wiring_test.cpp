@@ -24,6 +24,7 @@
 #include "core/number_text.h"
 #include "core/program_context.h"
 #include "core/prompter.h"
+#include "core/quantity.h"
 #include "forms/form.h"
 #include "forms/form_builder.h"
 #include "forms/module_window.h"

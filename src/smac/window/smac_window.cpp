@@ -774,3 +774,5 @@ void frmSMAC::Damage(Surface& s) {
 }
 
 }  // namespace molvane::smac
+
+#include "moc_smac_window.cpp"

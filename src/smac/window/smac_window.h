@@ -24,6 +24,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/case_opening.h"
 #include "core/program_context.h"
 #include "forms/form.h"
 #include "platform/process.h"

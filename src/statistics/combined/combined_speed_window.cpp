@@ -239,3 +239,5 @@ std::vector<FormView> frmCSF::layoutViews() {
 }
 
 }  // namespace molvane::csf
+
+#include "moc_combined_speed_window.cpp"

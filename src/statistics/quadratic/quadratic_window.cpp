@@ -86,3 +86,5 @@ bool frmQuad::Form_KeyPress(int ascii) {
 }
 
 }  // namespace molvane::quad
+
+#include "moc_quadratic_window.cpp"

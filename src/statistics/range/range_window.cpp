@@ -687,3 +687,5 @@ std::vector<FormView> frmRMC::layoutViews() {
 }
 
 }  // namespace molvane::rmc
+
+#include "moc_range_window.cpp"

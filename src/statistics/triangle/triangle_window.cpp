@@ -430,3 +430,5 @@ std::vector<FormView> frmTriangle::layoutViews() {
 }
 
 }  // namespace molvane::tri
+
+#include "moc_triangle_window.cpp"

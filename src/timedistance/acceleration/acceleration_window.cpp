@@ -15,10 +15,12 @@
 #include "core/module_registry.h"
 #include "core/number_text.h"
 #include "core/program_context.h"
+#include "core/shown_formats.h"
 #include "core/units.h"
 #include "forms/copy_option.h"
 #include "forms/form_builder.h"
 #include "forms/freehand_marking.h"
+#include "forms/key_codes.h"
 #include "forms/module_window.h"
 #include "forms/number_pad.h"
 #include "forms/picture_box.h"
@@ -587,3 +589,5 @@ ModuleInfo frmTDAcc::moduleInfo() {
 }
 
 }  // namespace molvane::tda
+
+#include "moc_acceleration_window.cpp"

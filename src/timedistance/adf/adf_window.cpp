@@ -13,9 +13,11 @@
 #include "core/number_text.h"
 #include "core/program_context.h"
 #include "core/prompter.h"
+#include "core/shown_formats.h"
 #include "core/units.h"
 #include "forms/autofill_question.h"
 #include "forms/form_builder.h"
+#include "forms/key_codes.h"
 #include "forms/module_window.h"
 #include "forms/number_pad.h"
 #include "platform/help.h"
@@ -733,3 +735,5 @@ void frmTDADF::BuildFiniteDifferenceTable() {
 }
 
 }  // namespace molvane::adf
+
+#include "moc_adf_window.cpp"

@@ -19,10 +19,12 @@
 #include "core/number_text.h"
 #include "core/program_context.h"
 #include "core/prompter.h"
+#include "core/shown_formats.h"
 #include "core/units.h"
 #include "forms/animation_runner.h"
 #include "forms/form_builder.h"
 #include "forms/freehand_marking.h"
+#include "forms/key_codes.h"
 #include "forms/module_window.h"
 #include "forms/number_pad.h"
 #include "forms/output_copy.h"
@@ -1001,3 +1003,5 @@ ModuleInfo frmTDDec::moduleInfo() {
 }
 
 }  // namespace molvane::tdd
+
+#include "moc_deceleration_window.cpp"

@@ -1007,3 +1007,5 @@ ModuleInfo frmManalysis::moduleInfo() {
 }
 
 }  // namespace molvane::man
+
+#include "moc_motion_analysis_window.cpp"

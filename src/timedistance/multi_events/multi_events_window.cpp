@@ -17,6 +17,7 @@
 #include "core/program_context.h"
 #include "core/units.h"
 #include "forms/form_builder.h"
+#include "forms/key_codes.h"
 #include "forms/module_window.h"
 #include "forms/number_pad.h"
 #include "forms/output_copy.h"
@@ -703,3 +704,5 @@ std::vector<FormView> MultipleEventsWindow::layoutViews() {
 }
 
 }  // namespace molvane::tdme
+
+#include "moc_multi_events_window.cpp"

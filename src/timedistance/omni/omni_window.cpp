@@ -19,9 +19,11 @@
 #include "core/number_text.h"
 #include "core/program_context.h"
 #include "core/prompter.h"
+#include "core/shown_formats.h"
 #include "core/units.h"
 #include "forms/form_builder.h"
 #include "forms/freehand_marking.h"
+#include "forms/key_codes.h"
 #include "forms/module_window.h"
 #include "forms/number_pad.h"
 #include "forms/output_copy.h"
@@ -1262,3 +1264,5 @@ ModuleInfo frmTCB::moduleInfo() {
 }
 
 }  // namespace molvane::tcb
+
+#include "moc_omni_window.cpp"

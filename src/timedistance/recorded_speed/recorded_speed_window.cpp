@@ -22,6 +22,7 @@
 #include "core/units.h"
 #include "forms/form_builder.h"
 #include "forms/freehand_marking.h"
+#include "forms/key_codes.h"
 #include "forms/module_window.h"
 #include "forms/number_pad.h"
 #include "forms/picture_box.h"
@@ -770,3 +771,5 @@ std::vector<FormView> frmTDEDM::layoutViews() {
 }
 
 }  // namespace molvane::edm
+
+#include "moc_recorded_speed_window.cpp"

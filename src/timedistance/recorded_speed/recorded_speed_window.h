@@ -9,6 +9,7 @@
 #include <array>
 #include <memory>
 
+#include "core/quantity.h"
 #include "forms/form.h"
 #include "timedistance/common/time_distance_graph.h"
 #include "timedistance/recorded_speed/recorded_speed_file.h"

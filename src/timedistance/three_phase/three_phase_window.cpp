@@ -550,3 +550,5 @@ ModuleInfo frmTDATD::moduleInfo() {
 }
 
 }  // namespace molvane::atd
+
+#include "moc_three_phase_window.cpp"

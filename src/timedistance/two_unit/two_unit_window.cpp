@@ -15,6 +15,7 @@
 #include "core/handover.h"
 #include "core/module_registry.h"
 #include "core/program_context.h"
+#include "core/shown_formats.h"
 #include "core/units.h"
 #include "forms/animation_runner.h"
 #include "forms/form_builder.h"
@@ -588,3 +589,5 @@ std::vector<FormView> frmTDMV::layoutViews() {
 }
 
 }  // namespace molvane::tdmv
+
+#include "moc_two_unit_window.cpp"

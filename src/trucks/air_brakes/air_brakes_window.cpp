@@ -1243,3 +1243,5 @@ ModuleInfo frmScam5::moduleInfo() {
 }
 
 }  // namespace molvane::abk
+
+#include "moc_air_brakes_window.cpp"

@@ -749,3 +749,5 @@ ModuleInfo frmLoadCKa::moduleInfo() { return moduleInfoFor(LoadCheckVariant::Tra
 ModuleInfo frmLoadCKb::moduleInfo() { return moduleInfoFor(LoadCheckVariant::StraightTruck()); }
 
 }  // namespace molvane::lck
+
+#include "moc_load_check_window.cpp"

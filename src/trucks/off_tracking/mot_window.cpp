@@ -1143,3 +1143,5 @@ ModuleInfo frmMOT::moduleInfo() {
 }
 
 }  // namespace molvane::mot
+
+#include "moc_mot_window.cpp"

@@ -12,6 +12,7 @@
 #include "core/number_format.h"
 #include "core/program_context.h"
 #include "core/prompter.h"
+#include "core/shown_formats.h"
 #include "core/units.h"
 #include "forms/form_builder.h"
 #include "forms/module_window.h"
@@ -450,3 +451,5 @@ ModuleInfo frmROLLOVER::moduleInfo() {
 }
 
 }  // namespace molvane::rol
+
+#include "moc_rollover_window.cpp"

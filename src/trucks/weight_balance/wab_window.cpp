@@ -11,6 +11,7 @@
 #include "core/module_registry.h"
 #include "core/program_context.h"
 #include "core/prompter.h"
+#include "core/shown_formats.h"
 #include "forms/form_builder.h"
 #include "forms/module_window.h"
 #include "forms/number_pad.h"
@@ -261,3 +262,5 @@ ModuleInfo frmWAB::moduleInfo() {
 }
 
 }  // namespace molvane::wab
+
+#include "moc_wab_window.cpp"

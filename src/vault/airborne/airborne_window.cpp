@@ -511,3 +511,5 @@ ModuleInfo frmVault::moduleInfo() {
 }
 
 }  // namespace molvane::flv
+
+#include "moc_airborne_window.cpp"

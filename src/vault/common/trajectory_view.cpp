@@ -111,3 +111,5 @@ void TrajectoryView::finishNow() {
 }
 
 }  // namespace molvane::vault
+
+#include "moc_trajectory_view.cpp"

@@ -777,3 +777,5 @@ ModuleInfo frmPedVault2::moduleInfo() {
 }
 
 }  // namespace molvane::p2d
+
+#include "moc_ped_vault_window.cpp"

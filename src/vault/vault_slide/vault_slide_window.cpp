@@ -539,3 +539,5 @@ ModuleInfo frmVSI::moduleInfo() {
 }
 
 }  // namespace molvane::vsi
+
+#include "moc_vault_slide_window.cpp"

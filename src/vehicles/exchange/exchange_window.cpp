@@ -226,3 +226,5 @@ bool frmAS::Form_KeyPress(int ascii) {
 }
 
 }  // namespace molvane
+
+#include "moc_exchange_window.cpp"

@@ -19,6 +19,7 @@
 #include "core/number_text.h"
 #include "core/program_context.h"
 #include "core/prompter.h"
+#include "forms/key_codes.h"
 #include "forms/module_window.h"
 #include "forms/picture_box.h"
 #include "platform/capture.h"
@@ -647,3 +648,5 @@ bool frmDAZ::Form_KeyPress(int ascii) {
 }
 
 }  // namespace molvane
+
+#include "moc_lookup_window.cpp"

@@ -19,6 +19,7 @@
 #include "core/number_text.h"
 #include "core/program_context.h"
 #include "core/prompter.h"
+#include "core/quantity.h"
 #include "forms/number_pad.h"
 #include "momentum/crush/crush_entry.h"
 #include "support/key_typing.h"

@@ -236,3 +236,5 @@ void WindowExchangeCommand(frmDigitalMomentum& w, int index) {
 }
 
 }  // namespace molvane::dlm
+
+#include "moc_dlm_motion_window.cpp"

@@ -9,6 +9,8 @@
 #include <memory>
 #include <utility>
 
+#include "core/case_opening.h"
+#include "core/settings.h"
 #include "forms/form.h"
 
 namespace molvane::test {

@@ -20,6 +20,7 @@
 #include "core/module_registry.h"
 #include "core/program_context.h"
 #include "forms/animation_runner.h"
+#include "forms/key_codes.h"
 #include "forms/picture_box.h"
 #include "forms/table_panel.h"
 #include "forms/table_workflow.h"

@@ -7,6 +7,7 @@
 
 #include "core/module_registry.h"
 #include "core/program_context.h"
+#include "forms/key_codes.h"
 #include "forms/picture_box.h"
 #include "support/molvane_test.h"
 #include "vehicles/diagram/tests/diagram_pixels.h"
