@@ -2,8 +2,9 @@
 
 #include <typeinfo>
 
-#include "core/program_context.h"
+#include "core/program_services.h"
 #include "core/prompter.h"
+#include "core/run_constants.h"
 
 namespace molvane {
 
@@ -37,13 +38,12 @@ void ReportHandlerFailure() noexcept {
             Hook()(description);
             return;
         }
-        ProgramContext& c = ctx();
-        if (!c.prompter) return;
+        if (!programServices().prompter) return;
         MessageRequest q;
-        q.title = c.ProgramTitle;
+        q.title = runConstants().ProgramTitle;
         q.text = QStringLiteral("This action stopped on an unexpected error:\n") + description;
         q.icon = MsgIcon::Error;
-        c.prompter->message(q);
+        programServices().prompter->message(q);
     } catch (...) {
         // The report itself failed (no memory, a prompter that throws): nothing more
         // can be told, and the event loop must still not see it.

@@ -4,32 +4,33 @@
 
 #include "core/file_io.h"
 #include "core/file_lookup.h"
+#include "core/handover_flags.h"
 #include "core/module_registry.h"
 #include "core/number_text.h"
-#include "core/program_context.h"
+#include "core/program_paths.h"
+#include "core/program_services.h"
 
 namespace molvane {
 
 // ---- Hand-over -------------------------------------------------------------------------
 
 HandOverResult HandOver(const HandOverRequest& request, ModuleRegistry& registry) {
-    ProgramContext& c = ctx();
     HandOverResult result;
 
-    c.SavedAutoLoad = c.AutoLoadOn;
-    c.AutoLoadOn = false;
+    handoverFlags().SavedAutoLoad = handoverFlags().AutoLoadOn;
+    handoverFlags().AutoLoadOn = false;
 
     const SaveResult saved = SaveCaseFile(request.transferFileName, request.writeTransfer);
     result.written = saved.ok;
     if (!saved.ok) {
-        if (request.receiverFlag) c.*(request.receiverFlag) = false;
+        if (request.receiverFlag) handoverFlags().*(request.receiverFlag) = false;
         result.message = saved.message;
     } else {
-        c.yieldEvents();
+        programServices().yieldEvents();
         // The pending events may have run the sender's own redraw or load, which clear
         // hand-over flags: the receiver's flag is set right before it is touched.
-        c.AutoLoadOn = false;
-        if (request.receiverFlag) c.*(request.receiverFlag) = true;
+        handoverFlags().AutoLoadOn = false;
+        if (request.receiverFlag) handoverFlags().*(request.receiverFlag) = true;
         CaseOpening opening;
         opening.fileName = request.transferFileName;
         opening.vehicleFiles = request.vehicleFiles;
@@ -47,47 +48,41 @@ HandOverResult HandOver(const HandOverRequest& request, ModuleRegistry& registry
         }
     }
 
-    c.AutoLoadOn = c.SavedAutoLoad;
+    handoverFlags().AutoLoadOn = handoverFlags().SavedAutoLoad;
     return result;
 }
 
-HandOverResult HandOver(const HandOverRequest& request) { return HandOver(request, *ctx().modules); }
+HandOverResult HandOver(const HandOverRequest& request) { return HandOver(request, *programServices().modules); }
 
 // ---- Drag-factor request -----------------------------------------------------------------
 
 AdfState CurrentAdfState() {
-    const ProgramContext& c = ctx();
-    if (c.AdfReady) return AdfState::Ready;
-    if (c.AdfTargetIndex > 0) return AdfState::Requested;
+    if (handoverFlags().AdfReady) return AdfState::Ready;
+    if (handoverFlags().AdfTargetIndex > 0) return AdfState::Requested;
     return AdfState::Idle;
 }
 
 bool BeginAdfRequest(int targetIndex, const void* requester) {
-    ProgramContext& c = ctx();
-    if (c.AdfReady || targetIndex < 1) return false;
-    c.AdfTargetIndex = targetIndex;
-    c.AdfRequester = requester;
+    if (handoverFlags().AdfReady || targetIndex < 1) return false;
+    handoverFlags().AdfTargetIndex = targetIndex;
+    handoverFlags().AdfRequester = requester;
     return true;
 }
 
 QObject* LoadAdfForm(ModuleRegistry& registry) {
-    ProgramContext& c = ctx();
-    c.yieldEvents();
-    c.SavedAutoLoad = c.AutoLoadOn;
+    programServices().yieldEvents();
+    handoverFlags().SavedAutoLoad = handoverFlags().AutoLoadOn;
     return registry.openDefault(QString::fromLatin1(AdfTag));
 }
 
-QObject* LoadAdfForm() { return LoadAdfForm(*ctx().modules); }
+QObject* LoadAdfForm() { return LoadAdfForm(*programServices().modules); }
 
-bool AdfTransferOffered() {
-    const ProgramContext& c = ctx();
-    return c.AdfTargetIndex > 0 || c.AdfRequested;
-}
+bool AdfTransferOffered() { return handoverFlags().AdfTargetIndex > 0 || handoverFlags().AdfRequested; }
 
 QByteArray AdfFileText(double factor) { return NumberText(factor).trimmed().toLatin1() + "\r\n"; }
 
 std::optional<double> ReadAdfFile() {
-    const QString path = ctx().programFile(QLatin1String(AdfFileName));
+    const QString path = programPaths().programFile(QLatin1String(AdfFileName));
     if (FileLengthOf(path) <= 0) return std::nullopt;
     // One line is all the file holds; a longer first line is not a factor file.
     constexpr qint64 kMaxLine = 4095;
@@ -102,61 +97,56 @@ std::optional<double> ReadAdfFile() {
 }
 
 SaveResult TransferAdf(double factor) {
-    ProgramContext& c = ctx();
     SaveResult result;
     if (!std::isfinite(factor)) {
         result.message = QStringLiteral("There is no factor to transfer.");
     } else {
         result = SaveFileBytes(QString::fromLatin1(AdfFileName), AdfFileText(factor));
     }
-    c.AutoLoadOn = c.SavedAutoLoad;
-    c.AdfRequested = false;
-    c.AdfReady = result.ok;
+    handoverFlags().AutoLoadOn = handoverFlags().SavedAutoLoad;
+    handoverFlags().AdfRequested = false;
+    handoverFlags().AdfReady = result.ok;
     return result;
 }
 
 void ExitAdfWithoutTransfer() {
-    ProgramContext& c = ctx();
-    c.AutoLoadOn = c.SavedAutoLoad;
-    c.AdfTargetIndex = 0;
-    c.AdfReady = false;
-    c.AdfRequested = false;
-    c.AdfRequester = nullptr;
+    handoverFlags().AutoLoadOn = handoverFlags().SavedAutoLoad;
+    handoverFlags().AdfTargetIndex = 0;
+    handoverFlags().AdfReady = false;
+    handoverFlags().AdfRequested = false;
+    handoverFlags().AdfRequester = nullptr;
 }
 
 void AdfFormClosed(bool transferred) {
-    ProgramContext& c = ctx();
-    c.AutoLoadOn = c.SavedAutoLoad;
-    c.AdfRequested = false;
-    if (!transferred && !c.AdfReady) {
-        c.AdfTargetIndex = 0;
-        c.AdfRequester = nullptr;
+    handoverFlags().AutoLoadOn = handoverFlags().SavedAutoLoad;
+    handoverFlags().AdfRequested = false;
+    if (!transferred && !handoverFlags().AdfReady) {
+        handoverFlags().AdfTargetIndex = 0;
+        handoverFlags().AdfRequester = nullptr;
     }
 }
 
 bool AdfReadyFor(const void* window) {
-    const ProgramContext& c = ctx();
-    return c.AdfReady && (c.AdfRequester == nullptr || c.AdfRequester == window);
+    return handoverFlags().AdfReady &&
+           (handoverFlags().AdfRequester == nullptr || handoverFlags().AdfRequester == window);
 }
 
 std::optional<AdfTaken> TakeAdf(const void* window) {
     if (!AdfReadyFor(window)) return std::nullopt;
-    ProgramContext& c = ctx();
     AdfTaken taken;
-    taken.targetIndex = c.AdfTargetIndex;
+    taken.targetIndex = handoverFlags().AdfTargetIndex;
     taken.factor = ReadAdfFile();
-    c.AdfTargetIndex = 0;
-    c.AdfReady = false;
-    c.AdfRequester = nullptr;
+    handoverFlags().AdfTargetIndex = 0;
+    handoverFlags().AdfReady = false;
+    handoverFlags().AdfRequester = nullptr;
     return taken;
 }
 
 void AdfRequesterGone(const void* window) {
-    ProgramContext& c = ctx();
-    if (window == nullptr || c.AdfRequester != window) return;
-    c.AdfTargetIndex = 0;
-    c.AdfReady = false;
-    c.AdfRequester = nullptr;
+    if (window == nullptr || handoverFlags().AdfRequester != window) return;
+    handoverFlags().AdfTargetIndex = 0;
+    handoverFlags().AdfReady = false;
+    handoverFlags().AdfRequester = nullptr;
 }
 
 }  // namespace molvane

@@ -1,7 +1,8 @@
 #include "forms/autofill_question.h"
 
-#include "core/program_context.h"
+#include "core/program_services.h"
 #include "core/prompter.h"
+#include "core/run_constants.h"
 
 namespace molvane {
 
@@ -15,16 +16,15 @@ QString AutoFillMismatchText() {
 }
 
 int ConfirmAutoFillMismatch() {
-    ProgramContext& c = ctx();
     int a = answer::No;
-    if (c.prompter) {
+    if (programServices().prompter) {
         MessageRequest r;
-        r.title = c.ProgramTitle;
+        r.title = runConstants().ProgramTitle;
         r.text = AutoFillMismatchText();
         r.icon = MsgIcon::Information;
         r.buttons = MsgButtons::YesNo;
         r.defaultAnswer = answer::No;
-        a = c.prompter->message(r) == answer::Yes ? answer::Yes : answer::No;
+        a = programServices().prompter->message(r) == answer::Yes ? answer::Yes : answer::No;
     }
     return a;
 }

@@ -3,8 +3,8 @@
 #include <QtWidgets/QInputDialog>
 #include <QtWidgets/QMessageBox>
 
-#include "core/program_context.h"
 #include "core/prompter.h"
+#include "core/run_constants.h"
 
 namespace molvane {
 
@@ -34,7 +34,7 @@ int toAnswer(int button) {
 }
 
 // A box always says whose it is: one asked for without a title carries the program's.
-QString TitleOf(const QString& title) { return title.trimmed().isEmpty() ? ctx().ProgramTitle : title; }
+QString TitleOf(const QString& title) { return title.trimmed().isEmpty() ? runConstants().ProgramTitle : title; }
 
 }  // namespace
 

@@ -6,8 +6,9 @@
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QVBoxLayout>
 
-#include "core/program_context.h"
+#include "core/program_services.h"
 #include "core/prompter.h"
+#include "core/run_constants.h"
 #include "forms/autofill_question.h"
 #include "forms/label_style.h"
 
@@ -199,14 +200,13 @@ bool TableMenuCells::matchAutoFill(const std::vector<double>& TolBase, const Tol
 }
 
 void ShowInsufficientVariableData() {
-    ProgramContext& c = ctx();
-    if (!c.prompter) return;
+    if (!programServices().prompter) return;
     MessageRequest r;
-    r.title = c.ProgramTitle;
+    r.title = runConstants().ProgramTitle;
     r.text = InsufficientVariableDataText();
     r.icon = MsgIcon::Warning;
     r.buttons = MsgButtons::Ok;
-    c.prompter->message(r);
+    programServices().prompter->message(r);
 }
 
 bool ConfirmTableValues(bool mismatch, const Tolerances& t, bool requireInterval) {

@@ -5,8 +5,10 @@
 #include <QtWidgets/QMenuBar>
 
 #include "core/module_registry.h"
-#include "core/program_context.h"
+#include "core/program_paths.h"
+#include "core/program_services.h"
 #include "core/prompter.h"
+#include "core/run_constants.h"
 #include "platform/help.h"
 #include "platform/report_forms.h"
 #include "shell/fkeys_window.h"
@@ -17,12 +19,12 @@
 namespace molvane {
 
 QString MakerPage(const QString& page) {
-    QString base = ctx().MakerSiteUrl;
+    QString base = programPaths().MakerSiteUrl;
     if (!base.endsWith(QLatin1Char('/'))) base += QLatin1Char('/');
     return base + page;
 }
 
-QString MakerHost() { return QUrl(ctx().MakerSiteUrl).host(); }
+QString MakerHost() { return QUrl(programPaths().MakerSiteUrl).host(); }
 
 QString MakerDomain() {
     QString host = MakerHost();
@@ -144,15 +146,14 @@ void mnuEmail_Click() {
 }
 
 void UpgradeDownload(const std::function<void()>& endProgram) {
-    ProgramContext& c = ctx();
-    if (c.prompter) {
+    if (programServices().prompter) {
         MessageRequest box;
-        box.title = c.ProgramTitle + QStringLiteral(" Upgrade");
+        box.title = runConstants().ProgramTitle + QStringLiteral(" Upgrade");
         box.text = QStringLiteral(
             "The upgrade's download page opens in your browser. Install the upgrade once "
             "this program has ended.");
         box.icon = MsgIcon::Information;
-        c.prompter->message(box);
+        programServices().prompter->message(box);
     }
     OpenWebPage(MakerPage(QStringLiteral("download.html")));
     if (endProgram) endProgram();

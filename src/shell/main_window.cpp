@@ -16,9 +16,18 @@
 #include <algorithm>
 
 #include "core/clock.h"
+#include "core/colour.h"
+#include "core/current_settings.h"
+#include "core/graphics_palette.h"
+#include "core/handover_flags.h"
 #include "core/launcher.h"
+#include "core/mailbox.h"
 #include "core/program_context.h"
+#include "core/program_paths.h"
+#include "core/program_services.h"
 #include "core/prompter.h"
+#include "core/run_constants.h"
+#include "core/session_flags.h"
 #include "forms/form.h"
 #include "forms/picture_box.h"
 #include "platform/process.h"
@@ -39,10 +48,10 @@ QPointer<frmMain> g_mainWindow;
 constexpr int Twips(double twips) { return int(twips / TwipsPerPixel + 0.5); }
 
 void Message(const QString& title, const QString& text, MsgIcon icon) {
-    if (auto& p = ctx().prompter) p->message({title, text, icon, MsgButtons::Ok, 0});
+    if (auto& p = programServices().prompter) p->message({title, text, icon, MsgButtons::Ok, 0});
 }
 
-QDateTime Now() { return ctx().clock ? ctx().clock->now() : QDateTime::currentDateTime(); }
+QDateTime Now() { return programServices().clock ? programServices().clock->now() : QDateTime::currentDateTime(); }
 
 }  // namespace
 
@@ -102,14 +111,14 @@ void CaptureArea::showScaled() {
 frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
     g_mainWindow = this;
     setObjectName(QStringLiteral("frmMain"));
-    setWindowTitle(ctx().ProgramTitle);
+    setWindowTitle(runConstants().ProgramTitle);
     mdi_ = new QMdiArea(this);
     mdi_->setObjectName(QStringLiteral("MDIClient"));
     setCentralWidget(mdi_);
     SetChildWindowArea(mdi_);
     // Windows that do not know this window post their codes to its mailbox; a post
     // that comes after this window is gone is dropped.
-    ctx().postMainCommand = [self = QPointer<frmMain>(this)](double code) {
+    programServices().postMainCommand = [self = QPointer<frmMain>(this)](double code) {
         if (self) self->mainCommand_ = code;
     };
     // The bar's help follows the window last activated, read once its activation (which
@@ -200,10 +209,9 @@ QLabel* frmMain::InfoLabel(int n) const { return n >= 1 && n <= 15 ? infoLabels_
 // ---- Start-up ------------------------------------------------------------------------------
 
 void frmMain::MDIForm_Load() {
-    ProgramContext& c = ctx();
     ++passes_;
-    c.AutoSaveOn = true;
-    const bool second = c.SecondPass;
+    handoverFlags().AutoSaveOn = true;
+    const bool second = sessionFlags().SecondPass;
     if (!second) {
         firstPassHead();
         if (ending_) return;  // a fatal end: nothing of the settings is read or written
@@ -214,35 +222,36 @@ void frmMain::MDIForm_Load() {
 }
 
 void frmMain::firstPassHead() {
-    ProgramContext& c = ctx();
     Timer1->stop();
-    if (!c.ProgramFolder.isEmpty()) QDir::setCurrent(c.ProgramFolder);
-    if (const SaveResult written = ProgramFolderWriteTest(c.ProgramFolder); !written)
-        Message(FolderWriteTitle(), FolderWriteMessage(c.ProgramFolder, written), MsgIcon::Information);
+    if (!programPaths().ProgramFolder.isEmpty()) QDir::setCurrent(programPaths().ProgramFolder);
+    if (const SaveResult written = ProgramFolderWriteTest(programPaths().ProgramFolder); !written)
+        Message(FolderWriteTitle(), FolderWriteMessage(programPaths().ProgramFolder, written), MsgIcon::Information);
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    c.yieldEvents();
-    if (c.launcher) StartCompanionProgram(*c.launcher, c.InstallFolder, c.ProgramFolder);
-    c.yieldEvents();
+    programServices().yieldEvents();
+    if (programServices().launcher)
+        StartCompanionProgram(*programServices().launcher, programPaths().InstallFolder, programPaths().ProgramFolder);
+    programServices().yieldEvents();
 
     const QSize screen = screenSize ? screenSize() : QSize(1024, 768);
     if (!ScreenSizeAcceptable(screen)) {
-        Message(c.ProgramTitle, ScreenSizeMessage(c.ProgramTitle, screen), MsgIcon::Information);
+        Message(runConstants().ProgramTitle, ScreenSizeMessage(runConstants().ProgramTitle, screen),
+                MsgIcon::Information);
         QApplication::restoreOverrideCursor();
         EndProgram();
         return;
     }
 
     const COpSysInfo os;
-    c.OsVersionText = os.OsVersionText();
-    c.OsMajorVersion = os.OsMajorVersion();
-    const QString warning = OsWarningMessage(c.ProgramTitle, os.Platform());
+    runConstants().OsVersionText = os.OsVersionText();
+    runConstants().OsMajorVersion = os.OsMajorVersion();
+    const QString warning = OsWarningMessage(runConstants().ProgramTitle, os.Platform());
     if (!warning.isEmpty()) Message(QStringLiteral("Operating System Warning"), warning, MsgIcon::Information);
 
     for (int i = 1; i <= 4; ++i) panels_[i]->show();
     info_->Cls();
     capture_->setPicture({});
     if (hooks.installMenus) hooks.installMenus(*this);
-    SetSmacCaption(menuBar(), c.SmacEngineName);
+    SetSmacCaption(menuBar(), runConstants().SmacEngineName);
     SizeMainWindow();
 }
 
@@ -255,45 +264,45 @@ void frmMain::secondPassHead() {
 
 void frmMain::sharedTail(bool second) {
     ProgramContext& c = ctx();
-    if (!c.ProgramFolder.isEmpty()) QDir::setCurrent(c.ProgramFolder);
+    if (!programPaths().ProgramFolder.isEmpty()) QDir::setCurrent(programPaths().ProgramFolder);
     if (!second) {
-        setWindowTitle(c.ProgramTitle);
+        setWindowTitle(runConstants().ProgramTitle);
         ShowSmacItem(menuBar());
     }
-    if (second && !c.OnlineCheckDone && !versionCheckStarted_) {
+    if (second && !sessionFlags().OnlineCheckDone && !versionCheckStarted_) {
         versionCheckStarted_ = true;
         if (hooks.startVersionCheck) {
             QPointer<frmMain> self(this);
             hooks.startVersionCheck([self] {
-                if (self) ctx().OnlineCheckDone = true;
+                if (self) sessionFlags().OnlineCheckDone = true;
             });
         } else {
-            c.OnlineCheckDone = true;
+            sessionFlags().OnlineCheckDone = true;
         }
     }
-    if (!c.ProgramFolder.isEmpty()) QDir::setCurrent(c.ProgramFolder);
+    if (!programPaths().ProgramFolder.isEmpty()) QDir::setCurrent(programPaths().ProgramFolder);
     settingsStep(second);
     Timer1->start();
-    c.OutputFilesOn = true;
+    sessionFlags().OutputFilesOn = true;
     EnableStartMenus(menuBar());
     if (second) openCommandLineFile();
-    c.settings.CfgOpt[0] = c.settings.DecimalPlaces;
+    currentSettings().CfgOpt[0] = currentSettings().DecimalPlaces;
     if (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
-    c.yieldEvents();
+    programServices().yieldEvents();
     if (second) {
         // No usable settings, or settings of another build: the user confirms them.
         bool sameBuild = false;
-        const double build = c.BuildDate.toDouble(&sameBuild);
+        const double build = runConstants().BuildDate.toDouble(&sameBuild);
         sameBuild = sameBuild && c.StoredBuildDate == build;
         if (!settingsReadOnce_ || !sameBuild) {
-            if (!settingsReadOnce_) tellSettingsSetAside(SetAsideSettingsFile(c.ProgramFolder));
-            c.yieldEvents();
+            if (!settingsReadOnce_) tellSettingsSetAside(SetAsideSettingsFile(programPaths().ProgramFolder));
+            programServices().yieldEvents();
             if (hooks.showConfiguration) hooks.showConfiguration();
         }
     }
     EnableInsideMolvanePdf(menuBar());
     mainCommand_ = mailbox::ApplySettings;
-    c.yieldEvents();
+    programServices().yieldEvents();
 }
 
 void frmMain::settingsStep(bool second) {
@@ -311,7 +320,7 @@ void frmMain::settingsStep(bool second) {
             mnuViewStatusBar->setChecked(false);
         }
     }
-    if (out.repairNeeded) Message(c.ProgramTitle, ConsistencyMessage(), MsgIcon::Information);
+    if (out.repairNeeded) Message(runConstants().ProgramTitle, ConsistencyMessage(), MsgIcon::Information);
     tellSettingsSetAside(out.keptAs);
     if (out.repairNeeded) {
         if (hooks.resetDefaults)
@@ -325,22 +334,21 @@ void frmMain::tellSettingsSetAside(const QString& keptAs) {
     // Said once a start, before the Configuration window asks for new settings.
     if (keptAs.isEmpty() || settingsAsideTold_) return;
     settingsAsideTold_ = true;
-    Message(ctx().ProgramTitle, SettingsSetAsideMessage(keptAs), MsgIcon::Information);
+    Message(runConstants().ProgramTitle, SettingsSetAsideMessage(keptAs), MsgIcon::Information);
 }
 
 void frmMain::openCommandLineFile() {
-    ProgramContext& c = ctx();
-    if (c.CommandLineFile.isEmpty()) return;
-    c.SavedAutoLoad = c.AutoLoadOn;
-    c.AutoLoadOn = false;
-    const QFileInfo file(QDir(c.ProgramFolder).absoluteFilePath(c.CommandLineFile));
+    if (sessionFlags().CommandLineFile.isEmpty()) return;
+    handoverFlags().SavedAutoLoad = handoverFlags().AutoLoadOn;
+    handoverFlags().AutoLoadOn = false;
+    const QFileInfo file(QDir(programPaths().ProgramFolder).absoluteFilePath(sessionFlags().CommandLineFile));
     if (file.isFile() && file.size() > 0) {
         if (hooks.routeCaseFile) hooks.routeCaseFile(file.absoluteFilePath());
     } else {
         ShowUnableToFindFile();
     }
-    c.AutoLoadOn = c.SavedAutoLoad;
-    if (!c.ProgramFolder.isEmpty()) QDir::setCurrent(c.ProgramFolder);
+    handoverFlags().AutoLoadOn = handoverFlags().SavedAutoLoad;
+    if (!programPaths().ProgramFolder.isEmpty()) QDir::setCurrent(programPaths().ProgramFolder);
 }
 
 // ---- Timer ---------------------------------------------------------------------------------
@@ -360,14 +368,14 @@ void frmMain::Timer1_Timer() {
                 showNormal();
             break;
         case MailboxAction::ApplyAutoLoad:
-            Toolbar->setCaption(tb::AutoLoad, AutoLoadCaption(c.AutoLoadOn));
+            Toolbar->setCaption(tb::AutoLoad, AutoLoadCaption(handoverFlags().AutoLoadOn));
             ApplyGraphicsCaption();
             break;
         case MailboxAction::None:
             break;
     }
-    if (!c.SecondPass) {
-        c.SecondPass = true;
+    if (!sessionFlags().SecondPass) {
+        sessionFlags().SecondPass = true;
         MDIForm_Load();
     }
     const StatusTickTexts t = StatusTick(clockState, Now());
@@ -403,20 +411,19 @@ void frmMain::StatusBar_PanelClick(int panel) {
 // ---- View toggles -----------------------------------------------------------------------
 
 SaveResult frmMain::SaveSettingsSilently() {
-    ProgramContext& c = ctx();
-    c.SilentConfigSave = true;
-    c.SuppressEvents = true;
+    sessionFlags().SilentConfigSave = true;
+    sessionFlags().SuppressEvents = true;
     SaveResult written;
     written.ok = true;
     if (hooks.silentConfigSave) written = hooks.silentConfigSave();
-    c.SilentConfigSave = false;
-    c.SuppressEvents = false;
+    sessionFlags().SilentConfigSave = false;
+    sessionFlags().SuppressEvents = false;
     return written;
 }
 
 void frmMain::KeepSettings(const QString& change) {
     const SaveResult written = SaveSettingsSilently();
-    if (!written) Message(ctx().ProgramTitle, SettingNotKeptMessage(change, written), MsgIcon::Warning);
+    if (!written) Message(runConstants().ProgramTitle, SettingNotKeptMessage(change, written), MsgIcon::Warning);
 }
 
 void frmMain::toggleBar(QAction* item, QWidget* bar, bool& hiddenFlag, int twips) {
@@ -454,24 +461,26 @@ void frmMain::endNow() {
 }
 
 void frmMain::MDIForm_Unload(int& cancel) {
-    ProgramContext& c = ctx();
     if (unloading_) return;  // a close asked for while the exit question is up
     unloading_ = true;
-    c.yieldEvents();
+    programServices().yieldEvents();
     if (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
-    c.yieldEvents();
+    programServices().yieldEvents();
     const bool endRequest = endRequested_;
-    if (endRequest || c.OnlineCheckDone) {
-        c.yieldEvents();
+    if (endRequest || sessionFlags().OnlineCheckDone) {
+        programServices().yieldEvents();
         SetChildWindowState(child_state::Close);
         if (!endRequest) {
-            const int a = c.prompter ? c.prompter->message({c.ProgramTitle, ExitConfirmationText(c.ProgramTitle, Now()),
-                                                            MsgIcon::None, MsgButtons::OkCancel, answer::Ok})
-                                     : answer::Ok;
+            const int a =
+                programServices().prompter
+                    ? programServices().prompter->message({runConstants().ProgramTitle,
+                                                           ExitConfirmationText(runConstants().ProgramTitle, Now()),
+                                                           MsgIcon::None, MsgButtons::OkCancel, answer::Ok})
+                    : answer::Ok;
             cancel = a == answer::Ok ? 0 : 1;
             if (cancel == 0) endReportDocuments();
         } else {
-            c.yieldEvents();
+            programServices().yieldEvents();
             endReportDocuments();
             cancel = 0;
             endNow();
@@ -489,10 +498,11 @@ void frmMain::MDIForm_Unload(int& cancel) {
 }
 
 void frmMain::AskTerminateNow() {
-    ProgramContext& c = ctx();
-    const int a = c.prompter ? c.prompter->message({c.ProgramTitle, TerminateNowText(c.ProgramTitle), MsgIcon::None,
-                                                    MsgButtons::YesNo, answer::No})
-                             : answer::No;
+    const int a = programServices().prompter
+                      ? programServices().prompter->message({runConstants().ProgramTitle,
+                                                             TerminateNowText(runConstants().ProgramTitle),
+                                                             MsgIcon::None, MsgButtons::YesNo, answer::No})
+                      : answer::No;
     if (a == answer::Yes) EndProgram();
 }
 
@@ -532,7 +542,7 @@ void frmMain::SizeMainWindow() {
 void frmMain::Picture1_Click(int index) {
     if (index == 1) {
         info_->Cls();
-        info_->SetBackColor(ctx().QbColorTable[8]);
+        info_->SetBackColor(graphicsPalette().QbColorTable[8]);
         info_->hide();
     } else if (index == 2) {
         capture_->clearDrawing();
@@ -547,7 +557,7 @@ void frmMain::mnuHelpAboutCC_Click() {
     info_->raise();
     const QColor window = palette().color(QPalette::Base);
     info_->SetBackColor(Rgb{std::uint8_t(window.red()), std::uint8_t(window.green()), std::uint8_t(window.blue())});
-    const auto& t = ctx().QbColorTable;
+    const auto& t = graphicsPalette().QbColorTable;
     DrawCoordinateSystems(*info_, {t[0], t[10], t[11], t[13]});
     const double W = info_->ScaleWidth(), H = info_->ScaleHeight();
     const auto& captions = CoordinateLabelCaptions();

@@ -3,7 +3,11 @@
 #include "core/handler_failure.h"
 #include "core/number_text.h"
 #include "core/program_context.h"
+#include "core/program_paths.h"
+#include "core/program_services.h"
 #include "core/prompter.h"
+#include "core/run_constants.h"
+#include "core/session_flags.h"
 #include "platform/help.h"
 #include "platform/web_fetch.h"
 #include "shell/config_window.h"
@@ -109,8 +113,7 @@ void VersionCheck::start(std::function<void()> done) {
     newsOutcome_ = NewsOutcome::NotRun;
     sitesTried_ = 0;
     lastUrl_.clear();
-    const ProgramContext& c = ctx();
-    const QString maker = SiteBase(c.MakerSiteUrl);
+    const QString maker = SiteBase(programPaths().MakerSiteUrl);
     if (versionPages.isEmpty()) versionPages = VersionPages(maker, QString::fromLatin1(MakerMirrorUrl));
     if (newsPage.isEmpty()) newsPage = maker + QStringLiteral("moplusmsg.html");
     if (downloadPage.isEmpty()) downloadPage = maker + QStringLiteral("download.html");
@@ -152,17 +155,17 @@ void VersionCheck::versionPageArrived(int site, const WebFetchResult& r) {
 }
 
 void VersionCheck::decideVersion(const QString& pageDate) {
-    ProgramContext& c = ctx();
     try {
-        if (!IsNewerBuild(c.BuildDate, pageDate)) {
+        if (!IsNewerBuild(runConstants().BuildDate, pageDate)) {
             versionOutcome_ = VersionOutcome::NotNewer;
         } else {
             MessageRequest q;
-            q.title = c.ProgramTitle + QStringLiteral(" Upgrade");
-            q.text = UpgradeQuestion(c.BuildDate, c.ProgramTitle, pageDate, c.MakerSiteUrl);
+            q.title = runConstants().ProgramTitle + QStringLiteral(" Upgrade");
+            q.text = UpgradeQuestion(runConstants().BuildDate, runConstants().ProgramTitle, pageDate,
+                                     programPaths().MakerSiteUrl);
             q.icon = MsgIcon::Information;
             q.buttons = MsgButtons::YesNo;
-            const int a = c.prompter ? c.prompter->message(q) : answer::No;
+            const int a = programServices().prompter ? programServices().prompter->message(q) : answer::No;
             if (a == answer::Yes) {
                 // The download page opens in the browser; the program itself downloads
                 // and runs nothing.
@@ -194,17 +197,17 @@ void VersionCheck::newsPageArrived(const WebFetchResult& r) {
             newsOutcome_ = NewsOutcome::Unreachable;
         } else if (const NewsMessage m = FindNewsMessage(r.text); !m.found) {
             newsOutcome_ = NewsOutcome::NoMessage;
-        } else if (m.id == c.SuppressedNewsId && Val(c.BuildDate) == c.StoredBuildDate) {
+        } else if (m.id == c.SuppressedNewsId && Val(runConstants().BuildDate) == c.StoredBuildDate) {
             newsOutcome_ = NewsOutcome::Suppressed;
         } else if (m.text.isEmpty()) {
             newsOutcome_ = NewsOutcome::NoMessage;
         } else {
             MessageRequest q;
-            q.title = c.ProgramTitle + QStringLiteral(" Message");
+            q.title = runConstants().ProgramTitle + QStringLiteral(" Message");
             q.text = NewsQuestion(m.text);
             q.icon = MsgIcon::Information;
             q.buttons = MsgButtons::YesNo;
-            const int a = c.prompter ? c.prompter->message(q) : answer::Yes;
+            const int a = programServices().prompter ? programServices().prompter->message(q) : answer::Yes;
             if (a == answer::Yes) {
                 c.SuppressedNewsId.clear();
                 newsOutcome_ = NewsOutcome::KeepShowing;
@@ -213,7 +216,7 @@ void VersionCheck::newsPageArrived(const WebFetchResult& r) {
                 c.SuppressedNewsIdOut = m.id;
                 // After an upgrade the id reaches the file at the next save anyway;
                 // otherwise it is saved at once, without showing anything.
-                if (Val(c.BuildDate) == c.StoredBuildDate) SilentConfigSave(false);
+                if (Val(runConstants().BuildDate) == c.StoredBuildDate) SilentConfigSave(false);
             }
         }
     } catch (...) {
@@ -223,7 +226,7 @@ void VersionCheck::newsPageArrived(const WebFetchResult& r) {
 }
 
 void VersionCheck::finish() {
-    ctx().OnlineCheckDone = true;
+    sessionFlags().OnlineCheckDone = true;
     running_ = false;
     auto done = std::move(done_);
     done_ = nullptr;

@@ -2,22 +2,24 @@
 
 #include "animation/stride/stride_file.h"
 #include "core/handover.h"
-#include "core/program_context.h"
+#include "core/program_services.h"
 #include "core/prompter.h"
+#include "core/run_constants.h"
 
 namespace molvane::caa {
 
 namespace {
 
 bool Hand(const char* receiverTag, const QString& file, std::function<void(CaseWriter&)> write) {
-    ProgramContext& c = ctx();
     HandOverRequest req;
     req.receiverTag = QString::fromLatin1(receiverTag);
     req.transferFileName = file;
     req.writeTransfer = std::move(write);
     const HandOverResult res = HandOver(req);
     if (!res.written) {
-        if (c.prompter) c.prompter->message({c.ProgramTitle, res.message, MsgIcon::Warning, MsgButtons::Ok, 0});
+        if (programServices().prompter)
+            programServices().prompter->message(
+                {runConstants().ProgramTitle, res.message, MsgIcon::Warning, MsgButtons::Ok, 0});
         return false;
     }
     return true;

@@ -4,10 +4,12 @@
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
 
+#include "core/current_settings.h"
 #include "core/launcher.h"
 #include "core/number_format.h"
-#include "core/program_context.h"
+#include "core/program_services.h"
 #include "core/prompter.h"
+#include "core/session_flags.h"
 #include "driver_response/common/duver3_file.h"
 #include "driver_response/common/duver3_model.h"
 #include "forms/form_builder.h"
@@ -63,11 +65,11 @@ QWidget* Duver3Form::precisionRow(QBoxLayout* layout, ControlArray<QRadioButton>
 }
 
 void Duver3Form::showPrecision(ControlArray<QRadioButton>& group) {
-    select(group, NumberFormat::From(ctx().settings).places);
+    select(group, NumberFormat::From(currentSettings()).places);
 }
 
 Settings Duver3Form::shownSettings() const {
-    Settings s = ctx().settings;
+    Settings s = currentSettings();
     if (precision_ >= 1 && precision_ <= 4) s.DecimalPlaces = precision_;
     return s;
 }
@@ -80,7 +82,7 @@ void Duver3Form::select(ControlArray<QRadioButton>& group, int index) {
 }
 
 void Duver3Form::redisplay(const QString& caseName) {
-    if (ctx().SuppressEvents) return;
+    if (sessionFlags().SuppressEvents) return;
     resetPrecision();
     Label(0)->setCaption(caseName);
     showInputsInUnits();
@@ -110,10 +112,9 @@ void Duver3Form::researchChoice(int chosen, int defaultLevel) {
 }
 
 void Duver3Form::tell(const QString& text, const QString& title) {
-    ProgramContext& c = ctx();
-    if (c.prompter)
-        c.prompter->message({title.isEmpty() ? QString::fromLatin1(MessageTitle) : title, text, MsgIcon::Information,
-                             MsgButtons::Ok, 0});
+    if (programServices().prompter)
+        programServices().prompter->message({title.isEmpty() ? QString::fromLatin1(MessageTitle) : title, text,
+                                             MsgIcon::Information, MsgButtons::Ok, 0});
 }
 
 void Duver3Form::writeRangeFile(const QString& name, const rmc::RangeHandOver& h) {
@@ -125,8 +126,7 @@ void Duver3Form::writeRangeFile(const QString& name, const rmc::RangeHandOver& h
 }
 
 void OpenResources() {
-    ProgramContext& c = ctx();
-    if (c.launcher) c.launcher->openUrl(QString::fromLatin1(ResourcesUrl));
+    if (programServices().launcher) programServices().launcher->openUrl(QString::fromLatin1(ResourcesUrl));
 }
 
 void Duver3Form::openResources() { OpenResources(); }

@@ -6,7 +6,7 @@
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QVBoxLayout>
 
-#include "core/program_context.h"
+#include "core/session_flags.h"
 #include "forms/form_builder.h"
 #include "forms/module_window.h"
 #include "forms/number_pad.h"
@@ -60,7 +60,7 @@ QLabel* CalculatorWindow::formulaLine(ControlArray<QLabel>& lines, int index, co
 }
 
 void CalculatorWindow::Form_Resize() {
-    if (ctx().SuppressEvents) return;
+    if (sessionFlags().SuppressEvents) return;
     showInputsInUnits();
     beforeSolve();
     recompute();

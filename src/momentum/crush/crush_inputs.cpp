@@ -9,9 +9,10 @@
 #include <QtWidgets/QRadioButton>
 #include <cmath>
 
+#include "core/current_settings.h"
 #include "core/number_format.h"
 #include "core/number_text.h"
-#include "core/program_context.h"
+#include "core/session_flags.h"
 #include "core/units.h"
 #include "momentum/crush/crush_window.h"
 
@@ -186,8 +187,7 @@ void frmCrush::inputChanged(int index, const QString& text, double) {
 }
 
 void frmCrush::StoreVehicleInputs(int index) {
-    ProgramContext& c = ctx();
-    if (!c.ComputeReady) return;
+    if (!sessionFlags().ComputeReady) return;
     CrushVehicleData& d = cur();
     const CrushVehicleRows& r = rows();
     if (index == in::Pdof) {
@@ -206,8 +206,7 @@ void frmCrush::StoreVehicleInputs(int index) {
 }
 
 void frmCrush::StoreCrushGridCell(int index) {
-    ProgramContext& c = ctx();
-    if (!c.ComputeReady) return;
+    if (!sessionFlags().ComputeReady) return;
     CurrentVehicle = Vehicle(cmd::Vehicle2)->isChecked() ? 2 : 1;
     CrushVehicleData& d = cur();
     const Quantity* typed = rowField(GridBase + index);
@@ -340,7 +339,7 @@ void frmCrush::showVehicleInput(int index, const QString& caption, double v) {
 }
 
 QString frmCrush::inputCaption(int index, double v) const {
-    const Settings& s = ctx().settings;
+    const Settings& s = currentSettings();
     const Shown shown = VehicleShown(index, v, s);
     // A value too large for the configured unit (1e308 inches in centimetres) is no
     // number to show or to store: the input stays blank.
@@ -349,7 +348,7 @@ QString frmCrush::inputCaption(int index, double v) const {
 }
 
 void frmCrush::showMainInput(int i) {
-    const Settings& s = ctx().settings;
+    const Settings& s = currentSettings();
     CrushVehicleData& d = cur();
     ValueLabel* l = Label(i);
     double* field = VehicleField(d, i);
@@ -377,15 +376,14 @@ void frmCrush::showMainInput(int i) {
 }
 
 void frmCrush::ShowVehicleInputs() {
-    ProgramContext& c = ctx();
     CrushVehicleData& d = cur();
-    c.ComputeReady = false;
+    sessionFlags().ComputeReady = false;
     bindVehicleRows();
     Label(in::Description)->setCaption(d.description);
     Label(in::Description)->setToolTip(d.description.isEmpty() ? QStringLiteral("Description") : d.description);
     if (d.category > 0) {
         double cat = d.category;
-        showVehicleInput(in::Category, FormatDecimals(cat, c.settings).trimmed(), d.category);
+        showVehicleInput(in::Category, FormatDecimals(cat, currentSettings()).trimmed(), d.category);
     }
     for (int i = in::Weight; i <= in::LastVehicleInput; ++i) {
         showMainInput(i);
@@ -398,16 +396,15 @@ void frmCrush::ShowVehicleInputs() {
     for (size_t k = 0; k < 3; ++k)
         if (Label(in::ColmAngle2 + int(k))->isBlank() && ColmAngles[k].nonZero())
             Label(in::ColmAngle2 + int(k))->setCaption(PlainCaption(ColmAngles[k].or0()));
-    c.ComputeReady = true;
+    sessionFlags().ComputeReady = true;
     for (int i = 1; i <= CrushPoints; ++i)
         if (!rowField(GridBase + i)->given()) d.crush.depths[size_t(i)] = d.crush.positions[size_t(i)] = Blank;
     ComputeCrash3();
 }
 
 void frmCrush::BlankUnsetInputs() {
-    ProgramContext& c = ctx();
     CrushVehicleData& d = cur();
-    c.ComputeReady = false;
+    sessionFlags().ComputeReady = false;
     bindVehicleRows();
     if (d.description.isEmpty()) {
         Label(in::Description)->setCaption({});
@@ -420,11 +417,11 @@ void frmCrush::BlankUnsetInputs() {
         if (unset) showVehicleInput(i, {}, 0);
         if (i == in::Length) d.cgToRear = RearDistance(d.vehicleLength, d.cgToFront);
     }
-    c.ComputeReady = true;
+    sessionFlags().ComputeReady = true;
 }
 
 void frmCrush::showCrushGrid() {
-    const Settings& s = ctx().settings;
+    const Settings& s = currentSettings();
     CrushVehicleData& d = cur();
     auto length = [&](double v) { return IsBlankCrushValue(v) ? QString() : ShownCaption(FmtLengthIn(v, s), s); };
     bindVehicleRows();

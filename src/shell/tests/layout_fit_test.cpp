@@ -20,8 +20,11 @@
 #include <iostream>
 #include <set>
 
+#include "core/current_settings.h"
 #include "core/module_registry.h"
 #include "core/program_context.h"
+#include "core/program_paths.h"
+#include "core/program_services.h"
 #include "core/prompter.h"
 #include "forms/form.h"
 #include "layout_known_faults.h"
@@ -58,7 +61,7 @@ protected:
     // One vehicle exchange file ("ASVeh1.4N6") in the vehicle programs' folder.
     void writeExchangeVehicle() {
         QDir(folder()).mkdir(QStringLiteral("vehicles"));
-        context().VehicleProgramsFolder = path(QStringLiteral("vehicles"));
+        programPaths().VehicleProgramsFolder = path(QStringLiteral("vehicles"));
         writeFile(QStringLiteral("vehicles/ASVeh1.4N6"),
                   "4.2\r\nGeneric Minivan\r\n2005\r\nGENERIC\r\nMinivan\r\n4\r\nMINI VAN\r\n4200\r\n56\r\n44\r\n"
                   "FRONT\r\n200.456\r\n69\r\n77\r\n120\r\n38\r\n42\r\n65\r\n65\r\nAUTOMATIC\r\n");
@@ -84,7 +87,7 @@ struct Program : test::StartedProgram {
     // Opens the registered window `tag` as the menus and the toolbar do.
     template <class W>
     W* open(const char* tag) {
-        auto* w = qobject_cast<W*>(ctx().modules->openDefault(QString::fromLatin1(tag)));
+        auto* w = qobject_cast<W*>(programServices().modules->openDefault(QString::fromLatin1(tag)));
         test::SettleLayouts();
         return w;
     }
@@ -336,13 +339,13 @@ void LayoutFitTest::walkEveryRegisteredWindow(const QString& prefix, const std::
     Program p;
     if (configure) configure();
     QStringList tags;
-    for (const ModuleInfo& m : ctx().modules->modules()) tags << m.tag;
+    for (const ModuleInfo& m : programServices().modules->modules()) tags << m.tag;
     ASSERT_FALSE(tags.isEmpty());
     const test::LayoutScreen* screen = test::CurrentLayoutScreen();
     const QString screenName = screen ? screen->name : QString();
     for (const QString& tag : tags) {
         SCOPED_TRACE(tag.toStdString());
-        auto* w = qobject_cast<QWidget*>(ctx().modules->openDefault(tag));
+        auto* w = qobject_cast<QWidget*>(programServices().modules->openDefault(tag));
         ASSERT_NE(w, nullptr);
         test::SettleLayouts();
         auto* form = qobject_cast<Form*>(w);
@@ -438,7 +441,7 @@ TEST_F(LayoutFitTest, EveryRegisteredWindowInEachViewInALargerFont) {
 TEST_F(LayoutFitTest, EveryRegisteredWindowInEachViewInMetricUnitsAndRates) {
     OnLayoutScreens([&] {
         walkEveryRegisteredWindow(QStringLiteral("metric and rates, "), [] {
-            Settings& s = ctx().settings;
+            Settings& s = currentSettings();
             for (auto [off, on] :
                  {std::pair{opt::Imperial, opt::Metric}, std::pair{opt::AccelFactor, opt::AccelRate},
                   std::pair{opt::SpeedFps, opt::SpeedKph}, std::pair{opt::Speed2Mph, opt::Speed2Mps}}) {
@@ -459,7 +462,7 @@ TEST_F(LayoutFitTest, FactorWindowAskedForAFactorInEachView) {
         ASSERT_NE(asker, nullptr);
         asker->requestDragFactor(1);
         test::SettleLayouts();
-        auto* adf = qobject_cast<Form*>(ctx().modules->defaultWindow(u"ADF"));
+        auto* adf = qobject_cast<Form*>(programServices().modules->defaultWindow(u"ADF"));
         ASSERT_NE(adf, nullptr);
         std::set<std::pair<std::string, std::string>> known;
         for (const FormView& v : adf->layoutViews()) {
@@ -489,7 +492,7 @@ TEST_F(LayoutFitTest, FactorWindowAskedByTheBrakingWindowKeepsItsEditBoxOnItsInp
     ASSERT_NE(pick, nullptr);
     QTest::mouseClick(pick, Qt::LeftButton);
     test::SettleLayouts();
-    auto* adf = qobject_cast<Form*>(ctx().modules->defaultWindow(u"ADF"));
+    auto* adf = qobject_cast<Form*>(programServices().modules->defaultWindow(u"ADF"));
     ASSERT_NE(adf, nullptr);
     auto* sub = qobject_cast<QMdiSubWindow*>(adf->parentWidget());
     ASSERT_NE(sub, nullptr);
@@ -522,8 +525,8 @@ TEST_F(LayoutFitTest, FactorWindowAskedByTheBrakingWindowKeepsItsEditBoxOnItsInp
 TEST_F(LayoutFitTest, EditBoxFollowsItsInputThroughMaximiseAndRestore) {
     test::UseShippedData(context());
     Program p;
-    for (const ModuleInfo& m : std::vector<ModuleInfo>(ctx().modules->modules())) {
-        auto* form = qobject_cast<Form*>(ctx().modules->openDefault(m.tag));
+    for (const ModuleInfo& m : std::vector<ModuleInfo>(programServices().modules->modules())) {
+        auto* form = qobject_cast<Form*>(programServices().modules->openDefault(m.tag));
         if (!form || form->editLabelIndex() < 0 || !form->TextS) continue;
         SCOPED_TRACE(m.tag.toStdString());
         auto* sub = qobject_cast<QMdiSubWindow*>(form->parentWidget());

@@ -13,9 +13,16 @@
 #include <memory>
 
 #include "core/clock.h"
+#include "core/current_settings.h"
+#include "core/handover_flags.h"
 #include "core/launcher.h"
+#include "core/mailbox.h"
 #include "core/program_context.h"
+#include "core/program_services.h"
 #include "core/prompter.h"
+#include "core/report_choices.h"
+#include "core/scoped_program_context.h"
+#include "core/session_flags.h"
 #include "forms/form.h"
 #include "forms/picture_box.h"
 #include "platform/report_output.h"
@@ -36,7 +43,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* e) override {
-        if (ctx().AutoSaveOn) ++*closed_;
+        if (handoverFlags().AutoSaveOn) ++*closed_;
         QWidget::closeEvent(e);
     }
 
@@ -76,12 +83,12 @@ protected:
             SettingsFileData d = TakeSettingsData(context());
             ApplySettingsDefaults(d);
             ApplySettingsData(d, context());
-            context().settings.DecimalPlaces = context().settings.CfgOpt[0];
+            currentSettings().DecimalPlaces = currentSettings().CfgOpt[0];
             WriteSettingsFile(context());
         };
         w->hooks.silentConfigSave = [this] {
-            EXPECT_TRUE(context().SilentConfigSave);
-            EXPECT_TRUE(context().SuppressEvents);
+            EXPECT_TRUE(sessionFlags().SilentConfigSave);
+            EXPECT_TRUE(sessionFlags().SuppressEvents);
             ++silentSaves;
             SaveResult written;
             written.ok = true;
@@ -117,15 +124,15 @@ TEST_F(MainWindowTest, NewUserGetsConfigurationOnceAndTheFileReadsBackIdenticall
     w->MDIForm_Load();
     EXPECT_EQ(configShown, 0);
     EXPECT_EQ(w->pendingCommand(), mailbox::ApplySettings);
-    EXPECT_EQ(context().settings.CfgOpt[27], 0);
-    EXPECT_EQ(context().settings.CfgOpt[28], 1);
+    EXPECT_EQ(currentSettings().CfgOpt[27], 0);
+    EXPECT_EQ(currentSettings().CfgOpt[28], 1);
     EXPECT_EQ(w->windowTitle(), QStringLiteral("Molvane"));
     EXPECT_TRUE(w->Timer1->isActive());
 
     w->Timer1_Timer();  // the second pass
-    EXPECT_TRUE(context().SecondPass);
+    EXPECT_TRUE(sessionFlags().SecondPass);
     EXPECT_EQ(configShown, 1);
-    EXPECT_NE(context().settings.Gravity, 0.0);
+    EXPECT_NE(currentSettings().Gravity, 0.0);
     EXPECT_EQ(w->pendingCommand(), mailbox::ApplySettings);
     const QByteArray written = readFile(QStringLiteral("MOLVANE.CFG"));
     ASSERT_FALSE(written.isEmpty());
@@ -135,7 +142,7 @@ TEST_F(MainWindowTest, NewUserGetsConfigurationOnceAndTheFileReadsBackIdenticall
     EXPECT_EQ(w->passesRun(), 2);
 
     // The next start reads the file back: no Configuration window, same settings.
-    const Settings before = context().settings;
+    const Settings before = currentSettings();
     w.reset();
     {
         ScopedProgramContext next;
@@ -181,35 +188,35 @@ TEST_F(MainWindowTest, DamagedFileTakesTheDefaultsAndIsKeptAside) {
     EXPECT_FALSE(w->Toolbar->isHidden());
     w->Timer1_Timer();
     EXPECT_EQ(configShown, 1);
-    EXPECT_NE(context().settings.Gravity, 0.0);
+    EXPECT_NE(currentSettings().Gravity, 0.0);
     ASSERT_EQ(prompter->shown.size(), 1u);
     EXPECT_EQ(prompter->shown[0].text, SettingsSetAsideMessage(path(QStringLiteral("MOLVANE.CFG.bad"))));
 }
 
 TEST_F(MainWindowTest, CommandLineFileReachesTheRouterAsGiven) {
     writeFile(QStringLiteral("Case One.tdd"), "x");
-    context().CommandLineFile = QStringLiteral("Case One.tdd");
-    context().AutoLoadOn = true;
+    sessionFlags().CommandLineFile = QStringLiteral("Case One.tdd");
+    handoverFlags().AutoLoadOn = true;
     w->hooks.routeCaseFile = [this](const QString& p) {
-        EXPECT_FALSE(context().AutoLoadOn);  // off while the file opens
+        EXPECT_FALSE(handoverFlags().AutoLoadOn);  // off while the file opens
         routed.push_back(p);
     };
     startUp();
     ASSERT_EQ(routed.size(), 1u);
     EXPECT_EQ(routed[0], QFileInfo(path(QStringLiteral("Case One.tdd"))).absoluteFilePath());
-    EXPECT_TRUE(context().AutoLoadOn);
+    EXPECT_TRUE(handoverFlags().AutoLoadOn);
 }
 
 TEST_F(MainWindowTest, MissingCommandLineFileIsReportedOnce) {
-    context().CommandLineFile = QStringLiteral("/nowhere/Gone.TDD");
-    context().AutoLoadOn = false;
+    sessionFlags().CommandLineFile = QStringLiteral("/nowhere/Gone.TDD");
+    handoverFlags().AutoLoadOn = false;
     prompter->answers = {answer::Ok};
     startUp();
     EXPECT_TRUE(routed.empty());
     ASSERT_EQ(prompter->shown.size(), 1u);
     EXPECT_EQ(prompter->shown[0].text, QStringLiteral("Unable to find file"));
     EXPECT_EQ(prompter->shown[0].icon, MsgIcon::Error);
-    EXPECT_FALSE(context().AutoLoadOn);
+    EXPECT_FALSE(handoverFlags().AutoLoadOn);
 }
 
 TEST_F(MainWindowTest, CompanionToolStartsOnlyWhenInstalled) {
@@ -221,7 +228,7 @@ TEST_F(MainWindowTest, CompanionToolStartsOnlyWhenInstalled) {
     other->screenSize = [] { return QSize(1024, 768); };
     writeFile(QStringLiteral("roclear"), "#!/bin/sh\nexit 0\n");
     QFile::setPermissions(path(QStringLiteral("roclear")), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    context().SecondPass = false;
+    sessionFlags().SecondPass = false;
     other->MDIForm_Load();
     ASSERT_EQ(launcher->started.size(), 1u);
     EXPECT_EQ(launcher->started[0].program, QFileInfo(path(QStringLiteral("roclear"))).absoluteFilePath());
@@ -275,7 +282,7 @@ TEST_F(MainWindowTest, FolderWriteTestNamesAFullDisk) {
 
     // A folder that can be written in: no message and no file left behind.
     prompter->shown.clear();
-    context().SecondPass = false;
+    sessionFlags().SecondPass = false;
     auto other = std::make_unique<frmMain>();
     other->endApplication = [] {};
     other->screenSize = [] { return QSize(1024, 768); };
@@ -299,9 +306,9 @@ TEST_F(MainWindowTest, SmallScreenEndsTheStartWithoutTouchingSettings) {
 TEST_F(MainWindowTest, TickServesTheMailboxOnceAndWritesThePanels) {
     startUp();
     // -111111 then -57 before a tick: only -57 runs.
-    context().AutoLoadOn = false;
-    context().postMainCommand(mailbox::SizeMainWindow);
-    context().postMainCommand(mailbox::ApplySettings);
+    handoverFlags().AutoLoadOn = false;
+    programServices().postMainCommand(mailbox::SizeMainWindow);
+    programServices().postMainCommand(mailbox::ApplySettings);
     w->Toolbar->setCaption(tb::AutoLoad, QStringLiteral("x"));
     w->Timer1_Timer();
     EXPECT_EQ(w->Toolbar->caption(tb::AutoLoad), QStringLiteral("AutoLoad [Off] "));
@@ -312,7 +319,7 @@ TEST_F(MainWindowTest, TickServesTheMailboxOnceAndWritesThePanels) {
         EXPECT_EQ(w->pendingCommand(), mailbox::None);  // emptied before the action
         ++outside;
     };
-    context().postMainCommand(mailbox::SetupOutsidePrograms);
+    programServices().postMainCommand(mailbox::SetupOutsidePrograms);
     w->Timer1_Timer();
     w->Timer1_Timer();
     EXPECT_EQ(outside, 1);
@@ -357,12 +364,12 @@ TEST_F(MainWindowTest, PostsThroughTheContextReachThisWindowsMailbox) {
     ConfigOptions options;
     options.Click(37, context());  // full screen: the window's size must follow
     EXPECT_EQ(w->pendingCommand(), mailbox::SizeMainWindow);
-    context().postMainCommand(mailbox::None);
+    programServices().postMainCommand(mailbox::None);
     EXPECT_EQ(w->pendingCommand(), mailbox::None);
     options.Click(34, context());
     EXPECT_EQ(w->pendingCommand(), mailbox::ApplySettings);
     w.reset();
-    context().postMainCommand(mailbox::SizeMainWindow);
+    programServices().postMainCommand(mailbox::SizeMainWindow);
 }
 
 TEST_F(MainWindowTest, ViewTogglesResizeAndSaveSilently) {
@@ -379,8 +386,8 @@ TEST_F(MainWindowTest, ViewTogglesResizeAndSaveSilently) {
     EXPECT_FALSE(context().StatusBarHidden);
     EXPECT_EQ(w->height(), h);
     EXPECT_EQ(silentSaves, 2);
-    EXPECT_FALSE(context().SilentConfigSave);
-    EXPECT_FALSE(context().SuppressEvents);
+    EXPECT_FALSE(sessionFlags().SilentConfigSave);
+    EXPECT_FALSE(sessionFlags().SuppressEvents);
 
     w->showMaximized();
     const QSize size = w->size();
@@ -414,12 +421,12 @@ TEST_F(MainWindowTest, ExitClosesChildrenThenAsksAndEndsReportsOnlyOnOk) {
     startUp();
     ASSERT_TRUE(versionDone);
     versionDone();
-    EXPECT_TRUE(context().OnlineCheckDone);
+    EXPECT_TRUE(sessionFlags().OnlineCheckDone);
     int closed = 0;
     addChild(&closed);
     addChild(&closed);
     addChild(&closed);
-    context().DocLink = QStringLiteral("PDF");
+    reportChoices().DocLink = QStringLiteral("PDF");
     ASSERT_TRUE(AddPictureToPdfDocument(QImage(20, 20, QImage::Format_RGB32)));
 
     prompter->answers = {answer::Cancel};

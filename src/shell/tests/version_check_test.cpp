@@ -11,9 +11,13 @@
 #include <set>
 #include <vector>
 
+#include "core/current_settings.h"
 #include "core/launcher.h"
 #include "core/program_context.h"
+#include "core/program_paths.h"
 #include "core/prompter.h"
+#include "core/run_constants.h"
+#include "core/session_flags.h"
 #include "shell/config_window.h"
 #include "shell/settings_file.h"
 #include "support/molvane_test.h"
@@ -72,7 +76,7 @@ protected:
     void SetUp() override {
         MolvaneTest::SetUp();
         ASSERT_TRUE(server.listening);
-        context().MakerSiteUrl = server.base();
+        programPaths().MakerSiteUrl = server.base();
         context().StoredBuildDate = 20230609;
     }
     void TearDown() override {
@@ -93,7 +97,7 @@ protected:
         QTimer::singleShot(20000, &loop, &QEventLoop::quit);
         if (!done) loop.exec();
         ASSERT_TRUE(done);
-        EXPECT_TRUE(context().OnlineCheckDone);
+        EXPECT_TRUE(sessionFlags().OnlineCheckDone);
     }
     PageServer server;
     VersionCheck check;
@@ -205,9 +209,9 @@ TEST_F(VersionCheckTest, UnreachableOrSilentSiteEndsTheStepQuietly) {
 
 TEST_F(VersionCheckTest, NewsShownDeclinedSavedAndSuppressedUntilAnUpgrade) {
     ProgramContext& c = context();
-    c.settings.CfgOpt = DefaultCfgOpt();
+    currentSettings().CfgOpt = DefaultCfgOpt();
     SettingsFileData d = TakeSettingsData(c);
-    d.BuildDate = c.BuildDate;
+    d.BuildDate = runConstants().BuildDate;
     writeFile(QStringLiteral("MOLVANE.CFG"), SettingsFileText(d));
     server.pages["/maker/index.html"] = PageWith("20230609", 30);
     server.pages["/maker/moplusmsg.html"] =

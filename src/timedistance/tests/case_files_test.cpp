@@ -8,8 +8,9 @@
 #include <QtCore/QFileInfo>
 #include <QtCore/QPointer>
 
+#include "core/current_settings.h"
 #include "core/module_registry.h"
-#include "core/program_context.h"
+#include "core/program_services.h"
 #include "core/prompter.h"
 #include "forms/form.h"
 #include "support/molvane_test.h"
@@ -40,8 +41,8 @@ class CaseFilesTest : public test::MolvaneTest {
 protected:
     void SetUp() override {
         MolvaneTest::SetUp();
-        context().settings = test::ImperialFpsSettings();
-        RegisterTimeDistanceModules(*context().modules);
+        currentSettings() = test::ImperialFpsSettings();
+        RegisterTimeDistanceModules(*programServices().modules);
     }
     void TearDown() override {
         for (QPointer<QObject>& w : opened)
@@ -50,7 +51,7 @@ protected:
         MolvaneTest::TearDown();
     }
     Form* openTyped(const WindowCase& c) {
-        const ModuleInfo* m = context().modules->byTag(QString::fromLatin1(c.tag));
+        const ModuleInfo* m = programServices().modules->byTag(QString::fromLatin1(c.tag));
         if (!m) return nullptr;
         QObject* o = m->create({});
         opened.push_back(o);

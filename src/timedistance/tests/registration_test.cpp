@@ -5,7 +5,7 @@
 #include <QtCore/QEvent>
 
 #include "core/module_registry.h"
-#include "core/program_context.h"
+#include "core/program_services.h"
 #include "support/molvane_test.h"
 #include "timedistance/acceleration/acceleration_window.h"
 #include "timedistance/adf/adf_window.h"
@@ -41,7 +41,7 @@ void ExpectOpens(ModuleRegistry& r, const char* tag, const char* ext) {
 }
 
 TEST_F(RegistrationTest, EveryWindowOpensByTagAndExtension) {
-    ModuleRegistry& r = *context().modules;
+    ModuleRegistry& r = *programServices().modules;
     RegisterTimeDistanceModules(r);
     ASSERT_EQ(r.modules().size(), 10u);
     ExpectOpens<adf::frmTDADF>(r, "ADF", "adf");

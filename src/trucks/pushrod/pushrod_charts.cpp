@@ -6,7 +6,10 @@
 #include "core/file_io.h"
 #include "core/file_lookup.h"
 #include "core/program_context.h"
+#include "core/program_paths.h"
+#include "core/program_services.h"
 #include "core/prompter.h"
+#include "core/run_constants.h"
 #include "trucks/pushrod/pushrod_chart_check.h"
 #include "trucks/pushrod/pushrod_chart_model.h"
 
@@ -95,13 +98,14 @@ PushrodChartSet LoadPushrodCharts(const QString& installFolder, const QString& p
 const PushrodChartSet& PushrodCharts() {
     ProgramContext& c = ctx();
     if (!c.pushrodCharts) {
-        c.pushrodCharts = std::make_shared<PushrodChartSet>(LoadPushrodCharts(c.InstallFolder, c.ProgramFolder));
-        if (c.prompter && !c.pushrodCharts->refusals.isEmpty()) {
+        c.pushrodCharts = std::make_shared<PushrodChartSet>(
+            LoadPushrodCharts(programPaths().InstallFolder, programPaths().ProgramFolder));
+        if (programServices().prompter && !c.pushrodCharts->refusals.isEmpty()) {
             MessageRequest request;
-            request.title = c.ProgramTitle;
+            request.title = runConstants().ProgramTitle;
             request.text = c.pushrodCharts->refusals.join(QStringLiteral("\n\n"));
             request.icon = MsgIcon::Warning;
-            c.prompter->message(request);
+            programServices().prompter->message(request);
         }
     }
     return *c.pushrodCharts;

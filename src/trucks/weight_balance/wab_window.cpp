@@ -8,9 +8,12 @@
 
 #include "core/case_file.h"
 #include "core/graph_scheme.h"
+#include "core/graphics_palette.h"
 #include "core/module_registry.h"
-#include "core/program_context.h"
+#include "core/program_services.h"
 #include "core/prompter.h"
+#include "core/run_constants.h"
+#include "core/session_flags.h"
 #include "forms/form_builder.h"
 #include "forms/module_window.h"
 #include "forms/number_pad.h"
@@ -122,7 +125,7 @@ void frmWAB::build() {
 
 void frmWAB::Form_Resize() {
     Pictures.close();
-    if (ctx().SuppressEvents) return;
+    if (sessionFlags().SuppressEvents) return;
     showInputsInUnits();
     recompute();
     endRedisplay(TractorWeight);
@@ -196,7 +199,7 @@ void frmWAB::CycleGraphMode() { Pictures.cycle(); }
 void frmWAB::DrawWeightBalanceDiagram() { Pictures.draw(); }
 
 void frmWAB::drawDiagram(PictureBox& p) {
-    if (Result.solved()) wab::DrawWeightBalanceDiagram(p, Case, Result, ctx().GraphPalette);
+    if (Result.solved()) wab::DrawWeightBalanceDiagram(p, Case, Result, graphicsPalette().GraphPalette);
 }
 
 void frmWAB::Picture1_MouseDown(int index, int button, int, double x, double y) {
@@ -233,12 +236,12 @@ void frmWAB::readCase(CaseReader& reader) { readShort_ = !ReadWabFile(reader, Ca
 
 void frmWAB::caseLoaded() {
     Form::caseLoaded();
-    ProgramContext& c = ctx();
-    if (readShort_ && c.prompter)
-        c.prompter->message({c.ProgramTitle,
-                             QStringLiteral("The file ends early or holds a value that is no number; the "
-                                            "inputs before it were read, the rest are blank."),
-                             MsgIcon::Warning, MsgButtons::Ok, 0});
+    if (readShort_ && programServices().prompter)
+        programServices().prompter->message(
+            {runConstants().ProgramTitle,
+             QStringLiteral("The file ends early or holds a value that is no number; the "
+                            "inputs before it were read, the rest are blank."),
+             MsgIcon::Warning, MsgButtons::Ok, 0});
     readShort_ = false;
 }
 

@@ -13,12 +13,15 @@
 #include <QtWidgets/QVBoxLayout>
 
 #include "core/case_file.h"
+#include "core/colour.h"
 #include "core/file_io.h"
 #include "core/file_lookup.h"
 #include "core/module_registry.h"
 #include "core/number_text.h"
-#include "core/program_context.h"
+#include "core/program_paths.h"
+#include "core/program_services.h"
 #include "core/prompter.h"
+#include "core/run_constants.h"
 #include "forms/module_window.h"
 #include "forms/picture_box.h"
 #include "platform/capture.h"
@@ -70,10 +73,10 @@ QLineEdit* Box(QWidget* parent) {
 }  // namespace
 
 QString VehicleResourcePath(const QString& name) {
-    const QString own = ctx().programFile(name);
+    const QString own = programPaths().programFile(name);
     if (FileLength(own) > 0) return own;
-    if (!ctx().InstallFolder.isEmpty()) {
-        const QString installed = FindFileNoCase(ctx().InstallFolder, name);
+    if (!programPaths().InstallFolder.isEmpty()) {
+        const QString installed = FindFileNoCase(programPaths().InstallFolder, name);
         if (FileLengthOf(installed) > 0) return installed;
     }
     return own;
@@ -284,8 +287,7 @@ void frmDAZ::buildOrderForm(QWidget* frame) {
 // ---- Opening ------------------------------------------------------------------------
 
 void frmDAZ::Form_Load() {
-    ProgramContext& c = ctx();
-    QFile::remove(c.programFile(CrushTransferName));
+    QFile::remove(programPaths().programFile(CrushTransferName));
 
     setStepCombo(cmbMake, true);
     setStepCombo(cmbYear, false);
@@ -318,7 +320,7 @@ void frmDAZ::takeLookupRequest(int code) {
 void frmDAZ::removeStaleTransfer() {
     // A request that ends without a choice must not leave an earlier vehicle for the
     // asking module to take in.
-    if (const auto info = DazRequestOf(request)) QFile::remove(ctx().programFile(info->transferFile));
+    if (const auto info = DazRequestOf(request)) QFile::remove(programPaths().programFile(info->transferFile));
 }
 
 void frmDAZ::readMakeList() {
@@ -446,7 +448,7 @@ void frmDAZ::writeTransfer() {
     Command(BackToAskerCommand)->show();
     Command(BackToAskerCommand)->setFocus();
     // Written whole or not at all, so the asking module never reads a shifted file.
-    const SaveResult saved = SaveCaseFile(ctx().programFile(info->transferFile),
+    const SaveResult saved = SaveCaseFile(programPaths().programFile(info->transferFile),
                                           [&](CaseWriter& w) { WriteTransferFor(request, w, Result.transfer); });
     if (!saved) StatusText->setText(saved.message);
 }
@@ -539,7 +541,7 @@ void frmDAZ::Command_Click(int index) {
     }
 }
 
-void frmDAZ::Command1_Click() { OpenUrl(ctx().MakerSiteUrl + QStringLiteral("zezovadur/")); }
+void frmDAZ::Command1_Click() { OpenUrl(programPaths().MakerSiteUrl + QStringLiteral("zezovadur/")); }
 
 bool frmDAZ::orderFormShown() const { return Frame(OrderPanel) && Frame(OrderPanel)->isVisibleTo(this); }
 
@@ -569,20 +571,20 @@ bool frmDAZ::Form_KeyDown(int keyCode, int shift) {
 }
 
 void frmDAZ::SavePersonalData() {
-    const SaveResult saved =
-        SaveCaseFile(ctx().programFile(PersonalDataFileName), [&](CaseWriter& w) { WritePersonalData(w, Case.order); });
+    const SaveResult saved = SaveCaseFile(programPaths().programFile(PersonalDataFileName),
+                                          [&](CaseWriter& w) { WritePersonalData(w, Case.order); });
     if (!saved) {
         MessageRequest m;
         m.text = saved.message;
         m.buttons = MsgButtons::Ok;
         m.icon = MsgIcon::Warning;
-        m.title = ctx().ProgramTitle;
-        ctx().prompter->message(m);
+        m.title = runConstants().ProgramTitle;
+        programServices().prompter->message(m);
     }
 }
 
 void frmDAZ::LoadPersonalData() {
-    const ReadResult file = ReadRegularFile(ctx().programFile(PersonalDataFileName), 1 << 20, OverLimit::Cut);
+    const ReadResult file = ReadRegularFile(programPaths().programFile(PersonalDataFileName), 1 << 20, OverLimit::Cut);
     if (!file.ok()) return;  // no file: nothing changes
     const PersonalData d = ReadPersonalData(file.bytes);
     for (int i = 1; i <= d.fieldsRead; ++i) {
@@ -613,7 +615,7 @@ void frmDAZ::printOrderForm() {
 // ---- Vehicle diagram -------------------------------------------------------------------------
 
 bool frmDAZ::WriteVehicleDisplayFile() {
-    const SaveResult saved = SaveCaseFile(ctx().programFile(VehicleDisplayName), [&](CaseWriter& w) {
+    const SaveResult saved = SaveCaseFile(programPaths().programFile(VehicleDisplayName), [&](CaseWriter& w) {
         molvane::WriteVehicleDisplayFile(w, Result.displayFile);
     });
     if (!saved) {

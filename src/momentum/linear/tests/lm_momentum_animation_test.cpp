@@ -4,9 +4,11 @@
 
 #include <QtWidgets/QWidget>
 
+#include "core/anim_state.h"
 #include "core/clock.h"
+#include "core/colour.h"
 #include "core/drawing_recorder.h"
-#include "core/program_context.h"
+#include "core/program_services.h"
 #include "support/molvane_test.h"
 
 namespace molvane::lm {
@@ -37,7 +39,7 @@ class MomentumAnimationTest : public test::MolvaneTest {
 protected:
     void SetUp() override {
         MolvaneTest::SetUp();
-        context().clock = clock;
+        programServices().clock = clock;
         window = new QWidget;
         runner = new AnimationRunner(window);
     }

@@ -13,9 +13,12 @@
 #include <numeric>
 
 #include "core/case_file.h"
+#include "core/current_settings.h"
+#include "core/handover_flags.h"
 #include "core/launcher.h"
 #include "core/module_registry.h"
-#include "core/program_context.h"
+#include "core/program_paths.h"
+#include "core/program_services.h"
 #include "forms/number_pad.h"
 #include "forms/picture_box.h"
 #include "statistics/range/range_file.h"
@@ -29,8 +32,8 @@ class RangeWindowTest : public test::MolvaneTest {
 protected:
     void SetUp() override {
         MolvaneTest::SetUp();
-        context().settings = Settings::imperialDefaults();
-        context().settings.DecimalPlaces = 4;
+        currentSettings() = Settings::imperialDefaults();
+        currentSettings().DecimalPlaces = 4;
     }
     static std::unique_ptr<frmRMC> open() {
         auto w = std::make_unique<frmRMC>();
@@ -233,7 +236,7 @@ TEST_F(RangeWindowTest, SavedFileWithSamplesAndAHandOver) {
     ModuleInfo info = frmRMC::moduleInfo();
     info.create = [](const CaseOpening& opening) { return NewModuleWindow<frmRMC>(opening); };
     registry->add(info);
-    context().modules = registry;
+    programServices().modules = registry;
     const HandOverResult r = HandOverRange(QStringLiteral("PED.rmc"), h);
     ASSERT_TRUE(r.written);
     auto* received = qobject_cast<frmRMC*>(r.receiver);
@@ -247,7 +250,7 @@ TEST_F(RangeWindowTest, SavedFileWithSamplesAndAHandOver) {
 }
 
 TEST_F(RangeWindowTest, LastCaseWithSamplesComesBackOnTheNextWindow) {
-    context().AutoLoadOn = context().AutoSaveOn = true;
+    handoverFlags().AutoLoadOn = handoverFlags().AutoSaveOn = true;
     std::vector<double> samples;
     {
         auto w = open();
@@ -298,7 +301,7 @@ TEST_F(RangeWindowTest, ViewArrayAndGraphicsPages) {
     typeTenTwentyThirty(*w);
     w->Command_Click(2);
     w->waitForMonteCarlo();
-    context().WordProcessorPath = QStringLiteral("/usr/bin/writer");
+    programPaths().WordProcessorPath = QStringLiteral("/usr/bin/writer");
     w->Command_Click(6);
     ASSERT_EQ(launcher->started.size(), 1u);
     EXPECT_EQ(launcher->started[0].program, "/usr/bin/writer");

@@ -5,8 +5,11 @@
 #include <QtCore/QFile>
 #include <QtWidgets/QGroupBox>
 
+#include "core/colour.h"
+#include "core/graphics_palette.h"
 #include "core/module_registry.h"
-#include "core/program_context.h"
+#include "core/program_paths.h"
+#include "core/program_services.h"
 #include "forms/picture_box.h"
 #include "support/molvane_test.h"
 #include "vehicles/diagram/tests/diagram_pixels.h"
@@ -24,7 +27,7 @@ protected:
         MolvaneTest::SetUp();
 #ifdef MOLVANE_VEHICLE_DATA_DIR
         // The database as installed beside the program.
-        context().InstallFolder = QStringLiteral(MOLVANE_VEHICLE_DATA_DIR);
+        programPaths().InstallFolder = QStringLiteral(MOLVANE_VEHICLE_DATA_DIR);
 #endif
     }
 
@@ -106,7 +109,7 @@ TEST_F(LookupWindowTest, DiagramDrawsTheChosenVehicleAndTakesFreehandMarks) {
 
     // A left drag marks in the graph's foreground colour; a right click draws the
     // diagram again without the marks.
-    const Rgb pen = context().GraphPalette[1];
+    const Rgb pen = graphicsPalette().GraphPalette[1];
     emit w->Picture1->MouseDown(1, 0, 5 * 15, 5 * 15);
     emit w->Picture1->MouseMove(1, 0, 25 * 15, 5 * 15);
     const QRect marks = test::PixelsNear(w->Picture1->Render().copy(0, 0, 30, 10), pen, 0);
@@ -143,7 +146,7 @@ TEST_F(LookupWindowTest, StaleTransferFilesGoAndUnfoundModelsHandOverNothing) {
 }
 
 TEST_F(LookupWindowTest, WithoutARequestNoTransferFileAndMissingDatabaseIsSaid) {
-    context().InstallFolder.clear();
+    programPaths().InstallFolder.clear();
     writeFile("molvaneas2.txt", "TESTMAKE\r\n");
     auto w = open(0);
     EXPECT_NE(w->StatusText->text().indexOf("could not be read"), -1);
@@ -193,7 +196,7 @@ TEST_F(LookupWindowTest, OrderFormKeepsNoPaymentSecrets) {
 }
 
 TEST_F(LookupWindowTest, RegistrationOpensBothVehicleWindows) {
-    ModuleRegistry& registry = *context().modules;
+    ModuleRegistry& registry = *programServices().modules;
     RegisterVehicleModules(registry);
     auto* daz = qobject_cast<frmDAZ*>(registry.openDefault(u"DAZ"));
     ASSERT_NE(daz, nullptr);
@@ -208,7 +211,7 @@ TEST_F(LookupWindowTest, RegistrationOpensBothVehicleWindows) {
 // drops the asker's earlier transfer file); an open window keeps its own, and no
 // request is left behind for a later opening from the toolbar.
 TEST_F(LookupWindowTest, RequestGoesOnlyToTheWindowItsOpeningCreates) {
-    ModuleRegistry& registry = *context().modules;
+    ModuleRegistry& registry = *programServices().modules;
     EXPECT_EQ(OpenVehicleLookup(daz_request::Smac), nullptr);  // no look-up module: nothing opens
     RegisterVehicleModules(registry);
     const auto closeLookup = [&] {
