@@ -2,7 +2,6 @@
 
 #include <typeinfo>
 
-#include "core/program_services.h"
 #include "core/prompter.h"
 #include "core/run_constants.h"
 
@@ -38,12 +37,12 @@ void ReportHandlerFailure() noexcept {
             Hook()(description);
             return;
         }
-        if (!programServices().prompter) return;
+        if (!currentPrompter()) return;
         MessageRequest q;
         q.title = runConstants().ProgramTitle;
         q.text = QStringLiteral("This action stopped on an unexpected error:\n") + description;
         q.icon = MsgIcon::Error;
-        programServices().prompter->message(q);
+        currentPrompter()->message(q);
     } catch (...) {
         // The report itself failed (no memory, a prompter that throws): nothing more
         // can be told, and the event loop must still not see it.

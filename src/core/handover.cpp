@@ -52,7 +52,7 @@ HandOverResult HandOver(const HandOverRequest& request, ModuleRegistry& registry
     return result;
 }
 
-HandOverResult HandOver(const HandOverRequest& request) { return HandOver(request, *programServices().modules); }
+HandOverResult HandOver(const HandOverRequest& request) { return HandOver(request, *currentModules()); }
 
 // ---- Drag-factor request -----------------------------------------------------------------
 
@@ -75,7 +75,7 @@ QObject* LoadAdfForm(ModuleRegistry& registry) {
     return registry.openDefault(QString::fromLatin1(AdfTag));
 }
 
-QObject* LoadAdfForm() { return LoadAdfForm(*programServices().modules); }
+QObject* LoadAdfForm() { return LoadAdfForm(*currentModules()); }
 
 bool AdfTransferOffered() { return handoverFlags().AdfTargetIndex > 0 || handoverFlags().AdfRequested; }
 

@@ -97,6 +97,11 @@ SessionFlags& sessionFlags() { return ProgramContext::current(); }
 HandoverFlags& handoverFlags() { return ProgramContext::current(); }
 ProgramServices& programServices() { return ProgramContext::current(); }
 ReportChoices& reportChoices() { return ProgramContext::current(); }
+std::shared_ptr<Prompter>& currentPrompter() { return ProgramContext::current().prompter; }
+std::shared_ptr<FileChooser>& currentFileChooser() { return ProgramContext::current().fileChooser; }
+std::shared_ptr<Launcher>& currentLauncher() { return ProgramContext::current().launcher; }
+std::shared_ptr<Clock>& currentClock() { return ProgramContext::current().clock; }
+std::shared_ptr<ModuleRegistry>& currentModules() { return ProgramContext::current().modules; }
 
 QString ProgramPaths::programFile(const QString& name) const { return FindFileNoCase(ProgramFolder, name); }
 

@@ -3,6 +3,7 @@
 // them from a script and never block on a dialog.
 
 #include <QtCore/QString>
+#include <memory>
 #include <optional>
 
 namespace molvane {
@@ -53,5 +54,10 @@ public:
     // Asks for a line of text; nullopt when the user cancels.
     virtual std::optional<QString> input(const InputRequest& request) = 0;
 };
+
+// The prompter in force: that of the program context installed now (a test's own while its
+// ScopedProgramContext lives). A file that uses only this service of the context
+// includes this header, not the whole context.
+std::shared_ptr<Prompter>& currentPrompter();
 
 }  // namespace molvane

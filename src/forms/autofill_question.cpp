@@ -1,6 +1,5 @@
 #include "forms/autofill_question.h"
 
-#include "core/program_services.h"
 #include "core/prompter.h"
 #include "core/run_constants.h"
 
@@ -17,14 +16,14 @@ QString AutoFillMismatchText() {
 
 int ConfirmAutoFillMismatch() {
     int a = answer::No;
-    if (programServices().prompter) {
+    if (currentPrompter()) {
         MessageRequest r;
         r.title = runConstants().ProgramTitle;
         r.text = AutoFillMismatchText();
         r.icon = MsgIcon::Information;
         r.buttons = MsgButtons::YesNo;
         r.defaultAnswer = answer::No;
-        a = programServices().prompter->message(r) == answer::Yes ? answer::Yes : answer::No;
+        a = currentPrompter()->message(r) == answer::Yes ? answer::Yes : answer::No;
     }
     return a;
 }

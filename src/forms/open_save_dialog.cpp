@@ -6,7 +6,6 @@
 
 #include "core/file_chooser.h"
 #include "core/program_paths.h"
-#include "core/program_services.h"
 
 namespace molvane {
 
@@ -39,7 +38,7 @@ QString Dialog(const FileDialogRequest& request) {
     r.filter = request.filter;
     r.folder = programPaths().ProgramFolder;
     QString chosen;
-    if (programServices().fileChooser) chosen = programServices().fileChooser->choose(r);
+    if (currentFileChooser()) chosen = currentFileChooser()->choose(r);
     // A name typed without an extension is saved as the filter's kind of file, so the
     // Open window (which lists only that kind) finds it again.
     if (!r.open) chosen = WithFilterExtension(chosen, r.filter);

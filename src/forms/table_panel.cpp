@@ -6,7 +6,6 @@
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QVBoxLayout>
 
-#include "core/program_services.h"
 #include "core/prompter.h"
 #include "core/run_constants.h"
 #include "forms/autofill_question.h"
@@ -200,13 +199,13 @@ bool TableMenuCells::matchAutoFill(const std::vector<double>& TolBase, const Tol
 }
 
 void ShowInsufficientVariableData() {
-    if (!programServices().prompter) return;
+    if (!currentPrompter()) return;
     MessageRequest r;
     r.title = runConstants().ProgramTitle;
     r.text = InsufficientVariableDataText();
     r.icon = MsgIcon::Warning;
     r.buttons = MsgButtons::Ok;
-    programServices().prompter->message(r);
+    currentPrompter()->message(r);
 }
 
 bool ConfirmTableValues(bool mismatch, const Tolerances& t, bool requireInterval) {

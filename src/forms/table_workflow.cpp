@@ -11,7 +11,6 @@
 #include "core/current_settings.h"
 #include "core/number_text.h"
 #include "core/program_paths.h"
-#include "core/program_services.h"
 #include "core/session_flags.h"
 #include "core/table_output.h"
 #include "forms/form.h"
@@ -139,7 +138,7 @@ bool TableWorkflow::buildIterationPage() {
     }
     if (pass) {
         if (d_.outputFiles)
-            WriteTableOutputFiles(d_.outputFiles(t.page, programServices().clock->now()), sessionFlags().OutputFilesOn,
+            WriteTableOutputFiles(d_.outputFiles(t.page, currentClock()->now()), sessionFlags().OutputFilesOn,
                                   programPaths().ProgramFolder);
         firstPass = false;
         autoCycleStep = 1;

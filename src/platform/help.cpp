@@ -44,12 +44,12 @@ QString NoBrowserText(const QString& url, const QString& browser) {
 }
 
 void TellWhyNot(const QString& text, MsgIcon icon) {
-    if (!programServices().prompter) return;
+    if (!currentPrompter()) return;
     MessageRequest box;
     box.title = runConstants().ProgramTitle;
     box.text = text;
     box.icon = icon;
-    programServices().prompter->message(box);
+    currentPrompter()->message(box);
 }
 
 namespace {
@@ -73,7 +73,7 @@ private:
 bool openDocument(const QString& path) {
     const QString folder = QFileInfo(path).absolutePath();
     QDir::setCurrent(folder);
-    if (!programServices().launcher) return false;
+    if (!currentLauncher()) return false;
     const QString reader = programPaths().PdfReaderPath.trimmed();
     const bool opened = OpenFileWith(reader, path, folder);
     if (!opened) TellWhyNot(NoViewerText(QFileInfo(path).fileName(), reader));
@@ -98,7 +98,7 @@ bool openSistersAndClones(const QString& home) {
     box.icon = MsgIcon::Information;
     box.buttons = MsgButtons::OkCancel;
     // Either answer leaves it there: nothing was opened.
-    if (programServices().prompter) programServices().prompter->message(box);
+    if (currentPrompter()) currentPrompter()->message(box);
     return false;
 }
 
@@ -124,10 +124,10 @@ bool OpenHelpPdf(const QString& name) {
 }
 
 bool OpenUrl(const QString& url) {
-    if (!programServices().launcher || url.isEmpty()) return false;
+    if (!currentLauncher() || url.isEmpty()) return false;
     const QString browser = programPaths().BrowserPath.trimmed();
-    const bool opened = browser.isEmpty() ? programServices().launcher->openUrl(url)
-                                          : programServices().launcher->startDetached(browser, {url}, QString());
+    const bool opened = browser.isEmpty() ? currentLauncher()->openUrl(url)
+                                          : currentLauncher()->startDetached(browser, {url}, QString());
     if (!opened) TellWhyNot(NoBrowserText(url, browser));
     return opened;
 }
@@ -156,8 +156,8 @@ QString MailtoUrl(const QString& address, const QString& subject, const QString&
 }
 
 bool SendEmail(const QString& address, const QString& subject, const QString& body) {
-    if (!programServices().launcher) return false;
-    const bool opened = programServices().launcher->openUrl(MailtoUrl(address, subject, body));
+    if (!currentLauncher()) return false;
+    const bool opened = currentLauncher()->openUrl(MailtoUrl(address, subject, body));
     if (!opened)
         TellWhyNot(
             QStringLiteral("No mail program was found to write to %1.\n\n"
@@ -228,13 +228,12 @@ bool HelpKey(int keyCode, const QString& moduleHelpPdf, const QString& moduleAnc
 }
 
 bool OpenFileWith(const QString& program, const QString& path, const QString& workingFolder) {
-    if (!programServices().launcher) return false;
+    if (!currentLauncher()) return false;
     const QString file = QFileInfo(path).absoluteFilePath();
     const QString chosen = program.trimmed();
     // Fully encoded, so a folder or name with blanks, "#" or "%" stays one valid address.
-    return chosen.isEmpty()
-               ? programServices().launcher->openUrl(QUrl::fromLocalFile(file).toString(QUrl::FullyEncoded))
-               : programServices().launcher->startDetached(chosen, {file}, workingFolder);
+    return chosen.isEmpty() ? currentLauncher()->openUrl(QUrl::fromLocalFile(file).toString(QUrl::FullyEncoded))
+                            : currentLauncher()->startDetached(chosen, {file}, workingFolder);
 }
 
 bool OpenInWordProcessor(const QString& path) {

@@ -14,7 +14,6 @@
 #include <limits>
 
 #include "core/number_text.h"
-#include "core/program_services.h"
 #include "core/prompter.h"
 #include "core/report_choices.h"
 #include "core/run_constants.h"
@@ -26,8 +25,8 @@ namespace {
 const QString kCopiesTip = QStringLiteral("Number of Copies to Print - Zero (0) will Cancel printing");
 
 void Tell(const QString& text, MsgIcon icon) {
-    if (!programServices().prompter) return;
-    programServices().prompter->message({runConstants().ProgramTitle, text, icon, MsgButtons::Ok, 0});
+    if (!currentPrompter()) return;
+    currentPrompter()->message({runConstants().ProgramTitle, text, icon, MsgButtons::Ok, 0});
 }
 
 }  // namespace

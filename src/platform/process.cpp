@@ -225,7 +225,7 @@ bool ScriptedProcessStarter::endedByOwner(std::size_t index) const {
 }
 
 double HighResSeconds() {
-    if (const auto& clock = programServices().clock) return clock->monotonicSeconds();
+    if (const auto& clock = currentClock()) return clock->monotonicSeconds();
     static QElapsedTimer fallback;
     if (!fallback.isValid()) fallback.start();
     return double(fallback.nsecsElapsed()) / 1e9;

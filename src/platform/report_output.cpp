@@ -34,8 +34,8 @@ namespace {
 constexpr double kDocumentPictureWidth = 640;
 
 void Tell(const QString& text) {
-    if (!programServices().prompter) return;
-    programServices().prompter->message({runConstants().ProgramTitle, text, MsgIcon::Warning, MsgButtons::Ok, 0});
+    if (!currentPrompter()) return;
+    currentPrompter()->message({runConstants().ProgramTitle, text, MsgIcon::Warning, MsgButtons::Ok, 0});
 }
 
 // "The PDF document <path> could not be written (<the system's reason>)".
@@ -114,10 +114,9 @@ bool BeginReportOutput() {
     if (IsDocumentLink(reportChoices().DocLink) || reportChoices().DocLink == QLatin1String("PDF")) return true;
 
     programServices().yieldEvents();
-    const int answer = programServices().prompter
-                           ? programServices().prompter->message(
-                                 {runConstants().ProgramTitle, kNoLinkText, MsgIcon::None, MsgButtons::OkCancel, 0})
-                           : answer::Cancel;
+    const int answer = currentPrompter() ? currentPrompter()->message({runConstants().ProgramTitle, kNoLinkText,
+                                                                       MsgIcon::None, MsgButtons::OkCancel, 0})
+                                         : answer::Cancel;
     if (answer != answer::Ok) return false;
     session.toPrinter = true;
     const int copies = ChoosePrintCopies();
@@ -309,7 +308,7 @@ bool AppendToReportDocument(const QImage& picture, const QString& text) {
 
 bool OpenReportDocument() {
     const QString path = reportSession().documentPath;
-    if (path.isEmpty() || !QFileInfo::exists(path) || !programServices().launcher) return false;
+    if (path.isEmpty() || !QFileInfo::exists(path) || !currentLauncher()) return false;
     const bool started = OpenInWordProcessor(path);
     if (!started)
         Tell(QStringLiteral("The report document ") + QDir::toNativeSeparators(path) +

@@ -23,7 +23,6 @@
 #include "core/handler_failure.h"
 #include "core/program_context.h"
 #include "core/program_paths.h"
-#include "core/program_services.h"
 #include "core/prompter.h"
 #include "core/run_constants.h"
 #include "core/session_flags.h"
@@ -296,8 +295,8 @@ void frmCfgMO::Accept() {
         lastWrite_ = written;
         // A silent save has nobody to tell; an Accept the user sees says why the
         // settings could not be kept (the old file stays as it was).
-        if (!written.ok && !sessionFlags().SilentConfigSave && programServices().prompter)
-            programServices().prompter->message(
+        if (!written.ok && !sessionFlags().SilentConfigSave && currentPrompter())
+            currentPrompter()->message(
                 {runConstants().ProgramTitle, written.message, MsgIcon::Error, MsgButtons::Ok, 0});
         if (sessionFlags().SilentConfigSave) SkipNextResize = true;
         hideWindow();
@@ -351,10 +350,9 @@ void frmCfgMO::Command1_Click(int index) {
         // be, the user learns why (an entry already there stays as it was).
         RunQuietly([] {
             const SaveResult written = WriteDesktopEntry();
-            if (!written && programServices().prompter)
-                programServices().prompter->message({runConstants().ProgramTitle,
-                                                     DesktopEntryNotWrittenMessage(written), MsgIcon::Error,
-                                                     MsgButtons::Ok, 0});
+            if (!written && currentPrompter())
+                currentPrompter()->message({runConstants().ProgramTitle, DesktopEntryNotWrittenMessage(written),
+                                            MsgIcon::Error, MsgButtons::Ok, 0});
         });
     }
 }

@@ -11,7 +11,6 @@
 #include "core/graphics_palette.h"
 #include "core/handler_failure.h"
 #include "core/module_registry.h"
-#include "core/program_services.h"
 #include "platform/help.h"
 #include "shell/help_menus.h"
 #include "shell/module_opening.h"
@@ -75,8 +74,8 @@ bool frmF1::eventFilter(QObject* watched, QEvent* e) {
 }
 
 frmF1* ShowFKeysWindow(QMdiArea* area) {
-    if (!programServices().modules) return nullptr;
-    auto* w = qobject_cast<frmF1*>(programServices().modules->openDefault(u"FKeys"));
+    if (!currentModules()) return nullptr;
+    auto* w = qobject_cast<frmF1*>(currentModules()->openDefault(u"FKeys"));
     if (!w) return nullptr;
     QMdiSubWindow* sub = PlaceInArea(w, area);
     if (sub) {

@@ -6,7 +6,6 @@
 
 #include "core/module_registry.h"
 #include "core/program_paths.h"
-#include "core/program_services.h"
 #include "core/prompter.h"
 #include "core/run_constants.h"
 #include "platform/help.h"
@@ -146,14 +145,14 @@ void mnuEmail_Click() {
 }
 
 void UpgradeDownload(const std::function<void()>& endProgram) {
-    if (programServices().prompter) {
+    if (currentPrompter()) {
         MessageRequest box;
         box.title = runConstants().ProgramTitle + QStringLiteral(" Upgrade");
         box.text = QStringLiteral(
             "The upgrade's download page opens in your browser. Install the upgrade once "
             "this program has ended.");
         box.icon = MsgIcon::Information;
-        programServices().prompter->message(box);
+        currentPrompter()->message(box);
     }
     OpenWebPage(MakerPage(QStringLiteral("download.html")));
     if (endProgram) endProgram();

@@ -8,7 +8,6 @@
 
 #include "core/file_lookup.h"
 #include "core/launcher.h"
-#include "core/program_services.h"
 #include "shell/help_menus.h"
 #include "shell/outside_programs.h"
 
@@ -164,7 +163,7 @@ void frmILink::Command1_Click(int index) {
         QPushButton* b = Command1(kMapButton);
         if (b && b->text() == QLatin1String("Google Earth") && !mapProgram_.isEmpty()) {
             // Removed since the load: the window stays as it was.
-            if (programServices().launcher) programServices().launcher->startDetached(mapProgram_, {}, QString());
+            if (currentLauncher()) currentLauncher()->startDetached(mapProgram_, {}, QString());
         } else {
             OpenWebPage(QString::fromLatin1(kMapDownloadUrl));
         }

@@ -48,10 +48,10 @@ QPointer<frmMain> g_mainWindow;
 constexpr int Twips(double twips) { return int(twips / TwipsPerPixel + 0.5); }
 
 void Message(const QString& title, const QString& text, MsgIcon icon) {
-    if (auto& p = programServices().prompter) p->message({title, text, icon, MsgButtons::Ok, 0});
+    if (auto& p = currentPrompter()) p->message({title, text, icon, MsgButtons::Ok, 0});
 }
 
-QDateTime Now() { return programServices().clock ? programServices().clock->now() : QDateTime::currentDateTime(); }
+QDateTime Now() { return currentClock() ? currentClock()->now() : QDateTime::currentDateTime(); }
 
 }  // namespace
 
@@ -228,8 +228,8 @@ void frmMain::firstPassHead() {
         Message(FolderWriteTitle(), FolderWriteMessage(programPaths().ProgramFolder, written), MsgIcon::Information);
     QApplication::setOverrideCursor(Qt::WaitCursor);
     programServices().yieldEvents();
-    if (programServices().launcher)
-        StartCompanionProgram(*programServices().launcher, programPaths().InstallFolder, programPaths().ProgramFolder);
+    if (currentLauncher())
+        StartCompanionProgram(*currentLauncher(), programPaths().InstallFolder, programPaths().ProgramFolder);
     programServices().yieldEvents();
 
     const QSize screen = screenSize ? screenSize() : QSize(1024, 768);
@@ -471,12 +471,11 @@ void frmMain::MDIForm_Unload(int& cancel) {
         programServices().yieldEvents();
         SetChildWindowState(child_state::Close);
         if (!endRequest) {
-            const int a =
-                programServices().prompter
-                    ? programServices().prompter->message({runConstants().ProgramTitle,
-                                                           ExitConfirmationText(runConstants().ProgramTitle, Now()),
-                                                           MsgIcon::None, MsgButtons::OkCancel, answer::Ok})
-                    : answer::Ok;
+            const int a = currentPrompter()
+                              ? currentPrompter()->message({runConstants().ProgramTitle,
+                                                            ExitConfirmationText(runConstants().ProgramTitle, Now()),
+                                                            MsgIcon::None, MsgButtons::OkCancel, answer::Ok})
+                              : answer::Ok;
             cancel = a == answer::Ok ? 0 : 1;
             if (cancel == 0) endReportDocuments();
         } else {
@@ -498,11 +497,11 @@ void frmMain::MDIForm_Unload(int& cancel) {
 }
 
 void frmMain::AskTerminateNow() {
-    const int a = programServices().prompter
-                      ? programServices().prompter->message({runConstants().ProgramTitle,
-                                                             TerminateNowText(runConstants().ProgramTitle),
-                                                             MsgIcon::None, MsgButtons::YesNo, answer::No})
-                      : answer::No;
+    const int a =
+        currentPrompter()
+            ? currentPrompter()->message({runConstants().ProgramTitle, TerminateNowText(runConstants().ProgramTitle),
+                                          MsgIcon::None, MsgButtons::YesNo, answer::No})
+            : answer::No;
     if (a == answer::Yes) EndProgram();
 }
 

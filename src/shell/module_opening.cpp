@@ -143,11 +143,11 @@ QObject* ShowSharedWindow(const QString& itemName, ModuleOpening& op) {
     }
     if (!item || item->kind != ItemKind::Shared) return nullptr;
     const ModuleInfo* module = RegisteredModuleFor(*item);
-    if (!module || !programServices().modules) return nullptr;
+    if (!module || !currentModules()) return nullptr;
     const QString tag = module->tag;
     QObject* window = nullptr;
     try {
-        window = programServices().modules->openDefault(tag);
+        window = currentModules()->openDefault(tag);
     } catch (...) {
         ReportHandlerFailure();
         window = nullptr;

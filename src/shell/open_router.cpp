@@ -20,12 +20,12 @@
 namespace molvane {
 
 void ShowUnableToFindFile() {
-    if (!programServices().prompter) return;
+    if (!currentPrompter()) return;
     MessageRequest box;
     box.title = runConstants().ProgramTitle;
     box.text = QString::fromLatin1(UnableToFindFileMessage);
     box.icon = MsgIcon::Error;
-    programServices().prompter->message(box);
+    currentPrompter()->message(box);
 }
 
 namespace {
@@ -47,13 +47,13 @@ private:
 };
 
 QString chooseFile(const QString& title, const QString& filter, const QString& folder) {
-    if (!programServices().fileChooser) return {};
+    if (!currentFileChooser()) return {};
     FileRequest r;
     r.open = true;
     r.title = title;
     r.filter = filter;
     r.folder = folder;
-    return programServices().fileChooser->choose(r);
+    return currentFileChooser()->choose(r);
 }
 
 // The most files one "Open Multiple Files" run routes before it stops asking.
@@ -139,9 +139,9 @@ void RunOutputViewer(const OutputViewer& viewer) {
             const QString program =
                 (viewer.mediaPlayer ? programPaths().MediaPlayerPath : programPaths().WordProcessorPath).trimmed();
             const bool none = program.isEmpty() || program.compare(QLatin1String("None"), Qt::CaseInsensitive) == 0;
-            if (!none && programServices().launcher) {
+            if (!none && currentLauncher()) {
                 const QFileInfo file(path);
-                programServices().launcher->startDetached(program, {file.absoluteFilePath()}, file.absolutePath());
+                currentLauncher()->startDetached(program, {file.absoluteFilePath()}, file.absolutePath());
             }
         }
     }

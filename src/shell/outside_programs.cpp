@@ -8,7 +8,6 @@
 #include "core/file_lookup.h"
 #include "core/launcher.h"
 #include "core/program_paths.h"
-#include "core/program_services.h"
 #include "core/prompter.h"
 #include "core/run_constants.h"
 #include "platform/help.h"
@@ -24,8 +23,8 @@ bool present(const QString& folder, const QString& name) {
 }
 
 bool start(const QString& program, const QString& folder) {
-    if (program.trimmed().isEmpty() || !programServices().launcher) return false;
-    return programServices().launcher->startDetached(program, {}, folder);
+    if (program.trimmed().isEmpty() || !currentLauncher()) return false;
+    return currentLauncher()->startDetached(program, {}, folder);
 }
 
 void setVisible(QObject* root, const char* name, bool visible) {
@@ -147,7 +146,7 @@ namespace {
 // A Tools program: started, or the user is told which program is missing or would not
 // start.
 bool startTool(ToolProgram tool, const QString& program) {
-    if (!programServices().launcher) return false;
+    if (!currentLauncher()) return false;
     if (program.trimmed().isEmpty()) {
         TellWhyNot(ToolMissingText(tool), MsgIcon::Information);
         return false;
@@ -164,14 +163,14 @@ bool mnuToolsCAD_Click() { return startTool(ToolProgram::Drawing, programPaths()
 bool mnuToolsWP_Click() { return startTool(ToolProgram::WordProcessor, programPaths().WordProcessorPath); }
 
 void StartWinSpecs() {
-    if (!programServices().prompter) return;
+    if (!currentPrompter()) return;
     MessageRequest ask;
     ask.title = runConstants().ProgramTitle;
     ask.text = QStringLiteral("Would you like to check for the latest Canadian Vehicle Specs upgrade?");
     ask.icon = MsgIcon::Information;
     ask.buttons = MsgButtons::YesNo;
     ask.defaultAnswer = 1;  // No
-    if (programServices().prompter->message(ask) == answer::Yes) {
+    if (currentPrompter()->message(ask) == answer::Yes) {
         OpenWebPage(QString::fromLatin1(kCanadianSpecsUrl));
         return;
     }
@@ -191,7 +190,7 @@ void StartWinSpecs() {
     missing.icon = MsgIcon::Information;
     missing.buttons = MsgButtons::OkCancel;
     missing.defaultAnswer = 1;  // Cancel
-    if (programServices().prompter->message(missing) == answer::Ok) OpenWebPage(QString::fromLatin1(kCanadianSpecsUrl));
+    if (currentPrompter()->message(missing) == answer::Ok) OpenWebPage(QString::fromLatin1(kCanadianSpecsUrl));
 }
 
 void AddVehicleProgramItems(QMenu* vehicles, OutsidePrograms& programs) {

@@ -176,10 +176,10 @@ namespace {
 void Yield() { programServices().yieldEvents(); }
 
 void Warn(const QString& text, MsgIcon icon) {
-    if (auto& p = programServices().prompter) p->message({runConstants().ProgramTitle, text, icon, MsgButtons::Ok, 0});
+    if (auto& p = currentPrompter()) p->message({runConstants().ProgramTitle, text, icon, MsgButtons::Ok, 0});
 }
 
-QDateTime Now() { return programServices().clock ? programServices().clock->now() : QDateTime::currentDateTime(); }
+QDateTime Now() { return currentClock() ? currentClock()->now() : QDateTime::currentDateTime(); }
 
 }  // namespace
 
@@ -204,7 +204,7 @@ void frmMain::Toolbar_ButtonClick(const QString& key) {
         currentSettings().CfgOpt[28] = std::int16_t(std::abs(currentSettings().CfgOpt[28] - 1));
         ApplyGraphicsCaption();
     } else if (key == tb::Vehicles) {
-        if (programServices().modules) programServices().modules->openDefault(u"DAZ");
+        if (currentModules()) currentModules()->openDefault(u"DAZ");
     } else if (key == tb::Cycle) {
         mdi_->activateNextSubWindow();
     } else if (key == tb::AutoLoad) {
@@ -288,10 +288,10 @@ void frmMain::Toolbar_ButtonMenuClick(const QString& key) {
         mainCommand_ = mailbox::ApplySettings;
         ApplyGraphicsCaption();
     } else if (key == QLatin1String("ASLite")) {
-        if (programServices().modules) programServices().modules->openDefault(u"DAZ");
+        if (currentModules()) currentModules()->openDefault(u"DAZ");
     } else if (key == QLatin1String("ASEFiles")) {
-        if (programServices().modules)
-            if (QObject* w = programServices().modules->openDefault(u"AS"))
+        if (currentModules())
+            if (QObject* w = currentModules()->openDefault(u"AS"))
                 if (auto* widget = qobject_cast<QWidget*>(w)) widget->raise();
     } else if (key == QLatin1String("4N6AS") || key == QLatin1String("4N6SC") || key == QLatin1String("CVSWin")) {
         if (hooks.startOutsideProgram) hooks.startOutsideProgram(key);
@@ -425,13 +425,13 @@ void frmMain::PrintCapturedImage() {
     Yield();
     ApplyGraphicsCaption();
     if (capture_->holdsPicture()) {
-        const int a = programServices().prompter
-                          ? programServices().prompter->message(
-                                {runConstants().ProgramTitle,
-                                 QStringLiteral("A Captured Image exists.  Print the previously Captured "
-                                                "Image?\r\rNote:  No = Clear Captured Image and Exit"),
-                                 MsgIcon::Question, MsgButtons::YesNo, answer::No})
-                          : answer::No;
+        const int a =
+            currentPrompter()
+                ? currentPrompter()->message({runConstants().ProgramTitle,
+                                              QStringLiteral("A Captured Image exists.  Print the previously Captured "
+                                                             "Image?\r\rNote:  No = Clear Captured Image and Exit"),
+                                              MsgIcon::Question, MsgButtons::YesNo, answer::No})
+                : answer::No;
         if (a != answer::Yes) {
             ClearCapturedImage();
             return;
@@ -514,13 +514,12 @@ void frmMain::AddImageToDocument() {
 }
 
 void frmMain::AskSistersAndClones() {
-    const int a =
-        programServices().prompter
-            ? programServices().prompter->message({runConstants().ProgramTitle,
-                                                   QStringLiteral("Would you like to check for the latest Sisters & "
-                                                                  "Clones Upgrade?"),
-                                                   MsgIcon::Information, MsgButtons::YesNo, answer::No})
-            : answer::No;
+    const int a = currentPrompter()
+                      ? currentPrompter()->message({runConstants().ProgramTitle,
+                                                    QStringLiteral("Would you like to check for the latest Sisters & "
+                                                                   "Clones Upgrade?"),
+                                                    MsgIcon::Information, MsgButtons::YesNo, answer::No})
+                      : answer::No;
     if (a == answer::Yes) {
         OpenUrl(SistersAndClonesUrl);
     } else {

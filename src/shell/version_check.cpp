@@ -4,7 +4,6 @@
 #include "core/number_text.h"
 #include "core/program_context.h"
 #include "core/program_paths.h"
-#include "core/program_services.h"
 #include "core/prompter.h"
 #include "core/run_constants.h"
 #include "core/session_flags.h"
@@ -165,7 +164,7 @@ void VersionCheck::decideVersion(const QString& pageDate) {
                                      programPaths().MakerSiteUrl);
             q.icon = MsgIcon::Information;
             q.buttons = MsgButtons::YesNo;
-            const int a = programServices().prompter ? programServices().prompter->message(q) : answer::No;
+            const int a = currentPrompter() ? currentPrompter()->message(q) : answer::No;
             if (a == answer::Yes) {
                 // The download page opens in the browser; the program itself downloads
                 // and runs nothing.
@@ -207,7 +206,7 @@ void VersionCheck::newsPageArrived(const WebFetchResult& r) {
             q.text = NewsQuestion(m.text);
             q.icon = MsgIcon::Information;
             q.buttons = MsgButtons::YesNo;
-            const int a = programServices().prompter ? programServices().prompter->message(q) : answer::Yes;
+            const int a = currentPrompter() ? currentPrompter()->message(q) : answer::Yes;
             if (a == answer::Yes) {
                 c.SuppressedNewsId.clear();
                 newsOutcome_ = NewsOutcome::KeepShowing;

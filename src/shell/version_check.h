@@ -77,7 +77,7 @@ public:
 
     // Starts the check and returns at once. `done` runs once when it has finished (the
     // version step, then the news step), after OnlineCheckDone is set. Questions go
-    // through programServices().prompter. Starting again while running does nothing.
+    // through currentPrompter(). Starting again while running does nothing.
     void start(std::function<void()> done = {});
     bool running() const { return running_; }
 

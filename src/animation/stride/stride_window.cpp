@@ -14,7 +14,6 @@
 #include "core/handover_flags.h"
 #include "core/number_format.h"
 #include "core/number_text.h"
-#include "core/program_services.h"
 #include "core/units.h"
 #include "forms/animation_runner.h"
 #include "forms/form_builder.h"
@@ -465,7 +464,7 @@ void frmTDZSTRIDE::showViewInputs() {
 }
 
 double frmTDZSTRIDE::now() const {
-    if (const auto& clock = programServices().clock) return clock->monotonicSeconds();
+    if (const auto& clock = currentClock()) return clock->monotonicSeconds();
     return 0;
 }
 

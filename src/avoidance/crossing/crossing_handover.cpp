@@ -2,7 +2,6 @@
 
 #include "animation/stride/stride_file.h"
 #include "core/handover.h"
-#include "core/program_services.h"
 #include "core/prompter.h"
 #include "core/run_constants.h"
 
@@ -17,9 +16,8 @@ bool Hand(const char* receiverTag, const QString& file, std::function<void(CaseW
     req.writeTransfer = std::move(write);
     const HandOverResult res = HandOver(req);
     if (!res.written) {
-        if (programServices().prompter)
-            programServices().prompter->message(
-                {runConstants().ProgramTitle, res.message, MsgIcon::Warning, MsgButtons::Ok, 0});
+        if (currentPrompter())
+            currentPrompter()->message({runConstants().ProgramTitle, res.message, MsgIcon::Warning, MsgButtons::Ok, 0});
         return false;
     }
     return true;

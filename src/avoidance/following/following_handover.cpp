@@ -2,7 +2,6 @@
 
 #include "core/handover.h"
 #include "core/handover_flags.h"
-#include "core/program_services.h"
 #include "core/prompter.h"
 #include "core/run_constants.h"
 #include "core/session_flags.h"
@@ -30,9 +29,8 @@ bool Hand(const char* receiverTag, const char* file, bool HandoverFlags::*flag,
     // Taken or not, the flag must not outlive this hand-over.
     handoverFlags().*flag = false;
     if (!res.written) {
-        if (programServices().prompter)
-            programServices().prompter->message(
-                {runConstants().ProgramTitle, res.message, MsgIcon::Warning, MsgButtons::Ok, 0});
+        if (currentPrompter())
+            currentPrompter()->message({runConstants().ProgramTitle, res.message, MsgIcon::Warning, MsgButtons::Ok, 0});
         return false;
     }
     sessionFlags().PictureRefreshHold = true;

@@ -8,7 +8,6 @@
 #include "core/current_settings.h"
 #include "core/number_format.h"
 #include "core/number_text.h"
-#include "core/program_services.h"
 #include "core/units.h"
 
 namespace molvane::caf {
@@ -54,8 +53,8 @@ TableOutputFiles FollowingOutputFiles(const TimeTable& table, const QDateTime& w
 
 TableOutputResult WriteFollowingOutputFiles(const TimeTable& table, bool OutputFilesOn, const QString& folder) {
     if (!OutputFilesOn) return {};
-    return WriteTableOutputFiles(FollowingOutputFiles(table, programServices().clock->now(), currentSettings()),
-                                 OutputFilesOn, folder);
+    return WriteTableOutputFiles(FollowingOutputFiles(table, currentClock()->now(), currentSettings()), OutputFilesOn,
+                                 folder);
 }
 
 QString TablePageCaption(int page, int pageCount) {

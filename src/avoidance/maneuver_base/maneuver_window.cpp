@@ -10,7 +10,6 @@
 #include "core/module_registry.h"
 #include "core/number_format.h"
 #include "core/number_text.h"
-#include "core/program_services.h"
 #include "core/session_flags.h"
 #include "core/units.h"
 #include "forms/form_builder.h"
@@ -115,8 +114,7 @@ QAbstractButton* ManeuverWindow::addPickUp(GridBuilder& g, ControlArray<QRadioBu
 void ManeuverWindow::watchFactorWindow() {
     // The factor is entered the moment the factor window hands it back and closes,
     // so the input shows it at once, not only when this window is next activated.
-    QObject* factorWindow =
-        programServices().modules ? programServices().modules->defaultWindow(QString::fromLatin1(AdfTag)) : nullptr;
+    QObject* factorWindow = currentModules() ? currentModules()->defaultWindow(QString::fromLatin1(AdfTag)) : nullptr;
     if (!factorWindow || factorWindow == watchedFactorWindow_) return;
     watchedFactorWindow_ = factorWindow;
     if (auto* f = qobject_cast<Form*>(factorWindow))

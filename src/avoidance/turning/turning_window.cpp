@@ -23,7 +23,6 @@
 #include "core/module_registry.h"
 #include "core/number_format.h"
 #include "core/number_text.h"
-#include "core/program_services.h"
 #include "core/prompter.h"
 #include "core/run_constants.h"
 #include "core/session_flags.h"
@@ -620,9 +619,8 @@ bool frmTDCam::RangeHandOver() {
     const HandOverResult r =
         rmc::HandOverRange(RangeHandOverFileName(), TurnawayRangeHandOver(comparison->turnDistancesShown));
     if (!r.message.isEmpty()) {
-        if (programServices().prompter)
-            programServices().prompter->message(
-                {runConstants().ProgramTitle, r.message, MsgIcon::Error, MsgButtons::Ok, 0});
+        if (currentPrompter())
+            currentPrompter()->message({runConstants().ProgramTitle, r.message, MsgIcon::Error, MsgButtons::Ok, 0});
     }
     return r.message.isEmpty();
 }

@@ -18,7 +18,6 @@
 #include "core/module_registry.h"
 #include "core/number_format.h"
 #include "core/program_paths.h"
-#include "core/program_services.h"
 #include "core/prompter.h"
 #include "core/run_constants.h"
 #include "core/session_flags.h"
@@ -212,13 +211,13 @@ void frmConvert::Option3_Click(int index) {
 
 void frmConvert::Command1_Click() {
     const QString program = CalculatorToStart();
-    if (program.isEmpty() || !programServices().launcher) return;
+    if (program.isEmpty() || !currentLauncher()) return;
     // The program by its path, with no arguments: nothing is looked up by name or
     // passed through a shell.
-    if (!programServices().launcher->startDetached(program, {}, programPaths().ProgramFolder)) {
-        programServices().prompter->message({runConstants().ProgramTitle,
-                                             QStringLiteral("The calculator \"%1\" could not be started.").arg(program),
-                                             MsgIcon::Warning, MsgButtons::Ok, 0});
+    if (!currentLauncher()->startDetached(program, {}, programPaths().ProgramFolder)) {
+        currentPrompter()->message({runConstants().ProgramTitle,
+                                    QStringLiteral("The calculator \"%1\" could not be started.").arg(program),
+                                    MsgIcon::Warning, MsgButtons::Ok, 0});
     }
 }
 

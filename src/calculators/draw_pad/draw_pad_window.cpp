@@ -25,7 +25,6 @@
 #include "core/input_rules.h"
 #include "core/module_registry.h"
 #include "core/program_paths.h"
-#include "core/program_services.h"
 #include "core/prompter.h"
 #include "core/run_constants.h"
 #include "core/session_flags.h"
@@ -298,7 +297,7 @@ bool frmDrawPad::Form_KeyDown(int keyCode, int shift) {
 }
 
 void frmDrawPad::tell(const QString& text) {
-    programServices().prompter->message({runConstants().ProgramTitle, text, MsgIcon::Warning, MsgButtons::Ok, 0});
+    currentPrompter()->message({runConstants().ProgramTitle, text, MsgIcon::Warning, MsgButtons::Ok, 0});
 }
 
 // ---- Choices --------------------------------------------------------------------------------

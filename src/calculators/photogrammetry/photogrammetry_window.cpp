@@ -23,7 +23,6 @@
 #include "core/module_registry.h"
 #include "core/number_text.h"
 #include "core/program_paths.h"
-#include "core/program_services.h"
 #include "core/prompter.h"
 #include "core/run_constants.h"
 #include "core/session_flags.h"
@@ -517,12 +516,12 @@ bool frmPhoto::WritePgxFile(const QString& path) {
 // ---- Commands ----------------------------------------------------------------------------------
 
 bool frmPhoto::confirm(const QString& text) {
-    return programServices().prompter->message(
-               {runConstants().ProgramTitle, text, MsgIcon::Warning, MsgButtons::OkCancel, 0}) == answer::Ok;
+    return currentPrompter()->message({runConstants().ProgramTitle, text, MsgIcon::Warning, MsgButtons::OkCancel, 0}) ==
+           answer::Ok;
 }
 
 void frmPhoto::tell(const QString& text, bool warning) {
-    programServices().prompter->message(
+    currentPrompter()->message(
         {runConstants().ProgramTitle, text, warning ? MsgIcon::Warning : MsgIcon::Information, MsgButtons::Ok, 0});
 }
 
@@ -638,7 +637,7 @@ void frmPhoto::ModifyImages() {
         return;
     }
     // Started with an argument list (none), never through a shell.
-    if (!programServices().launcher->startDetached(program, {}, programPaths().ProgramFolder))
+    if (!currentLauncher()->startDetached(program, {}, programPaths().ProgramFolder))
         tell(QStringLiteral("The paint program \"%1\" could not be started.").arg(program), true);
 }
 

@@ -83,7 +83,7 @@ protected:
 }  // namespace
 
 TEST_F(HandOverTest, ReceiverLoadsTheTransferWithAutoLoadOffAndFlagsAreRestored) {
-    programServices().modules->add(probe.info(false));
+    currentModules()->add(probe.info(false));
     handoverFlags().AutoLoadOn = true;
     const HandOverResult r = HandOver(request(42.5));
     ASSERT_TRUE(r.written);
@@ -110,7 +110,7 @@ TEST_F(HandOverTest, ReceiverLoadsTheTransferWithAutoLoadOffAndFlagsAreRestored)
 
 TEST_F(HandOverTest, ReceiverWithAFlagOfItsOwnTakesTheTransfer) {
     probe.flag = &HandoverFlags::VectorToDlm;
-    programServices().modules->add(probe.info(false));
+    currentModules()->add(probe.info(false));
     HandOverRequest h = request(3);
     h.receiverFlag = &HandoverFlags::VectorToDlm;
     HandOver(h);
@@ -124,7 +124,7 @@ TEST_F(HandOverTest, EventsLetRunBeforeTheReceiverCannotUndoTheHandOver) {
     // flag; the receiver still reads the transfer, whether its window is new or
     // already open.
     probe.flag = &HandoverFlags::TransferToLM;
-    programServices().modules->add(probe.info(true));
+    currentModules()->add(probe.info(true));
     programServices().yieldEvents = [this] {
         ++probe.yields;
         handoverFlags().TransferToLM = false;
@@ -144,8 +144,8 @@ TEST_F(HandOverTest, EventsLetRunBeforeTheReceiverCannotUndoTheHandOver) {
 }
 
 TEST_F(HandOverTest, AlreadyOpenReceiverTakesTheFileThroughReceive) {
-    programServices().modules->add(probe.info(true));
-    QObject* open = programServices().modules->openDefault(u"RCV");
+    currentModules()->add(probe.info(true));
+    QObject* open = currentModules()->openDefault(u"RCV");
     ASSERT_EQ(probe.windows.size(), 1u);
     const HandOverResult r = HandOver(request(7));
     EXPECT_EQ(probe.windows.size(), 1u) << "the single default window is reused";
@@ -157,8 +157,8 @@ TEST_F(HandOverTest, AlreadyOpenReceiverTakesTheFileThroughReceive) {
 }
 
 TEST_F(HandOverTest, AlreadyOpenReceiverWithoutReceiveOnlyGetsTheFile) {
-    programServices().modules->add(probe.info(false));
-    programServices().modules->openDefault(u"RCV");
+    currentModules()->add(probe.info(false));
+    currentModules()->openDefault(u"RCV");
     const HandOverResult r = HandOver(request(7));
     EXPECT_TRUE(r.written);
     EXPECT_TRUE(r.alreadyOpen);
@@ -167,12 +167,12 @@ TEST_F(HandOverTest, AlreadyOpenReceiverWithoutReceiveOnlyGetsTheFile) {
     // The transfer never reaches a window opened later.
     delete probe.windows[0];
     probe.windows.clear();
-    ASSERT_NE(programServices().modules->openDefault(u"RCV"), nullptr);
+    ASSERT_NE(currentModules()->openDefault(u"RCV"), nullptr);
     EXPECT_TRUE(probe.windows[0]->loadedFrom.isEmpty());
 }
 
 TEST_F(HandOverTest, UnwritableTransferOpensNothingAndRestoresFlags) {
-    programServices().modules->add(probe.info(false));
+    currentModules()->add(probe.info(false));
     ASSERT_TRUE(QDir(folder()).mkpath(QStringLiteral("Transfer.rcv/inside")));
     handoverFlags().AutoLoadOn = true;
     const HandOverResult r = HandOver(request(7));
@@ -208,7 +208,7 @@ protected:
             window = std::make_unique<QObject>();
             return window.get();
         };
-        programServices().modules->add(m);
+        currentModules()->add(m);
     }
     // The asking window: picks the option for its input 5.
     void ask(const void* asker) {

@@ -7,7 +7,6 @@
 #include "core/current_settings.h"
 #include "core/launcher.h"
 #include "core/number_format.h"
-#include "core/program_services.h"
 #include "core/prompter.h"
 #include "core/session_flags.h"
 #include "driver_response/common/duver3_file.h"
@@ -112,9 +111,9 @@ void Duver3Form::researchChoice(int chosen, int defaultLevel) {
 }
 
 void Duver3Form::tell(const QString& text, const QString& title) {
-    if (programServices().prompter)
-        programServices().prompter->message({title.isEmpty() ? QString::fromLatin1(MessageTitle) : title, text,
-                                             MsgIcon::Information, MsgButtons::Ok, 0});
+    if (currentPrompter())
+        currentPrompter()->message({title.isEmpty() ? QString::fromLatin1(MessageTitle) : title, text,
+                                    MsgIcon::Information, MsgButtons::Ok, 0});
 }
 
 void Duver3Form::writeRangeFile(const QString& name, const rmc::RangeHandOver& h) {
@@ -126,7 +125,7 @@ void Duver3Form::writeRangeFile(const QString& name, const rmc::RangeHandOver& h
 }
 
 void OpenResources() {
-    if (programServices().launcher) programServices().launcher->openUrl(QString::fromLatin1(ResourcesUrl));
+    if (currentLauncher()) currentLauncher()->openUrl(QString::fromLatin1(ResourcesUrl));
 }
 
 void Duver3Form::openResources() { OpenResources(); }

@@ -7,7 +7,6 @@
 #include "core/current_settings.h"
 #include "core/module_registry.h"
 #include "core/number_text.h"
-#include "core/program_services.h"
 #include "core/prompter.h"
 #include "core/run_constants.h"
 #include "core/units.h"
@@ -111,9 +110,9 @@ void frmCrushLT::command(int index) {
 }
 
 void frmCrushLT::ShowNotes() {
-    if (!programServices().prompter) return;
+    if (!currentPrompter()) return;
     for (const QString& note : CrushNotes())
-        programServices().prompter->message({runConstants().ProgramTitle, note, MsgIcon::None, MsgButtons::Ok, 0});
+        currentPrompter()->message({runConstants().ProgramTitle, note, MsgIcon::None, MsgButtons::Ok, 0});
 }
 
 void frmCrushLT::readCase(CaseReader& reader) { ReadCltFile(reader, Case); }

@@ -12,7 +12,6 @@
 #include "core/auto_cycler.h"
 #include "core/current_settings.h"
 #include "core/module_registry.h"
-#include "core/program_services.h"
 #include "core/prompter.h"
 #include "core/run_constants.h"
 #include "core/shown_formats.h"
@@ -327,7 +326,7 @@ void frmMCCrush::command(int index) {
             ClearAll();
             break;
         case Help:
-            programServices().prompter->message(
+            currentPrompter()->message(
                 {runConstants().ProgramTitle,
                  QStringLiteral("The paper 'Motorcycle Crush Analysis' is a reprint of a journal article of "
                                 "March/April 2009, used with the permission of its author and of the journal's "
@@ -400,9 +399,8 @@ void frmMCCrush::ClearAll() {
 void frmMCCrush::HandOverToRange() {
     if (!Result.solved()) return;
     const HandOverResult r = rmc::HandOverRange(QString::fromLatin1(RangeFileName), MccRangeHandOver(Result));
-    if (!r.written && programServices().prompter)
-        programServices().prompter->message(
-            {runConstants().ProgramTitle, r.message, MsgIcon::Error, MsgButtons::Ok, 0});
+    if (!r.written && currentPrompter())
+        currentPrompter()->message({runConstants().ProgramTitle, r.message, MsgIcon::Error, MsgButtons::Ok, 0});
 }
 
 // ---- Uncertainty grid ------------------------------------------------------------------------

@@ -13,7 +13,6 @@
 #include "core/module_registry.h"
 #include "core/number_format.h"
 #include "core/number_text.h"
-#include "core/program_services.h"
 #include "core/prompter.h"
 #include "core/run_constants.h"
 #include "core/session_flags.h"
@@ -338,8 +337,7 @@ void frmPOL::HandOverSpeeds() {
     const rmc::RangeHandOver h{QStringLiteral("Vehicle Impact Speed"), 0.05, RangeSpeeds(), 4};
     const HandOverResult r = rmc::HandOverRange(RangeFileName(), h);
     if (!r.message.isEmpty()) {
-        programServices().prompter->message(
-            {runConstants().ProgramTitle, r.message, MsgIcon::Error, MsgButtons::Ok, 0});
+        currentPrompter()->message({runConstants().ProgramTitle, r.message, MsgIcon::Error, MsgButtons::Ok, 0});
     }
 }
 

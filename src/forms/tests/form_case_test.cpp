@@ -247,7 +247,7 @@ TEST_F(FormCaseTest, HandedBackFactorReachesTheAskingWindowOnly) {
     asking.Label(2)->setCaption(QStringLiteral(".5"));
     asking.refresh();
     EXPECT_EQ(asking.Label(2)->caption(), QStringLiteral(".5"));
-    delete programServices().modules->defaultWindow(QStringLiteral("ADF"));
+    delete currentModules()->defaultWindow(QStringLiteral("ADF"));
 }
 
 TEST_F(FormCaseTest, ExitWithoutTransferLeavesTheInputAsItWas) {
@@ -262,7 +262,7 @@ TEST_F(FormCaseTest, ExitWithoutTransferLeavesTheInputAsItWas) {
     asking.refresh();
     EXPECT_EQ(asking.factor, std::optional<double>(0.6));
     EXPECT_EQ(handoverFlags().AdfTargetIndex, 0);
-    delete programServices().modules->defaultWindow(QStringLiteral("ADF"));
+    delete currentModules()->defaultWindow(QStringLiteral("ADF"));
 }
 
 // A window with a pick-up option beside each of several factor inputs: the option the
@@ -293,7 +293,7 @@ TEST_F(FormCaseTest, EachPickUpOptionAsksForItsOwnInputAndIsClearedAfter) {
     EXPECT_EQ(w.Label(1)->caption(), QString());
     EXPECT_FALSE(w.second.isChecked());
     EXPECT_FALSE(w.first.isChecked());
-    delete programServices().modules->defaultWindow(QStringLiteral("ADF"));
+    delete currentModules()->defaultWindow(QStringLiteral("ADF"));
 }
 
 }  // namespace

@@ -23,7 +23,6 @@
 #include "core/number_format.h"
 #include "core/number_text.h"
 #include "core/program_paths.h"
-#include "core/program_services.h"
 #include "core/prompter.h"
 #include "core/run_constants.h"
 #include "core/session_flags.h"
@@ -41,14 +40,14 @@ namespace molvane::crush {
 namespace {
 
 int Ask(const QString& text, MsgIcon icon, MsgButtons buttons) {
-    if (!programServices().prompter) return answer::Ok;
-    return programServices().prompter->message({runConstants().ProgramTitle, text, icon, buttons, 0});
+    if (!currentPrompter()) return answer::Ok;
+    return currentPrompter()->message({runConstants().ProgramTitle, text, icon, buttons, 0});
 }
 
 // The registry tag of the module whose window class is `formName`; empty when no such
 // module is registered.
 QString TagOfForm(const QString& formName) {
-    const ModuleInfo* m = programServices().modules ? programServices().modules->byFormName(formName) : nullptr;
+    const ModuleInfo* m = currentModules() ? currentModules()->byFormName(formName) : nullptr;
     return m ? m->tag : QString();
 }
 
@@ -567,8 +566,8 @@ void frmCrush::Command2_Click(int index) {
         // The outside program starts directly from its folder, with no batch file and
         // no shell; when it is not there nothing changes.
         const QString folder = programPaths().VehicleProgramsFolder;
-        if (const std::optional<QString> program = ExchangeProgramPath(folder); program && programServices().launcher)
-            programServices().launcher->startDetached(*program, {}, folder);
+        if (const std::optional<QString> program = ExchangeProgramPath(folder); program && currentLauncher())
+            currentLauncher()->startDetached(*program, {}, folder);
         return;
     }
     if (index >= 1 && index <= ExchangeFileCount) {

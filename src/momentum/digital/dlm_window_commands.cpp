@@ -14,7 +14,6 @@
 #include "core/handover.h"
 #include "core/number_text.h"
 #include "core/program_paths.h"
-#include "core/program_services.h"
 #include "core/prompter.h"
 #include "core/run_constants.h"
 #include "forms/open_save_dialog.h"
@@ -249,9 +248,8 @@ void frmDigitalMomentum::handOverToLinearMomentum() {
     // The receiving window reads the file in its load; the values are those of the
     // last redraw.
     const HandOverResult r = HandOver(TransferToLMRequest(D, currentSettings()));
-    if (!r.written && !r.message.isEmpty() && programServices().prompter)
-        programServices().prompter->message(
-            {runConstants().ProgramTitle, r.message, MsgIcon::Error, MsgButtons::Ok, 0});
+    if (!r.written && !r.message.isEmpty() && currentPrompter())
+        currentPrompter()->message({runConstants().ProgramTitle, r.message, MsgIcon::Error, MsgButtons::Ok, 0});
 }
 
 }  // namespace molvane::dlm

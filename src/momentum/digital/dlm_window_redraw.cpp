@@ -70,7 +70,7 @@ void frmDigitalMomentum::redrawOnce() {
     }
     DlmCanvas& canvas = *canvas_;
     canvas.BeginCad(D.CaseName, [] {
-        const std::shared_ptr<Clock>& clock = programServices().clock;
+        const std::shared_ptr<Clock>& clock = currentClock();
         return clock ? clock->now() : QDateTime::currentDateTime();
     });
     programServices().yieldEvents();  // a redraw asked for here waits for this one (serialised)

@@ -17,7 +17,6 @@
 #include "core/handover_flags.h"
 #include "core/module_registry.h"
 #include "core/number_text.h"
-#include "core/program_services.h"
 #include "core/prompter.h"
 #include "core/run_constants.h"
 #include "core/session_flags.h"
@@ -525,17 +524,15 @@ bool frmVIM::Form_KeyPress(int ascii) {
 
 void frmVIM::transferToLinearMomentum() {
     const momentum::LinearMomentumTransferFile f = InlineTransfer(Case, Result);
-    const ModuleInfo* receiver =
-        programServices().modules ? programServices().modules->byFormName(QStringLiteral("frmLM")) : nullptr;
+    const ModuleInfo* receiver = currentModules() ? currentModules()->byFormName(QStringLiteral("frmLM")) : nullptr;
     HandOverRequest h;
     h.receiverTag = receiver ? receiver->tag : QStringLiteral("LMO");
     h.transferFileName = momentum::transfer_sender::InlineFile;
     h.receiverFlag = &HandoverFlags::VimToLM;
     h.writeTransfer = [f](CaseWriter& w) { momentum::WriteTransferFile(w, f, currentSettings()); };
     const HandOverResult r = HandOver(h);
-    if (!r.written && !r.message.isEmpty() && programServices().prompter)
-        programServices().prompter->message(
-            {runConstants().ProgramTitle, r.message, MsgIcon::Error, MsgButtons::Ok, 0});
+    if (!r.written && !r.message.isEmpty() && currentPrompter())
+        currentPrompter()->message({runConstants().ProgramTitle, r.message, MsgIcon::Error, MsgButtons::Ok, 0});
     // A flag no window took would make the next linear momentum window read this file
     // instead of its own case.
     if (!r.received) handoverFlags().VimToLM = false;

@@ -19,7 +19,6 @@
 #include "core/module_registry.h"
 #include "core/number_format.h"
 #include "core/number_text.h"
-#include "core/program_services.h"
 #include "core/prompter.h"
 #include "core/run_constants.h"
 #include "core/session_flags.h"
@@ -394,9 +393,8 @@ void frmLM::importTransfer(const QString& fileName, bool handedOver) {
     o.csvMetric = handoverFlags().CsvMetric;
     const momentum::TransferReadResult r = momentum::ReadTransferFileAt(CaseFilePath(fileName), o);
     if (r.status == momentum::TransferReadStatus::Unreadable) {
-        if (!r.message.isEmpty() && programServices().prompter)
-            programServices().prompter->message(
-                {runConstants().ProgramTitle, r.message, MsgIcon::Error, MsgButtons::Ok, 0});
+        if (!r.message.isEmpty() && currentPrompter())
+            currentPrompter()->message({runConstants().ProgramTitle, r.message, MsgIcon::Error, MsgButtons::Ok, 0});
         return;
     }
     sessionFlags().ComputeReady = false;

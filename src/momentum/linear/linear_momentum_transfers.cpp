@@ -19,7 +19,6 @@
 #include "core/module_registry.h"
 #include "core/number_format.h"
 #include "core/number_text.h"
-#include "core/program_services.h"
 #include "core/prompter.h"
 #include "core/run_constants.h"
 #include "core/units.h"
@@ -104,7 +103,7 @@ void frmLM::TransferEnergyMomentumA2() {
 // ---- Vector momentum hand-over ---------------------------------------------------------
 
 bool frmLM::vectorModuleRegistered() const {
-    return programServices().modules && programServices().modules->byFormName(QString::fromLatin1(VectorForm));
+    return currentModules() && currentModules()->byFormName(QString::fromLatin1(VectorForm));
 }
 
 void frmLM::transferToVectors() {
@@ -120,10 +119,9 @@ void frmLM::transferToVectors() {
     // The vector window measures every angle from unit 1's heading: the values go over
     // from a solve in the frame where A1 is 0.
     if (data.OffsetAngle != 0) {
-        const int a = programServices().prompter
-                          ? programServices().prompter->message({runConstants().ProgramTitle, AngleOneQuestion,
-                                                                 MsgIcon::Question, MsgButtons::YesNo, 0})
-                          : answer::No;
+        const int a = currentPrompter() ? currentPrompter()->message({runConstants().ProgramTitle, AngleOneQuestion,
+                                                                      MsgIcon::Question, MsgButtons::YesNo, 0})
+                                        : answer::No;
         if (a != answer::Yes) return;
         data.OffsetAngle = 0;
         plainAngleTexts();
@@ -131,7 +129,7 @@ void frmLM::transferToVectors() {
         SolveLinearMomentum();
     }
     HandOverRequest r;
-    r.receiverTag = programServices().modules->byFormName(QString::fromLatin1(VectorForm))->tag;
+    r.receiverTag = currentModules()->byFormName(QString::fromLatin1(VectorForm))->tag;
     r.transferFileName = VectorTransferFile;
     const momentum::VectorFileValues v = VectorTransferValues(solved);
     r.writeTransfer = [v](CaseWriter& w) { momentum::WriteVectorFile(w, v, currentSettings()); };
@@ -144,9 +142,8 @@ void frmLM::transferToVectors() {
         refresh();
         SolveLinearMomentum();
     }
-    if (!result.written && !result.message.isEmpty() && programServices().prompter)
-        programServices().prompter->message(
-            {runConstants().ProgramTitle, result.message, MsgIcon::Error, MsgButtons::Ok, 0});
+    if (!result.written && !result.message.isEmpty() && currentPrompter())
+        currentPrompter()->message({runConstants().ProgramTitle, result.message, MsgIcon::Error, MsgButtons::Ok, 0});
 }
 
 void frmLM::Command5_Click(int index) {
@@ -182,8 +179,8 @@ namespace {
 bool NoCrushFile(const QString& name) { return name.trimmed().isEmpty() || name.trimmed() == QLatin1String("None"); }
 
 void ShowError(const QString& text) {
-    if (programServices().prompter)
-        programServices().prompter->message({runConstants().ProgramTitle, text, MsgIcon::Error, MsgButtons::Ok, 0});
+    if (currentPrompter())
+        currentPrompter()->message({runConstants().ProgramTitle, text, MsgIcon::Error, MsgButtons::Ok, 0});
 }
 
 // The crush vehicle of a file that passed the length test; empty when it cannot be read.
@@ -269,7 +266,7 @@ void frmLM::WriteSmacTransferDeck() {
     const Settings& s = currentSettings();
     handoverFlags().LmTransferPending = true;
     DeckInput deck;
-    deck.written = programServices().clock ? programServices().clock->now() : QDateTime::currentDateTime();
+    deck.written = currentClock() ? currentClock()->now() : QDateTime::currentDateTime();
     deck.userName = runConstants().UserName;
     for (int u = 1; u <= 2; ++u) {
         DeckUnit& d = deck.units[size_t(u - 1)];
@@ -297,8 +294,7 @@ void frmLM::WriteSmacTransferDeck() {
         for (const QString& l : lines) w.textLine(l);
     };
     const ModuleInfo* receiver =
-        programServices().modules ? programServices().modules->byFormName(QString::fromLatin1(CollisionSimulationForm))
-                                  : nullptr;
+        currentModules() ? currentModules()->byFormName(QString::fromLatin1(CollisionSimulationForm)) : nullptr;
     if (!receiver) {
         // The simulation is not part of the program yet: the deck is written for it.
         const SaveResult r = SaveCaseFile(CollisionDeckFile, write);

@@ -22,7 +22,6 @@
 #include "core/handover_flags.h"
 #include "core/input_rules.h"
 #include "core/number_text.h"
-#include "core/program_services.h"
 #include "core/prompter.h"
 #include "core/run_constants.h"
 #include "core/session_flags.h"
@@ -1119,8 +1118,8 @@ void frmPDOF::Command_Click(int k) {
             Frame(ctl::DeltaVFrame)->hide();
             Label(V3)->show(), Label(V4)->show();
             redisplay();
-            if (!ok && programServices().prompter)
-                programServices().prompter->message(
+            if (!ok && currentPrompter())
+                currentPrompter()->message(
                     {runConstants().ProgramTitle, DeltaVMessage, MsgIcon::Error, MsgButtons::Ok, 0});
             return;
         }

@@ -17,7 +17,6 @@
 #include "core/graphics_palette.h"
 #include "core/module_registry.h"
 #include "core/number_text.h"
-#include "core/program_services.h"
 #include "core/prompter.h"
 #include "core/run_constants.h"
 #include "core/session_flags.h"
@@ -599,8 +598,8 @@ void frmANGmo::Command_Click(int index) {
             DrawRotationGraphics();
             break;
         case 4:  // "Help File": the paper, after the note on its permission
-            if (programServices().prompter)
-                programServices().prompter->message(
+            if (currentPrompter())
+                currentPrompter()->message(
                     {runConstants().ProgramTitle,
                      QStringLiteral("The paper 'Motorcycle Speed Estimates Using Conservation of Linear and "
                                     "Rotational Momentum' is an exceptional discussion of Angular Momentum as applied "

@@ -20,7 +20,6 @@
 #include "core/number_format.h"
 #include "core/number_text.h"
 #include "core/program_paths.h"
-#include "core/program_services.h"
 #include "core/prompter.h"
 #include "core/run_constants.h"
 #include "core/session_flags.h"
@@ -294,9 +293,8 @@ void frmROT::flushTableFile() {
     if (!std::exchange(tablePending_, false) || !Result.solved()) return;
     const QByteArray bytes = RotationTableFile(Result, currentSettings());
     const SaveResult saved = SaveFileSafely(programPaths().programFile(RotationTableFileName), bytes);
-    if (!saved.ok && programServices().prompter)
-        programServices().prompter->message(
-            {runConstants().ProgramTitle, saved.message, MsgIcon::Error, MsgButtons::Ok, 0});
+    if (!saved.ok && currentPrompter())
+        currentPrompter()->message({runConstants().ProgramTitle, saved.message, MsgIcon::Error, MsgButtons::Ok, 0});
 }
 
 // ---- Display stages and the animation ---------------------------------------------------------
@@ -429,11 +427,11 @@ void frmROT::Command_Click(int index) {
             flushTableFile();
             const QString path = programPaths().programFile(RotationTableFileName);
             const bool started = OpenInWordProcessor(path);
-            if (!started && programServices().prompter)
-                programServices().prompter->message({runConstants().ProgramTitle,
-                                                     QStringLiteral("Unable to open ") + RotationTableFileName +
-                                                         QStringLiteral(" in the word processor."),
-                                                     MsgIcon::Error, MsgButtons::Ok, 0});
+            if (!started && currentPrompter())
+                currentPrompter()->message({runConstants().ProgramTitle,
+                                            QStringLiteral("Unable to open ") + RotationTableFileName +
+                                                QStringLiteral(" in the word processor."),
+                                            MsgIcon::Error, MsgButtons::Ok, 0});
             break;
         }
         case 1:

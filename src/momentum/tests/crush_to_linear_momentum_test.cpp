@@ -8,7 +8,6 @@
 #include "core/current_settings.h"
 #include "core/handover_flags.h"
 #include "core/module_registry.h"
-#include "core/program_services.h"
 #include "forms/module_window.h"
 #include "momentum/crush/crush_window.h"
 #include "momentum/linear/linear_momentum_model.h"
@@ -26,8 +25,8 @@ protected:
         MolvaneTest::SetUp();
         currentSettings() = Settings::imperialDefaults();
         currentSettings().Gravity = 32.2;
-        RegisterModule<lm::frmLM>(*programServices().modules);
-        RegisterModule<crush::frmCrush>(*programServices().modules);
+        RegisterModule<lm::frmLM>(*currentModules());
+        RegisterModule<crush::frmCrush>(*currentModules());
     }
     // A crush case whose COLM result the hand-over sends: unit 1 weighs 3000 lb and
     // leaves at 44 ft/s.
@@ -43,7 +42,7 @@ protected:
         return w;
     }
     lm::frmLM* linearMomentumWindow() {
-        return qobject_cast<lm::frmLM*>(programServices().modules->defaultWindow(QStringLiteral("LMO")));
+        return qobject_cast<lm::frmLM*>(currentModules()->defaultWindow(QStringLiteral("LMO")));
     }
 };
 

@@ -10,7 +10,6 @@
 #include "core/current_settings.h"
 #include "core/handover_flags.h"
 #include "core/module_registry.h"
-#include "core/program_services.h"
 #include "forms/module_window.h"
 #include "momentum/crush/crush_window.h"
 #include "momentum/linear/linear_momentum_window.h"
@@ -32,17 +31,17 @@ protected:
         s.set(opt::Radial, 0);
         s.set(opt::Heading);
         currentSettings() = s;
-        RegisterModule<lm::frmLM>(*programServices().modules);
+        RegisterModule<lm::frmLM>(*currentModules());
     }
     void TearDown() override {
         for (const char16_t* tag : {u"LMO", u"PFL"})
-            if (auto* w = qobject_cast<QWidget*>(programServices().modules->defaultWindow(tag))) w->close();
+            if (auto* w = qobject_cast<QWidget*>(currentModules()->defaultWindow(tag))) w->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         MolvaneTest::TearDown();
     }
     // What the receiving window shows; fails the test when it is not open.
     QStringList receiverShows(const char16_t* tag) {
-        auto* w = qobject_cast<QWidget*>(programServices().modules->defaultWindow(tag));
+        auto* w = qobject_cast<QWidget*>(currentModules()->defaultWindow(tag));
         EXPECT_TRUE(w);
         return w ? test::ShownTexts(*w) : QStringList();
     }
@@ -72,7 +71,7 @@ TEST_F(MomentumReceiversTest, PdofTransferShowsItsCase) {
 // The crush window's COLM case handed to the PDOF window ("> Omni"): it opens in omni
 // mode with the case's weights and speeds.
 TEST_F(MomentumReceiversTest, CrushTransferShowsItsCaseInThePdofWindow) {
-    RegisterModule<pdof::frmPDOF>(*programServices().modules);
+    RegisterModule<pdof::frmPDOF>(*currentModules());
     auto w = std::make_unique<crush::frmCrush>();
     w->resize(1100, 700);
     w->load();

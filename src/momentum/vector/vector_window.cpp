@@ -21,7 +21,6 @@
 #include "core/module_registry.h"
 #include "core/number_format.h"
 #include "core/number_text.h"
-#include "core/program_services.h"
 #include "core/prompter.h"
 #include "core/run_constants.h"
 #include "core/session_flags.h"
@@ -937,20 +936,17 @@ void frmVector::handOver(int index) {
         h.receiverFlag = &HandoverFlags::VectorToPdof;
         h.writeTransfer = [r = Result, s](CaseWriter& w) { WritePdofTransfer(w, r, s); };
     }
-    const ModuleInfo* receiver =
-        programServices().modules ? programServices().modules->byFormName(QString::fromLatin1(form)) : nullptr;
+    const ModuleInfo* receiver = currentModules() ? currentModules()->byFormName(QString::fromLatin1(form)) : nullptr;
     if (!receiver) {
-        if (programServices().prompter)
-            programServices().prompter->message({runConstants().ProgramTitle,
-                                                 QStringLiteral("That window is not available."), MsgIcon::Error,
-                                                 MsgButtons::Ok, 0});
+        if (currentPrompter())
+            currentPrompter()->message({runConstants().ProgramTitle, QStringLiteral("That window is not available."),
+                                        MsgIcon::Error, MsgButtons::Ok, 0});
         return;
     }
     h.receiverTag = receiver->tag;
     const HandOverResult r = HandOver(h);
-    if (!r.written && !r.message.isEmpty() && programServices().prompter)
-        programServices().prompter->message(
-            {runConstants().ProgramTitle, r.message, MsgIcon::Error, MsgButtons::Ok, 0});
+    if (!r.written && !r.message.isEmpty() && currentPrompter())
+        currentPrompter()->message({runConstants().ProgramTitle, r.message, MsgIcon::Error, MsgButtons::Ok, 0});
     // A flag no window took would make the receiver's next window read this file
     // instead of its own case.
     if (!r.received) handoverFlags().*(h.receiverFlag) = false;

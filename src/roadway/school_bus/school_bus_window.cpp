@@ -13,7 +13,6 @@
 #include "core/graph_scheme.h"
 #include "core/graphics_palette.h"
 #include "core/module_registry.h"
-#include "core/program_services.h"
 #include "core/prompter.h"
 #include "core/run_constants.h"
 #include "core/session_flags.h"
@@ -213,10 +212,10 @@ void frmSchoolBus::Command_Click(int index) {
             OpenUrl(AashtoDocumentUrl());
             break;
         case SignsCommand:
-            programServices().prompter->message({QStringLiteral("Available Sight Distance (SD)"), SightDistanceText(),
-                                                 MsgIcon::Information, MsgButtons::Ok, 0});
-            programServices().prompter->message({QStringLiteral("Requirements for Signs (SD <> SSD)"), SignsText(),
-                                                 MsgIcon::Information, MsgButtons::Ok, 0});
+            currentPrompter()->message({QStringLiteral("Available Sight Distance (SD)"), SightDistanceText(),
+                                        MsgIcon::Information, MsgButtons::Ok, 0});
+            currentPrompter()->message({QStringLiteral("Requirements for Signs (SD <> SSD)"), SignsText(),
+                                        MsgIcon::Information, MsgButtons::Ok, 0});
             break;
         case TableCommand:
             ShowDistanceTable();
@@ -233,12 +232,12 @@ void frmSchoolBus::CommandTA_Click(int index) {
 
 void frmSchoolBus::ShowDistanceTable() {
     if (!Computed || Result.gradeFactor.blank()) {
-        programServices().prompter->message(
+        currentPrompter()->message(
             {runConstants().ProgramTitle, QStringLiteral("Enter Speed"), MsgIcon::Error, MsgButtons::Ok, 0});
         Label_Click(Speed);
         return;
     }
-    const QDate today = programServices().clock ? programServices().clock->now().date() : QDate::currentDate();
+    const QDate today = currentClock() ? currentClock()->now().date() : QDate::currentDate();
     Table = BuildDistanceTable(Result.gradeFactor.or0(), Case.speed.or0(), currentSettings(), runConstants().UserName,
                                today.toString(QStringLiteral("MM-dd-yyyy")));
     TDD0(UserNameHeading)->setText(Table.userName);

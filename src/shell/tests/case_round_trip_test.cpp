@@ -12,7 +12,6 @@
 
 #include "core/current_settings.h"
 #include "core/module_registry.h"
-#include "core/program_services.h"
 #include "core/prompter.h"
 #include "core/settings.h"
 #include "forms/form.h"
@@ -108,14 +107,14 @@ protected:
 
     void roundTripEveryWindow(const char* units) {
         test::UseShippedData(context());
-        RegisterAllModules(*programServices().modules);
+        RegisterAllModules(*currentModules());
         // Numbers most inputs take; each input gets the next, so a reader that swaps
         // two values shows.
         const QString numbers[] = {QStringLiteral("0.7"),  QStringLiteral("30"),  QStringLiteral("45"),
                                    QStringLiteral("2"),    QStringLiteral("1.5"), QStringLiteral("60"),
                                    QStringLiteral("3.25"), QStringLiteral("12")};
         int checked = 0;
-        for (const ModuleInfo& m : programServices().modules->modules()) {
+        for (const ModuleInfo& m : currentModules()->modules()) {
             if (!m.create) continue;
             SCOPED_TRACE(std::string(units) + ", " + m.tag.toStdString());
             prompter->answers.assign(400, answer::Ok);

@@ -6,7 +6,6 @@
 
 #include "core/current_settings.h"
 #include "core/module_registry.h"
-#include "core/program_services.h"
 #include "forms/module_window.h"
 #include "support/key_typing.h"
 #include "support/molvane_test.h"
@@ -23,16 +22,14 @@ protected:
     void SetUp() override {
         MolvaneTest::SetUp();
         currentSettings().DecimalPlaces = 2;
-        RegisterModule<adf::frmTDADF>(*programServices().modules);
+        RegisterModule<adf::frmTDADF>(*currentModules());
     }
     void TearDown() override {
-        delete programServices().modules->defaultWindow(QStringLiteral("ADF"));
+        delete currentModules()->defaultWindow(QStringLiteral("ADF"));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         MolvaneTest::TearDown();
     }
-    adf::frmTDADF* open() {
-        return qobject_cast<adf::frmTDADF*>(programServices().modules->openDefault(QStringLiteral("ADF")));
-    }
+    adf::frmTDADF* open() { return qobject_cast<adf::frmTDADF*>(currentModules()->openDefault(QStringLiteral("ADF"))); }
 };
 
 TEST_F(FactorTypingTest, DigitsPointAndBackspaceFromBothKeyboardsReachTheInputs) {

@@ -11,8 +11,8 @@
 #include <set>
 
 #include "core/launcher.h"
+#include "core/module_registry.h"
 #include "core/program_paths.h"
-#include "core/program_services.h"
 #include "core/prompter.h"
 #include "platform/help.h"
 #include "shell/fkeys_window.h"
@@ -164,7 +164,7 @@ TEST_F(HelpMenusTest, UpgradeShowsNoticeOpensDownloadAndEnds) {
 class FKeysTest : public HelpMenusTest {};
 
 TEST_F(FKeysTest, FunctionKeysAndEveryOtherKeyConsumed) {
-    RegisterHelpWindows(*programServices().modules);
+    RegisterHelpWindows(*currentModules());
     QMdiArea area;
     area.show();
     frmF1* f = ShowFKeysWindow(&area);
@@ -235,7 +235,7 @@ TEST_F(FKeysTest, LinkBoardButtonsAndAddresses) {
     }
     EXPECT_EQ(grouped, indexes);
 
-    RegisterHelpWindows(*programServices().modules);
+    RegisterHelpWindows(*currentModules());
     ModuleOpening op;
     QMdiArea area;
     area.show();
@@ -310,7 +310,7 @@ TEST_F(HelpMenusTest, MenuBarInOrderWithInertDividers) {
     // DrawPad and the Tools "Conversions" wait for their modules.
     EXPECT_FALSE(FindMenuAction(&bar, QStringLiteral("MnuDrawPad"))->isVisible());
     EXPECT_FALSE(FindMenuAction(&bar, QStringLiteral("mnuConvert"))->isEnabled());
-    RegisterHelpWindows(*programServices().modules);
+    RegisterHelpWindows(*currentModules());
     RefreshModuleMenus(&bar);
     EXPECT_TRUE(FindMenuAction(&bar, QStringLiteral("mnuILinks"))->isEnabled());
     EXPECT_TRUE(FindMenuAction(&bar, QStringLiteral("mnuPRG"))->isEnabled());

@@ -22,7 +22,6 @@
 
 #include "core/module_registry.h"
 #include "core/program_context.h"
-#include "core/program_services.h"
 #include "core/prompter.h"
 #include "forms/form.h"
 #include "forms/reading_order.h"
@@ -246,7 +245,7 @@ TEST_P(KeyWalkTest, KeysWalkTheInputsInReadingOrder) {
     const std::string tag = GetParam();
     test::UseShippedData(context());
     Program p;
-    auto* form = qobject_cast<Form*>(programServices().modules->openDefault(QString::fromStdString(tag)));
+    auto* form = qobject_cast<Form*>(currentModules()->openDefault(QString::fromStdString(tag)));
     test::SettleLayouts();
     // MOLVANE_KEY_WALK_REPORT=1: every fault as a line of the known-faults table, and
     // every declared walk that is not the screen's reading order (or is needlessly it).

@@ -24,7 +24,6 @@
 #include "core/module_registry.h"
 #include "core/program_context.h"
 #include "core/program_paths.h"
-#include "core/program_services.h"
 #include "core/prompter.h"
 #include "forms/form.h"
 #include "layout_known_faults.h"
@@ -87,7 +86,7 @@ struct Program : test::StartedProgram {
     // Opens the registered window `tag` as the menus and the toolbar do.
     template <class W>
     W* open(const char* tag) {
-        auto* w = qobject_cast<W*>(programServices().modules->openDefault(QString::fromLatin1(tag)));
+        auto* w = qobject_cast<W*>(currentModules()->openDefault(QString::fromLatin1(tag)));
         test::SettleLayouts();
         return w;
     }
@@ -339,13 +338,13 @@ void LayoutFitTest::walkEveryRegisteredWindow(const QString& prefix, const std::
     Program p;
     if (configure) configure();
     QStringList tags;
-    for (const ModuleInfo& m : programServices().modules->modules()) tags << m.tag;
+    for (const ModuleInfo& m : currentModules()->modules()) tags << m.tag;
     ASSERT_FALSE(tags.isEmpty());
     const test::LayoutScreen* screen = test::CurrentLayoutScreen();
     const QString screenName = screen ? screen->name : QString();
     for (const QString& tag : tags) {
         SCOPED_TRACE(tag.toStdString());
-        auto* w = qobject_cast<QWidget*>(programServices().modules->openDefault(tag));
+        auto* w = qobject_cast<QWidget*>(currentModules()->openDefault(tag));
         ASSERT_NE(w, nullptr);
         test::SettleLayouts();
         auto* form = qobject_cast<Form*>(w);
@@ -462,7 +461,7 @@ TEST_F(LayoutFitTest, FactorWindowAskedForAFactorInEachView) {
         ASSERT_NE(asker, nullptr);
         asker->requestDragFactor(1);
         test::SettleLayouts();
-        auto* adf = qobject_cast<Form*>(programServices().modules->defaultWindow(u"ADF"));
+        auto* adf = qobject_cast<Form*>(currentModules()->defaultWindow(u"ADF"));
         ASSERT_NE(adf, nullptr);
         std::set<std::pair<std::string, std::string>> known;
         for (const FormView& v : adf->layoutViews()) {
@@ -492,7 +491,7 @@ TEST_F(LayoutFitTest, FactorWindowAskedByTheBrakingWindowKeepsItsEditBoxOnItsInp
     ASSERT_NE(pick, nullptr);
     QTest::mouseClick(pick, Qt::LeftButton);
     test::SettleLayouts();
-    auto* adf = qobject_cast<Form*>(programServices().modules->defaultWindow(u"ADF"));
+    auto* adf = qobject_cast<Form*>(currentModules()->defaultWindow(u"ADF"));
     ASSERT_NE(adf, nullptr);
     auto* sub = qobject_cast<QMdiSubWindow*>(adf->parentWidget());
     ASSERT_NE(sub, nullptr);
@@ -525,8 +524,8 @@ TEST_F(LayoutFitTest, FactorWindowAskedByTheBrakingWindowKeepsItsEditBoxOnItsInp
 TEST_F(LayoutFitTest, EditBoxFollowsItsInputThroughMaximiseAndRestore) {
     test::UseShippedData(context());
     Program p;
-    for (const ModuleInfo& m : std::vector<ModuleInfo>(programServices().modules->modules())) {
-        auto* form = qobject_cast<Form*>(programServices().modules->openDefault(m.tag));
+    for (const ModuleInfo& m : std::vector<ModuleInfo>(currentModules()->modules())) {
+        auto* form = qobject_cast<Form*>(currentModules()->openDefault(m.tag));
         if (!form || form->editLabelIndex() < 0 || !form->TextS) continue;
         SCOPED_TRACE(m.tag.toStdString());
         auto* sub = qobject_cast<QMdiSubWindow*>(form->parentWidget());

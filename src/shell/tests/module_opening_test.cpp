@@ -8,7 +8,7 @@
 #include <QtWidgets/QMenuBar>
 #include <set>
 
-#include "core/program_services.h"
+#include "core/module_registry.h"
 #include "core/run_constants.h"
 #include "core/session_flags.h"
 #include "shell/module_catalog.h"
@@ -32,7 +32,7 @@ class ModuleCatalogTest : public test::MolvaneTest {
 protected:
     void SetUp() override {
         MolvaneTest::SetUp();
-        RegisterAllModules(*programServices().modules);
+        RegisterAllModules(*currentModules());
     }
 };
 
@@ -76,7 +76,7 @@ TEST_F(ModuleCatalogTest, HoldsEveryItemOfTheMenuTree) {
 // catalogue gives it its place in.
 TEST_F(ModuleCatalogTest, BuiltModulesDescribeTheirOwnItems) {
     int described = 0;
-    for (const ModuleInfo& m : programServices().modules->modules()) {
+    for (const ModuleInfo& m : currentModules()->modules()) {
         if (m.menu.name.isEmpty()) continue;
         SCOPED_TRACE(m.tag.toStdString());
         const CatalogItem* item = FindCatalogItem(m.menu.name);

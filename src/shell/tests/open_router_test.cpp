@@ -6,8 +6,8 @@
 
 #include "core/handover_flags.h"
 #include "core/launcher.h"
+#include "core/module_registry.h"
 #include "core/program_paths.h"
-#include "core/program_services.h"
 #include "core/prompter.h"
 #include "shell/module_catalog.h"
 #include "shell/module_opening.h"
@@ -38,7 +38,7 @@ protected:
         }
         const std::vector<CatalogItem> items = ModuleMenuItems();  // registering changes the list
         for (const CatalogItem& i : items) {
-            if (i.kind == ItemKind::Numbered && !programServices().modules->byFormName(i.formName)) {
+            if (i.kind == ItemKind::Numbered && !currentModules()->byFormName(i.formName)) {
                 ASSERT_TRUE(test::RegisterFakeModule(i.formName));
             }
         }

@@ -156,7 +156,7 @@ TEST_F(ProgramWiringTest, MenusListEveryRegisteredModuleEnabledAndItOpensThatWin
         ++listed;
     }
     // Every registered module with a case file is reachable from the module menu.
-    for (const ModuleInfo& m : programServices().modules->modules()) {
+    for (const ModuleInfo& m : currentModules()->modules()) {
         if (m.extensions.isEmpty()) continue;
         const CatalogItem* item = FindNumberedItem(m.formName);
         ASSERT_NE(item, nullptr) << m.tag.toStdString();
@@ -202,7 +202,7 @@ protected:
 // numbered windows with its own caption, and the router opens its case files: nothing
 // else in the program names it.
 TEST_F(ProgramWiringTest, AModuleDescribedOnlyInItsModuleInfoHasItsItemAndItsFiles) {
-    ASSERT_TRUE(RegisterModule<NewCalculationWindow>(*programServices().modules));
+    ASSERT_TRUE(RegisterModule<NewCalculationWindow>(*currentModules()));
     StartedProgram p;
     p.secondPass();
     delete frmCfgMO::instance();
@@ -248,7 +248,7 @@ TEST_P(RouterSliceTest, RouterOpensEveryRegisteredExtensionWithItsValues) {
     delete frmCfgMO::instance();  // the first start's Configuration window is not needed
     QStringList routed;
     int position = -1;
-    for (const ModuleInfo& m : programServices().modules->modules()) {
+    for (const ModuleInfo& m : currentModules()->modules()) {
         for (const QString& ext : m.extensions) {
             if (++position % kRouterSlices != GetParam()) continue;
             SCOPED_TRACE(m.tag.toStdString() + " ." + ext.toStdString());
@@ -328,9 +328,9 @@ INSTANTIATE_TEST_SUITE_P(EveryFourth, RouterSliceTest, ::testing::Range(0, kRout
 
 // The slices together walk every extension, the time-distance ones among them.
 TEST_F(ProgramWiringTest, RouterSlicesCoverTheTimeDistanceExtensions) {
-    RegisterAllModules(*programServices().modules);
+    RegisterAllModules(*currentModules());
     QStringList all;
-    for (const ModuleInfo& m : programServices().modules->modules()) all << m.extensions;
+    for (const ModuleInfo& m : currentModules()->modules()) all << m.extensions;
     for (const char* ext : {"tdd", "tda", "adf"}) EXPECT_TRUE(all.contains(QString::fromLatin1(ext))) << ext;
 }
 
@@ -364,7 +364,7 @@ TEST_F(ProgramWiringTest, BuiltModulesAreRegisteredAndOpenInsideTheMainWindow) {
     ProgramWiring& wiring = loaded.wiring;
 
     for (const char* tag : {"TDD", "TDA", "ADF", "DAZ", "AS", "FKeys"})
-        EXPECT_NE(programServices().modules->byTag(QString::fromLatin1(tag)), nullptr) << tag;
+        EXPECT_NE(currentModules()->byTag(QString::fromLatin1(tag)), nullptr) << tag;
 
     QStringList titles;
     for (QAction* a : m.menuBar()->actions()) titles << a->text();
@@ -461,7 +461,7 @@ TEST_F(ProgramWiringTest, AClosedDefaultWindowIsNeverHandedACase) {
     frmMain m;
     ProgramWiring wiring(m);
     m.show();
-    QObject* first = programServices().modules->openDefault(QStringLiteral("TDD"));
+    QObject* first = currentModules()->openDefault(QStringLiteral("TDD"));
     ASSERT_NE(first, nullptr);
     QPointer<QObject> watch(first);
     ASSERT_EQ(m.mdiArea()->subWindowList().size(), 1);
@@ -471,7 +471,7 @@ TEST_F(ProgramWiringTest, AClosedDefaultWindowIsNeverHandedACase) {
         QCoreApplication::processEvents();
     }
     EXPECT_TRUE(watch.isNull());
-    QObject* second = programServices().modules->openDefault(QStringLiteral("TDD"));
+    QObject* second = currentModules()->openDefault(QStringLiteral("TDD"));
     ASSERT_NE(second, nullptr);
     EXPECT_TRUE(qobject_cast<QWidget*>(second)->isVisible());
     qobject_cast<QWidget*>(second)->close();

@@ -19,7 +19,6 @@
 #include "core/file_chooser.h"
 #include "core/module_registry.h"
 #include "core/program_paths.h"
-#include "core/program_services.h"
 #include "core/prompter.h"
 #include "forms/form.h"
 #include "platform/printer_choice.h"
@@ -250,8 +249,8 @@ class RegisteredWindowTest : public MolvaneTest {
 public:
     void SetUp() override {
         MolvaneTest::SetUp();
-        programServices().prompter = answers;
-        programServices().fileChooser = files;
+        currentPrompter() = answers;
+        currentFileChooser() = files;
         UseShippedData(context());
         QDir(folder()).mkdir(QStringLiteral("vehicles"));
         programPaths().VehicleProgramsFolder = path(QStringLiteral("vehicles"));
@@ -272,7 +271,7 @@ public:
             printer->setOutputFileName(path(QStringLiteral("job.pdf")));
             return printer;
         };
-        RegisterAllModules(*programServices().modules);
+        RegisterAllModules(*currentModules());
     }
     void TearDown() override {
         closeStrayWindows();

@@ -19,7 +19,6 @@
 
 #include "core/handover_flags.h"
 #include "core/module_registry.h"
-#include "core/program_services.h"
 #include "forms/form.h"
 #include "forms/value_label.h"
 #include "registered_windows.h"
@@ -143,7 +142,7 @@ protected:
 class NastyTypingTest : public RobustnessTest, public ::testing::WithParamInterface<std::string> {};
 
 TEST_P(NastyTypingTest, WindowSurvivesNastyTyping) {
-    const ModuleInfo* m = programServices().modules->byTag(QString::fromStdString(GetParam()));
+    const ModuleInfo* m = currentModules()->byTag(QString::fromStdString(GetParam()));
     ASSERT_NE(m, nullptr);
     for (bool typical : {false, true}) {
         QPointer<QWidget> w = make(*m);
@@ -169,7 +168,7 @@ TEST(RobustnessRegistry, SweepCoversTheWindows) { EXPECT_GE(RegisteredWindowTags
 // A number too large to hold once showed "Inf" and "NaN" in results and formulae.
 TEST_F(RobustnessTest, NumberTooLargeToHoldKeepsTheLastCaption) {
     for (const QString tag : {"TDD", "ADF", "TDA"}) {
-        QPointer<QWidget> w = make(*programServices().modules->byTag(tag));
+        QPointer<QWidget> w = make(*currentModules()->byTag(tag));
         auto* form = qobject_cast<Form*>(w.data());
         ASSERT_TRUE(form);
         for (const QString& big : {QStringLiteral("1e999"), QStringLiteral("-1e999"), QString(400, QLatin1Char('9'))}) {
@@ -185,7 +184,7 @@ TEST_F(RobustnessTest, NumberTooLargeToHoldKeepsTheLastCaption) {
 }
 
 TEST_F(RobustnessTest, EveryButtonWithBlankAndTypicalInputs) {
-    for (const ModuleInfo& m : programServices().modules->modules()) {
+    for (const ModuleInfo& m : currentModules()->modules()) {
         if (!m.create) continue;
         SCOPED_TRACE(m.tag.toStdString());
         clickEveryButton(m, false);
@@ -255,7 +254,7 @@ std::vector<std::pair<std::string, QByteArray>> MalformedCases() {
 
 TEST_F(RobustnessTest, MalformedCaseFilesLoadWhatTheyCanAndSaveAgain) {
     int modules = 0;
-    for (const ModuleInfo& m : programServices().modules->modules()) {
+    for (const ModuleInfo& m : currentModules()->modules()) {
         if (!m.create || m.extensions.isEmpty()) continue;
         ++modules;
         const QString ext = m.extensions.front();

@@ -4,7 +4,6 @@
 
 #include "core/handover_flags.h"
 #include "core/module_registry.h"
-#include "core/program_services.h"
 #include "forms/form.h"
 #include "shell/program_wiring.h"
 
@@ -70,7 +69,7 @@ inline bool RegisterFakeModule(const QString& formName, QString tag = {}, int* m
         w->load();
         return w;
     };
-    return programServices().modules->add(std::move(m));
+    return currentModules()->add(std::move(m));
 }
 
 }  // namespace molvane::test

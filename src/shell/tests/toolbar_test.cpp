@@ -18,7 +18,6 @@
 #include "core/mailbox.h"
 #include "core/module_registry.h"
 #include "core/program_context.h"
-#include "core/program_services.h"
 #include "core/prompter.h"
 #include "core/report_choices.h"
 #include "platform/printer_choice.h"
@@ -267,7 +266,7 @@ TEST_F(ToolbarTest, VehicleItemsOpenRegisteredWindowsOnly) {
         ++made;
         return new QObject(w.get());
     };
-    programServices().modules->add(daz);
+    currentModules()->add(daz);
     w->Toolbar_ButtonClick(tb::Vehicles);
     w->Toolbar_ButtonMenuClick(QStringLiteral("ASLite"));
     EXPECT_EQ(made, 1);                                      // the one default window

@@ -10,7 +10,6 @@
 #include <QtWidgets/QApplication>
 
 #include "core/module_registry.h"
-#include "core/program_services.h"
 #include "core/prompter.h"
 #include "forms/form.h"
 #include "shell/program_wiring.h"
@@ -25,9 +24,9 @@ using WindowTypingTest = test::MolvaneTest;
 
 TEST_F(WindowTypingTest, DigitsPointAndBackspaceReachEveryInputOfEveryWindow) {
     test::UseShippedData(context());
-    RegisterAllModules(*programServices().modules);
+    RegisterAllModules(*currentModules());
     int windows = 0, typedInto = 0;
-    for (const ModuleInfo& m : programServices().modules->modules()) {
+    for (const ModuleInfo& m : currentModules()->modules()) {
         if (!m.create) continue;
         SCOPED_TRACE(m.tag.toStdString());
         // A window whose solver says, on a keystroke, that its data have no solution

@@ -473,8 +473,8 @@ void frmSMAC::redrawView() {
 }
 
 void frmSMAC::rotateAnimation() {
-    if (!programServices().prompter) return;
-    const std::optional<QString> answer = programServices().prompter->input(
+    if (!currentPrompter()) return;
+    const std::optional<QString> answer = currentPrompter()->input(
         {runConstants().ProgramTitle, QStringLiteral("Collision Rotation Angle (+/- 360 degrees)"),
          QStringLiteral("Enter Rotation Angle in degrees")});
     if (!answer) return;

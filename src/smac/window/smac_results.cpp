@@ -663,9 +663,8 @@ void frmSMAC::PlayAnimation() {
         const bool shown = State.AnimationViewOn;
         Picture2->Cls();
         LeaveGraphicsView();
-        if (load == RunLoad::NoVehicle2 && shown && programServices().prompter)
-            programServices().prompter->message(
-                {QString(), MissingPvaMessage, MsgIcon::Information, MsgButtons::Ok, 0});
+        if (load == RunLoad::NoVehicle2 && shown && currentPrompter())
+            currentPrompter()->message({QString(), MissingPvaMessage, MsgIcon::Information, MsgButtons::Ok, 0});
         return;
     }
     PlayerSettings ps;
@@ -940,13 +939,13 @@ void frmSMAC::Picture2_MouseMove(int button, double x, double y) {
 
 void frmSMAC::Option10_Click() {
     using Click = SmacWindowState::PositionClick;
-    if (!programServices().prompter) return;
+    if (!currentPrompter()) return;
     if (!State.PositioningStarted) {
         const QString ask = QStringLiteral("Rotation and Scaling must be completed before Positioning!") +
                             QStringLiteral("\r\r") +
                             QStringLiteral("Initiate Molvane smacMO Collision Interface Position Protocol?");
-        if (programServices().prompter->message(
-                {runConstants().ProgramTitle, ask, MsgIcon::Warning, MsgButtons::OkCancel, 0}) != answer::Ok)
+        if (currentPrompter()->message({runConstants().ProgramTitle, ask, MsgIcon::Warning, MsgButtons::OkCancel, 0}) !=
+            answer::Ok)
             return;
         // The view stays where it is shown: its centre in picture units, no fit.
         State.ViewCentreX = Picture2->ScaleWidth() / 2 - results_->ox;
@@ -958,14 +957,14 @@ void frmSMAC::Option10_Click() {
     if (!State.PositioningStarted && State.PositioningStep < 1 && !Case.LmTransferDeck) {
         State.PositioningStep = 1;
         State.PositioningStarted = true;
-        programServices().prompter->message(
+        currentPrompter()->message(
             {runConstants().ProgramTitle,
              QStringLiteral("Left Click on [OK] then Left Click on CURRENT Collision Interface."), MsgIcon::None,
              MsgButtons::Ok, 0});
         State.PositionClickAwaited = Click::Interface;
         return;
     }
-    programServices().prompter->message(
+    currentPrompter()->message(
         {runConstants().ProgramTitle,
          QStringLiteral("Left Click on [OK] then Left Click on TARGET for the Collision Interface."), MsgIcon::None,
          MsgButtons::Ok, 0});
@@ -975,18 +974,18 @@ void frmSMAC::Option10_Click() {
 
 void frmSMAC::Option12_Click() {
     ResultViews& r = *results_;
-    if (!programServices().prompter) return;
+    if (!currentPrompter()) return;
     if (r.scaleClicks < 1) {
-        if (programServices().prompter->message({runConstants().ProgramTitle,
-                                                 QStringLiteral("Initiate Molvane smacMO Scaling Interface Protocol?"),
-                                                 MsgIcon::None, MsgButtons::OkCancel, 0}) != answer::Ok)
+        if (currentPrompter()->message({runConstants().ProgramTitle,
+                                        QStringLiteral("Initiate Molvane smacMO Scaling Interface Protocol?"),
+                                        MsgIcon::None, MsgButtons::OkCancel, 0}) != answer::Ok)
             return;
         State.AnimationScale = 1;
         State.AutoFit = false;
     }
     ++r.scaleClicks;
     if (r.scaleClicks < 3) {
-        programServices().prompter->message(
+        currentPrompter()->message(
             {runConstants().ProgramTitle,
              QStringLiteral("Left Click on [OK] then Left Click on Scale Point #%1 on Bitmap.").arg(r.scaleClicks),
              MsgIcon::None, MsgButtons::Ok, 0});
@@ -996,7 +995,7 @@ void frmSMAC::Option12_Click() {
     const QString unit = Case.DeckUnits == DeckUnitSystem::Metric ? QStringLiteral("(mm)") : QStringLiteral("(in)");
     const QString preset =
         Case.DeckUnits == DeckUnitSystem::Metric ? QStringLiteral("Millimeters") : QStringLiteral("Inches");
-    const std::optional<QString> answer = programServices().prompter->input(
+    const std::optional<QString> answer = currentPrompter()->input(
         {runConstants().ProgramTitle,
          QStringLiteral("Measured Scene Distance ") + unit + QStringLiteral(" between Bitmap Points."), preset});
     const double measured = answer ? Val(*answer) : 0;

@@ -8,7 +8,6 @@
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
 
-#include "core/program_services.h"
 #include "core/prompter.h"
 #include "core/run_constants.h"
 #include "forms/control_colours.h"
@@ -213,9 +212,9 @@ void frmSMAC::closeTableWindow() {
 void frmSMAC::clearTableCells(int which) {
     const auto what = WheelClear(which);
     const int answer =
-        programServices().prompter
-            ? programServices().prompter->message({runConstants().ProgramTitle + QStringLiteral(" Warning"),
-                                                   WheelClearQuestion(what), MsgIcon::Warning, MsgButtons::OkCancel, 0})
+        currentPrompter()
+            ? currentPrompter()->message({runConstants().ProgramTitle + QStringLiteral(" Warning"),
+                                          WheelClearQuestion(what), MsgIcon::Warning, MsgButtons::OkCancel, 0})
             : answer::Cancel;
     if (answer != answer::Ok) return;
     const int row = editLabelIndex() > TableCellBase ? (editLabelIndex() - TableCellBase - 1) % 100 + 1 : 0;

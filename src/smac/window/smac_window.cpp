@@ -354,7 +354,7 @@ DeckHeader frmSMAC::deckHeader(const QString& fileName) const {
     h.dialogFileName = dialogFileName_;
     h.title = DeckTitle(fileName);
     h.userName = runConstants().UserName;
-    h.written = programServices().clock ? programServices().clock->now() : QDateTime::currentDateTime();
+    h.written = currentClock() ? currentClock()->now() : QDateTime::currentDateTime();
     return h;
 }
 
@@ -480,11 +480,11 @@ void frmSMAC::inputChanged(int index, const QString& text, double) {
 // ---- Command bar --------------------------------------------------------------------------------
 
 void frmSMAC::tell(const QString& text, int icon) {
-    if (!programServices().prompter || text.isEmpty()) return;
+    if (!currentPrompter() || text.isEmpty()) return;
     const QString title = icon == int(MsgIcon::Information)
                               ? runConstants().ProgramTitle
                               : runConstants().ProgramTitle + QStringLiteral(" smacMO Warning");
-    programServices().prompter->message({title, text, MsgIcon(icon), MsgButtons::Ok, 0});
+    currentPrompter()->message({title, text, MsgIcon(icon), MsgButtons::Ok, 0});
 }
 
 void frmSMAC::Command_Click(int index) {
@@ -639,10 +639,10 @@ void frmSMAC::run() {
         // No (run with the LAMBDA shown) is the default; without a minimum to offer, OK.
         const MsgButtons buttons = q->offersMinimum ? MsgButtons::YesNoCancel : MsgButtons::OkCancel;
         const int asShown = q->offersMinimum ? answer::No : answer::Ok;
-        const int a = programServices().prompter
-                          ? programServices().prompter->message(
-                                {runConstants().ProgramTitle, q->text, MsgIcon::Warning, buttons, asShown})
-                          : answer::Cancel;
+        const int a =
+            currentPrompter()
+                ? currentPrompter()->message({runConstants().ProgramTitle, q->text, MsgIcon::Warning, buttons, asShown})
+                : answer::Cancel;
         if (q->offersMinimum && a == answer::Yes)
             options.lambda = q->minimum;
         else if (a != asShown)
@@ -709,7 +709,7 @@ void frmSMAC::showDatasets() {
     request.folder = programPaths().ProgramFolder;
     request.thinRequested = Check10->isChecked();
     request.OutputFilesOn = sessionFlags().OutputFilesOn;
-    request.when = programServices().clock ? programServices().clock->now() : QDateTime::currentDateTime();
+    request.when = currentClock() ? currentClock()->now() : QDateTime::currentDateTime();
     const DatasetExportResult exported = ExportPositionDatasets(Case, request, currentSettings());
     if (!exported.thinningMessage.isEmpty()) tell(exported.thinningMessage, int(MsgIcon::Information));
     if (!exported.messages.isEmpty()) tell(exported.messages.join(QLatin1Char('\n')), int(MsgIcon::Error));
@@ -738,9 +738,9 @@ void frmSMAC::Command4_Click() {
     // command line: its path can hold any character.
     const QString program = programPaths().WordProcessorPath.trimmed();
     const bool started =
-        programServices().launcher &&
-        (program.isEmpty() ? programServices().launcher->openUrl(QUrl::fromLocalFile(path).toString())
-                           : programServices().launcher->startDetached(program, {path}, programPaths().ProgramFolder));
+        currentLauncher() &&
+        (program.isEmpty() ? currentLauncher()->openUrl(QUrl::fromLocalFile(path).toString())
+                           : currentLauncher()->startDetached(program, {path}, programPaths().ProgramFolder));
     if (!started)
         tell(QStringLiteral("\"") + QDir::toNativeSeparators(path) +
                  QStringLiteral("\" could not be opened in the word processor."),

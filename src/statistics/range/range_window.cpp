@@ -24,7 +24,6 @@
 #include "core/number_format.h"
 #include "core/number_text.h"
 #include "core/program_paths.h"
-#include "core/program_services.h"
 #include "core/prompter.h"
 #include "core/run_constants.h"
 #include "core/session_flags.h"
@@ -423,9 +422,9 @@ void frmRMC::RunMonteCarlo() {
     in.StdError = stats.StdError;
     in.M = run->M;
     // Seeded anew from the clock for every run.
-    in.seed = programServices().clock ? std::uint64_t(programServices().clock->now().toMSecsSinceEpoch()) ^
-                                            std::uint64_t(programServices().clock->monotonicSeconds() * 1e9)
-                                      : std::uint64_t(std::chrono::steady_clock::now().time_since_epoch().count());
+    in.seed = currentClock() ? std::uint64_t(currentClock()->now().toMSecsSinceEpoch()) ^
+                                   std::uint64_t(currentClock()->monotonicSeconds() * 1e9)
+                             : std::uint64_t(std::chrono::steady_clock::now().time_since_epoch().count());
     ProgressBar1->setValue(0);
     ProgressBar1->show();
     Command(ComputingButton)->show();
@@ -517,8 +516,8 @@ void frmRMC::Command_Click(int index) {
 }
 
 void frmRMC::showHelp() {
-    if (programServices().prompter)
-        programServices().prompter->message(
+    if (currentPrompter())
+        currentPrompter()->message(
             {runConstants().ProgramTitle,
              QStringLiteral("The paper \"Finding a Range Using Statistics In Traffic Crash "
                             "Reconstruction\" is the background of this section and is directly "
@@ -535,9 +534,9 @@ void frmRMC::viewArray() {
     const QString path = programPaths().programFile(SampleListFile);
     bool ok = SaveFileBytes(path, w.bytes()).ok;
     if (ok) ok = OpenInWordProcessor(path);
-    if (!ok && programServices().prompter)
-        programServices().prompter->message({runConstants().ProgramTitle, QStringLiteral("Unable to create Data file"),
-                                             MsgIcon::Information, MsgButtons::Ok, 0});
+    if (!ok && currentPrompter())
+        currentPrompter()->message({runConstants().ProgramTitle, QStringLiteral("Unable to create Data file"),
+                                    MsgIcon::Information, MsgButtons::Ok, 0});
 }
 
 // ---- Range file -----------------------------------------------------------------------

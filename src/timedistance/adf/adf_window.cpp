@@ -614,17 +614,15 @@ void frmTDADF::transferFactor() {
     // receives a factor of 0 it did not ask for.
     const std::optional<double> factor = Result.shownFactor();
     if (!factor) {
-        programServices().prompter->message({runConstants().ProgramTitle,
-                                             QStringLiteral("There is no factor to transfer."), MsgIcon::Information,
-                                             MsgButtons::Ok, 0});
+        currentPrompter()->message({runConstants().ProgramTitle, QStringLiteral("There is no factor to transfer."),
+                                    MsgIcon::Information, MsgButtons::Ok, 0});
         return;
     }
     handoverFlags().SavedAutoLoad = savedAutoLoad_;
     const SaveResult written = TransferAdf(*factor);
     if (!written.ok) {
         // The request stays open: the user may try again or leave without a transfer.
-        programServices().prompter->message(
-            {runConstants().ProgramTitle, written.message, MsgIcon::Error, MsgButtons::Ok, 0});
+        currentPrompter()->message({runConstants().ProgramTitle, written.message, MsgIcon::Error, MsgButtons::Ok, 0});
         return;
     }
     transferred_ = true;

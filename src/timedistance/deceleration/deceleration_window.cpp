@@ -20,7 +20,6 @@
 #include "core/handover.h"
 #include "core/module_registry.h"
 #include "core/number_text.h"
-#include "core/program_services.h"
 #include "core/prompter.h"
 #include "core/run_constants.h"
 #include "core/session_flags.h"
@@ -660,9 +659,8 @@ void frmTDDec::Command1_Click(int index) {
     data.SlowMotionPoint = 0;
     Frame(SlowMotionChoicesFrame)->hide();
     if (index == SlowMotionExecute && data.SlowMotionBasis == 0) {
-        programServices().prompter->message({runConstants().ProgramTitle,
-                                             QStringLiteral("Time or Distance must be Selected"), MsgIcon::Warning,
-                                             MsgButtons::Ok, 0});
+        currentPrompter()->message({runConstants().ProgramTitle, QStringLiteral("Time or Distance must be Selected"),
+                                    MsgIcon::Warning, MsgButtons::Ok, 0});
         return;
     }
     takeSlowMotionPoint(false);

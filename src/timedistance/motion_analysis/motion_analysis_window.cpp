@@ -25,7 +25,6 @@
 #include "core/module_registry.h"
 #include "core/number_text.h"
 #include "core/program_paths.h"
-#include "core/program_services.h"
 #include "core/prompter.h"
 #include "core/run_constants.h"
 #include "core/session_flags.h"
@@ -769,12 +768,12 @@ void frmManalysis::BuildDataScreen() {
 void frmManalysis::writeOutputFiles() {
     if (!sessionFlags().OutputFilesOn) return;
     const double start = KeyTime.or0();
-    const QDateTime now = programServices().clock ? programServices().clock->now() : QDateTime::currentDateTime();
+    const QDateTime now = currentClock() ? currentClock()->now() : QDateTime::currentDateTime();
     const TableOutputResult r =
         WriteTableOutputFiles(MotionOutputFiles(SampleTrack(PassCase(), LastPass, start), currentSettings(), now), true,
                               programPaths().ProgramFolder);
-    if (!r.failed.isEmpty() && programServices().prompter)
-        programServices().prompter->message(
+    if (!r.failed.isEmpty() && currentPrompter())
+        currentPrompter()->message(
             {runConstants().ProgramTitle, r.messages.join(QLatin1Char('\n')), MsgIcon::Error, MsgButtons::Ok, 0});
 }
 
@@ -950,9 +949,8 @@ void frmManalysis::LoadCsvFile(const QString& name) {
     setCaptionFileName(name);
     const ReadResult file = ReadRegularFile(CaseFilePath(name), MaxCaseFileBytes);
     if (!file.ok()) {
-        if (file.status != ReadStatus::Missing && programServices().prompter)
-            programServices().prompter->message(
-                {runConstants().ProgramTitle, file.message, MsgIcon::Error, MsgButtons::Ok, 0});
+        if (file.status != ReadStatus::Missing && currentPrompter())
+            currentPrompter()->message({runConstants().ProgramTitle, file.message, MsgIcon::Error, MsgButtons::Ok, 0});
         return;
     }
     const MotionCsvPoints points = ReadMotionCsv(file.bytes);

@@ -14,7 +14,6 @@
 #include "core/handover_flags.h"
 #include "core/launcher.h"
 #include "core/program_paths.h"
-#include "core/program_services.h"
 #include "core/prompter.h"
 #include "core/run_constants.h"
 #include "core/session_flags.h"
@@ -124,8 +123,8 @@ void MultipleEventsWindow::openOutputFile() {
     const QString name = policy_.outputName + QStringLiteral("O.out");
     // The word processor gets the file as its one argument: no command line is built.
     if (FileLength(name) > 0 && OpenInWordProcessor(name)) return;
-    if (FileLength(name) <= 0 && programServices().prompter)
-        programServices().prompter->message(
+    if (FileLength(name) <= 0 && currentPrompter())
+        currentPrompter()->message(
             {runConstants().ProgramTitle, QStringLiteral("Unable to find file"), MsgIcon::Error, MsgButtons::Ok, 0});
 }
 
@@ -154,8 +153,8 @@ void MultipleEventsWindow::importCsv(const QString& name) {
     const CsvImportResult r =
         ImportEventsCsvFile(name, imported, policy_, currentSettings(), handoverFlags().CsvMetric, &refusal);
     handoverFlags().CsvMetric = r.CsvMetric;
-    if (!refusal.isEmpty() && programServices().prompter)
-        programServices().prompter->message({runConstants().ProgramTitle, refusal, MsgIcon::Error, MsgButtons::Ok, 0});
+    if (!refusal.isEmpty() && currentPrompter())
+        currentPrompter()->message({runConstants().ProgramTitle, refusal, MsgIcon::Error, MsgButtons::Ok, 0});
     // A list without a surface line leaves the events as they were.
     if (!r.counted) return;
     Case = std::move(imported);
@@ -289,13 +288,13 @@ void MultipleEventsWindow::ExecuteOutputRun() {
         BuildIterationTable(Case, {DistanceTable == 1, TableInterval, Case.CurrentEvent}, policy_, currentSettings());
     // Every row of the table goes to the output files once, in order; a rejected
     // interval leaves them with their heads only.
-    const QDateTime now = programServices().clock ? programServices().clock->now() : QDateTime::currentDateTime();
+    const QDateTime now = currentClock() ? currentClock()->now() : QDateTime::currentDateTime();
     WriteTableOutputFiles(EventsOutputFiles(iterationTable, policy_, currentSettings(), now),
                           sessionFlags().OutputFilesOn, programPaths().ProgramFolder);
     if (surfaces()) Command2(OutputFileButton)->setEnabled(true);
     if (!iterationTable.started) {
-        if (programServices().prompter)
-            programServices().prompter->message(
+        if (currentPrompter())
+            currentPrompter()->message(
                 {runConstants().ProgramTitle, IntervalMessage(), MsgIcon::None, MsgButtons::Ok, 0});
         Frame(CommandsFrame)->show();
         Frame(TableFrame)->hide();

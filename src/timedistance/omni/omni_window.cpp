@@ -20,7 +20,6 @@
 #include "core/handover_flags.h"
 #include "core/module_registry.h"
 #include "core/number_text.h"
-#include "core/program_services.h"
 #include "core/prompter.h"
 #include "core/run_constants.h"
 #include "core/session_flags.h"
@@ -617,7 +616,7 @@ void frmTCB::Form_Resize() {
 // ---- Commands ---------------------------------------------------------------------------------
 
 void frmTCB::startTimer() {
-    TimerStart = programServices().clock->monotonicSeconds();
+    TimerStart = currentClock()->monotonicSeconds();
     timerStarted_ = true;
     Command(StopTimerCommand)->setEnabled(true);
     Command(StopTimerCommand)->setFocus();
@@ -628,7 +627,7 @@ void frmTCB::startTimer() {
 void frmTCB::stopTimer() {
     // Without a start in this window there is nothing to measure.
     if (!timerStarted_) return;
-    double t = programServices().clock->monotonicSeconds() - TimerStart;
+    double t = currentClock()->monotonicSeconds() - TimerStart;
     MeasuredTime = t;
     double shown = t;
     const QString text = FormatDecimals(shown, currentSettings()).trimmed();
@@ -840,9 +839,9 @@ void frmTCB::showFiniteDifference(TablePanel& P) {
 void frmTCB::AddToDataTable() {
     // The table holds at most MaxArrayCount arrays; one more is refused.
     if (int(DataTable.size()) >= MaxArrayCount) {
-        programServices().prompter->message({runConstants().ProgramTitle,
-                                             QStringLiteral("The Data Table is full (%1 arrays).").arg(MaxArrayCount),
-                                             MsgIcon::Warning, MsgButtons::Ok, 0});
+        currentPrompter()->message({runConstants().ProgramTitle,
+                                    QStringLiteral("The Data Table is full (%1 arrays).").arg(MaxArrayCount),
+                                    MsgIcon::Warning, MsgButtons::Ok, 0});
         return;
     }
     DataTable.push_back({Event.factor, Event.distance, Event.time, Event.initial, Event.final});
@@ -999,8 +998,7 @@ void frmTCB::RangeMonteCarlo() {
     rmc::RangeHandOver h{rangeDescription(), 0.05, rangeValues(), 0};
     const HandOverResult r = rmc::HandOverRange(RangeFileName(), h);
     if (!r.message.isEmpty()) {
-        programServices().prompter->message(
-            {runConstants().ProgramTitle, r.message, MsgIcon::Error, MsgButtons::Ok, 0});
+        currentPrompter()->message({runConstants().ProgramTitle, r.message, MsgIcon::Error, MsgButtons::Ok, 0});
     }
 }
 

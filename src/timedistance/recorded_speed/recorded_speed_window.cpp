@@ -19,7 +19,6 @@
 #include "core/input_rules.h"
 #include "core/module_registry.h"
 #include "core/number_text.h"
-#include "core/program_services.h"
 #include "core/prompter.h"
 #include "core/run_constants.h"
 #include "core/session_flags.h"
@@ -508,9 +507,8 @@ void frmTDEDM::MakeTd3File() {
     q.transferFileName = QStringLiteral("EDM.td3");
     q.writeTransfer = [records](CaseWriter& w) { tdme::MultipleEventsFile::write(w, records); };
     const HandOverResult r = HandOver(q);
-    if (!r.written && !r.message.isEmpty() && programServices().prompter)
-        programServices().prompter->message(
-            {runConstants().ProgramTitle, r.message, MsgIcon::Error, MsgButtons::Ok, 0});
+    if (!r.written && !r.message.isEmpty() && currentPrompter())
+        currentPrompter()->message({runConstants().ProgramTitle, r.message, MsgIcon::Error, MsgButtons::Ok, 0});
 }
 
 void frmTDEDM::ShowPhaseFrames() {

@@ -10,7 +10,6 @@
 
 #include "core/current_settings.h"
 #include "core/module_registry.h"
-#include "core/program_services.h"
 #include "core/prompter.h"
 #include "forms/form.h"
 #include "support/molvane_test.h"
@@ -42,7 +41,7 @@ protected:
     void SetUp() override {
         MolvaneTest::SetUp();
         currentSettings() = test::ImperialFpsSettings();
-        RegisterTimeDistanceModules(*programServices().modules);
+        RegisterTimeDistanceModules(*currentModules());
     }
     void TearDown() override {
         for (QPointer<QObject>& w : opened)
@@ -51,7 +50,7 @@ protected:
         MolvaneTest::TearDown();
     }
     Form* openTyped(const WindowCase& c) {
-        const ModuleInfo* m = programServices().modules->byTag(QString::fromLatin1(c.tag));
+        const ModuleInfo* m = currentModules()->byTag(QString::fromLatin1(c.tag));
         if (!m) return nullptr;
         QObject* o = m->create({});
         opened.push_back(o);

@@ -17,7 +17,6 @@
 #include "core/handover_flags.h"
 #include "core/module_registry.h"
 #include "core/number_text.h"
-#include "core/program_services.h"
 #include "support/molvane_test.h"
 #include "timedistance/adf/adf_window.h"
 #include "timedistance/common/tests/window_typing.h"
@@ -32,7 +31,7 @@ protected:
     void SetUp() override {
         MolvaneTest::SetUp();
         currentSettings() = test::ImperialFpsSettings();
-        RegisterTimeDistanceModules(*programServices().modules);
+        RegisterTimeDistanceModules(*currentModules());
         area.resize(1400, 1000);
         area.show();
         Form::setPlacer([this](Form& f) { area.addSubWindow(&f)->show(); });
@@ -49,12 +48,12 @@ protected:
 
 TEST_F(FactorHandBackTest, TheAskingWindowShowsTheFactorAsSoonAsItIsInFrontAgain) {
     QPointer<tdd::frmTDDec> w =
-        qobject_cast<tdd::frmTDDec*>(programServices().modules->byTag(QStringLiteral("TDD"))->create({}));
+        qobject_cast<tdd::frmTDDec*>(currentModules()->byTag(QStringLiteral("TDD"))->create({}));
     ASSERT_TRUE(w);
     test::Type(*w, {{tdd::BrakingInput, "100"}, {tdd::TimeInput, "2"}, {tdd::SpeedInitialInput, "60"}});
     QTest::mouseClick(w->Option4, Qt::LeftButton);
     QPointer<adf::frmTDADF> factor =
-        qobject_cast<adf::frmTDADF*>(programServices().modules->defaultWindow(QStringLiteral("ADF")));
+        qobject_cast<adf::frmTDADF*>(currentModules()->defaultWindow(QStringLiteral("ADF")));
     ASSERT_TRUE(factor);
     ASSERT_EQ(area.activeSubWindow(), factor->parentWidget());
     test::Type(*factor, {{adf::SpeedInitial, "30"}, {adf::Distance, "50"}});

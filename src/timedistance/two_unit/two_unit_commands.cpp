@@ -20,7 +20,6 @@
 #include "core/number_format.h"
 #include "core/number_text.h"
 #include "core/program_paths.h"
-#include "core/program_services.h"
 #include "core/prompter.h"
 #include "core/run_constants.h"
 #include "core/session_flags.h"
@@ -187,10 +186,10 @@ void frmTDMV::Command_Click(int index) {
         }
         case cmd::Closure:
             if (!(Panel.TableTotal > 0) || !(Panel.TableInterval > 0)) {
-                if (programServices().prompter)
-                    programServices().prompter->message(
-                        {runConstants().ProgramTitle, QStringLiteral("Time or Distance must be run prior to Closure"),
-                         MsgIcon::Warning, MsgButtons::Ok, 0});
+                if (currentPrompter())
+                    currentPrompter()->message({runConstants().ProgramTitle,
+                                                QStringLiteral("Time or Distance must be run prior to Closure"),
+                                                MsgIcon::Warning, MsgButtons::Ok, 0});
                 Label_Click(UnitLabelIndex(1, MuInput));
                 break;
             }
@@ -407,9 +406,8 @@ void frmTDMV::BuildTables() {
     // Execute of the tables (not a page turn, not a page sent) also writes the output files.
     q.allRows = (LastCommand == cmd::TablesExecute || LastCommand == cmd::ClosureExecute) && !sendingToDocument() &&
                 TablePage == 0 && !Frame(panel::TableView)->isVisible();
-    const TablePageView v =
-        tdmv::BuildTables(Result, q, currentSettings(),
-                          programServices().clock ? programServices().clock->now() : QDateTime::currentDateTime());
+    const TablePageView v = tdmv::BuildTables(Result, q, currentSettings(),
+                                              currentClock() ? currentClock()->now() : QDateTime::currentDateTime());
     if (v.outcome == TableOutcome::InsufficientData) {
         Frame(panel::TableView)->hide();
         ShowInsufficientVariableData();

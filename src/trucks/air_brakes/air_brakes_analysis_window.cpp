@@ -329,10 +329,9 @@ void frmScam5::RunFiniteDifferenceAnalysis() {
     if (Analysis.stopped && !Analysis.fd.nominalSolved) {
         Check1->setChecked(false);
         Option5_Click(ResultReturn);
-        if (programServices().prompter)
-            programServices().prompter->message({runConstants().ProgramTitle + QStringLiteral(" Image Transfer"),
-                                                 QString::fromLatin1(NoDocumentMessage), MsgIcon::Error, MsgButtons::Ok,
-                                                 0});
+        if (currentPrompter())
+            currentPrompter()->message({runConstants().ProgramTitle + QStringLiteral(" Image Transfer"),
+                                        QString::fromLatin1(NoDocumentMessage), MsgIcon::Error, MsgButtons::Ok, 0});
         return;
     }
     showAnalysis(Analysis);

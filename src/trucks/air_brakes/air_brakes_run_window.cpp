@@ -24,7 +24,6 @@
 #include "core/graphics_palette.h"
 #include "core/launcher.h"
 #include "core/program_paths.h"
-#include "core/program_services.h"
 #include "core/run_constants.h"
 #include "core/session_flags.h"
 #include "forms/animation_runner.h"
@@ -510,9 +509,8 @@ bool frmScam5::Form_KeyPress(int ascii) {
 
 void frmScam5::OutputCommand() {
     const QString file = QDir(programPaths().ProgramFolder).filePath(QString::fromLatin1(BrakeDataFileName));
-    if (programServices().launcher && !programPaths().WordProcessorPath.isEmpty())
-        programServices().launcher->startDetached(programPaths().WordProcessorPath, {file},
-                                                  programPaths().ProgramFolder);
+    if (currentLauncher() && !programPaths().WordProcessorPath.isEmpty())
+        currentLauncher()->startDetached(programPaths().WordProcessorPath, {file}, programPaths().ProgramFolder);
 }
 
 // ---- Reports -------------------------------------------------------------------------
@@ -524,9 +522,8 @@ void frmScam5::saveAndOpenReport(const QString& name, const QString& text) {
         MessageLine->setText(saved.message);
         return;
     }
-    if (programServices().launcher && !programPaths().WordProcessorPath.isEmpty())
-        programServices().launcher->startDetached(programPaths().WordProcessorPath, {file},
-                                                  programPaths().ProgramFolder);
+    if (currentLauncher() && !programPaths().WordProcessorPath.isEmpty())
+        currentLauncher()->startDetached(programPaths().WordProcessorPath, {file}, programPaths().ProgramFolder);
     const QSignalBlocker b(Check4);
     Check4->setChecked(false);
     Option4(ForceChartButton)->setToolTip(QStringLiteral("Pushrod Force Charts from Program"));

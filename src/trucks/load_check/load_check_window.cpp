@@ -19,7 +19,6 @@
 #include "core/input_rules.h"
 #include "core/module_registry.h"
 #include "core/number_format.h"
-#include "core/program_services.h"
 #include "core/prompter.h"
 #include "core/run_constants.h"
 #include "core/session_flags.h"
@@ -478,9 +477,8 @@ void LoadCheckWindow::Command3_Click(int index) {
     if (target > current && Case.loads[size_t(target - 1)] == empty) {
         const QString q =
             QStringLiteral("Duplicate data from the last load (#%1) for this load (#%2)?").arg(current).arg(target);
-        if (programServices().prompter &&
-            programServices().prompter->message(
-                {runConstants().ProgramTitle, q, MsgIcon::Question, MsgButtons::YesNo, 0}) == answer::Yes) {
+        if (currentPrompter() && currentPrompter()->message({runConstants().ProgramTitle, q, MsgIcon::Question,
+                                                             MsgButtons::YesNo, 0}) == answer::Yes) {
             Case.loads[size_t(target - 1)] = Case.loads[size_t(target - 2)];
             showLoad(target);
             DrawViews();
@@ -725,9 +723,8 @@ void LoadCheckWindow::caseLoaded() {
     CurrentLoad = n;
     RelayoutAndDraw();
     Label_Click(Wheelbase);
-    if (!readNote_.isEmpty() && programServices().prompter)
-        programServices().prompter->message(
-            {runConstants().ProgramTitle, readNote_, MsgIcon::Warning, MsgButtons::Ok, 0});
+    if (!readNote_.isEmpty() && currentPrompter())
+        currentPrompter()->message({runConstants().ProgramTitle, readNote_, MsgIcon::Warning, MsgButtons::Ok, 0});
     readNote_.clear();
 }
 

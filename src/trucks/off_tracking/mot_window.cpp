@@ -22,7 +22,6 @@
 #include "core/module_registry.h"
 #include "core/number_format.h"
 #include "core/number_text.h"
-#include "core/program_services.h"
 #include "core/prompter.h"
 #include "core/run_constants.h"
 #include "core/session_flags.h"
@@ -889,7 +888,7 @@ PathPicture frmMOT::pictureOf(PictureBox&) const {
 void frmMOT::failurePath() {
     // Told once; the inputs stay as typed and nothing is run again.
     ++FailureMessages;
-    programServices().prompter->message({runConstants().ProgramTitle, FailureText, MsgIcon::Error, MsgButtons::Ok, 0});
+    currentPrompter()->message({runConstants().ProgramTitle, FailureText, MsgIcon::Error, MsgButtons::Ok, 0});
     Frame(OutputPanel)->setVisible(Result.solved() && !graphicVisible());
 }
 
@@ -919,7 +918,7 @@ void frmMOT::RunPathSimulation() {
 
 bool frmMOT::runGraphics1(PictureBox& pic) {
     const Settings& s = currentSettings();
-    const double start = programServices().clock ? programServices().clock->monotonicSeconds() : 0;
+    const double start = currentClock() ? currentClock()->monotonicSeconds() : 0;
     for (int j : DataLabel.indices()) {
         DataLabel(j)->setVisible(false);
         DataCaption(j)->setVisible(false);
@@ -931,11 +930,10 @@ bool frmMOT::runGraphics1(PictureBox& pic) {
         // radius itself keeps its digits).
         const double R = DriveAxleRadius(pc.f, pc.g.SAO);
         if (std::isfinite(R) && R < pc.f.WTL[1])
-            programServices().prompter->message({runConstants().ProgramTitle,
-                                                 "Tractor Drive Axle Center Point to Rotation Point (" +
-                                                     TrimmedNumberText(R, s) +
-                                                     ") must be greater than Trailer Wheelbase.",
-                                                 MsgIcon::Error, MsgButtons::Ok, 0});
+            currentPrompter()->message({runConstants().ProgramTitle,
+                                        "Tractor Drive Axle Center Point to Rotation Point (" +
+                                            TrimmedNumberText(R, s) + ") must be greater than Trailer Wheelbase.",
+                                        MsgIcon::Error, MsgButtons::Ok, 0});
     }
     Geo = SolvePath(pc);
     if (!Geo) return false;
@@ -951,7 +949,7 @@ bool frmMOT::runGraphics1(PictureBox& pic) {
         Option2_Click(RotationAt70);
     }
     // End stage: the time taken, the graphics maximum and the data panel.
-    double seconds = std::max(0.0, (programServices().clock ? programServices().clock->monotonicSeconds() : 0) - start);
+    double seconds = std::max(0.0, (currentClock() ? currentClock()->monotonicSeconds() : 0) - start);
     Label3->setText(FmtSeconds(seconds, s).text + QStringLiteral("   "));
     const MotFields& f = pc.f;
     const QString word = pc.g.choice == Outer    ? QStringLiteral("Outer Steer Radius")

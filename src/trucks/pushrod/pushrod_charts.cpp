@@ -7,7 +7,6 @@
 #include "core/file_lookup.h"
 #include "core/program_context.h"
 #include "core/program_paths.h"
-#include "core/program_services.h"
 #include "core/prompter.h"
 #include "core/run_constants.h"
 #include "trucks/pushrod/pushrod_chart_check.h"
@@ -100,12 +99,12 @@ const PushrodChartSet& PushrodCharts() {
     if (!c.pushrodCharts) {
         c.pushrodCharts = std::make_shared<PushrodChartSet>(
             LoadPushrodCharts(programPaths().InstallFolder, programPaths().ProgramFolder));
-        if (programServices().prompter && !c.pushrodCharts->refusals.isEmpty()) {
+        if (currentPrompter() && !c.pushrodCharts->refusals.isEmpty()) {
             MessageRequest request;
             request.title = runConstants().ProgramTitle;
             request.text = c.pushrodCharts->refusals.join(QStringLiteral("\n\n"));
             request.icon = MsgIcon::Warning;
-            programServices().prompter->message(request);
+            currentPrompter()->message(request);
         }
     }
     return *c.pushrodCharts;

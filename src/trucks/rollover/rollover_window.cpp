@@ -12,7 +12,6 @@
 #include "core/input_rules.h"
 #include "core/module_registry.h"
 #include "core/number_format.h"
-#include "core/program_services.h"
 #include "core/prompter.h"
 #include "core/run_constants.h"
 #include "core/session_flags.h"
@@ -291,8 +290,8 @@ void frmROLLOVER::clsData() {
 // ---- Combined centre of mass -----------------------------------------------------------
 
 void frmROLLOVER::tell(const QString& text) {
-    if (programServices().prompter)
-        programServices().prompter->message({runConstants().ProgramTitle, text, MsgIcon::Warning, MsgButtons::Ok, 0});
+    if (currentPrompter())
+        currentPrompter()->message({runConstants().ProgramTitle, text, MsgIcon::Warning, MsgButtons::Ok, 0});
 }
 
 void frmROLLOVER::openCalculator() {

@@ -10,7 +10,6 @@
 #include "core/graph_scheme.h"
 #include "core/graphics_palette.h"
 #include "core/module_registry.h"
-#include "core/program_services.h"
 #include "core/prompter.h"
 #include "core/run_constants.h"
 #include "core/session_flags.h"
@@ -236,12 +235,11 @@ void frmWAB::readCase(CaseReader& reader) { readShort_ = !ReadWabFile(reader, Ca
 
 void frmWAB::caseLoaded() {
     Form::caseLoaded();
-    if (readShort_ && programServices().prompter)
-        programServices().prompter->message(
-            {runConstants().ProgramTitle,
-             QStringLiteral("The file ends early or holds a value that is no number; the "
-                            "inputs before it were read, the rest are blank."),
-             MsgIcon::Warning, MsgButtons::Ok, 0});
+    if (readShort_ && currentPrompter())
+        currentPrompter()->message({runConstants().ProgramTitle,
+                                    QStringLiteral("The file ends early or holds a value that is no number; the "
+                                                   "inputs before it were read, the rest are blank."),
+                                    MsgIcon::Warning, MsgButtons::Ok, 0});
     readShort_ = false;
 }
 

@@ -16,7 +16,6 @@
 #include "core/graphics_palette.h"
 #include "core/module_registry.h"
 #include "core/program_paths.h"
-#include "core/program_services.h"
 #include "core/session_flags.h"
 #include "core/shown_formats.h"
 #include "core/table_output.h"
@@ -440,7 +439,7 @@ void frmVault::DrawAirborneGraph() {
     graph->draw(tc, graphicsPalette().GraphPalette[10], [x3, y3](Surface& pic, const vault::TrajectoryPlot& p) {
         vault::DrawThirdPoint(pic, p, x3, y3, graphicsPalette().QbColorTable[8]);
         if (!sessionFlags().OutputFilesOn) return;
-        const QDateTime now = programServices().clock ? programServices().clock->now() : QDateTime::currentDateTime();
+        const QDateTime now = currentClock() ? currentClock()->now() : QDateTime::currentDateTime();
         WriteTableOutputFiles(
             vault::TrajectoryOutputFiles(QStringLiteral("Vault"), QStringLiteral("Molvane Airborne Vault"),
                                          vault::AirborneTrack(p), currentSettings(), now),

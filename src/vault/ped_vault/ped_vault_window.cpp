@@ -12,7 +12,6 @@
 #include "core/auto_cycler.h"
 #include "core/current_settings.h"
 #include "core/module_registry.h"
-#include "core/program_services.h"
 #include "core/prompter.h"
 #include "core/run_constants.h"
 #include "core/shown_formats.h"
@@ -698,9 +697,8 @@ void frmPedVault2::ClearAll() {
 void frmPedVault2::HandOverToRange() {
     if (!Result.solved()) return;
     const HandOverResult r = rmc::HandOverRange(QString::fromLatin1(RangeFileName), P2dRangeHandOver(Result));
-    if (!r.written && programServices().prompter)
-        programServices().prompter->message(
-            {runConstants().ProgramTitle, r.message, MsgIcon::Error, MsgButtons::Ok, 0});
+    if (!r.written && currentPrompter())
+        currentPrompter()->message({runConstants().ProgramTitle, r.message, MsgIcon::Error, MsgButtons::Ok, 0});
 }
 
 // ---- Tables ------------------------------------------------------------------------------------

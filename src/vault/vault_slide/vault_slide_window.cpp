@@ -18,7 +18,6 @@
 #include "core/number_format.h"
 #include "core/number_text.h"
 #include "core/program_paths.h"
-#include "core/program_services.h"
 #include "core/session_flags.h"
 #include "core/shown_formats.h"
 #include "core/table_output.h"
@@ -449,7 +448,7 @@ void frmVSI::DrawVaultSlideGraph() {
     graph->draw(tc, graphicsPalette().GraphPalette[10], [=](Surface& pic, const vault::TrajectoryPlot& p) {
         vault::DrawSlideAndRest(pic, p, throwX, graphicsPalette().GraphPalette[10]);
         if (!sessionFlags().OutputFilesOn) return;
-        const QDateTime now = programServices().clock ? programServices().clock->now() : QDateTime::currentDateTime();
+        const QDateTime now = currentClock() ? currentClock()->now() : QDateTime::currentDateTime();
         WriteTableOutputFiles(vault::TrajectoryOutputFiles(
                                   QStringLiteral("VaultSlide"), QStringLiteral("Molvane Vault-Slide Integration"),
                                   vault::VaultSlideTrack(p, start, slideSpeed, f, throwX), currentSettings(), now),

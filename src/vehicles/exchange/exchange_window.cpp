@@ -11,7 +11,6 @@
 #include "core/launcher.h"
 #include "core/module_registry.h"
 #include "core/program_paths.h"
-#include "core/program_services.h"
 #include "forms/module_window.h"
 #include "forms/picture_box.h"
 #include "vehicles/diagram/vehicle_diagram.h"
@@ -189,8 +188,8 @@ std::vector<FormView> frmAS::layoutViews() {
 bool frmAS::StartOutsideProgram() {
     const QString folder = programPaths().VehicleProgramsFolder;
     const auto program = ExchangeProgramPath(folder);
-    if (!program || !programServices().launcher) return false;
-    if (!programServices().launcher->startDetached(*program, {}, folder)) return false;
+    if (!program || !currentLauncher()) return false;
+    if (!currentLauncher()->startDetached(*program, {}, folder)) return false;
     // The program runs on its own; the buttons are read again now and whenever this
     // window comes to the front, so vehicles it leaves show up.
     ReadButtonCaptions();

@@ -19,7 +19,6 @@
 #include "core/module_registry.h"
 #include "core/number_text.h"
 #include "core/program_paths.h"
-#include "core/program_services.h"
 #include "core/prompter.h"
 #include "core/run_constants.h"
 #include "forms/module_window.h"
@@ -579,7 +578,7 @@ void frmDAZ::SavePersonalData() {
         m.buttons = MsgButtons::Ok;
         m.icon = MsgIcon::Warning;
         m.title = runConstants().ProgramTitle;
-        programServices().prompter->message(m);
+        currentPrompter()->message(m);
     }
 }
 

@@ -13,7 +13,6 @@
 #include "core/anim_state.h"
 #include "core/clock.h"
 #include "core/current_settings.h"
-#include "core/program_services.h"
 #include "forms/animation_runner.h"
 #include "support/molvane_test.h"
 #include "timedistance/common/tests/window_typing.h"
@@ -254,7 +253,7 @@ TEST_F(StrideShownNumbersTest, TypedInputsShowTheseTexts) {
     };
     for (const ShownCase& k : cases) {
         currentSettings() = test::UnitSettings(QString::fromLatin1(k.settings));
-        programServices().clock = clock;
+        currentClock() = clock;
         auto w = test::OpenWindow<frmTDZSTRIDE>();
         k.choose(*w);
         QString typed;

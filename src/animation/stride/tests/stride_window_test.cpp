@@ -20,7 +20,6 @@
 #include "core/current_settings.h"
 #include "core/handover.h"
 #include "core/module_registry.h"
-#include "core/program_services.h"
 #include "forms/animation_runner.h"
 #include "forms/module_window.h"
 #include "forms/number_pad.h"
@@ -38,7 +37,7 @@ protected:
     void SetUp() override {
         MolvaneTest::SetUp();
         currentSettings() = test::ImperialFpsSettings();
-        programServices().clock = clock;
+        currentClock() = clock;
     }
     static std::unique_ptr<frmTDZSTRIDE> open() { return test::OpenWindow<frmTDZSTRIDE>(); }
 

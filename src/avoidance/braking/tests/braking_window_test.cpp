@@ -222,12 +222,12 @@ TEST_F(BrakingWindowTest, ValueThatFormsNoPanelSaysWhy) {
 // input at once, while the braking window is still behind the closing factor window,
 // with every digit the factor file carries (not the four decimals the factor showed).
 TEST_F(BrakingWindowTest, FactorHandedBackIsShownAtOnce) {
-    RegisterModule<adf::frmTDADF>(*programServices().modules);
+    RegisterModule<adf::frmTDADF>(*currentModules());
     auto w = open();
     typeExample(*w);
     ASSERT_EQ(w->Label(MuInput)->caption(), QStringLiteral(".7"));
     w->Option4(1)->setChecked(true);
-    auto* factor = qobject_cast<adf::frmTDADF*>(programServices().modules->defaultWindow(QStringLiteral("ADF")));
+    auto* factor = qobject_cast<adf::frmTDADF*>(currentModules()->defaultWindow(QStringLiteral("ADF")));
     ASSERT_TRUE(factor);
     test::Type(*factor, {{1, "30"}, {3, "50"}});
     ASSERT_FALSE(factor->Command(9)->isHidden());
@@ -242,7 +242,7 @@ TEST_F(BrakingWindowTest, FactorHandedBackIsShownAtOnce) {
     EXPECT_EQ(w->Dataout(1)->text(), shown);
     EXPECT_FALSE(handoverFlags().AdfReady);
     EXPECT_FALSE(w->Option4(1)->isChecked());
-    if (QObject* f = programServices().modules->defaultWindow(QStringLiteral("ADF"))) delete f;
+    if (QObject* f = currentModules()->defaultWindow(QStringLiteral("ADF"))) delete f;
 }
 
 // The factor calculator hands back a factor of g; in the Rate setting input 1 takes

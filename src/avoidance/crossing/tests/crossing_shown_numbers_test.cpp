@@ -17,7 +17,6 @@
 #include "avoidance/crossing/crossing_window.h"
 #include "core/module_registry.h"
 #include "core/program_paths.h"
-#include "core/program_services.h"
 #include "forms/value_label.h"
 #include "support/key_typing.h"
 #include "support/molvane_test.h"
@@ -106,7 +105,7 @@ protected:
             m.formName = QStringLiteral("frm") + m.tag;
             m.create = [this](const CaseOpening&) { return receiver.get(); };
             m.receive = [](QObject*, const CaseOpening&) {};
-            programServices().modules->add(m);
+            currentModules()->add(m);
         }
     }
     std::unique_ptr<QObject> receiver = std::make_unique<QObject>();

@@ -393,7 +393,7 @@ protected:
                 ++received;
                 handed = opening.fileName;
             };
-            ASSERT_TRUE(programServices().modules->add(m));
+            ASSERT_TRUE(currentModules()->add(m));
         }
     }
     std::unique_ptr<QObject> receiver = std::make_unique<QObject>();
@@ -450,8 +450,8 @@ namespace {
 // The same run handed to the real animation and two-unit windows: each shows the
 // crossing's values, new the first time and already open the second.
 TEST_F(CrossingWindowTest, ReceivingWindowsShowTheRunCase) {
-    RegisterAnimationModules(*programServices().modules);
-    RegisterTimeDistanceModules(*programServices().modules);
+    RegisterAnimationModules(*currentModules());
+    RegisterTimeDistanceModules(*currentModules());
     auto w = open();
     typeCrossing(*w);
     // Unit 2's speed changes between the two hand-overs.
@@ -460,7 +460,7 @@ TEST_F(CrossingWindowTest, ReceivingWindowsShowTheRunCase) {
         w->Command(1)->click();
         ASSERT_TRUE(finish(*w)) << speed;
         w->Command(5)->click();
-        auto* stride = qobject_cast<QWidget*>(programServices().modules->defaultWindow(u"ZSTRIDE"));
+        auto* stride = qobject_cast<QWidget*>(currentModules()->defaultWindow(u"ZSTRIDE"));
         ASSERT_TRUE(stride) << speed;
         const QStringList animation = test::ShownTexts(*stride);
         for (const char* value : {speed, "100"})
@@ -468,7 +468,7 @@ TEST_F(CrossingWindowTest, ReceivingWindowsShowTheRunCase) {
                 << speed << ": " << value << " in " << animation.join(u'|').toStdString();
 
         w->Command(4)->click();
-        auto* twoUnit = qobject_cast<QWidget*>(programServices().modules->defaultWindow(u"TDM"));
+        auto* twoUnit = qobject_cast<QWidget*>(currentModules()->defaultWindow(u"TDM"));
         ASSERT_TRUE(twoUnit) << speed;
         const QStringList units = test::ShownTexts(*twoUnit);
         // The receiver shows its inputs in the configured decimals, a whole speed as "40".
@@ -477,7 +477,7 @@ TEST_F(CrossingWindowTest, ReceivingWindowsShowTheRunCase) {
                 << speed << ": " << value.toStdString() << " in " << units.join(u'|').toStdString();
     }
     for (const char16_t* tag : {u"ZSTRIDE", u"TDM"})
-        if (auto* r = qobject_cast<QWidget*>(programServices().modules->defaultWindow(tag))) r->close();
+        if (auto* r = qobject_cast<QWidget*>(currentModules()->defaultWindow(tag))) r->close();
 }
 
 }  // namespace

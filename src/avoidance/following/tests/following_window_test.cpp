@@ -294,7 +294,7 @@ TEST_F(FollowingWindowTest, OpenReceiverTakesTheHandOverOnce) {
         return receiver.get();
     };
     m.receive = [received](QObject*, const CaseOpening&) { ++*received; };
-    ASSERT_TRUE(programServices().modules->add(m));
+    ASSERT_TRUE(currentModules()->add(m));
     auto w = open();
     typeExample(*w);
     ASSERT_TRUE(w->HandOverV1());  // opens the receiver, whose load reads the file
@@ -313,7 +313,7 @@ TEST_F(FollowingWindowTest, OpenReceiverTakesTheHandOverOnce) {
 }
 
 TEST_F(FollowingWindowTest, AnimationRunsOnTheClockAndEndsWithTheWindow) {
-    programServices().clock = clock;
+    currentClock() = clock;
     auto w = open();
     typeExample(*w);
     test::TypeIntoInput(*w, 5, "12");
@@ -353,7 +353,7 @@ TEST_F(FollowingWindowTest, AnimationRunsOnTheClockAndEndsWithTheWindow) {
 }
 
 TEST_F(FollowingWindowTest, CursorReadoutAndTheCtrlSwitch) {
-    programServices().clock = clock;
+    currentClock() = clock;
     auto w = open();
     typeExample(*w);
     w->Command_Click(0);
@@ -378,7 +378,7 @@ TEST_F(FollowingWindowTest, CursorReadoutAndTheCtrlSwitch) {
 }
 
 TEST_F(FollowingWindowTest, RunToTheEndThenReplay) {
-    programServices().clock = clock;
+    currentClock() = clock;
     auto w = open();
     typeExample(*w);
     w->Command_Click(0);
@@ -398,19 +398,19 @@ TEST_F(FollowingWindowTest, RunToTheEndThenReplay) {
 // "V1 > TDME" and "V2 > OMNI" seen from the receiving windows: each shows the handed
 // speeds, new the first time and already open the second.
 TEST_F(FollowingWindowTest, ReceivingWindowsShowTheHandedSpeeds) {
-    RegisterTimeDistanceModules(*programServices().modules);
+    RegisterTimeDistanceModules(*currentModules());
     auto w = open();
     typeExample(*w);
     for (const char* v2 : {"44", "30"}) {
         test::TypeOver(*w, 2, QString::fromLatin1(v2));
         w->Command(10)->click();
-        auto* omni = qobject_cast<QWidget*>(programServices().modules->defaultWindow(u"TCB"));
+        auto* omni = qobject_cast<QWidget*>(currentModules()->defaultWindow(u"TCB"));
         ASSERT_TRUE(omni) << v2;
         const QStringList omniShown = test::ShownTexts(*omni);
         EXPECT_TRUE(omniShown.contains(QString::fromLatin1(v2))) << v2 << ": " << omniShown.join(u'|').toStdString();
 
         w->Command(9)->click();
-        auto* events = qobject_cast<QWidget*>(programServices().modules->defaultWindow(u"TD3"));
+        auto* events = qobject_cast<QWidget*>(currentModules()->defaultWindow(u"TD3"));
         ASSERT_TRUE(events) << v2;
         const QStringList eventsShown = test::ShownTexts(*events);
         EXPECT_TRUE(eventsShown.contains(QStringLiteral("88"))) << eventsShown.join(u'|').toStdString();
@@ -419,7 +419,7 @@ TEST_F(FollowingWindowTest, ReceivingWindowsShowTheHandedSpeeds) {
     EXPECT_FALSE(handoverFlags().TdcafToTcb);
     EXPECT_FALSE(handoverFlags().TdcafToTdme);
     for (const char16_t* tag : {u"TCB", u"TD3"})
-        if (auto* r = qobject_cast<QWidget*>(programServices().modules->defaultWindow(tag))) r->close();
+        if (auto* r = qobject_cast<QWidget*>(currentModules()->defaultWindow(tag))) r->close();
 }
 
 }  // namespace

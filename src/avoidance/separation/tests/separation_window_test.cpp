@@ -58,7 +58,7 @@ protected:
             ++received;
             ReceiveHandedOverCase<W>(o, opening);
         };
-        ASSERT_TRUE(programServices().modules->add(m));
+        ASSERT_TRUE(currentModules()->add(m));
     }
 };
 
@@ -219,7 +219,7 @@ TEST_F(SeparationWindowTest, HandOversReachTheReceiversOnce) {
     w->Command(5)->click();
     EXPECT_EQ(strideMade, 1);
     EXPECT_EQ(strideReceived, 0);
-    auto* stride = qobject_cast<zs::frmTDZSTRIDE*>(programServices().modules->defaultWindow(u"ZSTRIDE"));
+    auto* stride = qobject_cast<zs::frmTDZSTRIDE*>(currentModules()->defaultWindow(u"ZSTRIDE"));
     ASSERT_TRUE(stride);
     const double dss2 = 3600 / 45.08;
     EXPECT_NEAR(stride->Case.StartDistance[2].or0(), dss2, 1e-9);
@@ -233,7 +233,7 @@ TEST_F(SeparationWindowTest, HandOversReachTheReceiversOnce) {
 
     w->Command(4)->click();
     EXPECT_EQ(twoUnitMade, 1);
-    auto* twoUnit = qobject_cast<tdmv::frmTDMV*>(programServices().modules->defaultWindow(u"TDM"));
+    auto* twoUnit = qobject_cast<tdmv::frmTDMV*>(currentModules()->defaultWindow(u"TDM"));
     ASSERT_TRUE(twoUnit);
     EXPECT_TRUE(twoUnit->Option7(2)->isChecked());  // "Parallel"
     EXPECT_TRUE(twoUnit->Option6(1)->isChecked());  // "From Start"

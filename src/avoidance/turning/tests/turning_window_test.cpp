@@ -421,7 +421,7 @@ TEST_F(TurningWindowTest, CaseFileRoundTripKeepsBlanks) {
 // "Range - Monte Carlo" seen from the range window: it shows the six turn-away
 // distances of the comparison, new the first time and already open the second.
 TEST_F(TurningWindowTest, RangeWindowShowsTheTurnawayDistances) {
-    RegisterStatisticsModules(*programServices().modules);
+    RegisterStatisticsModules(*currentModules());
     auto w = open();
     typeExample(*w, "88");
     for (const char* afy : {".7", ".5"}) {
@@ -430,7 +430,7 @@ TEST_F(TurningWindowTest, RangeWindowShowsTheTurnawayDistances) {
         const QString daily = w->Label7(3)->text().section(QLatin1Char(' '), 1, 1);
         ASSERT_FALSE(daily.isEmpty()) << afy;
         w->Command(9)->click();
-        auto* range = qobject_cast<QWidget*>(programServices().modules->defaultWindow(u"RMC"));
+        auto* range = qobject_cast<QWidget*>(currentModules()->defaultWindow(u"RMC"));
         ASSERT_TRUE(range) << afy;
         const QStringList shown = molvane::test::ShownTexts(*range);
         EXPECT_TRUE(shown.contains(daily))
@@ -438,7 +438,7 @@ TEST_F(TurningWindowTest, RangeWindowShowsTheTurnawayDistances) {
         EXPECT_TRUE(molvane::test::ShowsText(*range, QStringLiteral("Turnaway Distance")));
         w->Command_Click(0);
     }
-    if (auto* range = qobject_cast<QWidget*>(programServices().modules->defaultWindow(u"RMC"))) range->close();
+    if (auto* range = qobject_cast<QWidget*>(currentModules()->defaultWindow(u"RMC"))) range->close();
 }
 
 // Mu and the lateral acceleration are factors of g whatever the rate setting: a
@@ -506,7 +506,7 @@ TEST_F(TurningWindowTest, KeysWalkZeroToEightRound) {
 }
 
 TEST_F(TurningWindowTest, PathGraphRunsOnTheClockAndNeverNests) {
-    programServices().clock = clock;
+    currentClock() = clock;
     auto w = open();
     typeExample(*w);
     w->Command_Click(4);
@@ -566,7 +566,7 @@ TEST_F(TurningWindowTest, PathGraphRunsOnTheClockAndNeverNests) {
 }
 
 TEST_F(TurningWindowTest, PathGraphEndsAtFullOffsetAndShowsMetricDistance) {
-    programServices().clock = clock;
+    currentClock() = clock;
     currentSettings().set(opt::Metric);
     currentSettings().set(opt::Imperial, 0);
     auto w = open();

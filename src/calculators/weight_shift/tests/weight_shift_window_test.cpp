@@ -239,7 +239,7 @@ TEST_F(WeightShiftWindowTest, PickedUpFactorIsEnteredIntoTheChosenWheel) {
     EXPECT_DOUBLE_EQ(w->Case.dragFactor[RF].or0(), 0.5);
     EXPECT_FALSE(w->Option3(9)->isChecked());
     EXPECT_EQ(w->Label(8)->caption(), ".7");
-    delete programServices().modules->defaultWindow(QStringLiteral("ADF"));
+    delete currentModules()->defaultWindow(QStringLiteral("ADF"));
 }
 
 }  // namespace

@@ -333,7 +333,7 @@ TEST_F(PathIntrusionWindowTest, ResourcesAndPickUps) {
     w->refresh();
     EXPECT_EQ(w->Case.in(IntruderAcceleration).or0(), 0.5);
     EXPECT_FALSE(w->Option14(IntruderAcceleration)->isChecked());
-    delete programServices().modules->defaultWindow(QStringLiteral("ADF"));
+    delete currentModules()->defaultWindow(QStringLiteral("ADF"));
     EXPECT_EQ(frmPathIS::moduleInfo().helpPdf, "d3pin.pdf");
     EXPECT_EQ(frmPathIF::moduleInfo().helpAnchor, "#Module61");
 }

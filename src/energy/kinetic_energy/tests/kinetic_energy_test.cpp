@@ -433,7 +433,7 @@ TEST_F(KineticEnergyWindowTest, DragFactorFetchedIntoInputThree) {
     EXPECT_FALSE(w->Option4->isChecked());
     Click(*w, frmKE::Compute);
     EXPECT_EQ(w->Labelo(1)->text(), "210000  ft*lbf");
-    delete programServices().modules->defaultWindow(QStringLiteral("ADF"));
+    delete currentModules()->defaultWindow(QStringLiteral("ADF"));
 }
 
 }  // namespace

@@ -20,7 +20,6 @@
 #include "core/module_registry.h"
 #include "core/number_text.h"
 #include "core/program_paths.h"
-#include "core/program_services.h"
 #include "core/prompter.h"
 #include "forms/number_pad.h"
 #include "momentum/crush/crush_entry.h"
@@ -174,7 +173,7 @@ TEST_F(CrushWindowTest, VehicleDataImportStoresEvenWhenTheDescriptionIsUnchanged
     type(*w, 1, QStringLiteral("Sedan"));
     writeFile(QStringLiteral("DAZ2Crush.txt"), "Sedan\r\n3000\r\n100\r\n45\r\n76\r\n160\r\n65\r\n55\r\n54\r\n");
     // The look-up window, when part of the program, is asked for a crush transfer.
-    test::LookupStandIn lookup(*programServices().modules);
+    test::LookupStandIn lookup(*currentModules());
     click(w->Command1(0));
     EXPECT_EQ(lookup.request(), 321321);
     ASSERT_TRUE(w->Command1(1)->isVisibleTo(w.get()));
@@ -312,7 +311,7 @@ TEST_F(CrushWindowTest, LinearMomentumHandOverWritesTheTransferAndSetsTheFlag) {
         fileSeen = opening.fileName;
         return new QObject;
     };
-    programServices().modules->add(lm);
+    currentModules()->add(lm);
     auto w = open();
     type(*w, 3, QStringLiteral("3000"));
     w->SpeedV2 = 22;
@@ -330,7 +329,7 @@ TEST_F(CrushWindowTest, LinearMomentumHandOverWritesTheTransferAndSetsTheFlag) {
     EXPECT_EQ(l[7].trimmed(), "3000");
     EXPECT_EQ(l[12], "None");
     EXPECT_EQ(l[13], "None");
-    delete programServices().modules->defaultWindow(QStringLiteral("LMO"));
+    delete currentModules()->defaultWindow(QStringLiteral("LMO"));
 }
 
 TEST_F(CrushWindowTest, VectorAndOmniLayouts) {

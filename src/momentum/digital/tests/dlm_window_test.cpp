@@ -389,7 +389,7 @@ TEST_F(DlmWindowTest, LastFileIsSavedOnCloseOnlyAfterAnOpenOrSave) {
 }
 
 TEST_F(DlmWindowTest, VectorHandOverIsReadOnceByTheDefaultWindow) {
-    ModuleRegistry& reg = *programServices().modules;
+    ModuleRegistry& reg = *currentModules();
     RegisterModule<frmDigitalMomentum>(reg);
     QByteArray bytes = " 0\r\nTrue\r\nFalse\r\nFalse\r\nFalse\r\n";
     const char* values[] = {"0", "0", "0",  "0", "0", "120", "0",    "0",    "0",  "0",
@@ -416,7 +416,7 @@ TEST_F(DlmWindowTest, VectorHandOverIsReadOnceByTheDefaultWindow) {
 }
 
 TEST_F(DlmWindowTest, TransferWritesTheLinearMomentumFileAndTheReceiverTakesItOnce) {
-    ModuleRegistry& reg = *programServices().modules;
+    ModuleRegistry& reg = *currentModules();
     RegisterModule<lm::frmLM>(reg);
     auto w = open();
     analytical(*w);
@@ -438,7 +438,7 @@ TEST_F(DlmWindowTest, TransferWritesTheLinearMomentumFileAndTheReceiverTakesItOn
 // hand-over lets events run (it clears the transfer flag), and the linear momentum
 // window, new the first time and already open the second, shows the handed values.
 TEST_F(DlmWindowTest, TransferShowsTheValuesInTheLinearMomentumWindowTwiceInARow) {
-    ModuleRegistry& reg = *programServices().modules;
+    ModuleRegistry& reg = *currentModules();
     RegisterModule<lm::frmLM>(reg);
     programServices().yieldEvents = [] { QCoreApplication::processEvents(); };
     auto w = open();

@@ -11,7 +11,6 @@
 #include "core/handover_flags.h"
 #include "core/module_registry.h"
 #include "core/number_text.h"
-#include "core/program_services.h"
 #include "core/session_flags.h"
 #include "forms/module_window.h"
 #include "forms/table_panel.h"
@@ -31,13 +30,13 @@ protected:
     void SetUp() override {
         MolvaneTest::SetUp();
         currentSettings() = examples::FpsSettings();
-        RegisterModule<lm::frmLM>(*programServices().modules);
+        RegisterModule<lm::frmLM>(*currentModules());
         w = std::make_unique<frmVIM>();
         w->resize(1200, 800);
         w->load();
     }
     void TearDown() override {
-        if (auto* lm = qobject_cast<QWidget*>(programServices().modules->defaultWindow(u"LMO"))) lm->close();
+        if (auto* lm = qobject_cast<QWidget*>(currentModules()->defaultWindow(u"LMO"))) lm->close();
         w.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         MolvaneTest::TearDown();
@@ -48,7 +47,7 @@ protected:
     // Clicks "Transfer to 360 LM" and checks that the receiver shows every value.
     void transferShows(std::initializer_list<double> values, const char* round) {
         w->Command(1)->click();
-        auto* lm = qobject_cast<QWidget*>(programServices().modules->defaultWindow(u"LMO"));
+        auto* lm = qobject_cast<QWidget*>(currentModules()->defaultWindow(u"LMO"));
         ASSERT_TRUE(lm) << round;
         const QStringList shown = molvane::test::ShownTexts(*lm);
         for (double v : values)
@@ -119,7 +118,7 @@ TEST_F(InlineTransferTest, SpeedsAndWeightsArriveInTheReceiversUnits) {
 
 // Without a linear momentum window to open, no flag is left behind for the next one.
 TEST_F(InlineTransferTest, NoReceiverLeavesNoFlag) {
-    programServices().modules = std::make_shared<ModuleRegistry>();
+    currentModules() = std::make_shared<ModuleRegistry>();
     type({{DeltaV1, "10"}, {Weight1, "3000"}, {Weight2, "3000"}, {ImpactSpeed1, "30"}});
     w->Command(1)->click();
     EXPECT_FALSE(handoverFlags().VimToLM);

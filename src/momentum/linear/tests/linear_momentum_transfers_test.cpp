@@ -13,7 +13,6 @@
 #include "core/module_registry.h"
 #include "core/number_format.h"
 #include "core/number_text.h"
-#include "core/program_services.h"
 #include "core/prompter.h"
 #include "momentum/linear/tests/lm_window_fixture.h"
 #include "support/key_typing.h"
@@ -33,7 +32,7 @@ protected:
         m.formName = QString::fromLatin1(VectorForm);
         m.extensions = {QStringLiteral("vec")};
         m.create = [](const CaseOpening&) { return nullptr; };  // the file is what this window is judged by
-        programServices().modules->add(m);
+        currentModules()->add(m);
     }
 };
 
@@ -239,7 +238,7 @@ TEST_F(CollisionDeckWindowTest, HandOverCarriesTheCrushFilesToTheSimulation) {
         openings.push_back(opening);
         return receiver.get();
     };
-    ASSERT_TRUE(programServices().modules->add(m));
+    ASSERT_TRUE(currentModules()->add(m));
     auto w = open();
     typePlaneCase(*w);
     w->data.CrsFileNames[1] = QStringLiteral("one.crs");

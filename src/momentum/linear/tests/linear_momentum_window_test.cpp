@@ -18,7 +18,6 @@
 #include "core/handover_flags.h"
 #include "core/keypad.h"
 #include "core/module_registry.h"
-#include "core/program_services.h"
 #include "forms/module_window.h"
 #include "momentum/core/linear_momentum_transfer_file.h"
 #include "momentum/linear/tests/lm_window_fixture.h"
@@ -234,7 +233,7 @@ TEST_F(LinearMomentumWindowTest, InlineAcceptFromCommonSpeed) {
 }
 
 TEST_F(LinearMomentumWindowTest, TransferFileHandOverIsImportedOnce) {
-    ModuleRegistry& registry = *programServices().modules;
+    ModuleRegistry& registry = *currentModules();
     RegisterModule<frmLM>(registry);
     auto* w = qobject_cast<frmLM*>(registry.openDefault(QStringLiteral("LMO")));
     ASSERT_NE(w, nullptr);
@@ -284,7 +283,7 @@ TEST_F(LinearMomentumWindowTest, TransferFileHandOverIsImportedOnce) {
 }
 
 TEST_F(LinearMomentumWindowTest, HandedDepartureSpeedBelowZeroIsShownAndSaidToBeNoneToSolveWith) {
-    ModuleRegistry& registry = *programServices().modules;
+    ModuleRegistry& registry = *currentModules();
     RegisterModule<frmLM>(registry);
     // A vector sender's file whose V4 is -35 ft/s: the input shows it and says why the
     // window solves nothing with it (it solved with 0 before: 13.74 and 5.83 f/s).

@@ -10,7 +10,6 @@
 #include "core/clock.h"
 #include "core/colour.h"
 #include "core/graphics_palette.h"
-#include "core/program_services.h"
 #include "forms/animation_runner.h"
 #include "forms/picture_box.h"
 #include "lm_window_fixture.h"
@@ -24,7 +23,7 @@ class LmGraphicsWindowTest : public LmWindowTest {
 protected:
     void SetUp() override {
         LmWindowTest::SetUp();
-        programServices().clock = clock;
+        currentClock() = clock;
     }
     // What a solve leaves, to compare before and after the pages.
     static std::vector<double> solvedValues(const frmLM& w) {

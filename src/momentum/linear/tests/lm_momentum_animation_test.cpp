@@ -8,7 +8,6 @@
 #include "core/clock.h"
 #include "core/colour.h"
 #include "core/drawing_recorder.h"
-#include "core/program_services.h"
 #include "support/molvane_test.h"
 
 namespace molvane::lm {
@@ -39,7 +38,7 @@ class MomentumAnimationTest : public test::MolvaneTest {
 protected:
     void SetUp() override {
         MolvaneTest::SetUp();
-        programServices().clock = clock;
+        currentClock() = clock;
         window = new QWidget;
         runner = new AnimationRunner(window);
     }

@@ -327,7 +327,7 @@ TEST_F(LowSpeedWindowTest, DragFactorPickUpEntersTheFriction) {
     EXPECT_EQ(w->Dataout(1)->text(), " .65");
     EXPECT_FALSE(w->Option4->isChecked());
     EXPECT_EQ(handoverFlags().AdfTargetIndex, 0);
-    delete programServices().modules->defaultWindow(QStringLiteral("ADF"));
+    delete currentModules()->defaultWindow(QStringLiteral("ADF"));
 }
 
 }  // namespace

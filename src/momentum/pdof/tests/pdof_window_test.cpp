@@ -18,7 +18,6 @@
 #include "core/handover_flags.h"
 #include "core/module_registry.h"
 #include "core/number_text.h"
-#include "core/program_services.h"
 #include "core/prompter.h"
 #include "forms/module_window.h"
 #include "forms/picture_box.h"
@@ -330,7 +329,7 @@ TEST_F(PdofWindowTest, RootPromptWaitsAndItsAnswerServesOnePrompt) {
 }
 
 TEST_F(PdofWindowTest, HandOverToLinearMomentumIsReadOnceInMilesPerHour) {
-    ModuleRegistry& r = *programServices().modules;
+    ModuleRegistry& r = *currentModules();
     RegisterModule<lm::frmLM>(r);
     handoverFlags().CsvMetric = true;
     auto w = open();
@@ -357,7 +356,7 @@ TEST_F(PdofWindowTest, HandOverToLinearMomentumIsReadOnceInMilesPerHour) {
 }
 
 TEST_F(PdofWindowTest, CrushHandOverOpensTheCaseInOmniMode) {
-    ModuleRegistry& r = *programServices().modules;
+    ModuleRegistry& r = *currentModules();
     RegisterModule<frmPDOF>(r);
     writeFile(QStringLiteral("PlenkaVTransfer.csv"),
               "2000\r\nFalse\r\ntrue\r\n180\r\n20\r\n3000\r\n44\r\n28.8925\r\n270\r\n60\r\n4000\r\n29.3\r\n"
@@ -453,7 +452,7 @@ TEST_F(PdofWindowTest, HeadingQuestionWaitsInTheWindowWithoutInterruptingTyping)
 }
 
 TEST_F(PdofWindowTest, HandOverShowsInLinearMomentumWhatWasSolved) {
-    ModuleRegistry& r = *programServices().modules;
+    ModuleRegistry& r = *currentModules();
     RegisterModule<lm::frmLM>(r);
     auto w = open();
     // V1 and V2 solved from V3 = 60 and V4 = 40, then V3 and V4 solved back from them:

@@ -14,7 +14,6 @@
 #include "core/handover_flags.h"
 #include "core/module_registry.h"
 #include "core/program_context.h"
-#include "core/program_services.h"
 #include "core/prompter.h"
 #include "core/session_flags.h"
 #include "forms/module_window.h"
@@ -276,8 +275,8 @@ TEST_F(VectorWindowTest, CaseFileLoadsInTheUnitsOnShowAndRoundTrips) {
 }
 
 TEST_F(VectorWindowTest, HandOversAreTakenOnce) {
-    RegisterModule<frmVector>(*programServices().modules);
-    RegisterModule<pdof::frmPDOF>(*programServices().modules);
+    RegisterModule<frmVector>(*currentModules());
+    RegisterModule<pdof::frmPDOF>(*currentModules());
     // The linear momentum window's hand-over opens the default vector window with it.
     HandOverRequest in;
     in.receiverTag = QStringLiteral("VEC");
@@ -298,7 +297,7 @@ TEST_F(VectorWindowTest, HandOversAreTakenOnce) {
 
     // ">DI Ruzi" reaches the omni window once, and its flag is gone afterwards.
     v->Command(8)->click();
-    auto* p = qobject_cast<QWidget*>(programServices().modules->defaultWindow(u"PFL"));
+    auto* p = qobject_cast<QWidget*>(currentModules()->defaultWindow(u"PFL"));
     ASSERT_TRUE(p);
     EXPECT_FALSE(handoverFlags().VectorToPdof);
     EXPECT_TRUE(molvane::test::ShowsNumber(molvane::test::ShownTexts(*p), 3500));
@@ -307,18 +306,18 @@ TEST_F(VectorWindowTest, HandOversAreTakenOnce) {
 
     // ">LMO" and ">DLM" likewise, each the first time (the window opens on it) and the
     // second (the open window takes it).
-    RegisterModule<lm::frmLM>(*programServices().modules);
-    RegisterModule<dlm::frmDigitalMomentum>(*programServices().modules);
+    RegisterModule<lm::frmLM>(*currentModules());
+    RegisterModule<dlm::frmDigitalMomentum>(*currentModules());
     for (auto [button, tag, flag] :
          {std::tuple{6, u"LMO", &HandoverFlags::TransferToLM}, std::tuple{7, u"DLM", &HandoverFlags::VectorToDlm}}) {
         for (int round = 0; round < 2; ++round) {
             v->Command(button)->click();
-            auto* r = qobject_cast<QWidget*>(programServices().modules->defaultWindow(tag));
+            auto* r = qobject_cast<QWidget*>(currentModules()->defaultWindow(tag));
             ASSERT_TRUE(r) << button;
             EXPECT_FALSE(context().*flag) << button << " " << round;
             EXPECT_TRUE(molvane::test::ShowsNumber(molvane::test::ShownTexts(*r), 3500)) << button << " " << round;
         }
-        qobject_cast<QWidget*>(programServices().modules->defaultWindow(tag))->close();
+        qobject_cast<QWidget*>(currentModules()->defaultWindow(tag))->close();
     }
     v->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

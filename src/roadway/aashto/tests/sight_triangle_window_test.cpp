@@ -210,7 +210,7 @@ TEST_F(SightTriangleWindowTest, PickedUpFactorIsEnteredIntoInputThreeOnce) {
     test::TypeOver(*w, DragFactor, QStringLiteral(".6"));
     w->refresh();  // a second refresh enters nothing more
     EXPECT_EQ(w->Label(DragFactor)->caption(), ".6");
-    delete programServices().modules->defaultWindow(QStringLiteral("ADF"));
+    delete currentModules()->defaultWindow(QStringLiteral("ADF"));
 }
 
 TEST_F(SightTriangleWindowTest, ArticlesAndHelpGoThroughTheLaunchers) {

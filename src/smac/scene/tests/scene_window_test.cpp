@@ -18,7 +18,6 @@
 #include "core/drawing_recorder.h"
 #include "core/graphics_palette.h"
 #include "core/handover_flags.h"
-#include "core/program_services.h"
 #include "core/prompter.h"
 #include "forms/picture_box.h"
 #include "smac/deck/deck_units.h"
@@ -34,7 +33,7 @@ class SmacSceneTest : public test::MolvaneTest {
 protected:
     void SetUp() override {
         MolvaneTest::SetUp();
-        programServices().prompter = prompter;
+        currentPrompter() = prompter;
         handoverFlags().AutoLoadOn = false;
         currentSettings().DecimalPlaces = 4;
     }

@@ -16,7 +16,6 @@
 #include "core/keypad.h"
 #include "core/module_registry.h"
 #include "core/program_paths.h"
-#include "core/program_services.h"
 #include "core/prompter.h"
 #include "smac/deck/deck_files.h"
 #include "smac/deck/deck_reader.h"
@@ -36,7 +35,7 @@ class SmacEditorTest : public test::MolvaneTest {
 protected:
     void SetUp() override {
         MolvaneTest::SetUp();
-        programServices().prompter = prompter;
+        currentPrompter() = prompter;
         handoverFlags().AutoLoadOn = false;
     }
     std::unique_ptr<frmSMAC> open() {
@@ -408,7 +407,7 @@ TEST_F(SmacEditorTest, VehicleImportFromAnExchangeFileAndTheLookUp) {
     EXPECT_FALSE(w->Command3(0)->isVisibleTo(w.get()));
 
     // The look-up's transfer file: the look-up window opens with this window's request.
-    test::LookupStandIn lookup(*programServices().modules);
+    test::LookupStandIn lookup(*currentModules());
     VehicleTransferValues v;
     v.description = "2001 Make Model";
     v.W = 3864, v.L = 180, v.B = 70, v.WB = 100, v.OF = 40, v.TF = 60, v.TR = 62, v.a = 45;

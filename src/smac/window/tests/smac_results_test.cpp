@@ -18,13 +18,15 @@
 #include <string>
 
 #include "core/anim_state.h"
+#include "core/clock.h"
 #include "core/colour.h"
 #include "core/current_settings.h"
+#include "core/file_chooser.h"
 #include "core/file_lookup.h"
 #include "core/graph_scheme.h"
 #include "core/graphics_palette.h"
 #include "core/handover_flags.h"
-#include "core/program_services.h"
+#include "core/prompter.h"
 #include "forms/animation_runner.h"
 #include "forms/key_codes.h"
 #include "forms/picture_box.h"
@@ -89,9 +91,9 @@ class SmacResultViewsTest : public test::MolvaneTest {
 protected:
     void SetUp() override {
         MolvaneTest::SetUp();
-        programServices().prompter = prompter;
-        programServices().fileChooser = chooser;
-        programServices().clock = clock;
+        currentPrompter() = prompter;
+        currentFileChooser() = chooser;
+        currentClock() = clock;
         handoverFlags().AutoLoadOn = false;
         // The engine's datasets of the intersection deck, as a run leaves them.
         ASSERT_TRUE(QFile::copy(QStringLiteral(SMAC_BENCH_DECK), path(QStringLiteral("INPUT.DAT"))));

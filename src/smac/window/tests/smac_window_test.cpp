@@ -22,7 +22,6 @@
 #include "core/launcher.h"
 #include "core/module_registry.h"
 #include "core/program_paths.h"
-#include "core/program_services.h"
 #include "core/prompter.h"
 #include "smac/deck/deck_files.h"
 #include "smac/deck/deck_reader.h"
@@ -51,10 +50,10 @@ class SmacWindowTest : public test::MolvaneTest {
 protected:
     void SetUp() override {
         MolvaneTest::SetUp();
-        programServices().prompter = prompter;
-        programServices().fileChooser = chooser;
-        programServices().launcher = launcher;
-        programServices().clock = clock;
+        currentPrompter() = prompter;
+        currentFileChooser() = chooser;
+        currentLauncher() = launcher;
+        currentClock() = clock;
         programPaths().InstallFolder = QStringLiteral("/opt/molvane/bin");
         handoverFlags().AutoLoadOn = false;
     }

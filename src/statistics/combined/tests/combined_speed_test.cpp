@@ -105,7 +105,7 @@ TEST_F(CombinedSpeedWindowTest, DragFactorFetchedIntoTheMinimumSpeedPanel) {
     EXPECT_EQ(w->Label(3)->caption(), ".7");
     EXPECT_EQ(w->Label2(0)->text(), " 47.4763  f/s");
     EXPECT_FALSE(w->Option4->isChecked());
-    delete programServices().modules->defaultWindow(QStringLiteral("ADF"));
+    delete currentModules()->defaultWindow(QStringLiteral("ADF"));
 }
 
 }  // namespace

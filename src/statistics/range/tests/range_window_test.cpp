@@ -18,7 +18,6 @@
 #include "core/launcher.h"
 #include "core/module_registry.h"
 #include "core/program_paths.h"
-#include "core/program_services.h"
 #include "forms/number_pad.h"
 #include "forms/picture_box.h"
 #include "statistics/range/range_file.h"
@@ -236,7 +235,7 @@ TEST_F(RangeWindowTest, SavedFileWithSamplesAndAHandOver) {
     ModuleInfo info = frmRMC::moduleInfo();
     info.create = [](const CaseOpening& opening) { return NewModuleWindow<frmRMC>(opening); };
     registry->add(info);
-    programServices().modules = registry;
+    currentModules() = registry;
     const HandOverResult r = HandOverRange(QStringLiteral("PED.rmc"), h);
     ASSERT_TRUE(r.written);
     auto* received = qobject_cast<frmRMC*>(r.receiver);

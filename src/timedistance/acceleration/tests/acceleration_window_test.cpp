@@ -410,7 +410,7 @@ TEST_F(AccelerationWindowTest, PickedUpFactorIsEnteredOnceIntoTheAskingWindow) {
     EXPECT_EQ(w->Label(1)->caption(), ".5");
     EXPECT_FALSE(w->Option4->isChecked());
     EXPECT_EQ(handoverFlags().AdfTargetIndex, 0);
-    delete programServices().modules->defaultWindow(QStringLiteral("ADF"));
+    delete currentModules()->defaultWindow(QStringLiteral("ADF"));
 }
 
 TEST_F(AccelerationWindowTest, FunctionKeysOpenTheHelpDocumentsAndPages) {

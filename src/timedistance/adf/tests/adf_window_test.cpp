@@ -21,7 +21,6 @@
 #include "core/handover_flags.h"
 #include "core/module_registry.h"
 #include "core/number_text.h"
-#include "core/program_services.h"
 #include "core/prompter.h"
 #include "forms/form.h"
 #include "forms/form_builder.h"
@@ -57,17 +56,15 @@ protected:
     void SetUp() override {
         MolvaneTest::SetUp();
         currentSettings().DecimalPlaces = 2;
-        RegisterModule<frmTDADF>(*programServices().modules);
+        RegisterModule<frmTDADF>(*currentModules());
     }
     void TearDown() override {
-        if (QObject* w = programServices().modules->defaultWindow(QStringLiteral("ADF"))) delete w;
+        if (QObject* w = currentModules()->defaultWindow(QStringLiteral("ADF"))) delete w;
         settle();
         MolvaneTest::TearDown();
     }
     static void settle() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
-    frmTDADF* factorWindow() {
-        return qobject_cast<frmTDADF*>(programServices().modules->defaultWindow(QStringLiteral("ADF")));
-    }
+    frmTDADF* factorWindow() { return qobject_cast<frmTDADF*>(currentModules()->defaultWindow(QStringLiteral("ADF"))); }
     static void type(frmTDADF* w, int index, const QString& text) {
         w->Label_Click(index);
         w->enterInput(w->editLabelIndex(), text);

@@ -14,7 +14,6 @@
 
 #include "core/clock.h"
 #include "core/current_settings.h"
-#include "core/program_services.h"
 #include "core/prompter.h"
 #include "core/report_choices.h"
 #include "core/session_flags.h"
@@ -36,7 +35,7 @@ protected:
     void SetUp() override {
         MolvaneTest::SetUp();
         currentSettings() = test::ImperialFpsSettings();
-        programServices().clock = clock;
+        currentClock() = clock;
     }
     std::unique_ptr<frmTDDec> open() { return test::OpenWindow<frmTDDec>(1000, 700); }
     static void type(frmTDDec& w, int index, const QString& text) { test::Type(w, index, text); }

@@ -385,7 +385,7 @@ TEST_F(DecelerationWindowTest, TheSolveReadsTheCaseAndAHandedBackFactorKeepsEver
     w->refresh();
     EXPECT_EQ(w->Label(MuInput)->caption(), ".7123");  // re-displayed in the decimals
     EXPECT_EQ(w->Case.mu, Quantity(0.712345678901234));
-    delete programServices().modules->defaultWindow(QStringLiteral("ADF"));
+    delete currentModules()->defaultWindow(QStringLiteral("ADF"));
 }
 
 // The slow-motion inputs keep their own values: a replay distance typed in never
@@ -471,7 +471,7 @@ TEST_F(DecelerationWindowTest, GraphicsDrawsAndReadsOut) {
 }
 
 TEST_F(DecelerationWindowTest, ReplayRunsToTheEndAndReplaysOnRightClick) {
-    programServices().clock = clock;
+    currentClock() = clock;
     auto w = open();
     typeExample(*w);
     type(*w, 9, "12");
@@ -495,7 +495,7 @@ TEST_F(DecelerationWindowTest, ReplayRunsToTheEndAndReplaysOnRightClick) {
 }
 
 TEST_F(DecelerationWindowTest, ReplayShowsLetterColumnsDataPanelAndSpeedTicks) {
-    programServices().clock = clock;
+    currentClock() = clock;
     auto w = open();
     typeExample(*w);
     type(*w, 9, "12");

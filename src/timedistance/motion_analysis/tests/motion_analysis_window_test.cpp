@@ -21,7 +21,6 @@
 #include "core/handover_flags.h"
 #include "core/launcher.h"
 #include "core/module_registry.h"
-#include "core/program_services.h"
 #include "core/prompter.h"
 #include "core/report_choices.h"
 #include "forms/picture_box.h"
@@ -49,7 +48,7 @@ protected:
     void SetUp() override {
         MolvaneTest::SetUp();
         currentSettings() = test::ImperialFpsSettings();
-        programServices().clock = clock;
+        currentClock() = clock;
         handoverFlags().AutoLoadOn = false;
         handoverFlags().AutoSaveOn = false;
         previousBeeper = InstallBeeper(beeper);
@@ -348,7 +347,7 @@ TEST_F(MotionAnalysisWindowTest, KeysWalkTheInputsAndFactorsComeBackInTheInputsU
     Settings& s = currentSettings();
     s.set(opt::AccelFactor, 0);
     s.set(opt::AccelRate);
-    RegisterTimeDistanceModules(*programServices().modules);
+    RegisterTimeDistanceModules(*currentModules());
     w->requestDragFactor(2);
     ASSERT_TRUE(TransferAdf(0.5));
     AdfFormClosed(true);

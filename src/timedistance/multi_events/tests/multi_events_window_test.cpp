@@ -379,8 +379,8 @@ TEST_F(MultiEventsWindowTest, CaseFilesSaveOpenAndHandIn) {
 }
 
 TEST_F(MultiEventsWindowTest, HandOverReachesAnOpenDefaultWindow) {
-    RegisterTimeDistanceModules(*programServices().modules);
-    QObject* first = programServices().modules->defaultWindow(u"TD3");
+    RegisterTimeDistanceModules(*currentModules());
+    QObject* first = currentModules()->defaultWindow(u"TD3");
     EXPECT_EQ(first, nullptr);
     HandOverRequest r;
     r.receiverTag = QStringLiteral("TD3");
@@ -394,13 +394,13 @@ TEST_F(MultiEventsWindowTest, HandOverReachesAnOpenDefaultWindow) {
         e.inputs[SpeedInitialInput - 1] = 60;
         MultipleEventsFile::write(w, {e, e});
     };
-    const HandOverResult a = HandOver(r, *programServices().modules);
+    const HandOverResult a = HandOver(r, *currentModules());
     ASSERT_TRUE(a.receiver);
     auto* w = qobject_cast<MultipleEventsWindow*>(a.receiver);
     ASSERT_TRUE(w);
     EXPECT_EQ(w->Case.EventCount, 2);
     // Once more, to the window now open.
-    const HandOverResult b = HandOver(r, *programServices().modules);
+    const HandOverResult b = HandOver(r, *currentModules());
     EXPECT_TRUE(b.alreadyOpen);
     EXPECT_TRUE(b.received);
     EXPECT_EQ(w->Case.EventCount, 2);
@@ -414,7 +414,7 @@ TEST_F(MultiEventsWindowTest, HandOverReachesAnOpenDefaultWindow) {
         e.inputs[SpeedInitialInput - 1] = 15;
         MultipleEventsFile::write(cw, {e});
     };
-    const HandOverResult c = HandOver(r, *programServices().modules);
+    const HandOverResult c = HandOver(r, *currentModules());
     EXPECT_TRUE(c.received);
     EXPECT_EQ(w->Case.EventCount, 1);
     EXPECT_DOUBLE_EQ(w->Case.event(1).EventTime, 2);
@@ -683,7 +683,7 @@ TEST_F(MultiEventsWindowTest, AFactorFromTheFactorWindowIsEnteredAsTyped) {
     EXPECT_DOUBLE_EQ(Shown(w->Data(1)), .7);  // solved with it
     EXPECT_FALSE(w->Option4->isChecked());
     EXPECT_EQ(handoverFlags().AdfTargetIndex, 0);
-    delete programServices().modules->defaultWindow(QStringLiteral("ADF"));
+    delete currentModules()->defaultWindow(QStringLiteral("ADF"));
 }
 
 }  // namespace

@@ -16,7 +16,6 @@
 #include "core/handover_flags.h"
 #include "core/module_registry.h"
 #include "core/number_text.h"
-#include "core/program_services.h"
 #include "core/prompter.h"
 #include "forms/module_window.h"
 #include "forms/picture_box.h"
@@ -340,7 +339,7 @@ TEST_F(OmniWindowTest, DataTableAveragesArrayFileAndRangeHandOver) {
 // The range hand-over seen from the range window: it shows the column handed and its
 // values, new the first time and already open the second.
 TEST_F(OmniWindowTest, RangeWindowShowsTheHandedColumn) {
-    RegisterStatisticsModules(*programServices().modules);
+    RegisterStatisticsModules(*currentModules());
     mphPrimary();
     auto w = open();
     w->Option1_Click(Deceleration);
@@ -353,7 +352,7 @@ TEST_F(OmniWindowTest, RangeWindowShowsTheHandedColumn) {
     for (int option : {4, 1}) {
         w->Option2(option)->click();
         w->RangeButton->click();
-        auto* range = qobject_cast<QWidget*>(programServices().modules->defaultWindow(u"RMC"));
+        auto* range = qobject_cast<QWidget*>(currentModules()->defaultWindow(u"RMC"));
         ASSERT_TRUE(range) << option;
         const QStringList shown = test::ShownTexts(*range);
         EXPECT_TRUE(shown.contains(option == 4 ? QStringLiteral("Speed1(M/H)") : QStringLiteral("Factor (f)")));
@@ -361,7 +360,7 @@ TEST_F(OmniWindowTest, RangeWindowShowsTheHandedColumn) {
             EXPECT_TRUE(test::ShowsNumber(shown, value))
                 << option << ": " << value << " in " << shown.join(u'|').toStdString();
     }
-    if (auto* range = qobject_cast<QWidget*>(programServices().modules->defaultWindow(u"RMC"))) range->close();
+    if (auto* range = qobject_cast<QWidget*>(currentModules()->defaultWindow(u"RMC"))) range->close();
 }
 
 TEST_F(OmniWindowTest, AFullDataTableRefusesOneMore) {
@@ -430,7 +429,7 @@ TEST_F(OmniWindowTest, CaseFileRoundTripsWithTheDataTable) {
 
 TEST_F(OmniWindowTest, HandOverFromTheFollowingWindowIsReadOnce) {
     mphPrimary();
-    ModuleRegistry& r = *programServices().modules;
+    ModuleRegistry& r = *currentModules();
     RegisterModule<frmTCB>(r);
     TcbHandOver h;
     h.factor = -.7;

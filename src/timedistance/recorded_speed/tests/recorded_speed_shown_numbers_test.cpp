@@ -12,7 +12,6 @@
 
 #include "core/current_settings.h"
 #include "core/module_registry.h"
-#include "core/program_services.h"
 #include "support/key_typing.h"
 #include "support/molvane_test.h"
 #include "timedistance/common/tests/window_typing.h"
@@ -136,7 +135,7 @@ TEST_F(RecordedSpeedShownNumbersTest, TypedPhasesShowTheseOutputs) {
 // read from the file shows as a typed one does, without the sign blank: "100", once
 // " 100".)
 TEST_F(RecordedSpeedShownNumbersTest, HandedOverPhasesShowTheseEvents) {
-    RegisterTimeDistanceModules(*programServices().modules);
+    RegisterTimeDistanceModules(*currentModules());
     const struct {
         const char* settings;
         std::vector<std::pair<int, const char*>> steps;
@@ -163,7 +162,7 @@ TEST_F(RecordedSpeedShownNumbersTest, HandedOverPhasesShowTheseEvents) {
         auto w = test::OpenWindow<frmTDEDM>(1300, 800);
         Play(*w, k.steps);
         w->Command2(5)->click();  // "Make .TD3 file"
-        auto* me = qobject_cast<tdme::frmTDME*>(programServices().modules->defaultWindow(u"TD3"));
+        auto* me = qobject_cast<tdme::frmTDME*>(currentModules()->defaultWindow(u"TD3"));
         ASSERT_TRUE(me);
         QStringList events;
         for (int e = 1; e <= me->Case.EventCount; ++e) {

@@ -15,7 +15,6 @@
 #include "core/handover_flags.h"
 #include "core/module_registry.h"
 #include "core/number_text.h"
-#include "core/program_services.h"
 #include "core/report_choices.h"
 #include "forms/picture_box.h"
 #include "forms/table_panel.h"
@@ -211,7 +210,7 @@ TEST_F(RecordedSpeedWindowTest, SendToDocumentStopsAtARefusedPageAndTheNextRunSt
 }
 
 TEST_F(RecordedSpeedWindowTest, MakeTd3FileHandsThePhasesToTheMultipleEventsWindow) {
-    RegisterTimeDistanceModules(*programServices().modules);
+    RegisterTimeDistanceModules(*currentModules());
     auto w = open();
     phases(*w, "60", {"50", "45", "45", "55"});
     w->Command2(5)->click();  // "Make .TD3 file"
@@ -225,7 +224,7 @@ TEST_F(RecordedSpeedWindowTest, MakeTd3FileHandsThePhasesToTheMultipleEventsWind
         EXPECT_EQ(read.records[k].mode, modes[k]);
         EXPECT_EQ(read.records[k].inputs[3], braking[k]);
     }
-    auto* me = qobject_cast<tdme::frmTDME*>(programServices().modules->defaultWindow(u"TD3"));
+    auto* me = qobject_cast<tdme::frmTDME*>(currentModules()->defaultWindow(u"TD3"));
     ASSERT_TRUE(me);
     EXPECT_EQ(me->Case.EventCount, 4);
     EXPECT_EQ(me->Case.event(3).EventMode, 3);

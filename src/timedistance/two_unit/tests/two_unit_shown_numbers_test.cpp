@@ -12,7 +12,6 @@
 
 #include "core/clock.h"
 #include "core/current_settings.h"
-#include "core/program_services.h"
 #include "forms/animation_runner.h"
 #include "forms/picture_box.h"
 #include "forms/table_panel.h"
@@ -594,7 +593,7 @@ TEST_F(TwoUnitSetupShownNumbersTest, TypedSetupAndPanelInputsShowThese) {
          "I",
          "0|90|4|4|9.99999999999999E+29|||||0|0|0|||||2.0009|2.0009||no obstruction|3|1|1|1|1"},
     };
-    programServices().clock = clock;
+    currentClock() = clock;
     for (const SessionCase& k : cases) {
         SCOPED_TRACE(k.name);
         clock->seconds = 0;

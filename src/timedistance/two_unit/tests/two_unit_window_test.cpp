@@ -18,7 +18,6 @@
 #include "core/module_registry.h"
 #include "core/number_format.h"
 #include "core/number_text.h"
-#include "core/program_services.h"
 #include "core/prompter.h"
 #include "core/session_flags.h"
 #include "core/units.h"
@@ -253,7 +252,7 @@ TEST_F(TwoUnitWindowTest, RateEntryAndBlankMarkerRoundTrip) {
 }
 
 TEST_F(TwoUnitWindowTest, HandOverOpensTheDefaultWindowOnceWithItsRules) {
-    ModuleRegistry& r = *programServices().modules;
+    ModuleRegistry& r = *currentModules();
     RegisterModule<frmTDMV>(r);
     SeparationHandOver h;
     h.Mu = {0.7, 0.6};
@@ -493,7 +492,7 @@ TEST_F(TwoUnitWindowTest, GraphicsDefaultNeverReachesTheEditedInput) {
 // receiving window's fields with every digit the layout carries, whatever the
 // window shows.
 TEST_F(TwoUnitWindowTest, HandedOverValuesArriveWithEveryDigit) {
-    ModuleRegistry& r = *programServices().modules;
+    ModuleRegistry& r = *currentModules();
     RegisterModule<frmTDMV>(r);
     SeparationHandOver separation;
     separation.Mu = {0.712345678901234, 0.6};
@@ -540,11 +539,11 @@ TEST_F(TwoUnitWindowTest, HandedOverValuesArriveWithEveryDigit) {
             EXPECT_EQ(w->Case.setup.total, Quantity(carried.total.number));
         }
     }
-    if (QWidget* w = qobject_cast<QWidget*>(programServices().modules->defaultWindow(u"TDM"))) w->close();
+    if (QWidget* w = qobject_cast<QWidget*>(currentModules()->defaultWindow(u"TDM"))) w->close();
 }
 
 TEST_F(TwoUnitWindowTest, AnimationFollowsTheRowMotionOnTheClock) {
-    programServices().clock = clock;
+    currentClock() = clock;
     auto w = open();
     movingUnits(*w);
     ASSERT_TRUE(w->Result.solved());
@@ -609,7 +608,7 @@ TEST_F(TwoUnitWindowTest, FormatButtonsSetTrackingAndSeparations) {
 }
 
 TEST_F(TwoUnitWindowTest, AnimationRunsInBothFormatsToItsEnd) {
-    programServices().clock = clock;
+    currentClock() = clock;
     auto w = open();
     movingUnits(*w);
     for (int format : {choice::Format360, choice::Parallel}) {
@@ -637,7 +636,7 @@ TEST_F(TwoUnitWindowTest, AnimationRunsInBothFormatsToItsEnd) {
 }
 
 TEST_F(TwoUnitWindowTest, NewRunEndsTheOldOne) {
-    programServices().clock = clock;
+    currentClock() = clock;
     auto w = open();
     movingUnits(*w);
     w->Command(cmd::Animation)->click();

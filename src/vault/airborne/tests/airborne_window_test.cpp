@@ -14,8 +14,8 @@
 #include <QtWidgets/QRadioButton>
 
 #include "core/anim_state.h"
+#include "core/clock.h"
 #include "core/current_settings.h"
-#include "core/program_services.h"
 #include "core/session_flags.h"
 #include "forms/animation_runner.h"
 #include "forms/copy_option.h"
@@ -34,7 +34,7 @@ protected:
     void SetUp() override {
         MolvaneTest::SetUp();
         currentSettings() = test::UnitSettings(QStringLiteral("f/s"));
-        programServices().clock = clock;
+        currentClock() = clock;
     }
     std::unique_ptr<frmVault> open() { return test::OpenWindow<frmVault>(1300, 760); }
     static void type(frmVault& w, int i, const char* text) { test::TypeIntoInput(w, i, QString::fromLatin1(text)); }

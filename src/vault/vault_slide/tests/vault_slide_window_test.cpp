@@ -10,8 +10,8 @@
 #include <QtWidgets/QRadioButton>
 
 #include "core/anim_state.h"
+#include "core/clock.h"
 #include "core/current_settings.h"
-#include "core/program_services.h"
 #include "core/session_flags.h"
 #include "forms/animation_runner.h"
 #include "forms/picture_box.h"
@@ -29,7 +29,7 @@ protected:
     void SetUp() override {
         MolvaneTest::SetUp();
         currentSettings() = test::UnitSettings(QStringLiteral("f/s"));
-        programServices().clock = clock;
+        currentClock() = clock;
     }
     std::unique_ptr<frmVSI> openWithCase(const char* angle = "20") {
         auto w = test::OpenWindow<frmVSI>(1300, 760);

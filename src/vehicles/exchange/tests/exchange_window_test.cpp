@@ -8,7 +8,6 @@
 #include "core/graphics_palette.h"
 #include "core/launcher.h"
 #include "core/program_paths.h"
-#include "core/program_services.h"
 #include "forms/picture_box.h"
 #include "support/molvane_test.h"
 #include "vehicles/diagram/tests/diagram_pixels.h"
@@ -22,7 +21,7 @@ protected:
         MolvaneTest::SetUp();
         QDir(folder()).mkdir("vehicles");
         programPaths().VehicleProgramsFolder = path("vehicles");
-        programServices().launcher = launcher;
+        currentLauncher() = launcher;
     }
     void put(const QString& name, const QByteArray& bytes) { writeFile("vehicles/" + name, bytes); }
 };

@@ -9,7 +9,6 @@
 #include "core/graphics_palette.h"
 #include "core/module_registry.h"
 #include "core/program_paths.h"
-#include "core/program_services.h"
 #include "forms/picture_box.h"
 #include "support/molvane_test.h"
 #include "vehicles/diagram/tests/diagram_pixels.h"
@@ -196,7 +195,7 @@ TEST_F(LookupWindowTest, OrderFormKeepsNoPaymentSecrets) {
 }
 
 TEST_F(LookupWindowTest, RegistrationOpensBothVehicleWindows) {
-    ModuleRegistry& registry = *programServices().modules;
+    ModuleRegistry& registry = *currentModules();
     RegisterVehicleModules(registry);
     auto* daz = qobject_cast<frmDAZ*>(registry.openDefault(u"DAZ"));
     ASSERT_NE(daz, nullptr);
@@ -211,7 +210,7 @@ TEST_F(LookupWindowTest, RegistrationOpensBothVehicleWindows) {
 // drops the asker's earlier transfer file); an open window keeps its own, and no
 // request is left behind for a later opening from the toolbar.
 TEST_F(LookupWindowTest, RequestGoesOnlyToTheWindowItsOpeningCreates) {
-    ModuleRegistry& registry = *programServices().modules;
+    ModuleRegistry& registry = *currentModules();
     EXPECT_EQ(OpenVehicleLookup(daz_request::Smac), nullptr);  // no look-up module: nothing opens
     RegisterVehicleModules(registry);
     const auto closeLookup = [&] {

@@ -5,7 +5,6 @@
 #include "core/clock.h"
 #include "core/colour.h"
 #include "core/drawing_recorder.h"
-#include "core/program_services.h"
 #include "support/molvane_test.h"
 
 namespace molvane::dlm {
@@ -121,7 +120,7 @@ TEST_F(DlmAnimationTest, SameRecordsOnEveryRunAndEveryClock) {
 
     // Played on a window's runner with the fake clock: a fixed number of frames, and
     // the same picture as the whole run drawn at once.
-    programServices().clock = clock;
+    currentClock() = clock;
     QWidget window;
     auto* runner = new AnimationRunner(&window);
     DrawingRecorder played, whole;

@@ -12,7 +12,6 @@
 #include "core/current_settings.h"
 #include "core/module_registry.h"
 #include "core/program_paths.h"
-#include "core/program_services.h"
 #include "forms/value_label.h"
 #include "momentum/digital/dlm_window.h"
 #include "support/molvane_test.h"
@@ -34,7 +33,7 @@ protected:
     void SetUp() override {
         MolvaneTest::SetUp();
         currentSettings() = Settings::imperialDefaults();  // f/s primary, 4 decimals
-        programServices().clock = clock;
+        currentClock() = clock;
     }
     static std::unique_ptr<frmDigitalMomentum> open() {
         auto w = std::make_unique<frmDigitalMomentum>();
@@ -223,8 +222,8 @@ TEST_F(DlmMotionWindowTest, ImportsFromTheExchangeFilesAndTheLookupWindow) {
 
     // "ZU Zova": the look-up window opens with this window's request; "V2" then reads
     // its transfer file.
-    programServices().modules = std::make_shared<ModuleRegistry>();
-    test::LookupStandIn lookup(*programServices().modules);
+    currentModules() = std::make_shared<ModuleRegistry>();
+    test::LookupStandIn lookup(*currentModules());
     w->Command6(5)->click();
     EXPECT_EQ(lookup.request(), 998877);
     writeFile(DigitalMomentumTransferName, "1994  TESTMAKE  Test\r\n 2800 \r\n 79 \r\n 107 \r\n 71 \r\n");
