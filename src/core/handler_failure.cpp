@@ -3,7 +3,6 @@
 #include <typeinfo>
 
 #include "core/prompter.h"
-#include "core/run_constants.h"
 
 namespace molvane {
 
@@ -39,7 +38,7 @@ void ReportHandlerFailure() noexcept {
         }
         if (!currentPrompter()) return;
         MessageRequest q;
-        q.title = runConstants().ProgramTitle;
+        q.title = programTitle();
         q.text = QStringLiteral("This action stopped on an unexpected error:\n") + description;
         q.icon = MsgIcon::Error;
         currentPrompter()->message(q);

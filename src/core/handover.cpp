@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/adf_request.h"
 #include "core/file_io.h"
 #include "core/file_lookup.h"
 #include "core/handover_flags.h"
@@ -57,15 +58,15 @@ HandOverResult HandOver(const HandOverRequest& request) { return HandOver(reques
 // ---- Drag-factor request -----------------------------------------------------------------
 
 AdfState CurrentAdfState() {
-    if (handoverFlags().AdfReady) return AdfState::Ready;
-    if (handoverFlags().AdfTargetIndex > 0) return AdfState::Requested;
+    if (adfRequest().AdfReady) return AdfState::Ready;
+    if (adfRequest().AdfTargetIndex > 0) return AdfState::Requested;
     return AdfState::Idle;
 }
 
 bool BeginAdfRequest(int targetIndex, const void* requester) {
-    if (handoverFlags().AdfReady || targetIndex < 1) return false;
-    handoverFlags().AdfTargetIndex = targetIndex;
-    handoverFlags().AdfRequester = requester;
+    if (adfRequest().AdfReady || targetIndex < 1) return false;
+    adfRequest().AdfTargetIndex = targetIndex;
+    adfRequest().AdfRequester = requester;
     return true;
 }
 
@@ -77,7 +78,7 @@ QObject* LoadAdfForm(ModuleRegistry& registry) {
 
 QObject* LoadAdfForm() { return LoadAdfForm(*currentModules()); }
 
-bool AdfTransferOffered() { return handoverFlags().AdfTargetIndex > 0 || handoverFlags().AdfRequested; }
+bool AdfTransferOffered() { return adfRequest().AdfTargetIndex > 0 || adfRequest().AdfRequested; }
 
 QByteArray AdfFileText(double factor) { return NumberText(factor).trimmed().toLatin1() + "\r\n"; }
 
@@ -104,49 +105,48 @@ SaveResult TransferAdf(double factor) {
         result = SaveFileBytes(QString::fromLatin1(AdfFileName), AdfFileText(factor));
     }
     handoverFlags().AutoLoadOn = handoverFlags().SavedAutoLoad;
-    handoverFlags().AdfRequested = false;
-    handoverFlags().AdfReady = result.ok;
+    adfRequest().AdfRequested = false;
+    adfRequest().AdfReady = result.ok;
     return result;
 }
 
 void ExitAdfWithoutTransfer() {
     handoverFlags().AutoLoadOn = handoverFlags().SavedAutoLoad;
-    handoverFlags().AdfTargetIndex = 0;
-    handoverFlags().AdfReady = false;
-    handoverFlags().AdfRequested = false;
-    handoverFlags().AdfRequester = nullptr;
+    adfRequest().AdfTargetIndex = 0;
+    adfRequest().AdfReady = false;
+    adfRequest().AdfRequested = false;
+    adfRequest().AdfRequester = nullptr;
 }
 
 void AdfFormClosed(bool transferred) {
     handoverFlags().AutoLoadOn = handoverFlags().SavedAutoLoad;
-    handoverFlags().AdfRequested = false;
-    if (!transferred && !handoverFlags().AdfReady) {
-        handoverFlags().AdfTargetIndex = 0;
-        handoverFlags().AdfRequester = nullptr;
+    adfRequest().AdfRequested = false;
+    if (!transferred && !adfRequest().AdfReady) {
+        adfRequest().AdfTargetIndex = 0;
+        adfRequest().AdfRequester = nullptr;
     }
 }
 
 bool AdfReadyFor(const void* window) {
-    return handoverFlags().AdfReady &&
-           (handoverFlags().AdfRequester == nullptr || handoverFlags().AdfRequester == window);
+    return adfRequest().AdfReady && (adfRequest().AdfRequester == nullptr || adfRequest().AdfRequester == window);
 }
 
 std::optional<AdfTaken> TakeAdf(const void* window) {
     if (!AdfReadyFor(window)) return std::nullopt;
     AdfTaken taken;
-    taken.targetIndex = handoverFlags().AdfTargetIndex;
+    taken.targetIndex = adfRequest().AdfTargetIndex;
     taken.factor = ReadAdfFile();
-    handoverFlags().AdfTargetIndex = 0;
-    handoverFlags().AdfReady = false;
-    handoverFlags().AdfRequester = nullptr;
+    adfRequest().AdfTargetIndex = 0;
+    adfRequest().AdfReady = false;
+    adfRequest().AdfRequester = nullptr;
     return taken;
 }
 
 void AdfRequesterGone(const void* window) {
-    if (window == nullptr || handoverFlags().AdfRequester != window) return;
-    handoverFlags().AdfTargetIndex = 0;
-    handoverFlags().AdfReady = false;
-    handoverFlags().AdfRequester = nullptr;
+    if (window == nullptr || adfRequest().AdfRequester != window) return;
+    adfRequest().AdfTargetIndex = 0;
+    adfRequest().AdfReady = false;
+    adfRequest().AdfRequester = nullptr;
 }
 
 }  // namespace molvane

@@ -94,9 +94,14 @@ RunConstants& runConstants() { return ProgramContext::current(); }
 GraphicsPalette& graphicsPalette() { return ProgramContext::current(); }
 ProgramPaths& programPaths() { return ProgramContext::current(); }
 SessionFlags& sessionFlags() { return ProgramContext::current(); }
+ComputeFlags& computeFlags() { return ProgramContext::current(); }
+HelperPrograms& helperPrograms() { return ProgramContext::current(); }
+VehiclePrograms& vehiclePrograms() { return ProgramContext::current(); }
 HandoverFlags& handoverFlags() { return ProgramContext::current(); }
+AdfRequest& adfRequest() { return ProgramContext::current(); }
 ProgramServices& programServices() { return ProgramContext::current(); }
 ReportChoices& reportChoices() { return ProgramContext::current(); }
+const QString& programTitle() { return ProgramContext::current().ProgramTitle; }
 std::shared_ptr<Prompter>& currentPrompter() { return ProgramContext::current().prompter; }
 std::shared_ptr<FileChooser>& currentFileChooser() { return ProgramContext::current().fileChooser; }
 std::shared_ptr<Launcher>& currentLauncher() { return ProgramContext::current().launcher; }

@@ -13,8 +13,11 @@
 #include <QtCore/QStringList>
 #include <memory>
 
+#include "core/adf_request.h"
+#include "core/compute_flags.h"
 #include "core/graphics_palette.h"
 #include "core/handover_flags.h"
+#include "core/helper_programs.h"
 #include "core/program_paths.h"
 #include "core/program_services.h"
 #include "core/report_choices.h"
@@ -22,21 +25,28 @@
 #include "core/scoped_program_context.h"
 #include "core/session_flags.h"
 #include "core/settings.h"
+#include "core/vehicle_programs.h"
 
 namespace molvane {
 
 class PushrodChartSet;  // the pushrod force charts in use (trucks)
 
-// Made of parts a file can reach on their own (each with its own header and
-// accessor: runConstants(), graphicsPalette(), programPaths(), sessionFlags(),
-// handoverFlags(), programServices(), reportChoices(), and currentSettings() for the settings), so that
-// a change to one part, or to the members kept here, recompiles only the files that
-// use it. The whole context is for the files that build, install or walk all of it.
+// Made of parts a file can reach on their own, each with its own header and accessor
+// (runConstants(), graphicsPalette(), programPaths(), helperPrograms(), vehiclePrograms(),
+// sessionFlags(), computeFlags(), handoverFlags(), adfRequest(), programServices(),
+// reportChoices(); currentSettings() for the settings, currentPrompter() and the other
+// services' accessors in the services' own headers), so that a change to one part, or
+// to the members kept here, recompiles only the files that use it. The whole context
+// is for the files that build, install or walk all of it.
 class ProgramContext : public RunConstants,
                        public GraphicsPalette,
                        public ProgramPaths,
+                       public HelperPrograms,
+                       public VehiclePrograms,
                        public SessionFlags,
+                       public ComputeFlags,
                        public HandoverFlags,
+                       public AdfRequest,
                        public ProgramServices,
                        public ReportChoices {
 public:
@@ -47,6 +57,12 @@ public:
 
     // The instance in force. Always valid: a default one exists from the start.
     static ProgramContext& current();
+
+    // ---- Start-up ----------------------------------------------------------------
+    bool SecondPass = false;
+    bool OnlineCheckDone = false;
+    QString CommandLineFile;
+    bool SilentConfigSave = false;
 
     // ---- Settings ---------------------------------------------------------------
     Settings settings;  // CfgOpt, DecimalPlaces, Gravity

@@ -1,7 +1,8 @@
 #pragma once
-// Where the program's files are: the per-user program folder, the installed
-// resources, the vehicle programs and the outside programs the user chose. A file that
-// only finds files includes this header and calls programPaths().
+// Where the program's files are: the per-user program folder and the installed
+// resources. A file that only finds files includes this header and calls
+// programPaths(); the outside programs the user chose are in core/helper_programs.h,
+// the vehicle programs' folder in core/vehicle_programs.h.
 
 #include <QtCore/QString>
 
@@ -16,11 +17,6 @@ struct ProgramPaths {
     // Absolute path of a program file named without a folder, matched without regard
     // to letter case when a file of that name already exists in ProgramFolder.
     QString programFile(const QString& name) const;
-
-    QString WordProcessorPath, PaintProgramPath, BrowserPath, PdfReaderPath;
-    QString VehicleProgramsFolder, MediaPlayerPath = QStringLiteral("None");
-    // Base address of the maker's web site (online manual, help pages, version check).
-    QString MakerSiteUrl = QStringLiteral("https://www.molvane.example/");
 };
 
 // Those of the program context installed now (a test's own while its

@@ -1,20 +1,12 @@
 #pragma once
-// The flags of the running session: start-up, whether events and computing are held
-// and whether pictures are redrawn. A window that only holds its events or its
-// computing includes this header and calls sessionFlags().
-
-#include <QtCore/QString>
+// Whether a window's events and picture redraws are held while it fills its controls.
+// A window that holds them includes this header and calls sessionFlags(), not the
+// whole context.
 
 namespace molvane {
 
 struct SessionFlags {
-    bool SecondPass = false;
-    bool OutputFilesOn = true;
-    bool OnlineCheckDone = false;
-    QString CommandLineFile;
-    bool SilentConfigSave = false;
     bool SuppressEvents = false;
-    bool ComputeReady = true;
     bool PictureRefreshHold = false;
 };
 

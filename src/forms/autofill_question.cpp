@@ -1,7 +1,6 @@
 #include "forms/autofill_question.h"
 
 #include "core/prompter.h"
-#include "core/run_constants.h"
 
 namespace molvane {
 
@@ -18,7 +17,7 @@ int ConfirmAutoFillMismatch() {
     int a = answer::No;
     if (currentPrompter()) {
         MessageRequest r;
-        r.title = runConstants().ProgramTitle;
+        r.title = programTitle();
         r.text = AutoFillMismatchText();
         r.icon = MsgIcon::Information;
         r.buttons = MsgButtons::YesNo;

@@ -4,7 +4,6 @@
 #include <QtWidgets/QMessageBox>
 
 #include "core/prompter.h"
-#include "core/run_constants.h"
 
 namespace molvane {
 
@@ -34,7 +33,7 @@ int toAnswer(int button) {
 }
 
 // A box always says whose it is: one asked for without a title carries the program's.
-QString TitleOf(const QString& title) { return title.trimmed().isEmpty() ? runConstants().ProgramTitle : title; }
+QString TitleOf(const QString& title) { return title.trimmed().isEmpty() ? programTitle() : title; }
 
 }  // namespace
 

@@ -7,7 +7,6 @@
 #include <QtWidgets/QVBoxLayout>
 
 #include "core/prompter.h"
-#include "core/run_constants.h"
 #include "forms/autofill_question.h"
 #include "forms/label_style.h"
 
@@ -201,7 +200,7 @@ bool TableMenuCells::matchAutoFill(const std::vector<double>& TolBase, const Tol
 void ShowInsufficientVariableData() {
     if (!currentPrompter()) return;
     MessageRequest r;
-    r.title = runConstants().ProgramTitle;
+    r.title = programTitle();
     r.text = InsufficientVariableDataText();
     r.icon = MsgIcon::Warning;
     r.buttons = MsgButtons::Ok;

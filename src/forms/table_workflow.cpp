@@ -8,10 +8,10 @@
 #include "core/auto_cycler.h"
 #include "core/case_file.h"
 #include "core/clock.h"
+#include "core/compute_flags.h"
 #include "core/current_settings.h"
 #include "core/number_text.h"
 #include "core/program_paths.h"
-#include "core/session_flags.h"
 #include "core/table_output.h"
 #include "forms/form.h"
 #include "forms/table_panel.h"
@@ -109,7 +109,7 @@ void TableWorkflow::runIterationTables() {
     w_.TextS->hide();
     d_.tablesFrame->show();
     autoCycleStep = 0;
-    firstPass = sessionFlags().OutputFilesOn && d_.writesOutputFiles && d_.writesOutputFiles();
+    firstPass = computeFlags().OutputFilesOn && d_.writesOutputFiles && d_.writesOutputFiles();
     // One document page per table page; the page count bounds the loop.
     ImageHolder picture;
     for (int guard = 0; guard <= MaxTableRows / TableRowsPerPage + 1; ++guard) {
@@ -138,7 +138,7 @@ bool TableWorkflow::buildIterationPage() {
     }
     if (pass) {
         if (d_.outputFiles)
-            WriteTableOutputFiles(d_.outputFiles(t.page, currentClock()->now()), sessionFlags().OutputFilesOn,
+            WriteTableOutputFiles(d_.outputFiles(t.page, currentClock()->now()), computeFlags().OutputFilesOn,
                                   programPaths().ProgramFolder);
         firstPass = false;
         autoCycleStep = 1;

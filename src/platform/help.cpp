@@ -6,11 +6,11 @@
 
 #include "core/current_settings.h"
 #include "core/file_lookup.h"
+#include "core/helper_programs.h"
 #include "core/launcher.h"
 #include "core/program_paths.h"
 #include "core/program_services.h"
 #include "core/prompter.h"
-#include "core/run_constants.h"
 
 namespace molvane {
 
@@ -46,7 +46,7 @@ QString NoBrowserText(const QString& url, const QString& browser) {
 void TellWhyNot(const QString& text, MsgIcon icon) {
     if (!currentPrompter()) return;
     MessageRequest box;
-    box.title = runConstants().ProgramTitle;
+    box.title = programTitle();
     box.text = text;
     box.icon = icon;
     currentPrompter()->message(box);
@@ -74,7 +74,7 @@ bool openDocument(const QString& path) {
     const QString folder = QFileInfo(path).absolutePath();
     QDir::setCurrent(folder);
     if (!currentLauncher()) return false;
-    const QString reader = programPaths().PdfReaderPath.trimmed();
+    const QString reader = helperPrograms().PdfReaderPath.trimmed();
     const bool opened = OpenFileWith(reader, path, folder);
     if (!opened) TellWhyNot(NoViewerText(QFileInfo(path).fileName(), reader));
     return opened;
@@ -125,7 +125,7 @@ bool OpenHelpPdf(const QString& name) {
 
 bool OpenUrl(const QString& url) {
     if (!currentLauncher() || url.isEmpty()) return false;
-    const QString browser = programPaths().BrowserPath.trimmed();
+    const QString browser = helperPrograms().BrowserPath.trimmed();
     const bool opened = browser.isEmpty() ? currentLauncher()->openUrl(url)
                                           : currentLauncher()->startDetached(browser, {url}, QString());
     if (!opened) TellWhyNot(NoBrowserText(url, browser));
@@ -134,13 +134,13 @@ bool OpenUrl(const QString& url) {
 
 void OpenOnlineManual(const QString& anchor) {
     const bool metric = currentSettings().on(opt::SpeedMps) || currentSettings().on(opt::SpeedKph);
-    OpenUrl(programPaths().MakerSiteUrl +
+    OpenUrl(helperPrograms().MakerSiteUrl +
             (metric ? QStringLiteral("mInside_Molvane.htm") : QStringLiteral("Inside_Molvane.htm")) + anchor);
     programServices().yieldEvents();
 }
 
 void OpenOnlineHelpPage(const QString& page) {
-    OpenUrl(programPaths().MakerSiteUrl + QStringLiteral("F1Help/") + page);
+    OpenUrl(helperPrograms().MakerSiteUrl + QStringLiteral("F1Help/") + page);
     programServices().yieldEvents();
 }
 
@@ -237,7 +237,7 @@ bool OpenFileWith(const QString& program, const QString& path, const QString& wo
 }
 
 bool OpenInWordProcessor(const QString& path) {
-    return OpenFileWith(programPaths().WordProcessorPath, path, programPaths().ProgramFolder);
+    return OpenFileWith(helperPrograms().WordProcessorPath, path, programPaths().ProgramFolder);
 }
 
 }  // namespace molvane

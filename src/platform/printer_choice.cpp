@@ -16,7 +16,6 @@
 #include "core/number_text.h"
 #include "core/prompter.h"
 #include "core/report_choices.h"
-#include "core/run_constants.h"
 
 namespace molvane {
 
@@ -26,7 +25,7 @@ const QString kCopiesTip = QStringLiteral("Number of Copies to Print - Zero (0) 
 
 void Tell(const QString& text, MsgIcon icon) {
     if (!currentPrompter()) return;
-    currentPrompter()->message({runConstants().ProgramTitle, text, icon, MsgButtons::Ok, 0});
+    currentPrompter()->message({programTitle(), text, icon, MsgButtons::Ok, 0});
 }
 
 }  // namespace

@@ -21,7 +21,6 @@
 #include "core/program_services.h"
 #include "core/prompter.h"
 #include "core/report_choices.h"
-#include "core/run_constants.h"
 #include "platform/help.h"
 #include "platform/printer_choice.h"
 
@@ -35,7 +34,7 @@ constexpr double kDocumentPictureWidth = 640;
 
 void Tell(const QString& text) {
     if (!currentPrompter()) return;
-    currentPrompter()->message({runConstants().ProgramTitle, text, MsgIcon::Warning, MsgButtons::Ok, 0});
+    currentPrompter()->message({programTitle(), text, MsgIcon::Warning, MsgButtons::Ok, 0});
 }
 
 // "The PDF document <path> could not be written (<the system's reason>)".
@@ -114,9 +113,10 @@ bool BeginReportOutput() {
     if (IsDocumentLink(reportChoices().DocLink) || reportChoices().DocLink == QLatin1String("PDF")) return true;
 
     programServices().yieldEvents();
-    const int answer = currentPrompter() ? currentPrompter()->message({runConstants().ProgramTitle, kNoLinkText,
-                                                                       MsgIcon::None, MsgButtons::OkCancel, 0})
-                                         : answer::Cancel;
+    const int answer =
+        currentPrompter()
+            ? currentPrompter()->message({programTitle(), kNoLinkText, MsgIcon::None, MsgButtons::OkCancel, 0})
+            : answer::Cancel;
     if (answer != answer::Ok) return false;
     session.toPrinter = true;
     const int copies = ChoosePrintCopies();
@@ -212,7 +212,7 @@ bool PrintPictureFit(QPainter& painter, const QImage& picture, int /*orientation
 std::unique_ptr<QPrinter> MakeSessionPrinter() {
     auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
     if (!reportChoices().SessionPrinter.isEmpty()) printer->setPrinterName(reportChoices().SessionPrinter);
-    printer->setDocName(runConstants().ProgramTitle + QStringLiteral(" Report"));
+    printer->setDocName(programTitle() + QStringLiteral(" Report"));
     return printer;
 }
 
@@ -235,7 +235,7 @@ bool AddPictureToPdfDocument(const QImage& picture) {
         auto buffer = std::make_unique<QBuffer>();
         buffer->open(QIODevice::WriteOnly);
         auto writer = std::make_unique<QPdfWriter>(buffer.get());
-        writer->setCreator(runConstants().ProgramTitle);
+        writer->setCreator(programTitle());
         auto painter = std::make_unique<QPainter>();
         if (!painter->begin(writer.get())) return fail({});
         session.pdfBuffer_ = std::move(buffer);

@@ -24,7 +24,6 @@
 #include "core/program_context.h"
 #include "core/program_paths.h"
 #include "core/prompter.h"
-#include "core/run_constants.h"
 #include "core/session_flags.h"
 #include "forms/form.h"
 #include "platform/help.h"
@@ -226,7 +225,7 @@ void frmCfgMO::Form_Load() {
             (currentSettings().DecimalPlaces < 1 || sessionFlags().SuppressEvents) ? QByteArray() : ReadConfigBytes(c);
         const ConfigLoadOutcome outcome = ConfigLoad(options_, bytes, c);
         syncControls();
-        if (outcome == ConfigLoadOutcome::Defaults && sessionFlags().SilentConfigSave) {
+        if (outcome == ConfigLoadOutcome::Defaults && ctx().SilentConfigSave) {
             hideWindow();  // a silent save never writes the defaults
             lastWrite_ = SaveResult{};
             lastWrite_.reason = QStringLiteral("the settings in memory were incomplete and were reset to the defaults");
@@ -234,7 +233,7 @@ void frmCfgMO::Form_Load() {
             return;
         }
         Accept();
-        if (sessionFlags().SilentConfigSave) hideWindow();
+        if (ctx().SilentConfigSave) hideWindow();
     });
 }
 
@@ -249,7 +248,7 @@ void frmCfgMO::Form_Resize() {
             SkipNextResize = false;
             return;
         }
-        if (sessionFlags().SilentConfigSave) {
+        if (ctx().SilentConfigSave) {
             QWidget* f = frame();
             f->hide();
             f->setWindowState(f->windowState() | Qt::WindowMinimized);
@@ -295,12 +294,11 @@ void frmCfgMO::Accept() {
         lastWrite_ = written;
         // A silent save has nobody to tell; an Accept the user sees says why the
         // settings could not be kept (the old file stays as it was).
-        if (!written.ok && !sessionFlags().SilentConfigSave && currentPrompter())
-            currentPrompter()->message(
-                {runConstants().ProgramTitle, written.message, MsgIcon::Error, MsgButtons::Ok, 0});
-        if (sessionFlags().SilentConfigSave) SkipNextResize = true;
+        if (!written.ok && !ctx().SilentConfigSave && currentPrompter())
+            currentPrompter()->message({programTitle(), written.message, MsgIcon::Error, MsgButtons::Ok, 0});
+        if (ctx().SilentConfigSave) SkipNextResize = true;
         hideWindow();
-        if (!sessionFlags().SilentConfigSave &&
+        if (!ctx().SilentConfigSave &&
             (before.CfgOpt != currentSettings().CfgOpt || before.DecimalPlaces != currentSettings().DecimalPlaces))
             RefreshOpenWindows();
     });
@@ -351,8 +349,8 @@ void frmCfgMO::Command1_Click(int index) {
         RunQuietly([] {
             const SaveResult written = WriteDesktopEntry();
             if (!written && currentPrompter())
-                currentPrompter()->message({runConstants().ProgramTitle, DesktopEntryNotWrittenMessage(written),
-                                            MsgIcon::Error, MsgButtons::Ok, 0});
+                currentPrompter()->message(
+                    {programTitle(), DesktopEntryNotWrittenMessage(written), MsgIcon::Error, MsgButtons::Ok, 0});
         });
     }
 }
@@ -410,7 +408,7 @@ frmCfgMO* ShowConfiguration(QWidget* parent) {
 }
 
 SaveResult SilentConfigSave(bool suppressEvents) {
-    sessionFlags().SilentConfigSave = true;
+    ctx().SilentConfigSave = true;
     if (suppressEvents) sessionFlags().SuppressEvents = true;
     SaveResult written;
     if (frmCfgMO* w = frmCfgMO::instance()) {
@@ -423,7 +421,7 @@ SaveResult SilentConfigSave(bool suppressEvents) {
     }
     // The window is not shown: the display that would have consumed this is skipped.
     if (frmCfgMO* w = frmCfgMO::instance()) w->SkipNextResize = false;
-    sessionFlags().SilentConfigSave = false;
+    ctx().SilentConfigSave = false;
     if (suppressEvents) sessionFlags().SuppressEvents = false;
     return written;
 }

@@ -4,10 +4,9 @@
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QMenuBar>
 
+#include "core/helper_programs.h"
 #include "core/module_registry.h"
-#include "core/program_paths.h"
 #include "core/prompter.h"
-#include "core/run_constants.h"
 #include "platform/help.h"
 #include "platform/report_forms.h"
 #include "shell/fkeys_window.h"
@@ -18,12 +17,12 @@
 namespace molvane {
 
 QString MakerPage(const QString& page) {
-    QString base = programPaths().MakerSiteUrl;
+    QString base = helperPrograms().MakerSiteUrl;
     if (!base.endsWith(QLatin1Char('/'))) base += QLatin1Char('/');
     return base + page;
 }
 
-QString MakerHost() { return QUrl(programPaths().MakerSiteUrl).host(); }
+QString MakerHost() { return QUrl(helperPrograms().MakerSiteUrl).host(); }
 
 QString MakerDomain() {
     QString host = MakerHost();
@@ -147,7 +146,7 @@ void mnuEmail_Click() {
 void UpgradeDownload(const std::function<void()>& endProgram) {
     if (currentPrompter()) {
         MessageRequest box;
-        box.title = runConstants().ProgramTitle + QStringLiteral(" Upgrade");
+        box.title = programTitle() + QStringLiteral(" Upgrade");
         box.text = QStringLiteral(
             "The upgrade's download page opens in your browser. Install the upgrade once "
             "this program has ended.");

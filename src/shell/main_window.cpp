@@ -17,6 +17,7 @@
 
 #include "core/clock.h"
 #include "core/colour.h"
+#include "core/compute_flags.h"
 #include "core/current_settings.h"
 #include "core/graphics_palette.h"
 #include "core/handover_flags.h"
@@ -111,7 +112,7 @@ void CaptureArea::showScaled() {
 frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
     g_mainWindow = this;
     setObjectName(QStringLiteral("frmMain"));
-    setWindowTitle(runConstants().ProgramTitle);
+    setWindowTitle(programTitle());
     mdi_ = new QMdiArea(this);
     mdi_->setObjectName(QStringLiteral("MDIClient"));
     setCentralWidget(mdi_);
@@ -211,7 +212,7 @@ QLabel* frmMain::InfoLabel(int n) const { return n >= 1 && n <= 15 ? infoLabels_
 void frmMain::MDIForm_Load() {
     ++passes_;
     handoverFlags().AutoSaveOn = true;
-    const bool second = sessionFlags().SecondPass;
+    const bool second = ctx().SecondPass;
     if (!second) {
         firstPassHead();
         if (ending_) return;  // a fatal end: nothing of the settings is read or written
@@ -234,8 +235,7 @@ void frmMain::firstPassHead() {
 
     const QSize screen = screenSize ? screenSize() : QSize(1024, 768);
     if (!ScreenSizeAcceptable(screen)) {
-        Message(runConstants().ProgramTitle, ScreenSizeMessage(runConstants().ProgramTitle, screen),
-                MsgIcon::Information);
+        Message(programTitle(), ScreenSizeMessage(programTitle(), screen), MsgIcon::Information);
         QApplication::restoreOverrideCursor();
         EndProgram();
         return;
@@ -244,7 +244,7 @@ void frmMain::firstPassHead() {
     const COpSysInfo os;
     runConstants().OsVersionText = os.OsVersionText();
     runConstants().OsMajorVersion = os.OsMajorVersion();
-    const QString warning = OsWarningMessage(runConstants().ProgramTitle, os.Platform());
+    const QString warning = OsWarningMessage(programTitle(), os.Platform());
     if (!warning.isEmpty()) Message(QStringLiteral("Operating System Warning"), warning, MsgIcon::Information);
 
     for (int i = 1; i <= 4; ++i) panels_[i]->show();
@@ -266,24 +266,24 @@ void frmMain::sharedTail(bool second) {
     ProgramContext& c = ctx();
     if (!programPaths().ProgramFolder.isEmpty()) QDir::setCurrent(programPaths().ProgramFolder);
     if (!second) {
-        setWindowTitle(runConstants().ProgramTitle);
+        setWindowTitle(programTitle());
         ShowSmacItem(menuBar());
     }
-    if (second && !sessionFlags().OnlineCheckDone && !versionCheckStarted_) {
+    if (second && !ctx().OnlineCheckDone && !versionCheckStarted_) {
         versionCheckStarted_ = true;
         if (hooks.startVersionCheck) {
             QPointer<frmMain> self(this);
             hooks.startVersionCheck([self] {
-                if (self) sessionFlags().OnlineCheckDone = true;
+                if (self) ctx().OnlineCheckDone = true;
             });
         } else {
-            sessionFlags().OnlineCheckDone = true;
+            ctx().OnlineCheckDone = true;
         }
     }
     if (!programPaths().ProgramFolder.isEmpty()) QDir::setCurrent(programPaths().ProgramFolder);
     settingsStep(second);
     Timer1->start();
-    sessionFlags().OutputFilesOn = true;
+    computeFlags().OutputFilesOn = true;
     EnableStartMenus(menuBar());
     if (second) openCommandLineFile();
     currentSettings().CfgOpt[0] = currentSettings().DecimalPlaces;
@@ -320,7 +320,7 @@ void frmMain::settingsStep(bool second) {
             mnuViewStatusBar->setChecked(false);
         }
     }
-    if (out.repairNeeded) Message(runConstants().ProgramTitle, ConsistencyMessage(), MsgIcon::Information);
+    if (out.repairNeeded) Message(programTitle(), ConsistencyMessage(), MsgIcon::Information);
     tellSettingsSetAside(out.keptAs);
     if (out.repairNeeded) {
         if (hooks.resetDefaults)
@@ -334,14 +334,14 @@ void frmMain::tellSettingsSetAside(const QString& keptAs) {
     // Said once a start, before the Configuration window asks for new settings.
     if (keptAs.isEmpty() || settingsAsideTold_) return;
     settingsAsideTold_ = true;
-    Message(runConstants().ProgramTitle, SettingsSetAsideMessage(keptAs), MsgIcon::Information);
+    Message(programTitle(), SettingsSetAsideMessage(keptAs), MsgIcon::Information);
 }
 
 void frmMain::openCommandLineFile() {
-    if (sessionFlags().CommandLineFile.isEmpty()) return;
+    if (ctx().CommandLineFile.isEmpty()) return;
     handoverFlags().SavedAutoLoad = handoverFlags().AutoLoadOn;
     handoverFlags().AutoLoadOn = false;
-    const QFileInfo file(QDir(programPaths().ProgramFolder).absoluteFilePath(sessionFlags().CommandLineFile));
+    const QFileInfo file(QDir(programPaths().ProgramFolder).absoluteFilePath(ctx().CommandLineFile));
     if (file.isFile() && file.size() > 0) {
         if (hooks.routeCaseFile) hooks.routeCaseFile(file.absoluteFilePath());
     } else {
@@ -374,8 +374,8 @@ void frmMain::Timer1_Timer() {
         case MailboxAction::None:
             break;
     }
-    if (!sessionFlags().SecondPass) {
-        sessionFlags().SecondPass = true;
+    if (!ctx().SecondPass) {
+        ctx().SecondPass = true;
         MDIForm_Load();
     }
     const StatusTickTexts t = StatusTick(clockState, Now());
@@ -411,19 +411,19 @@ void frmMain::StatusBar_PanelClick(int panel) {
 // ---- View toggles -----------------------------------------------------------------------
 
 SaveResult frmMain::SaveSettingsSilently() {
-    sessionFlags().SilentConfigSave = true;
+    ctx().SilentConfigSave = true;
     sessionFlags().SuppressEvents = true;
     SaveResult written;
     written.ok = true;
     if (hooks.silentConfigSave) written = hooks.silentConfigSave();
-    sessionFlags().SilentConfigSave = false;
+    ctx().SilentConfigSave = false;
     sessionFlags().SuppressEvents = false;
     return written;
 }
 
 void frmMain::KeepSettings(const QString& change) {
     const SaveResult written = SaveSettingsSilently();
-    if (!written) Message(runConstants().ProgramTitle, SettingNotKeptMessage(change, written), MsgIcon::Warning);
+    if (!written) Message(programTitle(), SettingNotKeptMessage(change, written), MsgIcon::Warning);
 }
 
 void frmMain::toggleBar(QAction* item, QWidget* bar, bool& hiddenFlag, int twips) {
@@ -467,13 +467,12 @@ void frmMain::MDIForm_Unload(int& cancel) {
     if (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
     programServices().yieldEvents();
     const bool endRequest = endRequested_;
-    if (endRequest || sessionFlags().OnlineCheckDone) {
+    if (endRequest || ctx().OnlineCheckDone) {
         programServices().yieldEvents();
         SetChildWindowState(child_state::Close);
         if (!endRequest) {
             const int a = currentPrompter()
-                              ? currentPrompter()->message({runConstants().ProgramTitle,
-                                                            ExitConfirmationText(runConstants().ProgramTitle, Now()),
+                              ? currentPrompter()->message({programTitle(), ExitConfirmationText(programTitle(), Now()),
                                                             MsgIcon::None, MsgButtons::OkCancel, answer::Ok})
                               : answer::Ok;
             cancel = a == answer::Ok ? 0 : 1;
@@ -497,11 +496,9 @@ void frmMain::MDIForm_Unload(int& cancel) {
 }
 
 void frmMain::AskTerminateNow() {
-    const int a =
-        currentPrompter()
-            ? currentPrompter()->message({runConstants().ProgramTitle, TerminateNowText(runConstants().ProgramTitle),
-                                          MsgIcon::None, MsgButtons::YesNo, answer::No})
-            : answer::No;
+    const int a = currentPrompter() ? currentPrompter()->message({programTitle(), TerminateNowText(programTitle()),
+                                                                  MsgIcon::None, MsgButtons::YesNo, answer::No})
+                                    : answer::No;
     if (a == answer::Yes) EndProgram();
 }
 

@@ -115,7 +115,7 @@ public:
     HelpTopic helpInForce() const { return helpInForce_; }
 
     // ---- Start-up ---------------------------------------------------------------------
-    // The load handler: the first pass while sessionFlags().SecondPass is False, else the second.
+    // The load handler: the first pass while ctx().SecondPass is False, else the second.
     void MDIForm_Load();
     int passesRun() const { return passes_; }
 

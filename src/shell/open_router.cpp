@@ -8,11 +8,11 @@
 #include "core/file_chooser.h"
 #include "core/file_lookup.h"
 #include "core/handover_flags.h"
+#include "core/helper_programs.h"
 #include "core/launcher.h"
 #include "core/program_paths.h"
 #include "core/program_services.h"
 #include "core/prompter.h"
-#include "core/run_constants.h"
 #include "platform/help.h"
 #include "shell/module_catalog.h"
 #include "shell/module_opening.h"
@@ -22,7 +22,7 @@ namespace molvane {
 void ShowUnableToFindFile() {
     if (!currentPrompter()) return;
     MessageRequest box;
-    box.title = runConstants().ProgramTitle;
+    box.title = programTitle();
     box.text = QString::fromLatin1(UnableToFindFileMessage);
     box.icon = MsgIcon::Error;
     currentPrompter()->message(box);
@@ -78,7 +78,7 @@ bool RouteCaseFile(const QString& path, ModuleOpening& op) {
 void OpenCaseFiles(ModuleOpening& op) {
     const QString title =
         op.OpenMultipleFiles ? QStringLiteral("Open Multiple Files") : QStringLiteral("Open Single File");
-    const QString filter = CaseFileFilter(runConstants().ProgramTitle);
+    const QString filter = CaseFileFilter(programTitle());
     for (int round = 0; round < kMaxMultipleFiles; ++round) {
         const QString path = chooseFile(title, filter, QDir::currentPath());
         if (path.isEmpty()) {
@@ -107,7 +107,7 @@ void mnuLoadMultiple_Click(ModuleOpening& op) {
 // ---- Viewers ------------------------------------------------------------------------------
 
 std::vector<OutputViewer> OutputViewers() {
-    const QString title = runConstants().ProgramTitle;
+    const QString title = programTitle();
     return {
         {"AnimaeX", "Animation (Movie) Files", "Animation Video Files", title + QStringLiteral(" Animation files"),
          "*.mpg;*.mpeg;*.avi;*.wmv", true, false},
@@ -137,7 +137,7 @@ void RunOutputViewer(const OutputViewer& viewer) {
             // The file goes as one argument, by its full path, so a name with blanks
             // stays one word and no folder the dialog left behind is relied on.
             const QString program =
-                (viewer.mediaPlayer ? programPaths().MediaPlayerPath : programPaths().WordProcessorPath).trimmed();
+                (viewer.mediaPlayer ? helperPrograms().MediaPlayerPath : helperPrograms().WordProcessorPath).trimmed();
             const bool none = program.isEmpty() || program.compare(QLatin1String("None"), Qt::CaseInsensitive) == 0;
             if (!none && currentLauncher()) {
                 const QFileInfo file(path);
@@ -170,7 +170,7 @@ void mnuAllFiles_Click() {
     programServices().yieldEvents();
     const QString path =
         chooseFile(QStringLiteral("[All][F1] Key (Help).PDF Files"),
-                   QStringLiteral("All ") + runConstants().ProgramTitle + QStringLiteral(" .pdf files|*.pdf"), manual);
+                   QStringLiteral("All ") + programTitle() + QStringLiteral(" .pdf files|*.pdf"), manual);
     if (path.isEmpty()) {
         QDir::setCurrent(home);
         return;

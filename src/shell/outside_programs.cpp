@@ -6,10 +6,11 @@
 #include <QtWidgets/QMenu>
 
 #include "core/file_lookup.h"
+#include "core/helper_programs.h"
 #include "core/launcher.h"
 #include "core/program_paths.h"
 #include "core/prompter.h"
-#include "core/run_constants.h"
+#include "core/vehicle_programs.h"
 #include "platform/help.h"
 #include "shell/help_menus.h"
 #include "shell/module_menu.h"
@@ -52,7 +53,7 @@ VehicleProgramsFound ScanVehiclePrograms(const QString& folder) {
 }
 
 void SetupOutsideProgramTools(OutsidePrograms& programs, QObject* menuRoot) {
-    const VehicleProgramsFound f = ScanVehiclePrograms(programPaths().VehicleProgramsFolder);
+    const VehicleProgramsFound f = ScanVehiclePrograms(vehiclePrograms().VehicleProgramsFolder);
     programs.found = f;
     if (f.zezoVadur) programs.ZezoVadurInstalled = true;
     if (!f.stifCalcSubfolder.isEmpty()) programs.StifCalcSubfolder = f.stifCalcSubfolder;
@@ -68,7 +69,7 @@ void SetupOutsideProgramTools(OutsidePrograms& programs, QObject* menuRoot) {
 }
 
 bool RunOutsideProgram(OutsidePrograms& programs, const QString& name) {
-    const QString folder = programPaths().VehicleProgramsFolder;
+    const QString folder = vehiclePrograms().VehicleProgramsFolder;
     programs.ZezoVadurProgram = name;
     if (folder.trimmed().isEmpty()) return false;
     QString dir = folder;
@@ -82,7 +83,7 @@ bool RunOutsideProgram(OutsidePrograms& programs, const QString& name) {
 }
 
 bool mnuVspecs4n6AS_Click(OutsidePrograms& programs) {
-    const QString folder = programPaths().VehicleProgramsFolder;
+    const QString folder = vehiclePrograms().VehicleProgramsFolder;
     QString name = QStringLiteral("autostat");
     if (present(folder, QStringLiteral("zezovadur.exe"))) {
         name = QStringLiteral("zezovadur");
@@ -159,13 +160,13 @@ bool startTool(ToolProgram tool, const QString& program) {
 }  // namespace
 
 bool mnuToolsCalc_Click() { return startTool(ToolProgram::Calculator, FindCalculator()); }
-bool mnuToolsCAD_Click() { return startTool(ToolProgram::Drawing, programPaths().PaintProgramPath); }
-bool mnuToolsWP_Click() { return startTool(ToolProgram::WordProcessor, programPaths().WordProcessorPath); }
+bool mnuToolsCAD_Click() { return startTool(ToolProgram::Drawing, helperPrograms().PaintProgramPath); }
+bool mnuToolsWP_Click() { return startTool(ToolProgram::WordProcessor, helperPrograms().WordProcessorPath); }
 
 void StartWinSpecs() {
     if (!currentPrompter()) return;
     MessageRequest ask;
-    ask.title = runConstants().ProgramTitle;
+    ask.title = programTitle();
     ask.text = QStringLiteral("Would you like to check for the latest Canadian Vehicle Specs upgrade?");
     ask.icon = MsgIcon::Information;
     ask.buttons = MsgButtons::YesNo;

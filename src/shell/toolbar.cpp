@@ -176,7 +176,7 @@ namespace {
 void Yield() { programServices().yieldEvents(); }
 
 void Warn(const QString& text, MsgIcon icon) {
-    if (auto& p = currentPrompter()) p->message({runConstants().ProgramTitle, text, icon, MsgButtons::Ok, 0});
+    if (auto& p = currentPrompter()) p->message({programTitle(), text, icon, MsgButtons::Ok, 0});
 }
 
 QDateTime Now() { return currentClock() ? currentClock()->now() : QDateTime::currentDateTime(); }
@@ -427,7 +427,7 @@ void frmMain::PrintCapturedImage() {
     if (capture_->holdsPicture()) {
         const int a =
             currentPrompter()
-                ? currentPrompter()->message({runConstants().ProgramTitle,
+                ? currentPrompter()->message({programTitle(),
                                               QStringLiteral("A Captured Image exists.  Print the previously Captured "
                                                              "Image?\r\rNote:  No = Clear Captured Image and Exit"),
                                               MsgIcon::Question, MsgButtons::YesNo, answer::No})
@@ -465,7 +465,7 @@ void frmMain::PrintCapturedImage() {
 void frmMain::openLinkHeader(const QString& link) {
     reportChoices().DocLink = link;
     const QDateTime now = Now();
-    const QString header = runConstants().ProgramTitle + QStringLiteral(" - User: ") + runConstants().UserName +
+    const QString header = programTitle() + QStringLiteral(" - User: ") + runConstants().UserName +
                            QStringLiteral("\n") + now.time().toString(QStringLiteral("HH:mm:ss")) +
                            QStringLiteral("  ") + now.date().toString(QStringLiteral("MM-dd-yyyy"));
     AppendToReportDocument(QImage(), header);
@@ -515,7 +515,7 @@ void frmMain::AddImageToDocument() {
 
 void frmMain::AskSistersAndClones() {
     const int a = currentPrompter()
-                      ? currentPrompter()->message({runConstants().ProgramTitle,
+                      ? currentPrompter()->message({programTitle(),
                                                     QStringLiteral("Would you like to check for the latest Sisters & "
                                                                    "Clones Upgrade?"),
                                                     MsgIcon::Information, MsgButtons::YesNo, answer::No})

@@ -1,12 +1,11 @@
 #include "shell/version_check.h"
 
 #include "core/handler_failure.h"
+#include "core/helper_programs.h"
 #include "core/number_text.h"
 #include "core/program_context.h"
-#include "core/program_paths.h"
 #include "core/prompter.h"
 #include "core/run_constants.h"
-#include "core/session_flags.h"
 #include "platform/help.h"
 #include "platform/web_fetch.h"
 #include "shell/config_window.h"
@@ -112,7 +111,7 @@ void VersionCheck::start(std::function<void()> done) {
     newsOutcome_ = NewsOutcome::NotRun;
     sitesTried_ = 0;
     lastUrl_.clear();
-    const QString maker = SiteBase(programPaths().MakerSiteUrl);
+    const QString maker = SiteBase(helperPrograms().MakerSiteUrl);
     if (versionPages.isEmpty()) versionPages = VersionPages(maker, QString::fromLatin1(MakerMirrorUrl));
     if (newsPage.isEmpty()) newsPage = maker + QStringLiteral("moplusmsg.html");
     if (downloadPage.isEmpty()) downloadPage = maker + QStringLiteral("download.html");
@@ -159,9 +158,8 @@ void VersionCheck::decideVersion(const QString& pageDate) {
             versionOutcome_ = VersionOutcome::NotNewer;
         } else {
             MessageRequest q;
-            q.title = runConstants().ProgramTitle + QStringLiteral(" Upgrade");
-            q.text = UpgradeQuestion(runConstants().BuildDate, runConstants().ProgramTitle, pageDate,
-                                     programPaths().MakerSiteUrl);
+            q.title = programTitle() + QStringLiteral(" Upgrade");
+            q.text = UpgradeQuestion(runConstants().BuildDate, programTitle(), pageDate, helperPrograms().MakerSiteUrl);
             q.icon = MsgIcon::Information;
             q.buttons = MsgButtons::YesNo;
             const int a = currentPrompter() ? currentPrompter()->message(q) : answer::No;
@@ -202,7 +200,7 @@ void VersionCheck::newsPageArrived(const WebFetchResult& r) {
             newsOutcome_ = NewsOutcome::NoMessage;
         } else {
             MessageRequest q;
-            q.title = runConstants().ProgramTitle + QStringLiteral(" Message");
+            q.title = programTitle() + QStringLiteral(" Message");
             q.text = NewsQuestion(m.text);
             q.icon = MsgIcon::Information;
             q.buttons = MsgButtons::YesNo;
@@ -225,7 +223,7 @@ void VersionCheck::newsPageArrived(const WebFetchResult& r) {
 }
 
 void VersionCheck::finish() {
-    sessionFlags().OnlineCheckDone = true;
+    ctx().OnlineCheckDone = true;
     running_ = false;
     auto done = std::move(done_);
     done_ = nullptr;

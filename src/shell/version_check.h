@@ -68,7 +68,7 @@ public:
     explicit VersionCheck(QObject* parent = nullptr);
     ~VersionCheck() override;
 
-    // Addresses (defaults from programPaths().MakerSiteUrl when the check starts, if empty).
+    // Addresses (defaults from helperPrograms().MakerSiteUrl when the check starts, if empty).
     QStringList versionPages;
     QString newsPage;      // "moplusmsg.html" on the maker's host
     QString downloadPage;  // opened when the user accepts the upgrade

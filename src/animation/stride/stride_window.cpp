@@ -7,11 +7,11 @@
 #include <cmath>
 
 #include "animation/stride/stride_file.h"
+#include "core/adf_request.h"
 #include "core/anim_state.h"
 #include "core/case_file.h"
 #include "core/clock.h"
 #include "core/current_settings.h"
-#include "core/handover_flags.h"
 #include "core/number_format.h"
 #include "core/number_text.h"
 #include "core/units.h"
@@ -319,7 +319,7 @@ void frmTDZSTRIDE::build() {
         connect(Option7(n), &QPushButton::clicked, this, [this, n] {
             // Marked while its factor is asked for; unmarked when the request ends.
             requestDragFactor(n);
-            Option7(n)->setChecked(handoverFlags().AdfTargetIndex == n);
+            Option7(n)->setChecked(adfRequest().AdfTargetIndex == n);
         });
     }
 
@@ -771,7 +771,7 @@ void frmTDZSTRIDE::StopAndReturn() {
     Command1(StartButton)->setEnabled(true);
     ShowInputPanels();
     // A factor pick-up asked for before the run is no longer marked.
-    if (const int n = handoverFlags().AdfTargetIndex; n > 0 && Option7(n)) Option7(n)->setChecked(false);
+    if (const int n = adfRequest().AdfTargetIndex; n > 0 && Option7(n)) Option7(n)->setChecked(false);
 }
 
 void frmTDZSTRIDE::ShowInputPanels() {

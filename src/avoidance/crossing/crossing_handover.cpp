@@ -3,7 +3,6 @@
 #include "animation/stride/stride_file.h"
 #include "core/handover.h"
 #include "core/prompter.h"
-#include "core/run_constants.h"
 
 namespace molvane::caa {
 
@@ -17,7 +16,7 @@ bool Hand(const char* receiverTag, const QString& file, std::function<void(CaseW
     const HandOverResult res = HandOver(req);
     if (!res.written) {
         if (currentPrompter())
-            currentPrompter()->message({runConstants().ProgramTitle, res.message, MsgIcon::Warning, MsgButtons::Ok, 0});
+            currentPrompter()->message({programTitle(), res.message, MsgIcon::Warning, MsgButtons::Ok, 0});
         return false;
     }
     return true;

@@ -13,6 +13,7 @@
 #include "avoidance/crossing/crossing_file.h"
 #include "avoidance/crossing/crossing_handover.h"
 #include "core/colour.h"
+#include "core/compute_flags.h"
 #include "core/current_settings.h"
 #include "core/graphics_palette.h"
 #include "core/module_registry.h"
@@ -313,7 +314,7 @@ void frmTDCAA::Option_Click(int u, std::int16_t motion) {
     if (u < 1 || u > UnitCount) return;
     Case.unit[std::size_t(u - 1)].motion = motion;
     ResetDisplay();
-    if (sessionFlags().ComputeReady) refresh();
+    if (computeFlags().ComputeReady) refresh();
     Label_Click(FactorInput(u));
 }
 
@@ -352,10 +353,10 @@ void frmTDCAA::Form_Resize() {
     DisplayMode = 0;
     Frame(HintPanel)->show();
     if (sessionFlags().SuppressEvents) return;
-    sessionFlags().ComputeReady = false;
+    computeFlags().ComputeReady = false;
     SetInputCaptions();
     showInputsInUnits();
-    sessionFlags().ComputeReady = true;
+    computeFlags().ComputeReady = true;
     endRedisplay(FirstUnitInput);
     // A factor handed back for this window is entered.
     ManeuverWindow::Form_Activate();
@@ -644,9 +645,9 @@ void frmTDCAA::readCase(CaseReader& reader) {
         const std::int16_t motion = Case.unit[std::size_t(u - 1)].motion;
         ControlArray<QRadioButton>* options[MotionCodes] = {&Option1, &Option2, &Option3};
         if (motion >= MotionDeceleration && motion <= MotionCodes) {
-            sessionFlags().ComputeReady = false;
+            computeFlags().ComputeReady = false;
             (*options[motion - 1])(u)->setChecked(true);
-            sessionFlags().ComputeReady = true;
+            computeFlags().ComputeReady = true;
         }
         Case.unit[std::size_t(u - 1)].motion = motion;
     }

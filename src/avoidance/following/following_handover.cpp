@@ -3,7 +3,6 @@
 #include "core/handover.h"
 #include "core/handover_flags.h"
 #include "core/prompter.h"
-#include "core/run_constants.h"
 #include "core/session_flags.h"
 
 namespace molvane::caf {
@@ -30,7 +29,7 @@ bool Hand(const char* receiverTag, const char* file, bool HandoverFlags::*flag,
     handoverFlags().*flag = false;
     if (!res.written) {
         if (currentPrompter())
-            currentPrompter()->message({runConstants().ProgramTitle, res.message, MsgIcon::Warning, MsgButtons::Ok, 0});
+            currentPrompter()->message({programTitle(), res.message, MsgIcon::Warning, MsgButtons::Ok, 0});
         return false;
     }
     sessionFlags().PictureRefreshHold = true;

@@ -14,6 +14,7 @@
 #include "avoidance/following/following_graph.h"
 #include "avoidance/following/following_handover.h"
 #include "core/case_file.h"
+#include "core/compute_flags.h"
 #include "core/current_settings.h"
 #include "core/graphics_palette.h"
 #include "core/module_registry.h"
@@ -647,7 +648,7 @@ void frmTDcaF::Command_Click(int index) {
                 return;
             }
             table = t;
-            WriteFollowingOutputFiles(table, sessionFlags().OutputFilesOn, programPaths().ProgramFolder);
+            WriteFollowingOutputFiles(table, computeFlags().OutputFilesOn, programPaths().ProgramFolder);
             if (Check1->isChecked()) {
                 const bool goOn = BeginReportOutput();
                 activateWindow();

@@ -9,9 +9,9 @@
 
 #include "avoidance/passing/passing_diagram.h"
 #include "avoidance/passing/passing_file.h"
+#include "core/compute_flags.h"
 #include "core/current_settings.h"
 #include "core/module_registry.h"
-#include "core/session_flags.h"
 #include "core/shown_formats.h"
 #include "forms/form_builder.h"
 #include "forms/module_window.h"
@@ -279,7 +279,7 @@ void frmTDPsm::showModelCaption() {
 void frmTDPsm::Option2_Click(int index) {
     Case.model = index == ParabolaOption ? TurnModel::Parabola : TurnModel::Circle;
     showModelCaption();
-    if (sessionFlags().ComputeReady) recompute();
+    if (computeFlags().ComputeReady) recompute();
 }
 
 void frmTDPsm::drawDiagram(Surface& s, const GraphColours& palette) {

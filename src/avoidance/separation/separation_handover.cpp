@@ -3,7 +3,6 @@
 #include "animation/stride/stride_file.h"
 #include "core/handover.h"
 #include "core/prompter.h"
-#include "core/run_constants.h"
 
 namespace molvane::msd {
 
@@ -21,7 +20,7 @@ bool Hand(const QString& receiverTag, const QString& file, std::function<void(Ca
     const HandOverResult res = HandOver(req);
     if (res.written) return true;
     if (currentPrompter())
-        currentPrompter()->message({runConstants().ProgramTitle, res.message, MsgIcon::Warning, MsgButtons::Ok, 0});
+        currentPrompter()->message({programTitle(), res.message, MsgIcon::Warning, MsgButtons::Ok, 0});
     return false;
 }
 

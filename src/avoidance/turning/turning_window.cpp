@@ -18,14 +18,13 @@
 #include "avoidance/turning/turning_uncertainty.h"
 #include "core/auto_cycler.h"
 #include "core/case_file.h"
+#include "core/compute_flags.h"
 #include "core/current_settings.h"
 #include "core/iteration_table.h"
 #include "core/module_registry.h"
 #include "core/number_format.h"
 #include "core/number_text.h"
 #include "core/prompter.h"
-#include "core/run_constants.h"
-#include "core/session_flags.h"
 #include "core/shown_formats.h"
 #include "core/units.h"
 #include "forms/autofill_question.h"
@@ -466,7 +465,7 @@ void frmTDCam::inputChanged(int index, const QString& text, double) {
 }
 
 void frmTDCam::ApplyInputChange() {
-    if (!sessionFlags().ComputeReady) return;
+    if (!computeFlags().ComputeReady) return;
     recompute();
 }
 
@@ -480,10 +479,10 @@ SolveStatus frmTDCam::solve() {
     const int edited = editLabelIndex();
     if (xGiven && (edited == DistanceXInput || edited == SpeedInput)) {
         // Distance (X) gives the speed: the typed speed goes.
-        const bool ready = sessionFlags().ComputeReady;
-        sessionFlags().ComputeReady = false;
+        const bool ready = computeFlags().ComputeReady;
+        computeFlags().ComputeReady = false;
         setBound(SpeedInput, Quantity());
-        sessionFlags().ComputeReady = ready;
+        computeFlags().ComputeReady = ready;
     }
 
     // Which of the two gives the approach: the menu follows it.
@@ -620,7 +619,7 @@ bool frmTDCam::RangeHandOver() {
         rmc::HandOverRange(RangeHandOverFileName(), TurnawayRangeHandOver(comparison->turnDistancesShown));
     if (!r.message.isEmpty()) {
         if (currentPrompter())
-            currentPrompter()->message({runConstants().ProgramTitle, r.message, MsgIcon::Error, MsgButtons::Ok, 0});
+            currentPrompter()->message({programTitle(), r.message, MsgIcon::Error, MsgButtons::Ok, 0});
     }
     return r.message.isEmpty();
 }

@@ -19,7 +19,6 @@
 #include "core/number_format.h"
 #include "core/program_paths.h"
 #include "core/prompter.h"
-#include "core/run_constants.h"
 #include "core/session_flags.h"
 #include "forms/module_window.h"
 #include "forms/number_pad.h"
@@ -215,7 +214,7 @@ void frmConvert::Command1_Click() {
     // The program by its path, with no arguments: nothing is looked up by name or
     // passed through a shell.
     if (!currentLauncher()->startDetached(program, {}, programPaths().ProgramFolder)) {
-        currentPrompter()->message({runConstants().ProgramTitle,
+        currentPrompter()->message({programTitle(),
                                     QStringLiteral("The calculator \"%1\" could not be started.").arg(program),
                                     MsgIcon::Warning, MsgButtons::Ok, 0});
     }

@@ -26,7 +26,6 @@
 #include "core/module_registry.h"
 #include "core/program_paths.h"
 #include "core/prompter.h"
-#include "core/run_constants.h"
 #include "core/session_flags.h"
 #include "core/settings.h"
 #include "forms/freehand_marking.h"
@@ -297,7 +296,7 @@ bool frmDrawPad::Form_KeyDown(int keyCode, int shift) {
 }
 
 void frmDrawPad::tell(const QString& text) {
-    currentPrompter()->message({runConstants().ProgramTitle, text, MsgIcon::Warning, MsgButtons::Ok, 0});
+    currentPrompter()->message({programTitle(), text, MsgIcon::Warning, MsgButtons::Ok, 0});
 }
 
 // ---- Choices --------------------------------------------------------------------------------

@@ -16,15 +16,16 @@
 #include "calculators/photogrammetry/photogrammetry_file.h"
 #include "core/case_file.h"
 #include "core/colour.h"
+#include "core/compute_flags.h"
 #include "core/current_settings.h"
 #include "core/graph_scheme.h"
 #include "core/graphics_palette.h"
+#include "core/helper_programs.h"
 #include "core/launcher.h"
 #include "core/module_registry.h"
 #include "core/number_text.h"
 #include "core/program_paths.h"
 #include "core/prompter.h"
-#include "core/run_constants.h"
 #include "core/session_flags.h"
 #include "forms/calculator_picture.h"
 #include "forms/freehand_marking.h"
@@ -418,7 +419,7 @@ void frmPhoto::Label_Click(int i) {
         setBound(PhotoX, Quantity()), setBound(PhotoY, Quantity());
     }
     Form::Label_Click(i);
-    if (i >= PhotoX && i <= DiagramY && sessionFlags().ComputeReady) recompute();
+    if (i >= PhotoX && i <= DiagramY && computeFlags().ComputeReady) recompute();
 }
 
 KeyWalk frmPhoto::keyWalk() const {
@@ -516,13 +517,12 @@ bool frmPhoto::WritePgxFile(const QString& path) {
 // ---- Commands ----------------------------------------------------------------------------------
 
 bool frmPhoto::confirm(const QString& text) {
-    return currentPrompter()->message({runConstants().ProgramTitle, text, MsgIcon::Warning, MsgButtons::OkCancel, 0}) ==
-           answer::Ok;
+    return currentPrompter()->message({programTitle(), text, MsgIcon::Warning, MsgButtons::OkCancel, 0}) == answer::Ok;
 }
 
 void frmPhoto::tell(const QString& text, bool warning) {
     currentPrompter()->message(
-        {runConstants().ProgramTitle, text, warning ? MsgIcon::Warning : MsgIcon::Information, MsgButtons::Ok, 0});
+        {programTitle(), text, warning ? MsgIcon::Warning : MsgIcon::Information, MsgButtons::Ok, 0});
 }
 
 void frmPhoto::showToggle(int index, bool on, const QString& word) {
@@ -625,7 +625,7 @@ void frmPhoto::AddImage(int which) {
 }
 
 void frmPhoto::ModifyImages() {
-    const QString program = programPaths().PaintProgramPath;
+    const QString program = helperPrograms().PaintProgramPath;
     const QFileInfo info(program);
     if (program.trimmed().isEmpty() || !info.isFile() || !info.isExecutable()) {
         tell(program.trimmed().isEmpty()

@@ -2,6 +2,7 @@
 
 #include <QtCore/QDir>
 
+#include "core/adf_request.h"
 #include "core/handover_flags.h"
 #include "core/module_registry.h"
 #include "core/program_services.h"
@@ -227,7 +228,7 @@ TEST_F(AdfRequestTest, TransferReachesTheAskingWindowOnly) {
     handoverFlags().AutoLoadOn = true;
     ask(&askerA);
     EXPECT_EQ(CurrentAdfState(), AdfState::Requested);
-    EXPECT_EQ(handoverFlags().AdfTargetIndex, 5);
+    EXPECT_EQ(adfRequest().AdfTargetIndex, 5);
     EXPECT_TRUE(handoverFlags().SavedAutoLoad);
     EXPECT_TRUE(sawTransferOffered);
     EXPECT_EQ(factorWindows, 1);
@@ -237,7 +238,7 @@ TEST_F(AdfRequestTest, TransferReachesTheAskingWindowOnly) {
     EXPECT_EQ(readFile(QStringLiteral("ADF")).toStdString(), ".72\r\n");
     EXPECT_EQ(CurrentAdfState(), AdfState::Ready);
     EXPECT_TRUE(handoverFlags().AutoLoadOn);
-    EXPECT_FALSE(handoverFlags().AdfRequested);
+    EXPECT_FALSE(adfRequest().AdfRequested);
     AdfFormClosed();
     EXPECT_EQ(CurrentAdfState(), AdfState::Ready) << "closing after a transfer keeps the factor";
     EXPECT_FALSE(BeginAdfRequest(3, &askerB)) << "no new request while a factor waits";
@@ -249,7 +250,7 @@ TEST_F(AdfRequestTest, TransferReachesTheAskingWindowOnly) {
     EXPECT_EQ(taken->targetIndex, 5);
     EXPECT_EQ(taken->factor, 0.72);
     EXPECT_EQ(CurrentAdfState(), AdfState::Idle);
-    EXPECT_EQ(handoverFlags().AdfTargetIndex, 0);
+    EXPECT_EQ(adfRequest().AdfTargetIndex, 0);
     EXPECT_FALSE(TakeAdf(&askerA).has_value());
 }
 
@@ -257,11 +258,11 @@ TEST_F(AdfRequestTest, ExitWithoutTransferAndCloseEndTheRequest) {
     handoverFlags().AutoLoadOn = true;
     ask(&askerA);
     handoverFlags().AutoLoadOn = false;
-    handoverFlags().AdfRequested = true;
+    adfRequest().AdfRequested = true;
     ExitAdfWithoutTransfer();
     EXPECT_EQ(CurrentAdfState(), AdfState::Idle);
     EXPECT_TRUE(handoverFlags().AutoLoadOn);
-    EXPECT_FALSE(handoverFlags().AdfRequested);
+    EXPECT_FALSE(adfRequest().AdfRequested);
     AdfFormClosed();
     EXPECT_FALSE(TakeAdf(&askerA).has_value()) << "the input stays as it was";
 
@@ -316,7 +317,7 @@ TEST_F(AdfRequestTest, UnwritableFactorFileLeavesNoFactorReady) {
     const SaveResult s = TransferAdf(0.7);
     EXPECT_FALSE(s.ok);
     EXPECT_FALSE(s.message.isEmpty());
-    EXPECT_FALSE(handoverFlags().AdfReady);
+    EXPECT_FALSE(adfRequest().AdfReady);
     AdfFormClosed();
     EXPECT_EQ(CurrentAdfState(), AdfState::Idle);
 }

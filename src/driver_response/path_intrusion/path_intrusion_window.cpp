@@ -6,6 +6,7 @@
 #include <QtWidgets/QVBoxLayout>
 
 #include "core/case_file.h"
+#include "core/compute_flags.h"
 #include "core/current_settings.h"
 #include "core/graph_scheme.h"
 #include "core/graphics_palette.h"
@@ -499,11 +500,11 @@ void PathIntrusionWindow::buildStudyPages(QWidget* parent) {
 // ---- Inputs ----------------------------------------------------------------------------
 
 void PathIntrusionWindow::Form_Load() {
-    sessionFlags().ComputeReady = false;
+    computeFlags().ComputeReady = false;
     showOptions();
     select(RangeChoice, Case.rangeByPercent ? 1 : 2);
     for (int k = 1; k <= 3; ++k) Check1(k)->setChecked(Case.groups[size_t(k - 1)]);
-    sessionFlags().ComputeReady = true;
+    computeFlags().ComputeReady = true;
     recompute();
 }
 
@@ -825,9 +826,9 @@ void PathIntrusionWindow::readCase(CaseReader& reader) {
 void PathIntrusionWindow::writeCase(CaseWriter& writer) { WritePathIntrusionFile(writer, Case, variant); }
 
 void PathIntrusionWindow::caseLoaded() {
-    sessionFlags().ComputeReady = false;
+    computeFlags().ComputeReady = false;
     showOptions();
-    sessionFlags().ComputeReady = true;
+    computeFlags().ComputeReady = true;
     researchChoice(Case.anticipation, 5);
     researchChoice(Case.experimentType, 4);
     researchChoice(Case.drivingOption, 1);

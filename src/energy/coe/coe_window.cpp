@@ -10,13 +10,13 @@
 #include <QtWidgets/QVBoxLayout>
 
 #include "core/angles.h"
+#include "core/compute_flags.h"
 #include "core/current_settings.h"
 #include "core/graph_scheme.h"
 #include "core/graphics_palette.h"
 #include "core/module_registry.h"
 #include "core/number_format.h"
 #include "core/number_text.h"
-#include "core/session_flags.h"
 #include "core/units.h"
 #include "energy/coe/coe_file.h"
 #include "forms/control_colours.h"
@@ -272,7 +272,7 @@ void frmCOE::inputChanged(int index, const QString& text, double value) {
 }
 
 void frmCOE::Check_Click(int index) {
-    if (checkBusy_ > 0 || !sessionFlags().ComputeReady) return;
+    if (checkBusy_ > 0 || !computeFlags().ComputeReady) return;
     ++checkBusy_;
     const int other = index == 1 ? 2 : 1;
     if (Check(index)->isChecked() && Check(other)) Check(other)->setChecked(false);

@@ -8,7 +8,6 @@
 #include "core/module_registry.h"
 #include "core/number_text.h"
 #include "core/prompter.h"
-#include "core/run_constants.h"
 #include "core/units.h"
 #include "energy/crush_vomhof/crush_vomhof_file.h"
 #include "forms/form_builder.h"
@@ -112,7 +111,7 @@ void frmCrushLT::command(int index) {
 void frmCrushLT::ShowNotes() {
     if (!currentPrompter()) return;
     for (const QString& note : CrushNotes())
-        currentPrompter()->message({runConstants().ProgramTitle, note, MsgIcon::None, MsgButtons::Ok, 0});
+        currentPrompter()->message({programTitle(), note, MsgIcon::None, MsgButtons::Ok, 0});
 }
 
 void frmCrushLT::readCase(CaseReader& reader) { ReadCltFile(reader, Case); }

@@ -13,7 +13,6 @@
 #include "core/current_settings.h"
 #include "core/module_registry.h"
 #include "core/prompter.h"
-#include "core/run_constants.h"
 #include "core/shown_formats.h"
 #include "core/units.h"
 #include "energy/mc_crush/mc_crush_file.h"
@@ -327,7 +326,7 @@ void frmMCCrush::command(int index) {
             break;
         case Help:
             currentPrompter()->message(
-                {runConstants().ProgramTitle,
+                {programTitle(),
                  QStringLiteral("The paper 'Motorcycle Crush Analysis' is a reprint of a journal article of "
                                 "March/April 2009, used with the permission of its author and of the journal's "
                                 "editor.\n\nOur thanks to both of them."),
@@ -400,7 +399,7 @@ void frmMCCrush::HandOverToRange() {
     if (!Result.solved()) return;
     const HandOverResult r = rmc::HandOverRange(QString::fromLatin1(RangeFileName), MccRangeHandOver(Result));
     if (!r.written && currentPrompter())
-        currentPrompter()->message({runConstants().ProgramTitle, r.message, MsgIcon::Error, MsgButtons::Ok, 0});
+        currentPrompter()->message({programTitle(), r.message, MsgIcon::Error, MsgButtons::Ok, 0});
 }
 
 // ---- Uncertainty grid ------------------------------------------------------------------------

@@ -9,13 +9,12 @@
 #include <QtWidgets/QRadioButton>
 #include <QtWidgets/QVBoxLayout>
 
+#include "core/compute_flags.h"
 #include "core/current_settings.h"
 #include "core/module_registry.h"
 #include "core/number_format.h"
 #include "core/number_text.h"
 #include "core/prompter.h"
-#include "core/run_constants.h"
-#include "core/session_flags.h"
 #include "core/units.h"
 #include "energy/pole/pole_file.h"
 #include "statistics/range/range_file.h"
@@ -219,7 +218,7 @@ void frmPOL::buildOutputPanel(QVBoxLayout* column, int frame, Method m, const QS
 void frmPOL::Check1_Click() {
     if (syncing_) return;
     Case.fractured = Check1->isChecked();
-    if (!sessionFlags().ComputeReady) return;
+    if (!computeFlags().ComputeReady) return;
     recompute();
     // Editing starts on the circumference when the pole broke, on the alternate energy
     // when it did not.
@@ -231,13 +230,13 @@ void frmPOL::Check2_Click() {
     Case.equidistant = Check2->isChecked();
     Check2->setToolTip(Case.equidistant ? QStringLiteral("Un-Check for Non-Equidistant 'C' Measurements")
                                         : QStringLiteral("Check for Equidistant 'C' Measurements"));
-    if (sessionFlags().ComputeReady) recompute();
+    if (computeFlags().ComputeReady) recompute();
 }
 
 void frmPOL::Option1_Click(int index) {
     if (syncing_) return;
     if (index >= Front && index <= Left && Option1(index)->isChecked()) Case.surface = index;
-    if (sessionFlags().ComputeReady) recompute();
+    if (computeFlags().ComputeReady) recompute();
 }
 
 void frmPOL::showSwitches() {
@@ -337,7 +336,7 @@ void frmPOL::HandOverSpeeds() {
     const rmc::RangeHandOver h{QStringLiteral("Vehicle Impact Speed"), 0.05, RangeSpeeds(), 4};
     const HandOverResult r = rmc::HandOverRange(RangeFileName(), h);
     if (!r.message.isEmpty()) {
-        currentPrompter()->message({runConstants().ProgramTitle, r.message, MsgIcon::Error, MsgButtons::Ok, 0});
+        currentPrompter()->message({programTitle(), r.message, MsgIcon::Error, MsgButtons::Ok, 0});
     }
 }
 

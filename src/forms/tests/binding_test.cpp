@@ -5,9 +5,9 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 
+#include "core/compute_flags.h"
 #include "core/current_settings.h"
 #include "core/keypad.h"
-#include "core/session_flags.h"
 #include "forms/field_rows.h"
 #include "forms/form.h"
 #include "forms/form_builder.h"
@@ -424,12 +424,12 @@ TEST_F(BindingTest, TextNotTypedIntoTheInputIsNeverStored) {
     EXPECT_EQ(w->solves, solves);
     // A default shown in the box by code, computing off and on.
     for (bool ready : {false, true}) {
-        sessionFlags().ComputeReady = ready;
+        computeFlags().ComputeReady = ready;
         w->TextS->setText(QStringLiteral("120"));
         EXPECT_EQ(w->Label(1)->caption(), "29.9");
         EXPECT_EQ(w->Case.speed, before.speed);
     }
-    sessionFlags().ComputeReady = true;
+    computeFlags().ComputeReady = true;
     EXPECT_EQ(w->solves, solves);
     // What the user types after it is stored as typed.
     test::TypeKeys(w->TextS, QStringLiteral("5"));

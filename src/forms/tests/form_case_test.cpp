@@ -12,6 +12,7 @@
 #include <optional>
 #include <vector>
 
+#include "core/adf_request.h"
 #include "core/case_file.h"
 #include "core/handover.h"
 #include "core/handover_flags.h"
@@ -231,7 +232,7 @@ TEST_F(FormCaseTest, HandedBackFactorReachesTheAskingWindowOnly) {
     bystander.load();
     asking.requestDragFactor(2);
     EXPECT_EQ(*factorWindows, 1);
-    EXPECT_EQ(handoverFlags().AdfTargetIndex, 2);
+    EXPECT_EQ(adfRequest().AdfTargetIndex, 2);
 
     ASSERT_TRUE(TransferAdf(0.72).ok);
     AdfFormClosed();
@@ -241,8 +242,8 @@ TEST_F(FormCaseTest, HandedBackFactorReachesTheAskingWindowOnly) {
     EXPECT_EQ(asking.factor, std::optional<double>(0.72));
     EXPECT_EQ(asking.Label(2)->caption(), QStringLiteral(".72"));
     EXPECT_EQ(asking.doneIndex, 2);
-    EXPECT_EQ(handoverFlags().AdfTargetIndex, 0);
-    EXPECT_FALSE(handoverFlags().AdfReady);
+    EXPECT_EQ(adfRequest().AdfTargetIndex, 0);
+    EXPECT_FALSE(adfRequest().AdfReady);
     // Entered exactly once: a later refresh changes nothing.
     asking.Label(2)->setCaption(QStringLiteral(".5"));
     asking.refresh();
@@ -261,7 +262,7 @@ TEST_F(FormCaseTest, ExitWithoutTransferLeavesTheInputAsItWas) {
     AdfFormClosed();
     asking.refresh();
     EXPECT_EQ(asking.factor, std::optional<double>(0.6));
-    EXPECT_EQ(handoverFlags().AdfTargetIndex, 0);
+    EXPECT_EQ(adfRequest().AdfTargetIndex, 0);
     delete currentModules()->defaultWindow(QStringLiteral("ADF"));
 }
 
@@ -285,7 +286,7 @@ TEST_F(FormCaseTest, EachPickUpOptionAsksForItsOwnInputAndIsClearedAfter) {
     TwoFactorWindow w;
     w.load();
     w.second.setChecked(true);
-    EXPECT_EQ(handoverFlags().AdfTargetIndex, 2);
+    EXPECT_EQ(adfRequest().AdfTargetIndex, 2);
     ASSERT_TRUE(TransferAdf(0.4).ok);
     AdfFormClosed();
     w.refresh();

@@ -6,7 +6,6 @@
 #include "core/auto_cycler.h"
 #include "core/current_settings.h"
 #include "core/prompter.h"
-#include "core/run_constants.h"
 #include "core/table_output.h"
 #include "core/units.h"
 #include "support/molvane_test.h"
@@ -195,7 +194,7 @@ TEST_F(TablePanelTest, UnusableRangeShowsInsufficientVariableData) {
         ASSERT_FALSE(prompter->shown.empty());
         EXPECT_EQ(prompter->shown.back().text, "Insufficient Variable Data");
         EXPECT_EQ(prompter->shown.back().icon, MsgIcon::Warning);
-        EXPECT_EQ(prompter->shown.back().title, runConstants().ProgramTitle);
+        EXPECT_EQ(prompter->shown.back().title, programTitle());
     }
 }
 

@@ -14,6 +14,7 @@
 #include <numbers>
 
 #include "core/case_file.h"
+#include "core/compute_flags.h"
 #include "core/current_settings.h"
 #include "core/file_io.h"
 #include "core/handover.h"
@@ -22,11 +23,9 @@
 #include "core/module_registry.h"
 #include "core/number_format.h"
 #include "core/number_text.h"
-#include "core/program_paths.h"
 #include "core/prompter.h"
-#include "core/run_constants.h"
-#include "core/session_flags.h"
 #include "core/units.h"
+#include "core/vehicle_programs.h"
 #include "forms/open_save_dialog.h"
 #include "momentum/core/linear_momentum_transfer_file.h"
 #include "momentum/crush/crush_entry.h"
@@ -41,7 +40,7 @@ namespace {
 
 int Ask(const QString& text, MsgIcon icon, MsgButtons buttons) {
     if (!currentPrompter()) return answer::Ok;
-    return currentPrompter()->message({runConstants().ProgramTitle, text, icon, buttons, 0});
+    return currentPrompter()->message({programTitle(), text, icon, buttons, 0});
 }
 
 // The registry tag of the module whose window class is `formName`; empty when no such
@@ -264,13 +263,13 @@ void frmCrush::Command3_Click(int index) {
             if (colmAngleValues() == std::array<double, 3>{}) {
                 // The angles the PDOFs give, kept as the captions show them.
                 const auto captions = DefaultColmAngles(V[1].pdof, V[2].pdof, currentSettings());
-                const bool ready = sessionFlags().ComputeReady;
-                sessionFlags().ComputeReady = false;
+                const bool ready = computeFlags().ComputeReady;
+                computeFlags().ComputeReady = false;
                 for (int k = 0; k < 3; ++k) {
                     Label(in::ColmAngle2 + k)->setCaption(captions[size_t(k)]);
                     storeBound(in::ColmAngle2 + k, Val(captions[size_t(k)]));
                 }
-                sessionFlags().ComputeReady = ready;
+                computeFlags().ComputeReady = ready;
             }
             Frame(panel::ColmAngles)->show();
             Label_Click(in::ColmAngle2);
@@ -367,7 +366,7 @@ void frmCrush::Surf_Click(int index) {
     Frame(panel::Caution)->hide();
     cur().energyMultiplier = 0;
     cur().surface = index;
-    if (sessionFlags().ComputeReady) ShowVehicleInputs();
+    if (computeFlags().ComputeReady) ShowVehicleInputs();
 }
 
 void frmCrush::Option1_Click(int index) {
@@ -475,7 +474,7 @@ void frmCrush::Check4_Click(int index) {
 void frmCrush::Check5_Click(int index) {
     QCheckBox* box = Check5(index);
     if (!box || index != CurrentVehicle) return;
-    if (box->isChecked() && sessionFlags().ComputeReady) {
+    if (box->isChecked() && computeFlags().ComputeReady) {
         const bool inches = Option5(cmd::ZoneInches)->isChecked();
         for (int i = 1; i <= CrushPointCount[size_t(CurrentVehicle)]; ++i) {
             if (ZoneRowPasses(i, inches)) continue;
@@ -540,7 +539,7 @@ void frmCrush::Command1_Click(int index) {
             HideZezoVadurButtons();
             FrameAS->show();
             for (int n = 1; n <= ExchangeFileCount; ++n) {
-                const QString path = ExchangeFilePath(programPaths().VehicleProgramsFolder, n);
+                const QString path = ExchangeFilePath(vehiclePrograms().VehicleProgramsFolder, n);
                 LabelAS(n)->setText(ExchangeButtonCaption(path, ReadSmallFile(path)));
             }
             return;
@@ -565,7 +564,7 @@ void frmCrush::Command2_Click(int index) {
     if (index == 0) {
         // The outside program starts directly from its folder, with no batch file and
         // no shell; when it is not there nothing changes.
-        const QString folder = programPaths().VehicleProgramsFolder;
+        const QString folder = vehiclePrograms().VehicleProgramsFolder;
         if (const std::optional<QString> program = ExchangeProgramPath(folder); program && currentLauncher())
             currentLauncher()->startDetached(*program, {}, folder);
         return;
@@ -608,7 +607,7 @@ void frmCrush::readDazTransfer() {
 }
 
 void frmCrush::readExchangeFile(int n) {
-    const std::optional<QByteArray> bytes = ReadSmallFile(ExchangeFilePath(programPaths().VehicleProgramsFolder, n));
+    const std::optional<QByteArray> bytes = ReadSmallFile(ExchangeFilePath(vehiclePrograms().VehicleProgramsFolder, n));
     if (!bytes) return;
     const QStringList items = ReadExchangeItems(*bytes);
     auto item = [&](int k) { return k <= items.size() ? Val(items[k - 1]) : 0.0; };

@@ -15,11 +15,11 @@
 #include <vector>
 
 #include "core/colour.h"
+#include "core/compute_flags.h"
 #include "core/current_settings.h"
 #include "core/graphics_palette.h"
 #include "core/number_text.h"
 #include "core/run_constants.h"
-#include "core/session_flags.h"
 #include "forms/freehand_marking.h"
 #include "forms/picture_box.h"
 #include "forms/text_fit.h"
@@ -229,7 +229,7 @@ void frmCrush::DrawCrushDiagram() {
         return;
     }
     if (l.flow == DiagramFlow::LastVehicleView) ViewNumber = 6;
-    if (l.recordVehicle > 0 && sessionFlags().OutputFilesOn)
+    if (l.recordVehicle > 0 && computeFlags().OutputFilesOn)
         WriteVehiclePointFile(CaseFilePath(VehiclePointFileName(l.recordVehicle)), l.records);
     // The vehicle views offer the hand adjustment of the centroid; the arrows show in
     // light yellow the directions the centroid was moved from its computed place.

@@ -11,11 +11,11 @@
 #include <QtWidgets/QRadioButton>
 
 #include "core/case_file.h"
+#include "core/compute_flags.h"
 #include "core/current_settings.h"
 #include "core/input_rules.h"
 #include "core/number_format.h"
 #include "core/number_text.h"
-#include "core/session_flags.h"
 #include "core/units.h"
 #include "momentum/core/no_result_note.h"
 #include "momentum/crush/crush_window.h"
@@ -74,7 +74,7 @@ Crash3Input frmCrush::crashInput() const {
 }
 
 void frmCrush::ComputeCrash3() {
-    if (!sessionFlags().ComputeReady) return;
+    if (!computeFlags().ComputeReady) return;
     CountCrushPoints();
     const Settings& configured = currentSettings();
     const Settings shown = WithSpeedUnit(configured, displayUnit());
@@ -287,11 +287,11 @@ void frmCrush::showResults() {
 // ---- Stiffness and defaults ---------------------------------------------------------------
 
 void frmCrush::showStiffnessG() {
-    const bool ready = sessionFlags().ComputeReady;
-    sessionFlags().ComputeReady = false;
+    const bool ready = computeFlags().ComputeReady;
+    computeFlags().ComputeReady = false;
     showVehicleInput(in::StiffnessA, inputCaption(in::StiffnessA, cur().stiffnessA), cur().stiffnessA);
     showVehicleInput(in::StiffnessB, inputCaption(in::StiffnessB, cur().stiffnessB), cur().stiffnessB);
-    sessionFlags().ComputeReady = ready;
+    computeFlags().ComputeReady = ready;
     double g = cur().stiffnessG;
     Out(out::StiffnessG)->setText(FormatDecimals(g, currentSettings()));
 }
@@ -387,8 +387,8 @@ void frmCrush::readCase(CaseReader& reader) {
 void frmCrush::writeCase(CaseWriter& writer) { WriteCrushVehicleFile(writer, {cur(), colmAngleValues()}); }
 
 void frmCrush::caseLoaded() {
-    const bool ready = sessionFlags().ComputeReady;
-    sessionFlags().ComputeReady = false;
+    const bool ready = computeFlags().ComputeReady;
+    computeFlags().ComputeReady = false;
     for (size_t k = 0; k < 3; ++k)
         Label(in::ColmAngle2 + int(k))
             ->setCaption(ColmAngles[k].given() ? NumberText(ColmAngles[k].or0()).trimmed() : QString());
@@ -399,7 +399,7 @@ void frmCrush::caseLoaded() {
     // load starts editing afresh.
     TextS->hide();
     TextS->clear();
-    sessionFlags().ComputeReady = ready;
+    computeFlags().ComputeReady = ready;
 }
 
 bool frmCrush::LoadCrsFile(const QString& name) {

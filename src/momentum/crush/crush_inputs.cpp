@@ -9,10 +9,10 @@
 #include <QtWidgets/QRadioButton>
 #include <cmath>
 
+#include "core/compute_flags.h"
 #include "core/current_settings.h"
 #include "core/number_format.h"
 #include "core/number_text.h"
-#include "core/session_flags.h"
 #include "core/units.h"
 #include "momentum/crush/crush_window.h"
 
@@ -187,7 +187,7 @@ void frmCrush::inputChanged(int index, const QString& text, double) {
 }
 
 void frmCrush::StoreVehicleInputs(int index) {
-    if (!sessionFlags().ComputeReady) return;
+    if (!computeFlags().ComputeReady) return;
     CrushVehicleData& d = cur();
     const CrushVehicleRows& r = rows();
     if (index == in::Pdof) {
@@ -206,7 +206,7 @@ void frmCrush::StoreVehicleInputs(int index) {
 }
 
 void frmCrush::StoreCrushGridCell(int index) {
-    if (!sessionFlags().ComputeReady) return;
+    if (!computeFlags().ComputeReady) return;
     CurrentVehicle = Vehicle(cmd::Vehicle2)->isChecked() ? 2 : 1;
     CrushVehicleData& d = cur();
     const Quantity* typed = rowField(GridBase + index);
@@ -377,7 +377,7 @@ void frmCrush::showMainInput(int i) {
 
 void frmCrush::ShowVehicleInputs() {
     CrushVehicleData& d = cur();
-    sessionFlags().ComputeReady = false;
+    computeFlags().ComputeReady = false;
     bindVehicleRows();
     Label(in::Description)->setCaption(d.description);
     Label(in::Description)->setToolTip(d.description.isEmpty() ? QStringLiteral("Description") : d.description);
@@ -396,7 +396,7 @@ void frmCrush::ShowVehicleInputs() {
     for (size_t k = 0; k < 3; ++k)
         if (Label(in::ColmAngle2 + int(k))->isBlank() && ColmAngles[k].nonZero())
             Label(in::ColmAngle2 + int(k))->setCaption(PlainCaption(ColmAngles[k].or0()));
-    sessionFlags().ComputeReady = true;
+    computeFlags().ComputeReady = true;
     for (int i = 1; i <= CrushPoints; ++i)
         if (!rowField(GridBase + i)->given()) d.crush.depths[size_t(i)] = d.crush.positions[size_t(i)] = Blank;
     ComputeCrash3();
@@ -404,7 +404,7 @@ void frmCrush::ShowVehicleInputs() {
 
 void frmCrush::BlankUnsetInputs() {
     CrushVehicleData& d = cur();
-    sessionFlags().ComputeReady = false;
+    computeFlags().ComputeReady = false;
     bindVehicleRows();
     if (d.description.isEmpty()) {
         Label(in::Description)->setCaption({});
@@ -417,7 +417,7 @@ void frmCrush::BlankUnsetInputs() {
         if (unset) showVehicleInput(i, {}, 0);
         if (i == in::Length) d.cgToRear = RearDistance(d.vehicleLength, d.cgToFront);
     }
-    sessionFlags().ComputeReady = true;
+    computeFlags().ComputeReady = true;
 }
 
 void frmCrush::showCrushGrid() {

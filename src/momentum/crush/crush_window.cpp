@@ -15,15 +15,16 @@
 
 #include "core/case_file.h"
 #include "core/colour.h"
+#include "core/compute_flags.h"
 #include "core/current_settings.h"
 #include "core/file_io.h"
 #include "core/graphics_palette.h"
 #include "core/handover_flags.h"
 #include "core/module_registry.h"
 #include "core/number_format.h"
-#include "core/program_paths.h"
 #include "core/session_flags.h"
 #include "core/units.h"
+#include "core/vehicle_programs.h"
 #include "forms/form_builder.h"
 #include "forms/module_window.h"
 #include "forms/number_pad.h"
@@ -581,7 +582,7 @@ void frmCrush::Form_Load() {
     for (int v : {1, 2}) V[size_t(v)].codComputed = true;
     CentroidMethod = 20;
     RecomputeOnCentroidPick = true;
-    ZezoVadurInstalled = ExchangeProgramPath(programPaths().VehicleProgramsFolder).has_value();
+    ZezoVadurInstalled = ExchangeProgramPath(vehiclePrograms().VehicleProgramsFolder).has_value();
     ShowZezoVadurButtons();
     // A case routed to the window goes to vehicle 1; AutoLoad fills each vehicle from
     // its last case otherwise.
@@ -651,8 +652,8 @@ void frmCrush::Form_Resize() {
     Out(out::WeightCaption)
         ->setText(s.on(opt::Kilograms) ? QStringLiteral("Weight (kg)") : QStringLiteral("Weight (lb)"));
     if (sessionFlags().SuppressEvents) return;
-    const bool ready = sessionFlags().ComputeReady;
-    sessionFlags().ComputeReady = false;
+    const bool ready = computeFlags().ComputeReady;
+    computeFlags().ComputeReady = false;
     CurrentVehicle = Vehicle(cmd::Vehicle2)->isChecked() ? 2 : 1;
     QPalette p = Label101->palette();
     p.setColor(
@@ -685,7 +686,7 @@ void frmCrush::Form_Resize() {
         Option1(i)->setFont(f);
     }
     Option1(unit)->setChecked(true);
-    sessionFlags().ComputeReady = ready;
+    computeFlags().ComputeReady = ready;
     // The current vehicle's own inputs first: closing the test panel lays the edit box
     // over an input, which stores what the inputs show into the current vehicle, and
     // after a switch of vehicles they would still show the other one's.

@@ -16,7 +16,7 @@
 
 #include "core/current_settings.h"
 #include "core/handover_flags.h"
-#include "core/program_paths.h"
+#include "core/vehicle_programs.h"
 #include "forms/form_builder.h"
 #include "forms/module_window.h"
 #include "forms/picture_box.h"
@@ -351,7 +351,7 @@ void frmDigitalMomentum::Form_Load() {
     D.GridHidden = 0;
     // Only when the outside vehicle-data program is there to be started.
     Command6(cmd::ImportVehicleProgram)
-        ->setEnabled(ExchangeProgramPath(programPaths().VehicleProgramsFolder).has_value());
+        ->setEnabled(ExchangeProgramPath(vehiclePrograms().VehicleProgramsFolder).has_value());
     D.LoadingDefaults = true;
     Form_Resize();
     D.view.SliderValue = 0;

@@ -15,7 +15,6 @@
 #include "core/number_text.h"
 #include "core/program_paths.h"
 #include "core/prompter.h"
-#include "core/run_constants.h"
 #include "forms/open_save_dialog.h"
 #include "forms/picture_box.h"
 #include "momentum/digital/dlm_transfer.h"
@@ -249,7 +248,7 @@ void frmDigitalMomentum::handOverToLinearMomentum() {
     // last redraw.
     const HandOverResult r = HandOver(TransferToLMRequest(D, currentSettings()));
     if (!r.written && !r.message.isEmpty() && currentPrompter())
-        currentPrompter()->message({runConstants().ProgramTitle, r.message, MsgIcon::Error, MsgButtons::Ok, 0});
+        currentPrompter()->message({programTitle(), r.message, MsgIcon::Error, MsgButtons::Ok, 0});
 }
 
 }  // namespace molvane::dlm

@@ -18,7 +18,6 @@
 #include "core/module_registry.h"
 #include "core/number_text.h"
 #include "core/prompter.h"
-#include "core/run_constants.h"
 #include "core/session_flags.h"
 #include "forms/form_builder.h"
 #include "forms/freehand_marking.h"
@@ -532,7 +531,7 @@ void frmVIM::transferToLinearMomentum() {
     h.writeTransfer = [f](CaseWriter& w) { momentum::WriteTransferFile(w, f, currentSettings()); };
     const HandOverResult r = HandOver(h);
     if (!r.written && !r.message.isEmpty() && currentPrompter())
-        currentPrompter()->message({runConstants().ProgramTitle, r.message, MsgIcon::Error, MsgButtons::Ok, 0});
+        currentPrompter()->message({programTitle(), r.message, MsgIcon::Error, MsgButtons::Ok, 0});
     // A flag no window took would make the next linear momentum window read this file
     // instead of its own case.
     if (!r.received) handoverFlags().VimToLM = false;

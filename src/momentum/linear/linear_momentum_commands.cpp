@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "core/case_file.h"
+#include "core/compute_flags.h"
 #include "core/current_settings.h"
 #include "core/handover.h"
 #include "core/handover_flags.h"
@@ -20,7 +21,6 @@
 #include "core/number_format.h"
 #include "core/number_text.h"
 #include "core/prompter.h"
-#include "core/run_constants.h"
 #include "core/session_flags.h"
 #include "core/units.h"
 #include "forms/form_builder.h"
@@ -152,7 +152,7 @@ void frmLM::Command_Click(int index) {
                 const QString name = askCaseFileName(false);
                 if (!name.isEmpty()) saveCase(name);
             }
-            sessionFlags().ComputeReady = true;
+            computeFlags().ComputeReady = true;
             returnToFirstInput();
             break;
         }
@@ -324,7 +324,7 @@ void frmLM::readCase(CaseReader& reader) {
     Check1(panel::InlineEbs)->setChecked(false);  // runs its handler when it was ticked
     setInput(in::KnownV2, {});
     data.MaSpeeds = {};
-    sessionFlags().ComputeReady = false;
+    computeFlags().ComputeReady = false;
     LmoExtras x;
     ReadLmoFile(reader, data, x);
     // The case of what was read, every digit kept; the form shows it after the read.
@@ -339,7 +339,7 @@ void frmLM::readCase(CaseReader& reader) {
     }
     Label(in::RangePercent)->setCaption(NumberText(x.grid[19]).trimmed());
     Label(in::IntervalPercent)->setCaption(NumberText(x.grid[29]).trimmed());
-    sessionFlags().ComputeReady = true;
+    computeFlags().ComputeReady = true;
 }
 
 void frmLM::caseLoaded() {
@@ -394,10 +394,10 @@ void frmLM::importTransfer(const QString& fileName, bool handedOver) {
     const momentum::TransferReadResult r = momentum::ReadTransferFileAt(CaseFilePath(fileName), o);
     if (r.status == momentum::TransferReadStatus::Unreadable) {
         if (!r.message.isEmpty() && currentPrompter())
-            currentPrompter()->message({runConstants().ProgramTitle, r.message, MsgIcon::Error, MsgButtons::Ok, 0});
+            currentPrompter()->message({programTitle(), r.message, MsgIcon::Error, MsgButtons::Ok, 0});
         return;
     }
-    sessionFlags().ComputeReady = false;
+    computeFlags().ComputeReady = false;
     auto approach = [&](int u, const momentum::TransferValue& v) {
         if (!v.read || !v.value) return;
         data.ApproachAngles[size_t(u)] = *v.value + 180;
@@ -432,7 +432,7 @@ void frmLM::importTransfer(const QString& fileName, bool handedOver) {
     }
     // What arrived becomes the case, every digit kept.
     caseFromData();
-    sessionFlags().ComputeReady = true;
+    computeFlags().ComputeReady = true;
     refresh();
     ApplyInputModes();
     returnToFirstInput();
@@ -470,7 +470,7 @@ void frmLM::LoadMotionAnalysisFile(int unit, const QString& fileName) {
     data.Exit[Speed][ev] = *f.startSpeed;
     data.ExitTexts[Speed][ev] = TwinText(*f.startSpeed);
     caseFromData();
-    if (GraphicsPage != 700 && sessionFlags().ComputeReady) refresh();
+    if (GraphicsPage != 700 && computeFlags().ComputeReady) refresh();
 }
 
 void frmLM::loadMotionAnalysisFiles() {

@@ -119,7 +119,7 @@ void frmLM::transferToVectors() {
     // The vector window measures every angle from unit 1's heading: the values go over
     // from a solve in the frame where A1 is 0.
     if (data.OffsetAngle != 0) {
-        const int a = currentPrompter() ? currentPrompter()->message({runConstants().ProgramTitle, AngleOneQuestion,
+        const int a = currentPrompter() ? currentPrompter()->message({programTitle(), AngleOneQuestion,
                                                                       MsgIcon::Question, MsgButtons::YesNo, 0})
                                         : answer::No;
         if (a != answer::Yes) return;
@@ -143,7 +143,7 @@ void frmLM::transferToVectors() {
         SolveLinearMomentum();
     }
     if (!result.written && !result.message.isEmpty() && currentPrompter())
-        currentPrompter()->message({runConstants().ProgramTitle, result.message, MsgIcon::Error, MsgButtons::Ok, 0});
+        currentPrompter()->message({programTitle(), result.message, MsgIcon::Error, MsgButtons::Ok, 0});
 }
 
 void frmLM::Command5_Click(int index) {
@@ -179,8 +179,7 @@ namespace {
 bool NoCrushFile(const QString& name) { return name.trimmed().isEmpty() || name.trimmed() == QLatin1String("None"); }
 
 void ShowError(const QString& text) {
-    if (currentPrompter())
-        currentPrompter()->message({runConstants().ProgramTitle, text, MsgIcon::Error, MsgButtons::Ok, 0});
+    if (currentPrompter()) currentPrompter()->message({programTitle(), text, MsgIcon::Error, MsgButtons::Ok, 0});
 }
 
 // The crush vehicle of a file that passed the length test; empty when it cannot be read.

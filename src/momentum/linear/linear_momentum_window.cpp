@@ -13,6 +13,7 @@
 #include <cmath>
 
 #include "core/case_file.h"
+#include "core/compute_flags.h"
 #include "core/current_settings.h"
 #include "core/handover.h"
 #include "core/handover_flags.h"
@@ -542,7 +543,7 @@ void frmLM::Form_Resize() {
     ClearCopySelection();
     for (int f = 1; f <= 7; ++f) Frame(f)->show();
     if (sessionFlags().SuppressEvents) return;
-    sessionFlags().ComputeReady = false;
+    computeFlags().ComputeReady = false;
     ReadFragmentSelection();
     for (int u = 1; u <= 2; ++u) {
         ShowDecelerationLabels(u);
@@ -573,7 +574,7 @@ void frmLM::Form_Resize() {
             Option4(v)->setChecked(Option2(v)->isChecked());
         }
     }
-    sessionFlags().ComputeReady = true;
+    computeFlags().ComputeReady = true;
     if (!FragmentPicked) {
         // The shown fragment may have changed: its inputs come from its exit vehicle.
         ReadFragmentSelection();
@@ -605,14 +606,14 @@ void frmLM::dragFactorDone(int index) {
 }
 
 void frmLM::StoreInputs() {
-    if (!sessionFlags().ComputeReady) return;
+    if (!computeFlags().ComputeReady) return;
     ReadFragmentSelection();
     // The window data are formed from the case alone: no caption is read.
     StoreCase(data, Case, currentSettings());
     data.DeltaVInput = Case.deltaV.or0();
     data.PdofInput = Case.pdof.or0();
     data.SlipAngleInput = Case.slipAngle.or0();
-    sessionFlags().ComputeReady = true;
+    computeFlags().ComputeReady = true;
 }
 
 SolveStatus frmLM::solve() {
@@ -833,11 +834,11 @@ void frmLM::Check1_Click(int index) {
 }
 
 void frmLM::Option1_Click(int) {
-    if (sessionFlags().ComputeReady) StoreInputs();
+    if (computeFlags().ComputeReady) StoreInputs();
 }
 
 void frmLM::Option2_Click(int) {
-    if (sessionFlags().ComputeReady) StoreInputs();
+    if (computeFlags().ComputeReady) StoreInputs();
 }
 
 void frmLM::Option3_Click(int index) { showFragment(1, index); }
@@ -847,10 +848,10 @@ void frmLM::Option4_Click(int index) { showFragment(2, index); }
 void frmLM::showFragment(int unit, int fragment) {
     // The re-display shows the chosen fragment's stored values and stores and solves
     // again; the selectors stay as chosen.
-    sessionFlags().ComputeReady = false;
+    computeFlags().ComputeReady = false;
     FragmentPicked = true;
     refresh();
-    sessionFlags().ComputeReady = true;
+    computeFlags().ComputeReady = true;
     FragmentPicked = false;
     Label8(unit)->setText(QStringLiteral("Angle (%1)").arg(ExitVehicleOf(unit, fragment) + 2));
 }

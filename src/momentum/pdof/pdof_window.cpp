@@ -16,6 +16,7 @@
 #include "core/angles.h"
 #include "core/case_file.h"
 #include "core/colour.h"
+#include "core/compute_flags.h"
 #include "core/current_settings.h"
 #include "core/graphics_palette.h"
 #include "core/handover.h"
@@ -23,7 +24,6 @@
 #include "core/input_rules.h"
 #include "core/number_text.h"
 #include "core/prompter.h"
-#include "core/run_constants.h"
 #include "core/session_flags.h"
 #include "core/units.h"
 #include "forms/form_builder.h"
@@ -379,7 +379,7 @@ void frmPDOF::build() {
 
     Option1.onClick([this](int k) { Option1_Click(k); });
     Option2.onClick([this](int) {
-        if (!sessionFlags().ComputeReady) return;
+        if (!computeFlags().ComputeReady) return;
         recompute();
     });
     Option3.onClick([this](int k) { Option3_Click(k); });
@@ -460,7 +460,7 @@ void frmPDOF::Form_Resize() {
     Settings& s = currentSettings();
     s.CfgOpt[0] = s.DecimalPlaces;
     if (sessionFlags().SuppressEvents) return;
-    sessionFlags().ComputeReady = false;
+    computeFlags().ComputeReady = false;
     const QString speedUnit = FmtSpeedPrimary(0, s).text.section(QStringLiteral("  "), 1).trimmed() + u' ';
     for (int k = V1; k <= V4; ++k) LabelS(k)->setText(speedUnit);
     // A change of the angle convention shows the same angles in the new one.
@@ -498,7 +498,7 @@ void frmPDOF::Form_Resize() {
     Label21->setText(
         QStringLiteral("%1HCS/%2").arg(s.on(opt::RightHand) ? u'R' : u'L').arg(s.on(opt::Heading) ? u'H' : u'R'));
     Command(ctl::ToLinearMomentum)->setEnabled(omni);
-    sessionFlags().ComputeReady = true;
+    computeFlags().ComputeReady = true;
     recompute();
     endRedisplay(A1);
 }
@@ -628,12 +628,12 @@ void frmPDOF::Option1_Click(int k) {
         Frame(ctl::DeltaVFrame)->hide();
     }
     for (int i : {ctl::Swap, ctl::ToLinearMomentum, ctl::Mirror}) Command(i)->setEnabled(omni);
-    if (sessionFlags().ComputeReady) refresh();
+    if (computeFlags().ComputeReady) refresh();
 }
 
 void frmPDOF::Option3_Click(int k) {
     CgTrackSign = k == ctl::TracksApart ? 1 : k == ctl::TracksCross ? -1 : 0;
-    if (sessionFlags().ComputeReady && (Check1(A3)->isChecked() || Check1(A4)->isChecked())) recompute();
+    if (computeFlags().ComputeReady && (Check1(A3)->isChecked() || Check1(A4)->isChecked())) recompute();
 }
 
 // ---- The computation ----------------------------------------------------------------------------
@@ -1119,8 +1119,7 @@ void frmPDOF::Command_Click(int k) {
             Label(V3)->show(), Label(V4)->show();
             redisplay();
             if (!ok && currentPrompter())
-                currentPrompter()->message(
-                    {runConstants().ProgramTitle, DeltaVMessage, MsgIcon::Error, MsgButtons::Ok, 0});
+                currentPrompter()->message({programTitle(), DeltaVMessage, MsgIcon::Error, MsgButtons::Ok, 0});
             return;
         }
         case ctl::Swap: {
@@ -1228,8 +1227,8 @@ void frmPDOF::readCase(CaseReader& reader) {
 }
 
 void frmPDOF::applyCase(const PdofFile& f) {
-    const bool ready = sessionFlags().ComputeReady;
-    sessionFlags().ComputeReady = false;
+    const bool ready = computeFlags().ComputeReady;
+    computeFlags().ComputeReady = false;
     ClearInputs();
     SetFromStored(Case, f.offset, f.values, currentSettings());
     {
@@ -1248,7 +1247,7 @@ void frmPDOF::applyCase(const PdofFile& f) {
             Option3(k)->setChecked(true);
             CgTrackSign = k == ctl::TracksApart ? 1 : k == ctl::TracksCross ? -1 : 0;
         }
-    sessionFlags().ComputeReady = ready;
+    computeFlags().ComputeReady = ready;
 }
 
 }  // namespace molvane::pdof

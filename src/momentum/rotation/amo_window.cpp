@@ -18,7 +18,6 @@
 #include "core/module_registry.h"
 #include "core/number_text.h"
 #include "core/prompter.h"
-#include "core/run_constants.h"
 #include "core/session_flags.h"
 #include "core/shown_formats.h"
 #include "core/units.h"
@@ -600,7 +599,7 @@ void frmANGmo::Command_Click(int index) {
         case 4:  // "Help File": the paper, after the note on its permission
             if (currentPrompter())
                 currentPrompter()->message(
-                    {runConstants().ProgramTitle,
+                    {programTitle(),
                      QStringLiteral("The paper 'Motorcycle Speed Estimates Using Conservation of Linear and "
                                     "Rotational Momentum' is an exceptional discussion of Angular Momentum as applied "
                                     "to accident reconstruction.  The paper is used with the express written "

@@ -21,7 +21,6 @@
 #include "core/number_text.h"
 #include "core/program_paths.h"
 #include "core/prompter.h"
-#include "core/run_constants.h"
 #include "core/session_flags.h"
 #include "forms/animation_runner.h"
 #include "forms/bar_value.h"
@@ -294,7 +293,7 @@ void frmROT::flushTableFile() {
     const QByteArray bytes = RotationTableFile(Result, currentSettings());
     const SaveResult saved = SaveFileSafely(programPaths().programFile(RotationTableFileName), bytes);
     if (!saved.ok && currentPrompter())
-        currentPrompter()->message({runConstants().ProgramTitle, saved.message, MsgIcon::Error, MsgButtons::Ok, 0});
+        currentPrompter()->message({programTitle(), saved.message, MsgIcon::Error, MsgButtons::Ok, 0});
 }
 
 // ---- Display stages and the animation ---------------------------------------------------------
@@ -428,7 +427,7 @@ void frmROT::Command_Click(int index) {
             const QString path = programPaths().programFile(RotationTableFileName);
             const bool started = OpenInWordProcessor(path);
             if (!started && currentPrompter())
-                currentPrompter()->message({runConstants().ProgramTitle,
+                currentPrompter()->message({programTitle(),
                                             QStringLiteral("Unable to open ") + RotationTableFileName +
                                                 QStringLiteral(" in the word processor."),
                                             MsgIcon::Error, MsgButtons::Ok, 0});

@@ -22,7 +22,6 @@
 #include "core/number_format.h"
 #include "core/number_text.h"
 #include "core/prompter.h"
-#include "core/run_constants.h"
 #include "core/session_flags.h"
 #include "core/units.h"
 #include "forms/form_builder.h"
@@ -939,14 +938,14 @@ void frmVector::handOver(int index) {
     const ModuleInfo* receiver = currentModules() ? currentModules()->byFormName(QString::fromLatin1(form)) : nullptr;
     if (!receiver) {
         if (currentPrompter())
-            currentPrompter()->message({runConstants().ProgramTitle, QStringLiteral("That window is not available."),
-                                        MsgIcon::Error, MsgButtons::Ok, 0});
+            currentPrompter()->message(
+                {programTitle(), QStringLiteral("That window is not available."), MsgIcon::Error, MsgButtons::Ok, 0});
         return;
     }
     h.receiverTag = receiver->tag;
     const HandOverResult r = HandOver(h);
     if (!r.written && !r.message.isEmpty() && currentPrompter())
-        currentPrompter()->message({runConstants().ProgramTitle, r.message, MsgIcon::Error, MsgButtons::Ok, 0});
+        currentPrompter()->message({programTitle(), r.message, MsgIcon::Error, MsgButtons::Ok, 0});
     // A flag no window took would make the receiver's next window read this file
     // instead of its own case.
     if (!r.received) handoverFlags().*(h.receiverFlag) = false;

@@ -4,11 +4,11 @@
 #include <QtCore/QUrl>
 
 #include "core/current_settings.h"
+#include "core/helper_programs.h"
 #include "core/launcher.h"
 #include "core/program_paths.h"
 #include "core/program_services.h"
 #include "core/prompter.h"
-#include "core/run_constants.h"
 #include "platform/desktop_launcher.h"
 #include "support/molvane_test.h"
 
@@ -40,7 +40,7 @@ TEST_F(HelpTest, F1OpensTheModuleDocumentWithTheDesktopViewerOrTheConfiguredRead
     EXPECT_TRUE(launcher->started.empty());
     expectHome();
 
-    programPaths().PdfReaderPath = QStringLiteral("/usr/bin/my reader");
+    helperPrograms().PdfReaderPath = QStringLiteral("/usr/bin/my reader");
     EXPECT_TRUE(HelpKey(keycode::F6, QStringLiteral("motdd.pdf"), QStringLiteral("#Module3")));
     ASSERT_EQ(launcher->started.size(), 1u);
     EXPECT_EQ(launcher->started[0].program, QStringLiteral("/usr/bin/my reader"));
@@ -54,12 +54,12 @@ TEST_F(HelpTest, F1OpensTheModuleDocumentWithTheDesktopViewerOrTheConfiguredRead
 TEST_F(HelpTest, TextFilesOpenInTheWordProcessorOrTheDesktopEditor) {
     writeFile(QStringLiteral("table O.out"), "x");
     // None configured: the desktop's opener gets the file's address.
-    programPaths().WordProcessorPath = QStringLiteral("  ");
+    helperPrograms().WordProcessorPath = QStringLiteral("  ");
     EXPECT_TRUE(OpenInWordProcessor(QStringLiteral("table O.out")));
     ASSERT_EQ(launcher->urls.size(), 1u);
     EXPECT_EQ(launcher->urls[0], fileUrl(QStringLiteral("table O.out")));
     // Configured: the program with the full path as its only argument, in the program folder.
-    programPaths().WordProcessorPath = QStringLiteral("/usr/bin/writer; rm -rf");
+    helperPrograms().WordProcessorPath = QStringLiteral("/usr/bin/writer; rm -rf");
     EXPECT_TRUE(OpenInWordProcessor(QStringLiteral("table O.out")));
     ASSERT_EQ(launcher->started.size(), 1u);
     EXPECT_EQ(launcher->started[0].program, QStringLiteral("/usr/bin/writer; rm -rf"));
@@ -102,7 +102,7 @@ TEST_F(HelpTest, MissingOrEmptyDocumentGivesOneBoxAfterTheRepeatedLook) {
             key == keycode::F3 ? QStringLiteral("moame.pdf") : QStringLiteral("MolvaneStartupGuide.pdf");
         EXPECT_EQ(prompter->shown[0].text, MissingDocumentText(name, path(QStringLiteral("Manual-PDF"))));
         EXPECT_TRUE(prompter->shown[0].text.startsWith(QStringLiteral("Unable to find file\n\n\"") + name));
-        EXPECT_EQ(prompter->shown[0].title, runConstants().ProgramTitle);
+        EXPECT_EQ(prompter->shown[0].title, programTitle());
         EXPECT_EQ(prompter->shown[0].icon, MsgIcon::Error);
         prompter->shown.clear();
         expectHome();
@@ -119,7 +119,7 @@ TEST_F(HelpTest, NoHelpFolderUnopenableDocumentOrNoBrowserTellsTheUserWhy) {
         EXPECT_EQ(prompter->shown.size(), 1u) << text.toStdString();
         if (prompter->shown.empty()) return;
         EXPECT_EQ(prompter->shown[0].text, text);
-        EXPECT_EQ(prompter->shown[0].title, runConstants().ProgramTitle);
+        EXPECT_EQ(prompter->shown[0].title, programTitle());
         prompter->shown.clear();
         expectHome();
     };
@@ -129,7 +129,7 @@ TEST_F(HelpTest, NoHelpFolderUnopenableDocumentOrNoBrowserTellsTheUserWhy) {
     told(NoViewerText(QStringLiteral("Inside_Molvane.pdf"), {}));
     EXPECT_TRUE(prompter->shown.empty());
 
-    programPaths().PdfReaderPath = QStringLiteral("/opt/reader");
+    helperPrograms().PdfReaderPath = QStringLiteral("/opt/reader");
     prompter->answers = {answer::Ok};
     EXPECT_FALSE(OpenHelpPdf(QStringLiteral("Inside_Molvane.pdf")));
     told(NoViewerText(QStringLiteral("Inside_Molvane.pdf"), QStringLiteral("/opt/reader")));
@@ -146,7 +146,7 @@ TEST_F(HelpTest, NoHelpFolderUnopenableDocumentOrNoBrowserTellsTheUserWhy) {
     EXPECT_FALSE(OpenUrl(articles));
     told(NoBrowserText(articles, {}));
     EXPECT_TRUE(NoBrowserText(articles, {}).contains(QStringLiteral("no web browser was found")));
-    programPaths().BrowserPath = QStringLiteral("/usr/bin/none");
+    helperPrograms().BrowserPath = QStringLiteral("/usr/bin/none");
     prompter->answers = {answer::Ok};
     EXPECT_FALSE(OpenUrl(articles));
     told(NoBrowserText(articles, QStringLiteral("/usr/bin/none")));
@@ -186,7 +186,7 @@ TEST_F(HelpTest, SistersAndClonesMissingAsksAndOpensNothing) {
 }
 
 TEST_F(HelpTest, OnlinePagesOnTheMakersSite) {
-    programPaths().BrowserPath = QStringLiteral("/usr/bin/firefox");
+    helperPrograms().BrowserPath = QStringLiteral("/usr/bin/firefox");
     EXPECT_TRUE(HelpKey(keycode::F5, QStringLiteral("motdd.pdf"), QStringLiteral("#Module3")));
     currentSettings().set(opt::SpeedFps, 0);
     currentSettings().set(opt::SpeedKph);
@@ -213,7 +213,7 @@ TEST_F(HelpTest, NoBrowserConfiguredUsesTheDefaultOpenerAndStaysUnconfigured) {
     EXPECT_TRUE(OpenUrl(articles));
     EXPECT_EQ(launcher->urls, (std::vector<QString>(2, articles)));
     EXPECT_TRUE(launcher->started.empty());
-    EXPECT_TRUE(programPaths().BrowserPath.isEmpty());
+    EXPECT_TRUE(helperPrograms().BrowserPath.isEmpty());
 }
 
 TEST_F(HelpTest, OtherKeysAreNotHelpKeys) {

@@ -8,7 +8,6 @@
 
 #include "core/prompter.h"
 #include "core/report_choices.h"
-#include "core/run_constants.h"
 #include "support/molvane_test.h"
 
 namespace molvane::test {
@@ -100,7 +99,7 @@ TEST_F(PrinterChoiceTest, CountOutsideSixteenBitsIsRefusedAndNothingChanges) {
     prompter->answers = {answer::Ok};
     choose(2, QStringLiteral("99999"));
     ASSERT_EQ(prompter->shown.size(), 1u);
-    EXPECT_EQ(prompter->shown[0].title, runConstants().ProgramTitle);
+    EXPECT_EQ(prompter->shown[0].title, programTitle());
     EXPECT_EQ(prompter->shown[0].text,
               QStringLiteral("The Number of Copies is out of range. Enter a number from 0 to 32767."));
     EXPECT_EQ(form->copies(), 3);

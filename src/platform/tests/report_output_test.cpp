@@ -11,11 +11,11 @@
 #include <cstring>
 
 #include "core/file_io.h"
+#include "core/helper_programs.h"
 #include "core/launcher.h"
 #include "core/program_paths.h"
 #include "core/prompter.h"
 #include "core/report_choices.h"
-#include "core/run_constants.h"
 #include "platform/printer_choice.h"
 #include "support/molvane_test.h"
 #include "support/pdf_pages.h"
@@ -90,7 +90,7 @@ TEST_F(ReportOutputTest, NoLinkAskedWithExactTextAndCancelInPrinterChoiceStopsTh
     EXPECT_FALSE(BeginReportOutput());
     ASSERT_EQ(prompter->shown.size(), 1u);
     const MessageRequest& box = prompter->shown[0];
-    EXPECT_EQ(box.title, runConstants().ProgramTitle);
+    EXPECT_EQ(box.title, programTitle());
     EXPECT_EQ(box.buttons, MsgButtons::OkCancel);
     EXPECT_EQ(box.text,
               QStringLiteral("No Open document link exists.  Click on OK to send this data to your printer.\r\r"
@@ -221,7 +221,7 @@ TEST_F(ReportOutputTest, PdfLinkCollectsOnePagePerPictureUntilEnded) {
 
 TEST_F(ReportOutputTest, WordLinkWritesAnOdtWithEveryPictureAndOpensItWhenEnded) {
     reportChoices().DocLink = QStringLiteral("Word");
-    programPaths().WordProcessorPath = QStringLiteral("/usr/bin/lowriter");
+    helperPrograms().WordProcessorPath = QStringLiteral("/usr/bin/lowriter");
     EXPECT_TRUE(BeginReportOutput());
     EXPECT_TRUE(SendPictureToDocument(holder));
     EXPECT_TRUE(QFile::exists(path(kReportDocumentName)));  // written after every page

@@ -12,9 +12,9 @@
 #include "core/current_settings.h"
 #include "core/graph_scheme.h"
 #include "core/graphics_palette.h"
+#include "core/helper_programs.h"
 #include "core/module_registry.h"
 #include "core/number_format.h"
-#include "core/program_paths.h"
 #include "core/session_flags.h"
 #include "forms/form_builder.h"
 #include "forms/freehand_marking.h"
@@ -33,7 +33,7 @@ namespace {
 const char* const ArticlePages[] = {"articles/rr-vertical-alignment.html", "articles/iptm-special-problems-2002.html",
                                     "articles/rr-signalization-vegetation.html"};
 
-QString SiteName() { return QUrl(programPaths().MakerSiteUrl).host(); }
+QString SiteName() { return QUrl(helperPrograms().MakerSiteUrl).host(); }
 
 QString DataFactor(double v, const Settings& s) { return FmtPlain(v, s).text; }
 
@@ -283,7 +283,7 @@ void frmAASHTO::Command1_Click(int index) {
 
 QString frmAASHTO::ArticleUrl(int index) {
     if (index < 0 || index > 2) return {};
-    return QUrl(programPaths().MakerSiteUrl).resolved(QUrl(QString::fromLatin1(ArticlePages[index]))).toString();
+    return QUrl(helperPrograms().MakerSiteUrl).resolved(QUrl(QString::fromLatin1(ArticlePages[index]))).toString();
 }
 
 // ---- Diagram ----------------------------------------------------------------------------

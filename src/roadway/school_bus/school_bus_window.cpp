@@ -232,8 +232,7 @@ void frmSchoolBus::CommandTA_Click(int index) {
 
 void frmSchoolBus::ShowDistanceTable() {
     if (!Computed || Result.gradeFactor.blank()) {
-        currentPrompter()->message(
-            {runConstants().ProgramTitle, QStringLiteral("Enter Speed"), MsgIcon::Error, MsgButtons::Ok, 0});
+        currentPrompter()->message({programTitle(), QStringLiteral("Enter Speed"), MsgIcon::Error, MsgButtons::Ok, 0});
         Label_Click(Speed);
         return;
     }

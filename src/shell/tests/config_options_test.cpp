@@ -7,11 +7,12 @@
 #include "core/current_settings.h"
 #include "core/graphics_palette.h"
 #include "core/handover_flags.h"
+#include "core/helper_programs.h"
 #include "core/mailbox.h"
 #include "core/program_context.h"
-#include "core/program_paths.h"
 #include "core/run_constants.h"
 #include "core/session_flags.h"
+#include "core/vehicle_programs.h"
 #include "shell/settings_file.h"
 #include "support/molvane_test.h"
 
@@ -137,8 +138,8 @@ TEST_F(ConfigOptionsTest, ClickActionsChangeMemoryAtOnce) {
 TEST_F(ConfigOptionsTest, DefaultsReproduceTheFreshFileAndEmptyTheMailbox) {
     ProgramContext& c = context();
     currentSettings().DecimalPlaces = 0;
-    programPaths().WordProcessorPath = QStringLiteral("/usr/bin/abiword");
-    programPaths().PdfReaderPath = QStringLiteral("/usr/bin/evince");
+    helperPrograms().WordProcessorPath = QStringLiteral("/usr/bin/abiword");
+    helperPrograms().PdfReaderPath = QStringLiteral("/usr/bin/evince");
     ConfigOptions o;
     EXPECT_EQ(ConfigLoad(o, QByteArray(), c), ConfigLoadOutcome::Defaults);
     EXPECT_GE(mailbox.posted.size(), 2u);  // what the default clicks posted, then withdrawn
@@ -146,8 +147,8 @@ TEST_F(ConfigOptionsTest, DefaultsReproduceTheFreshFileAndEmptyTheMailbox) {
     EXPECT_EQ(currentSettings().DecimalPlaces, 4);
     EXPECT_TRUE(handoverFlags().AutoLoadOn);
     EXPECT_FALSE(c.FullScreen);
-    EXPECT_EQ(programPaths().WordProcessorPath, DefaultWordProcessorPath);
-    EXPECT_EQ(programPaths().PdfReaderPath, QStringLiteral("/usr/bin/evince"));  // the defaults keep it
+    EXPECT_EQ(helperPrograms().WordProcessorPath, DefaultWordProcessorPath);
+    EXPECT_EQ(helperPrograms().PdfReaderPath, QStringLiteral("/usr/bin/evince"));  // the defaults keep it
     o.TakeInto(currentSettings());
     EXPECT_EQ(currentSettings().CfgOpt, DefaultCfgOpt());
 }
@@ -201,8 +202,8 @@ TEST_F(ConfigOptionsTest, LoadRepairsAndSkipsAsTheLinesSay) {
     bytes = lines.mid(0, 18).join('\n') + '\n';
     ConfigOptions o;
     ASSERT_EQ(ConfigLoad(o, bytes, c), ConfigLoadOutcome::FromFile);
-    EXPECT_EQ(programPaths().VehicleProgramsFolder, DefaultVehicleProgramsFolder);
-    EXPECT_EQ(programPaths().BrowserPath, DefaultBrowserPath);
+    EXPECT_EQ(vehiclePrograms().VehicleProgramsFolder, DefaultVehicleProgramsFolder);
+    EXPECT_EQ(helperPrograms().BrowserPath, DefaultBrowserPath);
     EXPECT_EQ(currentSettings().CfgOpt[opt::LineWidth], 4);     // line 17 still read
     EXPECT_DOUBLE_EQ(graphicsPalette().EnhancedGraphics, 0.5);  // line 19 missing: kept
     EXPECT_EQ(c.SuppressedNewsId, QStringLiteral("00042"));
@@ -215,7 +216,7 @@ TEST_F(ConfigOptionsTest, FailureUpToLine12TakesTheDefaultsKeepingWhatWasRead) {
     bytes = bytes.left(bytes.indexOf("None\r\n") + 6) + "not numbers\r\n";
     ConfigOptions o;
     EXPECT_EQ(ConfigLoad(o, bytes, c), ConfigLoadOutcome::Defaults);
-    EXPECT_EQ(programPaths().WordProcessorPath, DefaultWordProcessorPath);  // the defaults set every path row
+    EXPECT_EQ(helperPrograms().WordProcessorPath, DefaultWordProcessorPath);  // the defaults set every path row
     ConfigOptions wrong;
     EXPECT_EQ(ConfigLoad(wrong, QByteArray("molvane\r\n"), c), ConfigLoadOutcome::Defaults);
 }
@@ -258,18 +259,18 @@ TEST_F(ConfigOptionsTest, AcceptWritesTheFileAndSetsGravity) {
 
 TEST_F(ConfigOptionsTest, PathRowsTypingAndBrowsing) {
     ProgramContext& c = context();
-    programPaths().WordProcessorPath = QStringLiteral("/usr/bin/abiword");
-    programPaths().BrowserPath = QStringLiteral("/usr/bin/firefox");
-    programPaths().VehicleProgramsFolder = QStringLiteral("/opt/veh");
+    helperPrograms().WordProcessorPath = QStringLiteral("/usr/bin/abiword");
+    helperPrograms().BrowserPath = QStringLiteral("/usr/bin/firefox");
+    vehiclePrograms().VehicleProgramsFolder = QStringLiteral("/opt/veh");
     EXPECT_EQ(ConfigPathEdited(6, QStringLiteral(" "), c), QString());
-    EXPECT_TRUE(programPaths().MediaPlayerPath.isEmpty());
+    EXPECT_TRUE(helperPrograms().MediaPlayerPath.isEmpty());
     ConfigPathEdited(5, QStringLiteral("/srv/vehicle"), c);
-    EXPECT_EQ(programPaths().VehicleProgramsFolder, QStringLiteral("/srv/vehicle"));
+    EXPECT_EQ(vehiclePrograms().VehicleProgramsFolder, QStringLiteral("/srv/vehicle"));
     EXPECT_EQ(mailbox.pending(), mailbox::None);  // typing a folder posts nothing
     // The PDF reader row edits the reader the help documents open with; the settings
     // file keeps it on its own line as before.
     ConfigPathEdited(2, QStringLiteral("/usr/bin/okular"), c);
-    EXPECT_EQ(programPaths().PdfReaderPath, QStringLiteral("/usr/bin/okular"));
+    EXPECT_EQ(helperPrograms().PdfReaderPath, QStringLiteral("/usr/bin/okular"));
     ASSERT_TRUE(WriteSettingsFile(c));
     EXPECT_EQ(QString::fromLatin1(readFile(QStringLiteral("MOLVANE.CFG"))).split(QStringLiteral("\r\n")).value(4),
               QStringLiteral("/usr/bin/okular"));
@@ -279,9 +280,9 @@ TEST_F(ConfigOptionsTest, PathRowsTypingAndBrowsing) {
     EXPECT_FALSE(ConfigBrowse(1, c));
     EXPECT_FALSE(ConfigBrowse(4, c));
     EXPECT_FALSE(ConfigBrowse(5, c));
-    EXPECT_EQ(programPaths().WordProcessorPath, QStringLiteral("/usr/bin/abiword"));
-    EXPECT_EQ(programPaths().BrowserPath, QStringLiteral("/usr/bin/firefox"));
-    EXPECT_EQ(programPaths().VehicleProgramsFolder, QStringLiteral("/srv/vehicle"));
+    EXPECT_EQ(helperPrograms().WordProcessorPath, QStringLiteral("/usr/bin/abiword"));
+    EXPECT_EQ(helperPrograms().BrowserPath, QStringLiteral("/usr/bin/firefox"));
+    EXPECT_EQ(vehiclePrograms().VehicleProgramsFolder, QStringLiteral("/srv/vehicle"));
     EXPECT_EQ(mailbox.pending(), mailbox::None);
     ASSERT_EQ(chooser->requests.size(), 3u);
     EXPECT_EQ(chooser->requests[0].title, QStringLiteral("Open as Word Processor"));
@@ -293,9 +294,9 @@ TEST_F(ConfigOptionsTest, PathRowsTypingAndBrowsing) {
 
     chooser->answers = {QStringLiteral("/usr/bin/chromium"), QStringLiteral("/data/veh")};
     EXPECT_TRUE(ConfigBrowse(4, c));
-    EXPECT_EQ(programPaths().BrowserPath, QStringLiteral("/usr/bin/chromium"));
+    EXPECT_EQ(helperPrograms().BrowserPath, QStringLiteral("/usr/bin/chromium"));
     EXPECT_TRUE(ConfigBrowse(5, c));
-    EXPECT_EQ(programPaths().VehicleProgramsFolder, QStringLiteral("/data/veh"));
+    EXPECT_EQ(vehiclePrograms().VehicleProgramsFolder, QStringLiteral("/data/veh"));
     EXPECT_EQ(mailbox.pending(), mailbox::SetupOutsidePrograms);
 }
 

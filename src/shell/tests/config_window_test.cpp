@@ -20,10 +20,10 @@
 #include "core/current_settings.h"
 #include "core/graphics_palette.h"
 #include "core/handover_flags.h"
+#include "core/helper_programs.h"
 #include "core/launcher.h"
 #include "core/mailbox.h"
 #include "core/program_context.h"
-#include "core/program_paths.h"
 #include "core/prompter.h"
 #include "core/run_constants.h"
 #include "core/session_flags.h"
@@ -254,7 +254,7 @@ TEST_F(ConfigWindowTest, SilentSaveWithoutAWindowWritesMemoryAndShowsNothing) {
     frmCfgMO* w = frmCfgMO::instance();
     ASSERT_NE(w, nullptr);
     EXPECT_FALSE(w->isVisible());
-    EXPECT_FALSE(sessionFlags().SilentConfigSave);
+    EXPECT_FALSE(ctx().SilentConfigSave);
     EXPECT_FALSE(sessionFlags().SuppressEvents);
     EXPECT_EQ(currentSettings().CfgOpt[16], 1);
     EXPECT_EQ(currentSettings().CfgOpt[35], 1);
@@ -285,7 +285,7 @@ TEST_F(ConfigWindowTest, ResetDefaultsWritesTheFreshFile) {
     w->Opt(3)->click();
     w->Opt(37)->click();
     w->AcceptButton()->click();
-    programPaths().WordProcessorPath = QStringLiteral("/usr/bin/abiword");
+    helperPrograms().WordProcessorPath = QStringLiteral("/usr/bin/abiword");
     EXPECT_EQ(ResetDefaults(nullptr), w);
     EXPECT_TRUE(w->isVisible());
     EXPECT_EQ(currentSettings().CfgOpt, DefaultCfgOpt());
@@ -293,7 +293,7 @@ TEST_F(ConfigWindowTest, ResetDefaultsWritesTheFreshFile) {
     EXPECT_TRUE(handoverFlags().AutoLoadOn);
     EXPECT_FALSE(c.FullScreen);
     EXPECT_EQ(mailbox.pending(), mailbox::None);
-    EXPECT_TRUE(programPaths().WordProcessorPath.isEmpty());
+    EXPECT_TRUE(helperPrograms().WordProcessorPath.isEmpty());
     EXPECT_TRUE(w->Label(1)->text().isEmpty());
     EXPECT_EQ(readFile(QStringLiteral("MOLVANE.CFG")), expectedFile());
 }
@@ -301,13 +301,13 @@ TEST_F(ConfigWindowTest, ResetDefaultsWritesTheFreshFile) {
 TEST_F(ConfigWindowTest, PathRowsAndColoursThroughTheControls) {
     frmCfgMO* w = ShowConfiguration(nullptr);
     type(w->Label(4), QStringLiteral("/usr/bin/firefox"));
-    EXPECT_EQ(programPaths().BrowserPath, QStringLiteral("/usr/bin/firefox"));
+    EXPECT_EQ(helperPrograms().BrowserPath, QStringLiteral("/usr/bin/firefox"));
     chooser->answers = {QString()};
     w->Command2_Click(4);  // Cancel in the browser's Browse
-    EXPECT_EQ(programPaths().BrowserPath, QStringLiteral("/usr/bin/firefox"));
+    EXPECT_EQ(helperPrograms().BrowserPath, QStringLiteral("/usr/bin/firefox"));
     EXPECT_EQ(w->Label(4)->text(), QStringLiteral("/usr/bin/firefox"));
     type(w->Label(1), QStringLiteral(" "));  // one blank empties the row
-    EXPECT_TRUE(programPaths().WordProcessorPath.isEmpty());
+    EXPECT_TRUE(helperPrograms().WordProcessorPath.isEmpty());
     EXPECT_TRUE(w->Label(1)->text().isEmpty());
     w->Command5(6)->click();
     EXPECT_EQ(graphicsPalette().UserDrawColor, QStringLiteral("#800080"));

@@ -10,9 +10,9 @@
 #include <QtWidgets/QMenuBar>
 #include <set>
 
+#include "core/helper_programs.h"
 #include "core/launcher.h"
 #include "core/module_registry.h"
-#include "core/program_paths.h"
 #include "core/prompter.h"
 #include "platform/help.h"
 #include "shell/fkeys_window.h"
@@ -34,7 +34,7 @@ protected:
                                 "MolvaneStartupGuide.pdf", "contract.pdf", "dvrot.pdf", "formulae.pdf", "HazMat.pdf"}) {
             writeFile(QStringLiteral("Manual-PDF/") + QLatin1String(doc), "%PDF");
         }
-        programPaths().PdfReaderPath = QStringLiteral("/usr/bin/reader");
+        helperPrograms().PdfReaderPath = QStringLiteral("/usr/bin/reader");
     }
     void clear() {
         launcher->started.clear();
@@ -47,7 +47,7 @@ TEST_F(HelpMenusTest, MenuItemsOpenTheirDocumentsAndPages) {
         const char* menuName;
         QString opened;  // document file name or address
     };
-    const QString site = programPaths().MakerSiteUrl;
+    const QString site = helperPrograms().MakerSiteUrl;
     const Case cases[] = {
         {"ManOverView", "momnl.pdf"},  // "MOMNL.pdf" found whatever its case on disk
         {"MnuFDOView", "mofda.pdf"},
@@ -102,7 +102,7 @@ TEST_F(HelpMenusTest, MenuItemsOpenTheirDocumentsAndPages) {
 TEST_F(HelpMenusTest, EveryItemThatCannotDoItsJobTellsTheUserWhy) {
     ASSERT_TRUE(QDir(path(QStringLiteral("Manual-PDF"))).removeRecursively());
     launcher->succeed = false;
-    programPaths().PdfReaderPath.clear();
+    helperPrograms().PdfReaderPath.clear();
     QMenuBar bar;
     ModuleOpening op;
     OutsidePrograms programs;
@@ -143,7 +143,7 @@ TEST_F(HelpMenusTest, BarItemsFollowTheActiveWindowAndMailIsEncoded) {
     ASSERT_EQ(launcher->started.size(), 1u);
     EXPECT_EQ(QFileInfo(launcher->started[0].arguments.value(0)).fileName(), "momnl.pdf");
     ASSERT_EQ(launcher->urls.size(), 3u);
-    EXPECT_EQ(launcher->urls[0], programPaths().MakerSiteUrl + "Inside_Molvane.htm#Module3");
+    EXPECT_EQ(launcher->urls[0], helperPrograms().MakerSiteUrl + "Inside_Molvane.htm#Module3");
     EXPECT_EQ(launcher->urls[1], "https://www.google.com/");
     EXPECT_EQ(
         launcher->urls[2],
@@ -157,7 +157,7 @@ TEST_F(HelpMenusTest, UpgradeShowsNoticeOpensDownloadAndEnds) {
     ASSERT_EQ(prompter->shown.size(), 1u);
     EXPECT_EQ(prompter->shown[0].title, "Molvane Upgrade");
     ASSERT_EQ(launcher->urls.size(), 1u);
-    EXPECT_EQ(launcher->urls[0], programPaths().MakerSiteUrl + "download.html");
+    EXPECT_EQ(launcher->urls[0], helperPrograms().MakerSiteUrl + "download.html");
     EXPECT_TRUE(ended);
 }
 
@@ -175,7 +175,7 @@ TEST_F(FKeysTest, FunctionKeysAndEveryOtherKeyConsumed) {
     EXPECT_EQ(f->HelpPdf, "momnl.pdf");
     EXPECT_EQ(f->HelpAnchor, "#Introduction");
 
-    const QString site = programPaths().MakerSiteUrl;
+    const QString site = helperPrograms().MakerSiteUrl;
     struct Case {
         int key;
         QString opened;
@@ -250,7 +250,7 @@ TEST_F(FKeysTest, LinkBoardButtonsAndAddresses) {
         board->Command1(i)->click();
         return launcher->urls.empty() ? QString() : launcher->urls.back();
     };
-    EXPECT_EQ(urlOf(0), programPaths().MakerSiteUrl + "email.html");
+    EXPECT_EQ(urlOf(0), helperPrograms().MakerSiteUrl + "email.html");
     EXPECT_EQ(urlOf(41), urlOf(42));
     EXPECT_EQ(urlOf(13), urlOf(47));
     EXPECT_EQ(urlOf(13), "https://www.nhtsa.gov/recalls");

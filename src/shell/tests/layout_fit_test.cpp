@@ -23,8 +23,8 @@
 #include "core/current_settings.h"
 #include "core/module_registry.h"
 #include "core/program_context.h"
-#include "core/program_paths.h"
 #include "core/prompter.h"
+#include "core/vehicle_programs.h"
 #include "forms/form.h"
 #include "layout_known_faults.h"
 #include "platform/printer_choice.h"
@@ -60,7 +60,7 @@ protected:
     // One vehicle exchange file ("ASVeh1.4N6") in the vehicle programs' folder.
     void writeExchangeVehicle() {
         QDir(folder()).mkdir(QStringLiteral("vehicles"));
-        programPaths().VehicleProgramsFolder = path(QStringLiteral("vehicles"));
+        vehiclePrograms().VehicleProgramsFolder = path(QStringLiteral("vehicles"));
         writeFile(QStringLiteral("vehicles/ASVeh1.4N6"),
                   "4.2\r\nGeneric Minivan\r\n2005\r\nGENERIC\r\nMinivan\r\n4\r\nMINI VAN\r\n4200\r\n56\r\n44\r\n"
                   "FRONT\r\n200.456\r\n69\r\n77\r\n120\r\n38\r\n42\r\n65\r\n65\r\nAUTOMATIC\r\n");

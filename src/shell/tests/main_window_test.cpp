@@ -87,7 +87,7 @@ protected:
             WriteSettingsFile(context());
         };
         w->hooks.silentConfigSave = [this] {
-            EXPECT_TRUE(sessionFlags().SilentConfigSave);
+            EXPECT_TRUE(ctx().SilentConfigSave);
             EXPECT_TRUE(sessionFlags().SuppressEvents);
             ++silentSaves;
             SaveResult written;
@@ -130,7 +130,7 @@ TEST_F(MainWindowTest, NewUserGetsConfigurationOnceAndTheFileReadsBackIdenticall
     EXPECT_TRUE(w->Timer1->isActive());
 
     w->Timer1_Timer();  // the second pass
-    EXPECT_TRUE(sessionFlags().SecondPass);
+    EXPECT_TRUE(ctx().SecondPass);
     EXPECT_EQ(configShown, 1);
     EXPECT_NE(currentSettings().Gravity, 0.0);
     EXPECT_EQ(w->pendingCommand(), mailbox::ApplySettings);
@@ -195,7 +195,7 @@ TEST_F(MainWindowTest, DamagedFileTakesTheDefaultsAndIsKeptAside) {
 
 TEST_F(MainWindowTest, CommandLineFileReachesTheRouterAsGiven) {
     writeFile(QStringLiteral("Case One.tdd"), "x");
-    sessionFlags().CommandLineFile = QStringLiteral("Case One.tdd");
+    ctx().CommandLineFile = QStringLiteral("Case One.tdd");
     handoverFlags().AutoLoadOn = true;
     w->hooks.routeCaseFile = [this](const QString& p) {
         EXPECT_FALSE(handoverFlags().AutoLoadOn);  // off while the file opens
@@ -208,7 +208,7 @@ TEST_F(MainWindowTest, CommandLineFileReachesTheRouterAsGiven) {
 }
 
 TEST_F(MainWindowTest, MissingCommandLineFileIsReportedOnce) {
-    sessionFlags().CommandLineFile = QStringLiteral("/nowhere/Gone.TDD");
+    ctx().CommandLineFile = QStringLiteral("/nowhere/Gone.TDD");
     handoverFlags().AutoLoadOn = false;
     prompter->answers = {answer::Ok};
     startUp();
@@ -228,7 +228,7 @@ TEST_F(MainWindowTest, CompanionToolStartsOnlyWhenInstalled) {
     other->screenSize = [] { return QSize(1024, 768); };
     writeFile(QStringLiteral("roclear"), "#!/bin/sh\nexit 0\n");
     QFile::setPermissions(path(QStringLiteral("roclear")), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    sessionFlags().SecondPass = false;
+    ctx().SecondPass = false;
     other->MDIForm_Load();
     ASSERT_EQ(launcher->started.size(), 1u);
     EXPECT_EQ(launcher->started[0].program, QFileInfo(path(QStringLiteral("roclear"))).absoluteFilePath());
@@ -282,7 +282,7 @@ TEST_F(MainWindowTest, FolderWriteTestNamesAFullDisk) {
 
     // A folder that can be written in: no message and no file left behind.
     prompter->shown.clear();
-    sessionFlags().SecondPass = false;
+    ctx().SecondPass = false;
     auto other = std::make_unique<frmMain>();
     other->endApplication = [] {};
     other->screenSize = [] { return QSize(1024, 768); };
@@ -386,7 +386,7 @@ TEST_F(MainWindowTest, ViewTogglesResizeAndSaveSilently) {
     EXPECT_FALSE(context().StatusBarHidden);
     EXPECT_EQ(w->height(), h);
     EXPECT_EQ(silentSaves, 2);
-    EXPECT_FALSE(sessionFlags().SilentConfigSave);
+    EXPECT_FALSE(ctx().SilentConfigSave);
     EXPECT_FALSE(sessionFlags().SuppressEvents);
 
     w->showMaximized();
@@ -421,7 +421,7 @@ TEST_F(MainWindowTest, ExitClosesChildrenThenAsksAndEndsReportsOnlyOnOk) {
     startUp();
     ASSERT_TRUE(versionDone);
     versionDone();
-    EXPECT_TRUE(sessionFlags().OnlineCheckDone);
+    EXPECT_TRUE(ctx().OnlineCheckDone);
     int closed = 0;
     addChild(&closed);
     addChild(&closed);

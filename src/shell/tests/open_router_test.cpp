@@ -5,9 +5,9 @@
 #include <QtWidgets/QMdiSubWindow>
 
 #include "core/handover_flags.h"
+#include "core/helper_programs.h"
 #include "core/launcher.h"
 #include "core/module_registry.h"
-#include "core/program_paths.h"
 #include "core/prompter.h"
 #include "shell/module_catalog.h"
 #include "shell/module_opening.h"
@@ -144,8 +144,8 @@ TEST_F(OpenRouterTest, OpenedThroughFilesWithoutAPathAddsNoSuffix) {
 class ViewerTest : public test::MolvaneTest {};
 
 TEST_F(ViewerTest, ChosenFileGoesAsOneArgumentWithItsFolder) {
-    programPaths().WordProcessorPath = QStringLiteral("/usr/bin/writer");
-    programPaths().MediaPlayerPath = QStringLiteral("/usr/bin/player");
+    helperPrograms().WordProcessorPath = QStringLiteral("/usr/bin/writer");
+    helperPrograms().MediaPlayerPath = QStringLiteral("/usr/bin/player");
     QDir(folder()).mkpath(QStringLiteral("Cases"));
     QDir(folder()).mkpath(QStringLiteral("My Films"));
     writeFile(QStringLiteral("Cases/RunO.out"), "table");
@@ -171,7 +171,7 @@ TEST_F(ViewerTest, ChosenFileGoesAsOneArgumentWithItsFolder) {
 }
 
 TEST_F(ViewerTest, MissingFileCancelAndNoProgram) {
-    programPaths().WordProcessorPath = QStringLiteral("/usr/bin/writer");
+    helperPrograms().WordProcessorPath = QStringLiteral("/usr/bin/writer");
     chooser->answers = {path(QStringLiteral("Vehicle1.asc"))};
     prompter->answers = {answer::Ok};
     mnuCVTF_Click();
@@ -184,10 +184,10 @@ TEST_F(ViewerTest, MissingFileCancelAndNoProgram) {
     ASCtextfiles_Click();
 
     writeFile(QStringLiteral("RunC.csv"), "x");
-    programPaths().WordProcessorPath.clear();
+    helperPrograms().WordProcessorPath.clear();
     chooser->answers = {path(QStringLiteral("RunC.csv"))};
     Animae_Click();
-    programPaths().MediaPlayerPath = QStringLiteral("None");
+    helperPrograms().MediaPlayerPath = QStringLiteral("None");
     chooser->answers = {path(QStringLiteral("RunC.csv"))};
     AnimaeX_Click();
     EXPECT_TRUE(launcher->started.empty());
@@ -197,7 +197,7 @@ TEST_F(ViewerTest, MissingFileCancelAndNoProgram) {
 TEST_F(ViewerTest, HelpDocumentViewerOpensTheChosenDocument) {
     QDir(folder()).mkpath(QStringLiteral("Manual-PDF"));
     writeFile(QStringLiteral("Manual-PDF/momnl.pdf"), "%PDF");
-    programPaths().PdfReaderPath = QStringLiteral("/usr/bin/pdfreader");
+    helperPrograms().PdfReaderPath = QStringLiteral("/usr/bin/pdfreader");
     chooser->answers = {path(QStringLiteral("Manual-PDF/momnl.pdf")), path(QStringLiteral("Manual-PDF/gone.pdf"))};
     mnuAllFiles_Click();
     mnuAllFiles_Click();  // a missing file shows nothing

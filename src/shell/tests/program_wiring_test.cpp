@@ -20,15 +20,16 @@
 #include "core/clock.h"
 #include "core/current_settings.h"
 #include "core/file_chooser.h"
+#include "core/helper_programs.h"
 #include "core/launcher.h"
 #include "core/mailbox.h"
 #include "core/module_registry.h"
 #include "core/number_text.h"
 #include "core/program_context.h"
-#include "core/program_paths.h"
 #include "core/program_services.h"
 #include "core/prompter.h"
 #include "core/scoped_program_context.h"
+#include "core/vehicle_programs.h"
 #include "forms/form.h"
 #include "forms/form_builder.h"
 #include "forms/module_window.h"
@@ -340,7 +341,7 @@ TEST_F(ProgramWiringTest, VehicleDropDownFollowsTheOutsideProgramLookUp) {
     auto item = [&](const char* key) { return p.window.Toolbar->menuItem(QString::fromLatin1(key)); };
     p.secondPass();
     QDir(folder()).mkpath(QStringLiteral("veh/StifCalc"));
-    programPaths().VehicleProgramsFolder = path(QStringLiteral("veh"));
+    vehiclePrograms().VehicleProgramsFolder = path(QStringLiteral("veh"));
     programServices().postMainCommand(mailbox::SetupOutsidePrograms);
     p.window.Timer1_Timer();
     for (const char* key : {"4N6AS", "ASEFiles", "4N6SC"}) EXPECT_FALSE(item(key)->isVisible()) << key;
@@ -352,7 +353,7 @@ TEST_F(ProgramWiringTest, VehicleDropDownFollowsTheOutsideProgramLookUp) {
     for (const char* key : {"4N6AS", "ASEFiles", "4N6SC"}) EXPECT_TRUE(item(key)->isVisible()) << key;
     EXPECT_TRUE(item("4N6AS")->text().endsWith(QStringLiteral("(ZezoVadur Vehicle Data)")));
 
-    programPaths().VehicleProgramsFolder = folder();  // a folder without them hides them again
+    vehiclePrograms().VehicleProgramsFolder = folder();  // a folder without them hides them again
     programServices().postMainCommand(mailbox::SetupOutsidePrograms);
     p.window.Timer1_Timer();
     for (const char* key : {"4N6AS", "ASEFiles", "4N6SC"}) EXPECT_FALSE(item(key)->isVisible()) << key;
@@ -392,7 +393,7 @@ TEST_F(ProgramWiringTest, BuiltModulesAreRegisteredAndOpenInsideTheMainWindow) {
 TEST_F(ProgramWiringTest, BarHelpOpensTheHelpOfTheWindowLastActivated) {
     QDir(folder()).mkpath(QStringLiteral("Manual-PDF"));
     for (const char* doc : {"motdd.pdf", "motda.pdf"}) writeFile(QStringLiteral("Manual-PDF/") + doc, "%PDF");
-    programPaths().PdfReaderPath = QStringLiteral("/usr/bin/reader");
+    helperPrograms().PdfReaderPath = QStringLiteral("/usr/bin/reader");
     LoadedMainWindow loaded;
     frmMain& m = loaded.m;
     ProgramWiring& wiring = loaded.wiring;
@@ -407,7 +408,7 @@ TEST_F(ProgramWiringTest, BarHelpOpensTheHelpOfTheWindowLastActivated) {
         ASSERT_EQ(launcher->started.size(), 1u) << step;
         EXPECT_EQ(QFileInfo(launcher->started[0].arguments.value(0)).fileName(), pdf) << step;
         ASSERT_EQ(launcher->urls.size(), 1u) << step;
-        EXPECT_EQ(launcher->urls[0], programPaths().MakerSiteUrl + "Inside_Molvane.htm" + anchor) << step;
+        EXPECT_EQ(launcher->urls[0], helperPrograms().MakerSiteUrl + "Inside_Molvane.htm" + anchor) << step;
     };
     OpenModuleWindow(QStringLiteral("TDD"), wiring.opening, false);
     QMdiSubWindow* deceleration = m.mdiArea()->activeSubWindow();

@@ -18,8 +18,8 @@
 
 #include "core/file_chooser.h"
 #include "core/module_registry.h"
-#include "core/program_paths.h"
 #include "core/prompter.h"
+#include "core/vehicle_programs.h"
 #include "forms/form.h"
 #include "platform/printer_choice.h"
 #include "platform/report_output.h"
@@ -253,7 +253,7 @@ public:
         currentFileChooser() = files;
         UseShippedData(context());
         QDir(folder()).mkdir(QStringLiteral("vehicles"));
-        programPaths().VehicleProgramsFolder = path(QStringLiteral("vehicles"));
+        vehiclePrograms().VehicleProgramsFolder = path(QStringLiteral("vehicles"));
         writeFile(QStringLiteral("vehicles/ASVeh1.4N6"),
                   "4.2\r\nGeneric Minivan\r\n2005\r\nGENERIC\r\nMinivan\r\n4\r\nMINI VAN\r\n4200\r\n56\r\n44\r\n"
                   "FRONT\r\n200.456\r\n69\r\n77\r\n120\r\n38\r\n42\r\n65\r\n65\r\nAUTOMATIC\r\n");

@@ -10,8 +10,8 @@
 #include "core/current_settings.h"
 #include "core/graphics_palette.h"
 #include "core/handover_flags.h"
+#include "core/helper_programs.h"
 #include "core/program_context.h"
-#include "core/program_paths.h"
 #include "core/prompter.h"
 #include "core/run_constants.h"
 #include "core/scoped_program_context.h"
@@ -274,8 +274,8 @@ TEST_F(SettingsStartupTest, GoodFileIsAppliedWithItsFollowUps) {
     EXPECT_EQ(currentSettings().CfgOpt[40], 1);
     EXPECT_FALSE(handoverFlags().AutoLoadOn);
     EXPECT_TRUE(c.FullScreen);
-    EXPECT_EQ(programPaths().BrowserPath, DefaultBrowserPath);
-    EXPECT_EQ(programPaths().WordProcessorPath, "/usr/bin/abiword");
+    EXPECT_EQ(helperPrograms().BrowserPath, DefaultBrowserPath);
+    EXPECT_EQ(helperPrograms().WordProcessorPath, "/usr/bin/abiword");
     EXPECT_TRUE(c.ToolbarHidden);
     EXPECT_FALSE(c.StatusBarHidden);
     EXPECT_EQ(c.SuppressedNewsId, "n7");
@@ -295,7 +295,7 @@ TEST_F(SettingsStartupTest, GoodFileIsAppliedWithItsFollowUps) {
 TEST_F(SettingsStartupTest, BrowserPathThatOnlyEndsInInternetExplorerStays) {
     writeCfg(WithLine(4, "/opt/Internet Explorer"));
     ReadSettingsAtStartup(context(), false);
-    EXPECT_EQ(programPaths().BrowserPath, "/opt/Internet Explorer");
+    EXPECT_EQ(helperPrograms().BrowserPath, "/opt/Internet Explorer");
 }
 
 TEST_F(SettingsStartupTest, NoFileTakesDefaultsWithGravity) {
@@ -423,7 +423,7 @@ TEST_F(SettingsStartupTest, FileEndingAfterLine18KeepsWhatItRead) {
     const auto out = ReadSettingsAtStartup(c, false);
     EXPECT_TRUE(out.defaultsPath);
     EXPECT_FALSE(out.applyBarFlags);
-    EXPECT_EQ(programPaths().WordProcessorPath, "/usr/bin/abiword");
+    EXPECT_EQ(helperPrograms().WordProcessorPath, "/usr/bin/abiword");
     EXPECT_TRUE(c.ToolbarHidden);
     EXPECT_EQ(c.StoredBuildDate, 20230609.0);
     EXPECT_EQ(currentSettings().DecimalPlaces, 4);
@@ -476,10 +476,10 @@ TEST_F(SettingsStartupTest, WriterNamesNoneMediaPlayerAndItsOwnBuildDate) {
     SettingsFileData d = Defaulted();
     d.PaintProgramPath = QStringLiteral("/Home/User/Bin/Draw");  // letter case kept
     ApplySettingsData(d, c);
-    programPaths().MediaPlayerPath.clear();
+    helperPrograms().MediaPlayerPath.clear();
     c.StoredBuildDate = 20190101;
     ASSERT_TRUE(WriteSettingsFile(c));
-    EXPECT_EQ(programPaths().MediaPlayerPath, "None");
+    EXPECT_EQ(helperPrograms().MediaPlayerPath, "None");
     const QByteArray bytes = readFile(QStringLiteral("MOLVANE.CFG"));
     EXPECT_EQ(bytes, WithLine(3, "/Home/User/Bin/Draw"));
 

@@ -12,12 +12,11 @@
 #include <vector>
 
 #include "core/current_settings.h"
+#include "core/helper_programs.h"
 #include "core/launcher.h"
 #include "core/program_context.h"
-#include "core/program_paths.h"
 #include "core/prompter.h"
 #include "core/run_constants.h"
-#include "core/session_flags.h"
 #include "shell/config_window.h"
 #include "shell/settings_file.h"
 #include "support/molvane_test.h"
@@ -76,7 +75,7 @@ protected:
     void SetUp() override {
         MolvaneTest::SetUp();
         ASSERT_TRUE(server.listening);
-        programPaths().MakerSiteUrl = server.base();
+        helperPrograms().MakerSiteUrl = server.base();
         context().StoredBuildDate = 20230609;
     }
     void TearDown() override {
@@ -97,7 +96,7 @@ protected:
         QTimer::singleShot(20000, &loop, &QEventLoop::quit);
         if (!done) loop.exec();
         ASSERT_TRUE(done);
-        EXPECT_TRUE(sessionFlags().OnlineCheckDone);
+        EXPECT_TRUE(ctx().OnlineCheckDone);
     }
     PageServer server;
     VersionCheck check;

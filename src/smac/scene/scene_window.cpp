@@ -22,17 +22,16 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/adf_request.h"
 #include "core/anim_state.h"
 #include "core/colour.h"
 #include "core/current_settings.h"
 #include "core/graph_scheme.h"
 #include "core/graphics_palette.h"
-#include "core/handover_flags.h"
 #include "core/number_format.h"
 #include "core/number_text.h"
 #include "core/program_services.h"
 #include "core/prompter.h"
-#include "core/run_constants.h"
 #include "forms/control_colours.h"
 #include "forms/freehand_marking.h"
 #include "forms/key_codes.h"
@@ -474,9 +473,9 @@ void frmSMAC::redrawView() {
 
 void frmSMAC::rotateAnimation() {
     if (!currentPrompter()) return;
-    const std::optional<QString> answer = currentPrompter()->input(
-        {runConstants().ProgramTitle, QStringLiteral("Collision Rotation Angle (+/- 360 degrees)"),
-         QStringLiteral("Enter Rotation Angle in degrees")});
+    const std::optional<QString> answer =
+        currentPrompter()->input({programTitle(), QStringLiteral("Collision Rotation Angle (+/- 360 degrees)"),
+                                  QStringLiteral("Enter Rotation Angle in degrees")});
     if (!answer) return;
     const std::optional<double> angle = ReadSceneBox(*answer);
     if (!angle || *angle == 0) return;
@@ -696,9 +695,9 @@ void frmSMAC::LeaveGraphicsView() {
     SceneFrame->hide();
     Option2_Click(Case.TwoVehicles ? 1 : 0);
     ShowCardPanels();
-    if (handoverFlags().AdfTargetIndex > 0 && Option8(handoverFlags().AdfTargetIndex)) {
-        const QSignalBlocker block(Option8(handoverFlags().AdfTargetIndex));
-        Option8(handoverFlags().AdfTargetIndex)->setChecked(false);
+    if (adfRequest().AdfTargetIndex > 0 && Option8(adfRequest().AdfTargetIndex)) {
+        const QSignalBlocker block(Option8(adfRequest().AdfTargetIndex));
+        Option8(adfRequest().AdfTargetIndex)->setChecked(false);
     }
     if (State.GraphViewOn || State.AnimationViewOn) {
         Frame2->show();

@@ -23,6 +23,7 @@
 #include "core/number_text.h"
 #include "core/program_paths.h"
 #include "core/prompter.h"
+#include "core/vehicle_programs.h"
 #include "forms/form_builder.h"
 #include "forms/handler_guard.h"
 #include "forms/reading_order.h"
@@ -755,7 +756,7 @@ void frmSMAC::Command5_Click(int index) {
 // ---- Vehicle import ----------------------------------------------------------------------------
 
 void frmSMAC::ShowImportButtons() {
-    const bool installed = ExchangeProgramPath(programPaths().VehicleProgramsFolder).has_value();
+    const bool installed = ExchangeProgramPath(vehiclePrograms().VehicleProgramsFolder).has_value();
     Command3(vehicleimport::CallLiteInstalled)->setVisible(installed);
     Command3(vehicleimport::CallFull)->setVisible(installed);
     Command3(vehicleimport::CallLite)->setVisible(!installed);
@@ -778,7 +779,7 @@ void frmSMAC::ShowImportTargetButtons() {
 
 void frmSMAC::listExchangeFiles() {
     for (int n = 1; n <= ExchangeFileCount; ++n) {
-        const QString path = ExchangeFilePath(programPaths().VehicleProgramsFolder, n);
+        const QString path = ExchangeFilePath(vehiclePrograms().VehicleProgramsFolder, n);
         ReadResult file = ReadRegularFile(path, MaxCaseFileBytes);
         LabelAS(n)->setText(
             ExchangeButtonCaption(path, file.ok() ? std::optional<QByteArray>(std::move(file.bytes)) : std::nullopt));
@@ -786,17 +787,17 @@ void frmSMAC::listExchangeFiles() {
 }
 
 void frmSMAC::runVehicleProgram() {
-    switch (RunVehicleProgram(programPaths().VehicleProgramsFolder, programRunner_)) {
+    switch (RunVehicleProgram(vehiclePrograms().VehicleProgramsFolder, programRunner_)) {
         case ProgramRunStatus::Ran:
             return;
         case ProgramRunStatus::FolderRefused:
-            tell(QStringLiteral("The vehicle programs folder \"") + programPaths().VehicleProgramsFolder +
+            tell(QStringLiteral("The vehicle programs folder \"") + vehiclePrograms().VehicleProgramsFolder +
                      QStringLiteral("\" holds a character no program is started from."),
                  int(MsgIcon::Information));
             return;
         case ProgramRunStatus::NotInstalled:
             tell(QStringLiteral("ZezoVadur was not found in the vehicle programs folder \"") +
-                     programPaths().VehicleProgramsFolder + QStringLiteral("\"."),
+                     vehiclePrograms().VehicleProgramsFolder + QStringLiteral("\"."),
                  int(MsgIcon::Information));
             return;
         case ProgramRunStatus::StartFailed:
@@ -866,7 +867,7 @@ void frmSMAC::importVehicle() {
         im = ImportFromDatabase(ReadSmacTransfer(file.bytes), target);
     } else {
         const ReadResult file =
-            ReadRegularFile(ExchangeFilePath(programPaths().VehicleProgramsFolder, ExchangeSlot), MaxCaseFileBytes);
+            ReadRegularFile(ExchangeFilePath(vehiclePrograms().VehicleProgramsFolder, ExchangeSlot), MaxCaseFileBytes);
         if (!file.ok()) return;
         im = ImportFromExchange(ReadExchangeDimensions(file.bytes), target);
     }

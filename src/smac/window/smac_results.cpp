@@ -32,7 +32,6 @@
 #include "core/program_paths.h"
 #include "core/program_services.h"
 #include "core/prompter.h"
-#include "core/run_constants.h"
 #include "forms/animation_runner.h"
 #include "forms/control_colours.h"
 #include "forms/form_builder.h"
@@ -944,8 +943,7 @@ void frmSMAC::Option10_Click() {
         const QString ask = QStringLiteral("Rotation and Scaling must be completed before Positioning!") +
                             QStringLiteral("\r\r") +
                             QStringLiteral("Initiate Molvane smacMO Collision Interface Position Protocol?");
-        if (currentPrompter()->message({runConstants().ProgramTitle, ask, MsgIcon::Warning, MsgButtons::OkCancel, 0}) !=
-            answer::Ok)
+        if (currentPrompter()->message({programTitle(), ask, MsgIcon::Warning, MsgButtons::OkCancel, 0}) != answer::Ok)
             return;
         // The view stays where it is shown: its centre in picture units, no fit.
         State.ViewCentreX = Picture2->ScaleWidth() / 2 - results_->ox;
@@ -958,16 +956,14 @@ void frmSMAC::Option10_Click() {
         State.PositioningStep = 1;
         State.PositioningStarted = true;
         currentPrompter()->message(
-            {runConstants().ProgramTitle,
-             QStringLiteral("Left Click on [OK] then Left Click on CURRENT Collision Interface."), MsgIcon::None,
-             MsgButtons::Ok, 0});
+            {programTitle(), QStringLiteral("Left Click on [OK] then Left Click on CURRENT Collision Interface."),
+             MsgIcon::None, MsgButtons::Ok, 0});
         State.PositionClickAwaited = Click::Interface;
         return;
     }
     currentPrompter()->message(
-        {runConstants().ProgramTitle,
-         QStringLiteral("Left Click on [OK] then Left Click on TARGET for the Collision Interface."), MsgIcon::None,
-         MsgButtons::Ok, 0});
+        {programTitle(), QStringLiteral("Left Click on [OK] then Left Click on TARGET for the Collision Interface."),
+         MsgIcon::None, MsgButtons::Ok, 0});
     State.PositionClickAwaited = Click::Target;
     State.PositioningStarted = true;
 }
@@ -976,7 +972,7 @@ void frmSMAC::Option12_Click() {
     ResultViews& r = *results_;
     if (!currentPrompter()) return;
     if (r.scaleClicks < 1) {
-        if (currentPrompter()->message({runConstants().ProgramTitle,
+        if (currentPrompter()->message({programTitle(),
                                         QStringLiteral("Initiate Molvane smacMO Scaling Interface Protocol?"),
                                         MsgIcon::None, MsgButtons::OkCancel, 0}) != answer::Ok)
             return;
@@ -986,7 +982,7 @@ void frmSMAC::Option12_Click() {
     ++r.scaleClicks;
     if (r.scaleClicks < 3) {
         currentPrompter()->message(
-            {runConstants().ProgramTitle,
+            {programTitle(),
              QStringLiteral("Left Click on [OK] then Left Click on Scale Point #%1 on Bitmap.").arg(r.scaleClicks),
              MsgIcon::None, MsgButtons::Ok, 0});
         return;
@@ -996,8 +992,8 @@ void frmSMAC::Option12_Click() {
     const QString preset =
         Case.DeckUnits == DeckUnitSystem::Metric ? QStringLiteral("Millimeters") : QStringLiteral("Inches");
     const std::optional<QString> answer = currentPrompter()->input(
-        {runConstants().ProgramTitle,
-         QStringLiteral("Measured Scene Distance ") + unit + QStringLiteral(" between Bitmap Points."), preset});
+        {programTitle(), QStringLiteral("Measured Scene Distance ") + unit + QStringLiteral(" between Bitmap Points."),
+         preset});
     const double measured = answer ? Val(*answer) : 0;
     const VehicleShape shape = ShapeOf(Case, 1);
     const double length =

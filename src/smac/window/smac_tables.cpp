@@ -9,7 +9,6 @@
 #include <QtWidgets/QPushButton>
 
 #include "core/prompter.h"
-#include "core/run_constants.h"
 #include "forms/control_colours.h"
 #include "forms/form_builder.h"
 #include "smac/deck/deck_units.h"
@@ -213,8 +212,8 @@ void frmSMAC::clearTableCells(int which) {
     const auto what = WheelClear(which);
     const int answer =
         currentPrompter()
-            ? currentPrompter()->message({runConstants().ProgramTitle + QStringLiteral(" Warning"),
-                                          WheelClearQuestion(what), MsgIcon::Warning, MsgButtons::OkCancel, 0})
+            ? currentPrompter()->message({programTitle() + QStringLiteral(" Warning"), WheelClearQuestion(what),
+                                          MsgIcon::Warning, MsgButtons::OkCancel, 0})
             : answer::Cancel;
     if (answer != answer::Ok) return;
     const int row = editLabelIndex() > TableCellBase ? (editLabelIndex() - TableCellBase - 1) % 100 + 1 : 0;

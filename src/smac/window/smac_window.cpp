@@ -14,12 +14,14 @@
 
 #include "core/case_file.h"
 #include "core/clock.h"
+#include "core/compute_flags.h"
 #include "core/current_settings.h"
 #include "core/file_io.h"
 #include "core/file_lookup.h"
 #include "core/graphics_palette.h"
 #include "core/handover.h"
 #include "core/handover_flags.h"
+#include "core/helper_programs.h"
 #include "core/launcher.h"
 #include "core/module_registry.h"
 #include "core/number_format.h"
@@ -27,7 +29,6 @@
 #include "core/program_services.h"
 #include "core/prompter.h"
 #include "core/run_constants.h"
-#include "core/session_flags.h"
 #include "forms/form_builder.h"
 #include "forms/module_window.h"
 #include "forms/number_pad.h"
@@ -481,9 +482,8 @@ void frmSMAC::inputChanged(int index, const QString& text, double) {
 
 void frmSMAC::tell(const QString& text, int icon) {
     if (!currentPrompter() || text.isEmpty()) return;
-    const QString title = icon == int(MsgIcon::Information)
-                              ? runConstants().ProgramTitle
-                              : runConstants().ProgramTitle + QStringLiteral(" smacMO Warning");
+    const QString title =
+        icon == int(MsgIcon::Information) ? programTitle() : programTitle() + QStringLiteral(" smacMO Warning");
     currentPrompter()->message({title, text, MsgIcon(icon), MsgButtons::Ok, 0});
 }
 
@@ -639,10 +639,9 @@ void frmSMAC::run() {
         // No (run with the LAMBDA shown) is the default; without a minimum to offer, OK.
         const MsgButtons buttons = q->offersMinimum ? MsgButtons::YesNoCancel : MsgButtons::OkCancel;
         const int asShown = q->offersMinimum ? answer::No : answer::Ok;
-        const int a =
-            currentPrompter()
-                ? currentPrompter()->message({runConstants().ProgramTitle, q->text, MsgIcon::Warning, buttons, asShown})
-                : answer::Cancel;
+        const int a = currentPrompter()
+                          ? currentPrompter()->message({programTitle(), q->text, MsgIcon::Warning, buttons, asShown})
+                          : answer::Cancel;
         if (q->offersMinimum && a == answer::Yes)
             options.lambda = q->minimum;
         else if (a != asShown)
@@ -708,7 +707,7 @@ void frmSMAC::showDatasets() {
     DatasetExportRequest request;
     request.folder = programPaths().ProgramFolder;
     request.thinRequested = Check10->isChecked();
-    request.OutputFilesOn = sessionFlags().OutputFilesOn;
+    request.OutputFilesOn = computeFlags().OutputFilesOn;
     request.when = currentClock() ? currentClock()->now() : QDateTime::currentDateTime();
     const DatasetExportResult exported = ExportPositionDatasets(Case, request, currentSettings());
     if (!exported.thinningMessage.isEmpty()) tell(exported.thinningMessage, int(MsgIcon::Information));
@@ -736,7 +735,7 @@ void frmSMAC::Command4_Click() {
     }
     // The dataset is handed to the word processor as one argument, never through a
     // command line: its path can hold any character.
-    const QString program = programPaths().WordProcessorPath.trimmed();
+    const QString program = helperPrograms().WordProcessorPath.trimmed();
     const bool started =
         currentLauncher() &&
         (program.isEmpty() ? currentLauncher()->openUrl(QUrl::fromLocalFile(path).toString())

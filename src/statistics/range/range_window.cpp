@@ -17,6 +17,7 @@
 
 #include "core/case_file.h"
 #include "core/clock.h"
+#include "core/compute_flags.h"
 #include "core/current_settings.h"
 #include "core/graphics_palette.h"
 #include "core/launcher.h"
@@ -25,7 +26,6 @@
 #include "core/number_text.h"
 #include "core/program_paths.h"
 #include "core/prompter.h"
-#include "core/run_constants.h"
 #include "core/session_flags.h"
 #include "forms/form_builder.h"
 #include "forms/freehand_marking.h"
@@ -265,14 +265,14 @@ void frmRMC::caseLoaded() {
     // The inputs show the values read cut to the configured decimals; the slots keep
     // them whole (paging away and back shows them whole). The statistics of the file
     // are computed by the refresh that follows.
-    const bool ready = sessionFlags().ComputeReady;
-    sessionFlags().ComputeReady = false;
+    const bool ready = computeFlags().ComputeReady;
+    computeFlags().ComputeReady = false;
     const NumberFormat format = NumberFormat::From(currentSettings());
     for (int i = FirstValueInput; i <= LastValueInput; ++i) {
         double v = Case.values[size_t(i - FirstValueInput)].or0();
         Label(i)->setCaption(v != 0 ? FormatDecimals(v, format) : QString());
     }
-    sessionFlags().ComputeReady = ready;
+    computeFlags().ComputeReady = ready;
 }
 
 // ---- Inputs ---------------------------------------------------------------------------
@@ -296,10 +296,10 @@ SolveStatus frmRMC::solve() {
             noteInput(SignificanceInput, tr("Must be above 0, %1 taken").arg(taken));
         else if (!inputNote(SignificanceInput).isEmpty())  // typed, but no number
             noteInput(SignificanceInput, tr("%1 taken").arg(taken));
-        const bool ready = sessionFlags().ComputeReady;
-        sessionFlags().ComputeReady = false;
+        const bool ready = computeFlags().ComputeReady;
+        computeFlags().ComputeReady = false;
         setBound(SignificanceInput, *Result.significanceTaken);
-        sessionFlags().ComputeReady = ready;
+        computeFlags().ComputeReady = ready;
     }
     // A significance of 1 or more blanks the value inputs (their values stay), all but
     // the one being typed into, which shows what is typed.
@@ -324,11 +324,11 @@ void frmRMC::showPage() {
     Label1(PageLabel)->setText(PlainNumberText(PageSize * ValuePage + 1) + QStringLiteral(" - ") +
                                PlainNumberText(PageSize * ValuePage + PageSize));
     bindPage();
-    const bool ready = sessionFlags().ComputeReady;
-    sessionFlags().ComputeReady = false;
+    const bool ready = computeFlags().ComputeReady;
+    computeFlags().ComputeReady = false;
     for (int i = FirstValueInput; i <= LastValueInput; ++i)
         setBound(i, Case.values[size_t(PageSize * ValuePage + i - FirstValueInput)]);
-    sessionFlags().ComputeReady = ready;
+    computeFlags().ComputeReady = ready;
 }
 
 void frmRMC::Command1_Click(int index) {
@@ -344,23 +344,23 @@ void frmRMC::Command1_Click(int index) {
 void frmRMC::clsData() {
     cancelRun();
     if (TextS) {
-        const bool ready = sessionFlags().ComputeReady;
-        sessionFlags().ComputeReady = false;
+        const bool ready = computeFlags().ComputeReady;
+        computeFlags().ComputeReady = false;
         TextS->blockSignals(true);
         TextS->clear();
         TextS->blockSignals(false);
         TextS->hide();
-        sessionFlags().ComputeReady = ready;
+        computeFlags().ComputeReady = ready;
     }
     discardSamples();
     Case.significance = Quantity();
     Case.values.assign(PageSize, Quantity());
     ValuePage = 0;
     showPage();
-    const bool ready = sessionFlags().ComputeReady;
-    sessionFlags().ComputeReady = false;
+    const bool ready = computeFlags().ComputeReady;
+    computeFlags().ComputeReady = false;
     setBound(SignificanceInput, Quantity());
-    sessionFlags().ComputeReady = ready;
+    computeFlags().ComputeReady = ready;
     for (int i = 0; i < DataLabels; ++i) Data(i)->clear();
 }
 
@@ -518,7 +518,7 @@ void frmRMC::Command_Click(int index) {
 void frmRMC::showHelp() {
     if (currentPrompter())
         currentPrompter()->message(
-            {runConstants().ProgramTitle,
+            {programTitle(),
              QStringLiteral("The paper \"Finding a Range Using Statistics In Traffic Crash "
                             "Reconstruction\" is the background of this section and is directly "
                             "applicable to accident reconstruction.\r\rOur thanks to its author for "
@@ -535,8 +535,8 @@ void frmRMC::viewArray() {
     bool ok = SaveFileBytes(path, w.bytes()).ok;
     if (ok) ok = OpenInWordProcessor(path);
     if (!ok && currentPrompter())
-        currentPrompter()->message({runConstants().ProgramTitle, QStringLiteral("Unable to create Data file"),
-                                    MsgIcon::Information, MsgButtons::Ok, 0});
+        currentPrompter()->message(
+            {programTitle(), QStringLiteral("Unable to create Data file"), MsgIcon::Information, MsgButtons::Ok, 0});
 }
 
 // ---- Range file -----------------------------------------------------------------------

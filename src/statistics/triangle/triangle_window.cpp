@@ -12,6 +12,7 @@
 
 #include "core/case_file.h"
 #include "core/colour.h"
+#include "core/compute_flags.h"
 #include "core/current_settings.h"
 #include "core/graphics_palette.h"
 #include "core/module_registry.h"
@@ -277,10 +278,10 @@ void frmTriangle::Command1_Click(int index) {
 
 void frmTriangle::resetCase() {
     Case = {};
-    const bool ready = sessionFlags().ComputeReady;
-    sessionFlags().ComputeReady = false;
+    const bool ready = computeFlags().ComputeReady;
+    computeFlags().ComputeReady = false;
     for (int i = AngleAInput; i <= SideCInput; ++i) Label(i)->setCaption(QString());
-    sessionFlags().ComputeReady = ready;
+    computeFlags().ComputeReady = ready;
     ChosenRoot.reset();
 }
 

@@ -15,7 +15,6 @@
 #include "core/number_text.h"
 #include "core/program_services.h"
 #include "core/prompter.h"
-#include "core/run_constants.h"
 #include "core/session_flags.h"
 #include "core/units.h"
 #include "forms/autofill_question.h"
@@ -614,7 +613,7 @@ void frmTDADF::transferFactor() {
     // receives a factor of 0 it did not ask for.
     const std::optional<double> factor = Result.shownFactor();
     if (!factor) {
-        currentPrompter()->message({runConstants().ProgramTitle, QStringLiteral("There is no factor to transfer."),
+        currentPrompter()->message({programTitle(), QStringLiteral("There is no factor to transfer."),
                                     MsgIcon::Information, MsgButtons::Ok, 0});
         return;
     }
@@ -622,7 +621,7 @@ void frmTDADF::transferFactor() {
     const SaveResult written = TransferAdf(*factor);
     if (!written.ok) {
         // The request stays open: the user may try again or leave without a transfer.
-        currentPrompter()->message({runConstants().ProgramTitle, written.message, MsgIcon::Error, MsgButtons::Ok, 0});
+        currentPrompter()->message({programTitle(), written.message, MsgIcon::Error, MsgButtons::Ok, 0});
         return;
     }
     transferred_ = true;

@@ -21,7 +21,6 @@
 #include "core/module_registry.h"
 #include "core/number_text.h"
 #include "core/prompter.h"
-#include "core/run_constants.h"
 #include "core/session_flags.h"
 #include "core/units.h"
 #include "forms/animation_runner.h"
@@ -659,8 +658,8 @@ void frmTDDec::Command1_Click(int index) {
     data.SlowMotionPoint = 0;
     Frame(SlowMotionChoicesFrame)->hide();
     if (index == SlowMotionExecute && data.SlowMotionBasis == 0) {
-        currentPrompter()->message({runConstants().ProgramTitle, QStringLiteral("Time or Distance must be Selected"),
-                                    MsgIcon::Warning, MsgButtons::Ok, 0});
+        currentPrompter()->message(
+            {programTitle(), QStringLiteral("Time or Distance must be Selected"), MsgIcon::Warning, MsgButtons::Ok, 0});
         return;
     }
     takeSlowMotionPoint(false);

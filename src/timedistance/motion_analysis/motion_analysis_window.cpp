@@ -13,20 +13,20 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/adf_request.h"
 #include "core/case_file.h"
 #include "core/clock.h"
 #include "core/colour.h"
+#include "core/compute_flags.h"
 #include "core/current_settings.h"
 #include "core/file_io.h"
 #include "core/graph_scheme.h"
 #include "core/graphics_palette.h"
 #include "core/handover.h"
-#include "core/handover_flags.h"
 #include "core/module_registry.h"
 #include "core/number_text.h"
 #include "core/program_paths.h"
 #include "core/prompter.h"
-#include "core/run_constants.h"
 #include "core/session_flags.h"
 #include "core/units.h"
 #include "forms/form_builder.h"
@@ -469,7 +469,7 @@ void frmManalysis::Form_Resize() {
     Frame(DataFrame)->hide();
     ApplyGraphicsScheme(*activePicture(), s, graphicsPalette().QbColorTable, graphicsPalette().GraphPalette);
     if (sessionFlags().SuppressEvents) return;
-    sessionFlags().ComputeReady = false;
+    computeFlags().ComputeReady = false;
 
     // A blank friction counts 0 and shows so; a shown phase below 1 is phase 1.
     for (Quantity* q : {&Case.mu, &Case.rollingResistance})
@@ -480,7 +480,7 @@ void frmManalysis::Form_Resize() {
     UpdatePhaseCount();
     showPhaseInputs();
 
-    sessionFlags().ComputeReady = true;
+    computeFlags().ComputeReady = true;
     showInputsInUnits();
     Label_Click(PhaseCountInput);
     endRedisplay(MuInput);
@@ -505,7 +505,7 @@ void frmManalysis::showPhaseInputs() {
 // ---- Inputs ------------------------------------------------------------------------------------
 
 void frmManalysis::inputChanged(int index, const QString&, double) {
-    if (!sessionFlags().ComputeReady) return;
+    if (!computeFlags().ComputeReady) return;
     switch (index) {
         case PhaseNumber:
             // Later entries go to the phase typed; the other inputs show it at the next
@@ -523,10 +523,10 @@ void frmManalysis::inputChanged(int index, const QString&, double) {
             return;
         case PhaseCountInput:
             if (Case.phaseCount.or0() > MaxPhases) {
-                sessionFlags().ComputeReady = false;
+                computeFlags().ComputeReady = false;
                 setBound(PhaseCountInput, double(MaxPhases));
                 if (TextS && editLabelIndex() == PhaseCountInput) TextS->setText(QStringLiteral("99"));
-                sessionFlags().ComputeReady = true;
+                computeFlags().ComputeReady = true;
             }
             Case.PhaseCount = RoundWhole(Case.phaseCount.or0());
             UpdatePhaseCount();
@@ -544,10 +544,10 @@ void frmManalysis::inputChanged(int index, const QString&, double) {
 void frmManalysis::dragFactorDone(int index) {
     // The factor stands in the input in the unit it shows (a rate with rates).
     if (enteringFactor_ && index == MuAdjust && CurrentPhase >= 0 && CurrentPhase < int(Case.phases.size())) {
-        const bool ready = sessionFlags().ComputeReady;
-        sessionFlags().ComputeReady = false;
+        const bool ready = computeFlags().ComputeReady;
+        computeFlags().ComputeReady = false;
         setBound(MuAdjust, Case.phases[std::size_t(CurrentPhase)].muAdjust);
-        sessionFlags().ComputeReady = ready;
+        computeFlags().ComputeReady = ready;
     }
     enteringFactor_ = false;
     for (int i : {MuInput, MuAdjust}) {
@@ -636,10 +636,10 @@ void frmManalysis::Command_Click(int index) {
 
 void frmManalysis::clsData() {
     // The slip adjustments and brakings of the phase on show are emptied (they count 0).
-    const bool ready = sessionFlags().ComputeReady;
-    sessionFlags().ComputeReady = false;
+    const bool ready = computeFlags().ComputeReady;
+    computeFlags().ComputeReady = false;
     for (int i = FirstSlipAdjust; i < FirstBraking + WheelCount; ++i) setBound(i, Quantity());
-    sessionFlags().ComputeReady = ready;
+    computeFlags().ComputeReady = ready;
 }
 
 void frmManalysis::Command3_Click(int index) {
@@ -661,10 +661,10 @@ void frmManalysis::Command2_Click(int index) {
         if (Check(ArrowheadsCheck)->isChecked()) {
             Options.DrawBodies = 0;
             Options.TiltText = QStringLiteral("0");
-            const bool ready = sessionFlags().ComputeReady;
-            sessionFlags().ComputeReady = false;
+            const bool ready = computeFlags().ComputeReady;
+            computeFlags().ComputeReady = false;
             setBound(TiltInput, 0.0);
-            sessionFlags().ComputeReady = ready;
+            computeFlags().ComputeReady = ready;
             Check(TrackCheck)->setChecked(false);
         } else {
             Options.DrawBodies = 1;
@@ -716,7 +716,7 @@ void frmManalysis::Option5_Click(int index) {
 
 void frmManalysis::CycleAnimationView() {
     AnimationView = AnimationView >= 2 ? 0 : AnimationView + 1;
-    if (handoverFlags().AdfReady)
+    if (adfRequest().AdfReady)
         for (int i : {MuInput, MuAdjust}) {
             const QSignalBlocker block(Option3(i));
             Option3(i)->setChecked(false);
@@ -766,7 +766,7 @@ void frmManalysis::BuildDataScreen() {
 }
 
 void frmManalysis::writeOutputFiles() {
-    if (!sessionFlags().OutputFilesOn) return;
+    if (!computeFlags().OutputFilesOn) return;
     const double start = KeyTime.or0();
     const QDateTime now = currentClock() ? currentClock()->now() : QDateTime::currentDateTime();
     const TableOutputResult r =
@@ -774,7 +774,7 @@ void frmManalysis::writeOutputFiles() {
                               programPaths().ProgramFolder);
     if (!r.failed.isEmpty() && currentPrompter())
         currentPrompter()->message(
-            {runConstants().ProgramTitle, r.messages.join(QLatin1Char('\n')), MsgIcon::Error, MsgButtons::Ok, 0});
+            {programTitle(), r.messages.join(QLatin1Char('\n')), MsgIcon::Error, MsgButtons::Ok, 0});
 }
 
 // ---- Animation ---------------------------------------------------------------------------------
@@ -950,17 +950,17 @@ void frmManalysis::LoadCsvFile(const QString& name) {
     const ReadResult file = ReadRegularFile(CaseFilePath(name), MaxCaseFileBytes);
     if (!file.ok()) {
         if (file.status != ReadStatus::Missing && currentPrompter())
-            currentPrompter()->message({runConstants().ProgramTitle, file.message, MsgIcon::Error, MsgButtons::Ok, 0});
+            currentPrompter()->message({programTitle(), file.message, MsgIcon::Error, MsgButtons::Ok, 0});
         return;
     }
     const MotionCsvPoints points = ReadMotionCsv(file.bytes);
     if (points.phaseCount < 1) return;  // no count, or none the window can hold
     Case.PhaseCount = points.phaseCount;
     UpdatePhaseCount();
-    const bool ready = sessionFlags().ComputeReady;
-    sessionFlags().ComputeReady = false;
+    const bool ready = computeFlags().ComputeReady;
+    computeFlags().ComputeReady = false;
     setBound(PhaseCountInput, double(points.phaseCount));
-    sessionFlags().ComputeReady = ready;
+    computeFlags().ComputeReady = ready;
     for (std::size_t k = 0; k < points.rows.size(); ++k) {
         const MotionCsvRow& row = points.rows[k];
         PhaseFields& ph = Case.phases[k + 1];

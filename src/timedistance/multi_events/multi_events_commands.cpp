@@ -10,13 +10,12 @@
 
 #include "core/case_file.h"
 #include "core/clock.h"
+#include "core/compute_flags.h"
 #include "core/current_settings.h"
 #include "core/handover_flags.h"
 #include "core/launcher.h"
 #include "core/program_paths.h"
 #include "core/prompter.h"
-#include "core/run_constants.h"
-#include "core/session_flags.h"
 #include "forms/open_save_dialog.h"
 #include "forms/picture_box.h"
 #include "forms/table_panel.h"
@@ -69,7 +68,7 @@ void MultipleEventsWindow::Command2_Click(int index) {
             }
             SetEventCount();
             Command2(AddEventButton)->setEnabled(false);
-            sessionFlags().ComputeReady = false;
+            computeFlags().ComputeReady = false;
             if (surfaces()) SetInputCaptions();
             PrepareNextEventInputs();
             Label_Click(Option1(ModeConstantSpeed)->isChecked() ? DistanceInput : MuInput);
@@ -125,7 +124,7 @@ void MultipleEventsWindow::openOutputFile() {
     if (FileLength(name) > 0 && OpenInWordProcessor(name)) return;
     if (FileLength(name) <= 0 && currentPrompter())
         currentPrompter()->message(
-            {runConstants().ProgramTitle, QStringLiteral("Unable to find file"), MsgIcon::Error, MsgButtons::Ok, 0});
+            {programTitle(), QStringLiteral("Unable to find file"), MsgIcon::Error, MsgButtons::Ok, 0});
 }
 
 // ---- Case files -------------------------------------------------------------------------
@@ -154,11 +153,11 @@ void MultipleEventsWindow::importCsv(const QString& name) {
         ImportEventsCsvFile(name, imported, policy_, currentSettings(), handoverFlags().CsvMetric, &refusal);
     handoverFlags().CsvMetric = r.CsvMetric;
     if (!refusal.isEmpty() && currentPrompter())
-        currentPrompter()->message({runConstants().ProgramTitle, refusal, MsgIcon::Error, MsgButtons::Ok, 0});
+        currentPrompter()->message({programTitle(), refusal, MsgIcon::Error, MsgButtons::Ok, 0});
     // A list without a surface line leaves the events as they were.
     if (!r.counted) return;
     Case = std::move(imported);
-    sessionFlags().ComputeReady = false;
+    computeFlags().ComputeReady = false;
     SetEventCount();
     WalkAllEvents();
     refresh();
@@ -290,12 +289,11 @@ void MultipleEventsWindow::ExecuteOutputRun() {
     // interval leaves them with their heads only.
     const QDateTime now = currentClock() ? currentClock()->now() : QDateTime::currentDateTime();
     WriteTableOutputFiles(EventsOutputFiles(iterationTable, policy_, currentSettings(), now),
-                          sessionFlags().OutputFilesOn, programPaths().ProgramFolder);
+                          computeFlags().OutputFilesOn, programPaths().ProgramFolder);
     if (surfaces()) Command2(OutputFileButton)->setEnabled(true);
     if (!iterationTable.started) {
         if (currentPrompter())
-            currentPrompter()->message(
-                {runConstants().ProgramTitle, IntervalMessage(), MsgIcon::None, MsgButtons::Ok, 0});
+            currentPrompter()->message({programTitle(), IntervalMessage(), MsgIcon::None, MsgButtons::Ok, 0});
         Frame(CommandsFrame)->show();
         Frame(TableFrame)->hide();
         Label_Click(MuInput);

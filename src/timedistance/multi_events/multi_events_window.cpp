@@ -10,6 +10,7 @@
 #include <QtWidgets/QRadioButton>
 #include <QtWidgets/QVBoxLayout>
 
+#include "core/compute_flags.h"
 #include "core/current_settings.h"
 #include "core/graph_scheme.h"
 #include "core/graphics_palette.h"
@@ -344,14 +345,14 @@ void MultipleEventsWindow::Form_Resize() {
     ShowMainFrames();
     if (sessionFlags().SuppressEvents) return;
     if (surfaces()) Command(CsvButton)->setToolTip(QStringLiteral("Imports CadZone Multiple-Surface (.csv) File"));
-    sessionFlags().ComputeReady = false;
+    computeFlags().ComputeReady = false;
     Case.CurrentEvent = std::max(Case.CurrentEvent, 1);
     Case.EventCount = std::max(Case.EventCount, 1);
     SetEventCount();
     showInputs(ResizeInputs(Case, Case.CurrentEvent, policy_, s));
     const int mode = Case.event(Case.CurrentEvent).EventMode;
     if (QRadioButton* o = Option1(mode)) o->setChecked(true);
-    sessionFlags().ComputeReady = true;
+    computeFlags().ComputeReady = true;
     showInputsInUnits();  // the unit labels
     SolveEvents();
     endRedisplay(Case.event(Case.CurrentEvent).EventMode > ModeDeceleration ? DistanceInput : MuInput);
@@ -397,7 +398,7 @@ void MultipleEventsWindow::PrepareNextEventInputs() {
     const NextEventInputs next = tdme::PrepareNextEventInputs(Case, policy_, currentSettings());
     showInputs(next.shown);
     Label(next.chainedInput)->setEnabled(next.chainedEnabled);
-    sessionFlags().ComputeReady = true;
+    computeFlags().ComputeReady = true;
     SolveEvents();
 }
 
@@ -416,9 +417,9 @@ void MultipleEventsWindow::WalkAllEvents() {
 void MultipleEventsWindow::Command3_Click(int index) {
     Case.CurrentEvent = std::clamp(Case.CurrentEvent + (index == 1 ? 1 : -1), 1, std::max(Case.EventCount, 1));
     ShowEventCaptions();
-    sessionFlags().ComputeReady = false;
+    computeFlags().ComputeReady = false;
     showInputs(NavigationInputs(Case, Case.CurrentEvent, policy_, currentSettings()));
-    sessionFlags().ComputeReady = true;
+    computeFlags().ComputeReady = true;
     const int mode = Case.event(Case.CurrentEvent).EventMode;
     if (mode > 0)
         if (QRadioButton* o = Option1(mode)) o->setChecked(true);
@@ -427,7 +428,7 @@ void MultipleEventsWindow::Command3_Click(int index) {
 }
 
 void MultipleEventsWindow::ShowRedoButtons() {
-    if (!sessionFlags().ComputeReady) return;
+    if (!computeFlags().ComputeReady) return;
     for (int i : {1, 2}) {
         Command1(i)->show();
         Command1(i)->setEnabled(true);
@@ -445,10 +446,10 @@ void MultipleEventsWindow::Command1_Click(int index) {
             PrepareNextEventInputs();
         }
     }
-    sessionFlags().ComputeReady = false;
+    computeFlags().ComputeReady = false;
     Label(RedoInput)->setCaption(QString());
     RedoNumber.clear();
-    sessionFlags().ComputeReady = true;
+    computeFlags().ComputeReady = true;
     for (int i : {1, 2}) {
         Command1(i)->setEnabled(false);
         Command1(i)->hide();
@@ -536,7 +537,7 @@ void MultipleEventsWindow::Label_Click(int i) {
     // Laying the edit box over an input with another text runs what a change of it
     // runs: the copy mark goes and the last event is solved again.
     const bool otherText = TextS && TextS->text() != before;
-    if (i >= IntervalInput && i <= RedoInput && editLabelIndex() == i && otherText && sessionFlags().ComputeReady)
+    if (i >= IntervalInput && i <= RedoInput && editLabelIndex() == i && otherText && computeFlags().ComputeReady)
         changed(i, false);
 }
 
@@ -556,7 +557,7 @@ void MultipleEventsWindow::changed(int index, bool typed) {
 }
 
 void MultipleEventsWindow::SolveIfReady() {
-    if (sessionFlags().ComputeReady && Case.CurrentEvent >= Case.EventCount) SolveEvents();
+    if (computeFlags().ComputeReady && Case.CurrentEvent >= Case.EventCount) SolveEvents();
 }
 
 void MultipleEventsWindow::CheckSpeedOrder() {

@@ -14,6 +14,7 @@
 #include "core/auto_cycler.h"
 #include "core/case_file.h"
 #include "core/clock.h"
+#include "core/compute_flags.h"
 #include "core/current_settings.h"
 #include "core/graphics_palette.h"
 #include "core/handover.h"
@@ -21,7 +22,6 @@
 #include "core/module_registry.h"
 #include "core/number_text.h"
 #include "core/prompter.h"
-#include "core/run_constants.h"
 #include "core/session_flags.h"
 #include "core/units.h"
 #include "forms/form_builder.h"
@@ -398,7 +398,7 @@ ShownTexts frmTCB::shownTexts() const {
 
 void frmTCB::inputChanged(int index, const QString&, double) {
     ClearCopySelection();
-    if (!sessionFlags().ComputeReady || placingEditor()) return;
+    if (!computeFlags().ComputeReady || placingEditor()) return;
     // Any typing gives up a held time.
     MeasuredTime = 0;
     Event.time = 0;
@@ -491,10 +491,10 @@ SolveStatus frmTCB::solve() {
     MeasuredTime = r.measuredTime;
     if (r.timeCaption) {
         // The solve's time stands in the time input with the shown decimals.
-        const bool ready = sessionFlags().ComputeReady;
-        sessionFlags().ComputeReady = false;
+        const bool ready = computeFlags().ComputeReady;
+        computeFlags().ComputeReady = false;
         setBound(TimeInput, r.timeCaption->isEmpty() ? Quantity() : Quantity(Val(*r.timeCaption)), *r.timeCaption);
-        sessionFlags().ComputeReady = ready;
+        computeFlags().ComputeReady = ready;
     }
     Command(StartTimerCommand)->setEnabled(TimerMode);
     Command(StopTimerCommand)->setEnabled(TimerMode);
@@ -548,11 +548,11 @@ void frmTCB::applyModeView() {
 void frmTCB::Option1_Click(int index) {
     if (index < 1 || index > 3) return;
     TimerMode = false;
-    const bool ready = sessionFlags().ComputeReady;
-    sessionFlags().ComputeReady = false;
+    const bool ready = computeFlags().ComputeReady;
+    computeFlags().ComputeReady = false;
     for (int i : {FactorInput, DistanceInput, TimeInput, InitialSpeedInput, FinalSpeedInput}) setBound(i, Quantity());
     Event = {};
-    sessionFlags().ComputeReady = ready;
+    computeFlags().ComputeReady = ready;
     Formula = {};
     MeasuredTime = 0;
     EventMode = index;
@@ -631,10 +631,10 @@ void frmTCB::stopTimer() {
     MeasuredTime = t;
     double shown = t;
     const QString text = FormatDecimals(shown, currentSettings()).trimmed();
-    const bool ready = sessionFlags().ComputeReady;
-    sessionFlags().ComputeReady = false;
+    const bool ready = computeFlags().ComputeReady;
+    computeFlags().ComputeReady = false;
     setBound(TimeInput, Val(text), text);
-    sessionFlags().ComputeReady = ready;
+    computeFlags().ComputeReady = ready;
     Event.time = t;
     Formula.time = Typed.time.or0();
     Command(StopTimerCommand)->setEnabled(false);
@@ -839,7 +839,7 @@ void frmTCB::showFiniteDifference(TablePanel& P) {
 void frmTCB::AddToDataTable() {
     // The table holds at most MaxArrayCount arrays; one more is refused.
     if (int(DataTable.size()) >= MaxArrayCount) {
-        currentPrompter()->message({runConstants().ProgramTitle,
+        currentPrompter()->message({programTitle(),
                                     QStringLiteral("The Data Table is full (%1 arrays).").arg(MaxArrayCount),
                                     MsgIcon::Warning, MsgButtons::Ok, 0});
         return;
@@ -998,7 +998,7 @@ void frmTCB::RangeMonteCarlo() {
     rmc::RangeHandOver h{rangeDescription(), 0.05, rangeValues(), 0};
     const HandOverResult r = rmc::HandOverRange(RangeFileName(), h);
     if (!r.message.isEmpty()) {
-        currentPrompter()->message({runConstants().ProgramTitle, r.message, MsgIcon::Error, MsgButtons::Ok, 0});
+        currentPrompter()->message({programTitle(), r.message, MsgIcon::Error, MsgButtons::Ok, 0});
     }
 }
 

@@ -20,7 +20,6 @@
 #include "core/module_registry.h"
 #include "core/number_text.h"
 #include "core/prompter.h"
-#include "core/run_constants.h"
 #include "core/session_flags.h"
 #include "core/units.h"
 #include "forms/form_builder.h"
@@ -508,7 +507,7 @@ void frmTDEDM::MakeTd3File() {
     q.writeTransfer = [records](CaseWriter& w) { tdme::MultipleEventsFile::write(w, records); };
     const HandOverResult r = HandOver(q);
     if (!r.written && !r.message.isEmpty() && currentPrompter())
-        currentPrompter()->message({runConstants().ProgramTitle, r.message, MsgIcon::Error, MsgButtons::Ok, 0});
+        currentPrompter()->message({programTitle(), r.message, MsgIcon::Error, MsgButtons::Ok, 0});
 }
 
 void frmTDEDM::ShowPhaseFrames() {

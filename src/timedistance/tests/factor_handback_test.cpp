@@ -12,9 +12,9 @@
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
 
+#include "core/adf_request.h"
 #include "core/current_settings.h"
 #include "core/handover.h"
-#include "core/handover_flags.h"
 #include "core/module_registry.h"
 #include "core/number_text.h"
 #include "support/molvane_test.h"
@@ -73,8 +73,8 @@ TEST_F(FactorHandBackTest, TheAskingWindowShowsTheFactorAsSoonAsItIsInFrontAgain
     EXPECT_FALSE(w->Option4->isChecked());
     EXPECT_EQ(w->Label89->text(), "");
     EXPECT_TRUE(w->Result.solved()) << "entered as typed: counted and solved";
-    EXPECT_EQ(handoverFlags().AdfTargetIndex, 0);
-    EXPECT_FALSE(handoverFlags().AdfReady);
+    EXPECT_EQ(adfRequest().AdfTargetIndex, 0);
+    EXPECT_FALSE(adfRequest().AdfReady);
 }
 
 }  // namespace

@@ -15,14 +15,13 @@
 #include "core/angles.h"
 #include "core/clock.h"
 #include "core/colour.h"
+#include "core/compute_flags.h"
 #include "core/current_settings.h"
 #include "core/graphics_palette.h"
 #include "core/number_format.h"
 #include "core/number_text.h"
 #include "core/program_paths.h"
 #include "core/prompter.h"
-#include "core/run_constants.h"
-#include "core/session_flags.h"
 #include "core/table_output.h"
 #include "core/units.h"
 #include "forms/form_builder.h"
@@ -187,7 +186,7 @@ void frmTDMV::Command_Click(int index) {
         case cmd::Closure:
             if (!(Panel.TableTotal > 0) || !(Panel.TableInterval > 0)) {
                 if (currentPrompter())
-                    currentPrompter()->message({runConstants().ProgramTitle,
+                    currentPrompter()->message({programTitle(),
                                                 QStringLiteral("Time or Distance must be run prior to Closure"),
                                                 MsgIcon::Warning, MsgButtons::Ok, 0});
                 Label_Click(UnitLabelIndex(1, MuInput));
@@ -369,15 +368,15 @@ void frmTDMV::Option5_Click(int index) {
         }
     }
     if ((index == choice::GraphTime || index == choice::GraphDistance) && TextS) {
-        const bool ready = sessionFlags().ComputeReady;
-        sessionFlags().ComputeReady = false;
+        const bool ready = computeFlags().ComputeReady;
+        computeFlags().ComputeReady = false;
         TextS->setText(text);
-        sessionFlags().ComputeReady = ready;
+        computeFlags().ComputeReady = ready;
     }
 }
 
 void frmTDMV::ApplyPanelInput(int index) {
-    if (!sessionFlags().ComputeReady || index < ClosureAngle1Input || index > TimeScaleInput) return;
+    if (!computeFlags().ComputeReady || index < ClosureAngle1Input || index > TimeScaleInput) return;
     const Quantity& typed = index <= GraphTotalInput ? Inputs.at(index) : Case.setup.at(index);
     tdmv::ApplyPanelInput(Panel, index, typed, Option5(choice::TotalTime)->isChecked(), currentSettings());
 }
@@ -426,7 +425,7 @@ void frmTDMV::BuildTables() {
     showTablePage(v);
     if (v.outputFiles) {
         const TableOutputResult r =
-            WriteTableOutputFiles(*v.outputFiles, sessionFlags().OutputFilesOn, programPaths().ProgramFolder);
+            WriteTableOutputFiles(*v.outputFiles, computeFlags().OutputFilesOn, programPaths().ProgramFolder);
         (void)r;  // a file that cannot be written is skipped, as the table output always is
     }
 }
@@ -492,7 +491,7 @@ TdmFile frmTDMV::collectFile() const {
 
 void frmTDMV::applyFile(const TdmFile& f) {
     const Settings& st = currentSettings();
-    sessionFlags().ComputeReady = false;
+    computeFlags().ComputeReady = false;
     if (f.linesRead >= 1) {
         CaseFormat = f.marker;
     }
@@ -549,7 +548,7 @@ void frmTDMV::applyFile(const TdmFile& f) {
     ApplyTdmSetup(Case.setup, f);
     if (f.has(tdm_line::Total) && !Option5(choice::TotalDistance)->isChecked()) LoadedTotal = Case.setup.total.or0();
     if (f.has(tdm_line::Unit2Shape)) SelectOptions(Option14, f.unit2Shape);
-    sessionFlags().ComputeReady = true;
+    computeFlags().ComputeReady = true;
 }
 
 }  // namespace molvane::tdmv

@@ -6,11 +6,11 @@
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QRadioButton>
 
+#include "core/adf_request.h"
 #include "core/anim_state.h"
 #include "core/current_settings.h"
 #include "core/graph_scheme.h"
 #include "core/graphics_palette.h"
-#include "core/handover_flags.h"
 #include "core/number_text.h"
 #include "core/units.h"
 #include "forms/animation_runner.h"
@@ -111,8 +111,8 @@ void frmTDMV::ReturnToInputs() {
     HideCursorReadout();
     graphCaptions->clear();
     ShowInputFrames();
-    if (handoverFlags().AdfTargetIndex > 0)
-        if (QRadioButton* o = Option15(handoverFlags().AdfTargetIndex)) {
+    if (adfRequest().AdfTargetIndex > 0)
+        if (QRadioButton* o = Option15(adfRequest().AdfTargetIndex)) {
             const QSignalBlocker quiet(o);
             o->setChecked(false);
         }

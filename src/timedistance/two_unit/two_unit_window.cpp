@@ -12,6 +12,7 @@
 #include <QtWidgets/QVBoxLayout>
 
 #include "core/colour.h"
+#include "core/compute_flags.h"
 #include "core/current_settings.h"
 #include "core/file_io.h"
 #include "core/graphics_palette.h"
@@ -359,7 +360,7 @@ void frmTDMV::Form_Resize() {
         resizing_ = false;
         return;
     }
-    sessionFlags().ComputeReady = false;
+    computeFlags().ComputeReady = false;
     // Unit colours.
     const Rgb unit1 = graphicsPalette().GraphPalette[10], unit2 = graphicsPalette().QbColorTable[6];
     const auto tint = [](QWidget* w, Rgb colour) {
@@ -381,7 +382,7 @@ void frmTDMV::Form_Resize() {
     for (int i : {label::ObstructionUnit, label::InitialSeparationUnit, label::PauseSeparationUnit})
         SetupLabel(i)->setText(length);
     for (int u = 1; u <= 2; ++u) ShowFactorCaptions(u);
-    sessionFlags().ComputeReady = true;
+    computeFlags().ComputeReady = true;
     ShowMotionLayout();
     // Every input of both units from its field, in the configured units and decimals;
     // the fields keep every digit.
@@ -402,7 +403,7 @@ void frmTDMV::Form_Unload(bool&) {
 // ---- Inputs ------------------------------------------------------------------------------------
 
 void frmTDMV::inputChanged(int index, const QString&, double) {
-    if (!sessionFlags().ComputeReady) return;
+    if (!computeFlags().ComputeReady) return;
     // A unit input is stored by the form, which then runs solve().
     if (index >= Angle1Input && index <= ReactionTimeInput)
         ApplyAnimationSetupInput(index);
@@ -431,10 +432,10 @@ void frmTDMV::ShowMotionLayout() {
     const MotionLayout layout = tdmv::ShowMotionLayout(Case, currentSettings());
     for (int u = 1; u <= 2; ++u) {
         if (layout.defaulted[size_t(u - 1)]) {
-            const bool ready = sessionFlags().ComputeReady;
-            sessionFlags().ComputeReady = false;  // the re-display that follows is this one
+            const bool ready = computeFlags().ComputeReady;
+            computeFlags().ComputeReady = false;  // the re-display that follows is this one
             Option2(u)->setChecked(true);
-            sessionFlags().ComputeReady = ready;
+            computeFlags().ComputeReady = ready;
         }
         const UnitLayout& l = layout.units[size_t(u - 1)];
         for (int k = MuInput; k <= UnitInputCount; ++k) {
@@ -475,21 +476,21 @@ void frmTDMV::ShowFactorCaptions(int u) {
 void frmTDMV::Option1_Click(int u) {
     Case.unit(u).motion = MotionAcceleration;
     Option15(UnitLabelIndex(u, MuInput))->show();
-    if (sessionFlags().ComputeReady) refresh();
+    if (computeFlags().ComputeReady) refresh();
     Label_Click(UnitLabelIndex(u, MuInput));
 }
 
 void frmTDMV::Option2_Click(int u) {
     Case.unit(u).motion = MotionDeceleration;
     Option15(UnitLabelIndex(u, MuInput))->show();
-    if (sessionFlags().ComputeReady) refresh();
+    if (computeFlags().ComputeReady) refresh();
     Label_Click(UnitLabelIndex(u, MuInput));
 }
 
 void frmTDMV::Option3_Click(int u) {
     Case.unit(u).motion = MotionConstant;
     Option15(UnitLabelIndex(u, MuInput))->hide();
-    if (sessionFlags().ComputeReady) refresh();
+    if (computeFlags().ComputeReady) refresh();
     Label_Click(UnitLabelIndex(u, SpeedInitialInput));
 }
 

@@ -12,12 +12,11 @@
 #include <QtWidgets/QVBoxLayout>
 
 #include "core/current_settings.h"
+#include "core/helper_programs.h"
 #include "core/number_format.h"
 #include "core/number_text.h"
-#include "core/program_paths.h"
 #include "core/program_services.h"
 #include "core/prompter.h"
-#include "core/run_constants.h"
 #include "core/units.h"
 #include "forms/autofill_question.h"
 #include "forms/label_grid.h"
@@ -330,7 +329,7 @@ void frmScam5::RunFiniteDifferenceAnalysis() {
         Check1->setChecked(false);
         Option5_Click(ResultReturn);
         if (currentPrompter())
-            currentPrompter()->message({runConstants().ProgramTitle + QStringLiteral(" Image Transfer"),
+            currentPrompter()->message({programTitle() + QStringLiteral(" Image Transfer"),
                                         QString::fromLatin1(NoDocumentMessage), MsgIcon::Error, MsgButtons::Ok, 0});
         return;
     }
@@ -345,7 +344,7 @@ void frmScam5::RunFiniteDifferenceAnalysis() {
 
 void frmScam5::ArticleCommand() {
     OpenUrl(
-        QUrl(programPaths().MakerSiteUrl).resolved(QUrl(QStringLiteral("BrakeForceUpdatedArticle.pdf"))).toString());
+        QUrl(helperPrograms().MakerSiteUrl).resolved(QUrl(QStringLiteral("BrakeForceUpdatedArticle.pdf"))).toString());
     programServices().yieldEvents();
 }
 

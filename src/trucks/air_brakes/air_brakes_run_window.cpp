@@ -18,14 +18,15 @@
 #include <algorithm>
 
 #include "core/anim_state.h"
+#include "core/compute_flags.h"
 #include "core/current_settings.h"
 #include "core/file_io.h"
 #include "core/graph_scheme.h"
 #include "core/graphics_palette.h"
+#include "core/helper_programs.h"
 #include "core/launcher.h"
 #include "core/program_paths.h"
 #include "core/run_constants.h"
-#include "core/session_flags.h"
 #include "forms/animation_runner.h"
 #include "forms/freehand_marking.h"
 #include "forms/label_grid.h"
@@ -427,7 +428,7 @@ void frmScam5::replayFrame() {
 void frmScam5::finishReplay() {
     Replay& r = *ActiveReplay;
     r.graph.finish(r.sim, currentSettings());
-    r.files = r.writer->finish(sessionFlags().OutputFilesOn);
+    r.files = r.writer->finish(computeFlags().OutputFilesOn);
     Picture1->SetAutoRedraw(true);
     Option4(OutputButton)->setEnabled(true);
 }
@@ -509,8 +510,8 @@ bool frmScam5::Form_KeyPress(int ascii) {
 
 void frmScam5::OutputCommand() {
     const QString file = QDir(programPaths().ProgramFolder).filePath(QString::fromLatin1(BrakeDataFileName));
-    if (currentLauncher() && !programPaths().WordProcessorPath.isEmpty())
-        currentLauncher()->startDetached(programPaths().WordProcessorPath, {file}, programPaths().ProgramFolder);
+    if (currentLauncher() && !helperPrograms().WordProcessorPath.isEmpty())
+        currentLauncher()->startDetached(helperPrograms().WordProcessorPath, {file}, programPaths().ProgramFolder);
 }
 
 // ---- Reports -------------------------------------------------------------------------
@@ -522,8 +523,8 @@ void frmScam5::saveAndOpenReport(const QString& name, const QString& text) {
         MessageLine->setText(saved.message);
         return;
     }
-    if (currentLauncher() && !programPaths().WordProcessorPath.isEmpty())
-        currentLauncher()->startDetached(programPaths().WordProcessorPath, {file}, programPaths().ProgramFolder);
+    if (currentLauncher() && !helperPrograms().WordProcessorPath.isEmpty())
+        currentLauncher()->startDetached(helperPrograms().WordProcessorPath, {file}, programPaths().ProgramFolder);
     const QSignalBlocker b(Check4);
     Check4->setChecked(false);
     Option4(ForceChartButton)->setToolTip(QStringLiteral("Pushrod Force Charts from Program"));

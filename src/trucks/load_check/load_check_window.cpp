@@ -20,7 +20,6 @@
 #include "core/module_registry.h"
 #include "core/number_format.h"
 #include "core/prompter.h"
-#include "core/run_constants.h"
 #include "core/session_flags.h"
 #include "core/units.h"
 #include "forms/calculator_picture.h"
@@ -477,8 +476,8 @@ void LoadCheckWindow::Command3_Click(int index) {
     if (target > current && Case.loads[size_t(target - 1)] == empty) {
         const QString q =
             QStringLiteral("Duplicate data from the last load (#%1) for this load (#%2)?").arg(current).arg(target);
-        if (currentPrompter() && currentPrompter()->message({runConstants().ProgramTitle, q, MsgIcon::Question,
-                                                             MsgButtons::YesNo, 0}) == answer::Yes) {
+        if (currentPrompter() &&
+            currentPrompter()->message({programTitle(), q, MsgIcon::Question, MsgButtons::YesNo, 0}) == answer::Yes) {
             Case.loads[size_t(target - 1)] = Case.loads[size_t(target - 2)];
             showLoad(target);
             DrawViews();
@@ -724,7 +723,7 @@ void LoadCheckWindow::caseLoaded() {
     RelayoutAndDraw();
     Label_Click(Wheelbase);
     if (!readNote_.isEmpty() && currentPrompter())
-        currentPrompter()->message({runConstants().ProgramTitle, readNote_, MsgIcon::Warning, MsgButtons::Ok, 0});
+        currentPrompter()->message({programTitle(), readNote_, MsgIcon::Warning, MsgButtons::Ok, 0});
     readNote_.clear();
 }
 

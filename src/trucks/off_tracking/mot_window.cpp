@@ -23,7 +23,6 @@
 #include "core/number_format.h"
 #include "core/number_text.h"
 #include "core/prompter.h"
-#include "core/run_constants.h"
 #include "core/session_flags.h"
 #include "core/surface.h"
 #include "core/units.h"
@@ -888,7 +887,7 @@ PathPicture frmMOT::pictureOf(PictureBox&) const {
 void frmMOT::failurePath() {
     // Told once; the inputs stay as typed and nothing is run again.
     ++FailureMessages;
-    currentPrompter()->message({runConstants().ProgramTitle, FailureText, MsgIcon::Error, MsgButtons::Ok, 0});
+    currentPrompter()->message({programTitle(), FailureText, MsgIcon::Error, MsgButtons::Ok, 0});
     Frame(OutputPanel)->setVisible(Result.solved() && !graphicVisible());
 }
 
@@ -930,7 +929,7 @@ bool frmMOT::runGraphics1(PictureBox& pic) {
         // radius itself keeps its digits).
         const double R = DriveAxleRadius(pc.f, pc.g.SAO);
         if (std::isfinite(R) && R < pc.f.WTL[1])
-            currentPrompter()->message({runConstants().ProgramTitle,
+            currentPrompter()->message({programTitle(),
                                         "Tractor Drive Axle Center Point to Rotation Point (" +
                                             TrimmedNumberText(R, s) + ") must be greater than Trailer Wheelbase.",
                                         MsgIcon::Error, MsgButtons::Ok, 0});

@@ -8,7 +8,6 @@
 #include "core/program_context.h"
 #include "core/program_paths.h"
 #include "core/prompter.h"
-#include "core/run_constants.h"
 #include "trucks/pushrod/pushrod_chart_check.h"
 #include "trucks/pushrod/pushrod_chart_model.h"
 
@@ -101,7 +100,7 @@ const PushrodChartSet& PushrodCharts() {
             LoadPushrodCharts(programPaths().InstallFolder, programPaths().ProgramFolder));
         if (currentPrompter() && !c.pushrodCharts->refusals.isEmpty()) {
             MessageRequest request;
-            request.title = runConstants().ProgramTitle;
+            request.title = programTitle();
             request.text = c.pushrodCharts->refusals.join(QStringLiteral("\n\n"));
             request.icon = MsgIcon::Warning;
             currentPrompter()->message(request);

@@ -13,7 +13,6 @@
 #include "core/module_registry.h"
 #include "core/number_format.h"
 #include "core/prompter.h"
-#include "core/run_constants.h"
 #include "core/session_flags.h"
 #include "core/units.h"
 #include "forms/form_builder.h"
@@ -290,8 +289,7 @@ void frmROLLOVER::clsData() {
 // ---- Combined centre of mass -----------------------------------------------------------
 
 void frmROLLOVER::tell(const QString& text) {
-    if (currentPrompter())
-        currentPrompter()->message({runConstants().ProgramTitle, text, MsgIcon::Warning, MsgButtons::Ok, 0});
+    if (currentPrompter()) currentPrompter()->message({programTitle(), text, MsgIcon::Warning, MsgButtons::Ok, 0});
 }
 
 void frmROLLOVER::openCalculator() {

@@ -11,7 +11,6 @@
 #include "core/graphics_palette.h"
 #include "core/module_registry.h"
 #include "core/prompter.h"
-#include "core/run_constants.h"
 #include "core/session_flags.h"
 #include "forms/form_builder.h"
 #include "forms/module_window.h"
@@ -236,7 +235,7 @@ void frmWAB::readCase(CaseReader& reader) { readShort_ = !ReadWabFile(reader, Ca
 void frmWAB::caseLoaded() {
     Form::caseLoaded();
     if (readShort_ && currentPrompter())
-        currentPrompter()->message({runConstants().ProgramTitle,
+        currentPrompter()->message({programTitle(),
                                     QStringLiteral("The file ends early or holds a value that is no number; the "
                                                    "inputs before it were read, the rest are blank."),
                                     MsgIcon::Warning, MsgButtons::Ok, 0});

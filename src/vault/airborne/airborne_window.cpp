@@ -11,6 +11,7 @@
 #include "core/auto_cycler.h"
 #include "core/case_file.h"
 #include "core/clock.h"
+#include "core/compute_flags.h"
 #include "core/current_settings.h"
 #include "core/fd_grid.h"
 #include "core/graphics_palette.h"
@@ -438,7 +439,7 @@ void frmVault::DrawAirborneGraph() {
     const double x3 = Case.thirdX.or0(), y3 = Case.thirdY.or0();
     graph->draw(tc, graphicsPalette().GraphPalette[10], [x3, y3](Surface& pic, const vault::TrajectoryPlot& p) {
         vault::DrawThirdPoint(pic, p, x3, y3, graphicsPalette().QbColorTable[8]);
-        if (!sessionFlags().OutputFilesOn) return;
+        if (!computeFlags().OutputFilesOn) return;
         const QDateTime now = currentClock() ? currentClock()->now() : QDateTime::currentDateTime();
         WriteTableOutputFiles(
             vault::TrajectoryOutputFiles(QStringLiteral("Vault"), QStringLiteral("Molvane Airborne Vault"),

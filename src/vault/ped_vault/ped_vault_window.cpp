@@ -13,7 +13,6 @@
 #include "core/current_settings.h"
 #include "core/module_registry.h"
 #include "core/prompter.h"
-#include "core/run_constants.h"
 #include "core/shown_formats.h"
 #include "core/units.h"
 #include "forms/compare_bars.h"
@@ -698,7 +697,7 @@ void frmPedVault2::HandOverToRange() {
     if (!Result.solved()) return;
     const HandOverResult r = rmc::HandOverRange(QString::fromLatin1(RangeFileName), P2dRangeHandOver(Result));
     if (!r.written && currentPrompter())
-        currentPrompter()->message({runConstants().ProgramTitle, r.message, MsgIcon::Error, MsgButtons::Ok, 0});
+        currentPrompter()->message({programTitle(), r.message, MsgIcon::Error, MsgButtons::Ok, 0});
 }
 
 // ---- Tables ------------------------------------------------------------------------------------

@@ -12,6 +12,7 @@
 #include "core/case_file.h"
 #include "core/clock.h"
 #include "core/colour.h"
+#include "core/compute_flags.h"
 #include "core/current_settings.h"
 #include "core/graphics_palette.h"
 #include "core/module_registry.h"
@@ -447,7 +448,7 @@ void frmVSI::DrawVaultSlideGraph() {
     const double start = Result.keyFrameTime.or0();
     graph->draw(tc, graphicsPalette().GraphPalette[10], [=](Surface& pic, const vault::TrajectoryPlot& p) {
         vault::DrawSlideAndRest(pic, p, throwX, graphicsPalette().GraphPalette[10]);
-        if (!sessionFlags().OutputFilesOn) return;
+        if (!computeFlags().OutputFilesOn) return;
         const QDateTime now = currentClock() ? currentClock()->now() : QDateTime::currentDateTime();
         WriteTableOutputFiles(vault::TrajectoryOutputFiles(
                                   QStringLiteral("VaultSlide"), QStringLiteral("Molvane Vault-Slide Integration"),

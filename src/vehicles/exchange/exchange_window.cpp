@@ -11,6 +11,7 @@
 #include "core/launcher.h"
 #include "core/module_registry.h"
 #include "core/program_paths.h"
+#include "core/vehicle_programs.h"
 #include "forms/module_window.h"
 #include "forms/picture_box.h"
 #include "vehicles/diagram/vehicle_diagram.h"
@@ -148,7 +149,7 @@ frmAS::frmAS(QWidget* parent) : Form(parent) {
 void frmAS::Form_Load() { ReadButtonCaptions(); }
 
 void frmAS::ReadButtonCaptions() {
-    const QString folder = programPaths().VehicleProgramsFolder;
+    const QString folder = vehiclePrograms().VehicleProgramsFolder;
     for (int n = FirstVehicleButton; n <= LastVehicleButton; ++n) {
         const QString path = ExchangeFilePath(folder, n);
         CommandAS(n)->setText(ExchangeButtonCaption(path, ReadFile(path)));
@@ -170,7 +171,7 @@ void frmAS::CommandAS_Click(int index) {
     for (int j = FirstItem; j <= LastItem; ++j)
         if (IsDescriptiveItem(j)) Label(j)->setBackColor(colour);
     // A file that cannot be read leaves the labels empty; its button shows the path.
-    const auto bytes = ReadFile(ExchangeFilePath(programPaths().VehicleProgramsFolder, index));
+    const auto bytes = ReadFile(ExchangeFilePath(vehiclePrograms().VehicleProgramsFolder, index));
     Result = bytes ? ShowExchangeVehicle(*bytes) : ExchangeVehicle{};
     if (Result.hasVersion) Frame(DescriptivePanel)->setTitle(QStringLiteral("ZezoVadur Version ") + Result.version);
     if (Result.hasName) VehicleName = Result.name;
@@ -186,7 +187,7 @@ std::vector<FormView> frmAS::layoutViews() {
 }
 
 bool frmAS::StartOutsideProgram() {
-    const QString folder = programPaths().VehicleProgramsFolder;
+    const QString folder = vehiclePrograms().VehicleProgramsFolder;
     const auto program = ExchangeProgramPath(folder);
     if (!program || !currentLauncher()) return false;
     if (!currentLauncher()->startDetached(*program, {}, folder)) return false;

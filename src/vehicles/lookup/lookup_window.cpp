@@ -16,11 +16,11 @@
 #include "core/colour.h"
 #include "core/file_io.h"
 #include "core/file_lookup.h"
+#include "core/helper_programs.h"
 #include "core/module_registry.h"
 #include "core/number_text.h"
 #include "core/program_paths.h"
 #include "core/prompter.h"
-#include "core/run_constants.h"
 #include "forms/module_window.h"
 #include "forms/picture_box.h"
 #include "platform/capture.h"
@@ -540,7 +540,7 @@ void frmDAZ::Command_Click(int index) {
     }
 }
 
-void frmDAZ::Command1_Click() { OpenUrl(programPaths().MakerSiteUrl + QStringLiteral("zezovadur/")); }
+void frmDAZ::Command1_Click() { OpenUrl(helperPrograms().MakerSiteUrl + QStringLiteral("zezovadur/")); }
 
 bool frmDAZ::orderFormShown() const { return Frame(OrderPanel) && Frame(OrderPanel)->isVisibleTo(this); }
 
@@ -577,7 +577,7 @@ void frmDAZ::SavePersonalData() {
         m.text = saved.message;
         m.buttons = MsgButtons::Ok;
         m.icon = MsgIcon::Warning;
-        m.title = runConstants().ProgramTitle;
+        m.title = programTitle();
         currentPrompter()->message(m);
     }
 }

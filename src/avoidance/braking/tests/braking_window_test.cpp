@@ -7,9 +7,9 @@
 #include <QtWidgets/QRadioButton>
 
 #include "avoidance/braking/braking_diagram.h"
+#include "core/adf_request.h"
 #include "core/current_settings.h"
 #include "core/handover.h"
-#include "core/handover_flags.h"
 #include "core/input_rules.h"
 #include "core/module_registry.h"
 #include "core/program_services.h"
@@ -240,7 +240,7 @@ TEST_F(BrakingWindowTest, FactorHandedBackIsShownAtOnce) {
     EXPECT_EQ(w->Case.mu.or0(), *handed);
     EXPECT_EQ(w->Label(MuInput)->caption(), QStringLiteral(".279503105590062"));
     EXPECT_EQ(w->Dataout(1)->text(), shown);
-    EXPECT_FALSE(handoverFlags().AdfReady);
+    EXPECT_FALSE(adfRequest().AdfReady);
     EXPECT_FALSE(w->Option4(1)->isChecked());
     if (QObject* f = currentModules()->defaultWindow(QStringLiteral("ADF"))) delete f;
 }
@@ -260,7 +260,7 @@ TEST_F(BrakingWindowTest, PickedUpFactorIsEnteredInTheInputsUnit) {
         typeExample(*w);
         w->activate();
         w->Option4(1)->setChecked(true);
-        EXPECT_EQ(handoverFlags().AdfTargetIndex, 1);
+        EXPECT_EQ(adfRequest().AdfTargetIndex, 1);
         ASSERT_TRUE(TransferAdf(0.6).ok);
         AdfFormClosed();
         w->refresh();

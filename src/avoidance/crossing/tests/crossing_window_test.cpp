@@ -12,11 +12,11 @@
 #include "animation/register.h"
 #include "animation/stride/stride_file.h"
 #include "avoidance/crossing/crossing_file.h"
+#include "core/adf_request.h"
 #include "core/colour.h"
 #include "core/current_settings.h"
 #include "core/graphics_palette.h"
 #include "core/handover.h"
-#include "core/handover_flags.h"
 #include "core/input_rules.h"
 #include "core/module_registry.h"
 #include "core/number_format.h"
@@ -365,7 +365,7 @@ TEST_F(CrossingWindowTest, PickedUpFactorIsEnteredIntoItsUnit) {
     auto w = open();
     w->activate();
     w->Option4(FactorInput(2))->setChecked(true);
-    EXPECT_EQ(handoverFlags().AdfTargetIndex, FactorInput(2));
+    EXPECT_EQ(adfRequest().AdfTargetIndex, FactorInput(2));
     ASSERT_TRUE(TransferAdf(0.6).ok);
     AdfFormClosed();
     w->refresh();

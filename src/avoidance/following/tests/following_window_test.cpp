@@ -9,9 +9,11 @@
 
 #include "avoidance/common/avoidance_graph_view.h"
 #include "avoidance/following/following_graph.h"
+#include "core/adf_request.h"
 #include "core/anim_state.h"
 #include "core/case_file.h"
 #include "core/clock.h"
+#include "core/compute_flags.h"
 #include "core/current_settings.h"
 #include "core/handover.h"
 #include "core/handover_flags.h"
@@ -166,7 +168,7 @@ TEST_F(FollowingWindowTest, TimeTablePagesAndRefusedIntervals) {
     w->Command_Click(3);
     EXPECT_TRUE(w->Frame(0)->isVisible());
     // An interval that cuts to 0 at one decimal is refused like 0: no table, no files.
-    sessionFlags().OutputFilesOn = true;
+    computeFlags().OutputFilesOn = true;
     currentSettings().DecimalPlaces = 1;
     test::TypeIntoInput(*w, 0, ".05");
     w->Command_Click(7);
@@ -269,7 +271,7 @@ TEST_F(FollowingWindowTest, PickedUpDecelerationGoesIntoInputEleven) {
     w->activate();
     w->Option3(10)->setChecked(true);
     EXPECT_EQ(*factorWindows, 1);
-    EXPECT_EQ(handoverFlags().AdfTargetIndex, 11);
+    EXPECT_EQ(adfRequest().AdfTargetIndex, 11);
     ASSERT_TRUE(TransferAdf(0.6).ok);
     AdfFormClosed();
     w->refresh();

@@ -6,11 +6,11 @@
 #include <QtWidgets/QRadioButton>
 
 #include "avoidance/passing/passing_diagram.h"
+#include "core/adf_request.h"
 #include "core/current_settings.h"
 #include "core/drawing_recorder.h"
 #include "core/graphics_palette.h"
 #include "core/handover.h"
-#include "core/handover_flags.h"
 #include "core/input_rules.h"
 #include "core/program_services.h"
 #include "core/prompter.h"
@@ -211,7 +211,7 @@ TEST_F(PassWindowTest, PickedUpFactorInTheRateSettingIsARate) {
     auto w = open();
     w->activate();
     w->Option3(8)->setChecked(true);
-    EXPECT_EQ(handoverFlags().AdfTargetIndex, 8);
+    EXPECT_EQ(adfRequest().AdfTargetIndex, 8);
     ASSERT_TRUE(TransferAdf(0.5).ok);
     AdfFormClosed();
     w->refresh();

@@ -8,6 +8,7 @@
 #include <QtWidgets/QRadioButton>
 
 #include "animation/stride/stride_window.h"
+#include "core/adf_request.h"
 #include "core/current_settings.h"
 #include "core/handover.h"
 #include "core/handover_flags.h"
@@ -196,7 +197,7 @@ TEST_F(SeparationWindowTest, PickedUpFactorGoesIntoTheFrontVehicle) {
     w->activate();
     w->Option4(Factor2Input)->setChecked(true);
     EXPECT_EQ(*factorWindows, 1);
-    EXPECT_EQ(handoverFlags().AdfTargetIndex, Factor2Input);
+    EXPECT_EQ(adfRequest().AdfTargetIndex, Factor2Input);
     ASSERT_TRUE(TransferAdf(0.6).ok);
     AdfFormClosed();
     w->refresh();

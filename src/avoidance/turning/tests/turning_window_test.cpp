@@ -15,13 +15,13 @@
 #include "avoidance/common/avoidance_notes.h"
 #include "avoidance/turning/turning_file.h"
 #include "avoidance/turning/turning_graph.h"
+#include "core/adf_request.h"
 #include "core/anim_state.h"
 #include "core/case_file.h"
 #include "core/clock.h"
 #include "core/current_settings.h"
 #include "core/graphics_palette.h"
 #include "core/handover.h"
-#include "core/handover_flags.h"
 #include "core/input_rules.h"
 #include "core/module_registry.h"
 #include "core/number_text.h"
@@ -451,7 +451,7 @@ TEST_F(TurningWindowTest, PickedUpFactorsStayFactors) {
     typeExample(*w);
     w->activate();
     w->Option3(LateralAccelInput)->setChecked(true);
-    EXPECT_EQ(handoverFlags().AdfTargetIndex, LateralAccelInput);
+    EXPECT_EQ(adfRequest().AdfTargetIndex, LateralAccelInput);
     ASSERT_TRUE(TransferAdf(0.4).ok);
     AdfFormClosed();
     w->refresh();

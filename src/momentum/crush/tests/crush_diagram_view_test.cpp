@@ -13,9 +13,9 @@
 #include <utility>
 #include <vector>
 
+#include "core/compute_flags.h"
 #include "core/current_settings.h"
 #include "core/number_text.h"
-#include "core/session_flags.h"
 #include "forms/picture_box.h"
 #include "momentum/crush/crush_window.h"
 #include "momentum/crush/vehicle_point_file.h"
@@ -169,7 +169,7 @@ TEST_F(CrushDiagramViewTest, SingleVehicleViewsWriteTheirPointFiles) {
     EXPECT_FALSE(readFile(QStringLiteral("Vehicle2.asc")).isEmpty());
     // Without the table-file setting nothing is written.
     QFile::remove(path(QStringLiteral("Vehicle1.asc")));
-    sessionFlags().OutputFilesOn = false;
+    computeFlags().OutputFilesOn = false;
     w->Command_Click(3);
     EXPECT_FALSE(QFile::exists(path(QStringLiteral("Vehicle1.asc"))));
 }

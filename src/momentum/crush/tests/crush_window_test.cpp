@@ -19,8 +19,8 @@
 #include "core/launcher.h"
 #include "core/module_registry.h"
 #include "core/number_text.h"
-#include "core/program_paths.h"
 #include "core/prompter.h"
+#include "core/vehicle_programs.h"
 #include "forms/number_pad.h"
 #include "momentum/crush/crush_entry.h"
 #include "support/key_typing.h"
@@ -222,7 +222,7 @@ TEST_F(CrushWindowTest, ImportWithoutTransferFileOrProgramChangesNothing) {
     EXPECT_DOUBLE_EQ(w->V[1].weight, 2500);
     // The outside program: none in the folder, nothing starts.
     QDir(folder()).mkdir(QStringLiteral("vehicles"));
-    programPaths().VehicleProgramsFolder = path(QStringLiteral("vehicles"));
+    vehiclePrograms().VehicleProgramsFolder = path(QStringLiteral("vehicles"));
     w->Command2_Click(0);
     EXPECT_TRUE(launcher->started.empty());
     // Present: started directly with its folder as working folder, no arguments.

@@ -8,7 +8,7 @@
 #include "core/colour.h"
 #include "core/current_settings.h"
 #include "core/graphics_palette.h"
-#include "core/program_paths.h"
+#include "core/vehicle_programs.h"
 #include "forms/picture_box.h"
 #include "forms/value_label.h"
 #include "momentum/digital/dlm_units.h"
@@ -186,7 +186,7 @@ void WindowImportCommand(frmDigitalMomentum& w, int index) {
     switch (index) {
         case 4: {
             D.AsLiteImport = false;
-            const QStringList names = ListExchangeVehicleNames(programPaths().VehicleProgramsFolder);
+            const QStringList names = ListExchangeVehicleNames(vehiclePrograms().VehicleProgramsFolder);
             for (int n = 1; n <= names.size(); ++n) m.LabelAS(n)->setText(names[n - 1]);
             m.FrameAS->move(w.Picture1->mapTo(&w, QPoint(20, 20)));
             m.FrameAS->raise();
@@ -208,7 +208,7 @@ void WindowImportCommand(frmDigitalMomentum& w, int index) {
     const int v = index - 5;
     const std::size_t i = std::size_t(v);
     const VehicleImport got =
-        ReadVehicleImport({D.AsLiteImport, D.ZezoVadurVehicle}, programPaths().VehicleProgramsFolder);
+        ReadVehicleImport({D.AsLiteImport, D.ZezoVadurVehicle}, vehiclePrograms().VehicleProgramsFolder);
     if (got.name) {
         D.ImportedVehicleName[i] = *got.name;
         if (QPushButton* b = w.Command6(index)) b->setToolTip(*got.name);
@@ -232,7 +232,7 @@ void WindowExchangeCommand(frmDigitalMomentum& w, int index) {
     WindowMotion& m = WindowMotion::Of(w);
     if (index == 0) {
         // The labels are not read again: pressing "ZezoVadur" lists what it left.
-        RunVehicleProgram(programPaths().VehicleProgramsFolder, m.runProgram);
+        RunVehicleProgram(vehiclePrograms().VehicleProgramsFolder, m.runProgram);
         return;
     }
     if (index >= 1 && index <= ExchangeFileCount) w.D.ZezoVadurVehicle = std::int16_t(index);

@@ -13,6 +13,7 @@
 #include <cmath>
 #include <memory>
 
+#include "core/adf_request.h"
 #include "core/current_settings.h"
 #include "core/handover.h"
 #include "core/handover_flags.h"
@@ -664,7 +665,7 @@ TEST_F(LinearMomentumWindowTest, DragFactorPickUpEntersTheFactorIntoItsInput) {
     auto w = open();
     typePlaneCase(*w);
     w->Option8(in::Mu2)->setChecked(true);
-    EXPECT_EQ(handoverFlags().AdfTargetIndex, in::Mu2);
+    EXPECT_EQ(adfRequest().AdfTargetIndex, in::Mu2);
     ASSERT_TRUE(TransferAdf(0.7).ok);
     w->refresh();
     EXPECT_EQ(w->Label(in::Mu2)->caption(), QStringLiteral(".7"));

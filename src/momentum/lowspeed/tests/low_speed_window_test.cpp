@@ -11,6 +11,7 @@
 #include <cerrno>
 #include <memory>
 
+#include "core/adf_request.h"
 #include "core/current_settings.h"
 #include "core/file_io.h"
 #include "core/handover.h"
@@ -319,14 +320,14 @@ TEST_F(LowSpeedWindowTest, DragFactorPickUpEntersTheFriction) {
     w->activate();
     w->Option4->setChecked(true);
     EXPECT_EQ(*factorWindows, 1);
-    EXPECT_EQ(handoverFlags().AdfTargetIndex, Friction);
+    EXPECT_EQ(adfRequest().AdfTargetIndex, Friction);
     ASSERT_TRUE(TransferAdf(0.65).ok);
     AdfFormClosed();
     w->refresh();
     EXPECT_EQ(w->Label(Friction)->caption(), ".65");
     EXPECT_EQ(w->Dataout(1)->text(), " .65");
     EXPECT_FALSE(w->Option4->isChecked());
-    EXPECT_EQ(handoverFlags().AdfTargetIndex, 0);
+    EXPECT_EQ(adfRequest().AdfTargetIndex, 0);
     delete currentModules()->defaultWindow(QStringLiteral("ADF"));
 }
 

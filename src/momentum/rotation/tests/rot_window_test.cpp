@@ -9,8 +9,8 @@
 
 #include "core/anim_state.h"
 #include "core/current_settings.h"
+#include "core/helper_programs.h"
 #include "core/launcher.h"
-#include "core/program_paths.h"
 #include "core/prompter.h"
 #include "forms/animation_runner.h"
 #include "forms/picture_box.h"
@@ -97,7 +97,7 @@ TEST_F(RotWindowTest, SharesOutsideTheirRangeAndWordsGiveNoResult) {
 }
 
 TEST_F(RotWindowTest, ViewFileStartsTheWordProcessorWithTheFileAsArgument) {
-    programPaths().WordProcessorPath = QStringLiteral("/usr/bin/my editor; rm -rf");
+    helperPrograms().WordProcessorPath = QStringLiteral("/usr/bin/my editor; rm -rf");
     auto w = open();
     typeQuarterTurn(*w);
     w->Command(0)->click();

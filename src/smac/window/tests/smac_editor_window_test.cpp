@@ -15,8 +15,8 @@
 #include "core/handover_flags.h"
 #include "core/keypad.h"
 #include "core/module_registry.h"
-#include "core/program_paths.h"
 #include "core/prompter.h"
+#include "core/vehicle_programs.h"
 #include "smac/deck/deck_files.h"
 #include "smac/deck/deck_reader.h"
 #include "smac/deck/deck_units.h"
@@ -389,7 +389,7 @@ QByteArray ExchangeFile() {
 
 TEST_F(SmacEditorTest, VehicleImportFromAnExchangeFileAndTheLookUp) {
     QDir(folder()).mkdir(QStringLiteral("vehicles"));
-    programPaths().VehicleProgramsFolder = path(QStringLiteral("vehicles"));
+    vehiclePrograms().VehicleProgramsFolder = path(QStringLiteral("vehicles"));
     writeFile(QStringLiteral("vehicles/ASVeh1.4N6"), ExchangeFile());
     auto w = open();
     w->Command2(1)->click();
@@ -422,7 +422,7 @@ TEST_F(SmacEditorTest, VehicleImportFromAnExchangeFileAndTheLookUp) {
 }
 
 TEST_F(SmacEditorTest, AVehicleProgramThatCannotStartSaysSo) {
-    programPaths().VehicleProgramsFolder = path(QStringLiteral("nowhere"));
+    vehiclePrograms().VehicleProgramsFolder = path(QStringLiteral("nowhere"));
     auto w = open();
     w->setProgramRunner([](const ProcessStart&) { return 0; });
     w->Command3(5)->click();

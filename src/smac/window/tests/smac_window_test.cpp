@@ -19,6 +19,7 @@
 #include "core/file_chooser.h"
 #include "core/handover.h"
 #include "core/handover_flags.h"
+#include "core/helper_programs.h"
 #include "core/launcher.h"
 #include "core/module_registry.h"
 #include "core/program_paths.h"
@@ -150,7 +151,7 @@ TEST_F(SmacWindowTest, RunStartsTheEngineFromTheInstallFolderAndOpensTheResults)
     ASSERT_EQ(prompter->shown.size(), 1u);
     EXPECT_TRUE(prompter->shown[0].text.contains("Output.dat")) << prompter->shown[0].text.toStdString();
     EXPECT_TRUE(launcher->started.empty());
-    programPaths().WordProcessorPath = QStringLiteral("/usr/bin/my editor");
+    helperPrograms().WordProcessorPath = QStringLiteral("/usr/bin/my editor");
     w->Option1(5)->setChecked(true);
     w->Command4->click();
     ASSERT_EQ(launcher->started.size(), 1u);

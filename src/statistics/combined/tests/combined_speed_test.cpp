@@ -3,9 +3,9 @@
 #include <QtWidgets/QRadioButton>
 #include <memory>
 
+#include "core/adf_request.h"
 #include "core/current_settings.h"
 #include "core/handover.h"
-#include "core/handover_flags.h"
 #include "core/module_registry.h"
 #include "core/program_services.h"
 #include "statistics/combined/combined_speed_model.h"
@@ -98,7 +98,7 @@ TEST_F(CombinedSpeedWindowTest, DragFactorFetchedIntoTheMinimumSpeedPanel) {
     w->activate();
     w->Option4->setChecked(true);
     EXPECT_EQ(*factorWindows, 1);
-    EXPECT_EQ(handoverFlags().AdfTargetIndex, 3);
+    EXPECT_EQ(adfRequest().AdfTargetIndex, 3);
     ASSERT_TRUE(TransferAdf(0.7).ok);
     AdfFormClosed();
     w->refresh();

@@ -15,9 +15,9 @@
 #include "core/case_file.h"
 #include "core/current_settings.h"
 #include "core/handover_flags.h"
+#include "core/helper_programs.h"
 #include "core/launcher.h"
 #include "core/module_registry.h"
-#include "core/program_paths.h"
 #include "forms/number_pad.h"
 #include "forms/picture_box.h"
 #include "statistics/range/range_file.h"
@@ -300,7 +300,7 @@ TEST_F(RangeWindowTest, ViewArrayAndGraphicsPages) {
     typeTenTwentyThirty(*w);
     w->Command_Click(2);
     w->waitForMonteCarlo();
-    programPaths().WordProcessorPath = QStringLiteral("/usr/bin/writer");
+    helperPrograms().WordProcessorPath = QStringLiteral("/usr/bin/writer");
     w->Command_Click(6);
     ASSERT_EQ(launcher->started.size(), 1u);
     EXPECT_EQ(launcher->started[0].program, "/usr/bin/writer");

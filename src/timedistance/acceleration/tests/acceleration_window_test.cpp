@@ -15,6 +15,7 @@
 #include <QtWidgets/QRadioButton>
 #include <memory>
 
+#include "core/adf_request.h"
 #include "core/current_settings.h"
 #include "core/handover.h"
 #include "core/handover_flags.h"
@@ -383,7 +384,7 @@ TEST_F(AccelerationWindowTest, PickedUpFactorIsEnteredOnceIntoTheAskingWindow) {
     w->activate();
     w->Option4->setChecked(true);
     EXPECT_EQ(*factorWindows, 1);
-    EXPECT_EQ(handoverFlags().AdfTargetIndex, 1);
+    EXPECT_EQ(adfRequest().AdfTargetIndex, 1);
     EXPECT_EQ(w->editLabelIndex(), 1);
     EXPECT_TRUE(w->Option4->isChecked());
 
@@ -396,8 +397,8 @@ TEST_F(AccelerationWindowTest, PickedUpFactorIsEnteredOnceIntoTheAskingWindow) {
     EXPECT_EQ(w->Result.factor, Quantity(0.3));  // entered as typed: counted and solved
     EXPECT_EQ(w->Label0(CountNote)->text(), "");
     EXPECT_FALSE(w->Option4->isChecked());
-    EXPECT_EQ(handoverFlags().AdfTargetIndex, 0);
-    EXPECT_FALSE(handoverFlags().AdfReady);
+    EXPECT_EQ(adfRequest().AdfTargetIndex, 0);
+    EXPECT_FALSE(adfRequest().AdfReady);
     type(*w, 1, ".5");
     w->refresh();
     EXPECT_EQ(w->Label(1)->caption(), ".5");
@@ -409,7 +410,7 @@ TEST_F(AccelerationWindowTest, PickedUpFactorIsEnteredOnceIntoTheAskingWindow) {
     w->refresh();
     EXPECT_EQ(w->Label(1)->caption(), ".5");
     EXPECT_FALSE(w->Option4->isChecked());
-    EXPECT_EQ(handoverFlags().AdfTargetIndex, 0);
+    EXPECT_EQ(adfRequest().AdfTargetIndex, 0);
     delete currentModules()->defaultWindow(QStringLiteral("ADF"));
 }
 

@@ -16,6 +16,7 @@
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
 
+#include "core/adf_request.h"
 #include "core/current_settings.h"
 #include "core/handover.h"
 #include "core/handover_flags.h"
@@ -93,7 +94,7 @@ TEST_F(AdfWindowTest, TransferredFactorIsEnteredOnceIntoTheAskingWindowOnly) {
     settle();
     EXPECT_EQ(factorWindow(), nullptr);
     EXPECT_EQ(readFile(QStringLiteral("ADF")), QByteArray(".279503105590062\r\n"));
-    EXPECT_TRUE(handoverFlags().AdfReady);
+    EXPECT_TRUE(adfRequest().AdfReady);
 
     sameModule.refresh();
     EXPECT_TRUE(sameModule.entered.empty());
@@ -102,8 +103,8 @@ TEST_F(AdfWindowTest, TransferredFactorIsEnteredOnceIntoTheAskingWindowOnly) {
     ASSERT_EQ(asking.entered.size(), 1u);
     EXPECT_NEAR(asking.entered[0], factor, 1e-15);
     EXPECT_EQ(asking.done, 1);
-    EXPECT_EQ(handoverFlags().AdfTargetIndex, 0);
-    EXPECT_FALSE(handoverFlags().AdfReady);
+    EXPECT_EQ(adfRequest().AdfTargetIndex, 0);
+    EXPECT_FALSE(adfRequest().AdfReady);
 }
 
 TEST_F(AdfWindowTest, SledFactorGoesBackWithoutItsRate) {
@@ -140,13 +141,13 @@ TEST_F(AdfWindowTest, NoFactorShownHandsNothingBack) {
     EXPECT_EQ(prompter->shown[0].text, QStringLiteral("There is no factor to transfer."));
     EXPECT_FALSE(QFile::exists(path(QStringLiteral("ADF"))));
     EXPECT_EQ(factorWindow(), w);  // still open, the request still pending
-    EXPECT_EQ(handoverFlags().AdfTargetIndex, 2);
+    EXPECT_EQ(adfRequest().AdfTargetIndex, 2);
 
     // Closed by its close box: the request ends and the asking window gets nothing.
     w->close();
     settle();
-    EXPECT_EQ(handoverFlags().AdfTargetIndex, 0);
-    EXPECT_FALSE(handoverFlags().AdfReady);
+    EXPECT_EQ(adfRequest().AdfTargetIndex, 0);
+    EXPECT_FALSE(adfRequest().AdfReady);
     asking.refresh();
     EXPECT_TRUE(asking.entered.empty());
     EXPECT_EQ(asking.done, 0);
@@ -161,7 +162,7 @@ TEST_F(AdfWindowTest, ExitWithoutTransferAndAStray777DecideNothing) {
     type(w, SpeedInitial, QStringLiteral("777"));
     w->close();
     settle();
-    EXPECT_EQ(handoverFlags().AdfTargetIndex, 0);
+    EXPECT_EQ(adfRequest().AdfTargetIndex, 0);
 
     asking.requestDragFactor(2);
     w = factorWindow();
@@ -169,8 +170,8 @@ TEST_F(AdfWindowTest, ExitWithoutTransferAndAStray777DecideNothing) {
     w->Command_Click(ExitCommand);
     settle();
     EXPECT_EQ(factorWindow(), nullptr);
-    EXPECT_EQ(handoverFlags().AdfTargetIndex, 0);
-    EXPECT_FALSE(handoverFlags().AdfReady);
+    EXPECT_EQ(adfRequest().AdfTargetIndex, 0);
+    EXPECT_FALSE(adfRequest().AdfReady);
 }
 
 TEST_F(AdfWindowTest, MenuCopyOffersNoTransferAndRestoresAutoLoad) {

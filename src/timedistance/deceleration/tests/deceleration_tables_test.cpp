@@ -13,10 +13,10 @@
 #include <memory>
 
 #include "core/clock.h"
+#include "core/compute_flags.h"
 #include "core/current_settings.h"
 #include "core/prompter.h"
 #include "core/report_choices.h"
-#include "core/session_flags.h"
 #include "forms/picture_box.h"
 #include "forms/table_panel.h"
 #include "forms/table_workflow.h"
@@ -106,7 +106,7 @@ TEST_F(DecelerationTablesTest, TimeTableRowsAndOutputFilesByteForByte) {
     QFile::remove(path("TDDecO.out"));
     w->Tables->nextPageButton()->click();
     EXPECT_FALSE(QFile::exists(path("TDDecO.out")));
-    sessionFlags().OutputFilesOn = false;
+    computeFlags().OutputFilesOn = false;
     w->Command_Click(IterationCommand);
     EXPECT_FALSE(QFile::exists(path("TDDecO.out")));
 }

@@ -18,14 +18,15 @@
 #include <numeric>
 #include <tuple>
 
+#include "core/adf_request.h"
 #include "core/current_settings.h"
 #include "core/handover.h"
 #include "core/handover_flags.h"
+#include "core/helper_programs.h"
 #include "core/launcher.h"
 #include "core/module_registry.h"
 #include "core/number_format.h"
 #include "core/number_text.h"
-#include "core/program_paths.h"
 #include "core/program_services.h"
 #include "core/prompter.h"
 #include "core/report_choices.h"
@@ -452,7 +453,7 @@ TEST_F(MultiEventsWindowTest, CsvImportSetsTheChainAndTheMetricFlag) {
 }
 
 TEST_F(MultiEventsWindowTest, CommandsViewerAddGraphics) {
-    programPaths().WordProcessorPath = QStringLiteral("/usr/bin/writer with blanks");
+    helperPrograms().WordProcessorPath = QStringLiteral("/usr/bin/writer with blanks");
     auto w = open();
     prompter->answers.push_back(1);
     w->Command2(0)->click();
@@ -675,14 +676,14 @@ TEST_F(MultiEventsWindowTest, AFactorFromTheFactorWindowIsEnteredAsTyped) {
     type(*w, {{BrakingInput, "100"}, {SpeedInitialInput, "60"}, {SpeedFinalInput, "0"}});
     w->Option4->setChecked(true);
     EXPECT_EQ(*factorWindows, 1);
-    EXPECT_EQ(handoverFlags().AdfTargetIndex, MuInput);
+    EXPECT_EQ(adfRequest().AdfTargetIndex, MuInput);
     ASSERT_TRUE(TransferAdf(0.7).ok);
     AdfFormClosed();
     w->refresh();
     EXPECT_EQ(w->Label(MuInput)->caption(), ".7");
     EXPECT_DOUBLE_EQ(Shown(w->Data(1)), .7);  // solved with it
     EXPECT_FALSE(w->Option4->isChecked());
-    EXPECT_EQ(handoverFlags().AdfTargetIndex, 0);
+    EXPECT_EQ(adfRequest().AdfTargetIndex, 0);
     delete currentModules()->defaultWindow(QStringLiteral("ADF"));
 }
 

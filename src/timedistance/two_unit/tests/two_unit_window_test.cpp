@@ -13,13 +13,13 @@
 
 #include "core/anim_state.h"
 #include "core/clock.h"
+#include "core/compute_flags.h"
 #include "core/current_settings.h"
 #include "core/handover.h"
 #include "core/module_registry.h"
 #include "core/number_format.h"
 #include "core/number_text.h"
 #include "core/prompter.h"
-#include "core/session_flags.h"
 #include "core/units.h"
 #include "forms/animation_runner.h"
 #include "forms/module_window.h"
@@ -178,7 +178,7 @@ TEST_F(TwoUnitWindowTest, ClosureTableOfTwoDirections) {
 TEST_F(TwoUnitWindowTest, TimeTableWritesTheFiveOutputFiles) {
     auto w = open();
     constantUnits(*w);
-    sessionFlags().OutputFilesOn = true;
+    computeFlags().OutputFilesOn = true;
     w->Command(cmd::TimeTable)->click();
     test::Type(*w, TableTotalInput, "2");
     test::Type(*w, TableIntervalInput, ".5");

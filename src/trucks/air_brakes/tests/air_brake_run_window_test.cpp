@@ -12,6 +12,7 @@
 
 #include "core/anim_state.h"
 #include "core/current_settings.h"
+#include "core/helper_programs.h"
 #include "core/program_paths.h"
 #include "core/report_choices.h"
 #include "forms/animation_runner.h"
@@ -210,7 +211,7 @@ TEST_F(AirBrakeRunWindowTest, SimulationReplaysTheRunAndWritesTheFiles) {
     EXPECT_EQ(w->LabelD4(3)->text(), "Distance");
 
     // "Output" starts the word processor with the data file as its one argument.
-    programPaths().WordProcessorPath = QStringLiteral("/usr/bin/writer");
+    helperPrograms().WordProcessorPath = QStringLiteral("/usr/bin/writer");
     w->Option4_Click(7);
     ASSERT_FALSE(launcher->started.empty());
     EXPECT_EQ(launcher->started.back().arguments, QStringList{path(QStringLiteral("MOTrkBrkDataFile.out"))});
@@ -255,7 +256,7 @@ TEST_F(AirBrakeRunWindowTest, LeavingAPausedReplayStopsIt) {
 }
 
 TEST_F(AirBrakeRunWindowTest, ReportsAreSavedAndOpened) {
-    programPaths().WordProcessorPath = QStringLiteral("/usr/bin/writer");
+    helperPrograms().WordProcessorPath = QStringLiteral("/usr/bin/writer");
     {
         frmScam5 fresh;
         fresh.load();

@@ -6,10 +6,10 @@
 #include <QtWidgets/QLineEdit>
 #include <memory>
 
+#include "core/compute_flags.h"
 #include "core/drawing_recorder.h"
 #include "core/graphics_palette.h"
 #include "core/prompter.h"
-#include "core/session_flags.h"
 #include "forms/picture_box.h"
 #include "support/key_typing.h"
 #include "support/molvane_test.h"
@@ -167,7 +167,7 @@ TEST_F(WabWindowTest, CaseFileRoundTripsAndAFailedLoadStillReDisplays) {
     EXPECT_EQ(prompter->shown.size(), 1u);
     third->refresh();
     EXPECT_EQ(third->Label(4)->caption(), "170");
-    EXPECT_TRUE(sessionFlags().ComputeReady);
+    EXPECT_TRUE(computeFlags().ComputeReady);
     EXPECT_EQ(third->Data(15)->text(), " 4411.7647  lbs");
 }
 

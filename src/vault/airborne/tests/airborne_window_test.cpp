@@ -15,8 +15,8 @@
 
 #include "core/anim_state.h"
 #include "core/clock.h"
+#include "core/compute_flags.h"
 #include "core/current_settings.h"
-#include "core/session_flags.h"
 #include "forms/animation_runner.h"
 #include "forms/copy_option.h"
 #include "forms/picture_box.h"
@@ -152,7 +152,7 @@ TEST_F(AirborneWindowTest, AutoFillAndTheOptimumAngleTable) {
 }
 
 TEST_F(AirborneWindowTest, GraphDrawsFrameByFrameAndWritesTheTrajectoryFiles) {
-    sessionFlags().OutputFilesOn = true;
+    computeFlags().OutputFilesOn = true;
     auto w = open();
     type(*w, LandingX, "50");
     type(*w, LandingY, "-5");

@@ -11,8 +11,8 @@
 
 #include "core/anim_state.h"
 #include "core/clock.h"
+#include "core/compute_flags.h"
 #include "core/current_settings.h"
-#include "core/session_flags.h"
 #include "forms/animation_runner.h"
 #include "forms/picture_box.h"
 #include "forms/table_panel.h"
@@ -103,7 +103,7 @@ TEST_F(VaultSlideWindowTest, NoFrictionSaysSoAndComputesNothing) {
 }
 
 TEST_F(VaultSlideWindowTest, GraphAndOutputFilesFromTheKeyFrame) {
-    sessionFlags().OutputFilesOn = true;
+    computeFlags().OutputFilesOn = true;
     auto w = openWithCase();
     w->Command_Click(1);
     type(*w, KeyFrame, "30");

@@ -7,7 +7,7 @@
 #include "core/colour.h"
 #include "core/graphics_palette.h"
 #include "core/launcher.h"
-#include "core/program_paths.h"
+#include "core/vehicle_programs.h"
 #include "forms/picture_box.h"
 #include "support/molvane_test.h"
 #include "vehicles/diagram/tests/diagram_pixels.h"
@@ -20,7 +20,7 @@ protected:
     void SetUp() override {
         MolvaneTest::SetUp();
         QDir(folder()).mkdir("vehicles");
-        programPaths().VehicleProgramsFolder = path("vehicles");
+        vehiclePrograms().VehicleProgramsFolder = path("vehicles");
         currentLauncher() = launcher;
     }
     void put(const QString& name, const QByteArray& bytes) { writeFile("vehicles/" + name, bytes); }

@@ -11,7 +11,7 @@
 #include "core/clock.h"
 #include "core/current_settings.h"
 #include "core/module_registry.h"
-#include "core/program_paths.h"
+#include "core/vehicle_programs.h"
 #include "forms/value_label.h"
 #include "momentum/digital/dlm_window.h"
 #include "support/molvane_test.h"
@@ -179,7 +179,7 @@ TEST_F(DlmMotionWindowTest, RedrawWritesTheMotionRecordsAndPlaysThemOnce) {
 TEST_F(DlmMotionWindowTest, ImportsFromTheExchangeFilesAndTheLookupWindow) {
     QDir(folder()).mkdir("programs");
     const QString programs = path("programs");
-    programPaths().VehicleProgramsFolder = programs;
+    vehiclePrograms().VehicleProgramsFolder = programs;
     writeFile("programs/aswin.exe", "x");
     writeFile("programs/ASVeh1.4N6", "4.2\r\nVan One\r\n");
     writeFile(
@@ -236,7 +236,7 @@ TEST_F(DlmMotionWindowTest, ImportsFromTheExchangeFilesAndTheLookupWindow) {
 
 TEST_F(DlmMotionWindowTest, ProgramFolderWithShellCharactersStartsNothing) {
     QDir(folder()).mkdir("a&b");
-    programPaths().VehicleProgramsFolder = path("a&b");
+    vehiclePrograms().VehicleProgramsFolder = path("a&b");
     writeFile("a&b/aswin.exe", "x");
     auto w = open();
     WindowMotion& m = WindowMotion::Of(*w);
@@ -247,7 +247,7 @@ TEST_F(DlmMotionWindowTest, ProgramFolderWithShellCharactersStartsNothing) {
     EXPECT_EQ(runs, 0);
 
     // Without the program the button stays off and nothing starts either.
-    programPaths().VehicleProgramsFolder = folder();
+    vehiclePrograms().VehicleProgramsFolder = folder();
     auto w2 = open();
     EXPECT_FALSE(w2->Command6(4)->isEnabled());
 }
