@@ -101,6 +101,7 @@ HandoverFlags& handoverFlags() { return ProgramContext::current(); }
 AdfRequest& adfRequest() { return ProgramContext::current(); }
 ProgramServices& programServices() { return ProgramContext::current(); }
 ReportChoices& reportChoices() { return ProgramContext::current(); }
+TruckCharts& truckCharts() { return ProgramContext::current(); }
 const QString& programTitle() { return ProgramContext::current().ProgramTitle; }
 std::shared_ptr<Prompter>& currentPrompter() { return ProgramContext::current().prompter; }
 std::shared_ptr<FileChooser>& currentFileChooser() { return ProgramContext::current().fileChooser; }

@@ -10,8 +10,6 @@
 // code core/mailbox.h.
 
 #include <QtCore/QString>
-#include <QtCore/QStringList>
-#include <memory>
 
 #include "core/adf_request.h"
 #include "core/compute_flags.h"
@@ -25,16 +23,15 @@
 #include "core/scoped_program_context.h"
 #include "core/session_flags.h"
 #include "core/settings.h"
+#include "core/truck_charts.h"
 #include "core/vehicle_programs.h"
 
 namespace molvane {
 
-class PushrodChartSet;  // the pushrod force charts in use (trucks)
-
 // Made of parts a file can reach on their own, each with its own header and accessor
 // (runConstants(), graphicsPalette(), programPaths(), helperPrograms(), vehiclePrograms(),
 // sessionFlags(), computeFlags(), handoverFlags(), adfRequest(), programServices(),
-// reportChoices(); currentSettings() for the settings, currentPrompter() and the other
+// reportChoices(), truckCharts(); currentSettings() for the settings, currentPrompter() and the other
 // services' accessors in the services' own headers), so that a change to one part, or
 // to the members kept here, recompiles only the files that use it. The whole context
 // is for the files that build, install or walk all of it.
@@ -48,7 +45,8 @@ class ProgramContext : public RunConstants,
                        public HandoverFlags,
                        public AdfRequest,
                        public ProgramServices,
-                       public ReportChoices {
+                       public ReportChoices,
+                       public TruckCharts {
 public:
     ProgramContext();
     ~ProgramContext();
@@ -80,12 +78,6 @@ public:
     // a factor is ready is the request's own state (AdfReady), the end without the exit
     // question, the help in force and the pending mailbox code the main window's, the
     // copies of a printing run the report session's.
-
-    // ---- Trucks -------------------------------------------------------------------------
-    bool PushrodChartNew = true;
-    QStringList ChamberTypes;
-    // The pushrod force charts, read at their first use.
-    std::shared_ptr<PushrodChartSet> pushrodCharts;
 
 private:
     friend class ScopedProgramContext;

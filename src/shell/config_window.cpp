@@ -18,13 +18,9 @@
 #include <QtWidgets/QScrollArea>
 #include <QtWidgets/QVBoxLayout>
 
-#include "core/current_settings.h"
-#include "core/graphics_palette.h"
 #include "core/handler_failure.h"
 #include "core/program_context.h"
-#include "core/program_paths.h"
 #include "core/prompter.h"
-#include "core/session_flags.h"
 #include "forms/form.h"
 #include "platform/help.h"
 #include "shell/desktop_entry.h"
@@ -220,12 +216,11 @@ void frmCfgMO::showInFront() {
 void frmCfgMO::Form_Load() {
     ProgramContext& c = ctx();
     RunQuietly([&] {
-        QDir::setCurrent(programPaths().ProgramFolder);
-        const QByteArray bytes =
-            (currentSettings().DecimalPlaces < 1 || sessionFlags().SuppressEvents) ? QByteArray() : ReadConfigBytes(c);
+        QDir::setCurrent(c.ProgramFolder);
+        const QByteArray bytes = (c.settings.DecimalPlaces < 1 || c.SuppressEvents) ? QByteArray() : ReadConfigBytes(c);
         const ConfigLoadOutcome outcome = ConfigLoad(options_, bytes, c);
         syncControls();
-        if (outcome == ConfigLoadOutcome::Defaults && ctx().SilentConfigSave) {
+        if (outcome == ConfigLoadOutcome::Defaults && c.SilentConfigSave) {
             hideWindow();  // a silent save never writes the defaults
             lastWrite_ = SaveResult{};
             lastWrite_.reason = QStringLiteral("the settings in memory were incomplete and were reset to the defaults");
@@ -233,7 +228,7 @@ void frmCfgMO::Form_Load() {
             return;
         }
         Accept();
-        if (ctx().SilentConfigSave) hideWindow();
+        if (c.SilentConfigSave) hideWindow();
     });
 }
 
@@ -242,13 +237,13 @@ void frmCfgMO::Form_Resize() {
     ++resizeDepth_;
     ProgramContext& c = ctx();
     RunQuietly([&] {
-        QDir::setCurrent(programPaths().ProgramFolder);
-        if (currentSettings().CfgOpt[0] <= 0) Form_Load();
+        QDir::setCurrent(c.ProgramFolder);
+        if (c.settings.CfgOpt[0] <= 0) Form_Load();
         if (SkipNextResize) {
             SkipNextResize = false;
             return;
         }
-        if (ctx().SilentConfigSave) {
+        if (c.SilentConfigSave) {
             QWidget* f = frame();
             f->hide();
             f->setWindowState(f->windowState() | Qt::WindowMinimized);
@@ -289,17 +284,17 @@ static void RefreshOpenWindows() {
 void frmCfgMO::Accept() {
     ProgramContext& c = ctx();
     RunQuietly([&] {
-        const Settings before = currentSettings();
+        const Settings before = c.settings;
         const SaveResult written = ConfigAccept(options_, c);
         lastWrite_ = written;
         // A silent save has nobody to tell; an Accept the user sees says why the
         // settings could not be kept (the old file stays as it was).
-        if (!written.ok && !ctx().SilentConfigSave && currentPrompter())
-            currentPrompter()->message({programTitle(), written.message, MsgIcon::Error, MsgButtons::Ok, 0});
-        if (ctx().SilentConfigSave) SkipNextResize = true;
+        if (!written.ok && !c.SilentConfigSave && c.prompter)
+            c.prompter->message({c.ProgramTitle, written.message, MsgIcon::Error, MsgButtons::Ok, 0});
+        if (c.SilentConfigSave) SkipNextResize = true;
         hideWindow();
-        if (!ctx().SilentConfigSave &&
-            (before.CfgOpt != currentSettings().CfgOpt || before.DecimalPlaces != currentSettings().DecimalPlaces))
+        if (!c.SilentConfigSave &&
+            (before.CfgOpt != c.settings.CfgOpt || before.DecimalPlaces != c.settings.DecimalPlaces))
             RefreshOpenWindows();
     });
 }
@@ -332,7 +327,7 @@ void frmCfgMO::Command2_Click(int row) {
 void frmCfgMO::Command5_Click(int button) {
     ProgramContext& c = ctx();
     const QString colour = ConfigDrawColor(button, c);
-    if (!colour.isEmpty()) graphicsPalette().UserDrawColor = colour;
+    if (!colour.isEmpty()) c.UserDrawColor = colour;
 }
 
 void frmCfgMO::Command3_Click(int button) {
@@ -347,10 +342,11 @@ void frmCfgMO::Command1_Click(int index) {
         // The desktop entry: nothing is shown when it was written; when it could not
         // be, the user learns why (an entry already there stays as it was).
         RunQuietly([] {
+            ProgramContext& c = ctx();
             const SaveResult written = WriteDesktopEntry();
-            if (!written && currentPrompter())
-                currentPrompter()->message(
-                    {programTitle(), DesktopEntryNotWrittenMessage(written), MsgIcon::Error, MsgButtons::Ok, 0});
+            if (!written && c.prompter)
+                c.prompter->message(
+                    {c.ProgramTitle, DesktopEntryNotWrittenMessage(written), MsgIcon::Error, MsgButtons::Ok, 0});
         });
     }
 }
@@ -358,7 +354,7 @@ void frmCfgMO::Command1_Click(int index) {
 bool frmCfgMO::Form_KeyDown(int keyCode) {
     if (keyCode < keycode::F1 || keyCode > keycode::F9) return false;
     RunQuietly([&] { HelpKey(keyCode, QString::fromLatin1(ConfigHelpPdf), QString::fromLatin1(ConfigHelpAnchor)); });
-    QDir::setCurrent(programPaths().ProgramFolder);
+    QDir::setCurrent(ctx().ProgramFolder);
     return true;
 }
 
@@ -399,7 +395,7 @@ frmCfgMO* ShowConfiguration(QWidget* parent) {
     if (!w) {
         w = CreateWindow(parent ? parent : s_parent.data());
         w->Form_Load();
-    } else if (currentSettings().CfgOpt[0] <= 0) {
+    } else if (ctx().settings.CfgOpt[0] <= 0) {
         w->Form_Load();  // Reset Defaults: the load runs before the window shows
     }
     w->showInFront();
@@ -408,8 +404,9 @@ frmCfgMO* ShowConfiguration(QWidget* parent) {
 }
 
 SaveResult SilentConfigSave(bool suppressEvents) {
-    ctx().SilentConfigSave = true;
-    if (suppressEvents) sessionFlags().SuppressEvents = true;
+    ProgramContext& c = ctx();
+    c.SilentConfigSave = true;
+    if (suppressEvents) c.SuppressEvents = true;
     SaveResult written;
     if (frmCfgMO* w = frmCfgMO::instance()) {
         w->Form_Resize();
@@ -421,15 +418,16 @@ SaveResult SilentConfigSave(bool suppressEvents) {
     }
     // The window is not shown: the display that would have consumed this is skipped.
     if (frmCfgMO* w = frmCfgMO::instance()) w->SkipNextResize = false;
-    ctx().SilentConfigSave = false;
-    if (suppressEvents) sessionFlags().SuppressEvents = false;
+    c.SilentConfigSave = false;
+    if (suppressEvents) c.SuppressEvents = false;
     return written;
 }
 
 frmCfgMO* ResetDefaults(QWidget* parent) {
-    QDir::setCurrent(programPaths().ProgramFolder);
-    QFile::remove(programPaths().programFile(QString::fromLatin1(SettingsFileName)));
-    currentSettings().CfgOpt[0] = 0;
+    ProgramContext& c = ctx();
+    QDir::setCurrent(c.ProgramFolder);
+    QFile::remove(c.programFile(QString::fromLatin1(SettingsFileName)));
+    c.settings.CfgOpt[0] = 0;
     return ShowConfiguration(parent);
 }
 

@@ -17,18 +17,10 @@
 
 #include "core/clock.h"
 #include "core/colour.h"
-#include "core/compute_flags.h"
-#include "core/current_settings.h"
-#include "core/graphics_palette.h"
-#include "core/handover_flags.h"
 #include "core/launcher.h"
 #include "core/mailbox.h"
 #include "core/program_context.h"
-#include "core/program_paths.h"
-#include "core/program_services.h"
 #include "core/prompter.h"
-#include "core/run_constants.h"
-#include "core/session_flags.h"
 #include "forms/form.h"
 #include "forms/picture_box.h"
 #include "platform/process.h"
@@ -49,10 +41,10 @@ QPointer<frmMain> g_mainWindow;
 constexpr int Twips(double twips) { return int(twips / TwipsPerPixel + 0.5); }
 
 void Message(const QString& title, const QString& text, MsgIcon icon) {
-    if (auto& p = currentPrompter()) p->message({title, text, icon, MsgButtons::Ok, 0});
+    if (auto& p = ctx().prompter) p->message({title, text, icon, MsgButtons::Ok, 0});
 }
 
-QDateTime Now() { return currentClock() ? currentClock()->now() : QDateTime::currentDateTime(); }
+QDateTime Now() { return ctx().clock ? ctx().clock->now() : QDateTime::currentDateTime(); }
 
 }  // namespace
 
@@ -112,14 +104,14 @@ void CaptureArea::showScaled() {
 frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
     g_mainWindow = this;
     setObjectName(QStringLiteral("frmMain"));
-    setWindowTitle(programTitle());
+    setWindowTitle(ctx().ProgramTitle);
     mdi_ = new QMdiArea(this);
     mdi_->setObjectName(QStringLiteral("MDIClient"));
     setCentralWidget(mdi_);
     SetChildWindowArea(mdi_);
     // Windows that do not know this window post their codes to its mailbox; a post
     // that comes after this window is gone is dropped.
-    programServices().postMainCommand = [self = QPointer<frmMain>(this)](double code) {
+    ctx().postMainCommand = [self = QPointer<frmMain>(this)](double code) {
         if (self) self->mainCommand_ = code;
     };
     // The bar's help follows the window last activated, read once its activation (which
@@ -210,9 +202,10 @@ QLabel* frmMain::InfoLabel(int n) const { return n >= 1 && n <= 15 ? infoLabels_
 // ---- Start-up ------------------------------------------------------------------------------
 
 void frmMain::MDIForm_Load() {
+    ProgramContext& c = ctx();
     ++passes_;
-    handoverFlags().AutoSaveOn = true;
-    const bool second = ctx().SecondPass;
+    c.AutoSaveOn = true;
+    const bool second = c.SecondPass;
     if (!second) {
         firstPassHead();
         if (ending_) return;  // a fatal end: nothing of the settings is read or written
@@ -223,35 +216,35 @@ void frmMain::MDIForm_Load() {
 }
 
 void frmMain::firstPassHead() {
+    ProgramContext& c = ctx();
     Timer1->stop();
-    if (!programPaths().ProgramFolder.isEmpty()) QDir::setCurrent(programPaths().ProgramFolder);
-    if (const SaveResult written = ProgramFolderWriteTest(programPaths().ProgramFolder); !written)
-        Message(FolderWriteTitle(), FolderWriteMessage(programPaths().ProgramFolder, written), MsgIcon::Information);
+    if (!c.ProgramFolder.isEmpty()) QDir::setCurrent(c.ProgramFolder);
+    if (const SaveResult written = ProgramFolderWriteTest(c.ProgramFolder); !written)
+        Message(FolderWriteTitle(), FolderWriteMessage(c.ProgramFolder, written), MsgIcon::Information);
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    programServices().yieldEvents();
-    if (currentLauncher())
-        StartCompanionProgram(*currentLauncher(), programPaths().InstallFolder, programPaths().ProgramFolder);
-    programServices().yieldEvents();
+    c.yieldEvents();
+    if (c.launcher) StartCompanionProgram(*c.launcher, c.InstallFolder, c.ProgramFolder);
+    c.yieldEvents();
 
     const QSize screen = screenSize ? screenSize() : QSize(1024, 768);
     if (!ScreenSizeAcceptable(screen)) {
-        Message(programTitle(), ScreenSizeMessage(programTitle(), screen), MsgIcon::Information);
+        Message(c.ProgramTitle, ScreenSizeMessage(c.ProgramTitle, screen), MsgIcon::Information);
         QApplication::restoreOverrideCursor();
         EndProgram();
         return;
     }
 
     const COpSysInfo os;
-    runConstants().OsVersionText = os.OsVersionText();
-    runConstants().OsMajorVersion = os.OsMajorVersion();
-    const QString warning = OsWarningMessage(programTitle(), os.Platform());
+    c.OsVersionText = os.OsVersionText();
+    c.OsMajorVersion = os.OsMajorVersion();
+    const QString warning = OsWarningMessage(c.ProgramTitle, os.Platform());
     if (!warning.isEmpty()) Message(QStringLiteral("Operating System Warning"), warning, MsgIcon::Information);
 
     for (int i = 1; i <= 4; ++i) panels_[i]->show();
     info_->Cls();
     capture_->setPicture({});
     if (hooks.installMenus) hooks.installMenus(*this);
-    SetSmacCaption(menuBar(), runConstants().SmacEngineName);
+    SetSmacCaption(menuBar(), c.SmacEngineName);
     SizeMainWindow();
 }
 
@@ -264,12 +257,12 @@ void frmMain::secondPassHead() {
 
 void frmMain::sharedTail(bool second) {
     ProgramContext& c = ctx();
-    if (!programPaths().ProgramFolder.isEmpty()) QDir::setCurrent(programPaths().ProgramFolder);
+    if (!c.ProgramFolder.isEmpty()) QDir::setCurrent(c.ProgramFolder);
     if (!second) {
-        setWindowTitle(programTitle());
+        setWindowTitle(c.ProgramTitle);
         ShowSmacItem(menuBar());
     }
-    if (second && !ctx().OnlineCheckDone && !versionCheckStarted_) {
+    if (second && !c.OnlineCheckDone && !versionCheckStarted_) {
         versionCheckStarted_ = true;
         if (hooks.startVersionCheck) {
             QPointer<frmMain> self(this);
@@ -277,32 +270,32 @@ void frmMain::sharedTail(bool second) {
                 if (self) ctx().OnlineCheckDone = true;
             });
         } else {
-            ctx().OnlineCheckDone = true;
+            c.OnlineCheckDone = true;
         }
     }
-    if (!programPaths().ProgramFolder.isEmpty()) QDir::setCurrent(programPaths().ProgramFolder);
+    if (!c.ProgramFolder.isEmpty()) QDir::setCurrent(c.ProgramFolder);
     settingsStep(second);
     Timer1->start();
-    computeFlags().OutputFilesOn = true;
+    c.OutputFilesOn = true;
     EnableStartMenus(menuBar());
     if (second) openCommandLineFile();
-    currentSettings().CfgOpt[0] = currentSettings().DecimalPlaces;
+    c.settings.CfgOpt[0] = c.settings.DecimalPlaces;
     if (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
-    programServices().yieldEvents();
+    c.yieldEvents();
     if (second) {
         // No usable settings, or settings of another build: the user confirms them.
         bool sameBuild = false;
-        const double build = runConstants().BuildDate.toDouble(&sameBuild);
+        const double build = c.BuildDate.toDouble(&sameBuild);
         sameBuild = sameBuild && c.StoredBuildDate == build;
         if (!settingsReadOnce_ || !sameBuild) {
-            if (!settingsReadOnce_) tellSettingsSetAside(SetAsideSettingsFile(programPaths().ProgramFolder));
-            programServices().yieldEvents();
+            if (!settingsReadOnce_) tellSettingsSetAside(SetAsideSettingsFile(c.ProgramFolder));
+            c.yieldEvents();
             if (hooks.showConfiguration) hooks.showConfiguration();
         }
     }
     EnableInsideMolvanePdf(menuBar());
     mainCommand_ = mailbox::ApplySettings;
-    programServices().yieldEvents();
+    c.yieldEvents();
 }
 
 void frmMain::settingsStep(bool second) {
@@ -320,7 +313,7 @@ void frmMain::settingsStep(bool second) {
             mnuViewStatusBar->setChecked(false);
         }
     }
-    if (out.repairNeeded) Message(programTitle(), ConsistencyMessage(), MsgIcon::Information);
+    if (out.repairNeeded) Message(c.ProgramTitle, ConsistencyMessage(), MsgIcon::Information);
     tellSettingsSetAside(out.keptAs);
     if (out.repairNeeded) {
         if (hooks.resetDefaults)
@@ -334,21 +327,22 @@ void frmMain::tellSettingsSetAside(const QString& keptAs) {
     // Said once a start, before the Configuration window asks for new settings.
     if (keptAs.isEmpty() || settingsAsideTold_) return;
     settingsAsideTold_ = true;
-    Message(programTitle(), SettingsSetAsideMessage(keptAs), MsgIcon::Information);
+    Message(ctx().ProgramTitle, SettingsSetAsideMessage(keptAs), MsgIcon::Information);
 }
 
 void frmMain::openCommandLineFile() {
-    if (ctx().CommandLineFile.isEmpty()) return;
-    handoverFlags().SavedAutoLoad = handoverFlags().AutoLoadOn;
-    handoverFlags().AutoLoadOn = false;
-    const QFileInfo file(QDir(programPaths().ProgramFolder).absoluteFilePath(ctx().CommandLineFile));
+    ProgramContext& c = ctx();
+    if (c.CommandLineFile.isEmpty()) return;
+    c.SavedAutoLoad = c.AutoLoadOn;
+    c.AutoLoadOn = false;
+    const QFileInfo file(QDir(c.ProgramFolder).absoluteFilePath(c.CommandLineFile));
     if (file.isFile() && file.size() > 0) {
         if (hooks.routeCaseFile) hooks.routeCaseFile(file.absoluteFilePath());
     } else {
         ShowUnableToFindFile();
     }
-    handoverFlags().AutoLoadOn = handoverFlags().SavedAutoLoad;
-    if (!programPaths().ProgramFolder.isEmpty()) QDir::setCurrent(programPaths().ProgramFolder);
+    c.AutoLoadOn = c.SavedAutoLoad;
+    if (!c.ProgramFolder.isEmpty()) QDir::setCurrent(c.ProgramFolder);
 }
 
 // ---- Timer ---------------------------------------------------------------------------------
@@ -368,14 +362,14 @@ void frmMain::Timer1_Timer() {
                 showNormal();
             break;
         case MailboxAction::ApplyAutoLoad:
-            Toolbar->setCaption(tb::AutoLoad, AutoLoadCaption(handoverFlags().AutoLoadOn));
+            Toolbar->setCaption(tb::AutoLoad, AutoLoadCaption(c.AutoLoadOn));
             ApplyGraphicsCaption();
             break;
         case MailboxAction::None:
             break;
     }
-    if (!ctx().SecondPass) {
-        ctx().SecondPass = true;
+    if (!c.SecondPass) {
+        c.SecondPass = true;
         MDIForm_Load();
     }
     const StatusTickTexts t = StatusTick(clockState, Now());
@@ -411,19 +405,20 @@ void frmMain::StatusBar_PanelClick(int panel) {
 // ---- View toggles -----------------------------------------------------------------------
 
 SaveResult frmMain::SaveSettingsSilently() {
-    ctx().SilentConfigSave = true;
-    sessionFlags().SuppressEvents = true;
+    ProgramContext& c = ctx();
+    c.SilentConfigSave = true;
+    c.SuppressEvents = true;
     SaveResult written;
     written.ok = true;
     if (hooks.silentConfigSave) written = hooks.silentConfigSave();
-    ctx().SilentConfigSave = false;
-    sessionFlags().SuppressEvents = false;
+    c.SilentConfigSave = false;
+    c.SuppressEvents = false;
     return written;
 }
 
 void frmMain::KeepSettings(const QString& change) {
     const SaveResult written = SaveSettingsSilently();
-    if (!written) Message(programTitle(), SettingNotKeptMessage(change, written), MsgIcon::Warning);
+    if (!written) Message(ctx().ProgramTitle, SettingNotKeptMessage(change, written), MsgIcon::Warning);
 }
 
 void frmMain::toggleBar(QAction* item, QWidget* bar, bool& hiddenFlag, int twips) {
@@ -461,24 +456,24 @@ void frmMain::endNow() {
 }
 
 void frmMain::MDIForm_Unload(int& cancel) {
+    ProgramContext& c = ctx();
     if (unloading_) return;  // a close asked for while the exit question is up
     unloading_ = true;
-    programServices().yieldEvents();
+    c.yieldEvents();
     if (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
-    programServices().yieldEvents();
+    c.yieldEvents();
     const bool endRequest = endRequested_;
-    if (endRequest || ctx().OnlineCheckDone) {
-        programServices().yieldEvents();
+    if (endRequest || c.OnlineCheckDone) {
+        c.yieldEvents();
         SetChildWindowState(child_state::Close);
         if (!endRequest) {
-            const int a = currentPrompter()
-                              ? currentPrompter()->message({programTitle(), ExitConfirmationText(programTitle(), Now()),
+            const int a = c.prompter ? c.prompter->message({c.ProgramTitle, ExitConfirmationText(c.ProgramTitle, Now()),
                                                             MsgIcon::None, MsgButtons::OkCancel, answer::Ok})
-                              : answer::Ok;
+                                     : answer::Ok;
             cancel = a == answer::Ok ? 0 : 1;
             if (cancel == 0) endReportDocuments();
         } else {
-            programServices().yieldEvents();
+            c.yieldEvents();
             endReportDocuments();
             cancel = 0;
             endNow();
@@ -496,9 +491,10 @@ void frmMain::MDIForm_Unload(int& cancel) {
 }
 
 void frmMain::AskTerminateNow() {
-    const int a = currentPrompter() ? currentPrompter()->message({programTitle(), TerminateNowText(programTitle()),
-                                                                  MsgIcon::None, MsgButtons::YesNo, answer::No})
-                                    : answer::No;
+    ProgramContext& c = ctx();
+    const int a = c.prompter ? c.prompter->message({c.ProgramTitle, TerminateNowText(c.ProgramTitle), MsgIcon::None,
+                                                    MsgButtons::YesNo, answer::No})
+                             : answer::No;
     if (a == answer::Yes) EndProgram();
 }
 
@@ -538,7 +534,7 @@ void frmMain::SizeMainWindow() {
 void frmMain::Picture1_Click(int index) {
     if (index == 1) {
         info_->Cls();
-        info_->SetBackColor(graphicsPalette().QbColorTable[8]);
+        info_->SetBackColor(ctx().QbColorTable[8]);
         info_->hide();
     } else if (index == 2) {
         capture_->clearDrawing();
@@ -553,7 +549,7 @@ void frmMain::mnuHelpAboutCC_Click() {
     info_->raise();
     const QColor window = palette().color(QPalette::Base);
     info_->SetBackColor(Rgb{std::uint8_t(window.red()), std::uint8_t(window.green()), std::uint8_t(window.blue())});
-    const auto& t = graphicsPalette().QbColorTable;
+    const auto& t = ctx().QbColorTable;
     DrawCoordinateSystems(*info_, {t[0], t[10], t[11], t[13]});
     const double W = info_->ScaleWidth(), H = info_->ScaleHeight();
     const auto& captions = CoordinateLabelCaptions();

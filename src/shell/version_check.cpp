@@ -1,11 +1,9 @@
 #include "shell/version_check.h"
 
 #include "core/handler_failure.h"
-#include "core/helper_programs.h"
 #include "core/number_text.h"
 #include "core/program_context.h"
 #include "core/prompter.h"
-#include "core/run_constants.h"
 #include "platform/help.h"
 #include "platform/web_fetch.h"
 #include "shell/config_window.h"
@@ -111,7 +109,8 @@ void VersionCheck::start(std::function<void()> done) {
     newsOutcome_ = NewsOutcome::NotRun;
     sitesTried_ = 0;
     lastUrl_.clear();
-    const QString maker = SiteBase(helperPrograms().MakerSiteUrl);
+    const ProgramContext& c = ctx();
+    const QString maker = SiteBase(c.MakerSiteUrl);
     if (versionPages.isEmpty()) versionPages = VersionPages(maker, QString::fromLatin1(MakerMirrorUrl));
     if (newsPage.isEmpty()) newsPage = maker + QStringLiteral("moplusmsg.html");
     if (downloadPage.isEmpty()) downloadPage = maker + QStringLiteral("download.html");
@@ -153,16 +152,17 @@ void VersionCheck::versionPageArrived(int site, const WebFetchResult& r) {
 }
 
 void VersionCheck::decideVersion(const QString& pageDate) {
+    ProgramContext& c = ctx();
     try {
-        if (!IsNewerBuild(runConstants().BuildDate, pageDate)) {
+        if (!IsNewerBuild(c.BuildDate, pageDate)) {
             versionOutcome_ = VersionOutcome::NotNewer;
         } else {
             MessageRequest q;
-            q.title = programTitle() + QStringLiteral(" Upgrade");
-            q.text = UpgradeQuestion(runConstants().BuildDate, programTitle(), pageDate, helperPrograms().MakerSiteUrl);
+            q.title = c.ProgramTitle + QStringLiteral(" Upgrade");
+            q.text = UpgradeQuestion(c.BuildDate, c.ProgramTitle, pageDate, c.MakerSiteUrl);
             q.icon = MsgIcon::Information;
             q.buttons = MsgButtons::YesNo;
-            const int a = currentPrompter() ? currentPrompter()->message(q) : answer::No;
+            const int a = c.prompter ? c.prompter->message(q) : answer::No;
             if (a == answer::Yes) {
                 // The download page opens in the browser; the program itself downloads
                 // and runs nothing.
@@ -194,17 +194,17 @@ void VersionCheck::newsPageArrived(const WebFetchResult& r) {
             newsOutcome_ = NewsOutcome::Unreachable;
         } else if (const NewsMessage m = FindNewsMessage(r.text); !m.found) {
             newsOutcome_ = NewsOutcome::NoMessage;
-        } else if (m.id == c.SuppressedNewsId && Val(runConstants().BuildDate) == c.StoredBuildDate) {
+        } else if (m.id == c.SuppressedNewsId && Val(c.BuildDate) == c.StoredBuildDate) {
             newsOutcome_ = NewsOutcome::Suppressed;
         } else if (m.text.isEmpty()) {
             newsOutcome_ = NewsOutcome::NoMessage;
         } else {
             MessageRequest q;
-            q.title = programTitle() + QStringLiteral(" Message");
+            q.title = c.ProgramTitle + QStringLiteral(" Message");
             q.text = NewsQuestion(m.text);
             q.icon = MsgIcon::Information;
             q.buttons = MsgButtons::YesNo;
-            const int a = currentPrompter() ? currentPrompter()->message(q) : answer::Yes;
+            const int a = c.prompter ? c.prompter->message(q) : answer::Yes;
             if (a == answer::Yes) {
                 c.SuppressedNewsId.clear();
                 newsOutcome_ = NewsOutcome::KeepShowing;
@@ -213,7 +213,7 @@ void VersionCheck::newsPageArrived(const WebFetchResult& r) {
                 c.SuppressedNewsIdOut = m.id;
                 // After an upgrade the id reaches the file at the next save anyway;
                 // otherwise it is saved at once, without showing anything.
-                if (Val(runConstants().BuildDate) == c.StoredBuildDate) SilentConfigSave(false);
+                if (Val(c.BuildDate) == c.StoredBuildDate) SilentConfigSave(false);
             }
         }
     } catch (...) {

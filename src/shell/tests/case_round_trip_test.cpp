@@ -106,7 +106,7 @@ protected:
     }
 
     void roundTripEveryWindow(const char* units) {
-        test::UseShippedData(context());
+        test::UseShippedData();
         RegisterAllModules(*currentModules());
         // Numbers most inputs take; each input gets the next, so a reader that swaps
         // two values shows.

@@ -4,15 +4,8 @@
 
 #include <vector>
 
-#include "core/current_settings.h"
-#include "core/graphics_palette.h"
-#include "core/handover_flags.h"
-#include "core/helper_programs.h"
 #include "core/mailbox.h"
 #include "core/program_context.h"
-#include "core/run_constants.h"
-#include "core/session_flags.h"
-#include "core/vehicle_programs.h"
 #include "shell/settings_file.h"
 #include "support/molvane_test.h"
 
@@ -104,19 +97,19 @@ TEST_F(ConfigOptionsTest, ClickActionsChangeMemoryAtOnce) {
     ProgramContext& c = context();
     ConfigOptions o;
     o.Click(24, c);
-    EXPECT_EQ(currentSettings().DecimalPlaces, 2);
-    EXPECT_EQ(currentSettings().CfgOpt[0], 2);
+    EXPECT_EQ(c.settings.DecimalPlaces, 2);
+    EXPECT_EQ(c.settings.CfgOpt[0], 2);
     o.Click(27, c);
-    EXPECT_EQ(currentSettings().CfgOpt[27], 1);
-    EXPECT_EQ(currentSettings().CfgOpt[28], 0);
+    EXPECT_EQ(c.settings.CfgOpt[27], 1);
+    EXPECT_EQ(c.settings.CfgOpt[28], 0);
     o.Click(28, c);
-    EXPECT_EQ(currentSettings().CfgOpt[27], 0);
-    EXPECT_EQ(currentSettings().CfgOpt[28], 1);
+    EXPECT_EQ(c.settings.CfgOpt[27], 0);
+    EXPECT_EQ(c.settings.CfgOpt[28], 1);
     EXPECT_FALSE(o.selected(27));
     o.Click(33, c);
-    EXPECT_EQ(currentSettings().CfgOpt[opt::LineWidth], 5);
+    EXPECT_EQ(c.settings.CfgOpt[opt::LineWidth], 5);
     o.Click(35, c);
-    EXPECT_FALSE(handoverFlags().AutoLoadOn);
+    EXPECT_FALSE(c.AutoLoadOn);
     EXPECT_EQ(mailbox.pending(), mailbox::ApplySettings);
     o.Click(37, c);
     EXPECT_TRUE(c.FullScreen);
@@ -127,30 +120,30 @@ TEST_F(ConfigOptionsTest, ClickActionsChangeMemoryAtOnce) {
     EXPECT_FALSE(o.selected(22));
     // Unit groups reach CfgOpt only at Accept.
     o.Click(3, c);
-    EXPECT_EQ(currentSettings().CfgOpt[3], 0);
-    o.TakeInto(currentSettings());
-    EXPECT_EQ(currentSettings().CfgOpt[3], 1);
-    EXPECT_EQ(currentSettings().CfgOpt[38], 1);
-    EXPECT_EQ(currentSettings().CfgOpt[39], 1);
-    EXPECT_EQ(currentSettings().CfgOpt[40], 6);
+    EXPECT_EQ(c.settings.CfgOpt[3], 0);
+    o.TakeInto(c.settings);
+    EXPECT_EQ(c.settings.CfgOpt[3], 1);
+    EXPECT_EQ(c.settings.CfgOpt[38], 1);
+    EXPECT_EQ(c.settings.CfgOpt[39], 1);
+    EXPECT_EQ(c.settings.CfgOpt[40], 6);
 }
 
 TEST_F(ConfigOptionsTest, DefaultsReproduceTheFreshFileAndEmptyTheMailbox) {
     ProgramContext& c = context();
-    currentSettings().DecimalPlaces = 0;
-    helperPrograms().WordProcessorPath = QStringLiteral("/usr/bin/abiword");
-    helperPrograms().PdfReaderPath = QStringLiteral("/usr/bin/evince");
+    c.settings.DecimalPlaces = 0;
+    c.WordProcessorPath = QStringLiteral("/usr/bin/abiword");
+    c.PdfReaderPath = QStringLiteral("/usr/bin/evince");
     ConfigOptions o;
     EXPECT_EQ(ConfigLoad(o, QByteArray(), c), ConfigLoadOutcome::Defaults);
     EXPECT_GE(mailbox.posted.size(), 2u);  // what the default clicks posted, then withdrawn
     EXPECT_EQ(mailbox.pending(), mailbox::None);
-    EXPECT_EQ(currentSettings().DecimalPlaces, 4);
-    EXPECT_TRUE(handoverFlags().AutoLoadOn);
+    EXPECT_EQ(c.settings.DecimalPlaces, 4);
+    EXPECT_TRUE(c.AutoLoadOn);
     EXPECT_FALSE(c.FullScreen);
-    EXPECT_EQ(helperPrograms().WordProcessorPath, DefaultWordProcessorPath);
-    EXPECT_EQ(helperPrograms().PdfReaderPath, QStringLiteral("/usr/bin/evince"));  // the defaults keep it
-    o.TakeInto(currentSettings());
-    EXPECT_EQ(currentSettings().CfgOpt, DefaultCfgOpt());
+    EXPECT_EQ(c.WordProcessorPath, DefaultWordProcessorPath);
+    EXPECT_EQ(c.PdfReaderPath, QStringLiteral("/usr/bin/evince"));  // the defaults keep it
+    o.TakeInto(c.settings);
+    EXPECT_EQ(c.settings.CfgOpt, DefaultCfgOpt());
 }
 
 TEST_F(ConfigOptionsTest, LoadReplaysTheFileInOrder) {
@@ -189,7 +182,7 @@ TEST_F(ConfigOptionsTest, LoadReplaysTheFileInOrder) {
 
 TEST_F(ConfigOptionsTest, LoadRepairsAndSkipsAsTheLinesSay) {
     ProgramContext& c = context();
-    graphicsPalette().EnhancedGraphics = 0.5;
+    c.EnhancedGraphics = 0.5;
     QByteArray bytes = FileWith(c, [](SettingsFileData& d) {
         d.VehicleProgramsFolder = QStringLiteral("999 none");
         d.BrowserPath = QStringLiteral("Internet Explorer");
@@ -202,10 +195,10 @@ TEST_F(ConfigOptionsTest, LoadRepairsAndSkipsAsTheLinesSay) {
     bytes = lines.mid(0, 18).join('\n') + '\n';
     ConfigOptions o;
     ASSERT_EQ(ConfigLoad(o, bytes, c), ConfigLoadOutcome::FromFile);
-    EXPECT_EQ(vehiclePrograms().VehicleProgramsFolder, DefaultVehicleProgramsFolder);
-    EXPECT_EQ(helperPrograms().BrowserPath, DefaultBrowserPath);
-    EXPECT_EQ(currentSettings().CfgOpt[opt::LineWidth], 4);     // line 17 still read
-    EXPECT_DOUBLE_EQ(graphicsPalette().EnhancedGraphics, 0.5);  // line 19 missing: kept
+    EXPECT_EQ(c.VehicleProgramsFolder, DefaultVehicleProgramsFolder);
+    EXPECT_EQ(c.BrowserPath, DefaultBrowserPath);
+    EXPECT_EQ(c.settings.CfgOpt[opt::LineWidth], 4);  // line 17 still read
+    EXPECT_DOUBLE_EQ(c.EnhancedGraphics, 0.5);        // line 19 missing: kept
     EXPECT_EQ(c.SuppressedNewsId, QStringLiteral("00042"));
     EXPECT_TRUE(c.SuppressedNewsIdOut.isEmpty());  // the id to write is not the id read
 }
@@ -216,18 +209,18 @@ TEST_F(ConfigOptionsTest, FailureUpToLine12TakesTheDefaultsKeepingWhatWasRead) {
     bytes = bytes.left(bytes.indexOf("None\r\n") + 6) + "not numbers\r\n";
     ConfigOptions o;
     EXPECT_EQ(ConfigLoad(o, bytes, c), ConfigLoadOutcome::Defaults);
-    EXPECT_EQ(helperPrograms().WordProcessorPath, DefaultWordProcessorPath);  // the defaults set every path row
+    EXPECT_EQ(c.WordProcessorPath, DefaultWordProcessorPath);  // the defaults set every path row
     ConfigOptions wrong;
     EXPECT_EQ(ConfigLoad(wrong, QByteArray("molvane\r\n"), c), ConfigLoadOutcome::Defaults);
 }
 
 TEST_F(ConfigOptionsTest, SilentLoadTakesMemoryWithoutActions) {
     ProgramContext& c = context();
-    currentSettings().CfgOpt = DefaultCfgOpt();
-    currentSettings().CfgOpt[2] = 0;
-    currentSettings().CfgOpt[4] = 1;  // K/H as memory holds it, secondary left as f/s
-    handoverFlags().AutoLoadOn = false;
-    sessionFlags().SuppressEvents = true;
+    c.settings.CfgOpt = DefaultCfgOpt();
+    c.settings.CfgOpt[2] = 0;
+    c.settings.CfgOpt[4] = 1;  // K/H as memory holds it, secondary left as f/s
+    c.AutoLoadOn = false;
+    c.SuppressEvents = true;
     ConfigOptions o;
     EXPECT_EQ(ConfigLoad(o, QByteArray(), c), ConfigLoadOutcome::FromMemory);
     EXPECT_TRUE(o.selected(4));
@@ -243,34 +236,34 @@ TEST_F(ConfigOptionsTest, AcceptWritesTheFileAndSetsGravity) {
     ConfigDefaults(o, c);
     o.Click(3, c);
     ASSERT_TRUE(ConfigAccept(o, c));
-    EXPECT_DOUBLE_EQ(currentSettings().Gravity, 9.81 * 100 / 2.54 / 12);
-    EXPECT_TRUE(sessionFlags().PictureRefreshHold);
+    EXPECT_DOUBLE_EQ(c.settings.Gravity, 9.81 * 100 / 2.54 / 12);
+    EXPECT_TRUE(c.PictureRefreshHold);
     EXPECT_EQ(readFile(QStringLiteral("MOLVANE.CFG")), SettingsFileText([&] {
                   SettingsFileData d = TakeSettingsData(c);
-                  d.BuildDate = runConstants().BuildDate;
+                  d.BuildDate = c.BuildDate;
                   return d;
               }()));
     EXPECT_TRUE(readFile(QStringLiteral("MOLVANE.CFG"))
                     .contains(" 4  0  0  1  0  0  0  0  1  0  1  1  0  0  1  1  0  1  0  0  1  1 "));
     o.Click(2, c);
     ASSERT_TRUE(ConfigAccept(o, c));
-    EXPECT_DOUBLE_EQ(currentSettings().Gravity, 32.2);
+    EXPECT_DOUBLE_EQ(c.settings.Gravity, 32.2);
 }
 
 TEST_F(ConfigOptionsTest, PathRowsTypingAndBrowsing) {
     ProgramContext& c = context();
-    helperPrograms().WordProcessorPath = QStringLiteral("/usr/bin/abiword");
-    helperPrograms().BrowserPath = QStringLiteral("/usr/bin/firefox");
-    vehiclePrograms().VehicleProgramsFolder = QStringLiteral("/opt/veh");
+    c.WordProcessorPath = QStringLiteral("/usr/bin/abiword");
+    c.BrowserPath = QStringLiteral("/usr/bin/firefox");
+    c.VehicleProgramsFolder = QStringLiteral("/opt/veh");
     EXPECT_EQ(ConfigPathEdited(6, QStringLiteral(" "), c), QString());
-    EXPECT_TRUE(helperPrograms().MediaPlayerPath.isEmpty());
+    EXPECT_TRUE(c.MediaPlayerPath.isEmpty());
     ConfigPathEdited(5, QStringLiteral("/srv/vehicle"), c);
-    EXPECT_EQ(vehiclePrograms().VehicleProgramsFolder, QStringLiteral("/srv/vehicle"));
+    EXPECT_EQ(c.VehicleProgramsFolder, QStringLiteral("/srv/vehicle"));
     EXPECT_EQ(mailbox.pending(), mailbox::None);  // typing a folder posts nothing
     // The PDF reader row edits the reader the help documents open with; the settings
     // file keeps it on its own line as before.
     ConfigPathEdited(2, QStringLiteral("/usr/bin/okular"), c);
-    EXPECT_EQ(helperPrograms().PdfReaderPath, QStringLiteral("/usr/bin/okular"));
+    EXPECT_EQ(c.PdfReaderPath, QStringLiteral("/usr/bin/okular"));
     ASSERT_TRUE(WriteSettingsFile(c));
     EXPECT_EQ(QString::fromLatin1(readFile(QStringLiteral("MOLVANE.CFG"))).split(QStringLiteral("\r\n")).value(4),
               QStringLiteral("/usr/bin/okular"));
@@ -280,9 +273,9 @@ TEST_F(ConfigOptionsTest, PathRowsTypingAndBrowsing) {
     EXPECT_FALSE(ConfigBrowse(1, c));
     EXPECT_FALSE(ConfigBrowse(4, c));
     EXPECT_FALSE(ConfigBrowse(5, c));
-    EXPECT_EQ(helperPrograms().WordProcessorPath, QStringLiteral("/usr/bin/abiword"));
-    EXPECT_EQ(helperPrograms().BrowserPath, QStringLiteral("/usr/bin/firefox"));
-    EXPECT_EQ(vehiclePrograms().VehicleProgramsFolder, QStringLiteral("/srv/vehicle"));
+    EXPECT_EQ(c.WordProcessorPath, QStringLiteral("/usr/bin/abiword"));
+    EXPECT_EQ(c.BrowserPath, QStringLiteral("/usr/bin/firefox"));
+    EXPECT_EQ(c.VehicleProgramsFolder, QStringLiteral("/srv/vehicle"));
     EXPECT_EQ(mailbox.pending(), mailbox::None);
     ASSERT_EQ(chooser->requests.size(), 3u);
     EXPECT_EQ(chooser->requests[0].title, QStringLiteral("Open as Word Processor"));
@@ -294,9 +287,9 @@ TEST_F(ConfigOptionsTest, PathRowsTypingAndBrowsing) {
 
     chooser->answers = {QStringLiteral("/usr/bin/chromium"), QStringLiteral("/data/veh")};
     EXPECT_TRUE(ConfigBrowse(4, c));
-    EXPECT_EQ(helperPrograms().BrowserPath, QStringLiteral("/usr/bin/chromium"));
+    EXPECT_EQ(c.BrowserPath, QStringLiteral("/usr/bin/chromium"));
     EXPECT_TRUE(ConfigBrowse(5, c));
-    EXPECT_EQ(vehiclePrograms().VehicleProgramsFolder, QStringLiteral("/data/veh"));
+    EXPECT_EQ(c.VehicleProgramsFolder, QStringLiteral("/data/veh"));
     EXPECT_EQ(mailbox.pending(), mailbox::SetupOutsidePrograms);
 }
 

@@ -17,16 +17,10 @@
 #include <cstring>
 #include <optional>
 
-#include "core/current_settings.h"
-#include "core/graphics_palette.h"
-#include "core/handover_flags.h"
-#include "core/helper_programs.h"
 #include "core/launcher.h"
 #include "core/mailbox.h"
 #include "core/program_context.h"
 #include "core/prompter.h"
-#include "core/run_constants.h"
-#include "core/session_flags.h"
 #include "platform/help.h"
 #include "shell/child_windows.h"
 #include "shell/desktop_entry.h"
@@ -91,7 +85,7 @@ protected:
     }
     QByteArray expectedFile() {
         SettingsFileData d = TakeSettingsData(context());
-        d.BuildDate = runConstants().BuildDate;
+        d.BuildDate = context().BuildDate;
         return SettingsFileText(d);
     }
     test::MailboxRecorder mailbox;
@@ -117,14 +111,15 @@ TEST_F(ConfigWindowTest, FirstShowRewritesTheFileAndShowsTheWindowMaximised) {
     const QByteArray file = readFile(QStringLiteral("MOLVANE.CFG"));
     EXPECT_EQ(file, expectedFile());
     EXPECT_TRUE(file.contains("\r\n20230609\r\n"));
-    EXPECT_EQ(currentSettings().CfgOpt[38], 1);
-    EXPECT_EQ(currentSettings().CfgOpt[40], 6);
-    EXPECT_DOUBLE_EQ(currentSettings().Gravity, 9.81 * 100 / 2.54 / 12);
+    EXPECT_EQ(c.settings.CfgOpt[38], 1);
+    EXPECT_EQ(c.settings.CfgOpt[40], 6);
+    EXPECT_DOUBLE_EQ(c.settings.Gravity, 9.81 * 100 / 2.54 / 12);
     EXPECT_EQ(mailbox.pending(), mailbox::SizeMainWindow);
     EXPECT_EQ(frmCfgMO::instance(), w);
 }
 
 TEST_F(ConfigWindowTest, UserClicksThenAcceptWritesAndHides) {
+    ProgramContext& c = context();
     frmCfgMO* w = ShowConfiguration(nullptr);
     w->Opt(4)->click();  // primary K/H
     EXPECT_TRUE(w->Opt(7)->isChecked());
@@ -135,12 +130,12 @@ TEST_F(ConfigWindowTest, UserClicksThenAcceptWritesAndHides) {
     EXPECT_FALSE(w->Opt(19)->isEnabled());
     w->Opt(4)->click();  // a second click keeps it selected
     EXPECT_TRUE(w->Opt(4)->isChecked());
-    EXPECT_EQ(currentSettings().CfgOpt[4], 0);
+    EXPECT_EQ(c.settings.CfgOpt[4], 0);
     w->AcceptButton()->click();
     EXPECT_FALSE(w->isVisible());
-    EXPECT_EQ(currentSettings().CfgOpt[4], 1);
+    EXPECT_EQ(c.settings.CfgOpt[4], 1);
     EXPECT_EQ(readFile(QStringLiteral("MOLVANE.CFG")), expectedFile());
-    EXPECT_NE(currentSettings().Gravity, 32.2);
+    EXPECT_NE(c.settings.Gravity, 32.2);
     // Shown again: the same window, choices kept.
     EXPECT_EQ(ShowConfiguration(nullptr), w);
     EXPECT_TRUE(w->isVisible());
@@ -230,6 +225,7 @@ TEST_F(ConfigWindowTest, FullDiskKeepsTheSettingsAndTheDesktopEntryAndSaysWhy) {
 }
 
 TEST_F(ConfigWindowTest, ClosingDropsUnacceptedChoicesAndTheWindow) {
+    ProgramContext& c = context();
     QPointer<frmCfgMO> w = ShowConfiguration(nullptr);
     const QByteArray before = readFile(QStringLiteral("MOLVANE.CFG"));
     w->Opt(3)->click();
@@ -238,45 +234,45 @@ TEST_F(ConfigWindowTest, ClosingDropsUnacceptedChoicesAndTheWindow) {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(w.isNull());
     EXPECT_EQ(frmCfgMO::instance(), nullptr);
-    EXPECT_EQ(currentSettings().CfgOpt[3], 0);
-    EXPECT_EQ(currentSettings().DecimalPlaces, 2);
+    EXPECT_EQ(c.settings.CfgOpt[3], 0);
+    EXPECT_EQ(c.settings.DecimalPlaces, 2);
     EXPECT_EQ(readFile(QStringLiteral("MOLVANE.CFG")), before);
 }
 
 TEST_F(ConfigWindowTest, SilentSaveWithoutAWindowWritesMemoryAndShowsNothing) {
     ProgramContext& c = context();
-    currentSettings().CfgOpt = DefaultCfgOpt();
-    currentSettings().CfgOpt[16] = 1, currentSettings().CfgOpt[15] = 0;  // BAR
-    handoverFlags().AutoLoadOn = false;
+    c.settings.CfgOpt = DefaultCfgOpt();
+    c.settings.CfgOpt[16] = 1, c.settings.CfgOpt[15] = 0;  // BAR
+    c.AutoLoadOn = false;
     c.ToolbarHidden = true;
     c.SuppressedNewsIdOut = QStringLiteral("00042");
     ASSERT_TRUE(SilentConfigSave());
     frmCfgMO* w = frmCfgMO::instance();
     ASSERT_NE(w, nullptr);
     EXPECT_FALSE(w->isVisible());
-    EXPECT_FALSE(ctx().SilentConfigSave);
-    EXPECT_FALSE(sessionFlags().SuppressEvents);
-    EXPECT_EQ(currentSettings().CfgOpt[16], 1);
-    EXPECT_EQ(currentSettings().CfgOpt[35], 1);
-    EXPECT_EQ(currentSettings().CfgOpt[34], 0);
+    EXPECT_FALSE(c.SilentConfigSave);
+    EXPECT_FALSE(c.SuppressEvents);
+    EXPECT_EQ(c.settings.CfgOpt[16], 1);
+    EXPECT_EQ(c.settings.CfgOpt[35], 1);
+    EXPECT_EQ(c.settings.CfgOpt[34], 0);
     EXPECT_EQ(readFile(QStringLiteral("MOLVANE.CFG")), expectedFile());
     EXPECT_TRUE(readFile(QStringLiteral("MOLVANE.CFG")).contains("\r\nTrue\r\nFalse\r\n00042\r\n"));
 
     // A second silent save runs on the hidden window; the next display is a normal one.
-    handoverFlags().AutoLoadOn = true;
+    c.AutoLoadOn = true;
     ASSERT_TRUE(SilentConfigSave());
     EXPECT_FALSE(w->isVisible());
-    EXPECT_EQ(currentSettings().CfgOpt[34], 1);
+    EXPECT_EQ(c.settings.CfgOpt[34], 1);
     EXPECT_EQ(mailbox.pending(), mailbox::ApplySettings);
     ShowConfiguration(nullptr);
     EXPECT_TRUE(w->isVisible());
 }
 
 TEST_F(ConfigWindowTest, SilentSaveOfDefaultsWritesNothing) {
-    currentSettings().DecimalPlaces = 0;
+    context().settings.DecimalPlaces = 0;
     EXPECT_FALSE(SilentConfigSave());
     EXPECT_FALSE(QFileInfo::exists(path(QStringLiteral("MOLVANE.CFG"))));
-    EXPECT_EQ(currentSettings().DecimalPlaces, 4);
+    EXPECT_EQ(context().settings.DecimalPlaces, 4);
 }
 
 TEST_F(ConfigWindowTest, ResetDefaultsWritesTheFreshFile) {
@@ -285,32 +281,33 @@ TEST_F(ConfigWindowTest, ResetDefaultsWritesTheFreshFile) {
     w->Opt(3)->click();
     w->Opt(37)->click();
     w->AcceptButton()->click();
-    helperPrograms().WordProcessorPath = QStringLiteral("/usr/bin/abiword");
+    c.WordProcessorPath = QStringLiteral("/usr/bin/abiword");
     EXPECT_EQ(ResetDefaults(nullptr), w);
     EXPECT_TRUE(w->isVisible());
-    EXPECT_EQ(currentSettings().CfgOpt, DefaultCfgOpt());
-    EXPECT_EQ(currentSettings().DecimalPlaces, 4);
-    EXPECT_TRUE(handoverFlags().AutoLoadOn);
+    EXPECT_EQ(c.settings.CfgOpt, DefaultCfgOpt());
+    EXPECT_EQ(c.settings.DecimalPlaces, 4);
+    EXPECT_TRUE(c.AutoLoadOn);
     EXPECT_FALSE(c.FullScreen);
     EXPECT_EQ(mailbox.pending(), mailbox::None);
-    EXPECT_TRUE(helperPrograms().WordProcessorPath.isEmpty());
+    EXPECT_TRUE(c.WordProcessorPath.isEmpty());
     EXPECT_TRUE(w->Label(1)->text().isEmpty());
     EXPECT_EQ(readFile(QStringLiteral("MOLVANE.CFG")), expectedFile());
 }
 
 TEST_F(ConfigWindowTest, PathRowsAndColoursThroughTheControls) {
+    ProgramContext& c = context();
     frmCfgMO* w = ShowConfiguration(nullptr);
     type(w->Label(4), QStringLiteral("/usr/bin/firefox"));
-    EXPECT_EQ(helperPrograms().BrowserPath, QStringLiteral("/usr/bin/firefox"));
+    EXPECT_EQ(c.BrowserPath, QStringLiteral("/usr/bin/firefox"));
     chooser->answers = {QString()};
     w->Command2_Click(4);  // Cancel in the browser's Browse
-    EXPECT_EQ(helperPrograms().BrowserPath, QStringLiteral("/usr/bin/firefox"));
+    EXPECT_EQ(c.BrowserPath, QStringLiteral("/usr/bin/firefox"));
     EXPECT_EQ(w->Label(4)->text(), QStringLiteral("/usr/bin/firefox"));
     type(w->Label(1), QStringLiteral(" "));  // one blank empties the row
-    EXPECT_TRUE(helperPrograms().WordProcessorPath.isEmpty());
+    EXPECT_TRUE(c.WordProcessorPath.isEmpty());
     EXPECT_TRUE(w->Label(1)->text().isEmpty());
     w->Command5(6)->click();
-    EXPECT_EQ(graphicsPalette().UserDrawColor, QStringLiteral("#800080"));
+    EXPECT_EQ(c.UserDrawColor, QStringLiteral("#800080"));
 }
 
 TEST_F(ConfigWindowTest, WebButtonOpensThePageInTheBrowser) {

@@ -21,7 +21,6 @@
 #include <vector>
 
 #include "core/module_registry.h"
-#include "core/program_context.h"
 #include "core/prompter.h"
 #include "forms/form.h"
 #include "forms/reading_order.h"
@@ -243,7 +242,7 @@ struct Program : test::StartedProgram {
 
 TEST_P(KeyWalkTest, KeysWalkTheInputsInReadingOrder) {
     const std::string tag = GetParam();
-    test::UseShippedData(context());
+    test::UseShippedData();
     Program p;
     auto* form = qobject_cast<Form*>(currentModules()->openDefault(QString::fromStdString(tag)));
     test::SettleLayouts();

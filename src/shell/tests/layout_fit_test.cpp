@@ -22,7 +22,6 @@
 
 #include "core/current_settings.h"
 #include "core/module_registry.h"
-#include "core/program_context.h"
 #include "core/prompter.h"
 #include "core/vehicle_programs.h"
 #include "forms/form.h"
@@ -148,7 +147,7 @@ TEST_F(LayoutFitTest, HelpWindows) {
 
 TEST_F(LayoutFitTest, VehicleLookupInEachView) {
 #ifdef MOLVANE_VEHICLE_DATA_DIR
-    test::UseShippedData(context());
+    test::UseShippedData();
 #endif
     OnLayoutScreens([&] {
         Program p;
@@ -332,7 +331,7 @@ void LayoutFitTest::walkEveryRegisteredWindow(const QString& prefix, const std::
     // What the vehicle windows show a vehicle from: the shipped database and one
     // exchange file.
 #ifdef MOLVANE_VEHICLE_DATA_DIR
-    test::UseShippedData(context());
+    test::UseShippedData();
 #endif
     writeExchangeVehicle();
     Program p;
@@ -522,7 +521,7 @@ TEST_F(LayoutFitTest, FactorWindowAskedByTheBrakingWindowKeepsItsEditBoxOnItsInp
 // The edit box lies over the input it edits after the window is maximised and restored
 // (it kept the maximised width once and covered the buttons beside the input).
 TEST_F(LayoutFitTest, EditBoxFollowsItsInputThroughMaximiseAndRestore) {
-    test::UseShippedData(context());
+    test::UseShippedData();
     Program p;
     for (const ModuleInfo& m : std::vector<ModuleInfo>(currentModules()->modules())) {
         auto* form = qobject_cast<Form*>(currentModules()->openDefault(m.tag));

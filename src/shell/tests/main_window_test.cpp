@@ -13,16 +13,10 @@
 #include <memory>
 
 #include "core/clock.h"
-#include "core/current_settings.h"
-#include "core/handover_flags.h"
 #include "core/launcher.h"
 #include "core/mailbox.h"
 #include "core/program_context.h"
-#include "core/program_services.h"
 #include "core/prompter.h"
-#include "core/report_choices.h"
-#include "core/scoped_program_context.h"
-#include "core/session_flags.h"
 #include "forms/form.h"
 #include "forms/picture_box.h"
 #include "platform/report_output.h"
@@ -43,7 +37,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* e) override {
-        if (handoverFlags().AutoSaveOn) ++*closed_;
+        if (ctx().AutoSaveOn) ++*closed_;
         QWidget::closeEvent(e);
     }
 
@@ -83,12 +77,12 @@ protected:
             SettingsFileData d = TakeSettingsData(context());
             ApplySettingsDefaults(d);
             ApplySettingsData(d, context());
-            currentSettings().DecimalPlaces = currentSettings().CfgOpt[0];
+            context().settings.DecimalPlaces = context().settings.CfgOpt[0];
             WriteSettingsFile(context());
         };
         w->hooks.silentConfigSave = [this] {
-            EXPECT_TRUE(ctx().SilentConfigSave);
-            EXPECT_TRUE(sessionFlags().SuppressEvents);
+            EXPECT_TRUE(context().SilentConfigSave);
+            EXPECT_TRUE(context().SuppressEvents);
             ++silentSaves;
             SaveResult written;
             written.ok = true;
@@ -124,15 +118,15 @@ TEST_F(MainWindowTest, NewUserGetsConfigurationOnceAndTheFileReadsBackIdenticall
     w->MDIForm_Load();
     EXPECT_EQ(configShown, 0);
     EXPECT_EQ(w->pendingCommand(), mailbox::ApplySettings);
-    EXPECT_EQ(currentSettings().CfgOpt[27], 0);
-    EXPECT_EQ(currentSettings().CfgOpt[28], 1);
+    EXPECT_EQ(context().settings.CfgOpt[27], 0);
+    EXPECT_EQ(context().settings.CfgOpt[28], 1);
     EXPECT_EQ(w->windowTitle(), QStringLiteral("Molvane"));
     EXPECT_TRUE(w->Timer1->isActive());
 
     w->Timer1_Timer();  // the second pass
-    EXPECT_TRUE(ctx().SecondPass);
+    EXPECT_TRUE(context().SecondPass);
     EXPECT_EQ(configShown, 1);
-    EXPECT_NE(currentSettings().Gravity, 0.0);
+    EXPECT_NE(context().settings.Gravity, 0.0);
     EXPECT_EQ(w->pendingCommand(), mailbox::ApplySettings);
     const QByteArray written = readFile(QStringLiteral("MOLVANE.CFG"));
     ASSERT_FALSE(written.isEmpty());
@@ -142,7 +136,7 @@ TEST_F(MainWindowTest, NewUserGetsConfigurationOnceAndTheFileReadsBackIdenticall
     EXPECT_EQ(w->passesRun(), 2);
 
     // The next start reads the file back: no Configuration window, same settings.
-    const Settings before = currentSettings();
+    const Settings before = context().settings;
     w.reset();
     {
         ScopedProgramContext next;
@@ -188,35 +182,35 @@ TEST_F(MainWindowTest, DamagedFileTakesTheDefaultsAndIsKeptAside) {
     EXPECT_FALSE(w->Toolbar->isHidden());
     w->Timer1_Timer();
     EXPECT_EQ(configShown, 1);
-    EXPECT_NE(currentSettings().Gravity, 0.0);
+    EXPECT_NE(context().settings.Gravity, 0.0);
     ASSERT_EQ(prompter->shown.size(), 1u);
     EXPECT_EQ(prompter->shown[0].text, SettingsSetAsideMessage(path(QStringLiteral("MOLVANE.CFG.bad"))));
 }
 
 TEST_F(MainWindowTest, CommandLineFileReachesTheRouterAsGiven) {
     writeFile(QStringLiteral("Case One.tdd"), "x");
-    ctx().CommandLineFile = QStringLiteral("Case One.tdd");
-    handoverFlags().AutoLoadOn = true;
+    context().CommandLineFile = QStringLiteral("Case One.tdd");
+    context().AutoLoadOn = true;
     w->hooks.routeCaseFile = [this](const QString& p) {
-        EXPECT_FALSE(handoverFlags().AutoLoadOn);  // off while the file opens
+        EXPECT_FALSE(context().AutoLoadOn);  // off while the file opens
         routed.push_back(p);
     };
     startUp();
     ASSERT_EQ(routed.size(), 1u);
     EXPECT_EQ(routed[0], QFileInfo(path(QStringLiteral("Case One.tdd"))).absoluteFilePath());
-    EXPECT_TRUE(handoverFlags().AutoLoadOn);
+    EXPECT_TRUE(context().AutoLoadOn);
 }
 
 TEST_F(MainWindowTest, MissingCommandLineFileIsReportedOnce) {
-    ctx().CommandLineFile = QStringLiteral("/nowhere/Gone.TDD");
-    handoverFlags().AutoLoadOn = false;
+    context().CommandLineFile = QStringLiteral("/nowhere/Gone.TDD");
+    context().AutoLoadOn = false;
     prompter->answers = {answer::Ok};
     startUp();
     EXPECT_TRUE(routed.empty());
     ASSERT_EQ(prompter->shown.size(), 1u);
     EXPECT_EQ(prompter->shown[0].text, QStringLiteral("Unable to find file"));
     EXPECT_EQ(prompter->shown[0].icon, MsgIcon::Error);
-    EXPECT_FALSE(handoverFlags().AutoLoadOn);
+    EXPECT_FALSE(context().AutoLoadOn);
 }
 
 TEST_F(MainWindowTest, CompanionToolStartsOnlyWhenInstalled) {
@@ -228,7 +222,7 @@ TEST_F(MainWindowTest, CompanionToolStartsOnlyWhenInstalled) {
     other->screenSize = [] { return QSize(1024, 768); };
     writeFile(QStringLiteral("roclear"), "#!/bin/sh\nexit 0\n");
     QFile::setPermissions(path(QStringLiteral("roclear")), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    ctx().SecondPass = false;
+    context().SecondPass = false;
     other->MDIForm_Load();
     ASSERT_EQ(launcher->started.size(), 1u);
     EXPECT_EQ(launcher->started[0].program, QFileInfo(path(QStringLiteral("roclear"))).absoluteFilePath());
@@ -282,7 +276,7 @@ TEST_F(MainWindowTest, FolderWriteTestNamesAFullDisk) {
 
     // A folder that can be written in: no message and no file left behind.
     prompter->shown.clear();
-    ctx().SecondPass = false;
+    context().SecondPass = false;
     auto other = std::make_unique<frmMain>();
     other->endApplication = [] {};
     other->screenSize = [] { return QSize(1024, 768); };
@@ -306,9 +300,9 @@ TEST_F(MainWindowTest, SmallScreenEndsTheStartWithoutTouchingSettings) {
 TEST_F(MainWindowTest, TickServesTheMailboxOnceAndWritesThePanels) {
     startUp();
     // -111111 then -57 before a tick: only -57 runs.
-    handoverFlags().AutoLoadOn = false;
-    programServices().postMainCommand(mailbox::SizeMainWindow);
-    programServices().postMainCommand(mailbox::ApplySettings);
+    context().AutoLoadOn = false;
+    context().postMainCommand(mailbox::SizeMainWindow);
+    context().postMainCommand(mailbox::ApplySettings);
     w->Toolbar->setCaption(tb::AutoLoad, QStringLiteral("x"));
     w->Timer1_Timer();
     EXPECT_EQ(w->Toolbar->caption(tb::AutoLoad), QStringLiteral("AutoLoad [Off] "));
@@ -319,7 +313,7 @@ TEST_F(MainWindowTest, TickServesTheMailboxOnceAndWritesThePanels) {
         EXPECT_EQ(w->pendingCommand(), mailbox::None);  // emptied before the action
         ++outside;
     };
-    programServices().postMainCommand(mailbox::SetupOutsidePrograms);
+    context().postMainCommand(mailbox::SetupOutsidePrograms);
     w->Timer1_Timer();
     w->Timer1_Timer();
     EXPECT_EQ(outside, 1);
@@ -364,12 +358,12 @@ TEST_F(MainWindowTest, PostsThroughTheContextReachThisWindowsMailbox) {
     ConfigOptions options;
     options.Click(37, context());  // full screen: the window's size must follow
     EXPECT_EQ(w->pendingCommand(), mailbox::SizeMainWindow);
-    programServices().postMainCommand(mailbox::None);
+    context().postMainCommand(mailbox::None);
     EXPECT_EQ(w->pendingCommand(), mailbox::None);
     options.Click(34, context());
     EXPECT_EQ(w->pendingCommand(), mailbox::ApplySettings);
     w.reset();
-    programServices().postMainCommand(mailbox::SizeMainWindow);
+    context().postMainCommand(mailbox::SizeMainWindow);
 }
 
 TEST_F(MainWindowTest, ViewTogglesResizeAndSaveSilently) {
@@ -386,8 +380,8 @@ TEST_F(MainWindowTest, ViewTogglesResizeAndSaveSilently) {
     EXPECT_FALSE(context().StatusBarHidden);
     EXPECT_EQ(w->height(), h);
     EXPECT_EQ(silentSaves, 2);
-    EXPECT_FALSE(ctx().SilentConfigSave);
-    EXPECT_FALSE(sessionFlags().SuppressEvents);
+    EXPECT_FALSE(context().SilentConfigSave);
+    EXPECT_FALSE(context().SuppressEvents);
 
     w->showMaximized();
     const QSize size = w->size();
@@ -421,12 +415,12 @@ TEST_F(MainWindowTest, ExitClosesChildrenThenAsksAndEndsReportsOnlyOnOk) {
     startUp();
     ASSERT_TRUE(versionDone);
     versionDone();
-    EXPECT_TRUE(ctx().OnlineCheckDone);
+    EXPECT_TRUE(context().OnlineCheckDone);
     int closed = 0;
     addChild(&closed);
     addChild(&closed);
     addChild(&closed);
-    reportChoices().DocLink = QStringLiteral("PDF");
+    context().DocLink = QStringLiteral("PDF");
     ASSERT_TRUE(AddPictureToPdfDocument(QImage(20, 20, QImage::Format_RGB32)));
 
     prompter->answers = {answer::Cancel};

@@ -18,18 +18,13 @@
 
 #include "core/case_file.h"
 #include "core/clock.h"
-#include "core/current_settings.h"
 #include "core/file_chooser.h"
-#include "core/helper_programs.h"
 #include "core/launcher.h"
 #include "core/mailbox.h"
 #include "core/module_registry.h"
 #include "core/number_text.h"
 #include "core/program_context.h"
-#include "core/program_services.h"
 #include "core/prompter.h"
-#include "core/scoped_program_context.h"
-#include "core/vehicle_programs.h"
 #include "forms/form.h"
 #include "forms/form_builder.h"
 #include "forms/module_window.h"
@@ -106,7 +101,7 @@ TEST_F(ProgramWiringTest, FirstStartConfiguresWritesTheFileAndTheNextStartReadsI
         EXPECT_TRUE(cfg->lastWriteOk());
         written = readFile(QStringLiteral("MOLVANE.CFG"));
         ASSERT_FALSE(written.isEmpty());
-        accepted = currentSettings();
+        accepted = context().settings;
         EXPECT_EQ(accepted.CfgOpt[4], 1);
     }
     delete frmCfgMO::instance();
@@ -134,7 +129,7 @@ QString ClassOf(const QMdiSubWindow* s) {
 }
 
 TEST_F(ProgramWiringTest, MenusListEveryRegisteredModuleEnabledAndItOpensThatWindow) {
-    test::UseShippedData(context());
+    test::UseShippedData();
     StartedProgram p;
     p.secondPass();
     int listed = 0;
@@ -157,7 +152,7 @@ TEST_F(ProgramWiringTest, MenusListEveryRegisteredModuleEnabledAndItOpensThatWin
         ++listed;
     }
     // Every registered module with a case file is reachable from the module menu.
-    for (const ModuleInfo& m : currentModules()->modules()) {
+    for (const ModuleInfo& m : context().modules->modules()) {
         if (m.extensions.isEmpty()) continue;
         const CatalogItem* item = FindNumberedItem(m.formName);
         ASSERT_NE(item, nullptr) << m.tag.toStdString();
@@ -203,7 +198,7 @@ protected:
 // numbered windows with its own caption, and the router opens its case files: nothing
 // else in the program names it.
 TEST_F(ProgramWiringTest, AModuleDescribedOnlyInItsModuleInfoHasItsItemAndItsFiles) {
-    ASSERT_TRUE(RegisterModule<NewCalculationWindow>(*currentModules()));
+    ASSERT_TRUE(RegisterModule<NewCalculationWindow>(*context().modules));
     StartedProgram p;
     p.secondPass();
     delete frmCfgMO::instance();
@@ -243,13 +238,13 @@ constexpr int kRouterSlices = 4;
 class RouterSliceTest : public ProgramWiringTest, public ::testing::WithParamInterface<int> {};
 
 TEST_P(RouterSliceTest, RouterOpensEveryRegisteredExtensionWithItsValues) {
-    test::UseShippedData(context());
+    test::UseShippedData();
     StartedProgram p;
     p.secondPass();
     delete frmCfgMO::instance();  // the first start's Configuration window is not needed
     QStringList routed;
     int position = -1;
-    for (const ModuleInfo& m : currentModules()->modules()) {
+    for (const ModuleInfo& m : context().modules->modules()) {
         for (const QString& ext : m.extensions) {
             if (++position % kRouterSlices != GetParam()) continue;
             SCOPED_TRACE(m.tag.toStdString() + " ." + ext.toStdString());
@@ -329,9 +324,9 @@ INSTANTIATE_TEST_SUITE_P(EveryFourth, RouterSliceTest, ::testing::Range(0, kRout
 
 // The slices together walk every extension, the time-distance ones among them.
 TEST_F(ProgramWiringTest, RouterSlicesCoverTheTimeDistanceExtensions) {
-    RegisterAllModules(*currentModules());
+    RegisterAllModules(*context().modules);
     QStringList all;
-    for (const ModuleInfo& m : currentModules()->modules()) all << m.extensions;
+    for (const ModuleInfo& m : context().modules->modules()) all << m.extensions;
     for (const char* ext : {"tdd", "tda", "adf"}) EXPECT_TRUE(all.contains(QString::fromLatin1(ext))) << ext;
 }
 
@@ -341,20 +336,20 @@ TEST_F(ProgramWiringTest, VehicleDropDownFollowsTheOutsideProgramLookUp) {
     auto item = [&](const char* key) { return p.window.Toolbar->menuItem(QString::fromLatin1(key)); };
     p.secondPass();
     QDir(folder()).mkpath(QStringLiteral("veh/StifCalc"));
-    vehiclePrograms().VehicleProgramsFolder = path(QStringLiteral("veh"));
-    programServices().postMainCommand(mailbox::SetupOutsidePrograms);
+    context().VehicleProgramsFolder = path(QStringLiteral("veh"));
+    context().postMainCommand(mailbox::SetupOutsidePrograms);
     p.window.Timer1_Timer();
     for (const char* key : {"4N6AS", "ASEFiles", "4N6SC"}) EXPECT_FALSE(item(key)->isVisible()) << key;
 
     writeFile(QStringLiteral("veh/AUTOSTAT.EXE"), "program");
     writeFile(QStringLiteral("veh/StifCalc/stifcalc.exe"), "program");
-    programServices().postMainCommand(mailbox::SetupOutsidePrograms);
+    context().postMainCommand(mailbox::SetupOutsidePrograms);
     p.window.Timer1_Timer();
     for (const char* key : {"4N6AS", "ASEFiles", "4N6SC"}) EXPECT_TRUE(item(key)->isVisible()) << key;
     EXPECT_TRUE(item("4N6AS")->text().endsWith(QStringLiteral("(ZezoVadur Vehicle Data)")));
 
-    vehiclePrograms().VehicleProgramsFolder = folder();  // a folder without them hides them again
-    programServices().postMainCommand(mailbox::SetupOutsidePrograms);
+    context().VehicleProgramsFolder = folder();  // a folder without them hides them again
+    context().postMainCommand(mailbox::SetupOutsidePrograms);
     p.window.Timer1_Timer();
     for (const char* key : {"4N6AS", "ASEFiles", "4N6SC"}) EXPECT_FALSE(item(key)->isVisible()) << key;
 }
@@ -365,7 +360,7 @@ TEST_F(ProgramWiringTest, BuiltModulesAreRegisteredAndOpenInsideTheMainWindow) {
     ProgramWiring& wiring = loaded.wiring;
 
     for (const char* tag : {"TDD", "TDA", "ADF", "DAZ", "AS", "FKeys"})
-        EXPECT_NE(currentModules()->byTag(QString::fromLatin1(tag)), nullptr) << tag;
+        EXPECT_NE(context().modules->byTag(QString::fromLatin1(tag)), nullptr) << tag;
 
     QStringList titles;
     for (QAction* a : m.menuBar()->actions()) titles << a->text();
@@ -393,7 +388,7 @@ TEST_F(ProgramWiringTest, BuiltModulesAreRegisteredAndOpenInsideTheMainWindow) {
 TEST_F(ProgramWiringTest, BarHelpOpensTheHelpOfTheWindowLastActivated) {
     QDir(folder()).mkpath(QStringLiteral("Manual-PDF"));
     for (const char* doc : {"motdd.pdf", "motda.pdf"}) writeFile(QStringLiteral("Manual-PDF/") + doc, "%PDF");
-    helperPrograms().PdfReaderPath = QStringLiteral("/usr/bin/reader");
+    context().PdfReaderPath = QStringLiteral("/usr/bin/reader");
     LoadedMainWindow loaded;
     frmMain& m = loaded.m;
     ProgramWiring& wiring = loaded.wiring;
@@ -408,7 +403,7 @@ TEST_F(ProgramWiringTest, BarHelpOpensTheHelpOfTheWindowLastActivated) {
         ASSERT_EQ(launcher->started.size(), 1u) << step;
         EXPECT_EQ(QFileInfo(launcher->started[0].arguments.value(0)).fileName(), pdf) << step;
         ASSERT_EQ(launcher->urls.size(), 1u) << step;
-        EXPECT_EQ(launcher->urls[0], helperPrograms().MakerSiteUrl + "Inside_Molvane.htm" + anchor) << step;
+        EXPECT_EQ(launcher->urls[0], context().MakerSiteUrl + "Inside_Molvane.htm" + anchor) << step;
     };
     OpenModuleWindow(QStringLiteral("TDD"), wiring.opening, false);
     QMdiSubWindow* deceleration = m.mdiArea()->activeSubWindow();
@@ -462,7 +457,7 @@ TEST_F(ProgramWiringTest, AClosedDefaultWindowIsNeverHandedACase) {
     frmMain m;
     ProgramWiring wiring(m);
     m.show();
-    QObject* first = currentModules()->openDefault(QStringLiteral("TDD"));
+    QObject* first = context().modules->openDefault(QStringLiteral("TDD"));
     ASSERT_NE(first, nullptr);
     QPointer<QObject> watch(first);
     ASSERT_EQ(m.mdiArea()->subWindowList().size(), 1);
@@ -472,7 +467,7 @@ TEST_F(ProgramWiringTest, AClosedDefaultWindowIsNeverHandedACase) {
         QCoreApplication::processEvents();
     }
     EXPECT_TRUE(watch.isNull());
-    QObject* second = currentModules()->openDefault(QStringLiteral("TDD"));
+    QObject* second = context().modules->openDefault(QStringLiteral("TDD"));
     ASSERT_NE(second, nullptr);
     EXPECT_TRUE(qobject_cast<QWidget*>(second)->isVisible());
     qobject_cast<QWidget*>(second)->close();

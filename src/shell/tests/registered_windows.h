@@ -251,7 +251,7 @@ public:
         MolvaneTest::SetUp();
         currentPrompter() = answers;
         currentFileChooser() = files;
-        UseShippedData(context());
+        UseShippedData();
         QDir(folder()).mkdir(QStringLiteral("vehicles"));
         vehiclePrograms().VehicleProgramsFolder = path(QStringLiteral("vehicles"));
         writeFile(QStringLiteral("vehicles/ASVeh1.4N6"),

@@ -7,14 +7,8 @@
 #include <QtWidgets/QPushButton>
 #include <functional>
 
-#include "core/current_settings.h"
-#include "core/graphics_palette.h"
-#include "core/handover_flags.h"
-#include "core/helper_programs.h"
 #include "core/program_context.h"
 #include "core/prompter.h"
-#include "core/run_constants.h"
-#include "core/scoped_program_context.h"
 #include "shell/config_window.h"
 #include "started_program.h"
 #include "support/molvane_test.h"
@@ -270,19 +264,19 @@ TEST_F(SettingsStartupTest, GoodFileIsAppliedWithItsFollowUps) {
     EXPECT_TRUE(out.read.ok());
     EXPECT_FALSE(out.defaultsPath);
     EXPECT_TRUE(out.applyBarFlags);
-    EXPECT_EQ(currentSettings().DecimalPlaces, 2);
-    EXPECT_EQ(currentSettings().CfgOpt[40], 1);
-    EXPECT_FALSE(handoverFlags().AutoLoadOn);
+    EXPECT_EQ(c.settings.DecimalPlaces, 2);
+    EXPECT_EQ(c.settings.CfgOpt[40], 1);
+    EXPECT_FALSE(c.AutoLoadOn);
     EXPECT_TRUE(c.FullScreen);
-    EXPECT_EQ(helperPrograms().BrowserPath, DefaultBrowserPath);
-    EXPECT_EQ(helperPrograms().WordProcessorPath, "/usr/bin/abiword");
+    EXPECT_EQ(c.BrowserPath, DefaultBrowserPath);
+    EXPECT_EQ(c.WordProcessorPath, "/usr/bin/abiword");
     EXPECT_TRUE(c.ToolbarHidden);
     EXPECT_FALSE(c.StatusBarHidden);
     EXPECT_EQ(c.SuppressedNewsId, "n7");
     EXPECT_EQ(c.SuppressedNewsIdOut, "n7");
-    EXPECT_EQ(graphicsPalette().EnhancedGraphics, 0);
+    EXPECT_EQ(c.EnhancedGraphics, 0);
     EXPECT_EQ(c.StoredBuildDate, 20230609.0);
-    EXPECT_EQ(currentSettings().Gravity, 32.2);
+    EXPECT_EQ(c.settings.Gravity, 32.2);
     EXPECT_TRUE(cfgExists());
 
     // Once read, later passes do not read again, and a complete choice needs no repair.
@@ -295,22 +289,22 @@ TEST_F(SettingsStartupTest, GoodFileIsAppliedWithItsFollowUps) {
 TEST_F(SettingsStartupTest, BrowserPathThatOnlyEndsInInternetExplorerStays) {
     writeCfg(WithLine(4, "/opt/Internet Explorer"));
     ReadSettingsAtStartup(context(), false);
-    EXPECT_EQ(helperPrograms().BrowserPath, "/opt/Internet Explorer");
+    EXPECT_EQ(context().BrowserPath, "/opt/Internet Explorer");
 }
 
 TEST_F(SettingsStartupTest, NoFileTakesDefaultsWithGravity) {
     auto& c = context();
     // As at a bare start: no options, no g. Several conversions divide by g.
-    currentSettings().CfgOpt.fill(0);
-    currentSettings().Gravity = 0;
+    c.settings.CfgOpt.fill(0);
+    c.settings.Gravity = 0;
     const auto out = ReadSettingsAtStartup(c, false);
     EXPECT_TRUE(out.defaultsPath);
     EXPECT_EQ(out.read.failure, SettingsReadFailure::Missing);
     EXPECT_TRUE(out.keptAs.isEmpty());
-    EXPECT_EQ(currentSettings().CfgOpt[27], 0);
-    EXPECT_EQ(currentSettings().CfgOpt[28], 1);
-    EXPECT_EQ(currentSettings().Gravity, GravityFor(currentSettings()));
-    EXPECT_GT(currentSettings().Gravity, 32.0);
+    EXPECT_EQ(c.settings.CfgOpt[27], 0);
+    EXPECT_EQ(c.settings.CfgOpt[28], 1);
+    EXPECT_EQ(c.settings.Gravity, GravityFor(c.settings));
+    EXPECT_GT(c.settings.Gravity, 32.0);
     EXPECT_FALSE(c.ToolbarHidden);
     // The second pass tries once more (option 0 is still 0) and ends the same way.
     const auto second = ReadSettingsAtStartup(c, true);
@@ -423,12 +417,12 @@ TEST_F(SettingsStartupTest, FileEndingAfterLine18KeepsWhatItRead) {
     const auto out = ReadSettingsAtStartup(c, false);
     EXPECT_TRUE(out.defaultsPath);
     EXPECT_FALSE(out.applyBarFlags);
-    EXPECT_EQ(helperPrograms().WordProcessorPath, "/usr/bin/abiword");
+    EXPECT_EQ(c.WordProcessorPath, "/usr/bin/abiword");
     EXPECT_TRUE(c.ToolbarHidden);
     EXPECT_EQ(c.StoredBuildDate, 20230609.0);
-    EXPECT_EQ(currentSettings().DecimalPlaces, 4);
-    EXPECT_EQ(currentSettings().CfgOpt[0], 4);
-    EXPECT_EQ(currentSettings().Gravity, 32.2);
+    EXPECT_EQ(c.settings.DecimalPlaces, 4);
+    EXPECT_EQ(c.settings.CfgOpt[0], 4);
+    EXPECT_EQ(c.settings.Gravity, 32.2);
     // The second pass does not read again; the options read are consistent.
     const auto second = ReadSettingsAtStartup(c, true);
     EXPECT_FALSE(second.readRan);
@@ -476,10 +470,10 @@ TEST_F(SettingsStartupTest, WriterNamesNoneMediaPlayerAndItsOwnBuildDate) {
     SettingsFileData d = Defaulted();
     d.PaintProgramPath = QStringLiteral("/Home/User/Bin/Draw");  // letter case kept
     ApplySettingsData(d, c);
-    helperPrograms().MediaPlayerPath.clear();
+    c.MediaPlayerPath.clear();
     c.StoredBuildDate = 20190101;
     ASSERT_TRUE(WriteSettingsFile(c));
-    EXPECT_EQ(helperPrograms().MediaPlayerPath, "None");
+    EXPECT_EQ(c.MediaPlayerPath, "None");
     const QByteArray bytes = readFile(QStringLiteral("MOLVANE.CFG"));
     EXPECT_EQ(bytes, WithLine(3, "/Home/User/Bin/Draw"));
 
@@ -491,7 +485,7 @@ TEST_F(SettingsStartupTest, WriterNamesNoneMediaPlayerAndItsOwnBuildDate) {
     writeCfg(Join(lines));
     ScopedProgramContext fresh;
     fresh->ProgramFolder = folder();
-    fresh->BuildDate = runConstants().BuildDate;
+    fresh->BuildDate = c.BuildDate;
     ASSERT_TRUE(ReadSettingsAtStartup(*fresh, false).read.ok());
     ASSERT_TRUE(WriteSettingsFile(*fresh));
     EXPECT_EQ(readFile(QStringLiteral("MOLVANE.CFG")), bytes);

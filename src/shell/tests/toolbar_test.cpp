@@ -11,15 +11,11 @@
 #include <cerrno>
 #include <functional>
 
-#include "core/current_settings.h"
 #include "core/file_io.h"
-#include "core/graphics_palette.h"
-#include "core/handover_flags.h"
 #include "core/mailbox.h"
 #include "core/module_registry.h"
 #include "core/program_context.h"
 #include "core/prompter.h"
-#include "core/report_choices.h"
 #include "platform/printer_choice.h"
 #include "platform/report_output.h"
 #include "shell/main_window.h"
@@ -79,23 +75,23 @@ protected:
 };
 
 TEST_F(ToolbarTest, GraphicsTogglesFaceAndMenuDiffer) {
-    currentSettings().CfgOpt[27] = 1;
-    currentSettings().CfgOpt[28] = 1;
-    currentSettings().CfgOpt[50] = 3;
-    graphicsPalette().EnhancedGraphics = 0;
-    graphicsPalette().UserDrawColor = QStringLiteral("red");
+    context().settings.CfgOpt[27] = 1;
+    context().settings.CfgOpt[28] = 1;
+    context().settings.CfgOpt[50] = 3;
+    context().EnhancedGraphics = 0;
+    context().UserDrawColor = QStringLiteral("red");
     w->Toolbar_ButtonClick(tb::Graphics);
-    EXPECT_EQ(currentSettings().CfgOpt[27], 0);
-    EXPECT_EQ(currentSettings().CfgOpt[28], 0);
-    EXPECT_TRUE(graphicsPalette().UserDrawColor.isEmpty());
+    EXPECT_EQ(context().settings.CfgOpt[27], 0);
+    EXPECT_EQ(context().settings.CfgOpt[28], 0);
+    EXPECT_TRUE(context().UserDrawColor.isEmpty());
     EXPECT_EQ(w->Toolbar->caption(tb::Graphics), QStringLiteral("eGraphics [W/3] "));
     EXPECT_EQ(w->backgroundColour(), QColor(Qt::white));
 
-    currentSettings().CfgOpt[27] = 1;
-    currentSettings().CfgOpt[28] = 1;
+    context().settings.CfgOpt[27] = 1;
+    context().settings.CfgOpt[28] = 1;
     w->Toolbar_ButtonMenuClick(QStringLiteral("bgBlue"));
-    EXPECT_EQ(currentSettings().CfgOpt[27], 0);
-    EXPECT_EQ(currentSettings().CfgOpt[28], 1);
+    EXPECT_EQ(context().settings.CfgOpt[27], 0);
+    EXPECT_EQ(context().settings.CfgOpt[28], 1);
 
     w->Toolbar_ButtonMenuClick(QStringLiteral("gLine5"));
     w->Toolbar_ButtonMenuClick(QStringLiteral("eGraphics"));
@@ -105,22 +101,22 @@ TEST_F(ToolbarTest, GraphicsTogglesFaceAndMenuDiffer) {
 }
 
 TEST_F(ToolbarTest, AutoLoadAndAutoSave) {
-    handoverFlags().AutoLoadOn = true;
+    context().AutoLoadOn = true;
     w->Toolbar_ButtonClick(tb::AutoLoad);
-    EXPECT_FALSE(handoverFlags().AutoLoadOn);
+    EXPECT_FALSE(context().AutoLoadOn);
     EXPECT_EQ(w->Toolbar->caption(tb::AutoLoad), QStringLiteral("AutoLoad [Off] "));
     EXPECT_EQ(saves, 0);
     w->Toolbar_ButtonMenuClick(QStringLiteral("ALon"));
-    EXPECT_TRUE(handoverFlags().AutoLoadOn);
+    EXPECT_TRUE(context().AutoLoadOn);
     EXPECT_EQ(w->Toolbar->caption(tb::AutoLoad), QStringLiteral("AutoLoad [On] "));
     EXPECT_EQ(saves, 1);
     EXPECT_EQ(w->pendingCommand(), mailbox::ApplySettings);
 
     w->Toolbar_ButtonClick(tb::AutoSave);
-    EXPECT_FALSE(handoverFlags().AutoSaveOn);
+    EXPECT_FALSE(context().AutoSaveOn);
     EXPECT_EQ(w->Toolbar->caption(tb::AutoSave), QStringLiteral("AutoSave [Off] "));
     w->Toolbar_ButtonMenuClick(QStringLiteral("ASon"));
-    EXPECT_TRUE(handoverFlags().AutoSaveOn);
+    EXPECT_TRUE(context().AutoSaveOn);
     EXPECT_EQ(saves, 1);
 }
 
@@ -132,8 +128,8 @@ TEST_F(ToolbarTest, ChangesThatCannotBeKeptSaySoAndWhy) {
     saveResult.ok = false;
     saveResult.reason = full;
     saveResult.message = QStringLiteral("Unable to save MOLVANE.CFG: ") + full + u'.';
-    handoverFlags().AutoLoadOn = true;
-    graphicsPalette().EnhancedGraphics = 0;
+    context().AutoLoadOn = true;
+    context().EnhancedGraphics = 0;
     w->show();
     const std::pair<std::function<void()>, QString> changes[] = {
         {[&] { w->Toolbar_ButtonMenuClick(QStringLiteral("ALoff")); }, QStringLiteral("AutoLoad Off")},
@@ -154,8 +150,8 @@ TEST_F(ToolbarTest, ChangesThatCannotBeKeptSaySoAndWhy) {
         EXPECT_EQ(m.icon, MsgIcon::Warning);
     }
     // What the toggles changed holds in memory all the same.
-    EXPECT_TRUE(handoverFlags().AutoLoadOn);
-    EXPECT_EQ(graphicsPalette().EnhancedGraphics, 1);
+    EXPECT_TRUE(context().AutoLoadOn);
+    EXPECT_EQ(context().EnhancedGraphics, 1);
     EXPECT_TRUE(context().ToolbarHidden);
     EXPECT_FALSE(context().StatusBarHidden);
 
@@ -226,17 +222,17 @@ TEST_F(ToolbarTest, ReportFormChoosesALinkAndAddsThePicture) {
     };
     w->Toolbar_ButtonClick(tb::Image);
     EXPECT_EQ(asked, 1);
-    EXPECT_TRUE(reportChoices().DocLink.isEmpty());
+    EXPECT_TRUE(context().DocLink.isEmpty());
     EXPECT_FALSE(reportSession().documentOpen());
 
     w->askDocumentChoice = [] { return 3; };
     w->Toolbar_ButtonClick(tb::Image);
-    EXPECT_EQ(reportChoices().DocLink, QStringLiteral("PDF"));
+    EXPECT_EQ(context().DocLink, QStringLiteral("PDF"));
     w->Toolbar_ButtonClick(tb::Image);
     EXPECT_TRUE(reportSession().pdfOpen());
     EXPECT_EQ(reportSession().pdfPages, 1);
     w->Toolbar_ButtonMenuClick(QStringLiteral("EndDoc"));
-    EXPECT_TRUE(reportChoices().DocLink.isEmpty());
+    EXPECT_TRUE(context().DocLink.isEmpty());
     EXPECT_FALSE(reportSession().pdfOpen());
 }
 
@@ -246,7 +242,7 @@ TEST_F(ToolbarTest, InitiatingALinkInsertsTheHeaderAndOnePicture) {
     for (const char* item : {"WRTF", "NRTF"}) {
         SCOPED_TRACE(item);
         w->Toolbar_ButtonMenuClick(QString::fromLatin1(item));
-        EXPECT_EQ(reportChoices().DocLink, QString::fromLatin1(item[0] == 'W' ? "Word" : "WordPad"));
+        EXPECT_EQ(context().DocLink, QString::fromLatin1(item[0] == 'W' ? "Word" : "WordPad"));
         ASSERT_TRUE(reportSession().documentOpen());
         EXPECT_EQ(reportSession().documentPictures, 1);
         EXPECT_TRUE(QFileInfo::exists(reportSession().documentPath));
@@ -266,7 +262,7 @@ TEST_F(ToolbarTest, VehicleItemsOpenRegisteredWindowsOnly) {
         ++made;
         return new QObject(w.get());
     };
-    currentModules()->add(daz);
+    context().modules->add(daz);
     w->Toolbar_ButtonClick(tb::Vehicles);
     w->Toolbar_ButtonMenuClick(QStringLiteral("ASLite"));
     EXPECT_EQ(made, 1);                                      // the one default window

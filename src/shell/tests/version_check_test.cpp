@@ -11,12 +11,9 @@
 #include <set>
 #include <vector>
 
-#include "core/current_settings.h"
-#include "core/helper_programs.h"
 #include "core/launcher.h"
 #include "core/program_context.h"
 #include "core/prompter.h"
-#include "core/run_constants.h"
 #include "shell/config_window.h"
 #include "shell/settings_file.h"
 #include "support/molvane_test.h"
@@ -75,7 +72,7 @@ protected:
     void SetUp() override {
         MolvaneTest::SetUp();
         ASSERT_TRUE(server.listening);
-        helperPrograms().MakerSiteUrl = server.base();
+        context().MakerSiteUrl = server.base();
         context().StoredBuildDate = 20230609;
     }
     void TearDown() override {
@@ -96,7 +93,7 @@ protected:
         QTimer::singleShot(20000, &loop, &QEventLoop::quit);
         if (!done) loop.exec();
         ASSERT_TRUE(done);
-        EXPECT_TRUE(ctx().OnlineCheckDone);
+        EXPECT_TRUE(context().OnlineCheckDone);
     }
     PageServer server;
     VersionCheck check;
@@ -208,9 +205,9 @@ TEST_F(VersionCheckTest, UnreachableOrSilentSiteEndsTheStepQuietly) {
 
 TEST_F(VersionCheckTest, NewsShownDeclinedSavedAndSuppressedUntilAnUpgrade) {
     ProgramContext& c = context();
-    currentSettings().CfgOpt = DefaultCfgOpt();
+    c.settings.CfgOpt = DefaultCfgOpt();
     SettingsFileData d = TakeSettingsData(c);
-    d.BuildDate = runConstants().BuildDate;
+    d.BuildDate = c.BuildDate;
     writeFile(QStringLiteral("MOLVANE.CFG"), SettingsFileText(d));
     server.pages["/maker/index.html"] = PageWith("20230609", 30);
     server.pages["/maker/moplusmsg.html"] =

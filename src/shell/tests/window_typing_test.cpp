@@ -23,7 +23,7 @@ namespace {
 using WindowTypingTest = test::MolvaneTest;
 
 TEST_F(WindowTypingTest, DigitsPointAndBackspaceReachEveryInputOfEveryWindow) {
-    test::UseShippedData(context());
+    test::UseShippedData();
     RegisterAllModules(*currentModules());
     int windows = 0, typedInto = 0;
     for (const ModuleInfo& m : currentModules()->modules()) {

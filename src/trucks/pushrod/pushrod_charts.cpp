@@ -5,9 +5,9 @@
 
 #include "core/file_io.h"
 #include "core/file_lookup.h"
-#include "core/program_context.h"
 #include "core/program_paths.h"
 #include "core/prompter.h"
+#include "core/truck_charts.h"
 #include "trucks/pushrod/pushrod_chart_check.h"
 #include "trucks/pushrod/pushrod_chart_model.h"
 
@@ -94,7 +94,7 @@ PushrodChartSet LoadPushrodCharts(const QString& installFolder, const QString& p
 }
 
 const PushrodChartSet& PushrodCharts() {
-    ProgramContext& c = ctx();
+    TruckCharts& c = truckCharts();
     if (!c.pushrodCharts) {
         c.pushrodCharts = std::make_shared<PushrodChartSet>(
             LoadPushrodCharts(programPaths().InstallFolder, programPaths().ProgramFolder));

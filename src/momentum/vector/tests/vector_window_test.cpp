@@ -13,7 +13,6 @@
 #include "core/handover.h"
 #include "core/handover_flags.h"
 #include "core/module_registry.h"
-#include "core/program_context.h"
 #include "core/prompter.h"
 #include "core/session_flags.h"
 #include "forms/module_window.h"
@@ -314,7 +313,7 @@ TEST_F(VectorWindowTest, HandOversAreTakenOnce) {
             v->Command(button)->click();
             auto* r = qobject_cast<QWidget*>(currentModules()->defaultWindow(tag));
             ASSERT_TRUE(r) << button;
-            EXPECT_FALSE(context().*flag) << button << " " << round;
+            EXPECT_FALSE(handoverFlags().*flag) << button << " " << round;
             EXPECT_TRUE(molvane::test::ShowsNumber(molvane::test::ShownTexts(*r), 3500)) << button << " " << round;
         }
         qobject_cast<QWidget*>(currentModules()->defaultWindow(tag))->close();

@@ -10,6 +10,7 @@
 #include "core/program_paths.h"
 #include "core/prompter.h"
 #include "core/scoped_program_context.h"
+#include "core/truck_charts.h"
 #include "support/molvane_test.h"
 #include "trucks/pushrod/pushrod_chart_model.h"
 
@@ -49,7 +50,7 @@ protected:
 };
 
 TEST_F(PushrodChartsTest, ReadsTheShippedChartsAtFirstUse) {
-    EXPECT_FALSE(context().pushrodCharts);  // nothing read before a lookup
+    EXPECT_FALSE(truckCharts().pushrodCharts);  // nothing read before a lookup
     EXPECT_EQ(PushrodForce(Chart::New, QStringLiteral("36"), 0.5, 10), 353.5);
     EXPECT_EQ(PushrodForce(Chart::Old, QStringLiteral("9"), 0.5, 5), 25);
     EXPECT_TRUE(PushrodCharts().refusals.isEmpty());
