@@ -8,7 +8,7 @@
 #include "core/file_io.h"
 #include "core/file_lookup.h"
 #include "core/number_text.h"
-#include "core/program_context.h"
+#include "core/program_paths.h"
 #include "core/quantity.h"
 
 namespace molvane {
@@ -230,7 +230,7 @@ bool CaseReader::atEnd() const {
 QString CaseFilePath(const QString& name) {
     if (name.isEmpty()) return {};
     if (name.contains(QLatin1Char('/')) || QDir::isAbsolutePath(name)) return name;
-    return ctx().programFile(name);
+    return programPaths().programFile(name);
 }
 
 SaveResult SaveFileBytes(const QString& path, const QByteArray& bytes) {

@@ -2,6 +2,7 @@
 // The Open/Save question behind the shared Dialog window, injectable for tests.
 
 #include <QtCore/QString>
+#include <memory>
 
 namespace molvane {
 
@@ -19,5 +20,10 @@ public:
     // The chosen path, or an empty text when the user cancels.
     virtual QString choose(const FileRequest& request) = 0;
 };
+
+// The file chooser in force: that of the program context installed now (a test's own while its
+// ScopedProgramContext lives). A file that uses only this service of the context
+// includes this header, not the whole context.
+std::shared_ptr<FileChooser>& currentFileChooser();
 
 }  // namespace molvane

@@ -2,7 +2,6 @@
 
 #include <typeinfo>
 
-#include "core/program_context.h"
 #include "core/prompter.h"
 
 namespace molvane {
@@ -37,13 +36,12 @@ void ReportHandlerFailure() noexcept {
             Hook()(description);
             return;
         }
-        ProgramContext& c = ctx();
-        if (!c.prompter) return;
+        if (!currentPrompter()) return;
         MessageRequest q;
-        q.title = c.ProgramTitle;
+        q.title = programTitle();
         q.text = QStringLiteral("This action stopped on an unexpected error:\n") + description;
         q.icon = MsgIcon::Error;
-        c.prompter->message(q);
+        currentPrompter()->message(q);
     } catch (...) {
         // The report itself failed (no memory, a prompter that throws): nothing more
         // can be told, and the event loop must still not see it.

@@ -2,34 +2,36 @@
 
 #include <cmath>
 
+#include "core/adf_request.h"
 #include "core/file_io.h"
 #include "core/file_lookup.h"
+#include "core/handover_flags.h"
 #include "core/module_registry.h"
 #include "core/number_text.h"
-#include "core/program_context.h"
+#include "core/program_paths.h"
+#include "core/program_services.h"
 
 namespace molvane {
 
 // ---- Hand-over -------------------------------------------------------------------------
 
 HandOverResult HandOver(const HandOverRequest& request, ModuleRegistry& registry) {
-    ProgramContext& c = ctx();
     HandOverResult result;
 
-    c.SavedAutoLoad = c.AutoLoadOn;
-    c.AutoLoadOn = false;
+    handoverFlags().SavedAutoLoad = handoverFlags().AutoLoadOn;
+    handoverFlags().AutoLoadOn = false;
 
     const SaveResult saved = SaveCaseFile(request.transferFileName, request.writeTransfer);
     result.written = saved.ok;
     if (!saved.ok) {
-        if (request.receiverFlag) c.*(request.receiverFlag) = false;
+        if (request.receiverFlag) handoverFlags().*(request.receiverFlag) = false;
         result.message = saved.message;
     } else {
-        c.yieldEvents();
+        programServices().yieldEvents();
         // The pending events may have run the sender's own redraw or load, which clear
         // hand-over flags: the receiver's flag is set right before it is touched.
-        c.AutoLoadOn = false;
-        if (request.receiverFlag) c.*(request.receiverFlag) = true;
+        handoverFlags().AutoLoadOn = false;
+        if (request.receiverFlag) handoverFlags().*(request.receiverFlag) = true;
         CaseOpening opening;
         opening.fileName = request.transferFileName;
         opening.vehicleFiles = request.vehicleFiles;
@@ -47,47 +49,41 @@ HandOverResult HandOver(const HandOverRequest& request, ModuleRegistry& registry
         }
     }
 
-    c.AutoLoadOn = c.SavedAutoLoad;
+    handoverFlags().AutoLoadOn = handoverFlags().SavedAutoLoad;
     return result;
 }
 
-HandOverResult HandOver(const HandOverRequest& request) { return HandOver(request, *ctx().modules); }
+HandOverResult HandOver(const HandOverRequest& request) { return HandOver(request, *currentModules()); }
 
 // ---- Drag-factor request -----------------------------------------------------------------
 
 AdfState CurrentAdfState() {
-    const ProgramContext& c = ctx();
-    if (c.AdfReady) return AdfState::Ready;
-    if (c.AdfTargetIndex > 0) return AdfState::Requested;
+    if (adfRequest().AdfReady) return AdfState::Ready;
+    if (adfRequest().AdfTargetIndex > 0) return AdfState::Requested;
     return AdfState::Idle;
 }
 
 bool BeginAdfRequest(int targetIndex, const void* requester) {
-    ProgramContext& c = ctx();
-    if (c.AdfReady || targetIndex < 1) return false;
-    c.AdfTargetIndex = targetIndex;
-    c.AdfRequester = requester;
+    if (adfRequest().AdfReady || targetIndex < 1) return false;
+    adfRequest().AdfTargetIndex = targetIndex;
+    adfRequest().AdfRequester = requester;
     return true;
 }
 
 QObject* LoadAdfForm(ModuleRegistry& registry) {
-    ProgramContext& c = ctx();
-    c.yieldEvents();
-    c.SavedAutoLoad = c.AutoLoadOn;
+    programServices().yieldEvents();
+    handoverFlags().SavedAutoLoad = handoverFlags().AutoLoadOn;
     return registry.openDefault(QString::fromLatin1(AdfTag));
 }
 
-QObject* LoadAdfForm() { return LoadAdfForm(*ctx().modules); }
+QObject* LoadAdfForm() { return LoadAdfForm(*currentModules()); }
 
-bool AdfTransferOffered() {
-    const ProgramContext& c = ctx();
-    return c.AdfTargetIndex > 0 || c.AdfRequested;
-}
+bool AdfTransferOffered() { return adfRequest().AdfTargetIndex > 0 || adfRequest().AdfRequested; }
 
 QByteArray AdfFileText(double factor) { return NumberText(factor).trimmed().toLatin1() + "\r\n"; }
 
 std::optional<double> ReadAdfFile() {
-    const QString path = ctx().programFile(QLatin1String(AdfFileName));
+    const QString path = programPaths().programFile(QLatin1String(AdfFileName));
     if (FileLengthOf(path) <= 0) return std::nullopt;
     // One line is all the file holds; a longer first line is not a factor file.
     constexpr qint64 kMaxLine = 4095;
@@ -102,61 +98,55 @@ std::optional<double> ReadAdfFile() {
 }
 
 SaveResult TransferAdf(double factor) {
-    ProgramContext& c = ctx();
     SaveResult result;
     if (!std::isfinite(factor)) {
         result.message = QStringLiteral("There is no factor to transfer.");
     } else {
         result = SaveFileBytes(QString::fromLatin1(AdfFileName), AdfFileText(factor));
     }
-    c.AutoLoadOn = c.SavedAutoLoad;
-    c.AdfRequested = false;
-    c.AdfReady = result.ok;
+    handoverFlags().AutoLoadOn = handoverFlags().SavedAutoLoad;
+    adfRequest().AdfRequested = false;
+    adfRequest().AdfReady = result.ok;
     return result;
 }
 
 void ExitAdfWithoutTransfer() {
-    ProgramContext& c = ctx();
-    c.AutoLoadOn = c.SavedAutoLoad;
-    c.AdfTargetIndex = 0;
-    c.AdfReady = false;
-    c.AdfRequested = false;
-    c.AdfRequester = nullptr;
+    handoverFlags().AutoLoadOn = handoverFlags().SavedAutoLoad;
+    adfRequest().AdfTargetIndex = 0;
+    adfRequest().AdfReady = false;
+    adfRequest().AdfRequested = false;
+    adfRequest().AdfRequester = nullptr;
 }
 
 void AdfFormClosed(bool transferred) {
-    ProgramContext& c = ctx();
-    c.AutoLoadOn = c.SavedAutoLoad;
-    c.AdfRequested = false;
-    if (!transferred && !c.AdfReady) {
-        c.AdfTargetIndex = 0;
-        c.AdfRequester = nullptr;
+    handoverFlags().AutoLoadOn = handoverFlags().SavedAutoLoad;
+    adfRequest().AdfRequested = false;
+    if (!transferred && !adfRequest().AdfReady) {
+        adfRequest().AdfTargetIndex = 0;
+        adfRequest().AdfRequester = nullptr;
     }
 }
 
 bool AdfReadyFor(const void* window) {
-    const ProgramContext& c = ctx();
-    return c.AdfReady && (c.AdfRequester == nullptr || c.AdfRequester == window);
+    return adfRequest().AdfReady && (adfRequest().AdfRequester == nullptr || adfRequest().AdfRequester == window);
 }
 
 std::optional<AdfTaken> TakeAdf(const void* window) {
     if (!AdfReadyFor(window)) return std::nullopt;
-    ProgramContext& c = ctx();
     AdfTaken taken;
-    taken.targetIndex = c.AdfTargetIndex;
+    taken.targetIndex = adfRequest().AdfTargetIndex;
     taken.factor = ReadAdfFile();
-    c.AdfTargetIndex = 0;
-    c.AdfReady = false;
-    c.AdfRequester = nullptr;
+    adfRequest().AdfTargetIndex = 0;
+    adfRequest().AdfReady = false;
+    adfRequest().AdfRequester = nullptr;
     return taken;
 }
 
 void AdfRequesterGone(const void* window) {
-    ProgramContext& c = ctx();
-    if (window == nullptr || c.AdfRequester != window) return;
-    c.AdfTargetIndex = 0;
-    c.AdfReady = false;
-    c.AdfRequester = nullptr;
+    if (window == nullptr || adfRequest().AdfRequester != window) return;
+    adfRequest().AdfTargetIndex = 0;
+    adfRequest().AdfReady = false;
+    adfRequest().AdfRequester = nullptr;
 }
 
 }  // namespace molvane

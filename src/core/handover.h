@@ -15,7 +15,7 @@
 namespace molvane {
 
 class ModuleRegistry;
-class ProgramContext;
+struct HandoverFlags;
 
 // ---- Hand-over -------------------------------------------------------------------------
 
@@ -24,10 +24,10 @@ struct HandOverRequest {
     QString transferFileName;  // e.g. "LMVectorTransfer.vec"; bare names live in ProgramFolder
     // Writes the transfer file in the receiver's case-file layout.
     std::function<void(CaseWriter&)> writeTransfer;
-    // The receiver's own transfer flag in the context (e.g. &ctx().VectorToDlm), set
+    // The receiver's own transfer flag in the context (e.g. &handoverFlags().VectorToDlm), set
     // for the receiver to tell how to read the file; null: the receiver reads it as a
     // case of its own.
-    bool ProgramContext::*receiverFlag = nullptr;
+    bool HandoverFlags::*receiverFlag = nullptr;
     // Vehicle files handed along with the case (CaseOpening::vehicleFiles).
     QStringList vehicleFiles;
 };

@@ -4,6 +4,7 @@
 
 #include <QtCore/QString>
 #include <QtCore/QStringList>
+#include <memory>
 
 namespace molvane {
 
@@ -15,5 +16,10 @@ public:
     // Opens a URL (http(s), mailto, file) with the desktop's default handler.
     virtual bool openUrl(const QString& url) = 0;
 };
+
+// The launcher in force: that of the program context installed now (a test's own while its
+// ScopedProgramContext lives). A file that uses only this service of the context
+// includes this header, not the whole context.
+std::shared_ptr<Launcher>& currentLauncher();
 
 }  // namespace molvane

@@ -15,6 +15,7 @@
 #include <QtCore/QStringView>
 #include <QtCore/QtGlobal>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "core/case_opening.h"
@@ -97,5 +98,10 @@ private:
     quint64 revision_ = nextRevision();
     static quint64 nextRevision();
 };
+
+// The module windows the program knows: that of the program context installed now (a test's own while its
+// ScopedProgramContext lives). A file that uses only this service of the context
+// includes this header, not the whole context.
+std::shared_ptr<ModuleRegistry>& currentModules();
 
 }  // namespace molvane

@@ -2,7 +2,6 @@
 
 #include <QtCore/QDir>
 #include <QtCore/QElapsedTimer>
-#include <cmath>
 
 #include "core/clock.h"
 #include "core/current_settings.h"
@@ -50,10 +49,9 @@ ProgramContext g_default;
 
 ProgramContext* ProgramContext::s_current = nullptr;
 
-ProgramContext::ProgramContext()
-    : DegPerRad(180.0 / (4.0 * std::atan(1.0))),
-      // The sixteen standard colours with an extra dark red placed after the fifth.
-      QbColorTable{{{0, 0, 0},
+// The sixteen standard colours with an extra dark red placed after the fifth.
+GraphicsPalette::GraphicsPalette()
+    : QbColorTable{{{0, 0, 0},
                     {0, 0, 128},
                     {0, 128, 0},
                     {0, 128, 128},
@@ -69,13 +67,20 @@ ProgramContext::ProgramContext()
                     {255, 0, 0},
                     {255, 0, 255},
                     {255, 255, 0},
-                    {255, 255, 255}}},
-      ProgramFolder(QDir::currentPath()),
-      prompter(std::make_shared<DefaultAnswerPrompter>()),
+                    {255, 255, 255}}} {}
+
+ProgramPaths::ProgramPaths() : ProgramFolder(QDir::currentPath()) {}
+
+ProgramServices::ProgramServices()
+    : prompter(std::make_shared<DefaultAnswerPrompter>()),
       fileChooser(std::make_shared<NoFileChooser>()),
       launcher(std::make_shared<NoLauncher>()),
       clock(std::make_shared<SteadyClock>()),
-      modules(std::make_shared<ModuleRegistry>()) {
+      modules(std::make_shared<ModuleRegistry>()) {}
+
+ProgramServices::~ProgramServices() = default;
+
+ProgramContext::ProgramContext() {
     settings = Settings::imperialDefaults();
     settings.Gravity = GravityFor(settings);
 }
@@ -85,8 +90,26 @@ ProgramContext::~ProgramContext() = default;
 ProgramContext& ProgramContext::current() { return s_current ? *s_current : g_default; }
 
 Settings& currentSettings() { return ProgramContext::current().settings; }
+RunConstants& runConstants() { return ProgramContext::current(); }
+GraphicsPalette& graphicsPalette() { return ProgramContext::current(); }
+ProgramPaths& programPaths() { return ProgramContext::current(); }
+SessionFlags& sessionFlags() { return ProgramContext::current(); }
+ComputeFlags& computeFlags() { return ProgramContext::current(); }
+HelperPrograms& helperPrograms() { return ProgramContext::current(); }
+VehiclePrograms& vehiclePrograms() { return ProgramContext::current(); }
+HandoverFlags& handoverFlags() { return ProgramContext::current(); }
+AdfRequest& adfRequest() { return ProgramContext::current(); }
+ProgramServices& programServices() { return ProgramContext::current(); }
+ReportChoices& reportChoices() { return ProgramContext::current(); }
+TruckCharts& truckCharts() { return ProgramContext::current(); }
+const QString& programTitle() { return ProgramContext::current().ProgramTitle; }
+std::shared_ptr<Prompter>& currentPrompter() { return ProgramContext::current().prompter; }
+std::shared_ptr<FileChooser>& currentFileChooser() { return ProgramContext::current().fileChooser; }
+std::shared_ptr<Launcher>& currentLauncher() { return ProgramContext::current().launcher; }
+std::shared_ptr<Clock>& currentClock() { return ProgramContext::current().clock; }
+std::shared_ptr<ModuleRegistry>& currentModules() { return ProgramContext::current().modules; }
 
-QString ProgramContext::programFile(const QString& name) const { return FindFileNoCase(ProgramFolder, name); }
+QString ProgramPaths::programFile(const QString& name) const { return FindFileNoCase(ProgramFolder, name); }
 
 ScopedProgramContext::ScopedProgramContext()
     : ctx_(std::make_unique<ProgramContext>()), previous_(ProgramContext::s_current) {

@@ -3,6 +3,7 @@
 // them from a script and never block on a dialog.
 
 #include <QtCore/QString>
+#include <memory>
 #include <optional>
 
 namespace molvane {
@@ -53,5 +54,14 @@ public:
     // Asks for a line of text; nullopt when the user cancels.
     virtual std::optional<QString> input(const InputRequest& request) = 0;
 };
+
+// The program's title, which its questions carry (the context's ProgramTitle, see
+// core/run_constants.h), for a file that asks without reading the other constants.
+const QString& programTitle();
+
+// The prompter in force: that of the program context installed now (a test's own while its
+// ScopedProgramContext lives). A file that uses only this service of the context
+// includes this header, not the whole context.
+std::shared_ptr<Prompter>& currentPrompter();
 
 }  // namespace molvane

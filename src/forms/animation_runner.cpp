@@ -4,9 +4,9 @@
 #include <QtCore/QEvent>
 #include <QtWidgets/QWidget>
 
+#include "core/anim_state.h"
 #include "core/clock.h"
 #include "core/handler_failure.h"
-#include "core/program_context.h"
 #include "forms/form.h"
 
 namespace molvane {
@@ -24,7 +24,7 @@ AnimationRunner::AnimationRunner(QWidget* window) : QObject(window), window_(win
 AnimationRunner::~AnimationRunner() { timer_.stop(); }
 
 double AnimationRunner::now() const {
-    if (const auto& clock = ctx().clock) return clock->monotonicSeconds();
+    if (const auto& clock = currentClock()) return clock->monotonicSeconds();
     static QElapsedTimer fallback;
     if (!fallback.isValid()) fallback.start();
     return fallback.nsecsElapsed() / 1e9;

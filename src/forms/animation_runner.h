@@ -1,5 +1,5 @@
 #pragma once
-// Runs an animation frame by frame on a timer, timed on ctx().clock so tests can
+// Runs an animation frame by frame on a timer, timed on currentClock() so tests can
 // drive it with a fake clock. Its state (running, paused, finished) is its own: each
 // animation is paused and replayed through its own runner, never through shared state.
 // It is bounded (a frame limit) and stops by itself when its window unloads, closes or

@@ -1,6 +1,5 @@
 #include "forms/autofill_question.h"
 
-#include "core/program_context.h"
 #include "core/prompter.h"
 
 namespace molvane {
@@ -15,16 +14,15 @@ QString AutoFillMismatchText() {
 }
 
 int ConfirmAutoFillMismatch() {
-    ProgramContext& c = ctx();
     int a = answer::No;
-    if (c.prompter) {
+    if (currentPrompter()) {
         MessageRequest r;
-        r.title = c.ProgramTitle;
+        r.title = programTitle();
         r.text = AutoFillMismatchText();
         r.icon = MsgIcon::Information;
         r.buttons = MsgButtons::YesNo;
         r.defaultAnswer = answer::No;
-        a = c.prompter->message(r) == answer::Yes ? answer::Yes : answer::No;
+        a = currentPrompter()->message(r) == answer::Yes ? answer::Yes : answer::No;
     }
     return a;
 }

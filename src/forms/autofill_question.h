@@ -9,7 +9,7 @@ namespace molvane {
 // The question's text; line breaks are CR alone.
 QString AutoFillMismatchText();
 
-// Asks through ctx().prompter (title ProgramTitle, information icon, Yes and No with No
+// Asks through currentPrompter() (title ProgramTitle, information icon, Yes and No with No
 // the default) and returns the answer: 6 for Yes, 7 for No (a box closed otherwise).
 // Callers go on only when it is 6. Without a prompter the answer is No.
 int ConfirmAutoFillMismatch();

@@ -3,7 +3,6 @@
 #include <QtWidgets/QInputDialog>
 #include <QtWidgets/QMessageBox>
 
-#include "core/program_context.h"
 #include "core/prompter.h"
 
 namespace molvane {
@@ -34,7 +33,7 @@ int toAnswer(int button) {
 }
 
 // A box always says whose it is: one asked for without a title carries the program's.
-QString TitleOf(const QString& title) { return title.trimmed().isEmpty() ? ctx().ProgramTitle : title; }
+QString TitleOf(const QString& title) { return title.trimmed().isEmpty() ? programTitle() : title; }
 
 }  // namespace
 

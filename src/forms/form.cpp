@@ -20,13 +20,15 @@
 #include "core/caption.h"
 #include "core/case_file.h"
 #include "core/case_opening.h"
+#include "core/compute_flags.h"
+#include "core/current_settings.h"
 #include "core/handler_failure.h"
 #include "core/handover.h"
+#include "core/handover_flags.h"
 #include "core/input_text.h"
 #include "core/keypad.h"
 #include "core/number_format.h"
 #include "core/number_text.h"
-#include "core/program_context.h"
 #include "core/prompter.h"
 #include "core/quantity.h"
 #include "core/units.h"
@@ -57,7 +59,7 @@ Form::Form(QWidget* parent) : QWidget(parent), opening_(std::make_unique<CaseOpe
         if (editingTypedField()) TextS_Change();
     });
     connect(TextS, &QLineEdit::textChanged, this, [this] {
-        if (!editingTypedField() && ctx().ComputeReady) TextS_Change();
+        if (!editingTypedField() && computeFlags().ComputeReady) TextS_Change();
     });
     Label.onClick([this](int i) { Label_Click(i); });
 }
@@ -140,7 +142,7 @@ void Form::caseLoaded() {
 }
 
 bool Form::loadCase(const QString& name) {
-    ProgramContext& c = ctx();
+    ComputeFlags& c = computeFlags();
     bool notCase = false;
     auto start = [&] {
         setCaptionFileName(name);
@@ -176,8 +178,8 @@ bool Form::loadCase(const QString& name) {
     c.ComputeReady = true;
     const bool loaded = opened && !notCase;
     if (loaded) caseLoaded();
-    if (!refusal.isEmpty() && c.prompter)
-        c.prompter->message({c.ProgramTitle, refusal, MsgIcon::Error, MsgButtons::Ok, 0});
+    if (!refusal.isEmpty() && currentPrompter())
+        currentPrompter()->message({programTitle(), refusal, MsgIcon::Error, MsgButtons::Ok, 0});
     return loaded;
 }
 
@@ -187,13 +189,12 @@ bool Form::isCaseFile(CaseReader probe) const {
 }
 
 bool Form::saveCase(const QString& name) {
-    ProgramContext& c = ctx();
     const bool last = name == QLatin1String("LastFile");
     const QString target = last ? LastFileName(CaseExt) : name;
     const SaveResult r = SaveCaseFile(CaseFilePath(target), [this](CaseWriter& w) { writeCase(w); });
     if (!r.ok) {
         // The caption stays on the file it showed: the case was not written here.
-        c.prompter->message({c.ProgramTitle, r.message, MsgIcon::Error, MsgButtons::Ok, 0});
+        currentPrompter()->message({programTitle(), r.message, MsgIcon::Error, MsgButtons::Ok, 0});
         return false;
     }
     if (!last) setCaptionFileName(target);
@@ -202,7 +203,7 @@ bool Form::saveCase(const QString& name) {
 
 void Form::autoLoadCase() {
     // A handed case comes before the last one.
-    if (CaseExt.isEmpty() || !ctx().AutoLoadOn || !opening_->fileName.isEmpty()) return;
+    if (CaseExt.isEmpty() || !handoverFlags().AutoLoadOn || !opening_->fileName.isEmpty()) return;
     // A last case that is there but empty or unreadable (a folder, a pipe) is opened as
     // well, so the load says why it read nothing instead of opening blank in silence.
     const QString last = LastFileName(CaseExt);
@@ -221,7 +222,7 @@ QString Form::takeOpeningCase() { return std::exchange(opening_->fileName, QStri
 void Form::autoSaveCase() {
     AdfRequesterGone(this);
     if (CaseExt.isEmpty()) return;
-    if (ctx().AutoSaveOn) saveCase(QStringLiteral("LastFile"));
+    if (handoverFlags().AutoSaveOn) saveCase(QStringLiteral("LastFile"));
 }
 
 QString Form::askCaseFileName(bool open) {
@@ -309,8 +310,8 @@ void Form::rebindInput(int index, Quantity* field) {
 }
 
 void Form::showInputsInUnits() {
-    ProgramContext& c = ctx();
-    Settings& s = c.settings;
+    ComputeFlags& c = computeFlags();
+    Settings& s = currentSettings();
     const bool ready = c.ComputeReady;
     c.ComputeReady = false;
     for (const auto& [label, unit] : unitLabels_) {
@@ -346,7 +347,7 @@ void Form::showInputsInUnits() {
 }
 
 void Form::showTypedFields(bool includingKept) {
-    const Settings& s = ctx().settings;
+    const Settings& s = currentSettings();
     for (const InputField& f : inputFields_) {
         ValueLabel* l = Label(f.index);
         if (!f.field || !l || f.kind == InputField::Kind::Output) continue;
@@ -360,7 +361,7 @@ void Form::showTypedFields(bool includingKept) {
 }
 
 void Form::setBound(int index, const Quantity& value) {
-    const Settings& s = ctx().settings;
+    const Settings& s = currentSettings();
     for (const InputField& f : inputFields_) {
         if (f.index != index || !f.field || f.kind == InputField::Kind::Output) continue;
         *f.field = value;
@@ -540,7 +541,7 @@ void Form::showInputNotes() {
 }
 
 void Form::writeOutputs(bool solved) {
-    const Settings& s = ctx().settings;
+    const Settings& s = currentSettings();
     // A label bound to more than one result (one for each mode of its window) shows the
     // first of them that the solve gave, else the blank text of its first binding.
     std::vector<const QLabel*> written, blanked;
@@ -782,19 +783,19 @@ void Form::TextS_Change() {
         if (i < 0) return;
         inputChanged(i, text, typed);
         const InputField* f = inputField(i);
-        if (f && f->field && f->kind == InputField::Kind::Input && ctx().ComputeReady) {
+        if (f && f->field && f->kind == InputField::Kind::Input && computeFlags().ComputeReady) {
             recompute();
         } else {
             // A window that computes on its own (in inputChanged) shows no bound result
             // while an input holds text that is no number: that case is not the typed one.
-            if (ctx().ComputeReady && holdsTextThatIsNoNumber()) writeOutputs(false);
+            if (computeFlags().ComputeReady && holdsTextThatIsNoNumber()) writeOutputs(false);
             showInputNotes();
         }
     });
 }
 
 bool Form::storeTyped(int i, const QString& text, double& typed) {
-    const Settings& s = ctx().settings;
+    const Settings& s = currentSettings();
     // An input that takes words (a subtitle, a description) keeps what is typed as it
     // stands: no number is read from it and no note says it is none.
     ValueLabel* const freeText = i >= 0 && !inputField(i) ? Label(i) : nullptr;

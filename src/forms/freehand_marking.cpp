@@ -3,7 +3,9 @@
 #include <QtGui/QColor>
 #include <cmath>
 
-#include "core/program_context.h"
+#include "core/colour.h"
+#include "core/current_settings.h"
+#include "core/graphics_palette.h"
 #include "forms/picture_box.h"
 
 namespace molvane {
@@ -24,13 +26,12 @@ void FreehandUp(PictureBox& pic) { pic.freehandPen().down = false; }
 bool FreehandMove(PictureBox& pic, int button, double x, double y) {
     FreehandPen& pen = pic.freehandPen();
     if (button != 1 || !pen.down) return false;
-    const ProgramContext& c = ctx();
     pic.SetAutoRedraw(false);
-    const int width = c.settings.CfgOpt[opt::LineWidth];
+    const int width = currentSettings().CfgOpt[opt::LineWidth];
     pic.SetDrawWidth(width + 1);
-    const QColor user(c.UserDrawColor);
-    const Rgb colour = c.UserDrawColor.isEmpty() || !user.isValid()
-                           ? c.GraphPalette[1]
+    const QColor user(graphicsPalette().UserDrawColor);
+    const Rgb colour = graphicsPalette().UserDrawColor.isEmpty() || !user.isValid()
+                           ? graphicsPalette().GraphPalette[1]
                            : Rgb{std::uint8_t(user.red()), std::uint8_t(user.green()), std::uint8_t(user.blue())};
     pic.Line(pen.x, pen.y, x, y, colour);
     pic.SetDrawWidth(width);

@@ -5,7 +5,7 @@
 #include <QtWidgets/QFileDialog>
 
 #include "core/file_chooser.h"
-#include "core/program_context.h"
+#include "core/program_paths.h"
 
 namespace molvane {
 
@@ -32,19 +32,18 @@ QString WithFilterExtension(const QString& name, const QString& classicFilter) {
 }
 
 QString Dialog(const FileDialogRequest& request) {
-    const ProgramContext& c = ctx();
     FileRequest r;
     r.open = request.open;
     r.title = (request.open ? QStringLiteral("Open ") : QStringLiteral("Save ")) + request.title;
     r.filter = request.filter;
-    r.folder = c.ProgramFolder;
+    r.folder = programPaths().ProgramFolder;
     QString chosen;
-    if (c.fileChooser) chosen = c.fileChooser->choose(r);
+    if (currentFileChooser()) chosen = currentFileChooser()->choose(r);
     // A name typed without an extension is saved as the filter's kind of file, so the
     // Open window (which lists only that kind) finds it again.
     if (!r.open) chosen = WithFilterExtension(chosen, r.filter);
     // Cancel (an empty answer) leaves nothing to open or save.
-    if (!c.ProgramFolder.isEmpty()) QDir::setCurrent(c.ProgramFolder);
+    if (!programPaths().ProgramFolder.isEmpty()) QDir::setCurrent(programPaths().ProgramFolder);
     return chosen;
 }
 

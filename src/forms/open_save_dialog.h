@@ -16,7 +16,7 @@ struct FileDialogRequest {
     QString ext;       // the kind of file in capitals ("TDD"; "*" for any)
 };
 
-// One request of the shared Open/Save window: asks ctx().fileChooser ("Open " or
+// One request of the shared Open/Save window: asks currentFileChooser() ("Open " or
 // "Save " + title, starting in ProgramFolder) and returns the chosen path, empty after
 // Cancel (or without a chooser). A name to save under that has no extension gets the
 // filter's (WithFilterExtension); a name with another extension is returned

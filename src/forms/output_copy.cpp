@@ -5,8 +5,9 @@
 #include <QtGui/QGuiApplication>
 #include <QtWidgets/QLabel>
 
+#include "core/colour.h"
+#include "core/graphics_palette.h"
 #include "core/number_text.h"
-#include "core/program_context.h"
 #include "forms/label_style.h"
 
 namespace molvane {
@@ -18,7 +19,7 @@ void CopyOutputToClipboard(QLabel* output) {
         if (!output->text().isEmpty()) clip->setText(NumberText(Val(output->text())).trimmed());
     }
     SetLabelBold(output, true);
-    const Rgb red = ctx().QbColorTable[5];
+    const Rgb red = graphicsPalette().QbColorTable[5];
     output->setStyleSheet(QStringLiteral("color: %1").arg(QColor(red.r, red.g, red.b).name()));
 }
 

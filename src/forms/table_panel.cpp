@@ -6,7 +6,6 @@
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QVBoxLayout>
 
-#include "core/program_context.h"
 #include "core/prompter.h"
 #include "forms/autofill_question.h"
 #include "forms/label_style.h"
@@ -199,14 +198,13 @@ bool TableMenuCells::matchAutoFill(const std::vector<double>& TolBase, const Tol
 }
 
 void ShowInsufficientVariableData() {
-    ProgramContext& c = ctx();
-    if (!c.prompter) return;
+    if (!currentPrompter()) return;
     MessageRequest r;
-    r.title = c.ProgramTitle;
+    r.title = programTitle();
     r.text = InsufficientVariableDataText();
     r.icon = MsgIcon::Warning;
     r.buttons = MsgButtons::Ok;
-    c.prompter->message(r);
+    currentPrompter()->message(r);
 }
 
 bool ConfirmTableValues(bool mismatch, const Tolerances& t, bool requireInterval) {

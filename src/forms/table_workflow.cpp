@@ -8,8 +8,10 @@
 #include "core/auto_cycler.h"
 #include "core/case_file.h"
 #include "core/clock.h"
+#include "core/compute_flags.h"
+#include "core/current_settings.h"
 #include "core/number_text.h"
-#include "core/program_context.h"
+#include "core/program_paths.h"
 #include "core/table_output.h"
 #include "forms/form.h"
 #include "forms/table_panel.h"
@@ -47,7 +49,7 @@ Tolerances TableWorkflow::readTolerances(ToleranceReading reading) {
 }
 
 void TableWorkflow::autoFill() {
-    Settings& s = ctx().settings;
+    Settings& s = currentSettings();
     w_.TextS->hide();
     const Tolerances t = readTolerances(ToleranceReading::AutoFill);
     if (d_.autoFillKeepsPercentages && d_.store) {
@@ -90,7 +92,6 @@ void TableWorkflow::clearTable() {
 }
 
 void TableWorkflow::runIterationTables() {
-    ProgramContext& c = ctx();
     if (d_.panel) d_.panel->autoCyclerButton()->show();
     fdShown = false;
     const bool send = d_.sendToDoc && d_.sendToDoc->isChecked();
@@ -108,7 +109,7 @@ void TableWorkflow::runIterationTables() {
     w_.TextS->hide();
     d_.tablesFrame->show();
     autoCycleStep = 0;
-    firstPass = c.OutputFilesOn && d_.writesOutputFiles && d_.writesOutputFiles();
+    firstPass = computeFlags().OutputFilesOn && d_.writesOutputFiles && d_.writesOutputFiles();
     // One document page per table page; the page count bounds the loop.
     ImageHolder picture;
     for (int guard = 0; guard <= MaxTableRows / TableRowsPerPage + 1; ++guard) {
@@ -122,7 +123,6 @@ void TableWorkflow::runIterationTables() {
 }
 
 bool TableWorkflow::buildIterationPage() {
-    ProgramContext& c = ctx();
     const bool pass = firstPass;
     const IterationTablePage t = d_.buildPage(page, pass);
     if (!t.page.usable) {
@@ -138,7 +138,8 @@ bool TableWorkflow::buildIterationPage() {
     }
     if (pass) {
         if (d_.outputFiles)
-            WriteTableOutputFiles(d_.outputFiles(t.page, c.clock->now()), c.OutputFilesOn, c.ProgramFolder);
+            WriteTableOutputFiles(d_.outputFiles(t.page, currentClock()->now()), computeFlags().OutputFilesOn,
+                                  programPaths().ProgramFolder);
         firstPass = false;
         autoCycleStep = 1;
     }
@@ -163,7 +164,7 @@ void TableWorkflow::nextPage() {
 }
 
 void TableWorkflow::runFiniteDifference() {
-    Settings& s = ctx().settings;
+    Settings& s = currentSettings();
     if (d_.panel) d_.panel->autoCyclerButton()->show();
     fdShown = true;
     const Tolerances t = readTolerances(ToleranceReading::LeadingNumber);

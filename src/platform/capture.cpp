@@ -8,7 +8,7 @@
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QWidget>
 
-#include "core/program_context.h"
+#include "core/program_services.h"
 #include "platform/report_output.h"
 
 namespace molvane {
@@ -64,7 +64,7 @@ bool CaptureFormPicture(PictureHolder& holder) {
     if (picture.isNull()) return false;
     holder.setPicture(picture);
     if (QClipboard* clipboard = QGuiApplication::clipboard()) clipboard->setImage(picture);
-    ctx().yieldEvents();
+    programServices().yieldEvents();
     return true;
 }
 

@@ -4,9 +4,12 @@
 #include <QtCore/QFileInfo>
 #include <QtCore/QUrl>
 
+#include "core/current_settings.h"
 #include "core/file_lookup.h"
+#include "core/helper_programs.h"
 #include "core/launcher.h"
-#include "core/program_context.h"
+#include "core/program_paths.h"
+#include "core/program_services.h"
 #include "core/prompter.h"
 
 namespace molvane {
@@ -41,13 +44,12 @@ QString NoBrowserText(const QString& url, const QString& browser) {
 }
 
 void TellWhyNot(const QString& text, MsgIcon icon) {
-    ProgramContext& c = ctx();
-    if (!c.prompter) return;
+    if (!currentPrompter()) return;
     MessageRequest box;
-    box.title = c.ProgramTitle;
+    box.title = programTitle();
     box.text = text;
     box.icon = icon;
-    c.prompter->message(box);
+    currentPrompter()->message(box);
 }
 
 namespace {
@@ -69,11 +71,10 @@ private:
 // program would take is reported: the user chose the item and must learn why nothing
 // opens.
 bool openDocument(const QString& path) {
-    ProgramContext& c = ctx();
     const QString folder = QFileInfo(path).absolutePath();
     QDir::setCurrent(folder);
-    if (!c.launcher) return false;
-    const QString reader = c.PdfReaderPath.trimmed();
+    if (!currentLauncher()) return false;
+    const QString reader = helperPrograms().PdfReaderPath.trimmed();
     const bool opened = OpenFileWith(reader, path, folder);
     if (!opened) TellWhyNot(NoViewerText(QFileInfo(path).fileName(), reader));
     return opened;
@@ -82,7 +83,6 @@ bool openDocument(const QString& path) {
 // The Sisters and Clones document: installed as "sc.pdf" or "Sisters&Clones.pdf",
 // in the program folder or the help folder.
 bool openSistersAndClones(const QString& home) {
-    ProgramContext& c = ctx();
     const QStringList folders{home, QDir(home).filePath(QLatin1String(kHelpFolder))};
     for (const QString& folder : folders) {
         for (const QString& name : {QStringLiteral("sc.pdf"), QStringLiteral("Sisters&Clones.pdf")}) {
@@ -98,15 +98,14 @@ bool openSistersAndClones(const QString& home) {
     box.icon = MsgIcon::Information;
     box.buttons = MsgButtons::OkCancel;
     // Either answer leaves it there: nothing was opened.
-    if (c.prompter) c.prompter->message(box);
+    if (currentPrompter()) currentPrompter()->message(box);
     return false;
 }
 
 }  // namespace
 
 bool OpenHelpPdf(const QString& name) {
-    ProgramContext& c = ctx();
-    const QString home = c.ProgramFolder;
+    const QString home = programPaths().ProgramFolder;
     BackToProgramFolder restore(home);
     if (!QDir::setCurrent(home)) return false;
 
@@ -116,7 +115,7 @@ bool OpenHelpPdf(const QString& name) {
     const QString manual = QDir(home).filePath(QLatin1String(kHelpFolder));
     for (int look = 0; look < 2; ++look) {
         if (!QDir::setCurrent(manual)) break;  // no help folder: the document is not installed
-        c.yieldEvents();
+        programServices().yieldEvents();
         const QString path = FindFileNoCase(manual, name);
         if (FileLengthOf(path) > 0) return openDocument(path);
     }
@@ -125,27 +124,24 @@ bool OpenHelpPdf(const QString& name) {
 }
 
 bool OpenUrl(const QString& url) {
-    ProgramContext& c = ctx();
-    if (!c.launcher || url.isEmpty()) return false;
-    const QString browser = c.BrowserPath.trimmed();
-    const bool opened =
-        browser.isEmpty() ? c.launcher->openUrl(url) : c.launcher->startDetached(browser, {url}, QString());
+    if (!currentLauncher() || url.isEmpty()) return false;
+    const QString browser = helperPrograms().BrowserPath.trimmed();
+    const bool opened = browser.isEmpty() ? currentLauncher()->openUrl(url)
+                                          : currentLauncher()->startDetached(browser, {url}, QString());
     if (!opened) TellWhyNot(NoBrowserText(url, browser));
     return opened;
 }
 
 void OpenOnlineManual(const QString& anchor) {
-    ProgramContext& c = ctx();
-    const bool metric = c.settings.on(opt::SpeedMps) || c.settings.on(opt::SpeedKph);
-    OpenUrl(c.MakerSiteUrl + (metric ? QStringLiteral("mInside_Molvane.htm") : QStringLiteral("Inside_Molvane.htm")) +
-            anchor);
-    c.yieldEvents();
+    const bool metric = currentSettings().on(opt::SpeedMps) || currentSettings().on(opt::SpeedKph);
+    OpenUrl(helperPrograms().MakerSiteUrl +
+            (metric ? QStringLiteral("mInside_Molvane.htm") : QStringLiteral("Inside_Molvane.htm")) + anchor);
+    programServices().yieldEvents();
 }
 
 void OpenOnlineHelpPage(const QString& page) {
-    ProgramContext& c = ctx();
-    OpenUrl(c.MakerSiteUrl + QStringLiteral("F1Help/") + page);
-    c.yieldEvents();
+    OpenUrl(helperPrograms().MakerSiteUrl + QStringLiteral("F1Help/") + page);
+    programServices().yieldEvents();
 }
 
 QString MailtoUrl(const QString& address, const QString& subject, const QString& body) {
@@ -160,9 +156,8 @@ QString MailtoUrl(const QString& address, const QString& subject, const QString&
 }
 
 bool SendEmail(const QString& address, const QString& subject, const QString& body) {
-    ProgramContext& c = ctx();
-    if (!c.launcher) return false;
-    const bool opened = c.launcher->openUrl(MailtoUrl(address, subject, body));
+    if (!currentLauncher()) return false;
+    const bool opened = currentLauncher()->openUrl(MailtoUrl(address, subject, body));
     if (!opened)
         TellWhyNot(
             QStringLiteral("No mail program was found to write to %1.\n\n"
@@ -233,18 +228,16 @@ bool HelpKey(int keyCode, const QString& moduleHelpPdf, const QString& moduleAnc
 }
 
 bool OpenFileWith(const QString& program, const QString& path, const QString& workingFolder) {
-    ProgramContext& c = ctx();
-    if (!c.launcher) return false;
+    if (!currentLauncher()) return false;
     const QString file = QFileInfo(path).absoluteFilePath();
     const QString chosen = program.trimmed();
     // Fully encoded, so a folder or name with blanks, "#" or "%" stays one valid address.
-    return chosen.isEmpty() ? c.launcher->openUrl(QUrl::fromLocalFile(file).toString(QUrl::FullyEncoded))
-                            : c.launcher->startDetached(chosen, {file}, workingFolder);
+    return chosen.isEmpty() ? currentLauncher()->openUrl(QUrl::fromLocalFile(file).toString(QUrl::FullyEncoded))
+                            : currentLauncher()->startDetached(chosen, {file}, workingFolder);
 }
 
 bool OpenInWordProcessor(const QString& path) {
-    const ProgramContext& c = ctx();
-    return OpenFileWith(c.WordProcessorPath, path, c.ProgramFolder);
+    return OpenFileWith(helperPrograms().WordProcessorPath, path, programPaths().ProgramFolder);
 }
 
 }  // namespace molvane

@@ -14,8 +14,8 @@
 #include <limits>
 
 #include "core/number_text.h"
-#include "core/program_context.h"
 #include "core/prompter.h"
+#include "core/report_choices.h"
 
 namespace molvane {
 
@@ -24,8 +24,8 @@ namespace {
 const QString kCopiesTip = QStringLiteral("Number of Copies to Print - Zero (0) will Cancel printing");
 
 void Tell(const QString& text, MsgIcon icon) {
-    if (!ctx().prompter) return;
-    ctx().prompter->message({ctx().ProgramTitle, text, icon, MsgButtons::Ok, 0});
+    if (!currentPrompter()) return;
+    currentPrompter()->message({programTitle(), text, icon, MsgButtons::Ok, 0});
 }
 
 }  // namespace
@@ -33,7 +33,7 @@ void Tell(const QString& text, MsgIcon icon) {
 QStringList InstalledPrinterNames() { return QPrinterInfo::availablePrinterNames(); }
 
 QString PrinterInUse() {
-    if (!ctx().SessionPrinter.isEmpty()) return ctx().SessionPrinter;
+    if (!reportChoices().SessionPrinter.isEmpty()) return reportChoices().SessionPrinter;
     return QPrinterInfo::defaultPrinterName();
 }
 
@@ -47,7 +47,7 @@ std::optional<std::int16_t> CopiesFromText(const QString& text) {
 // ---- cSetDfltPrinter ---------------------------------------------------------------
 
 cSetDfltPrinter::cSetDfltPrinter(std::function<QStringList()> printers) : printers_(std::move(printers)) {
-    StartName = ctx().SessionPrinter;
+    StartName = reportChoices().SessionPrinter;
     CurrentName = StartName;
 }
 
@@ -56,7 +56,7 @@ bool cSetDfltPrinter::SetPrinterAsDefault(const QString& DeviceName) {
     if (DeviceName.isEmpty()) return false;
     const QStringList installed = printers_ ? printers_() : QStringList();
     if (!installed.contains(DeviceName)) return false;
-    ctx().SessionPrinter = DeviceName;
+    reportChoices().SessionPrinter = DeviceName;
     CurrentName = DeviceName;
     return true;
 }
@@ -158,7 +158,7 @@ void frmPrinter::accept_choice() {
         if (!setter_) setter_ = std::make_unique<cSetDfltPrinter>(printers_);
         if (setter_->SetPrinterAsDefault(ChosenPrinter)) {
             copies_ = *copies;
-            ctx().PrintOrientation = Option1[0]->isChecked() ? 1 : 2;
+            reportChoices().PrintOrientation = Option1[0]->isChecked() ? 1 : 2;
             QDialog::done(QDialog::Accepted);
             return;
         }

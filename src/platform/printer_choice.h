@@ -1,6 +1,6 @@
 #pragma once
 // The printer choice: which printer the program's reports go to, how many copies and
-// which orientation. The program keeps its own session printer (ctx().SessionPrinter)
+// which orientation. The program keeps its own session printer (reportChoices().SessionPrinter)
 // and never changes the system's default printer, so nothing needs restoring at exit
 // and a crash leaves other programs' printing as it was.
 
@@ -91,7 +91,7 @@ private:
 };
 
 // Shows the printer choice and returns the copies to print (0: print nothing); the
-// printer and orientation chosen go to ctx().SessionPrinter and ctx().PrintOrientation.
+// printer and orientation chosen go to reportChoices().SessionPrinter and reportChoices().PrintOrientation.
 class PrinterChoice {
 public:
     virtual ~PrinterChoice() = default;

@@ -8,7 +8,7 @@
 #include <QtCore/QSysInfo>
 
 #include "core/clock.h"
-#include "core/program_context.h"
+#include "core/program_services.h"
 
 namespace molvane {
 
@@ -59,7 +59,7 @@ std::int32_t ShellAndWait(const ProcessStart& start) {
     // ends the wait. The loop runs as long as the process does: that is the contract.
     while (!process.waitForFinished(100)) {
         if (process.state() == QProcess::NotRunning) break;
-        ctx().yieldEvents();
+        programServices().yieldEvents();
     }
     if (process.exitStatus() == QProcess::CrashExit) return kExitCrashed;
     return process.exitCode();
@@ -225,7 +225,7 @@ bool ScriptedProcessStarter::endedByOwner(std::size_t index) const {
 }
 
 double HighResSeconds() {
-    if (const auto& clock = ctx().clock) return clock->monotonicSeconds();
+    if (const auto& clock = currentClock()) return clock->monotonicSeconds();
     static QElapsedTimer fallback;
     if (!fallback.isValid()) fallback.start();
     return double(fallback.nsecsElapsed()) / 1e9;

@@ -9,7 +9,7 @@
 #include <QtWidgets/QScrollArea>
 #include <QtWidgets/QVBoxLayout>
 
-#include "core/program_context.h"
+#include "core/run_constants.h"
 
 namespace molvane {
 
@@ -92,8 +92,9 @@ frmReports::frmReports(QWidget* parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral("Printing Reports & Graphics"));
     setModal(false);
     for (int i = 0; i < kLabels; ++i) {
-        const QString text = i == 0 ? QStringLiteral("Printing Reports (Text & Graphics) using ") + ctx().ProgramTitle
-                                    : QString::fromUtf8(kReportTexts[i]);
+        const QString text =
+            i == 0 ? QStringLiteral("Printing Reports (Text & Graphics) using ") + runConstants().ProgramTitle
+                   : QString::fromUtf8(kReportTexts[i]);
         Label1[i] = new QLabel(text, this);
         Label1[i]->setWordWrap(true);
         Label1[i]->setTextFormat(Qt::PlainText);

@@ -17,8 +17,10 @@
 
 #include "core/file_io.h"
 #include "core/launcher.h"
-#include "core/program_context.h"
+#include "core/program_paths.h"
+#include "core/program_services.h"
 #include "core/prompter.h"
+#include "core/report_choices.h"
 #include "platform/help.h"
 #include "platform/printer_choice.h"
 
@@ -31,8 +33,8 @@ namespace {
 constexpr double kDocumentPictureWidth = 640;
 
 void Tell(const QString& text) {
-    if (!ctx().prompter) return;
-    ctx().prompter->message({ctx().ProgramTitle, text, MsgIcon::Warning, MsgButtons::Ok, 0});
+    if (!currentPrompter()) return;
+    currentPrompter()->message({programTitle(), text, MsgIcon::Warning, MsgButtons::Ok, 0});
 }
 
 // "The PDF document <path> could not be written (<the system's reason>)".
@@ -93,7 +95,7 @@ ReportSession::~ReportSession() {
 bool ReportSession::pdfOpen() const { return pdfPainter_ && pdfPainter_->isActive(); }
 
 ReportSession& reportSession() {
-    auto& session = ctx().reportSession;
+    auto& session = reportChoices().reportSession;
     if (!session) session = std::make_shared<ReportSession>();
     return *session;
 }
@@ -101,20 +103,20 @@ ReportSession& reportSession() {
 // ---- The report road ---------------------------------------------------------------------
 
 bool BeginReportOutput() {
-    ProgramContext& c = ctx();
     ReportSession& session = reportSession();
     session.toPrinter = false;
     session.printCopies = 0;
-    c.yieldEvents();
+    programServices().yieldEvents();
 
     // The document links are the program's own files and cannot have been closed
     // behind its back; the PDF document opens at its first page.
-    if (IsDocumentLink(c.DocLink) || c.DocLink == QLatin1String("PDF")) return true;
+    if (IsDocumentLink(reportChoices().DocLink) || reportChoices().DocLink == QLatin1String("PDF")) return true;
 
-    c.yieldEvents();
-    const int answer = c.prompter
-                           ? c.prompter->message({c.ProgramTitle, kNoLinkText, MsgIcon::None, MsgButtons::OkCancel, 0})
-                           : answer::Cancel;
+    programServices().yieldEvents();
+    const int answer =
+        currentPrompter()
+            ? currentPrompter()->message({programTitle(), kNoLinkText, MsgIcon::None, MsgButtons::OkCancel, 0})
+            : answer::Cancel;
     if (answer != answer::Ok) return false;
     session.toPrinter = true;
     const int copies = ChoosePrintCopies();
@@ -130,30 +132,30 @@ int ChoosePrintCopies() {
 }
 
 bool SendPictureToDocument(PictureHolder& holder) {
-    ctx().yieldEvents();
+    programServices().yieldEvents();
     if (reportSession().toPrinter) return PrintPicture(holder, reportSession().printCopies);
     if (!CaptureFormPicture(holder)) {
         Tell(QStringLiteral("The picture of the window could not be taken. The report has been stopped."));
         return false;
     }
-    const QString link = ctx().DocLink;
+    const QString link = reportChoices().DocLink;
     if (IsDocumentLink(link)) {
         if (!AppendToReportDocument(holder.picture())) return false;  // told there
     } else if (link == QLatin1String("PDF")) {
         if (!AddPictureToPdfDocument(holder.picture())) return false;  // told there
         holder.setPicture({});
         ClearClipboard();
-        ctx().yieldEvents();
+        programServices().yieldEvents();
     }
-    ctx().yieldEvents();
+    programServices().yieldEvents();
     holder.setPicture({});
     ClearClipboard();
-    ctx().yieldEvents();
+    programServices().yieldEvents();
     return true;
 }
 
 bool SendTextToDocument(const QString& text) {
-    if (!IsDocumentLink(ctx().DocLink)) return true;
+    if (!IsDocumentLink(reportChoices().DocLink)) return true;
     return AppendToReportDocument({}, text);
 }
 
@@ -174,7 +176,7 @@ bool PrintPicture(PictureHolder& holder, int copies) {
         for (int copy = 1; copy <= copies; ++copy) {
             if (copy > 1) printer->newPage();
             PrintPictureFit(painter, holder.picture());
-            ctx().yieldEvents();
+            programServices().yieldEvents();
         }
         if (!painter.end() || printer->printerState() == QPrinter::Error) {
             Tell(QStringLiteral("The printer ") + printer->printerName() +
@@ -184,7 +186,7 @@ bool PrintPicture(PictureHolder& holder, int copies) {
     }
     holder.setPicture({});
     ClearClipboard();
-    ctx().yieldEvents();
+    programServices().yieldEvents();
     return true;
 }
 
@@ -209,8 +211,8 @@ bool PrintPictureFit(QPainter& painter, const QImage& picture, int /*orientation
 
 std::unique_ptr<QPrinter> MakeSessionPrinter() {
     auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    if (!ctx().SessionPrinter.isEmpty()) printer->setPrinterName(ctx().SessionPrinter);
-    printer->setDocName(ctx().ProgramTitle + QStringLiteral(" Report"));
+    if (!reportChoices().SessionPrinter.isEmpty()) printer->setPrinterName(reportChoices().SessionPrinter);
+    printer->setDocName(programTitle() + QStringLiteral(" Report"));
     return printer;
 }
 
@@ -233,7 +235,7 @@ bool AddPictureToPdfDocument(const QImage& picture) {
         auto buffer = std::make_unique<QBuffer>();
         buffer->open(QIODevice::WriteOnly);
         auto writer = std::make_unique<QPdfWriter>(buffer.get());
-        writer->setCreator(ctx().ProgramTitle);
+        writer->setCreator(programTitle());
         auto painter = std::make_unique<QPainter>();
         if (!painter->begin(writer.get())) return fail({});
         session.pdfBuffer_ = std::move(buffer);
@@ -305,9 +307,8 @@ bool AppendToReportDocument(const QImage& picture, const QString& text) {
 }
 
 bool OpenReportDocument() {
-    ProgramContext& c = ctx();
     const QString path = reportSession().documentPath;
-    if (path.isEmpty() || !QFileInfo::exists(path) || !c.launcher) return false;
+    if (path.isEmpty() || !QFileInfo::exists(path) || !currentLauncher()) return false;
     const bool started = OpenInWordProcessor(path);
     if (!started)
         Tell(QStringLiteral("The report document ") + QDir::toNativeSeparators(path) +
@@ -323,7 +324,7 @@ bool EndReportDocument() {
 }
 
 QString FreeReportFileName(const QString& name) {
-    const QDir folder(ctx().ProgramFolder.isEmpty() ? QDir::currentPath() : ctx().ProgramFolder);
+    const QDir folder(programPaths().ProgramFolder.isEmpty() ? QDir::currentPath() : programPaths().ProgramFolder);
     QString path = folder.filePath(name);
     if (!QFileInfo::exists(path)) return path;
     const QFileInfo info(name);

@@ -2,7 +2,7 @@
 // "Send to Doc": a report is a run of pictures of the program's window. A module calls
 // BeginReportOutput once, stops when it answers false, and otherwise calls
 // SendPictureToDocument for every page it lays out, stopping where a page is not delivered. Where the pages go depends
-// on ctx().DocLink:
+// on reportChoices().DocLink:
 //   "Word", "WordPad"  appended to the report document (OpenDocument text) in the
 //                      program folder, opened in the word processor when the link ends;
 //   "PDF"              one page each of one open PDF document, ended by EndPdfDocument;
@@ -107,7 +107,7 @@ std::optional<QSizeF> FitPictureSize(QSizeF picture, QSizeF area);
 // nothing was drawn.
 bool PrintPictureFit(QPainter& painter, const QImage& picture, int orientation = 0);
 
-// A printer for the program's session printer (ctx().SessionPrinter).
+// A printer for the program's session printer (reportChoices().SessionPrinter).
 std::unique_ptr<QPrinter> MakeSessionPrinter();
 
 // Adds a page with the picture to the PDF link's document, opening the document

@@ -6,7 +6,8 @@
 #include <QtWidgets/QMdiSubWindow>
 #include <QtWidgets/QWidget>
 
-#include "core/program_context.h"
+#include "core/program_services.h"
+#include "core/session_flags.h"
 
 namespace molvane {
 namespace {
@@ -16,8 +17,8 @@ QPointer<QMdiArea> g_area;
 // Raises SuppressEvents for the life of the guard and lowers it again.
 class SuppressGuard {
 public:
-    SuppressGuard() { ctx().SuppressEvents = true; }
-    ~SuppressGuard() { ctx().SuppressEvents = false; }
+    SuppressGuard() { sessionFlags().SuppressEvents = true; }
+    ~SuppressGuard() { sessionFlags().SuppressEvents = false; }
     SuppressGuard(const SuppressGuard&) = delete;
     SuppressGuard& operator=(const SuppressGuard&) = delete;
 };
@@ -64,7 +65,7 @@ void SetChildWindowState(int state) {
             w->close();
         else
             ApplyState(w, state);
-        ctx().yieldEvents();
+        programServices().yieldEvents();
     }
 }
 
@@ -83,7 +84,7 @@ void MinimiseOtherWindows() {
     for (const QPointer<QWidget>& w : windows) {
         if (!w || w->isMaximized()) continue;
         ApplyState(w, child_state::Minimized);
-        ctx().yieldEvents();
+        programServices().yieldEvents();
     }
 }
 

@@ -7,7 +7,9 @@
 #include <cmath>
 #include <optional>
 
+#include "core/colour.h"
 #include "core/file_chooser.h"
+#include "core/mailbox.h"
 #include "core/program_context.h"
 #include "shell/outside_programs.h"
 #include "shell/settings_file.h"

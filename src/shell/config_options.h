@@ -131,7 +131,7 @@ SaveResult ConfigAccept(const ConfigOptions& o, ProgramContext& c);
 // box must hold afterwards.
 QString ConfigPathEdited(int row, const QString& text, ProgramContext& c);
 
-// Browse on a path row: asks ctx().fileChooser (through `c`) for a program, or for a
+// Browse on a path row: asks currentFileChooser() (through `c`) for a program, or for a
 // folder on row 5. A choice replaces the setting; Cancel keeps it on every row. A folder
 // picked on row 5 posts -99999.9. Returns true when the setting changed.
 bool ConfigBrowse(int row, ProgramContext& c);

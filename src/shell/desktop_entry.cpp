@@ -6,7 +6,7 @@
 #include <QtCore/QStandardPaths>
 
 #include "core/file_io.h"
-#include "core/program_context.h"
+#include "core/program_paths.h"
 
 namespace molvane {
 
@@ -89,7 +89,7 @@ SaveResult WriteDesktopEntry(const QString& folder) {
     };
     if (target.isEmpty() || !QDir().mkpath(target)) return refuse(QStringLiteral("the folder cannot be created"));
     if (executable.isEmpty()) return refuse(QStringLiteral("the program's own file is not known"));
-    const QString text = DesktopEntryText(executable, ctx().ProgramFolder);
+    const QString text = DesktopEntryText(executable, programPaths().ProgramFolder);
     // Desktops start only entries marked executable ("trusted").
     SaveOptions options;
     options.executable = true;

@@ -28,7 +28,7 @@ QString DesktopEntryText(const QString& executable, const QString& workingFolder
 QString DesktopEntryFolder();
 
 // Writes "Molvane.desktop" (replacing one of that name) into `folder` (the default:
-// DesktopEntryFolder()) for the running executable, with ctx().ProgramFolder as its
+// DesktopEntryFolder()) for the running executable, with programPaths().ProgramFolder as its
 // working folder, and marks it executable as desktops require. Shows nothing; not ok,
 // with the reason, when it could not be written (an entry already there stays).
 SaveResult WriteDesktopEntry(const QString& folder = QString());

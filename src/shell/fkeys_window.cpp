@@ -6,9 +6,11 @@
 #include <QtWidgets/QMdiArea>
 #include <QtWidgets/QMdiSubWindow>
 
+#include "core/colour.h"
+#include "core/current_settings.h"
+#include "core/graphics_palette.h"
 #include "core/handler_failure.h"
 #include "core/module_registry.h"
-#include "core/program_context.h"
 #include "platform/help.h"
 #include "shell/help_menus.h"
 #include "shell/module_opening.h"
@@ -31,9 +33,8 @@ void frmF1::Form_Activate() {
 }
 
 void frmF1::Form_Resize() {
-    ProgramContext& c = ctx();
-    c.settings.CfgOpt[0] = c.settings.DecimalPlaces;
-    const Rgb back = c.GraphPalette[1];
+    currentSettings().CfgOpt[0] = currentSettings().DecimalPlaces;
+    const Rgb back = graphicsPalette().GraphPalette[1];
     QPalette p = palette();
     p.setColor(QPalette::Window, QColor(back.r, back.g, back.b));
     setPalette(p);
@@ -73,9 +74,8 @@ bool frmF1::eventFilter(QObject* watched, QEvent* e) {
 }
 
 frmF1* ShowFKeysWindow(QMdiArea* area) {
-    ProgramContext& c = ctx();
-    if (!c.modules) return nullptr;
-    auto* w = qobject_cast<frmF1*>(c.modules->openDefault(u"FKeys"));
+    if (!currentModules()) return nullptr;
+    auto* w = qobject_cast<frmF1*>(currentModules()->openDefault(u"FKeys"));
     if (!w) return nullptr;
     QMdiSubWindow* sub = PlaceInArea(w, area);
     if (sub) {

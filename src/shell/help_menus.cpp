@@ -4,8 +4,8 @@
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QMenuBar>
 
+#include "core/helper_programs.h"
 #include "core/module_registry.h"
-#include "core/program_context.h"
 #include "core/prompter.h"
 #include "platform/help.h"
 #include "platform/report_forms.h"
@@ -17,12 +17,12 @@
 namespace molvane {
 
 QString MakerPage(const QString& page) {
-    QString base = ctx().MakerSiteUrl;
+    QString base = helperPrograms().MakerSiteUrl;
     if (!base.endsWith(QLatin1Char('/'))) base += QLatin1Char('/');
     return base + page;
 }
 
-QString MakerHost() { return QUrl(ctx().MakerSiteUrl).host(); }
+QString MakerHost() { return QUrl(helperPrograms().MakerSiteUrl).host(); }
 
 QString MakerDomain() {
     QString host = MakerHost();
@@ -144,15 +144,14 @@ void mnuEmail_Click() {
 }
 
 void UpgradeDownload(const std::function<void()>& endProgram) {
-    ProgramContext& c = ctx();
-    if (c.prompter) {
+    if (currentPrompter()) {
         MessageRequest box;
-        box.title = c.ProgramTitle + QStringLiteral(" Upgrade");
+        box.title = programTitle() + QStringLiteral(" Upgrade");
         box.text = QStringLiteral(
             "The upgrade's download page opens in your browser. Install the upgrade once "
             "this program has ended.");
         box.icon = MsgIcon::Information;
-        c.prompter->message(box);
+        currentPrompter()->message(box);
     }
     OpenWebPage(MakerPage(QStringLiteral("download.html")));
     if (endProgram) endProgram();

@@ -8,7 +8,6 @@
 
 #include "core/file_lookup.h"
 #include "core/launcher.h"
-#include "core/program_context.h"
 #include "shell/help_menus.h"
 #include "shell/outside_programs.h"
 
@@ -162,10 +161,9 @@ void frmILink::Form_Resize() {
 void frmILink::Command1_Click(int index) {
     if (index == kMapButton) {
         QPushButton* b = Command1(kMapButton);
-        ProgramContext& c = ctx();
         if (b && b->text() == QLatin1String("Google Earth") && !mapProgram_.isEmpty()) {
             // Removed since the load: the window stays as it was.
-            if (c.launcher) c.launcher->startDetached(mapProgram_, {}, QString());
+            if (currentLauncher()) currentLauncher()->startDetached(mapProgram_, {}, QString());
         } else {
             OpenWebPage(QString::fromLatin1(kMapDownloadUrl));
         }

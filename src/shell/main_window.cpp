@@ -16,7 +16,9 @@
 #include <algorithm>
 
 #include "core/clock.h"
+#include "core/colour.h"
 #include "core/launcher.h"
+#include "core/mailbox.h"
 #include "core/program_context.h"
 #include "core/prompter.h"
 #include "forms/form.h"

@@ -2,7 +2,7 @@
 // frmMain: the program's one main window. A multiple-document area for the module
 // windows, the toolbar, a status bar with clock, date and two stopwatches, the main
 // timer that serves the window's command mailbox (posted to through
-// ctx().postMainCommand), the two start-up passes, the View toggles, the orderly exit,
+// programServices().postMainCommand), the two start-up passes, the View toggles, the orderly exit,
 // and the information and capture panels.
 //
 // The menus, the Configuration window, the online version check, the open-file
@@ -127,7 +127,7 @@ public:
     StatusPanel* panel(int index) const;  // 1 to 4
     StatusClockState clockState;
     // The code waiting in the command mailbox (mailbox::None: empty). Windows post it
-    // through ctx().postMainCommand, which this window installs; the next tick serves it.
+    // through programServices().postMainCommand, which this window installs; the next tick serves it.
     double pendingCommand() const { return mainCommand_; }
 
     // ---- View toggles ---------------------------------------------------------------------

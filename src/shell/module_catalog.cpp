@@ -6,7 +6,6 @@
 #include <memory>
 
 #include "core/module_registry.h"
-#include "core/program_context.h"
 
 namespace molvane {
 
@@ -245,7 +244,7 @@ private:
 const Catalog& Current() {
     static std::unique_ptr<Catalog> built;
     static quint64 builtFor = 0;
-    const ModuleRegistry* registry = ctx().modules.get();
+    const ModuleRegistry* registry = currentModules().get();
     const quint64 revision = registry ? registry->revision() : 0;
     if (!built || revision != builtFor) {
         built = std::make_unique<Catalog>(registry);
@@ -299,7 +298,7 @@ QString MenuCaption(const CatalogItem& item, const QString& smacEngineName) {
 }
 
 const ModuleInfo* RegisteredModuleFor(const CatalogItem& item) {
-    const ModuleRegistry* registry = ctx().modules.get();
+    const ModuleRegistry* registry = currentModules().get();
     if (!registry || item.formName.isEmpty()) return nullptr;
     return registry->byFormName(item.formName);
 }

@@ -7,7 +7,7 @@
 // `openFilters`); the catalogue keeps only the menus' skeleton: the submenus in order,
 // the place of each module in them, the items that open another item, and the order
 // of the open dialog's filter entries. The
-// lists below join the two with the registry in force (ctx().modules): a module
+// lists below join the two with the registry in force (currentModules()): a module
 // registered with a menu entry the skeleton has no place for comes last in its menu,
 // and its extensions after the others, so a new module needs no edit here.
 // Plain data; the menus, the numbered opening and the router are built on it.
@@ -68,7 +68,7 @@ QString MenuCaption(const CatalogItem& item, const QString& smacEngineName);
 
 // The registered module that shows an item's window: the entry whose form name
 // equals the item's window class (letter case aside). Null when the module has not
-// registered itself. Reads ctx().modules.
+// registered itself. Reads currentModules().
 const ModuleInfo* RegisteredModuleFor(const CatalogItem& item);
 
 // ---- Case-file extensions --------------------------------------------------------------

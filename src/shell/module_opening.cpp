@@ -6,7 +6,9 @@
 
 #include "core/handler_failure.h"
 #include "core/module_registry.h"
-#include "core/program_context.h"
+#include "core/program_services.h"
+#include "core/run_constants.h"
+#include "core/session_flags.h"
 #include "shell/module_catalog.h"
 
 namespace molvane {
@@ -37,20 +39,19 @@ QMdiSubWindow* subWindowOf(QWidget* w) {
 
 void MinimiseSubWindows(QMdiArea* area) {
     if (!area) return;
-    ProgramContext& c = ctx();
     std::vector<QPointer<QMdiSubWindow>> subs;
     for (QMdiSubWindow* s : area->subWindowList()) subs.emplace_back(s);
-    const bool before = c.SuppressEvents;
-    c.SuppressEvents = true;
+    const bool before = sessionFlags().SuppressEvents;
+    sessionFlags().SuppressEvents = true;
     for (const QPointer<QMdiSubWindow>& s : subs) {
         // A closed window (during an earlier yield) is gone; a hidden one stays hidden,
         // since a sub-window cannot take a window state without showing, and whoever
         // shows it again gives it its state then.
         if (!s || s->isHidden()) continue;
         s->showMinimized();
-        c.yieldEvents();
+        programServices().yieldEvents();
     }
-    c.SuppressEvents = before;
+    sessionFlags().SuppressEvents = before;
 }
 
 QString ModuleCaptionSuffix(ModuleOpening& op, const QString& caseFile) {
@@ -67,7 +68,7 @@ QString ModuleCaptionSuffix(ModuleOpening& op, const QString& caseFile) {
 }
 
 QString NumberedCaption(const CatalogItem& item, int n) {
-    return item.captionHead + QString::number(n) + CaptionTail(item, ctx().SmacEngineName);
+    return item.captionHead + QString::number(n) + CaptionTail(item, runConstants().SmacEngineName);
 }
 
 QMdiSubWindow* PlaceInArea(QWidget* window, QMdiArea* area) {
@@ -101,8 +102,7 @@ QObject* OpenModuleWindow(const QString& itemName, ModuleOpening& op, const Case
     const CatalogItem item = *found;
     const ModuleInfo info = *module;
 
-    ProgramContext& c = ctx();
-    c.yieldEvents();
+    programServices().yieldEvents();
 
     // The number belongs to this opening even when another opening of the module
     // runs during one of the yields below.
@@ -143,11 +143,11 @@ QObject* ShowSharedWindow(const QString& itemName, ModuleOpening& op) {
     }
     if (!item || item->kind != ItemKind::Shared) return nullptr;
     const ModuleInfo* module = RegisteredModuleFor(*item);
-    if (!module || !ctx().modules) return nullptr;
+    if (!module || !currentModules()) return nullptr;
     const QString tag = module->tag;
     QObject* window = nullptr;
     try {
-        window = ctx().modules->openDefault(tag);
+        window = currentModules()->openDefault(tag);
     } catch (...) {
         ReportHandlerFailure();
         window = nullptr;

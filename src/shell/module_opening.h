@@ -4,7 +4,7 @@
 // the caption set right after the load, with the case path when the window came from
 // the menu Files) and the single shared windows of the small tools.
 //
-// Windows are only ever made through the module registry (ctx().modules): an item
+// Windows are only ever made through the module registry (currentModules()): an item
 // whose module has not registered itself opens nothing.
 
 #include <QtCore/QObject>

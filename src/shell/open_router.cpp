@@ -7,8 +7,11 @@
 
 #include "core/file_chooser.h"
 #include "core/file_lookup.h"
+#include "core/handover_flags.h"
+#include "core/helper_programs.h"
 #include "core/launcher.h"
-#include "core/program_context.h"
+#include "core/program_paths.h"
+#include "core/program_services.h"
 #include "core/prompter.h"
 #include "platform/help.h"
 #include "shell/module_catalog.h"
@@ -17,13 +20,12 @@
 namespace molvane {
 
 void ShowUnableToFindFile() {
-    ProgramContext& c = ctx();
-    if (!c.prompter) return;
+    if (!currentPrompter()) return;
     MessageRequest box;
-    box.title = c.ProgramTitle;
+    box.title = programTitle();
     box.text = QString::fromLatin1(UnableToFindFileMessage);
     box.icon = MsgIcon::Error;
-    c.prompter->message(box);
+    currentPrompter()->message(box);
 }
 
 namespace {
@@ -32,11 +34,11 @@ namespace {
 // left early.
 class AutoLoadOff {
 public:
-    AutoLoadOff() : saved_(ctx().AutoLoadOn) {
-        ctx().SavedAutoLoad = saved_;
-        ctx().AutoLoadOn = false;
+    AutoLoadOff() : saved_(handoverFlags().AutoLoadOn) {
+        handoverFlags().SavedAutoLoad = saved_;
+        handoverFlags().AutoLoadOn = false;
     }
-    ~AutoLoadOff() { ctx().AutoLoadOn = saved_; }
+    ~AutoLoadOff() { handoverFlags().AutoLoadOn = saved_; }
     AutoLoadOff(const AutoLoadOff&) = delete;
     AutoLoadOff& operator=(const AutoLoadOff&) = delete;
 
@@ -45,14 +47,13 @@ private:
 };
 
 QString chooseFile(const QString& title, const QString& filter, const QString& folder) {
-    ProgramContext& c = ctx();
-    if (!c.fileChooser) return {};
+    if (!currentFileChooser()) return {};
     FileRequest r;
     r.open = true;
     r.title = title;
     r.filter = filter;
     r.folder = folder;
-    return c.fileChooser->choose(r);
+    return currentFileChooser()->choose(r);
 }
 
 // The most files one "Open Multiple Files" run routes before it stops asking.
@@ -77,7 +78,7 @@ bool RouteCaseFile(const QString& path, ModuleOpening& op) {
 void OpenCaseFiles(ModuleOpening& op) {
     const QString title =
         op.OpenMultipleFiles ? QStringLiteral("Open Multiple Files") : QStringLiteral("Open Single File");
-    const QString filter = CaseFileFilter(ctx().ProgramTitle);
+    const QString filter = CaseFileFilter(programTitle());
     for (int round = 0; round < kMaxMultipleFiles; ++round) {
         const QString path = chooseFile(title, filter, QDir::currentPath());
         if (path.isEmpty()) {
@@ -106,7 +107,7 @@ void mnuLoadMultiple_Click(ModuleOpening& op) {
 // ---- Viewers ------------------------------------------------------------------------------
 
 std::vector<OutputViewer> OutputViewers() {
-    const QString title = ctx().ProgramTitle;
+    const QString title = programTitle();
     return {
         {"AnimaeX", "Animation (Movie) Files", "Animation Video Files", title + QStringLiteral(" Animation files"),
          "*.mpg;*.mpeg;*.avi;*.wmv", true, false},
@@ -122,11 +123,10 @@ std::vector<OutputViewer> OutputViewers() {
 }
 
 void RunOutputViewer(const OutputViewer& viewer) {
-    ProgramContext& c = ctx();
-    const QString home = c.ProgramFolder;
+    const QString home = programPaths().ProgramFolder;
     if (viewer.enterProgramFolder) {
         QDir::setCurrent(home);
-        c.yieldEvents();
+        programServices().yieldEvents();
     }
     const QString path = chooseFile(QString::fromUtf8(viewer.title),
                                     viewer.filterLabel + QLatin1Char('|') + QString::fromUtf8(viewer.pattern), home);
@@ -136,11 +136,12 @@ void RunOutputViewer(const OutputViewer& viewer) {
         } else {
             // The file goes as one argument, by its full path, so a name with blanks
             // stays one word and no folder the dialog left behind is relied on.
-            const QString program = (viewer.mediaPlayer ? c.MediaPlayerPath : c.WordProcessorPath).trimmed();
+            const QString program =
+                (viewer.mediaPlayer ? helperPrograms().MediaPlayerPath : helperPrograms().WordProcessorPath).trimmed();
             const bool none = program.isEmpty() || program.compare(QLatin1String("None"), Qt::CaseInsensitive) == 0;
-            if (!none && c.launcher) {
+            if (!none && currentLauncher()) {
                 const QFileInfo file(path);
-                c.launcher->startDetached(program, {file.absoluteFilePath()}, file.absolutePath());
+                currentLauncher()->startDetached(program, {file.absoluteFilePath()}, file.absolutePath());
             }
         }
     }
@@ -162,15 +163,14 @@ void mnuCVTF_Click() { runViewer("mnuCVTF"); }
 void tOutput_Click() { runViewer("tOutput"); }
 
 void mnuAllFiles_Click() {
-    ProgramContext& c = ctx();
-    const QString home = c.ProgramFolder;
+    const QString home = programPaths().ProgramFolder;
     QDir::setCurrent(home);
     const QString manual = FindFileNoCase(home, QLatin1String(kHelpFolder));
     QDir::setCurrent(manual);
-    c.yieldEvents();
+    programServices().yieldEvents();
     const QString path =
         chooseFile(QStringLiteral("[All][F1] Key (Help).PDF Files"),
-                   QStringLiteral("All ") + c.ProgramTitle + QStringLiteral(" .pdf files|*.pdf"), manual);
+                   QStringLiteral("All ") + programTitle() + QStringLiteral(" .pdf files|*.pdf"), manual);
     if (path.isEmpty()) {
         QDir::setCurrent(home);
         return;

@@ -6,9 +6,11 @@
 #include <QtWidgets/QMenu>
 
 #include "core/file_lookup.h"
+#include "core/helper_programs.h"
 #include "core/launcher.h"
-#include "core/program_context.h"
+#include "core/program_paths.h"
 #include "core/prompter.h"
+#include "core/vehicle_programs.h"
 #include "platform/help.h"
 #include "shell/help_menus.h"
 #include "shell/module_menu.h"
@@ -22,9 +24,8 @@ bool present(const QString& folder, const QString& name) {
 }
 
 bool start(const QString& program, const QString& folder) {
-    ProgramContext& c = ctx();
-    if (program.trimmed().isEmpty() || !c.launcher) return false;
-    return c.launcher->startDetached(program, {}, folder);
+    if (program.trimmed().isEmpty() || !currentLauncher()) return false;
+    return currentLauncher()->startDetached(program, {}, folder);
 }
 
 void setVisible(QObject* root, const char* name, bool visible) {
@@ -52,7 +53,7 @@ VehicleProgramsFound ScanVehiclePrograms(const QString& folder) {
 }
 
 void SetupOutsideProgramTools(OutsidePrograms& programs, QObject* menuRoot) {
-    const VehicleProgramsFound f = ScanVehiclePrograms(ctx().VehicleProgramsFolder);
+    const VehicleProgramsFound f = ScanVehiclePrograms(vehiclePrograms().VehicleProgramsFolder);
     programs.found = f;
     if (f.zezoVadur) programs.ZezoVadurInstalled = true;
     if (!f.stifCalcSubfolder.isEmpty()) programs.StifCalcSubfolder = f.stifCalcSubfolder;
@@ -68,7 +69,7 @@ void SetupOutsideProgramTools(OutsidePrograms& programs, QObject* menuRoot) {
 }
 
 bool RunOutsideProgram(OutsidePrograms& programs, const QString& name) {
-    const QString folder = ctx().VehicleProgramsFolder;
+    const QString folder = vehiclePrograms().VehicleProgramsFolder;
     programs.ZezoVadurProgram = name;
     if (folder.trimmed().isEmpty()) return false;
     QString dir = folder;
@@ -82,7 +83,7 @@ bool RunOutsideProgram(OutsidePrograms& programs, const QString& name) {
 }
 
 bool mnuVspecs4n6AS_Click(OutsidePrograms& programs) {
-    const QString folder = ctx().VehicleProgramsFolder;
+    const QString folder = vehiclePrograms().VehicleProgramsFolder;
     QString name = QStringLiteral("autostat");
     if (present(folder, QStringLiteral("zezovadur.exe"))) {
         name = QStringLiteral("zezovadur");
@@ -146,13 +147,12 @@ namespace {
 // A Tools program: started, or the user is told which program is missing or would not
 // start.
 bool startTool(ToolProgram tool, const QString& program) {
-    ProgramContext& c = ctx();
-    if (!c.launcher) return false;
+    if (!currentLauncher()) return false;
     if (program.trimmed().isEmpty()) {
         TellWhyNot(ToolMissingText(tool), MsgIcon::Information);
         return false;
     }
-    if (start(program, c.ProgramFolder)) return true;
+    if (start(program, programPaths().ProgramFolder)) return true;
     TellWhyNot(ToolFailedText(tool, program));
     return false;
 }
@@ -160,19 +160,18 @@ bool startTool(ToolProgram tool, const QString& program) {
 }  // namespace
 
 bool mnuToolsCalc_Click() { return startTool(ToolProgram::Calculator, FindCalculator()); }
-bool mnuToolsCAD_Click() { return startTool(ToolProgram::Drawing, ctx().PaintProgramPath); }
-bool mnuToolsWP_Click() { return startTool(ToolProgram::WordProcessor, ctx().WordProcessorPath); }
+bool mnuToolsCAD_Click() { return startTool(ToolProgram::Drawing, helperPrograms().PaintProgramPath); }
+bool mnuToolsWP_Click() { return startTool(ToolProgram::WordProcessor, helperPrograms().WordProcessorPath); }
 
 void StartWinSpecs() {
-    ProgramContext& c = ctx();
-    if (!c.prompter) return;
+    if (!currentPrompter()) return;
     MessageRequest ask;
-    ask.title = c.ProgramTitle;
+    ask.title = programTitle();
     ask.text = QStringLiteral("Would you like to check for the latest Canadian Vehicle Specs upgrade?");
     ask.icon = MsgIcon::Information;
     ask.buttons = MsgButtons::YesNo;
     ask.defaultAnswer = 1;  // No
-    if (c.prompter->message(ask) == answer::Yes) {
+    if (currentPrompter()->message(ask) == answer::Yes) {
         OpenWebPage(QString::fromLatin1(kCanadianSpecsUrl));
         return;
     }
@@ -192,7 +191,7 @@ void StartWinSpecs() {
     missing.icon = MsgIcon::Information;
     missing.buttons = MsgButtons::OkCancel;
     missing.defaultAnswer = 1;  // Cancel
-    if (c.prompter->message(missing) == answer::Ok) OpenWebPage(QString::fromLatin1(kCanadianSpecsUrl));
+    if (currentPrompter()->message(missing) == answer::Ok) OpenWebPage(QString::fromLatin1(kCanadianSpecsUrl));
 }
 
 void AddVehicleProgramItems(QMenu* vehicles, OutsidePrograms& programs) {

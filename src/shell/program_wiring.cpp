@@ -7,7 +7,6 @@
 #include "avoidance/register.h"
 #include "calculators/register.h"
 #include "core/module_registry.h"
-#include "core/program_context.h"
 #include "driver_response/register.h"
 #include "energy/register.h"
 #include "forms/form.h"
@@ -49,8 +48,7 @@ void RegisterAllModules(ModuleRegistry& registry) {
 }
 
 ProgramWiring::ProgramWiring(frmMain& window) : versionCheck_(std::make_unique<VersionCheck>()) {
-    ProgramContext& c = ctx();
-    RegisterAllModules(*c.modules);
+    RegisterAllModules(*currentModules());
 
     opening.area = window.mdiArea();
     opening.minimiseOthers = [] { MinimiseOtherWindows(); };

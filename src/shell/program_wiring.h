@@ -20,7 +20,7 @@ void RegisterAllModules(ModuleRegistry& registry);
 
 class ProgramWiring {
 public:
-    // Registers the modules into ctx().modules and connects `window`; lives as long
+    // Registers the modules into currentModules() and connects `window`; lives as long
     // as the window (the menus hold references to its members).
     explicit ProgramWiring(frmMain& window);
     ~ProgramWiring();

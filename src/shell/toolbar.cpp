@@ -14,9 +14,15 @@
 #include <cmath>
 
 #include "core/clock.h"
+#include "core/current_settings.h"
+#include "core/graphics_palette.h"
+#include "core/handover_flags.h"
+#include "core/mailbox.h"
 #include "core/module_registry.h"
-#include "core/program_context.h"
+#include "core/program_services.h"
 #include "core/prompter.h"
+#include "core/report_choices.h"
+#include "core/run_constants.h"
 #include "platform/capture.h"
 #include "platform/help.h"
 #include "platform/printer_choice.h"
@@ -167,25 +173,24 @@ QAction* MainToolbar::menuItem(const QString& key) const {
 
 namespace {
 
-void Yield() { ctx().yieldEvents(); }
+void Yield() { programServices().yieldEvents(); }
 
 void Warn(const QString& text, MsgIcon icon) {
-    if (auto& p = ctx().prompter) p->message({ctx().ProgramTitle, text, icon, MsgButtons::Ok, 0});
+    if (auto& p = currentPrompter()) p->message({programTitle(), text, icon, MsgButtons::Ok, 0});
 }
 
-QDateTime Now() { return ctx().clock ? ctx().clock->now() : QDateTime::currentDateTime(); }
+QDateTime Now() { return currentClock() ? currentClock()->now() : QDateTime::currentDateTime(); }
 
 }  // namespace
 
 void frmMain::ApplyGraphicsCaption() {
-    ProgramContext& c = ctx();
-    Toolbar->setCaption(tb::Graphics, ApplyGraphicsCaptionValues(c.settings, c.EnhancedGraphics));
-    background_ = c.settings.CfgOpt[opt::BlueBackground] != 0 ? QColor(0, 0, 128) : QColor(255, 255, 255);
+    Toolbar->setCaption(tb::Graphics,
+                        ApplyGraphicsCaptionValues(currentSettings(), graphicsPalette().EnhancedGraphics));
+    background_ = currentSettings().CfgOpt[opt::BlueBackground] != 0 ? QColor(0, 0, 128) : QColor(255, 255, 255);
     mdi_->setBackground(background_);
 }
 
 void frmMain::Toolbar_ButtonClick(const QString& key) {
-    ProgramContext& c = ctx();
     if (key == tb::Copy) {
         CaptureProgramWindow();
     } else if (key == tb::Print) {
@@ -194,20 +199,20 @@ void frmMain::Toolbar_ButtonClick(const QString& key) {
         AddImageToDocument();
         activateWindow();
     } else if (key == tb::Graphics) {
-        c.UserDrawColor.clear();
-        c.settings.CfgOpt[27] = std::int16_t(std::abs(c.settings.CfgOpt[27] - 1));
-        c.settings.CfgOpt[28] = std::int16_t(std::abs(c.settings.CfgOpt[28] - 1));
+        graphicsPalette().UserDrawColor.clear();
+        currentSettings().CfgOpt[27] = std::int16_t(std::abs(currentSettings().CfgOpt[27] - 1));
+        currentSettings().CfgOpt[28] = std::int16_t(std::abs(currentSettings().CfgOpt[28] - 1));
         ApplyGraphicsCaption();
     } else if (key == tb::Vehicles) {
-        if (c.modules) c.modules->openDefault(u"DAZ");
+        if (currentModules()) currentModules()->openDefault(u"DAZ");
     } else if (key == tb::Cycle) {
         mdi_->activateNextSubWindow();
     } else if (key == tb::AutoLoad) {
-        c.AutoLoadOn = !c.AutoLoadOn;
-        Toolbar->setCaption(tb::AutoLoad, AutoLoadCaption(c.AutoLoadOn));
+        handoverFlags().AutoLoadOn = !handoverFlags().AutoLoadOn;
+        Toolbar->setCaption(tb::AutoLoad, AutoLoadCaption(handoverFlags().AutoLoadOn));
     } else if (key == tb::AutoSave) {
-        c.AutoSaveOn = !c.AutoSaveOn;
-        Toolbar->setCaption(tb::AutoSave, AutoSaveCaption(c.AutoSaveOn));
+        handoverFlags().AutoSaveOn = !handoverFlags().AutoSaveOn;
+        Toolbar->setCaption(tb::AutoSave, AutoSaveCaption(handoverFlags().AutoSaveOn));
     }
 }
 
@@ -229,9 +234,8 @@ void frmMain::arrange(const QString& key) {
 }
 
 void frmMain::Toolbar_ButtonMenuClick(const QString& key) {
-    ProgramContext& c = ctx();
     auto setAutoLoad = [&](bool on) {
-        c.AutoLoadOn = on;
+        handoverFlags().AutoLoadOn = on;
         Toolbar->setCaption(tb::AutoLoad, AutoLoadCaption(on));
         KeepSettings(on ? QStringLiteral("AutoLoad On") : QStringLiteral("AutoLoad Off"));
         mainCommand_ = mailbox::ApplySettings;
@@ -260,34 +264,34 @@ void frmMain::Toolbar_ButtonMenuClick(const QString& key) {
     else if (key == QLatin1String("ARTF"))
         OpenPdfLink();
     else if (key == QLatin1String("EndDoc")) {
-        c.DocLink.clear();
+        reportChoices().DocLink.clear();
         EndPdfDocument();
         EndReportDocument();
     } else if (key == QLatin1String("AddImage"))
         AddImageToDocument();
     else if (key == QLatin1String("bgBlue")) {
-        c.settings.CfgOpt[27] = std::int16_t(std::abs(c.settings.CfgOpt[27] - 1));
-        c.settings.CfgOpt[28] = std::int16_t(std::abs(c.settings.CfgOpt[27] - 1));
+        currentSettings().CfgOpt[27] = std::int16_t(std::abs(currentSettings().CfgOpt[27] - 1));
+        currentSettings().CfgOpt[28] = std::int16_t(std::abs(currentSettings().CfgOpt[27] - 1));
         ApplyGraphicsCaption();
     } else if (key.startsWith(QLatin1String("gLine")) && key.size() == 6 && key.at(5) >= QLatin1Char('1') &&
                key.at(5) <= QLatin1Char('5')) {
-        c.settings.CfgOpt[opt::LineWidth] = std::int16_t(key.at(5).digitValue());
+        currentSettings().CfgOpt[opt::LineWidth] = std::int16_t(key.at(5).digitValue());
         ApplyGraphicsCaption();
     } else if (key == QLatin1String("eGraphics")) {
-        c.EnhancedGraphics = std::abs(c.EnhancedGraphics - 1);
+        graphicsPalette().EnhancedGraphics = std::abs(graphicsPalette().EnhancedGraphics - 1);
         Yield();
         // 0 is enhanced graphics on.
-        KeepSettings(c.EnhancedGraphics <= 0 ? QStringLiteral("Enhanced graphics On")
-                                             : QStringLiteral("Enhanced graphics Off"));
+        KeepSettings(graphicsPalette().EnhancedGraphics <= 0 ? QStringLiteral("Enhanced graphics On")
+                                                             : QStringLiteral("Enhanced graphics Off"));
         Yield();
-        if (c.EnhancedGraphics > 1) c.EnhancedGraphics = 0;
+        if (graphicsPalette().EnhancedGraphics > 1) graphicsPalette().EnhancedGraphics = 0;
         mainCommand_ = mailbox::ApplySettings;
         ApplyGraphicsCaption();
     } else if (key == QLatin1String("ASLite")) {
-        if (c.modules) c.modules->openDefault(u"DAZ");
+        if (currentModules()) currentModules()->openDefault(u"DAZ");
     } else if (key == QLatin1String("ASEFiles")) {
-        if (c.modules)
-            if (QObject* w = c.modules->openDefault(u"AS"))
+        if (currentModules())
+            if (QObject* w = currentModules()->openDefault(u"AS"))
                 if (auto* widget = qobject_cast<QWidget*>(w)) widget->raise();
     } else if (key == QLatin1String("4N6AS") || key == QLatin1String("4N6SC") || key == QLatin1String("CVSWin")) {
         if (hooks.startOutsideProgram) hooks.startOutsideProgram(key);
@@ -311,10 +315,10 @@ void frmMain::Toolbar_ButtonMenuClick(const QString& key) {
     else if (key == QLatin1String("ALoff"))
         setAutoLoad(false);
     else if (key == QLatin1String("ASon")) {
-        c.AutoSaveOn = true;
+        handoverFlags().AutoSaveOn = true;
         Toolbar->setCaption(tb::AutoSave, AutoSaveCaption(true));
     } else if (key == QLatin1String("ASoff")) {
-        c.AutoSaveOn = false;
+        handoverFlags().AutoSaveOn = false;
         Toolbar->setCaption(tb::AutoSave, AutoSaveCaption(false));
     }
     Yield();
@@ -418,16 +422,16 @@ void frmMain::ShowCapturePreview() {
 }
 
 void frmMain::PrintCapturedImage() {
-    ProgramContext& c = ctx();
     Yield();
     ApplyGraphicsCaption();
     if (capture_->holdsPicture()) {
         const int a =
-            c.prompter ? c.prompter->message({c.ProgramTitle,
+            currentPrompter()
+                ? currentPrompter()->message({programTitle(),
                                               QStringLiteral("A Captured Image exists.  Print the previously Captured "
                                                              "Image?\r\rNote:  No = Clear Captured Image and Exit"),
                                               MsgIcon::Question, MsgButtons::YesNo, answer::No})
-                       : answer::No;
+                : answer::No;
         if (a != answer::Yes) {
             ClearCapturedImage();
             return;
@@ -440,12 +444,13 @@ void frmMain::PrintCapturedImage() {
     if (copies >= 1 && capture_->holdsPicture()) {
         std::unique_ptr<QPrinter> printer = session.makePrinter ? session.makePrinter() : MakeSessionPrinter();
         if (printer) {
-            printer->setPageOrientation(c.PrintOrientation == 2 ? QPageLayout::Landscape : QPageLayout::Portrait);
+            printer->setPageOrientation(reportChoices().PrintOrientation == 2 ? QPageLayout::Landscape
+                                                                              : QPageLayout::Portrait);
             QPainter painter;
             if (painter.begin(printer.get())) {
                 for (int copy = 0; copy < copies; ++copy) {
                     if (copy > 0) printer->newPage();
-                    PrintPictureFit(painter, capture_->picture(), c.PrintOrientation);
+                    PrintPictureFit(painter, capture_->picture(), reportChoices().PrintOrientation);
                 }
                 painter.end();
             }
@@ -458,19 +463,18 @@ void frmMain::PrintCapturedImage() {
 // ---- Document links ------------------------------------------------------------------------
 
 void frmMain::openLinkHeader(const QString& link) {
-    ProgramContext& c = ctx();
-    c.DocLink = link;
+    reportChoices().DocLink = link;
     const QDateTime now = Now();
-    const QString header = c.ProgramTitle + QStringLiteral(" - User: ") + c.UserName + QStringLiteral("\n") +
-                           now.time().toString(QStringLiteral("HH:mm:ss")) + QStringLiteral("  ") +
-                           now.date().toString(QStringLiteral("MM-dd-yyyy"));
+    const QString header = programTitle() + QStringLiteral(" - User: ") + runConstants().UserName +
+                           QStringLiteral("\n") + now.time().toString(QStringLiteral("HH:mm:ss")) +
+                           QStringLiteral("  ") + now.date().toString(QStringLiteral("MM-dd-yyyy"));
     AppendToReportDocument(QImage(), header);
 }
 
 void frmMain::OpenPdfLink() {
     // Pages go into one PDF document of the program folder until "Create Document"
     // ends it (or the program ends): no printer needs choosing for it.
-    ctx().DocLink = QStringLiteral("PDF");
+    reportChoices().DocLink = QStringLiteral("PDF");
 }
 
 void frmMain::OpenWordPadLink() {
@@ -485,12 +489,11 @@ void frmMain::OpenWordLink() {
 }
 
 void frmMain::AddImageToDocument() {
-    ProgramContext& c = ctx();
     CaptureByKeys();
     const QImage picture = capture_->picture();
-    if (c.DocLink == QLatin1String("Word") || c.DocLink == QLatin1String("WordPad")) {
+    if (reportChoices().DocLink == QLatin1String("Word") || reportChoices().DocLink == QLatin1String("WordPad")) {
         if (!picture.isNull()) AppendToReportDocument(picture);
-    } else if (c.DocLink == QLatin1String("PDF")) {
+    } else if (reportChoices().DocLink == QLatin1String("PDF")) {
         if (!picture.isNull()) AddPictureToPdfDocument(picture);
     } else {
         int choice = 0;
@@ -511,12 +514,12 @@ void frmMain::AddImageToDocument() {
 }
 
 void frmMain::AskSistersAndClones() {
-    ProgramContext& c = ctx();
-    const int a = c.prompter ? c.prompter->message({c.ProgramTitle,
+    const int a = currentPrompter()
+                      ? currentPrompter()->message({programTitle(),
                                                     QStringLiteral("Would you like to check for the latest Sisters & "
                                                                    "Clones Upgrade?"),
                                                     MsgIcon::Information, MsgButtons::YesNo, answer::No})
-                             : answer::No;
+                      : answer::No;
     if (a == answer::Yes) {
         OpenUrl(SistersAndClonesUrl);
     } else {

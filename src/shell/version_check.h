@@ -68,7 +68,7 @@ public:
     explicit VersionCheck(QObject* parent = nullptr);
     ~VersionCheck() override;
 
-    // Addresses (defaults from ctx().MakerSiteUrl when the check starts, if empty).
+    // Addresses (defaults from helperPrograms().MakerSiteUrl when the check starts, if empty).
     QStringList versionPages;
     QString newsPage;      // "moplusmsg.html" on the maker's host
     QString downloadPage;  // opened when the user accepts the upgrade
@@ -77,7 +77,7 @@ public:
 
     // Starts the check and returns at once. `done` runs once when it has finished (the
     // version step, then the news step), after OnlineCheckDone is set. Questions go
-    // through ctx().prompter. Starting again while running does nothing.
+    // through currentPrompter(). Starting again while running does nothing.
     void start(std::function<void()> done = {});
     bool running() const { return running_; }
 

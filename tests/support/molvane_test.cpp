@@ -13,6 +13,7 @@
 #include "core/launcher.h"
 #include "core/module_registry.h"
 #include "core/program_context.h"
+#include "core/program_services.h"
 #include "core/prompter.h"
 
 namespace molvane::test {
@@ -93,7 +94,7 @@ void InstallModalDialogWatchdog(int pollMilliseconds) {
     timer->start();
 }
 
-std::shared_ptr<int> RegisterFactorWindowStandIn(ProgramContext& context) {
+std::shared_ptr<int> RegisterFactorWindowStandIn(ProgramServices& services) {
     auto made = std::make_shared<int>(0);
     // The registry keeps a default window only as a weak reference: the stand-ins are
     // children of an owner that goes with the registry's factory, so a context that
@@ -106,7 +107,7 @@ std::shared_ptr<int> RegisterFactorWindowStandIn(ProgramContext& context) {
         ++*made;
         return new QObject(owner.get());
     };
-    EXPECT_TRUE(context.modules->add(std::move(adf)));
+    EXPECT_TRUE(services.modules->add(std::move(adf)));
     return made;
 }
 

@@ -19,6 +19,10 @@
 #include "core/prompter.h"
 #include "core/scoped_program_context.h"
 
+namespace molvane {
+struct ProgramServices;
+}
+
 namespace molvane::test {
 
 class ScriptedPrompter final : public Prompter {
@@ -67,7 +71,7 @@ public:
 };
 
 // Stands in for the main window's command mailbox where no main window is made:
-// installed as ctx().postMainCommand, it keeps every code posted in order; the last
+// installed as programServices().postMainCommand, it keeps every code posted in order; the last
 // one is the code waiting (mailbox::None withdraws it).
 struct MailboxRecorder {
     std::vector<double> posted;
@@ -89,7 +93,7 @@ void InstallHandlerFailureCheck();
 // The factor window stand-in: the registry's default "ADF" window becomes a plain
 // object, and the test plays the user's transfer through the shared protocol. The
 // counter says how many stand-ins the registry made.
-std::shared_ptr<int> RegisterFactorWindowStandIn(ProgramContext& context);
+std::shared_ptr<int> RegisterFactorWindowStandIn(ProgramServices& services);
 
 class MolvaneTest : public ::testing::Test {
 protected:

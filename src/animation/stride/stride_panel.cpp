@@ -4,8 +4,9 @@
 #include <cmath>
 
 #include "core/clock.h"
+#include "core/colour.h"
+#include "core/graphics_palette.h"
 #include "core/number_format.h"
-#include "core/program_context.h"
 #include "core/units.h"
 
 namespace molvane::zs {
@@ -38,8 +39,8 @@ ReadoutPanel::ReadoutPanel() {
 }
 
 PanelColours DefaultPanelColours() {
-    const ProgramContext& p = ctx();
-    return {p.GraphPalette[10], p.GraphPalette[9], p.QbColorTable[11], p.QbColorTable[10]};
+    return {graphicsPalette().GraphPalette[10], graphicsPalette().GraphPalette[9], graphicsPalette().QbColorTable[11],
+            graphicsPalette().QbColorTable[10]};
 }
 
 void PanelVehicleLabels(ReadoutPanel& p, const StrideCase& c, bool page34, const Settings& s,

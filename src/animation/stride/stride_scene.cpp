@@ -5,8 +5,9 @@
 #include <cmath>
 
 #include "core/angles.h"
+#include "core/colour.h"
+#include "core/graphics_palette.h"
 #include "core/number_text.h"
-#include "core/program_context.h"
 #include "vehicles/outline/crush_vehicle_file.h"
 #include "vehicles/outline/outline.h"
 
@@ -129,8 +130,7 @@ void DrawReplayFigures(Surface& surface, const StrideCase& c, const ViewGeometry
 }
 
 MarkColours DefaultMarkColours() {
-    const ProgramContext& p = ctx();
-    return {p.GraphPalette[1], p.GraphPalette[9], p.GraphPalette[10]};
+    return {graphicsPalette().GraphPalette[1], graphicsPalette().GraphPalette[9], graphicsPalette().GraphPalette[10]};
 }
 
 void DrawSceneMarks(Surface& surface, const StrideCase& c, const ViewGeometry& g, SceneMarks& marks,

@@ -7,11 +7,13 @@
 #include <cmath>
 
 #include "animation/stride/stride_file.h"
+#include "core/adf_request.h"
+#include "core/anim_state.h"
 #include "core/case_file.h"
 #include "core/clock.h"
+#include "core/current_settings.h"
 #include "core/number_format.h"
 #include "core/number_text.h"
-#include "core/program_context.h"
 #include "core/units.h"
 #include "forms/animation_runner.h"
 #include "forms/form_builder.h"
@@ -79,7 +81,7 @@ frmTDZSTRIDE::~frmTDZSTRIDE() = default;
 
 void frmTDZSTRIDE::build() {
     const auto [root, left, right] = TwoColumns(this);
-    const QString feet = LblLengthFt(ctx().settings), speed = LblSpeedPrimary(ctx().settings);
+    const QString feet = LblLengthFt(currentSettings()), speed = LblSpeedPrimary(currentSettings());
     // A factor pick-up "f" sits beside its input, in place of the unit.
     auto pickUp = [this](GridBuilder& g, int index, const InputRow& row) {
         auto* pick = Option7.add(index, new QPushButton(QStringLiteral("f"), g.container()));
@@ -317,7 +319,7 @@ void frmTDZSTRIDE::build() {
         connect(Option7(n), &QPushButton::clicked, this, [this, n] {
             // Marked while its factor is asked for; unmarked when the request ends.
             requestDragFactor(n);
-            Option7(n)->setChecked(ctx().AdfTargetIndex == n);
+            Option7(n)->setChecked(adfRequest().AdfTargetIndex == n);
         });
     }
 
@@ -452,7 +454,7 @@ void frmTDZSTRIDE::showCenterChoice() {
 
 void frmTDZSTRIDE::showViewInputs() {
     // The live commands move the view in the case; the inputs follow when it moved.
-    const Settings& s = ctx().settings;
+    const Settings& s = currentSettings();
     for (const auto& [index, field] : {std::pair{int(ZoomInput), &Case.ZoomDistance},
                                        {int(HorizontalInput), &Case.HorizontalOffset},
                                        {int(VerticalInput), &Case.VerticalOffset}}) {
@@ -462,7 +464,7 @@ void frmTDZSTRIDE::showViewInputs() {
 }
 
 double frmTDZSTRIDE::now() const {
-    if (const auto& clock = ctx().clock) return clock->monotonicSeconds();
+    if (const auto& clock = currentClock()) return clock->monotonicSeconds();
     return 0;
 }
 
@@ -594,7 +596,7 @@ SolveStatus frmTDZSTRIDE::solve() {
     // The window shows no results of its own: a keystroke marks a unit whose count of
     // inputs is not two; the run solves again when it starts.
     MarkInputCount();
-    return SolveUnitPhases(Case, ctx().settings.Gravity).status;
+    return SolveUnitPhases(Case, currentSettings().Gravity).status;
 }
 
 void frmTDZSTRIDE::MarkInputCount() {
@@ -647,7 +649,7 @@ bool frmTDZSTRIDE::animationShown() const { return Picture1 && Picture1->isVisib
 bool frmTDZSTRIDE::beginRun() {
     // A radius input that holds a value gives its turn by the radius.
     const RadiusInputs radii = RadiiGiven(Case);
-    if (!run_.start(Case, ctx().settings.Gravity, radii, now())) {
+    if (!run_.start(Case, currentSettings().Gravity, radii, now())) {
         QApplication::beep();
         return false;
     }
@@ -655,9 +657,9 @@ bool frmTDZSTRIDE::beginRun() {
     panel_ = ReadoutPanel();
     marks_ = SceneMarks();
     panelPage_ = PanelPage34;
-    PanelVehicleLabels(panel_, Case, PanelPage34, ctx().settings);
-    ShowRunSettings(panel_, Case, run_.state(), ctx().settings);
-    ShowReadouts(panel_, Case, run_.state(), PanelPage34, ctx().settings);
+    PanelVehicleLabels(panel_, Case, PanelPage34, currentSettings());
+    ShowRunSettings(panel_, Case, run_.state(), currentSettings());
+    ShowReadouts(panel_, Case, run_.state(), PanelPage34, currentSettings());
     return true;
 }
 
@@ -711,7 +713,7 @@ bool frmTDZSTRIDE::frame() {
     if (drawn) {
         if (panelPage_ != PanelPage34) {
             panelPage_ = PanelPage34;
-            PanelVehicleLabels(panel_, Case, PanelPage34, ctx().settings);
+            PanelVehicleLabels(panel_, Case, PanelPage34, currentSettings());
         }
         if (Case.OutlineMode == 1 && CrushFileMissing(Case)) {
             // A crush file gone during the run: generic figures from here on; the
@@ -719,8 +721,8 @@ bool frmTDZSTRIDE::frame() {
             Case.OutlineMode = 0;
             Command1(OutlineButton)->setText(QStringLiteral("Scale"));
         }
-        ShowRunSettings(panel_, Case, run_.state(), ctx().settings);
-        ShowReadouts(panel_, Case, run_.state(), PanelPage34, ctx().settings);
+        ShowRunSettings(panel_, Case, run_.state(), currentSettings());
+        ShowReadouts(panel_, Case, run_.state(), PanelPage34, currentSettings());
         // A frame clears the marks sketched over the last one.
         Picture1->SetAutoRedraw(true);
         DrawStrideFrame(*Picture1, Case, run_.state(), vehicles_, panel_, marks_);
@@ -769,7 +771,7 @@ void frmTDZSTRIDE::StopAndReturn() {
     Command1(StartButton)->setEnabled(true);
     ShowInputPanels();
     // A factor pick-up asked for before the run is no longer marked.
-    if (const int n = ctx().AdfTargetIndex; n > 0 && Option7(n)) Option7(n)->setChecked(false);
+    if (const int n = adfRequest().AdfTargetIndex; n > 0 && Option7(n)) Option7(n)->setChecked(false);
 }
 
 void frmTDZSTRIDE::ShowInputPanels() {
@@ -924,7 +926,7 @@ void frmTDZSTRIDE::PickCrushFile(int v, const QString& path) {
     if (path.isEmpty()) return;
     const CrushVehicleRead r = ReadCrushVehicleFile(path);
     if (!r.opened) return;  // the inputs keep what they show
-    const Settings& s = ctx().settings;
+    const Settings& s = currentSettings();
     const CrushSize size = CrushFileSize(r.vehicle);
     // The width is kept at the configured decimals and shown with them ("6.2500"), the
     // length as it is.

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/anim_state.h"
+#include "core/current_settings.h"
+#include "core/graphics_palette.h"
 #include "core/number_format.h"
-#include "core/program_context.h"
 #include "forms/animation_runner.h"
 #include "forms/freehand_marking.h"
 #include "forms/picture_box.h"
@@ -45,7 +47,6 @@ bool AvoidanceGraphView::running() const { return runner_->state() != AnimState:
 void AvoidanceGraphView::stop() { runner_->stop(); }
 
 void AvoidanceGraphView::start(std::shared_ptr<const BandGraphProvider> provider, const int* cursorMode) {
-    ProgramContext& c = ctx();
     // Runs never nest: a run still going ends before the next begins.
     runner_->stop();
     provider_ = std::move(provider);
@@ -54,24 +55,23 @@ void AvoidanceGraphView::start(std::shared_ptr<const BandGraphProvider> provider
     pic_->SetAutoRedraw(false);
     pic_->Cls();
     pic_->SetAutoRedraw(true);
-    ApplyGraphicsScheme(*pic_, c.settings, c.QbColorTable, c.GraphPalette);
+    ApplyGraphicsScheme(*pic_, currentSettings(), graphicsPalette().QbColorTable, graphicsPalette().GraphPalette);
     pic_->Cls();
-    graph_.Setup(*pic_, *provider_, c.settings, c.GraphPalette, c.QbColorTable);
+    graph_.Setup(*pic_, *provider_, currentSettings(), graphicsPalette().GraphPalette, graphicsPalette().QbColorTable);
     layoutPanels();
-    readout_->setColour(c.GraphPalette[1]);
+    readout_->setColour(graphicsPalette().GraphPalette[1]);
     hasRun_ = true;
     runner_->setFrame([this](double seconds, int) { return frame(seconds); });
     runner_->start();
 }
 
 bool AvoidanceGraphView::frame(double seconds) {
-    ProgramContext& c = ctx();
     const double duration = provider_->duration();
-    graph_.Frame(*pic_, duration - seconds, c.settings);
+    graph_.Frame(*pic_, duration - seconds, currentSettings());
     showValues();
     pic_->update();
     if (seconds <= duration) return true;
-    graph_.Finish(*pic_, c.settings, c.settings.CfgOpt[opt::LineWidth]);
+    graph_.Finish(*pic_, currentSettings(), currentSettings().CfgOpt[opt::LineWidth]);
     pic_->SetAutoRedraw(true);
     showValues();
     pic_->update();
@@ -94,15 +94,15 @@ void AvoidanceGraphView::showValues() {
 }
 
 void AvoidanceGraphView::layoutPanels() {
-    const ProgramContext& c = ctx();
     const BandTexts captions = provider_->captions();
     const bool split = !captions[20].isEmpty();
-    const BandPanels p = BandPanelLayout(pic_->Width(), pic_->Height(), provider_->letters(), c.GraphPalette,
-                                         c.QbColorTable, split, provider_->style());
+    const BandPanels p =
+        BandPanelLayout(pic_->Width(), pic_->Height(), provider_->letters(), graphicsPalette().GraphPalette,
+                        graphicsPalette().QbColorTable, split, provider_->style());
     const auto rect = [](const BandPanelRect& r) { return PanelRect{r.left, r.top, r.width, r.height}; };
     PanelPlaces places;
     for (int f = 0; f <= 6; ++f) places.frames[size_t(f)] = rect(p.frames[size_t(f)]);
-    places.background = c.GraphPalette[0];
+    places.background = graphicsPalette().GraphPalette[0];
     std::array<ReplayPanelLabel, 38> letters;
     for (int i = 1; i <= 37; ++i) {
         const BandPanels::Letter& l = p.letters[size_t(i)];
@@ -114,7 +114,7 @@ void AvoidanceGraphView::layoutPanels() {
         const int frame = i == 20 && !split ? -1 : 0;
         captionPlaces[size_t(i)] = {captions[size_t(i)], rect(p.captions[size_t(i)]), p.captionColours[size_t(i)],
                                     frame};
-        valuePlaces[size_t(i)] = {QString(), rect(p.values[size_t(i)]), c.GraphPalette[9], frame};
+        valuePlaces[size_t(i)] = {QString(), rect(p.values[size_t(i)]), graphicsPalette().GraphPalette[9], frame};
     }
     places.letters = letters;
     places.captions = captionPlaces;
@@ -125,8 +125,7 @@ void AvoidanceGraphView::layoutPanels() {
 
 void AvoidanceGraphView::mouseMove(int button, double x, double y) {
     if (FreehandMove(*pic_, button, x, y)) return;
-    const ProgramContext& c = ctx();
-    if (!hasRun_ || c.EnhancedGraphics > 0 || (cursorMode_ && *cursorMode_ >= 1)) return;
+    if (!hasRun_ || graphicsPalette().EnhancedGraphics > 0 || (cursorMode_ && *cursorMode_ >= 1)) return;
     BandReadCase rc;
     rc.maxDistance = provider_->maxDistance();
     rc.readoutSpeed = provider_->readoutSpeed();
@@ -135,8 +134,9 @@ void AvoidanceGraphView::mouseMove(int button, double x, double y) {
     rc.sy = graph_.scaleY();
     rc.lateralLinesFollow = provider_->style().lateralLinesFollow;
     const LabelSizes sizes = readout_->sizes();
-    const BandReadout r = ReadBands(x, y, pic_->Width(), rc, sizes.height, sizes.width, sizes.speedWidth, c.settings);
-    readout_->setColour(c.GraphPalette[1]);
+    const BandReadout r =
+        ReadBands(x, y, pic_->Width(), rc, sizes.height, sizes.width, sizes.speedWidth, currentSettings());
+    readout_->setColour(graphicsPalette().GraphPalette[1]);
     const QString empty;
     QString time;
     const QString* timeText = &empty;
@@ -146,7 +146,7 @@ void AvoidanceGraphView::mouseMove(int button, double x, double y) {
         timeText = nullptr;
         if (t && std::isfinite(*t)) {
             double shown = *t;
-            time = FmtSeconds(shown, c.settings).text;
+            time = FmtSeconds(shown, currentSettings()).text;
             timeText = &time;
         }
     }

@@ -1,7 +1,7 @@
 #pragma once
 // The three-band graph on a window's picture: the letter columns and the read-out
 // grid as labels on the picture, the animation on an AnimationRunner timed by
-// ctx().clock, the cursor read-out (a spacer, the distance, the speed or lateral
+// currentClock(), the cursor read-out (a spacer, the distance, the speed or lateral
 // offset, and six hair lines) and freehand sketching. A window owns one and feeds it
 // a provider for each run.
 

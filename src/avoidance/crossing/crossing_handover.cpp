@@ -2,7 +2,6 @@
 
 #include "animation/stride/stride_file.h"
 #include "core/handover.h"
-#include "core/program_context.h"
 #include "core/prompter.h"
 
 namespace molvane::caa {
@@ -10,14 +9,14 @@ namespace molvane::caa {
 namespace {
 
 bool Hand(const char* receiverTag, const QString& file, std::function<void(CaseWriter&)> write) {
-    ProgramContext& c = ctx();
     HandOverRequest req;
     req.receiverTag = QString::fromLatin1(receiverTag);
     req.transferFileName = file;
     req.writeTransfer = std::move(write);
     const HandOverResult res = HandOver(req);
     if (!res.written) {
-        if (c.prompter) c.prompter->message({c.ProgramTitle, res.message, MsgIcon::Warning, MsgButtons::Ok, 0});
+        if (currentPrompter())
+            currentPrompter()->message({programTitle(), res.message, MsgIcon::Warning, MsgButtons::Ok, 0});
         return false;
     }
     return true;

@@ -12,10 +12,14 @@
 
 #include "avoidance/crossing/crossing_file.h"
 #include "avoidance/crossing/crossing_handover.h"
+#include "core/colour.h"
+#include "core/compute_flags.h"
+#include "core/current_settings.h"
+#include "core/graphics_palette.h"
 #include "core/module_registry.h"
 #include "core/number_format.h"
 #include "core/number_text.h"
-#include "core/program_context.h"
+#include "core/session_flags.h"
 #include "core/shown_formats.h"
 #include "core/units.h"
 #include "forms/form_builder.h"
@@ -310,7 +314,7 @@ void frmTDCAA::Option_Click(int u, std::int16_t motion) {
     if (u < 1 || u > UnitCount) return;
     Case.unit[std::size_t(u - 1)].motion = motion;
     ResetDisplay();
-    if (ctx().ComputeReady) refresh();
+    if (computeFlags().ComputeReady) refresh();
     Label_Click(FactorInput(u));
 }
 
@@ -343,16 +347,16 @@ void frmTDCAA::HideAllFrames() {
 
 void frmTDCAA::Form_Resize() {
     for (int p : {InsetPicture, LargePicture})
-        ApplyGraphicsScheme(*Picture1(p), ctx().settings, ctx().QbColorTable, ctx().GraphPalette);
+        ApplyGraphicsScheme(*Picture1(p), currentSettings(), graphicsPalette().QbColorTable,
+                            graphicsPalette().GraphPalette);
     ResetDisplay();
     DisplayMode = 0;
     Frame(HintPanel)->show();
-    if (ctx().SuppressEvents) return;
-    ProgramContext& c = ctx();
-    c.ComputeReady = false;
+    if (sessionFlags().SuppressEvents) return;
+    computeFlags().ComputeReady = false;
     SetInputCaptions();
     showInputsInUnits();
-    c.ComputeReady = true;
+    computeFlags().ComputeReady = true;
     endRedisplay(FirstUnitInput);
     // A factor handed back for this window is entered.
     ManeuverWindow::Form_Activate();
@@ -438,7 +442,7 @@ void frmTDCAA::RunCrossingSimulation() {
     drawing_ = preparePicture(view);
 
     StopRequested = 0;
-    sim_ = std::make_unique<CrossingSimulation>(run, ctx().settings.Gravity);
+    sim_ = std::make_unique<CrossingSimulation>(run, currentSettings().Gravity);
     counters_ = {};
     // The hand-overs carry a finished run's results: none while this one runs, even
     // when the run before it had finished.
@@ -448,12 +452,11 @@ void frmTDCAA::RunCrossingSimulation() {
 }
 
 std::unique_ptr<CrossingDrawing> frmTDCAA::preparePicture(CrossingView view) {
-    ProgramContext& c = ctx();
     for (int i : Label4.indices()) Label4(i)->clear();
     PictureBox& pic = *Picture1(ActivePicture);
     GraphColours palette{};
-    ApplyGraphicsScheme(pic, c.settings, c.QbColorTable, palette);
-    c.GraphPalette = palette;
+    ApplyGraphicsScheme(pic, currentSettings(), graphicsPalette().QbColorTable, palette);
+    graphicsPalette().GraphPalette = palette;
     if (view == CrossingView::Large) {
         settleLayout();
         pic.setGeometry(coverRect());
@@ -472,7 +475,7 @@ std::unique_ptr<CrossingDrawing> frmTDCAA::preparePicture(CrossingView view) {
     pic.SetAutoRedraw(true);
     pic.Cls();
     const CrossingFrame frame = CrossingFrameFor(pic.ScaleWidth(), pic.ScaleHeight(), view);
-    const CrossingColours colours = CrossingColoursFor(palette, c.QbColorTable);
+    const CrossingColours colours = CrossingColoursFor(palette, graphicsPalette().QbColorTable);
     DrawCrossingArc(pic, frame, colours.ink);
     if (Check1->isChecked()) {
         placeCounters(ActivePicture);
@@ -535,7 +538,7 @@ SolveStatus frmTDCAA::solve() {
 
 void frmTDCAA::writeCounters() {
     if (!Check1->isChecked()) return;
-    const Settings& s = ctx().settings;
+    const Settings& s = currentSettings();
     for (int u = 0; u < UnitCount; ++u) {
         const Counter& c = counters_[std::size_t(u)];
         if (!c.drawn) continue;
@@ -581,7 +584,7 @@ void frmTDCAA::finishRun() {
     writeCounters();
     if (sim_) {
         double t = sim_->t();
-        FormatDecimals(t, ctx().settings);
+        FormatDecimals(t, currentSettings());
         RunTime = t;
     }
     if (DisplayMode < 2) Frame(ZonePanel)->show();
@@ -632,7 +635,6 @@ void frmTDCAA::Picture_MouseMove(int index, int button, int, double x, double y)
 void frmTDCAA::writeCase(CaseWriter& writer) { WriteCaaFile(writer, Case); }
 
 void frmTDCAA::readCase(CaseReader& reader) {
-    ProgramContext& c = ctx();
     const CaaRead read = ReadCaaFile(reader, Case);
     if (!read.started) return;
     // Each unit's motion code is the first of its values: the option of a code read
@@ -643,9 +645,9 @@ void frmTDCAA::readCase(CaseReader& reader) {
         const std::int16_t motion = Case.unit[std::size_t(u - 1)].motion;
         ControlArray<QRadioButton>* options[MotionCodes] = {&Option1, &Option2, &Option3};
         if (motion >= MotionDeceleration && motion <= MotionCodes) {
-            c.ComputeReady = false;
+            computeFlags().ComputeReady = false;
             (*options[motion - 1])(u)->setChecked(true);
-            c.ComputeReady = true;
+            computeFlags().ComputeReady = true;
         }
         Case.unit[std::size_t(u - 1)].motion = motion;
     }

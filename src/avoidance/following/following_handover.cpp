@@ -1,8 +1,9 @@
 #include "avoidance/following/following_handover.h"
 
 #include "core/handover.h"
-#include "core/program_context.h"
+#include "core/handover_flags.h"
 #include "core/prompter.h"
+#include "core/session_flags.h"
 
 namespace molvane::caf {
 
@@ -16,9 +17,8 @@ tdme::EventRecord Event(std::int16_t mode, std::initializer_list<std::optional<d
     return e;
 }
 
-bool Hand(const char* receiverTag, const char* file, bool ProgramContext::*flag,
+bool Hand(const char* receiverTag, const char* file, bool HandoverFlags::*flag,
           std::function<void(CaseWriter&)> write) {
-    ProgramContext& c = ctx();
     HandOverRequest req;
     req.receiverTag = QString::fromLatin1(receiverTag);
     req.transferFileName = QString::fromLatin1(file);
@@ -26,12 +26,13 @@ bool Hand(const char* receiverTag, const char* file, bool ProgramContext::*flag,
     req.writeTransfer = std::move(write);
     const HandOverResult res = HandOver(req);
     // Taken or not, the flag must not outlive this hand-over.
-    c.*flag = false;
+    handoverFlags().*flag = false;
     if (!res.written) {
-        if (c.prompter) c.prompter->message({c.ProgramTitle, res.message, MsgIcon::Warning, MsgButtons::Ok, 0});
+        if (currentPrompter())
+            currentPrompter()->message({programTitle(), res.message, MsgIcon::Warning, MsgButtons::Ok, 0});
         return false;
     }
-    c.PictureRefreshHold = true;
+    sessionFlags().PictureRefreshHold = true;
     return true;
 }
 
@@ -64,13 +65,13 @@ tcb::TcbHandOver V2Event(const FollowingCase& c, const FollowingMotion& r) {
 
 bool HandOverFollowingV1(const FollowingCase& c, const FollowingMotion& r) {
     const std::vector<tdme::EventRecord> events = V1Events(c, r);
-    return Hand("TD3", V1TransferFile, &ProgramContext::TdcafToTdme,
+    return Hand("TD3", V1TransferFile, &HandoverFlags::TdcafToTdme,
                 [&events](CaseWriter& w) { tdme::MultipleEventsFile::write(w, events); });
 }
 
 bool HandOverFollowingV2(const FollowingCase& c, const FollowingMotion& r) {
     const tcb::TcbHandOver h = V2Event(c, r);
-    return Hand(tcb::ModuleTag, V2TransferFile, &ProgramContext::TdcafToTcb,
+    return Hand(tcb::ModuleTag, V2TransferFile, &HandoverFlags::TdcafToTcb,
                 [&h](CaseWriter& w) { tcb::WriteTcbHandOver(w, h); });
 }
 

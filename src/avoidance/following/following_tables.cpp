@@ -5,9 +5,9 @@
 
 #include "core/avoidance_geometry.h"
 #include "core/clock.h"
+#include "core/current_settings.h"
 #include "core/number_format.h"
 #include "core/number_text.h"
-#include "core/program_context.h"
 #include "core/units.h"
 
 namespace molvane::caf {
@@ -52,9 +52,9 @@ TableOutputFiles FollowingOutputFiles(const TimeTable& table, const QDateTime& w
 }
 
 TableOutputResult WriteFollowingOutputFiles(const TimeTable& table, bool OutputFilesOn, const QString& folder) {
-    const ProgramContext& c = ctx();
     if (!OutputFilesOn) return {};
-    return WriteTableOutputFiles(FollowingOutputFiles(table, c.clock->now(), c.settings), OutputFilesOn, folder);
+    return WriteTableOutputFiles(FollowingOutputFiles(table, currentClock()->now(), currentSettings()), OutputFilesOn,
+                                 folder);
 }
 
 QString TablePageCaption(int page, int pageCount) {

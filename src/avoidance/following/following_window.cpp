@@ -14,10 +14,14 @@
 #include "avoidance/following/following_graph.h"
 #include "avoidance/following/following_handover.h"
 #include "core/case_file.h"
+#include "core/compute_flags.h"
+#include "core/current_settings.h"
+#include "core/graphics_palette.h"
 #include "core/module_registry.h"
 #include "core/number_format.h"
 #include "core/number_text.h"
-#include "core/program_context.h"
+#include "core/program_paths.h"
+#include "core/session_flags.h"
 #include "core/shown_formats.h"
 #include "core/table_output.h"
 #include "core/units.h"
@@ -414,9 +418,8 @@ void frmTDcaF::build() {
 // ---- Solve -------------------------------------------------------------------------------------
 
 SolveStatus frmTDcaF::solve() {
-    const ProgramContext& c = ctx();
     KeepFactorSizes(Case);
-    Result = SolveFollowing(Case, c.settings);
+    Result = SolveFollowing(Case, currentSettings());
     noteFields(Result.notes);
     // A typed value beyond any result (1e300 as the lateral distance) forms no case,
     // although the run may come to an end with it: nor do the titles show it.
@@ -534,7 +537,7 @@ void frmTDcaF::DrawFollowingGraph() {
     Picture1->raise();
     Picture1->show();
     settleLayout();
-    graph_->start(std::make_shared<FollowingGraphProvider>(Case, Result.motion, ctx().settings), &CursorMode);
+    graph_->start(std::make_shared<FollowingGraphProvider>(Case, Result.motion, currentSettings()), &CursorMode);
 }
 
 // ---- Tables ------------------------------------------------------------------------------------
@@ -575,7 +578,6 @@ void frmTDcaF::showTablePage() {
     const int pages = table.pageCount();
     TablePage = std::clamp(TablePage, 0, std::max(pages - 1, 0));
     TableGrid->setPage(TablePage);
-    const ProgramContext& c = ctx();
     for (int row = 0; row < TableRowsPerPage; ++row) {
         const size_t i = size_t(TablePage * TableRowsPerPage + row);
         for (int col = 0; col < TableColumns; ++col) {
@@ -585,7 +587,7 @@ void frmTDcaF::showTablePage() {
             if (i < table.rows.size()) {
                 if (table.rows[i].colour[size_t(col)] == CellColour::DarkRed) ink = DarkRed;
                 if (table.rows[i].colour[size_t(col)] == CellColour::Green)
-                    ink = ToQColor(c.QbColorTable[StandardGreen]);
+                    ink = ToQColor(graphicsPalette().QbColorTable[StandardGreen]);
             }
             SetInk(l, ink);
         }
@@ -596,14 +598,13 @@ void frmTDcaF::showTablePage() {
 }
 
 void frmTDcaF::BuildTimeTables() {
-    table = BuildTimeTable(Case, Result.motion, tableMode(), ctx().settings);
+    table = BuildTimeTable(Case, Result.motion, tableMode(), currentSettings());
     buildTablePage();
 }
 
 // ---- Commands ----------------------------------------------------------------------------------
 
 void frmTDcaF::Command_Click(int index) {
-    ProgramContext& c = ctx();
     if (index != PreviousPageCommand && index != NextPageCommand) ShowInputFrames();
     switch (index) {
         case AnimationCommand:
@@ -638,7 +639,7 @@ void frmTDcaF::Command_Click(int index) {
         case ExecuteCommand: {
             TablePage = 0;
             const TimeTable t =
-                Result.solved() ? BuildTimeTable(Case, Result.motion, tableMode(), c.settings) : TimeTable{};
+                Result.solved() ? BuildTimeTable(Case, Result.motion, tableMode(), currentSettings()) : TimeTable{};
             if (!t.usable) {
                 // No positive interval at the shown decimals (or no solved case): refused.
                 QApplication::beep();
@@ -647,7 +648,7 @@ void frmTDcaF::Command_Click(int index) {
                 return;
             }
             table = t;
-            WriteFollowingOutputFiles(table, c.OutputFilesOn, c.ProgramFolder);
+            WriteFollowingOutputFiles(table, computeFlags().OutputFilesOn, programPaths().ProgramFolder);
             if (Check1->isChecked()) {
                 const bool goOn = BeginReportOutput();
                 activateWindow();
@@ -693,9 +694,8 @@ void frmTDcaF::Form_Load() {}
 void frmTDcaF::Form_Activate() {}
 
 void frmTDcaF::Form_Resize() {
-    ProgramContext& c = ctx();
     ShowInputFrames();
-    if (c.SuppressEvents) return;
+    if (sessionFlags().SuppressEvents) return;
     LabelX(ReactionTimeCaption)->setText(QStringLiteral("Reaction Time"));
     showInputsInUnits();
     Frame(TimePanel)->hide();

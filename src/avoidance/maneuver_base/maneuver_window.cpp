@@ -4,11 +4,13 @@
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QRadioButton>
 
+#include "core/current_settings.h"
+#include "core/graphics_palette.h"
 #include "core/handover.h"
 #include "core/module_registry.h"
 #include "core/number_format.h"
 #include "core/number_text.h"
-#include "core/program_context.h"
+#include "core/session_flags.h"
 #include "core/units.h"
 #include "forms/form_builder.h"
 #include "forms/freehand_marking.h"
@@ -59,10 +61,9 @@ void ManeuverWindow::CoverWithPicture() {
 }
 
 void ManeuverWindow::ShowDiagram() {
-    ProgramContext& c = ctx();
     CoverWithPicture();
-    ApplyGraphicsScheme(*Picture1, c.settings, c.QbColorTable, palette_);
-    c.GraphPalette = palette_;
+    ApplyGraphicsScheme(*Picture1, currentSettings(), graphicsPalette().QbColorTable, palette_);
+    graphicsPalette().GraphPalette = palette_;
     Picture1->Cls();
     Picture1->SetAutoRedraw(true);
     drawDiagram(*Picture1, palette_);
@@ -113,7 +114,7 @@ QAbstractButton* ManeuverWindow::addPickUp(GridBuilder& g, ControlArray<QRadioBu
 void ManeuverWindow::watchFactorWindow() {
     // The factor is entered the moment the factor window hands it back and closes,
     // so the input shows it at once, not only when this window is next activated.
-    QObject* factorWindow = ctx().modules ? ctx().modules->defaultWindow(QString::fromLatin1(AdfTag)) : nullptr;
+    QObject* factorWindow = currentModules() ? currentModules()->defaultWindow(QString::fromLatin1(AdfTag)) : nullptr;
     if (!factorWindow || factorWindow == watchedFactorWindow_) return;
     watchedFactorWindow_ = factorWindow;
     if (auto* f = qobject_cast<Form*>(factorWindow))
@@ -154,7 +155,7 @@ void ManeuverWindow::enterPickedFactor() {
     if (taken->factor && field && Label.contains(taken->targetIndex)) {
         // "ADF" holds a factor of g; an input typed as a rate takes the same
         // deceleration as a rate.
-        const double shown = ShownInUnit(field->unit, *taken->factor, ctx().settings);
+        const double shown = ShownInUnit(field->unit, *taken->factor, currentSettings());
         enterInput(taken->targetIndex, NumberText(shown).trimmed());
         if (TextS) TextS->hide();
     }
@@ -165,7 +166,7 @@ void ManeuverWindow::enterPickedFactor() {
 
 void ManeuverWindow::Form_Resize() {
     ShowInputView();
-    if (ctx().SuppressEvents) return;
+    if (sessionFlags().SuppressEvents) return;
     SetInputCaptions();
     showInputsInUnits();
     ApplyInputChange();

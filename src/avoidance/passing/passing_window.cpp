@@ -9,8 +9,9 @@
 
 #include "avoidance/passing/passing_diagram.h"
 #include "avoidance/passing/passing_file.h"
+#include "core/compute_flags.h"
+#include "core/current_settings.h"
 #include "core/module_registry.h"
-#include "core/program_context.h"
 #include "core/shown_formats.h"
 #include "forms/form_builder.h"
 #include "forms/module_window.h"
@@ -244,7 +245,7 @@ void frmTDPsm::build() {
 void frmTDPsm::ApplyInputChange() { recompute(); }
 
 SolveStatus frmTDPsm::solve() {
-    Result = SolvePass(Case, ctx().settings);
+    Result = SolvePass(Case, currentSettings());
     noteFields(Result.notes);
     // A case that forms an impossible number shows no panel and no error either.
     Result.status = refuseImpossibleResults(Result.status);
@@ -278,11 +279,11 @@ void frmTDPsm::showModelCaption() {
 void frmTDPsm::Option2_Click(int index) {
     Case.model = index == ParabolaOption ? TurnModel::Parabola : TurnModel::Circle;
     showModelCaption();
-    if (ctx().ComputeReady) recompute();
+    if (computeFlags().ComputeReady) recompute();
 }
 
 void frmTDPsm::drawDiagram(Surface& s, const GraphColours& palette) {
-    DrawPassDiagram(s, PassDiagramNumbers(Result, Case.side, ctx().settings), Case.side, palette);
+    DrawPassDiagram(s, PassDiagramNumbers(Result, Case.side, currentSettings()), Case.side, palette);
 }
 
 // ---- Commands -----------------------------------------------------------------------------------

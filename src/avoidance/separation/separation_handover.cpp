@@ -2,7 +2,6 @@
 
 #include "animation/stride/stride_file.h"
 #include "core/handover.h"
-#include "core/program_context.h"
 #include "core/prompter.h"
 
 namespace molvane::msd {
@@ -14,14 +13,14 @@ double Factor(const Quantity& f) { return f.or0(); }
 double AsItIs(const Quantity& v) { return v.valueOr(BlankMarker); }
 
 bool Hand(const QString& receiverTag, const QString& file, std::function<void(CaseWriter&)> write) {
-    ProgramContext& c = ctx();
     HandOverRequest req;
     req.receiverTag = receiverTag;
     req.transferFileName = file;
     req.writeTransfer = std::move(write);
     const HandOverResult res = HandOver(req);
     if (res.written) return true;
-    if (c.prompter) c.prompter->message({c.ProgramTitle, res.message, MsgIcon::Warning, MsgButtons::Ok, 0});
+    if (currentPrompter())
+        currentPrompter()->message({programTitle(), res.message, MsgIcon::Warning, MsgButtons::Ok, 0});
     return false;
 }
 

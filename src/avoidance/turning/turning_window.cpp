@@ -18,11 +18,12 @@
 #include "avoidance/turning/turning_uncertainty.h"
 #include "core/auto_cycler.h"
 #include "core/case_file.h"
+#include "core/compute_flags.h"
+#include "core/current_settings.h"
 #include "core/iteration_table.h"
 #include "core/module_registry.h"
 #include "core/number_format.h"
 #include "core/number_text.h"
-#include "core/program_context.h"
 #include "core/prompter.h"
 #include "core/shown_formats.h"
 #include "core/units.h"
@@ -464,14 +465,13 @@ void frmTDCam::inputChanged(int index, const QString& text, double) {
 }
 
 void frmTDCam::ApplyInputChange() {
-    if (!ctx().ComputeReady) return;
+    if (!computeFlags().ComputeReady) return;
     recompute();
 }
 
 void frmTDCam::ComputeBrakingVersusSteering() { recompute(); }
 
 SolveStatus frmTDCam::solve() {
-    ProgramContext& c = ctx();
     MuEntered = Case.mu.or0() != 0 ? 2 : 0;
     LateralEntered = Case.lateralDistance.or0() != 0 ? 2 : 0;
     // A Distance (X) below 0 is no distance ahead: it takes nothing's place.
@@ -479,10 +479,10 @@ SolveStatus frmTDCam::solve() {
     const int edited = editLabelIndex();
     if (xGiven && (edited == DistanceXInput || edited == SpeedInput)) {
         // Distance (X) gives the speed: the typed speed goes.
-        const bool ready = c.ComputeReady;
-        c.ComputeReady = false;
+        const bool ready = computeFlags().ComputeReady;
+        computeFlags().ComputeReady = false;
         setBound(SpeedInput, Quantity());
-        c.ComputeReady = ready;
+        computeFlags().ComputeReady = ready;
     }
 
     // Which of the two gives the approach: the menu follows it.
@@ -497,7 +497,7 @@ SolveStatus frmTDCam::solve() {
         Label2(DistanceXRowCaption)->setEnabled(xGiven);
     }
 
-    Result = SolveTurning(Case, c.settings);
+    Result = SolveTurning(Case, currentSettings());
     noteFields(Result.notes);
     // The 0 that handed the approach over says so until another input is typed.
     if (handedOver_ >= 0)
@@ -515,7 +515,7 @@ SolveStatus frmTDCam::solve() {
 }
 
 void frmTDCam::showResultPanels() {
-    const Settings& s = ctx().settings;
+    const Settings& s = currentSettings();
     const TurningResults& r = Result.computed;
     const bool inputView = !Frame(InputPanel)->isHidden();
     if (!r.gatePassed) {
@@ -592,7 +592,7 @@ void frmTDCam::Option2_Click(int index) {
 // ---- Comparison ----------------------------------------------------------------------------------
 
 void frmTDCam::CompareFormulae() {
-    const Settings& s = ctx().settings;
+    const Settings& s = currentSettings();
     comparison = cam::CompareFormulae(Result.inputs, Result.computed, Check1->isChecked(), s);
     if (!comparison) {
         // Nothing to compare (no lateral acceleration, no speed, a radius short of the
@@ -618,8 +618,8 @@ bool frmTDCam::RangeHandOver() {
     const HandOverResult r =
         rmc::HandOverRange(RangeHandOverFileName(), TurnawayRangeHandOver(comparison->turnDistancesShown));
     if (!r.message.isEmpty()) {
-        ProgramContext& c = ctx();
-        if (c.prompter) c.prompter->message({c.ProgramTitle, r.message, MsgIcon::Error, MsgButtons::Ok, 0});
+        if (currentPrompter())
+            currentPrompter()->message({programTitle(), r.message, MsgIcon::Error, MsgButtons::Ok, 0});
     }
     return r.message.isEmpty();
 }
@@ -635,7 +635,7 @@ void frmTDCam::ClearTable() {
 
 void frmTDCam::AutoFill() {
     if (TextS) TextS->hide();
-    const Settings& s = ctx().settings;
+    const Settings& s = currentSettings();
     const Tolerances t =
         ReadTolerances(Label(RangePercentInput)->caption(), QString(), ToleranceReading::AutoFill, RangeLimits);
     if (t.rangeCaption) Label(RangePercentInput)->setCaption(*t.rangeCaption);
@@ -657,7 +657,7 @@ void frmTDCam::AutoFill() {
 }
 
 bool frmTDCam::limitsMatchAutoFill(double tolStep) const {
-    const Settings& s = ctx().settings;
+    const Settings& s = currentSettings();
     Tolerances t;
     t.TolStep = tolStep;
     for (const LimitRow& r : LimitRows) {
@@ -688,7 +688,7 @@ void frmTDCam::RunFiniteDifferenceReport() {
 }
 
 void frmTDCam::BuildFiniteDifferenceReport() {
-    const Settings& s = ctx().settings;
+    const Settings& s = currentSettings();
     ControlArray<QLabel>* cells[7] = {&TDA0, &TDA1, &TDA2, &TDA3, &TDA4, &TDA5, &TDA6};
     for (ControlArray<QLabel>* column : cells)
         for (int i : column->indices()) (*column)(i)->clear();
@@ -776,7 +776,7 @@ void frmTDCam::AnimateManeuverGraph() {
         return;
     }
     CoverWithPicture();
-    graph_->start(std::make_shared<TurningGraphProvider>(Result.inputs, Result.computed, ctx().settings.Gravity),
+    graph_->start(std::make_shared<TurningGraphProvider>(Result.inputs, Result.computed, currentSettings().Gravity),
                   &CursorMode);
 }
 

@@ -13,11 +13,13 @@
 #include <QtWidgets/QVBoxLayout>
 
 #include "calculators/common/calculator_views.h"
+#include "core/current_settings.h"
 #include "core/launcher.h"
 #include "core/module_registry.h"
 #include "core/number_format.h"
-#include "core/program_context.h"
+#include "core/program_paths.h"
 #include "core/prompter.h"
+#include "core/session_flags.h"
 #include "forms/module_window.h"
 #include "forms/number_pad.h"
 #include "forms/window_fit.h"
@@ -207,14 +209,14 @@ void frmConvert::Option3_Click(int index) {
 }
 
 void frmConvert::Command1_Click() {
-    ProgramContext& c = ctx();
     const QString program = CalculatorToStart();
-    if (program.isEmpty() || !c.launcher) return;
+    if (program.isEmpty() || !currentLauncher()) return;
     // The program by its path, with no arguments: nothing is looked up by name or
     // passed through a shell.
-    if (!c.launcher->startDetached(program, {}, c.ProgramFolder)) {
-        c.prompter->message({c.ProgramTitle, QStringLiteral("The calculator \"%1\" could not be started.").arg(program),
-                             MsgIcon::Warning, MsgButtons::Ok, 0});
+    if (!currentLauncher()->startDetached(program, {}, programPaths().ProgramFolder)) {
+        currentPrompter()->message({programTitle(),
+                                    QStringLiteral("The calculator \"%1\" could not be started.").arg(program),
+                                    MsgIcon::Warning, MsgButtons::Ok, 0});
     }
 }
 
@@ -231,7 +233,7 @@ void frmConvert::inputChanged(int index, const QString& text, double value) {
 }
 
 SolveStatus frmConvert::solve() {
-    Result = Convert(Case, Memory, NumberFormat::From(ctx().settings));
+    Result = Convert(Case, Memory, NumberFormat::From(currentSettings()));
     Memory = Result.memory;
     if (Result.valueRefused && Case.value.given()) {
         // The value is none of its unit: the input is blanked, the edit box keeps what
@@ -272,7 +274,7 @@ void frmConvert::Form_Load() {
 
 void frmConvert::Form_Resize() {
     // A resize, minimise or restore shows the window as it was: the typed values stay.
-    if (ctx().SuppressEvents) return;
+    if (sessionFlags().SuppressEvents) return;
     if (!Option1(Case.category)->isChecked()) Option1(Case.category)->setChecked(true);
     setCategoryRows();
     showInputsInUnits();

@@ -17,12 +17,16 @@
 #include <cmath>
 
 #include "calculators/draw_pad/picture_ops.h"
+#include "core/colour.h"
+#include "core/current_settings.h"
 #include "core/file_io.h"
 #include "core/graph_scheme.h"
+#include "core/graphics_palette.h"
 #include "core/input_rules.h"
 #include "core/module_registry.h"
-#include "core/program_context.h"
+#include "core/program_paths.h"
 #include "core/prompter.h"
+#include "core/session_flags.h"
 #include "core/settings.h"
 #include "forms/freehand_marking.h"
 #include "forms/key_codes.h"
@@ -64,7 +68,7 @@ void SetCaptionColour(QLabel* l, const QColor& colour) {
 
 // The standard colours 0..15 of the program's table, without its extra dark red.
 std::array<Rgb, 16> StandardPalette() {
-    const auto& t = ctx().QbColorTable;
+    const auto& t = graphicsPalette().QbColorTable;
     std::array<Rgb, 16> out{};
     for (int k = 0; k < 16; ++k) out[size_t(k)] = t[size_t(k < 5 ? k : k + 1)];
     return out;
@@ -255,14 +259,14 @@ void frmDrawPad::Form_Load() {
 }
 
 void frmDrawPad::Form_Resize() {
-    if (ctx().SuppressEvents) return;
-    ProgramContext& c = ctx();
+    if (sessionFlags().SuppressEvents) return;
     if (!schemeApplied_) {
         // The display takes the configured graphics scheme once: a later resize,
         // minimise or restore keeps the background chosen and what was drawn.
         schemeApplied_ = true;
-        ApplyGraphicsScheme(*Picture1, c.settings, c.QbColorTable, c.GraphPalette);
-        DisplayBack = c.GraphPalette[GraphBackground];
+        ApplyGraphicsScheme(*Picture1, currentSettings(), graphicsPalette().QbColorTable,
+                            graphicsPalette().GraphPalette);
+        DisplayBack = graphicsPalette().GraphPalette[GraphBackground];
         RedrawPicture();
     }
     endRedisplay(Rotation);
@@ -293,8 +297,7 @@ bool frmDrawPad::Form_KeyDown(int keyCode, int shift) {
 }
 
 void frmDrawPad::tell(const QString& text) {
-    ProgramContext& c = ctx();
-    c.prompter->message({c.ProgramTitle, text, MsgIcon::Warning, MsgButtons::Ok, 0});
+    currentPrompter()->message({programTitle(), text, MsgIcon::Warning, MsgButtons::Ok, 0});
 }
 
 // ---- Choices --------------------------------------------------------------------------------
@@ -370,7 +373,7 @@ void frmDrawPad::Command5_Click(int index) {
     if (index < 0 || index > 15) return;
     const Rgb colour = Swatch[size_t(index)];
     if (Option1(TargetDraw)->isChecked()) {
-        ctx().UserDrawColor = QColorOf(colour).name();
+        graphicsPalette().UserDrawColor = QColorOf(colour).name();
     } else if (Option1(TargetBackground)->isChecked()) {
         DisplayBack = colour;
         Picture1->SetBackColor(colour);
@@ -455,7 +458,7 @@ void frmDrawPad::scheduleTemporaryPictures() { tempTimer_->start(); }
 
 void frmDrawPad::WriteTemporaryPictures() {
     tempTimer_->stop();
-    const QString folder = ctx().ProgramFolder;
+    const QString folder = programPaths().ProgramFolder;
     if (folder.isEmpty()) return;
     const QDir dir(folder);
     // Never read back: a failed write only leaves the older copies.
@@ -531,7 +534,7 @@ void frmDrawPad::CropStep() {
     }
     WorkArea = cropped;
     commitDisplay(cropped);
-    Picture1->SetDrawWidth(std::max<int>(1, ctx().settings.CfgOpt[opt::LineWidth]));
+    Picture1->SetDrawWidth(std::max<int>(1, currentSettings().CfgOpt[opt::LineWidth]));
     rotationEntryOpen_ = false;
     scheduleTemporaryPictures();
 }
@@ -539,9 +542,9 @@ void frmDrawPad::CropStep() {
 // ---- Mouse tools ---------------------------------------------------------------------------------
 
 Rgb frmDrawPad::drawColour() const {
-    const ProgramContext& c = ctx();
-    const QColor user(c.UserDrawColor);
-    if (c.UserDrawColor.isEmpty() || !user.isValid()) return c.GraphPalette[GraphForeground];
+    const QColor user(graphicsPalette().UserDrawColor);
+    if (graphicsPalette().UserDrawColor.isEmpty() || !user.isValid())
+        return graphicsPalette().GraphPalette[GraphForeground];
     return Rgb{std::uint8_t(user.red()), std::uint8_t(user.green()), std::uint8_t(user.blue())};
 }
 
@@ -566,7 +569,6 @@ void frmDrawPad::drawShape(int tool, double x, double y, Rgb colour) {
 }
 
 void frmDrawPad::Picture1_MouseDown(int button, double x, double y) {
-    ProgramContext& c = ctx();
     pixelScale();
     if (CropOn) {
         Picture1->SetDrawWidth(1);
@@ -575,7 +577,7 @@ void frmDrawPad::Picture1_MouseDown(int button, double x, double y) {
         CropX1 = CropX2 = x;
         CropY1 = CropY2 = y;
         Picture1->Cls();
-        Picture1->Box(CropX1, CropY1, CropX2, CropY2, c.GraphPalette[GraphForeground]);
+        Picture1->Box(CropX1, CropY1, CropX2, CropY2, graphicsPalette().GraphPalette[GraphForeground]);
         Picture1->update();
         return;
     }
@@ -583,12 +585,12 @@ void frmDrawPad::Picture1_MouseDown(int button, double x, double y) {
     rotationEntryOpen_ = false;
     FreehandDown(*Picture1, button, x, y);
     if (button == 1) {
-        Picture1->SetDrawWidth(std::max<int>(1, c.settings.CfgOpt[opt::LineWidth]));
+        Picture1->SetDrawWidth(std::max<int>(1, currentSettings().CfgOpt[opt::LineWidth]));
         Picture1->SetDrawStyle(DrawStyle::Solid);
         // Black draws in the scheme's own colour (white on the blue background).
-        const QColor user(c.UserDrawColor);
-        if (c.UserDrawColor.isEmpty() || (user.isValid() && user.rgb() == QColor(Qt::black).rgb()))
-            c.UserDrawColor = QColorOf(c.GraphPalette[GraphForeground]).name();
+        const QColor user(graphicsPalette().UserDrawColor);
+        if (graphicsPalette().UserDrawColor.isEmpty() || (user.isValid() && user.rgb() == QColor(Qt::black).rgb()))
+            graphicsPalette().UserDrawColor = QColorOf(graphicsPalette().GraphPalette[GraphForeground]).name();
         LastMouseX = x;
         LastMouseY = y;
         if (ShapeTool >= LineTool && ShapeTool <= CircleTool) {
@@ -613,7 +615,6 @@ void frmDrawPad::Picture1_MouseDown(int button, double x, double y) {
 }
 
 void frmDrawPad::Picture1_MouseMove(int button, double x, double y) {
-    ProgramContext& c = ctx();
     pixelScale();
     Label3(CursorX)->setText(QString::number(float(x)));
     Label3(CursorY)->setText(QString::number(float(y)));
@@ -642,7 +643,7 @@ void frmDrawPad::Picture1_MouseMove(int button, double x, double y) {
         LastMouseY = y;
     } else if (FreehandPen& pen = Picture1->freehandPen(); DrawOn && pen.down) {
         if (ShapeTool == Freehand) {
-            Picture1->SetDrawWidth(std::max<int>(1, c.settings.CfgOpt[opt::LineWidth]));
+            Picture1->SetDrawWidth(std::max<int>(1, currentSettings().CfgOpt[opt::LineWidth]));
             Picture1->SetDrawStyle(DrawStyle::Solid);
             Picture1->Line(pen.x, pen.y, x, y, drawColour());
             pen.moveTo(x, y);
@@ -652,7 +653,7 @@ void frmDrawPad::Picture1_MouseMove(int button, double x, double y) {
         Picture1->Cls();
         CropX2 = x;
         CropY2 = y;
-        Picture1->Box(CropX1, CropY1, CropX2, CropY2, c.GraphPalette[GraphForeground]);
+        Picture1->Box(CropX1, CropY1, CropX2, CropY2, graphicsPalette().GraphPalette[GraphForeground]);
         Picture1->update();
     }
 }

@@ -10,9 +10,10 @@
 #include "calculators/hydroplane/hydroplane_file.h"
 #include "core/auto_cycler.h"
 #include "core/case_file.h"
+#include "core/current_settings.h"
 #include "core/module_registry.h"
 #include "core/number_format.h"
-#include "core/program_context.h"
+#include "core/session_flags.h"
 #include "core/shown_formats.h"
 #include "core/units.h"
 #include "forms/form_builder.h"
@@ -143,12 +144,12 @@ void frmH2O::build() {
 void frmH2O::describeTables() {
     TableDescription d;
     calc::DescribeMenuCells(d, menuCells(), *this);
-    d.nominal = [this](int r) { return AutoFillBase(r, Case, ctx().settings); };
+    d.nominal = [this](int r) { return AutoFillBase(r, Case, currentSettings()); };
     d.fdOptions = 5;
     d.fdQualifies = [](int) { return true; };
     d.selectFd = [this](int k) { Option2_Click(k); };
     d.showFiniteDifference = [this](TablePanel& p) {
-        ShowFdGridPage(p, BuildH2oFdTable(Case, Formula(FdaFormula), calc::CellCaptions(*this), ctx().settings),
+        ShowFdGridPage(p, BuildH2oFdTable(Case, Formula(FdaFormula), calc::CellCaptions(*this), currentSettings()),
                        H2oTableColumns);
     };
     calc::DescribeTablesPage(d, menuWindow(), TablesPanel, table, [] { return Pressure; });
@@ -159,8 +160,7 @@ void frmH2O::describeTables() {
 void frmH2O::ShowMainFrames() { calc::ShowMainPanels(menuWindow()); }
 
 void frmH2O::Form_Resize() {
-    ProgramContext& c = ctx();
-    if (c.SuppressEvents) return;
+    if (sessionFlags().SuppressEvents) return;
     Frame(MenuPanel)->hide();
     Frame(TablesPanel)->hide();
     Command(MenuButton)->setEnabled(true);
@@ -173,7 +173,7 @@ void frmH2O::Form_Resize() {
 void frmH2O::inputChanged(int, const QString&, double) {}
 
 SolveStatus frmH2O::solve() {
-    const Settings& s = ctx().settings;
+    const Settings& s = currentSettings();
     Result = SolveH2o(Case, s);
     noteFields(Result.notes);
     // A case the form refuses (text that is no number, a speed grown from an overflow)

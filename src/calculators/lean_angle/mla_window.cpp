@@ -12,11 +12,13 @@
 #include "calculators/lean_angle/mla_diagram.h"
 #include "calculators/lean_angle/mla_file.h"
 #include "core/case_file.h"
+#include "core/current_settings.h"
 #include "core/graph_scheme.h"
+#include "core/graphics_palette.h"
 #include "core/module_registry.h"
 #include "core/number_format.h"
 #include "core/number_text.h"
-#include "core/program_context.h"
+#include "core/session_flags.h"
 #include "core/shown_formats.h"
 #include "core/units.h"
 #include "forms/form_builder.h"
@@ -109,14 +111,14 @@ void frmMCleanA::build() {
 }
 
 void frmMCleanA::Form_Resize() {
-    if (ctx().SuppressEvents) return;
+    if (sessionFlags().SuppressEvents) return;
     showInputsInUnits();
     recompute();
     endRedisplay(Speed);
 }
 
 SolveStatus frmMCleanA::solve() {
-    Result = SolveLeanAngle(Case, ctx().settings);
+    Result = SolveLeanAngle(Case, currentSettings());
     noteFields(Result.notes);
     // The formula lines and the diagram follow the results on show: none for a case
     // the form refuses (an input holding text that is no number, an impossible result).
@@ -135,12 +137,11 @@ SolveStatus frmMCleanA::solve() {
 }
 
 void frmMCleanA::DrawLeanDiagram() {
-    ProgramContext& c = ctx();
-    const Settings& s = c.settings;
+    const Settings& s = currentSettings();
     FrameF->hide();
     Picture1->SetAutoRedraw(true);
     Picture1->Cls();
-    ApplyGraphicsScheme(*Picture1, s, c.QbColorTable, c.GraphPalette);
+    ApplyGraphicsScheme(*Picture1, s, graphicsPalette().QbColorTable, graphicsPalette().GraphPalette);
     Picture1->show();
     Picture1->raise();
     const auto text = [&s](const Quantity& q, ShowFormat format) { return q.given() ? format(q.or0(), s) : QString(); };
@@ -149,7 +150,8 @@ void frmMCleanA::DrawLeanDiagram() {
     const QStringList captions = {"Lean Angle: " + text(Result.leanAngle, DegreesText),
                                   "Turn Radius: " + text(Result.radius, shows::Length),
                                   "Speed(P): " + text(Result.speed, shows::SpeedPrimary), "Friction (Mu): " + friction};
-    mla::DrawLeanDiagram(*Picture1, Result.leanAngle.or0(), captions, c.GraphPalette, s.CfgOpt[opt::LineWidth]);
+    mla::DrawLeanDiagram(*Picture1, Result.leanAngle.or0(), captions, graphicsPalette().GraphPalette,
+                         s.CfgOpt[opt::LineWidth]);
     Picture1->update();
 }
 

@@ -15,12 +15,18 @@
 
 #include "calculators/photogrammetry/photogrammetry_file.h"
 #include "core/case_file.h"
+#include "core/colour.h"
+#include "core/compute_flags.h"
+#include "core/current_settings.h"
 #include "core/graph_scheme.h"
+#include "core/graphics_palette.h"
+#include "core/helper_programs.h"
 #include "core/launcher.h"
 #include "core/module_registry.h"
 #include "core/number_text.h"
-#include "core/program_context.h"
+#include "core/program_paths.h"
 #include "core/prompter.h"
+#include "core/session_flags.h"
 #include "forms/calculator_picture.h"
 #include "forms/freehand_marking.h"
 #include "forms/module_window.h"
@@ -396,7 +402,7 @@ void frmPhoto::build() {
 // ---- Life cycle and solve ----------------------------------------------------------------
 
 void frmPhoto::Form_Resize() {
-    if (ctx().SuppressEvents) return;
+    if (sessionFlags().SuppressEvents) return;
     ViewArea = 0;
     ShowMainPanels();
     showInputsInUnits();
@@ -413,7 +419,7 @@ void frmPhoto::Label_Click(int i) {
         setBound(PhotoX, Quantity()), setBound(PhotoY, Quantity());
     }
     Form::Label_Click(i);
-    if (i >= PhotoX && i <= DiagramY && ctx().ComputeReady) recompute();
+    if (i >= PhotoX && i <= DiagramY && computeFlags().ComputeReady) recompute();
 }
 
 KeyWalk frmPhoto::keyWalk() const {
@@ -425,7 +431,7 @@ KeyWalk frmPhoto::keyWalk() const {
 }
 
 SolveStatus frmPhoto::solve() {
-    const Settings& s = ctx().settings;
+    const Settings& s = currentSettings();
     Result = SolveRectification(Case, editLabelIndex(), NumberFormat::From(s));
     std::vector<FieldNote> notes;
     for (int i = FirstCalibration; i <= LastCalibration; ++i)
@@ -511,13 +517,12 @@ bool frmPhoto::WritePgxFile(const QString& path) {
 // ---- Commands ----------------------------------------------------------------------------------
 
 bool frmPhoto::confirm(const QString& text) {
-    ProgramContext& c = ctx();
-    return c.prompter->message({c.ProgramTitle, text, MsgIcon::Warning, MsgButtons::OkCancel, 0}) == answer::Ok;
+    return currentPrompter()->message({programTitle(), text, MsgIcon::Warning, MsgButtons::OkCancel, 0}) == answer::Ok;
 }
 
 void frmPhoto::tell(const QString& text, bool warning) {
-    ProgramContext& c = ctx();
-    c.prompter->message({c.ProgramTitle, text, warning ? MsgIcon::Warning : MsgIcon::Information, MsgButtons::Ok, 0});
+    currentPrompter()->message(
+        {programTitle(), text, warning ? MsgIcon::Warning : MsgIcon::Information, MsgButtons::Ok, 0});
 }
 
 void frmPhoto::showToggle(int index, bool on, const QString& word) {
@@ -620,8 +625,7 @@ void frmPhoto::AddImage(int which) {
 }
 
 void frmPhoto::ModifyImages() {
-    ProgramContext& c = ctx();
-    const QString program = c.PaintProgramPath;
+    const QString program = helperPrograms().PaintProgramPath;
     const QFileInfo info(program);
     if (program.trimmed().isEmpty() || !info.isFile() || !info.isExecutable()) {
         tell(program.trimmed().isEmpty()
@@ -633,7 +637,7 @@ void frmPhoto::ModifyImages() {
         return;
     }
     // Started with an argument list (none), never through a shell.
-    if (!c.launcher->startDetached(program, {}, c.ProgramFolder))
+    if (!currentLauncher()->startDetached(program, {}, programPaths().ProgramFolder))
         tell(QStringLiteral("The paint program \"%1\" could not be started.").arg(program), true);
 }
 
@@ -647,7 +651,7 @@ void frmPhoto::showPointCaptions() {
 void frmPhoto::AddCurrentPoint() {
     // The point is carried from the pair that is complete, as a click on that pair
     // would; a point with neither pair complete is not added.
-    const NumberFormat fmt = NumberFormat::From(ctx().settings);
+    const NumberFormat fmt = NumberFormat::From(currentSettings());
     const bool photo = Case.photoX.given() && Case.photoY.given();
     const bool diagram = Case.diagramX.given() && Case.diagramY.given();
     RectificationResult r = SolveRectification(Case, photo ? PhotoY : DiagramY, fmt);
@@ -789,13 +793,12 @@ void frmPhoto::ToggleViewArea() {
 
 void frmPhoto::RedrawPhotoView() {
     if (tableShown()) return;
-    ProgramContext& c = ctx();
     PictureBox* pic = shownPicture();
     if (ViewArea == 1) PictureLarge->setGeometry(coverRect());
-    View.lineWidth = std::max<int>(1, c.settings.CfgOpt[opt::LineWidth]);
+    View.lineWidth = std::max<int>(1, currentSettings().CfgOpt[opt::LineWidth]);
     pic->SetAutoRedraw(true);
     pic->SetPicture(QImage());
-    ApplyGraphicsScheme(*pic, c.settings, c.QbColorTable, c.GraphPalette);
+    ApplyGraphicsScheme(*pic, currentSettings(), graphicsPalette().QbColorTable, graphicsPalette().GraphPalette);
     if (ImageChoice >= 1 && ImageChoice <= 2 && !Images[size_t(ImageChoice - 1)].isNull()) {
         // The picture is stretched again only when what it is fitted to changed: a
         // keystroke redraws over the same fitted picture.
@@ -811,7 +814,7 @@ void frmPhoto::RedrawPhotoView() {
     }
     pic->Scale();
     pic->Cls();
-    const ViewPlacement placed = DrawPhotoView(*pic, Case, View, c.GraphPalette);
+    const ViewPlacement placed = DrawPhotoView(*pic, Case, View, graphicsPalette().GraphPalette);
     if (placed.placed) {
         Placement = placed;
         Label1(RotationLabel)->setText(RotationCaption(placed.rotationState));
@@ -850,7 +853,7 @@ void frmPhoto::Picture_MouseMove(int button, double x, double y) {
     if (PickTarget <= 0 || !Placement.placed) return;
     const PlanePoint at = Placement.coordinatesAt(x, y);
     double px = at.x, py = at.y;
-    const Settings& s = ctx().settings;
+    const Settings& s = currentSettings();
     const QString tx = std::isfinite(px) ? FormatDecimals(px, s) : QString();
     const QString ty = std::isfinite(py) ? FormatDecimals(py, s) : QString();
     const bool current = PickTarget > 8;

@@ -13,9 +13,10 @@
 #include "calculators/rpm_speed/rpm_file.h"
 #include "core/auto_cycler.h"
 #include "core/case_file.h"
+#include "core/current_settings.h"
 #include "core/module_registry.h"
 #include "core/number_text.h"
-#include "core/program_context.h"
+#include "core/session_flags.h"
 #include "core/shown_formats.h"
 #include "core/units.h"
 #include "forms/form_builder.h"
@@ -146,12 +147,12 @@ void frmRPM::build() {
 void frmRPM::describeTables() {
     TableDescription d;
     calc::DescribeMenuCells(d, menuCells(), *this);
-    d.nominal = [this](int r) { return AutoFillBase(r, Case, ctx().settings); };
+    d.nominal = [this](int r) { return AutoFillBase(r, Case, currentSettings()); };
     d.iterationOptions = MenuRows;
     d.iterationQualifies = [this](int r) { return AllCellsNumbersAnyNonZero(tables->rowCaptions(r)); };
     d.selectIteration = [this](int r) { Option1_Click(RowOption(r)); };
     d.buildPage = [this](int page, bool allRows) {
-        const RpmTable t = BuildRpmTable(Case, TableRow, page, allRows, ctx().settings);
+        const RpmTable t = BuildRpmTable(Case, TableRow, page, allRows, currentSettings());
         return IterationTablePage{t.page, t.variableHeading, t.headings};
     };
     d.afterPage = [this](TablePanel& p) {
@@ -162,7 +163,7 @@ void frmRPM::describeTables() {
         }
     };
     d.showFiniteDifference = [this](TablePanel& p) {
-        calc::ShowSpeedFdPage(p, BuildRpmFdTable(Case, calc::CellCaptions(*this), ctx().settings), RpmTableColumns);
+        calc::ShowSpeedFdPage(p, BuildRpmFdTable(Case, calc::CellCaptions(*this), currentSettings()), RpmTableColumns);
     };
     d.sendToDoc = Check1;
     calc::DescribeTablesPage(d, menuWindow(), TablesPanel, table, [] { return FirstCell; });
@@ -174,10 +175,9 @@ void frmRPM::describeTables() {
 void frmRPM::ShowMainFrames() { calc::ShowMainPanels(menuWindow()); }
 
 void frmRPM::Form_Resize() {
-    ProgramContext& c = ctx();
     Frame(TablesPanel)->hide();
     ShowMainFrames();
-    if (c.SuppressEvents) return;
+    if (sessionFlags().SuppressEvents) return;
     // Every re-display computes the speed from the engine speed: a target speed is
     // given up, as starting to edit the engine speed gives it up.
     Case.targetSpeed = Quantity();
@@ -206,7 +206,7 @@ void frmRPM::inputChanged(int index, const QString&, double) {
 }
 
 SolveStatus frmRPM::solve() {
-    const Settings& s = ctx().settings;
+    const Settings& s = currentSettings();
     Result = SolveRpm(Case, s);
     noteFields(Result.notes);
     // A case the form refuses (an input holding text that is no number, an impossible

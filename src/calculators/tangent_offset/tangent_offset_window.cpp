@@ -7,10 +7,11 @@
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QVBoxLayout>
 
+#include "core/current_settings.h"
 #include "core/input_rules.h"
 #include "core/module_registry.h"
 #include "core/number_format.h"
-#include "core/program_context.h"
+#include "core/session_flags.h"
 #include "core/shown_formats.h"
 #include "forms/form_builder.h"
 #include "forms/module_window.h"
@@ -143,13 +144,13 @@ SolveStatus frmTOFF::solve() {
     if (refused) r = Quantity();
     Label(Radius)->setVisible(!fromChord);
     Labela(ChordRadiusLabel)->setVisible(fromChord);
-    Labela(ChordRadiusLabel)->setText(r.given() ? TrimmedNumberText(r.or0(), ctx().settings) : QString());
+    Labela(ChordRadiusLabel)->setText(r.given() ? TrimmedNumberText(r.or0(), currentSettings()) : QString());
     if (!notes.empty()) return SolveStatus::NoSolution;
     return r.given() ? SolveStatus::Solved : SolveStatus::NotEnoughInputs;
 }
 
 void frmTOFF::showPage(const OffsetPage& p) {
-    const Settings& s = ctx().settings;
+    const Settings& s = currentSettings();
     Labela(ScaleCaption)->setVisible(p.status != SolveStatus::Solved || p.scaleShown);
     Labela(ScaleLabel)->setText(p.scaleText);
     for (int r = 1; r <= RowsPerPage; ++r) {
@@ -172,7 +173,7 @@ void frmTOFF::ComputeOffsets() {
         showPage(Shown);
         return;
     }
-    Shown = ComputeOffsetPage(Case, TablePage, ctx().settings);
+    Shown = ComputeOffsetPage(Case, TablePage, currentSettings());
     ShownPage = TablePage;
     TablePage = Shown.nextPage;
     showPage(Shown);
@@ -193,12 +194,12 @@ void frmTOFF::ClearAndReset() {
 }
 
 void frmTOFF::Form_Resize() {
-    if (ctx().SuppressEvents) return;
+    if (sessionFlags().SuppressEvents) return;
     showInputsInUnits();
     recompute();
     // A re-display shows the page on show again; only "Compute" moves to the next one.
     if (ShownPage >= 0) {
-        Shown = ComputeOffsetPage(Case, ShownPage, ctx().settings);
+        Shown = ComputeOffsetPage(Case, ShownPage, currentSettings());
         showPage(Shown);
     }
     endRedisplay(Chord);

@@ -12,9 +12,10 @@
 
 #include "calculators/common/calculator_views.h"
 #include "calculators/weight_shift/weight_shift_file.h"
+#include "core/current_settings.h"
 #include "core/module_registry.h"
 #include "core/number_format.h"
-#include "core/program_context.h"
+#include "core/session_flags.h"
 #include "core/shown_formats.h"
 #include "core/units.h"
 #include "forms/form_builder.h"
@@ -223,7 +224,7 @@ void frmWShift::build() {
 // ---- Computation -------------------------------------------------------------------------
 
 SolveStatus frmWShift::solve() {
-    Result = ComputeWeightShift(Case, ctx().settings);
+    Result = ComputeWeightShift(Case, currentSettings());
     noteFields(Result.notes);
     const SolveStatus status = refuseImpossibleResults(Result.status);
     // A wheel without a drag factor takes no skid distance: its input is closed until
@@ -283,7 +284,7 @@ void frmWShift::showCurveInputs() {
 }
 
 void frmWShift::Form_Resize() {
-    if (ctx().SuppressEvents) return;
+    if (sessionFlags().SuppressEvents) return;
     showInputsInUnits();
     recompute();
     endRedisplay(Wheelbase);

@@ -16,10 +16,12 @@
 #include "calculators/yaw/yaw_sketch.h"
 #include "core/auto_cycler.h"
 #include "core/case_file.h"
+#include "core/current_settings.h"
 #include "core/graph_scheme.h"
+#include "core/graphics_palette.h"
 #include "core/module_registry.h"
 #include "core/number_format.h"
-#include "core/program_context.h"
+#include "core/session_flags.h"
 #include "core/shown_formats.h"
 #include "core/units.h"
 #include "forms/copy_option.h"
@@ -163,16 +165,16 @@ void frmYaw::build() {
 void frmYaw::describeTables() {
     TableDescription d;
     calc::DescribeMenuCells(d, menuCells(), *this);
-    d.nominal = [this](int r) { return AutoFillBase(r, Case, ctx().settings); };
+    d.nominal = [this](int r) { return AutoFillBase(r, Case, currentSettings()); };
     d.iterationOptions = MenuRows;
     d.iterationQualifies = [this](int r) { return AnyCellNonZero(tables->rowCaptions(r)); };
     d.selectIteration = [this](int r) { Option1_Click(RadiusOption + r - RadiusRow); };
     d.buildPage = [this](int page, bool allRows) {
-        const YawTable t = BuildYawTable(Case, TableRow, page, allRows, ctx().settings);
+        const YawTable t = BuildYawTable(Case, TableRow, page, allRows, currentSettings());
         return IterationTablePage{t.page, t.variableHeading, t.headings};
     };
     d.showFiniteDifference = [this](TablePanel& p) {
-        calc::ShowSpeedFdPage(p, BuildYawFdTable(Case, calc::CellCaptions(*this), ctx().settings), YawTableColumns);
+        calc::ShowSpeedFdPage(p, BuildYawFdTable(Case, calc::CellCaptions(*this), currentSettings()), YawTableColumns);
     };
     d.sendToDoc = Check1;
     calc::DescribeTablesPage(
@@ -196,7 +198,7 @@ void frmYaw::Form_Resize() {
     hidePictures();
     Frame(TablesPanel)->hide();
     ShowInputFrames();
-    if (ctx().SuppressEvents) return;
+    if (sessionFlags().SuppressEvents) return;
     showInputsInUnits();
     recompute();
     endRedisplay(Radius);
@@ -220,7 +222,7 @@ void frmYaw::inputChanged(int index, const QString& text, double) {
 bool frmYaw::keysWalk() const { return !(GraphView > 1 && Picture1(ActiveGraph)->isVisible()); }
 
 SolveStatus frmYaw::solve() {
-    Result = SolveCriticalSpeed(Case, ctx().settings);
+    Result = SolveCriticalSpeed(Case, currentSettings());
     noteFields(Result.notes);
     // The formula lines and graphics follow the results on show (none for a case the
     // form refuses).
@@ -257,21 +259,20 @@ void frmYaw::AdvanceGraphView() {
 }
 
 void frmYaw::DrawCurveGraphics() {
-    ProgramContext& c = ctx();
     Frame(MenuPanel)->hide();
     Command(MenuButton)->setEnabled(true);
     if (GraphView > 1 && TextS) TextS->hide();
     PictureBox* pic = Picture1(ActiveGraph);
     pic->SetAutoRedraw(true);
     pic->Cls();
-    ApplyGraphicsScheme(*pic, c.settings, c.QbColorTable, c.GraphPalette);
+    ApplyGraphicsScheme(*pic, currentSettings(), graphicsPalette().QbColorTable, graphicsPalette().GraphPalette);
     pic->show();
     pic->raise();
     CurveSketch sketch;
     sketch.radius = Result.radius.or0();
     sketch.arcAngle = Result.arcAngle.or0();
     sketch.middleOrdinate = Case.middleOrdinate.or0();
-    DrawCurveSketch(*pic, sketch, c.GraphPalette);
+    DrawCurveSketch(*pic, sketch, graphicsPalette().GraphPalette);
     pic->update();
 }
 

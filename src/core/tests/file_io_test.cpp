@@ -26,7 +26,6 @@
 #include "core/clock.h"
 #include "core/file_lookup.h"
 #include "core/handover.h"
-#include "core/program_context.h"
 #include "core/table_output.h"
 #include "support/molvane_test.h"
 
@@ -198,7 +197,7 @@ TEST_F(SafeSave, CoreWritersOnAFullDisk) {
     spec.outputName = QStringLiteral("TDD");
     spec.title = QStringLiteral("Title");
     spec.motionHistory = false;
-    TableOutputFiles tables(spec, context().clock->now());
+    TableOutputFiles tables(spec, currentClock()->now());
     const TableOutputResult t = WriteTableOutputFiles(tables, true, folder());
     EXPECT_EQ(t.failed, QStringList{QStringLiteral("TDDO.out")});
     ASSERT_EQ(t.messages.size(), 1);

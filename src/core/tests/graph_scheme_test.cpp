@@ -7,8 +7,9 @@
 #include <cmath>
 #include <limits>
 
+#include "core/colour.h"
 #include "core/drawing_recorder.h"
-#include "core/program_context.h"
+#include "core/graphics_palette.h"
 
 namespace molvane {
 namespace {
@@ -18,7 +19,7 @@ constexpr Rgb White{255, 255, 255}, Black{0, 0, 0}, Blue{0, 0, 128};
 constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
 constexpr double Inf = std::numeric_limits<double>::infinity();
 
-const StandardColours& qb() { return ProgramContext::current().QbColorTable; }
+const StandardColours& qb() { return graphicsPalette().QbColorTable; }
 
 GraphColours palette(bool blue = true) { return GraphPaletteFor(blue, qb()); }
 

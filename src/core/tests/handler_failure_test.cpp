@@ -2,7 +2,6 @@
 
 #include <stdexcept>
 
-#include "core/program_context.h"
 #include "core/prompter.h"
 #include "support/molvane_test.h"
 
@@ -36,7 +35,7 @@ TEST_F(HandlerFailureTest, WithoutAHookTheUserIsToldThroughThePrompter) {
     RunReported([] { throw std::runtime_error("no room left"); });
     ASSERT_EQ(prompter->shown.size(), 1u);
     EXPECT_EQ(prompter->shown[0].icon, MsgIcon::Error);
-    EXPECT_EQ(prompter->shown[0].title, context().ProgramTitle);
+    EXPECT_EQ(prompter->shown[0].title, programTitle());
     EXPECT_TRUE(prompter->shown[0].text.contains(QStringLiteral("no room left")));
 }
 

@@ -2,8 +2,10 @@
 
 #include <QtCore/QDir>
 
+#include "core/adf_request.h"
+#include "core/handover_flags.h"
 #include "core/module_registry.h"
-#include "core/program_context.h"
+#include "core/program_services.h"
 #include "support/molvane_test.h"
 
 using namespace molvane;
@@ -21,16 +23,15 @@ struct FakeReceiver : QObject {
 
 struct ReceiverProbe {
     std::vector<FakeReceiver*> windows;
-    bool ProgramContext::*flag = nullptr;
+    bool HandoverFlags::*flag = nullptr;
     int yieldsBeforeOpen = -1;
     int yields = 0;
 
     void load(FakeReceiver* w, const CaseOpening& opening) {
-        ProgramContext& c = ctx();
         ++w->loads;
-        w->sawAutoLoadOn = c.AutoLoadOn;
-        const bool flagged = !flag || c.*flag;
-        if (flag) c.*flag = false;
+        w->sawAutoLoadOn = handoverFlags().AutoLoadOn;
+        const bool flagged = !flag || handoverFlags().*flag;
+        if (flag) handoverFlags().*flag = false;
         if (flagged && !opening.fileName.isEmpty()) {
             LoadCaseFile(opening.fileName, [&](CaseReader& r) {
                 double marker = 0;
@@ -64,7 +65,7 @@ class HandOverTest : public molvane::test::MolvaneTest {
 protected:
     void SetUp() override {
         MolvaneTest::SetUp();
-        context().yieldEvents = [this] { ++probe.yields; };
+        programServices().yieldEvents = [this] { ++probe.yields; };
     }
     void TearDown() override {
         for (FakeReceiver* w : probe.windows) delete w;
@@ -83,8 +84,8 @@ protected:
 }  // namespace
 
 TEST_F(HandOverTest, ReceiverLoadsTheTransferWithAutoLoadOffAndFlagsAreRestored) {
-    context().modules->add(probe.info(false));
-    context().AutoLoadOn = true;
+    currentModules()->add(probe.info(false));
+    handoverFlags().AutoLoadOn = true;
     const HandOverResult r = HandOver(request(42.5));
     ASSERT_TRUE(r.written);
     ASSERT_EQ(probe.windows.size(), 1u);
@@ -97,40 +98,40 @@ TEST_F(HandOverTest, ReceiverLoadsTheTransferWithAutoLoadOffAndFlagsAreRestored)
     EXPECT_EQ(w->value, 42.5);
     EXPECT_EQ(probe.yieldsBeforeOpen, 1) << "events run once before the receiver is touched";
     EXPECT_EQ(readFile(QStringLiteral("Transfer.rcv")).toStdString(), " 2000 \r\n 42.5 \r\n");
-    EXPECT_TRUE(context().AutoLoadOn);
-    EXPECT_TRUE(context().SavedAutoLoad);
+    EXPECT_TRUE(handoverFlags().AutoLoadOn);
+    EXPECT_TRUE(handoverFlags().SavedAutoLoad);
 
     // AutoLoad off before the hand-over stays off.
-    context().AutoLoadOn = false;
+    handoverFlags().AutoLoadOn = false;
     delete w;
     probe.windows.clear();
     HandOver(request(1));
-    EXPECT_FALSE(context().AutoLoadOn);
+    EXPECT_FALSE(handoverFlags().AutoLoadOn);
 }
 
 TEST_F(HandOverTest, ReceiverWithAFlagOfItsOwnTakesTheTransfer) {
-    probe.flag = &ProgramContext::VectorToDlm;
-    context().modules->add(probe.info(false));
+    probe.flag = &HandoverFlags::VectorToDlm;
+    currentModules()->add(probe.info(false));
     HandOverRequest h = request(3);
-    h.receiverFlag = &ProgramContext::VectorToDlm;
+    h.receiverFlag = &HandoverFlags::VectorToDlm;
     HandOver(h);
     ASSERT_EQ(probe.windows.size(), 1u);
     EXPECT_EQ(probe.windows[0]->value, 3);
-    EXPECT_FALSE(context().VectorToDlm) << "the receiver consumed its flag";
+    EXPECT_FALSE(handoverFlags().VectorToDlm) << "the receiver consumed its flag";
 }
 
 TEST_F(HandOverTest, EventsLetRunBeforeTheReceiverCannotUndoTheHandOver) {
     // A redraw of the sender pending when the hand-over starts clears the receiver's
     // flag; the receiver still reads the transfer, whether its window is new or
     // already open.
-    probe.flag = &ProgramContext::TransferToLM;
-    context().modules->add(probe.info(true));
-    context().yieldEvents = [this] {
+    probe.flag = &HandoverFlags::TransferToLM;
+    currentModules()->add(probe.info(true));
+    programServices().yieldEvents = [this] {
         ++probe.yields;
-        context().TransferToLM = false;
+        handoverFlags().TransferToLM = false;
     };
     HandOverRequest h = request(5);
-    h.receiverFlag = &ProgramContext::TransferToLM;
+    h.receiverFlag = &HandoverFlags::TransferToLM;
     for (double value : {5.0, 6.0}) {
         HandOverRequest again = h;
         again.writeTransfer = [value](CaseWriter& w) { w.numberLine(2000).numberLine(value); };
@@ -139,13 +140,13 @@ TEST_F(HandOverTest, EventsLetRunBeforeTheReceiverCannotUndoTheHandOver) {
         EXPECT_TRUE(r.received);
         EXPECT_EQ(probe.windows[0]->value, value);
         EXPECT_EQ(probe.windows[0]->loadedFrom, QStringLiteral("Transfer.rcv"));
-        EXPECT_FALSE(context().TransferToLM);
+        EXPECT_FALSE(handoverFlags().TransferToLM);
     }
 }
 
 TEST_F(HandOverTest, AlreadyOpenReceiverTakesTheFileThroughReceive) {
-    context().modules->add(probe.info(true));
-    QObject* open = context().modules->openDefault(u"RCV");
+    currentModules()->add(probe.info(true));
+    QObject* open = currentModules()->openDefault(u"RCV");
     ASSERT_EQ(probe.windows.size(), 1u);
     const HandOverResult r = HandOver(request(7));
     EXPECT_EQ(probe.windows.size(), 1u) << "the single default window is reused";
@@ -157,8 +158,8 @@ TEST_F(HandOverTest, AlreadyOpenReceiverTakesTheFileThroughReceive) {
 }
 
 TEST_F(HandOverTest, AlreadyOpenReceiverWithoutReceiveOnlyGetsTheFile) {
-    context().modules->add(probe.info(false));
-    context().modules->openDefault(u"RCV");
+    currentModules()->add(probe.info(false));
+    currentModules()->openDefault(u"RCV");
     const HandOverResult r = HandOver(request(7));
     EXPECT_TRUE(r.written);
     EXPECT_TRUE(r.alreadyOpen);
@@ -167,19 +168,19 @@ TEST_F(HandOverTest, AlreadyOpenReceiverWithoutReceiveOnlyGetsTheFile) {
     // The transfer never reaches a window opened later.
     delete probe.windows[0];
     probe.windows.clear();
-    ASSERT_NE(context().modules->openDefault(u"RCV"), nullptr);
+    ASSERT_NE(currentModules()->openDefault(u"RCV"), nullptr);
     EXPECT_TRUE(probe.windows[0]->loadedFrom.isEmpty());
 }
 
 TEST_F(HandOverTest, UnwritableTransferOpensNothingAndRestoresFlags) {
-    context().modules->add(probe.info(false));
+    currentModules()->add(probe.info(false));
     ASSERT_TRUE(QDir(folder()).mkpath(QStringLiteral("Transfer.rcv/inside")));
-    context().AutoLoadOn = true;
+    handoverFlags().AutoLoadOn = true;
     const HandOverResult r = HandOver(request(7));
     EXPECT_FALSE(r.written);
     EXPECT_FALSE(r.message.isEmpty());
     EXPECT_TRUE(probe.windows.empty()) << "an older transfer file must not be read";
-    EXPECT_TRUE(context().AutoLoadOn);
+    EXPECT_TRUE(handoverFlags().AutoLoadOn);
 }
 
 TEST_F(HandOverTest, UnknownReceiverIsSkipped) {
@@ -187,7 +188,7 @@ TEST_F(HandOverTest, UnknownReceiverIsSkipped) {
     EXPECT_TRUE(r.written);
     EXPECT_EQ(r.receiver, nullptr);
     EXPECT_FALSE(r.received);
-    EXPECT_TRUE(context().AutoLoadOn);
+    EXPECT_TRUE(handoverFlags().AutoLoadOn);
 }
 
 // ---- Drag-factor request ---------------------------------------------------------------
@@ -208,7 +209,7 @@ protected:
             window = std::make_unique<QObject>();
             return window.get();
         };
-        context().modules->add(m);
+        currentModules()->add(m);
     }
     // The asking window: picks the option for its input 5.
     void ask(const void* asker) {
@@ -224,20 +225,20 @@ protected:
 }  // namespace
 
 TEST_F(AdfRequestTest, TransferReachesTheAskingWindowOnly) {
-    context().AutoLoadOn = true;
+    handoverFlags().AutoLoadOn = true;
     ask(&askerA);
     EXPECT_EQ(CurrentAdfState(), AdfState::Requested);
-    EXPECT_EQ(context().AdfTargetIndex, 5);
-    EXPECT_TRUE(context().SavedAutoLoad);
+    EXPECT_EQ(adfRequest().AdfTargetIndex, 5);
+    EXPECT_TRUE(handoverFlags().SavedAutoLoad);
     EXPECT_TRUE(sawTransferOffered);
     EXPECT_EQ(factorWindows, 1);
 
-    context().AutoLoadOn = false;  // as a hand-over from the factor window might leave it
+    handoverFlags().AutoLoadOn = false;  // as a hand-over from the factor window might leave it
     ASSERT_TRUE(TransferAdf(0.72).ok);
     EXPECT_EQ(readFile(QStringLiteral("ADF")).toStdString(), ".72\r\n");
     EXPECT_EQ(CurrentAdfState(), AdfState::Ready);
-    EXPECT_TRUE(context().AutoLoadOn);
-    EXPECT_FALSE(context().AdfRequested);
+    EXPECT_TRUE(handoverFlags().AutoLoadOn);
+    EXPECT_FALSE(adfRequest().AdfRequested);
     AdfFormClosed();
     EXPECT_EQ(CurrentAdfState(), AdfState::Ready) << "closing after a transfer keeps the factor";
     EXPECT_FALSE(BeginAdfRequest(3, &askerB)) << "no new request while a factor waits";
@@ -249,19 +250,19 @@ TEST_F(AdfRequestTest, TransferReachesTheAskingWindowOnly) {
     EXPECT_EQ(taken->targetIndex, 5);
     EXPECT_EQ(taken->factor, 0.72);
     EXPECT_EQ(CurrentAdfState(), AdfState::Idle);
-    EXPECT_EQ(context().AdfTargetIndex, 0);
+    EXPECT_EQ(adfRequest().AdfTargetIndex, 0);
     EXPECT_FALSE(TakeAdf(&askerA).has_value());
 }
 
 TEST_F(AdfRequestTest, ExitWithoutTransferAndCloseEndTheRequest) {
-    context().AutoLoadOn = true;
+    handoverFlags().AutoLoadOn = true;
     ask(&askerA);
-    context().AutoLoadOn = false;
-    context().AdfRequested = true;
+    handoverFlags().AutoLoadOn = false;
+    adfRequest().AdfRequested = true;
     ExitAdfWithoutTransfer();
     EXPECT_EQ(CurrentAdfState(), AdfState::Idle);
-    EXPECT_TRUE(context().AutoLoadOn);
-    EXPECT_FALSE(context().AdfRequested);
+    EXPECT_TRUE(handoverFlags().AutoLoadOn);
+    EXPECT_FALSE(adfRequest().AdfRequested);
     AdfFormClosed();
     EXPECT_FALSE(TakeAdf(&askerA).has_value()) << "the input stays as it was";
 
@@ -269,10 +270,10 @@ TEST_F(AdfRequestTest, ExitWithoutTransferAndCloseEndTheRequest) {
     window.reset();
     ask(&askerA);
     EXPECT_EQ(factorWindows, 2);
-    context().AutoLoadOn = false;
+    handoverFlags().AutoLoadOn = false;
     AdfFormClosed();
     EXPECT_EQ(CurrentAdfState(), AdfState::Idle);
-    EXPECT_TRUE(context().AutoLoadOn);
+    EXPECT_TRUE(handoverFlags().AutoLoadOn);
     EXPECT_TRUE(BeginAdfRequest(2, &askerB));
 }
 
@@ -316,7 +317,7 @@ TEST_F(AdfRequestTest, UnwritableFactorFileLeavesNoFactorReady) {
     const SaveResult s = TransferAdf(0.7);
     EXPECT_FALSE(s.ok);
     EXPECT_FALSE(s.message.isEmpty());
-    EXPECT_FALSE(context().AdfReady);
+    EXPECT_FALSE(adfRequest().AdfReady);
     AdfFormClosed();
     EXPECT_EQ(CurrentAdfState(), AdfState::Idle);
 }

@@ -1,6 +1,5 @@
 #include "core/module_registry.h"
 
-#include "core/program_context.h"
 #include "support/molvane_test.h"
 
 using namespace molvane;
@@ -26,7 +25,7 @@ using ModuleRegistryTest = molvane::test::MolvaneTest;
 
 TEST_F(ModuleRegistryTest, LooksUpByTagAndExtensionWithoutRegardToCase) {
     int created = 0;
-    ModuleRegistry& r = *context().modules;
+    ModuleRegistry& r = *currentModules();
     ASSERT_TRUE(r.add(deceleration(&created)));
     EXPECT_FALSE(r.add(deceleration(&created))) << "tags are unique";
     ModuleInfo none;
@@ -59,7 +58,7 @@ TEST_F(ModuleRegistryTest, RevisionChangesWithEveryAdditionAndDiffersBetweenRegi
 
 TEST_F(ModuleRegistryTest, TracksTheSingleDefaultWindow) {
     int created = 0;
-    ModuleRegistry& r = *context().modules;
+    ModuleRegistry& r = *currentModules();
     r.add(deceleration(&created));
     EXPECT_EQ(r.defaultWindow(u"TDD"), nullptr);
     QObject* first = r.openDefault(u"tdd");

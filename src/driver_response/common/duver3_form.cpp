@@ -4,10 +4,11 @@
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
 
+#include "core/current_settings.h"
 #include "core/launcher.h"
 #include "core/number_format.h"
-#include "core/program_context.h"
 #include "core/prompter.h"
+#include "core/session_flags.h"
 #include "driver_response/common/duver3_file.h"
 #include "driver_response/common/duver3_model.h"
 #include "forms/form_builder.h"
@@ -63,11 +64,11 @@ QWidget* Duver3Form::precisionRow(QBoxLayout* layout, ControlArray<QRadioButton>
 }
 
 void Duver3Form::showPrecision(ControlArray<QRadioButton>& group) {
-    select(group, NumberFormat::From(ctx().settings).places);
+    select(group, NumberFormat::From(currentSettings()).places);
 }
 
 Settings Duver3Form::shownSettings() const {
-    Settings s = ctx().settings;
+    Settings s = currentSettings();
     if (precision_ >= 1 && precision_ <= 4) s.DecimalPlaces = precision_;
     return s;
 }
@@ -80,7 +81,7 @@ void Duver3Form::select(ControlArray<QRadioButton>& group, int index) {
 }
 
 void Duver3Form::redisplay(const QString& caseName) {
-    if (ctx().SuppressEvents) return;
+    if (sessionFlags().SuppressEvents) return;
     resetPrecision();
     Label(0)->setCaption(caseName);
     showInputsInUnits();
@@ -110,10 +111,9 @@ void Duver3Form::researchChoice(int chosen, int defaultLevel) {
 }
 
 void Duver3Form::tell(const QString& text, const QString& title) {
-    ProgramContext& c = ctx();
-    if (c.prompter)
-        c.prompter->message({title.isEmpty() ? QString::fromLatin1(MessageTitle) : title, text, MsgIcon::Information,
-                             MsgButtons::Ok, 0});
+    if (currentPrompter())
+        currentPrompter()->message({title.isEmpty() ? QString::fromLatin1(MessageTitle) : title, text,
+                                    MsgIcon::Information, MsgButtons::Ok, 0});
 }
 
 void Duver3Form::writeRangeFile(const QString& name, const rmc::RangeHandOver& h) {
@@ -125,8 +125,7 @@ void Duver3Form::writeRangeFile(const QString& name, const rmc::RangeHandOver& h
 }
 
 void OpenResources() {
-    ProgramContext& c = ctx();
-    if (c.launcher) c.launcher->openUrl(QString::fromLatin1(ResourcesUrl));
+    if (currentLauncher()) currentLauncher()->openUrl(QString::fromLatin1(ResourcesUrl));
 }
 
 void Duver3Form::openResources() { OpenResources(); }

@@ -7,8 +7,8 @@
 #include <algorithm>
 
 #include "core/case_file.h"
+#include "core/compute_flags.h"
 #include "core/module_registry.h"
-#include "core/program_context.h"
 #include "driver_response/following/following_file.h"
 #include "forms/form_builder.h"
 #include "forms/module_window.h"
@@ -418,8 +418,7 @@ void frmVehF::inputChanged(int index, const QString& text, double) {
 }
 
 void frmVehF::topographyChosen(int index) {
-    ProgramContext& c = ctx();
-    if (index == 2 && c.ComputeReady) {
+    if (index == 2 && computeFlags().ComputeReady) {
         setBound(Headway, 1.5);
         tell(QStringLiteral("Due to the cues available at an intersection or curve, a headway entry of 1.5 second will "
                             "produce a more accurate driver response time estimate that is also more consistent with "

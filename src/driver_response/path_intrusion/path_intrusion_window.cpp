@@ -6,10 +6,13 @@
 #include <QtWidgets/QVBoxLayout>
 
 #include "core/case_file.h"
+#include "core/compute_flags.h"
+#include "core/current_settings.h"
 #include "core/graph_scheme.h"
+#include "core/graphics_palette.h"
 #include "core/module_registry.h"
 #include "core/number_format.h"
-#include "core/program_context.h"
+#include "core/session_flags.h"
 #include "core/units.h"
 #include "driver_response/common/sight_line_drawing.h"
 #include "driver_response/path_intrusion/path_intrusion_file.h"
@@ -497,12 +500,11 @@ void PathIntrusionWindow::buildStudyPages(QWidget* parent) {
 // ---- Inputs ----------------------------------------------------------------------------
 
 void PathIntrusionWindow::Form_Load() {
-    ProgramContext& c = ctx();
-    c.ComputeReady = false;
+    computeFlags().ComputeReady = false;
     showOptions();
     select(RangeChoice, Case.rangeByPercent ? 1 : 2);
     for (int k = 1; k <= 3; ++k) Check1(k)->setChecked(Case.groups[size_t(k - 1)]);
-    c.ComputeReady = true;
+    computeFlags().ComputeReady = true;
     recompute();
 }
 
@@ -522,7 +524,7 @@ void PathIntrusionWindow::showOptions() {
 }
 
 void PathIntrusionWindow::Form_Resize() {
-    if (ctx().SuppressEvents) return;
+    if (sessionFlags().SuppressEvents) return;
     Label(Description)->setCaption(Case.description);
     showInputsInUnits();
     recompute();
@@ -544,7 +546,7 @@ void PathIntrusionWindow::Label_Click(int i) {
 }
 
 void PathIntrusionWindow::inputChanged(int index, const QString& text, double) {
-    const Settings& s = ctx().settings;
+    const Settings& s = currentSettings();
     switch (index) {
         case Description:
             Case.description = text;
@@ -584,7 +586,7 @@ void PathIntrusionWindow::dragFactorDone(int index) {
 // ---- Solve -------------------------------------------------------------------------------
 
 SolveStatus PathIntrusionWindow::solve() {
-    const Settings& s = ctx().settings;
+    const Settings& s = currentSettings();
     // A speed, distance or time below 0, or a value larger than any result can be,
     // forms no case.
     const bool sizes = sizesNotBelowZero(
@@ -651,7 +653,7 @@ void PathIntrusionWindow::writeRangeFile() {
 // ---- Sight line ------------------------------------------------------------------------------
 
 void PathIntrusionWindow::ComputeSightLine() {
-    const Settings& s = ctx().settings;
+    const Settings& s = currentSettings();
     if (!(Case.threshold > 0)) Case.threshold = DefaultThreshold;  // kept with the case
     SightLine = duver3::ComputeSightLine(Case.threshold, Case.headlightHeight);
     const SightLineTexts t = SightLineTextsOf(SightLine, s);
@@ -683,17 +685,16 @@ void PathIntrusionWindow::ComputeSightLine() {
 }
 
 void PathIntrusionWindow::DrawSightLineGraphics() {
-    ProgramContext& c = ctx();
-    const SightLineTexts t = SightLineTextsOf(SightLine, c.settings);
+    const SightLineTexts t = SightLineTextsOf(SightLine, currentSettings());
     if (PlanPicture->isVisible() || SidePicture->isVisible()) settleLayout();
     for (PictureBox* pic : {PlanPicture, SidePicture}) {
         pic->SetAutoRedraw(true);
         pic->Cls();
-        ApplyGraphicsScheme(*pic, c.settings, c.QbColorTable, c.GraphPalette);
+        ApplyGraphicsScheme(*pic, currentSettings(), graphicsPalette().QbColorTable, graphicsPalette().GraphPalette);
         if (pic == PlanPicture)
-            DrawSightLinePlan(*pic, SightLine, t, c.QbColorTable, c.GraphPalette);
+            DrawSightLinePlan(*pic, SightLine, t, graphicsPalette().QbColorTable, graphicsPalette().GraphPalette);
         else
-            DrawSightLineSide(*pic, SightLine, t, c.QbColorTable, c.GraphPalette);
+            DrawSightLineSide(*pic, SightLine, t, graphicsPalette().QbColorTable, graphicsPalette().GraphPalette);
     }
 }
 
@@ -739,7 +740,7 @@ void PathIntrusionWindow::computeApproach() {
     const Approach a = ApproachFrom(Case.in(ApproachOffset).or0(), Case.in(ApproachLinear).or0());
     ApproachAngle = a.angle;
     Link(ApproachLink)
-        ->setText(a.arc ? TrimmedNumberText(a.shownAngle, ctx().settings) + QStringLiteral(" degrees")
+        ->setText(a.arc ? TrimmedNumberText(a.shownAngle, currentSettings()) + QStringLiteral(" degrees")
                         : QStringLiteral("0 degrees"));
     setBound(IntruderDistance, a.distance);
 }
@@ -818,17 +819,16 @@ void PathIntrusionWindow::resetCase() {}
 void PathIntrusionWindow::readCase(CaseReader& reader) {
     ReadPathIntrusionFile(reader, Case, variant);
     HeightTyped = Case.headlightHeight;
-    double shown = Case.threshold * (ctx().settings.on(opt::Metric) ? LuxPerFc : 1);
+    double shown = Case.threshold * (currentSettings().on(opt::Metric) ? LuxPerFc : 1);
     ThresholdTyped = shown;
 }
 
 void PathIntrusionWindow::writeCase(CaseWriter& writer) { WritePathIntrusionFile(writer, Case, variant); }
 
 void PathIntrusionWindow::caseLoaded() {
-    ProgramContext& c = ctx();
-    c.ComputeReady = false;
+    computeFlags().ComputeReady = false;
     showOptions();
-    c.ComputeReady = true;
+    computeFlags().ComputeReady = true;
     researchChoice(Case.anticipation, 5);
     researchChoice(Case.experimentType, 4);
     researchChoice(Case.drivingOption, 1);

@@ -10,11 +10,13 @@
 #include <QtWidgets/QVBoxLayout>
 
 #include "core/angles.h"
+#include "core/compute_flags.h"
+#include "core/current_settings.h"
 #include "core/graph_scheme.h"
+#include "core/graphics_palette.h"
 #include "core/module_registry.h"
 #include "core/number_format.h"
 #include "core/number_text.h"
-#include "core/program_context.h"
 #include "core/units.h"
 #include "energy/coe/coe_file.h"
 #include "forms/control_colours.h"
@@ -233,7 +235,7 @@ void frmCOE::prepareEdit(int index) {
 }
 
 void frmCOE::storeAngle(int i, double typed) {
-    const Settings& s = ctx().settings;
+    const Settings& s = currentSettings();
     double& offset = Case.angleOffset;
     double internal = typed;
     if (i == AngleA1) {
@@ -270,7 +272,7 @@ void frmCOE::inputChanged(int index, const QString& text, double value) {
 }
 
 void frmCOE::Check_Click(int index) {
-    if (checkBusy_ > 0 || !ctx().ComputeReady) return;
+    if (checkBusy_ > 0 || !computeFlags().ComputeReady) return;
     ++checkBusy_;
     const int other = index == 1 ? 2 : 1;
     if (Check(index)->isChecked() && Check(other)) Check(other)->setChecked(false);
@@ -283,7 +285,7 @@ void frmCOE::Check_Click(int index) {
 // ---- Solving ----------------------------------------------------------------------------
 
 SolveStatus frmCOE::solve() {
-    const Settings& s = ctx().settings;
+    const Settings& s = currentSettings();
     Case.headOn = Check(HeadOnCheck)->isChecked();
     Case.rearEnd = Check(RearEndCheck)->isChecked();
     Result = SolveCollinear(Case, SolutionShown >= 2 ? ShownSolution::Momentum : ShownSolution::Energy, s);
@@ -314,7 +316,7 @@ SolveStatus frmCOE::solve() {
 }
 
 void frmCOE::showPairs() {
-    const Settings& s = ctx().settings;
+    const Settings& s = currentSettings();
     const QString blue = QStringLiteral("color: rgb(0, 0, 255);");
     for (int i = SpeedV1; i <= BarrierSpeed2; ++i) {
         const int b = 2 * i - 13;
@@ -331,7 +333,7 @@ void frmCOE::showPairs() {
 
 void frmCOE::beforeSolve() {
     CloseGraphics();
-    const Settings& s = ctx().settings;
+    const Settings& s = currentSettings();
     Frame(InputPanel)
         ->setTitle(QStringLiteral("Energy  -  (") +
                    (s.on(opt::RightHand) ? QStringLiteral("RHCS/") : QStringLiteral("LHCS/")) +
@@ -363,7 +365,7 @@ void frmCOE::CloseBarrierPanel(bool accept) {
         Label_Click(target);
         return;
     }
-    const Settings& s = ctx().settings;
+    const Settings& s = currentSettings();
     const Quantity eb = EquivalentBarrierSpeed(Case);
     // Entered as if typed: what the input shows is what it keeps.
     enterInput(target, eb.given() ? TrimmedNumberText(FmtSpeedPrimary(eb.or0(), s).display, s) : QString());
@@ -390,13 +392,12 @@ void frmCOE::ToggleGraphics() {
 }
 
 void frmCOE::DrawVelocityDiagram() {
-    ProgramContext& c = ctx();
     GraphColours palette{};
-    ApplyGraphicsScheme(*Picture1, c.settings, c.QbColorTable, palette);
-    c.GraphPalette = palette;
+    ApplyGraphicsScheme(*Picture1, currentSettings(), graphicsPalette().QbColorTable, palette);
+    graphicsPalette().GraphPalette = palette;
     Picture1->Cls();
     const VelocityDiagramShape d = VelocityDiagram(Result, Picture1->ScaleWidth(), Picture1->ScaleHeight());
-    Picture1->Circle(d.centreX, d.centreY, d.markRadius, c.QbColorTable[12]);
+    Picture1->Circle(d.centreX, d.centreY, d.markRadius, graphicsPalette().QbColorTable[12]);
     for (const DiagramSegment& s : d.segments)
         Picture1->Line(s.x1, s.y1, s.x2, s.y2, s.unit == 1 ? palette[10] : palette[9]);
 }

@@ -6,7 +6,7 @@
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QVBoxLayout>
 
-#include "core/program_context.h"
+#include "core/session_flags.h"
 #include "forms/form_builder.h"
 #include "forms/key_codes.h"
 #include "forms/module_window.h"
@@ -61,7 +61,7 @@ QLabel* CalculatorWindow::formulaLine(ControlArray<QLabel>& lines, int index, co
 }
 
 void CalculatorWindow::Form_Resize() {
-    if (ctx().SuppressEvents) return;
+    if (sessionFlags().SuppressEvents) return;
     showInputsInUnits();
     beforeSolve();
     recompute();

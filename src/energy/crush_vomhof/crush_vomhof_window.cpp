@@ -4,9 +4,9 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
 
+#include "core/current_settings.h"
 #include "core/module_registry.h"
 #include "core/number_text.h"
-#include "core/program_context.h"
 #include "core/prompter.h"
 #include "core/units.h"
 #include "energy/crush_vomhof/crush_vomhof_file.h"
@@ -70,11 +70,11 @@ void frmCrushLT::build() {
 void frmCrushLT::inputChanged(int index, const QString&, double) {
     // The factor is kept as it is shown, cut to the configured decimals.
     if (index == CrushFactor && Case.crushFactor.given())
-        Case.crushFactor = KeptCrushFactor(Case.crushFactor.or0(), ctx().settings);
+        Case.crushFactor = KeptCrushFactor(Case.crushFactor.or0(), currentSettings());
 }
 
 SolveStatus frmCrushLT::solve() {
-    const Settings& s = ctx().settings;
+    const Settings& s = currentSettings();
     QLabel* lines[FormulaLines] = {LabelF1(SecondFormula), LabelF2(SecondFormula), LabelF3(SecondFormula),
                                    LabelF4(FirstFormula)};
     // While an input holds a word the case is not the one typed: no speed of it shows,
@@ -109,10 +109,9 @@ void frmCrushLT::command(int index) {
 }
 
 void frmCrushLT::ShowNotes() {
-    ProgramContext& c = ctx();
-    if (!c.prompter) return;
+    if (!currentPrompter()) return;
     for (const QString& note : CrushNotes())
-        c.prompter->message({c.ProgramTitle, note, MsgIcon::None, MsgButtons::Ok, 0});
+        currentPrompter()->message({programTitle(), note, MsgIcon::None, MsgButtons::Ok, 0});
 }
 
 void frmCrushLT::readCase(CaseReader& reader) { ReadCltFile(reader, Case); }

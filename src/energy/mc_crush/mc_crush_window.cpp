@@ -10,8 +10,8 @@
 #include <QtWidgets/QVBoxLayout>
 
 #include "core/auto_cycler.h"
+#include "core/current_settings.h"
 #include "core/module_registry.h"
-#include "core/program_context.h"
 #include "core/prompter.h"
 #include "core/shown_formats.h"
 #include "core/units.h"
@@ -196,7 +196,7 @@ void frmMCCrush::describeTables() {
     d.autoFillNumberTexts = true;
     // AutoFill keeps the percentages it settled on, so a saved case holds what shows.
     d.autoFillKeepsPercentages = true;
-    d.nominal = [this](int r) { return McAutoFillBase(r, Case, ctx().settings); };
+    d.nominal = [this](int r) { return McAutoFillBase(r, Case, currentSettings()); };
     d.store = [this](int n, double v) { storeBound(n, v); };
     d.iterationOptions = 3;
     // A variable qualifies by its own row: every cell a number and one not 0, and the
@@ -206,7 +206,8 @@ void frmMCCrush::describeTables() {
     };
     d.selectIteration = [this](int v) { chooseVariable(v); };
     d.buildPage = [this](int page, bool) {
-        const McIterationTable t = BuildMcIterationTable(Case, FormulaIndex, IterationVariable, page, ctx().settings);
+        const McIterationTable t =
+            BuildMcIterationTable(Case, FormulaIndex, IterationVariable, page, currentSettings());
         Frame(TablesPanel)->setTitle(t.title);
         return IterationTablePage{t.page, t.variableHeading, t.headings};
     };
@@ -249,7 +250,7 @@ void frmMCCrush::beforeSolve() {
 }
 
 SolveStatus frmMCCrush::solve() {
-    Result = SolveMcCrush(Case, ctx().settings);
+    Result = SolveMcCrush(Case, currentSettings());
     noteFields(Result.notes);
     // Speeds no crash can have (grown from an overflow) are no result: nor are their
     // formulae and bars.
@@ -314,7 +315,6 @@ void frmMCCrush::chooseFormula(int k) {
 // ---- Commands ------------------------------------------------------------------------
 
 void frmMCCrush::command(int index) {
-    ProgramContext& c = ctx();
     switch (index) {
         case ReturnFromCompare:
             for (int f : {0, 6}) Frame(f)->hide();
@@ -325,8 +325,8 @@ void frmMCCrush::command(int index) {
             ClearAll();
             break;
         case Help:
-            c.prompter->message(
-                {c.ProgramTitle,
+            currentPrompter()->message(
+                {programTitle(),
                  QStringLiteral("The paper 'Motorcycle Crush Analysis' is a reprint of a journal article of "
                                 "March/April 2009, used with the permission of its author and of the journal's "
                                 "editor.\n\nOur thanks to both of them."),
@@ -396,10 +396,10 @@ void frmMCCrush::ClearAll() {
 }
 
 void frmMCCrush::HandOverToRange() {
-    ProgramContext& c = ctx();
     if (!Result.solved()) return;
     const HandOverResult r = rmc::HandOverRange(QString::fromLatin1(RangeFileName), MccRangeHandOver(Result));
-    if (!r.written && c.prompter) c.prompter->message({c.ProgramTitle, r.message, MsgIcon::Error, MsgButtons::Ok, 0});
+    if (!r.written && currentPrompter())
+        currentPrompter()->message({programTitle(), r.message, MsgIcon::Error, MsgButtons::Ok, 0});
 }
 
 // ---- Uncertainty grid ------------------------------------------------------------------------
@@ -411,7 +411,7 @@ void frmMCCrush::alignFirstColumn(TablePanel& P, Qt::Alignment alignment) {
 
 void frmMCCrush::showFiniteDifference(TablePanel& P) {
     const auto caption = [this](int n) { return Label(n) ? Label(n)->caption() : QString(); };
-    const McFdGrid g = BuildMcFdTable(Case, FormulaIndex, caption, ctx().settings);
+    const McFdGrid g = BuildMcFdTable(Case, FormulaIndex, caption, currentSettings());
     // The case names read from the left; an iteration page sets the column back.
     ShowFdGridPage(P, g, TableColumns);
     Frame(TablesPanel)->setTitle(g.title);

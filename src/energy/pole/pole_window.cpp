@@ -9,10 +9,11 @@
 #include <QtWidgets/QRadioButton>
 #include <QtWidgets/QVBoxLayout>
 
+#include "core/compute_flags.h"
+#include "core/current_settings.h"
 #include "core/module_registry.h"
 #include "core/number_format.h"
 #include "core/number_text.h"
-#include "core/program_context.h"
 #include "core/prompter.h"
 #include "core/units.h"
 #include "energy/pole/pole_file.h"
@@ -217,7 +218,7 @@ void frmPOL::buildOutputPanel(QVBoxLayout* column, int frame, Method m, const QS
 void frmPOL::Check1_Click() {
     if (syncing_) return;
     Case.fractured = Check1->isChecked();
-    if (!ctx().ComputeReady) return;
+    if (!computeFlags().ComputeReady) return;
     recompute();
     // Editing starts on the circumference when the pole broke, on the alternate energy
     // when it did not.
@@ -229,13 +230,13 @@ void frmPOL::Check2_Click() {
     Case.equidistant = Check2->isChecked();
     Check2->setToolTip(Case.equidistant ? QStringLiteral("Un-Check for Non-Equidistant 'C' Measurements")
                                         : QStringLiteral("Check for Equidistant 'C' Measurements"));
-    if (ctx().ComputeReady) recompute();
+    if (computeFlags().ComputeReady) recompute();
 }
 
 void frmPOL::Option1_Click(int index) {
     if (syncing_) return;
     if (index >= Front && index <= Left && Option1(index)->isChecked()) Case.surface = index;
-    if (ctx().ComputeReady) recompute();
+    if (computeFlags().ComputeReady) recompute();
 }
 
 void frmPOL::showSwitches() {
@@ -257,7 +258,7 @@ void frmPOL::inputChanged(int index, const QString&, double) {
     const bool alternate = AlternatePostImpact(Case);
     if (alternate == alternateShown_) return;
     if (Case.translation.given()) {
-        const Settings& s = ctx().settings;
+        const Settings& s = currentSettings();
         const InputUnit before = alternateShown_ ? InputUnit::Energy : InputUnit::Length;
         const InputUnit now = alternate ? InputUnit::Energy : InputUnit::Length;
         const double kept = KeptInUnit(now, ShownInUnit(before, Case.translation.or0(), s), s);
@@ -267,7 +268,7 @@ void frmPOL::inputChanged(int index, const QString&, double) {
 }
 
 void frmPOL::showPanels() {
-    const Settings& s = ctx().settings;
+    const Settings& s = currentSettings();
     const auto showRow = [this](int i, bool on) {
         const InputRow& r = rows_[std::size_t(i)];
         for (QWidget* w :
@@ -312,7 +313,7 @@ void frmPOL::showPanels() {
 }
 
 SolveStatus frmPOL::solve() {
-    Result = ComputePoleImpact(Case, ctx().settings);
+    Result = ComputePoleImpact(Case, currentSettings());
     showPanels();
     return Result.status;
 }
@@ -322,7 +323,7 @@ void frmPOL::beforeSolve() { showSwitches(); }
 // ---- Range hand-over -------------------------------------------------------------------
 
 std::vector<double> frmPOL::RangeSpeeds() const {
-    const Settings& s = ctx().settings;
+    const Settings& s = currentSettings();
     std::vector<double> v(4, 0.0);
     for (Method m : {CrushCrash3, Vomhof, NystromKost, Wood}) {
         const double speed = Result.impactSpeeds[std::size_t(m)];
@@ -335,8 +336,7 @@ void frmPOL::HandOverSpeeds() {
     const rmc::RangeHandOver h{QStringLiteral("Vehicle Impact Speed"), 0.05, RangeSpeeds(), 4};
     const HandOverResult r = rmc::HandOverRange(RangeFileName(), h);
     if (!r.message.isEmpty()) {
-        ProgramContext& c = ctx();
-        c.prompter->message({c.ProgramTitle, r.message, MsgIcon::Error, MsgButtons::Ok, 0});
+        currentPrompter()->message({programTitle(), r.message, MsgIcon::Error, MsgButtons::Ok, 0});
     }
 }
 

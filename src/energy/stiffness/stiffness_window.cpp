@@ -7,10 +7,12 @@
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
 
+#include "core/colour.h"
+#include "core/current_settings.h"
 #include "core/graph_scheme.h"
+#include "core/graphics_palette.h"
 #include "core/module_registry.h"
 #include "core/number_text.h"
-#include "core/program_context.h"
 #include "core/units.h"
 #include "energy/stiffness/stiffness_file.h"
 #include "forms/form_builder.h"
@@ -130,7 +132,7 @@ void frmABG::Form_Load() {
 }
 
 SolveStatus frmABG::solve() {
-    Result = ComputeCoefficients(Case, ctx().settings);
+    Result = ComputeCoefficients(Case, currentSettings());
     settledAverage_ = Case.averageCrush;
     noteFields(Result.notes);
     if (Result.status == SolveStatus::NoSolution && Result.notes.empty()) {
@@ -144,7 +146,7 @@ SolveStatus frmABG::solve() {
 void frmABG::afterSolve() { showMeasurements(); }
 
 void frmABG::showMeasurements() {
-    const Settings& s = ctx().settings;
+    const Settings& s = currentSettings();
     Frame(MeasurementsPanel)
         ->setTitle(QStringLiteral("C-Measurements (") + LblLengthIn(s).trimmed() + QStringLiteral(")"));
     for (int k = 1; k <= MaxMeasurements; ++k) {
@@ -225,7 +227,7 @@ void frmABG::AcceptEntry() {
     const QString typed = Label(Measurement)->caption();
     const double v = Val(typed);
     double inches = v;
-    InLengthIn(inches, ctx().settings);
+    InLengthIn(inches, currentSettings());
     Case.measurements[size_t(k - 1)] = FiniteOrBlank(inches);
     LabelC(k)->setText(QStringLiteral("C") + QString::number(k) + QStringLiteral(" = ") + typed);
     CrushSum += TrapezoidWeight(k, n) * v;
@@ -236,7 +238,7 @@ void frmABG::AcceptEntry() {
         Command(AcceptCommand)->setEnabled(false);
         MeasurementNumber = 0;
         double average = CrushSum / (n - 1);
-        enterInput(AverageCrush, FormatDecimals(average, ctx().settings));
+        enterInput(AverageCrush, FormatDecimals(average, currentSettings()));
         return;
     }
     Label106(EntryPrompt)->setText(QStringLiteral("Enter C") + QString::number(MeasurementNumber));
@@ -248,7 +250,7 @@ void frmABG::CancelAveraging() {
     CrushSum = 0;
     Frame(AveragePanel)->hide();
     Case.averageCrush = SavedAverageCrush;
-    const Settings& s = ctx().settings;
+    const Settings& s = currentSettings();
     Label(AverageCrush)
         ->setCaption(SavedAverageCrush.given() ? NumberText(FmtLengthIn(SavedAverageCrush.or0(), s).display).trimmed()
                                                : QString());
@@ -277,15 +279,14 @@ void frmABG::DrawCrushResistanceDiagram() {
     Picture1->setVisible(DiagramOn);
     Label6->setVisible(DiagramOn);
     if (!DiagramOn) return;
-    ProgramContext& c = ctx();
     GraphColours palette{};
-    ApplyGraphicsScheme(*Picture1, c.settings, c.QbColorTable, palette);
-    c.GraphPalette = palette;
-    const bool blue = palette[0] == c.QbColorTable[1];
+    ApplyGraphicsScheme(*Picture1, currentSettings(), graphicsPalette().QbColorTable, palette);
+    graphicsPalette().GraphPalette = palette;
+    const bool blue = palette[0] == graphicsPalette().QbColorTable[1];
     // The table holds dark red at 5, so standard colour n >= 5 stands at n + 1.
-    const Rgb text = blue ? c.QbColorTable[15] : c.QbColorTable[0];
-    const Rgb line = blue ? c.QbColorTable[16] : c.QbColorTable[0];
-    const Rgb accent = blue ? c.QbColorTable[13] : c.QbColorTable[1];
+    const Rgb text = blue ? graphicsPalette().QbColorTable[15] : graphicsPalette().QbColorTable[0];
+    const Rgb line = blue ? graphicsPalette().QbColorTable[16] : graphicsPalette().QbColorTable[0];
+    const Rgb accent = blue ? graphicsPalette().QbColorTable[13] : graphicsPalette().QbColorTable[1];
     Picture1->SetDrawWidth(2);
     // Design coordinates of a 5280 x 3135 picture, y down.
     const double sx = Picture1->ScaleWidth() / 5280, sy = Picture1->ScaleHeight() / 3135;

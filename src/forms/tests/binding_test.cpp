@@ -5,8 +5,9 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 
+#include "core/compute_flags.h"
+#include "core/current_settings.h"
 #include "core/keypad.h"
-#include "core/program_context.h"
 #include "core/quantity.h"
 #include "core/shown_formats.h"
 #include "forms/field_rows.h"
@@ -105,7 +106,7 @@ class BindingTest : public test::MolvaneTest {
 protected:
     void SetUp() override {
         MolvaneTest::SetUp();
-        context().settings = MphSettings();
+        currentSettings() = MphSettings();
         w = std::make_unique<TripWindow>();
         w->load();
     }
@@ -126,25 +127,25 @@ TEST_F(BindingTest, TypedValuesKeepEveryDigitAcrossUnitsAndRedisplays) {
 
     w->refresh();
     EXPECT_EQ(w->Label(1)->caption(), "25");  // a typed "25" stays "25"
-    context().settings.set(opt::SpeedMph, 0);
-    context().settings.set(opt::SpeedFps);
+    currentSettings().set(opt::SpeedMph, 0);
+    currentSettings().set(opt::SpeedFps);
     w->refresh();
     // Converted: the configured decimals, never fifteen digits, full value beneath.
     EXPECT_EQ(w->Label(1)->caption(), "36.6666");
     EXPECT_EQ(w->Dataout(2)->text(), " 36.6666  f/s");
     EXPECT_EQ(w->Case.speed, typed);
-    context().settings = MphSettings();
+    currentSettings() = MphSettings();
     w->refresh();
     EXPECT_EQ(w->Label(1)->caption(), "25");
     EXPECT_EQ(w->Case.speed, typed);
     EXPECT_EQ(w->Dataout(1)->text(), " 73.3333  ft");
 
     // 45 km/h in M/H is 27.9617...: shown cut, kept whole.
-    context().settings.set(opt::SpeedMph, 0);
-    context().settings.set(opt::SpeedKph);
+    currentSettings().set(opt::SpeedMph, 0);
+    currentSettings().set(opt::SpeedKph);
     type(1, "45");
     const Quantity kph = w->Case.speed;
-    context().settings = MphSettings();
+    currentSettings() = MphSettings();
     w->refresh();
     EXPECT_EQ(w->Label(1)->caption(), "27.9617");
     EXPECT_EQ(w->Case.speed, kph);
@@ -372,14 +373,14 @@ TEST_F(BindingTest, UnitChosenByTheWindowAndValuesPutIn) {
     Settings metres = MphSettings();
     metres.set(opt::Imperial, 0);
     metres.set(opt::Metric);
-    context().settings = metres;
+    currentSettings() = metres;
     type(6, "3");
     EXPECT_EQ(w->Case.total, Quantity(3.0));  // a time
     w->distanceTotal = true;
     type(6, "10");
     EXPECT_NEAR(w->Case.total.or0(), 10 / .3048, 1e-9);  // metres kept in ft
     const Quantity typed = w->Case.total;
-    context().settings = MphSettings();
+    currentSettings() = MphSettings();
     w->refresh();
     EXPECT_EQ(w->Label(6)->caption(), "32.8083");
     EXPECT_EQ(w->Case.total, typed);
@@ -425,12 +426,12 @@ TEST_F(BindingTest, TextNotTypedIntoTheInputIsNeverStored) {
     EXPECT_EQ(w->solves, solves);
     // A default shown in the box by code, computing off and on.
     for (bool ready : {false, true}) {
-        context().ComputeReady = ready;
+        computeFlags().ComputeReady = ready;
         w->TextS->setText(QStringLiteral("120"));
         EXPECT_EQ(w->Label(1)->caption(), "29.9");
         EXPECT_EQ(w->Case.speed, before.speed);
     }
-    context().ComputeReady = true;
+    computeFlags().ComputeReady = true;
     EXPECT_EQ(w->solves, solves);
     // What the user types after it is stored as typed.
     test::TypeKeys(w->TextS, QStringLiteral("5"));
@@ -472,11 +473,11 @@ TEST_F(BindingTest, AnOutputBoundTwiceShowsTheResultTheSolveGave) {
 // A weight is typed in the configured weight unit and kept in pounds; an input bound
 // anew edits the other record, and the first keeps what it had.
 TEST_F(BindingTest, WeightsAndInputsBoundToAnotherRecord) {
-    context().settings.set(opt::Kilograms);
+    currentSettings().set(opt::Kilograms);
     type(5, "1000");
-    EXPECT_EQ(w->Case.load.or0(), KeptInUnit(InputUnit::Weight, 1000, context().settings));
+    EXPECT_EQ(w->Case.load.or0(), KeptInUnit(InputUnit::Weight, 1000, currentSettings()));
     EXPECT_NEAR(w->Case.load.or0(), 2204.5855, 1e-4);
-    context().settings.set(opt::Kilograms, 0);
+    currentSettings().set(opt::Kilograms, 0);
     w->refresh();
     EXPECT_EQ(w->Label(5)->caption(), "2204.5855");
     type(1, "25");
@@ -492,8 +493,8 @@ TEST_F(BindingTest, WeightsAndInputsBoundToAnotherRecord) {
 
 // An output a solved case leaves blank may say so; an unsolved case shows nothing.
 TEST_F(BindingTest, AnOutputLeftBlankBySolvedCaseShowsItsBlankText) {
-    context().settings.set(opt::SpeedMph, 0);
-    context().settings.set(opt::SpeedFps);
+    currentSettings().set(opt::SpeedMph, 0);
+    currentSettings().set(opt::SpeedFps);
     EXPECT_EQ(w->Dataout(3)->text(), "");
     type(1, "22");
     type(2, "2");
@@ -603,7 +604,7 @@ TEST_F(InputWordTest, FreeTextInputKeepsWhatIsTypedAsItStands) {
 }
 
 TEST_F(InputWordTest, StiffnessInputsFollowTheWeightAndLengthUnits) {
-    Settings& s = context().settings;
+    Settings& s = currentSettings();
     s = Settings::imperialDefaults();
     auto w = std::make_unique<WordWindow>();
     w->load();

@@ -10,7 +10,7 @@
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 
-#include "core/program_context.h"
+#include "core/graphics_palette.h"
 #include "forms/freehand_marking.h"
 #include "forms/picture_box.h"
 #include "support/molvane_test.h"
@@ -63,7 +63,7 @@ TEST_F(CalculatorPictureTest, MarksOnlyWhileTheLeftButtonThatStartedThemIsHeld) 
 // after a stroke draws nothing there, and a stroke there starts where it went down,
 // never from the other picture's last point.
 TEST_F(CalculatorPictureTest, AStrokeInOneWindowsPictureNeverDrawsInAnothers) {
-    context().UserDrawColor = QStringLiteral("#ff0000");
+    graphicsPalette().UserDrawColor = QStringLiteral("#ff0000");
     const QRgb red = qRgb(255, 0, 0);
     QWidget windowA, windowB;
     auto* a = new PictureBox(&windowA);

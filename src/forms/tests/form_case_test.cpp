@@ -12,11 +12,13 @@
 #include <optional>
 #include <vector>
 
+#include "core/adf_request.h"
 #include "core/case_file.h"
 #include "core/handover.h"
+#include "core/handover_flags.h"
 #include "core/module_registry.h"
 #include "core/number_text.h"
-#include "core/program_context.h"
+#include "core/program_services.h"
 #include "core/prompter.h"
 #include "forms/form.h"
 #include "forms/form_builder.h"
@@ -151,7 +153,7 @@ TEST_F(FormCaseTest, LastFileThatReadsAsNothingIsToldAndLoadsNothing) {
     }
 
     writeFile("LastFile.tst", " 2000 \r\n 5 \r\n");
-    context().AutoLoadOn = false;
+    handoverFlags().AutoLoadOn = false;
     prompter->shown.clear();
     CaseWindow off;
     off.load();
@@ -223,14 +225,14 @@ TEST_F(FormCaseTest, FailedSaveTellsTheUser) {
 // The factor window stand-in: a plain object the registry makes as the default
 // "ADF" window; the test plays its "Transfer Factor and Exit".
 TEST_F(FormCaseTest, HandedBackFactorReachesTheAskingWindowOnly) {
-    const std::shared_ptr<int> factorWindows = test::RegisterFactorWindowStandIn(context());
+    const std::shared_ptr<int> factorWindows = test::RegisterFactorWindowStandIn(programServices());
 
     CaseWindow asking, bystander;
     asking.load();
     bystander.load();
     asking.requestDragFactor(2);
     EXPECT_EQ(*factorWindows, 1);
-    EXPECT_EQ(context().AdfTargetIndex, 2);
+    EXPECT_EQ(adfRequest().AdfTargetIndex, 2);
 
     ASSERT_TRUE(TransferAdf(0.72).ok);
     AdfFormClosed();
@@ -240,17 +242,17 @@ TEST_F(FormCaseTest, HandedBackFactorReachesTheAskingWindowOnly) {
     EXPECT_EQ(asking.factor, std::optional<double>(0.72));
     EXPECT_EQ(asking.Label(2)->caption(), QStringLiteral(".72"));
     EXPECT_EQ(asking.doneIndex, 2);
-    EXPECT_EQ(context().AdfTargetIndex, 0);
-    EXPECT_FALSE(context().AdfReady);
+    EXPECT_EQ(adfRequest().AdfTargetIndex, 0);
+    EXPECT_FALSE(adfRequest().AdfReady);
     // Entered exactly once: a later refresh changes nothing.
     asking.Label(2)->setCaption(QStringLiteral(".5"));
     asking.refresh();
     EXPECT_EQ(asking.Label(2)->caption(), QStringLiteral(".5"));
-    delete context().modules->defaultWindow(QStringLiteral("ADF"));
+    delete currentModules()->defaultWindow(QStringLiteral("ADF"));
 }
 
 TEST_F(FormCaseTest, ExitWithoutTransferLeavesTheInputAsItWas) {
-    test::RegisterFactorWindowStandIn(context());
+    test::RegisterFactorWindowStandIn(programServices());
     CaseWindow asking;
     asking.load();
     asking.Label_Click(2);
@@ -260,8 +262,8 @@ TEST_F(FormCaseTest, ExitWithoutTransferLeavesTheInputAsItWas) {
     AdfFormClosed();
     asking.refresh();
     EXPECT_EQ(asking.factor, std::optional<double>(0.6));
-    EXPECT_EQ(context().AdfTargetIndex, 0);
-    delete context().modules->defaultWindow(QStringLiteral("ADF"));
+    EXPECT_EQ(adfRequest().AdfTargetIndex, 0);
+    delete currentModules()->defaultWindow(QStringLiteral("ADF"));
 }
 
 // A window with a pick-up option beside each of several factor inputs: the option the
@@ -280,11 +282,11 @@ public:
 };
 
 TEST_F(FormCaseTest, EachPickUpOptionAsksForItsOwnInputAndIsClearedAfter) {
-    test::RegisterFactorWindowStandIn(context());
+    test::RegisterFactorWindowStandIn(programServices());
     TwoFactorWindow w;
     w.load();
     w.second.setChecked(true);
-    EXPECT_EQ(context().AdfTargetIndex, 2);
+    EXPECT_EQ(adfRequest().AdfTargetIndex, 2);
     ASSERT_TRUE(TransferAdf(0.4).ok);
     AdfFormClosed();
     w.refresh();
@@ -292,7 +294,7 @@ TEST_F(FormCaseTest, EachPickUpOptionAsksForItsOwnInputAndIsClearedAfter) {
     EXPECT_EQ(w.Label(1)->caption(), QString());
     EXPECT_FALSE(w.second.isChecked());
     EXPECT_FALSE(w.first.isChecked());
-    delete context().modules->defaultWindow(QStringLiteral("ADF"));
+    delete currentModules()->defaultWindow(QStringLiteral("ADF"));
 }
 
 }  // namespace

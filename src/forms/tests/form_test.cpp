@@ -10,8 +10,8 @@
 #include <QtWidgets/QLineEdit>
 
 #include "core/case_file.h"
+#include "core/compute_flags.h"
 #include "core/keypad.h"
-#include "core/program_context.h"
 #include "forms/form_builder.h"
 #include "forms/inline_editor.h"
 #include "forms/key_codes.h"
@@ -326,9 +326,9 @@ TEST_F(FormTest, CodeShowingADefaultInTheEditBoxWithComputingOffStoresNothing) {
     w->Label_Click(2);
     ASSERT_EQ(w->stores.size(), 1u);  // re-applied
     EXPECT_EQ(w->stores[0].text, "12");
-    ctx().ComputeReady = false;
+    computeFlags().ComputeReady = false;
     w->TextS->setText(QStringLiteral("340"));
-    ctx().ComputeReady = true;
+    computeFlags().ComputeReady = true;
     EXPECT_EQ(w->Label(2)->caption(), "12");
     EXPECT_EQ(w->stores.size(), 1u);
 }

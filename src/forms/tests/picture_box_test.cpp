@@ -10,9 +10,10 @@
 #include <QtWidgets/QApplication>
 #include <cmath>
 
+#include "core/colour.h"
 #include "core/drawing_recorder.h"
 #include "core/graph_scheme.h"
-#include "core/program_context.h"
+#include "core/graphics_palette.h"
 
 namespace molvane {
 namespace {
@@ -304,7 +305,7 @@ TEST_F(PictureBoxTest, ReplayedRecordingMatchesTheWidget) {
         Settings settings = Settings::imperialDefaults();
         settings.CfgOpt[opt::BlueBackground] = 1;
         GraphColours palette{};
-        ApplyGraphicsScheme(s, settings, ProgramContext::current().QbColorTable, palette);
+        ApplyGraphicsScheme(s, settings, graphicsPalette().QbColorTable, palette);
         Rgb lineColor{};
         DrawTimeDistanceGrid(s, 1, 6000, 44, 10, 10, 1, settings, palette, lineColor);
         s.SetDrawMode(DrawMode::XorPen);

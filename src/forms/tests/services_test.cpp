@@ -1,6 +1,5 @@
 #include <QtCore/QDir>
 
-#include "core/program_context.h"
 #include "core/prompter.h"
 #include "forms/autofill_question.h"
 #include "forms/open_save_dialog.h"
@@ -17,7 +16,7 @@ TEST_F(Services, AutoFillQuestionTextAndAnswers) {
     EXPECT_EQ(ConfirmAutoFillMismatch(), 7);
     ASSERT_EQ(prompter->shown.size(), 2u);
     const MessageRequest& r = prompter->shown[0];
-    EXPECT_EQ(r.title, context().ProgramTitle);
+    EXPECT_EQ(r.title, programTitle());
     EXPECT_EQ(r.icon, MsgIcon::Information);
     EXPECT_EQ(r.buttons, MsgButtons::YesNo);
     EXPECT_EQ(r.defaultAnswer, answer::No);

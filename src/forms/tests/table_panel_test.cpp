@@ -4,7 +4,7 @@
 #include <QtWidgets/QPushButton>
 
 #include "core/auto_cycler.h"
-#include "core/program_context.h"
+#include "core/current_settings.h"
 #include "core/prompter.h"
 #include "core/table_output.h"
 #include "core/units.h"
@@ -43,7 +43,7 @@ public:
         QObject::connect(&panel, &TablePanel::autoCyclerClicked, [this] { autoCycler(); });
     }
 
-    Settings& settings() { return ctx().settings; }
+    Settings& settings() { return currentSettings(); }
     std::vector<double> nominals() const { return {data.v, data.t, data.a}; }
 
     void autoFill() {
@@ -194,7 +194,7 @@ TEST_F(TablePanelTest, UnusableRangeShowsInsufficientVariableData) {
         ASSERT_FALSE(prompter->shown.empty());
         EXPECT_EQ(prompter->shown.back().text, "Insufficient Variable Data");
         EXPECT_EQ(prompter->shown.back().icon, MsgIcon::Warning);
-        EXPECT_EQ(prompter->shown.back().title, ctx().ProgramTitle);
+        EXPECT_EQ(prompter->shown.back().title, programTitle());
     }
 }
 

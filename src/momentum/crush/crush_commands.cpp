@@ -14,16 +14,19 @@
 #include <numbers>
 
 #include "core/case_file.h"
+#include "core/compute_flags.h"
+#include "core/current_settings.h"
 #include "core/file_io.h"
 #include "core/handover.h"
+#include "core/handover_flags.h"
 #include "core/launcher.h"
 #include "core/module_registry.h"
 #include "core/number_format.h"
 #include "core/number_text.h"
-#include "core/program_context.h"
 #include "core/prompter.h"
 #include "core/quantity.h"
 #include "core/units.h"
+#include "core/vehicle_programs.h"
 #include "forms/open_save_dialog.h"
 #include "momentum/core/linear_momentum_transfer_file.h"
 #include "momentum/crush/crush_entry.h"
@@ -37,16 +40,14 @@ namespace molvane::crush {
 namespace {
 
 int Ask(const QString& text, MsgIcon icon, MsgButtons buttons) {
-    ProgramContext& c = ctx();
-    if (!c.prompter) return answer::Ok;
-    return c.prompter->message({c.ProgramTitle, text, icon, buttons, 0});
+    if (!currentPrompter()) return answer::Ok;
+    return currentPrompter()->message({programTitle(), text, icon, buttons, 0});
 }
 
 // The registry tag of the module whose window class is `formName`; empty when no such
 // module is registered.
 QString TagOfForm(const QString& formName) {
-    ProgramContext& c = ctx();
-    const ModuleInfo* m = c.modules ? c.modules->byFormName(formName) : nullptr;
+    const ModuleInfo* m = currentModules() ? currentModules()->byFormName(formName) : nullptr;
     return m ? m->tag : QString();
 }
 
@@ -65,7 +66,6 @@ const char* const OmniForm = "frmPDOF";
 // ---- Commands ------------------------------------------------------------------------
 
 void frmCrush::Command_Click(int index) {
-    ProgramContext& c = ctx();
     switch (index) {
         case 0:
         case 1: {
@@ -134,8 +134,8 @@ void frmCrush::Command_Click(int index) {
             if (const std::optional<double> avg = TrapezoidAverageCrush(AverageCrushValues)) {
                 // The average keeps every digit; its input shows it cut.
                 double shown = *avg;
-                const QString caption = FormatDecimals(shown, c.settings).trimmed();
-                showVehicleInput(in::TestAverageCrush, caption, KeptInUnit(InputUnit::Inches, *avg, c.settings));
+                const QString caption = FormatDecimals(shown, currentSettings()).trimmed();
+                showVehicleInput(in::TestAverageCrush, caption, KeptInUnit(InputUnit::Inches, *avg, currentSettings()));
                 StoreTestInput(in::TestAverageCrush, caption);
             }
             AverageCrushEntry = 0;
@@ -167,8 +167,7 @@ void frmCrush::Command_Click(int index) {
 }
 
 void frmCrush::handOver(int index) {
-    ProgramContext& c = ctx();
-    Settings& s = c.settings;
+    Settings& s = currentSettings();
     s.CfgOpt[0] = s.DecimalPlaces;
     const QString form = QString::fromLatin1(index == 8 ? LinearMomentumForm : index == 10 ? VectorForm : OmniForm);
     HandOverRequest r;
@@ -200,12 +199,12 @@ void frmCrush::handOver(int index) {
         f.crsFile1 = HandOverFileName(VehicleFileNames[1]);
         f.crsFile2 = HandOverFileName(VehicleFileNames[2]);
         f.knownV2 = SpeedV2;
-        r.receiverFlag = &ProgramContext::TransferToLM;
-        r.writeTransfer = [f](CaseWriter& w) { momentum::WriteTransferFile(w, f, ctx().settings); };
+        r.receiverFlag = &HandoverFlags::TransferToLM;
+        r.writeTransfer = [f](CaseWriter& w) { momentum::WriteTransferFile(w, f, currentSettings()); };
     } else if (index == 10) {
-        r.writeTransfer = [h](CaseWriter& w) { WriteVectorHandOver(w, h, ctx().settings); };
+        r.writeTransfer = [h](CaseWriter& w) { WriteVectorHandOver(w, h, currentSettings()); };
     } else {
-        r.writeTransfer = [h](CaseWriter& w) { WriteOmniHandOver(w, h, ctx().settings); };
+        r.writeTransfer = [h](CaseWriter& w) { WriteOmniHandOver(w, h, currentSettings()); };
     }
     if (r.receiverTag.isEmpty()) return;
     const HandOverResult result = HandOver(r);
@@ -231,7 +230,6 @@ void frmCrush::enableHandOvers(bool on) {
 // ---- COLM angles, category defaults, force balance -------------------------------------
 
 void frmCrush::Command3_Click(int index) {
-    ProgramContext& c = ctx();
     switch (index) {
         case 0: {
             const double category = rows().category.or0();
@@ -265,14 +263,14 @@ void frmCrush::Command3_Click(int index) {
             enableHandOvers(false);
             if (colmAngleValues() == std::array<double, 3>{}) {
                 // The angles the PDOFs give, kept as the captions show them.
-                const auto captions = DefaultColmAngles(V[1].pdof, V[2].pdof, c.settings);
-                const bool ready = c.ComputeReady;
-                c.ComputeReady = false;
+                const auto captions = DefaultColmAngles(V[1].pdof, V[2].pdof, currentSettings());
+                const bool ready = computeFlags().ComputeReady;
+                computeFlags().ComputeReady = false;
                 for (int k = 0; k < 3; ++k) {
                     Label(in::ColmAngle2 + k)->setCaption(captions[size_t(k)]);
                     storeBound(in::ColmAngle2 + k, Val(captions[size_t(k)]));
                 }
-                c.ComputeReady = ready;
+                computeFlags().ComputeReady = ready;
             }
             Frame(panel::ColmAngles)->show();
             Label_Click(in::ColmAngle2);
@@ -369,12 +367,12 @@ void frmCrush::Surf_Click(int index) {
     Frame(panel::Caution)->hide();
     cur().energyMultiplier = 0;
     cur().surface = index;
-    if (ctx().ComputeReady) ShowVehicleInputs();
+    if (computeFlags().ComputeReady) ShowVehicleInputs();
 }
 
 void frmCrush::Option1_Click(int index) {
     // The configured unit stays bold beside the one chosen for the results.
-    const Settings& s = ctx().settings;
+    const Settings& s = currentSettings();
     int configured = 1;
     for (int i = 1; i <= 4; ++i)
         if (s.on(i)) configured = i;
@@ -477,7 +475,7 @@ void frmCrush::Check4_Click(int index) {
 void frmCrush::Check5_Click(int index) {
     QCheckBox* box = Check5(index);
     if (!box || index != CurrentVehicle) return;
-    if (box->isChecked() && ctx().ComputeReady) {
+    if (box->isChecked() && computeFlags().ComputeReady) {
         const bool inches = Option5(cmd::ZoneInches)->isChecked();
         for (int i = 1; i <= CrushPointCount[size_t(CurrentVehicle)]; ++i) {
             if (ZoneRowPasses(i, inches)) continue;
@@ -528,7 +526,6 @@ void frmCrush::Check1_Click() {
 // ---- Vehicle-data import ---------------------------------------------------------------
 
 void frmCrush::Command1_Click(int index) {
-    ProgramContext& c = ctx();
     switch (index) {
         case 0:
         case 3:
@@ -543,7 +540,7 @@ void frmCrush::Command1_Click(int index) {
             HideZezoVadurButtons();
             FrameAS->show();
             for (int n = 1; n <= ExchangeFileCount; ++n) {
-                const QString path = ExchangeFilePath(c.VehicleProgramsFolder, n);
+                const QString path = ExchangeFilePath(vehiclePrograms().VehicleProgramsFolder, n);
                 LabelAS(n)->setText(ExchangeButtonCaption(path, ReadSmallFile(path)));
             }
             return;
@@ -565,13 +562,12 @@ void frmCrush::Command1_Click(int index) {
 }
 
 void frmCrush::Command2_Click(int index) {
-    ProgramContext& c = ctx();
     if (index == 0) {
         // The outside program starts directly from its folder, with no batch file and
         // no shell; when it is not there nothing changes.
-        const QString folder = c.VehicleProgramsFolder;
-        if (const std::optional<QString> program = ExchangeProgramPath(folder); program && c.launcher)
-            c.launcher->startDetached(*program, {}, folder);
+        const QString folder = vehiclePrograms().VehicleProgramsFolder;
+        if (const std::optional<QString> program = ExchangeProgramPath(folder); program && currentLauncher())
+            currentLauncher()->startDetached(*program, {}, folder);
         return;
     }
     if (index >= 1 && index <= ExchangeFileCount) {
@@ -612,7 +608,7 @@ void frmCrush::readDazTransfer() {
 }
 
 void frmCrush::readExchangeFile(int n) {
-    const std::optional<QByteArray> bytes = ReadSmallFile(ExchangeFilePath(ctx().VehicleProgramsFolder, n));
+    const std::optional<QByteArray> bytes = ReadSmallFile(ExchangeFilePath(vehiclePrograms().VehicleProgramsFolder, n));
     if (!bytes) return;
     const QStringList items = ReadExchangeItems(*bytes);
     auto item = [&](int k) { return k <= items.size() ? Val(items[k - 1]) : 0.0; };

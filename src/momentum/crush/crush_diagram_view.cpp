@@ -14,8 +14,12 @@
 #include <array>
 #include <vector>
 
+#include "core/colour.h"
+#include "core/compute_flags.h"
+#include "core/current_settings.h"
+#include "core/graphics_palette.h"
 #include "core/number_text.h"
-#include "core/program_context.h"
+#include "core/run_constants.h"
 #include "forms/freehand_marking.h"
 #include "forms/picture_box.h"
 #include "forms/text_fit.h"
@@ -150,7 +154,6 @@ void frmCrush::Check6_Click() {
 }
 
 DiagramInput frmCrush::diagramInput() const {
-    const ProgramContext& c = ctx();
     DiagramInput in;
     in.view = ViewNumber;
     in.scaleWidth = Picture1->Width();
@@ -175,16 +178,15 @@ DiagramInput frmCrush::diagramInput() const {
     in.longitudinalDeltaV1 = LastResult.vehicles[1].longitudinalDeltaV.value_or(0);
     in.restitutionText =
         LastResult.colm.restitution ? NumberText(*LastResult.colm.restitution) : QStringLiteral(" N/A");
-    in.colours.standard = c.QbColorTable;
-    in.colours.palette = c.GraphPalette;
-    in.colours.lineWidth = c.settings.CfgOpt[opt::LineWidth];
-    in.settings = c.settings;
-    in.degPerRad = c.DegPerRad;
+    in.colours.standard = graphicsPalette().QbColorTable;
+    in.colours.palette = graphicsPalette().GraphPalette;
+    in.colours.lineWidth = currentSettings().CfgOpt[opt::LineWidth];
+    in.settings = currentSettings();
+    in.degPerRad = runConstants().DegPerRad;
     return in;
 }
 
 void frmCrush::DrawCrushDiagram() {
-    ProgramContext& c = ctx();
     Frame(panel::ColmAngles)->hide();
     TextS->hide();
     if (ZonePanelOpen) Command6_Click();
@@ -202,7 +204,7 @@ void frmCrush::DrawCrushDiagram() {
     Picture1->SetAutoRedraw(true);
     Picture1->ClearOverlay();
     Picture1->Scale();
-    ApplyGraphicsScheme(*Picture1, c.settings, c.QbColorTable, c.GraphPalette);
+    ApplyGraphicsScheme(*Picture1, currentSettings(), graphicsPalette().QbColorTable, graphicsPalette().GraphPalette);
     Picture1->Cls();
     Picture1->show();
     Picture1->raise();
@@ -214,9 +216,10 @@ void frmCrush::DrawCrushDiagram() {
     if (l.view == 5 && l.colm.axesShown) {
         // The axes lie under the vectors, through the point they meet, below the texts.
         Picture1->SetDrawWidth(1);
-        Picture1->Line(l.colm.originX, in.colmTop, l.colm.originX, Picture1->Height(), c.GraphPalette[1]);
-        Picture1->Line(0, l.colm.originY, Picture1->Width(), l.colm.originY, c.GraphPalette[1]);
-        Picture1->SetDrawWidth(c.settings.CfgOpt[opt::LineWidth]);
+        Picture1->Line(l.colm.originX, in.colmTop, l.colm.originX, Picture1->Height(),
+                       graphicsPalette().GraphPalette[1]);
+        Picture1->Line(0, l.colm.originY, Picture1->Width(), l.colm.originY, graphicsPalette().GraphPalette[1]);
+        Picture1->SetDrawWidth(currentSettings().CfgOpt[opt::LineWidth]);
     }
     DrawDiagramStrokes(l.strokes, *Picture1);
     if (l.colmPageEnabled) ColmPageEnabled = 1;
@@ -226,7 +229,7 @@ void frmCrush::DrawCrushDiagram() {
         return;
     }
     if (l.flow == DiagramFlow::LastVehicleView) ViewNumber = 6;
-    if (l.recordVehicle > 0 && c.OutputFilesOn)
+    if (l.recordVehicle > 0 && computeFlags().OutputFilesOn)
         WriteVehiclePointFile(CaseFilePath(VehiclePointFileName(l.recordVehicle)), l.records);
     // The vehicle views offer the hand adjustment of the centroid; the arrows show in
     // light yellow the directions the centroid was moved from its computed place.
@@ -275,15 +278,14 @@ double frmCrush::fittingZoom(const DiagramInput& in) {
 }
 
 void frmCrush::showDiagramTexts(const DiagramLayout& l) {
-    const ProgramContext& c = ctx();
     const int width = Picture1->width(), height = Picture1->height();
     const bool colm = l.view == 5;
     QLabel* heading = Label5(0);
     QLabel* note = Label5(1);
     heading->setText(l.heading);
     note->setText(l.note);
-    SetTextColour(heading, c.GraphPalette[9]);
-    SetTextColour(note, c.GraphPalette[9]);
+    SetTextColour(heading, graphicsPalette().GraphPalette[9]);
+    SetTextColour(note, graphicsPalette().GraphPalette[9]);
     heading->adjustSize();
     note->adjustSize();
     heading->setVisible(!colm && !heading->text().isEmpty());

@@ -11,10 +11,11 @@
 #include <QtWidgets/QRadioButton>
 
 #include "core/case_file.h"
+#include "core/compute_flags.h"
+#include "core/current_settings.h"
 #include "core/input_rules.h"
 #include "core/number_format.h"
 #include "core/number_text.h"
-#include "core/program_context.h"
 #include "core/units.h"
 #include "momentum/core/no_result_note.h"
 #include "momentum/crush/crush_window.h"
@@ -68,15 +69,14 @@ Crash3Input frmCrush::crashInput() const {
     in.method = CentroidMethodFromPoints(CentroidMethod);
     for (size_t k = 0; k < 3; ++k) in.colmAngles[k] = ColmAngles[k].optional();
     in.storedColmSpeeds = {SpeedV1, SpeedV2, SpeedV3, SpeedV4};
-    in.gravity = ctx().settings.Gravity;
+    in.gravity = currentSettings().Gravity;
     return in;
 }
 
 void frmCrush::ComputeCrash3() {
-    ProgramContext& c = ctx();
-    if (!c.ComputeReady) return;
+    if (!computeFlags().ComputeReady) return;
     CountCrushPoints();
-    const Settings& configured = c.settings;
+    const Settings& configured = currentSettings();
     const Settings shown = WithSpeedUnit(configured, displayUnit());
     for (int i : {123, 124, 130}) Out(i)->setText(LblSpeedPrimary(shown));
 
@@ -187,7 +187,7 @@ void frmCrush::showResults() {
     const Crash3Result& r = LastResult;
     // A refused run writes empty texts everywhere, so no result of it or of an earlier
     // run stays in a panel, shown or hidden.
-    const Crash3Texts t = RunRefused ? Crash3Texts{} : FormatCrash3(r, crashInput(), ctx().settings, displayUnit());
+    const Crash3Texts t = RunRefused ? Crash3Texts{} : FormatCrash3(r, crashInput(), currentSettings(), displayUnit());
     Out(out::StiffnessG)->setText(t.stiffnessG);
     if (!RunRefused) Label(in::Weight)->setToolTip(t.weightHint);
     if (!RunRefused && (t.note || !r.solved())) {
@@ -287,19 +287,18 @@ void frmCrush::showResults() {
 // ---- Stiffness and defaults ---------------------------------------------------------------
 
 void frmCrush::showStiffnessG() {
-    ProgramContext& c = ctx();
-    const bool ready = c.ComputeReady;
-    c.ComputeReady = false;
+    const bool ready = computeFlags().ComputeReady;
+    computeFlags().ComputeReady = false;
     showVehicleInput(in::StiffnessA, inputCaption(in::StiffnessA, cur().stiffnessA), cur().stiffnessA);
     showVehicleInput(in::StiffnessB, inputCaption(in::StiffnessB, cur().stiffnessB), cur().stiffnessB);
-    c.ComputeReady = ready;
+    computeFlags().ComputeReady = ready;
     double g = cur().stiffnessG;
-    Out(out::StiffnessG)->setText(FormatDecimals(g, c.settings));
+    Out(out::StiffnessG)->setText(FormatDecimals(g, currentSettings()));
 }
 
 void frmCrush::applyTestStiffness() {
     CrushVehicleData& d = cur();
-    const TestStiffness t = ComputeTestStiffness(d.test, ctx().settings.Gravity);
+    const TestStiffness t = ComputeTestStiffness(d.test, currentSettings().Gravity);
     if (!t.computed()) return;
     d.stiffnessA = t.a;
     d.stiffnessB = t.b;
@@ -322,8 +321,7 @@ void frmCrush::runBalance() {
         ShowBalancePanel();
         return;
     }
-    ProgramContext& c = ctx();
-    InSpeed(bo, c.settings);
+    InSpeed(bo, currentSettings());
     const int i = BalanceVehicle == 2 ? 2 : 1;
     const int j = 3 - i;
     auto force = [this](int v) {
@@ -345,7 +343,7 @@ void frmCrush::runBalance() {
     in.averageCrushDepth = LastResult.vehicles[size_t(i)].profile.averageDepth.value_or(0);
     in.interceptAngle = d.interceptAngle;
     in.targetForce = target;
-    in.gravity = c.settings.Gravity;
+    in.gravity = currentSettings().Gravity;
     const BalanceResult b = BalanceCollisionForce(in);
     if (!b.balanced()) {
         // Nothing changes: the panel lists what is missing, or the target cannot be
@@ -389,9 +387,8 @@ void frmCrush::readCase(CaseReader& reader) {
 void frmCrush::writeCase(CaseWriter& writer) { WriteCrushVehicleFile(writer, {cur(), colmAngleValues()}); }
 
 void frmCrush::caseLoaded() {
-    ProgramContext& c = ctx();
-    const bool ready = c.ComputeReady;
-    c.ComputeReady = false;
+    const bool ready = computeFlags().ComputeReady;
+    computeFlags().ComputeReady = false;
     for (size_t k = 0; k < 3; ++k)
         Label(in::ColmAngle2 + int(k))
             ->setCaption(ColmAngles[k].given() ? NumberText(ColmAngles[k].or0()).trimmed() : QString());
@@ -402,7 +399,7 @@ void frmCrush::caseLoaded() {
     // load starts editing afresh.
     TextS->hide();
     TextS->clear();
-    c.ComputeReady = ready;
+    computeFlags().ComputeReady = ready;
 }
 
 bool frmCrush::LoadCrsFile(const QString& name) {

@@ -9,9 +9,10 @@
 #include <QtWidgets/QRadioButton>
 #include <cmath>
 
+#include "core/compute_flags.h"
+#include "core/current_settings.h"
 #include "core/number_format.h"
 #include "core/number_text.h"
-#include "core/program_context.h"
 #include "core/quantity.h"
 #include "core/units.h"
 #include "momentum/crush/crush_window.h"
@@ -187,8 +188,7 @@ void frmCrush::inputChanged(int index, const QString& text, double) {
 }
 
 void frmCrush::StoreVehicleInputs(int index) {
-    ProgramContext& c = ctx();
-    if (!c.ComputeReady) return;
+    if (!computeFlags().ComputeReady) return;
     CrushVehicleData& d = cur();
     const CrushVehicleRows& r = rows();
     if (index == in::Pdof) {
@@ -207,8 +207,7 @@ void frmCrush::StoreVehicleInputs(int index) {
 }
 
 void frmCrush::StoreCrushGridCell(int index) {
-    ProgramContext& c = ctx();
-    if (!c.ComputeReady) return;
+    if (!computeFlags().ComputeReady) return;
     CurrentVehicle = Vehicle(cmd::Vehicle2)->isChecked() ? 2 : 1;
     CrushVehicleData& d = cur();
     const Quantity* typed = rowField(GridBase + index);
@@ -341,7 +340,7 @@ void frmCrush::showVehicleInput(int index, const QString& caption, double v) {
 }
 
 QString frmCrush::inputCaption(int index, double v) const {
-    const Settings& s = ctx().settings;
+    const Settings& s = currentSettings();
     const Shown shown = VehicleShown(index, v, s);
     // A value too large for the configured unit (1e308 inches in centimetres) is no
     // number to show or to store: the input stays blank.
@@ -350,7 +349,7 @@ QString frmCrush::inputCaption(int index, double v) const {
 }
 
 void frmCrush::showMainInput(int i) {
-    const Settings& s = ctx().settings;
+    const Settings& s = currentSettings();
     CrushVehicleData& d = cur();
     ValueLabel* l = Label(i);
     double* field = VehicleField(d, i);
@@ -378,15 +377,14 @@ void frmCrush::showMainInput(int i) {
 }
 
 void frmCrush::ShowVehicleInputs() {
-    ProgramContext& c = ctx();
     CrushVehicleData& d = cur();
-    c.ComputeReady = false;
+    computeFlags().ComputeReady = false;
     bindVehicleRows();
     Label(in::Description)->setCaption(d.description);
     Label(in::Description)->setToolTip(d.description.isEmpty() ? QStringLiteral("Description") : d.description);
     if (d.category > 0) {
         double cat = d.category;
-        showVehicleInput(in::Category, FormatDecimals(cat, c.settings).trimmed(), d.category);
+        showVehicleInput(in::Category, FormatDecimals(cat, currentSettings()).trimmed(), d.category);
     }
     for (int i = in::Weight; i <= in::LastVehicleInput; ++i) {
         showMainInput(i);
@@ -399,16 +397,15 @@ void frmCrush::ShowVehicleInputs() {
     for (size_t k = 0; k < 3; ++k)
         if (Label(in::ColmAngle2 + int(k))->isBlank() && ColmAngles[k].nonZero())
             Label(in::ColmAngle2 + int(k))->setCaption(PlainCaption(ColmAngles[k].or0()));
-    c.ComputeReady = true;
+    computeFlags().ComputeReady = true;
     for (int i = 1; i <= CrushPoints; ++i)
         if (!rowField(GridBase + i)->given()) d.crush.depths[size_t(i)] = d.crush.positions[size_t(i)] = Blank;
     ComputeCrash3();
 }
 
 void frmCrush::BlankUnsetInputs() {
-    ProgramContext& c = ctx();
     CrushVehicleData& d = cur();
-    c.ComputeReady = false;
+    computeFlags().ComputeReady = false;
     bindVehicleRows();
     if (d.description.isEmpty()) {
         Label(in::Description)->setCaption({});
@@ -421,11 +418,11 @@ void frmCrush::BlankUnsetInputs() {
         if (unset) showVehicleInput(i, {}, 0);
         if (i == in::Length) d.cgToRear = RearDistance(d.vehicleLength, d.cgToFront);
     }
-    c.ComputeReady = true;
+    computeFlags().ComputeReady = true;
 }
 
 void frmCrush::showCrushGrid() {
-    const Settings& s = ctx().settings;
+    const Settings& s = currentSettings();
     CrushVehicleData& d = cur();
     auto length = [&](double v) { return IsBlankCrushValue(v) ? QString() : ShownCaption(FmtLengthIn(v, s), s); };
     bindVehicleRows();

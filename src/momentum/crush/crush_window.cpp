@@ -15,12 +15,17 @@
 
 #include "core/case_file.h"
 #include "core/colour.h"
+#include "core/compute_flags.h"
+#include "core/current_settings.h"
 #include "core/file_io.h"
+#include "core/graphics_palette.h"
+#include "core/handover_flags.h"
 #include "core/module_registry.h"
 #include "core/number_format.h"
-#include "core/program_context.h"
 #include "core/quantity.h"
+#include "core/session_flags.h"
 #include "core/units.h"
+#include "core/vehicle_programs.h"
 #include "forms/form_builder.h"
 #include "forms/module_window.h"
 #include "forms/number_pad.h"
@@ -575,11 +580,10 @@ void frmCrush::buildResults() {
 // ---- Life cycle -----------------------------------------------------------------------
 
 void frmCrush::Form_Load() {
-    ProgramContext& c = ctx();
     for (int v : {1, 2}) V[size_t(v)].codComputed = true;
     CentroidMethod = 20;
     RecomputeOnCentroidPick = true;
-    ZezoVadurInstalled = ExchangeProgramPath(c.VehicleProgramsFolder).has_value();
+    ZezoVadurInstalled = ExchangeProgramPath(vehiclePrograms().VehicleProgramsFolder).has_value();
     ShowZezoVadurButtons();
     // A case routed to the window goes to vehicle 1; AutoLoad fills each vehicle from
     // its last case otherwise.
@@ -588,7 +592,7 @@ void frmCrush::Form_Load() {
         CurrentVehicle = v;
         Vehicle(v)->setChecked(true);
         const QString last = QStringLiteral("LastFile%1.crs").arg(v);
-        if (handed.isEmpty() && c.AutoLoadOn && FileLength(last) > 0) handed = last;
+        if (handed.isEmpty() && handoverFlags().AutoLoadOn && FileLength(last) > 0) handed = last;
         const bool routed = !handed.isEmpty() && handed.right(4).toUpper() == QLatin1String(".CRS");
         VehicleFileNames[size_t(CurrentVehicle)] =
             routed ? handed : QStringLiteral("Default FileName is LastFile%1").arg(v);
@@ -603,8 +607,7 @@ void frmCrush::Form_Activate() {
 }
 
 void frmCrush::Form_Unload(bool&) {
-    ProgramContext& c = ctx();
-    if (!c.AutoSaveOn) return;
+    if (!handoverFlags().AutoSaveOn) return;
     const int was = CurrentVehicle;
     for (int v : {1, 2}) {
         CurrentVehicle = v;
@@ -614,8 +617,7 @@ void frmCrush::Form_Unload(bool&) {
 }
 
 void frmCrush::Form_Resize() {
-    ProgramContext& c = ctx();
-    Settings& s = c.settings;
+    Settings& s = currentSettings();
     leaveDiagram();  // a refresh shows the inputs
     s.CfgOpt[0] = s.DecimalPlaces;
     Frame(panel::ColmAngles)->hide();
@@ -650,14 +652,14 @@ void frmCrush::Form_Resize() {
                           : QStringLiteral("Plenka5 - Vehicle (Inches)"));
     Out(out::WeightCaption)
         ->setText(s.on(opt::Kilograms) ? QStringLiteral("Weight (kg)") : QStringLiteral("Weight (lb)"));
-    if (c.SuppressEvents) return;
-    const bool ready = c.ComputeReady;
-    c.ComputeReady = false;
+    if (sessionFlags().SuppressEvents) return;
+    const bool ready = computeFlags().ComputeReady;
+    computeFlags().ComputeReady = false;
     CurrentVehicle = Vehicle(cmd::Vehicle2)->isChecked() ? 2 : 1;
     QPalette p = Label101->palette();
     p.setColor(
         QPalette::WindowText, CurrentVehicle == 1 ? QColor(192, 0, 0) : [&] {
-            const Rgb k = c.QbColorTable[6];
+            const Rgb k = graphicsPalette().QbColorTable[6];
             return QColor(k.r, k.g, k.b);
         }());
     Label101->setPalette(p);
@@ -685,7 +687,7 @@ void frmCrush::Form_Resize() {
         Option1(i)->setFont(f);
     }
     Option1(unit)->setChecked(true);
-    c.ComputeReady = ready;
+    computeFlags().ComputeReady = ready;
     // The current vehicle's own inputs first: closing the test panel lays the edit box
     // over an input, which stores what the inputs show into the current vehicle, and
     // after a switch of vehicles they would still show the other one's.

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "core/program_context.h"
+#include "core/handover_flags.h"
 
 namespace molvane::dlm {
 
@@ -30,7 +30,7 @@ HandOverRequest TransferToLMRequest(const DigitalMomentumData& d, const Settings
     HandOverRequest r;
     r.receiverTag = LinearMomentumTag;
     r.transferFileName = momentum::transfer_sender::DigitalFile;
-    r.receiverFlag = &ProgramContext::TransferToLM;
+    r.receiverFlag = &HandoverFlags::TransferToLM;
     r.writeTransfer = [f = TransferToLMFile(d), s](CaseWriter& w) { momentum::WriteTransferFile(w, f, s); };
     return r;
 }

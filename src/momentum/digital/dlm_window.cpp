@@ -14,7 +14,9 @@
 #include <QtWidgets/QSlider>
 #include <QtWidgets/QVBoxLayout>
 
-#include "core/program_context.h"
+#include "core/current_settings.h"
+#include "core/handover_flags.h"
+#include "core/vehicle_programs.h"
 #include "forms/form_builder.h"
 #include "forms/key_codes.h"
 #include "forms/module_window.h"
@@ -76,7 +78,7 @@ ModuleInfo frmDigitalMomentum::moduleInfo() {
     // front (the file stays for the next window that opens).
     m.receive = [](QObject* window, const CaseOpening&) {
         auto* w = qobject_cast<frmDigitalMomentum*>(window);
-        ctx().VectorToDlm = false;
+        handoverFlags().VectorToDlm = false;
         if (w) w->raise();
     };
     return m;
@@ -346,11 +348,11 @@ std::vector<FormView> frmDigitalMomentum::layoutViews() {
 // ---- Life cycle --------------------------------------------------------------------------
 
 void frmDigitalMomentum::Form_Load() {
-    ProgramContext& c = ctx();
     D.ShowData = 1;
     D.GridHidden = 0;
     // Only when the outside vehicle-data program is there to be started.
-    Command6(cmd::ImportVehicleProgram)->setEnabled(ExchangeProgramPath(c.VehicleProgramsFolder).has_value());
+    Command6(cmd::ImportVehicleProgram)
+        ->setEnabled(ExchangeProgramPath(vehiclePrograms().VehicleProgramsFolder).has_value());
     D.LoadingDefaults = true;
     Form_Resize();
     D.view.SliderValue = 0;
@@ -366,7 +368,7 @@ void frmDigitalMomentum::Form_Load() {
     D.SilentEntry = true;
     D.RedrawEnabled = false;
     Label5_Click(18, true);
-    Places = std::clamp<int>(c.settings.DecimalPlaces, 1, 4);
+    Places = std::clamp<int>(currentSettings().DecimalPlaces, 1, 4);
     {
         const QSignalBlocker block(Option2(Places));
         Option2(Places)->setChecked(true);
@@ -379,7 +381,7 @@ void frmDigitalMomentum::Form_Load() {
     D.RedrawEnabled = true;
     D.SilentEntry = false;
     D.AfterLoad = true;
-    c.VectorToDlm = false;
+    handoverFlags().VectorToDlm = false;
     RedrawMomentumDiagram();
 }
 
@@ -390,7 +392,7 @@ void frmDigitalMomentum::Form_Activate() {
 
 void frmDigitalMomentum::Form_Resize() {
     // The display unit follows the configured primary speed unit at every resize.
-    const Settings& s = ctx().settings;
+    const Settings& s = currentSettings();
     const int primary = int(DisplayUnitFromSettings(s));
     for (int k : Option1.indices()) {
         QFont f = Option1(k)->font();
@@ -410,7 +412,7 @@ void frmDigitalMomentum::Form_Resize() {
 
 void frmDigitalMomentum::Form_Unload(bool&) {
     if (!D.AutoSaveArmed) return;
-    if (ctx().AutoSaveOn) SaveDlmFile(QStringLiteral("LastFile"));
+    if (handoverFlags().AutoSaveOn) SaveDlmFile(QStringLiteral("LastFile"));
 }
 
 // ---- Keys ------------------------------------------------------------------------------------

@@ -10,9 +10,10 @@
 #include <cmath>
 
 #include "core/case_file.h"
+#include "core/current_settings.h"
 #include "core/handover.h"
 #include "core/number_text.h"
-#include "core/program_context.h"
+#include "core/program_paths.h"
 #include "core/prompter.h"
 #include "forms/open_save_dialog.h"
 #include "forms/picture_box.h"
@@ -163,7 +164,7 @@ void frmDigitalMomentum::readCase(CaseReader& reader) {
     const DlmRead r = ReadDlmFile(reader);
     prepareOpen();
     D.AutoSaveArmed = true;
-    applyCaseFile(r, ctx().ProgramFolder);
+    applyCaseFile(r, programPaths().ProgramFolder);
     D.SilentEntry = false;
 }
 
@@ -226,7 +227,8 @@ void frmDigitalMomentum::applyCaseFile(const DlmRead& r, const QString& caseFold
         const int v = slot <= 2 ? slot : slot - 2;
         D.FileVehicle = D.CurrentVehicle = std::int16_t(v);
         if (slot > 2) D.CrsVehicle = std::int16_t(v);
-        const std::optional<QString> found = ResolveVehicleFile(r.names[size_t(slot)], caseFolder, ctx().ProgramFolder);
+        const std::optional<QString> found =
+            ResolveVehicleFile(r.names[size_t(slot)], caseFolder, programPaths().ProgramFolder);
         const bool read = found && OpenVehicleFile(slot, *found);
         if (slot <= 2) {
             D.SpnLoaded[size_t(v)] = read;
@@ -242,12 +244,11 @@ void frmDigitalMomentum::applyCaseFile(const DlmRead& r, const QString& caseFold
 // ---- Transfer -------------------------------------------------------------------------------------
 
 void frmDigitalMomentum::handOverToLinearMomentum() {
-    ProgramContext& c = ctx();
     // The receiving window reads the file in its load; the values are those of the
     // last redraw.
-    const HandOverResult r = HandOver(TransferToLMRequest(D, c.settings));
-    if (!r.written && !r.message.isEmpty() && c.prompter)
-        c.prompter->message({c.ProgramTitle, r.message, MsgIcon::Error, MsgButtons::Ok, 0});
+    const HandOverResult r = HandOver(TransferToLMRequest(D, currentSettings()));
+    if (!r.written && !r.message.isEmpty() && currentPrompter())
+        currentPrompter()->message({programTitle(), r.message, MsgIcon::Error, MsgButtons::Ok, 0});
 }
 
 }  // namespace molvane::dlm

@@ -14,9 +14,13 @@
 #include <cmath>
 
 #include "core/clock.h"
+#include "core/colour.h"
+#include "core/current_settings.h"
 #include "core/graph_scheme.h"
+#include "core/graphics_palette.h"
+#include "core/handover_flags.h"
 #include "core/input_rules.h"
-#include "core/program_context.h"
+#include "core/program_services.h"
 #include "forms/control_colours.h"
 #include "forms/picture_box.h"
 #include "momentum/digital/dlm_window.h"
@@ -34,9 +38,9 @@ constexpr int Vehicle1Vector = 5, GridDecade = 12, Vehicle2Vector = 15;
 }  // namespace qb
 constexpr int ThinPen = 1, VectorPen = 3;
 
-int ConfiguredLineWidth() { return std::max<int>(1, ctx().settings.CfgOpt[opt::LineWidth]); }
-Rgb Palette(int i) { return ctx().GraphPalette[size_t(i)]; }
-Rgb Qb(int i) { return ctx().QbColorTable[size_t(i)]; }
+int ConfiguredLineWidth() { return std::max<int>(1, currentSettings().CfgOpt[opt::LineWidth]); }
+Rgb Palette(int i) { return graphicsPalette().GraphPalette[size_t(i)]; }
+Rgb Qb(int i) { return graphicsPalette().QbColorTable[size_t(i)]; }
 
 // One momentum vector of the analytical drawing.
 struct VectorMember {
@@ -66,22 +70,21 @@ void frmDigitalMomentum::redrawOnce() {
     }
     DlmCanvas& canvas = *canvas_;
     canvas.BeginCad(D.CaseName, [] {
-        const std::shared_ptr<Clock>& clock = ctx().clock;
+        const std::shared_ptr<Clock>& clock = currentClock();
         return clock ? clock->now() : QDateTime::currentDateTime();
     });
-    ctx().yieldEvents();  // a redraw asked for here waits for this one (serialised)
-    ctx().TransferToLM = false;
+    programServices().yieldEvents();  // a redraw asked for here waits for this one (serialised)
+    handoverFlags().TransferToLM = false;
     styleControls();
 
     // Picture: origin, colours, the upward twip scale, zoom.
     const double w = Picture1->Width(), h = Picture1->Height();
     D.view.ResetOrigin(w, h);
-    ProgramContext& c = ctx();
     // Freehand marks went to the picture's transient layer; the diagram itself is
     // drawn to the kept image again, and the marks go with this redraw.
     Picture1->SetAutoRedraw(true);
     Picture1->ClearOverlay();
-    ApplyGraphicsScheme(*Picture1, c.settings, c.QbColorTable, c.GraphPalette);
+    ApplyGraphicsScheme(*Picture1, currentSettings(), graphicsPalette().QbColorTable, graphicsPalette().GraphPalette);
     Picture1->Cls();
     Picture1->Scale(0, h, w, 0);
     {
@@ -147,7 +150,7 @@ void frmDigitalMomentum::styleControls() {
 
     // Display units: the configured primary unit light red and bold, the selected one
     // bold.
-    const int primary = int(DisplayUnitFromSettings(ctx().settings));
+    const int primary = int(DisplayUnitFromSettings(currentSettings()));
     for (int k : Option1.indices()) {
         QRadioButton* o = Option1(k);
         QFont f = o->font();
@@ -156,7 +159,7 @@ void frmDigitalMomentum::styleControls() {
         o->setStyleSheet(k == primary ? QStringLiteral("color: rgb(255, 0, 0);") : QString());
     }
     for (int k : Option2.indices())
-        if (Option2(k)->isChecked()) ctx().settings.CfgOpt[0] = std::int16_t(k);
+        if (Option2(k)->isChecked()) currentSettings().CfgOpt[0] = std::int16_t(k);
 
     const bool anySpn = D.SpnLoaded[1] || D.SpnLoaded[2];
     const bool bothCrs = !D.CrsFile[1].isEmpty() && !D.CrsFile[2].isEmpty();
@@ -406,7 +409,7 @@ void frmDigitalMomentum::drawOverlays(DlmCanvas& canvas) {
 // ---- Closing stage -----------------------------------------------------------------------------------
 
 void frmDigitalMomentum::closingStage(DlmCanvas& canvas) {
-    ctx().yieldEvents();  // a redraw asked for here waits for this one (serialised)
+    programServices().yieldEvents();  // a redraw asked for here waits for this one (serialised)
     if (D.SpnLoaded[1] || D.SpnLoaded[2]) AnimateMotionPaths(canvas);
     for (int k = 1; k <= 2; ++k) {
         const size_t v = size_t(k);

@@ -5,7 +5,8 @@
 
 #include <QtWidgets/QCheckBox>
 
-#include "core/program_context.h"
+#include "core/current_settings.h"
+#include "core/graphics_palette.h"
 #include "momentum/digital/dlm_units.h"
 #include "momentum/digital/dlm_window.h"
 #include "momentum/digital/motion/dlm_motion_window.h"
@@ -33,9 +34,9 @@ void frmDigitalMomentum::DrawDiagramVehicles(DlmCanvas& canvas) {
     rq.CentroidTicked = Check6->isChecked();
     rq.CentroidOfDamageTicked = CheckCoD->isChecked();
 
-    ProgramContext& c = ctx();
     const VehicleDrawOutcome out = ::molvane::dlm::DrawDiagramVehicles(
-        canvas, D, CrushVehicle[v], rq, VehicleDrawStyleOf(c.settings, c.QbColorTable, c.GraphPalette));
+        canvas, D, CrushVehicle[v], rq,
+        VehicleDrawStyleOf(currentSettings(), graphicsPalette().QbColorTable, graphicsPalette().GraphPalette));
     if (out.centred) {
         // Vehicle 2 was moved onto vehicle 1's centroid of damage: one centring per
         // tick, and a new redraw, which runs after this one.

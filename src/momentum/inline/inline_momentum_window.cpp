@@ -11,11 +11,14 @@
 
 #include "core/auto_cycler.h"
 #include "core/case_file.h"
+#include "core/current_settings.h"
+#include "core/graphics_palette.h"
 #include "core/handover.h"
+#include "core/handover_flags.h"
 #include "core/module_registry.h"
 #include "core/number_text.h"
-#include "core/program_context.h"
 #include "core/prompter.h"
+#include "core/session_flags.h"
 #include "core/shown_formats.h"
 #include "forms/form_builder.h"
 #include "forms/freehand_marking.h"
@@ -269,13 +272,13 @@ void frmVIM::describeTables() {
     d.intervalIndex = IntervalPercent;
     d.autoFillKeepsPercentages = true;
     d.autoFillNumberTexts = true;
-    d.nominal = [this](int r) { return AutoFillBase(r, Case, ctx().settings); };
+    d.nominal = [this](int r) { return AutoFillBase(r, Case, currentSettings()); };
     // A cell AutoFill writes is kept as the number it shows, as typing it would keep it.
     d.store = [this](int n, double v) {
         if (!IsBlankMarker(v)) {
             const InputField* f = inputField(n);
             const ValueLabel* l = Label(n);
-            v = KeptInUnit(f ? f->unit : InputUnit::None, l ? Val(l->caption()) : v, ctx().settings);
+            v = KeptInUnit(f ? f->unit : InputUnit::None, l ? Val(l->caption()) : v, currentSettings());
         }
         storeBound(n, v);
     };
@@ -283,7 +286,7 @@ void frmVIM::describeTables() {
     d.iterationQualifies = [this](int r) { return AllCellsNumbersAnyNonZero(tables->rowCaptions(r)); };
     d.selectIteration = [this](int r) { Option22_Click(r); };
     d.buildPage = [this](int page, bool) {
-        const InlineTable t = BuildInlineTable(Case, SelectedVariable, page, ctx().settings);
+        const InlineTable t = BuildInlineTable(Case, SelectedVariable, page, currentSettings());
         return IterationTablePage{t.page, t.heading, t.headings};
     };
     // Only the Minimum and Maximum cells enter the uncertainty: a typed-over interval
@@ -315,14 +318,13 @@ void frmVIM::describeTables() {
 // ---- Life cycle and inputs -------------------------------------------------------------------
 
 void frmVIM::Form_Load() {
-    ctx().PictureRefreshHold = false;
+    sessionFlags().PictureRefreshHold = false;
     refresh();
 }
 
 void frmVIM::Form_Resize() {
-    ProgramContext& c = ctx();
-    if (c.SuppressEvents) return;
-    c.PictureRefreshHold = false;
+    if (sessionFlags().SuppressEvents) return;
+    sessionFlags().PictureRefreshHold = false;
     // The inputs are shown again in the units in force; their values stay as typed.
     showInputsInUnits();
     recompute();
@@ -332,18 +334,18 @@ void frmVIM::Form_Resize() {
 
 void frmVIM::inputChanged(int, const QString&, double) {
     // A change of the case is drawn again, also after a hand-over held the drawing.
-    ctx().PictureRefreshHold = false;
+    sessionFlags().PictureRefreshHold = false;
 }
 
 SolveStatus frmVIM::solve() {
-    Result = SolveInlineMomentum(Case, ctx().settings);
+    Result = SolveInlineMomentum(Case, currentSettings());
     noteFields(Result.notes);
     if (!Result.solved() && Result.notes.empty() && Case.weight2.given()) momentum::NoteNoPossibleResult(*this);
     // The formula numbers and the bars are the window's own: they go with results the
     // form refuses (a closing speed below 0, a case while an input holds text that is
     // no number).
     if (refuseImpossibleResults(Result.status) != SolveStatus::Solved) Result = InlineResult{};
-    const FormulaLines formulae = InlineFormulae(Result, ctx().settings);
+    const FormulaLines formulae = InlineFormulae(Result, currentSettings());
     ControlArray<QLabel>* lines[4] = {&LabelF1, &LabelF2, &LabelF3, &LabelF4};
     for (int f = 0; f < 4; ++f) {
         (*lines[f])(2)->setText(formulae.symbols[size_t(f)]);
@@ -452,7 +454,7 @@ void frmVIM::autoFillCommand() {
 
 void frmVIM::showFiniteDifference(TablePanel& P) {
     const auto captionOf = [this](int n) { return Label(n) ? Label(n)->caption() : QString(); };
-    const InlineFdGrid g = BuildInlineFdTable(Case, captionOf, ctx().settings);
+    const InlineFdGrid g = BuildInlineFdTable(Case, captionOf, currentSettings());
     P.clearTable();
     QStringList headings;
     for (int col = 1; col <= InlineTableColumns; ++col) headings << g.cell[size_t(col)][0];
@@ -471,16 +473,16 @@ void frmVIM::showFiniteDifference(TablePanel& P) {
 // ---- Bar diagram --------------------------------------------------------------------------------
 
 void frmVIM::DrawBarDiagram() {
-    ProgramContext& c = ctx();
-    if (c.PictureRefreshHold) return;
+    if (sessionFlags().PictureRefreshHold) return;
     if (Frame(panel::Formulae)->isVisible() || Frame(panel::Menu)->isVisible()) {
         Picture1->hide();
         return;
     }
     if (!Picture1->isVisible()) return;
     Picture1->SetAutoRedraw(true);
-    LastDiagram = vim::DrawBarDiagram(*Picture1, BarValuesOf(Case, Result), c.settings, c.QbColorTable);
-    c.GraphPalette = LastDiagram.palette;
+    LastDiagram =
+        vim::DrawBarDiagram(*Picture1, BarValuesOf(Case, Result), currentSettings(), graphicsPalette().QbColorTable);
+    graphicsPalette().GraphPalette = LastDiagram.palette;
     // The names stand under their bars, in the picture's colours.
     const auto tops = BarNameTops(Picture1->Height());
     const double left = BarLeft(Picture1->Width()) + 60;
@@ -522,21 +524,20 @@ bool frmVIM::Form_KeyPress(int ascii) {
 // ---- Hand-over ---------------------------------------------------------------------------------
 
 void frmVIM::transferToLinearMomentum() {
-    ProgramContext& c = ctx();
     const momentum::LinearMomentumTransferFile f = InlineTransfer(Case, Result);
-    const ModuleInfo* receiver = c.modules ? c.modules->byFormName(QStringLiteral("frmLM")) : nullptr;
+    const ModuleInfo* receiver = currentModules() ? currentModules()->byFormName(QStringLiteral("frmLM")) : nullptr;
     HandOverRequest h;
     h.receiverTag = receiver ? receiver->tag : QStringLiteral("LMO");
     h.transferFileName = momentum::transfer_sender::InlineFile;
-    h.receiverFlag = &ProgramContext::VimToLM;
-    h.writeTransfer = [f](CaseWriter& w) { momentum::WriteTransferFile(w, f, ctx().settings); };
+    h.receiverFlag = &HandoverFlags::VimToLM;
+    h.writeTransfer = [f](CaseWriter& w) { momentum::WriteTransferFile(w, f, currentSettings()); };
     const HandOverResult r = HandOver(h);
-    if (!r.written && !r.message.isEmpty() && c.prompter)
-        c.prompter->message({c.ProgramTitle, r.message, MsgIcon::Error, MsgButtons::Ok, 0});
+    if (!r.written && !r.message.isEmpty() && currentPrompter())
+        currentPrompter()->message({programTitle(), r.message, MsgIcon::Error, MsgButtons::Ok, 0});
     // A flag no window took would make the next linear momentum window read this file
     // instead of its own case.
-    if (!r.received) c.VimToLM = false;
-    c.PictureRefreshHold = true;
+    if (!r.received) handoverFlags().VimToLM = false;
+    sessionFlags().PictureRefreshHold = true;
 }
 
 // ---- Case file ------------------------------------------------------------------------------------

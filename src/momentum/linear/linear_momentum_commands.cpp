@@ -12,13 +12,16 @@
 #include <utility>
 
 #include "core/case_file.h"
+#include "core/compute_flags.h"
+#include "core/current_settings.h"
 #include "core/handover.h"
+#include "core/handover_flags.h"
 #include "core/iteration_table.h"
 #include "core/module_registry.h"
 #include "core/number_format.h"
 #include "core/number_text.h"
-#include "core/program_context.h"
 #include "core/prompter.h"
+#include "core/session_flags.h"
 #include "core/units.h"
 #include "forms/form_builder.h"
 #include "forms/inline_editor.h"
@@ -45,7 +48,6 @@ void frmLM::Command_Click(int index) {
         FrameF->hide();
         if (index == cmd::FormulaeWithData) return;
     }
-    ProgramContext& c = ctx();
     switch (index) {
         case cmd::OpenCsv:
             openTransferCommand();
@@ -84,7 +86,7 @@ void frmLM::Command_Click(int index) {
             Label_Click(in::KnownV2);
             break;
         case cmd::DeltaVExecute: {
-            const Settings& s = c.settings;
+            const Settings& s = currentSettings();
             // The proposed speeds become the departure speeds with every digit.
             double v4 = FmtSpeedPrimary(solved.ProposedSpeed4, s).display;
             setInput(in::Speed2, solved.ProposedSpeed4, FormatDecimals(v4, s));
@@ -132,7 +134,7 @@ void frmLM::Command_Click(int index) {
             break;
         case cmd::OpenLmo:
         case cmd::SaveLmo: {
-            c.SuppressEvents = false;
+            sessionFlags().SuppressEvents = false;
             if (index == cmd::OpenLmo) {
                 for (int u = 1; u <= 2; ++u) {
                     data.MaFileNames[size_t(u)].clear();
@@ -150,7 +152,7 @@ void frmLM::Command_Click(int index) {
                 const QString name = askCaseFileName(false);
                 if (!name.isEmpty()) saveCase(name);
             }
-            c.ComputeReady = true;
+            computeFlags().ComputeReady = true;
             returnToFirstInput();
             break;
         }
@@ -179,7 +181,7 @@ void frmLM::clearTable() {
 }
 
 double frmLM::autoFillBase(int col) const {
-    const Settings& s = ctx().settings;
+    const Settings& s = currentSettings();
     const bool leftHand = s.on(opt::LeftHand);
     double base = 0;
     switch (col) {
@@ -212,7 +214,7 @@ double frmLM::autoFillBase(int col) const {
 }
 
 void frmLM::autoFill() {
-    const Settings& s = ctx().settings;
+    const Settings& s = currentSettings();
     if (TextS) TextS->hide();
     ValueLabel* range = Label(in::RangePercent);
     ValueLabel* interval = Label(in::IntervalPercent);
@@ -244,7 +246,7 @@ AutoFillCells frmLM::autoFillCells(int column, const Tolerances& t) {
     const double base = autoFillBase(column);
     TolBase = base;
     const bool angle = column <= column::A4;
-    return AutoFillRow(base, base, t, ctx().settings, angle ? AutoFillKind::AdditiveDegrees : AutoFillKind::Percent);
+    return AutoFillRow(base, base, t, currentSettings(), angle ? AutoFillKind::AdditiveDegrees : AutoFillKind::Percent);
 }
 
 void frmLM::keepTolerances(const Tolerances& t) {
@@ -259,8 +261,7 @@ InputUnit frmLM::gridUnit(int column) {
 }
 
 void frmLM::inlineAccept() {
-    ProgramContext& c = ctx();
-    const Settings& s = c.settings;
+    const Settings& s = currentSettings();
     const Quantity common = Case.commonSpeed;
     if (!(common.or0() > 0)) return;  // the panel stays open
     Frame(panel::Inline)->hide();
@@ -320,16 +321,15 @@ void frmLM::inlineAccept() {
 void frmLM::resetCase() {}
 
 void frmLM::readCase(CaseReader& reader) {
-    ProgramContext& c = ctx();
     Check1(panel::InlineEbs)->setChecked(false);  // runs its handler when it was ticked
     setInput(in::KnownV2, {});
     data.MaSpeeds = {};
-    c.ComputeReady = false;
+    computeFlags().ComputeReady = false;
     LmoExtras x;
     ReadLmoFile(reader, data, x);
     // The case of what was read, every digit kept; the form shows it after the read.
     caseFromData();
-    GridFromFile(Case, x.grid, data.OffsetAngle, c.settings);
+    GridFromFile(Case, x.grid, data.OffsetAngle, currentSettings());
     Case.knownV2 = x.knownV2;
     for (int u = 1; u <= 2; ++u) {
         const int count = data.FragmentCount[size_t(u)];
@@ -339,7 +339,7 @@ void frmLM::readCase(CaseReader& reader) {
     }
     Label(in::RangePercent)->setCaption(NumberText(x.grid[19]).trimmed());
     Label(in::IntervalPercent)->setCaption(NumberText(x.grid[29]).trimmed());
-    c.ComputeReady = true;
+    computeFlags().ComputeReady = true;
 }
 
 void frmLM::caseLoaded() {
@@ -349,7 +349,7 @@ void frmLM::caseLoaded() {
 }
 
 void frmLM::writeCase(CaseWriter& writer) {
-    const Settings& s = ctx().settings;
+    const Settings& s = currentSettings();
     LmoExtras x;
     x.grid.fill(BlankMarker);
     GridToFile(x.grid, Case, data.OffsetAngle, s);
@@ -360,13 +360,12 @@ void frmLM::writeCase(CaseWriter& writer) {
 }
 
 void frmLM::openTransferCommand() {
-    ProgramContext& c = ctx();
-    const bool handedOver = c.TransferToLM || c.VimToLM;
+    const bool handedOver = handoverFlags().TransferToLM || handoverFlags().VimToLM;
     QString name;
     if (handedOver) {
         name = std::exchange(handedTransfer_, QString());
     } else {
-        c.SuppressEvents = false;
+        sessionFlags().SuppressEvents = false;
         for (int u = 1; u <= 2; ++u) {
             data.MaFileNames[size_t(u)].clear();
             data.CrsFileNames[size_t(u)].clear();
@@ -376,30 +375,29 @@ void frmLM::openTransferCommand() {
     }
     if (!name.isEmpty()) importTransfer(name, handedOver);
     // The import takes a hand-over once, whatever it found in the file.
-    c.TransferToLM = false;
-    c.VimToLM = false;
+    handoverFlags().TransferToLM = false;
+    handoverFlags().VimToLM = false;
     SolveLinearMomentum();
     returnToFirstInput();
 }
 
 void frmLM::importTransfer(const QString& fileName, bool handedOver) {
-    ProgramContext& c = ctx();
     UpdateCaption(fileName);
     Check1(panel::InlineEbs)->setChecked(false);  // runs its handler when it was ticked
     setInput(in::KnownV2, {});
     data.MaSpeeds = {};
     momentum::TransferReadOptions o;
-    o.source = !handedOver ? momentum::TransferSource::UserOpened
-               : c.VimToLM ? momentum::TransferSource::InlineHandOver
-                           : momentum::TransferSource::HandOver;
-    o.csvMetric = c.CsvMetric;
+    o.source = !handedOver               ? momentum::TransferSource::UserOpened
+               : handoverFlags().VimToLM ? momentum::TransferSource::InlineHandOver
+                                         : momentum::TransferSource::HandOver;
+    o.csvMetric = handoverFlags().CsvMetric;
     const momentum::TransferReadResult r = momentum::ReadTransferFileAt(CaseFilePath(fileName), o);
     if (r.status == momentum::TransferReadStatus::Unreadable) {
-        if (!r.message.isEmpty() && c.prompter)
-            c.prompter->message({c.ProgramTitle, r.message, MsgIcon::Error, MsgButtons::Ok, 0});
+        if (!r.message.isEmpty() && currentPrompter())
+            currentPrompter()->message({programTitle(), r.message, MsgIcon::Error, MsgButtons::Ok, 0});
         return;
     }
-    c.ComputeReady = false;
+    computeFlags().ComputeReady = false;
     auto approach = [&](int u, const momentum::TransferValue& v) {
         if (!v.read || !v.value) return;
         data.ApproachAngles[size_t(u)] = *v.value + 180;
@@ -425,7 +423,7 @@ void frmLM::importTransfer(const QString& fileName, bool handedOver) {
         if (r.maFile2) data.MaFileNames[2] = *r.maFile2;
         if (r.crsFile1) data.CrsFileNames[1] = *r.crsFile1;
         if (r.crsFile2) data.CrsFileNames[2] = *r.crsFile2;
-        if (r.knownV2) Case.knownV2 = KeptInUnit(InputUnit::Speed, *r.knownV2, c.settings);
+        if (r.knownV2) Case.knownV2 = KeptInUnit(InputUnit::Speed, *r.knownV2, currentSettings());
         for (int u = 1; u <= 2; ++u) {
             QString& name = data.MaFileNames[size_t(u)];
             if (name == momentum::UnsetMotionFileCaption) name.clear();
@@ -434,7 +432,7 @@ void frmLM::importTransfer(const QString& fileName, bool handedOver) {
     }
     // What arrived becomes the case, every digit kept.
     caseFromData();
-    c.ComputeReady = true;
+    computeFlags().ComputeReady = true;
     refresh();
     ApplyInputModes();
     returnToFirstInput();
@@ -472,7 +470,7 @@ void frmLM::LoadMotionAnalysisFile(int unit, const QString& fileName) {
     data.Exit[Speed][ev] = *f.startSpeed;
     data.ExitTexts[Speed][ev] = TwinText(*f.startSpeed);
     caseFromData();
-    if (GraphicsPage != 700 && ctx().ComputeReady) refresh();
+    if (GraphicsPage != 700 && computeFlags().ComputeReady) refresh();
 }
 
 void frmLM::loadMotionAnalysisFiles() {

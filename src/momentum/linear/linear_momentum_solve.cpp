@@ -12,12 +12,12 @@
 #include <cmath>
 
 #include "core/case_file.h"
+#include "core/current_settings.h"
 #include "core/handover.h"
 #include "core/iteration_table.h"
 #include "core/module_registry.h"
 #include "core/number_format.h"
 #include "core/number_text.h"
-#include "core/program_context.h"
 #include "core/prompter.h"
 #include "core/units.h"
 #include "forms/form_builder.h"
@@ -65,7 +65,7 @@ void frmLM::showOutputs(bool shown) {
 }
 
 momentum::MomentumCase frmLM::momentumCase() const {
-    const Settings& s = ctx().settings;
+    const Settings& s = currentSettings();
     SolveOptions o;
     o.inlineEbs = inline1Ticked();
     o.inlineVPrime = inline2Ticked();
@@ -85,8 +85,7 @@ void frmLM::solveCase() {
     const auto keepPageWhole = qScopeGuard([this] {
         if (!Picture1->isHidden()) hideUnderPicture();
     });
-    ProgramContext& c = ctx();
-    Settings& s = c.settings;
+    Settings& s = currentSettings();
     clearOutputs();
     // The stiffness panel belongs to the results it was built from.
     if (Frame2) Frame2->hide();
@@ -163,7 +162,7 @@ void frmLM::solveCase() {
 }
 
 void frmLM::showFormulae(const momentum::MomentumSolution& r) {
-    const Settings& s = ctx().settings;
+    const Settings& s = currentSettings();
     momentum::FormulaPanel p;
     switch (r.kind) {
         case momentum::MomentumCaseKind::Plane:
@@ -215,7 +214,7 @@ void frmLM::showFormulae(const momentum::MomentumSolution& r) {
 }
 
 void frmLM::showResultPanels() {
-    const Settings& s = ctx().settings;
+    const Settings& s = currentSettings();
     const auto e1 = size_t(data.ExitVehicleIndex[1]), e2 = size_t(data.ExitVehicleIndex[2]);
     momentum::ImpulseInput q;
     q.v1 = solved.ImpactSpeed1;

@@ -13,12 +13,14 @@
 #include "core/angles.h"
 #include "core/case_file.h"
 #include "core/clock.h"
+#include "core/current_settings.h"
 #include "core/handover.h"
+#include "core/handover_flags.h"
 #include "core/module_registry.h"
 #include "core/number_format.h"
 #include "core/number_text.h"
-#include "core/program_context.h"
 #include "core/prompter.h"
+#include "core/run_constants.h"
 #include "core/units.h"
 #include "forms/form_builder.h"
 
@@ -72,7 +74,7 @@ void frmLM::buildEnergyMomentumPanel(QVBoxLayout* column) {
 
 void frmLM::EnergyMomentumAnalysis() {
     for (int i = out::EmApproachAngle; i <= out::EmSpeed2Secondary; ++i) Label6(i)->clear();
-    const Settings& s = ctx().settings;
+    const Settings& s = currentSettings();
     const double eb1 = Case.energyEbs1.or0(), eb2 = Case.energyEbs2.or0();
     // Without a solve there are no post-impact data to balance.
     if (solved.status != SolveStatus::Solved) return;
@@ -91,7 +93,7 @@ void frmLM::TransferEnergyMomentumA2() {
     Frame(panel::Commands)->setEnabled(true);
     Frame(panel::EnergyMomentum)->hide();
     // A2 as the analysis found it, every digit kept, in the user's frame.
-    const Settings& s = ctx().settings;
+    const Settings& s = currentSettings();
     setInput(in::A2, AngleDiffConvention(EnergyMomentumA2, data.OffsetAngle, s));
     StoreInputs();
     SolveLinearMomentum();
@@ -101,12 +103,10 @@ void frmLM::TransferEnergyMomentumA2() {
 // ---- Vector momentum hand-over ---------------------------------------------------------
 
 bool frmLM::vectorModuleRegistered() const {
-    const ProgramContext& c = ctx();
-    return c.modules && c.modules->byFormName(QString::fromLatin1(VectorForm));
+    return currentModules() && currentModules()->byFormName(QString::fromLatin1(VectorForm));
 }
 
 void frmLM::transferToVectors() {
-    ProgramContext& c = ctx();
     // The file carries the last solve's results: without them there is nothing to send.
     if (!vectorModuleRegistered() || solved.status != SolveStatus::Solved) return;
     const double savedOffset = data.OffsetAngle;
@@ -119,10 +119,9 @@ void frmLM::transferToVectors() {
     // The vector window measures every angle from unit 1's heading: the values go over
     // from a solve in the frame where A1 is 0.
     if (data.OffsetAngle != 0) {
-        const int a =
-            c.prompter
-                ? c.prompter->message({c.ProgramTitle, AngleOneQuestion, MsgIcon::Question, MsgButtons::YesNo, 0})
-                : answer::No;
+        const int a = currentPrompter() ? currentPrompter()->message({programTitle(), AngleOneQuestion,
+                                                                      MsgIcon::Question, MsgButtons::YesNo, 0})
+                                        : answer::No;
         if (a != answer::Yes) return;
         data.OffsetAngle = 0;
         plainAngleTexts();
@@ -130,10 +129,10 @@ void frmLM::transferToVectors() {
         SolveLinearMomentum();
     }
     HandOverRequest r;
-    r.receiverTag = c.modules->byFormName(QString::fromLatin1(VectorForm))->tag;
+    r.receiverTag = currentModules()->byFormName(QString::fromLatin1(VectorForm))->tag;
     r.transferFileName = VectorTransferFile;
     const momentum::VectorFileValues v = VectorTransferValues(solved);
-    r.writeTransfer = [v](CaseWriter& w) { momentum::WriteVectorFile(w, v, ctx().settings); };
+    r.writeTransfer = [v](CaseWriter& w) { momentum::WriteVectorFile(w, v, currentSettings()); };
     const HandOverResult result = HandOver(r);
     plainAngleTexts();
     if (data.OffsetAngle != savedOffset) {
@@ -143,8 +142,8 @@ void frmLM::transferToVectors() {
         refresh();
         SolveLinearMomentum();
     }
-    if (!result.written && !result.message.isEmpty() && c.prompter)
-        c.prompter->message({c.ProgramTitle, result.message, MsgIcon::Error, MsgButtons::Ok, 0});
+    if (!result.written && !result.message.isEmpty() && currentPrompter())
+        currentPrompter()->message({programTitle(), result.message, MsgIcon::Error, MsgButtons::Ok, 0});
 }
 
 void frmLM::Command5_Click(int index) {
@@ -180,8 +179,7 @@ namespace {
 bool NoCrushFile(const QString& name) { return name.trimmed().isEmpty() || name.trimmed() == QLatin1String("None"); }
 
 void ShowError(const QString& text) {
-    ProgramContext& c = ctx();
-    if (c.prompter) c.prompter->message({c.ProgramTitle, text, MsgIcon::Error, MsgButtons::Ok, 0});
+    if (currentPrompter()) currentPrompter()->message({programTitle(), text, MsgIcon::Error, MsgButtons::Ok, 0});
 }
 
 // The crush vehicle of a file that passed the length test; empty when it cannot be read.
@@ -214,8 +212,7 @@ void frmLM::buildStiffnessPanel(QVBoxLayout* column) {
 }
 
 void frmLM::Command4_Click() {
-    ProgramContext& c = ctx();
-    const Settings& s = c.settings;
+    const Settings& s = currentSettings();
     for (int u = 1; u <= 2; ++u) {
         const double r = AngleDiffConvention(data.ApproachAngles[size_t(u)] - data.OffsetAngle, 0, s);
         double h = 360 - (r - 90);
@@ -265,12 +262,11 @@ void frmLM::Command4_Click() {
 }
 
 void frmLM::WriteSmacTransferDeck() {
-    ProgramContext& c = ctx();
-    const Settings& s = c.settings;
-    c.LmTransferPending = true;
+    const Settings& s = currentSettings();
+    handoverFlags().LmTransferPending = true;
     DeckInput deck;
-    deck.written = c.clock ? c.clock->now() : QDateTime::currentDateTime();
-    deck.userName = c.UserName;
+    deck.written = currentClock() ? currentClock()->now() : QDateTime::currentDateTime();
+    deck.userName = runConstants().UserName;
     for (int u = 1; u <= 2; ++u) {
         DeckUnit& d = deck.units[size_t(u - 1)];
         const double speed = u == 1 ? solved.ImpactSpeed1 : solved.ImpactSpeed2;
@@ -297,14 +293,14 @@ void frmLM::WriteSmacTransferDeck() {
         for (const QString& l : lines) w.textLine(l);
     };
     const ModuleInfo* receiver =
-        c.modules ? c.modules->byFormName(QString::fromLatin1(CollisionSimulationForm)) : nullptr;
+        currentModules() ? currentModules()->byFormName(QString::fromLatin1(CollisionSimulationForm)) : nullptr;
     if (!receiver) {
         // The simulation is not part of the program yet: the deck is written for it.
         const SaveResult r = SaveCaseFile(CollisionDeckFile, write);
         if (!r.ok) ShowError(r.message);
         return;
     }
-    c.LmToSmac = true;
+    handoverFlags().LmToSmac = true;
     HandOverRequest h;
     h.receiverTag = receiver->tag;
     h.transferFileName = CollisionDeckFile;

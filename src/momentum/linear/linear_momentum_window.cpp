@@ -13,13 +13,16 @@
 #include <cmath>
 
 #include "core/case_file.h"
+#include "core/compute_flags.h"
+#include "core/current_settings.h"
 #include "core/handover.h"
+#include "core/handover_flags.h"
 #include "core/iteration_table.h"
 #include "core/module_registry.h"
 #include "core/number_format.h"
 #include "core/number_text.h"
-#include "core/program_context.h"
 #include "core/prompter.h"
+#include "core/session_flags.h"
 #include "core/shown_formats.h"
 #include "core/units.h"
 #include "forms/form_builder.h"
@@ -523,9 +526,8 @@ std::vector<FormView> frmLM::layoutViews() {
 // ---- Life cycle -----------------------------------------------------------------------
 
 void frmLM::Form_Load() {
-    ProgramContext& c = ctx();
-    c.SuppressEvents = false;
-    if (c.TransferToLM || c.VimToLM) {
+    sessionFlags().SuppressEvents = false;
+    if (handoverFlags().TransferToLM || handoverFlags().VimToLM) {
         // A hand-over: the load imports the transfer file instead of a last case.
         handedTransfer_ = takeOpeningCase();
         Command_Click(cmd::OpenCsv);
@@ -538,12 +540,11 @@ void frmLM::Form_Load() {
 }
 
 void frmLM::Form_Resize() {
-    ProgramContext& c = ctx();
-    const Settings& s = c.settings;
+    const Settings& s = currentSettings();
     ClearCopySelection();
     for (int f = 1; f <= 7; ++f) Frame(f)->show();
-    if (c.SuppressEvents) return;
-    c.ComputeReady = false;
+    if (sessionFlags().SuppressEvents) return;
+    computeFlags().ComputeReady = false;
     ReadFragmentSelection();
     for (int u = 1; u <= 2; ++u) {
         ShowDecelerationLabels(u);
@@ -574,7 +575,7 @@ void frmLM::Form_Resize() {
             Option4(v)->setChecked(Option2(v)->isChecked());
         }
     }
-    c.ComputeReady = true;
+    computeFlags().ComputeReady = true;
     if (!FragmentPicked) {
         // The shown fragment may have changed: its inputs come from its exit vehicle.
         ReadFragmentSelection();
@@ -606,15 +607,14 @@ void frmLM::dragFactorDone(int index) {
 }
 
 void frmLM::StoreInputs() {
-    ProgramContext& c = ctx();
-    if (!c.ComputeReady) return;
+    if (!computeFlags().ComputeReady) return;
     ReadFragmentSelection();
     // The window data are formed from the case alone: no caption is read.
-    StoreCase(data, Case, c.settings);
+    StoreCase(data, Case, currentSettings());
     data.DeltaVInput = Case.deltaV.or0();
     data.PdofInput = Case.pdof.or0();
     data.SlipAngleInput = Case.slipAngle.or0();
-    c.ComputeReady = true;
+    computeFlags().ComputeReady = true;
 }
 
 SolveStatus frmLM::solve() {
@@ -645,12 +645,12 @@ void frmLM::setInput(int index, Quantity value, const QString& caption) {
     ValueLabel* l = Label(index);
     const InputField* f = inputField(index);
     if (!l || !f) return;
-    const Settings& s = ctx().settings;
+    const Settings& s = currentSettings();
     l->setCaption(!caption.isEmpty() || value.blank() ? caption
                                                       : TrimmedNumberText(ShownInUnit(f->unit, value.or0(), s), s));
 }
 
-void frmLM::caseFromData() { CaseFromData(Case, data, ctx().settings); }
+void frmLM::caseFromData() { CaseFromData(Case, data, currentSettings()); }
 
 void frmLM::ReadFragmentSelection() {
     FragmentOptions o;
@@ -769,7 +769,7 @@ void frmLM::ApplyInputModes() {
 }
 
 void frmLM::ShowDecelerationLabels(int unit) {
-    const Settings& s = ctx().settings;
+    const Settings& s = currentSettings();
     const int n = in::Departure(unit, Mu);
     if (s.on(opt::AccelRate)) {
         Label(n)->setToolTip(QStringLiteral("Baseline Deceleration Rate"));
@@ -835,11 +835,11 @@ void frmLM::Check1_Click(int index) {
 }
 
 void frmLM::Option1_Click(int) {
-    if (ctx().ComputeReady) StoreInputs();
+    if (computeFlags().ComputeReady) StoreInputs();
 }
 
 void frmLM::Option2_Click(int) {
-    if (ctx().ComputeReady) StoreInputs();
+    if (computeFlags().ComputeReady) StoreInputs();
 }
 
 void frmLM::Option3_Click(int index) { showFragment(1, index); }
@@ -849,11 +849,10 @@ void frmLM::Option4_Click(int index) { showFragment(2, index); }
 void frmLM::showFragment(int unit, int fragment) {
     // The re-display shows the chosen fragment's stored values and stores and solves
     // again; the selectors stay as chosen.
-    ProgramContext& c = ctx();
-    c.ComputeReady = false;
+    computeFlags().ComputeReady = false;
     FragmentPicked = true;
     refresh();
-    c.ComputeReady = true;
+    computeFlags().ComputeReady = true;
     FragmentPicked = false;
     Label8(unit)->setText(QStringLiteral("Angle (%1)").arg(ExitVehicleOf(unit, fragment) + 2));
 }

@@ -17,11 +17,14 @@
 #include <cmath>
 
 #include "core/angles.h"
+#include "core/anim_state.h"
 #include "core/case_file.h"
+#include "core/colour.h"
+#include "core/current_settings.h"
 #include "core/graph_scheme.h"
+#include "core/graphics_palette.h"
 #include "core/number_format.h"
 #include "core/number_text.h"
-#include "core/program_context.h"
 #include "core/units.h"
 #include "forms/animation_runner.h"
 #include "forms/form_builder.h"
@@ -178,11 +181,10 @@ void frmLM::buildGraphics(QWidget* page, QBoxLayout* root) {
 }
 
 DiagramColours frmLM::graphicsColours() const {
-    const ProgramContext& c = ctx();
     DiagramColours k;
-    k.palette = c.GraphPalette;
-    k.standard = c.QbColorTable;
-    k.lineWidth = c.settings.CfgOpt[opt::LineWidth];
+    k.palette = graphicsPalette().GraphPalette;
+    k.standard = graphicsPalette().QbColorTable;
+    k.lineWidth = currentSettings().CfgOpt[opt::LineWidth];
     return k;
 }
 
@@ -211,7 +213,7 @@ GraphicsCase frmLM::graphicsCase() const {
     g.enteredExitWeights = data.ExitWeights();
     g.inlineEbs = inline1Ticked();
     g.hasKnownV2 = Case.knownV2.given();
-    g.gravity = ctx().settings.Gravity;
+    g.gravity = currentSettings().Gravity;
     return g;
 }
 
@@ -232,8 +234,7 @@ void frmLM::coverWithPicture() {
     settleLayout();
     Picture1->setGeometry(coverRect());
     Picture1->Scale();
-    ProgramContext& c = ctx();
-    ApplyGraphicsScheme(*Picture1, c.settings, c.QbColorTable, c.GraphPalette);
+    ApplyGraphicsScheme(*Picture1, currentSettings(), graphicsPalette().QbColorTable, graphicsPalette().GraphPalette);
     Picture1->Cls();
     Picture1->show();
     Picture1->raise();
@@ -243,8 +244,7 @@ void frmLM::coverWithPicture() {
 }
 
 void frmLM::showResultPage(const QString& title) {
-    const ProgramContext& c = ctx();
-    const Settings& s = c.settings;
+    const Settings& s = currentSettings();
     ResultPageOptions o;
     o.title = title;
     o.tilt = GraphicsPage == cmd::Graphics || GraphicsPage == cmd::MomentumDiagram;
@@ -256,7 +256,7 @@ void frmLM::showResultPage(const QString& title) {
     // One line a row, each in its palette colour.
     QString html = QStringLiteral("<pre style=\"margin:0\">");
     for (const ResultLine& line : ResultPageLines(graphicsCase(), o, s)) {
-        const Rgb k = c.GraphPalette[size_t(line.paletteEntry)];
+        const Rgb k = graphicsPalette().GraphPalette[size_t(line.paletteEntry)];
         html += QStringLiteral("<span style=\"color:%1\">%2</span>\n")
                     .arg(QColor(k.r, k.g, k.b).name(), line.text.toHtmlEscaped());
     }
@@ -270,19 +270,18 @@ void frmLM::showResultPage(const QString& title) {
 // The heading labels east of the centre, at the right edge, west and north, turned with
 // the drawing, and the crosses and edge ticks placed from them.
 void frmLM::drawHeadingRoses(double g, double rotation, double tiltCos, double tiltSin) {
-    const ProgramContext& c = ctx();
     const double px = 1 / TwipsPerPixel;
     const int y = int(240 * g * px) + 4;
     Label17(RoseEast)->move(int((DiagramCentreX * g + 60) * px), y);
     Label17(RoseEdge)->move(int((DiagramCentreX + 270) * g * px), y);
     Label17(RoseWest)->move(int(4 * g * px), y);
     Label17(RoseNorth)->move(int(DiagramCentreX * g * px) + 4, int(4 * g * px));
-    const auto captions = HeadingRoseCaptions(rotation, c.settings.on(opt::RightHand));
+    const auto captions = HeadingRoseCaptions(rotation, currentSettings().on(opt::RightHand));
     const int order[] = {RoseEast, RoseWest, RoseNorth, RoseEdge};
     for (int i = 0; i < 4; ++i) {
         QLabel* l = Label17(order[i]);
         l->setText(captions[size_t(i)]);
-        SetTextColour(l, c.GraphPalette[11]);
+        SetTextColour(l, graphicsPalette().GraphPalette[11]);
         l->adjustSize();
         l->show();
     }
@@ -302,7 +301,6 @@ void frmLM::ShowGraphicsPage() {
     SolveLinearMomentum();
     Frame(panel::Animation)->hide();
     coverWithPicture();
-    const ProgramContext& c = ctx();
     const DiagramColours colours = graphicsColours();
     // The result page stands on the right; the diagram takes the room left of it.
     showResultPage(GraphicsPage <= cmd::VectorAnalysis    ? QStringLiteral("VECTOR SUM ANALYSIS")
@@ -322,7 +320,7 @@ void frmLM::ShowGraphicsPage() {
     const double G = LastVectorSum.g;
     if (GraphicsPage > cmd::VelocityVectors && G > 0) drawHeadingRoses(G, 0, 1, 0);
     crush::DrawDiagramStrokes(LastVectorSum.strokes, *Picture1);
-    SetTextColour(Label17(PlaneOfImpactCaption), c.GraphPalette[11]);
+    SetTextColour(Label17(PlaneOfImpactCaption), graphicsPalette().GraphPalette[11]);
     Label17(PlaneOfImpactCaption)->adjustSize();
     Label17(PlaneOfImpactCaption)->move(6, 6);
     Label17(PlaneOfImpactCaption)->setVisible(LastVectorSum.planeLabel && GraphicsPage <= cmd::VelocityVectors);
@@ -340,7 +338,7 @@ void frmLM::DrawPlaneOfImpact() {
     nav.PlaneOfImpactToggle = std::abs(nav.PlaneOfImpactToggle - 1);
     Label17(PlaneOfImpactCaption)->hide();
     showResultPage(QStringLiteral("PLANE OF IMPACT"));
-    const Rgb k = ctx().GraphPalette[8];
+    const Rgb k = graphicsPalette().GraphPalette[8];
     Picture3->setText(Picture3->text().replace(
         QStringLiteral("</pre>"), QStringLiteral("<span style=\"color:%1\">eVELOCITY  %2</span></pre>")
                                       .arg(QColor(k.r, k.g, k.b).name(), g.restitutionText.toHtmlEscaped())));
@@ -536,7 +534,6 @@ std::vector<std::array<double, 4>> frmLM::unitPath(int unit) const {
 
 // The unit's scale vehicle, centred on the picture.
 void frmLM::drawScaleVehicle(int unit) {
-    const ProgramContext& c = ctx();
     const double gx = Picture1->ScaleWidth() / 640 * 0.85, gy = Picture1->ScaleHeight() / 480 * 0.997;
     const double g = std::min(gx, gy);
     if (!(g > 0)) return;
@@ -550,7 +547,7 @@ void frmLM::drawScaleVehicle(int unit) {
     a.y = Picture1->ScaleHeight() / 2 / g;
     a.zoom = g;
     a.verticalZoom = g;
-    a.colour = c.GraphPalette[unit == 1 ? 10 : 9];
+    a.colour = graphicsPalette().GraphPalette[unit == 1 ? 10 : 9];
     a.vehicleNumber = unit;
     DrawVehicleOutline(a, Picture1);  // a file that cannot be read draws nothing
     Picture1->update();
@@ -564,7 +561,7 @@ void frmLM::Command6_Click(int index) {
     coverWithPicture();
     const QString file = index < cmd::Path(1) ? data.CrsFileNames[size_t(unit)] : data.MaFileNames[size_t(unit)];
     Label4->setText(file);
-    SetTextColour(Label4, ctx().GraphPalette[1]);
+    SetTextColour(Label4, graphicsPalette().GraphPalette[1]);
     Label4->adjustSize();
     Label4->move(6, 6);
     Label4->show();

@@ -14,8 +14,9 @@
 #include <cmath>
 
 #include "core/case_file.h"
+#include "core/current_settings.h"
 #include "core/module_registry.h"
-#include "core/program_context.h"
+#include "core/session_flags.h"
 #include "core/shown_formats.h"
 #include "forms/form_builder.h"
 #include "forms/label_grid.h"
@@ -314,7 +315,7 @@ void frmLSC::buildTables() {
 
 void frmLSC::Form_Resize() {
     ShowMainPanels();
-    if (ctx().SuppressEvents) return;
+    if (sessionFlags().SuppressEvents) return;
     showInputsInUnits();
     recompute();
     endRedisplay(Friction);
@@ -323,7 +324,7 @@ void frmLSC::Form_Resize() {
 KeyWalk frmLSC::keyWalk() const { return {Friction, DeltaV2, {SpeedV2Slot}}; }
 
 SolveStatus frmLSC::solve() {
-    const Settings& s = ctx().settings;
+    const Settings& s = currentSettings();
     Result = SolveLowSpeedCollision(Case, s);
     noteFields(Result.notes);
     if (Result.status == SolveStatus::NoSolution && Result.notes.empty()) momentum::NoteNoPossibleResult(*this);
@@ -411,7 +412,7 @@ void frmLSC::ShowTablePanel() {
 bool frmLSC::tablesShown() const { return !Frame(frame::Tables)->isHidden(); }
 
 void frmLSC::BuildCollisionTables() {
-    const CollisionTableView v = BuildCollisionTable(TableOfCommand(SelectedTable), Case, Result, ctx().settings);
+    const CollisionTableView v = BuildCollisionTable(TableOfCommand(SelectedTable), Case, Result, currentSettings());
     Frame(frame::Tables)->setTitle(v.caption);
     TDD0(cmd::FrictionTitle)->setText(v.friction);
     TDD0(cmd::Weight1Title)->setText(v.weight1);

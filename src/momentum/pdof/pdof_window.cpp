@@ -15,11 +15,16 @@
 
 #include "core/angles.h"
 #include "core/case_file.h"
+#include "core/colour.h"
+#include "core/compute_flags.h"
+#include "core/current_settings.h"
+#include "core/graphics_palette.h"
 #include "core/handover.h"
+#include "core/handover_flags.h"
 #include "core/input_rules.h"
 #include "core/number_text.h"
-#include "core/program_context.h"
 #include "core/prompter.h"
+#include "core/session_flags.h"
 #include "core/shown_formats.h"
 #include "core/units.h"
 #include "forms/form_builder.h"
@@ -42,7 +47,7 @@ const QString SeeToolTip = QStringLiteral("See ToolTip");
 const QString DeltaVMessage =
     QStringLiteral("Impact Speeds V1 and V2 must be set as Unknowns for Recomputation based on Changes to V3 and V4!");
 
-Settings& Cfg() { return ctx().settings; }
+Settings& Cfg() { return currentSettings(); }
 
 // The number text without its sign blank, cut to the display precision.
 QString Trimmed(double v) { return TrimmedNumberText(v, Cfg()); }
@@ -102,7 +107,7 @@ ModuleInfo frmPDOF::moduleInfo() {
         auto* w = qobject_cast<frmPDOF*>(window);
         if (!w) return;
         w->loadCase(opening.fileName);
-        ctx().VectorToPdof = false;
+        handoverFlags().VectorToPdof = false;
         w->refresh();
         w->raise();
     };
@@ -342,7 +347,7 @@ void frmPDOF::build() {
     Frame3->hide();
     connect(Check3, &QCheckBox::toggled, Frame3, &QWidget::setVisible);
     Option4.onClick([this](int k) {
-        PaletteColours = PaletteButtonColours(k == 0, SwatchColors, ctx().QbColorTable);
+        PaletteColours = PaletteButtonColours(k == 0, SwatchColors, graphicsPalette().QbColorTable);
         for (int i = 0; i < 16; ++i) {
             const Rgb c = PaletteColours[size_t(i)];
             Command5(i)->setStyleSheet(QStringLiteral("background-color: rgb(%1, %2, %3);").arg(c.r).arg(c.g).arg(c.b));
@@ -350,7 +355,7 @@ void frmPDOF::build() {
     });
     Command5.onClick([this](int i) {
         const Rgb c = PaletteColours[size_t(i)];
-        ctx().UserDrawColor = QColor(c.r, c.g, c.b).name();
+        graphicsPalette().UserDrawColor = QColor(c.r, c.g, c.b).name();
     });
 
     Frame1 = new QGroupBox(QStringLiteral("Formulae"), this);
@@ -375,7 +380,7 @@ void frmPDOF::build() {
 
     Option1.onClick([this](int k) { Option1_Click(k); });
     Option2.onClick([this](int) {
-        if (!ctx().ComputeReady) return;
+        if (!computeFlags().ComputeReady) return;
         recompute();
     });
     Option3.onClick([this](int k) { Option3_Click(k); });
@@ -417,14 +422,14 @@ void frmPDOF::tell(const QString& text) {
 
 void frmPDOF::autoLoadCase() {
     // A hand-over names its own file; the last case must not take its place.
-    if (ctx().VectorToPdof) return;
+    if (handoverFlags().VectorToPdof) return;
     Form::autoLoadCase();
 }
 
 void frmPDOF::Form_Load() {
     // The vector window hands its case over with a flag of its own; the load then
     // reads it as any handed-over file (and clears the flag).
-    ctx().VectorToPdof = false;
+    handoverFlags().VectorToPdof = false;
     if (openingCase().isEmpty()) refresh();
 }
 
@@ -453,11 +458,10 @@ void frmPDOF::showInputs() {
 }
 
 void frmPDOF::Form_Resize() {
-    ProgramContext& c = ctx();
-    Settings& s = c.settings;
+    Settings& s = currentSettings();
     s.CfgOpt[0] = s.DecimalPlaces;
-    if (c.SuppressEvents) return;
-    c.ComputeReady = false;
+    if (sessionFlags().SuppressEvents) return;
+    computeFlags().ComputeReady = false;
     const QString speedUnit = FmtSpeedPrimary(0, s).text.section(QStringLiteral("  "), 1).trimmed() + u' ';
     for (int k = V1; k <= V4; ++k) LabelS(k)->setText(speedUnit);
     // A change of the angle convention shows the same angles in the new one.
@@ -495,7 +499,7 @@ void frmPDOF::Form_Resize() {
     Label21->setText(
         QStringLiteral("%1HCS/%2").arg(s.on(opt::RightHand) ? u'R' : u'L').arg(s.on(opt::Heading) ? u'H' : u'R'));
     Command(ctl::ToLinearMomentum)->setEnabled(omni);
-    c.ComputeReady = true;
+    computeFlags().ComputeReady = true;
     recompute();
     endRedisplay(A1);
 }
@@ -593,7 +597,6 @@ void frmPDOF::Check2_Click(int k) {
 }
 
 void frmPDOF::Option1_Click(int k) {
-    ProgramContext& c = ctx();
     TextS->hide();
     if (k == ctl::Omni)
         for (int i = 1; i <= 2; ++i) {
@@ -626,12 +629,12 @@ void frmPDOF::Option1_Click(int k) {
         Frame(ctl::DeltaVFrame)->hide();
     }
     for (int i : {ctl::Swap, ctl::ToLinearMomentum, ctl::Mirror}) Command(i)->setEnabled(omni);
-    if (c.ComputeReady) refresh();
+    if (computeFlags().ComputeReady) refresh();
 }
 
 void frmPDOF::Option3_Click(int k) {
     CgTrackSign = k == ctl::TracksApart ? 1 : k == ctl::TracksCross ? -1 : 0;
-    if (ctx().ComputeReady && (Check1(A3)->isChecked() || Check1(A4)->isChecked())) recompute();
+    if (computeFlags().ComputeReady && (Check1(A3)->isChecked() || Check1(A4)->isChecked())) recompute();
 }
 
 // ---- The computation ----------------------------------------------------------------------------
@@ -711,8 +714,7 @@ SolveStatus frmPDOF::refuseImpossibleInputs() {
 }
 
 SolveStatus frmPDOF::compute() {
-    ProgramContext& c = ctx();
-    Settings& s = c.settings;
+    Settings& s = currentSettings();
     const bool omni = omniMode();
     if (omni && !OmniConventionOk(s)) {
         // The case stays as typed: only the computation is refused (an empty case
@@ -932,8 +934,7 @@ void frmPDOF::deltaVInput() {
 }
 
 SolveStatus frmPDOF::results() {
-    ProgramContext& c = ctx();
-    Settings& s = c.settings;
+    Settings& s = currentSettings();
     const bool omni = omniMode();
     Pdof1 = Pdof2 = 0;
     LiteReady1 = LiteReady2 = OmniReady = false;
@@ -1044,7 +1045,6 @@ SolveStatus frmPDOF::results() {
 }
 
 void frmPDOF::drawDiagram() {
-    ProgramContext& c = ctx();
     DiagramCase d;
     d.view = Option2(ctl::VelocityView)->isChecked() ? DiagramView::Velocities
              : Option2(ctl::DeltaVView)->isChecked() ? DiagramView::DeltaV
@@ -1062,7 +1062,8 @@ void frmPDOF::drawDiagram() {
     d.liteReady1 = LiteReady1;
     d.liteReady2 = LiteReady2;
     d.omniReady = OmniReady;
-    c.GraphPalette = DrawPdofDiagram(*Picture1, d, DiagramScheme{c.settings, c.QbColorTable}).palette;
+    graphicsPalette().GraphPalette =
+        DrawPdofDiagram(*Picture1, d, DiagramScheme{currentSettings(), graphicsPalette().QbColorTable}).palette;
     // The velocity view leaves its speed copies and angles for the vector sum.
     Triangle.t = d.triangleAngle;
     DisplaySpeed = d.displaySpeed;
@@ -1089,8 +1090,7 @@ void frmPDOF::CommandH_Click(int k) {
 // ---- Commands ----------------------------------------------------------------------------------
 
 void frmPDOF::Command_Click(int k) {
-    ProgramContext& c = ctx();
-    Settings& s = c.settings;
+    Settings& s = currentSettings();
     auto wrap = [](double x) { return x < 0 ? x + 360 : x; };
     auto redisplay = [this] {
         rootAnswer_.reset();
@@ -1119,8 +1119,8 @@ void frmPDOF::Command_Click(int k) {
             Frame(ctl::DeltaVFrame)->hide();
             Label(V3)->show(), Label(V4)->show();
             redisplay();
-            if (!ok && c.prompter)
-                c.prompter->message({c.ProgramTitle, DeltaVMessage, MsgIcon::Error, MsgButtons::Ok, 0});
+            if (!ok && currentPrompter())
+                currentPrompter()->message({programTitle(), DeltaVMessage, MsgIcon::Error, MsgButtons::Ok, 0});
             return;
         }
         case ctl::Swap: {
@@ -1182,8 +1182,8 @@ void frmPDOF::handOverToLinearMomentum() {
     HandOverRequest r;
     r.receiverTag = QStringLiteral("LMO");
     r.transferFileName = momentum::transfer_sender::OmniFile;
-    r.receiverFlag = &ProgramContext::TransferToLM;
-    r.writeTransfer = [f](CaseWriter& w) { momentum::WriteTransferFile(w, f, ctx().settings); };
+    r.receiverFlag = &HandoverFlags::TransferToLM;
+    r.writeTransfer = [f](CaseWriter& w) { momentum::WriteTransferFile(w, f, currentSettings()); };
     const HandOverResult result = HandOver(r);
     if (!result.written && !result.message.isEmpty()) tell(result.message);
 }
@@ -1228,11 +1228,10 @@ void frmPDOF::readCase(CaseReader& reader) {
 }
 
 void frmPDOF::applyCase(const PdofFile& f) {
-    ProgramContext& c = ctx();
-    const bool ready = c.ComputeReady;
-    c.ComputeReady = false;
+    const bool ready = computeFlags().ComputeReady;
+    computeFlags().ComputeReady = false;
     ClearInputs();
-    SetFromStored(Case, f.offset, f.values, c.settings);
+    SetFromStored(Case, f.offset, f.values, currentSettings());
     {
         const QSignalBlocker b1(Option1(ctl::ZadaDidi)), b2(Option1(ctl::Omni));
         Option1(ctl::ZadaDidi)->setChecked(f.lite && !f.omni);
@@ -1249,7 +1248,7 @@ void frmPDOF::applyCase(const PdofFile& f) {
             Option3(k)->setChecked(true);
             CgTrackSign = k == ctl::TracksApart ? 1 : k == ctl::TracksCross ? -1 : 0;
         }
-    c.ComputeReady = ready;
+    computeFlags().ComputeReady = ready;
 }
 
 }  // namespace molvane::pdof

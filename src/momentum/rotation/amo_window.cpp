@@ -11,11 +11,14 @@
 
 #include "core/auto_cycler.h"
 #include "core/case_file.h"
+#include "core/colour.h"
+#include "core/current_settings.h"
 #include "core/graph_scheme.h"
+#include "core/graphics_palette.h"
 #include "core/module_registry.h"
 #include "core/number_text.h"
-#include "core/program_context.h"
 #include "core/prompter.h"
+#include "core/session_flags.h"
 #include "core/shown_formats.h"
 #include "core/units.h"
 #include "forms/form_builder.h"
@@ -417,12 +420,12 @@ void frmANGmo::describeTables() {
     d.intervalIndex = IntervalPercent;
     d.autoFillKeepsPercentages = true;
     d.autoFillNumberTexts = true;
-    d.nominal = [this](int r) { return AutoFillBase(r, Case, Result, ctx().settings); };
+    d.nominal = [this](int r) { return AutoFillBase(r, Case, Result, currentSettings()); };
     d.store = [this](int n, double v) {
         if (!IsBlankMarker(v)) {
             const InputField* f = inputField(n);
             const ValueLabel* l = Label(n);
-            v = KeptInUnit(f ? f->unit : InputUnit::None, l ? Val(l->caption()) : v, ctx().settings);
+            v = KeptInUnit(f ? f->unit : InputUnit::None, l ? Val(l->caption()) : v, currentSettings());
         }
         storeBound(n, v);
     };
@@ -434,7 +437,7 @@ void frmANGmo::describeTables() {
     d.iterationQualifies = [this](int r) { return AnyCellNonZero(tables->rowCaptions(r)); };
     d.selectIteration = [this](int r) { Option6_Click(r); };
     d.buildPage = [this](int page, bool) {
-        const AmoTable t = BuildAmoTable(Case, SelectedVariable, page, ctx().settings);
+        const AmoTable t = BuildAmoTable(Case, SelectedVariable, page, currentSettings());
         return IterationTablePage{t.page, t.heading, t.headings};
     };
     d.fdComparesInterval = false;
@@ -469,8 +472,7 @@ void frmANGmo::describeTables() {
 void frmANGmo::Form_Load() { refresh(); }
 
 void frmANGmo::Form_Resize() {
-    ProgramContext& c = ctx();
-    if (c.SuppressEvents) return;
+    if (sessionFlags().SuppressEvents) return;
     if (!Frame(panel::Tables)->isVisible()) ShowMainPanels();
     Picture1->hide();
     showModeRows();
@@ -534,13 +536,13 @@ bool frmANGmo::keysWalk() const { return !Picture1->isVisible(); }
 SolveStatus frmANGmo::solve() {
     lengthBefore_ = Input(Case, Length);
     inertiaBefore_ = Input(Case, Inertia);
-    Result = SolveAngularMomentum(Case, ctx().settings);
+    Result = SolveAngularMomentum(Case, currentSettings());
     noteFields(Result.notes);
     if (Result.status == SolveStatus::NoSolution && Result.notes.empty()) momentum::NoteNoPossibleResult(*this);
     // The formula numbers go with results the form refuses (a case while an input holds
     // text that is no number, a result beyond any case).
     if (refuseImpossibleResults(Result.status) != SolveStatus::Solved) Result = AmoResult{};
-    Formulae = AngularMomentumFormulae(Case, Result, ctx().settings);
+    Formulae = AngularMomentumFormulae(Case, Result, currentSettings());
     ControlArray<QLabel>* lines[5] = {&LabelF1, &LabelF2, &LabelF3, &LabelF4, &LabelF5};
     for (int f = 0; f < 5; ++f)
         for (int k = 0; k <= 2; ++k) (*lines[f])(k)->setText(Formulae.lines[size_t(f)][size_t(k)]);
@@ -579,7 +581,6 @@ void frmANGmo::Option6_Click(int index) {
 
 void frmANGmo::Command_Click(int index) {
     if (index <= 4) ShowMainPanels();
-    ProgramContext& c = ctx();
     switch (index) {
         case 0:  // "Iteration / FD Analysis"
             Frame(panel::Formulae)->hide();
@@ -596,9 +597,9 @@ void frmANGmo::Command_Click(int index) {
             DrawRotationGraphics();
             break;
         case 4:  // "Help File": the paper, after the note on its permission
-            if (c.prompter)
-                c.prompter->message(
-                    {c.ProgramTitle,
+            if (currentPrompter())
+                currentPrompter()->message(
+                    {programTitle(),
                      QStringLiteral("The paper 'Motorcycle Speed Estimates Using Conservation of Linear and "
                                     "Rotational Momentum' is an exceptional discussion of Angular Momentum as applied "
                                     "to accident reconstruction.  The paper is used with the express written "
@@ -642,7 +643,7 @@ void frmANGmo::Command3_Click(int index) {
 
 void frmANGmo::showFiniteDifference(TablePanel& P) {
     const auto captionOf = [this](int n) { return Label(n) ? Label(n)->caption() : QString(); };
-    const AmoFdGrid g = BuildAmoFdTable(Case, captionOf, ctx().settings);
+    const AmoFdGrid g = BuildAmoFdTable(Case, captionOf, currentSettings());
     P.clearTable();
     QStringList headings;
     for (int col = 0; col < AmoTableColumns; ++col) headings << g.cell[size_t(col)][0];
@@ -659,7 +660,6 @@ void frmANGmo::showFiniteDifference(TablePanel& P) {
 // ---- Rotation sketch ------------------------------------------------------------------------
 
 void frmANGmo::DrawRotationGraphics() {
-    ProgramContext& c = ctx();
     const double theta = Input(Case, RotationAngle).or0();
     if (!(theta > 0)) {
         ShowMainPanels();
@@ -673,8 +673,8 @@ void frmANGmo::DrawRotationGraphics() {
     Picture1->show();
     settleLayout();
     Picture1->SetAutoRedraw(false);
-    ApplyGraphicsScheme(*Picture1, c.settings, c.QbColorTable, c.GraphPalette);
-    Picture1->SetDrawWidth(c.settings.CfgOpt[opt::LineWidth] + 1);
+    ApplyGraphicsScheme(*Picture1, currentSettings(), graphicsPalette().QbColorTable, graphicsPalette().GraphPalette);
+    Picture1->SetDrawWidth(currentSettings().CfgOpt[opt::LineWidth] + 1);
     SketchInput in;
     in.theta = theta;
     in.axle = Case.axle;
@@ -688,11 +688,13 @@ void frmANGmo::DrawRotationGraphics() {
     in.width = Picture1->ScaleWidth();
     in.height = Picture1->ScaleHeight();
     in.lineWidth = Picture1->DrawWidth();
-    LastSketch = DrawRotationSketch(*Picture1, in, c.GraphPalette, c.QbColorTable);
+    LastSketch = DrawRotationSketch(*Picture1, in, graphicsPalette().GraphPalette, graphicsPalette().QbColorTable);
     const auto colour = [](Rgb r) { return QColor(r.r, r.g, r.b).name(); };
-    Label1(sketch::AngleText)->setStyleSheet(QStringLiteral("color: %1;").arg(colour(c.QbColorTable[13])));
+    Label1(sketch::AngleText)
+        ->setStyleSheet(QStringLiteral("color: %1;").arg(colour(graphicsPalette().QbColorTable[13])));
     Label1(sketch::AngleText)->setText(LastSketch.angleText);
-    Label1(sketch::RotationsText)->setStyleSheet(QStringLiteral("color: %1;").arg(colour(c.GraphPalette[9])));
+    Label1(sketch::RotationsText)
+        ->setStyleSheet(QStringLiteral("color: %1;").arg(colour(graphicsPalette().GraphPalette[9])));
     Label1(sketch::RotationsText)->setText(LastSketch.rotationsText);
     Label1(sketch::AngleText)->parentWidget()->adjustSize();
     Picture1->SetAutoRedraw(true);

@@ -11,14 +11,17 @@
 #include <utility>
 
 #include "core/case_file.h"
+#include "core/current_settings.h"
 #include "core/file_io.h"
 #include "core/graph_scheme.h"
+#include "core/graphics_palette.h"
 #include "core/launcher.h"
 #include "core/module_registry.h"
 #include "core/number_format.h"
 #include "core/number_text.h"
-#include "core/program_context.h"
+#include "core/program_paths.h"
 #include "core/prompter.h"
+#include "core/session_flags.h"
 #include "forms/animation_runner.h"
 #include "forms/bar_value.h"
 #include "forms/form_builder.h"
@@ -231,7 +234,7 @@ void frmROT::Form_Unload(bool&) {
 
 void frmROT::Form_Resize() {
     DisplayStage = 0;
-    if (ctx().SuppressEvents) return;
+    if (sessionFlags().SuppressEvents) return;
     showInputsInUnits();
     recompute();
     endRedisplay(InitialHeading);
@@ -244,7 +247,7 @@ KeyWalk frmROT::keyWalk() const { return {InitialHeading, LastInput, {Direction}
 bool frmROT::keysWalk() const { return !(DisplayStage > 1 && Picture1(cmd::BigPicture)->isVisible()); }
 
 SolveStatus frmROT::solve() {
-    const Settings& s = ctx().settings;
+    const Settings& s = currentSettings();
     runner_->stop();
     RotResult run = ComputeRotationFactor(Case, s);
     // A table still waiting belongs to the run before: a run that solves replaces it,
@@ -287,11 +290,10 @@ SolveStatus frmROT::solve() {
 void frmROT::flushTableFile() {
     tableWrite_.stop();
     if (!std::exchange(tablePending_, false) || !Result.solved()) return;
-    const QByteArray bytes = RotationTableFile(Result, ctx().settings);
-    const SaveResult saved = SaveFileSafely(ctx().programFile(RotationTableFileName), bytes);
-    ProgramContext& c = ctx();
-    if (!saved.ok && c.prompter)
-        c.prompter->message({c.ProgramTitle, saved.message, MsgIcon::Error, MsgButtons::Ok, 0});
+    const QByteArray bytes = RotationTableFile(Result, currentSettings());
+    const SaveResult saved = SaveFileSafely(programPaths().programFile(RotationTableFileName), bytes);
+    if (!saved.ok && currentPrompter())
+        currentPrompter()->message({programTitle(), saved.message, MsgIcon::Error, MsgButtons::Ok, 0});
 }
 
 // ---- Display stages and the animation ---------------------------------------------------------
@@ -309,7 +311,7 @@ void frmROT::hidePictures() {
 }
 
 void frmROT::showFactors(double instantaneous, double average) {
-    const Settings& s = ctx().settings;
+    const Settings& s = currentSettings();
     const auto text = [&](double v) { return std::isfinite(v) ? ShowPlain(v, s).trimmed() : QString(); };
     for (int i : {0, 2, 8}) Label21(i)->setText(text(instantaneous));
     for (int i : {1, 3, 9}) Label21(i)->setText(text(average));
@@ -319,7 +321,6 @@ void frmROT::showFactors(double instantaneous, double average) {
 }
 
 void frmROT::startAnimation() {
-    ProgramContext& c = ctx();
     const int p = pictureIndex();
     Picture1(1 - p)->hide();
     PictureBox* pic = Picture1(p);
@@ -336,11 +337,12 @@ void frmROT::startAnimation() {
     pic->raise();
     pic->show();
     settleLayout();
-    const bool blue = c.QbColorTable[1] == GraphPaletteFor(c.settings.on(opt::BlueBackground), c.QbColorTable)[0];
+    const bool blue = graphicsPalette().QbColorTable[1] ==
+                      GraphPaletteFor(currentSettings().on(opt::BlueBackground), graphicsPalette().QbColorTable)[0];
     const QString labelColour = blue ? QStringLiteral("color: white;") : QString();
     for (int i = 2; i <= 5; ++i) Label21(i + 4 * p)->setStyleSheet(labelColour);
     pic->SetAutoRedraw(true);
-    ApplyGraphicsScheme(*pic, c.settings, c.QbColorTable, c.GraphPalette);
+    ApplyGraphicsScheme(*pic, currentSettings(), graphicsPalette().QbColorTable, graphicsPalette().GraphPalette);
     pic->Cls();
     if (!Result.solved()) {
         // The weights do not make the whole vehicle: said on the message line, nothing
@@ -349,7 +351,7 @@ void frmROT::startAnimation() {
         return;
     }
     animatedRun_ = Result;
-    RotColours colours{c.GraphPalette, c.QbColorTable};
+    RotColours colours{graphicsPalette().GraphPalette, graphicsPalette().QbColorTable};
     animation_ = std::make_unique<RotationAnimation>(
         animatedRun_, RotationAnimation::ScaleFor(pic->ScaleWidth(), pic->ScaleHeight()), colours, pic->DrawWidth());
     animation_->drawStatic(*pic);
@@ -419,17 +421,16 @@ void frmROT::clsData() {
 }
 
 void frmROT::Command_Click(int index) {
-    ProgramContext& c = ctx();
     switch (index) {
         case 0: {  // "View File": the table in the word processor, started with its arguments
             flushTableFile();
-            const QString path = c.programFile(RotationTableFileName);
+            const QString path = programPaths().programFile(RotationTableFileName);
             const bool started = OpenInWordProcessor(path);
-            if (!started && c.prompter)
-                c.prompter->message({c.ProgramTitle,
-                                     QStringLiteral("Unable to open ") + RotationTableFileName +
-                                         QStringLiteral(" in the word processor."),
-                                     MsgIcon::Error, MsgButtons::Ok, 0});
+            if (!started && currentPrompter())
+                currentPrompter()->message({programTitle(),
+                                            QStringLiteral("Unable to open ") + RotationTableFileName +
+                                                QStringLiteral(" in the word processor."),
+                                            MsgIcon::Error, MsgButtons::Ok, 0});
             break;
         }
         case 1:

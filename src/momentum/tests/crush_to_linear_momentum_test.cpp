@@ -5,8 +5,9 @@
 #include <QtCore/QPointer>
 #include <memory>
 
+#include "core/current_settings.h"
+#include "core/handover_flags.h"
 #include "core/module_registry.h"
-#include "core/program_context.h"
 #include "forms/module_window.h"
 #include "momentum/crush/crush_window.h"
 #include "momentum/linear/linear_momentum_model.h"
@@ -22,10 +23,10 @@ class CrushToLinearMomentumTest : public test::MolvaneTest {
 protected:
     void SetUp() override {
         MolvaneTest::SetUp();
-        context().settings = Settings::imperialDefaults();
-        context().settings.Gravity = 32.2;
-        RegisterModule<lm::frmLM>(*context().modules);
-        RegisterModule<crush::frmCrush>(*context().modules);
+        currentSettings() = Settings::imperialDefaults();
+        currentSettings().Gravity = 32.2;
+        RegisterModule<lm::frmLM>(*currentModules());
+        RegisterModule<crush::frmCrush>(*currentModules());
     }
     // A crush case whose COLM result the hand-over sends: unit 1 weighs 3000 lb and
     // leaves at 44 ft/s.
@@ -41,7 +42,7 @@ protected:
         return w;
     }
     lm::frmLM* linearMomentumWindow() {
-        return qobject_cast<lm::frmLM*>(context().modules->defaultWindow(QStringLiteral("LMO")));
+        return qobject_cast<lm::frmLM*>(currentModules()->defaultWindow(QStringLiteral("LMO")));
     }
 };
 
@@ -55,7 +56,7 @@ TEST_F(CrushToLinearMomentumTest, HandOverIsImportedOnceWhetherTheWindowWasOpenO
     ASSERT_TRUE(w);
     EXPECT_DOUBLE_EQ(w->data.ExitSpeeds()[1], 44);
     EXPECT_DOUBLE_EQ(w->data.ExitWeights()[1], 3000);
-    EXPECT_FALSE(context().TransferToLM);
+    EXPECT_FALSE(handoverFlags().TransferToLM);
 
     // The user changes the departure speed; showing the window again does not read the
     // transfer file a second time.
@@ -69,7 +70,7 @@ TEST_F(CrushToLinearMomentumTest, HandOverIsImportedOnceWhetherTheWindowWasOpenO
     crush->Command_Click(8);
     EXPECT_EQ(linearMomentumWindow(), w.data());
     EXPECT_DOUBLE_EQ(w->data.ExitSpeeds()[1], 22);
-    EXPECT_FALSE(context().TransferToLM);
+    EXPECT_FALSE(handoverFlags().TransferToLM);
     test::TypeIntoInput(*w, lm::in::Speed1, QStringLiteral("\b\b40"));
     w->activate();
     EXPECT_DOUBLE_EQ(w->data.ExitSpeeds()[1], 40);
@@ -92,7 +93,7 @@ TEST_F(CrushToLinearMomentumTest, ReceivingWindowShowsTheHandedValues) {
         for (double value : {crush->SpeedV3, 10.0, 3000.0})
             EXPECT_TRUE(test::ShowsNumber(shown, value))
                 << v3 << ": " << value << " in " << shown.join(u'|').toStdString();
-        EXPECT_FALSE(context().TransferToLM);
+        EXPECT_FALSE(handoverFlags().TransferToLM);
     }
     linearMomentumWindow()->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -7,8 +7,9 @@
 #include <QtWidgets/QPushButton>
 #include <memory>
 
+#include "core/current_settings.h"
+#include "core/handover_flags.h"
 #include "core/module_registry.h"
-#include "core/program_context.h"
 #include "forms/module_window.h"
 #include "momentum/crush/crush_window.h"
 #include "momentum/linear/linear_momentum_window.h"
@@ -29,18 +30,18 @@ protected:
         // The PDOF window's omni mode computes in the heading convention.
         s.set(opt::Radial, 0);
         s.set(opt::Heading);
-        context().settings = s;
-        RegisterModule<lm::frmLM>(*context().modules);
+        currentSettings() = s;
+        RegisterModule<lm::frmLM>(*currentModules());
     }
     void TearDown() override {
         for (const char16_t* tag : {u"LMO", u"PFL"})
-            if (auto* w = qobject_cast<QWidget*>(context().modules->defaultWindow(tag))) w->close();
+            if (auto* w = qobject_cast<QWidget*>(currentModules()->defaultWindow(tag))) w->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         MolvaneTest::TearDown();
     }
     // What the receiving window shows; fails the test when it is not open.
     QStringList receiverShows(const char16_t* tag) {
-        auto* w = qobject_cast<QWidget*>(context().modules->defaultWindow(tag));
+        auto* w = qobject_cast<QWidget*>(currentModules()->defaultWindow(tag));
         EXPECT_TRUE(w);
         return w ? test::ShownTexts(*w) : QStringList();
     }
@@ -48,7 +49,7 @@ protected:
         const QStringList shown = receiverShows(tag);
         for (double v : values)
             EXPECT_TRUE(test::ShowsNumber(shown, v)) << round << ": " << v << " in " << shown.join(u'|').toStdString();
-        EXPECT_FALSE(context().TransferToLM) << round;
+        EXPECT_FALSE(handoverFlags().TransferToLM) << round;
     }
 };
 
@@ -70,7 +71,7 @@ TEST_F(MomentumReceiversTest, PdofTransferShowsItsCase) {
 // The crush window's COLM case handed to the PDOF window ("> Omni"): it opens in omni
 // mode with the case's weights and speeds.
 TEST_F(MomentumReceiversTest, CrushTransferShowsItsCaseInThePdofWindow) {
-    RegisterModule<pdof::frmPDOF>(*context().modules);
+    RegisterModule<pdof::frmPDOF>(*currentModules());
     auto w = std::make_unique<crush::frmCrush>();
     w->resize(1100, 700);
     w->load();

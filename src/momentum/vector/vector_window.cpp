@@ -14,12 +14,15 @@
 
 #include "core/auto_cycler.h"
 #include "core/case_file.h"
+#include "core/current_settings.h"
+#include "core/graphics_palette.h"
 #include "core/handover.h"
+#include "core/handover_flags.h"
 #include "core/module_registry.h"
 #include "core/number_format.h"
 #include "core/number_text.h"
-#include "core/program_context.h"
 #include "core/prompter.h"
+#include "core/session_flags.h"
 #include "core/units.h"
 #include "forms/form_builder.h"
 #include "forms/freehand_marking.h"
@@ -407,7 +410,7 @@ void frmVector::describeTables() {
     d.intervalIndex = IntervalPercent;
     d.autoFillKeepsPercentages = true;
     d.autoFillNumberTexts = true;
-    d.nominal = [this](int r) { return AutoFillBase(r, Result, ctx().settings); };
+    d.nominal = [this](int r) { return AutoFillBase(r, Result, currentSettings()); };
     d.autoFillKind = [](int r) {
         return r >= A2Row && r <= SlipRow ? AutoFillKind::AdditiveDegrees : AutoFillKind::Percent;
     };
@@ -424,7 +427,7 @@ void frmVector::describeTables() {
         Option6_Click(r);
     };
     d.buildPage = [this](int page, bool) {
-        const VectorTable t = BuildVectorTable(Case, Result, TableVar1, TableVar2, page, ctx().settings);
+        const VectorTable t = BuildVectorTable(Case, Result, TableVar1, TableVar2, page, currentSettings());
         IterationTablePage p{t.page, t.title, t.headings};
         return p;
     };
@@ -436,7 +439,7 @@ void frmVector::describeTables() {
     d.panel = table;
     d.sendToDoc = Check2;
     d.firstInput = RowCell(TableVar1);
-    d.beforeTables = [this] { Result = SolveVectorMomentum(Case, ctx().settings); };
+    d.beforeTables = [this] { Result = SolveVectorMomentum(Case, currentSettings()); };
     d.hideInputs = [this] {
         for (int f : {panel::DeltaV, panel::Angles, panel::SlipAndWeights, panel::Commands, panel::Menu,
                       panel::Formulae, panel::Legend, panel::Components})
@@ -461,14 +464,13 @@ void frmVector::describeTables() {
 // ---- Life cycle and inputs -------------------------------------------------------------------
 
 void frmVector::Form_Load() {
-    ctx().PictureRefreshHold = false;
+    sessionFlags().PictureRefreshHold = false;
     refresh();
 }
 
 void frmVector::Form_Resize() {
-    ProgramContext& c = ctx();
-    if (c.SuppressEvents) return;
-    c.PictureRefreshHold = false;
+    if (sessionFlags().SuppressEvents) return;
+    sessionFlags().PictureRefreshHold = false;
     showModes();
     // The inputs are shown again in the units in force; their values stay as typed.
     showInputsInUnits();
@@ -477,9 +479,8 @@ void frmVector::Form_Resize() {
 }
 
 void frmVector::inputChanged(int index, const QString&, double) {
-    ProgramContext& c = ctx();
     // A change of the case is drawn again, also after a hand-over held the drawing.
-    c.PictureRefreshHold = false;
+    sessionFlags().PictureRefreshHold = false;
     if (placingEditor()) return;
     const double lng = Case.input(DV1Lng).or0(), slip = Case.input(SlipAngle).or0();
     if (index == DV1Lat) {
@@ -497,7 +498,7 @@ void frmVector::inputChanged(int index, const QString&, double) {
 bool frmVector::menuOpen() const { return Frame(panel::Menu) && Frame(panel::Menu)->isVisible(); }
 
 SolveStatus frmVector::solve() {
-    Result = SolveVectorMomentum(Case, ctx().settings);
+    Result = SolveVectorMomentum(Case, currentSettings());
     noteFields(Result.notes);
     // Its results are texts and drawings of its own: a case while an input holds text
     // that is no number is none the user typed, and a solve that found no possible
@@ -516,7 +517,7 @@ SolveStatus frmVector::solve() {
 // ---- Modes ---------------------------------------------------------------------------------------
 
 void frmVector::showModes() {
-    const Settings& s = ctx().settings;
+    const Settings& s = currentSettings();
     const QString unit = LblSpeedPrimary(s).trimmed();
     const InputMode mode = Case.mode;
     QCheckBox* b0 = Check3(cmd::SpeedV1Mode);
@@ -591,10 +592,10 @@ void frmVector::Check3_Click(int index) {
     if (before == InputMode::SpeedV3 && Case.mode != InputMode::SpeedV3 && Result.a3.given()) {
         // Back from V3 given: Angle3 takes the angle that V3 gave, as shown.
         double a3 = Result.a3.or0();
-        FormatDecimals(a3, ctx().settings);
+        FormatDecimals(a3, currentSettings());
         setBound(Angle3, Quantity(a3));
     }
-    ctx().PictureRefreshHold = false;
+    sessionFlags().PictureRefreshHold = false;
     showModes();
     recompute();
     Label_Click(Case.mode == InputMode::SpeedV1 ? SpeedV1 : Case.mode == InputMode::SpeedV3 ? SpeedV3 : Angle2);
@@ -602,7 +603,7 @@ void frmVector::Check3_Click(int index) {
 
 void frmVector::Check4_Click() {
     Case.adjustMode = Check4->isChecked();
-    ctx().PictureRefreshHold = false;
+    sessionFlags().PictureRefreshHold = false;
     showModes();
     recompute();
     Label_Click(Case.adjustMode ? AdjustmentAngle : SlipAngle);
@@ -719,7 +720,7 @@ ComponentView frmVector::componentView() const {
     if (Check1(cmd::ComponentsV2)->isChecked()) return ComponentView::Vehicle2;
     if (Check1(cmd::ComponentsV1)->isChecked()) return ComponentView::Vehicle1;
     // Esc shows the starred form while the lateral delta-V on show is not 0.
-    if (EscapeToggle && LateralShown(Case, ctx().settings)) return ComponentView::Vehicle1NoSlip;
+    if (EscapeToggle && LateralShown(Case, currentSettings())) return ComponentView::Vehicle1NoSlip;
     return ComponentView::None;
 }
 
@@ -727,13 +728,12 @@ void frmVector::Check1_Click(int index) {
     // One vehicle's components at a time: the other box gives way.
     if (QCheckBox* other = Check1(3 - index); other && Check1(index)->isChecked()) other->setChecked(false);
     Frame(panel::Menu)->hide();
-    ctx().PictureRefreshHold = false;
+    sessionFlags().PictureRefreshHold = false;
     ShowPicture();
 }
 
 void frmVector::ShowPicture() {
-    ProgramContext& c = ctx();
-    if (c.PictureRefreshHold) return;
+    if (sessionFlags().PictureRefreshHold) return;
     if (menuOpen() || Frame(panel::Tables)->isVisible()) {
         for (QWidget* w : {static_cast<QWidget*>(Picture1), static_cast<QWidget*>(Frame(panel::Formulae)),
                            static_cast<QWidget*>(Frame(panel::Legend))})
@@ -750,14 +750,14 @@ void frmVector::ShowPicture() {
     Frame(panel::Components)->setVisible(components);
     Frame(panel::Legend)->show();
     for (int k : {1, 2}) Check1(k)->setVisible(!Check1(3 - k)->isChecked());
-    const Settings& s = c.settings;
+    const Settings& s = currentSettings();
     clearPictureLabels();
     if (components) {
         const ComponentPanel p = ComponentsOf(view, Case, Result, s);
         LastDrawing =
             DrawComponentDiagram(*Picture1, p.drawable ? p.x : 0, p.drawable ? p.y : 0, view == ComponentView::Vehicle1,
-                                 view == ComponentView::Vehicle2, s, c.QbColorTable);
-        c.GraphPalette = LastDrawing.palette;
+                                 view == ComponentView::Vehicle2, s, graphicsPalette().QbColorTable);
+        graphicsPalette().GraphPalette = LastDrawing.palette;
         for (int i = 1; i <= 6; ++i) Label1(i)->setText(p.value[size_t(i)]);
         for (int i : {1, 3}) Label1(i)->setToolTip(p.tip[size_t(i)]);
         for (int i = 1; i <= 4; ++i) Label0(i)->setText(p.formula[size_t(i)]);
@@ -769,9 +769,9 @@ void frmVector::ShowPicture() {
     }
     if (!formulae) {
         Picture1->SetAutoRedraw(true);
-        LastDrawing = TrianglesShown ? DrawVectorTriangles(*Picture1, Result, s, c.QbColorTable)
-                                     : DrawVectorDiagram(*Picture1, Result, s, c.QbColorTable);
-        c.GraphPalette = LastDrawing.palette;
+        LastDrawing = TrianglesShown ? DrawVectorTriangles(*Picture1, Result, s, graphicsPalette().QbColorTable)
+                                     : DrawVectorDiagram(*Picture1, Result, s, graphicsPalette().QbColorTable);
+        graphicsPalette().GraphPalette = LastDrawing.palette;
     }
     if (!Result.solved()) return;  // no solution: an empty picture, no stale texts
 
@@ -843,7 +843,7 @@ bool frmVector::Form_KeyPress(int ascii) {
     if (!Picture1->isVisible() && !Frame(panel::Formulae)->isVisible()) return false;
     if (ascii != key::Escape && ascii != 17 && ascii != key::Space) return false;
     if (ascii == key::Escape) EscapeToggle = !EscapeToggle;
-    ctx().PictureRefreshHold = false;
+    sessionFlags().PictureRefreshHold = false;
     ShowPicture();
     return true;
 }
@@ -851,7 +851,7 @@ bool frmVector::Form_KeyPress(int ascii) {
 // ---- Uncertainty grid ---------------------------------------------------------------------------
 
 void frmVector::showFiniteDifference(TablePanel& P) {
-    const Settings& s = ctx().settings;
+    const Settings& s = currentSettings();
     Result = SolveVectorMomentum(Case, s);
     const auto captionOf = [this](int n) { return Label(n) ? Label(n)->caption() : QString(); };
     const VectorFdTable fd = RunVectorFiniteDifference(Case, Result, captionOf, s);
@@ -918,40 +918,39 @@ void frmVector::showFiniteDifference(TablePanel& P) {
 // ---- Hand-overs ---------------------------------------------------------------------------------
 
 void frmVector::handOver(int index) {
-    ProgramContext& c = ctx();
-    const Settings& s = c.settings;
+    const Settings& s = currentSettings();
     Result = SolveVectorMomentum(Case, s);
     HandOverRequest h;
     h.transferFileName = momentum::transfer_sender::VectorFile;
     const char* form = "";
     if (index == 6) {
         form = "frmLM";
-        h.receiverFlag = &ProgramContext::TransferToLM;
+        h.receiverFlag = &HandoverFlags::TransferToLM;
         h.writeTransfer = [f = LmTransferOf(Result, s), s](CaseWriter& w) { momentum::WriteTransferFile(w, f, s); };
     } else if (index == 7) {
         form = "frmDigitalMomentum";
-        h.receiverFlag = &ProgramContext::VectorToDlm;
+        h.receiverFlag = &HandoverFlags::VectorToDlm;
         h.writeTransfer = [f = DlmTransferOf(Result, s)](CaseWriter& w) { dlm::WriteDlmFile(w, f); };
     } else {
         form = "frmPDOF";
-        h.receiverFlag = &ProgramContext::VectorToPdof;
+        h.receiverFlag = &HandoverFlags::VectorToPdof;
         h.writeTransfer = [r = Result, s](CaseWriter& w) { WritePdofTransfer(w, r, s); };
     }
-    const ModuleInfo* receiver = c.modules ? c.modules->byFormName(QString::fromLatin1(form)) : nullptr;
+    const ModuleInfo* receiver = currentModules() ? currentModules()->byFormName(QString::fromLatin1(form)) : nullptr;
     if (!receiver) {
-        if (c.prompter)
-            c.prompter->message(
-                {c.ProgramTitle, QStringLiteral("That window is not available."), MsgIcon::Error, MsgButtons::Ok, 0});
+        if (currentPrompter())
+            currentPrompter()->message(
+                {programTitle(), QStringLiteral("That window is not available."), MsgIcon::Error, MsgButtons::Ok, 0});
         return;
     }
     h.receiverTag = receiver->tag;
     const HandOverResult r = HandOver(h);
-    if (!r.written && !r.message.isEmpty() && c.prompter)
-        c.prompter->message({c.ProgramTitle, r.message, MsgIcon::Error, MsgButtons::Ok, 0});
+    if (!r.written && !r.message.isEmpty() && currentPrompter())
+        currentPrompter()->message({programTitle(), r.message, MsgIcon::Error, MsgButtons::Ok, 0});
     // A flag no window took would make the receiver's next window read this file
     // instead of its own case.
-    if (!r.received) c.*(h.receiverFlag) = false;
-    c.PictureRefreshHold = true;
+    if (!r.received) handoverFlags().*(h.receiverFlag) = false;
+    sessionFlags().PictureRefreshHold = true;
 }
 
 // ---- Case file ------------------------------------------------------------------------------------

@@ -3,8 +3,11 @@
 #include <QtCore/QDir>
 #include <QtCore/QUrl>
 
+#include "core/current_settings.h"
+#include "core/helper_programs.h"
 #include "core/launcher.h"
-#include "core/program_context.h"
+#include "core/program_paths.h"
+#include "core/program_services.h"
 #include "core/prompter.h"
 #include "platform/desktop_launcher.h"
 #include "support/molvane_test.h"
@@ -37,7 +40,7 @@ TEST_F(HelpTest, F1OpensTheModuleDocumentWithTheDesktopViewerOrTheConfiguredRead
     EXPECT_TRUE(launcher->started.empty());
     expectHome();
 
-    context().PdfReaderPath = QStringLiteral("/usr/bin/my reader");
+    helperPrograms().PdfReaderPath = QStringLiteral("/usr/bin/my reader");
     EXPECT_TRUE(HelpKey(keycode::F6, QStringLiteral("motdd.pdf"), QStringLiteral("#Module3")));
     ASSERT_EQ(launcher->started.size(), 1u);
     EXPECT_EQ(launcher->started[0].program, QStringLiteral("/usr/bin/my reader"));
@@ -51,17 +54,17 @@ TEST_F(HelpTest, F1OpensTheModuleDocumentWithTheDesktopViewerOrTheConfiguredRead
 TEST_F(HelpTest, TextFilesOpenInTheWordProcessorOrTheDesktopEditor) {
     writeFile(QStringLiteral("table O.out"), "x");
     // None configured: the desktop's opener gets the file's address.
-    context().WordProcessorPath = QStringLiteral("  ");
+    helperPrograms().WordProcessorPath = QStringLiteral("  ");
     EXPECT_TRUE(OpenInWordProcessor(QStringLiteral("table O.out")));
     ASSERT_EQ(launcher->urls.size(), 1u);
     EXPECT_EQ(launcher->urls[0], fileUrl(QStringLiteral("table O.out")));
     // Configured: the program with the full path as its only argument, in the program folder.
-    context().WordProcessorPath = QStringLiteral("/usr/bin/writer; rm -rf");
+    helperPrograms().WordProcessorPath = QStringLiteral("/usr/bin/writer; rm -rf");
     EXPECT_TRUE(OpenInWordProcessor(QStringLiteral("table O.out")));
     ASSERT_EQ(launcher->started.size(), 1u);
     EXPECT_EQ(launcher->started[0].program, QStringLiteral("/usr/bin/writer; rm -rf"));
     EXPECT_EQ(launcher->started[0].arguments, QStringList{path(QStringLiteral("table O.out"))});
-    EXPECT_EQ(launcher->started[0].workingFolder, context().ProgramFolder);
+    EXPECT_EQ(launcher->started[0].workingFolder, programPaths().ProgramFolder);
     launcher->succeed = false;
     EXPECT_FALSE(OpenInWordProcessor(QStringLiteral("table O.out")));
 }
@@ -90,7 +93,7 @@ TEST_F(HelpTest, MissingOrEmptyDocumentGivesOneBoxAfterTheRepeatedLook) {
     writeFile(manual(QStringLiteral("moame.pdf")), "");
     for (const int key : {keycode::F3, keycode::F9}) {  // empty, then absent
         int looks = 0;
-        context().yieldEvents = [&] { ++looks; };
+        programServices().yieldEvents = [&] { ++looks; };
         prompter->answers = {answer::Ok};
         EXPECT_TRUE(HelpKey(key, QStringLiteral("motdd.pdf"), {}));
         EXPECT_EQ(looks, 2);
@@ -99,7 +102,7 @@ TEST_F(HelpTest, MissingOrEmptyDocumentGivesOneBoxAfterTheRepeatedLook) {
             key == keycode::F3 ? QStringLiteral("moame.pdf") : QStringLiteral("MolvaneStartupGuide.pdf");
         EXPECT_EQ(prompter->shown[0].text, MissingDocumentText(name, path(QStringLiteral("Manual-PDF"))));
         EXPECT_TRUE(prompter->shown[0].text.startsWith(QStringLiteral("Unable to find file\n\n\"") + name));
-        EXPECT_EQ(prompter->shown[0].title, context().ProgramTitle);
+        EXPECT_EQ(prompter->shown[0].title, programTitle());
         EXPECT_EQ(prompter->shown[0].icon, MsgIcon::Error);
         prompter->shown.clear();
         expectHome();
@@ -116,7 +119,7 @@ TEST_F(HelpTest, NoHelpFolderUnopenableDocumentOrNoBrowserTellsTheUserWhy) {
         EXPECT_EQ(prompter->shown.size(), 1u) << text.toStdString();
         if (prompter->shown.empty()) return;
         EXPECT_EQ(prompter->shown[0].text, text);
-        EXPECT_EQ(prompter->shown[0].title, context().ProgramTitle);
+        EXPECT_EQ(prompter->shown[0].title, programTitle());
         prompter->shown.clear();
         expectHome();
     };
@@ -126,7 +129,7 @@ TEST_F(HelpTest, NoHelpFolderUnopenableDocumentOrNoBrowserTellsTheUserWhy) {
     told(NoViewerText(QStringLiteral("Inside_Molvane.pdf"), {}));
     EXPECT_TRUE(prompter->shown.empty());
 
-    context().PdfReaderPath = QStringLiteral("/opt/reader");
+    helperPrograms().PdfReaderPath = QStringLiteral("/opt/reader");
     prompter->answers = {answer::Ok};
     EXPECT_FALSE(OpenHelpPdf(QStringLiteral("Inside_Molvane.pdf")));
     told(NoViewerText(QStringLiteral("Inside_Molvane.pdf"), QStringLiteral("/opt/reader")));
@@ -143,7 +146,7 @@ TEST_F(HelpTest, NoHelpFolderUnopenableDocumentOrNoBrowserTellsTheUserWhy) {
     EXPECT_FALSE(OpenUrl(articles));
     told(NoBrowserText(articles, {}));
     EXPECT_TRUE(NoBrowserText(articles, {}).contains(QStringLiteral("no web browser was found")));
-    context().BrowserPath = QStringLiteral("/usr/bin/none");
+    helperPrograms().BrowserPath = QStringLiteral("/usr/bin/none");
     prompter->answers = {answer::Ok};
     EXPECT_FALSE(OpenUrl(articles));
     told(NoBrowserText(articles, QStringLiteral("/usr/bin/none")));
@@ -183,13 +186,13 @@ TEST_F(HelpTest, SistersAndClonesMissingAsksAndOpensNothing) {
 }
 
 TEST_F(HelpTest, OnlinePagesOnTheMakersSite) {
-    context().BrowserPath = QStringLiteral("/usr/bin/firefox");
+    helperPrograms().BrowserPath = QStringLiteral("/usr/bin/firefox");
     EXPECT_TRUE(HelpKey(keycode::F5, QStringLiteral("motdd.pdf"), QStringLiteral("#Module3")));
-    context().settings.set(opt::SpeedFps, 0);
-    context().settings.set(opt::SpeedKph);
+    currentSettings().set(opt::SpeedFps, 0);
+    currentSettings().set(opt::SpeedKph);
     EXPECT_TRUE(HelpKey(keycode::F5, QStringLiteral("motdd.pdf"), QStringLiteral("#Module3")));
-    context().settings.set(opt::SpeedKph, 0);
-    context().settings.set(opt::SpeedMps);
+    currentSettings().set(opt::SpeedKph, 0);
+    currentSettings().set(opt::SpeedMps);
     EXPECT_TRUE(HelpKey(keycode::F5, QStringLiteral("motdd.pdf"), QString()));
     EXPECT_TRUE(HelpKey(keycode::F7, QStringLiteral("motdd.pdf"), QStringLiteral("#Module3")));
 
@@ -210,7 +213,7 @@ TEST_F(HelpTest, NoBrowserConfiguredUsesTheDefaultOpenerAndStaysUnconfigured) {
     EXPECT_TRUE(OpenUrl(articles));
     EXPECT_EQ(launcher->urls, (std::vector<QString>(2, articles)));
     EXPECT_TRUE(launcher->started.empty());
-    EXPECT_TRUE(context().BrowserPath.isEmpty());
+    EXPECT_TRUE(helperPrograms().BrowserPath.isEmpty());
 }
 
 TEST_F(HelpTest, OtherKeysAreNotHelpKeys) {

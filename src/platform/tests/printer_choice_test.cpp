@@ -6,8 +6,8 @@
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
 
-#include "core/program_context.h"
 #include "core/prompter.h"
+#include "core/report_choices.h"
 #include "support/molvane_test.h"
 
 namespace molvane::test {
@@ -77,18 +77,18 @@ TEST_F(PrinterChoiceTest, LoadsCaptionsTipsAndThePrinterList) {
 
 TEST_F(PrinterChoiceTest, AcceptedChoiceSetsSessionPrinterCopiesAndOrientation) {
     choose(1, QStringLiteral("2.5"), true);
-    EXPECT_EQ(context().SessionPrinter, QStringLiteral("Lab"));
+    EXPECT_EQ(reportChoices().SessionPrinter, QStringLiteral("Lab"));
     EXPECT_EQ(form->copies(), 2);
-    EXPECT_EQ(context().PrintOrientation, 2);
+    EXPECT_EQ(reportChoices().PrintOrientation, 2);
     EXPECT_FALSE(form->isVisible());
 
     // A click on an entry accepts at once; the window keeps what the user left.
     form->Text1->setText(QStringLiteral("3.5"));
     form->Option1[0]->setChecked(true);
     form->List1_Click(form->List1->item(2));
-    EXPECT_EQ(context().SessionPrinter, QStringLiteral("Plotter"));
+    EXPECT_EQ(reportChoices().SessionPrinter, QStringLiteral("Plotter"));
     EXPECT_EQ(form->copies(), 4);
-    EXPECT_EQ(context().PrintOrientation, 1);
+    EXPECT_EQ(reportChoices().PrintOrientation, 1);
     form->ensureLoaded();
     EXPECT_EQ(form->Text1->text(), QStringLiteral("3.5"));
     EXPECT_EQ(form->copies(), 0);  // a new showing starts without an answer
@@ -99,11 +99,11 @@ TEST_F(PrinterChoiceTest, CountOutsideSixteenBitsIsRefusedAndNothingChanges) {
     prompter->answers = {answer::Ok};
     choose(2, QStringLiteral("99999"));
     ASSERT_EQ(prompter->shown.size(), 1u);
-    EXPECT_EQ(prompter->shown[0].title, context().ProgramTitle);
+    EXPECT_EQ(prompter->shown[0].title, programTitle());
     EXPECT_EQ(prompter->shown[0].text,
               QStringLiteral("The Number of Copies is out of range. Enter a number from 0 to 32767."));
     EXPECT_EQ(form->copies(), 3);
-    EXPECT_EQ(context().SessionPrinter, QStringLiteral("Lab"));
+    EXPECT_EQ(reportChoices().SessionPrinter, QStringLiteral("Lab"));
 }
 
 TEST_F(PrinterChoiceTest, CancelAndCloseBoxBothMeanNoCopies) {
@@ -130,8 +130,8 @@ TEST_F(PrinterChoiceTest, FailedChoiceAndMissingSelectionTellAndLeaveNoCopies) {
     EXPECT_EQ(prompter->shown[0].text, QStringLiteral("Plotter has failed to be set as the default printer."));
     EXPECT_EQ(prompter->shown[0].icon, MsgIcon::Warning);
     EXPECT_EQ(form->copies(), 0);
-    EXPECT_EQ(context().PrintOrientation, 1);
-    EXPECT_EQ(context().SessionPrinter, QStringLiteral("Lab"));
+    EXPECT_EQ(reportChoices().PrintOrientation, 1);
+    EXPECT_EQ(reportChoices().SessionPrinter, QStringLiteral("Lab"));
 
     form->List1->clearSelection();
     form->Command1_Click(1);
@@ -142,18 +142,18 @@ TEST_F(PrinterChoiceTest, FailedChoiceAndMissingSelectionTellAndLeaveNoCopies) {
 }
 
 TEST_F(PrinterChoiceTest, SetPrinterAsDefaultChangesOnlyTheSessionPrinter) {
-    context().SessionPrinter = QStringLiteral("Office");
+    reportChoices().SessionPrinter = QStringLiteral("Office");
     cSetDfltPrinter setter([this] { return installed; });
     EXPECT_EQ(setter.StartName, QStringLiteral("Office"));
     EXPECT_TRUE(setter.SetPrinterAsDefault(QStringLiteral("Lab")));
-    EXPECT_EQ(context().SessionPrinter, QStringLiteral("Lab"));
+    EXPECT_EQ(reportChoices().SessionPrinter, QStringLiteral("Lab"));
     EXPECT_EQ(setter.CurrentName, QStringLiteral("Lab"));
     // The printer it last made current: True at once, even once uninstalled.
     installed.clear();
     EXPECT_TRUE(setter.SetPrinterAsDefault(QStringLiteral("Lab")));
     EXPECT_FALSE(setter.SetPrinterAsDefault(QStringLiteral("Office")));
     EXPECT_FALSE(setter.SetPrinterAsDefault(QString()));
-    EXPECT_EQ(context().SessionPrinter, QStringLiteral("Lab"));
+    EXPECT_EQ(reportChoices().SessionPrinter, QStringLiteral("Lab"));
 }
 
 }  // namespace

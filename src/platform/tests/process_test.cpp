@@ -7,7 +7,8 @@
 #include <QtCore/QSysInfo>
 #include <optional>
 
-#include "core/program_context.h"
+#include "core/program_services.h"
+#include "core/scoped_program_context.h"
 #include "support/molvane_test.h"
 
 namespace molvane {
@@ -40,7 +41,7 @@ TEST_F(ProcessTest, ReturnsTheExitCodeOnceTheProcessHasEnded) {
 TEST_F(ProcessTest, WaitsWhileLettingEventsRun) {
     int yields = 0, nested = -1;
     // A handler that runs meanwhile may start a wait of its own: it nests.
-    context().yieldEvents = [&] {
+    programServices().yieldEvents = [&] {
         if (++yields == 1) nested = runShell("exit 5");
     };
     QElapsedTimer t;

@@ -5,7 +5,7 @@
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
 
-#include "core/program_context.h"
+#include "core/run_constants.h"
 #include "support/molvane_test.h"
 
 namespace molvane::test {
@@ -35,7 +35,7 @@ TEST_F(ReportFormsTest, DocumentOptionsCaptionsAndClickResult) {
 }
 
 TEST_F(ReportFormsTest, ReportInstructionsTextsFramesAndExit) {
-    context().ProgramTitle = QStringLiteral("Molvane 7");
+    runConstants().ProgramTitle = QStringLiteral("Molvane 7");
     frmReports form;
     EXPECT_EQ(form.windowTitle(), QStringLiteral("Printing Reports & Graphics"));
     EXPECT_EQ(form.Label1[0]->text(), QStringLiteral("Printing Reports (Text & Graphics) using Molvane 7"));

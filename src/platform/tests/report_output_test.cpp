@@ -11,9 +11,11 @@
 #include <cstring>
 
 #include "core/file_io.h"
+#include "core/helper_programs.h"
 #include "core/launcher.h"
-#include "core/program_context.h"
+#include "core/program_paths.h"
 #include "core/prompter.h"
+#include "core/report_choices.h"
 #include "platform/printer_choice.h"
 #include "support/molvane_test.h"
 #include "support/pdf_pages.h"
@@ -69,7 +71,7 @@ protected:
             printer->setOutputFormat(QPrinter::PdfFormat);
             jobs.push_back(path(QStringLiteral("job-%1.pdf").arg(jobs.size() + 1)));
             printer->setOutputFileName(jobs.back());
-            jobPrinters.push_back(context().SessionPrinter);
+            jobPrinters.push_back(reportChoices().SessionPrinter);
             return printer;
         };
     }
@@ -88,7 +90,7 @@ TEST_F(ReportOutputTest, NoLinkAskedWithExactTextAndCancelInPrinterChoiceStopsTh
     EXPECT_FALSE(BeginReportOutput());
     ASSERT_EQ(prompter->shown.size(), 1u);
     const MessageRequest& box = prompter->shown[0];
-    EXPECT_EQ(box.title, context().ProgramTitle);
+    EXPECT_EQ(box.title, programTitle());
     EXPECT_EQ(box.buttons, MsgButtons::OkCancel);
     EXPECT_EQ(box.text,
               QStringLiteral("No Open document link exists.  Click on OK to send this data to your printer.\r\r"
@@ -172,7 +174,7 @@ TEST_F(ReportOutputTest, EveryReportStartsCleanAfterThePrinterRoad) {
     EXPECT_TRUE(SendPictureToDocument(holder));
     ASSERT_EQ(jobs.size(), 1u);
 
-    context().DocLink = QStringLiteral("PDF");
+    reportChoices().DocLink = QStringLiteral("PDF");
     ASSERT_TRUE(BeginReportOutput());
     EXPECT_FALSE(reportSession().toPrinter);
     EXPECT_TRUE(SendPictureToDocument(holder));
@@ -181,7 +183,7 @@ TEST_F(ReportOutputTest, EveryReportStartsCleanAfterThePrinterRoad) {
     ASSERT_TRUE(EndPdfDocument());
 
     // A printer that cannot print: the page is not delivered and the user is told.
-    context().DocLink.clear();
+    reportChoices().DocLink.clear();
     const auto printer = reportSession().makePrinter;
     reportSession().makePrinter = [] { return std::unique_ptr<QPrinter>(); };
     ASSERT_TRUE(toPrinter("1"));
@@ -197,7 +199,7 @@ TEST_F(ReportOutputTest, EveryReportStartsCleanAfterThePrinterRoad) {
 }
 
 TEST_F(ReportOutputTest, PdfLinkCollectsOnePagePerPictureUntilEnded) {
-    context().DocLink = QStringLiteral("PDF");
+    reportChoices().DocLink = QStringLiteral("PDF");
     EXPECT_TRUE(BeginReportOutput());  // no question: the scripted prompter fails the test on one
     EXPECT_FALSE(reportSession().toPrinter);
     for (int page = 0; page < 3; ++page) EXPECT_TRUE(SendPictureToDocument(holder));
@@ -218,8 +220,8 @@ TEST_F(ReportOutputTest, PdfLinkCollectsOnePagePerPictureUntilEnded) {
 }
 
 TEST_F(ReportOutputTest, WordLinkWritesAnOdtWithEveryPictureAndOpensItWhenEnded) {
-    context().DocLink = QStringLiteral("Word");
-    context().WordProcessorPath = QStringLiteral("/usr/bin/lowriter");
+    reportChoices().DocLink = QStringLiteral("Word");
+    helperPrograms().WordProcessorPath = QStringLiteral("/usr/bin/lowriter");
     EXPECT_TRUE(BeginReportOutput());
     EXPECT_TRUE(SendPictureToDocument(holder));
     EXPECT_TRUE(QFile::exists(path(kReportDocumentName)));  // written after every page
@@ -244,7 +246,7 @@ TEST_F(ReportOutputTest, WordLinkWritesAnOdtWithEveryPictureAndOpensItWhenEnded)
 }
 
 TEST_F(ReportOutputTest, WordPadLinkWithoutWordProcessorOpensWithTheDesktopOpener) {
-    context().DocLink = QStringLiteral("WordPad");
+    reportChoices().DocLink = QStringLiteral("WordPad");
     writeFile(kReportDocumentName, "an earlier report");
     ASSERT_TRUE(BeginReportOutput());
     SendPictureToDocument(holder);
@@ -255,7 +257,7 @@ TEST_F(ReportOutputTest, WordPadLinkWithoutWordProcessorOpensWithTheDesktopOpene
 }
 
 TEST_F(ReportOutputTest, FailuresStopTheReportAndTellTheUser) {
-    context().DocLink = QStringLiteral("Word");
+    reportChoices().DocLink = QStringLiteral("Word");
     reportSession().captureActiveWindow = [] { return QImage(); };
     prompter->answers = {answer::Ok};
     holder.setPicture(QImage(4, 4, QImage::Format_RGB32));
@@ -269,7 +271,7 @@ TEST_F(ReportOutputTest, FailuresStopTheReportAndTellTheUser) {
         image.fill(Qt::white);
         return image;
     };
-    context().ProgramFolder = path(QStringLiteral("no/such/folder"));
+    programPaths().ProgramFolder = path(QStringLiteral("no/such/folder"));
     prompter->answers = {answer::Ok};
     EXPECT_FALSE(SendPictureToDocument(holder));
     ASSERT_EQ(prompter->shown.size(), 2u);
@@ -280,7 +282,7 @@ TEST_F(ReportOutputTest, FailuresStopTheReportAndTellTheUser) {
 // not claimed as written, and the user reads the system's reason.
 TEST_F(ReportOutputTest, FullDiskKeepsTheDocumentAndGivesTheReason) {
     const QString full = QString::fromLocal8Bit(std::strerror(ENOSPC));
-    context().DocLink = QStringLiteral("Word");
+    reportChoices().DocLink = QStringLiteral("Word");
     ASSERT_TRUE(BeginReportOutput());
     ASSERT_TRUE(SendPictureToDocument(holder));
     const QByteArray firstPage = readFile(kReportDocumentName);
@@ -294,7 +296,7 @@ TEST_F(ReportOutputTest, FullDiskKeepsTheDocumentAndGivesTheReason) {
     EXPECT_TRUE(prompter->shown[0].text.contains(full)) << prompter->shown[0].text.toStdString();
     EXPECT_EQ(readFile(kReportDocumentName), firstPage);
 
-    context().DocLink = QStringLiteral("PDF");
+    reportChoices().DocLink = QStringLiteral("PDF");
     ASSERT_TRUE(BeginReportOutput());
     ASSERT_TRUE(SendPictureToDocument(holder));
     {

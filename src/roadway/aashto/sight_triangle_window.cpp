@@ -9,10 +9,13 @@
 #include <QtWidgets/QVBoxLayout>
 
 #include "core/case_file.h"
+#include "core/current_settings.h"
 #include "core/graph_scheme.h"
+#include "core/graphics_palette.h"
+#include "core/helper_programs.h"
 #include "core/module_registry.h"
 #include "core/number_format.h"
-#include "core/program_context.h"
+#include "core/session_flags.h"
 #include "core/shown_formats.h"
 #include "forms/form_builder.h"
 #include "forms/freehand_marking.h"
@@ -31,7 +34,7 @@ namespace {
 const char* const ArticlePages[] = {"articles/rr-vertical-alignment.html", "articles/iptm-special-problems-2002.html",
                                     "articles/rr-signalization-vegetation.html"};
 
-QString SiteName() { return QUrl(ctx().MakerSiteUrl).host(); }
+QString SiteName() { return QUrl(helperPrograms().MakerSiteUrl).host(); }
 
 QString DataFactor(double v, const Settings& s) { return FmtPlain(v, s).text; }
 
@@ -192,14 +195,14 @@ void frmAASHTO::build() {
 void frmAASHTO::Form_Resize() {
     hidePictures();
     GraphicsMode = 0;
-    if (ctx().SuppressEvents) return;
+    if (sessionFlags().SuppressEvents) return;
     showInputsInUnits();
     recompute();
     endRedisplay(TrainSpeed);
 }
 
 SolveStatus frmAASHTO::solve() {
-    Result = ComputeSightDistances(Case, ctx().settings);
+    Result = ComputeSightDistances(Case, currentSettings());
     noteFields(Result.notes);
     // A value so large that a distance overflows on the way (1e308 typed) has a
     // meaning but no result: the input being edited says so.
@@ -281,7 +284,7 @@ void frmAASHTO::Command1_Click(int index) {
 
 QString frmAASHTO::ArticleUrl(int index) {
     if (index < 0 || index > 2) return {};
-    return QUrl(ctx().MakerSiteUrl).resolved(QUrl(QString::fromLatin1(ArticlePages[index]))).toString();
+    return QUrl(helperPrograms().MakerSiteUrl).resolved(QUrl(QString::fromLatin1(ArticlePages[index]))).toString();
 }
 
 // ---- Diagram ----------------------------------------------------------------------------
@@ -301,7 +304,6 @@ void frmAASHTO::showPanels(bool on) {
 }
 
 void frmAASHTO::DrawSightTriangle() {
-    ProgramContext& c = ctx();
     if (GraphicsMode > 1 && TextS) TextS->hide();
     if (GraphicsMode == 0) {
         Label_Click(TrainSpeed);
@@ -318,8 +320,9 @@ void frmAASHTO::DrawSightTriangle() {
     settleLayout();  // drawn at the size the picture gets
     pic->SetAutoRedraw(true);
     pic->Cls();
-    ApplyGraphicsScheme(*pic, c.settings, c.QbColorTable, c.GraphPalette);
-    ast::DrawSightTriangle(*pic, Case.railDistance.or0(), c.QbColorTable, c.GraphPalette);
+    ApplyGraphicsScheme(*pic, currentSettings(), graphicsPalette().QbColorTable, graphicsPalette().GraphPalette);
+    ast::DrawSightTriangle(*pic, Case.railDistance.or0(), graphicsPalette().QbColorTable,
+                           graphicsPalette().GraphPalette);
     pic->update();
 }
 

@@ -6,9 +6,11 @@
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QVBoxLayout>
 
+#include "core/current_settings.h"
 #include "core/graph_scheme.h"
+#include "core/graphics_palette.h"
 #include "core/module_registry.h"
-#include "core/program_context.h"
+#include "core/session_flags.h"
 #include "core/units.h"
 #include "forms/form_builder.h"
 #include "forms/module_window.h"
@@ -92,7 +94,7 @@ void frmAASHTOva::build() {
 
 void frmAASHTOva::Form_Resize() {
     Picture1->hide();
-    if (ctx().SuppressEvents) return;
+    if (sessionFlags().SuppressEvents) return;
     recompute();  // a rail read beyond its limit is held to it before it is shown
     showInputsInUnits();
     endRedisplay(RightRail);
@@ -140,14 +142,14 @@ void frmAASHTOva::Command_Click(int index) {
 }
 
 void frmAASHTOva::DrawAlignmentProfile() {
-    ProgramContext& c = ctx();
     Picture1->show();
     Picture1->raise();
     settleLayout();
     Picture1->SetAutoRedraw(true);
     Picture1->Cls();
-    ApplyGraphicsScheme(*Picture1, c.settings, c.QbColorTable, c.GraphPalette);
-    ava::DrawAlignmentProfile(*Picture1, Result, c.GraphPalette, c.settings.CfgOpt[opt::LineWidth]);
+    ApplyGraphicsScheme(*Picture1, currentSettings(), graphicsPalette().QbColorTable, graphicsPalette().GraphPalette);
+    ava::DrawAlignmentProfile(*Picture1, Result, graphicsPalette().GraphPalette,
+                              currentSettings().CfgOpt[opt::LineWidth]);
     Picture1->update();
 }
 

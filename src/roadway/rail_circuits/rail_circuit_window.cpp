@@ -6,10 +6,11 @@
 #include <QtWidgets/QVBoxLayout>
 #include <cmath>
 
+#include "core/current_settings.h"
 #include "core/graph_scheme.h"
+#include "core/graphics_palette.h"
 #include "core/input_rules.h"
 #include "core/module_registry.h"
-#include "core/program_context.h"
 #include "core/units.h"
 #include "forms/form_builder.h"
 #include "forms/freehand_marking.h"
@@ -72,7 +73,7 @@ void frmAASHTO3::build() {
 // ---- Layout pass and typing --------------------------------------------------------
 
 void frmAASHTO3::showSpeedCaptions() {
-    const QString unit = LblSpeedPrimary(ctx().settings);
+    const QString unit = LblSpeedPrimary(currentSettings());
     Label2(Speed1)->setText(QStringLiteral("Train 1 [Grn] Speed (") + unit + QStringLiteral("):"));
     Label2(Speed2)->setText(QStringLiteral("Train 2 [Blu] Speed (") + unit + QStringLiteral("):"));
 }
@@ -112,7 +113,6 @@ void frmAASHTO3::Command_Click(int index) {
 // ---- Picture -----------------------------------------------------------------------
 
 void frmAASHTO3::DrawRailCircuits() {
-    ProgramContext& c = ctx();
     Picture1->show();
     Picture1->raise();
     settleLayout();
@@ -125,8 +125,8 @@ void frmAASHTO3::DrawRailCircuits() {
     solve();
     Picture1->SetAutoRedraw(true);
     Picture1->Cls();
-    ApplyGraphicsScheme(*Picture1, c.settings, c.QbColorTable, c.GraphPalette);
-    erc::DrawRailCircuits(*Picture1, Scene, c.QbColorTable, c.GraphPalette);
+    ApplyGraphicsScheme(*Picture1, currentSettings(), graphicsPalette().QbColorTable, graphicsPalette().GraphPalette);
+    erc::DrawRailCircuits(*Picture1, Scene, graphicsPalette().QbColorTable, graphicsPalette().GraphPalette);
     Picture1->update();
 }
 

@@ -9,10 +9,13 @@
 #include <algorithm>
 
 #include "core/clock.h"
+#include "core/current_settings.h"
 #include "core/graph_scheme.h"
+#include "core/graphics_palette.h"
 #include "core/module_registry.h"
-#include "core/program_context.h"
 #include "core/prompter.h"
+#include "core/run_constants.h"
+#include "core/session_flags.h"
 #include "core/units.h"
 #include "forms/form_builder.h"
 #include "forms/label_grid.h"
@@ -156,15 +159,15 @@ void frmSchoolBus::Form_Resize() {
     // page stays as it is.
     if (Pages->currentIndex() == DiagramPage) showPage(NoPage);
     for (int i = 1; i <= 3; ++i) Command2(i)->hide();
-    Label2(Speed)->setText(QStringLiteral("Roadway Speed (") + LblSpeedPrimary(ctx().settings).trimmed() +
+    Label2(Speed)->setText(QStringLiteral("Roadway Speed (") + LblSpeedPrimary(currentSettings()).trimmed() +
                            QStringLiteral("):"));
-    if (ctx().SuppressEvents) return;
+    if (sessionFlags().SuppressEvents) return;
     showInputsInUnits();
     endRedisplay(Speed);
 }
 
 SolveStatus frmSchoolBus::solve() {
-    Result = ComputeStopDistances(Case, ctx().settings);
+    Result = ComputeStopDistances(Case, currentSettings());
     Computed = true;
     noteFields(Result.notes);
     // The result buttons and the diagram are the window's own: they show no case while
@@ -181,12 +184,12 @@ SolveStatus frmSchoolBus::solve() {
 void frmSchoolBus::ComputeAndDrawDistances() { recompute(); }
 
 void frmSchoolBus::drawDiagram() {
-    ProgramContext& c = ctx();
     if (Pages->currentIndex() != TablePage) showPage(DiagramPage);
     Picture1->SetAutoRedraw(true);
     Picture1->Cls();
-    ApplyGraphicsScheme(*Picture1, c.settings, c.QbColorTable, c.GraphPalette);
-    DrawStopDiagram(*Picture1, Result, c.settings, c.QbColorTable, c.GraphPalette);
+    ApplyGraphicsScheme(*Picture1, currentSettings(), graphicsPalette().QbColorTable, graphicsPalette().GraphPalette);
+    DrawStopDiagram(*Picture1, Result, currentSettings(), graphicsPalette().QbColorTable,
+                    graphicsPalette().GraphPalette);
     Picture1->update();
 }
 
@@ -198,7 +201,6 @@ void frmSchoolBus::showPage(int page) {
 // ---- Commands ------------------------------------------------------------------------
 
 void frmSchoolBus::Command_Click(int index) {
-    ProgramContext& c = ctx();
     switch (index) {
         case GraphicsCommand:
             ComputeAndDrawDistances();
@@ -210,10 +212,10 @@ void frmSchoolBus::Command_Click(int index) {
             OpenUrl(AashtoDocumentUrl());
             break;
         case SignsCommand:
-            c.prompter->message({QStringLiteral("Available Sight Distance (SD)"), SightDistanceText(),
-                                 MsgIcon::Information, MsgButtons::Ok, 0});
-            c.prompter->message({QStringLiteral("Requirements for Signs (SD <> SSD)"), SignsText(),
-                                 MsgIcon::Information, MsgButtons::Ok, 0});
+            currentPrompter()->message({QStringLiteral("Available Sight Distance (SD)"), SightDistanceText(),
+                                        MsgIcon::Information, MsgButtons::Ok, 0});
+            currentPrompter()->message({QStringLiteral("Requirements for Signs (SD <> SSD)"), SignsText(),
+                                        MsgIcon::Information, MsgButtons::Ok, 0});
             break;
         case TableCommand:
             ShowDistanceTable();
@@ -229,14 +231,13 @@ void frmSchoolBus::CommandTA_Click(int index) {
 }
 
 void frmSchoolBus::ShowDistanceTable() {
-    ProgramContext& c = ctx();
     if (!Computed || Result.gradeFactor.blank()) {
-        c.prompter->message({c.ProgramTitle, QStringLiteral("Enter Speed"), MsgIcon::Error, MsgButtons::Ok, 0});
+        currentPrompter()->message({programTitle(), QStringLiteral("Enter Speed"), MsgIcon::Error, MsgButtons::Ok, 0});
         Label_Click(Speed);
         return;
     }
-    const QDate today = c.clock ? c.clock->now().date() : QDate::currentDate();
-    Table = BuildDistanceTable(Result.gradeFactor.or0(), Case.speed.or0(), c.settings, c.UserName,
+    const QDate today = currentClock() ? currentClock()->now().date() : QDate::currentDate();
+    Table = BuildDistanceTable(Result.gradeFactor.or0(), Case.speed.or0(), currentSettings(), runConstants().UserName,
                                today.toString(QStringLiteral("MM-dd-yyyy")));
     TDD0(UserNameHeading)->setText(Table.userName);
     TDD0(SpeedCaptionHeading)->setText(QStringLiteral("Target Speed"));

@@ -9,9 +9,12 @@
 #include <QtWidgets/QToolTip>
 #include <QtWidgets/QVBoxLayout>
 
+#include "core/colour.h"
+#include "core/current_settings.h"
 #include "core/graph_scheme.h"
+#include "core/graphics_palette.h"
 #include "core/module_registry.h"
-#include "core/program_context.h"
+#include "core/session_flags.h"
 #include "core/units.h"
 #include "forms/form_builder.h"
 #include "forms/module_window.h"
@@ -146,7 +149,7 @@ void frmWorkZone::build() {
 void frmWorkZone::Form_Resize() {
     ShowComponents = false;
     Command(ComponentsCommand)->setText(ComponentsCaption(false));
-    if (ctx().SuppressEvents) return;
+    if (sessionFlags().SuppressEvents) return;
     showInputsInUnits();
     RedrawFigure();
     if (Selected == Figure6C2) endRedisplay(Speed);
@@ -171,30 +174,33 @@ SolveStatus frmWorkZone::solve() {
 }
 
 void frmWorkZone::RedrawFigure() {
-    ProgramContext& c = ctx();
     showInputs(Selected == Figure6C2);
     Label2(FlaggerText)->setVisible(Selected == Figure6C3);
     if (Selected == Figure6C2) {
         Result = ComputeTapers(Case);
-        Label3(SpeedUnit)->setText(QStringLiteral("(") + LblSpeedPrimary(c.settings).trimmed() + QStringLiteral(")"));
-        Label3(WidthUnit)->setText(QStringLiteral("(") + LblLengthFt(c.settings).trimmed() + QStringLiteral(")"));
+        Label3(SpeedUnit)->setText(QStringLiteral("(") + LblSpeedPrimary(currentSettings()).trimmed() +
+                                   QStringLiteral(")"));
+        Label3(WidthUnit)->setText(QStringLiteral("(") + LblLengthFt(currentSettings()).trimmed() +
+                                   QStringLiteral(")"));
     }
     Picture1->SetAutoRedraw(true);
     Picture1->Cls();
-    ApplyGraphicsScheme(*Picture1, c.settings, c.QbColorTable, c.GraphPalette);
-    Picture1->SetBackColor(FigureBackground(Selected, c.GraphPalette));
-    const FigureColours colours{c.QbColorTable, c.GraphPalette, c.settings.CfgOpt[opt::LineWidth]};
+    ApplyGraphicsScheme(*Picture1, currentSettings(), graphicsPalette().QbColorTable, graphicsPalette().GraphPalette);
+    Picture1->SetBackColor(FigureBackground(Selected, graphicsPalette().GraphPalette));
+    const FigureColours colours{graphicsPalette().QbColorTable, graphicsPalette().GraphPalette,
+                                currentSettings().CfgOpt[opt::LineWidth]};
     DrawFigure(*Picture1, Selected, colours);
     Placed.clear();
     if (ShowComponents) {
-        const LabelColours lc{c.QbColorTable[1], c.QbColorTable[4], c.QbColorTable[11], Rgb{}, c.GraphPalette[1]};
-        Placed = DrawComponentLabels(*Picture1, Selected, ComponentLabels(Selected, Result, c.settings, lc));
+        const LabelColours lc{graphicsPalette().QbColorTable[1], graphicsPalette().QbColorTable[4],
+                              graphicsPalette().QbColorTable[11], Rgb{}, graphicsPalette().GraphPalette[1]};
+        Placed = DrawComponentLabels(*Picture1, Selected, ComponentLabels(Selected, Result, currentSettings(), lc));
     }
-    GraphColours scratch = c.GraphPalette;
+    GraphColours scratch = graphicsPalette().GraphPalette;
     for (PictureBox* p : {Picture2, Picture3}) {
         p->SetAutoRedraw(true);
         p->Cls();
-        ApplyGraphicsScheme(*p, c.settings, c.QbColorTable, scratch);
+        ApplyGraphicsScheme(*p, currentSettings(), graphicsPalette().QbColorTable, scratch);
     }
     const QColor window = palette().color(QPalette::Window);
     DrawLegend(*Picture2, *Picture3, Selected == Figure6C3,

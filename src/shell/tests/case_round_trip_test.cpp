@@ -10,6 +10,7 @@
 #include <map>
 #include <set>
 
+#include "core/current_settings.h"
 #include "core/module_registry.h"
 #include "core/prompter.h"
 #include "core/settings.h"
@@ -105,15 +106,15 @@ protected:
     }
 
     void roundTripEveryWindow(const char* units) {
-        test::UseShippedData(context());
-        RegisterAllModules(*context().modules);
+        test::UseShippedData();
+        RegisterAllModules(*currentModules());
         // Numbers most inputs take; each input gets the next, so a reader that swaps
         // two values shows.
         const QString numbers[] = {QStringLiteral("0.7"),  QStringLiteral("30"),  QStringLiteral("45"),
                                    QStringLiteral("2"),    QStringLiteral("1.5"), QStringLiteral("60"),
                                    QStringLiteral("3.25"), QStringLiteral("12")};
         int checked = 0;
-        for (const ModuleInfo& m : context().modules->modules()) {
+        for (const ModuleInfo& m : currentModules()->modules()) {
             if (!m.create) continue;
             SCOPED_TRACE(std::string(units) + ", " + m.tag.toStdString());
             prompter->answers.assign(400, answer::Ok);
@@ -161,7 +162,7 @@ protected:
 };
 
 TEST_F(CaseRoundTripTest, EveryWindowReopensItsCaseAsShownInMilesPerHour) {
-    Settings& s = context().settings;
+    Settings& s = currentSettings();
     s.set(opt::SpeedFps, 0);
     s.set(opt::SpeedMph, 1);
     s.Gravity = GravityFor(s);
@@ -169,7 +170,7 @@ TEST_F(CaseRoundTripTest, EveryWindowReopensItsCaseAsShownInMilesPerHour) {
 }
 
 TEST_F(CaseRoundTripTest, EveryWindowReopensItsCaseAsShownInMetricUnits) {
-    Settings& s = context().settings;
+    Settings& s = currentSettings();
     for (auto [off, on] : {std::pair{opt::Imperial, opt::Metric}, std::pair{opt::SpeedFps, opt::SpeedKph},
                            std::pair{opt::Speed2Mph, opt::Speed2Kph}}) {
         s.set(off, 0);

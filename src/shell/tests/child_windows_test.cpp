@@ -5,7 +5,8 @@
 #include <QtWidgets/QMdiArea>
 #include <QtWidgets/QMdiSubWindow>
 
-#include "core/program_context.h"
+#include "core/program_services.h"
+#include "core/session_flags.h"
 #include "support/molvane_test.h"
 
 namespace molvane {
@@ -36,13 +37,13 @@ TEST_F(ChildWindowsTest, StatesReachEveryWindowHiddenOnesStayHidden) {
     QMdiSubWindow* a = add();
     QMdiSubWindow* hidden = add(false);  // a Configuration window after a silent save
     bool suppressedMeanwhile = false;
-    context().yieldEvents = [&] { suppressedMeanwhile = context().SuppressEvents; };
+    programServices().yieldEvents = [&] { suppressedMeanwhile = sessionFlags().SuppressEvents; };
 
     MinimizeAllWindows();
     EXPECT_TRUE(a->isMinimized());
     EXPECT_FALSE(hidden->isVisible());
     EXPECT_TRUE(suppressedMeanwhile);
-    EXPECT_FALSE(context().SuppressEvents);
+    EXPECT_FALSE(sessionFlags().SuppressEvents);
 
     RestoreAllWindows();
     EXPECT_FALSE(a->isMinimized());

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "core/mailbox.h"
 #include "core/program_context.h"
 #include "shell/settings_file.h"
 #include "support/molvane_test.h"

@@ -18,6 +18,7 @@
 #include <optional>
 
 #include "core/launcher.h"
+#include "core/mailbox.h"
 #include "core/program_context.h"
 #include "core/prompter.h"
 #include "platform/help.h"

@@ -6,7 +6,7 @@
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 
-#include "core/program_context.h"
+#include "core/program_paths.h"
 #include "support/molvane_test.h"
 
 namespace molvane {
@@ -55,7 +55,7 @@ TEST_F(DesktopEntryFile, WrittenExecutableAndReplaced) {
     QFile f(file);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     const QString text = QString::fromUtf8(f.readAll());
-    EXPECT_TRUE(text.contains(QStringLiteral("\nPath=") + context().ProgramFolder + u'\n'));
+    EXPECT_TRUE(text.contains(QStringLiteral("\nPath=") + programPaths().ProgramFolder + u'\n'));
     EXPECT_TRUE(text.contains(QStringLiteral("\nExec=")));
     EXPECT_TRUE(QFileInfo(file).permissions() & QFileDevice::ExeOwner);
     EXPECT_EQ(QDir(target).entryList(QDir::Files).size(), 1);

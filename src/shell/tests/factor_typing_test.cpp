@@ -4,8 +4,8 @@
 #include <QtCore/QCoreApplication>
 #include <QtCore/QEvent>
 
+#include "core/current_settings.h"
 #include "core/module_registry.h"
-#include "core/program_context.h"
 #include "forms/module_window.h"
 #include "support/key_typing.h"
 #include "support/molvane_test.h"
@@ -21,17 +21,15 @@ class FactorTypingTest : public test::MolvaneTest {
 protected:
     void SetUp() override {
         MolvaneTest::SetUp();
-        context().settings.DecimalPlaces = 2;
-        RegisterModule<adf::frmTDADF>(*context().modules);
+        currentSettings().DecimalPlaces = 2;
+        RegisterModule<adf::frmTDADF>(*currentModules());
     }
     void TearDown() override {
-        delete context().modules->defaultWindow(QStringLiteral("ADF"));
+        delete currentModules()->defaultWindow(QStringLiteral("ADF"));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         MolvaneTest::TearDown();
     }
-    adf::frmTDADF* open() {
-        return qobject_cast<adf::frmTDADF*>(context().modules->openDefault(QStringLiteral("ADF")));
-    }
+    adf::frmTDADF* open() { return qobject_cast<adf::frmTDADF*>(currentModules()->openDefault(QStringLiteral("ADF"))); }
 };
 
 TEST_F(FactorTypingTest, DigitsPointAndBackspaceFromBothKeyboardsReachTheInputs) {

@@ -10,8 +10,9 @@
 #include <QtWidgets/QMenuBar>
 #include <set>
 
+#include "core/helper_programs.h"
 #include "core/launcher.h"
-#include "core/program_context.h"
+#include "core/module_registry.h"
 #include "core/prompter.h"
 #include "platform/help.h"
 #include "shell/fkeys_window.h"
@@ -33,7 +34,7 @@ protected:
                                 "MolvaneStartupGuide.pdf", "contract.pdf", "dvrot.pdf", "formulae.pdf", "HazMat.pdf"}) {
             writeFile(QStringLiteral("Manual-PDF/") + QLatin1String(doc), "%PDF");
         }
-        context().PdfReaderPath = QStringLiteral("/usr/bin/reader");
+        helperPrograms().PdfReaderPath = QStringLiteral("/usr/bin/reader");
     }
     void clear() {
         launcher->started.clear();
@@ -46,7 +47,7 @@ TEST_F(HelpMenusTest, MenuItemsOpenTheirDocumentsAndPages) {
         const char* menuName;
         QString opened;  // document file name or address
     };
-    const QString site = context().MakerSiteUrl;
+    const QString site = helperPrograms().MakerSiteUrl;
     const Case cases[] = {
         {"ManOverView", "momnl.pdf"},  // "MOMNL.pdf" found whatever its case on disk
         {"MnuFDOView", "mofda.pdf"},
@@ -101,7 +102,7 @@ TEST_F(HelpMenusTest, MenuItemsOpenTheirDocumentsAndPages) {
 TEST_F(HelpMenusTest, EveryItemThatCannotDoItsJobTellsTheUserWhy) {
     ASSERT_TRUE(QDir(path(QStringLiteral("Manual-PDF"))).removeRecursively());
     launcher->succeed = false;
-    context().PdfReaderPath.clear();
+    helperPrograms().PdfReaderPath.clear();
     QMenuBar bar;
     ModuleOpening op;
     OutsidePrograms programs;
@@ -134,7 +135,6 @@ TEST_F(HelpMenusTest, EveryItemThatCannotDoItsJobTellsTheUserWhy) {
 }
 
 TEST_F(HelpMenusTest, BarItemsFollowTheActiveWindowAndMailIsEncoded) {
-    ProgramContext& c = context();
     const HelpTopic help{QStringLiteral("momnl.pdf"), QStringLiteral("#Module3")};
     F1Help_Click(help);
     IRManual_Click(help);
@@ -143,7 +143,7 @@ TEST_F(HelpMenusTest, BarItemsFollowTheActiveWindowAndMailIsEncoded) {
     ASSERT_EQ(launcher->started.size(), 1u);
     EXPECT_EQ(QFileInfo(launcher->started[0].arguments.value(0)).fileName(), "momnl.pdf");
     ASSERT_EQ(launcher->urls.size(), 3u);
-    EXPECT_EQ(launcher->urls[0], c.MakerSiteUrl + "Inside_Molvane.htm#Module3");
+    EXPECT_EQ(launcher->urls[0], helperPrograms().MakerSiteUrl + "Inside_Molvane.htm#Module3");
     EXPECT_EQ(launcher->urls[1], "https://www.google.com/");
     EXPECT_EQ(
         launcher->urls[2],
@@ -157,14 +157,14 @@ TEST_F(HelpMenusTest, UpgradeShowsNoticeOpensDownloadAndEnds) {
     ASSERT_EQ(prompter->shown.size(), 1u);
     EXPECT_EQ(prompter->shown[0].title, "Molvane Upgrade");
     ASSERT_EQ(launcher->urls.size(), 1u);
-    EXPECT_EQ(launcher->urls[0], context().MakerSiteUrl + "download.html");
+    EXPECT_EQ(launcher->urls[0], helperPrograms().MakerSiteUrl + "download.html");
     EXPECT_TRUE(ended);
 }
 
 class FKeysTest : public HelpMenusTest {};
 
 TEST_F(FKeysTest, FunctionKeysAndEveryOtherKeyConsumed) {
-    RegisterHelpWindows(*context().modules);
+    RegisterHelpWindows(*currentModules());
     QMdiArea area;
     area.show();
     frmF1* f = ShowFKeysWindow(&area);
@@ -175,7 +175,7 @@ TEST_F(FKeysTest, FunctionKeysAndEveryOtherKeyConsumed) {
     EXPECT_EQ(f->HelpPdf, "momnl.pdf");
     EXPECT_EQ(f->HelpAnchor, "#Introduction");
 
-    const QString site = context().MakerSiteUrl;
+    const QString site = helperPrograms().MakerSiteUrl;
     struct Case {
         int key;
         QString opened;
@@ -235,7 +235,7 @@ TEST_F(FKeysTest, LinkBoardButtonsAndAddresses) {
     }
     EXPECT_EQ(grouped, indexes);
 
-    RegisterHelpWindows(*context().modules);
+    RegisterHelpWindows(*currentModules());
     ModuleOpening op;
     QMdiArea area;
     area.show();
@@ -250,7 +250,7 @@ TEST_F(FKeysTest, LinkBoardButtonsAndAddresses) {
         board->Command1(i)->click();
         return launcher->urls.empty() ? QString() : launcher->urls.back();
     };
-    EXPECT_EQ(urlOf(0), context().MakerSiteUrl + "email.html");
+    EXPECT_EQ(urlOf(0), helperPrograms().MakerSiteUrl + "email.html");
     EXPECT_EQ(urlOf(41), urlOf(42));
     EXPECT_EQ(urlOf(13), urlOf(47));
     EXPECT_EQ(urlOf(13), "https://www.nhtsa.gov/recalls");
@@ -310,7 +310,7 @@ TEST_F(HelpMenusTest, MenuBarInOrderWithInertDividers) {
     // DrawPad and the Tools "Conversions" wait for their modules.
     EXPECT_FALSE(FindMenuAction(&bar, QStringLiteral("MnuDrawPad"))->isVisible());
     EXPECT_FALSE(FindMenuAction(&bar, QStringLiteral("mnuConvert"))->isEnabled());
-    RegisterHelpWindows(*context().modules);
+    RegisterHelpWindows(*currentModules());
     RefreshModuleMenus(&bar);
     EXPECT_TRUE(FindMenuAction(&bar, QStringLiteral("mnuILinks"))->isEnabled());
     EXPECT_TRUE(FindMenuAction(&bar, QStringLiteral("mnuPRG"))->isEnabled());

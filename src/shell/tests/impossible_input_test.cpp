@@ -25,6 +25,8 @@
 #include <string>
 #include <vector>
 
+#include "core/handover_flags.h"
+#include "core/module_registry.h"
 #include "forms/form.h"
 #include "forms/value_label.h"
 #include "impossible_input_known_faults.h"
@@ -173,8 +175,8 @@ protected:
         RegisteredWindowTest::SetUp();
         // A window opened again (after a try that broke its case) starts from the same
         // case as the first time: no last case is kept or read.
-        context().AutoLoadOn = false;
-        context().AutoSaveOn = false;
+        handoverFlags().AutoLoadOn = false;
+        handoverFlags().AutoSaveOn = false;
     }
 
     // Opens the window as the menu does and types its typical case; notes what it
@@ -326,7 +328,7 @@ protected:
 
 TEST_P(ImpossibleInputWalk, NoImpossibleResultAndNoResultGoneWithoutAReason) {
     const QString tag = QString::fromStdString(GetParam());
-    const ModuleInfo* m = context().modules->byTag(tag);
+    const ModuleInfo* m = currentModules()->byTag(tag);
     ASSERT_NE(m, nullptr);
     ASSERT_TRUE(open(*m)) << GetParam() << " is no form: list it with the windows left out";
 
@@ -408,7 +410,7 @@ INSTANTIATE_TEST_SUITE_P(EveryRegisteredWindow, ImpossibleInputWalk, ::testing::
 // A window is left out only while it really takes nothing to walk.
 TEST_F(ImpossibleInputWalk, WindowsLeftOutAreNoFormsOrHaveNoInputs) {
     for (const LeftOutWindow& left : LeftOutWindows()) {
-        const ModuleInfo* m = context().modules->byTag(QString::fromLatin1(left.tag));
+        const ModuleInfo* m = currentModules()->byTag(QString::fromLatin1(left.tag));
         ASSERT_NE(m, nullptr) << left.tag << " is registered no more: delete it from the windows left out";
         if (!open(*m)) continue;
         EXPECT_TRUE(inputsOnShow().empty()) << left.tag << " has inputs now: walk it (" << left.reason << ")";

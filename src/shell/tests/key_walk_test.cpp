@@ -21,7 +21,6 @@
 #include <vector>
 
 #include "core/module_registry.h"
-#include "core/program_context.h"
 #include "core/prompter.h"
 #include "forms/form.h"
 #include "forms/reading_order.h"
@@ -243,9 +242,9 @@ struct Program : test::StartedProgram {
 
 TEST_P(KeyWalkTest, KeysWalkTheInputsInReadingOrder) {
     const std::string tag = GetParam();
-    test::UseShippedData(context());
+    test::UseShippedData();
     Program p;
-    auto* form = qobject_cast<Form*>(ctx().modules->openDefault(QString::fromStdString(tag)));
+    auto* form = qobject_cast<Form*>(currentModules()->openDefault(QString::fromStdString(tag)));
     test::SettleLayouts();
     // MOLVANE_KEY_WALK_REPORT=1: every fault as a line of the known-faults table, and
     // every declared walk that is not the screen's reading order (or is needlessly it).

@@ -20,9 +20,10 @@
 #include <iostream>
 #include <set>
 
+#include "core/current_settings.h"
 #include "core/module_registry.h"
-#include "core/program_context.h"
 #include "core/prompter.h"
+#include "core/vehicle_programs.h"
 #include "forms/form.h"
 #include "layout_known_faults.h"
 #include "platform/printer_choice.h"
@@ -58,7 +59,7 @@ protected:
     // One vehicle exchange file ("ASVeh1.4N6") in the vehicle programs' folder.
     void writeExchangeVehicle() {
         QDir(folder()).mkdir(QStringLiteral("vehicles"));
-        context().VehicleProgramsFolder = path(QStringLiteral("vehicles"));
+        vehiclePrograms().VehicleProgramsFolder = path(QStringLiteral("vehicles"));
         writeFile(QStringLiteral("vehicles/ASVeh1.4N6"),
                   "4.2\r\nGeneric Minivan\r\n2005\r\nGENERIC\r\nMinivan\r\n4\r\nMINI VAN\r\n4200\r\n56\r\n44\r\n"
                   "FRONT\r\n200.456\r\n69\r\n77\r\n120\r\n38\r\n42\r\n65\r\n65\r\nAUTOMATIC\r\n");
@@ -84,7 +85,7 @@ struct Program : test::StartedProgram {
     // Opens the registered window `tag` as the menus and the toolbar do.
     template <class W>
     W* open(const char* tag) {
-        auto* w = qobject_cast<W*>(ctx().modules->openDefault(QString::fromLatin1(tag)));
+        auto* w = qobject_cast<W*>(currentModules()->openDefault(QString::fromLatin1(tag)));
         test::SettleLayouts();
         return w;
     }
@@ -146,7 +147,7 @@ TEST_F(LayoutFitTest, HelpWindows) {
 
 TEST_F(LayoutFitTest, VehicleLookupInEachView) {
 #ifdef MOLVANE_VEHICLE_DATA_DIR
-    test::UseShippedData(context());
+    test::UseShippedData();
 #endif
     OnLayoutScreens([&] {
         Program p;
@@ -330,19 +331,19 @@ void LayoutFitTest::walkEveryRegisteredWindow(const QString& prefix, const std::
     // What the vehicle windows show a vehicle from: the shipped database and one
     // exchange file.
 #ifdef MOLVANE_VEHICLE_DATA_DIR
-    test::UseShippedData(context());
+    test::UseShippedData();
 #endif
     writeExchangeVehicle();
     Program p;
     if (configure) configure();
     QStringList tags;
-    for (const ModuleInfo& m : ctx().modules->modules()) tags << m.tag;
+    for (const ModuleInfo& m : currentModules()->modules()) tags << m.tag;
     ASSERT_FALSE(tags.isEmpty());
     const test::LayoutScreen* screen = test::CurrentLayoutScreen();
     const QString screenName = screen ? screen->name : QString();
     for (const QString& tag : tags) {
         SCOPED_TRACE(tag.toStdString());
-        auto* w = qobject_cast<QWidget*>(ctx().modules->openDefault(tag));
+        auto* w = qobject_cast<QWidget*>(currentModules()->openDefault(tag));
         ASSERT_NE(w, nullptr);
         test::SettleLayouts();
         auto* form = qobject_cast<Form*>(w);
@@ -438,7 +439,7 @@ TEST_F(LayoutFitTest, EveryRegisteredWindowInEachViewInALargerFont) {
 TEST_F(LayoutFitTest, EveryRegisteredWindowInEachViewInMetricUnitsAndRates) {
     OnLayoutScreens([&] {
         walkEveryRegisteredWindow(QStringLiteral("metric and rates, "), [] {
-            Settings& s = ctx().settings;
+            Settings& s = currentSettings();
             for (auto [off, on] :
                  {std::pair{opt::Imperial, opt::Metric}, std::pair{opt::AccelFactor, opt::AccelRate},
                   std::pair{opt::SpeedFps, opt::SpeedKph}, std::pair{opt::Speed2Mph, opt::Speed2Mps}}) {
@@ -459,7 +460,7 @@ TEST_F(LayoutFitTest, FactorWindowAskedForAFactorInEachView) {
         ASSERT_NE(asker, nullptr);
         asker->requestDragFactor(1);
         test::SettleLayouts();
-        auto* adf = qobject_cast<Form*>(ctx().modules->defaultWindow(u"ADF"));
+        auto* adf = qobject_cast<Form*>(currentModules()->defaultWindow(u"ADF"));
         ASSERT_NE(adf, nullptr);
         std::set<std::pair<std::string, std::string>> known;
         for (const FormView& v : adf->layoutViews()) {
@@ -489,7 +490,7 @@ TEST_F(LayoutFitTest, FactorWindowAskedByTheBrakingWindowKeepsItsEditBoxOnItsInp
     ASSERT_NE(pick, nullptr);
     QTest::mouseClick(pick, Qt::LeftButton);
     test::SettleLayouts();
-    auto* adf = qobject_cast<Form*>(ctx().modules->defaultWindow(u"ADF"));
+    auto* adf = qobject_cast<Form*>(currentModules()->defaultWindow(u"ADF"));
     ASSERT_NE(adf, nullptr);
     auto* sub = qobject_cast<QMdiSubWindow*>(adf->parentWidget());
     ASSERT_NE(sub, nullptr);
@@ -520,10 +521,10 @@ TEST_F(LayoutFitTest, FactorWindowAskedByTheBrakingWindowKeepsItsEditBoxOnItsInp
 // The edit box lies over the input it edits after the window is maximised and restored
 // (it kept the maximised width once and covered the buttons beside the input).
 TEST_F(LayoutFitTest, EditBoxFollowsItsInputThroughMaximiseAndRestore) {
-    test::UseShippedData(context());
+    test::UseShippedData();
     Program p;
-    for (const ModuleInfo& m : std::vector<ModuleInfo>(ctx().modules->modules())) {
-        auto* form = qobject_cast<Form*>(ctx().modules->openDefault(m.tag));
+    for (const ModuleInfo& m : std::vector<ModuleInfo>(currentModules()->modules())) {
+        auto* form = qobject_cast<Form*>(currentModules()->openDefault(m.tag));
         if (!form || form->editLabelIndex() < 0 || !form->TextS) continue;
         SCOPED_TRACE(m.tag.toStdString());
         auto* sub = qobject_cast<QMdiSubWindow*>(form->parentWidget());

@@ -14,6 +14,7 @@
 
 #include "core/clock.h"
 #include "core/launcher.h"
+#include "core/mailbox.h"
 #include "core/program_context.h"
 #include "core/prompter.h"
 #include "forms/form.h"

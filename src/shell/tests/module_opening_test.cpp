@@ -8,6 +8,9 @@
 #include <QtWidgets/QMenuBar>
 #include <set>
 
+#include "core/module_registry.h"
+#include "core/run_constants.h"
+#include "core/session_flags.h"
 #include "shell/module_catalog.h"
 #include "shell/module_menu.h"
 #include "shell/program_wiring.h"
@@ -29,7 +32,7 @@ class ModuleCatalogTest : public test::MolvaneTest {
 protected:
     void SetUp() override {
         MolvaneTest::SetUp();
-        RegisterAllModules(*context().modules);
+        RegisterAllModules(*currentModules());
     }
 };
 
@@ -73,7 +76,7 @@ TEST_F(ModuleCatalogTest, HoldsEveryItemOfTheMenuTree) {
 // catalogue gives it its place in.
 TEST_F(ModuleCatalogTest, BuiltModulesDescribeTheirOwnItems) {
     int described = 0;
-    for (const ModuleInfo& m : context().modules->modules()) {
+    for (const ModuleInfo& m : currentModules()->modules()) {
         if (m.menu.name.isEmpty()) continue;
         SCOPED_TRACE(m.tag.toStdString());
         const CatalogItem* item = FindCatalogItem(m.menu.name);
@@ -83,7 +86,7 @@ TEST_F(ModuleCatalogTest, BuiltModulesDescribeTheirOwnItems) {
         EXPECT_EQ(item->formName, m.formName);
         EXPECT_EQ(item->kind, m.menu.windowCaption.isEmpty() ? ItemKind::Shared : ItemKind::Numbered);
         // The simulation's windows carry the name start-up gives the engine.
-        const QString engine = m.menu.name == u"mnuSMAC" ? ctx().SmacEngineName : QString();
+        const QString engine = m.menu.name == u"mnuSMAC" ? runConstants().SmacEngineName : QString();
         if (item->kind == ItemKind::Numbered) {
             EXPECT_EQ(NumberedCaption(*item, 7),
                       QString(m.menu.windowCaption).replace(QStringLiteral("%1"), QStringLiteral("7")) + engine);
@@ -245,7 +248,7 @@ TEST_F(ModuleOpeningTest, OthersMinimisedNewWindowActive) {
     EXPECT_FALSE(hidden->isVisible());
     EXPECT_FALSE(subOf(second)->isMinimized());
     EXPECT_EQ(area.activeSubWindow(), subOf(second));
-    EXPECT_FALSE(context().SuppressEvents);
+    EXPECT_FALSE(sessionFlags().SuppressEvents);
 
     // The caller's own minimiser replaces the default one.
     int calls = 0;

@@ -4,7 +4,10 @@
 #include <QtWidgets/QMdiArea>
 #include <QtWidgets/QMdiSubWindow>
 
+#include "core/handover_flags.h"
+#include "core/helper_programs.h"
 #include "core/launcher.h"
+#include "core/module_registry.h"
 #include "core/prompter.h"
 #include "shell/module_catalog.h"
 #include "shell/module_opening.h"
@@ -35,7 +38,7 @@ protected:
         }
         const std::vector<CatalogItem> items = ModuleMenuItems();  // registering changes the list
         for (const CatalogItem& i : items) {
-            if (i.kind == ItemKind::Numbered && !context().modules->byFormName(i.formName)) {
+            if (i.kind == ItemKind::Numbered && !currentModules()->byFormName(i.formName)) {
                 ASSERT_TRUE(test::RegisterFakeModule(i.formName));
             }
         }
@@ -50,13 +53,12 @@ protected:
 
 TEST_F(OpenRouterTest, EveryKeyOpensItsModuleWithTheFileWhateverTheLetterCase) {
     registerAll();
-    ProgramContext& c = context();
     for (const ExtensionKey& k : ExtensionKeys()) {
         const CatalogItem* item = FindCatalogItem(k.menuName);
         const QString key = k.key;
         for (const QString& ext : {key.toLower(), key, key.left(1) + key.mid(1).toLower()}) {
             const QString path = folder() + QStringLiteral("/My Cases/Case.") + ext;
-            c.AutoLoadOn = true;
+            handoverFlags().AutoLoadOn = true;
             ASSERT_TRUE(RouteCaseFile(path, op)) << qPrintable(path);
             FakeModuleWindow* w = active();
             ASSERT_NE(w, nullptr) << qPrintable(path);
@@ -66,7 +68,7 @@ TEST_F(OpenRouterTest, EveryKeyOpensItsModuleWithTheFileWhateverTheLetterCase) {
             EXPECT_FALSE(w->seen.autoLoadOn);
             const QString base = NumberedCaption(*item, op.ModuleWindowCount[item->menuName]);
             EXPECT_EQ(w->windowTitle(), item->noFileSuffix ? base : base + QStringLiteral("   ") + path);
-            EXPECT_TRUE(c.AutoLoadOn);
+            EXPECT_TRUE(handoverFlags().AutoLoadOn);
             EXPECT_FALSE(op.OpenedThroughFiles);
         }
     }
@@ -77,9 +79,9 @@ TEST_F(OpenRouterTest, EveryKeyOpensItsModuleWithTheFileWhateverTheLetterCase) {
 TEST_F(OpenRouterTest, OtherNamesOpenNothingAndLeaveTheFlagsAsTheyWere) {
     registerAll();
     for (const char* name : {"notes.txt", "ab", "/x/case.tdd.bak"}) {
-        context().AutoLoadOn = true;
+        handoverFlags().AutoLoadOn = true;
         EXPECT_FALSE(RouteCaseFile(QString::fromUtf8(name), op)) << name;
-        EXPECT_TRUE(context().AutoLoadOn);
+        EXPECT_TRUE(handoverFlags().AutoLoadOn);
         EXPECT_FALSE(op.OpenedThroughFiles);
     }
     EXPECT_TRUE(area.subWindowList().isEmpty());
@@ -95,7 +97,7 @@ TEST_F(OpenRouterTest, OtherNamesOpenNothingAndLeaveTheFlagsAsTheyWere) {
 
 TEST_F(OpenRouterTest, SingleFileWithAutoLoadOnShowsTheChosenFile) {
     registerAll();
-    context().AutoLoadOn = true;
+    handoverFlags().AutoLoadOn = true;
     writeFile(QStringLiteral("LastFile.tdd"), "last");
     chooser->answers = {path(QStringLiteral("other.tdd"))};
     mnuLoadSingle_Click(op);
@@ -105,12 +107,12 @@ TEST_F(OpenRouterTest, SingleFileWithAutoLoadOnShowsTheChosenFile) {
     ASSERT_NE(active(), nullptr);
     EXPECT_EQ(active()->seen.caseFileName, path(QStringLiteral("other.tdd")));
     EXPECT_FALSE(active()->seen.autoLoadOn);
-    EXPECT_TRUE(context().AutoLoadOn);
+    EXPECT_TRUE(handoverFlags().AutoLoadOn);
     // Cancel: nothing opens, AutoLoad back on.
     chooser->answers = {QString()};
     mnuLoadSingle_Click(op);
     EXPECT_EQ(area.subWindowList().size(), 1);
-    EXPECT_TRUE(context().AutoLoadOn);
+    EXPECT_TRUE(handoverFlags().AutoLoadOn);
 }
 
 TEST_F(OpenRouterTest, MultipleFilesUntilCancel) {
@@ -127,7 +129,7 @@ TEST_F(OpenRouterTest, MultipleFilesUntilCancel) {
                                      "TD3 (1) - Time Distance Multiple Events*"}));
     EXPECT_FALSE(op.OpenMultipleFiles);
     EXPECT_FALSE(op.OpenedThroughFiles);
-    EXPECT_TRUE(context().AutoLoadOn);
+    EXPECT_TRUE(handoverFlags().AutoLoadOn);
     QObject* next = OpenModuleWindow(QStringLiteral("mnuMOTimeDec"), op);
     EXPECT_EQ(qobject_cast<QWidget*>(next)->windowTitle(), "TDD (3) - Time Distance Deceleration*");
 }
@@ -142,9 +144,8 @@ TEST_F(OpenRouterTest, OpenedThroughFilesWithoutAPathAddsNoSuffix) {
 class ViewerTest : public test::MolvaneTest {};
 
 TEST_F(ViewerTest, ChosenFileGoesAsOneArgumentWithItsFolder) {
-    ProgramContext& c = context();
-    c.WordProcessorPath = QStringLiteral("/usr/bin/writer");
-    c.MediaPlayerPath = QStringLiteral("/usr/bin/player");
+    helperPrograms().WordProcessorPath = QStringLiteral("/usr/bin/writer");
+    helperPrograms().MediaPlayerPath = QStringLiteral("/usr/bin/player");
     QDir(folder()).mkpath(QStringLiteral("Cases"));
     QDir(folder()).mkpath(QStringLiteral("My Films"));
     writeFile(QStringLiteral("Cases/RunO.out"), "table");
@@ -170,8 +171,7 @@ TEST_F(ViewerTest, ChosenFileGoesAsOneArgumentWithItsFolder) {
 }
 
 TEST_F(ViewerTest, MissingFileCancelAndNoProgram) {
-    ProgramContext& c = context();
-    c.WordProcessorPath = QStringLiteral("/usr/bin/writer");
+    helperPrograms().WordProcessorPath = QStringLiteral("/usr/bin/writer");
     chooser->answers = {path(QStringLiteral("Vehicle1.asc"))};
     prompter->answers = {answer::Ok};
     mnuCVTF_Click();
@@ -184,10 +184,10 @@ TEST_F(ViewerTest, MissingFileCancelAndNoProgram) {
     ASCtextfiles_Click();
 
     writeFile(QStringLiteral("RunC.csv"), "x");
-    c.WordProcessorPath.clear();
+    helperPrograms().WordProcessorPath.clear();
     chooser->answers = {path(QStringLiteral("RunC.csv"))};
     Animae_Click();
-    c.MediaPlayerPath = QStringLiteral("None");
+    helperPrograms().MediaPlayerPath = QStringLiteral("None");
     chooser->answers = {path(QStringLiteral("RunC.csv"))};
     AnimaeX_Click();
     EXPECT_TRUE(launcher->started.empty());
@@ -197,7 +197,7 @@ TEST_F(ViewerTest, MissingFileCancelAndNoProgram) {
 TEST_F(ViewerTest, HelpDocumentViewerOpensTheChosenDocument) {
     QDir(folder()).mkpath(QStringLiteral("Manual-PDF"));
     writeFile(QStringLiteral("Manual-PDF/momnl.pdf"), "%PDF");
-    context().PdfReaderPath = QStringLiteral("/usr/bin/pdfreader");
+    helperPrograms().PdfReaderPath = QStringLiteral("/usr/bin/pdfreader");
     chooser->answers = {path(QStringLiteral("Manual-PDF/momnl.pdf")), path(QStringLiteral("Manual-PDF/gone.pdf"))};
     mnuAllFiles_Click();
     mnuAllFiles_Click();  // a missing file shows nothing

@@ -3,9 +3,10 @@
 #include <QtCore/QDir>
 #include <QtWidgets/QMenu>
 
+#include "core/helper_programs.h"
 #include "core/launcher.h"
-#include "core/program_context.h"
 #include "core/prompter.h"
+#include "core/vehicle_programs.h"
 #include "shell/module_menu.h"
 #include "support/molvane_test.h"
 
@@ -17,7 +18,7 @@ protected:
     void SetUp() override {
         MolvaneTest::SetUp();
         QDir(folder()).mkpath(QStringLiteral("Veh"));
-        context().VehicleProgramsFolder = path(QStringLiteral("Veh"));
+        vehiclePrograms().VehicleProgramsFolder = path(QStringLiteral("Veh"));
         menu = new QMenu;
         AddVehicleProgramItems(menu, programs);
     }
@@ -49,7 +50,7 @@ TEST_F(OutsideProgramsTest, MissingProgramStartsNothing) {
     // Neither zezovadur nor aswin: autostat is tried, and is not there either.
     EXPECT_FALSE(mnuVspecs4n6AS_Click(programs));
     EXPECT_EQ(programs.ZezoVadurProgram, "autostat");
-    context().VehicleProgramsFolder.clear();
+    vehiclePrograms().VehicleProgramsFolder.clear();
     EXPECT_FALSE(mnuVspecs4n6QC_Click(programs));
     EXPECT_TRUE(launcher->started.empty());
     EXPECT_TRUE(prompter->shown.empty());
@@ -102,7 +103,7 @@ TEST_F(OutsideProgramsTest, LookUpShowsOnlyWhatTheFolderHolds) {
     EXPECT_EQ(launcher->started.back().workingFolder, path(QStringLiteral("Veh/StifCalc")));
 
     // A re-scan of an empty folder hides everything but keeps what was found before.
-    context().VehicleProgramsFolder = path(QStringLiteral("nothing"));
+    vehiclePrograms().VehicleProgramsFolder = path(QStringLiteral("nothing"));
     SetupOutsideProgramTools(programs, menu);
     EXPECT_FALSE(shown("mnuVspecs4n6"));
     EXPECT_FALSE(shown("mnuVspecs4n6T"));
@@ -112,9 +113,8 @@ TEST_F(OutsideProgramsTest, LookUpShowsOnlyWhatTheFolderHolds) {
 }
 
 TEST_F(OutsideProgramsTest, ToolsProgramsStartByPathOrNotAtAll) {
-    ProgramContext& c = context();
-    c.PaintProgramPath = QStringLiteral("/usr/bin/paint");
-    c.WordProcessorPath = QString();
+    helperPrograms().PaintProgramPath = QStringLiteral("/usr/bin/paint");
+    helperPrograms().WordProcessorPath = QString();
     EXPECT_TRUE(mnuToolsCAD_Click());
     prompter->answers = {answer::Ok};
     EXPECT_FALSE(mnuToolsWP_Click());  // no word processor: nothing starts, the user is told why

@@ -20,6 +20,7 @@
 #include "core/clock.h"
 #include "core/file_chooser.h"
 #include "core/launcher.h"
+#include "core/mailbox.h"
 #include "core/module_registry.h"
 #include "core/number_text.h"
 #include "core/program_context.h"
@@ -129,7 +130,7 @@ QString ClassOf(const QMdiSubWindow* s) {
 }
 
 TEST_F(ProgramWiringTest, MenusListEveryRegisteredModuleEnabledAndItOpensThatWindow) {
-    test::UseShippedData(context());
+    test::UseShippedData();
     StartedProgram p;
     p.secondPass();
     int listed = 0;
@@ -238,7 +239,7 @@ constexpr int kRouterSlices = 4;
 class RouterSliceTest : public ProgramWiringTest, public ::testing::WithParamInterface<int> {};
 
 TEST_P(RouterSliceTest, RouterOpensEveryRegisteredExtensionWithItsValues) {
-    test::UseShippedData(context());
+    test::UseShippedData();
     StartedProgram p;
     p.secondPass();
     delete frmCfgMO::instance();  // the first start's Configuration window is not needed

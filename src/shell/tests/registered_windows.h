@@ -19,6 +19,7 @@
 #include "core/file_chooser.h"
 #include "core/module_registry.h"
 #include "core/prompter.h"
+#include "core/vehicle_programs.h"
 #include "forms/form.h"
 #include "platform/printer_choice.h"
 #include "platform/report_output.h"
@@ -248,11 +249,11 @@ class RegisteredWindowTest : public MolvaneTest {
 public:
     void SetUp() override {
         MolvaneTest::SetUp();
-        context().prompter = answers;
-        context().fileChooser = files;
-        UseShippedData(context());
+        currentPrompter() = answers;
+        currentFileChooser() = files;
+        UseShippedData();
         QDir(folder()).mkdir(QStringLiteral("vehicles"));
-        context().VehicleProgramsFolder = path(QStringLiteral("vehicles"));
+        vehiclePrograms().VehicleProgramsFolder = path(QStringLiteral("vehicles"));
         writeFile(QStringLiteral("vehicles/ASVeh1.4N6"),
                   "4.2\r\nGeneric Minivan\r\n2005\r\nGENERIC\r\nMinivan\r\n4\r\nMINI VAN\r\n4200\r\n56\r\n44\r\n"
                   "FRONT\r\n200.456\r\n69\r\n77\r\n120\r\n38\r\n42\r\n65\r\n65\r\nAUTOMATIC\r\n");
@@ -270,7 +271,7 @@ public:
             printer->setOutputFileName(path(QStringLiteral("job.pdf")));
             return printer;
         };
-        RegisterAllModules(*context().modules);
+        RegisterAllModules(*currentModules());
     }
     void TearDown() override {
         closeStrayWindows();

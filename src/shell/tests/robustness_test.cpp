@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "core/handover_flags.h"
 #include "core/module_registry.h"
 #include "forms/form.h"
 #include "forms/value_label.h"
@@ -141,7 +142,7 @@ protected:
 class NastyTypingTest : public RobustnessTest, public ::testing::WithParamInterface<std::string> {};
 
 TEST_P(NastyTypingTest, WindowSurvivesNastyTyping) {
-    const ModuleInfo* m = context().modules->byTag(QString::fromStdString(GetParam()));
+    const ModuleInfo* m = currentModules()->byTag(QString::fromStdString(GetParam()));
     ASSERT_NE(m, nullptr);
     for (bool typical : {false, true}) {
         QPointer<QWidget> w = make(*m);
@@ -167,7 +168,7 @@ TEST(RobustnessRegistry, SweepCoversTheWindows) { EXPECT_GE(RegisteredWindowTags
 // A number too large to hold once showed "Inf" and "NaN" in results and formulae.
 TEST_F(RobustnessTest, NumberTooLargeToHoldKeepsTheLastCaption) {
     for (const QString tag : {"TDD", "ADF", "TDA"}) {
-        QPointer<QWidget> w = make(*context().modules->byTag(tag));
+        QPointer<QWidget> w = make(*currentModules()->byTag(tag));
         auto* form = qobject_cast<Form*>(w.data());
         ASSERT_TRUE(form);
         for (const QString& big : {QStringLiteral("1e999"), QStringLiteral("-1e999"), QString(400, QLatin1Char('9'))}) {
@@ -183,7 +184,7 @@ TEST_F(RobustnessTest, NumberTooLargeToHoldKeepsTheLastCaption) {
 }
 
 TEST_F(RobustnessTest, EveryButtonWithBlankAndTypicalInputs) {
-    for (const ModuleInfo& m : context().modules->modules()) {
+    for (const ModuleInfo& m : currentModules()->modules()) {
         if (!m.create) continue;
         SCOPED_TRACE(m.tag.toStdString());
         clickEveryButton(m, false);
@@ -253,14 +254,14 @@ std::vector<std::pair<std::string, QByteArray>> MalformedCases() {
 
 TEST_F(RobustnessTest, MalformedCaseFilesLoadWhatTheyCanAndSaveAgain) {
     int modules = 0;
-    for (const ModuleInfo& m : context().modules->modules()) {
+    for (const ModuleInfo& m : currentModules()->modules()) {
         if (!m.create || m.extensions.isEmpty()) continue;
         ++modules;
         const QString ext = m.extensions.front();
         for (const auto& [name, bytes] : MalformedCases()) {
             SCOPED_TRACE(m.tag.toStdString() + " " + name);
             // As the last case, reloaded when the window opens.
-            context().AutoLoadOn = true;
+            handoverFlags().AutoLoadOn = true;
             writeFile("LastFile." + ext, bytes);
             QPointer<QWidget> w = make(m);
             ASSERT_TRUE(w);
@@ -284,7 +285,7 @@ TEST_F(RobustnessTest, MalformedCaseFilesLoadWhatTheyCanAndSaveAgain) {
             EXPECT_FALSE(QFileInfo::exists(path("missing")));
             EXPECT_EQ(readFile("again." + ext), before);
             // Closing saves the last case over the malformed one.
-            context().AutoSaveOn = true;
+            handoverFlags().AutoSaveOn = true;
             w->close();
             closeStrayWindows();
             EXPECT_FALSE(w);

@@ -2,8 +2,8 @@
 // Small stand-in module windows for the shell's tests: a Form that records what its
 // load saw, registered under a window class name of the module catalogue.
 
+#include "core/handover_flags.h"
 #include "core/module_registry.h"
-#include "core/program_context.h"
 #include "forms/form.h"
 #include "shell/program_wiring.h"
 
@@ -25,7 +25,7 @@ public:
 
 protected:
     void Form_Load() override {
-        seen = {ctx().AutoLoadOn, openingCase()};
+        seen = {handoverFlags().AutoLoadOn, openingCase()};
         setCaption(QStringLiteral("set by the load"));
     }
 
@@ -69,7 +69,7 @@ inline bool RegisterFakeModule(const QString& formName, QString tag = {}, int* m
         w->load();
         return w;
     };
-    return ctx().modules->add(std::move(m));
+    return currentModules()->add(std::move(m));
 }
 
 }  // namespace molvane::test

@@ -5,14 +5,15 @@
 
 #include <memory>
 
-#include "core/program_context.h"
+#include "core/program_paths.h"
+#include "core/truck_charts.h"
 #include "trucks/pushrod/pushrod_charts.h"
 
 namespace molvane::test {
 
-inline void UseShippedData(ProgramContext& c) {
-    c.InstallFolder = QStringLiteral(MOLVANE_VEHICLE_DATA_DIR);
-    c.pushrodCharts =
+inline void UseShippedData() {
+    programPaths().InstallFolder = QStringLiteral(MOLVANE_VEHICLE_DATA_DIR);
+    truckCharts().pushrodCharts =
         std::make_shared<PushrodChartSet>(LoadPushrodCharts(QStringLiteral(MOLVANE_PUSHROD_DATA_DIR), QString()));
 }
 

@@ -12,6 +12,7 @@
 #include <functional>
 
 #include "core/file_io.h"
+#include "core/mailbox.h"
 #include "core/module_registry.h"
 #include "core/program_context.h"
 #include "core/prompter.h"

@@ -23,10 +23,10 @@ namespace {
 using WindowTypingTest = test::MolvaneTest;
 
 TEST_F(WindowTypingTest, DigitsPointAndBackspaceReachEveryInputOfEveryWindow) {
-    test::UseShippedData(context());
-    RegisterAllModules(*context().modules);
+    test::UseShippedData();
+    RegisterAllModules(*currentModules());
     int windows = 0, typedInto = 0;
-    for (const ModuleInfo& m : context().modules->modules()) {
+    for (const ModuleInfo& m : currentModules()->modules()) {
         if (!m.create) continue;
         SCOPED_TRACE(m.tag.toStdString());
         // A window whose solver says, on a keystroke, that its data have no solution

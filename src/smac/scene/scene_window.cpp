@@ -22,10 +22,15 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/adf_request.h"
+#include "core/anim_state.h"
+#include "core/colour.h"
+#include "core/current_settings.h"
 #include "core/graph_scheme.h"
+#include "core/graphics_palette.h"
 #include "core/number_format.h"
 #include "core/number_text.h"
-#include "core/program_context.h"
+#include "core/program_services.h"
 #include "core/prompter.h"
 #include "forms/control_colours.h"
 #include "forms/freehand_marking.h"
@@ -221,7 +226,6 @@ void frmSMAC::showTableSwitch(int n) {
 }
 
 void frmSMAC::Check1_Click(int index) {
-    ProgramContext& c = ctx();
     if (index == view::Reset && !State.AnimationViewOn) {
         // "Reset" in the scene builds it anew from the cards (and centres it).
         Uncheck(Check1(view::Reset));
@@ -233,13 +237,13 @@ void frmSMAC::Check1_Click(int index) {
         Case.table(index).tableOff = Check1(index)->isChecked();
         showTableSwitch(index);
         closeResults();
-        c.settings.CfgOpt[opt::DecimalPlacesInForce] = c.settings.DecimalPlaces;
+        currentSettings().CfgOpt[opt::DecimalPlacesInForce] = currentSettings().DecimalPlaces;
         return;
     }
     for (int i : {index, view::Center, view::Reset}) Uncheck(Check1(i));
     if (index == view::Transfer) transferScene();
     if (index == view::Center) centreScene();
-    c.settings.CfgOpt[opt::DecimalPlacesInForce] = c.settings.DecimalPlaces;
+    currentSettings().CfgOpt[opt::DecimalPlacesInForce] = currentSettings().DecimalPlaces;
 }
 
 void frmSMAC::transferScene() {
@@ -294,7 +298,6 @@ void frmSMAC::LoadScenePositions() {
 }
 
 void frmSMAC::openScene() {
-    ProgramContext& c = ctx();
     State.AnimationViewOn = State.GraphViewOn = false;
     FitSceneScale();
     LoadScenePositions();
@@ -302,11 +305,11 @@ void frmSMAC::openScene() {
     Check3->show();
     Check1_Click(view::Center);
     ApplyScenePositionEdits();
-    c.settings.CfgOpt[opt::DecimalPlacesInForce] = c.settings.DecimalPlaces;
+    currentSettings().CfgOpt[opt::DecimalPlacesInForce] = currentSettings().DecimalPlaces;
 }
 
 void frmSMAC::ApplyScenePositionEdits() {
-    const int places = NumberFormat::From(ctx().settings).places;
+    const int places = NumberFormat::From(currentSettings()).places;
     QStringList refused;
     for (int i = 1; i <= ScenePositionBoxes; ++i) {
         // A box that still shows its member leaves it alone: reading the cut text back
@@ -469,16 +472,15 @@ void frmSMAC::redrawView() {
 }
 
 void frmSMAC::rotateAnimation() {
-    ProgramContext& c = ctx();
-    if (!c.prompter) return;
+    if (!currentPrompter()) return;
     const std::optional<QString> answer =
-        c.prompter->input({c.ProgramTitle, QStringLiteral("Collision Rotation Angle (+/- 360 degrees)"),
-                           QStringLiteral("Enter Rotation Angle in degrees")});
+        currentPrompter()->input({programTitle(), QStringLiteral("Collision Rotation Angle (+/- 360 degrees)"),
+                                  QStringLiteral("Enter Rotation Angle in degrees")});
     if (!answer) return;
     const std::optional<double> angle = ReadSceneBox(*answer);
     if (!angle || *angle == 0) return;
     double cut = *angle;
-    FormatDecimals(cut, c.settings);
+    FormatDecimals(cut, currentSettings());
     State.ViewRotation = cut;
     Command6(view::Rotate)->setText(NumberText(cut).trimmed() + QChar(0x00B0));
     ShowGraphicsView();
@@ -513,8 +515,7 @@ void frmSMAC::showSceneControls(bool plan) {
 }
 
 void frmSMAC::DrawScenePlan() {
-    ProgramContext& c = ctx();
-    c.settings.CfgOpt[opt::DecimalPlacesInForce] = c.settings.DecimalPlaces;
+    currentSettings().CfgOpt[opt::DecimalPlacesInForce] = currentSettings().DecimalPlaces;
     showSceneControls(true);
     State.SceneViewOn = true;
     State.GraphViewOn = State.AnimationViewOn = false;
@@ -522,7 +523,7 @@ void frmSMAC::DrawScenePlan() {
     Label13->hide();
     for (int i : {MarkerYBox, MarkerXBox}) Text1(i)->hide();
 
-    ApplyGraphicsScheme(*Picture1, c.settings, c.QbColorTable, c.GraphPalette);
+    ApplyGraphicsScheme(*Picture1, currentSettings(), graphicsPalette().QbColorTable, graphicsPalette().GraphPalette);
     Picture1->ClearOverlay();
     Scene.zoom = SceneZoomFor(Scene.zoomSlider, Scene.zoom);
     ScenePlanInput in;
@@ -535,14 +536,14 @@ void frmSMAC::DrawScenePlan() {
     in.gridTicks = Scene.gridTicks;
     in.marker = Scene.marker;
     in.markerVehicle = Scene.markerVehicle;
-    in.palette = c.GraphPalette;
-    in.standard = c.QbColorTable;
+    in.palette = graphicsPalette().GraphPalette;
+    in.standard = graphicsPalette().QbColorTable;
     Plan = smac::DrawScenePlan(*Picture1, in);
     for (int i : {MarkerYBox, MarkerXBox}) Text1(i)->setVisible(Plan.markerShown);
 
     // The boxes show the positions cut to the configured decimals; the positions keep
     // every digit. Boxes whose text changes turn pink.
-    const int places = NumberFormat::From(c.settings).places;
+    const int places = NumberFormat::From(currentSettings()).places;
     for (int i = 1; i <= ScenePositionBoxes; ++i) {
         const QString text = SceneBoxText(State.ScenePositions, i - 1, State.SceneScale, Case.DeckUnits, places);
         if (Text1(i)->text() != text) Text1(i)->setText(text);
@@ -639,7 +640,6 @@ void frmSMAC::DiagramButton_Click(int vehicle) {
 }
 
 void frmSMAC::DrawVehicleDiagram() {
-    ProgramContext& c = ctx();
     int page = 21;
     ShowOptionalCardPanel(page);
     showSceneControls(false);
@@ -647,7 +647,7 @@ void frmSMAC::DrawVehicleDiagram() {
     Check3->hide();
     // The marker read-out in the boxes' length unit.
     const bool marker = Scene.marker[0] != 0 || Scene.marker[1] != 0;
-    const int places = NumberFormat::From(c.settings).places;
+    const int places = NumberFormat::From(currentSettings()).places;
     Text1(MarkerYBox)->setVisible(marker);
     Text1(MarkerXBox)->setVisible(marker);
     if (marker) {
@@ -664,7 +664,7 @@ void frmSMAC::DrawVehicleDiagram() {
     }
     Picture1->Scale();
     const int vehicle = ShownVehicle == 2 ? 2 : 1;
-    const Rgb colour = c.GraphPalette[vehicle == 1 ? 10 : 9];
+    const Rgb colour = graphicsPalette().GraphPalette[vehicle == 1 ? 10 : 9];
     const QString& name = State.VehicleNames[std::size_t(vehicle - 1)];
     const QString title =
         !name.isEmpty() ? name : QStringLiteral("Vehicle %1  -  %2").arg(vehicle).arg(Command8->text());
@@ -686,19 +686,18 @@ void frmSMAC::DrawVehicleDiagram() {
 // ---- Leaving ------------------------------------------------------------------------------------
 
 void frmSMAC::LeaveGraphicsView() {
-    ProgramContext& c = ctx();
     State.RepeatMode = State.DemoMode = false;
     closeResultViews();
-    c.yieldEvents();
+    programServices().yieldEvents();
     Picture1->Cls();
     Picture1->ClearOverlay();
     Picture1->SetPicture({});
     SceneFrame->hide();
     Option2_Click(Case.TwoVehicles ? 1 : 0);
     ShowCardPanels();
-    if (c.AdfTargetIndex > 0 && Option8(c.AdfTargetIndex)) {
-        const QSignalBlocker block(Option8(c.AdfTargetIndex));
-        Option8(c.AdfTargetIndex)->setChecked(false);
+    if (adfRequest().AdfTargetIndex > 0 && Option8(adfRequest().AdfTargetIndex)) {
+        const QSignalBlocker block(Option8(adfRequest().AdfTargetIndex));
+        Option8(adfRequest().AdfTargetIndex)->setChecked(false);
     }
     if (State.GraphViewOn || State.AnimationViewOn) {
         Frame2->show();
@@ -708,7 +707,7 @@ void frmSMAC::LeaveGraphicsView() {
     }
     State.GraphViewOn = State.AnimationViewOn = State.SceneViewOn = false;
     Scene.diagramShown = false;
-    c.yieldEvents();
+    programServices().yieldEvents();
 }
 
 void frmSMAC::Option6_Click(int index) {

@@ -13,12 +13,17 @@
 
 #include "core/card_deck.h"
 #include "core/case_file.h"
+#include "core/colour.h"
+#include "core/current_settings.h"
 #include "core/file_io.h"
 #include "core/file_lookup.h"
+#include "core/graphics_palette.h"
+#include "core/handover_flags.h"
 #include "core/number_format.h"
 #include "core/number_text.h"
-#include "core/program_context.h"
+#include "core/program_paths.h"
 #include "core/prompter.h"
+#include "core/vehicle_programs.h"
 #include "forms/form_builder.h"
 #include "forms/handler_guard.h"
 #include "forms/key_codes.h"
@@ -454,7 +459,7 @@ void frmSMAC::ShowCardField(int index, bool truncated) {
     // Shown from the deck, the field holds no typed text any more.
     if (noNumberCards_.erase(index) > 0) showDerivedLengths();
     double v = Case.CardValues[std::size_t(index)];
-    if (truncated) v = TruncatedShown(v, NumberFormat::From(ctx().settings));
+    if (truncated) v = TruncatedShown(v, NumberFormat::From(currentSettings()));
     if (ValueLabel* l = Label(index)) l->setCaption(CardCaptionOf(v));
     if (RechecksAlamb(index, v)) showAlambMark();
 }
@@ -464,15 +469,14 @@ void frmSMAC::showAlambMark() {
     if (!l) return;
     const AlambCheck a = CheckAlamb(Case);
     l->setBold(a.marked);
-    const ProgramContext& c = ctx();
-    const Rgb fore = c.QbColorTable[a.marked ? 15 : 0];
+    const Rgb fore = graphicsPalette().QbColorTable[a.marked ? 15 : 0];
     l->setForeColor(QColor(fore.r, fore.g, fore.b));
     l->setBackColor(a.marked ? QColor(192, 0, 0) : palette().color(QPalette::Button));
     l->setToolTip(a.tip);
 }
 
 void frmSMAC::showDerivedLengths() {
-    const auto lengths = VehicleLengthsOf(Case, NumberFormat::From(ctx().settings).places);
+    const auto lengths = VehicleLengthsOf(Case, NumberFormat::From(currentSettings()).places);
     State.VehicleLengths = lengths;
     // While a card field holds text that is no number the lengths are no result of the
     // case typed: none shows, and the field's note says why.
@@ -501,7 +505,7 @@ void frmSMAC::showTableBoxes() {
 }
 
 void frmSMAC::enterCardValue(int index, double value) {
-    FormatDecimalsAt(value, NumberFormat::From(ctx().settings).places);
+    FormatDecimalsAt(value, NumberFormat::From(currentSettings()).places);
     enterInput(index, PlainNumberText(value));
 }
 
@@ -644,7 +648,7 @@ void frmSMAC::showStaticMargin(std::optional<double> fallback) {
     std::array<double, 4> s{};
     for (int k = 0; k < 4; ++k) s[std::size_t(k)] = Val(Label(CalculatorInput + 1 + k)->caption());
     const double a = Val(Label2(calc::AxleA)->text()), b = Val(Label2(calc::AxleB)->text());
-    const NumberFormat places = NumberFormat::From(ctx().settings);
+    const NumberFormat places = NumberFormat::From(currentSettings());
     if (const auto sm = StaticMargin(s, a, b))
         Label(CalculatorInput)->setCaption(PlainNumberText(TruncatedShown(*sm, places)));
     else
@@ -694,7 +698,7 @@ void frmSMAC::Command7_Click(int index) {
             const double sm = Val(Label(CalculatorInput)->caption());
             const auto s = ComputeStiffness(sm, Val(Label2(calc::AxleA)->text()), Val(Label2(calc::AxleB)->text()),
                                             Val(Label2(calc::Mass)->text()), Case.DeckUnits);
-            const NumberFormat places = NumberFormat::From(ctx().settings);
+            const NumberFormat places = NumberFormat::From(currentSettings());
             if (s)
                 for (int k = 0; k < 4; ++k)
                     Label(CalculatorInput + 1 + k)
@@ -753,7 +757,7 @@ void frmSMAC::Command5_Click(int index) {
 // ---- Vehicle import ----------------------------------------------------------------------------
 
 void frmSMAC::ShowImportButtons() {
-    const bool installed = ExchangeProgramPath(ctx().VehicleProgramsFolder).has_value();
+    const bool installed = ExchangeProgramPath(vehiclePrograms().VehicleProgramsFolder).has_value();
     Command3(vehicleimport::CallLiteInstalled)->setVisible(installed);
     Command3(vehicleimport::CallFull)->setVisible(installed);
     Command3(vehicleimport::CallLite)->setVisible(!installed);
@@ -775,9 +779,8 @@ void frmSMAC::ShowImportTargetButtons() {
 }
 
 void frmSMAC::listExchangeFiles() {
-    const ProgramContext& c = ctx();
     for (int n = 1; n <= ExchangeFileCount; ++n) {
-        const QString path = ExchangeFilePath(c.VehicleProgramsFolder, n);
+        const QString path = ExchangeFilePath(vehiclePrograms().VehicleProgramsFolder, n);
         ReadResult file = ReadRegularFile(path, MaxCaseFileBytes);
         LabelAS(n)->setText(
             ExchangeButtonCaption(path, file.ok() ? std::optional<QByteArray>(std::move(file.bytes)) : std::nullopt));
@@ -785,18 +788,17 @@ void frmSMAC::listExchangeFiles() {
 }
 
 void frmSMAC::runVehicleProgram() {
-    const ProgramContext& c = ctx();
-    switch (RunVehicleProgram(c.VehicleProgramsFolder, programRunner_)) {
+    switch (RunVehicleProgram(vehiclePrograms().VehicleProgramsFolder, programRunner_)) {
         case ProgramRunStatus::Ran:
             return;
         case ProgramRunStatus::FolderRefused:
-            tell(QStringLiteral("The vehicle programs folder \"") + c.VehicleProgramsFolder +
+            tell(QStringLiteral("The vehicle programs folder \"") + vehiclePrograms().VehicleProgramsFolder +
                      QStringLiteral("\" holds a character no program is started from."),
                  int(MsgIcon::Information));
             return;
         case ProgramRunStatus::NotInstalled:
-            tell(QStringLiteral("ZezoVadur was not found in the vehicle programs folder \"") + c.VehicleProgramsFolder +
-                     QStringLiteral("\"."),
+            tell(QStringLiteral("ZezoVadur was not found in the vehicle programs folder \"") +
+                     vehiclePrograms().VehicleProgramsFolder + QStringLiteral("\"."),
                  int(MsgIcon::Information));
             return;
         case ProgramRunStatus::StartFailed:
@@ -856,17 +858,17 @@ void frmSMAC::CommandAS_Click(int index) {
 }
 
 void frmSMAC::importVehicle() {
-    const ProgramContext& c = ctx();
-    const ImportTarget target{ShownVehicle, Case.DeckUnits, Case.LmTransferDeck || c.LmToSmac,
-                              NumberFormat::From(c.settings)};
+    const ImportTarget target{ShownVehicle, Case.DeckUnits, Case.LmTransferDeck || handoverFlags().LmToSmac,
+                              NumberFormat::From(currentSettings())};
     VehicleImport im;
     if (DatabaseImportPending) {
-        const ReadResult file = ReadRegularFile(FindFileNoCase(c.ProgramFolder, SmacTransferName), MaxCaseFileBytes);
+        const ReadResult file =
+            ReadRegularFile(FindFileNoCase(programPaths().ProgramFolder, SmacTransferName), MaxCaseFileBytes);
         if (!file.ok()) return;
         im = ImportFromDatabase(ReadSmacTransfer(file.bytes), target);
     } else {
         const ReadResult file =
-            ReadRegularFile(ExchangeFilePath(c.VehicleProgramsFolder, ExchangeSlot), MaxCaseFileBytes);
+            ReadRegularFile(ExchangeFilePath(vehiclePrograms().VehicleProgramsFolder, ExchangeSlot), MaxCaseFileBytes);
         if (!file.ok()) return;
         im = ImportFromExchange(ReadExchangeDimensions(file.bytes), target);
     }

@@ -22,11 +22,15 @@
 #include <limits>
 #include <random>
 
+#include "core/colour.h"
+#include "core/current_settings.h"
 #include "core/file_io.h"
 #include "core/file_lookup.h"
 #include "core/graph_scheme.h"
+#include "core/graphics_palette.h"
 #include "core/number_text.h"
-#include "core/program_context.h"
+#include "core/program_paths.h"
+#include "core/program_services.h"
 #include "core/prompter.h"
 #include "forms/animation_runner.h"
 #include "forms/control_colours.h"
@@ -360,17 +364,15 @@ void frmSMAC::DrawResultGraphs() {
 }
 
 void frmSMAC::scanDatasets() {
-    const ProgramContext& c = ctx();
     ResultViews& r = *results_;
     for (int v = 0; v < 2; ++v) {
-        r.pva[std::size_t(v)] = ReadPvaFile(c.ProgramFolder, v == 0 ? Vehicle1PvaName : Vehicle2PvaName);
+        r.pva[std::size_t(v)] = ReadPvaFile(programPaths().ProgramFolder, v == 0 ? Vehicle1PvaName : Vehicle2PvaName);
         r.extremes[std::size_t(v)] = ScanPva(r.pva[std::size_t(v)]);
         r.endTime[std::size_t(v)] = r.pva[std::size_t(v)].empty() ? 0 : r.pva[std::size_t(v)].back().t;
     }
 }
 
 void frmSMAC::DrawResultView() {
-    ProgramContext& c = ctx();
     ResultViews& r = *results_;
     State.GraphViewOn = true;
     State.SceneViewOn = State.AnimationViewOn = false;
@@ -386,11 +388,11 @@ void frmSMAC::DrawResultView() {
     ShownVehicle = v;
     if (Option3(v)) Option3(v)->setChecked(true);
     PictureBox& s = *ResultPicture;
-    ApplyGraphicsScheme(s, c.settings, c.QbColorTable, c.GraphPalette);
+    ApplyGraphicsScheme(s, currentSettings(), graphicsPalette().QbColorTable, graphicsPalette().GraphPalette);
     s.Cls();
     const double W = s.ScaleWidth(), H = s.ScaleHeight();
     State.GraphOrigin = {W / 2, H / 2};
-    const Rgb vehicleColour = c.GraphPalette[v == 2 ? 9 : 10];
+    const Rgb vehicleColour = graphicsPalette().GraphPalette[v == 2 ? 9 : 10];
     ResultReadout->clear();
     const int kind = State.GraphType >= 1 ? 0 : State.DamageViewKind;
     if (kind == 1 || kind == 2) {
@@ -398,11 +400,11 @@ void frmSMAC::DrawResultView() {
         VehicleShape shape = ShapeOf(Case, v);
         const double twipsPerFoot = TwipsPerFootPerZoom * Slider3->value();
         const double f = twipsPerFoot / UnitsPerFoot;
-        AnimationColours colours{c.GraphPalette, c.QbColorTable, ShapeColour};
+        AnimationColours colours{graphicsPalette().GraphPalette, graphicsPalette().QbColorTable, ShapeColour};
         std::vector<DamageRow> damage;
         if (kind == 2) {
             SplitDamageFile();
-            damage = ReadVehicleDamageFile(c.ProgramFolder, v);
+            damage = ReadVehicleDamageFile(programPaths().ProgramFolder, v);
         }
         DrawAnimatedVehicle(s, shape, VehicleFrame{v, W / 2, H / 2, 0, 0, kind == 2 ? 1 : 0}, f, colours, damage,
                             Case.DeckValues[field::DELPSO], nullptr);
@@ -413,7 +415,7 @@ void frmSMAC::DrawResultView() {
             if (WriteVehicleDisplayFile() && State.DrawDamage) {
                 OutlineArgs o;
                 o.tag = outline_tag::LM;
-                o.vehicleFile = QDir(c.ProgramFolder).filePath(VehicleDisplayName);
+                o.vehicleFile = QDir(programPaths().ProgramFolder).filePath(VehicleDisplayName);
                 o.heading = 90;
                 o.drawDamage = true;
                 o.scale = twipsPerFoot;
@@ -424,7 +426,8 @@ void frmSMAC::DrawResultView() {
                 DrawVehicleOutline(o, &s);
             }
         }
-        DrawCgMarker(s, W / 2, H / 2, W, H, v, ShapeColour, c.GraphPalette, c.QbColorTable);
+        DrawCgMarker(s, W / 2, H / 2, W, H, v, ShapeColour, graphicsPalette().GraphPalette,
+                     graphicsPalette().QbColorTable);
         ResultReadout->setText(State.VehicleNames[std::size_t(v - 1)].isEmpty()
                                    ? QStringLiteral("Vehicle %1").arg(v)
                                    : State.VehicleNames[std::size_t(v - 1)]);
@@ -447,11 +450,12 @@ void frmSMAC::DrawResultView() {
             o.colour = ShapeColour;
             o.vehicleNumber = v;
             DrawVehicleOutline(o, &s);
-            DrawCgMarker(s, W / 2, H / 2, W, H, v, ShapeColour, c.GraphPalette, c.QbColorTable);
+            DrawCgMarker(s, W / 2, H / 2, W, H, v, ShapeColour, graphicsPalette().GraphPalette,
+                         graphicsPalette().QbColorTable);
             ResultReadout->setText(QStringLiteral("Vehicle %1  -  ").arg(v) + file);
         }
     }
-    DrawCentreLines(s, W, H, c.GraphPalette, c.settings.CfgOpt[opt::LineWidth]);
+    DrawCentreLines(s, W, H, graphicsPalette().GraphPalette, currentSettings().CfgOpt[opt::LineWidth]);
     if (State.GraphType < 1) return;
 
     // The graph: the time axis of the latest scan, stopped at the typed limit.
@@ -462,8 +466,8 @@ void frmSMAC::DrawResultView() {
     frame.dtprno = Case.DeckValues[field::DTPRNO];
     frame.sliderLimit = r.sliderLimit.given() ? r.sliderLimit.or0() : 1e300;
     r.graphRunner->stop();
-    r.graph = std::make_unique<ResultGraph>(r.pva[std::size_t(v - 1)], State.GraphType, v, frame, c.GraphPalette,
-                                            vehicleColour, c.settings);
+    r.graph = std::make_unique<ResultGraph>(r.pva[std::size_t(v - 1)], State.GraphType, v, frame,
+                                            graphicsPalette().GraphPalette, vehicleColour, currentSettings());
     r.graph->drawTicks(s);
     if (Check7->isChecked()) {
         // The timed replay: paced on the window's clock, never waiting in a loop.
@@ -550,7 +554,6 @@ void frmSMAC::Check7_Click() {
 // ---- The animation ----------------------------------------------------------------------------
 
 void frmSMAC::ShowGraphicsView() {
-    ProgramContext& c = ctx();
     ResultViews& r = *results_;
     State.AnimationViewOn = true;
     State.GraphViewOn = State.SceneViewOn = State.RepeatMode = State.DemoMode = false;
@@ -560,12 +563,12 @@ void frmSMAC::ShowGraphicsView() {
     State.PositioningStarted = false;
     State.PositioningStep = 0;
     State.PositionClickAwaited = SmacWindowState::PositionClick::None;
-    r.pictureSettings = c.settings;
+    r.pictureSettings = currentSettings();
     showResultView(true);
-    c.yieldEvents();
+    programServices().yieldEvents();
     SplitDamageFile();
     PictureBox& s = *Picture2;
-    ApplyGraphicsScheme(s, r.pictureSettings, c.QbColorTable, c.GraphPalette);
+    ApplyGraphicsScheme(s, r.pictureSettings, graphicsPalette().QbColorTable, graphicsPalette().GraphPalette);
     s.SetPicture({});
     r.background = QImage();
     if (State.BackgroundBitmapOn && !State.BackgroundBitmapFile.isEmpty()) {
@@ -575,7 +578,7 @@ void frmSMAC::ShowGraphicsView() {
         if (!source.isNull() && s.width() > 0 && s.height() > 0) {
             if (!(State.AnimationScale > 0)) State.AnimationScale = 1;
             QImage fitted(s.size(), QImage::Format_RGB32);
-            const Rgb back = c.GraphPalette[GraphBackground];
+            const Rgb back = graphicsPalette().GraphPalette[GraphBackground];
             fitted.fill(QColor(back.r, back.g, back.b));
             const double k = std::min(double(s.height()) / source.height(), double(s.width()) / source.width());
             QPainter painter(&fitted);
@@ -585,7 +588,7 @@ void frmSMAC::ShowGraphicsView() {
             QBuffer buffer(&bytes);
             buffer.open(QIODevice::WriteOnly);
             fitted.save(&buffer, "BMP");
-            SaveFileSafely(QDir(c.ProgramFolder).filePath(AnimationBackgroundName), bytes);
+            SaveFileSafely(QDir(programPaths().ProgramFolder).filePath(AnimationBackgroundName), bytes);
             r.background = fitted;
         }
     }
@@ -599,7 +602,7 @@ void frmSMAC::ShowGraphicsView() {
 }
 
 void frmSMAC::ApplyOverlayVisibility() {
-    const GraphColours& palette = ctx().GraphPalette;
+    const GraphColours& palette = graphicsPalette().GraphPalette;
     const bool blocks = State.HideReadouts != 1, controls = State.HideAnimationControls != 1;
     for (int i : {1, 2}) {
         if (Label32(i)) {
@@ -627,7 +630,7 @@ void frmSMAC::ApplyOverlayVisibility() {
 }
 
 void frmSMAC::StyleAnimationView() {
-    const GraphColours& palette = ctx().GraphPalette;
+    const GraphColours& palette = graphicsPalette().GraphPalette;
     ApplyOverlayVisibility();
     Picture2->show();
     SetControlColours(Frame7, palette[0], std::nullopt);
@@ -646,7 +649,6 @@ void frmSMAC::LoadAnimationBackground() {
 }
 
 void frmSMAC::PlayAnimation() {
-    ProgramContext& c = ctx();
     ResultViews& r = *results_;
     if (!State.AnimationViewOn) return;
     if (State.AnimationRunning && r.player) {
@@ -655,13 +657,13 @@ void frmSMAC::PlayAnimation() {
         return;
     }
     r.keptTraces.forget();  // the run is read again
-    const RunLoad load = LoadAnimationRun(c.ProgramFolder, Case.TwoVehicles, r.run);
+    const RunLoad load = LoadAnimationRun(programPaths().ProgramFolder, Case.TwoVehicles, r.run);
     if (load != RunLoad::Ok) {
         const bool shown = State.AnimationViewOn;
         Picture2->Cls();
         LeaveGraphicsView();
-        if (load == RunLoad::NoVehicle2 && shown && c.prompter)
-            c.prompter->message({QString(), MissingPvaMessage, MsgIcon::Information, MsgButtons::Ok, 0});
+        if (load == RunLoad::NoVehicle2 && shown && currentPrompter())
+            currentPrompter()->message({QString(), MissingPvaMessage, MsgIcon::Information, MsgButtons::Ok, 0});
         return;
     }
     PlayerSettings ps;
@@ -716,7 +718,8 @@ void frmSMAC::PlayAnimation() {
     };
     sink.clear = [this] {
         ResultViews& v = *results_;
-        ApplyGraphicsScheme(*Picture2, v.pictureSettings, ctx().QbColorTable, ctx().GraphPalette);
+        ApplyGraphicsScheme(*Picture2, v.pictureSettings, graphicsPalette().QbColorTable,
+                            graphicsPalette().GraphPalette);
         LoadAnimationBackground();
         if (v.styleDue) {
             // The controls on the picture take the colours of this replay's background.
@@ -777,14 +780,13 @@ void frmSMAC::animationTick() {
 }
 
 FrameView frmSMAC::animationView() const {
-    const ProgramContext& c = ctx();
     const ResultViews& r = *results_;
     FrameView v;
     v.ox = r.ox, v.oy = r.oy, v.scale = r.scale;
     v.rotation = ViewRotation::Of(r.player ? r.player->settings().rotation : State.ViewRotation);
     v.shapes = {ShapeOf(Case, 1), ShapeOf(Case, 2)};
     v.delpso = Case.DeckValues[field::DELPSO];
-    v.colours = {c.GraphPalette, c.QbColorTable, ShapeColour};
+    v.colours = {graphicsPalette().GraphPalette, graphicsPalette().QbColorTable, ShapeColour};
     v.lineWidth = r.pictureSettings.CfgOpt[opt::LineWidth];
     auto ticked = [this](int box) { return Check9(box) && Check9(box)->isChecked(); };
     for (int n = 0; n < 2; ++n) {
@@ -818,7 +820,7 @@ void frmSMAC::showAnimationReadouts() {
     if (!r.readoutsDue || !r.player || r.run.records() == 0) return;
     r.readoutsDue = false;
     const std::array<QString, 11> texts =
-        RecordReadouts(r.run, r.player->current(), ViewRotation::Of(r.player->settings().rotation), ctx().settings);
+        RecordReadouts(r.run, r.player->current(), ViewRotation::Of(r.player->settings().rotation), currentSettings());
     for (int n = 0; n <= 10; ++n)
         if (Label29(n)) Label29(n)->setText(texts[std::size_t(n)]);
 }
@@ -935,14 +937,14 @@ void frmSMAC::Picture2_MouseMove(int button, double x, double y) {
 }
 
 void frmSMAC::Option10_Click() {
-    ProgramContext& c = ctx();
     using Click = SmacWindowState::PositionClick;
-    if (!c.prompter) return;
+    if (!currentPrompter()) return;
     if (!State.PositioningStarted) {
         const QString ask = QStringLiteral("Rotation and Scaling must be completed before Positioning!") +
                             QStringLiteral("\r\r") +
                             QStringLiteral("Initiate Molvane smacMO Collision Interface Position Protocol?");
-        if (c.prompter->message({c.ProgramTitle, ask, MsgIcon::Warning, MsgButtons::OkCancel, 0}) != answer::Ok) return;
+        if (currentPrompter()->message({programTitle(), ask, MsgIcon::Warning, MsgButtons::OkCancel, 0}) != answer::Ok)
+            return;
         // The view stays where it is shown: its centre in picture units, no fit.
         State.ViewCentreX = Picture2->ScaleWidth() / 2 - results_->ox;
         State.ViewCentreY = Picture2->ScaleHeight() / 2 - results_->oy;
@@ -953,34 +955,34 @@ void frmSMAC::Option10_Click() {
     if (!State.PositioningStarted && State.PositioningStep < 1 && !Case.LmTransferDeck) {
         State.PositioningStep = 1;
         State.PositioningStarted = true;
-        c.prompter->message({c.ProgramTitle,
-                             QStringLiteral("Left Click on [OK] then Left Click on CURRENT Collision Interface."),
-                             MsgIcon::None, MsgButtons::Ok, 0});
+        currentPrompter()->message(
+            {programTitle(), QStringLiteral("Left Click on [OK] then Left Click on CURRENT Collision Interface."),
+             MsgIcon::None, MsgButtons::Ok, 0});
         State.PositionClickAwaited = Click::Interface;
         return;
     }
-    c.prompter->message({c.ProgramTitle,
-                         QStringLiteral("Left Click on [OK] then Left Click on TARGET for the Collision Interface."),
-                         MsgIcon::None, MsgButtons::Ok, 0});
+    currentPrompter()->message(
+        {programTitle(), QStringLiteral("Left Click on [OK] then Left Click on TARGET for the Collision Interface."),
+         MsgIcon::None, MsgButtons::Ok, 0});
     State.PositionClickAwaited = Click::Target;
     State.PositioningStarted = true;
 }
 
 void frmSMAC::Option12_Click() {
-    ProgramContext& c = ctx();
     ResultViews& r = *results_;
-    if (!c.prompter) return;
+    if (!currentPrompter()) return;
     if (r.scaleClicks < 1) {
-        if (c.prompter->message({c.ProgramTitle, QStringLiteral("Initiate Molvane smacMO Scaling Interface Protocol?"),
-                                 MsgIcon::None, MsgButtons::OkCancel, 0}) != answer::Ok)
+        if (currentPrompter()->message({programTitle(),
+                                        QStringLiteral("Initiate Molvane smacMO Scaling Interface Protocol?"),
+                                        MsgIcon::None, MsgButtons::OkCancel, 0}) != answer::Ok)
             return;
         State.AnimationScale = 1;
         State.AutoFit = false;
     }
     ++r.scaleClicks;
     if (r.scaleClicks < 3) {
-        c.prompter->message(
-            {c.ProgramTitle,
+        currentPrompter()->message(
+            {programTitle(),
              QStringLiteral("Left Click on [OK] then Left Click on Scale Point #%1 on Bitmap.").arg(r.scaleClicks),
              MsgIcon::None, MsgButtons::Ok, 0});
         return;
@@ -989,8 +991,8 @@ void frmSMAC::Option12_Click() {
     const QString unit = Case.DeckUnits == DeckUnitSystem::Metric ? QStringLiteral("(mm)") : QStringLiteral("(in)");
     const QString preset =
         Case.DeckUnits == DeckUnitSystem::Metric ? QStringLiteral("Millimeters") : QStringLiteral("Inches");
-    const std::optional<QString> answer = c.prompter->input(
-        {c.ProgramTitle, QStringLiteral("Measured Scene Distance ") + unit + QStringLiteral(" between Bitmap Points."),
+    const std::optional<QString> answer = currentPrompter()->input(
+        {programTitle(), QStringLiteral("Measured Scene Distance ") + unit + QStringLiteral(" between Bitmap Points."),
          preset});
     const double measured = answer ? Val(*answer) : 0;
     const VehicleShape shape = ShapeOf(Case, 1);

@@ -8,7 +8,6 @@
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
 
-#include "core/program_context.h"
 #include "core/prompter.h"
 #include "forms/control_colours.h"
 #include "forms/form_builder.h"
@@ -210,12 +209,12 @@ void frmSMAC::closeTableWindow() {
 }
 
 void frmSMAC::clearTableCells(int which) {
-    ProgramContext& c = ctx();
     const auto what = WheelClear(which);
-    const int answer = c.prompter
-                           ? c.prompter->message({c.ProgramTitle + QStringLiteral(" Warning"), WheelClearQuestion(what),
-                                                  MsgIcon::Warning, MsgButtons::OkCancel, 0})
-                           : answer::Cancel;
+    const int answer =
+        currentPrompter()
+            ? currentPrompter()->message({programTitle() + QStringLiteral(" Warning"), WheelClearQuestion(what),
+                                          MsgIcon::Warning, MsgButtons::OkCancel, 0})
+            : answer::Cancel;
     if (answer != answer::Ok) return;
     const int row = editLabelIndex() > TableCellBase ? (editLabelIndex() - TableCellBase - 1) % 100 + 1 : 0;
     for (const auto& [r, k] : CellsToClear(what, row, WheelColumn)) Label(TableCellInput(k, r))->setCaption(QString());

@@ -14,14 +14,21 @@
 
 #include "core/case_file.h"
 #include "core/clock.h"
+#include "core/compute_flags.h"
+#include "core/current_settings.h"
 #include "core/file_io.h"
 #include "core/file_lookup.h"
+#include "core/graphics_palette.h"
 #include "core/handover.h"
+#include "core/handover_flags.h"
+#include "core/helper_programs.h"
 #include "core/launcher.h"
 #include "core/module_registry.h"
 #include "core/number_format.h"
-#include "core/program_context.h"
+#include "core/program_paths.h"
+#include "core/program_services.h"
 #include "core/prompter.h"
+#include "core/run_constants.h"
 #include "forms/form_builder.h"
 #include "forms/module_window.h"
 #include "forms/number_pad.h"
@@ -271,7 +278,7 @@ std::vector<FormView> frmSMAC::layoutViews() {
 
 void frmSMAC::autoLoadCase() {
     // The linear momentum window's deck is read once, by the window it was handed to.
-    if (openingCase() != LmTransferDeckName) ctx().LmTransferPending = false;
+    if (openingCase() != LmTransferDeckName) handoverFlags().LmTransferPending = false;
     // A deck the user opened from the menu Files is the file last chosen for this window.
     if (opening().byUser) dialogFileName_ = openingCase();
     takeVehicleFiles(opening());
@@ -330,10 +337,9 @@ void frmSMAC::Form_Unload(bool& cancel) {
 
 void frmSMAC::autoSaveCase() {
     // The deck is kept at every close, whatever the AutoSave setting.
-    ProgramContext& c = ctx();
     AdfRequesterGone(this);
     saveCase(LastDeckName);
-    const QString scratch = FindFileNoCase(c.ProgramFolder, GraphicsScratchName);
+    const QString scratch = FindFileNoCase(programPaths().ProgramFolder, GraphicsScratchName);
     if (QFileInfo(scratch).isFile()) QFile::remove(scratch);
     State.CloseRequested = false;
 }
@@ -345,20 +351,19 @@ void frmSMAC::finishDeferredClose() {
 // ---- Deck files -------------------------------------------------------------------------------
 
 DeckHeader frmSMAC::deckHeader(const QString& fileName) const {
-    const ProgramContext& c = ctx();
     DeckHeader h;
     h.dialogFileName = dialogFileName_;
     h.title = DeckTitle(fileName);
-    h.userName = c.UserName;
-    h.written = c.clock ? c.clock->now() : QDateTime::currentDateTime();
+    h.userName = runConstants().UserName;
+    h.written = currentClock() ? currentClock()->now() : QDateTime::currentDateTime();
     return h;
 }
 
 bool frmSMAC::loadCase(const QString& name) {
-    ProgramContext& c = ctx();
     const DeckLoadResult r = LoadCardDeck(name, Case);
     // The hand-over deck is read once: a later window does not take it again.
-    if (QFileInfo(name).fileName().compare(LmTransferDeckName, Qt::CaseInsensitive) == 0) c.LmTransferPending = false;
+    if (QFileInfo(name).fileName().compare(LmTransferDeckName, Qt::CaseInsensitive) == 0)
+        handoverFlags().LmTransferPending = false;
     switch (r.status) {
         case DeckLoadStatus::Read:
             setCaptionFileName(name);
@@ -379,12 +384,11 @@ bool frmSMAC::loadCase(const QString& name) {
 }
 
 bool frmSMAC::saveCase(const QString& name) {
-    ProgramContext& c = ctx();
     const bool last = name == QLatin1String("LastFile") || name == LastDeckName;
     const QString target = last ? LastDeckName : DeckSavePath(name);
     if (target.isEmpty()) return false;
     DeckWriteOptions options;
-    options.places = NumberFormat::From(c.settings);
+    options.places = NumberFormat::From(currentSettings());
     const SaveResult r =
         SaveCardDeck(CaseFilePath(target), CardDeckLines(Case, DeckForm::Project, deckHeader(target), options));
     if (!r.ok) {
@@ -477,15 +481,13 @@ void frmSMAC::inputChanged(int index, const QString& text, double) {
 // ---- Command bar --------------------------------------------------------------------------------
 
 void frmSMAC::tell(const QString& text, int icon) {
-    ProgramContext& c = ctx();
-    if (!c.prompter || text.isEmpty()) return;
+    if (!currentPrompter() || text.isEmpty()) return;
     const QString title =
-        icon == int(MsgIcon::Information) ? c.ProgramTitle : c.ProgramTitle + QStringLiteral(" smacMO Warning");
-    c.prompter->message({title, text, MsgIcon(icon), MsgButtons::Ok, 0});
+        icon == int(MsgIcon::Information) ? programTitle() : programTitle() + QStringLiteral(" smacMO Warning");
+    currentPrompter()->message({title, text, MsgIcon(icon), MsgButtons::Ok, 0});
 }
 
 void frmSMAC::Command_Click(int index) {
-    ProgramContext& c = ctx();
     switch (index) {
         case cmd::Options:
         case cmd::PreviousPage:
@@ -529,7 +531,7 @@ void frmSMAC::Command_Click(int index) {
             return;
         case cmd::Animation:
         case cmd::DataAnimation:
-            c.yieldEvents();
+            programServices().yieldEvents();
             State.AnimationScale = 1;
             State.ViewCentreX = State.ViewCentreY = 0;
             State.InterfaceShiftX = State.InterfaceShiftY = 0;
@@ -625,7 +627,6 @@ void frmSMAC::chooseBitmap() {
 // ---- Run ---------------------------------------------------------------------------------------
 
 void frmSMAC::run() {
-    ProgramContext& c = ctx();
     if (State.EngineRunning) return;
     if (!HasEnoughData(Case)) {
         tell(NotEnoughDataMessage, int(MsgIcon::Information));
@@ -633,13 +634,14 @@ void frmSMAC::run() {
     }
     // The question comes before anything is written: Cancel leaves every file as it was.
     DeckWriteOptions options;
-    options.places = NumberFormat::From(c.settings);
+    options.places = NumberFormat::From(currentSettings());
     if (const auto q = LambdaRangeQuestion(Case, options.places)) {
         // No (run with the LAMBDA shown) is the default; without a minimum to offer, OK.
         const MsgButtons buttons = q->offersMinimum ? MsgButtons::YesNoCancel : MsgButtons::OkCancel;
         const int asShown = q->offersMinimum ? answer::No : answer::Ok;
-        const int a = c.prompter ? c.prompter->message({c.ProgramTitle, q->text, MsgIcon::Warning, buttons, asShown})
-                                 : answer::Cancel;
+        const int a = currentPrompter()
+                          ? currentPrompter()->message({programTitle(), q->text, MsgIcon::Warning, buttons, asShown})
+                          : answer::Cancel;
         if (q->offersMinimum && a == answer::Yes)
             options.lambda = q->minimum;
         else if (a != asShown)
@@ -656,10 +658,10 @@ void frmSMAC::run() {
     State.EngineRunning = true;
     Frame5->show();
     UpdateRunButton();
-    c.yieldEvents();
+    programServices().yieldEvents();
 
     State.DeckMode = 2;
-    const RunFilesResult files = WriteRunFiles(Case, {c.ProgramFolder, deckHeader(LastDeckName), options});
+    const RunFilesResult files = WriteRunFiles(Case, {programPaths().ProgramFolder, deckHeader(LastDeckName), options});
     State.DeckMode = 1;
     State.DeckWriteMode = 2;
     State.DeckFileName = EngineDeckName;
@@ -673,18 +675,17 @@ void frmSMAC::run() {
         return;
     }
     if (Option1(dataset::PosVelAcc)) Option1(dataset::PosVelAcc)->setChecked(true);
-    enginePath_ = EnginePath(c.InstallFolder, c.SmacEngineName);
+    enginePath_ = EnginePath(programPaths().InstallFolder, runConstants().SmacEngineName);
     QPointer<frmSMAC> self(this);
-    engine_ = starter_(EngineStart(enginePath_, c.ProgramFolder), [self](const ProcessResult& end) {
+    engine_ = starter_(EngineStart(enginePath_, programPaths().ProgramFolder), [self](const ProcessResult& end) {
         if (self) self->engineEnded(end);
     });
 }
 
 void frmSMAC::engineEnded(const ProcessResult& end) {
-    ProgramContext& c = ctx();
     State.EngineRunning = false;
     Frame5->hide();
-    outcome_ = InterpretEngineEnd(end, enginePath_, ReadEngineMessages(c.ProgramFolder));
+    outcome_ = InterpretEngineEnd(end, enginePath_, ReadEngineMessages(programPaths().ProgramFolder));
     if (outcome_.showResults()) {
         Command(cmd::Datasets)->setEnabled(true);
         // The result views open on the exemplar view of vehicle 1.
@@ -703,19 +704,18 @@ void frmSMAC::engineEnded(const ProcessResult& end) {
 // ---- Datasets ------------------------------------------------------------------------------------
 
 void frmSMAC::showDatasets() {
-    ProgramContext& c = ctx();
     DatasetExportRequest request;
-    request.folder = c.ProgramFolder;
+    request.folder = programPaths().ProgramFolder;
     request.thinRequested = Check10->isChecked();
-    request.OutputFilesOn = c.OutputFilesOn;
-    request.when = c.clock ? c.clock->now() : QDateTime::currentDateTime();
-    const DatasetExportResult exported = ExportPositionDatasets(Case, request, c.settings);
+    request.OutputFilesOn = computeFlags().OutputFilesOn;
+    request.when = currentClock() ? currentClock()->now() : QDateTime::currentDateTime();
+    const DatasetExportResult exported = ExportPositionDatasets(Case, request, currentSettings());
     if (!exported.thinningMessage.isEmpty()) tell(exported.thinningMessage, int(MsgIcon::Information));
     if (!exported.messages.isEmpty()) tell(exported.messages.join(QLatin1Char('\n')), int(MsgIcon::Error));
-    c.yieldEvents();
+    programServices().yieldEvents();
     for (int i = 0; i < DatasetCount; ++i) {
         Option1(i)->setText(Datasets()[std::size_t(i)].caption);
-        Option1(i)->setEnabled(!DatasetPath(c.ProgramFolder, i).isEmpty());
+        Option1(i)->setEnabled(!DatasetPath(programPaths().ProgramFolder, i).isEmpty());
     }
     Frame3->show();
     int page = NoOptionsPage;
@@ -724,22 +724,22 @@ void frmSMAC::showDatasets() {
 }
 
 void frmSMAC::Command4_Click() {
-    ProgramContext& c = ctx();
     int chosen = -1;
     for (int i = 0; i < DatasetCount && chosen < 0; ++i)
         if (Option1(i)->isChecked()) chosen = i;
     if (chosen < 0) return;
-    const QString path = DatasetPath(c.ProgramFolder, chosen);
+    const QString path = DatasetPath(programPaths().ProgramFolder, chosen);
     if (path.isEmpty()) {
         tell(MissingDatasetMessage(chosen), int(MsgIcon::Information));
         return;
     }
     // The dataset is handed to the word processor as one argument, never through a
     // command line: its path can hold any character.
-    const QString program = c.WordProcessorPath.trimmed();
+    const QString program = helperPrograms().WordProcessorPath.trimmed();
     const bool started =
-        c.launcher && (program.isEmpty() ? c.launcher->openUrl(QUrl::fromLocalFile(path).toString())
-                                         : c.launcher->startDetached(program, {path}, c.ProgramFolder));
+        currentLauncher() &&
+        (program.isEmpty() ? currentLauncher()->openUrl(QUrl::fromLocalFile(path).toString())
+                           : currentLauncher()->startDetached(program, {path}, programPaths().ProgramFolder));
     if (!started)
         tell(QStringLiteral("\"") + QDir::toNativeSeparators(path) +
                  QStringLiteral("\" could not be opened in the word processor."),
@@ -749,28 +749,27 @@ void frmSMAC::Command4_Click() {
 // ---- Vehicle display and damage ------------------------------------------------------------------
 
 bool frmSMAC::WriteVehicleDisplayFile() {
-    const ProgramContext& c = ctx();
     const int v = State.CurrentVehicle;
     if (v != 1 && v != 2) return false;
     const auto display =
-        VehicleDisplayOf(Case, v, State.VehicleNames[std::size_t(v - 1)], NumberFormat::From(c.settings).places);
+        VehicleDisplayOf(Case, v, State.VehicleNames[std::size_t(v - 1)], NumberFormat::From(currentSettings()).places);
     if (!display) return false;
     if (!display->drawDamage) State.DrawDamage = 0;
-    return WriteVehicleDisplay(c.ProgramFolder, *display).ok;
+    return WriteVehicleDisplay(programPaths().ProgramFolder, *display).ok;
 }
 
-void frmSMAC::SplitDamageFile() { (void)smac::SplitDamageFile(ctx().ProgramFolder); }
+void frmSMAC::SplitDamageFile() { (void)smac::SplitDamageFile(programPaths().ProgramFolder); }
 
 void frmSMAC::Damage(Surface& s) {
-    const ProgramContext& c = ctx();
     SplitDamageFile();
     const int v = State.GraphItem;
     if (v != 1 && v != 2) return;
-    const ReadResult read = ReadRegularFile(FindFileNoCase(c.ProgramFolder, DamageDatasetName), MaxDeckBytes);
+    const ReadResult read =
+        ReadRegularFile(FindFileNoCase(programPaths().ProgramFolder, DamageDatasetName), MaxDeckBytes);
     const DamageProfiles profiles = read.ok() ? ReadDamageRows(read.bytes) : DamageProfiles{};
     const auto [originX, originY] = State.GraphOrigin;
     DrawDamageProfile(s, profiles[std::size_t(v - 1)], State.DamageViewScale, originX, originY,
-                      Case.CardValues[field::DELPSO], c.QbColorTable[LightCyan]);
+                      Case.CardValues[field::DELPSO], graphicsPalette().QbColorTable[LightCyan]);
 }
 
 }  // namespace molvane::smac

@@ -25,7 +25,7 @@
 #include <vector>
 
 #include "core/case_opening.h"
-#include "core/program_context.h"
+#include "core/helper_programs.h"
 #include "forms/form.h"
 #include "platform/process.h"
 #include "smac/deck/smac_model.h"
@@ -206,7 +206,7 @@ public:
     ControlArray<QLabel> LabelAS;         // 1..6: the vehicles in the exchange files
 
     // The page on the SMAC input codes "Codes - Manual" opens in the browser.
-    QString CodesPageUrl = ctx().MakerSiteUrl + QStringLiteral("smac-codes/");
+    QString CodesPageUrl = helperPrograms().MakerSiteUrl + QStringLiteral("smac-codes/");
 
     // ---- Engine ---------------------------------------------------------------------------
     // How the window starts the engine; tests hand a ScriptedProcessStarter's.

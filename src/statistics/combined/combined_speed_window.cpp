@@ -4,10 +4,11 @@
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
 
+#include "core/current_settings.h"
 #include "core/module_registry.h"
 #include "core/number_format.h"
 #include "core/number_text.h"
-#include "core/program_context.h"
+#include "core/session_flags.h"
 #include "core/units.h"
 #include "forms/form_builder.h"
 #include "forms/module_window.h"
@@ -111,14 +112,14 @@ void frmCSF::ResetCopyMark() {
 void frmCSF::OptionCopy_Click() { CopyOutputToClipboard(Label1(CombinedRow)); }
 
 void frmCSF::Form_Resize() {
-    ProgramContext& c = ctx();
     ResetCopyMark();
     for (int i = CombinedRow; i <= MaxSpeeds; ++i) {
         if (Label0(i)) Label0(i)->hide();
         Label1(i)->hide();
     }
-    Label105(DistanceUnit)->setText(QStringLiteral("(") + LblLengthFt(c.settings).trimmed() + QStringLiteral(")"));
-    if (c.SuppressEvents) return;
+    Label105(DistanceUnit)
+        ->setText(QStringLiteral("(") + LblLengthFt(currentSettings()).trimmed() + QStringLiteral(")"));
+    if (sessionFlags().SuppressEvents) return;
     endRedisplay(SpeedCountInput);
 }
 
@@ -131,10 +132,10 @@ void frmCSF::inputChanged(int index, const QString& text, double value) {
 }
 
 SolveStatus frmCSF::solve() {
-    Result = SolveCombinedSpeed(Case, ctx().settings);
+    Result = SolveCombinedSpeed(Case, currentSettings());
     // No minimum speed shows none, never an older one.
     Label2(MinimumSpeedOutput)
-        ->setText(Result.solved() ? FmtSpeedPrimary(Result.minimumSpeed.or0(), ctx().settings).text : QString());
+        ->setText(Result.solved() ? FmtSpeedPrimary(Result.minimumSpeed.or0(), currentSettings()).text : QString());
     return Result.status;
 }
 
@@ -178,10 +179,10 @@ void frmCSF::Command_Click(int index) {
             const double v = Case.entry.or0();
             if (!Case.speeds.accept(v)) break;  // no speed, or all N speeds are in
             Label1(Case.speeds.AcceptedCount)->setText(stat::OrdinaryNumberText(v));
-            Result = SolveCombinedSpeed(Case, ctx().settings);
+            Result = SolveCombinedSpeed(Case, currentSettings());
             if (Result.combined.given()) {
                 double S = Result.combined.or0();
-                Label1(CombinedRow)->setText(FormatDecimals(S, ctx().settings));
+                Label1(CombinedRow)->setText(FormatDecimals(S, currentSettings()));
             } else {
                 prompt(Case.speeds.AcceptedCount + 1);
                 Label_Click(EntryInput);
@@ -201,7 +202,7 @@ void frmCSF::Command_Click(int index) {
         case CancelMinimum: {
             // The entry takes the minimum speed as it is shown (cut to the decimals).
             const Quantity shown = index == TransferToEntry && Result.solved()
-                                       ? Quantity(FmtSpeedPrimary(Result.minimumSpeed.or0(), ctx().settings).value)
+                                       ? Quantity(FmtSpeedPrimary(Result.minimumSpeed.or0(), currentSettings()).value)
                                        : Quantity();
             Case.entry = index == TransferToEntry ? Quantity(shown.or0()) : Quantity();
             Label(EntryInput)->setCaption(index == TransferToEntry ? stat::OrdinaryNumberText(shown.or0()) : QString());

@@ -2,8 +2,9 @@
 
 #include <QtWidgets/QLabel>
 
+#include "core/current_settings.h"
 #include "core/module_registry.h"
-#include "core/program_context.h"
+#include "core/session_flags.h"
 #include "forms/form_builder.h"
 #include "forms/module_window.h"
 #include "forms/number_pad.h"
@@ -64,12 +65,12 @@ ModuleInfo frmQuad::moduleInfo() {
 }
 
 void frmQuad::Form_Resize() {
-    if (ctx().SuppressEvents) return;
+    if (sessionFlags().SuppressEvents) return;
     Label_Click(CoefficientA);
 }
 
 SolveStatus frmQuad::solve() {
-    Result = SolveQuadratic(Case, ctx().settings, LargestResult);
+    Result = SolveQuadratic(Case, currentSettings(), LargestResult);
     noteFields(Result.notes);
     if (Result.status == SolveStatus::NoSolution && Result.notes.empty())
         noteInput(editLabelIndex(), NoPossibleResult());

@@ -17,12 +17,16 @@
 
 #include "core/case_file.h"
 #include "core/clock.h"
+#include "core/compute_flags.h"
+#include "core/current_settings.h"
+#include "core/graphics_palette.h"
 #include "core/launcher.h"
 #include "core/module_registry.h"
 #include "core/number_format.h"
 #include "core/number_text.h"
-#include "core/program_context.h"
+#include "core/program_paths.h"
 #include "core/prompter.h"
+#include "core/session_flags.h"
 #include "forms/form_builder.h"
 #include "forms/freehand_marking.h"
 #include "forms/module_window.h"
@@ -239,7 +243,7 @@ void frmRMC::build() {
 void frmRMC::Form_Load() { clsData(); }
 
 void frmRMC::Form_Resize() {
-    if (ctx().SuppressEvents) return;
+    if (sessionFlags().SuppressEvents) return;
     GraphPage = 0;
     GraphOn = 0;
     DrawRangeGraphics();
@@ -261,14 +265,14 @@ void frmRMC::caseLoaded() {
     // The inputs show the values read cut to the configured decimals; the slots keep
     // them whole (paging away and back shows them whole). The statistics of the file
     // are computed by the refresh that follows.
-    const bool ready = ctx().ComputeReady;
-    ctx().ComputeReady = false;
-    const NumberFormat format = NumberFormat::From(ctx().settings);
+    const bool ready = computeFlags().ComputeReady;
+    computeFlags().ComputeReady = false;
+    const NumberFormat format = NumberFormat::From(currentSettings());
     for (int i = FirstValueInput; i <= LastValueInput; ++i) {
         double v = Case.values[size_t(i - FirstValueInput)].or0();
         Label(i)->setCaption(v != 0 ? FormatDecimals(v, format) : QString());
     }
-    ctx().ComputeReady = ready;
+    computeFlags().ComputeReady = ready;
 }
 
 // ---- Inputs ---------------------------------------------------------------------------
@@ -283,19 +287,19 @@ void frmRMC::inputChanged(int index, const QString&, double) {
 }
 
 SolveStatus frmRMC::solve() {
-    Result = SolveRange(Case, ctx().settings);
+    Result = SolveRange(Case, currentSettings());
     noteFields(Result.notes);
     // An alpha typed that cannot be one is replaced by the usual 0.05: said, never silent.
     if (Result.significanceTaken) {
-        const QString taken = SignificanceShown(*Result.significanceTaken, ctx().settings);
+        const QString taken = SignificanceShown(*Result.significanceTaken, currentSettings());
         if (Case.significance.given())
             noteInput(SignificanceInput, tr("Must be above 0, %1 taken").arg(taken));
         else if (!inputNote(SignificanceInput).isEmpty())  // typed, but no number
             noteInput(SignificanceInput, tr("%1 taken").arg(taken));
-        const bool ready = ctx().ComputeReady;
-        ctx().ComputeReady = false;
+        const bool ready = computeFlags().ComputeReady;
+        computeFlags().ComputeReady = false;
         setBound(SignificanceInput, *Result.significanceTaken);
-        ctx().ComputeReady = ready;
+        computeFlags().ComputeReady = ready;
     }
     // A significance of 1 or more blanks the value inputs (their values stay), all but
     // the one being typed into, which shows what is typed.
@@ -320,11 +324,11 @@ void frmRMC::showPage() {
     Label1(PageLabel)->setText(PlainNumberText(PageSize * ValuePage + 1) + QStringLiteral(" - ") +
                                PlainNumberText(PageSize * ValuePage + PageSize));
     bindPage();
-    const bool ready = ctx().ComputeReady;
-    ctx().ComputeReady = false;
+    const bool ready = computeFlags().ComputeReady;
+    computeFlags().ComputeReady = false;
     for (int i = FirstValueInput; i <= LastValueInput; ++i)
         setBound(i, Case.values[size_t(PageSize * ValuePage + i - FirstValueInput)]);
-    ctx().ComputeReady = ready;
+    computeFlags().ComputeReady = ready;
 }
 
 void frmRMC::Command1_Click(int index) {
@@ -340,23 +344,23 @@ void frmRMC::Command1_Click(int index) {
 void frmRMC::clsData() {
     cancelRun();
     if (TextS) {
-        const bool ready = ctx().ComputeReady;
-        ctx().ComputeReady = false;
+        const bool ready = computeFlags().ComputeReady;
+        computeFlags().ComputeReady = false;
         TextS->blockSignals(true);
         TextS->clear();
         TextS->blockSignals(false);
         TextS->hide();
-        ctx().ComputeReady = ready;
+        computeFlags().ComputeReady = ready;
     }
     discardSamples();
     Case.significance = Quantity();
     Case.values.assign(PageSize, Quantity());
     ValuePage = 0;
     showPage();
-    const bool ready = ctx().ComputeReady;
-    ctx().ComputeReady = false;
+    const bool ready = computeFlags().ComputeReady;
+    computeFlags().ComputeReady = false;
     setBound(SignificanceInput, Quantity());
-    ctx().ComputeReady = ready;
+    computeFlags().ComputeReady = ready;
     for (int i = 0; i < DataLabels; ++i) Data(i)->clear();
 }
 
@@ -376,7 +380,7 @@ void frmRMC::discardSamples() {
     setSamplesShown(false);
     for (PictureBox* p : Picture1) p->hide();
     GraphOn = 0;
-    QFile::remove(ctx().programFile(SampleListFile));
+    QFile::remove(programPaths().programFile(SampleListFile));
 }
 
 int frmRMC::sampleCountOption() const {
@@ -418,10 +422,9 @@ void frmRMC::RunMonteCarlo() {
     in.StdError = stats.StdError;
     in.M = run->M;
     // Seeded anew from the clock for every run.
-    const ProgramContext& c = ctx();
-    in.seed = c.clock
-                  ? std::uint64_t(c.clock->now().toMSecsSinceEpoch()) ^ std::uint64_t(c.clock->monotonicSeconds() * 1e9)
-                  : std::uint64_t(std::chrono::steady_clock::now().time_since_epoch().count());
+    in.seed = currentClock() ? std::uint64_t(currentClock()->now().toMSecsSinceEpoch()) ^
+                                   std::uint64_t(currentClock()->monotonicSeconds() * 1e9)
+                             : std::uint64_t(std::chrono::steady_clock::now().time_since_epoch().count());
     ProgressBar1->setValue(0);
     ProgressBar1->show();
     Command(ComputingButton)->show();
@@ -513,28 +516,27 @@ void frmRMC::Command_Click(int index) {
 }
 
 void frmRMC::showHelp() {
-    ProgramContext& c = ctx();
-    if (c.prompter)
-        c.prompter->message({c.ProgramTitle,
-                             QStringLiteral("The paper \"Finding a Range Using Statistics In Traffic Crash "
-                                            "Reconstruction\" is the background of this section and is directly "
-                                            "applicable to accident reconstruction.\r\rOur thanks to its author for "
-                                            "the permission to use it."),
-                             MsgIcon::None, MsgButtons::Ok, 0});
+    if (currentPrompter())
+        currentPrompter()->message(
+            {programTitle(),
+             QStringLiteral("The paper \"Finding a Range Using Statistics In Traffic Crash "
+                            "Reconstruction\" is the background of this section and is directly "
+                            "applicable to accident reconstruction.\r\rOur thanks to its author for "
+                            "the permission to use it."),
+             MsgIcon::None, MsgButtons::Ok, 0});
     OpenHelpPdf(QStringLiteral("Statistics-Range.pdf"));
 }
 
 void frmRMC::viewArray() {
-    ProgramContext& c = ctx();
     CaseWriter w;
     const std::vector<double>& samples = Case.samples;
     for (size_t k = 0; k < samples.size(); ++k) w.number(double(k + 1)).zone().number(samples[k]).endLine();
-    const QString path = c.programFile(SampleListFile);
+    const QString path = programPaths().programFile(SampleListFile);
     bool ok = SaveFileBytes(path, w.bytes()).ok;
     if (ok) ok = OpenInWordProcessor(path);
-    if (!ok && c.prompter)
-        c.prompter->message(
-            {c.ProgramTitle, QStringLiteral("Unable to create Data file"), MsgIcon::Information, MsgButtons::Ok, 0});
+    if (!ok && currentPrompter())
+        currentPrompter()->message(
+            {programTitle(), QStringLiteral("Unable to create Data file"), MsgIcon::Information, MsgButtons::Ok, 0});
 }
 
 // ---- Range file -----------------------------------------------------------------------
@@ -576,7 +578,6 @@ void frmRMC::DrawRangeGraphics() {
             for (int f = DataPanel; f <= CommandPanel; ++f) Frame(f)->show();
         return;
     }
-    ProgramContext& c = ctx();
     const int g = GraphPicture == FullPicture ? FullPicture : BesidePicture;
     PictureBox* pic = Picture1[size_t(g)];
     Picture1[size_t(1 - g)]->hide();
@@ -592,10 +593,11 @@ void frmRMC::DrawRangeGraphics() {
     drawnSize_ = pic->size();
     pic->SetAutoRedraw(true);
     pic->Cls();
-    ApplyGraphicsScheme(*pic, c.settings, c.QbColorTable, c.GraphPalette);
+    ApplyGraphicsScheme(*pic, currentSettings(), graphicsPalette().QbColorTable, graphicsPalette().GraphPalette);
     if (Option2) {
         QPalette p = Option2->palette();
-        p.setColor(QPalette::Window, QColor(c.GraphPalette[0].r, c.GraphPalette[0].g, c.GraphPalette[0].b));
+        p.setColor(QPalette::Window, QColor(graphicsPalette().GraphPalette[0].r, graphicsPalette().GraphPalette[0].g,
+                                            graphicsPalette().GraphPalette[0].b));
         Option2->setPalette(p);
     }
     const RangeStatistics& stats = Result.stats;
@@ -615,9 +617,11 @@ void frmRMC::DrawRangeGraphics() {
     gc.NormLower = stats.NormLower;
     gc.NormUpper = stats.NormUpper;
     gc.NormMid = stats.NormMid;
-    const RangeGraphLabels out = DrawRangePage(*pic, GraphPage, gc, c.GraphPalette, c.QbColorTable);
+    const RangeGraphLabels out =
+        DrawRangePage(*pic, GraphPage, gc, graphicsPalette().GraphPalette, graphicsPalette().QbColorTable);
 
-    const QColor fore(c.GraphPalette[1].r, c.GraphPalette[1].g, c.GraphPalette[1].b);
+    const QColor fore(graphicsPalette().GraphPalette[1].r, graphicsPalette().GraphPalette[1].g,
+                      graphicsPalette().GraphPalette[1].b);
     const int w = pic->width(), h = pic->height();
     const struct {
         int index;

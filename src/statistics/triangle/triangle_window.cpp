@@ -11,9 +11,13 @@
 #include <cmath>
 
 #include "core/case_file.h"
+#include "core/colour.h"
+#include "core/compute_flags.h"
+#include "core/current_settings.h"
+#include "core/graphics_palette.h"
 #include "core/module_registry.h"
 #include "core/number_text.h"
-#include "core/program_context.h"
+#include "core/session_flags.h"
 #include "forms/form_builder.h"
 #include "forms/freehand_marking.h"
 #include "forms/module_window.h"
@@ -205,7 +209,7 @@ SolveStatus frmTriangle::solve() {
     }
     const std::optional<double> chosen = ChosenRoot;
     ChosenRoot.reset();
-    Result = tri::SolveTriangle(Case, ctx().settings, chosen);
+    Result = tri::SolveTriangle(Case, currentSettings(), chosen);
     if (Result.status == TriangleStatus::ChooseRoot) {
         ClearResults();
         Command(FirstRoot)->setText(stat::PlainNumberText(Result.Root1));
@@ -259,7 +263,7 @@ void frmTriangle::Command_Click(int index) {
 // ---- Life cycle and files -----------------------------------------------------------------
 
 void frmTriangle::Form_Resize() {
-    if (ctx().SuppressEvents) return;
+    if (sessionFlags().SuppressEvents) return;
     Label_Click(AngleAInput);
     CheckInputs();
     DrawGenericTriangle();
@@ -274,10 +278,10 @@ void frmTriangle::Command1_Click(int index) {
 
 void frmTriangle::resetCase() {
     Case = {};
-    const bool ready = ctx().ComputeReady;
-    ctx().ComputeReady = false;
+    const bool ready = computeFlags().ComputeReady;
+    computeFlags().ComputeReady = false;
     for (int i = AngleAInput; i <= SideCInput; ++i) Label(i)->setCaption(QString());
-    ctx().ComputeReady = ready;
+    computeFlags().ComputeReady = ready;
     ChosenRoot.reset();
 }
 
@@ -295,20 +299,20 @@ void frmTriangle::writeCase(CaseWriter& writer) { WriteTriangleFile(writer, Case
 // ---- Drawings -----------------------------------------------------------------------------
 
 void frmTriangle::DrawGenericTriangle() {
-    ProgramContext& c = ctx();
     settleLayout();  // drawn at the size the picture gets
     Picture1->SetAutoRedraw(true);
     Picture1->Cls();
-    ApplyGraphicsScheme(*Picture1, c.settings, c.QbColorTable, c.GraphPalette);
+    ApplyGraphicsScheme(*Picture1, currentSettings(), graphicsPalette().QbColorTable, graphicsPalette().GraphPalette);
     Check1->hide();
     GenericShown = true;
     Frame(DataPanel)->setTitle(QStringLiteral("Data"));
     for (int i = BaseA; i <= BaseC; ++i) Option1(i)->hide();
     Picture1->setToolTip(QStringLiteral("Generic Triangle - [Esc] for Scale"));
-    const bool blue = c.settings.on(opt::BlueBackground);
-    const GenericFigure f = tri::DrawGenericTriangle(*Picture1, blue, c.GraphPalette, c.QbColorTable);
+    const bool blue = currentSettings().on(opt::BlueBackground);
+    const GenericFigure f =
+        tri::DrawGenericTriangle(*Picture1, blue, graphicsPalette().GraphPalette, graphicsPalette().QbColorTable);
     const auto colourOf = [](Rgb r) { return QColor(r.r, r.g, r.b); };
-    const QColor fore = colourOf(c.GraphPalette[1]);
+    const QColor fore = colourOf(graphicsPalette().GraphPalette[1]);
     const QColor angleC = blue ? QColor(0, 0, 255) : QColor(0, 0, 192);
     const QColor base = colourOf(GenericBaseColour(blue));
     const auto px = [](QPointF p) { return QPoint(int(p.x() / 15), int(p.y() / 15)); };
@@ -341,11 +345,10 @@ void frmTriangle::DrawGenericTriangle() {
     FitPlacedLabels(Picture1);
     if (Result.status == TriangleStatus::Solved)
         LabelA(HeightOutput)
-            ->setText(DerivedShown(std::sin(Result.parts.A * std::atan(1.0) / 45) * Result.parts.b, c.settings));
+            ->setText(DerivedShown(std::sin(Result.parts.A * std::atan(1.0) / 45) * Result.parts.b, currentSettings()));
 }
 
 void frmTriangle::DrawScaledTriangle() {
-    ProgramContext& c = ctx();
     if (InputCount != 3 || Result.status != TriangleStatus::Solved) {
         DrawGenericTriangle();
         return;
@@ -353,7 +356,7 @@ void frmTriangle::DrawScaledTriangle() {
     settleLayout();
     Picture1->SetAutoRedraw(true);
     Picture1->Cls();
-    ApplyGraphicsScheme(*Picture1, c.settings, c.QbColorTable, c.GraphPalette);
+    ApplyGraphicsScheme(*Picture1, currentSettings(), graphicsPalette().QbColorTable, graphicsPalette().GraphPalette);
     Check1->show();
     GenericShown = false;
     Frame(DataPanel)->setTitle(QStringLiteral("Triangle Base"));
@@ -361,10 +364,10 @@ void frmTriangle::DrawScaledTriangle() {
     Picture1->setToolTip(QStringLiteral("Scale Triangle - [Esc] for Generic"));
     for (int i = SideALabel; i <= RightAngleLabel; ++i) pLabel(i)->hide();
     const int base = Option1(BaseA)->isChecked() ? BaseA : Option1(BaseB)->isChecked() ? BaseB : BaseC;
-    const ScaledFigure f =
-        tri::DrawScaledTriangle(*Picture1, Result.parts, base, Check1->isChecked(), ShowMedians == 1,
-                                std::max<int>(1, c.settings.CfgOpt[opt::LineWidth]), c.GraphPalette, c.QbColorTable);
-    if (f.drawn) LabelA(HeightOutput)->setText(DerivedShown(f.height, c.settings));
+    const ScaledFigure f = tri::DrawScaledTriangle(*Picture1, Result.parts, base, Check1->isChecked(), ShowMedians == 1,
+                                                   std::max<int>(1, currentSettings().CfgOpt[opt::LineWidth]),
+                                                   graphicsPalette().GraphPalette, graphicsPalette().QbColorTable);
+    if (f.drawn) LabelA(HeightOutput)->setText(DerivedShown(f.height, currentSettings()));
 }
 
 void frmTriangle::ToggleDrawing() {

@@ -12,9 +12,11 @@
 
 #include "core/auto_cycler.h"
 #include "core/case_file.h"
+#include "core/current_settings.h"
+#include "core/graphics_palette.h"
 #include "core/module_registry.h"
 #include "core/number_text.h"
-#include "core/program_context.h"
+#include "core/session_flags.h"
 #include "core/shown_formats.h"
 #include "core/units.h"
 #include "forms/copy_option.h"
@@ -242,7 +244,7 @@ void frmTDAcc::describeTables() {
     d.intervalIndex = tda::IntervalPercent;
     // AutoFill keeps the percentages it settled on, so a saved case holds what shows.
     d.autoFillKeepsPercentages = true;
-    d.nominal = [this](int r) { return AutoFillBase(r, Case, Result, ctx().settings); };
+    d.nominal = [this](int r) { return AutoFillBase(r, Case, Result, currentSettings()); };
     d.store = [this](int n, double v) { storeBound(n, v); };
     d.iterationOptions = MenuRows;
     d.iterationQualifies = [this](int r) { return AllCellsNumbersAnyNonZero(tables->rowCaptions(r)); };
@@ -256,12 +258,12 @@ void frmTDAcc::describeTables() {
         q.IterationColumn = IterationColumn;
         q.page = page;
         q.allRows = allRows;
-        const AccelerationTable t = BuildAccelerationTable(q, ctx().settings);
+        const AccelerationTable t = BuildAccelerationTable(q, currentSettings());
         return IterationTablePage{t.page, t.variableHeading, t.headings};
     };
     d.writesOutputFiles = [this] { return IterationVariable == u"T"; };
     d.outputFiles = [](const IterationPage& p, const QDateTime& when) {
-        return AccelerationOutputFiles(p, when, ctx().settings);
+        return AccelerationOutputFiles(p, when, currentSettings());
     };
     d.fdOptions = SpeedFinalFd;
     // Target k is the result of menu row k + 1; it qualifies while that row is not varied.
@@ -300,12 +302,11 @@ void frmTDAcc::Form_Load() {
 }
 
 void frmTDAcc::Form_Resize() {
-    ProgramContext& c = ctx();
     ClearCopySelection();
     Frame(TablesFrame)->hide();
     Picture1->hide();
     ShowInputFrames();
-    if (c.SuppressEvents) return;
+    if (sessionFlags().SuppressEvents) return;
     showInputsInUnits();
     Command(MenuCommand)->setEnabled(true);
     Frame(MenuFrame)->hide();
@@ -323,7 +324,7 @@ void frmTDAcc::inputChanged(int index, const QString&, double) {
 }
 
 SolveStatus frmTDAcc::solve() {
-    Result = SolveAcceleration(Case, ctx().settings);
+    Result = SolveAcceleration(Case, currentSettings());
     Label0(CountNote)->setText(Result.count.countMessage);
     Label0(SpeedNote)->setText(Result.count.speedMessage);
     noteFields(Result.notes);
@@ -456,7 +457,7 @@ void frmTDAcc::showFiniteDifference(TablePanel& P) {
     for (int k = DistanceFd; k <= SpeedFinalFd; ++k)
         if (Option3(k) && Option3(k)->isChecked()) FdResultChoice = k;
     const auto cellText = [this](int n) { return Label(n) ? Label(n)->caption() : QString(); };
-    ShowFdTablePage(P, BuildAccelerationFdTable(Case, Result, cellText, FdResultChoice, ctx().settings));
+    ShowFdTablePage(P, BuildAccelerationFdTable(Case, Result, cellText, FdResultChoice, currentSettings()));
 }
 
 // ---- Graph -----------------------------------------------------------------------------
@@ -469,7 +470,7 @@ SpeedCurveCase frmTDAcc::graphCase() const {
     gc.Vi = e.Vi;
     gc.Vf = e.Vf;
     gc.factor = -e.fa;  // speeding up: the negative of a drag
-    gc.g = ctx().settings.Gravity;
+    gc.g = currentSettings().Gravity;
     gc.accelerating = true;
     return gc;
 }
@@ -477,17 +478,16 @@ SpeedCurveCase frmTDAcc::graphCase() const {
 bool frmTDAcc::graphVisible() const { return Picture1 && Picture1->isVisible(); }
 
 void frmTDAcc::DrawAccelerationGraph() {
-    ProgramContext& c = ctx();
-    Settings& s = c.settings;
+    Settings& s = currentSettings();
     Picture1->show();
     settleLayout();  // the graph is drawn at the size the picture gets
     if (TextS) TextS->hide();
     Picture1->SetAutoRedraw(true);
     Picture1->Cls();
-    ApplyGraphicsScheme(*Picture1, s, c.QbColorTable, c.GraphPalette);
+    ApplyGraphicsScheme(*Picture1, s, graphicsPalette().QbColorTable, graphicsPalette().GraphPalette);
     readout->hide();
     layout_ = DrawFramedSpeedCurves(*Picture1, graphCase(), *captionRows_, QStringLiteral("TD - Acceleration"), s,
-                                    c.GraphPalette);
+                                    graphicsPalette().GraphPalette);
 }
 
 void frmTDAcc::CloseGraph() {
@@ -507,10 +507,10 @@ void frmTDAcc::Picture1_MouseDown(int button, int, double x, double y) {
 }
 
 void frmTDAcc::Picture1_MouseMove(int button, int, double x, double y) {
-    ProgramContext& c = ctx();
     if (FreehandMove(*Picture1, button, x, y)) return;  // marks, not a read-out
-    if (c.EnhancedGraphics > 0 || CursorMode > 0) return;
-    ShowFramedSpeedCurveReadout(*readout, *Picture1, x, y, graphCase(), layout_, c.settings, c.GraphPalette[1]);
+    if (graphicsPalette().EnhancedGraphics > 0 || CursorMode > 0) return;
+    ShowFramedSpeedCurveReadout(*readout, *Picture1, x, y, graphCase(), layout_, currentSettings(),
+                                graphicsPalette().GraphPalette[1]);
 }
 
 // ---- Keys --------------------------------------------------------------------------------

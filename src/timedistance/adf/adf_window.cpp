@@ -7,12 +7,15 @@
 #include <QtWidgets/QVBoxLayout>
 
 #include "core/case_file.h"
+#include "core/current_settings.h"
 #include "core/handover.h"
+#include "core/handover_flags.h"
 #include "core/iteration_table.h"
 #include "core/module_registry.h"
 #include "core/number_text.h"
-#include "core/program_context.h"
+#include "core/program_services.h"
 #include "core/prompter.h"
+#include "core/session_flags.h"
 #include "core/shown_formats.h"
 #include "core/units.h"
 #include "forms/autofill_question.h"
@@ -373,12 +376,12 @@ void frmTDADF::setInputText(int i, const QString& text) {
 // ---- Life cycle -----------------------------------------------------------------------
 
 void frmTDADF::Form_Load() {
-    ProgramContext& c = ctx();
-    c.yieldEvents();
+    programServices().yieldEvents();
     // The open-file router switches AutoLoad off while it opens a case and keeps the
     // user's choice in SavedAutoLoad: that choice is the one to restore on closing.
-    savedAutoLoad_ = (!openingCase().isEmpty() && !c.AutoLoadOn) ? c.SavedAutoLoad : c.AutoLoadOn;
-    c.SavedAutoLoad = savedAutoLoad_;
+    savedAutoLoad_ = (!openingCase().isEmpty() && !handoverFlags().AutoLoadOn) ? handoverFlags().SavedAutoLoad
+                                                                               : handoverFlags().AutoLoadOn;
+    handoverFlags().SavedAutoLoad = savedAutoLoad_;
     const bool offered = AdfTransferOffered();
     Command(TransferCommand)->setVisible(offered);
     Command(ExitCommand)->setVisible(offered);
@@ -387,9 +390,8 @@ void frmTDADF::Form_Load() {
 }
 
 void frmTDADF::Form_Resize() {
-    ProgramContext& c = ctx();
-    c.yieldEvents();
-    if (c.SuppressEvents) return;
+    programServices().yieldEvents();
+    if (sessionFlags().SuppressEvents) return;
     raise();
     const bool sled = sledMode();
     Frame(FdMenuFrame)->hide();
@@ -409,8 +411,7 @@ void frmTDADF::Form_Resize() {
 }
 
 void frmTDADF::Form_Unload(bool&) {
-    ProgramContext& c = ctx();
-    c.SavedAutoLoad = savedAutoLoad_;
+    handoverFlags().SavedAutoLoad = savedAutoLoad_;
     AdfFormClosed(transferred_);
 }
 
@@ -424,7 +425,7 @@ void frmTDADF::closeWindow() {
 // ---- Solving ----------------------------------------------------------------------------
 
 SolveStatus frmTDADF::solve() {
-    const Settings& s = ctx().settings;
+    const Settings& s = currentSettings();
     Result = sledMode() ? SolveSled(Case, s) : SolveFactor(Case, s);
     noteFields(Result.notes);
     // A result the form will not show takes its formula and the factor of the
@@ -593,7 +594,7 @@ void frmTDADF::enterSledMode() {
     Frame(TimeDistanceFrame)->hide();
     Frame(SledFrame)->show();
     recompute();
-    ctx().yieldEvents();
+    programServices().yieldEvents();
     Label_Click(adf::SledWeight);
     Label_Click(adf::SledPull);
 }
@@ -609,21 +610,20 @@ void frmTDADF::leaveSledMode() {
 // ---- Hand-back -----------------------------------------------------------------------------
 
 void frmTDADF::transferFactor() {
-    ProgramContext& c = ctx();
     // The factor shown goes back with every digit it has, not cut to the shown
     // decimals; with none shown nothing is handed over, so the asking window never
     // receives a factor of 0 it did not ask for.
     const std::optional<double> factor = Result.shownFactor();
     if (!factor) {
-        c.prompter->message({c.ProgramTitle, QStringLiteral("There is no factor to transfer."), MsgIcon::Information,
-                             MsgButtons::Ok, 0});
+        currentPrompter()->message({programTitle(), QStringLiteral("There is no factor to transfer."),
+                                    MsgIcon::Information, MsgButtons::Ok, 0});
         return;
     }
-    c.SavedAutoLoad = savedAutoLoad_;
+    handoverFlags().SavedAutoLoad = savedAutoLoad_;
     const SaveResult written = TransferAdf(*factor);
     if (!written.ok) {
         // The request stays open: the user may try again or leave without a transfer.
-        c.prompter->message({c.ProgramTitle, written.message, MsgIcon::Error, MsgButtons::Ok, 0});
+        currentPrompter()->message({programTitle(), written.message, MsgIcon::Error, MsgButtons::Ok, 0});
         return;
     }
     transferred_ = true;
@@ -631,7 +631,7 @@ void frmTDADF::transferFactor() {
 }
 
 void frmTDADF::exitWithoutTransfer() {
-    ctx().SavedAutoLoad = savedAutoLoad_;
+    handoverFlags().SavedAutoLoad = savedAutoLoad_;
     ExitAdfWithoutTransfer();
     closeWindow();
 }
@@ -642,7 +642,7 @@ void frmTDADF::resetCase() {
     // What a file that cannot be read leaves: every input blank, the range 5.
     ResetAdfCase(Case);
     for (int i : Label.indices()) setInputText(i, QString());
-    setInputText(adf::Range, RangeText(Case.range.or0(), ctx().settings));
+    setInputText(adf::Range, RangeText(Case.range.or0(), currentSettings()));
 }
 
 void frmTDADF::readCase(CaseReader& reader) { ReadAdfCase(reader, Case); }
@@ -662,7 +662,7 @@ double frmTDADF::readRange() {
 
 void frmTDADF::AutoFill() {
     TextS->hide();
-    const auto fill = ComputeAdfAutoFill(Case, readRange(), ctx().settings);
+    const auto fill = ComputeAdfAutoFill(Case, readRange(), currentSettings());
     for (int v = SpeedInitialRow; v < Variables; ++v) {
         const auto& [minimum, maximum] = fill[size_t(v)];
         Case.cells[size_t(v)] = {minimum.value, maximum.value};
@@ -674,7 +674,7 @@ void frmTDADF::AutoFill() {
 void frmTDADF::FiniteDifferenceAnalysis() {
     Tolerances tolerances;
     tolerances.TolStep = readRange();
-    const auto fill = ComputeAdfAutoFill(Case, tolerances.TolStep, ctx().settings);
+    const auto fill = ComputeAdfAutoFill(Case, tolerances.TolStep, currentSettings());
     // The question compares what the cells show with what AutoFill would show.
     std::array<std::array<QString, 2>, Variables> cellTexts;
     for (int v = SpeedInitialRow; v < Variables; ++v)
@@ -723,7 +723,7 @@ void frmTDADF::BuildFiniteDifferenceTable() {
         shownTexts.nominal[size_t(v)] = inputText(adf::SpeedInitial + v);
         shownTexts.cells[size_t(v)] = {inputText(MinimumCell(v)), inputText(MaximumCell(v))};
     }
-    const AdfUncertaintyTable table = BuildAdfUncertaintyTable(Case, shownTexts, ctx().settings);
+    const AdfUncertaintyTable table = BuildAdfUncertaintyTable(Case, shownTexts, currentSettings());
     for (size_t a = 0; a <= 6; ++a)
         for (int row = 0; row <= 15; ++row)
             if (QLabel* l = TDA[a](row); l && !(a == 0 && row == 1)) l->setText(table.TDA[a][size_t(row)]);

@@ -11,14 +11,17 @@
 #include <QtWidgets/QVBoxLayout>
 #include <cmath>
 
+#include "core/anim_state.h"
 #include "core/auto_cycler.h"
 #include "core/case_file.h"
+#include "core/current_settings.h"
 #include "core/file_lookup.h"
+#include "core/graphics_palette.h"
 #include "core/handover.h"
 #include "core/module_registry.h"
 #include "core/number_text.h"
-#include "core/program_context.h"
 #include "core/prompter.h"
+#include "core/session_flags.h"
 #include "core/shown_formats.h"
 #include "core/units.h"
 #include "forms/animation_runner.h"
@@ -397,12 +400,13 @@ void frmTDDec::describeTables() {
         Option2_Click(k);
     };
     d.buildPage = [this](int page, bool allRows) {
-        TddTable t = BuildTddTable(tableCase(), Option2(SpeedInitialRow)->isChecked(), page, allRows, ctx().settings);
+        TddTable t =
+            BuildTddTable(tableCase(), Option2(SpeedInitialRow)->isChecked(), page, allRows, currentSettings());
         return IterationTablePage{std::move(t.page), std::move(t.heading), std::move(t.headings)};
     };
     d.writesOutputFiles = [this] { return data.IterationVariable == QLatin1String("T"); };
     d.outputFiles = [](const IterationPage& p, const QDateTime& when) {
-        return TddOutputFiles(p, when, ctx().settings);
+        return TddOutputFiles(p, when, currentSettings());
     };
     d.fdOptions = 4;
     d.fdQualifies = [this](int k) {
@@ -445,12 +449,11 @@ void frmTDDec::Form_Activate() {
 }
 
 void frmTDDec::Form_Resize() {
-    ProgramContext& c = ctx();
     ClearCopySelection();
     if (Frame(TablesFrame)) Frame(TablesFrame)->hide();
     ShowInputFrames();
     if (PictureBox* p = Picture1(data.ActiveGraph)) p->hide();
-    if (c.SuppressEvents) return;
+    if (sessionFlags().SuppressEvents) return;
     DragFactorCaptions();
     showInputsInUnits();
     recompute();
@@ -464,7 +467,7 @@ void frmTDDec::prepareEdit(int index) {
     // The slow-motion inputs left empty take their defaults: the stop time and the
     // stopping distance of the case, and a slow motion of 1.
     // Each takes the number it shows, as if typed: what the user sees is what replays.
-    const Settings& s = ctx().settings;
+    const Settings& s = currentSettings();
     const auto fill = [&](Quantity& field, int input, double shown, InputUnit unit) {
         if (field.given()) return;
         FormatDecimals(shown, s);
@@ -487,7 +490,7 @@ void frmTDDec::inputChanged(int index, const QString&, double) {
 }
 
 SolveStatus frmTDDec::solve() {
-    Result = SolveDeceleration(Case, ctx().settings);
+    Result = SolveDeceleration(Case, currentSettings());
     Label90(SpeedOrderNote)->setText(Result.count.speedOrderMessage);
     Label89->setText(Result.count.countMessage);
     noteFields(Result.notes);
@@ -519,7 +522,8 @@ void frmTDDec::showDisplay() {
         LabelF3(i)->setVisible(f.F3Visible);
     }
     if (Result.swerveSolved)
-        Frame(LateralFrame)->setTitle("Given Lateral Distance: " + shows::Length(Result.lateral.or0(), ctx().settings));
+        Frame(LateralFrame)
+            ->setTitle("Given Lateral Distance: " + shows::Length(Result.lateral.or0(), currentSettings()));
     for (int fr : SwerveFrames) Frame(fr)->setVisible(Result.swerveSolved && !graphVisible());
 }
 
@@ -572,7 +576,7 @@ void frmTDDec::HideAllFrames() {
 }
 
 void frmTDDec::DragFactorCaptions() {
-    const Settings& s = ctx().settings;
+    const Settings& s = currentSettings();
     const bool rate = s.on(opt::AccelRate);
     Label(MuInput)->setToolTip(rate ? QStringLiteral("Baseline Deceleration Rate")
                                     : QStringLiteral("Deceleration Factor"));
@@ -642,7 +646,7 @@ void frmTDDec::Command_Click(int index) {
 }
 
 void frmTDDec::takeSlowMotionPoint(bool keepSpanWithoutBasis) {
-    Settings& s = ctx().settings;
+    Settings& s = currentSettings();
     const DecelerationEvent e = EventOf(Case, Result);
     const ReplayPoint p = SlowMotionReplayPoint(data.SlowMotionBasis, data.replayTime.or0(), data.replayDistance.or0(),
                                                 e.f, e.Vi, Result.stopTime.or0(), Result.stopDistance.or0(), s.Gravity);
@@ -651,14 +655,13 @@ void frmTDDec::takeSlowMotionPoint(bool keepSpanWithoutBasis) {
 }
 
 void frmTDDec::Command1_Click(int index) {
-    ProgramContext& c = ctx();
     slowMotion_ = 0;
     replaySpan_ = 0;
     data.SlowMotionPoint = 0;
     Frame(SlowMotionChoicesFrame)->hide();
     if (index == SlowMotionExecute && data.SlowMotionBasis == 0) {
-        c.prompter->message(
-            {c.ProgramTitle, QStringLiteral("Time or Distance must be Selected"), MsgIcon::Warning, MsgButtons::Ok, 0});
+        currentPrompter()->message(
+            {programTitle(), QStringLiteral("Time or Distance must be Selected"), MsgIcon::Warning, MsgButtons::Ok, 0});
         return;
     }
     takeSlowMotionPoint(false);
@@ -725,7 +728,7 @@ void frmTDDec::Option3_Click(int index) {
 // ---- Tables ----------------------------------------------------------------------------------
 
 std::pair<double, double> frmTDDec::rowBase(int row) const {
-    const Settings& s = ctx().settings;
+    const Settings& s = currentSettings();
     const Quantity* input[] = {nullptr, &Case.mu, &Case.distance, &Case.time, &Case.speedInitial, &Case.speedFinal};
     if (row < MuRow || row > SpeedFinalRow || input[row]->blank()) return {0, 0};
     const DecelerationEvent e = EventOf(Case, Result);
@@ -748,7 +751,7 @@ TddTableCase frmTDDec::tableCase() const {
     c.IterationVariable = data.IterationVariable.isEmpty() ? QStringLiteral("F") : data.IterationVariable;
     c.SolveFor = data.SolveFor;
     c.IterationColumn = data.IterationColumn;
-    c.g = ctx().settings.Gravity;
+    c.g = currentSettings().Gravity;
     return c;
 }
 
@@ -764,7 +767,7 @@ void frmTDDec::showFiniteDifference(TablePanel& P) {
     const bool prt = fc.ResultChoice == DistanceFd;
     Label(PrtMinimumInput)->setVisible(prt);
     Label(PrtMaximumInput)->setVisible(prt);
-    ShowFdTablePage(P, BuildTddFdTable(fc, ctx().settings));
+    ShowFdTablePage(P, BuildTddFdTable(fc, currentSettings()));
 }
 
 // ---- Case file -------------------------------------------------------------------------------
@@ -778,8 +781,7 @@ void frmTDDec::writeCase(CaseWriter& writer) { WriteTddFile(writer, Case); }
 // ---- Graphs ----------------------------------------------------------------------------------
 
 void frmTDDec::DrawDecelerationGraphs() {
-    ProgramContext& c = ctx();
-    Settings& s = c.settings;
+    Settings& s = currentSettings();
     for (int f = ReplayDataFrame; f <= LastReplayFrame; ++f) Frame1(f)->hide();
     HideCursorLabels();
     TextS->hide();
@@ -794,13 +796,13 @@ void frmTDDec::DrawDecelerationGraphs() {
     pic->Cls();
     pic->show();
     pic->raise();
-    ApplyGraphicsScheme(*pic, s, c.QbColorTable, c.GraphPalette);
+    ApplyGraphicsScheme(*pic, s, graphicsPalette().QbColorTable, graphicsPalette().GraphPalette);
     const DecelerationEvent e = EventOf(Case, Result);
     if (k == TimeDistancePicture) {
         tdCase_ = {e.T, e.D, e.Vi, e.Vf, e.f, s.Gravity};
-        tdLayout_ = DrawSpeedCurves(*pic, tdCase_, s, c.GraphPalette);
-        tdCaptions_->show(QStringLiteral("TD - Deceleration"), tdCase_, s, c.GraphPalette[1], pic->Width(),
-                          pic->Height());
+        tdLayout_ = DrawSpeedCurves(*pic, tdCase_, s, graphicsPalette().GraphPalette);
+        tdCaptions_->show(QStringLiteral("TD - Deceleration"), tdCase_, s, graphicsPalette().GraphPalette[1],
+                          pic->Width(), pic->Height());
         data.GraphScaleX = tdLayout_.scaleX;
         data.GraphScaleY = tdLayout_.scaleY;
         data.Readout.SpeedTop = {0, tdLayout_.SpeedTop[0], tdLayout_.SpeedTop[1]};
@@ -826,13 +828,13 @@ void frmTDDec::DrawDecelerationGraphs() {
     rc.slowMotionPoint = data.SlowMotionPoint;
     double factor = slowMotion_;
     if (factor == 0) factor = 1;
-    const double T = replay_->Setup(*pic, rc, s, c.GraphPalette, c.QbColorTable);
+    const double T = replay_->Setup(*pic, rc, s, graphicsPalette().GraphPalette, graphicsPalette().QbColorTable);
     data.GraphScaleX = replay_->scaleX();
     data.GraphScaleY = replay_->scaleY();
     showReplayPanels(*pic);
     const double span = T * factor;
     runner_->setFrame([this, pic, span, factor](double seconds, int) {
-        Settings& st = ctx().settings;
+        Settings& st = currentSettings();
         const double t = (span - seconds) / factor;
         replay_->Frame(*pic, t, st);
         showReplayValues();
@@ -846,8 +848,8 @@ void frmTDDec::DrawDecelerationGraphs() {
 }
 
 void frmTDDec::showReplayPanels(PictureBox& pic) {
-    const ProgramContext& c = ctx();
-    const ReplayPanels p = ReplayPanelLayout(pic.Width(), pic.Height(), c.GraphPalette, c.QbColorTable);
+    const ReplayPanels p =
+        ReplayPanelLayout(pic.Width(), pic.Height(), graphicsPalette().GraphPalette, graphicsPalette().QbColorTable);
     PlacePanelControls({Frame1, Label3, Label5, Label6}, {p.frames, p.background, p.letters, p.captions, p.values},
                        pic.Height(), font());
     showReplayValues();
@@ -890,7 +892,7 @@ void frmTDDec::Picture1_MouseDown(int, int button, int, double x, double y) {
 
 void frmTDDec::placeReplayReadout(const ReplayReadout& r) {
     CursorOverlay& o = *replayReadout_;
-    o.setColour(ctx().GraphPalette[1]);
+    o.setColour(graphicsPalette().GraphPalette[1]);
     o.setTexts(r.timeSet ? &r.time : nullptr, r.distance, r.valueSet ? &r.value : nullptr);
     if (!r.inside) {
         HideCursorLabels();
@@ -909,29 +911,28 @@ void frmTDDec::placeReplayReadout(const ReplayReadout& r) {
 }
 
 void frmTDDec::Picture1_MouseMove(int, int button, int, double x, double y) {
-    ProgramContext& c = ctx();
     const int k = data.ActiveGraph;
     PictureBox* pic = Picture1(k);
     if (!pic) return;
     if (FreehandMove(*pic, button, x, y)) return;
-    if (c.EnhancedGraphics > 0 || data.CursorMode > 0) return;
+    if (graphicsPalette().EnhancedGraphics > 0 || data.CursorMode > 0) return;
     if (k == ReplayPicture) {
         ReplayReadCase rc;
         const DecelerationEvent e = EventOf(Case, Result);
         rc.stopDistance = Result.stopDistance.or0();
         rc.Vi = e.Vi;
         rc.f = e.f;
-        rc.g = c.settings.Gravity;
+        rc.g = currentSettings().Gravity;
         rc.lateral = e.L;
         rc.sx = data.GraphScaleX;
         rc.sy = data.GraphScaleY;
-        placeReplayReadout(ReadReplayPanels(x, y, pic->Width(), rc, replayReadout_->sizes(), c.settings));
+        placeReplayReadout(ReadReplayPanels(x, y, pic->Width(), rc, replayReadout_->sizes(), currentSettings()));
         return;
     }
     if (k == TimeDistancePicture) {
-        const CursorReadout r =
-            ReadSpeedCurves(x, y, pic->Width(), pic->Height(), tdCase_, tdLayout_, Case.lateral.or0(), {}, c.settings);
-        ShowSpeedCurveReadout(*graphReadout_, r, pic->Width(), pic->Height(), c.GraphPalette[1]);
+        const CursorReadout r = ReadSpeedCurves(x, y, pic->Width(), pic->Height(), tdCase_, tdLayout_,
+                                                Case.lateral.or0(), {}, currentSettings());
+        ShowSpeedCurveReadout(*graphReadout_, r, pic->Width(), pic->Height(), graphicsPalette().GraphPalette[1]);
     }
 }
 

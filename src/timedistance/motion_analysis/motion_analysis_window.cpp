@@ -13,15 +13,21 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/adf_request.h"
 #include "core/case_file.h"
 #include "core/clock.h"
+#include "core/colour.h"
+#include "core/compute_flags.h"
+#include "core/current_settings.h"
 #include "core/file_io.h"
 #include "core/graph_scheme.h"
+#include "core/graphics_palette.h"
 #include "core/handover.h"
 #include "core/module_registry.h"
 #include "core/number_text.h"
-#include "core/program_context.h"
+#include "core/program_paths.h"
 #include "core/prompter.h"
+#include "core/session_flags.h"
 #include "core/units.h"
 #include "forms/form_builder.h"
 #include "forms/freehand_marking.h"
@@ -453,8 +459,7 @@ void frmManalysis::UpdatePhaseCount() {
 }
 
 void frmManalysis::Form_Resize() {
-    ProgramContext& c = ctx();
-    Settings& s = c.settings;
+    Settings& s = currentSettings();
     enteringFactor_ = AdfReadyFor(this);
     AnimationView = 0;
     StopAnimationTimer();
@@ -462,9 +467,9 @@ void frmManalysis::Form_Resize() {
     findChild<QWidget*>(QStringLiteral("largeAnimation"))->hide();
     for (int f = CommonFrame; f <= CommandFrame; ++f) Frame(f)->show();
     Frame(DataFrame)->hide();
-    ApplyGraphicsScheme(*activePicture(), s, c.QbColorTable, c.GraphPalette);
-    if (c.SuppressEvents) return;
-    c.ComputeReady = false;
+    ApplyGraphicsScheme(*activePicture(), s, graphicsPalette().QbColorTable, graphicsPalette().GraphPalette);
+    if (sessionFlags().SuppressEvents) return;
+    computeFlags().ComputeReady = false;
 
     // A blank friction counts 0 and shows so; a shown phase below 1 is phase 1.
     for (Quantity* q : {&Case.mu, &Case.rollingResistance})
@@ -475,7 +480,7 @@ void frmManalysis::Form_Resize() {
     UpdatePhaseCount();
     showPhaseInputs();
 
-    c.ComputeReady = true;
+    computeFlags().ComputeReady = true;
     showInputsInUnits();
     Label_Click(PhaseCountInput);
     endRedisplay(MuInput);
@@ -500,8 +505,7 @@ void frmManalysis::showPhaseInputs() {
 // ---- Inputs ------------------------------------------------------------------------------------
 
 void frmManalysis::inputChanged(int index, const QString&, double) {
-    ProgramContext& c = ctx();
-    if (!c.ComputeReady) return;
+    if (!computeFlags().ComputeReady) return;
     switch (index) {
         case PhaseNumber:
             // Later entries go to the phase typed; the other inputs show it at the next
@@ -519,10 +523,10 @@ void frmManalysis::inputChanged(int index, const QString&, double) {
             return;
         case PhaseCountInput:
             if (Case.phaseCount.or0() > MaxPhases) {
-                c.ComputeReady = false;
+                computeFlags().ComputeReady = false;
                 setBound(PhaseCountInput, double(MaxPhases));
                 if (TextS && editLabelIndex() == PhaseCountInput) TextS->setText(QStringLiteral("99"));
-                c.ComputeReady = true;
+                computeFlags().ComputeReady = true;
             }
             Case.PhaseCount = RoundWhole(Case.phaseCount.or0());
             UpdatePhaseCount();
@@ -540,10 +544,10 @@ void frmManalysis::inputChanged(int index, const QString&, double) {
 void frmManalysis::dragFactorDone(int index) {
     // The factor stands in the input in the unit it shows (a rate with rates).
     if (enteringFactor_ && index == MuAdjust && CurrentPhase >= 0 && CurrentPhase < int(Case.phases.size())) {
-        const bool ready = ctx().ComputeReady;
-        ctx().ComputeReady = false;
+        const bool ready = computeFlags().ComputeReady;
+        computeFlags().ComputeReady = false;
         setBound(MuAdjust, Case.phases[std::size_t(CurrentPhase)].muAdjust);
-        ctx().ComputeReady = ready;
+        computeFlags().ComputeReady = ready;
     }
     enteringFactor_ = false;
     for (int i : {MuInput, MuAdjust}) {
@@ -632,10 +636,10 @@ void frmManalysis::Command_Click(int index) {
 
 void frmManalysis::clsData() {
     // The slip adjustments and brakings of the phase on show are emptied (they count 0).
-    const bool ready = ctx().ComputeReady;
-    ctx().ComputeReady = false;
+    const bool ready = computeFlags().ComputeReady;
+    computeFlags().ComputeReady = false;
     for (int i = FirstSlipAdjust; i < FirstBraking + WheelCount; ++i) setBound(i, Quantity());
-    ctx().ComputeReady = ready;
+    computeFlags().ComputeReady = ready;
 }
 
 void frmManalysis::Command3_Click(int index) {
@@ -653,15 +657,14 @@ void frmManalysis::Check2_Click() {
 void frmManalysis::Check_Click() { Command2(CrsButton)->setEnabled(Check(ScaleVehicleCheck)->isChecked()); }
 
 void frmManalysis::Command2_Click(int index) {
-    ProgramContext& c = ctx();
     if (index == 0) {
         if (Check(ArrowheadsCheck)->isChecked()) {
             Options.DrawBodies = 0;
             Options.TiltText = QStringLiteral("0");
-            const bool ready = c.ComputeReady;
-            c.ComputeReady = false;
+            const bool ready = computeFlags().ComputeReady;
+            computeFlags().ComputeReady = false;
             setBound(TiltInput, 0.0);
-            c.ComputeReady = ready;
+            computeFlags().ComputeReady = ready;
             Check(TrackCheck)->setChecked(false);
         } else {
             Options.DrawBodies = 1;
@@ -713,7 +716,7 @@ void frmManalysis::Option5_Click(int index) {
 
 void frmManalysis::CycleAnimationView() {
     AnimationView = AnimationView >= 2 ? 0 : AnimationView + 1;
-    if (ctx().AdfReady)
+    if (adfRequest().AdfReady)
         for (int i : {MuInput, MuAdjust}) {
             const QSignalBlocker block(Option3(i));
             Option3(i)->setChecked(false);
@@ -736,14 +739,13 @@ void frmManalysis::Picture1_MouseDown(int index, int button, int, double x, doub
 // ---- The data pass and the data screen ---------------------------------------------------------
 
 void frmManalysis::RunDataPass() {
-    LastPass = SolveMotion(Case, ctx().settings).pass;
+    LastPass = SolveMotion(Case, currentSettings()).pass;
     InitialSpeed = LastPass.InitialSpeed;
     Extents = {LastPass.MaxDistance, LastPass.MaxOffset, LastPass.MaxHeight};
     AnimationPhase = Case.PhaseCount + 1;  // the next animation step starts a new run
 }
 
 void frmManalysis::BuildDataScreen() {
-    ProgramContext& c = ctx();
     // The data screen takes the window over: the animation stops.
     StopAnimationTimer();
     findChild<QWidget*>(QStringLiteral("animationColumn"))->hide();
@@ -754,7 +756,7 @@ void frmManalysis::BuildDataScreen() {
     Option5(PreviousPageButton)->setVisible(Case.PhaseCount > PhasesPerPage);
     Option5(NextPageButton)->setVisible(Case.PhaseCount > PhasesPerPage);
     RunDataPass();
-    const DataScreenPage page = BuildDataScreenPage(LastPass, DataPage, c.settings);
+    const DataScreenPage page = BuildDataScreenPage(LastPass, DataPage, currentSettings());
     DataPage = page.page;
     Label33->setText(page.caption);
     for (int r = 0; r <= PhasesPerPage; ++r)
@@ -764,14 +766,15 @@ void frmManalysis::BuildDataScreen() {
 }
 
 void frmManalysis::writeOutputFiles() {
-    ProgramContext& c = ctx();
-    if (!c.OutputFilesOn) return;
+    if (!computeFlags().OutputFilesOn) return;
     const double start = KeyTime.or0();
-    const QDateTime now = c.clock ? c.clock->now() : QDateTime::currentDateTime();
-    const TableOutputResult r = WriteTableOutputFiles(
-        MotionOutputFiles(SampleTrack(PassCase(), LastPass, start), c.settings, now), true, c.ProgramFolder);
-    if (!r.failed.isEmpty() && c.prompter)
-        c.prompter->message({c.ProgramTitle, r.messages.join(QLatin1Char('\n')), MsgIcon::Error, MsgButtons::Ok, 0});
+    const QDateTime now = currentClock() ? currentClock()->now() : QDateTime::currentDateTime();
+    const TableOutputResult r =
+        WriteTableOutputFiles(MotionOutputFiles(SampleTrack(PassCase(), LastPass, start), currentSettings(), now), true,
+                              programPaths().ProgramFolder);
+    if (!r.failed.isEmpty() && currentPrompter())
+        currentPrompter()->message(
+            {programTitle(), r.messages.join(QLatin1Char('\n')), MsgIcon::Error, MsgButtons::Ok, 0});
 }
 
 // ---- Animation ---------------------------------------------------------------------------------
@@ -785,7 +788,6 @@ void frmManalysis::setPhaseButtonColour(bool last) {
 }
 
 bool frmManalysis::RestartAnimation() {
-    ProgramContext& c = ctx();
     AnimationPhase = 1;
     QWidget* small = findChild<QWidget*>(QStringLiteral("animationColumn"));
     QWidget* large = findChild<QWidget*>(QStringLiteral("largeAnimation"));
@@ -820,38 +822,39 @@ bool frmManalysis::RestartAnimation() {
     PictureBox* pic = activePicture();
     pic->SetAutoRedraw(true);
     pic->Cls();
-    ApplyGraphicsScheme(*pic, c.settings, c.QbColorTable, c.GraphPalette);
+    ApplyGraphicsScheme(*pic, currentSettings(), graphicsPalette().QbColorTable, graphicsPalette().GraphPalette);
     const QString back = QStringLiteral("QGroupBox { background-color: %1; }")
-                             .arg(QColor(c.GraphPalette[0].r, c.GraphPalette[0].g, c.GraphPalette[0].b).name());
+                             .arg(QColor(graphicsPalette().GraphPalette[0].r, graphicsPalette().GraphPalette[0].g,
+                                         graphicsPalette().GraphPalette[0].b)
+                                      .name());
     for (int f : {StripFrame, PanelFrame}) Frame(f)->setStyleSheet(back);
     setPhaseButtonColour(false);
-    StartAnimationScene(*pic, Scene, AnimationView, SceneColours::From(c.GraphPalette, c.QbColorTable));
+    StartAnimationScene(*pic, Scene, AnimationView,
+                        SceneColours::From(graphicsPalette().GraphPalette, graphicsPalette().QbColorTable));
     StartForwardPass(Animation, InitialSpeed, Extents.MaxDistance, Extents.MaxOffset);
     Animation.PhaseEndSpeed = 0;
     return true;
 }
 
 void frmManalysis::AnimatePhase() {
-    ProgramContext& c = ctx();
     if (TextS) TextS->hide();
     if (AnimationPhase > Case.PhaseCount && !RestartAnimation()) return;
     const int p = AnimationPhase;
     const MotionCase mc = PassCase();
     if (p < 1 || p > mc.count()) return;
-    const double g = c.settings.Gravity;
+    const double g = currentSettings().Gravity;
     StepPhaseForward(mc, p, Animation, g);
     DrawAnimationPhase(*activePicture(), Scene, mc, p, Animation, Extents, Options,
-                       SceneColours::From(c.GraphPalette, c.QbColorTable));
+                       SceneColours::From(graphicsPalette().GraphPalette, graphicsPalette().QbColorTable));
     ComputePhaseTime(mc, p, Animation, g);
     ShowPhaseResults(p);
     Scene.PreviousTrackAngle = Animation.TrackAngle;
 }
 
 void frmManalysis::ShowPhaseResults(int p) {
-    ProgramContext& c = ctx();
-    const PhaseResultTexts t = PhaseResults(PassCase(), p, Animation, InitialSpeed, c.settings);
+    const PhaseResultTexts t = PhaseResults(PassCase(), p, Animation, InitialSpeed, currentSettings());
     for (int i : {2, 5}) Command1(i)->setText(t.phaseCaption);
-    const Rgb fg = c.GraphPalette[1];
+    const Rgb fg = graphicsPalette().GraphPalette[1];
     const QString colour = QStringLiteral("color: %1;").arg(QColor(fg.r, fg.g, fg.b).name());
     for (ControlArray<QLabel>* a : {&LabelP1, &LabelP2, &LabelL1, &LabelL2})
         for (int k : a->indices()) (*a)(k)->setStyleSheet(colour);
@@ -943,22 +946,21 @@ void frmManalysis::writeCase(CaseWriter& writer) {
 }
 
 void frmManalysis::LoadCsvFile(const QString& name) {
-    ProgramContext& c = ctx();
     setCaptionFileName(name);
     const ReadResult file = ReadRegularFile(CaseFilePath(name), MaxCaseFileBytes);
     if (!file.ok()) {
-        if (file.status != ReadStatus::Missing && c.prompter)
-            c.prompter->message({c.ProgramTitle, file.message, MsgIcon::Error, MsgButtons::Ok, 0});
+        if (file.status != ReadStatus::Missing && currentPrompter())
+            currentPrompter()->message({programTitle(), file.message, MsgIcon::Error, MsgButtons::Ok, 0});
         return;
     }
     const MotionCsvPoints points = ReadMotionCsv(file.bytes);
     if (points.phaseCount < 1) return;  // no count, or none the window can hold
     Case.PhaseCount = points.phaseCount;
     UpdatePhaseCount();
-    const bool ready = c.ComputeReady;
-    c.ComputeReady = false;
+    const bool ready = computeFlags().ComputeReady;
+    computeFlags().ComputeReady = false;
     setBound(PhaseCountInput, double(points.phaseCount));
-    c.ComputeReady = ready;
+    computeFlags().ComputeReady = ready;
     for (std::size_t k = 0; k < points.rows.size(); ++k) {
         const MotionCsvRow& row = points.rows[k];
         PhaseFields& ph = Case.phases[k + 1];

@@ -10,8 +10,11 @@
 
 #include "core/case_file.h"
 #include "core/clock.h"
+#include "core/compute_flags.h"
+#include "core/current_settings.h"
+#include "core/handover_flags.h"
 #include "core/launcher.h"
-#include "core/program_context.h"
+#include "core/program_paths.h"
 #include "core/prompter.h"
 #include "forms/open_save_dialog.h"
 #include "forms/picture_box.h"
@@ -53,7 +56,6 @@ void MultipleEventsWindow::Command_Click(int index) {
 }
 
 void MultipleEventsWindow::Command2_Click(int index) {
-    ProgramContext& c = ctx();
     switch (index) {
         case 0:
             openOutputFile();
@@ -66,7 +68,7 @@ void MultipleEventsWindow::Command2_Click(int index) {
             }
             SetEventCount();
             Command2(AddEventButton)->setEnabled(false);
-            c.ComputeReady = false;
+            computeFlags().ComputeReady = false;
             if (surfaces()) SetInputCaptions();
             PrepareNextEventInputs();
             Label_Click(Option1(ModeConstantSpeed)->isChecked() ? DistanceInput : MuInput);
@@ -117,12 +119,12 @@ void MultipleEventsWindow::Command2_Click(int index) {
 }
 
 void MultipleEventsWindow::openOutputFile() {
-    ProgramContext& c = ctx();
     const QString name = policy_.outputName + QStringLiteral("O.out");
     // The word processor gets the file as its one argument: no command line is built.
     if (FileLength(name) > 0 && OpenInWordProcessor(name)) return;
-    if (FileLength(name) <= 0 && c.prompter)
-        c.prompter->message({c.ProgramTitle, QStringLiteral("Unable to find file"), MsgIcon::Error, MsgButtons::Ok, 0});
+    if (FileLength(name) <= 0 && currentPrompter())
+        currentPrompter()->message(
+            {programTitle(), QStringLiteral("Unable to find file"), MsgIcon::Error, MsgButtons::Ok, 0});
 }
 
 // ---- Case files -------------------------------------------------------------------------
@@ -130,7 +132,7 @@ void MultipleEventsWindow::openOutputFile() {
 void MultipleEventsWindow::resetCase() { ClearAllEvents(); }
 
 void MultipleEventsWindow::readCase(CaseReader& reader) {
-    ApplyEventsFile(Case, MultipleEventsFile::read(reader), ctx().settings);
+    ApplyEventsFile(Case, MultipleEventsFile::read(reader), currentSettings());
 }
 
 void MultipleEventsWindow::writeCase(CaseWriter& writer) {
@@ -143,19 +145,19 @@ void MultipleEventsWindow::caseLoaded() {
 }
 
 void MultipleEventsWindow::importCsv(const QString& name) {
-    ProgramContext& c = ctx();
     setCaptionFileName(name);
     MultipleEventsCase imported = Case;
     tdme::ClearAllEvents(imported, policy_);
     QString refusal;
-    const CsvImportResult r = ImportEventsCsvFile(name, imported, policy_, c.settings, c.CsvMetric, &refusal);
-    c.CsvMetric = r.CsvMetric;
-    if (!refusal.isEmpty() && c.prompter)
-        c.prompter->message({c.ProgramTitle, refusal, MsgIcon::Error, MsgButtons::Ok, 0});
+    const CsvImportResult r =
+        ImportEventsCsvFile(name, imported, policy_, currentSettings(), handoverFlags().CsvMetric, &refusal);
+    handoverFlags().CsvMetric = r.CsvMetric;
+    if (!refusal.isEmpty() && currentPrompter())
+        currentPrompter()->message({programTitle(), refusal, MsgIcon::Error, MsgButtons::Ok, 0});
     // A list without a surface line leaves the events as they were.
     if (!r.counted) return;
     Case = std::move(imported);
-    c.ComputeReady = false;
+    computeFlags().ComputeReady = false;
     SetEventCount();
     WalkAllEvents();
     refresh();
@@ -205,7 +207,7 @@ void MultipleEventsWindow::showTablePage(const DataScreenPage& page) {
 }
 
 void MultipleEventsWindow::ShowEventTablePage() {
-    const EventTablePage pg = tdme::ShowEventTablePage(Case, PageIndex, policy_, ctx().settings);
+    const EventTablePage pg = tdme::ShowEventTablePage(Case, PageIndex, policy_, currentSettings());
     showTablePage({pg.PageIndex, pg.PageCount, pg.caption, pg.pageButtonsVisible, pg.rows, {}, false});
 }
 
@@ -248,7 +250,7 @@ void MultipleEventsWindow::Option5_Click(int index) {
         // "Reset to Page 1" starts the table anew from the interval and the events on show.
         if (index == 3)
             iterationTable = BuildIterationTable(Case, {DistanceTable == 1, TableInterval, Case.CurrentEvent}, policy_,
-                                                 ctx().settings);
+                                                 currentSettings());
         ComputeNewTables();
     } else {
         SolveEvents();
@@ -271,7 +273,6 @@ void MultipleEventsWindow::ComputeNewTables() {
 }
 
 void MultipleEventsWindow::ExecuteOutputRun() {
-    ProgramContext& c = ctx();
     const bool send = Check1->isChecked();
     if (send) {
         const bool goOn = BeginReportOutput();
@@ -283,15 +284,16 @@ void MultipleEventsWindow::ExecuteOutputRun() {
     }
     if (TextS) TextS->hide();
     iterationTable =
-        BuildIterationTable(Case, {DistanceTable == 1, TableInterval, Case.CurrentEvent}, policy_, c.settings);
+        BuildIterationTable(Case, {DistanceTable == 1, TableInterval, Case.CurrentEvent}, policy_, currentSettings());
     // Every row of the table goes to the output files once, in order; a rejected
     // interval leaves them with their heads only.
-    const QDateTime now = c.clock ? c.clock->now() : QDateTime::currentDateTime();
-    WriteTableOutputFiles(EventsOutputFiles(iterationTable, policy_, c.settings, now), c.OutputFilesOn,
-                          c.ProgramFolder);
+    const QDateTime now = currentClock() ? currentClock()->now() : QDateTime::currentDateTime();
+    WriteTableOutputFiles(EventsOutputFiles(iterationTable, policy_, currentSettings(), now),
+                          computeFlags().OutputFilesOn, programPaths().ProgramFolder);
     if (surfaces()) Command2(OutputFileButton)->setEnabled(true);
     if (!iterationTable.started) {
-        if (c.prompter) c.prompter->message({c.ProgramTitle, IntervalMessage(), MsgIcon::None, MsgButtons::Ok, 0});
+        if (currentPrompter())
+            currentPrompter()->message({programTitle(), IntervalMessage(), MsgIcon::None, MsgButtons::Ok, 0});
         Frame(CommandsFrame)->show();
         Frame(TableFrame)->hide();
         Label_Click(MuInput);

@@ -4,8 +4,9 @@
 
 #include <QtWidgets/QLineEdit>
 
+#include "core/current_settings.h"
 #include "core/graph_scheme.h"
-#include "core/program_context.h"
+#include "core/graphics_palette.h"
 #include "forms/freehand_marking.h"
 #include "forms/picture_box.h"
 #include "forms/text_fit.h"
@@ -17,7 +18,7 @@ namespace molvane::tdme {
 
 PhaseChainCase MultipleEventsWindow::graphCase(int presentation, double windowHeight) const {
     PhaseChainCase gc;
-    gc.g = ctx().settings.Gravity;
+    gc.g = currentSettings().Gravity;
     gc.presentation = presentation;
     gc.windowHeight = windowHeight;
     const int n = std::max(Case.CurrentEvent, 1);
@@ -34,7 +35,6 @@ PhaseChainCase MultipleEventsWindow::graphCase(int presentation, double windowHe
 }
 
 void MultipleEventsWindow::DrawEventsGraph() {
-    ProgramContext& c = ctx();
     if (ScreenState < 1) {
         ShowMainFrames();
         return;
@@ -57,17 +57,17 @@ void MultipleEventsWindow::DrawEventsGraph() {
     settleLayout();  // the graph is drawn at the size the picture gets
     pic->SetAutoRedraw(true);
     pic->Cls();
-    ApplyGraphicsScheme(*pic, c.settings, c.QbColorTable, c.GraphPalette);
+    ApplyGraphicsScheme(*pic, currentSettings(), graphicsPalette().QbColorTable, graphicsPalette().GraphPalette);
     const PhaseChainCase gc = graphCase(ScreenState, PixelsToTwips(height()));
-    graphLayout_ = DrawPhaseChain(*pic, gc, c.settings, c.GraphPalette);
+    graphLayout_ = DrawPhaseChain(*pic, gc, currentSettings(), graphicsPalette().GraphPalette);
     SpeedCurveCaptions& rows = *graphCaptions[size_t(GraphPictureIndex)];
     if (ScreenState == 1) {
         rows.clear();
     } else {
         const QString title =
             surfaces() ? QStringLiteral("TD Multiple Surfaces") : QStringLiteral("TD Multiple Events");
-        const PhaseChainCaptions texts = ChainCaptions(title, gc, c.settings);
-        rows.showRows(texts.upper, texts.lower, c.GraphPalette[1], pic->Width(), pic->Height());
+        const PhaseChainCaptions texts = ChainCaptions(title, gc, currentSettings());
+        rows.showRows(texts.upper, texts.lower, graphicsPalette().GraphPalette[1], pic->Width(), pic->Height());
         FitPlacedLabels(pic);
     }
     readout->hide();
@@ -88,9 +88,8 @@ void MultipleEventsWindow::Picture1_MouseMove(int index, int button, int, double
     if (FreehandMove(*pic, button, x, y)) return;  // marks, not a read-out
     // The read-out follows the pointer on the graph over the whole window.
     if (index != 1 || button != 0) return;
-    ProgramContext& c = ctx();
-    const CursorReadout r = ReadPhaseChain(x, y, pic->Width(), graphLayout_, readout->sizes(), c.settings);
-    ShowSpeedCurveReadout(*readout, r, pic->Width(), pic->Height(), c.GraphPalette[1]);
+    const CursorReadout r = ReadPhaseChain(x, y, pic->Width(), graphLayout_, readout->sizes(), currentSettings());
+    ShowSpeedCurveReadout(*readout, r, pic->Width(), pic->Height(), graphicsPalette().GraphPalette[1]);
 }
 
 }  // namespace molvane::tdme

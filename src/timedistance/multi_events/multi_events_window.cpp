@@ -10,11 +10,15 @@
 #include <QtWidgets/QRadioButton>
 #include <QtWidgets/QVBoxLayout>
 
+#include "core/compute_flags.h"
+#include "core/current_settings.h"
 #include "core/graph_scheme.h"
+#include "core/graphics_palette.h"
+#include "core/handover_flags.h"
 #include "core/module_registry.h"
 #include "core/number_format.h"
 #include "core/number_text.h"
-#include "core/program_context.h"
+#include "core/session_flags.h"
 #include "core/units.h"
 #include "forms/form_builder.h"
 #include "forms/key_codes.h"
@@ -84,7 +88,7 @@ ModuleInfo frmTDME::moduleInfo() {
     m.receive = [](QObject* window, const CaseOpening& opening) {
         auto* w = qobject_cast<MultipleEventsWindow*>(window);
         if (!w) return;
-        ctx().TdcafToTdme = false;
+        handoverFlags().TdcafToTdme = false;
         if (!opening.fileName.isEmpty()) {
             w->loadCase(opening.fileName);
             w->refresh();
@@ -316,11 +320,10 @@ void MultipleEventsWindow::buildDataScreen() {
 // ---- Life cycle ------------------------------------------------------------------------
 
 void MultipleEventsWindow::autoLoadCase() {
-    ProgramContext& c = ctx();
     // A chain handed over by the following-manoeuvres window comes before the last
     // case, and is read once: the flag is cleared here, so a later opening does not
     // import the old transfer again.
-    if (policy_.honoursTdcaf) c.TdcafToTdme = false;
+    if (policy_.honoursTdcaf) handoverFlags().TdcafToTdme = false;
     Form::autoLoadCase();
 }
 
@@ -332,25 +335,25 @@ void MultipleEventsWindow::Form_Load() {
 }
 
 void MultipleEventsWindow::Form_Resize() {
-    ProgramContext& c = ctx();
-    Settings& s = c.settings;
+    Settings& s = currentSettings();
     ClearCopyMark();
-    for (int p : {0, 1}) ApplyGraphicsScheme(*Picture1(p), s, c.QbColorTable, c.GraphPalette);
+    for (int p : {0, 1})
+        ApplyGraphicsScheme(*Picture1(p), s, graphicsPalette().QbColorTable, graphicsPalette().GraphPalette);
     Frame(DataScreenFrame)->hide();
     for (int p : {0, 1}) Picture1(p)->hide();
     readout->hide();
     ScreenState = 0;
     ShowMainFrames();
-    if (c.SuppressEvents) return;
+    if (sessionFlags().SuppressEvents) return;
     if (surfaces()) Command(CsvButton)->setToolTip(QStringLiteral("Imports CadZone Multiple-Surface (.csv) File"));
-    c.ComputeReady = false;
+    computeFlags().ComputeReady = false;
     Case.CurrentEvent = std::max(Case.CurrentEvent, 1);
     Case.EventCount = std::max(Case.EventCount, 1);
     SetEventCount();
     showInputs(ResizeInputs(Case, Case.CurrentEvent, policy_, s));
     const int mode = Case.event(Case.CurrentEvent).EventMode;
     if (QRadioButton* o = Option1(mode)) o->setChecked(true);
-    c.ComputeReady = true;
+    computeFlags().ComputeReady = true;
     showInputsInUnits();  // the unit labels
     SolveEvents();
     endRedisplay(Case.event(Case.CurrentEvent).EventMode > ModeDeceleration ? DistanceInput : MuInput);
@@ -393,11 +396,10 @@ int MultipleEventsWindow::selectedMode() const {
 }
 
 void MultipleEventsWindow::PrepareNextEventInputs() {
-    ProgramContext& c = ctx();
-    const NextEventInputs next = tdme::PrepareNextEventInputs(Case, policy_, c.settings);
+    const NextEventInputs next = tdme::PrepareNextEventInputs(Case, policy_, currentSettings());
     showInputs(next.shown);
     Label(next.chainedInput)->setEnabled(next.chainedEnabled);
-    c.ComputeReady = true;
+    computeFlags().ComputeReady = true;
     SolveEvents();
 }
 
@@ -414,12 +416,11 @@ void MultipleEventsWindow::WalkAllEvents() {
 }
 
 void MultipleEventsWindow::Command3_Click(int index) {
-    ProgramContext& c = ctx();
     Case.CurrentEvent = std::clamp(Case.CurrentEvent + (index == 1 ? 1 : -1), 1, std::max(Case.EventCount, 1));
     ShowEventCaptions();
-    c.ComputeReady = false;
-    showInputs(NavigationInputs(Case, Case.CurrentEvent, policy_, c.settings));
-    c.ComputeReady = true;
+    computeFlags().ComputeReady = false;
+    showInputs(NavigationInputs(Case, Case.CurrentEvent, policy_, currentSettings()));
+    computeFlags().ComputeReady = true;
     const int mode = Case.event(Case.CurrentEvent).EventMode;
     if (mode > 0)
         if (QRadioButton* o = Option1(mode)) o->setChecked(true);
@@ -428,7 +429,7 @@ void MultipleEventsWindow::Command3_Click(int index) {
 }
 
 void MultipleEventsWindow::ShowRedoButtons() {
-    if (!ctx().ComputeReady) return;
+    if (!computeFlags().ComputeReady) return;
     for (int i : {1, 2}) {
         Command1(i)->show();
         Command1(i)->setEnabled(true);
@@ -436,7 +437,6 @@ void MultipleEventsWindow::ShowRedoButtons() {
 }
 
 void MultipleEventsWindow::Command1_Click(int index) {
-    ProgramContext& c = ctx();
     if (index == 1) {
         ScreenState = 2;
         ToggleGraph();
@@ -447,10 +447,10 @@ void MultipleEventsWindow::Command1_Click(int index) {
             PrepareNextEventInputs();
         }
     }
-    c.ComputeReady = false;
+    computeFlags().ComputeReady = false;
     Label(RedoInput)->setCaption(QString());
     RedoNumber.clear();
-    c.ComputeReady = true;
+    computeFlags().ComputeReady = true;
     for (int i : {1, 2}) {
         Command1(i)->setEnabled(false);
         Command1(i)->hide();
@@ -472,12 +472,11 @@ void MultipleEventsWindow::ToggleGraph() {
 // ---- Inputs -------------------------------------------------------------------------------
 
 void MultipleEventsWindow::SetInputCaptions() {
-    ProgramContext& c = ctx();
     EventData& e = Case.event(Case.CurrentEvent);
     if (e.EventMode < 1 && !Option1(ModeDeceleration)->isChecked()) Option1(ModeDeceleration)->setChecked(true);
-    Units(DistanceInput)->setText(LblLengthFt(c.settings));
-    Units(SpeedInitialInput)->setText(LblSpeedPrimary(c.settings));
-    Units(SpeedFinalInput)->setText(LblSpeedPrimary(c.settings));
+    Units(DistanceInput)->setText(LblLengthFt(currentSettings()));
+    Units(SpeedInitialInput)->setText(LblSpeedPrimary(currentSettings()));
+    Units(SpeedFinalInput)->setText(LblSpeedPrimary(currentSettings()));
     const int mode = e.EventMode;
     if (mode < 1 || mode > 3) return;
     Label0->setText(mode == ModeConstantSpeed ? QStringLiteral("Inputs: (1 of 2)")
@@ -506,8 +505,9 @@ void MultipleEventsWindow::SetInputCaptions() {
         const Quantity& vi = Panel.inputs[SpeedInitialInput];
         const bool noSpeed = e.EventSpeedInitial == 0;
         if (mode == ModeConstantSpeed && noSpeed && Label(SpeedInitialInput)->isBlank() && Case.CurrentEvent > 1) {
-            double shown = FmtSpeedPrimary(Case.event(Case.CurrentEvent - 1).EventSpeedInitial, c.settings).display;
-            const QString text = FormatDecimals(shown, c.settings).trimmed();
+            double shown =
+                FmtSpeedPrimary(Case.event(Case.CurrentEvent - 1).EventSpeedInitial, currentSettings()).display;
+            const QString text = FormatDecimals(shown, currentSettings()).trimmed();
             showInput(SpeedInitialInput, text, shown);
         } else if (mode != ModeConstantSpeed && noSpeed && !(vi.given() && vi.or0() == 0)) {
             showInput(SpeedInitialInput, {}, {});
@@ -538,7 +538,7 @@ void MultipleEventsWindow::Label_Click(int i) {
     // Laying the edit box over an input with another text runs what a change of it
     // runs: the copy mark goes and the last event is solved again.
     const bool otherText = TextS && TextS->text() != before;
-    if (i >= IntervalInput && i <= RedoInput && editLabelIndex() == i && otherText && ctx().ComputeReady)
+    if (i >= IntervalInput && i <= RedoInput && editLabelIndex() == i && otherText && computeFlags().ComputeReady)
         changed(i, false);
 }
 
@@ -546,7 +546,7 @@ void MultipleEventsWindow::changed(int index, bool typed) {
     ClearCopyMark();
     if (Case.CurrentEvent < Case.EventCount && index >= 1 && index <= InputCount) {
         // An earlier event is not changed by typing: its input shows what it holds.
-        const ShownInputs shown = NavigationInputs(Case, Case.CurrentEvent, policy_, ctx().settings);
+        const ShownInputs shown = NavigationInputs(Case, Case.CurrentEvent, policy_, currentSettings());
         showInput(index, shown.texts[size_t(index)], shown.values[size_t(index)]);
         return;
     }
@@ -558,7 +558,7 @@ void MultipleEventsWindow::changed(int index, bool typed) {
 }
 
 void MultipleEventsWindow::SolveIfReady() {
-    if (ctx().ComputeReady && Case.CurrentEvent >= Case.EventCount) SolveEvents();
+    if (computeFlags().ComputeReady && Case.CurrentEvent >= Case.EventCount) SolveEvents();
 }
 
 void MultipleEventsWindow::CheckSpeedOrder() {
@@ -577,7 +577,6 @@ void MultipleEventsWindow::CheckSpeedOrder() {
 void MultipleEventsWindow::SolveEvents() {
     if (solving_) return;  // the mode option chosen by the solver does not solve again
     solving_ = true;
-    ProgramContext& c = ctx();
     Panel.selectedMode = selectedMode();
     Panel.largestResult = LargestResult;
     clearInputNotes();
@@ -591,7 +590,7 @@ void MultipleEventsWindow::SolveEvents() {
     static const QRegularExpression unfinished(QStringLiteral("^\\s*[+-]?\\.?\\s*$"));
     for (int k = 1; k <= InputCount; ++k)
         if (unfinished.match(Label(k)->caption()).hasMatch()) typed.inputs[size_t(k)] = Quantity();
-    EventsSolution r = tdme::SolveEvents(Case, typed, policy_, c.settings);
+    EventsSolution r = tdme::SolveEvents(Case, typed, policy_, currentSettings());
     if (textNoNumber && r.status == SolveStatus::Solved) r = {};
     for (FieldNote& n : r.notes) n.field = &Panel.inputs[size_t(n.field - typed.inputs.data())];
     noteFields(r.notes);

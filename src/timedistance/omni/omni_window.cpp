@@ -14,11 +14,15 @@
 #include "core/auto_cycler.h"
 #include "core/case_file.h"
 #include "core/clock.h"
+#include "core/compute_flags.h"
+#include "core/current_settings.h"
+#include "core/graphics_palette.h"
 #include "core/handover.h"
+#include "core/handover_flags.h"
 #include "core/module_registry.h"
 #include "core/number_text.h"
-#include "core/program_context.h"
 #include "core/prompter.h"
+#include "core/session_flags.h"
 #include "core/shown_formats.h"
 #include "core/units.h"
 #include "forms/form_builder.h"
@@ -318,7 +322,7 @@ void frmTCB::describeTables() {
     d.rangeIndex = RangePercent;
     d.intervalIndex = IntervalPercent;
     d.autoFillKeepsPercentages = true;
-    d.nominal = [this](int k) { return AutoFillBase(k, Event, Typed, ctx().settings); };
+    d.nominal = [this](int k) { return AutoFillBase(k, Event, Typed, currentSettings()); };
     // Cells keep the number the text AutoFill wrote into them reads, as typed cells do;
     // an emptied cell is blank.
     d.store = [this](int n, double v) {
@@ -342,12 +346,12 @@ void frmTCB::describeTables() {
         q.SolveFor = SolveFor;
         q.page = page;
         q.allRows = allRows;
-        const OmniTable t = BuildOmniTable(q, ctx().settings);
+        const OmniTable t = BuildOmniTable(q, currentSettings());
         return IterationTablePage{t.page, t.variableHeading, t.headings};
     };
     d.writesOutputFiles = [this] { return WritesOutputFiles(IterationQuantity); };
     d.outputFiles = [this](const IterationPage& p, const QDateTime& when) {
-        return OmniOutputFiles(EventMode, p, when, ctx().settings);
+        return OmniOutputFiles(EventMode, p, when, currentSettings());
     };
     d.fdOptions = 5;
     d.fdQualifies = [this](int k) {
@@ -395,9 +399,8 @@ ShownTexts frmTCB::shownTexts() const {
 }
 
 void frmTCB::inputChanged(int index, const QString&, double) {
-    ProgramContext& c = ctx();
     ClearCopySelection();
-    if (!c.ComputeReady || placingEditor()) return;
+    if (!computeFlags().ComputeReady || placingEditor()) return;
     // Any typing gives up a held time.
     MeasuredTime = 0;
     Event.time = 0;
@@ -426,7 +429,7 @@ void frmTCB::inputChanged(int index, const QString&, double) {
 void frmTCB::LabelA_Click(int) {
     // The offered time goes back into the time input and takes part again.
     double t = solution.offeredTime;
-    enterInput(TimeInput, FormatDecimals(t, ctx().settings));
+    enterInput(TimeInput, FormatDecimals(t, currentSettings()));
 }
 
 void frmTCB::Label_Click(int i) {
@@ -440,7 +443,6 @@ bool frmTCB::keysWalk() const { return !Picture1->isVisible(); }
 // ---- The solve --------------------------------------------------------------------------------
 
 SolveStatus frmTCB::solve() {
-    ProgramContext& c = ctx();
     EventInputs in;
     in.mode = EventMode;
     in.typed = Typed;
@@ -448,7 +450,7 @@ SolveStatus frmTCB::solve() {
     in.previousFinal = Event.final;
     in.formula = Formula;
     in.measuredTime = MeasuredTime;
-    solution = tcb::SolveEvent(in, c.settings);
+    solution = tcb::SolveEvent(in, currentSettings());
     // The solve noted the copy of the typed event it was given: the reasons belong to
     // the inputs' own fields.
     for (FieldNote& n : solution.notes)
@@ -491,10 +493,10 @@ SolveStatus frmTCB::solve() {
     MeasuredTime = r.measuredTime;
     if (r.timeCaption) {
         // The solve's time stands in the time input with the shown decimals.
-        const bool ready = c.ComputeReady;
-        c.ComputeReady = false;
+        const bool ready = computeFlags().ComputeReady;
+        computeFlags().ComputeReady = false;
         setBound(TimeInput, r.timeCaption->isEmpty() ? Quantity() : Quantity(Val(*r.timeCaption)), *r.timeCaption);
-        c.ComputeReady = ready;
+        computeFlags().ComputeReady = ready;
     }
     Command(StartTimerCommand)->setEnabled(TimerMode);
     Command(StopTimerCommand)->setEnabled(TimerMode);
@@ -548,12 +550,11 @@ void frmTCB::applyModeView() {
 void frmTCB::Option1_Click(int index) {
     if (index < 1 || index > 3) return;
     TimerMode = false;
-    ProgramContext& c = ctx();
-    const bool ready = c.ComputeReady;
-    c.ComputeReady = false;
+    const bool ready = computeFlags().ComputeReady;
+    computeFlags().ComputeReady = false;
     for (int i : {FactorInput, DistanceInput, TimeInput, InitialSpeedInput, FinalSpeedInput}) setBound(i, Quantity());
     Event = {};
-    c.ComputeReady = ready;
+    computeFlags().ComputeReady = ready;
     Formula = {};
     MeasuredTime = 0;
     EventMode = index;
@@ -575,7 +576,7 @@ void frmTCB::Option1_Click(int index) {
 void frmTCB::autoLoadCase() {
     // A case handed over by the following-manoeuvre window comes before the last
     // case and is read once: the flag is cleared here.
-    ctx().TdcafToTcb = false;
+    handoverFlags().TdcafToTcb = false;
     Form::autoLoadCase();
 }
 
@@ -591,9 +592,8 @@ void frmTCB::Form_Load() {
 }
 
 void frmTCB::Form_Resize() {
-    ProgramContext& c = ctx();
     ClearCopySelection();
-    if (c.SuppressEvents) return;
+    if (sessionFlags().SuppressEvents) return;
     Picture1->hide();
     readout_->hide();
     CommandTA_Click(ReturnPage);
@@ -618,7 +618,7 @@ void frmTCB::Form_Resize() {
 // ---- Commands ---------------------------------------------------------------------------------
 
 void frmTCB::startTimer() {
-    TimerStart = ctx().clock->monotonicSeconds();
+    TimerStart = currentClock()->monotonicSeconds();
     timerStarted_ = true;
     Command(StopTimerCommand)->setEnabled(true);
     Command(StopTimerCommand)->setFocus();
@@ -627,17 +627,16 @@ void frmTCB::startTimer() {
 }
 
 void frmTCB::stopTimer() {
-    ProgramContext& c = ctx();
     // Without a start in this window there is nothing to measure.
     if (!timerStarted_) return;
-    double t = c.clock->monotonicSeconds() - TimerStart;
+    double t = currentClock()->monotonicSeconds() - TimerStart;
     MeasuredTime = t;
     double shown = t;
-    const QString text = FormatDecimals(shown, c.settings).trimmed();
-    const bool ready = c.ComputeReady;
-    c.ComputeReady = false;
+    const QString text = FormatDecimals(shown, currentSettings()).trimmed();
+    const bool ready = computeFlags().ComputeReady;
+    computeFlags().ComputeReady = false;
     setBound(TimeInput, Val(text), text);
-    c.ComputeReady = ready;
+    computeFlags().ComputeReady = ready;
     Event.time = t;
     Formula.time = Typed.time.or0();
     Command(StopTimerCommand)->setEnabled(false);
@@ -824,7 +823,7 @@ void frmTCB::showFiniteDifference(TablePanel& P) {
     ArraysFrame->hide();
     for (int k = 1; k <= 5; ++k)
         if (Option3(k) && Option3(k)->isChecked()) FdResultVariable = k;
-    const OmniFdGrid g = BuildOmniFdGrid(EventMode, Event, Typed, shownTexts(), FdResultVariable, ctx().settings);
+    const OmniFdGrid g = BuildOmniFdGrid(EventMode, Event, Typed, shownTexts(), FdResultVariable, currentSettings());
     P.clearTable();
     QStringList headings;
     for (int col = 1; col <= OmniTableColumns; ++col) headings << g.cell[size_t(col)][0];
@@ -842,9 +841,9 @@ void frmTCB::showFiniteDifference(TablePanel& P) {
 void frmTCB::AddToDataTable() {
     // The table holds at most MaxArrayCount arrays; one more is refused.
     if (int(DataTable.size()) >= MaxArrayCount) {
-        ProgramContext& c = ctx();
-        c.prompter->message({c.ProgramTitle, QStringLiteral("The Data Table is full (%1 arrays).").arg(MaxArrayCount),
-                             MsgIcon::Warning, MsgButtons::Ok, 0});
+        currentPrompter()->message({programTitle(),
+                                    QStringLiteral("The Data Table is full (%1 arrays).").arg(MaxArrayCount),
+                                    MsgIcon::Warning, MsgButtons::Ok, 0});
         return;
     }
     DataTable.push_back({Event.factor, Event.distance, Event.time, Event.initial, Event.final});
@@ -860,7 +859,7 @@ void frmTCB::DeleteLastArray() {
 }
 
 void frmTCB::ShowDataAverages() {
-    const Settings& s = ctx().settings;
+    const Settings& s = currentSettings();
     for (int i = ArrayCountOut; i <= AverageFinalSecondaryOut; ++i) Dataout(i)->clear();
     const size_t n = DataTable.size();
     Command(ViewTableCommand)->setEnabled(n > 0);
@@ -885,7 +884,7 @@ void frmTCB::ShowDataAverages() {
 }
 
 QString frmTCB::rangeDescription() const {
-    const Settings& s = ctx().settings;
+    const Settings& s = currentSettings();
     switch (RangeColumn) {
         case 1:
             return EventMode == Acceleration ? QStringLiteral("Factor (fa)") : QStringLiteral("Factor (f)");
@@ -905,7 +904,7 @@ QString frmTCB::rangeDescription() const {
 }
 
 std::vector<double> frmTCB::rangeValues() const {
-    const Settings& s = ctx().settings;
+    const Settings& s = currentSettings();
     std::vector<double> out;
     for (const ArrayRow& r : DataTable) {
         double v = 0;
@@ -939,8 +938,7 @@ std::vector<double> frmTCB::rangeValues() const {
 }
 
 void frmTCB::ShowArraysPage() {
-    ProgramContext& c = ctx();
-    const Settings& s = c.settings;
+    const Settings& s = currentSettings();
     hideAllFrames();
     arraysShown = true;
     const int count = int(DataTable.size());
@@ -983,8 +981,7 @@ void frmTCB::ShowArraysPage() {
 }
 
 bool frmTCB::WriteArrayFile() {
-    ProgramContext& c = ctx();
-    const Settings& s = c.settings;
+    const Settings& s = currentSettings();
     // The file shows the values cut to the shown decimals; the table keeps its own.
     QByteArray bytes = "\"Array\",\"Factor\",\"Dist\",\"Time\",\"Speed1\",\"Speed2\"\r\n";
     for (size_t n = 0; n < DataTable.size(); ++n) {
@@ -1003,8 +1000,7 @@ void frmTCB::RangeMonteCarlo() {
     rmc::RangeHandOver h{rangeDescription(), 0.05, rangeValues(), 0};
     const HandOverResult r = rmc::HandOverRange(RangeFileName(), h);
     if (!r.message.isEmpty()) {
-        ProgramContext& c = ctx();
-        c.prompter->message({c.ProgramTitle, r.message, MsgIcon::Error, MsgButtons::Ok, 0});
+        currentPrompter()->message({programTitle(), r.message, MsgIcon::Error, MsgButtons::Ok, 0});
     }
 }
 
@@ -1058,20 +1054,19 @@ SpeedCurveCase frmTCB::graphCase() const {
     gc.Vi = Event.initial;
     gc.Vf = EventMode == ConstantSpeed ? gc.Vi : Event.final;
     gc.factor = EventMode == Acceleration ? -Event.factor : Event.factor;
-    gc.g = ctx().settings.Gravity;
+    gc.g = currentSettings().Gravity;
     gc.accelerating = EventMode == Acceleration;
     return gc;
 }
 
 void frmTCB::DrawEventGraph() {
-    ProgramContext& c = ctx();
-    Settings& s = c.settings;
+    Settings& s = currentSettings();
     Picture1->show();
     settleLayout();
     if (TextS) TextS->hide();
     Picture1->SetAutoRedraw(true);
     Picture1->Cls();
-    ApplyGraphicsScheme(*Picture1, s, c.QbColorTable, c.GraphPalette);
+    ApplyGraphicsScheme(*Picture1, s, graphicsPalette().QbColorTable, graphicsPalette().GraphPalette);
     readout_->hide();
     const SpeedCurveCase gc = graphCase();
     // An event without a time (or with a scale that is not finite) draws nothing.
@@ -1083,7 +1078,7 @@ void frmTCB::DrawEventGraph() {
     static const char* const titles[] = {"", "TD - Acceleration", "TD - Deceleration", "TD - Constant Speed"};
     layout_ = DrawFramedSpeedCurves(*Picture1, gc, *captionRows_,
                                     QString::fromLatin1(titles[EventMode >= 1 && EventMode <= 3 ? EventMode : 2]), s,
-                                    c.GraphPalette);
+                                    graphicsPalette().GraphPalette);
 }
 
 void frmTCB::CloseGraph() {
@@ -1106,10 +1101,10 @@ void frmTCB::Picture1_MouseDown(int button, int, double x, double y) {
 }
 
 void frmTCB::Picture1_MouseMove(int button, int, double x, double y) {
-    ProgramContext& c = ctx();
     if (FreehandMove(*Picture1, button, x, y)) return;
-    if (c.EnhancedGraphics > 0 || CursorHold > 0) return;
-    ShowFramedSpeedCurveReadout(*readout_, *Picture1, x, y, graphCase(), layout_, c.settings, c.GraphPalette[1]);
+    if (graphicsPalette().EnhancedGraphics > 0 || CursorHold > 0) return;
+    ShowFramedSpeedCurveReadout(*readout_, *Picture1, x, y, graphCase(), layout_, currentSettings(),
+                                graphicsPalette().GraphPalette[1]);
 }
 
 void frmTCB::OptionCopy_Click(int index) {
@@ -1212,7 +1207,7 @@ void frmTCB::readCase(CaseReader& reader) {
     applyModeView();
     Formula = {};
     MeasuredTime = 0;
-    const Settings& s = ctx().settings;
+    const Settings& s = currentSettings();
     // The event inputs keep the file's values; the time shows with the shown decimals,
     // the others (and the menu) as the file holds them.
     const EventCase& e = oc.event;
@@ -1256,7 +1251,7 @@ ModuleInfo frmTCB::moduleInfo() {
     m.receive = [](QObject* window, const CaseOpening& opening) {
         auto* w = qobject_cast<frmTCB*>(window);
         if (!w) return;
-        ctx().TdcafToTcb = false;
+        handoverFlags().TdcafToTcb = false;
         if (!opening.fileName.isEmpty()) w->loadCase(opening.fileName);
         w->raise();
     };

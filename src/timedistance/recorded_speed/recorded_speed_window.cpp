@@ -12,13 +12,15 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/current_settings.h"
 #include "core/graph_scheme.h"
+#include "core/graphics_palette.h"
 #include "core/handover.h"
 #include "core/input_rules.h"
 #include "core/module_registry.h"
 #include "core/number_text.h"
-#include "core/program_context.h"
 #include "core/prompter.h"
+#include "core/session_flags.h"
 #include "core/units.h"
 #include "forms/form_builder.h"
 #include "forms/freehand_marking.h"
@@ -230,16 +232,15 @@ void frmTDEDM::Form_Load() {
 }
 
 void frmTDEDM::Form_Resize() {
-    ProgramContext& c = ctx();
-    const Settings& s = c.settings;
+    const Settings& s = currentSettings();
     MarkerSpeedGap = 1.0;
     MarkerMode = LastMarkerMode;
-    ApplyGraphicsScheme(*Picture1, c.settings, c.QbColorTable, c.GraphPalette);
+    ApplyGraphicsScheme(*Picture1, currentSettings(), graphicsPalette().QbColorTable, graphicsPalette().GraphPalette);
     Picture1->hide();
     readout->hide();
     Frame(DataScreenFrame)->hide();
     ShowPhaseFrames();
-    if (c.SuppressEvents) return;
+    if (sessionFlags().SuppressEvents) return;
     Case.PhaseCount = std::max(Case.PhaseCount, 1);
     if (Case.capacity() < Case.PhaseCount) Case.ResizePhaseArrays();
     Case.CurrentPhase = std::clamp(Case.CurrentPhase, 1, Case.PhaseCount);
@@ -282,7 +283,7 @@ void frmTDEDM::Label_Click(int i) {
 }
 
 void frmTDEDM::inputChanged(int index, const QString& text, double value) {
-    const Settings& s = ctx().settings;
+    const Settings& s = currentSettings();
     const size_t i = size_t(std::clamp(Case.CurrentPhase, 1, Case.capacity()));
     switch (index) {
         case V1Input:
@@ -334,7 +335,7 @@ void frmTDEDM::CheckPhaseRange() {
 }
 
 void frmTDEDM::ComputePhases() {
-    const Settings& s = ctx().settings;
+    const Settings& s = currentSettings();
     const PhaseOutput o = edm::ComputePhases(Case, Solution, StartPhase.or0(), EndPhase.or0(), s);
     // The phase on show as typed: no speed below 0, no time of 0 or below, nothing
     // too large to be a case; and results that are finite and possible. Otherwise
@@ -382,7 +383,7 @@ void frmTDEDM::showPhaseInputs() {
     const QString t = NumberText(Case.PhaseTimeAtV2[i]);
     Label(TimeInput)->setCaption(t.trimmed());
     Data(PhaseTimeOutput)->setText(t);
-    const Settings& s = ctx().settings;
+    const Settings& s = currentSettings();
     Label(V1Input)->setCaption(Case.PhaseV1Given[i] ? SpeedText(Case.PhaseV1[i], s) : QString());
     Label(V2Input)->setCaption(Case.PhaseV2Given[i] ? SpeedText(Case.PhaseV2[i], s) : QString());
 }
@@ -439,14 +440,14 @@ void frmTDEDM::Command2_Click(int index) {
             } else {
                 Label(TimeInput)->setCaption(r.timeText.trimmed());
                 // Dark red: the time is a proposal (the last duration repeated), not a logged value.
-                Label(TimeInput)->setForeColor(ToQColor(ctx().QbColorTable[5]));
+                Label(TimeInput)->setForeColor(ToQColor(graphicsPalette().QbColorTable[5]));
                 Data(PhaseTimeOutput)->setText(r.timeText);
                 if (r.appended) {
                     showInput(EndInput, QString::number(Case.CurrentPhase), double(Case.CurrentPhase));
                     Label(V2Input)->setCaption({});
                 } else {
                     const size_t i = size_t(Case.CurrentPhase);
-                    const Settings& s = ctx().settings;
+                    const Settings& s = currentSettings();
                     Label(V1Input)->setCaption(Case.PhaseV1Given[i] ? SpeedText(Case.PhaseV1[i], s) : QString());
                     Label(V2Input)->setCaption(Case.PhaseV2Given[i] ? SpeedText(Case.PhaseV2[i], s) : QString());
                 }
@@ -493,7 +494,7 @@ void frmTDEDM::Command2_Click(int index) {
 
 void frmTDEDM::MakeTd3File() {
     refresh();
-    const std::vector<Td3Event> events = PhaseEvents(Case, ctx().settings.Gravity);
+    const std::vector<Td3Event> events = PhaseEvents(Case, currentSettings().Gravity);
     std::vector<tdme::EventRecord> records;
     for (const Td3Event& e : events) {
         tdme::EventRecord r;
@@ -506,9 +507,8 @@ void frmTDEDM::MakeTd3File() {
     q.transferFileName = QStringLiteral("EDM.td3");
     q.writeTransfer = [records](CaseWriter& w) { tdme::MultipleEventsFile::write(w, records); };
     const HandOverResult r = HandOver(q);
-    ProgramContext& c = ctx();
-    if (!r.written && !r.message.isEmpty() && c.prompter)
-        c.prompter->message({c.ProgramTitle, r.message, MsgIcon::Error, MsgButtons::Ok, 0});
+    if (!r.written && !r.message.isEmpty() && currentPrompter())
+        currentPrompter()->message({programTitle(), r.message, MsgIcon::Error, MsgButtons::Ok, 0});
 }
 
 void frmTDEDM::ShowPhaseFrames() {
@@ -523,7 +523,7 @@ void frmTDEDM::HidePhaseFrames() {
 // ---- Data screen --------------------------------------------------------------------------------
 
 void frmTDEDM::ShowPhaseTablePage() {
-    const Settings& s = ctx().settings;
+    const Settings& s = currentSettings();
     if (TextS) TextS->hide();
     Picture1->hide();
     const PhaseTablePage p = edm::ShowPhaseTablePage(Case, Solution, PhasePageIndex, s);
@@ -596,7 +596,7 @@ void frmTDEDM::Check2_Click(int row) {
 // ---- Graph and markers ------------------------------------------------------------------------
 
 void frmTDEDM::Option1_Click(int index) {
-    const Settings& s = ctx().settings;
+    const Settings& s = currentSettings();
     MarkerMode = index;
     double v = index >= MarkerTime && index <= MarkerSpeed ? MarkerInput[size_t(index)].or0() : 0;
     if (index == MarkerDistance) InLengthFt(v, s);
@@ -615,7 +615,7 @@ void frmTDEDM::Option1_Click(int index) {
 
 void frmTDEDM::ParkMarkerLines() {
     const double h = Picture1->height();
-    const QColor ink = ToQColor(ctx().GraphPalette[1]);
+    const QColor ink = ToQColor(graphicsPalette().GraphPalette[1]);
     for (int k = 1; k <= 4; ++k) {
         QFrame* line = Line1(k);
         if (!line) continue;
@@ -645,7 +645,6 @@ void frmTDEDM::RefreshPhasesGraph() {
 }
 
 void frmTDEDM::DrawPhasesGraph() {
-    ProgramContext& c = ctx();
     if (Frame(DataScreenFrame)->isVisible()) return;
     Picture1->show();
     settleLayout();
@@ -655,10 +654,10 @@ void frmTDEDM::DrawPhasesGraph() {
     Picture1->Cls();
     // A picture without room draws nothing.
     if (!(W >= 1) || !(H >= 1)) return;
-    ApplyGraphicsScheme(*Picture1, c.settings, c.QbColorTable, c.GraphPalette);
-    Solution = SolvePhases(Case, StartPhase.or0(), EndPhase.or0(), c.settings.Gravity);
+    ApplyGraphicsScheme(*Picture1, currentSettings(), graphicsPalette().QbColorTable, graphicsPalette().GraphPalette);
+    Solution = SolvePhases(Case, StartPhase.or0(), EndPhase.or0(), currentSettings().Gravity);
     PhaseChainCase gc;
-    gc.g = c.settings.Gravity;
+    gc.g = currentSettings().Gravity;
     gc.presentation = 1;
     gc.windowHeight = PixelsToTwips(height());
     gc.referenceSpeed = Solution.RangeStartSpeed;
@@ -677,11 +676,11 @@ void frmTDEDM::DrawPhasesGraph() {
                              std::abs(Case.PhaseDragFactor[i]), gap});
         gap = false;
     }
-    graphLayout_ = DrawPhaseChain(*Picture1, gc, c.settings, c.GraphPalette);
+    graphLayout_ = DrawPhaseChain(*Picture1, gc, currentSettings(), graphicsPalette().GraphPalette);
     if (MarkerMode >= MarkerTime && MarkerMode <= MarkerSpeed) {
         const MarkerPoint m = FindMarker(Case, Solution, MarkerMode, MarkerValue);
         if (m.found) {
-            const Settings& s = c.settings;
+            const Settings& s = currentSettings();
             lastMarker_ = m;
             // Each shows its value cut to the decimals, and keeps what it shows.
             for (const auto& [i, shown] : {std::pair{MarkerTimeInput, m.time},
@@ -697,7 +696,6 @@ void frmTDEDM::DrawPhasesGraph() {
 }
 
 void frmTDEDM::drawMarker(const MarkerPoint& m) {
-    ProgramContext& c = ctx();
     const double W = Picture1->Width(), H = Picture1->Height();
     const int width = Picture1->DrawWidth();
     Picture1->SetDrawWidth(1);
@@ -706,9 +704,9 @@ void frmTDEDM::drawMarker(const MarkerPoint& m) {
         const double b = graphLayout_.bottom[size_t(k)];
         const double y = b - m.speed * graphLayout_.yScale[size_t(k)];
         if (!std::isfinite(x) || !std::isfinite(y)) continue;
-        Picture1->Circle(x, y, 5 * H / 480, c.GraphPalette[11]);
-        Picture1->Line(W, y, 0, y, c.GraphPalette[1]);
-        Picture1->Line(x, k == 0 ? 0 : b / 2, x, b, c.GraphPalette[1]);
+        Picture1->Circle(x, y, 5 * H / 480, graphicsPalette().GraphPalette[11]);
+        Picture1->Line(W, y, 0, y, graphicsPalette().GraphPalette[1]);
+        Picture1->Line(x, k == 0 ? 0 : b / 2, x, b, graphicsPalette().GraphPalette[1]);
     }
     Picture1->SetDrawWidth(width);
 }
@@ -721,9 +719,8 @@ void frmTDEDM::Picture1_MouseDown(int button, int, double x, double y) {
 void frmTDEDM::Picture1_MouseMove(int button, int, double x, double y) {
     if (FreehandMove(*Picture1, button, x, y)) return;
     if (CursorMode == 1 || button != 0) return;
-    ProgramContext& c = ctx();
-    const CursorReadout r = ReadPhaseChain(x, y, Picture1->Width(), graphLayout_, readout->sizes(), c.settings);
-    ShowSpeedCurveReadout(*readout, r, Picture1->Width(), Picture1->Height(), c.GraphPalette[1]);
+    const CursorReadout r = ReadPhaseChain(x, y, Picture1->Width(), graphLayout_, readout->sizes(), currentSettings());
+    ShowSpeedCurveReadout(*readout, r, Picture1->Width(), Picture1->Height(), graphicsPalette().GraphPalette[1]);
 }
 
 void frmTDEDM::Picture1_MouseUp(int button, int, double x, double y) {
@@ -731,7 +728,7 @@ void frmTDEDM::Picture1_MouseUp(int button, int, double x, double y) {
         RefreshPhasesGraph();
         return;
     }
-    const Settings& s = ctx().settings;
+    const Settings& s = currentSettings();
     const bool upper = y < Picture1->Height() / 2;
     const double scale = 2 * graphLayout_.xScale[upper ? 0 : 1];
     if (!(scale > 0)) return;

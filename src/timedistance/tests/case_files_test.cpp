@@ -8,8 +8,8 @@
 #include <QtCore/QFileInfo>
 #include <QtCore/QPointer>
 
+#include "core/current_settings.h"
 #include "core/module_registry.h"
-#include "core/program_context.h"
 #include "core/prompter.h"
 #include "forms/form.h"
 #include "support/molvane_test.h"
@@ -40,8 +40,8 @@ class CaseFilesTest : public test::MolvaneTest {
 protected:
     void SetUp() override {
         MolvaneTest::SetUp();
-        context().settings = test::ImperialFpsSettings();
-        RegisterTimeDistanceModules(*context().modules);
+        currentSettings() = test::ImperialFpsSettings();
+        RegisterTimeDistanceModules(*currentModules());
     }
     void TearDown() override {
         for (QPointer<QObject>& w : opened)
@@ -50,7 +50,7 @@ protected:
         MolvaneTest::TearDown();
     }
     Form* openTyped(const WindowCase& c) {
-        const ModuleInfo* m = context().modules->byTag(QString::fromLatin1(c.tag));
+        const ModuleInfo* m = currentModules()->byTag(QString::fromLatin1(c.tag));
         if (!m) return nullptr;
         QObject* o = m->create({});
         opened.push_back(o);

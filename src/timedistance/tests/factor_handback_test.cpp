@@ -12,10 +12,11 @@
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
 
+#include "core/adf_request.h"
+#include "core/current_settings.h"
 #include "core/handover.h"
 #include "core/module_registry.h"
 #include "core/number_text.h"
-#include "core/program_context.h"
 #include "support/molvane_test.h"
 #include "timedistance/adf/adf_window.h"
 #include "timedistance/common/tests/window_typing.h"
@@ -29,8 +30,8 @@ class FactorHandBackTest : public test::MolvaneTest {
 protected:
     void SetUp() override {
         MolvaneTest::SetUp();
-        context().settings = test::ImperialFpsSettings();
-        RegisterTimeDistanceModules(*context().modules);
+        currentSettings() = test::ImperialFpsSettings();
+        RegisterTimeDistanceModules(*currentModules());
         area.resize(1400, 1000);
         area.show();
         Form::setPlacer([this](Form& f) { area.addSubWindow(&f)->show(); });
@@ -47,12 +48,12 @@ protected:
 
 TEST_F(FactorHandBackTest, TheAskingWindowShowsTheFactorAsSoonAsItIsInFrontAgain) {
     QPointer<tdd::frmTDDec> w =
-        qobject_cast<tdd::frmTDDec*>(context().modules->byTag(QStringLiteral("TDD"))->create({}));
+        qobject_cast<tdd::frmTDDec*>(currentModules()->byTag(QStringLiteral("TDD"))->create({}));
     ASSERT_TRUE(w);
     test::Type(*w, {{tdd::BrakingInput, "100"}, {tdd::TimeInput, "2"}, {tdd::SpeedInitialInput, "60"}});
     QTest::mouseClick(w->Option4, Qt::LeftButton);
     QPointer<adf::frmTDADF> factor =
-        qobject_cast<adf::frmTDADF*>(context().modules->defaultWindow(QStringLiteral("ADF")));
+        qobject_cast<adf::frmTDADF*>(currentModules()->defaultWindow(QStringLiteral("ADF")));
     ASSERT_TRUE(factor);
     ASSERT_EQ(area.activeSubWindow(), factor->parentWidget());
     test::Type(*factor, {{adf::SpeedInitial, "30"}, {adf::Distance, "50"}});
@@ -72,8 +73,8 @@ TEST_F(FactorHandBackTest, TheAskingWindowShowsTheFactorAsSoonAsItIsInFrontAgain
     EXPECT_FALSE(w->Option4->isChecked());
     EXPECT_EQ(w->Label89->text(), "");
     EXPECT_TRUE(w->Result.solved()) << "entered as typed: counted and solved";
-    EXPECT_EQ(context().AdfTargetIndex, 0);
-    EXPECT_FALSE(context().AdfReady);
+    EXPECT_EQ(adfRequest().AdfTargetIndex, 0);
+    EXPECT_FALSE(adfRequest().AdfReady);
 }
 
 }  // namespace

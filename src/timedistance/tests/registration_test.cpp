@@ -5,7 +5,6 @@
 #include <QtCore/QEvent>
 
 #include "core/module_registry.h"
-#include "core/program_context.h"
 #include "support/molvane_test.h"
 #include "timedistance/acceleration/acceleration_window.h"
 #include "timedistance/adf/adf_window.h"
@@ -41,7 +40,7 @@ void ExpectOpens(ModuleRegistry& r, const char* tag, const char* ext) {
 }
 
 TEST_F(RegistrationTest, EveryWindowOpensByTagAndExtension) {
-    ModuleRegistry& r = *context().modules;
+    ModuleRegistry& r = *currentModules();
     RegisterTimeDistanceModules(r);
     ASSERT_EQ(r.modules().size(), 10u);
     ExpectOpens<adf::frmTDADF>(r, "ADF", "adf");

@@ -12,8 +12,10 @@
 
 #include "core/auto_cycler.h"
 #include "core/case_file.h"
+#include "core/current_settings.h"
+#include "core/graphics_palette.h"
 #include "core/module_registry.h"
-#include "core/program_context.h"
+#include "core/session_flags.h"
 #include "core/shown_formats.h"
 #include "core/units.h"
 #include "forms/form_builder.h"
@@ -258,7 +260,7 @@ void frmTDATD::describeTables() {
     d.intervalIndex = IntervalPercent;
     d.autoFillKeepsPercentages = true;
     d.autoFillNumberTexts = true;
-    d.nominal = [this](int k) { return AutoFillBase(k, Case, ctx().settings); };
+    d.nominal = [this](int k) { return AutoFillBase(k, Case, currentSettings()); };
     d.store = [this](int n, double v) { storeBound(n, v); };
     d.iterationOptions = MainInputs;
     d.iterationQualifies = [this](int k) {
@@ -271,7 +273,7 @@ void frmTDATD::describeTables() {
         Option1_Click(k);
     };
     d.buildPage = [this](int page, bool) {
-        const ThreePhaseTable t = BuildThreePhaseTable(Case, TableVariable, page, ctx().settings);
+        const ThreePhaseTable t = BuildThreePhaseTable(Case, TableVariable, page, currentSettings());
         return IterationTablePage{t.page, t.variableHeading, t.headings};
     };
     d.writesOutputFiles = [] { return false; };
@@ -308,8 +310,7 @@ void frmTDATD::inputChanged(int index, const QString&, double) {
 }
 
 SolveStatus frmTDATD::solve() {
-    ProgramContext& c = ctx();
-    Result = atd::SolveThreePhase(Case, c.settings);
+    Result = atd::SolveThreePhase(Case, currentSettings());
     noteFields(Result.notes);
     // A deceleration distance or time below 0 is shown in dark red.
     for (auto [i, negative] :
@@ -346,13 +347,12 @@ void frmTDATD::ShowOrHideGraph() {
 }
 
 void frmTDATD::DrawThreePhaseGraph() {
-    ProgramContext& c = ctx();
     Picture1->show();
     settleLayout();
-    ApplyGraphicsScheme(*Picture1, c.settings, c.QbColorTable, c.GraphPalette);
+    ApplyGraphicsScheme(*Picture1, currentSettings(), graphicsPalette().QbColorTable, graphicsPalette().GraphPalette);
     Picture1->SetAutoRedraw(true);
-    const ThreePhaseGraphCase gc = GraphCaseOf(InputsOf(Case), Result.solution, c.settings.Gravity);
-    graphLayout_ = atd::DrawThreePhaseGraph(*Picture1, gc, c.settings, c.GraphPalette);
+    const ThreePhaseGraphCase gc = GraphCaseOf(InputsOf(Case), Result.solution, currentSettings().Gravity);
+    graphLayout_ = atd::DrawThreePhaseGraph(*Picture1, gc, currentSettings(), graphicsPalette().GraphPalette);
 }
 
 void frmTDATD::Picture1_MouseDown(int button, int, double x, double y) {
@@ -383,11 +383,10 @@ void frmTDATD::Form_Load() {
 }
 
 void frmTDATD::Form_Resize() {
-    ProgramContext& c = ctx();
     ShowInputPanels();
     Picture1->hide();
     Frame(TablesFrame)->hide();
-    if (c.SuppressEvents) return;
+    if (sessionFlags().SuppressEvents) return;
     showInputsInUnits();
     recompute();
     endRedisplay(SpeedInitialInput);
@@ -468,7 +467,7 @@ void frmTDATD::showFiniteDifference(TablePanel& P) {
         const ValueLabel* l = Label(n);
         return l ? l->caption() : QString();
     };
-    const ThreePhaseFdGrid g = BuildFiniteDifferenceTable(Case, shownText, FdOutput, ctx().settings);
+    const ThreePhaseFdGrid g = BuildFiniteDifferenceTable(Case, shownText, FdOutput, currentSettings());
     P.clearTable();
     QStringList headings;
     for (int col = 1; col <= ThreePhaseTableColumns; ++col) headings << g.cell[size_t(col)][0];

@@ -11,9 +11,10 @@
 #include <QtWidgets/QVBoxLayout>
 
 #include "core/angles.h"
+#include "core/current_settings.h"
 #include "core/graph_scheme.h"
+#include "core/graphics_palette.h"
 #include "core/number_text.h"
-#include "core/program_context.h"
 #include "core/units.h"
 #include "forms/animation_runner.h"
 #include "forms/form_builder.h"
@@ -203,7 +204,7 @@ void frmTDMV::buildAnimationPanel() {
 // ---- Inputs of the panel ---------------------------------------------------------------------------
 
 void frmTDMV::ApplyAnimationSetupInput(int index) {
-    const Settings& st = ctx().settings;
+    const Settings& st = currentSettings();
     if (index < Angle1Input || index > ReactionTimeInput) return;
     // The typed values, lengths already in ft; a blank input applies 0.
     const SetupInputs& in = Case.setup;
@@ -324,7 +325,6 @@ void frmTDMV::Option7_Click(int index) {
 // ---- The run -------------------------------------------------------------------------------------------
 
 void frmTDMV::AnimateUnits() {
-    ProgramContext& c = ctx();
     // One run per window: a new run ends the one before.
     if (runner_) runner_->stop();
     if (!runner_) runner_ = new AnimationRunner(this);
@@ -332,7 +332,7 @@ void frmTDMV::AnimateUnits() {
     HideCursorReadout();
     graphCaptions->clear();
     CoverWithPicture();
-    ApplyGraphicsScheme(*Picture1, c.settings, c.QbColorTable, c.GraphPalette);
+    ApplyGraphicsScheme(*Picture1, currentSettings(), graphicsPalette().QbColorTable, graphicsPalette().GraphPalette);
     Picture1->Cls();
 
     AnimationSetup s = Setup;
@@ -346,9 +346,10 @@ void frmTDMV::AnimateUnits() {
     s.totalDistance = Panel.TotalDistance;
     s.distanceUnit = DistanceUnit;
     s.pauseAtSeparation = !s.is360 && Check2(choice::Activate)->isChecked();
-    s.rightHand = c.settings.on(opt::RightHand);
+    s.rightHand = currentSettings().on(opt::RightHand);
     const UnitProfiles units{MotionProfileOf(Result.unit(1)), MotionProfileOf(Result.unit(2))};
-    animation_ = std::make_unique<TwoUnitAnimation>(units, s, c.settings, c.GraphPalette, c.QbColorTable);
+    animation_ = std::make_unique<TwoUnitAnimation>(units, s, currentSettings(), graphicsPalette().GraphPalette,
+                                                    graphicsPalette().QbColorTable);
     canvas_ = std::make_unique<AnimationCanvas>(AnimationCanvas{
         *Picture1, [this](bool on) { Picture1->SetAutoRedraw(on); }, [this] { Picture1->ClearOverlay(); }});
     animation_->begin(*canvas_);

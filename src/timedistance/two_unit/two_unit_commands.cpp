@@ -14,9 +14,13 @@
 
 #include "core/angles.h"
 #include "core/clock.h"
+#include "core/colour.h"
+#include "core/compute_flags.h"
+#include "core/current_settings.h"
+#include "core/graphics_palette.h"
 #include "core/number_format.h"
 #include "core/number_text.h"
-#include "core/program_context.h"
+#include "core/program_paths.h"
 #include "core/prompter.h"
 #include "core/table_output.h"
 #include "core/units.h"
@@ -135,7 +139,6 @@ void frmTDMV::buildGraphicsPanel() {
 // ---- Dispatcher -----------------------------------------------------------------------------------
 
 void frmTDMV::Command_Click(int index) {
-    ProgramContext& c = ctx();
     LastCommand = index;
     switch (index) {
         case cmd::TablesCancel:
@@ -160,7 +163,7 @@ void frmTDMV::Command_Click(int index) {
                     ->setTitle(u == 1 ? QStringLiteral("Distance Unit #1") : QStringLiteral("Distance Unit #2"));
                 tableView->summary(label::KeyedUnitHead)
                     ->setText(u == 1 ? QStringLiteral("Unit #1") : QStringLiteral("Unit #2"));
-                const Rgb colour = u == 1 ? Rgb{192, 0, 0} : c.QbColorTable[6];
+                const Rgb colour = u == 1 ? Rgb{192, 0, 0} : graphicsPalette().QbColorTable[6];
                 Frame(panel::Tables)
                     ->setStyleSheet(QStringLiteral("QGroupBox { color: rgb(%1, %2, %3); }")
                                         .arg(colour.r)
@@ -172,7 +175,7 @@ void frmTDMV::Command_Click(int index) {
             // The total as its row shows it, in the axis' unit; a blank interval of a time
             // table runs at .5 seconds, its box left blank.
             setBound(TableTotalInput,
-                     Quantity(DefaultTableTotal(Result, TableAxisLetter, DistanceTableUnit, c.settings)));
+                     Quantity(DefaultTableTotal(Result, TableAxisLetter, DistanceTableUnit, currentSettings())));
             ApplyPanelInput(TableTotalInput);
             if (time && Inputs.tableInterval.blank()) Panel.TableInterval = 0.5;
             Frame(panel::Tables)->show();
@@ -182,10 +185,10 @@ void frmTDMV::Command_Click(int index) {
         }
         case cmd::Closure:
             if (!(Panel.TableTotal > 0) || !(Panel.TableInterval > 0)) {
-                if (c.prompter)
-                    c.prompter->message({c.ProgramTitle,
-                                         QStringLiteral("Time or Distance must be run prior to Closure"),
-                                         MsgIcon::Warning, MsgButtons::Ok, 0});
+                if (currentPrompter())
+                    currentPrompter()->message({programTitle(),
+                                                QStringLiteral("Time or Distance must be run prior to Closure"),
+                                                MsgIcon::Warning, MsgButtons::Ok, 0});
                 Label_Click(UnitLabelIndex(1, MuInput));
                 break;
             }
@@ -339,7 +342,6 @@ void frmTDMV::InitTableOptions() {
 }
 
 void frmTDMV::Option5_Click(int index) {
-    ProgramContext& c = ctx();
     Frame(panel::TotalUnit)->hide();
     if (index == choice::TotalDistance) {
         Frame(panel::TotalUnit)->show();
@@ -352,7 +354,7 @@ void frmTDMV::Option5_Click(int index) {
         }
     }
     const bool timeChoice = index == choice::GraphTime || index == choice::TotalTime;
-    const double D = DefaultPanelTotal(Result, timeChoice, DistanceUnit, c.settings);
+    const double D = DefaultPanelTotal(Result, timeChoice, DistanceUnit, currentSettings());
     DefaultShown = D;
     const QString text = NumberText(D);
     GraphDefaultLabel->setText(text);
@@ -366,18 +368,17 @@ void frmTDMV::Option5_Click(int index) {
         }
     }
     if ((index == choice::GraphTime || index == choice::GraphDistance) && TextS) {
-        const bool ready = c.ComputeReady;
-        c.ComputeReady = false;
+        const bool ready = computeFlags().ComputeReady;
+        computeFlags().ComputeReady = false;
         TextS->setText(text);
-        c.ComputeReady = ready;
+        computeFlags().ComputeReady = ready;
     }
 }
 
 void frmTDMV::ApplyPanelInput(int index) {
-    ProgramContext& c = ctx();
-    if (!c.ComputeReady || index < ClosureAngle1Input || index > TimeScaleInput) return;
+    if (!computeFlags().ComputeReady || index < ClosureAngle1Input || index > TimeScaleInput) return;
     const Quantity& typed = index <= GraphTotalInput ? Inputs.at(index) : Case.setup.at(index);
-    tdmv::ApplyPanelInput(Panel, index, typed, Option5(choice::TotalTime)->isChecked(), c.settings);
+    tdmv::ApplyPanelInput(Panel, index, typed, Option5(choice::TotalTime)->isChecked(), currentSettings());
 }
 
 // ---- Tables -------------------------------------------------------------------------------------------
@@ -400,13 +401,12 @@ TableRequest frmTDMV::tableRequest() const {
 }
 
 void frmTDMV::BuildTables() {
-    ProgramContext& c = ctx();
     TableRequest q = tableRequest();
     // Execute of the tables (not a page turn, not a page sent) also writes the output files.
     q.allRows = (LastCommand == cmd::TablesExecute || LastCommand == cmd::ClosureExecute) && !sendingToDocument() &&
                 TablePage == 0 && !Frame(panel::TableView)->isVisible();
-    const TablePageView v =
-        tdmv::BuildTables(Result, q, c.settings, c.clock ? c.clock->now() : QDateTime::currentDateTime());
+    const TablePageView v = tdmv::BuildTables(Result, q, currentSettings(),
+                                              currentClock() ? currentClock()->now() : QDateTime::currentDateTime());
     if (v.outcome == TableOutcome::InsufficientData) {
         Frame(panel::TableView)->hide();
         ShowInsufficientVariableData();
@@ -424,7 +424,8 @@ void frmTDMV::BuildTables() {
     TablePageCount = v.TablePageCount;
     showTablePage(v);
     if (v.outputFiles) {
-        const TableOutputResult r = WriteTableOutputFiles(*v.outputFiles, c.OutputFilesOn, c.ProgramFolder);
+        const TableOutputResult r =
+            WriteTableOutputFiles(*v.outputFiles, computeFlags().OutputFilesOn, programPaths().ProgramFolder);
         (void)r;  // a file that cannot be written is skipped, as the table output always is
     }
 }
@@ -489,9 +490,8 @@ TdmFile frmTDMV::collectFile() const {
 }
 
 void frmTDMV::applyFile(const TdmFile& f) {
-    ProgramContext& c = ctx();
-    const Settings& st = c.settings;
-    c.ComputeReady = false;
+    const Settings& st = currentSettings();
+    computeFlags().ComputeReady = false;
     if (f.linesRead >= 1) {
         CaseFormat = f.marker;
     }
@@ -548,7 +548,7 @@ void frmTDMV::applyFile(const TdmFile& f) {
     ApplyTdmSetup(Case.setup, f);
     if (f.has(tdm_line::Total) && !Option5(choice::TotalDistance)->isChecked()) LoadedTotal = Case.setup.total.or0();
     if (f.has(tdm_line::Unit2Shape)) SelectOptions(Option14, f.unit2Shape);
-    c.ComputeReady = true;
+    computeFlags().ComputeReady = true;
 }
 
 }  // namespace molvane::tdmv

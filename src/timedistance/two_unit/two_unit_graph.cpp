@@ -6,9 +6,12 @@
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QRadioButton>
 
+#include "core/adf_request.h"
+#include "core/anim_state.h"
+#include "core/current_settings.h"
 #include "core/graph_scheme.h"
+#include "core/graphics_palette.h"
 #include "core/number_text.h"
-#include "core/program_context.h"
 #include "core/units.h"
 #include "forms/animation_runner.h"
 #include "forms/freehand_marking.h"
@@ -31,12 +34,11 @@ void frmTDMV::CoverWithPicture() {
 }
 
 void frmTDMV::DrawTimeDistanceGraph() {
-    ProgramContext& c = ctx();
     if (runner_) runner_->stop();
     if (TextS) TextS->hide();
     CoverWithPicture();
     Picture1->Cls();
-    ApplyGraphicsScheme(*Picture1, c.settings, c.QbColorTable, c.GraphPalette);
+    ApplyGraphicsScheme(*Picture1, currentSettings(), graphicsPalette().QbColorTable, graphicsPalette().GraphPalette);
     panel360->hide();
     panelParallel->hide();
     for (int k = 1; k <= CompassPoints; ++k) CompassLabel(k)->hide();
@@ -59,9 +61,9 @@ void frmTDMV::DrawTimeDistanceGraph() {
         const UnitMotionProfile profile = MotionProfileOf(r);
         b.timeAtDistance = [profile](double d) { return TimeAtDistance(profile, d, RowTiming::EndsTogether); };
     }
-    graphLayout_ = DrawUnitBands(*Picture1, g, graphMaxima, c.settings, c.GraphPalette);
-    graphCaptions->showRows(graphLayout_.captions[0], graphLayout_.captions[1], c.GraphPalette[1], Picture1->Width(),
-                            Picture1->Height());
+    graphLayout_ = DrawUnitBands(*Picture1, g, graphMaxima, currentSettings(), graphicsPalette().GraphPalette);
+    graphCaptions->showRows(graphLayout_.captions[0], graphLayout_.captions[1], graphicsPalette().GraphPalette[1],
+                            Picture1->Width(), Picture1->Height());
     FitPlacedLabels(Picture1);
     readout->hide();
 }
@@ -91,18 +93,16 @@ void frmTDMV::Picture1_MouseDown(int button, int, double x, double y) {
 
 void frmTDMV::Picture1_MouseMove(int button, int, double x, double y) {
     if (FreehandMove(*Picture1, button, x, y)) return;
-    ProgramContext& c = ctx();
-    if (c.EnhancedGraphics > 0 || ReadoutOff > 0 || AnimationViewOn > 0 || !graphLayout_.drawn) {
+    if (graphicsPalette().EnhancedGraphics > 0 || ReadoutOff > 0 || AnimationViewOn > 0 || !graphLayout_.drawn) {
         HideCursorReadout();
         return;
     }
     const CursorReadout r =
-        ReadUnitBands(x, y, Picture1->Width(), Picture1->Height(), graphLayout_, readout->sizes(), c.settings);
-    ShowSpeedCurveReadout(*readout, r, Picture1->Width(), Picture1->Height(), c.GraphPalette[1]);
+        ReadUnitBands(x, y, Picture1->Width(), Picture1->Height(), graphLayout_, readout->sizes(), currentSettings());
+    ShowSpeedCurveReadout(*readout, r, Picture1->Width(), Picture1->Height(), graphicsPalette().GraphPalette[1]);
 }
 
 void frmTDMV::ReturnToInputs() {
-    ProgramContext& c = ctx();
     if (runner_) runner_->stop();
     Picture1->Cls();
     Picture1->hide();
@@ -111,8 +111,8 @@ void frmTDMV::ReturnToInputs() {
     HideCursorReadout();
     graphCaptions->clear();
     ShowInputFrames();
-    if (c.AdfTargetIndex > 0)
-        if (QRadioButton* o = Option15(c.AdfTargetIndex)) {
+    if (adfRequest().AdfTargetIndex > 0)
+        if (QRadioButton* o = Option15(adfRequest().AdfTargetIndex)) {
             const QSignalBlocker quiet(o);
             o->setChecked(false);
         }

@@ -11,10 +11,14 @@
 #include <QtWidgets/QRadioButton>
 #include <QtWidgets/QVBoxLayout>
 
+#include "core/colour.h"
+#include "core/compute_flags.h"
+#include "core/current_settings.h"
 #include "core/file_io.h"
+#include "core/graphics_palette.h"
 #include "core/handover.h"
 #include "core/module_registry.h"
-#include "core/program_context.h"
+#include "core/session_flags.h"
 #include "core/shown_formats.h"
 #include "core/units.h"
 #include "forms/animation_runner.h"
@@ -255,7 +259,7 @@ PanelUnitChoice frmTDMV::unitChoice() const {
 
 Quantity frmTDMV::defaultTotalFor(int index) const {
     const InputUnit unit = PanelInputIsLength(index, unitChoice()) ? InputUnit::Length : InputUnit::None;
-    return Quantity(KeptInUnit(unit, DefaultShown, ctx().settings));
+    return Quantity(KeptInUnit(unit, DefaultShown, currentSettings()));
 }
 
 void frmTDMV::buildCommandBar() {
@@ -349,18 +353,17 @@ void frmTDMV::Form_Load() {
 void frmTDMV::Form_Resize() {
     if (resizing_) return;
     resizing_ = true;
-    ProgramContext& c = ctx();
     for (int f : SidePanels) Frame(f)->hide();
     if (runner_) runner_->stop();
     Picture1->hide();
     ShowInputFrames();
-    if (c.SuppressEvents) {
+    if (sessionFlags().SuppressEvents) {
         resizing_ = false;
         return;
     }
-    c.ComputeReady = false;
+    computeFlags().ComputeReady = false;
     // Unit colours.
-    const Rgb unit1 = c.GraphPalette[10], unit2 = c.QbColorTable[6];
+    const Rgb unit1 = graphicsPalette().GraphPalette[10], unit2 = graphicsPalette().QbColorTable[6];
     const auto tint = [](QWidget* w, Rgb colour) {
         if (w) w->setStyleSheet(QStringLiteral("color: rgb(%1, %2, %3);").arg(colour.r).arg(colour.g).arg(colour.b));
     };
@@ -375,12 +378,12 @@ void frmTDMV::Form_Resize() {
         Option10(choice::EngagementCentre)->setChecked(true);
         Option11(choice::EngagementCentre)->setChecked(true);
     }
-    const QString length = LblLengthFt(c.settings, QStringLiteral("ft "));
+    const QString length = LblLengthFt(currentSettings(), QStringLiteral("ft "));
     SetupLabel(label::RingUnit)->setText(length + QStringLiteral("Intervals"));
     for (int i : {label::ObstructionUnit, label::InitialSeparationUnit, label::PauseSeparationUnit})
         SetupLabel(i)->setText(length);
     for (int u = 1; u <= 2; ++u) ShowFactorCaptions(u);
-    c.ComputeReady = true;
+    computeFlags().ComputeReady = true;
     ShowMotionLayout();
     // Every input of both units from its field, in the configured units and decimals;
     // the fields keep every digit.
@@ -401,7 +404,7 @@ void frmTDMV::Form_Unload(bool&) {
 // ---- Inputs ------------------------------------------------------------------------------------
 
 void frmTDMV::inputChanged(int index, const QString&, double) {
-    if (!ctx().ComputeReady) return;
+    if (!computeFlags().ComputeReady) return;
     // A unit input is stored by the form, which then runs solve().
     if (index >= Angle1Input && index <= ReactionTimeInput)
         ApplyAnimationSetupInput(index);
@@ -410,7 +413,7 @@ void frmTDMV::inputChanged(int index, const QString&, double) {
 }
 
 SolveStatus frmTDMV::solve() {
-    Result = SolveTwoUnits(Case, ctx().settings);
+    Result = SolveTwoUnits(Case, currentSettings());
     noteFields(Result.notes);
     // Panels the form will not fill are no results to work with.
     Result.status = refuseImpossibleResults(Result.status);
@@ -427,14 +430,13 @@ SolveStatus frmTDMV::solve() {
 }
 
 void frmTDMV::ShowMotionLayout() {
-    ProgramContext& c = ctx();
-    const MotionLayout layout = tdmv::ShowMotionLayout(Case, c.settings);
+    const MotionLayout layout = tdmv::ShowMotionLayout(Case, currentSettings());
     for (int u = 1; u <= 2; ++u) {
         if (layout.defaulted[size_t(u - 1)]) {
-            const bool ready = c.ComputeReady;
-            c.ComputeReady = false;  // the re-display that follows is this one
+            const bool ready = computeFlags().ComputeReady;
+            computeFlags().ComputeReady = false;  // the re-display that follows is this one
             Option2(u)->setChecked(true);
-            c.ComputeReady = ready;
+            computeFlags().ComputeReady = ready;
         }
         const UnitLayout& l = layout.units[size_t(u - 1)];
         for (int k = MuInput; k <= UnitInputCount; ++k) {
@@ -459,7 +461,7 @@ void frmTDMV::ShowMotionLayout() {
 }
 
 void frmTDMV::ShowFactorCaptions(int u) {
-    const FactorCaptions f = tdmv::ShowFactorCaptions(Case.unit(u).motion, ctx().settings);
+    const FactorCaptions f = tdmv::ShowFactorCaptions(Case.unit(u).motion, currentSettings());
     const int index = UnitLabelIndex(u, MuInput);
     Label(index)->setToolTip(f.inputToolTip);
     Heading(index)->setText(f.headingCaption);
@@ -475,21 +477,21 @@ void frmTDMV::ShowFactorCaptions(int u) {
 void frmTDMV::Option1_Click(int u) {
     Case.unit(u).motion = MotionAcceleration;
     Option15(UnitLabelIndex(u, MuInput))->show();
-    if (ctx().ComputeReady) refresh();
+    if (computeFlags().ComputeReady) refresh();
     Label_Click(UnitLabelIndex(u, MuInput));
 }
 
 void frmTDMV::Option2_Click(int u) {
     Case.unit(u).motion = MotionDeceleration;
     Option15(UnitLabelIndex(u, MuInput))->show();
-    if (ctx().ComputeReady) refresh();
+    if (computeFlags().ComputeReady) refresh();
     Label_Click(UnitLabelIndex(u, MuInput));
 }
 
 void frmTDMV::Option3_Click(int u) {
     Case.unit(u).motion = MotionConstant;
     Option15(UnitLabelIndex(u, MuInput))->hide();
-    if (ctx().ComputeReady) refresh();
+    if (computeFlags().ComputeReady) refresh();
     Label_Click(UnitLabelIndex(u, SpeedInitialInput));
 }
 

@@ -11,9 +11,11 @@
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QVBoxLayout>
 
+#include "core/current_settings.h"
+#include "core/helper_programs.h"
 #include "core/number_format.h"
 #include "core/number_text.h"
-#include "core/program_context.h"
+#include "core/program_services.h"
 #include "core/prompter.h"
 #include "core/units.h"
 #include "forms/autofill_question.h"
@@ -187,13 +189,12 @@ void frmScam5::ShowAnalysisMenu() {
         Label(r.maximum)->setVisible(shown);
     }
     if (Case.fdRangePercent.given())
-        Label(FdRangePercent)->setCaption(TrimmedNumberText(Case.fdRangePercent.or0(), ctx().settings));
+        Label(FdRangePercent)->setCaption(TrimmedNumberText(Case.fdRangePercent.or0(), currentSettings()));
     Label_Click(FdLeftMin);
 }
 
 void frmScam5::Command_Click(int index) {
-    ProgramContext& c = ctx();
-    const Settings& s = c.settings;
+    const Settings& s = currentSettings();
     switch (index) {
         case AnalysisCancel:
             Frame(AnalysisMenuFrame)->hide();
@@ -272,7 +273,7 @@ void frmScam5::showAnalysis(const BrakeAnalysis& a) {
 }
 
 void frmScam5::showSolvePanel(QGroupBox* panel, int passes, double speed, double distance) {
-    const Settings& s = ctx().settings;
+    const Settings& s = currentSettings();
     const int first = panel == Picture3 ? AnalysisSolvePasses : SolvePasses;
     SolvePanelValue(first)->setText(QStringLiteral(" ") + QString::number(passes));
     SolvePanelValue(first + 1)->setText(TrimmedNumberText(FmtSpeedPrimary(speed, s).display, s));
@@ -301,15 +302,14 @@ bool frmScam5::sendAnalysisRunPages(const BrakeSimulation& run) {
 }
 
 void frmScam5::RunFiniteDifferenceAnalysis() {
-    ProgramContext& c = ctx();
-    const Settings& s = c.settings;
+    const Settings& s = currentSettings();
     if (TextS) TextS->hide();
     AnalysisPageNote->setText(QStringLiteral("Page 1 of 1"));
     Frame(AnalysisMenuFrame)->hide();
     ClearAnalysisReport();
     Picture3->hide();
     showAnalysis(AnalysisReportHeads(Case, s));
-    c.yieldEvents();
+    programServices().yieldEvents();
     const bool send = Check1->isChecked();
     const auto seen = [this, send](const AnalysisRun& run) {
         if (run.solve) showSolvePanel(Picture3, run.solve->passes, run.solve->initialSpeed, run.solve->distance);
@@ -328,9 +328,9 @@ void frmScam5::RunFiniteDifferenceAnalysis() {
     if (Analysis.stopped && !Analysis.fd.nominalSolved) {
         Check1->setChecked(false);
         Option5_Click(ResultReturn);
-        if (c.prompter)
-            c.prompter->message({c.ProgramTitle + QStringLiteral(" Image Transfer"),
-                                 QString::fromLatin1(NoDocumentMessage), MsgIcon::Error, MsgButtons::Ok, 0});
+        if (currentPrompter())
+            currentPrompter()->message({programTitle() + QStringLiteral(" Image Transfer"),
+                                        QString::fromLatin1(NoDocumentMessage), MsgIcon::Error, MsgButtons::Ok, 0});
         return;
     }
     showAnalysis(Analysis);
@@ -343,9 +343,9 @@ void frmScam5::RunFiniteDifferenceAnalysis() {
 }
 
 void frmScam5::ArticleCommand() {
-    ProgramContext& c = ctx();
-    OpenUrl(QUrl(c.MakerSiteUrl).resolved(QUrl(QStringLiteral("BrakeForceUpdatedArticle.pdf"))).toString());
-    c.yieldEvents();
+    OpenUrl(
+        QUrl(helperPrograms().MakerSiteUrl).resolved(QUrl(QStringLiteral("BrakeForceUpdatedArticle.pdf"))).toString());
+    programServices().yieldEvents();
 }
 
 }  // namespace molvane::abk

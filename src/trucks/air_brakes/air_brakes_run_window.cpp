@@ -17,10 +17,16 @@
 #include <QtWidgets/QVBoxLayout>
 #include <algorithm>
 
+#include "core/anim_state.h"
+#include "core/compute_flags.h"
+#include "core/current_settings.h"
 #include "core/file_io.h"
 #include "core/graph_scheme.h"
+#include "core/graphics_palette.h"
+#include "core/helper_programs.h"
 #include "core/launcher.h"
-#include "core/program_context.h"
+#include "core/program_paths.h"
+#include "core/run_constants.h"
 #include "forms/animation_runner.h"
 #include "forms/freehand_marking.h"
 #include "forms/label_grid.h"
@@ -173,7 +179,7 @@ void frmScam5::buildResults(QWidget* parent) {
 RunOptions frmScam5::runOptions(bool withoutMatrix) const {
     RunOptions o;
     o.matrixOff = withoutMatrix;
-    o.gravity = ctx().settings.Gravity;
+    o.gravity = currentSettings().Gravity;
     return o;
 }
 
@@ -279,7 +285,7 @@ void frmScam5::InputDataCommand() {
 }
 
 void frmScam5::ShowResultTables() {
-    const Settings& s = ctx().settings;
+    const Settings& s = currentSettings();
     ResultRequest request;
     request.showFinalValues = ShowFinalValues;
     request.prematureNotice = PrematureStopNotice;
@@ -373,8 +379,7 @@ void frmScam5::SimulationCommand(bool withoutMatrix) {
 }
 
 void frmScam5::ShowSimulationGraph() {
-    ProgramContext& c = ctx();
-    const Settings& s = c.settings;
+    const Settings& s = currentSettings();
     if (!LastRun) LastRun = RunSimulation(Case.matrixOff);
     Runner->stop();
     ActiveReplay.reset();  // a replay given up leaves its files as they were
@@ -385,17 +390,17 @@ void frmScam5::ShowSimulationGraph() {
     settleLayout();
     Picture1->SetAutoRedraw(true);
     Picture1->ClearOverlay();
-    ApplyGraphicsScheme(*Picture1, s, c.QbColorTable, c.GraphPalette);
+    ApplyGraphicsScheme(*Picture1, s, graphicsPalette().QbColorTable, graphicsPalette().GraphPalette);
     Picture1->Cls();
     ShowFinalValues = false;
     Case.gridPage = 0;
     ActiveReplay = std::make_unique<Replay>(BrakeSimulation(Case, chart(), runOptions(Case.matrixOff)));
     Replay& r = *ActiveReplay;
-    r.graph.setup(*Picture1, r.sim, LastRun->state().runDistance, *LastRun, s, c.GraphPalette);
+    r.graph.setup(*Picture1, r.sim, LastRun->state().runDistance, *LastRun, s, graphicsPalette().GraphPalette);
     r.writer = std::make_unique<BrakeOutputWriter>(
-        r.sim, c.ProgramFolder,
-        c.ProgramTitle + QStringLiteral("  ") + Frame(InputsFrame)->title() + QStringLiteral(" - "), caseFileName(),
-        QDateTime::currentDateTime(), s);
+        r.sim, programPaths().ProgramFolder,
+        runConstants().ProgramTitle + QStringLiteral("  ") + Frame(InputsFrame)->title() + QStringLiteral(" - "),
+        caseFileName(), QDateTime::currentDateTime(), s);
     r.observer.writer = r.writer.get();
     r.observer.graph = &r.graph;
     r.observer.picture = Picture1;
@@ -414,7 +419,7 @@ void frmScam5::ShowSimulationGraph() {
 void frmScam5::replayFrame() {
     if (!ActiveReplay) return;
     Replay& r = *ActiveReplay;
-    ReplayStep(r.sim, r.observer, ctx().settings);
+    ReplayStep(r.sim, r.observer, currentSettings());
     if (r.sim.finished()) finishReplay();
     showGraphStrip();
     Picture1->update();
@@ -422,8 +427,8 @@ void frmScam5::replayFrame() {
 
 void frmScam5::finishReplay() {
     Replay& r = *ActiveReplay;
-    r.graph.finish(r.sim, ctx().settings);
-    r.files = r.writer->finish(ctx().OutputFilesOn);
+    r.graph.finish(r.sim, currentSettings());
+    r.files = r.writer->finish(computeFlags().OutputFilesOn);
     Picture1->SetAutoRedraw(true);
     Option4(OutputButton)->setEnabled(true);
 }
@@ -504,24 +509,22 @@ bool frmScam5::Form_KeyPress(int ascii) {
 }
 
 void frmScam5::OutputCommand() {
-    ProgramContext& c = ctx();
-    const QString file = QDir(c.ProgramFolder).filePath(QString::fromLatin1(BrakeDataFileName));
-    if (c.launcher && !c.WordProcessorPath.isEmpty())
-        c.launcher->startDetached(c.WordProcessorPath, {file}, c.ProgramFolder);
+    const QString file = QDir(programPaths().ProgramFolder).filePath(QString::fromLatin1(BrakeDataFileName));
+    if (currentLauncher() && !helperPrograms().WordProcessorPath.isEmpty())
+        currentLauncher()->startDetached(helperPrograms().WordProcessorPath, {file}, programPaths().ProgramFolder);
 }
 
 // ---- Reports -------------------------------------------------------------------------
 
 void frmScam5::saveAndOpenReport(const QString& name, const QString& text) {
-    ProgramContext& c = ctx();
-    const QString file = QDir(c.ProgramFolder).filePath(name);
+    const QString file = QDir(programPaths().ProgramFolder).filePath(name);
     const SaveResult saved = SaveFileSafely(file, text.toLatin1());
     if (!saved.ok) {
         MessageLine->setText(saved.message);
         return;
     }
-    if (c.launcher && !c.WordProcessorPath.isEmpty())
-        c.launcher->startDetached(c.WordProcessorPath, {file}, c.ProgramFolder);
+    if (currentLauncher() && !helperPrograms().WordProcessorPath.isEmpty())
+        currentLauncher()->startDetached(helperPrograms().WordProcessorPath, {file}, programPaths().ProgramFolder);
     const QSignalBlocker b(Check4);
     Check4->setChecked(false);
     Option4(ForceChartButton)->setToolTip(QStringLiteral("Pushrod Force Charts from Program"));

@@ -13,10 +13,12 @@
 #include <QtWidgets/QVBoxLayout>
 #include <algorithm>
 
+#include "core/anim_state.h"
+#include "core/current_settings.h"
 #include "core/input_rules.h"
 #include "core/module_registry.h"
 #include "core/number_text.h"
-#include "core/program_context.h"
+#include "core/session_flags.h"
 #include "core/units.h"
 #include "forms/animation_runner.h"
 #include "forms/form_builder.h"
@@ -568,7 +570,6 @@ void frmScam5::Form_Load() {
 }
 
 void frmScam5::Form_Resize() {
-    ProgramContext& c = ctx();
     Frame(SetDefaultsFrame)->hide();
     // The result page and the analysis report stay until "Return".
     if (!Frame(ResultFrame)->isHidden() || !Frame(AnalysisReportFrame)->isHidden()) return;
@@ -593,7 +594,7 @@ void frmScam5::Form_Resize() {
             Option3(Case.terminationMode)->setChecked(true);
         }
     }
-    if (c.SuppressEvents) return;
+    if (sessionFlags().SuppressEvents) return;
     showInputsInUnits();
     showMatrixCaptions();
     recompute();
@@ -645,7 +646,7 @@ void frmScam5::prepareEdit(int index) {
 }
 
 void frmScam5::inputChanged(int index, const QString& text, double) {
-    const Settings& s = ctx().settings;
+    const Settings& s = currentSettings();
     if (IsGridCell(index)) {
         // Only typing stores a cell: laying the box over it stores nothing.
         if (placingEditor()) return;
@@ -719,7 +720,7 @@ QString frmScam5::gridShown(int cell) const { return shown_[std::size_t(cell)]; 
 void frmScam5::ShowWheelGrid() {
     if (refreshing_) return;
     refreshing_ = true;
-    const Settings& s = ctx().settings;
+    const Settings& s = currentSettings();
     const int cleared = ValidateSensorLinks(Case);
     Status = RefreshBrakeStatus(Case, chart(), s);
     QStringList messages;
@@ -951,7 +952,7 @@ void frmScam5::Option13_Click(int index) {
     const int block = BlockOfPopulateButton(index);
     if (block >= 0) {
         const QString source = shown_[std::size_t(GridCell(block, 1))];
-        PopulateAllWheels(Case, index, source, ctx().settings);
+        PopulateAllWheels(Case, index, source, currentSettings());
     }
     if (QRadioButton* b = Option13(index)) {
         const QSignalBlocker block(b);
@@ -1069,7 +1070,7 @@ void frmScam5::ShowMatrixPanel(bool show) {
 }
 
 void frmScam5::showMatrixCaptions() {
-    const Settings& s = ctx().settings;
+    const Settings& s = currentSettings();
     const auto text = [&](const Shown& v) { return TrimmedNumberText(v.display, s); };
     for (int k = 1; k <= MatrixRows; ++k) {
         const MatrixRowValues& m = Case.matrix[std::size_t(k)];
@@ -1104,7 +1105,7 @@ void frmScam5::showMatrixRows() {
 
 void frmScam5::Option15_Click(int index) {
     if (index < 1 || index > 60) return;
-    const Settings& s = ctx().settings;
+    const Settings& s = currentSettings();
     Frame(SpringAirFrame)->hide();
     Case.matrixColumn = (index - 1) / 15 + 1;
     Case.matrixRow = (index - 1) % 15 + 1;
@@ -1145,7 +1146,7 @@ void frmScam5::Option15_Click(int index) {
 void frmScam5::Check9_Click(int w) {
     QCheckBox* b = Check9(w);
     if (!b) return;
-    const Settings& s = ctx().settings;
+    const Settings& s = currentSettings();
     if (!SetMatrixMark(Case, w, b->isChecked())) {
         MessageLine->setText(QString::fromLatin1(SelectColumnMessage));
         return;

@@ -3,8 +3,9 @@
 #include <QtWidgets/QBoxLayout>
 #include <QtWidgets/QLineEdit>
 
+#include "core/current_settings.h"
 #include "core/graph_scheme.h"
-#include "core/program_context.h"
+#include "core/graphics_palette.h"
 #include "forms/calculator_picture.h"
 #include "forms/control_array.h"
 #include "forms/form.h"
@@ -57,7 +58,6 @@ void GraphPictures::cycle() {
 }
 
 void GraphPictures::draw() {
-    ProgramContext& c = ctx();
     Form& w = *window_.form;
     PictureBox* p = pictures_(graph_.PictureIndex);
     if (graph_.GraphMode == 2) {
@@ -70,7 +70,7 @@ void GraphPictures::draw() {
     p->show();
     p->raise();
     p->SetAutoRedraw(true);
-    ApplyGraphicsScheme(*p, c.settings, c.QbColorTable, c.GraphPalette);
+    ApplyGraphicsScheme(*p, currentSettings(), graphicsPalette().QbColorTable, graphicsPalette().GraphPalette);
     p->Cls();
     window_.draw(*p);
     if (graph_.GraphMode == 1) w.Label_Click(window_.firstInput);

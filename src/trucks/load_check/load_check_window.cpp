@@ -12,12 +12,15 @@
 #include <cmath>
 
 #include "core/case_file.h"
+#include "core/colour.h"
+#include "core/current_settings.h"
 #include "core/graph_scheme.h"
+#include "core/graphics_palette.h"
 #include "core/input_rules.h"
 #include "core/module_registry.h"
 #include "core/number_format.h"
-#include "core/program_context.h"
 #include "core/prompter.h"
+#include "core/session_flags.h"
 #include "core/units.h"
 #include "forms/calculator_picture.h"
 #include "forms/form_builder.h"
@@ -380,12 +383,11 @@ void LoadCheckWindow::Form_Load() {
 }
 
 void LoadCheckWindow::Form_Resize() {
-    ProgramContext& c = ctx();
     if (TextS) TextS->hide();
     Picture1->hide();
     Results->hide();
     GraphicsOn = 0;
-    if (c.SuppressEvents) return;
+    if (sessionFlags().SuppressEvents) return;
     showInputsInUnits();
     recompute();
     endRedisplay(Wheelbase);
@@ -472,11 +474,10 @@ void LoadCheckWindow::Command3_Click(int index) {
     Case.inputs[LoadCountInput] = double(count);
     const Load empty{};
     if (target > current && Case.loads[size_t(target - 1)] == empty) {
-        ProgramContext& c = ctx();
         const QString q =
             QStringLiteral("Duplicate data from the last load (#%1) for this load (#%2)?").arg(current).arg(target);
-        if (c.prompter &&
-            c.prompter->message({c.ProgramTitle, q, MsgIcon::Question, MsgButtons::YesNo, 0}) == answer::Yes) {
+        if (currentPrompter() &&
+            currentPrompter()->message({programTitle(), q, MsgIcon::Question, MsgButtons::YesNo, 0}) == answer::Yes) {
             Case.loads[size_t(target - 1)] = Case.loads[size_t(target - 2)];
             showLoad(target);
             DrawViews();
@@ -551,13 +552,12 @@ std::vector<FieldNote> LoadCheckWindow::entryNotes() const {
 }
 
 double LoadCheckWindow::shownWeight(double pounds) const {
-    return ShownInUnit(InputUnit::Weight, pounds, ctx().settings);
+    return ShownInUnit(InputUnit::Weight, pounds, currentSettings());
 }
 
 // ---- Drawing ---------------------------------------------------------------------------------
 
 void LoadCheckWindow::DrawViews() {
-    ProgramContext& c = ctx();
     Geometry = GeometryOf(Case, variant_.vehicle, Picture1->Width(), Picture1->Height());
     if (!GraphicsOn) {
         Picture1->hide();
@@ -565,18 +565,19 @@ void LoadCheckWindow::DrawViews() {
     }
     Picture1->show();
     Picture1->SetAutoRedraw(true);
-    ApplyGraphicsScheme(*Picture1, c.settings, c.QbColorTable, c.GraphPalette);
+    ApplyGraphicsScheme(*Picture1, currentSettings(), graphicsPalette().QbColorTable, graphicsPalette().GraphPalette);
     Picture1->Cls();
-    DrawVehicleViews(*Picture1, Case, variant_.vehicle, Geometry, c.GraphPalette);
+    DrawVehicleViews(*Picture1, Case, variant_.vehicle, Geometry, graphicsPalette().GraphPalette);
     DrawLoadBoxes(
         *Picture1, Case, Geometry, [this](double lb) { return shownWeight(lb); }, dragged_);
     if (variant_.trailer()) {
         const BoxRect h = FifthWheelHandle(Case, Geometry);
         const double left = h.left + handleShift_;
         Picture1->Box(left, h.top, left + h.width, h.top + h.height, Rgb{128, 128, 128}, true);
-        Picture1->Box(left, h.top, left + h.width, h.top + h.height, c.GraphPalette[1], false);
+        Picture1->Box(left, h.top, left + h.width, h.top + h.height, graphicsPalette().GraphPalette[1], false);
     }
-    if (Check1->isChecked()) DrawResultMarkers(*Picture1, variant_.vehicle, Geometry, Result, c.GraphPalette);
+    if (Check1->isChecked())
+        DrawResultMarkers(*Picture1, variant_.vehicle, Geometry, Result, graphicsPalette().GraphPalette);
 }
 
 void LoadCheckWindow::Picture1_MouseDown(int button, int, double x, double y) {
@@ -712,7 +713,6 @@ void LoadCheckWindow::readCase(CaseReader& reader) {
 void LoadCheckWindow::writeCase(CaseWriter& writer) { WriteLoadCheckFile(writer, Case, variant_.vehicle); }
 
 void LoadCheckWindow::caseLoaded() {
-    ProgramContext& c = ctx();
     {
         const QSignalBlocker block1(Slider(SizeSlider)), block2(Slider(SideHeightSlider)),
             block3(Slider(OverheadHeightSlider)), block4(Slider(SideShiftSlider));
@@ -722,8 +722,8 @@ void LoadCheckWindow::caseLoaded() {
     CurrentLoad = n;
     RelayoutAndDraw();
     Label_Click(Wheelbase);
-    if (!readNote_.isEmpty() && c.prompter)
-        c.prompter->message({c.ProgramTitle, readNote_, MsgIcon::Warning, MsgButtons::Ok, 0});
+    if (!readNote_.isEmpty() && currentPrompter())
+        currentPrompter()->message({programTitle(), readNote_, MsgIcon::Warning, MsgButtons::Ok, 0});
     readNote_.clear();
 }
 

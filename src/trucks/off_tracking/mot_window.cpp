@@ -15,12 +15,15 @@
 
 #include "core/case_file.h"
 #include "core/clock.h"
+#include "core/colour.h"
+#include "core/current_settings.h"
 #include "core/graph_scheme.h"
+#include "core/graphics_palette.h"
 #include "core/module_registry.h"
 #include "core/number_format.h"
 #include "core/number_text.h"
-#include "core/program_context.h"
 #include "core/prompter.h"
+#include "core/session_flags.h"
 #include "core/surface.h"
 #include "core/units.h"
 #include "forms/form_builder.h"
@@ -420,7 +423,7 @@ void frmMOT::Form_Resize() {
     GraphicsView = 0;
     GraphicsBox->hide();
     Picture1[Graphics2Picture]->hide();
-    if (ctx().SuppressEvents) return;
+    if (sessionFlags().SuppressEvents) return;
     for (int f : {1, 2, 3}) Frame(f)->show();
     showInputsInUnits();
     recompute();
@@ -506,7 +509,7 @@ void frmMOT::inputChanged(int index, const QString&, double value) {
     const bool computeMode =
         !Check3->isChecked() && ((index == SteerRadius && !(value > 1)) ||
                                  ((index == SteerAngleOuter || index == SteerAngleInner || index == VehicleTrack) &&
-                                  Case.steerRadius.or0() < FeetOf(1, ctx().settings)));
+                                  Case.steerRadius.or0() < FeetOf(1, currentSettings())));
     if (computeMode) {
         // The steer radius is to be computed: the turn radius frame opens, the graphics
         // wait until a radius is transferred.
@@ -520,7 +523,7 @@ void frmMOT::inputChanged(int index, const QString&, double value) {
 }
 
 SolveStatus frmMOT::solve() {
-    const Settings& s = ctx().settings;
+    const Settings& s = currentSettings();
     Result = SolveMot(Case, s);
     noteFields(Result.notes);
     // The outputs are texts of this window's own: what the form refuses of bound
@@ -591,7 +594,7 @@ bool frmMOT::possibleOutputs() const {
 }
 
 void frmMOT::showOutputs() {
-    const Settings& s = ctx().settings;
+    const Settings& s = currentSettings();
     for (int k = 0; k <= 10; ++k) Data(k)->clear();
     if (!Result.solved()) {
         Frame(OutputPanel)->hide();
@@ -721,7 +724,7 @@ void frmMOT::OptionCopy_Click(int index) {
     }
     // The radius of the chosen wheel becomes the steer radius.
     const Quantity& r = c == Outer ? Result.sro : c == Centre ? Result.src : Result.sri;
-    if (transfer && r.given() && std::isfinite(r.or0())) setBound(SteerRadius, FeetOf(r.or0(), ctx().settings));
+    if (transfer && r.given() && std::isfinite(r.or0())) setBound(SteerRadius, FeetOf(r.or0(), currentSettings()));
     if (!Check3->isChecked()) {
         Frame(TurnRadiusPanel)->hide();
         Command(Graphics1Button)->setEnabled(true);
@@ -856,7 +859,7 @@ bool frmMOT::Form_KeyPress(int ascii) {
 void frmMOT::colourGraphicsPanel() {
     // The strip over the plan view takes the picture's scheme: its background and
     // foreground, and the green "E" button.
-    const auto& gp = ctx().GraphPalette;
+    const auto& gp = graphicsPalette().GraphPalette;
     const auto colour = [](Rgb c) { return QColor(c.r, c.g, c.b); };
     QPalette strip = Frame(GraphicsStripPanel)->palette();
     strip.setColor(QPalette::Window, colour(gp[0]));
@@ -871,28 +874,25 @@ void frmMOT::colourGraphicsPanel() {
 }
 
 PathPicture frmMOT::pictureOf(PictureBox&) const {
-    const ProgramContext& c = ctx();
     PathPicture p;
     p.drawScale = DrawScale;
     p.twipsPerUnit = TwipsPerUnit;
-    p.lineWidth = std::max(1, int(c.settings.CfgOpt[50]));
-    p.palette = c.GraphPalette;
-    p.darkRed = c.QbColorTable[5];
-    p.lightGreen = c.QbColorTable[11];
+    p.lineWidth = std::max(1, int(currentSettings().CfgOpt[50]));
+    p.palette = graphicsPalette().GraphPalette;
+    p.darkRed = graphicsPalette().QbColorTable[5];
+    p.lightGreen = graphicsPalette().QbColorTable[11];
     return p;
 }
 
 void frmMOT::failurePath() {
     // Told once; the inputs stay as typed and nothing is run again.
-    ProgramContext& c = ctx();
     ++FailureMessages;
-    c.prompter->message({c.ProgramTitle, FailureText, MsgIcon::Error, MsgButtons::Ok, 0});
+    currentPrompter()->message({programTitle(), FailureText, MsgIcon::Error, MsgButtons::Ok, 0});
     Frame(OutputPanel)->setVisible(Result.solved() && !graphicVisible());
 }
 
 void frmMOT::RunPathSimulation() {
     if (GraphicsView == 0) return;
-    ProgramContext& c = ctx();
     recompute();
     if (!(Result.sro.or0() >= 1 || Result.src.or0() >= 1)) return;
     PictureBox& pic = *Picture1[size_t(GraphicsPicture)];
@@ -900,7 +900,7 @@ void frmMOT::RunPathSimulation() {
     settleLayout();
     pic.SetAutoRedraw(true);
     pic.Cls();
-    ApplyGraphicsScheme(pic, c.settings, c.QbColorTable, c.GraphPalette);
+    ApplyGraphicsScheme(pic, currentSettings(), graphicsPalette().QbColorTable, graphicsPalette().GraphPalette);
     TwipsPerUnit = std::min(pic.ScaleWidth(), pic.ScaleHeight()) / 482;
     colourGraphicsPanel();
     if (GraphicsPicture == 0) {
@@ -916,9 +916,8 @@ void frmMOT::RunPathSimulation() {
 }
 
 bool frmMOT::runGraphics1(PictureBox& pic) {
-    ProgramContext& c = ctx();
-    const Settings& s = c.settings;
-    const double start = c.clock ? c.clock->monotonicSeconds() : 0;
+    const Settings& s = currentSettings();
+    const double start = currentClock() ? currentClock()->monotonicSeconds() : 0;
     for (int j : DataLabel.indices()) {
         DataLabel(j)->setVisible(false);
         DataCaption(j)->setVisible(false);
@@ -930,10 +929,10 @@ bool frmMOT::runGraphics1(PictureBox& pic) {
         // radius itself keeps its digits).
         const double R = DriveAxleRadius(pc.f, pc.g.SAO);
         if (std::isfinite(R) && R < pc.f.WTL[1])
-            c.prompter->message({c.ProgramTitle,
-                                 "Tractor Drive Axle Center Point to Rotation Point (" + TrimmedNumberText(R, s) +
-                                     ") must be greater than Trailer Wheelbase.",
-                                 MsgIcon::Error, MsgButtons::Ok, 0});
+            currentPrompter()->message({programTitle(),
+                                        "Tractor Drive Axle Center Point to Rotation Point (" +
+                                            TrimmedNumberText(R, s) + ") must be greater than Trailer Wheelbase.",
+                                        MsgIcon::Error, MsgButtons::Ok, 0});
     }
     Geo = SolvePath(pc);
     if (!Geo) return false;
@@ -949,7 +948,7 @@ bool frmMOT::runGraphics1(PictureBox& pic) {
         Option2_Click(RotationAt70);
     }
     // End stage: the time taken, the graphics maximum and the data panel.
-    double seconds = std::max(0.0, (c.clock ? c.clock->monotonicSeconds() : 0) - start);
+    double seconds = std::max(0.0, (currentClock() ? currentClock()->monotonicSeconds() : 0) - start);
     Label3->setText(FmtSeconds(seconds, s).text + QStringLiteral("   "));
     const MotFields& f = pc.f;
     const QString word = pc.g.choice == Outer    ? QStringLiteral("Outer Steer Radius")
@@ -996,7 +995,7 @@ bool frmMOT::runGraphics1(PictureBox& pic) {
 }
 
 void frmMOT::showDataPanelResults(const PathCase& pc) {
-    const Settings& s = ctx().settings;
+    const Settings& s = currentSettings();
     const MotFields& f = pc.f;
     const PathGeometry& g = *Geo;
     const QString deg(QChar(176));
@@ -1037,7 +1036,7 @@ void frmMOT::showDataPanelResults(const PathCase& pc) {
 }
 
 void frmMOT::Label5_Click(int index) {
-    const Settings& s = ctx().settings;
+    const Settings& s = currentSettings();
     if (index >= 1 && index <= 4) {
         const double step[] = {0, -1, -0.25, 0.25, 1};
         setBound(DistanceZero, FeetOf(Result.fields.DAAP[0] + step[index], s));
@@ -1071,7 +1070,7 @@ void frmMOT::Label4_Click(int index) {
     const PathPicture p = pictureOf(pic);
     if (index == EnhancedButton) {
         if (TextS) TextS->hide();
-        const double step = RadiusMultiple.given() ? FmtLengthFt(RadiusMultiple.or0(), ctx().settings).display : 0;
+        const double step = RadiusMultiple.given() ? FmtLengthFt(RadiusMultiple.or0(), currentSettings()).display : 0;
         DrawRadiusCircles(pic, pc, step, p);
         return;
     }

@@ -5,8 +5,9 @@
 
 #include "core/file_io.h"
 #include "core/file_lookup.h"
-#include "core/program_context.h"
+#include "core/program_paths.h"
 #include "core/prompter.h"
+#include "core/truck_charts.h"
 #include "trucks/pushrod/pushrod_chart_check.h"
 #include "trucks/pushrod/pushrod_chart_model.h"
 
@@ -93,15 +94,16 @@ PushrodChartSet LoadPushrodCharts(const QString& installFolder, const QString& p
 }
 
 const PushrodChartSet& PushrodCharts() {
-    ProgramContext& c = ctx();
+    TruckCharts& c = truckCharts();
     if (!c.pushrodCharts) {
-        c.pushrodCharts = std::make_shared<PushrodChartSet>(LoadPushrodCharts(c.InstallFolder, c.ProgramFolder));
-        if (c.prompter && !c.pushrodCharts->refusals.isEmpty()) {
+        c.pushrodCharts = std::make_shared<PushrodChartSet>(
+            LoadPushrodCharts(programPaths().InstallFolder, programPaths().ProgramFolder));
+        if (currentPrompter() && !c.pushrodCharts->refusals.isEmpty()) {
             MessageRequest request;
-            request.title = c.ProgramTitle;
+            request.title = programTitle();
             request.text = c.pushrodCharts->refusals.join(QStringLiteral("\n\n"));
             request.icon = MsgIcon::Warning;
-            c.prompter->message(request);
+            currentPrompter()->message(request);
         }
     }
     return *c.pushrodCharts;

@@ -7,11 +7,13 @@
 #include <QtWidgets/QVBoxLayout>
 
 #include "core/case_file.h"
+#include "core/current_settings.h"
+#include "core/graphics_palette.h"
 #include "core/input_rules.h"
 #include "core/module_registry.h"
 #include "core/number_format.h"
-#include "core/program_context.h"
 #include "core/prompter.h"
+#include "core/session_flags.h"
 #include "core/shown_formats.h"
 #include "core/units.h"
 #include "forms/form_builder.h"
@@ -193,7 +195,7 @@ void frmROLLOVER::showPanels() {
 
 void frmROLLOVER::Form_Resize() {
     Pictures.close();
-    if (ctx().SuppressEvents) return;
+    if (sessionFlags().SuppressEvents) return;
     showInputsInUnits();
     recompute();
     endRedisplay(TrackWidth);
@@ -223,7 +225,7 @@ void frmROLLOVER::inputChanged(int index, const QString& text, double) {
 }
 
 SolveStatus frmROLLOVER::solve() {
-    Result = ComputeRollover(Case, ctx().settings);
+    Result = ComputeRollover(Case, currentSettings());
     noteFields(Result.notes);
     // Every line with numbers is rewritten: a value that could not be formed leaves its
     // line empty, never the previous case's numbers.
@@ -288,8 +290,7 @@ void frmROLLOVER::clsData() {
 // ---- Combined centre of mass -----------------------------------------------------------
 
 void frmROLLOVER::tell(const QString& text) {
-    ProgramContext& c = ctx();
-    if (c.prompter) c.prompter->message({c.ProgramTitle, text, MsgIcon::Warning, MsgButtons::Ok, 0});
+    if (currentPrompter()) currentPrompter()->message({programTitle(), text, MsgIcon::Warning, MsgButtons::Ok, 0});
 }
 
 void frmROLLOVER::openCalculator() {
@@ -338,7 +339,7 @@ void frmROLLOVER::executeEntry() {
     const auto means = Cm.means();
     if (means) {
         // Each mean as the input shows it (cut to the shown decimals) is what it keeps.
-        const Settings& s = ctx().settings;
+        const Settings& s = currentSettings();
         const auto shownFeet = [&s](double feet) {
             return KeptInUnit(InputUnit::Depth, FmtFeetAsInches(feet, s).value, s);
         };
@@ -378,7 +379,7 @@ void frmROLLOVER::CycleGraphics() { Pictures.cycle(); }
 void frmROLLOVER::DrawRolloverSection() { Pictures.draw(); }
 
 void frmROLLOVER::drawDiagram(PictureBox& p) {
-    rol::DrawRolloverSection(p, Result.bedEdgeDrop, ctx().GraphPalette);
+    rol::DrawRolloverSection(p, Result.bedEdgeDrop, graphicsPalette().GraphPalette);
     drawnRolled_ = Result.bedEdgeDrop > 0;
 }
 

@@ -8,9 +8,10 @@
 
 #include "core/case_file.h"
 #include "core/graph_scheme.h"
+#include "core/graphics_palette.h"
 #include "core/module_registry.h"
-#include "core/program_context.h"
 #include "core/prompter.h"
+#include "core/session_flags.h"
 #include "core/shown_formats.h"
 #include "forms/form_builder.h"
 #include "forms/module_window.h"
@@ -123,7 +124,7 @@ void frmWAB::build() {
 
 void frmWAB::Form_Resize() {
     Pictures.close();
-    if (ctx().SuppressEvents) return;
+    if (sessionFlags().SuppressEvents) return;
     showInputsInUnits();
     recompute();
     endRedisplay(TractorWeight);
@@ -197,7 +198,7 @@ void frmWAB::CycleGraphMode() { Pictures.cycle(); }
 void frmWAB::DrawWeightBalanceDiagram() { Pictures.draw(); }
 
 void frmWAB::drawDiagram(PictureBox& p) {
-    if (Result.solved()) wab::DrawWeightBalanceDiagram(p, Case, Result, ctx().GraphPalette);
+    if (Result.solved()) wab::DrawWeightBalanceDiagram(p, Case, Result, graphicsPalette().GraphPalette);
 }
 
 void frmWAB::Picture1_MouseDown(int index, int button, int, double x, double y) {
@@ -234,12 +235,11 @@ void frmWAB::readCase(CaseReader& reader) { readShort_ = !ReadWabFile(reader, Ca
 
 void frmWAB::caseLoaded() {
     Form::caseLoaded();
-    ProgramContext& c = ctx();
-    if (readShort_ && c.prompter)
-        c.prompter->message({c.ProgramTitle,
-                             QStringLiteral("The file ends early or holds a value that is no number; the "
-                                            "inputs before it were read, the rest are blank."),
-                             MsgIcon::Warning, MsgButtons::Ok, 0});
+    if (readShort_ && currentPrompter())
+        currentPrompter()->message({programTitle(),
+                                    QStringLiteral("The file ends early or holds a value that is no number; the "
+                                                   "inputs before it were read, the rest are blank."),
+                                    MsgIcon::Warning, MsgButtons::Ok, 0});
     readShort_ = false;
 }
 

@@ -11,9 +11,13 @@
 #include "core/auto_cycler.h"
 #include "core/case_file.h"
 #include "core/clock.h"
+#include "core/compute_flags.h"
+#include "core/current_settings.h"
 #include "core/fd_grid.h"
+#include "core/graphics_palette.h"
 #include "core/module_registry.h"
-#include "core/program_context.h"
+#include "core/program_paths.h"
+#include "core/session_flags.h"
 #include "core/shown_formats.h"
 #include "core/table_output.h"
 #include "core/units.h"
@@ -189,7 +193,7 @@ void frmVault::describeTables() {
     d.intervalIndex = IntervalPercent;
     d.autoFillKeepsPercentages = true;
     d.autoFillNumberTexts = true;
-    d.nominal = [this](int r) { return AirborneAutoFillBase(r, Case, ctx().settings); };
+    d.nominal = [this](int r) { return AirborneAutoFillBase(r, Case, currentSettings()); };
     d.store = [this](int n, double v) { storeBound(n, v); };
     // The angle row adds degrees; the height row may stand below take-off (negative).
     d.autoFillKind = [](int r) { return r == AngleRow ? AutoFillKind::AdditiveDegrees : AutoFillKind::PercentOfSize; };
@@ -206,12 +210,12 @@ void frmVault::describeTables() {
         q.optimumAngle = optimumChosen();
         q.page = page;
         q.allRows = allRows;
-        const AirborneTable t = BuildAirborneTable(q, ctx().settings);
+        const AirborneTable t = BuildAirborneTable(q, currentSettings());
         return IterationTablePage{t.page, t.variableHeading, t.headings};
     };
     d.fdOptions = 0;
     d.showFiniteDifference = [this](TablePanel& P) {
-        const vault::VaultFdGrid g = BuildAirborneFdGrid(Case, optimumChosen(), ctx().settings);
+        const vault::VaultFdGrid g = BuildAirborneFdGrid(Case, optimumChosen(), currentSettings());
         ShowFdGridPage(P, g, vault::VaultFdColumns);
         // In the animation every run of the analysis adds its path to the large graph.
         if (FdaAnimationPass) {
@@ -223,14 +227,15 @@ void frmVault::describeTables() {
                 if (row.input == 1) k.landingY = row.value;
                 if (row.input == 2) k.angle = row.value;
                 const double A = optimumChosen() && row.input != 2
-                                     ? OptimumAngle(k.landingX.or0(), k.landingY.or0(), ctx().settings)
+                                     ? OptimumAngle(k.landingX.or0(), k.landingY.or0(), currentSettings())
                                      : k.angle.or0();
                 const std::optional<Trajectory> t =
-                    SolveTableCase(k.landingX.or0(), k.landingY.or0(), A, ctx().settings.Gravity);
+                    SolveTableCase(k.landingX.or0(), k.landingY.or0(), A, currentSettings().Gravity);
                 if (!t) continue;
                 vault::TrajectoryCase c{
-                    t->speed, A, k.landingX.or0(), k.landingY.or0(), before.c.extentX, ctx().settings.Gravity};
-                graph->draw(c, ctx().GraphPalette[size_t(2 + row.input * 2 + (row.high ? 0 : 1)) % 19], nullptr, true);
+                    t->speed, A, k.landingX.or0(), k.landingY.or0(), before.c.extentX, currentSettings().Gravity};
+                graph->draw(c, graphicsPalette().GraphPalette[size_t(2 + row.input * 2 + (row.high ? 0 : 1)) % 19],
+                            nullptr, true);
             }
         }
     };
@@ -261,15 +266,15 @@ void frmVault::describeTables() {
 void frmVault::Form_Load() { Option2(vault::OptimumAngleOption)->setChecked(true); }
 
 void frmVault::Form_Resize() {
-    ProgramContext& c = ctx();
     copy->reset();
     graph->GraphMode = 0;
     graph->hide();
     Frame(vault::TablesFrame)->hide();
     Option2(vault::OptimumAngleOption)->setChecked(true);
     ShowMainFrames();
-    if (c.SuppressEvents) return;
-    Frame(PositionFrame)->setTitle("Horizontal and Vertical Position (" + LblLengthFt(c.settings).trimmed() + ")");
+    if (sessionFlags().SuppressEvents) return;
+    Frame(PositionFrame)
+        ->setTitle("Horizontal and Vertical Position (" + LblLengthFt(currentSettings()).trimmed() + ")");
     showInputsInUnits();
     recompute();
     endRedisplay(LandingX);
@@ -296,7 +301,7 @@ KeyWalk frmVault::keyWalk() const {
 bool frmVault::keysWalk() const { return !(graph->GraphMode > 1 && graph->visible()); }
 
 SolveStatus frmVault::solve() {
-    Result = SolveAirborne(Case, ctx().settings);
+    Result = SolveAirborne(Case, currentSettings());
     Label8->setText(Result.check.note);
     Frame(OutputFrame)->setEnabled(Result.check.valid);
     Frame5->setVisible(Result.vaultImpossible);
@@ -332,7 +337,6 @@ bool frmVault::optimumChosen() const { return Option2(vault::OptimumAngleOption)
 // ---- Commands ------------------------------------------------------------------------------
 
 void frmVault::Command_Click(int index) {
-    ProgramContext& c = ctx();
     switch (index) {
         case MenuCommand:
             graph->GraphMode = 0;
@@ -396,7 +400,6 @@ void frmVault::Command_Click(int index) {
         default:
             break;
     }
-    (void)c;
 }
 
 void frmVault::runFdaAnimation() {
@@ -424,7 +427,6 @@ void frmVault::DrawAirborneGraph() {
         graph->hide();
         return;
     }
-    ProgramContext& c = ctx();
     vault::TrajectoryCase tc;
     tc.speed = path->speed;
     tc.angle = path->angle;
@@ -433,17 +435,16 @@ void frmVault::DrawAirborneGraph() {
     tc.extentX = tc.landingX;
     // The animation of the uncertainty widens the graph to the high horizontal distance.
     if (FdaAnimation) tc.extentX = std::max(tc.extentX, Case.cells[DistanceRow].maximum.or0());
-    tc.g = c.settings.Gravity;
+    tc.g = currentSettings().Gravity;
     const double x3 = Case.thirdX.or0(), y3 = Case.thirdY.or0();
-    graph->draw(tc, c.GraphPalette[10], [x3, y3](Surface& pic, const vault::TrajectoryPlot& p) {
-        ProgramContext& k = ctx();
-        vault::DrawThirdPoint(pic, p, x3, y3, k.QbColorTable[8]);
-        if (!k.OutputFilesOn) return;
-        const QDateTime now = k.clock ? k.clock->now() : QDateTime::currentDateTime();
+    graph->draw(tc, graphicsPalette().GraphPalette[10], [x3, y3](Surface& pic, const vault::TrajectoryPlot& p) {
+        vault::DrawThirdPoint(pic, p, x3, y3, graphicsPalette().QbColorTable[8]);
+        if (!computeFlags().OutputFilesOn) return;
+        const QDateTime now = currentClock() ? currentClock()->now() : QDateTime::currentDateTime();
         WriteTableOutputFiles(
             vault::TrajectoryOutputFiles(QStringLiteral("Vault"), QStringLiteral("Molvane Airborne Vault"),
-                                         vault::AirborneTrack(p), k.settings, now),
-            true, k.ProgramFolder);
+                                         vault::AirborneTrack(p), currentSettings(), now),
+            true, programPaths().ProgramFolder);
     });
 }
 

@@ -1,6 +1,9 @@
 #include "vault/common/trajectory_view.h"
 
-#include "core/program_context.h"
+#include "core/anim_state.h"
+#include "core/colour.h"
+#include "core/current_settings.h"
+#include "core/graphics_palette.h"
 #include "forms/animation_runner.h"
 #include "forms/calculator_picture.h"
 #include "forms/form.h"
@@ -68,13 +71,12 @@ void TrajectoryView::draw(const TrajectoryCase& c, Rgb colour,
     pic->show();
     pic->raise();
     window_.settleLayout();
-    ProgramContext& ctxt = ctx();
     if (!keep) {
         pic->SetAutoRedraw(true);
-        ApplyGraphicsScheme(*pic, ctxt.settings, ctxt.QbColorTable, ctxt.GraphPalette);
+        ApplyGraphicsScheme(*pic, currentSettings(), graphicsPalette().QbColorTable, graphicsPalette().GraphPalette);
         pic->Cls();
         plot_ = PlanTrajectory(c, pic->Width(), pic->Height());
-        DrawTrajectoryFrame(*pic, plot_, ctxt.GraphPalette);
+        DrawTrajectoryFrame(*pic, plot_, graphicsPalette().GraphPalette);
     } else {
         // An added curve keeps the scale and the base line of the drawing before it.
         const TrajectoryPlot before = plot_;

@@ -2,7 +2,7 @@
 // The graph pictures of the two vault windows: Picture1(0), the graph beside the
 // inputs, and Picture1(1), the large picture over the whole window; the view (0 no
 // graph, 1 graph, 2 large graph) and the progressive drawing of a trajectory in frames
-// of an AnimationRunner (timed on ctx().clock, so tests drive it with a fake clock).
+// of an AnimationRunner (timed on currentClock(), so tests drive it with a fake clock).
 // The window gives what it draws after the path (the third point; the slide and the
 // arrow) and what a right click, Space, a middle click, Esc and Ctrl+Q do
 // (forms/calculator_picture.h); the left button makes freehand marks.
@@ -11,6 +11,7 @@
 #include <array>
 #include <functional>
 
+#include "core/colour.h"
 #include "vault/common/trajectory_graph.h"
 
 namespace molvane {

@@ -10,8 +10,8 @@
 #include <QtWidgets/QVBoxLayout>
 
 #include "core/auto_cycler.h"
+#include "core/current_settings.h"
 #include "core/module_registry.h"
-#include "core/program_context.h"
 #include "core/prompter.h"
 #include "core/shown_formats.h"
 #include "core/units.h"
@@ -364,14 +364,15 @@ void frmPedVault2::describeTables() {
     d.autoFillNumberTexts = true;
     d.autoFillKeepsPercentages = true;
     d.autoFillKind = [](int row) { return row == VariableA ? AutoFillKind::AdditiveDegrees : AutoFillKind::Percent; };
-    d.nominal = [this](int r) { return P2dAutoFillBase(r, Case, ctx().settings); };
+    d.nominal = [this](int r) { return P2dAutoFillBase(r, Case, currentSettings()); };
     d.store = [this](int n, double v) { storeBound(n, v); };
     d.iterationOptions = VariableCount;
     // A variable qualifies by its own row: every cell a number and one not 0.
     d.iterationQualifies = [this](int v) { return AllCellsNumbersAnyNonZero(tables->rowCaptions(v)); };
     d.selectIteration = [this](int v) { chooseVariable(v); };
     d.buildPage = [this](int page, bool) {
-        const P2dIterationTable t = BuildP2dIterationTable(Case, TableAuthor, IterationVariable, page, ctx().settings);
+        const P2dIterationTable t =
+            BuildP2dIterationTable(Case, TableAuthor, IterationVariable, page, currentSettings());
         Frame(TablesFrame)->setTitle(t.title);
         return IterationTablePage{t.page, t.variableHeading, t.headings};
     };
@@ -420,7 +421,7 @@ void frmPedVault2::beforeSolve() {
 }
 
 SolveStatus frmPedVault2::solve() {
-    Result = SolvePedVault(Case, ctx().settings);
+    Result = SolvePedVault(Case, currentSettings());
     noteFields(Result.notes);
     // Speeds grown from an overflow are no result: nor are their formulae and bars.
     if (refuseImpossibleResults(Result.status) != Result.status) Result = PedVaultResult{};
@@ -467,7 +468,7 @@ void frmPedVault2::showMarks() {
 void frmPedVault2::showDetails() {
     const int a = DetailsShown;
     if (a < 1 || a > AuthorCount) return;
-    Details = BuildAuthorDetails(a, Case, Result, ctx().settings);
+    Details = BuildAuthorDetails(a, Case, Result, currentSettings());
     Frame4->setTitle(Labeln(a)->text());
     SetTextColour(Frame4, AuthorColour(a));
     QLabel* const first = Label4(FirstDetailLine);
@@ -503,7 +504,7 @@ void frmPedVault2::Labeln_Click(int author) {
     }
     DetailsAuthor = DetailsShown = author;
     // With the wizard off Rich's panel chooses Rich's variant by the launch angle.
-    if (author == Rich) selectVariant(RichVariantForAngle(Case, ctx().settings));
+    if (author == Rich) selectVariant(RichVariantForAngle(Case, currentSettings()));
     Frame(GraphicsFrame)->hide();
     recompute();
 }
@@ -693,10 +694,10 @@ void frmPedVault2::ClearAll() {
 }
 
 void frmPedVault2::HandOverToRange() {
-    ProgramContext& c = ctx();
     if (!Result.solved()) return;
     const HandOverResult r = rmc::HandOverRange(QString::fromLatin1(RangeFileName), P2dRangeHandOver(Result));
-    if (!r.written && c.prompter) c.prompter->message({c.ProgramTitle, r.message, MsgIcon::Error, MsgButtons::Ok, 0});
+    if (!r.written && currentPrompter())
+        currentPrompter()->message({programTitle(), r.message, MsgIcon::Error, MsgButtons::Ok, 0});
 }
 
 // ---- Tables ------------------------------------------------------------------------------------
@@ -716,7 +717,7 @@ void frmPedVault2::markTablePage(TablePanel& P) {
 
 void frmPedVault2::showFiniteDifference(TablePanel& P) {
     const auto caption = [this](int n) { return Label(n) ? Label(n)->caption() : QString(); };
-    const P2dFdGrid g = BuildP2dFdTable(Case, TableAuthor, caption, ctx().settings);
+    const P2dFdGrid g = BuildP2dFdTable(Case, TableAuthor, caption, currentSettings());
     ShowFdGridPage(P, g, TableColumns);
     Frame(TablesFrame)->setTitle(g.title);
 }

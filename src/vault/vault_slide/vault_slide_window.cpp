@@ -11,10 +11,15 @@
 #include "core/auto_cycler.h"
 #include "core/case_file.h"
 #include "core/clock.h"
+#include "core/colour.h"
+#include "core/compute_flags.h"
+#include "core/current_settings.h"
+#include "core/graphics_palette.h"
 #include "core/module_registry.h"
 #include "core/number_format.h"
 #include "core/number_text.h"
-#include "core/program_context.h"
+#include "core/program_paths.h"
+#include "core/session_flags.h"
 #include "core/shown_formats.h"
 #include "core/table_output.h"
 #include "core/units.h"
@@ -210,7 +215,7 @@ void frmVSI::describeTables() {
     d.intervalIndex = IntervalPercent;
     d.autoFillKeepsPercentages = true;
     d.autoFillNumberTexts = true;
-    d.nominal = [this](int r) { return VaultSlideAutoFillBase(r, Case, ctx().settings); };
+    d.nominal = [this](int r) { return VaultSlideAutoFillBase(r, Case, currentSettings()); };
     d.store = [this](int n, double v) { storeBound(n, v); };
     d.autoFillKind = [](int r) { return r == AngleRow ? AutoFillKind::AdditiveDegrees : AutoFillKind::PercentOfSize; };
     d.iterationOptions = 4;
@@ -226,11 +231,11 @@ void frmVSI::describeTables() {
         q.optimumAngle = optimumChosen();
         q.page = page;
         q.allRows = allRows;
-        const VaultSlideTable t = BuildVaultSlideTable(q, ctx().settings);
+        const VaultSlideTable t = BuildVaultSlideTable(q, currentSettings());
         return IterationTablePage{t.page, t.variableHeading, t.headings};
     };
     d.showFiniteDifference = [this](TablePanel& P) {
-        const vault::VaultFdGrid g = BuildVaultSlideFdGrid(Case, optimumChosen(), ctx().settings);
+        const vault::VaultFdGrid g = BuildVaultSlideFdGrid(Case, optimumChosen(), currentSettings());
         ShowFdGridPage(P, g, vault::VaultFdColumns);
         if (FdaAnimationPass) drawFdRuns(g.fd);
     };
@@ -257,13 +262,12 @@ void frmVSI::describeTables() {
 // ---- Life cycle and inputs -----------------------------------------------------------------
 
 void frmVSI::Form_Resize() {
-    ProgramContext& c = ctx();
     copy->reset();
     graph->GraphMode = 0;
     graph->hide();
     for (int f : {int(vault::MenuFrame), int(KeyFrameFrame), int(vault::TablesFrame)}) Frame(f)->hide();
     ShowMainFrames();
-    if (c.SuppressEvents) return;
+    if (sessionFlags().SuppressEvents) return;
     showInputsInUnits();
     recompute();
     endRedisplay(Throw);
@@ -290,7 +294,7 @@ KeyWalk frmVSI::keyWalk() const {
 bool frmVSI::keysWalk() const { return !(graph->GraphMode > 1 && graph->visible()); }
 
 SolveStatus frmVSI::solve() {
-    Result = SolveVaultSlide(Case, Requested, ctx().settings);
+    Result = SolveVaultSlide(Case, Requested, currentSettings());
     Frame(OutputFrame)->setTitle(Result.caption.isEmpty() ? ModeCaption(Requested) : Result.caption);
     KeyFrameTime->setText(Result.keyFrameTime.given() ? NumberText(Result.keyFrameTime.or0()).trimmed() : QString());
     MessageLine->setText(Result.message);
@@ -329,7 +333,7 @@ void frmVSI::Command_Click(int index) {
             // solved for it.
             runMode(Mode::Optimum);
             if (Result.solved() && Result.mode == Mode::Optimum) {
-                setBound(LaunchAngle, CutDecimals(Result.angle.or0(), NumberFormat::From(ctx().settings)));
+                setBound(LaunchAngle, CutDecimals(Result.angle.or0(), NumberFormat::From(currentSettings())));
                 recompute();
             }
             Label_Click(LaunchAngle);
@@ -432,7 +436,6 @@ void frmVSI::DrawVaultSlideGraph() {
         graph->hide();
         return;
     }
-    ProgramContext& c = ctx();
     vault::TrajectoryCase tc;
     tc.speed = Result.vaultSpeed.or0();
     tc.angle = Result.angle.or0();
@@ -440,31 +443,32 @@ void frmVSI::DrawVaultSlideGraph() {
     tc.landingY = Result.vertical.or0();
     tc.extentX = Result.throwX.or0();
     if (FdaAnimation) tc.extentX = std::max(tc.extentX, Case.cells[ThrowRow].maximum.or0());
-    tc.g = c.settings.Gravity;
+    tc.g = currentSettings().Gravity;
     const double throwX = Result.throwX.or0(), f = Result.friction.or0(), slideSpeed = Result.slideSpeed.or0();
     const double start = Result.keyFrameTime.or0();
-    graph->draw(tc, c.GraphPalette[10], [=](Surface& pic, const vault::TrajectoryPlot& p) {
-        ProgramContext& k = ctx();
-        vault::DrawSlideAndRest(pic, p, throwX, k.GraphPalette[10]);
-        if (!k.OutputFilesOn) return;
-        const QDateTime now = k.clock ? k.clock->now() : QDateTime::currentDateTime();
+    graph->draw(tc, graphicsPalette().GraphPalette[10], [=](Surface& pic, const vault::TrajectoryPlot& p) {
+        vault::DrawSlideAndRest(pic, p, throwX, graphicsPalette().GraphPalette[10]);
+        if (!computeFlags().OutputFilesOn) return;
+        const QDateTime now = currentClock() ? currentClock()->now() : QDateTime::currentDateTime();
         WriteTableOutputFiles(vault::TrajectoryOutputFiles(
                                   QStringLiteral("VaultSlide"), QStringLiteral("Molvane Vault-Slide Integration"),
-                                  vault::VaultSlideTrack(p, start, slideSpeed, f, throwX), k.settings, now),
-                              true, k.ProgramFolder);
+                                  vault::VaultSlideTrack(p, start, slideSpeed, f, throwX), currentSettings(), now),
+                              true, programPaths().ProgramFolder);
     });
 }
 
 void frmVSI::drawFdRuns(const FdResult& fd) {
-    ProgramContext& c = ctx();
     const double extent = graph->plot().c.extentX;
     for (const FdRow& row : fd.rows) {
         if (row.status != FdRowStatus::Solved || row.input < 0 || row.input >= AngleRow) continue;
-        const VaultSlideResult r = SolveTableCase(Case, MenuRow(row.input + 1), row.value, optimumChosen(), c.settings);
+        const VaultSlideResult r =
+            SolveTableCase(Case, MenuRow(row.input + 1), row.value, optimumChosen(), currentSettings());
         if (!r.solved()) continue;
         const vault::TrajectoryCase tc{r.vaultSpeed.or0(), r.angle.or0(), r.vaultDistance.or0(),
-                                       r.vertical.or0(),   extent,        c.settings.Gravity};
-        const Rgb colour = c.GraphPalette[size_t(2 + 2 * row.input + (row.high ? 0 : 1)) % c.GraphPalette.size()];
+                                       r.vertical.or0(),   extent,        currentSettings().Gravity};
+        const Rgb colour =
+            graphicsPalette()
+                .GraphPalette[size_t(2 + 2 * row.input + (row.high ? 0 : 1)) % graphicsPalette().GraphPalette.size()];
         const double throwX = r.throwX.or0();
         graph->draw(
             tc, colour,

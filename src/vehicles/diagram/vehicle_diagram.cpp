@@ -5,8 +5,11 @@
 #include <QtWidgets/QLayout>
 #include <algorithm>
 
+#include "core/colour.h"
+#include "core/current_settings.h"
 #include "core/graph_scheme.h"
-#include "core/program_context.h"
+#include "core/graphics_palette.h"
+#include "core/program_paths.h"
 #include "forms/freehand_marking.h"
 #include "forms/key_codes.h"
 #include "forms/picture_box.h"
@@ -60,8 +63,7 @@ OutlineStatus DrawVehicleDiagram(PictureBox& picture, QLabel& caption, const QSt
 
 OutlineStatus DrawVehicleDiagram(PictureBox& picture, QLabel& caption, const QString& captionText, double scale,
                                  Rgb colour, const VehicleDiagramOptions& options, DiagramMarkerPlace* markerPlace) {
-    ProgramContext& c = ctx();
-    ApplyGraphicsScheme(picture, c.settings, c.QbColorTable, c.GraphPalette);
+    ApplyGraphicsScheme(picture, currentSettings(), graphicsPalette().QbColorTable, graphicsPalette().GraphPalette);
     picture.show();
     picture.raise();
     // The frames the window just hid leave their room to the picture: settle the
@@ -74,7 +76,7 @@ OutlineStatus DrawVehicleDiagram(PictureBox& picture, QLabel& caption, const QSt
     const DiagramPlacement at = VehicleDiagramPlacement(picture.ScaleWidth(), picture.ScaleHeight());
     OutlineArgs args;
     args.tag = outline_tag::SMAC;
-    args.vehicleFile = c.programFile(VehicleDisplayName);
+    args.vehicleFile = programPaths().programFile(VehicleDisplayName);
     args.heading = 90;
     args.angleOffset = 0;
     args.drawDamage = options.drawDamage;
@@ -93,7 +95,7 @@ OutlineStatus DrawVehicleDiagram(PictureBox& picture, QLabel& caption, const QSt
     const OutlineStatus status = DrawVehicleOutline(args, &picture);
     picture.update();
 
-    const Rgb fg = c.GraphPalette[1];
+    const Rgb fg = graphicsPalette().GraphPalette[1];
     caption.setStyleSheet(QStringLiteral("color: %1").arg(QColor(fg.r, fg.g, fg.b).name()));
     caption.setText(captionText);
     caption.adjustSize();

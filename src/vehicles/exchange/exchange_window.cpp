@@ -6,10 +6,12 @@
 #include <QtWidgets/QVBoxLayout>
 
 #include "core/case_file.h"
+#include "core/colour.h"
 #include "core/file_io.h"
 #include "core/launcher.h"
 #include "core/module_registry.h"
-#include "core/program_context.h"
+#include "core/program_paths.h"
+#include "core/vehicle_programs.h"
 #include "forms/module_window.h"
 #include "forms/picture_box.h"
 #include "vehicles/diagram/vehicle_diagram.h"
@@ -147,7 +149,7 @@ frmAS::frmAS(QWidget* parent) : Form(parent) {
 void frmAS::Form_Load() { ReadButtonCaptions(); }
 
 void frmAS::ReadButtonCaptions() {
-    const QString folder = ctx().VehicleProgramsFolder;
+    const QString folder = vehiclePrograms().VehicleProgramsFolder;
     for (int n = FirstVehicleButton; n <= LastVehicleButton; ++n) {
         const QString path = ExchangeFilePath(folder, n);
         CommandAS(n)->setText(ExchangeButtonCaption(path, ReadFile(path)));
@@ -169,7 +171,7 @@ void frmAS::CommandAS_Click(int index) {
     for (int j = FirstItem; j <= LastItem; ++j)
         if (IsDescriptiveItem(j)) Label(j)->setBackColor(colour);
     // A file that cannot be read leaves the labels empty; its button shows the path.
-    const auto bytes = ReadFile(ExchangeFilePath(ctx().VehicleProgramsFolder, index));
+    const auto bytes = ReadFile(ExchangeFilePath(vehiclePrograms().VehicleProgramsFolder, index));
     Result = bytes ? ShowExchangeVehicle(*bytes) : ExchangeVehicle{};
     if (Result.hasVersion) Frame(DescriptivePanel)->setTitle(QStringLiteral("ZezoVadur Version ") + Result.version);
     if (Result.hasName) VehicleName = Result.name;
@@ -185,10 +187,10 @@ std::vector<FormView> frmAS::layoutViews() {
 }
 
 bool frmAS::StartOutsideProgram() {
-    const QString folder = ctx().VehicleProgramsFolder;
+    const QString folder = vehiclePrograms().VehicleProgramsFolder;
     const auto program = ExchangeProgramPath(folder);
-    if (!program || !ctx().launcher) return false;
-    if (!ctx().launcher->startDetached(*program, {}, folder)) return false;
+    if (!program || !currentLauncher()) return false;
+    if (!currentLauncher()->startDetached(*program, {}, folder)) return false;
     // The program runs on its own; the buttons are read again now and whenever this
     // window comes to the front, so vehicles it leaves show up.
     ReadButtonCaptions();
@@ -197,7 +199,7 @@ bool frmAS::StartOutsideProgram() {
 
 bool frmAS::WriteVehicleDisplayFile() {
     const DisplayFileValues values = ExchangeDisplayValues(Result, VehicleName);
-    return bool(SaveCaseFile(ctx().programFile(VehicleDisplayName),
+    return bool(SaveCaseFile(programPaths().programFile(VehicleDisplayName),
                              [&](CaseWriter& w) { molvane::WriteVehicleDisplayFile(w, values); }));
 }
 

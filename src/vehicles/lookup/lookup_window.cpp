@@ -13,11 +13,13 @@
 #include <QtWidgets/QVBoxLayout>
 
 #include "core/case_file.h"
+#include "core/colour.h"
 #include "core/file_io.h"
 #include "core/file_lookup.h"
+#include "core/helper_programs.h"
 #include "core/module_registry.h"
 #include "core/number_text.h"
-#include "core/program_context.h"
+#include "core/program_paths.h"
 #include "core/prompter.h"
 #include "forms/key_codes.h"
 #include "forms/module_window.h"
@@ -71,10 +73,10 @@ QLineEdit* Box(QWidget* parent) {
 }  // namespace
 
 QString VehicleResourcePath(const QString& name) {
-    const QString own = ctx().programFile(name);
+    const QString own = programPaths().programFile(name);
     if (FileLength(own) > 0) return own;
-    if (!ctx().InstallFolder.isEmpty()) {
-        const QString installed = FindFileNoCase(ctx().InstallFolder, name);
+    if (!programPaths().InstallFolder.isEmpty()) {
+        const QString installed = FindFileNoCase(programPaths().InstallFolder, name);
         if (FileLengthOf(installed) > 0) return installed;
     }
     return own;
@@ -285,8 +287,7 @@ void frmDAZ::buildOrderForm(QWidget* frame) {
 // ---- Opening ------------------------------------------------------------------------
 
 void frmDAZ::Form_Load() {
-    ProgramContext& c = ctx();
-    QFile::remove(c.programFile(CrushTransferName));
+    QFile::remove(programPaths().programFile(CrushTransferName));
 
     setStepCombo(cmbMake, true);
     setStepCombo(cmbYear, false);
@@ -319,7 +320,7 @@ void frmDAZ::takeLookupRequest(int code) {
 void frmDAZ::removeStaleTransfer() {
     // A request that ends without a choice must not leave an earlier vehicle for the
     // asking module to take in.
-    if (const auto info = DazRequestOf(request)) QFile::remove(ctx().programFile(info->transferFile));
+    if (const auto info = DazRequestOf(request)) QFile::remove(programPaths().programFile(info->transferFile));
 }
 
 void frmDAZ::readMakeList() {
@@ -447,7 +448,7 @@ void frmDAZ::writeTransfer() {
     Command(BackToAskerCommand)->show();
     Command(BackToAskerCommand)->setFocus();
     // Written whole or not at all, so the asking module never reads a shifted file.
-    const SaveResult saved = SaveCaseFile(ctx().programFile(info->transferFile),
+    const SaveResult saved = SaveCaseFile(programPaths().programFile(info->transferFile),
                                           [&](CaseWriter& w) { WriteTransferFor(request, w, Result.transfer); });
     if (!saved) StatusText->setText(saved.message);
 }
@@ -540,7 +541,7 @@ void frmDAZ::Command_Click(int index) {
     }
 }
 
-void frmDAZ::Command1_Click() { OpenUrl(ctx().MakerSiteUrl + QStringLiteral("zezovadur/")); }
+void frmDAZ::Command1_Click() { OpenUrl(helperPrograms().MakerSiteUrl + QStringLiteral("zezovadur/")); }
 
 bool frmDAZ::orderFormShown() const { return Frame(OrderPanel) && Frame(OrderPanel)->isVisibleTo(this); }
 
@@ -570,20 +571,20 @@ bool frmDAZ::Form_KeyDown(int keyCode, int shift) {
 }
 
 void frmDAZ::SavePersonalData() {
-    const SaveResult saved =
-        SaveCaseFile(ctx().programFile(PersonalDataFileName), [&](CaseWriter& w) { WritePersonalData(w, Case.order); });
+    const SaveResult saved = SaveCaseFile(programPaths().programFile(PersonalDataFileName),
+                                          [&](CaseWriter& w) { WritePersonalData(w, Case.order); });
     if (!saved) {
         MessageRequest m;
         m.text = saved.message;
         m.buttons = MsgButtons::Ok;
         m.icon = MsgIcon::Warning;
-        m.title = ctx().ProgramTitle;
-        ctx().prompter->message(m);
+        m.title = programTitle();
+        currentPrompter()->message(m);
     }
 }
 
 void frmDAZ::LoadPersonalData() {
-    const ReadResult file = ReadRegularFile(ctx().programFile(PersonalDataFileName), 1 << 20, OverLimit::Cut);
+    const ReadResult file = ReadRegularFile(programPaths().programFile(PersonalDataFileName), 1 << 20, OverLimit::Cut);
     if (!file.ok()) return;  // no file: nothing changes
     const PersonalData d = ReadPersonalData(file.bytes);
     for (int i = 1; i <= d.fieldsRead; ++i) {
@@ -614,7 +615,7 @@ void frmDAZ::printOrderForm() {
 // ---- Vehicle diagram -------------------------------------------------------------------------
 
 bool frmDAZ::WriteVehicleDisplayFile() {
-    const SaveResult saved = SaveCaseFile(ctx().programFile(VehicleDisplayName), [&](CaseWriter& w) {
+    const SaveResult saved = SaveCaseFile(programPaths().programFile(VehicleDisplayName), [&](CaseWriter& w) {
         molvane::WriteVehicleDisplayFile(w, Result.displayFile);
     });
     if (!saved) {

@@ -1,6 +1,8 @@
 #include "vehicles/outline/outline.h"
 
-#include "core/program_context.h"
+#include "core/colour.h"
+#include "core/graphics_palette.h"
+#include "core/run_constants.h"
 #include "vehicles/outline/crush_vehicle_file.h"
 
 namespace molvane {
@@ -37,11 +39,10 @@ bool HasMarker(const QString& tag) {
 }  // namespace
 
 OutlineEnvironment OutlineEnvironment::FromContext(const CadExport* cad) {
-    const ProgramContext& c = ctx();
     OutlineEnvironment env;
-    env.palette = c.GraphPalette;
-    env.standard = c.QbColorTable;
-    env.degPerRad = c.DegPerRad;
+    env.palette = graphicsPalette().GraphPalette;
+    env.standard = graphicsPalette().QbColorTable;
+    env.degPerRad = runConstants().DegPerRad;
     if (cad) {
         env.cadExport = true;
         env.secondFile = cad->OutlineSecondFile;

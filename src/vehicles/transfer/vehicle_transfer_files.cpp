@@ -6,7 +6,6 @@
 #include "core/module_registry.h"
 #include "core/number_format.h"
 #include "core/number_text.h"
-#include "core/program_context.h"
 
 namespace molvane {
 
@@ -25,7 +24,7 @@ std::optional<DazRequestInfo> DazRequestOf(int code) {
 }
 
 QObject* OpenVehicleLookup(int request) {
-    ModuleRegistry* modules = ctx().modules.get();
+    ModuleRegistry* modules = currentModules().get();
     if (!modules) return nullptr;
     const bool wasOpen = modules->defaultWindow(u"DAZ") != nullptr;
     QObject* window = modules->openDefault(u"DAZ");

@@ -10,8 +10,9 @@
 #include <vector>
 
 #include "animation/stride/stride_window.h"
+#include "core/anim_state.h"
 #include "core/clock.h"
-#include "core/program_context.h"
+#include "core/current_settings.h"
 #include "forms/animation_runner.h"
 #include "support/molvane_test.h"
 #include "timedistance/common/tests/window_typing.h"
@@ -251,8 +252,8 @@ TEST_F(StrideShownNumbersTest, TypedInputsShowTheseTexts) {
          "55=1E+99 56=0 57=0 60=0 63=6.81818181818182E+39 64=20.4545 65=0"},
     };
     for (const ShownCase& k : cases) {
-        context().settings = test::UnitSettings(QString::fromLatin1(k.settings));
-        context().clock = clock;
+        currentSettings() = test::UnitSettings(QString::fromLatin1(k.settings));
+        currentClock() = clock;
         auto w = test::OpenWindow<frmTDZSTRIDE>();
         k.choose(*w);
         QString typed;
@@ -280,7 +281,7 @@ TEST_F(StrideShownNumbersTest, TypedInputsShowTheseTexts) {
         }
         check(k.last, CaptionsAndValues(w->panel()), "last");
         w->StopAndReturn();
-        context().settings = test::UnitSettings(QString::fromLatin1(k.other));
+        currentSettings() = test::UnitSettings(QString::fromLatin1(k.other));
         w->ShowAllInputs();
         check(k.inOther, Inputs(*w), "in other units");
     }

@@ -14,11 +14,12 @@
 #include <cmath>
 
 #include "animation/stride/stride_file.h"
+#include "core/anim_state.h"
 #include "core/case_file.h"
 #include "core/clock.h"
+#include "core/current_settings.h"
 #include "core/handover.h"
 #include "core/module_registry.h"
-#include "core/program_context.h"
 #include "forms/animation_runner.h"
 #include "forms/module_window.h"
 #include "forms/number_pad.h"
@@ -35,8 +36,8 @@ class StrideWindowTest : public test::MolvaneTest {
 protected:
     void SetUp() override {
         MolvaneTest::SetUp();
-        context().settings = test::ImperialFpsSettings();
-        context().clock = clock;
+        currentSettings() = test::ImperialFpsSettings();
+        currentClock() = clock;
     }
     static std::unique_ptr<frmTDZSTRIDE> open() { return test::OpenWindow<frmTDZSTRIDE>(); }
 
@@ -450,8 +451,8 @@ TEST_F(StrideWindowTest, CrushFilePickFillsLengthAndWidth) {
     EXPECT_EQ(w->Case.CrushFile[2], path("missing.crs"));
     EXPECT_EQ(w->Case.VehicleLength[2], 0);
 
-    context().settings.set(opt::Imperial, 0);
-    context().settings.set(opt::Metric);
+    currentSettings().set(opt::Imperial, 0);
+    currentSettings().set(opt::Metric);
     // "Zoom -" from zoom off: 190 ft, shown in metres.
     w->Option4(2)->click();
     ASSERT_TRUE(w->StartAnimation());

@@ -2,8 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "core/colour.h"
 #include "core/drawing_recorder.h"
-#include "core/program_context.h"
+#include "core/graphics_palette.h"
 #include "support/molvane_test.h"
 
 namespace molvane::bta {
@@ -23,7 +24,7 @@ std::optional<Rgb> ColourAt(const DrawingRecorder& rec, Primitive::Shape shape, 
 class BrakingDiagram : public test::MolvaneTest {};
 
 TEST_F(BrakingDiagram, PaletteColoursAndNumberPlaces) {
-    const StandardColours qb = context().QbColorTable;
+    const StandardColours qb = graphicsPalette().QbColorTable;
     std::array<QString, 18> numbers;
     for (size_t i = 0; i < numbers.size(); ++i) numbers[i] = QStringLiteral("n%1").arg(i);
     for (bool blue : {true, false}) {

@@ -7,10 +7,12 @@
 #include <QtWidgets/QRadioButton>
 
 #include "avoidance/braking/braking_diagram.h"
+#include "core/adf_request.h"
+#include "core/current_settings.h"
 #include "core/handover.h"
 #include "core/input_rules.h"
 #include "core/module_registry.h"
-#include "core/program_context.h"
+#include "core/program_services.h"
 #include "core/prompter.h"
 #include "forms/module_window.h"
 #include "forms/picture_box.h"
@@ -26,8 +28,8 @@ class BrakingWindowTest : public test::MolvaneTest {
 protected:
     void SetUp() override {
         MolvaneTest::SetUp();
-        context().settings = test::ImperialFpsSettings();
-        context().settings.DecimalPlaces = 4;
+        currentSettings() = test::ImperialFpsSettings();
+        currentSettings().DecimalPlaces = 4;
     }
     static std::unique_ptr<frmTDBta> open() { return test::OpenWindow<frmTDBta>(); }
     static void typeExample(frmTDBta& w) {
@@ -45,7 +47,7 @@ TEST_F(BrakingWindowTest, TypedExampleFillsThePanelsAndTheDiagramNumbers) {
     EXPECT_EQ(w->Labela(5)->text(), QStringLiteral(" 56.8858  f/s"));
     EXPECT_EQ(w->Labela(7)->text(), QStringLiteral(" 73.901  f/s"));
     EXPECT_EQ(w->Labelb(7)->text(), QStringLiteral(" 83.3455  f/s"));
-    EXPECT_EQ(w->Labelb(20)->text(), DiagramNumbers(w->Result, context().settings)[17]);
+    EXPECT_EQ(w->Labelb(20)->text(), DiagramNumbers(w->Result, currentSettings())[17]);
     EXPECT_EQ(w->Frame2(0)->title(), QStringLiteral("Time @ 88  f/s"));
     EXPECT_TRUE(w->Frame(3)->isVisible());
     EXPECT_TRUE(w->Frame(5)->isVisible());
@@ -120,8 +122,8 @@ TEST_F(BrakingWindowTest, CaseFileRoundTripsByteForByteWithBlanks) {
     EXPECT_TRUE(bytes.startsWith(" 2000 \r\n .7           -99.9999      -99.9999       100")) << bytes.toStdString();
     EXPECT_FALSE(bytes.endsWith("\r\n"));
 
-    context().settings.set(opt::SpeedFps, 0);
-    context().settings.set(opt::SpeedMph);
+    currentSettings().set(opt::SpeedFps, 0);
+    currentSettings().set(opt::SpeedMph);
     auto other = open();
     test::TypeIntoInput(*other, GradeTestInput, ".1");
     ASSERT_TRUE(other->loadCase(path("case.bta")));
@@ -220,12 +222,12 @@ TEST_F(BrakingWindowTest, ValueThatFormsNoPanelSaysWhy) {
 // input at once, while the braking window is still behind the closing factor window,
 // with every digit the factor file carries (not the four decimals the factor showed).
 TEST_F(BrakingWindowTest, FactorHandedBackIsShownAtOnce) {
-    RegisterModule<adf::frmTDADF>(*context().modules);
+    RegisterModule<adf::frmTDADF>(*currentModules());
     auto w = open();
     typeExample(*w);
     ASSERT_EQ(w->Label(MuInput)->caption(), QStringLiteral(".7"));
     w->Option4(1)->setChecked(true);
-    auto* factor = qobject_cast<adf::frmTDADF*>(context().modules->defaultWindow(QStringLiteral("ADF")));
+    auto* factor = qobject_cast<adf::frmTDADF*>(currentModules()->defaultWindow(QStringLiteral("ADF")));
     ASSERT_TRUE(factor);
     test::Type(*factor, {{1, "30"}, {3, "50"}});
     ASSERT_FALSE(factor->Command(9)->isHidden());
@@ -238,27 +240,27 @@ TEST_F(BrakingWindowTest, FactorHandedBackIsShownAtOnce) {
     EXPECT_EQ(w->Case.mu.or0(), *handed);
     EXPECT_EQ(w->Label(MuInput)->caption(), QStringLiteral(".279503105590062"));
     EXPECT_EQ(w->Dataout(1)->text(), shown);
-    EXPECT_FALSE(context().AdfReady);
+    EXPECT_FALSE(adfRequest().AdfReady);
     EXPECT_FALSE(w->Option4(1)->isChecked());
-    if (QObject* f = context().modules->defaultWindow(QStringLiteral("ADF"))) delete f;
+    if (QObject* f = currentModules()->defaultWindow(QStringLiteral("ADF"))) delete f;
 }
 
 // The factor calculator hands back a factor of g; in the Rate setting input 1 takes
 // the same deceleration as a rate.
 TEST_F(BrakingWindowTest, PickedUpFactorIsEnteredInTheInputsUnit) {
-    const std::shared_ptr<int> factorWindows = test::RegisterFactorWindowStandIn(context());
+    const std::shared_ptr<int> factorWindows = test::RegisterFactorWindowStandIn(programServices());
     const struct {
         bool rate;
         const char* caption;
     } cases[] = {{false, ".6"}, {true, "19.32"}};
     for (const auto& c : cases) {
-        context().settings.set(opt::AccelFactor, c.rate ? 0 : 1);
-        context().settings.set(opt::AccelRate, c.rate ? 1 : 0);
+        currentSettings().set(opt::AccelFactor, c.rate ? 0 : 1);
+        currentSettings().set(opt::AccelRate, c.rate ? 1 : 0);
         auto w = open();
         typeExample(*w);
         w->activate();
         w->Option4(1)->setChecked(true);
-        EXPECT_EQ(context().AdfTargetIndex, 1);
+        EXPECT_EQ(adfRequest().AdfTargetIndex, 1);
         ASSERT_TRUE(TransferAdf(0.6).ok);
         AdfFormClosed();
         w->refresh();

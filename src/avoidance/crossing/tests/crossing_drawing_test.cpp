@@ -4,8 +4,9 @@
 
 #include <cmath>
 
+#include "core/colour.h"
 #include "core/drawing_recorder.h"
-#include "core/program_context.h"
+#include "core/graphics_palette.h"
 #include "support/molvane_test.h"
 
 namespace molvane::caa {
@@ -47,8 +48,8 @@ TEST_F(CrossingDrawingTest, ArcMarksUnit2sStartRange) {
 // it; at 0 it starts where unit 1 starts and runs along the same line. Each path is a
 // few lines joined from many steps, all in the state colour.
 TEST_F(CrossingDrawingTest, PathsFollowTheAngleInTheirStateColours) {
-    const GraphColours palette = GraphPaletteFor(false, context().QbColorTable);
-    const CrossingColours colours = CrossingColoursFor(palette, context().QbColorTable);
+    const GraphColours palette = GraphPaletteFor(false, graphicsPalette().QbColorTable);
+    const CrossingColours colours = CrossingColoursFor(palette, graphicsPalette().QbColorTable);
     for (double angle : {90.0, 0.0}) {
         DrawingRecorder r(5000, 5000);
         const CrossingFrame f = CrossingFrameFor(r.ScaleWidth(), r.ScaleHeight(), CrossingView::Large);
@@ -79,7 +80,7 @@ TEST_F(CrossingDrawingTest, PathsFollowTheAngleInTheirStateColours) {
 }
 
 TEST_F(CrossingDrawingTest, StateColoursOnEitherBackground) {
-    const StandardColours& qb = context().QbColorTable;
+    const StandardColours& qb = graphicsPalette().QbColorTable;
     const CrossingColours white = CrossingColoursFor(GraphPaletteFor(false, qb), qb);
     const CrossingColours blue = CrossingColoursFor(GraphPaletteFor(true, qb), qb);
     EXPECT_EQ(white.of(PathState::Reaction, 0), qb[2]);

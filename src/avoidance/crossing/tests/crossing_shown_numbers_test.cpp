@@ -16,7 +16,7 @@
 #include "avoidance/common/tests/shown_numbers.h"
 #include "avoidance/crossing/crossing_window.h"
 #include "core/module_registry.h"
-#include "core/program_context.h"
+#include "core/program_paths.h"
 #include "forms/value_label.h"
 #include "support/key_typing.h"
 #include "support/molvane_test.h"
@@ -84,7 +84,7 @@ QString ShownTexts(frmTDCAA& w) {
 QString HandedTexts(frmTDCAA&) {
     QStringList t;
     for (const char* name : {"CAA2TDMxfer.tdm", "CAA2ZSTRIDExfer.zsd"}) {
-        QFile f(ctx().ProgramFolder + QLatin1Char('/') + QString::fromLatin1(name));
+        QFile f(programPaths().ProgramFolder + QLatin1Char('/') + QString::fromLatin1(name));
         if (!f.open(QIODevice::ReadOnly)) {
             t << QStringLiteral("(none)");
             continue;
@@ -105,7 +105,7 @@ protected:
             m.formName = QStringLiteral("frm") + m.tag;
             m.create = [this](const CaseOpening&) { return receiver.get(); };
             m.receive = [](QObject*, const CaseOpening&) {};
-            context().modules->add(m);
+            currentModules()->add(m);
         }
     }
     std::unique_ptr<QObject> receiver = std::make_unique<QObject>();

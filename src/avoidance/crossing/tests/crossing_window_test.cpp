@@ -12,11 +12,15 @@
 #include "animation/register.h"
 #include "animation/stride/stride_file.h"
 #include "avoidance/crossing/crossing_file.h"
+#include "core/adf_request.h"
+#include "core/colour.h"
+#include "core/current_settings.h"
+#include "core/graphics_palette.h"
 #include "core/handover.h"
 #include "core/input_rules.h"
 #include "core/module_registry.h"
 #include "core/number_format.h"
-#include "core/program_context.h"
+#include "core/program_services.h"
 #include "forms/picture_box.h"
 #include "support/key_typing.h"
 #include "support/molvane_test.h"
@@ -32,8 +36,8 @@ class CrossingWindowTest : public test::MolvaneTest {
 protected:
     void SetUp() override {
         MolvaneTest::SetUp();
-        context().settings = test::ImperialFpsSettings();
-        context().settings.DecimalPlaces = 4;
+        currentSettings() = test::ImperialFpsSettings();
+        currentSettings().DecimalPlaces = 4;
     }
     static std::unique_ptr<frmTDCAA> open() { return test::OpenWindow<frmTDCAA>(); }
 
@@ -122,14 +126,14 @@ TEST_F(CrossingWindowTest, ACrossingFillsTheZoneAndTheCountersFollowTheRun) {
     const CrossingSimulation& sim = *w->simulation();
     ASSERT_TRUE(sim.entry() && sim.exit());
     double t = sim.entry()->time;
-    EXPECT_EQ(w->Label20(1)->text(), FmtSeconds(t, context().settings).text);
+    EXPECT_EQ(w->Label20(1)->text(), FmtSeconds(t, currentSettings()).text);
     EXPECT_EQ(w->Label20(3)->text(), QStringLiteral(" 40  f/s"));
     EXPECT_NE(w->Label20(6)->text(), QStringLiteral("N/A"));
     EXPECT_TRUE(w->Label4(12)->text().endsWith(QStringLiteral("seconds")));
     EXPECT_EQ(w->Label4(14)->text(), QStringLiteral(" 40  f/s"));
     // The paths were drawn: collision red lies on the picture.
     const QImage img = w->Picture1(0)->Render();
-    const Rgb c = context().QbColorTable[13];
+    const Rgb c = graphicsPalette().QbColorTable[13];
     bool red = false;
     for (int y = 0; y < img.height() && !red; ++y)
         for (int x = 0; x < img.width() && !red; ++x) red = img.pixelColor(x, y) == QColor(c.r, c.g, c.b);
@@ -357,11 +361,11 @@ TEST_F(CrossingWindowTest, BlankReadFromAFileRunsAsABlankTyped) {
 // The factor calculator's factor comes back into unit 2's factor as typed, stored
 // as it stands and without a run.
 TEST_F(CrossingWindowTest, PickedUpFactorIsEnteredIntoItsUnit) {
-    const std::shared_ptr<int> factorWindows = test::RegisterFactorWindowStandIn(context());
+    const std::shared_ptr<int> factorWindows = test::RegisterFactorWindowStandIn(programServices());
     auto w = open();
     w->activate();
     w->Option4(FactorInput(2))->setChecked(true);
-    EXPECT_EQ(context().AdfTargetIndex, FactorInput(2));
+    EXPECT_EQ(adfRequest().AdfTargetIndex, FactorInput(2));
     ASSERT_TRUE(TransferAdf(0.6).ok);
     AdfFormClosed();
     w->refresh();
@@ -389,7 +393,7 @@ protected:
                 ++received;
                 handed = opening.fileName;
             };
-            ASSERT_TRUE(context().modules->add(m));
+            ASSERT_TRUE(currentModules()->add(m));
         }
     }
     std::unique_ptr<QObject> receiver = std::make_unique<QObject>();
@@ -446,8 +450,8 @@ namespace {
 // The same run handed to the real animation and two-unit windows: each shows the
 // crossing's values, new the first time and already open the second.
 TEST_F(CrossingWindowTest, ReceivingWindowsShowTheRunCase) {
-    RegisterAnimationModules(*context().modules);
-    RegisterTimeDistanceModules(*context().modules);
+    RegisterAnimationModules(*currentModules());
+    RegisterTimeDistanceModules(*currentModules());
     auto w = open();
     typeCrossing(*w);
     // Unit 2's speed changes between the two hand-overs.
@@ -456,7 +460,7 @@ TEST_F(CrossingWindowTest, ReceivingWindowsShowTheRunCase) {
         w->Command(1)->click();
         ASSERT_TRUE(finish(*w)) << speed;
         w->Command(5)->click();
-        auto* stride = qobject_cast<QWidget*>(context().modules->defaultWindow(u"ZSTRIDE"));
+        auto* stride = qobject_cast<QWidget*>(currentModules()->defaultWindow(u"ZSTRIDE"));
         ASSERT_TRUE(stride) << speed;
         const QStringList animation = test::ShownTexts(*stride);
         for (const char* value : {speed, "100"})
@@ -464,7 +468,7 @@ TEST_F(CrossingWindowTest, ReceivingWindowsShowTheRunCase) {
                 << speed << ": " << value << " in " << animation.join(u'|').toStdString();
 
         w->Command(4)->click();
-        auto* twoUnit = qobject_cast<QWidget*>(context().modules->defaultWindow(u"TDM"));
+        auto* twoUnit = qobject_cast<QWidget*>(currentModules()->defaultWindow(u"TDM"));
         ASSERT_TRUE(twoUnit) << speed;
         const QStringList units = test::ShownTexts(*twoUnit);
         // The receiver shows its inputs in the configured decimals, a whole speed as "40".
@@ -473,7 +477,7 @@ TEST_F(CrossingWindowTest, ReceivingWindowsShowTheRunCase) {
                 << speed << ": " << value.toStdString() << " in " << units.join(u'|').toStdString();
     }
     for (const char16_t* tag : {u"ZSTRIDE", u"TDM"})
-        if (auto* r = qobject_cast<QWidget*>(context().modules->defaultWindow(tag))) r->close();
+        if (auto* r = qobject_cast<QWidget*>(currentModules()->defaultWindow(tag))) r->close();
 }
 
 }  // namespace

@@ -9,13 +9,19 @@
 
 #include "avoidance/common/avoidance_graph_view.h"
 #include "avoidance/following/following_graph.h"
+#include "core/adf_request.h"
+#include "core/anim_state.h"
 #include "core/case_file.h"
 #include "core/clock.h"
+#include "core/compute_flags.h"
+#include "core/current_settings.h"
 #include "core/handover.h"
+#include "core/handover_flags.h"
 #include "core/input_rules.h"
 #include "core/module_registry.h"
-#include "core/program_context.h"
+#include "core/program_services.h"
 #include "core/prompter.h"
+#include "core/session_flags.h"
 #include "forms/animation_runner.h"
 #include "forms/label_grid.h"
 #include "forms/picture_box.h"
@@ -33,8 +39,8 @@ class FollowingWindowTest : public test::MolvaneTest {
 protected:
     void SetUp() override {
         MolvaneTest::SetUp();
-        context().settings = test::ImperialFpsSettings();
-        context().settings.DecimalPlaces = 4;
+        currentSettings() = test::ImperialFpsSettings();
+        currentSettings().DecimalPlaces = 4;
     }
     static std::unique_ptr<frmTDcaF> open() { return test::OpenWindow<frmTDcaF>(); }
     static void typeExample(frmTDcaF& w) {
@@ -162,13 +168,13 @@ TEST_F(FollowingWindowTest, TimeTablePagesAndRefusedIntervals) {
     w->Command_Click(3);
     EXPECT_TRUE(w->Frame(0)->isVisible());
     // An interval that cuts to 0 at one decimal is refused like 0: no table, no files.
-    context().OutputFilesOn = true;
-    context().settings.DecimalPlaces = 1;
+    computeFlags().OutputFilesOn = true;
+    currentSettings().DecimalPlaces = 1;
     test::TypeIntoInput(*w, 0, ".05");
     w->Command_Click(7);
     EXPECT_FALSE(w->Frame(8)->isVisible());
     EXPECT_FALSE(QFile::exists(path("TDcaFO.out")));
-    context().settings.DecimalPlaces = 4;
+    currentSettings().DecimalPlaces = 4;
     // .1 s over an event of 3.452 s: 36 rows, three pages.
     test::TypeOver(*w, 0, ".1");
     w->Command_Click(7);
@@ -215,10 +221,10 @@ TEST_F(FollowingWindowTest, CaseFileRoundTripKeepsBlanks) {
 }
 
 TEST_F(FollowingWindowTest, HandOversWriteInternalUnitsAndClearTheirFlags) {
-    context().settings = test::ImperialFpsSettings();
-    context().settings.set(opt::SpeedFps, 0);
-    context().settings.set(opt::SpeedMph);
-    context().settings.DecimalPlaces = 4;
+    currentSettings() = test::ImperialFpsSettings();
+    currentSettings().set(opt::SpeedFps, 0);
+    currentSettings().set(opt::SpeedMph);
+    currentSettings().DecimalPlaces = 4;
     auto w = open();
     test::TypeIntoInput(*w, 1, "60");
     test::TypeIntoInput(*w, 2, "30");
@@ -226,8 +232,8 @@ TEST_F(FollowingWindowTest, HandOversWriteInternalUnitsAndClearTheirFlags) {
     test::TypeIntoInput(*w, 7, "10");
     ASSERT_TRUE(w->Result.solved());
     ASSERT_TRUE(w->HandOverV2());
-    EXPECT_FALSE(context().TdcafToTcb);
-    EXPECT_TRUE(context().PictureRefreshHold);
+    EXPECT_FALSE(handoverFlags().TdcafToTcb);
+    EXPECT_TRUE(sessionFlags().PictureRefreshHold);
     const QList<QByteArray> v2 = readFile("CAFMV2Transfer.csv").split('\n');
     ASSERT_GE(v2.size(), 12);
     EXPECT_EQ(v2[0], " 2000 \r");
@@ -235,7 +241,7 @@ TEST_F(FollowingWindowTest, HandOversWriteInternalUnitsAndClearTheirFlags) {
     // 30 M/H goes over as 44 ft/s, the unit the omni window reads.
     EXPECT_EQ(v2[10], " 44 \r");
     ASSERT_TRUE(w->HandOverV1());
-    EXPECT_FALSE(context().TdcafToTdme);
+    EXPECT_FALSE(handoverFlags().TdcafToTdme);
     const QList<QByteArray> v1 = readFile("CAFMV1Transfer.csv").split('\n');
     // No reaction time: the braking and the safe-distance run.
     EXPECT_EQ(v1[1], " 2 \r");
@@ -243,8 +249,8 @@ TEST_F(FollowingWindowTest, HandOversWriteInternalUnitsAndClearTheirFlags) {
     EXPECT_EQ(v1[11], " 3 \r");
     // With a reaction and an acceleration the reaction's end speed goes over with every
     // digit, the speed the braking starts from: 88 + 1.5 * .1234 * 32.2 f/s.
-    context().settings = test::ImperialFpsSettings();
-    context().settings.DecimalPlaces = 4;
+    currentSettings() = test::ImperialFpsSettings();
+    currentSettings().DecimalPlaces = 4;
     auto f = open();
     typeExample(*f);
     test::TypeIntoInput(*f, 8, ".1234");
@@ -259,13 +265,13 @@ TEST_F(FollowingWindowTest, HandOversWriteInternalUnitsAndClearTheirFlags) {
 }
 
 TEST_F(FollowingWindowTest, PickedUpDecelerationGoesIntoInputEleven) {
-    const std::shared_ptr<int> factorWindows = test::RegisterFactorWindowStandIn(context());
+    const std::shared_ptr<int> factorWindows = test::RegisterFactorWindowStandIn(programServices());
     auto w = open();
     typeExample(*w);
     w->activate();
     w->Option3(10)->setChecked(true);
     EXPECT_EQ(*factorWindows, 1);
-    EXPECT_EQ(context().AdfTargetIndex, 11);
+    EXPECT_EQ(adfRequest().AdfTargetIndex, 11);
     ASSERT_TRUE(TransferAdf(0.6).ok);
     AdfFormClosed();
     w->refresh();
@@ -290,17 +296,17 @@ TEST_F(FollowingWindowTest, OpenReceiverTakesTheHandOverOnce) {
         return receiver.get();
     };
     m.receive = [received](QObject*, const CaseOpening&) { ++*received; };
-    ASSERT_TRUE(context().modules->add(m));
+    ASSERT_TRUE(currentModules()->add(m));
     auto w = open();
     typeExample(*w);
     ASSERT_TRUE(w->HandOverV1());  // opens the receiver, whose load reads the file
     EXPECT_EQ(*made, 1);
     EXPECT_EQ(*received, 0);
-    EXPECT_FALSE(context().TdcafToTdme);
+    EXPECT_FALSE(handoverFlags().TdcafToTdme);
     ASSERT_TRUE(w->HandOverV1());  // open now: taken through receive
     EXPECT_EQ(*made, 1);
     EXPECT_EQ(*received, 1);
-    EXPECT_FALSE(context().TdcafToTdme);
+    EXPECT_FALSE(handoverFlags().TdcafToTdme);
     const QList<QByteArray> v1 = readFile("CAFMV1Transfer.csv").split('\n');
     // The reaction at constant speed, then the braking.
     EXPECT_EQ(v1[1], " 2 \r");
@@ -309,7 +315,7 @@ TEST_F(FollowingWindowTest, OpenReceiverTakesTheHandOverOnce) {
 }
 
 TEST_F(FollowingWindowTest, AnimationRunsOnTheClockAndEndsWithTheWindow) {
-    context().clock = clock;
+    currentClock() = clock;
     auto w = open();
     typeExample(*w);
     test::TypeIntoInput(*w, 5, "12");
@@ -318,7 +324,7 @@ TEST_F(FollowingWindowTest, AnimationRunsOnTheClockAndEndsWithTheWindow) {
     ASSERT_TRUE(w->graphShown());
     AvoidanceGraphView& g = *w->graph();
     ASSERT_TRUE(g.running());
-    const FollowingGraphProvider p(w->Case, w->Result.motion, context().settings);
+    const FollowingGraphProvider p(w->Case, w->Result.motion, currentSettings());
     const double T = w->Result.motion.EventTime;
     for (double at : {0.0, 1.0, 2.5}) {
         clock->seconds = at;
@@ -349,7 +355,7 @@ TEST_F(FollowingWindowTest, AnimationRunsOnTheClockAndEndsWithTheWindow) {
 }
 
 TEST_F(FollowingWindowTest, CursorReadoutAndTheCtrlSwitch) {
-    context().clock = clock;
+    currentClock() = clock;
     auto w = open();
     typeExample(*w);
     w->Command_Click(0);
@@ -374,7 +380,7 @@ TEST_F(FollowingWindowTest, CursorReadoutAndTheCtrlSwitch) {
 }
 
 TEST_F(FollowingWindowTest, RunToTheEndThenReplay) {
-    context().clock = clock;
+    currentClock() = clock;
     auto w = open();
     typeExample(*w);
     w->Command_Click(0);
@@ -394,28 +400,28 @@ TEST_F(FollowingWindowTest, RunToTheEndThenReplay) {
 // "V1 > TDME" and "V2 > OMNI" seen from the receiving windows: each shows the handed
 // speeds, new the first time and already open the second.
 TEST_F(FollowingWindowTest, ReceivingWindowsShowTheHandedSpeeds) {
-    RegisterTimeDistanceModules(*context().modules);
+    RegisterTimeDistanceModules(*currentModules());
     auto w = open();
     typeExample(*w);
     for (const char* v2 : {"44", "30"}) {
         test::TypeOver(*w, 2, QString::fromLatin1(v2));
         w->Command(10)->click();
-        auto* omni = qobject_cast<QWidget*>(context().modules->defaultWindow(u"TCB"));
+        auto* omni = qobject_cast<QWidget*>(currentModules()->defaultWindow(u"TCB"));
         ASSERT_TRUE(omni) << v2;
         const QStringList omniShown = test::ShownTexts(*omni);
         EXPECT_TRUE(omniShown.contains(QString::fromLatin1(v2))) << v2 << ": " << omniShown.join(u'|').toStdString();
 
         w->Command(9)->click();
-        auto* events = qobject_cast<QWidget*>(context().modules->defaultWindow(u"TD3"));
+        auto* events = qobject_cast<QWidget*>(currentModules()->defaultWindow(u"TD3"));
         ASSERT_TRUE(events) << v2;
         const QStringList eventsShown = test::ShownTexts(*events);
         EXPECT_TRUE(eventsShown.contains(QStringLiteral("88"))) << eventsShown.join(u'|').toStdString();
         EXPECT_TRUE(eventsShown.contains(QStringLiteral(".7"))) << eventsShown.join(u'|').toStdString();
     }
-    EXPECT_FALSE(context().TdcafToTcb);
-    EXPECT_FALSE(context().TdcafToTdme);
+    EXPECT_FALSE(handoverFlags().TdcafToTcb);
+    EXPECT_FALSE(handoverFlags().TdcafToTdme);
     for (const char16_t* tag : {u"TCB", u"TD3"})
-        if (auto* r = qobject_cast<QWidget*>(context().modules->defaultWindow(tag))) r->close();
+        if (auto* r = qobject_cast<QWidget*>(currentModules()->defaultWindow(tag))) r->close();
 }
 
 }  // namespace

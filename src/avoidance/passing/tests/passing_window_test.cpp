@@ -6,10 +6,13 @@
 #include <QtWidgets/QRadioButton>
 
 #include "avoidance/passing/passing_diagram.h"
+#include "core/adf_request.h"
+#include "core/current_settings.h"
 #include "core/drawing_recorder.h"
+#include "core/graphics_palette.h"
 #include "core/handover.h"
 #include "core/input_rules.h"
-#include "core/program_context.h"
+#include "core/program_services.h"
 #include "core/prompter.h"
 #include "support/key_typing.h"
 #include "support/molvane_test.h"
@@ -22,8 +25,8 @@ class PassWindowTest : public test::MolvaneTest {
 protected:
     void SetUp() override {
         MolvaneTest::SetUp();
-        context().settings = test::ImperialFpsSettings();
-        context().settings.DecimalPlaces = 4;
+        currentSettings() = test::ImperialFpsSettings();
+        currentSettings().DecimalPlaces = 4;
     }
     static std::unique_ptr<frmTDPsm> open() { return test::OpenWindow<frmTDPsm>(); }
     static void typeExample(frmTDPsm& w) {
@@ -41,13 +44,13 @@ TEST_F(PassWindowTest, TypedCaseShowsEveryPhaseAndTheSideMirrorsTheDiagram) {
     EXPECT_TRUE(w->Frame(5)->isVisible());
     EXPECT_TRUE(w->Frame1(2)->isVisible());
     EXPECT_FALSE(w->Frame3->isVisible());
-    const std::array<QString, 14> left = PassDiagramNumbers(w->Result, w->Case.side, context().settings);
+    const std::array<QString, 14> left = PassDiagramNumbers(w->Result, w->Case.side, currentSettings());
     EXPECT_EQ(left[10], QStringLiteral(" 88  f/s"));
 
     // "R" recomputes at once and moves the numbers to their mirrored labels.
     w->Option1(1)->click();
     EXPECT_EQ(w->Case.side, RightSide);
-    const std::array<QString, 14> right = PassDiagramNumbers(w->Result, w->Case.side, context().settings);
+    const std::array<QString, 14> right = PassDiagramNumbers(w->Result, w->Case.side, currentSettings());
     EXPECT_EQ(right[13], left[10]);
     EXPECT_EQ(right[0], left[5]);
 
@@ -55,7 +58,7 @@ TEST_F(PassWindowTest, TypedCaseShowsEveryPhaseAndTheSideMirrorsTheDiagram) {
     w->Command_Click(0);
     ASSERT_TRUE(w->diagramShown());
     DrawingRecorder rec(11715, 7515);
-    DrawPassDiagram(rec, right, 1, context().GraphPalette);
+    DrawPassDiagram(rec, right, 1, graphicsPalette().GraphPalette);
     int texts = 0;
     for (const Primitive& p : rec.primitives())
         if (p.shape == Primitive::Shape::Text && p.text == left[10]) ++texts;
@@ -202,13 +205,13 @@ TEST_F(PassWindowTest, CaseFileKeepsInputZeroLastAndTheModel) {
 }
 
 TEST_F(PassWindowTest, PickedUpFactorInTheRateSettingIsARate) {
-    test::RegisterFactorWindowStandIn(context());
-    context().settings.set(opt::AccelFactor, 0);
-    context().settings.set(opt::AccelRate, 1);
+    test::RegisterFactorWindowStandIn(programServices());
+    currentSettings().set(opt::AccelFactor, 0);
+    currentSettings().set(opt::AccelRate, 1);
     auto w = open();
     w->activate();
     w->Option3(8)->setChecked(true);
-    EXPECT_EQ(context().AdfTargetIndex, 8);
+    EXPECT_EQ(adfRequest().AdfTargetIndex, 8);
     ASSERT_TRUE(TransferAdf(0.5).ok);
     AdfFormClosed();
     w->refresh();

@@ -8,10 +8,13 @@
 #include <QtWidgets/QRadioButton>
 
 #include "animation/stride/stride_window.h"
+#include "core/adf_request.h"
+#include "core/current_settings.h"
 #include "core/handover.h"
+#include "core/handover_flags.h"
 #include "core/input_rules.h"
 #include "core/module_registry.h"
-#include "core/program_context.h"
+#include "core/program_services.h"
 #include "core/prompter.h"
 #include "forms/module_window.h"
 #include "support/key_typing.h"
@@ -26,8 +29,8 @@ class SeparationWindowTest : public test::MolvaneTest {
 protected:
     void SetUp() override {
         MolvaneTest::SetUp();
-        context().settings = test::ImperialFpsSettings();
-        context().settings.DecimalPlaces = 4;
+        currentSettings() = test::ImperialFpsSettings();
+        currentSettings().DecimalPlaces = 4;
     }
     static std::unique_ptr<frmTDMSD> open() { return test::OpenWindow<frmTDMSD>(); }
     static void typeExample(frmTDMSD& w) {
@@ -56,7 +59,7 @@ protected:
             ++received;
             ReceiveHandedOverCase<W>(o, opening);
         };
-        ASSERT_TRUE(context().modules->add(m));
+        ASSERT_TRUE(currentModules()->add(m));
     }
 };
 
@@ -188,13 +191,13 @@ TEST_F(SeparationWindowTest, LastCaseIsKeptOnClosingAndReadByTheNextWindow) {
 }
 
 TEST_F(SeparationWindowTest, PickedUpFactorGoesIntoTheFrontVehicle) {
-    const std::shared_ptr<int> factorWindows = test::RegisterFactorWindowStandIn(context());
+    const std::shared_ptr<int> factorWindows = test::RegisterFactorWindowStandIn(programServices());
     auto w = open();
     typeExample(*w);
     w->activate();
     w->Option4(Factor2Input)->setChecked(true);
     EXPECT_EQ(*factorWindows, 1);
-    EXPECT_EQ(context().AdfTargetIndex, Factor2Input);
+    EXPECT_EQ(adfRequest().AdfTargetIndex, Factor2Input);
     ASSERT_TRUE(TransferAdf(0.6).ok);
     AdfFormClosed();
     w->refresh();
@@ -210,14 +213,14 @@ TEST_F(SeparationWindowTest, HandOversReachTheReceiversOnce) {
     int strideMade = 0, strideReceived = 0, twoUnitMade = 0, twoUnitReceived = 0;
     registerCounted<zs::frmTDZSTRIDE>(strideMade, strideReceived);
     registerCounted<tdmv::frmTDMV>(twoUnitMade, twoUnitReceived);
-    context().AutoLoadOn = true;
+    handoverFlags().AutoLoadOn = true;
     auto w = open();
     typeExample(*w);
 
     w->Command(5)->click();
     EXPECT_EQ(strideMade, 1);
     EXPECT_EQ(strideReceived, 0);
-    auto* stride = qobject_cast<zs::frmTDZSTRIDE*>(context().modules->defaultWindow(u"ZSTRIDE"));
+    auto* stride = qobject_cast<zs::frmTDZSTRIDE*>(currentModules()->defaultWindow(u"ZSTRIDE"));
     ASSERT_TRUE(stride);
     const double dss2 = 3600 / 45.08;
     EXPECT_NEAR(stride->Case.StartDistance[2].or0(), dss2, 1e-9);
@@ -231,7 +234,7 @@ TEST_F(SeparationWindowTest, HandOversReachTheReceiversOnce) {
 
     w->Command(4)->click();
     EXPECT_EQ(twoUnitMade, 1);
-    auto* twoUnit = qobject_cast<tdmv::frmTDMV*>(context().modules->defaultWindow(u"TDM"));
+    auto* twoUnit = qobject_cast<tdmv::frmTDMV*>(currentModules()->defaultWindow(u"TDM"));
     ASSERT_TRUE(twoUnit);
     EXPECT_TRUE(twoUnit->Option7(2)->isChecked());  // "Parallel"
     EXPECT_TRUE(twoUnit->Option6(1)->isChecked());  // "From Start"
@@ -248,7 +251,7 @@ TEST_F(SeparationWindowTest, HandOversReachTheReceiversOnce) {
     EXPECT_EQ(strideReceived, 1);
     EXPECT_EQ(twoUnitReceived, 1);
     EXPECT_NEAR(stride->Case.Unit[1].initialSpeed.or0(), 88, 1e-12);
-    EXPECT_TRUE(context().AutoLoadOn);
+    EXPECT_TRUE(handoverFlags().AutoLoadOn);
     stride->close();
     twoUnit->close();
 }

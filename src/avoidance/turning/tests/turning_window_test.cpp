@@ -15,13 +15,17 @@
 #include "avoidance/common/avoidance_notes.h"
 #include "avoidance/turning/turning_file.h"
 #include "avoidance/turning/turning_graph.h"
+#include "core/adf_request.h"
+#include "core/anim_state.h"
 #include "core/case_file.h"
 #include "core/clock.h"
+#include "core/current_settings.h"
+#include "core/graphics_palette.h"
 #include "core/handover.h"
 #include "core/input_rules.h"
 #include "core/module_registry.h"
 #include "core/number_text.h"
-#include "core/program_context.h"
+#include "core/program_services.h"
 #include "core/prompter.h"
 #include "forms/animation_runner.h"
 #include "forms/picture_box.h"
@@ -40,8 +44,8 @@ class TurningWindowTest : public molvane::test::MolvaneTest {
 protected:
     void SetUp() override {
         MolvaneTest::SetUp();
-        context().settings = molvane::test::ImperialFpsSettings();
-        context().settings.DecimalPlaces = 4;
+        currentSettings() = molvane::test::ImperialFpsSettings();
+        currentSettings().DecimalPlaces = 4;
     }
     static std::unique_ptr<frmTDCam> open() { return molvane::test::OpenWindow<frmTDCam>(); }
     // The worked case: V 73.3333 f/s, Mu .7, level, Tr 1.5 s, Afy .5, L 12 ft.
@@ -361,8 +365,8 @@ TEST_F(TurningWindowTest, ReportKeepsTogetherInATallerWindow) {
 }
 
 TEST_F(TurningWindowTest, MetricReportSquaresTheConvertedDifferences) {
-    context().settings.set(opt::Metric);
-    context().settings.set(opt::Imperial, 0);
+    currentSettings().set(opt::Metric);
+    currentSettings().set(opt::Imperial, 0);
     auto w = open();
     typeExample(*w, "88");
     molvane::test::TypeOver(*w, LateralDistanceInput, QStringLiteral("3.6576"));  // 12 ft
@@ -417,7 +421,7 @@ TEST_F(TurningWindowTest, CaseFileRoundTripKeepsBlanks) {
 // "Range - Monte Carlo" seen from the range window: it shows the six turn-away
 // distances of the comparison, new the first time and already open the second.
 TEST_F(TurningWindowTest, RangeWindowShowsTheTurnawayDistances) {
-    RegisterStatisticsModules(*context().modules);
+    RegisterStatisticsModules(*currentModules());
     auto w = open();
     typeExample(*w, "88");
     for (const char* afy : {".7", ".5"}) {
@@ -426,7 +430,7 @@ TEST_F(TurningWindowTest, RangeWindowShowsTheTurnawayDistances) {
         const QString daily = w->Label7(3)->text().section(QLatin1Char(' '), 1, 1);
         ASSERT_FALSE(daily.isEmpty()) << afy;
         w->Command(9)->click();
-        auto* range = qobject_cast<QWidget*>(context().modules->defaultWindow(u"RMC"));
+        auto* range = qobject_cast<QWidget*>(currentModules()->defaultWindow(u"RMC"));
         ASSERT_TRUE(range) << afy;
         const QStringList shown = molvane::test::ShownTexts(*range);
         EXPECT_TRUE(shown.contains(daily))
@@ -434,20 +438,20 @@ TEST_F(TurningWindowTest, RangeWindowShowsTheTurnawayDistances) {
         EXPECT_TRUE(molvane::test::ShowsText(*range, QStringLiteral("Turnaway Distance")));
         w->Command_Click(0);
     }
-    if (auto* range = qobject_cast<QWidget*>(context().modules->defaultWindow(u"RMC"))) range->close();
+    if (auto* range = qobject_cast<QWidget*>(currentModules()->defaultWindow(u"RMC"))) range->close();
 }
 
 // Mu and the lateral acceleration are factors of g whatever the rate setting: a
 // picked-up factor is entered as it comes and the results follow it.
 TEST_F(TurningWindowTest, PickedUpFactorsStayFactors) {
-    molvane::test::RegisterFactorWindowStandIn(context());
-    context().settings.set(opt::AccelFactor, 0);
-    context().settings.set(opt::AccelRate, 1);
+    molvane::test::RegisterFactorWindowStandIn(programServices());
+    currentSettings().set(opt::AccelFactor, 0);
+    currentSettings().set(opt::AccelRate, 1);
     auto w = open();
     typeExample(*w);
     w->activate();
     w->Option3(LateralAccelInput)->setChecked(true);
-    EXPECT_EQ(context().AdfTargetIndex, LateralAccelInput);
+    EXPECT_EQ(adfRequest().AdfTargetIndex, LateralAccelInput);
     ASSERT_TRUE(TransferAdf(0.4).ok);
     AdfFormClosed();
     w->refresh();
@@ -464,8 +468,8 @@ TEST_F(TurningWindowTest, UnitChangeRedisplaysInputsAndLimits) {
     molvane::test::TypeOver(*w, RangePercentInput, QStringLiteral("10"));
     w->Command_Click(11);
     EXPECT_EQ(w->Label(15)->caption(), QStringLiteral("10.8"));
-    context().settings.set(opt::Metric);
-    context().settings.set(opt::Imperial, 0);
+    currentSettings().set(opt::Metric);
+    currentSettings().set(opt::Imperial, 0);
     w->refresh();
     EXPECT_EQ(w->Label(LateralDistanceInput)->caption(), QStringLiteral("3.6576"));
     EXPECT_EQ(w->Label(15)->caption(), QStringLiteral("3.29184"));
@@ -477,8 +481,8 @@ TEST_F(TurningWindowTest, UnitChangeRedisplaysInputsAndLimits) {
 // A number that overflows on its way into feet is refused like one too large to hold:
 // the input keeps its caption, and a re-display shows no infinite value.
 TEST_F(TurningWindowTest, MetricValueTooLargeInFeetKeepsTheLastCaption) {
-    context().settings.set(opt::Metric);
-    context().settings.set(opt::Imperial, 0);
+    currentSettings().set(opt::Metric);
+    currentSettings().set(opt::Imperial, 0);
     auto w = open();
     for (int i : {int(LateralDistanceInput), 13}) {
         molvane::test::TypeOver(*w, i, QStringLiteral("3"));
@@ -502,7 +506,7 @@ TEST_F(TurningWindowTest, KeysWalkZeroToEightRound) {
 }
 
 TEST_F(TurningWindowTest, PathGraphRunsOnTheClockAndNeverNests) {
-    context().clock = clock;
+    currentClock() = clock;
     auto w = open();
     typeExample(*w);
     w->Command_Click(4);
@@ -513,10 +517,10 @@ TEST_F(TurningWindowTest, PathGraphRunsOnTheClockAndNeverNests) {
     // The run lasts the reaction and stopping time as computed, not as a caption.
     EXPECT_DOUBLE_EQ(p.duration(), 1.5 + *w->Result.computed.stopTime);
     // The turn in light cyan, the lane change in light green.
-    const BandPanels panels =
-        BandPanelLayout(11715, 7515, p.letters(), context().GraphPalette, context().QbColorTable, true, p.style());
-    EXPECT_EQ(panels.letters[8].colour, context().QbColorTable[12]);
-    EXPECT_EQ(panels.captionColours[2], context().QbColorTable[11]);
+    const BandPanels panels = BandPanelLayout(11715, 7515, p.letters(), graphicsPalette().GraphPalette,
+                                              graphicsPalette().QbColorTable, true, p.style());
+    EXPECT_EQ(panels.letters[8].colour, graphicsPalette().QbColorTable[12]);
+    EXPECT_EQ(panels.captionColours[2], graphicsPalette().QbColorTable[11]);
     for (double at : {0.0, 1.0, 2.5}) {
         clock->seconds = at;
         g.runner().tick();
@@ -562,9 +566,9 @@ TEST_F(TurningWindowTest, PathGraphRunsOnTheClockAndNeverNests) {
 }
 
 TEST_F(TurningWindowTest, PathGraphEndsAtFullOffsetAndShowsMetricDistance) {
-    context().clock = clock;
-    context().settings.set(opt::Metric);
-    context().settings.set(opt::Imperial, 0);
+    currentClock() = clock;
+    currentSettings().set(opt::Metric);
+    currentSettings().set(opt::Imperial, 0);
     auto w = open();
     typeExample(*w);
     molvane::test::TypeOver(*w, LateralDistanceInput, QStringLiteral("3.6576"));

@@ -13,8 +13,9 @@
 #include <memory>
 
 #include "calculators/draw_pad/picture_ops.h"
+#include "core/colour.h"
 #include "core/file_io.h"
-#include "core/program_context.h"
+#include "core/graphics_palette.h"
 #include "forms/picture_box.h"
 #include "forms/value_label.h"
 #include "forms/window_fit.h"
@@ -169,7 +170,7 @@ TEST_F(DrawPadWindowTest, TheRotationFieldIsTheAbsoluteAngleOfTheEntry) {
 
 TEST_F(DrawPadWindowTest, ShapesTakeTwoClicksWithASolidFinalLineAndUndo) {
     auto w = openWithPicture();
-    context().UserDrawColor = QStringLiteral("#ff0000");
+    graphicsPalette().UserDrawColor = QStringLiteral("#ff0000");
     const QImage before = w->Picture1->Render();
     w->Option1(RectangleTool)->click();
     w->Picture1_MouseDown(1, 20, 20);
@@ -204,8 +205,8 @@ TEST_F(DrawPadWindowTest, PalettesBackgroundMoveAndTheWorkArea) {
     // Palette 2, the design colours, shows first; palette 1 the standard colours.
     EXPECT_EQ(w->Swatch[6], (Rgb{192, 64, 0}));
     w->Option1(Palette1)->click();
-    EXPECT_EQ(w->Swatch[12], context().QbColorTable[13]);
-    EXPECT_EQ(w->Swatch[4], context().QbColorTable[4]);
+    EXPECT_EQ(w->Swatch[12], graphicsPalette().QbColorTable[13]);
+    EXPECT_EQ(w->Swatch[4], graphicsPalette().QbColorTable[4]);
     w->Option1(Palette2)->click();
 
     // Black as drawing colour draws in the scheme's own colour.
@@ -214,7 +215,8 @@ TEST_F(DrawPadWindowTest, PalettesBackgroundMoveAndTheWorkArea) {
     w->Picture1_MouseMove(1, 170, 90);
     w->Picture1_MouseUp(1, 170, 90);
     EXPECT_EQ(w->Picture1->Render().pixel(160, 90),
-              qRgb(context().GraphPalette[1].r, context().GraphPalette[1].g, context().GraphPalette[1].b));
+              qRgb(graphicsPalette().GraphPalette[1].r, graphicsPalette().GraphPalette[1].g,
+                   graphicsPalette().GraphPalette[1].b));
 
     // A background swatch redraws the picture on that colour.
     w->Option1(TargetBackground)->click();

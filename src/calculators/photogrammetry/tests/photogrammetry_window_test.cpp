@@ -12,7 +12,7 @@
 #include <memory>
 
 #include "core/case_file.h"
-#include "core/program_context.h"
+#include "core/helper_programs.h"
 #include "core/prompter.h"
 #include "forms/picture_box.h"
 #include "support/key_typing.h"
@@ -237,11 +237,11 @@ TEST_F(PhotoWindowTest, PictureViewPickingAndPaintProgram) {
     EXPECT_EQ(w->Label1(4)->text(), "[90 Deg]");
 
     // "Modify Images": no program, a message; a program, started with no arguments.
-    context().PaintProgramPath.clear();
+    helperPrograms().PaintProgramPath.clear();
     prompter->answers.push_back(answer::Ok);
     w->Command_Click(2);
     EXPECT_TRUE(launcher->started.empty());
-    context().PaintProgramPath = QStringLiteral("/bin/true");
+    helperPrograms().PaintProgramPath = QStringLiteral("/bin/true");
     w->Command_Click(2);
     ASSERT_EQ(launcher->started.size(), 1u);
     EXPECT_EQ(launcher->started[0].program, "/bin/true");

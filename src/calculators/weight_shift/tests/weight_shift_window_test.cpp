@@ -8,9 +8,10 @@
 #include <memory>
 
 #include "calculators/common/tests/calculator_test_support.h"
+#include "core/current_settings.h"
 #include "core/handover.h"
 #include "core/module_registry.h"
-#include "core/program_context.h"
+#include "core/program_services.h"
 #include "core/prompter.h"
 #include "forms/value_label.h"
 #include "support/key_typing.h"
@@ -29,7 +30,7 @@ protected:
         s.set(opt::Speed2Fps, 0);
         s.set(opt::Speed2Mph);
         s.Gravity = GravityFor(s);
-        context().settings = s;
+        currentSettings() = s;
     }
     static std::unique_ptr<frmWShift> open() { return calc::test::OpenWindow<frmWShift>(); }
     // The front axle raised, every wheel braking at 0.7, typed with real keys.
@@ -224,7 +225,7 @@ TEST_F(WeightShiftWindowTest, CaseFilesRoundTripReadOldWheelOrderAndRefuseOtherF
 }
 
 TEST_F(WeightShiftWindowTest, PickedUpFactorIsEnteredIntoTheChosenWheel) {
-    const std::shared_ptr<int> factorWindows = test::RegisterFactorWindowStandIn(context());
+    const std::shared_ptr<int> factorWindows = test::RegisterFactorWindowStandIn(programServices());
     auto w = open();
     typeFrontRaised(*w);
     w->activate();
@@ -238,7 +239,7 @@ TEST_F(WeightShiftWindowTest, PickedUpFactorIsEnteredIntoTheChosenWheel) {
     EXPECT_DOUBLE_EQ(w->Case.dragFactor[RF].or0(), 0.5);
     EXPECT_FALSE(w->Option3(9)->isChecked());
     EXPECT_EQ(w->Label(8)->caption(), ".7");
-    delete context().modules->defaultWindow(QStringLiteral("ADF"));
+    delete currentModules()->defaultWindow(QStringLiteral("ADF"));
 }
 
 }  // namespace

@@ -8,11 +8,12 @@
 #include <vector>
 
 #include "core/case_file.h"
+#include "core/current_settings.h"
 #include "core/handover.h"
 #include "core/input_rules.h"
 #include "core/launcher.h"
 #include "core/module_registry.h"
-#include "core/program_context.h"
+#include "core/program_services.h"
 #include "core/prompter.h"
 #include "driver_response/common/tests/held_numbers.h"
 #include "support/key_typing.h"
@@ -25,7 +26,7 @@ class PathIntrusionWindowTest : public test::MolvaneTest {
 protected:
     void SetUp() override {
         MolvaneTest::SetUp();
-        context().settings = Settings::imperialDefaults();
+        currentSettings() = Settings::imperialDefaults();
     }
     template <class W>
     static std::unique_ptr<W> open() {
@@ -195,7 +196,7 @@ TEST_F(PathIntrusionWindowTest, ViewsShowResultsInEitherUnits) {
     for (const bool side : {false, true}) {
         for (const bool inMetric : {false, true}) {
             SCOPED_TRACE(std::string(side ? "side" : "front") + (inMetric ? ", metric and rates" : ", feet"));
-            context().settings = inMetric ? metric : Settings::imperialDefaults();
+            currentSettings() = inMetric ? metric : Settings::imperialDefaults();
             const size_t asked = prompter->shown.size();
             std::unique_ptr<PathIntrusionWindow> w;
             if (side)
@@ -304,7 +305,7 @@ TEST_F(PathIntrusionWindowTest, MetricUsersTypeLuxAndCentimetres) {
     Settings s = Settings::imperialDefaults();
     s.set(opt::Imperial, 0);
     s.set(opt::Metric);
-    context().settings = s;
+    currentSettings() = s;
     auto w = open<frmPathIS>();
     w->Command1_Click(6);
     test::TypeIntoInput(*w, Threshold, QStringLiteral("3.3"));
@@ -319,7 +320,7 @@ TEST_F(PathIntrusionWindowTest, MetricUsersTypeLuxAndCentimetres) {
 }
 
 TEST_F(PathIntrusionWindowTest, ResourcesAndPickUps) {
-    const std::shared_ptr<int> factorWindows = test::RegisterFactorWindowStandIn(context());
+    const std::shared_ptr<int> factorWindows = test::RegisterFactorWindowStandIn(programServices());
     auto w = open<frmPathIF>();
     w->Command1_Click(0);
     ASSERT_EQ(launcher->urls.size(), 1u);
@@ -332,7 +333,7 @@ TEST_F(PathIntrusionWindowTest, ResourcesAndPickUps) {
     w->refresh();
     EXPECT_EQ(w->Case.in(IntruderAcceleration).or0(), 0.5);
     EXPECT_FALSE(w->Option14(IntruderAcceleration)->isChecked());
-    delete context().modules->defaultWindow(QStringLiteral("ADF"));
+    delete currentModules()->defaultWindow(QStringLiteral("ADF"));
     EXPECT_EQ(frmPathIS::moduleInfo().helpPdf, "d3pin.pdf");
     EXPECT_EQ(frmPathIF::moduleInfo().helpAnchor, "#Module61");
 }

@@ -11,9 +11,10 @@
 #include <limits>
 
 #include "core/case_file.h"
+#include "core/current_settings.h"
 #include "core/handover.h"
 #include "core/module_registry.h"
-#include "core/program_context.h"
+#include "core/program_services.h"
 #include "core/units.h"
 #include "energy/kinetic_energy/kinetic_energy_file.h"
 #include "energy/kinetic_energy/kinetic_energy_window.h"
@@ -249,7 +250,7 @@ class KineticEnergyWindowTest : public test::MolvaneTest {
 protected:
     void SetUp() override {
         MolvaneTest::SetUp();
-        context().settings = Fps();
+        currentSettings() = Fps();
     }
     static void Click(frmKE& w, int button) { QTest::mouseClick(w.Command(button), Qt::LeftButton); }
     static void EnterPhase(frmKE& w, const char* weight, const char* factor, const char* distance) {
@@ -414,7 +415,7 @@ TEST_F(KineticEnergyWindowTest, SavedCaseReopensWithItsTotalAndDataScreen) {
 }
 
 TEST_F(KineticEnergyWindowTest, DragFactorFetchedIntoInputThree) {
-    const std::shared_ptr<int> factorWindows = test::RegisterFactorWindowStandIn(context());
+    const std::shared_ptr<int> factorWindows = test::RegisterFactorWindowStandIn(programServices());
     auto w = test::OpenWindow<frmKE>();
     test::TypeIntoInput(*w, Weight, QStringLiteral("3000"));
     test::TypeIntoInput(*w, Speed, QStringLiteral("88"));
@@ -432,7 +433,7 @@ TEST_F(KineticEnergyWindowTest, DragFactorFetchedIntoInputThree) {
     EXPECT_FALSE(w->Option4->isChecked());
     Click(*w, frmKE::Compute);
     EXPECT_EQ(w->Labelo(1)->text(), "210000  ft*lbf");
-    delete context().modules->defaultWindow(QStringLiteral("ADF"));
+    delete currentModules()->defaultWindow(QStringLiteral("ADF"));
 }
 
 }  // namespace

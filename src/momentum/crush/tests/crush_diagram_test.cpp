@@ -5,7 +5,8 @@
 #include <cmath>
 
 #include "core/drawing_recorder.h"
-#include "core/program_context.h"
+#include "core/graphics_palette.h"
+#include "core/run_constants.h"
 #include "momentum/crush/colm_page.h"
 #include "momentum/crush/vehicle_point_file.h"
 #include "support/molvane_test.h"
@@ -56,10 +57,10 @@ protected:
         in.view = view;
         in.scaleWidth = 9600;
         in.scaleHeight = 4800;
-        in.colours.standard = ctx().QbColorTable;
-        in.colours.palette = GraphPaletteFor(false, ctx().QbColorTable);
+        in.colours.standard = graphicsPalette().QbColorTable;
+        in.colours.palette = GraphPaletteFor(false, graphicsPalette().QbColorTable);
         in.settings = Settings::imperialDefaults();
-        in.degPerRad = ctx().DegPerRad;
+        in.degPerRad = runConstants().DegPerRad;
         in.vehicles[1] = Damaged(Car(SurfaceFront, 0), {0, 10, 10, 0}, 6.5, 30, 0);
         in.vehicles[2] = Damaged(Car(SurfaceRight, 90), {0, 8, 8, 0}, 5, 42, 12);
         return in;
@@ -408,14 +409,14 @@ protected:
         c.w1 = 3000;
         c.w2 = 3000;
         c.pdof1 = -30;
-        c.dv1x = -20 * std::cos(150 / ctx().DegPerRad) * -1;
+        c.dv1x = -20 * std::cos(150 / runConstants().DegPerRad) * -1;
         c.restitutionText = " .2";
         c.scaleWidth = 9600;
         c.scaleHeight = 4800;
-        c.colours.standard = ctx().QbColorTable;
-        c.colours.palette = GraphPaletteFor(false, ctx().QbColorTable);
+        c.colours.standard = graphicsPalette().QbColorTable;
+        c.colours.palette = GraphPaletteFor(false, graphicsPalette().QbColorTable);
         c.settings = Settings::imperialDefaults();
-        c.degPerRad = ctx().DegPerRad;
+        c.degPerRad = runConstants().DegPerRad;
         return c;
     }
 };
@@ -423,9 +424,9 @@ protected:
 TEST_F(ColmPageTest, SpeedsComeFromTheMomentumTriangle) {
     const ColmPage p = LayoutColmPage(colm());
     ASSERT_TRUE(p.drawn);
-    EXPECT_NEAR(p.dv1, std::fabs(colm().dv1x / std::cos(30 / ctx().DegPerRad)), 1e-9);
+    EXPECT_NEAR(p.dv1, std::fabs(colm().dv1x / std::cos(30 / runConstants().DegPerRad)), 1e-9);
     EXPECT_NEAR(p.dv2, p.dv1, 1e-9);
-    const double s = ctx().DegPerRad;
+    const double s = runConstants().DegPerRad;
     EXPECT_NEAR(p.v1, p.dv1 * std::sin((180 - (30 - 30)) / s) / std::sin(30 / s), 1e-9);
     EXPECT_NEAR(p.v3, p.dv1 * std::sin(-30 / s) / std::sin(30 / s), 1e-9);
     EXPECT_EQ(p.items[1].caption, "DV1 = -DV1X / Cos(PDOF1)");
@@ -464,7 +465,7 @@ TEST_F(ColmPageTest, DeltaVHeadsOpposeEachOtherForPdofZero) {
     c.a4 = 60;
     const ColmPage p = LayoutColmPage(c);
     ASSERT_TRUE(p.drawn);
-    const double s = p.vectorScale, s0 = 9600.0 / 640 * 0.997, r = ctx().DegPerRad;
+    const double s = p.vectorScale, s0 = 9600.0 / 640 * 0.997, r = runConstants().DegPerRad;
     const double p3x = 4800 + p.v3 * s * std::cos(20 / r), p3y = 2400 - p.v3 * s * std::sin(20 / r);
     const double p4x = 4800 + p.v4 * s * std::cos(60 / r), p4y = 2400 - p.v4 * s * std::sin(60 / r);
     const auto hasHead = [&](double x, double y, double angle) {
@@ -517,7 +518,7 @@ TEST_F(ColmPageTest, PdofOfTheTriangleFollowsTheCoreRule) {
     ASSERT_TRUE(p.pdof1Lm);
     // The delta-V of vehicle 1 along the momentum triangle: the arcsine of the
     // departure's lateral share.
-    const double r = ctx().DegPerRad;
+    const double r = runConstants().DegPerRad;
     const double R = std::sqrt(std::fabs(p.v1 * p.v1 + p.v3 * p.v3 - 2 * p.v1 * p.v3 * std::cos(-30 / r)));
     const double q = std::sin(30 / r) * p.v3 / R;
     double P = std::asin(q) * r;

@@ -13,8 +13,9 @@
 #include <utility>
 #include <vector>
 
+#include "core/compute_flags.h"
+#include "core/current_settings.h"
 #include "core/number_text.h"
-#include "core/program_context.h"
 #include "forms/picture_box.h"
 #include "momentum/crush/crush_window.h"
 #include "momentum/crush/vehicle_point_file.h"
@@ -29,8 +30,8 @@ class CrushDiagramViewTest : public test::MolvaneTest {
 protected:
     void SetUp() override {
         MolvaneTest::SetUp();
-        context().settings = Settings::imperialDefaults();
-        context().settings.Gravity = 32.2;
+        currentSettings() = Settings::imperialDefaults();
+        currentSettings().Gravity = 32.2;
     }
     std::unique_ptr<frmCrush> open(bool colmAngles) {
         auto w = std::make_unique<frmCrush>();
@@ -153,10 +154,10 @@ TEST_F(CrushDiagramViewTest, ViewingTheDiagramLeavesTheResultsAlone) {
 
 TEST_F(CrushDiagramViewTest, SingleVehicleViewsWriteTheirPointFiles) {
     auto w = open(false);
-    context().settings.CfgOpt[0] = 3;
+    currentSettings().CfgOpt[0] = 3;
     w->Command_Click(3);
     // The records' two decimals leave the precision setting alone.
-    EXPECT_EQ(context().settings.CfgOpt[0], 3);
+    EXPECT_EQ(currentSettings().CfgOpt[0], 3);
     const QByteArray first = readFile(QStringLiteral("Vehicle1.asc"));
     ASSERT_FALSE(first.isEmpty());
     EXPECT_TRUE(first.endsWith("\r\n"));
@@ -168,7 +169,7 @@ TEST_F(CrushDiagramViewTest, SingleVehicleViewsWriteTheirPointFiles) {
     EXPECT_FALSE(readFile(QStringLiteral("Vehicle2.asc")).isEmpty());
     // Without the table-file setting nothing is written.
     QFile::remove(path(QStringLiteral("Vehicle1.asc")));
-    context().OutputFilesOn = false;
+    computeFlags().OutputFilesOn = false;
     w->Command_Click(3);
     EXPECT_FALSE(QFile::exists(path(QStringLiteral("Vehicle1.asc"))));
 }

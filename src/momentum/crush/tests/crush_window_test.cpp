@@ -14,12 +14,14 @@
 #include <memory>
 
 #include "core/case_file.h"
+#include "core/current_settings.h"
+#include "core/handover_flags.h"
 #include "core/launcher.h"
 #include "core/module_registry.h"
 #include "core/number_text.h"
-#include "core/program_context.h"
 #include "core/prompter.h"
 #include "core/quantity.h"
+#include "core/vehicle_programs.h"
 #include "forms/number_pad.h"
 #include "momentum/crush/crush_entry.h"
 #include "support/key_typing.h"
@@ -34,8 +36,8 @@ class CrushWindowTest : public test::MolvaneTest {
 protected:
     void SetUp() override {
         MolvaneTest::SetUp();
-        context().settings = Settings::imperialDefaults();
-        context().settings.Gravity = 32.2;
+        currentSettings() = Settings::imperialDefaults();
+        currentSettings().Gravity = 32.2;
     }
     static std::unique_ptr<frmCrush> open() {
         auto w = std::make_unique<frmCrush>();
@@ -172,7 +174,7 @@ TEST_F(CrushWindowTest, VehicleDataImportStoresEvenWhenTheDescriptionIsUnchanged
     type(*w, 1, QStringLiteral("Sedan"));
     writeFile(QStringLiteral("DAZ2Crush.txt"), "Sedan\r\n3000\r\n100\r\n45\r\n76\r\n160\r\n65\r\n55\r\n54\r\n");
     // The look-up window, when part of the program, is asked for a crush transfer.
-    test::LookupStandIn lookup(*context().modules);
+    test::LookupStandIn lookup(*currentModules());
     click(w->Command1(0));
     EXPECT_EQ(lookup.request(), 321321);
     ASSERT_TRUE(w->Command1(1)->isVisibleTo(w.get()));
@@ -192,7 +194,7 @@ TEST_F(CrushWindowTest, ImportedValueTooLargeForTheUnitStaysBlank) {
     for (int i : {opt::SpeedFps, opt::Speed2Mph, opt::Imperial, opt::Pounds}) metric.CfgOpt[size_t(i)] = 0;
     for (int i : {opt::SpeedKph, opt::Speed2Mps, opt::Metric, opt::Kilograms}) metric.CfgOpt[size_t(i)] = 1;
     for (const Settings& settings : {Settings::imperialDefaults(), metric}) {
-        context().settings = settings;
+        currentSettings() = settings;
         auto w = open();
         writeFile(QStringLiteral("DAZ2Crush.txt"),
                   "Huge\r\n1e308\r\n1e308\r\n1e308\r\n1e308\r\n1e308\r\n1e308\r\n"
@@ -221,7 +223,7 @@ TEST_F(CrushWindowTest, ImportWithoutTransferFileOrProgramChangesNothing) {
     EXPECT_DOUBLE_EQ(w->V[1].weight, 2500);
     // The outside program: none in the folder, nothing starts.
     QDir(folder()).mkdir(QStringLiteral("vehicles"));
-    context().VehicleProgramsFolder = path(QStringLiteral("vehicles"));
+    vehiclePrograms().VehicleProgramsFolder = path(QStringLiteral("vehicles"));
     w->Command2_Click(0);
     EXPECT_TRUE(launcher->started.empty());
     // Present: started directly with its folder as working folder, no arguments.
@@ -306,11 +308,11 @@ TEST_F(CrushWindowTest, LinearMomentumHandOverWritesTheTransferAndSetsTheFlag) {
     lm.tag = QStringLiteral("LMO");
     lm.formName = QStringLiteral("frmLM");
     lm.create = [&](const CaseOpening& opening) {
-        flagSeen = context().TransferToLM;
+        flagSeen = handoverFlags().TransferToLM;
         fileSeen = opening.fileName;
         return new QObject;
     };
-    context().modules->add(lm);
+    currentModules()->add(lm);
     auto w = open();
     type(*w, 3, QStringLiteral("3000"));
     w->SpeedV2 = 22;
@@ -328,7 +330,7 @@ TEST_F(CrushWindowTest, LinearMomentumHandOverWritesTheTransferAndSetsTheFlag) {
     EXPECT_EQ(l[7].trimmed(), "3000");
     EXPECT_EQ(l[12], "None");
     EXPECT_EQ(l[13], "None");
-    delete context().modules->defaultWindow(QStringLiteral("LMO"));
+    delete currentModules()->defaultWindow(QStringLiteral("LMO"));
 }
 
 TEST_F(CrushWindowTest, VectorAndOmniLayouts) {
@@ -386,11 +388,11 @@ TEST_F(CrushWindowTest, OpenSaveAndTheTwoLastCases) {
     click(w->Command(0));
     EXPECT_DOUBLE_EQ(w->V[2].weight, 3000);
     // Closing keeps both vehicles as the last cases, and a new window takes them back.
-    context().AutoSaveOn = true;
+    handoverFlags().AutoSaveOn = true;
     w->close();
     EXPECT_FALSE(readFile(QStringLiteral("LastFile1.crs")).isEmpty());
     EXPECT_FALSE(readFile(QStringLiteral("LastFile2.crs")).isEmpty());
-    context().AutoLoadOn = true;
+    handoverFlags().AutoLoadOn = true;
     auto again = open();
     EXPECT_EQ(again->V[1].description, "Blue car, 4 doors");
     EXPECT_EQ(again->V[2].description, "Blue car, 4 doors");
@@ -724,10 +726,10 @@ TEST_F(CrushWindowTest, OtherCentroidEquationsAskFirstAndOfferFewerPoints) {
 }
 
 TEST_F(CrushWindowTest, MetricUnitsNameThePanelsAndConvertTypedValues) {
-    context().settings.set(opt::Imperial, 0);
-    context().settings.set(opt::Metric);
-    context().settings.set(opt::Pounds, 0);
-    context().settings.set(opt::Kilograms);
+    currentSettings().set(opt::Imperial, 0);
+    currentSettings().set(opt::Metric);
+    currentSettings().set(opt::Pounds, 0);
+    currentSettings().set(opt::Kilograms);
     auto w = open();
     EXPECT_EQ(w->Frame(2)->title(), "Plenka5 Measurements (Centimeters)");
     EXPECT_EQ(w->Out(24)->text(), "Weight (kg)");

@@ -5,7 +5,10 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
 
-#include "core/program_context.h"
+#include "core/colour.h"
+#include "core/current_settings.h"
+#include "core/graphics_palette.h"
+#include "core/vehicle_programs.h"
 #include "forms/picture_box.h"
 #include "forms/value_label.h"
 #include "momentum/digital/dlm_units.h"
@@ -17,7 +20,7 @@ namespace molvane::dlm {
 
 namespace {
 
-Rgb Palette(int i) { return ctx().GraphPalette[std::size_t(i)]; }
+Rgb Palette(int i) { return graphicsPalette().GraphPalette[std::size_t(i)]; }
 
 }  // namespace
 
@@ -93,7 +96,7 @@ MotionAnimationInput MotionInputOf(const DigitalMomentumData& d, const PerVehicl
     in.DiagramScale = d.view.DiagramScale;
     in.VehicleScaleDivisor = d.view.VehicleScaleDivisor;
     in.VehicleStyle = d.VehicleStyle;
-    in.lineWidth = std::max<int>(1, ctx().settings.CfgOpt[opt::LineWidth]);
+    in.lineWidth = std::max<int>(1, currentSettings().CfgOpt[opt::LineWidth]);
     in.background = Palette(0);
     in.circleColour = Palette(1);
     in.secondFileColour = Palette(10);
@@ -183,7 +186,7 @@ void WindowImportCommand(frmDigitalMomentum& w, int index) {
     switch (index) {
         case 4: {
             D.AsLiteImport = false;
-            const QStringList names = ListExchangeVehicleNames(ctx().VehicleProgramsFolder);
+            const QStringList names = ListExchangeVehicleNames(vehiclePrograms().VehicleProgramsFolder);
             for (int n = 1; n <= names.size(); ++n) m.LabelAS(n)->setText(names[n - 1]);
             m.FrameAS->move(w.Picture1->mapTo(&w, QPoint(20, 20)));
             m.FrameAS->raise();
@@ -204,7 +207,8 @@ void WindowImportCommand(frmDigitalMomentum& w, int index) {
     }
     const int v = index - 5;
     const std::size_t i = std::size_t(v);
-    const VehicleImport got = ReadVehicleImport({D.AsLiteImport, D.ZezoVadurVehicle}, ctx().VehicleProgramsFolder);
+    const VehicleImport got =
+        ReadVehicleImport({D.AsLiteImport, D.ZezoVadurVehicle}, vehiclePrograms().VehicleProgramsFolder);
     if (got.name) {
         D.ImportedVehicleName[i] = *got.name;
         if (QPushButton* b = w.Command6(index)) b->setToolTip(*got.name);
@@ -228,7 +232,7 @@ void WindowExchangeCommand(frmDigitalMomentum& w, int index) {
     WindowMotion& m = WindowMotion::Of(w);
     if (index == 0) {
         // The labels are not read again: pressing "ZezoVadur" lists what it left.
-        RunVehicleProgram(ctx().VehicleProgramsFolder, m.runProgram);
+        RunVehicleProgram(vehiclePrograms().VehicleProgramsFolder, m.runProgram);
         return;
     }
     if (index >= 1 && index <= ExchangeFileCount) w.D.ZezoVadurVehicle = std::int16_t(index);

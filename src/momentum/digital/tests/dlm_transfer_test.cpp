@@ -5,7 +5,7 @@
 #include <limits>
 
 #include "core/case_file.h"
-#include "core/program_context.h"
+#include "core/handover_flags.h"
 
 namespace molvane::dlm {
 namespace {
@@ -53,7 +53,7 @@ TEST(DlmTransferTest, HandOverRequestForTheLinearMomentumWindow) {
     const HandOverRequest r = TransferToLMRequest(TransferCase(), Settings::imperialDefaults());
     EXPECT_EQ(r.receiverTag, "LMO");
     EXPECT_EQ(r.transferFileName, "360DLMTransfer.csv");
-    EXPECT_EQ(r.receiverFlag, &ProgramContext::TransferToLM);
+    EXPECT_EQ(r.receiverFlag, &HandoverFlags::TransferToLM);
     CaseWriter w;
     r.writeTransfer(w);
     const momentum::TransferReadResult back =

@@ -14,8 +14,10 @@
 #include <QtWidgets/QSlider>
 #include <memory>
 
+#include "core/current_settings.h"
+#include "core/handover_flags.h"
 #include "core/module_registry.h"
-#include "core/program_context.h"
+#include "core/program_services.h"
 #include "forms/module_window.h"
 #include "forms/picture_box.h"
 #include "momentum/linear/linear_momentum_window.h"
@@ -30,7 +32,7 @@ class DlmWindowTest : public test::MolvaneTest {
 protected:
     void SetUp() override {
         MolvaneTest::SetUp();
-        context().settings = Settings::imperialDefaults();  // f/s primary, 4 decimals
+        currentSettings() = Settings::imperialDefaults();  // f/s primary, 4 decimals
     }
     static std::unique_ptr<frmDigitalMomentum> open() {
         auto w = std::make_unique<frmDigitalMomentum>();
@@ -172,8 +174,8 @@ TEST_F(DlmWindowTest, BoxesKeepTheirTypedNumberUntilEnterTakesIt) {
     EXPECT_DOUBLE_EQ(w->D.AngleA3, 0);
     EXPECT_EQ(box(*w, box::A3), "0");
     // The DeltaV inputs are fields too: the longitudinal delta-V in the primary unit.
-    context().settings.set(opt::SpeedFps, 0);
-    context().settings.set(opt::SpeedMph);
+    currentSettings().set(opt::SpeedFps, 0);
+    currentSettings().set(opt::SpeedMph);
     test::TypeIntoInput(*w, box::S3, QStringLiteral("X"));
     ASSERT_TRUE(w->Frame(panel::DeltaV)->isVisible());
     test::TypeOver(*w, box::DeltaVLongitudinal, QStringLiteral("15"));
@@ -356,7 +358,7 @@ TEST_F(DlmWindowTest, DamagedOrMissingCaseFileKeepsAUsableWindow) {
 }
 
 TEST_F(DlmWindowTest, LastFileIsSavedOnCloseOnlyAfterAnOpenOrSave) {
-    context().AutoSaveOn = true;
+    handoverFlags().AutoSaveOn = true;
     {
         auto w = open();
         w->close();
@@ -377,7 +379,7 @@ TEST_F(DlmWindowTest, LastFileIsSavedOnCloseOnlyAfterAnOpenOrSave) {
         EXPECT_FALSE(w->D.AutoSaveArmed);
     }
     QFile::remove(path("LastFile.dlm"));
-    context().AutoSaveOn = false;
+    handoverFlags().AutoSaveOn = false;
     {
         auto w = open();
         w->OpenDlmFile(path("other.dlm"));
@@ -387,7 +389,7 @@ TEST_F(DlmWindowTest, LastFileIsSavedOnCloseOnlyAfterAnOpenOrSave) {
 }
 
 TEST_F(DlmWindowTest, VectorHandOverIsReadOnceByTheDefaultWindow) {
-    ModuleRegistry& reg = *context().modules;
+    ModuleRegistry& reg = *currentModules();
     RegisterModule<frmDigitalMomentum>(reg);
     QByteArray bytes = " 0\r\nTrue\r\nFalse\r\nFalse\r\nFalse\r\n";
     const char* values[] = {"0", "0", "0",  "0", "0", "120", "0",    "0",    "0",  "0",
@@ -395,26 +397,26 @@ TEST_F(DlmWindowTest, VectorHandOverIsReadOnceByTheDefaultWindow) {
     for (const char* v : values) bytes += QByteArray(v) + "\r\n";
     bytes += "None\r\nNone\r\nNone\r\nNone\r\n";
     writeFile("VectorTransfer.csv", bytes);
-    context().VectorToDlm = true;
+    handoverFlags().VectorToDlm = true;
     auto* w = qobject_cast<frmDigitalMomentum*>(
         reg.openDefault(QStringLiteral("DLM"), OpeningWith(QStringLiteral("VectorTransfer.csv"))));
     ASSERT_TRUE(w);
     EXPECT_TRUE(w->D.AnalyticalModeOn);
     EXPECT_DOUBLE_EQ(w->D.AngleA2, 120);
     EXPECT_DOUBLE_EQ(w->D.SpeedV3, 33);
-    EXPECT_FALSE(context().VectorToDlm);
+    EXPECT_FALSE(handoverFlags().VectorToDlm);
     for (int slot = 1; slot <= 4; ++slot) EXPECT_NE(w->Label4(slot)->toolTip(), "None");
     // A second hand-over to the open window does not read the file again.
     writeFile("VectorTransfer.csv", QByteArray(bytes).replace("120", "150"));
-    context().VectorToDlm = true;
+    handoverFlags().VectorToDlm = true;
     reg.byTag(QStringLiteral("DLM"))->receive(w, OpeningWith(QStringLiteral("VectorTransfer.csv")));
     EXPECT_DOUBLE_EQ(w->D.AngleA2, 120);
-    EXPECT_FALSE(context().VectorToDlm);
+    EXPECT_FALSE(handoverFlags().VectorToDlm);
     w->close();
 }
 
 TEST_F(DlmWindowTest, TransferWritesTheLinearMomentumFileAndTheReceiverTakesItOnce) {
-    ModuleRegistry& reg = *context().modules;
+    ModuleRegistry& reg = *currentModules();
     RegisterModule<lm::frmLM>(reg);
     auto w = open();
     analytical(*w);
@@ -428,7 +430,7 @@ TEST_F(DlmWindowTest, TransferWritesTheLinearMomentumFileAndTheReceiverTakesItOn
     EXPECT_DOUBLE_EQ(lines[5].trimmed().toDouble(), 30);
     for (int i = 10; i <= 13; ++i) EXPECT_EQ(lines[i].trimmed(), "None") << i;
     EXPECT_TRUE(reg.defaultWindow(QStringLiteral("LMO")));
-    EXPECT_FALSE(context().TransferToLM);  // taken by the receiver's load
+    EXPECT_FALSE(handoverFlags().TransferToLM);  // taken by the receiver's load
     if (QObject* lmWindow = reg.defaultWindow(QStringLiteral("LMO"))) qobject_cast<QWidget*>(lmWindow)->close();
 }
 
@@ -436,9 +438,9 @@ TEST_F(DlmWindowTest, TransferWritesTheLinearMomentumFileAndTheReceiverTakesItOn
 // hand-over lets events run (it clears the transfer flag), and the linear momentum
 // window, new the first time and already open the second, shows the handed values.
 TEST_F(DlmWindowTest, TransferShowsTheValuesInTheLinearMomentumWindowTwiceInARow) {
-    ModuleRegistry& reg = *context().modules;
+    ModuleRegistry& reg = *currentModules();
     RegisterModule<lm::frmLM>(reg);
-    context().yieldEvents = [] { QCoreApplication::processEvents(); };
+    programServices().yieldEvents = [] { QCoreApplication::processEvents(); };
     auto w = open();
     analytical(*w);
     enter(*w, {{3, "0"}, {6, "90"}, {13, "20"}, {16, "60"}, {17, "3000"}, {18, "2500"}, {19, "44"}, {20, "22"}});
@@ -454,9 +456,9 @@ TEST_F(DlmWindowTest, TransferShowsTheValuesInTheLinearMomentumWindowTwiceInARow
         for (double value : {QString::fromLatin1(speed).toDouble(), 22.0, 3000.0, 2500.0})
             EXPECT_TRUE(test::ShowsNumber(shown, value))
                 << speed << ": " << value << " in " << shown.join(u'|').toStdString();
-        EXPECT_FALSE(context().TransferToLM);
+        EXPECT_FALSE(handoverFlags().TransferToLM);
     }
-    context().yieldEvents = [] {};
+    programServices().yieldEvents = [] {};
     if (QObject* lmWindow = reg.defaultWindow(QStringLiteral("LMO"))) qobject_cast<QWidget*>(lmWindow)->close();
 }
 
@@ -492,7 +494,7 @@ TEST_F(DlmWindowTest, RedrawAskedForDuringARedrawRunsOnceAfterIt) {
     auto w = open();
     int asked = 0, nestedAt = -1;
     frmDigitalMomentum* win = w.get();
-    context().yieldEvents = [&] {
+    programServices().yieldEvents = [&] {
         // An event let through in the middle of the redraw asks for two more.
         if (asked < 2) {
             ++asked;
@@ -504,7 +506,7 @@ TEST_F(DlmWindowTest, RedrawAskedForDuringARedrawRunsOnceAfterIt) {
     };
     const int before = w->RedrawCount;
     w->RedrawMomentumDiagram();
-    context().yieldEvents = [] {};
+    programServices().yieldEvents = [] {};
     // The first redraw, then the queued one: asked four times while the first ran,
     // run once after it.
     EXPECT_EQ(w->RedrawCount, before + 2);
@@ -555,7 +557,7 @@ TEST_F(DlmWindowTest, PrecisionButtonsRewriteEveryBoxAndKeepTheMode) {
     auto w = open();
     w->Option2(2)->click();
     EXPECT_EQ(w->Places, 2);
-    EXPECT_EQ(context().settings.CfgOpt[0], 2);
+    EXPECT_EQ(currentSettings().CfgOpt[0], 2);
     EXPECT_FALSE(w->D.AnalyticalModeOn);
     EXPECT_EQ(box(*w, 13), "63.43");
     EXPECT_EQ(box(*w, 1), "10.00");

@@ -7,9 +7,11 @@
 #include <memory>
 
 #include "core/case_file.h"
+#include "core/current_settings.h"
+#include "core/handover_flags.h"
 #include "core/module_registry.h"
 #include "core/number_text.h"
-#include "core/program_context.h"
+#include "core/session_flags.h"
 #include "forms/module_window.h"
 #include "forms/table_panel.h"
 #include "momentum/core/linear_momentum_transfer_file.h"
@@ -27,14 +29,14 @@ class InlineTransferTest : public molvane::test::MolvaneTest {
 protected:
     void SetUp() override {
         MolvaneTest::SetUp();
-        context().settings = examples::FpsSettings();
-        RegisterModule<lm::frmLM>(*context().modules);
+        currentSettings() = examples::FpsSettings();
+        RegisterModule<lm::frmLM>(*currentModules());
         w = std::make_unique<frmVIM>();
         w->resize(1200, 800);
         w->load();
     }
     void TearDown() override {
-        if (auto* lm = qobject_cast<QWidget*>(context().modules->defaultWindow(u"LMO"))) lm->close();
+        if (auto* lm = qobject_cast<QWidget*>(currentModules()->defaultWindow(u"LMO"))) lm->close();
         w.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         MolvaneTest::TearDown();
@@ -45,13 +47,13 @@ protected:
     // Clicks "Transfer to 360 LM" and checks that the receiver shows every value.
     void transferShows(std::initializer_list<double> values, const char* round) {
         w->Command(1)->click();
-        auto* lm = qobject_cast<QWidget*>(context().modules->defaultWindow(u"LMO"));
+        auto* lm = qobject_cast<QWidget*>(currentModules()->defaultWindow(u"LMO"));
         ASSERT_TRUE(lm) << round;
         const QStringList shown = molvane::test::ShownTexts(*lm);
         for (double v : values)
             EXPECT_TRUE(molvane::test::ShowsNumber(shown, v))
                 << round << ": " << v << " in " << shown.join(u'|').toStdString();
-        EXPECT_FALSE(context().VimToLM) << round;
+        EXPECT_FALSE(handoverFlags().VimToLM) << round;
     }
     QStringList transferLines() {
         return QString::fromUtf8(readFile(momentum::transfer_sender::InlineFile)).split(QStringLiteral("\r\n"));
@@ -99,7 +101,7 @@ TEST_F(InlineTransferTest, RearEndExampleSendsTheMagnitudeOfImpactV2) {
 // Whatever the units on show, the file holds what the receiver reads (mph and lb),
 // so the receiver shows the numbers this window shows.
 TEST_F(InlineTransferTest, SpeedsAndWeightsArriveInTheReceiversUnits) {
-    Settings& s = context().settings;
+    Settings& s = currentSettings();
     s.set(opt::SpeedFps, 0);
     s.set(opt::SpeedMph);
     s.set(opt::Pounds, 0);
@@ -116,15 +118,15 @@ TEST_F(InlineTransferTest, SpeedsAndWeightsArriveInTheReceiversUnits) {
 
 // Without a linear momentum window to open, no flag is left behind for the next one.
 TEST_F(InlineTransferTest, NoReceiverLeavesNoFlag) {
-    context().modules = std::make_shared<ModuleRegistry>();
+    currentModules() = std::make_shared<ModuleRegistry>();
     type({{DeltaV1, "10"}, {Weight1, "3000"}, {Weight2, "3000"}, {ImpactSpeed1, "30"}});
     w->Command(1)->click();
-    EXPECT_FALSE(context().VimToLM);
+    EXPECT_FALSE(handoverFlags().VimToLM);
     EXPECT_FALSE(transferLines().isEmpty());
     // The drawing is held after a hand-over until the case changes.
-    EXPECT_TRUE(context().PictureRefreshHold);
+    EXPECT_TRUE(sessionFlags().PictureRefreshHold);
     type({{ImpactSpeed1, "40"}});
-    EXPECT_FALSE(context().PictureRefreshHold);
+    EXPECT_FALSE(sessionFlags().PictureRefreshHold);
     EXPECT_DOUBLE_EQ(w->LastDiagram.scale, 60);
 }
 

@@ -10,8 +10,9 @@
 #include <QtWidgets/QRadioButton>
 #include <memory>
 
+#include "core/current_settings.h"
+#include "core/handover_flags.h"
 #include "core/number_text.h"
-#include "core/program_context.h"
 #include "core/prompter.h"
 #include "forms/picture_box.h"
 #include "forms/table_panel.h"
@@ -27,7 +28,7 @@ class InlineMomentumWindowTest : public molvane::test::MolvaneTest {
 protected:
     void SetUp() override {
         MolvaneTest::SetUp();
-        context().settings = examples::FpsSettings();
+        currentSettings() = examples::FpsSettings();
     }
     static std::unique_ptr<frmVIM> open() {
         auto w = std::make_unique<frmVIM>();
@@ -117,8 +118,8 @@ TEST_F(InlineMomentumWindowTest, KeysWalkTheInputsInScreenOrder) {
 // A re-display shows each input in the units in force and never changes what it
 // keeps: 10.123456 M/H stays 10.123456 M/H.
 TEST_F(InlineMomentumWindowTest, RedisplayLeavesTheTypedValues) {
-    context().settings.set(opt::SpeedFps, 0);
-    context().settings.set(opt::SpeedMph);
+    currentSettings().set(opt::SpeedFps, 0);
+    currentSettings().set(opt::SpeedMph);
     auto w = open();
     type(*w, {{ImpactSpeed1, "10.123456"}, {DeltaV1, "20.98765"}});
     const InlineCase before = w->Case;
@@ -277,8 +278,8 @@ TEST_F(InlineMomentumWindowTest, CaseFilesRoundTripAndForeignFilesAreRefused) {
     EXPECT_EQ(readFile("notes.vim"), "hello, world\r\n");
 
     // Closing with AutoSave writes "LastFile.vim"; a new window with AutoLoad reads it.
-    context().AutoSaveOn = true;
-    context().AutoLoadOn = true;
+    handoverFlags().AutoSaveOn = true;
+    handoverFlags().AutoLoadOn = true;
     again->close();
     EXPECT_FALSE(readFile("LastFile.vim").isEmpty());
     auto third = open();

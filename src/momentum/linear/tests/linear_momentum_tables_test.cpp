@@ -11,10 +11,11 @@
 #include <QtWidgets/QRadioButton>
 #include <memory>
 
+#include "core/current_settings.h"
 #include "core/number_format.h"
 #include "core/number_text.h"
-#include "core/program_context.h"
 #include "core/prompter.h"
+#include "core/report_choices.h"
 #include "core/units.h"
 #include "forms/label_grid.h"
 #include "forms/table_panel.h"
@@ -448,7 +449,7 @@ TEST_F(LinearMomentumTablesWindowTest, RowsWithoutWeightAndOutOfBoundComponentsA
 }
 
 TEST_F(LinearMomentumTablesWindowTest, FiniteDifferenceShowsTheUncertaintyOfEachSpeed) {
-    context().settings = Mph();
+    currentSettings() = Mph();
     auto w = open();
     w->Check1(panel::InlineEbs)->click();  // inline: V1 = V2 = (V3 + V4) / 2 with equal weights
     type(*w, {{in::Weight1, "3000"}, {in::Speed1, "30"}, {in::Weight2, "3000"}, {in::Speed2, "30"}});
@@ -598,7 +599,7 @@ TEST_F(LinearMomentumTablesWindowTest, MenuCancelAutoCyclerAndSendToDoc) {
               {in::Interval(column::V3), "1"}});  // three pages
     w->Option6(column::V3)->click();
     w->Check2->setChecked(true);
-    context().DocLink = QStringLiteral("PDF");
+    reportChoices().DocLink = QStringLiteral("PDF");
     w->Command3(cmd::IterationTable)->click();
     EXPECT_EQ(captures, 3);
     EXPECT_EQ(r.pdfPages, 3);

@@ -8,10 +8,11 @@
 #include <memory>
 #include <vector>
 
+#include "core/current_settings.h"
+#include "core/handover_flags.h"
 #include "core/module_registry.h"
 #include "core/number_format.h"
 #include "core/number_text.h"
-#include "core/program_context.h"
 #include "core/prompter.h"
 #include "momentum/linear/tests/lm_window_fixture.h"
 #include "support/key_typing.h"
@@ -31,7 +32,7 @@ protected:
         m.formName = QString::fromLatin1(VectorForm);
         m.extensions = {QStringLiteral("vec")};
         m.create = [](const CaseOpening&) { return nullptr; };  // the file is what this window is judged by
-        context().modules->add(m);
+        currentModules()->add(m);
     }
 };
 
@@ -115,17 +116,17 @@ TEST_F(LinearMomentumTransfersTest, VectorHandOverOnlyWithTheVectorWindow) {
     auto w = open();
     EXPECT_TRUE(w->Command5(cmd::ToVectors)->isEnabled());
     typePlaneCase(*w);
-    const Settings before = context().settings;
+    const Settings before = currentSettings();
     w->Command5_Click(cmd::ToVectors);
     const QStringList l = QString::fromUtf8(readFile(VectorTransferFile)).split(QStringLiteral("\r\n"));
     ASSERT_EQ(l.size(), 11);
     EXPECT_EQ(l[0].trimmed(), "2011");
     double a2 = VectorTransferValues(w->solved).angles[0];
-    EXPECT_EQ(l[4], FormatDecimals(a2, context().settings).trimmed());
+    EXPECT_EQ(l[4], FormatDecimals(a2, currentSettings()).trimmed());
     EXPECT_EQ(l[8].trimmed(), "3000");
     EXPECT_EQ(l[9].trimmed(), "4000");
     EXPECT_TRUE(prompter->shown.empty());  // A1 is 0 in the internal frame: no question
-    EXPECT_EQ(context().settings.CfgOpt, before.CfgOpt);
+    EXPECT_EQ(currentSettings().CfgOpt, before.CfgOpt);
 }
 
 TEST_F(LinearMomentumTransfersTest, TurnedFrameAsksToSetAngleOneToZero) {
@@ -195,7 +196,7 @@ TEST_F(CollisionDeckWindowTest, StiffnessPanelAndDeckLeaveWeightsAndSettingsAlon
     w->data.CrsFileNames[1] = QStringLiteral("one.crs");
     w->data.CrsFileNames[2] = QStringLiteral("two.crs");
     const double weight1 = w->data.ExitWeights()[1];
-    const Settings before = context().settings;
+    const Settings before = currentSettings();
 
     w->Command4_Click();
     EXPECT_TRUE(prompter->shown.empty());
@@ -212,8 +213,8 @@ TEST_F(CollisionDeckWindowTest, StiffnessPanelAndDeckLeaveWeightsAndSettingsAlon
     EXPECT_EQ(l[13].mid(48, 16), "100.0   -90.0   ");
     EXPECT_EQ(l[24].mid(32, 8), FormatCardField(w->smac.StiffnessKv[1]));
     EXPECT_DOUBLE_EQ(w->data.ExitWeights()[1], weight1);
-    EXPECT_EQ(context().settings.CfgOpt, before.CfgOpt);
-    EXPECT_EQ(context().settings.DecimalPlaces, before.DecimalPlaces);
+    EXPECT_EQ(currentSettings().CfgOpt, before.CfgOpt);
+    EXPECT_EQ(currentSettings().DecimalPlaces, before.DecimalPlaces);
 
     // The B option carries each file's B stiffness.
     w->Command4_Click();
@@ -237,7 +238,7 @@ TEST_F(CollisionDeckWindowTest, HandOverCarriesTheCrushFilesToTheSimulation) {
         openings.push_back(opening);
         return receiver.get();
     };
-    ASSERT_TRUE(context().modules->add(m));
+    ASSERT_TRUE(currentModules()->add(m));
     auto w = open();
     typePlaneCase(*w);
     w->data.CrsFileNames[1] = QStringLiteral("one.crs");
@@ -247,7 +248,7 @@ TEST_F(CollisionDeckWindowTest, HandOverCarriesTheCrushFilesToTheSimulation) {
     ASSERT_EQ(openings.size(), 1u);
     EXPECT_EQ(openings[0].fileName, CollisionDeckFile);
     EXPECT_EQ(openings[0].vehicleFiles, (QStringList{QStringLiteral("one.crs"), QStringLiteral("two.crs")}));
-    EXPECT_TRUE(context().LmToSmac);
+    EXPECT_TRUE(handoverFlags().LmToSmac);
     EXPECT_FALSE(readFile(CollisionDeckFile).isEmpty());
 }
 

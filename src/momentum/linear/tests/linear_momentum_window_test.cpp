@@ -13,10 +13,12 @@
 #include <cmath>
 #include <memory>
 
+#include "core/adf_request.h"
+#include "core/current_settings.h"
 #include "core/handover.h"
+#include "core/handover_flags.h"
 #include "core/keypad.h"
 #include "core/module_registry.h"
-#include "core/program_context.h"
 #include "forms/module_window.h"
 #include "momentum/core/linear_momentum_transfer_file.h"
 #include "momentum/linear/tests/lm_window_fixture.h"
@@ -232,7 +234,7 @@ TEST_F(LinearMomentumWindowTest, InlineAcceptFromCommonSpeed) {
 }
 
 TEST_F(LinearMomentumWindowTest, TransferFileHandOverIsImportedOnce) {
-    ModuleRegistry& registry = *context().modules;
+    ModuleRegistry& registry = *currentModules();
     RegisterModule<frmLM>(registry);
     auto* w = qobject_cast<frmLM*>(registry.openDefault(QStringLiteral("LMO")));
     ASSERT_NE(w, nullptr);
@@ -250,17 +252,17 @@ TEST_F(LinearMomentumWindowTest, TransferFileHandOverIsImportedOnce) {
     HandOverRequest h;
     h.receiverTag = QStringLiteral("LMO");
     h.transferFileName = momentum::transfer_sender::CrushFile;
-    h.writeTransfer = [&](CaseWriter& out) { momentum::WriteTransferFile(out, f, context().settings); };
-    h.receiverFlag = &ProgramContext::TransferToLM;
-    context().CsvMetric = true;  // a sender's file is in mph whatever the table setting
+    h.writeTransfer = [&](CaseWriter& out) { momentum::WriteTransferFile(out, f, currentSettings()); };
+    h.receiverFlag = &HandoverFlags::TransferToLM;
+    handoverFlags().CsvMetric = true;  // a sender's file is in mph whatever the table setting
     const HandOverResult r = HandOver(h, registry);
     EXPECT_TRUE(r.alreadyOpen);
     EXPECT_TRUE(r.received);
     EXPECT_DOUBLE_EQ(w->data.ExitSpeeds()[1], 44);  // 30 mph
     EXPECT_DOUBLE_EQ(w->data.ExitSpeeds()[2], 22);
     EXPECT_DOUBLE_EQ(w->data.ApproachAngles[1], 180);
-    EXPECT_FALSE(context().TransferToLM);
-    EXPECT_FALSE(context().VimToLM);
+    EXPECT_FALSE(handoverFlags().TransferToLM);
+    EXPECT_FALSE(handoverFlags().VimToLM);
     // Once taken, "Open .CSV File" asks for a file again: cancelled, nothing is read.
     TypeIntoInput(*w, in::Speed1, QStringLiteral("50"));
     chooser->answers.push_back(QString());
@@ -276,13 +278,13 @@ TEST_F(LinearMomentumWindowTest, TransferFileHandOverIsImportedOnce) {
     auto* fresh = qobject_cast<frmLM*>(opened.receiver);
     ASSERT_NE(fresh, nullptr);
     EXPECT_DOUBLE_EQ(fresh->data.ExitSpeeds()[1], 44);
-    EXPECT_FALSE(context().TransferToLM);
+    EXPECT_FALSE(handoverFlags().TransferToLM);
     EXPECT_FALSE(fresh->Frame(panel::Output(1))->isHidden());  // imported, shown and solved
     fresh->close();
 }
 
 TEST_F(LinearMomentumWindowTest, HandedDepartureSpeedBelowZeroIsShownAndSaidToBeNoneToSolveWith) {
-    ModuleRegistry& registry = *context().modules;
+    ModuleRegistry& registry = *currentModules();
     RegisterModule<frmLM>(registry);
     // A vector sender's file whose V4 is -35 ft/s: the input shows it and says why the
     // window solves nothing with it (it solved with 0 before: 13.74 and 5.83 f/s).
@@ -299,8 +301,8 @@ TEST_F(LinearMomentumWindowTest, HandedDepartureSpeedBelowZeroIsShownAndSaidToBe
     HandOverRequest h;
     h.receiverTag = QStringLiteral("LMO");
     h.transferFileName = momentum::transfer_sender::VectorFile;
-    h.writeTransfer = [&](CaseWriter& out) { momentum::WriteTransferFile(out, f, context().settings); };
-    h.receiverFlag = &ProgramContext::TransferToLM;
+    h.writeTransfer = [&](CaseWriter& out) { momentum::WriteTransferFile(out, f, currentSettings()); };
+    h.receiverFlag = &HandoverFlags::TransferToLM;
     const HandOverResult r = HandOver(h, registry);
     auto* w = qobject_cast<frmLM*>(r.receiver);
     ASSERT_NE(w, nullptr);
@@ -320,7 +322,7 @@ TEST_F(LinearMomentumWindowTest, UserOpenedTransferFileFollowsTheMetricTableSett
     writeFile(QStringLiteral("metric.csv"),
               "Table\r\n0\r\n90\r\n30\r\n60\r\n48.28032\r\n-99.9999\r\n"
               "3000\r\n4000\r\n0\r\nNone\r\nNone\r\nNone\r\nNone\r\n");
-    context().CsvMetric = true;
+    handoverFlags().CsvMetric = true;
     for (int run = 0; run < 2; ++run) {  // the same file twice gives the same data
         chooser->answers.push_back(path(QStringLiteral("metric.csv")));
         w->Command_Click(cmd::OpenCsv);
@@ -341,10 +343,10 @@ TEST_F(LinearMomentumWindowTest, KnownSpeedOverridesAndSettingsChangeOnlyTheDisp
 
     // Right-hand heading settings: the captions change, the kept angles do not.
     const auto kept = w->data.ApproachAngles;
-    context().settings.set(opt::LeftHand, 0);
-    context().settings.set(opt::Radial, 0);
-    context().settings.set(opt::RightHand);
-    context().settings.set(opt::Heading);
+    currentSettings().set(opt::LeftHand, 0);
+    currentSettings().set(opt::Radial, 0);
+    currentSettings().set(opt::RightHand);
+    currentSettings().set(opt::Heading);
     w->refresh();
     EXPECT_EQ(w->Label47(1)->text(), QStringLiteral("RHCS/H"));
     EXPECT_EQ(w->Label(in::A1)->caption(), QStringLiteral("90"));
@@ -407,7 +409,7 @@ TEST_F(LinearMomentumWindowTest, AutoFillAndClearTable) {
     EXPECT_EQ(w->Case.grid[5][0].or0(), 36);
     EXPECT_EQ(w->Case.grid[2][0].or0(), 260);
     std::array<double, GraphicsInputCount> kept{};
-    GridToFile(kept, w->Case, w->data.OffsetAngle, context().settings);
+    GridToFile(kept, w->Case, w->data.OffsetAngle, currentSettings());
     EXPECT_EQ(kept[size_t(GridElement(2, 0))], 290);
     // A re-display shows the cells as they were filled.
     w->refresh();
@@ -480,8 +482,8 @@ TEST_F(LinearMomentumWindowTest, MotionAnalysisFileGivesTheFirstFragmentsSpeed) 
 }
 
 TEST_F(LinearMomentumWindowTest, LastCaseIsSavedOnCloseAndLoadedByTheNextWindow) {
-    context().AutoSaveOn = true;
-    context().AutoLoadOn = true;
+    handoverFlags().AutoSaveOn = true;
+    handoverFlags().AutoLoadOn = true;
     {
         auto w = open();
         typePlaneCase(*w);
@@ -569,11 +571,11 @@ TEST_F(LinearMomentumWindowTest, IncompleteAndDegenerateCases) {
     EXPECT_EQ(w->Label00(1)->text(), QStringLiteral("Error in Frag 1"));
     // A weight in kilograms too large to hold in pounds is refused as the keystroke
     // that made it: the field keeps the last weight it could hold.
-    context().settings.set(opt::Pounds, 0);
-    context().settings.set(opt::Kilograms);
+    currentSettings().set(opt::Pounds, 0);
+    currentSettings().set(opt::Kilograms);
     TypeIntoInput(*w, in::Weight1, QStringLiteral("1e308"));
     EXPECT_EQ(w->Label(in::Weight1)->caption(), QStringLiteral("1e30"));
-    EXPECT_EQ(w->Case.exit[Weight][1].or0(), KeptInUnit(InputUnit::Weight, 1e30, context().settings));
+    EXPECT_EQ(w->Case.exit[Weight][1].or0(), KeptInUnit(InputUnit::Weight, 1e30, currentSettings()));
     w->refresh();
     for (int n = 1; n <= 15; ++n)
         for (int i : w->Data[size_t(n)].indices())
@@ -663,7 +665,7 @@ TEST_F(LinearMomentumWindowTest, DragFactorPickUpEntersTheFactorIntoItsInput) {
     auto w = open();
     typePlaneCase(*w);
     w->Option8(in::Mu2)->setChecked(true);
-    EXPECT_EQ(context().AdfTargetIndex, in::Mu2);
+    EXPECT_EQ(adfRequest().AdfTargetIndex, in::Mu2);
     ASSERT_TRUE(TransferAdf(0.7).ok);
     w->refresh();
     EXPECT_EQ(w->Label(in::Mu2)->caption(), QStringLiteral(".7"));
@@ -696,21 +698,21 @@ TEST_F(LinearMomentumWindowTest, ViewsFitTheScreens) {
 // Typed in M/H, saved while f/s is in force, reopened in M/H: as typed. A change of
 // units shows the fields in the configured decimals and never changes them.
 TEST_F(LinearMomentumWindowTest, FieldsKeepEveryDigitThroughUnitsAndFiles) {
-    Settings mph = context().settings;
+    Settings mph = currentSettings();
     mph.set(opt::SpeedFps, 0);
     mph.set(opt::SpeedMph);
-    context().settings = mph;
+    currentSettings() = mph;
     auto w = open();
     typePlaneCase(*w);
     type(*w, {{in::Speed1, "25"}, {in::Speed2, "40"}});
     const Quantity typed = w->Case.exit[Speed][1];
     EXPECT_EQ(typed.or0(), KeptInUnit(InputUnit::Speed, 25, mph));
-    context().settings = FpsSettings();
+    currentSettings() = FpsSettings();
     w->refresh();
     EXPECT_EQ(w->Label(in::Speed1)->caption(), QStringLiteral("36.6666"));
     EXPECT_EQ(w->Case.exit[Speed][1], typed);
     ASSERT_TRUE(w->saveCase(QStringLiteral("mixed.lmo")));
-    context().settings = mph;
+    currentSettings() = mph;
     w->refresh();
     EXPECT_EQ(w->Label(in::Speed1)->caption(), QStringLiteral("25"));
     auto again = open();
@@ -754,14 +756,14 @@ TEST_F(LinearMomentumWindowTest, TypedGridCellsSurviveRedisplaysAndFiles) {
     EXPECT_EQ(w->Label(in::Minimum(column::V3))->caption(), QStringLiteral("30"));
     EXPECT_EQ(w->Label(in::Interval(column::V3))->caption(), QStringLiteral("5"));
     EXPECT_EQ(w->Label(in::Bound(1))->caption(), QStringLiteral("-2.5"));
-    Settings mph = context().settings;
+    Settings mph = currentSettings();
     mph.set(opt::SpeedFps, 0);
     mph.set(opt::SpeedMph);
-    context().settings = mph;
+    currentSettings() = mph;
     w->refresh();
     EXPECT_EQ(w->Label(in::Maximum(column::V3))->caption(), QStringLiteral("34.0909"));
     EXPECT_EQ(w->Case.grid[5][1].or0(), 50);
-    context().settings = FpsSettings();
+    currentSettings() = FpsSettings();
     ASSERT_TRUE(w->saveCase(QStringLiteral("typed-grid.lmo")));
     auto again = open();
     ASSERT_TRUE(again->loadCase(QStringLiteral("typed-grid.lmo")));

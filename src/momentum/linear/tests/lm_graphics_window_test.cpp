@@ -6,8 +6,10 @@
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
 
+#include "core/anim_state.h"
 #include "core/clock.h"
-#include "core/program_context.h"
+#include "core/colour.h"
+#include "core/graphics_palette.h"
 #include "forms/animation_runner.h"
 #include "forms/picture_box.h"
 #include "lm_window_fixture.h"
@@ -21,7 +23,7 @@ class LmGraphicsWindowTest : public LmWindowTest {
 protected:
     void SetUp() override {
         LmWindowTest::SetUp();
-        context().clock = clock;
+        currentClock() = clock;
     }
     // What a solve leaves, to compare before and after the pages.
     static std::vector<double> solvedValues(const frmLM& w) {
@@ -222,7 +224,7 @@ TEST_F(LmGraphicsWindowTest, ResultPageShowsImpulsePdofDeltaVAndMomentumInTheUni
         // The heading colours of the units.
         const QString html = w->Picture3->text();
         const auto colour = [&](int entry) {
-            const Rgb k = context().GraphPalette[size_t(entry)];
+            const Rgb k = graphicsPalette().GraphPalette[size_t(entry)];
             return QColor(k.r, k.g, k.b).name();
         };
         for (const auto& [entry, text] :

@@ -4,9 +4,10 @@
 
 #include <QtWidgets/QWidget>
 
+#include "core/anim_state.h"
 #include "core/clock.h"
+#include "core/colour.h"
 #include "core/drawing_recorder.h"
-#include "core/program_context.h"
 #include "support/molvane_test.h"
 
 namespace molvane::lm {
@@ -37,7 +38,7 @@ class MomentumAnimationTest : public test::MolvaneTest {
 protected:
     void SetUp() override {
         MolvaneTest::SetUp();
-        context().clock = clock;
+        currentClock() = clock;
         window = new QWidget;
         runner = new AnimationRunner(window);
     }

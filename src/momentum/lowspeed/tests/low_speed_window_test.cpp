@@ -11,10 +11,13 @@
 #include <cerrno>
 #include <memory>
 
+#include "core/adf_request.h"
+#include "core/current_settings.h"
 #include "core/file_io.h"
 #include "core/handover.h"
+#include "core/handover_flags.h"
 #include "core/module_registry.h"
-#include "core/program_context.h"
+#include "core/program_services.h"
 #include "core/prompter.h"
 #include "forms/label_grid.h"
 #include "momentum/lowspeed/tests/lsc_test_support.h"
@@ -28,7 +31,7 @@ class LowSpeedWindowTest : public molvane::test::MolvaneTest {
 protected:
     void SetUp() override {
         MolvaneTest::SetUp();
-        context().settings = test::MphSettings();
+        currentSettings() = test::MphSettings();
     }
     static std::unique_ptr<frmLSC> open() {
         auto w = std::make_unique<frmLSC>();
@@ -155,7 +158,7 @@ TEST_F(LowSpeedWindowTest, CasesThatCannotBeFormedShowNoResults) {
 // The table buttons: the worked table example in f/s, the panel replacing the others
 // until "Return"; three decimals there leave the window's four alone.
 TEST_F(LowSpeedWindowTest, TablesOfTheTableExample) {
-    context().settings = test::FpsSettings();
+    currentSettings() = test::FpsSettings();
     auto w = open();
     type(*w, {{Friction, "0.5"},
               {DeltaT, "0.1"},
@@ -188,8 +191,8 @@ TEST_F(LowSpeedWindowTest, TablesOfTheTableExample) {
         EXPECT_TRUE(w->Frame(1)->isVisible());
     }
     EXPECT_EQ(w->TableGrid->heading(11)->text(), ".50");
-    EXPECT_EQ(ctx().settings.CfgOpt[opt::DecimalPlacesInForce], 4);
-    EXPECT_EQ(ctx().settings.DecimalPlaces, 4);
+    EXPECT_EQ(currentSettings().CfgOpt[opt::DecimalPlacesInForce], 4);
+    EXPECT_EQ(currentSettings().DecimalPlaces, 4);
     type(*w, DeltaV1, QStringLiteral("5.80555"));
     EXPECT_EQ(w->Dataout(7)->text(), " 5.8055  f/s");
 }
@@ -230,7 +233,7 @@ TEST_F(LowSpeedWindowTest, KeysWalkTheInputsInScreenOrder) {
 
 // Weights are typed in the configured weight unit and kept in pounds.
 TEST_F(LowSpeedWindowTest, WeightsInKilograms) {
-    context().settings = test::MetricSettings();
+    currentSettings() = test::MetricSettings();
     auto w = open();
     type(*w, Weight1, QStringLiteral("1360.8"));
     EXPECT_NEAR(w->Case.weight1.or0(), 1360.8 * 2.2045855, 1e-9);
@@ -258,7 +261,7 @@ TEST_F(LowSpeedWindowTest, CaseFilesSaveOpenAndRefuse) {
     }
     EXPECT_TRUE(readFile("case.lsc").startsWith(" 2000 \r\n .5 "));
 
-    context().settings = test::LscSettings(opt::SpeedKph, opt::Speed2Mps);
+    currentSettings() = test::LscSettings(opt::SpeedKph, opt::Speed2Mps);
     auto w = open();
     chooser->answers.push_back(path("case.lsc"));
     w->Command(9)->click();
@@ -292,14 +295,14 @@ TEST_F(LowSpeedWindowTest, CaseFilesSaveOpenAndRefuse) {
 // Closing with AutoSave on writes "LastFile.lsc"; a new window with AutoLoad on reads
 // it back and names it in its caption.
 TEST_F(LowSpeedWindowTest, LastCaseIsSavedOnCloseAndReadOnOpen) {
-    context().AutoSaveOn = true;
+    handoverFlags().AutoSaveOn = true;
     {
         auto w = open();
         typeWorkedInputs(*w);
         type(*w, DeltaV2, QStringLiteral("6"));
         w->close();
     }
-    context().AutoLoadOn = true;
+    handoverFlags().AutoLoadOn = true;
     auto w = open();
     EXPECT_TRUE(w->caption().endsWith(QStringLiteral("   LastFile.lsc")));
     EXPECT_EQ(w->Label(DeltaV2)->caption(), "6");
@@ -310,22 +313,22 @@ TEST_F(LowSpeedWindowTest, LastCaseIsSavedOnCloseAndReadOnOpen) {
 // The pick-up asks the factor window for the friction; the factor comes back into
 // this window at its next refresh and the option is cleared.
 TEST_F(LowSpeedWindowTest, DragFactorPickUpEntersTheFriction) {
-    const std::shared_ptr<int> factorWindows = molvane::test::RegisterFactorWindowStandIn(context());
+    const std::shared_ptr<int> factorWindows = molvane::test::RegisterFactorWindowStandIn(programServices());
     auto w = open();
     typeWorkedInputs(*w);
     type(*w, DeltaV1, QStringLiteral("6"));
     w->activate();
     w->Option4->setChecked(true);
     EXPECT_EQ(*factorWindows, 1);
-    EXPECT_EQ(context().AdfTargetIndex, Friction);
+    EXPECT_EQ(adfRequest().AdfTargetIndex, Friction);
     ASSERT_TRUE(TransferAdf(0.65).ok);
     AdfFormClosed();
     w->refresh();
     EXPECT_EQ(w->Label(Friction)->caption(), ".65");
     EXPECT_EQ(w->Dataout(1)->text(), " .65");
     EXPECT_FALSE(w->Option4->isChecked());
-    EXPECT_EQ(context().AdfTargetIndex, 0);
-    delete context().modules->defaultWindow(QStringLiteral("ADF"));
+    EXPECT_EQ(adfRequest().AdfTargetIndex, 0);
+    delete currentModules()->defaultWindow(QStringLiteral("ADF"));
 }
 
 }  // namespace

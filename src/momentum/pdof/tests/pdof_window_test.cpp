@@ -12,9 +12,12 @@
 #include <utility>
 
 #include "core/case_file.h"
+#include "core/colour.h"
+#include "core/current_settings.h"
+#include "core/graphics_palette.h"
+#include "core/handover_flags.h"
 #include "core/module_registry.h"
 #include "core/number_text.h"
-#include "core/program_context.h"
 #include "core/prompter.h"
 #include "forms/module_window.h"
 #include "forms/picture_box.h"
@@ -32,7 +35,7 @@ protected:
         Settings s = Settings::imperialDefaults();
         s.set(opt::Radial, 0);
         s.set(opt::Heading);
-        context().settings = s;
+        currentSettings() = s;
     }
     static std::unique_ptr<frmPDOF> open() {
         auto w = std::make_unique<frmPDOF>();
@@ -89,17 +92,17 @@ TEST_F(PdofWindowTest, DiagramViewsAndDrawingColours) {
     w->Check3->click();
     EXPECT_TRUE(w->Frame3->isVisible());
     w->Command5(15)->click();
-    EXPECT_EQ(context().UserDrawColor, "#ff0000");
+    EXPECT_EQ(graphicsPalette().UserDrawColor, "#ff0000");
     // "SC" puts the standard colours on the buttons without changing the draw colour;
     // the other set brings the window's own back.
     w->Option4(ctl::SystemColours)->click();
-    EXPECT_EQ(context().UserDrawColor, "#ff0000");
+    EXPECT_EQ(graphicsPalette().UserDrawColor, "#ff0000");
     w->Command5(15)->click();
-    const Rgb white = context().QbColorTable[16];
-    EXPECT_EQ(context().UserDrawColor, QColor(white.r, white.g, white.b).name());
+    const Rgb white = graphicsPalette().QbColorTable[16];
+    EXPECT_EQ(graphicsPalette().UserDrawColor, QColor(white.r, white.g, white.b).name());
     w->Option4(ctl::OwnColours)->click();
     w->Command5(15)->click();
-    EXPECT_EQ(context().UserDrawColor, "#ff0000");
+    EXPECT_EQ(graphicsPalette().UserDrawColor, "#ff0000");
 }
 
 TEST_F(PdofWindowTest, ZadaDidiGivesDeltaVAndPdofOfOneVehicle) {
@@ -109,7 +112,7 @@ TEST_F(PdofWindowTest, ZadaDidiGivesDeltaVAndPdofOfOneVehicle) {
     EXPECT_TRUE(w->Check2(ctl::Vehicle1)->isChecked());
     type(*w, {{A1, "0"}, {A3, "270"}, {V1, "30"}, {V3, "40"}});
     EXPECT_DOUBLE_EQ(w->Stored[A1], 180);
-    EXPECT_NEAR(w->Result.deltaV1.or0(), KeptInUnit(InputUnit::Speed, 50, context().settings), 1e-9);
+    EXPECT_NEAR(w->Result.deltaV1.or0(), KeptInUnit(InputUnit::Speed, 50, currentSettings()), 1e-9);
     EXPECT_NEAR(w->Result.pdof1.or0(), -53.1301, 1e-4);
     EXPECT_FALSE(w->Labelout(ctl::ClosingAngleOutput)->isVisible());  // shared rows need both vehicles
     // Enter walks the inputs on show only.
@@ -146,8 +149,8 @@ TEST_F(PdofWindowTest, UnknownAngleAndSpeedSolveInTheTriangleFrame) {
               "V1 = (3000 * Sin(30 - 60) * 40 - 3000 * Sin(90 - 60) * 30) / (3000 * Sin(0 - 60))");
     for (int k = A1; k <= V4; ++k) EXPECT_FALSE(w->Check1(k)->isChecked()) << k;
     // The same speed shown in miles per hour.
-    context().settings.set(opt::SpeedFps, 0);
-    context().settings.set(opt::SpeedMph);
+    currentSettings().set(opt::SpeedFps, 0);
+    currentSettings().set(opt::SpeedMph);
     w->refresh();
     EXPECT_EQ(in(*w, V1), "27.5553");
 }
@@ -211,8 +214,8 @@ TEST_F(PdofWindowTest, DeltaVEntryDerivesDepartureSpeeds) {
 TEST_F(PdofWindowTest, WrongConventionIsRefusedOnTheMessageLineAndTheCaseKept) {
     auto w = open();
     typeCrossing(*w);
-    context().settings.set(opt::Heading, 0);
-    context().settings.set(opt::Radial);
+    currentSettings().set(opt::Heading, 0);
+    currentSettings().set(opt::Radial);
     // Neither a re-display nor typing pops up a box: the message line says why no
     // results show, and the inputs stay as typed.
     w->refresh();
@@ -326,9 +329,9 @@ TEST_F(PdofWindowTest, RootPromptWaitsAndItsAnswerServesOnePrompt) {
 }
 
 TEST_F(PdofWindowTest, HandOverToLinearMomentumIsReadOnceInMilesPerHour) {
-    ModuleRegistry& r = *context().modules;
+    ModuleRegistry& r = *currentModules();
     RegisterModule<lm::frmLM>(r);
-    context().CsvMetric = true;
+    handoverFlags().CsvMetric = true;
     auto w = open();
     type(*w, {{W1, "3000"},
               {W2, "4000"},
@@ -347,13 +350,13 @@ TEST_F(PdofWindowTest, HandOverToLinearMomentumIsReadOnceInMilesPerHour) {
     EXPECT_TRUE(lines[5].trimmed().startsWith("20.454545")) << lines[5].toStdString();
     auto* lmw = qobject_cast<lm::frmLM*>(r.defaultWindow(u"LMO"));
     ASSERT_NE(lmw, nullptr);
-    EXPECT_FALSE(context().TransferToLM);
+    EXPECT_FALSE(handoverFlags().TransferToLM);
     EXPECT_NEAR(lmw->data.ExitSpeeds()[1], 30, 1e-4);
     lmw->close();
 }
 
 TEST_F(PdofWindowTest, CrushHandOverOpensTheCaseInOmniMode) {
-    ModuleRegistry& r = *context().modules;
+    ModuleRegistry& r = *currentModules();
     RegisterModule<frmPDOF>(r);
     writeFile(QStringLiteral("PlenkaVTransfer.csv"),
               "2000\r\nFalse\r\ntrue\r\n180\r\n20\r\n3000\r\n44\r\n28.8925\r\n270\r\n60\r\n4000\r\n29.3\r\n"
@@ -368,18 +371,18 @@ TEST_F(PdofWindowTest, CrushHandOverOpensTheCaseInOmniMode) {
     // The vector window's hand-over comes with its own flag and ends after the values.
     writeFile(QStringLiteral("VectorTransfer.csv"),
               "2000\r\nFalse\r\nTrue\r\n180\r\n30\r\n3000\r\n44\r\n30\r\n270\r\n60\r\n4000\r\n29.3\r\n25\r\n");
-    context().VectorToPdof = true;
+    handoverFlags().VectorToPdof = true;
     auto* v = qobject_cast<frmPDOF*>(r.openDefault(u"PFL", OpeningWith(QStringLiteral("VectorTransfer.csv"))));
     ASSERT_NE(v, nullptr);
-    EXPECT_FALSE(context().VectorToPdof);
+    EXPECT_FALSE(handoverFlags().VectorToPdof);
     EXPECT_EQ(v->Label(A3)->caption(), "30");
     EXPECT_EQ(v->Label(W2)->caption(), "4000");
     v->close();
 }
 
 TEST_F(PdofWindowTest, ClosingKeepsTheLastCaseForTheNextWindow) {
-    context().AutoSaveOn = true;
-    context().AutoLoadOn = true;
+    handoverFlags().AutoSaveOn = true;
+    handoverFlags().AutoLoadOn = true;
     {
         auto w = open();
         typeCrossing(*w);
@@ -411,7 +414,7 @@ TEST_F(PdofWindowTest, SpeedsOutOfRangeGiveNoResultsAndTheMessageLineSaysWhy) {
     EXPECT_TRUE(w->MessageLine->text().isEmpty());
     EXPECT_EQ(in(*w, V3), "28.8925");
     EXPECT_EQ(in(*w, V4), "25.2748");
-    EXPECT_NEAR(w->Result.speed4.or0(), KeptInUnit(InputUnit::Speed, 25.2748, context().settings), 2e-4);
+    EXPECT_NEAR(w->Result.speed4.or0(), KeptInUnit(InputUnit::Speed, 25.2748, currentSettings()), 2e-4);
     EXPECT_TRUE(prompter->shown.empty());
 }
 
@@ -449,7 +452,7 @@ TEST_F(PdofWindowTest, HeadingQuestionWaitsInTheWindowWithoutInterruptingTyping)
 }
 
 TEST_F(PdofWindowTest, HandOverShowsInLinearMomentumWhatWasSolved) {
-    ModuleRegistry& r = *context().modules;
+    ModuleRegistry& r = *currentModules();
     RegisterModule<lm::frmLM>(r);
     auto w = open();
     // V1 and V2 solved from V3 = 60 and V4 = 40, then V3 and V4 solved back from them:
@@ -461,7 +464,7 @@ TEST_F(PdofWindowTest, HandOverShowsInLinearMomentumWhatWasSolved) {
     w->Check1(V3)->click();
     w->Check1(V4)->click();
     EXPECT_EQ(in(*w, V3), "60.0000");
-    EXPECT_NEAR(w->Result.speed3.or0(), KeptInUnit(InputUnit::Speed, 60, context().settings), 1e-9);
+    EXPECT_NEAR(w->Result.speed3.or0(), KeptInUnit(InputUnit::Speed, 60, currentSettings()), 1e-9);
     w->Command(ctl::ToLinearMomentum)->click();
     auto* lmw = qobject_cast<lm::frmLM*>(r.defaultWindow(u"LMO"));
     ASSERT_NE(lmw, nullptr);
@@ -475,10 +478,10 @@ TEST_F(PdofWindowTest, HandOverShowsInLinearMomentumWhatWasSolved) {
 
 TEST_F(PdofWindowTest, FieldsKeepEveryDigitThroughUnitsAndFiles) {
     // Typed in M/H, saved while f/s is in force, reopened in M/H: as typed.
-    Settings mph = context().settings;
+    Settings mph = currentSettings();
     mph.set(opt::SpeedFps, 0);
     mph.set(opt::SpeedMph);
-    context().settings = mph;
+    currentSettings() = mph;
     auto w = open();
     type(*w, {{W1, "3000"},
               {W2, "4000"},
@@ -494,13 +497,13 @@ TEST_F(PdofWindowTest, FieldsKeepEveryDigitThroughUnitsAndFiles) {
     Settings fps = mph;
     fps.set(opt::SpeedMph, 0);
     fps.set(opt::SpeedFps);
-    context().settings = fps;
+    currentSettings() = fps;
     w->refresh();
     // A converted value shows in the configured decimals and keeps its full value.
     EXPECT_EQ(in(*w, V1), "36.6666");
     EXPECT_EQ(w->Case.v1.or0(), KeptInUnit(InputUnit::Speed, 25, mph));
     ASSERT_TRUE(w->SavePdofFile(path("mixed.pfl")));
-    context().settings = mph;
+    currentSettings() = mph;
     w->refresh();
     EXPECT_EQ(in(*w, V1), "25");
     EXPECT_EQ(in(*w, V4), "70");
@@ -524,7 +527,7 @@ TEST_F(PdofWindowTest, TheSolveReadsTheCaseNotTheCaptions) {
     w->Label(W1)->setCaption(QStringLiteral("1"));
     w->Option2(ctl::VelocityView)->click();  // recomputes
     EXPECT_DOUBLE_EQ(w->Result.closingSpeed.or0(), closing.or0());
-    EXPECT_NEAR(w->Result.speed1.or0(), KeptInUnit(InputUnit::Speed, 44, context().settings), 1e-9);
+    EXPECT_NEAR(w->Result.speed1.or0(), KeptInUnit(InputUnit::Speed, 44, currentSettings()), 1e-9);
     // A number too large to hold is refused as the keystroke that made it.
     type(*w, {{V1, "1e999"}});
     EXPECT_EQ(w->Case.v1.or0(), 1e99);

@@ -7,8 +7,10 @@
 #include <QtWidgets/QRadioButton>
 #include <memory>
 
+#include "core/anim_state.h"
+#include "core/current_settings.h"
+#include "core/helper_programs.h"
 #include "core/launcher.h"
-#include "core/program_context.h"
 #include "core/prompter.h"
 #include "forms/animation_runner.h"
 #include "forms/picture_box.h"
@@ -22,7 +24,7 @@ class RotWindowTest : public molvane::test::MolvaneTest {
 protected:
     void SetUp() override {
         MolvaneTest::SetUp();
-        context().settings = Settings::imperialDefaults();
+        currentSettings() = Settings::imperialDefaults();
     }
     static std::unique_ptr<frmROT> open() {
         auto w = std::make_unique<frmROT>();
@@ -95,7 +97,7 @@ TEST_F(RotWindowTest, SharesOutsideTheirRangeAndWordsGiveNoResult) {
 }
 
 TEST_F(RotWindowTest, ViewFileStartsTheWordProcessorWithTheFileAsArgument) {
-    context().WordProcessorPath = QStringLiteral("/usr/bin/my editor; rm -rf");
+    helperPrograms().WordProcessorPath = QStringLiteral("/usr/bin/my editor; rm -rf");
     auto w = open();
     typeQuarterTurn(*w);
     w->Command(0)->click();

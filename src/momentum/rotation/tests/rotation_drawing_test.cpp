@@ -4,9 +4,11 @@
 
 #include <cmath>
 
+#include "core/colour.h"
+#include "core/current_settings.h"
 #include "core/drawing_recorder.h"
 #include "core/graph_scheme.h"
-#include "core/program_context.h"
+#include "core/graphics_palette.h"
 #include "momentum/rotation/amo_sketch.h"
 #include "momentum/rotation/rot_animation.h"
 #include "support/molvane_test.h"
@@ -16,7 +18,7 @@ namespace {
 
 class RotationDrawingTest : public test::MolvaneTest {
 protected:
-    GraphColours palette() { return GraphPaletteFor(false, context().QbColorTable); }
+    GraphColours palette() { return GraphPaletteFor(false, graphicsPalette().QbColorTable); }
     // The arcs of a colour on the recorder.
     static std::vector<Primitive> Arcs(const DrawingRecorder& r, Rgb colour) {
         std::vector<Primitive> out;
@@ -34,7 +36,7 @@ TEST_F(RotationDrawingTest, SketchOfAClockwiseAxleRotationWithFrontDamage) {
     in.frontDamage = true;
     in.width = 9000;
     in.height = 7000;
-    const amo::SketchResult r = amo::DrawRotationSketch(rec, in, palette(), context().QbColorTable);
+    const amo::SketchResult r = amo::DrawRotationSketch(rec, in, palette(), graphicsPalette().QbColorTable);
     ASSERT_TRUE(r.drawn);
     EXPECT_EQ(r.S, 11);  // the smaller of Int(9000 / 640 * .85) and Int(7000 / 480 * .997)
     EXPECT_EQ(r.Z, 30);
@@ -44,7 +46,7 @@ TEST_F(RotationDrawingTest, SketchOfAClockwiseAxleRotationWithFrontDamage) {
     EXPECT_EQ(r.angleText, "Angle from Initial = 30  degrees");
     EXPECT_EQ(r.rotationsText, "");
     // The arc of radius 6 ft from 330 degrees to 0 about the rear axle.
-    const Rgb lightRed = context().QbColorTable[13];
+    const Rgb lightRed = graphicsPalette().QbColorTable[13];
     const auto arcs = Arcs(rec, lightRed);
     ASSERT_EQ(arcs.size(), 1u);
     EXPECT_NEAR(arcs[0].rx, 6 * 30 * 11, 1e-9);
@@ -69,18 +71,18 @@ TEST_F(RotationDrawingTest, SketchTextsTurnsAndGuards) {
         in.theta = c.theta;
         in.counterClockwise = true;
         in.width = 9000, in.height = 7000;
-        const amo::SketchResult r = amo::DrawRotationSketch(rec, in, palette(), context().QbColorTable);
+        const amo::SketchResult r = amo::DrawRotationSketch(rec, in, palette(), graphicsPalette().QbColorTable);
         EXPECT_EQ(r.angleText, c.angle) << c.theta;
         EXPECT_EQ(r.rotationsText, c.turns) << c.theta;
     }
     DrawingRecorder rec(100, 100);
     amo::SketchInput in;
     in.theta = 0;
-    EXPECT_FALSE(amo::DrawRotationSketch(rec, in, palette(), context().QbColorTable).drawn);
+    EXPECT_FALSE(amo::DrawRotationSketch(rec, in, palette(), graphicsPalette().QbColorTable).drawn);
     EXPECT_TRUE(rec.primitives().empty());
     in.theta = 1e300;  // a huge rotation still ends
     in.width = in.height = 100;
-    const amo::SketchResult r = amo::DrawRotationSketch(rec, in, palette(), context().QbColorTable);
+    const amo::SketchResult r = amo::DrawRotationSketch(rec, in, palette(), graphicsPalette().QbColorTable);
     EXPECT_EQ(r.S, 1);
     EXPECT_TRUE(r.arcEnd >= 0 && r.arcEnd <= 360);
     EXPECT_DOUBLE_EQ(amo::ReduceArcEnd(720), 360);
@@ -95,12 +97,12 @@ TEST_F(RotationDrawingTest, AnimationFramesMoveTheRingInwardAfterEachTurn) {
     Input(c, rot::Rotations) = 2.0;
     for (int n = 0; n < rot::Wheels; ++n) Input(c, rot::FirstWeight + n) = 25.0;
     c.counterClockwise = true;
-    const rot::RotResult run = rot::ComputeRotationFactor(c, context().settings);
+    const rot::RotResult run = rot::ComputeRotationFactor(c, currentSettings());
     ASSERT_EQ(run.steps.size(), 721u);
     DrawingRecorder rec(640 * 15, 480 * 15);
     const double s = rot::RotationAnimation::ScaleFor(rec.Width(), rec.Height());
     EXPECT_DOUBLE_EQ(s, 15);
-    rot::RotationAnimation a(run, s, {palette(), context().QbColorTable}, 1);
+    rot::RotationAnimation a(run, s, {palette(), graphicsPalette().QbColorTable}, 1);
     a.drawStatic(rec);
     // The outer ring: 131 + 15 x 2.
     bool outer = false;

@@ -9,10 +9,12 @@
 #include <memory>
 
 #include "core/case_file.h"
+#include "core/current_settings.h"
 #include "core/handover.h"
+#include "core/handover_flags.h"
 #include "core/module_registry.h"
-#include "core/program_context.h"
 #include "core/prompter.h"
+#include "core/session_flags.h"
 #include "forms/module_window.h"
 #include "forms/table_panel.h"
 #include "forms/table_workflow.h"
@@ -33,7 +35,7 @@ class VectorWindowTest : public molvane::test::MolvaneTest {
 protected:
     void SetUp() override {
         MolvaneTest::SetUp();
-        context().settings = examples::FpsSettings();
+        currentSettings() = examples::FpsSettings();
     }
     static std::unique_ptr<frmVector> open() {
         auto w = std::make_unique<frmVector>();
@@ -252,7 +254,7 @@ TEST_F(VectorWindowTest, AutoFillFillsPercentRowsAndDegreeRows) {
 }
 
 TEST_F(VectorWindowTest, CaseFileLoadsInTheUnitsOnShowAndRoundTrips) {
-    context().settings = examples::MphSettings();
+    currentSettings() = examples::MphSettings();
     writeFile(QStringLiteral("case.vec"), "2011\r\n44\r\n-99.9999\r\n30\r\n");
     auto w = open();
     ASSERT_TRUE(w->loadCase(path(QStringLiteral("case.vec"))));
@@ -272,8 +274,8 @@ TEST_F(VectorWindowTest, CaseFileLoadsInTheUnitsOnShowAndRoundTrips) {
 }
 
 TEST_F(VectorWindowTest, HandOversAreTakenOnce) {
-    RegisterModule<frmVector>(*context().modules);
-    RegisterModule<pdof::frmPDOF>(*context().modules);
+    RegisterModule<frmVector>(*currentModules());
+    RegisterModule<pdof::frmPDOF>(*currentModules());
     // The linear momentum window's hand-over opens the default vector window with it.
     HandOverRequest in;
     in.receiverTag = QStringLiteral("VEC");
@@ -294,27 +296,27 @@ TEST_F(VectorWindowTest, HandOversAreTakenOnce) {
 
     // ">DI Ruzi" reaches the omni window once, and its flag is gone afterwards.
     v->Command(8)->click();
-    auto* p = qobject_cast<QWidget*>(context().modules->defaultWindow(u"PFL"));
+    auto* p = qobject_cast<QWidget*>(currentModules()->defaultWindow(u"PFL"));
     ASSERT_TRUE(p);
-    EXPECT_FALSE(context().VectorToPdof);
+    EXPECT_FALSE(handoverFlags().VectorToPdof);
     EXPECT_TRUE(molvane::test::ShowsNumber(molvane::test::ShownTexts(*p), 3500));
-    EXPECT_TRUE(context().PictureRefreshHold);
+    EXPECT_TRUE(sessionFlags().PictureRefreshHold);
     p->close();
 
     // ">LMO" and ">DLM" likewise, each the first time (the window opens on it) and the
     // second (the open window takes it).
-    RegisterModule<lm::frmLM>(*context().modules);
-    RegisterModule<dlm::frmDigitalMomentum>(*context().modules);
+    RegisterModule<lm::frmLM>(*currentModules());
+    RegisterModule<dlm::frmDigitalMomentum>(*currentModules());
     for (auto [button, tag, flag] :
-         {std::tuple{6, u"LMO", &ProgramContext::TransferToLM}, std::tuple{7, u"DLM", &ProgramContext::VectorToDlm}}) {
+         {std::tuple{6, u"LMO", &HandoverFlags::TransferToLM}, std::tuple{7, u"DLM", &HandoverFlags::VectorToDlm}}) {
         for (int round = 0; round < 2; ++round) {
             v->Command(button)->click();
-            auto* r = qobject_cast<QWidget*>(context().modules->defaultWindow(tag));
+            auto* r = qobject_cast<QWidget*>(currentModules()->defaultWindow(tag));
             ASSERT_TRUE(r) << button;
-            EXPECT_FALSE(context().*flag) << button << " " << round;
+            EXPECT_FALSE(handoverFlags().*flag) << button << " " << round;
             EXPECT_TRUE(molvane::test::ShowsNumber(molvane::test::ShownTexts(*r), 3500)) << button << " " << round;
         }
-        qobject_cast<QWidget*>(context().modules->defaultWindow(tag))->close();
+        qobject_cast<QWidget*>(currentModules()->defaultWindow(tag))->close();
     }
     v->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -323,7 +325,7 @@ TEST_F(VectorWindowTest, HandOversAreTakenOnce) {
 TEST_F(VectorWindowTest, AUnitsChangeShowsEveryInputFromItsStoredValue) {
     auto w = open();
     type(*w, {{Pdof1, "30"}, {DV1Lng, "20"}, {SpeedV1, "44"}});
-    context().settings = examples::MphSettings();
+    currentSettings() = examples::MphSettings();
     w->refresh();
     EXPECT_EQ(caption(*w, DV1Lng), "13.6363");
     EXPECT_EQ(caption(*w, SpeedV1), "30");

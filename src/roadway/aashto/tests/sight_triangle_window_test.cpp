@@ -8,12 +8,14 @@
 #include <utility>
 #include <vector>
 
+#include "core/current_settings.h"
 #include "core/drawing_recorder.h"
+#include "core/graphics_palette.h"
 #include "core/handover.h"
 #include "core/input_rules.h"
 #include "core/launcher.h"
 #include "core/module_registry.h"
-#include "core/program_context.h"
+#include "core/program_services.h"
 #include "core/prompter.h"
 #include "forms/picture_box.h"
 #include "roadway/aashto/sight_triangle_drawing.h"
@@ -33,7 +35,7 @@ protected:
         s.set(opt::Speed2Mph, 0);
         s.set(opt::Speed2Fps);
         s.Gravity = GravityFor(s);
-        context().settings = s;
+        currentSettings() = s;
     }
     static std::unique_ptr<frmAASHTO> open() {
         auto w = std::make_unique<frmAASHTO>();
@@ -142,10 +144,10 @@ TEST_F(SightTriangleWindowTest, KeysWalkAllEightInputsExceptOverTheFullDiagram) 
 TEST_F(SightTriangleWindowTest, DiagramDrawsTheSecondTrackBeyond24Feet) {
     const auto greyFills = [this](double w) {
         DrawingRecorder rec(5268, 4815);
-        DrawSightTriangle(rec, w, context().QbColorTable, context().GraphPalette);
+        DrawSightTriangle(rec, w, graphicsPalette().QbColorTable, graphicsPalette().GraphPalette);
         int n = 0;
         for (const Primitive& p : rec.Of(Primitive::Shape::Box))
-            if (p.filledBox && p.colour == context().QbColorTable[8]) ++n;
+            if (p.filledBox && p.colour == graphicsPalette().QbColorTable[8]) ++n;
         return n;
     };
     EXPECT_EQ(greyFills(5), 1);
@@ -192,7 +194,7 @@ TEST_F(SightTriangleWindowTest, CaseFilesRoundTripAndRefuseWhatIsNotACase) {
 }
 
 TEST_F(SightTriangleWindowTest, PickedUpFactorIsEnteredIntoInputThreeOnce) {
-    const std::shared_ptr<int> factorWindows = test::RegisterFactorWindowStandIn(context());
+    const std::shared_ptr<int> factorWindows = test::RegisterFactorWindowStandIn(programServices());
     auto w = open();
     typeExample(*w);
     w->activate();
@@ -208,7 +210,7 @@ TEST_F(SightTriangleWindowTest, PickedUpFactorIsEnteredIntoInputThreeOnce) {
     test::TypeOver(*w, DragFactor, QStringLiteral(".6"));
     w->refresh();  // a second refresh enters nothing more
     EXPECT_EQ(w->Label(DragFactor)->caption(), ".6");
-    delete context().modules->defaultWindow(QStringLiteral("ADF"));
+    delete currentModules()->defaultWindow(QStringLiteral("ADF"));
 }
 
 TEST_F(SightTriangleWindowTest, ArticlesAndHelpGoThroughTheLaunchers) {

@@ -8,9 +8,12 @@
 #include <map>
 #include <memory>
 
+#include "core/colour.h"
+#include "core/current_settings.h"
 #include "core/drawing_recorder.h"
 #include "core/graph_scheme.h"
-#include "core/program_context.h"
+#include "core/graphics_palette.h"
+#include "core/run_constants.h"
 #include "core/units.h"
 #include "forms/label_grid.h"
 #include "forms/picture_box.h"
@@ -159,7 +162,7 @@ protected:
 };
 
 TEST_F(SchoolBusWindowTest, DiagramBarsOnlyForAComputedStop) {
-    const StandardColours qb = context().QbColorTable;
+    const StandardColours qb = graphicsPalette().QbColorTable;
     const GraphColours palette = GraphPaletteFor(false, qb);
     const auto filledBoxes = [&](const StopResult& r, double width) {
         DrawingRecorder rec(width, DesignHeight);
@@ -259,7 +262,7 @@ TEST_F(SchoolBusWindowTest, ResultButtonsShowTheirCaptionsWhole) {
     } cases[] = {{"f/s, 4 places", Fps()}, {"M/H", Mph()}, {"metric and rates", metric}, {"10 places", manyPlaces}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        context().settings = c.settings;
+        currentSettings() = c.settings;
         auto w = open();
         test::TypeIntoInput(*w, Speed, QStringLiteral("45"));
         test::TypeIntoInput(*w, Grade, QStringLiteral(".05"));
@@ -280,8 +283,8 @@ TEST_F(SchoolBusWindowTest, ResultButtonsShowTheirCaptionsWhole) {
 }
 
 TEST_F(SchoolBusWindowTest, TablePageNeedsAComputationAndKeepsTheFactor) {
-    context().settings = Mph();
-    context().UserName = QStringLiteral("Examiner");
+    currentSettings() = Mph();
+    runConstants().UserName = QStringLiteral("Examiner");
     auto w = open();
     prompter->answers = {answer::Ok};
     w->Command_Click(5);

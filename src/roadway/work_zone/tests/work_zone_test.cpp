@@ -5,9 +5,11 @@
 #include <QtWidgets/QRadioButton>
 #include <memory>
 
+#include "core/colour.h"
+#include "core/current_settings.h"
 #include "core/drawing_recorder.h"
 #include "core/graph_scheme.h"
-#include "core/program_context.h"
+#include "core/graphics_palette.h"
 #include "core/units.h"
 #include "forms/picture_box.h"
 #include "roadway/work_zone/work_zone_figures.h"
@@ -76,11 +78,11 @@ TEST(WorkZoneTapers, NothingShownForInputsThatGiveNoTaper) {
 class WorkZoneTest : public test::MolvaneTest {
 protected:
     LabelColours labelColours() {
-        const auto& qb = context().QbColorTable;
-        return {qb[1], qb[4], qb[11], Rgb{}, context().GraphPalette[1]};
+        const auto& qb = graphicsPalette().QbColorTable;
+        return {qb[1], qb[4], qb[11], Rgb{}, graphicsPalette().GraphPalette[1]};
     }
     FigureColours figureColours() {
-        return {context().QbColorTable, GraphPaletteFor(false, context().QbColorTable), 1};
+        return {graphicsPalette().QbColorTable, GraphPaletteFor(false, graphicsPalette().QbColorTable), 1};
     }
     static std::unique_ptr<frmWorkZone> open() {
         auto w = std::make_unique<frmWorkZone>();
@@ -100,11 +102,11 @@ TEST_F(WorkZoneTest, Figure6C2LabelsNameTheLengths) {
     };
     EXPECT_EQ(label(1).caption, "| <---------- 1 ----------> |");
     EXPECT_EQ(label(1).tip, "Merging Taper (L):  [L = 540  ft]");
-    EXPECT_EQ(label(1).colour, context().QbColorTable[4]);
+    EXPECT_EQ(label(1).colour, graphicsPalette().QbColorTable[4]);
     EXPECT_EQ(label(7).caption, "| < 7> |");
     EXPECT_EQ(label(7).tip, "Sholder Taper (1/3 L):  [L / 3 = 180  ft]");
     EXPECT_EQ(label(6).tip, "Channeling Devices 4S ft (S = Speed in M/H):  [S * 4 = 180  ft]");
-    EXPECT_EQ(label(4).colour, context().QbColorTable[11]);
+    EXPECT_EQ(label(4).colour, graphicsPalette().QbColorTable[11]);
     EXPECT_EQ(label(0).caption, "[540  ft]");
     EXPECT_EQ(label(12).caption, "[270  ft]");
 
@@ -118,7 +120,7 @@ TEST_F(WorkZoneTest, Figure6C2LabelsNameTheLengths) {
         ComponentLabels(Figure6C2, ComputeTapers({0.0, 12}), Settings::imperialDefaults(), labelColours());
     ASSERT_EQ(bare.size(), 11u);
     EXPECT_EQ(bare[0].tip, "Merging Taper (L)");
-    EXPECT_EQ(bare[0].colour, context().QbColorTable[1]);
+    EXPECT_EQ(bare[0].colour, graphicsPalette().QbColorTable[1]);
 
     EXPECT_EQ(ComponentLabels(Figure6C1, r, {}, labelColours()).size(), 11u);
     const auto c3 = ComponentLabels(Figure6C3, r, {}, labelColours());
@@ -184,7 +186,7 @@ TEST_F(WorkZoneTest, LegendArrowKeepsItsSizeAndTheFlaggerComesWith6C3) {
 }
 
 TEST_F(WorkZoneTest, WindowFiguresInputsAndComponents) {
-    context().settings = Mph();
+    currentSettings() = Mph();
     auto w = open();
     EXPECT_EQ(w->Selected, Figure6C1);
     EXPECT_FALSE(w->Label(Speed)->isVisible());

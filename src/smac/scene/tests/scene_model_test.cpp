@@ -4,8 +4,9 @@
 
 #include <cmath>
 
+#include "core/colour.h"
 #include "core/drawing_recorder.h"
-#include "core/program_context.h"
+#include "core/graphics_palette.h"
 #include "smac/deck/deck_units.h"
 #include "smac/scene/scene_plan.h"
 
@@ -180,7 +181,7 @@ protected:
     void SetUp() override {
         in.deck = &deck;
         in.centreH = 5000, in.centreV = 3000, in.zoom = 2, in.scale = 10;
-        in.standard = ctx().QbColorTable;
+        in.standard = graphicsPalette().QbColorTable;
         in.palette = GraphPaletteFor(false, in.standard);
         deck.DeckValues[field::XCP10] = 20, deck.DeckValues[field::YCP10] = -10;
         CopyDeckToDisplay(deck);
@@ -208,7 +209,7 @@ TEST_F(ScenePlanDrawing, LabelsGridAndWhatIsHidden) {
     EXPECT_FALSE(l.rest || l.labelShown[3] || l.labelShown[4] || l.labelShown[5] || l.labelShown[6]);
     EXPECT_GT(l.gridLines, 0);
     // Every tenth grid line is light cyan; the first takes the axis colour.
-    EXPECT_FALSE(linesIn(ctx().QbColorTable[12]).empty());
+    EXPECT_FALSE(linesIn(graphicsPalette().QbColorTable[12]).empty());
 
     // A grid step of 0 draws the axes and no grid (and ends).
     in.scale = 0;

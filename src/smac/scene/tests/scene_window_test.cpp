@@ -14,7 +14,10 @@
 #include <QtWidgets/QRadioButton>
 #include <QtWidgets/QSlider>
 
+#include "core/current_settings.h"
 #include "core/drawing_recorder.h"
+#include "core/graphics_palette.h"
+#include "core/handover_flags.h"
 #include "core/prompter.h"
 #include "forms/picture_box.h"
 #include "smac/deck/deck_units.h"
@@ -30,9 +33,9 @@ class SmacSceneTest : public test::MolvaneTest {
 protected:
     void SetUp() override {
         MolvaneTest::SetUp();
-        context().prompter = prompter;
-        context().AutoLoadOn = false;
-        context().settings.DecimalPlaces = 4;
+        currentPrompter() = prompter;
+        handoverFlags().AutoLoadOn = false;
+        currentSettings().DecimalPlaces = 4;
     }
     std::unique_ptr<frmSMAC> open(DeckUnitSystem units = DeckUnitSystem::Default) {
         auto w = std::make_unique<frmSMAC>();
@@ -168,7 +171,7 @@ TEST_F(SmacSceneTest, SceneControlsSetTheAnimationFieldsAndRedraw) {
     EXPECT_EQ(runs, 0);  // the plan is on show: the animation is not run
 
     // "Rotate" through the input box, cut to the configured decimals.
-    context().settings.DecimalPlaces = 2;
+    currentSettings().DecimalPlaces = 2;
     prompter->inputs.push_back(QStringLiteral("-30.256"));
     w->Command6_Click(11);
     EXPECT_EQ(w->State.ViewRotation, -30.25);
@@ -265,7 +268,7 @@ TEST_F(SmacSceneTest, ScenePlanBenchmarkShapeDrawsBothVehiclesAtStartAndRest) {
     in.scale = smac::FitSceneScale(w->Case.DeckValues);
     in.positions = smac::LoadScenePositions(w->Case.DeckValues, in.scale);
     in.centreH = 1920 * 15 / 2, in.centreV = 1080 * 15 / 2;
-    in.standard = context().QbColorTable;
+    in.standard = graphicsPalette().QbColorTable;
     in.palette = GraphPaletteFor(true, in.standard);
     const ScenePlanLayout l = smac::DrawScenePlan(rec, in);
     EXPECT_TRUE(l.rest);

@@ -12,9 +12,11 @@
 
 #include "core/case_file.h"
 #include "core/handover.h"
+#include "core/handover_flags.h"
 #include "core/keypad.h"
 #include "core/module_registry.h"
 #include "core/prompter.h"
+#include "core/vehicle_programs.h"
 #include "smac/deck/deck_files.h"
 #include "smac/deck/deck_reader.h"
 #include "smac/deck/deck_units.h"
@@ -33,8 +35,8 @@ class SmacEditorTest : public test::MolvaneTest {
 protected:
     void SetUp() override {
         MolvaneTest::SetUp();
-        context().prompter = prompter;
-        context().AutoLoadOn = false;
+        currentPrompter() = prompter;
+        handoverFlags().AutoLoadOn = false;
     }
     std::unique_ptr<frmSMAC> open() {
         auto w = std::make_unique<frmSMAC>();
@@ -387,7 +389,7 @@ QByteArray ExchangeFile() {
 
 TEST_F(SmacEditorTest, VehicleImportFromAnExchangeFileAndTheLookUp) {
     QDir(folder()).mkdir(QStringLiteral("vehicles"));
-    context().VehicleProgramsFolder = path(QStringLiteral("vehicles"));
+    vehiclePrograms().VehicleProgramsFolder = path(QStringLiteral("vehicles"));
     writeFile(QStringLiteral("vehicles/ASVeh1.4N6"), ExchangeFile());
     auto w = open();
     w->Command2(1)->click();
@@ -405,7 +407,7 @@ TEST_F(SmacEditorTest, VehicleImportFromAnExchangeFileAndTheLookUp) {
     EXPECT_FALSE(w->Command3(0)->isVisibleTo(w.get()));
 
     // The look-up's transfer file: the look-up window opens with this window's request.
-    test::LookupStandIn lookup(*context().modules);
+    test::LookupStandIn lookup(*currentModules());
     VehicleTransferValues v;
     v.description = "2001 Make Model";
     v.W = 3864, v.L = 180, v.B = 70, v.WB = 100, v.OF = 40, v.TF = 60, v.TR = 62, v.a = 45;
@@ -420,7 +422,7 @@ TEST_F(SmacEditorTest, VehicleImportFromAnExchangeFileAndTheLookUp) {
 }
 
 TEST_F(SmacEditorTest, AVehicleProgramThatCannotStartSaysSo) {
-    context().VehicleProgramsFolder = path(QStringLiteral("nowhere"));
+    vehiclePrograms().VehicleProgramsFolder = path(QStringLiteral("nowhere"));
     auto w = open();
     w->setProgramRunner([](const ProcessStart&) { return 0; });
     w->Command3(5)->click();

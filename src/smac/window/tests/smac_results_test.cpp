@@ -17,8 +17,16 @@
 #include <filesystem>
 #include <string>
 
+#include "core/anim_state.h"
+#include "core/clock.h"
+#include "core/colour.h"
+#include "core/current_settings.h"
+#include "core/file_chooser.h"
 #include "core/file_lookup.h"
 #include "core/graph_scheme.h"
+#include "core/graphics_palette.h"
+#include "core/handover_flags.h"
+#include "core/prompter.h"
 #include "forms/animation_runner.h"
 #include "forms/key_codes.h"
 #include "forms/picture_box.h"
@@ -59,7 +67,7 @@ TEST(SmacAnimationRetraceTest, KeptTracesGiveTheSamePixelsAsATraceOfEveryRecord)
     FrameView v;
     v.ox = 6000, v.oy = 4500, v.scale = 3;
     v.shapes[1].dual = 1, v.shapes[1].dualTires = true;
-    v.colours = {GraphPaletteFor(false, ctx().QbColorTable), ctx().QbColorTable, Rgb{}};
+    v.colours = {GraphPaletteFor(false, graphicsPalette().QbColorTable), graphicsPalette().QbColorTable, Rgb{}};
     PictureBox kept, fresh;
     kept.resize(800, 600);
     fresh.resize(800, 600);
@@ -83,10 +91,10 @@ class SmacResultViewsTest : public test::MolvaneTest {
 protected:
     void SetUp() override {
         MolvaneTest::SetUp();
-        context().prompter = prompter;
-        context().fileChooser = chooser;
-        context().clock = clock;
-        context().AutoLoadOn = false;
+        currentPrompter() = prompter;
+        currentFileChooser() = chooser;
+        currentClock() = clock;
+        handoverFlags().AutoLoadOn = false;
         // The engine's datasets of the intersection deck, as a run leaves them.
         ASSERT_TRUE(QFile::copy(QStringLiteral(SMAC_BENCH_DECK), path(QStringLiteral("INPUT.DAT"))));
         std::string error;
@@ -510,7 +518,7 @@ TEST_F(SmacResultViewsTest, PointerReadoutsAndFreehandMarksOnTheAnimation) {
 }
 
 TEST_F(SmacResultViewsTest, DataBlocksAndControlsToggleAndTakeTheGraphColours) {
-    context().settings.CfgOpt[opt::BlueBackground] = 1;
+    currentSettings().CfgOpt[opt::BlueBackground] = 1;
     w->Command_Click(cmd::Animation);
     runner(1)->tick();
     // Blue background: white text on blue strips, the boxes and intervals alike.

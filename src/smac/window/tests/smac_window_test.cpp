@@ -18,8 +18,11 @@
 #include "core/drawing_recorder.h"
 #include "core/file_chooser.h"
 #include "core/handover.h"
+#include "core/handover_flags.h"
+#include "core/helper_programs.h"
 #include "core/launcher.h"
 #include "core/module_registry.h"
+#include "core/program_paths.h"
 #include "core/prompter.h"
 #include "smac/deck/deck_files.h"
 #include "smac/deck/deck_reader.h"
@@ -48,12 +51,12 @@ class SmacWindowTest : public test::MolvaneTest {
 protected:
     void SetUp() override {
         MolvaneTest::SetUp();
-        context().prompter = prompter;
-        context().fileChooser = chooser;
-        context().launcher = launcher;
-        context().clock = clock;
-        context().InstallFolder = QStringLiteral("/opt/molvane/bin");
-        context().AutoLoadOn = false;
+        currentPrompter() = prompter;
+        currentFileChooser() = chooser;
+        currentLauncher() = launcher;
+        currentClock() = clock;
+        programPaths().InstallFolder = QStringLiteral("/opt/molvane/bin");
+        handoverFlags().AutoLoadOn = false;
     }
 
     std::unique_ptr<frmSMAC> open(const CaseOpening& opening = {}) {
@@ -148,7 +151,7 @@ TEST_F(SmacWindowTest, RunStartsTheEngineFromTheInstallFolderAndOpensTheResults)
     ASSERT_EQ(prompter->shown.size(), 1u);
     EXPECT_TRUE(prompter->shown[0].text.contains("Output.dat")) << prompter->shown[0].text.toStdString();
     EXPECT_TRUE(launcher->started.empty());
-    context().WordProcessorPath = QStringLiteral("/usr/bin/my editor");
+    helperPrograms().WordProcessorPath = QStringLiteral("/usr/bin/my editor");
     w->Option1(5)->setChecked(true);
     w->Command4->click();
     ASSERT_EQ(launcher->started.size(), 1u);
@@ -282,7 +285,7 @@ TEST_F(SmacWindowTest, ClosingEndsTheEngineAndKeepsTheDeck) {
     auto w = openWithCase();
     w->Command_Click(cmd::Run);
     ASSERT_TRUE(engine.running(0));
-    context().AutoSaveOn = false;  // the deck is kept whatever the setting
+    handoverFlags().AutoSaveOn = false;  // the deck is kept whatever the setting
     w->close();
     EXPECT_TRUE(engine.endedByOwner(0));
     EXPECT_TRUE(w->isUnloaded());
@@ -310,25 +313,25 @@ TEST_F(SmacWindowTest, ACloseDuringTheAnimationWaitsForItToStop) {
 TEST_F(SmacWindowTest, LoadReadsTheLastDeckAndTheHandOverOnce) {
     const QStringList deck = CardDeckLines(cases::FullDefaultCase(), DeckForm::Project, cases::TestHeader());
     ASSERT_TRUE(SaveCardDeck(path(QStringLiteral("LastFile.si5")), deck).ok);
-    context().AutoLoadOn = true;
+    handoverFlags().AutoLoadOn = true;
     {
         auto w = open();
         EXPECT_EQ(w->Case.CardValues, asWritten(cases::FullDefaultCase()));
         EXPECT_EQ(w->Label(0)->caption(), cases::FullDefaultCase().Subtitle);
     }
     // The linear momentum window's hand-over: read by the window it opens, once.
-    context().AutoLoadOn = false;
+    handoverFlags().AutoLoadOn = false;
     SmacCase lm = cases::IntersectionCase();
     lm.Subtitle = QStringLiteral("360 LM Transfer");
     ASSERT_TRUE(SaveCardDeck(path(LmTransferDeckName), CardDeckLines(lm, DeckForm::Project, cases::TestHeader())).ok);
-    context().LmTransferPending = context().LmToSmac = true;
+    handoverFlags().LmTransferPending = handoverFlags().LmToSmac = true;
     {
         auto w = open(OpeningWith(LmTransferDeckName));
         EXPECT_EQ(w->Case.CardValues, asWritten(lm));
         EXPECT_TRUE(w->Case.LmTransferDeck);
         EXPECT_TRUE(w->caption().endsWith(LmTransferDeckName));
     }
-    EXPECT_FALSE(context().LmTransferPending);
+    EXPECT_FALSE(handoverFlags().LmTransferPending);
     auto later = open();
     EXPECT_FALSE(later->Case.LmTransferDeck);
     EXPECT_EQ(later->Case.CardValues, NewSmacCase().CardValues);
@@ -350,7 +353,7 @@ TEST_F(SmacWindowTest, TheHandOverReachesANewOrAnOpenWindow) {
     };
     for (bool open : {false, true}) {
         SCOPED_TRACE(open ? "open" : "opened");
-        context().LmTransferPending = true;
+        handoverFlags().LmTransferPending = true;
         // The crush files the damage view draws come with the deck.
         const QString crush = open ? QStringLiteral("second") : QStringLiteral("first");
         h.vehicleFiles = {crush + QStringLiteral("1.crs"), crush + QStringLiteral("2.crs")};
@@ -361,7 +364,7 @@ TEST_F(SmacWindowTest, TheHandOverReachesANewOrAnOpenWindow) {
         ASSERT_NE(w, nullptr);
         EXPECT_TRUE(w->Case.LmTransferDeck);
         EXPECT_EQ(w->Case.CardValues, asWritten(lm));
-        EXPECT_FALSE(context().LmTransferPending);
+        EXPECT_FALSE(handoverFlags().LmTransferPending);
         EXPECT_EQ(w->vehicleFiles()[0], h.vehicleFiles[0]);
         EXPECT_EQ(w->vehicleFiles()[1], h.vehicleFiles[1]);
         w->Case = NewSmacCase();
@@ -532,7 +535,7 @@ TEST_F(SmacWindowTest, VehicleDisplayAndDamageProfile) {
 // The built engine on the intersection deck, entered as cards: the results panel and
 // its datasets.
 TEST_F(SmacWindowTest, TheRealEngineRunsTheIntersectionDeck) {
-    context().InstallFolder = QFileInfo(QStringLiteral(SMACMO_PATH)).absolutePath();
+    programPaths().InstallFolder = QFileInfo(QStringLiteral(SMACMO_PATH)).absolutePath();
     auto w = std::make_unique<frmSMAC>();
     w->resize(1100, 700);
     w->load();

@@ -3,9 +3,11 @@
 #include <QtWidgets/QRadioButton>
 #include <memory>
 
+#include "core/adf_request.h"
+#include "core/current_settings.h"
 #include "core/handover.h"
 #include "core/module_registry.h"
-#include "core/program_context.h"
+#include "core/program_services.h"
 #include "statistics/combined/combined_speed_model.h"
 #include "statistics/combined/combined_speed_window.h"
 #include "support/key_typing.h"
@@ -40,7 +42,7 @@ protected:
         MolvaneTest::SetUp();
         Settings s = Settings::imperialDefaults();
         s.Gravity = 32.2;
-        context().settings = s;
+        currentSettings() = s;
     }
 };
 
@@ -86,7 +88,7 @@ TEST_F(CombinedSpeedWindowTest, SpeedsCombineAndTheMinimumSpeedIsHandedToTheEntr
 }
 
 TEST_F(CombinedSpeedWindowTest, DragFactorFetchedIntoTheMinimumSpeedPanel) {
-    const std::shared_ptr<int> factorWindows = test::RegisterFactorWindowStandIn(context());
+    const std::shared_ptr<int> factorWindows = test::RegisterFactorWindowStandIn(programServices());
     auto w = std::make_unique<frmCSF>();
     w->resize(900, 700);
     w->load();
@@ -96,14 +98,14 @@ TEST_F(CombinedSpeedWindowTest, DragFactorFetchedIntoTheMinimumSpeedPanel) {
     w->activate();
     w->Option4->setChecked(true);
     EXPECT_EQ(*factorWindows, 1);
-    EXPECT_EQ(context().AdfTargetIndex, 3);
+    EXPECT_EQ(adfRequest().AdfTargetIndex, 3);
     ASSERT_TRUE(TransferAdf(0.7).ok);
     AdfFormClosed();
     w->refresh();
     EXPECT_EQ(w->Label(3)->caption(), ".7");
     EXPECT_EQ(w->Label2(0)->text(), " 47.4763  f/s");
     EXPECT_FALSE(w->Option4->isChecked());
-    delete context().modules->defaultWindow(QStringLiteral("ADF"));
+    delete currentModules()->defaultWindow(QStringLiteral("ADF"));
 }
 
 }  // namespace

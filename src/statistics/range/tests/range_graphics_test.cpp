@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "core/drawing_recorder.h"
-#include "core/program_context.h"
+#include "core/graphics_palette.h"
 #include "statistics/range/monte_carlo.h"
 #include "statistics/range/range_model.h"
 
@@ -29,8 +29,7 @@ struct Graph {
              r.stats.NormUpper, r.stats.NormMid};
     }
     RangeGraphLabels draw(DrawingRecorder& rec, int page) {
-        const ProgramContext& c = ctx();
-        return DrawRangePage(rec, page, g, c.GraphPalette, c.QbColorTable);
+        return DrawRangePage(rec, page, g, graphicsPalette().GraphPalette, graphicsPalette().QbColorTable);
     }
 };
 

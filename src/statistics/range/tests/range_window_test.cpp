@@ -13,9 +13,11 @@
 #include <numeric>
 
 #include "core/case_file.h"
+#include "core/current_settings.h"
+#include "core/handover_flags.h"
+#include "core/helper_programs.h"
 #include "core/launcher.h"
 #include "core/module_registry.h"
-#include "core/program_context.h"
 #include "forms/number_pad.h"
 #include "forms/picture_box.h"
 #include "statistics/range/range_file.h"
@@ -29,8 +31,8 @@ class RangeWindowTest : public test::MolvaneTest {
 protected:
     void SetUp() override {
         MolvaneTest::SetUp();
-        context().settings = Settings::imperialDefaults();
-        context().settings.DecimalPlaces = 4;
+        currentSettings() = Settings::imperialDefaults();
+        currentSettings().DecimalPlaces = 4;
     }
     static std::unique_ptr<frmRMC> open() {
         auto w = std::make_unique<frmRMC>();
@@ -233,7 +235,7 @@ TEST_F(RangeWindowTest, SavedFileWithSamplesAndAHandOver) {
     ModuleInfo info = frmRMC::moduleInfo();
     info.create = [](const CaseOpening& opening) { return NewModuleWindow<frmRMC>(opening); };
     registry->add(info);
-    context().modules = registry;
+    currentModules() = registry;
     const HandOverResult r = HandOverRange(QStringLiteral("PED.rmc"), h);
     ASSERT_TRUE(r.written);
     auto* received = qobject_cast<frmRMC*>(r.receiver);
@@ -247,7 +249,7 @@ TEST_F(RangeWindowTest, SavedFileWithSamplesAndAHandOver) {
 }
 
 TEST_F(RangeWindowTest, LastCaseWithSamplesComesBackOnTheNextWindow) {
-    context().AutoLoadOn = context().AutoSaveOn = true;
+    handoverFlags().AutoLoadOn = handoverFlags().AutoSaveOn = true;
     std::vector<double> samples;
     {
         auto w = open();
@@ -298,7 +300,7 @@ TEST_F(RangeWindowTest, ViewArrayAndGraphicsPages) {
     typeTenTwentyThirty(*w);
     w->Command_Click(2);
     w->waitForMonteCarlo();
-    context().WordProcessorPath = QStringLiteral("/usr/bin/writer");
+    helperPrograms().WordProcessorPath = QStringLiteral("/usr/bin/writer");
     w->Command_Click(6);
     ASSERT_EQ(launcher->started.size(), 1u);
     EXPECT_EQ(launcher->started[0].program, "/usr/bin/writer");

@@ -15,11 +15,16 @@
 #include <QtWidgets/QRadioButton>
 #include <memory>
 
+#include "core/adf_request.h"
+#include "core/current_settings.h"
 #include "core/handover.h"
+#include "core/handover_flags.h"
 #include "core/launcher.h"
 #include "core/module_registry.h"
-#include "core/program_context.h"
+#include "core/program_paths.h"
+#include "core/program_services.h"
 #include "core/prompter.h"
+#include "core/report_choices.h"
 #include "forms/copy_option.h"
 #include "forms/picture_box.h"
 #include "forms/table_panel.h"
@@ -39,7 +44,7 @@ class AccelerationWindowTest : public test::MolvaneTest {
 protected:
     void SetUp() override {
         MolvaneTest::SetUp();
-        context().settings = test::ImperialFpsSettings();
+        currentSettings() = test::ImperialFpsSettings();
     }
     static std::unique_ptr<frmTDAcc> open() { return test::OpenWindow<frmTDAcc>(); }
     static void type(frmTDAcc& w, int index, const QString& text) { test::Type(w, index, text); }
@@ -135,7 +140,7 @@ TEST_F(AccelerationWindowTest, TimeTableWritesOutputFilesAndRefusesABadRange) {
     EXPECT_EQ(w->table->cell(3, 8), "12.8800");
     EXPECT_EQ(w->table->pageLabel()->text(), "Page  1 of  1");
     EXPECT_FALSE(w->tables->firstPass);
-    QFile out(QDir(ctx().ProgramFolder).filePath("TDAccO.out"));
+    QFile out(QDir(programPaths().ProgramFolder).filePath("TDAccO.out"));
     ASSERT_TRUE(out.open(QIODevice::ReadOnly));
     EXPECT_EQ(QString::fromUtf8(out.readAll()).split("\r\n", Qt::SkipEmptyParts).size(), 5);
     // Interval 0: "Insufficient Variable Data", back on the acceleration input.
@@ -156,10 +161,10 @@ TEST_F(AccelerationWindowTest, CaseFileRoundTripsThroughANewWindow) {
         test::Type(*w, {{1, ".5"}, {5, "100"}, {8, "60"}});
         w->Command_Click(MenuCommand);
         type(*w, 19, "90");
-        ASSERT_TRUE(w->saveCase(QDir(ctx().ProgramFolder).filePath("case.tda")));
+        ASSERT_TRUE(w->saveCase(QDir(programPaths().ProgramFolder).filePath("case.tda")));
     }
     auto w = open();
-    ASSERT_TRUE(w->loadCase(QDir(ctx().ProgramFolder).filePath("case.tda")));
+    ASSERT_TRUE(w->loadCase(QDir(programPaths().ProgramFolder).filePath("case.tda")));
     w->refresh();
     EXPECT_EQ(w->Label(1)->caption(), ".5");
     EXPECT_EQ(w->Label(5)->caption(), "100");
@@ -174,19 +179,19 @@ TEST_F(AccelerationWindowTest, CaseFileRoundTripsThroughANewWindow) {
 // in M/H: through Open, and through AutoLoad of the last case when a window opens;
 // in f/s it shows converted, in the configured decimals.
 TEST_F(AccelerationWindowTest, ACaseTypedInMphReopensAsTyped) {
-    context().settings = test::UnitSettings("M/H");
-    const QString file = QDir(ctx().ProgramFolder).filePath("mph.tda");
+    currentSettings() = test::UnitSettings("M/H");
+    const QString file = QDir(programPaths().ProgramFolder).filePath("mph.tda");
     {
         auto w = open();
         test::Type(*w, {{1, ".3"}, {7, "25"}, {8, "40"}});
-        context().settings = test::UnitSettings("f/s");
+        currentSettings() = test::UnitSettings("f/s");
         w->refresh();
         EXPECT_EQ(w->Label(7)->caption(), "36.6666");
         EXPECT_EQ(w->Label(8)->caption(), "58.6666");
         ASSERT_TRUE(w->saveCase(file));
         ASSERT_TRUE(w->saveCase("LastFile"));
     }
-    context().settings = test::UnitSettings("M/H");
+    currentSettings() = test::UnitSettings("M/H");
     auto w = open();
     ASSERT_TRUE(w->loadCase(file));
     w->refresh();
@@ -194,7 +199,7 @@ TEST_F(AccelerationWindowTest, ACaseTypedInMphReopensAsTyped) {
     EXPECT_EQ(w->Label(8)->caption(), "40");
     EXPECT_NEAR(w->Result.speedInitial.or0(), 25 * 22.0 / 15, 1e-12);
     EXPECT_NEAR(w->Result.speedFinal.or0(), 40 * 22.0 / 15, 1e-12);
-    context().AutoLoadOn = true;
+    handoverFlags().AutoLoadOn = true;
     auto loaded = open();
     EXPECT_EQ(loaded->Label(7)->caption(), "25");
     EXPECT_EQ(loaded->Label(8)->caption(), "40");
@@ -372,14 +377,14 @@ TEST_F(AccelerationWindowTest, MenuHeadsCellsAndTheKeyWalkThroughTheCells) {
 // The factor window stand-in: the registry's default "ADF" window; the test plays the
 // user's transfer through the shared hand-over.
 TEST_F(AccelerationWindowTest, PickedUpFactorIsEnteredOnceIntoTheAskingWindow) {
-    const std::shared_ptr<int> factorWindows = test::RegisterFactorWindowStandIn(context());
+    const std::shared_ptr<int> factorWindows = test::RegisterFactorWindowStandIn(programServices());
     auto w = open();
     auto bystander = open();
     test::Type(*w, {{5, "100"}, {7, "10"}});
     w->activate();
     w->Option4->setChecked(true);
     EXPECT_EQ(*factorWindows, 1);
-    EXPECT_EQ(context().AdfTargetIndex, 1);
+    EXPECT_EQ(adfRequest().AdfTargetIndex, 1);
     EXPECT_EQ(w->editLabelIndex(), 1);
     EXPECT_TRUE(w->Option4->isChecked());
 
@@ -392,8 +397,8 @@ TEST_F(AccelerationWindowTest, PickedUpFactorIsEnteredOnceIntoTheAskingWindow) {
     EXPECT_EQ(w->Result.factor, Quantity(0.3));  // entered as typed: counted and solved
     EXPECT_EQ(w->Label0(CountNote)->text(), "");
     EXPECT_FALSE(w->Option4->isChecked());
-    EXPECT_EQ(context().AdfTargetIndex, 0);
-    EXPECT_FALSE(context().AdfReady);
+    EXPECT_EQ(adfRequest().AdfTargetIndex, 0);
+    EXPECT_FALSE(adfRequest().AdfReady);
     type(*w, 1, ".5");
     w->refresh();
     EXPECT_EQ(w->Label(1)->caption(), ".5");
@@ -405,8 +410,8 @@ TEST_F(AccelerationWindowTest, PickedUpFactorIsEnteredOnceIntoTheAskingWindow) {
     w->refresh();
     EXPECT_EQ(w->Label(1)->caption(), ".5");
     EXPECT_FALSE(w->Option4->isChecked());
-    EXPECT_EQ(context().AdfTargetIndex, 0);
-    delete context().modules->defaultWindow(QStringLiteral("ADF"));
+    EXPECT_EQ(adfRequest().AdfTargetIndex, 0);
+    delete currentModules()->defaultWindow(QStringLiteral("ADF"));
 }
 
 TEST_F(AccelerationWindowTest, FunctionKeysOpenTheHelpDocumentsAndPages) {
@@ -454,7 +459,7 @@ TEST_F(AccelerationWindowTest, FunctionKeysOpenTheHelpDocumentsAndPages) {
 }
 
 TEST_F(AccelerationWindowTest, SendToDocPutsEveryTablePageIntoTheReport) {
-    context().DocLink = QStringLiteral("PDF");
+    reportChoices().DocLink = QStringLiteral("PDF");
     auto w = open();
     // Each page is a picture of the window as it shows that page.
     QStringList pictured;

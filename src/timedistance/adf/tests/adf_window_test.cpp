@@ -16,10 +16,12 @@
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
 
+#include "core/adf_request.h"
+#include "core/current_settings.h"
 #include "core/handover.h"
+#include "core/handover_flags.h"
 #include "core/module_registry.h"
 #include "core/number_text.h"
-#include "core/program_context.h"
 #include "core/prompter.h"
 #include "forms/form.h"
 #include "forms/form_builder.h"
@@ -54,18 +56,16 @@ class AdfWindowTest : public test::MolvaneTest {
 protected:
     void SetUp() override {
         MolvaneTest::SetUp();
-        context().settings.DecimalPlaces = 2;
-        RegisterModule<frmTDADF>(*context().modules);
+        currentSettings().DecimalPlaces = 2;
+        RegisterModule<frmTDADF>(*currentModules());
     }
     void TearDown() override {
-        if (QObject* w = context().modules->defaultWindow(QStringLiteral("ADF"))) delete w;
+        if (QObject* w = currentModules()->defaultWindow(QStringLiteral("ADF"))) delete w;
         settle();
         MolvaneTest::TearDown();
     }
     static void settle() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
-    frmTDADF* factorWindow() {
-        return qobject_cast<frmTDADF*>(context().modules->defaultWindow(QStringLiteral("ADF")));
-    }
+    frmTDADF* factorWindow() { return qobject_cast<frmTDADF*>(currentModules()->defaultWindow(QStringLiteral("ADF"))); }
     static void type(frmTDADF* w, int index, const QString& text) {
         w->Label_Click(index);
         w->enterInput(w->editLabelIndex(), text);
@@ -94,7 +94,7 @@ TEST_F(AdfWindowTest, TransferredFactorIsEnteredOnceIntoTheAskingWindowOnly) {
     settle();
     EXPECT_EQ(factorWindow(), nullptr);
     EXPECT_EQ(readFile(QStringLiteral("ADF")), QByteArray(".279503105590062\r\n"));
-    EXPECT_TRUE(context().AdfReady);
+    EXPECT_TRUE(adfRequest().AdfReady);
 
     sameModule.refresh();
     EXPECT_TRUE(sameModule.entered.empty());
@@ -103,8 +103,8 @@ TEST_F(AdfWindowTest, TransferredFactorIsEnteredOnceIntoTheAskingWindowOnly) {
     ASSERT_EQ(asking.entered.size(), 1u);
     EXPECT_NEAR(asking.entered[0], factor, 1e-15);
     EXPECT_EQ(asking.done, 1);
-    EXPECT_EQ(context().AdfTargetIndex, 0);
-    EXPECT_FALSE(context().AdfReady);
+    EXPECT_EQ(adfRequest().AdfTargetIndex, 0);
+    EXPECT_FALSE(adfRequest().AdfReady);
 }
 
 TEST_F(AdfWindowTest, SledFactorGoesBackWithoutItsRate) {
@@ -141,13 +141,13 @@ TEST_F(AdfWindowTest, NoFactorShownHandsNothingBack) {
     EXPECT_EQ(prompter->shown[0].text, QStringLiteral("There is no factor to transfer."));
     EXPECT_FALSE(QFile::exists(path(QStringLiteral("ADF"))));
     EXPECT_EQ(factorWindow(), w);  // still open, the request still pending
-    EXPECT_EQ(context().AdfTargetIndex, 2);
+    EXPECT_EQ(adfRequest().AdfTargetIndex, 2);
 
     // Closed by its close box: the request ends and the asking window gets nothing.
     w->close();
     settle();
-    EXPECT_EQ(context().AdfTargetIndex, 0);
-    EXPECT_FALSE(context().AdfReady);
+    EXPECT_EQ(adfRequest().AdfTargetIndex, 0);
+    EXPECT_FALSE(adfRequest().AdfReady);
     asking.refresh();
     EXPECT_TRUE(asking.entered.empty());
     EXPECT_EQ(asking.done, 0);
@@ -162,7 +162,7 @@ TEST_F(AdfWindowTest, ExitWithoutTransferAndAStray777DecideNothing) {
     type(w, SpeedInitial, QStringLiteral("777"));
     w->close();
     settle();
-    EXPECT_EQ(context().AdfTargetIndex, 0);
+    EXPECT_EQ(adfRequest().AdfTargetIndex, 0);
 
     asking.requestDragFactor(2);
     w = factorWindow();
@@ -170,8 +170,8 @@ TEST_F(AdfWindowTest, ExitWithoutTransferAndAStray777DecideNothing) {
     w->Command_Click(ExitCommand);
     settle();
     EXPECT_EQ(factorWindow(), nullptr);
-    EXPECT_EQ(context().AdfTargetIndex, 0);
-    EXPECT_FALSE(context().AdfReady);
+    EXPECT_EQ(adfRequest().AdfTargetIndex, 0);
+    EXPECT_FALSE(adfRequest().AdfReady);
 }
 
 TEST_F(AdfWindowTest, MenuCopyOffersNoTransferAndRestoresAutoLoad) {
@@ -179,17 +179,17 @@ TEST_F(AdfWindowTest, MenuCopyOffersNoTransferAndRestoresAutoLoad) {
     w->setAttribute(Qt::WA_DeleteOnClose, true);
     w->load();
     EXPECT_TRUE(w->Command(TransferCommand)->isHidden());
-    context().AutoLoadOn = false;  // switched in the Configuration window meanwhile
+    handoverFlags().AutoLoadOn = false;  // switched in the Configuration window meanwhile
     w->close();
     settle();
-    EXPECT_TRUE(context().AutoLoadOn);
+    EXPECT_TRUE(handoverFlags().AutoLoadOn);
 }
 
 TEST_F(AdfWindowTest, LastCaseRoundTrips) {
-    context().settings.set(opt::SpeedFps, 0);
-    context().settings.set(opt::SpeedMph, 1);
-    context().settings.set(opt::Speed2Mph, 0);
-    context().settings.set(opt::Speed2Fps, 1);
+    currentSettings().set(opt::SpeedFps, 0);
+    currentSettings().set(opt::SpeedMph, 1);
+    currentSettings().set(opt::Speed2Mph, 0);
+    currentSettings().set(opt::Speed2Fps, 1);
     auto* w = new frmTDADF();
     w->setAttribute(Qt::WA_DeleteOnClose, true);
     w->load();
@@ -291,11 +291,11 @@ TEST_F(AdfWindowTest, ImpossibleInputShowsNoResultAndSaysWhy) {
 // f/s and a reopening in M/H: 25 and 40 come back as 25 and 40, cells as AutoFill
 // showed them, and a converted value shows in the configured decimals.
 TEST_F(AdfWindowTest, UnitsChangesAndCaseFilesNeverChangeATypedValue) {
-    context().settings.DecimalPlaces = 4;
-    context().AutoSaveOn = false;
+    currentSettings().DecimalPlaces = 4;
+    handoverFlags().AutoSaveOn = false;
     const auto mph = [this](bool on) {
-        context().settings.set(opt::SpeedFps, on ? 0 : 1);
-        context().settings.set(opt::SpeedMph, on ? 1 : 0);
+        currentSettings().set(opt::SpeedFps, on ? 0 : 1);
+        currentSettings().set(opt::SpeedMph, on ? 1 : 0);
     };
     mph(true);
     const QString file = path(QStringLiteral("mph.adf"));
@@ -336,7 +336,7 @@ TEST_F(AdfWindowTest, UnitsChangesAndCaseFilesNeverChangeATypedValue) {
 }
 
 TEST_F(AdfWindowTest, AutoFillThenAnalysisBuildsTheTable) {
-    context().AutoSaveOn = false;
+    handoverFlags().AutoSaveOn = false;
     frmTDADF w;
     w.load();
     type(&w, SpeedInitial, QStringLiteral("30"));
@@ -375,7 +375,7 @@ TEST_F(AdfWindowTest, AutoFillThenAnalysisBuildsTheTable) {
 // A window taller than its contents: whichever of the menu and the formula panel
 // shows, it reaches down to the command bar, and the commands never move.
 TEST_F(AdfWindowTest, RightColumnPanelMeetsTheCommandBarInEveryView) {
-    context().AutoSaveOn = false;
+    handoverFlags().AutoSaveOn = false;
     frmTDADF w;
     w.load();
     w.show();

@@ -13,8 +13,10 @@
 #include <memory>
 
 #include "core/clock.h"
-#include "core/program_context.h"
+#include "core/compute_flags.h"
+#include "core/current_settings.h"
 #include "core/prompter.h"
+#include "core/report_choices.h"
 #include "forms/picture_box.h"
 #include "forms/table_panel.h"
 #include "forms/table_workflow.h"
@@ -32,8 +34,8 @@ class DecelerationTablesTest : public test::MolvaneTest {
 protected:
     void SetUp() override {
         MolvaneTest::SetUp();
-        context().settings = test::ImperialFpsSettings();
-        context().clock = clock;
+        currentSettings() = test::ImperialFpsSettings();
+        currentClock() = clock;
     }
     std::unique_ptr<frmTDDec> open() { return test::OpenWindow<frmTDDec>(1000, 700); }
     static void type(frmTDDec& w, int index, const QString& text) { test::Type(w, index, text); }
@@ -104,7 +106,7 @@ TEST_F(DecelerationTablesTest, TimeTableRowsAndOutputFilesByteForByte) {
     QFile::remove(path("TDDecO.out"));
     w->Tables->nextPageButton()->click();
     EXPECT_FALSE(QFile::exists(path("TDDecO.out")));
-    context().OutputFilesOn = false;
+    computeFlags().OutputFilesOn = false;
     w->Command_Click(IterationCommand);
     EXPECT_FALSE(QFile::exists(path("TDDecO.out")));
 }
@@ -208,8 +210,8 @@ TEST_F(DecelerationTablesTest, TablesNeverChangeWhatTheSolverShowedAndKeepTheSwe
         type(*w, 24, ".5");
         w->Command_Click(IterationCommand);
         double swerve = before.swerveDistance.or0(), back = before.swerveReturnDistance.or0();
-        EXPECT_EQ(row(*w, 3)[5], FormatDecimals(swerve, context().settings)) << lateral;
-        EXPECT_EQ(row(*w, 3)[6], FormatDecimals(back, context().settings)) << lateral;
+        EXPECT_EQ(row(*w, 3)[5], FormatDecimals(swerve, currentSettings())) << lateral;
+        EXPECT_EQ(row(*w, 3)[6], FormatDecimals(back, currentSettings())) << lateral;
         w->Tables->returnButton()->click();
         w->Command_Click(AutoFillCommand);
         w->Option3(1)->setChecked(true);
@@ -340,7 +342,7 @@ TEST_F(DecelerationTablesTest, SendToDocSendsEveryPageAndStopsWhenCancelled) {
     Choose(*w, 3);
     type(*w, 24, ".1");  // two pages
     w->Check1->setChecked(true);
-    context().DocLink = QStringLiteral("PDF");
+    reportChoices().DocLink = QStringLiteral("PDF");
     w->Command_Click(IterationCommand);
     EXPECT_EQ(captures, 2);
     EXPECT_EQ(r.pdfPages, 2);
@@ -349,7 +351,7 @@ TEST_F(DecelerationTablesTest, SendToDocSendsEveryPageAndStopsWhenCancelled) {
     EndPdfDocument();
 
     // No document link: Cancel in the question ends it before any table.
-    context().DocLink.clear();
+    reportChoices().DocLink.clear();
     w->Tables->returnButton()->click();
     w->Check1->setChecked(true);
     prompter->answers.push_back(answer::Cancel);
@@ -390,8 +392,8 @@ TEST_F(DecelerationTablesTest, RateSettingSwitchesEveryDragFactorCaption) {
     auto w = open();
     EXPECT_EQ(w->Label57->text(), "Surface");
     EXPECT_EQ(w->Labelo(6)->text(), "f (Drag):");
-    context().settings.set(opt::AccelFactor, 0);
-    context().settings.set(opt::AccelRate);
+    currentSettings().set(opt::AccelFactor, 0);
+    currentSettings().set(opt::AccelRate);
     w->DragFactorCaptions();
     EXPECT_EQ(w->Label57->text(), "Rate");
     EXPECT_EQ(w->LabelZ(37)->text(), "Deceleration");

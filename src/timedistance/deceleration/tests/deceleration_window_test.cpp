@@ -14,11 +14,16 @@
 #include <cmath>
 #include <memory>
 
+#include "core/anim_state.h"
 #include "core/case_file.h"
 #include "core/clock.h"
+#include "core/colour.h"
+#include "core/current_settings.h"
+#include "core/graphics_palette.h"
 #include "core/handover.h"
+#include "core/handover_flags.h"
 #include "core/module_registry.h"
-#include "core/program_context.h"
+#include "core/program_services.h"
 #include "forms/animation_runner.h"
 #include "forms/key_codes.h"
 #include "forms/picture_box.h"
@@ -37,7 +42,7 @@ class DecelerationWindowTest : public test::MolvaneTest {
 protected:
     void SetUp() override {
         MolvaneTest::SetUp();
-        context().settings = test::ImperialFpsSettings();
+        currentSettings() = test::ImperialFpsSettings();
     }
     std::unique_ptr<frmTDDec> open() { return test::OpenWindow<frmTDDec>(1000, 700); }
     static void type(frmTDDec& w, int index, const QString& text) { test::Type(w, index, text); }
@@ -98,7 +103,7 @@ TEST_F(DecelerationWindowTest, TypedExampleShowsResultsAndFormulae) {
 TEST_F(DecelerationWindowTest, MetricUnitsAfterResize) {
     auto w = open();
     typeExample(*w);
-    Settings& s = context().settings;
+    Settings& s = currentSettings();
     s.set(opt::Imperial, 0);
     s.set(opt::Metric);
     w->refresh();
@@ -197,7 +202,7 @@ TEST_F(DecelerationWindowTest, RedisplayKeepsEveryTypedDigit) {
     const Quantity finalSpeed = w->Result.speedFinal;
     ASSERT_TRUE(finalSpeed.given());
     const Quantity typed = w->Case.speedInitial;
-    Settings& s = context().settings;
+    Settings& s = currentSettings();
     s.set(opt::SpeedFps, 0);
     s.set(opt::SpeedMph);
     w->resize(1050, 720);
@@ -333,18 +338,18 @@ TEST_F(DecelerationWindowTest, MenuHeadsAndSolveChoices) {
 // A case typed in M/H is kept in ft/s and shows what was typed wherever it is reopened
 // in M/H: through Open, and through AutoLoad of the last case when a window opens.
 TEST_F(DecelerationWindowTest, ACaseTypedInMphReopensAsTyped) {
-    context().settings = test::UnitSettings("M/H");
+    currentSettings() = test::UnitSettings("M/H");
     {
         auto w = open();
         test::Type(*w, {{1, ".7"}, {4, "100"}, {7, "40"}, {8, "25"}});
-        context().settings = test::UnitSettings("f/s");
+        currentSettings() = test::UnitSettings("f/s");
         w->refresh();
         EXPECT_EQ(w->Label(7)->caption(), "58.6666");
         EXPECT_EQ(w->Label(8)->caption(), "36.6666");
         ASSERT_TRUE(w->saveCase(path("mph.tdd")));
         ASSERT_TRUE(w->saveCase("LastFile"));
     }
-    context().settings = test::UnitSettings("M/H");
+    currentSettings() = test::UnitSettings("M/H");
     auto w = open();
     ASSERT_TRUE(w->loadCase(path("mph.tdd")));
     w->refresh();
@@ -352,7 +357,7 @@ TEST_F(DecelerationWindowTest, ACaseTypedInMphReopensAsTyped) {
     EXPECT_EQ(w->Label(8)->caption(), "25");
     EXPECT_NEAR(w->Result.speedInitial.or0(), 40 * 22.0 / 15, 1e-12);
     EXPECT_NEAR(w->Result.speedFinal.or0(), 25 * 22.0 / 15, 1e-12);
-    context().AutoLoadOn = true;
+    handoverFlags().AutoLoadOn = true;
     auto loaded = open();
     EXPECT_EQ(loaded->Label(7)->caption(), "40");
     EXPECT_EQ(loaded->Label(8)->caption(), "25");
@@ -370,7 +375,7 @@ TEST_F(DecelerationWindowTest, TheSolveReadsTheCaseAndAHandedBackFactorKeepsEver
     EXPECT_EQ(w->Result.distance, distance);
     EXPECT_NEAR(distance.or0(), ExampleDistance, 1e-9);
 
-    const std::shared_ptr<int> factorWindows = test::RegisterFactorWindowStandIn(context());
+    const std::shared_ptr<int> factorWindows = test::RegisterFactorWindowStandIn(programServices());
     w->activate();
     w->Option4->setChecked(true);
     ASSERT_TRUE(TransferAdf(0.712345678901234).ok);
@@ -381,7 +386,7 @@ TEST_F(DecelerationWindowTest, TheSolveReadsTheCaseAndAHandedBackFactorKeepsEver
     w->refresh();
     EXPECT_EQ(w->Label(MuInput)->caption(), ".7123");  // re-displayed in the decimals
     EXPECT_EQ(w->Case.mu, Quantity(0.712345678901234));
-    delete context().modules->defaultWindow(QStringLiteral("ADF"));
+    delete currentModules()->defaultWindow(QStringLiteral("ADF"));
 }
 
 // The slow-motion inputs keep their own values: a replay distance typed in never
@@ -467,7 +472,7 @@ TEST_F(DecelerationWindowTest, GraphicsDrawsAndReadsOut) {
 }
 
 TEST_F(DecelerationWindowTest, ReplayRunsToTheEndAndReplaysOnRightClick) {
-    context().clock = clock;
+    currentClock() = clock;
     auto w = open();
     typeExample(*w);
     type(*w, 9, "12");
@@ -491,7 +496,7 @@ TEST_F(DecelerationWindowTest, ReplayRunsToTheEndAndReplaysOnRightClick) {
 }
 
 TEST_F(DecelerationWindowTest, ReplayShowsLetterColumnsDataPanelAndSpeedTicks) {
-    context().clock = clock;
+    currentClock() = clock;
     auto w = open();
     typeExample(*w);
     type(*w, 9, "12");
@@ -540,7 +545,7 @@ TEST_F(DecelerationWindowTest, ReplayShowsLetterColumnsDataPanelAndSpeedTicks) {
     const QImage img = pic->Render();
     const double X = pic->ScaleWidth() / 640 * .85, Y = pic->ScaleHeight() / 480 * .997;
     const int x = int((std::round(25.6 * X) + 3 * X) / 15);
-    const Rgb t9 = context().GraphPalette[9];
+    const Rgb t9 = graphicsPalette().GraphPalette[9];
     const QRgb tick = qRgb(t9.r, t9.g, t9.b);
     for (int n = 1; n <= 6; ++n) {
         const double y = 128.02 * Y - n * 1024.17 * Y / 60;

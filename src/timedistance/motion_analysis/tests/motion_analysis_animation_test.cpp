@@ -4,9 +4,10 @@
 
 #include <cmath>
 
+#include "core/colour.h"
 #include "core/drawing_recorder.h"
+#include "core/graphics_palette.h"
 #include "core/number_text.h"
-#include "core/program_context.h"
 #include "support/molvane_test.h"
 #include "vehicles/outline/crush_vehicle_file.h"
 
@@ -16,7 +17,8 @@ namespace {
 class MotionAnimationTest : public test::MolvaneTest {
 protected:
     SceneColours colours() const {
-        return SceneColours::From(GraphPaletteFor(false, ctx().QbColorTable), ctx().QbColorTable);
+        return SceneColours::From(GraphPaletteFor(false, graphicsPalette().QbColorTable),
+                                  graphicsPalette().QbColorTable);
     }
     // A scene of view 1 on a picture of the window's size.
     AnimationScene scene(DrawingRecorder& pic) {

@@ -7,7 +7,8 @@
 #include <QtWidgets/QPushButton>
 #include <vector>
 
-#include "core/program_context.h"
+#include "core/current_settings.h"
+#include "core/handover_flags.h"
 #include "core/prompter.h"
 #include "support/key_typing.h"
 #include "support/molvane_test.h"
@@ -138,9 +139,9 @@ TEST_F(MotionAnalysisShownNumbersTest, TypedInputsShowTheseOutputs) {
          "1|0.7|1|0|0|100|0|0|0|0|0|0|0|100|100|100|100||1|0|60||||0"},
     };
     for (const ManShownCase& k : cases) {
-        context().settings = test::UnitSettings(QString::fromLatin1(k.settings));
-        context().AutoLoadOn = false;
-        context().AutoSaveOn = false;
+        currentSettings() = test::UnitSettings(QString::fromLatin1(k.settings));
+        handoverFlags().AutoLoadOn = false;
+        handoverFlags().AutoSaveOn = false;
         auto w = test::OpenWindow<frmManalysis>(1300, 800);
         QString typed;
         for (size_t p = 0; p < k.phases.size(); ++p) {

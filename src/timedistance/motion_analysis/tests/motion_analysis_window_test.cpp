@@ -16,11 +16,13 @@
 
 #include "core/case_file.h"
 #include "core/clock.h"
+#include "core/current_settings.h"
 #include "core/handover.h"
+#include "core/handover_flags.h"
 #include "core/launcher.h"
 #include "core/module_registry.h"
-#include "core/program_context.h"
 #include "core/prompter.h"
+#include "core/report_choices.h"
 #include "forms/picture_box.h"
 #include "platform/beep.h"
 #include "platform/report_output.h"
@@ -45,10 +47,10 @@ class MotionAnalysisWindowTest : public test::MolvaneTest {
 protected:
     void SetUp() override {
         MolvaneTest::SetUp();
-        context().settings = test::ImperialFpsSettings();
-        context().clock = clock;
-        context().AutoLoadOn = false;
-        context().AutoSaveOn = false;
+        currentSettings() = test::ImperialFpsSettings();
+        currentClock() = clock;
+        handoverFlags().AutoLoadOn = false;
+        handoverFlags().AutoSaveOn = false;
         previousBeeper = InstallBeeper(beeper);
     }
     void TearDown() override {
@@ -206,8 +208,8 @@ TEST_F(MotionAnalysisWindowTest, SavedCaseReadsBackThroughTheSharedReader) {
 }
 
 TEST_F(MotionAnalysisWindowTest, DataScreenKeepsTheSettingAndSendsOnlyFilledPages) {
-    context().settings.CfgOpt[0] = 4;
-    context().DocLink = QStringLiteral("PDF");
+    currentSettings().CfgOpt[0] = 4;
+    reportChoices().DocLink = QStringLiteral("PDF");
     auto w = open();
     test::Type(*w, {{0, ".7"}, {17, "24"}, {19, "50"}});
     QStringList pictured;
@@ -221,7 +223,7 @@ TEST_F(MotionAnalysisWindowTest, DataScreenKeepsTheSettingAndSendsOnlyFilledPage
     EXPECT_EQ(reportSession().pdfPages, 2);
     EXPECT_TRUE(EndPdfDocument());
     EXPECT_FALSE(w->Check1->isChecked());
-    EXPECT_EQ(context().settings.CfgOpt[0], 4);
+    EXPECT_EQ(currentSettings().CfgOpt[0], 4);
     EXPECT_EQ(w->DataCells[0][0]->text(), "12");
     EXPECT_EQ(w->DataCells[12][0]->text(), "24");
     // "Next Page" on the last page stays there.
@@ -342,10 +344,10 @@ TEST_F(MotionAnalysisWindowTest, KeysWalkTheInputsAndFactorsComeBackInTheInputsU
     w->refresh();
 
     // With rates, a factor of .5 picked up for "Mu (P-Adjustment)" stands as 16.1.
-    Settings& s = context().settings;
+    Settings& s = currentSettings();
     s.set(opt::AccelFactor, 0);
     s.set(opt::AccelRate);
-    RegisterTimeDistanceModules(*context().modules);
+    RegisterTimeDistanceModules(*currentModules());
     w->requestDragFactor(2);
     ASSERT_TRUE(TransferAdf(0.5));
     AdfFormClosed(true);
@@ -393,7 +395,7 @@ TEST_F(MotionAnalysisWindowTest, PhasesKeepTheirOwnInputsWhileStepping) {
 }
 
 TEST_F(MotionAnalysisWindowTest, ClosingSavesTheLastCaseWithoutBuildingOrSending) {
-    context().AutoSaveOn = true;
+    handoverFlags().AutoSaveOn = true;
     auto w = open();
     typeOnePhase(*w);
     w->Check1->setChecked(true);  // an unexpected report question would fail the test
@@ -405,7 +407,7 @@ TEST_F(MotionAnalysisWindowTest, ClosingSavesTheLastCaseWithoutBuildingOrSending
     EXPECT_FALSE(QFile::exists(path("mAnalysisS.asc")));
 
     // The next window reloads it.
-    context().AutoLoadOn = true;
+    handoverFlags().AutoLoadOn = true;
     auto again = open();
     EXPECT_EQ(again->Label(0)->caption(), "0.7");
     EXPECT_EQ(again->Case.phases[1].braking[RR], 100);

@@ -18,13 +18,18 @@
 #include <numeric>
 #include <tuple>
 
+#include "core/adf_request.h"
+#include "core/current_settings.h"
 #include "core/handover.h"
+#include "core/handover_flags.h"
+#include "core/helper_programs.h"
 #include "core/launcher.h"
 #include "core/module_registry.h"
 #include "core/number_format.h"
 #include "core/number_text.h"
-#include "core/program_context.h"
+#include "core/program_services.h"
 #include "core/prompter.h"
+#include "core/report_choices.h"
 #include "core/units.h"
 #include "forms/number_pad.h"
 #include "forms/picture_box.h"
@@ -48,7 +53,7 @@ class MultiEventsWindowTest : public test::MolvaneTest {
 protected:
     void SetUp() override {
         MolvaneTest::SetUp();
-        context().settings = test::ImperialFpsSettings();
+        currentSettings() = test::ImperialFpsSettings();
     }
     template <class W = frmTDME>
     static std::unique_ptr<W> open() {
@@ -192,7 +197,7 @@ TEST_F(MultiEventsWindowTest, TypedEventsShowTheirFactorsAndSolutions) {
 TEST_F(MultiEventsWindowTest, TheChainedSpeedOfANewEventIsCutAndLockedForEventsOnly) {
     for (const bool surfaces : {false, true}) {
         SCOPED_TRACE(surfaces ? "surfaces" : "events");
-        context().settings = test::ImperialFpsSettings();
+        currentSettings() = test::ImperialFpsSettings();
         std::unique_ptr<MultipleEventsWindow> w;
         if (surfaces)
             w = open<frmTDMS>();
@@ -204,7 +209,7 @@ TEST_F(MultiEventsWindowTest, TheChainedSpeedOfANewEventIsCutAndLockedForEventsO
             type(*w, {{MuInput, ".7"}, {BrakingInput, "100"}, {SpeedInitialInput, "20"}, {SpeedFinalInput, "0"}});
         else
             type(*w, {{MuInput, ".7"}, {BrakingInput, "100"}, {SpeedInitialInput, "60"}, {SpeedFinalInput, "20"}});
-        Settings& s = context().settings;
+        Settings& s = currentSettings();
         s.set(opt::SpeedFps, 0);
         s.set(opt::SpeedMph);
         s.DecimalPlaces = 2;
@@ -332,7 +337,7 @@ TEST_F(MultiEventsWindowTest, CaseFilesSaveOpenAndHandIn) {
     {
         auto w = open();
         addEvents(*w, 2);
-        context().AutoSaveOn = true;
+        handoverFlags().AutoSaveOn = true;
         w->close();
     }
     const QByteArray saved = readFile("LastFile.td3");
@@ -363,20 +368,20 @@ TEST_F(MultiEventsWindowTest, CaseFilesSaveOpenAndHandIn) {
     writeFile("CAFMV1Transfer.csv",
               " 2000 \r\n 1 \r\n 3 \r\n-99.9999 \r\n-99.9999 \r\n-99.9999 \r\n 100 \r\n 50 \r\n"
               "-99.9999 \r\n 40 \r\n-99.9999 \r\n");
-    context().TdcafToTdme = true;
+    handoverFlags().TdcafToTdme = true;
     auto handed = test::OpenWindowWith<frmTDME>(QStringLiteral("CAFMV1Transfer.csv"), 1300, 800);
-    EXPECT_FALSE(context().TdcafToTdme);
+    EXPECT_FALSE(handoverFlags().TdcafToTdme);
     EXPECT_EQ(handed->Case.EventCount, 1);
     EXPECT_TRUE(handed->Option1(ModeConstantSpeed)->isChecked());
     EXPECT_NEAR(handed->Case.event(1).EventTime, 50.0 / 40, 1e-12);
-    context().AutoLoadOn = false;
+    handoverFlags().AutoLoadOn = false;
     auto later = open();
     EXPECT_EQ(later->Case.event(1).EventSpeedInitial, 0);
 }
 
 TEST_F(MultiEventsWindowTest, HandOverReachesAnOpenDefaultWindow) {
-    RegisterTimeDistanceModules(*context().modules);
-    QObject* first = context().modules->defaultWindow(u"TD3");
+    RegisterTimeDistanceModules(*currentModules());
+    QObject* first = currentModules()->defaultWindow(u"TD3");
     EXPECT_EQ(first, nullptr);
     HandOverRequest r;
     r.receiverTag = QStringLiteral("TD3");
@@ -390,19 +395,19 @@ TEST_F(MultiEventsWindowTest, HandOverReachesAnOpenDefaultWindow) {
         e.inputs[SpeedInitialInput - 1] = 60;
         MultipleEventsFile::write(w, {e, e});
     };
-    const HandOverResult a = HandOver(r, *context().modules);
+    const HandOverResult a = HandOver(r, *currentModules());
     ASSERT_TRUE(a.receiver);
     auto* w = qobject_cast<MultipleEventsWindow*>(a.receiver);
     ASSERT_TRUE(w);
     EXPECT_EQ(w->Case.EventCount, 2);
     // Once more, to the window now open.
-    const HandOverResult b = HandOver(r, *context().modules);
+    const HandOverResult b = HandOver(r, *currentModules());
     EXPECT_TRUE(b.alreadyOpen);
     EXPECT_TRUE(b.received);
     EXPECT_EQ(w->Case.EventCount, 2);
     // The following-manoeuvres window's transfer, with its own flag, is taken once.
     r.transferFileName = QStringLiteral("CAFMV1Transfer.csv");
-    r.receiverFlag = &ProgramContext::TdcafToTdme;
+    r.receiverFlag = &HandoverFlags::TdcafToTdme;
     r.writeTransfer = [](CaseWriter& cw) {
         EventRecord e;
         e.mode = ModeConstantSpeed;
@@ -410,11 +415,11 @@ TEST_F(MultiEventsWindowTest, HandOverReachesAnOpenDefaultWindow) {
         e.inputs[SpeedInitialInput - 1] = 15;
         MultipleEventsFile::write(cw, {e});
     };
-    const HandOverResult c = HandOver(r, *context().modules);
+    const HandOverResult c = HandOver(r, *currentModules());
     EXPECT_TRUE(c.received);
     EXPECT_EQ(w->Case.EventCount, 1);
     EXPECT_DOUBLE_EQ(w->Case.event(1).EventTime, 2);
-    EXPECT_FALSE(context().TdcafToTdme);
+    EXPECT_FALSE(handoverFlags().TdcafToTdme);
     w->close();
 }
 
@@ -436,19 +441,19 @@ TEST_F(MultiEventsWindowTest, CsvImportSetsTheChainAndTheMetricFlag) {
         EXPECT_NEAR(w->Case.event(surfaces ? 2 : 1).EventSpeedInitial, 50 * 44.0 / 30, 1e-4);
         EXPECT_NEAR(w->Case.event(surfaces ? 1 : 2).EventSpeedInitial, 40 * 44.0 / 30, 1e-4);
         EXPECT_EQ(w->Case.event(1).EventInputShown[BrakingInput], Quantity(surfaces ? 50 : 100));
-        EXPECT_FALSE(context().CsvMetric);
+        EXPECT_FALSE(handoverFlags().CsvMetric);
     }
     writeFile("metric.csv", "h1\r\nh2\r\nh3\r\nh4\r\n1,2,25.0 m,4,.7,1,0,36\r\n1,2,0,4,0,0,0,0\r\n");
     auto w = open();
     chooser->answers.push_back(path("metric.csv"));
     w->Command(4)->click();
-    EXPECT_TRUE(context().CsvMetric);
+    EXPECT_TRUE(handoverFlags().CsvMetric);
     EXPECT_NEAR(w->Case.event(1).EventDistance, 25 / .3048, 1e-4);
     EXPECT_NEAR(w->Case.event(1).EventSpeedInitial, 36 / 1.09728, 1e-4);
 }
 
 TEST_F(MultiEventsWindowTest, CommandsViewerAddGraphics) {
-    context().WordProcessorPath = QStringLiteral("/usr/bin/writer with blanks");
+    helperPrograms().WordProcessorPath = QStringLiteral("/usr/bin/writer with blanks");
     auto w = open();
     prompter->answers.push_back(1);
     w->Command2(0)->click();
@@ -557,7 +562,7 @@ TEST_F(MultiEventsWindowTest, DataScreenAndOutputRun) {
 }
 
 TEST_F(MultiEventsWindowTest, SendToDocumentSendsEveryPageOnceThenShowsPageOne) {
-    context().DocLink = QStringLiteral("PDF");
+    reportChoices().DocLink = QStringLiteral("PDF");
     auto w = open();
     QStringList pictured;
     reportSession().captureActiveWindow = [&w, &pictured] {
@@ -601,7 +606,7 @@ TEST_F(MultiEventsWindowTest, LongAndEmptyFilesOpenWithoutLimitOrCrash) {
     w->Command(0)->click();
     EXPECT_EQ(w->Case.EventCount, 251);
     EXPECT_TRUE(w->Command2(1)->isHidden());
-    EXPECT_EQ(w->Label18->text(), FmtLengthFt(2510, context().settings).text);
+    EXPECT_EQ(w->Label18->text(), FmtLengthFt(2510, currentSettings()).text);
     w->Command2(2)->click();
     EXPECT_EQ(w->dataScreen->pageLabel()->text(), "Page 1 of 17");
     EXPECT_TRUE(w->Option5(4)->isVisible());
@@ -666,20 +671,20 @@ TEST_F(MultiEventsWindowTest, SurfacesCopyTheirSpeedAndRunAConstantSurfaceAtTheN
 }
 
 TEST_F(MultiEventsWindowTest, AFactorFromTheFactorWindowIsEnteredAsTyped) {
-    const std::shared_ptr<int> factorWindows = test::RegisterFactorWindowStandIn(context());
+    const std::shared_ptr<int> factorWindows = test::RegisterFactorWindowStandIn(programServices());
     auto w = open();
     type(*w, {{BrakingInput, "100"}, {SpeedInitialInput, "60"}, {SpeedFinalInput, "0"}});
     w->Option4->setChecked(true);
     EXPECT_EQ(*factorWindows, 1);
-    EXPECT_EQ(context().AdfTargetIndex, MuInput);
+    EXPECT_EQ(adfRequest().AdfTargetIndex, MuInput);
     ASSERT_TRUE(TransferAdf(0.7).ok);
     AdfFormClosed();
     w->refresh();
     EXPECT_EQ(w->Label(MuInput)->caption(), ".7");
     EXPECT_DOUBLE_EQ(Shown(w->Data(1)), .7);  // solved with it
     EXPECT_FALSE(w->Option4->isChecked());
-    EXPECT_EQ(context().AdfTargetIndex, 0);
-    delete context().modules->defaultWindow(QStringLiteral("ADF"));
+    EXPECT_EQ(adfRequest().AdfTargetIndex, 0);
+    delete currentModules()->defaultWindow(QStringLiteral("ADF"));
 }
 
 }  // namespace

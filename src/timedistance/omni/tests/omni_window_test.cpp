@@ -11,10 +11,11 @@
 #include <QtWidgets/QRadioButton>
 #include <memory>
 
+#include "core/current_settings.h"
 #include "core/handover.h"
+#include "core/handover_flags.h"
 #include "core/module_registry.h"
 #include "core/number_text.h"
-#include "core/program_context.h"
 #include "core/prompter.h"
 #include "forms/module_window.h"
 #include "forms/picture_box.h"
@@ -33,12 +34,12 @@ class OmniWindowTest : public test::MolvaneTest {
 protected:
     void SetUp() override {
         MolvaneTest::SetUp();
-        context().settings = Settings::imperialDefaults();  // f/s, secondary M/H, feet
-        context().settings.Gravity = 32.2;
-        context().settings.DecimalPlaces = 4;
+        currentSettings() = Settings::imperialDefaults();  // f/s, secondary M/H, feet
+        currentSettings().Gravity = 32.2;
+        currentSettings().DecimalPlaces = 4;
     }
     void mphPrimary() {
-        Settings& s = context().settings;
+        Settings& s = currentSettings();
         s.CfgOpt[opt::SpeedFps] = 0;
         s.CfgOpt[opt::SpeedMph] = 1;
         s.CfgOpt[opt::Speed2Mph] = 0;
@@ -95,8 +96,8 @@ TEST_F(OmniWindowTest, AccelerationFromDistanceTimeAndInitialSpeed) {
     EXPECT_TRUE(prompter->shown.empty());
 
     // The same event re-displayed with metric lengths beside speeds in f/s.
-    context().settings.CfgOpt[opt::Imperial] = 0;
-    context().settings.CfgOpt[opt::Metric] = 1;
+    currentSettings().CfgOpt[opt::Imperial] = 0;
+    currentSettings().CfgOpt[opt::Metric] = 1;
     w->refresh();
     EXPECT_EQ(w->Label(DistanceInput)->caption(), "30.48");
     EXPECT_EQ(out(*w, 6), ".1242");
@@ -300,7 +301,7 @@ TEST_F(OmniWindowTest, DataTableAveragesArrayFileAndRangeHandOver) {
     EXPECT_DOUBLE_EQ(w->DataTable[0][0], .7123);  // the factor is read cut to the shown decimals
     const double distance = w->DataTable[0][1];   // solved: more decimals than shown
     double cut = distance;
-    FormatDecimals(cut, context().settings);
+    FormatDecimals(cut, currentSettings());
     ASSERT_NE(cut, distance);
     w->Command_Click(8);
     EXPECT_EQ(out(*w, 20), "3");
@@ -338,7 +339,7 @@ TEST_F(OmniWindowTest, DataTableAveragesArrayFileAndRangeHandOver) {
 // The range hand-over seen from the range window: it shows the column handed and its
 // values, new the first time and already open the second.
 TEST_F(OmniWindowTest, RangeWindowShowsTheHandedColumn) {
-    RegisterStatisticsModules(*context().modules);
+    RegisterStatisticsModules(*currentModules());
     mphPrimary();
     auto w = open();
     w->Option1_Click(Deceleration);
@@ -351,7 +352,7 @@ TEST_F(OmniWindowTest, RangeWindowShowsTheHandedColumn) {
     for (int option : {4, 1}) {
         w->Option2(option)->click();
         w->RangeButton->click();
-        auto* range = qobject_cast<QWidget*>(context().modules->defaultWindow(u"RMC"));
+        auto* range = qobject_cast<QWidget*>(currentModules()->defaultWindow(u"RMC"));
         ASSERT_TRUE(range) << option;
         const QStringList shown = test::ShownTexts(*range);
         EXPECT_TRUE(shown.contains(option == 4 ? QStringLiteral("Speed1(M/H)") : QStringLiteral("Factor (f)")));
@@ -359,7 +360,7 @@ TEST_F(OmniWindowTest, RangeWindowShowsTheHandedColumn) {
             EXPECT_TRUE(test::ShowsNumber(shown, value))
                 << option << ": " << value << " in " << shown.join(u'|').toStdString();
     }
-    if (auto* range = qobject_cast<QWidget*>(context().modules->defaultWindow(u"RMC"))) range->close();
+    if (auto* range = qobject_cast<QWidget*>(currentModules()->defaultWindow(u"RMC"))) range->close();
 }
 
 TEST_F(OmniWindowTest, AFullDataTableRefusesOneMore) {
@@ -428,7 +429,7 @@ TEST_F(OmniWindowTest, CaseFileRoundTripsWithTheDataTable) {
 
 TEST_F(OmniWindowTest, HandOverFromTheFollowingWindowIsReadOnce) {
     mphPrimary();
-    ModuleRegistry& r = *context().modules;
+    ModuleRegistry& r = *currentModules();
     RegisterModule<frmTCB>(r);
     TcbHandOver h;
     h.factor = -.7;
@@ -437,12 +438,12 @@ TEST_F(OmniWindowTest, HandOverFromTheFollowingWindowIsReadOnce) {
     q.receiverTag = QString::fromLatin1(ModuleTag);
     q.transferFileName = QString::fromLatin1(HandOverFileName);
     q.writeTransfer = [h](CaseWriter& w) { WriteTcbHandOver(w, h); };
-    q.receiverFlag = &ProgramContext::TdcafToTcb;
+    q.receiverFlag = &HandoverFlags::TdcafToTcb;
     const HandOverResult first = HandOver(q, r);
     auto* w = qobject_cast<frmTCB*>(first.receiver);
     ASSERT_NE(w, nullptr);
     EXPECT_TRUE(first.received);
-    EXPECT_FALSE(context().TdcafToTcb);
+    EXPECT_FALSE(handoverFlags().TdcafToTcb);
     EXPECT_EQ(w->EventMode, Deceleration);
     EXPECT_EQ(w->Label(FinalSpeedInput)->caption(), "30");
     EXPECT_EQ(w->Label(FactorInput)->caption(), ".7");
@@ -455,7 +456,7 @@ TEST_F(OmniWindowTest, HandOverFromTheFollowingWindowIsReadOnce) {
     const HandOverResult second = HandOver(q, r);
     EXPECT_TRUE(second.alreadyOpen);
     EXPECT_EQ(w->Label(FinalSpeedInput)->caption(), "15");
-    EXPECT_FALSE(context().TdcafToTcb);
+    EXPECT_FALSE(handoverFlags().TdcafToTcb);
     auto other = open();
     EXPECT_EQ(other->Label(FinalSpeedInput)->caption(), "");
     w->close();
@@ -484,7 +485,7 @@ TEST_F(OmniWindowTest, GraphCopyAndUnitsFollowTheEvent) {
     EXPECT_TRUE(w->Frame(1)->isVisible());
     EXPECT_EQ(w->editLabelIndex(), FactorInput);
     // Metric lengths: the inputs are shown again in metres and the results follow.
-    Settings& s = context().settings;
+    Settings& s = currentSettings();
     s.CfgOpt[opt::Imperial] = 0;
     s.CfgOpt[opt::Metric] = 1;
     w->refresh();

@@ -10,8 +10,8 @@
 #include <QtWidgets/QPushButton>
 #include <vector>
 
+#include "core/current_settings.h"
 #include "core/module_registry.h"
-#include "core/program_context.h"
 #include "support/key_typing.h"
 #include "support/molvane_test.h"
 #include "timedistance/common/tests/window_typing.h"
@@ -120,7 +120,7 @@ const ShownCase Cases[] = {
 
 TEST_F(RecordedSpeedShownNumbersTest, TypedPhasesShowTheseOutputs) {
     for (const ShownCase& k : Cases) {
-        context().settings = test::UnitSettings(QString::fromLatin1(k.settings));
+        currentSettings() = test::UnitSettings(QString::fromLatin1(k.settings));
         auto w = test::OpenWindow<frmTDEDM>(1300, 800);
         Play(*w, k.steps);
         QString typed;
@@ -135,7 +135,7 @@ TEST_F(RecordedSpeedShownNumbersTest, TypedPhasesShowTheseOutputs) {
 // read from the file shows as a typed one does, without the sign blank: "100", once
 // " 100".)
 TEST_F(RecordedSpeedShownNumbersTest, HandedOverPhasesShowTheseEvents) {
-    RegisterTimeDistanceModules(*context().modules);
+    RegisterTimeDistanceModules(*currentModules());
     const struct {
         const char* settings;
         std::vector<std::pair<int, const char*>> steps;
@@ -158,11 +158,11 @@ TEST_F(RecordedSpeedShownNumbersTest, HandedOverPhasesShowTheseEvents) {
          "1.3  seconds| 2.2266  seconds| 80.1  K/H| 22.25  m/s| 33.3352  K/H| 9.2597  m/s"},
     };
     for (const auto& k : cases) {
-        context().settings = test::UnitSettings(QString::fromLatin1(k.settings));
+        currentSettings() = test::UnitSettings(QString::fromLatin1(k.settings));
         auto w = test::OpenWindow<frmTDEDM>(1300, 800);
         Play(*w, k.steps);
         w->Command2(5)->click();  // "Make .TD3 file"
-        auto* me = qobject_cast<tdme::frmTDME*>(context().modules->defaultWindow(u"TD3"));
+        auto* me = qobject_cast<tdme::frmTDME*>(currentModules()->defaultWindow(u"TD3"));
         ASSERT_TRUE(me);
         QStringList events;
         for (int e = 1; e <= me->Case.EventCount; ++e) {

@@ -11,9 +11,11 @@
 #include <algorithm>
 #include <numeric>
 
+#include "core/current_settings.h"
+#include "core/handover_flags.h"
 #include "core/module_registry.h"
 #include "core/number_text.h"
-#include "core/program_context.h"
+#include "core/report_choices.h"
 #include "forms/picture_box.h"
 #include "forms/table_panel.h"
 #include "platform/report_output.h"
@@ -32,7 +34,7 @@ class RecordedSpeedWindowTest : public test::MolvaneTest {
 protected:
     void SetUp() override {
         MolvaneTest::SetUp();
-        context().settings = tdme::testing::MilesPerHourAt(4);
+        currentSettings() = tdme::testing::MilesPerHourAt(4);
     }
     static std::unique_ptr<frmTDEDM> open() { return test::OpenWindow<frmTDEDM>(1300, 800); }
     // Phase 1 from `v1` to the first speed, then one phase a further speed, 1 s each.
@@ -155,7 +157,7 @@ TEST_F(RecordedSpeedWindowTest, DataTableIgnoreTicksAndRemoveLastPhase) {
 }
 
 TEST_F(RecordedSpeedWindowTest, SendToDocumentSendsEveryPage) {
-    context().DocLink = QStringLiteral("PDF");
+    reportChoices().DocLink = QStringLiteral("PDF");
     auto w = open();
     QStringList pictured;
     reportSession().captureActiveWindow = [&w, &pictured] {
@@ -179,7 +181,7 @@ TEST_F(RecordedSpeedWindowTest, SendToDocumentSendsEveryPage) {
 // A page that cannot be delivered stops the run before the next page; the next run
 // starts clean and sends every page.
 TEST_F(RecordedSpeedWindowTest, SendToDocumentStopsAtARefusedPageAndTheNextRunStartsClean) {
-    context().DocLink = QStringLiteral("PDF");
+    reportChoices().DocLink = QStringLiteral("PDF");
     auto w = open();
     QStringList pictured;
     bool refuse = true;
@@ -208,7 +210,7 @@ TEST_F(RecordedSpeedWindowTest, SendToDocumentStopsAtARefusedPageAndTheNextRunSt
 }
 
 TEST_F(RecordedSpeedWindowTest, MakeTd3FileHandsThePhasesToTheMultipleEventsWindow) {
-    RegisterTimeDistanceModules(*context().modules);
+    RegisterTimeDistanceModules(*currentModules());
     auto w = open();
     phases(*w, "60", {"50", "45", "45", "55"});
     w->Command2(5)->click();  // "Make .TD3 file"
@@ -222,7 +224,7 @@ TEST_F(RecordedSpeedWindowTest, MakeTd3FileHandsThePhasesToTheMultipleEventsWind
         EXPECT_EQ(read.records[k].mode, modes[k]);
         EXPECT_EQ(read.records[k].inputs[3], braking[k]);
     }
-    auto* me = qobject_cast<tdme::frmTDME*>(context().modules->defaultWindow(u"TD3"));
+    auto* me = qobject_cast<tdme::frmTDME*>(currentModules()->defaultWindow(u"TD3"));
     ASSERT_TRUE(me);
     EXPECT_EQ(me->Case.EventCount, 4);
     EXPECT_EQ(me->Case.event(3).EventMode, 3);
@@ -289,7 +291,7 @@ TEST_F(RecordedSpeedWindowTest, CaseFileSavedAndReloadedOnOpening) {
         ASSERT_TRUE(w->saveCase(QStringLiteral("LastFile")));
     }
     ASSERT_TRUE(QFile::exists(QStringLiteral("LastFile.edm")));
-    context().AutoLoadOn = true;
+    handoverFlags().AutoLoadOn = true;
     auto w = open();
     EXPECT_EQ(w->Case.PhaseCount, 3);
     EXPECT_EQ(w->Case.CurrentPhase, 3);

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "core/clock.h"
-#include "core/program_context.h"
+#include "core/current_settings.h"
 #include "forms/animation_runner.h"
 #include "forms/picture_box.h"
 #include "forms/table_panel.h"
@@ -249,7 +249,7 @@ TEST_F(TwoUnitShownNumbersTest, TypedInputsShowTheseOutputs) {
          "2.48  seconds| 2.48  seconds| 40  f/s| 40  f/s| 0  f/s| 0  f/s|||||on"},
     };
     for (const ShownCase& k : cases) {
-        context().settings = test::UnitSettings(QString::fromLatin1(k.settings));
+        currentSettings() = test::UnitSettings(QString::fromLatin1(k.settings));
         auto w = test::OpenWindow<frmTDMV>(1300, 820);
         ChooseMotion(*w, 1, k.motion1);
         ChooseMotion(*w, 2, k.motion2);
@@ -593,11 +593,11 @@ TEST_F(TwoUnitSetupShownNumbersTest, TypedSetupAndPanelInputsShowThese) {
          "I",
          "0|90|4|4|9.99999999999999E+29|||||0|0|0|||||2.0009|2.0009||no obstruction|3|1|1|1|1"},
     };
-    context().clock = clock;
+    currentClock() = clock;
     for (const SessionCase& k : cases) {
         SCOPED_TRACE(k.name);
         clock->seconds = 0;
-        context().settings = test::UnitSettings(QStringLiteral("f/s"));
+        currentSettings() = test::UnitSettings(QStringLiteral("f/s"));
         auto w = test::OpenWindow<frmTDMV>(1300, 820);
         ChooseMotion(*w, 1, MotionAcceleration);
         ChooseMotion(*w, 2, MotionDeceleration);
@@ -609,7 +609,7 @@ TEST_F(TwoUnitSetupShownNumbersTest, TypedSetupAndPanelInputsShowThese) {
                                                                                   {U2 + SpeedInitialInput, "40"},
                                                                                   {U2 + SpeedFinalInput, "0"}})
             test::TypeOver(*w, index, QString::fromLatin1(text));
-        context().settings = test::UnitSettings(QString::fromLatin1(k.settings));
+        currentSettings() = test::UnitSettings(QString::fromLatin1(k.settings));
         w->refresh();
         for (const SessionStep& s : k.steps) {
             const QString text = QString::fromLatin1(s.text);
@@ -631,12 +631,12 @@ TEST_F(TwoUnitSetupShownNumbersTest, TypedSetupAndPanelInputsShowThese) {
                     (s.index == 1 ? w->Check1 : w->Check2)(s.member)->click();
                     break;
                 case SessionStep::Units:
-                    context().settings = test::UnitSettings(text);
+                    currentSettings() = test::UnitSettings(text);
                     w->refresh();
                     break;
                 case SessionStep::Reopen: {
                     ASSERT_TRUE(w->saveCase(path(QStringLiteral("session.tdm"))));
-                    context().settings = test::UnitSettings(text);
+                    currentSettings() = test::UnitSettings(text);
                     w = test::OpenWindow<frmTDMV>(1300, 820);
                     ASSERT_TRUE(w->loadCase(path(QStringLiteral("session.tdm"))));
                     w->refresh();

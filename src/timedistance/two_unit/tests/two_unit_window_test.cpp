@@ -11,12 +11,14 @@
 #include <cmath>
 #include <memory>
 
+#include "core/anim_state.h"
 #include "core/clock.h"
+#include "core/compute_flags.h"
+#include "core/current_settings.h"
 #include "core/handover.h"
 #include "core/module_registry.h"
 #include "core/number_format.h"
 #include "core/number_text.h"
-#include "core/program_context.h"
 #include "core/prompter.h"
 #include "core/units.h"
 #include "forms/animation_runner.h"
@@ -41,7 +43,7 @@ protected:
         Settings s = test::ImperialFpsSettings();
         s.DecimalPlaces = 4;
         s.CfgOpt[0] = 4;
-        context().settings = s;
+        currentSettings() = s;
     }
     static std::unique_ptr<frmTDMV> open() { return test::OpenWindow<frmTDMV>(1300, 820); }
     static void type(frmTDMV& w, int u, int k, const char* text) {
@@ -176,7 +178,7 @@ TEST_F(TwoUnitWindowTest, ClosureTableOfTwoDirections) {
 TEST_F(TwoUnitWindowTest, TimeTableWritesTheFiveOutputFiles) {
     auto w = open();
     constantUnits(*w);
-    context().OutputFilesOn = true;
+    computeFlags().OutputFilesOn = true;
     w->Command(cmd::TimeTable)->click();
     test::Type(*w, TableTotalInput, "2");
     test::Type(*w, TableIntervalInput, ".5");
@@ -231,10 +233,10 @@ TEST_F(TwoUnitWindowTest, DistanceTotalLeavesTheStoredDistanceWhole) {
 }
 
 TEST_F(TwoUnitWindowTest, RateEntryAndBlankMarkerRoundTrip) {
-    Settings s = context().settings;
+    Settings s = currentSettings();
     s.CfgOpt[opt::AccelFactor] = 0;
     s.CfgOpt[opt::AccelRate] = 1;
-    context().settings = s;
+    currentSettings() = s;
     auto w = open();
     type(*w, 1, MuInput, "9.66");
     EXPECT_NEAR(w->Case.unit(1).mu.or0(), 0.3, 1e-12);
@@ -250,7 +252,7 @@ TEST_F(TwoUnitWindowTest, RateEntryAndBlankMarkerRoundTrip) {
 }
 
 TEST_F(TwoUnitWindowTest, HandOverOpensTheDefaultWindowOnceWithItsRules) {
-    ModuleRegistry& r = *context().modules;
+    ModuleRegistry& r = *currentModules();
     RegisterModule<frmTDMV>(r);
     SeparationHandOver h;
     h.Mu = {0.7, 0.6};
@@ -378,7 +380,7 @@ TEST_F(TwoUnitWindowTest, CaseSavedInOtherUnitsReopensAsTyped) {
     for (const char* typedIn : units) {
         for (const char* savedIn : units) {
             SCOPED_TRACE(std::string(typedIn) + " saved in " + savedIn);
-            context().settings = test::UnitSettings(QString::fromLatin1(typedIn));
+            currentSettings() = test::UnitSettings(QString::fromLatin1(typedIn));
             auto w = open();
             type(*w, 1, MuInput, ".7");
             type(*w, 1, BrakingInput, "100");
@@ -390,10 +392,10 @@ TEST_F(TwoUnitWindowTest, CaseSavedInOtherUnitsReopensAsTyped) {
             type(*w, 2, SpeedFinalInput, "30");
             ASSERT_TRUE(w->Result.solved());
             const TwoUnitCase typed = w->Case;
-            context().settings = test::UnitSettings(QString::fromLatin1(savedIn));
+            currentSettings() = test::UnitSettings(QString::fromLatin1(savedIn));
             w->refresh();
             ASSERT_TRUE(w->saveCase(path(QStringLiteral("units.tdm"))));
-            context().settings = test::UnitSettings(QString::fromLatin1(typedIn));
+            currentSettings() = test::UnitSettings(QString::fromLatin1(typedIn));
             auto back = open();
             ASSERT_TRUE(back->loadCase(path(QStringLiteral("units.tdm"))));
             back->refresh();
@@ -418,7 +420,7 @@ TEST_F(TwoUnitWindowTest, CaseSavedInOtherUnitsReopensAsTyped) {
 // A change of units shows every input in the configured units and decimals and
 // changes no field; a typed "70" stays "70".
 TEST_F(TwoUnitWindowTest, UnitsChangeShowsInputsInTheConfiguredDecimals) {
-    context().settings = test::UnitSettings(QStringLiteral("M/H"));
+    currentSettings() = test::UnitSettings(QStringLiteral("M/H"));
     auto w = open();
     type(*w, 1, MuInput, ".7");
     type(*w, 1, BrakingInput, "100");
@@ -431,7 +433,7 @@ TEST_F(TwoUnitWindowTest, UnitsChangeShowsInputsInTheConfiguredDecimals) {
         const char *speed1, *speed2;
     } shown[] = {{"f/s", "102.6666", "36.6666"}, {"metric", "112.654", "40.2336"}, {"M/H", "70", "25"}};
     for (const auto& k : shown) {
-        context().settings = test::UnitSettings(QString::fromLatin1(k.units));
+        currentSettings() = test::UnitSettings(QString::fromLatin1(k.units));
         w->refresh();
         EXPECT_EQ(w->Label(UnitLabelIndex(1, SpeedInitialInput))->caption(), k.speed1) << k.units;
         EXPECT_EQ(w->Label(UnitLabelIndex(1, SpeedFinalInput))->caption(), k.speed2) << k.units;
@@ -441,7 +443,7 @@ TEST_F(TwoUnitWindowTest, UnitsChangeShowsInputsInTheConfiguredDecimals) {
         for (int i = 1; i <= UnitInputCount; ++i) EXPECT_EQ(w->Case.unit(1).at(i), typed.unit(1).at(i)) << i;
     }
     // Metres typed are kept in feet and shown as typed.
-    context().settings = test::UnitSettings(QStringLiteral("metric"));
+    currentSettings() = test::UnitSettings(QStringLiteral("metric"));
     type(*w, 1, SpeedFinalInput, "");
     type(*w, 1, DistanceInput, "30");
     w->refresh();
@@ -451,9 +453,9 @@ TEST_F(TwoUnitWindowTest, UnitsChangeShowsInputsInTheConfiguredDecimals) {
 
 // The set-up panel's lengths are typed in the configured length unit, and say so.
 TEST_F(TwoUnitWindowTest, SetupLengthsShowTheConfiguredUnit) {
-    context().settings = test::UnitSettings(QStringLiteral("metric"));
+    currentSettings() = test::UnitSettings(QStringLiteral("metric"));
     auto w = open();
-    const QString metres = LblLengthFt(context().settings, QStringLiteral("ft "));
+    const QString metres = LblLengthFt(currentSettings(), QStringLiteral("ft "));
     ASSERT_NE(metres, "ft ");
     EXPECT_EQ(w->SetupLabel(label::RingUnit)->text(), metres + QStringLiteral("Intervals"));
     for (int i : {label::ObstructionUnit, label::InitialSeparationUnit, label::PauseSeparationUnit})
@@ -490,7 +492,7 @@ TEST_F(TwoUnitWindowTest, GraphicsDefaultNeverReachesTheEditedInput) {
 // receiving window's fields with every digit the layout carries, whatever the
 // window shows.
 TEST_F(TwoUnitWindowTest, HandedOverValuesArriveWithEveryDigit) {
-    ModuleRegistry& r = *context().modules;
+    ModuleRegistry& r = *currentModules();
     RegisterModule<frmTDMV>(r);
     SeparationHandOver separation;
     separation.Mu = {0.712345678901234, 0.6};
@@ -537,11 +539,11 @@ TEST_F(TwoUnitWindowTest, HandedOverValuesArriveWithEveryDigit) {
             EXPECT_EQ(w->Case.setup.total, Quantity(carried.total.number));
         }
     }
-    if (QWidget* w = qobject_cast<QWidget*>(context().modules->defaultWindow(u"TDM"))) w->close();
+    if (QWidget* w = qobject_cast<QWidget*>(currentModules()->defaultWindow(u"TDM"))) w->close();
 }
 
 TEST_F(TwoUnitWindowTest, AnimationFollowsTheRowMotionOnTheClock) {
-    context().clock = clock;
+    currentClock() = clock;
     auto w = open();
     movingUnits(*w);
     ASSERT_TRUE(w->Result.solved());
@@ -606,7 +608,7 @@ TEST_F(TwoUnitWindowTest, FormatButtonsSetTrackingAndSeparations) {
 }
 
 TEST_F(TwoUnitWindowTest, AnimationRunsInBothFormatsToItsEnd) {
-    context().clock = clock;
+    currentClock() = clock;
     auto w = open();
     movingUnits(*w);
     for (int format : {choice::Format360, choice::Parallel}) {
@@ -634,7 +636,7 @@ TEST_F(TwoUnitWindowTest, AnimationRunsInBothFormatsToItsEnd) {
 }
 
 TEST_F(TwoUnitWindowTest, NewRunEndsTheOldOne) {
-    context().clock = clock;
+    currentClock() = clock;
     auto w = open();
     movingUnits(*w);
     w->Command(cmd::Animation)->click();
@@ -713,7 +715,7 @@ TEST_F(TwoUnitWindowTest, GraphReadsOutTheUpperBand) {
     const double W = w->Picture1->Width(), H = w->Picture1->Height();
     w->Picture1_MouseMove(0, 0, 0, H / 4);
     double total = w->Result.unit(1).time.or0();
-    EXPECT_EQ(w->readout->time()->text(), FmtSeconds(total, context().settings).text);
+    EXPECT_EQ(w->readout->time()->text(), FmtSeconds(total, currentSettings()).text);
     w->Picture1_MouseMove(0, 0, W, H / 4);
     EXPECT_EQ(Val(w->readout->time()->text()), 0);
     // The middle button returns to the inputs.

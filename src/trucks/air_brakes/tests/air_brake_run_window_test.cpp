@@ -10,7 +10,11 @@
 #include <QtWidgets/QRadioButton>
 #include <memory>
 
-#include "core/program_context.h"
+#include "core/anim_state.h"
+#include "core/current_settings.h"
+#include "core/helper_programs.h"
+#include "core/program_paths.h"
+#include "core/report_choices.h"
 #include "forms/animation_runner.h"
 #include "forms/label_grid.h"
 #include "forms/picture_box.h"
@@ -28,8 +32,8 @@ class AirBrakeRunWindowTest : public test::MolvaneTest {
 protected:
     void SetUp() override {
         MolvaneTest::SetUp();
-        context().settings = Settings::imperialDefaults();
-        context().InstallFolder = QStringLiteral(MOLVANE_PUSHROD_DATA_DIR);
+        currentSettings() = Settings::imperialDefaults();
+        programPaths().InstallFolder = QStringLiteral(MOLVANE_PUSHROD_DATA_DIR);
     }
     static void type(frmScam5& w, int index, const QString& text) { test::TypeIntoInput(w, index, text); }
     static void typeAll(frmScam5& w, int block, int button, const QString& text) {
@@ -99,7 +103,7 @@ TEST_F(AirBrakeRunWindowTest, ComputeShowsTheStopOnTheResultPage) {
     EXPECT_TRUE(w->Option5(3)->isHidden());
     EXPECT_TRUE(w->ResultMessage->text().isEmpty());
     // The shared precision setting is not changed by the two-decimal table.
-    EXPECT_EQ(context().settings.CfgOpt[0], 4);
+    EXPECT_EQ(currentSettings().CfgOpt[0], 4);
     // The run changed no wheel input.
     for (int k = 1; k <= 4; ++k) {
         EXPECT_EQ(w->Case.wheel(k).applicationPressure, before.wheel(k).applicationPressure);
@@ -207,7 +211,7 @@ TEST_F(AirBrakeRunWindowTest, SimulationReplaysTheRunAndWritesTheFiles) {
     EXPECT_EQ(w->LabelD4(3)->text(), "Distance");
 
     // "Output" starts the word processor with the data file as its one argument.
-    context().WordProcessorPath = QStringLiteral("/usr/bin/writer");
+    helperPrograms().WordProcessorPath = QStringLiteral("/usr/bin/writer");
     w->Option4_Click(7);
     ASSERT_FALSE(launcher->started.empty());
     EXPECT_EQ(launcher->started.back().arguments, QStringList{path(QStringLiteral("MOTrkBrkDataFile.out"))});
@@ -252,7 +256,7 @@ TEST_F(AirBrakeRunWindowTest, LeavingAPausedReplayStopsIt) {
 }
 
 TEST_F(AirBrakeRunWindowTest, ReportsAreSavedAndOpened) {
-    context().WordProcessorPath = QStringLiteral("/usr/bin/writer");
+    helperPrograms().WordProcessorPath = QStringLiteral("/usr/bin/writer");
     {
         frmScam5 fresh;
         fresh.load();
@@ -400,7 +404,7 @@ TEST_F(AirBrakeRunWindowTest, AnalysisWithOneBlankCellFinishesAndShowsItsTable) 
 }
 
 TEST_F(AirBrakeRunWindowTest, AnalysisSendsEveryRunsPagesThenTheReport) {
-    context().DocLink = QStringLiteral("PDF");
+    reportChoices().DocLink = QStringLiteral("PDF");
     auto w = twoAxles();
     QStringList pictured;
     reportSession().captureActiveWindow = [&w, &pictured] {
@@ -422,7 +426,7 @@ TEST_F(AirBrakeRunWindowTest, AnalysisSendsEveryRunsPagesThenTheReport) {
 
 // The nominal run's page refused: the analysis ends before any trial run, and says why.
 TEST_F(AirBrakeRunWindowTest, AnalysisStopsWhenTheNominalRunsPageIsRefused) {
-    context().DocLink = QStringLiteral("PDF");
+    reportChoices().DocLink = QStringLiteral("PDF");
     auto w = twoAxles();
     int captures = 0;
     reportSession().captureActiveWindow = [&captures] {

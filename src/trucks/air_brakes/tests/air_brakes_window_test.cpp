@@ -18,7 +18,8 @@
 #include <set>
 
 #include "core/case_file.h"
-#include "core/program_context.h"
+#include "core/current_settings.h"
+#include "core/program_paths.h"
 #include "support/key_typing.h"
 #include "support/molvane_test.h"
 
@@ -29,8 +30,8 @@ class AirBrakeWindowTest : public test::MolvaneTest {
 protected:
     void SetUp() override {
         MolvaneTest::SetUp();
-        context().settings = Settings::imperialDefaults();
-        context().InstallFolder = QStringLiteral(MOLVANE_PUSHROD_DATA_DIR);
+        currentSettings() = Settings::imperialDefaults();
+        programPaths().InstallFolder = QStringLiteral(MOLVANE_PUSHROD_DATA_DIR);
     }
     static std::unique_ptr<frmScam5> open() {
         auto w = std::make_unique<frmScam5>();

@@ -9,8 +9,9 @@
 #include <QtWidgets/QSlider>
 #include <memory>
 
+#include "core/current_settings.h"
 #include "core/drawing_recorder.h"
-#include "core/program_context.h"
+#include "core/graphics_palette.h"
 #include "core/prompter.h"
 #include "forms/picture_box.h"
 #include "support/key_typing.h"
@@ -71,6 +72,7 @@ TEST_F(LoadCheckWindowTest, OpensOnLoadOneOfOneAndTypesWithRealKeys) {
 }
 
 TEST_F(LoadCheckWindowTest, ReDisplayCutsTheShownTextNeverTheValue) {
+    const auto places = currentSettings().DecimalPlaces;
     auto w = open<frmLoadCKa>();
     type(*w, Wheelbase, "200.29");
     type(*w, FirstLoadInput + Height, "10.25");
@@ -84,7 +86,7 @@ TEST_F(LoadCheckWindowTest, ReDisplayCutsTheShownTextNeverTheValue) {
     EXPECT_DOUBLE_EQ(w->Case.loads[0][Height], 10.25);
     EXPECT_EQ(w->Label(FirstLoadInput + Height)->caption(), "10.2");
     // The shared precision is left as it was.
-    EXPECT_EQ(ctx().settings.DecimalPlaces, test::MolvaneTest::context().settings.DecimalPlaces);
+    EXPECT_EQ(currentSettings().DecimalPlaces, places);
 }
 
 TEST_F(LoadCheckWindowTest, ResultLinesFollowTheLoadsAndEmptyWhatCannotBeFormed) {
@@ -223,8 +225,8 @@ TEST_F(LoadCheckWindowTest, ViewsDrawTheSameAfterAResizeAndMarkersFollowTheSlide
     const auto record = [&] {
         DrawingRecorder rec(w->Picture1->Width(), w->Picture1->Height());
         const ViewGeometry g = GeometryOf(w->Case, Vehicle::TractorTrailer, rec.Width(), rec.Height());
-        DrawVehicleViews(rec, w->Case, Vehicle::TractorTrailer, g, ctx().GraphPalette);
-        DrawResultMarkers(rec, Vehicle::TractorTrailer, g, w->Result, ctx().GraphPalette);
+        DrawVehicleViews(rec, w->Case, Vehicle::TractorTrailer, g, graphicsPalette().GraphPalette);
+        DrawResultMarkers(rec, Vehicle::TractorTrailer, g, w->Result, graphicsPalette().GraphPalette);
         return rec.primitives().size();
     };
     const size_t before = record();
@@ -235,13 +237,13 @@ TEST_F(LoadCheckWindowTest, ViewsDrawTheSameAfterAResizeAndMarkersFollowTheSlide
     // The three marker blocks lie on one ground line in A; a slider moves them.
     DrawingRecorder rec(12000, 6000);
     ViewGeometry g = GeometryOf(w->Case, Vehicle::TractorTrailer, 12000, 6000);
-    DrawResultMarkers(rec, Vehicle::TractorTrailer, g, w->Result, ctx().GraphPalette);
+    DrawResultMarkers(rec, Vehicle::TractorTrailer, g, w->Result, graphicsPalette().GraphPalette);
     ASSERT_EQ(rec.Of(Primitive::Shape::Circle).size(), 6u);
     const double firstX = rec.Of(Primitive::Shape::Circle)[0].x1;
     w->Slider(4)->setValue(20);
     g = GeometryOf(w->Case, Vehicle::TractorTrailer, 12000, 6000);
     rec.Forget();
-    DrawResultMarkers(rec, Vehicle::TractorTrailer, g, w->Result, ctx().GraphPalette);
+    DrawResultMarkers(rec, Vehicle::TractorTrailer, g, w->Result, graphicsPalette().GraphPalette);
     EXPECT_NEAR(rec.Of(Primitive::Shape::Circle)[0].x1 - firstX, 20 * g.s, 1e-6);
 }
 

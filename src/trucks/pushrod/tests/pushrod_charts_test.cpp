@@ -7,7 +7,10 @@
 #include <QtCore/QFile>
 
 #include "core/program_context.h"
+#include "core/program_paths.h"
 #include "core/prompter.h"
+#include "core/scoped_program_context.h"
+#include "core/truck_charts.h"
 #include "support/molvane_test.h"
 #include "trucks/pushrod/pushrod_chart_model.h"
 
@@ -20,7 +23,7 @@ class PushrodChartsTest : public MolvaneTest {
 protected:
     void SetUp() override {
         MolvaneTest::SetUp();
-        context().InstallFolder = QStringLiteral(MOLVANE_PUSHROD_DATA_DIR);
+        programPaths().InstallFolder = QStringLiteral(MOLVANE_PUSHROD_DATA_DIR);
     }
 
     static QByteArray shipped(Chart which) {
@@ -47,7 +50,7 @@ protected:
 };
 
 TEST_F(PushrodChartsTest, ReadsTheShippedChartsAtFirstUse) {
-    EXPECT_FALSE(context().pushrodCharts);  // nothing read before a lookup
+    EXPECT_FALSE(truckCharts().pushrodCharts);  // nothing read before a lookup
     EXPECT_EQ(PushrodForce(Chart::New, QStringLiteral("36"), 0.5, 10), 353.5);
     EXPECT_EQ(PushrodForce(Chart::Old, QStringLiteral("9"), 0.5, 5), 25);
     EXPECT_TRUE(PushrodCharts().refusals.isEmpty());
@@ -119,7 +122,7 @@ TEST_F(PushrodChartsTest, AUsersChartThatFailsIsRefusedByNameAndTheShippedOneSta
 }
 
 TEST_F(PushrodChartsTest, MissingShippedChartsGiveNoForceAndSaySo) {
-    context().InstallFolder = folder();
+    programPaths().InstallFolder = folder();
     prompter->answers.push_back(answer::Ok);
     EXPECT_EQ(PushrodForce(Chart::Old, QStringLiteral("9"), 0.5, 10), 0);
     EXPECT_FALSE(PushrodChartHoldsType(Chart::New, QStringLiteral("9")));

@@ -7,8 +7,9 @@
 #include <cerrno>
 #include <memory>
 
+#include "core/current_settings.h"
 #include "core/file_io.h"
-#include "core/program_context.h"
+#include "core/handover_flags.h"
 #include "core/prompter.h"
 #include "forms/picture_box.h"
 #include "support/key_typing.h"
@@ -25,7 +26,7 @@ protected:
     }
     // M/H with f/s beside it, inches and feet, pounds.
     void useImperial() {
-        Settings& s = context().settings;
+        Settings& s = currentSettings();
         for (int off : {opt::Metric, opt::SpeedKph, opt::Speed2Mps, opt::Kilograms}) s.set(off, 0);
         for (int on : {opt::Imperial, opt::Pounds}) s.set(on, 1);
         s.set(opt::SpeedFps, 0);
@@ -35,7 +36,7 @@ protected:
         s.Gravity = GravityFor(s);
     }
     void useMetric() {
-        Settings& s = context().settings;
+        Settings& s = currentSettings();
         for (auto [off, on] : {std::pair{opt::Imperial, opt::Metric}, std::pair{opt::SpeedMph, opt::SpeedKph},
                                std::pair{opt::Speed2Fps, opt::Speed2Mps}, std::pair{opt::Pounds, opt::Kilograms}}) {
             s.set(off, 0);
@@ -88,7 +89,7 @@ TEST_F(RolloverWindowTest, TypedTruckShowsThresholdsSpeedsAndFormulae) {
     w->Command_Click(3);
     EXPECT_FALSE(shows(*w, w->FrameF));
     // The program-wide g is never changed by the computation.
-    EXPECT_EQ(ctx().settings.Gravity, 32.2);
+    EXPECT_EQ(currentSettings().Gravity, 32.2);
 }
 
 TEST_F(RolloverWindowTest, MetricUnitsAndAReDisplayAfterAChangeOfUnits) {
@@ -99,7 +100,7 @@ TEST_F(RolloverWindowTest, MetricUnitsAndAReDisplayAfterAChangeOfUnits) {
     EXPECT_EQ(w->Data(11)->text(), " .6739");
     EXPECT_EQ(w->Data(12)->text(), " 95.8295  K/H");
     EXPECT_EQ(w->LabelF3(1)->text(), "SR(L) = Sqr(152.4 * 9.81 * .4739)");
-    EXPECT_EQ(ctx().settings.Gravity, 981 / 2.54 / 12);
+    EXPECT_EQ(currentSettings().Gravity, 981 / 2.54 / 12);
     // Back to inches and feet: the inputs are shown again from what they keep.
     useImperial();
     w->refresh();
@@ -118,7 +119,7 @@ TEST_F(RolloverWindowTest, FailingCasesHideTheOutputAndEmptyTheirFormulaLines) {
     EXPECT_TRUE(w->LabelF3(1)->text().isEmpty());
     EXPECT_TRUE(w->Data(12)->text().isEmpty());
     EXPECT_EQ(w->noteLineText(), "C/M Vertical: Missing");
-    EXPECT_EQ(ctx().settings.Gravity, 32.2);
+    EXPECT_EQ(currentSettings().Gravity, 32.2);
     test::TypeIntoInput(*w, CmVertical, QStringLiteral("80"));
     EXPECT_TRUE(shows(*w, w->Frame(2)));
     EXPECT_EQ(w->Data(10)->text(), " .4739");
@@ -346,7 +347,7 @@ TEST_F(RolloverWindowTest, CaseFileRoundTripsAndAForeignFileIsRefused) {
 // and says why. Closing with AutoSave on keeps "LastFile.rol", which a new window
 // with AutoLoad on shows again.
 TEST_F(RolloverWindowTest, SaveButtonKeepsTheOldFileOnFailureAndTheLastCaseComesBack) {
-    context().AutoSaveOn = true;
+    handoverFlags().AutoSaveOn = true;
     {
         auto w = open();
         typeTruck(*w);
@@ -366,7 +367,7 @@ TEST_F(RolloverWindowTest, SaveButtonKeepsTheOldFileOnFailureAndTheLastCaseComes
         ASSERT_EQ(prompter->shown.size(), 1u);
         w->close();
     }
-    context().AutoLoadOn = true;
+    handoverFlags().AutoLoadOn = true;
     auto w = open();
     EXPECT_TRUE(w->caption().endsWith(QStringLiteral("   LastFile.rol")));
     EXPECT_EQ(w->Label(TurnRadius)->caption(), "600");

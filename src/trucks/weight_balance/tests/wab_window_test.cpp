@@ -6,8 +6,9 @@
 #include <QtWidgets/QLineEdit>
 #include <memory>
 
+#include "core/compute_flags.h"
 #include "core/drawing_recorder.h"
-#include "core/program_context.h"
+#include "core/graphics_palette.h"
 #include "core/prompter.h"
 #include "forms/picture_box.h"
 #include "support/key_typing.h"
@@ -109,7 +110,7 @@ TEST_F(WabWindowTest, GraphicsModesCycleAndTheDiagramRedrawsTheSame) {
     // follow the inputs.
     const auto record = [&](const WabCase& c) {
         DrawingRecorder rec(4800, 4800);
-        DrawWeightBalanceDiagram(rec, c, ComputeWeightBalance(c), ctx().GraphPalette);
+        DrawWeightBalanceDiagram(rec, c, ComputeWeightBalance(c), graphicsPalette().GraphPalette);
         return rec.primitives();
     };
     const auto before = record(w->Case);
@@ -166,7 +167,7 @@ TEST_F(WabWindowTest, CaseFileRoundTripsAndAFailedLoadStillReDisplays) {
     EXPECT_EQ(prompter->shown.size(), 1u);
     third->refresh();
     EXPECT_EQ(third->Label(4)->caption(), "170");
-    EXPECT_TRUE(ctx().ComputeReady);
+    EXPECT_TRUE(computeFlags().ComputeReady);
     EXPECT_EQ(third->Data(15)->text(), " 4411.7647  lbs");
 }
 

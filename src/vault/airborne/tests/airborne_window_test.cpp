@@ -13,7 +13,10 @@
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
 
-#include "core/program_context.h"
+#include "core/anim_state.h"
+#include "core/clock.h"
+#include "core/compute_flags.h"
+#include "core/current_settings.h"
 #include "forms/animation_runner.h"
 #include "forms/copy_option.h"
 #include "forms/picture_box.h"
@@ -30,8 +33,8 @@ class AirborneWindowTest : public test::MolvaneTest {
 protected:
     void SetUp() override {
         MolvaneTest::SetUp();
-        context().settings = test::UnitSettings(QStringLiteral("f/s"));
-        context().clock = clock;
+        currentSettings() = test::UnitSettings(QStringLiteral("f/s"));
+        currentClock() = clock;
     }
     std::unique_ptr<frmVault> open() { return test::OpenWindow<frmVault>(1300, 760); }
     static void type(frmVault& w, int i, const char* text) { test::TypeIntoInput(w, i, QString::fromLatin1(text)); }
@@ -149,7 +152,7 @@ TEST_F(AirborneWindowTest, AutoFillAndTheOptimumAngleTable) {
 }
 
 TEST_F(AirborneWindowTest, GraphDrawsFrameByFrameAndWritesTheTrajectoryFiles) {
-    context().OutputFilesOn = true;
+    computeFlags().OutputFilesOn = true;
     auto w = open();
     type(*w, LandingX, "50");
     type(*w, LandingY, "-5");

@@ -9,7 +9,10 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QRadioButton>
 
-#include "core/program_context.h"
+#include "core/anim_state.h"
+#include "core/clock.h"
+#include "core/compute_flags.h"
+#include "core/current_settings.h"
 #include "forms/animation_runner.h"
 #include "forms/picture_box.h"
 #include "forms/table_panel.h"
@@ -25,8 +28,8 @@ class VaultSlideWindowTest : public test::MolvaneTest {
 protected:
     void SetUp() override {
         MolvaneTest::SetUp();
-        context().settings = test::UnitSettings(QStringLiteral("f/s"));
-        context().clock = clock;
+        currentSettings() = test::UnitSettings(QStringLiteral("f/s"));
+        currentClock() = clock;
     }
     std::unique_ptr<frmVSI> openWithCase(const char* angle = "20") {
         auto w = test::OpenWindow<frmVSI>(1300, 760);
@@ -100,7 +103,7 @@ TEST_F(VaultSlideWindowTest, NoFrictionSaysSoAndComputesNothing) {
 }
 
 TEST_F(VaultSlideWindowTest, GraphAndOutputFilesFromTheKeyFrame) {
-    context().OutputFilesOn = true;
+    computeFlags().OutputFilesOn = true;
     auto w = openWithCase();
     w->Command_Click(1);
     type(*w, KeyFrame, "30");

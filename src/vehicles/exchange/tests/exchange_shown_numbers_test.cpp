@@ -8,7 +8,7 @@
 #include <QtTest/QTest>
 #include <QtWidgets/QGroupBox>
 
-#include "core/program_context.h"
+#include "core/vehicle_programs.h"
 #include "forms/picture_box.h"
 #include "support/molvane_test.h"
 #include "vehicles/exchange/exchange_window.h"
@@ -28,7 +28,7 @@ protected:
     void SetUp() override {
         MolvaneTest::SetUp();
         QDir(folder()).mkdir("vehicles");
-        context().VehicleProgramsFolder = path("vehicles");
+        vehiclePrograms().VehicleProgramsFolder = path("vehicles");
     }
 
     QStringList shown(const ExchangeShownCase& c) {

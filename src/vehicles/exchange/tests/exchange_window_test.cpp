@@ -4,8 +4,10 @@
 #include <QtCore/QFile>
 #include <QtWidgets/QGroupBox>
 
+#include "core/colour.h"
+#include "core/graphics_palette.h"
 #include "core/launcher.h"
-#include "core/program_context.h"
+#include "core/vehicle_programs.h"
 #include "forms/picture_box.h"
 #include "support/molvane_test.h"
 #include "vehicles/diagram/tests/diagram_pixels.h"
@@ -18,8 +20,8 @@ protected:
     void SetUp() override {
         MolvaneTest::SetUp();
         QDir(folder()).mkdir("vehicles");
-        context().VehicleProgramsFolder = path("vehicles");
-        context().launcher = launcher;
+        vehiclePrograms().VehicleProgramsFolder = path("vehicles");
+        currentLauncher() = launcher;
     }
     void put(const QString& name, const QByteArray& bytes) { writeFile("vehicles/" + name, bytes); }
 };
@@ -79,7 +81,7 @@ TEST_F(ExchangeWindowTest, DiagramDrawsTheVehicleAtTheSliderSize) {
     EXPECT_NEAR(body.height(), 77 * inches(5), 3);
 
     // Freehand marks, as in every graph.
-    const Rgb pen = context().GraphPalette[1];
+    const Rgb pen = graphicsPalette().GraphPalette[1];
     emit w.Picture1->MouseDown(1, 0, 5 * 15, 5 * 15);
     emit w.Picture1->MouseMove(1, 0, 25 * 15, 5 * 15);
     const QRect marks = test::PixelsNear(w.Picture1->Render().copy(0, 0, 30, 10), pen, 0);

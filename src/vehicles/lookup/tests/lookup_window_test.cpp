@@ -5,8 +5,10 @@
 #include <QtCore/QFile>
 #include <QtWidgets/QGroupBox>
 
+#include "core/colour.h"
+#include "core/graphics_palette.h"
 #include "core/module_registry.h"
-#include "core/program_context.h"
+#include "core/program_paths.h"
 #include "forms/key_codes.h"
 #include "forms/picture_box.h"
 #include "support/molvane_test.h"
@@ -25,7 +27,7 @@ protected:
         MolvaneTest::SetUp();
 #ifdef MOLVANE_VEHICLE_DATA_DIR
         // The database as installed beside the program.
-        context().InstallFolder = QStringLiteral(MOLVANE_VEHICLE_DATA_DIR);
+        programPaths().InstallFolder = QStringLiteral(MOLVANE_VEHICLE_DATA_DIR);
 #endif
     }
 
@@ -107,7 +109,7 @@ TEST_F(LookupWindowTest, DiagramDrawsTheChosenVehicleAndTakesFreehandMarks) {
 
     // A left drag marks in the graph's foreground colour; a right click draws the
     // diagram again without the marks.
-    const Rgb pen = context().GraphPalette[1];
+    const Rgb pen = graphicsPalette().GraphPalette[1];
     emit w->Picture1->MouseDown(1, 0, 5 * 15, 5 * 15);
     emit w->Picture1->MouseMove(1, 0, 25 * 15, 5 * 15);
     const QRect marks = test::PixelsNear(w->Picture1->Render().copy(0, 0, 30, 10), pen, 0);
@@ -144,7 +146,7 @@ TEST_F(LookupWindowTest, StaleTransferFilesGoAndUnfoundModelsHandOverNothing) {
 }
 
 TEST_F(LookupWindowTest, WithoutARequestNoTransferFileAndMissingDatabaseIsSaid) {
-    context().InstallFolder.clear();
+    programPaths().InstallFolder.clear();
     writeFile("molvaneas2.txt", "TESTMAKE\r\n");
     auto w = open(0);
     EXPECT_NE(w->StatusText->text().indexOf("could not be read"), -1);
@@ -194,7 +196,7 @@ TEST_F(LookupWindowTest, OrderFormKeepsNoPaymentSecrets) {
 }
 
 TEST_F(LookupWindowTest, RegistrationOpensBothVehicleWindows) {
-    ModuleRegistry& registry = *context().modules;
+    ModuleRegistry& registry = *currentModules();
     RegisterVehicleModules(registry);
     auto* daz = qobject_cast<frmDAZ*>(registry.openDefault(u"DAZ"));
     ASSERT_NE(daz, nullptr);
@@ -209,7 +211,7 @@ TEST_F(LookupWindowTest, RegistrationOpensBothVehicleWindows) {
 // drops the asker's earlier transfer file); an open window keeps its own, and no
 // request is left behind for a later opening from the toolbar.
 TEST_F(LookupWindowTest, RequestGoesOnlyToTheWindowItsOpeningCreates) {
-    ModuleRegistry& registry = *context().modules;
+    ModuleRegistry& registry = *currentModules();
     EXPECT_EQ(OpenVehicleLookup(daz_request::Smac), nullptr);  // no look-up module: nothing opens
     RegisterVehicleModules(registry);
     const auto closeLookup = [&] {

@@ -6,8 +6,10 @@
 #include <cmath>
 #include <cstring>
 
+#include "core/colour.h"
 #include "core/drawing_recorder.h"
-#include "core/program_context.h"
+#include "core/graphics_palette.h"
+#include "core/run_constants.h"
 #include "support/molvane_test.h"
 #include "vehicles/outline/cad_records.h"
 #include "vehicles/outline/crush_vehicle_file.h"
@@ -58,11 +60,11 @@ class OutlineTest : public MolvaneTest {
 protected:
     void SetUp() override {
         MolvaneTest::SetUp();
-        context().GraphPalette = GraphPaletteFor(false, context().QbColorTable);
+        graphicsPalette().GraphPalette = GraphPaletteFor(false, graphicsPalette().QbColorTable);
     }
-    Rgb bg() const { return ctx().GraphPalette[0]; }
-    Rgb fg() const { return ctx().GraphPalette[1]; }
-    Rgb standard(int n) const { return ctx().QbColorTable[std::size_t(n <= 4 ? n : n + 1)]; }
+    Rgb bg() const { return graphicsPalette().GraphPalette[0]; }
+    Rgb fg() const { return graphicsPalette().GraphPalette[1]; }
+    Rgb standard(int n) const { return graphicsPalette().QbColorTable[std::size_t(n <= 4 ? n : n + 1)]; }
 
     QString writeCrs(const CrsContent& c, const QString& name = QStringLiteral("car.crs")) {
         writeFile(name, c.bytes());
@@ -341,7 +343,7 @@ TEST_F(OutlineTest, RotationFollowsTheHeadingClockwise) {
         DrawingRecorder rec;
         DrawVehicleOutline(a, &rec);
         const Primitive front = Lines(rec)[5];
-        const double t = heading / ctx().DegPerRad;
+        const double t = heading / runConstants().DegPerRad;
         EXPECT_NEAR((front.x1 + front.x2) / 2, 3000 + 93 * std::sin(t), 1e-9);
         EXPECT_NEAR((front.y1 + front.y2) / 2, 2000 - 93 * std::cos(t), 1e-9);
         // The side at negative v lies to the vehicle's left.
@@ -471,14 +473,14 @@ TEST_F(OutlineTest, Colours) {
     for (const Primitive& q : p) EXPECT_EQ(q.colour, bg());
 
     // Blue background.
-    context().GraphPalette = GraphPaletteFor(true, context().QbColorTable);
+    graphicsPalette().GraphPalette = GraphPaletteFor(true, graphicsPalette().QbColorTable);
     p = draw(outline_tag::SMAC, mine, 2, &a);
     EXPECT_EQ(*a.colour, standard(14));
     EXPECT_EQ(p[1].colour, standard(11));
-    context().GraphPalette = GraphPaletteFor(false, context().QbColorTable);
+    graphicsPalette().GraphPalette = GraphPaletteFor(false, graphicsPalette().QbColorTable);
 
     p = draw(outline_tag::AM, mine, 0);
-    EXPECT_EQ(p[0].colour, ctx().GraphPalette[9]);
+    EXPECT_EQ(p[0].colour, graphicsPalette().GraphPalette[9]);
     EXPECT_EQ(p[1].colour, mine);
     EXPECT_EQ(p[6].colour, mine);
     EXPECT_EQ(p[28].colour, mine);

@@ -3,8 +3,8 @@
 #include <QtWidgets/QWidget>
 
 #include "core/clock.h"
+#include "core/colour.h"
 #include "core/drawing_recorder.h"
-#include "core/program_context.h"
 #include "support/molvane_test.h"
 
 namespace molvane::dlm {
@@ -120,7 +120,7 @@ TEST_F(DlmAnimationTest, SameRecordsOnEveryRunAndEveryClock) {
 
     // Played on a window's runner with the fake clock: a fixed number of frames, and
     // the same picture as the whole run drawn at once.
-    context().clock = clock;
+    currentClock() = clock;
     QWidget window;
     auto* runner = new AnimationRunner(&window);
     DrawingRecorder played, whole;

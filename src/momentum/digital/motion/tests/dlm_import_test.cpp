@@ -5,7 +5,6 @@
 
 #include "core/case_file.h"
 #include "core/module_registry.h"
-#include "core/program_context.h"
 #include "support/molvane_test.h"
 #include "vehicles/transfer/tests/lookup_stand_in.h"
 #include "vehicles/transfer/vehicle_transfer_files.h"
@@ -127,8 +126,8 @@ TEST_F(DlmImportTest, ImportsFromTheChosenSource) {
 }
 
 TEST_F(DlmImportTest, LookupWindowOpensWithThisWindowsRequest) {
-    context().modules = std::make_shared<ModuleRegistry>();
-    test::LookupStandIn lookup(*context().modules);
+    currentModules() = std::make_shared<ModuleRegistry>();
+    test::LookupStandIn lookup(*currentModules());
     ImportSource source;
     OpenVehicleLookup(source);
     EXPECT_TRUE(source.AsLiteImport);

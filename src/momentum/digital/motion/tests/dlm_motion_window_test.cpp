@@ -9,8 +9,9 @@
 #include <QtWidgets/QRadioButton>
 
 #include "core/clock.h"
+#include "core/current_settings.h"
 #include "core/module_registry.h"
-#include "core/program_context.h"
+#include "core/vehicle_programs.h"
 #include "forms/value_label.h"
 #include "momentum/digital/dlm_window.h"
 #include "support/molvane_test.h"
@@ -31,8 +32,8 @@ class DlmMotionWindowTest : public test::MolvaneTest {
 protected:
     void SetUp() override {
         MolvaneTest::SetUp();
-        context().settings = Settings::imperialDefaults();  // f/s primary, 4 decimals
-        context().clock = clock;
+        currentSettings() = Settings::imperialDefaults();  // f/s primary, 4 decimals
+        currentClock() = clock;
     }
     static std::unique_ptr<frmDigitalMomentum> open() {
         auto w = std::make_unique<frmDigitalMomentum>();
@@ -178,7 +179,7 @@ TEST_F(DlmMotionWindowTest, RedrawWritesTheMotionRecordsAndPlaysThemOnce) {
 TEST_F(DlmMotionWindowTest, ImportsFromTheExchangeFilesAndTheLookupWindow) {
     QDir(folder()).mkdir("programs");
     const QString programs = path("programs");
-    context().VehicleProgramsFolder = programs;
+    vehiclePrograms().VehicleProgramsFolder = programs;
     writeFile("programs/aswin.exe", "x");
     writeFile("programs/ASVeh1.4N6", "4.2\r\nVan One\r\n");
     writeFile(
@@ -221,8 +222,8 @@ TEST_F(DlmMotionWindowTest, ImportsFromTheExchangeFilesAndTheLookupWindow) {
 
     // "ZU Zova": the look-up window opens with this window's request; "V2" then reads
     // its transfer file.
-    context().modules = std::make_shared<ModuleRegistry>();
-    test::LookupStandIn lookup(*context().modules);
+    currentModules() = std::make_shared<ModuleRegistry>();
+    test::LookupStandIn lookup(*currentModules());
     w->Command6(5)->click();
     EXPECT_EQ(lookup.request(), 998877);
     writeFile(DigitalMomentumTransferName, "1994  TESTMAKE  Test\r\n 2800 \r\n 79 \r\n 107 \r\n 71 \r\n");
@@ -235,7 +236,7 @@ TEST_F(DlmMotionWindowTest, ImportsFromTheExchangeFilesAndTheLookupWindow) {
 
 TEST_F(DlmMotionWindowTest, ProgramFolderWithShellCharactersStartsNothing) {
     QDir(folder()).mkdir("a&b");
-    context().VehicleProgramsFolder = path("a&b");
+    vehiclePrograms().VehicleProgramsFolder = path("a&b");
     writeFile("a&b/aswin.exe", "x");
     auto w = open();
     WindowMotion& m = WindowMotion::Of(*w);
@@ -246,7 +247,7 @@ TEST_F(DlmMotionWindowTest, ProgramFolderWithShellCharactersStartsNothing) {
     EXPECT_EQ(runs, 0);
 
     // Without the program the button stays off and nothing starts either.
-    context().VehicleProgramsFolder = folder();
+    vehiclePrograms().VehicleProgramsFolder = folder();
     auto w2 = open();
     EXPECT_FALSE(w2->Command6(4)->isEnabled());
 }

@@ -7,8 +7,10 @@
 #include <functional>
 
 #include "core/angles.h"
+#include "core/colour.h"
+#include "core/current_settings.h"
 #include "core/drawing_recorder.h"
-#include "core/program_context.h"
+#include "core/graphics_palette.h"
 #include "forms/picture_box.h"
 #include "support/molvane_test.h"
 
@@ -66,8 +68,8 @@ protected:
         MolvaneTest::SetUp();
         d.FrontToCg = {0, 100, 120};
         d.CgToRear = {0, 86, 70};
-        style = VehicleDrawStyleOf(context().settings, context().QbColorTable,
-                                   GraphPaletteFor(false, context().QbColorTable));
+        style = VehicleDrawStyleOf(currentSettings(), graphicsPalette().QbColorTable,
+                                   GraphPaletteFor(false, graphicsPalette().QbColorTable));
     }
     static VehicleDrawRequest At(int v, double x, double y, double heading = 0) {
         VehicleDrawRequest rq;
