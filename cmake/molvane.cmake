@@ -47,7 +47,14 @@ endfunction()
 # anything it includes recompiles every one of them anyway, and in batches twice as
 # large half as many steps rerun. A change to one window's file recompiles its larger
 # batch.
-set(MOLVANE_UNITY_KEYS src/forms/form.h src/core/program_context.h)
+#
+# The first MOLVANE_UNITY_KINDS keys name kinds of their own; the others (the palettes,
+# the settings in force) only order the files within a kind, so their users fill a few
+# of its batches and no part-filled batch is added for them (as kinds of their own they
+# added sixteen batches to the build and saved fewer steps than they cost).
+set(MOLVANE_UNITY_KEYS src/forms/form.h src/core/program_context.h src/core/graphics_palette.h
+                       src/core/current_settings.h)
+set(MOLVANE_UNITY_KINDS 2)
 set(MOLVANE_UNITY_WINDOW_BATCH 16 CACHE STRING "Source files per unity batch of the windows and their tests")
 set(MOLVANE_INCLUDE_ROOTS ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}/tests ${PROJECT_SOURCE_DIR})
 
@@ -106,21 +113,25 @@ function(molvane_unity target)
     if(skip)
       continue()
     endif()
-    # The first key reached names the kind: nearly every file that reaches the window
-    # base reaches the context too, and apart they would leave two part-filled
-    # batches per target where one does.
+    # The first key reached names the kind, if it is one of the kinds' keys.
     _molvane_reached_keys("${path}" keys)
     set(kind "k")
     if(NOT keys STREQUAL "")
       list(GET keys 0 first)
-      set(kind "k${first}")
+      if(first LESS MOLVANE_UNITY_KINDS)
+        set(kind "k${first}")
+      endif()
     endif()
     list(APPEND kinds ${kind})
-    list(APPEND files_${kind} "${path}")
+    # Within a kind, files that reach the same further keys come next to each other,
+    # so those keys' users fill a few of the kind's batches instead of touching most.
+    string(REPLACE ";" "" order "${keys}")
+    list(APPEND files_${kind} "${order}|${path}")
   endforeach()
   list(REMOVE_DUPLICATES kinds)
   foreach(kind IN LISTS kinds)
     list(SORT files_${kind})
+    list(TRANSFORM files_${kind} REPLACE "^[^|]*\\|" "")
     set(size ${MOLVANE_UNITY_BATCH})
     if(kind STREQUAL "k0")
       # As few batches as the window batch size allows, of (nearly) equal size.
