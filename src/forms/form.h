@@ -539,10 +539,9 @@ private:
 
 // The factory a module registers for its windows: a new window of class W, deleted
 // when it closes (so the registry never hands a case to a closed window), then loaded
-// with what `opening` hands it (a caller that hands nothing includes case_opening.h for
-// the empty opening).
+// with what `opening` hands it.
 template <class W>
-QObject* NewModuleWindow(const CaseOpening& opening = {}) {
+QObject* NewModuleWindow(const CaseOpening& opening) {
     auto* w = new W;
     w->setAttribute(Qt::WA_DeleteOnClose, true);
     w->setOpening(opening);
