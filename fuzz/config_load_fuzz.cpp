@@ -3,6 +3,7 @@
 // failure, the lines read one by one after line 12. The window must come out of it
 // with one choice per group and settings the program can work with, and what it then
 // accepts must load again to the same choices.
+#include "core/mailbox.h"
 #include "core/number_format.h"
 #include "core/program_context.h"
 #include "fuzz_support.h"
