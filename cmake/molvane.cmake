@@ -30,9 +30,12 @@ function(molvane_pch target layer)
 endfunction()
 
 # Unity builds: a target's sources are compiled in batches, so the Qt headers are read
-# once per batch instead of once per file. A file that cannot share a batch (a name
-# clash in an anonymous namespace, say) gets SKIP_UNITY_BUILD_INCLUSION. GCC's
-# -Wsubobject-linkage is meant for headers and takes every batched file for one.
+# once per batch instead of once per file. Every file joins a batch: two files of one
+# target must not define one name in an anonymous namespace (rename one), and a test
+# that needs a folder of the checkout asks the test support for it
+# (tests/support/checkout_paths.h) instead of taking it as a definition of its own
+# file, which would keep that file out of the batches. GCC's -Wsubobject-linkage is
+# meant for headers and takes every batched file for one.
 #
 # Batches are formed by what a file includes, not by its place in the list: files that
 # reach a widely included header (MOLVANE_UNITY_KEYS, directly or through other headers)
@@ -191,18 +194,6 @@ function(molvane_test target)
       ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8"
       TIMEOUT 1800)
   endif()
-endfunction()
-
-# molvane_source_paths(FILES ... DEFINITIONS ...)
-# A test that needs a folder of this checkout (the sources, the shipped data) gets
-# it as a definition on its own file only, compiled outside the unity batches: a
-# path differs in every clone, and on a whole target it would keep every file of
-# the target out of the compiler cache.
-function(molvane_source_paths)
-  cmake_parse_arguments(ARG "" "" "FILES;DEFINITIONS" ${ARGN})
-  set_source_files_properties(${ARG_FILES} PROPERTIES
-    COMPILE_DEFINITIONS "${ARG_DEFINITIONS}"
-    SKIP_UNITY_BUILD_INCLUSION ON)
 endfunction()
 
 # Warnings as errors for what ships: every library and program under src/ (tests,

@@ -27,11 +27,8 @@
 #include "core/file_lookup.h"
 #include "core/handover.h"
 #include "core/table_output.h"
+#include "support/checkout_paths.h"
 #include "support/molvane_test.h"
-
-#ifndef MOLVANE_SOURCE_DIR
-#define MOLVANE_SOURCE_DIR ""
-#endif
 
 namespace molvane {
 namespace {
@@ -607,7 +604,7 @@ TEST(SingleSaveRoutine, GuardLeavesReadingMemoryAndTheRoutineAlone) {
 }
 
 TEST(SingleSaveRoutine, NoOtherFileWritingPathInTheSources) {
-    const QString srcDir = QStringLiteral(MOLVANE_SOURCE_DIR "/src");
+    const QString srcDir = molvane::test::SourcePath(QStringLiteral("src"));
     ASSERT_TRUE(QDir(srcDir).exists()) << srcDir.toStdString();
     // The two routines that may write: the program's, and that of the collision
     // engine, a console program without Qt that gives the same guarantees in plain

@@ -8,12 +8,10 @@
 #include <QtCore/QFile>
 #include <QtCore/QRegularExpression>
 
-#ifndef MOLVANE_SOURCE_DIR
-#define MOLVANE_SOURCE_DIR ""
-#endif
+#include "support/checkout_paths.h"
 
 TEST(Layering, CoreIncludesNoGuiOrWidgetHeaders) {
-    const QString coreDir = QStringLiteral(MOLVANE_SOURCE_DIR "/src/core");
+    const QString coreDir = molvane::test::SourcePath(QStringLiteral("src/core"));
     ASSERT_TRUE(QDir(coreDir).exists()) << coreDir.toStdString();
     const QRegularExpression forbidden(QStringLiteral(
         R"(#\s*include\s*[<"](QtWidgets|QtGui|QtPrintSupport|QtNetwork|Q(Widget|Application|Painter|Image|Pixmap|Color|Label|Dialog|MessageBox))\b)"));

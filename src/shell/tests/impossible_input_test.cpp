@@ -137,9 +137,9 @@ std::vector<QWidget*> ReadControls(const Form& form) {
 }
 
 // What each of the controls shows, by its place among them; empty: not on show.
-using Shown = std::vector<QString>;
-Shown ShownTexts(const Form& form, const std::vector<QWidget*>& controls) {
-    Shown out;
+using ShownList = std::vector<QString>;
+ShownList ShownTexts(const Form& form, const std::vector<QWidget*>& controls) {
+    ShownList out;
     out.reserve(controls.size());
     for (const QWidget* c : controls) {
         if (!c->isVisibleTo(&form))
@@ -152,7 +152,7 @@ Shown ShownTexts(const Form& form, const std::vector<QWidget*>& controls) {
     return out;
 }
 
-QString At(const Shown& shown, size_t k) { return k < shown.size() ? shown[k] : QString(); }
+QString At(const ShownList& shown, size_t k) { return k < shown.size() ? shown[k] : QString(); }
 
 QString Quoted(const QString& text) {
     QString t = text.simplified();
@@ -165,7 +165,7 @@ struct Try {
     int input = -1;  // -1: the typical case itself
     QString name, typed;
     QStringList faults;
-    Shown shown;
+    ShownList shown;
     bool reasonOnShow = false, noNumber = false;
 };
 
@@ -271,7 +271,7 @@ protected:
     // Typed back, the case solves again: the results on show are the solved case's.
     QStringList notSolvedAgain() const {
         QStringList changed;
-        const Shown now = ShownTexts(*form, controls);
+        const ShownList now = ShownTexts(*form, controls);
         for (size_t k = 0; k < controls.size(); ++k)
             if (mayBeResult(k) && At(now, k) != solved[k])
                 changed << nameOf(k, At(now, k)) + QStringLiteral(" was ") + Quoted(solved[k]);
@@ -321,7 +321,7 @@ protected:
     QPointer<QWidget> window;
     Form* form = nullptr;
     std::vector<QWidget*> controls;  // of the window now open
-    Shown opened, solved;
+    ShownList opened, solved;
     std::vector<bool> bound;
     std::map<int, QString> typedCase;  // what the typical case typed into each input
 };

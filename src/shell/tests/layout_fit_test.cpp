@@ -72,8 +72,8 @@ protected:
 
 // The program as main() starts it on the screen of this run, at the size it gives
 // itself, at the top left of the work area.
-struct Program : test::StartedProgram {
-    Program() : test::StartedProgram({}, [](frmMain& w) { w.move(test::WorkArea().topLeft()); }) {
+struct PlacedProgram : test::StartedProgram {
+    PlacedProgram() : test::StartedProgram({}, [](frmMain& w) { w.move(test::WorkArea().topLeft()); }) {
         // The main window's tick (its second start-up pass, then the status clock) runs
         // when a test calls it, never on its own: a window that runs the event loop (the
         // range window waits for its Monte Carlo run) would let it fire once a second has
@@ -93,7 +93,7 @@ struct Program : test::StartedProgram {
 
 TEST_F(LayoutFitTest, FirstStartReachesAccept) {
     OnLayoutScreens([&] {
-        Program p;
+        PlacedProgram p;
         p.window.Timer1_Timer();  // the second pass shows the Configuration window
         frmCfgMO* cfg = frmCfgMO::instance();
         ASSERT_NE(cfg, nullptr);
@@ -109,7 +109,7 @@ TEST_F(LayoutFitTest, FirstStartReachesAccept) {
 
 TEST_F(LayoutFitTest, MainWindow) {
     OnLayoutScreens([&] {
-        Program p;
+        PlacedProgram p;
         ExpectLayoutFits(&p.window, QStringLiteral("main window"));
         p.window.mnuHelpAboutCC_Click();
         ExpectLayoutFits(&p.window, QStringLiteral("main window, about coordinate systems"));
@@ -138,7 +138,7 @@ TEST_F(LayoutFitTest, PrinterAndReportChoices) {
 
 TEST_F(LayoutFitTest, HelpWindows) {
     OnLayoutScreens([&] {
-        Program p;
+        PlacedProgram p;
         ExpectLayoutFits(p.open<frmILink>("ILink"), QStringLiteral("Internet links"));
         ExpectLayoutFits(p.open<QWidget>("Reports"), QStringLiteral("printing reports and graphics"));
         ExpectLayoutFits(ShowFKeysWindow(p.window.mdiArea()), QStringLiteral("F-keys window"));
@@ -146,11 +146,9 @@ TEST_F(LayoutFitTest, HelpWindows) {
 }
 
 TEST_F(LayoutFitTest, VehicleLookupInEachView) {
-#ifdef MOLVANE_VEHICLE_DATA_DIR
     test::UseShippedData();
-#endif
     OnLayoutScreens([&] {
-        Program p;
+        PlacedProgram p;
         auto* w = p.open<frmDAZ>("DAZ");
         ASSERT_NE(w, nullptr);
         w->takeLookupRequest(daz_request::Crush);  // shows the way back to the asker too
@@ -180,7 +178,7 @@ TEST_F(LayoutFitTest, VehicleLookupInEachView) {
 TEST_F(LayoutFitTest, VehicleExchangeInEachView) {
     OnLayoutScreens([&] {
         writeExchangeVehicle();
-        Program p;
+        PlacedProgram p;
         auto* w = p.open<frmAS>("AS");
         ASSERT_NE(w, nullptr);
         ExpectLayoutFits(w, QStringLiteral("exchange files, nothing chosen"));
@@ -330,11 +328,9 @@ void LayoutFitTest::walkEveryRegisteredWindow(const QString& prefix, const std::
                                               bool typeACase) {
     // What the vehicle windows show a vehicle from: the shipped database and one
     // exchange file.
-#ifdef MOLVANE_VEHICLE_DATA_DIR
     test::UseShippedData();
-#endif
     writeExchangeVehicle();
-    Program p;
+    PlacedProgram p;
     if (configure) configure();
     QStringList tags;
     for (const ModuleInfo& m : currentModules()->modules()) tags << m.tag;
@@ -455,7 +451,7 @@ TEST_F(LayoutFitTest, EveryRegisteredWindowInEachViewInMetricUnitsAndRates) {
 // buttons show in every view and can be reached.
 TEST_F(LayoutFitTest, FactorWindowAskedForAFactorInEachView) {
     OnLayoutScreens([&] {
-        Program p;
+        PlacedProgram p;
         auto* asker = p.open<Form>("TDD");
         ASSERT_NE(asker, nullptr);
         asker->requestDragFactor(1);
@@ -481,7 +477,7 @@ TEST_F(LayoutFitTest, FactorWindowAskedForAFactorInEachView) {
 // The factor window as the braking window asks for a factor, maximised and restored:
 // the edit box lies over each input it edits and over no caption or unit beside it.
 TEST_F(LayoutFitTest, FactorWindowAskedByTheBrakingWindowKeepsItsEditBoxOnItsInput) {
-    Program p;
+    PlacedProgram p;
     auto* braking = p.open<Form>("BTA");
     ASSERT_NE(braking, nullptr);
     QAbstractButton* pick = nullptr;
@@ -522,7 +518,7 @@ TEST_F(LayoutFitTest, FactorWindowAskedByTheBrakingWindowKeepsItsEditBoxOnItsInp
 // (it kept the maximised width once and covered the buttons beside the input).
 TEST_F(LayoutFitTest, EditBoxFollowsItsInputThroughMaximiseAndRestore) {
     test::UseShippedData();
-    Program p;
+    PlacedProgram p;
     for (const ModuleInfo& m : std::vector<ModuleInfo>(currentModules()->modules())) {
         auto* form = qobject_cast<Form*>(currentModules()->openDefault(m.tag));
         if (!form || form->editLabelIndex() < 0 || !form->TextS) continue;

@@ -7,14 +7,14 @@
 
 #include "core/program_paths.h"
 #include "core/truck_charts.h"
+#include "support/checkout_paths.h"
 #include "trucks/pushrod/pushrod_charts.h"
 
 namespace molvane::test {
 
 inline void UseShippedData() {
-    programPaths().InstallFolder = QStringLiteral(MOLVANE_VEHICLE_DATA_DIR);
-    truckCharts().pushrodCharts =
-        std::make_shared<PushrodChartSet>(LoadPushrodCharts(QStringLiteral(MOLVANE_PUSHROD_DATA_DIR), QString()));
+    programPaths().InstallFolder = VehicleDataFolder();
+    truckCharts().pushrodCharts = std::make_shared<PushrodChartSet>(LoadPushrodCharts(PushrodDataFolder(), QString()));
 }
 
 }  // namespace molvane::test

@@ -20,7 +20,7 @@ namespace molvane::dlm {
 
 namespace {
 
-Rgb Palette(int i) { return graphicsPalette().GraphPalette[std::size_t(i)]; }
+Rgb MotionColour(int i) { return graphicsPalette().GraphPalette[std::size_t(i)]; }
 
 }  // namespace
 
@@ -88,7 +88,7 @@ MotionAnimationInput MotionInputOf(const DigitalMomentumData& d, const PerVehicl
         m.symbol.FrontToCg = d.FrontToCg[i];
         m.symbol.CgToRear = d.CgToRear[i];
         m.symbol.VehicleWidth = d.VehicleWidth[i];
-        m.colour = Palette(v == 1 ? 10 : 9);
+        m.colour = MotionColour(v == 1 ? 10 : 9);
     }
     in.OriginX = d.view.OriginX;
     in.OriginY = d.view.OriginY;
@@ -97,9 +97,9 @@ MotionAnimationInput MotionInputOf(const DigitalMomentumData& d, const PerVehicl
     in.VehicleScaleDivisor = d.view.VehicleScaleDivisor;
     in.VehicleStyle = d.VehicleStyle;
     in.lineWidth = std::max<int>(1, currentSettings().CfgOpt[opt::LineWidth]);
-    in.background = Palette(0);
-    in.circleColour = Palette(1);
-    in.secondFileColour = Palette(10);
+    in.background = MotionColour(0);
+    in.circleColour = MotionColour(1);
+    in.secondFileColour = MotionColour(10);
     return in;
 }
 

@@ -8,6 +8,7 @@
 #include "smac/deck/deck_files.h"
 #include "smac/deck/deck_reader.h"
 #include "smac/deck/tests/smac_cases.h"
+#include "support/checkout_paths.h"
 #include "support/molvane_test.h"
 
 namespace molvane::smac {
@@ -15,7 +16,8 @@ namespace {
 
 // Files as text, so a difference shows as lines.
 std::string Golden(const char* name) {
-    QFile f(QDir(QStringLiteral(SMAC_GOLDEN_DIR)).filePath(QString::fromLatin1(name)));
+    QFile f(QDir(molvane::test::SourcePath(QStringLiteral("src/smac/deck/tests/golden")))
+                .filePath(QString::fromLatin1(name)));
     EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << name;
     return f.readAll().toStdString();
 }

@@ -19,6 +19,7 @@
 #include "smac/results/sas_file.h"
 #include "smac/results/slam_file.h"
 #include "smacmo/output.h"
+#include "support/checkout_paths.h"
 #include "support/molvane_test.h"
 
 namespace molvane::smac {
@@ -569,7 +570,8 @@ class SmacRealRunTest : public test::MolvaneTest {};
 // The engine on the intersection deck: vehicle 1 strikes vehicle 2 at 0.442 s; the
 // records are 0.01 s apart.
 TEST_F(SmacRealRunTest, IntersectionRunPausesAtFirstContactStepsBackAndRepeats) {
-    ASSERT_TRUE(QFile::copy(QStringLiteral(SMAC_BENCH_DECK), path(QStringLiteral("INPUT.DAT"))));
+    ASSERT_TRUE(QFile::copy(molvane::test::SourcePath(QStringLiteral("benchmarks/smac_intersection.dat")),
+                            path(QStringLiteral("INPUT.DAT"))));
     std::string error;
     ASSERT_EQ(smacmo::run_deck_file(std::filesystem::path(path(QStringLiteral("INPUT.DAT")).toStdString()), error), 0)
         << error;

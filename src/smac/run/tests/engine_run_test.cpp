@@ -13,6 +13,7 @@
 #include "smac/results/dataset_export.h"
 #include "smac/results/pva_file.h"
 #include "smacmo/deck.h"
+#include "support/checkout_paths.h"
 #include "support/molvane_test.h"
 
 namespace molvane::smac {
@@ -115,9 +116,9 @@ TEST_F(EngineRunTest, AnEndIsToldInTheWindowsWords) {
 
 TEST_F(EngineRunTest, TheRealEngineRunsTheIntersectionCase) {
     ASSERT_TRUE(WriteRunFiles(cases::IntersectionCase(), request()).ok);
-    const auto end = run(QStringLiteral(SMACMO_PATH));
+    const auto end = run(molvane::test::SmacmoProgram());
     ASSERT_TRUE(end.has_value());
-    const EngineOutcome o = InterpretEngineEnd(*end, QStringLiteral(SMACMO_PATH), ReadEngineMessages(folder()));
+    const EngineOutcome o = InterpretEngineEnd(*end, molvane::test::SmacmoProgram(), ReadEngineMessages(folder()));
     EXPECT_TRUE(o.showResults()) << o.message.toStdString();
     const std::vector<PvaRow> v1 = ReadPvaFile(folder(), Vehicle1PvaName);
     const std::vector<PvaRow> v2 = ReadPvaFile(folder(), Vehicle2PvaName);
@@ -138,9 +139,9 @@ TEST_F(EngineRunTest, ABrokenDeckShowsTheEnginesLineAndAMissingEngineItsPath) {
     SmacCase c = cases::IntersectionCase();
     Enter(c, {{field::DELPSO, 7}});  // does not divide 360
     ASSERT_TRUE(WriteRunFiles(c, request()).ok);
-    auto end = run(QStringLiteral(SMACMO_PATH));
+    auto end = run(molvane::test::SmacmoProgram());
     ASSERT_TRUE(end.has_value());
-    EngineOutcome o = InterpretEngineEnd(*end, QStringLiteral(SMACMO_PATH), ReadEngineMessages(folder()));
+    EngineOutcome o = InterpretEngineEnd(*end, molvane::test::SmacmoProgram(), ReadEngineMessages(folder()));
     EXPECT_EQ(o.kind, EngineOutcomeKind::BadDeck);
     EXPECT_TRUE(o.message.startsWith("INPUT.DAT line ")) << o.message.toStdString();
     EXPECT_TRUE(o.message.contains("card 13")) << o.message.toStdString();

@@ -39,6 +39,7 @@
 #include "smac/window/animation_retrace.h"
 #include "smac/window/smac_window.h"
 #include "smacmo/output.h"
+#include "support/checkout_paths.h"
 #include "support/key_typing.h"
 #include "support/molvane_test.h"
 
@@ -96,7 +97,8 @@ protected:
         currentClock() = clock;
         handoverFlags().AutoLoadOn = false;
         // The engine's datasets of the intersection deck, as a run leaves them.
-        ASSERT_TRUE(QFile::copy(QStringLiteral(SMAC_BENCH_DECK), path(QStringLiteral("INPUT.DAT"))));
+        ASSERT_TRUE(QFile::copy(molvane::test::SourcePath(QStringLiteral("benchmarks/smac_intersection.dat")),
+                                path(QStringLiteral("INPUT.DAT"))));
         std::string error;
         ASSERT_EQ(smacmo::run_deck_file(std::filesystem::path(path(QStringLiteral("INPUT.DAT")).toStdString()), error),
                   0)

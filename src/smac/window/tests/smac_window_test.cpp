@@ -31,6 +31,7 @@
 #include "smac/register.h"
 #include "smac/results/dataset_export.h"
 #include "smacmo/deck.h"
+#include "support/checkout_paths.h"
 #include "support/key_typing.h"
 #include "support/molvane_test.h"
 
@@ -535,7 +536,7 @@ TEST_F(SmacWindowTest, VehicleDisplayAndDamageProfile) {
 // The built engine on the intersection deck, entered as cards: the results panel and
 // its datasets.
 TEST_F(SmacWindowTest, TheRealEngineRunsTheIntersectionDeck) {
-    programPaths().InstallFolder = QFileInfo(QStringLiteral(SMACMO_PATH)).absolutePath();
+    programPaths().InstallFolder = QFileInfo(molvane::test::SmacmoProgram()).absolutePath();
     auto w = std::make_unique<frmSMAC>();
     w->resize(1100, 700);
     w->load();

@@ -17,15 +17,13 @@ namespace {
 using test::OldChart;
 using test::TwoAxles;
 
-Settings Imperial() { return Settings::imperialDefaults(); }
-
 double DistanceAt(AirBrakeCase c, double speed) {
     c.initialSpeed = speed;
     return RunStoppingSimulation(c, OldChart()).state().runDistance;
 }
 
 TEST(AirBrakeAnalysis, AutoFillWritesAbsoluteCellsAndMatchesUntilACellIsRetyped) {
-    const Settings s = Imperial();
+    const Settings s = Settings::imperialDefaults();
     AirBrakeCase c = TwoAxles();
     c.targetDistance = 200.0;
     c.fdRightMin = 0.5;
@@ -71,7 +69,7 @@ TEST(AirBrakeAnalysis, AutoFillWritesAbsoluteCellsAndMatchesUntilACellIsRetyped)
 }
 
 TEST(AirBrakeAnalysis, EveryFilledCellIsAWholeRunHighsFirst) {
-    const Settings s = Imperial();
+    const Settings s = Settings::imperialDefaults();
     AirBrakeCase c = TwoAxles();
     c.fdSpeedRange = {Quantity(80.0), Quantity(96.0)};
     c.fdTemperatureRange = {Quantity(), Quantity(400.0)};  // one blank cell of a pair
@@ -123,7 +121,7 @@ TEST(AirBrakeAnalysis, EveryFilledCellIsAWholeRunHighsFirst) {
 }
 
 TEST(AirBrakeAnalysis, SplitFrictionsAndTheInitialSpeedSolve) {
-    const Settings s = Imperial();
+    const Settings s = Settings::imperialDefaults();
     AirBrakeCase c = TwoAxles();
     c.surfaceFrictionRight = 0.6;
     c.computeForInitialSpeed = true;
@@ -152,7 +150,7 @@ TEST(AirBrakeAnalysis, SplitFrictionsAndTheInitialSpeedSolve) {
 }
 
 TEST(AirBrakeAnalysis, TitleNamesTheAbsAdjustmentOnlyWithAbs) {
-    const Settings s = Imperial();
+    const Settings s = Settings::imperialDefaults();
     AirBrakeCase c = TwoAxles();
     c.absPressureAdjust = 5.0;
     EXPECT_EQ(AnalysisReportHeads(c, s).title, "ZUDU/Z-ERI V Air Brake - Finite Difference Analysis");
@@ -164,7 +162,7 @@ TEST(AirBrakeAnalysis, TitleNamesTheAbsAdjustmentOnlyWithAbs) {
 }
 
 TEST(AirBrakeAnalysis, NoNominalSpeedMakesNoRunAndARefusedNominalEndsIt) {
-    const Settings s = Imperial();
+    const Settings s = Settings::imperialDefaults();
     AirBrakeCase c = TwoAxles();
     c.initialSpeed = Quantity();
     c.fdSpeedRange = {Quantity(80.0), Quantity(96.0)};

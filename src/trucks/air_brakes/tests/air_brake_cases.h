@@ -1,13 +1,14 @@
 #pragma once
 // The cases the stopping-simulation tests share: the shipped charts and a two-axle
 // stop whose figures were worked out by hand.
+#include "support/checkout_paths.h"
 #include "trucks/air_brakes/air_brake_simulation.h"
 #include "trucks/pushrod/pushrod_charts.h"
 
 namespace molvane::abk::test {
 
 inline const PushrodChartSet& Charts() {
-    static const PushrodChartSet set = LoadPushrodCharts(QStringLiteral(MOLVANE_PUSHROD_DATA_DIR), QString());
+    static const PushrodChartSet set = LoadPushrodCharts(molvane::test::PushrodDataFolder(), QString());
     return set;
 }
 inline const pushrod::ChartTable& OldChart() { return Charts().oldChart; }

@@ -20,6 +20,7 @@
 #include "forms/picture_box.h"
 #include "forms/slice_runner.h"
 #include "platform/report_output.h"
+#include "support/checkout_paths.h"
 #include "support/key_typing.h"
 #include "support/molvane_test.h"
 #include "trucks/air_brakes/air_brake_reports.h"
@@ -33,7 +34,7 @@ protected:
     void SetUp() override {
         MolvaneTest::SetUp();
         currentSettings() = Settings::imperialDefaults();
-        programPaths().InstallFolder = QStringLiteral(MOLVANE_PUSHROD_DATA_DIR);
+        programPaths().InstallFolder = molvane::test::PushrodDataFolder();
     }
     static void type(frmScam5& w, int index, const QString& text) { test::TypeIntoInput(w, index, text); }
     static void typeAll(frmScam5& w, int block, int button, const QString& text) {

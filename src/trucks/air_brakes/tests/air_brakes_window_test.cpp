@@ -20,6 +20,7 @@
 #include "core/case_file.h"
 #include "core/current_settings.h"
 #include "core/program_paths.h"
+#include "support/checkout_paths.h"
 #include "support/key_typing.h"
 #include "support/molvane_test.h"
 
@@ -31,7 +32,7 @@ protected:
     void SetUp() override {
         MolvaneTest::SetUp();
         currentSettings() = Settings::imperialDefaults();
-        programPaths().InstallFolder = QStringLiteral(MOLVANE_PUSHROD_DATA_DIR);
+        programPaths().InstallFolder = molvane::test::PushrodDataFolder();
     }
     static std::unique_ptr<frmScam5> open() {
         auto w = std::make_unique<frmScam5>();

@@ -10,6 +10,7 @@
 #include <functional>
 #include <sstream>
 
+#include "support/checkout_paths.h"
 #include "trucks/pushrod/pushrod_chart_check.h"
 #include "trucks/pushrod/pushrod_chart_facts.h"
 #include "trucks/pushrod/pushrod_chart_model.h"
@@ -18,7 +19,7 @@ namespace molvane::pushrod {
 namespace {
 
 std::string ShippedText(Chart which) {
-    std::string path = MOLVANE_PUSHROD_DATA_DIR;
+    std::string path = molvane::test::PushrodDataFolder().toStdString();
     path += '/';
     path += ChartFileName(which);
     std::ifstream in(path, std::ios::binary);

@@ -11,6 +11,7 @@
 #include "core/prompter.h"
 #include "core/scoped_program_context.h"
 #include "core/truck_charts.h"
+#include "support/checkout_paths.h"
 #include "support/molvane_test.h"
 #include "trucks/pushrod/pushrod_chart_model.h"
 
@@ -23,12 +24,11 @@ class PushrodChartsTest : public MolvaneTest {
 protected:
     void SetUp() override {
         MolvaneTest::SetUp();
-        programPaths().InstallFolder = QStringLiteral(MOLVANE_PUSHROD_DATA_DIR);
+        programPaths().InstallFolder = molvane::test::PushrodDataFolder();
     }
 
     static QByteArray shipped(Chart which) {
-        QFile f(QDir(QStringLiteral(MOLVANE_PUSHROD_DATA_DIR))
-                    .filePath(QString::fromLatin1(pushrod::ChartFileName(which))));
+        QFile f(QDir(molvane::test::PushrodDataFolder()).filePath(QString::fromLatin1(pushrod::ChartFileName(which))));
         EXPECT_TRUE(f.open(QIODevice::ReadOnly));
         return f.readAll();
     }
@@ -95,7 +95,7 @@ TEST_F(PushrodChartsTest, AUsersChartThatFailsIsRefusedByNameAndTheShippedOneSta
     };
     for (const Case& c : cases) {
         ScopedProgramContext fresh;
-        fresh->InstallFolder = QStringLiteral(MOLVANE_PUSHROD_DATA_DIR);
+        fresh->InstallFolder = molvane::test::PushrodDataFolder();
         QTemporaryDir dir;
         fresh->ProgramFolder = dir.path();
         fresh->prompter = prompter;

@@ -11,6 +11,7 @@
 #include "core/program_paths.h"
 #include "forms/key_codes.h"
 #include "forms/picture_box.h"
+#include "support/checkout_paths.h"
 #include "support/molvane_test.h"
 #include "vehicles/diagram/tests/diagram_pixels.h"
 #include "vehicles/exchange/exchange_window.h"
@@ -25,10 +26,8 @@ class LookupWindowTest : public test::MolvaneTest {
 protected:
     void SetUp() override {
         MolvaneTest::SetUp();
-#ifdef MOLVANE_VEHICLE_DATA_DIR
         // The database as installed beside the program.
-        programPaths().InstallFolder = QStringLiteral(MOLVANE_VEHICLE_DATA_DIR);
-#endif
+        programPaths().InstallFolder = molvane::test::VehicleDataFolder();
     }
 
     std::unique_ptr<frmDAZ> open(int request) {

@@ -2,6 +2,7 @@
 
 #include <QtCore/QFile>
 
+#include "support/checkout_paths.h"
 #include "vehicles/lookup/tests/vehicle_fixture.h"
 #include "vehicles/lookup/vehicle_values.h"
 
@@ -171,10 +172,9 @@ TEST(VehicleValuesTest, MissingValuesShowNotAvailable) {
     EXPECT_FALSE(d.driveWheels.has_value());
 }
 
-#ifdef MOLVANE_VEHICLE_DATA_DIR
 // The shipped database is the table run through the generator, record for record.
 TEST(ShippedDatabaseTest, MatchesTheTableAndIsReadable) {
-    const QString dir = QStringLiteral(MOLVANE_VEHICLE_DATA_DIR);
+    const QString dir = molvane::test::VehicleDataFolder();
     QFile dbFile(dir + "/molvaneas1.txt"), table(dir + "/generic_vehicles.csv"), makes(dir + "/molvaneas2.txt");
     ASSERT_TRUE(dbFile.open(QIODevice::ReadOnly));
     ASSERT_TRUE(table.open(QIODevice::ReadOnly));
@@ -215,7 +215,6 @@ TEST(ShippedDatabaseTest, MatchesTheTableAndIsReadable) {
     ASSERT_FALSE(makeList.isEmpty());
     for (const QString& make : makeList) EXPECT_TRUE(db.FindMakeRecords(make).found()) << make.toStdString();
 }
-#endif
 
 }  // namespace
 }  // namespace molvane
