@@ -11,9 +11,9 @@
 #include <cmath>
 #include <optional>
 
-#include "core/settings.h"
-
 namespace molvane {
+
+struct Settings;
 
 double Pi();  // 4 * arctan(1)
 

@@ -4,9 +4,9 @@
 // includes this instead of the whole context, so a change to the context's other
 // members does not recompile it.
 
-#include "core/settings.h"
-
 namespace molvane {
+
+struct Settings;
 
 Settings& currentSettings();
 

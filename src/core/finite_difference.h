@@ -21,9 +21,10 @@
 
 #include "core/iteration_table.h"
 #include "core/quantity.h"
-#include "core/settings.h"
 
 namespace molvane {
+
+struct Settings;
 
 struct FdInput {
     QString name;

@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "core/number_format.h"
+#include "core/settings.h"
+#include "core/surface.h"
 #include "core/units.h"
 
 namespace molvane {

@@ -10,10 +10,11 @@
 #include <optional>
 
 #include "core/colour.h"
-#include "core/settings.h"
-#include "core/surface.h"
 
 namespace molvane {
+
+struct Settings;
+class Surface;
 
 using StandardColours = std::array<Rgb, 17>;  // QbColorTable
 using GraphColours = std::array<Rgb, 19>;     // GraphPalette

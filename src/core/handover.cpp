@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/adf_request.h"
+#include "core/case_file.h"
 #include "core/file_io.h"
 #include "core/file_lookup.h"
 #include "core/handover_flags.h"
@@ -10,6 +11,7 @@
 #include "core/number_text.h"
 #include "core/program_paths.h"
 #include "core/program_services.h"
+#include "core/save_result.h"
 
 namespace molvane {
 

@@ -4,17 +4,18 @@
 // file in the receiver's opening (CaseOpening), which only that window reads; the
 // factor request keeps its state in the program context.
 
+#include <QtCore/QByteArray>
 #include <QtCore/QObject>
 #include <QtCore/QString>
+#include <QtCore/QStringList>
 #include <functional>
 #include <optional>
 
-#include "core/case_file.h"
-#include "core/case_opening.h"
-
 namespace molvane {
 
+class CaseWriter;
 class ModuleRegistry;
+struct SaveResult;
 struct HandoverFlags;
 
 // ---- Hand-over -------------------------------------------------------------------------

@@ -24,9 +24,10 @@
 
 #include "core/number_format.h"
 #include "core/quantity.h"
-#include "core/settings.h"
 
 namespace molvane {
+
+struct Settings;
 
 // One row of an Iteration/FD menu as a typed case keeps it: Minimum, Maximum and
 // Interval in internal units, blank where the cell is empty. A window that read no

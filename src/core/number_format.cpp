@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "core/number_text.h"
+#include "core/settings.h"
 
 namespace molvane {
 
@@ -70,6 +71,8 @@ QString FormatDecimalsAt(double& value, int places) {
     value = CutDecimals(value, places);
     return FixedText(value, places);
 }
+
+NumberFormat NumberFormat::From(const Settings& s) { return NumberFormat{s.DecimalPlaces >= 1 ? s.DecimalPlaces : 4}; }
 
 QString FormatDecimals(double& value, NumberFormat fmt) { return FormatDecimalsAt(value, fmt.places); }
 

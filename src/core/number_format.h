@@ -9,9 +9,9 @@
 
 #include <QtCore/QString>
 
-#include "core/settings.h"
-
 namespace molvane {
+
+struct Settings;
 
 struct Shown {
     double display = 0;  // converted value, before truncation
@@ -31,7 +31,7 @@ inline Shown WithoutSignBlank(Shown shown) {
 // pass their own.
 struct NumberFormat {
     int places = 4;
-    static NumberFormat From(const Settings& s) { return NumberFormat{s.DecimalPlaces >= 1 ? s.DecimalPlaces : 4}; }
+    static NumberFormat From(const Settings& s);
 };
 
 // Cuts value toward zero to the precision and writes it back; returns it with

@@ -5,10 +5,11 @@
 
 #include <QtCore/QString>
 
-#include "core/settings.h"
 #include "core/show_format.h"
 
 namespace molvane {
+
+struct Settings;
 
 namespace shows {
 // The number cut to the decimals, without unit or sign blank: ".7", "30".

@@ -25,9 +25,10 @@
 #include <vector>
 
 #include "core/iteration_table.h"
-#include "core/settings.h"
 
 namespace molvane {
+
+struct Settings;
 
 // One print-zone line, without its line end.
 QString PrintZoneLine(const QStringList& items);

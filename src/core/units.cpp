@@ -1,5 +1,7 @@
 #include "core/units.h"
 
+#include "core/settings.h"
+
 namespace molvane {
 
 namespace {

@@ -16,9 +16,10 @@
 #include <QtCore/QString>
 
 #include "core/number_format.h"
-#include "core/settings.h"
 
 namespace molvane {
+
+struct Settings;
 
 // Conversion constants, exactly as the program has always used them.
 namespace unit {

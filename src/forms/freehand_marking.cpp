@@ -6,6 +6,7 @@
 #include "core/colour.h"
 #include "core/current_settings.h"
 #include "core/graphics_palette.h"
+#include "core/settings.h"
 #include "forms/picture_box.h"
 
 namespace molvane {

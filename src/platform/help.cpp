@@ -11,6 +11,7 @@
 #include "core/program_paths.h"
 #include "core/program_services.h"
 #include "core/prompter.h"
+#include "core/settings.h"
 
 namespace molvane {
 

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 
+#include "core/settings.h"
 #include "core/units.h"
 
 using namespace molvane;

@@ -10,6 +10,7 @@
 #include "core/colour.h"
 #include "core/drawing_recorder.h"
 #include "core/graphics_palette.h"
+#include "core/settings.h"
 
 namespace molvane {
 namespace {

@@ -3,9 +3,11 @@
 #include <QtCore/QDir>
 
 #include "core/adf_request.h"
+#include "core/case_file.h"
 #include "core/handover_flags.h"
 #include "core/module_registry.h"
 #include "core/program_services.h"
+#include "core/save_result.h"
 #include "support/molvane_test.h"
 
 using namespace molvane;

@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "core/number_format.h"
+#include "core/settings.h"
 #include "core/units.h"
 
 using namespace molvane;

@@ -4,6 +4,8 @@
 
 #include <cmath>
 
+#include "core/settings.h"
+
 using namespace molvane;
 
 namespace {

@@ -4,6 +4,7 @@
 
 #include "core/case_file.h"
 #include "core/finite_difference.h"
+#include "core/settings.h"
 
 using namespace molvane;
 

@@ -6,6 +6,7 @@
 #include <QtCore/QFile>
 
 #include "core/number_format.h"
+#include "core/settings.h"
 #include "support/molvane_test.h"
 
 using namespace molvane;

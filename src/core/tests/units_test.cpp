@@ -4,6 +4,8 @@
 
 #include <functional>
 
+#include "core/settings.h"
+
 using namespace molvane;
 
 namespace {

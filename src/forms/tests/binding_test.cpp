@@ -9,6 +9,7 @@
 #include "core/current_settings.h"
 #include "core/keypad.h"
 #include "core/quantity.h"
+#include "core/settings.h"
 #include "core/shown_formats.h"
 #include "forms/field_rows.h"
 #include "forms/form.h"

@@ -14,6 +14,7 @@
 #include "core/drawing_recorder.h"
 #include "core/graph_scheme.h"
 #include "core/graphics_palette.h"
+#include "core/settings.h"
 
 namespace molvane {
 namespace {

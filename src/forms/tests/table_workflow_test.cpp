@@ -15,6 +15,7 @@
 #include "core/case_file.h"
 #include "core/current_settings.h"
 #include "core/prompter.h"
+#include "core/settings.h"
 #include "forms/form.h"
 #include "forms/form_builder.h"
 #include "forms/key_codes.h"

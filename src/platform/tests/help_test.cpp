@@ -9,6 +9,7 @@
 #include "core/program_paths.h"
 #include "core/program_services.h"
 #include "core/prompter.h"
+#include "core/settings.h"
 #include "platform/desktop_launcher.h"
 #include "support/molvane_test.h"
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/surface.h"
 #include "roadway/aashto/sight_triangle_model.h"
 
 namespace molvane::ast {

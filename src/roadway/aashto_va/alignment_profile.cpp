@@ -1,5 +1,7 @@
 #include "roadway/aashto_va/alignment_profile.h"
 
+#include "core/surface.h"
+
 namespace molvane::ava {
 
 void DrawAlignmentProfile(Surface& pic, const AlignmentResult& r, const GraphColours& palette, int lineWidth) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/surface.h"
 #include "core/units.h"
 #include "roadway/common/arrow_head.h"
 

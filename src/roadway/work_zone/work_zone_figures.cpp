@@ -3,6 +3,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "core/surface.h"
 #include "roadway/common/arrow_head.h"
 
 namespace molvane::wkz {

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "core/surface.h"
 #include "statistics/range/range_model.h"
 
 namespace molvane::rmc {

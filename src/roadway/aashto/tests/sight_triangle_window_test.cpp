@@ -17,6 +17,7 @@
 #include "core/module_registry.h"
 #include "core/program_services.h"
 #include "core/prompter.h"
+#include "core/save_result.h"
 #include "forms/picture_box.h"
 #include "roadway/aashto/sight_triangle_drawing.h"
 #include "support/key_typing.h"

@@ -19,6 +19,7 @@
 #include "core/graphics_palette.h"
 #include "core/handover_flags.h"
 #include "core/prompter.h"
+#include "core/settings.h"
 #include "forms/picture_box.h"
 #include "smac/deck/deck_units.h"
 #include "smac/scene/scene_plan.h"

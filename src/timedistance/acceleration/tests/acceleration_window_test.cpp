@@ -25,6 +25,7 @@
 #include "core/program_services.h"
 #include "core/prompter.h"
 #include "core/report_choices.h"
+#include "core/save_result.h"
 #include "forms/copy_option.h"
 #include "forms/picture_box.h"
 #include "forms/table_panel.h"

@@ -13,6 +13,7 @@
 #include "core/drawing_recorder.h"
 #include "core/graphics_palette.h"
 #include "core/prompter.h"
+#include "core/settings.h"
 #include "forms/picture_box.h"
 #include "support/key_typing.h"
 #include "support/molvane_test.h"
