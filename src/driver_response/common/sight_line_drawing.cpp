@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/surface.h"
+
 namespace molvane::duver3 {
 
 namespace {
