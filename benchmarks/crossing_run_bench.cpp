@@ -11,6 +11,7 @@
 #include "core/drawing_recorder.h"
 #include "core/graph_scheme.h"
 #include "core/program_context.h"
+#include "core/surface.h"
 #include "forms/picture_box.h"
 
 namespace {

@@ -10,6 +10,7 @@
 #include "avoidance/following/following_window.h"
 #include "core/current_settings.h"
 #include "core/drawing_recorder.h"
+#include "core/settings.h"
 #include "window_keystroke.h"
 
 using namespace molvane;

@@ -7,6 +7,7 @@
 #include "core/drawing_recorder.h"
 #include "core/graph_scheme.h"
 #include "core/program_context.h"
+#include "core/settings.h"
 #include "timedistance/motion_analysis/motion_analysis_animation.h"
 #include "timedistance/motion_analysis/motion_analysis_output.h"
 

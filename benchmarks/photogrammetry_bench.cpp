@@ -8,6 +8,7 @@
 
 #include "calculators/photogrammetry/photogrammetry_model.h"
 #include "calculators/photogrammetry/photogrammetry_window.h"
+#include "core/number_format.h"
 #include "forms/picture_box.h"
 #include "window_keystroke.h"
 

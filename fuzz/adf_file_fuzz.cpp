@@ -3,6 +3,7 @@
 // factor and the sled factor). The window only shows these results, which is not run
 // here.
 #include "core/case_file.h"
+#include "core/settings.h"
 #include "fuzz_support.h"
 #include "timedistance/adf/adf_file.h"
 #include "timedistance/adf/adf_model.h"

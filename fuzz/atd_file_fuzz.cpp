@@ -3,6 +3,7 @@
 // case and the graph of the solution on a recorder. Showing the fields in the labels
 // is all the window adds.
 #include "core/case_file.h"
+#include "core/settings.h"
 #include "fuzz_support.h"
 #include "timedistance/three_phase/three_phase_file.h"
 #include "timedistance/three_phase/three_phase_graph.h"

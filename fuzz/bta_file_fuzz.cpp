@@ -7,6 +7,7 @@
 #include "avoidance/braking/braking_diagram.h"
 #include "avoidance/braking/braking_file.h"
 #include "core/case_file.h"
+#include "core/settings.h"
 #include "fuzz_support.h"
 
 using namespace molvane;

@@ -7,6 +7,7 @@
 #include "avoidance/following/following_tables.h"
 #include "band_graph_fuzz.h"
 #include "core/case_file.h"
+#include "core/settings.h"
 #include "core/units.h"
 #include "fuzz_support.h"
 

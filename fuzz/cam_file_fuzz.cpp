@@ -10,6 +10,7 @@
 #include "band_graph_fuzz.h"
 #include "core/case_file.h"
 #include "core/number_text.h"
+#include "core/settings.h"
 #include "fuzz_support.h"
 
 using namespace molvane;

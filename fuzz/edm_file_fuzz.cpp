@@ -3,6 +3,7 @@
 // every data-table page, the Compute markers, the events of the hand-over, and a save
 // that reads back as it was written.
 #include "core/case_file.h"
+#include "core/settings.h"
 #include "fuzz_support.h"
 #include "timedistance/recorded_speed/recorded_speed_file.h"
 

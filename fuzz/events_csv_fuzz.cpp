@@ -1,6 +1,7 @@
 // The surface-list import of the multiple-events and multiple-surfaces windows on
 // arbitrary bytes, then the walk that shows and solves every event, the data table,
 // the iteration tables and the output files (multi_events_walk.h).
+#include "core/settings.h"
 #include "multi_events_walk.h"
 #include "timedistance/multi_events/multi_events_file.h"
 

@@ -6,6 +6,7 @@
 #include "calculators/hydroplane/hydroplane_model.h"
 #include "calculators/hydroplane/hydroplane_tables.h"
 #include "core/case_file.h"
+#include "core/settings.h"
 #include "fuzz_support.h"
 
 using namespace molvane;

@@ -6,6 +6,7 @@
 #include "calculators/lean_angle/mla_model.h"
 #include "core/case_file.h"
 #include "core/drawing_recorder.h"
+#include "core/settings.h"
 #include "fuzz_support.h"
 
 using namespace molvane;

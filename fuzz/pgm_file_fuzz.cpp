@@ -10,6 +10,7 @@
 #include "calculators/photogrammetry/photogrammetry_model.h"
 #include "calculators/photogrammetry/photogrammetry_view.h"
 #include "core/case_file.h"
+#include "core/number_format.h"
 #include "fuzz_support.h"
 
 using namespace molvane;

@@ -4,6 +4,7 @@
 // input in four also forms the texts the window shows, one in eight the night-time
 // sight line and its texts.
 #include "core/case_file.h"
+#include "core/settings.h"
 #include "driver_response/common/sight_line.h"
 #include "driver_response/path_intrusion/path_intrusion_file.h"
 #include "driver_response/path_intrusion/path_intrusion_model.h"

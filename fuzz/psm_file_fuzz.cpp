@@ -7,6 +7,7 @@
 #include "avoidance/passing/passing_diagram.h"
 #include "avoidance/passing/passing_file.h"
 #include "core/case_file.h"
+#include "core/settings.h"
 #include "fuzz_support.h"
 
 using namespace molvane;

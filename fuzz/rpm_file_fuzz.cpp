@@ -8,6 +8,7 @@
 #include "calculators/rpm_speed/rpm_model.h"
 #include "calculators/rpm_speed/rpm_tables.h"
 #include "core/case_file.h"
+#include "core/settings.h"
 #include "fuzz_support.h"
 
 using namespace molvane;

@@ -2,6 +2,7 @@
 // case, the data pass over it, the sampled track for the output files, and the file
 // the window writes back.
 #include "core/case_file.h"
+#include "core/settings.h"
 #include "fuzz_support.h"
 #include "timedistance/motion_analysis/motion_analysis_case.h"
 #include "timedistance/motion_analysis/motion_analysis_output.h"

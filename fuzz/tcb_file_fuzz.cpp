@@ -4,6 +4,7 @@
 // quantity, and the case written again and read back unchanged.
 #include "core/case_file.h"
 #include "core/number_text.h"
+#include "core/settings.h"
 #include "fuzz_support.h"
 #include "timedistance/omni/omni_file.h"
 #include "timedistance/omni/omni_model.h"

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "core/case_file.h"
+#include "core/settings.h"
 #include "multi_events_walk.h"
 #include "timedistance/multi_events/multi_events_file.h"
 

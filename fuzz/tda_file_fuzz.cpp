@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "core/case_file.h"
+#include "core/settings.h"
 #include "fuzz_support.h"
 #include "timedistance/acceleration/acceleration_file.h"
 #include "timedistance/acceleration/acceleration_model.h"

@@ -2,6 +2,7 @@
 // reset case, then what the window's refresh does with the case read (the count
 // check, the solver and its formula texts).
 #include "core/case_file.h"
+#include "core/settings.h"
 #include "fuzz_support.h"
 #include "timedistance/deceleration/deceleration_file.h"
 #include "timedistance/deceleration/deceleration_model.h"

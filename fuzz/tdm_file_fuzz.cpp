@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/settings.h"
 #include "fuzz_support.h"
 #include "timedistance/two_unit/two_unit_file.h"
 #include "timedistance/two_unit/two_unit_tables.h"

@@ -2,6 +2,7 @@
 // typed case, then the solve the refresh runs and the texts it shows; what is read is
 // written again and reads back to the same file.
 #include "core/case_file.h"
+#include "core/settings.h"
 #include "driver_response/lane_change/lane_change_file.h"
 #include "driver_response/lane_change/lane_change_model.h"
 #include "fuzz_support.h"

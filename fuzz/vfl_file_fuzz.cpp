@@ -4,6 +4,7 @@
 // reads back to the same file. One input in two also forms the texts the window shows,
 // one in eight a page of the study grid.
 #include "core/case_file.h"
+#include "core/settings.h"
 #include "driver_response/following/following_file.h"
 #include "driver_response/following/following_model.h"
 #include "fuzz_support.h"

@@ -5,6 +5,7 @@
 #include "calculators/weight_shift/weight_shift_file.h"
 #include "calculators/weight_shift/weight_shift_model.h"
 #include "core/case_file.h"
+#include "core/settings.h"
 #include "fuzz_support.h"
 
 using namespace molvane;

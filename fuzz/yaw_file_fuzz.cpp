@@ -9,6 +9,7 @@
 #include "calculators/yaw/yaw_tables.h"
 #include "core/case_file.h"
 #include "core/drawing_recorder.h"
+#include "core/settings.h"
 #include "fuzz_support.h"
 
 using namespace molvane;

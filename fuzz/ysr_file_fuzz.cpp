@@ -2,6 +2,7 @@
 // typed case, then the solve the refresh runs and the texts it shows; what is read is
 // written again and reads back to the same file.
 #include "core/case_file.h"
+#include "core/settings.h"
 #include "driver_response/yellow_signal/yellow_signal_file.h"
 #include "driver_response/yellow_signal/yellow_signal_model.h"
 #include "fuzz_support.h"

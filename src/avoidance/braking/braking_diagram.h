@@ -10,7 +10,10 @@
 
 #include "avoidance/braking/braking_model.h"
 #include "core/graph_scheme.h"
-#include "core/surface.h"
+
+namespace molvane {
+class Surface;
+}  // namespace molvane
 
 namespace molvane::bta {
 

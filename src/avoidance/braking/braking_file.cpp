@@ -1,5 +1,7 @@
 #include "avoidance/braking/braking_file.h"
 
+#include "core/case_file.h"
+
 namespace molvane::bta {
 
 void WriteBtaFile(CaseWriter& w, const BrakingCase& c) {

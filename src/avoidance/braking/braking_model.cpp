@@ -4,6 +4,7 @@
 
 #include "core/angles.h"
 #include "core/input_rules.h"
+#include "core/settings.h"
 
 namespace molvane::bta {
 

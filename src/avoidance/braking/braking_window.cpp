@@ -9,9 +9,12 @@
 
 #include "avoidance/braking/braking_diagram.h"
 #include "avoidance/braking/braking_file.h"
+#include "core/case_file.h"
 #include "core/current_settings.h"
 #include "core/module_registry.h"
+#include "core/settings.h"
 #include "core/shown_formats.h"
+#include "core/surface.h"
 #include "forms/form_builder.h"
 #include "forms/module_window.h"
 

@@ -7,6 +7,7 @@
 #include "core/current_settings.h"
 #include "core/graphics_palette.h"
 #include "core/number_format.h"
+#include "core/settings.h"
 #include "forms/animation_runner.h"
 #include "forms/freehand_marking.h"
 #include "forms/picture_box.h"

@@ -16,10 +16,11 @@
 #include <optional>
 
 #include "core/graph_scheme.h"
-#include "core/settings.h"
-#include "core/surface.h"
 
 namespace molvane {
+
+class Surface;
+struct Settings;
 
 // Band edges in y-units, and the plot's side margins in x-units.
 namespace band {

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "core/case_file.h"
+
 namespace molvane::caa {
 
 void WriteCaaFile(CaseWriter& w, const CrossingPathCase& c) {

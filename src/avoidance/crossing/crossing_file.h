@@ -11,7 +11,11 @@
 // early leaves the fields it does not reach as they were.
 
 #include "avoidance/crossing/crossing_model.h"
-#include "core/case_file.h"
+
+namespace molvane {
+class CaseWriter;
+class CaseReader;
+}  // namespace molvane
 
 namespace molvane::caa {
 

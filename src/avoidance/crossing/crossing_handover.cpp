@@ -1,6 +1,7 @@
 #include "avoidance/crossing/crossing_handover.h"
 
 #include "animation/stride/stride_file.h"
+#include "core/case_file.h"
 #include "core/handover.h"
 #include "core/prompter.h"
 

@@ -12,6 +12,7 @@
 
 #include "avoidance/crossing/crossing_file.h"
 #include "avoidance/crossing/crossing_handover.h"
+#include "core/case_file.h"
 #include "core/colour.h"
 #include "core/compute_flags.h"
 #include "core/current_settings.h"
@@ -20,7 +21,9 @@
 #include "core/number_format.h"
 #include "core/number_text.h"
 #include "core/session_flags.h"
+#include "core/settings.h"
 #include "core/shown_formats.h"
+#include "core/surface.h"
 #include "core/units.h"
 #include "forms/form_builder.h"
 #include "forms/freehand_marking.h"

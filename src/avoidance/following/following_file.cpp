@@ -1,6 +1,8 @@
 #include "avoidance/following/following_file.h"
 
 #include "avoidance/maneuver_base/maneuver_file.h"
+#include "core/case_file.h"
+#include "core/quantity.h"
 
 namespace molvane::caf {
 

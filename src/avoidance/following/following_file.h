@@ -8,7 +8,11 @@
 // and leaves the others as they were. A blank interval leaves the current one.
 
 #include "avoidance/following/following_model.h"
-#include "core/case_file.h"
+
+namespace molvane {
+class CaseWriter;
+class CaseReader;
+}  // namespace molvane
 
 namespace molvane::caf {
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/settings.h"
+
 namespace molvane::caf {
 
 FollowingGraphProvider::FollowingGraphProvider(const FollowingCase& c, const FollowingMotion& motion, const Settings& s)

@@ -1,5 +1,6 @@
 #include "avoidance/following/following_handover.h"
 
+#include "core/case_file.h"
 #include "core/handover.h"
 #include "core/handover_flags.h"
 #include "core/prompter.h"

@@ -17,8 +17,11 @@
 
 #include "avoidance/following/following_model.h"
 #include "core/iteration_table.h"
-#include "core/settings.h"
 #include "core/table_output.h"
+
+namespace molvane {
+struct Settings;
+}  // namespace molvane
 
 namespace molvane::caf {
 

@@ -2,6 +2,9 @@
 
 #include <cmath>
 
+#include "core/case_file.h"
+#include "core/quantity.h"
+
 namespace molvane {
 
 void WriteManeuverFields(CaseWriter& w, std::initializer_list<const Quantity*> fields) {

@@ -8,10 +8,11 @@
 
 #include <initializer_list>
 
-#include "core/case_file.h"
-#include "core/quantity.h"
-
 namespace molvane {
+
+class Quantity;
+class CaseWriter;
+class CaseReader;
 
 void WriteManeuverFields(CaseWriter& w, std::initializer_list<const Quantity*> fields);
 // How many fields the file reached, or -1 when it holds not even the marker.

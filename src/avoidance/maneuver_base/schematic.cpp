@@ -2,6 +2,9 @@
 
 #include <QtCore/QStringList>
 
+#include "core/colour.h"
+#include "core/surface.h"
+
 namespace molvane {
 
 namespace {

@@ -6,10 +6,10 @@
 
 #include <QtCore/QString>
 
-#include "core/colour.h"
-#include "core/surface.h"
-
 namespace molvane {
+
+struct Rgb;
+class Surface;
 
 struct Schematic {
     explicit Schematic(Surface& s);

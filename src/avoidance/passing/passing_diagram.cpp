@@ -1,7 +1,9 @@
 #include "avoidance/passing/passing_diagram.h"
 
 #include "avoidance/maneuver_base/schematic.h"
+#include "core/colour.h"
 #include "core/shown_formats.h"
+#include "core/surface.h"
 
 namespace molvane::psm {
 

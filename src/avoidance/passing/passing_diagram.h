@@ -9,7 +9,10 @@
 
 #include "avoidance/passing/passing_model.h"
 #include "core/graph_scheme.h"
-#include "core/surface.h"
+
+namespace molvane {
+class Surface;
+}  // namespace molvane
 
 namespace molvane::psm {
 

@@ -1,5 +1,7 @@
 #include "avoidance/passing/passing_file.h"
 
+#include "core/case_file.h"
+
 namespace molvane::psm {
 
 void WritePsmFile(CaseWriter& w, const PassCase& c) {

@@ -4,6 +4,7 @@
 
 #include "core/avoidance_geometry.h"
 #include "core/input_rules.h"
+#include "core/settings.h"
 #include "core/solver_support.h"
 
 namespace molvane::psm {

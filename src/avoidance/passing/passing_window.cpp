@@ -9,10 +9,12 @@
 
 #include "avoidance/passing/passing_diagram.h"
 #include "avoidance/passing/passing_file.h"
+#include "core/case_file.h"
 #include "core/compute_flags.h"
 #include "core/current_settings.h"
 #include "core/module_registry.h"
 #include "core/shown_formats.h"
+#include "core/surface.h"
 #include "forms/form_builder.h"
 #include "forms/module_window.h"
 

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "core/case_file.h"
+
 namespace molvane::msd {
 
 void WriteMsdFile(CaseWriter& w, const SeparationCase& c) {

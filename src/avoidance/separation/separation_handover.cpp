@@ -1,6 +1,7 @@
 #include "avoidance/separation/separation_handover.h"
 
 #include "animation/stride/stride_file.h"
+#include "core/case_file.h"
 #include "core/handover.h"
 #include "core/prompter.h"
 

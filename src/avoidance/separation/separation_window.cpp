@@ -8,6 +8,7 @@
 
 #include "avoidance/separation/separation_file.h"
 #include "avoidance/separation/separation_handover.h"
+#include "core/case_file.h"
 #include "core/current_settings.h"
 #include "core/module_registry.h"
 #include "core/shown_formats.h"

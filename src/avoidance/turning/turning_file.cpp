@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/case_file.h"
 #include "statistics/range/range_file.h"
 
 namespace molvane::cam {

@@ -18,9 +18,13 @@
 #include <optional>
 
 #include "avoidance/turning/turning_model.h"
-#include "core/case_file.h"
-#include "core/file_io.h"
 #include "statistics/range/range_file.h"
+
+namespace molvane {
+class CaseWriter;
+class CaseReader;
+struct SaveResult;
+}  // namespace molvane
 
 namespace molvane::cam {
 

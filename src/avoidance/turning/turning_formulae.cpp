@@ -6,6 +6,7 @@
 #include "core/formula_text.h"
 #include "core/number_format.h"
 #include "core/number_text.h"
+#include "core/settings.h"
 #include "core/units.h"
 
 namespace molvane::cam {

@@ -12,7 +12,10 @@
 #include <optional>
 
 #include "avoidance/turning/turning_model.h"
-#include "core/settings.h"
+
+namespace molvane {
+struct Settings;
+}  // namespace molvane
 
 namespace molvane::cam {
 

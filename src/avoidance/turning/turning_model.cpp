@@ -6,6 +6,7 @@
 #include "core/angles.h"
 #include "core/avoidance_geometry.h"
 #include "core/input_rules.h"
+#include "core/settings.h"
 
 namespace molvane::cam {
 

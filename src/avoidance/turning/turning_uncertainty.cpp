@@ -1,6 +1,7 @@
 #include "avoidance/turning/turning_uncertainty.h"
 
 #include "core/number_format.h"
+#include "core/settings.h"
 #include "core/units.h"
 
 namespace molvane::cam {

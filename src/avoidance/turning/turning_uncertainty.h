@@ -17,7 +17,10 @@
 #include "avoidance/turning/turning_formulae.h"
 #include "avoidance/turning/turning_model.h"
 #include "core/finite_difference.h"
-#include "core/settings.h"
+
+namespace molvane {
+struct Settings;
+}  // namespace molvane
 
 namespace molvane::cam {
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/angles.h"
+#include "core/number_format.h"
 #include "core/number_text.h"
 
 namespace molvane::conv {

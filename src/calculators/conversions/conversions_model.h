@@ -9,8 +9,11 @@
 #include <QtCore/QString>
 #include <array>
 
-#include "core/number_format.h"
 #include "core/quantity.h"
+
+namespace molvane {
+struct NumberFormat;
+}  // namespace molvane
 
 namespace molvane::conv {
 

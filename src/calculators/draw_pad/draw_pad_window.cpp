@@ -28,6 +28,7 @@
 #include "core/prompter.h"
 #include "core/session_flags.h"
 #include "core/settings.h"
+#include "core/surface.h"
 #include "forms/freehand_marking.h"
 #include "forms/key_codes.h"
 #include "forms/module_window.h"

@@ -1,5 +1,7 @@
 #include "calculators/hydroplane/hydroplane_file.h"
 
+#include "core/case_file.h"
+
 namespace molvane::h2o {
 
 namespace {

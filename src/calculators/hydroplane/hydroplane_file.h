@@ -6,7 +6,11 @@
 // value is stored as the blank marker; line 3 has no line end.
 
 #include "calculators/hydroplane/hydroplane_model.h"
-#include "core/case_file.h"
+
+namespace molvane {
+class CaseWriter;
+class CaseReader;
+}  // namespace molvane
 
 namespace molvane::h2o {
 

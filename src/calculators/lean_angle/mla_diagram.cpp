@@ -4,6 +4,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "core/surface.h"
+
 namespace molvane::mla {
 
 void DrawLeanDiagram(Surface& pic, double leanAngle, const QStringList& captions, const GraphColours& palette,

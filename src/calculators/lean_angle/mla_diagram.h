@@ -6,7 +6,10 @@
 #include <QtCore/QStringList>
 
 #include "core/graph_scheme.h"
-#include "core/surface.h"
+
+namespace molvane {
+class Surface;
+}  // namespace molvane
 
 namespace molvane::mla {
 

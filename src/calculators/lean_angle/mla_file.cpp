@@ -1,5 +1,7 @@
 #include "calculators/lean_angle/mla_file.h"
 
+#include "core/case_file.h"
+
 namespace molvane::mla {
 
 void WriteMlaFile(CaseWriter& w, const MlaCase& c) {

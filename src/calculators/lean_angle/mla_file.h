@@ -4,7 +4,11 @@
 // blank marker. The second line has no line end.
 
 #include "calculators/lean_angle/mla_model.h"
-#include "core/case_file.h"
+
+namespace molvane {
+class CaseWriter;
+class CaseReader;
+}  // namespace molvane
 
 namespace molvane::mla {
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <utility>
 
+#include "core/number_format.h"
 #include "core/number_text.h"
 
 namespace molvane::pgm {

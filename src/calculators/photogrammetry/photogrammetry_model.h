@@ -13,9 +13,12 @@
 #include <optional>
 #include <vector>
 
-#include "core/number_format.h"
 #include "core/quantity.h"
-#include "core/solver_support.h"
+#include "core/solve_status.h"
+
+namespace molvane {
+struct NumberFormat;
+}  // namespace molvane
 
 namespace molvane::pgm {
 

@@ -1,5 +1,7 @@
 #include "calculators/rpm_speed/rpm_file.h"
 
+#include "core/case_file.h"
+
 namespace molvane::rpm {
 
 namespace {

@@ -7,7 +7,11 @@
 // The second line has no line end.
 
 #include "calculators/rpm_speed/rpm_model.h"
-#include "core/case_file.h"
+
+namespace molvane {
+class CaseWriter;
+class CaseReader;
+}  // namespace molvane
 
 namespace molvane::rpm {
 

@@ -1,5 +1,7 @@
 #include "calculators/weight_shift/weight_shift_file.h"
 
+#include "core/case_file.h"
+
 namespace molvane::wst {
 
 int InputAtPosition(int p, double marker) {

@@ -6,7 +6,11 @@
 // saved in the order of today.
 
 #include "calculators/weight_shift/weight_shift_model.h"
-#include "core/case_file.h"
+
+namespace molvane {
+class CaseWriter;
+class CaseReader;
+}  // namespace molvane
 
 namespace molvane::wst {
 

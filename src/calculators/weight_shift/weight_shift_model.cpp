@@ -4,6 +4,7 @@
 #include <numbers>
 
 #include "core/input_rules.h"
+#include "core/settings.h"
 
 namespace molvane::wst {
 

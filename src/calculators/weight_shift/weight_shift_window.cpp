@@ -12,11 +12,13 @@
 
 #include "calculators/common/calculator_views.h"
 #include "calculators/weight_shift/weight_shift_file.h"
+#include "core/case_file.h"
 #include "core/current_settings.h"
 #include "core/module_registry.h"
 #include "core/number_format.h"
 #include "core/session_flags.h"
 #include "core/shown_formats.h"
+#include "core/surface.h"
 #include "core/units.h"
 #include "forms/form_builder.h"
 #include "forms/module_window.h"

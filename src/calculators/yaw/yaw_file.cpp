@@ -1,5 +1,7 @@
 #include "calculators/yaw/yaw_file.h"
 
+#include "core/case_file.h"
+
 namespace molvane::yaw {
 
 namespace {

@@ -6,7 +6,11 @@
 // second line has no line end.
 
 #include "calculators/yaw/yaw_model.h"
-#include "core/case_file.h"
+
+namespace molvane {
+class CaseWriter;
+class CaseReader;
+}  // namespace molvane
 
 namespace molvane::yaw {
 

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "core/surface.h"
+
 namespace molvane::yaw {
 
 double SketchTickStep(double unitsPerFoot) {

@@ -5,8 +5,10 @@
 // the picture.
 
 #include "core/graph_scheme.h"
-#include "core/settings.h"
-#include "core/surface.h"
+
+namespace molvane {
+class Surface;
+}  // namespace molvane
 
 namespace molvane::yaw {
 

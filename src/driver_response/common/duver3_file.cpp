@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "core/case_file.h"
 #include "core/quantity.h"
 
 namespace molvane::duver3 {

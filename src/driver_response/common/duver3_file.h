@@ -8,8 +8,11 @@
 #include <QtCore/QString>
 #include <QtCore/QStringView>
 
-#include "core/case_file.h"
-#include "core/quantity.h"
+namespace molvane {
+class Quantity;
+class CaseWriter;
+class CaseReader;
+}  // namespace molvane
 
 namespace molvane::duver3 {
 

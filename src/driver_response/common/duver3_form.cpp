@@ -4,11 +4,14 @@
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
 
+#include "core/case_file.h"
 #include "core/current_settings.h"
 #include "core/launcher.h"
 #include "core/number_format.h"
 #include "core/prompter.h"
+#include "core/quantity.h"
 #include "core/session_flags.h"
+#include "core/settings.h"
 #include "driver_response/common/duver3_file.h"
 #include "driver_response/common/duver3_model.h"
 #include "forms/form_builder.h"

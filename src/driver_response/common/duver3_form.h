@@ -15,14 +15,17 @@
 #include <utility>
 #include <vector>
 
-#include "core/case_file.h"
 #include "core/input_rules.h"
 #include "core/quantity.h"
-#include "core/settings.h"
 #include "forms/form.h"
 #include "statistics/range/range_file.h"
 
 class QBoxLayout;
+
+namespace molvane {
+class CaseReader;
+struct Settings;
+}  // namespace molvane
 
 namespace molvane::duver3 {
 

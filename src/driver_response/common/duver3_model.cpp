@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/number_format.h"
 #include "core/number_text.h"
 
 namespace molvane::duver3 {

@@ -16,8 +16,12 @@
 #include <optional>
 #include <vector>
 
-#include "core/number_format.h"
 #include "core/quantity.h"
+
+namespace molvane {
+struct NumberFormat;
+struct Shown;
+}  // namespace molvane
 
 namespace molvane::duver3 {
 

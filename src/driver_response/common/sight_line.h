@@ -10,7 +10,9 @@
 #include <array>
 #include <optional>
 
-#include "core/settings.h"
+namespace molvane {
+struct Settings;
+}  // namespace molvane
 
 namespace molvane::duver3 {
 

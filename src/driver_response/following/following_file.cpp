@@ -1,5 +1,6 @@
 #include "driver_response/following/following_file.h"
 
+#include "core/case_file.h"
 #include "driver_response/common/duver3_file.h"
 
 namespace molvane::vfl {

@@ -6,8 +6,12 @@
 // RSAVT threshold and the RSAVT choice. A file of 23 lines reads with the nominal
 // choice 3. The precision and the included studies are not kept.
 
-#include "core/case_file.h"
 #include "driver_response/following/following_model.h"
+
+namespace molvane {
+class CaseWriter;
+class CaseReader;
+}  // namespace molvane
 
 namespace molvane::vfl {
 

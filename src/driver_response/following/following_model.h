@@ -13,11 +13,14 @@
 #include <optional>
 
 #include "core/quantity.h"
-#include "core/settings.h"
-#include "core/solver_support.h"
+#include "core/solve_status.h"
 #include "driver_response/common/duver3_model.h"
 #include "driver_response/following/following_studies.h"
 #include "statistics/range/range_file.h"
+
+namespace molvane {
+struct Settings;
+}  // namespace molvane
 
 namespace molvane::vfl {
 

@@ -9,6 +9,7 @@
 #include "core/case_file.h"
 #include "core/compute_flags.h"
 #include "core/module_registry.h"
+#include "core/settings.h"
 #include "driver_response/following/following_file.h"
 #include "forms/form_builder.h"
 #include "forms/module_window.h"

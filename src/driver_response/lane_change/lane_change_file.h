@@ -5,8 +5,12 @@
 // equation), then inputs 1 to 8 in internal units (the blank marker for a blank one).
 // The precision is not kept.
 
-#include "core/case_file.h"
 #include "driver_response/lane_change/lane_change_model.h"
+
+namespace molvane {
+class CaseWriter;
+class CaseReader;
+}  // namespace molvane
 
 namespace molvane::vcl {
 

@@ -10,9 +10,12 @@
 #include <array>
 
 #include "core/quantity.h"
-#include "core/settings.h"
-#include "core/solver_support.h"
+#include "core/solve_status.h"
 #include "driver_response/common/duver3_model.h"
+
+namespace molvane {
+struct Settings;
+}  // namespace molvane
 
 namespace molvane::vcl {
 

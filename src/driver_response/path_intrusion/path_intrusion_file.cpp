@@ -3,6 +3,8 @@
 #include <QtCore/QStringList>
 #include <cmath>
 
+#include "core/case_file.h"
+#include "core/quantity.h"
 #include "driver_response/common/duver3_file.h"
 
 namespace molvane::pia {

@@ -5,8 +5,12 @@
 // the headlamp height, one item a line, values in internal units. The range and study
 // group choices, the threshold buttons and the precision are not kept.
 
-#include "core/case_file.h"
 #include "driver_response/path_intrusion/path_intrusion_model.h"
+
+namespace molvane {
+class CaseWriter;
+class CaseReader;
+}  // namespace molvane
 
 namespace molvane::pia {
 

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "core/number_format.h"
+#include "core/settings.h"
 #include "core/units.h"
 
 namespace molvane::pia {

@@ -1,5 +1,6 @@
 #include "driver_response/yellow_signal/yellow_signal_file.h"
 
+#include "core/case_file.h"
 #include "driver_response/common/duver3_file.h"
 
 namespace molvane::ysr {

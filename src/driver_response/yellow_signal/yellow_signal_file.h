@@ -4,8 +4,12 @@
 // speed ft/s, grade in percent, distance to the stop line ft, width ft, adjustment in
 // seconds, sight line ft. The precision is not kept.
 
-#include "core/case_file.h"
 #include "driver_response/yellow_signal/yellow_signal_model.h"
+
+namespace molvane {
+class CaseWriter;
+class CaseReader;
+}  // namespace molvane
 
 namespace molvane::ysr {
 

@@ -5,6 +5,7 @@
 
 #include "core/case_file.h"
 #include "core/module_registry.h"
+#include "core/settings.h"
 #include "driver_response/yellow_signal/yellow_signal_file.h"
 #include "forms/form_builder.h"
 #include "forms/module_window.h"

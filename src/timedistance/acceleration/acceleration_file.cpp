@@ -1,5 +1,7 @@
 #include "timedistance/acceleration/acceleration_file.h"
 
+#include "core/case_file.h"
+
 namespace molvane::tda {
 
 namespace {

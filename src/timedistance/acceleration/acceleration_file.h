@@ -5,8 +5,12 @@
 // menu cells and the AutoFill range and interval percentages. A blank value is
 // stored as the blank marker. Results are never stored.
 
-#include "core/case_file.h"
 #include "timedistance/acceleration/acceleration_model.h"
+
+namespace molvane {
+class CaseWriter;
+class CaseReader;
+}  // namespace molvane
 
 namespace molvane::tda {
 

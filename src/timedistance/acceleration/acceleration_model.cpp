@@ -4,6 +4,8 @@
 
 #include "core/input_rules.h"
 #include "core/number_format.h"
+#include "core/settings.h"
+#include "core/solver_support.h"
 #include "core/units.h"
 #include "timedistance/acceleration/acceleration_formulae.h"
 

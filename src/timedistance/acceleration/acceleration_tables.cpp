@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/number_format.h"
+#include "core/settings.h"
 #include "core/units.h"
 #include "timedistance/common/fd_grid_heads.h"
 

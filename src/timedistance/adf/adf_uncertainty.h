@@ -10,8 +10,11 @@
 #include <QtCore/QString>
 #include <array>
 
-#include "core/settings.h"
 #include "timedistance/adf/adf_model.h"
+
+namespace molvane {
+struct Settings;
+}  // namespace molvane
 
 namespace molvane::adf {
 

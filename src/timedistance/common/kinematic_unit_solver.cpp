@@ -4,6 +4,8 @@
 #include <cmath>
 #include <limits>
 
+#include "core/solver_support.h"
+
 namespace molvane {
 
 namespace {

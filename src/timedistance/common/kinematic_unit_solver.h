@@ -18,7 +18,7 @@
 //
 // Units: ft, s, ft/s and ft/s^2. Nothing here reads settings.
 
-#include "core/solver_support.h"
+#include "core/solve_status.h"
 
 namespace molvane {
 

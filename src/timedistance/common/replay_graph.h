@@ -9,11 +9,12 @@
 #include <array>
 
 #include "core/graph_scheme.h"
-#include "core/settings.h"
-#include "core/surface.h"
 #include "timedistance/common/time_distance_graph.h"
 
 namespace molvane {
+
+class Surface;
+struct Settings;
 
 struct ReplayCase {
     double Vi = 0, Vf = 0, f = 0, g = 32.2;  // ft/s, g

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/number_format.h"
+#include "core/surface.h"
 #include "core/units.h"
 
 namespace molvane {

@@ -12,10 +12,11 @@
 #include <vector>
 
 #include "core/graph_scheme.h"
-#include "core/settings.h"
-#include "core/surface.h"
 
 namespace molvane {
+
+class Surface;
+struct Settings;
 
 struct SpeedCurveCase {
     double time = 0;        // s, the event's duration (upper half's extent)

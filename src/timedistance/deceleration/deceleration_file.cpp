@@ -1,5 +1,7 @@
 #include "timedistance/deceleration/deceleration_file.h"
 
+#include "core/case_file.h"
+
 namespace molvane::tdd {
 
 std::array<Quantity*, 29> TddFileFields(DecelerationCase& c) {

@@ -7,8 +7,12 @@
 
 #include <array>
 
-#include "core/case_file.h"
 #include "timedistance/deceleration/deceleration_model.h"
+
+namespace molvane {
+class CaseWriter;
+class CaseReader;
+}  // namespace molvane
 
 namespace molvane::tdd {
 

@@ -11,9 +11,12 @@
 
 #include "core/iteration_table.h"
 #include "core/quantity.h"
-#include "core/settings.h"
-#include "core/solver_support.h"
+#include "core/solve_status.h"
 #include "timedistance/deceleration/deceleration_formulae.h"
+
+namespace molvane {
+struct Settings;
+}  // namespace molvane
 
 namespace molvane::tdd {
 

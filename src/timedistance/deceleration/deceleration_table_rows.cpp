@@ -5,6 +5,7 @@
 
 #include "core/angles.h"
 #include "core/number_format.h"
+#include "core/settings.h"
 #include "core/solver_support.h"
 #include "core/units.h"
 

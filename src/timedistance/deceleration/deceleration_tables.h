@@ -15,10 +15,13 @@
 
 #include "core/finite_difference.h"
 #include "core/iteration_table.h"
-#include "core/settings.h"
 #include "core/table_output.h"
 #include "timedistance/common/fd_table_page.h"
 #include "timedistance/deceleration/deceleration_model.h"
+
+namespace molvane {
+struct Settings;
+}  // namespace molvane
 
 namespace molvane::tdd {
 

@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "core/number_text.h"
+#include "core/surface.h"
 #include "vehicles/outline/outline.h"
 #include "vehicles/outline/unit_shapes.h"
 

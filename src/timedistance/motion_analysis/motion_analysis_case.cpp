@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/case_file.h"
+#include "core/settings.h"
 
 namespace molvane::man {
 

@@ -7,10 +7,13 @@
 #include <vector>
 
 #include "core/quantity.h"
-#include "core/settings.h"
-#include "core/solver_support.h"
+#include "core/solve_status.h"
 #include "timedistance/motion_analysis/motion_analysis_model.h"
 #include "vehicles/transfer/motion_analysis_file.h"
+
+namespace molvane {
+struct Settings;
+}  // namespace molvane
 
 namespace molvane::man {
 

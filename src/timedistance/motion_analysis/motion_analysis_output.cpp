@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/number_format.h"
 #include "core/number_text.h"
+#include "core/settings.h"
 #include "core/units.h"
 
 namespace molvane::man {

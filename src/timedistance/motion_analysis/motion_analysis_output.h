@@ -10,10 +10,13 @@
 #include <vector>
 
 #include "core/iteration_table.h"
-#include "core/number_format.h"
-#include "core/settings.h"
 #include "core/table_output.h"
 #include "timedistance/motion_analysis/motion_analysis_model.h"
+
+namespace molvane {
+struct NumberFormat;
+struct Settings;
+}  // namespace molvane
 
 namespace molvane::man {
 

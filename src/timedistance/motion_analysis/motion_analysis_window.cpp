@@ -28,6 +28,7 @@
 #include "core/program_paths.h"
 #include "core/prompter.h"
 #include "core/session_flags.h"
+#include "core/settings.h"
 #include "core/units.h"
 #include "forms/form_builder.h"
 #include "forms/freehand_marking.h"

@@ -3,6 +3,8 @@
 #include <QtCore/QStringList>
 #include <cmath>
 
+#include "core/case_file.h"
+#include "core/file_io.h"
 #include "core/number_text.h"
 #include "core/units.h"
 

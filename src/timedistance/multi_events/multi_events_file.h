@@ -29,10 +29,14 @@
 #include <optional>
 #include <vector>
 
-#include "core/case_file.h"
-#include "core/file_io.h"
-#include "core/settings.h"
 #include "timedistance/multi_events/multi_events_model.h"
+
+namespace molvane {
+class CaseWriter;
+class CaseReader;
+struct SaveResult;
+struct Settings;
+}  // namespace molvane
 
 namespace molvane::tdme {
 

@@ -7,6 +7,7 @@
 #include "core/current_settings.h"
 #include "core/graph_scheme.h"
 #include "core/graphics_palette.h"
+#include "core/settings.h"
 #include "forms/freehand_marking.h"
 #include "forms/picture_box.h"
 #include "forms/text_fit.h"

@@ -21,9 +21,12 @@
 #include <vector>
 
 #include "core/quantity.h"
-#include "core/settings.h"
-#include "core/solver_support.h"
+#include "core/solve_status.h"
 #include "timedistance/common/kinematic_unit_solver.h"
+
+namespace molvane {
+struct Settings;
+}  // namespace molvane
 
 namespace molvane::tdme {
 

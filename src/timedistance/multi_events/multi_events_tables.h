@@ -18,9 +18,12 @@
 #include <vector>
 
 #include "core/iteration_table.h"
-#include "core/settings.h"
 #include "core/table_output.h"
 #include "timedistance/multi_events/multi_events_model.h"
+
+namespace molvane {
+struct Settings;
+}  // namespace molvane
 
 namespace molvane::tdme {
 

@@ -18,8 +18,12 @@
 #include <optional>
 #include <vector>
 
-#include "core/case_file.h"
 #include "timedistance/omni/omni_model.h"
+
+namespace molvane {
+class CaseWriter;
+class CaseReader;
+}  // namespace molvane
 
 namespace molvane::tcb {
 

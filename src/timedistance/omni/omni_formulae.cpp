@@ -5,7 +5,9 @@
 
 #include "core/formula_text.h"
 #include "core/iteration_table.h"
+#include "core/number_format.h"
 #include "core/number_text.h"
+#include "core/settings.h"
 #include "timedistance/omni/omni_model.h"
 
 namespace molvane::tcb {

@@ -4,7 +4,9 @@
 
 #include "core/input_rules.h"
 #include "core/input_unit.h"
+#include "core/number_format.h"
 #include "core/number_text.h"
+#include "core/settings.h"
 #include "core/solver_support.h"
 #include "core/units.h"
 

@@ -15,10 +15,12 @@
 #include <vector>
 
 #include "core/iteration_table.h"
-#include "core/number_format.h"
 #include "core/quantity.h"
-#include "core/settings.h"
-#include "core/solver_support.h"
+#include "core/solve_status.h"
+
+namespace molvane {
+struct Settings;
+}  // namespace molvane
 
 namespace molvane::tcb {
 

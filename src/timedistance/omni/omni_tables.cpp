@@ -2,8 +2,11 @@
 
 #include <cmath>
 
+#include "core/number_format.h"
 #include "core/number_text.h"
+#include "core/settings.h"
 #include "core/solver_support.h"
+#include "core/surface.h"
 #include "core/units.h"
 #include "timedistance/common/fd_grid_heads.h"
 

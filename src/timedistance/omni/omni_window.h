@@ -10,7 +10,6 @@
 #include <memory>
 #include <vector>
 
-#include "core/case_file.h"
 #include "forms/form.h"
 #include "timedistance/common/time_distance_graph.h"
 #include "timedistance/omni/omni_file.h"
@@ -24,6 +23,8 @@ class QPushButton;
 class QRadioButton;
 
 namespace molvane {
+class CaseWriter;
+class CaseReader;
 struct ModuleInfo;
 class CursorOverlay;
 class PictureBox;

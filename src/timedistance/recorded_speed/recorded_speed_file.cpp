@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/case_file.h"
 #include "core/number_text.h"
 #include "core/units.h"
 

@@ -10,9 +10,13 @@
 // before it: the count and the phases read take the file's values, the rest keep
 // theirs, and the window does not recompute.
 
-#include "core/case_file.h"
-#include "core/settings.h"
 #include "timedistance/recorded_speed/recorded_speed_model.h"
+
+namespace molvane {
+class CaseWriter;
+class CaseReader;
+struct SaveResult;
+}  // namespace molvane
 
 namespace molvane::edm {
 

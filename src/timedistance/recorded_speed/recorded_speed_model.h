@@ -14,7 +14,9 @@
 #include <optional>
 #include <vector>
 
-#include "core/settings.h"
+namespace molvane {
+struct Settings;
+}  // namespace molvane
 
 namespace molvane::edm {
 

@@ -12,15 +12,18 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/case_file.h"
 #include "core/current_settings.h"
 #include "core/graph_scheme.h"
 #include "core/graphics_palette.h"
 #include "core/handover.h"
 #include "core/input_rules.h"
 #include "core/module_registry.h"
+#include "core/number_format.h"
 #include "core/number_text.h"
 #include "core/prompter.h"
 #include "core/session_flags.h"
+#include "core/settings.h"
 #include "core/units.h"
 #include "forms/form_builder.h"
 #include "forms/freehand_marking.h"

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "core/case_file.h"
+
 namespace molvane::atd {
 
 namespace {

@@ -5,8 +5,12 @@
 // Range and Interval percentages. The blank marker -99.9999 stands for an empty
 // input. Results are never stored.
 
-#include "core/case_file.h"
 #include "timedistance/three_phase/three_phase_model.h"
+
+namespace molvane {
+class CaseWriter;
+class CaseReader;
+}  // namespace molvane
 
 namespace molvane::atd {
 

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "core/surface.h"
+
 namespace molvane::atd {
 
 ThreePhaseGraphCase GraphCaseOf(const ThreePhaseInputs& in, const ThreePhaseSolution& r, double g) {

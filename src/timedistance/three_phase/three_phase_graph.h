@@ -6,9 +6,12 @@
 #include <array>
 
 #include "core/graph_scheme.h"
-#include "core/settings.h"
-#include "core/surface.h"
 #include "timedistance/three_phase/three_phase_model.h"
+
+namespace molvane {
+class Surface;
+struct Settings;
+}  // namespace molvane
 
 namespace molvane::atd {
 

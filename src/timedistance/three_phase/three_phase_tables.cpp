@@ -5,6 +5,7 @@
 #include "core/case_file.h"
 #include "core/number_format.h"
 #include "core/number_text.h"
+#include "core/settings.h"
 #include "core/units.h"
 #include "timedistance/common/fd_grid_heads.h"
 

@@ -16,6 +16,7 @@
 #include "core/graphics_palette.h"
 #include "core/module_registry.h"
 #include "core/session_flags.h"
+#include "core/settings.h"
 #include "core/shown_formats.h"
 #include "core/units.h"
 #include "forms/form_builder.h"

@@ -6,6 +6,8 @@
 #include "core/angles.h"
 #include "core/number_format.h"
 #include "core/number_text.h"
+#include "core/settings.h"
+#include "core/surface.h"
 #include "core/units.h"
 #include "vehicles/outline/unit_shapes.h"
 

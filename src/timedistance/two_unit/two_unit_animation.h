@@ -16,8 +16,11 @@
 
 #include "core/graph_scheme.h"
 #include "core/settings.h"
-#include "core/surface.h"
 #include "timedistance/two_unit/two_unit_model.h"
+
+namespace molvane {
+class Surface;
+}  // namespace molvane
 
 namespace molvane::tdmv {
 

@@ -15,6 +15,7 @@
 #include "core/graph_scheme.h"
 #include "core/graphics_palette.h"
 #include "core/number_text.h"
+#include "core/settings.h"
 #include "core/units.h"
 #include "forms/animation_runner.h"
 #include "forms/form_builder.h"

@@ -31,10 +31,13 @@
 #include <array>
 #include <optional>
 
-#include "core/case_file.h"
-#include "core/file_io.h"
-#include "core/settings.h"
 #include "timedistance/two_unit/two_unit_model.h"
+
+namespace molvane {
+class CaseWriter;
+class CaseReader;
+struct SaveResult;
+}  // namespace molvane
 
 namespace molvane::tdmv {
 

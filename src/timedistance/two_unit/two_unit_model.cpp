@@ -7,6 +7,9 @@
 #include "core/input_rules.h"
 #include "core/number_format.h"
 #include "core/number_text.h"
+#include "core/settings.h"
+#include "core/solver_support.h"
+#include "core/surface.h"
 #include "core/units.h"
 
 namespace molvane::tdmv {

@@ -17,9 +17,12 @@
 #include <optional>
 
 #include "core/iteration_table.h"
-#include "core/settings.h"
 #include "core/table_output.h"
 #include "timedistance/two_unit/two_unit_model.h"
+
+namespace molvane {
+struct Settings;
+}  // namespace molvane
 
 namespace molvane::tdmv {
 

@@ -11,6 +11,7 @@
 #include <QtWidgets/QRadioButton>
 #include <QtWidgets/QVBoxLayout>
 
+#include "core/case_file.h"
 #include "core/colour.h"
 #include "core/compute_flags.h"
 #include "core/current_settings.h"
@@ -20,6 +21,7 @@
 #include "core/module_registry.h"
 #include "core/session_flags.h"
 #include "core/shown_formats.h"
+#include "core/surface.h"
 #include "core/units.h"
 #include "forms/animation_runner.h"
 #include "forms/form_builder.h"

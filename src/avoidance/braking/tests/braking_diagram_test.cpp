@@ -5,6 +5,7 @@
 #include "core/colour.h"
 #include "core/drawing_recorder.h"
 #include "core/graphics_palette.h"
+#include "core/surface.h"
 #include "support/molvane_test.h"
 
 namespace molvane::bta {

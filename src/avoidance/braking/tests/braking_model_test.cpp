@@ -6,6 +6,7 @@
 
 #include "avoidance/braking/braking_diagram.h"
 #include "core/input_rules.h"
+#include "core/settings.h"
 #include "core/shown_formats.h"
 #include "timedistance/common/tests/window_typing.h"
 

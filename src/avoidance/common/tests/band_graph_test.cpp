@@ -10,6 +10,8 @@
 
 #include "avoidance/common/avoidance_graph_view.h"
 #include "core/drawing_recorder.h"
+#include "core/settings.h"
+#include "core/surface.h"
 #include "forms/picture_box.h"
 #include "support/molvane_test.h"
 #include "timedistance/common/tests/window_typing.h"

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/settings.h"
 #include "support/molvane_test.h"
 #include "timedistance/common/tests/window_typing.h"
 

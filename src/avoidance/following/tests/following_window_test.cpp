@@ -22,6 +22,7 @@
 #include "core/program_services.h"
 #include "core/prompter.h"
 #include "core/session_flags.h"
+#include "core/settings.h"
 #include "forms/animation_runner.h"
 #include "forms/label_grid.h"
 #include "forms/picture_box.h"

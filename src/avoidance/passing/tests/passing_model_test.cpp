@@ -4,6 +4,7 @@
 
 #include "avoidance/passing/passing_diagram.h"
 #include "core/input_rules.h"
+#include "core/settings.h"
 #include "core/shown_formats.h"
 #include "timedistance/common/tests/window_typing.h"
 

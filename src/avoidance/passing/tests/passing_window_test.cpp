@@ -14,6 +14,8 @@
 #include "core/input_rules.h"
 #include "core/program_services.h"
 #include "core/prompter.h"
+#include "core/settings.h"
+#include "core/surface.h"
 #include "support/key_typing.h"
 #include "support/molvane_test.h"
 #include "timedistance/common/tests/window_typing.h"

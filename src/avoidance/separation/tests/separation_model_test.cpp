@@ -6,6 +6,7 @@
 #include "avoidance/separation/separation_file.h"
 #include "avoidance/separation/separation_handover.h"
 #include "core/case_file.h"
+#include "core/settings.h"
 #include "core/shown_formats.h"
 #include "timedistance/common/tests/window_typing.h"
 

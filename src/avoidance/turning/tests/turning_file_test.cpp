@@ -6,6 +6,8 @@
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
 
+#include "core/case_file.h"
+
 namespace molvane::cam {
 namespace file_test {
 

@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "avoidance/turning/tests/turning_cases.h"
+#include "core/settings.h"
 #include "core/units.h"
 
 namespace molvane::cam {

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "avoidance/turning/tests/turning_cases.h"
+#include "core/settings.h"
 #include "core/units.h"
 
 namespace molvane::cam {

@@ -4,6 +4,8 @@
 
 #include <vector>
 
+#include "core/number_format.h"
+
 namespace molvane::conv {
 namespace {
 

@@ -16,6 +16,7 @@
 #include "core/colour.h"
 #include "core/file_io.h"
 #include "core/graphics_palette.h"
+#include "core/surface.h"
 #include "forms/picture_box.h"
 #include "forms/value_label.h"
 #include "forms/window_fit.h"

@@ -13,6 +13,7 @@
 #include "core/case_file.h"
 #include "core/current_settings.h"
 #include "core/module_registry.h"
+#include "core/settings.h"
 #include "core/units.h"
 #include "forms/table_panel.h"
 #include "forms/table_workflow.h"

@@ -6,6 +6,7 @@
 
 #include "calculators/photogrammetry/photogrammetry_file.h"
 #include "core/case_file.h"
+#include "core/number_format.h"
 
 namespace molvane::pgm {
 namespace {

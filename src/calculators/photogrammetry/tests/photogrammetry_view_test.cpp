@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "core/drawing_recorder.h"
+#include "core/surface.h"
 
 namespace molvane::pgm {
 namespace {

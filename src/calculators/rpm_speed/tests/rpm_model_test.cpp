@@ -6,6 +6,7 @@
 #include "calculators/rpm_speed/rpm_file.h"
 #include "calculators/rpm_speed/rpm_tables.h"
 #include "core/case_file.h"
+#include "core/settings.h"
 #include "core/units.h"
 
 namespace molvane::rpm {

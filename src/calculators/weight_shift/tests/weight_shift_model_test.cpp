@@ -5,6 +5,8 @@
 #include <cmath>
 
 #include "calculators/weight_shift/weight_shift_file.h"
+#include "core/case_file.h"
+#include "core/settings.h"
 
 namespace molvane::wst {
 namespace {

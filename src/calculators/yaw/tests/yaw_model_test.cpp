@@ -8,6 +8,8 @@
 #include "core/case_file.h"
 #include "core/drawing_recorder.h"
 #include "core/number_format.h"
+#include "core/settings.h"
+#include "core/surface.h"
 #include "core/units.h"
 
 namespace molvane::yaw {

@@ -14,6 +14,8 @@
 #include "calculators/common/tests/calculator_test_support.h"
 #include "core/current_settings.h"
 #include "core/module_registry.h"
+#include "core/settings.h"
+#include "core/surface.h"
 #include "forms/copy_option.h"
 #include "forms/picture_box.h"
 #include "forms/table_panel.h"

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "core/drawing_recorder.h"
+#include "core/settings.h"
+#include "core/surface.h"
 
 using namespace molvane;
 using namespace molvane::duver3;

@@ -7,6 +7,7 @@
 #include <QtCore/QStringList>
 
 #include "core/case_file.h"
+#include "core/settings.h"
 #include "driver_response/following/following_file.h"
 
 namespace molvane::vfl {

@@ -8,6 +8,7 @@
 #include "core/case_file.h"
 #include "core/current_settings.h"
 #include "core/input_rules.h"
+#include "core/settings.h"
 #include "driver_response/common/tests/held_numbers.h"
 #include "support/key_typing.h"
 #include "support/molvane_test.h"

@@ -7,6 +7,7 @@
 #include <QtCore/QStringList>
 
 #include "core/case_file.h"
+#include "core/settings.h"
 #include "driver_response/lane_change/lane_change_file.h"
 
 namespace molvane::vcl {

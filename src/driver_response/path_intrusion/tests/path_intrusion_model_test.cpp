@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "core/case_file.h"
+#include "core/settings.h"
 #include "driver_response/path_intrusion/path_intrusion_file.h"
 
 using namespace molvane;

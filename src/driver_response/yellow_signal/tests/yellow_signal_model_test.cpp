@@ -7,6 +7,7 @@
 #include <QtCore/QStringList>
 
 #include "core/case_file.h"
+#include "core/settings.h"
 #include "driver_response/yellow_signal/yellow_signal_file.h"
 
 namespace molvane::ysr {

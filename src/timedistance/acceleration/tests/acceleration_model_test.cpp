@@ -6,6 +6,7 @@
 
 #include "core/case_file.h"
 #include "core/number_text.h"
+#include "core/settings.h"
 #include "core/shown_formats.h"
 #include "core/units.h"
 #include "timedistance/acceleration/acceleration_file.h"

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "core/number_text.h"
+#include "core/settings.h"
 
 namespace molvane::adf {
 namespace {

@@ -23,6 +23,7 @@
 #include "core/module_registry.h"
 #include "core/number_text.h"
 #include "core/prompter.h"
+#include "core/settings.h"
 #include "forms/form.h"
 #include "forms/form_builder.h"
 #include "forms/module_window.h"

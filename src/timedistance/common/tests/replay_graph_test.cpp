@@ -4,6 +4,8 @@
 
 #include "core/current_settings.h"
 #include "core/drawing_recorder.h"
+#include "core/settings.h"
+#include "core/surface.h"
 #include "support/molvane_test.h"
 #include "timedistance/common/replay_panels.h"
 #include "timedistance/common/tests/window_typing.h"

@@ -6,6 +6,7 @@
 #include "core/drawing_recorder.h"
 #include "core/number_format.h"
 #include "core/settings.h"
+#include "core/surface.h"
 #include "core/units.h"
 #include "support/molvane_test.h"
 

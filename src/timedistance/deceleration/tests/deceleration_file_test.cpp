@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "core/case_file.h"
+
 namespace molvane::tdd {
 namespace {
 

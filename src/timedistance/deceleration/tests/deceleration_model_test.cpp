@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "core/number_text.h"
+#include "core/settings.h"
 #include "core/shown_formats.h"
 #include "core/units.h"
 

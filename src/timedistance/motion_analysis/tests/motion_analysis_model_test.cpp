@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "core/case_file.h"
+#include "core/settings.h"
 #include "timedistance/motion_analysis/motion_analysis_case.h"
 
 namespace molvane::man {

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "core/settings.h"
 #include "timedistance/common/tests/window_typing.h"
 
 namespace molvane::man {

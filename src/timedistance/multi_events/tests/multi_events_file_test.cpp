@@ -4,6 +4,9 @@
 
 #include <cerrno>
 
+#include "core/case_file.h"
+#include "core/file_io.h"
+#include "core/settings.h"
 #include "support/molvane_test.h"
 #include "timedistance/multi_events/tests/multi_events_settings.h"
 

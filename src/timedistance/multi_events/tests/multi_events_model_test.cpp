@@ -4,6 +4,8 @@
 
 #include <cmath>
 
+#include "core/settings.h"
+#include "core/surface.h"
 #include "timedistance/multi_events/tests/multi_events_settings.h"
 
 namespace molvane::tdme {

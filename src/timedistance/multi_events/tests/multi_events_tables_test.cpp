@@ -5,6 +5,8 @@
 #include <cmath>
 
 #include "core/number_text.h"
+#include "core/settings.h"
+#include "core/surface.h"
 #include "timedistance/multi_events/tests/multi_events_settings.h"
 
 namespace molvane::tdme {

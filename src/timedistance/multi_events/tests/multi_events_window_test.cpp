@@ -19,6 +19,7 @@
 #include <tuple>
 
 #include "core/adf_request.h"
+#include "core/case_file.h"
 #include "core/current_settings.h"
 #include "core/handover.h"
 #include "core/handover_flags.h"
@@ -30,6 +31,8 @@
 #include "core/program_services.h"
 #include "core/prompter.h"
 #include "core/report_choices.h"
+#include "core/settings.h"
+#include "core/surface.h"
 #include "core/units.h"
 #include "forms/number_pad.h"
 #include "forms/picture_box.h"

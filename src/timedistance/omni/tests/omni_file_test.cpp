@@ -4,6 +4,8 @@
 
 #include <QtCore/QStringList>
 
+#include "core/case_file.h"
+
 namespace molvane::tcb {
 namespace {
 

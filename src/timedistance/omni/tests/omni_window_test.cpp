@@ -11,12 +11,16 @@
 #include <QtWidgets/QRadioButton>
 #include <memory>
 
+#include "core/case_file.h"
 #include "core/current_settings.h"
 #include "core/handover.h"
 #include "core/handover_flags.h"
 #include "core/module_registry.h"
+#include "core/number_format.h"
 #include "core/number_text.h"
 #include "core/prompter.h"
+#include "core/settings.h"
+#include "core/surface.h"
 #include "forms/module_window.h"
 #include "forms/picture_box.h"
 #include "forms/table_panel.h"

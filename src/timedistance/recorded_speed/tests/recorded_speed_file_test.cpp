@@ -4,6 +4,7 @@
 
 #include <QtCore/QFile>
 
+#include "core/case_file.h"
 #include "support/molvane_test.h"
 
 namespace molvane::edm {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "core/number_format.h"
+#include "core/settings.h"
 #include "core/units.h"
 #include "timedistance/multi_events/tests/multi_events_settings.h"
 

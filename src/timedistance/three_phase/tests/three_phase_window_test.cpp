@@ -11,6 +11,8 @@
 #include "core/current_settings.h"
 #include "core/drawing_recorder.h"
 #include "core/prompter.h"
+#include "core/settings.h"
+#include "core/surface.h"
 #include "forms/picture_box.h"
 #include "forms/table_panel.h"
 #include "forms/table_workflow.h"

@@ -4,6 +4,8 @@
 
 #include <cerrno>
 
+#include "core/file_io.h"
+#include "core/save_result.h"
 #include "support/molvane_test.h"
 #include "timedistance/two_unit/tests/two_unit_fixtures.h"
 

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "core/number_text.h"
+#include "core/settings.h"
 #include "core/units.h"
 #include "timedistance/common/tests/test_settings.h"
 #include "timedistance/two_unit/two_unit_model.h"

@@ -8,6 +8,7 @@
 #include "core/angles.h"
 #include "core/number_format.h"
 #include "core/number_text.h"
+#include "core/settings.h"
 #include "core/shown_formats.h"
 #include "timedistance/two_unit/tests/two_unit_fixtures.h"
 

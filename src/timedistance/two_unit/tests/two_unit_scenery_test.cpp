@@ -4,6 +4,7 @@
 
 #include "core/drawing_recorder.h"
 #include "core/graph_scheme.h"
+#include "core/settings.h"
 #include "timedistance/common/time_distance_graph.h"
 #include "timedistance/two_unit/tests/two_unit_fixtures.h"
 #include "timedistance/two_unit/two_unit_animation.h"

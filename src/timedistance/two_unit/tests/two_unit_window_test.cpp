@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "core/anim_state.h"
+#include "core/case_file.h"
 #include "core/clock.h"
 #include "core/compute_flags.h"
 #include "core/current_settings.h"
@@ -20,6 +21,7 @@
 #include "core/number_format.h"
 #include "core/number_text.h"
 #include "core/prompter.h"
+#include "core/settings.h"
 #include "core/units.h"
 #include "forms/animation_runner.h"
 #include "forms/module_window.h"
