@@ -156,10 +156,15 @@ function(molvane_unity target)
 endfunction()
 
 # molvane_library(<target> LAYER core|widgets SOURCES ... LINKS ...)
-# One static library per area folder.
+# One library per area folder: an object library, whose objects every program that
+# uses it links directly. There is no archive step: a change to a header that every
+# library includes reruns the compiles that need it and the programs' links, not an
+# archive per library as well. A program links every object of the libraries it uses
+# (an archive gave the linker only the members something referenced), so each object
+# must link wherever its library does.
 function(molvane_library target)
   cmake_parse_arguments(ARG "" "LAYER" "SOURCES;LINKS" ${ARGN})
-  add_library(${target} STATIC ${ARG_SOURCES})
+  add_library(${target} OBJECT ${ARG_SOURCES})
   target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR}/src)
   target_link_libraries(${target} PUBLIC ${ARG_LINKS})
   molvane_pch(${target} "${ARG_LAYER}")
@@ -219,7 +224,8 @@ function(molvane_werror_production)
   foreach(target IN LISTS targets)
     get_target_property(type ${target} TYPE)
     get_target_property(folder ${target} SOURCE_DIR)
-    if(NOT folder MATCHES "^${PROJECT_SOURCE_DIR}/src/" OR NOT type MATCHES "^(STATIC_LIBRARY|SHARED_LIBRARY|EXECUTABLE)$"
+    if(NOT folder MATCHES "^${PROJECT_SOURCE_DIR}/src/"
+       OR NOT type MATCHES "^(OBJECT_LIBRARY|STATIC_LIBRARY|SHARED_LIBRARY|EXECUTABLE)$"
        OR target MATCHES "_tests$")
       continue()
     endif()
@@ -231,3 +237,70 @@ if(MOLVANE_WERROR)
   # Deferred to the end of the top folder, when every area has added its targets.
   cmake_language(DEFER DIRECTORY ${PROJECT_SOURCE_DIR} CALL molvane_werror_production)
 endif()
+
+# CMake links the objects of an object library only into a target that names it
+# itself, not into one that reaches it through another library (a test names its
+# area's library, which names the forms, the platform and the core). At the end of the
+# top folder, when every target exists, each program and shared library is linked
+# directly to every object library it reaches through its links.
+function(molvane_all_targets folder out)
+  get_property(targets DIRECTORY ${folder} PROPERTY BUILDSYSTEM_TARGETS)
+  get_property(subfolders DIRECTORY ${folder} PROPERTY SUBDIRECTORIES)
+  foreach(sub IN LISTS subfolders)
+    molvane_all_targets(${sub} more)
+    list(APPEND targets ${more})
+  endforeach()
+  set(${out} ${targets} PARENT_SCOPE)
+endfunction()
+
+# The object libraries `target` reaches through the links of the project's own
+# targets (imported ones, Qt's and the like, hold none).
+function(molvane_object_closure target out)
+  set(seen "")
+  set(queue ${target})
+  while(queue)
+    list(POP_FRONT queue current)
+    get_target_property(links ${current} LINK_LIBRARIES)
+    get_target_property(interface ${current} INTERFACE_LINK_LIBRARIES)
+    foreach(link IN LISTS links interface)
+      # A link made from another folder is framed by "::@(folder)" items; a private
+      # link of a library reaches its users as $<LINK_ONLY:...>.
+      string(REGEX REPLACE "^\\$<LINK_ONLY:([^>]+)>$" "\\1" link "${link}")
+      if(link MATCHES "^::@" OR NOT TARGET "${link}" OR link IN_LIST seen)
+        continue()
+      endif()
+      get_target_property(imported ${link} IMPORTED)
+      if(imported)
+        continue()
+      endif()
+      list(APPEND seen ${link})
+      list(APPEND queue ${link})
+    endforeach()
+  endwhile()
+  set(objects "")
+  foreach(library IN LISTS seen)
+    get_target_property(type ${library} TYPE)
+    if(type STREQUAL "OBJECT_LIBRARY")
+      list(APPEND objects ${library})
+    endif()
+  endforeach()
+  set(${out} ${objects} PARENT_SCOPE)
+endfunction()
+
+function(molvane_link_object_closures)
+  molvane_all_targets(${PROJECT_SOURCE_DIR} targets)
+  foreach(target IN LISTS targets)
+    get_target_property(type ${target} TYPE)
+    if(NOT type MATCHES "^(EXECUTABLE|SHARED_LIBRARY|MODULE_LIBRARY)$")
+      continue()
+    endif()
+    molvane_object_closure(${target} objects)
+    get_target_property(direct ${target} LINK_LIBRARIES)
+    foreach(library IN LISTS objects)
+      if(NOT library IN_LIST direct)
+        target_link_libraries(${target} PRIVATE ${library})
+      endif()
+    endforeach()
+  endforeach()
+endfunction()
+cmake_language(DEFER DIRECTORY ${PROJECT_SOURCE_DIR} CALL molvane_link_object_closures)

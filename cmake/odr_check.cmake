@@ -5,8 +5,8 @@
 # code beside its machine code (a few percent more compile time, where compiling every
 # library a second time for the check cost a third of the libraries' compile again),
 # the programs link the machine code as they would without the check (below), and the
-# check links every library's own objects at once (each object once, no archive) with
-# -Wodr as an error. The precompiled headers serve both: -flto defines no macro, so a
+# check links every library's objects at once (each object once) with -Wodr as an
+# error. The precompiled headers serve both: -flto defines no macro, so a
 # test compiled without it takes its layer's header built by a library with it.
 #
 # The intermediate code is what the compiler keeps after its early optimisations, so the
@@ -31,25 +31,11 @@ else()
 endif()
 
 # Every ordinary link stays an ordinary link of the machine code: -fno-lto leaves GCC's
-# linker plugin out, which would make it a whole-program optimisation. The archives are
-# indexed by the machine code's symbols alone: binutils' ar loads the LTO plugin of its
-# own accord and would list what the intermediate code defines, the inline functions
-# the machine code inlined away among them, and a link that needs one of those then
-# takes the member a second time (multiple definitions) where it names the archive
-# twice, as CMake's link lines do. Naming the object format keeps ar to the machine code.
+# linker plugin out, which would make it a whole-program optimisation. The libraries are
+# object libraries (molvane_library), so no archive holds intermediate code: the
+# programs take the objects themselves, and the linker reads their machine code.
 if(MOLVANE_ODR_ENABLED)
-  execute_process(COMMAND ${CMAKE_LINKER} --print-output-format OUTPUT_VARIABLE object_format
-                  OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET RESULT_VARIABLE no_format)
-  if(no_format OR NOT object_format MATCHES "^[a-z0-9_.-]+$")
-    message(WARNING "The one-definition check is off: `${CMAKE_LINKER} --print-output-format` "
-                    "names no object format for ar.")
-    set(MOLVANE_ODR_ENABLED OFF)
-  else()
-    add_link_options(-fno-lto)
-    set(CMAKE_CXX_ARCHIVE_CREATE "<CMAKE_AR> --target=${object_format} qc <TARGET> <LINK_FLAGS> <OBJECTS>")
-    set(CMAKE_CXX_ARCHIVE_APPEND "<CMAKE_AR> --target=${object_format} q <TARGET> <LINK_FLAGS> <OBJECTS>")
-    set(CMAKE_CXX_ARCHIVE_FINISH "<CMAKE_AR> --target=${object_format} s <TARGET>")
-  endif()
+  add_link_options(-fno-lto)
 endif()
 
 # A library whose definitions the check compares: its objects carry intermediate code
@@ -69,7 +55,7 @@ function(molvane_odr_check)
   endif()
   get_property(libraries GLOBAL PROPERTY MOLVANE_ODR_LIBRARIES)
   set(objects "")
-  # Each library's objects themselves, each once: no archive.
+  # Each library's objects, each once.
   foreach(library IN LISTS libraries)
     # A donor's precompiled header counts among its objects.
     list(APPEND objects "$<FILTER:$<TARGET_OBJECTS:${library}>,EXCLUDE,\\.gch$>")
