@@ -8,6 +8,7 @@
 #include "core/launcher.h"
 #include "core/number_format.h"
 #include "core/prompter.h"
+#include "core/save_result.h"
 #include "core/session_flags.h"
 #include "driver_response/common/duver3_file.h"
 #include "driver_response/common/duver3_model.h"
