@@ -29,10 +29,9 @@
 #include <functional>
 #include <optional>
 
-#include "core/save_result.h"
-
 namespace molvane {
 
+struct SaveResult;
 class Quantity;
 
 // An input left blank is stored as this value; reading it back leaves the input blank.

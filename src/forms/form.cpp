@@ -31,6 +31,7 @@
 #include "core/number_text.h"
 #include "core/prompter.h"
 #include "core/quantity.h"
+#include "core/save_result.h"
 #include "core/units.h"
 #include "forms/form_builder.h"
 #include "forms/inline_editor.h"

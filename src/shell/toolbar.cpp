@@ -23,6 +23,7 @@
 #include "core/prompter.h"
 #include "core/report_choices.h"
 #include "core/run_constants.h"
+#include "core/settings.h"
 #include "platform/capture.h"
 #include "platform/help.h"
 #include "platform/printer_choice.h"

@@ -9,12 +9,12 @@
 #include <functional>
 #include <map>
 
-#include "core/settings.h"
-
 class QAction;
 class QToolButton;
 
 namespace molvane {
+
+struct Settings;
 
 // Caption of the graphics button from the graphics settings, after the repairs the
 // caption refresh makes: a line width (CfgOpt 50) of 0 or less becomes 1, an

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "core/save_result.h"
+
 namespace molvane::zs {
 namespace {
 

@@ -8,6 +8,7 @@
 #include <csignal>
 #include <optional>
 
+#include "core/save_result.h"
 #include "support/molvane_test.h"
 
 using namespace molvane;

@@ -10,6 +10,7 @@
 #include "core/number_format.h"
 #include "core/prompter.h"
 #include "core/quantity.h"
+#include "core/save_result.h"
 #include "core/session_flags.h"
 #include "core/settings.h"
 #include "driver_response/common/duver3_file.h"

@@ -20,6 +20,7 @@
 #include "core/number_text.h"
 #include "core/program_services.h"
 #include "core/prompter.h"
+#include "core/save_result.h"
 #include "forms/form.h"
 #include "forms/form_builder.h"
 #include "forms/open_save_dialog.h"

@@ -5,7 +5,9 @@
 
 #include <QtCore/QString>
 
-#include "core/settings.h"
+namespace molvane {
+struct Settings;
+}  // namespace molvane
 
 namespace molvane::sbs {
 

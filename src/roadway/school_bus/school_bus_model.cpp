@@ -4,6 +4,7 @@
 
 #include "core/angles.h"
 #include "core/number_format.h"
+#include "core/settings.h"
 #include "core/units.h"
 #include "roadway/school_bus/school_bus_formulae.h"
 

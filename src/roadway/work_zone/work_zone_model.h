@@ -9,8 +9,11 @@
 
 #include "core/colour.h"
 #include "core/quantity.h"
-#include "core/settings.h"
 #include "core/solver_support.h"
+
+namespace molvane {
+struct Settings;
+}  // namespace molvane
 
 namespace molvane::wkz {
 

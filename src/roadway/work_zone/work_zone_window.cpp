@@ -15,6 +15,7 @@
 #include "core/graphics_palette.h"
 #include "core/module_registry.h"
 #include "core/session_flags.h"
+#include "core/settings.h"
 #include "core/units.h"
 #include "forms/form_builder.h"
 #include "forms/module_window.h"

@@ -6,7 +6,6 @@
 #include <array>
 #include <optional>
 
-#include "core/number_format.h"
 #include "smac/deck/smac_model.h"
 
 namespace molvane::smac {

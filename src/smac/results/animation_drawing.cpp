@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "core/number_text.h"
+#include "core/settings.h"
 #include "core/shown_formats.h"
 #include "core/surface.h"
 #include "core/units.h"

@@ -16,15 +16,15 @@
 
 #include "core/colour.h"
 #include "core/graph_scheme.h"
-#include "core/settings.h"
 #include "smac/deck/smac_model.h"
 #include "smac/results/damage_file.h"
 #include "smac/results/pva_file.h"
 #include "smac/results/slam_file.h"
 
 namespace molvane {
+struct Settings;
 class Surface;
-}
+}  // namespace molvane
 
 namespace molvane::smac {
 

@@ -9,9 +9,12 @@
 #include <cstdint>
 #include <optional>
 
-#include "core/settings.h"
 #include "smac/results/animation_drawing.h"
 #include "smac/results/animation_player.h"
+
+namespace molvane {
+struct Settings;
+}  // namespace molvane
 
 namespace molvane::smac {
 

@@ -4,6 +4,7 @@
 
 #include "core/file_io.h"
 #include "core/file_lookup.h"
+#include "core/settings.h"
 #include "core/table_output.h"
 #include "smac/results/pva_file.h"
 

@@ -10,8 +10,11 @@
 #include <QtCore/QStringList>
 #include <array>
 
-#include "core/settings.h"
 #include "smac/deck/smac_model.h"
+
+namespace molvane {
+struct Settings;
+}  // namespace molvane
 
 namespace molvane::smac {
 

@@ -16,9 +16,12 @@
 #include <optional>
 
 #include "core/graph_scheme.h"
-#include "core/surface.h"
 #include "smac/scene/scene_model.h"
 #include "vehicles/outline/unit_shapes.h"
+
+namespace molvane {
+class Surface;
+}  // namespace molvane
 
 namespace molvane::smac {
 

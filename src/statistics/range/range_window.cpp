@@ -26,6 +26,7 @@
 #include "core/number_text.h"
 #include "core/program_paths.h"
 #include "core/prompter.h"
+#include "core/save_result.h"
 #include "core/session_flags.h"
 #include "forms/form_builder.h"
 #include "forms/freehand_marking.h"

@@ -15,6 +15,7 @@
 #include "core/number_text.h"
 #include "core/program_services.h"
 #include "core/prompter.h"
+#include "core/save_result.h"
 #include "core/session_flags.h"
 #include "core/shown_formats.h"
 #include "core/units.h"

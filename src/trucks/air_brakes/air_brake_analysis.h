@@ -20,8 +20,11 @@
 #include "core/finite_difference.h"
 #include "core/input_unit.h"
 #include "core/iteration_table.h"
-#include "core/settings.h"
 #include "trucks/air_brakes/air_brake_simulation.h"
+
+namespace molvane {
+struct Settings;
+}  // namespace molvane
 
 namespace molvane::abk {
 

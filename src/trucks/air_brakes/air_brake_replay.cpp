@@ -6,6 +6,7 @@
 
 #include "core/number_format.h"
 #include "core/number_text.h"
+#include "core/surface.h"
 #include "core/units.h"
 
 namespace molvane::abk {

@@ -23,9 +23,12 @@
 #include "core/file_io.h"
 #include "core/graph_scheme.h"
 #include "core/settings.h"
-#include "core/surface.h"
 #include "core/table_output.h"
 #include "trucks/air_brakes/air_brake_simulation.h"
+
+namespace molvane {
+class Surface;
+}  // namespace molvane
 
 namespace molvane::abk {
 

@@ -7,8 +7,11 @@
 #include <QtCore/QString>
 #include <array>
 
-#include "core/settings.h"
 #include "trucks/air_brakes/air_brake_simulation.h"
+
+namespace molvane {
+struct Settings;
+}  // namespace molvane
 
 namespace molvane::abk {
 

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/case_file.h"
 #include "core/number_text.h"
 
 namespace molvane::abk {

@@ -11,8 +11,12 @@
 
 #include <functional>
 
-#include "core/case_file.h"
 #include "trucks/air_brakes/air_brakes_model.h"
+
+namespace molvane {
+class CaseReader;
+class CaseWriter;
+}  // namespace molvane
 
 namespace molvane::abk {
 

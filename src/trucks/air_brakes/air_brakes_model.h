@@ -17,8 +17,11 @@
 #include <vector>
 
 #include "core/quantity.h"
-#include "core/settings.h"
 #include "trucks/pushrod/pushrod_chart.h"
+
+namespace molvane {
+struct Settings;
+}  // namespace molvane
 
 namespace molvane::abk {
 

@@ -2,8 +2,12 @@
 // The ".mot" case file: the format marker, the fourteen inputs (1 to 13, then 0) in
 // internal units, each in a print zone, and the steer radius choice when there is one.
 
-#include "core/case_file.h"
 #include "trucks/off_tracking/mot_model.h"
+
+namespace molvane {
+class CaseReader;
+class CaseWriter;
+}  // namespace molvane
 
 namespace molvane::mot {
 

@@ -1,5 +1,7 @@
 #include "vehicles/outline/cad_records.h"
 
+#include "core/save_result.h"
+
 namespace molvane {
 
 void WriteCadRecord(CaseWriter& out, const PointRecord& record) {

@@ -15,8 +15,6 @@
 #include <array>
 #include <optional>
 
-#include "core/case_file.h"
-
 namespace molvane {
 
 inline constexpr int CrushPointLimit = 20;  // C1..C20

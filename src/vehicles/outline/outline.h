@@ -37,11 +37,12 @@
 
 #include "core/colour.h"
 #include "core/graph_scheme.h"
-#include "core/surface.h"
 #include "vehicles/outline/cad_records.h"
 #include "vehicles/outline/vehicle_geometry.h"
 
 namespace molvane {
+
+class Surface;
 
 namespace outline_tag {
 inline const QString LM = QStringLiteral("LM");

@@ -6,6 +6,7 @@
 #include <QtCore/QDir>
 
 #include "core/case_file.h"
+#include "core/save_result.h"
 #include "support/molvane_test.h"
 
 namespace molvane::calc {

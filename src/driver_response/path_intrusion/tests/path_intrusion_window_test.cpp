@@ -15,6 +15,7 @@
 #include "core/module_registry.h"
 #include "core/program_services.h"
 #include "core/prompter.h"
+#include "core/save_result.h"
 #include "core/settings.h"
 #include "core/surface.h"
 #include "driver_response/common/tests/held_numbers.h"

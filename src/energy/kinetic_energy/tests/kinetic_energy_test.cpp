@@ -15,6 +15,7 @@
 #include "core/handover.h"
 #include "core/module_registry.h"
 #include "core/program_services.h"
+#include "core/save_result.h"
 #include "core/units.h"
 #include "energy/kinetic_energy/kinetic_energy_file.h"
 #include "energy/kinetic_energy/kinetic_energy_window.h"

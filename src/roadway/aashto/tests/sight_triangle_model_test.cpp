@@ -4,6 +4,7 @@
 
 #include "core/case_file.h"
 #include "core/number_format.h"
+#include "core/settings.h"
 #include "core/shown_formats.h"
 #include "roadway/aashto/sight_triangle_file.h"
 

@@ -18,6 +18,7 @@
 #include "core/program_services.h"
 #include "core/prompter.h"
 #include "core/save_result.h"
+#include "core/settings.h"
 #include "forms/picture_box.h"
 #include "roadway/aashto/sight_triangle_drawing.h"
 #include "support/key_typing.h"

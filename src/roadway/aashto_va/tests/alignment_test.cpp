@@ -6,6 +6,7 @@
 
 #include "core/current_settings.h"
 #include "core/drawing_recorder.h"
+#include "core/settings.h"
 #include "forms/picture_box.h"
 #include "roadway/aashto_va/alignment_model.h"
 #include "roadway/aashto_va/alignment_profile.h"

@@ -14,6 +14,7 @@
 #include "core/graph_scheme.h"
 #include "core/graphics_palette.h"
 #include "core/run_constants.h"
+#include "core/settings.h"
 #include "core/units.h"
 #include "forms/label_grid.h"
 #include "forms/picture_box.h"

@@ -10,6 +10,7 @@
 #include "core/drawing_recorder.h"
 #include "core/graph_scheme.h"
 #include "core/graphics_palette.h"
+#include "core/settings.h"
 #include "core/units.h"
 #include "forms/picture_box.h"
 #include "roadway/work_zone/work_zone_figures.h"

@@ -4,6 +4,7 @@
 
 #include <QtCore/QFile>
 
+#include "core/settings.h"
 #include "support/molvane_test.h"
 
 namespace molvane::smac {

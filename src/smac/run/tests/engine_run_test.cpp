@@ -8,6 +8,7 @@
 #include <QtCore/QFile>
 
 #include "core/case_file.h"
+#include "core/settings.h"
 #include "smac/deck/deck_reader.h"
 #include "smac/deck/tests/smac_cases.h"
 #include "smac/results/dataset_export.h"

@@ -6,6 +6,8 @@
 
 #include <QtCore/QStringList>
 
+#include "core/case_file.h"
+
 namespace molvane::abk {
 namespace {
 

@@ -6,6 +6,7 @@
 
 #include "core/case_file.h"
 #include "core/drawing_recorder.h"
+#include "core/settings.h"
 #include "trucks/off_tracking/mot_file.h"
 #include "trucks/off_tracking/mot_path.h"
 

@@ -6,6 +6,7 @@
 
 #include "core/case_file.h"
 #include "core/drawing_recorder.h"
+#include "core/settings.h"
 #include "core/units.h"
 #include "trucks/rollover/rollover_drawing.h"
 #include "trucks/rollover/rollover_file.h"
