@@ -8,6 +8,7 @@
 #include "driver_response/following/following_file.h"
 #include "driver_response/following/following_model.h"
 #include "fuzz_support.h"
+#include "statistics/range/range_file.h"
 
 using namespace molvane;
 using namespace molvane::vfl;

@@ -20,7 +20,6 @@
 #include <utility>
 #include <vector>
 
-#include "avoidance/maneuver_base/maneuver_file.h"
 #include "core/graph_scheme.h"
 #include "forms/form.h"
 

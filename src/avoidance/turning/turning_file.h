@@ -18,13 +18,16 @@
 #include <optional>
 
 #include "avoidance/turning/turning_model.h"
-#include "statistics/range/range_file.h"
 
 namespace molvane {
 class CaseWriter;
 class CaseReader;
 struct SaveResult;
 }  // namespace molvane
+
+namespace molvane::rmc {
+struct RangeHandOver;
+}  // namespace molvane::rmc
 
 namespace molvane::cam {
 

@@ -20,6 +20,7 @@
 #include "core/case_file.h"
 #include "core/compute_flags.h"
 #include "core/current_settings.h"
+#include "core/handover.h"
 #include "core/iteration_table.h"
 #include "core/module_registry.h"
 #include "core/number_format.h"
@@ -36,6 +37,7 @@
 #include "forms/key_codes.h"
 #include "forms/module_window.h"
 #include "forms/picture_box.h"
+#include "statistics/range/range_file.h"
 
 namespace molvane::cam {
 

@@ -1,5 +1,7 @@
 #include "calculators/common/calculator_views.h"
 
+#include "forms/form.h"
+
 namespace molvane::calc {
 
 void EnterCase(Form& window, const TypedCase& typed) {

@@ -8,7 +8,10 @@
 #include <utility>
 #include <vector>
 
-#include "forms/form.h"
+namespace molvane {
+class Form;
+struct FormView;
+}  // namespace molvane
 
 namespace molvane::calc {
 

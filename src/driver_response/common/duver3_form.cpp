@@ -16,6 +16,7 @@
 #include "driver_response/common/duver3_file.h"
 #include "driver_response/common/duver3_model.h"
 #include "forms/form_builder.h"
+#include "statistics/range/range_file.h"
 
 namespace molvane::duver3 {
 

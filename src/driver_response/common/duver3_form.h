@@ -18,7 +18,6 @@
 #include "core/input_rules.h"
 #include "core/quantity.h"
 #include "forms/form.h"
-#include "statistics/range/range_file.h"
 
 class QBoxLayout;
 
@@ -26,6 +25,10 @@ namespace molvane {
 class CaseReader;
 struct Settings;
 }  // namespace molvane
+
+namespace molvane::rmc {
+struct RangeHandOver;
+}  // namespace molvane::rmc
 
 namespace molvane::duver3 {
 

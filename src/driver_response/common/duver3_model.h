@@ -16,8 +16,6 @@
 #include <optional>
 #include <vector>
 
-#include "core/quantity.h"
-
 namespace molvane {
 struct NumberFormat;
 struct Shown;

@@ -6,6 +6,7 @@
 #include "core/number_text.h"
 #include "core/settings.h"
 #include "core/units.h"
+#include "statistics/range/range_file.h"
 
 namespace molvane::vfl {
 

@@ -14,6 +14,7 @@
 #include "forms/form_builder.h"
 #include "forms/module_window.h"
 #include "forms/number_pad.h"
+#include "statistics/range/range_file.h"
 
 namespace molvane::vfl {
 

@@ -5,6 +5,7 @@
 #include "core/number_format.h"
 #include "core/settings.h"
 #include "core/units.h"
+#include "statistics/range/range_file.h"
 
 namespace molvane::pia {
 

@@ -14,11 +14,14 @@
 #include "core/solve_status.h"
 #include "driver_response/common/duver3_model.h"
 #include "driver_response/common/sight_line.h"
-#include "statistics/range/range_file.h"
 
 namespace molvane {
 struct Settings;
 }  // namespace molvane
+
+namespace molvane::rmc {
+struct RangeHandOver;
+}  // namespace molvane::rmc
 
 namespace molvane::pia {
 

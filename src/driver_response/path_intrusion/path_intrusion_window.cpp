@@ -23,6 +23,7 @@
 #include "forms/module_window.h"
 #include "forms/number_pad.h"
 #include "forms/picture_box.h"
+#include "statistics/range/range_file.h"
 
 namespace molvane::pia {
 

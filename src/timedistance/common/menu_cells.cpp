@@ -1,5 +1,8 @@
 #include "timedistance/common/menu_cells.h"
 
+#include "core/iteration_table.h"
+#include "forms/form.h"
+
 namespace molvane {
 
 InputUnit EventMenuRowUnit(int row) {

@@ -7,10 +7,12 @@
 #include <span>
 #include <vector>
 
-#include "core/iteration_table.h"
-#include "forms/form.h"
+#include "core/input_unit.h"
 
 namespace molvane {
+
+struct MenuCells;
+struct InputField;
 
 // The unit of a row of the menu over one event: 1 the factor, 2 the distance, 3 the
 // time, 4 and 5 the initial and final speed.

@@ -1,5 +1,7 @@
 #include "timedistance/common/table_views.h"
 
+#include "forms/form.h"
+
 namespace molvane {
 
 std::vector<FormView> TableViews(const TableViewCommands& c) {

@@ -7,9 +7,10 @@
 #include <functional>
 #include <vector>
 
-#include "forms/form.h"
-
 namespace molvane {
+
+class Form;
+struct FormView;
 
 struct TableViewCommands {
     std::function<void()> withCase;          // the window re-displayed with its example case

@@ -2,6 +2,7 @@
 
 #include <QtWidgets/QWidget>
 
+#include "forms/form.h"
 #include "forms/table_workflow.h"
 
 namespace molvane {

@@ -30,6 +30,7 @@
 #include "core/settings.h"
 #include "forms/animation_runner.h"
 #include "forms/picture_box.h"
+#include "statistics/range/range_file.h"
 #include "statistics/register.h"
 #include "support/key_typing.h"
 #include "support/layout_check.h"

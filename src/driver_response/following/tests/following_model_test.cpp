@@ -9,6 +9,7 @@
 #include "core/case_file.h"
 #include "core/settings.h"
 #include "driver_response/following/following_file.h"
+#include "statistics/range/range_file.h"
 
 namespace molvane::vfl {
 

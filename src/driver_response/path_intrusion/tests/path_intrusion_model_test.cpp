@@ -9,6 +9,7 @@
 #include "core/case_file.h"
 #include "core/settings.h"
 #include "driver_response/path_intrusion/path_intrusion_file.h"
+#include "statistics/range/range_file.h"
 
 using namespace molvane;
 using namespace molvane::pia;
