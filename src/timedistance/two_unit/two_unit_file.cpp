@@ -4,6 +4,7 @@
 
 #include "core/case_file.h"
 #include "core/number_text.h"
+#include "core/save_result.h"
 
 namespace molvane::tdmv {
 
