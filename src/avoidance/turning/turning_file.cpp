@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/case_file.h"
+#include "core/save_result.h"
 #include "statistics/range/range_file.h"
 
 namespace molvane::cam {

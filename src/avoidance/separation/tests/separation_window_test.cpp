@@ -16,6 +16,7 @@
 #include "core/module_registry.h"
 #include "core/program_services.h"
 #include "core/prompter.h"
+#include "core/save_result.h"
 #include "core/settings.h"
 #include "forms/module_window.h"
 #include "support/key_typing.h"

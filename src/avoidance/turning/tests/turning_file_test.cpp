@@ -7,6 +7,7 @@
 #include <QtCore/QTemporaryDir>
 
 #include "core/case_file.h"
+#include "core/save_result.h"
 
 namespace molvane::cam {
 namespace file_test {
