@@ -1,4 +1,4 @@
-# An area folder (timedistance, vehicles, ...): one static library from every source
+# An area folder (timedistance, vehicles, ...): one library from every source
 # below it (one sub-folder per module, tests in <module>/tests/), and one test
 # executable from every test below it. Sources in a module's programs/ folder are
 # programs of their own (a data generator); the area's CMakeLists builds them.
