@@ -28,7 +28,6 @@
 #include "core/prompter.h"
 #include "core/settings.h"
 #include "core/shown_formats.h"
-#include "core/surface.h"
 #include "core/units.h"
 #include "forms/autofill_question.h"
 #include "forms/bar_value.h"

@@ -3,7 +3,6 @@
 #include "core/fd_grid.h"
 #include "core/number_format.h"
 #include "core/number_text.h"
-#include "core/surface.h"
 #include "core/units.h"
 
 namespace molvane::yaw {

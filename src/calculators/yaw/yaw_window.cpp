@@ -23,7 +23,6 @@
 #include "core/number_format.h"
 #include "core/session_flags.h"
 #include "core/shown_formats.h"
-#include "core/surface.h"
 #include "core/units.h"
 #include "forms/copy_option.h"
 #include "forms/form_builder.h"

@@ -14,7 +14,6 @@
 #include "core/number_format.h"
 #include "core/session_flags.h"
 #include "core/settings.h"
-#include "core/surface.h"
 #include "core/units.h"
 #include "driver_response/common/sight_line_drawing.h"
 #include "driver_response/path_intrusion/path_intrusion_file.h"

@@ -19,7 +19,6 @@
 #include "core/session_flags.h"
 #include "core/settings.h"
 #include "core/shown_formats.h"
-#include "core/surface.h"
 #include "core/units.h"
 #include "forms/copy_option.h"
 #include "forms/form_builder.h"

@@ -3,7 +3,6 @@
 #include "core/number_format.h"
 #include "core/number_text.h"
 #include "core/settings.h"
-#include "core/surface.h"
 #include "core/units.h"
 #include "timedistance/deceleration/deceleration_table_rows.h"
 

@@ -25,7 +25,6 @@
 #include "core/session_flags.h"
 #include "core/settings.h"
 #include "core/shown_formats.h"
-#include "core/surface.h"
 #include "core/units.h"
 #include "forms/animation_runner.h"
 #include "forms/form_builder.h"

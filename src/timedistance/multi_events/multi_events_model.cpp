@@ -8,7 +8,6 @@
 #include "core/number_text.h"
 #include "core/settings.h"
 #include "core/solver_support.h"
-#include "core/surface.h"
 #include "core/units.h"
 
 namespace molvane::tdme {

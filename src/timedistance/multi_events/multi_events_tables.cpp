@@ -6,7 +6,6 @@
 #include "core/number_format.h"
 #include "core/number_text.h"
 #include "core/settings.h"
-#include "core/surface.h"
 #include "core/units.h"
 
 namespace molvane::tdme {

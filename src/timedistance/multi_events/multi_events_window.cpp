@@ -19,7 +19,6 @@
 #include "core/number_format.h"
 #include "core/number_text.h"
 #include "core/session_flags.h"
-#include "core/surface.h"
 #include "core/units.h"
 #include "forms/form_builder.h"
 #include "forms/key_codes.h"

@@ -6,7 +6,6 @@
 #include "core/number_text.h"
 #include "core/settings.h"
 #include "core/solver_support.h"
-#include "core/surface.h"
 #include "core/units.h"
 #include "timedistance/common/fd_grid_heads.h"
 

@@ -9,7 +9,6 @@
 #include "core/drawing_recorder.h"
 #include "core/number_format.h"
 #include "core/settings.h"
-#include "core/surface.h"
 #include "core/units.h"
 
 namespace molvane::yaw {

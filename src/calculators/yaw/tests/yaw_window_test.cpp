@@ -15,7 +15,6 @@
 #include "core/current_settings.h"
 #include "core/module_registry.h"
 #include "core/settings.h"
-#include "core/surface.h"
 #include "forms/copy_option.h"
 #include "forms/picture_box.h"
 #include "forms/table_panel.h"

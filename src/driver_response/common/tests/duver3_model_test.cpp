@@ -9,7 +9,6 @@
 
 #include "core/number_format.h"
 #include "core/settings.h"
-#include "core/surface.h"
 #include "driver_response/common/sight_line.h"
 
 using namespace molvane;

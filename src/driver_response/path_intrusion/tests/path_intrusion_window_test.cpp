@@ -17,7 +17,6 @@
 #include "core/prompter.h"
 #include "core/save_result.h"
 #include "core/settings.h"
-#include "core/surface.h"
 #include "driver_response/common/tests/held_numbers.h"
 #include "support/key_typing.h"
 #include "support/molvane_test.h"

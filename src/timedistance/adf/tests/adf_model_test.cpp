@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include "core/case_file.h"
-#include "core/number_format.h"
 #include "core/settings.h"
 #include "core/shown_formats.h"
 #include "timedistance/adf/adf_file.h"

@@ -19,7 +19,6 @@
 #include "core/prompter.h"
 #include "core/report_choices.h"
 #include "core/settings.h"
-#include "core/surface.h"
 #include "forms/picture_box.h"
 #include "forms/table_panel.h"
 #include "forms/table_workflow.h"

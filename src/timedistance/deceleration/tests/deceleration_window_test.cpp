@@ -25,7 +25,6 @@
 #include "core/module_registry.h"
 #include "core/program_services.h"
 #include "core/settings.h"
-#include "core/surface.h"
 #include "forms/animation_runner.h"
 #include "forms/key_codes.h"
 #include "forms/picture_box.h"

@@ -5,7 +5,6 @@
 #include <cmath>
 
 #include "core/settings.h"
-#include "core/surface.h"
 #include "timedistance/multi_events/tests/multi_events_settings.h"
 
 namespace molvane::tdme {

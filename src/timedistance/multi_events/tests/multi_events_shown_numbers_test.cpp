@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "core/current_settings.h"
-#include "core/surface.h"
 #include "support/key_typing.h"
 #include "support/molvane_test.h"
 #include "timedistance/common/tests/window_typing.h"

@@ -6,7 +6,6 @@
 
 #include "core/number_text.h"
 #include "core/settings.h"
-#include "core/surface.h"
 #include "timedistance/multi_events/tests/multi_events_settings.h"
 
 namespace molvane::tdme {

@@ -32,7 +32,6 @@
 #include "core/prompter.h"
 #include "core/report_choices.h"
 #include "core/settings.h"
-#include "core/surface.h"
 #include "core/units.h"
 #include "forms/number_pad.h"
 #include "forms/picture_box.h"

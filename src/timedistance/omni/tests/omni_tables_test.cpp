@@ -5,7 +5,6 @@
 #include "core/case_file.h"
 #include "core/number_text.h"
 #include "core/settings.h"
-#include "core/surface.h"
 #include "core/units.h"
 
 namespace molvane::tcb {

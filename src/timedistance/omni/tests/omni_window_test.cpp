@@ -20,7 +20,6 @@
 #include "core/number_text.h"
 #include "core/prompter.h"
 #include "core/settings.h"
-#include "core/surface.h"
 #include "forms/module_window.h"
 #include "forms/picture_box.h"
 #include "forms/table_panel.h"
