@@ -45,11 +45,13 @@ endfunction()
 # MOLVANE_UNITY_BATCH in path order.
 #
 # The windows and their tests (the files that reach the window base, the first key)
-# come in batches of at most MOLVANE_UNITY_WINDOW_BATCH, evened out (eighteen files make
-# two batches of nine, not of sixteen and two): a change to the window base or to
-# anything it includes recompiles every one of them anyway, and in batches twice as
-# large half as many steps rerun. A change to one window's file recompiles its larger
-# batch.
+# come in batches of at most MOLVANE_UNITY_WINDOW_BATCH, evened out (thirty files make
+# two batches of fifteen, not of twenty-four and six): a change to the window base or to
+# anything it includes recompiles every one of them anyway, and in batches three times
+# as large a third as many steps rerun (most targets' windows fit one batch of 24). A
+# change to one window's file recompiles its larger batch: a batch of 23 window tests
+# takes about 70 s on one core, where 16 took about 50 s; configure with
+# -DMOLVANE_UNITY_WINDOW_BATCH=8, or -DMOLVANE_UNITY=OFF, while working on one window.
 #
 # The first MOLVANE_UNITY_KINDS keys name kinds of their own; the others (the palettes,
 # the settings in force) only order the files within a kind, so their users fill a few
@@ -58,7 +60,7 @@ endfunction()
 set(MOLVANE_UNITY_KEYS src/forms/form.h src/core/program_context.h src/core/graphics_palette.h
                        src/core/current_settings.h)
 set(MOLVANE_UNITY_KINDS 2)
-set(MOLVANE_UNITY_WINDOW_BATCH 16 CACHE STRING "Source files per unity batch of the windows and their tests")
+set(MOLVANE_UNITY_WINDOW_BATCH 24 CACHE STRING "Source files per unity batch of the windows and their tests")
 set(MOLVANE_INCLUDE_ROOTS ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}/tests ${PROJECT_SOURCE_DIR})
 
 # The keys (indexes into MOLVANE_UNITY_KEYS) a file reaches through its quoted includes,
