@@ -49,8 +49,8 @@ endfunction()
 # two batches of fifteen, not of twenty-four and six): a change to the window base or to
 # anything it includes recompiles every one of them anyway, and in batches three times
 # as large a third as many steps rerun (most targets' windows fit one batch of 24). A
-# change to one window's file recompiles its larger batch: a batch of 23 window tests
-# takes about 70 s on one core, where 16 took about 50 s; configure with
+# change to one window's file recompiles its larger batch: about 3 s a file (a batch of 23 window
+# tests took 72 s on one core of the shared build machine); configure with
 # -DMOLVANE_UNITY_WINDOW_BATCH=8, or -DMOLVANE_UNITY=OFF, while working on one window.
 #
 # The first MOLVANE_UNITY_KINDS keys name kinds of their own; the others (the palettes,
