@@ -20,6 +20,7 @@
 #include "core/case_file.h"
 #include "core/compute_flags.h"
 #include "core/current_settings.h"
+#include "core/handover.h"
 #include "core/iteration_table.h"
 #include "core/module_registry.h"
 #include "core/number_format.h"

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "statistics/triangle/triangle_model.h"
+
 namespace molvane::tri {
 namespace {
 
