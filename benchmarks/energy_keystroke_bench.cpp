@@ -3,6 +3,7 @@
 // stores the input, runs the window's computation and writes its outputs.
 #include <QtWidgets/QCheckBox>
 
+#include "core/settings.h"
 #include "energy/break_fracture/break_fracture_window.h"
 #include "energy/coe/coe_window.h"
 #include "energy/crush_vomhof/crush_vomhof_window.h"

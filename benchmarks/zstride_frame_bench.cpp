@@ -4,6 +4,8 @@
 // 1/100 s frame (a fifth of it at most).
 #include <benchmark/benchmark.h>
 
+#include "animation/stride/stride_model.h"
+#include "animation/stride/stride_panel.h"
 #include "animation/stride/stride_scene.h"
 #include "core/current_settings.h"
 #include "core/drawing_recorder.h"

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "energy/stiffness/stiffness_file.h"
+#include "energy/stiffness/stiffness_model.h"
 #include "energy_fuzz.h"
 
 using namespace molvane;

@@ -2,7 +2,9 @@
 // typed case, a save that reads back the same, and the computation its refresh runs.
 #include <array>
 
+#include "core/solve_status.h"
 #include "energy/break_fracture/break_fracture_file.h"
+#include "energy/break_fracture/break_fracture_model.h"
 #include "energy_fuzz.h"
 
 using namespace molvane;

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "energy/crush_vomhof/crush_vomhof_file.h"
+#include "energy/crush_vomhof/crush_vomhof_model.h"
 #include "energy_fuzz.h"
 
 using namespace molvane;

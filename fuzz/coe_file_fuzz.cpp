@@ -5,6 +5,7 @@
 #include <array>
 
 #include "energy/coe/coe_file.h"
+#include "energy/coe/coe_model.h"
 #include "energy_fuzz.h"
 
 using namespace molvane;

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "core/case_file.h"
+#include "core/number_format.h"
 #include "core/number_text.h"
 #include "fuzz_support.h"
 #include "momentum/digital/dlm_file.h"

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "energy/reduced_mass/reduced_mass_file.h"
+#include "energy/reduced_mass/reduced_mass_model.h"
 #include "energy_fuzz.h"
 
 using namespace molvane;

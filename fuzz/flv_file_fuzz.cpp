@@ -5,10 +5,12 @@
 #include <QtCore/QDateTime>
 #include <cmath>
 
+#include "core/table_output.h"
 #include "energy_fuzz.h"
 #include "vault/airborne/airborne_file.h"
 #include "vault/airborne/airborne_tables.h"
 #include "vault/common/trajectory_graph.h"
+#include "vault/common/vault_window_parts.h"
 
 using namespace molvane;
 using namespace molvane::flv;

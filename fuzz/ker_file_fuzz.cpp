@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "energy/kinetic_energy/kinetic_energy_file.h"
+#include "energy/kinetic_energy/kinetic_energy_model.h"
 #include "energy_fuzz.h"
 
 using namespace molvane;

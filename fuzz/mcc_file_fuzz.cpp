@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "energy/mc_crush/mc_crush_file.h"
+#include "energy/mc_crush/mc_crush_model.h"
 #include "energy/mc_crush/mc_crush_tables.h"
 #include "energy_fuzz.h"
 

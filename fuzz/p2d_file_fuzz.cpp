@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "energy_fuzz.h"
+#include "statistics/range/range_file.h"
 #include "vault/ped_vault/ped_vault_details.h"
 #include "vault/ped_vault/ped_vault_file.h"
 #include "vault/ped_vault/ped_vault_tables.h"

@@ -6,6 +6,7 @@
 #include "core/case_file.h"
 #include "fuzz_support.h"
 #include "momentum/core/linear_momentum_transfer_file.h"
+#include "momentum/core/vector_file.h"
 #include "momentum/digital/dlm_file.h"
 #include "momentum/vector/vec_file.h"
 #include "momentum/vector/vec_transfer.h"

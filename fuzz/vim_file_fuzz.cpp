@@ -6,7 +6,9 @@
 
 #include "core/case_file.h"
 #include "fuzz_support.h"
+#include "momentum/core/linear_momentum_transfer_file.h"
 #include "momentum/inline/inline_momentum_file.h"
+#include "momentum/inline/inline_momentum_formulae.h"
 #include "momentum/inline/inline_momentum_model.h"
 #include "momentum/inline/inline_momentum_tables.h"
 

@@ -7,6 +7,7 @@
 
 #include "energy_fuzz.h"
 #include "vault/common/trajectory_graph.h"
+#include "vault/common/vault_window_parts.h"
 #include "vault/vault_slide/vault_slide_file.h"
 #include "vault/vault_slide/vault_slide_tables.h"
 

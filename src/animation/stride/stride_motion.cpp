@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "animation/stride/stride_model.h"
 #include "core/angles.h"
 #include "timedistance/common/kinematic_unit_solver.h"
 

@@ -6,12 +6,14 @@
 //
 // Units: ft, s, ft/s, degrees; `gravity` in ft/s^2.
 
+#include <QtCore/QString>
 #include <array>
 
-#include "animation/stride/stride_model.h"
-#include "core/solver_support.h"
+#include "core/solve_status.h"
 
 namespace molvane::zs {
+
+struct StrideCase;
 
 // ---- Run clock --------------------------------------------------------------------------
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "animation/stride/stride_model.h"
 #include "core/clock.h"
 #include "core/colour.h"
 #include "core/graphics_palette.h"

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "animation/stride/stride_model.h"
+#include "animation/stride/stride_motion.h"
 #include "core/angles.h"
 
 namespace molvane::zs {

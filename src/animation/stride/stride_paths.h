@@ -7,10 +7,9 @@
 
 #include <array>
 
-#include "animation/stride/stride_model.h"
-#include "animation/stride/stride_motion.h"
-
 namespace molvane::zs {
+
+struct StrideCase;
 
 // One frame's motion inputs for a vehicle.
 struct FrameMotion {

@@ -1,8 +1,10 @@
 #include "animation/stride/stride_replay.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/angles.h"
+#include "vehicles/transfer/motion_analysis_file.h"
 
 namespace molvane::zs {
 

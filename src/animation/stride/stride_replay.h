@@ -7,7 +7,9 @@
 #include <array>
 #include <vector>
 
-#include "vehicles/transfer/motion_analysis_file.h"
+namespace molvane {
+struct MotionAnalysisFile;
+}  // namespace molvane
 
 namespace molvane::zs {
 

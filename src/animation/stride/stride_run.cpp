@@ -3,6 +3,7 @@
 #include <cmath>
 #include <utility>
 
+#include "animation/stride/stride_model.h"
 #include "core/case_file.h"
 #include "core/clock.h"
 

@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "animation/stride/stride_model.h"
+#include "animation/stride/stride_panel.h"
 #include "core/angles.h"
 #include "core/colour.h"
 #include "core/graphics_palette.h"

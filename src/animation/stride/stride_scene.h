@@ -8,14 +8,18 @@
 #include <array>
 #include <optional>
 
-#include "animation/stride/stride_panel.h"
 #include "animation/stride/stride_replay.h"
 #include "animation/stride/stride_run.h"
-#include "core/surface.h"
 #include "vehicles/outline/outline.h"
 #include "vehicles/outline/vehicle_geometry.h"
 
+namespace molvane {
+class Surface;
+}  // namespace molvane
+
 namespace molvane::zs {
+
+struct ReadoutPanel;
 
 // Vehicles read from their crush files once per run (index 1..4; empty: generic shape).
 using SceneVehicles = std::array<std::optional<VehicleGeometry>, 5>;

@@ -24,6 +24,7 @@
 #include "forms/open_save_dialog.h"
 #include "forms/picture_box.h"
 #include "vehicles/outline/crush_vehicle_file.h"
+#include "vehicles/transfer/motion_analysis_file.h"
 
 namespace molvane::zs {
 namespace {

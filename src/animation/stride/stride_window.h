@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 
+#include "animation/stride/stride_model.h"
 #include "animation/stride/stride_panel.h"
 #include "animation/stride/stride_run.h"
 #include "animation/stride/stride_scene.h"
@@ -20,8 +21,8 @@ class QRadioButton;
 
 namespace molvane {
 class AnimationRunner;
-class PictureBox;
 struct ModuleInfo;
+class PictureBox;
 }  // namespace molvane
 
 namespace molvane::zs {

@@ -1,5 +1,6 @@
 #include "energy/break_fracture/break_fracture_file.h"
 
+#include "energy/break_fracture/break_fracture_model.h"
 #include "energy/common/calculator_file.h"
 
 namespace molvane::bfe {

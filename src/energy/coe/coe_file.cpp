@@ -2,6 +2,10 @@
 
 #include <cmath>
 
+#include "core/case_file.h"
+#include "core/quantity.h"
+#include "energy/coe/coe_model.h"
+
 namespace molvane::coe {
 
 void WriteCoeFile(CaseWriter& w, const CollinearCase& c) {

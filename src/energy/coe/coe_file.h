@@ -4,10 +4,14 @@
 // and inputs 5 to 16 in internal units. An empty input and an unknown ("X") are both
 // written as the blank marker, and the marker reads back as an unknown.
 
-#include "core/case_file.h"
-#include "energy/coe/coe_model.h"
+namespace molvane {
+class CaseReader;
+class CaseWriter;
+}  // namespace molvane
 
 namespace molvane::coe {
+
+struct CollinearCase;
 
 void WriteCoeFile(CaseWriter& w, const CollinearCase& c);
 // Reads in order; a value that cannot be read ends the reading and what was read

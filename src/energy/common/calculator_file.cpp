@@ -1,5 +1,7 @@
 #include "energy/common/calculator_file.h"
 
+#include "core/quantity.h"
+
 namespace molvane::energy {
 
 void WriteZonedFields(CaseWriter& w, std::initializer_list<const Quantity*> fields, double marker) {

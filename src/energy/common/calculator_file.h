@@ -8,7 +8,10 @@
 #include <span>
 
 #include "core/case_file.h"
-#include "core/quantity.h"
+
+namespace molvane {
+class Quantity;
+}  // namespace molvane
 
 namespace molvane::energy {
 

@@ -1,6 +1,7 @@
 #include "energy/crush_vomhof/crush_vomhof_file.h"
 
 #include "energy/common/calculator_file.h"
+#include "energy/crush_vomhof/crush_vomhof_model.h"
 
 namespace molvane::clt {
 

@@ -1,5 +1,11 @@
 #include "energy/kinetic_energy/kinetic_energy_file.h"
 
+#include <array>
+#include <cstddef>
+
+#include "core/case_file.h"
+#include "energy/kinetic_energy/kinetic_energy_model.h"
+
 namespace molvane::ker {
 
 namespace {

@@ -4,10 +4,14 @@
 // (lb), drag factor, distance (ft) and speed (ft/s) in print zones. A value that is
 // blank or 0 is written as the blank marker.
 
-#include "core/case_file.h"
-#include "energy/kinetic_energy/kinetic_energy_model.h"
+namespace molvane {
+class CaseReader;
+class CaseWriter;
+}  // namespace molvane
 
 namespace molvane::ker {
+
+struct KineticEnergyCase;
 
 inline constexpr double KerFormatMarker = 2005;
 

@@ -1,6 +1,8 @@
 #include "energy/mc_crush/mc_crush_file.h"
 
 #include "energy/common/calculator_file.h"
+#include "energy/mc_crush/mc_crush_model.h"
+#include "statistics/range/range_file.h"
 
 namespace molvane::mcc {
 

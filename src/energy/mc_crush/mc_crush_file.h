@@ -1,4 +1,8 @@
 #pragma once
+
+namespace molvane::rmc {
+struct RangeHandOver;
+}  // namespace molvane::rmc
 // The ".mcc" case file: line 1 the format marker 2000, line 2 the sixteen values of the
 // window by input index in print zones (L, C, W, value 4, the menu's Minimum and
 // Maximum of L, C and W, the range and interval percentages, the Intervals of L, C and
@@ -7,11 +11,15 @@
 //
 // And the hand-over of the ten speeds to the range window ("MCC.rmc").
 
-#include "core/case_file.h"
-#include "energy/mc_crush/mc_crush_model.h"
-#include "statistics/range/range_file.h"
+namespace molvane {
+class CaseReader;
+class CaseWriter;
+}  // namespace molvane
 
 namespace molvane::mcc {
+
+struct McCrushCase;
+struct McCrushResult;
 
 void WriteMccFile(CaseWriter& w, const McCrushCase& c);
 // Reads as far as the file goes. A range percentage that is blank or above 100 reads

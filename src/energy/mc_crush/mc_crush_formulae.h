@@ -5,7 +5,9 @@
 
 #include <QtCore/QString>
 
-#include "core/number_format.h"
+namespace molvane {
+struct NumberFormat;
+}  // namespace molvane
 
 namespace molvane::mcc {
 

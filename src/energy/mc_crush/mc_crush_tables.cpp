@@ -5,6 +5,7 @@
 #include "core/fd_grid.h"
 #include "core/number_format.h"
 #include "core/units.h"
+#include "energy/mc_crush/mc_crush_model.h"
 
 namespace molvane::mcc {
 

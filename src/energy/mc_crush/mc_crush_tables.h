@@ -12,9 +12,10 @@
 
 #include "core/finite_difference.h"
 #include "core/iteration_table.h"
-#include "energy/mc_crush/mc_crush_model.h"
 
 namespace molvane::mcc {
+
+struct McCrushCase;
 
 // Columns left to right: the stepped value, L, C, W, the speed in the primary and in
 // the secondary unit.

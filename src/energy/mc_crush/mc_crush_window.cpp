@@ -11,6 +11,7 @@
 
 #include "core/auto_cycler.h"
 #include "core/current_settings.h"
+#include "core/handover.h"
 #include "core/module_registry.h"
 #include "core/prompter.h"
 #include "core/shown_formats.h"
@@ -24,6 +25,7 @@
 #include "forms/table_panel.h"
 #include "forms/table_workflow.h"
 #include "platform/help.h"
+#include "statistics/range/range_file.h"
 
 namespace molvane::mcc {
 

@@ -1,5 +1,7 @@
 #include "energy/pole/pole_file.h"
 
+#include "core/case_file.h"
+
 namespace molvane::pol {
 
 void WritePolFile(CaseWriter& w, const PoleCase& c) {

@@ -5,8 +5,12 @@
 // then 31 numbers in print zones: the leading value no input shows, and inputs 1 to
 // 30, a blank input written as the blank marker.
 
-#include "core/case_file.h"
 #include "energy/pole/pole_model.h"
+
+namespace molvane {
+class CaseReader;
+class CaseWriter;
+}  // namespace molvane
 
 namespace molvane::pol {
 

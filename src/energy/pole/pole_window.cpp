@@ -11,6 +11,7 @@
 
 #include "core/compute_flags.h"
 #include "core/current_settings.h"
+#include "core/handover.h"
 #include "core/module_registry.h"
 #include "core/number_format.h"
 #include "core/number_text.h"

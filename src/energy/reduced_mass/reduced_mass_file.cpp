@@ -1,6 +1,7 @@
 #include "energy/reduced_mass/reduced_mass_file.h"
 
 #include "energy/common/calculator_file.h"
+#include "energy/reduced_mass/reduced_mass_model.h"
 
 namespace molvane::erm {
 

@@ -3,10 +3,14 @@
 // separation velocities (ft/s), the two weights (lb) and the angle (degrees) in print
 // zones; a blank input is the blank marker.
 
-#include "core/case_file.h"
-#include "energy/reduced_mass/reduced_mass_model.h"
+namespace molvane {
+class CaseReader;
+class CaseWriter;
+}  // namespace molvane
 
 namespace molvane::erm {
+
+struct ReducedMassCase;
 
 void WriteErmFile(CaseWriter& w, const ReducedMassCase& c);
 void ReadErmFile(CaseReader& r, ReducedMassCase& c);

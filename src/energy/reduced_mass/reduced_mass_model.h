@@ -11,8 +11,11 @@
 #include <cstddef>
 
 #include "core/quantity.h"
-#include "core/settings.h"
-#include "core/solver_support.h"
+#include "core/solve_status.h"
+
+namespace molvane {
+struct Settings;
+}  // namespace molvane
 
 namespace molvane::erm {
 

@@ -1,5 +1,11 @@
 #include "energy/stiffness/stiffness_file.h"
 
+#include <array>
+
+#include "core/case_file.h"
+#include "core/quantity.h"
+#include "energy/stiffness/stiffness_model.h"
+
 namespace molvane::abg {
 
 namespace {

@@ -5,10 +5,14 @@
 // measurements, the measurement being typed and the measurements C1 to C20 (in); a
 // blank field is the blank marker.
 
-#include "core/case_file.h"
-#include "energy/stiffness/stiffness_model.h"
+namespace molvane {
+class CaseReader;
+class CaseWriter;
+}  // namespace molvane
 
 namespace molvane::abg {
+
+struct StiffnessCase;
 
 void WriteAbgFile(CaseWriter& w, const StiffnessCase& c);
 void ReadAbgFile(CaseReader& r, StiffnessCase& c);

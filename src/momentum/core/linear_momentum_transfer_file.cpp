@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/case_file.h"
+#include "core/file_io.h"
 #include "core/number_format.h"
 #include "core/number_text.h"
 #include "core/units.h"

@@ -26,12 +26,12 @@
 #include <QtCore/QString>
 #include <optional>
 
-#include "core/file_io.h"
-#include "core/settings.h"
+#include "core/save_result.h"
 
 namespace molvane {
-class CaseWriter;
 class CaseReader;
+class CaseWriter;
+struct Settings;
 }  // namespace molvane
 
 namespace molvane::momentum {

@@ -13,7 +13,9 @@
 #include <QtCore/QString>
 #include <array>
 
-#include "core/settings.h"
+namespace molvane {
+struct Settings;
+}  // namespace molvane
 
 namespace molvane::momentum {
 

@@ -10,7 +10,7 @@
 
 #include <optional>
 
-#include "momentum/core/momentum_solver.h"
+#include "core/settings.h"
 
 namespace molvane::momentum {
 

@@ -18,8 +18,9 @@
 #include <array>
 #include <optional>
 
-#include "core/settings.h"
-#include "core/solver_support.h"
+namespace molvane {
+struct Settings;
+}  // namespace molvane
 
 namespace molvane::momentum {
 

@@ -21,11 +21,10 @@
 #include <array>
 #include <optional>
 
-#include "core/settings.h"
-
 namespace molvane {
-class CaseWriter;
 class CaseReader;
+class CaseWriter;
+struct Settings;
 }  // namespace molvane
 
 namespace molvane::momentum {

@@ -4,8 +4,11 @@
 // the COLM page's texts are the window's labels; the point records are the window's
 // to write.
 
-#include "core/surface.h"
 #include "momentum/crush/crush_diagram_layout.h"
+
+namespace molvane {
+class Surface;
+}  // namespace molvane
 
 namespace molvane::crush {
 

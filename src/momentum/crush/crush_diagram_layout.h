@@ -19,10 +19,7 @@
 #include <optional>
 #include <vector>
 
-#include "core/colour.h"
-#include "core/graph_scheme.h"
 #include "core/settings.h"
-#include "core/surface.h"
 #include "momentum/crush/colm_page.h"
 #include "momentum/crush/crush_model.h"
 #include "momentum/crush/diagram_stroke.h"

@@ -6,11 +6,10 @@
 #include <QtCore/QString>
 #include <array>
 
-#include "core/settings.h"
-
 namespace molvane {
 class CaseWriter;
-}
+struct Settings;
+}  // namespace molvane
 
 namespace molvane::crush {
 

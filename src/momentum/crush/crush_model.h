@@ -21,9 +21,12 @@
 #include <optional>
 #include <vector>
 
-#include "core/settings.h"
 #include "vehicles/outline/crush_profile.h"
 #include "vehicles/outline/crush_vehicle_file.h"
+
+namespace molvane {
+struct Settings;
+}  // namespace molvane
 
 namespace molvane::crush {
 

@@ -10,7 +10,7 @@
 #include <QtCore/QString>
 #include <vector>
 
-#include "core/file_io.h"
+#include "core/save_result.h"
 
 namespace molvane::crush {
 

@@ -26,11 +26,13 @@
 #include <optional>
 
 #include "core/colour.h"
-#include "core/file_io.h"
 #include "core/surface.h"
 #include "momentum/digital/dlm_view.h"
 #include "vehicles/outline/cad_records.h"
-#include "vehicles/outline/unit_shapes.h"
+
+namespace molvane {
+struct FootprintExtents;
+}  // namespace molvane
 
 namespace molvane::dlm {
 

@@ -18,13 +18,13 @@
 #include <array>
 #include <optional>
 
-#include "core/file_io.h"
+#include "core/save_result.h"
 #include "momentum/digital/dlm_model.h"
 #include "momentum/digital/dlm_units.h"
 
 namespace molvane {
-class CaseWriter;
 class CaseReader;
+class CaseWriter;
 }  // namespace molvane
 
 namespace molvane::dlm {

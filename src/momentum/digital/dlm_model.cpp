@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "core/angles.h"
+#include "core/number_format.h"
 #include "core/number_text.h"
 #include "momentum/core/momentum_results.h"
 #include "momentum/core/momentum_solver.h"

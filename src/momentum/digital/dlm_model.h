@@ -16,9 +16,12 @@
 #include <cstdint>
 #include <optional>
 
-#include "core/number_format.h"
 #include "momentum/digital/dlm_units.h"
 #include "momentum/digital/dlm_view.h"
+
+namespace molvane {
+struct NumberFormat;
+}  // namespace molvane
 
 namespace molvane::dlm {
 

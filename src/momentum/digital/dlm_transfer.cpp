@@ -2,7 +2,10 @@
 
 #include <cmath>
 
+#include "core/handover.h"
 #include "core/handover_flags.h"
+#include "core/settings.h"
+#include "momentum/core/linear_momentum_transfer_file.h"
 
 namespace molvane::dlm {
 

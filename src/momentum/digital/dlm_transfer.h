@@ -7,10 +7,16 @@
 //   13, 14 the crush vehicle files, each its path or "None".
 // Only a file that was loaded is named: a cancelled or failed choice sends "None".
 
-#include "core/handover.h"
-#include "core/settings.h"
-#include "momentum/core/linear_momentum_transfer_file.h"
 #include "momentum/digital/dlm_model.h"
+
+namespace molvane::momentum {
+struct LinearMomentumTransferFile;
+}  // namespace molvane::momentum
+
+namespace molvane {
+struct HandOverRequest;
+struct Settings;
+}  // namespace molvane
 
 namespace molvane::dlm {
 

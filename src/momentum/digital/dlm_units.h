@@ -18,8 +18,10 @@
 #include <QtCore/QStringView>
 #include <optional>
 
-#include "core/number_format.h"
-#include "core/settings.h"
+namespace molvane {
+struct NumberFormat;
+struct Settings;
+}  // namespace molvane
 
 namespace molvane::dlm {
 

@@ -20,7 +20,7 @@
 #include <memory>
 #include <optional>
 
-#include "core/module_registry.h"
+#include "core/number_format.h"
 #include "core/quantity.h"
 #include "forms/field_rows.h"
 #include "forms/form.h"
@@ -38,8 +38,9 @@ class QRadioButton;
 class QSlider;
 
 namespace molvane {
+struct ModuleInfo;
 class PictureBox;
-}
+}  // namespace molvane
 
 namespace molvane::dlm {
 

@@ -24,6 +24,7 @@
 #include "forms/control_colours.h"
 #include "forms/picture_box.h"
 #include "momentum/digital/dlm_window.h"
+#include "vehicles/outline/unit_shapes.h"
 
 namespace molvane::dlm {
 

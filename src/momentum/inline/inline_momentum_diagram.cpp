@@ -6,6 +6,7 @@
 #include "core/angles.h"
 #include "core/settings.h"
 #include "core/surface.h"
+#include "momentum/inline/inline_momentum_model.h"
 #include "vehicles/outline/unit_shapes.h"
 
 namespace molvane::vim {

@@ -9,14 +9,16 @@
 #include <array>
 
 #include "core/graph_scheme.h"
-#include "momentum/inline/inline_momentum_model.h"
 
 namespace molvane {
-class Surface;
 struct Settings;
+class Surface;
 }  // namespace molvane
 
 namespace molvane::vim {
+
+struct InlineCase;
+struct InlineResult;
 
 // The names Label20(0..8): "Impact V1", "Impact V2", "Closing", "Collision",
 // "Post-Impact V3", "Post-Impact V4", "Separation", "DeltaV1", "DeltaV2".

@@ -1,6 +1,11 @@
 #include "momentum/inline/inline_momentum_file.h"
 
+#include <array>
 #include <cmath>
+
+#include "core/case_file.h"
+#include "momentum/core/linear_momentum_transfer_file.h"
+#include "momentum/inline/inline_momentum_model.h"
 
 namespace molvane::vim {
 

@@ -8,11 +8,19 @@
 // 11 to 15, which no control shows and which go out as they came in. A blank value is
 // the blank marker. Results are never stored.
 
-#include "core/case_file.h"
-#include "momentum/core/linear_momentum_transfer_file.h"
-#include "momentum/inline/inline_momentum_model.h"
+namespace molvane::momentum {
+struct LinearMomentumTransferFile;
+}  // namespace molvane::momentum
+
+namespace molvane {
+class CaseReader;
+class CaseWriter;
+}  // namespace molvane
 
 namespace molvane::vim {
+
+struct InlineCase;
+struct InlineResult;
 
 inline constexpr int VimFormatMarker = 2015;
 inline constexpr int VimSlots = 30;

@@ -8,7 +8,9 @@
 #include <QtCore/QString>
 #include <array>
 
-#include "core/settings.h"
+namespace molvane {
+struct Settings;
+}  // namespace molvane
 
 namespace molvane::vim {
 

@@ -4,6 +4,7 @@
 
 #include "core/input_rules.h"
 #include "momentum/core/momentum_solver.h"
+#include "momentum/inline/inline_momentum_formulae.h"
 
 namespace molvane::vim {
 

@@ -18,11 +18,15 @@
 
 #include "core/iteration_table.h"
 #include "core/quantity.h"
-#include "core/settings.h"
-#include "core/solver_support.h"
-#include "momentum/inline/inline_momentum_formulae.h"
+#include "core/solve_status.h"
+
+namespace molvane {
+struct Settings;
+}  // namespace molvane
 
 namespace molvane::vim {
+
+struct FormulaLines;
 
 // The window's control indices (its Label array), named once: the binding table ties
 // each to its field of the case.

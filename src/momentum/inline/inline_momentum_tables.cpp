@@ -5,7 +5,9 @@
 #include "core/fd_grid.h"
 #include "core/number_format.h"
 #include "core/number_text.h"
+#include "core/shown_formats.h"
 #include "core/units.h"
+#include "momentum/inline/inline_momentum_model.h"
 
 namespace molvane::vim {
 

@@ -13,9 +13,10 @@
 
 #include "core/finite_difference.h"
 #include "core/iteration_table.h"
-#include "momentum/inline/inline_momentum_model.h"
 
 namespace molvane::vim {
+
+struct InlineCase;
 
 // The iteration columns TDD1..TDD9: the varied value, then Delta V2, Impact V2 and
 // the two post-impact speeds, each in the primary and the secondary speed unit.

@@ -33,6 +33,8 @@
 #include "momentum/core/linear_momentum_transfer_file.h"
 #include "momentum/core/no_result_note.h"
 #include "momentum/inline/inline_momentum_file.h"
+#include "momentum/inline/inline_momentum_formulae.h"
+#include "momentum/inline/inline_momentum_tables.h"
 
 namespace molvane::vim {
 

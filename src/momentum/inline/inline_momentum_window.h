@@ -5,11 +5,12 @@
 // finite-difference tables through the shared table workflow, keeps ".vim" case files
 // and hands its solution to the linear momentum window.
 
+#include <QtCore/QString>
 #include <memory>
 
 #include "forms/form.h"
 #include "momentum/inline/inline_momentum_diagram.h"
-#include "momentum/inline/inline_momentum_tables.h"
+#include "momentum/inline/inline_momentum_model.h"
 
 class QCheckBox;
 class QLabel;
@@ -19,8 +20,8 @@ class QRadioButton;
 namespace molvane {
 struct ModuleInfo;
 class PictureBox;
-class TablePanel;
 class TableMenuCells;
+class TablePanel;
 class TableWorkflow;
 }  // namespace molvane
 

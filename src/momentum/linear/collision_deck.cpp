@@ -3,9 +3,11 @@
 #include <cmath>
 
 #include "core/angles.h"
+#include "core/card_deck.h"
 #include "core/number_format.h"
 #include "core/number_text.h"
 #include "vehicles/outline/crush_profile.h"
+#include "vehicles/outline/crush_vehicle_file.h"
 
 namespace molvane::lm {
 

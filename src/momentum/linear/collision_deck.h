@@ -12,9 +12,9 @@
 #include <QtCore/QStringList>
 #include <array>
 
-#include "core/card_deck.h"
-#include "core/settings.h"
-#include "vehicles/outline/crush_vehicle_file.h"
+namespace molvane {
+struct CrushVehicleData;
+}  // namespace molvane
 
 namespace molvane::lm {
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/case_file.h"
 #include "core/number_text.h"
 
 namespace molvane::lm {

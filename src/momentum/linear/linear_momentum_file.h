@@ -17,8 +17,12 @@
 
 #include <optional>
 
-#include "core/case_file.h"
 #include "momentum/linear/linear_momentum_model.h"
+
+namespace molvane {
+class CaseReader;
+class CaseWriter;
+}  // namespace molvane
 
 namespace molvane::lm {
 

@@ -20,8 +20,11 @@
 #include <vector>
 
 #include "core/quantity.h"
-#include "core/settings.h"
 #include "momentum/core/momentum_solver.h"
+
+namespace molvane {
+struct Settings;
+}  // namespace molvane
 
 namespace molvane::lm {
 

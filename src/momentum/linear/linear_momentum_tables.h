@@ -19,7 +19,10 @@
 #include "core/finite_difference.h"
 #include "core/iteration_table.h"
 #include "core/quantity.h"
-#include "core/settings.h"
+
+namespace molvane {
+struct Settings;
+}  // namespace molvane
 
 namespace molvane::lm {
 

@@ -23,6 +23,9 @@
 #include "core/run_constants.h"
 #include "core/units.h"
 #include "forms/form_builder.h"
+#include "momentum/core/energy_momentum.h"
+#include "momentum/core/vector_file.h"
+#include "vehicles/outline/crush_vehicle_file.h"
 
 namespace molvane::lm {
 

@@ -3,9 +3,12 @@
 // the energy-momentum analysis and the vector momentum window. Pure steps on the
 // solve's results; the window's handlers (linear_momentum_transfers.cpp) show them.
 
-#include "momentum/core/energy_momentum.h"
-#include "momentum/core/vector_file.h"
 #include "momentum/linear/linear_momentum_window.h"
+
+namespace molvane::momentum {
+struct EnergyMomentumInput;
+struct VectorFileValues;
+}  // namespace molvane::momentum
 
 namespace molvane::lm {
 

@@ -13,12 +13,10 @@
 #include <array>
 #include <memory>
 
-#include "core/solver_support.h"
 #include "forms/form.h"
 #include "momentum/core/momentum_solver.h"
 #include "momentum/linear/collision_deck.h"
 #include "momentum/linear/linear_momentum_model.h"
-#include "momentum/linear/linear_momentum_tables.h"
 #include "momentum/linear/lm_graphics_layout.h"
 
 class QBoxLayout;
@@ -30,16 +28,18 @@ class QVBoxLayout;
 
 namespace molvane {
 class AnimationRunner;
-class PictureBox;
-struct ModuleInfo;
-class LabelGrid;
-class TablePanel;
 struct AutoFillCells;
-struct Tolerances;
+class LabelGrid;
+struct ModuleInfo;
+class PictureBox;
+class TablePanel;
 class TableWorkflow;
+struct Tolerances;
 }  // namespace molvane
 
 namespace molvane::lm {
+
+struct LmTableCase;
 
 class MomentumAnimationRun;
 

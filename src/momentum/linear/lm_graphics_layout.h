@@ -13,10 +13,12 @@
 #include <array>
 #include <vector>
 
-#include "core/settings.h"
 #include "momentum/crush/diagram_stroke.h"
 #include "momentum/linear/linear_momentum_model.h"
-#include "vehicles/outline/unit_shapes.h"
+
+namespace molvane {
+struct Settings;
+}  // namespace molvane
 
 namespace molvane::lm {
 

@@ -35,6 +35,7 @@
 #include "momentum/linear/lm_momentum_animation.h"
 #include "vehicles/outline/crush_vehicle_file.h"
 #include "vehicles/outline/outline.h"
+#include "vehicles/outline/unit_shapes.h"
 
 namespace molvane::lm {
 

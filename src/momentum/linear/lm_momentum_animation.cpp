@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/angles.h"
+#include "forms/animation_runner.h"
 #include "momentum/crush/crush_diagram.h"
 #include "vehicles/outline/outline.h"
 

@@ -16,9 +16,12 @@
 #include <optional>
 #include <vector>
 
-#include "forms/animation_runner.h"
 #include "momentum/linear/lm_graphics_layout.h"
 #include "vehicles/outline/vehicle_geometry.h"
+
+namespace molvane {
+class AnimationRunner;
+}  // namespace molvane
 
 namespace molvane::lm {
 

@@ -2,6 +2,10 @@
 
 #include <array>
 
+#include "core/case_file.h"
+#include "core/quantity.h"
+#include "momentum/lowspeed/low_speed_model.h"
+
 namespace molvane::lsc {
 
 namespace {

@@ -5,10 +5,14 @@
 // with no input), dV1 and dV2 (ft/s). A blank input is stored as the blank marker; the
 // spare slot is always stored as its value. Results are never stored.
 
-#include "core/case_file.h"
-#include "momentum/lowspeed/low_speed_model.h"
+namespace molvane {
+class CaseReader;
+class CaseWriter;
+}  // namespace molvane
 
 namespace molvane::lsc {
+
+struct LowSpeedCase;
 
 void WriteLscFile(CaseWriter& w, const LowSpeedCase& c);
 

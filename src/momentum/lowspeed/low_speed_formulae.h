@@ -14,8 +14,11 @@
 #include <QtCore/QString>
 #include <array>
 
-#include "core/settings.h"
 #include "momentum/lowspeed/low_speed_model.h"
+
+namespace molvane {
+struct Settings;
+}  // namespace molvane
 
 namespace molvane::lsc {
 

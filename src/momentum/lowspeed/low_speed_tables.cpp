@@ -3,7 +3,9 @@
 #include <cmath>
 
 #include "core/number_text.h"
+#include "core/quantity.h"
 #include "core/units.h"
+#include "momentum/lowspeed/low_speed_model.h"
 
 namespace molvane::lsc {
 

@@ -17,10 +17,15 @@
 #include <array>
 
 #include "core/number_format.h"
-#include "core/settings.h"
-#include "momentum/lowspeed/low_speed_model.h"
+
+namespace molvane {
+struct Settings;
+}  // namespace molvane
 
 namespace molvane::lsc {
+
+struct LowSpeedCase;
+struct LowSpeedResult;
 
 enum class CollisionTable { None = 0, DeltaV1 = 1, DeltaV2 = 2, ClosingAtDeltaV1 = 3, ClosingAtDeltaV2 = 4 };
 // The table a command button index names (None for any other index).

@@ -25,6 +25,7 @@
 #include "forms/number_pad.h"
 #include "momentum/core/no_result_note.h"
 #include "momentum/lowspeed/low_speed_file.h"
+#include "momentum/lowspeed/low_speed_tables.h"
 
 namespace molvane::lsc {
 

@@ -9,7 +9,6 @@
 #include "forms/form.h"
 #include "momentum/lowspeed/low_speed_formulae.h"
 #include "momentum/lowspeed/low_speed_model.h"
-#include "momentum/lowspeed/low_speed_tables.h"
 
 class QLabel;
 class QPushButton;
@@ -17,8 +16,8 @@ class QRadioButton;
 class QStackedWidget;
 
 namespace molvane {
-struct ModuleInfo;
 class LabelGrid;
+struct ModuleInfo;
 }  // namespace molvane
 
 namespace molvane::lsc {

@@ -14,9 +14,11 @@
 #include <optional>
 #include <vector>
 
-#include "core/number_format.h"
 #include "core/quantity.h"
-#include "core/settings.h"
+
+namespace molvane {
+struct Settings;
+}  // namespace molvane
 
 namespace molvane::pdof {
 

@@ -11,8 +11,6 @@
 #include <optional>
 
 #include "core/colour.h"
-#include "core/module_registry.h"
-#include "core/prompter.h"
 #include "forms/form.h"
 #include "momentum/pdof/pdof_model.h"
 
@@ -23,8 +21,9 @@ class QPushButton;
 class QRadioButton;
 
 namespace molvane {
+struct ModuleInfo;
 class PictureBox;
-}
+}  // namespace molvane
 
 namespace molvane::pdof {
 

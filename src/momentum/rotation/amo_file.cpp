@@ -1,6 +1,11 @@
 #include "momentum/rotation/amo_file.h"
 
+#include <array>
 #include <cmath>
+
+#include "core/case_file.h"
+#include "core/quantity.h"
+#include "momentum/rotation/amo_model.h"
 
 namespace molvane::amo {
 

@@ -12,10 +12,14 @@
 //  51-52 the AutoFill range and interval percentages
 // A blank input or cell is the blank marker. Results are never stored.
 
-#include "core/case_file.h"
-#include "momentum/rotation/amo_model.h"
+namespace molvane {
+class CaseReader;
+class CaseWriter;
+}  // namespace molvane
 
 namespace molvane::amo {
+
+struct AmoCase;
 
 inline constexpr int AmoFormatMarker = 2000;
 

@@ -12,8 +12,11 @@
 #include <QtCore/QString>
 
 #include "core/graph_scheme.h"
-#include "core/surface.h"
-#include "vehicles/outline/vehicle_geometry.h"
+
+namespace molvane {
+class Surface;
+struct VehicleGeometry;
+}  // namespace molvane
 
 namespace molvane::amo {
 

@@ -4,7 +4,9 @@
 
 #include "core/number_format.h"
 #include "core/number_text.h"
+#include "core/shown_formats.h"
 #include "core/units.h"
+#include "momentum/rotation/amo_model.h"
 
 namespace molvane::amo {
 

@@ -12,9 +12,11 @@
 
 #include "core/finite_difference.h"
 #include "core/iteration_table.h"
-#include "momentum/rotation/amo_model.h"
 
 namespace molvane::amo {
+
+struct AmoCase;
+struct AmoResult;
 
 // Variable, (empty), Inertia, Torque (T), V Rotation, (empty), Delta, DeltaV2, Delta,
 // SpeedV2.

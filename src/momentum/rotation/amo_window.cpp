@@ -31,6 +31,7 @@
 #include "forms/table_workflow.h"
 #include "momentum/core/no_result_note.h"
 #include "momentum/rotation/amo_file.h"
+#include "momentum/rotation/amo_tables.h"
 #include "platform/help.h"
 #include "vehicles/outline/outline.h"
 

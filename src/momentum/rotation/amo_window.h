@@ -9,7 +9,6 @@
 #include "forms/form.h"
 #include "momentum/rotation/amo_formulae.h"
 #include "momentum/rotation/amo_sketch.h"
-#include "momentum/rotation/amo_tables.h"
 
 class QCheckBox;
 class QLabel;
@@ -20,8 +19,8 @@ class QSlider;
 namespace molvane {
 struct ModuleInfo;
 class PictureBox;
-class TablePanel;
 class TableMenuCells;
+class TablePanel;
 class TableWorkflow;
 }  // namespace molvane
 

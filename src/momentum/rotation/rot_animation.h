@@ -10,8 +10,11 @@
 // counter-clockwise) is drawn at the compass angle 450 - H.
 
 #include "core/graph_scheme.h"
-#include "core/surface.h"
 #include "momentum/rotation/rot_model.h"
+
+namespace molvane {
+class Surface;
+}  // namespace molvane
 
 namespace molvane::rot {
 

@@ -1,5 +1,8 @@
 #include "momentum/rotation/rot_file.h"
 
+#include "core/case_file.h"
+#include "momentum/rotation/rot_model.h"
+
 namespace molvane::rot {
 
 void WriteRotFile(CaseWriter& w, const RotCase& c) {

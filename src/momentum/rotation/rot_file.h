@@ -3,10 +3,14 @@
 // line 2 the sixteen values 1 to 16 in print zones (value 4 the direction of rotation,
 // 1 counter-clockwise, 0 clockwise); a blank input is the blank marker.
 
-#include "core/case_file.h"
-#include "momentum/rotation/rot_model.h"
+namespace molvane {
+class CaseReader;
+class CaseWriter;
+}  // namespace molvane
 
 namespace molvane::rot {
+
+struct RotCase;
 
 inline constexpr int RotFormatMarker = 2000;
 

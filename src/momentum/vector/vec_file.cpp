@@ -1,5 +1,7 @@
 #include "momentum/vector/vec_file.h"
 
+#include "momentum/core/vector_file.h"
+
 namespace molvane::vec {
 
 const Quantity* LayoutField(const VectorCase& c, int n) {

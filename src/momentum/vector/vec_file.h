@@ -4,9 +4,16 @@
 // reader takes the hand-over files of the linear momentum and crush windows, which
 // are short files of that layout.
 
-#include "core/case_file.h"
-#include "momentum/core/vector_file.h"
 #include "momentum/vector/vector_model.h"
+
+namespace molvane::momentum {
+struct VectorCaseFile;
+}  // namespace molvane::momentum
+
+namespace molvane {
+class CaseReader;
+class CaseWriter;
+}  // namespace molvane
 
 namespace molvane::vec {
 

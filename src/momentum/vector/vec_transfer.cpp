@@ -1,8 +1,12 @@
 #include "momentum/vector/vec_transfer.h"
 
+#include "core/case_file.h"
 #include "core/number_format.h"
 #include "core/number_text.h"
+#include "momentum/core/linear_momentum_transfer_file.h"
+#include "momentum/digital/dlm_file.h"
 #include "momentum/digital/dlm_units.h"
+#include "momentum/vector/vector_model.h"
 
 namespace molvane::vec {
 

@@ -6,13 +6,22 @@
 
 #include <functional>
 
-#include "core/case_file.h"
-#include "core/settings.h"
-#include "momentum/core/linear_momentum_transfer_file.h"
-#include "momentum/digital/dlm_file.h"
-#include "momentum/vector/vector_model.h"
+namespace molvane::dlm {
+struct DlmFile;
+}  // namespace molvane::dlm
+
+namespace molvane::momentum {
+struct LinearMomentumTransferFile;
+}  // namespace molvane::momentum
+
+namespace molvane {
+class CaseWriter;
+struct Settings;
+}  // namespace molvane
 
 namespace molvane::vec {
+
+struct VectorResult;
 
 // The working angles as the window shows them: A2, A3 and A4 cut to the decimals.
 struct ShownAngles {

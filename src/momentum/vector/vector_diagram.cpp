@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/angles.h"
+#include "momentum/vector/vector_model.h"
 #include "vehicles/outline/unit_shapes.h"
 
 namespace molvane::vec {

@@ -6,11 +6,15 @@
 // upward in the drawing's frame; neither writes a label.
 
 #include "core/graph_scheme.h"
-#include "core/settings.h"
-#include "core/surface.h"
-#include "momentum/vector/vector_model.h"
+
+namespace molvane {
+struct Settings;
+class Surface;
+}  // namespace molvane
 
 namespace molvane::vec {
+
+struct VectorResult;
 
 struct VectorDrawing {
     GraphColours palette{};  // the colours the drawing used

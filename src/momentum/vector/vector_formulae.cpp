@@ -7,7 +7,9 @@
 #include "core/input_text.h"
 #include "core/number_format.h"
 #include "core/number_text.h"
+#include "core/quantity.h"
 #include "core/units.h"
+#include "momentum/vector/vector_model.h"
 
 namespace molvane::vec {
 

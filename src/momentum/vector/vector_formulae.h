@@ -7,10 +7,14 @@
 #include <QtCore/QString>
 #include <array>
 
-#include "core/settings.h"
-#include "momentum/vector/vector_model.h"
+namespace molvane {
+struct Settings;
+}  // namespace molvane
 
 namespace molvane::vec {
+
+struct VectorCase;
+struct VectorResult;
 
 inline constexpr int FormulaRows = 10;
 

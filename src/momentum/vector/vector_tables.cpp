@@ -6,6 +6,7 @@
 #include "core/number_text.h"
 #include "core/units.h"
 #include "momentum/core/velocity_change.h"
+#include "momentum/vector/vector_model.h"
 
 namespace molvane::vec {
 

@@ -12,9 +12,11 @@
 
 #include "core/finite_difference.h"
 #include "core/iteration_table.h"
-#include "momentum/vector/vector_model.h"
 
 namespace molvane::vec {
+
+struct VectorCase;
+struct VectorResult;
 
 // Variable, PDOF 1, PDOF 2, DeltaV1, DeltaV2, Vc | Vs, Restitution, Speed 1..4.
 inline constexpr int VectorTableColumns = 11;

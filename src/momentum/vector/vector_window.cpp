@@ -35,9 +35,12 @@
 #include "forms/table_panel.h"
 #include "forms/table_workflow.h"
 #include "forms/value_label.h"
+#include "momentum/core/linear_momentum_transfer_file.h"
 #include "momentum/core/no_result_note.h"
+#include "momentum/digital/dlm_file.h"
 #include "momentum/vector/vec_file.h"
 #include "momentum/vector/vec_transfer.h"
+#include "momentum/vector/vector_tables.h"
 
 namespace molvane::vec {
 

@@ -7,12 +7,13 @@
 // the shared table workflow, keeps ".vec" case files and hands its solution to the
 // linear momentum, digital momentum and omni momentum windows.
 
+#include <QtCore/QString>
 #include <memory>
 
 #include "forms/form.h"
 #include "momentum/vector/vector_diagram.h"
 #include "momentum/vector/vector_formulae.h"
-#include "momentum/vector/vector_tables.h"
+#include "momentum/vector/vector_model.h"
 
 class QCheckBox;
 class QLabel;
@@ -22,8 +23,8 @@ class QRadioButton;
 namespace molvane {
 struct ModuleInfo;
 class PictureBox;
-class TablePanel;
 class TableMenuCells;
+class TablePanel;
 class TableWorkflow;
 }  // namespace molvane
 

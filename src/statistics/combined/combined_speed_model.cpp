@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "core/settings.h"
+
 namespace molvane::csf {
 
 bool SpeedList::accept(double v) {

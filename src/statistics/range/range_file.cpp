@@ -4,6 +4,8 @@
 #include <cmath>
 #include <functional>
 
+#include "core/case_file.h"
+#include "core/handover.h"
 #include "statistics/common/number_forms.h"
 #include "statistics/range/monte_carlo.h"
 

@@ -20,9 +20,13 @@
 #include <QtCore/QString>
 #include <vector>
 
-#include "core/case_file.h"
-#include "core/handover.h"
 #include "statistics/range/range_model.h"
+
+namespace molvane {
+class CaseReader;
+class CaseWriter;
+struct HandOverResult;
+}  // namespace molvane
 
 namespace molvane::rmc {
 

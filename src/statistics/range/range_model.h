@@ -11,9 +11,12 @@
 #include <vector>
 
 #include "core/quantity.h"
-#include "core/settings.h"
-#include "core/solver_support.h"
+#include "core/solve_status.h"
 #include "statistics/common/number_forms.h"
+
+namespace molvane {
+struct Settings;
+}  // namespace molvane
 
 namespace molvane::rmc {
 

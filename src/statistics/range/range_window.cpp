@@ -19,6 +19,7 @@
 #include "core/clock.h"
 #include "core/compute_flags.h"
 #include "core/current_settings.h"
+#include "core/graph_scheme.h"
 #include "core/graphics_palette.h"
 #include "core/launcher.h"
 #include "core/module_registry.h"
@@ -37,6 +38,7 @@
 #include "platform/help.h"
 #include "statistics/range/monte_carlo.h"
 #include "statistics/range/range_file.h"
+#include "statistics/range/range_graphics.h"
 
 namespace molvane::rmc {
 

@@ -12,7 +12,6 @@
 #include <vector>
 
 #include "forms/form.h"
-#include "statistics/range/range_graphics.h"
 #include "statistics/range/range_model.h"
 
 class QComboBox;

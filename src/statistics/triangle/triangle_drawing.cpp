@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/surface.h"
+#include "statistics/triangle/triangle_model.h"
 
 namespace molvane::tri {
 namespace {

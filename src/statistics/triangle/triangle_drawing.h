@@ -6,9 +6,10 @@
 #include <QtCore/QPointF>
 
 #include "core/graph_scheme.h"
-#include "statistics/triangle/triangle_model.h"
 
 namespace molvane::tri {
+
+struct TriangleParts;
 
 // The colour of the base line and its labels: light blue on the blue background,
 // blue otherwise.

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "core/case_file.h"
+
 namespace molvane::tri {
 
 void WriteTriangleFile(CaseWriter& w, const TriangleCase& c) {

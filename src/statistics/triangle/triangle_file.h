@@ -7,8 +7,12 @@
 #include <array>
 #include <optional>
 
-#include "core/case_file.h"
 #include "statistics/triangle/triangle_model.h"
+
+namespace molvane {
+class CaseReader;
+class CaseWriter;
+}  // namespace molvane
 
 namespace molvane::tri {
 

@@ -11,8 +11,11 @@
 #include <vector>
 
 #include "core/quantity.h"
-#include "core/settings.h"
-#include "core/shown_formats.h"
+#include "core/show_format.h"
+
+namespace molvane {
+struct Settings;
+}  // namespace molvane
 
 namespace molvane::tri {
 

@@ -2,7 +2,10 @@
 
 #include <vector>
 
+#include "core/iteration_table.h"
+#include "core/quantity.h"
 #include "energy/common/calculator_file.h"
+#include "vault/airborne/airborne_model.h"
 
 namespace molvane::flv {
 

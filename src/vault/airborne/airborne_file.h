@@ -4,10 +4,14 @@
 // in internal units with every digit (a blank written as the blank marker). A file
 // written without the marker is recognised as such and read from its first number.
 
-#include "core/case_file.h"
-#include "vault/airborne/airborne_model.h"
+namespace molvane {
+class CaseReader;
+class CaseWriter;
+}  // namespace molvane
 
 namespace molvane::flv {
+
+struct AirborneCase;
 
 inline constexpr double FlvMarker = 2000;
 

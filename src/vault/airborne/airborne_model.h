@@ -15,8 +15,11 @@
 
 #include "core/iteration_table.h"
 #include "core/quantity.h"
-#include "core/settings.h"
-#include "core/solver_support.h"
+#include "core/solve_status.h"
+
+namespace molvane {
+struct Settings;
+}  // namespace molvane
 
 namespace molvane::flv {
 

@@ -2,8 +2,10 @@
 
 #include <cmath>
 
+#include "core/finite_difference.h"
 #include "core/number_format.h"
 #include "core/units.h"
+#include "vault/common/vault_window_parts.h"
 
 namespace molvane::flv {
 

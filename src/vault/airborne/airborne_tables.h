@@ -9,10 +9,16 @@
 #include <array>
 #include <optional>
 
-#include "core/finite_difference.h"
 #include "core/iteration_table.h"
 #include "vault/airborne/airborne_model.h"
-#include "vault/common/vault_window_parts.h"
+
+namespace molvane::vault {
+struct VaultFdGrid;
+}  // namespace molvane::vault
+
+namespace molvane {
+struct FdResult;
+}  // namespace molvane
 
 namespace molvane::flv {
 

@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "core/number_format.h"
+#include "core/table_output.h"
 #include "vehicles/outline/unit_shapes.h"
 
 namespace molvane::vault {

@@ -12,12 +12,18 @@
 #include <QtCore/QString>
 #include <vector>
 
-#include "core/colour.h"
 #include "core/graph_scheme.h"
 #include "core/iteration_table.h"
-#include "core/settings.h"
-#include "core/surface.h"
-#include "core/table_output.h"
+
+namespace molvane {
+
+class TableOutputFiles;
+
+class Surface;
+
+struct Settings;
+struct Rgb;
+}  // namespace molvane
 
 namespace molvane::vault {
 

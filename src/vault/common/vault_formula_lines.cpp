@@ -4,6 +4,7 @@
 
 #include "core/formula_text.h"
 #include "core/number_text.h"
+#include "vault/common/vault_formulae.h"
 
 namespace molvane::vault {
 

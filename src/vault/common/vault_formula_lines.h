@@ -8,9 +8,10 @@
 
 #include <QtCore/QString>
 
-#include "vault/common/vault_formulae.h"
-
 namespace molvane::vault {
+
+struct AuthorSpeed;
+struct VaultInputs;
 
 struct FormulaLines {
     QString symbols;      // the formula as written

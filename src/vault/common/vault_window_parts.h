@@ -10,7 +10,6 @@
 #include <span>
 
 #include "core/finite_difference.h"
-#include "core/iteration_table.h"
 #include "forms/control_array.h"
 #include "forms/form.h"
 
@@ -22,8 +21,9 @@ class QRadioButton;
 
 namespace molvane {
 class GridBuilder;
-class TablePanel;
+struct MenuCells;
 class TableMenuCells;
+class TablePanel;
 }  // namespace molvane
 
 namespace molvane::vault {

@@ -3,6 +3,7 @@
 #include "core/number_format.h"
 #include "core/units.h"
 #include "vault/common/vault_formula_lines.h"
+#include "vault/ped_vault/ped_vault_model.h"
 
 namespace molvane::p2d {
 

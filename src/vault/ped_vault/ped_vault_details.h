@@ -7,10 +7,14 @@
 #include <QtCore/QString>
 #include <array>
 
-#include "core/settings.h"
-#include "vault/ped_vault/ped_vault_model.h"
+namespace molvane {
+struct Settings;
+}  // namespace molvane
 
 namespace molvane::p2d {
+
+struct PedVaultCase;
+struct PedVaultResult;
 
 inline constexpr int DetailLineCount = 13;
 

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "energy/common/calculator_file.h"
+#include "statistics/range/range_file.h"
 
 namespace molvane::p2d {
 

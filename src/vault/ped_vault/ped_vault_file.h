@@ -10,9 +10,16 @@
 
 #include <vector>
 
-#include "core/case_file.h"
-#include "statistics/range/range_file.h"
 #include "vault/ped_vault/ped_vault_model.h"
+
+namespace molvane::rmc {
+struct RangeHandOver;
+}  // namespace molvane::rmc
+
+namespace molvane {
+class CaseReader;
+class CaseWriter;
+}  // namespace molvane
 
 namespace molvane::p2d {
 

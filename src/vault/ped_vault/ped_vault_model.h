@@ -13,10 +13,13 @@
 
 #include "core/iteration_table.h"
 #include "core/quantity.h"
-#include "core/settings.h"
-#include "core/solver_support.h"
+#include "core/solve_status.h"
 #include "vault/common/vault_formula_lines.h"
 #include "vault/common/vault_formulae.h"
+
+namespace molvane {
+struct Settings;
+}  // namespace molvane
 
 namespace molvane::p2d {
 

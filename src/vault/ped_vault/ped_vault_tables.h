@@ -12,9 +12,10 @@
 
 #include "core/finite_difference.h"
 #include "core/iteration_table.h"
-#include "vault/ped_vault/ped_vault_model.h"
 
 namespace molvane::p2d {
+
+struct PedVaultCase;
 
 // Columns left to right: f, Dt, Pcg, A, the speed in the primary and in the
 // secondary unit.

@@ -11,6 +11,7 @@
 
 #include "core/auto_cycler.h"
 #include "core/current_settings.h"
+#include "core/handover.h"
 #include "core/module_registry.h"
 #include "core/prompter.h"
 #include "core/shown_formats.h"
@@ -20,6 +21,7 @@
 #include "forms/label_grid.h"
 #include "forms/table_panel.h"
 #include "forms/table_workflow.h"
+#include "statistics/range/range_file.h"
 #include "vault/ped_vault/ped_vault_file.h"
 #include "vault/ped_vault/ped_vault_tables.h"
 

@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "core/case_file.h"
+
 namespace molvane::vsi {
 
 namespace {

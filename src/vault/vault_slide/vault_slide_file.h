@@ -4,8 +4,12 @@
 // in internal units with every digit (a blank written as the blank marker). The starting
 // key frame is not stored.
 
-#include "core/case_file.h"
 #include "vault/vault_slide/vault_slide_model.h"
+
+namespace molvane {
+class CaseReader;
+class CaseWriter;
+}  // namespace molvane
 
 namespace molvane::vsi {
 

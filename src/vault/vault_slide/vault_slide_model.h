@@ -16,9 +16,12 @@
 
 #include "core/iteration_table.h"
 #include "core/quantity.h"
-#include "core/settings.h"
-#include "core/solver_support.h"
+#include "core/solve_status.h"
 #include "core/table_output.h"
+
+namespace molvane {
+struct Settings;
+}  // namespace molvane
 
 namespace molvane::vsi {
 

@@ -6,10 +6,12 @@
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 
-#include "core/finite_difference.h"
 #include "core/iteration_table.h"
-#include "vault/common/vault_window_parts.h"
 #include "vault/vault_slide/vault_slide_model.h"
+
+namespace molvane::vault {
+struct VaultFdGrid;
+}  // namespace molvane::vault
 
 namespace molvane::vsi {
 

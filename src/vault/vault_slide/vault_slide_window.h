@@ -9,7 +9,6 @@
 
 #include <memory>
 
-#include "core/finite_difference.h"
 #include "forms/form.h"
 #include "vault/vault_slide/vault_slide_file.h"
 #include "vault/vault_slide/vault_slide_model.h"
@@ -21,9 +20,10 @@ class QRadioButton;
 
 namespace molvane {
 class CopyOption;
+struct FdResult;
 struct ModuleInfo;
-class TablePanel;
 class TableMenuCells;
+class TablePanel;
 class TableWorkflow;
 }  // namespace molvane
 

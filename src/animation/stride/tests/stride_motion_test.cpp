@@ -5,6 +5,7 @@
 #include <cmath>
 #include <vector>
 
+#include "animation/stride/stride_model.h"
 #include "animation/stride/tests/stride_test_support.h"
 
 namespace molvane::zs {

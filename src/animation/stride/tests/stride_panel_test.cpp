@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "animation/stride/stride_model.h"
 #include "core/clock.h"
 #include "core/current_settings.h"
 #include "core/drawing_recorder.h"

@@ -4,6 +4,8 @@
 
 #include <cmath>
 
+#include "animation/stride/stride_model.h"
+#include "animation/stride/stride_motion.h"
 #include "animation/stride/tests/stride_test_support.h"
 
 namespace molvane::zs {

@@ -4,6 +4,8 @@
 
 #include <cmath>
 
+#include "vehicles/transfer/motion_analysis_file.h"
+
 namespace molvane::zs {
 namespace {
 

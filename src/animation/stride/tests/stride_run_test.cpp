@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "animation/stride/stride_model.h"
 #include "animation/stride/tests/stride_test_support.h"
 #include "core/case_file.h"
 #include "core/clock.h"

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "animation/stride/stride_model.h"
 #include "core/angles.h"
 #include "core/drawing_recorder.h"
 #include "support/molvane_test.h"

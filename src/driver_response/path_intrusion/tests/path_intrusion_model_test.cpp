@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QtCore/QStringList>
 #include <cmath>
 
 #include "core/case_file.h"

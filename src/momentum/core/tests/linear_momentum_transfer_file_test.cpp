@@ -8,6 +8,8 @@
 #include <cerrno>
 
 #include "core/case_file.h"
+#include "core/file_io.h"
+#include "core/settings.h"
 
 namespace molvane::momentum {
 namespace {

@@ -4,6 +4,8 @@
 
 #include <cmath>
 
+#include "momentum/core/momentum_solver.h"
+
 namespace molvane::momentum {
 namespace {
 

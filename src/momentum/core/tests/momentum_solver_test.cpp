@@ -4,6 +4,8 @@
 
 #include <cmath>
 
+#include "core/settings.h"
+
 namespace molvane::momentum {
 namespace {
 

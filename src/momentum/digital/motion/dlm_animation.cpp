@@ -4,6 +4,8 @@
 #include <limits>
 
 #include "core/angles.h"
+#include "core/anim_state.h"
+#include "forms/animation_runner.h"
 
 namespace molvane::dlm {
 

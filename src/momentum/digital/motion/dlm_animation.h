@@ -24,12 +24,16 @@
 #include <optional>
 
 #include "core/colour.h"
-#include "forms/animation_runner.h"
-#include "momentum/digital/dlm_canvas.h"
 #include "momentum/digital/motion/dlm_motion_file.h"
 #include "momentum/digital/motion/dlm_symbols.h"
 
+namespace molvane {
+class AnimationRunner;
+}  // namespace molvane
+
 namespace molvane::dlm {
+
+class DlmCanvas;
 
 // Frames of one run: the point reaches the end of its vector in the last of them.
 inline constexpr int MotionFrameCount = 100;

@@ -14,7 +14,6 @@
 #include <QtCore/QStringList>
 #include <optional>
 
-#include "platform/process.h"
 #include "vehicles/exchange/vehicle_program.h"
 
 namespace molvane::dlm {

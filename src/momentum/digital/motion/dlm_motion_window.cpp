@@ -9,10 +9,12 @@
 #include "core/current_settings.h"
 #include "core/graphics_palette.h"
 #include "core/vehicle_programs.h"
+#include "forms/animation_runner.h"
 #include "forms/picture_box.h"
 #include "forms/value_label.h"
 #include "momentum/digital/dlm_units.h"
 #include "momentum/digital/dlm_window.h"
+#include "momentum/digital/motion/dlm_import.h"
 #include "vehicles/exchange/exchange_file.h"
 #include "vehicles/outline/crush_vehicle_file.h"
 

@@ -5,20 +5,22 @@
 // ImportCommand), which hand over to these.
 
 #include <QtCore/QObject>
+#include <QtCore/QString>
 #include <memory>
 
 #include "forms/control_array.h"
 #include "momentum/digital/dlm_canvas.h"
 #include "momentum/digital/dlm_model.h"
 #include "momentum/digital/motion/dlm_animation.h"
-#include "momentum/digital/motion/dlm_import.h"
-#include "momentum/digital/motion/dlm_motion_file.h"
+#include "vehicles/exchange/vehicle_program.h"
 
 class QGroupBox;
 class QLabel;
 class QPushButton;
 
 namespace molvane::dlm {
+
+struct VehicleMotion;
 
 class frmDigitalMomentum;
 

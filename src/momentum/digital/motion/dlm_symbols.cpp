@@ -2,6 +2,7 @@
 
 #include "core/angles.h"
 #include "vehicles/outline/outline.h"
+#include "vehicles/outline/unit_shapes.h"
 
 namespace molvane::dlm {
 

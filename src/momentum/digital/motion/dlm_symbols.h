@@ -21,10 +21,13 @@
 
 #include <optional>
 
-#include "core/colour.h"
 #include "momentum/digital/dlm_canvas.h"
-#include "vehicles/outline/unit_shapes.h"
 #include "vehicles/outline/vehicle_geometry.h"
+
+namespace molvane {
+struct Rgb;
+struct UnitShapeGeometry;
+}  // namespace molvane
 
 namespace molvane::dlm {
 

@@ -6,6 +6,7 @@
 
 #include "core/drawing_recorder.h"
 #include "support/molvane_test.h"
+#include "vehicles/outline/unit_shapes.h"
 
 namespace molvane::dlm {
 namespace {

@@ -2,10 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QtCore/QStringList>
 #include <limits>
 
 #include "core/case_file.h"
+#include "core/handover.h"
 #include "core/handover_flags.h"
+#include "core/settings.h"
+#include "momentum/core/linear_momentum_transfer_file.h"
 
 namespace molvane::dlm {
 namespace {

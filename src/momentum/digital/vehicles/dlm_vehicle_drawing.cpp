@@ -5,6 +5,8 @@
 #include <cmath>
 
 #include "core/angles.h"
+#include "momentum/digital/dlm_canvas.h"
+#include "momentum/digital/vehicles/dlm_vehicle_data.h"
 
 namespace molvane::dlm {
 

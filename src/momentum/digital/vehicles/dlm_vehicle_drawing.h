@@ -16,13 +16,14 @@
 
 #include <optional>
 
-#include "core/colour.h"
 #include "core/graph_scheme.h"
-#include "momentum/digital/dlm_canvas.h"
 #include "momentum/digital/dlm_model.h"
-#include "momentum/digital/vehicles/dlm_vehicle_data.h"
 
 namespace molvane::dlm {
+
+struct DiagramVehicle;
+
+class DlmCanvas;
 
 // ---- Placement ---------------------------------------------------------------------------
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "core/drawing_recorder.h"
+#include "momentum/inline/inline_momentum_model.h"
 #include "momentum/inline/tests/inline_test_support.h"
 
 namespace molvane::vim {

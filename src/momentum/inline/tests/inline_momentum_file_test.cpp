@@ -5,6 +5,9 @@
 #include <QtCore/QStringList>
 
 #include "core/case_file.h"
+#include "core/quantity.h"
+#include "momentum/core/linear_momentum_transfer_file.h"
+#include "momentum/inline/inline_momentum_model.h"
 #include "momentum/inline/tests/inline_test_support.h"
 
 namespace molvane::vim {

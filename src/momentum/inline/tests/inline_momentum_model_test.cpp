@@ -6,6 +6,7 @@
 
 #include "core/number_format.h"
 #include "momentum/core/velocity_change.h"
+#include "momentum/inline/inline_momentum_formulae.h"
 #include "momentum/inline/tests/inline_test_support.h"
 
 namespace molvane::vim {

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "core/number_text.h"
+#include "momentum/inline/inline_momentum_model.h"
 #include "momentum/inline/tests/inline_test_support.h"
 
 namespace molvane::vim {

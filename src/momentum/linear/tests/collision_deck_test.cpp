@@ -4,6 +4,9 @@
 
 #include <cmath>
 
+#include "core/card_deck.h"
+#include "vehicles/outline/crush_vehicle_file.h"
+
 namespace molvane::lm {
 namespace {
 

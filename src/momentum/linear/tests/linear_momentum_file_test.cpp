@@ -5,6 +5,8 @@
 #include <QtCore/QStringList>
 #include <cmath>
 
+#include "core/case_file.h"
+
 namespace molvane::lm {
 namespace {
 

@@ -8,12 +8,15 @@
 #include <memory>
 #include <vector>
 
+#include "core/card_deck.h"
 #include "core/current_settings.h"
 #include "core/handover_flags.h"
 #include "core/module_registry.h"
 #include "core/number_format.h"
 #include "core/number_text.h"
 #include "core/prompter.h"
+#include "momentum/core/energy_momentum.h"
+#include "momentum/core/vector_file.h"
 #include "momentum/linear/tests/lm_window_fixture.h"
 #include "support/key_typing.h"
 #include "support/molvane_test.h"

@@ -6,6 +6,7 @@
 
 #include <QtCore/QStringList>
 
+#include "core/case_file.h"
 #include "momentum/lowspeed/tests/lsc_test_support.h"
 
 namespace molvane::lsc {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "momentum/rotation/amo_file.h"
+#include "momentum/rotation/amo_model.h"
 
 namespace molvane::amo {
 namespace {

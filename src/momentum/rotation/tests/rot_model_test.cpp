@@ -5,6 +5,7 @@
 #include <QtCore/QStringList>
 
 #include "core/case_file.h"
+#include "core/settings.h"
 #include "momentum/rotation/rot_file.h"
 
 namespace molvane::rot {

@@ -6,6 +6,7 @@
 
 #include "core/case_file.h"
 #include "momentum/core/linear_momentum_transfer_file.h"
+#include "momentum/core/vector_file.h"
 #include "momentum/digital/dlm_file.h"
 #include "momentum/pdof/pdof_file.h"
 #include "momentum/pdof/pdof_model.h"

@@ -3,6 +3,7 @@
 #include <QtWidgets/QLineEdit>
 #include <memory>
 
+#include "core/settings.h"
 #include "statistics/quadratic/quadratic_model.h"
 #include "statistics/quadratic/quadratic_window.h"
 #include "support/key_typing.h"

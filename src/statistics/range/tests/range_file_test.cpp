@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QtCore/QStringList>
+
+#include "core/case_file.h"
+
 using namespace molvane;
 using namespace molvane::rmc;
 

@@ -14,6 +14,7 @@
 
 #include "core/case_file.h"
 #include "core/current_settings.h"
+#include "core/handover.h"
 #include "core/handover_flags.h"
 #include "core/helper_programs.h"
 #include "core/launcher.h"

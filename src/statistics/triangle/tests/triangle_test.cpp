@@ -3,6 +3,7 @@
 #include <QtWidgets/QPushButton>
 #include <memory>
 
+#include "core/case_file.h"
 #include "core/current_settings.h"
 #include "core/prompter.h"
 #include "forms/picture_box.h"

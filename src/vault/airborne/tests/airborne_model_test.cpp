@@ -170,6 +170,7 @@ TEST(AirborneModel, ThirdPointSearchIsBounded) {
 
 // ---- Case file ---------------------------------------------------------------------------
 
+#include "core/case_file.h"
 #include "vault/airborne/airborne_file.h"
 
 namespace molvane::flv {

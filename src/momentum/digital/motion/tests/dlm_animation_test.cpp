@@ -5,6 +5,7 @@
 #include "core/clock.h"
 #include "core/colour.h"
 #include "core/drawing_recorder.h"
+#include "forms/animation_runner.h"
 #include "support/molvane_test.h"
 
 namespace molvane::dlm {

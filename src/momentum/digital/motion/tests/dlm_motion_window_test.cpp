@@ -12,6 +12,7 @@
 #include "core/current_settings.h"
 #include "core/module_registry.h"
 #include "core/vehicle_programs.h"
+#include "forms/animation_runner.h"
 #include "forms/value_label.h"
 #include "momentum/digital/dlm_window.h"
 #include "support/molvane_test.h"

@@ -3,6 +3,7 @@
 #include "core/angles.h"
 #include "core/drawing_recorder.h"
 #include "support/molvane_test.h"
+#include "vehicles/outline/unit_shapes.h"
 
 namespace molvane::dlm {
 namespace {

@@ -7,11 +7,14 @@
 #include <functional>
 
 #include "core/angles.h"
+#include "core/case_file.h"
 #include "core/colour.h"
 #include "core/current_settings.h"
 #include "core/drawing_recorder.h"
 #include "core/graphics_palette.h"
 #include "forms/picture_box.h"
+#include "momentum/digital/dlm_canvas.h"
+#include "momentum/digital/vehicles/dlm_vehicle_data.h"
 #include "support/molvane_test.h"
 
 namespace molvane::dlm {
