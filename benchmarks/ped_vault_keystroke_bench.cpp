@@ -3,6 +3,7 @@
 // so each keystroke stores the input and works out the twenty authors, their formula
 // lines, the marks, the details panel, both compare pages and the bar graph, and the
 // eighty speed labels. Beside it, the twenty authors alone for one input change.
+#include "core/settings.h"
 #include "vault/ped_vault/ped_vault_model.h"
 #include "vault/ped_vault/ped_vault_window.h"
 #include "window_keystroke.h"

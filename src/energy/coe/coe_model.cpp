@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/angles.h"
+#include "core/settings.h"
 #include "core/solver_support.h"
 #include "momentum/core/velocity_change.h"
 #include "vehicles/outline/unit_shapes.h"

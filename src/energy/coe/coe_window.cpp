@@ -17,6 +17,7 @@
 #include "core/module_registry.h"
 #include "core/number_format.h"
 #include "core/number_text.h"
+#include "core/settings.h"
 #include "core/units.h"
 #include "energy/coe/coe_file.h"
 #include "forms/control_colours.h"

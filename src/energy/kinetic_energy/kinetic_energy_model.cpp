@@ -4,6 +4,7 @@
 
 #include "core/formula_text.h"
 #include "core/number_format.h"
+#include "core/settings.h"
 #include "core/units.h"
 
 namespace molvane::ker {

@@ -4,6 +4,7 @@
 #include <numbers>
 
 #include "core/number_text.h"
+#include "core/settings.h"
 #include "core/units.h"
 
 namespace molvane::erm {

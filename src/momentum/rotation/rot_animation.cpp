@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/surface.h"
 #include "vehicles/outline/outline.h"
 
 namespace molvane::rot {

@@ -18,6 +18,7 @@
 #include "core/module_registry.h"
 #include "core/number_text.h"
 #include "core/session_flags.h"
+#include "core/settings.h"
 #include "forms/form_builder.h"
 #include "forms/freehand_marking.h"
 #include "forms/module_window.h"

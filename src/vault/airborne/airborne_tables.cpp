@@ -4,6 +4,7 @@
 
 #include "core/finite_difference.h"
 #include "core/number_format.h"
+#include "core/settings.h"
 #include "core/units.h"
 #include "vault/common/vault_window_parts.h"
 

@@ -18,6 +18,7 @@
 #include "core/module_registry.h"
 #include "core/program_paths.h"
 #include "core/session_flags.h"
+#include "core/settings.h"
 #include "core/shown_formats.h"
 #include "core/table_output.h"
 #include "core/units.h"

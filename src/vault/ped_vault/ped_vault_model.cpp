@@ -4,6 +4,7 @@
 
 #include "core/input_rules.h"
 #include "core/number_format.h"
+#include "core/settings.h"
 #include "core/units.h"
 
 namespace molvane::p2d {

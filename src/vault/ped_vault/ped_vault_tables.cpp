@@ -5,6 +5,7 @@
 
 #include "core/fd_grid.h"
 #include "core/number_format.h"
+#include "core/settings.h"
 #include "core/units.h"
 #include "vault/common/vault_formulae.h"
 #include "vault/ped_vault/ped_vault_model.h"

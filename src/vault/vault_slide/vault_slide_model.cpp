@@ -3,6 +3,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "core/settings.h"
+
 namespace molvane::vsi {
 
 namespace {

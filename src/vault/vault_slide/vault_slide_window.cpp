@@ -20,6 +20,7 @@
 #include "core/number_text.h"
 #include "core/program_paths.h"
 #include "core/session_flags.h"
+#include "core/settings.h"
 #include "core/shown_formats.h"
 #include "core/table_output.h"
 #include "core/units.h"

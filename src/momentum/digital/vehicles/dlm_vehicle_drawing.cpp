@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "core/angles.h"
+#include "core/settings.h"
 #include "momentum/digital/dlm_canvas.h"
 #include "momentum/digital/vehicles/dlm_vehicle_data.h"
 

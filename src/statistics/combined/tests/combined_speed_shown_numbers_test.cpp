@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/current_settings.h"
+#include "core/settings.h"
 #include "statistics/combined/combined_speed_window.h"
 #include "support/molvane_test.h"
 #include "support/typing_steps.h"

@@ -9,6 +9,7 @@
 #include "core/module_registry.h"
 #include "core/program_services.h"
 #include "core/save_result.h"
+#include "core/settings.h"
 #include "statistics/combined/combined_speed_model.h"
 #include "statistics/combined/combined_speed_window.h"
 #include "support/key_typing.h"

@@ -6,6 +6,7 @@
 
 #include "core/drawing_recorder.h"
 #include "core/graphics_palette.h"
+#include "core/settings.h"
 #include "statistics/range/monte_carlo.h"
 #include "statistics/range/range_model.h"
 

@@ -8,6 +8,7 @@
 #include <random>
 
 #include "core/distributions.h"
+#include "core/settings.h"
 #include "core/shown_formats.h"
 #include "statistics/range/monte_carlo.h"
 

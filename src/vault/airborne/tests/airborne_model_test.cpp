@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "core/number_format.h"
+#include "core/settings.h"
 #include "core/shown_formats.h"
 
 namespace molvane::flv {

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "core/drawing_recorder.h"
+#include "core/settings.h"
 #include "core/table_output.h"
 
 namespace molvane::vault {

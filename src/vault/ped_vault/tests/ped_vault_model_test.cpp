@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/case_file.h"
+#include "core/settings.h"
 #include "statistics/range/range_file.h"
 #include "vault/ped_vault/ped_vault_details.h"
 #include "vault/ped_vault/ped_vault_file.h"

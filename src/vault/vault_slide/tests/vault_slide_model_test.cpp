@@ -173,6 +173,7 @@ TEST(VaultSlideModel, SearchesEndOnAnyInput) {
 // ---- Case file ---------------------------------------------------------------------------
 
 #include "core/case_file.h"
+#include "core/settings.h"
 #include "vault/vault_slide/vault_slide_file.h"
 
 namespace molvane::vsi {
