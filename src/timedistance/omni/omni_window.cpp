@@ -22,6 +22,7 @@
 #include "core/module_registry.h"
 #include "core/number_text.h"
 #include "core/prompter.h"
+#include "core/save_result.h"
 #include "core/session_flags.h"
 #include "core/shown_formats.h"
 #include "core/units.h"

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/number_text.h"
+#include "core/save_result.h"
 #include "core/units.h"
 
 namespace molvane::edm {

@@ -14,6 +14,7 @@
 #include "core/input_rules.h"
 #include "core/program_services.h"
 #include "core/prompter.h"
+#include "core/save_result.h"
 #include "support/key_typing.h"
 #include "support/molvane_test.h"
 #include "timedistance/common/tests/window_typing.h"

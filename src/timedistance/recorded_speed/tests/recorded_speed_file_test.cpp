@@ -4,6 +4,7 @@
 
 #include <QtCore/QFile>
 
+#include "core/save_result.h"
 #include "support/molvane_test.h"
 
 namespace molvane::edm {
