@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include "core/number_format.h"
+#include "core/settings.h"
 #include "core/units.h"
 
 // Every refresh of a window re-expresses all its values through these routines.

@@ -11,6 +11,7 @@
 #include "core/graphics_palette.h"
 #include "core/handler_failure.h"
 #include "core/module_registry.h"
+#include "core/settings.h"
 #include "platform/help.h"
 #include "shell/help_menus.h"
 #include "shell/module_opening.h"

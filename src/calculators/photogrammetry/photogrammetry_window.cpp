@@ -27,6 +27,7 @@
 #include "core/number_text.h"
 #include "core/program_paths.h"
 #include "core/prompter.h"
+#include "core/save_result.h"
 #include "core/session_flags.h"
 #include "core/settings.h"
 #include "forms/calculator_picture.h"

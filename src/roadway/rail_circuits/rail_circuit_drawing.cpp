@@ -3,6 +3,8 @@
 #include <QtCore/QStringList>
 #include <cmath>
 
+#include "core/surface.h"
+
 namespace molvane::erc {
 
 double UnitOf(double scaleSize, double referenceSize) { return scaleSize / referenceSize * 0.997; }

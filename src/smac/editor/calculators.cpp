@@ -3,6 +3,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "core/number_format.h"
+
 namespace molvane::smac {
 
 namespace {

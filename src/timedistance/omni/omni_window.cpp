@@ -23,6 +23,7 @@
 #include "core/number_format.h"
 #include "core/number_text.h"
 #include "core/prompter.h"
+#include "core/save_result.h"
 #include "core/session_flags.h"
 #include "core/settings.h"
 #include "core/shown_formats.h"

@@ -5,6 +5,7 @@
 
 #include "core/case_file.h"
 #include "core/number_text.h"
+#include "core/save_result.h"
 #include "core/units.h"
 
 namespace molvane::edm {

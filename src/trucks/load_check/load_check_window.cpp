@@ -21,6 +21,7 @@
 #include "core/number_format.h"
 #include "core/prompter.h"
 #include "core/session_flags.h"
+#include "core/settings.h"
 #include "core/units.h"
 #include "forms/calculator_picture.h"
 #include "forms/form_builder.h"

@@ -1,5 +1,7 @@
 #include "trucks/off_tracking/mot_file.h"
 
+#include "core/case_file.h"
+
 namespace molvane::mot {
 
 namespace {

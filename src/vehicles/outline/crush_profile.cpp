@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/angles.h"
+#include "core/case_file.h"
 
 namespace molvane {
 

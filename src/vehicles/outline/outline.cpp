@@ -3,6 +3,7 @@
 #include "core/colour.h"
 #include "core/graphics_palette.h"
 #include "core/run_constants.h"
+#include "core/surface.h"
 #include "vehicles/outline/crush_vehicle_file.h"
 
 namespace molvane {

@@ -21,6 +21,7 @@
 #include "core/module_registry.h"
 #include "core/program_services.h"
 #include "core/prompter.h"
+#include "core/save_result.h"
 #include "core/session_flags.h"
 #include "core/settings.h"
 #include "forms/animation_runner.h"

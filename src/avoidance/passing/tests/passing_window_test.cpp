@@ -14,6 +14,7 @@
 #include "core/input_rules.h"
 #include "core/program_services.h"
 #include "core/prompter.h"
+#include "core/save_result.h"
 #include "core/settings.h"
 #include "core/surface.h"
 #include "support/key_typing.h"

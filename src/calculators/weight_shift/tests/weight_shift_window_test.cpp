@@ -13,6 +13,7 @@
 #include "core/module_registry.h"
 #include "core/program_services.h"
 #include "core/prompter.h"
+#include "core/save_result.h"
 #include "core/settings.h"
 #include "forms/value_label.h"
 #include "support/key_typing.h"

@@ -24,6 +24,7 @@
 #include "core/handover_flags.h"
 #include "core/module_registry.h"
 #include "core/program_services.h"
+#include "core/save_result.h"
 #include "core/settings.h"
 #include "forms/animation_runner.h"
 #include "forms/key_codes.h"

@@ -5,6 +5,7 @@
 #include <QtCore/QFile>
 
 #include "core/case_file.h"
+#include "core/save_result.h"
 #include "support/molvane_test.h"
 
 namespace molvane::edm {

@@ -10,6 +10,7 @@
 
 #include "core/current_settings.h"
 #include "core/module_registry.h"
+#include "core/settings.h"
 #include "forms/picture_box.h"
 #include "support/key_typing.h"
 #include "support/molvane_test.h"

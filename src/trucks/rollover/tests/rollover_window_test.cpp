@@ -11,6 +11,7 @@
 #include "core/file_io.h"
 #include "core/handover_flags.h"
 #include "core/prompter.h"
+#include "core/settings.h"
 #include "forms/picture_box.h"
 #include "support/key_typing.h"
 #include "support/molvane_test.h"

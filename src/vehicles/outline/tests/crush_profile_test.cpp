@@ -5,6 +5,7 @@
 #include <cmath>
 #include <vector>
 
+#include "core/case_file.h"
 #include "core/number_format.h"
 
 namespace molvane {
