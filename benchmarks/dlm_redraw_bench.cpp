@@ -4,6 +4,7 @@
 // files (no vehicle files). Dragging must stay fluid: under 20 ms a redraw, with the
 // repaint of the picture.
 #include "core/current_settings.h"
+#include "core/settings.h"
 #include "dlm_bench_support.h"
 
 namespace {

@@ -3,6 +3,7 @@
 // digit of "44" with "5" or "4" in turn, so every keystroke stores the ten inputs and
 // runs delta-V, PDOF, closing and separation values, restitution and the diagram.
 #include "core/current_settings.h"
+#include "core/settings.h"
 #include "momentum/pdof/pdof_window.h"
 #include "window_keystroke.h"
 

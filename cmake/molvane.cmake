@@ -208,21 +208,19 @@ endfunction()
 # (scripts/test), so a new warning in production code fails the build there.
 option(MOLVANE_WERROR "Treat compiler warnings as errors in the libraries and programs" OFF)
 
-function(molvane_production_targets folder out)
+# Every target defined in `folder` and the folders below it.
+function(molvane_all_targets folder out)
   get_property(targets DIRECTORY ${folder} PROPERTY BUILDSYSTEM_TARGETS)
   get_property(subfolders DIRECTORY ${folder} PROPERTY SUBDIRECTORIES)
   foreach(sub IN LISTS subfolders)
-    if(NOT sub MATCHES "^${PROJECT_SOURCE_DIR}/src/")
-      continue()
-    endif()
-    molvane_production_targets(${sub} more)
+    molvane_all_targets(${sub} more)
     list(APPEND targets ${more})
   endforeach()
   set(${out} ${targets} PARENT_SCOPE)
 endfunction()
 
 function(molvane_werror_production)
-  molvane_production_targets(${PROJECT_SOURCE_DIR} targets)
+  molvane_all_targets(${PROJECT_SOURCE_DIR} targets)
   foreach(target IN LISTS targets)
     get_target_property(type ${target} TYPE)
     get_target_property(folder ${target} SOURCE_DIR)
@@ -245,15 +243,6 @@ endif()
 # area's library, which names the forms, the platform and the core). At the end of the
 # top folder, when every target exists, each program and shared library is linked
 # directly to every object library it reaches through its links.
-function(molvane_all_targets folder out)
-  get_property(targets DIRECTORY ${folder} PROPERTY BUILDSYSTEM_TARGETS)
-  get_property(subfolders DIRECTORY ${folder} PROPERTY SUBDIRECTORIES)
-  foreach(sub IN LISTS subfolders)
-    molvane_all_targets(${sub} more)
-    list(APPEND targets ${more})
-  endforeach()
-  set(${out} ${targets} PARENT_SCOPE)
-endfunction()
 
 # The object libraries `target` reaches through the links of the project's own
 # targets (imported ones, Qt's and the like, hold none).

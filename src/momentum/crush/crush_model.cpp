@@ -6,6 +6,7 @@
 #include "core/angles.h"
 #include "core/number_format.h"
 #include "core/number_text.h"
+#include "core/settings.h"
 #include "core/solver_support.h"
 #include "core/units.h"
 #include "momentum/core/momentum_solver.h"

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/angles.h"
+#include "core/save_result.h"
 #include "vehicles/outline/unit_shapes.h"
 
 namespace molvane::dlm {

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/number_text.h"
+#include "core/settings.h"
 #include "core/units.h"
 
 namespace molvane::dlm {

@@ -16,6 +16,7 @@
 
 #include "core/current_settings.h"
 #include "core/handover_flags.h"
+#include "core/settings.h"
 #include "core/vehicle_programs.h"
 #include "forms/form_builder.h"
 #include "forms/key_codes.h"

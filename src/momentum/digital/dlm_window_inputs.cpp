@@ -11,6 +11,7 @@
 #include "core/current_settings.h"
 #include "core/number_text.h"
 #include "core/quantity.h"
+#include "core/settings.h"
 #include "core/units.h"
 #include "forms/picture_box.h"
 #include "momentum/digital/dlm_window.h"

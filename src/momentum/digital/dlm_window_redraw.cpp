@@ -21,6 +21,7 @@
 #include "core/handover_flags.h"
 #include "core/input_rules.h"
 #include "core/program_services.h"
+#include "core/settings.h"
 #include "forms/control_colours.h"
 #include "forms/picture_box.h"
 #include "momentum/digital/dlm_window.h"

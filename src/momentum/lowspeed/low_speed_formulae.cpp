@@ -1,6 +1,7 @@
 #include "momentum/lowspeed/low_speed_formulae.h"
 
 #include "core/formula_text.h"
+#include "core/settings.h"
 #include "core/units.h"
 
 namespace molvane::lsc {

@@ -5,6 +5,7 @@
 #include "core/input_rules.h"
 #include "core/number_format.h"
 #include "core/number_text.h"
+#include "core/settings.h"
 #include "core/units.h"
 
 namespace molvane::lsc {

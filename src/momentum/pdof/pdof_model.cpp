@@ -6,6 +6,7 @@
 
 #include "core/angles.h"
 #include "core/formula_text.h"
+#include "core/settings.h"
 #include "core/units.h"
 
 namespace molvane::pdof {

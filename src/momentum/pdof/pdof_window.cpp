@@ -25,6 +25,7 @@
 #include "core/number_text.h"
 #include "core/prompter.h"
 #include "core/session_flags.h"
+#include "core/settings.h"
 #include "core/shown_formats.h"
 #include "core/units.h"
 #include "forms/form_builder.h"

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/number_text.h"
+#include "core/surface.h"
 #include "momentum/rotation/amo_model.h"
 #include "vehicles/outline/outline.h"
 

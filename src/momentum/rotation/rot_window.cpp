@@ -22,6 +22,7 @@
 #include "core/program_paths.h"
 #include "core/prompter.h"
 #include "core/session_flags.h"
+#include "core/settings.h"
 #include "forms/animation_runner.h"
 #include "forms/bar_value.h"
 #include "forms/form_builder.h"

@@ -23,6 +23,7 @@
 #include "core/number_text.h"
 #include "core/prompter.h"
 #include "core/session_flags.h"
+#include "core/settings.h"
 #include "core/units.h"
 #include "forms/form_builder.h"
 #include "forms/freehand_marking.h"

@@ -6,6 +6,7 @@
 
 #include "core/current_settings.h"
 #include "core/module_registry.h"
+#include "core/settings.h"
 #include "forms/module_window.h"
 #include "support/key_typing.h"
 #include "support/molvane_test.h"

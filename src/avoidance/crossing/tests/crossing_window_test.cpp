@@ -21,6 +21,7 @@
 #include "core/module_registry.h"
 #include "core/number_format.h"
 #include "core/program_services.h"
+#include "core/save_result.h"
 #include "core/settings.h"
 #include "forms/picture_box.h"
 #include "support/key_typing.h"

@@ -27,6 +27,7 @@
 #include "core/number_text.h"
 #include "core/program_services.h"
 #include "core/prompter.h"
+#include "core/save_result.h"
 #include "core/settings.h"
 #include "forms/animation_runner.h"
 #include "forms/picture_box.h"

@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "core/number_format.h"
+#include "core/settings.h"
 #include "core/units.h"
 
 namespace molvane::crush {

@@ -8,6 +8,7 @@
 #include "core/colour.h"
 #include "core/current_settings.h"
 #include "core/graphics_palette.h"
+#include "core/settings.h"
 #include "core/vehicle_programs.h"
 #include "forms/animation_runner.h"
 #include "forms/picture_box.h"

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "core/drawing_recorder.h"
+#include "core/save_result.h"
 #include "support/molvane_test.h"
 #include "vehicles/outline/unit_shapes.h"
 

@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "core/settings.h"
 #include "momentum/digital/dlm_units.h"
 #include "momentum/digital/dlm_view.h"
 #include "momentum/digital/tests/dlm_test_support.h"

@@ -18,6 +18,7 @@
 #include "core/handover_flags.h"
 #include "core/module_registry.h"
 #include "core/program_services.h"
+#include "core/settings.h"
 #include "forms/module_window.h"
 #include "forms/picture_box.h"
 #include "momentum/linear/linear_momentum_window.h"

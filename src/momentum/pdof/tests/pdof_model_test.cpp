@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "core/settings.h"
 #include "core/units.h"
 
 namespace molvane::pdof {

@@ -19,6 +19,7 @@
 #include "core/module_registry.h"
 #include "core/number_text.h"
 #include "core/prompter.h"
+#include "core/settings.h"
 #include "forms/module_window.h"
 #include "forms/picture_box.h"
 #include "momentum/linear/linear_momentum_window.h"

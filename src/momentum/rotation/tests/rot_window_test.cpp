@@ -12,6 +12,7 @@
 #include "core/helper_programs.h"
 #include "core/launcher.h"
 #include "core/prompter.h"
+#include "core/settings.h"
 #include "forms/animation_runner.h"
 #include "forms/picture_box.h"
 #include "support/key_typing.h"

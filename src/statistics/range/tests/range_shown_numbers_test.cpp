@@ -6,6 +6,7 @@
 #include <QtWidgets/QLabel>
 
 #include "core/current_settings.h"
+#include "core/settings.h"
 #include "statistics/range/range_window.h"
 #include "support/molvane_test.h"
 #include "support/typing_steps.h"

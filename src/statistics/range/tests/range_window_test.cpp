@@ -19,6 +19,7 @@
 #include "core/helper_programs.h"
 #include "core/launcher.h"
 #include "core/module_registry.h"
+#include "core/settings.h"
 #include "forms/number_pad.h"
 #include "forms/picture_box.h"
 #include "statistics/range/range_file.h"

@@ -6,6 +6,7 @@
 #include "core/case_file.h"
 #include "core/current_settings.h"
 #include "core/prompter.h"
+#include "core/settings.h"
 #include "forms/picture_box.h"
 #include "statistics/triangle/triangle_file.h"
 #include "statistics/triangle/triangle_model.h"

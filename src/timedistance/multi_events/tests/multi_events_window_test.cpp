@@ -31,6 +31,7 @@
 #include "core/program_services.h"
 #include "core/prompter.h"
 #include "core/report_choices.h"
+#include "core/save_result.h"
 #include "core/settings.h"
 #include "core/units.h"
 #include "forms/number_pad.h"

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "core/number_format.h"
+#include "core/settings.h"
 
 namespace molvane::vsi {
 namespace {

@@ -11,6 +11,7 @@
 #include "core/clock.h"
 #include "core/current_settings.h"
 #include "core/module_registry.h"
+#include "core/settings.h"
 #include "core/vehicle_programs.h"
 #include "forms/animation_runner.h"
 #include "forms/value_label.h"

@@ -10,6 +10,7 @@
 #include <QtWidgets/QRadioButton>
 
 #include "core/current_settings.h"
+#include "core/settings.h"
 #include "forms/value_label.h"
 #include "momentum/digital/dlm_file.h"
 #include "momentum/digital/dlm_window.h"
