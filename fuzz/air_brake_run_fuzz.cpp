@@ -8,6 +8,7 @@
 // leaves its data as it was and sums what its rows show.
 #include <cmath>
 
+#include "core/case_file.h"
 #include "fuzz_support.h"
 #include "trucks/air_brakes/air_brake_analysis.h"
 #include "trucks/air_brakes/air_brake_results.h"

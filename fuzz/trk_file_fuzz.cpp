@@ -4,6 +4,7 @@
 // what was read, against the generated Old or New chart.
 #include <cmath>
 
+#include "core/case_file.h"
 #include "fuzz_support.h"
 #include "trucks/air_brakes/air_brakes_file.h"
 #include "trucks/pushrod/pushrod_chart_model.h"
