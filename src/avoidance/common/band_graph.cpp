@@ -12,7 +12,6 @@ namespace molvane {
 
 namespace {
 
-constexpr double DesignWidth = 11715, DesignHeight = 7515;
 constexpr double DegreesPerRadian = 180.0 / 3.14159265358979323846;
 // Loops over ticks and marks end here whatever the scale.
 constexpr int MaxMarks = 100000;
@@ -64,7 +63,7 @@ BandPanels BandPanelLayout(double W, double H, const std::array<QString, 6>& let
                            const StandardColours& qb, bool splitGeneral, const BandGraphStyle& style) {
     const Rgb turn = qb[size_t(style.turnColour)], lane = qb[size_t(style.laneColour)];
     BandPanels p;
-    const double kx = W / DesignWidth, ky = H / DesignHeight;
+    const double kx = W / LargePictureWidth, ky = H / LargePictureHeight;
     p.frames[0] = Scaled(240, 6240, 11175, 975, kx, ky);
     for (int c = 0; c < 6; ++c) {
         const LetterColumn& col = Columns[c];

@@ -37,9 +37,9 @@ namespace {
 const char* const AngleCaptionWide = "Intercept Angle of Paths of Units (-15 to 195 degrees)";
 const char* const AngleCaptionNarrow = "Intercept Angle of Paths of Units (0 to 180 degrees)";
 
-// Design sizes of the pictures and the places of their counter panels, in twips.
+// Design sizes of the pictures (the large one is the shared large picture) and the
+// places of their counter panels, in twips.
 constexpr double InsetWidth = 5355, InsetHeight = 3795;
-constexpr double LargeWidth = 11715, LargeHeight = 7515;
 
 // A slice of the run gives the event loop back at least this often, so the picture
 // repaints and keys and clicks are taken while the run goes on.
@@ -557,8 +557,8 @@ void frmTDCAA::writeCounters() {
 
 void frmTDCAA::placeCounters(int picture) {
     PictureBox* pic = Picture1(picture);
-    const double kx = pic->width() / (picture == InsetPicture ? InsetWidth : LargeWidth);
-    const double ky = pic->height() / (picture == InsetPicture ? InsetHeight : LargeHeight);
+    const double kx = pic->width() / (picture == InsetPicture ? InsetWidth : LargePictureWidth);
+    const double ky = pic->height() / (picture == InsetPicture ? InsetHeight : LargePictureHeight);
     const struct {
         int panel;
         double x, y;

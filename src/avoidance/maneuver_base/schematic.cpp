@@ -7,11 +7,7 @@
 
 namespace molvane {
 
-namespace {
-constexpr double DesignWidth = 11715, DesignHeight = 7515;
-}
-
-Schematic::Schematic(Surface& surface) : s(surface) { s.Scale(0, 0, DesignWidth, DesignHeight); }
+Schematic::Schematic(Surface& surface) : s(surface) { s.Scale(0, 0, LargePictureWidth, LargePictureHeight); }
 
 void Schematic::path(double x1, double y1, double x2, double y2, Rgb colour) {
     s.SetDrawWidth(3);

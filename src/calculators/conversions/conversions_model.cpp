@@ -6,6 +6,7 @@
 #include "core/angles.h"
 #include "core/number_format.h"
 #include "core/number_text.h"
+#include "core/unit_factors.h"
 
 namespace molvane::conv {
 
@@ -380,13 +381,13 @@ ConvertResult Convert(const ConvertCase& c, const ConvertMemory& kept, NumberFor
             break;
         case Weight:
             if (!unitChosen) break;
-            r.memory.base = c.knownUnit == 2 ? v * 2.2045855 : v;
-            WriteOutputs(r, r.memory.base, {r.memory.base, r.memory.base / 2.2045855}, fmt);
+            r.memory.base = c.knownUnit == 2 ? v * unit::LbPerKg : v;
+            WriteOutputs(r, r.memory.base, {r.memory.base, r.memory.base / unit::LbPerKg}, fmt);
             break;
         case Energy:
             if (!unitChosen) break;
             r.memory.base = c.knownUnit == 2 ? v / NewtonMetresPerFootPound : v;
-            WriteOutputs(r, r.memory.base, {r.memory.base, r.memory.base * 12 * 0.0254 * 4.448221615}, fmt);
+            WriteOutputs(r, r.memory.base, {r.memory.base, r.memory.base * 12 * unit::MPerIn * unit::NPerLbf}, fmt);
             break;
         default:
             break;

@@ -4,12 +4,12 @@
 #include <numbers>
 
 #include "core/number_format.h"
+#include "core/unit_factors.h"
 
 namespace molvane::smac {
 
 namespace {
 
-constexpr double PoundsPerKilogram = 2.2045855;
 constexpr double InchesPerSecondSquaredG = 32.2 * 12;
 
 bool Finite(double v) { return std::isfinite(v); }
@@ -32,7 +32,7 @@ std::optional<std::array<double, 4>> ComputeStiffness(double sm, double a, doubl
     if (xr == 0) return std::nullopt;
     double weight = mass;
     if (units == DeckUnitSystem::Original) weight = mass * InchesPerSecondSquaredG;
-    if (units == DeckUnitSystem::Metric) weight = mass * PoundsPerKilogram;
+    if (units == DeckUnitSystem::Metric) weight = mass * unit::LbPerKg;
     const double load = weight / 2 * b / l;
     double perLoad = -0.165;
     if (units == DeckUnitSystem::Original) perLoad = -9.455;
@@ -44,7 +44,7 @@ std::optional<std::array<double, 4>> ComputeStiffness(double sm, double a, doubl
 
 YawInertia ComputeYawInertia(double weight, double length, double width, double xf, DeckUnitSystem units) {
     YawInertia y;
-    const double m = units == DeckUnitSystem::Metric ? weight / PoundsPerKilogram : weight / InchesPerSecondSquaredG;
+    const double m = units == DeckUnitSystem::Metric ? weight / unit::LbPerKg : weight / InchesPerSecondSquaredG;
     y.massShown = m * 12;
     y.c2cg = length / 2 - xf;
     y.inertia = ((length * length - y.c2cg * y.c2cg) + width * width) * m / 12;

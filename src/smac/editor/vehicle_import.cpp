@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/unit_factors.h"
 #include "vehicles/exchange/exchange_file.h"
 #include "vehicles/transfer/vehicle_transfer_files.h"
 
@@ -10,7 +11,6 @@ namespace molvane::smac {
 namespace {
 
 constexpr double MillimetresPerInch = 25.4;
-constexpr double PoundsPerKilogram = 2.2045855;
 constexpr double PoundsPerMassUnit = 32.2 * 12;  // lb per lb*s^2/in
 constexpr double InertiaPerMetric = 8.851;       // lb*s^2*in per kg*m^2
 
@@ -36,7 +36,7 @@ public:
         if (!std::isfinite(weight)) return false;
         double m = weight;
         if (t_.units == DeckUnitSystem::Original) m = weight / PoundsPerMassUnit;
-        if (t_.units == DeckUnitSystem::Metric) m = weight / PoundsPerKilogram;
+        if (t_.units == DeckUnitSystem::Metric) m = weight / unit::LbPerKg;
         // A linear momentum deck keeps its masses: the weight is read, not entered.
         if (t_.keepMass) return true;
         return put(FMASS, m);
