@@ -54,11 +54,19 @@ endfunction()
 # -DMOLVANE_UNITY_WINDOW_BATCH=8, or -DMOLVANE_UNITY=OFF, while working on one window.
 #
 # The first MOLVANE_UNITY_KINDS keys name kinds of their own; the others (the palettes,
-# the settings in force) only order the files within a kind, so their users fill a few
-# of its batches and no part-filled batch is added for them (as kinds of their own they
-# added sixteen batches to the build and saved fewer steps than they cost).
+# the settings in force, then the core's most used headers) only order the files within
+# a kind, so their users fill a few of its batches and no part-filled batch is added for
+# them (as kinds of their own they added sixteen batches to the build and saved fewer
+# steps than they cost). Files sort by the keys they reach, the earlier keys first, so
+# an earlier key's users lie closer together than a later one's. Of the orders tried,
+# this one (the settings first) spared the most steps over these headers; the headers
+# in order of how many files reach them came second.
 set(MOLVANE_UNITY_KEYS src/forms/form.h src/core/program_context.h src/core/graphics_palette.h
-                       src/core/current_settings.h)
+                       src/core/current_settings.h src/core/settings.h src/core/quantity.h
+                       src/core/number_format.h src/core/solve_status.h src/core/colour.h
+                       src/core/surface.h src/core/case_file.h src/core/graph_scheme.h
+                       src/core/save_result.h src/core/units.h src/core/prompter.h
+                       src/core/show_format.h)
 set(MOLVANE_UNITY_KINDS 2)
 set(MOLVANE_UNITY_WINDOW_BATCH 24 CACHE STRING "Source files per unity batch of the windows and their tests")
 set(MOLVANE_INCLUDE_ROOTS ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}/tests ${PROJECT_SOURCE_DIR})
@@ -96,7 +104,7 @@ function(_molvane_reached_keys file out)
       endforeach()
     endforeach()
     list(REMOVE_DUPLICATES keys)
-    list(SORT keys)
+    list(SORT keys COMPARE NATURAL)
   endif()
   set_property(GLOBAL PROPERTY "MOLVANE_REACH:${file}" "${keys}")
   set(${out} "${keys}" PARENT_SCOPE)
@@ -130,7 +138,13 @@ function(molvane_unity target)
     list(APPEND kinds ${kind})
     # Within a kind, files that reach the same further keys come next to each other,
     # so those keys' users fill a few of the kind's batches instead of touching most.
-    string(REPLACE ";" "" order "${keys}")
+    # One letter a key ("A" the first), so the keys sort as a word does.
+    set(order "")
+    foreach(i IN LISTS keys)
+      math(EXPR code "65 + ${i}")
+      string(ASCII ${code} letter)
+      string(APPEND order "${letter}")
+    endforeach()
     list(APPEND files_${kind} "${order}|${path}")
   endforeach()
   list(REMOVE_DUPLICATES kinds)
