@@ -9,7 +9,6 @@
 #include "core/drawing_recorder.h"
 #include "core/graph_scheme.h"
 #include "core/program_context.h"
-#include "forms/twips.h"
 #include "trucks/off_tracking/mot_path.h"
 #include "trucks/off_tracking/mot_window.h"
 #include "window_keystroke.h"

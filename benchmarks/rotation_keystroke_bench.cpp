@@ -11,7 +11,6 @@
 #include "core/drawing_recorder.h"
 #include "core/graph_scheme.h"
 #include "core/program_context.h"
-#include "forms/twips.h"
 #include "momentum/rotation/amo_window.h"
 #include "momentum/rotation/rot_animation.h"
 #include "momentum/rotation/rot_window.h"

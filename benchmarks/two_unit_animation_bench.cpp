@@ -11,7 +11,6 @@
 
 #include "core/angles.h"
 #include "core/graph_scheme.h"
-#include "core/number_format.h"
 #include "core/program_context.h"
 #include "forms/picture_box.h"
 #include "timedistance/two_unit/two_unit_animation.h"

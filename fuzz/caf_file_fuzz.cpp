@@ -8,7 +8,6 @@
 #include "band_graph_fuzz.h"
 #include "core/case_file.h"
 #include "core/settings.h"
-#include "core/units.h"
 #include "fuzz_support.h"
 
 using namespace molvane;

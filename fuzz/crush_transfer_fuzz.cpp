@@ -12,7 +12,6 @@
 #include <QtWidgets/QApplication>
 #include <memory>
 
-#include "core/case_file.h"
 #include "core/program_context.h"
 #include "fuzz_support.h"
 #include "momentum/crush/crush_window.h"

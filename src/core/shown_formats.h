@@ -5,8 +5,6 @@
 
 #include <QtCore/QString>
 
-#include "core/show_format.h"
-
 namespace molvane {
 
 struct Settings;

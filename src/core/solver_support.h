@@ -6,8 +6,6 @@
 #include <QtCore/QString>
 #include <cmath>
 
-#include "core/solve_status.h"
-
 namespace molvane {
 
 // -1, 0 or 1 by the sign of x (0 for a value that is not a number).

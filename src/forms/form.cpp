@@ -25,7 +25,6 @@
 #include "core/handler_failure.h"
 #include "core/handover.h"
 #include "core/handover_flags.h"
-#include "core/input_text.h"
 #include "core/keypad.h"
 #include "core/number_format.h"
 #include "core/number_text.h"

@@ -7,11 +7,8 @@
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QMessageBox>
 
-#include "core/file_chooser.h"
 #include "core/file_io.h"
-#include "core/launcher.h"
 #include "core/program_context.h"
-#include "core/prompter.h"
 #include "forms/dialog_prompter.h"
 #include "forms/open_save_dialog.h"
 #include "platform/desktop_launcher.h"

@@ -7,8 +7,6 @@
 #include <QtCore/QString>
 #include <vector>
 
-#include "core/case_opening.h"
-
 class QMenu;
 class QMenuBar;
 

@@ -1,4 +1,5 @@
 #pragma once
+#include "core/file_io.h"
 // The pure half of the main window's start-up: the checks and texts of the first
 // pass, the main window's size rule, the command-line file and the companion tool.
 // The window (main_window.cpp) runs them in order and shows what they return.
@@ -8,8 +9,6 @@
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 #include <optional>
-
-#include "core/file_io.h"
 
 namespace molvane {
 

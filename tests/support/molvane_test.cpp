@@ -7,7 +7,6 @@
 #include <QtWidgets/QDialog>
 #include <QtWidgets/QMessageBox>
 
-#include "core/clock.h"
 #include "core/file_chooser.h"
 #include "core/handler_failure.h"
 #include "core/launcher.h"

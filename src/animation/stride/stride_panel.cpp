@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "animation/stride/stride_model.h"
-#include "core/clock.h"
 #include "core/colour.h"
 #include "core/graphics_palette.h"
 #include "core/number_format.h"

@@ -9,7 +9,6 @@
 #include "core/angles.h"
 #include "core/colour.h"
 #include "core/graphics_palette.h"
-#include "core/number_text.h"
 #include "vehicles/outline/crush_vehicle_file.h"
 #include "vehicles/outline/outline.h"
 

@@ -24,7 +24,6 @@
 #include "core/session_flags.h"
 #include "core/shown_formats.h"
 #include "core/table_output.h"
-#include "core/units.h"
 #include "forms/form_builder.h"
 #include "forms/freehand_marking.h"
 #include "forms/key_codes.h"

@@ -11,7 +11,6 @@
 #include "core/number_format.h"
 #include "core/number_text.h"
 #include "core/session_flags.h"
-#include "core/units.h"
 #include "forms/form_builder.h"
 #include "forms/freehand_marking.h"
 #include "forms/number_pad.h"

@@ -2,6 +2,7 @@
 
 #include "avoidance/maneuver_base/schematic.h"
 #include "core/colour.h"
+#include "core/show_format.h"
 #include "core/shown_formats.h"
 #include "core/surface.h"
 

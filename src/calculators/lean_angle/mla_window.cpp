@@ -21,7 +21,6 @@
 #include "core/session_flags.h"
 #include "core/settings.h"
 #include "core/shown_formats.h"
-#include "core/units.h"
 #include "forms/form_builder.h"
 #include "forms/key_codes.h"
 #include "forms/module_window.h"

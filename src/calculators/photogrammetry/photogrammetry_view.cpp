@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "core/number_text.h"
 #include "core/surface.h"
 
 namespace molvane::pgm {

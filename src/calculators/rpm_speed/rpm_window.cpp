@@ -15,7 +15,6 @@
 #include "core/case_file.h"
 #include "core/current_settings.h"
 #include "core/module_registry.h"
-#include "core/number_text.h"
 #include "core/session_flags.h"
 #include "core/shown_formats.h"
 #include "core/units.h"

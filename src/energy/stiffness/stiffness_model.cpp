@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "core/input_rules.h"
-#include "core/number_text.h"
 #include "core/settings.h"
 #include "core/units.h"
 

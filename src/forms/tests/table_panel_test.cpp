@@ -7,7 +7,6 @@
 #include "core/current_settings.h"
 #include "core/prompter.h"
 #include "core/table_output.h"
-#include "core/units.h"
 #include "support/molvane_test.h"
 
 namespace molvane {

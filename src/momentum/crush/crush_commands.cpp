@@ -25,7 +25,6 @@
 #include "core/number_text.h"
 #include "core/prompter.h"
 #include "core/quantity.h"
-#include "core/units.h"
 #include "core/vehicle_programs.h"
 #include "forms/open_save_dialog.h"
 #include "momentum/core/linear_momentum_transfer_file.h"

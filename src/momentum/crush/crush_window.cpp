@@ -17,7 +17,6 @@
 #include "core/colour.h"
 #include "core/compute_flags.h"
 #include "core/current_settings.h"
-#include "core/file_io.h"
 #include "core/graphics_palette.h"
 #include "core/handover_flags.h"
 #include "core/module_registry.h"

@@ -4,6 +4,7 @@
 
 #include "core/number_text.h"
 #include "core/settings.h"
+#include "core/unit_factors.h"
 #include "core/units.h"
 
 namespace molvane::dlm {

@@ -29,7 +29,6 @@
 #include "forms/table_panel.h"
 #include "forms/table_workflow.h"
 #include "forms/text_fit.h"
-#include "forms/twips.h"
 #include "momentum/core/linear_momentum_transfer_file.h"
 #include "momentum/core/no_result_note.h"
 #include "momentum/inline/inline_momentum_file.h"

@@ -12,7 +12,6 @@
 #include <QtWidgets/QVBoxLayout>
 #include <algorithm>
 
-#include "core/auto_cycler.h"
 #include "core/current_settings.h"
 #include "core/number_format.h"
 #include "core/number_text.h"

@@ -21,6 +21,7 @@
 #include "core/number_text.h"
 #include "core/prompter.h"
 #include "core/run_constants.h"
+#include "core/save_result.h"
 #include "core/settings.h"
 #include "core/units.h"
 #include "forms/form_builder.h"

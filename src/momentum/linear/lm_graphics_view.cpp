@@ -25,7 +25,6 @@
 #include "core/graphics_palette.h"
 #include "core/number_format.h"
 #include "core/number_text.h"
-#include "core/units.h"
 #include "forms/animation_runner.h"
 #include "forms/form_builder.h"
 #include "forms/open_save_dialog.h"

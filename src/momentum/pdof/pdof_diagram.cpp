@@ -5,7 +5,6 @@
 
 #include "core/angles.h"
 #include "core/number_format.h"
-#include "core/settings.h"
 #include "core/surface.h"
 #include "vehicles/outline/unit_shapes.h"
 

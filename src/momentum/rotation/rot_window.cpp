@@ -15,7 +15,6 @@
 #include "core/file_io.h"
 #include "core/graph_scheme.h"
 #include "core/graphics_palette.h"
-#include "core/launcher.h"
 #include "core/module_registry.h"
 #include "core/number_format.h"
 #include "core/number_text.h"

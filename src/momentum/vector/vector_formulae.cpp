@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "core/angles.h"
 #include "core/formula_text.h"
 #include "core/input_text.h"
 #include "core/number_format.h"

@@ -5,7 +5,6 @@
 #include "core/angles.h"
 #include "core/input_rules.h"
 #include "core/number_format.h"
-#include "core/number_text.h"
 #include "momentum/core/momentum_solver.h"
 #include "momentum/core/velocity_change.h"
 

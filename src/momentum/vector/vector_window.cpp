@@ -20,7 +20,6 @@
 #include "core/handover_flags.h"
 #include "core/module_registry.h"
 #include "core/number_format.h"
-#include "core/number_text.h"
 #include "core/prompter.h"
 #include "core/session_flags.h"
 #include "core/settings.h"

@@ -12,7 +12,6 @@
 
 #include "core/file_io.h"
 #include "core/helper_programs.h"
-#include "core/launcher.h"
 #include "core/program_paths.h"
 #include "core/prompter.h"
 #include "core/report_choices.h"

@@ -7,6 +7,7 @@
 #include <QtCore/QString>
 
 #include "core/quantity.h"
+#include "core/solve_status.h"
 #include "core/solver_support.h"
 
 namespace molvane::ava {

@@ -9,6 +9,7 @@
 
 #include "core/colour.h"
 #include "core/quantity.h"
+#include "core/solve_status.h"
 #include "core/solver_support.h"
 
 namespace molvane {

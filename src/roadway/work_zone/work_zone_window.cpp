@@ -21,7 +21,6 @@
 #include "forms/module_window.h"
 #include "forms/number_pad.h"
 #include "forms/picture_box.h"
-#include "forms/window_fit.h"
 #include "platform/help.h"
 
 namespace molvane::wkz {

@@ -17,7 +17,6 @@
 #include <cstring>
 #include <optional>
 
-#include "core/launcher.h"
 #include "core/mailbox.h"
 #include "core/program_context.h"
 #include "core/prompter.h"

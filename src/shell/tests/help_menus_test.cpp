@@ -11,7 +11,6 @@
 #include <set>
 
 #include "core/helper_programs.h"
-#include "core/launcher.h"
 #include "core/module_registry.h"
 #include "core/prompter.h"
 #include "platform/help.h"

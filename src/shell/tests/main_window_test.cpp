@@ -12,8 +12,6 @@
 #include <cerrno>
 #include <memory>
 
-#include "core/clock.h"
-#include "core/launcher.h"
 #include "core/mailbox.h"
 #include "core/program_context.h"
 #include "core/prompter.h"

@@ -6,7 +6,6 @@
 
 #include "core/handover_flags.h"
 #include "core/helper_programs.h"
-#include "core/launcher.h"
 #include "core/module_registry.h"
 #include "core/prompter.h"
 #include "shell/module_catalog.h"

@@ -4,7 +4,6 @@
 #include <QtWidgets/QMenu>
 
 #include "core/helper_programs.h"
-#include "core/launcher.h"
 #include "core/prompter.h"
 #include "core/vehicle_programs.h"
 #include "shell/module_menu.h"

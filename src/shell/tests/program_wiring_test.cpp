@@ -17,9 +17,7 @@
 #include <QtWidgets/QRadioButton>
 
 #include "core/case_file.h"
-#include "core/clock.h"
 #include "core/file_chooser.h"
-#include "core/launcher.h"
 #include "core/mailbox.h"
 #include "core/module_registry.h"
 #include "core/number_text.h"

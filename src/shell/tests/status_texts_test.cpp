@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "core/clock.h"
 #include "core/mailbox.h"
 
 namespace molvane {

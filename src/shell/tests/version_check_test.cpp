@@ -11,7 +11,6 @@
 #include <set>
 #include <vector>
 
-#include "core/launcher.h"
 #include "core/program_context.h"
 #include "core/prompter.h"
 #include "shell/config_window.h"

@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "core/card_deck.h"
-#include "core/number_text.h"
 #include "smac/deck/deck_units.h"
 
 namespace molvane::smac {

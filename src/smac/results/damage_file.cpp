@@ -6,7 +6,6 @@
 
 #include "core/case_file.h"
 #include "core/file_lookup.h"
-#include "core/number_text.h"
 #include "core/surface.h"
 #include "smac/results/dataset_lines.h"
 

@@ -25,7 +25,6 @@
 #include "core/prompter.h"
 #include "core/vehicle_programs.h"
 #include "forms/form_builder.h"
-#include "forms/handler_guard.h"
 #include "forms/key_codes.h"
 #include "forms/reading_order.h"
 #include "smac/deck/deck_units.h"

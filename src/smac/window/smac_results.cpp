@@ -25,7 +25,6 @@
 #include "core/colour.h"
 #include "core/current_settings.h"
 #include "core/file_io.h"
-#include "core/file_lookup.h"
 #include "core/graph_scheme.h"
 #include "core/graphics_palette.h"
 #include "core/number_text.h"

@@ -7,7 +7,6 @@
 #include "core/current_settings.h"
 #include "core/module_registry.h"
 #include "core/number_format.h"
-#include "core/number_text.h"
 #include "core/session_flags.h"
 #include "core/units.h"
 #include "forms/form_builder.h"

@@ -16,7 +16,6 @@
 #include "core/current_settings.h"
 #include "core/graphics_palette.h"
 #include "core/module_registry.h"
-#include "core/number_text.h"
 #include "core/session_flags.h"
 #include "core/settings.h"
 #include "forms/form_builder.h"

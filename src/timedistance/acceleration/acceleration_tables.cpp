@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/fd_grid.h"
 #include "core/number_format.h"
 #include "core/settings.h"
 #include "core/units.h"

@@ -18,7 +18,6 @@
 #include "core/save_result.h"
 #include "core/session_flags.h"
 #include "core/shown_formats.h"
-#include "core/units.h"
 #include "forms/autofill_question.h"
 #include "forms/form_builder.h"
 #include "forms/key_codes.h"

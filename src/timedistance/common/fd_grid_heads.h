@@ -1,4 +1,3 @@
 #pragma once
 // The five-input finite-difference grid now serves windows of other areas too; it
 // lives in core.
-#include "core/fd_grid.h"

@@ -5,10 +5,8 @@
 
 #include "core/angles.h"
 #include "core/avoidance_geometry.h"
-#include "core/number_format.h"
 #include "core/settings.h"
 #include "core/solver_support.h"
-#include "core/units.h"
 
 namespace molvane::tdd {
 

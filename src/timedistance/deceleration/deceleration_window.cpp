@@ -12,15 +12,12 @@
 #include <cmath>
 
 #include "core/anim_state.h"
-#include "core/auto_cycler.h"
 #include "core/case_file.h"
 #include "core/current_settings.h"
-#include "core/file_lookup.h"
 #include "core/graphics_palette.h"
 #include "core/handover.h"
 #include "core/module_registry.h"
 #include "core/number_format.h"
-#include "core/number_text.h"
 #include "core/prompter.h"
 #include "core/session_flags.h"
 #include "core/settings.h"

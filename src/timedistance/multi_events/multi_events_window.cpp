@@ -17,7 +17,6 @@
 #include "core/handover_flags.h"
 #include "core/module_registry.h"
 #include "core/number_format.h"
-#include "core/number_text.h"
 #include "core/session_flags.h"
 #include "core/units.h"
 #include "forms/form_builder.h"

@@ -4,9 +4,7 @@
 #include <cmath>
 
 #include "core/case_file.h"
-#include "core/number_text.h"
 #include "core/save_result.h"
-#include "core/units.h"
 
 namespace molvane::edm {
 

@@ -7,7 +7,6 @@
 #include "core/number_format.h"
 #include "core/number_text.h"
 #include "core/settings.h"
-#include "core/units.h"
 
 namespace molvane::atd {
 

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/case_file.h"
+#include "core/fd_grid.h"
 #include "core/number_format.h"
 #include "core/number_text.h"
 #include "core/settings.h"

@@ -10,7 +10,6 @@
 #include <QtWidgets/QVBoxLayout>
 #include <utility>
 
-#include "core/auto_cycler.h"
 #include "core/case_file.h"
 #include "core/current_settings.h"
 #include "core/graphics_palette.h"
@@ -18,7 +17,6 @@
 #include "core/session_flags.h"
 #include "core/settings.h"
 #include "core/shown_formats.h"
-#include "core/units.h"
 #include "forms/form_builder.h"
 #include "forms/freehand_marking.h"
 #include "forms/module_window.h"

@@ -23,7 +23,6 @@
 #include "core/program_paths.h"
 #include "core/prompter.h"
 #include "core/table_output.h"
-#include "core/units.h"
 #include "forms/form_builder.h"
 #include "forms/picture_box.h"
 #include "forms/table_panel.h"

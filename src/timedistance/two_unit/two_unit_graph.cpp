@@ -11,8 +11,6 @@
 #include "core/current_settings.h"
 #include "core/graph_scheme.h"
 #include "core/graphics_palette.h"
-#include "core/number_text.h"
-#include "core/units.h"
 #include "forms/animation_runner.h"
 #include "forms/freehand_marking.h"
 #include "forms/picture_box.h"

@@ -6,7 +6,6 @@
 #include "core/angles.h"
 #include "core/input_rules.h"
 #include "core/number_format.h"
-#include "core/number_text.h"
 #include "core/settings.h"
 #include "core/solver_support.h"
 #include "core/units.h"

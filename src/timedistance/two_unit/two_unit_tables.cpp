@@ -4,7 +4,6 @@
 
 #include "core/angles.h"
 #include "core/number_format.h"
-#include "core/number_text.h"
 #include "core/units.h"
 
 namespace molvane::tdmv {

@@ -17,7 +17,6 @@
 #include "core/current_settings.h"
 #include "core/file_io.h"
 #include "core/graphics_palette.h"
-#include "core/handover.h"
 #include "core/module_registry.h"
 #include "core/session_flags.h"
 #include "core/shown_formats.h"

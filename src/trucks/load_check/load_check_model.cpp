@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "core/input_rules.h"
-#include "core/number_text.h"
 
 namespace molvane::lck {
 

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "core/quantity.h"
-#include "core/solver_support.h"
+#include "core/solve_status.h"
 
 namespace molvane::lck {
 

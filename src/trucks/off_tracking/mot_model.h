@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "core/quantity.h"
+#include "core/solve_status.h"
 #include "core/solver_support.h"
 
 namespace molvane {

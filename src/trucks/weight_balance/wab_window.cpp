@@ -7,7 +7,6 @@
 #include <QtWidgets/QVBoxLayout>
 
 #include "core/case_file.h"
-#include "core/graph_scheme.h"
 #include "core/graphics_palette.h"
 #include "core/module_registry.h"
 #include "core/prompter.h"

@@ -15,7 +15,6 @@
 #include "core/module_registry.h"
 #include "core/prompter.h"
 #include "core/shown_formats.h"
-#include "core/units.h"
 #include "forms/compare_bars.h"
 #include "forms/form_builder.h"
 #include "forms/label_grid.h"

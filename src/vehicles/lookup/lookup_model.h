@@ -7,6 +7,7 @@
 #include <QtCore/QString>
 #include <optional>
 
+#include "core/solve_status.h"
 #include "core/solver_support.h"
 #include "vehicles/lookup/personal_data_file.h"
 #include "vehicles/lookup/vehicle_database.h"

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <optional>
 
+#include "core/save_result.h"
+
 namespace molvane {
 
 namespace {

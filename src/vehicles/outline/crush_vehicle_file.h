@@ -17,7 +17,6 @@
 #include <array>
 
 #include "core/case_file.h"
-#include "core/file_io.h"
 #include "vehicles/outline/crush_profile.h"
 #include "vehicles/outline/vehicle_geometry.h"
 

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "animation/stride/stride_model.h"
-#include "core/clock.h"
 #include "core/current_settings.h"
 #include "core/drawing_recorder.h"
 #include "core/units.h"

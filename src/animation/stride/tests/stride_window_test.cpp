@@ -20,6 +20,7 @@
 #include "core/current_settings.h"
 #include "core/handover.h"
 #include "core/module_registry.h"
+#include "core/save_result.h"
 #include "forms/animation_runner.h"
 #include "forms/module_window.h"
 #include "forms/number_pad.h"

@@ -6,7 +6,6 @@
 
 #include "avoidance/turning/tests/turning_cases.h"
 #include "core/settings.h"
-#include "core/units.h"
 
 namespace molvane::cam {
 namespace uncertainty_test {

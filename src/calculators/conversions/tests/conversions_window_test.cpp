@@ -12,7 +12,6 @@
 #include <QtWidgets/QRadioButton>
 #include <memory>
 
-#include "forms/number_pad.h"
 #include "forms/value_label.h"
 #include "support/key_typing.h"
 #include "support/molvane_test.h"

@@ -11,7 +11,6 @@
 #include "core/current_settings.h"
 #include "core/handover.h"
 #include "core/input_rules.h"
-#include "core/launcher.h"
 #include "core/module_registry.h"
 #include "core/program_services.h"
 #include "core/prompter.h"

@@ -16,7 +16,6 @@
 #include "core/case_file.h"
 #include "core/current_settings.h"
 #include "core/handover_flags.h"
-#include "core/launcher.h"
 #include "core/module_registry.h"
 #include "core/number_text.h"
 #include "core/prompter.h"

@@ -15,6 +15,7 @@
 #include "core/number_format.h"
 #include "core/number_text.h"
 #include "core/prompter.h"
+#include "core/save_result.h"
 #include "momentum/core/energy_momentum.h"
 #include "momentum/core/vector_file.h"
 #include "momentum/linear/tests/lm_window_fixture.h"

@@ -10,7 +10,6 @@
 #include "core/anim_state.h"
 #include "core/current_settings.h"
 #include "core/helper_programs.h"
-#include "core/launcher.h"
 #include "core/prompter.h"
 #include "core/settings.h"
 #include "forms/animation_runner.h"

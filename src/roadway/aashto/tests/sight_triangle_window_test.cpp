@@ -13,7 +13,6 @@
 #include "core/graphics_palette.h"
 #include "core/handover.h"
 #include "core/input_rules.h"
-#include "core/launcher.h"
 #include "core/module_registry.h"
 #include "core/program_services.h"
 #include "core/prompter.h"

@@ -9,6 +9,7 @@
 
 #include "core/distributions.h"
 #include "core/settings.h"
+#include "core/show_format.h"
 #include "core/shown_formats.h"
 #include "statistics/range/monte_carlo.h"
 

@@ -19,7 +19,6 @@
 #include "core/current_settings.h"
 #include "core/handover.h"
 #include "core/handover_flags.h"
-#include "core/launcher.h"
 #include "core/module_registry.h"
 #include "core/program_paths.h"
 #include "core/program_services.h"

@@ -7,6 +7,7 @@
 
 #include "core/case_file.h"
 #include "core/settings.h"
+#include "core/show_format.h"
 #include "core/shown_formats.h"
 #include "timedistance/adf/adf_file.h"
 

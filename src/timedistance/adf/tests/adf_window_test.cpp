@@ -21,7 +21,6 @@
 #include "core/handover.h"
 #include "core/handover_flags.h"
 #include "core/module_registry.h"
-#include "core/number_text.h"
 #include "core/prompter.h"
 #include "core/settings.h"
 #include "forms/form.h"

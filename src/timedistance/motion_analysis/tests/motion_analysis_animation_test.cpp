@@ -8,6 +8,7 @@
 #include "core/drawing_recorder.h"
 #include "core/graphics_palette.h"
 #include "core/number_text.h"
+#include "core/save_result.h"
 #include "core/surface.h"
 #include "support/molvane_test.h"
 #include "vehicles/outline/crush_vehicle_file.h"

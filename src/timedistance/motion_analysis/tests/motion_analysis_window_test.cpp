@@ -23,6 +23,7 @@
 #include "core/module_registry.h"
 #include "core/prompter.h"
 #include "core/report_choices.h"
+#include "core/save_result.h"
 #include "core/settings.h"
 #include "forms/picture_box.h"
 #include "platform/beep.h"

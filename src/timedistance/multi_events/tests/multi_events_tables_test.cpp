@@ -4,7 +4,6 @@
 
 #include <cmath>
 
-#include "core/number_text.h"
 #include "core/settings.h"
 #include "timedistance/multi_events/tests/multi_events_settings.h"
 

@@ -14,7 +14,6 @@
 #include "core/current_settings.h"
 #include "core/handover_flags.h"
 #include "core/module_registry.h"
-#include "core/number_text.h"
 #include "core/report_choices.h"
 #include "forms/picture_box.h"
 #include "forms/table_panel.h"

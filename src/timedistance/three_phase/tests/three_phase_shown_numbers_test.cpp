@@ -11,7 +11,6 @@
 #include "core/current_settings.h"
 #include "core/prompter.h"
 #include "forms/table_panel.h"
-#include "forms/table_workflow.h"
 #include "support/key_typing.h"
 #include "support/molvane_test.h"
 #include "timedistance/common/tests/window_typing.h"

@@ -9,7 +9,6 @@
 #include <QtWidgets/QGroupBox>
 
 #include "core/vehicle_programs.h"
-#include "forms/picture_box.h"
 #include "support/molvane_test.h"
 #include "vehicles/exchange/exchange_window.h"
 

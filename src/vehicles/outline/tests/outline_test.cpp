@@ -8,6 +8,7 @@
 
 #include "core/colour.h"
 #include "core/drawing_recorder.h"
+#include "core/file_io.h"
 #include "core/graphics_palette.h"
 #include "core/run_constants.h"
 #include "support/molvane_test.h"
