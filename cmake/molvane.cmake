@@ -59,14 +59,15 @@ endfunction()
 # them (as kinds of their own they added sixteen batches to the build and saved fewer
 # steps than they cost). Files sort by the keys they reach, the earlier keys first, so
 # an earlier key's users lie closer together than a later one's. Of the orders tried,
-# this one (the settings first) spared the most steps over these headers; the headers
-# in order of how many files reach them came second.
+# this one spared the most steps over these headers: the settings first, then the unit
+# routines and the display format's type, which fewer files reach and which a later
+# place scatters over more batches than it saves the others.
 set(MOLVANE_UNITY_KEYS src/forms/form.h src/core/program_context.h src/core/graphics_palette.h
-                       src/core/current_settings.h src/core/settings.h src/core/quantity.h
-                       src/core/number_format.h src/core/solve_status.h src/core/colour.h
-                       src/core/surface.h src/core/case_file.h src/core/graph_scheme.h
-                       src/core/save_result.h src/core/units.h src/core/prompter.h
-                       src/core/show_format.h)
+                       src/core/current_settings.h src/core/settings.h src/core/units.h
+                       src/core/show_format.h src/core/quantity.h src/core/number_format.h
+                       src/core/solve_status.h src/core/colour.h src/core/surface.h
+                       src/core/case_file.h src/core/graph_scheme.h src/core/save_result.h
+                       src/core/prompter.h)
 set(MOLVANE_UNITY_KINDS 2)
 set(MOLVANE_UNITY_WINDOW_BATCH 24 CACHE STRING "Source files per unity batch of the windows and their tests")
 set(MOLVANE_INCLUDE_ROOTS ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}/tests ${PROJECT_SOURCE_DIR})
