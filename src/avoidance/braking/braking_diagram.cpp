@@ -2,7 +2,6 @@
 
 #include "avoidance/maneuver_base/schematic.h"
 #include "core/colour.h"
-#include "core/show_format.h"
 #include "core/shown_formats.h"
 #include "core/surface.h"
 
@@ -23,7 +22,7 @@ const NumberPlace NumberPlaces[18] = {
 }  // namespace
 
 std::array<QString, 18> DiagramNumbers(const BrakingResult& r, const Settings& s) {
-    const auto text = [&s](const Quantity& q, ShowFormat f) { return q.given() ? f(q.or0(), s) : QString(); };
+    const auto text = [&s](const Quantity& q, auto f) { return q.given() ? f(q.or0(), s) : QString(); };
     const auto seconds = [&](const Quantity& q) { return text(q, shows::SecondsShort); };
     const auto length = [&](const Quantity& q) { return text(q, shows::Length); };
     return {

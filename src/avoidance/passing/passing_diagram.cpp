@@ -2,7 +2,6 @@
 
 #include "avoidance/maneuver_base/schematic.h"
 #include "core/colour.h"
-#include "core/show_format.h"
 #include "core/shown_formats.h"
 #include "core/surface.h"
 
@@ -44,7 +43,7 @@ std::array<QString, 14> PassDiagramNumbers(const PassResult& r, PassSide side, c
     std::array<QString, 14> n;
     if (!r.complete) return n;
     const int sd = side == RightSide ? 1 : 0;
-    const auto put = [&](int index, const Quantity& q, ShowFormat format) {
+    const auto put = [&](int index, const Quantity& q, auto format) {
         n[size_t(index)] = q.given() ? format(q.or0(), s) : QString();
     };
     put(5 * sd, r.firstRows.arc, shows::Length);

@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "core/quantity.h"
-#include "core/show_format.h"
 
 namespace molvane {
 struct Settings;
@@ -124,7 +123,5 @@ QString SineShown(double degrees, const Settings& s);
 QString CosineShown(double degrees, const Settings& s);
 QString TangentShown(double degrees, const Settings& s);
 QString RadiansShown(double degrees, const Settings& s);
-inline constexpr ShowFormat AngleRowFormats[BlockRows] = {DegreesShown, SineShown, CosineShown, TangentShown,
-                                                          RadiansShown};
 
 }  // namespace molvane::tri

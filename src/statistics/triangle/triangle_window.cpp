@@ -18,6 +18,7 @@
 #include "core/module_registry.h"
 #include "core/session_flags.h"
 #include "core/settings.h"
+#include "core/show_format.h"
 #include "forms/form_builder.h"
 #include "forms/freehand_marking.h"
 #include "forms/module_window.h"
@@ -29,6 +30,11 @@
 #include "statistics/triangle/triangle_file.h"
 
 namespace molvane::tri {
+
+namespace {
+// The formats of an angle block's rows, in the order of BlockRow.
+constexpr ShowFormat AngleRowFormats[BlockRows] = {DegreesShown, SineShown, CosineShown, TangentShown, RadiansShown};
+}  // namespace
 
 frmTriangle::frmTriangle(QWidget* parent) : Form(parent) {
     setCaption(QStringLiteral("Triangle Solver"));

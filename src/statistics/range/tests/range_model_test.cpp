@@ -9,7 +9,6 @@
 
 #include "core/distributions.h"
 #include "core/settings.h"
-#include "core/show_format.h"
 #include "core/shown_formats.h"
 #include "statistics/range/monte_carlo.h"
 
@@ -33,7 +32,7 @@ RangeCase Slots(std::initializer_list<double> v, Quantity significance = {}) {
 }
 
 // The text a result label shows: blank for a blank result.
-QString Shown(const Quantity& q, ShowFormat format) { return q.given() ? format(q.or0(), FourPlaces()) : QString(); }
+QString Shown(const Quantity& q, auto format) { return q.given() ? format(q.or0(), FourPlaces()) : QString(); }
 
 }  // namespace
 

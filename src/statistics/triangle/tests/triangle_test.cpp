@@ -7,6 +7,7 @@
 #include "core/current_settings.h"
 #include "core/prompter.h"
 #include "core/settings.h"
+#include "core/show_format.h"
 #include "forms/picture_box.h"
 #include "statistics/triangle/triangle_file.h"
 #include "statistics/triangle/triangle_model.h"

@@ -7,7 +7,6 @@
 
 #include "core/case_file.h"
 #include "core/settings.h"
-#include "core/show_format.h"
 #include "core/shown_formats.h"
 #include "timedistance/adf/adf_file.h"
 
@@ -34,7 +33,7 @@ FactorCase Typed(const QString& vi, const QString& vf, const QString& d, const Q
 }
 
 // A result field as its output shows it ("" while blank).
-QString Shown(const Quantity& q, ShowFormat format, const Settings& s) { return q.given() ? format(q.or0(), s) : ""; }
+QString Shown(const Quantity& q, auto format, const Settings& s) { return q.given() ? format(q.or0(), s) : ""; }
 
 struct Case {
     const char *vi, *vf, *d, *t;
