@@ -1,8 +1,4 @@
 #pragma once
-
-namespace molvane::rmc {
-struct RangeHandOver;
-}  // namespace molvane::rmc
 // The ".mcc" case file: line 1 the format marker 2000, line 2 the sixteen values of the
 // window by input index in print zones (L, C, W, value 4, the menu's Minimum and
 // Maximum of L, C and W, the range and interval percentages, the Intervals of L, C and
@@ -15,6 +11,10 @@ namespace molvane {
 class CaseReader;
 class CaseWriter;
 }  // namespace molvane
+
+namespace molvane::rmc {
+struct RangeHandOver;
+}  // namespace molvane::rmc
 
 namespace molvane::mcc {
 
