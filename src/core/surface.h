@@ -70,9 +70,6 @@ struct SurfaceFont {
 
 inline constexpr double TwipsPerInch = 1440;
 inline constexpr double TwipsPerPixel = 15;
-// The large graph picture the drawings were laid out on, twips; a drawing scales
-// from it to the picture it is given.
-inline constexpr double LargePictureWidth = 11715, LargePictureHeight = 7515;
 
 // One mark handed to a back end. Positions and radii are twips from the top-left
 // corner, y down, whatever scale the caller drew in.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/large_picture.h"
 #include "core/number_format.h"
 #include "core/number_text.h"
 #include "core/surface.h"

@@ -17,6 +17,7 @@
 #include "core/compute_flags.h"
 #include "core/current_settings.h"
 #include "core/graphics_palette.h"
+#include "core/large_picture.h"
 #include "core/module_registry.h"
 #include "core/number_format.h"
 #include "core/number_text.h"

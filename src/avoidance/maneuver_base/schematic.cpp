@@ -3,6 +3,7 @@
 #include <QtCore/QStringList>
 
 #include "core/colour.h"
+#include "core/large_picture.h"
 #include "core/surface.h"
 
 namespace molvane {

@@ -5,6 +5,7 @@
 #include <QtWidgets/QLabel>
 #include <algorithm>
 
+#include "core/large_picture.h"
 #include "core/number_format.h"
 #include "core/units.h"
 #include "forms/calculator_picture.h"
@@ -55,7 +56,7 @@ void SpeedCurveCaptions::show(const QString& title, const SpeedCurveCase& c, con
 void SpeedCurveCaptions::showRows(const std::array<QString, 5>& upper, const std::array<QString, 5>& lower, Rgb ink,
                                   double W, double H) {
     const QString style = QStringLiteral("color: %1; font: bold 8pt 'Tahoma'").arg(ToQColor(ink).name());
-    const double scaleX = W / 11715, scaleY = H / 7515;
+    const double scaleX = W / LargePictureWidth, scaleY = H / LargePictureHeight;
     const int lefts[5] = {120, 2520, 4800, 7080, 9360}, widths[5] = {2415, 2295, 2295, 2295, 2175};
     for (size_t i = 0; i < 5; ++i) {
         for (QLabel* row : {Label26[i], Label27[i]}) {

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <vector>
 
+#include "core/large_picture.h"
 #include "forms/text_fit.h"
 #include "forms/twips.h"
 #include "timedistance/common/cursor_overlay.h"
@@ -25,7 +26,7 @@ void PlacePanelControls(const PanelControls& c, const PanelPlaces& p, double pic
         return QRect(left, top, std::max(1, TwipsToPixels(r.left + r.width) - left),
                      std::max(1, TwipsToPixels(r.top + r.height) - top));
     };
-    const double ky = pictureHeight / ReplayDesignHeight;
+    const double ky = pictureHeight / LargePictureHeight;
     // Each label takes its line of the design (neighbours one pitch apart never lie
     // over each other) and a font that fits its text there, captions, letters and a
     // long value alike.

@@ -1,5 +1,7 @@
 #include "timedistance/common/replay_panels.h"
 
+#include "core/large_picture.h"
+
 namespace molvane {
 
 namespace {
@@ -64,7 +66,7 @@ PanelRect Scaled(double left, double top, double width, double height, double kx
 
 ReplayPanels ReplayPanelLayout(double W, double H, const GraphColours& palette, const StandardColours& qb) {
     ReplayPanels p;
-    const double kx = W / ReplayDesignWidth, ky = H / ReplayDesignHeight;
+    const double kx = W / LargePictureWidth, ky = H / LargePictureHeight;
     p.background = palette[0];
     p.frames[0] = Scaled(240, 6240, 11175, 975, kx, ky);
 

@@ -2,8 +2,8 @@
 // The controls around the replay graph's drawing: the letter columns in the strips
 // left and right of the plotting band (DECEL / SWERVE / S W V + R T N on the left,
 // SPEED / LATERAL / LATERAL on the right) and the data panel of twenty captioned
-// read-outs under the three curves. Their places are laid out on a design picture of
-// 11715 x 7515 twips and scale with the picture, as every control on it does.
+// read-outs under the three curves. Their places are laid out on the large picture
+// (core/large_picture.h) and scale with the picture, as every control on it does.
 
 #include <QtCore/QString>
 #include <array>
@@ -12,8 +12,6 @@
 #include "core/graph_scheme.h"
 
 namespace molvane {
-
-inline constexpr double ReplayDesignWidth = 11715, ReplayDesignHeight = 7515;
 
 struct PanelRect {
     double left = 0, top = 0, width = 0, height = 0;  // twips

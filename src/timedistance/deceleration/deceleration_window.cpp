@@ -16,6 +16,7 @@
 #include "core/current_settings.h"
 #include "core/graphics_palette.h"
 #include "core/handover.h"
+#include "core/large_picture.h"
 #include "core/module_registry.h"
 #include "core/number_format.h"
 #include "core/prompter.h"
@@ -350,7 +351,7 @@ void frmTDDec::build() {
                 // them as over the drawing.
                 frame->setAttribute(Qt::WA_TransparentForMouseEvents);
             }
-            const ReplayPanels design = ReplayPanelLayout(ReplayDesignWidth, ReplayDesignHeight, {}, {});
+            const ReplayPanels design = ReplayPanelLayout(LargePictureWidth, LargePictureHeight, {}, {});
             for (int i = 1; i <= 37; ++i) Label3.add(i, new QLabel(Frame1(design.letters[size_t(i)].frame)));
             for (int i = 0; i <= 19; ++i) {
                 Label5.add(i, new QLabel(Frame1(ReplayDataFrame)));

@@ -4,6 +4,7 @@
 
 #include "core/current_settings.h"
 #include "core/drawing_recorder.h"
+#include "core/large_picture.h"
 #include "core/settings.h"
 #include "core/surface.h"
 #include "support/molvane_test.h"
@@ -141,7 +142,7 @@ TEST(ReplayPanels, LetterColumnsAndDataPanelScaleWithThePicture) {
     palette[10] = Rgb{10, 10, 10};
     qb[10] = Rgb{0, 255, 0};
     qb[11] = Rgb{0, 255, 255};
-    const ReplayPanels p = ReplayPanelLayout(2 * ReplayDesignWidth, ReplayDesignHeight, palette, qb);
+    const ReplayPanels p = ReplayPanelLayout(2 * LargePictureWidth, LargePictureHeight, palette, qb);
     QString left, right;
     for (int i = 1; i <= 18; ++i) left += p.letters[size_t(i)].text;
     for (int i = 19; i <= 37; ++i) right += p.letters[size_t(i)].text;
