@@ -14,6 +14,7 @@ namespace molvane::rule {
 inline QString MustBeAboveZero() { return QStringLiteral("Must be above 0"); }
 inline QString MustNotBeBelowZero() { return QStringLiteral("Must not be below 0"); }
 inline QString MustBeFromZeroToOne() { return QStringLiteral("Must be from 0 to 1"); }
+inline QString MustNotBeAbove100() { return QStringLiteral("Must not be above 100"); }
 
 // A size that has no meaning at 0 or below: a weight, a length, a time, an inertia.
 inline bool AboveZero(std::vector<FieldNote>& notes, const Quantity& q) {
@@ -34,6 +35,13 @@ inline bool Within(std::vector<FieldNote>& notes, const Quantity& q, double lowe
                    const QString& reason) {
     if (!q.given() || (q.or0() >= lowest && q.or0() <= highest)) return true;
     notes.push_back({&q, reason});
+    return false;
+}
+
+// A share in percent that cannot pass the whole: a braking of 100 % is full braking.
+inline bool AtMostHundredPercent(std::vector<FieldNote>& notes, const Quantity& q) {
+    if (!q.given() || q.or0() <= 100) return true;
+    notes.push_back({&q, MustNotBeAbove100()});
     return false;
 }
 
