@@ -120,9 +120,10 @@ TEST_P(MeaningfulInputWalk, ShowsWhatTheValueMeans) {
             seen << (w->isVisibleTo(form) ? text : text + QStringLiteral(" (hidden)"));
             found = found || (text == expected && w->isVisibleTo(form));
         }
-        EXPECT_TRUE(found) << s.control << " shows " << (seen.isEmpty() ? QStringLiteral("nothing: no such control")
-                                                                          : seen.join(QStringLiteral(" | ")))
-                                                                 .toStdString()
+        EXPECT_TRUE(found) << s.control << " shows "
+                           << (seen.isEmpty() ? QStringLiteral("nothing: no such control")
+                                              : seen.join(QStringLiteral(" | ")))
+                                  .toStdString()
                            << ", not \"" << expected.toStdString() << "\"";
     }
     for (int i : typed) {

@@ -4,8 +4,6 @@
 
 namespace molvane::test {
 
-std::vector<MeaningfulInputCase> MeaningfulInputsAnimation() {
-    return {};
-}
+std::vector<MeaningfulInputCase> MeaningfulInputsAnimation() { return {}; }
 
 }  // namespace molvane::test

@@ -4,8 +4,6 @@
 
 namespace molvane::test {
 
-std::vector<MeaningfulInputCase> MeaningfulInputsAvoidance() {
-    return {};
-}
+std::vector<MeaningfulInputCase> MeaningfulInputsAvoidance() { return {}; }
 
 }  // namespace molvane::test

@@ -4,8 +4,6 @@
 
 namespace molvane::test {
 
-std::vector<MeaningfulInputCase> MeaningfulInputsCalculators() {
-    return {};
-}
+std::vector<MeaningfulInputCase> MeaningfulInputsCalculators() { return {}; }
 
 }  // namespace molvane::test

@@ -4,8 +4,6 @@
 
 namespace molvane::test {
 
-std::vector<MeaningfulInputCase> MeaningfulInputsDriverResponse() {
-    return {};
-}
+std::vector<MeaningfulInputCase> MeaningfulInputsDriverResponse() { return {}; }
 
 }  // namespace molvane::test

@@ -4,8 +4,6 @@
 
 namespace molvane::test {
 
-std::vector<MeaningfulInputCase> MeaningfulInputsEnergy() {
-    return {};
-}
+std::vector<MeaningfulInputCase> MeaningfulInputsEnergy() { return {}; }
 
 }  // namespace molvane::test

@@ -4,8 +4,6 @@
 
 namespace molvane::test {
 
-std::vector<MeaningfulInputCase> MeaningfulInputsMomentum() {
-    return {};
-}
+std::vector<MeaningfulInputCase> MeaningfulInputsMomentum() { return {}; }
 
 }  // namespace molvane::test

@@ -4,8 +4,6 @@
 
 namespace molvane::test {
 
-std::vector<MeaningfulInputCase> MeaningfulInputsRoadway() {
-    return {};
-}
+std::vector<MeaningfulInputCase> MeaningfulInputsRoadway() { return {}; }
 
 }  // namespace molvane::test

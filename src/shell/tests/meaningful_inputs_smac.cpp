@@ -4,8 +4,6 @@
 
 namespace molvane::test {
 
-std::vector<MeaningfulInputCase> MeaningfulInputsSmac() {
-    return {};
-}
+std::vector<MeaningfulInputCase> MeaningfulInputsSmac() { return {}; }
 
 }  // namespace molvane::test

@@ -4,8 +4,6 @@
 
 namespace molvane::test {
 
-std::vector<MeaningfulInputCase> MeaningfulInputsStatistics() {
-    return {};
-}
+std::vector<MeaningfulInputCase> MeaningfulInputsStatistics() { return {}; }
 
 }  // namespace molvane::test

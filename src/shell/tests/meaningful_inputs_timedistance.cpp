@@ -4,8 +4,6 @@
 
 namespace molvane::test {
 
-std::vector<MeaningfulInputCase> MeaningfulInputsTimeDistance() {
-    return {};
-}
+std::vector<MeaningfulInputCase> MeaningfulInputsTimeDistance() { return {}; }
 
 }  // namespace molvane::test

@@ -4,8 +4,6 @@
 
 namespace molvane::test {
 
-std::vector<MeaningfulInputCase> MeaningfulInputsTrucks() {
-    return {};
-}
+std::vector<MeaningfulInputCase> MeaningfulInputsTrucks() { return {}; }
 
 }  // namespace molvane::test

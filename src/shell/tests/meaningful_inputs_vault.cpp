@@ -4,8 +4,6 @@
 
 namespace molvane::test {
 
-std::vector<MeaningfulInputCase> MeaningfulInputsVault() {
-    return {};
-}
+std::vector<MeaningfulInputCase> MeaningfulInputsVault() { return {}; }
 
 }  // namespace molvane::test
