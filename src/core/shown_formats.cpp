@@ -1,6 +1,9 @@
 #include "core/shown_formats.h"
 
+#include <cmath>
+
 #include "core/number_format.h"
+#include "core/number_text.h"
 #include "core/units.h"
 
 namespace molvane::shows {
@@ -20,3 +23,12 @@ QString Weight(double v, const Settings& s) { return FmtWeight(v, s).text; }
 QString Momentum(double v, const Settings& s) { return FmtMomentum(v, s).text; }
 
 }  // namespace molvane::shows
+
+namespace molvane {
+
+bool ShowsPlainly(double v, ShowFormat format, const Settings& s) {
+    if (!std::isfinite(v)) return false;
+    return IsPlainNumberText(format ? format(v, s) : shows::Number(v, s));
+}
+
+}  // namespace molvane

@@ -218,6 +218,9 @@ std::optional<Need> LabelNeed(const QLabel* l) {
         Qt::AlignLeft | Qt::AlignTop | (n.wraps ? Qt::TextWordWrap : 0) | (l->buddy() ? Qt::TextShowMnemonic : 0);
     const QRect bound = n.wraps ? QRect(0, 0, std::max(1, room.width()), 1 << 20) : QRect(0, 0, 1 << 20, 1 << 20);
     n.text = fm.boundingRect(bound, flags, text).size();
+    // A line that ends a text too long for it in an ellipsis (the whole text in its
+    // hint) needs its one line of height, not the text's width.
+    if (l->property("elidesText").toBool()) n.text.setWidth(std::min(n.text.width(), room.width()));
     return n;
 }
 

@@ -60,7 +60,8 @@ void SettleLayouts();
 
 // Every offence of the window that holds `widget`, one readable line each:
 // - a visible label, button caption, frame title or read-only value box narrower
-//   (word-wrapped labels: lower) than its text in its own font;
+//   (word-wrapped labels: lower) than its text in its own font (a label that ends a
+//   long text in an ellipsis, property "elidesText", only lower);
 // - two visible sibling controls lying over each other (the inline edit box may lie
 //   over a value label);
 // - an input (a value label named "Label<n>") taller or lower than its one line of
