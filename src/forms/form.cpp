@@ -160,8 +160,8 @@ void Form::load() {
     RunReported([&] {
         autoLoadCase();
         Form_Load();
-        // A window that gave no message line of its own gets the form's.
-        if (!noteLine_) addOwnNoteLine();
+        // A window with inputs that gave no message line of its own gets the form's.
+        if (!noteLine_ && !Label.indices().empty()) addOwnNoteLine();
         loadOnOpenCase();
     });
     // The handed case is read once: nothing later takes it for a new opening.
