@@ -153,7 +153,10 @@ void Form::load() {
     // A window on a page opens at the page's size (where no size was given); the
     // document area then holds it to its own size.
     if (page_) KeepColumnsInPlace(page_);
-    if (page_ && !testAttribute(Qt::WA_Resized)) resize(sizeHint());
+    // The size is a first guess, from the page as built: the load may hide panels or
+    // show others, and the window then takes the size its contents need after it.
+    const bool sizedHere = page_ && !testAttribute(Qt::WA_Resized);
+    if (sizedHere) resize(sizeHint());
     if (!parentWidget() && Placer()) Placer()(*this);
     show();
     hookSubWindow();
@@ -171,7 +174,8 @@ void Form::load() {
         // What the load put on the page is laid out first, so the window is fitted to
         // the size its contents need now.
         settleLayout();
-        FitIntoDocumentArea(this);
+        if (sizedHere && !parentWidget()) resize(sizeHint());
+        FitIntoDocumentArea(this, sizedHere ? FitWay::ToContents : FitWay::Grow);
     }
     // The first resize (at show) can open the edit box over an input the layout has
     // not placed yet; a window that needs no growth gets no later resize to take the
