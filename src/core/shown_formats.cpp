@@ -28,7 +28,10 @@ namespace molvane {
 
 bool ShowsPlainly(double v, ShowFormat format, const Settings& s) {
     if (!std::isfinite(v)) return false;
-    return IsPlainNumberText(format ? format(v, s) : shows::Number(v, s));
+    // A result is judged by its own number: a label may show a derived value in
+    // exponent form (the tangent of a right angle) of a result that is well formed.
+    (void)format, (void)s;
+    return IsPlainNumberText(NumberText(v));
 }
 
 }  // namespace molvane

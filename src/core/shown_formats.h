@@ -33,10 +33,10 @@ QString Weight(double v, const Settings& s);        // " 3000  lbs" (lb) or in k
 QString Momentum(double v, const Settings& s);
 }  // namespace shows
 
-// Whether a result `v` (internal units) can be shown through `format` (by default the
-// plain number, as shows::Number writes it): it is finite and its text writes every
-// number plainly (IsPlainNumberText), whatever the unit in force makes of it. A
-// result beyond that is no result a case gives, but one grown from an overflow.
+// Whether a result `v` (internal units) can be shown plainly: it is finite and its
+// number text needs no exponent (IsPlainNumberText: at most 15 integer digits). A
+// result beyond that is no result a case gives, but one grown from an overflow; no
+// smaller size is refused. `format` is the label's, for a rule that reads it.
 bool ShowsPlainly(double v, ShowFormat format, const Settings& s);
 
 }  // namespace molvane

@@ -502,9 +502,8 @@ SolveStatus Form::refuseImpossibleResults(SolveStatus status) {
         if (f.kind != InputField::Kind::Output || !f.result || !f.result->given()) continue;
         const double v = f.result->or0();
         if (ShowsPlainly(v, f.format, s) && !(f.magnitude && v < roundingBelowZero)) continue;
-        // The input typed made the case; a solve run by no typing (a re-display, a
-        // command) says so without naming one.
-        noteInput(Label.contains(editLabelIndex_) ? editLabelIndex_ : WindowNote, NoPossibleResult());
+        const InputField* edited = inputField(editLabelIndex_);
+        noteInput(edited && edited->kind == InputField::Kind::Input ? editLabelIndex_ : WindowNote, NoPossibleResult());
         return SolveStatus::NoSolution;
     }
     return status;

@@ -573,7 +573,7 @@ void CheckEmptyBands(const QWidget* container, QStringList& out) {
         const int gap = r.top() - above;
         // A frame with nothing above it stands on the top of what holds it: the room
         // above it is empty up to there (a panel pushed down a column beside the others).
-        if (!over && w != first && gap > most)
+        if (!over && w != first && r.top() - firstAt.top() > most)
             out << QStringLiteral("an empty band %1 px high lies above %2, below nothing (at most %3)")
                        .arg(gap)
                        .arg(Describe(w))
