@@ -12,6 +12,9 @@ struct FileRequest {
     QString filter;             // "Description (*.ext) files|*.ext" (bar-separated pairs)
     QString folder;             // initial folder
     bool chooseFolder = false;  // choose a folder (title is the prompt), not a file
+    // The extension a name to save under gets when it has none, as the module writes
+    // its files ("vim"); empty: the filter's first.
+    QString suffix;
 };
 
 class FileChooser {

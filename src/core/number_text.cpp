@@ -110,6 +110,61 @@ QString FullNumberText(double value) {
     return NumberTextOf(value, 17);
 }
 
+bool IsPlainNumberText(QStringView text) {
+    const auto letter = [](QChar c) { return c.isLetter() || c == u'_'; };
+    const auto digit = [](QChar c) { return c >= u'0' && c <= u'9'; };
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i < n;) {
+        const QChar c = text[i];
+        if (letter(c)) {
+            // A word: "Inf" and "NaN" are no number shown, anything else (a unit, a
+            // name with digits in it) is passed over whole.
+            qsizetype end = i;
+            while (end < n && (letter(text[end]) || digit(text[end]))) ++end;
+            const QStringView word = text.mid(i, end - i);
+            if (word.compare(u"inf", Qt::CaseInsensitive) == 0 || word.compare(u"infinity", Qt::CaseInsensitive) == 0 ||
+                word.compare(u"nan", Qt::CaseInsensitive) == 0)
+                return false;
+            i = end;
+            continue;
+        }
+        if (!digit(c) && !(c == u'.' && i + 1 < n && digit(text[i + 1]))) {
+            ++i;
+            continue;
+        }
+        // A number: its integer digits (thousands separators aside, leading zeros not
+        // counted), its decimals, and what follows it.
+        int integerDigits = 0;
+        bool leading = true;
+        qsizetype k = i;
+        for (; k < n && (digit(text[k]) || text[k] == u','); ++k) {
+            if (text[k] == u',') continue;
+            if (leading && text[k] == u'0') continue;
+            leading = false;
+            ++integerDigits;
+        }
+        if (k < n && text[k] == u'.')
+            for (++k; k < n && digit(text[k]); ++k) {
+            }
+        if (k < n && (text[k] == u'E' || text[k] == u'e' || text[k] == u'D' || text[k] == u'd')) {
+            qsizetype e = k + 1;
+            const bool small = e < n && text[e] == u'-';
+            if (e < n && (text[e] == u'+' || text[e] == u'-')) ++e;
+            const bool exponent = e < n && digit(text[e]);
+            qsizetype after = e;
+            while (after < n && digit(text[after])) ++after;
+            // A number below 1 written with its exponent (" 1E-05") is small, not grown.
+            if (exponent && !small && (after >= n || !letter(text[after]))) return false;
+            if (exponent) k = after;
+        }
+        if (integerDigits > MostPlainIntegerDigits) return false;
+        // Digits run into letters ("3rd"): part of a word, passed over with it.
+        while (k < n && (letter(text[k]) || digit(text[k]))) ++k;
+        i = k;
+    }
+    return true;
+}
+
 double Val(QStringView text) { return Val(text, nullptr); }
 
 double Val(QStringView text, bool* found) {

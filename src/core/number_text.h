@@ -13,6 +13,17 @@
 namespace molvane {
 
 QString NumberText(double value);
+
+// The most digits a number is shown with before its point: a double carries 15
+// significant digits, and NumberText writes a larger number in exponent form.
+inline constexpr int MostPlainIntegerDigits = 15;
+// Whether every number in a shown text (a result with its unit, " 4000000000000  ft*lbf")
+// is written plainly, as a user reads a result: none grown into exponent form
+// (" 1E+20"; a small one, " 1E-05", is as written), none with more integer digits than
+// MostPlainIntegerDigits (what a fixed-decimal form makes of 1e300), none that is not
+// finite ("Inf", "NaN"). A letter next to digits makes them part of a word ("V1",
+// "F10"), not a number.
+bool IsPlainNumberText(QStringView text);
 // The same form with as many significant digits (15 to 17) as it takes to read back
 // as the very same number: what a hand-over writes, so a value arrives with every
 // digit (" 40.90909090909091" where NumberText gives " 40.9090909090909").

@@ -1,6 +1,9 @@
 #include "core/shown_formats.h"
 
+#include <cmath>
+
 #include "core/number_format.h"
+#include "core/number_text.h"
 #include "core/units.h"
 
 namespace molvane::shows {
@@ -20,3 +23,15 @@ QString Weight(double v, const Settings& s) { return FmtWeight(v, s).text; }
 QString Momentum(double v, const Settings& s) { return FmtMomentum(v, s).text; }
 
 }  // namespace molvane::shows
+
+namespace molvane {
+
+bool ShowsPlainly(double v, ShowFormat format, const Settings& s) {
+    if (!std::isfinite(v)) return false;
+    // A result is judged by its own number: a label may show a derived value in
+    // exponent form (the tangent of a right angle) of a result that is well formed.
+    (void)format, (void)s;
+    return IsPlainNumberText(NumberText(v));
+}
+
+}  // namespace molvane

@@ -5,6 +5,8 @@
 
 #include <QtCore/QString>
 
+#include "core/show_format.h"
+
 namespace molvane {
 
 struct Settings;
@@ -30,5 +32,11 @@ QString Weight(double v, const Settings& s);        // " 3000  lbs" (lb) or in k
 // unit: " 120000  f/s*lbs".
 QString Momentum(double v, const Settings& s);
 }  // namespace shows
+
+// Whether a result `v` (internal units) can be shown plainly: it is finite and its
+// number text needs no exponent (IsPlainNumberText: at most 15 integer digits). A
+// result beyond that is no result a case gives, but one grown from an overflow; no
+// smaller size is refused. `format` is the label's, for a rule that reads it.
+bool ShowsPlainly(double v, ShowFormat format, const Settings& s);
 
 }  // namespace molvane

@@ -5,14 +5,20 @@
 #include <QtCore/QScopeGuard>
 #include <QtGui/QCloseEvent>
 #include <QtGui/QKeyEvent>
+#include <QtGui/QPainter>
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
+#include <QtWidgets/QGridLayout>
 #include <QtWidgets/QGroupBox>
+#include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QMdiSubWindow>
 #include <QtWidgets/QScrollArea>
 #include <QtWidgets/QScrollBar>
+#include <QtWidgets/QStyle>
+#include <QtWidgets/QToolTip>
+#include <QtWidgets/QVBoxLayout>
 #include <algorithm>
 #include <cmath>
 #include <utility>
@@ -31,6 +37,7 @@
 #include "core/prompter.h"
 #include "core/quantity.h"
 #include "core/save_result.h"
+#include "core/shown_formats.h"
 #include "core/units.h"
 #include "forms/form_builder.h"
 #include "forms/inline_editor.h"
@@ -42,6 +49,56 @@
 #include "platform/help.h"
 
 namespace molvane {
+
+namespace {
+
+// The message line the form gives a window that has none of its own: one line of text
+// high whether it says something or not, so a reason that comes or goes moves
+// nothing; as wide as the window gives it and no wider, so it never widens the
+// window. A reason longer than the line ends in an ellipsis and shows whole in its
+// hint.
+class MessageLine final : public QLabel {
+public:
+    explicit MessageLine(QWidget* parent) : QLabel(parent) {
+        setObjectName(QStringLiteral("NoteLine"));
+        setTextFormat(Qt::PlainText);
+        setProperty("elidesText", true);
+        setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+        keepOneLine();
+    }
+    QSize sizeHint() const override { return {0, maximumHeight()}; }
+    QSize minimumSizeHint() const override { return sizeHint(); }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        const QRect room = contentsRect();
+        style()->drawItemText(&p, room, int(alignment()), palette(), isEnabled(), shownText(room.width()),
+                              foregroundRole());
+    }
+    bool event(QEvent* e) override {
+        if (e->type() == QEvent::ToolTip) {
+            // The whole reason, where the line had to cut it.
+            const auto* help = static_cast<QHelpEvent*>(e);
+            if (shownText(contentsRect().width()) != text())
+                QToolTip::showText(help->globalPos(), text(), this);
+            else
+                QToolTip::hideText();
+            return true;
+        }
+        if (e->type() == QEvent::FontChange) keepOneLine();
+        return QLabel::event(e);
+    }
+
+private:
+    QString shownText(int width) const { return fontMetrics().elidedText(text(), Qt::ElideRight, width); }
+    void keepOneLine() {
+        const QMargins m = contentsMargins();
+        setFixedHeight(fontMetrics().height() + m.top() + m.bottom());
+    }
+};
+
+}  // namespace
 
 Form::Form(QWidget* parent) : QWidget(parent), opening_(std::make_unique<CaseOpening>()) {
     setAttribute(Qt::WA_DeleteOnClose, false);
@@ -96,13 +153,18 @@ void Form::load() {
     // A window on a page opens at the page's size (where no size was given); the
     // document area then holds it to its own size.
     if (page_) KeepColumnsInPlace(page_);
-    if (page_ && !testAttribute(Qt::WA_Resized)) resize(page_->sizeHint());
+    // The size is a first guess, from the page as built: the load may hide panels or
+    // show others, and the window then takes the size its contents need after it.
+    const bool sizedHere = page_ && !testAttribute(Qt::WA_Resized);
+    if (sizedHere) resize(sizeHint());
     if (!parentWidget() && Placer()) Placer()(*this);
     show();
     hookSubWindow();
     RunReported([&] {
         autoLoadCase();
         Form_Load();
+        // A window with inputs that gave no message line of its own gets the form's.
+        if (!noteLine_ && !Label.indices().empty()) addOwnNoteLine();
         loadOnOpenCase();
     });
     // The handed case is read once: nothing later takes it for a new opening.
@@ -112,7 +174,8 @@ void Form::load() {
         // What the load put on the page is laid out first, so the window is fitted to
         // the size its contents need now.
         settleLayout();
-        FitIntoDocumentArea(this);
+        if (sizedHere && !parentWidget()) resize(sizeHint());
+        FitIntoDocumentArea(this, sizedHere ? FitWay::ToContents : FitWay::Grow);
     }
     // The first resize (at show) can open the edit box over an input the layout has
     // not placed yet; a window that needs no growth gets no later resize to take the
@@ -434,10 +497,11 @@ SolveStatus Form::refuseImpossibleResults(SolveStatus status) {
     if (status != SolveStatus::Solved) return status;
     // Rounding may leave a size a hair below 0 ("-0"): that is 0, not an impossible case.
     constexpr double roundingBelowZero = -1e-9;
+    const Settings& s = currentSettings();
     for (const InputField& f : inputFields_) {
         if (f.kind != InputField::Kind::Output || !f.result || !f.result->given()) continue;
         const double v = f.result->or0();
-        if (std::isfinite(v) && std::fabs(v) <= LargestResult && !(f.magnitude && v < roundingBelowZero)) continue;
+        if (ShowsPlainly(v, f.format, s) && !(f.magnitude && v < roundingBelowZero)) continue;
         const InputField* edited = inputField(editLabelIndex_);
         noteInput(edited && edited->kind == InputField::Kind::Input ? editLabelIndex_ : WindowNote, NoPossibleResult());
         return SolveStatus::NoSolution;
@@ -450,10 +514,24 @@ void Form::declareMessageLine(QLabel* line) {
 }
 
 QString Form::reasonOnShow(int index) const {
-    if (QString note = inputNote(index); !note.isEmpty()) return note;
-    if (QString line = noteLineText().trimmed(); !line.isEmpty()) return line;
+    // The names a reason may give: the input's own and those of the inputs with a
+    // note (a solve that finds another input missing names that one).
+    QStringList names;
+    if (inputNamed(index)) names << inputName(index);
+    for (const std::map<int, QString>* notes : {&typingNotes_, &solveNotes_})
+        for (const auto& [i, note] : *notes)
+            if (i != WindowNote && inputNamed(i)) names << inputName(i);
+    std::vector<const QLabel*> lines;
+    if (noteLine_) lines.push_back(noteLine_);
     for (const QPointer<QLabel>& l : messageLines_)
-        if (l && l->isVisibleTo(this) && !l->text().trimmed().isEmpty()) return l->text().trimmed();
+        if (l) lines.push_back(l);
+    for (const QLabel* l : lines) {
+        if (!l->isVisibleTo(this) || l->width() <= 0 || l->height() <= 0) continue;
+        const QString text = l->text().trimmed();
+        if (text.isEmpty()) continue;
+        for (const QString& name : names)
+            if (text.contains(name)) return text;
+    }
     return {};
 }
 
@@ -490,11 +568,88 @@ QString Form::inputNote(int index) const {
     return said.join(QStringLiteral(", "));
 }
 
+namespace {
+
+// The layout below `l` that holds `w` as an item of its own, with the item's index.
+QLayout* LayoutHolding(QLayout* l, const QWidget* w, int& index) {
+    for (int i = 0; i < l->count(); ++i) {
+        QLayoutItem* item = l->itemAt(i);
+        if (item->widget() == w) {
+            index = i;
+            return l;
+        }
+        if (QLayout* inner = item->layout())
+            if (QLayout* found = LayoutHolding(inner, w, index)) return found;
+    }
+    return nullptr;
+}
+
+// A caption as a message names its input: "Speed (Initial):" is "Speed (Initial)". A
+// caption may be a label or a flat button that opens the input's help.
+QString NameOfCaption(const QWidget* caption) {
+    QString name;
+    if (auto* l = qobject_cast<const QLabel*>(caption); l && !qobject_cast<const ValueLabel*>(l))
+        name = l->text();
+    else if (auto* b = qobject_cast<const QAbstractButton*>(caption))
+        name = b->text().remove(QLatin1Char('&'));
+    name = name.simplified();
+    if (name.endsWith(QLatin1Char(':'))) name.chop(1);
+    return name.trimmed();
+}
+
+// The caption that stands before an input in its row (its grid row, or its row of
+// controls); empty when none does.
+QString CaptionBefore(const QWidget* input) {
+    QWidget* parent = input ? input->parentWidget() : nullptr;
+    int index = -1;
+    QLayout* holder = parent && parent->layout() ? LayoutHolding(parent->layout(), input, index) : nullptr;
+    if (auto* grid = qobject_cast<QGridLayout*>(holder)) {
+        int row = 0, column = 0, rows = 0, columns = 0;
+        grid->getItemPosition(index, &row, &column, &rows, &columns);
+        // The row's caption: the first caption before it (in a table, past the
+        // other values of its row).
+        QString caption;
+        for (int c = column - 1; c >= 0 && caption.isEmpty(); --c) {
+            // A cell may hold more than one control (an option laid over an empty caption).
+            for (int i = 0; i < grid->count() && caption.isEmpty(); ++i) {
+                int ir = 0, ic = 0, irs = 0, ics = 0;
+                grid->getItemPosition(i, &ir, &ic, &irs, &ics);
+                if (ir <= row && row < ir + irs && ic <= c && c < ic + ics && grid->itemAt(i)->widget())
+                    caption = NameOfCaption(grid->itemAt(i)->widget());
+            }
+        }
+        // A table's column heading: a caption of its own cell above every value of the
+        // column ("Distance" over a value of the row "Vehicle 1").
+        QString heading;
+        for (int r = 0; r < row && heading.isEmpty(); ++r) {
+            const QLayoutItem* item = grid->itemAtPosition(r, column);
+            if (!item || !item->widget()) continue;
+            if (qobject_cast<const ValueLabel*>(item->widget())) break;
+            int ir = 0, ic = 0, irs = 0, ics = 0;
+            grid->getItemPosition(grid->indexOf(item->widget()), &ir, &ic, &irs, &ics);
+            if (irs == 1 && ics == 1) heading = NameOfCaption(item->widget());
+        }
+        if (!heading.isEmpty() && !caption.isEmpty()) return heading + QStringLiteral(" (") + caption + u')';
+        return caption.isEmpty() ? heading : caption;
+    } else if (auto* box = qobject_cast<QBoxLayout*>(holder);
+               box && box->direction() == QBoxLayout::LeftToRight && index > 0) {
+        if (const QLayoutItem* item = box->itemAt(index - 1); item && item->widget())
+            return NameOfCaption(item->widget());
+    }
+    return {};
+}
+
+}  // namespace
+
 QString Form::inputName(int index) const {
     if (const auto n = inputNames_.find(index); n != inputNames_.end() && !n->second.isEmpty()) return n->second;
     if (ValueLabel* l = Label(index); l && !l->accessibleName().isEmpty()) return l->accessibleName();
+    // An input laid out without a name given is called by the caption before it.
+    if (const QString caption = CaptionBefore(Label(index)); !caption.isEmpty()) return caption;
     return tr("Input %1").arg(index);
 }
+
+bool Form::inputNamed(int index) const { return inputName(index) != tr("Input %1").arg(index); }
 
 QString Form::noteLineText() const { return noteLine_ ? noteLine_->text() : QString(); }
 
@@ -626,6 +781,8 @@ bool Form::event(QEvent* e) {
 
 void Form::resizeEvent(QResizeEvent* e) {
     QWidget::resizeEvent(e);
+    if (ownNoteLine_ && !layout())
+        ownNoteLine_->setGeometry(0, height() - ownNoteLine_->height(), width(), ownNoteLine_->height());
     if (property(GrowingToContents).toBool()) {
         // Grown to show what appeared on its page, the window keeps its view as it is:
         // its resize handling puts views back to the inputs as after the user's
@@ -663,8 +820,43 @@ QWidget* Form::page() {
         PutPageInScrollArea(this, page_);
         TextS->setParent(page_);
         TextS->hide();
+        // The message line stands below the page, out of its scrolling: in view
+        // wherever the page is scrolled to. A window that gives a line of its own
+        // (setNoteLine) drops it.
+        if (!noteLine_) addOwnNoteLine();
     }
     return page_;
+}
+
+void Form::addOwnNoteLine() {
+    if (ownNoteLine_) return;
+    auto* line = new MessageLine(this);
+    // Its text starts where the panels' do.
+    const int indent = style()->pixelMetric(QStyle::PM_LayoutLeftMargin, nullptr, this);
+    line->setContentsMargins(indent, 0, indent, 0);
+    if (auto* box = qobject_cast<QBoxLayout*>(layout()); box && box->direction() == QBoxLayout::TopToBottom) {
+        box->setSpacing(0);
+        box->addWidget(line);
+    } else if (auto* grid = qobject_cast<QGridLayout*>(layout())) {
+        grid->addWidget(line, grid->rowCount(), 0, 1, std::max(1, grid->columnCount()));
+    } else {
+        // A window that places its controls itself: the line lies along its foot.
+        line->setGeometry(0, height() - line->height(), width(), line->height());
+        line->raise();
+    }
+    line->show();
+    ownNoteLine_ = line;
+    noteLine_ = line;
+    noteLineWritten_ = false;
+    showInputNotes();
+}
+
+void Form::setNoteLine(QLabel* line) {
+    if (ownNoteLine_ && line != ownNoteLine_) {
+        delete ownNoteLine_.data();
+        noteLineWritten_ = false;
+    }
+    noteLine_ = line;
 }
 
 QRect Form::coverRect() {

@@ -323,13 +323,19 @@ public:
 
     // ---- Why nothing solves ----------------------------------------------------------------
     // An input whose value keeps the window from forming results says why: its hint
-    // shows the reason and the window's message line (setNoteLine) names the input and
-    // the reason ("Braking: Missing"). Text that is no number ("abc") is said so by the
-    // form itself and leaves a typed field blank, never a silent 0. A window's solve()
-    // notes its reasons with noteInput or noteFields; the form clears them before each
-    // solve (recompute) and shows them after it. A window that computes without
-    // recompute() calls clearInputNotes() and showInputNotes() around its own compute.
-    void setNoteLine(QLabel* line) { noteLine_ = line; }
+    // shows the reason and the window's message line names the input and the reason
+    // ("Braking: Missing") in plain view. Text that is no number ("abc") is said so by
+    // the form itself and leaves a typed field blank, never a silent 0. A window's
+    // solve() notes its reasons with noteInput or noteFields; the form clears them
+    // before each solve (recompute) and shows them after it. A window that computes
+    // without recompute() calls clearInputNotes() and showInputNotes() around its own
+    // compute.
+    // The message line is the window's own label given here (a count line, an error
+    // panel's text); a window that gives none gets one from the form at its load,
+    // below its page, one line high whether it says something or not, so a reason
+    // that comes or goes moves nothing.
+    void setNoteLine(QLabel* line);
+    QLabel* noteLine() const { return noteLine_; }
     void noteInput(int index, const QString& reason);
     // Notes said of typed-case fields, each on the input bound to its field.
     void noteFields(const std::vector<FieldNote>& notes);
@@ -342,14 +348,20 @@ public:
     // name given here where two inputs share a caption.
     QString inputName(int index) const;
     void nameInput(int index, const QString& name) { inputNames_[index] = name; }
+    // Whether input `index` has a name of its own (a caption or one given), rather than
+    // the stand-in "Input <n>".
+    bool inputNamed(int index) const;
 
     // ---- Results that are none ------------------------------------------------------------
-    // A solve that says Solved still shows nothing when a bound result is not finite, is
-    // larger in size than LargestResult (a number grown from an overflow, not from a
-    // case), or is a declared magnitude below 0: the input being edited is told
-    // NoPossibleResult() (the window's message line, when none is). Nor does a window
-    // show results while one of its main inputs holds text that is no number: that case
-    // is not the one the user typed.
+    // A solve that says Solved still shows nothing when a bound result cannot be shown
+    // (core/shown_formats.h ShowsPlainly: it is not finite, or its label's format would
+    // write it in exponent form or with more digits than a number holds: a number grown
+    // from an overflow, not from a case), or is a declared magnitude below 0: the input
+    // being edited is told NoPossibleResult(). Nor does a window show results while one
+    // of its main inputs holds text that is no number: that case is not the one the
+    // user typed.
+    // LargestResult is the bound of the few windows that check a value of their own
+    // against a size before any format shows it; the form's rule is the format's.
     static constexpr double LargestResult = 1e12;
     static QString NoPossibleResult();
     // Declares the bound outputs of `outputs` at `indices` magnitudes (beside the
@@ -368,8 +380,10 @@ public:
     // case", a message under a table), beside the message line: a test that finds the
     // results gone reads the reason there too (see reasonOnShow).
     void declareMessageLine(QLabel* line);
-    // The reason the window shows for input `index` having no results: the input's
-    // note, else the message line, else a declared message label; empty: none.
+    // The reason a user reads on the window for input `index` having no results (or
+    // a refused value): the text of the message line or of a declared message label
+    // that is on show and names the input or another input with a note; empty: none
+    // (a reason in a hint alone is none a user sees).
     QString reasonOnShow(int index) const;
     // The outputs bound in the binding table, each once, and whether it is a declared
     // magnitude.
@@ -529,6 +543,8 @@ private:
     static constexpr int WindowNote = std::numeric_limits<int>::min();
     std::map<int, QString> inputNames_, plainTips_;  // captions; hints without a note
     QPointer<QLabel> noteLine_;
+    QPointer<QLabel> ownNoteLine_;  // the message line the form made, where the window gave none
+    void addOwnNoteLine();
     std::vector<QPointer<QLabel>> messageLines_;  // see declareMessageLine
     bool noteLineWritten_ = false;
     bool magnitudesDeclared_ = false;

@@ -22,13 +22,18 @@ QString FilterExtension(const QString& classicFilter) {
     return {};
 }
 
-QString WithFilterExtension(const QString& name, const QString& classicFilter) {
+QString WithFilterExtension(const QString& name, const QString& classicFilter, const QString& suffix) {
     if (name.isEmpty()) return name;
     const QFileInfo info(name);
     if (info.fileName().isEmpty() || !info.suffix().isEmpty()) return name;
-    const QString ext = FilterExtension(classicFilter);
+    const QString ext = suffix.isEmpty() ? FilterExtension(classicFilter) : suffix;
     if (ext.isEmpty()) return name;
     return name + (name.endsWith(QLatin1Char('.')) ? QString() : QStringLiteral(".")) + ext;
+}
+
+QString SaveExtension(const FileDialogRequest& request) {
+    const QString filtered = FilterExtension(request.filter);
+    return filtered.compare(request.ext, Qt::CaseInsensitive) == 0 ? request.ext.toLower() : filtered;
 }
 
 QString Dialog(const FileDialogRequest& request) {
@@ -37,11 +42,12 @@ QString Dialog(const FileDialogRequest& request) {
     r.title = (request.open ? QStringLiteral("Open ") : QStringLiteral("Save ")) + request.title;
     r.filter = request.filter;
     r.folder = programPaths().ProgramFolder;
+    if (!r.open) r.suffix = SaveExtension(request);
     QString chosen;
     if (currentFileChooser()) chosen = currentFileChooser()->choose(r);
-    // A name typed without an extension is saved as the filter's kind of file, so the
-    // Open window (which lists only that kind) finds it again.
-    if (!r.open) chosen = WithFilterExtension(chosen, r.filter);
+    // A name typed without an extension is saved as the module's kind of file, so the
+    // Open window (which lists only that kind) and the open-file router find it again.
+    if (!r.open) chosen = WithFilterExtension(chosen, r.filter, r.suffix);
     // Cancel (an empty answer) leaves nothing to open or save.
     if (!programPaths().ProgramFolder.isEmpty()) QDir::setCurrent(programPaths().ProgramFolder);
     return chosen;
@@ -83,7 +89,8 @@ QString QtFileChooser::choose(const FileRequest& request) {
     // Replacing a case file destroys the one that was there: the user confirms it.
     dialog.setOption(QFileDialog::DontConfirmOverwrite, false);
     // The name the case is really saved under is the one whose replacing is confirmed.
-    if (!request.open && !request.chooseFolder) dialog.setDefaultSuffix(FilterExtension(request.filter));
+    if (!request.open && !request.chooseFolder)
+        dialog.setDefaultSuffix(request.suffix.isEmpty() ? FilterExtension(request.filter) : request.suffix);
     if (request.chooseFolder) {
         dialog.setFileMode(QFileDialog::Directory);
         dialog.setOption(QFileDialog::ShowDirsOnly, true);

@@ -19,15 +19,21 @@ struct FileDialogRequest {
 // One request of the shared Open/Save window: asks currentFileChooser() ("Open " or
 // "Save " + title, starting in ProgramFolder) and returns the chosen path, empty after
 // Cancel (or without a chooser). A name to save under that has no extension gets the
-// filter's (WithFilterExtension); a name with another extension is returned
-// unchanged. The current folder is ProgramFolder again afterwards, whatever happened.
+// module's (SaveExtension): "vim" for a filter "*.Vim" of the kind "VIM", as the module
+// writes its files; a name with another extension is returned unchanged. The current folder is ProgramFolder again
+// afterwards, whatever happened.
 QString Dialog(const FileDialogRequest& request);
 
 // The first extension the filter names ("tdd" for "...|*.tdd"), empty when it names
 // none ("*.*" or no pattern).
 QString FilterExtension(const QString& classicFilter);
-// `name` with the filter's extension added when its file name has none.
-QString WithFilterExtension(const QString& name, const QString& classicFilter);
+// `name` with the filter's extension (or `suffix`, where given) added when its file
+// name has none.
+QString WithFilterExtension(const QString& name, const QString& classicFilter, const QString& suffix = {});
+// The extension a name saved through `request` gets: the kind of file in lower case
+// where the filter names that kind in any letters (module extensions are written in
+// lower case), else the filter's own.
+QString SaveExtension(const FileDialogRequest& request);
 
 // The filter "desc|pattern|desc|pattern" in Qt's form "desc (pattern);;...". Patterns
 // separated by ";" are kept, "*.*" matches every file; a lone pattern without a

@@ -283,14 +283,16 @@ void KeepInputsInPlace(const std::vector<QLabel*>& inputs) {
     }
 }
 
-void FitIntoDocumentArea(QWidget* window) {
+void FitIntoDocumentArea(QWidget* window, FitWay way) {
     auto* sub = window ? qobject_cast<QMdiSubWindow*>(window->parentWidget()) : nullptr;
     QMdiArea* area = sub ? sub->mdiArea() : nullptr;
     if (!area || sub->isMaximized() || sub->isMinimized()) return;
     const QSize room = area->viewport()->size();
     if (room.isEmpty()) return;
-    // What the window showed while it loaded may need more room than it opened with.
-    sub->resize(sub->size().expandedTo(WantedWithin(sub, room)).boundedTo(room));
+    // What the window showed while it loaded may need more room than it opened with;
+    // a window sized before its load by a guess takes what it needs now.
+    const QSize wanted = WantedWithin(sub, room);
+    sub->resize((way == FitWay::ToContents ? wanted : sub->size().expandedTo(wanted)).boundedTo(room));
     const int x = std::clamp(sub->x(), 0, std::max(0, room.width() - sub->width()));
     const int y = std::clamp(sub->y(), 0, std::max(0, room.height() - sub->height()));
     sub->move(x, y);

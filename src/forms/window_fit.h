@@ -46,9 +46,11 @@ void RetainRoomWhenHidden(QWidget* w);
 extern const char* const GrowingToContents;
 
 // When `window` is the widget of a sub-window of a document area: grows the
-// sub-window to the size its contents ask for, shrinks it to the area's size where it
-// is larger and moves it back inside the area. A maximised or minimised sub-window and
-// anything else are left as they are.
-void FitIntoDocumentArea(QWidget* window);
+// sub-window to the size its contents ask for (ToContents: sizes it to them, smaller
+// too: a window whose load hid what it was first sized for), shrinks it to the area's
+// size where it is larger and moves it back inside the area. A maximised or minimised
+// sub-window and anything else are left as they are.
+enum class FitWay { Grow, ToContents };
+void FitIntoDocumentArea(QWidget* window, FitWay way = FitWay::Grow);
 
 }  // namespace molvane

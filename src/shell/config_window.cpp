@@ -16,6 +16,7 @@
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
 #include <QtWidgets/QScrollArea>
+#include <QtWidgets/QScrollBar>
 #include <QtWidgets/QVBoxLayout>
 
 #include "core/handler_failure.h"
@@ -34,6 +35,20 @@ QPointer<frmCfgMO> s_window;
 QPointer<QWidget> s_parent;  // where a window created by a silent save belongs
 
 void RunQuietly(const std::function<void()>& f) { RunReported(f); }
+
+// The options' scroll area asks for its whole page, so the buttons below it stand
+// right under the path rows in a window taller than the page (the room left over goes
+// below them) and the area scrolls only where the window is lower than the page.
+class OptionsScrollArea final : public QScrollArea {
+public:
+    using QScrollArea::QScrollArea;
+    QSize sizeHint() const override {
+        const QWidget* page = widget();
+        if (!page) return QScrollArea::sizeHint();
+        const int f = 2 * frameWidth();
+        return page->sizeHint().expandedTo(page->minimumSizeHint()) + QSize(f, f);
+    }
+};
 
 }  // namespace
 
@@ -74,8 +89,9 @@ void frmCfgMO::buildControls() {
     // laptop screen, large scaling); the buttons stay in view below them, so Accept
     // can always be reached.
     auto* outer = new QVBoxLayout(this);
-    auto* scroll = new QScrollArea(this);
+    auto* scroll = new OptionsScrollArea(this);
     scroll->setObjectName(QStringLiteral("ConfigScroll"));
+    scroll->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
     auto* page = new QWidget(scroll);
@@ -145,9 +161,8 @@ void frmCfgMO::buildControls() {
     }
     pathGrid->setColumnStretch(1, 1);
     pageLayout->addWidget(paths);
-    pageLayout->addStretch();
     scroll->setWidget(page);
-    outer->addWidget(scroll, 1);
+    outer->addWidget(scroll);
 
     auto* buttons = new QHBoxLayout;
     for (int i = 0; i < 3; ++i) {
@@ -164,6 +179,7 @@ void frmCfgMO::buildControls() {
     buttons->addWidget(accept_);
     connect(accept_, &QPushButton::clicked, this, [this] { Command1_Click(1); });
     outer->addLayout(buttons);
+    outer->addStretch(1);
     syncControls();
 }
 
@@ -252,11 +268,21 @@ void frmCfgMO::Form_Resize() {
             Accept();
             return;
         }
-        if (QLineEdit* first = Label(1)) first->setFocus();
         QWidget* f = frame();
         if (f->isVisible()) {
             f->raise();
             if (!(f->windowState() & Qt::WindowMaximized)) f->setWindowState(f->windowState() | Qt::WindowMaximized);
+        }
+        if (QLineEdit* first = Label(1)) {
+            first->setFocus();
+            // The options open from their top, the first path row in view: a focus
+            // given while the window still had another size leaves the page scrolled
+            // where that size put it.
+            if (auto* scroll = findChild<QScrollArea*>(QStringLiteral("ConfigScroll"))) {
+                QScrollBar* bar = scroll->verticalScrollBar();
+                bar->setValue(bar->minimum());
+                scroll->ensureWidgetVisible(first);
+            }
         }
     });
     --resizeDepth_;

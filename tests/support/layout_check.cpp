@@ -218,6 +218,9 @@ std::optional<Need> LabelNeed(const QLabel* l) {
         Qt::AlignLeft | Qt::AlignTop | (n.wraps ? Qt::TextWordWrap : 0) | (l->buddy() ? Qt::TextShowMnemonic : 0);
     const QRect bound = n.wraps ? QRect(0, 0, std::max(1, room.width()), 1 << 20) : QRect(0, 0, 1 << 20, 1 << 20);
     n.text = fm.boundingRect(bound, flags, text).size();
+    // A line that ends a text too long for it in an ellipsis (the whole text in its
+    // hint) needs its one line of height, not the text's width.
+    if (l->property("elidesText").toBool()) n.text.setWidth(std::min(n.text.width(), room.width()));
     return n;
 }
 
@@ -566,8 +569,16 @@ void CheckEmptyBands(const QWidget* container, QStringList& out) {
             if (q.top() <= r.top() && q.bottom() >= r.top()) onSomething = true;
             if (q.bottom() < r.top() && q.bottom() + 1 > above) above = q.bottom() + 1, over = o;
         }
-        if (onSomething || !over || !IsFrameLike(over)) continue;
+        if (onSomething) continue;
         const int gap = r.top() - above;
+        // A frame with nothing above it stands on the top of what holds it: the room
+        // above it is empty up to there (a panel pushed down a column beside the others).
+        if (!over && w != first && r.top() - firstAt.top() > most)
+            out << QStringLiteral("an empty band %1 px high lies above %2, below nothing (at most %3)")
+                       .arg(gap)
+                       .arg(Describe(w))
+                       .arg(most);
+        if (!over || !IsFrameLike(over)) continue;
         if (gap > most)
             out << QStringLiteral("an empty band %1 px high lies above %2, below %3 (at most %4)")
                        .arg(gap)
@@ -771,6 +782,8 @@ QString OffenceKind(const QString& offence) {
         {"is not inside the work area", "beyond the work area"},
         {"has no room at all", "no room"},
         {"moved from", "input moved"},
+        {"opens at", "opening size"},
+        {"opens larger", "opening size"},
     };
     for (const auto& [text, kind] : kinds)
         if (offence.contains(QLatin1String(text))) return QString::fromLatin1(kind);
@@ -805,6 +818,15 @@ QStringList OpeningSizeOffences(const QWidget* window) {
     const QSize has = window->size();
     if (has.width() + 1 < wanted.width() || has.height() + 1 < wanted.height())
         out << QStringLiteral("%1 opens at %2 where its contents need %3 (the area gives it %4)")
+                   .arg(NameOf(window), SizeText(has), SizeText(need), SizeText(room));
+    // Nor larger: the room beyond its contents is an empty band along its foot or side.
+    // A page that scrolls one way takes a scroll bar's room the other.
+    const int bar = window->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, window);
+    const int line = QFontMetrics(window->font()).height();
+    const QSize most(wanted.width() + (need.height() > room.height() ? bar : 0) + line,
+                     wanted.height() + (need.width() > room.width() ? bar : 0) + line);
+    if (has.width() > most.width() || has.height() > most.height())
+        out << QStringLiteral("%1 opens larger, at %2, than its contents need, %3 (the area gives it %4)")
                    .arg(NameOf(window), SizeText(has), SizeText(need), SizeText(room));
     return out;
 }

@@ -60,7 +60,8 @@ void SettleLayouts();
 
 // Every offence of the window that holds `widget`, one readable line each:
 // - a visible label, button caption, frame title or read-only value box narrower
-//   (word-wrapped labels: lower) than its text in its own font;
+//   (word-wrapped labels: lower) than its text in its own font (a label that ends a
+//   long text in an ellipsis, property "elidesText", only lower);
 // - two visible sibling controls lying over each other (the inline edit box may lie
 //   over a value label);
 // - an input (a value label named "Label<n>") taller or lower than its one line of
@@ -76,7 +77,8 @@ void SettleLayouts();
 // - a page's scroll bar on show while the window could grow enough to do without it;
 // - an empty band taller than EmptyBandLines lines of text above a control or frame:
 //   between a window's (or frame's) top and the first thing in it, or between a
-//   control and the lowest thing above it that shares some of its width. A hidden
+//   frame and the lowest thing above it that shares some of its width (or the top,
+//   where nothing does). A hidden
 //   control that keeps its room counts as on show when it is a row of inputs a mode
 //   does without (no taller than two lines), as blank when taller (a picture that
 //   shows on request).
@@ -89,7 +91,8 @@ inline constexpr int EmptyBandLines = 3;
 // The kind of an offence, as a known-faults table names it: "edit box over no input",
 // "stray focus frame", "stray line", "command out of view", "needless scroll bar",
 // "empty band", "text cut", "overlap", "input height", "unreachable", "cut off",
-// "beyond the work area", "no room", "input moved" (MovedInputs) (else "other").
+// "beyond the work area", "no room", "input moved" (MovedInputs), "opening size"
+// (OpeningSizeOffences) (else "other").
 QString OffenceKind(const QString& offence);
 
 // Fails the running test with one line per offence, each prefixed with the view and
@@ -97,8 +100,8 @@ QString OffenceKind(const QString& offence);
 bool ExpectLayoutFits(const QWidget* widget, const QString& view);
 
 // A window of a document area opens at the size its contents need (its size hint), up
-// to the room the area gives it: one line for each way it falls short, none for a
-// window of its own or a maximised one.
+// to the room the area gives it, and not larger by more than a line: one line for each
+// way it falls short or goes beyond, none for a window of its own or a maximised one.
 QStringList OpeningSizeOffences(const QWidget* window);
 bool ExpectOpensAtContentSize(const QWidget* window, const QString& view);
 

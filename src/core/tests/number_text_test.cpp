@@ -98,3 +98,35 @@ TEST(Val, OutOfRangeNumbers) {
     EXPECT_LT(Val(u"-1e999"), 0);
     EXPECT_EQ(Val(u"1e-999"), 0);
 }
+
+// A shown text writes its numbers plainly up to 15 integer digits: a larger one (in
+// exponent form, or as the fixed-decimal form writes 1e300) or one that is not finite
+// is no result a user can read; a small number in exponent form is as written. Digits
+// inside a word are no number.
+TEST(IsPlainNumberText, NumbersAsResultsShowThem) {
+    const struct {
+        const char* text;
+        bool plain;
+    } cases[] = {
+        {" 4000000000000  ft*lbf", true},
+        {" 123456789012345  ft", true},
+        {" 1234567890123456  ft", false},
+        {"-1234567890123456.0000", false},
+        {" 1E+15  ft", false},
+        {" 1.5e+20", false},
+        {"2.5D+3", false},
+        {" 1E-05", true},
+        {"3.5E-12 ft", true},
+        {"0001234", true},
+        {"1,234,567", true},
+        {" .5  seconds", true},
+        {"V1 = 12 f/s; F10: 3", true},
+        {"E1 and e2", true},
+        {" Inf", false},
+        {"-inf", false},
+        {" NaN  M/H", false},
+        {"Infinite", true},
+        {"", true},
+    };
+    for (const auto& c : cases) EXPECT_EQ(molvane::IsPlainNumberText(QString::fromLatin1(c.text)), c.plain) << c.text;
+}

@@ -1,9 +1,13 @@
 // The binding table and the keystroke loop on a window that keeps a typed case: a
 // speed and a time (the inputs), a menu cell and a kept percentage, and two outputs
 // bound to its result. Every solve is counted.
+#include <QtCore/QCoreApplication>
+#include <QtWidgets/QGridLayout>
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
+#include <QtWidgets/QVBoxLayout>
+#include <map>
 
 #include "core/compute_flags.h"
 #include "core/current_settings.h"
@@ -16,6 +20,7 @@
 #include "forms/form_builder.h"
 #include "forms/number_pad.h"
 #include "support/key_typing.h"
+#include "support/layout_check.h"
 #include "support/molvane_test.h"
 
 namespace molvane {
@@ -249,6 +254,12 @@ TEST_F(BindingTest, ImpossibleResultsAndTextThatIsNoNumberShowNothing) {
         EXPECT_EQ(w->inputNote(c.input), c.note) << c.typed;
         EXPECT_EQ(line.text(), c.line) << c.typed;
     }
+    // No fixed size cuts a result its label shows whole: 1e12 M/H for 2 s is some
+    // 2.9e12 ft; 1e300 above was refused only because no label writes it plainly.
+    type(1, "1000000000000");
+    type(2, "2");
+    EXPECT_EQ(w->Dataout(1)->text(), " 2933333333333.33  ft");
+    EXPECT_EQ(line.text(), "");
     // A negative speed is a direction here, not a size: only the distance is declared.
     type(2, "2");
     test::TypeOver(*w, 1, QStringLiteral("0"), 0);
@@ -267,8 +278,9 @@ TEST_F(BindingTest, BoundOutputsAreToldWithTheirMagnitudes) {
 }
 
 // A window that computes on its own, in inputChanged, into a bound output: text that is
-// no number in its input shows no result, and says why; the reason on show is the
-// input's note, else the message line, else a message label the window declares.
+// no number in its input shows no result, and says why; the reason on show is text on
+// the window that names the input: the message line (the form's own here), or a
+// message label the window declares, never the input's hint alone.
 class OwnComputeWindow : public Form {
 public:
     double speed = 0;
@@ -300,15 +312,135 @@ TEST_F(BindingTest, AWindowComputingOnItsOwnShowsNoResultOverAWord) {
     EXPECT_EQ(own.reasonOnShow(1), "");
     test::TypeOver(own, 1, QStringLiteral("abc"));
     EXPECT_EQ(own.Dataout(1)->text(), "");
-    EXPECT_EQ(own.reasonOnShow(1), "Not a number");
+    EXPECT_EQ(own.reasonOnShow(1), "Speed: Not a number");
     test::TypeOver(own, 1, QStringLiteral("4"));
     EXPECT_EQ(own.Dataout(1)->text(), "8");
+    EXPECT_EQ(own.reasonOnShow(1), "");
 
-    // The window's own message label names the reason while it is on show.
+    // The window's own message label counts while it is on show and names the input; a
+    // reason that names no input tells the user nothing of what to change.
     own.message->setText(QStringLiteral("Impossible case"));
-    EXPECT_EQ(own.reasonOnShow(1), "Impossible case");
+    EXPECT_EQ(own.reasonOnShow(1), "");
+    own.message->setText(QStringLiteral("Speed too high for the road"));
+    EXPECT_EQ(own.reasonOnShow(1), "Speed too high for the road");
     own.message->hide();
     EXPECT_EQ(own.reasonOnShow(1), "");
+}
+
+// A window that gives no message line of its own gets the form's, below its page: one
+// line high whether it says something or not, so nothing on the page moves when a
+// reason comes or goes; a reason in a hint alone is none a user reads.
+TEST_F(BindingTest, AWindowWithoutAMessageLineGetsTheFormsBelowItsPage) {
+    class PagedWindow : public Form {
+    public:
+        Quantity speed, time, distance;
+        ControlArray<QLabel> Dataout;
+        PagedWindow() {
+            GridBuilder in(Frame.add(1, new QGroupBox(QStringLiteral("Trip"), page())));
+            auto* column = new QVBoxLayout(page());
+            column->addWidget(Frame(1));
+            addInput(in, {1, InputUnit::None, &speed}, QStringLiteral("Speed:"));
+            addInput(in, {2, InputUnit::None, &time}, QStringLiteral("Time:"));
+            addOutput(in, Dataout, 1, &distance, shows::Number, QStringLiteral("Distance:"));
+            declareMagnitudes(Dataout, {1});
+        }
+
+    protected:
+        SolveStatus solve() override {
+            distance = Quantity();
+            if (!speed.given() || !time.given()) return SolveStatus::NotEnoughInputs;
+            if (time.or0() <= 0) {
+                noteInput(2, QStringLiteral("Must be above 0"));
+                return SolveStatus::NoSolution;
+            }
+            distance = Quantity(speed.or0() * time.or0());
+            return SolveStatus::Solved;
+        }
+    };
+    PagedWindow paged;
+    paged.load();
+    test::ShowInWorkArea(&paged);
+    QLabel* line = paged.noteLine();
+    ASSERT_NE(line, nullptr);
+    EXPECT_EQ(line->objectName(), "NoteLine");
+    EXPECT_FALSE(paged.page()->isAncestorOf(line));  // in view however the page scrolls
+    const int height = line->height();
+    EXPECT_EQ(height, line->fontMetrics().height());
+    test::TypeIntoInput(paged, 1, QStringLiteral("30"));
+    test::TypeIntoInput(paged, 2, QStringLiteral("2"));
+    EXPECT_EQ(paged.Dataout(1)->text(), "60");
+    const std::map<QString, QRect> before = test::InputPlaces(&paged);
+    EXPECT_EQ(line->text(), "");
+
+    const struct {
+        const char* typed;
+        const char* line;
+    } cases[] = {{"0", "Time: Must be above 0"}, {"abc", "Time: Not a number"}, {"3", ""}};
+    for (const auto& c : cases) {
+        test::TypeOver(paged, 2, QString::fromLatin1(c.typed));
+        test::SettleLayouts();
+        EXPECT_EQ(line->text(), c.line) << c.typed;
+        EXPECT_EQ(paged.reasonOnShow(2), c.line) << c.typed;
+        EXPECT_TRUE(line->isVisible());
+        EXPECT_EQ(line->height(), height) << c.typed;
+        EXPECT_TRUE(test::MovedInputs(before, test::InputPlaces(&paged)).isEmpty()) << c.typed;
+    }
+    EXPECT_EQ(paged.Dataout(1)->text(), "90");
+
+    // A reason longer than the window is wide keeps the line's one line; the layout check
+    // takes the cut text for what it is (the whole reason is in the line's hint).
+    paged.resize(120, paged.height());
+    test::TypeOver(paged, 2, QStringLiteral("0"));
+    test::SettleLayouts();
+    EXPECT_EQ(line->height(), height);
+    EXPECT_TRUE(test::LayoutOffences(&paged, test::WorkArea()).filter(QStringLiteral("NoteLine")).isEmpty());
+
+    // A window that gives its own line has no other.
+    QLabel own(QStringLiteral("count"));
+    paged.setNoteLine(&own);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(paged.findChild<QLabel*>(QStringLiteral("NoteLine")), nullptr);
+    EXPECT_EQ(paged.noteLine(), &own);
+}
+
+// An input laid out without a name given is called in messages by the caption before
+// it in its row, and in a table by its column's heading and its row's caption.
+TEST_F(BindingTest, InputsAreNamedByTheirCaptions) {
+    class TableWindow : public Form {
+    public:
+        TableWindow() {
+            auto* column = new QVBoxLayout(this);
+            auto* table = new QGridLayout;
+            column->addLayout(table);
+            table->addWidget(new QLabel(QStringLiteral("Start"), this), 0, 1);
+            table->addWidget(new QLabel(QStringLiteral("Speed"), this), 0, 2);
+            for (int v = 1; v <= 2; ++v) {
+                table->addWidget(new QLabel(QStringLiteral("Vehicle %1:").arg(v), this), v, 0);
+                table->addWidget(Label.add(10 * v + 1, new ValueLabel(this)), v, 1);
+                table->addWidget(Label.add(10 * v + 2, new ValueLabel(this)), v, 2);
+            }
+            auto* rows = new QGridLayout;
+            column->addLayout(rows);
+            rows->addWidget(new QLabel(QStringLiteral("Weight:"), this), 0, 0);
+            rows->addWidget(Label.add(31, new ValueLabel(this)), 0, 1);
+            rows->addWidget(Label.add(32, new ValueLabel(this)), 1, 1);  // no caption
+        }
+    };
+    TableWindow w;
+    const struct {
+        int input;
+        const char* name;
+        bool named;
+    } cases[] = {{11, "Start (Vehicle 1)", true},
+                 {22, "Speed (Vehicle 2)", true},
+                 {31, "Weight", true},
+                 {32, "Input 32", false}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(w.inputName(c.input), c.name) << c.input;
+        EXPECT_EQ(w.inputNamed(c.input), c.named) << c.input;
+    }
+    w.nameInput(32, QStringLiteral("Trailer Weight"));
+    EXPECT_EQ(w.inputName(32), "Trailer Weight");
 }
 
 // A field with a largest value refuses a larger one as one too large to hold: in the

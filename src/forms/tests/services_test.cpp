@@ -1,4 +1,5 @@
 #include <QtCore/QDir>
+#include <QtCore/QFileInfo>
 
 #include "core/prompter.h"
 #include "forms/autofill_question.h"
@@ -68,6 +69,28 @@ TEST_F(DialogTest, CancelAnswersEmptyAndOtherExtensionsPassUnchanged) {
     EXPECT_EQ(Dialog(request(false)), path("notes.txt"));
     // A name to save under without an extension becomes the filter's kind of file.
     EXPECT_EQ(Dialog(request(false)), path("case2.tdd"));
+}
+
+// A filter that spells the module's extension in other letters ("*.Vim") still saves
+// the case as the module writes its files, ".vim", which the open-file router and
+// AutoLoad look for; the file dialog adds the same. Another kind keeps the filter's.
+TEST_F(DialogTest, ANameSavedWithoutAnExtensionTakesTheModulesOwn) {
+    const struct {
+        const char* filter;
+        const char* ext;
+        const char* saved;
+    } cases[] = {{"Vectors IM (*.Vim) files|*.Vim", "VIM", "vim_metric.vim"},
+                 {"Photogrammetry (*.pgx) files|*.pgx", "PGX", "vim_metric.pgx"},
+                 {"Text (*.Txt)|*.Txt", "*", "vim_metric.Txt"}};
+    for (const auto& c : cases) {
+        chooser->answers = {path("vim_metric")};
+        chooser->requests.clear();
+        const FileDialogRequest r{false, QStringLiteral("Case"), QString::fromLatin1(c.filter),
+                                  QString::fromLatin1(c.ext)};
+        EXPECT_EQ(Dialog(r), path(c.saved)) << c.filter;
+        ASSERT_EQ(chooser->requests.size(), 1u);
+        EXPECT_EQ(chooser->requests[0].suffix, QFileInfo(QString::fromLatin1(c.saved)).suffix()) << c.filter;
+    }
 }
 
 TEST(QtFileFilter, ConvertsBarSeparatedPairs) {

@@ -25,6 +25,37 @@ struct KnownImpossibleInputFault {
 inline const std::vector<KnownImpossibleInputFault>& KnownImpossibleInputFaults() {
     // clang-format off
     static const std::vector<KnownImpossibleInputFault> faults = {
+        // The results vanish with a reason that names no input.
+        {"RMC", 1, "1e308", "1: results gone without a reason on show (nothing noted)"},
+        {"RMC", 2, "1e308", "2: results gone without a reason on show (nothing noted)"},
+        {"RMC", 3, "1e308", "3: results gone without a reason on show (nothing noted)"},
+        {"RMC", 4, "1e308", "4: results gone without a reason on show (nothing noted)"},
+        {"TRI", 4, "1e308", "Side a / DVy / (V3): results gone without a reason on show (nothing noted)"},
+        {"TRI", 5, "1e308", "Side b / Dv / (DeltaV): results gone without a reason on show (nothing noted)"},
+        {"TRI", 6, "1e308", "Side c / DVx / (V1): results gone without a reason on show (nothing noted)"},
+        // The results vanish and the solve notes nothing on any input; the count line of
+        // the deceleration and acceleration windows says "Increase by 1" or "Decrease by
+        // 1" there, naming no input.
+        {"TDD", 5, "-1", "Distance: results gone without a reason on show (nothing noted)"},
+        {"TDD", 5, "1e308", "Distance: results gone without a reason on show (nothing noted)"},
+        {"TDD", 6, "0", "Time: results gone without a reason on show (nothing noted)"},
+        {"TDD", 7, "0", "Speed (Initial): results gone without a reason on show (nothing noted)"},
+        {"TDD", 8, "-1", "Speed (Final): results gone without a reason on show (nothing noted)"},
+        {"TDD", 8, "0", "Speed (Final): results gone without a reason on show (nothing noted)"},
+        {"TDD", 8, "1e308", "Speed (Final): results gone without a reason on show (nothing noted)"},
+        {"TDA", 5, "1e308", "Distance: results gone without a reason on show (nothing noted)"},
+        {"TDA", 8, "1e308", "Speed (Final): results gone without a reason on show (nothing noted)"},
+        {"ATD", 1, "1e308", "Speed (Initial): results gone without a reason on show (nothing noted)"},
+        {"ATD", 2, "1e308", "fa (Acc): results gone without a reason on show (nothing noted)"},
+        {"ATD", 3, "1e308", "Time (Trn): results gone without a reason on show (nothing noted)"},
+        {"ATD", 4, "1e308", "f  (Trn): results gone without a reason on show (nothing noted)"},
+        {"ATD", 6, "1e308", "Speed (Final): results gone without a reason on show (nothing noted)"},
+        {"ATD", 7, "1e308", "Distance (T): results gone without a reason on show (nothing noted)"},
+        // The results vanish and the solve notes nothing on any input.
+        {"LSC", 7, "0", "Delta V1: results gone without a reason on show (nothing noted)"},
+        {"LSC", 8, "1e308", "Delta V2: results gone without a reason on show (nothing noted)"},
+        {"CAF", 1, "0", "V1 Speed (I): results gone without a reason on show (nothing noted)"},
+        {"CAF", 11, "0", "V1 Max Decel (g): results gone without a reason on show (nothing noted)"},
         // Intended, not mended: a lateral delta-V typed gives PDOF1 with the longitudinal
         // one, so the lateral typed back to 0 leaves that PDOF1 (-45 from -1, 90 from
         // 1e308, which gives no delta-V) in place of the one the case had.

@@ -3,10 +3,11 @@
 // events, and the window must then show either no result and a named reason, or only
 // results that are finite and possible:
 //  - no number on show is "inf" or "nan", has an exponent or more integer digits than
-//    a size below Form::LargestResult can have in any unit;
+//    a shown number has (core/number_text.h, MostPlainIntegerDigits);
 //  - no output the window declares a magnitude shows a number below 0;
-//  - results that showed for the typical case and are gone have a reason on show (the
-//    input's note, the message line, a message label the window declares);
+//  - results that showed for the typical case and are gone, and an input refused with
+//    a note, have their reason on show as text on the window that names the input (the
+//    message line, a message label the window declares; a hint alone is none);
 //  - while a main input holds text that is no number, no result shows at all.
 // Each input is then typed back to its value and the case must solve again.
 //
@@ -19,7 +20,6 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <algorithm>
-#include <cmath>
 #include <map>
 #include <set>
 #include <string>
@@ -27,11 +27,13 @@
 
 #include "core/handover_flags.h"
 #include "core/module_registry.h"
+#include "core/number_text.h"
 #include "forms/form.h"
 #include "forms/value_label.h"
 #include "impossible_input_known_faults.h"
 #include "registered_windows.h"
 #include "support/key_typing.h"
+#include "support/layout_check.h"
 
 namespace molvane {
 namespace {
@@ -74,9 +76,9 @@ const QStringList& ImpossibleTexts() {
 const QString TypicalCase = QStringLiteral("typical case");
 const QString DeclaredMagnitudes = QStringLiteral("declared magnitudes");
 
-// The most integer digits a result below Form::LargestResult (internal units) can show:
-// the largest conversion into a unit on show is feet into inches.
-const int MostIntegerDigits = int(std::floor(std::log10(Form::LargestResult * 12))) + 1;
+// The most integer digits a number on show has: the form shows no result its format
+// would write with more.
+const int MostIntegerDigits = MostPlainIntegerDigits;
 
 // An exponent, and a run of digits with its sign and decimals, as a window writes them
 // (not a part of a word: "V1", "F10").
@@ -167,7 +169,18 @@ struct Try {
     QStringList faults;
     ShownList shown;
     bool reasonOnShow = false, noNumber = false;
+    bool refused = false;  // the input has a note (in its hint)
+    bool named = true;     // the input has a name a reason can give
+    QString note, line;    // the input's note, the message line's text
 };
+
+Try NewTry(int input, const QString& name, const QString& typed) {
+    Try t;
+    t.input = input;
+    t.name = name;
+    t.typed = typed;
+    return t;
+}
 
 class ImpossibleInputWalk : public test::RegisteredWindowTest, public ::testing::WithParamInterface<std::string> {
 protected:
@@ -255,6 +268,8 @@ protected:
     // free of: no broken number (the window's own captions left aside), no magnitude
     // below 0.
     void noteShown(Try& t) const {
+        // What a user reads once the window has laid out what the keystroke showed.
+        test::SettleLayouts();
         t.shown = ShownTexts(*form, controls);
         for (size_t k = 0; k < t.shown.size(); ++k) {
             if (t.shown[k] == At(opened, k)) continue;
@@ -264,7 +279,15 @@ protected:
         for (const Form::BoundOutput& o : form->boundOutputs())
             if (o.magnitude && o.label->isVisibleTo(form) && LowestNumberIn(o.label->text()) < 0)
                 t.faults << QStringLiteral("magnitude below 0: %1").arg(Quoted(o.label->text()));
-        if (t.input >= 0) t.reasonOnShow = !form->reasonOnShow(t.input).isEmpty();
+        if (t.input >= 0) {
+            t.reasonOnShow = !form->reasonOnShow(t.input).isEmpty();
+            t.refused = !form->inputNote(t.input).isEmpty();
+            t.named = form->inputNamed(t.input);
+            t.note = form->inputNote(t.input);
+            t.line =
+                form->noteLineText() +
+                (form->noteLine() && !form->noteLine()->isVisibleTo(form) ? QStringLiteral(" (hidden)") : QString());
+        }
         t.noNumber = form->holdsTextThatIsNoNumber();
     }
 
@@ -302,7 +325,16 @@ protected:
             else if (HoldsNumber(shown))
                 still << nameOf(k, shown);
         }
-        if (gone && !t.reasonOnShow) t.faults << QStringLiteral("results gone without a reason");
+        // The reason is text on the window that names the input, not only its hint.
+        const QString unnamed = t.named ? QString() : QStringLiteral(" (the input has no name)");
+        if (gone && !t.reasonOnShow)
+            t.faults << QStringLiteral("results gone without a reason on show") + unnamed +
+                            (t.refused ? QStringLiteral(" (its hint says %1)").arg(Quoted(t.note))
+                                       : QStringLiteral(" (nothing noted)"));
+        else if (t.refused && !t.reasonOnShow)
+            t.faults << QStringLiteral("reason only in the input's hint") + unnamed;
+        if (qEnvironmentVariableIsSet("MOLVANE_WALK_DEBUG") && !t.faults.isEmpty())
+            t.faults << QStringLiteral("[line %1]").arg(Quoted(t.line));
         still.sort();
         if (t.typed == QLatin1String("abc") && t.noNumber && !still.isEmpty())
             t.faults << QStringLiteral("results shown while the input is no number: %1").arg(still.join(", "));
@@ -333,7 +365,7 @@ TEST_P(ImpossibleInputWalk, NoImpossibleResultAndNoResultGoneWithoutAReason) {
     ASSERT_TRUE(open(*m)) << GetParam() << " is no form: list it with the windows left out";
 
     std::vector<Try> tries;
-    Try typical{-1, TypicalCase, TypicalCase, {}, {}};
+    Try typical = NewTry(-1, TypicalCase, TypicalCase);
     noteShown(typical);
     tries.push_back(typical);
 
@@ -349,7 +381,7 @@ TEST_P(ImpossibleInputWalk, NoImpossibleResultAndNoResultGoneWithoutAReason) {
         form->Label_Click(i);
         if (form->editLabelIndex() != i) continue;
         for (const QString& typed : ImpossibleTexts()) {
-            Try t{i, form->inputName(i), typed, {}, {}};
+            Try t = NewTry(i, form->inputName(i), typed);
             typeOver(i, typed);
             if (!window) {
                 t.faults << QStringLiteral("the window closed");
@@ -372,7 +404,7 @@ TEST_P(ImpossibleInputWalk, NoImpossibleResultAndNoResultGoneWithoutAReason) {
     for (Try& t : tries) checkResults(t, results);
     // A window that binds outputs says which of them are sizes (or that none is), so the
     // walk knows where a number below 0 is no result.
-    Try declared{-1, QStringLiteral("magnitudes"), DeclaredMagnitudes, {}, {}};
+    Try declared = NewTry(-1, QStringLiteral("magnitudes"), DeclaredMagnitudes);
     if (const size_t outputs = form->boundOutputs().size(); outputs > 0 && !form->magnitudesDeclared())
         declared.faults << QStringLiteral("binds %1 outputs and declares none a magnitude").arg(outputs);
     tries.push_back(declared);

@@ -17,6 +17,7 @@
 #include <QtWidgets/QMdiSubWindow>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
+#include <QtWidgets/QScrollBar>
 #include <iostream>
 #include <set>
 
@@ -91,6 +92,27 @@ struct PlacedProgram : test::StartedProgram {
     }
 };
 
+// The Configuration window shows its options from their top (the scroll bar's handle
+// at the top with them, the first path row in view), and where the window is taller
+// than its options its buttons stand right below the last path row, the room left
+// over below them.
+void ExpectConfigurationOpensAtItsTop(frmCfgMO* cfg) {
+    auto* scroll = cfg->findChild<QAbstractScrollArea*>(QStringLiteral("ConfigScroll"));
+    ASSERT_NE(scroll, nullptr);
+    const QScrollBar* bar = scroll->verticalScrollBar();
+    const QWidget* first = cfg->Opt(1);
+    const QRect view(scroll->viewport()->mapToGlobal(QPoint(0, 0)), scroll->viewport()->size());
+    if (view.contains(QRect(cfg->Label(1)->mapToGlobal(QPoint(0, 0)), cfg->Label(1)->size()))) {
+        EXPECT_EQ(bar->value(), bar->minimum());
+        EXPECT_TRUE(view.contains(QRect(first->mapToGlobal(QPoint(0, 0)), first->size())));
+    }
+    if (bar->maximum() == bar->minimum()) {
+        const int gap = cfg->AcceptButton()->mapToGlobal(QPoint(0, 0)).y() -
+                        cfg->Label(6)->mapToGlobal(QPoint(0, cfg->Label(6)->height())).y();
+        EXPECT_LE(gap, test::EmptyBandLines * cfg->fontMetrics().height()) << "below the path rows";
+    }
+}
+
 TEST_F(LayoutFitTest, FirstStartReachesAccept) {
     OnLayoutScreens([&] {
         PlacedProgram p;
@@ -101,9 +123,23 @@ TEST_F(LayoutFitTest, FirstStartReachesAccept) {
         EXPECT_TRUE(test::IsReachable(cfg->Label(6)));  // the last path row scrolls into view
         QPushButton* accept = cfg->AcceptButton();
         ASSERT_TRUE(test::IsReachable(accept));
+        ExpectConfigurationOpensAtItsTop(cfg);
         QTest::mouseClick(accept, Qt::LeftButton);
         EXPECT_TRUE(cfg->lastWriteOk());
         EXPECT_FALSE(cfg->frame()->isVisible());
+
+        // Setup > Molvane with a module window open: maximised, in front and active,
+        // from the top of its options again.
+        ASSERT_NE(p.open<QWidget>("TDD"), nullptr);
+        ShowConfiguration(p.window.mdiArea());
+        test::SettleLayouts();
+        auto* sub = qobject_cast<QMdiSubWindow*>(cfg->frame());
+        ASSERT_NE(sub, nullptr);
+        EXPECT_TRUE(sub->isMaximized());
+        EXPECT_EQ(p.window.mdiArea()->activeSubWindow(), sub);
+        EXPECT_EQ(p.window.mdiArea()->subWindowList(QMdiArea::StackingOrder).back(), sub);
+        ExpectLayoutFits(cfg, QStringLiteral("Configuration window over a module window"));
+        ExpectConfigurationOpensAtItsTop(cfg);
     });
 }
 
@@ -224,6 +260,33 @@ QStringList TypingMovesNoInput(Form* form, const QString& view, test::ScriptedPr
     }
     prompter.answers.clear();
     return test::MovedInputs(before, test::InputPlaces(form));
+}
+
+// Types the window's typical case, then a word over each of its inputs in turn (its
+// results vanish) and the value back, and returns every input that moved or changed
+// its size meanwhile: a window keeps its inputs where they are whether its results
+// show or not. Questions the window asks on the way are answered OK.
+QStringList VanishingMovesNoInput(Form* form, const QString& tag, test::ScriptedPrompter& prompter) {
+    QStringList out;
+    const auto typical = test::TypicalInputs().find(tag);
+    if (typical == test::TypicalInputs().end() || form->isUnloaded()) return out;
+    prompter.answers.assign(400, answer::Ok);
+    for (const auto& [i, text] : typical->second)
+        if (!form->isUnloaded() && form->Label.contains(i)) test::TypeOver(*form, i, text);
+    test::SettleLayouts();
+    const std::map<QString, QRect> solved = test::InputPlaces(form);
+    for (const auto& [i, text] : typical->second) {
+        if (form->isUnloaded()) break;
+        if (!form->Label.contains(i) || !form->Label(i)->isVisibleTo(form)) continue;
+        test::TypeOver(*form, i, QStringLiteral("abc"));
+        test::SettleLayouts();
+        for (const QString& moved : test::MovedInputs(solved, test::InputPlaces(form)))
+            out << QStringLiteral("\"abc\" in input %1: %2").arg(i).arg(moved);
+        if (!form->isUnloaded()) test::TypeOver(*form, i, text);
+    }
+    prompter.answers.clear();
+    out.removeDuplicates();
+    return out;
 }
 
 // Clicks every option box and option button on show, one after another, as the user
@@ -350,7 +413,9 @@ void LayoutFitTest::walkEveryRegisteredWindow(const QString& prefix, const std::
             CheckRegisteredView(tag, view, w, known);
         };
         if (typeACase) {
-            test::ExpectOpensAtContentSize(w, prefix + tag + QStringLiteral(", as opened"));
+            const QString opening = prefix + QStringLiteral("opening size");
+            walked.insert(opening.toStdString());
+            ReportAgainstKnownFaults(tag, opening, test::OpeningSizeOffences(w), known);
             if (form) {
                 ExpectFirstInputInView(form, prefix + tag + QStringLiteral(", as opened"));
                 // Inputs that move are listed as known faults as the layout's are.
@@ -364,6 +429,11 @@ void LayoutFitTest::walkEveryRegisteredWindow(const QString& prefix, const std::
                     known);
                 // With results on show every command is in view and no bar is needless.
                 if (!form->isUnloaded()) check(prefix + QStringLiteral("every input typed"));
+                // Results that vanish (a word typed over an input of the typical case)
+                // move no input either: what gave them its room keeps it.
+                const QString vanishing = prefix + QStringLiteral("results vanishing");
+                walked.insert(vanishing.toStdString());
+                ReportAgainstKnownFaults(tag, vanishing, VanishingMovesNoInput(form, tag, *prompter), known);
             }
         } else if (!form) {
             check(prefix + QStringLiteral("as opened"));

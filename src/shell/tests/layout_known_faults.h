@@ -2,11 +2,11 @@
 // The windows whose layout is known to go wrong today, one line per window, view,
 // screen and kind of fault: the registered window's tag, the view as the layout walk
 // names it (its layoutViews() name, after "larger font, " or "metric and rates, " for
-// those walks; "typical case" for the window with its typical case typed in; "ticking
-// the options", "typing a case" and "every input typed" for the walk that keeps the
-// inputs in place), the screen's name and the kind of offence (test::OffenceKind). The layout walk fails on a fault
-// not listed here and on a line whose window now passes on that screen, so the list
-// only ever shrinks: whoever mends a layout deletes its line. The walk run with
+// those walks; "typical case" for the window with its typical case typed in; "opening
+// size", "ticking the options", "typing a case", "every input typed" and "results
+// vanishing" for the walk that keeps the inputs in place), the screen's name and the kind of offence
+// (test::OffenceKind). The layout walk fails on a fault not listed here and on a line whose window now passes on that
+// screen, so the list only ever shrinks: whoever mends a layout deletes its line. The walk run with
 // MOLVANE_LAYOUT_REPORT=1 prints every fault as such a line.
 
 #include <vector>
@@ -22,6 +22,115 @@ struct KnownLayoutFault {
 
 // clang-format off
 inline const std::vector<KnownLayoutFault> KnownLayoutFaults = {
+    // The factor window's command panel stands in the right column far below the top
+    // of the page, with nothing above it.
+    {"ADF", "asked for a factor, inputs and outputs", "1366x768 at 100%", "empty band"},
+    {"ADF", "asked for a factor, inputs and outputs", "1920x1080 at 100%", "empty band"},
+    {"ADF", "asked for a factor, inputs and outputs", "2560x1600 at 200%", "empty band"},
+    {"ADF", "asked for a factor, inputs, empty", "1366x768 at 100%", "empty band"},
+    {"ADF", "asked for a factor, inputs, empty", "1920x1080 at 100%", "empty band"},
+    {"ADF", "asked for a factor, inputs, empty", "2560x1600 at 200%", "empty band"},
+    {"ADF", "every input typed", "1366x768 at 100%", "empty band"},
+    {"ADF", "every input typed", "1920x1080 at 100%", "empty band"},
+    {"ADF", "every input typed", "2560x1600 at 200%", "empty band"},
+    {"ADF", "inputs and outputs", "1366x768 at 100%", "empty band"},
+    {"ADF", "inputs and outputs", "1920x1080 at 100%", "empty band"},
+    {"ADF", "inputs and outputs", "2560x1600 at 200%", "empty band"},
+    {"ADF", "inputs and outputs, number pad", "1366x768 at 100%", "empty band"},
+    {"ADF", "inputs and outputs, number pad", "1920x1080 at 100%", "empty band"},
+    {"ADF", "inputs and outputs, number pad", "2560x1600 at 200%", "empty band"},
+    {"ADF", "inputs, empty", "1366x768 at 100%", "empty band"},
+    {"ADF", "inputs, empty", "1920x1080 at 100%", "empty band"},
+    {"ADF", "inputs, empty", "2560x1600 at 200%", "empty band"},
+    {"ADF", "inputs, empty, number pad", "1366x768 at 100%", "empty band"},
+    {"ADF", "inputs, empty, number pad", "1920x1080 at 100%", "empty band"},
+    {"ADF", "inputs, empty, number pad", "2560x1600 at 200%", "empty band"},
+    {"ADF", "larger font, inputs and outputs", "1366x768 at 100%", "empty band"},
+    {"ADF", "larger font, inputs and outputs", "1920x1080 at 100%", "empty band"},
+    {"ADF", "larger font, inputs and outputs", "2560x1600 at 200%", "empty band"},
+    {"ADF", "larger font, inputs and outputs, number pad", "1366x768 at 100%", "empty band"},
+    {"ADF", "larger font, inputs and outputs, number pad", "1920x1080 at 100%", "empty band"},
+    {"ADF", "larger font, inputs and outputs, number pad", "2560x1600 at 200%", "empty band"},
+    {"ADF", "larger font, inputs, empty", "1366x768 at 100%", "empty band"},
+    {"ADF", "larger font, inputs, empty", "1920x1080 at 100%", "empty band"},
+    {"ADF", "larger font, inputs, empty", "2560x1600 at 200%", "empty band"},
+    {"ADF", "larger font, inputs, empty, number pad", "1366x768 at 100%", "empty band"},
+    {"ADF", "larger font, inputs, empty, number pad", "1920x1080 at 100%", "empty band"},
+    {"ADF", "larger font, inputs, empty, number pad", "2560x1600 at 200%", "empty band"},
+    {"ADF", "larger font, typical case", "1366x768 at 100%", "empty band"},
+    {"ADF", "larger font, typical case", "1920x1080 at 100%", "empty band"},
+    {"ADF", "larger font, typical case", "2560x1600 at 200%", "empty band"},
+    {"ADF", "metric and rates, inputs and outputs", "1366x768 at 100%", "empty band"},
+    {"ADF", "metric and rates, inputs and outputs", "1920x1080 at 100%", "empty band"},
+    {"ADF", "metric and rates, inputs and outputs", "2560x1600 at 200%", "empty band"},
+    {"ADF", "metric and rates, inputs and outputs, number pad", "1366x768 at 100%", "empty band"},
+    {"ADF", "metric and rates, inputs and outputs, number pad", "1920x1080 at 100%", "empty band"},
+    {"ADF", "metric and rates, inputs and outputs, number pad", "2560x1600 at 200%", "empty band"},
+    {"ADF", "metric and rates, inputs, empty", "1366x768 at 100%", "empty band"},
+    {"ADF", "metric and rates, inputs, empty", "1920x1080 at 100%", "empty band"},
+    {"ADF", "metric and rates, inputs, empty", "2560x1600 at 200%", "empty band"},
+    {"ADF", "metric and rates, inputs, empty, number pad", "1366x768 at 100%", "empty band"},
+    {"ADF", "metric and rates, inputs, empty, number pad", "1920x1080 at 100%", "empty band"},
+    {"ADF", "metric and rates, inputs, empty, number pad", "2560x1600 at 200%", "empty band"},
+    {"ADF", "metric and rates, typical case", "1366x768 at 100%", "empty band"},
+    {"ADF", "metric and rates, typical case", "1920x1080 at 100%", "empty band"},
+    {"ADF", "metric and rates, typical case", "2560x1600 at 200%", "empty band"},
+    {"ADF", "typical case", "1366x768 at 100%", "empty band"},
+    {"ADF", "typical case", "1920x1080 at 100%", "empty band"},
+    {"ADF", "typical case", "2560x1600 at 200%", "empty band"},
+    // The low-speed window's tables panel stands far down the right column with nothing
+    // above it.
+    {"LSC", "every input typed", "1366x768 at 100%", "empty band"},
+    {"LSC", "every input typed", "1920x1080 at 100%", "empty band"},
+    {"LSC", "every input typed", "2560x1600 at 200%", "empty band"},
+    {"LSC", "inputs and results", "1366x768 at 100%", "empty band"},
+    {"LSC", "inputs and results", "1920x1080 at 100%", "empty band"},
+    {"LSC", "inputs and results", "2560x1600 at 200%", "empty band"},
+    {"LSC", "inputs and results, number pad", "1366x768 at 100%", "empty band"},
+    {"LSC", "inputs and results, number pad", "1920x1080 at 100%", "empty band"},
+    {"LSC", "inputs and results, number pad", "2560x1600 at 200%", "empty band"},
+    {"LSC", "inputs, empty", "1366x768 at 100%", "empty band"},
+    {"LSC", "inputs, empty", "1920x1080 at 100%", "empty band"},
+    {"LSC", "inputs, empty", "2560x1600 at 200%", "empty band"},
+    {"LSC", "inputs, empty, number pad", "1366x768 at 100%", "empty band"},
+    {"LSC", "inputs, empty, number pad", "1920x1080 at 100%", "empty band"},
+    {"LSC", "inputs, empty, number pad", "2560x1600 at 200%", "empty band"},
+    {"LSC", "larger font, inputs and results", "1366x768 at 100%", "empty band"},
+    {"LSC", "larger font, inputs and results", "1920x1080 at 100%", "empty band"},
+    {"LSC", "larger font, inputs and results", "2560x1600 at 200%", "empty band"},
+    {"LSC", "larger font, inputs and results, number pad", "1366x768 at 100%", "empty band"},
+    {"LSC", "larger font, inputs and results, number pad", "1920x1080 at 100%", "empty band"},
+    {"LSC", "larger font, inputs and results, number pad", "2560x1600 at 200%", "empty band"},
+    {"LSC", "larger font, inputs, empty", "1366x768 at 100%", "empty band"},
+    {"LSC", "larger font, inputs, empty", "1920x1080 at 100%", "empty band"},
+    {"LSC", "larger font, inputs, empty", "2560x1600 at 200%", "empty band"},
+    {"LSC", "larger font, inputs, empty, number pad", "1366x768 at 100%", "empty band"},
+    {"LSC", "larger font, inputs, empty, number pad", "1920x1080 at 100%", "empty band"},
+    {"LSC", "larger font, inputs, empty, number pad", "2560x1600 at 200%", "empty band"},
+    {"LSC", "larger font, typical case", "1366x768 at 100%", "empty band"},
+    {"LSC", "larger font, typical case", "1920x1080 at 100%", "empty band"},
+    {"LSC", "larger font, typical case", "2560x1600 at 200%", "empty band"},
+    {"LSC", "metric and rates, inputs and results", "1366x768 at 100%", "empty band"},
+    {"LSC", "metric and rates, inputs and results", "1920x1080 at 100%", "empty band"},
+    {"LSC", "metric and rates, inputs and results", "2560x1600 at 200%", "empty band"},
+    {"LSC", "metric and rates, inputs and results, number pad", "1366x768 at 100%", "empty band"},
+    {"LSC", "metric and rates, inputs and results, number pad", "1920x1080 at 100%", "empty band"},
+    {"LSC", "metric and rates, inputs and results, number pad", "2560x1600 at 200%", "empty band"},
+    {"LSC", "metric and rates, inputs, empty", "1366x768 at 100%", "empty band"},
+    {"LSC", "metric and rates, inputs, empty", "1920x1080 at 100%", "empty band"},
+    {"LSC", "metric and rates, inputs, empty", "2560x1600 at 200%", "empty band"},
+    {"LSC", "metric and rates, inputs, empty, number pad", "1366x768 at 100%", "empty band"},
+    {"LSC", "metric and rates, inputs, empty, number pad", "1920x1080 at 100%", "empty band"},
+    {"LSC", "metric and rates, inputs, empty, number pad", "2560x1600 at 200%", "empty band"},
+    {"LSC", "metric and rates, typical case", "1366x768 at 100%", "empty band"},
+    {"LSC", "metric and rates, typical case", "1920x1080 at 100%", "empty band"},
+    {"LSC", "metric and rates, typical case", "2560x1600 at 200%", "empty band"},
+    {"LSC", "typical case", "1366x768 at 100%", "empty band"},
+    {"LSC", "typical case", "1920x1080 at 100%", "empty band"},
+    {"LSC", "typical case", "2560x1600 at 200%", "empty band"},
+    // Grown past its contents while it opened (a scroll bar's room kept at 1920x1080).
+    {"ERM", "opening size", "1920x1080 at 100%", "opening size"},
+    {"P2D", "opening size", "1920x1080 at 100%", "opening size"},
 };
 // clang-format on
 

@@ -193,6 +193,8 @@ void frmManalysis::build() {
     common.input(Label, InitialSlipInput, QStringLiteral("Initial Slip Angle"), QStringLiteral("Deg"));
     common.input(Label, KeyFrameInput, QStringLiteral("KeyFrame/Time"), QStringLiteral("frame"));
     common.input(Label, KeyTimeInput, QString(), QStringLiteral("seconds"));
+    // The time shares the key frame's caption: a reason names it so.
+    nameInput(KeyTimeInput, QStringLiteral("KeyFrame/Time (seconds)"));
     left->addWidget(Frame(CommonFrame));
 
     GridBuilder phase(Frame.add(PhaseFrame, new QGroupBox(QStringLiteral("Phase Inputs"), this)));

@@ -136,7 +136,9 @@ TEST_F(FollowingWindowTest, EmptyRowsSayWhy) {
     for (const auto& c : cases) {
         typeExample(*w);
         test::TypeOver(*w, c.index, QString::fromLatin1(c.text));
-        EXPECT_TRUE(w->reasonOnShow(c.index).contains(c.reason))
+        // A rule names the input on the message line; no solution is said in the
+        // window's error panel.
+        EXPECT_TRUE(w->reasonOnShow(c.index).contains(c.reason) || w->Label4->text().contains(c.reason))
             << c.index << " " << c.text << ": " << w->reasonOnShow(c.index).toStdString();
         test::TypeOver(*w, c.index, c.index == MinLateralInput ? "12" : c.index == V1LateralInput ? ".5" : "");
     }
