@@ -41,6 +41,8 @@ duver3::CaseLevels LevelsOf(const PathIntrusionCase& c) {
     return l;
 }
 
+QString IntruderStopsShort() { return QStringLiteral("The intruder stops short of the area of impact"); }
+
 PathIntrusionResult ComputeDriverResponse(const PathIntrusionCase& c, Variant v, const Settings& s) {
     PathIntrusionResult r;
     r.levels = LevelsOf(c);
@@ -66,8 +68,10 @@ PathIntrusionResult ComputeDriverResponse(const PathIntrusionCase& c, Variant v,
         r.status = SolveStatus::NoSolution;
         return r;
     }
-    // The intruder speeds up with a positive factor.
+    // The intruder speeds up with a positive factor; one that slows to a stop before
+    // the AOI never reaches it, and its factor says so.
     r.intruder = MotionOver(U, -a, e, g);
+    if (r.intruder.status == Motion::Stops) r.notes.push_back({&c.in(IntruderAcceleration), IntruderStopsShort()});
     const Quantity pT = r.primary.reached() ? Quantity(r.primary.time) : Quantity();
     const Quantity iT = r.intruder.reached() ? Quantity(r.intruder.time) : Quantity();
     // Before its start point the vehicle is taken to run at V.
