@@ -101,9 +101,13 @@ public:
     // The eccentricity command of the eccentricity panel (`panel`): the angle from
     // the offset and linear distances into input `eccentricity` when both are above 0
     // (the link beside it reads "Compute" again), then the panel closes and editing
-    // moves to the eccentricity.
+    // moves to the eccentricity. A distance of 0 or below computes nothing and leaves
+    // the eccentricity as it was; it says why (see noteEccentricityRefusal).
     void eccentricityCommand(const Quantity& offset, const Quantity& linear, int eccentricity, QWidget* panel,
                              QAbstractButton* link);
+    // In the window's solve: the distances the last eccentricity command could not use
+    // say why, for as long as they hold the value it refused.
+    void noteEccentricityRefusal();
 
     // A research group's choice: warns once per choice away from the group's default.
     void researchChoice(int chosen, int defaultLevel);
@@ -144,6 +148,12 @@ public:
 private:
     int precision_ = 0;  // 0: the configured precision
     QByteArray lastRangeFile_;
+    // The distances the eccentricity command refused, each with the value it held.
+    struct Refused {
+        const Quantity* field;
+        Quantity value;
+    };
+    std::vector<Refused> eccentricityRefused_;
 };
 
 }  // namespace molvane::duver3

@@ -285,6 +285,7 @@ SolveStatus frmVCL::solve() {
     const bool sizes = sizesNotBelowZero(Case.inputs, {InitialSpeed, Distance, SightLineInput});
     const bool inRange = inputsWithinRange(Case.inputs);
     const bool within = sizes && inRange;
+    noteEccentricityRefusal();
     Result = within ? SolveLaneChange(Case, s) : VclResult{};
     if (!within) Result.status = SolveStatus::NoSolution;
     const auto texts = within ? OutputTexts(Result, Case, s) : std::array<QString, OutputCount + 1>{};

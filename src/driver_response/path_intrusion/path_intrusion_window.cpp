@@ -600,6 +600,7 @@ SolveStatus PathIntrusionWindow::solve() {
     // Both checks run, so every input at fault says why.
     const bool inRange = inputsWithinRange(Case.inputs);
     const bool within = sizes && inRange;
+    noteEccentricityRefusal();
     Result = within ? ComputeDriverResponse(Case, variant, s) : PathIntrusionResult{};
     if (!within) Result.status = SolveStatus::NoSolution;
     noteFields(Result.notes);
