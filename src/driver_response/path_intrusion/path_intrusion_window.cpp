@@ -601,6 +601,10 @@ SolveStatus PathIntrusionWindow::solve() {
     const bool inRange = inputsWithinRange(Case.inputs);
     const bool within = sizes && inRange;
     noteEccentricityRefusal();
+    // The front window's intruder distance comes from its approach: a linear distance
+    // below 0 gives one below 0 there, and says so where it is typed.
+    if (front() && Case.in(ApproachLinear).given() && Case.in(ApproachLinear).or0() < 0)
+        noteInput(ApproachLinear, rule::MustNotBeBelowZero());
     Result = within ? ComputeDriverResponse(Case, variant, s) : PathIntrusionResult{};
     if (!within) Result.status = SolveStatus::NoSolution;
     noteFields(Result.notes);

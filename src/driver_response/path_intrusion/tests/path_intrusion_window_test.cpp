@@ -112,6 +112,27 @@ TEST_F(PathIntrusionWindowTest, EccentricityIsHeldAndComputed) {
     EXPECT_FALSE(w->Frame(0)->isVisibleTo(w.get()));
 }
 
+// The approach's linear distance below 0 says so where it is typed; once "Compute"
+// makes it the intruder's distance, no case forms and both inputs say why.
+TEST_F(PathIntrusionWindowTest, ApproachLinearDistanceBelow0SaysSoWhereTyped) {
+    auto w = open<frmPathIF>();
+    test::TypeIntoInput(*w, PrimarySpeed, QStringLiteral("60"));
+    test::TypeIntoInput(*w, IntruderSpeed, QStringLiteral("5"));
+    test::TypeIntoInput(*w, ApproachLinear, QStringLiteral("-20"));
+    EXPECT_EQ(w->inputNote(ApproachLinear), rule::MustNotBeBelowZero());
+    EXPECT_FALSE(w->Label4(2)->text().isEmpty());
+    w->Command1_Click(12);
+    EXPECT_EQ(w->Case.in(IntruderDistance).or0(), -20);
+    EXPECT_EQ(w->inputNote(IntruderDistance), rule::MustNotBeBelowZero());
+    EXPECT_EQ(w->inputNote(ApproachLinear), rule::MustNotBeBelowZero());
+    EXPECT_TRUE(w->Label4(2)->text().isEmpty());
+    test::TypeIntoInput(*w, ApproachLinear, QStringLiteral("20"));
+    w->Command1_Click(12);
+    EXPECT_TRUE(w->inputNote(ApproachLinear).isEmpty());
+    EXPECT_TRUE(w->inputNote(IntruderDistance).isEmpty());
+    EXPECT_FALSE(w->Label4(2)->text().isEmpty());
+}
+
 // With the eccentricity computation open, Tab walks on from its two inputs to every
 // other input on show, Sight Line among them, and Shift+Tab comes back: the keys are
 // never held between the two.
