@@ -436,11 +436,12 @@ void frmVehF::topographyChosen(int index) {
 
 SolveStatus frmVehF::solve() {
     const Settings s = shownSettings();
-    // A speed, distance or time below 0, or a value larger than any result can be,
-    // forms no case.
+    // A speed, distance or size below 0, or a value larger than any result can be,
+    // forms no case. A headway below 0 is used as typed, with the warning of a value
+    // outside its normal range.
     // Both checks run, so every input at fault says why.
     const bool sizes =
-        sizesNotBelowZero(Case.inputs, {DiscernibleSize, LeadSpeed, InitialSpeed, Distance, Headway, SightLineInput});
+        sizesNotBelowZero(Case.inputs, {DiscernibleSize, LeadSpeed, InitialSpeed, Distance, SightLineInput});
     const bool inRange = inputsWithinRange(Case.inputs);
     const bool within = sizes && inRange;
     noteEccentricityRefusal();

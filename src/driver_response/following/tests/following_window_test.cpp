@@ -44,8 +44,8 @@ TEST_F(FollowingWindowTest, ValueBeyondAnyResultShowsNone) {
         EXPECT_EQ(w->Label(input)->toolTip(), Form::NoPossibleResult()) << input;
         test::TypeOver(*w, input, QString());
     }
-    // A size, a time or a speed below 0 is no case either.
-    for (int input : {DiscernibleSize, LeadSpeed, InitialSpeed, Distance, Headway, SightLineInput}) {
+    // A size, a distance or a speed below 0 is no case either.
+    for (int input : {DiscernibleSize, LeadSpeed, InitialSpeed, Distance, SightLineInput}) {
         test::TypeIntoInput(*w, LeadSpeed, QStringLiteral("44"));
         test::TypeIntoInput(*w, InitialSpeed, QStringLiteral("88"));
         test::TypeOver(*w, input, QStringLiteral("-1"));
@@ -79,6 +79,33 @@ TEST_F(FollowingWindowTest, EccentricityFromADistanceNotAbove0IsRefusedWithAReas
             EXPECT_TRUE(w->noteLineText().contains(rule::MustBeAboveZero())) << w->noteLineText().toStdString();
         EXPECT_TRUE(w->inputNote(EccLinear).isEmpty());
     }
+}
+
+// A headway outside .3 to 8 seconds, -1 among them, is used as typed with its warning;
+// 0 takes the computed one.
+TEST_F(FollowingWindowTest, HeadwayOutsideItsRangeIsUsedWithAWarning) {
+    auto w = open();
+    test::TypeIntoInput(*w, LeadSpeed, QStringLiteral("44"));
+    test::TypeIntoInput(*w, InitialSpeed, QStringLiteral("88"));
+    const QString warning =
+        QStringLiteral("Entered Headway value is outside of normal parameters of .3 seconds and 8 seconds!");
+    const struct {
+        const char* headway;
+        bool warned;
+    } cases[] = {{"1.5", false}, {"-1", true}, {"9", true}};
+    QString drt15;
+    for (const auto& c : cases) {
+        test::TypeOver(*w, Headway, QString::fromLatin1(c.headway));
+        EXPECT_EQ(w->Label(Headway)->caption(), QString::fromLatin1(c.headway));
+        EXPECT_EQ(w->inputNote(Headway), c.warned ? warning : QString()) << c.headway;
+        ASSERT_FALSE(w->Label4(1)->text().isEmpty()) << c.headway;
+        if (!c.warned) drt15 = w->Label4(1)->text();
+    }
+    // 393 ms a second of headway: -1 s lies 2.5 s, 982.5 ms, below 1.5 s.
+    test::TypeOver(*w, Headway, QStringLiteral("-1"));
+    const auto ms = [](const QString& t) { return t.section(u' ', 0, 0).toDouble(); };
+    EXPECT_NEAR(ms(drt15) - ms(w->Label4(1)->text()), 982.5, 0.5) << drt15.toStdString();
+    EXPECT_TRUE(prompter->shown.empty());
 }
 
 TEST_F(FollowingWindowTest, AnEmptyHeadwayIsComputedOnceAndEntered) {
