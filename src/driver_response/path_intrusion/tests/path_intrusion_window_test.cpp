@@ -116,7 +116,11 @@ TEST_F(PathIntrusionWindowTest, EccentricityIsHeldAndComputed) {
 // makes it the intruder's distance, no case forms and both inputs say why.
 TEST_F(PathIntrusionWindowTest, ApproachLinearDistanceBelow0SaysSoWhereTyped) {
     auto w = open<frmPathIF>();
+    // A vehicle without a speed or a factor never reaches the AOI: its speed says so.
+    EXPECT_EQ(w->inputNote(PrimarySpeed), rule::MustBeAboveZero());
+    EXPECT_EQ(w->Label4(69)->text(), "NA");
     test::TypeIntoInput(*w, PrimarySpeed, QStringLiteral("60"));
+    EXPECT_TRUE(w->inputNote(PrimarySpeed).isEmpty());
     test::TypeIntoInput(*w, IntruderSpeed, QStringLiteral("5"));
     test::TypeIntoInput(*w, ApproachLinear, QStringLiteral("-20"));
     EXPECT_EQ(w->inputNote(ApproachLinear), rule::MustNotBeBelowZero());
