@@ -185,6 +185,11 @@ void BrakedRowsOf(BrakedRows& rows, const std::optional<BrakedManeuver>& b) {
 
 }  // namespace
 
+QString NoTurnArc() { return QStringLiteral("Forms no turn arc"); }
+QString NoLaneChangeArc() { return QStringLiteral("Forms no lane change arc"); }
+QString NoArcs() { return QStringLiteral("Forms no turn or lane change arc"); }
+QString StopsBeforeTheManeuverEnds() { return QStringLiteral("Stops the vehicle before the manoeuvre ends"); }
+
 TurningResult SolveTurning(const TurningCase& c, const Settings& s) {
     TurningResult res;
     TurningInputs& in = res.inputs;
@@ -243,9 +248,20 @@ TurningResult SolveTurning(const TurningCase& c, const Settings& s) {
     ArcRowsOf(o.laneChange, r, r.laneChangeDistanceX, r.laneChangeHypotenuse, r.laneChange, r.criticalLaneChange);
     o.maxLateralTurn = Of(r.maxLateralTurn);
     o.maxLateralLaneChange = Of(r.maxLateralLaneChange);
+    // An arc that does not reach across its chord (a path radius too short against the
+    // lateral distance, at a low speed) leaves its rows empty: what gives the speed says so.
+    if (r.turnRadius && (!r.turn || !r.laneChange))
+        res.notes.push_back({res.distanceXGiven ? &c.distanceX : &c.speed, !r.turn && !r.laneChange ? NoArcs()
+                                                                           : !r.turn                ? NoTurnArc()
+                                                                                     : NoLaneChangeArc()});
     if (!r.brakingInTurn) return res;
     BrakedRowsOf(o.brakedTurn, r.brakedTurn);
     BrakedRowsOf(o.brakedLaneChange, r.brakedLaneChange);
+    // Braking that stops the vehicle before a manoeuvre ends leaves that manoeuvre's
+    // braked rows empty, and says so.
+    const auto stopsFirst = [](const std::optional<BrakedManeuver>& b) { return b && b->endSpeed < 0; };
+    if (stopsFirst(r.brakedTurn) || stopsFirst(r.brakedLaneChange))
+        res.notes.push_back({&c.brakingInTurn, StopsBeforeTheManeuverEnds()});
     return res;
 }
 

@@ -151,9 +151,19 @@ TEST_F(TurningWindowTest, DistanceXGivesTheSpeedAndZeroSwapsTheTwo) {
 TEST_F(TurningWindowTest, CellsThatCannotBeFormedStayEmpty) {
     auto w = open();
     typeExample(*w);
-    // Path radius .6 L: the lane change's arc does not reach across its chord.
+    // Path radius .6 L: the lane change's arc does not reach across its chord, and the
+    // speed says so.
     molvane::test::TypeOver(*w, SpeedInput, QStringLiteral("10.767"));
     for (int i : {33, 35, 36}) EXPECT_TRUE(w->Labela(i)->text().isEmpty()) << i;
+    EXPECT_EQ(w->inputNote(SpeedInput), NoLaneChangeArc());
+    // Braking in the turn that stops the vehicle before its turn ends: no braked turn,
+    // and the braking says why.
+    typeExample(*w, "12");
+    molvane::test::TypeOver(*w, BrakingInTurnInput, QStringLiteral("100"));
+    ASSERT_FALSE(w->Labela(26)->text().isEmpty());  // the turn's time
+    EXPECT_TRUE(w->Labela(0)->text().isEmpty());
+    EXPECT_EQ(w->inputNote(BrakingInTurnInput), StopsBeforeTheManeuverEnds());
+    molvane::test::TypeOver(*w, BrakingInTurnInput, QString());
     // The stop reaches beyond the turn radius: no maximum lateral distance.
     typeExample(*w);
     molvane::test::TypeOver(*w, MuInput, QStringLiteral(".2"));
