@@ -78,6 +78,10 @@ Settings Duver3Form::shownSettings() const {
     return s;
 }
 
+void Duver3Form::nameByIndex(ControlArray<QLabel>& labels, const QString& array) {
+    for (int i : labels.indices()) labels(i)->setObjectName(QStringLiteral("%1_%2").arg(array).arg(i));
+}
+
 void Duver3Form::select(ControlArray<QRadioButton>& group, int index) {
     if (QRadioButton* o = group(index)) {
         const QSignalBlocker quiet(o);

@@ -49,6 +49,9 @@ public:
                        std::initializer_list<std::pair<int, QString>> items, std::function<void(int)> then = {});
     // Checks member `index` of `group` without running its click.
     static void select(ControlArray<QRadioButton>& group, int index);
+    // Each of `labels` answers to its array's name and its index ("Label4_7"), the name
+    // the walks over every window find a result by.
+    static void nameByIndex(ControlArray<QLabel>& labels, const QString& array);
 
     // The head of a path window's inputs, added to `layout`: the "Case" name box (input
     // `description` of the Label array, which keeps words as typed) and the

@@ -49,6 +49,7 @@ void Paint(QLabel* l, QColor back) {
 frmVehF::frmVehF(QWidget* parent) : Duver3Form(parent) {
     for (int n = DiscernibleSize; n <= LastInput; ++n) Case.in(n) = 0.0;
     build();
+    nameByIndex(Label4, QStringLiteral("Label4"));
     setCaption(QStringLiteral("Vehicle Following"));
     ApplyModuleInfo(*this, moduleInfo());
 }

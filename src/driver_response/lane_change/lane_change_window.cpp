@@ -30,6 +30,7 @@ constexpr char RangeTip[] = "+/-35% of Overall Average or 68.4% of Real Life Res
 frmVCL::frmVCL(QWidget* parent) : Duver3Form(parent) {
     for (int n = InitialSpeed; n <= LastInput; ++n) Case.in(n) = 0.0;
     build();
+    nameByIndex(Label4, QStringLiteral("Label4"));
     setCaption(QStringLiteral("Vehicle Changing Lanes"));
     ApplyModuleInfo(*this, moduleInfo());
 }

@@ -50,6 +50,7 @@ QGridLayout* GridIn(QWidget* w) {
 PathIntrusionWindow::PathIntrusionWindow(Variant v, QWidget* parent) : Duver3Form(parent), variant(v) {
     for (int n = PrimarySpeed; n <= LastValueInput(v); ++n) Case.in(n) = 0.0;
     build();
+    nameByIndex(Label4, QStringLiteral("Label4"));
     connect(TextS, &QLineEdit::editingFinished, this, [this] { tellWhenValueComplete(); });
 }
 
