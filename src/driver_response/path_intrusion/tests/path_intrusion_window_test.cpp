@@ -36,6 +36,11 @@ protected:
         w->load();
         return w;
     }
+    // The front window (0) or the side one (1).
+    static std::unique_ptr<PathIntrusionWindow> openSide(int side) {
+        if (side) return open<frmPathIS>();
+        return open<frmPathIF>();
+    }
     // The worked case typed with real keys: V 60, f .7, d 50, U 5, e 20 (the side
     // window types it; the front one computes it from the approach), S 150.
     static void typeWorkedCase(PathIntrusionWindow& w) {
@@ -60,11 +65,7 @@ protected:
 
 TEST_F(PathIntrusionWindowTest, TypedCaseShowsTheDataToImpact) {
     for (int side = 0; side <= 1; ++side) {
-        std::unique_ptr<PathIntrusionWindow> w;
-        if (side)
-            w = open<frmPathIS>();
-        else
-            w = open<frmPathIF>();
+        const std::unique_ptr<PathIntrusionWindow> w = openSide(side);
         typeWorkedCase(*w);
         EXPECT_EQ(w->Case.in(IntruderDistance).or0(), 20);
         EXPECT_EQ(row(*w, 57), (QStringList{"305.9446  ft", "26.5  ft", "5.3 s", "No"}));
@@ -220,11 +221,7 @@ TEST_F(PathIntrusionWindowTest, InconsistentDataWaitForTheValueToBeComplete) {
     currentSettings().set(opt::SpeedFps, 0);
     currentSettings().set(opt::SpeedMph);
     for (int side = 0; side <= 1; ++side) {
-        std::unique_ptr<PathIntrusionWindow> w;
-        if (side)
-            w = open<frmPathIS>();
-        else
-            w = open<frmPathIF>();
+        const std::unique_ptr<PathIntrusionWindow> w = openSide(side);
         test::TypeIntoInput(*w, PrimarySpeed, QStringLiteral("60"));
         test::TypeIntoInput(*w, PrimaryDeceleration, QStringLiteral(".7"));
         test::TypeIntoInput(*w, PrimaryDistance, QStringLiteral("100"));
@@ -268,11 +265,7 @@ TEST_F(PathIntrusionWindowTest, IntruderAccelerationChangesItsImpactSpeedOverIts
         const char* impact;
     } cases[] = {{"-.2", "25.2891  M/H"}, {"0", "30  M/H"}, {".2", "34.0655  M/H"}};
     for (int side = 0; side <= 1; ++side) {
-        std::unique_ptr<PathIntrusionWindow> w;
-        if (side)
-            w = open<frmPathIS>();
-        else
-            w = open<frmPathIF>();
+        const std::unique_ptr<PathIntrusionWindow> w = openSide(side);
         test::TypeIntoInput(*w, PrimarySpeed, QStringLiteral("45"));
         test::TypeIntoInput(*w, IntruderSpeed, QStringLiteral("30"));
         EXPECT_EQ(w->Label4(70)->text(), "30  M/H") << side;  // no distance to the AOI yet
