@@ -57,6 +57,12 @@ std::vector<MeaningfulInputCase> MeaningfulInputsAvoidance() {
          With(BrakingCase(), {{8, "-44"}}),
          {{"Dataout13", "-44 f/s"}, {"Dataout0", ""}, {"Dataout7", "73.901 f/s"}},
          {{8, "Must be greater than 0 for vehicle 2 to clear"}}},
+        // A clear distance of 0: vehicle 2 clears at once, so the highest speed to clear
+        // is V1 itself.
+        {"BTA",
+         "a clear distance of 0 clears at the actual speed",
+         With(BrakingCase(), {{9, "0"}}),
+         {{"Dataout7", "88 f/s"}, {"Dataout0", "0 seconds"}}},
         // A second lateral factor of 0 or less is a lane change alone, -1 as 0.
         {"PSM",
          "a second lateral factor of 0 is a lane change alone",
@@ -74,6 +80,12 @@ std::vector<MeaningfulInputCase> MeaningfulInputsAvoidance() {
          With(TurningCase(), {{7, "-12"}}),
          {{"Dataout16", "-12 ft"}, {"Dataout0", "119.2939 ft"}, {"Dataout13", "73.3333 f/s"}},
          {{7, "Must be above 0"}}},
+        // A 0 typed into Distance (X) hands the approach to the typed speed.
+        {"CAM",
+         "a Distance (X) of 0 hands over to the speed",
+         With(TurningCase(), {{0, "0"}}),
+         {{"Dataout13", "73.3333 f/s"}, {"Dataout0", "119.2939 ft"}},
+         {{0, "0: the speed is typed"}}},
         // Distance (X) gives the speed, below 0 as its size does.
         {"CAM",
          "a Distance (X) below 0 gives the speed of its size",

@@ -33,11 +33,19 @@ std::vector<MeaningfulInputCase> MeaningfulInputsDriverResponse() {
          "a deceleration below 0 accelerates the vehicle",
          {{1, "66"}, {2, "-.2"}, {3, "200"}, {5, "3"}, {7, "10"}},
          {{"Label4_69", "83.2586 f/s"}}},
+        // The eccentricity is held to 0 to 50 and shown corrected.
+        {"PIA", "an eccentricity below 0 is held to 0", {{8, "-5"}}, {{"Label8", "0"}}},
+        {"PIN", "an eccentricity above 50 is held to 50", {{8, "75"}}, {{"Label8", "50"}}},
         // The intruder's acceleration changes its speed over its distance to the AOI.
         {"PIN",
          "an intruder slowing reaches the AOI slower",
          {{1, "66"}, {3, "200"}, {5, "44"}, {6, "-.2"}, {7, "43.5"}},
          {{"Label4_70", "37.0906 f/s"}}},
+        // A headway typed as 0 takes the one computed from the threshold distance.
+        {"VFL",
+         "a headway of 0 takes the computed one",
+         {{1, "6"}, {2, "44"}, {3, "88"}, {6, "0"}},
+         {{"Label6", "2.3836"}}},
         // A headway outside .3 to 8 seconds, -1 among them, is used with its warning.
         {"VFL",
          "a headway below 0 is used with its warning",
