@@ -142,10 +142,18 @@ TEST_F(BrakingWindowTest, DiagramClearSpeedsKeepTheirTips) {
     EXPECT_EQ(DiagramTipAt(8699, 3240), QString());
 }
 
-// The number pad stands beside the commands: showing it grows the window by nothing.
-TEST_F(BrakingWindowTest, NumberPadBesideTheCommandsTakesNoHeight) {
+// The window opens at the size of its inputs, the result panels hidden until the
+// inputs form them; it grows to show them. The number pad stands beside the commands:
+// showing it grows the window by nothing.
+TEST_F(BrakingWindowTest, OpensAtItsInputsAndTheNumberPadTakesNoHeight) {
     auto w = open();
+    test::SettleLayouts();
+    EXPECT_FALSE(w->Frame(3)->isVisible());
+    const QSize opened = w->Frame(3)->parentWidget()->sizeHint();
     typeExample(*w);
+    test::SettleLayouts();
+    ASSERT_TRUE(w->Frame(3)->isVisible());
+    EXPECT_GT(w->Frame(3)->parentWidget()->sizeHint().width(), opened.width() + 200);
     test::SettleLayouts();
     const int before = w->Frame(6)->height();
     w->checkNP()->click();
