@@ -19,7 +19,22 @@ const NumberPlace NumberPlaces[18] = {
     {4, 2280, 4320}, {5, 2280, 4680}, {13, 6000, 3240}, {15, 6000, 3600}, {11, 7020, 2520}, {1, 7020, 2880},
     {6, 6060, 4320}, {7, 6060, 4680}, {8, 8040, 4320},  {9, 8040, 4680},  {16, 8700, 3240}, {17, 8700, 3600},
 };
+// Each number stands in a box of this size from its place.
+constexpr double NumberWidth = 2055, NumberHeight = 255;
+// The numbers that carry a tip: the speed at clear in either unit.
+const struct {
+    int index;
+    const char* tip;
+} NumberTips[] = {{16, "Clear Speed (Primary)"}, {17, "Clear Speed (Secondary)"}};
 }  // namespace
+
+QString DiagramTipAt(double x, double y) {
+    for (const auto& t : NumberTips)
+        for (const NumberPlace& p : NumberPlaces)
+            if (p.index == t.index && x >= p.left && x < p.left + NumberWidth && y >= p.top && y < p.top + NumberHeight)
+                return QString::fromLatin1(t.tip);
+    return {};
+}
 
 std::array<QString, 18> DiagramNumbers(const BrakingResult& r, const Settings& s) {
     const auto text = [&s](const Quantity& q, auto f) { return q.given() ? f(q.or0(), s) : QString(); };

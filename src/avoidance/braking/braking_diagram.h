@@ -23,4 +23,9 @@ std::array<QString, 18> DiagramNumbers(const BrakingResult& r, const Settings& s
 
 void DrawBrakingDiagram(Surface& s, const std::array<QString, 18>& numbers, const GraphColours& palette);
 
+// The tip of the number that stands at (x, y) of the diagram, in its design twips: the
+// speed at clear carries "Clear Speed (Primary)" and "Clear Speed (Secondary)"; empty
+// elsewhere.
+QString DiagramTipAt(double x, double y);
+
 }  // namespace molvane::bta

@@ -30,13 +30,15 @@ QString StopsShortOfImpact() { return QStringLiteral("Vehicle 1 stops short of t
 
 BrakingResult SolveBraking(const BrakingCase& c, const Settings& s) {
     BrakingResult r;
-    // Factors, the braking percent, speeds, distances and the reaction time are sizes:
-    // one below 0 is no case at all, so nothing is formed from it. A grade is a slope
-    // either way.
+    // The impact and clear distances and the reaction time are sizes: one below 0 is
+    // no case at all, so nothing is formed from it; nor is a braking above the whole.
+    // Mu, the braking percent and V1 at 0 or below only keep the result panels hidden
+    // (the output column still echoes them with the factors formed from them), and a
+    // V2 at 0 or below only the clear panel. A grade is a slope either way.
     bool possible = true;
-    for (const Quantity* q :
-         {&c.mu, &c.brakingPercent, &c.speed1, &c.impactDistance, &c.reactionTime, &c.speed2, &c.clearDistance})
+    for (const Quantity* q : {&c.impactDistance, &c.reactionTime, &c.clearDistance})
         possible = rule::NotBelowZero(r.notes, *q) && possible;
+    possible = rule::AtMostHundredPercent(r.notes, c.brakingPercent) && possible;
     if (!possible) {
         r.status = SolveStatus::NotEnoughInputs;
         return r;
@@ -55,15 +57,24 @@ BrakingResult SolveBraking(const BrakingCase& c, const Settings& s) {
     const bool braking = r.dragFactor.given() && r.dragFactor.or0() > 0;
     const Quantity fg = braking ? FiniteOrBlank(r.dragFactor.or0() * g) : Quantity();
 
-    if (fg.given()) r.stopDistance = FiniteOrBlank(V1 * V1 / (2 * fg.or0()));
-    if (r.stopDistance.given() && fg.given()) r.stopTime = Root(r.stopDistance.or0() / (fg.or0() / 2), 1);
-
-    // Vehicle 2 clears only while it moves: a speed of 0 or below (or a negative clear
-    // distance) has no clear time at all, never one of 0 seconds.
+    // Vehicle 2 clears only while it moves: a speed of 0 or below has no clear time at
+    // all, never one of 0 seconds (nor one below 0).
     if (V2 > 0)
         r.clearTime = FiniteOrBlank(Dc / V2);
-    else
+    else if (c.speed2.given())
         r.notes.push_back({&c.speed2, QStringLiteral("Must be greater than 0 for vehicle 2 to clear")});
+
+    // The result panels need Mu, the braking percent and V1 above 0; a typed value that
+    // keeps them hidden says so. One below 0 forms none of their rows (a reaction
+    // distance below 0 is none), while one of 0 still forms what it can, for the
+    // diagram.
+    for (const Quantity* q : {&c.mu, &c.brakingPercent, &c.speed1})
+        if (q->given() && !(q->or0() > 0)) r.notes.push_back({q, rule::MustBeAboveZero()});
+    r.resultsShown = mu > 0 && p > 0 && V1 > 0;
+    if (mu < 0 || p < 0 || V1 < 0) return r;
+
+    if (fg.given()) r.stopDistance = FiniteOrBlank(V1 * V1 / (2 * fg.or0()));
+    if (r.stopDistance.given() && fg.given()) r.stopTime = Root(r.stopDistance.or0() / (fg.or0() / 2), 1);
 
     // Impact from the actual speed. Vehicle 1 stops short of the impact point when
     // V1^2 < 2 f g D: there is no impact, so the rows that need one stay blank.
@@ -141,15 +152,11 @@ BrakingResult SolveBraking(const BrakingCase& c, const Settings& s) {
     r.clearTotalDistance = S;
     r.clearStopTotalDistance = Sum(r.clearReactionDistance, r.clearStopDistance);
 
-    // The result panels need Mu, the braking percent and V1 above 0 and a drag factor
-    // that brakes; a typed value that keeps them hidden says so.
-    for (const Quantity* q : {&c.mu, &c.brakingPercent, &c.speed1})
-        if (q->given() && !(q->or0() > 0)) r.notes.push_back({q, rule::MustBeAboveZero()});
+    // A drag factor that does not brake leaves the braking rows empty: the grade says so.
     if (!braking && mu > 0 && p > 0) {
         const Quantity& grade = r.levelFactor.given() && r.levelFactor.or0() > 0 ? c.gradeScene : c.gradeTest;
         r.notes.push_back({&grade, NoBrakingOnThisGrade()});
     }
-    r.resultsShown = mu > 0 && p > 0 && V1 > 0;
     r.clearShown = r.resultsShown && r.clearTime.given();
     return r;
 }

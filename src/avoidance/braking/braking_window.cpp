@@ -1,22 +1,27 @@
 #include "avoidance/braking/braking_window.h"
 
+#include <QtGui/QHelpEvent>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
+#include <QtWidgets/QToolTip>
 #include <QtWidgets/QVBoxLayout>
+#include <algorithm>
 
 #include "avoidance/braking/braking_diagram.h"
 #include "avoidance/braking/braking_file.h"
 #include "core/case_file.h"
 #include "core/current_settings.h"
+#include "core/large_picture.h"
 #include "core/module_registry.h"
 #include "core/settings.h"
 #include "core/shown_formats.h"
 #include "core/surface.h"
 #include "forms/form_builder.h"
 #include "forms/module_window.h"
+#include "forms/picture_box.h"
 
 namespace molvane::bta {
 
@@ -216,19 +221,26 @@ void frmTDBta::build() {
     }
     right->addWidget(results);
     // Every row is a size but the grades and the factors formed from them (a steep
-    // grade gives a level or drag factor below 0).
-    declareMagnitudes(Dataout, {0, 1, 5, 9, 10, 11, 12, 13, 14, 15});
+    // grade gives a level or drag factor below 0), and the echoes of Mu, the braking
+    // percent and the speeds, which are shown as typed even below 0 (they only keep
+    // panels hidden).
+    declareMagnitudes(Dataout, {0, 11, 12, 15});
     declareMagnitudes(Labela, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18});
     declareMagnitudes(Labelb, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20});
 
     right->addWidget(addCommandFrame(CommandPanel, Command,
                                      {{DiagramCommand, QStringLiteral("Diagram")},
                                       {OpenCommand, QStringLiteral("Open .BTA File")},
-                                      {SaveCommand, QStringLiteral("Save .BTA File")}}));
+                                      {SaveCommand, QStringLiteral("Save .BTA File")}},
+                                     true));
     right->addStretch();
+    // The result panels show once the inputs form them: the window opens at the size
+    // of its inputs and grows when they appear.
+    Frame(ResultPanels)->hide();
     Command.onClick([this](int i) { Command_Click(i); });
 
     setInputViewFrames({Frame(InputPanel), Frame(OutputPanel), Frame(ResultPanels), Frame(CommandPanel)});
+    Picture1->installEventFilter(this);
 }
 
 // ---- Computation ------------------------------------------------------------------------------
@@ -278,6 +290,23 @@ void frmTDBta::ShowInputView() {
 
 void frmTDBta::drawDiagram(Surface& s, const GraphColours& palette) {
     DrawBrakingDiagram(s, DiagramNumbers(Result, currentSettings()), palette);
+}
+
+bool frmTDBta::eventFilter(QObject* watched, QEvent* e) {
+    if (watched == Picture1 && e->type() == QEvent::ToolTip) {
+        // The diagram is drawn at its design size scaled to the picture: the pointer's
+        // place in design twips finds the number under it.
+        const QPoint at = static_cast<QHelpEvent*>(e)->pos();
+        const double x = double(at.x()) / std::max(1, Picture1->width()) * LargePictureWidth;
+        const double y = double(at.y()) / std::max(1, Picture1->height()) * LargePictureHeight;
+        const QString tip = DiagramTipAt(x, y);
+        if (tip.isEmpty())
+            QToolTip::hideText();
+        else
+            QToolTip::showText(static_cast<QHelpEvent*>(e)->globalPos(), tip, Picture1);
+        return true;
+    }
+    return ManeuverWindow::eventFilter(watched, e);
 }
 
 // ---- Commands -----------------------------------------------------------------------------------

@@ -46,6 +46,8 @@ protected:
     void readCase(CaseReader& reader) override;
     void writeCase(CaseWriter& writer) override;
     void drawDiagram(Surface& s, const GraphColours& palette) override;
+    // The diagram's tips: a number that carries one shows it under the pointer.
+    bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
     void build();

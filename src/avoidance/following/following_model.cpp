@@ -153,6 +153,15 @@ FollowingResult SolveFollowing(const FollowingCase& c, const Settings& s) {
         // its edges (no match within 50 s) they do not.
         const bool closed = upper - lower < 1e-6;
         matched = std::abs(Vreq - V1b) < 1e-6 || (closed && lower > 0 && upper < 50);
+        if (closed && lower == 0) {
+            // Closed on its lower end: V1 is no faster than V2 when its braking would
+            // begin, so it brakes for no time at all. The search's last step (a few
+            // tenths of a microsecond) is no braking time, and would hand on a braking
+            // distance of rounding noise.
+            t = 0;
+            V2t = V2 + Tr * a2 * g;
+            matched = V2t == V1b;
+        }
         if (matched || closed) break;
         if (a2 >= 0) {
             if (Vreq > V1b)

@@ -128,13 +128,20 @@ QLabel* ManeuverWindow::LastRowCaption(GridBuilder& g) {
 }
 
 QGroupBox* ManeuverWindow::addCommandFrame(int index, ControlArray<QPushButton>& buttons,
-                                           std::initializer_list<std::pair<int, QString>> commands) {
+                                           std::initializer_list<std::pair<int, QString>> commands, bool padBeside) {
     GridBuilder cmd(Frame.add(index, new QGroupBox(this)));
     for (const auto& [i, caption] : commands) cmd.button(buttons, i, caption);
     checkNP()->setText(QStringLiteral("N"));
     checkNP()->setToolTip(QStringLiteral("Toggles Number Pad"));
     cmd.span(checkNP());
-    cmd.span(frameNP());
+    if (padBeside) {
+        // The pad stands in a column of its own beside the commands: showing it narrows
+        // them and leaves the panel's height as it was.
+        frameNP()->setParent(cmd.container());
+        cmd.grid()->addWidget(frameNP(), 0, 3, cmd.row(), 1, Qt::AlignTop);
+    } else {
+        cmd.span(frameNP());
+    }
     return Frame(index);
 }
 

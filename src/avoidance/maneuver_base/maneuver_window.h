@@ -79,9 +79,11 @@ protected:
     virtual void drawDiagram(Surface& s, const GraphColours& palette) { (void)s, (void)palette; }
 
     // The panel Frame(index) of the window's commands (each under its index in
-    // `buttons`) with the number pad's "N" and the pad below them.
+    // `buttons`) with the number pad's "N" and the pad below them, or beside them
+    // (`padBeside`) where a panel as wide as its column would otherwise grow the window
+    // by the pad's height.
     QGroupBox* addCommandFrame(int index, ControlArray<QPushButton>& buttons,
-                               std::initializer_list<std::pair<int, QString>> commands);
+                               std::initializer_list<std::pair<int, QString>> commands, bool padBeside = false);
 
     // A pick-up option ("f") beside the input just added on `g`, which asks the factor
     // calculator for a factor for input `index`.

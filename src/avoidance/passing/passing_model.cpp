@@ -113,15 +113,16 @@ PassingPhase SolvePassingPhase(double VF1, double V2, double a0, double a2, doub
 }
 
 QString NoLaneChange() { return QStringLiteral("Forms no lane change"); }
-QString LaneChangeAlone() { return QStringLiteral("0: a lane change alone, no pass"); }
+QString LaneChangeAlone() { return QStringLiteral("0 or less: a lane change alone, no pass"); }
 
 PassResult SolvePass(const PassCase& c, const Settings& s) {
     PassResult r;
-    // Speeds, lengths, the lane distance, the separations and the lateral factors are
-    // sizes: one below 0 is no case. The accelerations are signed.
+    // Speeds, lengths, the lane distance, the separations and the first lateral factor
+    // are sizes: one below 0 is no case. The accelerations are signed, and a second
+    // lateral factor of 0 or less means a lane change alone.
     bool possible = true;
     for (const Quantity* q : {&c.speed1, &c.speed2, &c.length1, &c.length2, &c.laneCenters, &c.separationInitial,
-                              &c.lateral1, &c.lateral2, &c.separationFinal})
+                              &c.lateral1, &c.separationFinal})
         possible = rule::NotBelowZero(r.notes, *q) && possible;
     if (!possible) {
         r.status = SolveStatus::NotEnoughInputs;

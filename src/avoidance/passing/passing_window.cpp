@@ -210,10 +210,11 @@ void frmTDPsm::build() {
               QStringLiteral("Lateral Distance - Ctr-Ctr of Lanes:"));
     rl->addWidget(Frame2);
     right->addWidget(results);
-    // The sizes: the speeds and the lateral factors of the output column, each lane
-    // change's rows but its forward run (below 0 where the radius is shorter than the
-    // lane distance) and angle, the passing and total rows, the lateral distance.
-    declareMagnitudes(Dataout, {1, 2, 3, 4, 9, 10, 13, 14, 17, 18, 21, 22});
+    // The sizes: the speeds and the first lateral factor of the output column (the
+    // second is shown as typed: 0 or less is a lane change alone), each lane change's
+    // rows but its forward run (below 0 where the radius is shorter than the lane
+    // distance) and angle, the passing and total rows, the lateral distance.
+    declareMagnitudes(Dataout, {1, 2, 3, 4, 9, 10, 17, 18, 21, 22});
     for (const int base : {int(FirstChangeRows), int(SecondChangeRows)})
         declareMagnitudes(Labela, {base + 1, base + 3, base + 4, base + 5, base + 6, base + 7, base + 8, base + 9});
     declareMagnitudes(Labela, {PassingDistanceRow, PassingTimeRow, TotalDistanceRow, TotalTimeRow, LateralDistanceRow});

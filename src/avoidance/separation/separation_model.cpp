@@ -56,8 +56,13 @@ SeparationResult SolveSeparation(const SeparationCase& in, const Settings& s) {
     if (in.V1.given()) r.Speed1Shown = FmtSpeedPrimaryPerSecond(in.V1.or0(), s).display;
     if (in.V2.given()) r.Speed2Shown = FmtSpeedPrimaryPerSecond(in.V2.or0(), s).display;
 
-    // A blank speed, time or distance forms no separation and no formula.
-    if (!in.V1.given() || !in.Tr.given() || !in.Do.given() || !in.V2.given()) return r;
+    // A blank input or a factor of 0 forms no separation and no formula, and says so: a
+    // factor divides every stop.
+    for (const Quantity* f : {&in.F1, &in.F2})
+        if (!(f->or0() > 0)) r.notes.push_back({f, f->given() ? rule::MustBeAboveZero() : QStringLiteral("Missing")});
+    for (const Quantity* q : {&in.V1, &in.Tr, &in.Do, &in.V2})
+        if (!q->given()) r.notes.push_back({q, QStringLiteral("Missing")});
+    if (!r.notes.empty()) return r;
     const double V1 = in.V1.or0(), V2 = in.V2.or0(), Tr = in.Tr.or0(), Do = in.Do.or0(), g = s.Gravity;
 
     // The separation.

@@ -86,6 +86,11 @@ void frmTDMSD::build() {
     in.text(QStringLiteral("Input - Vehicle 2 (Front)"));
     row(Factor2Input, InputUnit::None, &Case.F2, Label1, 2, "'g' Decel:", Label11, 2, "(factor)");
     row(Speed2Input, InputUnit::Speed, &Case.V2, Label7, 2, "Speed (Initial):", Label77, 2, "");
+    // The two vehicles' inputs share their captions: a reason names the vehicle too.
+    nameInput(Factor1Input, QStringLiteral("V1 'g' Decel"));
+    nameInput(Speed1Input, QStringLiteral("V1 Speed (Initial)"));
+    nameInput(Factor2Input, QStringLiteral("V2 'g' Decel"));
+    nameInput(Speed2Input, QStringLiteral("V2 Speed (Initial)"));
     // A new window shows the speeds, the reaction time and the safe distance as 0 and
     // the factors empty.
     showInputsInUnits();

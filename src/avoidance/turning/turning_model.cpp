@@ -185,16 +185,21 @@ void BrakedRowsOf(BrakedRows& rows, const std::optional<BrakedManeuver>& b) {
 
 }  // namespace
 
+QString NoTurnArc() { return QStringLiteral("Forms no turn arc"); }
+QString NoLaneChangeArc() { return QStringLiteral("Forms no lane change arc"); }
+QString NoArcs() { return QStringLiteral("Forms no turn or lane change arc"); }
+QString StopsBeforeTheManeuverEnds() { return QStringLiteral("Stops the vehicle before the manoeuvre ends"); }
+
 TurningResult SolveTurning(const TurningCase& c, const Settings& s) {
     TurningResult res;
     TurningInputs& in = res.inputs;
     in = InputsOf(c);
-    // Distance (X), Mu, the speed, the reaction time, the lateral acceleration and
-    // distance and the braking share are sizes: one below 0 is no case. A grade is a
-    // slope either way.
+    // Mu, the speed, the reaction time, the lateral acceleration and the braking share
+    // are sizes: one below 0 is no case. A grade is a slope either way; a Distance (X)
+    // other than 0 gives the speed (its square does); a lateral distance below 0 still
+    // forms the stop and the output table, only no steering panels.
     bool possible = true;
-    for (const Quantity* q :
-         {&c.distanceX, &c.mu, &c.speed, &c.reactionTime, &c.lateralAccel, &c.lateralDistance, &c.brakingInTurn})
+    for (const Quantity* q : {&c.mu, &c.speed, &c.reactionTime, &c.lateralAccel, &c.brakingInTurn})
         possible = rule::NotBelowZero(res.notes, *q) && possible;
     if (!possible) {
         res.status = SolveStatus::NotEnoughInputs;
@@ -203,13 +208,18 @@ TurningResult SolveTurning(const TurningCase& c, const Settings& s) {
     res.distanceXGiven = in.distanceX != 0;
     const TurningResults& r = res.computed = ComputeBrakingVersusSteering(in, s.Gravity);
     // A typed value that leaves rows empty says why.
-    for (const Quantity* q : {&c.mu, &c.speed, &c.lateralAccel, &c.lateralDistance})
+    for (const Quantity* q : {&c.mu, &c.speed, &c.lateralAccel})
         if (q->given() && q->or0() == 0) res.notes.push_back({q, rule::MustBeAboveZero()});
+    if (c.lateralDistance.given() && !(in.lateralDistance > 0))
+        res.notes.push_back({&c.lateralDistance, rule::MustBeAboveZero()});
     if (c.brakingInTurn.given() && c.brakingInTurn.or0() == 0)
         res.notes.push_back({&c.brakingInTurn, QStringLiteral("0: no braking in the turn")});
     if (in.mu > 0 && !(r.dragFactor > 0))
         res.notes.push_back({r.levelFactor > 0 ? &c.sceneGrade : &c.testGrade, avoidance::NoBrakingOnThisGrade()});
-    if (in.distanceX > 0 && !r.speed) res.notes.push_back({&c.distanceX, QStringLiteral("Forms no speed")});
+    // No arc leaves tangentially through a point on the other side: a lateral distance
+    // below 0 with Distance (X) forms no speed, and says so.
+    if (res.distanceXGiven && !r.speed && in.lateralDistance >= 0)
+        res.notes.push_back({&c.distanceX, QStringLiteral("Forms no speed")});
     // The speed of the arc through Distance (X); none when that arc cannot be formed.
     if (res.distanceXGiven) in.speed = r.speed.value_or(0);
     if (!r.gatePassed) return res;
@@ -238,9 +248,20 @@ TurningResult SolveTurning(const TurningCase& c, const Settings& s) {
     ArcRowsOf(o.laneChange, r, r.laneChangeDistanceX, r.laneChangeHypotenuse, r.laneChange, r.criticalLaneChange);
     o.maxLateralTurn = Of(r.maxLateralTurn);
     o.maxLateralLaneChange = Of(r.maxLateralLaneChange);
+    // An arc that does not reach across its chord (a path radius too short against the
+    // lateral distance, at a low speed) leaves its rows empty: what gives the speed says so.
+    if (r.turnRadius && (!r.turn || !r.laneChange))
+        res.notes.push_back({res.distanceXGiven ? &c.distanceX : &c.speed, !r.turn && !r.laneChange ? NoArcs()
+                                                                           : !r.turn                ? NoTurnArc()
+                                                                                     : NoLaneChangeArc()});
     if (!r.brakingInTurn) return res;
     BrakedRowsOf(o.brakedTurn, r.brakedTurn);
     BrakedRowsOf(o.brakedLaneChange, r.brakedLaneChange);
+    // Braking that stops the vehicle before a manoeuvre ends leaves that manoeuvre's
+    // braked rows empty, and says so.
+    const auto stopsFirst = [](const std::optional<BrakedManeuver>& b) { return b && b->endSpeed < 0; };
+    if (stopsFirst(r.brakedTurn) || stopsFirst(r.brakedLaneChange))
+        res.notes.push_back({&c.brakingInTurn, StopsBeforeTheManeuverEnds()});
     return res;
 }
 

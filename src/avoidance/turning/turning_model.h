@@ -164,5 +164,11 @@ struct TurningResult {
     std::vector<FieldNote> notes;
 };
 TurningResult SolveTurning(const TurningCase& c, const Settings& s);
+// Why steering rows are empty: an arc that cannot be formed at the path radius, or
+// braking in the turn that stops the vehicle first.
+QString NoTurnArc();
+QString NoLaneChangeArc();
+QString NoArcs();
+QString StopsBeforeTheManeuverEnds();
 
 }  // namespace molvane::cam

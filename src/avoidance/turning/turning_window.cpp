@@ -290,8 +290,9 @@ void frmTDCam::buildResults(QWidget* parent) {
     }
     results->hide();
     // The sizes; the grades and the factors formed from them are signed, and so are the
-    // forward runs (below 0 where the path radius is shorter than the lateral distance).
-    declareMagnitudes(Dataout, {0, 1, 5, 9, 10, 11, 12, 13, 14, 15, 16, 17});
+    // forward runs (below 0 where the path radius is shorter than the lateral distance)
+    // and the lateral distance shown as typed.
+    declareMagnitudes(Dataout, {0, 1, 5, 9, 10, 11, 12, 13, 14, 15, 17});
     for (const int first : {TurnRows, LaneChangeRows})
         declareMagnitudes(Labela,
                           {first + 1, first + 3, first + 4, first + 5, first + 6, first + 7, first + 8, first + 9});
@@ -477,8 +478,9 @@ void frmTDCam::ComputeBrakingVersusSteering() { recompute(); }
 SolveStatus frmTDCam::solve() {
     MuEntered = Case.mu.or0() != 0 ? 2 : 0;
     LateralEntered = Case.lateralDistance.or0() != 0 ? 2 : 0;
-    // A Distance (X) below 0 is no distance ahead: it takes nothing's place.
-    const bool xGiven = Case.distanceX.or0() > 0;
+    // Any Distance (X) but 0 gives the speed (its square does, so one below 0 the same
+    // as its size).
+    const bool xGiven = Case.distanceX.or0() != 0;
     const int edited = editLabelIndex();
     if (xGiven && (edited == DistanceXInput || edited == SpeedInput)) {
         // Distance (X) gives the speed: the typed speed goes.
@@ -838,6 +840,8 @@ void frmTDCam::Command_Click(int index) {
 }
 
 // ---- Life cycle ----------------------------------------------------------------------------------
+
+int frmTDCam::firstInput() const { return Label(DistanceXInput)->isEnabled() ? int(DistanceXInput) : int(SpeedInput); }
 
 void frmTDCam::Form_Resize() {
     for (int f : {ComparisonPage, MenuPanel, ReportPage}) Frame(f)->hide();

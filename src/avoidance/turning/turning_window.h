@@ -96,6 +96,9 @@ public:
     AvoidanceGraphView* graph() const { return graph_.get(); }
 
 protected:
+    // Editing starts on the first input on show: Distance (X), or the speed while
+    // Distance (X) has handed over to it.
+    int firstInput() const override;
     void Form_Resize() override;
     void inputChanged(int index, const QString& text, double value) override;
     SolveStatus solve() override;

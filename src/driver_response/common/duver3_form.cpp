@@ -78,6 +78,10 @@ Settings Duver3Form::shownSettings() const {
     return s;
 }
 
+void Duver3Form::nameByIndex(ControlArray<QLabel>& labels, const QString& array) {
+    for (int i : labels.indices()) labels(i)->setObjectName(QStringLiteral("%1_%2").arg(array).arg(i));
+}
+
 void Duver3Form::select(ControlArray<QRadioButton>& group, int index) {
     if (QRadioButton* o = group(index)) {
         const QSignalBlocker quiet(o);
@@ -96,9 +100,24 @@ void Duver3Form::redisplay(const QString& caseName) {
 
 void Duver3Form::eccentricityCommand(const Quantity& offset, const Quantity& linear, int eccentricity, QWidget* panel,
                                      QAbstractButton* link) {
-    if (computeEccentricity(offset, linear, eccentricity) && link) link->setText(QStringLiteral("Compute"));
+    eccentricityRefused_.clear();
+    if (computeEccentricity(offset, linear, eccentricity)) {
+        if (link) link->setText(QStringLiteral("Compute"));
+    } else {
+        for (const Quantity* d : {&offset, &linear})
+            if (!(d->or0() > 0)) eccentricityRefused_.push_back({d, *d});
+        recompute();
+    }
     if (panel) panel->hide();
     Label_Click(eccentricity);
+}
+
+void Duver3Form::noteEccentricityRefusal() {
+    std::vector<FieldNote> notes;
+    std::erase_if(eccentricityRefused_, [](const Refused& r) { return !(*r.field == r.value); });
+    for (const Refused& r : eccentricityRefused_)
+        notes.push_back({r.field, r.value.given() ? rule::MustBeAboveZero() : QStringLiteral("Missing")});
+    noteFields(notes);
 }
 
 void Duver3Form::ShowResultPanels(const ResultPanels& p, bool resultsShown, bool backgroundShown) {

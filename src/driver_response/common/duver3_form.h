@@ -49,6 +49,9 @@ public:
                        std::initializer_list<std::pair<int, QString>> items, std::function<void(int)> then = {});
     // Checks member `index` of `group` without running its click.
     static void select(ControlArray<QRadioButton>& group, int index);
+    // Each of `labels` answers to its array's name and its index ("Label4_7"), the name
+    // the walks over every window find a result by.
+    static void nameByIndex(ControlArray<QLabel>& labels, const QString& array);
 
     // The head of a path window's inputs, added to `layout`: the "Case" name box (input
     // `description` of the Label array, which keeps words as typed) and the
@@ -101,9 +104,13 @@ public:
     // The eccentricity command of the eccentricity panel (`panel`): the angle from
     // the offset and linear distances into input `eccentricity` when both are above 0
     // (the link beside it reads "Compute" again), then the panel closes and editing
-    // moves to the eccentricity.
+    // moves to the eccentricity. A distance of 0 or below computes nothing and leaves
+    // the eccentricity as it was; it says why (see noteEccentricityRefusal).
     void eccentricityCommand(const Quantity& offset, const Quantity& linear, int eccentricity, QWidget* panel,
                              QAbstractButton* link);
+    // In the window's solve: the distances the last eccentricity command could not use
+    // say why, for as long as they hold the value it refused.
+    void noteEccentricityRefusal();
 
     // A research group's choice: warns once per choice away from the group's default.
     void researchChoice(int chosen, int defaultLevel);
@@ -144,6 +151,12 @@ public:
 private:
     int precision_ = 0;  // 0: the configured precision
     QByteArray lastRangeFile_;
+    // The distances the eccentricity command refused, each with the value it held.
+    struct Refused {
+        const Quantity* field;
+        Quantity value;
+    };
+    std::vector<Refused> eccentricityRefused_;
 };
 
 }  // namespace molvane::duver3

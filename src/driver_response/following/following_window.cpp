@@ -49,6 +49,7 @@ void Paint(QLabel* l, QColor back) {
 frmVehF::frmVehF(QWidget* parent) : Duver3Form(parent) {
     for (int n = DiscernibleSize; n <= LastInput; ++n) Case.in(n) = 0.0;
     build();
+    nameByIndex(Label4, QStringLiteral("Label4"));
     setCaption(QStringLiteral("Vehicle Following"));
     ApplyModuleInfo(*this, moduleInfo());
 }
@@ -436,13 +437,15 @@ void frmVehF::topographyChosen(int index) {
 
 SolveStatus frmVehF::solve() {
     const Settings s = shownSettings();
-    // A speed, distance or time below 0, or a value larger than any result can be,
-    // forms no case.
+    // A speed, distance or size below 0, or a value larger than any result can be,
+    // forms no case. A headway below 0 is used as typed, with the warning of a value
+    // outside its normal range.
     // Both checks run, so every input at fault says why.
     const bool sizes =
-        sizesNotBelowZero(Case.inputs, {DiscernibleSize, LeadSpeed, InitialSpeed, Distance, Headway, SightLineInput});
+        sizesNotBelowZero(Case.inputs, {DiscernibleSize, LeadSpeed, InitialSpeed, Distance, SightLineInput});
     const bool inRange = inputsWithinRange(Case.inputs);
     const bool within = sizes && inRange;
+    noteEccentricityRefusal();
     // An empty headway takes the computed one before the run; the window says so
     // until the headway is typed.
     if (const std::optional<double> h = ProposedHeadway(Case, s)) {

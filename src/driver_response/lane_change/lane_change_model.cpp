@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/input_rules.h"
 #include "core/number_format.h"
 #include "core/settings.h"
 #include "core/units.h"
@@ -19,6 +20,8 @@ const std::array<std::array<double, VclFactorCount>, 3> StudyLevel{{
 const std::array<double, 3> StudyBaseMs{932, 1472, 588};
 
 double LightingFactor(int lighting) { return lighting == 3 ? 2.0 : (lighting == 2 ? 1.5 : 1.0); }
+
+QString StopsShortOfTheIntrusion() { return QStringLiteral("The vehicle stops short of the intrusion point"); }
 
 VclResult SolveLaneChange(const VclCase& c, const Settings& s) {
     VclResult r;
@@ -58,6 +61,12 @@ VclResult SolveLaneChange(const VclCase& c, const Settings& s) {
                  S = c.in(SightLineInput).or0();
     ImpactData& im = r.impact;
     im.motion = MotionOver(Vi, f, d, s.Gravity);
+    // The panel stays empty when the vehicle stops before the intrusion point, or has
+    // neither a speed nor a factor to reach it: the input says why.
+    if (im.motion.status == Motion::Stops)
+        r.notes.push_back({&c.in(Distance), StopsShortOfTheIntrusion()});
+    else if (!im.motion.reached() && c.in(InitialSpeed).given())
+        r.notes.push_back({&c.in(InitialSpeed), rule::MustBeAboveZero()});
     if (!im.motion.reached()) return r;
     const double t = im.motion.time;
     im.impactSpeed = FiniteOrBlank(im.motion.speedAtEnd);

@@ -8,6 +8,7 @@
 
 #include <QtCore/QString>
 #include <array>
+#include <vector>
 
 #include "core/quantity.h"
 #include "core/solve_status.h"
@@ -87,9 +88,13 @@ struct VclResult {
     double normal = 0;                  // (mean + drt) / 2, ms
     double rangeMs = 0, rangeSeconds = 0, p85Ms = 0, p85Seconds = 0;
     ImpactData impact;
+    // Why the Data To Impact panel is empty.
+    std::vector<FieldNote> notes;
 };
 
 VclResult SolveLaneChange(const VclCase& c, const Settings& s);
+// Why the Data To Impact panel is empty: the vehicle stops before the intrusion point.
+QString StopsShortOfTheIntrusion();
 
 // The texts of Label4(1) to Label4(24) as the window shows them.
 inline constexpr int OutputCount = 24;

@@ -30,6 +30,7 @@ constexpr char RangeTip[] = "+/-35% of Overall Average or 68.4% of Real Life Res
 frmVCL::frmVCL(QWidget* parent) : Duver3Form(parent) {
     for (int n = InitialSpeed; n <= LastInput; ++n) Case.in(n) = 0.0;
     build();
+    nameByIndex(Label4, QStringLiteral("Label4"));
     setCaption(QStringLiteral("Vehicle Changing Lanes"));
     ApplyModuleInfo(*this, moduleInfo());
 }
@@ -285,8 +286,10 @@ SolveStatus frmVCL::solve() {
     const bool sizes = sizesNotBelowZero(Case.inputs, {InitialSpeed, Distance, SightLineInput});
     const bool inRange = inputsWithinRange(Case.inputs);
     const bool within = sizes && inRange;
+    noteEccentricityRefusal();
     Result = within ? SolveLaneChange(Case, s) : VclResult{};
     if (!within) Result.status = SolveStatus::NoSolution;
+    noteFields(Result.notes);
     const auto texts = within ? OutputTexts(Result, Case, s) : std::array<QString, OutputCount + 1>{};
     for (int i = 1; i <= OutputCount; ++i)
         if (QLabel* l = Label4(i)) l->setText(texts[size_t(i)]);

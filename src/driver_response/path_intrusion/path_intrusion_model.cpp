@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/input_rules.h"
 #include "core/number_format.h"
 #include "core/settings.h"
 #include "core/units.h"
@@ -41,6 +42,8 @@ duver3::CaseLevels LevelsOf(const PathIntrusionCase& c) {
     return l;
 }
 
+QString IntruderStopsShort() { return QStringLiteral("The intruder stops short of the area of impact"); }
+
 PathIntrusionResult ComputeDriverResponse(const PathIntrusionCase& c, Variant v, const Settings& s) {
     PathIntrusionResult r;
     r.levels = LevelsOf(c);
@@ -60,14 +63,19 @@ PathIntrusionResult ComputeDriverResponse(const PathIntrusionCase& c, Variant v,
     const double U = c.in(IntruderSpeed).or0(), a = c.in(IntruderAcceleration).or0(), e = c.in(IntruderDistance).or0(),
                  S = c.in(SightLineInput).or0();
     r.primary = MotionOver(V, f, d, g);
+    // Without a speed or a factor the vehicle never reaches the AOI: its rows read "NA".
+    if (r.primary.status == Motion::Undefined && V == 0)
+        r.notes.push_back({&c.in(PrimarySpeed), rule::MustBeAboveZero()});
     if (r.primary.status == Motion::Stops) {
         // The vehicle would stop before the AOI: the motion and Data To Impact stay blank.
         r.inconsistentPrimary = true;
         r.status = SolveStatus::NoSolution;
         return r;
     }
-    // The intruder speeds up with a positive factor.
+    // The intruder speeds up with a positive factor; one that slows to a stop before
+    // the AOI never reaches it, and its factor says so.
     r.intruder = MotionOver(U, -a, e, g);
+    if (r.intruder.status == Motion::Stops) r.notes.push_back({&c.in(IntruderAcceleration), IntruderStopsShort()});
     const Quantity pT = r.primary.reached() ? Quantity(r.primary.time) : Quantity();
     const Quantity iT = r.intruder.reached() ? Quantity(r.intruder.time) : Quantity();
     // Before its start point the vehicle is taken to run at V.

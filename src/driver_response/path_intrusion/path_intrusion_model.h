@@ -9,6 +9,7 @@
 
 #include <QtCore/QString>
 #include <array>
+#include <vector>
 
 #include "core/quantity.h"
 #include "core/solve_status.h"
@@ -100,8 +101,12 @@ struct PathIntrusionResult {
     Quantity intrusionStart, decisionPoint, maxTimeBeforeResponse;
     std::array<ImpactRow, ImpactRows> rows{};
     bool lastLookShown = false;  // the side window fills the Last Look row
+    // Why an input's value leaves rows without a value ("NA").
+    std::vector<FieldNote> notes;
     bool solved() const { return status == SolveStatus::Solved; }
 };
+// Why the intruder has no speed or time at the AOI: it slows to a stop before it.
+QString IntruderStopsShort();
 
 PathIntrusionResult ComputeDriverResponse(const PathIntrusionCase& c, Variant v, const Settings& s);
 

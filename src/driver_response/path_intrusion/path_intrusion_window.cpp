@@ -50,6 +50,8 @@ QGridLayout* GridIn(QWidget* w) {
 PathIntrusionWindow::PathIntrusionWindow(Variant v, QWidget* parent) : Duver3Form(parent), variant(v) {
     for (int n = PrimarySpeed; n <= LastValueInput(v); ++n) Case.in(n) = 0.0;
     build();
+    nameByIndex(Label4, QStringLiteral("Label4"));
+    connect(TextS, &QLineEdit::editingFinished, this, [this] { tellWhenValueComplete(); });
 }
 
 // ---- Layout ----------------------------------------------------------------------------
@@ -121,6 +123,8 @@ void PathIntrusionWindow::build() {
     MessageLine = new QLabel(Frame6);
     MessageLine->setWordWrap(true);
     Frame6->layout()->addWidget(MessageLine);
+    // It says why the Data To Impact is empty (inconsistent primary data).
+    declareMessageLine(MessageLine);
     Command1.onClick([this](int i) { Command1_Click(i); });
     for (PictureBox* pic : {PlanPicture, SidePicture}) ConnectPictureActions(*pic, *this, graphActions());
 }
@@ -534,6 +538,7 @@ void PathIntrusionWindow::Form_Resize() {
 }
 
 void PathIntrusionWindow::Label_Click(int i) {
+    tellWhenValueComplete();
     if (i > HeadlightHeight) return;
     if (front() && (i == IntruderDistance || i == ApproachLink)) {
         Frame(EccentricityPanel)->hide();
@@ -596,8 +601,14 @@ SolveStatus PathIntrusionWindow::solve() {
     // Both checks run, so every input at fault says why.
     const bool inRange = inputsWithinRange(Case.inputs);
     const bool within = sizes && inRange;
+    noteEccentricityRefusal();
+    // The front window's intruder distance comes from its approach: a linear distance
+    // below 0 gives one below 0 there, and says so where it is typed.
+    if (front() && Case.in(ApproachLinear).given() && Case.in(ApproachLinear).or0() < 0)
+        noteInput(ApproachLinear, rule::MustNotBeBelowZero());
     Result = within ? ComputeDriverResponse(Case, variant, s) : PathIntrusionResult{};
     if (!within) Result.status = SolveStatus::NoSolution;
+    noteFields(Result.notes);
     const auto texts = within ? OutputTexts(Result, Case, s) : std::array<QString, OutputCount + 1>{};
     for (int i = 1; i <= OutputCount; ++i)
         if (QLabel* l = Label4(i)) l->setText(texts[size_t(i)]);
@@ -617,18 +628,24 @@ SolveStatus PathIntrusionWindow::solve() {
     if (within) writeRangeFile();
 
     // Inconsistent primary data are told once when an edit of the primary vehicle makes
-    // them so; the message line says it for as long as they stay.
+    // them so, as soon as the value is complete; the message line says it at once and
+    // for as long as they stay.
     MessageLine->setText(Result.inconsistentPrimary ? QString::fromLatin1(Inconsistent) : QString());
     if (Result.inconsistentPrimary) {
-        if (primaryEdited_ && !inconsistentTold_) {
-            inconsistentTold_ = true;
-            tell(QString::fromLatin1(Inconsistent));
-        }
+        if (primaryEdited_ && !inconsistentTold_) inconsistentWaits_ = true;
     } else {
-        inconsistentTold_ = false;
+        inconsistentTold_ = inconsistentWaits_ = false;
     }
     primaryEdited_ = false;
     return Result.status;
+}
+
+void PathIntrusionWindow::tellWhenValueComplete() {
+    if (!inconsistentWaits_) return;
+    inconsistentWaits_ = false;
+    if (!Result.inconsistentPrimary || inconsistentTold_) return;
+    inconsistentTold_ = true;
+    tell(QString::fromLatin1(Inconsistent));
 }
 
 void PathIntrusionWindow::showGrid() {

@@ -15,6 +15,8 @@ using namespace duver3;
 const char ProbabilityFormula[] =
     "Probability=1/(1+2.718281828^(5.038-3.013*(DISTANCE/100) + 0.044*SPEED - 0.198*GRADE - 0.014*WIDTH))";
 
+QString NoDecelerationAboveZero() { return QStringLiteral("Leaves no average deceleration above 0"); }
+
 YsrResult SolveYellowSignal(const YsrCase& c, const Settings&) {
     YsrResult r;
     // The speed and the distances are sizes: one below 0 is no case, and a speed of 0
@@ -39,7 +41,16 @@ YsrResult SolveYellowSignal(const YsrCase& c, const Settings&) {
     if (std::isfinite(r.exponent)) r.probability = std::floor(1 / (std::exp(r.exponent) + 1) * 100);
     r.sightLineTime = FiniteOrBlank(S / V);
     r.stopLineTime = FiniteOrBlank(Y / V);
-    if (r.deceleration.nonZero()) r.stoppingTime = FiniteOrBlank(V / r.deceleration.or0());
+    // The regression can give an average deceleration of 0 or below far outside its
+    // ranges (a grade typed as 5, a tangent of 500 %): shown as it comes, but a driver
+    // who does not slow has no time to stop, never one below 0. The grade or the
+    // adjustment that lowered it says so, else the speed.
+    if (r.deceleration.or0() > 0) {
+        r.stoppingTime = FiniteOrBlank(V / r.deceleration.or0());
+    } else if (r.deceleration.given()) {
+        const Quantity& cause = G < 0 ? c.in(Grade) : A < 0 ? c.in(Adjustment) : c.in(InitialSpeed);
+        r.notes.push_back({&cause, NoDecelerationAboveZero()});
+    }
     r.status = SolveStatus::Solved;
     return r;
 }

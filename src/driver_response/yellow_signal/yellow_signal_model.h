@@ -52,6 +52,8 @@ struct YsrResult {
 };
 
 YsrResult SolveYellowSignal(const YsrCase& c, const Settings& s);
+// Why "Stop Line (Decelerating)" has no time: the average deceleration is 0 or below.
+QString NoDecelerationAboveZero();
 
 // The outputs (the window's Label4 array), row by row: each row's distance or value,
 // then its time.

@@ -26,6 +26,7 @@ QLabel* YsrCell(QGridLayout* g, int row, int col, const QString& text = {}) {
 frmYSR::frmYSR(QWidget* parent) : Duver3Form(parent) {
     for (int n = InitialSpeed; n <= LastInput; ++n) Case.in(n) = 0.0;
     build();
+    nameByIndex(Label4, QStringLiteral("Label4"));
     setCaption(QStringLiteral("Yellow Signal Response"));
     ApplyModuleInfo(*this, moduleInfo());
 }

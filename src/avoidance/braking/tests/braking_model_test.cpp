@@ -122,25 +122,71 @@ TEST(BrakingModel, PanelsFollowTheirRequiredInputs) {
     }
 }
 
-// A size below 0 is no case: nothing is formed, not even the echo of the inputs, and
-// the input says why. A grade below 0 is a downhill slope and solves.
-TEST(BrakingModel, SizeBelowZeroFormsNothing) {
-    for (Quantity BrakingCase::*input :
-         {&BrakingCase::mu, &BrakingCase::brakingPercent, &BrakingCase::speed1, &BrakingCase::impactDistance,
-          &BrakingCase::reactionTime, &BrakingCase::speed2, &BrakingCase::clearDistance}) {
+// A distance or the reaction time below 0, or a braking above the whole, is no case:
+// nothing is formed, not even the echo of the inputs, and the input says why. A grade
+// below 0 is a downhill slope and solves.
+TEST(BrakingModel, ImpossibleInputFormsNothing) {
+    const struct {
+        Quantity BrakingCase::*input;
+        double value;
+        QString reason;
+    } cases[] = {{&BrakingCase::impactDistance, -1, rule::MustNotBeBelowZero()},
+                 {&BrakingCase::reactionTime, -1, rule::MustNotBeBelowZero()},
+                 {&BrakingCase::clearDistance, -1, rule::MustNotBeBelowZero()},
+                 {&BrakingCase::brakingPercent, 150, rule::MustNotBeAbove100()}};
+    for (const auto& c : cases) {
         BrakingCase v = Example();
-        v.*input = -1;
+        v.*c.input = c.value;
         const BrakingResult r = SolveBraking(v, Imperial());
-        EXPECT_EQ(r.status, SolveStatus::NotEnoughInputs);
+        EXPECT_EQ(r.status, SolveStatus::NotEnoughInputs) << c.value;
         EXPECT_FALSE(r.speed1.given());
+        EXPECT_FALSE(r.dragFactor.given());
         EXPECT_FALSE(r.resultsShown);
         ASSERT_EQ(r.notes.size(), 1u);
-        EXPECT_EQ(r.notes[0].field, &(v.*input));
-        EXPECT_EQ(r.notes[0].reason, rule::MustNotBeBelowZero());
+        EXPECT_EQ(r.notes[0].field, &(v.*c.input));
+        EXPECT_EQ(r.notes[0].reason, c.reason);
     }
+    BrakingCase full = Example();
+    full.brakingPercent = 100;
+    EXPECT_TRUE(SolveBraking(full, Imperial()).resultsShown);
     BrakingCase downhill = Example();
     downhill.gradeScene = -0.05;
     EXPECT_EQ(SolveBraking(downhill, Imperial()).status, SolveStatus::Solved);
+}
+
+// Mu, the braking percent or V1 below 0 hides the result panels, and no row of them is
+// formed; the output column still shows the inputs, f (Level) and f (Drag) as they are
+// formed from them. A V2 below 0 hides only the clear panel, as one of 0 does.
+TEST(BrakingModel, NegativeGuardKeepsTheOutputColumn) {
+    const struct {
+        Quantity BrakingCase::*input;
+        Quantity BrakingResult::*echo;
+        double level, drag;
+        bool results;
+        QString reason;
+    } cases[] = {
+        {&BrakingCase::mu, &BrakingResult::mu, -1, -1, false, rule::MustBeAboveZero()},
+        {&BrakingCase::brakingPercent, &BrakingResult::brakingPercent, 0.7, -0.007, false, rule::MustBeAboveZero()},
+        {&BrakingCase::speed1, &BrakingResult::speed1, 0.7, 0.7, false, rule::MustBeAboveZero()},
+        {&BrakingCase::speed2, &BrakingResult::speed2, 0.7, 0.7, true,
+         QStringLiteral("Must be greater than 0 for vehicle 2 to clear")}};
+    for (const auto& c : cases) {
+        BrakingCase v = Example();
+        v.*c.input = -1;
+        const BrakingResult r = SolveBraking(v, Imperial());
+        EXPECT_EQ(r.status, SolveStatus::Solved);
+        EXPECT_EQ(r.resultsShown, c.results) << c.reason.toStdString();
+        EXPECT_FALSE(r.clearShown);
+        EXPECT_NEAR(r.levelFactor.or0(), c.level, 1e-12);
+        EXPECT_NEAR(r.dragFactor.or0(), c.drag, 1e-12);
+        EXPECT_EQ((r.*c.echo).or0(), -1);
+        EXPECT_EQ(r.clearTime.given(), c.input != &BrakingCase::speed2);
+        EXPECT_EQ(r.stopSpeed.given(), c.results);
+        EXPECT_EQ(r.reactionDistance.given(), c.results);
+        ASSERT_EQ(r.notes.size(), 1u);
+        EXPECT_EQ(r.notes[0].field, &(v.*c.input));
+        EXPECT_EQ(r.notes[0].reason, c.reason);
+    }
 }
 
 // Vehicle 1 stops short of the impact point: no impact, so no deceleration to

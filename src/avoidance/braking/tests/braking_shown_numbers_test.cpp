@@ -129,12 +129,12 @@ TEST_F(BrakingShownNumbersTest, TypedInputsShowTheseOutputs) {
          {{1, ".7"}, {5, "88"}},
          "|.7|0|.7|0|0|0| 0  f/s/s| 0  f/s/s| 88  f/s| 88  f/s| 0  ft| 0  seconds| 0  f/s| 0  f/s| 0  ft|| 0  "
          "s||||||||| 0  s|||||||||| 0  ft||||||||| 0  s||||||| 0  ft||||Time @ 88  f/s|Distance @ 88  "
-         "f/s|hidden|hidden|Must be greater than 0 for vehicle 2 to clear|Feet / Meters"},
+         "f/s|hidden|hidden|Required|Feet / Meters"},
         {"f/s",
          {{1, ".7"}, {4, "100"}, {5, "88"}, {6, "100"}, {7, "1.5"}, {8, "44"}, {9, "12"}, {8, "\b\b"}, {1, "\b\b"}},
          "|0|0|0|0|100|0| 0  f/s/s| 0  f/s/s| 88  f/s| 88  f/s| 100  ft| 1.5  seconds| 0  f/s| 0  f/s| 12  ft|| 1.5  "
          "s||||||||| 1.5  s|||||||||| 132  ft||||||||| 1.5  s||||||| 232  ft||||Time @ 88  f/s|Distance @ 88  "
-         "f/s|hidden|hidden|Must be greater than 0 for vehicle 2 to clear|Feet / Meters"},
+         "f/s|hidden|hidden|Required|Feet / Meters"},
         {"f/s",
          {{1, ".7"}, {4, "100"}, {5, "88"}, {6, "0"}, {7, "0"}, {8, "44"}, {9, "0"}},
          " 0  seconds|.7|0|.7|0|100|.7| 22.54  f/s/s| 22.54  f/s/s| 88  f/s| 88  f/s| 0  ft| 0  seconds| 44  f/s| 44  "

@@ -1,24 +1,30 @@
 #include "avoidance/braking/braking_window.h"
 
+#include <QtGui/QHelpEvent>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
+#include <QtWidgets/QToolTip>
 
 #include "avoidance/braking/braking_diagram.h"
 #include "core/adf_request.h"
 #include "core/current_settings.h"
 #include "core/handover.h"
 #include "core/input_rules.h"
+#include "core/large_picture.h"
 #include "core/module_registry.h"
 #include "core/program_services.h"
 #include "core/prompter.h"
 #include "core/save_result.h"
 #include "core/settings.h"
 #include "forms/module_window.h"
+#include "forms/number_pad.h"
 #include "forms/picture_box.h"
 #include "support/key_typing.h"
+#include "support/layout_check.h"
 #include "support/molvane_test.h"
 #include "timedistance/adf/adf_window.h"
 #include "timedistance/common/tests/window_typing.h"
@@ -115,6 +121,48 @@ TEST_F(BrakingWindowTest, KeysWalkRoundAndTheDiagramTakesItsKeys) {
     EXPECT_FALSE(w->diagramShown());
 }
 
+// The speed at clear on the diagram carries its tip in either unit; other places none.
+TEST_F(BrakingWindowTest, DiagramClearSpeedsKeepTheirTips) {
+    auto w = open();
+    typeExample(*w);
+    w->Command_Click(1);
+    ASSERT_TRUE(w->diagramShown());
+    const struct {
+        double x, y;  // design twips
+        const char* tip;
+    } cases[] = {{100, 3300, ""}, {8800, 3300, "Clear Speed (Primary)"}, {8800, 3700, "Clear Speed (Secondary)"}};
+    for (const auto& c : cases) {
+        const QPoint at(int(c.x / LargePictureWidth * w->Picture1->width()),
+                        int(c.y / LargePictureHeight * w->Picture1->height()));
+        QHelpEvent help(QEvent::ToolTip, at, w->Picture1->mapToGlobal(at));
+        QApplication::sendEvent(w->Picture1, &help);
+        EXPECT_EQ(QToolTip::text(), QString::fromLatin1(c.tip)) << c.x << " " << c.y;
+    }
+    EXPECT_EQ(DiagramTipAt(8700, 3240), QStringLiteral("Clear Speed (Primary)"));
+    EXPECT_EQ(DiagramTipAt(8699, 3240), QString());
+}
+
+// The window opens at the size of its inputs, the result panels hidden until the
+// inputs form them; it grows to show them. The number pad stands beside the commands:
+// showing it grows the window by nothing.
+TEST_F(BrakingWindowTest, OpensAtItsInputsAndTheNumberPadTakesNoHeight) {
+    auto w = open();
+    test::SettleLayouts();
+    EXPECT_FALSE(w->Frame(3)->isVisible());
+    const QSize opened = w->Frame(3)->parentWidget()->sizeHint();
+    typeExample(*w);
+    test::SettleLayouts();
+    ASSERT_TRUE(w->Frame(3)->isVisible());
+    EXPECT_GT(w->Frame(3)->parentWidget()->sizeHint().width(), opened.width() + 200);
+    test::SettleLayouts();
+    const int before = w->Frame(6)->height();
+    w->checkNP()->click();
+    test::SettleLayouts();
+    ASSERT_TRUE(w->frameNP()->isVisible());
+    EXPECT_LE(w->Frame(6)->height(), before + 2);
+    EXPECT_GE(w->frameNP()->x(), w->Command(1)->geometry().right());
+}
+
 TEST_F(BrakingWindowTest, CaseFileRoundTripsByteForByteWithBlanks) {
     auto w = open();
     typeExample(*w);
@@ -150,7 +198,7 @@ TEST_F(BrakingWindowTest, ValueThatCannotClearShowsNoClearTimeAndItsHintSaysWhy)
     const struct {
         int input;
         const char* text;
-    } cases[] = {{Speed2Input, "0"}};
+    } cases[] = {{Speed2Input, "0"}, {Speed2Input, "-5"}};
     for (const auto& c : cases) {
         typeExample(*w);
         const QString usualTip = w->Label(c.input)->toolTip();
@@ -168,20 +216,22 @@ TEST_F(BrakingWindowTest, ValueThatCannotClearShowsNoClearTimeAndItsHintSaysWhy)
     EXPECT_TRUE(prompter->shown.empty());
 }
 
-// A size below 0, or a grade so steep that its factor overflows, shows no result at
-// all (no "-4.9E+15" drag factor): the input says why and the example comes back.
+// A distance or the reaction time below 0, a braking above 100 %, or a grade so steep
+// that its factor overflows, shows no result at all (no "-4.9E+15" drag factor, no f
+// of 1.05 from 150 % braking): the input says why and the example comes back.
 TEST_F(BrakingWindowTest, ImpossibleInputShowsNoResultsAndSaysWhy) {
     auto w = open();
     const struct {
         int input;
         const char* text;
         QString reason;
-    } cases[] = {
-        {MuInput, "-.7", rule::MustNotBeBelowZero()},           {BrakingPercentInput, "-1", rule::MustNotBeBelowZero()},
-        {Speed1Input, "-88", rule::MustNotBeBelowZero()},       {ImpactDistanceInput, "-1", rule::MustNotBeBelowZero()},
-        {ReactionTimeInput, "-1", rule::MustNotBeBelowZero()},  {Speed2Input, "-5", rule::MustNotBeBelowZero()},
-        {ClearDistanceInput, "-3", rule::MustNotBeBelowZero()}, {GradeTestInput, "1e308", NoBrakingOnThisGrade()},
-        {GradeSceneInput, "1e308", Form::NoPossibleResult()},   {ImpactDistanceInput, "1e308", StopsShortOfImpact()}};
+    } cases[] = {{ImpactDistanceInput, "-1", rule::MustNotBeBelowZero()},
+                 {ReactionTimeInput, "-1", rule::MustNotBeBelowZero()},
+                 {ClearDistanceInput, "-3", rule::MustNotBeBelowZero()},
+                 {BrakingPercentInput, "150", rule::MustNotBeAbove100()},
+                 {GradeTestInput, "1e308", NoBrakingOnThisGrade()},
+                 {GradeSceneInput, "1e308", Form::NoPossibleResult()},
+                 {ImpactDistanceInput, "1e308", StopsShortOfImpact()}};
     for (const auto& c : cases) {
         typeExample(*w);
         test::TypeOver(*w, c.input, QString::fromLatin1(c.text));
@@ -197,22 +247,29 @@ TEST_F(BrakingWindowTest, ImpossibleInputShowsNoResultsAndSaysWhy) {
 }
 
 // A typed value that keeps the result panels or their rows empty says why, at the
-// input and on the message line; the output column still echoes the inputs.
+// input and on the message line; the output column still echoes the inputs, f (Level)
+// and f (Drag), a Mu, braking or V1 below 0 as typed.
 TEST_F(BrakingWindowTest, ValueThatFormsNoPanelSaysWhy) {
     auto w = open();
     const struct {
         int input;
         const char* text;
         QString reason;
-    } cases[] = {{MuInput, "0", rule::MustBeAboveZero()},
-                 {BrakingPercentInput, "0", rule::MustBeAboveZero()},
-                 {Speed1Input, "0", rule::MustBeAboveZero()},
-                 {GradeSceneInput, "-1", NoBrakingOnThisGrade()},
-                 {GradeTestInput, "-1", StopsShortOfImpact()}};
+        const char *echo, *drag;
+    } cases[] = {{MuInput, "0", rule::MustBeAboveZero(), "0", "0"},
+                 {MuInput, "-.7", rule::MustBeAboveZero(), "-.7", "-.7"},
+                 {BrakingPercentInput, "0", rule::MustBeAboveZero(), ".7", "0"},
+                 {BrakingPercentInput, "-1", rule::MustBeAboveZero(), ".7", "-.007"},
+                 {Speed1Input, "0", rule::MustBeAboveZero(), ".7", ".7"},
+                 {Speed1Input, "-88", rule::MustBeAboveZero(), ".7", ".7"},
+                 {GradeSceneInput, "-1", NoBrakingOnThisGrade(), ".7", nullptr},
+                 {GradeTestInput, "-1", StopsShortOfImpact(), ".7", nullptr}};
     for (const auto& c : cases) {
         typeExample(*w);
         test::TypeOver(*w, c.input, QString::fromLatin1(c.text));
-        EXPECT_FALSE(w->Dataout(1)->text().isEmpty()) << c.text;
+        EXPECT_EQ(w->Dataout(1)->text(), QString::fromLatin1(c.echo)) << c.text;
+        if (c.drag) EXPECT_EQ(w->Dataout(6)->text(), QString::fromLatin1(c.drag)) << c.text;
+        if (c.input == Speed1Input) EXPECT_EQ(w->Dataout(9)->text().trimmed(), QString::fromLatin1(c.text) + "  f/s");
         EXPECT_TRUE(w->Labela(2)->text().isEmpty()) << c.input << " " << c.text;
         const int noted = c.input == GradeTestInput ? ImpactDistanceInput : c.input;
         EXPECT_EQ(w->Label(noted)->toolTip(), c.reason) << c.input << " " << c.text;

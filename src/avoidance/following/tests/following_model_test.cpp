@@ -129,6 +129,30 @@ TEST(FollowingModel, NoSolutionCases) {
     EXPECT_LT(stop.speed2Final.or0(), 0);
 }
 
+// V1 no faster than V2 when its braking would begin: the search closes on its lower
+// end and V1 brakes for no time at all, exactly, not for the search's last step.
+TEST(FollowingModel, EqualSpeedsBrakeForNoTime) {
+    for (double tr : {0.0, 1.5}) {
+        FollowingCase v = Example();
+        v.speed2 = 88;
+        v.reactionTime = tr;
+        const FollowingResult r = SolveFollowing(v, Fps());
+        ASSERT_TRUE(r.solved()) << tr;
+        EXPECT_EQ(r.motion.SpeedMatchTime, 0);
+        EXPECT_EQ(r.motion.V1MaxDecelDistance, 0);
+        EXPECT_EQ(r.motion.V1FinalSpeed, 88);
+        EXPECT_EQ(r.motion.V2FinalSpeed, 88);
+        EXPECT_EQ(r.motion.EventTime, tr);
+        EXPECT_EQ(r.motion.V1SpeedMatchDistance, 88 * tr);
+    }
+    // V2 faster than V1 brakes for no time either, and the verdict stays no solution.
+    FollowingCase faster = Example();
+    faster.speed2 = 100;
+    const FollowingResult r = SolveFollowing(faster, Fps());
+    EXPECT_TRUE(r.noSolution);
+    EXPECT_EQ(r.motion.SpeedMatchTime, 0);
+}
+
 TEST(FollowingModel, SafeDistanceAndNegativeFactors) {
     FollowingCase v = Example();
     v.safeDistance = 20;

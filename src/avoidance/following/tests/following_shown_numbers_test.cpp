@@ -153,7 +153,7 @@ TEST_F(FollowingShownNumbersTest, TypedInputsShowTheseOutputs) {
          "10  ft @ .5)|Lane Cng: (V1(I) - 10  ft @ .5)|Error||||88|0|||10|1|||-.5|-.3|-.7"},
         {"f/s",
          {{1, "88"}, {2, "100"}, {6, "1.5"}, {11, ".7"}},
-         " 88  f/s| 88  f/s| 100  f/s| 100  f/s| 87.9999  f/s| 87.9999  f/s| 100  f/s| 100  f/s|-12  f/s|-12  f/s|-12  "
+         " 88  f/s| 88  f/s| 100  f/s| 100  f/s| 88  f/s| 88  f/s| 100  f/s| 100  f/s|-12  f/s|-12  f/s|-12  "
          "f/s|-12  f/s| 1.5  seconds| 0  ft| 0  f/s/s| 0  f/s/s| 0  f/s/s| 0  f/s/s| 0  f/s/s| 0  f/s/s| 22.54  f/s/s| "
          "22.54  f/s/s| 132  ft| 150  ft| 1.5  sec| 171.7834  ft| 3.9041  sec| 0  ft| 0  sec| 88  f/s| 100  f/s| .7| "
          "132  ft| 1.5  sec||| 0  ft| 0  ft|.0000  degrees| 0  ft| 0  ft| 0  seconds| 0  ft| 0  seconds| 0  f/s| 0  "
@@ -186,7 +186,7 @@ TEST_F(FollowingShownNumbersTest, TypedInputsShowTheseOutputs) {
          "0)|||||88|44|||1e300||||.5||.7"},
         {"f/s",
          {{1, "88"}, {2, "88"}, {11, ".7"}},
-         " 88  f/s| 88  f/s| 88  f/s| 88  f/s| 87.9999  f/s| 87.9999  f/s| 88  f/s| 88  f/s| 0  f/s| 0  f/s| 0  f/s| 0 "
+         " 88  f/s| 88  f/s| 88  f/s| 88  f/s| 88  f/s| 88  f/s| 88  f/s| 88  f/s| 0  f/s| 0  f/s| 0  f/s| 0 "
          " f/s| 0  seconds| 0  ft| 0  f/s/s| 0  f/s/s| 0  f/s/s| 0  f/s/s| 0  f/s/s| 0  f/s/s| 22.54  f/s/s| 22.54  "
          "f/s/s| 0  ft| 0  ft| 0  sec| 171.7834  ft| 3.9041  sec| 0  ft| 0  sec| 88  f/s| 88  f/s| .7| 0  ft| 0  "
          "sec||| 0  ft| 0  ft|.0000  degrees| 0  ft| 0  ft| 0  seconds| 0  ft| 0  seconds| 0  f/s| 0  f/s| 0  ft| 0  "

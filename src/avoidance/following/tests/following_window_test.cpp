@@ -268,6 +268,24 @@ TEST_F(FollowingWindowTest, HandOversWriteInternalUnitsAndClearTheirFlags) {
     EXPECT_EQ(events[18], " 93.96022 \r");  // the braking's initial speed
 }
 
+// Equal speeds: "V1 > TDME" hands on a braking of no distance, exactly 0, from and to
+// the one speed.
+TEST_F(FollowingWindowTest, EqualSpeedsHandOverABrakingOfNoDistance) {
+    auto w = open();
+    typeExample(*w);
+    test::TypeOver(*w, 2, "88");
+    ASSERT_TRUE(w->Result.solved());
+    ASSERT_TRUE(w->HandOverV1());
+    const QList<QByteArray> v1 = readFile("CAFMV1Transfer.csv").split('\n');
+    ASSERT_GE(v1.size(), 20);
+    EXPECT_EQ(v1[1], " 2 \r");   // the reaction and the braking
+    EXPECT_EQ(v1[11], " 2 \r");  // the braking
+    EXPECT_EQ(v1[16], " 0 \r");  // its distance
+    EXPECT_EQ(v1[18], " 88 \r");
+    EXPECT_EQ(v1[19], " 88 \r");
+    EXPECT_EQ(w->Labela(5)->text(), QStringLiteral(" 0  ft"));
+}
+
 TEST_F(FollowingWindowTest, PickedUpDecelerationGoesIntoInputEleven) {
     const std::shared_ptr<int> factorWindows = test::RegisterFactorWindowStandIn(programServices());
     auto w = open();

@@ -89,18 +89,26 @@ TEST(PassModel, NoCrossingShowsNoSolution) {
 // A lane change alone: only the first phase; no "Error" for the passing phase it
 // does not show.
 TEST(PassModel, LaneChangeAloneShowsOnlyTheFirstPhase) {
-    PassCase v = Example();
-    v.lateral2 = 0;
-    v.speed2 = 88;
-    const PassResult r = SolvePass(v, Imperial());
-    EXPECT_FALSE(r.secondShown);
-    EXPECT_FALSE(r.errorShown);
-    EXPECT_EQ(r.speed1Final, Quantity(0.0));
-    for (const Quantity* q : {&r.secondRows.distance, &r.secondRows.arc, &r.secondRows.time, &r.secondRows.speedFinal})
-        EXPECT_TRUE(q->blank());
-    EXPECT_TRUE(r.firstRows.distance.given());
-    EXPECT_EQ(r.lateralDistance, Quantity(12.0));
-    EXPECT_EQ(r.totalTime, r.firstRows.time);  // the total is the first lane change alone
+    for (double lateral2 : {0.0, -1.0}) {
+        SCOPED_TRACE(lateral2);
+        PassCase v = Example();
+        v.lateral2 = lateral2;
+        v.speed2 = 88;
+        const PassResult r = SolvePass(v, Imperial());
+        EXPECT_EQ(r.status, SolveStatus::Solved);
+        EXPECT_EQ(r.lateral2, Quantity(lateral2));
+        ASSERT_EQ(r.notes.size(), 1u);
+        EXPECT_EQ(r.notes[0].reason, LaneChangeAlone());
+        EXPECT_FALSE(r.secondShown);
+        EXPECT_FALSE(r.errorShown);
+        EXPECT_EQ(r.speed1Final, Quantity(0.0));
+        for (const Quantity* q :
+             {&r.secondRows.distance, &r.secondRows.arc, &r.secondRows.time, &r.secondRows.speedFinal})
+            EXPECT_TRUE(q->blank());
+        EXPECT_TRUE(r.firstRows.distance.given());
+        EXPECT_EQ(r.lateralDistance, Quantity(12.0));
+        EXPECT_EQ(r.totalTime, r.firstRows.time);  // the total is the first lane change alone
+    }
 }
 
 TEST(PassModel, ParabolaFirstLaneChangeUsesItsOwnFactorOnly) {
@@ -168,7 +176,7 @@ TEST(PassModel, UnformableLaneChangeLeavesOnlyTheEchoes) {
 TEST(PassModel, SizeBelowZeroFormsNothing) {
     for (Quantity PassCase::*input :
          {&PassCase::speed1, &PassCase::speed2, &PassCase::length1, &PassCase::length2, &PassCase::laneCenters,
-          &PassCase::separationInitial, &PassCase::lateral1, &PassCase::lateral2, &PassCase::separationFinal}) {
+          &PassCase::separationInitial, &PassCase::lateral1, &PassCase::separationFinal}) {
         PassCase v = Example(TurnModel::Circle);
         v.*input = -0.3;
         const PassResult r = SolvePass(v, Imperial());

@@ -85,10 +85,17 @@ TEST_F(PassWindowTest, LaneChangeAloneAndNoSolutionPanels) {
     test::TypeOver(*w, V2SpeedInput, QStringLiteral("100"));
     EXPECT_TRUE(w->Frame3->isVisible());
     EXPECT_EQ(w->Labela(0)->text(), QStringLiteral(" 0  ft"));
-    test::TypeOver(*w, Lateral2Input, QStringLiteral("0"));
-    EXPECT_FALSE(w->Frame3->isVisible());
-    EXPECT_FALSE(w->Frame(5)->isVisible());
-    EXPECT_EQ(w->Dataout(17)->text(), QStringLiteral(" 0  f/s"));
+    // A second lateral factor of 0 or less is a lane change alone, -1 as 0.
+    for (const char* lateral : {"-1", "0"}) {
+        test::TypeOver(*w, Lateral2Input, QString::fromLatin1(lateral));
+        EXPECT_FALSE(w->Frame3->isVisible()) << lateral;
+        EXPECT_FALSE(w->Frame(5)->isVisible()) << lateral;
+        EXPECT_TRUE(w->Frame(4)->isVisible()) << lateral;
+        EXPECT_FALSE(w->Labela(21)->text().isEmpty()) << lateral;
+        EXPECT_EQ(w->Dataout(17)->text(), QStringLiteral(" 0  f/s")) << lateral;
+        EXPECT_EQ(w->Label(Lateral2Input)->toolTip(), LaneChangeAlone()) << lateral;
+    }
+    EXPECT_EQ(w->Dataout(13)->text().trimmed(), QStringLiteral("0  f/s/s"));
     // A zero lane distance: the echoes, no phase results, no message.
     test::TypeOver(*w, LaneCentersInput, QStringLiteral("0"));
     EXPECT_TRUE(w->Labela(21)->text().isEmpty());
@@ -115,8 +122,8 @@ TEST_F(PassWindowTest, ImpossibleInputShowsNoResultsAndSaysWhy) {
         {V1SpeedInput, "-1", rule::MustNotBeBelowZero()},     {V2SpeedInput, "-1", rule::MustNotBeBelowZero()},
         {V1LengthInput, "-1", rule::MustNotBeBelowZero()},    {V2LengthInput, "-1", rule::MustNotBeBelowZero()},
         {LaneCentersInput, "-1", rule::MustNotBeBelowZero()}, {SeparationIInput, "-1", rule::MustNotBeBelowZero()},
-        {Lateral1Input, "-1", rule::MustNotBeBelowZero()},    {Lateral2Input, "-1", rule::MustNotBeBelowZero()},
-        {SeparationFInput, "-1", rule::MustNotBeBelowZero()}, {V2SpeedInput, "1e300", Form::NoPossibleResult()}};
+        {Lateral1Input, "-1", rule::MustNotBeBelowZero()},    {SeparationFInput, "-1", rule::MustNotBeBelowZero()},
+        {V2SpeedInput, "1e300", Form::NoPossibleResult()}};
     for (const auto& c : cases) {
         typeExample(*w);
         test::TypeOver(*w, c.input, QString::fromLatin1(c.text));

@@ -87,6 +87,23 @@ TEST(SeparationModel, InputsThatFormNoSeparation) {
         // A blank input is no blank marker on show.
         for (const Quantity* q : {&r.V1, &r.Tr, &r.Do, &r.V2}) EXPECT_NE(q->or0(), BlankMarker) << c.what;
     }
+    // Each input that keeps the separation from being formed says why.
+    const struct {
+        size_t at;
+        const Quantity SeparationCase::*field;
+        const char* reason;
+    } notes[] = {{0, &SeparationCase::F1, "Missing"},
+                 {1, &SeparationCase::F2, "Must be above 0"},
+                 {2, &SeparationCase::V2, "Missing"},
+                 {3, &SeparationCase::Tr, "Missing"},
+                 {4, &SeparationCase::Do, "Missing"}};
+    for (const auto& n : notes) {
+        const SeparationResult r = SolveSeparation(cases[n.at].in, s);
+        ASSERT_FALSE(r.notes.empty()) << cases[n.at].what;
+        EXPECT_EQ(r.notes[0].field, &(cases[n.at].in.*n.field)) << cases[n.at].what;
+        EXPECT_EQ(r.notes[0].reason.toStdString(), n.reason) << cases[n.at].what;
+    }
+    EXPECT_TRUE(SolveSeparation(Example(), s).notes.empty());
     const SeparationResult fresh = SolveSeparation(cases[0].in, s);
     EXPECT_EQ(FactorInG(fresh.F1.or0(), s), QStringLiteral(".0000  g"));
     EXPECT_EQ(fresh.V1, Quantity(0.0));

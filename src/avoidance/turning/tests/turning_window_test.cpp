@@ -151,9 +151,19 @@ TEST_F(TurningWindowTest, DistanceXGivesTheSpeedAndZeroSwapsTheTwo) {
 TEST_F(TurningWindowTest, CellsThatCannotBeFormedStayEmpty) {
     auto w = open();
     typeExample(*w);
-    // Path radius .6 L: the lane change's arc does not reach across its chord.
+    // Path radius .6 L: the lane change's arc does not reach across its chord, and the
+    // speed says so.
     molvane::test::TypeOver(*w, SpeedInput, QStringLiteral("10.767"));
     for (int i : {33, 35, 36}) EXPECT_TRUE(w->Labela(i)->text().isEmpty()) << i;
+    EXPECT_EQ(w->inputNote(SpeedInput), NoLaneChangeArc());
+    // Braking in the turn that stops the vehicle before its turn ends: no braked turn,
+    // and the braking says why.
+    typeExample(*w, "12");
+    molvane::test::TypeOver(*w, BrakingInTurnInput, QStringLiteral("100"));
+    ASSERT_FALSE(w->Labela(26)->text().isEmpty());  // the turn's time
+    EXPECT_TRUE(w->Labela(0)->text().isEmpty());
+    EXPECT_EQ(w->inputNote(BrakingInTurnInput), StopsBeforeTheManeuverEnds());
+    molvane::test::TypeOver(*w, BrakingInTurnInput, QString());
     // The stop reaches beyond the turn radius: no maximum lateral distance.
     typeExample(*w);
     molvane::test::TypeOver(*w, MuInput, QStringLiteral(".2"));
@@ -188,12 +198,10 @@ TEST_F(TurningWindowTest, ImpossibleInputShowsNoResultsAndSaysWhy) {
         int input;
         const char* text;
         QString reason;
-    } cases[] = {{DistanceXInput, "-1", rule::MustNotBeBelowZero()},
-                 {MuInput, "-1", rule::MustNotBeBelowZero()},
+    } cases[] = {{MuInput, "-1", rule::MustNotBeBelowZero()},
                  {SpeedInput, "-1", rule::MustNotBeBelowZero()},
                  {ReactionTimeInput, "-1", rule::MustNotBeBelowZero()},
                  {LateralAccelInput, "-1", rule::MustNotBeBelowZero()},
-                 {LateralDistanceInput, "-1", rule::MustNotBeBelowZero()},
                  {BrakingInTurnInput, "-1", rule::MustNotBeBelowZero()},
                  {SpeedInput, "1e300", Form::NoPossibleResult()}};
     for (const auto& c : cases) {
@@ -212,8 +220,7 @@ TEST_F(TurningWindowTest, ImpossibleInputShowsNoResultsAndSaysWhy) {
     EXPECT_FALSE(warned(*w));
 }
 
-// A typed value that leaves rows empty says why at its input; a Distance (X) below 0
-// takes nothing's place, so the typed speed is there again once it goes.
+// A typed value that leaves rows empty says why at its input.
 TEST_F(TurningWindowTest, ValueThatLeavesRowsEmptySaysWhy) {
     auto w = open();
     const struct {
@@ -231,14 +238,53 @@ TEST_F(TurningWindowTest, ValueThatLeavesRowsEmptySaysWhy) {
         molvane::test::TypeOver(*w, c.input, QString::fromLatin1(c.text));
         EXPECT_EQ(w->Label(c.input)->toolTip(), c.reason) << c.input << " " << c.text;
     }
-    auto again = open();
-    typeExample(*again);
-    const QString stop = again->Dataout(0)->text();
-    molvane::test::TypeOver(*again, DistanceXInput, QStringLiteral("-1"));
-    EXPECT_EQ(again->Label(DistanceXInput)->toolTip(), rule::MustNotBeBelowZero());
-    molvane::test::TypeOver(*again, DistanceXInput, QString());
-    EXPECT_EQ(again->Label(SpeedInput)->caption(), QStringLiteral("73.3333"));
-    EXPECT_EQ(again->Dataout(0)->text(), stop);
+}
+
+// A lateral distance below 0 still forms the stop and the output table, which shows it
+// as typed; only the steering panels stay hidden, and the input says why.
+TEST_F(TurningWindowTest, NegativeLateralDistanceKeepsTheOutputTable) {
+    auto w = open();
+    typeExample(*w);
+    molvane::test::TypeOver(*w, LateralDistanceInput, QStringLiteral("-12"));
+    EXPECT_EQ(w->Dataout(16)->text(), QStringLiteral("-12  ft"));
+    EXPECT_EQ(w->Dataout(0)->text(), QStringLiteral(" 119.2939  ft"));
+    EXPECT_EQ(w->Dataout(13)->text(), QStringLiteral(" 73.3333  f/s"));
+    EXPECT_FALSE(w->Frame(3)->isVisible());
+    EXPECT_EQ(w->Label(LateralDistanceInput)->toolTip(), rule::MustBeAboveZero());
+    EXPECT_FALSE(warned(*w));
+}
+
+// Distance (X) below 0 gives the speed as its size does (the arc's radius takes its
+// square), and the typed speed goes as it does for one above 0.
+TEST_F(TurningWindowTest, NegativeDistanceXGivesTheSpeedOfItsSize) {
+    auto w = open();
+    typeExample(*w);
+    molvane::test::TypeOver(*w, DistanceXInput, QStringLiteral("100"));
+    const QString speed = w->Dataout(13)->text(), turn = w->Labela(21)->text();
+    ASSERT_EQ(speed, QStringLiteral(" 82.492  f/s"));
+    molvane::test::TypeOver(*w, DistanceXInput, QStringLiteral("-100"));
+    EXPECT_EQ(w->Dataout(13)->text(), speed);
+    EXPECT_EQ(w->Labela(21)->text(), turn);
+    EXPECT_TRUE(w->Label(SpeedInput)->caption().isEmpty());
+    EXPECT_TRUE(w->inputNote(DistanceXInput).isEmpty());
+    // With the lateral distance below 0 no arc leaves through the point: no speed, and
+    // the lateral distance says why.
+    molvane::test::TypeOver(*w, LateralDistanceInput, QStringLiteral("-12"));
+    EXPECT_TRUE(w->Dataout(13)->text().isEmpty());
+    EXPECT_EQ(w->Label(LateralDistanceInput)->toolTip(), rule::MustBeAboveZero());
+}
+
+// The window opens editing its first input, Distance (X); after it hands over to the
+// speed, a re-display edits the speed.
+TEST_F(TurningWindowTest, OpensEditingTheFirstInput) {
+    auto w = open();
+    EXPECT_EQ(w->editLabelIndex(), DistanceXInput);
+    EXPECT_EQ(molvane::test::FocusedControl(*w), w->TextS);
+    molvane::test::TypeKeys(molvane::test::FocusedControl(*w), QStringLiteral("100"));
+    EXPECT_EQ(w->Case.distanceX.or0(), 100);
+    molvane::test::TypeOver(*w, DistanceXInput, QStringLiteral("0"));
+    w->refresh();
+    EXPECT_EQ(w->editLabelIndex(), SpeedInput);
 }
 
 TEST_F(TurningWindowTest, ComparisonByAuthorAndRangeHandOver) {
@@ -500,7 +546,7 @@ TEST_F(TurningWindowTest, MetricValueTooLargeInFeetKeepsTheLastCaption) {
 TEST_F(TurningWindowTest, KeysWalkZeroToEightRound) {
     auto w = open();
     w->refresh();
-    EXPECT_EQ(w->editLabelIndex(), 1);
+    EXPECT_EQ(w->editLabelIndex(), DistanceXInput);
     w->Label_Click(8);
     molvane::test::PressKey(molvane::test::FocusedControl(*w), Qt::Key_Down);
     EXPECT_EQ(w->editLabelIndex(), 0);

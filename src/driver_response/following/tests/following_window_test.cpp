@@ -44,8 +44,8 @@ TEST_F(FollowingWindowTest, ValueBeyondAnyResultShowsNone) {
         EXPECT_EQ(w->Label(input)->toolTip(), Form::NoPossibleResult()) << input;
         test::TypeOver(*w, input, QString());
     }
-    // A size, a time or a speed below 0 is no case either.
-    for (int input : {DiscernibleSize, LeadSpeed, InitialSpeed, Distance, Headway, SightLineInput}) {
+    // A size, a distance or a speed below 0 is no case either.
+    for (int input : {DiscernibleSize, LeadSpeed, InitialSpeed, Distance, SightLineInput}) {
         test::TypeIntoInput(*w, LeadSpeed, QStringLiteral("44"));
         test::TypeIntoInput(*w, InitialSpeed, QStringLiteral("88"));
         test::TypeOver(*w, input, QStringLiteral("-1"));
@@ -53,6 +53,59 @@ TEST_F(FollowingWindowTest, ValueBeyondAnyResultShowsNone) {
         EXPECT_EQ(w->Label(input)->toolTip(), rule::MustNotBeBelowZero()) << input;
         test::TypeOver(*w, input, QString());
     }
+}
+
+// The eccentricity from an offset of 3 and a linear distance of 100 is 1.7 degrees; an
+// offset of -3 (or 0) computes nothing, so the eccentricity keeps its value, and the
+// offset says why on the message line until it is typed again.
+TEST_F(FollowingWindowTest, EccentricityFromADistanceNotAbove0IsRefusedWithAReason) {
+    auto w = open();
+    test::TypeIntoInput(*w, EccentricityInput, QStringLiteral("10"));
+    const struct {
+        const char *offset, *eccentricity;
+        bool refused;
+    } cases[] = {{"3", "1.7", false}, {"-3", "1.7", true}, {"0", "1.7", true}, {"5", "2.8", false}};
+    for (const auto& c : cases) {
+        w->Label_Click(EccLink);
+        ASSERT_TRUE(w->Frame(EccentricityPanel)->isVisibleTo(w.get()));
+        test::TypeIntoInput(*w, EccOffset, QString::fromLatin1(c.offset));
+        test::TypeIntoInput(*w, EccLinear, QStringLiteral("100"));
+        w->Command1(EccentricityCommand)->click();
+        EXPECT_FALSE(w->Frame(EccentricityPanel)->isVisibleTo(w.get()));
+        EXPECT_EQ(w->Label(EccentricityInput)->caption(), QString::fromLatin1(c.eccentricity)) << c.offset;
+        EXPECT_EQ(w->editLabelIndex(), EccentricityInput);
+        EXPECT_EQ(w->inputNote(EccOffset), c.refused ? rule::MustBeAboveZero() : QString()) << c.offset;
+        if (c.refused)
+            EXPECT_TRUE(w->noteLineText().contains(rule::MustBeAboveZero())) << w->noteLineText().toStdString();
+        EXPECT_TRUE(w->inputNote(EccLinear).isEmpty());
+    }
+}
+
+// A headway outside .3 to 8 seconds, -1 among them, is used as typed with its warning;
+// 0 takes the computed one.
+TEST_F(FollowingWindowTest, HeadwayOutsideItsRangeIsUsedWithAWarning) {
+    auto w = open();
+    test::TypeIntoInput(*w, LeadSpeed, QStringLiteral("44"));
+    test::TypeIntoInput(*w, InitialSpeed, QStringLiteral("88"));
+    const QString warning =
+        QStringLiteral("Entered Headway value is outside of normal parameters of .3 seconds and 8 seconds!");
+    const struct {
+        const char* headway;
+        bool warned;
+    } cases[] = {{"1.5", false}, {"-1", true}, {"9", true}};
+    QString drt15;
+    for (const auto& c : cases) {
+        test::TypeOver(*w, Headway, QString::fromLatin1(c.headway));
+        EXPECT_EQ(w->Label(Headway)->caption(), QString::fromLatin1(c.headway));
+        EXPECT_EQ(w->inputNote(Headway), c.warned ? warning : QString()) << c.headway;
+        ASSERT_FALSE(w->Label4(1)->text().isEmpty()) << c.headway;
+        if (!c.warned) drt15 = w->Label4(1)->text();
+    }
+    // 393 ms a second of headway: -1 s lies 2.5 s, 982.5 ms, below 1.5 s.
+    test::TypeOver(*w, Headway, QStringLiteral("-1"));
+    const auto ms = [](const QString& t) { return t.section(u' ', 0, 0).toDouble(); };
+    EXPECT_NEAR(ms(drt15) - ms(w->Label4(1)->text()), 982.5, 0.5) << drt15.toStdString();
+    EXPECT_TRUE(prompter->shown.empty());
 }
 
 TEST_F(FollowingWindowTest, AnEmptyHeadwayIsComputedOnceAndEntered) {

@@ -76,6 +76,31 @@ TEST_F(LaneChangeWindowTest, ValueBeyondAnyResultShowsNone) {
     EXPECT_EQ(w->Label4(13)->text(), "63.3336  ft");
 }
 
+// The Data To Impact panel stays empty when the vehicle stops before the intrusion
+// point, or has neither a speed nor a factor to reach it; the input says why and the
+// response times stay.
+TEST_F(LaneChangeWindowTest, EmptyDataToImpactSaysWhy) {
+    auto w = open();
+    const struct {
+        int input;
+        const char* text;
+        int noted;
+        QString reason;
+    } cases[] = {{Distance, "300", Distance, StopsShortOfTheIntrusion()},
+                 {InitialSpeed, "0", InitialSpeed, rule::MustBeAboveZero()}};
+    for (const auto& c : cases) {
+        typeWorkedCase(*w);
+        if (c.input == InitialSpeed) test::TypeOver(*w, Deceleration, QStringLiteral("0"));
+        test::TypeOver(*w, c.input, QString::fromLatin1(c.text));
+        for (int i = 11; i <= 20; ++i) EXPECT_TRUE(w->Label4(i)->text().isEmpty()) << c.text << " " << i;
+        EXPECT_FALSE(w->Label4(9)->text().isEmpty());
+        EXPECT_EQ(w->inputNote(c.noted), c.reason) << c.text;
+    }
+    typeWorkedCase(*w);
+    EXPECT_TRUE(w->inputNote(Distance).isEmpty());
+    EXPECT_EQ(w->Label4(13)->text(), "63.3336  ft");
+}
+
 TEST_F(LaneChangeWindowTest, EccentricityComputedClampedAndWalked) {
     auto w = open();
     w->Label_Click(EccLink);

@@ -36,6 +36,11 @@ protected:
         w->load();
         return w;
     }
+    // The front window (0) or the side one (1).
+    static std::unique_ptr<PathIntrusionWindow> openSide(int side) {
+        if (side) return open<frmPathIS>();
+        return open<frmPathIF>();
+    }
     // The worked case typed with real keys: V 60, f .7, d 50, U 5, e 20 (the side
     // window types it; the front one computes it from the approach), S 150.
     static void typeWorkedCase(PathIntrusionWindow& w) {
@@ -60,11 +65,7 @@ protected:
 
 TEST_F(PathIntrusionWindowTest, TypedCaseShowsTheDataToImpact) {
     for (int side = 0; side <= 1; ++side) {
-        std::unique_ptr<PathIntrusionWindow> w;
-        if (side)
-            w = open<frmPathIS>();
-        else
-            w = open<frmPathIF>();
+        const std::unique_ptr<PathIntrusionWindow> w = openSide(side);
         typeWorkedCase(*w);
         EXPECT_EQ(w->Case.in(IntruderDistance).or0(), 20);
         EXPECT_EQ(row(*w, 57), (QStringList{"305.9446  ft", "26.5  ft", "5.3 s", "No"}));
@@ -110,6 +111,31 @@ TEST_F(PathIntrusionWindowTest, EccentricityIsHeldAndComputed) {
     w->Command1_Click(4);
     EXPECT_EQ(w->Case.in(EccentricityInput).or0(), 26.5);
     EXPECT_FALSE(w->Frame(0)->isVisibleTo(w.get()));
+}
+
+// The approach's linear distance below 0 says so where it is typed; once "Compute"
+// makes it the intruder's distance, no case forms and both inputs say why.
+TEST_F(PathIntrusionWindowTest, ApproachLinearDistanceBelow0SaysSoWhereTyped) {
+    auto w = open<frmPathIF>();
+    // A vehicle without a speed or a factor never reaches the AOI: its speed says so.
+    EXPECT_EQ(w->inputNote(PrimarySpeed), rule::MustBeAboveZero());
+    EXPECT_EQ(w->Label4(69)->text(), "NA");
+    test::TypeIntoInput(*w, PrimarySpeed, QStringLiteral("60"));
+    EXPECT_TRUE(w->inputNote(PrimarySpeed).isEmpty());
+    test::TypeIntoInput(*w, IntruderSpeed, QStringLiteral("5"));
+    test::TypeIntoInput(*w, ApproachLinear, QStringLiteral("-20"));
+    EXPECT_EQ(w->inputNote(ApproachLinear), rule::MustNotBeBelowZero());
+    EXPECT_FALSE(w->Label4(2)->text().isEmpty());
+    w->Command1_Click(12);
+    EXPECT_EQ(w->Case.in(IntruderDistance).or0(), -20);
+    EXPECT_EQ(w->inputNote(IntruderDistance), rule::MustNotBeBelowZero());
+    EXPECT_EQ(w->inputNote(ApproachLinear), rule::MustNotBeBelowZero());
+    EXPECT_TRUE(w->Label4(2)->text().isEmpty());
+    test::TypeIntoInput(*w, ApproachLinear, QStringLiteral("20"));
+    w->Command1_Click(12);
+    EXPECT_TRUE(w->inputNote(ApproachLinear).isEmpty());
+    EXPECT_TRUE(w->inputNote(IntruderDistance).isEmpty());
+    EXPECT_FALSE(w->Label4(2)->text().isEmpty());
 }
 
 // With the eccentricity computation open, Tab walks on from its two inputs to every
@@ -166,8 +192,12 @@ TEST_F(PathIntrusionWindowTest, InconsistentPrimaryDataAreToldOncePerEdit) {
     auto w = open<frmPathIF>();
     typeWorkedCase(*w);
     const size_t before = prompter->shown.size();
-    prompter->answers.push_back(answer::Ok);
     test::TypeOver(*w, PrimaryDistance, QStringLiteral("100"));
+    // The value is told once it is complete: the message line says it at once.
+    EXPECT_EQ(prompter->shown.size(), before);
+    EXPECT_EQ(w->MessageLine->text(), "Data on Primary vehicle is inconsistent and needs attention");
+    prompter->answers.push_back(answer::Ok);
+    test::PressKey(test::FocusedControl(*w), Qt::Key_Return);
     ASSERT_EQ(prompter->shown.size(), before + 1);
     EXPECT_EQ(prompter->shown.back().title, "DUVER3");
     EXPECT_EQ(prompter->shown.back().text, "Data on Primary vehicle is inconsistent and needs attention");
@@ -181,6 +211,82 @@ TEST_F(PathIntrusionWindowTest, InconsistentPrimaryDataAreToldOncePerEdit) {
     test::TypeOver(*w, PrimaryDistance, QStringLiteral("50"));
     EXPECT_EQ(w->MessageLine->text(), "");
     EXPECT_EQ(w->Label4(61)->text(), "227.9446  ft");
+}
+
+// No question interrupts a value being typed: a "-" typed first, or a speed whose every
+// keystroke makes the primary data inconsistent, asks nothing until the value is
+// complete; then the question comes once and the keys typed after it go into the input
+// the walk moved to.
+TEST_F(PathIntrusionWindowTest, InconsistentDataWaitForTheValueToBeComplete) {
+    currentSettings().set(opt::SpeedFps, 0);
+    currentSettings().set(opt::SpeedMph);
+    for (int side = 0; side <= 1; ++side) {
+        const std::unique_ptr<PathIntrusionWindow> w = openSide(side);
+        test::TypeIntoInput(*w, PrimarySpeed, QStringLiteral("60"));
+        test::TypeIntoInput(*w, PrimaryDeceleration, QStringLiteral(".7"));
+        test::TypeIntoInput(*w, PrimaryDistance, QStringLiteral("100"));
+        ASSERT_TRUE(prompter->shown.empty());
+        test::TypeOver(*w, PrimarySpeed, QStringLiteral("-"));
+        EXPECT_TRUE(prompter->shown.empty()) << side;
+        test::TypeKeys(test::FocusedControl(*w), QStringLiteral("\b45"));
+        EXPECT_TRUE(prompter->shown.empty()) << side;
+        EXPECT_EQ(w->Label(PrimarySpeed)->caption(), "45");
+        EXPECT_EQ(w->MessageLine->text(), "Data on Primary vehicle is inconsistent and needs attention");
+        prompter->answers.push_back(answer::Ok);
+        test::PressKey(test::FocusedControl(*w), Qt::Key_Return);
+        ASSERT_EQ(prompter->shown.size(), 1u) << side;
+        EXPECT_EQ(prompter->shown.back().text, "Data on Primary vehicle is inconsistent and needs attention");
+        EXPECT_EQ(w->editLabelIndex(), PrimaryDeceleration);
+        test::TypeKeys(test::FocusedControl(*w), QStringLiteral(".5"));
+        EXPECT_DOUBLE_EQ(w->Case.in(PrimaryDeceleration).or0(), 0.5) << side;
+        EXPECT_EQ(w->Label(PrimarySpeed)->caption(), "45");
+        // Consistent again at .5; a distance typed to 150 makes them inconsistent once
+        // more, and leaving the edit box (for a button) completes the value too.
+        EXPECT_TRUE(w->MessageLine->text().isEmpty());
+        test::TypeOver(*w, PrimaryDistance, QStringLiteral("150"));
+        EXPECT_EQ(prompter->shown.size(), 1u);
+        prompter->answers.push_back(answer::Ok);
+        w->TextS->clearFocus();
+        emit w->TextS->editingFinished();
+        EXPECT_EQ(prompter->shown.size(), 2u) << side;
+        prompter->shown.clear();
+    }
+}
+
+// The intruder's acceleration changes its speed at the impact over the distance it
+// covers to the AOI, alike in both windows; the front window takes that distance from
+// its approach computation, and with none (the intruder starts at the AOI) the impact
+// speed is its initial speed whatever the acceleration.
+TEST_F(PathIntrusionWindowTest, IntruderAccelerationChangesItsImpactSpeedOverItsDistance) {
+    currentSettings().set(opt::SpeedFps, 0);
+    currentSettings().set(opt::SpeedMph);
+    const struct {
+        const char* accel;
+        const char* impact;
+    } cases[] = {{"-.2", "25.2891  M/H"}, {"0", "30  M/H"}, {".2", "34.0655  M/H"}};
+    for (int side = 0; side <= 1; ++side) {
+        const std::unique_ptr<PathIntrusionWindow> w = openSide(side);
+        test::TypeIntoInput(*w, PrimarySpeed, QStringLiteral("45"));
+        test::TypeIntoInput(*w, IntruderSpeed, QStringLiteral("30"));
+        EXPECT_EQ(w->Label4(70)->text(), "30  M/H") << side;  // no distance to the AOI yet
+        if (side) {
+            test::TypeIntoInput(*w, IntruderDistance, QStringLiteral("43.5"));
+        } else {
+            test::TypeIntoInput(*w, ApproachLinear, QStringLiteral("43.5"));
+            w->Command1_Click(12);
+        }
+        ASSERT_DOUBLE_EQ(w->Case.in(IntruderDistance).or0(), 43.5) << side;
+        for (const auto& c : cases) {
+            test::TypeOver(*w, IntruderAcceleration, QString::fromLatin1(c.accel));
+            EXPECT_EQ(w->Label4(70)->text(), QString::fromLatin1(c.impact)) << side << " " << c.accel;
+            EXPECT_TRUE(w->inputNote(IntruderAcceleration).isEmpty());
+        }
+        // Slowing harder it stops short of the AOI: no speed there, and the factor says why.
+        test::TypeOver(*w, IntruderAcceleration, QStringLiteral("-1"));
+        EXPECT_EQ(w->Label4(70)->text(), "NA") << side;
+        EXPECT_EQ(w->inputNote(IntruderAcceleration), IntruderStopsShort()) << side;
+    }
+    EXPECT_TRUE(prompter->shown.empty());
 }
 
 // The case the window's views type in (what the layout walks show) is one the

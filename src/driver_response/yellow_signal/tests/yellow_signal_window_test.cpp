@@ -4,6 +4,7 @@
 
 #include <QtWidgets/QLabel>
 #include <memory>
+#include <utility>
 
 #include "core/case_file.h"
 #include "core/current_settings.h"
@@ -86,6 +87,38 @@ TEST_F(YellowSignalWindowTest, ImpossibleInputShowsNoResultsAndSaysWhy) {
     }
     typeWorkedCase(*w);
     EXPECT_FALSE(w->Label4(DrtOutput)->text().isEmpty());
+}
+
+// The grade is typed as a tangent: 5 is a slope of 500 %, which the regression takes as
+// it comes (its ranges are advice). Uphill it stops harder; downhill its average
+// deceleration falls below 0, shown as such, and then there is no time to stop at
+// all, never one below 0: the grade says why.
+TEST_F(YellowSignalWindowTest, GradeOfATangentFarOutsideItsRangeGivesNoTimeBelowZero) {
+    currentSettings().set(opt::SpeedFps, 0);
+    currentSettings().set(opt::SpeedMph);
+    auto w = open<frmYSR>();
+    for (const auto& [input, text] : {std::pair{InitialSpeed, "45"},
+                                      {StopLineDistance, "150"},
+                                      {Width, "50"},
+                                      {SightLineInput, "500"},
+                                      {Grade, "5"}})
+        test::TypeIntoInput(*w, input, QString::fromLatin1(text));
+    EXPECT_DOUBLE_EQ(w->Case.in(Grade).or0(), 500);
+    EXPECT_EQ(w->Label4(DecelerationOutput)->text(), "1.8126 g");
+    EXPECT_EQ(w->Label4(ProbabilityOutput)->text(), "100 %");
+    EXPECT_EQ(w->Label4(DeceleratingTimeOutput)->text(), "1.1307 s");
+    EXPECT_TRUE(w->inputNote(Grade).isEmpty());
+
+    test::TypeOver(*w, Grade, QStringLiteral("-5"));
+    EXPECT_EQ(w->Label4(DecelerationOutput)->text(), "-.8271 g");
+    EXPECT_EQ(w->Label4(ProbabilityOutput)->text(), "0 %");
+    EXPECT_TRUE(w->Label4(DeceleratingTimeOutput)->text().isEmpty());
+    EXPECT_EQ(w->Label4(ConstantSpeedTimeOutput)->text(), "2.2727 s");
+    EXPECT_EQ(w->inputNote(Grade), NoDecelerationAboveZero());
+
+    test::TypeOver(*w, Grade, QStringLiteral("-.05"));
+    EXPECT_FALSE(w->Label4(DeceleratingTimeOutput)->text().isEmpty());
+    EXPECT_TRUE(w->inputNote(Grade).isEmpty());
 }
 
 TEST_F(YellowSignalWindowTest, StudiesTwiceAndTheKeyWalk) {

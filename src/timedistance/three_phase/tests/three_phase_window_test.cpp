@@ -221,7 +221,8 @@ TEST_F(ThreePhaseWindowTest, ImpossibleInputShowsNoResultAndSaysWhy) {
         test::TypeOver(*w, c.input, QString::fromLatin1(c.typed));
         EXPECT_EQ(w->Data(1)->text(), "") << c.typed;
         // The message line names the input and says the reason.
-        EXPECT_EQ(w->reasonOnShow(c.input).toStdString(), (w->inputName(c.input) + QStringLiteral(": ")).toStdString() + c.reason)
+        EXPECT_EQ(w->reasonOnShow(c.input).toStdString(),
+                  (w->inputName(c.input) + QStringLiteral(": ")).toStdString() + c.reason)
             << c.input << " " << c.typed;
     }
 }
