@@ -856,6 +856,10 @@ void Form::setNoteLine(QLabel* line) {
         delete ownNoteLine_.data();
         noteLineWritten_ = false;
     }
+    // A window's own line keeps at least one line's room while it says nothing, so a
+    // reason that comes or goes moves nothing and is in view as soon as it is said.
+    if (line && line != ownNoteLine_ && line->minimumHeight() == 0)
+        line->setMinimumHeight(line->fontMetrics().height());
     noteLine_ = line;
 }
 
