@@ -68,8 +68,11 @@ InputCheck CheckInputs(const TriangleCase& c) {
 
 std::vector<FieldNote> ImpossibleParts(const TriangleCase& c) {
     std::vector<FieldNote> notes;
+    // An angle of a triangle lies strictly between 0 and 180: 180 itself leaves the
+    // others no room.
     for (const Quantity* angle : {&c.A, &c.B, &c.C})
-        if (rule::AboveZero(notes, *angle)) rule::Within(notes, *angle, 0, 180, QStringLiteral("Must be below 180"));
+        if (rule::AboveZero(notes, *angle) && angle->or0() >= 180)
+            notes.push_back({angle, QStringLiteral("Must be below 180")});
     for (const Quantity* side : {&c.a, &c.b, &c.c}) rule::AboveZero(notes, *side);
     return notes;
 }

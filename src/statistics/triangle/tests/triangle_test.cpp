@@ -201,7 +201,7 @@ TEST_F(TriangleWindowTest, ImpossiblePartsShowNoTriangleAndSayWhy) {
         const char* reason;
     } cases[] = {
         {AngleAInput, "-1", "Must be above 0"},        {AngleCInput, "0", "Must be above 0"},
-        {AngleCInput, "1e308", "Must be below 180"},   {AngleCInput, "180", "NO TRIANGLE POSSIBLE"},
+        {AngleCInput, "1e308", "Must be below 180"},   {AngleCInput, "180", "Must be below 180"},
         {SideAInput, "-1", "Must be above 0"},         {SideBInput, "0", "Must be above 0"},
         {SideAInput, "1e308", "NO TRIANGLE POSSIBLE"}, {SideCInput, "abc", "Not a number"},
     };
