@@ -149,6 +149,8 @@ bool Impossible(double v) { return !std::isfinite(v) || std::fabs(v) > Form::Lar
 void frmERM::clearResults() {
     for (int i = 1; i <= 5; ++i) Dataout(i)->clear();
     for (int i : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}) Label4(i)->clear();
+    // No bar stands for a case that gave nothing.
+    for (const auto& bar : ProgressBar1) bar->setValue(0);
 }
 
 int frmERM::impossibleInput() const {
@@ -174,6 +176,11 @@ SolveStatus frmERM::solve() {
         return SolveStatus::NotEnoughInputs;
     }
     Result = ComputeEnergies(Case, s);
+    if (!Result.notes.empty()) {
+        clearResults();
+        noteFields(Result.notes);
+        return SolveStatus::NoSolution;
+    }
     if (const int i = impossibleInput()) {
         clearResults();
         noteInput(i, NoPossibleResult());
