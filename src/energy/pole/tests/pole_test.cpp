@@ -294,6 +294,55 @@ TEST_F(PoleWindowTest, TypedCaseShowsTheFourMethods) {
     EXPECT_EQ(w->Data(6)->text(), " 1000  ft*lbf");
 }
 
+// Over the four-method case, a size no vehicle, pole or crush can have shows no speed
+// in any panel and says why at the input; a size of 0 where the methods give it a
+// meaning keeps the panels that can still be formed; a signed value stays a value.
+TEST_F(PoleWindowTest, SizesBelowTheirRangeShowNoSpeedAndSayWhy) {
+    const struct {
+        int input;
+        const char* typed;
+        const char* reason;  // empty: the panels stay
+        int speeds;          // impact speeds on show
+    } cases[] = {
+        {VehicleLength, "-1", "Must be above 0", 0},  {VehicleLength, "0", "Must be above 0", 0},
+        {WeightTest, "0", "Must be above 0", 0},      {WeightCurb, "-1", "Must be above 0", 0},
+        {FrontWidth, "-1", "Must not be below 0", 0}, {Circumference, "-1", "Must not be below 0", 0},
+        {DeformationMax, "-1", "Must not be below 0", 0}, {CrushFactor, "-1", "Must not be below 0", 0},
+        {StiffnessA, "-1", "Must not be below 0", 0}, {C1 + 2, "-1", "Must not be below 0", 0},
+        {FrontWidth, "0", "", 2},     // Nystrom & Kost and Wood are left out
+        {DeformationMax, "0", "", 2}, // no Vomhof speed, no Nystrom & Kost speed
+        {Pdof, "-10", "", 4},         {DamageOffset, "-5", "", 4},
+    };
+    for (const auto& c : cases) {
+        auto w = test::OpenWindow<frmPOL>();
+        w->Option1(Front)->click();
+        Type(*w, {{WeightTest, "3000"},
+                  {WeightCurb, "3000"},
+                  {VehicleLength, "180"},
+                  {FrontWidth, "70"},
+                  {Circumference, "30"},
+                  {Inclination, "30"},
+                  {DeformationMax, "20"},
+                  {CrushFactor, "27"},
+                  {DamageWidth, "60"},
+                  {StiffnessA, "300"},
+                  {StiffnessB, "100"},
+                  {C1, "10"},
+                  {C1 + 1, "10"},
+                  {C1 + 2, "10"},
+                  {C1 + 3, "10"}});
+        test::TypeOver(*w, c.input, QString::fromLatin1(c.typed));
+        int speeds = 0;
+        for (int k : {0, 10, 20, 30}) speeds += w->DataV(k + 8)->text().isEmpty() ? 0 : 1;
+        EXPECT_EQ(speeds, c.speeds) << c.input << " " << c.typed;
+        EXPECT_EQ(w->inputNote(c.input).toStdString(), c.reason) << c.input << " " << c.typed;
+        if (c.speeds == 0) {
+            EXPECT_EQ(w->Data(1)->text(), "") << c.input << " " << c.typed;
+            for (double v : w->RangeSpeeds()) EXPECT_EQ(v, 0) << c.input << " " << c.typed;
+        }
+    }
+}
+
 TEST_F(PoleWindowTest, DragFactorZeroMakesTheTranslationAnEnergy) {
     auto w = test::OpenWindow<frmPOL>();
     Type(*w, {{WeightTest, "3000"}, {DragFactor, ".5"}, {Translation, "10"}});
