@@ -262,7 +262,9 @@ void frmPedVault2::buildOutput(QWidget* output) {
         og->addWidget(Dataout.add(2 * a, new QLabel(output)), row, 3);
         bindOutput(Dataout, 2 * a - 1, &Result.speeds[size_t(a)], shows::SpeedPrimary, QStringLiteral("N/A"));
         bindOutput(Dataout, 2 * a, &Result.speeds[size_t(a)], shows::SpeedSecondary, QStringLiteral("N/A"));
-        declareMagnitudes(Dataout, {2 * a - 1, 2 * a});
+        // An author's speed is what the formula gives, a sign below 0 included: no
+        // output here is a declared size.
+        declareMagnitudes(Dataout, {});
         // The author's formula variants, one small button each (the tool tip names it).
         const VariantRange vr = VariantsOf(a);
         if (vr.first) {
@@ -337,7 +339,7 @@ void frmPedVault2::buildPages() {
             Label7.add(2 * a, compare[p]->secondary(row));
             bindOutput(Label7, 2 * a - 1, &Result.speeds[size_t(a)], shows::SpeedPrimary, QStringLiteral("N/A"));
             bindOutput(Label7, 2 * a, &Result.speeds[size_t(a)], shows::SpeedSecondary, QStringLiteral("N/A"));
-            declareMagnitudes(Label7, {2 * a - 1, 2 * a});
+            declareMagnitudes(Label7, {});
         }
         auto* buttons = new QHBoxLayout;
         for (const auto& [index, caption] : {pg.next, pg.back}) {

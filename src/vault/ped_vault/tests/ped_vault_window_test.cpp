@@ -108,6 +108,21 @@ TEST_F(PedVaultWindowTest, ImpossibleInputsGiveNoSpeedsAndAZeroSpeedIsNone) {
     }
 }
 
+// A formula that gives a speed below 0 for the case is shown with its sign and compared
+// like any other: Sturtz's box line, (Dt - Pcg) / 0.779, for a throw of 2 ft from a
+// centre of mass 3 ft high. Its bar stays empty.
+TEST_F(PedVaultWindowTest, ASpeedBelowZeroIsShownWithItsSign) {
+    auto w = openWithCase();
+    w->Option5(SturtzBoxAdults)->click();
+    test::TypeOver(*w, Dt, QStringLiteral("2"));
+    EXPECT_EQ(primary(*w, Sturtz), "-1.2836  f/s");
+    EXPECT_EQ(w->Label7(2 * Sturtz - 1)->text(), "-1.2836  f/s");
+    EXPECT_EQ(w->Result.slowest, Sturtz);
+    EXPECT_TRUE(w->Dataout(2 * Sturtz - 1)->font().bold());
+    EXPECT_EQ(w->compare[0]->part(Sturtz), 0.0f);
+    EXPECT_EQ(w->inputNote(Dt), "");
+}
+
 TEST_F(PedVaultWindowTest, DetailsPanelOpensClosesAndFollowsTheCase) {
     auto w = openWithCase();
     w->Labeln_Click(Galli);
