@@ -2,6 +2,7 @@
 // Small text-style helpers for plain labels (value labels have their own setBold).
 
 #include <QtGui/QFont>
+#include <QtGui/QFontMetrics>
 #include <QtWidgets/QLabel>
 
 namespace molvane {
@@ -11,6 +12,18 @@ inline void SetLabelBold(QLabel* l, bool bold) {
     QFont f = l->font();
     f.setBold(bold);
     l->setFont(f);
+}
+
+// Keeps the room `widest` needs in the label's font, so a result that comes and goes
+// (a speed shown, then emptied) moves nothing beside or below it.
+inline void HoldRoomFor(QLabel* l, const QString& widest) {
+    if (l) l->setMinimumWidth(l->fontMetrics().horizontalAdvance(widest));
+}
+
+// Keeps the height of `lines` lines of the label's font: a message line that fills and
+// empties moves nothing below it.
+inline void HoldLinesFor(QLabel* l, int lines) {
+    if (l) l->setMinimumHeight(lines * l->fontMetrics().lineSpacing());
 }
 
 // Lets the user select the label's text with the mouse, as a result a user may copy.
