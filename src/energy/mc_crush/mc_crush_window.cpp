@@ -21,6 +21,7 @@
 #include "energy/mc_crush/mc_crush_tables.h"
 #include "forms/compare_bars.h"
 #include "forms/form_builder.h"
+#include "forms/label_style.h"
 #include "forms/label_grid.h"
 #include "forms/table_panel.h"
 #include "forms/table_workflow.h"
@@ -81,14 +82,25 @@ void frmMCCrush::build() {
             fields.push_back({MenuCell(v, column), unit, q, cell});
     }
     addInputFields(fields);
-    setNoteLine(in.text({}));
+    // Results come and go with every keystroke: the message line, the inputs as the
+    // formulae take them, the speeds and the hand-over keep their room, so nothing of
+    // the window moves when they empty.
+    QLabel* note = in.text({});
+    HoldLinesFor(note, 2);
+    setNoteLine(note);
     in.text(QStringLiteral("Formulae Inputs:"));
     addOutput(in, Dataout, 21, &Case.wheelbaseChange, InchesOnly, QStringLiteral("WB Len Change (L):"));
     addOutput(in, Dataout, 22, &Case.carCrush, InchesOnly, QStringLiteral("Car Crush Dist (C):"));
     addOutput(in, Dataout, 23, &Case.weight, PoundsOnly, QStringLiteral("M/C Weight (W):"));
+    for (int i : {21, 22, 23}) HoldRoomFor(Dataout(i), QStringLiteral(" 8888.8888  lbs"));
     in.button(Command, Clear, QStringLiteral("Clear"));
     in.button(Command, RangeMonteCarlo, QStringLiteral("Range - Monte Carlo Analysis"))
         ->setToolTip(QStringLiteral("Send Primary Speed Data to Range - Monte Carlo Analysis"));
+    {
+        QSizePolicy keep = Command(RangeMonteCarlo)->sizePolicy();
+        keep.setRetainSizeWhenHidden(true);
+        Command(RangeMonteCarlo)->setSizePolicy(keep);
+    }
     Command(RangeMonteCarlo)->hide();
     left->addWidget(Frame(InputPanel));
 
@@ -100,6 +112,7 @@ void frmMCCrush::build() {
         og->addWidget(new QLabel(QStringLiteral("Speed:"), output), k - 1, 1);
         og->addWidget(Dataout.add(2 * k - 1, new QLabel(output)), k - 1, 2);
         og->addWidget(Dataout.add(2 * k, new QLabel(output)), k - 1, 3);
+        for (int i : {2 * k - 1, 2 * k}) HoldRoomFor(Dataout(i), QStringLiteral(" 8888.8888  NM/H"));
         bindOutput(Dataout, 2 * k - 1, &Result.speeds[size_t(k)], shows::SpeedPrimary, QStringLiteral("N/A"));
         bindOutput(Dataout, 2 * k, &Result.speeds[size_t(k)], shows::SpeedSecondary, QStringLiteral("N/A"));
         // Every speed is a size but Limpert-1's, whose sign follows the weight's.

@@ -1,6 +1,8 @@
 #include "energy/mc_crush/mc_crush_window.h"
 
 #include <QtCore/QDir>
+#include <map>
+#include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QLabel>
@@ -16,11 +18,21 @@
 #include "forms/table_panel.h"
 #include "forms/table_workflow.h"
 #include "support/key_typing.h"
+#include "support/layout_check.h"
 #include "support/molvane_test.h"
 #include "timedistance/common/tests/window_typing.h"
 
 namespace molvane::mcc {
 namespace {
+
+// Where every input and button on show lies in the window.
+std::map<const QWidget*, QPoint> ControlPlaces(const QWidget& w) {
+    std::map<const QWidget*, QPoint> at;
+    for (const QWidget* c : w.findChildren<const QWidget*>())
+        if ((qobject_cast<const ValueLabel*>(c) || qobject_cast<const QAbstractButton*>(c)) && c->isVisibleTo(&w))
+            at[c] = c->mapTo(&w, QPoint());
+    return at;
+}
 
 class McCrushWindowTest : public test::MolvaneTest {
 protected:
@@ -129,6 +141,29 @@ TEST_F(McCrushWindowTest, ANegativeWeightGivesLimpertOneWithItsSign) {
     EXPECT_EQ(w->Dataout(1)->text(), " 32.1  M/H");
     EXPECT_EQ(w->inputNote(MotorcycleWeight), "");
     EXPECT_EQ(w->compare->part(Limpert1), 0.0f);  // no bar below 0
+}
+
+// The window opened at the size of its contents: the speeds shown and emptied again
+// move no input or button (the speeds, the message line and the hand-over keep their
+// room).
+TEST_F(McCrushWindowTest, ResultsThatComeAndGoMoveNothing) {
+    auto w = test::OpenWindow<frmMCCrush>(300, 300);
+    test::SettleLayouts();
+    const auto empty = ControlPlaces(*w);
+    for (const auto& [i, text] : {std::pair{WheelbaseChange, "10"}, {CarCrush, "5"}, {MotorcycleWeight, "400"}})
+        test::TypeIntoInput(*w, i, QString::fromLatin1(text));
+    test::SettleLayouts();
+    ASSERT_FALSE(w->Dataout(1)->text().isEmpty());
+    const auto solved = ControlPlaces(*w);
+    test::TypeOver(*w, MotorcycleWeight, QString());
+    test::SettleLayouts();
+    ASSERT_TRUE(w->Dataout(1)->text().isEmpty());
+    for (const auto& [c, at] : ControlPlaces(*w)) {
+        if (const auto was = solved.find(c); was != solved.end())
+            EXPECT_EQ(at, was->second) << c->objectName().toStdString() << " moved once the speeds went";
+        if (const auto was = empty.find(c); was != empty.end())
+            EXPECT_EQ(at, was->second) << c->objectName().toStdString() << " moved";
+    }
 }
 
 TEST_F(McCrushWindowTest, KeysWalkTheInputsAndTheMenuInScreenOrder) {

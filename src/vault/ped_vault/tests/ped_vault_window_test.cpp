@@ -1,6 +1,8 @@
 #include "vault/ped_vault/ped_vault_window.h"
 
 #include <QtCore/QDir>
+#include <map>
+#include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QLabel>
@@ -16,6 +18,7 @@
 #include "forms/table_panel.h"
 #include "forms/table_workflow.h"
 #include "support/key_typing.h"
+#include "support/layout_check.h"
 #include "support/molvane_test.h"
 #include "timedistance/common/tests/window_typing.h"
 
@@ -23,6 +26,15 @@ namespace molvane::p2d {
 namespace {
 
 using namespace vault;
+
+// Where every input and button on show lies in the window.
+std::map<const QWidget*, QPoint> ControlPlaces(const QWidget& w) {
+    std::map<const QWidget*, QPoint> at;
+    for (const QWidget* c : w.findChildren<const QWidget*>())
+        if ((qobject_cast<const ValueLabel*>(c) || qobject_cast<const QAbstractButton*>(c)) && c->isVisibleTo(&w))
+            at[c] = c->mapTo(&w, QPoint());
+    return at;
+}
 
 class PedVaultWindowTest : public test::MolvaneTest {
 protected:
@@ -121,6 +133,28 @@ TEST_F(PedVaultWindowTest, ASpeedBelowZeroIsShownWithItsSign) {
     EXPECT_TRUE(w->Dataout(2 * Sturtz - 1)->font().bold());
     EXPECT_EQ(w->compare[0]->part(Sturtz), 0.0f);
     EXPECT_EQ(w->inputNote(Dt), "");
+}
+
+// The window opened at the size of its contents: the speeds shown and emptied again
+// move no input, exclusion box or button.
+TEST_F(PedVaultWindowTest, ResultsThatComeAndGoMoveNothing) {
+    auto w = test::OpenWindow<frmPedVault2>(300, 300);
+    test::SettleLayouts();
+    const auto empty = ControlPlaces(*w);
+    for (const auto& [i, text] : {std::pair{F, ".7"}, {Dt, "50"}, {Pcg, "3"}, {A, "15"}})
+        test::TypeIntoInput(*w, i, QString::fromLatin1(text));
+    test::SettleLayouts();
+    ASSERT_FALSE(primary(*w, Barzelay).isEmpty());
+    const auto solved = ControlPlaces(*w);
+    test::TypeOver(*w, Dt, QString());
+    test::SettleLayouts();
+    ASSERT_TRUE(primary(*w, Barzelay).isEmpty());
+    for (const auto& [c, at] : ControlPlaces(*w)) {
+        if (const auto was = solved.find(c); was != solved.end())
+            EXPECT_EQ(at, was->second) << c->objectName().toStdString() << " moved once the speeds went";
+        if (const auto was = empty.find(c); was != empty.end())
+            EXPECT_EQ(at, was->second) << c->objectName().toStdString() << " moved";
+    }
 }
 
 TEST_F(PedVaultWindowTest, DetailsPanelOpensClosesAndFollowsTheCase) {
