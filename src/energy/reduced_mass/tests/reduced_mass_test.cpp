@@ -1,3 +1,4 @@
+#include <QtWidgets/QGroupBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QProgressBar>
 
@@ -6,6 +7,7 @@
 #include "core/units.h"
 #include "energy/reduced_mass/reduced_mass_window.h"
 #include "support/key_typing.h"
+#include "support/layout_check.h"
 #include "support/molvane_test.h"
 #include "timedistance/common/tests/window_typing.h"
 
@@ -150,6 +152,23 @@ TEST_F(ReducedMassWindowTest, ImpossibleInputShowsNoEnergiesAndSaysWhy) {
         EXPECT_EQ(w->inputNote(c.input), "") << c.typed;
         EXPECT_FALSE(w->Label4(1)->text().isEmpty()) << c.typed;
     }
+}
+
+// The window opens as wide as it is with results (the formulae on one line each, the
+// numbers' room kept), so a case typed neither widens it nor leaves the height its
+// wrapped lines took as an empty band.
+TEST_F(ReducedMassWindowTest, ATypedCaseKeepsTheSizeTheWindowOpenedAt) {
+    auto w = test::OpenWindow<frmERM>(300, 300);
+    test::SettleLayouts();
+    const QSize opened = w->size();
+    const std::pair<int, const char*> typed[] = {
+        {Weight1, "3000"}, {Weight2, "6000"}, {ClosingSpeed, "50"}, {SeparationSpeed, "10"}, {Angle, "20"}};
+    for (const auto& [i, text] : typed) test::TypeIntoInput(*w, i, QString::fromLatin1(text));
+    test::SettleLayouts();
+    ASSERT_EQ(w->Label4(1)->text(), "77639.75  ft*lbf");
+    EXPECT_EQ(w->size(), opened);
+    EXPECT_GE(w->Frame(OutputPanel)->height(), w->Frame(OutputPanel)->sizeHint().height());
+    EXPECT_LE(w->Frame(OutputPanel)->height(), w->Frame(OutputPanel)->sizeHint().height() + 40);
 }
 
 TEST_F(ReducedMassWindowTest, MetricCaseAndItsFileReopenInImperialUnits) {
