@@ -76,6 +76,8 @@ void frmCOE::build() {
     in.check(Check, RearEndCheck, QStringLiteral("Collinear (Rear End) Collision"));
     in.check(Check, HeadOnCheck, QStringLiteral("Collinear (Head On) Collision"));
     Check.onClick([this](int i) { Check_Click(i); });
+    // Named as the window's controls are named, so each can be found by its name.
+    for (int i : {HeadOnCheck, RearEndCheck}) Check(i)->setObjectName(QStringLiteral("Check%1").arg(i));
     const struct {
         int index;
         const char *caption, *tip;
@@ -230,6 +232,8 @@ void frmCOE::build() {
                                                     {OpenFile, QStringLiteral("Open .COE File")},
                                                     {FormulaDocument, QStringLiteral("Formulae")}}));
     Command(Graphics)->setToolTip(QStringLiteral("Click to Toggle"));
+    for (int f : {InputPanel, BarrierPanel, ResultPanel, CommandPanel, Unit1OutputPanel, Unit2OutputPanel})
+        if (Frame(f)) Frame(f)->setObjectName(QStringLiteral("Frame%1").arg(f));
     Command(SolutionToggle)->hide();
     right->addStretch();
 }
