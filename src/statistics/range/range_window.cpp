@@ -281,9 +281,12 @@ void frmRMC::caseLoaded() {
 void frmRMC::inputChanged(int index, const QString&, double) {
     if (index < SignificanceInput || index > LastValueInput) return;
     // Opening the editor on an input (or a keypad entry that leaves the value as it
-    // was) keeps the samples; any change of a value discards them.
-    if (Case.values == solvedValues_ && Case.significance == solvedSignificance_) return;
-    discardSamples();
+    // was) keeps the samples; any change of a value discards them. A significance the
+    // window put in for one typed (".0" on the way to ".05") equals the next one typed:
+    // the significance solves again all the same, so its note goes with its cause.
+    const bool same = Case.values == solvedValues_ && Case.significance == solvedSignificance_;
+    if (same && index != SignificanceInput) return;
+    if (!same) discardSamples();
     recompute();
 }
 

@@ -134,6 +134,12 @@ TEST_F(RangeWindowTest, AnAlphaNotTakenIsSaidSo) {
         type(*w, 0, QStringLiteral(".1"));
         EXPECT_EQ(w->Data(0)->text(), "90%") << k.typed;
         EXPECT_EQ(w->noteLineText(), "") << k.typed;
+        // ".05" passes through ".0", for which 0.05 is put in: the reason goes all
+        // the same once ".05" stands.
+        type(*w, 0, QString::fromLatin1(k.typed));
+        type(*w, 0, QStringLiteral(".05"));
+        EXPECT_EQ(w->Label(0)->caption(), ".05") << k.typed;
+        EXPECT_EQ(w->noteLineText(), "") << k.typed;
     }
 }
 
