@@ -112,7 +112,10 @@ void frmMCCrush::build() {
         og->addWidget(new QLabel(QStringLiteral("Speed:"), output), k - 1, 1);
         og->addWidget(Dataout.add(2 * k - 1, new QLabel(output)), k - 1, 2);
         og->addWidget(Dataout.add(2 * k, new QLabel(output)), k - 1, 3);
-        for (int i : {2 * k - 1, 2 * k}) HoldRoomFor(Dataout(i), QStringLiteral(" 8888.8888  NM/H"));
+        for (int i : {2 * k - 1, 2 * k}) {
+            Dataout(i)->setObjectName(QStringLiteral("Dataout%1").arg(i));
+            HoldRoomFor(Dataout(i), QStringLiteral(" 8888.8888  NM/H"));
+        }
         bindOutput(Dataout, 2 * k - 1, &Result.speeds[size_t(k)], shows::SpeedPrimary, QStringLiteral("N/A"));
         bindOutput(Dataout, 2 * k, &Result.speeds[size_t(k)], shows::SpeedSecondary, QStringLiteral("N/A"));
         // Every speed is a size but Limpert-1's, whose sign follows the weight's.

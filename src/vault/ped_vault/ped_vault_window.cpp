@@ -270,7 +270,10 @@ void frmPedVault2::buildOutput(QWidget* output) {
         og->addWidget(name, row, 1);
         og->addWidget(Dataout.add(2 * a - 1, new QLabel(output)), row, 2);
         og->addWidget(Dataout.add(2 * a, new QLabel(output)), row, 3);
-        for (int i : {2 * a - 1, 2 * a}) HoldRoomFor(Dataout(i), QStringLiteral(" 8888.8888  NM/H"));
+        for (int i : {2 * a - 1, 2 * a}) {
+            Dataout(i)->setObjectName(QStringLiteral("Dataout%1").arg(i));
+            HoldRoomFor(Dataout(i), QStringLiteral(" 8888.8888  NM/H"));
+        }
         bindOutput(Dataout, 2 * a - 1, &Result.speeds[size_t(a)], shows::SpeedPrimary, QStringLiteral("N/A"));
         bindOutput(Dataout, 2 * a, &Result.speeds[size_t(a)], shows::SpeedSecondary, QStringLiteral("N/A"));
         // An author's speed is what the formula gives, a sign below 0 included: no
