@@ -3,6 +3,7 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
 #include <cmath>
+#include <memory>
 
 #include "core/case_file.h"
 #include "core/current_settings.h"
@@ -202,6 +203,21 @@ protected:
     static void Type(frmCOE& w, std::initializer_list<std::pair<int, const char*>> inputs) {
         for (const auto& [i, text] : inputs) test::TypeIntoInput(w, i, QString::fromLatin1(text));
     }
+    // The rear-end preset with both weights 3000 lb, the units leaving at 20 ft/s and no
+    // crush, and the two impact speeds as given ("X" for the unknown).
+    static std::unique_ptr<frmCOE> OpenRearEnd(const char* v1, const char* v2) {
+        auto w = test::OpenWindow<frmCOE>();
+        w->Check(2)->click();
+        Type(*w, {{Weight1, "3000"},
+                  {Weight2, "3000"},
+                  {SpeedV1, v1},
+                  {SpeedV2, v2},
+                  {SpeedV3, "20"},
+                  {SpeedV4, "20"},
+                  {BarrierSpeed1, "0"},
+                  {BarrierSpeed2, "0"}});
+        return w;
+    }
 };
 
 TEST_F(CoeWindowTest, RearEndPresetWithTheSolutionToggle) {
@@ -247,16 +263,7 @@ TEST_F(CoeWindowTest, RearEndPresetWithTheSolutionToggle) {
 // sqrt(600), V2 = -sqrt(200), unit 2 moving back along the line. The result pair and
 // the unit panel show it with its sign, and the barrier speeds of 0 say nothing.
 TEST_F(CoeWindowTest, ASignedSpeedShowsWithItsSign) {
-    auto w = test::OpenWindow<frmCOE>();
-    w->Check(2)->click();
-    Type(*w, {{Weight1, "3000"},
-              {Weight2, "3000"},
-              {SpeedV1, "24.494897"},
-              {SpeedV2, "X"},
-              {SpeedV3, "20"},
-              {SpeedV4, "20"},
-              {BarrierSpeed1, "0"},
-              {BarrierSpeed2, "0"}});
+    auto w = OpenRearEnd("24.494897", "X");
     EXPECT_EQ(w->LabelB(3)->text(), "-14.1421  f/s");
     EXPECT_EQ(w->Data2(13)->text(), "-14.1421  f/s");
     EXPECT_EQ(w->Data2(14)->text(), "-9.6423  M/H");
@@ -281,16 +288,7 @@ TEST_F(CoeWindowTest, ImpossibleInputsShowNothingAndSayWhy) {
         {AngleA3, "abc", "Not a number"},
     };
     for (const auto& c : cases) {
-        auto w = test::OpenWindow<frmCOE>();
-        w->Check(2)->click();
-        Type(*w, {{Weight1, "3000"},
-                  {Weight2, "3000"},
-                  {SpeedV1, "X"},
-                  {SpeedV2, "0"},
-                  {SpeedV3, "20"},
-                  {SpeedV4, "20"},
-                  {BarrierSpeed1, "0"},
-                  {BarrierSpeed2, "0"}});
+        auto w = OpenRearEnd("X", "0");
         ASSERT_EQ(w->LabelB(1)->text(), " 28.2842  f/s");
         test::TypeOver(*w, c.input, QString::fromLatin1(c.typed));
         EXPECT_EQ(w->LabelB(1)->text(), "") << c.typed;

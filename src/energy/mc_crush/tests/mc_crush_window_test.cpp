@@ -1,8 +1,6 @@
 #include "energy/mc_crush/mc_crush_window.h"
 
 #include <QtCore/QDir>
-#include <map>
-#include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QLabel>
@@ -11,6 +9,7 @@
 #include <QtWidgets/QRadioButton>
 
 #include "core/current_settings.h"
+#include "energy/common/tests/control_places.h"
 #include "core/prompter.h"
 #include "forms/compare_bars.h"
 #include "forms/key_codes.h"
@@ -24,15 +23,6 @@
 
 namespace molvane::mcc {
 namespace {
-
-// Where every input and button on show lies in the window.
-std::map<const QWidget*, QPoint> ControlPlaces(const QWidget& w) {
-    std::map<const QWidget*, QPoint> at;
-    for (const QWidget* c : w.findChildren<const QWidget*>())
-        if ((qobject_cast<const ValueLabel*>(c) || qobject_cast<const QAbstractButton*>(c)) && c->isVisibleTo(&w))
-            at[c] = c->mapTo(&w, QPoint());
-    return at;
-}
 
 class McCrushWindowTest : public test::MolvaneTest {
 protected:
@@ -149,21 +139,18 @@ TEST_F(McCrushWindowTest, ANegativeWeightGivesLimpertOneWithItsSign) {
 TEST_F(McCrushWindowTest, ResultsThatComeAndGoMoveNothing) {
     auto w = test::OpenWindow<frmMCCrush>(300, 300);
     test::SettleLayouts();
-    const auto empty = ControlPlaces(*w);
+    const auto empty = test::ControlPlaces(*w);
     for (const auto& [i, text] : {std::pair{WheelbaseChange, "10"}, {CarCrush, "5"}, {MotorcycleWeight, "400"}})
         test::TypeIntoInput(*w, i, QString::fromLatin1(text));
     test::SettleLayouts();
     ASSERT_FALSE(w->Dataout(1)->text().isEmpty());
-    const auto solved = ControlPlaces(*w);
+    const auto solved = test::ControlPlaces(*w);
     test::TypeOver(*w, MotorcycleWeight, QString());
     test::SettleLayouts();
     ASSERT_TRUE(w->Dataout(1)->text().isEmpty());
-    for (const auto& [c, at] : ControlPlaces(*w)) {
-        if (const auto was = solved.find(c); was != solved.end())
-            EXPECT_EQ(at, was->second) << c->objectName().toStdString() << " moved once the speeds went";
-        if (const auto was = empty.find(c); was != empty.end())
-            EXPECT_EQ(at, was->second) << c->objectName().toStdString() << " moved";
-    }
+    const auto now = test::ControlPlaces(*w);
+    EXPECT_EQ(test::MovedControls(solved, now).join(u' ').toStdString(), "") << "moved once the speeds went";
+    EXPECT_EQ(test::MovedControls(empty, now).join(u' ').toStdString(), "");
 }
 
 TEST_F(McCrushWindowTest, KeysWalkTheInputsAndTheMenuInScreenOrder) {

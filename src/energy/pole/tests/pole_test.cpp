@@ -228,6 +228,26 @@ protected:
     static void Type(frmPOL& w, std::initializer_list<std::pair<int, const char*>> inputs) {
         for (const auto& [i, text] : inputs) test::TypeIntoInput(w, i, QString::fromLatin1(text));
     }
+    // The worked case of the four methods: a 3000 lb car, 180 by 70 in, against a pole of
+    // 30 in circumference inclined 30 degrees; 20 in of deformation, crush factor 27,
+    // four crush measurements of 10 in over 60 in, A 300 and B 100.
+    static void TypeFourMethods(frmPOL& w) {
+        Type(w, {{WeightTest, "3000"},
+                 {WeightCurb, "3000"},
+                 {VehicleLength, "180"},
+                 {FrontWidth, "70"},
+                 {Circumference, "30"},
+                 {Inclination, "30"},
+                 {DeformationMax, "20"},
+                 {CrushFactor, "27"},
+                 {DamageWidth, "60"},
+                 {StiffnessA, "300"},
+                 {StiffnessB, "100"},
+                 {C1, "10"},
+                 {C1 + 1, "10"},
+                 {C1 + 2, "10"},
+                 {C1 + 3, "10"}});
+    }
 };
 
 TEST_F(PoleWindowTest, TypedCaseShowsTheFourMethods) {
@@ -235,21 +255,7 @@ TEST_F(PoleWindowTest, TypedCaseShowsTheFourMethods) {
     EXPECT_TRUE(w->Check1->isChecked());
     EXPECT_TRUE(w->Check2->isChecked());
     w->Option1(Front)->click();
-    Type(*w, {{WeightTest, "3000"},
-              {WeightCurb, "3000"},
-              {VehicleLength, "180"},
-              {FrontWidth, "70"},
-              {Circumference, "30"},
-              {Inclination, "30"},
-              {DeformationMax, "20"},
-              {CrushFactor, "27"},
-              {DamageWidth, "60"},
-              {StiffnessA, "300"},
-              {StiffnessB, "100"},
-              {C1, "10"},
-              {C1 + 1, "10"},
-              {C1 + 2, "10"},
-              {C1 + 3, "10"}});
+    TypeFourMethods(*w);
     EXPECT_EQ(w->Data(1)->text(), " 30.1158  f/s");  // 30.11589..., cut
     EXPECT_EQ(w->Data(2)->text(), " 39000  lbf");
     EXPECT_EQ(w->Data(3)->text(), " .9549");
@@ -316,21 +322,7 @@ TEST_F(PoleWindowTest, SizesBelowTheirRangeShowNoSpeedAndSayWhy) {
     for (const auto& c : cases) {
         auto w = test::OpenWindow<frmPOL>();
         w->Option1(Front)->click();
-        Type(*w, {{WeightTest, "3000"},
-                  {WeightCurb, "3000"},
-                  {VehicleLength, "180"},
-                  {FrontWidth, "70"},
-                  {Circumference, "30"},
-                  {Inclination, "30"},
-                  {DeformationMax, "20"},
-                  {CrushFactor, "27"},
-                  {DamageWidth, "60"},
-                  {StiffnessA, "300"},
-                  {StiffnessB, "100"},
-                  {C1, "10"},
-                  {C1 + 1, "10"},
-                  {C1 + 2, "10"},
-                  {C1 + 3, "10"}});
+        TypeFourMethods(*w);
         test::TypeOver(*w, c.input, QString::fromLatin1(c.typed));
         int speeds = 0;
         for (int k : {0, 10, 20, 30}) speeds += w->DataV(k + 8)->text().isEmpty() ? 0 : 1;

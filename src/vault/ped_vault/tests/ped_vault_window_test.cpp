@@ -1,8 +1,6 @@
 #include "vault/ped_vault/ped_vault_window.h"
 
 #include <QtCore/QDir>
-#include <map>
-#include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QLabel>
@@ -11,6 +9,7 @@
 #include <QtWidgets/QRadioButton>
 
 #include "core/current_settings.h"
+#include "energy/common/tests/control_places.h"
 #include "core/prompter.h"
 #include "forms/compare_bars.h"
 #include "forms/key_codes.h"
@@ -26,15 +25,6 @@ namespace molvane::p2d {
 namespace {
 
 using namespace vault;
-
-// Where every input and button on show lies in the window.
-std::map<const QWidget*, QPoint> ControlPlaces(const QWidget& w) {
-    std::map<const QWidget*, QPoint> at;
-    for (const QWidget* c : w.findChildren<const QWidget*>())
-        if ((qobject_cast<const ValueLabel*>(c) || qobject_cast<const QAbstractButton*>(c)) && c->isVisibleTo(&w))
-            at[c] = c->mapTo(&w, QPoint());
-    return at;
-}
 
 class PedVaultWindowTest : public test::MolvaneTest {
 protected:
@@ -140,21 +130,18 @@ TEST_F(PedVaultWindowTest, ASpeedBelowZeroIsShownWithItsSign) {
 TEST_F(PedVaultWindowTest, ResultsThatComeAndGoMoveNothing) {
     auto w = test::OpenWindow<frmPedVault2>(300, 300);
     test::SettleLayouts();
-    const auto empty = ControlPlaces(*w);
+    const auto empty = test::ControlPlaces(*w);
     for (const auto& [i, text] : {std::pair{F, ".7"}, {Dt, "50"}, {Pcg, "3"}, {A, "15"}})
         test::TypeIntoInput(*w, i, QString::fromLatin1(text));
     test::SettleLayouts();
     ASSERT_FALSE(primary(*w, Barzelay).isEmpty());
-    const auto solved = ControlPlaces(*w);
+    const auto solved = test::ControlPlaces(*w);
     test::TypeOver(*w, Dt, QString());
     test::SettleLayouts();
     ASSERT_TRUE(primary(*w, Barzelay).isEmpty());
-    for (const auto& [c, at] : ControlPlaces(*w)) {
-        if (const auto was = solved.find(c); was != solved.end())
-            EXPECT_EQ(at, was->second) << c->objectName().toStdString() << " moved once the speeds went";
-        if (const auto was = empty.find(c); was != empty.end())
-            EXPECT_EQ(at, was->second) << c->objectName().toStdString() << " moved";
-    }
+    const auto now = test::ControlPlaces(*w);
+    EXPECT_EQ(test::MovedControls(solved, now).join(u' ').toStdString(), "") << "moved once the speeds went";
+    EXPECT_EQ(test::MovedControls(empty, now).join(u' ').toStdString(), "");
 }
 
 TEST_F(PedVaultWindowTest, DetailsPanelOpensClosesAndFollowsTheCase) {
