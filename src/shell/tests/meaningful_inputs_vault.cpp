@@ -14,7 +14,11 @@ std::vector<MeaningfulInputCase> MeaningfulInputsVault() {
          {{"Dataout3", "127.759 ft"}, {"Dataout4", "-27.759 ft"}}},
         // Pedestrian vault: the friction, the throw or the centre of mass typed as 0
         // counts as missing.
-        {"P2D", "a throw of 0 counts as missing", {{1, ".7"}, {2, "0"}, {3, "3"}}, {{"Dataout1", ""}}, {{2, "Missing"}}},
+        {"P2D",
+         "a throw of 0 counts as missing",
+         {{1, ".7"}, {2, "0"}, {3, "3"}},
+         {{"Dataout1", ""}},
+         {{2, "Missing"}}},
     };
 }
 

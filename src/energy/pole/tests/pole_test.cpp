@@ -310,14 +310,20 @@ TEST_F(PoleWindowTest, SizesBelowTheirRangeShowNoSpeedAndSayWhy) {
         const char* reason;  // empty: the panels stay
         int speeds;          // impact speeds on show
     } cases[] = {
-        {VehicleLength, "-1", "Must be above 0", 0},  {VehicleLength, "0", "Must be above 0", 0},
-        {WeightTest, "0", "Must be above 0", 0},      {WeightCurb, "-1", "Must be above 0", 0},
-        {FrontWidth, "-1", "Must not be below 0", 0}, {Circumference, "-1", "Must not be below 0", 0},
-        {DeformationMax, "-1", "Must not be below 0", 0}, {CrushFactor, "-1", "Must not be below 0", 0},
-        {StiffnessA, "-1", "Must not be below 0", 0}, {C1 + 2, "-1", "Must not be below 0", 0},
-        {FrontWidth, "0", "", 2},     // Nystrom & Kost and Wood are left out
-        {DeformationMax, "0", "", 2}, // no Vomhof speed, no Nystrom & Kost speed
-        {Pdof, "-10", "", 4},         {DamageOffset, "-5", "", 4},
+        {VehicleLength, "-1", "Must be above 0", 0},
+        {VehicleLength, "0", "Must be above 0", 0},
+        {WeightTest, "0", "Must be above 0", 0},
+        {WeightCurb, "-1", "Must be above 0", 0},
+        {FrontWidth, "-1", "Must not be below 0", 0},
+        {Circumference, "-1", "Must not be below 0", 0},
+        {DeformationMax, "-1", "Must not be below 0", 0},
+        {CrushFactor, "-1", "Must not be below 0", 0},
+        {StiffnessA, "-1", "Must not be below 0", 0},
+        {C1 + 2, "-1", "Must not be below 0", 0},
+        {FrontWidth, "0", "", 2},      // Nystrom & Kost and Wood are left out
+        {DeformationMax, "0", "", 2},  // no Vomhof speed, no Nystrom & Kost speed
+        {Pdof, "-10", "", 4},
+        {DamageOffset, "-5", "", 4},
     };
     for (const auto& c : cases) {
         auto w = test::OpenWindow<frmPOL>();

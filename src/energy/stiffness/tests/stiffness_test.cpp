@@ -60,8 +60,7 @@ TEST(StiffnessModelTest, MissingOrDegenerateTestValuesGiveNoCoefficient) {
         {"crush 0", &StiffnessCase::averageCrush, 0, false, false, false, false, false},
         {"width 0", &StiffnessCase::damageWidth, 0, false, false, false, false, false},
         {"test speed = no-damage speed", &StiffnessCase::testSpeed, 22.0 / 3, true, true, true, false, true},
-        {"no-damage speed above the test speed", &StiffnessCase::noDamageSpeed, 50, false, false, false, false,
-         false},
+        {"no-damage speed above the test speed", &StiffnessCase::noDamageSpeed, 50, false, false, false, false, false},
         {"test speed beyond any number", &StiffnessCase::testSpeed, 1e308, false, false, false, false, false},
         {"weight beyond any number", &StiffnessCase::testWeight, 1e308, false, false, false, false, false},
     };

@@ -9,8 +9,8 @@
 #include <QtWidgets/QRadioButton>
 
 #include "core/current_settings.h"
-#include "energy/common/tests/control_places.h"
 #include "core/prompter.h"
+#include "energy/common/tests/control_places.h"
 #include "forms/compare_bars.h"
 #include "forms/key_codes.h"
 #include "forms/label_grid.h"
