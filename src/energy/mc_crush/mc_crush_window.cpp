@@ -82,9 +82,8 @@ void frmMCCrush::build() {
             fields.push_back({MenuCell(v, column), unit, q, cell});
     }
     addInputFields(fields);
-    // Results come and go with every keystroke: the message line, the inputs as the
-    // formulae take them, the speeds and the hand-over keep their room, so nothing of
-    // the window moves when they empty.
+    // Results come and go with every keystroke: the message line, the speeds and the
+    // hand-over keep their room, so nothing of the window moves when they empty.
     QLabel* note = in.text({});
     HoldLinesFor(note, 2);
     setNoteLine(note);
@@ -92,7 +91,6 @@ void frmMCCrush::build() {
     addOutput(in, Dataout, 21, &Case.wheelbaseChange, InchesOnly, QStringLiteral("WB Len Change (L):"));
     addOutput(in, Dataout, 22, &Case.carCrush, InchesOnly, QStringLiteral("Car Crush Dist (C):"));
     addOutput(in, Dataout, 23, &Case.weight, PoundsOnly, QStringLiteral("M/C Weight (W):"));
-    for (int i : {21, 22, 23}) HoldRoomFor(Dataout(i), QStringLiteral(" 8888.8888  lbs"));
     in.button(Command, Clear, QStringLiteral("Clear"));
     in.button(Command, RangeMonteCarlo, QStringLiteral("Range - Monte Carlo Analysis"))
         ->setToolTip(QStringLiteral("Send Primary Speed Data to Range - Monte Carlo Analysis"));

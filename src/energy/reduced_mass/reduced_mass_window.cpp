@@ -146,8 +146,6 @@ void frmERM::build() {
     }
     const QString numbers = QStringLiteral("0.5*9999.9999*9999.9999*999.9999^2 / (9999.9999+9999.9999)");
     for (int i : {0, 2}) HoldRoomFor(Label4(i), numbers);
-    for (int i : {9, 12})
-        HoldRoomFor(Label4(i), QStringLiteral("S1 (f/s) =  Sqr(2 * (9999999.9999 / 1.9999) / 9999.9999)"));
     right->addWidget(Frame(OutputPanel));
     right->addWidget(addCommandFrame(CommandPanel, {{OpenCommand, QStringLiteral("Open .ERM File")},
                                                     {SaveCommand, QStringLiteral("Save .ERM File")}}));
