@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/angles.h"
+#include "core/input_rules.h"
 #include "core/settings.h"
 #include "core/solver_support.h"
 #include "momentum/core/velocity_change.h"
@@ -54,12 +55,21 @@ void Clear(CollinearResult& r, const QString& message = {}) {
     const std::array<bool, InputCount + 1> x = r.x;
     const int n = r.unknownCount;
     const std::array<int, 3> u = r.unknowns;
+    std::vector<FieldNote> notes = std::move(r.notes);
     r = CollinearResult{};
     r.x = x;
     r.unknownCount = n;
     r.unknowns = u;
+    r.notes = std::move(notes);
     r.message = message;
-    r.status = message.isEmpty() ? SolveStatus::NotEnoughInputs : SolveStatus::NoSolution;
+    r.status = message.isEmpty() && r.notes.empty() ? SolveStatus::NotEnoughInputs : SolveStatus::NoSolution;
+}
+
+// A value the run could not form as a number: nothing is shown, and the window says so.
+void NotFormed(CollinearResult& r) {
+    Clear(r);
+    r.notFormed = true;
+    r.status = SolveStatus::NoSolution;
 }
 
 // The delta-V, energy and restitution results of a solved collision.
@@ -73,9 +83,14 @@ void Outputs(CollinearResult& r, const CollinearCase& c, const Working& k, const
     r.v3 = k.v3;
     r.v4 = k.v4;
     r.angles = A;
-    // A value that overflows is left blank, never shown as a number it is not.
-    const auto finite = [](Quantity& q, double v) {
-        if (std::isfinite(v)) q = v;
+    // A value that overflows is never shown as a number it is not: the run gives no
+    // solution at all.
+    bool formed = true;
+    const auto finite = [&formed](Quantity& q, double v) {
+        if (std::isfinite(v))
+            q = v;
+        else
+            formed = false;
     };
     const momentum::ClosingSeparation cs =
         momentum::ClosingAndSeparation(A[1], A[2], A[3], A[4], k.v1, k.v2, k.v3, k.v4);
@@ -119,6 +134,10 @@ void Outputs(CollinearResult& r, const CollinearCase& c, const Working& k, const
     finite(r.speed2, k.v2);
     finite(r.speed3, k.v3);
     finite(r.speed4, k.v4);
+    if (!formed) {
+        NotFormed(r);
+        return;
+    }
     r.status = SolveStatus::Solved;
 }
 
@@ -176,6 +195,12 @@ CollinearResult SolveCollinear(const CollinearCase& c, ShownSolution shown, cons
             return r;
         }
     }
+    // Every law divides by the weights: a weight of 0 or below is no unit.
+    const bool weights = rule::AboveZero(r.notes, c.weight1) & rule::AboveZero(r.notes, c.weight2);
+    if (!weights) {
+        Clear(r);
+        return r;
+    }
 
     // The unknowns: values below -99 by position (the first, the second, the last of any
     // further), and every value below zero counted.
@@ -192,6 +217,8 @@ CollinearResult SolveCollinear(const CollinearCase& c, ShownSolution shown, cons
                 u[2] = i;
         }
         if (v < 0) ++n;
+        // A speed typed below 0 counts as an unknown, but takes no unknown's place.
+        if (v < 0 && v >= -99) r.notes.push_back({InputOf(c, i), QStringLiteral("Below 0: counted as an unknown")});
     }
 
     const double W1 = k.w1, W2 = k.w2;
@@ -245,7 +272,7 @@ CollinearResult SolveCollinear(const CollinearCase& c, ShownSolution shown, cons
         // A quotient that cannot be formed (a weight of 0, an approach across the line)
         // gives no solution rather than a value that is not a number.
         if (!std::isfinite(esol) || (momentum && !std::isfinite(msol))) {
-            Clear(r);
+            NotFormed(r);
             return r;
         }
         r.energySolution = esol;
@@ -288,7 +315,7 @@ CollinearResult SolveCollinear(const CollinearCase& c, ShownSolution shown, cons
             esol = V1;
             msol = (W1 * V3 * k.c3 + W2 * V4 * k.c4 + W2 * V2 * k.c2) / W1;
             if (!std::isfinite(V1) || !std::isfinite(msol)) {
-                Clear(r);
+                NotFormed(r);
                 return r;
             }
             Step(G, dG, last, V1, msol);
@@ -313,7 +340,7 @@ CollinearResult SolveCollinear(const CollinearCase& c, ShownSolution shown, cons
             // Both units coming from the same side (the rear-end preset) move the same way.
             const double m2 = k.c2 == k.c1 ? (SM - W1 * V1) / W2 : (W1 * V1 - SM) / (W2 * k.c2);
             if (!std::isfinite(e2) || !std::isfinite(m2)) {
-                Clear(r);
+                NotFormed(r);
                 return r;
             }
             const double e = e2;

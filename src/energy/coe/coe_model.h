@@ -95,6 +95,12 @@ struct CollinearResult {
     Quantity restitution;                     // e, cut to 4 decimals; blank where it cannot be formed
     Quantity retainedRatio;                   // Vs / Vc
     Quantity speed1, speed2, speed3, speed4;  // the output panels' speeds
+    // Why the inputs give no solution, said at the input: a weight that is none, a
+    // speed typed below 0 (counted as an unknown without a place).
+    std::vector<FieldNote> notes;
+    // A value the run could not form as a number (a quotient by 0, an overflow): no
+    // solution, and no input is to blame but the one that made it.
+    bool notFormed = false;
 };
 
 // `shown` chooses the solution shown for a lone unknown speed.

@@ -76,6 +76,8 @@ void frmCOE::build() {
     in.check(Check, RearEndCheck, QStringLiteral("Collinear (Rear End) Collision"));
     in.check(Check, HeadOnCheck, QStringLiteral("Collinear (Head On) Collision"));
     Check.onClick([this](int i) { Check_Click(i); });
+    // Named as the window's controls are named, so each can be found by its name.
+    for (int i : {HeadOnCheck, RearEndCheck}) Check(i)->setObjectName(QStringLiteral("Check%1").arg(i));
     const struct {
         int index;
         const char *caption, *tip;
@@ -166,9 +168,14 @@ void frmCOE::build() {
         g.text(QStringLiteral("Impact"));
         addOutput(g, data, 13, one ? &r.speed1 : &r.speed2, PrimaryText, QStringLiteral("Speed:"));
         addOutput(g, data, 14, one ? &r.speed1 : &r.speed2, SecondaryText, QStringLiteral("Speed:"));
-        // Sizes: impulses, delta-Vs, speeds, momenta and energies (the angles, the
-        // closing and separation speeds and the ratios keep their signs).
-        declareMagnitudes(data, {2, 3, 4, 5, 6, 8, 9, 10, 13, 14});
+        // Sizes: impulses, delta-Vs, momenta, the kinetic energies and the largest
+        // energy for damage. The impact and post-impact speeds keep the sign the
+        // signed roots and the momentum rows give them (a unit moving back along the
+        // line), and the energy for damage is a difference, shown as it comes.
+        if (one)
+            declareMagnitudes(data, {2, 3, 4, 8, 9});
+        else
+            declareMagnitudes(data, {2, 3, 4, 8, 9, 10});
         g.output(data, 15, one ? QStringLiteral("eVelocity:") : QStringLiteral("rVelocity:"));
         if (one) {
             bindOutput(data, 15, &r.restitution, RestitutionText, QStringLiteral("N/A  -  (e)"));
@@ -225,6 +232,8 @@ void frmCOE::build() {
                                                     {OpenFile, QStringLiteral("Open .COE File")},
                                                     {FormulaDocument, QStringLiteral("Formulae")}}));
     Command(Graphics)->setToolTip(QStringLiteral("Click to Toggle"));
+    for (int f : {InputPanel, BarrierPanel, ResultPanel, CommandPanel, Unit1OutputPanel, Unit2OutputPanel})
+        if (Frame(f)) Frame(f)->setObjectName(QStringLiteral("Frame%1").arg(f));
     Command(SolutionToggle)->hide();
     right->addStretch();
 }
@@ -289,7 +298,20 @@ SolveStatus frmCOE::solve() {
     const Settings& s = currentSettings();
     Case.headOn = Check(HeadOnCheck)->isChecked();
     Case.rearEnd = Check(RearEndCheck)->isChecked();
+    // While an input holds text that is no number the case is not the one typed: no
+    // solution shows anywhere, and the input says why.
+    if (holdsTextThatIsNoNumber()) {
+        Result = CollinearResult{};
+        Command(SolutionToggle)->hide();
+        Frame(ResultPanel)->setTitle(QString());
+        Label1->setText(QString());
+        Label1->setToolTip(QString());
+        showPairs();
+        return SolveStatus::NotEnoughInputs;
+    }
     Result = SolveCollinear(Case, SolutionShown >= 2 ? ShownSolution::Momentum : ShownSolution::Energy, s);
+    noteFields(Result.notes);
+    if (Result.notFormed) noteInput(editLabelIndex(), NoPossibleResult());
     // The solve works in the internal frame: a preset's angles become the stored ones,
     // and the angles are shown and typed in that frame from now on.
     Case.angleOffset = 0;

@@ -22,6 +22,7 @@
 #include "forms/compare_bars.h"
 #include "forms/form_builder.h"
 #include "forms/label_grid.h"
+#include "forms/label_style.h"
 #include "forms/table_panel.h"
 #include "forms/table_workflow.h"
 #include "platform/help.h"
@@ -81,7 +82,11 @@ void frmMCCrush::build() {
             fields.push_back({MenuCell(v, column), unit, q, cell});
     }
     addInputFields(fields);
-    setNoteLine(in.text({}));
+    // Results come and go with every keystroke: the message line, the speeds and the
+    // hand-over keep their room, so nothing of the window moves when they empty.
+    QLabel* note = in.text({});
+    HoldLinesFor(note, 2);
+    setNoteLine(note);
     in.text(QStringLiteral("Formulae Inputs:"));
     addOutput(in, Dataout, 21, &Case.wheelbaseChange, InchesOnly, QStringLiteral("WB Len Change (L):"));
     addOutput(in, Dataout, 22, &Case.carCrush, InchesOnly, QStringLiteral("Car Crush Dist (C):"));
@@ -89,6 +94,11 @@ void frmMCCrush::build() {
     in.button(Command, Clear, QStringLiteral("Clear"));
     in.button(Command, RangeMonteCarlo, QStringLiteral("Range - Monte Carlo Analysis"))
         ->setToolTip(QStringLiteral("Send Primary Speed Data to Range - Monte Carlo Analysis"));
+    {
+        QSizePolicy keep = Command(RangeMonteCarlo)->sizePolicy();
+        keep.setRetainSizeWhenHidden(true);
+        Command(RangeMonteCarlo)->setSizePolicy(keep);
+    }
     Command(RangeMonteCarlo)->hide();
     left->addWidget(Frame(InputPanel));
 
@@ -100,9 +110,17 @@ void frmMCCrush::build() {
         og->addWidget(new QLabel(QStringLiteral("Speed:"), output), k - 1, 1);
         og->addWidget(Dataout.add(2 * k - 1, new QLabel(output)), k - 1, 2);
         og->addWidget(Dataout.add(2 * k, new QLabel(output)), k - 1, 3);
+        for (int i : {2 * k - 1, 2 * k}) {
+            Dataout(i)->setObjectName(QStringLiteral("Dataout%1").arg(i));
+            HoldRoomFor(Dataout(i), QStringLiteral(" 8888.8888  NM/H"));
+        }
         bindOutput(Dataout, 2 * k - 1, &Result.speeds[size_t(k)], shows::SpeedPrimary, QStringLiteral("N/A"));
         bindOutput(Dataout, 2 * k, &Result.speeds[size_t(k)], shows::SpeedSecondary, QStringLiteral("N/A"));
-        declareMagnitudes(Dataout, {2 * k - 1, 2 * k});
+        // Every speed is a size but Limpert-1's, whose sign follows the weight's.
+        if (k == 4)
+            declareMagnitudes(Dataout, {});
+        else
+            declareMagnitudes(Dataout, {2 * k - 1, 2 * k});
     }
     og->setColumnStretch(2, 1);
     og->setColumnStretch(3, 1);
@@ -168,7 +186,11 @@ void frmMCCrush::build() {
         Label7.add(2 * k, compare->secondary(k));
         bindOutput(Label7, 2 * k - 1, &Result.speeds[size_t(k)], shows::SpeedPrimary, QStringLiteral("N/A"));
         bindOutput(Label7, 2 * k, &Result.speeds[size_t(k)], shows::SpeedSecondary, QStringLiteral("N/A"));
-        declareMagnitudes(Label7, {2 * k - 1, 2 * k});
+        // Every speed is a size but Limpert-1's, whose sign follows the weight's.
+        if (k == 4)
+            declareMagnitudes(Label7, {});
+        else
+            declareMagnitudes(Label7, {2 * k - 1, 2 * k});
     }
     auto* back = new QPushButton(QStringLiteral("Return"), comparePage);
     Command.add(ReturnFromCompare, back);

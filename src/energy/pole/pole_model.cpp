@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/angles.h"
+#include "core/input_rules.h"
 #include "core/settings.h"
 #include "core/solver_support.h"
 #include "momentum/core/velocity_change.h"
@@ -139,6 +140,24 @@ void WoodSpeed(PoleResult& r, const PoleCase& c) {
     r.woodSpeed = v;
 }
 
+// The inputs that are sizes. The weights and the vehicle's length have no meaning at 0
+// or below; a width of the front of 0 leaves out Nystrom & Kost and Wood, a drag factor
+// of 0 asks for an energy, a deformation or damage width of 0 gives no crush, so the
+// other sizes may be 0 but never below. The inclination, the PDOF and the damage
+// offset are signed, and the CG to front is not used. An input the case does not show
+// (the circumference of a pole that stood, the widths of equidistant measurements) is
+// not judged.
+void CheckSizes(std::vector<FieldNote>& notes, const PoleCase& c) {
+    for (const Quantity* q : {&c.weight, &c.curbWeight, &c.length}) rule::AboveZero(notes, *q);
+    for (const Quantity* q : {&c.frontWidth, &c.dragFactor, &c.translation, &c.poleTranslation, &c.maxDeformation,
+                              &c.noDamageSpeed, &c.damageWidth, &c.crushFactor, &c.stiffnessA, &c.stiffnessB})
+        rule::NotBelowZero(notes, *q);
+    rule::NotBelowZero(notes, c.fractured ? c.circumference : c.alternateEnergy);
+    for (const Quantity& q : c.crush) rule::NotBelowZero(notes, q);
+    if (!c.equidistant)
+        for (const Quantity& q : c.widths) rule::NotBelowZero(notes, q);
+}
+
 }  // namespace
 
 Quantity* InputOf(PoleCase& c, int i) {
@@ -250,6 +269,13 @@ PoleResult ComputePoleImpact(const PoleCase& c, const Settings& s) {
         }
     }
     for (int k = 0; k < MethodCount; ++k) r.impactSpeeds[std::size_t(k)] = r.methods[std::size_t(k)].impactSpeed.or0();
+    // The panels and their captions follow the case even when it is refused; no speed
+    // stands for it.
+    CheckSizes(r.notes, c);
+    if (!r.notes.empty()) {
+        r.status = SolveStatus::NoSolution;
+        r.impactSpeeds = {};
+    }
     return r;
 }
 

@@ -13,6 +13,7 @@
 // ft*lbf, forces lbf, A lbf/in, B lbf/in^2, angles degrees.
 
 #include <array>
+#include <vector>
 
 #include "core/quantity.h"
 #include "core/solve_status.h"
@@ -96,7 +97,10 @@ struct MethodResult {
 };
 
 struct PoleResult {
-    SolveStatus status = SolveStatus::Solved;  // a run always shows its panels
+    // A run shows its panels unless an input is one no vehicle, pole or crush can have
+    // (a weight or length of 0 or below, a size below 0): then `notes` says which.
+    SolveStatus status = SolveStatus::Solved;
+    std::vector<FieldNote> notes;
     std::array<MethodResult, MethodCount> methods{};
     // Each method's impact speed (ft/s), 0 when the method gives none: what the range
     // hand-over carries.

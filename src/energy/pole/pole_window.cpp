@@ -79,7 +79,8 @@ void frmPOL::build() {
     input(veh, {FrontWidth, InputUnit::Inches, &Case.frontWidth}, "Width (FE)", "Width of Vehicle (Front End)");
     input(veh, {DragFactor, InputUnit::None, &Case.dragFactor, InputField::Kind::Input, AsTyped}, "f (Post-Impact)",
           "Post-Impact Drag Factor - Enter Zero to Enter Energy Value in Block Below");
-    Option4 = new QRadioButton(QString(), Frame(VehiclePanel));
+    // The drag-factor pick-up is captioned as in every window that has one.
+    Option4 = new QRadioButton(QStringLiteral("f"), Frame(VehiclePanel));
     Option4->setToolTip(QStringLiteral("Click to Compute"));
     Option4->setAutoExclusive(false);
     veh.grid()->addWidget(Option4, veh.row() - 1, 3);
@@ -315,6 +316,7 @@ void frmPOL::showPanels() {
 
 SolveStatus frmPOL::solve() {
     Result = ComputePoleImpact(Case, currentSettings());
+    noteFields(Result.notes);
     showPanels();
     return Result.status;
 }

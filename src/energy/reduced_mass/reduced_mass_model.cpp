@@ -3,6 +3,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "core/input_rules.h"
 #include "core/number_text.h"
 #include "core/settings.h"
 #include "core/units.h"
@@ -85,6 +86,14 @@ ReducedMassResult ComputeEnergies(const ReducedMassCase& c, const Settings& s) {
     const double toFps = imperial ? 1.0 : 1.0 / (12 * 2.54 / 100);
     r.s1 = RootOr0(edmg / r.correction * 2 / r.m1) * toFps;
     r.s2 = RootOr0(edmg / r.correction * 2 / r.m2) * toFps;
+
+    // A weight typed is a unit's weight, which 0 or below is not. A separation faster
+    // than the closing leaves more energy after the impact than before it: no energy
+    // for damage, a restitution above 1.
+    const bool weights = rule::AboveZero(r.notes, c.weight1) & rule::AboveZero(r.notes, c.weight2);
+    if (weights && r.edmg.given() && r.edmg.or0() < 0)
+        r.notes.push_back({&c.separation, QStringLiteral("Must not be above Velocity (C) in size")});
+    if (!r.notes.empty()) r.status = SolveStatus::NoSolution;
 
     const double closing = c.closing.or0();
     if (closing != 0) {

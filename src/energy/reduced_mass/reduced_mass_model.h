@@ -9,6 +9,7 @@
 
 #include <QtCore/QString>
 #include <cstddef>
+#include <vector>
 
 #include "core/quantity.h"
 #include "core/solve_status.h"
@@ -32,8 +33,8 @@ inline constexpr std::size_t Speed1Bar = 0, ClosingBar = 1, SeparationBar = 2, W
 
 struct ReducedMassCase {
     Quantity closing;     // Vc, ft/s (any sign)
-    Quantity separation;  // Vs, ft/s
-    Quantity weight1;     // lb, the test vehicle
+    Quantity separation;  // Vs, ft/s (any sign), not larger in size than Vc
+    Quantity weight1;     // lb, the test vehicle; blank: no unit, which shares no energy
     Quantity weight2;     // lb, the barrier or impactor
     Quantity angle;       // degrees between the PDOF and the normal of the struck surface
 };
@@ -52,6 +53,9 @@ struct ReducedMassResult {
     // The result texts of the "Output" panel.
     QString emaxNumbers, emaxText, ertmNumbers, ertmText, edmgNumbers, edmgText;
     QString s1Symbols, s2Symbols, s1Numbers, s2Numbers;
+    // Why the case gives no energies, said at the input: a weight typed that is none,
+    // a separation faster than the closing (more energy after the impact than before).
+    std::vector<FieldNote> notes;
 };
 
 ReducedMassResult ComputeEnergies(const ReducedMassCase& c, const Settings& s);

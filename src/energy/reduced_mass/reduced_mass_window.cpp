@@ -15,6 +15,7 @@
 #include "core/units.h"
 #include "energy/reduced_mass/reduced_mass_file.h"
 #include "forms/form_builder.h"
+#include "forms/label_style.h"
 
 namespace molvane::erm {
 
@@ -67,6 +68,7 @@ void frmERM::build() {
         if (QLayoutItem* item = conv.grid()->itemAtPosition(conv.row() - 1, 0))
             if (item->widget()) item->widget()->setToolTip(QString::fromLatin1(converted[i - 1][1]));
     }
+    for (int i = 1; i <= 5; ++i) HoldRoomFor(Dataout(i), QStringLiteral(" 99999.9999  lb/ft/sec^2"));
     top->addWidget(Frame(ConvertedPanel));
     left->addLayout(top);
 
@@ -99,27 +101,36 @@ void frmERM::build() {
 
     // The "Output" panel: headings, formulae in symbols, then each with its numbers and
     // its value. Fixed texts are Label2/Label3, results Label4.
+    // The formulae stand on one line each and the lines with the numbers keep the room
+    // of a large case: the panel is as wide from the start as with results, so the
+    // window neither grows when they come nor keeps an empty band when wrapped lines
+    // unwrap.
     GridBuilder out(Frame.add(OutputPanel, new QGroupBox(QStringLiteral("Output"), this)));
-    const auto fixed = [&](int i, const char* text) { Label3.add(i, out.text(QString::fromLatin1(text))); };
-    out.text(QStringLiteral("Maximum Energy for Damage (Includes Rotation):"));
+    const auto oneLine = [&](const QString& text) {
+        QLabel* l = out.text(text);
+        l->setWordWrap(false);
+        return l;
+    };
+    const auto fixed = [&](int i, const char* text) { Label3.add(i, oneLine(QString::fromLatin1(text))); };
+    oneLine(QStringLiteral("Maximum Energy for Damage (Includes Rotation):"));
     fixed(0, "Emax =   0.5 * M1 * M2 * Vclosure^2 / (M1 + M2)");
     out.output(Label4, 0, QStringLiteral("Emax = "));
     out.output(Label4, 1, QStringLiteral("Emax:"));
-    out.text(QStringLiteral("Energy of Relative Translational Motion (Post-Impact): "));
+    oneLine(QStringLiteral("Energy of Relative Translational Motion (Post-Impact): "));
     fixed(3, "Ertm =   0.5 * M1 * M2 * Vseparation^2 / (M1 + M2)");
     out.output(Label4, 2, QStringLiteral("Ertm = "));
     out.output(Label4, 3, QStringLiteral("Ertm:"));
-    out.text(QStringLiteral("Energy for Damage (Includes Rotation):"));
+    oneLine(QStringLiteral("Energy for Damage (Includes Rotation):"));
     fixed(6, "Edmg =   0.5*M1*M2*Vc^2/(M1+M2) - 0.5*M1*M2*Vs^2/(M1+M2)");
     out.output(Label4, 4, QStringLiteral("Edmg ="));
     out.output(Label4, 5, QStringLiteral("Edmg:"));
-    out.text(QStringLiteral("Crush Energy Equivalent Speed (Using Edmg/C.Factor):"))
+    oneLine(QStringLiteral("Crush Energy Equivalent Speed (Using Edmg/C.Factor):"))
         ->setToolTip(QStringLiteral("Caution: Energy of Rotation and any damage to Barrier/Impactor must be "
                                     "compensated for in the solution."));
     fixed(11, "S1 (f/s)  =  Sqr(2 * ((Emax - Ertm) / (1 + tan(Theta)^2)) / M1)");
     fixed(19, "S2 (f/s)  =  Sqr(2 * ((Emax - Ertm) / (1 + tan(Theta)^2)) / M2)");
-    Label4.add(9, out.text({}));
-    Label4.add(12, out.text({}));
+    Label4.add(9, oneLine({}));
+    Label4.add(12, oneLine({}));
     const struct {
         int label;
         const char *caption, *tip;
@@ -133,6 +144,8 @@ void frmERM::build() {
         if (QLayoutItem* item = out.grid()->itemAtPosition(out.row() - 1, 0))
             if (item->widget()) item->widget()->setToolTip(QString::fromLatin1(r.tip));
     }
+    const QString numbers = QStringLiteral("0.5*9999.9999*9999.9999*999.9999^2 / (9999.9999+9999.9999)");
+    for (int i : {0, 2}) HoldRoomFor(Label4(i), numbers);
     right->addWidget(Frame(OutputPanel));
     right->addWidget(addCommandFrame(CommandPanel, {{OpenCommand, QStringLiteral("Open .ERM File")},
                                                     {SaveCommand, QStringLiteral("Save .ERM File")}}));
@@ -149,6 +162,8 @@ bool Impossible(double v) { return !std::isfinite(v) || std::fabs(v) > Form::Lar
 void frmERM::clearResults() {
     for (int i = 1; i <= 5; ++i) Dataout(i)->clear();
     for (int i : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}) Label4(i)->clear();
+    // No bar stands for a case that gave nothing.
+    for (const auto& bar : ProgressBar1) bar->setValue(0);
 }
 
 int frmERM::impossibleInput() const {
@@ -174,6 +189,11 @@ SolveStatus frmERM::solve() {
         return SolveStatus::NotEnoughInputs;
     }
     Result = ComputeEnergies(Case, s);
+    if (!Result.notes.empty()) {
+        clearResults();
+        noteFields(Result.notes);
+        return SolveStatus::NoSolution;
+    }
     if (const int i = impossibleInput()) {
         clearResults();
         noteInput(i, NoPossibleResult());

@@ -18,6 +18,10 @@ StiffnessResult ComputeCoefficients(const StiffnessCase& c, const Settings& s) {
     rule::AboveZero(r.notes, c.averageCrush);
     rule::AboveZero(r.notes, c.testWeight);
     rule::AboveZero(r.notes, c.damageWidth);
+    // Damage begins above the speed without it: a larger one would make the crush
+    // grow as the speed falls, and A below 0.
+    if (r.notes.empty() && c.testSpeed.given() && c.noDamageSpeed.or0() > c.testSpeed.or0())
+        r.notes.push_back({&c.noDamageSpeed, QStringLiteral("Must not be above Crush Energy Equivalent Speed")});
     if (!r.notes.empty()) {
         r.status = SolveStatus::NoSolution;
         return r;

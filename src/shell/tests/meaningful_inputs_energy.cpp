@@ -4,6 +4,57 @@
 
 namespace molvane::test {
 
-std::vector<MeaningfulInputCase> MeaningfulInputsEnergy() { return {}; }
+std::vector<MeaningfulInputCase> MeaningfulInputsEnergy() {
+    return {
+        // Conservation of energy: the energy row of a lone V2 is a signed root; with the
+        // rear-end preset and V1 = sqrt(600) unit 2 moves back along the line.
+        {"COE",
+         "a speed solved below 0 is shown with its sign",
+         {MeaningfulStep::Click("Check2"),
+          {5, "3000"},
+          {6, "3000"},
+          {7, "24.494897"},
+          {8, "X"},
+          {9, "20"},
+          {10, "20"},
+          {11, "0"},
+          {12, "0"}},
+         {{"Frame3/Dataout3", "-14.1421 f/s"}, {"Frame6/Dataout13", "-14.1421 f/s"}}},
+        // Reduced mass: a velocity keeps its sign; only its square enters the energies.
+        {"ERM",
+         "a closing velocity below 0 is a velocity",
+         {{3, "3220"}, {4, "3220"}, {1, "-44"}},
+         {{"Dataout1", "-44 f/s"}, {"Dataout1", "48400 ft*lbf"}, {"Dataout6", "31.1126 f/s"}}},
+        // Pole: a drag factor typed as exactly "0" makes the translation an energy.
+        {"POL",
+         "a drag factor typed as 0 asks for an alternate post-impact energy",
+         {{1, "3000"}, {5, "0"}, {6, "20"}},
+         {{"Dataout8", "20 ft*lbf"}}},
+        // Pole: no front width leaves out Nystrom & Kost and Wood.
+        {"POL",
+         "a front width of 0 leaves out Nystrom & Kost and Wood",
+         {{1, "3000"}, {2, "3000"}, {3, "180"}, {4, "0"}, {7, "30"}, {11, "20"}, {17, "27"}},
+         {{"Dataout18", "51.2377 f/s"}, {"Dataout21", ""}, {"Dataout31", ""}}},
+        // Motorcycle crush: a weight below 0 passes; Limpert-1 is negative, shown as such.
+        {"MCC",
+         "a weight below 0 gives Limpert-1 below 0, shown as such",
+         {{1, "10"}, {2, "5"}, {3, "-400"}},
+         {{"Dataout7", "-35.7866 f/s"}, {"Dataout11", "N/A"}, {"Dataout1", "47.08 f/s"}}},
+        // Motorcycle crush: an input of 0 counts as missing.
+        {"MCC",
+         "a weight of 0 counts as missing",
+         {{1, "10"}, {2, "5"}, {3, "0"}},
+         {{"Dataout1", ""}},
+         {{3, "Missing"}}},
+        // Kinetic energy: a phase weight below 0 counts as none; the phase has no energy
+        // from its drag factor and distance, and no speed.
+        {"KER",
+         "a phase weight below 0 counts as missing",
+         {{2, "-3000"}, {3, ".7"}, {4, "100"}, MeaningfulStep::Click("Command1")},
+         {{"Dataout1", "0 ft*lbf"}, {"Dataout3", ""}}},
+        // Stiffness: 0 as the average crush asks for the crush measurements.
+        {"ABG", "an average crush typed as 0 starts the averaging", {{3, "0"}}, {{"Label6", "6"}}},
+    };
+}
 
 }  // namespace molvane::test

@@ -4,6 +4,43 @@
 
 namespace molvane::test {
 
-std::vector<MeaningfulInputCase> MeaningfulInputsStatistics() { return {}; }
+std::vector<MeaningfulInputCase> MeaningfulInputsStatistics() {
+    return {
+        // Range: a 0 ends the data; the 15 after it is not counted.
+        {"RMC",
+         "a value of 0 ends the data",
+         {{1, "12"}, {2, "0"}, {3, "15"}},
+         {{"Dataout1", "1"}, {"Dataout2", "12.0000"}},
+         {{2, "Empty: the values after it are not counted"}}},
+        // Range: the mean's interval takes N degrees of freedom (3 for three values).
+        {"RMC",
+         "Student's t of three values has 3 degrees of freedom",
+         {{1, "10"}, {2, "20"}, {3, "30"}},
+         {{"Dataout7", "3.1824"}, {"Dataout12", ".102586"}, {"Label0", "0.05"}}},
+        // Range: negative values are data, and a negative mean a negative spread.
+        {"RMC",
+         "a negative mean gives a negative percent of spread",
+         {{1, "-10"}, {2, "-20"}, {3, "-30"}},
+         {{"Dataout2", "-20.0000"}, {"Dataout6", "-100%"}}},
+        // Range: an alpha of 1 blanks the value inputs; a usable one shows them again.
+        {"RMC",
+         "the values kept through an alpha of 1 show again under 0.05",
+         {{1, "10"}, {2, "20"}, {3, "30"}, {0, "1"}, {0, ".05"}},
+         {{"Label1", "10"}, {"Label3", "30"}, {"Dataout1", "3"}, {"Dataout0", "95%"}}},
+        // Triangle: a part typed as 0 is one not given; three others still solve.
+        {"TRI",
+         "a part typed as 0 counts as not given",
+         {{4, "3"}, {5, "4"}, {3, "90"}, {1, "0"}},
+         {},
+         {{1, "Counts as not given"}}},
+        // Quadratic: a 0 typed for B is a value, not a blank.
+        {"QUAD",
+         "a B of 0 is a value",
+         {{1, "1"}, {2, "0"}, {3, "-4"}},
+         {{"Label6", "ROOTS ARE REAL"}, {"Label7", "X = ( 0 + Sqr ( 16)) / 2 = 2"}}},
+        // Combined speed: 0 as the speed opens the minimum-speed panel.
+        {"CSF", "a speed typed as 0 asks for a minimum speed", {{1, "3"}, {2, "0"}}, {{"Label3", ""}}},
+    };
+}
 
 }  // namespace molvane::test

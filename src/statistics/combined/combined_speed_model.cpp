@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/input_rules.h"
 #include "core/settings.h"
 
 namespace molvane::csf {
@@ -32,7 +33,12 @@ std::optional<double> MinimumSpeed(double dragFactor, double distanceFt, double 
 CombinedSpeedResult SolveCombinedSpeed(const CombinedSpeedCase& c, const Settings& s) {
     CombinedSpeedResult r;
     if (c.speeds.complete()) r.combined = c.speeds.combined();
-    // A factor or distance of 0 or less gives no minimum speed.
+    // A factor or distance of 0 or less gives no minimum speed; one below 0 is none.
+    const bool sizes = rule::NotBelowZero(r.notes, c.dragFactor) & rule::NotBelowZero(r.notes, c.distance);
+    if (!sizes) {
+        r.status = SolveStatus::NoSolution;
+        return r;
+    }
     if (const std::optional<double> v = MinimumSpeed(c.dragFactor.or0(), c.distance.or0(), s.Gravity)) {
         r.minimumSpeed = *v;
         r.status = SolveStatus::Solved;

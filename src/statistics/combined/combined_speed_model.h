@@ -4,6 +4,7 @@
 // case and the settings in, a named result out.
 
 #include <optional>
+#include <vector>
 
 #include "core/quantity.h"
 #include "core/solve_status.h"
@@ -55,6 +56,8 @@ struct CombinedSpeedResult {
     SolveStatus status = SolveStatus::NotEnoughInputs;
     Quantity combined;      // of the accepted speeds; blank until the list is complete
     Quantity minimumSpeed;  // ft/s; blank unless solved
+    // A drag factor or distance below 0, said at its input (0 is one not given yet).
+    std::vector<FieldNote> notes;
     bool solved() const { return status == SolveStatus::Solved; }
 };
 

@@ -132,6 +132,7 @@ void frmCSF::inputChanged(int index, const QString& text, double value) {
 
 SolveStatus frmCSF::solve() {
     Result = SolveCombinedSpeed(Case, currentSettings());
+    noteFields(Result.notes);
     // No minimum speed shows none, never an older one.
     Label2(MinimumSpeedOutput)
         ->setText(Result.solved() ? FmtSpeedPrimary(Result.minimumSpeed.or0(), currentSettings()).text : QString());

@@ -37,6 +37,9 @@ frmQuad::frmQuad(QWidget* parent) : Form(parent) {
     QLabel* noteLine = g.text({});
     noteLine->setWordWrap(true);
     setNoteLine(noteLine);
+    Label6->setObjectName(QStringLiteral("Label6"));
+    Label7->setObjectName(QStringLiteral("Label7"));
+    Label8->setObjectName(QStringLiteral("Label8"));
     for (QLabel* l : {Label6, Label7, Label8}) {
         l->setTextInteractionFlags(Qt::TextSelectableByMouse);
         l->setWordWrap(false);

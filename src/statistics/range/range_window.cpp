@@ -281,9 +281,12 @@ void frmRMC::caseLoaded() {
 void frmRMC::inputChanged(int index, const QString&, double) {
     if (index < SignificanceInput || index > LastValueInput) return;
     // Opening the editor on an input (or a keypad entry that leaves the value as it
-    // was) keeps the samples; any change of a value discards them.
-    if (Case.values == solvedValues_ && Case.significance == solvedSignificance_) return;
-    discardSamples();
+    // was) keeps the samples; any change of a value discards them. A significance the
+    // window put in for one typed (".0" on the way to ".05") equals the next one typed:
+    // the significance solves again all the same, so its note goes with its cause.
+    const bool same = Case.values == solvedValues_ && Case.significance == solvedSignificance_;
+    if (same && index != SignificanceInput) return;
+    if (!same) discardSamples();
     recompute();
 }
 
@@ -303,10 +306,21 @@ SolveStatus frmRMC::solve() {
         computeFlags().ComputeReady = ready;
     }
     // A significance of 1 or more blanks the value inputs (their values stay), all but
-    // the one being typed into, which shows what is typed.
-    if (Result.blankInputs)
+    // the one being typed into, which shows what is typed; once it is below 1 again
+    // they show the values they kept, or the count would name values no input shows.
+    const auto typedInto = [this](int i) { return i == editLabelIndex() && TextS && TextS->isVisible(); };
+    if (Result.blankInputs) {
         for (int i = FirstValueInput; i <= LastValueInput; ++i)
-            if (i != editLabelIndex() || !TextS || !TextS->isVisible()) Label(i)->setCaption(QString());
+            if (!typedInto(i)) Label(i)->setCaption(QString());
+        valuesBlanked_ = true;
+    } else if (valuesBlanked_) {
+        valuesBlanked_ = false;
+        const bool ready = computeFlags().ComputeReady;
+        computeFlags().ComputeReady = false;
+        for (int i = FirstValueInput; i <= LastValueInput; ++i)
+            if (!typedInto(i)) setBound(i, Case.values[size_t(PageSize * ValuePage + i - FirstValueInput)]);
+        computeFlags().ComputeReady = ready;
+    }
     solvedValues_ = Case.values;
     solvedSignificance_ = Case.significance;
     return Result.status;

@@ -68,9 +68,12 @@ InputCheck CheckInputs(const TriangleCase& c) {
 
 std::vector<FieldNote> ImpossibleParts(const TriangleCase& c) {
     std::vector<FieldNote> notes;
+    // A part of 0 is one not given; below 0 it is none. An angle of a triangle lies
+    // below 180: 180 itself leaves the others no room.
     for (const Quantity* angle : {&c.A, &c.B, &c.C})
-        if (rule::AboveZero(notes, *angle)) rule::Within(notes, *angle, 0, 180, QStringLiteral("Must be below 180"));
-    for (const Quantity* side : {&c.a, &c.b, &c.c}) rule::AboveZero(notes, *side);
+        if (rule::NotBelowZero(notes, *angle) && angle->or0() >= 180)
+            notes.push_back({angle, QStringLiteral("Must be below 180")});
+    for (const Quantity* side : {&c.a, &c.b, &c.c}) rule::NotBelowZero(notes, *side);
     return notes;
 }
 

@@ -82,8 +82,8 @@ struct InputCheck {
 
 InputCheck CheckInputs(const TriangleCase& c);
 
-// The parts given that no triangle can have: an angle of 0 or below or of 180 or
-// more, a side of 0 or below; each with its reason.
+// The parts given that no triangle can have: an angle below 0 or of 180 or more, a
+// side below 0; each with its reason. A part of 0 counts as not given.
 std::vector<FieldNote> ImpossibleParts(const TriangleCase& c);
 
 enum class TriangleStatus {

@@ -195,6 +195,10 @@ SolveStatus frmTriangle::solve() {
     for (const FieldNote& n : impossible)
         for (int i = AngleAInput; i <= SideCInput; ++i)
             if (n.field == &PartOf(Case, i)) noteInput(i, n.reason);
+    // A part typed as 0 is one not given: said, so a triangle that goes with it is
+    // never a riddle.
+    for (int i = AngleAInput; i <= SideCInput; ++i)
+        if (PartOf(Case, i).given() && PartOf(Case, i).or0() == 0) noteInput(i, tr("Counts as not given"));
     if (!impossible.empty() || holdsTextThatIsNoNumber()) {
         showRootChoice(false);
         ClearResults();

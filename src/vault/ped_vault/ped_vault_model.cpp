@@ -108,10 +108,12 @@ PedVaultResult SolvePedVault(const PedVaultCase& c, const Settings& s) {
         r.lines[i] = AuthorFormulaLines(a, variant, numbers, r.authors[i]);
         const AuthorSpeed& sp = r.authors[i];
         // A speed too large for the units shown has no value on screen either; nor has
-        // one of 0 or below: a formula that reads an input not given (Searle without
-        // the pedestrian's friction) gives no impact speed, and so no slowest one.
+        // one of exactly 0: a formula that reads an input not given (Searle without the
+        // pedestrian's friction) gives no impact speed, and so no slowest one. A speed
+        // below 0 is what the author's formula gives for the case (a throw shorter than
+        // the centre of mass is high, in Sturtz's line): shown with its sign and compared.
         const Shown primary = sp.solved() ? FmtSpeedPrimary(sp.speed, s) : Shown{};
-        if (!sp.solved() || !(sp.speed > 0) || !std::isfinite(primary.display) ||
+        if (!sp.solved() || sp.speed == 0 || !std::isfinite(primary.display) ||
             !std::isfinite(FmtSpeedSecondary(sp.speed, s).display)) {
             r.authors[i].status = AuthorStatus::Failed;
             continue;

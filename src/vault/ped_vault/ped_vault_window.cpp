@@ -18,6 +18,7 @@
 #include "forms/compare_bars.h"
 #include "forms/form_builder.h"
 #include "forms/label_grid.h"
+#include "forms/label_style.h"
 #include "forms/table_panel.h"
 #include "forms/table_workflow.h"
 #include "statistics/range/range_file.h"
@@ -141,7 +142,11 @@ void frmPedVault2::build() {
     Check3->setToolTip(QStringLiteral("Click if there is Evidence of Pre-Impact Braking"));
     in.span(Check3);
     connect(Check3, &QCheckBox::toggled, this, [this] { Check3_Click(); });
-    setNoteLine(in.text({}));
+    // The results come and go with every keystroke: the message line keeps room for two
+    // lines, the speeds and the hand-over keep theirs, so nothing moves when they empty.
+    QLabel* note = in.text({});
+    HoldLinesFor(note, 2);
+    setNoteLine(note);
     in.button(Command, Clear, QStringLiteral("Clear"));
     left->addWidget(Frame(InputFrame));
     left->addWidget(addCommandFrame(CommandFrame, {{RangeMonteCarlo, QStringLiteral("Range - Monte Carlo Analysis")},
@@ -151,6 +156,11 @@ void frmPedVault2::build() {
                                                    {Save, QStringLiteral("Save .PED2 File")},
                                                    {Graphics, QStringLiteral("Graphics")}}));
     Command(RangeMonteCarlo)->setToolTip(QStringLiteral("Send Primary Speed Data to Range - Monte Carlo Analysis"));
+    {
+        QSizePolicy keep = Command(RangeMonteCarlo)->sizePolicy();
+        keep.setRetainSizeWhenHidden(true);
+        Command(RangeMonteCarlo)->setSizePolicy(keep);
+    }
     Command(RangeMonteCarlo)->hide();
     left->addStretch();
 
@@ -260,9 +270,15 @@ void frmPedVault2::buildOutput(QWidget* output) {
         og->addWidget(name, row, 1);
         og->addWidget(Dataout.add(2 * a - 1, new QLabel(output)), row, 2);
         og->addWidget(Dataout.add(2 * a, new QLabel(output)), row, 3);
+        for (int i : {2 * a - 1, 2 * a}) {
+            Dataout(i)->setObjectName(QStringLiteral("Dataout%1").arg(i));
+            HoldRoomFor(Dataout(i), QStringLiteral(" 8888.8888  NM/H"));
+        }
         bindOutput(Dataout, 2 * a - 1, &Result.speeds[size_t(a)], shows::SpeedPrimary, QStringLiteral("N/A"));
         bindOutput(Dataout, 2 * a, &Result.speeds[size_t(a)], shows::SpeedSecondary, QStringLiteral("N/A"));
-        declareMagnitudes(Dataout, {2 * a - 1, 2 * a});
+        // An author's speed is what the formula gives, a sign below 0 included: no
+        // output here is a declared size.
+        declareMagnitudes(Dataout, {});
         // The author's formula variants, one small button each (the tool tip names it).
         const VariantRange vr = VariantsOf(a);
         if (vr.first) {
@@ -337,7 +353,7 @@ void frmPedVault2::buildPages() {
             Label7.add(2 * a, compare[p]->secondary(row));
             bindOutput(Label7, 2 * a - 1, &Result.speeds[size_t(a)], shows::SpeedPrimary, QStringLiteral("N/A"));
             bindOutput(Label7, 2 * a, &Result.speeds[size_t(a)], shows::SpeedSecondary, QStringLiteral("N/A"));
-            declareMagnitudes(Label7, {2 * a - 1, 2 * a});
+            declareMagnitudes(Label7, {});
         }
         auto* buttons = new QHBoxLayout;
         for (const auto& [index, caption] : {pg.next, pg.back}) {

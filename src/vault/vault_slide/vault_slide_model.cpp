@@ -211,7 +211,10 @@ VaultSlideResult SolveVaultSlide(const VaultSlideCase& typed, Mode requested, co
             const double D = (2 * up + down) * Vx;
             const double S = X - D;
             f = Vx * Vx / (2 * S * g);
-            if (!std::isfinite(f) || !(f > 0)) return unable(UnableVaultSpeed);
+            // A vault longer than the throw leaves a slide of negative length and a
+            // friction factor below 0: both are shown as they come, the sign saying
+            // that the speed throws too far.
+            if (!std::isfinite(f)) return unable(UnableVaultSpeed);
             split = Split{typedAngle, V, D, S, Vx, 0};
             break;
         }

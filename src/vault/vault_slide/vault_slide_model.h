@@ -130,8 +130,8 @@ struct VaultSlideResult {
 // The run of the window in `requested` mode. A mode that needs a vault speed falls back
 // to the given angle without one ("Requires Vault Speed Input!"); a high or low angle
 // the speed cannot give shows "Unable to Compute with current inputs (Vault Speed)!"
-// and the optimum; a friction factor that would be 0 or negative shows that message
-// and no value.
+// and the optimum. A speed whose vault alone is longer than the throw gives a slide
+// of negative length and a negative friction factor, shown as they are.
 VaultSlideResult SolveVaultSlide(const VaultSlideCase& c, Mode requested, const Settings& s);
 
 // The optimum search alone (the tables and the uncertainty runs use it too).

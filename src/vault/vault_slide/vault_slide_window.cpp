@@ -145,10 +145,11 @@ void frmVSI::build() {
                    {17, &Result.vaultSpeed, shows::SpeedPrimary, "Speed:"},
                    {18, &Result.vaultSpeed, shows::SpeedSecondary, "Speed:"}};
     for (const auto& o : outputs) addOutput(out, Dataout, o.i, o.result, o.format, QString::fromLatin1(o.caption));
-    // The throw, the distances and times of vault and slide, the friction and the
-    // speeds are sizes; the heights, the angle, the apex and the vertical speeds are
-    // signed.
-    declareMagnitudes(Dataout, {8, 1, 0, 3, 4, 5, 6, 7, 19, 9, 10, 11, 17, 18});
+    // The throw, the vault's distance and time and the speeds are sizes. The heights,
+    // the angle, the apex and the vertical speeds are signed, and so are the slide's
+    // distance and time, the total time and the friction factor: a vault speed that
+    // throws beyond the rest point gives a negative friction and slide.
+    declareMagnitudes(Dataout, {8, 1, 0, 3, 6, 10, 11, 17, 18});
     copy = new CopyOption(Dataout(CopiedOutput), Frame(OutputFrame));
     out.span(copy->button());
     right->addWidget(Frame(OutputFrame));

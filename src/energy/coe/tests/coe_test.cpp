@@ -3,6 +3,7 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
 #include <cmath>
+#include <memory>
 
 #include "core/case_file.h"
 #include "core/current_settings.h"
@@ -202,6 +203,21 @@ protected:
     static void Type(frmCOE& w, std::initializer_list<std::pair<int, const char*>> inputs) {
         for (const auto& [i, text] : inputs) test::TypeIntoInput(w, i, QString::fromLatin1(text));
     }
+    // The rear-end preset with both weights 3000 lb, the units leaving at 20 ft/s and no
+    // crush, and the two impact speeds as given ("X" for the unknown).
+    static std::unique_ptr<frmCOE> OpenRearEnd(const char* v1, const char* v2) {
+        auto w = test::OpenWindow<frmCOE>();
+        w->Check(2)->click();
+        Type(*w, {{Weight1, "3000"},
+                  {Weight2, "3000"},
+                  {SpeedV1, v1},
+                  {SpeedV2, v2},
+                  {SpeedV3, "20"},
+                  {SpeedV4, "20"},
+                  {BarrierSpeed1, "0"},
+                  {BarrierSpeed2, "0"}});
+        return w;
+    }
 };
 
 TEST_F(CoeWindowTest, RearEndPresetWithTheSolutionToggle) {
@@ -241,6 +257,46 @@ TEST_F(CoeWindowTest, RearEndPresetWithTheSolutionToggle) {
     EXPECT_FALSE(w->Frame(5)->isVisibleTo(w.get()));
     w->refresh();
     EXPECT_FALSE(w->Picture1->isVisibleTo(w.get()));
+}
+
+// The energy row of a lone V2 is a signed root: with the rear-end preset and V1 =
+// sqrt(600), V2 = -sqrt(200), unit 2 moving back along the line. The result pair and
+// the unit panel show it with its sign, and the barrier speeds of 0 say nothing.
+TEST_F(CoeWindowTest, ASignedSpeedShowsWithItsSign) {
+    auto w = OpenRearEnd("24.494897", "X");
+    EXPECT_EQ(w->LabelB(3)->text(), "-14.1421  f/s");
+    EXPECT_EQ(w->Data2(13)->text(), "-14.1421  f/s");
+    EXPECT_EQ(w->Data2(14)->text(), "-9.6423  M/H");
+    EXPECT_EQ(w->Data2(3)->text(), " 34.1421  f/s");  // delta-V from -14.1421 to 20
+    for (int i = Weight1; i <= BarrierSpeed2; ++i) EXPECT_EQ(w->inputNote(i), "") << i;
+}
+
+// Over the rear-end case, an input that makes the case impossible shows no solution,
+// the pairs and the solution caption included, and the input says why.
+TEST_F(CoeWindowTest, ImpossibleInputsShowNothingAndSayWhy) {
+    const struct {
+        int input;
+        const char *typed, *reason;
+    } cases[] = {
+        {Weight1, "0", "Must be above 0"},
+        {Weight2, "-1", "Must be above 0"},
+        {Weight1, "1e308", "Gives no possible result"},
+        {SpeedV3, "1e308", "Gives no possible result"},
+        {BarrierSpeed1, "1e308", "Gives no possible result"},
+        {SpeedV3, "-1", "Below 0: counted as an unknown"},
+        {AngleA1, "abc", "Not a number"},
+        {AngleA3, "abc", "Not a number"},
+    };
+    for (const auto& c : cases) {
+        auto w = OpenRearEnd("X", "0");
+        ASSERT_EQ(w->LabelB(1)->text(), " 28.2842  f/s");
+        test::TypeOver(*w, c.input, QString::fromLatin1(c.typed));
+        EXPECT_EQ(w->LabelB(1)->text(), "") << c.typed;
+        EXPECT_EQ(w->Data1(13)->text(), "") << c.typed;
+        EXPECT_NE(w->Frame(3)->title(), "Independent E/M Solutions") << c.typed;
+        EXPECT_EQ(w->Label1->text(), "") << c.typed;
+        EXPECT_EQ(w->inputNote(c.input).toStdString(), c.reason) << c.input << " " << c.typed;
+    }
 }
 
 TEST_F(CoeWindowTest, HeadOnSearchMessagesAndBarrierPanel) {

@@ -10,12 +10,14 @@
 
 #include "core/current_settings.h"
 #include "core/prompter.h"
+#include "energy/common/tests/control_places.h"
 #include "forms/compare_bars.h"
 #include "forms/key_codes.h"
 #include "forms/label_grid.h"
 #include "forms/table_panel.h"
 #include "forms/table_workflow.h"
 #include "support/key_typing.h"
+#include "support/layout_check.h"
 #include "support/molvane_test.h"
 #include "timedistance/common/tests/window_typing.h"
 
@@ -92,8 +94,8 @@ TEST_F(McCrushWindowTest, TypedCaseShowsTenSpeedsFormulaeAndBars) {
     EXPECT_FALSE(w->noteLineText().isEmpty());
 }
 
-// A shortening, a crush or a weight below 0 is no case, and one so large that the
-// speeds outgrow any crash gives none: no speed, no formula, the reason at the input.
+// A shortening or a crush below 0 is no case, and one so large that the speeds outgrow
+// any crash gives none: no speed, no formula, the reason at the input.
 TEST_F(McCrushWindowTest, ImpossibleInputsGiveNoSpeedsAndSayWhy) {
     auto w = openWithCase();
     const struct {
@@ -103,7 +105,6 @@ TEST_F(McCrushWindowTest, ImpossibleInputsGiveNoSpeedsAndSayWhy) {
     } cases[] = {
         {WheelbaseChange, "-4", "Must be above 0"},
         {CarCrush, "-1", "Must be above 0"},
-        {MotorcycleWeight, "-400", "Must be above 0"},
         {WheelbaseChange, "1e308", "Gives no possible result"},
     };
     for (const auto& c : cases) {
@@ -116,6 +117,40 @@ TEST_F(McCrushWindowTest, ImpossibleInputsGiveNoSpeedsAndSayWhy) {
         EXPECT_TRUE(w->noteLineText().contains(QString::fromLatin1(c.note)));
         w = openWithCase();
     }
+}
+
+// A weight below 0 passes as the method has it: Limpert-1 shows its speed below 0 with
+// the sign, Limpert-3 has none, the formulae that leave the weight out stand.
+TEST_F(McCrushWindowTest, ANegativeWeightGivesLimpertOneWithItsSign) {
+    auto w = openWithCase();
+    test::TypeOver(*w, MotorcycleWeight, QStringLiteral("-400"));
+    EXPECT_EQ(w->Dataout(7)->text(), "-24.4  M/H");
+    EXPECT_EQ(w->Dataout(8)->text(), "-35.7866  f/s");
+    EXPECT_EQ(w->Label7(7)->text(), "-24.4  M/H");
+    EXPECT_EQ(w->Dataout(11)->text(), "N/A");
+    EXPECT_EQ(w->Dataout(1)->text(), " 32.1  M/H");
+    EXPECT_EQ(w->inputNote(MotorcycleWeight), "");
+    EXPECT_EQ(w->compare->part(Limpert1), 0.0f);  // no bar below 0
+}
+
+// The window opened at the size of its contents: the speeds shown and emptied again
+// move no input or button (the speeds, the message line and the hand-over keep their
+// room).
+TEST_F(McCrushWindowTest, ResultsThatComeAndGoMoveNothing) {
+    auto w = test::OpenWindow<frmMCCrush>(300, 300);
+    test::SettleLayouts();
+    const auto empty = test::ControlPlaces(*w);
+    for (const auto& [i, text] : {std::pair{WheelbaseChange, "10"}, {CarCrush, "5"}, {MotorcycleWeight, "400"}})
+        test::TypeIntoInput(*w, i, QString::fromLatin1(text));
+    test::SettleLayouts();
+    ASSERT_FALSE(w->Dataout(1)->text().isEmpty());
+    const auto solved = test::ControlPlaces(*w);
+    test::TypeOver(*w, MotorcycleWeight, QString());
+    test::SettleLayouts();
+    ASSERT_TRUE(w->Dataout(1)->text().isEmpty());
+    const auto now = test::ControlPlaces(*w);
+    EXPECT_EQ(test::MovedControls(solved, now).join(u' ').toStdString(), "") << "moved once the speeds went";
+    EXPECT_EQ(test::MovedControls(empty, now).join(u' ').toStdString(), "");
 }
 
 TEST_F(McCrushWindowTest, KeysWalkTheInputsAndTheMenuInScreenOrder) {

@@ -228,6 +228,26 @@ protected:
     static void Type(frmPOL& w, std::initializer_list<std::pair<int, const char*>> inputs) {
         for (const auto& [i, text] : inputs) test::TypeIntoInput(w, i, QString::fromLatin1(text));
     }
+    // The worked case of the four methods: a 3000 lb car, 180 by 70 in, against a pole of
+    // 30 in circumference inclined 30 degrees; 20 in of deformation, crush factor 27,
+    // four crush measurements of 10 in over 60 in, A 300 and B 100.
+    static void TypeFourMethods(frmPOL& w) {
+        Type(w, {{WeightTest, "3000"},
+                 {WeightCurb, "3000"},
+                 {VehicleLength, "180"},
+                 {FrontWidth, "70"},
+                 {Circumference, "30"},
+                 {Inclination, "30"},
+                 {DeformationMax, "20"},
+                 {CrushFactor, "27"},
+                 {DamageWidth, "60"},
+                 {StiffnessA, "300"},
+                 {StiffnessB, "100"},
+                 {C1, "10"},
+                 {C1 + 1, "10"},
+                 {C1 + 2, "10"},
+                 {C1 + 3, "10"}});
+    }
 };
 
 TEST_F(PoleWindowTest, TypedCaseShowsTheFourMethods) {
@@ -235,21 +255,7 @@ TEST_F(PoleWindowTest, TypedCaseShowsTheFourMethods) {
     EXPECT_TRUE(w->Check1->isChecked());
     EXPECT_TRUE(w->Check2->isChecked());
     w->Option1(Front)->click();
-    Type(*w, {{WeightTest, "3000"},
-              {WeightCurb, "3000"},
-              {VehicleLength, "180"},
-              {FrontWidth, "70"},
-              {Circumference, "30"},
-              {Inclination, "30"},
-              {DeformationMax, "20"},
-              {CrushFactor, "27"},
-              {DamageWidth, "60"},
-              {StiffnessA, "300"},
-              {StiffnessB, "100"},
-              {C1, "10"},
-              {C1 + 1, "10"},
-              {C1 + 2, "10"},
-              {C1 + 3, "10"}});
+    TypeFourMethods(*w);
     EXPECT_EQ(w->Data(1)->text(), " 30.1158  f/s");  // 30.11589..., cut
     EXPECT_EQ(w->Data(2)->text(), " 39000  lbf");
     EXPECT_EQ(w->Data(3)->text(), " .9549");
@@ -292,6 +298,47 @@ TEST_F(PoleWindowTest, TypedCaseShowsTheFourMethods) {
     EXPECT_EQ(w->Label2(36)->text(), "Alternate Pole Damage");
     Type(*w, {{AlternateEnergy, "1000"}});
     EXPECT_EQ(w->Data(6)->text(), " 1000  ft*lbf");
+}
+
+// Over the four-method case, a size no vehicle, pole or crush can have shows no speed
+// in any panel and says why at the input; a size of 0 where the methods give it a
+// meaning keeps the panels that can still be formed; a signed value stays a value.
+TEST_F(PoleWindowTest, SizesBelowTheirRangeShowNoSpeedAndSayWhy) {
+    const struct {
+        int input;
+        const char* typed;
+        const char* reason;  // empty: the panels stay
+        int speeds;          // impact speeds on show
+    } cases[] = {
+        {VehicleLength, "-1", "Must be above 0", 0},
+        {VehicleLength, "0", "Must be above 0", 0},
+        {WeightTest, "0", "Must be above 0", 0},
+        {WeightCurb, "-1", "Must be above 0", 0},
+        {FrontWidth, "-1", "Must not be below 0", 0},
+        {Circumference, "-1", "Must not be below 0", 0},
+        {DeformationMax, "-1", "Must not be below 0", 0},
+        {CrushFactor, "-1", "Must not be below 0", 0},
+        {StiffnessA, "-1", "Must not be below 0", 0},
+        {C1 + 2, "-1", "Must not be below 0", 0},
+        {FrontWidth, "0", "", 2},      // Nystrom & Kost and Wood are left out
+        {DeformationMax, "0", "", 2},  // no Vomhof speed, no Nystrom & Kost speed
+        {Pdof, "-10", "", 4},
+        {DamageOffset, "-5", "", 4},
+    };
+    for (const auto& c : cases) {
+        auto w = test::OpenWindow<frmPOL>();
+        w->Option1(Front)->click();
+        TypeFourMethods(*w);
+        test::TypeOver(*w, c.input, QString::fromLatin1(c.typed));
+        int speeds = 0;
+        for (int k : {0, 10, 20, 30}) speeds += w->DataV(k + 8)->text().isEmpty() ? 0 : 1;
+        EXPECT_EQ(speeds, c.speeds) << c.input << " " << c.typed;
+        EXPECT_EQ(w->inputNote(c.input).toStdString(), c.reason) << c.input << " " << c.typed;
+        if (c.speeds == 0) {
+            EXPECT_EQ(w->Data(1)->text(), "") << c.input << " " << c.typed;
+            for (double v : w->RangeSpeeds()) EXPECT_EQ(v, 0) << c.input << " " << c.typed;
+        }
+    }
 }
 
 TEST_F(PoleWindowTest, DragFactorZeroMakesTheTranslationAnEnergy) {

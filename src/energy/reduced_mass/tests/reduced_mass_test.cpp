@@ -1,3 +1,4 @@
+#include <QtWidgets/QGroupBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QProgressBar>
 
@@ -6,6 +7,7 @@
 #include "core/units.h"
 #include "energy/reduced_mass/reduced_mass_window.h"
 #include "support/key_typing.h"
+#include "support/layout_check.h"
 #include "support/molvane_test.h"
 #include "timedistance/common/tests/window_typing.h"
 
@@ -42,14 +44,6 @@ TEST(ReducedMassModelTest, EnergiesAndEquivalentSpeeds) {
          "1.1324",
          "37.5889  f/s",
          "26.5793  f/s"},
-        // Separation faster than closing: Edmg negative, no speeds.
-        {{10, 50, 3000, 6000, {}},
-         "3105.59  ft*lbf",
-         "77639.75  ft*lbf",
-         "-74534.16  ft*lbf",
-         "1.0000",
-         "0  f/s",
-         "0  f/s"},
         // One unit without weight: no energies to share, no speeds.
         {{44, {}, 3220, {}, {}}, "0  ft*lbf", "0  ft*lbf", "0  ft*lbf", "1.0000", "0  f/s", "0  f/s"},
         // Neither weight: the reduced mass has no value, nor have the energies.
@@ -64,6 +58,37 @@ TEST(ReducedMassModelTest, EnergiesAndEquivalentSpeeds) {
         EXPECT_EQ(res.correctionText.toStdString(), r.correction);
         EXPECT_EQ(FmtSpeedPrimary(res.s1, s).text.trimmed().toStdString(), r.s1);
         EXPECT_EQ(FmtSpeedPrimary(res.s2, s).text.trimmed().toStdString(), r.s2);
+    }
+}
+
+// A separation faster than the closing (a restitution above 1) and a weight of 0 or
+// below give no energies; each is said at its input. A velocity keeps its sign.
+TEST(ReducedMassModelTest, ImpossibleCasesAreSaidAtTheirInput) {
+    const Settings s = test::ImperialFpsSettings();
+    const struct {
+        ReducedMassCase c;
+        int field;  // 1 closing, 2 separation, 3 weight 1, 4 weight 2; 0: solved
+        const char* reason;
+    } rows[] = {
+        {{44, 60, 3220, 3220, {}}, 2, "Must not be above Velocity (C) in size"},
+        {{44, -60, 3220, 3220, {}}, 2, "Must not be above Velocity (C) in size"},
+        {{44, 44, 3220, 3220, {}}, 0, ""},  // all the energy kept: none for damage
+        {{-44, 10, 3220, 3220, {}}, 0, ""},
+        {{44, {}, -1, 3220, {}}, 3, "Must be above 0"},
+        {{44, {}, 3220, 0, {}}, 4, "Must be above 0"},
+    };
+    for (const auto& r : rows) {
+        const ReducedMassResult res = ComputeEnergies(r.c, s);
+        const Quantity* fields[] = {nullptr, &r.c.closing, &r.c.separation, &r.c.weight1, &r.c.weight2};
+        if (r.field == 0) {
+            EXPECT_EQ(res.status, SolveStatus::Solved) << r.c.closing.or0();
+            EXPECT_TRUE(res.notes.empty());
+            continue;
+        }
+        EXPECT_EQ(res.status, SolveStatus::NoSolution) << r.field;
+        ASSERT_EQ(res.notes.size(), 1u) << r.field;
+        EXPECT_EQ(res.notes[0].field, fields[r.field]);
+        EXPECT_EQ(res.notes[0].reason.toStdString(), r.reason);
     }
 }
 
@@ -91,11 +116,59 @@ TEST_F(ReducedMassWindowTest, TypedCaseShowsConvertedInputFormulaeAndBars) {
     EXPECT_EQ(w->ProgressBar1[1]->widget()->value(), w->ProgressBar1[1]->widget()->maximum());
     EXPECT_GT(w->ProgressBar1[0]->widget()->value(), 0);
     EXPECT_EQ(w->ProgressBar1[5]->reading().value, 48400.0f);
-    // Without a closing velocity the ratio keeps its text.
     test::TypeIntoInput(*w, SeparationSpeed, QStringLiteral("11"));
     EXPECT_EQ(w->Label4(8)->text(), ".25");
+    // Without a closing velocity the ratio keeps its text (a separation without one
+    // would be faster than it).
+    test::TypeIntoInput(*w, SeparationSpeed, QStringLiteral("\b\b5"));
+    EXPECT_EQ(w->Label4(8)->text(), ".1136");
+    test::TypeIntoInput(*w, SeparationSpeed, QStringLiteral("\b"));
     test::TypeIntoInput(*w, ClosingSpeed, QStringLiteral("\b\b"));
-    EXPECT_EQ(w->Label4(8)->text(), ".25");
+    EXPECT_EQ(w->Label4(8)->text(), "0");
+    EXPECT_EQ(w->Label4(1)->text(), "0  ft*lbf");
+}
+
+// Typed over a case that solves, a negative weight or a separation above the closing
+// leaves no energy, mass or speed on show, and the input says why.
+TEST_F(ReducedMassWindowTest, ImpossibleInputShowsNoEnergiesAndSaysWhy) {
+    const struct {
+        int input;
+        const char *typed, *reason;
+    } cases[] = {{Weight1, "-1", "Must be above 0"},
+                 {Weight2, "-1", "Must be above 0"},
+                 {SeparationSpeed, "60", "Must not be above Velocity (C) in size"}};
+    for (const auto& c : cases) {
+        auto w = test::OpenWindow<frmERM>();
+        const std::pair<int, const char*> typed[] = {{Weight1, "3220"}, {Weight2, "3220"}, {ClosingSpeed, "44"}};
+        for (const auto& [i, text] : typed) test::TypeIntoInput(*w, i, QString::fromLatin1(text));
+        ASSERT_EQ(w->Label4(1)->text(), "48400  ft*lbf");
+        test::TypeOver(*w, c.input, QString::fromLatin1(c.typed));
+        for (int i : {1, 3, 5, 6, 10}) EXPECT_EQ(w->Label4(i)->text(), "") << c.typed << " " << i;
+        EXPECT_EQ(w->Dataout(3)->text(), "") << c.typed;
+        EXPECT_EQ(w->ProgressBar1[Speed1Bar]->reading().value, 0.0f) << c.typed;
+        EXPECT_EQ(w->inputNote(c.input).toStdString(), c.reason) << c.typed;
+        // The cause gone, the reason goes with it.
+        test::TypeOver(*w, c.input, QStringLiteral("10"));
+        EXPECT_EQ(w->inputNote(c.input), "") << c.typed;
+        EXPECT_FALSE(w->Label4(1)->text().isEmpty()) << c.typed;
+    }
+}
+
+// The window opens as wide as it is with results (the formulae on one line each, the
+// numbers' room kept), so a case typed neither widens it nor leaves the height its
+// wrapped lines took as an empty band.
+TEST_F(ReducedMassWindowTest, ATypedCaseKeepsTheSizeTheWindowOpenedAt) {
+    auto w = test::OpenWindow<frmERM>(300, 300);
+    test::SettleLayouts();
+    const QSize opened = w->size();
+    const std::pair<int, const char*> typed[] = {
+        {Weight1, "3000"}, {Weight2, "6000"}, {ClosingSpeed, "50"}, {SeparationSpeed, "10"}, {Angle, "20"}};
+    for (const auto& [i, text] : typed) test::TypeIntoInput(*w, i, QString::fromLatin1(text));
+    test::SettleLayouts();
+    ASSERT_EQ(w->Label4(1)->text(), "77639.75  ft*lbf");
+    EXPECT_EQ(w->size(), opened);
+    EXPECT_GE(w->Frame(OutputPanel)->height(), w->Frame(OutputPanel)->sizeHint().height());
+    EXPECT_LE(w->Frame(OutputPanel)->height(), w->Frame(OutputPanel)->sizeHint().height() + 40);
 }
 
 TEST_F(ReducedMassWindowTest, MetricCaseAndItsFileReopenInImperialUnits) {

@@ -60,6 +60,7 @@ TEST(StiffnessModelTest, MissingOrDegenerateTestValuesGiveNoCoefficient) {
         {"crush 0", &StiffnessCase::averageCrush, 0, false, false, false, false, false},
         {"width 0", &StiffnessCase::damageWidth, 0, false, false, false, false, false},
         {"test speed = no-damage speed", &StiffnessCase::testSpeed, 22.0 / 3, true, true, true, false, true},
+        {"no-damage speed above the test speed", &StiffnessCase::noDamageSpeed, 50, false, false, false, false, false},
         {"test speed beyond any number", &StiffnessCase::testSpeed, 1e308, false, false, false, false, false},
         {"weight beyond any number", &StiffnessCase::testWeight, 1e308, false, false, false, false, false},
     };
@@ -74,7 +75,7 @@ TEST(StiffnessModelTest, MissingOrDegenerateTestValuesGiveNoCoefficient) {
         EXPECT_EQ(res.g.given(), r.g);
         EXPECT_EQ(res.kv.given(), r.kv);
         // A value without meaning is named at its input.
-        if (r.value.given() && r.value.or0() <= 0) {
+        if (r.value.given() && (r.value.or0() <= 0 || r.field == &StiffnessCase::noDamageSpeed)) {
             ASSERT_EQ(res.notes.size(), 1u);
             EXPECT_EQ(res.notes[0].field, &(c.*r.field));
         }
@@ -127,6 +128,13 @@ TEST_F(StiffnessWindowTest, TypedTestShowsTheCoefficients) {
     for (int i = 0; i <= 3; ++i) EXPECT_EQ(w->Label2(i)->text(), "") << i;
     test::TypeIntoInput(*w, TestWeight, QStringLiteral("3000"));
     EXPECT_EQ(w->Label2(0)->text(), "250.5175  lbf/in");
+    // Damage begins above the speed without it: a larger one is said at its input.
+    test::TypeOver(*w, NoDamageSpeed, QStringLiteral("50"));
+    EXPECT_EQ(w->Label2(0)->text(), "");
+    EXPECT_EQ(w->inputNote(NoDamageSpeed), "Must not be above Crush Energy Equivalent Speed");
+    test::TypeOver(*w, NoDamageSpeed, QStringLiteral("7.333333"));
+    EXPECT_EQ(w->inputNote(NoDamageSpeed), "");
+    EXPECT_EQ(w->Label2(1)->text(), "62.6294  lbf/in^2");
     // Enter walks 1 to 5 (the averaging inputs are hidden) and round; Up from 1 to 5.
     w->Label_Click(DamageWidth);
     w->Form_KeyDown(13, 0);

@@ -66,9 +66,16 @@ TEST_F(CombinedSpeedWindowTest, SpeedsCombineAndTheMinimumSpeedIsHandedToTheEntr
     test::TypeOver(*w, 3, QStringLiteral(".7"));
     test::TypeOver(*w, 4, QStringLiteral("50"));
     EXPECT_EQ(w->Label2(0)->text(), " 47.4763  f/s");
+    // A drag factor or distance below 0 gives no minimum speed, and says why.
     test::TypeOver(*w, 3, QStringLiteral("-.7"));
     EXPECT_TRUE(w->Label2(0)->text().isEmpty());
+    EXPECT_EQ(w->inputNote(3), "Must not be below 0");
     test::TypeOver(*w, 3, QStringLiteral(".7"));
+    test::TypeOver(*w, 4, QStringLiteral("-50"));
+    EXPECT_TRUE(w->Label2(0)->text().isEmpty());
+    EXPECT_EQ(w->inputNote(4), "Must not be below 0");
+    test::TypeOver(*w, 4, QStringLiteral("50"));
+    EXPECT_EQ(w->inputNote(4), "");
     w->Command_Click(3);
     EXPECT_FALSE(w->Frame(2)->isVisibleTo(w.get()));
     EXPECT_EQ(w->Label(2)->caption(), "47.4763");

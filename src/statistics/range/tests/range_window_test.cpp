@@ -78,6 +78,11 @@ TEST_F(RangeWindowTest, TypedValuesShowTheStatistics) {
     EXPECT_EQ(w->Case.values[0].or0(), 10);
     EXPECT_EQ(w->Case.values[1].or0(), -20);
     EXPECT_TRUE(w->Data(2)->text().isEmpty());
+    // A usable significance shows the values kept again, beside the count of them.
+    type(*w, 0, QStringLiteral(".05"));
+    const char* values[] = {"10", "-20", "30"};
+    for (int i = 1; i <= 3; ++i) EXPECT_EQ(w->Label(i)->caption().toStdString(), values[i - 1]) << i;
+    EXPECT_EQ(w->Data(1)->text(), " 3");
 }
 
 // An alpha of 1 or more blanks the summary, and values whose statistics overflow show
@@ -128,6 +133,12 @@ TEST_F(RangeWindowTest, AnAlphaNotTakenIsSaidSo) {
         EXPECT_EQ(w->noteLineText(), k.line) << k.typed;
         type(*w, 0, QStringLiteral(".1"));
         EXPECT_EQ(w->Data(0)->text(), "90%") << k.typed;
+        EXPECT_EQ(w->noteLineText(), "") << k.typed;
+        // ".05" passes through ".0", for which 0.05 is put in: the reason goes all
+        // the same once ".05" stands.
+        type(*w, 0, QString::fromLatin1(k.typed));
+        type(*w, 0, QStringLiteral(".05"));
+        EXPECT_EQ(w->Label(0)->caption(), ".05") << k.typed;
         EXPECT_EQ(w->noteLineText(), "") << k.typed;
     }
 }

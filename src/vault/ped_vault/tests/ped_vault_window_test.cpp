@@ -10,12 +10,14 @@
 
 #include "core/current_settings.h"
 #include "core/prompter.h"
+#include "energy/common/tests/control_places.h"
 #include "forms/compare_bars.h"
 #include "forms/key_codes.h"
 #include "forms/label_grid.h"
 #include "forms/table_panel.h"
 #include "forms/table_workflow.h"
 #include "support/key_typing.h"
+#include "support/layout_check.h"
 #include "support/molvane_test.h"
 #include "timedistance/common/tests/window_typing.h"
 
@@ -106,6 +108,40 @@ TEST_F(PedVaultWindowTest, ImpossibleInputsGiveNoSpeedsAndAZeroSpeedIsNone) {
         EXPECT_TRUE(w->inputNote(input).startsWith(QStringLiteral("Must "))) << w->inputNote(input).toStdString();
         w = openWithCase();
     }
+}
+
+// A formula that gives a speed below 0 for the case is shown with its sign and compared
+// like any other: Sturtz's box line, (Dt - Pcg) / 0.779, for a throw of 2 ft from a
+// centre of mass 3 ft high. Its bar stays empty.
+TEST_F(PedVaultWindowTest, ASpeedBelowZeroIsShownWithItsSign) {
+    auto w = openWithCase();
+    w->Option5(SturtzBoxAdults)->click();
+    test::TypeOver(*w, Dt, QStringLiteral("2"));
+    EXPECT_EQ(primary(*w, Sturtz), "-1.2836  f/s");
+    EXPECT_EQ(w->Label7(2 * Sturtz - 1)->text(), "-1.2836  f/s");
+    EXPECT_EQ(w->Result.slowest, Sturtz);
+    EXPECT_TRUE(w->Dataout(2 * Sturtz - 1)->font().bold());
+    EXPECT_EQ(w->compare[0]->part(Sturtz), 0.0f);
+    EXPECT_EQ(w->inputNote(Dt), "");
+}
+
+// The window opened at the size of its contents: the speeds shown and emptied again
+// move no input, exclusion box or button.
+TEST_F(PedVaultWindowTest, ResultsThatComeAndGoMoveNothing) {
+    auto w = test::OpenWindow<frmPedVault2>(300, 300);
+    test::SettleLayouts();
+    const auto empty = test::ControlPlaces(*w);
+    for (const auto& [i, text] : {std::pair{F, ".7"}, {Dt, "50"}, {Pcg, "3"}, {A, "15"}})
+        test::TypeIntoInput(*w, i, QString::fromLatin1(text));
+    test::SettleLayouts();
+    ASSERT_FALSE(primary(*w, Barzelay).isEmpty());
+    const auto solved = test::ControlPlaces(*w);
+    test::TypeOver(*w, Dt, QString());
+    test::SettleLayouts();
+    ASSERT_TRUE(primary(*w, Barzelay).isEmpty());
+    const auto now = test::ControlPlaces(*w);
+    EXPECT_EQ(test::MovedControls(solved, now).join(u' ').toStdString(), "") << "moved once the speeds went";
+    EXPECT_EQ(test::MovedControls(empty, now).join(u' ').toStdString(), "");
 }
 
 TEST_F(PedVaultWindowTest, DetailsPanelOpensClosesAndFollowsTheCase) {

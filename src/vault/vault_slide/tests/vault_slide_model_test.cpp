@@ -98,11 +98,15 @@ TEST(VaultSlideModel, FrictionForAGivenSpeed) {
     EXPECT_EQ(r.caption, "Output:  Computed Friction");
     EXPECT_NEAR(r.friction.or0(), 0.699995, 5e-7);
     EXPECT_EQ(r.iterations.or0(), 0);
-    // At 80 ft/s the vault alone is longer than the throw: no friction factor, a message.
+    // At 80 ft/s the vault alone covers 127.759 ft of the 100: the slide is negative and
+    // so is the friction factor, about -3.1613.
     r = SolveVaultSlide(Level(20, 80), Mode::Friction, Imperial());
-    EXPECT_FALSE(r.solved());
-    EXPECT_TRUE(r.friction.blank());
-    EXPECT_EQ(r.message, "Unable to Compute with current inputs (Vault Speed)!");
+    ASSERT_TRUE(r.solved());
+    EXPECT_TRUE(r.message.isEmpty());
+    EXPECT_NEAR(r.vaultDistance.or0(), 127.759, 5e-4);
+    EXPECT_NEAR(r.slideDistance.or0(), -27.759, 5e-4);
+    EXPECT_NEAR(r.friction.or0(), -3.1613, 5e-5);
+    EXPECT_LT(r.slideTime.or0(), 0);
 }
 
 TEST(VaultSlideModel, ModesThatNeedASpeedFallBackWithoutOne) {

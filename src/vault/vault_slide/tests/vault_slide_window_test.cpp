@@ -75,16 +75,27 @@ TEST_F(VaultSlideWindowTest, ModesFromTheirCommands) {
     w->Command_Click(2);
     EXPECT_EQ(w->Frame(2)->title(), "Output:  Computed Friction");
     EXPECT_TRUE(w->Dataout(19)->text().trimmed().startsWith(".69999"));
-    // At 80 ft/s no friction factor: the message and no value.
+    // At 80 ft/s the vault alone is longer than the throw: the friction factor and the
+    // slide show below 0, with nothing said against them.
     type(*w, VaultSpeed, "80");
     w->Command_Click(2);
-    EXPECT_EQ(w->MessageLine->text(), "Unable to Compute with current inputs (Vault Speed)!");
-    EXPECT_TRUE(w->Dataout(19)->text().isEmpty());
-    // A run that could not compute keeps its mode for the next keystroke (the "5" of
-    // 50 finds a friction factor); one that could returns the window to the given angle.
+    EXPECT_TRUE(w->MessageLine->text().isEmpty());
+    EXPECT_TRUE(w->Dataout(19)->text().trimmed().startsWith("-3.1612")) << w->Dataout(19)->text().toStdString();
+    EXPECT_EQ(w->Dataout(3)->text(), " 127.759  ft");
+    EXPECT_EQ(w->Dataout(4)->text(), "-27.759  ft");
+    EXPECT_EQ(w->inputNote(VaultSpeed), "");
+    // A run that ends normally returns the window to the given angle.
     type(*w, VaultSpeed, "50");
     EXPECT_TRUE(w->MessageLine->text().isEmpty());
     EXPECT_EQ(w->Frame(2)->title(), "Output:  Given Angle");
+    // A run that could not compute keeps its mode for the next keystroke: no optimum
+    // within its search reaches a landing 500 ft up.
+    type(*w, Vertical, "500");
+    w->Command_Click(0);
+    EXPECT_EQ(w->Frame(2)->title(), "Output:  Optimum Angle");
+    EXPECT_TRUE(w->MessageLine->text().startsWith("Unable to")) << w->MessageLine->text().toStdString();
+    type(*w, Vertical, "0");
+    EXPECT_EQ(w->Frame(2)->title(), "Output:  Optimum Angle");
 }
 
 TEST_F(VaultSlideWindowTest, OptimumIsEnteredAsTheLaunchAngle) {
