@@ -232,6 +232,9 @@ SolveStatus frmTriangle::solve() {
         // ("5" on the way to "50"), and the next key must reach the input.
         ClearResults();
         Label21->setText(NoTriangleMessage);
+        // The part just typed is the one that broke the triangle the others made.
+        if (const int edited = editLabelIndex(); edited >= AngleAInput && edited <= SideCInput)
+            noteInput(edited, tr("Forms no triangle with the other parts"));
         return SolveStatus::NoSolution;
     }
     // A triangle too large to show is no result: nor is its drawing.
