@@ -213,6 +213,12 @@ TEST_F(WorkZoneTest, WindowFiguresInputsAndComponents) {
     w->Command_Click(4);
     EXPECT_EQ(w->Command(4)->text(), "Graphics Components (-)");
     ASSERT_EQ(w->Placed.size(), 17u);
+    // The labels of one line stand side by side, none over the next (9, 10 and 11
+    // below the road among them).
+    for (const PlacedLabel& a : w->Placed)
+        for (const PlacedLabel& b : w->Placed)
+            if (a.index != b.index && a.top == b.top && a.left < b.left)
+                EXPECT_LE(a.right, b.left) << a.index << " runs into " << b.index;
     const PlacedLabel& one = [&]() -> const PlacedLabel& {
         for (const PlacedLabel& p : w->Placed)
             if (p.index == 1) return p;
