@@ -6,6 +6,7 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QVBoxLayout>
+#include <cmath>
 
 #include "core/current_settings.h"
 #include "core/input_rules.h"
@@ -24,8 +25,11 @@ namespace {
 
 const QString UnitIndependent = QStringLiteral(" - Unit Independent (Use same units for all data)");
 
-// An input shows its value only while it is above 0 (0 is "not given").
+// A length shows its value only while it is above 0 (0 or below is "not given").
 QString PositiveOnly(double v, const Settings& s) { return v > 0 ? shows::Number(v, s) : QString(); }
+// The interval and the scene keep their sign (a table walked back along the tangent, a
+// scale that shows its sign); 0 is "not given".
+QString GivenOnly(double v, const Settings& s) { return v != 0 ? shows::Number(v, s) : QString(); }
 
 }  // namespace
 
@@ -59,7 +63,7 @@ void frmTOFF::build() {
     };
     for (const auto& r : rows) {
         InputField f{r.index, InputUnit::None, r.field};
-        f.format = PositiveOnly;
+        f.format = r.index == Interval || r.index == Scene ? GivenOnly : PositiveOnly;
         const QString tip = QString::fromLatin1(r.tip) + UnitIndependent;
         const InputRow input = addInput(in, f, QString::fromLatin1(r.caption), tip);
         input.caption->setToolTip(tip);
@@ -121,26 +125,32 @@ void frmTOFF::build() {
 // ---- Computation -----------------------------------------------------------------------
 
 std::vector<FieldNote> frmTOFF::refusals() const {
-    // Every input is a length or a count: none is below 0 (0 is "not given").
+    // A chord, middle ordinate, paper or tangent length of 0 or below is "not given"
+    // (the radius input stands, there is no scale, the table has one row); the interval
+    // and the scene keep their sign. What leaves no table is the radius in use: a typed
+    // one below 0, or one whose square (or a chord's) cannot be held.
     std::vector<FieldNote> notes;
-    for (const Quantity* q : {&Case.chord, &Case.middleOrdinate, &Case.radius, &Case.paperLength, &Case.scene,
-                              &Case.tangentLength, &Case.interval})
-        rule::NotBelowZero(notes, *q);
+    const double C = Case.chord.or0(), M = Case.middleOrdinate.or0();
+    if (C > 0 && M > 0) {
+        const Quantity r = ChordRadiusOf(Case);
+        if (!r.given() || !(r.or0() <= LargestResult) || !std::isfinite(r.or0() * r.or0()))
+            notes.push_back({!std::isfinite(C * C) || C * C / (8 * M) >= M / 2 ? &Case.chord : &Case.middleOrdinate,
+                             NoPossibleResult()});
+    } else if (C <= 0 && M <= 0) {
+        if (rule::AboveZero(notes, Case.radius) && !std::isfinite(Case.radius.or0() * Case.radius.or0()))
+            notes.push_back({&Case.radius, NoPossibleResult()});
+    }
     return notes;
 }
 
 SolveStatus frmTOFF::solve() {
     // Typing shows the radius from chord and middle ordinate; the table waits for
-    // "Compute". A value below 0 or a word in an input shows none.
+    // "Compute". A radius that cannot be used or a word in an input shows none.
     const std::vector<FieldNote> notes = refusals();
     noteFields(notes);
     const bool refused = !notes.empty() || holdsTextThatIsNoNumber();
     const bool fromChord = Case.chord.or0() > 0 || Case.middleOrdinate.or0() > 0;
     Quantity r = ChordRadiusOf(Case);
-    if (r.given() && !(r.or0() <= LargestResult)) {
-        noteInput(editLabelIndex(), NoPossibleResult());
-        r = Quantity();
-    }
     if (refused) r = Quantity();
     Label(Radius)->setVisible(!fromChord);
     Labela(ChordRadiusLabel)->setVisible(fromChord);
