@@ -513,7 +513,17 @@ void frmDrawPad::inputChanged(int index, const QString&, double) {
 }
 
 SolveStatus frmDrawPad::solve() {
-    if (editLabelIndex() == Rotation && rotationEntryOpen_) RotatePicture(Case.rotation.or0());
+    if (editLabelIndex() == Rotation && rotationEntryOpen_) {
+        // The turn is worked in single precision: an angle beyond it turns nothing, and
+        // the picture shows as the entry began.
+        const double degrees = Case.rotation.or0();
+        if (!std::isfinite(static_cast<float>(degrees))) {
+            noteFields({{&Case.rotation, QStringLiteral("Out of range")}});
+            RotatePicture(0);
+            return SolveStatus::NoSolution;
+        }
+        RotatePicture(degrees);
+    }
     return SolveStatus::Solved;
 }
 

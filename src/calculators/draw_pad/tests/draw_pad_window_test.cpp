@@ -146,6 +146,14 @@ TEST_F(DrawPadWindowTest, TheRotationFieldIsTheAbsoluteAngleOfTheEntry) {
     test::TypeKeys(test::FocusedControl(*w), QStringLiteral("\b\b45"));
     EXPECT_EQ(shown(*w), RotatedPicture(before, w->Picture1->size(), 45));
     EXPECT_EQ(shown(*w).pixel(0, 0), qRgb(0, 0, 0));
+    // An angle beyond the turn's precision turns nothing and says so; a possible one
+    // typed after it turns the picture as the entry began.
+    test::TypeKeys(test::FocusedControl(*w), QStringLiteral("\b\b1e308"));
+    EXPECT_EQ(shown(*w), RotatedPicture(before, w->Picture1->size(), 0));
+    EXPECT_EQ(w->inputNote(Rotation), "Out of range");
+    test::TypeKeys(test::FocusedControl(*w), QStringLiteral("\b\b\b\b\b45"));
+    EXPECT_EQ(shown(*w), RotatedPicture(before, w->Picture1->size(), 45));
+    EXPECT_EQ(w->inputNote(Rotation), "");
 
     // "Save Picture" after a turn saves what the display shows, as JPEG under a JPEG name.
     w->Check2->setChecked(false);
