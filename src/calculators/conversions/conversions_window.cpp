@@ -235,6 +235,7 @@ void frmConvert::inputChanged(int index, const QString& text, double value) {
 SolveStatus frmConvert::solve() {
     Result = Convert(Case, Memory, NumberFormat::From(currentSettings()));
     Memory = Result.memory;
+    noteFields(Result.notes);
     if (Result.valueRefused && Case.value.given()) {
         // The value is none of its unit: the input is blanked, the edit box keeps what
         // was typed, so the next keystroke is read again.
