@@ -34,16 +34,8 @@ MlaResult SolveLeanAngle(const MlaCase& c, const Settings& s) {
     const bool haveFriction = Known(c.friction), haveAngle = Known(c.leanAngle);
     const int speedRadius = int(haveSpeed) + int(haveRadius);
     const int factorAngle = int(haveFriction) + int(haveAngle);
-    // A speed or a radius below 0 has no meaning, nor a friction factor below 0: no
-    // result, where the other two would silently have solved the case.
-    // (A 0 stays "not given", as the count rule has it.)
-    for (const Quantity* q : {&c.speed, &c.radius})
-        if (q->given() && q->or0() < 0) r.notes.push_back({q, rule::MustBeAboveZero()});
-    rule::NotBelowZero(r.notes, c.friction);
-    if (!r.notes.empty()) {
-        r.status = SolveStatus::NoSolution;
-        return r;
-    }
+    // A value of 0 or below counts as not given, as the count rule has it: the two
+    // given solve it, and where too few are given it says why.
     if (speedRadius + factorAngle != 2 || factorAngle > 1) {
         if (factorAngle > 1) {
             r.notes.push_back({&c.leanAngle, QStringLiteral("Friction Factor or Lean Angle, not both")});
