@@ -59,19 +59,23 @@ TEST(WorkZoneTapers, TaperLengthsBySpeed) {
 }
 
 TEST(WorkZoneTapers, NothingShownForInputsThatGiveNoTaper) {
+    // The note stands at the input that is the cause (0: the speed, 1: the width).
     const struct {
         Quantity speed, width;
+        int noted;
         const char* reason;
-    } cases[] = {{Quantity(), 12.0, "Missing"},
-                 {0.0, 12.0, "Must be above 0"},
-                 {66.0, -3.0, "Must be above 0"},
-                 {1e300, 1e300, "Out of range"}};
+    } cases[] = {{Quantity(), 12.0, 0, "Missing"},
+                 {0.0, 12.0, 0, "Must be above 0"},
+                 {66.0, -3.0, 1, "Must be above 0"},
+                 {1e308, 12.0, 0, "Out of range"},
+                 {66.0, 1e308, 1, "Out of range"}};
     for (const auto& c : cases) {
         const ZoneCase z{c.speed, c.width};
         const TaperResult r = ComputeTapers(z);
         EXPECT_FALSE(r.solved());
         EXPECT_TRUE(r.taper.blank());
-        ASSERT_FALSE(r.notes.empty());
+        ASSERT_EQ(r.notes.size(), 1u);
+        EXPECT_EQ(r.notes[0].field, c.noted == 0 ? &z.speed : &z.offsetWidth);
         EXPECT_EQ(r.notes[0].reason, c.reason);
     }
 }
