@@ -64,8 +64,8 @@ TEST_F(MlaWindowTest, ResultsThatVanishSayWhy) {
     // Speed 30 and lean angle 30 solve; each row then types one more input.
     calc::test::ExpectEachRefused<frmMCleanA>(
         {
-            {TurnRadius, "100", "Lean Angle: Enter 2 of 3 Variables, not 3"},
-            {Friction, ".5", "Lean Angle: Friction Factor or Lean Angle, not both"},
+            {TurnRadius, "100", "Turn Radius: Enter 2 of 3 Variables, not 3"},
+            {Friction, ".5", "Friction Factor: Friction Factor or Lean Angle, not both"},
             {Speed, "\b\b-30", "Speed: Must be above 0"},
             {Speed, "\b\b0", "Speed: Must be above 0"},
             {LeanAngle, "\b\b-30", "Lean Angle: Must be above 0"},
