@@ -38,9 +38,7 @@ MlaResult SolveLeanAngle(const MlaCase& c, const Settings& s, const Quantity* la
     // given solve it, and where too few are given it says why.
     if (speedRadius + factorAngle != 2 || factorAngle > 1) {
         // A value too many is said at the one typed last, when it is one of them.
-        const auto tooMany = [&](const Quantity* usual) {
-            return lastTyped && Known(*lastTyped) ? lastTyped : usual;
-        };
+        const auto tooMany = [&](const Quantity* usual) { return lastTyped && Known(*lastTyped) ? lastTyped : usual; };
         if (factorAngle > 1) {
             const Quantity* at = lastTyped == &c.friction ? &c.friction : &c.leanAngle;
             r.notes.push_back({at, QStringLiteral("Friction Factor or Lean Angle, not both")});

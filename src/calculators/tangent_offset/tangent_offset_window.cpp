@@ -7,6 +7,7 @@
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QVBoxLayout>
 #include <cmath>
+#include <utility>
 
 #include "core/current_settings.h"
 #include "core/input_rules.h"
@@ -79,8 +80,12 @@ void frmTOFF::build() {
         }
     }
     auto* buttons = new QHBoxLayout;
-    buttons->addWidget(Command.add(ComputeButton, new QPushButton(QStringLiteral("Compute"), Frame(InputPanel))));
-    buttons->addWidget(Command.add(ClearButton, new QPushButton(QStringLiteral("Clear and Reset"), Frame(InputPanel))));
+    for (const auto& [index, caption] :
+         {std::pair{int(ComputeButton), "Compute"}, std::pair{int(ClearButton), "Clear and Reset"}}) {
+        auto* b = Command.add(index, new QPushButton(QString::fromLatin1(caption), Frame(InputPanel)));
+        b->setObjectName(QStringLiteral("Command%1").arg(index));
+        buttons->addWidget(b);
+    }
     in.grid()->addLayout(buttons, in.row(), 0, 1, 3);
     auto* note = new QLabel(Frame(InputPanel));
     note->setWordWrap(true);
@@ -104,6 +109,7 @@ void frmTOFF::build() {
     const QString scaleTip = QStringLiteral("Maximum Scale that will fit on Drawing") + UnitIndependent;
     grid->addWidget(Labela.add(ScaleCaption, new QLabel(QStringLiteral("Maximum Scale:"), out)), 0, 0);
     grid->addWidget(Labela.add(ScaleLabel, new QLabel(out)), 0, 1);
+    Labela(ScaleLabel)->setObjectName(QStringLiteral("Labela%1").arg(ScaleLabel));
     Labela(ScaleCaption)->setToolTip(scaleTip);
     Labela(ScaleLabel)->setToolTip(scaleTip);
     grid->addWidget(Label2.add(HeadingRow, new QLabel(QStringLiteral("X- Axis"), out)), 1, 0);
@@ -112,6 +118,8 @@ void frmTOFF::build() {
     for (int r = 1; r <= RowsPerPage; ++r) {
         grid->addWidget(Label2.add(r, new QLabel(out)), r + 1, 0);
         grid->addWidget(Label3.add(r, new QLabel(out)), r + 1, 1);
+        Label2(r)->setObjectName(QStringLiteral("Label2_%1").arg(r));
+        Label3(r)->setObjectName(QStringLiteral("Label3_%1").arg(r));
         Label2(r)->setMinimumWidth(width);
         Label3(r)->setMinimumWidth(width);
         Label2(r)->setAlignment(Qt::AlignRight | Qt::AlignVCenter);

@@ -176,7 +176,8 @@ WeightShiftResult ComputeWeightShift(const WeightShiftCase& c, const Settings& s
         if (W > 0 && lon > 0) {
             // A centre of gravity outside the wheels would put a wheel's weight below 0.
             if (T > 0 && lat > T) out.notes.push_back({&c.cgLateral, QStringLiteral("Must not be beyond the Track")});
-            if (L > 0 && lon > L) out.notes.push_back({&c.cgLongitudinal, QStringLiteral("Must not be beyond the Wheelbase")});
+            if (L > 0 && lon > L)
+                out.notes.push_back({&c.cgLongitudinal, QStringLiteral("Must not be beyond the Wheelbase")});
             if (!out.notes.empty()) {
                 out.status = SolveStatus::NoSolution;
                 return out;
@@ -240,7 +241,8 @@ WeightShiftResult ComputeWeightShift(const WeightShiftCase& c, const Settings& s
         // A bank falling away from the centre by more than the friction holds leaves no
         // speed at which the curve can be taken.
         if (out.curve.radius.given() && Taken(c.friction) + c.superelevation.or0() < 0)
-            out.notes.push_back({&c.superelevation, QStringLiteral("Surface Friction + Superelevation must not be below 0")});
+            out.notes.push_back(
+                {&c.superelevation, QStringLiteral("Surface Friction + Superelevation must not be below 0")});
     }
     return out;
 }

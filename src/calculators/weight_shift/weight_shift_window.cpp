@@ -169,6 +169,7 @@ void frmWShift::build() {
         auto* c = lblData.add(k, new QLabel(QString::fromLatin1(caption), out));
         if (tip) c->setToolTip(QString::fromLatin1(tip));
         auto* v = Data1.add(k, new QLabel(out));
+        v->setObjectName(QStringLiteral("Data1_%1").arg(k));
         v->setMinimumWidth(width);
         grid->addWidget(c, row, column * 2);
         grid->addWidget(v, row, column * 2 + 1);

@@ -105,7 +105,8 @@ YawResult SolveCriticalSpeed(const YawCase& c, const Settings& s) {
             r.notes.push_back({&c.track, QStringLiteral("Wider than the curve")});
         } else if (!(f + e > 0)) {
             // A bank falling away from the centre is what leaves no grip, where it is typed.
-            r.notes.push_back({e < 0 ? &c.superelevation : &c.mu, QStringLiteral("Mu + Superelevation must be above 0")});
+            r.notes.push_back(
+                {e < 0 ? &c.superelevation : &c.mu, QStringLiteral("Mu + Superelevation must be above 0")});
         } else {
             // Every input can be held, but the speed, arc or time they give cannot: the
             // largest of them is too large.

@@ -101,7 +101,6 @@ void frmAASHTOva::Form_Resize() {
     endRedisplay(RightRail);
 }
 
-
 SolveStatus frmAASHTOva::solve() {
     Result = CheckAlignment(Case);
     // The right rail is held to its limit. The input shows the limit as soon as it is

@@ -127,6 +127,7 @@ void frmSchoolBus::build() {
                           "Time (Braking only)"};
     for (int i = 1; i <= 3; ++i) {
         QPushButton* b = Command2.add(i, new QPushButton(this));
+        b->setObjectName(QStringLiteral("Command2_%1").arg(i));
         // Measured in the bold font the tint gives it, so the tint comes first.
         Tint(b, 192, 192, 255);
         SetResultCaption(b, QStringLiteral("Deceleration Factor:  0.0000000000"));  // room to start with

@@ -30,9 +30,9 @@ public:
     static ModuleInfo moduleInfo();
 
     // ---- Window data ---------------------------------------------------------------
-    StopCase Case;          // the typed speed and grade
-    StopResult Result;      // the last computation
-    DistanceTable Table;    // the table page as last built
+    StopCase Case;        // the typed speed and grade
+    StopResult Result;    // the last computation
+    DistanceTable Table;  // the table page as last built
 
     // ---- Controls -------------------------------------------------------------------
     ControlArray<QLabel> Label2, TDD0;

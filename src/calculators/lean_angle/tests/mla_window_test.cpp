@@ -87,8 +87,8 @@ TEST_F(MlaWindowTest, ResultsThatVanishSayWhy) {
 // A value of 0 or below counts as not given: with the other two given it is solved,
 // and says nothing.
 TEST_F(MlaWindowTest, AValueOfZeroOrBelowCountsAsNotGiven) {
-    for (const auto& [input, typed] : {std::pair{TurnRadius, "-100"}, std::pair{Friction, "-.5"},
-                                      std::pair{TurnRadius, "0"}}) {
+    for (const auto& [input, typed] :
+         {std::pair{TurnRadius, "-100"}, std::pair{Friction, "-.5"}, std::pair{TurnRadius, "0"}}) {
         SCOPED_TRACE(typed);
         auto w = open();
         calc::test::TypeCase(*w, {{Speed, "30"}, {LeanAngle, "30"}});

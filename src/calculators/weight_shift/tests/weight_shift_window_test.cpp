@@ -320,4 +320,3 @@ TEST_F(WeightShiftWindowTest, PickedUpFactorIsEnteredIntoTheChosenWheel) {
 
 }  // namespace
 }  // namespace molvane::wst
-

@@ -93,7 +93,8 @@ TEST_F(YawWindowTest, ImpossibleInputsShowNoResultsAndSayWhy) {
             {MiddleOrdinate, "\b\b0", "Middle Ordinate: Must be above 0"},
             {Superelevation, "\b\b\b-.8", "Superelevation: Mu + Superelevation must be above 0"},
             {MiddleOrdinate, "\b\b1e308",
-             "Chord: Chord and Middle Ordinate give no curve; Middle Ordinate: Chord and Middle Ordinate give no curve"},
+             "Chord: Chord and Middle Ordinate give no curve; Middle Ordinate: Chord and Middle Ordinate give no "
+             "curve"},
             {Mu, "\b\bx", "Mu: Not a number, Missing"},
         },
         [] {

@@ -220,9 +220,11 @@ TEST_F(WorkZoneTest, WindowFiguresInputsAndComponents) {
     // The labels of one line stand side by side, none over the next (9, 10 and 11
     // below the road among them).
     for (const PlacedLabel& a : w->Placed)
-        for (const PlacedLabel& b : w->Placed)
-            if (a.index != b.index && a.top == b.top && a.left < b.left)
+        for (const PlacedLabel& b : w->Placed) {
+            if (a.index != b.index && a.top == b.top && a.left < b.left) {
                 EXPECT_LE(a.right, b.left) << a.index << " runs into " << b.index;
+            }
+        }
     const PlacedLabel& one = [&]() -> const PlacedLabel& {
         for (const PlacedLabel& p : w->Placed)
             if (p.index == 1) return p;
