@@ -43,7 +43,8 @@ void frmAASHTOva::build() {
     auto* column = new QVBoxLayout(page());
     column->setSizeConstraint(QLayout::SetNoConstraint);
     Picture1 = new PictureBox(this);
-    Picture1->setMinimumSize(781, 357);  // 11715 x 5355 twips
+    // 11715 x 5355 twips wide and a little lower, so the window fits a laptop screen.
+    Picture1->setMinimumSize(781, 320);
     // The profile keeps its room when Esc puts it away, so nothing moves; it shows from
     // the start, drawn for the values as they stand.
     RetainRoomWhenHidden(Picture1);

@@ -35,7 +35,8 @@ void frmAASHTO3::build() {
     auto* column = new QVBoxLayout(page());
     column->setSizeConstraint(QLayout::SetNoConstraint);
     Picture1 = new PictureBox(this);
-    Picture1->setMinimumSize(783, 405);  // 11745 x 6075 twips
+    // 11745 x 6075 twips wide and a little lower, so the window fits a laptop screen.
+    Picture1->setMinimumSize(783, 360);
     connect(Picture1, &PictureBox::MouseDown, this,
             [this](int button, int, double x, double y) { Picture1_MouseDown(button, x, y); });
     connect(Picture1, &PictureBox::MouseMove, this,

@@ -63,7 +63,8 @@ void frmSchoolBus::build() {
     // The diagram and the table page share the room above the panels.
     Pages = new QStackedWidget(this);
     Picture1 = new PictureBox(Pages);
-    Picture1->setMinimumSize(783, 405);  // 11745 x 6075 twips
+    // 11745 x 6075 twips wide and a little lower, so the panels below fit a laptop screen.
+    Picture1->setMinimumSize(783, 360);
     Pages->addWidget(Picture1);
     ConnectPictureActions(*Picture1, *this, actions_);
     Picture1->installEventFilter(this);
