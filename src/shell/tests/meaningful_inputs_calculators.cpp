@@ -39,6 +39,8 @@ std::vector<MeaningfulInputCase> MeaningfulInputsCalculators() {
          "a superelevation below 0 lowers the speed",
          {{2, "200"}, {3, "20"}, {4, ".7"}, {5, "-.02"}},
          {{"Dataout7", "-.02"}, {"Dataout13", "75.4517 f/s"}}},
+        // Drawing pad: an aspect ratio of 0 is a circle, as a blank one is.
+        {"PAD", "an aspect ratio typed as 0 draws circles round", {{0, "0"}}, {}},
         // Conversions: any number converts, with its sign.
         {"CNV",
          "a value below 0 converts with its sign",
