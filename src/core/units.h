@@ -89,5 +89,8 @@ QString LblLengthIn(const Settings& s, const QString& previous = {});
 QString LblPressure(const Settings& s, const QString& previous = {});
 QString LblTemperature(const Settings& s, const QString& previous = {});
 QString LblEnergy(const Settings& s, const QString& previous = {});
+// The unit of a grade or a bank typed as a rise over a run (a tangent), whatever the
+// settings: it shows that a 5 % grade is typed as .05.
+inline QString LblRiseOverRun() { return QStringLiteral("(.05 = 5 %)"); }
 
 }  // namespace molvane

@@ -146,10 +146,17 @@ bool AllFinite(const std::vector<double>& values) {
     return true;
 }
 
+QString OutOfRange() { return QStringLiteral("Out of range"); }
+
 // Writes outputs 1..n from `values`; nothing when the base is 0 or a value cannot be
-// held.
-void WriteOutputs(ConvertResult& r, double base, const std::vector<double>& values, NumberFormat fmt) {
-    if (base == 0 || !std::isfinite(base) || !AllFinite(values)) return;
+// held (then `typed`, the value converted, says so).
+void WriteOutputs(ConvertResult& r, double base, const std::vector<double>& values, NumberFormat fmt,
+                  const Quantity& typed) {
+    if (base == 0) return;
+    if (!std::isfinite(base) || !AllFinite(values)) {
+        r.notes.push_back({&typed, OutOfRange()});
+        return;
+    }
     for (size_t i = 0; i < values.size() && i < size_t(MaxUnits); ++i) r.outputs[i + 1] = OutputText(values[i], fmt);
 }
 
@@ -169,6 +176,7 @@ void ConvertAngle(const ConvertCase& c, ConvertResult& r, NumberFormat fmt) {
         case 4: {
             if (std::abs(v) > 1) {
                 r.valueRefused = true;
+                r.notes.push_back({&c.value, QStringLiteral("Must be from -1 to 1")});
                 return;
             }
             const bool sine = c.knownUnit == 3;
@@ -196,6 +204,7 @@ void ConvertAngle(const ConvertCase& c, ConvertResult& r, NumberFormat fmt) {
                 if (std::isfinite(b)) m.base = b;
             } else {
                 r.outputFrameShown = false;
+                if (c.second.given()) r.notes.push_back({&c.second, QStringLiteral("Must not be 0")});
             }
             r.firstCaption = QStringLiteral("Rise");
             r.secondCaption = QStringLiteral("Run");
@@ -208,7 +217,10 @@ void ConvertAngle(const ConvertCase& c, ConvertResult& r, NumberFormat fmt) {
     if (!c.value.given() && m.horizontal == 0 && m.vertical == 0) return;
     const double b = m.base, t = std::tan(b / deg);
     std::vector<double> values{b, b / deg, std::sin(b / deg), std::cos(b / deg), t, t * 100};
-    if (!std::isfinite(b) || !AllFinite(values)) return;
+    if (!std::isfinite(b) || !AllFinite(values)) {
+        r.notes.push_back({c.knownUnit == RiseRun ? &c.first : &c.value, OutOfRange()});
+        return;
+    }
     for (size_t i = 0; i < values.size(); ++i) r.outputs[i + 1] = OutputText(values[i], fmt);
     if (c.knownUnit == RiseRun) r.outputs[7] = PairText(m.horizontal, m.vertical, fmt);
 }
@@ -221,18 +233,29 @@ void ConvertFraction(const ConvertCase& c, ConvertResult& r, NumberFormat fmt) {
     if (u >= 1 && u <= 3) {
         const double w = c.value.or0(), n = c.numerator.or0(), d = c.denominator.or0();
         if (d != 0) m.base = u == 2 ? w / 12 + n / d / 12 : w + n / d;
+        if (c.denominator.given() && d == 0) r.notes.push_back({&c.denominator, QStringLiteral("Must not be 0")});
         if (m.base != 0 && std::isfinite(m.base)) {
             r.outputShown[size_t(u)] = true;
             r.outputs[size_t(u)] = OutputText(m.base, fmt);
         }
-        if (!std::isfinite(m.base)) m.base = 0;
+        if (!std::isfinite(m.base)) {
+            r.notes.push_back({std::fabs(w) >= std::fabs(n) ? &c.value : &c.numerator, OutOfRange()});
+            m.base = 0;
+        }
         return;
     }
     if (u != TenthsOfInch && u != HundredthsOfFoot) return;
     const double x = c.value.or0();
     const double places = u == TenthsOfInch ? 10 : 100;
-    if (!std::isfinite(x * places * 12) || !IsWhole(x * places)) {
+    if (!std::isfinite(x * places * 12)) {
         r.valueRefused = true;
+        r.notes.push_back({&c.value, OutOfRange()});
+        return;
+    }
+    if (!IsWhole(x * places)) {
+        r.valueRefused = true;
+        r.notes.push_back({&c.value, u == TenthsOfInch ? QStringLiteral("Must be in tenths of an inch")
+                                                       : QStringLiteral("Must be in hundredths of a foot")});
         return;
     }
     // The whole product a hair below a whole number counts as that number, so the
@@ -271,7 +294,10 @@ void ConvertCoordinates(const ConvertCase& c, ConvertResult& r, NumberFormat fmt
     } else {
         return;
     }
-    if (!AllFinite({next.horizontal, next.vertical, next.polarAngle, next.polarDistance})) return;
+    if (!AllFinite({next.horizontal, next.vertical, next.polarAngle, next.polarDistance})) {
+        r.notes.push_back({std::fabs(c.first.or0()) >= std::fabs(c.second.or0()) ? &c.first : &c.second, OutOfRange()});
+        return;
+    }
     m = next;
     if (!c.first.given() || !c.second.given()) return;
     r.outputs[1] = PairText(m.horizontal, m.vertical, fmt);
@@ -354,12 +380,12 @@ ConvertResult Convert(const ConvertCase& c, const ConvertMemory& kept, NumberFor
         case Speed:
             if (!unitChosen) break;
             r.memory.base = SpeedToBase(c.knownUnit, v);
-            WriteOutputs(r, r.memory.base, SpeedOutputs(r.memory.base), fmt);
+            WriteOutputs(r, r.memory.base, SpeedOutputs(r.memory.base), fmt, c.value);
             break;
         case Distance:
             if (!unitChosen) break;
             r.memory.base = DistanceToBase(c.knownUnit, v);
-            WriteOutputs(r, r.memory.base, DistanceOutputs(r.memory.base), fmt);
+            WriteOutputs(r, r.memory.base, DistanceOutputs(r.memory.base), fmt, c.value);
             break;
         case Angular:
             ConvertAngle(c, r, fmt);
@@ -377,17 +403,18 @@ ConvertResult Convert(const ConvertCase& c, const ConvertMemory& kept, NumberFor
         case Acceleration:
             if (!unitChosen) break;
             r.memory.base = AccelerationToBase(c.knownUnit, v);
-            WriteOutputs(r, r.memory.base, AccelerationOutputs(r.memory.base), fmt);
+            WriteOutputs(r, r.memory.base, AccelerationOutputs(r.memory.base), fmt, c.value);
             break;
         case Weight:
             if (!unitChosen) break;
             r.memory.base = c.knownUnit == 2 ? v * unit::LbPerKg : v;
-            WriteOutputs(r, r.memory.base, {r.memory.base, r.memory.base / unit::LbPerKg}, fmt);
+            WriteOutputs(r, r.memory.base, {r.memory.base, r.memory.base / unit::LbPerKg}, fmt, c.value);
             break;
         case Energy:
             if (!unitChosen) break;
             r.memory.base = c.knownUnit == 2 ? v / NewtonMetresPerFootPound : v;
-            WriteOutputs(r, r.memory.base, {r.memory.base, r.memory.base * 12 * unit::MPerIn * unit::NPerLbf}, fmt);
+            WriteOutputs(r, r.memory.base, {r.memory.base, r.memory.base * 12 * unit::MPerIn * unit::NPerLbf}, fmt,
+                         c.value);
             break;
         default:
             break;

@@ -8,8 +8,10 @@
 
 #include <QtCore/QString>
 #include <array>
+#include <vector>
 
 #include "core/quantity.h"
+#include "core/solver_support.h"
 
 namespace molvane {
 struct NumberFormat;
@@ -75,6 +77,9 @@ struct ConvertResult {
     // decimals than the conversion to 64ths takes): input 1 is blanked.
     bool valueRefused = false;
     ConvertMemory memory;
+    // Why a typed value converts to nothing: a sine beyond 1, decimals the conversion
+    // does not take, a denominator or run of 0, a conversion beyond any number.
+    std::vector<FieldNote> notes;
 };
 
 // An output number: six blanks and the number cut to the decimals in its shortest
@@ -88,7 +93,7 @@ QString PairText(double x, double y, NumberFormat fmt);
 QString InchesAndSixtyFourths(double whole, double sixtyFourths);
 
 // One conversion, as the window runs it after every choice and keystroke. A value
-// whose conversion leaves the double range shows no output.
+// whose conversion leaves the double range shows no output and says so at its input.
 ConvertResult Convert(const ConvertCase& c, const ConvertMemory& kept, NumberFormat fmt);
 
 }  // namespace molvane::conv

@@ -106,6 +106,7 @@ void frmConvert::build() {
     auto* og = new QGridLayout(output);
     for (int u = 1; u <= MaxUnits; ++u) {
         auto* o = Option2.add(u, new QRadioButton(UnitCaption(Speed, u), known));
+        o->setObjectName(QStringLiteral("Option2_%1").arg(u));
         if (u == MaxUnits) o->setToolTip(QStringLiteral("Knots (Nautical Miles per Hour"));
         kg->addWidget(o, u - 1, 0, 1, 2);
         auto* out = Option3.add(u, new QPushButton(output));
@@ -235,6 +236,7 @@ void frmConvert::inputChanged(int index, const QString& text, double value) {
 SolveStatus frmConvert::solve() {
     Result = Convert(Case, Memory, NumberFormat::From(currentSettings()));
     Memory = Result.memory;
+    noteFields(Result.notes);
     if (Result.valueRefused && Case.value.given()) {
         // The value is none of its unit: the input is blanked, the edit box keeps what
         // was typed, so the next keystroke is read again.

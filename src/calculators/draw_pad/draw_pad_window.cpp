@@ -502,18 +502,28 @@ void frmDrawPad::prepareEdit(int index) {
 }
 
 void frmDrawPad::inputChanged(int index, const QString&, double) {
-    // An ellipse of no height or width is none: such an aspect ratio is said at the
-    // input, and circles keep being drawn round (as with none typed).
+    // An aspect ratio of 0, like none, draws circles round; one below 0 is no shape of
+    // an ellipse: it is said at the input, and circles keep being drawn round.
     if (index != AspectRatio) return;
     clearInputNotes();
     std::vector<FieldNote> notes;
-    rule::AboveZero(notes, Case.aspect);
+    rule::NotBelowZero(notes, Case.aspect);
     noteFields(notes);
     showInputNotes();
 }
 
 SolveStatus frmDrawPad::solve() {
-    if (editLabelIndex() == Rotation && rotationEntryOpen_) RotatePicture(Case.rotation.or0());
+    if (editLabelIndex() == Rotation && rotationEntryOpen_) {
+        // The turn is worked in single precision: an angle beyond it turns nothing, and
+        // the picture shows as the entry began.
+        const double degrees = Case.rotation.or0();
+        if (!std::isfinite(static_cast<float>(degrees))) {
+            noteFields({{&Case.rotation, QStringLiteral("Out of range")}});
+            RotatePicture(0);
+            return SolveStatus::NoSolution;
+        }
+        RotatePicture(degrees);
+    }
     return SolveStatus::Solved;
 }
 

@@ -28,28 +28,23 @@ QString Short(double v, const Settings& s) { return TrimmedNumberText(v, s); }
 
 QString FrictionText(double f, const Settings& s) { return FormatDecimals(f, s); }
 
-MlaResult SolveLeanAngle(const MlaCase& c, const Settings& s) {
+MlaResult SolveLeanAngle(const MlaCase& c, const Settings& s, const Quantity* lastTyped) {
     MlaResult r;
     const bool haveSpeed = Known(c.speed), haveRadius = Known(c.radius);
     const bool haveFriction = Known(c.friction), haveAngle = Known(c.leanAngle);
     const int speedRadius = int(haveSpeed) + int(haveRadius);
     const int factorAngle = int(haveFriction) + int(haveAngle);
-    // A speed or a radius below 0 has no meaning, nor a friction factor below 0: no
-    // result, where the other two would silently have solved the case.
-    // (A 0 stays "not given", as the count rule has it.)
-    for (const Quantity* q : {&c.speed, &c.radius})
-        if (q->given() && q->or0() < 0) r.notes.push_back({q, rule::MustBeAboveZero()});
-    rule::NotBelowZero(r.notes, c.friction);
-    if (!r.notes.empty()) {
-        r.status = SolveStatus::NoSolution;
-        return r;
-    }
+    // A value of 0 or below counts as not given, as the count rule has it: the two
+    // given solve it, and where too few are given it says why.
     if (speedRadius + factorAngle != 2 || factorAngle > 1) {
+        // A value too many is said at the one typed last, when it is one of them.
+        const auto tooMany = [&](const Quantity* usual) { return lastTyped && Known(*lastTyped) ? lastTyped : usual; };
         if (factorAngle > 1) {
-            r.notes.push_back({&c.leanAngle, QStringLiteral("Friction Factor or Lean Angle, not both")});
+            const Quantity* at = lastTyped == &c.friction ? &c.friction : &c.leanAngle;
+            r.notes.push_back({at, QStringLiteral("Friction Factor or Lean Angle, not both")});
         } else if (speedRadius + factorAngle > 2) {
             r.notes.push_back(
-                {haveAngle ? &c.leanAngle : &c.friction, QStringLiteral("Enter 2 of 3 Variables, not 3")});
+                {tooMany(haveAngle ? &c.leanAngle : &c.friction), QStringLiteral("Enter 2 of 3 Variables, not 3")});
         } else {
             // Too few: a value typed as 0 or below counts as not given, and says so.
             for (const Quantity* q : {&c.speed, &c.radius, &c.friction, &c.leanAngle})

@@ -43,8 +43,9 @@ struct MlaResult {
     bool solved() const { return status == SolveStatus::Solved; }
 };
 
-// A value counts as given when it is above 0.
-MlaResult SolveLeanAngle(const MlaCase& c, const Settings& s);
+// A value counts as given when it is above 0. `lastTyped`, the input typed into last,
+// takes the note of a value too many when it is one of the values given.
+MlaResult SolveLeanAngle(const MlaCase& c, const Settings& s, const Quantity* lastTyped = nullptr);
 
 // The friction factor as the output shows it: the fixed-decimal text (".5773").
 QString FrictionText(double f, const Settings& s);

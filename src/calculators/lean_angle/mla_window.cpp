@@ -118,7 +118,9 @@ void frmMCleanA::Form_Resize() {
 }
 
 SolveStatus frmMCleanA::solve() {
-    Result = SolveLeanAngle(Case, currentSettings());
+    const Quantity* const fields[] = {nullptr, &Case.speed, &Case.radius, &Case.friction, &Case.leanAngle};
+    const int edited = editLabelIndex();
+    Result = SolveLeanAngle(Case, currentSettings(), edited >= Speed && edited <= LeanAngle ? fields[edited] : nullptr);
     noteFields(Result.notes);
     // The formula lines and the diagram follow the results on show: none for a case
     // the form refuses (an input holding text that is no number, an impossible result).

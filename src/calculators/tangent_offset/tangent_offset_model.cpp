@@ -38,6 +38,11 @@ OffsetPage ComputeOffsetPage(const OffsetCase& c, int page, const Settings& s) {
     const Quantity chordRadius = ChordRadiusOf(c);
     const double r = chordRadius.given() ? chordRadius.or0() : Positive(c.radius);
     if (!(r > 0)) return p;
+    // The offsets are R - sqrt(R^2 - x^2): a radius whose square cannot be held has none.
+    if (!std::isfinite(r * r)) {
+        p.status = SolveStatus::NoSolution;
+        return p;
+    }
     p.status = SolveStatus::Solved;
     p.radius = r;
     p.scaleShown = c.paperLength.or0() > 0;
@@ -54,9 +59,7 @@ OffsetPage ComputeOffsetPage(const OffsetCase& c, int page, const Settings& s) {
             beyondStart = true;
             break;
         }
-        const double square = r * r - x * x;
-        const double root = std::isfinite(square) ? std::sqrt(square) : std::sqrt(r - x) * std::sqrt(r + x);
-        p.rows.push_back({x, r - root});
+        p.rows.push_back({x, r - std::sqrt(r * r - x * x)});
         if (x >= tangent) break;
     }
     if (lastX >= tangent || beyondStart || page >= LastPage)

@@ -28,7 +28,8 @@ inline constexpr int RowsPerPage = 20;
 // 16-bit number: a table that never reaches its tangent length starts over at page 0.
 inline constexpr int LastPage = 32767 / RowsPerPage - 1;
 
-// What the user types; a blank or a value of 0 or below is "not given".
+// What the user types; a blank or a value of 0 is "not given", and so is a length
+// below 0 (the interval and the scene keep their sign).
 struct OffsetCase {
     Quantity chord, middleOrdinate, radius, paperLength, scene, tangentLength, interval;
 };
@@ -61,7 +62,8 @@ QString ScaleText(const OffsetCase& c, const Settings& s);
 
 // One page (0-based) of the table: x = k I for k = 20 page, 20 page + 1, ...; a point
 // beyond the radius on either side (no offset) ends the table before its row, and the
-// first point at or past the tangent length ends it after its row.
+// first point at or past the tangent length ends it after its row. A radius whose
+// square cannot be held gives no table (NoSolution).
 OffsetPage ComputeOffsetPage(const OffsetCase& c, int page, const Settings& s);
 
 }  // namespace molvane::toff

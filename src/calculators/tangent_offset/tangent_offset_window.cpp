@@ -6,6 +6,8 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QVBoxLayout>
+#include <cmath>
+#include <utility>
 
 #include "core/current_settings.h"
 #include "core/input_rules.h"
@@ -24,8 +26,11 @@ namespace {
 
 const QString UnitIndependent = QStringLiteral(" - Unit Independent (Use same units for all data)");
 
-// An input shows its value only while it is above 0 (0 is "not given").
+// A length shows its value only while it is above 0 (0 or below is "not given").
 QString PositiveOnly(double v, const Settings& s) { return v > 0 ? shows::Number(v, s) : QString(); }
+// The interval and the scene keep their sign (a table walked back along the tangent, a
+// scale that shows its sign); 0 is "not given".
+QString GivenOnly(double v, const Settings& s) { return v != 0 ? shows::Number(v, s) : QString(); }
 
 }  // namespace
 
@@ -59,7 +64,7 @@ void frmTOFF::build() {
     };
     for (const auto& r : rows) {
         InputField f{r.index, InputUnit::None, r.field};
-        f.format = PositiveOnly;
+        f.format = r.index == Interval || r.index == Scene ? GivenOnly : PositiveOnly;
         const QString tip = QString::fromLatin1(r.tip) + UnitIndependent;
         const InputRow input = addInput(in, f, QString::fromLatin1(r.caption), tip);
         input.caption->setToolTip(tip);
@@ -75,8 +80,12 @@ void frmTOFF::build() {
         }
     }
     auto* buttons = new QHBoxLayout;
-    buttons->addWidget(Command.add(ComputeButton, new QPushButton(QStringLiteral("Compute"), Frame(InputPanel))));
-    buttons->addWidget(Command.add(ClearButton, new QPushButton(QStringLiteral("Clear and Reset"), Frame(InputPanel))));
+    for (const auto& [index, caption] :
+         {std::pair{int(ComputeButton), "Compute"}, std::pair{int(ClearButton), "Clear and Reset"}}) {
+        auto* b = Command.add(index, new QPushButton(QString::fromLatin1(caption), Frame(InputPanel)));
+        b->setObjectName(QStringLiteral("Command%1").arg(index));
+        buttons->addWidget(b);
+    }
     in.grid()->addLayout(buttons, in.row(), 0, 1, 3);
     auto* note = new QLabel(Frame(InputPanel));
     note->setWordWrap(true);
@@ -100,6 +109,7 @@ void frmTOFF::build() {
     const QString scaleTip = QStringLiteral("Maximum Scale that will fit on Drawing") + UnitIndependent;
     grid->addWidget(Labela.add(ScaleCaption, new QLabel(QStringLiteral("Maximum Scale:"), out)), 0, 0);
     grid->addWidget(Labela.add(ScaleLabel, new QLabel(out)), 0, 1);
+    Labela(ScaleLabel)->setObjectName(QStringLiteral("Labela%1").arg(ScaleLabel));
     Labela(ScaleCaption)->setToolTip(scaleTip);
     Labela(ScaleLabel)->setToolTip(scaleTip);
     grid->addWidget(Label2.add(HeadingRow, new QLabel(QStringLiteral("X- Axis"), out)), 1, 0);
@@ -108,6 +118,8 @@ void frmTOFF::build() {
     for (int r = 1; r <= RowsPerPage; ++r) {
         grid->addWidget(Label2.add(r, new QLabel(out)), r + 1, 0);
         grid->addWidget(Label3.add(r, new QLabel(out)), r + 1, 1);
+        Label2(r)->setObjectName(QStringLiteral("Label2_%1").arg(r));
+        Label3(r)->setObjectName(QStringLiteral("Label3_%1").arg(r));
         Label2(r)->setMinimumWidth(width);
         Label3(r)->setMinimumWidth(width);
         Label2(r)->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -121,26 +133,32 @@ void frmTOFF::build() {
 // ---- Computation -----------------------------------------------------------------------
 
 std::vector<FieldNote> frmTOFF::refusals() const {
-    // Every input is a length or a count: none is below 0 (0 is "not given").
+    // A chord, middle ordinate, paper or tangent length of 0 or below is "not given"
+    // (the radius input stands, there is no scale, the table has one row); the interval
+    // and the scene keep their sign. What leaves no table is the radius in use: a typed
+    // one below 0, or one whose square (or a chord's) cannot be held.
     std::vector<FieldNote> notes;
-    for (const Quantity* q : {&Case.chord, &Case.middleOrdinate, &Case.radius, &Case.paperLength, &Case.scene,
-                              &Case.tangentLength, &Case.interval})
-        rule::NotBelowZero(notes, *q);
+    const double C = Case.chord.or0(), M = Case.middleOrdinate.or0();
+    if (C > 0 && M > 0) {
+        const Quantity r = ChordRadiusOf(Case);
+        if (!r.given() || !(r.or0() <= LargestResult) || !std::isfinite(r.or0() * r.or0()))
+            notes.push_back({!std::isfinite(C * C) || C * C / (8 * M) >= M / 2 ? &Case.chord : &Case.middleOrdinate,
+                             NoPossibleResult()});
+    } else if (C <= 0 && M <= 0) {
+        if (rule::AboveZero(notes, Case.radius) && !std::isfinite(Case.radius.or0() * Case.radius.or0()))
+            notes.push_back({&Case.radius, NoPossibleResult()});
+    }
     return notes;
 }
 
 SolveStatus frmTOFF::solve() {
     // Typing shows the radius from chord and middle ordinate; the table waits for
-    // "Compute". A value below 0 or a word in an input shows none.
+    // "Compute". A radius that cannot be used or a word in an input shows none.
     const std::vector<FieldNote> notes = refusals();
     noteFields(notes);
     const bool refused = !notes.empty() || holdsTextThatIsNoNumber();
     const bool fromChord = Case.chord.or0() > 0 || Case.middleOrdinate.or0() > 0;
     Quantity r = ChordRadiusOf(Case);
-    if (r.given() && !(r.or0() <= LargestResult)) {
-        noteInput(editLabelIndex(), NoPossibleResult());
-        r = Quantity();
-    }
     if (refused) r = Quantity();
     Label(Radius)->setVisible(!fromChord);
     Labela(ChordRadiusLabel)->setVisible(fromChord);

@@ -72,7 +72,21 @@ CurveResult ComputeCurveAndRollover(const WeightShiftCase& c, double track, doub
         r = chord * chord / (8 * middle) + middle / 2;
     else
         r = Taken(c.radius);
-    const double f = Taken(c.friction), e = Taken(c.superelevation);
+    // The superelevation keeps its sign: a bank that falls away from the centre of the
+    // curve lowers the critical speed.
+    const double f = Taken(c.friction), e = c.superelevation.or0();
+    // The rollover thresholds belong to the vehicle; everything else needs a curve.
+    const auto lever = [&](double a, Quantity& friction, Quantity& speed) {
+        friction = Valid(a / cgHeight);
+        if (!(r > 0)) return;
+        const double below = cgHeight - a * e;
+        speed = below > 0 ? Valid(std::sqrt(r * g * (a + cgHeight * e) / below)) : Quantity();
+    };
+    if (!(r > 0)) {
+        lever(cgLateral, out.frictionLeft, out.speedLeft);
+        lever(track - cgLateral, out.frictionRight, out.speedRight);
+        return out;
+    }
     out.radius = Valid(r);
     out.friction = f;
 
@@ -103,11 +117,6 @@ CurveResult ComputeCurveAndRollover(const WeightShiftCase& c, double track, doub
 
     // Rollover to either side: the lever is the distance from the centre of gravity to
     // the wheels it tips over.
-    const auto lever = [&](double a, Quantity& friction, Quantity& speed) {
-        friction = Valid(a / cgHeight);
-        const double below = cgHeight - a * e;
-        speed = below > 0 ? Valid(std::sqrt(r * g * (a + cgHeight * e) / below)) : Quantity();
-    };
     lever(cgLateral, out.frictionLeft, out.speedLeft);
     lever(track - cgLateral, out.frictionRight, out.speedRight);
     return out;
@@ -117,7 +126,8 @@ WeightShiftResult ComputeWeightShift(const WeightShiftCase& c, const Settings& s
     WeightShiftResult out;
     // Sizes, weights, distances and factors below 0 have no meaning, nor a vehicle or a
     // curve of no size (a level axle height or a vertical CG of 0 asks for the manual
-    // placement and back; the superelevation is a grade, the CG's place a coordinate).
+    // placement and back; the superelevation is a bank with its sign, the CG's place a
+    // coordinate).
     for (const Quantity* q : {&c.wheelbase, &c.track, &c.chord, &c.middleOrdinate, &c.radius})
         rule::AboveZero(out.notes, *q);
     for (const Quantity* q : {&c.friction, &c.levelAxleHeight, &c.raisedAxleHeight, &c.cgVertical, &c.vehicleWeight})
@@ -164,6 +174,14 @@ WeightShiftResult ComputeWeightShift(const WeightShiftCase& c, const Settings& s
         lon = Taken(c.cgLongitudinal);
         W = Taken(c.vehicleWeight);
         if (W > 0 && lon > 0) {
+            // A centre of gravity outside the wheels would put a wheel's weight below 0.
+            if (T > 0 && lat > T) out.notes.push_back({&c.cgLateral, QStringLiteral("Must not be beyond the Track")});
+            if (L > 0 && lon > L)
+                out.notes.push_back({&c.cgLongitudinal, QStringLiteral("Must not be beyond the Wheelbase")});
+            if (!out.notes.empty()) {
+                out.status = SolveStatus::NoSolution;
+                return out;
+            }
             const double front = W * lon / L, rear = W - front;
             w[LF] = lat / T * front;
             w[RF] = front - w[LF];
@@ -218,7 +236,14 @@ WeightShiftResult ComputeWeightShift(const WeightShiftCase& c, const Settings& s
         out.wheelWeight[k] = Valid(w[k]);
         out.loadedWeight[k] = Valid(loaded[k]);
     }
-    if (c.rollOver) out.curve = ComputeCurveAndRollover(c, T, Y, H, s);
+    if (c.rollOver) {
+        out.curve = ComputeCurveAndRollover(c, T, Y, H, s);
+        // A bank falling away from the centre by more than the friction holds leaves no
+        // speed at which the curve can be taken.
+        if (out.curve.radius.given() && Taken(c.friction) + c.superelevation.or0() < 0)
+            out.notes.push_back(
+                {&c.superelevation, QStringLiteral("Surface Friction + Superelevation must not be below 0")});
+    }
     return out;
 }
 

@@ -80,8 +80,10 @@ void frmWShift::build() {
     input(curve, SurfaceFriction, InputUnit::None, "Surface Friction",
           QStringLiteral("Coefficient of Friction (Corrected for Grade)"));
     pickUp(curve, SurfaceFriction);
+    // The bank is a rise over a run: its unit says so, so that 5 is not read as 5 %.
     input(curve, Superelevation, InputUnit::None, "Superelevation",
-          QStringLiteral("Superelevation in Direction of Striation Marks)"));
+          QStringLiteral("Superelevation in Direction of Striation Marks)"))
+        .unit->setText(LblRiseOverRun());
     main.text(QStringLiteral("Deceleration Data"));
     for (int k = 0; k < 4; ++k) {
         const QByteArray caption = QByteArray("Drag Factor (") + WheelNames[k] + ")";
@@ -167,6 +169,7 @@ void frmWShift::build() {
         auto* c = lblData.add(k, new QLabel(QString::fromLatin1(caption), out));
         if (tip) c->setToolTip(QString::fromLatin1(tip));
         auto* v = Data1.add(k, new QLabel(out));
+        v->setObjectName(QStringLiteral("Data1_%1").arg(k));
         v->setMinimumWidth(width);
         grid->addWidget(c, row, column * 2);
         grid->addWidget(v, row, column * 2 + 1);
@@ -245,19 +248,41 @@ SolveStatus frmWShift::solve() {
 
 void frmWShift::inputChanged(int index, const QString& text, double) {
     // A level axle height of 0 places the centre of gravity by hand; a vertical of 0
-    // goes back to the axle data. Only a 0 typed counts, not the start of a number
-    // ("-" or "."), which would move the rest of the typing into the other panel.
+    // goes back to the axle data. The switch waits until the user leaves the input
+    // (Label_Click), so a value that begins with 0 ("0.5") is typed whole where it was
+    // begun. Only a 0 typed counts, not the start of a number ("-" or ".").
+    // The 0 an input shows as the editor comes onto it asks for nothing (the number pad
+    // typing into the input being edited does).
+    if (landing_) return;
     bool number = false;
     const bool zeroTyped = text.trimmed().toDouble(&number) == 0 && number;
-    if (!zeroTyped) return;
-    if (index == LevelAxleHeight && Case.levelAxleHeight.given() && Case.levelAxleHeight.or0() == 0) {
+    if (index == LevelAxleHeight)
+        placementAsked_ = zeroTyped && !manualPlacementShown() ? ManualPlacement : -1;
+    else if (index == CgVertical)
+        placementAsked_ = zeroTyped && manualPlacementShown() ? AxlePlacement : -1;
+}
+
+void frmWShift::Label_Click(int i) {
+    const int leaving = editLabelIndex();
+    const bool toManual = leaving == LevelAxleHeight && placementAsked_ == ManualPlacement && i != leaving &&
+                          Case.levelAxleHeight.given() && Case.levelAxleHeight.or0() == 0;
+    const bool toAxle = leaving == CgVertical && placementAsked_ == AxlePlacement && i != leaving &&
+                        manualPlacementShown() && Case.cgVertical.given() && Case.cgVertical.or0() == 0;
+    if (i != leaving) placementAsked_ = -1;
+    if (toManual) {
+        // A vertical of 0 would send the next walk straight back.
         if (Case.cgVertical.given() && Case.cgVertical.or0() == 0) setBound(CgVertical, Quantity());
         ShowManualPlacement(true);
-        Label_Click(CgVertical);
-    } else if (index == CgVertical && Case.cgVertical.given() && Case.cgVertical.or0() == 0 && manualPlacementShown()) {
+        // The walk goes on into the panel that came (an input still on show keeps the click).
+        if (!Label(i) || !Label(i)->isVisibleTo(this)) i = CgVertical;
+    } else if (toAxle) {
         ShowManualPlacement(false);
-        Label_Click(LevelAxleHeight);
+        if (!Label(i) || !Label(i)->isVisibleTo(this)) i = LevelAxleHeight;
     }
+    const bool wasLanding = landing_;
+    landing_ = i != leaving;
+    Form::Label_Click(i);
+    landing_ = wasLanding;
 }
 
 void frmWShift::ShowManualPlacement(bool manual) {
@@ -336,7 +361,11 @@ std::vector<FormView> frmWShift::layoutViews() {
     };
     return {{QStringLiteral("inputs"), [this] { refresh(); }},
             {QStringLiteral("results with the curve"), example},
-            {QStringLiteral("manual placement"), [this] { enterInput(LevelAxleHeight, QStringLiteral("0")); }},
+            {QStringLiteral("manual placement"),
+             [this] {
+                 enterInput(LevelAxleHeight, QStringLiteral("0"));
+                 Label_Click(LevelWeightLF);  // leaving the axle height switches the panels
+             }},
             {QStringLiteral("without the curve"), [this] { Check1->setChecked(false); }},
             {QStringLiteral("number pad"), [this] { checkNP()->setChecked(true); }}};
 }

@@ -55,6 +55,9 @@ public:
     void ShowManualPlacement(bool manual);
     bool manualPlacementShown() const;
     std::vector<FormView> layoutViews() override;
+    // Leaving the level axle height typed as 0 shows the manual placement, leaving the
+    // vertical typed as 0 the axle data; the editor then goes on in the panel on show.
+    void Label_Click(int i) override;
 
 protected:
     void Form_Resize() override;
@@ -70,6 +73,9 @@ protected:
 private:
     void build();
     void showCurveInputs();
+    // The placement a 0 typed into the input being edited asks for (Placement), -1 none.
+    int placementAsked_ = -1;
+    bool landing_ = false;  // the editor is coming onto another input
 };
 
 }  // namespace molvane::wst

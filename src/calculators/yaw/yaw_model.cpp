@@ -98,11 +98,15 @@ YawResult SolveCriticalSpeed(const YawCase& c, const Settings& s) {
             if (c.radius.given())
                 r.notes.push_back({&c.radius, QStringLiteral("Must be above 0")});
             else
-                r.notes.push_back({&c.chord, QStringLiteral("Chord and Middle Ordinate give no curve")});
+                // The pair gives none (a middle ordinate longer than its chord): both say so.
+                for (const Quantity* q : {&c.chord, &c.middleOrdinate})
+                    r.notes.push_back({q, QStringLiteral("Chord and Middle Ordinate give no curve")});
         } else if (!(R - T / 2 > 0)) {
             r.notes.push_back({&c.track, QStringLiteral("Wider than the curve")});
         } else if (!(f + e > 0)) {
-            r.notes.push_back({&c.mu, QStringLiteral("Mu + Superelevation must be above 0")});
+            // A bank falling away from the centre is what leaves no grip, where it is typed.
+            r.notes.push_back(
+                {e < 0 ? &c.superelevation : &c.mu, QStringLiteral("Mu + Superelevation must be above 0")});
         } else {
             // Every input can be held, but the speed, arc or time they give cannot: the
             // largest of them is too large.

@@ -44,8 +44,8 @@ SightResult ComputeSightDistances(const SightCase& c, const Settings& s) {
     if (!possible) return r;
     // The braking distance divides by the factor and the sight distance along the
     // tracks by the vehicle speed: without them there is nothing to show.
-    if (Fad == 0) r.notes.push_back({&c.factor, QStringLiteral("Missing")});
-    if (RVv == 0) r.notes.push_back({&c.vehicleSpeed, QStringLiteral("Missing")});
+    for (const Quantity* q : {&c.factor, &c.vehicleSpeed})
+        if (q->or0() == 0) r.notes.push_back({q, q->blank() ? QStringLiteral("Missing") : rule::MustBeAboveZero()});
     if (!r.notes.empty()) return r;
 
     const double RVVX = RVv * RVv / (2 * g * Fad);

@@ -1,6 +1,7 @@
 #include "roadway/aashto/sight_triangle_window.h"
 
 #include <QtCore/QUrl>
+#include <QtGui/QFontMetrics>
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
@@ -118,9 +119,12 @@ void frmAASHTO::build() {
         {&Result.trackDistance, shows::Length, "Distance (Tracks):", nullptr},
         {&Result.highwayDistance, shows::Length, "Distance (Highway):", nullptr},
     };
+    // Each output keeps the room of a long result, so results that come and go move
+    // neither the panels beside it nor those below.
+    const int resultWidth = QFontMetrics(font()).horizontalAdvance(QStringLiteral(" -000000.0000  M/H/s")) + 6;
     for (int n = 1; n <= 14; ++n) {
         const auto& o = outputs[n - 1];
-        addOutput(out, Data, n, o.result, o.format, QString::fromLatin1(o.caption));
+        addOutput(out, Data, n, o.result, o.format, QString::fromLatin1(o.caption))->setMinimumWidth(resultWidth);
         if (o.tip)
             if (QLayoutItem* item = out.grid()->itemAtPosition(out.row() - 1, 0))
                 if (item->widget()) item->widget()->setToolTip(QString::fromLatin1(o.tip));
@@ -138,6 +142,9 @@ void frmAASHTO::build() {
         l->setWordWrap(true);
         if (symbols) l->setStyleSheet(QStringLiteral("color: rgb(0, 0, 192)"));
         l->setMinimumWidth(345);  // 5175 twips
+        // A line with numbers keeps room for its wrapped second line, so the panel
+        // keeps its height when the numbers go.
+        l->setMinimumHeight(QFontMetrics(l->font()).lineSpacing() * (symbols ? 1 : 2));
         fl->addWidget(l);
     };
     formulaLabel(LabelF1, SymbolLine, true);

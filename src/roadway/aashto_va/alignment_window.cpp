@@ -43,9 +43,11 @@ void frmAASHTOva::build() {
     auto* column = new QVBoxLayout(page());
     column->setSizeConstraint(QLayout::SetNoConstraint);
     Picture1 = new PictureBox(this);
-    Picture1->setMinimumSize(781, 357);  // 11715 x 5355 twips
+    // 11715 x 5355 twips wide and a little lower, so the window fits a laptop screen.
+    Picture1->setMinimumSize(781, 320);
+    // The profile keeps its room when Esc puts it away, so nothing moves; it shows from
+    // the start, drawn for the values as they stand.
     RetainRoomWhenHidden(Picture1);
-    Picture1->hide();
     ConnectPictureActions(*Picture1, *this, actions_);
     auto* row = new QHBoxLayout;
     column->addLayout(row);
@@ -80,29 +82,24 @@ void frmAASHTOva::build() {
 
     GridBuilder cmd(Frame.add(CommandFrame, new QGroupBox(this)));
     cmd.button(Command, GraphicsCommand, QStringLiteral("Graphics"));
-    cmd.span(checkNP());
-    cmd.span(frameNP());
-    RetainRoomWhenHidden(frameNP());
     cmd.button(Command, OpenCommand, QStringLiteral("Open .AVA File"));
     cmd.button(Command, SaveCommand, QStringLiteral("Save .AVA File"));
-    row->addWidget(Frame(CommandFrame));
+    cmd.span(checkNP());
+    row->addWidget(Frame(CommandFrame), 0, Qt::AlignTop);
+    RetainRoomWhenHidden(frameNP());
+    row->addWidget(frameNP(), 0, Qt::AlignTop);
     row->addStretch();
-    // The picture shows below the panels when asked for: the window opens with its
-    // inputs at the top, and showing the picture moves none of them.
+    // The picture stands below the panels: the window opens with its inputs at the top.
     column->addWidget(Picture1);
     Command.onClick([this](int i) { Command_Click(i); });
 }
 
 void frmAASHTOva::Form_Resize() {
-    Picture1->hide();
     if (sessionFlags().SuppressEvents) return;
     recompute();  // a rail read beyond its limit is held to it before it is shown
     showInputsInUnits();
+    DrawAlignmentProfile();
     endRedisplay(RightRail);
-}
-
-void frmAASHTOva::inputChanged(int, const QString&, double) {
-    Picture1->hide();  // the profile belongs to the values it was drawn from
 }
 
 SolveStatus frmAASHTOva::solve() {
@@ -118,6 +115,9 @@ SolveStatus frmAASHTOva::solve() {
         else
             setBound(RightRail, Case.rightRail);
     }
+    // The profile and its verdict belong to the values as they stand: drawn again at
+    // every keystroke (unless Esc put it away).
+    if (Picture1->isVisibleTo(this)) paintProfile();
     return Result.status;
 }
 
@@ -146,6 +146,10 @@ void frmAASHTOva::DrawAlignmentProfile() {
     Picture1->show();
     Picture1->raise();
     settleLayout();
+    paintProfile();
+}
+
+void frmAASHTOva::paintProfile() {
     Picture1->SetAutoRedraw(true);
     Picture1->Cls();
     ApplyGraphicsScheme(*Picture1, currentSettings(), graphicsPalette().QbColorTable, graphicsPalette().GraphPalette);

@@ -1,7 +1,7 @@
 #pragma once
 // frmAASHTOva: the AASHTO/AREA vertical alignment of a grade crossing. Three elevation
 // changes in inches (or centimetres), echoed with their unit; the crossing profile
-// with the verdict on request; ".ava" case files.
+// with the verdict, drawn for the values as they stand; ".ava" case files.
 
 #include "forms/calculator_picture.h"
 #include "forms/form.h"
@@ -39,7 +39,6 @@ public:
 
 protected:
     void Form_Resize() override;
-    void inputChanged(int index, const QString& text, double value) override;
     SolveStatus solve() override;
     void prepareEdit(int index) override;
     void readCase(CaseReader& reader) override;
@@ -47,6 +46,7 @@ protected:
 
 private:
     void build();
+    void paintProfile();  // the profile on the picture as it stands
     PictureActions actions_;
     bool railShowsTyped_ = false;  // the rail input shows a typed value beyond the limit
 };

@@ -35,15 +35,16 @@ void frmAASHTO3::build() {
     auto* column = new QVBoxLayout(page());
     column->setSizeConstraint(QLayout::SetNoConstraint);
     Picture1 = new PictureBox(this);
-    Picture1->setMinimumSize(783, 405);  // 11745 x 6075 twips
-    RetainRoomWhenHidden(Picture1);
-    Picture1->hide();
+    // 11745 x 6075 twips wide and a little lower, so the window fits a laptop screen.
+    Picture1->setMinimumSize(783, 360);
     connect(Picture1, &PictureBox::MouseDown, this,
             [this](int button, int, double x, double y) { Picture1_MouseDown(button, x, y); });
     connect(Picture1, &PictureBox::MouseMove, this,
             [this](int button, int, double x, double y) { Picture1_MouseMove(button, x, y); });
     connect(Picture1, &PictureBox::MouseUp, this,
             [this](int button, int, double x, double y) { Picture1_MouseUp(button, x, y); });
+    // One low row of panels above the picture: the speeds, the commands and the number
+    // pad's room beside them.
     auto* row = new QHBoxLayout;
     column->addLayout(row);
 
@@ -58,14 +59,13 @@ void frmAASHTO3::build() {
 
     GridBuilder cmd(Frame.add(CommandPanel, new QGroupBox(this)));
     cmd.button(Command, GraphicsButton, QStringLiteral("Graphics"));
-    cmd.span(checkNP());
-    cmd.span(frameNP());
-    RetainRoomWhenHidden(frameNP());
     cmd.button(Command, ResetButton, QStringLiteral("Reset"));
-    row->addWidget(Frame(CommandPanel));
+    cmd.span(checkNP());
+    row->addWidget(Frame(CommandPanel), 0, Qt::AlignTop);
+    RetainRoomWhenHidden(frameNP());
+    row->addWidget(frameNP(), 0, Qt::AlignTop);
     row->addStretch();
-    // The picture shows below the panels when asked for: the window opens with its
-    // inputs at the top, and showing the picture moves none of them.
+    // The picture shows the crossing from the start, below the panels.
     column->addWidget(Picture1);
     Command.onClick([this](int i) { Command_Click(i); });
 }
@@ -79,13 +79,14 @@ void frmAASHTO3::showSpeedCaptions() {
 }
 
 void frmAASHTO3::Form_Resize() {
-    // Puts the trains back at their start places and hides the picture; the speeds stay.
-    Picture1->hide();
+    // Puts the trains back at their start places and draws them there; the speeds stay.
     showSpeedCaptions();
+    settleLayout();
     Scene.unitX = UnitOf(Picture1->Width(), 640);
     Scene.unitY = UnitOf(Picture1->Height(), 480);
     for (int i = 1; i <= TrainPictures; ++i) Scene.left[size_t(i)] = TrainStartLeft[size_t(i)] * Scene.unitX;
     DraggedTrain = 0;
+    DrawRailCircuits();
     Label_Click(Speed1);
 }
 
@@ -99,7 +100,8 @@ SolveStatus frmAASHTO3::solve() {
     // Both speeds are checked, so each says why at its own input.
     const bool speed1 = rule::NotBelowZero(notes, Case.speed1);
     const bool speed2 = rule::NotBelowZero(notes, Case.speed2);
-    Scene.verdict = speed1 && speed2;
+    // Nor while a speed holds a word: that case is not the one typed.
+    Scene.verdict = speed1 && speed2 && !holdsTextThatIsNoNumber();
     noteFields(notes);
     Scene.activated = SignalsActivated(Scene.left[1], Scene.left[2], Case.speed1.or0(), Case.speed2.or0(), Scene.unitX);
     return Scene.verdict ? SolveStatus::Solved : SolveStatus::NotEnoughInputs;

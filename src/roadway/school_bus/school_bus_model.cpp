@@ -22,7 +22,9 @@ bool AllFinite(std::initializer_list<double> values) {
     return true;
 }
 
-QString GradeNote() { return QStringLiteral("The stop cannot be computed for this grade"); }
+// A downgrade on which gravity pulls harder than the brakes hold: the vehicle never
+// stops, so there is no time and no distance to show.
+QString GradeNote() { return QStringLiteral("Too steep downhill to stop"); }
 
 }  // namespace
 
@@ -41,15 +43,16 @@ StopResult ComputeStopDistances(const StopCase& c, const Settings& s) {
         r.notes.push_back({&c.speed, QStringLiteral("Missing")});
         return r;
     }
-    if (!(c.speed.or0() > 0)) {
-        r.notes.push_back({&c.speed, QStringLiteral("Must be above 0")});
+    // A vehicle at a standstill needs no distance to stop: a speed of 0 shows the bars
+    // of no length and distances of 0.
+    if (c.speed.or0() < 0) {
+        r.notes.push_back({&c.speed, QStringLiteral("Must not be below 0")});
         r.status = SolveStatus::NoSolution;
         return r;
     }
     const Shown rate = FmtAccelSecondaryDist(s.Gravity * factor, s);
     const double decRate = rate.display;
     if (!(decRate > 0)) {
-        // A downgrade this steep never stops the vehicle: no time and no distance.
         r.notes.push_back({&c.grade, GradeNote()});
         r.status = SolveStatus::NoSolution;
         return r;

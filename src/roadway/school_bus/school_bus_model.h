@@ -88,9 +88,10 @@ struct StopResult {
     bool solved() const { return status == SolveStatus::Solved; }
 };
 
-// The stop for the case. A speed that is blank, 0 or below, a grade so steep downhill
+// The stop for the case. A speed that is blank or below 0, a grade so steep downhill
 // that the rate is 0 or below, or values too large to compute with give no distances
-// and a note on the input that keeps the stop from being computed.
+// and a note on the input that keeps the stop from being computed; a speed of 0 stops
+// in no distance.
 StopResult ComputeStopDistances(const StopCase& c, const Settings& s);
 
 // The distance table page: the head and 15 rows of 9 cells for 15 to 85 mph.

@@ -1,6 +1,7 @@
 #include "roadway/school_bus/school_bus_window.h"
 
 #include <QtCore/QDateTime>
+#include <QtCore/QEvent>
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
@@ -29,7 +30,7 @@ namespace molvane::sbs {
 
 namespace {
 
-enum PageIndex { NoPage = 0, DiagramPage = 1, TablePage = 2 };
+enum PageIndex { DiagramPage = 0, TablePage = 1 };
 
 const QString DarkBlue = QStringLiteral("color: rgb(0, 0, 192)");
 
@@ -59,14 +60,14 @@ frmSchoolBus::~frmSchoolBus() = default;
 void frmSchoolBus::build() {
     auto* column = new QVBoxLayout(page());
     column->setSizeConstraint(QLayout::SetNoConstraint);
-    // The diagram and the table page share the room above the panels; before the first
-    // computation it stays empty.
+    // The diagram and the table page share the room above the panels.
     Pages = new QStackedWidget(this);
-    Pages->addWidget(new QWidget(Pages));
     Picture1 = new PictureBox(Pages);
-    Picture1->setMinimumSize(783, 405);  // 11745 x 6075 twips
+    // 11745 x 6075 twips wide and a little lower, so the panels below fit a laptop screen.
+    Picture1->setMinimumSize(783, 360);
     Pages->addWidget(Picture1);
     ConnectPictureActions(*Picture1, *this, actions_);
+    Picture1->installEventFilter(this);
 
     auto* table = Frame.add(TableFrame, new QGroupBox(QStringLiteral("School Bus Distance Table"), Pages));
     auto* tl = new QVBoxLayout(table);
@@ -95,6 +96,8 @@ void frmSchoolBus::build() {
     column->addWidget(Pages);
     CommandTA.onClick([this](int i) { CommandTA_Click(i); });
 
+    // Below the diagram one row of panels, each as low as its contents: the inputs, the
+    // result buttons, the commands in two rows and the number pad's room.
     auto* row = new QHBoxLayout;
     column->addLayout(row);
     GridBuilder in(Frame.add(InputFrame, new QGroupBox(this)));
@@ -105,7 +108,9 @@ void frmSchoolBus::build() {
     const InputRow grade =
         addInput(in, {Grade, InputUnit::None, &Case.grade}, QStringLiteral("Grade (Direction of Travel):"), gradeTip);
     grade.caption->setToolTip(gradeTip);
-    grade.unit->hide();
+    // The grade is a rise over a run: its unit says so, so that 5 is not read as 5 %.
+    grade.unit->setText(LblRiseOverRun());
+    grade.unit->setToolTip(gradeTip);
     Label2.add(2, grade.caption);
     nameInput(Speed, QStringLiteral("Roadway Speed"));
     nameInput(Grade, QStringLiteral("Grade"));
@@ -113,7 +118,8 @@ void frmSchoolBus::build() {
     note->setWordWrap(true);
     in.span(note);
     setNoteLine(note);
-    row->addWidget(Frame(InputFrame));
+    in.stretch();
+    row->addWidget(Frame(InputFrame), 0, Qt::AlignTop);
 
     // The result buttons keep their room while hidden, so showing them moves nothing.
     auto* results = new QVBoxLayout;
@@ -122,6 +128,7 @@ void frmSchoolBus::build() {
                           "Time (Braking only)"};
     for (int i = 1; i <= 3; ++i) {
         QPushButton* b = Command2.add(i, new QPushButton(this));
+        b->setObjectName(QStringLiteral("Command2_%1").arg(i));
         // Measured in the bold font the tint gives it, so the tint comes first.
         Tint(b, 192, 192, 255);
         SetResultCaption(b, QStringLiteral("Deceleration Factor:  0.0000000000"));  // room to start with
@@ -136,18 +143,26 @@ void frmSchoolBus::build() {
     results->addStretch();
     row->addLayout(results);
 
-    GridBuilder cmd(Frame.add(CommandFrame, new QGroupBox(this)));
-    Tint(cmd.button(Command, GraphicsCommand, QStringLiteral("Graphics")), 128, 255, 255);
-    Tint(cmd.button(Command, HelpCommand, QStringLiteral("SBS Help File")), 128, 128, 255);
-    cmd.span(checkNP());
-    cmd.span(frameNP());
+    auto* commands = Frame.add(CommandFrame, new QGroupBox(this));
+    auto* cg = new QGridLayout(commands);
+    const auto command = [&](int index, const char* caption, int r, int c, int red, int green, int blue) {
+        auto* b = Command.add(index, new QPushButton(QString::fromLatin1(caption), commands));
+        b->setObjectName(QStringLiteral("Command%1").arg(index));
+        b->setAutoDefault(false);
+        Tint(b, red, green, blue);
+        cg->addWidget(b, r, c);
+    };
+    command(GraphicsCommand, "Graphics", 0, 0, 128, 255, 255);
+    command(HelpCommand, "SBS Help File", 0, 1, 128, 128, 255);
+    cg->addWidget(checkNP(), 0, 2);
+    command(SignsCommand, "SD / SDD / Signs", 1, 0, 128, 255, 128);
+    command(TableCommand, "Table", 1, 1, 255, 255, 128);
+    command(AashtoCommand, "AASHTO (2001)", 1, 2, 224, 224, 224);
+    row->addWidget(commands, 0, Qt::AlignTop);
     QSizePolicy np = frameNP()->sizePolicy();
     np.setRetainSizeWhenHidden(true);
     frameNP()->setSizePolicy(np);
-    Tint(cmd.button(Command, SignsCommand, QStringLiteral("SD / SDD / Signs")), 128, 255, 128);
-    Tint(cmd.button(Command, TableCommand, QStringLiteral("Table")), 255, 255, 128);
-    Tint(cmd.button(Command, AashtoCommand, QStringLiteral("AASHTO (2001)")), 224, 224, 224);
-    row->addWidget(Frame(CommandFrame));
+    row->addWidget(frameNP(), 0, Qt::AlignTop);
     row->addStretch();
     Command.onClick([this](int i) { Command_Click(i); });
 }
@@ -155,20 +170,18 @@ void frmSchoolBus::build() {
 // ---- Re-display and computation --------------------------------------------------------
 
 void frmSchoolBus::Form_Resize() {
-    // The diagram and the result buttons come back with the next computation; the table
-    // page stays as it is.
-    if (Pages->currentIndex() == DiagramPage) showPage(NoPage);
-    for (int i = 1; i <= 3; ++i) Command2(i)->hide();
     Label2(Speed)->setText(QStringLiteral("Roadway Speed (") + LblSpeedPrimary(currentSettings()).trimmed() +
                            QStringLiteral("):"));
     if (sessionFlags().SuppressEvents) return;
     showInputsInUnits();
+    // The diagram follows the window's size: it is drawn again for the case as it
+    // stands (the roads and buses alone until a speed is typed); the table page stays.
+    recompute();
     endRedisplay(Speed);
 }
 
 SolveStatus frmSchoolBus::solve() {
     Result = ComputeStopDistances(Case, currentSettings());
-    Computed = true;
     noteFields(Result.notes);
     // The result buttons and the diagram are the window's own: they show no case while
     // an input holds text that is no number.
@@ -185,12 +198,23 @@ void frmSchoolBus::ComputeAndDrawDistances() { recompute(); }
 
 void frmSchoolBus::drawDiagram() {
     if (Pages->currentIndex() != TablePage) showPage(DiagramPage);
+    settleLayout();  // the diagram is drawn to the picture's size as laid out now
+    paintDiagram();
+}
+
+void frmSchoolBus::paintDiagram() {
     Picture1->SetAutoRedraw(true);
     Picture1->Cls();
     ApplyGraphicsScheme(*Picture1, currentSettings(), graphicsPalette().QbColorTable, graphicsPalette().GraphPalette);
     DrawStopDiagram(*Picture1, Result, currentSettings(), graphicsPalette().QbColorTable,
                     graphicsPalette().GraphPalette);
     Picture1->update();
+}
+
+bool frmSchoolBus::eventFilter(QObject* watched, QEvent* event) {
+    // The diagram follows the picture's size, however the page came to give it.
+    if (watched == Picture1 && event->type() == QEvent::Resize) paintDiagram();
+    return Form::eventFilter(watched, event);
 }
 
 void frmSchoolBus::showPage(int page) {
@@ -227,11 +251,12 @@ void frmSchoolBus::Command_Click(int index) {
 
 void frmSchoolBus::CommandTA_Click(int index) {
     // Back to the diagram as last drawn, without computing again.
-    if (index == ReturnCommand) showPage(Computed ? DiagramPage : NoPage);
+    if (index == ReturnCommand) showPage(DiagramPage);
 }
 
 void frmSchoolBus::ShowDistanceTable() {
-    if (!Computed || Result.gradeFactor.blank()) {
+    // The table is for the road of the last computation, asked for by a typed speed.
+    if (Case.speed.blank() || Result.gradeFactor.blank()) {
         currentPrompter()->message({programTitle(), QStringLiteral("Enter Speed"), MsgIcon::Error, MsgButtons::Ok, 0});
         Label_Click(Speed);
         return;

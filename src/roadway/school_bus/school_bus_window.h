@@ -30,10 +30,9 @@ public:
     static ModuleInfo moduleInfo();
 
     // ---- Window data ---------------------------------------------------------------
-    StopCase Case;          // the typed speed and grade
-    StopResult Result;      // the last computation
-    bool Computed = false;  // a computation ran since the window opened (the table needs one)
-    DistanceTable Table;    // the table page as last built
+    StopCase Case;        // the typed speed and grade
+    StopResult Result;    // the last computation
+    DistanceTable Table;  // the table page as last built
 
     // ---- Controls -------------------------------------------------------------------
     ControlArray<QLabel> Label2, TDD0;
@@ -41,12 +40,12 @@ public:
     PictureBox* Picture1 = nullptr;
     LabelGrid* TableGrid = nullptr;  // the columns TDD1 to TDD9, 15 rows
     QLabel* TableNote = nullptr;
-    QStackedWidget* Pages = nullptr;  // nothing yet, the diagram, the table
+    QStackedWidget* Pages = nullptr;  // the diagram, the table
 
     // ---- Procedures -----------------------------------------------------------------
     void Command_Click(int index);
     void CommandTA_Click(int index);
-    // Computes the stop and draws the diagram (the picture shows from then on).
+    // Computes the stop and draws the diagram.
     void ComputeAndDrawDistances();
     void ShowDistanceTable();
     // The two criteria boxes of "SD / SDD / Signs", in order.
@@ -58,12 +57,14 @@ public:
 
 protected:
     void Form_Resize() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     SolveStatus solve() override;
 
 private:
     void build();
     void showPage(int page);
     void drawDiagram();
+    void paintDiagram();  // the diagram on the picture at its present size
     PictureActions actions_;
 };
 

@@ -1,6 +1,8 @@
 #include "roadway/work_zone/work_zone_figures.h"
 
+#include <algorithm>
 #include <cmath>
+#include <map>
 #include <numbers>
 
 #include "core/surface.h"
@@ -388,11 +390,29 @@ std::vector<PlacedLabel> DrawComponentLabels(Surface& pic, Figure figure, const 
     const FigureUnits u = UnitsOf(pic, figure);
     SurfaceFont font;
     font.name = QStringLiteral("Tahoma");
-    font.size = 14;
-    pic.SetFont(font);
+    // Each caption has the room up to the next label on its line, or to the picture's
+    // edge. A line whose captions do not all fit in 14-point type takes the smaller
+    // type the tightest of them needs, so the labels of one line never run into each
+    // other and read alike.
+    std::map<double, double> lineSize;  // by the line's top, in layout units
+    for (const ComponentLabel& l : labels) {
+        double room = pic.Width() - l.x * u.x;
+        for (const ComponentLabel& other : labels)
+            if (other.y == l.y && other.x > l.x) room = std::min(room, (other.x - l.x) * u.x);
+        font.size = 14;
+        pic.SetFont(font);
+        while (font.size > 6 && pic.TextWidth(l.caption) > room) {
+            font.size -= 1;
+            pic.SetFont(font);
+        }
+        const auto line = lineSize.try_emplace(l.y, font.size).first;
+        line->second = std::min(line->second, font.size);
+    }
     std::vector<PlacedLabel> placed;
     for (const ComponentLabel& l : labels) {
         const double left = l.x * u.x, top = l.y * u.y;
+        font.size = lineSize[l.y];
+        pic.SetFont(font);
         pic.SetForeColor(l.colour);
         pic.SetCurrentX(left);
         pic.SetCurrentY(top);

@@ -37,7 +37,8 @@ struct PlacedLabel {
     QString tip;
 };
 
-// Prints the labels over the figure in 14-point type and returns where each stands.
+// Prints the labels over the figure in 14-point type (smaller where a caption would
+// run into the next label on its line) and returns where each stands.
 std::vector<PlacedLabel> DrawComponentLabels(Surface& pic, Figure figure, const std::vector<ComponentLabel>& labels);
 
 // The tool tip of the label under (x, y) twips; empty where there is none.

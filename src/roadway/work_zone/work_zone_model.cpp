@@ -22,7 +22,9 @@ TaperResult ComputeTapers(const ZoneCase& c) {
     const double taper = ProductFormula(mph) ? w * mph : mph * mph * w / 60;
     const double spacing = c.speed.or0() * 30 / 11;
     if (!std::isfinite(taper) || !std::isfinite(spacing)) {
-        r.notes.push_back({&c.speed, QStringLiteral("Out of range")});
+        // The speed when it is squared beyond any number, else the width it multiplies.
+        const bool speed = !std::isfinite(spacing) || !std::isfinite(mph * mph);
+        r.notes.push_back({speed ? &c.speed : &c.offsetWidth, QStringLiteral("Out of range")});
         r.status = SolveStatus::NoSolution;
         return r;
     }

@@ -11,6 +11,9 @@
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
 #include <memory>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "forms/value_label.h"
 #include "support/key_typing.h"
@@ -134,6 +137,46 @@ TEST_F(ConversionsWindowTest, RefusedValuesBlankTheInputAndFractionsShowTheirRow
     EXPECT_EQ(out(*w, 2), "       1E+305");
     w->Option2(8)->click();
     for (int i = 1; i <= MaxUnits; ++i) EXPECT_TRUE(out(*w, i).isEmpty()) << i;
+}
+
+// Whatever leaves the outputs empty says why at the input that is the cause, and the
+// note goes with the cause.
+TEST_F(ConversionsWindowTest, ValuesThatConvertToNothingSayWhy) {
+    const struct {
+        int category, unit;
+        std::vector<std::pair<int, const char*>> typed;
+        int noted;
+        const char* note;
+    } cases[] = {
+        {Angular, 3, {{Value, "1.5"}}, Value, "Must be from -1 to 1"},
+        {Angular, RiseRun, {{First, "1"}, {Second, "0"}}, Second, "Must not be 0"},
+        {Fraction, 1, {{Value, "1"}, {Numerator, "3"}, {Denominator, "0"}}, Denominator, "Must not be 0"},
+        {Fraction, TenthsOfInch, {{Value, "2.35"}}, Value, "Must be in tenths of an inch"},
+        {Fraction, HundredthsOfFoot, {{Value, "0.295"}}, Value, "Must be in hundredths of a foot"},
+        {Distance, 8, {{Value, "1e308"}}, Value, "Out of range"},
+        {Speed, 8, {{Value, "1e308"}}, Value, "Out of range"},
+        {Angular, 2, {{Value, "1e308"}}, Value, "Out of range"},
+        {Coordinate, Rectangular, {{First, "1e308"}, {Second, "1e308"}}, First, "Out of range"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.note) + " " + std::to_string(c.category));
+        auto w = open();
+        w->Option1(c.category)->click();
+        w->Option2(c.unit)->click();
+        for (const auto& [i, text] : c.typed) test::TypeIntoInput(*w, i, QString::fromLatin1(text));
+        for (int i = 1; i <= MaxUnits; ++i)
+            EXPECT_TRUE(out(*w, i).isEmpty() || !w->Option3(i)->isVisibleTo(w.get())) << i;
+        EXPECT_EQ(w->inputNote(c.noted), c.note);
+        // A value that converts brings the outputs back and takes the note away.
+        test::TypeOver(*w, c.noted, QStringLiteral("1"));
+        EXPECT_EQ(w->inputNote(c.noted), "");
+    }
+    // A value below 0 converts with its sign.
+    auto w = open();
+    w->Option2(4)->click();
+    test::TypeIntoInput(*w, Value, QStringLiteral("-60"));
+    EXPECT_EQ(out(*w, 2), "      -88");
+    EXPECT_EQ(w->inputNote(Value), "");
 }
 
 TEST_F(ConversionsWindowTest, OutputsCopyToTheClipboardAndThePadTypes) {

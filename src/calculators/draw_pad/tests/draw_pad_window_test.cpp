@@ -146,6 +146,14 @@ TEST_F(DrawPadWindowTest, TheRotationFieldIsTheAbsoluteAngleOfTheEntry) {
     test::TypeKeys(test::FocusedControl(*w), QStringLiteral("\b\b45"));
     EXPECT_EQ(shown(*w), RotatedPicture(before, w->Picture1->size(), 45));
     EXPECT_EQ(shown(*w).pixel(0, 0), qRgb(0, 0, 0));
+    // An angle beyond the turn's precision turns nothing and says so; a possible one
+    // typed after it turns the picture as the entry began.
+    test::TypeKeys(test::FocusedControl(*w), QStringLiteral("\b\b1e308"));
+    EXPECT_EQ(shown(*w), RotatedPicture(before, w->Picture1->size(), 0));
+    EXPECT_EQ(w->inputNote(Rotation), "Out of range");
+    test::TypeKeys(test::FocusedControl(*w), QStringLiteral("\b\b\b\b\b45"));
+    EXPECT_EQ(shown(*w), RotatedPicture(before, w->Picture1->size(), 45));
+    EXPECT_EQ(w->inputNote(Rotation), "");
 
     // "Save Picture" after a turn saves what the display shows, as JPEG under a JPEG name.
     w->Check2->setChecked(false);
@@ -243,14 +251,15 @@ TEST_F(DrawPadWindowTest, PalettesBackgroundMoveAndTheWorkArea) {
     EXPECT_TRUE(w->Option1(ShowDisplay)->isChecked());
 }
 
-TEST_F(DrawPadWindowTest, AnAspectRatioOfNoSizeSaysSo) {
+// An aspect ratio of 0 is a circle, as a blank one is; one below 0 is none and says so.
+TEST_F(DrawPadWindowTest, AnAspectRatioOfZeroIsACircleAndOneBelowZeroSaysSo) {
     auto w = openWithPicture();
-    for (const char* typed : {"0", "-1"}) {
+    test::TypeOver(*w, AspectRatio, QStringLiteral("-1"));
+    EXPECT_EQ(w->inputNote(AspectRatio), "Must not be below 0");
+    for (const char* typed : {"0", "1.5"}) {
         test::TypeOver(*w, AspectRatio, QString::fromLatin1(typed));
-        EXPECT_EQ(w->inputNote(AspectRatio), "Must be above 0") << typed;
+        EXPECT_TRUE(w->inputNote(AspectRatio).isEmpty()) << typed;
     }
-    test::TypeOver(*w, AspectRatio, QStringLiteral("1.5"));
-    EXPECT_TRUE(w->inputNote(AspectRatio).isEmpty());
 }
 
 TEST_F(DrawPadWindowTest, TemporaryPicturesGoToTheProgramFolder) {

@@ -5,6 +5,7 @@
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QLabel>
 #include <memory>
+#include <utility>
 
 #include "calculators/common/tests/calculator_test_support.h"
 #include "core/current_settings.h"
@@ -63,12 +64,10 @@ TEST_F(MlaWindowTest, ResultsThatVanishSayWhy) {
     // Speed 30 and lean angle 30 solve; each row then types one more input.
     calc::test::ExpectEachRefused<frmMCleanA>(
         {
-            {TurnRadius, "100", "Lean Angle: Enter 2 of 3 Variables, not 3"},
-            {Friction, ".5", "Lean Angle: Friction Factor or Lean Angle, not both"},
+            {TurnRadius, "100", "Turn Radius: Enter 2 of 3 Variables, not 3"},
+            {Friction, ".5", "Friction Factor: Friction Factor or Lean Angle, not both"},
             {Speed, "\b\b-30", "Speed: Must be above 0"},
             {Speed, "\b\b0", "Speed: Must be above 0"},
-            {TurnRadius, "-100", "Turn Radius: Must be above 0"},
-            {Friction, "-.5", "Friction Factor: Must not be below 0"},
             {LeanAngle, "\b\b-30", "Lean Angle: Must be above 0"},
             {TurnRadius, "abc", "Turn Radius: Not a number"},
         },
@@ -83,6 +82,21 @@ TEST_F(MlaWindowTest, ResultsThatVanishSayWhy) {
             EXPECT_TRUE(w.LabelF1(3)->text().isEmpty());
             EXPECT_EQ(w.noteLineText(), c.note);
         });
+}
+
+// A value of 0 or below counts as not given: with the other two given it is solved,
+// and says nothing.
+TEST_F(MlaWindowTest, AValueOfZeroOrBelowCountsAsNotGiven) {
+    for (const auto& [input, typed] :
+         {std::pair{TurnRadius, "-100"}, std::pair{Friction, "-.5"}, std::pair{TurnRadius, "0"}}) {
+        SCOPED_TRACE(typed);
+        auto w = open();
+        calc::test::TypeCase(*w, {{Speed, "30"}, {LeanAngle, "30"}});
+        test::TypeIntoInput(*w, input, QString::fromLatin1(typed));
+        EXPECT_EQ(w->Dataout(3)->text(), " 104.1382  ft");
+        EXPECT_EQ(w->Dataout(4)->text(), ".5773");
+        EXPECT_EQ(w->noteLineText(), "");
+    }
 }
 
 TEST_F(MlaWindowTest, TabWalksTheFourInputsDownAndRound) {

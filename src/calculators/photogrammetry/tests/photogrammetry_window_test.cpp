@@ -81,6 +81,8 @@ TEST_F(PhotoWindowTest, ResultsThatVanishSayWhyAndAWordShowsNone) {
         {5, "\b\b0", "Photograph (2) X: The four points give no transform"},
         {1, "\b1e308", "Photograph (1) X: Out of range"},
         {3, "\b1e308", "Scale Diagram (1) X: Out of range"},
+        // Every value lies in the first quadrant: a point typed below 0 is none.
+        {3, "\b-5", "Scale Diagram (1) X: All values must be positive (1st Quadrant)."},
         {PhotoX, "abc", "Photograph X: Not a number"},
     };
     for (const auto& c : cases) {

@@ -114,10 +114,15 @@ TEST(TangentOffsetModel, TablesThatNeverReachTheTangentEndSafely) {
     EXPECT_TRUE(p.rows.empty());
     EXPECT_EQ(p.nextPage, 3);
 
-    // Huge lengths give finite offsets or no row, never a value that is not a number.
+    // Huge lengths give finite offsets or no row, never a value that is not a number; a
+    // radius whose square cannot be held gives no table at all.
+    p = ComputeOffsetPage(Typed(1e150, 1e149, 1e308), 0, s);
+    ASSERT_EQ(p.status, SolveStatus::Solved);
+    for (const OffsetRow& row : p.rows) EXPECT_TRUE(std::isfinite(row.offset));
     for (double r : {1e300, 1.7e308}) {
         p = ComputeOffsetPage(Typed(r, 1e299, 1e308), 0, s);
-        for (const OffsetRow& row : p.rows) EXPECT_TRUE(std::isfinite(row.offset)) << r;
+        EXPECT_EQ(p.status, SolveStatus::NoSolution) << r;
+        EXPECT_TRUE(p.rows.empty()) << r;
     }
 }
 

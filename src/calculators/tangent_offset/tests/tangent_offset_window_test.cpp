@@ -52,11 +52,18 @@ TEST_F(TangentOffsetWindowTest, ChordAndMiddleOrdinateShowTheRadiusInPlaceOfTheI
     EXPECT_FALSE(w->Labela(3)->isVisible());
 }
 
-TEST_F(TangentOffsetWindowTest, AValueBelowZeroOrAWordGivesNoRadiusAndNoTable) {
+TEST_F(TangentOffsetWindowTest, ARadiusThatCannotBeUsedOrAWordGivesNoRadiusAndNoTable) {
+    const auto expectNone = [](frmTOFF& w, const calc::test::Refusal& c) {
+        w.Command_Click(1);
+        EXPECT_TRUE(w.Labela(frmTOFF::ChordRadiusLabel)->text().isEmpty());
+        EXPECT_TRUE(w.Label2(1)->text().isEmpty());
+        EXPECT_TRUE(w.noteLineText().startsWith(QString::fromLatin1(c.note))) << w.noteLineText().toStdString();
+    };
+    // From a chord and middle ordinate: the input whose size leaves no radius is named.
     calc::test::ExpectEachRefused<frmTOFF>(
         {
-            {Chord, "\b\b\b-100", "Chord: Must not be below 0"},
-            {Interval, "\b\b-10", "Interval: Must not be below 0"},
+            {Chord, "\b\b\b1e308", "Chord: Gives no possible result"},
+            {MiddleOrdinate, "\b1e308", "Middle Ordinate: Gives no possible result"},
             {Chord, "x", "Chord: Not a number"},
         },
         [] {
@@ -64,13 +71,44 @@ TEST_F(TangentOffsetWindowTest, AValueBelowZeroOrAWordGivesNoRadiusAndNoTable) {
             calc::test::TypeCase(*w, {{Chord, "100"}, {MiddleOrdinate, "5"}, {TangentLength, "50"}, {Interval, "10"}});
             return w;
         },
-        [](frmTOFF& w) { return !w.Labela(frmTOFF::ChordRadiusLabel)->text().isEmpty(); },
-        [](frmTOFF& w, const calc::test::Refusal& c) {
-            w.Command_Click(1);
-            EXPECT_TRUE(w.Labela(frmTOFF::ChordRadiusLabel)->text().isEmpty());
-            EXPECT_TRUE(w.Label2(1)->text().isEmpty());
-            EXPECT_TRUE(w.noteLineText().startsWith(QString::fromLatin1(c.note))) << w.noteLineText().toStdString();
-        });
+        [](frmTOFF& w) { return !w.Labela(frmTOFF::ChordRadiusLabel)->text().isEmpty(); }, expectNone);
+    // A typed radius below 0, or one whose square cannot be held: no table, and why.
+    calc::test::ExpectEachRefused<frmTOFF>(
+        {
+            {Radius, "\b\b\b-100", "Radius: Must be above 0"},
+            {Radius, "\b\b\b1e308", "Radius: Gives no possible result"},
+        },
+        [] {
+            auto w = open();
+            calc::test::TypeCase(*w, {{Radius, "100"}, {TangentLength, "50"}, {Interval, "10"}});
+            w->Command_Click(1);
+            return w;
+        },
+        [](frmTOFF& w) { return !w.Label2(1)->text().isEmpty(); }, expectNone);
+}
+
+TEST_F(TangentOffsetWindowTest, NegativeLengthsCountAsNotGivenAndTheIntervalAndSceneKeepTheirSign) {
+    auto w = open();
+    calc::test::TypeCase(*w, {{Radius, "25"}, {TangentLength, "50"}, {Interval, "10"}, {PaperLength, "10"}});
+    // A chord below 0 is none: the typed radius stands and gives the table.
+    test::TypeIntoInput(*w, Chord, QStringLiteral("-100"));
+    EXPECT_TRUE(w->Label(Radius)->isVisible());
+    // A negative interval walks the tangent back, to the first point beyond -R.
+    test::TypeIntoInput(*w, Interval, QStringLiteral("\b\b-10"));
+    // A negative scene gives a scale that shows its sign.
+    test::TypeIntoInput(*w, Scene, QStringLiteral("-245"));
+    w->Command_Click(1);
+    EXPECT_EQ(w->Label2(1)->text(), ".0000");
+    EXPECT_EQ(w->Label2(3)->text(), "-20.0000");
+    EXPECT_EQ(w->Label3(3)->text(), "10.0000");
+    EXPECT_EQ(w->Label2(4)->text(), "");
+    EXPECT_EQ(w->Labela(13)->text(), "1 :-24.5");
+    EXPECT_EQ(w->noteLineText(), "");
+    // A re-display keeps the signed values on show.
+    w->refresh();
+    EXPECT_EQ(w->Label(Interval)->caption(), "-10");
+    EXPECT_EQ(w->Label(Scene)->caption(), "-245");
+    EXPECT_EQ(w->Label(Chord)->caption(), "");
 }
 
 TEST_F(TangentOffsetWindowTest, ComputeAdvancesThePageAndAResizeDoesNot) {

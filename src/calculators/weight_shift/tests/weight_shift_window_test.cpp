@@ -5,6 +5,7 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QRadioButton>
+#include <algorithm>
 #include <memory>
 
 #include "calculators/common/tests/calculator_test_support.h"
@@ -168,13 +169,28 @@ TEST_F(WeightShiftWindowTest, BlankDragFactorClosesTheSkidDistanceAndEmptiesWhat
     EXPECT_EQ(shown(*w, 1), " 29.1428  in");
 }
 
-TEST_F(WeightShiftWindowTest, ZeroAxleHeightSwitchesToManualPlacementAndBack) {
+TEST_F(WeightShiftWindowTest, ZeroAxleHeightSwitchesToManualPlacementOnLeavingTheInput) {
     auto w = open();
     calc::test::TypeCase(*w, {{Wheelbase, "100"}, {Track, "60"}});
+    // A value that begins with 0 is typed whole where it was begun.
     test::TypeIntoInput(*w, LevelAxleHeight, QStringLiteral("0"));
+    EXPECT_FALSE(w->manualPlacementShown());
+    EXPECT_EQ(w->editLabelIndex(), LevelAxleHeight);
+    test::TypeKeys(test::FocusedControl(*w), QStringLiteral(".5"));
+    EXPECT_EQ(w->Label(LevelAxleHeight)->caption(), "0.5");
+    test::PressKey(test::FocusedControl(*w), Qt::Key_Tab);
+    EXPECT_FALSE(w->manualPlacementShown());
+    EXPECT_EQ(w->editLabelIndex(), LevelWeightLF);
+
+    // A 0 the user leaves asks for the manual placement: the walk goes on in it, and
+    // the values typed next land in its inputs.
+    test::TypeIntoInput(*w, LevelAxleHeight, QStringLiteral("\b\b\b0"));
+    EXPECT_FALSE(w->manualPlacementShown());
+    test::PressKey(test::FocusedControl(*w), Qt::Key_Tab);
     EXPECT_TRUE(w->manualPlacementShown());
     EXPECT_EQ(w->editLabelIndex(), CgVertical);
-    test::TypeKeys(test::FocusedControl(*w), QStringLiteral("\r24\r60\r3000"));
+    test::TypeKeys(test::FocusedControl(*w), QStringLiteral("\t24\t60\t3000"));
+    EXPECT_EQ(w->Label(Wheelbase)->caption(), "100");
     EXPECT_EQ(shown(*w, 23), "720  lbs");
     EXPECT_EQ(shown(*w, 24), "1080  lbs");
     EXPECT_EQ(shown(*w, 25), "480  lbs");
@@ -183,9 +199,67 @@ TEST_F(WeightShiftWindowTest, ZeroAxleHeightSwitchesToManualPlacementAndBack) {
     test::PressKey(test::FocusedControl(*w), Qt::Key_Return);  // after "Vehicle Weight": "Wheelbase"
     EXPECT_EQ(w->editLabelIndex(), Wheelbase);
 
+    // A vertical of 0 goes back to the axle data as the editor leaves it; walking on
+    // past the level axle height's 0, untouched, stays there.
     test::TypeIntoInput(*w, CgVertical, QStringLiteral("0"));
+    EXPECT_TRUE(w->manualPlacementShown());
+    test::PressKey(test::FocusedControl(*w), Qt::Key_Return);
     EXPECT_FALSE(w->manualPlacementShown());
     EXPECT_EQ(w->editLabelIndex(), LevelAxleHeight);
+    test::PressKey(test::FocusedControl(*w), Qt::Key_Return);
+    EXPECT_FALSE(w->manualPlacementShown());
+    EXPECT_EQ(w->editLabelIndex(), LevelWeightLF);
+}
+
+TEST_F(WeightShiftWindowTest, CentreOfGravityOutsideTheWheelsSaysSoAtItsInput) {
+    auto w = open();
+    calc::test::TypeCase(*w, {{Wheelbase, "100"}, {Track, "60"}, {LevelAxleHeight, "0"}});
+    test::PressKey(test::FocusedControl(*w), Qt::Key_Tab);
+    test::TypeKeys(test::FocusedControl(*w), QStringLiteral("\t24\t60\t3000"));
+    ASSERT_EQ(shown(*w, 23), "720  lbs");
+    test::TypeIntoInput(*w, CgLateral, QStringLiteral("1000"));
+    for (int k : w->Data1.indices()) EXPECT_TRUE(shown(*w, k).isEmpty()) << k;
+    EXPECT_EQ(w->inputNote(CgLateral), "Must not be beyond the Track");
+    // The editor moving on blames no other input.
+    test::PressKey(test::FocusedControl(*w), Qt::Key_Up);
+    EXPECT_EQ(w->editLabelIndex(), CgVertical);
+    EXPECT_EQ(w->inputNote(CgVertical), "");
+    EXPECT_TRUE(w->noteLineText().startsWith(QStringLiteral("Lateral: Must not be beyond the Track")))
+        << w->noteLineText().toStdString();
+    test::TypeIntoInput(*w, CgLongitudinal, QStringLiteral("101"));
+    EXPECT_EQ(w->inputNote(CgLongitudinal), "Must not be beyond the Wheelbase");
+    test::TypeIntoInput(*w, CgLateral, QStringLiteral("24"));
+    test::TypeIntoInput(*w, CgLongitudinal, QStringLiteral("60"));
+    EXPECT_EQ(shown(*w, 23), "720  lbs");
+    EXPECT_EQ(w->noteLineText(), "");
+}
+
+TEST_F(WeightShiftWindowTest, CurveBlockShowsNothingWithoutACurveAndTakesTheBankWithItsSign) {
+    auto w = open();
+    typeFrontRaised(*w);
+    // No curve: the rollover thresholds of the vehicle, nothing of a curve.
+    for (int k : {11, 12, 14, 15, 16, 17, 18, 19, 20, 21, 22}) EXPECT_EQ(shown(*w, k), "") << k;
+    EXPECT_EQ(shown(*w, 27), " 1.3749");
+    EXPECT_EQ(shown(*w, 28), " 1.4557");
+
+    // The bank's unit is on show beside it.
+    const auto unit = w->Label(Superelevation)->parentWidget()->findChildren<QLabel*>();
+    EXPECT_TRUE(std::any_of(unit.begin(), unit.end(), [](QLabel* l) { return l->text() == "(.05 = 5 %)"; }));
+
+    calc::test::TypeCase(*w, {{Radius, "250"}, {SurfaceFriction, ".7"}, {Superelevation, "0"}});
+    EXPECT_EQ(shown(*w, 17), " 74.6903  f/s");
+    // A bank falling away from the centre lowers the critical and rollover speeds.
+    test::TypeIntoInput(*w, Superelevation, QStringLiteral("-.05"));
+    EXPECT_EQ(shown(*w, 17), " 71.9734  f/s");
+    EXPECT_EQ(shown(*w, 19), " 99.8976  f/s");
+    EXPECT_EQ(shown(*w, 21), " 102.7073  f/s");
+    EXPECT_EQ(w->noteLineText(), "");
+    // One steeper than the friction holds leaves no speed for the curve, and says why.
+    test::TypeIntoInput(*w, Superelevation, QStringLiteral("-.8"));
+    EXPECT_EQ(shown(*w, 17), "");
+    EXPECT_EQ(shown(*w, 14), "");
+    EXPECT_EQ(w->inputNote(Superelevation), "Surface Friction + Superelevation must not be below 0");
+    EXPECT_EQ(shown(*w, 9), " 46.0031  f/s");
 }
 
 TEST_F(WeightShiftWindowTest, CaseFilesRoundTripReadOldWheelOrderAndRefuseOtherFiles) {

@@ -91,7 +91,10 @@ TEST_F(YawWindowTest, ImpossibleInputsShowNoResultsAndSayWhy) {
             {Track, "\b\b-60", "Vehicle Track: Must not be below 0"},
             {Chord, "\b\b\b-200", "Chord: Must be above 0"},
             {MiddleOrdinate, "\b\b0", "Middle Ordinate: Must be above 0"},
-            {Superelevation, "\b\b\b-.8", "Mu: Mu + Superelevation must be above 0"},
+            {Superelevation, "\b\b\b-.8", "Superelevation: Mu + Superelevation must be above 0"},
+            {MiddleOrdinate, "\b\b1e308",
+             "Chord: Chord and Middle Ordinate give no curve; Middle Ordinate: Chord and Middle Ordinate give no "
+             "curve"},
             {Mu, "\b\bx", "Mu: Not a number, Missing"},
         },
         [] {

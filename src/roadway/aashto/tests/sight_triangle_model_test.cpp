@@ -79,16 +79,23 @@ TEST(SightTriangleModel, MetricLinesUseMetresAndMetresPerSecond) {
 
 TEST(SightTriangleModel, ZeroFactorOrSpeedLeavesNothingToShow) {
     const Settings s = MphSettings();
-    for (auto change :
-         {+[](SightCase& c) { c.factor = 0.0; }, +[](SightCase& c) { c.factor = Quantity(); },
-          +[](SightCase& c) { c.vehicleSpeed = 0.0; }, +[](SightCase& c) { c.vehicleSpeed = Quantity(); }}) {
+    // A blank one is missing, one typed as 0 is none either.
+    const struct {
+        void (*change)(SightCase&);
+        const char* reason;
+    } cases[] = {{+[](SightCase& c) { c.factor = 0.0; }, "Must be above 0"},
+                 {+[](SightCase& c) { c.factor = Quantity(); }, "Missing"},
+                 {+[](SightCase& c) { c.vehicleSpeed = 0.0; }, "Must be above 0"},
+                 {+[](SightCase& c) { c.vehicleSpeed = Quantity(); }, "Missing"}};
+    for (const auto& k : cases) {
         SightCase c = Example();
-        change(c);
+        k.change(c);
         const SightResult r = ComputeSightDistances(c, s);
         EXPECT_FALSE(r.solved());
         EXPECT_TRUE(r.trackDistance.blank());
         EXPECT_TRUE(r.numbers[0].isEmpty());
-        EXPECT_EQ(r.notes.size(), 1u);
+        ASSERT_EQ(r.notes.size(), 1u);
+        EXPECT_EQ(r.notes[0].reason, k.reason);
     }
     // A blank reaction time counts as 0; a negative factor, like any input below 0, is
     // no case: nothing is formed and the input says why.

@@ -76,6 +76,7 @@ protected:
 
 TEST_F(AlignmentWindowTest, TypedRailIsHeldToSixInchesAndTheProfileShowsTheVerdict) {
     auto w = open();
+    EXPECT_TRUE(w->Picture1->isVisibleTo(w.get()));  // the profile from the start
     test::TypeIntoInput(*w, RightRail, QStringLiteral("7"));
     EXPECT_EQ(w->Data(1)->text(), " 6  in");  // held to the limit at once
     EXPECT_EQ(w->TextS->text(), "7");         // what is typed stays under the caret
@@ -92,8 +93,16 @@ TEST_F(AlignmentWindowTest, TypedRailIsHeldToSixInchesAndTheProfileShowsTheVerdi
     w->Command_Click(0);
     EXPECT_FALSE(w->Result.complies());
     test::TypeOver(*w, RightApproach, QStringLiteral("3"));
-    EXPECT_FALSE(w->Picture1->isVisible());  // a keystroke hides the profile
+    EXPECT_TRUE(w->Picture1->isVisibleTo(w.get()));  // the profile follows the keystrokes
     EXPECT_TRUE(w->Result.complies());
+    // Esc puts the profile away (its room stays), Space brings it back.
+    EXPECT_TRUE(w->Form_KeyPress(27));
+    EXPECT_FALSE(w->Picture1->isVisibleTo(w.get()));
+    test::TypeOver(*w, RightApproach, QStringLiteral("4"));
+    EXPECT_FALSE(w->Picture1->isVisibleTo(w.get()));
+    w->Command_Click(0);
+    EXPECT_TRUE(w->Picture1->isVisibleTo(w.get()));
+    EXPECT_FALSE(w->Result.complies());
     // Enter walks 1, 2, 3 and round.
     w->Label_Click(LeftApproach);
     w->Form_KeyDown(13, 0);

@@ -87,10 +87,13 @@ protected:
 
 TEST_F(RailCircuitWindowTest, TypedSpeedShowsThePictureAndDraggingMovesTheTrainPair) {
     auto w = open();
-    EXPECT_FALSE(w->Picture1->isVisible());
+    // The crossing shows from the start, the trains at their start places.
+    EXPECT_TRUE(w->Picture1->isVisibleTo(w.get()));
+    EXPECT_TRUE(w->Scene.verdict);
+    EXPECT_FALSE(w->Scene.activated);
     EXPECT_TRUE(w->Label2(1)->text().startsWith("Train 1 [Grn] Speed ("));
     test::TypeIntoInput(*w, Speed1, QStringLiteral("10"));
-    EXPECT_TRUE(w->Picture1->isVisible() || !w->isVisible());
+    EXPECT_TRUE(w->Picture1->isVisibleTo(w.get()));
     EXPECT_FALSE(w->Scene.activated);
     const double ux = w->Scene.unitX, uy = w->Scene.unitY;
     ASSERT_GT(ux, 0);
@@ -108,9 +111,10 @@ TEST_F(RailCircuitWindowTest, TypedSpeedShowsThePictureAndDraggingMovesTheTrainP
     // The press fixed the grip point: the picture lies 197 units on.
     EXPECT_NEAR(w->Scene.left[1], 200 * ux, 1);
 
-    // Reset: the trains go back, the picture hides, the speeds stay.
+    // Reset: the trains go back and are drawn there, the speeds stay.
     w->Command_Click(2);
-    EXPECT_FALSE(w->Picture1->isVisible());
+    EXPECT_TRUE(w->Picture1->isVisibleTo(w.get()));
+    EXPECT_FALSE(w->Scene.activated);
     EXPECT_NEAR(w->Scene.left[3], 3 * w->Scene.unitX, 1e-9);
     EXPECT_EQ(w->Label(Speed1)->caption(), "10");
     EXPECT_GT(w->Case.speed1.or0(), 0);
@@ -127,6 +131,12 @@ TEST_F(RailCircuitWindowTest, SpeedBelowZeroDrawsNoVerdict) {
         DrawingRecorder rec(6400, 4800);
         DrawRailCircuits(rec, w->Scene, StandardColours{}, GraphColours{});
         for (const Primitive& p : rec.primitives()) EXPECT_FALSE(p.text.startsWith(QStringLiteral("Signals"))) << input;
+        test::TypeOver(*w, input, QStringLiteral("10"));
+        EXPECT_TRUE(w->Scene.verdict) << input;
+        // A word is no speed either: the input says so and no verdict stands.
+        test::TypeOver(*w, input, QStringLiteral("abc"));
+        EXPECT_FALSE(w->Scene.verdict) << input;
+        EXPECT_EQ(w->inputNote(input), "Not a number") << input;
         test::TypeOver(*w, input, QStringLiteral("10"));
         EXPECT_TRUE(w->Scene.verdict) << input;
     }

@@ -75,18 +75,18 @@ TEST(SchoolBusStop, WorkedStopsOnTheLevelAndUphill) {
 }
 
 TEST(SchoolBusStop, NoStopIsShownWhereNoneCanBeComputed) {
-    // A blank, zero or negative speed, a downgrade too steep to stop on and a speed too
-    // large to compute with: no distances, and a note on the input that is the cause.
+    // A blank or negative speed, a downgrade too steep to stop on and a speed too large
+    // to compute with: no distances, and a note on the input that is the cause.
     const struct {
         Quantity speed, grade;
         int noted;  // 0: the speed, 1: the grade
         const char* reason;
     } cases[] = {
         {Quantity(), 0, 0, "Missing"},
-        {0.0, 0, 0, "Must be above 0"},
-        {-20.0, 0, 0, "Must be above 0"},
-        {66.0, -0.4, 1, "The stop cannot be computed for this grade"},
-        {66.0, -0.3711, 1, "The stop cannot be computed for this grade"},
+        {-20.0, 0, 0, "Must not be below 0"},
+        {66.0, -0.4, 1, "Too steep downhill to stop"},
+        {66.0, -0.3711, 1, "Too steep downhill to stop"},
+        {66.0, -5, 1, "Too steep downhill to stop"},
         {1e200, 0, 0, "Out of range"},
     };
     for (const auto& c : cases) {
@@ -99,8 +99,23 @@ TEST(SchoolBusStop, NoStopIsShownWhereNoneCanBeComputed) {
         EXPECT_EQ(r.notes[0].field, c.noted == 0 ? &sc.speed : &sc.grade);
         EXPECT_EQ(r.notes[0].reason, c.reason);
     }
-    // A huge grade is a steep climb, not a failure.
-    EXPECT_TRUE(ComputeStopDistances({66, 1e300}, Fps()).solved());
+    // A huge grade is a steep climb, not a failure: the rate there is g's.
+    const StopResult climb = ComputeStopDistances({66, 1e300}, Fps());
+    EXPECT_TRUE(climb.solved());
+    EXPECT_NEAR(climb.decRate.or0(), 32.2, 1e-9);
+}
+
+TEST(SchoolBusStop, AVehicleAtAStandstillStopsInNoDistance) {
+    const StopResult r = ComputeStopDistances({0.0, 0}, Fps());
+    ASSERT_TRUE(r.solved());
+    EXPECT_TRUE(r.notes.empty());
+    EXPECT_EQ(r.buttons[1], "Deceleration Rate:  11.2  f/s/s");
+    EXPECT_EQ(r.buttons[3], "Time (Braking):   0  seconds");
+    EXPECT_EQ(r.ssd.or0(), 0);
+    EXPECT_EQ(r.rearDistance.or0(), 60);
+    EXPECT_EQ(r.frontDistance.or0(), 35);
+    EXPECT_EQ(r.brakingShare, 0);
+    EXPECT_EQ(r.reactionShare, 0);
 }
 
 TEST(SchoolBusTable, RowsFromTheCutFactor) {
@@ -183,7 +198,7 @@ TEST_F(SchoolBusWindowTest, DiagramBarsOnlyForAComputedStop) {
     EXPECT_NEAR(reaction.x2, DesignWidth, 1e-6);
     EXPECT_NEAR((braking.x2 - braking.x1) / (reaction.x2 - reaction.x1), 194.4642 / 165, 1e-9);
     // The stop that cannot be computed draws the road and the buses alone.
-    EXPECT_EQ(filledBoxes(ComputeStopDistances({0.0, 0}, Fps()), DesignWidth).size(), 2u);
+    EXPECT_EQ(filledBoxes(ComputeStopDistances({Quantity(), 0}, Fps()), DesignWidth).size(), 2u);
     EXPECT_EQ(filledBoxes(ComputeStopDistances({66.0, -1}, Fps()), DesignWidth).size(), 2u);
     // The formula lines of a row stand side by side without meeting.
     DrawingRecorder rec(DesignWidth, DesignHeight);
@@ -219,7 +234,9 @@ TEST(ArrowHead, NotchedDartPointingAlongItsAngle) {
 TEST_F(SchoolBusWindowTest, TypingComputesAndDrawsEveryKey) {
     auto w = open();
     EXPECT_EQ(w->caption().left(15), "School Bus Stop");
-    EXPECT_FALSE(w->Picture1->isVisible());
+    // The diagram shows the roads and buses from the start; the result buttons wait for
+    // a speed.
+    EXPECT_TRUE(w->Picture1->isVisible());
     EXPECT_FALSE(w->Command2(1)->isVisible());
     EXPECT_EQ(w->Label2(Speed)->text(), "Roadway Speed (f/s):");
     test::TypeIntoInput(*w, Speed, QStringLiteral("66"));
@@ -233,9 +250,18 @@ TEST_F(SchoolBusWindowTest, TypingComputesAndDrawsEveryKey) {
     test::TypeOver(*w, Grade, QStringLiteral("-1"));
     EXPECT_FALSE(w->Command2(1)->isVisible());
     EXPECT_TRUE(w->Picture1->isVisible());
-    EXPECT_TRUE(w->noteLineText().contains(QStringLiteral("cannot be computed")));
+    EXPECT_EQ(w->noteLineText(), "Grade: Too steep downhill to stop");
     test::TypeOver(*w, Grade, QStringLiteral("abc"));
     EXPECT_TRUE(w->noteLineText().contains(QStringLiteral("Not a number")));
+    // The grade's unit stands beside it; a vehicle at a standstill stops in no time.
+    const auto units = w->Frame(1)->findChildren<QLabel*>();
+    EXPECT_TRUE(std::any_of(units.begin(), units.end(),
+                            [](const QLabel* l) { return l->isVisible() && l->text() == "(.05 = 5 %)"; }));
+    test::TypeOver(*w, Grade, QStringLiteral("0"));
+    test::TypeOver(*w, Speed, QStringLiteral("0"));
+    EXPECT_TRUE(w->Command2(3)->isVisible());
+    EXPECT_EQ(w->Command2(3)->text(), "Time (Braking):   0  seconds");
+    EXPECT_EQ(w->noteLineText(), "");
 
     // Enter walks from the grade to the speed; Esc and Space do nothing over the diagram.
     w->Label_Click(Grade);

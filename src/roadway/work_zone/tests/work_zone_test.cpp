@@ -59,19 +59,23 @@ TEST(WorkZoneTapers, TaperLengthsBySpeed) {
 }
 
 TEST(WorkZoneTapers, NothingShownForInputsThatGiveNoTaper) {
+    // The note stands at the input that is the cause (0: the speed, 1: the width).
     const struct {
         Quantity speed, width;
+        int noted;
         const char* reason;
-    } cases[] = {{Quantity(), 12.0, "Missing"},
-                 {0.0, 12.0, "Must be above 0"},
-                 {66.0, -3.0, "Must be above 0"},
-                 {1e300, 1e300, "Out of range"}};
+    } cases[] = {{Quantity(), 12.0, 0, "Missing"},
+                 {0.0, 12.0, 0, "Must be above 0"},
+                 {66.0, -3.0, 1, "Must be above 0"},
+                 {1e308, 12.0, 0, "Out of range"},
+                 {66.0, 1e308, 1, "Out of range"}};
     for (const auto& c : cases) {
         const ZoneCase z{c.speed, c.width};
         const TaperResult r = ComputeTapers(z);
         EXPECT_FALSE(r.solved());
         EXPECT_TRUE(r.taper.blank());
-        ASSERT_FALSE(r.notes.empty());
+        ASSERT_EQ(r.notes.size(), 1u);
+        EXPECT_EQ(r.notes[0].field, c.noted == 0 ? &z.speed : &z.offsetWidth);
         EXPECT_EQ(r.notes[0].reason, c.reason);
     }
 }
@@ -213,6 +217,14 @@ TEST_F(WorkZoneTest, WindowFiguresInputsAndComponents) {
     w->Command_Click(4);
     EXPECT_EQ(w->Command(4)->text(), "Graphics Components (-)");
     ASSERT_EQ(w->Placed.size(), 17u);
+    // The labels of one line stand side by side, none over the next (9, 10 and 11
+    // below the road among them).
+    for (const PlacedLabel& a : w->Placed)
+        for (const PlacedLabel& b : w->Placed) {
+            if (a.index != b.index && a.top == b.top && a.left < b.left) {
+                EXPECT_LE(a.right, b.left) << a.index << " runs into " << b.index;
+            }
+        }
     const PlacedLabel& one = [&]() -> const PlacedLabel& {
         for (const PlacedLabel& p : w->Placed)
             if (p.index == 1) return p;
