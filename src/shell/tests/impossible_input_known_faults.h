@@ -30,8 +30,6 @@ inline const std::vector<KnownImpossibleInputFault>& KnownImpossibleInputFaults(
         {"RMC", 2, "1e308", "2: results gone without a reason on show (nothing noted)"},
         {"RMC", 3, "1e308", "3: results gone without a reason on show (nothing noted)"},
         {"RMC", 4, "1e308", "4: results gone without a reason on show (nothing noted)"},
-        {"TRI", 4, "1e308", "Side a / DVy / (V3): results gone without a reason on show (nothing noted)"},
-        {"TRI", 5, "1e308", "Side b / Dv / (DeltaV): results gone without a reason on show (nothing noted)"},
         {"TRI", 6, "1e308", "Side c / DVx / (V1): results gone without a reason on show (nothing noted)"},
         // The results vanish and the solve notes nothing on any input; the count line of
         // the deceleration and acceleration windows says "Increase by 1" or "Decrease by
