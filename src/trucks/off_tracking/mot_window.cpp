@@ -618,7 +618,7 @@ void frmMOT::showOutputs() {
         length(8, Case.dolly2Wheelbase);
         length(9, Case.trailerWheelbase[2]);
     }
-    Data(MaxOtOutput)->setText(MxotText(Result.MXOT, s));
+    if (Result.mxot.given()) Data(MaxOtOutput)->setText(MxotText(Result.MXOT, s));
 }
 
 void frmMOT::ShowTrailerRows() {
@@ -905,8 +905,8 @@ void frmMOT::RunPathSimulation() {
     TwipsPerUnit = std::min(pic.ScaleWidth(), pic.ScaleHeight()) / 482;
     colourGraphicsPanel();
     if (GraphicsPicture == 0) {
-        // A steer radius of 0 or below has no diagram.
-        if (!DrawDiagram(pic, Result.sr.or0(), Result.MXOT, pictureOf(pic))) failurePath();
+        // A steer radius of 0 or below, or one the combination cannot turn, has no diagram.
+        if (!Result.mxot.given() || !DrawDiagram(pic, Result.sr.or0(), Result.MXOT, pictureOf(pic))) failurePath();
         return;
     }
     if (Result.fields.TR == 0 && Case.track.blank()) {

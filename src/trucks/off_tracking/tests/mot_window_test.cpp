@@ -61,10 +61,9 @@ TEST_F(MotWindowTest, ImpossibleInputsShowNoOutputsAndSayWhy) {
         const char* typed;
         const char* reason;
     } cases[] = {
-        {TractorWheelbase, "0", "Must be above 0"},   {TractorWheelbase, "-20", "Must be above 0"},
-        {TrailerNumber, "-1", "Must not be below 0"}, {SteerRadius, "-50", "Must not be below 0"},
-        {SteerRadius, "1e308", "Out of range"},       {DistanceZero, "1e308", "Gives no possible result"},
-        {SteerRadius, "abc", "Not a number"},
+        {TractorWheelbase, "0", "Must be above 0"},          {TractorWheelbase, "-20", "Must be above 0"},
+        {TrailerNumber, "-1", "Must not be below 0"},        {SteerRadius, "1e308", "Out of range"},
+        {DistanceZero, "1e308", "Gives no possible result"}, {SteerRadius, "abc", "Not a number"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
@@ -140,23 +139,59 @@ TEST_F(MotWindowTest, ANumberOfTrailersAboveThreeIsThree) {
     EXPECT_EQ(w->editLabelIndex(), SteerRadius);
 }
 
-TEST_F(MotWindowTest, ASteerRadiusOfZeroComputesTheRadiiFromOneAngle) {
+TEST_F(MotWindowTest, ASteerRadiusBelowOneComputesTheRadiiFromOneAngle) {
+    // "Enter 0 to Compute": any steer radius below 1, a negative one too, asks for the
+    // radii from the track and one steer angle.
+    for (const char* typed : {"0", "-50"}) {
+        SCOPED_TRACE(typed);
+        auto w = open();
+        type(*w, TractorWheelbase, QStringLiteral("20"));
+        type(*w, SteerRadius, QString::fromLatin1(typed));
+        EXPECT_FALSE(w->Frame(4)->isHidden());
+        EXPECT_FALSE(w->Command(1)->isEnabled());
+        type(*w, VehicleTrack, QStringLiteral("6"));
+        type(*w, SteerAngleInner, QStringLiteral("30"));
+        EXPECT_EQ(w->Label2(3)->text(), " 40  ft");
+        EXPECT_EQ(w->Case.unknown, UnknownAngle::Outer);
+        EXPECT_TRUE(w->LabelF1(1)->text().startsWith("SAO = Atn(1 / ((TR / WTR) + (1 / Tan(SAI))))"));
+        EXPECT_TRUE(w->inputNote(SteerRadius).isEmpty()) << w->inputNote(SteerRadius).toStdString();
+        // Transferring the inner radius closes the frame and takes it as the steer radius.
+        w->OptionCopy_Click(3);
+        EXPECT_TRUE(w->Frame(4)->isHidden());
+        EXPECT_TRUE(w->Command(1)->isEnabled());
+        EXPECT_NEAR(w->Case.steerRadius.or0(), 40, 1e-9);
+        EXPECT_EQ(w->Case.steerRadiusChoice, Inner);
+    }
+    // A radius being typed (the box ticked) must reach beyond the wheelbase.
     auto w = open();
     type(*w, TractorWheelbase, QStringLiteral("20"));
-    type(*w, SteerRadius, QStringLiteral("0"));
-    EXPECT_FALSE(w->Frame(4)->isHidden());
-    EXPECT_FALSE(w->Command(1)->isEnabled());
-    type(*w, VehicleTrack, QStringLiteral("6"));
-    type(*w, SteerAngleInner, QStringLiteral("30"));
-    EXPECT_EQ(w->Label2(3)->text(), " 40  ft");
-    EXPECT_EQ(w->Case.unknown, UnknownAngle::Outer);
-    EXPECT_TRUE(w->LabelF1(1)->text().startsWith("SAO = Atn(1 / ((TR / WTR) + (1 / Tan(SAI))))"));
-    // Transferring the inner radius closes the frame and takes it as the steer radius.
-    w->OptionCopy_Click(3);
-    EXPECT_TRUE(w->Frame(4)->isHidden());
-    EXPECT_TRUE(w->Command(1)->isEnabled());
-    EXPECT_NEAR(w->Case.steerRadius.or0(), 40, 1e-9);
-    EXPECT_EQ(w->Case.steerRadiusChoice, Inner);
+    w->Check3->click();
+    type(*w, SteerRadius, QStringLiteral("-50"));
+    EXPECT_EQ(w->noteLineText(), "Steer Radius: Must be above the tractor wheelbase");
+    EXPECT_TRUE(w->Data(10)->text().isEmpty());
+}
+
+TEST_F(MotWindowTest, ACombinationThatCannotTurnItsSteerRadiusShowsNoOffTracking) {
+    // Radius 40, wheelbase 15, one trailer of 40 with its kingpin 2 ahead of the drive
+    // axle: no circle for the trailer axle, so no off-tracking (not "0 ft"), and why.
+    auto w = open();
+    w->OptionCopy_Click(7);
+    type(*w, SteerRadius, QStringLiteral("40"));
+    type(*w, TractorWheelbase, QStringLiteral("15"));
+    type(*w, TrailerNumber, QStringLiteral("1"));
+    type(*w, DistanceZero, QStringLiteral("-2"));
+    type(*w, Trailer1Wheelbase, QStringLiteral("40"));
+    EXPECT_TRUE(w->Data(10)->text().isEmpty()) << w->Data(10)->text().toStdString();
+    EXPECT_EQ(w->Data(3)->text(), " 40  ft");
+    EXPECT_EQ(w->noteLineText(), "Steer Radius: Too small for this combination to turn");
+    prompter->answers = {0};
+    w->Command_Click(6);  // nor a diagram of it
+    EXPECT_EQ(w->FailureMessages, 1);
+    w->refresh();
+    // A radius it turns gives its off-tracking, and the reason goes.
+    type(*w, SteerRadius, QStringLiteral("60"));
+    EXPECT_EQ(w->Data(10)->text(), " 17.91  ft");
+    EXPECT_TRUE(w->noteLineText().isEmpty());
 }
 
 TEST_F(MotWindowTest, GraphicsOneDrawsTheCombinationAndFillsTheDataPanel) {
