@@ -273,10 +273,9 @@ void LoadCheckWindow::build() {
             loads.span(nav);
         }
     }
-    loads.text(QStringLiteral("Length:"));
-    Label0.add(OverallLengthOutput, loads.text({}))->setToolTip(QStringLiteral("Overall Length"));
-    loads.text(QStringLiteral("Height:"));
-    Label0.add(OverallHeightOutput, loads.text({}))->setToolTip(QStringLiteral("Overall Height"));
+    // Each overall size on one line with its caption.
+    loads.output(Label0, OverallLengthOutput, QStringLiteral("Length:"))->setToolTip(QStringLiteral("Overall Length"));
+    loads.output(Label0, OverallHeightOutput, QStringLiteral("Height:"))->setToolTip(QStringLiteral("Overall Height"));
     veh.stretch();
     loads.stretch();
     left->addWidget(config);
@@ -313,8 +312,12 @@ void LoadCheckWindow::build() {
     left->addWidget(Frame(CommandPanel));
     left->addStretch(1);
 
+    // The views take their scale from the picture's height once it is over 1.33 times
+    // as wide, so a picture kept wide and low shows a whole tractor and 53-ft trailer
+    // (about 780 in) across its width; a larger window widens the view, never its scale.
     Picture1 = new PictureBox(this);
-    Picture1->setMinimumSize(640, 360);
+    Picture1->setMinimumSize(780, 350);
+    Picture1->setMaximumHeight(350);
     right->addWidget(Picture1, 1);
     Picture1->hide();
     Results = new QWidget(this);
