@@ -3,6 +3,7 @@
 #include <QtGui/QColor>
 #include <QtGui/QPalette>
 #include <QtWidgets/QCheckBox>
+#include <QtWidgets/QGridLayout>
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
@@ -195,7 +196,13 @@ void frmMOT::build() {
         h->addWidget(v);
         tr.span(row);
     }
-    left->addWidget(Frame(TurnRadiusPanel));
+    // The turn radius computation and the output share one place: while the computation
+    // is open it stands there and the output waits under it, so neither makes the
+    // window taller nor leaves a band where the other was.
+    auto* shared = new QWidget(this);
+    auto* place = new QGridLayout(shared);
+    place->setContentsMargins(0, 0, 0, 0);
+    place->addWidget(Frame(TurnRadiusPanel), 0, 0, Qt::AlignTop);
     Frame(TurnRadiusPanel)->hide();
 
     // ---- Output ------------------------------------------------------------------------
@@ -220,7 +227,8 @@ void frmMOT::build() {
     c1->setToolTip(QStringLiteral("Show Maximum Off-Tracking Data "));
     out.span(c1);
     Check1.onClick([this](int k) { Check1_Click(k); });
-    left->addWidget(Frame(OutputPanel));
+    place->addWidget(Frame(OutputPanel), 0, 0, Qt::AlignTop);
+    left->addWidget(shared);
 
     // ---- Commands ----------------------------------------------------------------------
     GridBuilder cmd(Frame.add(CommandPanel, new QGroupBox(QString(), this)));
@@ -515,6 +523,7 @@ void frmMOT::inputChanged(int index, const QString&, double value) {
         // The steer radius is to be computed: the turn radius frame opens, the graphics
         // wait until a radius is transferred.
         Frame(TurnRadiusPanel)->show();
+        Frame(OutputPanel)->hide();
         Command(Graphics1Button)->setEnabled(false);
         Command(Graphics2Button)->setEnabled(false);
         if (index == SteerAngleOuter) Case.steerRadiusChoice = Outer;
@@ -601,7 +610,7 @@ void frmMOT::showOutputs() {
         Frame(OutputPanel)->hide();
         return;
     }
-    if (!graphicVisible()) Frame(OutputPanel)->show();
+    if (!graphicVisible() && Frame(TurnRadiusPanel)->isHidden()) Frame(OutputPanel)->show();
     const int n = Result.fields.TrailerCount;
     const auto length = [&](int k, const Quantity& q) { Data(k)->setText(LengthText(q.or0(), s)); };
     length(0, Case.distance0);
@@ -811,7 +820,7 @@ void frmMOT::showPicture(int view) {
     for (int f : {InputPanel, OutputPanel, TurnRadiusPanel})
         Frame(f)->setVisible(!any && (f != TurnRadiusPanel || !Frame(TurnRadiusPanel)->isHidden()));
     if (!any) {
-        Frame(OutputPanel)->setVisible(Result.solved());
+        Frame(OutputPanel)->setVisible(Result.solved() && Frame(TurnRadiusPanel)->isHidden());
         Frame(DataPanel)->setVisible(Check1(DataCheck)->isChecked());
     }
     if (any && TextS) TextS->hide();
@@ -889,7 +898,7 @@ void frmMOT::failurePath() {
     // Told once; the inputs stay as typed and nothing is run again.
     ++FailureMessages;
     currentPrompter()->message({programTitle(), FailureText, MsgIcon::Error, MsgButtons::Ok, 0});
-    Frame(OutputPanel)->setVisible(Result.solved() && !graphicVisible());
+    Frame(OutputPanel)->setVisible(Result.solved() && !graphicVisible() && Frame(TurnRadiusPanel)->isHidden());
 }
 
 void frmMOT::RunPathSimulation() {
