@@ -519,6 +519,13 @@ void frmMOT::inputChanged(int index, const QString&, double value) {
         !Check3->isChecked() && ((index == SteerRadius && !(value > 1)) ||
                                  ((index == SteerAngleOuter || index == SteerAngleInner || index == VehicleTrack) &&
                                   Case.steerRadius.or0() < FeetOf(1, currentSettings())));
+    if (index == SteerRadius && value > 1 && !Check3->isChecked() && !Frame(TurnRadiusPanel)->isHidden()) {
+        // A steer radius typed is none to compute: the frame that the first keystroke
+        // of "100" opened gives the output its place back.
+        Frame(TurnRadiusPanel)->hide();
+        Command(Graphics1Button)->setEnabled(true);
+        Command(Graphics2Button)->setEnabled(true);
+    }
     if (computeMode) {
         // The steer radius is to be computed: the turn radius frame opens, the graphics
         // wait until a radius is transferred.

@@ -101,6 +101,12 @@ TEST_F(MotWindowTest, TypingShowsTheOffTrackingAndItsFormulae) {
     EXPECT_EQ(w->LabelF1(4)->text(), "Proprietary - See Graphics");
     // The outer steer angle came from the radius and stands in its input.
     EXPECT_NEAR(w->Case.steerAngleOuter.or0(), std::asin(20.0 / 50) * 180 / M_PI, 1e-9);
+    // "100" typed key by key: its first "1" asks for the computation, "10" is a radius
+    // again, and the output keeps its place on show.
+    test::TypeIntoInput(*w, SteerRadius, QStringLiteral("\b\b100"));
+    EXPECT_TRUE(w->Frame(4)->isHidden());
+    EXPECT_TRUE(w->Frame(2)->isVisibleTo(w.get()));
+    EXPECT_TRUE(w->Command(1)->isEnabled());
 }
 
 TEST_F(MotWindowTest, AnInputThatKeepsTheGeometryFromFormingIsNamed) {
