@@ -275,6 +275,9 @@ TEST_F(RolloverWindowTest, TabFromTheCalculatorGoesOnAfterTheInputThatOpenedIt) 
         test::PressKey(test::FocusedControl(*w), Qt::Key_Tab, Qt::ShiftModifier);
         test::PressKey(test::FocusedControl(*w), Qt::Key_Tab, Qt::ShiftModifier);
         EXPECT_EQ(w->editLabelIndex(), c.opener);
+        // ... and Tab from it reaches the number of loads again.
+        test::PressKey(test::FocusedControl(*w), Qt::Key_Tab);
+        EXPECT_EQ(w->editLabelIndex(), NumberOfLoads);
     }
     // Without the calculator Tab walks the eight inputs down the column and round.
     auto w = open();
