@@ -543,6 +543,11 @@ SolveStatus frmMOT::solve() {
     const Settings& s = currentSettings();
     Result = SolveMot(Case, s);
     noteFields(Result.notes);
+    // A steer radius below 1 asked for the computation, which stands in the output's
+    // place until a radius is transferred: the steer radius says so.
+    if (!Frame(TurnRadiusPanel)->isHidden() && !Check3->isChecked() && Case.steerRadius.given() &&
+        Case.steerRadius.or0() < FeetOf(1, s) && inputNote(SteerRadius).isEmpty())
+        noteInput(SteerRadius, QStringLiteral("Computed in the Turn Radius Computation"));
     // The outputs are texts of this window's own: what the form refuses of bound
     // results (a word in an input) and any length beyond a possible one show nothing.
     SolveStatus status = refuseImpossibleResults(Result.status);

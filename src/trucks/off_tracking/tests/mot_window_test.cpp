@@ -160,7 +160,7 @@ TEST_F(MotWindowTest, ASteerRadiusBelowOneComputesTheRadiiFromOneAngle) {
         EXPECT_EQ(w->Label2(3)->text(), " 40  ft");
         EXPECT_EQ(w->Case.unknown, UnknownAngle::Outer);
         EXPECT_TRUE(w->LabelF1(1)->text().startsWith("SAO = Atn(1 / ((TR / WTR) + (1 / Tan(SAI))))"));
-        EXPECT_TRUE(w->inputNote(SteerRadius).isEmpty()) << w->inputNote(SteerRadius).toStdString();
+        EXPECT_EQ(w->noteLineText(), "Steer Radius: Computed in the Turn Radius Computation");
         // The computation stands in the output's place, the output waiting under it.
         EXPECT_FALSE(w->Frame(2)->isVisibleTo(w.get()));
         const QPoint place = w->Frame(4)->pos();
@@ -168,6 +168,7 @@ TEST_F(MotWindowTest, ASteerRadiusBelowOneComputesTheRadiiFromOneAngle) {
         w->OptionCopy_Click(3);
         EXPECT_TRUE(w->Frame(2)->isVisibleTo(w.get()));
         EXPECT_EQ(w->Frame(2)->pos(), place);
+        EXPECT_TRUE(w->noteLineText().isEmpty());
         EXPECT_TRUE(w->Frame(4)->isHidden());
         EXPECT_TRUE(w->Command(1)->isEnabled());
         EXPECT_NEAR(w->Case.steerRadius.or0(), 40, 1e-9);
