@@ -313,12 +313,12 @@ void LoadCheckWindow::build() {
     left->addStretch(1);
 
     // The views take their scale from the picture's height once it is over 1.33 times
-    // as wide, so a picture kept wide and low (700 by 320) shows a whole tractor and
+    // as wide, so a picture kept wide and low (680 by 310) shows a whole tractor and
     // 53-ft trailer (about 780 in) across its width beside the inputs of a 1366-wide
     // screen; a larger window widens the view, never its scale.
     Picture1 = new PictureBox(this);
-    Picture1->setMinimumSize(700, 320);
-    Picture1->setMaximumHeight(320);
+    Picture1->setMinimumSize(680, 310);
+    Picture1->setMaximumHeight(310);
     right->addWidget(Picture1, 1);
     Picture1->hide();
     Results = new QWidget(this);
