@@ -309,11 +309,14 @@ void frmTDZSTRIDE::build() {
 
     GridBuilder track(
         Frame.add(TrackFrame, new QGroupBox(QStringLiteral("Post Impact Track (Motion Analysis File)"), this)));
-    for (int v = 1; v <= 2; ++v)
-        track.input(Label, DepartureInput(v), QStringLiteral("Initial Departure Angle %1").arg(v),
-                    QStringLiteral("deg"));
+    for (int v = 1; v <= 2; ++v) {
+        const InputRow r = track.input(Label, DepartureInput(v), QStringLiteral("Initial Departure Angle %1").arg(v),
+                                       QStringLiteral("deg"));
+        departureRows_[v] = {r.caption, r.value, r.unit};
+    }
     for (int v = 1; v <= 2; ++v) track.button(Command, TrackCommand(v), QStringLiteral("Vehicle %1").arg(v));
     track.check(Check1, PlotTrackCheck, QStringLiteral("Plot Track"));
+    showTrackInputs();
     for (int i : Command.indices()) connect(Command(i), &QPushButton::clicked, this, [this, i] { Command_Click(i); });
     right->addWidget(Frame(TrackFrame));
     for (int n : Option7.indices()) {
@@ -591,6 +594,7 @@ void frmTDZSTRIDE::ShowAllInputs() {
         Command(CrushCommand(v))->setToolTip(c.CrushFile[v].isEmpty() ? QStringLiteral("N/A") : c.CrushFile[v]);
     for (int v = 1; v <= 2; ++v)
         Command(TrackCommand(v))->setToolTip(c.TrackFile[v].isEmpty() ? QStringLiteral("N/A") : c.TrackFile[v]);
+    showTrackInputs();
     MarkInputCount();
 }
 
@@ -945,6 +949,22 @@ void frmTDZSTRIDE::PickTrackFile(int v, const QString& path) {
     if (v < 1 || v > 2) return;
     Case.TrackFile[v] = path;
     Command(TrackCommand(v))->setToolTip(path.isEmpty() ? QStringLiteral("N/A") : path);
+    showTrackInputs();
+    // On to the first input on show after the last turn set: the departure angle just
+    // shown, as a rule.
+    editAfter(TurnInput(3, TurnTime));
+}
+
+void frmTDZSTRIDE::showTrackInputs() {
+    // A vehicle's departure angle belongs to its track: it shows while one is picked,
+    // and "Plot Track" while either is.
+    bool any = false;
+    for (int v = 1; v <= 2; ++v) {
+        const bool picked = !Case.TrackFile[v].isEmpty();
+        for (QWidget* w : departureRows_[v]) w->setVisible(picked);
+        any = any || picked;
+    }
+    Check1(PlotTrackCheck)->setVisible(any);
 }
 
 void frmTDZSTRIDE::readCase(CaseReader& reader) {
@@ -976,10 +996,16 @@ void frmTDZSTRIDE::caseLoaded() {
 }
 
 std::vector<FormView> frmTDZSTRIDE::layoutViews() {
-    return {{QStringLiteral("inputs"), [] {}}, {QStringLiteral("vehicle 2 turns"), [this] {
-                                                    Check2(Vehicle2FrameCheck)->setChecked(true);
-                                                    Check2_Click(Vehicle2FrameCheck);
-                                                }}};
+    return {{QStringLiteral("inputs"), [] {}},
+            {QStringLiteral("vehicle 2 turns"),
+             [this] {
+                 Check2(Vehicle2FrameCheck)->setChecked(true);
+                 Check2_Click(Vehicle2FrameCheck);
+             }},
+            {QStringLiteral("post-impact tracks"), [this] {
+                 // Both tracks named (the files are read only when a run replays them).
+                 for (int v = 1; v <= 2; ++v) PickTrackFile(v, QStringLiteral("Vehicle%1.spn").arg(v));
+             }}};
 }
 
 }  // namespace molvane::zs

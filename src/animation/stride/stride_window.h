@@ -133,8 +133,10 @@ private:
     void showRepeat();
     // Ends a run, a replay and a pending repeat wait, the run's last frame drawn.
     void stopAnimation();
-    QList<QWidget*> vehicleRows_[5];  // the table rows of vehicles 3 and 4
-    QList<QWidget*> unitRows_[3];     // factor, distance and time rows of a unit
+    QList<QWidget*> vehicleRows_[5];    // the table rows of vehicles 3 and 4
+    QList<QWidget*> unitRows_[3];       // factor, distance and time rows of a unit
+    QList<QWidget*> departureRows_[3];  // the departure angle row of vehicles 1 and 2
+    void showTrackInputs();
     void showUnitRows(int unit);
     void showVehicle2TurnInputs();
     // Caption, value and unit (and pick-up) of each input of turn sets 1..3.

@@ -19,6 +19,10 @@ inline constexpr int FieldSlots = LastField + 1;
 inline constexpr int CdcField1 = 87, CdcField2 = 96;
 inline bool IsCdcField(int index) { return index == CdcField1 || index == CdcField2; }
 
+// Magnitudes beyond this are no card data: every unit conversion of a field must stay
+// a finite number. A deck reads no larger value back, so no field takes one.
+inline constexpr double LargestCardValue = 1e300;
+
 // Fields by name where code needs one (the others by the table).
 namespace field {
 inline constexpr int TO = 1, TF = 2, DTTRAJ = 3, DTCOLL = 4, DTCOLT = 5, DTPRNO = 6, UVMIN = 7, PSIDMN = 8;

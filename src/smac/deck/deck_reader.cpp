@@ -28,9 +28,7 @@ QList<QStringView> Lines(QStringView text) {
     return lines;
 }
 
-// Magnitudes beyond this are no card data: every unit conversion of a field must stay
-// a finite number.
-inline constexpr double LargestValue = 1e300;
+constexpr double LargestValue = LargestCardValue;
 
 double Bounded(double v) { return std::fabs(v) <= LargestValue ? v : 0; }
 

@@ -1,5 +1,6 @@
 #include "smac/deck/smac_model.h"
 
+#include <QtCore/QLocale>
 #include <cmath>
 
 #include "core/card_deck.h"
@@ -28,7 +29,14 @@ QString ShownText(const SmacCase& c, int index) {
     if (index == CdcField1) return c.CdcCodes[0];
     if (index == CdcField2) return c.CdcCodes[1];
     if (index < FirstField || index > LastField) return {};
-    return PlainNumberText(c.CardValues[std::size_t(index)]);
+    return CardNumberCaption(c.CardValues[std::size_t(index)]);
+}
+
+QString CardNumberCaption(double value) {
+    constexpr qsizetype Longest = 20;
+    const QString plain = PlainNumberText(value);
+    if (plain.size() <= Longest) return plain;
+    return QLocale::c().toString(value, 'g', 15);
 }
 
 std::array<double, 4> VehicleLengthsOf(const SmacCase& c, int places) {

@@ -85,6 +85,10 @@ SmacCase NewSmacCase();
 // The text a field shows (its value label): the plain decimal form of CardValues(i)
 // without a zero before the point (".5", "-12.25", "3000"); the damage codes as text.
 QString ShownText(const SmacCase& c, int index);
+// The caption of a card field's number: its plain decimal text, or, where that would
+// run past 20 characters (1e308 in a restitution constant, 1e-300 anywhere), the same
+// number with a power of ten ("1e+308"), which reads back as the same value.
+QString CardNumberCaption(double value);
 
 // The wheelbase A + B and overall length XF + |XR| of both vehicles in deck units,
 // each cut to `places` decimals: [A1 + B1, XF1 + |XR1|, A2 + B2, XF2 + |XR2|].

@@ -93,7 +93,7 @@ std::vector<int> CardFieldWalk(const WalkState& s) {
 }
 
 bool CardFieldHolds(int index, double value) {
-    if (In(index, field::C0V1, field::C0V2 + 2)) return std::isfinite(value);
+    if (IsRestitutionConstant(index)) return std::fabs(value) <= LargestCardValue;
     // Eight digits fill the field; a minus sign takes one of them.
     constexpr double Past = 1e8;
     static_assert(CardFieldWidth == 8);
@@ -103,6 +103,13 @@ bool CardFieldHolds(int index, double value) {
 QString CardFieldLimitReason() {
     return QStringLiteral("Too large for its card field (8 columns): from -9999999 to 99999999");
 }
+
+QString CardFieldLimitReason(int index) {
+    if (IsRestitutionConstant(index)) return QStringLiteral("Too large for a card value: at most 1e300 in size");
+    return CardFieldLimitReason();
+}
+
+bool IsRestitutionConstant(int index) { return In(index, field::C0V1, field::C0V2 + 2); }
 
 int TableOfThirdField(int index) {
     for (int t = 1; t <= WheelTableCount; ++t)
@@ -123,7 +130,7 @@ QString CardCaptionOf(double v, const QString& padChar) {
             padChar == QLatin1String("-") || padChar == QLatin1String("+") || padChar == QLatin1String(".");
         return lone ? padChar : QStringLiteral("0");
     }
-    return PlainNumberText(v);
+    return CardNumberCaption(v);
 }
 
 CardEdit ApplyCardText(SmacCase& c, int index, const QString& typed, const QString& padChar) {
@@ -161,7 +168,7 @@ CardEdit ApplyCardText(SmacCase& c, int index, const QString& typed, const QStri
     }
     if (!CardFieldHolds(index, v)) {
         e.caption = ShownText(c, index);
-        e.refused = CardFieldLimitReason();
+        e.refused = CardFieldLimitReason(index);
         return e;
     }
     e.caption = CardCaptionOf(v, padChar);

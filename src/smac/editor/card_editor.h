@@ -53,10 +53,13 @@ std::optional<double> StrictNumber(const QString& text);
 // Whether card field `index` can carry `value` in its 8 deck columns: its whole part,
 // sign included, must fit them (up to 99999999, down to -9999999), since a longer
 // number would be cut to another one. The restitution constants of card 14 are
-// written with a power of ten and carry any value.
+// written with a power of ten and carry any value a deck reads back (LargestCardValue
+// in size).
 bool CardFieldHolds(int index, double value);
-// Why a field refused a value it cannot carry.
+bool IsRestitutionConstant(int index);
+// Why a field refused a value it cannot carry (without an index: an 8-column field's).
 QString CardFieldLimitReason();
+QString CardFieldLimitReason(int index);
 
 // What typing `text` into card field `index` did.
 struct CardEdit {

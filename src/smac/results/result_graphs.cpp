@@ -174,19 +174,34 @@ double ResultGraph::shownValue(double v) const {
     }
 }
 
+QStringList GraphLegend(int type) {
+    switch (type) {
+        case graph::Distance:
+            return {QStringLiteral("X"), QStringLiteral("Y"), QStringLiteral("Resultant")};
+        case graph::Velocity:
+            return {QStringLiteral("FWD"), QStringLiteral("LAT"), QStringLiteral("Resultant")};
+        case graph::Acceleration:
+            return {QStringLiteral("aX"), QStringLiteral("aY"), QStringLiteral("Resultant")};
+        default:
+            return {};
+    }
+}
+
 void ResultGraph::drawTicks(Surface& s) const {
     if (!drawable_) return;
     double working = 0;
-    DrawAxisTicksSmac(frame_.endTime, frame_.range, working, frame_.width - 60, frame_.height - 30, s, palette_);
+    const double tickWidth = frame_.width - 60, tickHeight = frame_.height - 30;
+    DrawAxisTicksSmac(frame_.endTime, frame_.range, working, tickWidth, tickHeight, s, palette_);
     // The numbers of the axes, in the read-out's units: the time in seconds along the
     // middle line at every quarter of the run, the quantity at the top, middle and foot
-    // of the plotted span by the left edge.
+    // of the plotted span by the left edge. Every number stands clear of the tick
+    // marks along the edges (at most 90 twips long), so none is cut by them.
     const Rgb kept = s.ForeColor();
     s.SetForeColor(palette_[1]);
-    const double mid = frame_.height / 2, lineHeight = s.TextHeight();
+    const double mid = frame_.height / 2, lineHeight = s.TextHeight(), clear = 105;
     const auto print = [&](double x, double y, const QString& text) {
-        s.SetCurrentX(std::clamp(x, 2.0, std::max(2.0, frame_.width - s.TextWidth(text) - 2)));
-        s.SetCurrentY(std::clamp(y, 0.0, std::max(0.0, frame_.height - lineHeight)));
+        s.SetCurrentX(std::clamp(x, clear, std::max(clear, tickWidth - clear - s.TextWidth(text))));
+        s.SetCurrentY(std::clamp(y, clear, std::max(clear, tickHeight - clear - lineHeight)));
         s.Print(text, false);
     };
     const auto cut = [&](double v) { return TrimmedNumberText(v, NumberFormat{2}); };
@@ -197,9 +212,23 @@ void ResultGraph::drawTicks(Surface& s) const {
     }
     const double half = frame_.range / 2;
     const double span = ys_ * half;
-    print(6, mid - span, cut(shownValue(half)));
-    print(6, mid - lineHeight - 2, QStringLiteral("0"));
-    print(6, mid + span - lineHeight, cut(shownValue(-half)));
+    print(clear, mid - span, cut(shownValue(half)));
+    print(clear, mid - lineHeight - 2, QStringLiteral("0"));
+    print(clear, mid + span - lineHeight, cut(shownValue(-half)));
+    // Which curve is which, at the top right: a stroke of each curve's colour and its name.
+    const QStringList legend = GraphLegend(type_);
+    const Rgb colours[] = {palette_[11], palette_[12], colour_};
+    const double stroke = 240, gap = 60;
+    double widest = 0;
+    for (const QString& name : legend) widest = std::max(widest, s.TextWidth(name));
+    const double left = std::max(clear, tickWidth - clear - stroke - gap - widest);
+    for (int k = 0; k < int(legend.size()); ++k) {
+        const double y = clear + k * lineHeight;
+        s.Line(left, y + lineHeight / 2, left + stroke, y + lineHeight / 2, colours[k]);
+        s.SetCurrentX(left + stroke + gap);
+        s.SetCurrentY(y);
+        s.Print(legend[k], false);
+    }
     s.SetForeColor(kept);
 }
 

@@ -5,6 +5,7 @@
 // read out as delta-V.
 
 #include <QtCore/QString>
+#include <QtCore/QStringList>
 #include <array>
 #include <cstddef>
 #include <vector>
@@ -64,6 +65,10 @@ struct GraphFrame {
 // One graph, drawn in steps: segments from one row to the next in the quantity's
 // colours. A graph with no time axis or no range draws nothing (its frame divides by
 // them); with no DTPRNO the slider sets no limit.
+// The names of a graph's curves, in the order of their colours (GraphPalette 11 and
+// 12, then the vehicle's colour for the resultant); none for a graph of one curve.
+QStringList GraphLegend(int type);
+
 class ResultGraph {
 public:
     ResultGraph(const std::vector<PvaRow>& rows, int type, int vehicle, const GraphFrame& frame,

@@ -70,6 +70,19 @@ constexpr int CrushViewScale = 625;
 // animation's vehicles after the impact: black.
 constexpr Rgb ShapeColour{};
 
+// No option of `group` chosen: the options of a frame exclude each other, and one of
+// them cannot be unchecked while they do, so that is lifted for the moment.
+void UncheckAll(const ControlArray<QRadioButton>& group) {
+    for (int i : group.indices()) {
+        QRadioButton* o = group(i);
+        if (!o || !o->isChecked()) continue;
+        const QSignalBlocker block(o);
+        o->setAutoExclusive(false);
+        o->setChecked(false);
+        o->setAutoExclusive(true);
+    }
+}
+
 }  // namespace
 
 void frmSMAC::buildResultViews(QWidget* p) {
@@ -79,9 +92,19 @@ void frmSMAC::buildResultViews(QWidget* p) {
     auto* page = new QHBoxLayout(ResultFrame);
     auto* plot = new QVBoxLayout;
     page->addLayout(plot, 1);
+    // The choices in their three frames: the vehicle, the graph, the damage views.
     auto* choices = new QWidget(ResultFrame);
     page->addWidget(choices);
-    GridBuilder g(choices);
+    auto* frames = new QVBoxLayout(choices);
+    frames->setContentsMargins(0, 0, 0, 0);
+    const auto frame = [choices, frames](const QString& title) {
+        auto* f = new QGroupBox(title, choices);
+        frames->addWidget(f);
+        return f;
+    };
+    GridBuilder vehicle(frame(QStringLiteral("Vehicle"))), g(frame(QStringLiteral("Graph")));
+    GridBuilder damage(frame(QStringLiteral("Vehicle Damage")));
+    frames->addStretch(1);
     ResultPicture = new PictureBox(ResultFrame);
     ResultPicture->setMinimumSize(420, 260);
     ResultPicture->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
@@ -95,8 +118,8 @@ void frmSMAC::buildResultViews(QWidget* p) {
     plot->addWidget(Slider3);
     ResultReadout = new QLabel(ResultFrame);
     plot->addWidget(ResultReadout);
-    g.options(Option3, {{1, QStringLiteral("V1")}, {2, QStringLiteral("V2")}});
-    g.options(
+    vehicle.options(Option3, {{1, QStringLiteral("V1")}, {2, QStringLiteral("V2")}});
+    damage.options(
         Option4,
         {{1, QStringLiteral("Exemplar")}, {2, QStringLiteral("SMAC")}, {3, QString()}, {4, QStringLiteral("CRUSH")}});
     Option4(resultview::Crush)->setToolTip(QStringLiteral("Click to RESET vehicle file"));
@@ -109,11 +132,13 @@ void frmSMAC::buildResultViews(QWidget* p) {
                         {graph::DeltaV, GraphCaption(graph::DeltaV)}});
     Check7 = new QCheckBox(QStringLiteral("Timed"), ResultFrame);
     g.span(Check7);
-    Check12 = new QCheckBox(ResultFrame);
-    Check12->setToolTip(QStringLiteral("Toggles Card 80/85 Damage"));
-    g.span(Check12);
     addInput(g, {rin::SliderLimit, InputUnit::None, &results_->sliderLimit, InputField::Kind::Typed},
              QStringLiteral("Time limit (intervals)"), QStringLiteral("The graph ends at this output interval"));
+    // The switch of the damage of cards 80 and 85 stands with the damage views it
+    // changes, its tip its only caption.
+    Check12 = new QCheckBox(ResultFrame);
+    Check12->setToolTip(QStringLiteral("Toggles Card 80/85 Damage"));
+    damage.span(Check12);
     Option3.onClick([this](int i) { Option3_Click(i); });
     Option4.onClick([this](int i) { Option4_Click(i); });
     Option5.onClick([this](int i) { Option5_Click(i); });
@@ -485,7 +510,7 @@ void frmSMAC::Option3_Click(int index) {
 void frmSMAC::Option4_Click(int index) {
     State.DamageViewKind = index;
     State.GraphType = 0;
-    for (int i : Option5.indices()) Option5(i)->setChecked(false);
+    UncheckAll(Option5);
     // "CRUSH" forgets the vehicle's crush file, so the view asks for one anew.
     if (index == 4) {
         if (State.GraphItem >= 1) vehicleFiles_[std::size_t(std::clamp(State.GraphItem, 1, 2) - 1)].clear();
@@ -497,7 +522,7 @@ void frmSMAC::Option4_Click(int index) {
 void frmSMAC::Option5_Click(int index) {
     State.GraphType = index;
     State.DamageViewKind = 0;
-    for (int i : Option4.indices()) Option4(i)->setChecked(false);
+    UncheckAll(Option4);
     // A new graph shows the whole run: the limit is vehicle 1's end in output intervals.
     results_->graphRunner->stop();
     results_->graph.reset();

@@ -135,17 +135,17 @@ ResultPage BuildResultPage(const AirBrakeCase& inputs, const BrakeSimulation* ru
         cell[ColLining] = dec(entered.liningFriction);
         cell[ColStrokeCold] = dec(FmtLengthIn(entered.strokeCold, s).display);
         cell[ColDrumRadius] = dec(FmtLengthIn(entered.drumRadius, s).display);
-        cell[ColRollingRadius] = dec(FmtLengthIn(entered.rollingRadius, s).display);
-        cell[ColLoad] = WholeText(FmtWeight(entered.verticalLoad, s).display);
+        // A radius or load not entered shows blank, as in the grid, never the blank marker.
+        if (entered.rollingRadius >= 0) cell[ColRollingRadius] = dec(FmtLengthIn(entered.rollingRadius, s).display);
+        const QString load =
+            entered.verticalLoad >= 0 ? WholeText(FmtWeight(entered.verticalLoad, s).display) : QString();
+        cell[ColLoad] = load;
         if (entered.brakeActivationTime > 0) {
             row.activationTime = true;
             row.dynamicTip = QStringLiteral("Brake Activation Time =") +
                              StrForm(entered.brakeActivationTime, tablePlaces) + QStringLiteral(" s");
         }
-        if (!final) {
-            cell[ColLoad] = WholeText(FmtWeight(entered.verticalLoad, s).display);
-            continue;
-        }
+        if (!final) continue;
         const WheelRun& wr = run->wheel(w);
         cell[ColThermal] = dec(FmtLengthIn(wh.thermalStrokeIncrease, s).display);
         cell[ColStrokeHot] = dec(FmtLengthIn(wh.strokeCold + wh.thermalStrokeIncrease, s).display);
@@ -153,7 +153,7 @@ ResultPage BuildResultPage(const AirBrakeCase& inputs, const BrakeSimulation* ru
         cell[ColStrokeDynamic] =
             dec(FmtLengthIn(wh.strokeCold + wh.thermalStrokeIncrease + wh.dynamicStrokeIncrease, s).display);
         cell[ColForce] = WholeText(FmtWeight(wr.pushrodForce, s).display);
-        if (totalLoad != 0) cell[ColLoadShare] = WholeText(entered.verticalLoad / totalLoad * 100);
+        if (totalLoad != 0) cell[ColLoadShare] = WholeText(Entered(entered.verticalLoad) / totalLoad * 100);
         cell[ColAvailable] = WholeText(FmtWeight(wr.availableBrakeForce, s).display);
         const double attainableShown = FmtWeight(wr.attainableBrakeForce, s).display;
         cell[ColAttainable] = WholeText(attainableShown);
@@ -163,7 +163,7 @@ ResultPage BuildResultPage(const AirBrakeCase& inputs, const BrakeSimulation* ru
         row.brakeForceRed = bfShown <= 0;
         const double eff = WheelEfficiency(wr.availableBrakeForce, wr.attainableBrakeForce);
         cell[ColEfficiency] = WholeText(eff);
-        if (totalLoad != 0) cell[ColBraking] = WholeText(entered.verticalLoad / totalLoad * eff);
+        if (totalLoad != 0) cell[ColBraking] = WholeText(Entered(entered.verticalLoad) / totalLoad * eff);
         static const char* const letters[] = {"", "I", "F", "L", "O"};
         static const StatusColour colours[] = {StatusColour::None, StatusColour::Black, StatusColour::Red,
                                                StatusColour::Green, StatusColour::Blue};
@@ -182,7 +182,7 @@ ResultPage BuildResultPage(const AirBrakeCase& inputs, const BrakeSimulation* ru
             const WheelRun& wr = run->wheel(w);
             const double bf = run->brakeForce(w);
             if (totalLoad != 0)
-                braking += inputs.wheel(w).verticalLoad / totalLoad *
+                braking += Entered(inputs.wheel(w).verticalLoad) / totalLoad *
                            WheelEfficiency(wr.availableBrakeForce, wr.attainableBrakeForce);
             total += bf;
             ((w % 2) != 0 ? left : right) += bf;

@@ -29,6 +29,9 @@ BrakeSimulation::BrakeSimulation(const AirBrakeCase& inputs, const pushrod::Char
     for (int w = 1; w <= c_.wheelCount; ++w) {
         Wheel& wh = c_.wheel(w);
         WheelRun& r = runs_[std::size_t(w)];
+        // A radius or load not entered brakes and weighs nothing.
+        wh.rollingRadius = Entered(wh.rollingRadius);
+        wh.verticalLoad = Entered(wh.verticalLoad);
         r.previousStroke = 0;
         wh.lookupStroke = wh.strokeCold;
         r.absActive = wh.absOn != 0 ? 1 : 0;

@@ -211,8 +211,8 @@ double WheelPushrodForce(const AirBrakeCase& c, const pushrod::ChartTable& chart
 }
 
 std::optional<double> LockForce(const Wheel& wh, double mu) {
-    const double W = wh.verticalLoad, R = wh.rollingRadius, sl = wh.slackLength, fl = wh.liningFriction,
-                 rd = wh.drumRadius;
+    const double W = Entered(wh.verticalLoad), R = Entered(wh.rollingRadius), sl = wh.slackLength,
+                 fl = wh.liningFriction, rd = wh.drumRadius;
     if (sl == 0 || fl == 0 || rd == 0) return std::nullopt;
     double f = 0;
     if (wh.airDiscShaft >= 1) {

@@ -74,8 +74,8 @@ struct Wheel {
     double liningFriction = 0;
     double strokeCold = 0;     // in
     double drumRadius = 0;     // in (pad centre to wheel axis for a disc)
-    double rollingRadius = 0;  // in; negative: not entered
-    double verticalLoad = 0;   // lb; negative: not entered
+    double rollingRadius = 0;  // in; negative: not entered (see Entered)
+    double verticalLoad = 0;   // lb; negative: not entered (see Entered)
     double discLift = 0;       // in, power-shaft lift
     int airDiscShaft = 0, airDiscLever = 0, absOn = 0, sensorOn = 0;
     bool lockWheel = false;
@@ -86,6 +86,11 @@ struct Wheel {
     double reserved = 0;                                                            // kept only by the case file
     bool springBrakeActive = false, matrixLockActive = false;
 };
+
+// A rolling radius or vertical load as the computations take it: one not entered
+// (stored below 0, as a case file's blank reads back) counts as none, never as a
+// negative radius or load.
+inline double Entered(double v) { return v > 0 ? v : 0; }
 
 struct MatrixRowValues {
     double distance = 0;                         // ft from the start of the run

@@ -495,6 +495,10 @@ void frmScam5::HandleGraphClick(int code) {
 }
 
 bool frmScam5::Form_KeyPress(int ascii) {
+    if (ascii == 27 && chooserHasFocus()) {
+        Label_Click(editLabelIndex());  // back to the cell the chooser was choosing for
+        return true;
+    }
     if (GraphPage && !GraphPage->isHidden()) {
         if (ascii == 27 || ascii == 17) {
             HandleGraphClick(GraphLeave);

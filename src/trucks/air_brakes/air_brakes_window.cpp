@@ -17,11 +17,13 @@
 #include "core/current_settings.h"
 #include "core/input_rules.h"
 #include "core/module_registry.h"
+#include "core/number_format.h"
 #include "core/number_text.h"
 #include "core/session_flags.h"
 #include "core/units.h"
 #include "forms/animation_runner.h"
 #include "forms/form_builder.h"
+#include "forms/key_codes.h"
 #include "forms/module_window.h"
 #include "forms/number_pad.h"
 #include "forms/picture_box.h"
@@ -595,6 +597,9 @@ void frmScam5::Form_Resize() {
         }
     }
     if (sessionFlags().SuppressEvents) return;
+    // The C/TTD in force shows again in place of one that was not taken.
+    if (!(Case.tireDifferentialTyped.or0() > 0) && Case.tireDifferential.or0() > 0)
+        Case.tireDifferentialTyped = Case.tireDifferential.or0() * 100;
     showInputsInUnits();
     showMatrixCaptions();
     recompute();
@@ -708,9 +713,17 @@ SolveStatus frmScam5::solve() {
     rule::AboveZero(notes, Case.steerTyped);
     rule::AboveZero(notes, Case.driveTyped);
     rule::NotBelowZero(notes, Case.trailerTyped);
+    const bool formed = notes.empty();
+    // A C/TTD of 0, below or blank is not taken: the one before stays in force, and the
+    // input says which until it shows it again.
+    const double kept = Case.tireDifferential.or0();
+    if (!(Case.tireDifferentialTyped.or0() > 0) && kept > 0)
+        notes.push_back({&Case.tireDifferentialTyped, QStringLiteral("Keeps ") +
+                                                          TrimmedNumberText(kept * 100, currentSettings()) +
+                                                          QStringLiteral(" (a value above 0 is needed)")});
     noteFields(notes);
     ShowWheelGrid();
-    return notes.empty() ? SolveStatus::Solved : SolveStatus::NoSolution;
+    return formed ? SolveStatus::Solved : SolveStatus::NoSolution;
 }
 
 // ---- The brake grid --------------------------------------------------------------------
@@ -936,16 +949,60 @@ void frmScam5::Option1_Click(int index) {
 void frmScam5::Option2_Click(int index) {
     if (index < 1 || index > 18) return;
     const int i = editLabelIndex() - GridCellBase;
-    if (!IsGridCell(editLabelIndex()) || BlockOfCell(i) != TypeBlock || Check4->isChecked()) return;
+    if (!editingTypeCell() || Check4->isChecked()) return;
     const int w = WheelOfRow(RowOfCell(i));
     if (w < 1 || w > Case.wheelCount) return;
+    const bool byKeys = chooserHasFocus();
     Case.wheel(w).type = QString::fromLatin1(ChamberTypeList[index]);
     ShowWheelGrid();
     // A type chosen shows at once, in the cell and in the edit box over it (the grid
-    // leaves the cell in edit as typed).
+    // leaves the cell in edit as typed); chosen with the keys, they stay in the chooser.
     const int edited = editLabelIndex();
     Label(edited)->setCaption(gridShown(i));
     Label_Click(edited);
+    if (byKeys) Option2(index)->setFocus(Qt::OtherFocusReason);
+}
+
+bool frmScam5::editingTypeCell() const {
+    return IsGridCell(editLabelIndex()) && BlockOfCell(editLabelIndex() - GridCellBase) == TypeBlock;
+}
+
+bool frmScam5::chooserHasFocus() const {
+    const QWidget* f = focusWidget();
+    return f && Frame3 && Frame3->isAncestorOf(f);
+}
+
+bool frmScam5::Form_KeyDown(int keyCode, int shift) {
+    if (keyCode == key::Down && (shift & shiftmask::Alt) && editingTypeCell() && Frame3->isVisible() &&
+        !Check4->isChecked()) {
+        // At the type the cell holds (the first one while it holds none of them).
+        const int w = WheelOfRow(RowOfCell(editLabelIndex() - GridCellBase));
+        const QString type = w >= 1 && w <= Case.wheelCount ? Case.wheel(w).type : QString();
+        int at = FirstChamberOption;
+        for (int k = 1; k <= 18; ++k)
+            if (type == QLatin1String(ChamberTypeList[k])) at = k;
+        {
+            const QSignalBlocker block(Option2(at));
+            Option2(at)->setChecked(true);
+        }
+        Option2(at)->setFocus(Qt::OtherFocusReason);
+        return true;
+    }
+    if ((keyCode == key::Left || keyCode == key::Right) && chooserHasFocus() && editingTypeCell()) {
+        // The types in the chooser's order, round at either end.
+        int at = FirstChamberOption;
+        for (int k = 1; k <= 18; ++k)
+            if (Option2(k)->hasFocus() || Option2(k) == focusWidget()) at = k;
+        at = (at - 1 + (keyCode == key::Right ? 1 : 17)) % 18 + 1;
+        {
+            const QSignalBlocker block(Option2(at));
+            Option2(at)->setChecked(true);
+        }
+        Option2(at)->setFocus(Qt::OtherFocusReason);
+        Option2_Click(at);
+        return true;
+    }
+    return Form::Form_KeyDown(keyCode, shift);
 }
 
 void frmScam5::Option13_Click(int index) {

@@ -206,9 +206,13 @@ public:
     void Command1_Click(int index);  // "< Previous", "Next >"
     void Command2_Click();           // "Lck": all wheels locked, then all freed
     void Option1_Click(int index);   // 0 "Old", 1 "New"
-    void Option2_Click(int index);   // a chamber type of the chooser
-    void Option4_Click(int index);   // the command bar
-    void Option5_Click(int index);   // the result page: "Return", "Simulation", pages, "&!"
+    // Alt+Down on a Type cell takes the keys into the chamber chooser: Left and Right
+    // choose a type for the cell at once, Esc goes back to the cell, Tab and Enter go on
+    // through the inputs as from the cell.
+    bool Form_KeyDown(int keyCode, int shift) override;
+    void Option2_Click(int index);  // a chamber type of the chooser
+    void Option4_Click(int index);  // the command bar
+    void Option5_Click(int index);  // the result page: "Return", "Simulation", pages, "&!"
     // "Compute" (and its "&!" without the matrix): a run, or the initial-speed solve,
     // then the result page with final values.
     // In initial-speed mode the solve runs a pass at a time on SolveRunner, Picture2
@@ -288,6 +292,8 @@ protected:
     bool Form_KeyPress(int ascii) override;
 
 private:
+    bool editingTypeCell() const;
+    bool chooserHasFocus() const;
     void build();
     void buildResults(QWidget* parent);
     void buildAnalysis(QWidget* parent);

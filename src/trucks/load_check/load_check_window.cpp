@@ -273,10 +273,9 @@ void LoadCheckWindow::build() {
             loads.span(nav);
         }
     }
-    loads.text(QStringLiteral("Length:"));
-    Label0.add(OverallLengthOutput, loads.text({}))->setToolTip(QStringLiteral("Overall Length"));
-    loads.text(QStringLiteral("Height:"));
-    Label0.add(OverallHeightOutput, loads.text({}))->setToolTip(QStringLiteral("Overall Height"));
+    // Each overall size on one line with its caption.
+    loads.output(Label0, OverallLengthOutput, QStringLiteral("Length:"))->setToolTip(QStringLiteral("Overall Length"));
+    loads.output(Label0, OverallHeightOutput, QStringLiteral("Height:"))->setToolTip(QStringLiteral("Overall Height"));
     veh.stretch();
     loads.stretch();
     left->addWidget(config);
@@ -313,8 +312,13 @@ void LoadCheckWindow::build() {
     left->addWidget(Frame(CommandPanel));
     left->addStretch(1);
 
+    // The views take their scale from the picture's height once it is over 1.33 times
+    // as wide, so a picture kept wide and low (680 by 310) shows a whole tractor and
+    // 53-ft trailer (about 780 in) across its width beside the inputs of a 1366-wide
+    // screen; a larger window widens the view, never its scale.
     Picture1 = new PictureBox(this);
-    Picture1->setMinimumSize(640, 360);
+    Picture1->setMinimumSize(680, 310);
+    Picture1->setMaximumHeight(310);
     right->addWidget(Picture1, 1);
     Picture1->hide();
     Results = new QWidget(this);
@@ -362,6 +366,7 @@ void LoadCheckWindow::build() {
             if (line.result == weight) declareMagnitudes(Label2, {line.label});
     }
     right->addWidget(Results);
+    right->addStretch(1);  // the results keep their lines together under the picture
     Results->hide();
 
     Command.onClick([this](int i) { Command_Click(i); });

@@ -1,5 +1,6 @@
 #include "trucks/off_tracking/mot_model.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/angles.h"
@@ -36,7 +37,9 @@ MotFields FieldsOf(const MotCase& c, const Settings& s) {
 
 std::optional<double> SteerAngleFromRadius(double R, double WTR) {
     // The leg from the wheel to the drive-axle line, and the angle at the rotation point
-    // between the leg and the wheel's radius: the wheel's steer angle.
+    // between the leg and the wheel's radius: the wheel's steer angle. A radius not
+    // beyond the wheelbase (a negative one among them) has no such leg.
+    if (!(R > WTR)) return std::nullopt;
     const double leg = std::sqrt(R * R - WTR * WTR);
     const double x = (leg * leg + R * R - WTR * WTR) / (2 * leg * R);
     if (!ModelFinite(leg) || !ModelFinite(x)) return std::nullopt;
@@ -110,13 +113,15 @@ struct Lines {
     double cut(double x) const { return CutDecimals(x, fmt); }
 };
 
-std::array<QString, 3> OffTrackingLines(const MotFields& f, double SR, double mxot, const Settings& s) {
+// The off-tracking lines; without an off-tracking the third line names it in place of
+// its value.
+std::array<QString, 3> OffTrackingLines(const MotFields& f, double SR, std::optional<double> mxot, const Settings& s) {
     const Lines L{NumberFormat::From(s)};
     const double sr = L.cut(SR), wtr = L.cut(f.WTR);
     const double wtl1 = L.cut(f.WTL[1]), wtl2 = L.cut(f.WTL[2]), wtl3 = L.cut(f.WTL[3]);
     const double d0 = L.cut(f.DAAP[0]), d1 = L.cut(f.DAAP[1]), d2 = L.cut(f.DAAP[2]);
     const double dc1 = L.cut(f.WDC[1]), dc2 = L.cut(f.WDC[2]);
-    const QString T = MxotText(mxot, s);
+    const QString T = mxot ? MxotText(*mxot, s) : QStringLiteral("MXOT");
     const auto N = [&L](double x) { return L.N(x); };
     const QString head = "MXOT = " + N(sr) + " - Sqr(" + N(sr) + "^2 - (";
     const QString tail3 = " = " + N(sr) + " - Sqr(" + N(sr * sr) + " - (";
@@ -144,8 +149,8 @@ std::array<QString, 3> OffTrackingLines(const MotFields& f, double SR, double mx
             return {QStringLiteral("MXOT = SR - Sqr(SR^2 - ((WTR^2) + (WTL(1)^2 - (DAAP(0)^2) * SGN(DAAP(0))) + "
                                    "(WTL(2)^2 - DAAP(1)^2 + WDC(1)^2) + (WTL(3)^2 - DAAP(2)^2 + WDC(2)^2)))"),
                     head + "(" + N(wtr) + "^2)" + t1 + t2 + t3 + "))",
-                    "MXOT =" + T + tail3 + "(" + N(wtr * wtr) + ") + (" + N(B1) + ") + (" + N(B2) + ") + (" + N(B3) +
-                        ")))"};
+                    (mxot ? "MXOT =" + T : T) + tail3 + "(" + N(wtr * wtr) + ") + (" + N(B1) + ") + (" + N(B2) +
+                        ") + (" + N(B3) + ")))"};
         default:
             return {};
     }
@@ -175,14 +180,15 @@ std::array<QString, 3> SteerLines(const MotFields& f, const SteerGeometry& g, co
 
 MotResult SolveMot(const MotCase& c, const Settings& s) {
     MotResult r;
-    // A wheelbase or a track has a size, a steer radius is none below 0 (0 asks for it
-    // from the steer angles), nor is the count of trailers. (The distances to the
-    // articulation points are signed: ahead or behind.)
-    rule::NotBelowZero(r.notes, c.steerRadius);
-    for (const Quantity* q : {&c.tractorWheelbase, &c.trailerWheelbase[0], &c.trailerWheelbase[1],
-                              &c.trailerWheelbase[2], &c.dolly1Wheelbase, &c.dolly2Wheelbase, &c.track})
+    // A wheelbase or a track has a size, and the count of trailers is none below 0. A
+    // converter dolly may have none: a B-train hitches its next trailer straight to the
+    // articulation point. A steer radius below 1 asks for it from the steer angles,
+    // unless one is being typed (see SolveSteer). (The distances to the articulation
+    // points are signed: ahead or behind.)
+    for (const Quantity* q :
+         {&c.tractorWheelbase, &c.trailerWheelbase[0], &c.trailerWheelbase[1], &c.trailerWheelbase[2], &c.track})
         rule::AboveZero(r.notes, *q);
-    rule::NotBelowZero(r.notes, c.trailers);
+    for (const Quantity* q : {&c.dolly1Wheelbase, &c.dolly2Wheelbase, &c.trailers}) rule::NotBelowZero(r.notes, *q);
     if (!r.notes.empty()) {
         r.status = SolveStatus::NoSolution;
         return r;
@@ -194,7 +200,7 @@ MotResult SolveMot(const MotCase& c, const Settings& s) {
         // Say which input keeps the steer geometry from being formed.
         if (!c.tractorWheelbase.nonZero())
             r.notes.push_back({&c.tractorWheelbase, QStringLiteral("Missing")});
-        else if (f.SR > 1 && f.SR <= f.WTR)
+        else if ((f.SR > 1 || c.enterRadius) && f.SR <= f.WTR)
             r.notes.push_back({&c.steerRadius, QStringLiteral("Must be above the tractor wheelbase")});
         else if (!c.steerRadius.given())
             r.notes.push_back({&c.steerRadius, QStringLiteral("Missing")});
@@ -235,12 +241,21 @@ MotResult SolveMot(const MotCase& c, const Settings& s) {
         r.status = SolveStatus::NoSolution;
         return r;
     }
-    r.MXOT = r.radicand > 0 ? SR - std::sqrt(r.radicand) : 0;
+    r.status = SolveStatus::Solved;
+    // (A radicand a rounding below 0 is the 0 of a radius that just reaches.)
+    if (r.radicand < -1e-12 * SR * SR) {
+        // The combination reaches further than the steer radius: its rearmost axle has no
+        // circle to run on, and an off-tracking of 0 would read as none at all. The
+        // inputs and the formula with its numbers still show why.
+        r.notes.push_back({&c.steerRadius, QStringLiteral("Too small for this combination to turn")});
+        r.offTrackingLines = OffTrackingLines(f, SR, std::nullopt, s);
+        return r;
+    }
+    r.MXOT = SR - std::sqrt(std::max(r.radicand, 0.0));
     double feet = r.MXOT;
     InLengthFt(feet, s);
     r.mxot = feet;
     r.offTrackingLines = OffTrackingLines(f, SR, r.MXOT, s);
-    r.status = SolveStatus::Solved;
     return r;
 }
 

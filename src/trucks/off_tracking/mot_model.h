@@ -116,11 +116,12 @@ struct MotResult {
     Quantity sao, sai, sro, src, sri;  // the steer geometry where it was formed
     Quantity sr;                       // the steer radius used (shown unit)
     double MxotSum = 0, radicand = 0;
-    Quantity mxot;                            // ft; 0 when the radicand is not positive
+    // ft; blank when the radicand is below 0 (the combination cannot turn that radius)
+    Quantity mxot;
     double MXOT = 0;                          // shown unit
     std::array<QString, 3> offTrackingLines;  // LabelF1(1..3); empty for a trailer count above 3
     std::array<QString, 3> steerLines;        // the steer-angle texts; empty when no angle was solved
-    std::vector<FieldNote> notes;             // why a case that was typed has no steer geometry
+    std::vector<FieldNote> notes;             // why a typed case has no steer geometry or off-tracking
     bool solved() const { return status == SolveStatus::Solved; }
 };
 

@@ -3,6 +3,7 @@
 #include <QtGui/QColor>
 #include <QtGui/QPalette>
 #include <QtWidgets/QCheckBox>
+#include <QtWidgets/QGridLayout>
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
@@ -195,7 +196,13 @@ void frmMOT::build() {
         h->addWidget(v);
         tr.span(row);
     }
-    left->addWidget(Frame(TurnRadiusPanel));
+    // The turn radius computation and the output share one place: while the computation
+    // is open it stands there and the output waits under it, so neither makes the
+    // window taller nor leaves a band where the other was.
+    auto* shared = new QWidget(this);
+    auto* place = new QGridLayout(shared);
+    place->setContentsMargins(0, 0, 0, 0);
+    place->addWidget(Frame(TurnRadiusPanel), 0, 0, Qt::AlignTop);
     Frame(TurnRadiusPanel)->hide();
 
     // ---- Output ------------------------------------------------------------------------
@@ -220,7 +227,8 @@ void frmMOT::build() {
     c1->setToolTip(QStringLiteral("Show Maximum Off-Tracking Data "));
     out.span(c1);
     Check1.onClick([this](int k) { Check1_Click(k); });
-    left->addWidget(Frame(OutputPanel));
+    place->addWidget(Frame(OutputPanel), 0, 0, Qt::AlignTop);
+    left->addWidget(shared);
 
     // ---- Commands ----------------------------------------------------------------------
     GridBuilder cmd(Frame.add(CommandPanel, new QGroupBox(QString(), this)));
@@ -511,10 +519,18 @@ void frmMOT::inputChanged(int index, const QString&, double value) {
         !Check3->isChecked() && ((index == SteerRadius && !(value > 1)) ||
                                  ((index == SteerAngleOuter || index == SteerAngleInner || index == VehicleTrack) &&
                                   Case.steerRadius.or0() < FeetOf(1, currentSettings())));
+    if (index == SteerRadius && value > 1 && !Check3->isChecked() && !Frame(TurnRadiusPanel)->isHidden()) {
+        // A steer radius typed is none to compute: the frame that the first keystroke
+        // of "100" opened gives the output its place back.
+        Frame(TurnRadiusPanel)->hide();
+        Command(Graphics1Button)->setEnabled(true);
+        Command(Graphics2Button)->setEnabled(true);
+    }
     if (computeMode) {
         // The steer radius is to be computed: the turn radius frame opens, the graphics
         // wait until a radius is transferred.
         Frame(TurnRadiusPanel)->show();
+        Frame(OutputPanel)->hide();
         Command(Graphics1Button)->setEnabled(false);
         Command(Graphics2Button)->setEnabled(false);
         if (index == SteerAngleOuter) Case.steerRadiusChoice = Outer;
@@ -527,6 +543,11 @@ SolveStatus frmMOT::solve() {
     const Settings& s = currentSettings();
     Result = SolveMot(Case, s);
     noteFields(Result.notes);
+    // A steer radius below 1 asked for the computation, which stands in the output's
+    // place until a radius is transferred: the steer radius says so.
+    if (!Frame(TurnRadiusPanel)->isHidden() && !Check3->isChecked() && Case.steerRadius.given() &&
+        Case.steerRadius.or0() < FeetOf(1, s) && inputNote(SteerRadius).isEmpty())
+        noteInput(SteerRadius, QStringLiteral("Computed in the Turn Radius Computation"));
     // The outputs are texts of this window's own: what the form refuses of bound
     // results (a word in an input) and any length beyond a possible one show nothing.
     SolveStatus status = refuseImpossibleResults(Result.status);
@@ -601,7 +622,7 @@ void frmMOT::showOutputs() {
         Frame(OutputPanel)->hide();
         return;
     }
-    if (!graphicVisible()) Frame(OutputPanel)->show();
+    if (!graphicVisible() && Frame(TurnRadiusPanel)->isHidden()) Frame(OutputPanel)->show();
     const int n = Result.fields.TrailerCount;
     const auto length = [&](int k, const Quantity& q) { Data(k)->setText(LengthText(q.or0(), s)); };
     length(0, Case.distance0);
@@ -618,7 +639,7 @@ void frmMOT::showOutputs() {
         length(8, Case.dolly2Wheelbase);
         length(9, Case.trailerWheelbase[2]);
     }
-    Data(MaxOtOutput)->setText(MxotText(Result.MXOT, s));
+    if (Result.mxot.given()) Data(MaxOtOutput)->setText(MxotText(Result.MXOT, s));
 }
 
 void frmMOT::ShowTrailerRows() {
@@ -811,7 +832,7 @@ void frmMOT::showPicture(int view) {
     for (int f : {InputPanel, OutputPanel, TurnRadiusPanel})
         Frame(f)->setVisible(!any && (f != TurnRadiusPanel || !Frame(TurnRadiusPanel)->isHidden()));
     if (!any) {
-        Frame(OutputPanel)->setVisible(Result.solved());
+        Frame(OutputPanel)->setVisible(Result.solved() && Frame(TurnRadiusPanel)->isHidden());
         Frame(DataPanel)->setVisible(Check1(DataCheck)->isChecked());
     }
     if (any && TextS) TextS->hide();
@@ -889,7 +910,7 @@ void frmMOT::failurePath() {
     // Told once; the inputs stay as typed and nothing is run again.
     ++FailureMessages;
     currentPrompter()->message({programTitle(), FailureText, MsgIcon::Error, MsgButtons::Ok, 0});
-    Frame(OutputPanel)->setVisible(Result.solved() && !graphicVisible());
+    Frame(OutputPanel)->setVisible(Result.solved() && !graphicVisible() && Frame(TurnRadiusPanel)->isHidden());
 }
 
 void frmMOT::RunPathSimulation() {
@@ -905,8 +926,8 @@ void frmMOT::RunPathSimulation() {
     TwipsPerUnit = std::min(pic.ScaleWidth(), pic.ScaleHeight()) / 482;
     colourGraphicsPanel();
     if (GraphicsPicture == 0) {
-        // A steer radius of 0 or below has no diagram.
-        if (!DrawDiagram(pic, Result.sr.or0(), Result.MXOT, pictureOf(pic))) failurePath();
+        // A steer radius of 0 or below, or one the combination cannot turn, has no diagram.
+        if (!Result.mxot.given() || !DrawDiagram(pic, Result.sr.or0(), Result.MXOT, pictureOf(pic))) failurePath();
         return;
     }
     if (Result.fields.TR == 0 && Case.track.blank()) {

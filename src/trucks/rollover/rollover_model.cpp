@@ -49,15 +49,19 @@ RolloverResult ComputeRollover(const RolloverCase& c, const Settings& s) {
         if (!(i == Superelevation ? RolFinite(c[i].or0()) : FitsLengthUnits(c[i].or0())))
             return fail(&c[i], "Out of range");
 
+    // A "0" in a centre-of-mass input asks the calculator for it: no result until the
+    // calculator has formed it.
+    if (c.cmToCompute == CmVertical || c.cmToCompute == CmLateral) return fail(&c[c.cmToCompute], ComputedByCalculator);
+
     // The sizes of the cross-section: a track of 0 or below tips at no lean at all and
     // gives thresholds that look like a case (-2.5 for a track of 0), a centre of mass
-    // at or below the road has no height to tip about.
+    // at or below the road has no height to tip about. (A bed width of 0 has no lateral
+    // correction; the turn radius only takes the speeds away, below.)
     if (anyTyped) {
         std::vector<FieldNote> sizes;
         rule::AboveZero(sizes, c[TrackWidth]);
         rule::NotBelowZero(sizes, c[BedWidth]);
         rule::AboveZero(sizes, c[CmVertical]);
-        rule::NotBelowZero(sizes, c[TurnRadius]);
         if (!sizes.empty()) {
             r.status = SolveStatus::NoSolution;
             r.notes = std::move(sizes);
@@ -88,7 +92,7 @@ RolloverResult ComputeRollover(const RolloverCase& c, const Settings& s) {
     const bool metricG = r.accG != 32.2;
     double TR = c[TurnRadius].or0() * (metricG ? MetresPerFoot : 1);
     const double productL = r.accG * TR * RTL, productR = r.accG * TR * RTR;
-    // (+ 0.0: the root of -0, a threshold below 0 on a radius of 0, is 0.)
+    // (+ 0.0: the root of -0 is 0.)
     double SRL = std::sqrt(productL) + 0.0, SRR = std::sqrt(productR) + 0.0;
     // A speed of m/s is turned into ft/s.
     if (metricG) SRL /= unit::CmPerFt / 100, SRR /= unit::CmPerFt / 100;
@@ -103,13 +107,23 @@ RolloverResult ComputeRollover(const RolloverCase& c, const Settings& s) {
     r.thresholdLeft = RTL;
     r.thresholdRight = RTR;
 
-    // A threshold below 0 tips the vehicle at rest, on any turn radius (0 too): the
-    // centre of mass outside the track, or a cross slope steeper than it stands on.
-    if (r.thresholdLeft.or0() < 0 || r.thresholdRight.or0() < 0 || productL < 0 || productR < 0) {
+    // A threshold below 0 tips the vehicle at rest, on any turn radius: the centre of
+    // mass outside the track, or a cross slope steeper than it stands on.
+    const bool turns = c[TurnRadius].given() && c[TurnRadius].or0() > 0;
+    if (r.thresholdLeft.or0() < 0 || r.thresholdRight.or0() < 0 || (turns && (productL < 0 || productR < 0))) {
         if (rL < 0 || rR < 0) return fail(&c[CmLateral], "Outside the track");
         return fail(&c[Superelevation], "Tips the vehicle at rest");
     }
+    // No turn, no rollover speed: a speed of 0 would read as a vehicle that rolls at
+    // rest. The thresholds stand without one.
+    if (!turns) {
+        r.status = SolveStatus::Solved;
+        r.notes.push_back(
+            {&c[TurnRadius], c[TurnRadius].given() ? rule::MustBeAboveZero() : QStringLiteral("Missing")});
+        return r;
+    }
     if (!RolFinite(SRL) || !RolFinite(SRR)) return fail(&c[TurnRadius], "Out of range");
+    r.status = SolveStatus::Solved;
     double g = r.accG;
     const QString tr = T(TR), accG = T(g);
     r.speedLines[0] = "SR(L) = Sqr(" + tr + " * " + accG + " * " + N(RTL) + ")";
@@ -118,7 +132,6 @@ RolloverResult ComputeRollover(const RolloverCase& c, const Settings& s) {
     r.speedLines[3] = "SR(R) = " + FmtSpeedSecondaryPerSecond(SRR, s).text + " = Sqr(" + N(g * TR * RTR) + ")";
     r.speedLeft = SRL;
     r.speedRight = SRR;
-    r.status = SolveStatus::Solved;
     return r;
 }
 

@@ -40,21 +40,25 @@ inline constexpr int NumberOfLoads = 9, EntryWeight = 10, EntryVertical = 11, En
 // is unused, so an input's index is its place here and in the case file.
 struct RolloverCase {
     std::array<Quantity, InputCount + 1> inputs{};
+    // The centre-of-mass input (C/M Vertical or C/M Lateral) whose "0" asked the
+    // calculator for it, while the calculator forms it; 0 when none waits.
+    int cmToCompute = 0;
     Quantity& operator[](int i) { return inputs[size_t(i)]; }
     const Quantity& operator[](int i) const { return inputs[size_t(i)]; }
 };
 
 struct RolloverResult {
-    // NoSolution: the thresholds or speeds cannot be formed (a C/M Vertical of 0 or
-    // blank, a denominator 1 - r * SPE of 0, a negative threshold on a turn, a
-    // negative turn radius, a value beyond the range of numbers). The Output frame
-    // is hidden then.
+    // NoSolution: the thresholds cannot be formed (a C/M Vertical of 0 or blank, one
+    // the calculator is still to form, a denominator 1 - r * SPE of 0, a negative
+    // threshold, a value beyond the range of numbers). The Output frame is hidden then.
+    // Solved without speeds: the thresholds stand, but a blank turn radius, or one of 0
+    // or below, gives no rollover speed (a noted reason says which).
     SolveStatus status = SolveStatus::NotEnoughInputs;
     // The inputs as the Output frame shows them (a blank input as 0).
     std::array<Quantity, InputCount + 1> shown{};
     Quantity lcf;                            // lateral correction, ft
     Quantity thresholdLeft, thresholdRight;  // RT(L), RT(R) in g, cut to the shown decimals
-    Quantity speedLeft, speedRight;          // SR(L), SR(R), ft/s, every digit
+    Quantity speedLeft, speedRight;          // SR(L), SR(R), ft/s, every digit; blank without a turn radius
     double accG = 32.2;                      // the g of the speed formula: 32.2 ft/s^2 or 9.81 m/s^2
     double bedEdgeDrop = 0;                  // the Suspension as typed (ft), for the drawing
     // The formula lines with the numbers put in: RT(L) and RT(R) (LabelF2(3), (4)),
@@ -62,7 +66,7 @@ struct RolloverResult {
     // value could not be formed.
     std::array<QString, 2> thresholdLines;
     std::array<QString, 4> speedLines;
-    std::vector<FieldNote> notes;  // why a typed case has no result
+    std::vector<FieldNote> notes;  // why a typed case has no result, or no speeds
     bool solved() const { return status == SolveStatus::Solved; }
 };
 
@@ -84,6 +88,9 @@ inline constexpr const char* SymbolLines[6] = {"rL = (TW / 2 - LCF - (VBW / 2 - 
                                                "RT(L) = (rL + SPE) / (1 - rL * SPE)",
                                                "RT(R) = (rR + SPE) / (1 - rR * SPE)"};
 inline constexpr const char* LateralCorrectionLine = "LCF = (VCM - RC) * SUS / (VBW / 2)";
+
+// What a centre-of-mass input says while the calculator forms it.
+inline constexpr const char* ComputedByCalculator = "Computed in the C/M Computation";
 
 // ---- Combined centre of mass ---------------------------------------------------------
 

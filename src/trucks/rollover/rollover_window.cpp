@@ -107,7 +107,12 @@ void frmROLLOVER::build() {
     };
     speedRows(12, &Result.speedLeft, "Rollover Left");
     speedRows(14, &Result.speedRight, "Rollover Right");
-    declareMagnitudes(Data, {TrackWidth, BedWidth, CmVertical, 9, 12, 13, 14, 15});
+    // (The turn radius echoed may be one below 0: it takes only the speeds away.)
+    declareMagnitudes(Data, {TrackWidth, BedWidth, CmVertical, 12, 13, 14, 15});
+    // Each value keeps the room of a long one, so the frame is as wide without results
+    // as with them and the column beside it never moves.
+    for (int d : Data.indices())
+        Data(d)->setMinimumWidth(Data(d)->fontMetrics().horizontalAdvance(QStringLiteral(" 00000.0000  NM/H")));
     out.stretch();
     // The frame keeps its room while a case without results hides it, so the column
     // beside it (the calculator's inputs) never moves.
@@ -217,10 +222,16 @@ KeyWalk frmROLLOVER::keyWalk() const {
 }
 
 void frmROLLOVER::inputChanged(int index, const QString& text, double) {
-    // A "0" (just that) in either centre-of-mass input asks for the loads.
-    if ((index == CmVertical || index == CmLateral) && text == QLatin1String("0")) {
+    if (index != CmVertical && index != CmLateral) return;
+    // A "0" (just that) in either centre-of-mass input asks for the loads; until the
+    // calculator has formed the centre of mass that input says so. Any other text typed
+    // there is the value itself.
+    if (text == QLatin1String("0")) {
         CmOpener = index;
+        Case.cmToCompute = index;
         openCalculator();
+    } else if (index == Case.cmToCompute) {
+        Case.cmToCompute = 0;
     }
 }
 
@@ -281,6 +292,7 @@ void frmROLLOVER::clsData() {
     // The eight inputs emptied; the outputs and formulae keep their texts until the next
     // edit recomputes.
     for (int i = TrackWidth; i <= TurnRadius; ++i) setBound(i, Quantity());
+    Case.cmToCompute = 0;
     if (TextS) {
         const QSignalBlocker block(TextS);
         TextS->clear();
@@ -336,6 +348,7 @@ void frmROLLOVER::executeEntry() {
         return;
     }
     CmPanel = CmStep::Closed;
+    Case.cmToCompute = 0;
     const auto means = Cm.means();
     if (means) {
         // Each mean as the input shows it (cut to the shown decimals) is what it keeps.
@@ -361,6 +374,7 @@ void frmROLLOVER::executeEntry() {
 void frmROLLOVER::cancelCalculator() {
     if (CmPanel != CmStep::Count) return;
     CmPanel = CmStep::Closed;
+    Case.cmToCompute = 0;
     setBound(CmVertical, Quantity());
     showPanels();
     recompute();
@@ -431,7 +445,10 @@ std::vector<FormView> frmROLLOVER::layoutViews() {
 
 // ---- Case file -------------------------------------------------------------------------
 
-void frmROLLOVER::readCase(CaseReader& reader) { ReadRolFile(reader, Case); }
+void frmROLLOVER::readCase(CaseReader& reader) {
+    ReadRolFile(reader, Case);
+    Case.cmToCompute = 0;  // what the file holds is the centre of mass
+}
 
 void frmROLLOVER::writeCase(CaseWriter& writer) { WriteRolFile(writer, Case); }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/input_rules.h"
+#include "core/unit_factors.h"
 
 namespace molvane::wab {
 
@@ -52,6 +53,13 @@ WabResult ComputeWeightBalance(const WabCase& c) {
             rule::AboveZero(r.notes, c.inputs[size_t(i)]);
         else
             rule::NotBelowZero(r.notes, c.inputs[size_t(i)]);
+    if (!r.notes.empty()) return r;
+    // A length no length unit can show (its centimetres beyond the range of numbers,
+    // with a hundredfold to spare) is no length of a rig: 1e308 in as the wheelbase
+    // would put the whole tractor on its steer axle.
+    for (int i = 1; i <= InputCount; ++i)
+        if (!IsWeightInput(i) && !std::isfinite(c.in(i)*unit::CmPerIn * 100))
+            r.notes.push_back({&c.inputs[size_t(i)], QStringLiteral("Out of range")});
     if (!r.notes.empty()) return r;
     if (std::none_of(c.inputs.begin(), c.inputs.end(), [](const Quantity& q) { return q.given(); })) {
         r.status = SolveStatus::NotEnoughInputs;

@@ -16,6 +16,7 @@
 #include "forms/module_window.h"
 #include "forms/number_pad.h"
 #include "forms/picture_box.h"
+#include "forms/window_fit.h"
 #include "platform/help.h"
 #include "trucks/weight_balance/wab_diagram.h"
 #include "trucks/weight_balance/wab_file.h"
@@ -101,6 +102,11 @@ void frmWAB::build() {
     addOutput(out, Data, 23, &Result.steerToCombinedCg, shows::LengthIn);
     declareMagnitudes(Data, {14, 15, 16, 17, 18, 19, 20, 21});
     out.stretch();
+    // The frame keeps its room, and each value that of a long one, so the commands
+    // beside it stay where they are whether results show or not.
+    for (int d : Data.indices())
+        Data(d)->setMinimumWidth(Data(d)->fontMetrics().horizontalAdvance(QStringLiteral(" 000000.0000  lbs")));
+    RetainRoomWhenHidden(Frame(OutputPanel));
     root->addWidget(Frame(OutputPanel), 0, Qt::AlignTop);
 
     auto* column = new QVBoxLayout;

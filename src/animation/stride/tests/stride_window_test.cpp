@@ -434,6 +434,32 @@ TEST_F(StrideWindowTest, SendersHandOverThroughTheFileLayout) {
     w->close();
 }
 
+TEST_F(StrideWindowTest, DepartureAnglesAndPlotTrackShowOnlyWithAPickedTrack) {
+    auto w = open();
+    const auto shown = [&w](QWidget* c) { return c->isVisibleTo(w.get()); };
+    EXPECT_FALSE(shown(w->Label(DepartureInput(1))));
+    EXPECT_FALSE(shown(w->Label(DepartureInput(2))));
+    EXPECT_FALSE(shown(w->Check1(PlotTrackCheck)));
+    // A track for vehicle 2 only: its angle and "Plot Track", the editor on the angle.
+    chooser->answers = {path("two.spn"), path("one.spn"), QString(), QString()};
+    w->Command(TrackCommand(2))->click();
+    EXPECT_FALSE(shown(w->Label(DepartureInput(1))));
+    EXPECT_TRUE(shown(w->Label(DepartureInput(2))));
+    EXPECT_TRUE(shown(w->Check1(PlotTrackCheck)));
+    EXPECT_EQ(w->editLabelIndex(), DepartureInput(2));
+    w->Command(TrackCommand(1))->click();
+    EXPECT_TRUE(shown(w->Label(DepartureInput(1))));
+    EXPECT_EQ(w->editLabelIndex(), DepartureInput(1));
+    // Cancelled picks hide them again; "Plot Track" goes with the last one.
+    w->Command(TrackCommand(2))->click();
+    EXPECT_FALSE(shown(w->Label(DepartureInput(2))));
+    EXPECT_TRUE(shown(w->Check1(PlotTrackCheck)));
+    w->Command(TrackCommand(1))->click();
+    EXPECT_FALSE(shown(w->Label(DepartureInput(1))));
+    EXPECT_FALSE(shown(w->Check1(PlotTrackCheck)));
+    EXPECT_EQ(w->Command(TrackCommand(1))->toolTip(), "N/A");
+}
+
 TEST_F(StrideWindowTest, CrushFilePickFillsLengthAndWidth) {
     ASSERT_TRUE(saveCar());
     auto w = open();
@@ -651,7 +677,8 @@ TEST_F(StrideWindowTest, ReturnToTheInputsReopensTheEditorWhereItWas) {
     // A turn choice puts the editor on the first turn input on show.
     EXPECT_EQ(w->editLabelIndex(), 37);
     w->Option6(0)->click();
-    EXPECT_EQ(w->editLabelIndex(), 52);  // no turn inputs: the departure angle next
+    // No turn inputs and no track (so no departure angle): the zoom distance next.
+    EXPECT_EQ(w->editLabelIndex(), 55);
     w->Option6(1)->click();
 
     struct Row {

@@ -102,6 +102,10 @@ TEST(ApplyCardText, ANumberItsEightColumnsCannotCarryIsRefused) {
         {field::XR1, "-10000000", false, -9999999},
         // The restitution constants are written with a power of ten.
         {field::C0V1, "1e9", true, 1e9},
+        // ... up to what a deck reads back: a larger one would be a deck that does not
+        // open again.
+        {field::C0V1, "1e300", true, 1e300},
+        {field::C0V1, "1e301", false, 1e300},
     };
     for (const Typed& t : cases) {
         SCOPED_TRACE(t.text);

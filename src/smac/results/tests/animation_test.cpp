@@ -294,6 +294,30 @@ TEST(SmacResultGraphTest, ExtremesRangeAndSliderLimit) {
     EXPECT_EQ(noInterval.lastRow(), 10u);
 }
 
+TEST(SmacResultGraphTest, AxisNumbersStandClearOfTheTicksAndALegendNamesTheCurves) {
+    const std::vector<PvaRow> rows = Ramp(11, 0.1);
+    const Settings s = Settings::imperialDefaults();
+    const GraphColours palette{};
+    const GraphFrame frame{9000, 6000, 1.0, GraphRange(graph::Distance, ScanPva(rows)), 0.1, 1e300};
+    for (int type : {graph::Distance, graph::Velocity, graph::Acceleration, graph::YawVelocity}) {
+        SCOPED_TRACE(type);
+        DrawingRecorder r;
+        ResultGraph(rows, type, 1, frame, palette, Rgb{255, 0, 0}, s).drawTicks(r);
+        QStringList texts;
+        for (const Primitive& p : r.primitives()) {
+            if (p.shape != Primitive::Shape::Text) continue;
+            texts << p.text;
+            // Inside the ticked area, beyond the 90-twip ticks of every edge.
+            EXPECT_GE(p.x1, 90) << p.text.toStdString();
+            EXPECT_GE(p.y1, 90) << p.text.toStdString();
+            EXPECT_LE(p.y1, frame.height - 30 - 90) << p.text.toStdString();
+        }
+        for (const QString& name : GraphLegend(type)) EXPECT_TRUE(texts.contains(name)) << name.toStdString();
+        EXPECT_EQ(GraphLegend(type).isEmpty(), type == graph::YawVelocity);
+    }
+    EXPECT_EQ(GraphLegend(graph::Distance), (QStringList{"X", "Y", "Resultant"}));
+}
+
 TEST(SmacResultGraphTest, TimedReplayDrawsTheRowsThatAreDue) {
     const std::vector<PvaRow> rows = Ramp(11, 0.1);
     ResultGraph g(rows, graph::YawVelocity, 1, GraphFrame{9000, 6000, 1, 20, 0.1}, GraphColours{}, Rgb{},

@@ -69,6 +69,22 @@ TEST_F(SmacEditorTest, TypedFieldsReachTheCardModelAndTheDeckReadsBack) {
     EXPECT_EQ(w->Label8(1)->text(), "1060");
     type(*w, field::A1, QStringLiteral("40"));
     EXPECT_NE(w->Label(field::A1)->toolTip(), CardFieldLimitReason());
+    // The restitution constants carry any number a deck reads back (with a power of
+    // ten in the deck), up to 1e300, and show one of 301 digits with its power of ten
+    // too; 1e308 would be a deck that does not open again, so it is refused.
+    for (int i = field::C0V1; i <= field::C0V2 + 2; ++i) {
+        type(*w, i, QStringLiteral("1e300"));
+        EXPECT_EQ(value(*w, i), 1e300);
+        EXPECT_EQ(w->Label(i)->caption(), "1e+300") << i;
+        type(*w, i, QStringLiteral("1e308"));  // keystroke by keystroke: "1e30" is the last taken
+        EXPECT_EQ(value(*w, i), 1e30);
+        EXPECT_EQ(w->Label(i)->caption(), "1e+30") << i;
+        EXPECT_EQ(w->Label(i)->toolTip(), CardFieldLimitReason(i));
+    }
+    type(*w, field::C0V1, QStringLiteral("-2.5e-30"));
+    EXPECT_EQ(w->Label(field::C0V1)->caption(), "-2.5e-30");
+    type(*w, field::C0V1, QStringLiteral(".0017547"));
+    EXPECT_EQ(w->Label(field::C0V1)->caption(), ".0017547");
     EXPECT_EQ(value(*w, 2), 12);
     EXPECT_EQ(w->Label(2)->caption(), "12");
     type(*w, 2, QStringLiteral(" "));

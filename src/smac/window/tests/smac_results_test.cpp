@@ -143,6 +143,24 @@ TEST_F(SmacResultViewsTest, GraphicsShowsTheExemplarAndTheGraphsToTheTypedLimit)
     w->Option4(2)->click();
     EXPECT_EQ(w->State.GraphType, 0);
     EXPECT_TRUE(QFileInfo::exists(path(QStringLiteral("DamageV2.DAT"))));
+    // The vehicle, the graph and the damage view each have their frame; a graph and a
+    // damage view take each other's choice away, so either can be chosen again.
+    for (QWidget* c :
+         {static_cast<QWidget*>(w->Option3(1)), static_cast<QWidget*>(w->Option5(graph::Heading)),
+          static_cast<QWidget*>(w->Check7), static_cast<QWidget*>(w->Option4(2)), static_cast<QWidget*>(w->Check12)})
+        ASSERT_NE(qobject_cast<QGroupBox*>(c->parentWidget()), nullptr);
+    EXPECT_EQ(qobject_cast<QGroupBox*>(w->Option3(1)->parentWidget())->title(), "Vehicle");
+    EXPECT_EQ(qobject_cast<QGroupBox*>(w->Check7->parentWidget())->title(), "Graph");
+    EXPECT_EQ(w->Check12->parentWidget(), w->Option4(2)->parentWidget());
+    EXPECT_EQ(qobject_cast<QGroupBox*>(w->Check12->parentWidget())->title(), "Vehicle Damage");
+    EXPECT_FALSE(w->Option5(graph::Heading)->isChecked());
+    EXPECT_TRUE(w->Option3(2)->isChecked());  // the vehicle stays chosen
+    w->Option5(graph::Heading)->click();
+    EXPECT_FALSE(w->Option4(2)->isChecked());
+    EXPECT_EQ(w->State.DamageViewKind, 0);
+    w->Option4(2)->click();
+    EXPECT_EQ(w->State.DamageViewKind, 2);
+    EXPECT_EQ(w->State.GraphType, 0);
 }
 
 // The graph fills its page and shows the numbers of its axes; the way back is in
@@ -272,6 +290,9 @@ TEST_F(SmacResultViewsTest, RightClickActsOnTheGraphsOwnReplayOnly) {
     AnimationRunner* graph = runner(0);
     for (const AnimState otherState : {AnimState::Running, AnimState::Paused, AnimState::Finished}) {
         SCOPED_TRACE(int(otherState));
+        // A graph chosen anew (the graph choices are a group of their own: the one on
+        // show is chosen again by way of another).
+        w->Option5(graph::Heading)->click();
         w->Option5(graph::Distance)->click();
         ASSERT_EQ(graph->state(), AnimState::Running);
         other->start();

@@ -200,10 +200,14 @@ TEST_F(TriangleWindowTest, ImpossiblePartsShowNoTriangleAndSayWhy) {
         const char* typed;
         const char* reason;
     } cases[] = {
-        {AngleAInput, "-1", "Must not be below 0"},    {AngleCInput, "0", "Counts as not given"},
-        {AngleCInput, "1e308", "Must be below 180"},   {AngleCInput, "180", "Must be below 180"},
-        {SideAInput, "-1", "Must not be below 0"},     {SideBInput, "0", "Counts as not given"},
-        {SideAInput, "1e308", "Forms no triangle with the other parts"}, {SideCInput, "abc", "Not a number"},
+        {AngleAInput, "-1", "Must not be below 0"},
+        {AngleCInput, "0", "Counts as not given"},
+        {AngleCInput, "1e308", "Must be below 180"},
+        {AngleCInput, "180", "Must be below 180"},
+        {SideAInput, "-1", "Must not be below 0"},
+        {SideBInput, "0", "Counts as not given"},
+        {SideAInput, "1e308", "Forms no triangle with the other parts"},
+        {SideCInput, "abc", "Not a number"},
     };
     for (const auto& c : cases) {
         auto w = open();

@@ -159,6 +159,41 @@ TEST_F(AirBrakeRunWindowTest, PrematureStopIsReportedOnce) {
     EXPECT_TRUE(w->ResultMessage->text().isEmpty());
 }
 
+TEST_F(AirBrakeRunWindowTest, WheelsSavedEmptyComputeAsEmptyNotAsTheBlankMarker) {
+    // Two axles whose wheel rows were never filled: the file keeps their radius and
+    // load as the blank marker, and a reopened case runs them as empty wheels.
+    auto first = std::make_unique<frmScam5>();
+    first->resize(1300, 760);
+    first->load();
+    for (auto [i, t] : {std::pair{SteerAxlesInput, "1"},
+                        {DriveAxlesInput, "1"},
+                        {TrailerAxlesInput, "0"},
+                        {SurfaceLeftInput, ".7"},
+                        {TireDifferentialInput, "100"},
+                        {AirPressureInput, "100"},
+                        {InitialSpeedInput, "88"},
+                        {FinalSpeedInput, "0"}})
+        type(*first, i, QString::fromLatin1(t));
+    ASSERT_TRUE(first->saveCase(path("empty.trk")));
+    auto w = std::make_unique<frmScam5>();
+    w->resize(1300, 760);
+    w->load();
+    ASSERT_TRUE(w->loadCase(path("empty.trk")));
+    ASSERT_LT(w->Case.wheel(1).rollingRadius, 0);  // stored as read: not entered
+    w->Option4_Click(4);
+    ASSERT_FALSE(w->Frame(7)->isHidden());
+    for (int r = 1; r <= 4; ++r) {
+        SCOPED_TRACE(r);
+        EXPECT_EQ(cell(*w, r, ColRollingRadius), "");
+        EXPECT_EQ(cell(*w, r, ColLoad), "");
+        for (int c : {ColAvailable, ColAttainable, ColBrakeForce})
+            EXPECT_FALSE(cell(*w, r, c).startsWith(u'-')) << c << " " << cell(*w, r, c).toStdString();
+    }
+    EXPECT_EQ(w->ResultGrid->cell(RowsPerPage, ColLoad), "0");
+    EXPECT_EQ(w->ResultGrid->cell(RowsPerPage, ColBrakeForce), "0 | 0 = 0");
+    EXPECT_TRUE(w->ResultMessage->text().startsWith("Simulation Terminated Prematurely"));
+}
+
 TEST_F(AirBrakeRunWindowTest, InputDataOnlyAndPages) {
     auto w = twoAxles();
     type(*w, TrailerAxlesInput, "6");  // eight axles: two pages

@@ -107,6 +107,27 @@ TEST_F(AirBrakeWindowTest, AnAxleCountThatFormsNoVehicleSaysWhy) {
     }
 }
 
+TEST_F(AirBrakeWindowTest, ACttdThatIsNotTakenSaysWhichOneStaysInForce) {
+    // "0" (or a blank, or one below 0) keeps the C/TTD before: the input says so, a
+    // re-display and the case file show the one in force, never a blank that is not.
+    for (const char* typed : {"", "0", "-5"}) {
+        SCOPED_TRACE(typed);
+        auto w = open();
+        vehicle(*w, "1", "1", "0");
+        type(*w, TireDifferentialInput, "70");
+        test::TypeOver(*w, TireDifferentialInput, QString::fromLatin1(typed));
+        EXPECT_DOUBLE_EQ(w->Case.tireDifferential.or0(), 0.7);
+        EXPECT_EQ(w->noteLineText(), "C/TTD (100): Keeps 70 (a value above 0 is needed)");
+        w->refresh();
+        EXPECT_EQ(w->Label(TireDifferentialInput)->caption(), "70");
+        EXPECT_TRUE(w->noteLineText().isEmpty());
+        ASSERT_TRUE(w->saveCase(path("cttd.trk")));
+        auto reopened = open();
+        ASSERT_TRUE(reopened->loadCase(path("cttd.trk")));
+        EXPECT_EQ(reopened->Label(TireDifferentialInput)->caption(), "70");
+    }
+}
+
 TEST_F(AirBrakeWindowTest, AChamberTypeChosenShowsAtOnce) {
     auto w = open();
     vehicle(*w, "1", "1", "0");
@@ -119,6 +140,36 @@ TEST_F(AirBrakeWindowTest, AChamberTypeChosenShowsAtOnce) {
     EXPECT_EQ(w->TextS->text(), "36");
     EXPECT_EQ(cell(*w, TypeBlock, 2), "36");
     EXPECT_EQ(w->editLabelIndex(), typeCell);
+}
+
+TEST_F(AirBrakeWindowTest, TheKeysReachTheChamberChooserFromATypeCell) {
+    // Alt+Down on a Type cell goes into the chooser at the cell's type; Right chooses
+    // the next type for the cell at once and the keys stay in the chooser; Esc goes
+    // back to the cell; Tab goes on down the column as from the cell.
+    auto w = open();
+    vehicle(*w, "1", "1", "0");
+    const int typeCell = GridCellBase + GridCell(TypeBlock, 2);
+    type(*w, typeCell, "24");
+    test::PressKey(test::FocusedControl(*w), Qt::Key_Down, Qt::AltModifier);
+    ASSERT_EQ(test::FocusedControl(*w), w->Option2(11));  // "24"
+    EXPECT_EQ(w->editLabelIndex(), typeCell);
+    test::PressKey(test::FocusedControl(*w), Qt::Key_Right);
+    EXPECT_EQ(w->Case.wheel(2).type, "24LS");
+    EXPECT_EQ(cell(*w, TypeBlock, 2), "24LS");
+    EXPECT_EQ(test::FocusedControl(*w), w->Option2(12));
+    test::PressKey(test::FocusedControl(*w), Qt::Key_Right);
+    EXPECT_EQ(w->Case.wheel(2).type, "24XLS");
+    test::PressKey(test::FocusedControl(*w), Qt::Key_Escape);
+    EXPECT_EQ(test::FocusedControl(*w), w->TextS);
+    EXPECT_EQ(w->TextS->text(), "24XLS");
+    test::PressKey(test::FocusedControl(*w), Qt::Key_Down, Qt::AltModifier);
+    test::PressKey(test::FocusedControl(*w), Qt::Key_Tab);
+    EXPECT_EQ(w->editLabelIndex(), GridCellBase + GridCell(TypeBlock, 3));
+    EXPECT_EQ(w->Case.wheel(2).type, "24XLS");
+    // Elsewhere Alt+Down walks on as Down does.
+    w->Label_Click(SurfaceLeftInput);
+    test::PressKey(test::FocusedControl(*w), Qt::Key_Down, Qt::AltModifier);
+    EXPECT_NE(w->editLabelIndex(), SurfaceLeftInput);
 }
 
 TEST_F(AirBrakeWindowTest, TabGoesFromTheInputsThroughTheBrakeGridAndBack) {

@@ -158,16 +158,32 @@ TEST(MotFormula, MetricLengthsAreWorkedAndShownInMetres) {
     EXPECT_TRUE(r.offTrackingLines[2].startsWith(" 1.27  m = 15.24 - Sqr(232.25 - (37.08))"));
 }
 
-TEST(MotFormula, NoRealSolutionGivesZeroAndNothingTypedGivesNothing) {
-    const MotResult r = SolveMot(Tractor(30, 20), Decimals(2));
-    MotCase c = Tractor(30, 20);
+TEST(MotFormula, ACombinationThatCannotTurnTheRadiusHasNoOffTracking) {
+    // The radius 40 turns the tractor of wheelbase 15, but with a trailer of 40 and its
+    // kingpin 2 ahead of the drive axle the radicand is 1600 - (225 + 1600 + 4) < 0.
+    MotCase c = Tractor(40, 15);
     c.trailers = 1.0;
     c.trailerWheelbase[0] = 40.0;
+    c.distance0 = -2.0;
     const MotResult none = SolveMot(c, Decimals(2));
-    EXPECT_TRUE(none.solved());
-    EXPECT_EQ(none.MXOT, 0);
-    EXPECT_TRUE(none.offTrackingLines[2].startsWith(" 0  ft = "));
-    EXPECT_TRUE(r.solved());
+    EXPECT_TRUE(none.solved());  // the inputs it echoes stand
+    EXPECT_LT(none.radicand, 0);
+    EXPECT_FALSE(none.mxot.given());
+    ASSERT_EQ(none.notes.size(), 1u);
+    EXPECT_EQ(none.notes[0].field, &c.steerRadius);
+    EXPECT_EQ(none.notes[0].reason, "Too small for this combination to turn");
+    EXPECT_TRUE(none.offTrackingLines[2].startsWith("MXOT = 40 - Sqr(1600 - ((225) + (1600 - (4) * SGN(-2))))"))
+        << none.offTrackingLines[2].toStdString();
+    // A radius the combination turns has its off-tracking; with the radicand exactly 0
+    // the rearmost axle stands at the rotation point and tracks the whole radius inside.
+    c.steerRadius = 60.0;
+    EXPECT_TRUE(SolveMot(c, Decimals(2)).mxot.given());
+    MotCase reach = Tractor(50, 30);
+    reach.trailers = 1.0;
+    reach.trailerWheelbase[0] = 40.0;
+    const MotResult edge = SolveMot(reach, Decimals(2));
+    EXPECT_NEAR(edge.radicand, 0, 1e-9);
+    EXPECT_NEAR(edge.mxot.or0(), 50, 1e-4);
     EXPECT_FALSE(SolveMot(MotCase(), Decimals(2)).solved());
 }
 

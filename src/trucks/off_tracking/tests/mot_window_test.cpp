@@ -61,10 +61,9 @@ TEST_F(MotWindowTest, ImpossibleInputsShowNoOutputsAndSayWhy) {
         const char* typed;
         const char* reason;
     } cases[] = {
-        {TractorWheelbase, "0", "Must be above 0"},   {TractorWheelbase, "-20", "Must be above 0"},
-        {TrailerNumber, "-1", "Must not be below 0"}, {SteerRadius, "-50", "Must not be below 0"},
-        {SteerRadius, "1e308", "Out of range"},       {DistanceZero, "1e308", "Gives no possible result"},
-        {SteerRadius, "abc", "Not a number"},
+        {TractorWheelbase, "0", "Must be above 0"},          {TractorWheelbase, "-20", "Must be above 0"},
+        {TrailerNumber, "-1", "Must not be below 0"},        {SteerRadius, "1e308", "Out of range"},
+        {DistanceZero, "1e308", "Gives no possible result"}, {SteerRadius, "abc", "Not a number"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
@@ -102,6 +101,12 @@ TEST_F(MotWindowTest, TypingShowsTheOffTrackingAndItsFormulae) {
     EXPECT_EQ(w->LabelF1(4)->text(), "Proprietary - See Graphics");
     // The outer steer angle came from the radius and stands in its input.
     EXPECT_NEAR(w->Case.steerAngleOuter.or0(), std::asin(20.0 / 50) * 180 / M_PI, 1e-9);
+    // "100" typed key by key: its first "1" asks for the computation, "10" is a radius
+    // again, and the output keeps its place on show.
+    test::TypeIntoInput(*w, SteerRadius, QStringLiteral("\b\b100"));
+    EXPECT_TRUE(w->Frame(4)->isHidden());
+    EXPECT_TRUE(w->Frame(2)->isVisibleTo(w.get()));
+    EXPECT_TRUE(w->Command(1)->isEnabled());
 }
 
 TEST_F(MotWindowTest, AnInputThatKeepsTheGeometryFromFormingIsNamed) {
@@ -140,23 +145,65 @@ TEST_F(MotWindowTest, ANumberOfTrailersAboveThreeIsThree) {
     EXPECT_EQ(w->editLabelIndex(), SteerRadius);
 }
 
-TEST_F(MotWindowTest, ASteerRadiusOfZeroComputesTheRadiiFromOneAngle) {
+TEST_F(MotWindowTest, ASteerRadiusBelowOneComputesTheRadiiFromOneAngle) {
+    // "Enter 0 to Compute": any steer radius below 1, a negative one too, asks for the
+    // radii from the track and one steer angle.
+    for (const char* typed : {"0", "-50"}) {
+        SCOPED_TRACE(typed);
+        auto w = open();
+        type(*w, TractorWheelbase, QStringLiteral("20"));
+        type(*w, SteerRadius, QString::fromLatin1(typed));
+        EXPECT_FALSE(w->Frame(4)->isHidden());
+        EXPECT_FALSE(w->Command(1)->isEnabled());
+        type(*w, VehicleTrack, QStringLiteral("6"));
+        type(*w, SteerAngleInner, QStringLiteral("30"));
+        EXPECT_EQ(w->Label2(3)->text(), " 40  ft");
+        EXPECT_EQ(w->Case.unknown, UnknownAngle::Outer);
+        EXPECT_TRUE(w->LabelF1(1)->text().startsWith("SAO = Atn(1 / ((TR / WTR) + (1 / Tan(SAI))))"));
+        EXPECT_EQ(w->noteLineText(), "Steer Radius: Computed in the Turn Radius Computation");
+        // The computation stands in the output's place, the output waiting under it.
+        EXPECT_FALSE(w->Frame(2)->isVisibleTo(w.get()));
+        const QPoint place = w->Frame(4)->pos();
+        // Transferring the inner radius closes the frame and takes it as the steer radius.
+        w->OptionCopy_Click(3);
+        EXPECT_TRUE(w->Frame(2)->isVisibleTo(w.get()));
+        EXPECT_EQ(w->Frame(2)->pos(), place);
+        EXPECT_TRUE(w->noteLineText().isEmpty());
+        EXPECT_TRUE(w->Frame(4)->isHidden());
+        EXPECT_TRUE(w->Command(1)->isEnabled());
+        EXPECT_NEAR(w->Case.steerRadius.or0(), 40, 1e-9);
+        EXPECT_EQ(w->Case.steerRadiusChoice, Inner);
+    }
+    // A radius being typed (the box ticked) must reach beyond the wheelbase.
     auto w = open();
     type(*w, TractorWheelbase, QStringLiteral("20"));
-    type(*w, SteerRadius, QStringLiteral("0"));
-    EXPECT_FALSE(w->Frame(4)->isHidden());
-    EXPECT_FALSE(w->Command(1)->isEnabled());
-    type(*w, VehicleTrack, QStringLiteral("6"));
-    type(*w, SteerAngleInner, QStringLiteral("30"));
-    EXPECT_EQ(w->Label2(3)->text(), " 40  ft");
-    EXPECT_EQ(w->Case.unknown, UnknownAngle::Outer);
-    EXPECT_TRUE(w->LabelF1(1)->text().startsWith("SAO = Atn(1 / ((TR / WTR) + (1 / Tan(SAI))))"));
-    // Transferring the inner radius closes the frame and takes it as the steer radius.
-    w->OptionCopy_Click(3);
-    EXPECT_TRUE(w->Frame(4)->isHidden());
-    EXPECT_TRUE(w->Command(1)->isEnabled());
-    EXPECT_NEAR(w->Case.steerRadius.or0(), 40, 1e-9);
-    EXPECT_EQ(w->Case.steerRadiusChoice, Inner);
+    w->Check3->click();
+    type(*w, SteerRadius, QStringLiteral("-50"));
+    EXPECT_EQ(w->noteLineText(), "Steer Radius: Must be above the tractor wheelbase");
+    EXPECT_TRUE(w->Data(10)->text().isEmpty());
+}
+
+TEST_F(MotWindowTest, ACombinationThatCannotTurnItsSteerRadiusShowsNoOffTracking) {
+    // Radius 40, wheelbase 15, one trailer of 40 with its kingpin 2 ahead of the drive
+    // axle: no circle for the trailer axle, so no off-tracking (not "0 ft"), and why.
+    auto w = open();
+    w->OptionCopy_Click(7);
+    type(*w, SteerRadius, QStringLiteral("40"));
+    type(*w, TractorWheelbase, QStringLiteral("15"));
+    type(*w, TrailerNumber, QStringLiteral("1"));
+    type(*w, DistanceZero, QStringLiteral("-2"));
+    type(*w, Trailer1Wheelbase, QStringLiteral("40"));
+    EXPECT_TRUE(w->Data(10)->text().isEmpty()) << w->Data(10)->text().toStdString();
+    EXPECT_EQ(w->Data(3)->text(), " 40  ft");
+    EXPECT_EQ(w->noteLineText(), "Steer Radius: Too small for this combination to turn");
+    prompter->answers = {0};
+    w->Command_Click(6);  // nor a diagram of it
+    EXPECT_EQ(w->FailureMessages, 1);
+    w->refresh();
+    // A radius it turns gives its off-tracking, and the reason goes.
+    type(*w, SteerRadius, QStringLiteral("60"));
+    EXPECT_EQ(w->Data(10)->text(), " 17.91  ft");
+    EXPECT_TRUE(w->noteLineText().isEmpty());
 }
 
 TEST_F(MotWindowTest, GraphicsOneDrawsTheCombinationAndFillsTheDataPanel) {

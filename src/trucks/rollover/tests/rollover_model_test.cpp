@@ -127,13 +127,33 @@ TEST(Rollover, EdgeCasesOfTheCrossSection) {
         EXPECT_EQ(r.lcf.or0(), 0);
         EXPECT_EQ(r.thresholdLeft.or0(), Cut4((4 - 0 + 40.0 / 12) / (80.0 / 12)));
     }
-    // A blank turn radius: speeds of 0.
+    // No turn (a turn radius blank, 0 or below): the thresholds stand, but no speed
+    // (0 would read as rolling over at rest), and the turn radius says why.
+    const std::pair<Quantity, const char*> turns[] = {
+        {Quantity(), "Missing"}, {Quantity(0.0), "Must be above 0"}, {Quantity(-500.0), "Must be above 0"}};
+    for (const auto& [radius, reason] : turns) {
+        SCOPED_TRACE(reason);
+        c = Truck();
+        c[TurnRadius] = radius;
+        r = ComputeRollover(c, s);
+        ASSERT_TRUE(r.solved());
+        EXPECT_NEAR(r.thresholdLeft.or0(), 0.4739, 1e-12);
+        EXPECT_FALSE(r.speedLeft.given());
+        EXPECT_FALSE(r.speedRight.given());
+        for (const QString& line : r.speedLines) EXPECT_TRUE(line.isEmpty());
+        ASSERT_EQ(r.notes.size(), 1u);
+        EXPECT_EQ(r.notes[0].field, &c[TurnRadius]);
+        EXPECT_EQ(r.notes[0].reason, reason);
+    }
+    // A "0" the calculator is to replace: nothing until it has.
     c = Truck();
-    c[TurnRadius] = Quantity();
+    c[CmLateral] = 0.0;
+    c.cmToCompute = CmLateral;
     r = ComputeRollover(c, s);
-    ASSERT_TRUE(r.solved());
-    EXPECT_EQ(r.speedLeft.or0(), 0);
-    EXPECT_FALSE(std::signbit(r.speedLeft.or0()));
+    EXPECT_EQ(r.status, SolveStatus::NoSolution);
+    ASSERT_EQ(r.notes.size(), 1u);
+    EXPECT_EQ(r.notes[0].field, &c[CmLateral]);
+    EXPECT_EQ(r.notes[0].reason, ComputedByCalculator);
 }
 
 TEST(Rollover, CasesWithoutResultSayWhyAndFormNoSpeedLines) {
@@ -149,7 +169,6 @@ TEST(Rollover, CasesWithoutResultSayWhyAndFormNoSpeedLines) {
         {"C/M vertical blank", CmVertical, Quantity(), CmVertical, false},
         {"C/M vertical 0", CmVertical, 0.0, CmVertical, false},
         {"centre of mass outside the track", CmLateral, 20.0, CmLateral, true},
-        {"negative turn radius", TurnRadius, -500.0, TurnRadius, false},
         {"track width blank", TrackWidth, Quantity(), TrackWidth, false},
         {"track width 0", TrackWidth, 0.0, TrackWidth, false},
         {"negative track width", TrackWidth, -8.0, TrackWidth, false},

@@ -1,5 +1,6 @@
 #include "trucks/rollover/rollover_window.h"
 
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
@@ -64,8 +65,14 @@ protected:
 TEST_F(RolloverWindowTest, TypedTruckShowsThresholdsSpeedsAndFormulae) {
     auto w = open();
     EXPECT_FALSE(shows(*w, w->Frame(2)));
+    QApplication::processEvents();
+    const QPoint commands = w->Frame(CommandPanel)->pos();
+    const QSize room = w->Frame(OutputPanel)->sizeHint();
     typeTruck(*w);
     ASSERT_TRUE(shows(*w, w->Frame(2)));
+    QApplication::processEvents();
+    EXPECT_EQ(w->Frame(CommandPanel)->pos(), commands);
+    EXPECT_EQ(w->Frame(OutputPanel)->sizeHint(), room);  // the results had their room
     EXPECT_EQ(w->Data(1)->text(), " 96  in");
     EXPECT_EQ(w->Data(7)->text(), " 2.0833  in");
     EXPECT_EQ(w->Data(8)->text(), " 0");
@@ -174,19 +181,80 @@ TEST_F(RolloverWindowTest, ImpossibleSizesShowNoResultsAndSayWhy) {
         {TrackWidth, "\b\b-96", "Track Width: Must be above 0"},
         {BedWidth, "\b\b-1", "Bed Width: Must not be below 0"},
         {CmVertical, "\b\b-80", "C/M Vertical: Must be above 0"},
-        {TurnRadius, "\b\b\b-5", "Turn Radius: Must not be below 0"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
         auto w = open();
         typeTruck(*w);
+        QApplication::processEvents();
+        const QPoint commands = w->Frame(CommandPanel)->pos();
         test::TypeIntoInput(*w, c.input, QString::fromLatin1(c.typed));
         EXPECT_FALSE(shows(*w, w->Frame(2)));
+        QApplication::processEvents();
+        EXPECT_EQ(w->Frame(CommandPanel)->pos(), commands);  // the results' room stays
         for (int d = 1; d <= 15; ++d) EXPECT_TRUE(w->Data(d)->text().isEmpty()) << d;
         EXPECT_TRUE(w->LabelF2(3)->text().isEmpty());
         EXPECT_EQ(w->noteLineText(), c.note);
         EXPECT_FALSE(w->inputNote(c.input).isEmpty());
     }
+}
+
+TEST_F(RolloverWindowTest, WithoutATurnTheThresholdsStandButNoSpeed) {
+    // A valid case, then the turn radius emptied, 0 or below: no rollover speed (never
+    // "0 M/H"), the thresholds still on show, and the turn radius says why.
+    const struct {
+        const char* typed;
+        const char* note;
+    } cases[] = {{"\b\b\b", "Turn Radius: Missing"},
+                 {"\b\b\b0", "Turn Radius: Must be above 0"},
+                 {"\b\b\b-5", "Turn Radius: Must be above 0"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        auto w = open();
+        typeTruck(*w);
+        test::TypeIntoInput(*w, TurnRadius, QString::fromLatin1(c.typed));
+        EXPECT_TRUE(shows(*w, w->Frame(2)));
+        EXPECT_EQ(w->Data(10)->text(), " .4739");
+        EXPECT_EQ(w->Data(11)->text(), " .6739");
+        for (int d = 12; d <= 15; ++d) EXPECT_TRUE(w->Data(d)->text().isEmpty()) << d;
+        for (int k = 1; k <= 4; ++k) EXPECT_TRUE(w->LabelF3(k)->text().isEmpty()) << k;
+        EXPECT_EQ(w->noteLineText(), c.note);
+        test::TypeIntoInput(*w, TurnRadius, QStringLiteral("\b\b500"));
+        EXPECT_EQ(w->Data(12)->text(), " 59.5595  M/H");
+        EXPECT_TRUE(w->noteLineText().isEmpty());
+    }
+}
+
+TEST_F(RolloverWindowTest, AZeroInACentreOfMassInputSaysTheCalculatorFormsIt) {
+    // The "0" opens the calculator; until it has formed the centre of mass that input
+    // says so, not "Must be above 0" or "Outside the track".
+    for (int opener : {CmVertical, CmLateral}) {
+        SCOPED_TRACE(opener);
+        auto w = open();
+        typeTruck(*w);
+        test::TypeIntoInput(*w, opener, QStringLiteral("\b\b0"));
+        ASSERT_TRUE(shows(*w, w->Frame(5)));
+        EXPECT_FALSE(shows(*w, w->Frame(2)));
+        const QString name = opener == CmVertical ? QStringLiteral("C/M Vertical") : QStringLiteral("C/M Lateral");
+        EXPECT_EQ(w->noteLineText(), name + ": Computed in the C/M Computation");
+        // The calculator forms it from the trailer alone; the note goes with the "0".
+        test::TypeIntoInput(*w, NumberOfLoads, QStringLiteral("0"));
+        w->Command_Click(4);
+        test::TypeIntoInput(*w, EntryWeight, QStringLiteral("20000"));
+        test::TypeIntoInput(*w, EntryVertical, QStringLiteral("80"));
+        test::TypeIntoInput(*w, EntryLateral, QStringLiteral("40"));
+        w->Command_Click(5);
+        EXPECT_EQ(w->Label(CmVertical)->caption(), "80");
+        EXPECT_EQ(w->Data(10)->text(), " .4739");
+        EXPECT_TRUE(w->noteLineText().isEmpty());
+    }
+    // Cancelled, the "0" in C/M Lateral is a place at the left edge of the bed again.
+    auto w = open();
+    typeTruck(*w);
+    test::TypeIntoInput(*w, CmLateral, QStringLiteral("\b\b0"));
+    w->Command_Click(6);
+    test::TypeIntoInput(*w, CmVertical, QStringLiteral("80"));
+    EXPECT_EQ(w->noteLineText(), "C/M Lateral: Outside the track");
 }
 
 TEST_F(RolloverWindowTest, TabFromTheCalculatorGoesOnAfterTheInputThatOpenedIt) {
@@ -207,6 +275,9 @@ TEST_F(RolloverWindowTest, TabFromTheCalculatorGoesOnAfterTheInputThatOpenedIt) 
         test::PressKey(test::FocusedControl(*w), Qt::Key_Tab, Qt::ShiftModifier);
         test::PressKey(test::FocusedControl(*w), Qt::Key_Tab, Qt::ShiftModifier);
         EXPECT_EQ(w->editLabelIndex(), c.opener);
+        // ... and Tab from it reaches the number of loads again.
+        test::PressKey(test::FocusedControl(*w), Qt::Key_Tab);
+        EXPECT_EQ(w->editLabelIndex(), NumberOfLoads);
     }
     // Without the calculator Tab walks the eight inputs down the column and round.
     auto w = open();

@@ -1,6 +1,7 @@
 #include "trucks/weight_balance/wab_window.h"
 
 #include <QtTest/QTest>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
@@ -37,8 +38,14 @@ protected:
 TEST_F(WabWindowTest, TypedOptionOneShowsTheOutputsAndBlankHidesThem) {
     auto w = open();
     EXPECT_FALSE(w->Frame(5)->isVisibleTo(w.get()));
+    QApplication::processEvents();
+    const QPoint commands = w->Frame(CommandPanel)->pos();
+    const QSize room = w->Frame(OutputPanel)->sizeHint();
     typeOptionOne(*w);
     ASSERT_TRUE(w->Frame(5)->isVisibleTo(w.get()));
+    QApplication::processEvents();
+    EXPECT_EQ(w->Frame(CommandPanel)->pos(), commands);
+    EXPECT_EQ(w->Frame(OutputPanel)->sizeHint(), room);  // the results had their room
     EXPECT_EQ(w->Data(14)->text(), " 11848.7394  lbs");
     EXPECT_EQ(w->Data(15)->text(), " 24579.8319  lbs");
     EXPECT_EQ(w->Data(16)->text(), " 20571.4285  lbs");
@@ -73,6 +80,8 @@ TEST_F(WabWindowTest, ResultsThatVanishSayWhy) {
         {SteerToDriveAxle, "\b\b\b", "Steer Axle-DA: Missing"},
         {KingpinToTrailerAxle, "\b\b\b0", "Kingpin - TA: Must be above 0"},
         {TrailerWeight, "\b\b\b\b\b1e308", "Trailer Weight: Out of range"},
+        // A wheelbase no unit can show: not the whole tractor on its steer axle.
+        {SteerToDriveAxle, "\b\b\b1e308", "Steer Axle-DA: Out of range"},
         {CargoWeight, "x", "Load Weight: Not a number"},
     };
     for (const auto& c : cases) {
@@ -80,8 +89,12 @@ TEST_F(WabWindowTest, ResultsThatVanishSayWhy) {
         auto w = open();
         typeOptionOne(*w);
         ASSERT_TRUE(w->Frame(5)->isVisibleTo(w.get()));
+        QApplication::processEvents();
+        const QPoint commands = w->Frame(CommandPanel)->pos();
         test::TypeIntoInput(*w, c.input, QString::fromLatin1(c.typed));
         EXPECT_FALSE(w->Frame(5)->isVisibleTo(w.get()));
+        QApplication::processEvents();
+        EXPECT_EQ(w->Frame(CommandPanel)->pos(), commands);  // the results' room stays
         for (int d = FirstOutput; d <= LastOutput; ++d) EXPECT_TRUE(w->Data(d)->text().isEmpty()) << d;
         EXPECT_TRUE(w->noteLineText().startsWith(QString::fromLatin1(c.note))) << w->noteLineText().toStdString();
     }
