@@ -105,7 +105,7 @@ QString CardFieldLimitReason() {
 }
 
 QString CardFieldLimitReason(int index) {
-    if (IsRestitutionConstant(index)) return QStringLiteral("Too large for a card value: at most 1e300 in size");
+    if (IsRestitutionConstant(index)) return QStringLiteral("Too large for a card value: the deck could not be read again");
     return CardFieldLimitReason();
 }
 
