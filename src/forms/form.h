@@ -331,6 +331,8 @@ public:
     // recompute() calls clearInputNotes() and showInputNotes() around its own compute.
     void setNoteLine(QLabel* line) { noteLine_ = line; }
     void noteInput(int index, const QString& reason);
+    // A reason that belongs to no one input ("Increase by 1"): the message line says it.
+    void noteWindow(const QString& reason) { noteInput(WindowNote, reason); }
     // Notes said of typed-case fields, each on the input bound to its field.
     void noteFields(const std::vector<FieldNote>& notes);
     void clearInputNotes() { solveNotes_.clear(); }
