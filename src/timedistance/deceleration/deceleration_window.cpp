@@ -175,10 +175,11 @@ void frmTDDec::build() {
             out.span(copy);
         }
     }
-    // Factors, distances, times and speeds are sizes (the grades may be below 0).
-    declareMagnitudes(
-        Dataout, {MuOut, BrakingOut, DragFactorOut, RatePrimaryOut, RateSecondaryOut, DistanceOut, StopDistanceOut,
-                  TimeOut, StopTimeOut, InitialPrimaryOut, InitialSecondaryOut, FinalPrimaryOut, FinalSecondaryOut});
+    // Factors, stops, times and the initial speed are sizes. The grades may be below 0,
+    // and so may the final speed and the event distance: a distance or time past the
+    // stop carries the uniform deceleration on, and the sign says so.
+    declareMagnitudes(Dataout, {MuOut, BrakingOut, DragFactorOut, RatePrimaryOut, RateSecondaryOut, StopDistanceOut,
+                                TimeOut, StopTimeOut, InitialPrimaryOut, InitialSecondaryOut});
     OptionCopy.onClick([this](int i) { OptionCopy_Click(i); });
     left->addWidget(Frame(OutputFrame));
 
