@@ -79,7 +79,8 @@ protected:
 
 // Over a stop from 60 f/s, a value no event can have, or one whose results cannot be
 // shown, empties the event's results and totals and says why at the input and on the
-// message line, in both windows. A distance of 0 gave a distance and time below 0.
+// message line, in both windows. (A distance, a time or a deceleration's initial speed
+// typed as 0 is one the event works out: see the meaningful inputs.)
 template <class W>
 void ExpectImpossibleInputSaysWhy() {
     const struct {
@@ -94,13 +95,13 @@ void ExpectImpossibleInputSaysWhy() {
         {GradeSceneInput, "1e308", "Gives no possible result"},
         {BrakingInput, "0", "Must be above 0"},
         {BrakingInput, "-1", "Must be above 0"},
-        {BrakingInput, "1e308", "Gives no possible result"},
-        {DistanceInput, "0", "Must be above 0"},
+        {BrakingInput, "101", "Must not be above 100"},
+        {BrakingInput, "1e308", "Must not be above 100"},
+        {DistanceInput, "-1", "Must not be below 0"},
         {DistanceInput, "1e308", "Gives no possible result"},
-        {TimeInput, "0", "Must be above 0"},
+        {TimeInput, "-1", "Must not be below 0"},
         {TimeInput, "1e308", "Gives no possible result"},
-        {SpeedInitialInput, "0", "Must be above 0"},
-        {SpeedInitialInput, "-1", "Must be above 0"},
+        {SpeedInitialInput, "-1", "Must not be below 0"},
         {SpeedInitialInput, "1e308", "Gives no possible result"},
         {SpeedFinalInput, "-1", "Must not be below 0"},
         {SpeedFinalInput, "1e308", "Gives no possible result"},
@@ -190,9 +191,13 @@ TEST_F(MultiEventsWindowTest, TypedEventsShowTheirFactorsAndSolutions) {
     EXPECT_DOUBLE_EQ(Shown(w->Data(13)), Cut4(std::sqrt(2 * g * .7 * 100)));
     EXPECT_DOUBLE_EQ(Shown(w->Data(15)), 0);
 
-    // A decelerating vehicle cannot cover more than its stopping distance.
+    // Over more than its stopping distance the vehicle would have to turn round: the
+    // time is that of the uniform deceleration carried on, the final speed below 0.
     type(*w, {{SpeedFinalInput, ""}, {SpeedInitialInput, "20"}});
-    for (int i = 1; i <= 16; ++i) EXPECT_EQ(w->Data(i)->text(), "") << i;
+    const double beyond = std::sqrt(2 * g * .7 * 100 - 20 * 20);
+    EXPECT_DOUBLE_EQ(Shown(w->Data(11)), Cut4((20 + beyond) / (g * .7)));
+    EXPECT_DOUBLE_EQ(Shown(w->Data(15)), Cut4(-beyond));
+    EXPECT_EQ(w->inputNote(SpeedInitialInput), "");
 }
 
 TEST_F(MultiEventsWindowTest, TheChainedSpeedOfANewEventIsCutAndLockedForEventsOnly) {
