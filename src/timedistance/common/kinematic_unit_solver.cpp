@@ -1,5 +1,6 @@
 #include "timedistance/common/kinematic_unit_solver.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -93,6 +94,16 @@ void SolveDecelerationUnit(KinematicSteps& k, const KinematicUnitInput& in, Kine
     }
 }
 
+// A vehicle that decelerates stops at Vi^2 / 2a: it cannot end below standstill nor
+// cover more than that distance. A small allowance keeps a stop computed from its own
+// distance (Vi = root of 2 a D) a solution despite rounding.
+bool PassesItsStop(const KinematicUnitResult& r, double a) {
+    const double stop = r.Vi * r.Vi;
+    const double needed = 2 * a * r.D;
+    const double allowance = 1e-9 * std::max(1.0, stop);
+    return r.Vf < -1e-9 * std::max(1.0, std::abs(r.Vi)) || needed > stop + allowance;
+}
+
 }  // namespace
 
 KinematicUnitResult SolveKinematicUnit(const KinematicUnitInput& in, const KinematicRules& rules) {
@@ -119,7 +130,12 @@ KinematicUnitResult SolveKinematicUnit(const KinematicUnitInput& in, const Kinem
             break;
     }
     r.faulted = k.faulted();
-    if (k.ended()) r.status = SolveStatus::NoSolution;
+    if (k.ended()) {
+        r.status = SolveStatus::NoSolution;
+    } else if (in.motion == KinematicMotion::Deceleration && rules.decelerationStopsAtRest &&
+               PassesItsStop(r, in.rate)) {
+        r.status = SolveStatus::NoSolution;
+    }
     return r;
 }
 

@@ -37,6 +37,9 @@ struct KinematicRules {
     // Acceleration: the initial speed from the root of Vf^2 - 2 a D also asks for a
     // final speed above 0 in its input.
     bool accelerationRootNeedsFinalSpeed = false;
+    // Deceleration: a distance beyond the stopping distance, or a time past the stop
+    // (a final speed below 0), is no solution instead of a negative final speed.
+    bool decelerationStopsAtRest = false;
     // Constant speed is solved (T from D, or D from T); false: left as given.
     bool solveConstantSpeed = true;
 };
@@ -64,9 +67,9 @@ struct KinematicUnitInput {
 };
 
 struct KinematicUnitResult {
-    // Solved; NoSolution when a fault ended the solve (EndSolve). Values hold what was
-    // stored up to there. A deceleration over more than its stopping distance, or for
-    // longer than its stopping time, is solved on: its final speed is below 0.
+    // Solved; NoSolution when a fault ended the solve (EndSolve) or a deceleration
+    // cannot cover its distance (decelerationStopsAtRest). Values hold what was
+    // stored up to there.
     SolveStatus status = SolveStatus::Solved;
     bool faulted = false;  // an arithmetic fault occurred (ended the solve or was skipped)
     double D = 0, T = 0, Vi = 0, Vf = 0;

@@ -126,6 +126,8 @@ void MultipleEventsWindow::buildInputs() {
     modes.options(Option1, {{1, QStringLiteral("Acceleration")},
                             {2, QStringLiteral("Deceleration")},
                             {3, QStringLiteral("Constant Speed")}});
+    for (int m = ModeAcceleration; m <= ModeConstantSpeed; ++m)
+        Option1(m)->setObjectName(QStringLiteral("Option1_%1").arg(m));
     Option1.onClick([this](int i) { Option1_Click(i); });
     inputsLayout->addWidget(Frame(ModeFrame));
     auto* grid = new QWidget(inputs);

@@ -119,6 +119,18 @@ void ExpectImpossibleInputSaysWhy() {
         EXPECT_EQ(w->Label19->text(), "") << c.input << " " << c.typed;
         test::ExpectReasonAt(*w, c.input, QString::fromLatin1(c.reason), c.typed);
     }
+    // The message line names each input by its caption, the two grades by what they
+    // are of.
+    auto w = test::OpenWindow<W>(1300, 800);
+    const char* names[] = {"",         "Mu",   "Grade (Test)",    "Grade (Scene)", "Braking",
+                           "Distance", "Time", "Speed (Initial)", "Speed (Final)"};
+    for (int k = 1; k <= InputCount; ++k) EXPECT_EQ(w->inputName(k).toStdString(), names[k]);
+    test::Type(*w, {{MuInput, ".7"}, {BrakingInput, "100"}, {SpeedInitialInput, "-1"}, {DistanceInput, "-5"}});
+    EXPECT_EQ(w->noteLineText().toStdString(),
+              "Distance: Must not be below 0; Speed (Initial): Must not be below 0");
+    // With its factor, an event short of values says how many more it needs.
+    test::Type(*w, {{SpeedInitialInput, "0"}, {DistanceInput, ""}});
+    EXPECT_EQ(w->noteLineText().toStdString(), "Increase by 2");
 }
 
 TEST_F(MultiEventsWindowTest, ImpossibleInputShowsNoResultAndSaysWhy) {
