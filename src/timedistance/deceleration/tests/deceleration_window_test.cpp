@@ -416,9 +416,9 @@ TEST_F(DecelerationWindowTest, TheSolveReadsTheCaseAndAHandedBackFactorKeepsEver
     AdfFormClosed();
     w->refresh();
     EXPECT_EQ(w->Case.mu, Quantity(0.712345678901234));
-    EXPECT_EQ(w->Label(MuInput)->caption(), ".712345678901234");  // entered as typed
+    EXPECT_EQ(w->Label(MuInput)->caption(), ".7123");  // shown in the decimals, kept whole
     w->refresh();
-    EXPECT_EQ(w->Label(MuInput)->caption(), ".7123");  // re-displayed in the decimals
+    EXPECT_EQ(w->Label(MuInput)->caption(), ".7123");
     EXPECT_EQ(w->Case.mu, Quantity(0.712345678901234));
     delete currentModules()->defaultWindow(QStringLiteral("ADF"));
 }

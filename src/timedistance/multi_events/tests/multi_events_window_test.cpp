@@ -688,18 +688,23 @@ TEST_F(MultiEventsWindowTest, SurfacesCopyTheirSpeedAndRunAConstantSurfaceAtTheN
     EXPECT_DOUBLE_EQ(Shown(w->Data(11)), 1);
 }
 
-TEST_F(MultiEventsWindowTest, AFactorFromTheFactorWindowIsEnteredAsTyped) {
+// The factor handed back is shown in the configured decimals and solved with every
+// digit it carries, also after a re-display.
+TEST_F(MultiEventsWindowTest, AFactorFromTheFactorWindowKeepsEveryDigit) {
     const std::shared_ptr<int> factorWindows = test::RegisterFactorWindowStandIn(programServices());
     auto w = open();
     type(*w, {{BrakingInput, "100"}, {SpeedInitialInput, "60"}, {SpeedFinalInput, "0"}});
     w->Option4->setChecked(true);
     EXPECT_EQ(*factorWindows, 1);
     EXPECT_EQ(adfRequest().AdfTargetIndex, MuInput);
-    ASSERT_TRUE(TransferAdf(0.7).ok);
+    ASSERT_TRUE(TransferAdf(0.30365769).ok);
     AdfFormClosed();
+    w->activate();
+    EXPECT_EQ(w->Label(MuInput)->caption(), ".3036");
     w->refresh();
-    EXPECT_EQ(w->Label(MuInput)->caption(), ".7");
-    EXPECT_DOUBLE_EQ(Shown(w->Data(1)), .7);  // solved with it
+    EXPECT_EQ(w->Label(MuInput)->caption(), ".3036");
+    EXPECT_EQ(w->Case.event(1).EventMu, 0.30365769);
+    EXPECT_DOUBLE_EQ(Shown(w->Data(9)), Cut4(60 * 60 / (2 * 32.2 * 0.30365769)));  // solved with it
     EXPECT_FALSE(w->Option4->isChecked());
     EXPECT_EQ(adfRequest().AdfTargetIndex, 0);
     delete currentModules()->defaultWindow(QStringLiteral("ADF"));
