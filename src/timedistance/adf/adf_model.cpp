@@ -136,11 +136,9 @@ FactorResult SolveFactor(const FactorCase& c, const Settings& s) {
     const bool filled1 = c.speedInitial.given(), filled2 = c.speedFinal.given();
     // Over-determined: nothing to compute.
     if (filled1 && filled2 && c.distance.given() && c.time.given()) return r;
-    // A distance or time typed has no meaning at 0 or below.
-    if (!(rule::AboveZero(r.notes, c.distance) & rule::AboveZero(r.notes, c.time))) {
-        r.status = SolveStatus::NoSolution;
-        return r;
-    }
+    // A distance or time of 0 is one not given, and one below 0 counts as missing for
+    // the choice of formula: the formulae ask for each above 0. A value typed is still
+    // shown, over a computed one.
 
     const double vi = c.speedInitial.or0(), vf = c.speedFinal.or0(), d = c.distance.or0();
     // The time is computed with as the window shows it, cut to the decimals.

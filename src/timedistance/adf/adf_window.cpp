@@ -211,9 +211,10 @@ void frmTDADF::buildControls() {
                        {OtherSpeedSecondaryOutput, &Result.otherSenseSpeed, shows::SpeedSecondary},
                        {AltDistanceOutput, &Result.otherSenseDistance, shows::Length}};
         for (const auto& o : outputs) bindOutput(Dataout, o.i, o.result, o.format);
-        // The factor, its rates, the time and the distance are sizes; a counterpart
-        // speed below 0 is shown, in dark red, as the speed the motion would need.
-        declareMagnitudes(Dataout, {FactorOutput, RatePrimaryOutput, RateSecondaryOutput, TimeOutput, DistanceOutput});
+        // The factor and its rates are sizes. A time or distance typed below 0 is shown
+        // as typed (it takes no part in the formula), and a counterpart speed below 0
+        // is shown, in dark red, as the speed the motion would need.
+        declareMagnitudes(Dataout, {FactorOutput, RatePrimaryOutput, RateSecondaryOutput});
         // The message line says which input keeps the case from a result.
         auto* note = new QLabel(f2);
         note->setWordWrap(true);
