@@ -250,6 +250,8 @@ void frmTDADF::buildControls() {
             for (auto [cell, field] : {std::pair{MinimumCell(v), &cells.minimum}, {MaximumCell(v), &cells.maximum}}) {
                 auto* l = Label.add(cell, new ValueLabel(f0));
                 l->setObjectName(QStringLiteral("Label%1").arg(cell));
+                nameInput(cell, QString::fromLatin1(VariableNames[size_t(v)]).trimmed() +
+                                    (cell == MinimumCell(v) ? QStringLiteral(" Minimum") : QStringLiteral(" Maximum")));
                 grid->addWidget(l, row, cell == MinimumCell(v) ? 1 : 2);
                 addInputFields({{cell, units[v], field, InputField::Kind::Cell}});
             }

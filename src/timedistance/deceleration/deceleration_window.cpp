@@ -280,6 +280,10 @@ void frmTDDec::build() {
         for (int j = 0; j < 3; ++j) {
             auto* l = Label.add(RowCell(k) + j, new ValueLabel);
             l->setCaption(QStringLiteral("0"));
+            // A reason names the cell by its row and column ("Distance Minimum").
+            const char* columns[] = {"Minimum", "Maximum", k < prtRow ? "Interval" : "Nominal"};
+            nameInput(RowCell(k) + j, QString::fromLatin1(k < prtRow ? rowNames[k] : "PRT") + QLatin1Char(' ') +
+                                          QString::fromLatin1(columns[j]));
             grid->addWidget(l, line, 1 + j);
         }
         if (k <= SpeedFinalFd) {

@@ -193,6 +193,7 @@ void frmManalysis::build() {
     common.input(Label, InitialSlipInput, QStringLiteral("Initial Slip Angle"), QStringLiteral("Deg"));
     common.input(Label, KeyFrameInput, QStringLiteral("KeyFrame/Time"), QStringLiteral("frame"));
     common.input(Label, KeyTimeInput, QString(), QStringLiteral("seconds"));
+    nameInput(KeyTimeInput, QStringLiteral("KeyFrame Time"));  // the time of the key frame, beside it
     left->addWidget(Frame(CommonFrame));
 
     GridBuilder phase(Frame.add(PhaseFrame, new QGroupBox(QStringLiteral("Phase Inputs"), this)));
