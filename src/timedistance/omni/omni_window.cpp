@@ -141,7 +141,8 @@ void frmTCB::build() {
             setDragFactorOption(Option4, FactorInput);
         }
     }
-    LabelA.add(KnownsNote, in.text(QStringLiteral("Minimum of 2")));
+    // The knowns hint is the reason a factor of 0 or below (missing) leaves results out.
+    declareMessageLine(LabelA.add(KnownsNote, in.text(QStringLiteral("Minimum of 2"))));
     LabelA.add(BlankSpeedNote, in.text(QString()));
     auto* hint = new ValueLabel;
     hint->setCaption(QStringLiteral("Click to use Time in computations"));
@@ -454,16 +455,6 @@ SolveStatus frmTCB::solve() {
     in.formula = Formula;
     in.measuredTime = MeasuredTime;
     solution = tcb::SolveEvent(in, currentSettings());
-    // The solve noted the copy of the typed event it was given: the reasons belong to
-    // the inputs' own fields.
-    for (FieldNote& n : solution.notes)
-        for (auto [copy, own] : {std::pair{&in.typed.factor, &Typed.factor},
-                                 {&in.typed.distance, &Typed.distance},
-                                 {&in.typed.time, &Typed.time},
-                                 {&in.typed.initial, &Typed.initial},
-                                 {&in.typed.final, &Typed.final}})
-            if (n.field == copy) n.field = own;
-    noteFields(solution.notes);
     // An event input holding text that is no number (its own note says so) leaves a
     // case that is not the one typed.
     const bool textNoNumber = std::any_of(std::begin(EventInputIndices), std::end(EventInputIndices),
