@@ -79,8 +79,8 @@ struct InputShown {
 };
 using InputsShown = std::array<InputShown, 9>;  // by input index (1, 5..8 are used)
 
-// The inputs as shown for the typed event: a value shows in the unit on show to 12
-// significant digits, as the window's inputs show it, and the solve reads it so.
+// The inputs as the solve reads them for the typed event: each value in the unit on
+// show to 12 significant digits (the inputs show it in the configured decimals).
 InputsShown ShownInputs(const EventCase& c, const Settings& s);
 
 struct EventInputs {

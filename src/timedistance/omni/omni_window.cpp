@@ -71,10 +71,6 @@ constexpr int ArraysPerPage = 15;
 
 QString ArrayFileName() { return QStringLiteral("ArrayO.out"); }
 
-// The event inputs show their values in the unit on show to 12 significant digits.
-QString NumberInputText(double v, const Settings& s) { return InputDisplayText(ShownInUnit(InputUnit::None, v, s)); }
-QString LengthInputText(double v, const Settings& s) { return InputDisplayText(ShownInUnit(InputUnit::Length, v, s)); }
-QString SpeedInputText(double v, const Settings& s) { return InputDisplayText(ShownInUnit(InputUnit::Speed, v, s)); }
 QString RangeFileName() { return QStringLiteral("TDVazerudu.rmc"); }
 
 // The commands that do here what they do in every time-distance window (menu, Clear
@@ -109,7 +105,8 @@ void frmTCB::build() {
     GridBuilder in(Frame.add(InputsFrame, new QGroupBox(QStringLiteral("Time Distance - Inputs"), this)));
     LabelA.add(FactorNote, in.text(QString()));
     // The binding table of the event inputs. The factor is kept as typed and never
-    // re-displayed; the others are shown in the units on show at every re-display.
+    // re-displayed; the others are shown in the units on show, in the configured
+    // decimals, at every re-display (each keeps every digit for the solve).
     // Typing stores the value; the window's own solve follows (inputChanged).
     using K = InputField::Kind;
     const struct {
@@ -117,14 +114,14 @@ void frmTCB::build() {
         const char *caption, *tip;
     } rows[] = {
         {{FactorInput, InputUnit::None, &Typed.factor, K::Kept}, "Factor (f)", "Drag or acceleration factor (g)"},
-        {{DistanceInput, InputUnit::Length, &Typed.distance, K::Typed, LengthInputText},
+        {{DistanceInput, InputUnit::Length, &Typed.distance, K::Typed},
          "Distance",
          "Distance of the event"},
-        {{TimeInput, InputUnit::None, &Typed.time, K::Typed, NumberInputText}, "Time", "Time of the event"},
-        {{InitialSpeedInput, InputUnit::Speed, &Typed.initial, K::Typed, SpeedInputText},
+        {{TimeInput, InputUnit::None, &Typed.time, K::Typed}, "Time", "Time of the event"},
+        {{InitialSpeedInput, InputUnit::Speed, &Typed.initial, K::Typed},
          "Initial Speed",
          "Speed at the start of the event"},
-        {{FinalSpeedInput, InputUnit::Speed, &Typed.final, K::Typed, SpeedInputText},
+        {{FinalSpeedInput, InputUnit::Speed, &Typed.final, K::Typed},
          "Final Speed",
          "Speed at the end of the event"}};
     for (const auto& r : rows) {
@@ -1202,23 +1199,23 @@ void frmTCB::readCase(CaseReader& reader) {
     Formula = {};
     MeasuredTime = 0;
     const Settings& s = currentSettings();
-    // The event inputs keep the file's values; the time shows with the shown decimals,
-    // the others (and the menu) as the file holds them.
+    // The event inputs keep every digit of the file's values and show them in the
+    // configured decimals, as every value in an input (the time with its fixed
+    // decimals); so do the menu's cells.
     const EventCase& e = oc.event;
     Event = {e.factor.or0(), e.distance.or0(), e.time.or0(), e.initial.or0(), e.final.or0()};
-    const auto asFiled = [](const Quantity& q) { return q.given() ? NumberText(q.or0()).trimmed() : QString(); };
     const std::pair<int, const Quantity*> inputs[] = {{FactorInput, &e.factor},
                                                       {DistanceInput, &e.distance},
                                                       {InitialSpeedInput, &e.initial},
                                                       {FinalSpeedInput, &e.final}};
-    for (const auto& [i, q] : inputs) setBound(i, *q, asFiled(*q));
+    for (const auto& [i, q] : inputs) setBound(i, *q);
     double t = e.time.or0();
     setBound(TimeInput, e.time, e.time.given() ? FormatDecimals(t, s) : QString());
     if (e.time.given()) Formula.time = t;
     Spare = oc.spare;
     Menu = oc.menu;
     for (int i = RangePercent; i <= LastCell; ++i)
-        if (const Quantity* q = MenuField(Menu, i)) setBound(i, *q, asFiled(*q));
+        if (const Quantity* q = MenuField(Menu, i)) setBound(i, *q);
     if (Typed.factor.given()) Formula.factor = Event.factor;
     DataTable = oc.rows;
     ShowDataAverages();

@@ -278,7 +278,7 @@ TEST_F(OmniShownNumbersTest, TypedInputsShowTheseOutputs) {
          "se 1.3636 in computations|V = D / T|V = 100 / 1.3636|73.3333 = 100 / 1.3636|||||100|1.3636|50|",
          "||| 100  ft|| 1.3636  seconds|| 49.9999  M/H| 73.3333  f/s| 49.9999  M/H| 73.3333  f/s|Minimum of 2|Click to "
          "u"
-         "se 1.3636 in computations|V = D / T|V = 100 / 1.3636|73.3333 = 100 / 1.3636|||||100|1.3636|49.9999772727|"},
+         "se 1.3636 in computations|V = D / T|V = 100 / 1.3636|73.3333 = 100 / 1.3636|||||100|1.3636|49.9999|"},
         {"metric",
          Deceleration,
          {{1, ".7"}, {7, "50"}, {5, "10"}},
@@ -299,7 +299,7 @@ TEST_F(OmniShownNumbersTest, TypedInputsShowTheseOutputs) {
          "(4 * 9.81 / 2) - 30 / (4^2 * 9.81 / 2))|.3822 = Abs(0 / (4 * 4.905) - 30 / (16 * 4.905))|||||30|4|0|",
          ".3822| 13.5  K/H/s| 3.75  m/s/s| 30  m| 30  m| 4  seconds| 4  seconds||| 54  K/H| 15  m/s|Minimum of 2|Click "
          "to use 4 in computations|F = Abs(Vi / (T * g / 2) - D / ( T^2 * g / 2))|F = Abs(0 / (4 * 9.81 / 2) - 30 / "
-         "(4^2 * 9.81 / 2))|.3822 = Abs(0 / (4 * 4.905) - 30 / (16 * 4.905))|||||30|4|-3.89832166547E-15|"},
+         "(4^2 * 9.81 / 2))|.3822 = Abs(0 / (4 * 4.905) - 30 / (16 * 4.905))|||||30|4|0|"},
         {"rate",
          Deceleration,
          {{1, "22.54"}, {7, "60"}},

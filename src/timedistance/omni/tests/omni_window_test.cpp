@@ -93,7 +93,9 @@ TEST_F(OmniWindowTest, AValueBelowZeroCountsAsMissing) {
         EXPECT_EQ(test::ShownOutputs(typed->Dataout), test::ShownOutputs(missing->Dataout));
         EXPECT_EQ(typed->inputNote(c.input), "");
         EXPECT_EQ(typed->LabelA(KnownsNote)->text(), c.input == FactorInput ? "Minimum of 2" : "Maximum of 2");
-        if (c.input == FactorInput) EXPECT_EQ(typed->reasonOnShow(c.input), "Minimum of 2");
+        if (c.input == FactorInput) {
+            EXPECT_EQ(typed->reasonOnShow(c.input), "Minimum of 2");
+        }
     }
 }
 
@@ -457,6 +459,7 @@ TEST_F(OmniWindowTest, HandOverFromTheFollowingWindowIsReadOnce) {
     TcbHandOver h;
     h.factor = -.7;
     h.finalSpeed = 44;  // 30 M/H, in ft/s as the layout holds it
+    h.distance = 151.891751945;
     HandOverRequest q;
     q.receiverTag = QString::fromLatin1(ModuleTag);
     q.transferFileName = QString::fromLatin1(HandOverFileName);
@@ -471,6 +474,9 @@ TEST_F(OmniWindowTest, HandOverFromTheFollowingWindowIsReadOnce) {
     EXPECT_EQ(w->Label(FinalSpeedInput)->caption(), "30");
     EXPECT_EQ(w->Label(FactorInput)->caption(), ".7");
     EXPECT_EQ(w->Label(RangePercent)->caption(), "5");
+    // The distance handed over keeps every digit and shows in the configured decimals.
+    EXPECT_EQ(w->Label(DistanceInput)->caption(), "151.8917");
+    EXPECT_EQ(w->Typed.distance, Quantity(151.891751945));
 
     // Into the open default window too, and the next window from the menu starts
     // without it.
