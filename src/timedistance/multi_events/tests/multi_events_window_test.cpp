@@ -455,9 +455,9 @@ TEST_F(MultiEventsWindowTest, CsvImportSetsTheChainAndTheMetricFlag) {
         chooser->answers.push_back(path("list.csv"));
         w->Command(4)->click();
         ASSERT_EQ(w->Case.EventCount, 2);
-        // Each event is solved again from its inputs as shown (four decimals).
-        EXPECT_NEAR(w->Case.event(surfaces ? 2 : 1).EventSpeedInitial, 50 * 44.0 / 30, 1e-4);
-        EXPECT_NEAR(w->Case.event(surfaces ? 1 : 2).EventSpeedInitial, 40 * 44.0 / 30, 1e-4);
+        // Each event is solved again from its inputs, which keep every digit read.
+        EXPECT_NEAR(w->Case.event(surfaces ? 2 : 1).EventSpeedInitial, 50 * 44.0 / 30, 1e-12);
+        EXPECT_NEAR(w->Case.event(surfaces ? 1 : 2).EventSpeedInitial, 40 * 44.0 / 30, 1e-12);
         EXPECT_EQ(w->Case.event(1).EventInputShown[BrakingInput], Quantity(surfaces ? 50 : 100));
         EXPECT_FALSE(handoverFlags().CsvMetric);
     }
@@ -466,8 +466,25 @@ TEST_F(MultiEventsWindowTest, CsvImportSetsTheChainAndTheMetricFlag) {
     chooser->answers.push_back(path("metric.csv"));
     w->Command(4)->click();
     EXPECT_TRUE(handoverFlags().CsvMetric);
-    EXPECT_NEAR(w->Case.event(1).EventDistance, 25 / .3048, 1e-4);
-    EXPECT_NEAR(w->Case.event(1).EventSpeedInitial, 36 / 1.09728, 1e-4);
+    EXPECT_NEAR(w->Case.event(1).EventDistance, 25 / .3048, 1e-9);
+    EXPECT_NEAR(w->Case.event(1).EventSpeedInitial, 36 / 1.09728, 1e-9);
+
+    // A speed read shows in the configured decimals and keeps every digit: 51.854497
+    // M/H shows as 51.8544 and the event is solved from the whole of it.
+    handoverFlags().CsvMetric = false;
+    Settings& s = currentSettings();
+    s.set(opt::SpeedFps, 0);
+    s.set(opt::SpeedMph);
+    writeFile("one.csv", "h1\r\nh2\r\nh3\r\nh4\r\n1,2,100,4,.7,1,0,51.854497\r\n");
+    auto m = open();
+    chooser->answers.push_back(path("one.csv"));
+    m->Command(4)->click();
+    ASSERT_EQ(m->Case.EventCount, 1);
+    EXPECT_EQ(m->Label(SpeedInitialInput)->caption(), "51.8544");
+    EXPECT_NEAR(m->Case.event(1).EventSpeedInitial, 51.854497 * 44 / 30, 1e-9);
+    m->refresh();
+    EXPECT_EQ(m->Label(SpeedInitialInput)->caption(), "51.8544");
+    EXPECT_NEAR(m->Case.event(1).EventSpeedInitial, 51.854497 * 44 / 30, 1e-9);
 }
 
 TEST_F(MultiEventsWindowTest, CommandsViewerAddGraphics) {
