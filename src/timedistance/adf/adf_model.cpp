@@ -159,6 +159,11 @@ FactorResult SolveFactor(const FactorCase& c, const Settings& s) {
     r.status = SolveStatus::Solved;
     r.factor = F;
     if (r.formula > 0) r.formulaLines = FormulaLines(r.formula, F, vi, vf, d, t, s);
+    // Without a distance or time above 0 no formula applies (the factor shows 0): a
+    // distance or time typed at 0 or below says it is why.
+    if (r.formula == 0)
+        for (const Quantity* q : {&c.distance, &c.time})
+            if (q->given() && !(q->or0() > 0)) r.notes.push_back({q, rule::MustBeAboveZero()});
 
     // Time and distance: the ones typed, else what formula 1 or 2 gives.
     if (t != 0)

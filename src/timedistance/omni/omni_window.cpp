@@ -99,6 +99,7 @@ void frmTCB::build() {
     modes.options(Option1, {{Acceleration, QStringLiteral("Acceleration")},
                             {Deceleration, QStringLiteral("Deceleration")},
                             {ConstantSpeed, QStringLiteral("Constant Speed")}});
+    for (int m : {Acceleration, Deceleration, ConstantSpeed}) Option1(m)->setObjectName(QStringLiteral("Option1_%1").arg(m));
     Option1.onClick([this](int i) { Option1_Click(i); });
     left->addWidget(Frame(ModeFrame));
 
@@ -140,11 +141,13 @@ void frmTCB::build() {
     }
     // The knowns hint is the reason a factor of 0 or below (missing) leaves results out.
     declareMessageLine(LabelA.add(KnownsNote, in.text(QStringLiteral("Minimum of 2"))));
+    LabelA(KnownsNote)->setObjectName(QStringLiteral("LabelA%1").arg(KnownsNote));
     LabelA.add(BlankSpeedNote, in.text(QString()));
     auto* hint = new ValueLabel;
     hint->setCaption(QStringLiteral("Click to use Time in computations"));
     hint->setToolTip(QStringLiteral("Click to use the time in computations"));
     LabelA.add(TimeHintNote, hint);
+    hint->setObjectName(QStringLiteral("LabelA%1").arg(TimeHintNote));
     in.span(hint);
     connect(hint, &ValueLabel::clicked, this, [this] { LabelA_Click(TimeHintNote); });
     // The message line says which input keeps the event from a result.

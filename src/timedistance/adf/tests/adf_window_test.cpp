@@ -270,6 +270,16 @@ TEST_F(AdfWindowTest, ADistanceOrTimeOfZeroOrBelowTakesNoPartAndIsShownAsTyped) 
         EXPECT_EQ(w.Dataout(DistanceOutput)->text(), c.shownDistance);
         EXPECT_EQ(w.noteLineText(), "");
     }
+    // With neither above 0 no formula applies: the factor shows 0, the echoes stay,
+    // and the distance says why there is no formula.
+    frmTDADF w;
+    w.load();
+    test::TypeOver(w, SpeedInitial, QStringLiteral("30"));
+    test::TypeOver(w, Distance, QStringLiteral("-50"));
+    EXPECT_EQ(w.Result.formula, 0);
+    EXPECT_EQ(w.Dataout(FactorOutput)->text(), " 0");
+    EXPECT_EQ(w.Dataout(DistanceOutput)->text(), "-50  ft");
+    test::ExpectReasonAt(w, Distance, QStringLiteral("Must be above 0"), "no formula");
 }
 
 // A sled weight of 0 or below, speeds of which none moves, and a time or speed whose
