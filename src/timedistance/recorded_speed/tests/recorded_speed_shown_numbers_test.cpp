@@ -79,6 +79,12 @@ const ShownCase Cases[] = {
      {{2, "20"}, {3, "40"}, {4, "2.5"}},
      "1|1|20|40|2.5|2.5  sec| 75  ft| 20  f/s| 20  f/s| 40  f/s| 40  f/s| 75  ft| 2.5  seconds| .2484|-8  f/s/s|-8  "
      "f/s/s| .2484| 8  f/s/s| 8  f/s/s|Output for Phase 1"},
+    // A logged time before the one of the phase before: a negative time step, a factor
+    // of the other sign and a negative distance, shown as such.
+    {"f/s",
+     {{2, "60"}, {3, "50"}, {4, "2"}, {Add, ""}, {3, "40"}, {4, "1"}},
+     "1|2|50|40|1|-1  sec|-45  ft| 50  f/s| 50  f/s| 40  f/s| 40  f/s| 65  ft| 1  seconds| .3105|-10  f/s/s|-10  "
+     "f/s/s| .4777| 15.3846  f/s/s| 15.3846  f/s/s|Output for Phase 2"},
     {"f/s",
      {{2, "30"}, {3, "30"}, {4, "3"}},
      "1|1|30|30|3|3  sec| 90  ft| 30  f/s| 30  f/s| 30  f/s| 30  f/s| 90  ft| 3  seconds| 0| 0  f/s/s| 0  f/s/s| 0| 0  "
