@@ -397,6 +397,27 @@ TEST_F(MultiEventsWindowTest, CaseFilesSaveOpenAndHandIn) {
     EXPECT_EQ(later->Case.event(1).EventSpeedInitial, 0);
 }
 
+// A chain whose second event keeps its speed (a braking of no length: its distance a
+// rounding residue, 3.28e-5 ft) is solved from what it holds and shows the residue cut
+// to the decimals, with no reason on any input.
+TEST_F(MultiEventsWindowTest, AnEventOfNoLengthIsSolvedFromWhatItHolds) {
+    const std::vector<EventRecord> events = {
+        {ModeConstantSpeed, {{std::nullopt, std::nullopt, std::nullopt, 100.0, std::nullopt, 1.5, 88.0, std::nullopt}}},
+        {ModeDeceleration, {{.7, std::nullopt, std::nullopt, 100.0, 3.28e-5, std::nullopt, 88.0, 88.0}}},
+    };
+    ASSERT_TRUE(MultipleEventsFile::save(path("CAFMV1Transfer.csv"), events).ok);
+    handoverFlags().TdcafToTdme = true;
+    auto w = test::OpenWindowWith<frmTDME>(QStringLiteral("CAFMV1Transfer.csv"), 1300, 800);
+    ASSERT_EQ(w->Case.EventCount, 2);
+    EXPECT_EQ(w->Case.CurrentEvent, 2);
+    EXPECT_EQ(w->Label(DistanceInput)->caption(), "0");
+    EXPECT_EQ(w->Case.event(2).EventDistance, 3.28e-5);
+    EXPECT_EQ(w->Data(9)->text(), " 0  ft");
+    EXPECT_EQ(w->Data(15)->text(), " 88  f/s");
+    EXPECT_EQ(w->noteLineText(), "");
+    for (int k = 1; k <= InputCount; ++k) EXPECT_EQ(w->inputNote(k), "") << k;
+}
+
 TEST_F(MultiEventsWindowTest, HandOverReachesAnOpenDefaultWindow) {
     RegisterTimeDistanceModules(*currentModules());
     QObject* first = currentModules()->defaultWindow(u"TD3");
