@@ -94,8 +94,8 @@ struct DirectionPolicy {
     // whether it is locked against clicks.
     int chainedInput = SpeedInitialInput;
     bool chainedInputLocked = true;
-    int maxEvents = 250;   // "Add Event" hides itself at this count
-    int clearCount = 250;  // events emptied by ClearAllEvents
+    int maxEvents = 250;                  // "Add Event" hides itself at this count
+    int clearCount = 250;                 // events emptied by ClearAllEvents
     bool storeBlankBraking = false;       // resize stores an empty braking as "100"
     bool csvReversed = false;             // first CSV surface line becomes the last event
     bool honoursTdcaf = true;             // TdcafToTdme read by the load

@@ -117,7 +117,7 @@ struct EventSolution {
     EventValues event() const { return {factor, distance, time, initial, final}; }
     double restDistance = 0, restTime = 0;  // between the event and zero speed
     bool timeExcluded = false;              // "Time" and "seconds" greyed
-    std::optional<QString> timeCaption;  // new text of the time input, when it changes
+    std::optional<QString> timeCaption;     // new text of the time input, when it changes
     FormulaValues formula;
     double measuredTime = 0;
     double offeredTime = 0;  // the time the hint offers and its click enters

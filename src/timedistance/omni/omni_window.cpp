@@ -99,7 +99,8 @@ void frmTCB::build() {
     modes.options(Option1, {{Acceleration, QStringLiteral("Acceleration")},
                             {Deceleration, QStringLiteral("Deceleration")},
                             {ConstantSpeed, QStringLiteral("Constant Speed")}});
-    for (int m : {Acceleration, Deceleration, ConstantSpeed}) Option1(m)->setObjectName(QStringLiteral("Option1_%1").arg(m));
+    for (int m : {Acceleration, Deceleration, ConstantSpeed})
+        Option1(m)->setObjectName(QStringLiteral("Option1_%1").arg(m));
     Option1.onClick([this](int i) { Option1_Click(i); });
     left->addWidget(Frame(ModeFrame));
 
@@ -115,16 +116,12 @@ void frmTCB::build() {
         const char *caption, *tip;
     } rows[] = {
         {{FactorInput, InputUnit::None, &Typed.factor, K::Kept}, "Factor (f)", "Drag or acceleration factor (g)"},
-        {{DistanceInput, InputUnit::Length, &Typed.distance, K::Typed},
-         "Distance",
-         "Distance of the event"},
+        {{DistanceInput, InputUnit::Length, &Typed.distance, K::Typed}, "Distance", "Distance of the event"},
         {{TimeInput, InputUnit::None, &Typed.time, K::Typed}, "Time", "Time of the event"},
         {{InitialSpeedInput, InputUnit::Speed, &Typed.initial, K::Typed},
          "Initial Speed",
          "Speed at the start of the event"},
-        {{FinalSpeedInput, InputUnit::Speed, &Typed.final, K::Typed},
-         "Final Speed",
-         "Speed at the end of the event"}};
+        {{FinalSpeedInput, InputUnit::Speed, &Typed.final, K::Typed}, "Final Speed", "Speed at the end of the event"}};
     for (const auto& r : rows) {
         const InputRow row = addInput(in, r.field, QString::fromLatin1(r.caption), QString::fromLatin1(r.tip));
         const int i = r.field.index;

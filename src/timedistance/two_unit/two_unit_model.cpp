@@ -257,9 +257,9 @@ TwoUnitResult SolveTwoUnits(const TwoUnitCase& c, const Settings& s) {
         else if (!(e.braking.or0() > 0))
             missing(unit.braking);
         else  // the test grade when it leaves no friction on the level, else the scene grade
-            result.notes.push_back({LevelFactorFromGrade(e.mu.or0(), e.gradeTest.or0()) > 0 ? &unit.gradeScene
-                                                                                            : &unit.gradeTest,
-                                    QStringLiteral("Too steep to slow on")});
+            result.notes.push_back(
+                {LevelFactorFromGrade(e.mu.or0(), e.gradeTest.or0()) > 0 ? &unit.gradeScene : &unit.gradeTest,
+                 QStringLiteral("Too steep to slow on")});
     }
     if (!open) return result;
     result.status = SolveStatus::Solved;

@@ -126,8 +126,7 @@ void ExpectImpossibleInputSaysWhy() {
                            "Distance", "Time", "Speed (Initial)", "Speed (Final)"};
     for (int k = 1; k <= InputCount; ++k) EXPECT_EQ(w->inputName(k).toStdString(), names[k]);
     test::Type(*w, {{MuInput, ".7"}, {BrakingInput, "100"}, {SpeedInitialInput, "-1"}, {DistanceInput, "-5"}});
-    EXPECT_EQ(w->noteLineText().toStdString(),
-              "Distance: Must not be below 0; Speed (Initial): Must not be below 0");
+    EXPECT_EQ(w->noteLineText().toStdString(), "Distance: Must not be below 0; Speed (Initial): Must not be below 0");
     // With its factor, an event short of values says how many more it needs.
     test::Type(*w, {{SpeedInitialInput, "0"}, {DistanceInput, ""}});
     EXPECT_EQ(w->noteLineText().toStdString(), "Increase by 2");
