@@ -53,6 +53,7 @@ void EventData::clearInputs() {
     for (int k = 1; k <= InputCount; ++k) {
         input(k) = 0;
         EventInputShown[std::size_t(k)].clear();
+        EventInputGiven[std::size_t(k)].clear();
     }
 }
 
@@ -253,28 +254,35 @@ NextEventInputs PrepareNextEventInputs(const MultipleEventsCase& c, const Direct
     return next;
 }
 
+namespace {
+
+// The value input i of event e shows: what it was given (the solve may have replaced
+// the array value, a time beside distance and both speeds), in its display unit.
+double GivenShown(const EventData& e, int i, const Settings& s) {
+    const double v = e.EventInputGiven[std::size_t(i)].valueOr(e.input(i));
+    return ConvertedInput(i) ? ConvertedInputValue(i, v, s) : v;
+}
+
+}  // namespace
+
 ShownInputs NavigationInputs(const MultipleEventsCase& c, int k, const DirectionPolicy&, const Settings& s) {
     const EventData& e = c.event(k);
     ShownInputs in;
-    for (int i = 1; i <= InputCount; ++i) {
-        if (e.blank(i)) continue;
-        Show(in, i, ConvertedInput(i) ? ConvertedInputValue(i, e.input(i), s) : e.EventInputShown[std::size_t(i)].or0(),
-             s);
-    }
+    for (int i = 1; i <= InputCount; ++i)
+        if (!e.blank(i)) Show(in, i, GivenShown(e, i, s), s);
     return in;
 }
 
 ShownInputs ResizeInputs(MultipleEventsCase& c, int k, const DirectionPolicy& policy, const Settings& s) {
     EventData& e = c.event(k);
     ShownInputs in;
-    for (int i = 1; i <= InputCount; ++i) {
-        if (e.blank(i)) continue;
-        Show(in, i, ConvertedInput(i) ? ConvertedInputValue(i, e.input(i), s) : e.input(i), s);
-    }
+    for (int i = 1; i <= InputCount; ++i)
+        if (!e.blank(i)) Show(in, i, GivenShown(e, i, s), s);
     if (e.blank(BrakingInput)) {
         Show(in, BrakingInput, 100, s);
         if (policy.storeBlankBraking) {
             e.EventInputShown[BrakingInput] = 100.0;
+            e.EventInputGiven[BrakingInput] = 100.0;
             e.EventBraking = 100;
         }
     }
@@ -296,6 +304,7 @@ void StoreInputs(EventData& e, const EventPanel& panel, const Settings& s) {
             if (k == SpeedInitialInput || k == SpeedFinalInput) InSpeed(v, s);
         }
         e.input(k) = std::isfinite(v) ? v : 0;
+        e.EventInputGiven[std::size_t(k)] = shown.given() ? Quantity(e.input(k)) : Quantity();
     }
 }
 

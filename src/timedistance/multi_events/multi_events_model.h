@@ -71,6 +71,11 @@ struct EventData {
     // The value each input showed when the event was solved or read, in the unit it
     // was shown in; a blank value marks the input blank.
     std::array<Quantity, InputCount + 1> EventInputShown;
+    // The value each input was given (typed, read or handed over), in internal units;
+    // blank where EventInputShown is. The solve replaces an input's array value where
+    // it works out more than it was given (a time beside distance and both speeds);
+    // the case file keeps what was given.
+    std::array<Quantity, InputCount + 1> EventInputGiven;
     double EventImportValue = 0;  // CSV import: field 8 of the event's line as read
 
     // The numeric array of input k (1..8); any other k gives a scratch value.

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "core/settings.h"
+#include "timedistance/multi_events/multi_events_file.h"
 #include "timedistance/multi_events/tests/multi_events_settings.h"
 
 namespace molvane::tdme {
@@ -327,6 +328,25 @@ TEST(MultipleEventsList, ClearAllEventsKeepsModes) {
     EXPECT_EQ(c.event(2).EventMode, ModeAcceleration);
     EXPECT_EQ(c.event(2).EventMu, 0);
     EXPECT_TRUE(c.event(2).blank(MuInput));
+}
+
+// Given distance, time and both speeds, the solve works the time out from the
+// distance and replaces the typed one in the event; the inputs and the case file keep
+// the time as typed, so the case reopens as typed and solves the same.
+TEST(MultipleEventsList, ATimeTheSolveReplacesIsKeptAsTyped) {
+    const Settings s = testing::ImperialAt();
+    MultipleEventsCase c;
+    ASSERT_EQ(
+        SolveEvents(c, Panel(ModeDeceleration, {{1, ".7"}, {4, "100"}, {5, "50"}, {6, "9"}, {7, "60"}, {8, "20"}}),
+                    DirectionPolicy::Events(), s)
+            .status,
+        SolveStatus::Solved);
+    const double solved = c.event(1).EventTime;
+    EXPECT_NEAR(solved, (60 - std::sqrt(3600 - 2 * 22.54 * 50)) / 22.54, 1e-9);
+    EXPECT_EQ(NavigationInputs(c, 1, DirectionPolicy::Events(), s).texts[TimeInput], "9");
+    EXPECT_EQ(ResizeInputs(c, 1, DirectionPolicy::Events(), s).texts[TimeInput], "9");
+    EXPECT_EQ(MultipleEventsFile::recordsOf(c)[0].inputs[TimeInput - 1], 9.0);
+    EXPECT_EQ(MultipleEventsFile::recordsOf(c)[0].inputs[DistanceInput - 1], 50.0);
 }
 
 TEST(MultipleEventsList, CaptionsOnNavigationAndResize) {
