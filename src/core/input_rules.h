@@ -15,6 +15,7 @@ inline QString MustBeAboveZero() { return QStringLiteral("Must be above 0"); }
 inline QString MustNotBeBelowZero() { return QStringLiteral("Must not be below 0"); }
 inline QString MustBeFromZeroToOne() { return QStringLiteral("Must be from 0 to 1"); }
 inline QString MustNotBeAbove100() { return QStringLiteral("Must not be above 100"); }
+inline QString MustNotBeZero() { return QStringLiteral("Must not be 0"); }
 
 // A size that has no meaning at 0 or below: a weight, a length, a time, an inertia.
 inline bool AboveZero(std::vector<FieldNote>& notes, const Quantity& q) {
@@ -27,6 +28,14 @@ inline bool AboveZero(std::vector<FieldNote>& notes, const Quantity& q) {
 inline bool NotBelowZero(std::vector<FieldNote>& notes, const Quantity& q) {
     if (!q.given() || q.or0() >= 0) return true;
     notes.push_back({&q, MustNotBeBelowZero()});
+    return false;
+}
+
+// A value that may have either sign but is nothing at 0: an acceleration factor whose
+// sign says whether the vehicle speeds up or slows down.
+inline bool NotZero(std::vector<FieldNote>& notes, const Quantity& q) {
+    if (!q.given() || q.or0() != 0) return true;
+    notes.push_back({&q, MustNotBeZero()});
     return false;
 }
 

@@ -440,6 +440,13 @@ void Form::setBound(int index, const Quantity& value, const QString& shownAs) {
     }
 }
 
+void Form::showBoundField(int index) {
+    const Settings& s = currentSettings();
+    for (const InputField& f : inputFields_)
+        if (f.index == index && f.field && f.kind != InputField::Kind::Output)
+            if (ValueLabel* l = Label(index)) l->setCaption(FieldText(f, *f.field, s));
+}
+
 void Form::storeBound(int index, double value) {
     for (const InputField& f : inputFields_)
         if (f.index == index && f.field) *f.field = IsBlankMarker(value) ? Quantity() : Quantity(value);
@@ -723,6 +730,9 @@ void Form::takeDragFactor() {
     if (!taken) return;
     if (taken->factor && Label.contains(taken->targetIndex)) {
         enterInput(taken->targetIndex, NumberText(*taken->factor).trimmed());
+        // The factor keeps every digit it was handed; its input shows it in the
+        // configured decimals, as a value the window puts into an input is shown.
+        showBoundField(taken->targetIndex);
         if (TextS) TextS->hide();
     }
     dragFactorDone(taken->targetIndex);

@@ -317,6 +317,9 @@ public:
     // The same, shown as `shownAs` in place of the field's format: a value the window
     // writes in a form of its own (a time with its fixed decimals, "2.0000").
     void setBound(int index, const Quantity& value, const QString& shownAs);
+    // Shows the typed-case field bound to input `index` as a re-display would (in the
+    // configured decimals), the field unchanged: a value handed over and entered.
+    void showBoundField(int index);
     // Runs the window's solve() and writes every bound output from its result field,
     // emptied unless the status is Solved. Returns the status.
     SolveStatus recompute();
@@ -337,6 +340,8 @@ public:
     void setNoteLine(QLabel* line);
     QLabel* noteLine() const { return noteLine_; }
     void noteInput(int index, const QString& reason);
+    // A reason that belongs to no one input ("Increase by 1"): the message line says it.
+    void noteWindow(const QString& reason) { noteInput(WindowNote, reason); }
     // Notes said of typed-case fields, each on the input bound to its field.
     void noteFields(const std::vector<FieldNote>& notes);
     void clearInputNotes() { solveNotes_.clear(); }

@@ -40,6 +40,11 @@ InputRow GridBuilder::input(ControlArray<ValueLabel>& labels, int index, const Q
     r.caption = new QLabel(caption, container_);
     r.value = new ValueLabel(container_);
     r.value->setObjectName(QStringLiteral("Label%1").arg(index));
+    // A reason names the input by its caption (without its colon), unless the window
+    // names it otherwise.
+    QString name = caption.trimmed();
+    if (name.endsWith(QLatin1Char(':'))) name.chop(1);
+    r.value->setAccessibleName(name.trimmed());
     r.value->setToolTip(tip);
     // Its natural size (one line, as wide as its value needs), however much room the
     // row is given, so results appearing around an input never resize it.

@@ -124,6 +124,8 @@ TableMenuCells::TableMenuCells(const QStringList& rowNames, bool hasInterval, QW
         std::vector<ValueLabel*> row;
         for (int c = 0; c < columns; ++c) {
             auto* v = new ValueLabel(this);
+            // A reason names the cell by its row and column ("Distance Minimum").
+            v->setAccessibleName(rowNames[r].trimmed() + QLatin1Char(' ') + QString::fromLatin1(heads[c]));
             if (c == 2) v->setToolTip(QStringLiteral("Required For Iteration"));
             grid->addWidget(v, r + 1, c + 1);
             row.push_back(v);
@@ -137,6 +139,7 @@ TableMenuCells::TableMenuCells(const QStringList& rowNames, bool hasInterval, QW
     rangeHead->setToolTip(rangeTip);
     grid->addWidget(rangeHead, line, 0);
     range_ = new ValueLabel(this);
+    range_->setAccessibleName(rangeHead->text());
     range_->setCaption(QStringLiteral("1-100"));
     range_->setToolTip(rangeTip);
     grid->addWidget(range_, line, 1);
@@ -145,6 +148,7 @@ TableMenuCells::TableMenuCells(const QStringList& rowNames, bool hasInterval, QW
         intervalHead->setToolTip(intervalTip);
         grid->addWidget(intervalHead, line, 2);
         interval_ = new ValueLabel(this);
+        interval_->setAccessibleName(intervalHead->text());
         interval_->setToolTip(intervalTip);
         interval_->setCaption(QStringLiteral("1-200"));
         grid->addWidget(interval_, line, 3);

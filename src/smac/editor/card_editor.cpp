@@ -105,7 +105,8 @@ QString CardFieldLimitReason() {
 }
 
 QString CardFieldLimitReason(int index) {
-    if (IsRestitutionConstant(index)) return QStringLiteral("Too large for a card value: the deck could not be read again");
+    if (IsRestitutionConstant(index))
+        return QStringLiteral("Too large for a card value: the deck could not be read again");
     return CardFieldLimitReason();
 }
 

@@ -62,9 +62,10 @@ std::pair<FormulaBlock, FormulaBlock> ChooseBlocks(const AccelerationCase& c) {
 AccelerationResult SolveAcceleration(const AccelerationCase& c, const Settings& s) {
     AccelerationResult r;
     r.count = CheckInputCount(c);
-    // Values typed that no acceleration can have: a factor, distance or time of 0 or
-    // below, a speed below 0, and a final speed of 0 (the vehicle speeds up to it).
-    bool possible = rule::AboveZero(r.notes, c.factor);
+    // Values typed that no acceleration can have: a factor of 0 (one below 0 is a
+    // vehicle that slows at that rate), a distance or time of 0 or below, a speed below
+    // 0, and a final speed of 0 (the final speed is what the vehicle reaches).
+    bool possible = rule::NotZero(r.notes, c.factor);
     possible &= rule::AboveZero(r.notes, c.distance);
     possible &= rule::AboveZero(r.notes, c.time);
     possible &= rule::NotBelowZero(r.notes, c.speedInitial);
@@ -80,8 +81,8 @@ AccelerationResult SolveAcceleration(const AccelerationCase& c, const Settings& 
 
     r.status = SolveStatus::NoSolution;
     // Values no vehicle can have give no results rather than impossible ones: a
-    // negative acceleration, distance, time or speed.
-    if (fa < 0 || D < 0 || T < 0 || Vi < 0 || Vf < 0) return r;
+    // negative distance, time or speed.
+    if (D < 0 || T < 0 || Vi < 0 || Vf < 0) return r;
     if (Vi == 0) {
         if (D > 0 && T > 0) {
             Vi = D / T - g * fa * T / 2;

@@ -143,9 +143,11 @@ void frmTDAcc::build() {
         if (QLayoutItem* item = out.grid()->itemAtPosition(out.row() - 1, 0))
             if (item->widget()) item->widget()->setToolTip(QString::fromLatin1(tips[i]));
     }
-    declareMagnitudes(Dataout, {FactorOut, RatePrimaryOut, RateSecondaryOut, DistanceOut, RestDistanceOut, TimeOut,
-                                RestTimeOut, InitialPrimaryOut, InitialSecondaryOut, FinalPrimaryOut,
-                                FinalSecondaryOut});  // every result is a size
+    // The times are sizes. A factor below 0 slows the vehicle, and the formulae of a
+    // uniform motion then give the distance from rest, and may give the distance and
+    // the final speed, below 0 (the stop passed); too short a distance for the time
+    // gives an initial speed below 0: each is shown with its sign.
+    declareMagnitudes(Dataout, {TimeOut, RestTimeOut});
     OptionCopy = new CopyOption(Dataout(FinalPrimaryOut), Frame(OutputFrame));
     out.span(OptionCopy->button());
     left->addWidget(Frame(OutputFrame));

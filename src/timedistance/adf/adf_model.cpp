@@ -136,11 +136,9 @@ FactorResult SolveFactor(const FactorCase& c, const Settings& s) {
     const bool filled1 = c.speedInitial.given(), filled2 = c.speedFinal.given();
     // Over-determined: nothing to compute.
     if (filled1 && filled2 && c.distance.given() && c.time.given()) return r;
-    // A distance or time typed has no meaning at 0 or below.
-    if (!(rule::AboveZero(r.notes, c.distance) & rule::AboveZero(r.notes, c.time))) {
-        r.status = SolveStatus::NoSolution;
-        return r;
-    }
+    // A distance or time of 0 is one not given, and one below 0 counts as missing for
+    // the choice of formula: the formulae ask for each above 0. A value typed is still
+    // shown, over a computed one.
 
     const double vi = c.speedInitial.or0(), vf = c.speedFinal.or0(), d = c.distance.or0();
     // The time is computed with as the window shows it, cut to the decimals.
@@ -161,6 +159,11 @@ FactorResult SolveFactor(const FactorCase& c, const Settings& s) {
     r.status = SolveStatus::Solved;
     r.factor = F;
     if (r.formula > 0) r.formulaLines = FormulaLines(r.formula, F, vi, vf, d, t, s);
+    // Without a distance or time above 0 no formula applies (the factor shows 0): a
+    // distance or time typed at 0 or below says it is why.
+    if (r.formula == 0)
+        for (const Quantity* q : {&c.distance, &c.time})
+            if (q->given() && !(q->or0() > 0)) r.notes.push_back({q, rule::MustBeAboveZero()});
 
     // Time and distance: the ones typed, else what formula 1 or 2 gives.
     if (t != 0)

@@ -60,9 +60,10 @@ enum class Counterpart { None, FinalSpeeds, InitialSpeeds };
 struct FactorResult {
     // NotEnoughInputs: all four time-distance inputs given (nothing to compute), or a
     // sled value not given; NoSolution: the inputs give no finite factor (an overflow),
-    // or a distance, time or sled weight of 0 or below (said in `notes`). A run that finds
-    // neither distance nor time above 0 applies no formula and is Solved with a
-    // factor of 0.
+    // no speed above 0 with a distance or time alone, or a sled value of 0 or below
+    // (said in `notes`). A run that finds neither distance nor time above 0 applies no
+    // formula and is Solved with a factor of 0; a distance or time of 0 or below takes
+    // no part in the choice of formula and is shown as typed.
     SolveStatus status = SolveStatus::NotEnoughInputs;
     int formula = 0;  // 1 to 5; 0 when none applied
     Quantity factor;  // F, a factor of g, untruncated (time-distance mode)

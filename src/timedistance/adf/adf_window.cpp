@@ -211,9 +211,10 @@ void frmTDADF::buildControls() {
                        {OtherSpeedSecondaryOutput, &Result.otherSenseSpeed, shows::SpeedSecondary},
                        {AltDistanceOutput, &Result.otherSenseDistance, shows::Length}};
         for (const auto& o : outputs) bindOutput(Dataout, o.i, o.result, o.format);
-        // The factor, its rates, the time and the distance are sizes; a counterpart
-        // speed below 0 is shown, in dark red, as the speed the motion would need.
-        declareMagnitudes(Dataout, {FactorOutput, RatePrimaryOutput, RateSecondaryOutput, TimeOutput, DistanceOutput});
+        // The factor and its rates are sizes. A time or distance typed below 0 is shown
+        // as typed (it takes no part in the formula), and a counterpart speed below 0
+        // is shown, in dark red, as the speed the motion would need.
+        declareMagnitudes(Dataout, {FactorOutput, RatePrimaryOutput, RateSecondaryOutput});
         // The message line says which input keeps the case from a result.
         auto* note = new QLabel(f2);
         note->setWordWrap(true);
@@ -249,6 +250,8 @@ void frmTDADF::buildControls() {
             for (auto [cell, field] : {std::pair{MinimumCell(v), &cells.minimum}, {MaximumCell(v), &cells.maximum}}) {
                 auto* l = Label.add(cell, new ValueLabel(f0));
                 l->setObjectName(QStringLiteral("Label%1").arg(cell));
+                nameInput(cell, QString::fromLatin1(VariableNames[size_t(v)]).trimmed() +
+                                    (cell == MinimumCell(v) ? QStringLiteral(" Minimum") : QStringLiteral(" Maximum")));
                 grid->addWidget(l, row, cell == MinimumCell(v) ? 1 : 2);
                 addInputFields({{cell, units[v], field, InputField::Kind::Cell}});
             }

@@ -5,6 +5,7 @@
 
 #include "core/angles.h"
 #include "core/avoidance_geometry.h"
+#include "core/input_rules.h"
 #include "core/settings.h"
 #include "core/solver_support.h"
 
@@ -72,6 +73,11 @@ DecelerationResult SolveDeceleration(const DecelerationCase& c, const Settings& 
         result.notes.push_back(
             {&c.braking, c.braking.given() ? QStringLiteral("Must be above 0") : QStringLiteral("Missing")});
     if (!c.mu.nonZero() && braking != 0) result.notes.push_back({&c.mu, QStringLiteral("Missing")});
+    // A braking share cannot pass the whole: 100 % is full braking.
+    if (!rule::AtMostHundredPercent(result.notes, c.braking)) {
+        result.status = SolveStatus::NoSolution;
+        return result;
+    }
     if (!result.count.complete()) return result;
 
     double D = c.distance.or0(), T = c.time.or0(), Vi = c.speedInitial.or0(), Vf = c.speedFinal.or0();
@@ -125,10 +131,11 @@ DecelerationResult SolveDeceleration(const DecelerationCase& c, const Settings& 
     }
 
     // A value so large (or so small) that a step overflows leaves the results unformed
-    // (a solved event always takes some distance and some time): no results then, rather
-    // than a stop of 0 ft in 0 s. The given motion value
-    // furthest from 1 in size is the one out of range.
-    if (!(Vi > 0 && stopDistance > 0 && stopTime > 0 && D > 0 && T > 0 && std::isfinite(D) && std::isfinite(T))) {
+    // (a solved event always takes some time, and covers some distance: below 0 when a
+    // time past the stop carries the uniform deceleration on): no results then, rather
+    // than a stop of 0 ft in 0 s. The given motion value furthest from 1 in size is the
+    // one out of range.
+    if (!(Vi > 0 && stopDistance > 0 && stopTime > 0 && D != 0 && T > 0 && std::isfinite(D) && std::isfinite(T))) {
         result.status = SolveStatus::NoSolution;
         const Quantity* blamed = nullptr;
         double furthest = -1;

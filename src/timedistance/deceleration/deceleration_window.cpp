@@ -175,10 +175,11 @@ void frmTDDec::build() {
             out.span(copy);
         }
     }
-    // Factors, distances, times and speeds are sizes (the grades may be below 0).
-    declareMagnitudes(
-        Dataout, {MuOut, BrakingOut, DragFactorOut, RatePrimaryOut, RateSecondaryOut, DistanceOut, StopDistanceOut,
-                  TimeOut, StopTimeOut, InitialPrimaryOut, InitialSecondaryOut, FinalPrimaryOut, FinalSecondaryOut});
+    // Factors, stops, times and the initial speed are sizes. The grades may be below 0,
+    // and so may the final speed and the event distance: a distance or time past the
+    // stop carries the uniform deceleration on, and the sign says so.
+    declareMagnitudes(Dataout, {MuOut, BrakingOut, DragFactorOut, RatePrimaryOut, RateSecondaryOut, StopDistanceOut,
+                                TimeOut, StopTimeOut, InitialPrimaryOut, InitialSecondaryOut});
     OptionCopy.onClick([this](int i) { OptionCopy_Click(i); });
     left->addWidget(Frame(OutputFrame));
 
@@ -279,6 +280,10 @@ void frmTDDec::build() {
         for (int j = 0; j < 3; ++j) {
             auto* l = Label.add(RowCell(k) + j, new ValueLabel);
             l->setCaption(QStringLiteral("0"));
+            // A reason names the cell by its row and column ("Distance Minimum").
+            const char* columns[] = {"Minimum", "Maximum", k < prtRow ? "Interval" : "Nominal"};
+            nameInput(RowCell(k) + j, QString::fromLatin1(k < prtRow ? rowNames[k] : "PRT") + QLatin1Char(' ') +
+                                          QString::fromLatin1(columns[j]));
             grid->addWidget(l, line, 1 + j);
         }
         if (k <= SpeedFinalFd) {

@@ -36,8 +36,10 @@ std::vector<EventRecord> MultipleEventsFile::recordsOf(const MultipleEventsCase&
         const EventData& e = c.event(k);
         EventRecord r;
         r.mode = e.EventMode;
+        // What each input was given: a time the solve replaced beside distance and
+        // both speeds is saved as it was typed.
         for (int i = 1; i <= InputCount; ++i)
-            if (!e.blank(i)) r.inputs[std::size_t(i - 1)] = e.input(i);
+            if (!e.blank(i)) r.inputs[std::size_t(i - 1)] = e.EventInputGiven[std::size_t(i)].valueOr(e.input(i));
         records.push_back(r);
     }
     return records;
@@ -102,6 +104,7 @@ double ReadInputShown(int k, double v, const Settings& s) {
 void SetInput(EventData& e, int k, double v, const Settings& s) {
     e.input(k) = v;
     e.EventInputShown[std::size_t(k)] = ReadInputShown(k, v, s);
+    e.EventInputGiven[std::size_t(k)] = v;
 }
 
 }  // namespace

@@ -60,7 +60,8 @@ public:
     // Writes the layout (marker 2000, count, records). Senders list their events
     // as records; a record without a mode is written as a deceleration.
     static void write(CaseWriter& w, const std::vector<EventRecord>& records);
-    // The records of a window's case: events 1 to EventCount, blank inputs as blank.
+    // The records of a window's case: events 1 to EventCount, each input as it was
+    // given (EventInputGiven), blank inputs as blank.
     static std::vector<EventRecord> recordsOf(const MultipleEventsCase& c);
     // Reads the layout from a case-file reader.
     static EventsFileRead read(CaseReader& r);

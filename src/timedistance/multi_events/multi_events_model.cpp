@@ -1,5 +1,6 @@
 #include "timedistance/multi_events/multi_events_model.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/angles.h"
@@ -52,6 +53,7 @@ void EventData::clearInputs() {
     for (int k = 1; k <= InputCount; ++k) {
         input(k) = 0;
         EventInputShown[std::size_t(k)].clear();
+        EventInputGiven[std::size_t(k)].clear();
     }
 }
 
@@ -67,7 +69,6 @@ const DirectionPolicy& DirectionPolicy::Events() {
         d.chainedInputLocked = true;
         d.maxEvents = 250;
         d.clearCount = 250;
-        d.truncateOnNavigation = true;
         d.storeBlankBraking = false;
         d.csvReversed = false;
         d.honoursTdcaf = true;
@@ -112,7 +113,6 @@ const DirectionPolicy& DirectionPolicy::Surfaces() {
         d.chainedInputLocked = false;
         d.maxEvents = 10;
         d.clearCount = 30;
-        d.truncateOnNavigation = false;
         d.storeBlankBraking = true;
         d.csvReversed = true;
         d.honoursTdcaf = false;
@@ -216,26 +216,19 @@ EventCaptionTexts ShowEventCaptions(int CurrentEvent, int EventCount, const Dire
 
 namespace {
 
-// A display value as an input shows it: its number text without the sign blank.
-QString InputText(double display) { return NumberText(display).trimmed(); }
-
-// Input k shows `shown` (in its display unit) as its number text.
-void Show(ShownInputs& in, int k, double shown) {
+// Input k shows `shown` (in its display unit) in the configured decimals, as every
+// value written into an input does; the value it keeps, and the solve reads, is the
+// whole of it.
+void Show(ShownInputs& in, int k, double shown, const Settings& s) {
     in.values[std::size_t(k)] = shown;
-    in.texts[std::size_t(k)] = InputText(shown);
+    in.texts[std::size_t(k)] = TrimmedNumberText(shown, s);
 }
 
-// The display value of an input whose value goes through a display routine, cut to
-// the decimals when `cut`.
-double ConvertedInputValue(int k, double v, bool cut, const Settings& s) {
-    Shown shown;
-    if (k == MuInput)
-        shown = FmtAccel(v, s);
-    else if (k == DistanceInput)
-        shown = FmtLengthFt(v, s);
-    else
-        shown = FmtSpeedPrimary(v, s);
-    return cut ? shown.value : shown.display;
+// The display value of an input whose value goes through a display routine.
+double ConvertedInputValue(int k, double v, const Settings& s) {
+    if (k == MuInput) return FmtAccel(v, s).display;
+    if (k == DistanceInput) return FmtLengthFt(v, s).display;
+    return FmtSpeedPrimary(v, s).display;
 }
 
 bool ConvertedInput(int k) {
@@ -255,43 +248,41 @@ NextEventInputs PrepareNextEventInputs(const MultipleEventsCase& c, const Direct
     next.chainedEnabled = true;
     if (c.EventCount >= 2) {
         const double speed = ChainedSpeed(c.event(c.EventCount - 1), policy);
-        Show(next.shown, policy.chainedInput, FmtSpeedPrimary(speed, s).value);
+        Show(next.shown, policy.chainedInput, FmtSpeedPrimary(speed, s).display, s);
         next.chainedEnabled = !policy.chainedInputLocked;
     }
     return next;
 }
 
-ShownInputs NavigationInputs(const MultipleEventsCase& c, int k, const DirectionPolicy& policy, const Settings& s) {
+namespace {
+
+// The value input i of event e shows: what it was given (the solve may have replaced
+// the array value, a time beside distance and both speeds), in its display unit.
+double GivenShown(const EventData& e, int i, const Settings& s) {
+    const double v = e.EventInputGiven[std::size_t(i)].valueOr(e.input(i));
+    return ConvertedInput(i) ? ConvertedInputValue(i, v, s) : v;
+}
+
+}  // namespace
+
+ShownInputs NavigationInputs(const MultipleEventsCase& c, int k, const DirectionPolicy&, const Settings& s) {
     const EventData& e = c.event(k);
     ShownInputs in;
-    for (int i = 1; i <= InputCount; ++i) {
-        if (e.blank(i)) continue;
-        Show(in, i,
-             ConvertedInput(i) ? ConvertedInputValue(i, e.input(i), policy.truncateOnNavigation, s)
-                               : e.EventInputShown[std::size_t(i)].or0());
-    }
+    for (int i = 1; i <= InputCount; ++i)
+        if (!e.blank(i)) Show(in, i, GivenShown(e, i, s), s);
     return in;
 }
 
 ShownInputs ResizeInputs(MultipleEventsCase& c, int k, const DirectionPolicy& policy, const Settings& s) {
     EventData& e = c.event(k);
     ShownInputs in;
-    for (int i = 1; i <= InputCount; ++i) {
-        if (e.blank(i)) continue;
-        if (ConvertedInput(i)) {
-            Show(in, i, ConvertedInputValue(i, e.input(i), true, s));
-        } else if (i == TimeInput && policy.truncateOnNavigation) {
-            double t = e.EventTime;
-            FormatDecimals(t, s);
-            Show(in, i, t);
-        } else {
-            Show(in, i, e.input(i));
-        }
-    }
+    for (int i = 1; i <= InputCount; ++i)
+        if (!e.blank(i)) Show(in, i, GivenShown(e, i, s), s);
     if (e.blank(BrakingInput)) {
-        Show(in, BrakingInput, 100);
+        Show(in, BrakingInput, 100, s);
         if (policy.storeBlankBraking) {
             e.EventInputShown[BrakingInput] = 100.0;
+            e.EventInputGiven[BrakingInput] = 100.0;
             e.EventBraking = 100;
         }
     }
@@ -313,56 +304,67 @@ void StoreInputs(EventData& e, const EventPanel& panel, const Settings& s) {
             if (k == SpeedInitialInput || k == SpeedFinalInput) InSpeed(v, s);
         }
         e.input(k) = std::isfinite(v) ? v : 0;
+        e.EventInputGiven[std::size_t(k)] = shown.given() ? Quantity(e.input(k)) : Quantity();
     }
 }
 
 // Values typed that no event can have: a factor or braking of 0 or below where the
-// motion uses it, a distance or time of 0 or below, a speed below 0, and a
-// deceleration's initial or an acceleration's final speed of 0 (a constant speed of 0
-// is a vehicle standing); a grade may be below 0.
+// motion uses it (no factor, so the event is not determined), a braking above 100, and
+// a distance, time or speed below 0; a grade may be below 0. A distance, a time, a
+// deceleration's initial speed or an acceleration's final speed typed as 0 is a value
+// the solve works out, and a final speed of 0 in a deceleration (or an initial speed
+// in an acceleration) is a stop (a start from standstill).
 bool TypedValuesPossible(std::vector<FieldNote>& notes, const EventData& e, const EventPanel& panel) {
     const auto& in = panel.inputs;
     const KinematicMotion motion = MotionOfMode(e.EventMode);
     bool possible = true;
     if (motion != KinematicMotion::ConstantSpeed) possible &= rule::AboveZero(notes, in[MuInput]);
-    if (motion == KinematicMotion::Deceleration) possible &= rule::AboveZero(notes, in[BrakingInput]);
-    possible &= rule::AboveZero(notes, in[DistanceInput]);
-    possible &= rule::AboveZero(notes, in[TimeInput]);
-    const bool slowing = motion == KinematicMotion::Deceleration;
-    possible &=
-        slowing ? rule::AboveZero(notes, in[SpeedInitialInput]) : rule::NotBelowZero(notes, in[SpeedInitialInput]);
-    if (motion == KinematicMotion::Acceleration) possible &= rule::AboveZero(notes, in[SpeedFinalInput]);
-    if (slowing) possible &= rule::NotBelowZero(notes, in[SpeedFinalInput]);
+    if (motion == KinematicMotion::Deceleration) {
+        possible &= rule::AboveZero(notes, in[BrakingInput]);
+        possible &= rule::AtMostHundredPercent(notes, in[BrakingInput]);
+    }
+    for (int k : {DistanceInput, TimeInput, SpeedInitialInput, SpeedFinalInput})
+        possible &= rule::NotBelowZero(notes, in[size_t(k)]);
     return possible;
 }
 
-// Whether a solved event's values can be shown as results: finite, no larger than
-// `largest`, and the sizes not below 0 (rounding may leave a hair below).
+// Whether a solved event's values can be shown as results: finite and no larger than
+// `largest`; the factors, the time and the rest distance and time not below 0
+// (rounding may leave a hair below). The speeds and the distance keep their sign: a
+// deceleration over more than its stopping distance ends at a speed below 0, a time
+// past the stop carries it back, and an acceleration over too short a distance starts
+// below 0.
 bool PossibleResults(const EventData& e, const KinematicUnitResult& k, double largest) {
     constexpr double roundingBelowZero = -1e-9;
-    for (double v : {e.EventGradeTest, e.EventGradeScene, e.EventLevelFactor})
+    for (double v : {e.EventGradeTest, e.EventGradeScene, e.EventLevelFactor, k.D, k.Vi, k.Vf})
         if (!std::isfinite(v) || std::abs(v) > largest) return false;
-    for (double v : {e.EventMu, e.EventBraking, e.EventDragFactor, k.D, k.T, k.Vi, k.Vf, k.RestDistance, k.RestTime})
+    for (double v : {e.EventMu, e.EventBraking, e.EventDragFactor, k.T, k.RestDistance, k.RestTime})
         if (!std::isfinite(v) || std::abs(v) > largest || v < roundingBelowZero) return false;
     return true;
 }
 
-// Step 6 of a run: whether the event's inputs determine it.
-bool Determined(EventData& e, const EventPanel& panel) {
+// Step 6 of a run: whether the event's inputs determine it. `missing` receives how
+// many more of distance, time and speeds the event needs, 0 when none or when what is
+// missing is its factor.
+bool Determined(EventData& e, const EventPanel& panel, int& missing) {
     const bool factorKnown = e.EventMu > 0 && e.EventBraking > 0;
     int known = (e.EventDistance > 0 ? 1 : 0) + (e.EventTime > 0 ? 1 : 0);
+    missing = 0;
     switch (MotionOfMode(e.EventMode)) {
         case KinematicMotion::Acceleration:
             if (panel.inputs[SpeedInitialInput].given() || e.EventSpeedInitial > 0) ++known;
             if (e.EventSpeedFinal > 0) ++known;
+            if (factorKnown) missing = std::max(0, 2 - known);
             return factorKnown && known >= 2;
         case KinematicMotion::Deceleration:
             if (e.EventSpeedInitial > 0) ++known;
             if (panel.inputs[SpeedFinalInput].given() || e.EventSpeedFinal > 0) ++known;
+            if (factorKnown) missing = std::max(0, 2 - known);
             return factorKnown && known >= 2;
         case KinematicMotion::ConstantSpeed:
             e.EventSpeedFinal = e.EventSpeedInitial;
             if (e.EventSpeedInitial > 0 && (e.EventDistance > 0 || e.EventTime > 0)) ++known;
+            missing = std::max(0, 1 - known);
             return known >= 1;
     }
     return false;
@@ -458,7 +460,11 @@ EventsSolution SolveEvents(MultipleEventsCase& c, const EventPanel& panel, const
         r.status = SolveStatus::NoSolution;
         return r;
     }
-    if (!Determined(e, panel)) return r;
+    int missing = 0;
+    if (!Determined(e, panel, missing)) {
+        if (missing > 0) r.countMessage = InputCountMessage(2 - missing, 2);
+        return r;
+    }
 
     const double g = s.Gravity;
     StoreIfFinite(e.EventLevelFactor, LevelFactorFromGrade(e.EventMu, e.EventGradeTest));
@@ -483,15 +489,8 @@ EventsSolution SolveEvents(MultipleEventsCase& c, const EventPanel& panel, const
 
     KinematicRules rules;
     rules.faults = ArithmeticFaultRule::EndSolve;
-    rules.decelerationStopsAtRest = true;
     const KinematicUnitResult k = SolveKinematicUnit(in, rules);
 
-    if (k.status != SolveStatus::Solved && !k.faulted) {
-        // A deceleration that would have to pass its stopping point: the event keeps
-        // its inputs and shows no results.
-        r.status = k.status;
-        return r;
-    }
     // A solve that reached a result no event can have shows none and stores none.
     if (k.status == SolveStatus::Solved && !PossibleResults(e, k, panel.largestResult)) {
         r.status = SolveStatus::NoSolution;

@@ -47,8 +47,9 @@ enum EventInput : int {
 // The window's other two inputs: the iteration table's interval and "Re Do from Event".
 inline constexpr int IntervalInput = 0, RedoInput = 9;
 
-// What the eight inputs show (index 0 unused): each input's text and the value the
-// text stands for, in the unit the input shows it in; a blank value: the input is empty.
+// What the eight inputs show (index 0 unused): each input's text and the value it
+// keeps, in the unit the input shows it in (the text may show it cut to the decimals);
+// a blank value: the input is empty.
 struct ShownInputs {
     std::array<QString, InputCount + 1> texts;
     std::array<Quantity, InputCount + 1> values;
@@ -70,6 +71,11 @@ struct EventData {
     // The value each input showed when the event was solved or read, in the unit it
     // was shown in; a blank value marks the input blank.
     std::array<Quantity, InputCount + 1> EventInputShown;
+    // The value each input was given (typed, read or handed over), in internal units;
+    // blank where EventInputShown is. The solve replaces an input's array value where
+    // it works out more than it was given (a time beside distance and both speeds);
+    // the case file keeps what was given.
+    std::array<Quantity, InputCount + 1> EventInputGiven;
     double EventImportValue = 0;  // CSV import: field 8 of the event's line as read
 
     // The numeric array of input k (1..8); any other k gives a scratch value.
@@ -93,11 +99,8 @@ struct DirectionPolicy {
     // whether it is locked against clicks.
     int chainedInput = SpeedInitialInput;
     bool chainedInputLocked = true;
-    int maxEvents = 250;   // "Add Event" hides itself at this count
-    int clearCount = 250;  // events emptied by ClearAllEvents
-    // Navigation shows display values cut to the decimals, and a resize the time cut
-    // to them; otherwise both show them uncut.
-    bool truncateOnNavigation = true;
+    int maxEvents = 250;                  // "Add Event" hides itself at this count
+    int clearCount = 250;                 // events emptied by ClearAllEvents
     bool storeBlankBraking = false;       // resize stores an empty braking as "100"
     bool csvReversed = false;             // first CSV surface line becomes the last event
     bool honoursTdcaf = true;             // TdcafToTdme read by the load
@@ -187,8 +190,9 @@ struct EventCaptionTexts {
 EventCaptionTexts ShowEventCaptions(int CurrentEvent, int EventCount, const DirectionPolicy& policy);
 
 // The inputs of a new last event (event EventCount): all empty but the chained one,
-// which holds the chained speed of the event before (cut to the decimals, primary
-// speed unit, no unit, no blank). `chainedEnabled` false: the label takes no clicks.
+// which holds the chained speed of the event before, whole, in the primary speed unit
+// (shown in the configured decimals, no unit, no blank). `chainedEnabled` false: the
+// label takes no clicks.
 struct NextEventInputs {
     ShownInputs shown;
     int chainedInput = SpeedInitialInput;
@@ -198,6 +202,8 @@ NextEventInputs PrepareNextEventInputs(const MultipleEventsCase& c, const Direct
 
 // The inputs of event k when it is brought onto the panel by "<", ">" or the walk
 // after loading: blank inputs empty; Mu, distance and speeds in the configured units.
+// Every input keeps the whole value (a case read, a hand-over, a solve go on from it)
+// and shows it in the configured decimals.
 ShownInputs NavigationInputs(const MultipleEventsCase& c, int k, const DirectionPolicy& policy, const Settings& s);
 
 // The inputs of the last event when the window is resized; an empty braking shows
@@ -229,14 +235,18 @@ struct EventTotals {
 struct EventsSolution {
     // Solved; NotEnoughInputs: the event is not determined (no factor, fewer than two
     // known quantities, neither distance nor time at constant speed); NoSolution: the
-    // inputs admit no motion (an arithmetic fault, or a deceleration that would have
-    // to pass its stopping point). Unless Solved the Data labels are empty.
+    // inputs admit no motion (an arithmetic fault). A deceleration past its stop is
+    // solved: its final speed is below 0. Unless Solved the Data labels are empty.
     SolveStatus status = SolveStatus::NotEnoughInputs;
-    // Why the event gives no results, by panel input: a factor, braking, distance or
-    // time of 0 or below, a speed below 0; `impossible` when the inputs solve to a
-    // result no event can have (not finite, too large, a size below 0).
+    // Why the event gives no results, by panel input: a factor or braking of 0 or
+    // below, a braking above 100, a distance, time or speed below 0; `impossible` when
+    // the inputs solve to a result no event can have (not finite, too large, a time,
+    // factor or rest value below 0).
     std::vector<FieldNote> notes;
     bool impossible = false;
+    // An event with its factor that is not determined: how many more of distance,
+    // time and speeds it needs ("Increase by 1"), for the message line.
+    QString countMessage;
     // No mode was selected or stored: deceleration was chosen and the window selects
     // its option.
     bool modeDefaulted = false;

@@ -126,6 +126,8 @@ void MultipleEventsWindow::buildInputs() {
     modes.options(Option1, {{1, QStringLiteral("Acceleration")},
                             {2, QStringLiteral("Deceleration")},
                             {3, QStringLiteral("Constant Speed")}});
+    for (int m = ModeAcceleration; m <= ModeConstantSpeed; ++m)
+        Option1(m)->setObjectName(QStringLiteral("Option1_%1").arg(m));
     Option1.onClick([this](int i) { Option1_Click(i); });
     inputsLayout->addWidget(Frame(ModeFrame));
     auto* grid = new QWidget(inputs);
@@ -134,6 +136,11 @@ void MultipleEventsWindow::buildInputs() {
     for (const InputDescription& r : InputRows) {
         const InputRow row = in.input(Label, r.index, QString::fromLatin1(r.caption), QString::fromLatin1(r.unit),
                                       QString::fromLatin1(r.tip), &Captions, &Units);
+        // A reason names its input by its caption; the two grades by what they are of.
+        const QString caption = QString::fromLatin1(r.caption).trimmed();
+        nameInput(r.index, r.index == GradeTestInput || r.index == GradeSceneInput
+                               ? caption + QStringLiteral(" (") + QString::fromLatin1(r.unit) + QLatin1Char(')')
+                               : caption);
         if (r.index == DistanceInput) addUnitLabel(row.unit, InputUnit::Length);
         if (r.index == SpeedInitialInput || r.index == SpeedFinalInput) addUnitLabel(row.unit, InputUnit::Speed);
     }
@@ -175,6 +182,7 @@ void MultipleEventsWindow::buildInputs() {
     LabelPC = ctl.text(policy_.limitCaption);
     const InputRow redo = ctl.input(Label, RedoInput, policy_.redoCaption);
     addInputFields({{RedoInput, InputUnit::None, &RedoNumber, InputField::Kind::Kept}});
+    nameInput(RedoInput, policy_.redoCaption);
     Label15 = redo.caption;
     ctl.button(Command1, ConfirmRedoButton, QStringLiteral("Confirm"));
     ctl.button(Command1, CancelRedoButton, QStringLiteral("Cancel"));
@@ -270,6 +278,7 @@ void MultipleEventsWindow::buildCommands() {
     GridBuilder table(Frame.add(TableFrame, new QGroupBox(QStringLiteral("Table"), page)));
     const InputRow interval = table.input(Label, IntervalInput, QStringLiteral("Interval"));
     addInputFields({{IntervalInput, InputUnit::None, &TableInterval, InputField::Kind::Kept}});
+    nameInput(IntervalInput, QStringLiteral("Interval"));
     Label111 = interval.caption;
     Check1 = new QCheckBox(QStringLiteral(" Send data to Document"));
     table.span(Check1);
@@ -504,10 +513,11 @@ void MultipleEventsWindow::SetInputCaptions() {
         const Quantity& vi = Panel.inputs[SpeedInitialInput];
         const bool noSpeed = e.EventSpeedInitial == 0;
         if (mode == ModeConstantSpeed && noSpeed && Label(SpeedInitialInput)->isBlank() && Case.CurrentEvent > 1) {
-            double shown =
+            const double speed =
                 FmtSpeedPrimary(Case.event(Case.CurrentEvent - 1).EventSpeedInitial, currentSettings()).display;
-            const QString text = FormatDecimals(shown, currentSettings()).trimmed();
-            showInput(SpeedInitialInput, text, shown);
+            double cut = speed;  // shown in the decimals, kept whole
+            const QString text = FormatDecimals(cut, currentSettings()).trimmed();
+            showInput(SpeedInitialInput, text, speed);
         } else if (mode != ModeConstantSpeed && noSpeed && !(vi.given() && vi.or0() == 0)) {
             showInput(SpeedInitialInput, {}, {});
         }
@@ -593,8 +603,8 @@ void MultipleEventsWindow::SolveEvents() {
     if (textNoNumber && r.status == SolveStatus::Solved) r = {};
     for (FieldNote& n : r.notes) n.field = &Panel.inputs[size_t(n.field - typed.inputs.data())];
     noteFields(r.notes);
-    // Results no event can have, or an event that passes its stopping point: the input
-    // being typed says so.
+    if (!textNoNumber) noteWindow(r.countMessage);
+    // Results no event can have: the input being typed says so.
     if (r.status == SolveStatus::NoSolution && r.notes.empty()) {
         const int edited = editLabelIndex();
         noteInput(edited >= 1 && edited <= InputCount ? edited : MuInput, NoPossibleResult());
@@ -606,9 +616,9 @@ void MultipleEventsWindow::SolveEvents() {
     const auto put = [](QLabel* l, const std::optional<QString>& text) {
         if (text) l->setText(*text);
     };
-    // Totals that would take in an event no vehicle can have (a value typed, its
-    // results impossible, or past its stop), or one not typed, are no totals: they go
-    // with the event's results.
+    // Totals that would take in an event no vehicle can have (a value typed, or its
+    // results impossible), or one not typed, are no totals: they go with the event's
+    // results.
     if (textNoNumber || r.status == SolveStatus::NoSolution)
         for (QLabel* l : {Label18, Label19, Label20, Label21, Label28, Label29, Label30}) l->clear();
     put(Label18, t.distance);

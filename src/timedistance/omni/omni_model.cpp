@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "core/input_rules.h"
 #include "core/input_unit.h"
 #include "core/number_format.h"
 #include "core/number_text.h"
@@ -89,22 +88,15 @@ EventSolution SolveEvent(const EventInputs& in, const Settings& s) {
     // Knowns hint.
     r.knownsHint = read(FactorInput) <= 0 ? QStringLiteral("Minimum of 2") : QStringLiteral("Maximum of 2");
 
-    // A 0 here is a value the solve leaves to the others (the time it wrote itself
-    // may be 0); below 0 none of them has a meaning. The event is then the one typed.
-    if (!(rule::NotBelowZero(r.notes, in.typed.factor) & rule::NotBelowZero(r.notes, in.typed.distance) &
-          rule::NotBelowZero(r.notes, in.typed.time))) {
-        r.status = SolveStatus::NoSolution;
-        r.factor = in.typed.factor.or0();
-        r.distance = in.typed.distance.or0();
-        r.time = in.typed.time.or0();
-        r.initial = in.typed.initial.or0();
-        r.final = in.finalSpeedShown ? in.typed.final.or0() : in.previousFinal;
-        return r;
-    }
+    // A factor, distance or time of 0 is a value the solve works out from the others;
+    // one below 0 counts as missing, as the knowns hint says ("Minimum of 2" beside a
+    // factor of 0 or below): the solve and the formulae take it as an empty input.
+    for (int i : {FactorInput, DistanceInput, TimeInput})
+        if (cap[size_t(i)].value < 0) cap[size_t(i)] = {};
 
     // Read the inputs.
     const double factorTyped = Cut(read(FactorInput), fmt);
-    double D = in.typed.distance.or0();
+    double D = cap[DistanceInput].blank ? 0 : in.typed.distance.or0();
     double T = Cut(read(TimeInput), fmt);
     double Vi = in.typed.initial.or0();
     double Vf = 0;
@@ -191,11 +183,9 @@ EventSolution SolveEvent(const EventInputs& in, const Settings& s) {
         double t = 0;
         bool formed = false;
         if (mode > Acceleration) {
+            // Past the stop (Q below 0) the time is that of the deceleration carried on.
             const double Q = Vi * Vi - 2 * F * g * D;
-            if (Q >= 0)
-                formed = StoreIfFinite(t, (Vi - std::sqrt(Q)) / (F * g));
-            else
-                r.beyondStop = true;  // the vehicle stops before the distance ends
+            formed = StoreIfFinite(t, (Q > 0 ? Vi - std::sqrt(Q) : Vi + std::sqrt(std::fabs(Q))) / (F * g));
         } else {
             formed = StoreIfFinite(t, (std::sqrt(std::fabs(Vi * Vi + 2 * F * g * D)) - Vi) / (F * g));
         }
@@ -244,10 +234,7 @@ EventSolution SolveEvent(const EventInputs& in, const Settings& s) {
                     StoreIfFinite(T, (std::sqrt(Vi * Vi + 2 * g * F * D) - Vi) / (g * F));
                 } else {
                     const double Q = Vi * Vi - 2 * g * F * D;
-                    if (Q >= 0)
-                        StoreIfFinite(T, (Vi - std::sqrt(Q)) / (g * F));
-                    else if (std::isfinite(Q) && F != 0)
-                        r.beyondStop = true;
+                    StoreIfFinite(T, (Vi - Sgn(Q) * std::sqrt(std::fabs(Q))) / (g * F));
                 }
             }
         }
@@ -306,7 +293,8 @@ EventSolution SolveEvent(const EventInputs& in, const Settings& s) {
         r.shown.initialPrimary = Showable(FmtSpeedPrimary(Vi, s), Vi);
         r.shown.initialSecondary = Showable(FmtSpeedSecondary(Vi, s), Vi);
     }
-    if (!r.beyondStop) {
+    {
+        // The final speed always shows a number: 0 for one below 0 (a stop passed).
         double v = mode == ConstantSpeed ? Vi : Vf;
         if (v < 0 || !std::isfinite(v)) v = 0;
         r.shown.finalPrimary = Showable(FmtSpeedPrimary(v, s), v);

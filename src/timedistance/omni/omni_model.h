@@ -79,8 +79,8 @@ struct InputShown {
 };
 using InputsShown = std::array<InputShown, 9>;  // by input index (1, 5..8 are used)
 
-// The inputs as shown for the typed event: a value shows in the unit on show to 12
-// significant digits, as the window's inputs show it, and the solve reads it so.
+// The inputs as the solve reads them for the typed event: each value in the unit on
+// show to 12 significant digits (the inputs show it in the configured decimals).
 InputsShown ShownInputs(const EventCase& c, const Settings& s);
 
 struct EventInputs {
@@ -100,8 +100,8 @@ struct FormulaLines {
 
 // What the outputs show, each in internal units and blank where its output shows
 // nothing: the factor above 0, the event and rest distances and times above 0, the
-// initial speed above 0 or typed as 0, the final speed (0 for one below 0; none
-// beyond the stop). A value whose display overflows its unit is blank too.
+// initial speed above 0 or typed as 0, the final speed (0 for one below 0, a stop
+// passed). A value whose display overflows its unit is blank too.
 struct EventOutputs {
     Quantity factor, ratePrimary, rateSecondary;
     Quantity distance, restDistance, time, restTime;
@@ -109,19 +109,15 @@ struct EventOutputs {
 };
 
 struct EventSolution {
-    // NoSolution: a typed value no event can have (a factor, distance or time below
-    // 0), said in `notes`; nothing else is formed then.
+    // Always Solved: what cannot be formed stays empty (a factor, distance or time
+    // below 0 counts as missing).
     SolveStatus status = SolveStatus::Solved;
-    std::vector<FieldNote> notes;
     // The completed event (internal units).
     double factor = 0, distance = 0, time = 0, initial = 0, final = 0;
     EventValues event() const { return {factor, distance, time, initial, final}; }
     double restDistance = 0, restTime = 0;  // between the event and zero speed
     bool timeExcluded = false;              // "Time" and "seconds" greyed
-    // Deceleration over more than its stopping distance: the vehicle stops first, so
-    // the event has no time and no final speed.
-    bool beyondStop = false;
-    std::optional<QString> timeCaption;  // new text of the time input, when it changes
+    std::optional<QString> timeCaption;     // new text of the time input, when it changes
     FormulaValues formula;
     double measuredTime = 0;
     double offeredTime = 0;  // the time the hint offers and its click enters

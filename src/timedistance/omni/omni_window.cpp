@@ -71,10 +71,6 @@ constexpr int ArraysPerPage = 15;
 
 QString ArrayFileName() { return QStringLiteral("ArrayO.out"); }
 
-// The event inputs show their values in the unit on show to 12 significant digits.
-QString NumberInputText(double v, const Settings& s) { return InputDisplayText(ShownInUnit(InputUnit::None, v, s)); }
-QString LengthInputText(double v, const Settings& s) { return InputDisplayText(ShownInUnit(InputUnit::Length, v, s)); }
-QString SpeedInputText(double v, const Settings& s) { return InputDisplayText(ShownInUnit(InputUnit::Speed, v, s)); }
 QString RangeFileName() { return QStringLiteral("TDVazerudu.rmc"); }
 
 // The commands that do here what they do in every time-distance window (menu, Clear
@@ -103,13 +99,16 @@ void frmTCB::build() {
     modes.options(Option1, {{Acceleration, QStringLiteral("Acceleration")},
                             {Deceleration, QStringLiteral("Deceleration")},
                             {ConstantSpeed, QStringLiteral("Constant Speed")}});
+    for (int m : {Acceleration, Deceleration, ConstantSpeed})
+        Option1(m)->setObjectName(QStringLiteral("Option1_%1").arg(m));
     Option1.onClick([this](int i) { Option1_Click(i); });
     left->addWidget(Frame(ModeFrame));
 
     GridBuilder in(Frame.add(InputsFrame, new QGroupBox(QStringLiteral("Time Distance - Inputs"), this)));
     LabelA.add(FactorNote, in.text(QString()));
     // The binding table of the event inputs. The factor is kept as typed and never
-    // re-displayed; the others are shown in the units on show at every re-display.
+    // re-displayed; the others are shown in the units on show, in the configured
+    // decimals, at every re-display (each keeps every digit for the solve).
     // Typing stores the value; the window's own solve follows (inputChanged).
     using K = InputField::Kind;
     const struct {
@@ -117,16 +116,12 @@ void frmTCB::build() {
         const char *caption, *tip;
     } rows[] = {
         {{FactorInput, InputUnit::None, &Typed.factor, K::Kept}, "Factor (f)", "Drag or acceleration factor (g)"},
-        {{DistanceInput, InputUnit::Length, &Typed.distance, K::Typed, LengthInputText},
-         "Distance",
-         "Distance of the event"},
-        {{TimeInput, InputUnit::None, &Typed.time, K::Typed, NumberInputText}, "Time", "Time of the event"},
-        {{InitialSpeedInput, InputUnit::Speed, &Typed.initial, K::Typed, SpeedInputText},
+        {{DistanceInput, InputUnit::Length, &Typed.distance, K::Typed}, "Distance", "Distance of the event"},
+        {{TimeInput, InputUnit::None, &Typed.time, K::Typed}, "Time", "Time of the event"},
+        {{InitialSpeedInput, InputUnit::Speed, &Typed.initial, K::Typed},
          "Initial Speed",
          "Speed at the start of the event"},
-        {{FinalSpeedInput, InputUnit::Speed, &Typed.final, K::Typed, SpeedInputText},
-         "Final Speed",
-         "Speed at the end of the event"}};
+        {{FinalSpeedInput, InputUnit::Speed, &Typed.final, K::Typed}, "Final Speed", "Speed at the end of the event"}};
     for (const auto& r : rows) {
         const InputRow row = addInput(in, r.field, QString::fromLatin1(r.caption), QString::fromLatin1(r.tip));
         const int i = r.field.index;
@@ -141,12 +136,15 @@ void frmTCB::build() {
             setDragFactorOption(Option4, FactorInput);
         }
     }
-    LabelA.add(KnownsNote, in.text(QStringLiteral("Minimum of 2")));
+    // The knowns hint is the reason a factor of 0 or below (missing) leaves results out.
+    declareMessageLine(LabelA.add(KnownsNote, in.text(QStringLiteral("Minimum of 2"))));
+    LabelA(KnownsNote)->setObjectName(QStringLiteral("LabelA%1").arg(KnownsNote));
     LabelA.add(BlankSpeedNote, in.text(QString()));
     auto* hint = new ValueLabel;
     hint->setCaption(QStringLiteral("Click to use Time in computations"));
     hint->setToolTip(QStringLiteral("Click to use the time in computations"));
     LabelA.add(TimeHintNote, hint);
+    hint->setObjectName(QStringLiteral("LabelA%1").arg(TimeHintNote));
     in.span(hint);
     connect(hint, &ValueLabel::clicked, this, [this] { LabelA_Click(TimeHintNote); });
     // The message line says which input keeps the event from a result.
@@ -454,16 +452,6 @@ SolveStatus frmTCB::solve() {
     in.formula = Formula;
     in.measuredTime = MeasuredTime;
     solution = tcb::SolveEvent(in, currentSettings());
-    // The solve noted the copy of the typed event it was given: the reasons belong to
-    // the inputs' own fields.
-    for (FieldNote& n : solution.notes)
-        for (auto [copy, own] : {std::pair{&in.typed.factor, &Typed.factor},
-                                 {&in.typed.distance, &Typed.distance},
-                                 {&in.typed.time, &Typed.time},
-                                 {&in.typed.initial, &Typed.initial},
-                                 {&in.typed.final, &Typed.final}})
-            if (n.field == copy) n.field = own;
-    noteFields(solution.notes);
     // An event input holding text that is no number (its own note says so) leaves a
     // case that is not the one typed.
     const bool textNoNumber = std::any_of(std::begin(EventInputIndices), std::end(EventInputIndices),
@@ -1211,23 +1199,23 @@ void frmTCB::readCase(CaseReader& reader) {
     Formula = {};
     MeasuredTime = 0;
     const Settings& s = currentSettings();
-    // The event inputs keep the file's values; the time shows with the shown decimals,
-    // the others (and the menu) as the file holds them.
+    // The event inputs keep every digit of the file's values and show them in the
+    // configured decimals, as every value in an input (the time with its fixed
+    // decimals); so do the menu's cells.
     const EventCase& e = oc.event;
     Event = {e.factor.or0(), e.distance.or0(), e.time.or0(), e.initial.or0(), e.final.or0()};
-    const auto asFiled = [](const Quantity& q) { return q.given() ? NumberText(q.or0()).trimmed() : QString(); };
     const std::pair<int, const Quantity*> inputs[] = {{FactorInput, &e.factor},
                                                       {DistanceInput, &e.distance},
                                                       {InitialSpeedInput, &e.initial},
                                                       {FinalSpeedInput, &e.final}};
-    for (const auto& [i, q] : inputs) setBound(i, *q, asFiled(*q));
+    for (const auto& [i, q] : inputs) setBound(i, *q);
     double t = e.time.or0();
     setBound(TimeInput, e.time, e.time.given() ? FormatDecimals(t, s) : QString());
     if (e.time.given()) Formula.time = t;
     Spare = oc.spare;
     Menu = oc.menu;
     for (int i = RangePercent; i <= LastCell; ++i)
-        if (const Quantity* q = MenuField(Menu, i)) setBound(i, *q, asFiled(*q));
+        if (const Quantity* q = MenuField(Menu, i)) setBound(i, *q);
     if (Typed.factor.given()) Formula.factor = Event.factor;
     DataTable = oc.rows;
     ShowDataAverages();

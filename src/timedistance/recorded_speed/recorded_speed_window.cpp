@@ -156,6 +156,9 @@ void frmTDEDM::build() {
         auto* option = Option1.add(k, new QRadioButton(QString::fromLatin1(markCaptions[k])));
         option->setAutoExclusive(false);
         const InputRow row = marks.input(Label, MarkerInputOf(k), {});
+        // Its caption is the option beside it: "Compute Time".
+        QString name = QString::fromLatin1(markCaptions[k]);
+        nameInput(MarkerInputOf(k), QStringLiteral("Compute ") + name.left(name.indexOf(QLatin1Char(' '))));
         Label5.add(k, row.caption);
         row.caption->hide();
         marks.grid()->addWidget(option, marks.row() - 1, 0);

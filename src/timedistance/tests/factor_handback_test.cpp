@@ -16,7 +16,6 @@
 #include "core/current_settings.h"
 #include "core/handover.h"
 #include "core/module_registry.h"
-#include "core/number_text.h"
 #include "support/molvane_test.h"
 #include "timedistance/adf/adf_window.h"
 #include "timedistance/common/tests/window_typing.h"
@@ -69,7 +68,8 @@ TEST_F(FactorHandBackTest, TheAskingWindowShowsTheFactorAsSoonAsItIsInFrontAgain
     ASSERT_TRUE(handed);
     EXPECT_NEAR(*handed, 900 / (2 * 50 * 32.2), 1e-15);
     EXPECT_EQ(w->Case.mu, Quantity(*handed));
-    EXPECT_EQ(w->Label(tdd::MuInput)->caption(), NumberText(*handed).trimmed());
+    // Its input shows it in the configured decimals, as every value in an input.
+    EXPECT_EQ(w->Label(tdd::MuInput)->caption(), ".2795");
     EXPECT_FALSE(w->Option4->isChecked());
     EXPECT_EQ(w->Label89->text(), "");
     EXPECT_TRUE(w->Result.solved()) << "entered as typed: counted and solved";

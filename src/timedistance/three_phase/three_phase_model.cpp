@@ -138,8 +138,12 @@ ThreePhaseSolution SolveThreePhase(const ThreePhaseInputs& in, double g, const B
 
 ThreePhaseResult SolveThreePhase(const ThreePhaseCase& c, const Settings& s) {
     ThreePhaseResult r;
+    // A positive fa raises the speed, positive fT and fD lower it: an fa or fT below 0
+    // is a phase of the other sense, which the bisection solves (or finds no solution
+    // for). A speed, a transition time or a deceleration factor below 0, and a total
+    // distance of 0 or below, are values no phase can have.
     bool possible = true;
-    for (const Quantity* q : {&c.speedInitial, &c.factorAcc, &c.timeTrn, &c.factorTrn, &c.factorDec, &c.speedFinal})
+    for (const Quantity* q : {&c.speedInitial, &c.timeTrn, &c.factorDec, &c.speedFinal})
         possible &= rule::NotBelowZero(r.notes, *q);
     possible &= rule::AboveZero(r.notes, c.distanceTotal);
     if (!possible) {

@@ -130,8 +130,9 @@ struct ThreePhaseResult {
     // NotEnoughInputs: a main input is blank (nothing shown, no message);
     // NoSolution: no motion meets the data ("No Solution Possible for Data Entered!").
     SolveStatus status = SolveStatus::NotEnoughInputs;
-    // Why a case gives no results, by input: a speed or factor below 0, a total
-    // distance of 0 or below (a transition time of 0 is no transition).
+    // Why a case gives no results, by input: a speed, transition time or deceleration
+    // factor below 0, a total distance of 0 or below (a transition time of 0 is no
+    // transition; an acceleration or transition factor below 0 has the other sense).
     std::vector<FieldNote> notes;
     ThreePhaseSolution solution;  // the bisection's pass (the graph draws it)
     // What the outputs show: the solved motion, or with NoSolution the last consistent

@@ -177,10 +177,13 @@ void frmTDATD::build() {
                 item->widget()->setToolTip(i == RateAccShown2 ? QStringLiteral("Secondary Accceleration Rate")
                                                               : QString::fromLatin1(Outputs[i].tip));
     }
-    // Speeds, factors, rates and the distances and times are sizes; a deceleration
-    // distance or time below 0 is shown, in dark red, beside the message of its case.
+    // Speeds, the deceleration factor, the distances and times are sizes; a
+    // deceleration distance or time below 0 is shown, in dark red, beside the message
+    // of its case, and an acceleration or transition factor below 0 (with its rates) is
+    // a phase of the other sense.
     for (int i = SpeedInitialShown; i <= OutputCount; ++i)
-        if (i != DistanceDecShown && i != TimeDecShown) declareMagnitudes(Data, {i});
+        if (i != DistanceDecShown && i != TimeDecShown && (i < FactorAccShown || i > RateTrnShown2))
+            declareMagnitudes(Data, {i});
     left->addWidget(Frame(OutputFrame));
 
     GridBuilder cmd(Frame.add(CommandFrame, new QGroupBox(QString(), this)));

@@ -86,7 +86,8 @@ QString FixedNumber(double v, const Settings& s) { return FormatDecimals(v, s); 
 
 namespace {
 
-// Mu and distance count only above 0: a typed 0 or a negative value is no entry.
+// Mu, distance and time count only above 0: a typed 0 or a negative value is no entry
+// (a time is worked out like a distance; one below 0 would only be replaced by it).
 Quantity PositiveOnly(const Quantity& q) { return q.or0() > 0 ? q : Quantity(); }
 
 // The unit's inputs as its rules read them.
@@ -94,8 +95,8 @@ struct UnitEntries {
     Quantity mu, gradeTest, gradeScene, braking, distance, time, speedInitial, speedFinal;
 };
 UnitEntries EntriesOf(const UnitCase& u) {
-    return {PositiveOnly(u.mu),       u.gradeTest, u.gradeScene,   u.braking,
-            PositiveOnly(u.distance), u.time,      u.speedInitial, u.speedFinal};
+    return {PositiveOnly(u.mu),       u.gradeTest,          u.gradeScene,   u.braking,
+            PositiveOnly(u.distance), PositiveOnly(u.time), u.speedInitial, u.speedFinal};
 }
 
 void CountUnit(UnitResult& r, const UnitEntries& e) {
@@ -228,20 +229,37 @@ TwoUnitResult SolveTwoUnits(const TwoUnitCase& c, const Settings& s) {
                                                            : s.Gravity * drag.or0();
         open = open && r.dragInputCount == 2 && r.knownCount == 2 && !r.speedOrderError;
     }
-    // Values no unit can have give no results, whatever the counts say. A grade may be
-    // below 0; a speed typed below 0 is the Part's own rule (the case files' marker).
+    // A braking below 0 or above 100 gives no results, whatever the counts say. A grade
+    // may be below 0; a Mu, distance or time of 0 or below is no entry (counted as
+    // blank), and a speed typed below -99 is the case files' blank marker.
     bool possible = true;
     for (int u = 1; u <= UnitCount; ++u) {
         const UnitCase& unit = c.unit(u);
-        if (unit.motion == MotionConstant) continue;  // its factor, distance and time are hidden
-        possible &= rule::NotBelowZero(result.notes, unit.mu);
-        if (unit.motion == MotionDeceleration) possible &= rule::NotBelowZero(result.notes, unit.braking);
-        possible &= rule::AboveZero(result.notes, unit.distance);
-        possible &= rule::AboveZero(result.notes, unit.time);
+        if (unit.motion != MotionDeceleration) continue;  // only a deceleration brakes
+        possible &= rule::NotBelowZero(result.notes, unit.braking);
+        possible &= rule::AtMostHundredPercent(result.notes, unit.braking);
     }
     if (!possible) {
         result.status = SolveStatus::NoSolution;
         return result;
+    }
+    // A unit whose knowns are complete but which has no factor says which input it lacks.
+    for (int u = 1; u <= UnitCount; ++u) {
+        const UnitCase& unit = c.unit(u);
+        const UnitResult& r = result.unit(u);
+        const UnitEntries& e = entries[std::size_t(u - 1)];
+        if (unit.motion == MotionConstant || r.knownCount != 2 || r.dragInputCount == 2) continue;
+        const auto missing = [&](const Quantity& typed) {
+            result.notes.push_back({&typed, typed.given() ? rule::MustBeAboveZero() : QStringLiteral("Missing")});
+        };
+        if (e.mu.blank())
+            missing(unit.mu);
+        else if (!(e.braking.or0() > 0))
+            missing(unit.braking);
+        else  // the test grade when it leaves no friction on the level, else the scene grade
+            result.notes.push_back(
+                {LevelFactorFromGrade(e.mu.or0(), e.gradeTest.or0()) > 0 ? &unit.gradeScene : &unit.gradeTest,
+                 QStringLiteral("Too steep to slow on")});
     }
     if (!open) return result;
     result.status = SolveStatus::Solved;

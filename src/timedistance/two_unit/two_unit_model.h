@@ -177,8 +177,8 @@ struct TwoUnitResult {
     // Solved when both units passed the gate (complete and consistent) and were
     // solved: the panels are enabled and show their rows. Otherwise both panels are
     // empty and disabled.
-    // NoSolution: a unit's distance or time typed at 0 or below, or a factor or
-    // braking below 0; `notes` says which.
+    // NoSolution: a unit's braking below 0 or above 100; `notes` says which, and which
+    // factor input a unit with its knowns complete lacks.
     SolveStatus status = SolveStatus::NotEnoughInputs;
     std::array<UnitResult, UnitCount> units;
     std::vector<FieldNote> notes;
@@ -195,7 +195,7 @@ QString SpeedOrderMessage(int motion, const Quantity& speedInitial, const Quanti
 // Counts, checks and solves both units: factors of each, then the gate (neither unit
 // is solved unless both have their two factors, exactly two knowns and speeds in
 // order), then the two-of-four solve of each through the shared kinematic solver. A
-// unit without a motion counts nothing. Mu and distance count only above 0.
+// unit without a motion counts nothing. Mu, distance and time count only above 0.
 TwoUnitResult SolveTwoUnits(const TwoUnitCase& c, const Settings& s);
 
 // The row formats: rows 1 to 6 show their number with every configured decimal (".5000").

@@ -54,7 +54,9 @@ constexpr UnitRowText UnitRows[] = {
 };
 
 // The result rows of a unit, top to bottom: caption, the result shown and its format.
-// Factors, braking, distances, times and speeds are sizes; the grades may be below 0.
+// Factors, braking, rest distances and times are sizes. The grades may be below 0, and
+// so may the speeds and the distance: a deceleration carried past its stop ends below
+// 0, an acceleration over too short a distance starts below 0.
 struct ResultRowText {
     ResultRow row;
     const char* caption;
@@ -71,14 +73,14 @@ constexpr ResultRowText ResultRows[] = {
     {DragFactorRow, "f(Drag):", &UnitResult::dragFactor, FixedNumber, true},
     {RateRow, "Rate:", &UnitResult::rateFactor, shows::AccelPrimary, true},
     {RateSecondaryRow, "Rate:", &UnitResult::rateFactor, shows::AccelSecondary, true},
-    {DistanceRow, "Distance:", &UnitResult::distance, shows::Length, true},
+    {DistanceRow, "Distance:", &UnitResult::distance, shows::Length, false},
     {RestDistanceRow, "Distance:", &UnitResult::restDistance, shows::Length, true},
     {TimeRow, "Time:", &UnitResult::time, shows::Seconds, true},
     {RestTimeRow, "Time:", &UnitResult::restTime, shows::Seconds, true},
-    {SpeedInitialRow, "Speed:", &UnitResult::speedInitial, shows::SpeedPrimary, true},
-    {SpeedInitialSecondaryRow, "Speed:", &UnitResult::speedInitial, shows::SpeedSecondary, true},
-    {SpeedFinalRow, "Speed:", &UnitResult::speedFinal, shows::SpeedPrimary, true},
-    {SpeedFinalSecondaryRow, "Speed:", &UnitResult::speedFinal, shows::SpeedSecondary, true},
+    {SpeedInitialRow, "Speed:", &UnitResult::speedInitial, shows::SpeedPrimary, false},
+    {SpeedInitialSecondaryRow, "Speed:", &UnitResult::speedInitial, shows::SpeedSecondary, false},
+    {SpeedFinalRow, "Speed:", &UnitResult::speedFinal, shows::SpeedPrimary, false},
+    {SpeedFinalSecondaryRow, "Speed:", &UnitResult::speedFinal, shows::SpeedSecondary, false},
 };
 
 // The panels beside the inputs, each opened by its command, all hidden as the window
@@ -162,6 +164,9 @@ void frmTDMV::buildUnitFrame(int u) {
     mv->addWidget(Option1.add(u, new QRadioButton(QStringLiteral("Acceleration"), motion)));
     mv->addWidget(Option2.add(u, new QRadioButton(QStringLiteral("Deceleration"), motion)));
     mv->addWidget(Option3.add(u, new QRadioButton(QStringLiteral("Constant Velocity"), motion)));
+    Option1(u)->setObjectName(QStringLiteral("Option1_%1").arg(u));
+    Option2(u)->setObjectName(QStringLiteral("Option2_%1").arg(u));
+    Option3(u)->setObjectName(QStringLiteral("Option3_%1").arg(u));
     v->addWidget(motion);
     auto* grid = new QWidget(frame);
     GridBuilder g(grid);
@@ -169,15 +174,21 @@ void frmTDMV::buildUnitFrame(int u) {
         const int index = UnitLabelIndex(u, r.k);
         if (r.k == DistanceInput) {
             InputsCaption.add(u, g.text(QStringLiteral("Inputs:  (2 of 4)")))->setToolTip(QStringLiteral("Required"));
-            CountLabel.add(u, g.text({}));
+            // The count of knowns says why a unit short of them shows no results.
+            declareMessageLine(CountLabel.add(u, g.text({})));
         }
-        if (r.k == SpeedInitialInput) SpeedOrderLabel.add(u, g.text({}));
+        if (r.k == SpeedInitialInput) declareMessageLine(SpeedOrderLabel.add(u, g.text({})));
         QString caption = QString::fromLatin1(r.caption);
         if (u == 2 && r.k == TimeInput) caption = QStringLiteral("Time ");
         if (u == 2 && r.k == SpeedInitialInput) caption = QStringLiteral("Speed (Initial):");
         if (u == 2 && r.k == SpeedFinalInput) caption = QStringLiteral("Speed (Final):");
         const InputRow row = g.input(Label, index, caption, QString::fromLatin1(r.unit), QString::fromLatin1(r.tip),
                                      &Heading, &UnitText);
+        // A reason names the input by its caption and its unit ("Unit 1 Grade (Test)").
+        QString name = QString::fromLatin1(r.caption).trimmed();
+        if (r.k == GradeTestInput || r.k == GradeSceneInput)
+            name += QStringLiteral(" (") + QString::fromLatin1(r.unit).trimmed() + QLatin1Char(')');
+        nameInput(index, QStringLiteral("Unit %1 ").arg(u) + name);
         if (r.k == BrakingInput)
             row.caption->setToolTip(u == 1 ? QStringLiteral("Required:  % > 0  (ie. 100)")
                                            : QStringLiteral("Required"));

@@ -153,7 +153,7 @@ TEST(AccelerationSolver, UnreachableFinalSpeedShowsNoStaleResults) {
 TEST(AccelerationSolver, ImpossibleInputsGiveNoResults) {
     Settings s = Imperial();
     const Typed cases[] = {
-        {"-0.3", "100", "2", "", ""},  // a negative acceleration
+        {"0", "100", "2", "", ""},     // no acceleration
         {"0.3", "100", "-2", "", ""},  // a negative time
         {"0.3", "-100", "2", "", ""},  // a negative distance
         {"0.3", "", "2", "-10", ""},   // a negative initial speed
@@ -165,6 +165,23 @@ TEST(AccelerationSolver, ImpossibleInputsGiveNoResults) {
         EXPECT_TRUE(r.distance.blank() && r.speedFinal.blank());
     }
     EXPECT_EQ(Solve({"0.3", "100", "2", "", ""}, s).status, SolveStatus::Solved);
+}
+
+// A factor below 0 is a vehicle that slows at that rate: the uniform motion solves as
+// it does for one that speeds up (fa -.3 from 60 f/s for 2 s: 9.66 f/s/s).
+TEST(AccelerationSolver, ANegativeFactorSlowsTheVehicle) {
+    const AccelerationResult r = Solve({"-0.3", "", "2", "60", ""}, Imperial());
+    ASSERT_EQ(r.status, SolveStatus::Solved);
+    EXPECT_NEAR(r.speedFinal.or0(), 40.68, 1e-9);
+    EXPECT_NEAR(r.distance.or0(), 100.68, 1e-9);
+    EXPECT_NEAR(r.distanceFromRest.or0(), -40.68 * 40.68 / (2 * 9.66), 1e-9);
+    EXPECT_NEAR(r.timeFromRest.or0(), 40.68 / 9.66, 1e-9);
+    // From 60 f/s over 100 ft it slows to sqrt(3600 - 2 * 9.66 * 100).
+    const AccelerationResult d = Solve({"-0.3", "100", "", "60", ""}, Imperial());
+    ASSERT_EQ(d.status, SolveStatus::Solved);
+    EXPECT_NEAR(d.time.or0(), (60 - std::sqrt(3600 - 1932.0)) / 9.66, 1e-4);  // the time is cut to the decimals
+    // It cannot cover more than its stop: no time reaches the distance.
+    EXPECT_EQ(Solve({"-0.3", "200", "", "60", ""}, Imperial()).status, SolveStatus::NoSolution);
 }
 
 TEST(AccelerationRows, TableRowCases) {

@@ -86,7 +86,13 @@ TEST_F(AccelerationShownNumbersTest, TypedInputsShowTheseOutputs) {
         {"f/s",
          {{1, ".3"}, {7, "10"}, {5, "1e308"}},
          "|||||||||||Distance: Gives no possible result||Basic Formula|||||"},
-        {"f/s", {{1, "-.3"}, {7, "10"}, {6, "2"}}, "|||||||||||Acceleration: Must be above 0||Basic Formula|||||"},
+        // A factor below 0 slows the vehicle: over 2 s from 10 f/s it passes its stop.
+        {"f/s",
+         {{1, "-.3"}, {7, "10"}, {6, "2"}},
+         "-.3|-9.66  f/s/s|-9.66  f/s/s| .68  ft|-4.4959  ft| 2  seconds| .9648  seconds| 10  f/s| 10  f/s|-9.32  "
+         "f/s|-9.32  f/s|||D = Vi * T + fa * g * T^2 / 2|D = 10*2+-.3*32.2*2^2/2|.68 = 10*2+-.3*32.2*4/2|Vf = Vi + T * "
+         "fa * g|Vf = 10+2*-.3*32.2|-9.32 = 10+2*-9.66"},
+        {"f/s", {{1, "0"}, {7, "10"}, {6, "2"}}, "|||||||||||Acceleration: Must not be 0||Basic Formula|||||"},
         {"M/H",
          {{1, ".3"}, {7, "25"}, {8, "40"}},
          ".3| 6.5863  M/H/s| 9.66  f/s/s| 108.5576  ft| 178.1458  ft| 2.2774  seconds| 6.0731  seconds| 25  M/H| "

@@ -254,6 +254,23 @@ TEST_F(AccelerationWindowTest, GraphDrawsReadsOutAndCloses) {
     EXPECT_EQ(w->editLabelIndex(), 1);
 }
 
+// A factor below 0 slows the vehicle: fa -.3 from 60 f/s for 2 s ends at 40.68 f/s
+// after 100.68 ft, and the graph draws the slowing curve.
+TEST_F(AccelerationWindowTest, ANegativeFactorIsASlowingVehicle) {
+    auto w = open();
+    test::Type(*w, {{1, "-.3"}, {7, "60"}, {6, "2"}});
+    ASSERT_TRUE(w->Result.solved());
+    EXPECT_EQ(w->Dataout(FinalPrimaryOut)->text(), " 40.68  f/s");
+    EXPECT_EQ(w->Dataout(DistanceOut)->text(), " 100.68  ft");
+    EXPECT_EQ(w->Dataout(FactorOut)->text(), "-.3");
+    EXPECT_EQ(w->noteLineText(), "");
+    EXPECT_EQ(w->Label0(CountNote)->text(), "");
+    w->Command_Click(GraphicsCommand);
+    ASSERT_TRUE(w->Picture1->isVisible());
+    EXPECT_EQ(w->Label27[4]->text(), "Dist:   100.68  ft");
+    w->Form_KeyPress(27);
+}
+
 // The tips the window gives its inputs, heads, options and buttons (the edit box
 // takes the tip of the input it edits), and the heads of the menu's option columns.
 TEST_F(AccelerationWindowTest, TipsAndOptionHeads) {
@@ -299,15 +316,14 @@ TEST_F(AccelerationWindowTest, TipsAndOptionHeads) {
 
 // Over an acceleration from 10 f/s for 2 s, a value no acceleration can have, or one
 // whose results cannot be shown, empties the results and the formulae and says why at
-// the input and on the count line.
+// the input and on the count line. (A factor below 0 is a vehicle that slows.)
 TEST_F(AccelerationWindowTest, ImpossibleInputShowsNoResultAndSaysWhy) {
     const struct {
         int input;
         const char* typed;
         const char* reason;
     } cases[] = {
-        {tda::Factor, "-1", "Must be above 0"},
-        {tda::Factor, "0", "Must be above 0"},
+        {tda::Factor, "0", "Must not be 0"},
         {tda::Factor, "1e308", "Gives no possible result"},
         {tda::Distance, "-1", "Must be above 0"},
         {tda::Distance, "1e308", "Gives no possible result"},

@@ -106,11 +106,12 @@ TEST_F(AdfShownNumbersTest, TypedInputsShowTheseOutputs) {
          "f/s||||Factor:|Rate:|Rate:|Time:|Distance:|Speed (Initial):|Speed (Initial):|Speed (Final):|Speed "
          "(Final):||||F = Abs((Vi^2 - Vf^2) / (2 * D * g))|F = Abs((30^2-30^2)/(2*50*32.2))|0 = "
          "Abs((900-900)/(2*50*32.2))|Transfer Factor (0) and Exit|"},
-        // Changed: a distance below 0 is no distance; the run took it as none.
+        // A distance below 0 counts as missing for the formula and is shown as typed.
         {"f/s",
          {{1, "30"}, {3, "-50"}, {4, "2"}},
-         "||||||||||||Factor:|Rate:|Rate:|Time:|Distance:|Speed (Initial):|Speed (Initial):|Speed (Final):|Speed "
-         "(Final):||||Basic Formula|||Transfer Factor and Exit|"},
+         " .4658| 15  f/s/s| 15  f/s/s| 2  seconds|-50  ft| 30  f/s| 30  f/s||||||Factor:|Rate:|Rate:|Time:|Distance:|"
+         "Speed (Initial):|Speed (Initial):|Speed (Final):|Speed (Final):||||F = Abs((Vi - Vf) / (T * g))|F = "
+         "Abs((30-0)/(2*32.2))|.4658 = Abs((30-0)/(32.2*2))|Transfer Factor (.4658) and Exit|"},
         {"f/s",
          {{1, "30"}, {3, "60"}, {4, "3"}, {4, "\b"}},
          " .2329| 7.5  f/s/s| 7.5  f/s/s| 4  seconds| 60  ft| 30  f/s| 30  "

@@ -15,6 +15,7 @@
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
+#include <string>
 
 #include "core/adf_request.h"
 #include "core/current_settings.h"
@@ -242,20 +243,55 @@ TEST_F(AdfWindowTest, TheSolveReadsTheCaseNotTheCaptions) {
     EXPECT_NEAR(after.factor.or0(), 30 / (3 * 16.1) - 60 / (9 * 16.1), 1e-12);
 }
 
-// A time, distance or sled weight of 0 or below, speeds of which none moves, and a
-// time or speed whose result cannot be shown, give no results, no formula and no factor to hand back, and the
-// reason stands at the input and on the message line.
+// A distance or time of 0 is none, one below 0 counts as missing for the choice of
+// formula; either is shown as typed, over what the formula computes.
+TEST_F(AdfWindowTest, ADistanceOrTimeOfZeroOrBelowTakesNoPartAndIsShownAsTyped) {
+    const struct {
+        const char *distance, *time;
+        int formula;
+        const char *factor, *shownTime, *shownDistance;
+    } cases[] = {
+        {"-50", "2", 2, " .46", " 2  seconds", "-50  ft"},
+        {"0", "2", 2, " .46", " 2  seconds", " 30  ft"},
+        {"50", "0", 1, " .27", " 3.33  seconds", " 50  ft"},
+        {"50", "-1", 1, " .27", "-1  seconds", " 50  ft"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.distance) + " ft in " + c.time + " s");
+        frmTDADF w;
+        w.load();
+        test::TypeOver(w, SpeedInitial, QStringLiteral("30"));
+        test::TypeOver(w, Distance, QString::fromLatin1(c.distance));
+        test::TypeOver(w, Time, QString::fromLatin1(c.time));
+        ASSERT_TRUE(w.Result.solved());
+        EXPECT_EQ(w.Result.formula, c.formula);
+        EXPECT_EQ(w.Dataout(FactorOutput)->text(), c.factor);
+        EXPECT_EQ(w.Dataout(TimeOutput)->text(), c.shownTime);
+        EXPECT_EQ(w.Dataout(DistanceOutput)->text(), c.shownDistance);
+        EXPECT_EQ(w.noteLineText(), "");
+    }
+    // With neither above 0 no formula applies: the factor shows 0, the echoes stay,
+    // and the distance says why there is no formula.
+    frmTDADF w;
+    w.load();
+    test::TypeOver(w, SpeedInitial, QStringLiteral("30"));
+    test::TypeOver(w, Distance, QStringLiteral("-50"));
+    EXPECT_EQ(w.Result.formula, 0);
+    EXPECT_EQ(w.Dataout(FactorOutput)->text(), " 0");
+    EXPECT_EQ(w.Dataout(DistanceOutput)->text(), "-50  ft");
+    test::ExpectReasonAt(w, Distance, QStringLiteral("Must be above 0"), "no formula");
+}
+
+// A sled weight of 0 or below, speeds of which none moves, and a time or speed whose
+// result cannot be shown, give no results, no formula and no factor to hand back, and
+// the reason stands at the input and on the message line.
 TEST_F(AdfWindowTest, ImpossibleInputShowsNoResultAndSaysWhy) {
     const struct {
         int input;
         const char* typed;
         const char* reason;
     } cases[] = {
-        {Time, "-1", "Must be above 0"},
-        {Time, "0", "Must be above 0"},
         {Time, "1e308", "Gives no possible result"},
-        {Distance, "0", "Must be above 0"},
-        {Distance, "-50", "Must be above 0"},
         {SpeedInitial, "0", "Must be above 0"},  // no speed to slow from
         {SpeedInitial, "1e308", "Gives no possible result"},
         {SpeedFinal, "1e308", "Gives no possible result"},

@@ -14,7 +14,6 @@ constexpr double StandardG = 32.2;
 KinematicRules EventRules() {
     KinematicRules r;
     r.faults = ArithmeticFaultRule::EndSolve;
-    r.decelerationStopsAtRest = true;
     return r;
 }
 KinematicRules AnimationRules() {
@@ -108,17 +107,23 @@ TEST(KinematicUnitSolver, ThreeGivenValuesTheTimeFollowsTheDistance) {
 TEST(KinematicUnitSolver, DecelerationPastItsStop) {
     const double a = StandardG * .7, Vi = 30, D = 100;  // stops after 19.97 ft
     const KinematicUnitInput longDistance = Unit(KinematicMotion::Deceleration, .7, D, {}, Vi, {});
-    // The animation keeps the old arithmetic: a time past the stop, a speed below 0.
-    const KinematicUnitResult old = SolveKinematicUnit(longDistance, AnimationRules());
-    ASSERT_EQ(old.status, SolveStatus::Solved);
-    EXPECT_NEAR(old.T, (Vi + std::sqrt(2 * a * D - Vi * Vi)) / a, 1e-9);
-    EXPECT_NEAR(old.Vf, -std::sqrt(2 * a * D - Vi * Vi), 1e-9);
-    // The events window: no vehicle decelerates over that distance or for that time.
-    EXPECT_EQ(SolveKinematicUnit(longDistance, EventRules()).status, SolveStatus::NoSolution);
-    EXPECT_EQ(SolveKinematicUnit(Unit(KinematicMotion::Deceleration, .7, {}, 3.0, Vi, {}), EventRules()).status,
+    // Both windows carry the uniform deceleration on: a time past the stop and a final
+    // speed below 0 that says the vehicle stopped first.
+    for (const KinematicRules& rules : {EventRules(), AnimationRules()}) {
+        const KinematicUnitResult r = SolveKinematicUnit(longDistance, rules);
+        ASSERT_EQ(r.status, SolveStatus::Solved);
+        EXPECT_NEAR(r.T, (Vi + std::sqrt(2 * a * D - Vi * Vi)) / a, 1e-9);
+        EXPECT_NEAR(r.Vf, -std::sqrt(2 * a * D - Vi * Vi), 1e-9);
+    }
+    // Asked to, the solve stops at rest: no vehicle decelerates over that distance or
+    // for that time.
+    KinematicRules stops = EventRules();
+    stops.decelerationStopsAtRest = true;
+    EXPECT_EQ(SolveKinematicUnit(longDistance, stops).status, SolveStatus::NoSolution);
+    EXPECT_EQ(SolveKinematicUnit(Unit(KinematicMotion::Deceleration, .7, {}, 3.0, Vi, {}), stops).status,
               SolveStatus::NoSolution);
     // Exactly to the stop is a solution.
-    EXPECT_EQ(SolveKinematicUnit(Unit(KinematicMotion::Deceleration, .7, {}, Vi / a, Vi, {}), EventRules()).status,
+    EXPECT_EQ(SolveKinematicUnit(Unit(KinematicMotion::Deceleration, .7, {}, Vi / a, Vi, {}), stops).status,
               SolveStatus::Solved);
 }
 

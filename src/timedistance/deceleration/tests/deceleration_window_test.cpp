@@ -244,6 +244,7 @@ TEST_F(DecelerationWindowTest, ImpossibleInputsShowNoResultsAndSayWhy) {
         {{{1, ".75"}, {4, "100"}, {5, "1e308"}, {8, "0"}}, 5, "Distance: Out of range"},
         {{{1, ".75"}, {4, "100"}, {5, "abc"}, {8, "0"}}, 5, "Distance: Not a number"},
         {{{1, ".75"}, {4, ""}, {5, "40"}, {8, "0"}}, 4, "Braking: Missing"},
+        {{{1, ".7"}, {4, "101"}, {6, "2"}, {7, "60"}}, 4, "Braking: Must not be above 100"},
         {{{1, ".75"}, {4, "100"}, {3, "-90"}, {5, "40"}, {8, "0"}}, 3, "Scene Grade: Too steep to slow on"},
         // A grade beyond any road gave a final speed below 0.
         {{{1, ".7"}, {4, "100"}, {6, "2"}, {7, "60"}, {2, "1e308"}}, 2, "Test Grade: Too steep to slow on"},
@@ -270,6 +271,37 @@ TEST_F(DecelerationWindowTest, ImpossibleInputsShowNoResultsAndSayWhy) {
     EXPECT_TRUE(w->Result.solved());
     EXPECT_EQ(w->inputNote(5), "");
     EXPECT_EQ(w->Label(6)->toolTip(), plainTip);
+}
+
+// Over a distance longer than its stop the time is the second root of the distance
+// formula and the final speed is below 0: shown as such, with the stop beside it, and
+// the graphs and the replay draw the case. A test grade below 0 is a grade downhill.
+TEST_F(DecelerationWindowTest, PastItsStopTheFinalSpeedShowsItsSign) {
+    auto w = open();
+    test::Type(*w, {{1, ".7"}, {4, "100"}, {7, "60"}, {5, "100"}});
+    ASSERT_TRUE(w->Result.solved());
+    EXPECT_EQ(w->Dataout(TimeOut)->text(), " 3.9988  seconds");
+    EXPECT_EQ(w->Dataout(FinalPrimaryOut)->text(), "-30.133  f/s");
+    EXPECT_EQ(w->Dataout(StopDistanceOut)->text(), " 79.858  ft");
+    EXPECT_EQ(w->Dataout(StopTimeOut)->text(), " 2.6619  seconds");
+    EXPECT_EQ(w->Label89->text(), "");
+    EXPECT_EQ(w->inputNote(DistanceInput), "");
+    w->Command_Click(GraphicsCommand);
+    EXPECT_TRUE(w->Picture1(2)->isVisible());
+    w->Form_KeyPress(27);
+    w->Command_Click(AnimationCommand);
+    w->Command1_Click(SlowMotionExecute);
+    w->replayRunner()->stop();
+
+    auto g = open();
+    typeExample(*g);
+    type(*g, TestGradeInput, "-.05");
+    ASSERT_TRUE(g->Result.solved());
+    const double grade = std::atan(-.05);
+    const double level = (.7 - std::sin(grade)) / std::cos(grade);
+    EXPECT_NEAR(g->Result.levelFactor.or0(), level, 1e-12);
+    EXPECT_NEAR(g->Result.distance.or0(), 60 * 2 - level * 32.2 * 2, 1e-9);
+    EXPECT_EQ(g->Label89->text(), "");
 }
 
 // The heads of the inputs and of the Iteration/FD menu, and the solve choices the
@@ -384,9 +416,9 @@ TEST_F(DecelerationWindowTest, TheSolveReadsTheCaseAndAHandedBackFactorKeepsEver
     AdfFormClosed();
     w->refresh();
     EXPECT_EQ(w->Case.mu, Quantity(0.712345678901234));
-    EXPECT_EQ(w->Label(MuInput)->caption(), ".712345678901234");  // entered as typed
+    EXPECT_EQ(w->Label(MuInput)->caption(), ".7123");  // shown in the decimals, kept whole
     w->refresh();
-    EXPECT_EQ(w->Label(MuInput)->caption(), ".7123");  // re-displayed in the decimals
+    EXPECT_EQ(w->Label(MuInput)->caption(), ".7123");
     EXPECT_EQ(w->Case.mu, Quantity(0.712345678901234));
     delete currentModules()->defaultWindow(QStringLiteral("ADF"));
 }

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "core/settings.h"
+#include "timedistance/multi_events/multi_events_file.h"
 #include "timedistance/multi_events/tests/multi_events_settings.h"
 
 namespace molvane::tdme {
@@ -104,10 +105,10 @@ TEST(MultipleEventsSolver, EventsThatCannotBeSolvedShowNothing) {
         {"constant speed without distance or time", Panel(ModeConstantSpeed, {{7, "40"}}),
          SolveStatus::NotEnoughInputs},
         {"constant speed without a speed", Panel(ModeConstantSpeed, {{5, "100"}}), SolveStatus::NoSolution},
-        {"deceleration past its stopping distance",
-         Panel(ModeDeceleration, {{1, ".7"}, {4, "100"}, {5, "100"}, {7, "30"}}), SolveStatus::NoSolution},
-        {"deceleration for longer than it takes to stop",
-         Panel(ModeDeceleration, {{1, ".7"}, {4, "100"}, {6, "3"}, {7, "30"}}), SolveStatus::NoSolution},
+        {"a stop with the initial speed typed as 0 and nothing else",
+         Panel(ModeDeceleration, {{1, ".7"}, {4, "100"}, {7, "0"}, {8, "0"}}), SolveStatus::NotEnoughInputs},
+        {"braking above 100", Panel(ModeDeceleration, {{1, ".7"}, {4, "101"}, {7, "60"}, {8, "0"}}),
+         SolveStatus::NoSolution},
         {"letters", Panel(ModeDeceleration, {{1, "abc"}, {4, "x"}, {5, "1e"}, {7, "-"}}), SolveStatus::NotEnoughInputs},
     };
     for (const Case& k : cases) {
@@ -120,13 +121,57 @@ TEST(MultipleEventsSolver, EventsThatCannotBeSolvedShowNothing) {
         EXPECT_FALSE(r.addEventEnabled.has_value());
         EXPECT_FALSE(r.complete);
     }
-    // The event that passes its stop keeps what was typed, not a speed below 0.
+    // With its factor, an event that is not determined says how many more values it needs.
     MultipleEventsCase c;
-    SolveEvents(c, Panel(ModeDeceleration, {{1, ".7"}, {4, "100"}, {5, "100"}, {7, "30"}}), DirectionPolicy::Events(),
-                testing::ImperialAt());
-    EXPECT_EQ(c.event(1).EventSpeedFinal, 0);
-    EXPECT_EQ(c.event(1).EventTime, 0);
-    EXPECT_TRUE(c.event(1).blank(SpeedFinalInput));
+    EXPECT_EQ(SolveEvents(c, Panel(ModeDeceleration, {{1, ".7"}, {4, "100"}, {7, "0"}, {8, "0"}}),
+                          DirectionPolicy::Events(), testing::ImperialAt())
+                  .countMessage,
+              "Increase by 1");
+    EXPECT_EQ(SolveEvents(c, Panel(ModeDeceleration, {{1, ".7"}, {5, "50"}}), DirectionPolicy::Events(),
+                          testing::ImperialAt())
+                  .countMessage,
+              "");  // no braking: the factor is what is missing
+}
+
+// What the solve works out from a typed 0, and a deceleration carried past its stop
+// (g = 32.2, Mu .7 at full braking: 22.54 f/s/s).
+TEST(MultipleEventsSolver, TypedZerosAreSolvedAndAStopPassedShowsItsSign) {
+    const struct {
+        const char* name;
+        EventPanel panel;
+        double D, T, Vi, Vf;
+    } cases[] = {
+        {"initial speed typed as 0 to a stop over 100 ft",
+         Panel(ModeDeceleration, {{1, ".7"}, {4, "100"}, {5, "100"}, {7, "0"}, {8, "0"}}), 100, 2.97878, 67.1416, 0},
+        {"distance typed as 0 from 60 f/s for 2 s",
+         Panel(ModeDeceleration, {{1, ".7"}, {4, "100"}, {5, "0"}, {6, "2"}, {7, "60"}}), 74.92, 2, 60, 14.92},
+        {"time typed as 0 from 60 f/s to 20 f/s",
+         Panel(ModeDeceleration, {{1, ".7"}, {4, "100"}, {6, "0"}, {7, "60"}, {8, "20"}}), 70.9849, 40 / 22.54, 60, 20},
+        {"final speed typed as 0 from standstill for 3 s at .3",
+         Panel(ModeAcceleration, {{1, ".3"}, {6, "3"}, {7, "0"}, {8, "0"}}), 43.47, 3, 0, 28.98},
+        {"60 f/s over 100 ft, longer than the stop",
+         Panel(ModeDeceleration, {{1, ".7"}, {4, "100"}, {5, "100"}, {7, "60"}}), 100, 3.99882, 60, -30.1330},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.name);
+        MultipleEventsCase c;
+        const EventsSolution r = SolveEvents(c, k.panel, DirectionPolicy::Events(), testing::ImperialAt());
+        ASSERT_EQ(r.status, SolveStatus::Solved);
+        EXPECT_TRUE(r.notes.empty());
+        const EventData& e = c.event(1);
+        EXPECT_NEAR(e.EventDistance, k.D, 1e-3);
+        EXPECT_NEAR(e.EventTime, k.T, 1e-4);
+        EXPECT_NEAR(e.EventSpeedInitial, k.Vi, 1e-4);
+        EXPECT_NEAR(e.EventSpeedFinal, k.Vf, 1e-4);
+        EXPECT_TRUE(r.complete);
+    }
+    // A time past the stop: the distance the solve forms is below 0, and the time it
+    // then forms from that distance is below 0 as well, which no event can take.
+    MultipleEventsCase c;
+    const EventsSolution r = SolveEvents(c, Panel(ModeDeceleration, {{1, ".7"}, {4, "100"}, {6, "3"}, {7, "30"}}),
+                                         DirectionPolicy::Events(), testing::ImperialAt());
+    EXPECT_EQ(r.status, SolveStatus::NoSolution);
+    EXPECT_TRUE(r.impossible);
 }
 
 TEST(MultipleEventsSolver, AnEventWithoutModeIsADeceleration) {
@@ -160,14 +205,15 @@ MultipleEventsCase TwoEvents(const DirectionPolicy& p, const Settings& s) {
 
 TEST(MultipleEventsChain, NewEventTakesTheChainedSpeed) {
     const Settings s = testing::MilesPerHourAt(2);
-    // Multiple events: 20 ft/s = 13.636 M/H, cut to 13.63, in the locked initial speed.
+    // Multiple events: 20 ft/s = 13.636 M/H, shown cut to 13.63 in the locked initial
+    // speed and kept whole, so the chain goes on from the speed the event ended at.
     MultipleEventsCase events;
     events.event(1).EventSpeedFinal = 20;
     AddEvent(events, DirectionPolicy::Events());
     const NextEventInputs next = PrepareNextEventInputs(events, DirectionPolicy::Events(), s);
     EXPECT_EQ(next.chainedInput, SpeedInitialInput);
     EXPECT_EQ(next.shown.texts[SpeedInitialInput], "13.63");
-    EXPECT_EQ(next.shown.values[SpeedInitialInput], Quantity(13.63));
+    EXPECT_NEAR(next.shown.values[SpeedInitialInput].or0(), 20 * 30.0 / 44, 1e-12);
     EXPECT_FALSE(next.chainedEnabled);
     for (int k : {1, 2, 3, 4, 5, 6, 8}) {
         EXPECT_EQ(next.shown.texts[std::size_t(k)], "") << k;
@@ -284,6 +330,25 @@ TEST(MultipleEventsList, ClearAllEventsKeepsModes) {
     EXPECT_TRUE(c.event(2).blank(MuInput));
 }
 
+// Given distance, time and both speeds, the solve works the time out from the
+// distance and replaces the typed one in the event; the inputs and the case file keep
+// the time as typed, so the case reopens as typed and solves the same.
+TEST(MultipleEventsList, ATimeTheSolveReplacesIsKeptAsTyped) {
+    const Settings s = testing::ImperialAt();
+    MultipleEventsCase c;
+    ASSERT_EQ(
+        SolveEvents(c, Panel(ModeDeceleration, {{1, ".7"}, {4, "100"}, {5, "50"}, {6, "9"}, {7, "60"}, {8, "20"}}),
+                    DirectionPolicy::Events(), s)
+            .status,
+        SolveStatus::Solved);
+    const double solved = c.event(1).EventTime;
+    EXPECT_NEAR(solved, (60 - std::sqrt(3600 - 2 * 22.54 * 50)) / 22.54, 1e-9);
+    EXPECT_EQ(NavigationInputs(c, 1, DirectionPolicy::Events(), s).texts[TimeInput], "9");
+    EXPECT_EQ(ResizeInputs(c, 1, DirectionPolicy::Events(), s).texts[TimeInput], "9");
+    EXPECT_EQ(MultipleEventsFile::recordsOf(c)[0].inputs[TimeInput - 1], 9.0);
+    EXPECT_EQ(MultipleEventsFile::recordsOf(c)[0].inputs[DistanceInput - 1], 50.0);
+}
+
 TEST(MultipleEventsList, CaptionsOnNavigationAndResize) {
     const Settings s = testing::MilesPerHourAt(2);
     MultipleEventsCase c;
@@ -296,26 +361,32 @@ TEST(MultipleEventsList, CaptionsOnNavigationAndResize) {
     e.EventTime = 1.23456;
     e.EventInputShown[TimeInput] = 1.23456;
 
-    const ShownInputs nav = NavigationInputs(c, 1, DirectionPolicy::Events(), s);
-    EXPECT_EQ(nav.texts[SpeedInitialInput], "13.63");
-    EXPECT_EQ(nav.values[SpeedInitialInput], Quantity(13.63));
-    EXPECT_EQ(nav.texts[GradeTestInput], ".05");  // the value it showed
-    EXPECT_EQ(nav.texts[SpeedFinalInput], "");    // blank stays blank
-    EXPECT_TRUE(nav.values[SpeedFinalInput].blank());
-    // Uncut, the speed shows and keeps every digit of its display value.
-    const ShownInputs uncut = NavigationInputs(c, 1, DirectionPolicy::Surfaces(), s);
-    EXPECT_EQ(uncut.texts[SpeedInitialInput], "13.6363636363636");
-    EXPECT_EQ(uncut.values[SpeedInitialInput], Quantity(20 * 30.0 / 44));
+    // Both windows show every input in the configured decimals and keep every digit of
+    // its display value, so an event brought back is solved from what it held.
+    const MultipleEventsCase typed = c;
+    for (const DirectionPolicy* p : {&DirectionPolicy::Events(), &DirectionPolicy::Surfaces()}) {
+        SCOPED_TRACE(p->word.toStdString());
+        c = typed;
+        const ShownInputs nav = NavigationInputs(c, 1, *p, s);
+        EXPECT_EQ(nav.texts[SpeedInitialInput], "13.63");
+        EXPECT_EQ(nav.values[SpeedInitialInput], Quantity(20 * 30.0 / 44));
+        EXPECT_EQ(nav.texts[GradeTestInput], ".05");  // the value it showed
+        EXPECT_EQ(nav.texts[TimeInput], "1.23");
+        EXPECT_EQ(nav.values[TimeInput], Quantity(1.23456));
+        EXPECT_EQ(nav.texts[SpeedFinalInput], "");  // blank stays blank
+        EXPECT_TRUE(nav.values[SpeedFinalInput].blank());
 
-    const ShownInputs events = ResizeInputs(c, 1, DirectionPolicy::Events(), s);
-    EXPECT_EQ(events.texts[TimeInput], "1.23");
-    EXPECT_EQ(events.values[TimeInput], Quantity(1.23));
-    EXPECT_EQ(events.texts[GradeTestInput], ".05");
-    EXPECT_EQ(events.texts[BrakingInput], "100");
+        const ShownInputs resized = ResizeInputs(c, 1, *p, s);
+        EXPECT_EQ(resized.texts[TimeInput], "1.23");
+        EXPECT_EQ(resized.values[TimeInput], Quantity(1.23456));
+        EXPECT_EQ(resized.texts[GradeTestInput], ".05");
+        EXPECT_EQ(resized.texts[BrakingInput], "100");
+    }
+    // A resize stores the braking it shows for an empty one in the surfaces window only.
+    c = typed;
+    ResizeInputs(c, 1, DirectionPolicy::Events(), s);
     EXPECT_TRUE(c.event(1).blank(BrakingInput));
-
-    const ShownInputs surfaces = ResizeInputs(c, 1, DirectionPolicy::Surfaces(), s);
-    EXPECT_EQ(surfaces.texts[TimeInput], "1.23456");
+    ResizeInputs(c, 1, DirectionPolicy::Surfaces(), s);
     EXPECT_EQ(c.event(1).EventInputShown[BrakingInput], Quantity(100));
     EXPECT_EQ(c.event(1).EventBraking, 100);
 }

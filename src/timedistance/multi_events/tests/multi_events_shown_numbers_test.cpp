@@ -113,12 +113,15 @@ TEST_F(MultiEventsShownNumbersTest, TypedEventsShowTheseOutputs) {
          "f/s",
          {{-2, ""}, {1, ".7"}, {7, "60"}},
          ".7|||100|||60|||||||||||||||||||||||||Time Distance - Event 1 of 1"},
-        // Changed: a deceleration past its stop kept the totals of the 1 ft typed on the
-        // way to 100 ft; letters in a speed showed an event solved without it.
+        // A deceleration past its stop: the time of the deceleration carried on, and a
+        // final speed below 0 that says the vehicle stopped first. Changed: letters in a
+        // speed showed an event solved without it.
         {false,
          "f/s",
          {{-2, ""}, {1, ".7"}, {4, "100"}, {7, "20"}, {5, "100"}},
-         ".7|||100|100||20|||||||||||||||||||||||||Time Distance - Event 1 of 1"},
+         ".7|||100|100||20||.7|0|.7|0|100|.7| 22.54  f/s/s| 22.54  f/s/s| 100  ft| 8.8731  ft| 3.7308  seconds| "
+         ".8873  seconds| 20  f/s| 20  f/s|-64.0936  f/s|-64.0936  f/s| 100  ft| 3.7308  seconds| 26.8034  f/s| "
+         "26.8034  f/s| .5757| 18.5375  f/s/s| 18.5375  f/s/s|Time Distance - Event 1 of 1"},
         {false,
          "f/s",
          {{-2, ""}, {1, ".7"}, {4, "100"}, {7, "abc"}, {8, "0"}, {5, "50"}},

@@ -79,7 +79,8 @@ protected:
 
 // Over a stop from 60 f/s, a value no event can have, or one whose results cannot be
 // shown, empties the event's results and totals and says why at the input and on the
-// message line, in both windows. A distance of 0 gave a distance and time below 0.
+// message line, in both windows. (A distance, a time or a deceleration's initial speed
+// typed as 0 is one the event works out: see the meaningful inputs.)
 template <class W>
 void ExpectImpossibleInputSaysWhy() {
     const struct {
@@ -94,13 +95,13 @@ void ExpectImpossibleInputSaysWhy() {
         {GradeSceneInput, "1e308", "Gives no possible result"},
         {BrakingInput, "0", "Must be above 0"},
         {BrakingInput, "-1", "Must be above 0"},
-        {BrakingInput, "1e308", "Gives no possible result"},
-        {DistanceInput, "0", "Must be above 0"},
+        {BrakingInput, "101", "Must not be above 100"},
+        {BrakingInput, "1e308", "Must not be above 100"},
+        {DistanceInput, "-1", "Must not be below 0"},
         {DistanceInput, "1e308", "Gives no possible result"},
-        {TimeInput, "0", "Must be above 0"},
+        {TimeInput, "-1", "Must not be below 0"},
         {TimeInput, "1e308", "Gives no possible result"},
-        {SpeedInitialInput, "0", "Must be above 0"},
-        {SpeedInitialInput, "-1", "Must be above 0"},
+        {SpeedInitialInput, "-1", "Must not be below 0"},
         {SpeedInitialInput, "1e308", "Gives no possible result"},
         {SpeedFinalInput, "-1", "Must not be below 0"},
         {SpeedFinalInput, "1e308", "Gives no possible result"},
@@ -118,6 +119,17 @@ void ExpectImpossibleInputSaysWhy() {
         EXPECT_EQ(w->Label19->text(), "") << c.input << " " << c.typed;
         test::ExpectReasonAt(*w, c.input, QString::fromLatin1(c.reason), c.typed);
     }
+    // The message line names each input by its caption, the two grades by what they
+    // are of.
+    auto w = test::OpenWindow<W>(1300, 800);
+    const char* names[] = {"",         "Mu",   "Grade (Test)",    "Grade (Scene)", "Braking",
+                           "Distance", "Time", "Speed (Initial)", "Speed (Final)"};
+    for (int k = 1; k <= InputCount; ++k) EXPECT_EQ(w->inputName(k).toStdString(), names[k]);
+    test::Type(*w, {{MuInput, ".7"}, {BrakingInput, "100"}, {SpeedInitialInput, "-1"}, {DistanceInput, "-5"}});
+    EXPECT_EQ(w->noteLineText().toStdString(), "Distance: Must not be below 0; Speed (Initial): Must not be below 0");
+    // With its factor, an event short of values says how many more it needs.
+    test::Type(*w, {{SpeedInitialInput, "0"}, {DistanceInput, ""}});
+    EXPECT_EQ(w->noteLineText().toStdString(), "Increase by 2");
 }
 
 TEST_F(MultiEventsWindowTest, ImpossibleInputShowsNoResultAndSaysWhy) {
@@ -190,9 +202,13 @@ TEST_F(MultiEventsWindowTest, TypedEventsShowTheirFactorsAndSolutions) {
     EXPECT_DOUBLE_EQ(Shown(w->Data(13)), Cut4(std::sqrt(2 * g * .7 * 100)));
     EXPECT_DOUBLE_EQ(Shown(w->Data(15)), 0);
 
-    // A decelerating vehicle cannot cover more than its stopping distance.
+    // Over more than its stopping distance the vehicle would have to turn round: the
+    // time is that of the uniform deceleration carried on, the final speed below 0.
     type(*w, {{SpeedFinalInput, ""}, {SpeedInitialInput, "20"}});
-    for (int i = 1; i <= 16; ++i) EXPECT_EQ(w->Data(i)->text(), "") << i;
+    const double beyond = std::sqrt(2 * g * .7 * 100 - 20 * 20);
+    EXPECT_DOUBLE_EQ(Shown(w->Data(11)), Cut4((20 + beyond) / (g * .7)));
+    EXPECT_DOUBLE_EQ(Shown(w->Data(15)), Cut4(-beyond));
+    EXPECT_EQ(w->inputNote(SpeedInitialInput), "");
 }
 
 TEST_F(MultiEventsWindowTest, TheChainedSpeedOfANewEventIsCutAndLockedForEventsOnly) {
@@ -380,6 +396,27 @@ TEST_F(MultiEventsWindowTest, CaseFilesSaveOpenAndHandIn) {
     EXPECT_EQ(later->Case.event(1).EventSpeedInitial, 0);
 }
 
+// A chain whose second event keeps its speed (a braking of no length: its distance a
+// rounding residue, 3.28e-5 ft) is solved from what it holds and shows the residue cut
+// to the decimals, with no reason on any input.
+TEST_F(MultiEventsWindowTest, AnEventOfNoLengthIsSolvedFromWhatItHolds) {
+    const std::vector<EventRecord> events = {
+        {ModeConstantSpeed, {{std::nullopt, std::nullopt, std::nullopt, 100.0, std::nullopt, 1.5, 88.0, std::nullopt}}},
+        {ModeDeceleration, {{.7, std::nullopt, std::nullopt, 100.0, 3.28e-5, std::nullopt, 88.0, 88.0}}},
+    };
+    ASSERT_TRUE(MultipleEventsFile::save(path("CAFMV1Transfer.csv"), events).ok);
+    handoverFlags().TdcafToTdme = true;
+    auto w = test::OpenWindowWith<frmTDME>(QStringLiteral("CAFMV1Transfer.csv"), 1300, 800);
+    ASSERT_EQ(w->Case.EventCount, 2);
+    EXPECT_EQ(w->Case.CurrentEvent, 2);
+    EXPECT_EQ(w->Label(DistanceInput)->caption(), "0");
+    EXPECT_EQ(w->Case.event(2).EventDistance, 3.28e-5);
+    EXPECT_EQ(w->Data(9)->text(), " 0  ft");
+    EXPECT_EQ(w->Data(15)->text(), " 88  f/s");
+    EXPECT_EQ(w->noteLineText(), "");
+    for (int k = 1; k <= InputCount; ++k) EXPECT_EQ(w->inputNote(k), "") << k;
+}
+
 TEST_F(MultiEventsWindowTest, HandOverReachesAnOpenDefaultWindow) {
     RegisterTimeDistanceModules(*currentModules());
     QObject* first = currentModules()->defaultWindow(u"TD3");
@@ -438,9 +475,9 @@ TEST_F(MultiEventsWindowTest, CsvImportSetsTheChainAndTheMetricFlag) {
         chooser->answers.push_back(path("list.csv"));
         w->Command(4)->click();
         ASSERT_EQ(w->Case.EventCount, 2);
-        // Each event is solved again from its inputs as shown (four decimals).
-        EXPECT_NEAR(w->Case.event(surfaces ? 2 : 1).EventSpeedInitial, 50 * 44.0 / 30, 1e-4);
-        EXPECT_NEAR(w->Case.event(surfaces ? 1 : 2).EventSpeedInitial, 40 * 44.0 / 30, 1e-4);
+        // Each event is solved again from its inputs, which keep every digit read.
+        EXPECT_NEAR(w->Case.event(surfaces ? 2 : 1).EventSpeedInitial, 50 * 44.0 / 30, 1e-12);
+        EXPECT_NEAR(w->Case.event(surfaces ? 1 : 2).EventSpeedInitial, 40 * 44.0 / 30, 1e-12);
         EXPECT_EQ(w->Case.event(1).EventInputShown[BrakingInput], Quantity(surfaces ? 50 : 100));
         EXPECT_FALSE(handoverFlags().CsvMetric);
     }
@@ -449,8 +486,25 @@ TEST_F(MultiEventsWindowTest, CsvImportSetsTheChainAndTheMetricFlag) {
     chooser->answers.push_back(path("metric.csv"));
     w->Command(4)->click();
     EXPECT_TRUE(handoverFlags().CsvMetric);
-    EXPECT_NEAR(w->Case.event(1).EventDistance, 25 / .3048, 1e-4);
-    EXPECT_NEAR(w->Case.event(1).EventSpeedInitial, 36 / 1.09728, 1e-4);
+    EXPECT_NEAR(w->Case.event(1).EventDistance, 25 / .3048, 1e-9);
+    EXPECT_NEAR(w->Case.event(1).EventSpeedInitial, 36 / 1.09728, 1e-9);
+
+    // A speed read shows in the configured decimals and keeps every digit: 51.854497
+    // M/H shows as 51.8544 and the event is solved from the whole of it.
+    handoverFlags().CsvMetric = false;
+    Settings& s = currentSettings();
+    s.set(opt::SpeedFps, 0);
+    s.set(opt::SpeedMph);
+    writeFile("one.csv", "h1\r\nh2\r\nh3\r\nh4\r\n1,2,100,4,.7,1,0,51.854497\r\n");
+    auto m = open();
+    chooser->answers.push_back(path("one.csv"));
+    m->Command(4)->click();
+    ASSERT_EQ(m->Case.EventCount, 1);
+    EXPECT_EQ(m->Label(SpeedInitialInput)->caption(), "51.8544");
+    EXPECT_NEAR(m->Case.event(1).EventSpeedInitial, 51.854497 * 44 / 30, 1e-9);
+    m->refresh();
+    EXPECT_EQ(m->Label(SpeedInitialInput)->caption(), "51.8544");
+    EXPECT_NEAR(m->Case.event(1).EventSpeedInitial, 51.854497 * 44 / 30, 1e-9);
 }
 
 TEST_F(MultiEventsWindowTest, CommandsViewerAddGraphics) {
@@ -671,18 +725,23 @@ TEST_F(MultiEventsWindowTest, SurfacesCopyTheirSpeedAndRunAConstantSurfaceAtTheN
     EXPECT_DOUBLE_EQ(Shown(w->Data(11)), 1);
 }
 
-TEST_F(MultiEventsWindowTest, AFactorFromTheFactorWindowIsEnteredAsTyped) {
+// The factor handed back is shown in the configured decimals and solved with every
+// digit it carries, also after a re-display.
+TEST_F(MultiEventsWindowTest, AFactorFromTheFactorWindowKeepsEveryDigit) {
     const std::shared_ptr<int> factorWindows = test::RegisterFactorWindowStandIn(programServices());
     auto w = open();
     type(*w, {{BrakingInput, "100"}, {SpeedInitialInput, "60"}, {SpeedFinalInput, "0"}});
     w->Option4->setChecked(true);
     EXPECT_EQ(*factorWindows, 1);
     EXPECT_EQ(adfRequest().AdfTargetIndex, MuInput);
-    ASSERT_TRUE(TransferAdf(0.7).ok);
+    ASSERT_TRUE(TransferAdf(0.30365769).ok);
     AdfFormClosed();
+    w->activate();
+    EXPECT_EQ(w->Label(MuInput)->caption(), ".3036");
     w->refresh();
-    EXPECT_EQ(w->Label(MuInput)->caption(), ".7");
-    EXPECT_DOUBLE_EQ(Shown(w->Data(1)), .7);  // solved with it
+    EXPECT_EQ(w->Label(MuInput)->caption(), ".3036");
+    EXPECT_EQ(w->Case.event(1).EventMu, 0.30365769);
+    EXPECT_DOUBLE_EQ(Shown(w->Data(9)), Cut4(60 * 60 / (2 * 32.2 * 0.30365769)));  // solved with it
     EXPECT_FALSE(w->Option4->isChecked());
     EXPECT_EQ(adfRequest().AdfTargetIndex, 0);
     delete currentModules()->defaultWindow(QStringLiteral("ADF"));

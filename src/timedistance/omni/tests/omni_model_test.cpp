@@ -155,15 +155,35 @@ TEST(OmniSolve, DecelerationFromFactorAndInitialSpeed) {
     EXPECT_EQ(r.timeHint, QStringLiteral("Click to use 1.952 in computations"));
 }
 
-TEST(OmniSolve, DecelerationBeyondItsStopHasNoTimeAndNoFinalSpeed) {
+// Over more than its stopping distance the time is that of the deceleration carried
+// on, (44 + sqrt(2572)) / 22.54, and the final speed, below 0, shows as 0.
+TEST(OmniSolve, DecelerationBeyondItsStopShowsItsTimeAndAFinalSpeedOfZero) {
     const EventSolution r = SolveTyped(Typed(Deceleration, "0.7", "100", "", "30", ""), MphPrimary());
-    EXPECT_TRUE(r.beyondStop);
-    EXPECT_TRUE(Out(r.shown.time, shows::Seconds).isEmpty());
-    EXPECT_TRUE(Out(r.shown.finalPrimary, shows::SpeedPrimary).isEmpty());
-    EXPECT_TRUE(Out(r.shown.finalSecondary, shows::SpeedSecondary).isEmpty());
+    EXPECT_NEAR(r.time, (44 + std::sqrt(2572.0)) / 22.54, 1e-9);
+    EXPECT_EQ(Trim(Out(r.shown.time, shows::Seconds)), QStringLiteral("4.202  seconds"));
+    EXPECT_EQ(Trim(Out(r.shown.finalPrimary, shows::SpeedPrimary)), QStringLiteral("0  M/H"));
+    EXPECT_EQ(Trim(Out(r.shown.finalSecondary, shows::SpeedSecondary)), QStringLiteral("0  f/s"));
     EXPECT_EQ(Trim(Out(r.shown.distance, shows::Length)), QStringLiteral("100  ft"));
     EXPECT_EQ(Trim(Out(r.shown.restDistance, shows::Length)), QStringLiteral("42.9458  ft"));
     EXPECT_EQ(Trim(Out(r.shown.restTime, shows::Seconds)), QStringLiteral("1.952  seconds"));
+}
+
+// A factor, distance or time below 0 counts as missing: the event solves as if the
+// input were empty, and the knowns hint says a factor of 0 or below needs two others.
+TEST(OmniSolve, AValueBelowZeroCountsAsMissing) {
+    const EventSolution factor = SolveTyped(Typed(Deceleration, "-0.7", "100", "", "30", ""), MphPrimary());
+    const EventSolution noFactor = SolveTyped(Typed(Deceleration, "", "100", "", "30", ""), MphPrimary());
+    EXPECT_EQ(factor.knownsHint, QStringLiteral("Minimum of 2"));
+    EXPECT_DOUBLE_EQ(factor.factor, noFactor.factor);
+    EXPECT_EQ(Out(factor.shown.factor, shows::Number), Out(noFactor.shown.factor, shows::Number));
+    EXPECT_FALSE(Out(factor.shown.factor, shows::Number).isEmpty());
+    const EventSolution distance = SolveTyped(Typed(Deceleration, "0.7", "-100", "", "30", ""), MphPrimary());
+    const EventSolution noDistance = SolveTyped(Typed(Deceleration, "0.7", "", "", "30", ""), MphPrimary());
+    EXPECT_EQ(Out(distance.shown.distance, shows::Length), Out(noDistance.shown.distance, shows::Length));
+    EXPECT_EQ(Trim(Out(distance.shown.distance, shows::Length)), QStringLiteral("42.9458  ft"));
+    const EventSolution time = SolveTyped(Typed(Deceleration, "0.7", "", "-2", "30", ""), MphPrimary());
+    EXPECT_EQ(Trim(Out(time.shown.distance, shows::Length)), QStringLiteral("42.9458  ft"));
+    EXPECT_EQ(Trim(Out(time.shown.finalPrimary, shows::SpeedPrimary)), QStringLiteral("0  M/H"));
 }
 
 TEST(OmniSolve, ConstantSpeedWritesTheTimeIntoItsInput) {

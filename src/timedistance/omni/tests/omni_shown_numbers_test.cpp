@@ -126,17 +126,20 @@ TEST_F(OmniShownNumbersTest, TypedInputsShowTheseOutputs) {
          "f/s| 0  f/s| 0  f/s|Maximum of 2|Click to use 1.3309 in computations|D = Vi * T - f * g * T^2 / 2|D = "
          "30*1.3309-.7*32.2*1.3309^2/2|19.9645 = 30*1.3309-.7*32.2*1.7712/2|T = (Vi - Vf) / (f * g)|T = "
          "(30-0)/(.7*32.2)|1.3309 = (29.9999)/(22.54)|.7|||30|"},
+        // Past its stop: the time of the deceleration carried on, a final speed of 0.
         {"f/s",
          Deceleration,
          {{1, ".7"}, {7, "30"}, {5, "100"}},
-         ".7| 22.54  f/s/s| 22.54  f/s/s| 100  ft| 19.9645  ft|| 1.3309  seconds| 30  f/s| 30  f/s|||Maximum of "
-         "2|Click to use 0 in computations|T = (Sqr(Abs(Vi^2 - f * g * 2 * D)) + Vi) / (f * g)|T = "
-         "(Sqr(Abs(30^2-.7*32.2*2*100))+30)/(.7*32.2)|.3906 = (Sqr(Abs(900-.7*32.2*2*100))+30)/(.7*32.2)|Vf = Sqr(Vi^2 "
-         "- D * f * g * 2)|Vf = Sqr(30^2 - 100*.7*32.2*2)|0 = Sqr(900-100*45.08)|.7|100||30|",
-         ".7| 22.54  f/s/s| 22.54  f/s/s| 100  ft| 19.9645  ft|| 1.3309  seconds| 30  f/s| 30  f/s|||Maximum of "
-         "2|Click to use 0 in computations|T = (Sqr(Abs(Vi^2 - f * g * 2 * D)) + Vi) / (f * g)|T = "
-         "(Sqr(Abs(30^2-.7*32.2*2*100))+30)/(.7*32.2)| = (Sqr(Abs(900-.7*32.2*2*100))+30)/(.7*32.2)|Vf = Sqr(Vi^2 - D "
-         "* f * g * 2)|Vf = Sqr(30^2 - 100*.7*32.2*2)|0 = Sqr(900-100*45.08)|.7|100||30|"},
+         ".7| 22.54  f/s/s| 22.54  f/s/s| 100  ft| 19.9645  ft|| 1.3309  seconds| 30  f/s| 30  f/s| 0  f/s| 0 "
+         " f/s|Maximum of 2|Click to use 3.9958 in computations|T = (Sqr(Abs(Vi^2 - f * g * 2 * D)) + Vi) / (f"
+         " * g)|T = (Sqr(Abs(30^2-.7*32.2*2*100))+30)/(.7*32.2)|3.9958 = (Sqr(Abs(900-.7*32.2*2*100))+30)/(.7*"
+         "32.2)|Vf = Sqr(Vi^2 - D * f * g * 2)|Vf = Sqr(30^2 - 100*.7*32.2*2)|-60.0666 = Sqr(900-100*45.08)|.7"
+         "|100||30|",
+         ".7| 22.54  f/s/s| 22.54  f/s/s| 100  ft| 19.9645  ft| 3.9958  seconds| 1.3309  seconds| 30  f/s| 30 "
+         " f/s| 0  f/s| 0  f/s|Maximum of 2|Click to use 3.9958 in computations|T = (Sqr(Abs(Vi^2 - f * g * 2 "
+         "* D)) + Vi) / (f * g)|T = (Sqr(Abs(30^2-.7*32.2*2*100))+30)/(.7*32.2)|3.9958 = (Sqr(Abs(900-.7*32.2*"
+         "2*100))+30)/(.7*32.2)|Vf = Sqr(Vi^2 - D * f * g * 2)|Vf = Sqr(30^2 - 100*.7*32.2*2)|-60.0666 = Sqr(9"
+         "00-100*45.08)|.7|100||30|"},
         {"f/s",
          Deceleration,
          {{1, ".7"}, {7, "60"}, {5, "50"}},
@@ -152,16 +155,16 @@ TEST_F(OmniShownNumbersTest, TypedInputsShowTheseOutputs) {
         {"f/s",
          Deceleration,
          {{1, ".7"}, {5, "50"}, {8, "0"}},
-         ".7| 22.54  f/s/s| 22.54  f/s/s| 50  ft| 50  ft|| 2.1063  seconds| 47.4763  f/s| 47.4763  f/s|||Maximum of "
-         "2|Click to use 2.1063 in computations|T = (Sqr(Abs(Vi^2 - f * g * 2 * D)) + Vi) / (f * g)|T = "
-         "(Sqr(Abs(47.4763^2-.7*32.2*2*50))+47.4763)/(.7*32.2)|2.1063 = "
-         "(Sqr(Abs(2253.999-.7*32.2*2*50))+47.4763)/(.7*32.2)|Vi = Sqr(Vf^2 + D * f * g * 2)|Vi = "
-         "Sqr(0^2+50*.7*32.2*2)|47.4763 = Sqr(0+50*.7*64.4)|.7|50|||0",
-         ".7| 22.54  f/s/s| 22.54  f/s/s| 50  ft| 50  ft| 2.1063  seconds| 2.1063  seconds| 47.4763  f/s| 47.4763  "
-         "f/s|||Maximum of 2|Click to use 2.1063 in computations|T = (Sqr(Abs(Vi^2 - f * g * 2 * D)) + Vi) / (f * g)|T "
-         "= (Sqr(Abs(47.4763^2-.7*32.2*2*50))+47.4763)/(.7*32.2)|2.1063 = "
-         "(Sqr(Abs(2253.999-.7*32.2*2*50))+47.4763)/(.7*32.2)|Vi = Sqr(Vf^2 + D * f * g * 2)|Vi = "
-         "Sqr(0^2+50*.7*32.2*2)|47.4763 = Sqr(0+50*.7*64.4)|.7|50|||0"},
+         ".7| 22.54  f/s/s| 22.54  f/s/s| 50  ft| 50  ft|| 2.1063  seconds| 47.4763  f/s| 47.4763  f/s| 0  f/s"
+         "| 0  f/s|Maximum of 2|Click to use 2.1063 in computations|T = (Sqr(Abs(Vi^2 - f * g * 2 * D)) + Vi) "
+         "/ (f * g)|T = (Sqr(Abs(47.4763^2-.7*32.2*2*50))+47.4763)/(.7*32.2)|2.1063 = (Sqr(Abs(2253.999-.7*32."
+         "2*2*50))+47.4763)/(.7*32.2)|Vi = Sqr(Vf^2 + D * f * g * 2)|Vi = Sqr(0^2+50*.7*32.2*2)|47.4763 = Sqr("
+         "0+50*.7*64.4)|.7|50|||0",
+         ".7| 22.54  f/s/s| 22.54  f/s/s| 50  ft| 50  ft| 2.1063  seconds| 2.1063  seconds| 47.4763  f/s| 47.4"
+         "763  f/s| 0  f/s| 0  f/s|Maximum of 2|Click to use 2.1063 in computations|T = (Sqr(Abs(Vi^2 - f * g "
+         "* 2 * D)) + Vi) / (f * g)|T = (Sqr(Abs(47.4763^2-.7*32.2*2*50))+47.4763)/(.7*32.2)|2.1063 = (Sqr(Abs"
+         "(2253.999-.7*32.2*2*50))+47.4763)/(.7*32.2)|Vi = Sqr(Vf^2 + D * f * g * 2)|Vi = Sqr(0^2+50*.7*32.2*2"
+         ")|47.4763 = Sqr(0+50*.7*64.4)|.7|50|||0"},
         {"f/s",
          Deceleration,
          {{5, "60"}, {6, "2"}, {8, "0"}},
@@ -201,7 +204,8 @@ TEST_F(OmniShownNumbersTest, TypedInputsShowTheseOutputs) {
          "|||||||||||Minimum of 2||||||||abc||1|60|",
          "|||||||||||Minimum of 2||||||||abc||1|60|"},
         // Changed: a speed of 1e308 gave a time of 4.4E+306 s offered for use and formulae
-        // with it; a factor below 0 gave a time below 0. Neither is a result now.
+        // with it: no result now. A factor below 0 counts as missing: the event is the
+        // one without a factor.
         {"f/s",
          Deceleration,
          {{1, ".7"}, {7, "1e308"}},
@@ -210,8 +214,8 @@ TEST_F(OmniShownNumbersTest, TypedInputsShowTheseOutputs) {
         {"f/s",
          Deceleration,
          {{1, "-.7"}, {7, "60"}},
-         "|||||||||||Minimum of 2||||||||-.7|||60|",
-         "|||||||||||Minimum of 2||||||||-.7|||60|"},
+         "||||||| 60  f/s| 60  f/s| 0  f/s| 0  f/s|Minimum of 2|Click to use 0 in computations|||||||-.7|||60|",
+         "||||||| 60  f/s| 60  f/s| 0  f/s| 0  f/s|Minimum of 2|Click to use 0 in computations|||||||-.7|||60|"},
         // The hint offers the solved time (was 0).
         {"f/s",
          ConstantSpeed,
@@ -274,7 +278,7 @@ TEST_F(OmniShownNumbersTest, TypedInputsShowTheseOutputs) {
          "se 1.3636 in computations|V = D / T|V = 100 / 1.3636|73.3333 = 100 / 1.3636|||||100|1.3636|50|",
          "||| 100  ft|| 1.3636  seconds|| 49.9999  M/H| 73.3333  f/s| 49.9999  M/H| 73.3333  f/s|Minimum of 2|Click to "
          "u"
-         "se 1.3636 in computations|V = D / T|V = 100 / 1.3636|73.3333 = 100 / 1.3636|||||100|1.3636|49.9999772727|"},
+         "se 1.3636 in computations|V = D / T|V = 100 / 1.3636|73.3333 = 100 / 1.3636|||||100|1.3636|49.9999|"},
         {"metric",
          Deceleration,
          {{1, ".7"}, {7, "50"}, {5, "10"}},
@@ -295,7 +299,7 @@ TEST_F(OmniShownNumbersTest, TypedInputsShowTheseOutputs) {
          "(4 * 9.81 / 2) - 30 / (4^2 * 9.81 / 2))|.3822 = Abs(0 / (4 * 4.905) - 30 / (16 * 4.905))|||||30|4|0|",
          ".3822| 13.5  K/H/s| 3.75  m/s/s| 30  m| 30  m| 4  seconds| 4  seconds||| 54  K/H| 15  m/s|Minimum of 2|Click "
          "to use 4 in computations|F = Abs(Vi / (T * g / 2) - D / ( T^2 * g / 2))|F = Abs(0 / (4 * 9.81 / 2) - 30 / "
-         "(4^2 * 9.81 / 2))|.3822 = Abs(0 / (4 * 4.905) - 30 / (16 * 4.905))|||||30|4|-3.89832166547E-15|"},
+         "(4^2 * 9.81 / 2))|.3822 = Abs(0 / (4 * 4.905) - 30 / (16 * 4.905))|||||30|4|0|"},
         {"rate",
          Deceleration,
          {{1, "22.54"}, {7, "60"}},

@@ -56,30 +56,46 @@ protected:
     }
 };
 
-// A factor, distance or time below 0, and a speed whose event cannot be shown, give no
-// results, formulae nor a time to use, and say why at the input and on the message line.
+// A speed whose event cannot be shown gives no results, formulae nor a time to use,
+// and says why at the input and on the message line.
 TEST_F(OmniWindowTest, ImpossibleInputShowsNoResultAndSaysWhy) {
+    auto w = open();
+    w->Option1_Click(Deceleration);
+    type(*w, FactorInput, ".7");
+    type(*w, InitialSpeedInput, "60");
+    ASSERT_NE(test::ShownOutputs(w->Dataout), "");
+    test::TypeOver(*w, InitialSpeedInput, QStringLiteral("1e308"));
+    EXPECT_EQ(test::ShownOutputs(w->Dataout), "");
+    EXPECT_EQ(w->LabelF1(2)->text(), "");
+    EXPECT_FALSE(w->LabelA(TimeHintNote)->text().contains(QStringLiteral("E+")));
+    test::ExpectReasonAt(*w, InitialSpeedInput, QStringLiteral("Gives no possible result"), "1e308");
+}
+
+// A factor, distance or time below 0 counts as missing: the event is the one without
+// it, and a factor missing leaves the knowns hint asking for two others, which stands
+// as the reason while no factor is on show.
+TEST_F(OmniWindowTest, AValueBelowZeroCountsAsMissing) {
     const struct {
         int input;
         const char* typed;
-        const char* reason;
-    } cases[] = {
-        {FactorInput, "-.7", "Must not be below 0"},
-        {DistanceInput, "-40", "Must not be below 0"},
-        {TimeInput, "-1", "Must not be below 0"},
-        {InitialSpeedInput, "1e308", "Gives no possible result"},
-    };
+    } cases[] = {{FactorInput, "-.7"}, {DistanceInput, "-40"}, {TimeInput, "-1"}};
     for (const auto& c : cases) {
-        auto w = open();
-        w->Option1_Click(Deceleration);
-        type(*w, FactorInput, ".7");
-        type(*w, InitialSpeedInput, "60");
-        ASSERT_NE(test::ShownOutputs(w->Dataout), "");
-        test::TypeOver(*w, c.input, QString::fromLatin1(c.typed));
-        EXPECT_EQ(test::ShownOutputs(w->Dataout), "") << c.typed;
-        EXPECT_EQ(w->LabelF1(2)->text(), "") << c.typed;
-        EXPECT_FALSE(w->LabelA(TimeHintNote)->text().contains(QStringLiteral("E+"))) << c.typed;
-        test::ExpectReasonAt(*w, c.input, QString::fromLatin1(c.reason), c.typed);
+        SCOPED_TRACE(c.typed);
+        auto typed = open();
+        auto missing = open();
+        for (frmTCB* w : {typed.get(), missing.get()}) {
+            w->Option1_Click(Deceleration);
+            type(*w, FactorInput, ".7");
+            type(*w, InitialSpeedInput, "60");
+        }
+        test::TypeOver(*typed, c.input, QString::fromLatin1(c.typed));
+        test::TypeOver(*missing, c.input, QString());
+        EXPECT_EQ(test::ShownOutputs(typed->Dataout), test::ShownOutputs(missing->Dataout));
+        EXPECT_EQ(typed->inputNote(c.input), "");
+        EXPECT_EQ(typed->LabelA(KnownsNote)->text(), c.input == FactorInput ? "Minimum of 2" : "Maximum of 2");
+        if (c.input == FactorInput) {
+            EXPECT_EQ(typed->reasonOnShow(c.input), "Minimum of 2");
+        }
     }
 }
 
@@ -160,18 +176,24 @@ TEST_F(OmniWindowTest, TheTimeHintFollowsTheSolvedEvent) {
     EXPECT_EQ(w->LabelA(4)->text(), "Click to use 2 in computations");
 }
 
-TEST_F(OmniWindowTest, DecelerationBeyondItsStopShowsNoTime) {
+// Over more than its stopping distance the time is that of the deceleration carried
+// on, (44 + sqrt(2572)) / 22.54, and the final speed shows 0. Typed, the time stands in
+// the hint (the time input is left out while typing); re-displayed, in Time (Event).
+TEST_F(OmniWindowTest, DecelerationBeyondItsStopShowsItsTimeAndAFinalSpeedOfZero) {
     mphPrimary();
     auto w = open();
     w->Option1_Click(Deceleration);
     type(*w, FactorInput, "0.7");
     type(*w, InitialSpeedInput, "30");
     type(*w, DistanceInput, "100");
-    EXPECT_EQ(out(*w, 11), "");
-    EXPECT_EQ(out(*w, 15), "");
-    EXPECT_EQ(out(*w, 16), "");
+    EXPECT_EQ(w->LabelA(TimeHintNote)->text(), "Click to use 4.202 in computations");
+    EXPECT_EQ(out(*w, 15), "0  M/H");
+    EXPECT_EQ(out(*w, 16), "0  f/s");
     EXPECT_EQ(out(*w, 10), "42.9458  ft");
     EXPECT_EQ(out(*w, 12), "1.952  seconds");
+    w->refresh();
+    EXPECT_EQ(out(*w, 11), "4.202  seconds");
+    EXPECT_EQ(out(*w, 15), "0  M/H");
 }
 
 TEST_F(OmniWindowTest, ConstantSpeedFillsTheTime) {
@@ -437,6 +459,7 @@ TEST_F(OmniWindowTest, HandOverFromTheFollowingWindowIsReadOnce) {
     TcbHandOver h;
     h.factor = -.7;
     h.finalSpeed = 44;  // 30 M/H, in ft/s as the layout holds it
+    h.distance = 151.891751945;
     HandOverRequest q;
     q.receiverTag = QString::fromLatin1(ModuleTag);
     q.transferFileName = QString::fromLatin1(HandOverFileName);
@@ -451,6 +474,9 @@ TEST_F(OmniWindowTest, HandOverFromTheFollowingWindowIsReadOnce) {
     EXPECT_EQ(w->Label(FinalSpeedInput)->caption(), "30");
     EXPECT_EQ(w->Label(FactorInput)->caption(), ".7");
     EXPECT_EQ(w->Label(RangePercent)->caption(), "5");
+    // The distance handed over keeps every digit and shows in the configured decimals.
+    EXPECT_EQ(w->Label(DistanceInput)->caption(), "151.8917");
+    EXPECT_EQ(w->Typed.distance, Quantity(151.891751945));
 
     // Into the open default window too, and the next window from the menu starts
     // without it.

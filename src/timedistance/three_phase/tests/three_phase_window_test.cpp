@@ -199,15 +199,16 @@ TEST_F(ThreePhaseWindowTest, FiniteDifferencePageRightAfterAutoFill) {
     EXPECT_EQ(w->table->pageLabel()->text(), "Page  1 of  1");
 }
 
-// A factor below 0 and a value whose motion cannot be formed give no results, and the
-// window says why: at the input, or in its message.
+// A deceleration factor below 0 and a value whose motion cannot be formed give no
+// results, and the window says why: at the input, or in its message. An acceleration
+// that slows so hard that the first pass cannot reach half the distance is no solution.
 TEST_F(ThreePhaseWindowTest, ImpossibleInputShowsNoResultAndSaysWhy) {
     const struct {
         int input;
         const char* typed;
         const char* reason;
     } cases[] = {
-        {FactorAccInput, "-1", "Must not be below 0"},
+        {FactorAccInput, "-1", "No Solution Possible for Data Entered!"},
         {FactorDecInput, "-.7", "Must not be below 0"},
         {DistanceTotalInput, "0", "Must be above 0"},
         {SpeedInitialInput, "1e308", "No Solution Possible for Data Entered!"},
@@ -225,6 +226,25 @@ TEST_F(ThreePhaseWindowTest, ImpossibleInputShowsNoResultAndSaysWhy) {
                   (w->inputName(c.input) + QStringLiteral(": ")).toStdString() + c.reason)
             << c.input << " " << c.typed;
     }
+}
+
+// An acceleration or transition factor below 0 is a phase of the other sense: the
+// first phase slows, or the transition speeds up, and the bisection meets the total.
+TEST_F(ThreePhaseWindowTest, AFactorBelowZeroIsAPhaseOfTheOtherSense) {
+    auto w = open();
+    for (auto [i, text] : {std::pair{7, "150"}, {2, "-.05"}, {3, "1"}, {4, ".1"}, {5, ".7"}, {6, "0"}, {1, "30"}})
+        test::TypeOver(*w, i, QString::fromLatin1(text));
+    ASSERT_TRUE(w->Result.solved());
+    EXPECT_EQ(w->Data(DistanceAccShown)->text(), " 120.6474  ft");
+    EXPECT_EQ(w->Data(DistanceTrnShown)->text(), " 21.0067  ft");
+    EXPECT_EQ(w->Data(DistanceDecShown)->text(), " 8.3458  ft");
+    EXPECT_EQ(w->Data(TimeTotalShown)->text().simplified(), "6.4464 s");
+    EXPECT_EQ(w->Data(FactorAccShown)->text(), "-.05");
+    EXPECT_EQ(w->Message->text(), "");
+    test::TypeOver(*w, FactorTrnInput, "-.1");  // the transition now speeds the vehicle up
+    ASSERT_TRUE(w->Result.solved());
+    EXPECT_GT(w->Result.speedTransitionEnd.or0(), w->Result.speedTransitionStart.or0());
+    EXPECT_NEAR(w->Result.distanceAcc.or0() + w->Result.distanceTrn.or0() + w->Result.distanceDec.or0(), 150, 1e-6);
 }
 
 TEST_F(ThreePhaseWindowTest, KeysWalkTheInputsOnShow) {

@@ -183,7 +183,7 @@ TEST_F(TwoUnitShownNumbersTest, TypedInputsShowTheseOutputs) {
           {U1 + TimeInput, "-2"},
           {U2 + SpeedInitialInput, "30"},
           {U2 + SpeedFinalInput, "30"}},
-         "||||||||||||||||||||||||||||||||||||off"},
+         "||||||||||||||||||||||||||||||||Increase by 1||||off"},
         {"f/s",
          MotionDeceleration,
          MotionConstant,

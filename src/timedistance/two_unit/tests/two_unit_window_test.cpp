@@ -91,25 +91,29 @@ TEST_F(TwoUnitWindowTest, TabWalksTheInputsOnShowOnly) {
     for (int i : test::TabWalk(*w, 7, 20)) EXPECT_TRUE(w->Label(i)->isVisibleTo(w.get())) << i;
 }
 
-// A distance or time of 0 or below, a factor or braking below 0 and a distance whose
-// results cannot be shown give no results, and the reason stands at the input and on
-// the message line.
+// A distance, time or Mu of 0 or below counts as no entry: the unit is one known
+// short and says so, or, with its knowns, names the factor it lacks. A braking below 0
+// or above 100 and a distance whose results cannot be shown give no results; every
+// reason stands at the input or on the unit's count line.
 TEST_F(TwoUnitWindowTest, ImpossibleInputShowsNoResultAndSaysWhy) {
     const struct {
         int k;
         const char* typed;
-        const char* reason;
+        const char* reason;  // at the input; empty: the count line says it
     } cases[] = {
-        {DistanceInput, "0", "Must be above 0"},
-        {DistanceInput, "-40", "Must be above 0"},
-        {TimeInput, "0", "Must be above 0"},
-        {TimeInput, "-2", "Must be above 0"},
-        {MuInput, "-.7", "Must not be below 0"},
+        {DistanceInput, "0", ""},
+        {DistanceInput, "-40", ""},
+        {TimeInput, "0", ""},
+        {TimeInput, "-2", ""},
+        {MuInput, "-.7", "Must be above 0"},
+        {MuInput, "0", "Must be above 0"},
         {BrakingInput, "-50", "Must not be below 0"},
+        {BrakingInput, "101", "Must not be above 100"},
         {DistanceInput, "1e308", "Gives no possible result"},
         {TimeInput, "1e308", "Gives no possible result"},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
         auto w = open();
         w->Option2(1)->click();
         w->Option3(2)->click();
@@ -121,9 +125,39 @@ TEST_F(TwoUnitWindowTest, ImpossibleInputShowsNoResultAndSaysWhy) {
         type(*w, 2, SpeedFinalInput, "30");
         ASSERT_TRUE(w->Result.solved());
         test::TypeOver(*w, UnitLabelIndex(1, c.k), QString::fromLatin1(c.typed));
-        EXPECT_EQ(w->Result.status, SolveStatus::NoSolution) << c.typed;
-        test::ExpectReasonAt(*w, UnitLabelIndex(1, c.k), QString::fromLatin1(c.reason), c.typed);
+        EXPECT_FALSE(w->Result.solved());
+        if (*c.reason) {
+            test::ExpectReasonAt(*w, UnitLabelIndex(1, c.k), QString::fromLatin1(c.reason), c.typed);
+        } else {
+            EXPECT_EQ(w->inputNote(UnitLabelIndex(1, c.k)), "");
+            EXPECT_EQ(w->CountLabel(1)->text(), "Increase by 1");
+        }
+        EXPECT_FALSE(w->reasonOnShow(UnitLabelIndex(1, c.k)).isEmpty());
     }
+    // The message line names the unit's input.
+    auto w = open();
+    w->Option2(1)->click();
+    type(*w, 1, MuInput, "-.7");
+    type(*w, 1, SpeedInitialInput, "60");
+    type(*w, 1, DistanceInput, "40");
+    EXPECT_EQ(w->noteLineText(), "Unit 1 Mu: Must be above 0");
+}
+
+// A distance typed as 0 is worked out from the other two (.3 g from rest for 3 s).
+TEST_F(TwoUnitWindowTest, ADistanceTypedAsZeroIsWorkedOut) {
+    auto w = open();
+    w->Option1(1)->click();
+    w->Option3(2)->click();
+    type(*w, 1, MuInput, ".3");
+    type(*w, 1, SpeedInitialInput, "0");
+    type(*w, 1, TimeInput, "3");
+    type(*w, 1, DistanceInput, "0");
+    type(*w, 2, SpeedInitialInput, "30");
+    type(*w, 2, SpeedFinalInput, "30");
+    ASSERT_TRUE(w->Result.solved());
+    EXPECT_NEAR(w->Result.unit(1).distance.or0(), .3 * 32.2 * 9 / 2, 1e-9);
+    EXPECT_NEAR(w->Result.unit(1).speedFinal.or0(), .3 * 32.2 * 3, 1e-9);
+    EXPECT_EQ(w->CountLabel(1)->text(), "");
 }
 
 TEST_F(TwoUnitWindowTest, FirstDisplayShowsTheDefaults) {
