@@ -24,6 +24,7 @@
 #include "forms/animation_runner.h"
 #include "forms/form_builder.h"
 #include "forms/key_codes.h"
+#include "forms/label_style.h"
 #include "forms/module_window.h"
 #include "forms/number_pad.h"
 #include "forms/picture_box.h"
@@ -183,8 +184,12 @@ void frmScam5::build() {
     // Room for the longest message, so one appearing moves no input below it.
     MessageLine->setFixedHeight(3 * MessageLine->fontMetrics().lineSpacing());
     // Why an input keeps the vehicle from being formed ("Steer Axles: Must be above 0").
+    // A reason wraps within the column the inputs give it and has its lines kept, so
+    // one coming or going neither widens the column nor moves an input beside or below.
     auto* note = in.text({});
     note->setWordWrap(true);
+    note->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    HoldLinesFor(note, 3);
     setNoteLine(note);
     left->addWidget(Frame(InputsFrame));
 
