@@ -130,6 +130,7 @@ private:
                    QSize(outer.width() - inner.width(), outer.height() - inner.height());
         }
         for (int pass = 0; pass < 3; ++pass) {
+            decideBarsAfresh();
             const QScrollBar* h = horizontalScrollBar();
             const QScrollBar* v = verticalScrollBar();
             const bool hOn = h->isVisible() && h->maximum() > h->minimum();
@@ -149,6 +150,21 @@ private:
             if (next == frame->size()) return;
             frame->resize(next);
         }
+    }
+
+    // Qt decides the bars from the viewport as it is: bars left on from a smaller size
+    // give a page of wrapped text less width, so more lines, and so keep themselves on
+    // at a size that would show it whole. Decided again from the whole viewport, a bar
+    // shows only where the page needs it there.
+    void decideBarsAfresh() {
+        const Qt::ScrollBarPolicy across = horizontalScrollBarPolicy(), down = verticalScrollBarPolicy();
+        if (across != Qt::ScrollBarAsNeeded || down != Qt::ScrollBarAsNeeded) return;
+        setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        QEvent relayout(QEvent::LayoutRequest);
+        QScrollArea::event(&relayout);  // the page takes the whole viewport, the bars their ranges
+        setHorizontalScrollBarPolicy(across);
+        setVerticalScrollBarPolicy(down);
     }
 
     QSize known_;  // what the page last needed
