@@ -22,8 +22,12 @@ struct KnownLayoutFault {
 
 // clang-format off
 inline const std::vector<KnownLayoutFault> KnownLayoutFaults = {
-    // The factor window's command panel stands in the right column far below the top
-    // of the page, with nothing above it.
+    // Intended, kept: the factor window's command bar stands in the right column below
+    // the room of the menu and formula panels, with nothing above it while neither
+    // shows. Its design places it so: the menu panel sits at 6300, 60, 5295, 5475, the
+    // formula panel at the same place, and the command bar under them at 6300, 5640;
+    // drawn up into the empty room, the bar and its number pad would jump each time the
+    // menu or the formula panel opens or closes.
     {"ADF", "asked for a factor, inputs and outputs", "1366x768 at 100%", "empty band"},
     {"ADF", "asked for a factor, inputs and outputs", "1920x1080 at 100%", "empty band"},
     {"ADF", "asked for a factor, inputs and outputs", "2560x1600 at 200%", "empty band"},
@@ -128,9 +132,6 @@ inline const std::vector<KnownLayoutFault> KnownLayoutFaults = {
     {"LSC", "typical case", "1366x768 at 100%", "empty band"},
     {"LSC", "typical case", "1920x1080 at 100%", "empty band"},
     {"LSC", "typical case", "2560x1600 at 200%", "empty band"},
-    // Grown past its contents while it opened (a scroll bar's room kept at 1920x1080).
-    {"ERM", "opening size", "1920x1080 at 100%", "opening size"},
-    {"P2D", "opening size", "1920x1080 at 100%", "opening size"},
 };
 // clang-format on
 
