@@ -43,12 +43,6 @@ inline const std::vector<KnownImpossibleInputFault>& KnownImpossibleInputFaults(
         {"TDD", 8, "1e308", "Speed (Final): results gone without a reason on show (nothing noted)"},
         {"TDA", 5, "1e308", "Distance: results gone without a reason on show (nothing noted)"},
         {"TDA", 8, "1e308", "Speed (Final): results gone without a reason on show (nothing noted)"},
-        {"ATD", 1, "1e308", "Speed (Initial): results gone without a reason on show (nothing noted)"},
-        {"ATD", 2, "1e308", "fa (Acc): results gone without a reason on show (nothing noted)"},
-        {"ATD", 3, "1e308", "Time (Trn): results gone without a reason on show (nothing noted)"},
-        {"ATD", 4, "1e308", "f  (Trn): results gone without a reason on show (nothing noted)"},
-        {"ATD", 6, "1e308", "Speed (Final): results gone without a reason on show (nothing noted)"},
-        {"ATD", 7, "1e308", "Distance (T): results gone without a reason on show (nothing noted)"},
         // The results vanish and the solve notes nothing on any input.
         {"LSC", 7, "0", "Delta V1: results gone without a reason on show (nothing noted)"},
         {"LSC", 8, "1e308", "Delta V2: results gone without a reason on show (nothing noted)"},

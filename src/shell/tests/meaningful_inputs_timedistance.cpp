@@ -101,7 +101,8 @@ std::vector<MeaningfulInputCase> MeaningfulInputsTimeDistance() {
         {"ATD",
          "a final speed above the end of the transition: a deceleration time below 0 shown",
          {{7, "150"}, {2, ".2"}, {3, "1"}, {4, ".1"}, {5, ".7"}, {6, "50"}, {1, "30"}},
-         {{"Dataout25", "-.208 s"}, {"Message", "No Solution Possible for Data Entered!"}}},
+         {{"Dataout25", "-.208 s"}},
+         {{6, "No Solution Possible for Data Entered!"}}},
         // Recorded speed: a phase that speeds up has rates below 0 beside its factor.
         {"EDM",
          "a phase that speeds up shows its rates below 0",

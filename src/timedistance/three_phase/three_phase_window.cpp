@@ -321,7 +321,21 @@ SolveStatus frmTDATD::solve() {
         p.setColor(QPalette::WindowText, negative ? QColor(192, 0, 0) : palette().color(QPalette::ButtonText));
         Data(i)->setPalette(p);
     }
-    Message->setText(Result.status == SolveStatus::NoSolution && Result.notes.empty() ? NoSolutionText() : QString());
+    // Data that admit no motion are named with the reason on the message line: a final
+    // speed above the speed the transition leaves (the last pass stays on show) names
+    // the final speed; any other case the input being typed. A case that came so from
+    // elsewhere (a file) says it on its own.
+    QString unnamed;
+    if (Result.status == SolveStatus::NoSolution && Result.notes.empty()) {
+        const int edited = editLabelIndex();
+        if (Result.shown() && Result.speedTransitionEnd.or0() < Result.speedFinal.or0())
+            noteInput(SpeedFinalInput, NoSolutionText());
+        else if (edited >= SpeedInitialInput && edited <= MainInputs)
+            noteInput(edited, NoSolutionText());
+        else
+            unnamed = NoSolutionText();
+    }
+    Message->setText(unnamed);
     if (std::exchange(drawAfterSolve_, false) && !Frame(MenuFrame)->isVisible() && GraphReady) DrawThreePhaseGraph();
     // A case whose final check failed still shows its last pass beside the message.
     return Result.shown() ? SolveStatus::Solved : Result.status;

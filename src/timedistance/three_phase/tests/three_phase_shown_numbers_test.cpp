@@ -22,13 +22,17 @@ namespace {
 struct AtdShownCase {
     const char* settings;  // see test::UnitSettings
     std::vector<std::pair<int, const char*>> typed;
-    const char* shown;  // outputs 1..25 | message
+    const char* shown;  // outputs 1..25 | what the window says
 };
 
 QString AtdShownTexts(frmTDATD& w) {
     QStringList t;
     for (int i = 1; i <= 25; ++i) t << w.Data(i)->text();
-    t << w.Message->text();
+    // Its message and its message line, which names the input a reason is about.
+    QStringList said;
+    for (const QString& line : {w.Message->text(), w.noteLineText()})
+        if (!line.isEmpty()) said << line;
+    t << said.join(u' ');
     return t.join(u'|');
 }
 
@@ -70,19 +74,21 @@ TEST_F(ThreePhaseShownNumbersTest, TypedInputsShowTheseOutputs) {
          "3.6953  s| 2.6953  s| 1  s| 0  s|"},
         {"f/s", AtdExampleAnd({{3, "\b"}}), "|||||||||||||||||||||||||"},
         {"f/s", AtdExampleAnd({{4, ".5"}, {3, "5"}}),
-         "|||||||||||||||||||||||||No Solution Possible for Data Entered!"},
+         "|||||||||||||||||||||||||Time (Trn): No Solution Possible for Data Entered!"},
         {"f/s", AtdExampleAnd({{6, "60"}}),
          " 30  f/s| 30  f/s| 50.7968  f/s| 50.7968  f/s| 47.5768  f/s| 47.5768  f/s| 60  f/s| 60  f/s| .2| 6.44  "
          "f/s/s| 6.44  f/s/s| .1| 3.22  f/s/s| 3.22  f/s/s| .7| 22.54  f/s/s| 22.54  f/s/s| 150  ft| 130.4593  ft| "
-         "49.1868  ft|-29.6461  ft| 3.6781  s| 3.2293  s| 1  s|-.5511  s|No Solution Possible for Data Entered!"},
+         "49.1868  ft|-29.6461  ft| 3.6781  s| 3.2293  s| 1  s|-.5511  s|Speed (Final): No Solution Possible for Data "
+         "Entered!"},
         // Changed: a deceleration factor below 0 showed a last pass of distances and times
         // below 0; it is no factor, and the input says so.
-        {"f/s", AtdExampleAnd({{5, "-.7"}}), "|||||||||||||||||||||||||"},
-        // Text that is no number leaves its input blank (its hint says "Not a number"),
+        {"f/s", AtdExampleAnd({{5, "-.7"}}), "|||||||||||||||||||||||||f  (Dec): Must not be below 0"},
+        // Text that is no number leaves its input blank (it says "Not a number"),
         // as in every window that keeps a typed case; it used to solve with a total of
         // 0 and show that pass beside "No Solution Possible for Data Entered!".
-        {"f/s", AtdExampleAnd({{7, "abc"}}), "|||||||||||||||||||||||||"},
-        {"f/s", AtdExampleAnd({{7, "1e308"}}), "|||||||||||||||||||||||||No Solution Possible for Data Entered!"},
+        {"f/s", AtdExampleAnd({{7, "abc"}}), "|||||||||||||||||||||||||Distance (T): Not a number"},
+        {"f/s", AtdExampleAnd({{7, "1e308"}}),
+         "|||||||||||||||||||||||||Distance (T): No Solution Possible for Data Entered!"},
         {"f/s", AtdExampleAnd({{3, "0"}, {4, "0"}}),
          " 30  f/s| 30  f/s| 46.9325  f/s| 46.9325  f/s| 46.9325  f/s| 46.9325  f/s| 0  f/s| 0  f/s| .2| 6.44  f/s/s| "
          "6.44  f/s/s| 0| 0  f/s/s| 0  f/s/s| .7| 22.54  f/s/s| 22.54  f/s/s| 150  ft| 101.1387  ft| 0  ft| 48.8612  "
@@ -100,7 +106,7 @@ TEST_F(ThreePhaseShownNumbersTest, TypedInputsShowTheseOutputs) {
          "23.8919  m| 16.8053  m| 6.5424  s| 2.83  s| 1.5  s| 2.2123  s|"},
         {"rate",
          {{7, "150"}, {2, "6.44"}, {3, "1"}, {4, "3.22"}, {5, "22.54"}, {6, "0"}, {1, "30"}},
-         "|||||||||||||||||||||||||No Solution Possible for Data Entered!"},
+         "|||||||||||||||||||||||||Speed (Initial): No Solution Possible for Data Entered!"},
         {"2 decimals", AtdExample,
          " 30  f/s| 30  f/s| 42.98  f/s| 42.98  f/s| 39.76  f/s| 39.76  f/s| 0  f/s| 0  f/s| .2| 6.44  f/s/s| 6.44  "
          "f/s/s| .1| 3.22  f/s/s| 3.22  f/s/s| .7| 22.54  f/s/s| 22.54  f/s/s| 150  ft| 73.55  ft| 41.37  ft| 35.07  "

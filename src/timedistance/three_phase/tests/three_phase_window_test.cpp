@@ -79,14 +79,16 @@ TEST_F(ThreePhaseWindowTest, ReversedTransitionHasNoSolution) {
     EXPECT_TRUE(prompter->shown.empty());
     test::Type(*w, 3, "5");
     for (int i = 1; i <= 25; ++i) EXPECT_EQ(w->Data(i)->text(), "") << i;
-    // The message line says so and waits for the user: no box interrupts the typing,
-    // nor stops the walk to the next input.
-    EXPECT_EQ(w->Message->text(), "No Solution Possible for Data Entered!");
+    // The message line says so of the input typed and waits for the user: no box
+    // interrupts the typing, nor stops the walk to the next input.
+    const std::string reason = "Time (Trn): No Solution Possible for Data Entered!";
+    EXPECT_EQ(w->noteLineText().toStdString(), reason);
     QTest::keyClick(w->TextS, Qt::Key_Return);
     EXPECT_TRUE(prompter->shown.empty());
     EXPECT_EQ(w->editLabelIndex(), 4);
-    EXPECT_EQ(w->Message->text(), "No Solution Possible for Data Entered!");
+    EXPECT_EQ(w->noteLineText().toStdString(), reason);
     test::Type(*w, 3, "1");
+    EXPECT_EQ(w->noteLineText(), "");
     EXPECT_EQ(w->Message->text(), "");
 }
 
