@@ -367,6 +367,11 @@ const InputField* Form::inputField(int index) const {
     return nullptr;
 }
 
+const Quantity* Form::editedField() const {
+    const InputField* f = inputField(editLabelIndex_);
+    return f ? f->field : nullptr;
+}
+
 void Form::rebindInput(int index, Quantity* field) {
     for (InputField& f : inputFields_)
         if (f.index == index && f.kind != InputField::Kind::Output) f.field = field;

@@ -253,6 +253,9 @@ public:
     void enterInput(int i, const QString& text);
     // The input this window edits (-1 before the first).
     int editLabelIndex() const { return editLabelIndex_; }
+    // The field of the typed case the input being edited is bound to (null: none), for
+    // a reason a solve says of the value just typed.
+    const Quantity* editedField() const;
     // True while Label_Click lays the edit box over an input: the edit box then takes the
     // input's own caption, which reaches inputChanged but is no typing.
     bool placingEditor() const { return placingEditor_; }
