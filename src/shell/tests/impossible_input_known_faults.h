@@ -31,18 +31,6 @@ inline const std::vector<KnownImpossibleInputFault>& KnownImpossibleInputFaults(
         {"RMC", 3, "1e308", "3: results gone without a reason on show (nothing noted)"},
         {"RMC", 4, "1e308", "4: results gone without a reason on show (nothing noted)"},
         {"TRI", 6, "1e308", "Side c / DVx / (V1): results gone without a reason on show (nothing noted)"},
-        // The results vanish and the solve notes nothing on any input; the count line of
-        // the deceleration and acceleration windows says "Increase by 1" or "Decrease by
-        // 1" there, naming no input.
-        {"TDD", 5, "-1", "Distance: results gone without a reason on show (nothing noted)"},
-        {"TDD", 5, "1e308", "Distance: results gone without a reason on show (nothing noted)"},
-        {"TDD", 6, "0", "Time: results gone without a reason on show (nothing noted)"},
-        {"TDD", 7, "0", "Speed (Initial): results gone without a reason on show (nothing noted)"},
-        {"TDD", 8, "-1", "Speed (Final): results gone without a reason on show (nothing noted)"},
-        {"TDD", 8, "0", "Speed (Final): results gone without a reason on show (nothing noted)"},
-        {"TDD", 8, "1e308", "Speed (Final): results gone without a reason on show (nothing noted)"},
-        {"TDA", 5, "1e308", "Distance: results gone without a reason on show (nothing noted)"},
-        {"TDA", 8, "1e308", "Speed (Final): results gone without a reason on show (nothing noted)"},
         // The results vanish and the solve notes nothing on any input.
         {"LSC", 7, "0", "Delta V1: results gone without a reason on show (nothing noted)"},
         {"LSC", 8, "1e308", "Delta V2: results gone without a reason on show (nothing noted)"},

@@ -20,7 +20,11 @@ InputCount CheckInputCount(const AccelerationCase& c) {
     }
     r.FactorGiven = c.factor.nonZero() ? 1 : 0;
     // An initial speed counts when given, 0 included; the others when not 0.
-    r.GivenCount = int(c.distance.nonZero()) + int(c.time.nonZero()) + int(c.speedInitial.given()) + int(sf != 0);
+    r.values.add(c.distance, c.distance.nonZero());
+    r.values.add(c.time, c.time.nonZero());
+    r.values.add(c.speedInitial, c.speedInitial.given());
+    r.values.add(c.speedFinal, sf != 0);
+    r.GivenCount = r.values.given();
     if (!(r.FactorGiven == 1 && r.GivenCount == 2)) r.countMessage = InputCountMessage(r.GivenCount, 2);
     return r;
 }

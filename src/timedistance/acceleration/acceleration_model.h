@@ -10,6 +10,7 @@
 #include <optional>
 #include <vector>
 
+#include "core/input_count.h"
 #include "core/iteration_table.h"
 #include "core/quantity.h"
 #include "core/solve_status.h"
@@ -45,6 +46,7 @@ struct AccelerationCase {
 struct InputCount {
     int FactorGiven = 0;
     int GivenCount = 0;
+    GivenValueCount values;  // the distance, time and speeds counted, by field
     bool SpeedError = false;
     QString countMessage;  // "", "Increase by 1", "Decrease by 2"
     QString speedMessage;  // "" or "ERROR: Speed 1 >= Speed 2"

@@ -328,6 +328,8 @@ SolveStatus frmTDAcc::solve() {
     Label0(CountNote)->setText(Result.count.countMessage);
     Label0(SpeedNote)->setText(Result.count.speedMessage);
     noteFields(Result.notes);
+    // A count that keeps the case from solving names its inputs on the message line.
+    noteFields(Result.count.values.notes(2, editedField()));
     // A result the form will not show takes its formulae with it; inputs that admit no
     // acceleration say so at the input being typed.
     Result.status = refuseImpossibleResults(Result.status);

@@ -40,9 +40,10 @@ InputCheck CheckInputCount(const DecelerationCase& c) {
     const double f = GradeDragFactor(LevelFactorFromGrade(mu, c.testGrade.or0()), c.sceneGrade.or0(), braking);
     if (braking * f != 0) r.FrictionInputCount += 1;
     // A final speed counts when given, 0 included (a stop); the others when not 0.
-    r.MotionInputCount =
-        int(c.distance.nonZero()) + int(c.time.nonZero()) + int(c.speedInitial.nonZero()) + int(c.speedFinal.given());
-    r.countMessage = InputCountMessage(r.MotionInputCount, 2);
+    for (const Quantity* q : {&c.distance, &c.time, &c.speedInitial}) r.motion.add(*q, q->nonZero());
+    r.motion.add(c.speedFinal, c.speedFinal.given());
+    r.MotionInputCount = r.motion.given();
+    r.countMessage = r.motion.message(2);
     return r;
 }
 

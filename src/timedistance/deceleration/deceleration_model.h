@@ -9,6 +9,7 @@
 #include <QtCore/QString>
 #include <array>
 
+#include "core/input_count.h"
 #include "core/iteration_table.h"
 #include "core/quantity.h"
 #include "core/solve_status.h"
@@ -53,6 +54,7 @@ struct DecelerationCase {
 struct InputCheck {
     int FrictionInputCount = 0;
     int MotionInputCount = 0;
+    GivenValueCount motion;  // the distance, time and speeds counted, by field
     bool SpeedOrderError = false;
     QString countMessage;       // "Increase by 1", "Decrease by 2" or empty
     QString speedOrderMessage;  // "ERROR: Speed 1 <= Speed 2" or empty

@@ -499,6 +499,8 @@ SolveStatus frmTDDec::solve() {
     Label90(SpeedOrderNote)->setText(Result.count.speedOrderMessage);
     Label89->setText(Result.count.countMessage);
     noteFields(Result.notes);
+    // A count that keeps the case from solving names its inputs on the same line.
+    noteFields(Result.count.motion.notes(2, editedField()));
     // A result the form will not show takes its formulae and swerve panels with it.
     Result.status = refuseImpossibleResults(Result.status);
     showDisplay();

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/angles.h"
+#include "core/input_count.h"
 #include "core/input_rules.h"
 #include "core/number_format.h"
 #include "core/number_text.h"
@@ -345,29 +346,41 @@ bool PossibleResults(const EventData& e, const KinematicUnitResult& k, double la
 
 // Step 6 of a run: whether the event's inputs determine it. `missing` receives how
 // many more of distance, time and speeds the event needs, 0 when none or when what is
-// missing is its factor.
-bool Determined(EventData& e, const EventPanel& panel, int& missing) {
+// missing is its factor; `notes` the values given that counted as none while some are
+// missing (a distance, time or speed typed as 0 that the solve would work out).
+bool Determined(EventData& e, const EventPanel& panel, int& missing, std::vector<FieldNote>& notes) {
     const bool factorKnown = e.EventMu > 0 && e.EventBraking > 0;
-    int known = (e.EventDistance > 0 ? 1 : 0) + (e.EventTime > 0 ? 1 : 0);
+    const auto& in = panel.inputs;
+    GivenValueCount known;
+    known.add(in[DistanceInput], e.EventDistance > 0);
+    known.add(in[TimeInput], e.EventTime > 0);
     missing = 0;
     switch (MotionOfMode(e.EventMode)) {
         case KinematicMotion::Acceleration:
-            if (panel.inputs[SpeedInitialInput].given() || e.EventSpeedInitial > 0) ++known;
-            if (e.EventSpeedFinal > 0) ++known;
-            if (factorKnown) missing = std::max(0, 2 - known);
-            return factorKnown && known >= 2;
+            known.add(in[SpeedInitialInput], in[SpeedInitialInput].given() || e.EventSpeedInitial > 0);
+            known.add(in[SpeedFinalInput], e.EventSpeedFinal > 0);
+            break;
         case KinematicMotion::Deceleration:
-            if (e.EventSpeedInitial > 0) ++known;
-            if (panel.inputs[SpeedFinalInput].given() || e.EventSpeedFinal > 0) ++known;
-            if (factorKnown) missing = std::max(0, 2 - known);
-            return factorKnown && known >= 2;
-        case KinematicMotion::ConstantSpeed:
+            known.add(in[SpeedInitialInput], e.EventSpeedInitial > 0);
+            known.add(in[SpeedFinalInput], in[SpeedFinalInput].given() || e.EventSpeedFinal > 0);
+            break;
+        case KinematicMotion::ConstantSpeed: {
+            // A distance or a time is the one known (the speed counts only beside one).
             e.EventSpeedFinal = e.EventSpeedInitial;
-            if (e.EventSpeedInitial > 0 && (e.EventDistance > 0 || e.EventTime > 0)) ++known;
-            missing = std::max(0, 1 - known);
-            return known >= 1;
+            const bool determined = known.given() >= 1;
+            missing = determined ? 0 : 1;
+            if (!determined) {
+                const std::vector<FieldNote> passedOver = known.notes(1, nullptr);
+                notes.insert(notes.end(), passedOver.begin(), passedOver.end());
+            }
+            return determined;
+        }
     }
-    return false;
+    if (!factorKnown) return false;
+    missing = std::max(0, 2 - known.given());
+    const std::vector<FieldNote> passedOver = known.notes(2, nullptr);
+    notes.insert(notes.end(), passedOver.begin(), passedOver.end());
+    return known.given() >= 2;
 }
 
 QString PlainNumber(double v, const Settings& s) { return TrimmedNumberText(v, s); }
@@ -461,7 +474,7 @@ EventsSolution SolveEvents(MultipleEventsCase& c, const EventPanel& panel, const
         return r;
     }
     int missing = 0;
-    if (!Determined(e, panel, missing)) {
+    if (!Determined(e, panel, missing, r.notes)) {
         if (missing > 0) r.countMessage = InputCountMessage(2 - missing, 2);
         return r;
     }

@@ -603,7 +603,8 @@ void MultipleEventsWindow::SolveEvents() {
     if (textNoNumber && r.status == SolveStatus::Solved) r = {};
     for (FieldNote& n : r.notes) n.field = &Panel.inputs[size_t(n.field - typed.inputs.data())];
     noteFields(r.notes);
-    if (!textNoNumber) noteWindow(r.countMessage);
+    // The count is said of the inputs it passed over where there are any.
+    if (!textNoNumber && r.notes.empty()) noteWindow(r.countMessage);
     // Results no event can have: the input being typed says so.
     if (r.status == SolveStatus::NoSolution && r.notes.empty()) {
         const int edited = editLabelIndex();

@@ -91,8 +91,10 @@ EventSolution SolveEvent(const EventInputs& in, const Settings& s) {
     // A factor, distance or time of 0 is a value the solve works out from the others;
     // one below 0 counts as missing, as the knowns hint says ("Minimum of 2" beside a
     // factor of 0 or below): the solve and the formulae take it as an empty input.
-    for (int i : {FactorInput, DistanceInput, TimeInput})
+    for (int i : {FactorInput, DistanceInput, TimeInput}) {
+        if (!cap[size_t(i)].blank && cap[size_t(i)].value <= 0) r.passedOver.push_back(i);
         if (cap[size_t(i)].value < 0) cap[size_t(i)] = {};
+    }
 
     // Read the inputs.
     const double factorTyped = Cut(read(FactorInput), fmt);

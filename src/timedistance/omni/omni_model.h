@@ -122,7 +122,10 @@ struct EventSolution {
     double measuredTime = 0;
     double offeredTime = 0;  // the time the hint offers and its click enters
     QString knownsHint;      // the note of which values are known
-    QString timeHint;        // the note that offers the solved time
+    // The inputs given that the solve takes as not given: a factor, distance or time
+    // that reads 0 (a value worked out) or below (missing).
+    std::vector<int> passedOver;
+    QString timeHint;  // the note that offers the solved time
     EventOutputs shown;
     FormulaLines lines;
 };

@@ -457,6 +457,14 @@ SolveStatus frmTCB::solve() {
     const bool textNoNumber = std::any_of(std::begin(EventInputIndices), std::end(EventInputIndices),
                                           [this](int i) { return !inputNote(i).isEmpty(); });
     if (textNoNumber) solution.status = SolveStatus::NotEnoughInputs;
+    // An event that formed none of its results (the speeds show as typed) says so of
+    // the inputs it took as not given, beside the hint on how many values it needs.
+    const EventOutputs& formed = solution.shown;
+    bool formedNone = true;
+    for (const Quantity* q : {&formed.factor, &formed.distance, &formed.restDistance, &formed.time, &formed.restTime})
+        formedNone = formedNone && !q->given();
+    if (formedNone && !textNoNumber)
+        for (int i : solution.passedOver) noteInput(i, QStringLiteral("Counts as not given: ") + solution.knownsHint);
     // A result the form will not show is no event: neither its formulae, nor the time
     // the hint offers, nor a time written into the input stay on show. The reason goes
     // to the event input being typed.

@@ -99,28 +99,38 @@ UnitEntries EntriesOf(const UnitCase& u) {
             PositiveOnly(u.distance), PositiveOnly(u.time), u.speedInitial, u.speedFinal};
 }
 
-void CountUnit(UnitResult& r, const UnitEntries& e) {
+// Counts the unit's entries `e`, taken from `unit`, whose fields the count names.
+void CountUnit(UnitResult& r, const UnitEntries& e, const UnitCase& unit) {
     const auto given = [](bool b) { return b ? 1 : 0; };
     const double D = e.distance.or0(), T = e.time.or0(), Vi = e.speedInitial.or0(), Vf = e.speedFinal.or0();
+    GivenValueCount& known = r.known;
     switch (r.motion) {
         case MotionAcceleration:
             r.dragInputCount = e.mu.or0() > 0 ? 2 : 0;
-            r.knownCount = given(D != 0) + given(T != 0) + given(e.speedInitial.given()) + given(Vf != 0);
+            known.add(unit.distance, D != 0);
+            known.add(unit.time, T != 0);
+            known.add(unit.speedInitial, e.speedInitial.given());
+            known.add(unit.speedFinal, Vf != 0);
             break;
         case MotionDeceleration: {
             const double mu = e.mu.or0(), braking = e.braking.or0();
             const double f = GradeDragFactor(LevelFactorFromGrade(mu, e.gradeTest.or0()), e.gradeScene.or0(), braking);
             r.dragInputCount = given(mu != 0) + given(braking * f > 0);
-            r.knownCount = given(D != 0) + given(T != 0) + given(Vi != 0) + given(e.speedFinal.given());
+            known.add(unit.distance, D != 0);
+            known.add(unit.time, T != 0);
+            known.add(unit.speedInitial, Vi != 0);
+            known.add(unit.speedFinal, e.speedFinal.given());
             break;
         }
         case MotionConstant:
             r.dragInputCount = 2;
-            r.knownCount = given(Vi != 0) + given(Vf != 0);
+            known.add(unit.speedInitial, Vi != 0);
+            known.add(unit.speedFinal, Vf != 0);
             break;
         default:
             break;
     }
+    r.knownCount = known.given();
 }
 
 // Solves one unit that passed the gate, through the shared solver.
@@ -203,8 +213,8 @@ TwoUnitResult SolveTwoUnits(const TwoUnitCase& c, const Settings& s) {
         r.motion = unit.motion;
         r.speedOrderMessage = SpeedOrderMessage(unit.motion, unit.speedInitial, unit.speedFinal);
         r.speedOrderError = !r.speedOrderMessage.isEmpty();
-        CountUnit(r, e);
-        r.countMessage = InputCountMessage(r.knownCount, 2);
+        CountUnit(r, e, unit);
+        r.countMessage = r.known.message(2);
 
         // Factors: an accelerating unit (or one without a motion) brakes at 100 percent.
         const double braking = unit.motion <= MotionAcceleration ? 100 : e.braking.or0();

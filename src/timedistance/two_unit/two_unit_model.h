@@ -23,6 +23,7 @@
 #include <optional>
 #include <vector>
 
+#include "core/input_count.h"
 #include "core/quantity.h"
 #include "core/solve_status.h"
 #include "timedistance/common/kinematic_unit_solver.h"
@@ -168,6 +169,7 @@ struct UnitResult {
     // the tables, the graph and the animation all use it.
     double acceleration = 0;
     int dragInputCount = 0, knownCount = 0;
+    GivenValueCount known;  // the distance, time and speeds counted, by the unit's fields
     bool speedOrderError = false;
     QString countMessage;       // "", "Increase by 1", "Decrease by 1"
     QString speedOrderMessage;  // "" or "ERROR: Speed 1 >= Speed 2" ...

@@ -426,6 +426,8 @@ void frmTDMV::inputChanged(int index, const QString&, double) {
 SolveStatus frmTDMV::solve() {
     Result = SolveTwoUnits(Case, currentSettings());
     noteFields(Result.notes);
+    // A count that keeps a unit from solving names its inputs on the message line.
+    for (int u = 1; u <= 2; ++u) noteFields(Result.unit(u).known.notes(2, editedField()));
     // Panels the form will not fill are no results to work with.
     Result.status = refuseImpossibleResults(Result.status);
     for (int u = 1; u <= 2; ++u) {

@@ -69,7 +69,7 @@ TEST_F(AccelerationShownNumbersTest, TypedInputsShowTheseOutputs) {
         {"f/s", {{1, ".3"}, {7, "30"}, {8, "20"}}, "||||||||||||ERROR: Speed 1 >= Speed 2|Basic Formula|||||"},
         {"f/s",
          {{1, ".3"}, {5, "100"}, {6, "2"}, {7, "10"}, {8, "40"}},
-         "|||||||||||Decrease by 2||Basic Formula|||||"},
+         "|||||||||||Speed (Final): Too many values given: Decrease by 2||Basic Formula|||||"},
         {"f/s",
          {{1, ".3"}, {7, "10"}, {6, "2"}, {6, "\b"}, {5, "50"}},
          ".3| 9.66  f/s/s| 9.66  f/s/s| 50  ft| 55.1759  ft| 2.3446  seconds| 3.3798  seconds| 10  f/s| 10  f/s| "

@@ -82,12 +82,16 @@ TEST_F(DecelerationShownNumbersTest, TypedInputsShowTheseOutputs) {
          {{1, ".7"}, {4, "100"}, {7, "30"}, {8, "30"}},
          "|||||||||||||||||ERROR: Speed 1 <= Speed 2||||||||||||"},
         {"f/s", {{1, ".7"}, {4, "100"}, {7, "60"}}, "||||||||||||||||Increase by 1|||||||||||||"},
+        // A time typed as 0 is no value the count takes: the count line says so of it.
+        {"f/s",
+         {{1, ".7"}, {4, "100"}, {6, "0"}, {7, "60"}},
+         "||||||||||||||||Time: Counts as not given: Increase by 1|||||||||||||"},
         // Changed: the count line names the input that keeps the case from solving.
         {"f/s", {{1, ".7"}, {5, "50"}, {7, "60"}}, "||||||||||||||||Braking: Missing|||||||||||||"},
         {"f/s", {{1, ".7"}, {4, "0"}, {5, "50"}, {7, "60"}}, "||||||||||||||||Braking: Must be above 0|||||||||||||"},
         {"f/s",
          {{1, ".7"}, {4, "100"}, {5, "50"}, {6, "2"}, {7, "60"}, {8, "10"}},
-         "||||||||||||||||Decrease by 2|||||||||||||"},
+         "||||||||||||||||Speed (Final): Too many values given: Decrease by 2|||||||||||||"},
         {"f/s",
          {{1, ".7"}, {4, "100"}, {7, "60"}, {6, "2"}, {6, "\\b"}, {5, "50"}},
          // Changed: the letters typed into Time are no number: said, and no results

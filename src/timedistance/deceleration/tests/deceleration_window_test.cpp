@@ -92,8 +92,8 @@ TEST_F(DecelerationWindowTest, TypedExampleShowsResultsAndFormulae) {
     EXPECT_TRUE(w->Result.swerveSolved);
     EXPECT_TRUE(w->Result.turnawaySpeed.given());
 
-    type(*w, DistanceInput, "10");  // three motion values
-    EXPECT_EQ(w->Label89->text(), "Decrease by 1");
+    type(*w, DistanceInput, "10");  // three motion values: the one typed is named
+    EXPECT_EQ(w->Label89->text(), "Distance: Too many values given: Decrease by 1");
     EXPECT_TRUE(w->Result.stopDistance.blank());
     EXPECT_FALSE(w->Frame(SwerveNoReturnFrame)->isVisible());
 

@@ -127,8 +127,11 @@ void ExpectImpossibleInputSaysWhy() {
     for (int k = 1; k <= InputCount; ++k) EXPECT_EQ(w->inputName(k).toStdString(), names[k]);
     test::Type(*w, {{MuInput, ".7"}, {BrakingInput, "100"}, {SpeedInitialInput, "-1"}, {DistanceInput, "-5"}});
     EXPECT_EQ(w->noteLineText().toStdString(), "Distance: Must not be below 0; Speed (Initial): Must not be below 0");
-    // With its factor, an event short of values says how many more it needs.
+    // With its factor, an event short of values says how many more it needs, of the
+    // value typed as 0 it would work out where there is one.
     test::Type(*w, {{SpeedInitialInput, "0"}, {DistanceInput, ""}});
+    EXPECT_EQ(w->noteLineText().toStdString(), "Speed (Initial): Counts as not given: Increase by 2");
+    test::Type(*w, {{SpeedInitialInput, ""}});
     EXPECT_EQ(w->noteLineText().toStdString(), "Increase by 2");
 }
 

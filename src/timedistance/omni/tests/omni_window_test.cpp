@@ -72,8 +72,8 @@ TEST_F(OmniWindowTest, ImpossibleInputShowsNoResultAndSaysWhy) {
 }
 
 // A factor, distance or time below 0 counts as missing: the event is the one without
-// it, and a factor missing leaves the knowns hint asking for two others, which stands
-// as the reason while no factor is on show.
+// it, and a factor missing leaves the knowns hint asking for two others; while the
+// event forms nothing without it the message line names the factor with that hint.
 TEST_F(OmniWindowTest, AValueBelowZeroCountsAsMissing) {
     const struct {
         int input;
@@ -91,11 +91,11 @@ TEST_F(OmniWindowTest, AValueBelowZeroCountsAsMissing) {
         test::TypeOver(*typed, c.input, QString::fromLatin1(c.typed));
         test::TypeOver(*missing, c.input, QString());
         EXPECT_EQ(test::ShownOutputs(typed->Dataout), test::ShownOutputs(missing->Dataout));
-        EXPECT_EQ(typed->inputNote(c.input), "");
         EXPECT_EQ(typed->LabelA(KnownsNote)->text(), c.input == FactorInput ? "Minimum of 2" : "Maximum of 2");
-        if (c.input == FactorInput) {
-            EXPECT_EQ(typed->reasonOnShow(c.input), "Minimum of 2");
-        }
+        if (c.input == FactorInput)
+            test::ExpectReasonAt(*typed, c.input, QStringLiteral("Counts as not given: Minimum of 2"), c.typed);
+        else
+            EXPECT_EQ(typed->inputNote(c.input), "");
     }
 }
 

@@ -92,19 +92,20 @@ TEST_F(TwoUnitWindowTest, TabWalksTheInputsOnShowOnly) {
 }
 
 // A distance, time or Mu of 0 or below counts as no entry: the unit is one known
-// short and says so, or, with its knowns, names the factor it lacks. A braking below 0
-// or above 100 and a distance whose results cannot be shown give no results; every
-// reason stands at the input or on the unit's count line.
+// short and says so of the input on the message line beside its count line, or, with
+// its knowns, names the factor it lacks. A braking below 0 or above 100 and a
+// distance whose results cannot be shown give no results; every reason stands at the
+// input and on the message line.
 TEST_F(TwoUnitWindowTest, ImpossibleInputShowsNoResultAndSaysWhy) {
     const struct {
         int k;
         const char* typed;
-        const char* reason;  // at the input; empty: the count line says it
+        const char* reason;  // at the input
     } cases[] = {
-        {DistanceInput, "0", ""},
-        {DistanceInput, "-40", ""},
-        {TimeInput, "0", ""},
-        {TimeInput, "-2", ""},
+        {DistanceInput, "0", "Counts as not given: Increase by 1"},
+        {DistanceInput, "-40", "Counts as not given: Increase by 1"},
+        {TimeInput, "0", "Counts as not given: Increase by 1"},
+        {TimeInput, "-2", "Counts as not given: Increase by 1"},
         {MuInput, "-.7", "Must be above 0"},
         {MuInput, "0", "Must be above 0"},
         {BrakingInput, "-50", "Must not be below 0"},
@@ -126,12 +127,9 @@ TEST_F(TwoUnitWindowTest, ImpossibleInputShowsNoResultAndSaysWhy) {
         ASSERT_TRUE(w->Result.solved());
         test::TypeOver(*w, UnitLabelIndex(1, c.k), QString::fromLatin1(c.typed));
         EXPECT_FALSE(w->Result.solved());
-        if (*c.reason) {
-            test::ExpectReasonAt(*w, UnitLabelIndex(1, c.k), QString::fromLatin1(c.reason), c.typed);
-        } else {
-            EXPECT_EQ(w->inputNote(UnitLabelIndex(1, c.k)), "");
+        test::ExpectReasonAt(*w, UnitLabelIndex(1, c.k), QString::fromLatin1(c.reason), c.typed);
+        if (QString::fromLatin1(c.reason).startsWith(QStringLiteral("Counts as not given")))
             EXPECT_EQ(w->CountLabel(1)->text(), "Increase by 1");
-        }
         EXPECT_FALSE(w->reasonOnShow(UnitLabelIndex(1, c.k)).isEmpty());
     }
     // The message line names the unit's input.
