@@ -504,21 +504,34 @@ bool Form::holdsTextThatIsNoNumber() const {
     return false;
 }
 
-SolveStatus Form::refuseImpossibleResults(SolveStatus status) {
-    if (holdsTextThatIsNoNumber()) return SolveStatus::NotEnoughInputs;  // the input says why
-    if (status != SolveStatus::Solved) return status;
+bool Form::showsImpossibleResult() const {
     // Rounding may leave a size a hair below 0 ("-0"): that is 0, not an impossible case.
     constexpr double roundingBelowZero = -1e-9;
     const Settings& s = currentSettings();
     for (const InputField& f : inputFields_) {
         if (f.kind != InputField::Kind::Output || !f.result || !f.result->given()) continue;
         const double v = f.result->or0();
-        if (ShowsPlainly(v, f.format, s) && !(f.magnitude && v < roundingBelowZero)) continue;
-        const InputField* edited = inputField(editLabelIndex_);
-        noteInput(edited && edited->kind == InputField::Kind::Input ? editLabelIndex_ : WindowNote, NoPossibleResult());
-        return SolveStatus::NoSolution;
+        if (!ShowsPlainly(v, f.format, s) || (f.magnitude && v < roundingBelowZero)) return true;
     }
-    return status;
+    return false;
+}
+
+SolveStatus Form::refuseImpossibleResults(SolveStatus status) {
+    if (holdsTextThatIsNoNumber()) return SolveStatus::NotEnoughInputs;  // the input says why
+    if (status != SolveStatus::Solved || !showsImpossibleResult()) return status;
+    const InputField* edited = inputField(editLabelIndex_);
+    noteInput(edited && edited->kind == InputField::Kind::Input ? editLabelIndex_ : WindowNote, NoPossibleResult());
+    return SolveStatus::NoSolution;
+}
+
+SolveStatus Form::refuseImpossibleResults(SolveStatus status, const Quantity* field) {
+    if (holdsTextThatIsNoNumber()) return SolveStatus::NotEnoughInputs;
+    if (status != SolveStatus::Solved || !showsImpossibleResult()) return status;
+    const auto bound = std::find_if(inputFields_.begin(), inputFields_.end(), [&](const InputField& f) {
+        return field && f.field == field && f.kind != InputField::Kind::Output;
+    });
+    noteInput(bound != inputFields_.end() ? bound->index : WindowNote, NoPossibleResult());
+    return SolveStatus::NoSolution;
 }
 
 void Form::declareMessageLine(QLabel* line) {

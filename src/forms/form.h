@@ -384,6 +384,12 @@ public:
     // The status a solve's `status` becomes under the rules above, noting the reason;
     // recompute() applies it, a window that computes on its own calls it.
     SolveStatus refuseImpossibleResults(SolveStatus status);
+    // The same, with the reason said at the input bound to `field`: the value a window
+    // finds out of range, where the one being typed need not be (the window's own note
+    // where no input on show holds it).
+    SolveStatus refuseImpossibleResults(SolveStatus status, const Quantity* field);
+    // Whether a bound result of the last solve breaks the rules above.
+    bool showsImpossibleResult() const;
     // A label of the window's own that says why it shows no results ("Impossible
     // case", a message under a table), beside the message line: a test that finds the
     // results gone reads the reason there too (see reasonOnShow).
