@@ -26,10 +26,6 @@ inline const std::vector<KnownImpossibleInputFault>& KnownImpossibleInputFaults(
     // clang-format off
     static const std::vector<KnownImpossibleInputFault> faults = {
         // The results vanish with a reason that names no input.
-        {"RMC", 1, "1e308", "1: results gone without a reason on show (nothing noted)"},
-        {"RMC", 2, "1e308", "2: results gone without a reason on show (nothing noted)"},
-        {"RMC", 3, "1e308", "3: results gone without a reason on show (nothing noted)"},
-        {"RMC", 4, "1e308", "4: results gone without a reason on show (nothing noted)"},
         {"TRI", 6, "1e308", "Side c / DVx / (V1): results gone without a reason on show (nothing noted)"},
         // The results vanish and the solve notes nothing on any input.
         {"LSC", 7, "0", "Delta V1: results gone without a reason on show (nothing noted)"},

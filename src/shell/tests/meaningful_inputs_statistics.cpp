@@ -22,6 +22,11 @@ std::vector<MeaningfulInputCase> MeaningfulInputsStatistics() {
          "a negative mean gives a negative percent of spread",
          {{1, "-10"}, {2, "-20"}, {3, "-30"}},
          {{"Dataout2", "-20.0000"}, {"Dataout6", "-100%"}}},
+        // Range: large values are data: a variance of 4e12 shows in full.
+        {"RMC",
+         "values of about 1e7 show their mean, deviation and variance in full",
+         {{1, "1.0e7"}, {2, "1.2e7"}, {3, "1.4e7"}},
+         {{"Dataout2", "12000000.0000"}, {"Dataout3", "2000000.000000"}, {"Dataout5", "4000000000000.000000"}}},
         // Range: an alpha of 1 blanks the value inputs; a usable one shows them again.
         {"RMC",
          "the values kept through an alpha of 1 show again under 0.05",

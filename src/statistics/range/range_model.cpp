@@ -40,6 +40,15 @@ int CountValues(std::span<const Quantity> valueSlots) {
     return n;
 }
 
+const Quantity* LargestValue(const RangeCase& c) {
+    const Quantity* largest = nullptr;
+    const int n = CountValues(c.values);
+    for (int i = 0; i < n; ++i)
+        if (!largest || std::fabs(c.values[size_t(i)].or0()) > std::fabs(largest->or0()))
+            largest = &c.values[size_t(i)];
+    return largest;
+}
+
 // The settings are the solver's usual argument; the statistics need none of them.
 RangeResult SolveRange(const RangeCase& c, const Settings&) {
     RangeResult r;

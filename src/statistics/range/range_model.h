@@ -113,6 +113,10 @@ struct RangeResult {
 // the solve notes an empty slot that has values after it, which are not counted.
 int CountValues(std::span<const Quantity> valueSlots);
 
+// The counted value furthest from 0 in size (the first of equals; null: none): the one
+// a statistic too large to show grew from.
+const Quantity* LargestValue(const RangeCase& c);
+
 // The statistics of the case's values at its significance, and the bootstrap range of
 // its samples. A quantity that cannot be formed (fewer than two values, a mean of 0
 // for a percentage, a standard deviation of 0 for the normal range) is blank.

@@ -293,6 +293,8 @@ void frmRMC::inputChanged(int index, const QString&, double) {
 SolveStatus frmRMC::solve() {
     Result = SolveRange(Case, currentSettings());
     noteFields(Result.notes);
+    // Statistics too large to show grew from the value furthest from 0: it says so.
+    Result.status = refuseImpossibleResults(Result.status, LargestValue(Case));
     // An alpha typed that cannot be one is replaced by the usual 0.05: said, never silent.
     if (Result.significanceTaken) {
         const QString taken = SignificanceShown(*Result.significanceTaken, currentSettings());

@@ -101,9 +101,9 @@ TEST_F(RangeWindowTest, StatisticsGoneSayWhy) {
     type(*w, 2, QStringLiteral("-1e200"));
     type(*w, 3, QStringLiteral("5"));
     // The spread of all the values overflows, not the last one typed: the message line
-    // says it.
+    // names the value furthest from 0, which it grew from.
     for (int i : {1, 2, 6}) EXPECT_EQ(w->Data(i)->text(), "") << i;
-    EXPECT_EQ(w->noteLineText(), "Gives no possible result");
+    EXPECT_EQ(w->noteLineText(), "1: Gives no possible result");
     // A value of 1e308 gave statistics of 80 digits.
     auto big = open();
     typeTenTwentyThirty(*big);
@@ -113,7 +113,20 @@ TEST_F(RangeWindowTest, StatisticsGoneSayWhy) {
             EXPECT_LE(big->Data(i)->text().size(), 20) << i << " " << big->Data(i)->text().toStdString();
         }
     EXPECT_EQ(big->Data(2)->text(), "");
-    EXPECT_EQ(big->noteLineText(), "Gives no possible result");
+    EXPECT_EQ(big->noteLineText(), "2: Gives no possible result");
+}
+
+// Large values are data like any other: three truck energies of about 1e7 give a
+// variance of 4e12, shown in full.
+TEST_F(RangeWindowTest, LargeValuesShowTheirStatistics) {
+    auto w = open();
+    type(*w, 1, QStringLiteral("1.0e7"));
+    type(*w, 2, QStringLiteral("1.2e7"));
+    type(*w, 3, QStringLiteral("1.4e7"));
+    const std::pair<int, const char*> shown[] = {
+        {1, " 3"}, {2, "12000000.0000"}, {3, "2000000.000000"}, {5, "4000000000000.000000"}, {6, "33.33%"}};
+    for (const auto& [i, text] : shown) EXPECT_EQ(w->Data(i)->text().toStdString(), text) << i;
+    EXPECT_EQ(w->noteLineText().toStdString(), "");
 }
 
 // An alpha that cannot be one is replaced by 0.05, and the window says so beside it.
