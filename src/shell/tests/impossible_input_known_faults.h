@@ -26,7 +26,6 @@ inline const std::vector<KnownImpossibleInputFault>& KnownImpossibleInputFaults(
     // clang-format off
     static const std::vector<KnownImpossibleInputFault> faults = {
         // The results vanish with a reason that names no input.
-        {"TRI", 6, "1e308", "Side c / DVx / (V1): results gone without a reason on show (nothing noted)"},
         // The results vanish and the solve notes nothing on any input.
         {"LSC", 7, "0", "Delta V1: results gone without a reason on show (nothing noted)"},
         {"LSC", 8, "1e308", "Delta V2: results gone without a reason on show (nothing noted)"},

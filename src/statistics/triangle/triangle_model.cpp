@@ -44,6 +44,7 @@ TriangleParts PartsOf(const TriangleCase& c) {
 InputCheck CheckInputs(const TriangleCase& c) {
     const TriangleParts g = PartsOf(c);
     InputCheck r;
+    for (const Quantity* part : {&c.A, &c.B, &c.C, &c.a, &c.b, &c.c}) r.parts.add(*part, part->or0() > 0);
     int angles = 0, sides = 0;
     for (double v : {g.A, g.B, g.C})
         if (v > 0) ++angles;

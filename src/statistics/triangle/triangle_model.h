@@ -10,6 +10,7 @@
 #include <optional>
 #include <vector>
 
+#include "core/input_count.h"
 #include "core/quantity.h"
 
 namespace molvane {
@@ -77,6 +78,7 @@ enum class InputState {
 struct InputCheck {
     InputState state = InputState::TooFew;
     int InputCount = 0;
+    GivenValueCount parts;           // the parts above 0, by field
     std::optional<QString> message;  // the text for the check label; none: keep it
 };
 

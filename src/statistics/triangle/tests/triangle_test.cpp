@@ -192,8 +192,9 @@ TEST_F(TriangleWindowTest, TypedTrianglesRootsAndMessages) {
 // Sides 30 and 40, then c typed as "50": after the "5" the parts make no triangle, which
 // the message line says while the "0" still reaches the input; "50" then solves and
 // the message goes.
-// Over a 3-4 right triangle, a part no triangle can have, one too large to show and a
-// word give no triangle, and the reason stands at the input or on the message line.
+// Over a 3-4 right triangle, a part no triangle can have, one too large to show, a
+// fourth part and a word give no triangle, and the reason stands at the input or on
+// the message line.
 TEST_F(TriangleWindowTest, ImpossiblePartsShowNoTriangleAndSayWhy) {
     const struct {
         int input;
@@ -207,6 +208,7 @@ TEST_F(TriangleWindowTest, ImpossiblePartsShowNoTriangleAndSayWhy) {
         {SideAInput, "-1", "Must not be below 0"},
         {SideBInput, "0", "Counts as not given"},
         {SideAInput, "1e308", "Forms no triangle with the other parts"},
+        {SideCInput, "5", "Too many values given: Decrease by 1"},
         {SideCInput, "abc", "Not a number"},
     };
     for (const auto& c : cases) {
