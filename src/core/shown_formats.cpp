@@ -27,11 +27,12 @@ QString Momentum(double v, const Settings& s) { return FmtMomentum(v, s).text; }
 namespace molvane {
 
 bool ShowsPlainly(double v, ShowFormat format, const Settings& s) {
-    if (!std::isfinite(v)) return false;
     // A result is judged by its own number: a label may show a derived value in
     // exponent form (the tangent of a right angle) of a result that is well formed.
     (void)format, (void)s;
-    return IsPlainNumberText(NumberText(v));
+    return ShowsPlainly(v);
 }
+
+bool ShowsPlainly(double v) { return std::isfinite(v) && IsPlainNumberText(NumberText(v)); }
 
 }  // namespace molvane

@@ -38,5 +38,8 @@ QString Momentum(double v, const Settings& s);
 // result beyond that is no result a case gives, but one grown from an overflow; no
 // smaller size is refused. `format` is the label's, for a rule that reads it.
 bool ShowsPlainly(double v, ShowFormat format, const Settings& s);
+// The same rule for a value on its own: a typed value or a working value a window
+// checks before any label shows it.
+bool ShowsPlainly(double v);
 
 }  // namespace molvane
