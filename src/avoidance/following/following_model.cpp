@@ -56,8 +56,9 @@ FollowingResult SolveFollowing(const FollowingCase& c, const Settings& s) {
     };
 
     // Steering needs a lateral distance and a lateral factor: a typed one of 0 leaves
-    // the steering rows empty, and says so.
-    for (const Quantity* q : {&c.minLateral, &c.lateral1})
+    // the steering rows empty, and says so. A maximum deceleration of 0 has no stop:
+    // the run ends at once, and says why.
+    for (const Quantity* q : {&c.minLateral, &c.lateral1, &c.maxDecel1})
         if (q->given() && q->or0() == 0) res.notes.push_back({q, rule::MustBeAboveZero()});
 
     // The Output frame.

@@ -420,16 +420,21 @@ SolveStatus frmTDcaF::solve() {
     KeepFactorSizes(Case);
     Result = SolveFollowing(Case, currentSettings());
     noteFields(Result.notes);
-    // A typed value beyond any result (1e300 as the lateral distance) forms no case,
-    // although the run may come to an end with it: nor do the titles show it.
+    // A typed value that cannot be written plainly (1e300 as the lateral distance) forms
+    // no case, although the run may come to an end with it: nor do the titles show it.
     for (int i = V1SpeedInput; i <= LastInput; ++i)
-        if (const InputField* f = inputField(i);
-            f && f->field && f->field->given() && !(std::fabs(f->field->or0()) <= LargestResult)) {
+        if (const InputField* f = inputField(i); f && f->field && f->field->given() && !ShowsPlainly(f->field->or0())) {
             noteInput(i, NoPossibleResult());
             Result.status = SolveStatus::NoSolution;
         }
     // A case that forms an impossible number has no result, and no error to tell either.
     Result.status = refuseImpossibleResults(Result.status);
+    // A run that ended before its speed-match panels (a V1 of 0 that cannot steer)
+    // names the input typed, where no other reason does.
+    if (const int edited = editLabelIndex(); Result.noSolution && !Result.matchHeads && Result.notes.empty() &&
+                                             Result.status == SolveStatus::Solved && edited >= V1SpeedInput &&
+                                             edited <= LastInput)
+        noteInput(edited, NoPossibleResult());
     if (Result.status != SolveStatus::Solved) {
         // Nor do the heads and titles take its numbers: they keep what they showed.
         Result.noSolution = true;

@@ -118,28 +118,30 @@ TEST_F(FollowingWindowTest, ImpossibleInputShowsNoResultsAndSaysWhy) {
     EXPECT_TRUE(prompter->shown.empty());
 }
 
-// Rows a typed value leaves empty say why: a lateral distance or factor of 0 at the
-// input, a case that cannot be solved in the error panel. A factor too large to show
-// puts no number into the heads.
+// Rows a typed value leaves empty say why, naming the input on the message line: a
+// lateral distance or factor of 0, a maximum deceleration of 0 (no stop), a V1 of 0
+// that cannot steer; a case that cannot be solved shows the error panel too. A factor
+// too large to show puts no number into the heads.
 TEST_F(FollowingWindowTest, EmptyRowsSayWhy) {
     auto w = open();
     const struct {
         int index;
         const char* text;
         QString reason;
-    } cases[] = {{MinLateralInput, "0", rule::MustBeAboveZero()},
-                 {V1LateralInput, "0", rule::MustBeAboveZero()},
-                 {V1SpeedInput, "0", NoSolutionText()},
-                 {V1MaxDecelInput, "0", NoSolutionText()}};
+        bool errorPanel;
+    } cases[] = {{MinLateralInput, "0", rule::MustBeAboveZero(), false},
+                 {V1LateralInput, "0", rule::MustBeAboveZero(), false},
+                 {V1SpeedInput, "0", Form::NoPossibleResult(), true},
+                 {V1MaxDecelInput, "0", rule::MustBeAboveZero(), true}};
     test::TypeIntoInput(*w, MinLateralInput, "12");
     test::TypeIntoInput(*w, V1LateralInput, ".5");
     for (const auto& c : cases) {
         typeExample(*w);
         test::TypeOver(*w, c.index, QString::fromLatin1(c.text));
-        // A rule names the input on the message line; no solution is said in the
-        // window's error panel.
-        EXPECT_TRUE(w->reasonOnShow(c.index).contains(c.reason) || w->Label4->text().contains(c.reason))
+        EXPECT_TRUE(w->reasonOnShow(c.index).contains(c.reason))
             << c.index << " " << c.text << ": " << w->reasonOnShow(c.index).toStdString();
+        EXPECT_EQ(w->Frame3->isVisible(), c.errorPanel) << c.index << " " << c.text;
+        if (c.errorPanel) EXPECT_EQ(w->Label4->text(), NoSolutionText());
         test::TypeOver(*w, c.index, c.index == MinLateralInput ? "12" : c.index == V1LateralInput ? ".5" : "");
     }
     typeExample(*w);
