@@ -1,8 +1,10 @@
 #include "statistics/quadratic/quadratic_model.h"
 
 #include <cmath>
+#include <vector>
 
 #include "core/number_text.h"
+#include "core/shown_formats.h"
 
 namespace molvane::quad {
 
@@ -31,7 +33,7 @@ void WriteRoots(double A, double B, double C, QuadraticResult& r) {
 
 }  // namespace
 
-QuadraticResult SolveQuadratic(const QuadraticCase& c, const Settings&, double largestRoot) {
+QuadraticResult SolveQuadratic(const QuadraticCase& c, const Settings&) {
     QuadraticResult r;
     // A blank A reads as 0, which is no quadratic; B and C must be given (0 counts).
     const double A = c.a.or0();
@@ -44,8 +46,13 @@ QuadraticResult SolveQuadratic(const QuadraticCase& c, const Settings&, double l
     const double B = c.b.or0(), C = c.c.or0();
     const double D = B * B - 4 * A * C;
     const double roots[] = {(-B + std::sqrt(std::abs(D))) / (2 * A), (-B - std::sqrt(std::abs(D))) / (2 * A)};
-    for (double v : {A, B, C, D, 2 * A, roots[0], roots[1]}) {
-        if (!std::isfinite(v) || ((v == roots[0] || v == roots[1]) && std::abs(v) > largestRoot)) {
+    // Every number the root lines write must be written plainly (a discriminant or a
+    // root past a number's digits grew from the coefficients' size, not from a case);
+    // the real roots are written too.
+    std::vector<double> written = {-B, std::abs(D), 2 * A};
+    if (D >= 0) written.insert(written.end(), {roots[0], roots[1]});
+    for (double v : written) {
+        if (!ShowsPlainly(v) || !std::isfinite(A * C)) {
             r.status = SolveStatus::NoSolution;
             return r;
         }

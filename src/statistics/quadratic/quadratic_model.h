@@ -4,7 +4,6 @@
 // the window shows the texts.
 
 #include <QtCore/QString>
-#include <limits>
 #include <vector>
 
 #include "core/quantity.h"
@@ -29,8 +28,9 @@ struct QuadraticCase {
 
 struct QuadraticResult {
     // NotEnoughInputs: A is blank, or B or C is blank; NoSolution: A is 0 (no
-    // quadratic, said in `notes`), or a number of the formula would not be finite or
-    // a root would be larger than `largestRoot`. The texts are empty unless solved.
+    // quadratic, said in `notes`), or a number the root lines write (-B, the
+    // discriminant, 2A, a real root) cannot be written plainly. The texts are empty
+    // unless solved.
     SolveStatus status = SolveStatus::NotEnoughInputs;
     std::vector<FieldNote> notes;
     double Discriminant = 0;
@@ -40,9 +40,6 @@ struct QuadraticResult {
     bool solved() const { return status == SolveStatus::Solved; }
 };
 
-// `largestRoot`: the largest size a root may have to be shown (the window's
-// Form::LargestResult).
-QuadraticResult SolveQuadratic(const QuadraticCase& c, const Settings& s,
-                               double largestRoot = std::numeric_limits<double>::infinity());
+QuadraticResult SolveQuadratic(const QuadraticCase& c, const Settings& s);
 
 }  // namespace molvane::quad

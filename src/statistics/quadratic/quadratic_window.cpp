@@ -73,7 +73,7 @@ void frmQuad::Form_Resize() {
 }
 
 SolveStatus frmQuad::solve() {
-    Result = SolveQuadratic(Case, currentSettings(), LargestResult);
+    Result = SolveQuadratic(Case, currentSettings());
     noteFields(Result.notes);
     if (Result.status == SolveStatus::NoSolution && Result.notes.empty())
         noteInput(editLabelIndex(), NoPossibleResult());

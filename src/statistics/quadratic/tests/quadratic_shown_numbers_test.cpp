@@ -44,6 +44,9 @@ TEST_F(QuadraticShownNumbersTest, TypedCoefficientsShowTheseRoots) {
          "ROOTS ARE REAL|X = (  0 + Sqr ( 16)) /  2 =  2|X = (  0 - Sqr ( 16)) /  2 = -2"},
         {{{1, "1e200"}, {2, "1e200"}, {3, "-1e200"}}, "||"},
         {{{1, "1"}, {2, "1e155"}, {3, "1"}}, "||"},
+        // A root of 14 digits is written whole, as every number of its line.
+        {{{1, "1e-13"}, {2, "-1"}, {3, "0"}},
+         "ROOTS ARE REAL|X = (  1 + Sqr ( 1)) /  2E-13 =  10000000000000|X = (  1 - Sqr ( 1)) /  2E-13 =  0"},
         {{{1, "-1"}, {2, "1.5"}, {3, "2.125"}},
          "ROOTS ARE REAL|X = ( -1.5 + Sqr ( 10.75)) / -2 = -.8893596310755|X = ( -1.5 - Sqr ( 10.75)) / -2 =  "
          "2.3893596310755"},
