@@ -4,7 +4,10 @@
 
 #include <clocale>
 #include <cmath>
+#include <limits>
 #include <string>
+
+#include "core/shown_formats.h"
 
 using molvane::FullNumberText;
 using molvane::NumberText;
@@ -129,4 +132,17 @@ TEST(IsPlainNumberText, NumbersAsResultsShowThem) {
         {"", true},
     };
     for (const auto& c : cases) EXPECT_EQ(molvane::IsPlainNumberText(QString::fromLatin1(c.text)), c.plain) << c.text;
+}
+
+// A value on its own is a result to show while its number text is plain: no fixed size
+// cuts a large one (a variance of 4e12, 15 integer digits); beyond them, or not finite,
+// it grew from an overflow. A small value is as written.
+TEST(ShowsPlainly, AValueUpToFifteenIntegerDigits) {
+    const double inf = std::numeric_limits<double>::infinity();
+    const struct {
+        double value;
+        bool plain;
+    } cases[] = {{4e12, true},  {999999999999999.0, true}, {-1e14, true}, {1e-20, true}, {0, true},
+                 {1e15, false}, {-2.5e20, false},          {inf, false},  {-inf, false}, {std::nan(""), false}};
+    for (const auto& c : cases) EXPECT_EQ(molvane::ShowsPlainly(c.value), c.plain) << c.value;
 }
