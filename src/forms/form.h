@@ -368,8 +368,9 @@ public:
     // being edited is told NoPossibleResult(). Nor does a window show results while one
     // of its main inputs holds text that is no number: that case is not the one the
     // user typed.
-    // LargestResult is the bound of the few windows that check a value of their own
-    // against a size before any format shows it; the form's rule is the format's.
+    // A window that checks a value of its own before any label shows it uses the same
+    // rule on the value alone (ShowsPlainly(v)). LargestResult is a fixed bound the
+    // low-speed window still checks its echoed inputs against.
     static constexpr double LargestResult = 1e12;
     static QString NoPossibleResult();
     // Declares the bound outputs of `outputs` at `indices` magnitudes (beside the

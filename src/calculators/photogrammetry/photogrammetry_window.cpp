@@ -30,6 +30,7 @@
 #include "core/save_result.h"
 #include "core/session_flags.h"
 #include "core/settings.h"
+#include "core/shown_formats.h"
 #include "forms/calculator_picture.h"
 #include "forms/freehand_marking.h"
 #include "forms/module_window.h"
@@ -444,15 +445,15 @@ SolveStatus frmPhoto::solve() {
     noteFields(notes);
 
     // What the window shows is a possible transform or none: not over a word typed into
-    // an input, and not with a coefficient or a point grown beyond any possible size.
+    // an input, and not with a coefficient or a point grown past what can be written
+    // plainly.
     SolveStatus status = refuseImpossibleResults(Result.status);
-    const auto possible = [](double v) { return std::isfinite(v) && std::fabs(v) <= LargestResult; };
     bool sizes = true;
-    for (const double v : Result.c) sizes = sizes && possible(v);
+    for (const double v : Result.c) sizes = sizes && ShowsPlainly(v);
     // (A calibration point the transform cannot carry, one that overflows, is none.)
-    for (const Quantity& q : Result.reproduced) sizes = sizes && q.given() && possible(q.or0());
+    for (const Quantity& q : Result.reproduced) sizes = sizes && q.given() && ShowsPlainly(q.or0());
     for (const Quantity* q : {&Result.photoX, &Result.photoY, &Result.diagramX, &Result.diagramY})
-        sizes = sizes && possible(q->or0());
+        sizes = sizes && ShowsPlainly(q->or0());
     if (status == SolveStatus::Solved && !sizes) {
         noteInput(editLabelIndex(), QStringLiteral("Out of range"));
         status = SolveStatus::NoSolution;

@@ -136,12 +136,13 @@ std::vector<FieldNote> frmTOFF::refusals() const {
     // A chord, middle ordinate, paper or tangent length of 0 or below is "not given"
     // (the radius input stands, there is no scale, the table has one row); the interval
     // and the scene keep their sign. What leaves no table is the radius in use: a typed
-    // one below 0, or one whose square (or a chord's) cannot be held.
+    // one below 0, one formed that cannot be written plainly, or one whose square (or a
+    // chord's) cannot be held.
     std::vector<FieldNote> notes;
     const double C = Case.chord.or0(), M = Case.middleOrdinate.or0();
     if (C > 0 && M > 0) {
         const Quantity r = ChordRadiusOf(Case);
-        if (!r.given() || !(r.or0() <= LargestResult) || !std::isfinite(r.or0() * r.or0()))
+        if (!r.given() || !ShowsPlainly(r.or0()) || !std::isfinite(r.or0() * r.or0()))
             notes.push_back({!std::isfinite(C * C) || C * C / (8 * M) >= M / 2 ? &Case.chord : &Case.middleOrdinate,
                              NoPossibleResult()});
     } else if (C <= 0 && M <= 0) {

@@ -19,7 +19,11 @@ TEST(GivenValueCount, NamesThePassedOverOrTheTypedValue) {
     } cases[] = {
         {ten, blank, blank, 0, "Increase by 1", {}},
         {ten, zero, blank, 1, "Increase by 1", {{1, "Counts as not given: Increase by 1"}}},
-        {zero, zero, blank, 1, "Increase by 2",
+        {zero,
+         zero,
+         blank,
+         1,
+         "Increase by 2",
          {{0, "Counts as not given: Increase by 2"}, {1, "Counts as not given: Increase by 2"}}},
         {ten, ten, blank, 1, "", {}},
         {ten, ten, zero, 2, "Decrease by 1", {{2, "Too many values given: Decrease by 1"}}},

@@ -17,6 +17,7 @@
 
 #include "core/input_rules.h"
 #include "core/quantity.h"
+#include "core/shown_formats.h"
 #include "forms/form.h"
 
 class QBoxLayout;
@@ -71,7 +72,7 @@ public:
     Settings shownSettings() const;
 
     // Whether every typed value of `inputs` (the case's inputs by number, element 0
-    // unused) can form a result: one larger than any result can be (1e308 typed into a
+    // unused) can form a result: one that cannot be written plainly (1e308 typed into a
     // speed) gives no possible result, its input says so and the window shows none.
     // Nor does text that is no number ("abc") form the case typed: its input already
     // says so, and the window, which writes its results itself, shows none.
@@ -79,7 +80,7 @@ public:
     bool inputsWithinRange(const std::array<Quantity, N>& inputs) {
         bool within = true;
         for (std::size_t n = 1; n < N; ++n)
-            if (inputs[n].given() && !(std::fabs(inputs[n].or0()) <= LargestResult)) {
+            if (inputs[n].given() && !ShowsPlainly(inputs[n].or0())) {
                 noteInput(int(n), NoPossibleResult());
                 within = false;
             }

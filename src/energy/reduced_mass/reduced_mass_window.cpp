@@ -7,11 +7,11 @@
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QVBoxLayout>
 #include <algorithm>
-#include <cmath>
 #include <iterator>
 
 #include "core/current_settings.h"
 #include "core/module_registry.h"
+#include "core/shown_formats.h"
 #include "core/units.h"
 #include "energy/reduced_mass/reduced_mass_file.h"
 #include "forms/form_builder.h"
@@ -154,8 +154,8 @@ void frmERM::build() {
 
 namespace {
 
-// A value no case can give: beyond any number, or grown from an overflow.
-bool Impossible(double v) { return !std::isfinite(v) || std::fabs(v) > Form::LargestResult; }
+// A value no case can give: one that cannot be written plainly, grown from an overflow.
+bool Impossible(double v) { return !ShowsPlainly(v); }
 
 }  // namespace
 

@@ -9,6 +9,7 @@
 #include "core/number_format.h"
 #include "core/number_text.h"
 #include "core/settings.h"
+#include "core/shown_formats.h"
 #include "core/solver_support.h"
 #include "core/units.h"
 
@@ -329,18 +330,18 @@ bool TypedValuesPossible(std::vector<FieldNote>& notes, const EventData& e, cons
     return possible;
 }
 
-// Whether a solved event's values can be shown as results: finite and no larger than
-// `largest`; the factors, the time and the rest distance and time not below 0
-// (rounding may leave a hair below). The speeds and the distance keep their sign: a
-// deceleration over more than its stopping distance ends at a speed below 0, a time
-// past the stop carries it back, and an acceleration over too short a distance starts
-// below 0.
-bool PossibleResults(const EventData& e, const KinematicUnitResult& k, double largest) {
+// Whether a solved event's values can be shown as results: each written plainly (one
+// that cannot be grew from an overflow, not from a case); the factors, the time and
+// the rest distance and time not below 0 (rounding may leave a hair below). The speeds
+// and the distance keep their sign: a deceleration over more than its stopping
+// distance ends at a speed below 0, a time past the stop carries it back, and an
+// acceleration over too short a distance starts below 0.
+bool PossibleResults(const EventData& e, const KinematicUnitResult& k) {
     constexpr double roundingBelowZero = -1e-9;
     for (double v : {e.EventGradeTest, e.EventGradeScene, e.EventLevelFactor, k.D, k.Vi, k.Vf})
-        if (!std::isfinite(v) || std::abs(v) > largest) return false;
+        if (!ShowsPlainly(v)) return false;
     for (double v : {e.EventMu, e.EventBraking, e.EventDragFactor, k.T, k.RestDistance, k.RestTime})
-        if (!std::isfinite(v) || std::abs(v) > largest || v < roundingBelowZero) return false;
+        if (!ShowsPlainly(v) || v < roundingBelowZero) return false;
     return true;
 }
 
@@ -505,7 +506,7 @@ EventsSolution SolveEvents(MultipleEventsCase& c, const EventPanel& panel, const
     const KinematicUnitResult k = SolveKinematicUnit(in, rules);
 
     // A solve that reached a result no event can have shows none and stores none.
-    if (k.status == SolveStatus::Solved && !PossibleResults(e, k, panel.largestResult)) {
+    if (k.status == SolveStatus::Solved && !PossibleResults(e, k)) {
         r.status = SolveStatus::NoSolution;
         r.impossible = true;
         return r;

@@ -16,7 +16,6 @@
 #include <QtCore/QString>
 #include <array>
 #include <cstdint>
-#include <limits>
 #include <optional>
 #include <vector>
 
@@ -217,9 +216,6 @@ ShownInputs ResizeInputs(MultipleEventsCase& c, int k, const DirectionPolicy& po
 struct EventPanel {
     std::array<Quantity, InputCount + 1> inputs;  // by EventInput (element 0 unused)
     int selectedMode = 0;                         // the selected Option1 element, 1..3; 0 when none
-    // The largest size a result may have (the window's Form::LargestResult): one
-    // larger grew from an overflow, not from a case.
-    double largestResult = std::numeric_limits<double>::infinity();
 };
 
 // The totals panel. Each field is set only when the solve reached it; an unset field

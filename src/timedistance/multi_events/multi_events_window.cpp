@@ -587,7 +587,6 @@ void MultipleEventsWindow::SolveEvents() {
     if (solving_) return;  // the mode option chosen by the solver does not solve again
     solving_ = true;
     Panel.selectedMode = selectedMode();
-    Panel.largestResult = LargestResult;
     clearInputNotes();
     // An input holding text that is no number (its own note says so) leaves an event
     // that is not the one typed: nothing of it is shown.

@@ -24,6 +24,7 @@
 #include "core/prompter.h"
 #include "core/session_flags.h"
 #include "core/settings.h"
+#include "core/shown_formats.h"
 #include "core/units.h"
 #include "forms/form_builder.h"
 #include "forms/freehand_marking.h"
@@ -344,8 +345,8 @@ void frmTDEDM::ComputePhases() {
     const Settings& s = currentSettings();
     const PhaseOutput o = edm::ComputePhases(Case, Solution, StartPhase.or0(), EndPhase.or0(), s);
     // The phase on show as typed: no speed below 0, no time of 0 or below, nothing
-    // too large to be a case; and results that are finite and possible. Otherwise
-    // nothing is shown, and the input says why.
+    // that cannot be written plainly; and results that can be. Otherwise nothing is
+    // shown, and the input says why.
     clearInputNotes();
     const size_t i = size_t(std::clamp(Case.CurrentPhase, 1, Case.capacity()));
     // A number typed (text that is no number says so itself).
@@ -355,17 +356,17 @@ void frmTDEDM::ComputePhases() {
     for (auto [input, v] : {std::pair{V1Input, Case.PhaseV1[i]}, {V2Input, Case.PhaseV2[i]}})
         if (typed(input) && v < 0)
             noteInput(input, rule::MustNotBeBelowZero());
-        else if (typed(input) && !(std::fabs(v) <= LargestResult))
+        else if (typed(input) && !ShowsPlainly(v))
             noteInput(input, NoPossibleResult());
     if (typed(TimeInput) && !(Case.PhaseTimeAtV2[i] > 0))
         noteInput(TimeInput, rule::MustBeAboveZero());
-    else if (typed(TimeInput) && !(Case.PhaseTimeAtV2[i] <= LargestResult))
+    else if (typed(TimeInput) && !ShowsPlainly(Case.PhaseTimeAtV2[i]))
         noteInput(TimeInput, NoPossibleResult());
     bool possible = true;
     for (int input : {V1Input, V2Input, TimeInput}) possible = possible && inputNote(input).isEmpty();
     for (double v : {Solution.RangeTime, Solution.RangeDistance, Solution.RangeMaxSpeed, Solution.RangeStartSpeed,
                      Solution.RangeEndSpeed})
-        if (possible && !(std::fabs(v) <= LargestResult)) {
+        if (possible && !ShowsPlainly(v)) {
             noteInput(editLabelIndex(), NoPossibleResult());
             possible = false;
         }

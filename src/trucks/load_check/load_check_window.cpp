@@ -22,6 +22,7 @@
 #include "core/prompter.h"
 #include "core/session_flags.h"
 #include "core/settings.h"
+#include "core/shown_formats.h"
 #include "core/units.h"
 #include "forms/calculator_picture.h"
 #include "forms/form_builder.h"
@@ -541,8 +542,7 @@ bool LoadCheckWindow::writeOverallSize(bool shown) {
         length = value(Wheelbase) + value(FrontToSteerAxle) + value(FifthWheelToDuals) + value(BodyLength) -
                  value(FrontToKingpin);
     const double height = value(BodyHeight);
-    const auto possible = [](double v) { return std::isfinite(v) && std::fabs(v) <= LargestResult; };
-    const bool sizes = possible(length) && possible(height);
+    const bool sizes = ShowsPlainly(length) && ShowsPlainly(height);
     const bool show = shown && sizes;
     Label0(OverallLengthOutput)->setText(show ? QString::number(length, 'g', 15) : QString());
     Label0(OverallHeightOutput)->setText(show && Label(BodyHeight) ? Label(BodyHeight)->caption() : QString());

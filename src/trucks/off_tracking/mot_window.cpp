@@ -26,6 +26,7 @@
 #include "core/prompter.h"
 #include "core/session_flags.h"
 #include "core/settings.h"
+#include "core/shown_formats.h"
 #include "core/surface.h"
 #include "core/units.h"
 #include "forms/form_builder.h"
@@ -606,12 +607,11 @@ SolveStatus frmMOT::solve() {
 }
 
 bool frmMOT::possibleOutputs() const {
-    const auto possible = [](double v) { return std::isfinite(v) && std::fabs(v) <= LargestResult; };
-    bool ok = possible(Result.MXOT);
+    bool ok = ShowsPlainly(Result.MXOT);
     for (const Quantity* q : {&Case.distance0, &Case.steerRadius, &Case.tractorWheelbase, &Case.trailerWheelbase[0],
                               &Case.trailerWheelbase[1], &Case.trailerWheelbase[2], &Case.distance1,
                               &Case.dolly1Wheelbase, &Case.distance2, &Case.dolly2Wheelbase})
-        ok = ok && possible(q->or0());
+        ok = ok && ShowsPlainly(q->or0());
     return ok;
 }
 

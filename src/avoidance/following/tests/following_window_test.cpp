@@ -141,7 +141,9 @@ TEST_F(FollowingWindowTest, EmptyRowsSayWhy) {
         EXPECT_TRUE(w->reasonOnShow(c.index).contains(c.reason))
             << c.index << " " << c.text << ": " << w->reasonOnShow(c.index).toStdString();
         EXPECT_EQ(w->Frame3->isVisible(), c.errorPanel) << c.index << " " << c.text;
-        if (c.errorPanel) EXPECT_EQ(w->Label4->text(), NoSolutionText());
+        if (c.errorPanel) {
+            EXPECT_EQ(w->Label4->text(), NoSolutionText());
+        }
         test::TypeOver(*w, c.index, c.index == MinLateralInput ? "12" : c.index == V1LateralInput ? ".5" : "");
     }
     typeExample(*w);

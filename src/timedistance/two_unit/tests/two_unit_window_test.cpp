@@ -128,8 +128,9 @@ TEST_F(TwoUnitWindowTest, ImpossibleInputShowsNoResultAndSaysWhy) {
         test::TypeOver(*w, UnitLabelIndex(1, c.k), QString::fromLatin1(c.typed));
         EXPECT_FALSE(w->Result.solved());
         test::ExpectReasonAt(*w, UnitLabelIndex(1, c.k), QString::fromLatin1(c.reason), c.typed);
-        if (QString::fromLatin1(c.reason).startsWith(QStringLiteral("Counts as not given")))
+        if (QString::fromLatin1(c.reason).startsWith(QStringLiteral("Counts as not given"))) {
             EXPECT_EQ(w->CountLabel(1)->text(), "Increase by 1");
+        }
         EXPECT_FALSE(w->reasonOnShow(UnitLabelIndex(1, c.k)).isEmpty());
     }
     // The message line names the unit's input.
