@@ -368,12 +368,16 @@ void frmPDOF::build() {
         l->setTextInteractionFlags(Qt::TextSelectableByMouse);
         fl->addWidget(l);
     }
-    right->addWidget(Frame1);
+    // The diagram (or the formulae in its place) stands in a column of its own beside
+    // the outputs, so it is on show whole as the window opens.
+    auto* drawing = new QVBoxLayout;
+    root->addLayout(drawing, 1);
+    drawing->addWidget(Frame1);
     Frame1->hide();
 
     Picture1 = new PictureBox(this);
     Picture1->setMinimumSize(320, 240);
-    right->addWidget(Picture1);
+    drawing->addWidget(Picture1, 1);
     connect(Picture1, &PictureBox::MouseDown, this,
             [this](int b, int, double x, double y) { FreehandDown(*Picture1, b, x, y); });
     connect(Picture1, &PictureBox::MouseMove, this,
@@ -497,8 +501,9 @@ void frmPDOF::Form_Resize() {
             Label(p.k)->setToolTip(QString::fromLatin1(p.tip));
         }
     }
-    Label21->setText(
-        QStringLiteral("%1HCS/%2").arg(s.on(opt::RightHand) ? u'R' : u'L').arg(s.on(opt::Heading) ? u'H' : u'R'));
+    Label21->setText(QStringLiteral("%1HCS/%2")
+                         .arg(QChar(s.on(opt::RightHand) ? u'R' : u'L'))
+                         .arg(QChar(s.on(opt::Heading) ? u'H' : u'R')));
     Command(ctl::ToLinearMomentum)->setEnabled(omni);
     computeFlags().ComputeReady = true;
     recompute();

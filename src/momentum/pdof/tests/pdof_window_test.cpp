@@ -215,11 +215,13 @@ TEST_F(PdofWindowTest, DeltaVEntryDerivesDepartureSpeeds) {
 TEST_F(PdofWindowTest, WrongConventionIsRefusedOnTheMessageLineAndTheCaseKept) {
     auto w = open();
     typeCrossing(*w);
+    EXPECT_EQ(w->Label21->text(), "LHCS/H");  // the convention in force, in letters
     currentSettings().set(opt::Heading, 0);
     currentSettings().set(opt::Radial);
     // Neither a re-display nor typing pops up a box: the message line says why no
     // results show, and the inputs stay as typed.
     w->refresh();
+    EXPECT_EQ(w->Label21->text(), "LHCS/R");
     EXPECT_EQ(w->MessageLine->text(), OmniConventionMessage);
     EXPECT_EQ(in(*w, W1), "3000");
     EXPECT_EQ(in(*w, V1), "44");
