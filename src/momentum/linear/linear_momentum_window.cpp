@@ -230,8 +230,16 @@ void frmLM::build() {
     cmd.span(frameNP());
     frameNP()->hide();
     right->addWidget(Frame(panel::Commands));
-    // The vector hand-over only while the vector window is part of the program.
+    // The vector hand-over only while the vector window is part of the program, and on
+    // show only while the last solve found both units' delta-V and PDOF (it keeps its
+    // place in the bar meanwhile).
     Command5(cmd::ToVectors)->setEnabled(vectorModuleRegistered());
+    {
+        QSizePolicy keep = Command5(cmd::ToVectors)->sizePolicy();
+        keep.setRetainSizeWhenHidden(true);
+        Command5(cmd::ToVectors)->setSizePolicy(keep);
+    }
+    Command5(cmd::ToVectors)->hide();
     send->hide();
 
     // Formulae.
@@ -633,6 +641,8 @@ SolveStatus frmLM::solve() {
     if (solved.status != SolveStatus::Solved) {
         clearOutputs();
         showOutputs(false);
+        solved.ImpulseComplete = false;
+        Command5(cmd::ToVectors)->hide();
     }
     return solved.status;
 }

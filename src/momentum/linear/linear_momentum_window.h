@@ -67,6 +67,9 @@ struct SolverState {
     double InlineWeight1 = 0, InlineWeight2 = 0;
     // The result panels.
     double DeltaV1 = 0, DeltaV2 = 0, PdofAngle1 = 0;
+    // Whether the last solve found both units' delta-V and PDOF (one fragment a unit):
+    // what the vector hand-over sends.
+    bool ImpulseComplete = false;
     double ClosingSpeed = 0, SeparationSpeed = 0, ApproachAngleDifference = 0, ExitAngleDifference = 0;
     bool ExitOutsideApproachSector = false;
     QString RestitutionText;
