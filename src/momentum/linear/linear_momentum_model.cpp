@@ -152,7 +152,7 @@ momentum::MomentumCase MomentumCaseOf(const LinearMomentumData& d, const SolveOp
     return mc;
 }
 
-std::vector<FieldNote> ImpossibleInputs(const LmCase& c, int lastExitVehicle, bool barrierSpeeds, bool deltaV) {
+std::vector<FieldNote> ImpossibleInputs(const LmCase& c, int lastExitVehicle, bool barrierSpeeds) {
     std::vector<FieldNote> notes;
     for (int k = 1; k <= std::min(lastExitVehicle, ExitVehicleCount); ++k) {
         const auto e = size_t(k);
@@ -164,7 +164,6 @@ std::vector<FieldNote> ImpossibleInputs(const LmCase& c, int lastExitVehicle, bo
         rule::NotBelowZero(notes, c.ebs1);
         rule::NotBelowZero(notes, c.ebs2);
     }
-    if (deltaV) rule::NotBelowZero(notes, c.deltaV);
     return notes;
 }
 

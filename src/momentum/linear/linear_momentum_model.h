@@ -256,8 +256,9 @@ momentum::MomentumCase MomentumCaseOf(const LinearMomentumData& d, const SolveOp
 // The typed values of the case that have no meaning (a weight of 0 or below; a speed,
 // drag factor, braking or distance below 0), each with its reason. The exit vehicles
 // 1..`lastExitVehicle` take part in the solve, the barrier speeds with the inline EBS
-// option, the measured delta-V while its panel is open; a value below 0 there would be
-// taken as blank (a speed of -35 as no speed), so such a case is none the user meant.
-std::vector<FieldNote> ImpossibleInputs(const LmCase& c, int lastExitVehicle, bool barrierSpeeds, bool deltaV);
+// option; a value below 0 there would be taken as blank (a speed of -35 as no speed),
+// so such a case is none the user meant. The measured delta-V of the delta-V inputs
+// keeps its sign: it turns the delta-V triangle the other way, as PDOF1 does.
+std::vector<FieldNote> ImpossibleInputs(const LmCase& c, int lastExitVehicle, bool barrierSpeeds);
 
 }  // namespace molvane::lm

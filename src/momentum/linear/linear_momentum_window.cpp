@@ -456,11 +456,12 @@ void frmLM::buildOutputPanel(int u) {
         {ClosingSpeed, u, u == 1 ? &Result.closingSpeed : &Result.separationSpeed, shows::SpeedPrimary},
         {ClosingSpeedSecondary, u, u == 1 ? &Result.closingSpeed : &Result.separationSpeed, shows::SpeedSecondary}};
     for (const auto& b : bound) bindOutput(Data[size_t(b.n)], b.index, b.field, b.format, LmNotAvailable);
-    // Speeds along their own angles, the resultant delta-V, impulse, momentum, energies
-    // and the closing and separation speeds are sizes; the delta-V components and the
-    // energy loss carry a sign.
-    for (int n : {ImpactSpeed, ImpactSpeedSecondary, DepartureSpeed, DepartureSpeedSecondary, Impulse, DeltaV,
-                  DeltaVSecondary, Momentum, Energy, ClosingSpeed, ClosingSpeedSecondary})
+    // Departure speeds, the resultant delta-V, impulse, momentum, energies and the
+    // closing and separation speeds are sizes; the delta-V components and the energy
+    // loss carry a sign, and so do the impact speeds: the two momentum equations give
+    // a unit that came the other way than its approach angle says a speed below 0.
+    for (int n : {DepartureSpeed, DepartureSpeedSecondary, Impulse, DeltaV, DeltaVSecondary, Momentum, Energy,
+                  ClosingSpeed, ClosingSpeedSecondary})
         declareMagnitudes(Data[size_t(n)], {u});
     QLabel* range = g.text(u == 1 ? QStringLiteral("(Minimum)") : QStringLiteral("(Maximum)"));
     (u == 1 ? Label45 : Label46) = range;
@@ -628,7 +629,7 @@ SolveStatus frmLM::solve() {
     const int lastExit =
         std::max(ExitVehicleOf(1, data.SelectedFragment[1]), ExitVehicleOf(2, data.SelectedFragment[2]));
     const std::vector<FieldNote> notes =
-        ImpossibleInputs(Case, lastExit, inline1Ticked(), !Frame(panel::DeltaV)->isHidden());
+        ImpossibleInputs(Case, lastExit, inline1Ticked());
     noteFields(notes);
     if (!notes.empty()) solved.status = SolveStatus::NoSolution;
     // A complete case the momentum core cannot solve overflowed on the way (a speed of

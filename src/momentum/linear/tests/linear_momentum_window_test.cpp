@@ -584,15 +584,12 @@ TEST_F(LinearMomentumWindowTest, IncompleteAndDegenerateCases) {
 
 TEST_F(LinearMomentumWindowTest, ImpossibleInputsGiveNoResultsAndSayWhyAtTheInput) {
     // Each typed over the plane case (V1 54.641 f/s): no panel, no impact speed, and the
-    // input says why. An A1 of 0 or -1 turns vehicle 1 against its own approach: its
-    // impact speed would come out below 0 (-54.641 f/s).
+    // input says why.
     const struct {
         int index;
         const char* typed;
         const char* note;
     } cases[] = {
-        {in::A1, "0", "Gives no possible result"},
-        {in::A1, "-1", "Gives no possible result"},
         {in::Weight1, "0", "Must be above 0"},
         {in::Weight2, "-1", "Must be above 0"},
         {in::Speed2, "-35", "Must not be below 0"},
@@ -613,6 +610,17 @@ TEST_F(LinearMomentumWindowTest, ImpossibleInputsGiveNoResultsAndSayWhyAtTheInpu
     }
 }
 
+TEST_F(LinearMomentumWindowTest, ImpactSpeedBelowZeroIsShownWithItsSign) {
+    // An A1 of 0 turns the frame against unit 1's approach: both exit vehicles leave
+    // back the way unit 1 came, and the momentum along its line gives V1 = -54.641 f/s.
+    auto w = open();
+    typePlaneCase(*w, "0");
+    EXPECT_FALSE(w->Frame(panel::Output(1))->isHidden());
+    EXPECT_NEAR(ImpactSpeed(*w, 1), -54.641, 1e-4);
+    EXPECT_EQ(w->Data[out::ImpactSpeed](1)->text(), QStringLiteral("-54.641  f/s"));
+    EXPECT_EQ(w->inputNote(in::A1), QString());
+}
+
 TEST_F(LinearMomentumWindowTest, DeltaVInputsProposeTheDepartureSpeeds) {
     auto w = open();
     typePlaneCase(*w);
@@ -628,6 +636,22 @@ TEST_F(LinearMomentumWindowTest, DeltaVInputsProposeTheDepartureSpeeds) {
     EXPECT_EQ(w->Label000(panel::PromptDeltaV)->text(), QStringLiteral("Enter X to use DeltaV Inputs"));
     EXPECT_NEAR(w->data.ExitSpeeds()[1], 23.094, 1e-3);
     EXPECT_FALSE(w->Frame(panel::Output(1))->isHidden());
+}
+
+TEST_F(LinearMomentumWindowTest, DeltaVBelowZeroKeepsItsSign) {
+    // The measured delta-V is divided by the cosine as typed (only the slip angle is
+    // taken by its size): -20 at a PDOF of 30 turns the triangle, and the speeds it
+    // proposes come out below 0, which the speed inputs then say they cannot take.
+    auto w = open();
+    typePlaneCase(*w);
+    type(*w, {{in::Speed1, "x"}, {in::DeltaV, "-20"}, {in::Pdof, "30"}, {in::SlipAngle, "-5"}});
+    EXPECT_EQ(w->inputNote(in::DeltaV), QString());
+    EXPECT_NEAR(w->solved.ProposedSpeed3, -20 / std::cos(35 * M_PI / 180), 1e-9);
+    w->Command_Click(cmd::DeltaVExecute);
+    EXPECT_TRUE(w->Label(in::Speed1)->caption().startsWith(QStringLiteral("-24.41")))
+        << w->Label(in::Speed1)->caption().toStdString();
+    EXPECT_EQ(w->inputNote(in::Speed1), QStringLiteral("Must not be below 0"));
+    EXPECT_TRUE(w->Frame(panel::Output(1))->isHidden());
 }
 
 TEST_F(LinearMomentumWindowTest, NumberPadEntersAndMovesOn) {
