@@ -233,6 +233,38 @@ TEST_F(LinearMomentumWindowTest, InlineAcceptFromCommonSpeed) {
     }
 }
 
+TEST_F(LinearMomentumWindowTest, InlineAcceptTakesTheTypedWeightsAndSaysWhatItLacks) {
+    // Only the weights typed: "Accept" kept the panel open and said nothing, without V'
+    // and with it (the weights came from a plane solve this case never had).
+    auto w = open();
+    type(*w, {{in::Weight1, "3000"}, {in::Weight2, "3000"}});
+    w->Check1(panel::InlineVPrime)->click();
+    ASSERT_FALSE(w->Frame(panel::Inline)->isHidden());
+    w->Command(cmd::InlineAccept)->click();
+    EXPECT_FALSE(w->Frame(panel::Inline)->isHidden());
+    EXPECT_EQ(w->inputNote(in::CommonSpeed), QStringLiteral("Missing"));
+    EXPECT_EQ(w->editLabelIndex(), in::CommonSpeed);
+    type(*w, {{in::CommonSpeed, "0"}});
+    EXPECT_EQ(w->inputNote(in::CommonSpeed), QString());  // typing takes the reason away
+    w->Command(cmd::InlineAccept)->click();
+    EXPECT_EQ(w->inputNote(in::CommonSpeed), QStringLiteral("Must be above 0"));
+    type(*w, {{in::CommonSpeed, "10"}, {in::InlineDeltaV1, "20"}});
+    w->Command(cmd::InlineAccept)->click();
+    EXPECT_TRUE(w->Frame(panel::Inline)->isHidden());
+    EXPECT_EQ(w->inputNote(in::CommonSpeed), QString());
+    EXPECT_NEAR(ImpactSpeed(*w, 1), 30, 1e-4);
+    EXPECT_NEAR(ImpactSpeed(*w, 2), 10, 1e-4);
+    EXPECT_NEAR(w->solved.InlineClosingSpeed, 40, 5e-5);
+    // Without unit 2's weight there is no collision to share the delta-V with.
+    auto lone = open();
+    type(*lone, {{in::Weight1, "3000"}});
+    lone->Check1(panel::InlineVPrime)->click();
+    type(*lone, {{in::CommonSpeed, "10"}, {in::InlineDeltaV1, "20"}});
+    lone->Command(cmd::InlineAccept)->click();
+    EXPECT_FALSE(lone->Frame(panel::Inline)->isHidden());
+    EXPECT_EQ(lone->inputNote(in::Weight2), QStringLiteral("Missing"));
+}
+
 TEST_F(LinearMomentumWindowTest, TransferFileHandOverIsImportedOnce) {
     ModuleRegistry& registry = *currentModules();
     RegisterModule<frmLM>(registry);
