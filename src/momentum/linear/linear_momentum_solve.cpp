@@ -246,7 +246,7 @@ void frmLM::showResultPanels() {
         (u == 1 ? solved.DeltaV1 : solved.DeltaV2) = x.deltaV;
         if (!x.computed || (u == 2 && !imp.unit1.computed)) break;
         Data[out::Pdof](u)->setText(momentum::PdofText(x.pdof, x.crossCheckAgrees, s));
-        Data[out::Impulse](u)->setToolTip(impulseTip);
+        ImpulseCaption(u)->setToolTip(impulseTip);
         Result.impulse[size_t(u)] = FiniteOrBlank(x.impulse);
         Result.deltaV[size_t(u)] = FiniteOrBlank(x.deltaV);
         Result.lateralDeltaV[size_t(u)] = FiniteOrBlank(x.lateral);

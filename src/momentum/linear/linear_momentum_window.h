@@ -127,6 +127,9 @@ public:
     std::array<ControlArray<QLabel>, 16> Data;  // Data[n](i) is the window's DataN(i)
     ControlArray<QLabel> LabelF1, LabelF2;
     ControlArray<QLabel> Label6;  // outputs of the energy-momentum panel (9..13)
+    // The "Impulse:" captions of the output panels, whose tooltip gives the impulse's
+    // formula in the weight unit in force.
+    ControlArray<QLabel> ImpulseCaption;
     // The stiffness panel: Kv (1, 2) and B (3, 4) of each unit, Kv or B for the deck.
     QGroupBox* Frame2 = nullptr;
     ControlArray<QLabel> Label1;

@@ -6,6 +6,7 @@
 #include <QtGui/QGuiApplication>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QGroupBox>
+#include <QtWidgets/QGridLayout>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
@@ -640,6 +641,42 @@ TEST_F(LinearMomentumWindowTest, ImpossibleInputsGiveNoResultsAndSayWhyAtTheInpu
         EXPECT_EQ(w->LabelF2(FormulaTitleLine)->text(), QString()) << k.index << " " << k.typed;
         EXPECT_EQ(w->inputNote(k.index), QString::fromLatin1(k.note)) << k.index << " " << k.typed;
     }
+}
+
+TEST_F(LinearMomentumWindowTest, OutputPanelsCaptionAndExplainTheirRows) {
+    auto w = open();
+    typePlaneCase(*w);
+    // Each panel's texts from the top, every caption with its tooltip.
+    const auto rows = [&](int u) {
+        QStringList out;
+        auto* grid = qobject_cast<QGridLayout*>(w->Frame(panel::Output(u))->layout());
+        for (int r = 0; r < grid->rowCount(); ++r)
+            if (QLayoutItem* item = grid->itemAtPosition(r, 0))
+                if (auto* l = qobject_cast<QLabel*>(item->widget()); l && !l->text().isEmpty())
+                    out << (l->toolTip().isEmpty() ? l->text() : l->text() + QStringLiteral(" (") + l->toolTip() + ')');
+        return out.join(u'|').toStdString();
+    };
+    EXPECT_EQ(rows(1),
+              "PDOF (A1): (Direction of Impulse Vector relative to heading of Vehicle 1)|Impulse: (Impulse Vector "
+              "(DeltaM) = DeltaV(f/s)*Weight/g)|DeltaV-Lat: (Lateral Vector Change of Velocity (Primary))|DeltaV-Lat: "
+              "(Lateral Vector Change of Velocity (Secondary))|DeltaV-Lng: (Longitudinal Vector Change of Velocity "
+              "(Primary))|DeltaV-Lng: (Longitudinal Vector Change of Velocity (Secondary))|Delta V: (Vector Change of "
+              "Velocity (Primary))|Delta V: (Vector Change of Velocity (Secondary))|Post Impact|Departure Speed:|"
+              "Departure Speed:|Intercept (Pre-Impact)|Angle: (Intercept (Closure))|Momentum: (Pre-Impact)|Energy: "
+              "(Kinetic at Impact)|Energy: (Actual for Damage including Rotation)|Speed: (Closure (Primary))|Speed: "
+              "(Closure (Secondary))|Impact|Impact Speed:|Impact Speed:|eVelocity: (Coefficient of Restored System "
+              "Velocity (Restitution))|(Minimum)");
+    EXPECT_EQ(rows(2),
+              "PDOF (A2): (Direction of Impulse Vector relative to heading of Vehicle 2)|Impulse: (Impulse Vector "
+              "(DeltaM) = DeltaV(f/s)*Weight/g)|DeltaV-Lat: (Lateral Vector Change of Velocity (Primary))|DeltaV-Lat: "
+              "(Lateral Vector Change of Velocity (Secondary))|DeltaV-Lng: (Longitudinal Vector Change of Velocity "
+              "(Primary))|DeltaV-Lng: (Longitudinal Vector Change of Velocity (Secondary))|DeltaV: (Vector Change of "
+              "Velocity (Primary))|DeltaV: (Vector Change of Velocity (Secondary))|Post Impact|Departure Speed:|"
+              "Departure Speed:|Separation (Post-Impact)|Angle: (Separation)|Momentum: (Post-Impact)|Energy: (Kinetic "
+              "after Impact)|Energy: (Maximum for Damage including Rotation)|Speed: (Separation (Primary))|Speed: "
+              "(Separation (Secondary))|Impact|Impact Speed:|Impact Speed:|rVelocity: (Coefficient of Retained System "
+              "Velocity)|(Maximum)");
+    EXPECT_EQ(w->Data[out::Pdof](1)->toolTip(), "Direction of Impulse Vector relative to heading of Vehicle 1");
 }
 
 TEST_F(LinearMomentumWindowTest, ImpactSpeedBelowZeroIsShownWithItsSign) {
