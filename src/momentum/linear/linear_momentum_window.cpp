@@ -650,7 +650,7 @@ SolveStatus frmLM::solve() {
     const int lastExit =
         std::max(ExitVehicleOf(1, data.SelectedFragment[1]), ExitVehicleOf(2, data.SelectedFragment[2]));
     const std::vector<FieldNote> notes =
-        ImpossibleInputs(Case, lastExit, inline1Ticked());
+        ImpossibleInputs(Case, lastExit);
     noteFields(notes);
     if (!notes.empty()) solved.status = SolveStatus::NoSolution;
     // A complete case the momentum core cannot solve overflowed on the way (a speed of

@@ -200,6 +200,15 @@ TEST_F(LinearMomentumWindowTest, InlineCollisionWithBarrierSpeeds) {
     type(*w,
          {{in::Ebs1, "0.0001"}, {in::Ebs2, "0.0001"}, {in::Weight2, "3000"}, {in::Speed1, "30"}, {in::Speed2, "40"}});
     EXPECT_TRUE(w->Frame(panel::Output(1))->isHidden());
+    // A barrier speed of 0 or below is one not given: without both the units share the
+    // common velocity, from (Minimum) to (Maximum).
+    for (const char* eb1 : {"0", "-10"}) {
+        type(*w, {{in::Ebs1, eb1}, {in::Ebs2, "10"}});
+        EXPECT_NEAR(ImpactSpeed(*w, 1), 35, 1e-4) << eb1;
+        EXPECT_NEAR(ImpactSpeed(*w, 2), 35, 1e-4) << eb1;
+        EXPECT_TRUE(w->Label45->isVisibleTo(w.get())) << eb1;
+        EXPECT_EQ(w->inputNote(in::Ebs1), QString()) << eb1;
+    }
 }
 
 TEST_F(LinearMomentumWindowTest, InlineAcceptFromCommonSpeed) {
