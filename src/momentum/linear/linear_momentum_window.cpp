@@ -145,6 +145,7 @@ void frmLM::build() {
     left->addWidget(Frame(panel::Inline));
 
     GridBuilder dv(Frame.add(panel::DeltaV, new QGroupBox(QStringLiteral("DeltaV Computation Inputs"), page)));
+    Frame(panel::DeltaV)->setObjectName(QStringLiteral("Frame%1").arg(panel::DeltaV));
     dv.input(Label, in::DeltaV, QStringLiteral("DeltaV (X)"), {}, QStringLiteral("Longitudinal DeltaV"), &Labelx,
              &Labelxx);
     dv.input(Label, in::Pdof, QStringLiteral("PDOF1"), QStringLiteral("degrees"),
@@ -405,6 +406,7 @@ void frmLM::buildOutputPanel(int u) {
     GridBuilder g(
         Frame.add(panel::Output(u),
                   new QGroupBox(u == 1 ? QStringLiteral("Output - Unit 1") : QStringLiteral("Output - Unit 2"), this)));
+    Frame(panel::Output(u))->setObjectName(QStringLiteral("Frame%1").arg(panel::Output(u)));
     using namespace out;
     // The rows from the top, each caption with the tooltip that names its quantity; a
     // row of index 0 is a heading across the panel.

@@ -122,6 +122,7 @@ void frmPDOF::build() {
 
     GridBuilder mode(Frame.add(ctl::ModeFrame, new QGroupBox(QStringLiteral("Select Option"), this)));
     mode.options(Option1, {{ctl::Omni, QStringLiteral("360 DI Ruzi ")}, {ctl::ZadaDidi, QStringLiteral("ZADA Didi")}});
+    for (int k : {ctl::Omni, ctl::ZadaDidi}) Option1(k)->setObjectName(QStringLiteral("Option1_%1").arg(k));
     Option1(ctl::Omni)->setToolTip(QStringLiteral("LM Computation including PDOF"));
     Option1(ctl::ZadaDidi)->setToolTip(QStringLiteral("PDOF computation (V1, V2 or Both)"));
     Label21 = mode.text(QStringLiteral("LHCS/H"));
