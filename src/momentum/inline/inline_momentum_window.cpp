@@ -203,7 +203,8 @@ void frmVIM::buildOutputs(QWidget* page) {
     // panels beside and below (the menu's cells among them) stay where they are when
     // results come and go.
     for (int i : LabelA.indices())
-        LabelA(i)->setMinimumWidth(LabelA(i)->fontMetrics().horizontalAdvance(QStringLiteral(" -999999.9999  f/s*lbs")));
+        LabelA(i)->setMinimumWidth(
+            LabelA(i)->fontMetrics().horizontalAdvance(QStringLiteral(" -999999.9999  f/s*lbs")));
     // The closing, separation and post-impact speeds are sizes; the delta-Vs and impact
     // speeds carry the direction.
     declareMagnitudes(LabelA, {5, 6, 7, 8, 15, 16, 17, 18});

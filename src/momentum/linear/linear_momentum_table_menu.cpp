@@ -160,7 +160,8 @@ void frmLM::buildTables(QWidget* page, QBoxLayout* root) {
         for (const RowMark& m : lastMarks_) {
             if (!m.solved) SetMarked(panel.grid()->label(m.row - 1, 1), QColor(Qt::red));
             for (int k = 0; k < 4; ++k)
-                if (m.outside[size_t(k)]) SetMarked(panel.grid()->label(m.row - 1, 3 + k), k < 2 ? lateral : longitudinal);
+                if (m.outside[size_t(k)])
+                    SetMarked(panel.grid()->label(m.row - 1, 3 + k), k < 2 ? lateral : longitudinal);
         }
     };
     d.tablesFrame = frame;

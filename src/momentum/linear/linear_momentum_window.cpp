@@ -432,8 +432,8 @@ void frmLM::buildOutputPanel(int u) {
         {AngleDifference, u, "Angle:", one ? "Intercept (Closure)" : "Separation"},
         {Momentum, u, "Momentum:", one ? "Pre-Impact" : "Post-Impact"},
         {Energy, u, "Energy:", one ? "Kinetic at Impact" : "Kinetic after Impact"},
-        {EnergyLoss, u, "Energy:",
-         one ? "Actual for Damage including Rotation" : "Maximum for Damage including Rotation"},
+        {EnergyLoss, u,
+         "Energy:", one ? "Actual for Damage including Rotation" : "Maximum for Damage including Rotation"},
         {ClosingSpeed, u, "Speed:", one ? "Closure (Primary)" : "Separation (Primary)"},
         {ClosingSpeedSecondary, u, "Speed:", one ? "Closure (Secondary)" : "Separation (Secondary)"},
         {0, 0, "Impact", nullptr},
@@ -651,8 +651,7 @@ SolveStatus frmLM::solve() {
     solveCase();
     const int lastExit =
         std::max(ExitVehicleOf(1, data.SelectedFragment[1]), ExitVehicleOf(2, data.SelectedFragment[2]));
-    const std::vector<FieldNote> notes =
-        ImpossibleInputs(Case, lastExit);
+    const std::vector<FieldNote> notes = ImpossibleInputs(Case, lastExit);
     noteFields(notes);
     if (!notes.empty()) solved.status = SolveStatus::NoSolution;
     // A complete case the momentum core cannot solve overflowed on the way (a speed of

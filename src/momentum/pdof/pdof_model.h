@@ -116,9 +116,7 @@ struct PdofResult {
 };
 
 // Why vehicle `v` (1, 2) shows no delta-V or PDOF: a speed of it at 0 or below.
-inline QString NoDeltaVNote(int v) {
-    return QStringLiteral("Not above 0: no delta-V or PDOF for vehicle %1").arg(v);
-}
+inline QString NoDeltaVNote(int v) { return QStringLiteral("Not above 0: no delta-V or PDOF for vehicle %1").arg(v); }
 
 // ---- Angle frame -----------------------------------------------------------------------
 

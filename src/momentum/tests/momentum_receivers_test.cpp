@@ -137,7 +137,7 @@ TEST_F(MomentumReceiversTest, LinearMomentumSendsItsSolveToTheVectorWindowOnlyWh
     ASSERT_EQ(w->solved.status, SolveStatus::Solved);
     EXPECT_FALSE(send->isVisibleTo(w.get()));
     w->Command5_Click(lm::cmd::ToVectors);
-    EXPECT_EQ(currentModules()->defaultWindow(u"VEC"), nullptr);  // not opened
+    EXPECT_EQ(currentModules()->defaultWindow(u"VEC"), nullptr);                        // not opened
     EXPECT_TRUE(readFile(QStringLiteral("LMVectorTransfer.vec")).startsWith(" 2011"));  // the first case's file
 }
 

@@ -409,7 +409,7 @@ TEST_F(PdofWindowTest, ASpeedBelowZeroIsShownWithItsSignAndLeavesOnlyItsVehicles
     EXPECT_TRUE(in(*w, V3).startsWith("-23.")) << in(*w, V3).toStdString();
     EXPECT_TRUE(w->Case.v3.or0() < 0);
     EXPECT_FALSE(w->Check1(V3)->isChecked());  // solved: the unknowns are cleared
-    EXPECT_EQ(w->Labelout(V3)->text(), "");     // the speed row shows speeds above 0 only
+    EXPECT_EQ(w->Labelout(V3)->text(), "");    // the speed row shows speeds above 0 only
     EXPECT_FALSE(w->Labelout(V4)->text().isEmpty());
     EXPECT_EQ(w->Labelout(ctl::Pdof1Output)->text(), "");
     EXPECT_EQ(w->Labelout(ctl::DeltaV1Output)->text(), "");
