@@ -82,17 +82,17 @@ void frmLSC::build() {
     columns->setContentsMargins(0, 0, 0, 0);
     root->addWidget(mainPanels_);
 
+    // The inputs and the data run the window's whole height (the window holds no empty
+    // band beside them, however tall it is); the formulae keep their room above the
+    // commands while they do not show.
     auto* left = new QVBoxLayout;
     buildInputs();
-    left->addWidget(Frame(frame::Inputs));
-    left->addStretch();
+    left->addWidget(Frame(frame::Inputs), 1);
     columns->addLayout(left);
 
     auto* middle = new QVBoxLayout;
     buildData();
-    middle->addWidget(Frame(frame::Data));
-    middle->addWidget(Frame1);
-    middle->addStretch();
+    middle->addWidget(Frame(frame::Data), 1);
     columns->addLayout(middle);
 
     auto* right = new QVBoxLayout;
@@ -174,6 +174,7 @@ void frmLSC::buildInputs() {
             setDragFactorOption(Option4, Friction);
         }
     }
+    in.stretch();
 }
 
 void frmLSC::buildData() {
@@ -209,6 +210,7 @@ void frmLSC::buildData() {
             if (auto* caption = qobject_cast<QLabel*>(item->widget()))
                 Label1.add(r.captionIndex, caption)->setToolTip(QString::fromLatin1(r.tip));
     }
+    out.stretch();
 
     // The error panel: both delta-Vs given, or neither.
     // The caption stands above the red area, as every panel's caption does, never on it.
@@ -230,6 +232,8 @@ void frmLSC::buildData() {
         errors->addWidget(l);
         declareMessageLine(l);  // the reason the results are gone, while it shows
     }
+    // It stands in the data panel's foot, where the results it replaces would show.
+    out.span(Frame1);
     LscKeepRoom(Frame1);
     Frame1->hide();
 }

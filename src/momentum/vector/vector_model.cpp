@@ -67,13 +67,12 @@ QString RestitutionText(const Quantity& e, const Settings& s) {
 
 namespace {
 
-// A speed or delta-V the triangles solved that no collision has: below 0 (rounding
-// aside) or grown beyond any case from an angle next to a multiple of 180.
+// A speed or delta-V the triangles solved that no collision has: grown beyond any case
+// from an angle next to a multiple of 180. A speed below 0 is a result: the sine law
+// gives one where the typed angles put a vehicle's travel against its side of the
+// force, and it is shown with its sign.
 constexpr double LargestResult = 1e12;
-bool Impossible(const Quantity& q) {
-    constexpr double roundingBelowZero = -1e-9;
-    return q.given() && !(q.or0() >= roundingBelowZero && q.or0() <= LargestResult);
-}
+bool Impossible(const Quantity& q) { return q.given() && !(std::fabs(q.or0()) <= LargestResult); }
 
 VectorResult SolveTypedCase(const VectorCase& c);
 
@@ -264,7 +263,7 @@ TrialResult SolveVectorTrial(const TrialInputs& in) {
     r.v2 = Opt(t.speed2);
     r.v3 = Opt(t.speed3);
     r.v4 = Opt(t.speed4);
-    // A row whose triangles do not close for its angles (a speed below 0) is no case.
+    // A row whose speeds outgrow any case is none.
     for (const Quantity* q : {&r.v1, &r.v2, &r.v3, &r.v4})
         if (Impossible(*q)) return TrialResult{};
     if (r.v1.given() && r.v2.given() && r.v3.given() && r.v4.given())

@@ -119,6 +119,16 @@ TEST_F(LowSpeedWindowTest, WrongNumberOfDeltaVsShowsTheErrorPanel) {
     type(*w, DeltaV2, QString());
     EXPECT_FALSE(w->Frame1->isVisibleTo(w.get()));
     EXPECT_EQ(w->Dataout(9)->text(), " 10.2844  M/H");
+    // A delta-V below 0 counts as not given, as 0 does: beside the other one it leaves
+    // the case to it, alone it leaves none.
+    type(*w, DeltaV2, QStringLiteral("6"));
+    type(*w, DeltaV1, QStringLiteral("-6"));
+    EXPECT_FALSE(w->Frame1->isVisibleTo(w.get()));
+    EXPECT_EQ(w->Dataout(9)->text(), " 9.7561  M/H");
+    EXPECT_EQ(w->inputNote(DeltaV1), QString());
+    type(*w, DeltaV2, QString());
+    EXPECT_TRUE(w->Frame1->isVisibleTo(w.get()));
+    EXPECT_EQ(w->Dataout(9)->text(), "");
 }
 
 // Zero divisors and values beyond the range leave the results empty, never a value
@@ -139,8 +149,7 @@ TEST_F(LowSpeedWindowTest, CasesThatCannotBeFormedShowNoResults) {
                  {Restitution, "1.5", ".2", "Must be from 0 to 1"},
                  {Weight1, "-3000", "3500", "Must be above 0"},
                  {Friction, "-.25", ".25", "Must not be below 0"},
-                 {Friction, "1e307", ".25", "Gives no possible result"},
-                 {DeltaV1, "-6", "6", "Must not be below 0"}};
+                 {Friction, "1e307", ".25", "Gives no possible result"}};
     for (const auto& c : cases) {
         type(*w, c.input, QString::fromLatin1(c.typed));
         EXPECT_EQ(w->Dataout(9)->text(), "") << c.typed;
