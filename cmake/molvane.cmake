@@ -198,6 +198,8 @@ function(molvane_test target)
     return()
   endif()
   add_executable(${target} ${ARG_SOURCES})
+  # Tests keep their warnings as warnings (MOLVANE_WERROR is for what ships).
+  set_target_properties(${target} PROPERTIES COMPILE_WARNING_AS_ERROR OFF)
   target_link_libraries(${target} PRIVATE ${ARG_LINKS} molvane_test_support Qt6::Test GTest::gtest GTest::gmock)
   molvane_pch(${target} "${ARG_LAYER}")
   molvane_unity(${target})
@@ -218,11 +220,6 @@ function(molvane_test target)
   endif()
 endfunction()
 
-# Warnings as errors for what ships: every library and program under src/ (tests,
-# benchmarks and fuzz targets keep warnings as warnings). CI switches it on
-# (scripts/test), so a new warning in production code fails the build there.
-option(MOLVANE_WERROR "Treat compiler warnings as errors in the libraries and programs" OFF)
-
 # Every target defined in `folder` and the folders below it.
 function(molvane_all_targets folder out)
   get_property(targets DIRECTORY ${folder} PROPERTY BUILDSYSTEM_TARGETS)
@@ -233,25 +230,6 @@ function(molvane_all_targets folder out)
   endforeach()
   set(${out} ${targets} PARENT_SCOPE)
 endfunction()
-
-function(molvane_werror_production)
-  molvane_all_targets(${PROJECT_SOURCE_DIR} targets)
-  foreach(target IN LISTS targets)
-    get_target_property(type ${target} TYPE)
-    get_target_property(folder ${target} SOURCE_DIR)
-    if(NOT folder MATCHES "^${PROJECT_SOURCE_DIR}/src/"
-       OR NOT type MATCHES "^(OBJECT_LIBRARY|STATIC_LIBRARY|SHARED_LIBRARY|EXECUTABLE)$"
-       OR target MATCHES "_tests$")
-      continue()
-    endif()
-    target_compile_options(${target} PRIVATE -Werror)
-  endforeach()
-endfunction()
-
-if(MOLVANE_WERROR)
-  # Deferred to the end of the top folder, when every area has added its targets.
-  cmake_language(DEFER DIRECTORY ${PROJECT_SOURCE_DIR} CALL molvane_werror_production)
-endif()
 
 # CMake links the objects of an object library only into a target that names it
 # itself, not into one that reaches it through another library (a test names its
