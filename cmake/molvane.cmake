@@ -72,6 +72,30 @@ set(MOLVANE_UNITY_KINDS 2)
 set(MOLVANE_UNITY_WINDOW_BATCH 24 CACHE STRING "Source files per unity batch of the windows and their tests")
 set(MOLVANE_INCLUDE_ROOTS ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}/tests ${PROJECT_SOURCE_DIR})
 
+# The project's files `file` includes by quoted name, as the compiler finds them (its own
+# folder first, then the include roots), remembered per file for the rest of the
+# configure run. The batches and the layers (cmake/layers.cmake) both follow them.
+function(molvane_quoted_includes file out)
+  get_property(known GLOBAL PROPERTY "MOLVANE_INCLUDES:${file}" SET)
+  get_property(found GLOBAL PROPERTY "MOLVANE_INCLUDES:${file}")
+  if(NOT known AND EXISTS "${file}")
+    file(STRINGS "${file}" lines REGEX "^[ \t]*#[ \t]*include[ \t]*\"")
+    cmake_path(GET file PARENT_PATH here)
+    foreach(line IN LISTS lines)
+      string(REGEX REPLACE "^[^\"]*\"([^\"]+)\".*$" "\\1" name "${line}")
+      foreach(dir IN LISTS here MOLVANE_INCLUDE_ROOTS)
+        if(EXISTS "${dir}/${name}")
+          cmake_path(SET path NORMALIZE "${dir}/${name}")
+          list(APPEND found "${path}")
+          break()
+        endif()
+      endforeach()
+    endforeach()
+    set_property(GLOBAL PROPERTY "MOLVANE_INCLUDES:${file}" "${found}")
+  endif()
+  set(${out} "${found}" PARENT_SCOPE)
+endfunction()
+
 # The keys (indexes into MOLVANE_UNITY_KEYS) a file reaches through its quoted includes,
 # remembered per file for the rest of the configure run.
 function(_molvane_reached_keys file out)
@@ -84,29 +108,19 @@ function(_molvane_reached_keys file out)
   # Marked before the walk, so an include cycle ends here.
   set_property(GLOBAL PROPERTY "MOLVANE_REACH:${file}" "")
   set(keys "")
-  if(EXISTS "${file}")
-    file(STRINGS "${file}" lines REGEX "^[ \t]*#[ \t]*include[ \t]*\"")
-    cmake_path(GET file PARENT_PATH here)
-    foreach(line IN LISTS lines)
-      string(REGEX REPLACE "^[^\"]*\"([^\"]+)\".*$" "\\1" name "${line}")
-      foreach(dir IN LISTS MOLVANE_INCLUDE_ROOTS here)
-        if(EXISTS "${dir}/${name}")
-          cmake_path(SET found NORMALIZE "${dir}/${name}")
-          foreach(key IN LISTS MOLVANE_UNITY_KEYS)
-            if(found STREQUAL "${PROJECT_SOURCE_DIR}/${key}")
-              list(FIND MOLVANE_UNITY_KEYS ${key} i)
-              list(APPEND keys ${i})
-            endif()
-          endforeach()
-          _molvane_reached_keys("${found}" more)
-          list(APPEND keys ${more})
-          break()
-        endif()
-      endforeach()
+  molvane_quoted_includes("${file}" included)
+  foreach(found IN LISTS included)
+    foreach(key IN LISTS MOLVANE_UNITY_KEYS)
+      if(found STREQUAL "${PROJECT_SOURCE_DIR}/${key}")
+        list(FIND MOLVANE_UNITY_KEYS ${key} i)
+        list(APPEND keys ${i})
+      endif()
     endforeach()
-    list(REMOVE_DUPLICATES keys)
-    list(SORT keys COMPARE NATURAL)
-  endif()
+    _molvane_reached_keys("${found}" more)
+    list(APPEND keys ${more})
+  endforeach()
+  list(REMOVE_DUPLICATES keys)
+  list(SORT keys COMPARE NATURAL)
   set_property(GLOBAL PROPERTY "MOLVANE_REACH:${file}" "${keys}")
   set(${out} "${keys}" PARENT_SCOPE)
 endfunction()
@@ -173,8 +187,10 @@ function(molvane_unity target)
 endfunction()
 
 # molvane_library(<target> LAYER core|widgets SOURCES ... LINKS ...)
-# One library per area folder: an object library, whose objects every program that
-# uses it links directly. There is no archive step: a change to a header that every
+# A library of a layer: an object library, whose objects every program that uses it
+# links directly. A core-layer library (the core and the areas' model libraries) compiles
+# behind the layer guard (cmake/layers.cmake): no widget, window-toolkit, platform or
+# shell header reaches it. There is no archive step: a change to a header that every
 # library includes reruns the compiles that need it and the programs' links, not an
 # archive per library as well. A program links every object of the libraries it uses
 # (an archive gave the linker only the members something referenced), so each object
@@ -187,6 +203,10 @@ function(molvane_library target)
   molvane_pch(${target} "${ARG_LAYER}")
   molvane_unity(${target})
   molvane_odr_library(${target})
+  if(ARG_LAYER STREQUAL "core")
+    molvane_layer_guard(${target})
+    set_property(GLOBAL APPEND PROPERTY MOLVANE_CORE_LAYER_LIBRARIES ${target})
+  endif()
 endfunction()
 
 # molvane_test(<target> LAYER core|widgets [SHARDS n] SOURCES ... LINKS ...)
