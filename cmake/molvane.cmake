@@ -30,12 +30,10 @@ function(molvane_pch target layer)
 endfunction()
 
 # Unity builds: a target's sources are compiled in batches, so the Qt headers are read
-# once per batch instead of once per file. Every file joins a batch: two files of one
-# target must not define one name in an anonymous namespace (rename one), and a test
-# that needs a folder of the checkout asks the test support for it
-# (tests/support/checkout_paths.h) instead of taking it as a definition of its own
-# file, which would keep that file out of the batches. GCC's -Wsubobject-linkage is
-# meant for headers and takes every batched file for one.
+# once per batch instead of once per file. Every file joins a batch; what that asks of a
+# file is in docs/ARCHITECTURE.md (Build), why the batches are formed as they are is
+# said here. GCC's -Wsubobject-linkage is meant for headers and takes every batched
+# file for one.
 #
 # Batches are formed by what a file includes, not by its place in the list: files that
 # reach a widely included header (MOLVANE_UNITY_KEYS, directly or through other headers)
