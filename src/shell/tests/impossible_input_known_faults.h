@@ -50,8 +50,6 @@ inline const std::vector<KnownImpossibleInputFault>& KnownImpossibleInputFaults(
         {"ATD", 6, "1e308", "Speed (Final): results gone without a reason on show (nothing noted)"},
         {"ATD", 7, "1e308", "Distance (T): results gone without a reason on show (nothing noted)"},
         // The results vanish and the solve notes nothing on any input.
-        {"LSC", 7, "0", "Delta V1: results gone without a reason on show (nothing noted)"},
-        {"LSC", 8, "1e308", "Delta V2: results gone without a reason on show (nothing noted)"},
         {"CAF", 1, "0", "V1 Speed (I): results gone without a reason on show (nothing noted)"},
         {"CAF", 11, "0", "V1 Max Decel (g): results gone without a reason on show (nothing noted)"},
         // Intended, not mended: a lateral delta-V typed gives PDOF1 with the longitudinal

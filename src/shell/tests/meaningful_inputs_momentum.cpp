@@ -74,6 +74,12 @@ std::vector<MeaningfulInputCase> MeaningfulInputsMomentum() {
          "a delta-V typed as 0 counts as not given",
          {{1, ".25"}, {2, ".12"}, {3, ".2"}, {4, "3500"}, {5, "3000"}, {8, "6"}, {7, "0"}},
          {{"Dataout9", "9.9757 f/s"}}},
+        // Alone, it leaves the case without one given, and says so.
+        {"LSC",
+         "a delta-V below 0 alone leaves none given",
+         {{1, ".25"}, {2, ".12"}, {3, ".2"}, {4, "3500"}, {5, "3000"}, {7, "-6"}},
+         {{"Dataout9", ""}, {"NoteLine", "Delta V1: Counts as not given"}},
+         {{7, "Counts as not given"}}},
         // Angular momentum (about the CG): vehicle 2 leaving straight back faster than
         // its delta-V.
         {"AMO",
