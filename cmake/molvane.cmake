@@ -30,12 +30,10 @@ function(molvane_pch target layer)
 endfunction()
 
 # Unity builds: a target's sources are compiled in batches, so the Qt headers are read
-# once per batch instead of once per file. Every file joins a batch: two files of one
-# target must not define one name in an anonymous namespace (rename one), and a test
-# that needs a folder of the checkout asks the test support for it
-# (tests/support/checkout_paths.h) instead of taking it as a definition of its own
-# file, which would keep that file out of the batches. GCC's -Wsubobject-linkage is
-# meant for headers and takes every batched file for one.
+# once per batch instead of once per file. Every file joins a batch; what that asks of a
+# file is in docs/ARCHITECTURE.md (Build), why the batches are formed as they are is
+# said here. GCC's -Wsubobject-linkage is meant for headers and takes every batched
+# file for one.
 #
 # Batches are formed by what a file includes, not by its place in the list: files that
 # reach a widely included header (MOLVANE_UNITY_KEYS, directly or through other headers)
@@ -72,6 +70,30 @@ set(MOLVANE_UNITY_KINDS 2)
 set(MOLVANE_UNITY_WINDOW_BATCH 24 CACHE STRING "Source files per unity batch of the windows and their tests")
 set(MOLVANE_INCLUDE_ROOTS ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}/tests ${PROJECT_SOURCE_DIR})
 
+# The project's files `file` includes by quoted name, as the compiler finds them (its own
+# folder first, then the include roots), remembered per file for the rest of the
+# configure run. The batches and the layers (cmake/layers.cmake) both follow them.
+function(molvane_quoted_includes file out)
+  get_property(known GLOBAL PROPERTY "MOLVANE_INCLUDES:${file}" SET)
+  get_property(found GLOBAL PROPERTY "MOLVANE_INCLUDES:${file}")
+  if(NOT known AND EXISTS "${file}")
+    file(STRINGS "${file}" lines REGEX "^[ \t]*#[ \t]*include[ \t]*\"")
+    cmake_path(GET file PARENT_PATH here)
+    foreach(line IN LISTS lines)
+      string(REGEX REPLACE "^[^\"]*\"([^\"]+)\".*$" "\\1" name "${line}")
+      foreach(dir IN LISTS here MOLVANE_INCLUDE_ROOTS)
+        if(EXISTS "${dir}/${name}")
+          cmake_path(SET path NORMALIZE "${dir}/${name}")
+          list(APPEND found "${path}")
+          break()
+        endif()
+      endforeach()
+    endforeach()
+    set_property(GLOBAL PROPERTY "MOLVANE_INCLUDES:${file}" "${found}")
+  endif()
+  set(${out} "${found}" PARENT_SCOPE)
+endfunction()
+
 # The keys (indexes into MOLVANE_UNITY_KEYS) a file reaches through its quoted includes,
 # remembered per file for the rest of the configure run.
 function(_molvane_reached_keys file out)
@@ -84,29 +106,19 @@ function(_molvane_reached_keys file out)
   # Marked before the walk, so an include cycle ends here.
   set_property(GLOBAL PROPERTY "MOLVANE_REACH:${file}" "")
   set(keys "")
-  if(EXISTS "${file}")
-    file(STRINGS "${file}" lines REGEX "^[ \t]*#[ \t]*include[ \t]*\"")
-    cmake_path(GET file PARENT_PATH here)
-    foreach(line IN LISTS lines)
-      string(REGEX REPLACE "^[^\"]*\"([^\"]+)\".*$" "\\1" name "${line}")
-      foreach(dir IN LISTS MOLVANE_INCLUDE_ROOTS here)
-        if(EXISTS "${dir}/${name}")
-          cmake_path(SET found NORMALIZE "${dir}/${name}")
-          foreach(key IN LISTS MOLVANE_UNITY_KEYS)
-            if(found STREQUAL "${PROJECT_SOURCE_DIR}/${key}")
-              list(FIND MOLVANE_UNITY_KEYS ${key} i)
-              list(APPEND keys ${i})
-            endif()
-          endforeach()
-          _molvane_reached_keys("${found}" more)
-          list(APPEND keys ${more})
-          break()
-        endif()
-      endforeach()
+  molvane_quoted_includes("${file}" included)
+  foreach(found IN LISTS included)
+    foreach(key IN LISTS MOLVANE_UNITY_KEYS)
+      if(found STREQUAL "${PROJECT_SOURCE_DIR}/${key}")
+        list(FIND MOLVANE_UNITY_KEYS ${key} i)
+        list(APPEND keys ${i})
+      endif()
     endforeach()
-    list(REMOVE_DUPLICATES keys)
-    list(SORT keys COMPARE NATURAL)
-  endif()
+    _molvane_reached_keys("${found}" more)
+    list(APPEND keys ${more})
+  endforeach()
+  list(REMOVE_DUPLICATES keys)
+  list(SORT keys COMPARE NATURAL)
   set_property(GLOBAL PROPERTY "MOLVANE_REACH:${file}" "${keys}")
   set(${out} "${keys}" PARENT_SCOPE)
 endfunction()
@@ -173,8 +185,10 @@ function(molvane_unity target)
 endfunction()
 
 # molvane_library(<target> LAYER core|widgets SOURCES ... LINKS ...)
-# One library per area folder: an object library, whose objects every program that
-# uses it links directly. There is no archive step: a change to a header that every
+# A library of a layer: an object library, whose objects every program that uses it
+# links directly. A core-layer library (the core and the areas' model libraries) compiles
+# behind the layer guard (cmake/layers.cmake): no widget, window-toolkit, platform or
+# shell header reaches it. There is no archive step: a change to a header that every
 # library includes reruns the compiles that need it and the programs' links, not an
 # archive per library as well. A program links every object of the libraries it uses
 # (an archive gave the linker only the members something referenced), so each object
@@ -187,6 +201,10 @@ function(molvane_library target)
   molvane_pch(${target} "${ARG_LAYER}")
   molvane_unity(${target})
   molvane_odr_library(${target})
+  if(ARG_LAYER STREQUAL "core")
+    molvane_layer_guard(${target})
+    set_property(GLOBAL APPEND PROPERTY MOLVANE_CORE_LAYER_LIBRARIES ${target})
+  endif()
 endfunction()
 
 # molvane_test(<target> LAYER core|widgets [SHARDS n] SOURCES ... LINKS ...)
@@ -198,6 +216,8 @@ function(molvane_test target)
     return()
   endif()
   add_executable(${target} ${ARG_SOURCES})
+  # Tests keep their warnings as warnings (MOLVANE_WERROR is for what ships).
+  set_target_properties(${target} PROPERTIES COMPILE_WARNING_AS_ERROR OFF)
   target_link_libraries(${target} PRIVATE ${ARG_LINKS} molvane_test_support Qt6::Test GTest::gtest GTest::gmock)
   molvane_pch(${target} "${ARG_LAYER}")
   molvane_unity(${target})
@@ -218,11 +238,6 @@ function(molvane_test target)
   endif()
 endfunction()
 
-# Warnings as errors for what ships: every library and program under src/ (tests,
-# benchmarks and fuzz targets keep warnings as warnings). CI switches it on
-# (scripts/test), so a new warning in production code fails the build there.
-option(MOLVANE_WERROR "Treat compiler warnings as errors in the libraries and programs" OFF)
-
 # Every target defined in `folder` and the folders below it.
 function(molvane_all_targets folder out)
   get_property(targets DIRECTORY ${folder} PROPERTY BUILDSYSTEM_TARGETS)
@@ -233,25 +248,6 @@ function(molvane_all_targets folder out)
   endforeach()
   set(${out} ${targets} PARENT_SCOPE)
 endfunction()
-
-function(molvane_werror_production)
-  molvane_all_targets(${PROJECT_SOURCE_DIR} targets)
-  foreach(target IN LISTS targets)
-    get_target_property(type ${target} TYPE)
-    get_target_property(folder ${target} SOURCE_DIR)
-    if(NOT folder MATCHES "^${PROJECT_SOURCE_DIR}/src/"
-       OR NOT type MATCHES "^(OBJECT_LIBRARY|STATIC_LIBRARY|SHARED_LIBRARY|EXECUTABLE)$"
-       OR target MATCHES "_tests$")
-      continue()
-    endif()
-    target_compile_options(${target} PRIVATE -Werror)
-  endforeach()
-endfunction()
-
-if(MOLVANE_WERROR)
-  # Deferred to the end of the top folder, when every area has added its targets.
-  cmake_language(DEFER DIRECTORY ${PROJECT_SOURCE_DIR} CALL molvane_werror_production)
-endif()
 
 # CMake links the objects of an object library only into a target that names it
 # itself, not into one that reaches it through another library (a test names its

@@ -75,7 +75,8 @@ function(molvane_odr_check)
   # Objects the build has not made yet are compiled under its job limit.
   add_test(NAME odr_check
     COMMAND ${CMAKE_COMMAND} --build ${PROJECT_BINARY_DIR} --target molvane_odr_check --parallel ${MOLVANE_ODR_JOBS})
-  set_tests_properties(odr_check PROPERTIES TIMEOUT 1800)
+  # Another test that builds in this folder (the layer guard's fixture) waits its turn.
+  set_tests_properties(odr_check PROPERTIES TIMEOUT 1800 RESOURCE_LOCK molvane_build_folder)
   # The check itself on two libraries that define one class two ways, and on the same
   # two that agree (cmake/odr_fixture), compiled at the build's optimisation.
   if(PROJECT_NAME STREQUAL "MOLVANE")

@@ -298,11 +298,10 @@ MomentumSolution SolveMomentumCase(const MomentumCase& c) {
         const ExitVehicleInput& e = c.exits[std::size_t(k)];
         out.solverExitAngles[std::size_t(k)] = c.inlineEbs || !e.hasAngle ? 0 : e.angle;
         out.solverExitWeights[std::size_t(k)] = e.hasWeight ? e.weight : 0;
-        if (e.hasWeight) {
-            if (k % 2 == 1 && k <= out.exitVehicleIndex1) out.unitWeight1 += e.weight;
-            if (k % 2 == 0 && k <= out.exitVehicleIndex2) out.unitWeight2 += e.weight;
-        }
     }
+    const UnitWeights units = UnitWeightsOf(c);
+    out.unitWeight1 = units.unit1;
+    out.unitWeight2 = units.unit2;
     for (int k = 1; k <= out.diagramExitVehicle; ++k) {
         // An exit vehicle in the sums beyond its unit's selected fragment was not
         // checked above: its speed comes from its own inputs too (0 when they fail).
@@ -356,6 +355,19 @@ MomentumSolution SolveMomentumCase(const MomentumCase& c) {
     if (p.solved()) {
         out.impactSpeed1 = p.v1;
         out.impactSpeed2 = p.v2;
+    }
+    return out;
+}
+
+UnitWeights UnitWeightsOf(const MomentumCase& c) {
+    UnitWeights out;
+    const int last1 = ExitVehicleOf(1, std::clamp(c.selectedFragment[1], 1, MaxFragments));
+    const int last2 = ExitVehicleOf(2, std::clamp(c.selectedFragment[2], 1, MaxFragments));
+    for (int k = 1; k <= MaxExitVehicles; ++k) {
+        const ExitVehicleInput& e = c.exits[std::size_t(k)];
+        if (!e.hasWeight) continue;
+        if (k % 2 == 1 && k <= last1) out.unit1 += e.weight;
+        if (k % 2 == 0 && k <= last2) out.unit2 += e.weight;
     }
     return out;
 }

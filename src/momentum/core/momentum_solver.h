@@ -286,4 +286,11 @@ struct MomentumSolution {
 // the speeds are those of the last inline Accept.
 MomentumSolution SolveMomentumCase(const MomentumCase& c);
 
+// Each unit's weight as the case gives it: its exit vehicles' weights up to its
+// selected fragment (a weight not entered counts 0).
+struct UnitWeights {
+    double unit1 = 0, unit2 = 0;
+};
+UnitWeights UnitWeightsOf(const MomentumCase& c);
+
 }  // namespace molvane::momentum

@@ -27,6 +27,7 @@
 #include "core/quantity.h"
 #include "core/vehicle_programs.h"
 #include "forms/open_save_dialog.h"
+#include "forms/picture_box.h"
 #include "momentum/core/linear_momentum_transfer_file.h"
 #include "momentum/crush/crush_entry.h"
 #include "momentum/crush/crush_window.h"
@@ -103,6 +104,13 @@ void frmCrush::Command_Click(int index) {
             ComputeCrash3();
             ViewNumber = 0;
             StepGraphicView();
+            // Vehicle 1 without length, width and weight is never drawn alone, and
+            // without a COLM solution there is no page either: the inputs come back at
+            // once and say what the diagram lacks.
+            if (Picture1->isHidden()) {
+                for (int i : {in::Weight, in::Length, in::Width}) noteInput(i, NothingToDrawNote());
+                showInputNotes();
+            }
             return;
         case 4:
             OpenHelpPdf(QStringLiteral("CRUSHFormulae.pdf"));

@@ -44,6 +44,11 @@ inline constexpr int MultiplierInput = 48;
 inline constexpr int CrushPoints = CrushPointLimit, ZoneCells = CrushZoneCells;
 inline constexpr double Blank = BlankMarker;
 
+// Why "Graphics" shows nothing: vehicle 1 has none of the sizes it is drawn from.
+inline QString NothingToDrawNote() {
+    return QStringLiteral("None of length, width and weight typed: no vehicle to draw");
+}
+
 // The window's controls by name. Inputs Label(i): the vehicle's data, the COLM angles,
 // the staged test and the average crush (the grids and zone cells sit on GridBase,
 // ZoneBase and ZonePercentBase below).

@@ -269,14 +269,19 @@ void SwapVehicleNames(DigitalMomentumData& d) {
 ResultRefusal RefusalOf(const DigitalMomentumData& d, const MomentumResults& r) {
     if (!(d.VehicleWeight[1] > 0)) return ResultRefusal::Weight1;
     if (!(d.VehicleWeight[2] > 0)) return ResultRefusal::Weight2;
-    constexpr double largest = 1e12, roundingBelowZero = -1e-9;
-    const auto possible = [&](std::optional<double> v) {
-        return !v || (std::isfinite(*v) && *v >= roundingBelowZero && *v <= largest);
-    };
+    const auto within = [](std::optional<double> v) { return !v || WithinAnyCase(*v); };
     for (std::optional<double> v :
-         {r.solution.ImpactSpeedV1, r.solution.ImpactSpeedV2, r.change.DeltaV1, r.change.DeltaV2,
-          std::optional<double>(r.SpeedV3), std::optional<double>(r.SpeedV4)})
-        if (!possible(v)) return ResultRefusal::BeyondAnyCase;
+         {std::optional<double>(d.VehicleWeight[1]), std::optional<double>(d.VehicleWeight[2]),
+          std::optional<double>(r.SpeedV3), std::optional<double>(r.SpeedV4), r.solution.ImpactSpeedV1,
+          r.solution.ImpactSpeedV2, r.change.DeltaV1, r.change.DeltaV2})
+        if (!within(v)) return ResultRefusal::BeyondAnyCase;
+    // A quotient that overflowed is absent although its divisor is not 0.
+    if (!r.solution.ImpactSpeedV2 && SinDeg(r.solution.DeltaA21) != 0) return ResultRefusal::BeyondAnyCase;
+    constexpr double roundingBelowZero = -1e-9;
+    for (std::optional<double> v : {r.change.DeltaV1, r.change.DeltaV2})
+        if (v && *v < roundingBelowZero) return ResultRefusal::BeyondAnyCase;
+    if (r.SpeedV3 < 0) return ResultRefusal::Speed3BelowZero;
+    if (r.SpeedV4 < 0) return ResultRefusal::Speed4BelowZero;
     return ResultRefusal::None;
 }
 

@@ -13,6 +13,7 @@
 
 #include <QtCore/QString>
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <optional>
 
@@ -171,10 +172,17 @@ struct MomentumResults {
 };
 MomentumResults ComputeMomentumResults(const DigitalMomentumData& d, NumberFormat fmt);
 
-// Why a redraw shows none of its results: a weight that is not above 0, or a result
-// no collision has (not finite, beyond any case, or an impact speed or delta-V below
-// 0), which a coordinate or speed of 1e308 gives.
-enum class ResultRefusal { None, Weight1, Weight2, BeyondAnyCase };
+// The largest size a box or a result of a collision holds; a number beyond it (1e308
+// typed, or grown from one) is no case.
+inline constexpr double LargestCaseValue = 1e12;
+inline bool WithinAnyCase(double v) { return std::fabs(v) <= LargestCaseValue; }
+
+// Why a redraw shows none of its results: a weight that is not above 0, a departure
+// speed typed below 0, or a value no collision has (a weight, a speed or a result not
+// finite or beyond any case, or a delta-V below 0), which a coordinate, speed or weight
+// of 1e308 gives. An impact speed the equations solve below 0 is a result: shown with
+// its sign.
+enum class ResultRefusal { None, Weight1, Weight2, Speed3BelowZero, Speed4BelowZero, BeyondAnyCase };
 ResultRefusal RefusalOf(const DigitalMomentumData& d, const MomentumResults& r);
 
 // ---- Analytical-mode vectors ----------------------------------------------------------------

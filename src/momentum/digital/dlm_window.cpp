@@ -39,8 +39,10 @@ constexpr BoxRow Vehicle2Boxes[] = {{4, "V2 (V2X)"},  {5, "V2 (V2Y)"},  {6, "V2 
                                     {15, "V4 (V4Y)"}, {16, "V4 Angle"}, {18, "V2 Weight"}, {20, "V4 Speed"}};
 const char* const EntryTip = "Click after Changing Data to accept value for this variable only";
 
-QLabel* OutputBox(QWidget* parent) {
+// A result box, named for its place in the window's arrays ("Text2_3").
+QLabel* OutputBox(QWidget* parent, const QString& name) {
     auto* l = new QLabel(parent);
+    l->setObjectName(name);
     l->setFrameShape(QFrame::Panel);
     l->setFrameShadow(QFrame::Sunken);
     l->setMinimumWidth(110);
@@ -113,7 +115,7 @@ void frmDigitalMomentum::build() {
         auto* caption = Label5.add(25, new QPushButton(QStringLiteral("PDOF (A1)"), box));
         caption->setFlat(true);
         grid->addWidget(caption, grid->rowCount(), 0);
-        grid->addWidget(PdofBox.add(25, OutputBox(box)), grid->rowCount() - 1, 1);
+        grid->addWidget(PdofBox.add(25, OutputBox(box, QStringLiteral("Text1_25"))), grid->rowCount() - 1, 1);
         left->addWidget(box);
     }
     {
@@ -121,7 +123,7 @@ void frmDigitalMomentum::build() {
         auto* caption = Label5.add(0, new QPushButton(QStringLiteral("PDOF (A2)"), box));
         caption->setFlat(true);
         grid->addWidget(caption, grid->rowCount(), 0);
-        grid->addWidget(PdofBox.add(26, OutputBox(box)), grid->rowCount() - 1, 1);
+        grid->addWidget(PdofBox.add(26, OutputBox(box, QStringLiteral("Text1_26"))), grid->rowCount() - 1, 1);
         left->addWidget(box);
     }
     {
@@ -138,7 +140,7 @@ void frmDigitalMomentum::build() {
         }
         for (int k : {5, 6}) {
             grid->addWidget(Label2.add(k, new QLabel(k == 5 ? QStringLiteral("V3") : QStringLiteral("V4"), box)), r, 0);
-            grid->addWidget(Text2.add(k - 4, OutputBox(box)), r++, 1);
+            grid->addWidget(Text2.add(k - 4, OutputBox(box, QStringLiteral("Text2_%1").arg(k - 4))), r++, 1);
         }
         left->addWidget(box);
     }
@@ -149,7 +151,7 @@ void frmDigitalMomentum::build() {
         const char* captions[] = {"V1 Impact", "DeltaV1", "V2 Impact", "Delta V2"};
         for (int k = 1; k <= 4; ++k) {
             grid->addWidget(Label3.add(k, new QLabel(QString::fromLatin1(captions[k - 1]), box)), k - 1, 0);
-            grid->addWidget(Text2.add(k + 2, OutputBox(box)), k - 1, 1);
+            grid->addWidget(Text2.add(k + 2, OutputBox(box, QStringLiteral("Text2_%1").arg(k + 2))), k - 1, 1);
         }
         left->addWidget(box);
     }
@@ -192,6 +194,7 @@ void frmDigitalMomentum::build() {
     // Right column: commands above the picture, view controls below it.
     auto* top = new QHBoxLayout;
     Command1 = new QPushButton(QStringLiteral("Coordinate  Mode"), pg);
+    Command1->setObjectName(QStringLiteral("Command1"));
     Command1->setToolTip(QStringLiteral("Drag & Drop or Entry by Position"));
     top->addWidget(Command1);
     Command3 = new QPushButton(QStringLiteral("1<->2"), pg);

@@ -267,6 +267,8 @@ private:
     void drawAnalyticalVectors(DlmCanvas& canvas);
     FootprintExtents footprintOf(int vehicle) const;
     void showPositionBoxes();
+    // Writes `text` into box `index` unless `value` lies beyond any case.
+    void showBoxValue(int index, double value, const QString& text);
     void showResults();
     // Empties the results of a redraw that gives none a collision can have, and says why.
     void emptyImpossibleResults();

@@ -47,7 +47,7 @@ void frmDigitalMomentum::Label5_Click(int index, bool allInputs) {
         // A box the current mode does not take keeps its text.
         const Quantity* q = boxField(i);
         if (!q) return;
-        if (const std::optional<QString> echo = TakeValue(D, i, q->or0(), fmt())) setBox(i, *echo);
+        if (const std::optional<QString> echo = TakeValue(D, i, q->or0(), fmt())) showBoxValue(i, q->or0(), *echo);
     };
     if (allInputs) {
         for (int i = 1; i <= 18; ++i) pass(i);

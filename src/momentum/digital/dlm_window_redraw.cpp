@@ -315,17 +315,26 @@ FootprintExtents frmDigitalMomentum::footprintOf(int vehicle) const {
 
 // ---- Boxes and results ------------------------------------------------------------------------------
 
+void frmDigitalMomentum::showBoxValue(int index, double value, const QString& text) {
+    // A number beyond any case would fill the box with hundreds of digits: the box keeps
+    // what was typed, and the redraw says why it shows no results.
+    if (WithinAnyCase(value)) setBox(index, text);
+}
+
 void frmDigitalMomentum::showPositionBoxes() {
     const double scale = D.view.DiagramScale;
-    const auto position = [&](int box, double stored) { setBox(box, ResultText(stored / scale, fmt())); };
+    const auto position = [&](int box, double stored) {
+        showBoxValue(box, stored / scale, ResultText(stored / scale, fmt()));
+    };
+    const auto angle = [&](int box, double a) { showBoxValue(box, a, ResultText(a, fmt())); };
     if (!D.AnalyticalModeOn) {
-        position(1, D.V1PointX), position(2, D.V1PointY), setBox(3, ResultText(D.AngleA1, fmt()));
-        position(4, D.V2PointX), position(5, D.V2PointY), setBox(6, ResultText(D.AngleA2, fmt()));
+        position(1, D.V1PointX), position(2, D.V1PointY), angle(3, D.AngleA1);
+        position(4, D.V2PointX), position(5, D.V2PointY), angle(6, D.AngleA2);
     }
     position(7, D.C1PointX), position(8, D.C1PointY), position(9, D.C2PointX), position(10, D.C2PointY);
     if (!D.AnalyticalModeOn) {
-        position(11, D.V3PointX), position(12, D.V3PointY), setBox(13, ResultText(D.AngleA3, fmt()));
-        position(14, D.V4PointX), position(15, D.V4PointY), setBox(16, ResultText(D.AngleA4, fmt()));
+        position(11, D.V3PointX), position(12, D.V3PointY), angle(13, D.AngleA3);
+        position(14, D.V4PointX), position(15, D.V4PointY), angle(16, D.AngleA4);
     }
 }
 
@@ -334,10 +343,21 @@ void frmDigitalMomentum::emptyImpossibleResults() {
     // says so); a weight not above 0 or a result no collision has says why at its box.
     const ResultRefusal refusal = RefusalOf(D, R);
     ResultsRefused = holdsTextThatIsNoNumber() || refusal != ResultRefusal::None;
-    if (refusal == ResultRefusal::Weight1 || refusal == ResultRefusal::Weight2)
-        noteInput(refusal == ResultRefusal::Weight1 ? box::W1 : box::W2, rule::MustBeAboveZero());
-    else if (refusal == ResultRefusal::BeyondAnyCase)
-        noteInput(DlmLastTextIndex != 0 ? DlmLastTextIndex : editLabelIndex(), NoPossibleResult());
+    switch (refusal) {
+        case ResultRefusal::Weight1:
+        case ResultRefusal::Weight2:
+            noteInput(refusal == ResultRefusal::Weight1 ? box::W1 : box::W2, rule::MustBeAboveZero());
+            break;
+        case ResultRefusal::Speed3BelowZero:
+        case ResultRefusal::Speed4BelowZero:
+            noteInput(refusal == ResultRefusal::Speed3BelowZero ? box::S3 : box::S4, rule::MustNotBeBelowZero());
+            break;
+        case ResultRefusal::BeyondAnyCase:
+            noteInput(DlmLastTextIndex != 0 ? DlmLastTextIndex : editLabelIndex(), NoPossibleResult());
+            break;
+        case ResultRefusal::None:
+            break;
+    }
     if (!ResultsRefused) return;
     R.solution = {};
     R.change = {};
@@ -345,12 +365,16 @@ void frmDigitalMomentum::emptyImpossibleResults() {
 
 void frmDigitalMomentum::showResults() {
     const DisplayUnit u = D.displayUnit;
-    setBox(17, WeightBoxText(D.VehicleWeight[1], u, fmt()));
-    setBox(18, WeightBoxText(D.VehicleWeight[2], u, fmt()));
+    showBoxValue(17, D.VehicleWeight[1], WeightBoxText(D.VehicleWeight[1], u, fmt()));
+    showBoxValue(18, D.VehicleWeight[2], WeightBoxText(D.VehicleWeight[2], u, fmt()));
     // In coordinate mode the departure speeds are results of the points too.
-    const bool speedsRefused = ResultsRefused && !D.AnalyticalModeOn;
-    setBox(19, speedsRefused ? QString() : SpeedBoxText(D.SpeedV3, u, fmt()));
-    setBox(20, speedsRefused ? QString() : SpeedBoxText(D.SpeedV4, u, fmt()));
+    if (ResultsRefused && !D.AnalyticalModeOn) {
+        setBox(19, QString());
+        setBox(20, QString());
+    } else {
+        showBoxValue(19, D.SpeedV3, SpeedBoxText(D.SpeedV3, u, fmt()));
+        showBoxValue(20, D.SpeedV4, SpeedBoxText(D.SpeedV4, u, fmt()));
+    }
     Text2(result::ImpactV1)->setText(SpeedResultText(R.solution.ImpactSpeedV1, u, fmt()));
     Text2(result::ImpactV2)->setText(SpeedResultText(R.solution.ImpactSpeedV2, u, fmt()));
     Text2(result::DeltaV1)->setText(SpeedResultText(R.change.DeltaV1, u, fmt()));

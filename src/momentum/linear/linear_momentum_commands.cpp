@@ -16,6 +16,7 @@
 #include "core/current_settings.h"
 #include "core/handover.h"
 #include "core/handover_flags.h"
+#include "core/input_rules.h"
 #include "core/iteration_table.h"
 #include "core/module_registry.h"
 #include "core/number_format.h"
@@ -258,7 +259,14 @@ InputUnit frmLM::gridUnit(int column) {
 void frmLM::inlineAccept() {
     const Settings& s = currentSettings();
     const Quantity common = Case.commonSpeed;
-    if (!(common.or0() > 0)) return;  // the panel stays open
+    if (!(common.or0() > 0)) {
+        // The inline collision starts from the common post-impact velocity: without one
+        // above 0 the panel stays open, and V' says why until it is typed.
+        noteInput(in::CommonSpeed, common.given() ? rule::MustBeAboveZero() : QStringLiteral("Missing"));
+        showInputNotes();
+        Label_Click(in::CommonSpeed);
+        return;
+    }
     Frame(panel::Inline)->hide();
     // V' becomes the departure speed of both units, every digit kept.
     setInput(in::Speed1, common);
@@ -272,8 +280,11 @@ void frmLM::inlineAccept() {
     q.commonSpeed = common.or0();
     if (Case.inlineDeltaV1.or0() != 0) q.deltaV1 = Case.inlineDeltaV1.or0();
     if (Case.inlineEnergy.or0() != 0) q.energy = InEnergy(Case.inlineEnergy.or0(), s);
-    q.w1 = solved.UnitWeight1;
-    q.w2 = solved.UnitWeight2;
+    // The units' weights as typed: the inline option's solves leave the weights of the
+    // last plane solve, which a case typed with the option ticked never had.
+    const momentum::UnitWeights units = momentum::UnitWeightsOf(momentumCase());
+    q.w1 = units.unit1;
+    q.w2 = units.unit2;
     q.restitution = solved.RestitutionBySpeeds;
     q.gravity = s.Gravity;
     const momentum::InlineAcceptResult r = momentum::InlineAccept(q);
@@ -286,8 +297,20 @@ void frmLM::inlineAccept() {
         return;
     }
     if (!r.solved()) {
-        // A weight of 0 leaves the speeds as they were; the panel returns for another try.
+        // No inline collision from these values: the speeds stay as they were, the panel
+        // returns for another try, and the input that keeps it says why.
         Frame(panel::Inline)->show();
+        if (!(q.w1 > 0) || !(q.w2 > 0)) {
+            const int weight = !(q.w1 > 0) ? in::Weight1 : in::Weight2;
+            const Quantity& typed = !(q.w1 > 0) ? Case.exit[Weight][size_t(data.ExitVehicleIndex[1])]
+                                                : Case.exit[Weight][size_t(data.ExitVehicleIndex[2])];
+            noteInput(weight, typed.given() ? rule::MustBeAboveZero() : QStringLiteral("Missing"));
+        } else if (q.energy && *q.energy < 0) {
+            noteInput(in::InlineEnergy, rule::MustNotBeBelowZero());
+        } else {
+            noteInput(in::CommonSpeed, NoPossibleResult());
+        }
+        showInputNotes();
         return;
     }
     if (q.deltaV1) solved.InlineDeltaV1 = *q.deltaV1;

@@ -152,7 +152,7 @@ momentum::MomentumCase MomentumCaseOf(const LinearMomentumData& d, const SolveOp
     return mc;
 }
 
-std::vector<FieldNote> ImpossibleInputs(const LmCase& c, int lastExitVehicle, bool barrierSpeeds, bool deltaV) {
+std::vector<FieldNote> ImpossibleInputs(const LmCase& c, int lastExitVehicle) {
     std::vector<FieldNote> notes;
     for (int k = 1; k <= std::min(lastExitVehicle, ExitVehicleCount); ++k) {
         const auto e = size_t(k);
@@ -160,11 +160,6 @@ std::vector<FieldNote> ImpossibleInputs(const LmCase& c, int lastExitVehicle, bo
         for (int item : {Speed, Mu, Braking, Distance}) rule::NotBelowZero(notes, c.exit[size_t(item)][e]);
     }
     rule::NotBelowZero(notes, c.knownV2);
-    if (barrierSpeeds) {
-        rule::NotBelowZero(notes, c.ebs1);
-        rule::NotBelowZero(notes, c.ebs2);
-    }
-    if (deltaV) rule::NotBelowZero(notes, c.deltaV);
     return notes;
 }
 

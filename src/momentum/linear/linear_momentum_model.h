@@ -253,11 +253,16 @@ struct SolveOptions {
 // The stored inputs as the momentum core takes them.
 momentum::MomentumCase MomentumCaseOf(const LinearMomentumData& d, const SolveOptions& o);
 
-// The typed values of the case that have no meaning (a weight of 0 or below; a speed,
-// drag factor, braking or distance below 0), each with its reason. The exit vehicles
-// 1..`lastExitVehicle` take part in the solve, the barrier speeds with the inline EBS
-// option, the measured delta-V while its panel is open; a value below 0 there would be
-// taken as blank (a speed of -35 as no speed), so such a case is none the user meant.
-std::vector<FieldNote> ImpossibleInputs(const LmCase& c, int lastExitVehicle, bool barrierSpeeds, bool deltaV);
+// The typed values of the case that have no meaning, each with its reason: a weight of
+// 0 or below, a drag factor, braking or slide distance below 0 (the slide's speed has
+// no root then) of the exit vehicles 1..`lastExitVehicle` that take part in the solve;
+// a departure speed below 0, which the solve would take as none entered (a hand-over
+// can bring one: the results would be those of a vehicle at rest after the impact);
+// and a known V2 below 0 (the table rows take a known V2 above 0 only, so their rows
+// would be of another case than the panels). A barrier speed of 0 or below is one not
+// entered, as a blank is: the inline EBS option without both gives the common velocity.
+// The measured delta-V of the delta-V inputs keeps its sign: it turns the delta-V
+// triangle the other way, as PDOF1 does.
+std::vector<FieldNote> ImpossibleInputs(const LmCase& c, int lastExitVehicle);
 
 }  // namespace molvane::lm

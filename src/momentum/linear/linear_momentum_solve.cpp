@@ -87,8 +87,12 @@ void frmLM::solveCase() {
     });
     Settings& s = currentSettings();
     clearOutputs();
-    // The stiffness panel belongs to the results it was built from.
+    // The stiffness panel belongs to the results it was built from, the vector hand-over
+    // to the delta-V and PDOF of both units, which only a case of one fragment a unit
+    // gives (showResultPanels).
     if (Frame2) Frame2->hide();
+    Command5(cmd::ToVectors)->hide();
+    solved.ImpulseComplete = false;
     solved.RestitutionBySpeeds = 0;
     for (int u = 1; u <= 2; ++u) {
         // Only a motion-analysis file that is there shows as picked.
@@ -242,12 +246,14 @@ void frmLM::showResultPanels() {
         (u == 1 ? solved.DeltaV1 : solved.DeltaV2) = x.deltaV;
         if (!x.computed || (u == 2 && !imp.unit1.computed)) break;
         Data[out::Pdof](u)->setText(momentum::PdofText(x.pdof, x.crossCheckAgrees, s));
-        Data[out::Impulse](u)->setToolTip(impulseTip);
+        ImpulseCaption(u)->setToolTip(impulseTip);
         Result.impulse[size_t(u)] = FiniteOrBlank(x.impulse);
         Result.deltaV[size_t(u)] = FiniteOrBlank(x.deltaV);
         Result.lateralDeltaV[size_t(u)] = FiniteOrBlank(x.lateral);
         Result.longitudinalDeltaV[size_t(u)] = FiniteOrBlank(x.longitudinal);
     }
+    solved.ImpulseComplete = imp.unit1.computed && imp.unit2.computed;
+    Command5(cmd::ToVectors)->setVisible(solved.ImpulseComplete);
 
     momentum::EnergyInput e;
     e.approachAngle1 = data.ApproachAngles[1];

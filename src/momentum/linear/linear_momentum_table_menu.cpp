@@ -11,8 +11,11 @@
 #include <QtWidgets/QRadioButton>
 #include <QtWidgets/QVBoxLayout>
 #include <algorithm>
+#include <optional>
 
+#include "core/colour.h"
 #include "core/current_settings.h"
+#include "core/graphics_palette.h"
 #include "core/number_format.h"
 #include "core/number_text.h"
 #include "core/units.h"
@@ -29,12 +32,21 @@ namespace {
 
 const char* const ColumnHeads[] = {"", "A1", "A2", "A3", "A4", "V3", "V4", "W1", "W2"};
 
-void SetMarked(QLabel* l, bool marked) {
+// The standard colours' light blue and light red (the table holds an extra dark red
+// after its fifth entry).
+constexpr size_t QbLightBlue = 10, QbLightRed = 13;
+
+// A cell's text in `colour`, or back in the table's own colour.
+void SetMarked(QLabel* l, const std::optional<QColor>& colour) {
     if (!l) return;
     QPalette p = l->palette();
-    p.setColor(QPalette::WindowText,
-               marked ? QColor(Qt::red) : l->parentWidget()->palette().color(QPalette::WindowText));
+    p.setColor(QPalette::WindowText, colour ? *colour : l->parentWidget()->palette().color(QPalette::WindowText));
     l->setPalette(p);
+}
+
+QColor StandardColour(size_t index) {
+    const Rgb c = graphicsPalette().QbColorTable[index];
+    return QColor(c.r, c.g, c.b);
 }
 
 // The uncertainty table has more rows than the panel's grid, so it stands in a grid
@@ -141,11 +153,15 @@ void frmLM::buildTables(QWidget* page, QBoxLayout* root) {
     };
     d.afterPage = [this](TablePanel& panel) {
         for (int r = 1; r <= TableRowsPerPage; ++r)
-            for (int c = 0; c < TableColumnCount; ++c) SetMarked(panel.grid()->label(r - 1, c), false);
+            for (int c = 0; c < TableColumnCount; ++c) SetMarked(panel.grid()->label(r - 1, c), std::nullopt);
+        // A row that failed is marked red; a delta-V component outside its bounds light
+        // blue when lateral, light red when longitudinal.
+        const QColor lateral = StandardColour(QbLightBlue), longitudinal = StandardColour(QbLightRed);
         for (const RowMark& m : lastMarks_) {
-            if (!m.solved) SetMarked(panel.grid()->label(m.row - 1, 1), true);
+            if (!m.solved) SetMarked(panel.grid()->label(m.row - 1, 1), QColor(Qt::red));
             for (int k = 0; k < 4; ++k)
-                if (m.outside[size_t(k)]) SetMarked(panel.grid()->label(m.row - 1, 3 + k), true);
+                if (m.outside[size_t(k)])
+                    SetMarked(panel.grid()->label(m.row - 1, 3 + k), k < 2 ? lateral : longitudinal);
         }
     };
     d.tablesFrame = frame;

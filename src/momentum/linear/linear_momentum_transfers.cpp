@@ -112,8 +112,9 @@ bool frmLM::vectorModuleRegistered() const {
 }
 
 void frmLM::transferToVectors() {
-    // The file carries the last solve's results: without them there is nothing to send.
-    if (!vectorModuleRegistered() || solved.status != SolveStatus::Solved) return;
+    // The file carries the last solve's delta-V and PDOF of both units: without them
+    // (no solve, or a fragmented case) there is nothing to send, never an older case's.
+    if (!vectorModuleRegistered() || solved.status != SolveStatus::Solved || !solved.ImpulseComplete) return;
     const double savedOffset = data.OffsetAngle;
     const auto plainAngleTexts = [this] {
         data.ApproachAngleTexts[1] = QString::number(data.ApproachAngles[1]);

@@ -145,6 +145,7 @@ void frmLM::build() {
     left->addWidget(Frame(panel::Inline));
 
     GridBuilder dv(Frame.add(panel::DeltaV, new QGroupBox(QStringLiteral("DeltaV Computation Inputs"), page)));
+    Frame(panel::DeltaV)->setObjectName(QStringLiteral("Frame%1").arg(panel::DeltaV));
     dv.input(Label, in::DeltaV, QStringLiteral("DeltaV (X)"), {}, QStringLiteral("Longitudinal DeltaV"), &Labelx,
              &Labelxx);
     dv.input(Label, in::Pdof, QStringLiteral("PDOF1"), QStringLiteral("degrees"),
@@ -230,8 +231,16 @@ void frmLM::build() {
     cmd.span(frameNP());
     frameNP()->hide();
     right->addWidget(Frame(panel::Commands));
-    // The vector hand-over only while the vector window is part of the program.
+    // The vector hand-over only while the vector window is part of the program, and on
+    // show only while the last solve found both units' delta-V and PDOF (it keeps its
+    // place in the bar meanwhile).
     Command5(cmd::ToVectors)->setEnabled(vectorModuleRegistered());
+    {
+        QSizePolicy keep = Command5(cmd::ToVectors)->sizePolicy();
+        keep.setRetainSizeWhenHidden(true);
+        Command5(cmd::ToVectors)->setSizePolicy(keep);
+    }
+    Command5(cmd::ToVectors)->hide();
     send->hide();
 
     // Formulae.
@@ -397,31 +406,53 @@ void frmLM::buildOutputPanel(int u) {
     GridBuilder g(
         Frame.add(panel::Output(u),
                   new QGroupBox(u == 1 ? QStringLiteral("Output - Unit 1") : QStringLiteral("Output - Unit 2"), this)));
+    Frame(panel::Output(u))->setObjectName(QStringLiteral("Frame%1").arg(panel::Output(u)));
     using namespace out;
-    const std::pair<int, const char*> rows[] = {
-        {ImpactSpeed, "Impact Speed:"},
-        {ImpactSpeedSecondary, "Impact Speed:"},
-        {DepartureSpeed, "Departure Speed:"},
-        {DepartureSpeedSecondary, "Departure Speed:"},
-        {Pdof, "PDOF:"},
-        {Impulse, "Impulse:"},
-        {DeltaV, "DeltaV:"},
-        {DeltaVSecondary, "DeltaV:"},
-        {AngleDifference, u == 1 ? "Approach Angle Diff:" : "Departure Angle Diff:"},
-        {Momentum, u == 1 ? "Momentum (Pre):" : "Momentum (Post):"},
-        {Energy, u == 1 ? "Energy (Pre):" : "Energy (Post):"},
-        {EnergyLoss, u == 1 ? "Energy Loss:" : "Energy Loss (Max):"},
-        {ClosingSpeed, u == 1 ? "Closing Speed:" : "Separation Speed:"},
-        {ClosingSpeedSecondary, u == 1 ? "Closing Speed:" : "Separation Speed:"},
-        {Restitution, u == 1 ? "eVelocity:" : "rVelocity:"}};
-    for (const auto& [n, caption] : rows) {
-        g.output(Data[size_t(n)], u, QString::fromLatin1(caption));
-        if (n == DeltaVSecondary) {
-            g.output(Data[DeltaV], Lateral(u), QStringLiteral("DeltaV-Lat:"));
-            g.output(Data[DeltaVSecondary], Lateral(u), QStringLiteral("DeltaV-Lat:"));
-            g.output(Data[DeltaV], Longitudinal(u), QStringLiteral("DeltaV-Lng:"));
-            g.output(Data[DeltaVSecondary], Longitudinal(u), QStringLiteral("DeltaV-Lng:"));
+    // The rows from the top, each caption with the tooltip that names its quantity; a
+    // row of index 0 is a heading across the panel.
+    const bool one = u == 1;
+    const struct {
+        int n, index;
+        const char *caption, *tip;
+    } rows[] = {
+        {Pdof, u, one ? "PDOF (A1):" : "PDOF (A2):",
+         one ? "Direction of Impulse Vector relative to heading of Vehicle 1"
+             : "Direction of Impulse Vector relative to heading of Vehicle 2"},
+        {Impulse, u, "Impulse:", "Vector (Delta M)"},
+        {DeltaV, Lateral(u), "DeltaV-Lat:", "Lateral Vector Change of Velocity (Primary)"},
+        {DeltaVSecondary, Lateral(u), "DeltaV-Lat:", "Lateral Vector Change of Velocity (Secondary)"},
+        {DeltaV, Longitudinal(u), "DeltaV-Lng:", "Longitudinal Vector Change of Velocity (Primary)"},
+        {DeltaVSecondary, Longitudinal(u), "DeltaV-Lng:", "Longitudinal Vector Change of Velocity (Secondary)"},
+        {DeltaV, u, one ? "Delta V:" : "DeltaV:", "Vector Change of Velocity (Primary)"},
+        {DeltaVSecondary, u, one ? "Delta V:" : "DeltaV:", "Vector Change of Velocity (Secondary)"},
+        {0, 0, "Post Impact", nullptr},
+        {DepartureSpeed, u, "Departure Speed:", nullptr},
+        {DepartureSpeedSecondary, u, "Departure Speed:", nullptr},
+        {0, 0, one ? "Intercept (Pre-Impact)" : "Separation (Post-Impact)", nullptr},
+        {AngleDifference, u, "Angle:", one ? "Intercept (Closure)" : "Separation"},
+        {Momentum, u, "Momentum:", one ? "Pre-Impact" : "Post-Impact"},
+        {Energy, u, "Energy:", one ? "Kinetic at Impact" : "Kinetic after Impact"},
+        {EnergyLoss, u,
+         "Energy:", one ? "Actual for Damage including Rotation" : "Maximum for Damage including Rotation"},
+        {ClosingSpeed, u, "Speed:", one ? "Closure (Primary)" : "Separation (Primary)"},
+        {ClosingSpeedSecondary, u, "Speed:", one ? "Closure (Secondary)" : "Separation (Secondary)"},
+        {0, 0, "Impact", nullptr},
+        {ImpactSpeed, u, "Impact Speed:", nullptr},
+        {ImpactSpeedSecondary, u, "Impact Speed:", nullptr},
+        {Restitution, u, one ? "eVelocity:" : "rVelocity:",
+         one ? "Coefficient of Restored System Velocity (Restitution)" : "Coefficient of Retained System Velocity"}};
+    for (const auto& r : rows) {
+        if (r.n == 0) {
+            g.text(QString::fromLatin1(r.caption));
+            continue;
         }
+        QLabel* value = g.output(Data[size_t(r.n)], r.index, QString::fromLatin1(r.caption));
+        if (!r.tip) continue;
+        auto* caption = qobject_cast<QLabel*>(g.grid()->itemAtPosition(g.row() - 1, 0)->widget());
+        caption->setToolTip(QString::fromLatin1(r.tip));
+        // The PDOF and the restitution say on their values too what they are.
+        if (r.n == Pdof || r.n == Restitution) value->setToolTip(caption->toolTip());
+        if (r.n == Impulse) ImpulseCaption.add(u, caption);
     }
     // The results by name; a result the solve did not form shows "  N/A".
     const auto u_ = size_t(u);
@@ -448,11 +479,12 @@ void frmLM::buildOutputPanel(int u) {
         {ClosingSpeed, u, u == 1 ? &Result.closingSpeed : &Result.separationSpeed, shows::SpeedPrimary},
         {ClosingSpeedSecondary, u, u == 1 ? &Result.closingSpeed : &Result.separationSpeed, shows::SpeedSecondary}};
     for (const auto& b : bound) bindOutput(Data[size_t(b.n)], b.index, b.field, b.format, LmNotAvailable);
-    // Speeds along their own angles, the resultant delta-V, impulse, momentum, energies
-    // and the closing and separation speeds are sizes; the delta-V components and the
-    // energy loss carry a sign.
-    for (int n : {ImpactSpeed, ImpactSpeedSecondary, DepartureSpeed, DepartureSpeedSecondary, Impulse, DeltaV,
-                  DeltaVSecondary, Momentum, Energy, ClosingSpeed, ClosingSpeedSecondary})
+    // Departure speeds, the resultant delta-V, impulse, momentum, energies and the
+    // closing and separation speeds are sizes; the delta-V components and the energy
+    // loss carry a sign, and so do the impact speeds: the two momentum equations give
+    // a unit that came the other way than its approach angle says a speed below 0.
+    for (int n : {DepartureSpeed, DepartureSpeedSecondary, Impulse, DeltaV, DeltaVSecondary, Momentum, Energy,
+                  ClosingSpeed, ClosingSpeedSecondary})
         declareMagnitudes(Data[size_t(n)], {u});
     QLabel* range = g.text(u == 1 ? QStringLiteral("(Minimum)") : QStringLiteral("(Maximum)"));
     (u == 1 ? Label45 : Label46) = range;
@@ -619,8 +651,7 @@ SolveStatus frmLM::solve() {
     solveCase();
     const int lastExit =
         std::max(ExitVehicleOf(1, data.SelectedFragment[1]), ExitVehicleOf(2, data.SelectedFragment[2]));
-    const std::vector<FieldNote> notes =
-        ImpossibleInputs(Case, lastExit, inline1Ticked(), !Frame(panel::DeltaV)->isHidden());
+    const std::vector<FieldNote> notes = ImpossibleInputs(Case, lastExit);
     noteFields(notes);
     if (!notes.empty()) solved.status = SolveStatus::NoSolution;
     // A complete case the momentum core cannot solve overflowed on the way (a speed of
@@ -633,6 +664,8 @@ SolveStatus frmLM::solve() {
     if (solved.status != SolveStatus::Solved) {
         clearOutputs();
         showOutputs(false);
+        solved.ImpulseComplete = false;
+        Command5(cmd::ToVectors)->hide();
     }
     return solved.status;
 }

@@ -67,6 +67,9 @@ struct SolverState {
     double InlineWeight1 = 0, InlineWeight2 = 0;
     // The result panels.
     double DeltaV1 = 0, DeltaV2 = 0, PdofAngle1 = 0;
+    // Whether the last solve found both units' delta-V and PDOF (one fragment a unit):
+    // what the vector hand-over sends.
+    bool ImpulseComplete = false;
     double ClosingSpeed = 0, SeparationSpeed = 0, ApproachAngleDifference = 0, ExitAngleDifference = 0;
     bool ExitOutsideApproachSector = false;
     QString RestitutionText;
@@ -124,6 +127,9 @@ public:
     std::array<ControlArray<QLabel>, 16> Data;  // Data[n](i) is the window's DataN(i)
     ControlArray<QLabel> LabelF1, LabelF2;
     ControlArray<QLabel> Label6;  // outputs of the energy-momentum panel (9..13)
+    // The "Impulse:" captions of the output panels, whose tooltip gives the impulse's
+    // formula in the weight unit in force.
+    ControlArray<QLabel> ImpulseCaption;
     // The stiffness panel: Kv (1, 2) and B (3, 4) of each unit, Kv or B for the deck.
     QGroupBox* Frame2 = nullptr;
     ControlArray<QLabel> Label1;

@@ -60,8 +60,7 @@ LowSpeedResult SolveLowSpeedCollision(const LowSpeedCase& c, const Settings& s) 
     rule::Restitution(r.notes, c.restitution);
     rule::AboveZero(r.notes, c.weight1);
     rule::AboveZero(r.notes, c.weight2);
-    rule::NotBelowZero(r.notes, c.deltaV1);
-    rule::NotBelowZero(r.notes, c.deltaV2);
+    // A delta-V of 0 or below is one not given (WhichDeltaVGiven): the other one solves.
     r.given = WhichDeltaVGiven(c);
     if (!r.notes.empty()) {
         r.status = SolveStatus::NoSolution;

@@ -61,9 +61,10 @@ std::optional<double> ClosingFromDeltaV1(const ImpactTerms& t, double dV1, doubl
 std::optional<double> ClosingFromDeltaV2(const ImpactTerms& t, double dV2, double e, double dT);
 
 struct LowSpeedResult {
-    // NotEnoughInputs: both delta-Vs given, or neither; NoSolution: a typed value has
-    // no meaning (`notes`: a weight not above 0, a restitution outside 0 to 1, a
-    // friction, time or delta-V below 0), or a value leaves the double range.
+    // NotEnoughInputs: both delta-Vs given, or neither (one of 0 or below counts as not
+    // given); NoSolution: a typed value has no meaning (`notes`: a weight not above 0,
+    // a restitution outside 0 to 1, a friction or time below 0), or a value leaves the
+    // double range.
     SolveStatus status = SolveStatus::NotEnoughInputs;
     std::vector<FieldNote> notes;
     GivenDeltaV given = GivenDeltaV::Neither;

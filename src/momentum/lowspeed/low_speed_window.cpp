@@ -11,11 +11,11 @@
 #include <QtWidgets/QRadioButton>
 #include <QtWidgets/QStackedWidget>
 #include <QtWidgets/QVBoxLayout>
-#include <cmath>
 
 #include "core/case_file.h"
 #include "core/current_settings.h"
 #include "core/module_registry.h"
+#include "core/number_text.h"
 #include "core/session_flags.h"
 #include "core/shown_formats.h"
 #include "forms/form_builder.h"
@@ -82,22 +82,21 @@ void frmLSC::build() {
     columns->setContentsMargins(0, 0, 0, 0);
     root->addWidget(mainPanels_);
 
+    // The inputs and the data run the window's whole height (the window holds no empty
+    // band beside them, however tall it is). The commands head the right-hand column and
+    // the formulae show below them, in a room they keep while they do not show, so no
+    // blank lies above the commands.
     auto* left = new QVBoxLayout;
     buildInputs();
-    left->addWidget(Frame(frame::Inputs));
-    left->addStretch();
+    left->addWidget(Frame(frame::Inputs), 1);
     columns->addLayout(left);
 
     auto* middle = new QVBoxLayout;
     buildData();
-    middle->addWidget(Frame(frame::Data));
-    middle->addWidget(Frame1);
-    middle->addStretch();
+    middle->addWidget(Frame(frame::Data), 1);
     columns->addLayout(middle);
 
     auto* right = new QVBoxLayout;
-    buildFormulae();
-    right->addWidget(Frame(frame::Formulae));
 
     // The command buttons.
     auto* commands = Frame.add(frame::Commands, new QGroupBox(QStringLiteral("Tables"), this));
@@ -121,6 +120,8 @@ void frmLSC::build() {
     grid->addWidget(frameNP(), 4, 0, 1, 2);
     Command.onClick([this](int i) { Command_Click(i); });
     right->addWidget(commands);
+    buildFormulae();
+    right->addWidget(Frame(frame::Formulae));
     right->addStretch();
     columns->addLayout(right);
 
@@ -174,6 +175,7 @@ void frmLSC::buildInputs() {
             setDragFactorOption(Option4, Friction);
         }
     }
+    in.stretch();
 }
 
 void frmLSC::buildData() {
@@ -209,6 +211,7 @@ void frmLSC::buildData() {
             if (auto* caption = qobject_cast<QLabel*>(item->widget()))
                 Label1.add(r.captionIndex, caption)->setToolTip(QString::fromLatin1(r.tip));
     }
+    out.stretch();
 
     // The error panel: both delta-Vs given, or neither.
     // The caption stands above the red area, as every panel's caption does, never on it.
@@ -230,6 +233,8 @@ void frmLSC::buildData() {
         errors->addWidget(l);
         declareMessageLine(l);  // the reason the results are gone, while it shows
     }
+    // It stands in the data panel's foot, where the results it replaces would show.
+    out.span(Frame1);
     LscKeepRoom(Frame1);
     Frame1->hide();
 }
@@ -330,27 +335,48 @@ SolveStatus frmLSC::solve() {
     noteFields(Result.notes);
     if (Result.status == SolveStatus::NoSolution && Result.notes.empty()) momentum::NoteNoPossibleResult(*this);
     // The echo of the inputs stands beside the results: a case without a possible
-    // result (1e308 typed) echoes nothing either.
+    // result (1e308 typed) echoes nothing either. An input whose echo cannot be written
+    // plainly (1e308, a weight grown into exponent form) is no case: it is not echoed,
+    // its input says so and the window shows no results; any other size is a case,
+    // however large.
     const std::array<QString, 5> echo = EchoTexts(Case, s);
-    const Quantity* echoed[] = {&Case.friction, &Case.deltaT, &Case.restitution, &Case.weight1, &Case.weight2};
+    std::array<bool, 5> plain{};
     for (int i = 1; i <= 5; ++i) {
-        // A value beyond any case (1e308) is not echoed in a form the label cannot hold.
-        const bool beyond = !(std::fabs(echoed[i - 1]->or0()) <= LargestResult);
-        if (beyond) noteInput(i, NoPossibleResult());  // echo i repeats input i
-        const bool shown = Result.status != SolveStatus::NoSolution && !holdsTextThatIsNoNumber() && !beyond;
-        Dataout(i)->setText(shown ? echo[size_t(i - 1)] : QString());
+        plain[size_t(i - 1)] = IsPlainNumberText(echo[size_t(i - 1)]);
+        if (plain[size_t(i - 1)]) continue;
+        noteInput(i, NoPossibleResult());  // echo i repeats input i
+        if (Result.solved()) Result.status = SolveStatus::NoSolution;
     }
+    const bool echoed = Result.status != SolveStatus::NoSolution && !holdsTextThatIsNoNumber();
+    for (int i = 1; i <= 5; ++i) Dataout(i)->setText(echoed && plain[size_t(i - 1)] ? echo[size_t(i - 1)] : QString());
     // A case that gives both delta-Vs or neither computes nothing: its results are
     // emptied with the others (the form does it) and the error panel says why, once
     // something is typed. A window with no input yet is no wrong case: no error there.
     bool anyTyped = false;
     for (int i : Label.indices()) anyTyped = anyTyped || !Label(i)->caption().trimmed().isEmpty();
-    Frame1->setVisible(anyTyped && Result.wrongInputCount() && Result.notes.empty());
+    const bool wrongCount = Result.wrongInputCount() && Result.notes.empty();
+    Frame1->setVisible(anyTyped && wrongCount);
+    if (wrongCount) noteDeltaVCount();
     // The formula lines with numbers go with the results the form refuses (a speed
     // below 0, a case while an input holds text that is no number).
     const SolveStatus status = refuseImpossibleResults(Result.status);
     showFormulae(FormulaPanelFor(Case, status == SolveStatus::Solved ? Result : LowSpeedResult{}, s));
     return status;
+}
+
+void frmLSC::noteDeltaVCount() {
+    // The message line names the delta-V that leaves the case without one given or with
+    // both: a typed 0 or below is one not given, which its input says; of two given, the
+    // one being edited (else Delta V2) says that the other is given too.
+    const Quantity* typed[] = {&Case.deltaV1, &Case.deltaV2};
+    if (Result.given == GivenDeltaV::Neither) {
+        for (int k = 0; k < 2; ++k)
+            if (typed[k]->given() && !(typed[k]->or0() > 0))
+                noteInput(k == 0 ? DeltaV1 : DeltaV2, QStringLiteral("Counts as not given"));
+    } else if (Result.given == GivenDeltaV::Both) {
+        const int at = editLabelIndex() == DeltaV1 ? DeltaV1 : DeltaV2;
+        noteInput(at, inputName(at == DeltaV1 ? DeltaV2 : DeltaV1) + QStringLiteral(" is given too (give one only)"));
+    }
 }
 
 void frmLSC::showFormulae(const FormulaPanel& p) {

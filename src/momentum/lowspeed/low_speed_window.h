@@ -90,6 +90,9 @@ private:
     void buildFormulae();
     void buildTables();
     void showFormulae(const FormulaPanel& p);
+    // Names on the message line the delta-V that leaves the case without exactly one
+    // given.
+    void noteDeltaVCount();
 
     QWidget* mainPanels_ = nullptr;
     std::array<QStackedWidget*, FormulaBlocks> formulaStacks_{};

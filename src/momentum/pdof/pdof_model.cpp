@@ -115,15 +115,6 @@ void SetFromStored(PdofCase& c, double offset, const std::array<std::optional<do
     }
 }
 
-QString SpeedOutOfRangeMessage(int index, double fps, const Settings& s) {
-    return QStringLiteral(
-               "V%1 would be %2 %3: a speed below 0 is out of range. No results until the inputs "
-               "agree (check the weights, speeds and angles).")
-        .arg(index - V1 + 1)
-        .arg(TrimmedNumberText(FmtSpeedPrimary(fps, s).display, s))
-        .arg(LblSpeedPrimary(s).trimmed());
-}
-
 // ---- Formulas --------------------------------------------------------------------------
 
 namespace {

@@ -115,9 +115,8 @@ struct PdofResult {
     Quantity& input(int k);
 };
 
-// A solved speed below 0 lies outside what the case can mean (a weight still being
-// typed gives V4 = -28314): the message the window shows instead of results.
-QString SpeedOutOfRangeMessage(int index, double fps, const Settings& s);
+// Why vehicle `v` (1, 2) shows no delta-V or PDOF: a speed of it at 0 or below.
+inline QString NoDeltaVNote(int v) { return QStringLiteral("Not above 0: no delta-V or PDOF for vehicle %1").arg(v); }
 
 // ---- Angle frame -----------------------------------------------------------------------
 

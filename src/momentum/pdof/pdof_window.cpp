@@ -122,6 +122,7 @@ void frmPDOF::build() {
 
     GridBuilder mode(Frame.add(ctl::ModeFrame, new QGroupBox(QStringLiteral("Select Option"), this)));
     mode.options(Option1, {{ctl::Omni, QStringLiteral("360 DI Ruzi ")}, {ctl::ZadaDidi, QStringLiteral("ZADA Didi")}});
+    for (int k : {ctl::Omni, ctl::ZadaDidi}) Option1(k)->setObjectName(QStringLiteral("Option1_%1").arg(k));
     Option1(ctl::Omni)->setToolTip(QStringLiteral("LM Computation including PDOF"));
     Option1(ctl::ZadaDidi)->setToolTip(QStringLiteral("PDOF computation (V1, V2 or Both)"));
     Label21 = mode.text(QStringLiteral("LHCS/H"));
@@ -368,12 +369,16 @@ void frmPDOF::build() {
         l->setTextInteractionFlags(Qt::TextSelectableByMouse);
         fl->addWidget(l);
     }
-    right->addWidget(Frame1);
+    // The diagram (or the formulae in its place) stands in a column of its own beside
+    // the outputs, so it is on show whole as the window opens.
+    auto* drawing = new QVBoxLayout;
+    root->addLayout(drawing, 1);
+    drawing->addWidget(Frame1);
     Frame1->hide();
 
     Picture1 = new PictureBox(this);
     Picture1->setMinimumSize(320, 240);
-    right->addWidget(Picture1);
+    drawing->addWidget(Picture1, 1);
     connect(Picture1, &PictureBox::MouseDown, this,
             [this](int b, int, double x, double y) { FreehandDown(*Picture1, b, x, y); });
     connect(Picture1, &PictureBox::MouseMove, this,
@@ -497,8 +502,9 @@ void frmPDOF::Form_Resize() {
             Label(p.k)->setToolTip(QString::fromLatin1(p.tip));
         }
     }
-    Label21->setText(
-        QStringLiteral("%1HCS/%2").arg(s.on(opt::RightHand) ? u'R' : u'L').arg(s.on(opt::Heading) ? u'H' : u'R'));
+    Label21->setText(QStringLiteral("%1HCS/%2")
+                         .arg(QChar(s.on(opt::RightHand) ? u'R' : u'L'))
+                         .arg(QChar(s.on(opt::Heading) ? u'H' : u'R')));
     Command(ctl::ToLinearMomentum)->setEnabled(omni);
     computeFlags().ComputeReady = true;
     recompute();
@@ -695,13 +701,12 @@ SolveStatus frmPDOF::solve() {
 }
 
 SolveStatus frmPDOF::refuseImpossibleInputs() {
-    // A weight of 0 or below has no meaning (one below 0 was taken by its size), nor a
-    // speed typed below 0; while an input holds text that is no number the case is not
-    // the one typed. No results then, the drawing and the window's own texts included.
+    // A weight of 0 or below has no meaning (one below 0 was taken by its size); while
+    // an input holds text that is no number the case is not the one typed. No results
+    // then, the drawing and the window's own texts included. A speed below 0 is a
+    // value: the sine law solves one as readily as it is typed (see results()).
     std::vector<FieldNote> notes;
     for (int k : {W1, W2}) rule::AboveZero(notes, Case.input(k));
-    for (int k : {V1, V2, V3, V4})
-        if (!(omniMode() && Check1(k)->isChecked())) rule::NotBelowZero(notes, Case.input(k));
     noteFields(notes);
     if (notes.empty() && !holdsTextThatIsNoNumber()) return SolveStatus::Solved;
     Result = PdofResult{};
@@ -782,14 +787,8 @@ SolveStatus frmPDOF::compute() {
         in.w1 = Weight1, in.w2 = Weight2;
         const SpeedPairResult r = SolveSpeedPair(unknown, in, s);
         if (r.matched) {
-            // A speed below 0 means the inputs do not agree yet: no results, and the
-            // unknowns stay chosen for the next change.
-            for (const SolvedSpeed* sp : {&r.first, &r.second})
-                if (sp->value && *sp->value < 0) {
-                    tell(SpeedOutOfRangeMessage(sp->index, *sp->value, s));
-                    Picture1->Cls();
-                    return SolveStatus::NoSolution;
-                }
+            // A solved speed is kept as it comes out, below 0 included: it then stands
+            // in its input with its minus sign.
             int slot = 1;
             for (const SolvedSpeed* sp : {&r.first, &r.second}) {
                 if (sp->value) {
@@ -867,24 +866,15 @@ SolveStatus frmPDOF::solveUnknownAngle(bool& stop) {
     }
     Triangle = r.frame;
     DisplaySpeed = r.speed;
-    if (!triangleCommonEnd()) {
-        stop = true;
-        return SolveStatus::NoSolution;
-    }
+    triangleCommonEnd();
     return SolveStatus::Solved;
 }
 
-bool frmPDOF::triangleCommonEnd() {
+void frmPDOF::triangleCommonEnd() {
     Settings& s = Cfg();
     std::array<bool, 9> unknown{};
     for (int k = A1; k <= V4; ++k) unknown[size_t(k)] = Check1(k)->isChecked();
     const auto speeds = SolveTriangleSpeeds(unknown, Triangle, DisplaySpeed, Weight1, Weight2, s);
-    for (const TriangleSpeed& t : speeds)
-        if (t.value && *t.value < 0) {
-            tell(SpeedOutOfRangeMessage(t.index, *t.value, s));
-            Picture1->Cls();
-            return false;
-        }
     // The triangle's angles become the inputs, in a frame that starts at A1 = 0.
     OffsetAngle = 0;
     for (int k = 1; k <= 4; ++k) {
@@ -915,7 +905,6 @@ bool frmPDOF::triangleCommonEnd() {
         Check1(k)->setChecked(false);
     }
     Frame2->hide();
-    return true;
 }
 
 void frmPDOF::deltaVInput() {
@@ -949,6 +938,13 @@ SolveStatus frmPDOF::results() {
         const momentum::VelocityChange v = momentum::DeltaVAndPdof(SpeedV[2], SpeedV[4], DeltaVAngle2, PdofSign);
         DeltaV2 = v.deltaV;
         Pdof2 = v.pdof.value_or(0);
+    }
+    // A vehicle's delta-V and PDOF need both its speeds above 0; one given at 0 or below
+    // (typed, or solved so) leaves them out, and its input says why.
+    for (int v = 1; v <= 2; ++v) {
+        if (!Check2(v)->isChecked() || !known(A1 - 1 + v) || !known(A3 - 1 + v)) continue;
+        for (int k : {V1 - 1 + v, V3 - 1 + v})
+            if (known(k) && !(SpeedV[size_t(k - V1 + 1)] > 0)) noteInput(k, NoDeltaVNote(v));
     }
     LiteReady1 = !omni && Check2(ctl::Vehicle1)->isChecked() && known(A1) && known(A3) && known(V1);
     LiteReady2 = !omni && Check2(ctl::Vehicle2)->isChecked() && known(A2) && known(A4) && known(V2);

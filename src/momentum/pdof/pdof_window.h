@@ -128,8 +128,8 @@ protected:
     void inputChanged(int index, const QString& text, double value) override;
     void prepareEdit(int index) override;
     SolveStatus solve() override;
-    // Refuses a case with a weight not above 0, a speed typed below 0 or text that is no
-    // number (NoSolution, the window's texts and drawing cleared); Solved otherwise.
+    // Refuses a case with a weight not above 0 or text that is no number (NoSolution,
+    // the window's texts and drawing cleared); Solved otherwise.
     SolveStatus refuseImpossibleInputs();
 
 private:
@@ -137,9 +137,8 @@ private:
     SolveStatus compute();
     void prepareWorkValues();
     SolveStatus solveUnknownAngle(bool& stop);
-    // The triangle's angles and speeds become the inputs; false (nothing written) when
-    // a speed comes out of range.
-    bool triangleCommonEnd();
+    // The triangle's angles and the speed it solves become the inputs.
+    void triangleCommonEnd();
     void deltaVInput();
     SolveStatus results();
     void drawDiagram();

@@ -281,8 +281,12 @@ void frmANGmo::buildOutputs(QWidget* page) {
                 {25, &Result.deltaV2, shows::SpeedSecondary, "V2 DeltaV:"},
                 {26, &Result.impactSpeed2, shows::SpeedPrimary, "V2 Speed (I):"},
                 {27, &Result.impactSpeed2, shows::SpeedSecondary, "V2 Speed (I):"}};
-    // Every row but the directions, the rotation and the torque is a size.
-    const auto magnitude = [](int index) { return index != 8 && index != 12 && index != 13 && index != 21; };
+    // Every row but the directions, the rotation, the torque and V2's impact speed is a
+    // size: V2 is the larger root of the delta-V triangle, which lies below 0 when
+    // vehicle 2 leaves against its approach faster than its delta-V.
+    const auto magnitude = [](int index) {
+        return index != 8 && index != 12 && index != 13 && index != 21 && index != 26 && index != 27;
+    };
     for (const auto& o : rows) {
         QLabel* l = addOutput(out, Dataout, o.index, o.result, o.format, QString::fromLatin1(o.caption));
         if (magnitude(o.index)) declareMagnitudes(Dataout, {o.index});

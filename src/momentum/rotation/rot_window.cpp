@@ -157,13 +157,16 @@ void frmROT::build() {
     Message->setWordWrap(true);
     setNoteLine(Message);
     right->addWidget(outFrame);
+    right->addStretch(1);
+    // The right-hand column: the commands, then the small picture above the factor
+    // panel. The picture takes its room only while it shows, so without it the factor
+    // panel stands right under the commands, and the commands never move.
+    auto* side = new QVBoxLayout;
+    root->addLayout(side);
 
     // The small picture and the factor panel.
     auto* small = Picture1.add(cmd::SmallPicture, new PictureBox(page));
     small->setMinimumSize(320, 240);
-    QSizePolicy keep = small->sizePolicy();
-    keep.setRetainSizeWhenHidden(true);
-    small->setSizePolicy(keep);
     small->hide();
     auto* big = Picture1.add(cmd::BigPicture, new PictureBox(page));
     big->hide();
@@ -197,7 +200,6 @@ void frmROT::build() {
         fl->addWidget(Label21.add(k, new QLabel(Frame1)), k, 2);
         HoldFactorRoom(Label21(k));
     }
-    right->addWidget(Frame1);
 
     // Commands.
     auto* bar = Frame.add(3, new QGroupBox(page));
@@ -216,11 +218,10 @@ void frmROT::build() {
     bg->addWidget(checkNP(), 1, 2);
     bg->addWidget(frameNP(), 2, 0, 1, 3);
     Command.onClick([this](int i) { Command_Click(i); });
-    right->addWidget(bar);
-    // The small picture keeps its room below the panels, not between them: the factor
-    // panel and the commands stand right under the outputs until it shows.
-    right->addWidget(small);
-    right->addStretch(1);
+    side->addWidget(bar);
+    side->addWidget(small);
+    side->addWidget(Frame1);
+    side->addStretch(1);
 }
 
 // ---- Life cycle and inputs -------------------------------------------------------------------

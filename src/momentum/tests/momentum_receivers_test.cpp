@@ -14,6 +14,7 @@
 #include "momentum/crush/crush_window.h"
 #include "momentum/linear/linear_momentum_window.h"
 #include "momentum/pdof/pdof_window.h"
+#include "momentum/vector/vector_window.h"
 #include "support/key_typing.h"
 #include "support/molvane_test.h"
 #include "support/shown_texts.h"
@@ -34,7 +35,7 @@ protected:
         RegisterModule<lm::frmLM>(*currentModules());
     }
     void TearDown() override {
-        for (const char16_t* tag : {u"LMO", u"PFL"})
+        for (const char16_t* tag : {u"LMO", u"PFL", u"VEC"})
             if (auto* w = qobject_cast<QWidget*>(currentModules()->defaultWindow(tag))) w->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         MolvaneTest::TearDown();
@@ -87,6 +88,57 @@ TEST_F(MomentumReceiversTest, CrushTransferShowsItsCaseInThePdofWindow) {
     w->SpeedV3 = 33;
     w->Command_Click(11);
     expectShown({33, 11}, "open", u"PFL");
+}
+
+// "360ZU > Vectors" sends the solve's delta-V and PDOF of unit 1 with both weights; the
+// vector window shows them. A case of two fragments finds no unit's PDOF: the button
+// goes, and nothing of the earlier case is sent beside the new weights.
+TEST_F(MomentumReceiversTest, LinearMomentumSendsItsSolveToTheVectorWindowOnlyWhenItFoundEveryPdof) {
+    RegisterModule<vec::frmVector>(*currentModules());
+    // Radial approach angles: unit 1's 180 is the frame's own, so no question is asked.
+    currentSettings().set(opt::Heading, 0);
+    currentSettings().set(opt::Radial);
+    auto w = std::make_unique<lm::frmLM>();
+    w->resize(1200, 760);
+    w->load();
+    const auto type = [&](std::initializer_list<std::pair<int, const char*>> inputs) {
+        for (const auto& [i, text] : inputs) test::TypeIntoInput(*w, i, QString::fromLatin1(text));
+    };
+    QPushButton* send = w->Command5(lm::cmd::ToVectors);
+    EXPECT_FALSE(send->isVisibleTo(w.get()));  // nothing solved yet
+    type({{lm::in::A1, "180"},
+          {lm::in::A2, "270"},
+          {lm::in::A3, "30"},
+          {lm::in::Weight1, "3000"},
+          {lm::in::Speed1, "40"},
+          {lm::in::A4, "60"},
+          {lm::in::Weight2, "4000"},
+          {lm::in::Speed2, "30"}});
+    ASSERT_TRUE(send->isVisibleTo(w.get()));
+    ASSERT_TRUE(send->isEnabled());
+    const double pdof = w->solved.PdofAngle1, deltaV = w->solved.DeltaV1;
+    send->click();
+    auto* v = qobject_cast<vec::frmVector*>(currentModules()->defaultWindow(u"VEC"));
+    ASSERT_NE(v, nullptr);
+    const auto shows = [&](int input, double value) {
+        EXPECT_NEAR(v->Label(input)->caption().toDouble(), value, 1e-4) << "vector input " << input;
+    };
+    shows(vec::DV1Lng, std::cos(pdof * M_PI / 180) * deltaV);
+    shows(vec::Pdof1, pdof);
+    shows(vec::Weight1, 3000);
+    shows(vec::Weight2, 4000);
+
+    // Two fragments of unit 1, the second of 1500 lb: no unit's PDOF, no hand-over.
+    v->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    w->Option1(2)->click();
+    w->Option3(2)->click();
+    type({{lm::in::A3, "20"}, {lm::in::Weight1, "1500"}, {lm::in::Speed1, "35"}});
+    ASSERT_EQ(w->solved.status, SolveStatus::Solved);
+    EXPECT_FALSE(send->isVisibleTo(w.get()));
+    w->Command5_Click(lm::cmd::ToVectors);
+    EXPECT_EQ(currentModules()->defaultWindow(u"VEC"), nullptr);                        // not opened
+    EXPECT_TRUE(readFile(QStringLiteral("LMVectorTransfer.vec")).startsWith(" 2011"));  // the first case's file
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "core/angles.h"
 #include "core/input_rules.h"
 #include "core/number_format.h"
+#include "core/number_text.h"
 #include "momentum/core/momentum_solver.h"
 #include "momentum/core/velocity_change.h"
 
@@ -67,13 +68,12 @@ QString RestitutionText(const Quantity& e, const Settings& s) {
 
 namespace {
 
-// A speed or delta-V the triangles solved that no collision has: below 0 (rounding
-// aside) or grown beyond any case from an angle next to a multiple of 180.
-constexpr double LargestResult = 1e12;
-bool Impossible(const Quantity& q) {
-    constexpr double roundingBelowZero = -1e-9;
-    return q.given() && !(q.or0() >= roundingBelowZero && q.or0() <= LargestResult);
-}
+// A value that cannot be written plainly (not finite, or grown into exponent form from
+// an angle next to a multiple of 180) is no case; any smaller size is one, however
+// large. A speed below 0 is a result: the sine law gives one where the typed angles
+// put a vehicle's travel against its side of the force, and it is shown with its sign.
+bool WrittenPlainly(double v) { return std::isfinite(v) && IsPlainNumberText(NumberText(v)); }
+bool Impossible(const Quantity& q) { return q.given() && !WrittenPlainly(q.or0()); }
 
 VectorResult SolveTypedCase(const VectorCase& c);
 
@@ -91,7 +91,7 @@ VectorResult SolveVectorMomentum(const VectorCase& c, const Settings&) {
         // is none either.
         bool beyond = false;
         for (double a : {r.a2, r.a4, r.a3.or0(), r.angleA.or0(), r.angleB.or0(), r.angleC.or0(), r.alpha2.or0()})
-            beyond = beyond || !(std::fabs(a) <= LargestResult);
+            beyond = beyond || !WrittenPlainly(a);
         for (const Quantity* q : {&r.dv1, &r.dv2, &r.v1, &r.v2, &r.v3, &r.v4}) beyond = beyond || Impossible(*q);
         if (beyond) r = VectorResult{};
     }
@@ -264,7 +264,7 @@ TrialResult SolveVectorTrial(const TrialInputs& in) {
     r.v2 = Opt(t.speed2);
     r.v3 = Opt(t.speed3);
     r.v4 = Opt(t.speed4);
-    // A row whose triangles do not close for its angles (a speed below 0) is no case.
+    // A row whose speeds outgrow any case is none.
     for (const Quantity* q : {&r.v1, &r.v2, &r.v3, &r.v4})
         if (Impossible(*q)) return TrialResult{};
     if (r.v1.given() && r.v2.given() && r.v3.given() && r.v4.given())

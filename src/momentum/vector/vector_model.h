@@ -64,9 +64,8 @@ inline const QString NoSolutionMessage = QStringLiteral("DATA ENTRY ERROR - No S
 struct VectorResult {
     // NoSolution: the mode-2 quadratic has no real root (`message`), the delta-V of
     // vehicle 1 is not finite, a typed value has no meaning (`notes`: a weight not
-    // above 0, a given speed below 0), or a solved speed or delta-V is below 0 or has
-    // outgrown any case (the triangles do not close for these angles). Every result is
-    // then blank.
+    // above 0, a given speed below 0), or a solved speed or delta-V has outgrown any
+    // case. Every result is then blank. A solved speed below 0 is a result.
     SolveStatus status = SolveStatus::NoSolution;
     QString message;  // for the window's message line; also the two roots of mode 2
     std::vector<FieldNote> notes;

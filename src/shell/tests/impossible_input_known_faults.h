@@ -25,10 +25,6 @@ struct KnownImpossibleInputFault {
 inline const std::vector<KnownImpossibleInputFault>& KnownImpossibleInputFaults() {
     // clang-format off
     static const std::vector<KnownImpossibleInputFault> faults = {
-        // The results vanish with a reason that names no input.
-        // The results vanish and the solve notes nothing on any input.
-        {"LSC", 7, "0", "Delta V1: results gone without a reason on show (nothing noted)"},
-        {"LSC", 8, "1e308", "Delta V2: results gone without a reason on show (nothing noted)"},
         // Intended, not mended: a lateral delta-V typed gives PDOF1 with the longitudinal
         // one, so the lateral typed back to 0 leaves that PDOF1 (-45 from -1, 90 from
         // 1e308, which gives no delta-V) in place of the one the case had.

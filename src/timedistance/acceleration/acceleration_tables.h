@@ -14,7 +14,7 @@
 #include "core/iteration_table.h"
 #include "core/table_output.h"
 #include "timedistance/acceleration/acceleration_model.h"
-#include "timedistance/common/fd_table_page.h"
+#include "timedistance/common/fd_table_texts.h"
 
 namespace molvane::tda {
 

@@ -30,6 +30,7 @@
 #include "platform/help.h"
 #include "timedistance/acceleration/acceleration_file.h"
 #include "timedistance/common/cursor_overlay.h"
+#include "timedistance/common/fd_table_page.h"
 #include "timedistance/common/menu_cells.h"
 #include "timedistance/common/solve_choices.h"
 #include "timedistance/common/window_commands.h"

@@ -1,23 +1,13 @@
 #pragma once
 // The uncertainty table of a one-event time-distance window: its tables layer builds
-// the texts from case and result, the window shows them on its tables panel as one
-// page.
+// the texts from case and result (fd_table_texts.h), the window shows them on its
+// tables panel as one page.
 
-#include <QtCore/QString>
-#include <array>
-#include <utility>
-#include <vector>
+#include "timedistance/common/fd_table_texts.h"
 
 namespace molvane {
 
 class TablePanel;
-
-struct FdTableTexts {
-    std::array<QString, 7> summary;  // the summary's places
-    // cell[c][r]: the panel's column c - 1 (c from 1 to 9), row r (0 the heading, 1 to 16).
-    std::array<std::array<QString, 17>, 10> cell{};
-    std::vector<std::pair<int, int>> boldCells;  // (row, panel column)
-};
 
 // Shows `t` on `P` as a single page, every cell as the table wrote it.
 void ShowFdTablePage(TablePanel& P, const FdTableTexts& t);

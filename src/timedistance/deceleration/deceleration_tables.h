@@ -16,7 +16,7 @@
 #include "core/finite_difference.h"
 #include "core/iteration_table.h"
 #include "core/table_output.h"
-#include "timedistance/common/fd_table_page.h"
+#include "timedistance/common/fd_table_texts.h"
 #include "timedistance/deceleration/deceleration_model.h"
 
 namespace molvane {

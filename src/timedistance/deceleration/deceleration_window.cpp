@@ -38,6 +38,7 @@
 #include "forms/twips.h"
 #include "platform/help.h"
 #include "timedistance/common/cursor_overlay.h"
+#include "timedistance/common/fd_table_page.h"
 #include "timedistance/common/menu_cells.h"
 #include "timedistance/common/replay_graph.h"
 #include "timedistance/common/replay_panel_controls.h"

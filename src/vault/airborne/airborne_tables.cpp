@@ -6,7 +6,7 @@
 #include "core/number_format.h"
 #include "core/settings.h"
 #include "core/units.h"
-#include "vault/common/vault_window_parts.h"
+#include "vault/common/vault_fd_grid.h"
 
 namespace molvane::flv {
 

@@ -2,16 +2,16 @@
 // What the airborne and the vault/slide windows build alike around their own inputs:
 // the "Iteration / FDA Menu" with its cells bound to the case's menu rows, the row
 // options, the angle choice, the table commands and "Send to Doc"; the "Vault Tables"
-// page; and the uncertainty grid of a speed over the menu rows.
+// page; and (vault_fd_grid.h) the uncertainty grid of a speed over the menu rows.
 
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 #include <array>
 #include <span>
 
-#include "core/finite_difference.h"
 #include "forms/control_array.h"
 #include "forms/form.h"
+#include "vault/common/vault_fd_grid.h"
 
 class QBoxLayout;
 class QCheckBox;
@@ -63,16 +63,5 @@ VaultMenu BuildVaultMenu(Form& w, GridBuilder& m, const VaultMenuLayout& layout,
 
 // The "Vault Tables" page with its panel, hidden, as the window's TablesFrame.
 TablePanel* BuildVaultTablesPage(Form& w, QBoxLayout* into, int columns);
-
-// The uncertainty grid of a speed (Variable, Nominal, Value, Velocity, Difference,
-// Difference^2): input k's High in row 2k + 1 and Low in row 2k + 2, named after `names`.
-struct VaultFdGrid {
-    std::array<QString, 7> summary;
-    std::array<std::array<QString, 16>, 6> cell{};
-    std::array<std::pair<int, int>, 3> boldCells{{{11, 1}, {13, 4}, {15, 4}}};
-    FdResult fd;
-};
-inline constexpr int VaultFdColumns = 6;
-VaultFdGrid VaultFdGridOf(const FdResult& fd, const QString& title, const QStringList& names, const Settings& s);
 
 }  // namespace molvane::vault

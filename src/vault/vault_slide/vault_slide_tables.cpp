@@ -5,7 +5,7 @@
 #include "core/finite_difference.h"
 #include "core/number_format.h"
 #include "core/units.h"
-#include "vault/common/vault_window_parts.h"
+#include "vault/common/vault_fd_grid.h"
 
 namespace molvane::vsi {
 

@@ -199,6 +199,22 @@ TEST_F(CrushDiagramViewTest, SliderZoomsAndEmptyVehicleSkipsTheVehicleViews) {
     EXPECT_FALSE(empty->Picture1->isVisible());
 }
 
+TEST_F(CrushDiagramViewTest, GraphicsWithNothingToDrawSaysWhatItLacks) {
+    // "Graphics" on an empty case came straight back to the inputs without a word.
+    auto w = std::make_unique<frmCrush>();
+    w->resize(1100, 700);
+    w->load();
+    w->Command(cmd::Graphics)->click();
+    EXPECT_FALSE(w->Picture1->isVisible());
+    for (int i : {in::Weight, in::Length, in::Width}) EXPECT_EQ(w->inputNote(i), NothingToDrawNote()) << i;
+    // A weight gives the vehicle something to be drawn from: the reason goes, the
+    // diagram shows.
+    test::TypeOver(*w, in::Weight, QStringLiteral("3000"));
+    EXPECT_EQ(w->inputNote(in::Weight), QString());
+    w->Command(cmd::Graphics)->click();
+    EXPECT_TRUE(w->Picture1->isVisible());
+}
+
 }  // namespace
 }  // namespace molvane::crush
 

@@ -1,6 +1,5 @@
 #include "momentum/digital/motion/dlm_motion_file.h"
 
-#include "forms/open_save_dialog.h"
 #include "vehicles/transfer/motion_analysis_file.h"
 
 namespace molvane::dlm {
@@ -73,11 +72,6 @@ VehicleFileRequest VehicleFileRequestOf(VehicleFileKind kind) {
         return {QStringLiteral("Motion Analysis File"), QStringLiteral("Motion Analysis (*.spn) files|*.spn"),
                 QStringLiteral("SPN")};
     return {QStringLiteral("PlenkaV File"), QStringLiteral("PlenkaV (*.crs) files|*.crs"), QStringLiteral("CRS")};
-}
-
-QString AskVehicleFile(VehicleFileKind kind) {
-    const VehicleFileRequest r = VehicleFileRequestOf(kind);
-    return Dialog({true, r.title, r.filter, r.ext});
 }
 
 MotionChoice TakeMotionFile(const QString& chosenPath) {

@@ -68,9 +68,6 @@ struct VehicleFileRequest {
     QString title, filter, ext;
 };
 VehicleFileRequest VehicleFileRequestOf(VehicleFileKind kind);
-// Asks for a file of the kind through the shared Open window; the chosen path, or an
-// empty text after Cancel. The current folder is the program folder afterwards.
-QString AskVehicleFile(VehicleFileKind kind);
 
 // What a motion-analysis choice leaves for the vehicle. Only a file that was read
 // counts as attached: after Cancel, or for a file that could not be read, the vehicle

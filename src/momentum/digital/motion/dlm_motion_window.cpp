@@ -11,6 +11,7 @@
 #include "core/settings.h"
 #include "core/vehicle_programs.h"
 #include "forms/animation_runner.h"
+#include "forms/open_save_dialog.h"
 #include "forms/picture_box.h"
 #include "forms/value_label.h"
 #include "momentum/digital/dlm_units.h"
@@ -150,6 +151,11 @@ bool OpenWindowMotionFile(frmDigitalMomentum& w, int vehicle, const QString& pat
     }
     D.RedrawEnabled = redraws;
     return choice.SpnLoaded;
+}
+
+QString AskVehicleFile(VehicleFileKind kind) {
+    const VehicleFileRequest r = VehicleFileRequestOf(kind);
+    return Dialog({true, r.title, r.filter, r.ext});
 }
 
 void ChooseWindowVehicleFile(frmDigitalMomentum& w, int index) {

@@ -12,6 +12,7 @@
 #include "momentum/digital/dlm_canvas.h"
 #include "momentum/digital/dlm_model.h"
 #include "momentum/digital/motion/dlm_animation.h"
+#include "momentum/digital/motion/dlm_motion_file.h"
 #include "vehicles/exchange/vehicle_program.h"
 
 class QGroupBox;
@@ -57,6 +58,10 @@ private:
 // departure speeds and impact points, their symbols (crush vehicles read from their
 // files once), colours from the graph palette, the line width of the settings.
 MotionAnimationInput MotionInputOf(const DigitalMomentumData& d, const PerVehicle<VehicleMotion>& motion);
+
+// Asks for a vehicle file of the kind through the shared Open window; the chosen path, or
+// an empty text after Cancel. The current folder is the program folder afterwards.
+QString AskVehicleFile(VehicleFileKind kind);
 
 // The call points' work.
 void AnimateWindowMotion(frmDigitalMomentum& w, DlmCanvas& canvas);

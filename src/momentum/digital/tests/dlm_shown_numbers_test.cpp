@@ -1,9 +1,11 @@
 // What the digital momentum window shows for what a user types: each case is typed
 // into a fresh window with real keys (Enter takes a box), and every box and result the
 // window then shows must read as it did before the boxes were bound to named fields,
-// except that a case no collision can have (an impact speed below 0, a weight below 0,
-// a result grown from 1e99) or one typed while a box holds text that is no number
-// shows no results (they showed numbers that looked good).
+// except that a case no collision can have (a weight below 0, a result grown from
+// 1e99) or one typed while a box holds text that is no number shows no results (they
+// showed numbers that looked good), and a box holding a number beyond any case keeps
+// it as typed (it showed a hundred digits). An impact speed the equations solve below
+// 0 is shown with its sign.
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QLabel>
@@ -99,7 +101,8 @@ TEST_F(DlmShownNumbersTest, TypedInputsShowTheseOutputs) {
           {box::W1, "3500.55"},
           {box::W2, "1800"}},
          "-4.5000|2.2500|111.8068|-30.0000|10.0000|90.0000|1.1234|.0000|.0000|10.0000|6.0000|-3.0000|121.5994|"
-         "10.0000|50.0000|14.0362|3500.5500|1800.0000|||.0000  f/s|.0000  f/s|||||||-"},
+         "10.0000|50.0000|14.0362|3500.5500|1800.0000|2.8627|20.6155|.0000  f/s|.0000  f/s|-23.6463  f/s|26.47"
+         "18  f/s|52.4372  f/s|51.4810  f/s|178.9460|-22.8607|-"},
         {"f/s", Analytical,
          "10.0000|-40.0000|0|-30.0000|10.0000|90|10.0000|.0000|.0000|10.0000|30.0000|10.0000|20|10.0000|50.000"
          "0|60|3000.0000|2000.0000|30.0000|40.0000|.0000  f/s|.0000  f/s|41.5241  f/s|16.8243  f/s|50.0319  f/"
@@ -145,12 +148,10 @@ TEST_F(DlmShownNumbersTest, TypedInputsShowTheseOutputs) {
         // Bad input: no number, a number too large to hold, a lone sign, an empty box.
         {"f/s", Join({Analytical, {{box::W1, "abc"}, {box::S3, "1e999"}, {box::A3, "-"}, {box::S4, ""}}}),
          "10.0000|-40.0000|0|-30.0000|10.0000|90|10.0000|.0000|.0000|10.0000|30.0000|10.0000|0|10.0000|50.0000"
-         "|60|.0000|2000.0000|10000000000000000000000000000000000000000000000000000000000000000000000000000000"
-         "00000000000000000000.0000|40.0000|.0000  f/s|.0000  f/s|||||||-"},
+         "|60|.0000|2000.0000|1e99|40.0000|.0000  f/s|.0000  f/s|||||||-"},
         {"f/s",
          {{box::V1X, "abc"}, {box::C2Y, "1e999"}, {box::W2, "-5"}},
-         ".0000|-40.0000|14.0362|-30.0000|10.0000|.0000|10.0000|.0000|.0000|1000000000000000000000000000000000"
-         "000000000000000000000000000000000000000000000000000000000000000000.0000|30.0000|10.0000|63.4349|10.0"
+         ".0000|-40.0000|14.0362|-30.0000|10.0000|.0000|10.0000|.0000|.0000|1e99|30.0000|10.0000|63.4349|10.0"
          "000|50.0000|180.0000|2000.0000|-5.0000|||.0000  f/s|.0000  f/s|||||||-"},
     };
     int n = 0;

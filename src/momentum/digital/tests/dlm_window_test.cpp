@@ -285,6 +285,41 @@ TEST_F(DlmWindowTest, CoordinateBeyondAnyCaseShowsNoResultAndSaysWhy) {
     EXPECT_EQ(w->inputNote(box::V1X), "");
 }
 
+TEST_F(DlmWindowTest, WeightBeyondAnyCaseKeepsItsTextAndSaysWhy) {
+    // A weight of 1e308 filled its box with 309 digits and blanked the speeds without
+    // a word.
+    for (int weight : {box::W1, box::W2}) {
+        SCOPED_TRACE(weight);
+        auto w = open();
+        analytical(*w);
+        enter(*w, {{13, "20"}, {16, "60"}, {19, "30"}, {20, "20"}});
+        ASSERT_FALSE(w->Text2(3)->text().isEmpty());
+        enter(*w, {{weight, "1e308"}});
+        EXPECT_EQ(box(*w, weight), "1e308");
+        for (int i : {3, 4, 5, 6}) EXPECT_EQ(w->Text2(i)->text(), "") << i;
+        EXPECT_EQ(w->inputNote(weight), "Gives no possible result");
+        enter(*w, {{weight, "3000"}});
+        EXPECT_EQ(box(*w, weight), "3000.0000");
+        EXPECT_FALSE(w->Text2(3)->text().isEmpty());
+        EXPECT_EQ(w->inputNote(weight), "");
+    }
+}
+
+TEST_F(DlmWindowTest, ImpactSpeedBelowZeroIsShownWithItsSign) {
+    // Vehicle 2 leaves backwards faster than vehicle 1 came: the momentum along V1's
+    // line gives V1 = 20 - 40 cos 10 = -19.3923 f/s, a result like any other.
+    auto w = open();
+    analytical(*w);
+    enter(*w, {{3, "0"}, {6, "90"}, {13, "0"}, {16, "170"}, {17, "3000"}, {18, "3000"}, {19, "20"}, {20, "40"}});
+    EXPECT_EQ(w->Text2(3)->text(), "-19.3923  f/s");
+    EXPECT_EQ(w->Text2(4)->text(), "39.3923  f/s");  // delta-V 1, a size
+    EXPECT_EQ(w->inputNote(20), "");
+    // A departure speed typed below 0 is none.
+    enter(*w, {{19, "-20"}});
+    EXPECT_EQ(w->Text2(3)->text(), "");
+    EXPECT_EQ(w->inputNote(19), "Must not be below 0");
+}
+
 TEST_F(DlmWindowTest, KeysWalkTheBoxesDownEachColumn) {
     // Coordinate mode: vehicle 1's column (V1, A1, V3, A3, W1, S3) before vehicle 2's.
     // Enter takes the box and walks on as Tab and Down do.

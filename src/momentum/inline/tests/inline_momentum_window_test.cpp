@@ -2,6 +2,7 @@
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QFile>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QLabel>
@@ -74,6 +75,8 @@ TEST_F(InlineMomentumWindowTest, TypedCasesShowTheirResultsAndNoSolutionClearsTh
                                               {Weight1, "0", "3000", "Must be above 0"},
                                               {Restitution, "-1", ".1", "Must be from 0 to 1"},
                                               {Restitution, "2", ".1", "Must be from 0 to 1"},
+                                              {Restitution, "1.0001", ".1", "Must be from 0 to 1"},
+                                              {Restitution, "-0.1", ".1", "Must be from 0 to 1"},
                                               {DeltaV1, "1e308", "20", "Gives no possible result"},
                                               {DeltaV1, "0", "20", "Must be above 0"}}) {
         molvane::test::TypeIntoInput(*w, index, QString::fromLatin1(text));
@@ -89,6 +92,27 @@ TEST_F(InlineMomentumWindowTest, TypedCasesShowTheirResultsAndNoSolutionClearsTh
     EXPECT_EQ(shown(*w, 19), " 25  f/s");
     EXPECT_EQ(shown(*w, 7), "");
     EXPECT_EQ(shown(*w, 17), "");
+}
+
+TEST_F(InlineMomentumWindowTest, PanelsStayWhereTheyAreWhenResultsComeAndGo) {
+    // The menu's cells stand in the right column: they jumped 100-200 px sideways as the
+    // outputs beside them widened and narrowed.
+    auto w = open();
+    w->Command(cmd::IterationMenu)->click();
+    QApplication::processEvents();
+    const QPoint files = w->Frame(panel::Files)->mapTo(w.get(), QPoint(0, 0));
+    const QPoint menu = w->Frame(panel::Menu)->mapTo(w.get(), QPoint(0, 0));
+    const auto same = [&](const char* when) {
+        QApplication::processEvents();
+        EXPECT_EQ(w->Frame(panel::Files)->mapTo(w.get(), QPoint(0, 0)), files) << when;
+        EXPECT_EQ(w->Frame(panel::Menu)->mapTo(w.get(), QPoint(0, 0)), menu) << when;
+    };
+    type(*w, {{DeltaV1, "20"}, {Weight1, "3000"}, {Weight2, "3000"}, {Restitution, ".1"}, {ImpactSpeed1, "30"}});
+    ASSERT_EQ(shown(*w, 21), " 70909.0909  f/s*lbs");
+    same("with results");
+    type(*w, {{Weight2, "abc"}});
+    ASSERT_EQ(shown(*w, 21), "");
+    same("without results");
 }
 
 TEST_F(InlineMomentumWindowTest, KeysWalkTheInputsInScreenOrder) {

@@ -4,8 +4,8 @@
 // window kept its values in named fields, except that a drag factor the user never
 // typed shows empty instead of ".0000", and the hidden result panels of a case without a
 // solution hold no number (they held "  N/A" and the impact speeds of an earlier solve),
-// nor those of a case whose impact speeds lie against their approach angles or whose
-// inputs hold text that is no number (they showed results of a case not typed).
+// nor those of a case whose inputs hold text that is no number (they showed results of
+// a case not typed).
 #include <QtWidgets/QLabel>
 #include <vector>
 
@@ -107,10 +107,22 @@ TEST_F(LinearMomentumShownNumbersTest, TypedInputsShowTheseOutputs) {
          "-----------------------------------------------------|W1|[40*3000*cos(30)] + [30*4000*cos(60)]|V1 = "
          "-----------------------------------------------------------------------------|3000|[103923.04] + [60"
          "000] - [0]|54.64 = -----------------------------------------------------------------------|3000"},
-        // Impact speeds against the approach angles (-74.641, -15) are no result.
+        // Impact speeds against the approach angles are shown with their signs.
         {"f/s", with({{in::A1, "30"}, {in::A2, "120"}}),
-         "  N/A|  N/A|||||||||||||||||||||||||||||||||||  N/A|  N/A|#||30|30|3000|40||||||120|60|4000|30|||||||||"
-         "||||#|||||||||||||||||||"},
+         " 180  degrees|-180  degrees| 3227.4238  lbf*s| 3227.4238  lbf*s| 34.641  f/s| 25.9807  f/s| 0  f/s| "
+         "0  f/s| 34.641  f/s| 25.9807  f/s| 34.641  f/s| 25.9807  f/s| 0  f/s| 0  f/s| 34.641  f/s| 25.9807  "
+         "f/s| 40  f/s| 30  f/s| 40  f/s| 30  f/s| 90  degrees| 30  degrees| 231822.1983  f/s*lbs| 231822.1983"
+         "  f/s*lbs| 273506.8924  ft*lbf| 130434.7826  ft*lbf| 143072.1098  ft*lbf| 154293.202  ft*lbf| 76.133"
+         "3  f/s| 20.5314  f/s| 76.1333  f/s| 20.5314  f/s|-74.641  f/s|-15  f/s|-74.641  f/s|-15  f/s| .1878 "
+         " -  (e)| .2696  -  (Vs/Vc)|#||30|30|3000|40||||||120|60|4000|30|||||||||||||#|V3*W1*sin(A3) + V4*W2*"
+         "sin(A4)|V2 = -----------------------------------------------------------------------------|W2*sin(A2"
+         ")|[40*3000*sin(180)] + [30*4000*sin(210)]|V2 = -----------------------------------------------------"
+         "------------------------|[4000*sin(90)]|[0] + [-60000]|-15 = ---------------------------------------"
+         "----------------------------------|[4000]|- [-15*4000*cos(90)]|V3*W1*cos(A3) + V4*W2*cos(A4) - V2*W2"
+         "*cos(A2)|V1 = -----------------------------------------------------------------------------|W1|[40*3"
+         "000*cos(180)] + [30*4000*cos(210)]|V1 = ------------------------------------------------------------"
+         "-----------------|3000|[-120000] + [-103923.0484] - [0]|-74.641 = ----------------------------------"
+         "-----------------------------------|3000"},
         {"f/s", with({{in::Speed1, "0"}, {in::Mu1, ".7"}, {in::Distance1, "50"}}),
          " 0  degrees*|-90  degrees*| 1863.354  lbf*s| 1863.354  lbf*s| 20  f/s| 15  f/s| 0  f/s| 15  f/s|-20 "
          " f/s| 0  f/s| 20  f/s| 15  f/s| 0  f/s| 15  f/s|-20  f/s| 0  f/s| 0  f/s| 30  f/s| 0  f/s| 30  f/s| "

@@ -436,16 +436,25 @@ TEST_F(LinearMomentumTablesWindowTest, RowsWithoutWeightAndOutOfBoundComponentsA
               {in::Maximum(column::W1), "3000"},
               {in::Interval(column::W1), "1000"},
               {in::Bound(1), "-1"},
-              {in::Bound(2), "1"}});
+              {in::Bound(2), "1"},
+              {in::Bound(5), "-1"},
+              {in::Bound(6), "1"}});
     w->Command3(cmd::IterationTable)->click();
     EXPECT_EQ(w->Tables->cell(1, 1), FdFailedText());
     for (int r = 2; r <= 4; ++r) EXPECT_NE(w->Tables->cell(r, 1), FdFailedText()) << r;
-    const QColor red(Qt::red);
-    EXPECT_EQ(w->Tables->grid()->label(0, 1)->palette().color(QPalette::WindowText), red);
-    // dV1 Lat lies outside -1 .. 1 in every solved row.
+    const auto colourOf = [&](int row, int column) {
+        return w->Tables->grid()->label(row - 1, column)->palette().color(QPalette::WindowText);
+    };
+    const QColor red(Qt::red), lightBlue(0, 0, 255), lightRed(255, 0, 0);
+    EXPECT_EQ(colourOf(1, 1), red);
+    // dV1 Lat and dV1 Lng lie outside -1 .. 1 in every solved row: the lateral light
+    // blue, the longitudinal light red; dV2 Lat has no bounds.
     ASSERT_GT(std::abs(Val(w->Tables->cell(4, 3))), 1);
-    EXPECT_EQ(w->Tables->grid()->label(3, 3)->palette().color(QPalette::WindowText), red);
-    EXPECT_NE(w->Tables->grid()->label(3, 4)->palette().color(QPalette::WindowText), red);
+    ASSERT_GT(std::abs(Val(w->Tables->cell(4, 5))), 1);
+    EXPECT_EQ(colourOf(4, 3), lightBlue);
+    EXPECT_EQ(colourOf(4, 5), lightRed);
+    EXPECT_NE(colourOf(4, 4), lightBlue);
+    EXPECT_NE(colourOf(4, 4), lightRed);
 }
 
 TEST_F(LinearMomentumTablesWindowTest, FiniteDifferenceShowsTheUncertaintyOfEachSpeed) {

@@ -5,6 +5,7 @@
 #include <QtGui/QClipboard>
 #include <QtGui/QGuiApplication>
 #include <QtWidgets/QCheckBox>
+#include <QtWidgets/QGridLayout>
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
@@ -199,6 +200,15 @@ TEST_F(LinearMomentumWindowTest, InlineCollisionWithBarrierSpeeds) {
     type(*w,
          {{in::Ebs1, "0.0001"}, {in::Ebs2, "0.0001"}, {in::Weight2, "3000"}, {in::Speed1, "30"}, {in::Speed2, "40"}});
     EXPECT_TRUE(w->Frame(panel::Output(1))->isHidden());
+    // A barrier speed of 0 or below is one not given: without both the units share the
+    // common velocity, from (Minimum) to (Maximum).
+    for (const char* eb1 : {"0", "-10"}) {
+        type(*w, {{in::Ebs1, eb1}, {in::Ebs2, "10"}});
+        EXPECT_NEAR(ImpactSpeed(*w, 1), 35, 1e-4) << eb1;
+        EXPECT_NEAR(ImpactSpeed(*w, 2), 35, 1e-4) << eb1;
+        EXPECT_TRUE(w->Label45->isVisibleTo(w.get())) << eb1;
+        EXPECT_EQ(w->inputNote(in::Ebs1), QString()) << eb1;
+    }
 }
 
 TEST_F(LinearMomentumWindowTest, InlineAcceptFromCommonSpeed) {
@@ -231,6 +241,38 @@ TEST_F(LinearMomentumWindowTest, InlineAcceptFromCommonSpeed) {
         EXPECT_EQ(w->Label(in::A2)->caption(), QStringLiteral("180"));
         EXPECT_FALSE(w->LabelF1(7)->text().isEmpty());
     }
+}
+
+TEST_F(LinearMomentumWindowTest, InlineAcceptTakesTheTypedWeightsAndSaysWhatItLacks) {
+    // Only the weights typed: "Accept" kept the panel open and said nothing, without V'
+    // and with it (the weights came from a plane solve this case never had).
+    auto w = open();
+    type(*w, {{in::Weight1, "3000"}, {in::Weight2, "3000"}});
+    w->Check1(panel::InlineVPrime)->click();
+    ASSERT_FALSE(w->Frame(panel::Inline)->isHidden());
+    w->Command(cmd::InlineAccept)->click();
+    EXPECT_FALSE(w->Frame(panel::Inline)->isHidden());
+    EXPECT_EQ(w->inputNote(in::CommonSpeed), QStringLiteral("Missing"));
+    EXPECT_EQ(w->editLabelIndex(), in::CommonSpeed);
+    type(*w, {{in::CommonSpeed, "0"}});
+    EXPECT_EQ(w->inputNote(in::CommonSpeed), QString());  // typing takes the reason away
+    w->Command(cmd::InlineAccept)->click();
+    EXPECT_EQ(w->inputNote(in::CommonSpeed), QStringLiteral("Must be above 0"));
+    type(*w, {{in::CommonSpeed, "10"}, {in::InlineDeltaV1, "20"}});
+    w->Command(cmd::InlineAccept)->click();
+    EXPECT_TRUE(w->Frame(panel::Inline)->isHidden());
+    EXPECT_EQ(w->inputNote(in::CommonSpeed), QString());
+    EXPECT_NEAR(ImpactSpeed(*w, 1), 30, 1e-4);
+    EXPECT_NEAR(ImpactSpeed(*w, 2), 10, 1e-4);
+    EXPECT_NEAR(w->solved.InlineClosingSpeed, 40, 5e-5);
+    // Without unit 2's weight there is no collision to share the delta-V with.
+    auto lone = open();
+    type(*lone, {{in::Weight1, "3000"}});
+    lone->Check1(panel::InlineVPrime)->click();
+    type(*lone, {{in::CommonSpeed, "10"}, {in::InlineDeltaV1, "20"}});
+    lone->Command(cmd::InlineAccept)->click();
+    EXPECT_FALSE(lone->Frame(panel::Inline)->isHidden());
+    EXPECT_EQ(lone->inputNote(in::Weight2), QStringLiteral("Missing"));
 }
 
 TEST_F(LinearMomentumWindowTest, TransferFileHandOverIsImportedOnce) {
@@ -584,15 +626,12 @@ TEST_F(LinearMomentumWindowTest, IncompleteAndDegenerateCases) {
 
 TEST_F(LinearMomentumWindowTest, ImpossibleInputsGiveNoResultsAndSayWhyAtTheInput) {
     // Each typed over the plane case (V1 54.641 f/s): no panel, no impact speed, and the
-    // input says why. An A1 of 0 or -1 turns vehicle 1 against its own approach: its
-    // impact speed would come out below 0 (-54.641 f/s).
+    // input says why.
     const struct {
         int index;
         const char* typed;
         const char* note;
     } cases[] = {
-        {in::A1, "0", "Gives no possible result"},
-        {in::A1, "-1", "Gives no possible result"},
         {in::Weight1, "0", "Must be above 0"},
         {in::Weight2, "-1", "Must be above 0"},
         {in::Speed2, "-35", "Must not be below 0"},
@@ -613,6 +652,53 @@ TEST_F(LinearMomentumWindowTest, ImpossibleInputsGiveNoResultsAndSayWhyAtTheInpu
     }
 }
 
+TEST_F(LinearMomentumWindowTest, OutputPanelsCaptionAndExplainTheirRows) {
+    auto w = open();
+    typePlaneCase(*w);
+    // Each panel's texts from the top, every caption with its tooltip.
+    const auto rows = [&](int u) {
+        QStringList out;
+        auto* grid = qobject_cast<QGridLayout*>(w->Frame(panel::Output(u))->layout());
+        for (int r = 0; r < grid->rowCount(); ++r)
+            if (QLayoutItem* item = grid->itemAtPosition(r, 0))
+                if (auto* l = qobject_cast<QLabel*>(item->widget()); l && !l->text().isEmpty())
+                    out << (l->toolTip().isEmpty() ? l->text() : l->text() + QStringLiteral(" (") + l->toolTip() + ')');
+        return out.join(u'|').toStdString();
+    };
+    EXPECT_EQ(rows(1),
+              "PDOF (A1): (Direction of Impulse Vector relative to heading of Vehicle 1)|Impulse: (Impulse Vector "
+              "(DeltaM) = DeltaV(f/s)*Weight/g)|DeltaV-Lat: (Lateral Vector Change of Velocity (Primary))|DeltaV-Lat: "
+              "(Lateral Vector Change of Velocity (Secondary))|DeltaV-Lng: (Longitudinal Vector Change of Velocity "
+              "(Primary))|DeltaV-Lng: (Longitudinal Vector Change of Velocity (Secondary))|Delta V: (Vector Change of "
+              "Velocity (Primary))|Delta V: (Vector Change of Velocity (Secondary))|Post Impact|Departure Speed:|"
+              "Departure Speed:|Intercept (Pre-Impact)|Angle: (Intercept (Closure))|Momentum: (Pre-Impact)|Energy: "
+              "(Kinetic at Impact)|Energy: (Actual for Damage including Rotation)|Speed: (Closure (Primary))|Speed: "
+              "(Closure (Secondary))|Impact|Impact Speed:|Impact Speed:|eVelocity: (Coefficient of Restored System "
+              "Velocity (Restitution))|(Minimum)");
+    EXPECT_EQ(rows(2),
+              "PDOF (A2): (Direction of Impulse Vector relative to heading of Vehicle 2)|Impulse: (Impulse Vector "
+              "(DeltaM) = DeltaV(f/s)*Weight/g)|DeltaV-Lat: (Lateral Vector Change of Velocity (Primary))|DeltaV-Lat: "
+              "(Lateral Vector Change of Velocity (Secondary))|DeltaV-Lng: (Longitudinal Vector Change of Velocity "
+              "(Primary))|DeltaV-Lng: (Longitudinal Vector Change of Velocity (Secondary))|DeltaV: (Vector Change of "
+              "Velocity (Primary))|DeltaV: (Vector Change of Velocity (Secondary))|Post Impact|Departure Speed:|"
+              "Departure Speed:|Separation (Post-Impact)|Angle: (Separation)|Momentum: (Post-Impact)|Energy: (Kinetic "
+              "after Impact)|Energy: (Maximum for Damage including Rotation)|Speed: (Separation (Primary))|Speed: "
+              "(Separation (Secondary))|Impact|Impact Speed:|Impact Speed:|rVelocity: (Coefficient of Retained System "
+              "Velocity)|(Maximum)");
+    EXPECT_EQ(w->Data[out::Pdof](1)->toolTip(), "Direction of Impulse Vector relative to heading of Vehicle 1");
+}
+
+TEST_F(LinearMomentumWindowTest, ImpactSpeedBelowZeroIsShownWithItsSign) {
+    // An A1 of 0 turns the frame against unit 1's approach: both exit vehicles leave
+    // back the way unit 1 came, and the momentum along its line gives V1 = -54.641 f/s.
+    auto w = open();
+    typePlaneCase(*w, "0");
+    EXPECT_FALSE(w->Frame(panel::Output(1))->isHidden());
+    EXPECT_NEAR(ImpactSpeed(*w, 1), -54.641, 1e-4);
+    EXPECT_EQ(w->Data[out::ImpactSpeed](1)->text(), QStringLiteral("-54.641  f/s"));
+    EXPECT_EQ(w->inputNote(in::A1), QString());
+}
+
 TEST_F(LinearMomentumWindowTest, DeltaVInputsProposeTheDepartureSpeeds) {
     auto w = open();
     typePlaneCase(*w);
@@ -628,6 +714,22 @@ TEST_F(LinearMomentumWindowTest, DeltaVInputsProposeTheDepartureSpeeds) {
     EXPECT_EQ(w->Label000(panel::PromptDeltaV)->text(), QStringLiteral("Enter X to use DeltaV Inputs"));
     EXPECT_NEAR(w->data.ExitSpeeds()[1], 23.094, 1e-3);
     EXPECT_FALSE(w->Frame(panel::Output(1))->isHidden());
+}
+
+TEST_F(LinearMomentumWindowTest, DeltaVBelowZeroKeepsItsSign) {
+    // The measured delta-V is divided by the cosine as typed (only the slip angle is
+    // taken by its size): -20 at a PDOF of 30 turns the triangle, and the speeds it
+    // proposes come out below 0, which the speed inputs then say they cannot take.
+    auto w = open();
+    typePlaneCase(*w);
+    type(*w, {{in::Speed1, "x"}, {in::DeltaV, "-20"}, {in::Pdof, "30"}, {in::SlipAngle, "-5"}});
+    EXPECT_EQ(w->inputNote(in::DeltaV), QString());
+    EXPECT_NEAR(w->solved.ProposedSpeed3, -20 / std::cos(35 * M_PI / 180), 1e-9);
+    w->Command_Click(cmd::DeltaVExecute);
+    EXPECT_TRUE(w->Label(in::Speed1)->caption().startsWith(QStringLiteral("-24.41")))
+        << w->Label(in::Speed1)->caption().toStdString();
+    EXPECT_EQ(w->inputNote(in::Speed1), QStringLiteral("Must not be below 0"));
+    EXPECT_TRUE(w->Frame(panel::Output(1))->isHidden());
 }
 
 TEST_F(LinearMomentumWindowTest, NumberPadEntersAndMovesOn) {

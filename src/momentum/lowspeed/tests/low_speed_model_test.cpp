@@ -120,7 +120,6 @@ TEST(LowSpeedModel, ValuesWithoutMeaningGiveNoResultAndSayWhich) {
         {"e = -0.1", &LowSpeedCase::restitution, -0.1, "Must be from 0 to 1"},
         {"f = -0.2", &LowSpeedCase::friction, -0.2, "Must not be below 0"},
         {"dT = -0.1", &LowSpeedCase::deltaT, -0.1, "Must not be below 0"},
-        {"dV1 = -6", &LowSpeedCase::deltaV1, -6, "Must not be below 0"},
     };
     for (const auto& c : cases) {
         LowSpeedCase k = WorkedCase(6, std::nullopt);
@@ -131,6 +130,24 @@ TEST(LowSpeedModel, ValuesWithoutMeaningGiveNoResultAndSayWhich) {
         ASSERT_EQ(r.notes.size(), 1u) << c.what;
         EXPECT_EQ(r.notes[0].field, &(k.*c.field)) << c.what;
         EXPECT_EQ(r.notes[0].reason, QString::fromLatin1(c.reason)) << c.what;
+    }
+}
+
+// A delta-V of 0 or below is one not given, as an empty one is: the other solves, and
+// alone it leaves neither.
+TEST(LowSpeedModel, ADeltaVAtZeroOrBelowCountsAsNotGiven) {
+    for (double typed : {0.0, -6.0}) {
+        LowSpeedCase k = WorkedCase(std::nullopt, 6);
+        k.deltaV1 = typed;
+        const LowSpeedResult r = SolveLowSpeedCollision(k, MphSettings());
+        EXPECT_EQ(r.status, SolveStatus::Solved) << typed;
+        EXPECT_TRUE(r.notes.empty()) << typed;
+        EXPECT_NEAR(r.closingSpeed.or0(), 14.309047, 1e-6) << typed;
+        EXPECT_NEAR(r.deltaV1.or0(), 8.370857, 1e-6) << typed;
+        k.deltaV2 = Quantity();
+        const LowSpeedResult neither = SolveLowSpeedCollision(k, MphSettings());
+        EXPECT_EQ(neither.status, SolveStatus::NotEnoughInputs) << typed;
+        EXPECT_TRUE(neither.wrongInputCount()) << typed;
     }
 }
 

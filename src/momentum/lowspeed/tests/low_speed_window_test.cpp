@@ -22,6 +22,7 @@
 #include "forms/label_grid.h"
 #include "momentum/lowspeed/tests/lsc_test_support.h"
 #include "support/key_typing.h"
+#include "support/layout_check.h"
 #include "support/molvane_test.h"
 
 namespace molvane::lsc {
@@ -112,6 +113,9 @@ TEST_F(LowSpeedWindowTest, WrongNumberOfDeltaVsShowsTheErrorPanel) {
     EXPECT_TRUE(w->Frame1->isVisibleTo(w.get()));
     EXPECT_EQ(w->Label16(0)->text(), "Incorrect Number of Inputs");
     EXPECT_EQ(w->Label16(1)->text(), "No Computations Possible");
+    // The message line names the delta-V typed beside the other.
+    EXPECT_EQ(w->noteLineText(), "Delta V2: Delta V1 is given too (give one only)");
+    EXPECT_FALSE(w->reasonOnShow(DeltaV2).isEmpty());
     for (int i : {7, 8, 9, 11, 12, 13}) EXPECT_EQ(w->Dataout(i)->text(), "") << i;
     EXPECT_EQ(w->Dataout(1)->text(), " .25");  // the echo of the inputs stays
     for (int k = 1; k <= 8; ++k) EXPECT_TRUE(w->LabelF(k)->isVisibleTo(w->Frame(0))) << k;
@@ -119,6 +123,26 @@ TEST_F(LowSpeedWindowTest, WrongNumberOfDeltaVsShowsTheErrorPanel) {
     type(*w, DeltaV2, QString());
     EXPECT_FALSE(w->Frame1->isVisibleTo(w.get()));
     EXPECT_EQ(w->Dataout(9)->text(), " 10.2844  M/H");
+    // A delta-V below 0 counts as not given, as 0 does: beside the other one it leaves
+    // the case to it, alone it leaves none.
+    type(*w, DeltaV2, QStringLiteral("6"));
+    type(*w, DeltaV1, QStringLiteral("-6"));
+    EXPECT_FALSE(w->Frame1->isVisibleTo(w.get()));
+    EXPECT_EQ(w->Dataout(9)->text(), " 9.7561  M/H");
+    EXPECT_EQ(w->inputNote(DeltaV1), QString());
+    // Alone, it leaves the case without one given, and the message line says so by its
+    // name; the other one typed again brings the results back and the word goes.
+    for (const char* typed : {"-6", "0"}) {
+        type(*w, DeltaV2, QString());
+        type(*w, DeltaV1, QString::fromLatin1(typed));
+        EXPECT_TRUE(w->Frame1->isVisibleTo(w.get())) << typed;
+        EXPECT_EQ(w->Dataout(9)->text(), "") << typed;
+        EXPECT_EQ(w->noteLineText(), "Delta V1: Counts as not given") << typed;
+        EXPECT_FALSE(w->reasonOnShow(DeltaV1).isEmpty()) << typed;
+        type(*w, DeltaV2, QStringLiteral("6"));
+        EXPECT_EQ(w->Dataout(9)->text(), " 9.7561  M/H") << typed;
+        EXPECT_EQ(w->noteLineText(), "") << typed;
+    }
 }
 
 // Zero divisors and values beyond the range leave the results empty, never a value
@@ -135,12 +159,13 @@ TEST_F(LowSpeedWindowTest, CasesThatCannotBeFormedShowNoResults) {
     } cases[] = {{Weight2, "0", "3000", "Must be above 0"},
                  {Weight2, "-3000", "3000", "Must be above 0"},
                  {Weight2, "1e308", "3000", "Gives no possible result"},
+                 // Its echo would need exponent form (" 1E+15  lbs"), the speeds not.
+                 {Weight1, "1e15", "3500", "Gives no possible result"},
                  {Restitution, "-1", ".2", "Must be from 0 to 1"},
                  {Restitution, "1.5", ".2", "Must be from 0 to 1"},
                  {Weight1, "-3000", "3500", "Must be above 0"},
                  {Friction, "-.25", ".25", "Must not be below 0"},
-                 {Friction, "1e307", ".25", "Gives no possible result"},
-                 {DeltaV1, "-6", "6", "Must not be below 0"}};
+                 {Friction, "1e307", ".25", "Gives no possible result"}};
     for (const auto& c : cases) {
         type(*w, c.input, QString::fromLatin1(c.typed));
         EXPECT_EQ(w->Dataout(9)->text(), "") << c.typed;
@@ -153,6 +178,12 @@ TEST_F(LowSpeedWindowTest, CasesThatCannotBeFormedShowNoResults) {
         type(*w, c.input, QString::fromLatin1(c.restore));
         EXPECT_EQ(w->Dataout(9)->text(), " 10.2844  M/H");
     }
+    // A weight however large is a case while it is written plainly (2E12 lb was refused
+    // by a fixed bound): echoed, and Vc = (W1 + W2) dV1 / (1.2 W2) less the impulse.
+    type(*w, Weight1, QStringLiteral("2000000000000"));
+    EXPECT_EQ(w->inputNote(Weight1), "");
+    EXPECT_EQ(w->Dataout(4)->text(), " 2000000000000  lbs");
+    EXPECT_TRUE(w->Dataout(13)->text().startsWith(" 4888888895.")) << w->Dataout(13)->text().toStdString();
 }
 
 // The table buttons: the worked table example in f/s, the panel replacing the others
@@ -210,6 +241,32 @@ TEST_F(LowSpeedWindowTest, FormulaePanelToggles) {
     w->CommandTA(1)->click();
     EXPECT_FALSE(w->Frame(0)->isVisible());
     EXPECT_EQ(w->editLabelIndex(), Friction);
+}
+
+// Every view fits its screen with no blank above a panel (the commands head their
+// column), and the formulae shown below them move no input, nor the commands up or
+// down (the column widens to the formulae's lines).
+TEST_F(LowSpeedWindowTest, EachViewFitsAndTheFormulaeMoveNoCommand) {
+    molvane::test::OnLayoutScreens([&] {
+        auto w = std::make_unique<frmLSC>();
+        molvane::test::ShowInWorkArea(w.get());
+        w->load();
+        for (const FormView& v : w->layoutViews()) {
+            v.show();
+            molvane::test::ExpectLayoutFits(w.get(), v.name);
+        }
+        w->layoutViews()[1].show();
+        molvane::test::SettleLayouts();
+        const std::map<QString, QRect> inputs = molvane::test::InputPlaces(w.get());
+        std::vector<int> commands;
+        for (int i : w->Command.indices()) commands.push_back(w->Command(i)->mapToGlobal(QPoint()).y());
+        w->Command(cmd::Formulae)->click();
+        molvane::test::SettleLayouts();
+        ASSERT_TRUE(w->Frame(frame::Formulae)->isVisible());
+        EXPECT_EQ(molvane::test::MovedInputs(inputs, molvane::test::InputPlaces(w.get())), QStringList());
+        size_t k = 0;
+        for (int i : w->Command.indices()) EXPECT_EQ(w->Command(i)->mapToGlobal(QPoint()).y(), commands[k++]) << i;
+    });
 }
 
 // Enter and Down walk 1, 2, 3, 4, 5, 7, 8 and round; Up the other way.

@@ -6,8 +6,8 @@
 //  - results are computed from the solved speeds with every digit, no longer from
 //    their four-decimal captions, so the last shown digit of a result can move
 //    (PDOF A1 30.3899 -> 30.39, Delta V1 19.5338 -> 19.5337, Angle(S) 39.9999 -> 40);
-//  - a solved speed below 0 gives no results and a message (the last row showed
-//    V3 = -30.3884 and results from it).
+//  - a solved speed below 0 stands in its input with its sign and leaves its vehicle's
+//    speed, PDOF and delta-V rows out, as a typed one does.
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QRadioButton>
@@ -109,6 +109,12 @@ TEST_F(PdofShownNumbersTest, TypedInputsShowTheseOutputs) {
           {V4, "17.23"}},
          "0|90|20|60|30|20|19.7|17.23|||0|90|20|60|30|20|19.7|17.23||| 30.3918|-59.4814|90|40|36.0555|12.8422|"
          "13.3181|10.0004| .3521  (e)| .3561  (Vs/Vc)|Formula|Formula with Data|Formula|Formula with Data"},
+        {"f/s", with({{V2, "80"}, {Unknown(V3), ""}, {Unknown(V4), ""}}),
+         "0|90|20|60|44|80|-23.6908|99.3932|3000|4000|0|90|20|60|44|80||99.3932|3000|4000||-96.9717|90|40|91.3"
+         "016|118.5238||50.0668|N/A  (e)| 1.2981  (Vs/Vc)|V3 = (W1 * Sin(A1 - A4) * V1 + W2 * Sin(A2 - A4) * V"
+         "2) / (W1 * Sin(A3 - A4))|V3 = (3000 * Sin(0 - 60) * 44 + 4000 * Sin(90 - 60) * 80) / (3000 * Sin(20 "
+         "- 60))|V4 = (W1 * Sin(A1 - A3) * V1 + W2 * Sin(A2 - A3) * V2) / (W2 * Sin(A4 - A3))|V4 = (3000 * Sin("
+         "0 - 20) * 44 + 4000 * Sin(90 - 20) * 80) / (4000 * Sin(60 - 20))"},
         {"f/s", with({{W2, "\b"}, {Unknown(V3), ""}, {Unknown(V4), ""}}),
          "0|90|20|60|44|29.3|||3000||||||||||||||||||||||Formula|Formula with Data|Formula|Formula with Data"},
         {"f/s", with({{V1, "abc"}, {Unknown(V3), ""}, {Unknown(V4), ""}}),

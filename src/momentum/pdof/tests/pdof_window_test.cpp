@@ -215,11 +215,13 @@ TEST_F(PdofWindowTest, DeltaVEntryDerivesDepartureSpeeds) {
 TEST_F(PdofWindowTest, WrongConventionIsRefusedOnTheMessageLineAndTheCaseKept) {
     auto w = open();
     typeCrossing(*w);
+    EXPECT_EQ(w->Label21->text(), "LHCS/H");  // the convention in force, in letters
     currentSettings().set(opt::Heading, 0);
     currentSettings().set(opt::Radial);
     // Neither a re-display nor typing pops up a box: the message line says why no
     // results show, and the inputs stay as typed.
     w->refresh();
+    EXPECT_EQ(w->Label21->text(), "LHCS/R");
     EXPECT_EQ(w->MessageLine->text(), OmniConventionMessage);
     EXPECT_EQ(in(*w, W1), "3000");
     EXPECT_EQ(in(*w, V1), "44");
@@ -278,12 +280,12 @@ TEST_F(PdofWindowTest, ZeroWeightsLettersAndHugeNumbersNeverBreakTheWindow) {
     }
 }
 
-TEST_F(PdofWindowTest, WeightsNotAboveZeroAndSpeedsBelowZeroGiveNoResultAndSayWhy) {
+TEST_F(PdofWindowTest, WeightsNotAboveZeroGiveNoResultAndSayWhy) {
     // A weight below 0 was taken by its size and solved as good.
     const struct {
         int input;
         const char *typed, *note;
-    } cases[] = {{W1, "-3000", "Must be above 0"}, {W2, "0", "Must be above 0"}, {V1, "-44", "Must not be below 0"}};
+    } cases[] = {{W1, "-3000", "Must be above 0"}, {W2, "0", "Must be above 0"}};
     for (const auto& k : cases) {
         auto w = open();
         typeCrossing(*w);
@@ -396,26 +398,32 @@ TEST_F(PdofWindowTest, ClosingKeepsTheLastCaseForTheNextWindow) {
     EXPECT_EQ(again->Label(W1)->caption(), "3000");
 }
 
-TEST_F(PdofWindowTest, SpeedsOutOfRangeGiveNoResultsAndTheMessageLineSaysWhy) {
-    // The unknowns are chosen before the weights are typed: the solve runs on every
-    // keystroke of W2, and while it reads "4" V4 would come out at -28314 f/s.
+TEST_F(PdofWindowTest, ASpeedBelowZeroIsShownWithItsSignAndLeavesOnlyItsVehiclesDeltaVOut) {
+    // Vehicle 2 fast enough that the sine law sends vehicle 1 back: V3 comes out at
+    // -23.68 f/s, which stands in its input with its sign; the case still gives its
+    // closing and separation values, but vehicle 1 has no delta-V, and V3 says why.
     auto w = open();
-    type(*w, {{A1, "0"}, {A2, "90"}, {A3, "20"}, {A4, "60"}, {V1, "44"}, {V2, "29.3"}});
+    type(*w, {{W1, "3000"}, {W2, "4000"}, {A1, "0"}, {A2, "90"}, {A3, "20"}, {A4, "60"}, {V1, "44"}, {V2, "80"}});
     w->Check1(V3)->click();
     w->Check1(V4)->click();
-    type(*w, {{W1, "3000"}});
-    test::TypeIntoInput(*w, W2, QStringLiteral("4"));
-    EXPECT_TRUE(w->MessageLine->text().startsWith("V4 would be -")) << w->MessageLine->text().toStdString();
-    for (int n = 1; n <= ctl::OutputCount; ++n) EXPECT_TRUE(w->Labelout(n)->text().isEmpty()) << n;
-    EXPECT_TRUE(in(*w, V4).isEmpty());
-    EXPECT_TRUE(w->Case.v3.blank());
-    EXPECT_TRUE(w->Check1(V3)->isChecked());  // still the unknowns
-    // The rest of the weight makes the case: solved, the message gone.
-    test::TypeKeys(w->TextS, QStringLiteral("000"));
-    EXPECT_TRUE(w->MessageLine->text().isEmpty());
-    EXPECT_EQ(in(*w, V3), "28.8925");
-    EXPECT_EQ(in(*w, V4), "25.2748");
-    EXPECT_NEAR(w->Result.speed4.or0(), KeptInUnit(InputUnit::Speed, 25.2748, currentSettings()), 2e-4);
+    EXPECT_TRUE(in(*w, V3).startsWith("-23.")) << in(*w, V3).toStdString();
+    EXPECT_TRUE(w->Case.v3.or0() < 0);
+    EXPECT_FALSE(w->Check1(V3)->isChecked());  // solved: the unknowns are cleared
+    EXPECT_EQ(w->Labelout(V3)->text(), "");    // the speed row shows speeds above 0 only
+    EXPECT_FALSE(w->Labelout(V4)->text().isEmpty());
+    EXPECT_EQ(w->Labelout(ctl::Pdof1Output)->text(), "");
+    EXPECT_EQ(w->Labelout(ctl::DeltaV1Output)->text(), "");
+    EXPECT_FALSE(w->Labelout(ctl::DeltaV2Output)->text().isEmpty());
+    EXPECT_FALSE(w->Labelout(ctl::ClosingSpeedOutput)->text().isEmpty());
+    EXPECT_EQ(w->inputNote(V3), NoDeltaVNote(1));
+    // The solved speed counts as typed: the next keystroke keeps it and says the same.
+    type(*w, {{V1, "45"}});
+    EXPECT_TRUE(in(*w, V3).startsWith("-23.")) << in(*w, V3).toStdString();
+    EXPECT_EQ(w->inputNote(V3), NoDeltaVNote(1));
+    // Typed above 0 the vehicle's delta-V is back and the note goes.
+    type(*w, {{V3, "20"}});
+    EXPECT_FALSE(w->Labelout(ctl::DeltaV1Output)->text().isEmpty());
+    EXPECT_TRUE(w->inputNote(V3).isEmpty());
     EXPECT_TRUE(prompter->shown.empty());
 }
 

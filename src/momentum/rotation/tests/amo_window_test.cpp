@@ -85,6 +85,12 @@ TEST_F(AmoWindowTest, TypedWorkedCaseShowsItsResults) {
     EXPECT_EQ(shown(*w, 27), "");
     EXPECT_NE(shown(*w, 24), "");
     EXPECT_EQ(w->noteLineText(), "V2 Speed (V4): No impact speed meets the delta-V");
+    // Vehicle 2 leaving straight back faster than its delta-V: the larger root of the
+    // triangle is V2 = -40 f/s + DV2, shown with its sign.
+    type(*w, {{SpeedV4, "40"}, {DepartureAngle, "180"}});
+    EXPECT_EQ(shown(*w, 24), " 22.8833  f/s");
+    EXPECT_EQ(shown(*w, 26), "-17.1166  f/s");
+    EXPECT_EQ(w->noteLineText(), "");
     // Weights, loads and lengths of 0 or below: every result and formula number empty,
     // and the input says why (below 0 they gave results before).
     type(*w, {{SpeedV4, "30"}, {DepartureAngle, "0"}});

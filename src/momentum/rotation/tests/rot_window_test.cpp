@@ -15,6 +15,7 @@
 #include "forms/animation_runner.h"
 #include "forms/picture_box.h"
 #include "support/key_typing.h"
+#include "support/layout_check.h"
 #include "support/molvane_test.h"
 
 namespace molvane::rot {
@@ -137,6 +138,32 @@ TEST_F(RotWindowTest, AnimationRunsOnTheClockThroughTheStages) {
     EXPECT_FALSE(w->Picture1(0)->isVisible());
     EXPECT_FALSE(w->Picture1(1)->isVisible());
     EXPECT_EQ(w->editLabelIndex(), InitialHeading);
+}
+
+// Every view fits its screen with no blank above a panel (the picture takes its room
+// only while it shows), and the animation shown beside the inputs moves no input and
+// no command.
+TEST_F(RotWindowTest, EachViewFitsAndTheAnimationMovesNoCommand) {
+    test::OnLayoutScreens([&] {
+        auto w = std::make_unique<frmROT>();
+        test::ShowInWorkArea(w.get());
+        w->load();
+        for (const FormView& v : w->layoutViews()) {
+            v.show();
+            test::ExpectLayoutFits(w.get(), v.name);
+        }
+        w->layoutViews()[1].show();
+        test::SettleLayouts();
+        const std::map<QString, QRect> inputs = test::InputPlaces(w.get());
+        std::vector<QPoint> commands;
+        for (int i : w->Command.indices()) commands.push_back(w->Command(i)->mapToGlobal(QPoint()));
+        w->Command(cmd::Animation)->click();
+        test::SettleLayouts();
+        ASSERT_TRUE(w->Picture1(cmd::SmallPicture)->isVisible());
+        EXPECT_EQ(test::MovedInputs(inputs, test::InputPlaces(w.get())), QStringList());
+        size_t k = 0;
+        for (int i : w->Command.indices()) EXPECT_EQ(w->Command(i)->mapToGlobal(QPoint()), commands[k++]) << i;
+    });
 }
 
 TEST_F(RotWindowTest, KeysAndCaseFile) {

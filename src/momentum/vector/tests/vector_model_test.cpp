@@ -87,6 +87,31 @@ TEST(VectorModel, AnglesBeyondAnyCaseGiveNoResult) {
     }
 }
 
+TEST(VectorModel, ALargeDeltaVIsAResultWhileItIsWrittenPlainly) {
+    // No fixed bound: a recorded delta-V past a trillion ft/s solves, with its speeds,
+    // in the window and in a table row; one that needs exponent form does neither.
+    const struct {
+        double dv1Lng;
+        bool solved;
+    } cases[] = {{5e13, true}, {-5e13, true}, {5e15, false}};
+    for (const auto& c : cases) {
+        const VectorResult r = SolveVectorMomentum(CaseOf({{DV1Lng, c.dv1Lng},
+                                                           {Pdof1, 30},
+                                                           {Angle2, 140},
+                                                           {Angle3, 20},
+                                                           {Angle4, 60},
+                                                           {Weight1, 3000},
+                                                           {Weight2, 3500}}),
+                                                   FpsSettings());
+        EXPECT_EQ(r.solved(), c.solved) << c.dv1Lng;
+        EXPECT_EQ(r.v1.given(), c.solved) << c.dv1Lng;
+        if (c.solved) EXPECT_NEAR(r.dv1.or0(), std::fabs(c.dv1Lng) / Cos(30), 1e-3 * std::fabs(c.dv1Lng));
+        TrialInputs t;
+        t.dv1Lng = c.dv1Lng, t.pdof1 = 30, t.a2 = 140, t.a3 = 20, t.a4 = 60, t.w1 = 3000, t.w2 = 3500;
+        EXPECT_EQ(SolveVectorTrial(t).solved, c.solved) << c.dv1Lng;
+    }
+}
+
 TEST(VectorModel, AdjustmentAngleTurnsVehicleTwoInTheAngleModeOnly) {
     VectorCase c = CaseOf({{DV1Lng, 20}, {Pdof1, 30}, {Angle2, 30}, {Angle4, 10}, {AdjustmentAngle, 5}});
     VectorResult r = SolveVectorMomentum(c, FpsSettings());

@@ -158,8 +158,6 @@ TEST_F(VectorWindowTest, ImpossibleInputsGiveNoResultsAndSayWhyAtTheInput) {
         const char* note;
     } cases[] = {{Weight2, "0", "Must be above 0"},
                  {Weight1, "-3000", "Must be above 0"},
-                 // PDOF1 + A2 beyond 180: vehicle 2's triangle gives V4 below 0.
-                 {Angle2, "170", "Gives no possible result"},
                  // PDOF1 of 90: a delta-V beyond any case.
                  {Pdof1, "90", "Gives no possible result"}};
     for (const auto& k : cases) {
@@ -186,6 +184,23 @@ TEST_F(VectorWindowTest, ImpossibleInputsGiveNoResultsAndSayWhyAtTheInput) {
     type(*w, {{SpeedV1, "-40"}});
     EXPECT_FALSE(w->Result.solved());
     EXPECT_EQ(w->inputNote(SpeedV1), QStringLiteral("Must not be below 0"));
+}
+
+TEST_F(VectorWindowTest, ASpeedTheTrianglesGiveBelowZeroIsShownWithItsSign) {
+    // PDOF1 + A2 beyond 180 puts vehicle 2's departure against its side of the force:
+    // the sine law gives V4 below 0, a result like the others.
+    auto w = open();
+    type(*w, {{Pdof1, "30"},
+              {DV1Lng, "20"},
+              {Angle2, "170"},
+              {Angle3, "20"},
+              {Angle4, "60"},
+              {Weight1, "3000"},
+              {Weight2, "3500"}});
+    ASSERT_TRUE(w->Result.solved());
+    EXPECT_LT(w->Result.v4.or0(), 0);
+    EXPECT_TRUE(w->Label1(17)->text().startsWith(QStringLiteral("V4 =-"))) << w->Label1(17)->text().toStdString();
+    EXPECT_EQ(w->inputNote(Angle2), QString());
 }
 
 TEST_F(VectorWindowTest, SpeedV3BelowTheDiscriminantSaysSoAndClearsTheResults) {

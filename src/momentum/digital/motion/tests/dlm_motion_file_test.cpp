@@ -1,5 +1,6 @@
 #include "momentum/digital/motion/dlm_motion_file.h"
 
+#include "momentum/digital/motion/dlm_motion_window.h"
 #include "support/molvane_test.h"
 
 namespace molvane::dlm {

@@ -1,0 +1,2 @@
+// A model that includes the window toolkit.
+#include "forms/form.h"

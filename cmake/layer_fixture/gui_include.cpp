@@ -1,0 +1,2 @@
+// A model that includes a Qt Gui class.
+#include <QtGui/QColor>

@@ -1,0 +1,2 @@
+// A model that includes the platform layer.
+#include "platform/process.h"

@@ -1,0 +1,2 @@
+// A model that includes a widget.
+#include <QtWidgets/QLabel>
