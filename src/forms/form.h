@@ -369,9 +369,7 @@ public:
     // of its main inputs holds text that is no number: that case is not the one the
     // user typed.
     // A window that checks a value of its own before any label shows it uses the same
-    // rule on the value alone (ShowsPlainly(v)). LargestResult is a fixed bound the
-    // low-speed window still checks its echoed inputs against.
-    static constexpr double LargestResult = 1e12;
+    // rule on the value alone (ShowsPlainly(v)): no fixed size cuts a result.
     static QString NoPossibleResult();
     // Declares the bound outputs of `outputs` at `indices` magnitudes (beside the
     // binding table, after the outputs are bound).
