@@ -246,6 +246,8 @@ public:
     // case machinery: atomic save, tolerant reader).
     bool SaveCrsFile(const QString& name);
     bool LoadCrsFile(const QString& name);
+    // One last case for each vehicle: "LastFile1.crs", "LastFile2.crs".
+    QStringList lastCaseNames() const override;
 
     // ---- Diagram (crush_diagram_view.cpp) ---------------------------------------------
     // The picture covers the inputs while a view shows: ViewNumber 0 is the input
