@@ -516,6 +516,10 @@ int run(const fs::path& input, std::string& error, std::vector<std::string>& mes
     Result result;
     RunError run = simulate(deck.deck, result, &datasets);
     if (run.exit_code == 1) return fail(1, datasets.failure());
+    if (run.exit_code == 3) {
+        // The value behind the overflow, where the deck holds one far out of the ordinary.
+        if (auto at = extreme_value_error(deck.deck, run.vehicles, run.message)) return fail(3, at->text(name));
+    }
     if (run.exit_code != 0) return fail(run.exit_code, name + ": " + run.message);
     for (const auto& [file, content] : end_files(deck.deck, result, messages)) {
         if (std::string failure = set.add(folder / file, content); !failure.empty()) return fail(1, failure);
