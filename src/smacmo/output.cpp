@@ -547,8 +547,15 @@ int run_deck_file(const fs::path& input, std::string& error) {
     if (code == 0 || stop_signal != 0) return code;
     // A failed run leaves the old datasets and says why in the message file; where
     // even that file cannot be written, the caller is told that too.
-    const std::string written = write_files(folder, {{"Message.dat", render_failure_message(messages, error)}});
-    if (!written.empty()) error += "\n" + written;
+    const std::map<std::string, std::string> message{{"Message.dat", render_failure_message(messages, error)}};
+    std::string written = write_files(folder, message);
+    if (!written.empty()) {
+        // The old message file would tell of an earlier run's normal end: it goes
+        // (that needs no room on a full disk), and its room may take the new one.
+        std::error_code ec;
+        fs::remove(folder / "Message.dat", ec);
+        if (!write_files(folder, message).empty()) error += "\n" + written + "; the old Message.dat was removed";
+    }
     return code;
 }
 
