@@ -9,44 +9,16 @@
 // the input's length. One window serves the whole run (building one costs more than
 // a hundred imports): before each load it is put back to the vehicles and result it
 // opened with, under the input's settings.
-#include <sanitizer/lsan_interface.h>
-
-#include <QtCore/QTemporaryDir>
-#include <QtWidgets/QApplication>
-#include <memory>
-
-#include "core/program_context.h"
-#include "fuzz_support.h"
+#include "crush_import_fuzz.h"
 #include "momentum/crush/crush_import.h"
-#include "momentum/crush/crush_window.h"
 #include "vehicles/transfer/vehicle_transfer_files.h"
-#include "window_fuzz.h"
 
 using namespace molvane;
 using namespace molvane::crush;
 using fuzz::Require;
 
 namespace {
-
-struct Session {
-    QTemporaryDir folder{QDir::temp().filePath(QStringLiteral("crush-transfer-XXXXXX"))};
-    ScopedProgramContext scope;
-    std::shared_ptr<fuzz::CountingPrompter> prompter = std::make_shared<fuzz::CountingPrompter>();
-    std::unique_ptr<frmCrush> window;
-    PerVehicle<CrushVehicleData> opened;  // the vehicles the window opened with
-    Crash3Result openedResult;
-};
-
-Session* g_session = nullptr;
-
-// The numbers of the current vehicle that the import and the recompute touch.
-std::vector<double> Numbers(const CrushVehicleData& d) {
-    return {d.weight,        d.pdof,          d.yawRadius,       d.wheelbase,      d.cgToFrontAxle,
-            d.cgToFront,     d.vehicleLength, d.vehicleWidth,    d.damageWidth,    d.damageOffset,
-            d.frontTrack,    d.rearTrack,     d.tireRadiusFront, d.tireRadiusRear, d.tireWidthFront,
-            d.tireWidthRear, d.cgToRear,      d.stiffnessA,      d.stiffnessB,     d.stiffnessG};
-}
-
+fuzz::CrushSession* g_session = nullptr;
 }  // namespace
 
 // Fontconfig keeps what it matched for a new character (a NUL in a vehicle's name)
@@ -54,33 +26,13 @@ std::vector<double> Numbers(const CrushVehicleData& d) {
 extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    fuzz::StartOffscreenApplication("crush_transfer_fuzz");
-    // The session lives until the process ends, as the application does.
-    const __lsan::ScopedDisabler keptForTheRun;
-    g_session = new Session;
-    Session& s = *g_session;
-    Require(s.folder.isValid(), "a program folder for the run");
-    ProgramContext& c = *s.scope;
-    c.ProgramFolder = c.InstallFolder = s.folder.path();
-    c.prompter = s.prompter;
-    c.settings = Settings::imperialDefaults();
-    c.settings.Gravity = GravityFor(c.settings);
-    s.window = std::make_unique<frmCrush>();
-    s.window->resize(1100, 700);
-    s.window->load();
-    s.opened = s.window->V;
-    s.openedResult = s.window->LastResult;
-    // One import before the run, through the window's own command: the fonts and
-    // caches Qt makes on first use are made now, not during the first input.
+    fuzz::CrushSession& s = fuzz::StartCrushSession("crush_transfer_fuzz", "crush-transfer-XXXXXX");
+    g_session = &s;
     fuzz::PutFile(s.folder.filePath(CrushTransferName),
                   "Sedan\r\n3000\r\n100\r\n45\r\n76\r\n160\r\n65\r\n55\r\n54\r\n");
     s.window->Command1_Click(1);
     Require(s.prompter->asked == 0, "the window reads a whole transfer file");
-    // Laid out and shown once, the window is hidden: what it shows stays its own
-    // code's choice (the inputs and panels keep their states), but the desktop keeps
-    // no list of regions to paint that grows with every panel shown, which made every
-    // input allocate more than it freed and so start a leak scan of the whole window.
-    s.window->hide();
+    fuzz::HideCrushWindow(s);
     return 0;
 }
 
@@ -93,23 +45,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Require(!read->description.contains(u',') && !read->description.contains(u'\r') &&
                 !read->description.contains(u'\n') && read->description == read->description.trimmed(),
             "the description is one text item");
-
     if (size % 8 != 0) return 0;
 
-    Session& s = *g_session;
-    ProgramContext& c = *s.scope;
-    frmCrush& w = *s.window;
-    c.settings = fuzz::SettingsFor(fuzz::LastByte(data, size));
-    w.V = s.opened;
-    w.LastResult = s.openedResult;
-    w.CurrentVehicle = 1;
-    w.ShowVehicleInputs();
-    s.prompter->asked = 0;
-    w.showTransferImport(*read);
-    Require(s.prompter->asked == 0, "an import asks nothing");
-    for (double v : Numbers(w.cur())) fuzz::RequireFinite(v, "an imported vehicle holds finite numbers");
-    Require(w.cur().description == read->description, "the vehicle takes the file's description");
-    Require(!fuzz::LabelsShowBrokenNumber(w, {w.V[1].description, w.V[2].description}),
-            "no nan or inf on show after an import");
+    fuzz::ResetCrushWindow(*g_session, fuzz::LastByte(data, size));
+    g_session->window->showTransferImport(*read);
+    fuzz::RequireImportShown(*g_session, read->description);
     return 0;
 }
