@@ -50,11 +50,7 @@ inline CrushSession& StartCrushSession(const char* program, const char* folderPa
     return *s;
 }
 
-// Laid out and shown once, the window is hidden: what it shows stays its own code's
-// choice (the inputs and panels keep their states), but the desktop keeps no list of
-// regions to paint that grows with every panel shown, which made every input
-// allocate more than it freed and so start a leak scan of the whole window.
-inline void HideCrushWindow(CrushSession& s) { s.window->hide(); }
+inline void HideCrushWindow(CrushSession& s) { HideLaidOutWindow(*s.window); }
 
 // The window as it opened, showing vehicle 1 under the settings `choice` picks.
 inline void ResetCrushWindow(CrushSession& s, std::uint8_t choice) {
