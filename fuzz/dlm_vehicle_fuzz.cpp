@@ -6,18 +6,19 @@
 // nothing; one taken gives the momentum inputs the file's head values and leaves the
 // other vehicle as it was, and the side factors and centroid are finite or none.
 //
-// One window serves the whole run: before each input its data and crush vehicles are
-// put back to those it opened with. The redraw (the diagram drawn from the mapped
-// vehicle, its CAD files written) costs as much as sixty mappings: the marks it leaves
-// for the picture to paint make libFuzzer's leak check run after it too. It runs for
-// one input in 64, chosen by the input's length, so a saved input gives the same
-// result run alone.
+// One window serves the whole run: after each input its data, crush vehicles and the
+// texts on show are put back to those it opened with. The redraw (the diagram drawn from the mapped
+// vehicle, its CAD files written) costs as much as sixty mappings. It runs for one
+// input in 64, chosen by the input's length, so a saved input gives the same result
+// run alone.
 #include <sanitizer/lsan_interface.h>
 
 #include <QtCore/QDir>
+#include <QtCore/QScopeGuard>
 #include <QtCore/QTemporaryDir>
 #include <QtWidgets/QApplication>
 #include <memory>
+#include <optional>
 
 #include "core/program_context.h"
 #include "fuzz_support.h"
@@ -38,6 +39,7 @@ struct Session {
     std::unique_ptr<frmDigitalMomentum> window;
     DigitalMomentumData openedData;
     PerVehicle<DiagramVehicle> openedVehicles;
+    std::optional<fuzz::LabelTexts> openedLabels;
     QString file;
 };
 
@@ -73,6 +75,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     s.openedVehicles = s.window->CrushVehicle;
     s.file = QDir(s.folder.path()).filePath(QStringLiteral("vehicle.crs"));
     s.window->RedrawMomentumDiagram();
+    s.openedLabels.emplace(*s.window);
+    fuzz::HideLaidOutWindow(*s.window);
     return 0;
 }
 
@@ -81,8 +85,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     ProgramContext& c = *s.scope;
     frmDigitalMomentum& w = *s.window;
     c.settings = fuzz::SettingsFor(fuzz::LastByte(data, size));
-    w.D = s.openedData;
-    w.CrushVehicle = s.openedVehicles;
+    // The window goes back to its opening state (its data, vehicles and the texts on
+    // show) as the input ends, not as the next one begins: what the input made is freed
+    // within it, so no input allocates more than it frees and starts a leak scan of
+    // the whole window for a text the next input would have let go.
+    const auto reopened = qScopeGuard([&] {
+        w.D = s.openedData;
+        w.CrushVehicle = s.openedVehicles;
+        s.openedLabels->restore();
+    });
     fuzz::PutFile(s.file, fuzz::Bytes(data, size));
     const int v = 1 + (fuzz::LastByte(data, size) >> 7);
     const int other = 3 - v;

@@ -6,12 +6,15 @@
 #include <sanitizer/lsan_interface.h>
 
 #include <QtCore/QByteArray>
+#include <QtCore/QPointer>
 #include <QtCore/QRegularExpression>
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QWidget>
+#include <utility>
+#include <vector>
 
 #include "core/prompter.h"
 
@@ -62,5 +65,31 @@ inline bool LabelsShowBrokenNumber(const QWidget& w, const QStringList& ownWords
     }
     return false;
 }
+
+// Laid out and shown once, a window the target need not see painted is hidden: what
+// it shows stays its own code's choice (its controls keep their states; what is on
+// show is asked with isVisibleTo), but with no event loop to paint it a window on show
+// keeps a list of regions to paint that grows with every panel it shows, hides or
+// redraws, so every input allocated more than it freed and started a leak scan of the
+// whole window.
+inline void HideLaidOutWindow(QWidget& w) { w.hide(); }
+
+// The texts of a window's labels as they stood when taken, to be put back after an
+// input: the texts an input showed are then freed within it, so an input that only
+// changed what labels show allocates no more than it frees (libFuzzer scans the whole
+// window for leaks after every input that does).
+class LabelTexts {
+public:
+    explicit LabelTexts(const QWidget& w) {
+        for (QLabel* l : w.findChildren<QLabel*>()) texts_.emplace_back(l, l->text());
+    }
+    void restore() const {
+        for (const auto& [label, text] : texts_)
+            if (label && label->text() != text) label->setText(text);
+    }
+
+private:
+    std::vector<std::pair<QPointer<QLabel>, QString>> texts_;
+};
 
 }  // namespace molvane::fuzz

@@ -46,13 +46,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::CountingSurface recorder;
     const SceneVehicles vehicles;
     SceneMarks marks;
-    // Every step of the run is taken; its first and last frames are drawn (the frames
-    // between draw the same things at other places, at a cost that would keep the
-    // fuzzer from its pace).
+    // Every step of the run is taken; the read-out panel of its first and last frames
+    // is filled, and for one input in eight, chosen by the input's length, those two
+    // frames are drawn (the frames between draw the same things at other places, and
+    // a frame's scene marks, up to ten thousand ticks, cost more than the rest of the
+    // input: drawn for every input they would keep the fuzzer from its pace).
+    const bool drawFrames = size % 8 == 0;
     auto draw = [&] {
         ShowRunSettings(panel, c, run.state(), s);
         ShowReadouts(panel, c, run.state(), page34, s);
-        DrawStrideFrame(recorder, c, run.state(), vehicles, panel, marks);
+        if (drawFrames) DrawStrideFrame(recorder, c, run.state(), vehicles, panel, marks);
     };
     double now = 0;
     int frames = 0;

@@ -139,14 +139,17 @@ bool CaseReader::read(double& value) {
     const double v = Val(token, &found);
     if (!found || !std::isfinite(v)) return false;
     value = v;
-    return true;
+    return took(true);
 }
 
 bool CaseReader::read(int& value) {
     double v = 0;
     if (!read(v)) return false;
     const double r = std::nearbyint(v);
-    if (r < double(std::numeric_limits<int>::min()) || r > double(std::numeric_limits<int>::max())) return false;
+    if (r < double(std::numeric_limits<int>::min()) || r > double(std::numeric_limits<int>::max())) {
+        --taken_;  // a number, but none this value can hold
+        return false;
+    }
     value = int(r);
     return true;
 }
@@ -155,7 +158,10 @@ bool CaseReader::read(std::int16_t& value) {
     double v = 0;
     if (!read(v)) return false;
     const double r = std::nearbyint(v);
-    if (r < -32768.0 || r > 32767.0) return false;
+    if (r < -32768.0 || r > 32767.0) {
+        --taken_;
+        return false;
+    }
     value = std::int16_t(r);
     return true;
 }
@@ -188,6 +194,7 @@ bool CaseReader::readText(QString& value) {
         else
             consumeLineEnd();
     }
+    took(!value.isEmpty());
     return true;
 }
 
@@ -196,17 +203,17 @@ bool CaseReader::readBool(bool& value) {
     const QStringView token = takeToken();
     if (token.compare(u"True", Qt::CaseInsensitive) == 0 || token.compare(u"#TRUE#", Qt::CaseInsensitive) == 0) {
         value = true;
-        return true;
+        return took(true);
     }
     if (token.compare(u"False", Qt::CaseInsensitive) == 0 || token.compare(u"#FALSE#", Qt::CaseInsensitive) == 0) {
         value = false;
-        return true;
+        return took(true);
     }
     bool found = false;
     const double v = Val(token, &found);
     if (token.isEmpty() || !found) return false;
     value = v != 0;
-    return true;
+    return took(true);
 }
 
 bool CaseReader::readLine(QString& value) {
@@ -215,6 +222,7 @@ bool CaseReader::readLine(QString& value) {
     while (pos_ < text_.size() && !isLineEnd(text_.at(pos_))) ++pos_;
     value = text_.mid(start, pos_ - start);
     consumeLineEnd();
+    took(!value.isEmpty());
     return true;
 }
 

@@ -107,6 +107,9 @@ public:
 
     // True when nothing but blanks and line ends remains.
     bool atEnd() const;
+    // How many reads so far gave a value: a number, a flag, a text or line that is not
+    // empty. A file whose format number is all it gives holds no case.
+    int valuesTaken() const { return taken_; }
 
 private:
     // Skips blanks and line ends; false at the end of the text.
@@ -117,8 +120,14 @@ private:
     void consumeSeparatorAfterToken();
     void consumeLineEnd();
 
+    bool took(bool ok) {
+        taken_ += ok ? 1 : 0;
+        return ok;
+    }
+
     QString text_;
     qsizetype pos_ = 0;
+    int taken_ = 0;
 };
 
 // ---- Save and load frames ------------------------------------------------------------

@@ -1,6 +1,7 @@
 #include "core/file_io.h"
 
 #include <fcntl.h>
+#include <stdio.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -218,6 +219,47 @@ SaveResult RenameFileInFolder(const QString& from, const QString& to) {
     }
     SyncFolderOf(to);
     result.ok = true;
+    return result;
+}
+
+namespace {
+
+// Gives `from` the name `to` unless something already has that name: EEXIST then.
+// The file system decides in one step where it can (renameat2's no-replace, else a
+// hard link); on one that offers neither (a FAT drive) the name is looked at first.
+int RenameWithoutReplacing(const QByteArray& from, const QByteArray& to) {
+    if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) == 0) return 0;
+    if (errno != EINVAL && errno != ENOSYS && errno != ENOTSUP) return errno;
+    if (::link(from.constData(), to.constData()) == 0) {
+        ::unlink(from.constData());
+        return 0;
+    }
+    if (errno == EEXIST || errno == ENOENT || errno == EACCES || errno == ENOSPC || errno == EROFS) return errno;
+    struct stat st {};
+    if (::lstat(to.constData(), &st) == 0) return EEXIST;
+    return ::rename(from.constData(), to.constData()) == 0 ? 0 : errno;
+}
+
+}  // namespace
+
+SaveResult KeepFileAside(const QString& from, QString* kept) {
+    SaveResult result;
+    const QByteArray source = QFile::encodeName(from);
+    int error = EEXIST;
+    // Far more kept copies than anyone keeps; past them the file stays where it is.
+    for (int n = 1; n <= 999 && error == EEXIST; ++n) {
+        const QString to = from + (n == 1 ? QStringLiteral(".bad") : QStringLiteral(".%1.bad").arg(n));
+        error = RenameWithoutReplacing(source, QFile::encodeName(to));
+        if (error == 0) {
+            SyncFolderOf(to);
+            if (kept) *kept = to;
+            result.ok = true;
+            return result;
+        }
+    }
+    result.reason = SystemErrorText(error);
+    result.message =
+        QStringLiteral("\"") + Native(from) + QStringLiteral("\" could not be kept aside: ") + result.reason;
     return result;
 }
 

@@ -106,6 +106,14 @@ ReadResult ReadRegularFile(const QString& path, qint64 maxBytes, OverLimit overL
 // the file stays where it was.
 SaveResult RenameFileInFolder(const QString& from, const QString& to);
 
+// Keeps the file at `from` under a name of its own in its folder, for a file the program
+// could not read and would otherwise write over: `from` + ".bad" ("MOLVANE.CFG.bad"),
+// or, when that name is taken, the first free of `from` + ".2.bad", ".3.bad", ... An
+// older kept file is never replaced, also when two programs keep a file at once. Like
+// RenameFileInFolder, it neither reads nor rewrites the file. `kept` receives the path
+// the file now has; not ok, with the system's reason, when it stays where it was.
+SaveResult KeepFileAside(const QString& from, QString* kept = nullptr);
+
 // The length of the regular file at `path`; 0 when it is missing, empty, unreadable
 // or not a regular file. Never opens anything that could block.
 qint64 RegularFileLength(const QString& path);

@@ -1,5 +1,6 @@
 #include "forms/form.h"
 
+#include <QtCore/QDir>
 #include <QtCore/QFileInfo>
 #include <QtCore/QRegularExpression>
 #include <QtCore/QScopeGuard>
@@ -28,6 +29,7 @@
 #include "core/case_opening.h"
 #include "core/compute_flags.h"
 #include "core/current_settings.h"
+#include "core/file_io.h"
 #include "core/handler_failure.h"
 #include "core/handover.h"
 #include "core/handover_flags.h"
@@ -215,6 +217,7 @@ bool Form::loadCase(const QString& name) {
         if (TextS) TextS->hide();
     };
     QString refusal;
+    bool heldNothing = false;
     const auto read = [&](CaseReader& r) {
         // A case file begins with its format number. A file without one (a text, a
         // picture, another program's file) is no case of this window: the case on
@@ -226,6 +229,8 @@ bool Form::loadCase(const QString& name) {
         start();
         typingNotes_.clear();
         readCase(r);
+        // A format number and not one value after it: the file held no case.
+        heldNothing = r.valuesTaken() <= 1;
         // A window that keeps a typed case shows what was read, in the units in force.
         showTypedFields(true);
     };
@@ -235,12 +240,16 @@ bool Form::loadCase(const QString& name) {
     } else if (notCase) {
         refusal = QStringLiteral("\"%1\" is not a %2 and was not opened.")
                       .arg(QFileInfo(name).fileName(), CaseDialogTitle.isEmpty() ? tr("case file") : CaseDialogTitle);
+    } else if (opened && heldNothing) {
+        refusal =
+            QStringLiteral("Nothing but its format number could be read from \"%1\".").arg(QFileInfo(name).fileName());
     } else if (!opened && clearsCaseOnUnreadableFile()) {
         start();
     }
     c.ComputeReady = true;
-    const bool loaded = opened && !notCase;
+    const bool loaded = opened && !notCase && !heldNothing;
     if (loaded) caseLoaded();
+    if (!refusal.isEmpty()) refusal += keepUnreadableLastCase(name);
     if (!refusal.isEmpty() && currentPrompter())
         currentPrompter()->message({programTitle(), refusal, MsgIcon::Error, MsgButtons::Ok, 0});
     return loaded;
@@ -264,6 +273,41 @@ bool Form::saveCase(const QString& name) {
     return true;
 }
 
+QStringList Form::lastCaseNames() const {
+    return CaseExt.isEmpty() ? QStringList() : QStringList{LastFileName(CaseExt)};
+}
+
+namespace {
+
+// The one file a name stands for, however it was spelt ("LastFile.Si5", a full path).
+QString SameFileKey(const QString& name) {
+    const QFileInfo file(CaseFilePath(name));
+    return file.exists() ? file.canonicalFilePath() : file.absoluteFilePath();
+}
+
+}  // namespace
+
+QString Form::keepUnreadableLastCase(const QString& name) {
+    // Only a file the close would save over, and only a file: a pipe or a folder of
+    // that name holds no case to lose.
+    const QFileInfo file(CaseFilePath(name));
+    if (!file.isFile()) return {};
+    const QStringList lasts = lastCaseNames();
+    const QString key = SameFileKey(name);
+    if (std::none_of(lasts.begin(), lasts.end(), [&](const QString& l) { return SameFileKey(l) == key; })) return {};
+    QString kept;
+    const SaveResult r = KeepFileAside(file.absoluteFilePath(), &kept);
+    if (r.ok)
+        return QStringLiteral(
+                   "\r\rIt was kept as \"%1\", and closing the window saves the case on show as a new \"%2\".")
+            .arg(QDir::toNativeSeparators(kept), file.fileName());
+    heldLastCases_ << key;
+    return QStringLiteral("\r\rIt could not be kept aside (%1), so closing the window leaves it as it is.")
+        .arg(r.reason);
+}
+
+bool Form::lastCaseHeld(const QString& name) const { return heldLastCases_.contains(SameFileKey(name)); }
+
 void Form::autoLoadCase() {
     // A handed case comes before the last one.
     if (CaseExt.isEmpty() || !handoverFlags().AutoLoadOn || !opening_->fileName.isEmpty()) return;
@@ -285,7 +329,7 @@ QString Form::takeOpeningCase() { return std::exchange(opening_->fileName, QStri
 void Form::autoSaveCase() {
     AdfRequesterGone(this);
     if (CaseExt.isEmpty()) return;
-    if (handoverFlags().AutoSaveOn) saveCase(QStringLiteral("LastFile"));
+    if (handoverFlags().AutoSaveOn && !lastCaseHeld(LastFileName(CaseExt))) saveCase(QStringLiteral("LastFile"));
 }
 
 QString Form::askCaseFileName(bool open) {

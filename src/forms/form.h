@@ -266,6 +266,9 @@ public:
     // reloads "LastFile.<ext>" when AutoLoad is on, and closing saves the last case
     // when AutoSave is on.
     QString CaseExt;
+    // The last cases the window reloads at opening and saves at closing: by default
+    // "LastFile.<ext>", none without an extension.
+    virtual QStringList lastCaseNames() const;
     QString CaseDialogTitle;   // the module's file words, "Time Distance Deceleration File"
     QString CaseDialogFilter;  // "Time Distance Deceleration (*.tdd) files|*.tdd"
     // Reads the case file `name` into the window: caption, reset, values in layout
@@ -498,8 +501,18 @@ protected:
     // the opening case, which the shared load then leaves alone.
     QString takeOpeningCase();
     // On an unload that was not refused: the last case when AutoSave is on (a window
-    // that always keeps its last case writes it whatever the setting).
+    // that always keeps its last case writes it whatever the setting), unless a last
+    // case that could not be read could not be kept aside either.
     virtual void autoSaveCase();
+    // For a load that could not read `name`: when it is one of the window's last cases,
+    // a file its close saves over, it is kept aside (KeepFileAside) and the sentence
+    // returned says where it went; when it cannot be kept, no close saves over it
+    // (lastCaseHeld) and the sentence says so. Empty for any other file. loadCase adds
+    // it to its refusal; a window with a load of its own does the same.
+    QString keepUnreadableLastCase(const QString& name);
+    // Whether the last case `name` could neither be read nor kept aside: the close
+    // then leaves it as it is.
+    bool lastCaseHeld(const QString& name) const;
     // At a refresh: enters a factor the factor window handed back for this window.
     void takeDragFactor();
     // One request of the shared Open/Save window with this module's words.
@@ -532,6 +545,7 @@ private:
     void showTypedFields(bool includingKept);
 
     std::unique_ptr<CaseOpening> opening_;  // never null
+    QStringList heldLastCases_;             // unreadable last cases no close saves over
     QString caseFileName_;
     bool loaded_ = false, unloaded_ = false, placingEditor_ = false;
     bool resizedWhileGrowing_ = false;  // layOutForSize() is due once the growth ends

@@ -301,7 +301,7 @@ void frmMain::sharedTail(bool second) {
 void frmMain::settingsStep(bool second) {
     ProgramContext& c = ctx();
     const StartupSettingsOutcome out = ReadSettingsAtStartup(c, second);
-    if (out.readRan && out.read.optionsRead()) settingsReadOnce_ = true;
+    if (out.readRan && out.read.ok()) settingsReadOnce_ = true;
     ApplyGraphicsCaption();
     if (out.applyBarFlags) {
         if (c.ToolbarHidden) {

@@ -357,9 +357,10 @@ QString SetAsideSettingsFile(const QString& programFolder) {
         return {};
     }
     // Renamed, not copied: a file too large to read or one the user may not read moves
-    // aside as well. An older kept file is replaced in the same step.
-    const QString kept = QDir(programFolder).filePath(QString::fromLatin1(SettingsFileKeptName));
-    return RenameFileInFolder(path, kept) ? kept : QString();
+    // aside as well. A copy kept at an earlier start may hold the only record of the
+    // user's paths: it keeps its name, and this one takes the next free number.
+    QString kept;
+    return KeepFileAside(path, &kept) ? kept : QString();
 }
 
 QString SettingsSetAsideMessage(const QString& keptAs) {
@@ -398,22 +399,22 @@ StartupSettingsOutcome ReadSettingsAtStartup(ProgramContext& c, bool secondPass)
         } else {
             out.read = ReadSettingsText(file.bytes, d);
         }
-        // A browser named only "Internet Explorer" (a file from a Windows
-        // installation) means the system's own browser.
-        if (out.read.fieldsRead >= 4 && d.BrowserPath.toLower() == QLatin1String("internet explorer"))
-            d.BrowserPath = DefaultBrowserPath;
-        ApplySettingsData(d, c);
-
-        if (out.read.optionsRead()) {
+        if (out.read.ok()) {
+            // A browser named only "Internet Explorer" (a file from a Windows
+            // installation) means the system's own browser.
+            if (d.BrowserPath.toLower() == QLatin1String("internet explorer")) d.BrowserPath = DefaultBrowserPath;
+            ApplySettingsData(d, c);
             s.DecimalPlaces = s.CfgOpt[0];
             if (s.CfgOpt[40] == 0) s.CfgOpt[40] = 1;
             if (s.CfgOpt[34] != 0) c.AutoLoadOn = true;
             if (s.CfgOpt[35] != 0) c.AutoLoadOn = false;
             if (s.CfgOpt[36] != 0) c.FullScreen = false;
             if (s.CfgOpt[37] != 0) c.FullScreen = true;
-        }
-
-        if (!out.read.ok()) {
+            out.applyBarFlags = true;
+        } else {
+            // Nothing is taken from a file that breaks partway: what stood before the
+            // break may be the break itself (a stray line read as a path), and the
+            // next write would make it the user's setting.
             out.defaultsPath = true;
             s.CfgOpt[opt::BlueBackground] = 0;
             s.CfgOpt[opt::BlueBackground + 1] = 1;
@@ -422,8 +423,6 @@ StartupSettingsOutcome ReadSettingsAtStartup(ProgramContext& c, bool secondPass)
             // one too large to read or one the user may not read; a pipe or a device
             // in its place is no file of ours and is left alone.
             if (!special) out.keptAs = SetAsideSettingsFile(c.ProgramFolder);
-        } else {
-            out.applyBarFlags = true;
         }
     }
 

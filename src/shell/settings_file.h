@@ -33,7 +33,8 @@ class ProgramContext;
 inline constexpr auto SettingsFileName = "MOLVANE.CFG";
 inline constexpr auto SettingsFileSignature = "Molvane";
 // An unreadable settings file is kept under this name (in the program folder) so the
-// user's paths survive the fall-back to defaults.
+// user's paths survive the fall-back to defaults; when one is kept already, the next
+// is "MOLVANE.CFG.2.bad", and so on.
 inline constexpr auto SettingsFileKeptName = "MOLVANE.CFG.bad";
 
 // Number of option values on line 8 (CfgOpt indices 0 to 40).
@@ -145,19 +146,22 @@ struct StartupSettingsOutcome {
 // still below 1 (the first read stopped before line 8); applies them with their
 // follow-ups (DecimalPlaces := option 0; option 40 stored 0 reads 1; 35 beats 34 for
 // AutoLoadOn, 37 beats 36 for FullScreen), and on failure takes the defaults path:
-// options 27 := 0, 28 := 1, values read before the failure stay in force, and a file
-// that holds anything, however large and even one that cannot be opened, is kept as
-// MOLVANE.CFG.bad (an empty one is removed) instead of being deleted or overwritten. On the second pass, after a
-// finished read or when none ran, it checks that a coordinate system or an approach angle is chosen; when not, the file
+// options 27 := 0, 28 := 1, nothing at all taken from the file (not even the fields
+// before the failure), and a file that holds anything, however large and even one
+// that cannot be opened, is kept aside (SetAsideSettingsFile) instead of being deleted
+// or overwritten. On the second pass, after a finished read or when none ran, it
+// checks that a coordinate system or an approach angle is chosen; when not, the file
 // is kept aside the same way and repairNeeded tells the caller to show
 // ConsistencyMessage and reset to defaults. Gravity always follows the units in force
 // afterwards, on every path, so it is never 0.
 StartupSettingsOutcome ReadSettingsAtStartup(ProgramContext& c, bool secondPass);
 
-// Moves a non-empty settings file aside to MOLVANE.CFG.bad (replacing an older one)
-// and removes an empty one; whatever its size and whether or not it can be read, it
-// is renamed, never rewritten. A pipe or a device of that name is left alone. Returns
-// the kept file's path, or "" when nothing was kept (the file then stays where it is).
+// Moves a non-empty settings file aside to MOLVANE.CFG.bad, or to the first free
+// numbered name when one is kept already (KeepFileAside: a kept copy is never
+// replaced), and removes an empty one; whatever its size and whether or not it can be
+// read, it is renamed, never rewritten. A pipe or a device of that name is left alone.
+// Returns the kept file's path, or "" when nothing was kept (the file then stays where
+// it is).
 QString SetAsideSettingsFile(const QString& programFolder);
 
 // What the user is told, once, at start when the settings file was set aside: that

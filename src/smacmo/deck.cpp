@@ -161,6 +161,7 @@ std::optional<DeckError> read_table(Walker& w, int number, WheelTable& table) {
                 *row, 0, "row time " + number_text(values[0]) + " goes back from " + number_text(table.rows.back()[0]));
         }
         table.rows.push_back(values);
+        table.row_lines.push_back(row->line);
         w.advance();
     }
     if (mode != 0.0 && header->field[2] != double(table.rows.size())) {
@@ -304,6 +305,63 @@ double step_estimate(const Deck& d) {
     return span / smallest + span / d.dt_print;
 }
 
+std::optional<DeckError> extreme_value_error(const Deck& d, unsigned vehicles, const std::string& problem) {
+    // Within 10^-20 to 10^20 lies every value a deck of real vehicles holds, far
+    // enough from where a product or a quotient of a few of them leaves the doubles.
+    constexpr double Ordinary = 20;
+    double worst = Ordinary;
+    std::optional<DeckError> found;
+    const auto consider = [&](int line, int card, int field, const std::string& name, double v) {
+        if (line <= 0 || v == 0 || !std::isfinite(v)) return;
+        const double distance = std::fabs(std::log10(std::fabs(v)));
+        if (!(distance > worst)) return;
+        worst = distance;
+        found = error_at(line, card, 8 * field + 1, 8 * field + 8, problem + ", from " + name + " = " + number_text(v));
+    };
+    static const char* const Wheels[] = {"RF", "LF", "RR", "LR"};
+    const auto table = [&](const WheelTable& t, const char* what) {
+        for (std::size_t r = 0; r < t.rows.size() && r < t.row_lines.size(); ++r) {
+            consider(t.row_lines[r], t.header.number, 0, std::string(what) + " time", t.rows[r][0]);
+            for (int k = 0; k < 4; ++k)
+                consider(t.row_lines[r], t.header.number, k + 1, std::string(what) + " " + Wheels[k],
+                         t.rows[r][std::size_t(k + 1)]);
+        }
+    };
+    for (int i = 0; i < d.vehicles; ++i) {
+        if (!(vehicles & (1u << i))) continue;
+        const VehicleInput& v = d.vehicle[std::size_t(i)];
+        const double init[] = {v.x, v.y, v.psi, v.psidot, v.u, v.v};
+        static const char* const InitNames[] = {"X", "Y", "PSI", "PSIDOT", "U", "V"};
+        for (int k = 0; k < 6; ++k) consider(v.lines[0], 2 + i, k, InitNames[k], init[k]);
+        const double dims[] = {v.a, v.b, v.track, v.inertia, v.mass, v.rear_steer, v.xf, v.xr, v.ys};
+        static const char* const DimNames[] = {"A", "B", "TR", "FIZ", "FMASS", "PSIR", "XF", "XR", "YS"};
+        for (int k = 0; k < 9; ++k) consider(v.lines[1], 4 + i, k, DimNames[k], dims[k]);
+        for (int k = 0; k < 4; ++k)
+            consider(v.lines[2], 6 + i, k, std::string("CSTF ") + Wheels[k], v.cornering[std::size_t(k)]);
+        table(v.forces, "wheel force");
+        table(v.steer, "steer");
+        if (d.vehicles == 2) {
+            static const char* const Restitution[] = {"C0", "C1", "C2"};
+            for (int k = 0; k < 3; ++k)
+                consider(d.restitution_lines[std::size_t(i)], 14, k, Restitution[k], v.restitution[std::size_t(k)]);
+        }
+    }
+    // The shared cards only when no value of the vehicles stands out.
+    if (found) return found;
+    const double control[] = {d.t0, d.tf, d.dt_traj, d.dt_coll, d.dt_colt, d.dt_print, d.uv_min, d.psid_min};
+    static const char* const ControlNames[] = {"TO", "TF", "DTTRAJ", "DTCOLL", "DTCOLT", "DTPRNO", "UVMIN", "PSIDMN"};
+    for (int k = 0; k < 8; ++k) consider(d.control_line, 1, k, ControlNames[k], control[k]);
+    const double road[] = {d.xbp1, d.ybp1, d.xbp2, d.ybp2, d.mu1, d.mu2, d.cmu};
+    static const char* const RoadNames[] = {"XBP1", "YBP1", "XBP2", "YBP2", "XMU1", "XMU2", "CMU"};
+    for (int k = 0; k < 7; ++k) consider(d.road_line, 12, k, RoadNames[k], road[k]);
+    if (d.vehicles == 2) {
+        const double collision[] = {d.delpso, d.delrho, d.lambda, d.zetav, d.akv[0], d.akv[1], d.amu};
+        static const char* const CollisionNames[] = {"DELPSO", "DELRHO", "ALAMB", "ZETAV", "AKV1", "AKV2", "AMU"};
+        for (int k = 0; k < 7; ++k) consider(d.collision_line, 13, k, CollisionNames[k], collision[k]);
+    }
+    return found;
+}
+
 DeckResult read_deck(std::string_view text) {
     DeckResult result;
     Deck& deck = result.deck;
@@ -393,6 +451,7 @@ DeckResult read_deck(std::string_view text) {
 
     if (fail(w.take(1, 0, c))) return result;
     const Card& card1 = *c;
+    deck.control_line = card1.line;
     deck.t0 = card1.field[0];
     deck.tf = card1.field[1];
     deck.dt_traj = card1.field[2];
@@ -416,7 +475,18 @@ DeckResult read_deck(std::string_view text) {
         return result;
     }
     if (step_estimate(deck) > MaxSteps) {
-        result.error = field_error(card1, 1, "more than 10^7 steps from TO to TF");
+        // Named: TF when the span alone would take that many steps of a millisecond,
+        // the usual step; otherwise the interval that asks for the most steps.
+        int cause = 1;
+        if ((deck.tf - deck.t0) / 1e-3 <= MaxSteps) {
+            cause = 5;
+            for (int f = 2; f <= (two ? 4 : 2); ++f)
+                if (card1.field[std::size_t(f)] < card1.field[std::size_t(cause)]) cause = f;
+        }
+        const std::string what = cause == 1 ? ""
+                                            : std::string(step_names[cause]) + " of " +
+                                                  number_text(card1.field[std::size_t(cause)]) + " gives ";
+        result.error = field_error(card1, cause, what + "more than 10^7 steps from TO to TF");
         return result;
     }
     // A million records is far beyond any use and keeps a run's datasets within
@@ -499,6 +569,7 @@ DeckResult read_deck(std::string_view text) {
     }
 
     if (fail(w.take(12, 0, c))) return result;
+    deck.road_line = c->line;
     deck.xbp1 = c->field[0];
     deck.ybp1 = c->field[1];
     deck.xbp2 = c->field[2];
@@ -516,6 +587,7 @@ DeckResult read_deck(std::string_view text) {
 
     if (two) {
         if (fail(w.take(13, 0, c))) return result;
+        deck.collision_line = c->line;
         deck.delpso = c->field[0];
         deck.delrho = c->field[1];
         deck.lambda = c->field[2];
@@ -540,12 +612,14 @@ DeckResult read_deck(std::string_view text) {
         }
         if (deck.fmovie == -1.0) deck.notes.push_back("card 13: F-Movie switch on; not modelled");
         if (fail(w.take(14, 0, c))) return result;
+        deck.restitution_lines = {c->line, c->line};
         for (int i = 0; i < 3; ++i) {
             deck.vehicle[0].restitution[std::size_t(i)] = c->field[std::size_t(i)];
             deck.vehicle[1].restitution[std::size_t(i)] = c->field[std::size_t(i)];
         }
         if (fail(w.take_optional(14, 1, c))) return result;
         if (c) {
+            deck.restitution_lines[1] = c->line;
             for (int i = 0; i < 3; ++i) deck.vehicle[1].restitution[std::size_t(i)] = c->field[std::size_t(i)];
         }
     }

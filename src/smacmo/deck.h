@@ -39,6 +39,7 @@ struct Card {
 struct WheelTable {
     Card header;
     std::vector<std::array<double, 5>> rows;
+    std::vector<int> row_lines;  // the deck line of each row
     bool off() const { return header.field[3] == -1.0; }
     // Linear between the rows' times, 0 before the first row, the last row after it.
     double value(double t, int wheel) const;
@@ -79,6 +80,9 @@ struct Deck {
     std::array<double, 9> options{};                        // card 9999
     std::vector<std::string> lines;                         // every line of the deck, for the echo
     std::vector<std::string> notes;                         // what the deck asks that is not modelled
+    // Lines of cards 1, 12, 13, 14 and second 14 (0 where the deck has none).
+    int control_line = 0, road_line = 0, collision_line = 0;
+    std::array<int, 2> restitution_lines{};
 };
 
 struct DeckResult {
@@ -95,5 +99,12 @@ std::optional<double> parse_field(std::string_view text);
 
 // Upper bound of the integration steps a deck asks for.
 double step_estimate(const Deck& deck);
+
+// A state no double can hold comes from a deck value far out of the ordinary: among
+// the numbers the simulation takes for the vehicles in `vehicles` (bit 0 vehicle 1,
+// bit 1 vehicle 2), then those of the shared cards, the one farthest from 1 in orders
+// of magnitude, when it lies beyond 10^20 or short of 10^-20 (0 is ordinary). Its
+// place, and `problem` followed by its name and value ("..., from FMASS = 1e-300").
+std::optional<DeckError> extreme_value_error(const Deck& deck, unsigned vehicles, const std::string& problem);
 
 }  // namespace smacmo

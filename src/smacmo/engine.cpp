@@ -117,6 +117,7 @@ private:
     const Deck& d_;
     int n_;
     RecordSink* sink_ = nullptr;
+    mutable unsigned blamed_ = 0;  // the vehicles a non-finite value was charged to
     std::array<Body, 2> b_;
     int rays_ = 0;
     // The ray search's scratch: one vehicle's ray ends in the other's axes.
@@ -763,8 +764,14 @@ private:
         return {};
     }
 
-    static std::string vehicle_name(int i, const char* what) {
+    // Also notes the vehicle the failure is charged to, so the program can name the
+    // deck value behind it.
+    std::string vehicle_name(int i, const char* what) const {
+        blamed_ |= 1u << i;
         return "vehicle " + std::to_string(i + 1) + " (" + what + ")";
+    }
+    RunError not_finite(double t, const std::string& what) const {
+        return RunError{3, non_finite_message(t, what), blamed_};
     }
 
     // The first value of a record that cannot be written because it is not finite,
@@ -820,8 +827,12 @@ private:
             for (int i = 0; i < n_; ++i) {
                 if (!std::isfinite(share(i)[std::size_t(k)])) owners += owners.empty() ? "vehicle " : " and ";
                 if (!std::isfinite(share(i)[std::size_t(k)])) owners += std::to_string(i + 1);
+                if (!std::isfinite(share(i)[std::size_t(k)])) blamed_ |= 1u << i;
             }
-            if (owners.empty()) owners = n_ == 2 ? "vehicles 1 and 2" : "vehicle 1";
+            if (owners.empty()) {
+                owners = n_ == 2 ? "vehicles 1 and 2" : "vehicle 1";
+                blamed_ |= n_ == 2 ? 3u : 1u;
+            }
             return owners + " (" + names[k] + ")";
         }
         return {};
@@ -868,7 +879,7 @@ RunError Simulation::run(Result& out) {
     bool sides_kept = false;  // some ray keeps the side it went in by
     if (!sink_) out.records.reserve(std::size_t(std::min(1e6, (d_.tf - d_.t0) / d_.dt_print + 2)));
     Eval e;
-    if (const std::string bad = non_finite_state(); !bad.empty()) return RunError{3, non_finite_message(t, bad)};
+    if (const std::string bad = non_finite_state(); !bad.empty()) return not_finite(t, bad);
     for (;;) {
         evaluate(t, e, need_record);
         // The step: DTTRAJ, DTCOLL from the approach of the bounding circles until the
@@ -897,7 +908,7 @@ RunError Simulation::run(Result& out) {
             need_record = false;
             // Forces and sums can overflow while the state is still finite.
             const std::string bad = non_finite(rec);
-            if (!bad.empty()) return RunError{3, non_finite_message(t, bad)};
+            if (!bad.empty()) return not_finite(t, bad);
             ++out.record_count;
             if (sink_ && !sink_->take(rec)) return RunError{1, {}};
         }
@@ -989,7 +1000,7 @@ RunError Simulation::run(Result& out) {
         } else {
             t = t + dt;
         }
-        if (const std::string bad = non_finite_state(); !bad.empty()) return RunError{3, non_finite_message(t, bad)};
+        if (const std::string bad = non_finite_state(); !bad.empty()) return not_finite(t, bad);
         bool all_rest = true;
         for (int i = 0; i < n_; ++i) {
             Body& b = b_[std::size_t(i)];
@@ -1023,11 +1034,11 @@ RunError Simulation::run(Result& out) {
         const auto ii = std::size_t(i);
         const double values[] = {out.impulse[ii][0], out.impulse[ii][1], out.pdof[ii], out.delta_v[ii]};
         for (double v : values) {
-            if (!std::isfinite(v)) return RunError{3, non_finite_message(t, vehicle_name(i, "collision impulse"))};
+            if (!std::isfinite(v)) return not_finite(t, vehicle_name(i, "collision impulse"));
         }
         for (const Ray& ray : out.rays[ii]) {
             if (!std::isfinite(ray.dmax) || !std::isfinite(ray.permanent)) {
-                return RunError{3, non_finite_message(t, vehicle_name(i, "crush"))};
+                return not_finite(t, vehicle_name(i, "crush"));
             }
         }
     }

@@ -72,6 +72,7 @@ struct Result {
 struct RunError {
     int exit_code = 0;  // 0 none, 3 non-finite state
     std::string message;
+    unsigned vehicles = 0;  // a non-finite state: the vehicles it is charged to (bit 0 vehicle 1)
 };
 
 // Takes each record as the run makes it, so that a long run need not hold them.

@@ -516,6 +516,10 @@ int run(const fs::path& input, std::string& error, std::vector<std::string>& mes
     Result result;
     RunError run = simulate(deck.deck, result, &datasets);
     if (run.exit_code == 1) return fail(1, datasets.failure());
+    if (run.exit_code == 3) {
+        // The value behind the overflow, where the deck holds one far out of the ordinary.
+        if (auto at = extreme_value_error(deck.deck, run.vehicles, run.message)) return fail(3, at->text(name));
+    }
     if (run.exit_code != 0) return fail(run.exit_code, name + ": " + run.message);
     for (const auto& [file, content] : end_files(deck.deck, result, messages)) {
         if (std::string failure = set.add(folder / file, content); !failure.empty()) return fail(1, failure);
@@ -543,8 +547,15 @@ int run_deck_file(const fs::path& input, std::string& error) {
     if (code == 0 || stop_signal != 0) return code;
     // A failed run leaves the old datasets and says why in the message file; where
     // even that file cannot be written, the caller is told that too.
-    const std::string written = write_files(folder, {{"Message.dat", render_failure_message(messages, error)}});
-    if (!written.empty()) error += "\n" + written;
+    const std::map<std::string, std::string> message{{"Message.dat", render_failure_message(messages, error)}};
+    std::string written = write_files(folder, message);
+    if (!written.empty()) {
+        // The old message file would tell of an earlier run's normal end: it goes
+        // (that needs no room on a full disk), and its room may take the new one.
+        std::error_code ec;
+        fs::remove(folder / "Message.dat", ec);
+        if (!write_files(folder, message).empty()) error += "\n" + written + "; the old Message.dat was removed";
+    }
     return code;
 }
 

@@ -104,6 +104,7 @@ TEST(CaseReader, FailedReadsKeepTargetsAndTheLayoutInStep) {
     int whole = 0;
     EXPECT_TRUE(r.read(whole));
     EXPECT_EQ(whole, 2) << "rounded half to even";
+    EXPECT_EQ(r.valuesTaken(), 6) << "only the reads that gave a value count";
 }
 
 TEST(CaseReader, EmptyLineIsAnEmptyTextAndTextsAfterNumbers) {
@@ -118,6 +119,7 @@ TEST(CaseReader, EmptyLineIsAnEmptyTextAndTextsAfterNumbers) {
     EXPECT_TRUE(r.read(n));
     EXPECT_TRUE(r.readText(c));
     EXPECT_EQ(c, QStringLiteral("Tail"));
+    EXPECT_EQ(r.valuesTaken(), 4) << "an empty text gives no value";
 }
 
 TEST(CaseReader, SurvivesGarbage) {

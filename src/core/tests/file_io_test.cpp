@@ -265,6 +265,30 @@ TEST_F(SafeSave, ReadLimitRefusesOrCuts) {
 
 // ---- The file-size limit in a process of its own ----------------------------------------------
 
+// An unreadable file kept aside three times keeps all three, each byte for byte: a
+// later copy never takes the name of an earlier one.
+TEST_F(SafeSave, KeptFilesAreNumberedAndNeverReplaced) {
+    const QString cfg = path(QStringLiteral("MOLVANE.CFG"));
+    const QByteArray generations[] = {"first\x01", QByteArray(), "third\r\n"};
+    QStringList keptAs;
+    for (const QByteArray& bytes : generations) {
+        writeFile(QStringLiteral("MOLVANE.CFG"), bytes);
+        QString kept;
+        const SaveResult r = KeepFileAside(cfg, &kept);
+        ASSERT_TRUE(r.ok) << r.message.toStdString();
+        EXPECT_FALSE(QFileInfo::exists(cfg));
+        keptAs << QFileInfo(kept).fileName();
+    }
+    EXPECT_EQ(keptAs, QStringList({"MOLVANE.CFG.bad", "MOLVANE.CFG.2.bad", "MOLVANE.CFG.3.bad"}));
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(readFile(keptAs[i]), generations[i]) << i;
+
+    // Nothing to keep, or no right to rename it: it says why and moves nothing.
+    const SaveResult missing = KeepFileAside(path(QStringLiteral("none")));
+    EXPECT_FALSE(missing.ok);
+    EXPECT_EQ(missing.reason, reasonOf(ENOENT));
+    EXPECT_EQ(files().size(), 3);
+}
+
 // Runs in a child started by the test below, under a small file-size limit: the save
 // must fail with the system's reason and the process must live on to say so.
 TEST(FileSizeLimitChild, SaveBeyondTheLimit) {

@@ -30,6 +30,7 @@
 #include "forms/picture_box.h"
 #include "momentum/core/linear_momentum_transfer_file.h"
 #include "momentum/crush/crush_entry.h"
+#include "momentum/crush/crush_import.h"
 #include "momentum/crush/crush_window.h"
 #include "platform/help.h"
 #include "vehicles/exchange/exchange_file.h"
@@ -593,44 +594,45 @@ void frmCrush::Command2_Click(int index) {
 
 void frmCrush::readDazTransfer() {
     const std::optional<QByteArray> bytes = ReadSmallFile(CaseFilePath(CrushTransferName));
-    QString description;
-    std::array<double, 8> values{};
-    bool complete = false;
-    if (bytes) {
-        CaseReader r(*bytes);
-        complete = r.readText(description);
-        for (double& v : values) complete = complete && r.read(v);
-    }
-    if (!complete) {
+    const std::optional<CrushImport> c = bytes ? ReadCrushTransferImport(*bytes) : std::nullopt;
+    if (!c) {
         Ask(QStringLiteral("No ZezoVadur Lite data to transfer"), MsgIcon::None, MsgButtons::Ok);
         return;
     }
-    Label(in::Description)->setCaption(description.trimmed());
-    Label(in::Description)->setToolTip(description.trimmed());
-    const int inputs[] = {in::Weight, in::Wheelbase, in::CgToFrontAxle, in::CgToFront,
-                          in::Length, in::Width,     in::FrontTrack,    in::RearTrack};
-    for (size_t k = 0; k < values.size(); ++k)
-        showVehicleInput(inputs[k], inputCaption(inputs[k], values[k]), values[k]);
-    storeImported();
+    showTransferImport(*c);
 }
 
 void frmCrush::readExchangeFile(int n) {
     const std::optional<QByteArray> bytes = ReadSmallFile(ExchangeFilePath(vehiclePrograms().VehicleProgramsFolder, n));
     if (!bytes) return;
-    const QStringList items = ReadExchangeItems(*bytes);
-    auto item = [&](int k) { return k <= items.size() ? Val(items[k - 1]) : 0.0; };
-    if (items.size() < 19) return;
-    const QString name = items[1].trimmed();
-    Label(in::Description)->setCaption(name);
-    Label(in::Description)->setToolTip(name);
-    const double weight = item(8), p = item(9), length = item(12), width = item(14), wheelbase = item(15);
-    double overhang = item(16);
-    const double toAxle = p > 0 ? wheelbase - wheelbase * p / 100 : wheelbase / 2;
-    if (overhang == 0) overhang = (length - wheelbase) / 2;
-    const std::pair<int, double> shown[] = {{in::Weight, weight},        {in::Length, length},
-                                            {in::Width, width},          {in::Wheelbase, wheelbase},
-                                            {in::CgToFrontAxle, toAxle}, {in::CgToFront, toAxle + overhang},
-                                            {in::FrontTrack, item(18)},  {in::RearTrack, item(19)}};
+    if (const std::optional<CrushImport> c = ExchangeCrushImport(ReadExchangeItems(*bytes))) showExchangeImport(*c);
+}
+
+void frmCrush::showTransferImport(const CrushImport& c) {
+    showImport(c, {{in::Weight, c.weight},
+                   {in::Wheelbase, c.wheelbase},
+                   {in::CgToFrontAxle, c.cgToFrontAxle},
+                   {in::CgToFront, c.cgToFront},
+                   {in::Length, c.length},
+                   {in::Width, c.width},
+                   {in::FrontTrack, c.frontTrack},
+                   {in::RearTrack, c.rearTrack}});
+}
+
+void frmCrush::showExchangeImport(const CrushImport& c) {
+    showImport(c, {{in::Weight, c.weight},
+                   {in::Length, c.length},
+                   {in::Width, c.width},
+                   {in::Wheelbase, c.wheelbase},
+                   {in::CgToFrontAxle, c.cgToFrontAxle},
+                   {in::CgToFront, c.cgToFront},
+                   {in::FrontTrack, c.frontTrack},
+                   {in::RearTrack, c.rearTrack}});
+}
+
+void frmCrush::showImport(const CrushImport& c, std::initializer_list<std::pair<int, double>> shown) {
+    Label(in::Description)->setCaption(c.description);
+    Label(in::Description)->setToolTip(c.description);
     for (const auto& [i, v] : shown) showVehicleInput(i, inputCaption(i, v), v);
     storeImported();
 }

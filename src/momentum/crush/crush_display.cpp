@@ -409,12 +409,18 @@ bool frmCrush::LoadCrsFile(const QString& name) {
     return true;
 }
 
+QStringList frmCrush::lastCaseNames() const {
+    return {QStringLiteral("LastFile1.crs"), QStringLiteral("LastFile2.crs")};
+}
+
 bool frmCrush::SaveCrsFile(const QString& name) {
     VehicleFileNames[size_t(CurrentVehicle)] = name;
     if (name == QLatin1String("LastFile1") || name == QLatin1String("LastFile2")) {
-        // The last case is kept quietly: the caption stays as it is.
+        // The last case is kept quietly: the caption stays as it is. One that could
+        // not be read, nor kept aside, is left as it is.
         const QString path = CaseFilePath(name + QStringLiteral(".crs"));
         VehicleFileNames[size_t(CurrentVehicle)] = name + QStringLiteral(".crs");
+        if (lastCaseHeld(name + QStringLiteral(".crs"))) return false;
         return SaveCaseFile(path, [this](CaseWriter& w) { writeCase(w); }).ok;
     }
     return saveCase(name);

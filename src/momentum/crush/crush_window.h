@@ -10,11 +10,14 @@
 
 #include <QtCore/QPointer>
 #include <array>
+#include <initializer_list>
+#include <utility>
 
 #include "core/quantity.h"
 #include "forms/field_rows.h"
 #include "forms/form.h"
 #include "momentum/crush/crush_diagram_layout.h"
+#include "momentum/crush/crush_import.h"
 #include "momentum/crush/crush_model.h"
 
 class QCheckBox;
@@ -230,6 +233,10 @@ public:
     void Command7_Click(int index);
     void Command1_Click(int index);
     void Command2_Click(int index);
+    // An import of the look-up's transfer file or of an exchange file, once read: its
+    // description and values shown in the vehicle on show, stored and recomputed.
+    void showTransferImport(const CrushImport& c);
+    void showExchangeImport(const CrushImport& c);
     // The centroid moves and their reset; the diagram shows their buttons.
     void Command5_Click(int index);
     void Command6_Click();
@@ -251,6 +258,8 @@ public:
     // case machinery: atomic save, tolerant reader).
     bool SaveCrsFile(const QString& name);
     bool LoadCrsFile(const QString& name);
+    // One last case for each vehicle: "LastFile1.crs", "LastFile2.crs".
+    QStringList lastCaseNames() const override;
 
     // ---- Diagram (crush_diagram_view.cpp) ---------------------------------------------
     // The picture covers the inputs while a view shows: ViewNumber 0 is the input
@@ -304,6 +313,8 @@ private:
     void enableHandOvers(bool on);
     void readDazTransfer();
     void readExchangeFile(int n);
+    // `shown`: input and value, in the order they are shown.
+    void showImport(const CrushImport& c, std::initializer_list<std::pair<int, double>> shown);
     // The caption input `index` shows for the internal value `v` in the configured units
     // (blank when the value does not fit the unit).
     QString inputCaption(int index, double v) const;

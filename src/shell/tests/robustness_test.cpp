@@ -6,7 +6,9 @@
 // question is cancelled and every outside launch is recorded, so the windows walk
 // their ordinary paths without a user.
 
+#include <QtCore/QDir>
 #include <QtCore/QFile>
+#include <QtCore/QFileInfo>
 #include <QtCore/QPointer>
 #include <QtCore/QRandomGenerator>
 #include <QtCore/QRegularExpression>
@@ -226,11 +228,20 @@ TEST_F(RobustnessTest, ConfigurationWindowTakesNastyPathsAndEveryButton) {
     EXPECT_FALSE(readFile("MOLVANE.CFG").isEmpty());
 }
 
-// Malformed case files, seeded so every run writes the same bytes.
-std::vector<std::pair<std::string, QByteArray>> MalformedCases() {
+// Malformed case files, seeded so every run writes the same bytes. `readable`: the
+// window takes some value from it (what it can); the others hold no case at all.
+struct MalformedCase {
+    std::string name;
+    QByteArray bytes;
+    bool readable = false;
+    qint64 size = 0;  // a file of this many bytes, made sparse, in place of `bytes`
+};
+
+std::vector<MalformedCase> MalformedCases() {
     QRandomGenerator random(20260101);
     QByteArray garbage(4096, '\0');
     for (char& c : garbage) c = char(random.bounded(256));
+    garbage[0] = '\x9c';  // random bytes, not a number where the format number stands
     QByteArray words;
     for (int i = 0; i < 200; ++i) words += "\"word\"\r\nabc\r\n";
     QByteArray huge;
@@ -243,12 +254,17 @@ std::vector<std::pair<std::string, QByteArray>> MalformedCases() {
     return {
         {"empty", QByteArray()},
         {"garbage", garbage},
-        {"truncated", QByteArray("2\r\n.7\r\n10")},
+        {"truncated", QByteArray("2\r\n.7\r\n10"), true},
         {"words", words},
-        {"huge numbers", huge},
-        {"NUL bytes", nuls},
+        {"huge numbers", huge, true},
+        {"NUL bytes", nuls, true},
         {"1 MB of commas", QByteArray(1 << 20, ',')},
-        {"zeros", QByteArray("0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n")},
+        {"zeros", QByteArray("0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n"), true},
+        // A format number and nothing after it; one followed by no number (a layout
+        // that reads a line as a text takes ",,,").
+        {"format number only", QByteArray("2000\r\n")},
+        {"format number and no number", QByteArray("7\r\n,,,\r\n,\r\n"), true},
+        {"100 MB", QByteArray(), false, 100LL << 20},
     };
 }
 
@@ -258,21 +274,19 @@ TEST_F(RobustnessTest, MalformedCaseFilesLoadWhatTheyCanAndSaveAgain) {
         if (!m.create || m.extensions.isEmpty()) continue;
         ++modules;
         const QString ext = m.extensions.front();
-        for (const auto& [name, bytes] : MalformedCases()) {
-            SCOPED_TRACE(m.tag.toStdString() + " " + name);
-            // As the last case, reloaded when the window opens.
-            handoverFlags().AutoLoadOn = true;
-            writeFile("LastFile." + ext, bytes);
+        for (const MalformedCase& k : MalformedCases()) {
+            if (k.size > 0) continue;  // the last-case walk below takes the large file
+            SCOPED_TRACE(m.tag.toStdString() + " " + k.name);
+            // Opened by name.
             QPointer<QWidget> w = make(m);
             ASSERT_TRUE(w);
             auto* form = qobject_cast<Form*>(w.data());
             ASSERT_TRUE(form);
-            EXPECT_TRUE(BrokenTexts(form, nullptr).isEmpty()) << BrokenTexts(form, nullptr).join(" | ").toStdString();
-            // Opened by name.
-            writeFile("bad." + ext, bytes);
+            writeFile("bad." + ext, k.bytes);
             form->loadCase(path("bad." + ext));
             ASSERT_TRUE(w);
             EXPECT_TRUE(BrokenTexts(form, nullptr).isEmpty()) << BrokenTexts(form, nullptr).join(" | ").toStdString();
+            EXPECT_EQ(readFile("bad." + ext), k.bytes) << "a file opened by name is only read";
             // Saving afterwards works, and what it wrote loads again.
             EXPECT_TRUE(form->saveCase(path("again." + ext)));
             EXPECT_FALSE(readFile("again." + ext).isEmpty());
@@ -284,18 +298,105 @@ TEST_F(RobustnessTest, MalformedCaseFilesLoadWhatTheyCanAndSaveAgain) {
             EXPECT_GT(answers->shown.size(), asked);
             EXPECT_FALSE(QFileInfo::exists(path("missing")));
             EXPECT_EQ(readFile("again." + ext), before);
-            // Closing saves the last case over the malformed one.
-            handoverFlags().AutoSaveOn = true;
             w->close();
             closeStrayWindows();
             EXPECT_FALSE(w);
-            QPointer<QWidget> again = make(m);
-            ASSERT_TRUE(again);
-            again->close();
-            closeStrayWindows();
         }
     }
     EXPECT_EQ(modules, 59);
+}
+
+// Each last case a window reloads at opening and saves over at closing: one it takes
+// values from is saved over with the case on show; one it cannot read is kept whole
+// beside it ("LastFile.ker.bad", then numbered), the user is told so when it is read,
+// and the close writes the new case in its place.
+TEST_F(RobustnessTest, AnUnreadableLastCaseIsKeptAndNeverSavedOver) {
+    int windows = 0;
+    for (const ModuleInfo& m : currentModules()->modules()) {
+        if (!m.create) continue;
+        handoverFlags().AutoLoadOn = false;
+        QPointer<QWidget> first = make(m);
+        ASSERT_TRUE(first);
+        auto* form = qobject_cast<Form*>(first.data());
+        const QStringList lasts = form ? form->lastCaseNames() : QStringList();  // a tool keeps no case
+        first->close();
+        closeStrayWindows();
+        windows += lasts.isEmpty() ? 0 : 1;
+        for (const QString& last : lasts) {
+            int kept = 0;
+            for (const MalformedCase& k : MalformedCases()) {
+                SCOPED_TRACE(m.tag.toStdString() + " " + last.toStdString() + " " + k.name);
+                handoverFlags().AutoLoadOn = true;
+                handoverFlags().AutoSaveOn = true;
+                writeFile(last, k.bytes);
+                if (k.size > 0) {
+                    ASSERT_TRUE(QFile(path(last)).resize(k.size));
+                }
+                const size_t asked = answers->shown.size();
+                QPointer<QWidget> w = make(m);
+                ASSERT_TRUE(w);
+                EXPECT_TRUE(BrokenTexts(w, nullptr).isEmpty()) << BrokenTexts(w, nullptr).join(" | ").toStdString();
+                // A file the window takes values from stays for the close to save over; one
+                // it cannot read moves aside as it is read. Which the doubtful ones are
+                // depends on the window's layout; the others hold no case of any window
+                // (an empty one holds nothing to lose, and a window may pass it over).
+                const QString keptName = last + (kept == 0 ? QString(".bad") : QStringLiteral(".%1.bad").arg(kept + 1));
+                const bool keptAside = !QFileInfo::exists(path(last));
+                const bool empty = k.bytes.isEmpty() && k.size == 0;
+                EXPECT_TRUE(keptAside || k.readable || empty) << "an unreadable last case is kept aside";
+                if (keptAside) {
+                    ++kept;
+                    ASSERT_TRUE(QFileInfo::exists(path(keptName)));
+                    if (k.size > 0) {
+                        EXPECT_EQ(QFileInfo(path(keptName)).size(), k.size);
+                    } else {
+                        EXPECT_EQ(readFile(keptName), k.bytes);
+                    }
+                    QStringList told;
+                    for (size_t i = asked; i < answers->shown.size(); ++i) told << answers->shown[i].text;
+                    EXPECT_TRUE(told.join(' ').contains(QDir::toNativeSeparators(path(keptName))))
+                        << told.join(" | ").toStdString();
+                }
+                // Closing saves the case on show as the last case, one the window reads again
+                // without a word.
+                w->close();
+                closeStrayWindows();
+                EXPECT_FALSE(w);
+                EXPECT_GT(QFileInfo(path(last)).size(), 0);
+                if (keptAside && k.size > 0) QFile::remove(path(keptName));  // 100 MB kept once is enough
+                const size_t before = answers->shown.size();
+                QPointer<QWidget> again = make(m);
+                ASSERT_TRUE(again);
+                EXPECT_EQ(answers->shown.size(), before) << "the new last case reads without a word";
+                EXPECT_FALSE(QFileInfo::exists(path(last + ".bad" + QString::number(kept + 1))));
+                again->close();
+                closeStrayWindows();
+            }
+            QFile::remove(path(last));
+        }
+    }
+    EXPECT_GE(windows, 57);
+}
+
+// A last case that can be neither read nor kept aside (every kept name taken) stays
+// as it is: the user is told, and the close does not save over it.
+TEST_F(RobustnessTest, AnUnreadableLastCaseThatCannotBeKeptIsNotSavedOver) {
+    handoverFlags().AutoLoadOn = true;
+    handoverFlags().AutoSaveOn = true;
+    writeFile("LastFile.rpm", "2000\r\n");
+    writeFile("LastFile.rpm.bad", "kept before");
+    for (int n = 2; n <= 999; ++n) writeFile(QStringLiteral("LastFile.rpm.%1.bad").arg(n), QByteArray());
+    const size_t asked = answers->shown.size();
+    QPointer<QWidget> w = make(*currentModules()->byTag(QStringLiteral("RPM")));
+    ASSERT_TRUE(w);
+    ASSERT_EQ(answers->shown.size(), asked + 1);
+    EXPECT_EQ(answers->shown.back().text,
+              "Nothing but its format number could be read from \"LastFile.rpm\".\r\rIt could not be kept aside "
+              "(File exists), so closing the window leaves it as it is.");
+    w->close();
+    closeStrayWindows();
+    EXPECT_EQ(readFile("LastFile.rpm"), "2000\r\n");
+    EXPECT_EQ(readFile("LastFile.rpm.bad"), "kept before");
 }
 
 }  // namespace

@@ -408,25 +408,82 @@ TEST_F(SettingsStartupTest, EmptyFileIsRemovedWithNothingToKeep) {
     EXPECT_FALSE(QFile::exists(keptPath()));
 }
 
-TEST_F(SettingsStartupTest, FileEndingAfterLine18KeepsWhatItRead) {
-    auto lines = Lines(DefaultFileBytes());
-    lines[1] = "/usr/bin/abiword";
-    lines[8] = "True";
-    writeCfg(Join(lines.mid(0, 18)));
-    auto& c = context();
-    const auto out = ReadSettingsAtStartup(c, false);
-    EXPECT_TRUE(out.defaultsPath);
-    EXPECT_FALSE(out.applyBarFlags);
-    EXPECT_EQ(c.WordProcessorPath, "/usr/bin/abiword");
-    EXPECT_TRUE(c.ToolbarHidden);
-    EXPECT_EQ(c.StoredBuildDate, 20230609.0);
-    EXPECT_EQ(c.settings.DecimalPlaces, 4);
-    EXPECT_EQ(c.settings.CfgOpt[0], 4);
-    EXPECT_EQ(c.settings.Gravity, 32.2);
-    // The second pass does not read again; the options read are consistent.
-    const auto second = ReadSettingsAtStartup(c, true);
-    EXPECT_FALSE(second.readRan);
-    EXPECT_FALSE(second.repairNeeded);
+// A file that breaks partway gives nothing: what stood before the break may be the
+// break itself. A stray line pushed every later line down one place, so the PDF
+// reader's path read "garbage line 3, x" before line 8 failed; a file cut after line
+// 18 failed only at its end. Neither reaches the settings or the next settings file.
+TEST_F(SettingsStartupTest, FileBreakingPartwayTakesNothing) {
+    auto shifted = Lines(DefaultFileBytes());
+    shifted[1] = "/usr/bin/abiword";
+    shifted.insert(4, "garbage line 3, x");
+    auto cut = Lines(DefaultFileBytes());
+    cut[1] = "/usr/bin/abiword";
+    cut[8] = "True";
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        int failedLine;
+    } cases[] = {{"a stray line", Join(shifted), 8}, {"cut after line 18", Join(cut.mid(0, 18)), 19}};
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.name);
+        ScopedProgramContext fresh;
+        ProgramContext& c = *fresh;
+        c.ProgramFolder = folder();
+        c.BuildDate = QStringLiteral("20230609");
+        c.PdfReaderPath = QStringLiteral("/usr/bin/okular");  // what the program holds before the read
+        const std::array<std::int16_t, opt::Count> before = c.settings.CfgOpt;
+        QFile::remove(keptPath());
+        writeCfg(k.bytes);
+        const auto out = ReadSettingsAtStartup(c, false);
+        EXPECT_TRUE(out.defaultsPath);
+        EXPECT_EQ(out.read.failedLine, k.failedLine);
+        EXPECT_FALSE(out.applyBarFlags);
+        EXPECT_EQ(c.PdfReaderPath, "/usr/bin/okular");
+        EXPECT_TRUE(c.WordProcessorPath.isEmpty());
+        EXPECT_FALSE(c.ToolbarHidden);
+        EXPECT_EQ(c.StoredBuildDate, 0);
+        for (int i = 0; i < opt::Count; ++i) {
+            if (i == opt::BlueBackground || i == opt::BlueBackground + 1) continue;
+            EXPECT_EQ(c.settings.CfgOpt[i], before[i]) << i;
+        }
+        EXPECT_EQ(c.settings.CfgOpt[28], 1);
+        EXPECT_EQ(readFile(QStringLiteral("MOLVANE.CFG.bad")), k.bytes);
+        // The settings written next hold nothing of the file.
+        ASSERT_TRUE(WriteSettingsFile(c));
+        const QByteArray written = readFile(QStringLiteral("MOLVANE.CFG"));
+        EXPECT_FALSE(written.contains("garbage"));
+        EXPECT_FALSE(written.contains("abiword"));
+        EXPECT_TRUE(written.contains("\r\n/usr/bin/okular\r\n"));
+    }
+}
+
+// Each start that finds an unreadable file keeps it beside the copies kept before:
+// the second never replaces the first, which may hold the only record of the paths.
+TEST_F(SettingsStartupTest, EveryUnreadableFileIsKeptBesideTheEarlierOnes) {
+    const QByteArray first = WithLine(1, "Molvane 2"), second = WithLine(8, "four and more");
+    QList<QByteArray> v = DefaultLine8.simplified().split(' ');
+    v[10] = v[11] = "0";
+    const QByteArray noChoice = WithLine(8, " " + v.join("  ") + " ");
+    QStringList told;
+    for (const QByteArray& bytes : {first, second}) {
+        ScopedProgramContext fresh;
+        fresh->ProgramFolder = folder();
+        writeCfg(bytes);
+        told << ReadSettingsAtStartup(*fresh, false).keptAs;
+    }
+    // A file that reads but holds no coordinate or angle choice is kept the same way.
+    {
+        ScopedProgramContext fresh;
+        fresh->ProgramFolder = folder();
+        writeCfg(noChoice);
+        ASSERT_TRUE(ReadSettingsAtStartup(*fresh, false).read.ok());
+        told << ReadSettingsAtStartup(*fresh, true).keptAs;
+    }
+    EXPECT_EQ(told, QStringList({keptPath(), path("MOLVANE.CFG.2.bad"), path("MOLVANE.CFG.3.bad")}));
+    EXPECT_EQ(readFile(QStringLiteral("MOLVANE.CFG.bad")), first);
+    EXPECT_EQ(readFile(QStringLiteral("MOLVANE.CFG.2.bad")), second);
+    EXPECT_EQ(readFile(QStringLiteral("MOLVANE.CFG.3.bad")), noChoice);
+    EXPECT_FALSE(cfgExists());
 }
 
 TEST_F(SettingsStartupTest, NoCoordinateOrAngleChoiceAsksForRepairOnSecondPass) {

@@ -338,7 +338,7 @@ void frmSMAC::Form_Unload(bool& cancel) {
 void frmSMAC::autoSaveCase() {
     // The deck is kept at every close, whatever the AutoSave setting.
     AdfRequesterGone(this);
-    saveCase(LastDeckName);
+    if (!lastCaseHeld(LastDeckName)) saveCase(LastDeckName);
     const QString scratch = FindFileNoCase(programPaths().ProgramFolder, GraphicsScratchName);
     if (QFileInfo(scratch).isFile()) QFile::remove(scratch);
     State.CloseRequested = false;
@@ -377,7 +377,8 @@ bool frmSMAC::loadCase(const QString& name) {
             return false;
         case DeckLoadStatus::NotADeck:
         case DeckLoadStatus::Unreadable:
-            tell(r.message, int(MsgIcon::Error));
+            // The last deck, which the close saves over, is kept aside first.
+            tell(r.message + keepUnreadableLastCase(name), int(MsgIcon::Error));
             return false;
     }
     return false;

@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <sstream>
 
@@ -253,6 +254,41 @@ TEST(SmacOutputRuns, AValueNoFieldCanHoldStopsTheRunWithoutDatasets) {
         ASSERT_EQ(files.size(), 2u) << c.expected;
         EXPECT_NE(files.at("Message.dat").find(c.expected), std::string::npos);
         EXPECT_EQ(files, folder_files(b));
+    }
+}
+
+// A state no double holds names the deck value behind it: its line, card and columns,
+// its name and value, on stderr and in "Message.dat" alike.
+TEST(SmacOutputRuns, ANonFiniteStateNamesTheFieldBehindIt) {
+    struct Case {
+        const char* name;
+        std::function<void(test::DeckCards&)> change;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"speed", [](auto& d) { d.vehicle[0].init[4] = "1.0E308"; },
+         "INPUT.DAT line 4, card 2, columns 33-40: non-finite state at t = 0 s, vehicle 1 (momentum X), from U = "
+         "1e+308"},
+        {"yaw rate of vehicle 2", [](auto& d) { d.vehicle[1].init[3] = "1.0E308"; },
+         "INPUT.DAT line 5, card 3, columns 25-32: non-finite state at t = 0 s, vehicle 2 (angular momentum), from "
+         "PSIDOT = 1e+308"},
+        {"mass", [](auto& d) { d.vehicle[0].dim[4] = "1.0E-300"; },
+         "INPUT.DAT line 6, card 4, columns 33-40: non-finite state at t = 0.45 s, vehicle 1 (delta-V), from FMASS = "
+         "1e-300"},
+        {"inertia", [](auto& d) { d.vehicle[0].dim[3] = "1.0-320"; },
+         "INPUT.DAT line 6, card 4, columns 25-32: non-finite state at t = 0.443 s, vehicle 1 (heading), from FIZ = "
+         "9.99989e-321"},
+    };
+    for (const Case& c : cases) {
+        test::DeckCards d = test::intersection();
+        c.change(d);
+        Folder f;
+        f.write("INPUT.DAT", test::join(test::deck_lines(d)));
+        const test::Outcome out = test::run_program(f.path());
+        EXPECT_EQ(out.exit_code, 3) << c.name;
+        EXPECT_EQ(out.err, std::string(c.expected) + "\n") << c.name;
+        EXPECT_NE(f.read("Message.dat").find(std::string(" error: ") + c.expected + "\r\n"), std::string::npos)
+            << c.name;
     }
 }
 

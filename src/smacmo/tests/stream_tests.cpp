@@ -194,23 +194,31 @@ TEST(SmacStreamedDatasets, RunningOutOfMemoryEndsWithAMessageAndKeepsTheOldDatas
     EXPECT_EQ(after, before);  // the old set, and no temporary file
 }
 
-TEST(SmacStreamedDatasets, AMessageFileThatCannotBeWrittenIsNamedOnStderr) {
+// A failed run whose message cannot be written removes the old one, which told of an
+// earlier run's normal end: no reader finds a stale success beside the old datasets.
+TEST(SmacStreamedDatasets, AMessageFileThatCannotBeWrittenIsNamedOnStderrAndTheOldOneGoes) {
     Folder f;
     f.write("INPUT.DAT", intersection_deck());
     ASSERT_EQ(test::run_program(f.path()).exit_code, 0);
-    const auto before = datasets(f);
+    auto before = datasets(f);
+    ASSERT_NE(before["Message.dat"].find("normal end"), std::string::npos);
+    before.erase("Message.dat");
     // No file can take a byte: neither the datasets nor the message of the failure.
     test::Outcome out = test::run_program(f.path(), {}, 0);
     EXPECT_EQ(out.exit_code, 1);
-    EXPECT_NE(out.err.find("cannot write ./Message.dat: File too large"), std::string::npos) << out.err;
+    EXPECT_NE(out.err.find("cannot write ./Message.dat: File too large; the old Message.dat was removed"),
+              std::string::npos)
+        << out.err;
     EXPECT_EQ(datasets(f), before);
     // The same for a deck the run refuses: its error, then the message file's.
+    f.write("INPUT.DAT", intersection_deck());
+    ASSERT_EQ(test::run_program(f.path()).exit_code, 0);
     f.write("INPUT.DAT", "nonsense\r\n");
     out = test::run_program(f.path(), {}, 0);
     EXPECT_EQ(out.exit_code, 2);
     EXPECT_NE(out.err.find("INPUT.DAT line 1"), std::string::npos) << out.err;
     EXPECT_NE(out.err.find("\ncannot write ./Message.dat: File too large"), std::string::npos) << out.err;
-    EXPECT_EQ(datasets(f), before);
+    EXPECT_FALSE(f.exists("Message.dat"));
 }
 
 TEST(SmacDeckMessages, ShowTheBytesOfAFieldThatNoTextShows) {

@@ -4,6 +4,7 @@
 #include <QtCore/QFileInfo>
 #include <QtCore/QRegularExpression>
 #include <cmath>
+#include <optional>
 
 #include "core/case_file.h"
 #include "core/file_io.h"
@@ -18,10 +19,11 @@ QString ExchangeFilePath(const QString& folder, int n) {
 }
 
 QStringList ReadExchangeItems(const QByteArray& bytes) {
-    // The outside program writes its texts in double quotes, so a name such as
-    // "Smith, Coupe" holds a comma: an item that opens with a quote runs to the closing
-    // quote (a line end closes it too), then on to the next comma or line end. Items
-    // without quotes end at the first comma or line end, as in a case file.
+    // The outside program writes its texts in double quotes and doubles a quote inside
+    // one, so "Smith ""Big"", Coupe" is the one item Smith "Big", Coupe: an item that
+    // opens with a quote runs to the quote that closes it (a line end closes it too),
+    // then on to the next comma or line end. Items without quotes end at the first
+    // comma or line end, as in a case file.
     const QString text = CaseReader::decode(bytes);
     const qsizetype n = text.size();
     const auto blank = [](QChar c) { return c == u' ' || c == u'\t'; };
@@ -37,16 +39,33 @@ QStringList ReadExchangeItems(const QByteArray& bytes) {
     while (!atEnd(pos)) {
         while (pos < n && blank(text[pos])) ++pos;
         const qsizetype start = pos;
+        // The text between the quotes, each doubled quote one quote; set only when the
+        // quote closes and nothing but blanks follows it before the item ends.
+        std::optional<QString> quoted;
         if (pos < n && text[pos] == u'"') {
+            QString inside;
             ++pos;
-            while (pos < n && text[pos] != u'"' && !lineEnd(text[pos])) ++pos;
-            if (pos < n && text[pos] == u'"') ++pos;
+            bool closed = false;
+            while (pos < n && !lineEnd(text[pos])) {
+                if (text[pos] == u'"') {
+                    if (pos + 1 < n && text[pos + 1] == u'"') {
+                        inside += u'"';
+                        pos += 2;
+                        continue;
+                    }
+                    ++pos;
+                    closed = true;
+                    break;
+                }
+                inside += text[pos++];
+            }
+            qsizetype after = pos;
+            while (after < n && blank(text[after])) ++after;
+            if (closed && (after >= n || text[after] == u',' || lineEnd(text[after]))) quoted = inside;
         }
         while (pos < n && text[pos] != u',' && !lineEnd(text[pos])) ++pos;
-        QString item = text.mid(start, pos - start).trimmed();
-        if (item.size() >= 2 && item.startsWith(QLatin1Char('"')) && item.endsWith(QLatin1Char('"')))
-            item = item.mid(1, item.size() - 2);
-        items << item;
+        // A quote left open, or text after the closing quote: the item as written.
+        items << (quoted ? *quoted : text.mid(start, pos - start).trimmed());
         if (pos < n && text[pos] == u',') {
             ++pos;
         } else {

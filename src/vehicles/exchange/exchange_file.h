@@ -20,9 +20,11 @@ inline constexpr int ExchangeLastShownItem = 43;
 // "ASVeh" + n + ".4N6" in `folder`, found whatever its letter case on disk.
 QString ExchangeFilePath(const QString& folder, int n);
 
-// Every item of an exchange file's bytes, trimmed, surrounding double quotes removed.
-// An item that opens with a double quote runs to its closing quote (or the line end)
-// before a comma can end it.
+// Every item of an exchange file's bytes, trimmed. An item that opens with a double
+// quote runs to its closing quote (or the line end) before a comma can end it, and is
+// the text between the quotes with each doubled quote read as one, as the outside
+// program writes them; one whose quote stays open, or with text after the closing
+// quote, is the item as written.
 QStringList ReadExchangeItems(const QByteArray& bytes);
 
 // The caption of button n: the vehicle's name (item 2; item 1 when the file holds only

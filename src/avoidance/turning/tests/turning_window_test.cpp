@@ -454,10 +454,13 @@ TEST_F(TurningWindowTest, CaseFileRoundTripKeepsBlanks) {
     EXPECT_TRUE(readFile("x.cam").contains(" 1.5          -99.9999       .5            100"))
         << readFile("x.cam").toStdString();
 
-    // A file of another layout, or none, changes nothing; letters and huge numbers
-    // load blank.
+    // A file of another layout, or none, changes nothing and says so; letters and huge
+    // numbers load blank.
     writeFile("other.cam", "2005\r\n1 2 3 4 5 6 7 8 9\r\n");
-    w->loadCase(path("other.cam"));
+    prompter->answers.push_back(answer::Ok);
+    EXPECT_FALSE(w->loadCase(path("other.cam")));
+    ASSERT_FALSE(prompter->shown.empty());
+    EXPECT_EQ(prompter->shown.back().text, "Nothing but its format number could be read from \"other.cam\".");
     EXPECT_EQ(w->Label(MuInput)->caption(), QStringLiteral(".7"));
     EXPECT_EQ(readFile("other.cam"), QByteArray("2005\r\n1 2 3 4 5 6 7 8 9\r\n"));
     writeFile("bad.cam", "2000\r\n.7 x 0 0 12 1.5 1e999 .5 0\r\n");

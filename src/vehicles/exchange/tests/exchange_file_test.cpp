@@ -32,20 +32,27 @@ TEST(ExchangeFileTest, QuotedItemKeepsItsCommas) {
         {"\"Van\" XL, 4\r\n", {"\"Van\" XL", "4"}},
         // A quote inside an unquoted item is part of it.
         {"12\" wheels, 4\r\n", {"12\" wheels", "4"}},
+        // A quote inside a quoted text is written twice: it is one quote of the item,
+        // and the items after it keep their places.
+        {"\"4.2\",\"Smith \"\"Big\"\", Coupe\",3000,\"FWD\"\r\n", {"4.2", "Smith \"Big\", Coupe", "3000", "FWD"}},
+        {"\"\"\"\"\r\n\"12\"\" rims\"\r\n\"ends \"\"\"\r\n", {"\"", "12\" rims", "ends \""}},
     };
     for (const Case& c : cases) EXPECT_EQ(ReadExchangeItems(c.bytes), c.items) << c.bytes;
 
     // Every reader of the file sees the whole name: the button, the shown values and
     // the import, whose item positions stay in place after the name.
-    const QByteArray file =
-        "\"4.2\"\r\n\"Ford, Taurus\"\r\n1998\r\nFORD\r\nTaurus\r\n4\r\nSEDAN\r\n"
-        "3000\r\n50\r\n0\r\nFRONT\r\n190\r\nX\r\n70\r\n110\r\n35\r\n";
-    EXPECT_EQ(ExchangeButtonCaption("/x/ASVeh1.4N6", file), "Ford, Taurus");
-    EXPECT_EQ(ShowExchangeVehicle(file).labels[2], "1998");
-    const ExchangeDimensions d = ReadExchangeDimensions(file);
-    EXPECT_EQ(d.name, "Ford, Taurus");
-    EXPECT_EQ(d.weight, 3000);
-    EXPECT_EQ(d.frontToCg, 85);
+    for (const auto& [written, name] : {std::pair{"\"Ford, Taurus\"", "Ford, Taurus"},
+                                        std::pair{"\"Smith \"\"Big\"\", Coupe\"", "Smith \"Big\", Coupe"}}) {
+        const QByteArray file = "\"4.2\"\r\n" + QByteArray(written) +
+                                "\r\n1998\r\nFORD\r\nTaurus\r\n4\r\nSEDAN\r\n"
+                                "3000\r\n50\r\n0\r\nFRONT\r\n190\r\nX\r\n70\r\n110\r\n35\r\n";
+        EXPECT_EQ(ExchangeButtonCaption("/x/ASVeh1.4N6", file), name);
+        EXPECT_EQ(ShowExchangeVehicle(file).labels[2], "1998");
+        const ExchangeDimensions d = ReadExchangeDimensions(file);
+        EXPECT_EQ(d.name, name);
+        EXPECT_EQ(d.weight, 3000);
+        EXPECT_EQ(d.frontToCg, 85);
+    }
 }
 
 TEST(ExchangeFileTest, ButtonCaptions) {
