@@ -6,8 +6,13 @@
 
 #include "core/angles.h"
 #include "core/formula_text.h"
+#include "core/input_rules.h"
+#include "core/number_format.h"
+#include "core/number_text.h"
 #include "core/settings.h"
 #include "core/units.h"
+#include "momentum/core/momentum_solver.h"
+#include "momentum/core/velocity_change.h"
 
 namespace molvane::pdof {
 
@@ -58,11 +63,6 @@ Quantity& PdofCase::input(int k) {
         default:
             return slipAngle;
     }
-}
-
-Quantity& PdofResult::input(int k) {
-    std::array<Quantity*, 9> fields{nullptr, &angle1, &angle2, &angle3, &angle4, &speed1, &speed2, &speed3, &speed4};
-    return *fields[size_t(std::clamp(k, 1, 8))];
 }
 
 namespace {
@@ -586,6 +586,351 @@ std::vector<TriangleSpeed> SolveTriangleSpeeds(const std::array<bool, 9>& unknow
         out.push_back(t);
     }
     return out;
+}
+
+// ---- The whole solve -------------------------------------------------------------------------
+
+Quantity& PdofResult::input(int k) {
+    std::array<Quantity*, 9> fields{nullptr, &angle1, &angle2, &angle3, &angle4, &speed1, &speed2, &speed3, &speed4};
+    return *fields[size_t(std::clamp(k, 1, 8))];
+}
+
+namespace {
+
+double Cut(double v, const Settings& s) {
+    FormatDecimals(v, s);
+    return v;
+}
+// The number text with its sign blank, cut to the display precision.
+QString WithBlank(double v, const Settings& s) {
+    FormatDecimals(v, s);
+    return NumberText(v);
+}
+
+// One run of the computation over a case as it stands.
+class PdofPass {
+public:
+    PdofPass(const PdofCase& c, const PdofChoices& ch, const Settings& s)
+        : c_(c), ch_(ch), s_(s), unknown_(ch.omni ? ch.unknown : std::array<bool, 9>{}) {}
+    PdofResult run();
+    // What this pass noted of the inputs, by index.
+    std::vector<std::pair<int, QString>> notes;
+    // Unknowns were solved, so the case they stand in is not the one solved.
+    bool solvedUnknowns = false;
+
+private:
+    // A blank field that shows the Omni hint counts as a typed 0.
+    bool hint(int k) const { return ch_.omni && ch_.hint[size_t(k)] && c_.input(k).blank(); }
+    bool known(int k) const { return r_.work.known[size_t(k)]; }
+    void prepareWorkValues();
+    // False when the triangle waits for an answer.
+    bool solveUnknownAngle();
+    void triangleCommonEnd();
+    void deltaVInput();
+    void solveSpeedPair();
+    void results();
+
+    const PdofCase& c_;
+    const PdofChoices& ch_;
+    const Settings& s_;
+    // The unknown boxes as the pass goes: a solved triangle takes its angles off.
+    std::array<bool, 9> unknown_;
+    PdofResult r_;
+};
+
+PdofResult PdofPass::run() {
+    if (!ch_.deltaVEntry) {
+        // A weight of 0 or below has no meaning (one below 0 was once taken by its size).
+        std::vector<FieldNote> refused;
+        for (int k : {W1, W2})
+            if (!rule::AboveZero(refused, c_.input(k))) notes.emplace_back(k, refused.back().reason);
+        if (!refused.empty()) {
+            r_.reach = PdofReach::ImpossibleInput;
+            r_.status = SolveStatus::NoSolution;
+            return r_;
+        }
+    }
+    const bool omni = ch_.omni;
+    if (omni && !OmniConventionOk(s_)) {
+        // The case stays as typed; an empty one has nothing to refuse.
+        bool empty = true;
+        for (int k = 1; k <= InputCount; ++k) empty = empty && c_.input(k).blank();
+        if (!empty) r_.message = OmniConventionMessage;
+        r_.reach = PdofReach::Refused;
+        r_.status = SolveStatus::NoSolution;
+        return r_;
+    }
+    prepareWorkValues();
+    if (omni) {
+        int angles = 0, n = 0;
+        for (int k = A1; k <= V4; ++k)
+            if (unknown_[size_t(k)]) ++n, angles += IsAngle(k) ? 1 : 0;
+        if (n == 1) {
+            r_.reach = PdofReach::SecondUnknown;
+            return r_;
+        }
+        if (angles > 0 && !solveUnknownAngle()) {
+            r_.reach = PdofReach::Question;
+            return r_;
+        }
+    }
+    if (ch_.deltaVEntry) {
+        deltaVInput();
+        r_.reach = PdofReach::DeltaVEntry;
+        return r_;
+    }
+    PdofWork& w = r_.work;
+    w.speed = {};
+    w.pdofSign = s_.on(opt::RightHand) ? 1 : -1;
+    w.w1 = std::fabs(w.stored[W1]);
+    w.w2 = std::fabs(w.stored[W2]);
+    if (ch_.vehicle[1]) w.speed[1] = w.stored[V1], w.speed[3] = w.stored[V3];
+    if (ch_.vehicle[2]) w.speed[2] = w.stored[V2], w.speed[4] = w.stored[V4];
+    for (int k = 1; k <= 4; ++k) w.displaySpeed[size_t(k)] = Cut(FmtSpeedPrimary(w.speed[size_t(k)], s_).display, s_);
+    w.deltaVAngle1 = w.stored[A1] - (w.stored[A3] + 180);
+    w.deltaVAngle2 = w.stored[A2] - (w.stored[A4] + 180);
+    if (omni && w.w1 > 0 && w.w2 > 0) solveSpeedPair();
+    results();
+    return r_;
+}
+
+void PdofPass::prepareWorkValues() {
+    PdofWork& w = r_.work;
+    const StoredInputs in = StoredFrame(c_, hint(A1), s_);
+    w.offset = in.offset;
+    w.stored = in.value;
+    for (int k = 1; k <= InputCount; ++k) {
+        // An input is known when its field holds a value (or shows the hint) and its
+        // box does not mark it unknown.
+        const bool unknown = k <= 8 && unknown_[size_t(k)];
+        w.known[size_t(k)] = !unknown && (c_.input(k).given() || hint(k));
+        if (unknown) w.stored[size_t(k)] = 0;
+    }
+    const double a2Shown = c_.a2.given() && !unknown_[A2] ? Cut(c_.a2.or0(), s_) : 0;
+    w.triangle = PrepareTriangleFrame(w.stored[A2], a2Shown, w.stored[A3], w.stored[A4]);
+    for (int k = 1; k <= 4; ++k) w.displaySpeed[size_t(k)] = w.stored[size_t(V1 + k - 1)];
+    w.w1 = w.stored[W1];
+    w.w2 = w.stored[W2];
+}
+
+bool PdofPass::solveUnknownAngle() {
+    PdofWork& w = r_.work;
+    int angles = 0;
+    for (int k = A1; k <= A4; ++k) angles += unknown_[size_t(k)] ? 1 : 0;
+    for (int i = 1; i <= 2 * angles && i <= 4; ++i) r_.formula[size_t(i)] = ProprietaryText;
+    TriangleInput in;
+    in.frame = w.triangle;
+    in.speed = w.displaySpeed;
+    in.w1 = w.w1;
+    in.w2 = w.w2;
+    in.unknown = unknown_;
+    // With no CG-track option chosen the tracks are taken apart.
+    in.cgTrackSign = ch_.cgTrackSign.value_or(1);
+    r_.cgTrackDefaulted = !ch_.cgTrackSign;
+    const TriangleResult t = SolveTriangle(in, ch_.root, ch_.headingOver90);
+    switch (t.status) {
+        case TriangleStatus::NeedsRoot:
+            r_.question = PdofQuestion::Root;
+            r_.rootPrompt = t.prompt;
+            return false;
+        case TriangleStatus::NeedsHeading:
+            r_.question = PdofQuestion::Heading;
+            return false;
+        case TriangleStatus::NoTriangle:
+            // Said, and the computation goes on with what it has.
+            r_.message = NoTriangleMessage;
+            return true;
+        case TriangleStatus::Solved:
+            break;
+    }
+    w.triangle = t.frame;
+    w.displaySpeed = t.speed;
+    triangleCommonEnd();
+    return true;
+}
+
+void PdofPass::triangleCommonEnd() {
+    PdofWork& w = r_.work;
+    const std::vector<TriangleSpeed> speeds = SolveTriangleSpeeds(unknown_, w.triangle, w.displaySpeed, w.w1, w.w2, s_);
+    // The triangle's angles become the inputs, in a frame that starts at A1 = 0.
+    w.offset = 0;
+    for (int k = A1; k <= A4; ++k) {
+        const double t = k == A1 ? 0 : w.triangle.t[size_t(k)];
+        w.stored[size_t(k)] = t;
+        const double shown = (k > A1 && w.triangle.mirrored) ? 360 - t : t;
+        r_.solved.push_back({k, shown, true});
+        w.known[size_t(k)] = true;
+        r_.input(k) = shown;
+        unknown_[size_t(k)] = false;
+    }
+    r_.anglesSolved = true;
+    solvedUnknowns = true;
+    for (const TriangleSpeed& t : speeds) {
+        if (!t.value) continue;
+        w.stored[size_t(t.index)] = *t.value;
+        w.displaySpeed[size_t(t.index - V1 + 1)] = *t.value;
+        r_.solved.push_back({t.index, *t.value, true});
+        w.known[size_t(t.index)] = true;
+        r_.formula[ctl::ThirdFormula] = t.formula;
+        r_.formula[ctl::ThirdFormulaWithData] = t.withData;
+    }
+}
+
+void PdofPass::deltaVInput() {
+    const PdofWork& w = r_.work;
+    const momentum::DeltaVModeAngles a =
+        momentum::DeltaVAnglesFromInternal(w.stored[A2], w.stored[A3], w.stored[A4], w.offset, s_);
+    momentum::DeltaVTriangleInput in;
+    in.deltaV = c_.deltaV.or0();
+    in.pdof = c_.pdof.or0();
+    in.slipAngle = c_.slipAngle.or0();
+    in.a2 = a.a2, in.a3 = a.a3, in.a4 = a.a4;
+    in.w1 = w.stored[W1];
+    in.w2 = w.stored[W2];
+    const momentum::DeltaVTriangleResult t = momentum::DeltaVTriangle(in);
+    r_.deltaVSpeed3 = t.speed3;
+    r_.deltaVSpeed4 = t.speed4;
+}
+
+void PdofPass::solveSpeedPair() {
+    PdofWork& w = r_.work;
+    SpeedPairInput in;
+    in.a1 = w.stored[A1], in.a2 = w.stored[A2], in.a3 = w.stored[A3], in.a4 = w.stored[A4];
+    in.v = w.speed;
+    in.w1 = w.w1, in.w2 = w.w2;
+    const SpeedPairResult p = SolveSpeedPair(unknown_, in, s_);
+    r_.speedSolverRan = true;
+    if (!p.matched) return;
+    size_t slot = 1;
+    for (const SolvedSpeed* sp : {&p.first, &p.second}) {
+        // A solved speed is kept as it comes out, below 0 included; a zero divisor
+        // leaves the speed without a value, and its field empty.
+        w.speed[size_t(sp->index - V1 + 1)] = sp->value.value_or(0);
+        w.known[size_t(sp->index)] = sp->value.has_value();
+        r_.solved.push_back({sp->index, sp->value});
+        solvedUnknowns = solvedUnknowns || sp->value.has_value();
+        r_.formula[slot] = sp->formula;
+        r_.formula[slot + 1] = sp->withData;
+        slot += 2;
+    }
+}
+
+void PdofPass::results() {
+    PdofWork& w = r_.work;
+    const bool omni = ch_.omni;
+    double deltaV1 = 0, deltaV2 = 0;
+    if (known(A1) && known(A3) && w.speed[1] > 0 && w.speed[3] > 0) {
+        const momentum::VelocityChange v = momentum::DeltaVAndPdof(w.speed[1], w.speed[3], w.deltaVAngle1, w.pdofSign);
+        deltaV1 = v.deltaV;
+        w.pdof1 = v.pdof.value_or(0);
+    }
+    if (known(A2) && known(A4) && w.speed[2] > 0 && w.speed[4] > 0) {
+        const momentum::VelocityChange v = momentum::DeltaVAndPdof(w.speed[2], w.speed[4], w.deltaVAngle2, w.pdofSign);
+        deltaV2 = v.deltaV;
+        w.pdof2 = v.pdof.value_or(0);
+    }
+    // A vehicle's delta-V and PDOF need both its speeds above 0; one given at 0 or below
+    // (typed, or solved so) leaves them out, and its input says why.
+    for (int v = 1; v <= 2; ++v) {
+        if (!ch_.vehicle[size_t(v)] || !known(A1 - 1 + v) || !known(A3 - 1 + v)) continue;
+        for (int k : {V1 - 1 + v, V3 - 1 + v})
+            if (known(k) && !(w.speed[size_t(k - V1 + 1)] > 0)) notes.emplace_back(k, NoDeltaVNote(v));
+    }
+    w.liteReady1 = !omni && ch_.vehicle[1] && known(A1) && known(A3) && known(V1);
+    w.liteReady2 = !omni && ch_.vehicle[2] && known(A2) && known(A4) && known(V2);
+    w.omniReady = omni;
+    for (int k : {A1, A2, A3, A4, V2, V3, W1, W2}) w.omniReady = w.omniReady && known(k);
+    if (!w.liteReady1 && !w.liteReady2 && !w.omniReady) {
+        r_.reach = PdofReach::NotReady;
+        return;
+    }
+    const double o = w.offset;
+    if (w.omniReady || w.liteReady1) {
+        r_.angle1 = FiniteOrBlank(AngleDiffConvention(w.stored[A1], o, s_));
+        r_.angle3 = FiniteOrBlank(AngleDiffRhcs(w.stored[A3], o, s_));
+    }
+    if (w.omniReady || w.liteReady2) {
+        r_.angle2 = FiniteOrBlank(AngleDiffConvention(w.stored[A2], o, s_));
+        r_.angle4 = FiniteOrBlank(AngleDiffRhcs(w.stored[A4], o, s_));
+    }
+    for (int k = 1; k <= 4; ++k)
+        if (w.speed[size_t(k)] > 0) r_.input(V1 + k - 1) = FiniteOrBlank(w.speed[size_t(k)]);
+    if (w.omniReady) {
+        if (w.stored[W1] > 0) r_.weight1 = FiniteOrBlank(w.stored[W1]);
+        if (w.stored[W2] > 0) r_.weight2 = FiniteOrBlank(w.stored[W2]);
+    }
+    // The force line of vehicle 1, when this computation forms its PDOF (kept turned
+    // by the frame's offset, as the diagrams take it).
+    std::optional<double> forceLine;
+    if (ch_.vehicle[1] && w.pdof1 != 0) {
+        const double forceLineAngle = w.pdof1 + o;
+        forceLine = forceLineAngle - o;
+        r_.pdof1 = FiniteOrBlank(w.pdof1);
+        if (deltaV1 != 0) r_.deltaV1 = FiniteOrBlank(deltaV1);
+    }
+    if (ch_.vehicle[2] && w.pdof2 != 0) {
+        r_.pdof2 = FiniteOrBlank(w.pdof2);
+        if (deltaV2 != 0) r_.deltaV2 = FiniteOrBlank(deltaV2);
+    }
+    const momentum::ClosingSeparation cs = momentum::ClosingAndSeparation(
+        w.stored[A1], w.stored[A2], w.stored[A3], w.stored[A4], w.speed[1], w.speed[2], w.speed[3], w.speed[4]);
+    if (w.omniReady || (w.liteReady1 && w.liteReady2)) {
+        r_.closingAngle = FiniteOrBlank(cs.closingAngle);
+        r_.separationAngle = FiniteOrBlank(cs.separationAngle);
+        // The restitution is taken along vehicle 1's force line of this computation
+        // only; without it the figure is not applicable.
+        QString e = QStringLiteral("N/A");
+        if (forceLine) {
+            const std::optional<double> q =
+                momentum::RestitutionAlongForceLine(*forceLine, w.stored[A1], w.stored[A2], w.stored[A3], w.stored[A4],
+                                                    w.speed[1], w.speed[2], w.speed[3], w.speed[4]);
+            if (q) {
+                const double cut = Cut(*q, s_);
+                if (cut >= 0 && cut <= 1) {
+                    r_.restitution = *q;
+                    e = WithBlank(cut, s_);
+                }
+            }
+        }
+        r_.restitutionLine = e + QStringLiteral("  (e)");
+        r_.closingSpeed = FiniteOrBlank(cs.closingSpeed);
+        r_.separationSpeed = FiniteOrBlank(cs.separationSpeed);
+        if (cs.closingSpeed != 0) {
+            r_.retained = FiniteOrBlank(cs.separationSpeed / cs.closingSpeed);
+            r_.retainedLine = WithBlank(cs.separationSpeed / cs.closingSpeed, s_) + QStringLiteral("  (Vs/Vc)");
+        }
+    }
+    r_.reach = PdofReach::Results;
+    r_.status = SolveStatus::Solved;
+}
+
+}  // namespace
+
+PdofResult SolvePdof(const PdofCase& c, const PdofChoices& choices, const Settings& s) {
+    // The notes name the fields of the case the window typed.
+    auto noted = [&c](PdofResult r, const PdofPass& pass) {
+        for (const auto& [k, reason] : pass.notes) r.notes.push_back({&c.input(k), reason});
+        return r;
+    };
+    PdofPass first(c, choices, s);
+    PdofResult r = noted(first.run(), first);
+    if (!first.solvedUnknowns || r.status != SolveStatus::Solved) return r;
+    // What was solved now stands in the case as if typed, and the case is solved as it
+    // then stands (the triangle's frame, for one, starts at A1 = 0 and comes back in the
+    // user's convention only from the case). No unknown is left, so this pass is the last.
+    PdofCase solved = c;
+    for (const SolvedInput& v : r.solved)
+        if (v.value) solved.input(v.index) = *v.value;
+    if (r.anglesSolved) solved.offset = 0;
+    PdofChoices typed = choices;
+    typed.unknown = {};
+    typed.root.reset();
+    typed.headingOver90.reset();
+    if (r.cgTrackDefaulted) typed.cgTrackSign = 1;
+    PdofPass second(solved, typed, s);
+    PdofResult last = noted(second.run(), second);
+    last.firstPass = std::make_shared<const PdofResult>(std::move(r));
+    return last;
 }
 
 }  // namespace molvane::pdof

@@ -1,6 +1,7 @@
 #pragma once
 // The PDOF triangle window's model: its angle frame, the two-unknown momentum
-// solutions and the formula texts they show.
+// solutions and the formula texts they show, and SolvePdof, the window's one
+// computation over them.
 //
 // Internal frame: every angle is stored with the user's convention taken out and the
 // whole picture turned by the case's offset angle, so that vehicle 1's approach
@@ -11,10 +12,12 @@
 #include <QtCore/QString>
 #include <array>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
 #include "core/quantity.h"
+#include "core/solve_status.h"
 
 namespace molvane {
 struct Settings;
@@ -100,20 +103,6 @@ void ExpressAnglesIn(PdofCase& c, const Settings& s);
 // The case of a file's values (internal frame, offset): angles in the user's
 // convention, blanks as blanks.
 void SetFromStored(PdofCase& c, double offset, const std::array<std::optional<double>, 11>& values, const Settings& s);
-
-// What the window shows for a case, named: outputs 1..20 as kept values (angles in the
-// user's convention, speeds ft/s, weights lb); blank where the window shows nothing.
-struct PdofResult {
-    Quantity angle1, angle2, angle3, angle4;
-    Quantity speed1, speed2, speed3, speed4;
-    Quantity weight1, weight2;
-    Quantity pdof1, pdof2;
-    Quantity closingAngle, separationAngle, closingSpeed, separationSpeed;
-    Quantity deltaV1, deltaV2;
-    Quantity restitution, retained;  // (e) and Vs/Vc
-    // Outputs 1..8: the angles, then the speeds.
-    Quantity& input(int k);
-};
 
 // Why vehicle `v` (1, 2) shows no delta-V or PDOF: a speed of it at 0 or below.
 inline QString NoDeltaVNote(int v) { return QStringLiteral("Not above 0: no delta-V or PDOF for vehicle %1").arg(v); }
@@ -224,5 +213,102 @@ struct TriangleSpeed {
 // Runs the rows V1..V4 whose boxes are ticked (a later row uses an earlier result).
 std::vector<TriangleSpeed> SolveTriangleSpeeds(const std::array<bool, 9>& unknown, const TriangleFrame& f,
                                                std::array<double, 5> speed, double w1, double w2, const Settings& s);
+
+// ---- The whole solve -------------------------------------------------------------------------
+
+// What the window's boxes and options choose for a solve.
+struct PdofChoices {
+    bool omni = true;                                // "360 DI Ruzi " (two unknowns), else "ZADA Didi"
+    std::array<bool, 9> unknown{};                   // boxes 1..8: input k is one of the two unknowns (Omni)
+    std::array<bool, 3> vehicle{false, true, true};  // "V1", "V2": the vehicles taking part (ZADA Didi)
+    std::optional<double> cgTrackSign;               // the CG-track option chosen: +1 apart, -1 cross, 0 aligned
+    bool deltaVEntry = false;                        // the "DeltaV Computation Inputs" panel is open
+    std::array<bool, 11> hint{};                     // a blank field showing "See ToolTip" (Omni): counted as 0
+    std::optional<RootAnswer> root;                  // the answer to the root prompt on show
+    std::optional<bool> headingOver90;               // the answer to HeadingQuestion
+};
+
+// How far a solve went, in the order of its steps.
+enum class PdofReach {
+    ImpossibleInput,  // a weight not above 0: nothing is formed (`notes` say which)
+    Refused,          // Omni in another angle convention: nothing is formed (`message`)
+    SecondUnknown,    // one unknown box ticked: the second is still to come
+    Question,         // the triangle waits for an answer (`question`)
+    DeltaVEntry,      // the delta-V panel's departure speeds were formed, nothing else
+    NotReady,         // the working speeds were formed, but too few inputs for any result
+    Results,          // the results were formed
+};
+enum class PdofQuestion { None, Root, Heading };
+
+// The working values of a solve (internal frame, ft/s, lb), which the diagrams and the
+// hand-over read.
+struct PdofWork {
+    double offset = 0;
+    std::array<double, 11> stored{};  // inputs 1..10; 0 for a blank or an unknown
+    std::array<bool, 11> known{};     // inputs the solve takes as given
+    TriangleFrame triangle;
+    std::array<double, 5> speed{};              // working speeds V1..V4 (0 for a vehicle left out)
+    std::array<double, 5> displaySpeed{};       // the speeds as shown (primary unit, cut)
+    double w1 = 0, w2 = 0;                      // the weights' sizes
+    double deltaVAngle1 = 0, deltaVAngle2 = 0;  // A1 - (A3 + 180), A2 - (A4 + 180)
+    int pdofSign = -1;                          // +1 with right-hand coordinates
+    double pdof1 = 0, pdof2 = 0;                // 0: not formed
+    bool liteReady1 = false, liteReady2 = false, omniReady = false;
+};
+
+// A value the solve found for an unknown input: it then stands in the input as if
+// typed (every digit). Absent: the input has no value (a zero divisor) and shows none.
+struct SolvedInput {
+    int index = 0;
+    std::optional<double> value;
+    bool byTriangle = false;  // found by the momentum triangle, else by the sine law of two speeds
+};
+
+// What the window shows for a case, named: outputs 1..20 as kept values (angles in the
+// user's convention, speeds ft/s, weights lb); blank where the window shows nothing.
+struct PdofResult {
+    Quantity angle1, angle2, angle3, angle4;
+    Quantity speed1, speed2, speed3, speed4;
+    Quantity weight1, weight2;
+    Quantity pdof1, pdof2;
+    Quantity closingAngle, separationAngle, closingSpeed, separationSpeed;
+    Quantity deltaV1, deltaV2;
+    Quantity restitution, retained;  // (e) and Vs/Vc
+    // Outputs 1..8: the angles, then the speeds.
+    Quantity& input(int k);
+
+    SolveStatus status = SolveStatus::NotEnoughInputs;
+    PdofReach reach = PdofReach::Refused;
+    std::vector<FieldNote> notes;  // on the fields of the case given to SolvePdof
+    QString message;               // what the message line says (no triangle, the convention)
+    PdofQuestion question = PdofQuestion::None;
+    RootPair rootPrompt;  // the roots to offer for PdofQuestion::Root
+    // In the order found; a later value of one input replaces an earlier one.
+    std::vector<SolvedInput> solved;
+    bool anglesSolved = false;                      // the triangle gave all four angles (the frame's offset becomes 0)
+    bool cgTrackDefaulted = false;                  // no CG-track option was chosen: the tracks were taken apart (+1)
+    bool speedSolverRan = false;                    // both weights above 0 in Omni: "1<->2" and "Mirror" apply
+    std::array<std::optional<QString>, 5> formula;  // formula lines 1..4 written; absent: kept as they stand
+    QString restitutionLine, retainedLine;          // "(e)" and "(Vs/Vc)" rows; empty when not formed
+    std::optional<double> deltaVSpeed3, deltaVSpeed4;  // the delta-V panel's departure speeds
+    PdofWork work;
+    // The pass that found the unknowns, when this one is the pass over the case with
+    // them solved (see SolvePdof); its solved values are what the case takes.
+    std::shared_ptr<const PdofResult> firstPass;
+    // The working frame was formed, and so were the working speeds.
+    bool framed() const { return reach >= PdofReach::SecondUnknown; }
+    bool speedsFormed() const { return reach >= PdofReach::NotReady; }
+};
+
+// The window's one computation. A weight not above 0 (outside the delta-V entry) or an
+// Omni case in another angle convention forms nothing. In Omni the two ticked
+// unknowns are solved (two speeds by the sine law, an angle by the momentum triangle,
+// which may stop with a question); in ZADA Didi each vehicle's delta-V and PDOF come
+// from its own speeds and angles. When unknowns were solved and the results formed,
+// the solve is made once more on the case with the solved values in it and no
+// unknowns, so that what shows is the case as it then stands: that second pass is
+// returned, the first kept in it as `firstPass`. The second has nothing left to solve,
+// so it is the last. The case itself is never written.
+PdofResult SolvePdof(const PdofCase& c, const PdofChoices& choices, const Settings& s);
 
 }  // namespace molvane::pdof

@@ -35,8 +35,6 @@
 #include "forms/open_save_dialog.h"
 #include "forms/picture_box.h"
 #include "momentum/core/linear_momentum_transfer_file.h"
-#include "momentum/core/momentum_solver.h"
-#include "momentum/core/velocity_change.h"
 #include "momentum/pdof/pdof_diagram.h"
 #include "momentum/pdof/pdof_file.h"
 
@@ -52,17 +50,8 @@ Settings& Cfg() { return currentSettings(); }
 
 // The number text without its sign blank, cut to the display precision.
 QString Trimmed(double v) { return TrimmedNumberText(v, Cfg()); }
-// The number text with its sign blank.
-QString WithBlank(double v) {
-    FormatDecimals(v, Cfg());
-    return NumberText(v);
-}
 // The fixed-decimal text (".5000").
 QString Fixed(double v) { return FormatDecimals(v, Cfg()); }
-double Cut(double v) {
-    FormatDecimals(v, Cfg());
-    return v;
-}
 double SpeedShown(double fps) { return FmtSpeedPrimary(fps, Cfg()).display; }
 
 // The output formats: numbers without their unit, cut to the shown decimals.
@@ -414,8 +403,6 @@ bool frmPDOF::omniMode() const { return Option1(ctl::Omni) && Option1(ctl::Omni)
 
 bool frmPDOF::omniPlaceholder(int k) const { return omniMode() && placeholder_[size_t(k)] && Case.input(k).blank(); }
 
-bool frmPDOF::given(int k) const { return known_[size_t(k)]; }
-
 // ---- Messages ------------------------------------------------------------------------------
 
 void frmPDOF::tell(const QString& text) {
@@ -644,26 +631,20 @@ void frmPDOF::Option3_Click(int k) {
     if (computeFlags().ComputeReady && (Check1(A3)->isChecked() || Check1(A4)->isChecked())) recompute();
 }
 
-// ---- The computation ----------------------------------------------------------------------------
+// ---- The solve ------------------------------------------------------------------------------
 
-void frmPDOF::prepareWorkValues() {
-    const Settings& s = Cfg();
-    const bool omni = omniMode();
-    const StoredInputs in = StoredFrame(Case, omniPlaceholder(A1), s);
-    OffsetAngle = in.offset;
-    Stored = in.value;
-    for (int k = 1; k <= InputCount; ++k) {
-        // An input is known when its field holds a value (or shows the Omni hint, which
-        // counts as 0) and its box does not mark it unknown.
-        const bool unknown = omni && k <= 8 && Check1(k)->isChecked();
-        known_[size_t(k)] = !unknown && (Case.input(k).given() || omniPlaceholder(k));
-        if (unknown) Stored[size_t(k)] = 0;
-    }
-    const double a2Shown = Case.a2.given() && !(omni && Check1(A2)->isChecked()) ? Cut(Case.a2.or0()) : 0;
-    Triangle = PrepareTriangleFrame(Stored[A2], a2Shown, Stored[A3], Stored[A4]);
-    for (int k = 1; k <= 4; ++k) DisplaySpeed[size_t(k)] = Stored[size_t(V1 + k - 1)];
-    Weight1 = Stored[W1];
-    Weight2 = Stored[W2];
+PdofChoices frmPDOF::choices() const {
+    PdofChoices c;
+    c.omni = omniMode();
+    for (int k = A1; k <= V4; ++k) c.unknown[size_t(k)] = Check1(k)->isChecked();
+    for (int v = ctl::Vehicle1; v <= ctl::Vehicle2; ++v) c.vehicle[size_t(v)] = Check2(v)->isChecked();
+    for (int k = ctl::TracksAligned; k <= ctl::TracksCross; ++k)
+        if (Option3(k)->isChecked()) c.cgTrackSign = CgTrackSign;
+    c.deltaVEntry = Frame(ctl::DeltaVFrame)->isVisible();
+    c.hint = placeholder_;
+    c.root = rootAnswer_;
+    c.headingOver90 = headingAnswer_;
+    return c;
 }
 
 void frmPDOF::showRootPrompt(bool on) {
@@ -681,34 +662,29 @@ void frmPDOF::showHeadingQuestion(bool on) { Frame(ctl::HeadingFrame)->setVisibl
 
 SolveStatus frmPDOF::solve() {
     MessageLine->clear();
-    if (!Frame(ctl::DeltaVFrame)->isVisible() && refuseImpossibleInputs() != SolveStatus::Solved)
-        return SolveStatus::NoSolution;
-    const bool deltaVEntry = Frame(ctl::DeltaVFrame)->isVisible();
-    const PdofResult kept = Result;
-    Result = PdofResult{};
-    const SolveStatus status = compute();
-    if (deltaVEntry && Frame(ctl::DeltaVFrame)->isVisible()) {
-        // The delta-V entry computes its own speeds; the results on show stay.
-        Result = kept;
-        return lastStatus_;
+    const PdofChoices choice = choices();
+    PdofResult r = SolvePdof(Case, choice, currentSettings());
+    // While an input holds text that is no number the case is not the one typed.
+    if (!choice.deltaVEntry && (r.reach == PdofReach::ImpossibleInput || holdsTextThatIsNoNumber())) {
+        if (r.reach == PdofReach::ImpossibleInput) noteFields(r.notes);
+        return refuseImpossibleInputs();
     }
-    lastStatus_ = status;
-    if (status != SolveStatus::Solved) {
+    // A solve that found unknowns shows the pass that found them, then the case with them.
+    if (r.firstPass) showPass(*r.firstPass);
+    showPass(r);
+    // The delta-V entry computes its own speeds; the results on show stay.
+    if (choice.deltaVEntry) return lastStatus_;
+    Result = std::move(r);
+    lastStatus_ = Result.status;
+    if (Result.status != SolveStatus::Solved) {
         Labelout(ctl::RestitutionOutput)->clear();
         Labelout(ctl::RetainedOutput)->clear();
     }
-    return status;
+    return Result.status;
 }
 
 SolveStatus frmPDOF::refuseImpossibleInputs() {
-    // A weight of 0 or below has no meaning (one below 0 was taken by its size); while
-    // an input holds text that is no number the case is not the one typed. No results
-    // then, the drawing and the window's own texts included. A speed below 0 is a
-    // value: the sine law solves one as readily as it is typed (see results()).
-    std::vector<FieldNote> notes;
-    for (int k : {W1, W2}) rule::AboveZero(notes, Case.input(k));
-    noteFields(notes);
-    if (notes.empty() && !holdsTextThatIsNoNumber()) return SolveStatus::Solved;
+    // No results, the drawing and the window's own texts included.
     Result = PdofResult{};
     lastStatus_ = SolveStatus::NoSolution;
     Labelout(ctl::RestitutionOutput)->clear();
@@ -719,38 +695,70 @@ SolveStatus frmPDOF::refuseImpossibleInputs() {
     return SolveStatus::NoSolution;
 }
 
-SolveStatus frmPDOF::compute() {
-    Settings& s = currentSettings();
+void frmPDOF::showSolved(const PdofResult& r, bool byTriangle) {
+    // A solved value stands in its input as if typed, every digit kept; the field shows
+    // a speed in the configured decimals, an angle trimmed.
+    for (const SolvedInput& v : r.solved) {
+        if (v.byTriangle != byTriangle) continue;
+        if (v.value) Case.input(v.index) = *v.value;
+        if (IsAngle(v.index)) Label(v.index)->show();
+        setInputText(v.index, !v.value           ? QString()
+                              : IsAngle(v.index) ? Trimmed(*v.value)
+                                                 : Fixed(SpeedShown(*v.value)));
+    }
+}
+
+void frmPDOF::showPass(const PdofResult& r) {
+    // In the order of the computation's steps: what a step shows can move the layout
+    // the diagram is then drawn in.
+    noteFields(r.notes);
+    if (!r.framed()) {
+        if (!r.message.isEmpty()) tell(r.message);
+        return;
+    }
+    OffsetAngle = r.work.offset;
+    Stored = r.work.stored;
+    if (r.speedsFormed()) SpeedV = r.work.speed;
     const bool omni = omniMode();
-    if (omni && !OmniConventionOk(s)) {
-        // The case stays as typed: only the computation is refused (an empty case
-        // has nothing to refuse).
-        bool empty = true;
-        for (int k = 1; k <= InputCount; ++k) empty = empty && Case.input(k).blank();
-        if (!empty) tell(OmniConventionMessage);
-        return SolveStatus::NoSolution;
+    if (omni)
+        for (int k = A1; k <= V4; ++k) Check1(k)->show();
+    if (r.reach == PdofReach::SecondUnknown) return;
+    for (int i = 1; i <= 4; ++i)
+        if (r.formula[size_t(i)]) Label25(i)->setText(*r.formula[size_t(i)]);
+    if (r.cgTrackDefaulted) {
+        const QSignalBlocker b(Option3(ctl::TracksApart));
+        Option3(ctl::TracksApart)->setChecked(true);
+        CgTrackSign = 1;
     }
-    // Every run starts from the inputs as they stand; an answer reruns the solve that
-    // asked for it and applies only to that prompt.
-    solvedUnknowns_ = false;
-    prepareWorkValues();
-    if (omni) {
-        int angles = 0, n = 0;
-        for (int k = A1; k <= V4; ++k) {
-            Check1(k)->show();
-            if (Check1(k)->isChecked()) ++n, angles += k <= 4 ? 1 : 0;
+    if (r.reach == PdofReach::Question) {
+        // The question is shown in the window and waits; typing goes on meanwhile.
+        if (r.question == PdofQuestion::Root) {
+            PendingRoot = r.rootPrompt;
+            showRootPrompt(true);
+            showHeadingQuestion(false);
+            PendingHeading = false;
+        } else {
+            PendingHeading = true;
+            showHeadingQuestion(true);
         }
-        if (n == 1) return SolveStatus::NotEnoughInputs;  // the second unknown is still to come
-        if (angles > 0) {
-            bool stop = false;
-            const SolveStatus status = solveUnknownAngle(stop);
-            if (stop) return status;
+        return;
+    }
+    if (!r.message.isEmpty()) tell(r.message);
+    if (r.anglesSolved) {
+        showSolved(r, true);
+        Case.offset = 0;
+        Settings& s = Cfg();
+        s.CfgOpt[0] = s.DecimalPlaces;
+        for (int k = A1; k <= A4; ++k) {
+            const QSignalBlocker b(Check1(k));
+            Check1(k)->setChecked(false);
         }
-        Option2(ctl::VectorSumView)->setVisible(true);
+        Frame2->hide();
+    }
+    Option2(ctl::VectorSumView)->setVisible(omni);
+    if (omni)
         for (int k = A1; k <= V4; ++k) Label(k)->show(), LabelS(k)->show();
-    } else {
-        Option2(ctl::VectorSumView)->setVisible(false);
-    }
+    // An answer served the solve that asked for it.
     rootAnswer_.reset();
     headingAnswer_.reset();
     if (PendingRoot) {
@@ -765,251 +773,23 @@ SolveStatus frmPDOF::compute() {
         for (int k : {V1, V3}) Label(k)->show(), LabelS(k)->show();
     if (!Check1(A1)->isChecked() && !Check2(ctl::Vehicle2)->isChecked())
         for (int k : {V2, V4}) Label(k)->show(), LabelS(k)->show();
-    if (Frame(ctl::DeltaVFrame)->isVisible()) {
-        deltaVInput();
-        return lastStatus_;
+    if (r.reach == PdofReach::DeltaVEntry) {
+        // A speed the triangle does not give keeps its previous value.
+        if (r.deltaVSpeed3) DeltaVSpeedV3 = r.deltaVSpeed3;
+        if (r.deltaVSpeed4) DeltaVSpeedV4 = r.deltaVSpeed4;
+        return;
     }
-    SpeedV = {};
-    PdofSign = s.on(opt::RightHand) ? 1 : -1;
-    Weight1 = std::fabs(Stored[W1]);
-    Weight2 = std::fabs(Stored[W2]);
-    if (Check2(ctl::Vehicle1)->isChecked()) SpeedV[1] = Stored[V1], SpeedV[3] = Stored[V3];
-    if (Check2(ctl::Vehicle2)->isChecked()) SpeedV[2] = Stored[V2], SpeedV[4] = Stored[V4];
-    for (int k = 1; k <= 4; ++k) DisplaySpeed[size_t(k)] = Cut(SpeedShown(SpeedV[size_t(k)]));
-    DeltaVAngle1 = Stored[A1] - (Stored[A3] + 180);
-    DeltaVAngle2 = Stored[A2] - (Stored[A4] + 180);
-    if (omni && Weight1 > 0 && Weight2 > 0) {
-        std::array<bool, 9> unknown{};
-        for (int k = A1; k <= V4; ++k) unknown[size_t(k)] = Check1(k)->isChecked();
-        SpeedPairInput in;
-        in.a1 = Stored[A1], in.a2 = Stored[A2], in.a3 = Stored[A3], in.a4 = Stored[A4];
-        in.v = SpeedV;
-        in.w1 = Weight1, in.w2 = Weight2;
-        const SpeedPairResult r = SolveSpeedPair(unknown, in, s);
-        if (r.matched) {
-            // A solved speed is kept as it comes out, below 0 included: it then stands
-            // in its input with its minus sign.
-            int slot = 1;
-            for (const SolvedSpeed* sp : {&r.first, &r.second}) {
-                if (sp->value) {
-                    // The solved speed becomes the input's value, every digit kept.
-                    SpeedV[size_t(sp->index - V1 + 1)] = *sp->value;
-                    Case.input(sp->index) = *sp->value;
-                    known_[size_t(sp->index)] = true;
-                    solvedUnknowns_ = true;
-                    setInputText(sp->index, Fixed(SpeedShown(*sp->value)));
-                } else {
-                    // A zero divisor: the speed has no value and its field shows nothing.
-                    SpeedV[size_t(sp->index - V1 + 1)] = 0;
-                    known_[size_t(sp->index)] = false;
-                    setInputText(sp->index, QString());
-                }
-                Label25(slot)->setText(sp->formula);
-                Label25(slot + 1)->setText(sp->withData);
-                slot += 2;
-            }
-        }
+    showSolved(r, false);
+    if (r.speedSolverRan) {
         Command(ctl::Swap)->setEnabled(true);
         Command(ctl::Mirror)->setEnabled(true);
     }
-    const SolveStatus status = results();
-    if (!solvedUnknowns_ || status != SolveStatus::Solved) return status;
-    // What was solved now stands in the case as if typed: the window shows the case as
-    // it then computes (the triangle's frame, for one, starts at A1 = 0 and is shown in
-    // the user's convention only from the case).
-    solvedUnknowns_ = false;
-    Result = PdofResult{};
-    return compute();
-}
-
-SolveStatus frmPDOF::solveUnknownAngle(bool& stop) {
-    std::array<bool, 9> unknown{};
-    int angles = 0;
-    for (int k = A1; k <= V4; ++k) {
-        unknown[size_t(k)] = Check1(k)->isChecked();
-        if (k <= 4 && unknown[size_t(k)]) ++angles;
-    }
-    for (int i = 1; i <= 2 * angles && i <= 4; ++i) Label25(i)->setText(ProprietaryText);
-    if (!Option3(ctl::TracksAligned)->isChecked() && !Option3(ctl::TracksApart)->isChecked() &&
-        !Option3(ctl::TracksCross)->isChecked()) {
-        const QSignalBlocker b(Option3(ctl::TracksApart));
-        Option3(ctl::TracksApart)->setChecked(true);
-        CgTrackSign = 1;
-    }
-    TriangleInput in;
-    in.frame = Triangle;
-    in.speed = DisplaySpeed;
-    in.w1 = Weight1;
-    in.w2 = Weight2;
-    in.unknown = unknown;
-    in.cgTrackSign = CgTrackSign;
-    const TriangleResult r = SolveTriangle(in, rootAnswer_, headingAnswer_);
-    switch (r.status) {
-        case TriangleStatus::NeedsRoot:
-            // The choice is shown in the window and waits; typing goes on meanwhile.
-            PendingRoot = r.prompt;
-            showRootPrompt(true);
-            showHeadingQuestion(false);
-            PendingHeading = false;
-            stop = true;
-            return SolveStatus::NotEnoughInputs;
-        case TriangleStatus::NeedsHeading:
-            PendingHeading = true;
-            showHeadingQuestion(true);
-            stop = true;
-            return SolveStatus::NotEnoughInputs;
-        case TriangleStatus::NoTriangle:
-            tell(NoTriangleMessage);
-            return SolveStatus::NoSolution;
-        case TriangleStatus::Solved:
-            break;
-    }
-    Triangle = r.frame;
-    DisplaySpeed = r.speed;
-    triangleCommonEnd();
-    return SolveStatus::Solved;
-}
-
-void frmPDOF::triangleCommonEnd() {
-    Settings& s = Cfg();
-    std::array<bool, 9> unknown{};
-    for (int k = A1; k <= V4; ++k) unknown[size_t(k)] = Check1(k)->isChecked();
-    const auto speeds = SolveTriangleSpeeds(unknown, Triangle, DisplaySpeed, Weight1, Weight2, s);
-    // The triangle's angles become the inputs, in a frame that starts at A1 = 0.
-    OffsetAngle = 0;
-    for (int k = 1; k <= 4; ++k) {
-        const double t = k == 1 ? 0 : Triangle.t[size_t(k)];
-        Stored[size_t(k)] = t;
-        const double shown = (k > 1 && Triangle.mirrored) ? 360 - t : t;
-        Case.input(k) = shown;
-        known_[size_t(k)] = true;
-        Label(k)->show();
-        Label(k)->setCaption(Trimmed(shown));
-        Result.input(k) = shown;
-    }
-    Case.offset = 0;
-    solvedUnknowns_ = true;
-    for (const TriangleSpeed& t : speeds) {
-        if (!t.value) continue;
-        Stored[size_t(t.index)] = *t.value;
-        DisplaySpeed[size_t(t.index - V1 + 1)] = *t.value;
-        Case.input(t.index) = *t.value;
-        known_[size_t(t.index)] = true;
-        setInputText(t.index, Fixed(SpeedShown(*t.value)));
-        Label25(ctl::ThirdFormula)->setText(t.formula);
-        Label25(ctl::ThirdFormulaWithData)->setText(t.withData);
-    }
-    s.CfgOpt[0] = s.DecimalPlaces;
-    for (int k = 1; k <= 4; ++k) {
-        const QSignalBlocker b(Check1(k));
-        Check1(k)->setChecked(false);
-    }
-    Frame2->hide();
-}
-
-void frmPDOF::deltaVInput() {
-    const momentum::DeltaVModeAngles a =
-        momentum::DeltaVAnglesFromInternal(Stored[A2], Stored[A3], Stored[A4], OffsetAngle, Cfg());
-    momentum::DeltaVTriangleInput in;
-    in.deltaV = Case.deltaV.or0();
-    in.pdof = Case.pdof.or0();
-    in.slipAngle = Case.slipAngle.or0();
-    in.a2 = a.a2, in.a3 = a.a3, in.a4 = a.a4;
-    in.w1 = Stored[W1];
-    in.w2 = Stored[W2];
-    // A speed the triangle does not give keeps its previous value.
-    const momentum::DeltaVTriangleResult t = momentum::DeltaVTriangle(in);
-    if (t.speed3) DeltaVSpeedV3 = t.speed3;
-    if (t.speed4) DeltaVSpeedV4 = t.speed4;
-}
-
-SolveStatus frmPDOF::results() {
-    Settings& s = currentSettings();
-    const bool omni = omniMode();
-    Pdof1 = Pdof2 = 0;
-    LiteReady1 = LiteReady2 = OmniReady = false;
-    auto known = [this](int k) { return given(k); };
-    if (known(A1) && known(A3) && SpeedV[1] > 0 && SpeedV[3] > 0) {
-        const momentum::VelocityChange v = momentum::DeltaVAndPdof(SpeedV[1], SpeedV[3], DeltaVAngle1, PdofSign);
-        DeltaV1 = v.deltaV;
-        Pdof1 = v.pdof.value_or(0);
-    }
-    if (known(A2) && known(A4) && SpeedV[2] > 0 && SpeedV[4] > 0) {
-        const momentum::VelocityChange v = momentum::DeltaVAndPdof(SpeedV[2], SpeedV[4], DeltaVAngle2, PdofSign);
-        DeltaV2 = v.deltaV;
-        Pdof2 = v.pdof.value_or(0);
-    }
-    // A vehicle's delta-V and PDOF need both its speeds above 0; one given at 0 or below
-    // (typed, or solved so) leaves them out, and its input says why.
-    for (int v = 1; v <= 2; ++v) {
-        if (!Check2(v)->isChecked() || !known(A1 - 1 + v) || !known(A3 - 1 + v)) continue;
-        for (int k : {V1 - 1 + v, V3 - 1 + v})
-            if (known(k) && !(SpeedV[size_t(k - V1 + 1)] > 0)) noteInput(k, NoDeltaVNote(v));
-    }
-    LiteReady1 = !omni && Check2(ctl::Vehicle1)->isChecked() && known(A1) && known(A3) && known(V1);
-    LiteReady2 = !omni && Check2(ctl::Vehicle2)->isChecked() && known(A2) && known(A4) && known(V2);
-    OmniReady = omni;
-    for (int k : {A1, A2, A3, A4, V2, V3, W1, W2}) OmniReady = OmniReady && known(k);
-    if (!LiteReady1 && !LiteReady2 && !OmniReady) {
+    if (r.reach != PdofReach::Results) {
         Picture1->Cls();
-        return SolveStatus::NotEnoughInputs;
+        return;
     }
-    if (OmniReady || LiteReady1) {
-        Result.angle1 = FiniteOrBlank(AngleDiffConvention(Stored[A1], OffsetAngle, s));
-        Result.angle3 = FiniteOrBlank(AngleDiffRhcs(Stored[A3], OffsetAngle, s));
-    }
-    if (OmniReady || LiteReady2) {
-        Result.angle2 = FiniteOrBlank(AngleDiffConvention(Stored[A2], OffsetAngle, s));
-        Result.angle4 = FiniteOrBlank(AngleDiffRhcs(Stored[A4], OffsetAngle, s));
-    }
-    for (int k = 1; k <= 4; ++k)
-        if (SpeedV[size_t(k)] > 0) Result.input(V1 + k - 1) = FiniteOrBlank(SpeedV[size_t(k)]);
-    if (OmniReady) {
-        if (Stored[W1] > 0) Result.weight1 = FiniteOrBlank(Stored[W1]);
-        if (Stored[W2] > 0) Result.weight2 = FiniteOrBlank(Stored[W2]);
-    }
-    bool forceLineNow = false;
-    if (Check2(ctl::Vehicle1)->isChecked() && Pdof1 != 0) {
-        ForceLineAngle = Pdof1 + OffsetAngle;
-        forceLineNow = true;
-        Result.pdof1 = FiniteOrBlank(Pdof1);
-        if (DeltaV1 != 0) Result.deltaV1 = FiniteOrBlank(DeltaV1);
-    }
-    if (Check2(ctl::Vehicle2)->isChecked() && Pdof2 != 0) {
-        Result.pdof2 = FiniteOrBlank(Pdof2);
-        if (DeltaV2 != 0) Result.deltaV2 = FiniteOrBlank(DeltaV2);
-    }
-    const momentum::ClosingSeparation cs = momentum::ClosingAndSeparation(
-        Stored[A1], Stored[A2], Stored[A3], Stored[A4], SpeedV[1], SpeedV[2], SpeedV[3], SpeedV[4]);
-    Labelout(ctl::RestitutionOutput)->clear();
-    Labelout(ctl::RetainedOutput)->clear();
-    if (OmniReady || (LiteReady1 && LiteReady2)) {
-        Result.closingAngle = FiniteOrBlank(cs.closingAngle);
-        Result.separationAngle = FiniteOrBlank(cs.separationAngle);
-        // The restitution is taken along vehicle 1's force line of this computation
-        // only; without it the figure is not applicable.
-        QString e = QStringLiteral("N/A");
-        if (forceLineNow) {
-            const std::optional<double> q =
-                momentum::RestitutionAlongForceLine(ForceLineAngle - OffsetAngle, Stored[A1], Stored[A2], Stored[A3],
-                                                    Stored[A4], SpeedV[1], SpeedV[2], SpeedV[3], SpeedV[4]);
-            if (q) {
-                const double cut = Cut(*q);
-                if (cut >= 0 && cut <= 1) {
-                    Result.restitution = *q;
-                    e = WithBlank(cut);
-                }
-            }
-        }
-        Labelout(ctl::RestitutionOutput)->setText(e + QStringLiteral("  (e)"));
-        Result.closingSpeed = FiniteOrBlank(cs.closingSpeed);
-        Result.separationSpeed = FiniteOrBlank(cs.separationSpeed);
-        if (cs.closingSpeed != 0) {
-            Result.retained = FiniteOrBlank(cs.separationSpeed / cs.closingSpeed);
-            Labelout(ctl::RetainedOutput)
-                ->setText(WithBlank(cs.separationSpeed / cs.closingSpeed) + QStringLiteral("  (Vs/Vc)"));
-        }
-    }
+    Labelout(ctl::RestitutionOutput)->setText(r.restitutionLine);
+    Labelout(ctl::RetainedOutput)->setText(r.retainedLine);
     for (int k = A1; k <= V4; ++k) {
         const QSignalBlocker b(Check1(k));
         Check1(k)->setChecked(false);
@@ -1036,34 +816,30 @@ SolveStatus frmPDOF::results() {
     } else {
         Frame1->hide();
         Picture1->show();
-        drawDiagram();
+        drawDiagram(r.work);
     }
-    return SolveStatus::Solved;
 }
 
-void frmPDOF::drawDiagram() {
+void frmPDOF::drawDiagram(const PdofWork& w) {
     DiagramCase d;
     d.view = Option2(ctl::VelocityView)->isChecked() ? DiagramView::Velocities
              : Option2(ctl::DeltaVView)->isChecked() ? DiagramView::DeltaV
                                                      : DiagramView::VectorSum;
-    for (int k = 1; k <= 4; ++k) d.angle[size_t(k)] = Stored[size_t(k)];
-    d.triangleAngle = Triangle.t;
-    d.displaySpeed = DisplaySpeed;
-    d.speed = SpeedV;
-    d.w1 = Weight1;
-    d.w2 = Weight2;
-    d.pdof1 = Pdof1;
-    d.pdof2 = Pdof2;
-    d.deltaVAngle1 = DeltaVAngle1;
-    d.deltaVAngle2 = DeltaVAngle2;
-    d.liteReady1 = LiteReady1;
-    d.liteReady2 = LiteReady2;
-    d.omniReady = OmniReady;
+    for (int k = 1; k <= 4; ++k) d.angle[size_t(k)] = w.stored[size_t(k)];
+    d.triangleAngle = w.triangle.t;
+    d.displaySpeed = w.displaySpeed;
+    d.speed = w.speed;
+    d.w1 = w.w1;
+    d.w2 = w.w2;
+    d.pdof1 = w.pdof1;
+    d.pdof2 = w.pdof2;
+    d.deltaVAngle1 = w.deltaVAngle1;
+    d.deltaVAngle2 = w.deltaVAngle2;
+    d.liteReady1 = w.liteReady1;
+    d.liteReady2 = w.liteReady2;
+    d.omniReady = w.omniReady;
     graphicsPalette().GraphPalette =
         DrawPdofDiagram(*Picture1, d, DiagramScheme{currentSettings(), graphicsPalette().QbColorTable}).palette;
-    // The velocity view leaves its speed copies and angles for the vector sum.
-    Triangle.t = d.triangleAngle;
-    DisplaySpeed = d.displaySpeed;
 }
 
 // ---- Questions the solve waits for ---------------------------------------------------------------

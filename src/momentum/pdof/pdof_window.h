@@ -5,7 +5,8 @@
 // roots) and derives delta-V, PDOF, closing and separation values and restitution;
 // in ZADA Didi mode it gives delta-V and PDOF of each vehicle from its speeds and
 // angles. It keeps ".pfl" cases, takes cases from the crush and vector windows and
-// hands a case to the linear momentum window.
+// hands a case to the linear momentum window. The computation is SolvePdof's; the
+// window binds, reads its boxes into the solve's choices and shows what comes back.
 
 #include <array>
 #include <optional>
@@ -56,22 +57,15 @@ public:
     static ModuleInfo moduleInfo();
 
     // ---- Window data ------------------------------------------------------------------
-    // The typed case and what the window shows for it (see pdof_model.h).
+    // The typed case and the last solve (see pdof_model.h).
     PdofCase Case;
     PdofResult Result;
-    // The working values of the last solve (internal frame, ft/s, lb), which the
-    // diagrams, the hand-over and the commands read; derived from Case in each solve.
+    // The frame and working speeds of the last solve that formed them (internal frame,
+    // ft/s, lb), which the hand-over reads; the delta-V entry's departure speeds, each
+    // kept until the entry gives it anew; the CG-track option's sign.
     double OffsetAngle = 0;
-    std::array<double, 11> Stored{};       // inputs 1..10 in the internal frame
-    std::array<double, 5> SpeedV{};        // working speeds V1..V4
-    std::array<double, 5> DisplaySpeed{};  // speed copies of the unknown-angle solution
-    double Weight1 = 0, Weight2 = 0;
-    double DeltaVAngle1 = 0, DeltaVAngle2 = 0;
-    int PdofSign = -1;
-    double Pdof1 = 0, Pdof2 = 0, DeltaV1 = 0, DeltaV2 = 0;
-    double ForceLineAngle = 0;
-    bool LiteReady1 = false, LiteReady2 = false, OmniReady = false;
-    TriangleFrame Triangle;
+    std::array<double, 11> Stored{};  // inputs 1..10 in the internal frame
+    std::array<double, 5> SpeedV{};   // working speeds V1..V4
     std::optional<double> DeltaVSpeedV3, DeltaVSpeedV4;
     double CgTrackSign = 1;
     // The root prompt on show (absent: none waits), and whether the heading question
@@ -128,20 +122,20 @@ protected:
     void inputChanged(int index, const QString& text, double value) override;
     void prepareEdit(int index) override;
     SolveStatus solve() override;
-    // Refuses a case with a weight not above 0 or text that is no number (NoSolution,
-    // the window's texts and drawing cleared); Solved otherwise.
+    // No results for a case with a weight not above 0 or text that is no number: the
+    // window's texts and drawing cleared too.
     SolveStatus refuseImpossibleInputs();
 
 private:
     void build();
-    SolveStatus compute();
-    void prepareWorkValues();
-    SolveStatus solveUnknownAngle(bool& stop);
-    // The triangle's angles and the speed it solves become the inputs.
-    void triangleCommonEnd();
-    void deltaVInput();
-    SolveStatus results();
-    void drawDiagram();
+    // What the boxes and options choose for the solve.
+    PdofChoices choices() const;
+    // What a pass of the solve shows besides the bound numbers: the solved values in
+    // their inputs (those of the triangle or of the sine law), formula lines,
+    // questions, panels, the diagram.
+    void showPass(const PdofResult& r);
+    void showSolved(const PdofResult& r, bool byTriangle);
+    void drawDiagram(const PdofWork& w);
     void showRootPrompt(bool on);
     void showHeadingQuestion(bool on);
     void setInputText(int k, const QString& text);
@@ -153,7 +147,6 @@ private:
     void handOverToLinearMomentum();
     // A blank A1, V1 or W2 counts as 0 in Omni mode, where its field shows "See ToolTip".
     bool omniPlaceholder(int k) const;
-    bool given(int k) const;
 
     bool lastReadComplete_ = false;
     // The answers that rerun the solve that asked for them; any change of the inputs
@@ -163,12 +156,8 @@ private:
     // V3 before an "X" asked for the delta-V entry: the "X" is no speed.
     Quantity v3BeforeX_;
     SolveStatus lastStatus_ = SolveStatus::NotEnoughInputs;
-    // Which blank fields show the Omni hint "See ToolTip" (A1, V1, W2), and which inputs
-    // the solve on its way takes as known.
+    // Which blank fields show the Omni hint "See ToolTip" (A1, V1, W2).
     std::array<bool, 11> placeholder_{};
-    std::array<bool, 11> known_{};
-    // This run wrote solved unknowns into the case (the run is then made again on it).
-    bool solvedUnknowns_ = false;
 };
 
 }  // namespace molvane::pdof
