@@ -639,20 +639,6 @@ QString Form::inputNote(int index) const {
 
 namespace {
 
-// The layout below `l` that holds `w` as an item of its own, with the item's index.
-QLayout* LayoutHolding(QLayout* l, const QWidget* w, int& index) {
-    for (int i = 0; i < l->count(); ++i) {
-        QLayoutItem* item = l->itemAt(i);
-        if (item->widget() == w) {
-            index = i;
-            return l;
-        }
-        if (QLayout* inner = item->layout())
-            if (QLayout* found = LayoutHolding(inner, w, index)) return found;
-    }
-    return nullptr;
-}
-
 // A caption as a message names its input: "Speed (Initial):" is "Speed (Initial)". A
 // caption may be a label or a flat button that opens the input's help.
 QString NameOfCaption(const QWidget* caption) {

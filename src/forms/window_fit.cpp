@@ -215,8 +215,9 @@ bool WantsWidth(QLayoutItem* item) {
     return false;
 }
 
-// The layout below `l` that holds `w` as an item of its own, with the item's index.
-QLayout* HolderOf(QLayout* l, const QWidget* w, int& index) {
+}  // namespace
+
+QLayout* LayoutHolding(QLayout* l, const QWidget* w, int& index) {
     for (int i = 0; i < l->count(); ++i) {
         QLayoutItem* item = l->itemAt(i);
         if (item->widget() == w) {
@@ -224,12 +225,10 @@ QLayout* HolderOf(QLayout* l, const QWidget* w, int& index) {
             return l;
         }
         if (QLayout* inner = item->layout())
-            if (QLayout* found = HolderOf(inner, w, index)) return found;
+            if (QLayout* found = LayoutHolding(inner, w, index)) return found;
     }
     return nullptr;
 }
-
-}  // namespace
 
 void RetainRoomWhenHidden(QWidget* w) {
     QSizePolicy p = w->sizePolicy();
@@ -279,7 +278,7 @@ void KeepInputsInPlace(const std::vector<QLabel*>& inputs) {
         RetainRoomWhenHidden(input);
         QWidget* parent = input->parentWidget();
         int index = -1;
-        QLayout* holder = parent && parent->layout() ? HolderOf(parent->layout(), input, index) : nullptr;
+        QLayout* holder = parent && parent->layout() ? LayoutHolding(parent->layout(), input, index) : nullptr;
         if (auto* grid = qobject_cast<QGridLayout*>(holder)) {
             // Its row: caption, unit, a pick-up beside it.
             int row = 0, column = 0, rows = 0, columns = 0;

@@ -8,6 +8,7 @@
 #include <vector>
 
 class QLabel;
+class QLayout;
 class QScrollArea;
 class QWidget;
 
@@ -38,6 +39,10 @@ void KeepInputsInPlace(const std::vector<QLabel*>& inputs);
 // above or beside the inputs then moves none of them, and the window opens at the size
 // it needs with the picture on show.
 void RetainRoomWhenHidden(QWidget* w);
+
+// The layout below `l` that holds `w` as an item of its own, with the item's index;
+// null when none does.
+QLayout* LayoutHolding(QLayout* l, const QWidget* w, int& index);
 
 // The property a window has (true) while its page grows it to what its contents need
 // (results, a table or a panel appearing): its resize is none of the user's then. The
