@@ -7,6 +7,7 @@
 #include "core/number_format.h"
 #include "core/number_text.h"
 #include "core/settings.h"
+#include "core/shown_formats.h"
 #include "core/solver_support.h"
 #include "core/units.h"
 #include "momentum/core/momentum_solver.h"
@@ -631,8 +632,7 @@ std::optional<double> TrapezoidAverageCrush(const std::vector<double>& c) {
 }
 
 bool BeyondAnyCase(const Crash3Input& in, const Crash3Result& r) {
-    constexpr double largest = 1e12;
-    const auto beyond = [](double v) { return !(std::fabs(v) <= largest); };
+    const auto beyond = [](double v) { return !ShowsPlainly(v); };
     const auto beyondOpt = [&](const std::optional<double>& v) { return v && beyond(*v); };
     const CrushVehicleData& shown = in.vehicles[size_t(in.currentVehicle)];
     for (double v : {shown.stiffnessA, shown.stiffnessB, shown.weight, shown.pdof, shown.yawRadius, shown.damageWidth,

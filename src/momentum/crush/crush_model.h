@@ -197,9 +197,9 @@ struct Crash3Result {
 // solution with its restitution.
 Crash3Result ComputeCrash3(const Crash3Input& in);
 
-// Whether a run formed a value no collision has: not finite or beyond any case (a
-// depth, width or angle of 1e308 typed), in the results of either vehicle or in the
-// angles of the vehicle on show that its texts repeat.
+// Whether a run formed a value no collision has: one that cannot be written plainly (a
+// depth, width or angle of 1e308 typed, or a result grown from one), in the results of
+// either vehicle or in the angles of the vehicle on show that its texts repeat.
 bool BeyondAnyCase(const Crash3Input& in, const Crash3Result& r);
 
 // ---- The texts a run shows ---------------------------------------------------------------

@@ -17,6 +17,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "core/shown_formats.h"
 #include "momentum/digital/dlm_units.h"
 #include "momentum/digital/dlm_view.h"
 
@@ -172,10 +173,9 @@ struct MomentumResults {
 };
 MomentumResults ComputeMomentumResults(const DigitalMomentumData& d, NumberFormat fmt);
 
-// The largest size a box or a result of a collision holds; a number beyond it (1e308
-// typed, or grown from one) is no case.
-inline constexpr double LargestCaseValue = 1e12;
-inline bool WithinAnyCase(double v) { return std::fabs(v) <= LargestCaseValue; }
+// Whether a box or a result of a collision holds a value a case can have: one that can
+// be written plainly. A number beyond that (1e308 typed, or grown from one) is no case.
+inline bool WithinAnyCase(double v) { return ShowsPlainly(v); }
 
 // Why a redraw shows none of its results: a weight that is not above 0, a departure
 // speed typed below 0, or a value no collision has (a weight, a speed or a result not
