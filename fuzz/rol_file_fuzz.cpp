@@ -48,7 +48,9 @@ void CheckResult(const RolloverCase& c, const RolloverResult& r, const Settings&
     fuzz::RequireFinite(FmtLengthFt(c[TurnRadius].or0(), s).display, "the turn radius shows finite");
     for (int i = TrackWidth; i <= CmLateral; ++i)
         fuzz::RequireFinite(FmtFeetAsInches(c[i].or0(), s).display, "a small length shows finite");
-    Require(!r.thresholdLines[0].isEmpty() && !r.speedLines[2].isEmpty(), "a solved case forms its formula lines");
+    // Without a turn radius above 0 the thresholds stand alone: no rollover speed.
+    Require(!r.thresholdLines[0].isEmpty(), "a solved case forms its threshold lines");
+    Require(r.speedLeft.given() == !r.speedLines[2].isEmpty(), "a rollover speed comes with its formula line");
 }
 
 }  // namespace

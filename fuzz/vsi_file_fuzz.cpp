@@ -45,7 +45,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                               &r.slideTime, &r.vaultTime, &r.maxHeight, &r.dropToLanding, &r.fallTime,
                               &r.verticalSpeedInitial, &r.verticalSpeedFinal, &r.friction, &r.angle})
         fuzz::RequireFiniteResult(*q, "a result is finite or blank");
-    Require(!r.solved() || r.mode != Mode::Friction || r.friction.or0() > 0, "a friction factor found is positive");
+    // A friction factor found may come out below 0 (the slide then gains speed): it is
+    // shown with its sign, so the promise is only that it is a number.
+    Require(!r.solved() || r.mode != Mode::Friction || r.friction.given(), "a friction factor search gives a factor");
 
     if (size % 16 != 0) return 0;
     VaultSlideTableRequest q;

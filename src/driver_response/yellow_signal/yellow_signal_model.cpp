@@ -13,7 +13,7 @@ namespace molvane::ysr {
 using namespace duver3;
 
 const char ProbabilityFormula[] =
-    "Probability=1/(1+2.718281828^(5.038-3.013*(DISTANCE/100) + 0.044*SPEED - 0.198*GRADE - 0.014*WIDTH))";
+    "Probability=1/(1+2.781281828^(5.038-3.013*(DISTANCE/100) + 0.044*SPEED - 0.198*GRADE - 0.014*WIDTH))";
 
 QString NoDecelerationAboveZero() { return QStringLiteral("Leaves no average deceleration above 0"); }
 
@@ -35,10 +35,12 @@ YsrResult SolveYellowSignal(const YsrCase& c, const Settings&) {
     if (!std::isfinite(r.drt)) return r;
     r.deceleration = FiniteOrBlank(0.176 * (V / 10) * (V / 10) + 13.365 - 2.933 * y100 + 0.085 * G - 1.11 * Y / V +
                                    0.044 * V * r.drt);
-    // The logistic of the probability of stopping is on base e. An exponent too large
-    // for a double gives a probability of 0, too small one of 100.
+    // The logistic of the probability of stopping is on the base its formula line shows,
+    // 2.781281828, not e (40 f/s, 150 ft, 50 ft reads 16 %, where e would give 17). An
+    // exponent too large for a double gives a probability of 0, too small one of 100.
+    constexpr double LogisticBase = 2.781281828;
     r.exponent = 5.038 - 3.013 * y100 + 0.044 * V - 0.198 * G - 0.014 * W;
-    if (std::isfinite(r.exponent)) r.probability = std::floor(1 / (std::exp(r.exponent) + 1) * 100);
+    if (std::isfinite(r.exponent)) r.probability = std::floor(1 / (std::pow(LogisticBase, r.exponent) + 1) * 100);
     r.sightLineTime = FiniteOrBlank(S / V);
     r.stopLineTime = FiniteOrBlank(Y / V);
     // The regression can give an average deceleration of 0 or below far outside its

@@ -54,10 +54,12 @@ TEST(YellowSignal, TheWorkedCaseReadsAsShown) {
     EXPECT_EQ(t2[4], "6.81 s");
 }
 
-TEST(YellowSignal, TheProbabilityIsALogisticOnBaseE) {
+TEST(YellowSignal, TheProbabilityIsALogisticOnTheBaseItsFormulaShows) {
     const YsrResult r = SolveYellowSignal(Signal(40, 0, 150, 50, 0), Settings::imperialDefaults());
     EXPECT_NEAR(r.exponent, 1.5785, 1e-9);
-    EXPECT_EQ(r.probability.or0(), 17);
+    // 1 / (2.781281828^1.5785 + 1) = .166: 16 % (on base e it would be 17).
+    EXPECT_EQ(r.probability.or0(), 16);
+    EXPECT_NE(QString::fromLatin1(ProbabilityFormula).indexOf("2.781281828^("), -1);
     // An exponent beyond the double range is a probability of 0, never a failure.
     const YsrResult far = SolveYellowSignal(Signal(1e6, -1e6, 0, 0, 0), Settings::imperialDefaults());
     ASSERT_TRUE(far.solved());
