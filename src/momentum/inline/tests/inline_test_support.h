@@ -3,20 +3,13 @@
 // in (f/s as both speed units, lb, 4 decimals) and the metric ones with kilograms.
 
 #include "core/settings.h"
+#include "support/settings_presets.h"
 
 namespace molvane::vim::examples {
 
-inline Settings FpsSettings() {
-    Settings s = Settings::imperialDefaults();
-    s.set(opt::Speed2Mph, 0);
-    s.set(opt::Speed2Fps);
-    s.Gravity = 32.2;
-    return s;
-}
-
 // km/h and m/s, kilograms.
 inline Settings MetricKgSettings() {
-    Settings s = FpsSettings();
+    Settings s = test::FpsWithFpsSecondary();
     s.set(opt::SpeedFps, 0);
     s.set(opt::SpeedKph);
     s.set(opt::Speed2Fps, 0);

@@ -7,23 +7,13 @@
 #include "core/settings.h"
 #include "core/shown_formats.h"
 #include "roadway/aashto/sight_triangle_file.h"
+#include "support/settings_presets.h"
 
 namespace molvane::ast {
 namespace {
 
-// Imperial lengths, M/H primary and f/s secondary speeds, four decimals.
-Settings MphSettings() {
-    Settings s = Settings::imperialDefaults();
-    s.set(opt::SpeedFps, 0);
-    s.set(opt::SpeedMph);
-    s.set(opt::Speed2Mph, 0);
-    s.set(opt::Speed2Fps);
-    s.Gravity = GravityFor(s);
-    return s;
-}
-
 Settings MetricSettings() {
-    Settings s = MphSettings();
+    Settings s = test::MphWithFpsSecondary();
     s.set(opt::SpeedMph, 0);
     s.set(opt::SpeedKph);
     s.set(opt::Speed2Fps, 0);
@@ -49,7 +39,7 @@ SightCase Example() {
 }
 
 TEST(SightTriangleModel, WorkedCrossingGivesDistancesAndFormulaLines) {
-    const Settings s = MphSettings();
+    const Settings s = test::MphWithFpsSecondary();
     const SightResult r = ComputeSightDistances(Example(), s);
     ASSERT_TRUE(r.solved());
     EXPECT_NEAR(r.brakingDistance.or0(), 1936 / 45.08, 1e-12);
@@ -78,7 +68,7 @@ TEST(SightTriangleModel, MetricLinesUseMetresAndMetresPerSecond) {
 }
 
 TEST(SightTriangleModel, ZeroFactorOrSpeedLeavesNothingToShow) {
-    const Settings s = MphSettings();
+    const Settings s = test::MphWithFpsSecondary();
     // A blank one is missing, one typed as 0 is none either.
     const struct {
         void (*change)(SightCase&);
