@@ -9,16 +9,9 @@ namespace molvane::vim::examples {
 
 // km/h and m/s, kilograms.
 inline Settings MetricKgSettings() {
-    Settings s = test::FpsWithFpsSecondary();
-    s.set(opt::SpeedFps, 0);
-    s.set(opt::SpeedKph);
-    s.set(opt::Speed2Fps, 0);
-    s.set(opt::Speed2Mps);
-    s.set(opt::Imperial, 0);
-    s.set(opt::Metric);
+    Settings s = test::MetricKphWithMps();
     s.set(opt::Pounds, 0);
     s.set(opt::Kilograms);
-    s.Gravity = GravityFor(s);
     return s;
 }
 

@@ -12,15 +12,11 @@
 namespace molvane::ast {
 namespace {
 
+// Metric with km/h as the secondary speed too.
 Settings MetricSettings() {
-    Settings s = test::MphWithFpsSecondary();
-    s.set(opt::SpeedMph, 0);
-    s.set(opt::SpeedKph);
-    s.set(opt::Speed2Fps, 0);
+    Settings s = test::MetricKphWithMps();
+    s.set(opt::Speed2Mps, 0);
     s.set(opt::Speed2Kph);
-    s.set(opt::Imperial, 0);
-    s.set(opt::Metric);
-    s.Gravity = GravityFor(s);
     return s;
 }
 
