@@ -76,12 +76,6 @@ NumberFormat NumberFormat::From(const Settings& s) { return NumberFormat{s.Decim
 
 QString FormatDecimals(double& value, NumberFormat fmt) { return FormatDecimalsAt(value, fmt.places); }
 
-QString FormatDecimals(double& value, Settings& s) {
-    if (s.DecimalPlaces < 1) s.DecimalPlaces = 4;
-    if (s.CfgOpt[opt::DecimalPlacesInForce] < 1) s.CfgOpt[opt::DecimalPlacesInForce] = s.DecimalPlaces;
-    return FormatDecimals(value, NumberFormat::From(s));
-}
-
 QString TrimmedNumberText(double value, NumberFormat fmt) {
     FormatDecimals(value, fmt);
     return NumberText(value).trimmed();

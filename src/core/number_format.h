@@ -40,11 +40,9 @@ struct NumberFormat {
 // one whose scaled product leaves the double range (its text then shows it with the
 // decimals in force).
 QString FormatDecimals(double& value, NumberFormat fmt);
+// The same at the settings' display precision. The settings are only read: a
+// precision below 1 shows four decimals and stays as the user has it.
 inline QString FormatDecimals(double& value, const Settings& s) { return FormatDecimals(value, NumberFormat::From(s)); }
-// The same on the program's own settings, which it also repairs for good:
-// DecimalPlaces below 1 becomes 4, a stored precision (CfgOpt 0) below 1 becomes
-// DecimalPlaces.
-QString FormatDecimals(double& value, Settings& s);
 
 // The number text of a value cut to the precision, without the sign blank (".75",
 // "30", "-1.5"): how inputs and plain results are written into labels and formulae.

@@ -159,11 +159,6 @@ std::array<std::int16_t, opt::Count> DefaultCfgOpt() {
     return o;
 }
 
-bool UsesDesktopOpener(const QString& programPath) {
-    const QString p = programPath.trimmed();
-    return p.isEmpty() || p == QLatin1String("None");
-}
-
 void ApplySettingsDefaults(SettingsFileData& data) {
     data.CfgOpt = DefaultCfgOpt();
     data.WordProcessorPath = DefaultWordProcessorPath;

@@ -75,10 +75,6 @@ inline const QString DefaultBrowserPath{};
 inline const QString DefaultVehicleProgramsFolder{};
 inline const QString DefaultMediaPlayerPath{};
 
-// True when a program path asks for the desktop's default opener rather than a
-// program of its own: empty, or the media player's "None".
-bool UsesDesktopOpener(const QString& programPath);
-
 // Sets what "Reset Defaults" sets: the options and the five program paths.
 // PdfReaderPath, the toolbar and status-bar flags, the news id, EnhancedGraphics and
 // the build date keep their values.

@@ -166,7 +166,6 @@ frmTDBta::~frmTDBta() = default;
 
 void frmTDBta::build() {
     const auto [root, left, right] = TwoColumns(this);
-    (void)root;
 
     // Binds `value` to `row` and gives the row's caption and value its tip.
     const auto addRow = [this](GridBuilder& g, ControlArray<QLabel>& values, int value, const Row& row) {

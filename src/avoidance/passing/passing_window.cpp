@@ -124,7 +124,6 @@ frmTDPsm::~frmTDPsm() = default;
 
 void frmTDPsm::build() {
     const auto [root, left, right] = TwoColumns(this);
-    (void)root;
 
     GridBuilder in(
         Frame.add(InputPanel, new QGroupBox(QStringLiteral("Collision Avoidance - Pass/LCng         "), this)));

@@ -65,7 +65,6 @@ frmTDMSD::~frmTDMSD() = default;
 
 void frmTDMSD::build() {
     const auto [root, left, right] = TwoColumns(this);
-    (void)root;
 
     GridBuilder in(Frame.add(1, new QGroupBox(QStringLiteral("CA - Separation Distance"), this)));
     const auto row = [&](int index, InputUnit unit, Quantity* value, ControlArray<QLabel>& captions, int captionIndex,

@@ -260,8 +260,6 @@ std::vector<FormView> frmH2O::layoutViews() {
     return calc::CaseViews(*this, start, {{Pressure, "35"}, {AspectRatio, ".7"}}, std::move(views));
 }
 
-void frmH2O::resetCase() {}
-
 void frmH2O::readCase(CaseReader& reader) { ReadH2oFile(reader, Case); }
 
 void frmH2O::writeCase(CaseWriter& writer) { WriteH2oFile(writer, Case); }

@@ -204,8 +204,6 @@ std::vector<FormView> frmMCleanA::layoutViews() {
                             {QStringLiteral("lean diagram"), [this] { Command_Click(GraphicsButton); }}});
 }
 
-void frmMCleanA::resetCase() {}
-
 void frmMCleanA::readCase(CaseReader& reader) { ReadMlaFile(reader, Case); }
 
 void frmMCleanA::writeCase(CaseWriter& writer) { WriteMlaFile(writer, Case); }

@@ -65,7 +65,6 @@ public:
 protected:
     void Form_Resize() override;
     SolveStatus solve() override;
-    void resetCase() override;
     void readCase(CaseReader& reader) override;
     void writeCase(CaseWriter& writer) override;
 

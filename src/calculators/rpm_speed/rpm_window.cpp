@@ -302,8 +302,6 @@ std::vector<FormView> frmRPM::layoutViews() {
 
 // ---- Case file -----------------------------------------------------------------------
 
-void frmRPM::resetCase() {}
-
 void frmRPM::readCase(CaseReader& reader) { ReadRpmFile(reader, Case); }
 
 void frmRPM::writeCase(CaseWriter& writer) { WriteRpmFile(writer, Case); }

@@ -82,7 +82,6 @@ protected:
     void prepareEdit(int index) override;
     void inputChanged(int index, const QString& text, double value) override;
     SolveStatus solve() override;
-    void resetCase() override;
     void readCase(CaseReader& reader) override;
     void writeCase(CaseWriter& writer) override;
 

@@ -374,8 +374,6 @@ std::vector<FormView> frmYaw::layoutViews() {
 
 // ---- Case file -----------------------------------------------------------------------
 
-void frmYaw::resetCase() {}
-
 void frmYaw::readCase(CaseReader& reader) { ReadYawFile(reader, Case); }
 
 void frmYaw::writeCase(CaseWriter& writer) { WriteYawFile(writer, Case); }

@@ -11,6 +11,7 @@
 #include "core/drawing_recorder.h"
 #include "core/graphics_palette.h"
 #include "core/settings.h"
+#include "support/settings_presets.h"
 
 namespace molvane {
 namespace {
@@ -47,8 +48,6 @@ void expectEvenSteps(const std::vector<double>& at, double first, double step) {
     for (size_t i = 0; i < at.size(); ++i) EXPECT_DOUBLE_EQ(at[i], first + step * double(i)) << "tick " << i;
 }
 
-Settings imperial() { return Settings::imperialDefaults(); }
-
 Settings metric() {
     Settings s = Settings::imperialDefaults();
     s.set(opt::Imperial, 0);
@@ -76,7 +75,7 @@ TEST(GraphScheme, PaletteColumnsFollowTheBackground) {
 
 TEST(GraphScheme, ApplySetsWidthAndBackgroundAndSwitchesPalette) {
     DrawingRecorder picture;
-    Settings s = imperial();
+    Settings s = test::FpsWithMphSecondary();
     s.CfgOpt[opt::LineWidth] = 3;
     s.CfgOpt[opt::BlueBackground] = 1;
     GraphColours pal{};
@@ -117,7 +116,7 @@ struct Grid {
     GraphColours pal = palette();
     Rgb lineColor{1, 2, 3};
     void draw(int layout, double distance, double speed, double v = 10, double h = 10, double f = 1,
-              const Settings& s = imperial()) {
+              const Settings& s = test::FpsWithMphSecondary()) {
         DrawTimeDistanceGrid(picture, layout, distance, speed, v, h, f, s, pal, lineColor);
     }
 };
@@ -142,7 +141,7 @@ TEST(TimeDistanceGrid, SpeedTicksEvery440TwipsForFortyFourFeetPerSecond) {
     // A negative basis spaces as its magnitude; 30 M/H is 44 ft/s.
     for (auto [basis, primaryMph] : {std::pair{-44.0, false}, {30.0, true}}) {
         Grid other;
-        Settings s = imperial();
+        Settings s = test::FpsWithMphSecondary();
         if (primaryMph) s.set(opt::SpeedFps, 0), s.set(opt::SpeedMph, 1);
         other.draw(1, 0, basis, 10, 10, 1, s);
         EXPECT_EQ(leftTickRows(other.picture), rows) << basis;

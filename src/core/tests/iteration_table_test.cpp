@@ -8,12 +8,11 @@
 #include "core/number_format.h"
 #include "core/settings.h"
 #include "core/units.h"
+#include "support/settings_presets.h"
 
 using namespace molvane;
 
 namespace {
-
-Settings Imperial() { return Settings::imperialDefaults(); }
 
 // A small module: distance d = v*t - a*t^2/2 over a range of times.
 struct FakeData {
@@ -51,7 +50,7 @@ TEST(IterationTable, RowCountAndClampFollowTheRange) {
         {10.5, 10, 1, 1, {10}},  // above, but below maximum + interval: clamped
         {12, 10, 1, 1, {}},      // at or above maximum + interval: no row, one page
     };
-    Settings s = Imperial();
+    Settings s = test::FpsWithMphSecondary();
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.min << ".." << c.max << " by " << c.interval);
         IterationBuild b;
@@ -72,7 +71,7 @@ TEST(IterationTable, RowCountAndClampFollowTheRange) {
 }
 
 TEST(IterationTable, PagesOfFifteenRowsAndTheirButtons) {
-    Settings s = Imperial();
+    Settings s = test::FpsWithMphSecondary();
     const struct {
         double max;
         int pages;
@@ -108,7 +107,7 @@ TEST(IterationTable, PagesOfFifteenRowsAndTheirButtons) {
 }
 
 TEST(IterationTable, ASecondVariableMakesAGroupOfPagesForEachOfItsValues) {
-    Settings s = Imperial();
+    Settings s = test::FpsWithMphSecondary();
     // First variable 0..19 (20 rows, two pages a group), second 0..10 by 4: 0, 4, 8
     // and the clamped 10.
     IterationBuild b;
@@ -155,7 +154,7 @@ TEST(IterationTable, UnusableRangesAreRefusedWithoutLooping) {
         {{0, 10, 1}, {true, true}},  // a factor table wants every value above 0
         {{1, 0, 1}, {false, true}},
     };
-    Settings s = Imperial();
+    Settings s = test::FpsWithMphSecondary();
     for (const auto& c : bad) {
         EXPECT_FALSE(IterationRowCount(c.r, c.rule).has_value());
         IterationBuild b;
@@ -180,7 +179,7 @@ TEST(IterationTable, UnusableRangesAreRefusedWithoutLooping) {
 }
 
 TEST(IterationTable, RowsComeFromACopyAndAreHandComputed) {
-    Settings s = Imperial();
+    Settings s = test::FpsWithMphSecondary();
     FakeData data;
     IterationBuild b;
     b.range = {0, 2, 0.5};
@@ -206,7 +205,7 @@ TEST(IterationTable, RowsComeFromACopyAndAreHandComputed) {
 }
 
 TEST(IterationTable, RangeCellsConvertFromDisplayUnits) {
-    Settings s = Imperial();
+    Settings s = test::FpsWithMphSecondary();
     s.set(opt::Imperial, 0);
     s.set(opt::Metric, 1);
     EXPECT_NEAR(CellNumber(
@@ -249,7 +248,7 @@ TEST(AutoFill, TolerancesFromTheRangeAndIntervalLabels) {
 }
 
 TEST(AutoFill, CellsFromTheNominalAndTheMismatchQuestion) {
-    Settings s = Imperial();
+    Settings s = test::FpsWithMphSecondary();
     const Tolerances t = ReadTolerances("5", "1", ToleranceReading::AutoFill);
     // Distance 100 ft: 95, 105 and 1.
     AutoFillCells c = AutoFillRow(100, 100, t, s);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <utility>
 
 #include "core/settings.h"
 
@@ -70,26 +71,25 @@ TEST(FormatDecimals, OtherPrecisionsTruncateNotRound) {
     }
 }
 
-TEST(FormatDecimals, RepairsThePrecisionSettings) {
-    Settings s = AtPlaces(0);
-    s.DecimalPlaces = 3;
-    double v = 12.34567;
-    EXPECT_EQ(FormatDecimals(v, s), QStringLiteral("12.345"));
-    EXPECT_EQ(s.CfgOpt[0], 3);
-    EXPECT_EQ(s.DecimalPlaces, 3);
-
-    s.CfgOpt[0] = 0;
-    s.DecimalPlaces = 0;
-    v = 12.34567;
-    EXPECT_EQ(FormatDecimals(v, s), QStringLiteral("12.3456"));
-    EXPECT_EQ(s.CfgOpt[0], 4);
-    EXPECT_EQ(s.DecimalPlaces, 4);
-
-    s.CfgOpt[0] = -2;
-    s.DecimalPlaces = -1;
-    v = 1;
-    EXPECT_EQ(FormatDecimals(v, s), QStringLiteral("1.0000"));
-    EXPECT_EQ(s.CfgOpt[0], 4);
+// The settings are only read, whether or not the caller may change them: a precision
+// below 1 shows four decimals and the user's settings stay as they were.
+TEST(FormatDecimals, APrecisionBelowOneShowsFourDecimalsAndLeavesTheSettingsAlone) {
+    const struct {
+        int places, inForce;
+        double in;
+        const char* text;
+    } cases[] = {{3, 0, 12.34567, "12.345"}, {0, 0, 12.34567, "12.3456"}, {-1, -2, 1, "1.0000"}};
+    for (const auto& c : cases) {
+        Settings s = AtPlaces(c.places);
+        s.CfgOpt[0] = std::int16_t(c.inForce);
+        const Settings before = s;
+        double v = c.in;
+        EXPECT_EQ(FormatDecimals(v, s).toStdString(), c.text) << c.places;
+        v = c.in;
+        EXPECT_EQ(FormatDecimals(v, std::as_const(s)).toStdString(), c.text) << c.places;
+        EXPECT_EQ(s.DecimalPlaces, before.DecimalPlaces) << c.places;
+        EXPECT_EQ(s.CfgOpt, before.CfgOpt) << c.places;
+    }
 }
 
 TEST(FormatDecimals, ThePrecisionIsAValueTheStoredRegisterDoesNotChange) {

@@ -833,8 +833,6 @@ QString PathIntrusionWindow::fileKind() const { return FileKind(variant); }
 
 QStringList PathIntrusionWindow::otherFileKinds() const { return {FileKind(front() ? Variant::Side : Variant::Front)}; }
 
-void PathIntrusionWindow::resetCase() {}
-
 void PathIntrusionWindow::readCase(CaseReader& reader) {
     ReadPathIntrusionFile(reader, Case, variant);
     HeightTyped = Case.headlightHeight;

@@ -34,7 +34,6 @@ frmBreakFrac::frmBreakFrac(QWidget* parent) : CalculatorWindow(moduleInfo(), par
 
 void frmBreakFrac::build() {
     const auto [root, left, right] = TwoColumns(this);
-    (void)root;
     GridBuilder in(Frame.add(InputPanel, new QGroupBox(QStringLiteral("Break Fracture Energy"), this)));
     addInput(in, {Weight, InputUnit::Weight, &Case.weight}, QStringLiteral("Weight (Veh)"));
     addInput(in, {Circumference, InputUnit::Inches, &Case.circumference}, QStringLiteral("Circumference"),

@@ -30,7 +30,6 @@ public:
 protected:
     SolveStatus solve() override;
     void command(int index) override;
-    void resetCase() override {}
     void readCase(CaseReader& reader) override;
     void writeCase(CaseWriter& writer) override;
 

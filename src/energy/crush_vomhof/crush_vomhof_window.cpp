@@ -28,7 +28,6 @@ frmCrushLT::frmCrushLT(QWidget* parent) : CalculatorWindow(moduleInfo(), parent)
 
 void frmCrushLT::build() {
     const auto [root, left, right] = TwoColumns(this);
-    (void)root;
     GridBuilder in(Frame.add(InputPanel, new QGroupBox(QStringLiteral("Crush (Vomhof)"), this)));
     addInput(in, {CrushFactor, InputUnit::None, &Case.crushFactor}, QStringLiteral("Crush Factor (CF)"));
     addInput(in, {Depth, InputUnit::Depth, &Case.depth}, QStringLiteral("Max. Ind. Dpth."));

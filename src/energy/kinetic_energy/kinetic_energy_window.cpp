@@ -67,7 +67,6 @@ frmKE::~frmKE() = default;
 
 void frmKE::build() {
     const auto [root, left, right] = TwoColumns(this);
-    (void)root;
 
     GridBuilder in(Frame.add(InputPanel, new QGroupBox(QStringLiteral("Kinetic Energy - Phase 1"), this)));
     in.input(Label, PhaseNumber, QStringLiteral("Input Phase (15)"), {}, QStringLiteral("Phase 1 to 15"));

@@ -52,7 +52,6 @@ frmPOL::frmPOL(QWidget* parent) : CalculatorWindow(moduleInfo(), parent) {
 
 void frmPOL::build() {
     const auto [root, left, right] = TwoColumns(this);
-    (void)root;
 
     // An input row: caption, value, unit label (a fixed text, or the unit's label).
     const auto input = [&](GridBuilder& g, InputField f, const char* caption, const char* tip,

@@ -30,7 +30,6 @@ frmERM::~frmERM() = default;
 
 void frmERM::build() {
     const auto [root, left, right] = TwoColumns(this);
-    (void)root;
     auto* top = new QHBoxLayout;
     GridBuilder in(Frame.add(InputPanel, new QGroupBox(QStringLiteral("Energy - Reduced Mass"), this)));
     const struct {

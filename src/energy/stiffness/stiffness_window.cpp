@@ -41,7 +41,6 @@ frmABG::frmABG(QWidget* parent) : CalculatorWindow(moduleInfo(), parent) {
 
 void frmABG::build() {
     const auto [root, left, right] = TwoColumns(this);
-    (void)root;
     GridBuilder in(Frame.add(InputPanel, new QGroupBox(QStringLiteral("Test Collision Data"), this)));
     const struct {
         int i;

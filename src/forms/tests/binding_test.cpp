@@ -22,6 +22,7 @@
 #include "support/key_typing.h"
 #include "support/layout_check.h"
 #include "support/molvane_test.h"
+#include "support/settings_presets.h"
 
 namespace molvane {
 namespace {
@@ -101,18 +102,11 @@ Quantity Mph(double typed) {
     return KeptInUnit(InputUnit::Speed, typed, s);
 }
 
-Settings MphSettings() {
-    Settings s = Settings::imperialDefaults();
-    s.set(opt::SpeedFps, 0);
-    s.set(opt::SpeedMph);
-    return s;
-}
-
 class BindingTest : public test::MolvaneTest {
 protected:
     void SetUp() override {
         MolvaneTest::SetUp();
-        currentSettings() = MphSettings();
+        currentSettings() = test::MphWithMphSecondary();
         w = std::make_unique<TripWindow>();
         w->load();
     }
@@ -140,7 +134,7 @@ TEST_F(BindingTest, TypedValuesKeepEveryDigitAcrossUnitsAndRedisplays) {
     EXPECT_EQ(w->Label(1)->caption(), "36.6666");
     EXPECT_EQ(w->Dataout(2)->text(), " 36.6666  f/s");
     EXPECT_EQ(w->Case.speed, typed);
-    currentSettings() = MphSettings();
+    currentSettings() = test::MphWithMphSecondary();
     w->refresh();
     EXPECT_EQ(w->Label(1)->caption(), "25");
     EXPECT_EQ(w->Case.speed, typed);
@@ -151,7 +145,7 @@ TEST_F(BindingTest, TypedValuesKeepEveryDigitAcrossUnitsAndRedisplays) {
     currentSettings().set(opt::SpeedKph);
     type(1, "45");
     const Quantity kph = w->Case.speed;
-    currentSettings() = MphSettings();
+    currentSettings() = test::MphWithMphSecondary();
     w->refresh();
     EXPECT_EQ(w->Label(1)->caption(), "27.9617");
     EXPECT_EQ(w->Case.speed, kph);
@@ -160,13 +154,13 @@ TEST_F(BindingTest, TypedValuesKeepEveryDigitAcrossUnitsAndRedisplays) {
 // Each input unit keeps its typed value in the internal unit and shows it back as
 // typed; a weight is kept in pounds whether typed in pounds or kilograms.
 TEST(InputUnits, KeptAndShownValuesRoundTrip) {
-    Settings kg = MphSettings();
+    Settings kg = test::MphWithMphSecondary();
     kg.set(opt::Pounds, 0);
     kg.set(opt::Kilograms);
-    Settings kph = MphSettings();
+    Settings kph = test::MphWithMphSecondary();
     kph.set(opt::SpeedMph, 0);
     kph.set(opt::SpeedKph);
-    Settings metric = MphSettings();
+    Settings metric = test::MphWithMphSecondary();
     metric.set(opt::Fahrenheit, 0);
     metric.set(opt::Celsius);
     metric.set(opt::Psi, 0);
@@ -176,17 +170,17 @@ TEST(InputUnits, KeptAndShownValuesRoundTrip) {
         Settings settings;
         double typed, kept;
     } cases[] = {
-        {InputUnit::None, MphSettings(), 2.5, 2.5},
-        {InputUnit::Speed, MphSettings(), 30, 44},
-        {InputUnit::Weight, MphSettings(), 3000, 3000},
+        {InputUnit::None, test::MphWithMphSecondary(), 2.5, 2.5},
+        {InputUnit::Speed, test::MphWithMphSecondary(), 30, 44},
+        {InputUnit::Weight, test::MphWithMphSecondary(), 3000, 3000},
         {InputUnit::Weight, kg, 100, 220.45855},
         // A moment of inertia: lb*ft*s^2 with f/s or M/H, else kg*m^2.
-        {InputUnit::MomentOfInertia, MphSettings(), 2000, 2000},
+        {InputUnit::MomentOfInertia, test::MphWithMphSecondary(), 2000, 2000},
         {InputUnit::MomentOfInertia, kph, 1355, 1000},
         // Temperatures are kept in degrees F, pressures in psi.
-        {InputUnit::Temperature, MphSettings(), 350, 350},
+        {InputUnit::Temperature, test::MphWithMphSecondary(), 350, 350},
         {InputUnit::Temperature, metric, 100, 212},
-        {InputUnit::Pressure, MphSettings(), 100, 100},
+        {InputUnit::Pressure, test::MphWithMphSecondary(), 100, 100},
         {InputUnit::Pressure, metric, 2, 29.4},
     };
     for (const auto& c : cases) {
@@ -503,7 +497,7 @@ TEST_F(BindingTest, CellsAndKeptValuesAreStoredWithoutASolve) {
 // An input whose unit follows a choice of the window is typed and shown in the unit
 // chosen at that moment; a value the window puts in is kept and shown as typed would be.
 TEST_F(BindingTest, UnitChosenByTheWindowAndValuesPutIn) {
-    Settings metres = MphSettings();
+    Settings metres = test::MphWithMphSecondary();
     metres.set(opt::Imperial, 0);
     metres.set(opt::Metric);
     currentSettings() = metres;
@@ -513,7 +507,7 @@ TEST_F(BindingTest, UnitChosenByTheWindowAndValuesPutIn) {
     type(6, "10");
     EXPECT_NEAR(w->Case.total.or0(), 10 / .3048, 1e-9);  // metres kept in ft
     const Quantity typed = w->Case.total;
-    currentSettings() = MphSettings();
+    currentSettings() = test::MphWithMphSecondary();
     w->refresh();
     EXPECT_EQ(w->Label(6)->caption(), "32.8083");
     EXPECT_EQ(w->Case.total, typed);

@@ -178,7 +178,6 @@ TEST_F(PageFit, AWindowGrownToItsPageIsLaidOutForItsNewSizeAndKeepsItsView) {
 TEST_F(PageFit, AWindowThatCanGrowNoTallerKeepsItsWidthWhenItsPageGrowsDown) {
     Form w;
     const auto [root, left, right] = TwoColumns(&w);
-    (void)root;
     GridBuilder a(w.Frame.add(1, new QGroupBox(QStringLiteral("Data"), w.page())));
     for (int i = 1; i <= 60; ++i) a.input(w.Label, i, QStringLiteral("Value %1").arg(i), QStringLiteral("ft"));
     left->addWidget(w.Frame(1));

@@ -373,8 +373,6 @@ void frmCrush::runBalance() {
 
 // ---- Files ---------------------------------------------------------------------------------
 
-void frmCrush::resetCase() {}
-
 void frmCrush::readCase(CaseReader& reader) {
     CrushVehicleFile f{cur(), colmAngleValues()};
     ParseCrushVehicleFile(reader, f);

@@ -291,7 +291,6 @@ protected:
     void Form_Activate() override;
     void Form_Unload(bool& cancel) override;
     void inputChanged(int index, const QString& text, double value) override;
-    void resetCase() override;
     void readCase(CaseReader& reader) override;
     void writeCase(CaseWriter& writer) override;
     void caseLoaded() override;

@@ -336,8 +336,6 @@ void frmLM::inlineAccept() {
 
 // ---- Files ----------------------------------------------------------------------------------
 
-void frmLM::resetCase() {}
-
 void frmLM::readCase(CaseReader& reader) {
     Check1(panel::InlineEbs)->setChecked(false);  // runs its handler when it was ticked
     setInput(in::KnownV2, {});

@@ -232,7 +232,6 @@ protected:
     void Form_Resize() override;
     void inputChanged(int index, const QString& text, double value) override;
     SolveStatus solve() override;
-    void resetCase() override;
     void readCase(CaseReader& reader) override;
     void writeCase(CaseWriter& writer) override;
     void caseLoaded() override;

@@ -77,7 +77,6 @@ public:
 protected:
     void Form_Resize() override;
     SolveStatus solve() override;
-    void resetCase() override {}
     void readCase(CaseReader& reader) override;
     void writeCase(CaseWriter& writer) override;
     KeyWalk keyWalk() const override;

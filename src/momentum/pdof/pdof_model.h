@@ -59,7 +59,6 @@ inline constexpr int ThirdFormula = 3, ThirdFormulaWithData = 4;
 }  // namespace ctl
 
 inline bool IsApproach(int k) { return k == A1 || k == A2; }
-inline bool IsDeparture(int k) { return k == A3 || k == A4; }
 inline bool IsAngle(int k) { return k >= A1 && k <= A4; }
 inline bool IsSpeed(int k) { return k >= V1 && k <= V4; }
 inline bool IsWeight(int k) { return k == W1 || k == W2; }

@@ -116,7 +116,6 @@ protected:
     void Form_Resize() override;
     void autoLoadCase() override;
     // A case replaces the one on show only when read whole (readCase).
-    void resetCase() override {}
     void readCase(CaseReader& reader) override;
     void writeCase(CaseWriter& writer) override;
     void inputChanged(int index, const QString& text, double value) override;

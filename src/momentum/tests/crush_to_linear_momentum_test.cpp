@@ -24,7 +24,6 @@ protected:
     void SetUp() override {
         MolvaneTest::SetUp();
         currentSettings() = Settings::imperialDefaults();
-        currentSettings().Gravity = 32.2;
         RegisterModule<lm::frmLM>(*currentModules());
         RegisterModule<crush::frmCrush>(*currentModules());
     }

@@ -27,7 +27,6 @@ protected:
     void SetUp() override {
         MolvaneTest::SetUp();
         Settings s = Settings::imperialDefaults();  // f/s, lb
-        s.Gravity = 32.2;
         // The PDOF window's omni mode computes in the heading convention.
         s.set(opt::Radial, 0);
         s.set(opt::Heading);

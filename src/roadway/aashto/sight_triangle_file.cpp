@@ -8,6 +8,4 @@ void WriteAstFile(CaseWriter& w, const SightCase& c) { roadway::WriteMarkedField
 
 void ReadAstFile(CaseReader& r, SightCase& c) { roadway::ReadMarkedFields(r, Fields(c)); }
 
-void ResetAstCase(SightCase& c) { c = SightCase{}; }
-
 }  // namespace molvane::ast

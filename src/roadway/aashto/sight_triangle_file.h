@@ -16,6 +16,5 @@ void WriteAstFile(CaseWriter& w, const SightCase& c);
 // Reads the marker (not tested) and as many inputs as the file holds; those it does
 // not reach stay as they were.
 void ReadAstFile(CaseReader& r, SightCase& c);
-void ResetAstCase(SightCase& c);
 
 }  // namespace molvane::ast

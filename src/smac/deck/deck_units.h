@@ -68,36 +68,6 @@ double ToEngineUnits(EngineFilter filter, double value, DeckUnitSystem units);
 // The filter on a field text: its leading number, converted, cut (toward zero) to two
 // decimals and written in its shortest form ("7.76", "17.6", "0").
 QString FilterTextToEngine(EngineFilter filter, QStringView text, DeckUnitSystem units);
-inline QString SpeedTextToEngine(QStringView t, DeckUnitSystem u) {
-    return FilterTextToEngine(EngineFilter::Speed, t, u);
-}
-inline QString PositionTextToEngine(QStringView t, DeckUnitSystem u) {
-    return FilterTextToEngine(EngineFilter::Position, t, u);
-}
-inline QString DimensionTextToEngine(QStringView t, DeckUnitSystem u) {
-    return FilterTextToEngine(EngineFilter::Dimension, t, u);
-}
-inline QString InertiaTextToEngine(QStringView t, DeckUnitSystem u) {
-    return FilterTextToEngine(EngineFilter::Inertia, t, u);
-}
-inline QString MassTextToEngine(QStringView t, DeckUnitSystem u) {
-    return FilterTextToEngine(EngineFilter::Mass, t, u);
-}
-inline QString StiffnessTextToEngine(QStringView t, DeckUnitSystem u) {
-    return FilterTextToEngine(EngineFilter::Stiffness, t, u);
-}
-inline QString DepthCmTextToEngine(QStringView t, DeckUnitSystem u) {
-    return FilterTextToEngine(EngineFilter::DepthCm, t, u);
-}
-inline QString LinearStiffnessTextToEngine(QStringView t, DeckUnitSystem u) {
-    return FilterTextToEngine(EngineFilter::LinearStiffness, t, u);
-}
-inline QString VelocityCmTextToEngine(QStringView t, DeckUnitSystem u) {
-    return FilterTextToEngine(EngineFilter::VelocityCm, t, u);
-}
-inline QString AreaStiffnessTextToEngine(QStringView t, DeckUnitSystem u) {
-    return FilterTextToEngine(EngineFilter::AreaStiffness, t, u);
-}
 
 // A deck position (ft, in or m) in feet: 24 in -> 2 ft, 1 m -> 3.28084 ft.
 double DeckLengthToFeet(double value, DeckUnitSystem units);

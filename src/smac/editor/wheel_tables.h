@@ -33,8 +33,6 @@ QString WheelTableResetCaption(int table);
 void ResizeWheelTable(SmacCase& c, int table, int count);
 inline void ResizeWheelTable1(SmacCase& c, int count) { ResizeWheelTable(c, 1, count); }
 inline void ResizeWheelTable2(SmacCase& c, int count) { ResizeWheelTable(c, 2, count); }
-inline void ResizeWheelTable3(SmacCase& c, int count) { ResizeWheelTable(c, 3, count); }
-inline void ResizeWheelTable4(SmacCase& c, int count) { ResizeWheelTable(c, 4, count); }
 
 // The layout of page `page` (0 or 1) of table t from its time fields.
 struct WheelPageLayout {

@@ -126,10 +126,6 @@ bool ApplyMarkerBoxes(std::array<double, 2>& marker, const QString& yText, const
     return true;
 }
 
-PlanPoint ScenePointOnPlan(double X, double Y, double centreH, double centreV, double zoom) {
-    return {centreH + Y * zoom, centreV + X * zoom};
-}
-
 std::array<int, 2> DragOffsetOf(double x, double y) { return {NearestEven(x), NearestEven(-y)}; }
 
 std::optional<std::array<double, 2>> DropScenePoint(double px, double py, std::array<int, 2> grab, double centreH,

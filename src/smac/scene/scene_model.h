@@ -101,11 +101,10 @@ bool ApplyMarkerBoxes(std::array<double, 2>& marker, const QString& yText, const
 
 // ---- Mouse ------------------------------------------------------------------------------------
 
-// The picture point of a scene point: (centreH + Y x zoom, centreV + X x zoom).
+// A point on the plan picture: h to the right, v downwards.
 struct PlanPoint {
     double h = 0, v = 0;
 };
-PlanPoint ScenePointOnPlan(double X, double Y, double centreH, double centreV, double zoom);
 // A label's grab point: the nearest whole numbers of the press inside the label (x to
 // the right, y downwards), the vertical one negated; halves go to the even neighbour.
 std::array<int, 2> DragOffsetOf(double x, double y);

@@ -114,16 +114,6 @@ bool SolveFdResult(FdWorkingSet& w, const FdGiven& given, const Settings& s) {
     }
 }
 
-double InIterationValue(const QString& variable, double v, const Settings& s) {
-    if (variable == QLatin1String("F"))
-        InAccel(v, s);
-    else if (variable == QLatin1String("S"))
-        InSpeed(v, s);
-    else if (variable == QLatin1String("D"))
-        InLengthFt(v, s);
-    return v;
-}
-
 QString FmtIterationValue(const QString& variable, double v, const Settings& s) {
     if (variable == QLatin1String("T")) return FmtSeconds(v, s).text;
     if (variable == QLatin1String("F")) return FmtAccel(v, s).text;

@@ -57,7 +57,6 @@ struct FdGiven {
 bool SolveFdResult(FdWorkingSet& w, const FdGiven& given, const Settings& s);
 
 // Iteration values between display and internal units by the iteration variable.
-double InIterationValue(const QString& variable, double value, const Settings& s);
 QString FmtIterationValue(const QString& variable, double value, const Settings& s);
 
 }  // namespace molvane::tdd

@@ -218,8 +218,6 @@ void MultipleEventsWindow::buildInputs() {
     left->addWidget(small);
     small->hide();
     left->addStretch(1);
-    (void)root;
-    (void)right;
 }
 
 void MultipleEventsWindow::buildOutputs() {

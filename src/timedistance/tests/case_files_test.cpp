@@ -40,7 +40,7 @@ class CaseFilesTest : public test::MolvaneTest {
 protected:
     void SetUp() override {
         MolvaneTest::SetUp();
-        currentSettings() = test::ImperialFpsSettings();
+        currentSettings() = test::FpsWithFpsSecondary();
         RegisterTimeDistanceModules(*currentModules());
     }
     void TearDown() override {

@@ -29,7 +29,7 @@ class FactorHandBackTest : public test::MolvaneTest {
 protected:
     void SetUp() override {
         MolvaneTest::SetUp();
-        currentSettings() = test::ImperialFpsSettings();
+        currentSettings() = test::FpsWithFpsSecondary();
         RegisterTimeDistanceModules(*currentModules());
         area.resize(1400, 1000);
         area.show();

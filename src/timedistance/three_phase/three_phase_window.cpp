@@ -534,8 +534,6 @@ std::vector<FormView> frmTDATD::layoutViews() {
 
 // ---- Case file ---------------------------------------------------------------------------------------
 
-void frmTDATD::resetCase() {}
-
 void frmTDATD::readCase(CaseReader& reader) { ReadAtdFile(reader, Case); }
 
 void frmTDATD::caseLoaded() {

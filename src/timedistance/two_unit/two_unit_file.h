@@ -45,7 +45,6 @@ inline constexpr int TdmLineCount = 70;  // tdm_line::Unit2Shape
 inline constexpr int TdmOwnMarker = 2000;
 inline constexpr int TdmSeparationMarker = 1996;  // "MDSxfer.tdm"
 inline constexpr int TdmCrossingMarker = 2018;    // "CAA2TDMxfer.tdm"
-inline QString TdmExtension() { return QStringLiteral(".tdm"); }
 inline QString TdmLastFileName() { return QStringLiteral("LastFile.tdm"); }
 inline QString SeparationHandOverName() { return QStringLiteral("MDSxfer.tdm"); }
 inline QString CrossingHandOverName() { return QStringLiteral("CAA2TDMxfer.tdm"); }

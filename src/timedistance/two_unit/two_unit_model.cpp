@@ -480,11 +480,6 @@ UnitMotionSample RowMotionAccelerating(double rate, double t, double phaseTime, 
     return UnitMotionAt({KinematicMotion::Acceleration, rate, vi, vf, phaseTime, 0}, t, timing);
 }
 
-UnitMotionSample RowMotionDecelerating(double rate, double t, double phaseTime, double vi, double vf,
-                                       RowTiming timing) {
-    return UnitMotionAt({KinematicMotion::Deceleration, rate, vi, vf, phaseTime, 0}, t, timing);
-}
-
 UnitMotionSample RowMotionConstant(double t, double v) {
     return UnitMotionAt({KinematicMotion::ConstantSpeed, 0, v, v, 0, 0}, t, RowTiming::StartsTogether);
 }

@@ -330,7 +330,6 @@ UnitMotionSample UnitMotionAt(const UnitMotionProfile& p, double t, RowTiming ti
 
 // The table's row motions, as the tables name them (no reaction time).
 UnitMotionSample RowMotionAccelerating(double rate, double t, double phaseTime, double vi, double vf, RowTiming timing);
-UnitMotionSample RowMotionDecelerating(double rate, double t, double phaseTime, double vi, double vf, RowTiming timing);
 UnitMotionSample RowMotionConstant(double t, double v);
 
 // The time at which the unit has covered distance X (ft): the inverse of

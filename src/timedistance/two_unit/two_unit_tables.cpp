@@ -8,8 +8,6 @@
 
 namespace molvane::tdmv {
 
-QString InsufficientDataMessage() { return InsufficientVariableDataText(); }
-
 TableOutputSpec TwoUnitOutputSpec(const Settings& s) {
     const QString title = QStringLiteral("Molvane Time-Distance Multiple Vehicle");
     const QString U = QLatin1Char('(') + LblLengthFt(s).remove(QLatin1Char(' ')) + QLatin1Char(')');

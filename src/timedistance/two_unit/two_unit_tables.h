@@ -77,7 +77,4 @@ TablePageView BuildTables(const TwoUnitResult& r, const TableRequest& request, c
 // The output files' titles, names and heads ("TDMV": "TDMVO.out", "TDMV1C.csv", ...).
 TableOutputSpec TwoUnitOutputSpec(const Settings& s);
 
-// "Insufficient Variable Data".
-QString InsufficientDataMessage();
-
 }  // namespace molvane::tdmv

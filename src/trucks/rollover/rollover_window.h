@@ -71,7 +71,7 @@ protected:
     void Form_Resize() override;
     void inputChanged(int index, const QString& text, double value) override;
     SolveStatus solve() override;
-    void resetCase() override {}  // a short file leaves the inputs it does not reach
+    // A short file leaves the inputs it does not reach.
     void readCase(CaseReader& reader) override;
     void writeCase(CaseWriter& writer) override;
     KeyWalk keyWalk() const override;

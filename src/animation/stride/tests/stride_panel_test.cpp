@@ -16,7 +16,7 @@ class StridePanelTest : public test::MolvaneTest {
 protected:
     void SetUp() override {
         MolvaneTest::SetUp();
-        currentSettings() = test::ImperialFpsSettings();
+        currentSettings() = test::FpsWithFpsSecondary();
     }
     QString feet(double v) { return FmtLengthFt(v, currentSettings()).text.trimmed(); }
     QString primary(double v) { return FmtSpeedPrimary(v, currentSettings()).text.trimmed(); }

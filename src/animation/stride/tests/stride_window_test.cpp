@@ -37,7 +37,7 @@ class StrideWindowTest : public test::MolvaneTest {
 protected:
     void SetUp() override {
         MolvaneTest::SetUp();
-        currentSettings() = test::ImperialFpsSettings();
+        currentSettings() = test::FpsWithFpsSecondary();
         currentClock() = clock;
     }
     static std::unique_ptr<frmTDZSTRIDE> open() { return test::OpenWindow<frmTDZSTRIDE>(); }

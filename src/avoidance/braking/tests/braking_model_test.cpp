@@ -8,17 +8,11 @@
 #include "core/input_rules.h"
 #include "core/settings.h"
 #include "core/shown_formats.h"
+#include "support/settings_presets.h"
 #include "timedistance/common/tests/window_typing.h"
 
 namespace molvane::bta {
 namespace {
-
-Settings Imperial() {
-    Settings s = test::ImperialFpsSettings();
-    s.DecimalPlaces = 4;
-    s.Gravity = 32.2;
-    return s;
-}
 
 // Mu 0.7, grades blank, braking 100 %, V1 88 ft/s, D 100 ft, tr 1.5 s, V2 44 ft/s, Dc 12 ft.
 BrakingCase Example() {
@@ -34,7 +28,7 @@ BrakingCase Example() {
 }
 
 TEST(BrakingModel, WorkedExampleFormsEveryPanelAndTheDiagram) {
-    const Settings s = Imperial();
+    const Settings s = test::FpsWithFpsSecondary();
     const BrakingResult r = SolveBraking(Example(), s);
     EXPECT_EQ(r.status, SolveStatus::Solved);
     EXPECT_NEAR(r.levelFactor.or0(), 0.7, 1e-12);
@@ -66,7 +60,7 @@ TEST(BrakingModel, WorkedExampleFormsEveryPanelAndTheDiagram) {
 }
 
 TEST(BrakingModel, GradesAndBrakingPercentSetTheDragFactor) {
-    const Settings s = Imperial();
+    const Settings s = test::FpsWithFpsSecondary();
     const double k = std::cos(std::atan(0.05)) * 0.7, sine = std::sin(std::atan(0.05));
     const struct {
         double sceneGrade, percent, f;
@@ -85,7 +79,7 @@ TEST(BrakingModel, GradesAndBrakingPercentSetTheDragFactor) {
 // speed at clear the impact speed, with the configured gravity too.
 TEST(BrakingModel, ZeroClearDistanceClearsAtTheActualSpeed) {
     for (double gravity : {32.2, 32.185}) {
-        Settings s = Imperial();
+        Settings s = test::FpsWithFpsSecondary();
         s.Gravity = gravity;
         BrakingCase v = Example();
         v.clearDistance = 0;
@@ -109,7 +103,7 @@ TEST(BrakingModel, PanelsFollowTheirRequiredInputs) {
     for (const auto& c : cases) {
         BrakingCase v = Example();
         v.*c.input = c.value;
-        const BrakingResult r = SolveBraking(v, Imperial());
+        const BrakingResult r = SolveBraking(v, test::FpsWithFpsSecondary());
         EXPECT_EQ(r.resultsShown, c.results) << c.value.or0();
         EXPECT_EQ(r.clearShown, c.clear) << c.value.or0();
         // The output column still echoes the inputs.
@@ -137,7 +131,7 @@ TEST(BrakingModel, ImpossibleInputFormsNothing) {
     for (const auto& c : cases) {
         BrakingCase v = Example();
         v.*c.input = c.value;
-        const BrakingResult r = SolveBraking(v, Imperial());
+        const BrakingResult r = SolveBraking(v, test::FpsWithFpsSecondary());
         EXPECT_EQ(r.status, SolveStatus::NotEnoughInputs) << c.value;
         EXPECT_FALSE(r.speed1.given());
         EXPECT_FALSE(r.dragFactor.given());
@@ -148,10 +142,10 @@ TEST(BrakingModel, ImpossibleInputFormsNothing) {
     }
     BrakingCase full = Example();
     full.brakingPercent = 100;
-    EXPECT_TRUE(SolveBraking(full, Imperial()).resultsShown);
+    EXPECT_TRUE(SolveBraking(full, test::FpsWithFpsSecondary()).resultsShown);
     BrakingCase downhill = Example();
     downhill.gradeScene = -0.05;
-    EXPECT_EQ(SolveBraking(downhill, Imperial()).status, SolveStatus::Solved);
+    EXPECT_EQ(SolveBraking(downhill, test::FpsWithFpsSecondary()).status, SolveStatus::Solved);
 }
 
 // Mu, the braking percent or V1 below 0 hides the result panels, and no row of them is
@@ -173,7 +167,7 @@ TEST(BrakingModel, NegativeGuardKeepsTheOutputColumn) {
     for (const auto& c : cases) {
         BrakingCase v = Example();
         v.*c.input = -1;
-        const BrakingResult r = SolveBraking(v, Imperial());
+        const BrakingResult r = SolveBraking(v, test::FpsWithFpsSecondary());
         EXPECT_EQ(r.status, SolveStatus::Solved);
         EXPECT_EQ(r.resultsShown, c.results) << c.reason.toStdString();
         EXPECT_FALSE(r.clearShown);
@@ -194,7 +188,7 @@ TEST(BrakingModel, NegativeGuardKeepsTheOutputColumn) {
 TEST(BrakingModel, StoppingShortLeavesTheImpactRowsBlank) {
     BrakingCase v = Example();
     v.speed1 = 40;
-    const BrakingResult r = SolveBraking(v, Imperial());
+    const BrakingResult r = SolveBraking(v, test::FpsWithFpsSecondary());
     EXPECT_FALSE(r.impact);
     EXPECT_NEAR(r.stopDistance.or0(), 35.4924, 1e-4);
     EXPECT_TRUE(r.stopTime.given());
@@ -205,7 +199,7 @@ TEST(BrakingModel, StoppingShortLeavesTheImpactRowsBlank) {
     // The clear case needs the actual braking time to the impact point too.
     for (const Quantity* q : {&r.clearSpeed, &r.clearEndSpeed, &r.clearBrakingTime, &r.clearTotalTime})
         EXPECT_TRUE(q->blank());
-    EXPECT_TRUE(DiagramNumbers(r, Imperial())[13].isEmpty());
+    EXPECT_TRUE(DiagramNumbers(r, test::FpsWithFpsSecondary())[13].isEmpty());
     // Braking to a stop before the impact point still has its answer.
     EXPECT_TRUE(r.stopSpeed.given());
 }
@@ -216,7 +210,7 @@ TEST(BrakingModel, NoDragFactorLeavesTheBrakingResultsBlank) {
     for (double grade : {-0.8, -2.0}) {
         BrakingCase v = Example();
         v.gradeScene = grade;
-        const BrakingResult r = SolveBraking(v, Imperial());
+        const BrakingResult r = SolveBraking(v, test::FpsWithFpsSecondary());
         ASSERT_LE(r.dragFactor.or0(), 0);
         for (const Quantity* q :
              {&r.stopTime, &r.impactTime, &r.impactSpeedByTime, &r.stopSpeed, &r.stopBrakingTime,
@@ -236,7 +230,7 @@ TEST(BrakingModel, HugeAndZeroInputsNeverGiveNumbersThatAreNot) {
     for (const auto& c : cases) {
         BrakingCase v = Example();
         v.*c.input = c.value;
-        const BrakingResult r = SolveBraking(v, Imperial());
+        const BrakingResult r = SolveBraking(v, test::FpsWithFpsSecondary());
         for (const Quantity* q : {&r.stopTime, &r.stopDistance, &r.impactTime, &r.impactTotalDistance, &r.stopSpeed,
                                   &r.stopSpeedTotalDistance, &r.clearSpeed, &r.clearEndSpeed, &r.clearStopTime,
                                   &r.clearBrakingDistance, &r.clearTime})

@@ -36,8 +36,7 @@ class BrakingWindowTest : public test::MolvaneTest {
 protected:
     void SetUp() override {
         MolvaneTest::SetUp();
-        currentSettings() = test::ImperialFpsSettings();
-        currentSettings().DecimalPlaces = 4;
+        currentSettings() = test::FpsWithFpsSecondary();
     }
     static std::unique_ptr<frmTDBta> open() { return test::OpenWindow<frmTDBta>(); }
     static void typeExample(frmTDBta& w) {

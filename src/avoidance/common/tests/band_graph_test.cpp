@@ -56,7 +56,7 @@ GraphColours Palette() {
 struct Drawn {
     DrawingRecorder pic{11715, 7515};
     BandGraph g;
-    Settings s = test::ImperialFpsSettings();
+    Settings s = test::FpsWithFpsSecondary();
     explicit Drawn(const BandGraphProvider& p) { g.Setup(pic, p, s, Palette(), StandardColours{}); }
     // Lines from y1 to y2 (y-units).
     std::vector<Primitive> lines(double y1, double y2) const {
@@ -145,7 +145,7 @@ TEST(BandGraph, ProviderStyleLeavesOutThePathsAndClosingMarks) {
 }
 
 TEST(BandGraph, CursorReadoutEdgesAndBands) {
-    const Settings s = test::ImperialFpsSettings();
+    const Settings s = test::FpsWithFpsSecondary();
     BandReadCase c;
     c.maxDistance = 100;
     c.readoutSpeed = 44;

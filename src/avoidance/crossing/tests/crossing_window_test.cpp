@@ -38,8 +38,7 @@ class CrossingWindowTest : public test::MolvaneTest {
 protected:
     void SetUp() override {
         MolvaneTest::SetUp();
-        currentSettings() = test::ImperialFpsSettings();
-        currentSettings().DecimalPlaces = 4;
+        currentSettings() = test::FpsWithFpsSecondary();
     }
     static std::unique_ptr<frmTDCAA> open() { return test::OpenWindow<frmTDCAA>(); }
 

@@ -6,16 +6,11 @@
 
 #include "core/settings.h"
 #include "core/shown_formats.h"
+#include "support/settings_presets.h"
 #include "timedistance/common/tests/window_typing.h"
 
 namespace molvane::caf {
 namespace {
-
-Settings Fps() {
-    Settings s = test::ImperialFpsSettings();
-    s.DecimalPlaces = 4;
-    return s;
-}
 
 // V1 88, V2 44, Tr 1.5, f 0.7, no accelerations.
 FollowingCase Example() {
@@ -27,10 +22,10 @@ FollowingCase Example() {
     return c;
 }
 
-QString Len(const Quantity& q) { return shows::Length(q.or0(), Fps()); }
+QString Len(const Quantity& q) { return shows::Length(q.or0(), test::FpsWithFpsSecondary()); }
 
 TEST(FollowingModel, SpeedMatchOfTheWorkedExample) {
-    const FollowingResult r = SolveFollowing(Example(), Fps());
+    const FollowingResult r = SolveFollowing(Example(), test::FpsWithFpsSecondary());
     ASSERT_TRUE(r.solved());
     const FollowingMotion& x = r.motion;
     EXPECT_NEAR(x.SpeedMatchTime, 44 / 22.54, 1e-6);
@@ -42,8 +37,8 @@ TEST(FollowingModel, SpeedMatchOfTheWorkedExample) {
     EXPECT_EQ(Len(r.distance2AtMatch), QStringLiteral(" 151.8917  ft"));
     EXPECT_NEAR(r.maxDecelTime.or0(), 44 / 22.54, 1e-6);
     EXPECT_NEAR(r.eventTime.or0(), 1.5 + 44 / 22.54, 1e-6);
-    EXPECT_EQ(shows::SpeedPrimary(r.speed1Final.or0(), Fps()), QStringLiteral(" 44  f/s"));
-    EXPECT_EQ(shows::SpeedPrimary(r.speed2Final.or0(), Fps()), QStringLiteral(" 44  f/s"));
+    EXPECT_EQ(shows::SpeedPrimary(r.speed1Final.or0(), test::FpsWithFpsSecondary()), QStringLiteral(" 44  f/s"));
+    EXPECT_EQ(shows::SpeedPrimary(r.speed2Final.or0(), test::FpsWithFpsSecondary()), QStringLiteral(" 44  f/s"));
     EXPECT_TRUE(r.matchHeads);
     EXPECT_FALSE(r.safeDistanceHeads);
     EXPECT_EQ(r.status, SolveStatus::Solved);
@@ -62,7 +57,7 @@ TEST(FollowingModel, LateralDistanceAgainstTheTurningRadius) {
     } cases[] = {{1.2, true, -0.9798}, {1.5, false, 0}, {3, true, -1.7321}, {1, false, 0}};
     for (const auto& c : cases) {
         v.minLateral = c.yOverR * R;
-        const FollowingResult r = SolveFollowing(v, Fps());
+        const FollowingResult r = SolveFollowing(v, test::FpsWithFpsSecondary());
         EXPECT_EQ(r.solved(), c.solved) << c.yOverR;
         if (c.solved) {
             EXPECT_NEAR(r.turn.distanceX.or0() / R, c.xOverR, 5e-5) << c.yOverR;
@@ -80,7 +75,7 @@ TEST(FollowingModel, CriticalTurnawaySpeeds) {
     FollowingCase v = Example();
     v.minLateral = 12;
     v.lateral1 = 0.5;
-    const FollowingResult r = SolveFollowing(v, Fps());
+    const FollowingResult r = SolveFollowing(v, test::FpsWithFpsSecondary());
     ASSERT_TRUE(r.solved());
     EXPECT_EQ(Len(r.turn.turnawayDistance), QStringLiteral(" 44.7846  ft"));
     EXPECT_NEAR(r.turn.turnawaySpeed.or0(), 44.932, 1e-3);
@@ -90,7 +85,7 @@ TEST(FollowingModel, CriticalTurnawaySpeeds) {
     // Beyond the search's reach the rows stay empty rather than show its edge.
     v.minLateral = 5000;
     v.lateral1 = 0;
-    const FollowingResult far = SolveFollowing(v, Fps());
+    const FollowingResult far = SolveFollowing(v, test::FpsWithFpsSecondary());
     ASSERT_TRUE(far.solved());
     EXPECT_FALSE(far.turnawayFound);
     EXPECT_TRUE(far.turn.turnawayDistance.blank());
@@ -114,18 +109,18 @@ TEST(FollowingModel, NoSolutionCases) {
         with(&FollowingCase::speed1, 0),
     };
     for (const FollowingCase& v : cases) {
-        const FollowingResult r = SolveFollowing(v, Fps());
+        const FollowingResult r = SolveFollowing(v, test::FpsWithFpsSecondary());
         EXPECT_TRUE(r.noSolution);
         EXPECT_FALSE(r.solved());
     }
     // A blank maximum deceleration shows the Output frame and the error panel only.
-    const FollowingResult blank = SolveFollowing(with(&FollowingCase::maxDecel1, {}), Fps());
+    const FollowingResult blank = SolveFollowing(with(&FollowingCase::maxDecel1, {}), test::FpsWithFpsSecondary());
     EXPECT_EQ(blank.speed1.or0(), 88);
     EXPECT_EQ(blank.maxDecel1.or0(), 0);
     EXPECT_TRUE(blank.stopDistance.blank());
     EXPECT_TRUE(blank.speed1Final.blank());
     // V2's speed below zero at the match is formed (the window shows it dark red).
-    const FollowingResult stop = SolveFollowing(with(&FollowingCase::accel2, -0.5), Fps());
+    const FollowingResult stop = SolveFollowing(with(&FollowingCase::accel2, -0.5), test::FpsWithFpsSecondary());
     EXPECT_LT(stop.speed2Final.or0(), 0);
 }
 
@@ -136,7 +131,7 @@ TEST(FollowingModel, EqualSpeedsBrakeForNoTime) {
         FollowingCase v = Example();
         v.speed2 = 88;
         v.reactionTime = tr;
-        const FollowingResult r = SolveFollowing(v, Fps());
+        const FollowingResult r = SolveFollowing(v, test::FpsWithFpsSecondary());
         ASSERT_TRUE(r.solved()) << tr;
         EXPECT_EQ(r.motion.SpeedMatchTime, 0);
         EXPECT_EQ(r.motion.V1MaxDecelDistance, 0);
@@ -148,7 +143,7 @@ TEST(FollowingModel, EqualSpeedsBrakeForNoTime) {
     // V2 faster than V1 brakes for no time either, and the verdict stays no solution.
     FollowingCase faster = Example();
     faster.speed2 = 100;
-    const FollowingResult r = SolveFollowing(faster, Fps());
+    const FollowingResult r = SolveFollowing(faster, test::FpsWithFpsSecondary());
     EXPECT_TRUE(r.noSolution);
     EXPECT_EQ(r.motion.SpeedMatchTime, 0);
 }
@@ -157,7 +152,7 @@ TEST(FollowingModel, SafeDistanceAndNegativeFactors) {
     FollowingCase v = Example();
     v.safeDistance = 20;
     v.maxDecel1 = -0.7;  // the size of the factor counts
-    const FollowingResult r = SolveFollowing(v, Fps());
+    const FollowingResult r = SolveFollowing(v, test::FpsWithFpsSecondary());
     ASSERT_TRUE(r.solved());
     EXPECT_EQ(r.maxDecel1.or0(), 0.7);
     EXPECT_TRUE(r.safeDistanceHeads);

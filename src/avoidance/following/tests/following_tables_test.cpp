@@ -10,7 +10,7 @@ namespace molvane::caf {
 namespace {
 
 Settings TableSettings(int decimals = 4) {
-    Settings s = test::ImperialFpsSettings();
+    Settings s = test::FpsWithFpsSecondary();
     s.DecimalPlaces = std::int16_t(decimals);
     return s;
 }

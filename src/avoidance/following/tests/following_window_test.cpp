@@ -41,8 +41,7 @@ class FollowingWindowTest : public test::MolvaneTest {
 protected:
     void SetUp() override {
         MolvaneTest::SetUp();
-        currentSettings() = test::ImperialFpsSettings();
-        currentSettings().DecimalPlaces = 4;
+        currentSettings() = test::FpsWithFpsSecondary();
     }
     static std::unique_ptr<frmTDcaF> open() { return test::OpenWindow<frmTDcaF>(); }
     static void typeExample(frmTDcaF& w) {
@@ -229,7 +228,7 @@ TEST_F(FollowingWindowTest, CaseFileRoundTripKeepsBlanks) {
 }
 
 TEST_F(FollowingWindowTest, HandOversWriteInternalUnitsAndClearTheirFlags) {
-    currentSettings() = test::ImperialFpsSettings();
+    currentSettings() = test::FpsWithFpsSecondary();
     currentSettings().set(opt::SpeedFps, 0);
     currentSettings().set(opt::SpeedMph);
     currentSettings().DecimalPlaces = 4;
@@ -257,7 +256,7 @@ TEST_F(FollowingWindowTest, HandOversWriteInternalUnitsAndClearTheirFlags) {
     EXPECT_EQ(v1[11], " 3 \r");
     // With a reaction and an acceleration the reaction's end speed goes over with every
     // digit, the speed the braking starts from: 88 + 1.5 * .1234 * 32.2 f/s.
-    currentSettings() = test::ImperialFpsSettings();
+    currentSettings() = test::FpsWithFpsSecondary();
     currentSettings().DecimalPlaces = 4;
     auto f = open();
     typeExample(*f);

@@ -6,16 +6,11 @@
 #include "core/input_rules.h"
 #include "core/settings.h"
 #include "core/shown_formats.h"
+#include "support/settings_presets.h"
 #include "timedistance/common/tests/window_typing.h"
 
 namespace molvane::psm {
 namespace {
-
-Settings Imperial() {
-    Settings s = test::ImperialFpsSettings();
-    s.DecimalPlaces = 4;
-    return s;
-}
 
 // V1 88 ft/s behind V2 at 66 ft/s, both 16 ft long, lanes 12 ft apart, separations of
 // 20 ft, lateral factors 0.3, no longitudinal acceleration.
@@ -36,7 +31,7 @@ PassCase Example(TurnModel model = TurnModel::Circle) {
 
 TEST(PassModel, ConstantSpeedsPassInGapOverClosingSpeed) {
     for (TurnModel m : {TurnModel::Circle, TurnModel::Parabola}) {
-        const PassResult r = SolvePass(Example(m), Imperial());
+        const PassResult r = SolvePass(Example(m), test::FpsWithFpsSecondary());
         ASSERT_TRUE(r.complete);
         ASSERT_TRUE(r.passing.found);
         EXPECT_NEAR(r.passing.Tp, 72.0 / 22, 1e-6);
@@ -74,7 +69,7 @@ TEST(PassModel, NoCrossingShowsNoSolution) {
         PassCase v = Example();
         v.speed2 = c.V2;
         v.passAccelV2 = c.a0;
-        const PassResult r = SolvePass(v, Imperial());
+        const PassResult r = SolvePass(v, test::FpsWithFpsSecondary());
         EXPECT_FALSE(r.passing.found) << c.V2;
         EXPECT_LE(r.passing.passes, 10001);
         EXPECT_TRUE(r.errorShown);
@@ -94,7 +89,7 @@ TEST(PassModel, LaneChangeAloneShowsOnlyTheFirstPhase) {
         PassCase v = Example();
         v.lateral2 = lateral2;
         v.speed2 = 88;
-        const PassResult r = SolvePass(v, Imperial());
+        const PassResult r = SolvePass(v, test::FpsWithFpsSecondary());
         EXPECT_EQ(r.status, SolveStatus::Solved);
         EXPECT_EQ(r.lateral2, Quantity(lateral2));
         ASSERT_EQ(r.notes.size(), 1u);
@@ -114,9 +109,9 @@ TEST(PassModel, LaneChangeAloneShowsOnlyTheFirstPhase) {
 TEST(PassModel, ParabolaFirstLaneChangeUsesItsOwnFactorOnly) {
     PassCase v = Example(TurnModel::Parabola);
     v.accelInitial = 0.1;
-    const PassResult a = SolvePass(v, Imperial());
+    const PassResult a = SolvePass(v, test::FpsWithFpsSecondary());
     v.lateral2 = 0.6;
-    const PassResult b = SolvePass(v, Imperial());
+    const PassResult b = SolvePass(v, test::FpsWithFpsSecondary());
     for (Quantity LaneChangeRows::*row :
          {&LaneChangeRows::distance, &LaneChangeRows::hypotenuse, &LaneChangeRows::angle, &LaneChangeRows::radius,
           &LaneChangeRows::arc, &LaneChangeRows::time, &LaneChangeRows::speedInitial, &LaneChangeRows::speedFinal})
@@ -126,7 +121,7 @@ TEST(PassModel, ParabolaFirstLaneChangeUsesItsOwnFactorOnly) {
 
 // Side "R" puts every number at its mirrored label without changing it.
 TEST(PassModel, RightSideMirrorsEveryDiagramNumber) {
-    const Settings s = Imperial();
+    const Settings s = test::FpsWithFpsSecondary();
     PassCase v = Example();
     v.accelInitial = 0.05;
     v.passAccelV1 = 0.05;
@@ -160,14 +155,15 @@ TEST(PassModel, UnformableLaneChangeLeavesOnlyTheEchoes) {
     for (const auto& c : cases) {
         PassCase v = Example(c.model);
         v.*c.input = c.value;
-        const PassResult r = SolvePass(v, Imperial());
+        const PassResult r = SolvePass(v, test::FpsWithFpsSecondary());
         EXPECT_FALSE(r.complete) << c.value;
         EXPECT_TRUE(r.speed2.given());
         for (const Quantity* q : {&r.speed1Final, &r.speed2Final, &r.passingDistance, &r.passingTime, &r.totalDistance,
                                   &r.totalTime, &r.lateralDistance, &r.firstRows.distance, &r.firstRows.time,
                                   &r.secondRows.arc, &r.secondRows.speedFinal})
             EXPECT_TRUE(q->blank()) << c.value;
-        for (const QString& t : PassDiagramNumbers(r, LeftSide, Imperial())) EXPECT_TRUE(t.isEmpty()) << c.value;
+        for (const QString& t : PassDiagramNumbers(r, LeftSide, test::FpsWithFpsSecondary()))
+            EXPECT_TRUE(t.isEmpty()) << c.value;
     }
 }
 
@@ -179,7 +175,7 @@ TEST(PassModel, SizeBelowZeroFormsNothing) {
           &PassCase::separationInitial, &PassCase::lateral1, &PassCase::separationFinal}) {
         PassCase v = Example(TurnModel::Circle);
         v.*input = -0.3;
-        const PassResult r = SolvePass(v, Imperial());
+        const PassResult r = SolvePass(v, test::FpsWithFpsSecondary());
         EXPECT_EQ(r.status, SolveStatus::NotEnoughInputs);
         EXPECT_TRUE(r.speed2.blank());
         ASSERT_EQ(r.notes.size(), 1u);
@@ -188,7 +184,7 @@ TEST(PassModel, SizeBelowZeroFormsNothing) {
     }
     PassCase slowing = Example(TurnModel::Circle);
     slowing.accelInitial = -0.05;
-    EXPECT_EQ(SolvePass(slowing, Imperial()).status, SolveStatus::Solved);
+    EXPECT_EQ(SolvePass(slowing, test::FpsWithFpsSecondary()).status, SolveStatus::Solved);
 }
 
 }  // namespace

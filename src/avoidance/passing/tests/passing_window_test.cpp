@@ -28,8 +28,7 @@ class PassWindowTest : public test::MolvaneTest {
 protected:
     void SetUp() override {
         MolvaneTest::SetUp();
-        currentSettings() = test::ImperialFpsSettings();
-        currentSettings().DecimalPlaces = 4;
+        currentSettings() = test::FpsWithFpsSecondary();
     }
     static std::unique_ptr<frmTDPsm> open() { return test::OpenWindow<frmTDPsm>(); }
     static void typeExample(frmTDPsm& w) {

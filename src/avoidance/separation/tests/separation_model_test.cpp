@@ -8,22 +8,17 @@
 #include "core/case_file.h"
 #include "core/settings.h"
 #include "core/shown_formats.h"
+#include "support/settings_presets.h"
 #include "timedistance/common/tests/window_typing.h"
 
 namespace molvane::msd {
 namespace {
 
-Settings Imperial() {
-    Settings s = test::ImperialFpsSettings();
-    s.DecimalPlaces = 4;
-    return s;
-}
-
 SeparationCase Example() { return {0.7, 60.0, 1.5, 10.0, 0.7, 60.0}; }
 
 TEST(SeparationModel, EqualSpeedsAndFactorsLeaveReactionAndSafeDistance) {
-    const SeparationResult r = SolveSeparation(Example(), Imperial());
-    const Settings s = Imperial();
+    const SeparationResult r = SolveSeparation(Example(), test::FpsWithFpsSecondary());
+    const Settings s = test::FpsWithFpsSecondary();
     ASSERT_TRUE(r.MSD.given());
     EXPECT_EQ(r.MSD.or0(), 100);  // 10 + 1.5 x 60: the stopping distances cancel
     EXPECT_EQ(shows::Length(r.MSD.or0(), s), QStringLiteral(" 100  ft"));
@@ -47,7 +42,7 @@ TEST(SeparationModel, EqualSpeedsAndFactorsLeaveReactionAndSafeDistance) {
 
 // Whatever the speeds and factors, vehicle 1 stops the safe distance behind vehicle 2.
 TEST(SeparationModel, RearVehicleStopsTheSafeDistanceBehind) {
-    const Settings s = Imperial();
+    const Settings s = test::FpsWithFpsSecondary();
     const SeparationCase cases[] = {
         {0.7, 88.0, 1.5, 10.0, 0.5, 44.0}, {0.4, 30.0, 2.0, 0.0, 0.9, 100.0}, {1.0, 50.0, 0.0, 5.0, 1.0, 0.0}};
     for (const SeparationCase& in : cases) {
@@ -65,7 +60,7 @@ TEST(SeparationModel, RearVehicleStopsTheSafeDistanceBehind) {
 // No separation can be formed: the outputs that can be shown are, the result reads
 // "N/A" and every formula "Interactive Formula" (never a stale or blank-marker result).
 TEST(SeparationModel, InputsThatFormNoSeparation) {
-    const Settings s = Imperial();
+    const Settings s = test::FpsWithFpsSecondary();
     const Quantity blank;
     const struct {
         const char* what;
@@ -161,7 +156,7 @@ TEST(SeparationFile, SixValuesOnOneUnendedLine) {
 
 // g 32 makes the numbers whole: V 32 ft/s at 1 g stops in 16 ft and 1 s.
 Settings WholeNumbers() {
-    Settings s = Imperial();
+    Settings s = test::FpsWithFpsSecondary();
     s.Gravity = 32;
     return s;
 }

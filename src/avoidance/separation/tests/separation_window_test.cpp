@@ -31,8 +31,7 @@ class SeparationWindowTest : public test::MolvaneTest {
 protected:
     void SetUp() override {
         MolvaneTest::SetUp();
-        currentSettings() = test::ImperialFpsSettings();
-        currentSettings().DecimalPlaces = 4;
+        currentSettings() = test::FpsWithFpsSecondary();
     }
     static std::unique_ptr<frmTDMSD> open() { return test::OpenWindow<frmTDMSD>(); }
     static void typeExample(frmTDMSD& w) {

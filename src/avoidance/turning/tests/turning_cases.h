@@ -5,19 +5,12 @@
 
 #include "avoidance/turning/turning_model.h"
 #include "core/settings.h"
+#include "support/settings_presets.h"
 
 namespace molvane::cam::test {
 
 // Cut toward zero to four decimals, as the window shows it.
 inline double Cut4(double v) { return std::trunc(v * 10000) / 10000; }
-
-// Imperial lengths, f/s, g 32.2, four decimals.
-inline Settings Fps() {
-    Settings s = Settings::imperialDefaults();
-    s.Gravity = 32.2;
-    s.DecimalPlaces = 4;
-    return s;
-}
 
 // Inputs from a list of (input, value); the rest blank.
 inline TurningInputs Inputs(std::initializer_list<std::pair<int, double>> values) {

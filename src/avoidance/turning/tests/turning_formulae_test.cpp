@@ -8,15 +8,15 @@
 
 #include "avoidance/turning/tests/turning_cases.h"
 #include "core/settings.h"
+#include "support/settings_presets.h"
 
 namespace molvane::cam {
 namespace formulae_test {
 
 using test::Cut4;
-using test::Fps;
 
 Settings Metric() {
-    Settings s = Fps();
+    Settings s = molvane::test::FpsWithMphSecondary();
     s.set(opt::Imperial, 0);
     s.set(opt::Metric);
     return s;
@@ -27,7 +27,8 @@ TurningInputs Example() {
     return test::Inputs({{SpeedInput, 88}, {MuInput, 0.7}, {LateralAccelInput, 0.7}, {LateralDistanceInput, 12}});
 }
 
-std::optional<FormulaComparison> Compare(const TurningInputs& in, bool half, const Settings& s = Fps()) {
+std::optional<FormulaComparison> Compare(const TurningInputs& in, bool half,
+                                         const Settings& s = molvane::test::FpsWithMphSecondary()) {
     return CompareFormulae(in, ComputeBrakingVersusSteering(in, s.Gravity), half, s);
 }
 
@@ -122,7 +123,7 @@ TEST(TurningFormulae, MixedUnitSystemsShowTheGTheDistancesUse) {
         const char* g;
     } cases[] = {{false, false, "32.2"}, {true, true, "9.81"}, {true, false, "9.8145"}, {false, true, "32.185"}};
     for (const auto& k : cases) {
-        Settings s = k.metricLengths ? Metric() : Fps();
+        Settings s = k.metricLengths ? Metric() : molvane::test::FpsWithMphSecondary();
         if (k.metricSpeed) {
             s.set(opt::SpeedFps, 0);
             s.set(opt::SpeedKph);

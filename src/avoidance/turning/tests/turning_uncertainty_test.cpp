@@ -6,12 +6,12 @@
 
 #include "avoidance/turning/tests/turning_cases.h"
 #include "core/settings.h"
+#include "support/settings_presets.h"
 
 namespace molvane::cam {
 namespace uncertainty_test {
 
 using test::Cut4;
-using test::Fps;
 
 const UncertaintyChoice DailyTurn{false, false, Author::Daily};
 
@@ -28,7 +28,7 @@ UncertaintyLimits TenPercent() {
 }
 
 TEST(TurningUncertainty, DailyTurnOfTheWorkedExample) {
-    const FdResult r = RunTurningUncertainty(Example(), DailyTurn, TenPercent(), Fps());
+    const FdResult r = RunTurningUncertainty(Example(), DailyTurn, TenPercent(), molvane::test::FpsWithMphSecondary());
     ASSERT_TRUE(r.complete());
     EXPECT_NEAR(Cut4(r.nominal), 107.3464, 1e-9);
     const struct {
@@ -64,13 +64,14 @@ TEST(TurningUncertainty, DailyTurnOfTheWorkedExample) {
 // Metric lengths: the differences are in metres before they are squared, so the
 // squares, means and sum are in square metres and the uncertainty in metres.
 TEST(TurningUncertainty, MetricSquaresAreSquareMetres) {
-    Settings metric = Fps();
+    Settings metric = molvane::test::FpsWithMphSecondary();
     metric.set(opt::Imperial, 0);
     metric.set(opt::Metric);
     UncertaintyLimits limits = TenPercent();
     limits.minimum[FdLateralDistance] = QString::number(10.8 * 0.3048, 'g', 17);
     limits.maximum[FdLateralDistance] = QString::number(13.2 * 0.3048, 'g', 17);
-    const FdResult feet = RunTurningUncertainty(Example(), DailyTurn, TenPercent(), Fps());
+    const FdResult feet =
+        RunTurningUncertainty(Example(), DailyTurn, TenPercent(), molvane::test::FpsWithMphSecondary());
     const FdResult metres = RunTurningUncertainty(Example(), DailyTurn, limits, metric);
     ASSERT_TRUE(metres.complete());
     EXPECT_NEAR(metres.nominal, feet.nominal * 0.3048, 1e-9);
@@ -87,13 +88,14 @@ TEST(TurningUncertainty, SpeedFromDistanceX) {
     limits.minimum[FdDistanceX] = QStringLiteral("90");
     limits.maximum[FdDistanceX] = QStringLiteral("110");
     const UncertaintyChoice byX{true, false, Author::Daily};
-    const FdResult r = RunTurningUncertainty(in, byX, limits, Fps());
+    const FdResult r = RunTurningUncertainty(in, byX, limits, molvane::test::FpsWithMphSecondary());
     ASSERT_TRUE(r.complete());
     EXPECT_NEAR(Cut4(r.nominal), 82.4920, 1e-9);
     EXPECT_EQ(r.row(FdSpeed, true)->status, FdRowStatus::Blank);
     EXPECT_EQ(r.row(FdDistanceX, true)->status, FdRowStatus::Solved);
     EXPECT_EQ(r.inputs[FdSpeed].average, 0);
-    const FdResult other = RunTurningUncertainty(in, {true, true, Author::Mitchell}, limits, Fps());
+    const FdResult other =
+        RunTurningUncertainty(in, {true, true, Author::Mitchell}, limits, molvane::test::FpsWithMphSecondary());
     EXPECT_EQ(other.uncertainty, r.uncertainty);
     EXPECT_EQ(UncertaintyAuthorLine(byX), QStringLiteral("Nominal Speed ="));
     EXPECT_EQ(UncertaintyManeuverCaption(byX), QString());
@@ -104,18 +106,19 @@ TEST(TurningUncertainty, FailedEvaluations) {
     UncertaintyLimits limits = TenPercent();
     limits.maximum[FdLateralAccel] = QStringLiteral("0");
     limits.minimum[FdLateralAccel] = QStringLiteral("abc");
-    const FdResult r = RunTurningUncertainty(Example(), DailyTurn, limits, Fps());
+    const FdResult r = RunTurningUncertainty(Example(), DailyTurn, limits, molvane::test::FpsWithMphSecondary());
     ASSERT_TRUE(r.nominalSolved);
     EXPECT_EQ(r.failedRows, 2);
     EXPECT_EQ(r.row(FdLateralAccel, true)->status, FdRowStatus::Failed);
     EXPECT_EQ(r.inputs[FdLateralAccel].average, 0);
-    const FdResult whole = RunTurningUncertainty(Example(), DailyTurn, TenPercent(), Fps());
+    const FdResult whole =
+        RunTurningUncertainty(Example(), DailyTurn, TenPercent(), molvane::test::FpsWithMphSecondary());
     EXPECT_NEAR(r.sum, whole.sum - whole.inputs[FdLateralAccel].average, 1e-9);
 
     // A nominal that cannot be evaluated solves nothing else.
     TurningInputs noAfy = Example();
     noAfy.lateralAccel = 0;
-    const FdResult none = RunTurningUncertainty(noAfy, DailyTurn, TenPercent(), Fps());
+    const FdResult none = RunTurningUncertainty(noAfy, DailyTurn, TenPercent(), molvane::test::FpsWithMphSecondary());
     EXPECT_FALSE(none.nominalSolved);
     EXPECT_TRUE(none.rows.empty());
 
@@ -127,7 +130,8 @@ TEST(TurningUncertainty, FailedEvaluations) {
 TEST(TurningUncertainty, EvaluationsAgreeWithTheComparison) {
     TurningInputs in = Example();
     in.lateralAccel = 0.7;
-    const auto c = CompareFormulae(in, ComputeBrakingVersusSteering(in, 32.2), false, Fps());
+    const auto c =
+        CompareFormulae(in, ComputeBrakingVersusSteering(in, 32.2), false, molvane::test::FpsWithMphSecondary());
     ASSERT_TRUE(c);
     for (const ComparisonRow& row : c->rows) {
         const std::optional<double> d = EvaluateTurnaway({88, 0.7, 12, 0}, {false, row.laneChange, row.author}, 32.2);

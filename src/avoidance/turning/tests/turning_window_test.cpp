@@ -47,8 +47,7 @@ class TurningWindowTest : public molvane::test::MolvaneTest {
 protected:
     void SetUp() override {
         MolvaneTest::SetUp();
-        currentSettings() = molvane::test::ImperialFpsSettings();
-        currentSettings().DecimalPlaces = 4;
+        currentSettings() = molvane::test::FpsWithFpsSecondary();
     }
     static std::unique_ptr<frmTDCam> open() { return molvane::test::OpenWindow<frmTDCam>(); }
     // The worked case: V 73.3333 f/s, Mu .7, level, Tr 1.5 s, Afy .5, L 12 ft.

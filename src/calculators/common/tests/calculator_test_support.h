@@ -1,7 +1,7 @@
 #pragma once
-// What the calculator windows' tests share: the speed units they read, opening a
-// window as the program does, typing a case with real keys, and the walk over inputs
-// a solved case refuses.
+// What the calculator windows' tests share: typing a case with real keys, and the walk
+// over inputs a solved case refuses (the settings presets and the opener are the
+// tests' shared ones).
 
 #include <gtest/gtest.h>
 
@@ -15,27 +15,10 @@
 #include "core/settings.h"
 #include "forms/form.h"
 #include "support/key_typing.h"
+#include "support/open_window.h"
+#include "support/settings_presets.h"
 
 namespace molvane::calc::test {
-
-// The imperial defaults with M/H as the primary speed and f/s as the secondary.
-inline Settings MphFirstSettings() {
-    Settings s = Settings::imperialDefaults();
-    s.set(opt::SpeedFps, 0);
-    s.set(opt::SpeedMph);
-    s.set(opt::Speed2Mph, 0);
-    s.set(opt::Speed2Fps);
-    return s;
-}
-
-// The window loaded as the program loads it, at width x height when given.
-template <class W>
-std::unique_ptr<W> OpenWindow(int width = 0, int height = 0) {
-    auto w = std::make_unique<W>();
-    if (width > 0 && height > 0) w->resize(width, height);
-    w->load();
-    return w;
-}
 
 // Each input clicked and its text typed with real keys, in order.
 inline void TypeCase(Form& w, std::initializer_list<std::pair<int, const char*>> typed) {

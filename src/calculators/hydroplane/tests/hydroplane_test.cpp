@@ -20,11 +20,10 @@
 #include "forms/value_label.h"
 #include "support/key_typing.h"
 #include "support/molvane_test.h"
+#include "support/settings_presets.h"
 
 namespace molvane::h2o {
 namespace {
-
-Settings Fps() { return Settings::imperialDefaults(); }  // f/s primary, M/H secondary
 
 H2oCase PressureOnly(double p, double ar = 0) {
     H2oCase c;
@@ -34,7 +33,7 @@ H2oCase PressureOnly(double p, double ar = 0) {
 }
 
 TEST(H2oModel, TheFiveFormulae) {
-    const Settings s = Fps();
+    const Settings s = molvane::test::FpsWithMphSecondary();
     H2oResult r = SolveH2o(PressureOnly(35), s);
     ASSERT_TRUE(r.solved());
     EXPECT_EQ(FmtSpeedPrimary(r.nasa.or0(), s).text, " 89.806  f/s");
@@ -64,7 +63,7 @@ TEST(H2oModel, TheFiveFormulae) {
 }
 
 TEST(H2oModel, FootprintFromTheDiameters) {
-    const Settings s = Fps();
+    const Settings s = molvane::test::FpsWithMphSecondary();
     H2oCase c = PressureOnly(35, .7);
     c.diameterH = 26;
     c.diameterV = 24;
@@ -84,7 +83,7 @@ TEST(H2oModel, FootprintFromTheDiameters) {
 }
 
 TEST(H2oTables, NavinAnalysisAfterAutoFill) {
-    const Settings s = Fps();
+    const Settings s = molvane::test::FpsWithMphSecondary();
     H2oCase c = PressureOnly(30, .7);
     c.cells[PressureRow] = {27, 33, 0};
     c.cells[AspectRow] = {.63, .77, 0};
@@ -148,7 +147,7 @@ protected:
         MolvaneTest::SetUp();
         currentSettings() = Settings::imperialDefaults();
     }
-    static std::unique_ptr<frmH2O> open() { return calc::test::OpenWindow<frmH2O>(1100, 700); }
+    static std::unique_ptr<frmH2O> open() { return molvane::test::OpenWindow<frmH2O>(1100, 700); }
 };
 
 TEST_F(H2oWindowTest, TypingShowsSpeedsAndTheAnalysis) {
@@ -156,7 +155,7 @@ TEST_F(H2oWindowTest, TypingShowsSpeedsAndTheAnalysis) {
     test::TypeIntoInput(*w, Pressure, QStringLiteral("35"));
     EXPECT_EQ(w->Dataout(3)->text(), " 89.806  f/s");
     EXPECT_EQ(w->Dataout(4)->text(), " 61.2314  M/H");
-    EXPECT_EQ(w->Dataout(0)->text(), "Normal");
+    EXPECT_EQ(w->Dataout(frmH2O::TireOutput)->text(), "Normal");
     test::TypeIntoInput(*w, AspectRatio, QStringLiteral(".7"));
     EXPECT_EQ(w->Dataout(9)->text(), " 96.9796  f/s");
     w->Option1(1)->click();

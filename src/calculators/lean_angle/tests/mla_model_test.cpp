@@ -11,12 +11,10 @@
 #include "core/settings.h"
 #include "core/surface.h"
 #include "core/units.h"
+#include "support/settings_presets.h"
 
 namespace molvane::mla {
 namespace {
-
-// M/H primary, f/s secondary, ft, four decimals, g 32.2.
-Settings Mph() { return calc::test::MphFirstSettings(); }
 
 MlaCase Of(std::optional<double> v, std::optional<double> r, std::optional<double> f, std::optional<double> a) {
     return {v, r, f, a};
@@ -25,7 +23,7 @@ MlaCase Of(std::optional<double> v, std::optional<double> r, std::optional<doubl
 QString Cut(double v, const Settings& s) { return FormatDecimals(v, s); }
 
 TEST(MlaModel, SpeedAndLeanAngleGiveRadiusAndFriction) {
-    const Settings s = Mph();
+    const Settings s = molvane::test::MphWithFpsSecondary();
     const MlaResult r = SolveLeanAngle(Of(44, {}, {}, 30), s);
     ASSERT_TRUE(r.solved());
     EXPECT_EQ(FmtLengthFt(r.radius.or0(), s).text, " 104.1382  ft");
@@ -40,7 +38,7 @@ TEST(MlaModel, SpeedAndLeanAngleGiveRadiusAndFriction) {
 }
 
 TEST(MlaModel, EveryPairCompletesTheOthers) {
-    const Settings s = Mph();
+    const Settings s = molvane::test::MphWithFpsSecondary();
     struct Row {
         const char* name;
         MlaCase c;
@@ -72,7 +70,7 @@ TEST(MlaModel, EveryPairCompletesTheOthers) {
 }
 
 TEST(MlaModel, CountsAndRefusals) {
-    const Settings s = Mph();
+    const Settings s = molvane::test::MphWithFpsSecondary();
     struct Row {
         const char* name;
         MlaCase c;

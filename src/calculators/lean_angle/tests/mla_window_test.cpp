@@ -22,9 +22,9 @@ class MlaWindowTest : public test::MolvaneTest {
 protected:
     void SetUp() override {
         MolvaneTest::SetUp();
-        currentSettings() = calc::test::MphFirstSettings();
+        currentSettings() = molvane::test::MphWithFpsSecondary();
     }
-    static std::unique_ptr<frmMCleanA> open() { return calc::test::OpenWindow<frmMCleanA>(900, 600); }
+    static std::unique_ptr<frmMCleanA> open() { return molvane::test::OpenWindow<frmMCleanA>(900, 600); }
 };
 
 TEST_F(MlaWindowTest, TwoInputsSolveAndAThirdEmptiesTheResults) {
@@ -32,25 +32,25 @@ TEST_F(MlaWindowTest, TwoInputsSolveAndAThirdEmptiesTheResults) {
     EXPECT_TRUE(w->caption().startsWith(QStringLiteral("Motorcycle Lean Angle")));
     test::TypeIntoInput(*w, Speed, QStringLiteral("30"));
     test::TypeIntoInput(*w, LeanAngle, QStringLiteral("30"));
-    EXPECT_EQ(w->Dataout(3)->text(), " 104.1382  ft");
-    EXPECT_EQ(w->Dataout(4)->text(), ".5773");
-    EXPECT_EQ(w->Dataout(1)->text(), " 30  M/H");
-    EXPECT_EQ(w->Dataout(2)->text(), " 44  f/s");
+    EXPECT_EQ(w->Dataout(frmMCleanA::RadiusOutput)->text(), " 104.1382  ft");
+    EXPECT_EQ(w->Dataout(frmMCleanA::FrictionOutput)->text(), ".5773");
+    EXPECT_EQ(w->Dataout(frmMCleanA::SpeedPrimaryOutput)->text(), " 30  M/H");
+    EXPECT_EQ(w->Dataout(frmMCleanA::SpeedSecondaryOutput)->text(), " 44  f/s");
     EXPECT_EQ(w->LabelF1(3)->text(), "104.1382 = 1936/(18.5906)");
     EXPECT_TRUE(w->Frame(2)->isEnabled());
     // The speed typed stays as typed.
     EXPECT_EQ(w->Label(Speed)->caption(), "30");
 
     test::TypeIntoInput(*w, TurnRadius, QStringLiteral("100"));
-    EXPECT_TRUE(w->Dataout(3)->text().isEmpty());
+    EXPECT_TRUE(w->Dataout(frmMCleanA::RadiusOutput)->text().isEmpty());
     EXPECT_TRUE(w->LabelF1(3)->text().isEmpty());
     EXPECT_FALSE(w->Frame(2)->isEnabled());
 
     // A lean angle beyond a right angle is refused with the results empty.
     test::TypeOver(*w, TurnRadius, QString());
     test::TypeIntoInput(*w, LeanAngle, QStringLiteral("120"));
-    EXPECT_TRUE(w->Dataout(3)->text().isEmpty());
-    EXPECT_TRUE(w->Dataout(4)->text().isEmpty());
+    EXPECT_TRUE(w->Dataout(frmMCleanA::RadiusOutput)->text().isEmpty());
+    EXPECT_TRUE(w->Dataout(frmMCleanA::FrictionOutput)->text().isEmpty());
 
     // Enter on input 4 goes to input 1; Up on 1 to 4.
     w->Label_Click(LeanAngle);
@@ -76,7 +76,7 @@ TEST_F(MlaWindowTest, ResultsThatVanishSayWhy) {
             calc::test::TypeCase(*w, {{Speed, "30"}, {LeanAngle, "30"}});
             return w;
         },
-        [](frmMCleanA& w) { return !w.Dataout(3)->text().isEmpty(); },
+        [](frmMCleanA& w) { return !w.Dataout(frmMCleanA::RadiusOutput)->text().isEmpty(); },
         [](frmMCleanA& w, const calc::test::Refusal& c) {
             for (int d = 1; d <= 5; ++d) EXPECT_TRUE(w.Dataout(d)->text().isEmpty()) << d;
             EXPECT_TRUE(w.LabelF1(3)->text().isEmpty());
@@ -93,8 +93,8 @@ TEST_F(MlaWindowTest, AValueOfZeroOrBelowCountsAsNotGiven) {
         auto w = open();
         calc::test::TypeCase(*w, {{Speed, "30"}, {LeanAngle, "30"}});
         test::TypeIntoInput(*w, input, QString::fromLatin1(typed));
-        EXPECT_EQ(w->Dataout(3)->text(), " 104.1382  ft");
-        EXPECT_EQ(w->Dataout(4)->text(), ".5773");
+        EXPECT_EQ(w->Dataout(frmMCleanA::RadiusOutput)->text(), " 104.1382  ft");
+        EXPECT_EQ(w->Dataout(frmMCleanA::FrictionOutput)->text(), ".5773");
         EXPECT_EQ(w->noteLineText(), "");
     }
 }
@@ -125,12 +125,12 @@ TEST_F(MlaWindowTest, ClearDiagramAndCaseFiles) {
     EXPECT_TRUE(readFile("a.mla").startsWith(" 2000 \r\n 44 "));
     w->Command_Click(0);
     EXPECT_TRUE(w->Case.speed.blank());
-    EXPECT_TRUE(w->Dataout(1)->text().isEmpty());
+    EXPECT_TRUE(w->Dataout(frmMCleanA::SpeedPrimaryOutput)->text().isEmpty());
     ASSERT_TRUE(w->loadCase(path("a.mla")));
     w->refresh();
     EXPECT_EQ(w->Label(Speed)->caption(), "30");
     EXPECT_TRUE(w->Label(TurnRadius)->caption().isEmpty());
-    EXPECT_EQ(w->Dataout(5)->text(), " 26.565  degrees");
+    EXPECT_EQ(w->Dataout(frmMCleanA::LeanAngleOutput)->text(), " 26.565  degrees");
 
     writeFile("bad.mla", "no case here");
     prompter->answers.push_back(1);

@@ -17,18 +17,14 @@
 #include "forms/picture_box.h"
 #include "support/key_typing.h"
 #include "support/molvane_test.h"
+#include "support/open_window.h"
 
 namespace molvane::pgm {
 namespace {
 
 class PhotoWindowTest : public test::MolvaneTest {
 protected:
-    static std::unique_ptr<frmPhoto> open() {
-        auto w = std::make_unique<frmPhoto>();
-        w->resize(1200, 800);
-        w->load();
-        return w;
-    }
+    static std::unique_ptr<frmPhoto> open() { return molvane::test::OpenWindow<frmPhoto>(1200, 800); }
     // The square (0,0)-(10,10) on the photograph, doubled on the diagram, typed key by key.
     static void typeSquare(frmPhoto& w, const char* diagram4y = "20") {
         const char* v[] = {"0", "0", "0", "0", "10", "0", "20", "0", "10", "10", "20", "20", "0", "10", "0", diagram4y};

@@ -13,7 +13,7 @@ namespace molvane::rpm {
 namespace {
 
 Settings Mph(bool metric = false) {
-    Settings s = calc::test::MphFirstSettings();
+    Settings s = molvane::test::MphWithFpsSecondary();
     if (metric) {
         s.set(opt::Imperial, 0);
         s.set(opt::Metric);

@@ -24,9 +24,9 @@ class RpmWindowTest : public test::MolvaneTest {
 protected:
     void SetUp() override {
         MolvaneTest::SetUp();
-        currentSettings() = calc::test::MphFirstSettings();
+        currentSettings() = molvane::test::MphWithFpsSecondary();
     }
-    static std::unique_ptr<frmRPM> open() { return calc::test::OpenWindow<frmRPM>(1100, 700); }
+    static std::unique_ptr<frmRPM> open() { return molvane::test::OpenWindow<frmRPM>(1100, 700); }
     static void worked(frmRPM& w) {
         calc::test::TypeCase(
             w, {{EngineRpm, "2000"}, {TransmissionRatio, "1"}, {DifferentialRatio, "3.08"}, {TireRadius, "13"}});

@@ -5,11 +5,10 @@
 #include <cmath>
 
 #include "core/settings.h"
+#include "support/settings_presets.h"
 
 namespace molvane::toff {
 namespace {
-
-Settings Plain() { return Settings::imperialDefaults(); }
 
 OffsetCase Typed(double radius, double interval, double tangent) {
     OffsetCase c;
@@ -33,7 +32,7 @@ TEST(TangentOffsetModel, ChordAndMiddleOrdinateGiveTheRadiusAndTheOffsets) {
     c.interval = 10;
     c.tangentLength = 40;
     EXPECT_DOUBLE_EQ(ChordRadiusOf(c).or0(), 252.5);
-    const OffsetPage p = ComputeOffsetPage(c, 0, Plain());
+    const OffsetPage p = ComputeOffsetPage(c, 0, molvane::test::FpsWithMphSecondary());
     ASSERT_EQ(p.rows.size(), 5u);
     EXPECT_DOUBLE_EQ(p.radius.or0(), 252.5);
     EXPECT_DOUBLE_EQ(p.rows[3].x, 30);
@@ -42,11 +41,11 @@ TEST(TangentOffsetModel, ChordAndMiddleOrdinateGiveTheRadiusAndTheOffsets) {
 
     c.middleOrdinate = Quantity();  // only the chord: the typed radius is used
     EXPECT_TRUE(ChordRadiusOf(c).blank());
-    EXPECT_DOUBLE_EQ(ComputeOffsetPage(c, 0, Plain()).radius.or0(), 30);
+    EXPECT_DOUBLE_EQ(ComputeOffsetPage(c, 0, molvane::test::FpsWithMphSecondary()).radius.or0(), 30);
 }
 
 TEST(TangentOffsetModel, ScaleIsTheNextWholeNumberAboveAFraction) {
-    const Settings s = Plain();
+    const Settings s = molvane::test::FpsWithMphSecondary();
     OffsetCase c = Typed(100, 10, 50);
     c.paperLength = 10;
     for (const auto& [scene, text] :
@@ -64,7 +63,7 @@ TEST(TangentOffsetModel, ScaleIsTheNextWholeNumberAboveAFraction) {
 }
 
 TEST(TangentOffsetModel, PagesAdvanceUntilTheTangentLengthAndStartOver) {
-    const Settings s = Plain();
+    const Settings s = molvane::test::FpsWithMphSecondary();
     // Radius 100, interval 10, tangent 50: six rows, and the same six again.
     OffsetPage p = ComputeOffsetPage(Typed(100, 10, 50), 0, s);
     EXPECT_EQ(XsOf(p), (std::vector<double>{0, 10, 20, 30, 40, 50}));
@@ -94,7 +93,7 @@ TEST(TangentOffsetModel, PagesAdvanceUntilTheTangentLengthAndStartOver) {
 }
 
 TEST(TangentOffsetModel, TablesThatNeverReachTheTangentEndSafely) {
-    const Settings s = Plain();
+    const Settings s = molvane::test::FpsWithMphSecondary();
     // Interval 0: twenty rows at x = 0, and the page wraps before 20 x page leaves 16 bits.
     OffsetPage p = ComputeOffsetPage(Typed(100, 0, 50), 0, s);
     ASSERT_EQ(p.rows.size(), 20u);

@@ -15,7 +15,7 @@ namespace {
 
 class TangentOffsetWindowTest : public test::MolvaneTest {
 protected:
-    static std::unique_ptr<frmTOFF> open() { return calc::test::OpenWindow<frmTOFF>(); }
+    static std::unique_ptr<frmTOFF> open() { return molvane::test::OpenWindow<frmTOFF>(); }
     static QString firstX(frmTOFF& w) { return w.Label2(1)->text(); }
     static QString lastX(frmTOFF& w) {
         QString last;

@@ -7,15 +7,10 @@
 #include "calculators/weight_shift/weight_shift_file.h"
 #include "core/case_file.h"
 #include "core/settings.h"
+#include "support/settings_presets.h"
 
 namespace molvane::wst {
 namespace {
-
-Settings Imperial() {
-    Settings s = Settings::imperialDefaults();
-    s.Gravity = 32.2;
-    return s;
-}
 
 // The front axle raised: the rear wheels weighed at 40 in.
 WeightShiftCase FrontRaised() {
@@ -37,7 +32,7 @@ WeightShiftCase FrontRaised() {
 }
 
 TEST(WeightShiftModel, AxleRaisingFindsTheCentreOfGravityShiftAndSpeed) {
-    const WeightShiftResult r = ComputeWeightShift(FrontRaised(), Imperial());
+    const WeightShiftResult r = ComputeWeightShift(FrontRaised(), molvane::test::FpsWithMphSecondary());
     ASSERT_TRUE(r.solved());
     EXPECT_NEAR(r.cgLateral.or0(), 29.142857, 1e-6);
     EXPECT_NEAR(r.cgLongitudinal.or0(), 60.171429, 1e-6);
@@ -63,7 +58,7 @@ TEST(WeightShiftModel, ManualPlacementSharesTheWeightOverTheWheels) {
     c.cgLateral = 24;
     c.wheelbase = 100;
     c.track = 60;
-    WeightShiftResult r = ComputeWeightShift(c, Imperial());
+    WeightShiftResult r = ComputeWeightShift(c, molvane::test::FpsWithMphSecondary());
     const double wheels[] = {720, 1080, 480, 720};
     for (size_t k = 0; k < 4; ++k) EXPECT_NEAR(r.wheelWeight[k].or0(), wheels[k], 1e-9) << k;
     EXPECT_DOUBLE_EQ(r.cgLateral.or0(), 24);
@@ -75,7 +70,7 @@ TEST(WeightShiftModel, ManualPlacementSharesTheWeightOverTheWheels) {
 
     c.cgLateral = 0;  // the right wheels take it all
     c.cgVertical = 20;
-    r = ComputeWeightShift(c, Imperial());
+    r = ComputeWeightShift(c, molvane::test::FpsWithMphSecondary());
     EXPECT_DOUBLE_EQ(r.cgLateral.or0(), 60);
     EXPECT_EQ(r.wheelWeight[LF].or0(), 0);
     EXPECT_DOUBLE_EQ(r.cgVertical.or0(), 20);
@@ -84,18 +79,18 @@ TEST(WeightShiftModel, ManualPlacementSharesTheWeightOverTheWheels) {
 
 TEST(WeightShiftModel, GateCountsOnlyEnteredValues) {
     WeightShiftCase c;
-    EXPECT_FALSE(ComputeWeightShift(c, Imperial()).solved());
+    EXPECT_FALSE(ComputeWeightShift(c, molvane::test::FpsWithMphSecondary()).solved());
     c.wheelbase = 4.9;
-    EXPECT_FALSE(ComputeWeightShift(c, Imperial()).solved());
+    EXPECT_FALSE(ComputeWeightShift(c, molvane::test::FpsWithMphSecondary()).solved());
     c.wheelbase = 108;  // the blanks no longer pull the sum below the gate
-    EXPECT_TRUE(ComputeWeightShift(c, Imperial()).solved());
+    EXPECT_TRUE(ComputeWeightShift(c, molvane::test::FpsWithMphSecondary()).solved());
 }
 
 TEST(WeightShiftModel, WheelsWithoutDragFactorTakeNoSkidDistance) {
     WeightShiftCase c = FrontRaised();
     c.dragFactor[RR] = Quantity();
     c.dragFactor[LR] = 0;
-    const WeightShiftResult r = ComputeWeightShift(c, Imperial());
+    const WeightShiftResult r = ComputeWeightShift(c, molvane::test::FpsWithMphSecondary());
     EXPECT_EQ(r.skidDisabled, (std::array<bool, 4>{false, false, true, true}));
     EXPECT_DOUBLE_EQ(r.dragFactor.or0(), 0.7);
     EXPECT_TRUE(r.speed.given());
@@ -109,7 +104,7 @@ TEST(WeightShiftModel, CurveFromChordAndFromTypedRadius) {
     c.radius = 400;  // the chord wins
     c.friction = 0.7;
     c.superelevation = 0.05;
-    CurveResult r = ComputeWeightShift(c, Imperial()).curve;
+    CurveResult r = ComputeWeightShift(c, molvane::test::FpsWithMphSecondary()).curve;
     EXPECT_DOUBLE_EQ(r.radius.or0(), 252.5);
     EXPECT_NEAR(r.criticalSpeed.or0(), 77.70135, 1e-5);
     EXPECT_NEAR(r.angle.or0(), 22.84237, 1e-5);
@@ -122,7 +117,7 @@ TEST(WeightShiftModel, CurveFromChordAndFromTypedRadius) {
 
     c.chord = Quantity();
     c.radius = 250;
-    r = ComputeWeightShift(c, Imperial()).curve;
+    r = ComputeWeightShift(c, molvane::test::FpsWithMphSecondary()).curve;
     EXPECT_EQ(r.angle.or0(), 0);
     EXPECT_NEAR(r.criticalSpeed.or0(), 77.31187, 1e-5);
     EXPECT_NEAR(r.distance.or0(), 777.5442, 1e-4);
@@ -130,12 +125,12 @@ TEST(WeightShiftModel, CurveFromChordAndFromTypedRadius) {
 
     c.chord = 600;  // longer than the diameter: 180 degrees and half a circle
     c.middleOrdinate = 400;
-    r = ComputeWeightShift(c, Imperial()).curve;
+    r = ComputeWeightShift(c, molvane::test::FpsWithMphSecondary()).curve;
     EXPECT_EQ(r.angle.or0(), 180);
     EXPECT_NEAR(r.distance.or0(), 777.5442, 1e-4);
 
     c.radius = 1;  // inside half a track: no critical speed, and no arc to travel
-    r = ComputeWeightShift(c, Imperial()).curve;
+    r = ComputeWeightShift(c, molvane::test::FpsWithMphSecondary()).curve;
     EXPECT_TRUE(r.criticalSpeed.blank());
     EXPECT_EQ(r.distance.or0(), 0);
     EXPECT_EQ(r.time.or0(), 0);
@@ -143,7 +138,7 @@ TEST(WeightShiftModel, CurveFromChordAndFromTypedRadius) {
     c.radius = 250;
     c.friction = Quantity();  // no friction, no superelevation: Vc 0, so no time
     c.superelevation = Quantity();
-    r = ComputeWeightShift(c, Imperial()).curve;
+    r = ComputeWeightShift(c, molvane::test::FpsWithMphSecondary()).curve;
     EXPECT_EQ(r.criticalSpeed.or0(), 0);
     EXPECT_TRUE(r.time.blank());
 }

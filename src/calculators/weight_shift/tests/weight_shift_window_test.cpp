@@ -35,7 +35,7 @@ protected:
         s.Gravity = GravityFor(s);
         currentSettings() = s;
     }
-    static std::unique_ptr<frmWShift> open() { return calc::test::OpenWindow<frmWShift>(); }
+    static std::unique_ptr<frmWShift> open() { return molvane::test::OpenWindow<frmWShift>(); }
     // The front axle raised, every wheel braking at 0.7, typed with real keys.
     static void typeFrontRaised(frmWShift& w) {
         calc::test::TypeCase(w, {{Wheelbase, "108"},

@@ -10,6 +10,7 @@
 #include "core/number_format.h"
 #include "core/settings.h"
 #include "core/units.h"
+#include "support/settings_presets.h"
 
 namespace molvane::yaw {
 namespace {
@@ -21,13 +22,6 @@ Settings Fps(bool metric = false) {
         s.set(opt::Imperial, 0);
         s.set(opt::Metric);
     }
-    return s;
-}
-
-Settings Mph() {
-    Settings s = Fps();
-    s.set(opt::SpeedFps, 0);
-    s.set(opt::SpeedMph);
     return s;
 }
 
@@ -78,7 +72,7 @@ TEST(YawModel, RadiusWithoutChordIsAHalfCircleOfThePathRadius) {
     EXPECT_EQ(r.formula[1], "V = SQR((300-5/2)*(.7+(.02))*32.2)");
     EXPECT_EQ(r.formula[2], "83.0496 = SQR((300-2.5)*(.72)*32.2)");
     EXPECT_EQ(r.formula[3], " 83.0496  f/s");
-    EXPECT_EQ(SolveCriticalSpeed(Radius300(), Mph()).formula[3], " 56.6247  M/H");
+    EXPECT_EQ(SolveCriticalSpeed(Radius300(), molvane::test::MphWithMphSecondary()).formula[3], " 56.6247  M/H");
 }
 
 TEST(YawModel, FormulaShowsTheGravityAndUnitsItComputesWith) {

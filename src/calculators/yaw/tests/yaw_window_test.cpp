@@ -32,7 +32,7 @@ protected:
         MolvaneTest::SetUp();
         currentSettings() = Settings::imperialDefaults();  // f/s, M/H, ft, 4 decimals
     }
-    static std::unique_ptr<frmYaw> open() { return calc::test::OpenWindow<frmYaw>(1100, 700); }
+    static std::unique_ptr<frmYaw> open() { return molvane::test::OpenWindow<frmYaw>(1100, 700); }
     static void chorded(frmYaw& w) {
         calc::test::TypeCase(
             w, {{Chord, "200"}, {MiddleOrdinate, "20"}, {Mu, ".7"}, {Superelevation, ".02"}, {Track, "60"}});
@@ -43,37 +43,37 @@ TEST_F(YawWindowTest, TypingSolvesTheCurveAndKeepsRadiusAndChordApart) {
     auto w = open();
     EXPECT_TRUE(w->caption().startsWith(QStringLiteral("Yaw/Critical Speed")));
     chorded(*w);
-    EXPECT_EQ(w->Dataout(4)->text(), " 260  ft");
-    EXPECT_EQ(w->Dataout(0)->text(), " 257.5  ft");
-    EXPECT_EQ(w->Dataout(3)->text(), " 60  in");
-    EXPECT_EQ(w->Dataout(5)->text(), " 45.7036  degrees");
-    EXPECT_EQ(w->Dataout(13)->text(), " 77.2649  f/s");
-    EXPECT_EQ(w->Dataout(12)->text(), " 205.4025  ft");
-    EXPECT_EQ(w->Dataout(11)->text(), " 2.6584  seconds");
+    EXPECT_EQ(w->Dataout(frmYaw::RadiusOutput)->text(), " 260  ft");
+    EXPECT_EQ(w->Dataout(frmYaw::AdjustedRadiusOutput)->text(), " 257.5  ft");
+    EXPECT_EQ(w->Dataout(frmYaw::TrackOutput)->text(), " 60  in");
+    EXPECT_EQ(w->Dataout(frmYaw::ArcAngleOutput)->text(), " 45.7036  degrees");
+    EXPECT_EQ(w->Dataout(frmYaw::SpeedPrimaryOutput)->text(), " 77.2649  f/s");
+    EXPECT_EQ(w->Dataout(frmYaw::DistanceOutput)->text(), " 205.4025  ft");
+    EXPECT_EQ(w->Dataout(frmYaw::TimeOutput)->text(), " 2.6584  seconds");
     EXPECT_TRUE(w->Frame(2)->isEnabled());
 
     // A radius gives up the chord and middle ordinate.
     test::TypeIntoInput(*w, Radius, QStringLiteral("300"));
     EXPECT_TRUE(w->Label(Chord)->caption().isEmpty());
     EXPECT_TRUE(w->Case.middleOrdinate.blank());
-    EXPECT_EQ(w->Dataout(13)->text(), " 83.0496  f/s");
-    EXPECT_EQ(w->Dataout(14)->text(), " 56.6247  M/H");
-    EXPECT_EQ(w->Dataout(12)->text(), " 934.6238  ft");
-    EXPECT_EQ(w->Dataout(11)->text(), " 11.2537  seconds");
+    EXPECT_EQ(w->Dataout(frmYaw::SpeedPrimaryOutput)->text(), " 83.0496  f/s");
+    EXPECT_EQ(w->Dataout(frmYaw::SpeedSecondaryOutput)->text(), " 56.6247  M/H");
+    EXPECT_EQ(w->Dataout(frmYaw::DistanceOutput)->text(), " 934.6238  ft");
+    EXPECT_EQ(w->Dataout(frmYaw::TimeOutput)->text(), " 11.2537  seconds");
     EXPECT_EQ(w->LabelF(2)->text(), "V = SQR((300-5/2)*(.7+(.02))*32.2)");
     EXPECT_EQ(w->Label7->text(), "or");
 
     // Mu emptied: every output empty, the panel disabled.
     test::TypeOver(*w, Mu, QString());
-    EXPECT_TRUE(w->Dataout(13)->text().isEmpty());
-    EXPECT_TRUE(w->Dataout(4)->text().isEmpty());
+    EXPECT_TRUE(w->Dataout(frmYaw::SpeedPrimaryOutput)->text().isEmpty());
+    EXPECT_TRUE(w->Dataout(frmYaw::RadiusOutput)->text().isEmpty());
     EXPECT_FALSE(w->Frame(2)->isEnabled());
     EXPECT_TRUE(w->LabelF(2)->text().isEmpty());
 
     // A track of 0 hides the adjusted radius.
     test::TypeIntoInput(*w, Mu, QStringLiteral(".7"));
     test::TypeIntoInput(*w, Track, QStringLiteral("0"));
-    EXPECT_FALSE(w->Dataout(0)->isVisible());
+    EXPECT_FALSE(w->Dataout(frmYaw::AdjustedRadiusOutput)->isVisible());
 
     // Enter walks 1..6, round.
     w->Label_Click(Track);
@@ -102,7 +102,7 @@ TEST_F(YawWindowTest, ImpossibleInputsShowNoResultsAndSayWhy) {
             chorded(*w);
             return w;
         },
-        [](frmYaw& w) { return !w.Dataout(13)->text().isEmpty(); },
+        [](frmYaw& w) { return !w.Dataout(frmYaw::SpeedPrimaryOutput)->text().isEmpty(); },
         [](frmYaw& w, const calc::test::Refusal& c) {
             for (int d = frmYaw::AdjustedRadiusOutput; d <= frmYaw::SpeedSecondaryOutput; ++d)
                 EXPECT_TRUE(w.Dataout(d)->text().isEmpty()) << d;

@@ -12,6 +12,7 @@
 #include "driver_response/common/tests/held_numbers.h"
 #include "support/key_typing.h"
 #include "support/molvane_test.h"
+#include "support/open_window.h"
 
 namespace molvane::vfl {
 namespace {
@@ -22,12 +23,7 @@ protected:
         MolvaneTest::SetUp();
         currentSettings() = Settings::imperialDefaults();
     }
-    static std::unique_ptr<frmVehF> open() {
-        auto w = std::make_unique<frmVehF>();
-        w->resize(1200, 760);
-        w->load();
-        return w;
-    }
+    static std::unique_ptr<frmVehF> open() { return test::OpenWindow<frmVehF>(1200, 760); }
 };
 
 // A value larger than any result can be (1e308) shows no result and no exponent; the

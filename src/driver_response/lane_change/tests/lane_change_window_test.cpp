@@ -12,6 +12,7 @@
 #include "driver_response/common/tests/held_numbers.h"
 #include "support/key_typing.h"
 #include "support/molvane_test.h"
+#include "support/open_window.h"
 
 namespace molvane::vcl {
 namespace {
@@ -22,12 +23,7 @@ protected:
         MolvaneTest::SetUp();
         currentSettings() = Settings::imperialDefaults();
     }
-    static std::unique_ptr<frmVCL> open() {
-        auto w = std::make_unique<frmVCL>();
-        w->resize(1200, 760);
-        w->load();
-        return w;
-    }
+    static std::unique_ptr<frmVCL> open() { return test::OpenWindow<frmVCL>(1200, 760); }
     static void typeWorkedCase(frmVCL& w) {
         test::TypeIntoInput(w, InitialSpeed, QStringLiteral("44"));
         test::TypeIntoInput(w, Deceleration, QStringLiteral(".7"));

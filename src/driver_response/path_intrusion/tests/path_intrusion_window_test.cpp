@@ -19,6 +19,7 @@
 #include "driver_response/common/tests/held_numbers.h"
 #include "support/key_typing.h"
 #include "support/molvane_test.h"
+#include "support/open_window.h"
 
 namespace molvane::pia {
 namespace {
@@ -31,10 +32,7 @@ protected:
     }
     template <class W>
     static std::unique_ptr<W> open() {
-        auto w = std::make_unique<W>();
-        w->resize(1200, 760);
-        w->load();
-        return w;
+        return test::OpenWindow<W>(1200, 760);
     }
     // The front window (0) or the side one (1).
     static std::unique_ptr<PathIntrusionWindow> openSide(int side) {

@@ -13,6 +13,7 @@
 #include "driver_response/information/information_windows.h"
 #include "support/key_typing.h"
 #include "support/molvane_test.h"
+#include "support/open_window.h"
 
 namespace molvane::ysr {
 namespace {
@@ -25,10 +26,7 @@ protected:
     }
     template <class W>
     static std::unique_ptr<W> open() {
-        auto w = std::make_unique<W>();
-        w->resize(1200, 760);
-        w->load();
-        return w;
+        return test::OpenWindow<W>(1200, 760);
     }
     static void typeWorkedCase(frmYSR& w) {
         test::TypeIntoInput(w, InitialSpeed, QStringLiteral("44"));

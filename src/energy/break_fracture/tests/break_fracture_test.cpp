@@ -9,16 +9,11 @@
 #include "energy/break_fracture/break_fracture_window.h"
 #include "support/key_typing.h"
 #include "support/molvane_test.h"
+#include "support/settings_presets.h"
 #include "timedistance/common/tests/window_typing.h"
 
 namespace molvane::bfe {
 namespace {
-
-Settings Pounds() {
-    Settings s = Settings::imperialDefaults();  // f/s and M/H, lb, in, 4 decimals
-    s.Gravity = 32.2;
-    return s;
-}
 
 TEST(BreakFractureModelTest, EnergySpeedAndFormulaLines) {
     const struct {
@@ -48,7 +43,7 @@ TEST(BreakFractureModelTest, EnergySpeedAndFormulaLines) {
         {3000, 1e300, 32.2, 4, SolveStatus::NoSolution, OutputPanel::Hide, 0, 0, "", ""},
     };
     for (const auto& r : rows) {
-        Settings s = Pounds();
+        Settings s = test::FpsWithMphSecondary();
         s.Gravity = r.gravity;
         s.DecimalPlaces = std::int16_t(r.decimals);
         const BreakFractureResult res = ComputeBreakFracture({r.weight, r.circumference}, s);
@@ -69,7 +64,7 @@ class BreakFractureWindowTest : public test::MolvaneTest {
 protected:
     void SetUp() override {
         MolvaneTest::SetUp();
-        currentSettings() = Pounds();
+        currentSettings() = test::FpsWithMphSecondary();
     }
 };
 
@@ -114,7 +109,7 @@ TEST_F(BreakFractureWindowTest, KilogramsShowInPoundsAndTheCaseRoundTrips) {
     EXPECT_EQ(w->Data(1)->text(), "2204.5855 lbs");
     ASSERT_TRUE(w->saveCase(QStringLiteral("pole.bfe")));
 
-    currentSettings() = Pounds();
+    currentSettings() = test::FpsWithMphSecondary();
     auto back = test::OpenWindow<frmBreakFrac>();
     ASSERT_TRUE(back->loadCase(QStringLiteral("pole.bfe")));
     back->refresh();

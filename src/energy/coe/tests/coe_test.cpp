@@ -13,16 +13,11 @@
 #include "forms/picture_box.h"
 #include "support/key_typing.h"
 #include "support/molvane_test.h"
+#include "support/settings_presets.h"
 #include "timedistance/common/tests/window_typing.h"
 
 namespace molvane::coe {
 namespace {
-
-Settings InchesFps() {
-    Settings s = Settings::imperialDefaults();  // f/s and M/H, lb, inches, 4 decimals, LHCS radial
-    s.Gravity = 32.2;
-    return s;
-}
 
 const Quantity X(UnknownValue);
 
@@ -43,14 +38,14 @@ CollinearCase Collision(bool rearEnd, Quantity v1, Quantity v2, Quantity v3, Qua
 
 TEST(CollinearSolverTest, LoneUnknownByEnergyAndByMomentum) {
     const CollinearCase c = Collision(true, X, 0, 20, 20, 0, 0);
-    const CollinearResult e = SolveCollinear(c, ShownSolution::Energy, InchesFps());
+    const CollinearResult e = SolveCollinear(c, ShownSolution::Energy, test::FpsWithMphSecondary());
     EXPECT_EQ(e.status, SolveStatus::Solved);
     EXPECT_EQ(e.kind, SolutionKind::Independent);
     EXPECT_EQ(e.message, "Independent E/M Solutions");
     EXPECT_EQ(e.solutionLine, "Energy Solution");
     EXPECT_NEAR(e.v1, std::sqrt(800.0), 1e-12);
     EXPECT_NEAR(e.momentumSolution.or0(), 40, 1e-12);
-    const CollinearResult m = SolveCollinear(c, ShownSolution::Momentum, InchesFps());
+    const CollinearResult m = SolveCollinear(c, ShownSolution::Momentum, test::FpsWithMphSecondary());
     EXPECT_EQ(m.solutionLine, "Momentum Solution");
     EXPECT_NEAR(m.v1, 40, 1e-12);
     EXPECT_NEAR(m.pair[SpeedV1].or0(), 40, 1e-12);
@@ -61,13 +56,13 @@ TEST(CollinearSolverTest, LoneUnknownByEnergyAndByMomentum) {
     // The V1 row takes W2 V2^2 without the sign of c2, as the method states it: with the
     // rear-end preset (c2 = -1) and V2 = 10, (1200000 + 1200000 - 300000) / 3000 = 700.
     const CollinearCase moving = Collision(true, X, 10, 20, 20, 0, 0);
-    const CollinearResult r = SolveCollinear(moving, ShownSolution::Energy, InchesFps());
+    const CollinearResult r = SolveCollinear(moving, ShownSolution::Energy, test::FpsWithMphSecondary());
     EXPECT_NEAR(r.energySolution.or0(), std::sqrt(700.0), 1e-12);
     EXPECT_NEAR(r.momentumSolution.or0(), 30, 1e-12);  // (60000 + 60000 - 30000) / 3000
 
     // A barrier speed from energy alone.
     const CollinearResult eb =
-        SolveCollinear(Collision(false, 50, 30, 10, 10, 40, X), ShownSolution::Energy, InchesFps());
+        SolveCollinear(Collision(false, 50, 30, 10, 10, 40, X), ShownSolution::Energy, test::FpsWithMphSecondary());
     EXPECT_EQ(eb.kind, SolutionKind::Barrier);
     EXPECT_EQ(eb.message, "EQUIVALENT BARRIER");
     EXPECT_NEAR(eb.pair[BarrierSpeed2].or0(), 40, 1e-9);
@@ -78,7 +73,7 @@ TEST(CollinearSolverTest, LoneUnknownByEnergyAndByMomentum) {
 TEST(CollinearSolverTest, Searches) {
     // V1 and V2: the first pass already agrees.
     const CollinearResult two =
-        SolveCollinear(Collision(false, X, X, 10, 10, 40, 40), ShownSolution::Energy, InchesFps());
+        SolveCollinear(Collision(false, X, X, 10, 10, 40, 40), ShownSolution::Energy, test::FpsWithMphSecondary());
     EXPECT_EQ(two.kind, SolutionKind::Simultaneous);
     EXPECT_EQ(two.solutionLine, "Simultaneous Equations");
     EXPECT_EQ(two.message, "V1 = Energy / V2 = Momentum");
@@ -89,14 +84,14 @@ TEST(CollinearSolverTest, Searches) {
     // V1 with a common departure speed; the same answer on every run, whatever ran
     // before (the search keeps nothing between runs).
     const CollinearCase common = Collision(false, X, 10, X, X, 30, 30);
-    const CollinearResult first = SolveCollinear(common, ShownSolution::Energy, InchesFps());
+    const CollinearResult first = SolveCollinear(common, ShownSolution::Energy, test::FpsWithMphSecondary());
     EXPECT_EQ(first.kind, SolutionKind::Simultaneous);
     EXPECT_TRUE(first.message.isEmpty());
     EXPECT_NEAR(first.v3, 20, 1e-3);
     EXPECT_EQ(first.v3, first.v4);
     EXPECT_NEAR(first.v1, 50, 1e-3);
-    SolveCollinear(Collision(true, X, 0, X, X, 10, 10), ShownSolution::Energy, InchesFps());
-    const CollinearResult again = SolveCollinear(common, ShownSolution::Energy, InchesFps());
+    SolveCollinear(Collision(true, X, 0, X, X, 10, 10), ShownSolution::Energy, test::FpsWithMphSecondary());
+    const CollinearResult again = SolveCollinear(common, ShownSolution::Energy, test::FpsWithMphSecondary());
     EXPECT_EQ(again.v1, first.v1);
     EXPECT_EQ(again.passes, first.passes);
 
@@ -104,35 +99,39 @@ TEST(CollinearSolverTest, Searches) {
     CollinearCase back = common;
     back.headOn = false;
     back.angles = {Quantity(), 180, 0, 180, 180};
-    const CollinearResult suspect = SolveCollinear(back, ShownSolution::Energy, InchesFps());
+    const CollinearResult suspect = SolveCollinear(back, ShownSolution::Energy, test::FpsWithMphSecondary());
     EXPECT_EQ(suspect.message, "INPUT DATA IS SUSPECT");
     EXPECT_NE(suspect.status, SolveStatus::Solved);
     EXPECT_FALSE(suspect.pair[SpeedV2].given());
 
     // Rear-end V1 and V2: V1 is the larger.
     const CollinearResult rear =
-        SolveCollinear(Collision(true, X, X, 20, 25, 10, 10), ShownSolution::Energy, InchesFps());
+        SolveCollinear(Collision(true, X, X, 20, 25, 10, 10), ShownSolution::Energy, test::FpsWithMphSecondary());
     if (rear.status == SolveStatus::Solved) {
         EXPECT_GE(rear.v1, rear.v2);
     }
 }
 
 TEST(CollinearSolverTest, MessagesAndEmptyInputs) {
-    EXPECT_EQ(SolveCollinear(Collision(false, 50, 30, 10, 10, 40, 40), ShownSolution::Energy, InchesFps()).message,
-              "NO UNKNOWNS");
-    EXPECT_EQ(SolveCollinear(Collision(false, 50, X, X, 10, 40, 40), ShownSolution::Energy, InchesFps()).message,
+    EXPECT_EQ(
+        SolveCollinear(Collision(false, 50, 30, 10, 10, 40, 40), ShownSolution::Energy, test::FpsWithMphSecondary())
+            .message,
+        "NO UNKNOWNS");
+    EXPECT_EQ(SolveCollinear(Collision(false, 50, X, X, 10, 40, 40), ShownSolution::Energy, test::FpsWithMphSecondary())
+                  .message,
               "TOO MANY UNKNOWNS");
-    EXPECT_EQ(SolveCollinear(Collision(false, 50, 30, X, X, 40, 40), ShownSolution::Energy, InchesFps()).message,
+    EXPECT_EQ(SolveCollinear(Collision(false, 50, 30, X, X, 40, 40), ShownSolution::Energy, test::FpsWithMphSecondary())
+                  .message,
               "TOO MANY UNKNOWNS");
-    const CollinearResult empty =
-        SolveCollinear(Collision(false, X, 30, 10, Quantity(), 40, 40), ShownSolution::Energy, InchesFps());
+    const CollinearResult empty = SolveCollinear(Collision(false, X, 30, 10, Quantity(), 40, 40), ShownSolution::Energy,
+                                                 test::FpsWithMphSecondary());
     EXPECT_EQ(empty.status, SolveStatus::NotEnoughInputs);
     EXPECT_TRUE(empty.message.isEmpty());
     EXPECT_FALSE(empty.pair[SpeedV2].given());
     // A zero weight gives no solution, never a value that is not a number.
     CollinearCase light = Collision(true, X, 0, 20, 20, 0, 0);
     light.weight1 = 0;
-    const CollinearResult none = SolveCollinear(light, ShownSolution::Energy, InchesFps());
+    const CollinearResult none = SolveCollinear(light, ShownSolution::Energy, test::FpsWithMphSecondary());
     EXPECT_NE(none.status, SolveStatus::Solved);
     EXPECT_FALSE(none.energySolution.given());
 }
@@ -198,7 +197,7 @@ class CoeWindowTest : public test::MolvaneTest {
 protected:
     void SetUp() override {
         MolvaneTest::SetUp();
-        currentSettings() = InchesFps();
+        currentSettings() = test::FpsWithMphSecondary();
     }
     static void Type(frmCOE& w, std::initializer_list<std::pair<int, const char*>> inputs) {
         for (const auto& [i, text] : inputs) test::TypeIntoInput(w, i, QString::fromLatin1(text));

@@ -9,16 +9,11 @@
 #include "energy/crush_vomhof/crush_vomhof_window.h"
 #include "support/key_typing.h"
 #include "support/molvane_test.h"
+#include "support/settings_presets.h"
 #include "timedistance/common/tests/window_typing.h"
 
 namespace molvane::clt {
 namespace {
-
-Settings InchesFps() {
-    Settings s = Settings::imperialDefaults();  // f/s and M/H, inches, 4 decimals
-    s.Gravity = 32.2;
-    return s;
-}
 
 TEST(CrushVomhofModelTest, SpeedsPanelAndFormulaLines) {
     enum Noted { None, Factor, Depth };  // the input that says why there is no speed
@@ -54,7 +49,7 @@ TEST(CrushVomhofModelTest, SpeedsPanelAndFormulaLines) {
     };
     for (const auto& r : rows) {
         const CrushCase c{r.cf, r.depth};
-        const CrushResult res = ComputeCrushSpeed(c, InchesFps());
+        const CrushResult res = ComputeCrushSpeed(c, test::FpsWithMphSecondary());
         SCOPED_TRACE(r.numbers + std::string(" ") + r.reason);
         EXPECT_EQ(res.status, r.status);
         EXPECT_EQ(res.panel, r.panel);
@@ -76,14 +71,14 @@ TEST(CrushVomhofModelTest, SpeedsPanelAndFormulaLines) {
     }
     // A depth whose factor-21 speed can still be formed but whose factor-27 one cannot:
     // neither default speed shows, and none is infinite.
-    const CrushResult huge = ComputeCrushSpeed({21, 1.27e305}, InchesFps());
+    const CrushResult huge = ComputeCrushSpeed({21, 1.27e305}, test::FpsWithMphSecondary());
     EXPECT_TRUE(huge.speed21.blank());
     EXPECT_TRUE(huge.speed27.blank());
     EXPECT_TRUE(!huge.speed.given() || std::isfinite(huge.speed.or0()));
 }
 
 TEST(CrushVomhofModelTest, FormulaTextsFollowTheirOwnSettings) {
-    Settings s = InchesFps();
+    Settings s = test::FpsWithMphSecondary();
     for (int o : {opt::Imperial, opt::Speed2Mph}) s.set(o, 0);
     for (int o : {opt::Metric, opt::Speed2Mps}) s.set(o);
     const CrushResult r = ComputeCrushSpeed({21, 30.48 / 30.48}, s);  // 30.48 cm
@@ -96,7 +91,7 @@ class CrushVomhofWindowTest : public test::MolvaneTest {
 protected:
     void SetUp() override {
         MolvaneTest::SetUp();
-        currentSettings() = InchesFps();
+        currentSettings() = test::FpsWithMphSecondary();
     }
 };
 

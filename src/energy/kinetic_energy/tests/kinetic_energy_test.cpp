@@ -21,16 +21,15 @@
 #include "energy/kinetic_energy/kinetic_energy_window.h"
 #include "support/key_typing.h"
 #include "support/molvane_test.h"
+#include "support/settings_presets.h"
 #include "timedistance/common/tests/window_typing.h"
 
 namespace molvane::ker {
 namespace {
 
-Settings Fps() { return test::ImperialFpsSettings(); }
-
 // Weight, metre, kilogram and speed settings in any mix.
 Settings Mixed(bool kilograms, bool metres) {
-    Settings s = Fps();
+    Settings s = test::FpsWithFpsSecondary();
     s.set(opt::Pounds, kilograms ? 0 : 1);
     s.set(opt::Kilograms, kilograms ? 1 : 0);
     s.set(opt::Imperial, metres ? 0 : 1);
@@ -45,7 +44,7 @@ Phase ByDrag(double w, double f, double d) {
 }
 
 TEST(KineticEnergyModelTest, PhaseEnergySpeedAndFormulae) {
-    const Settings s = Fps();
+    const Settings s = test::FpsWithFpsSecondary();
     KineticEnergyCase c;
     c.phases[1] = ByDrag(3000, .7, 100);
     const KineticEnergyResult r = ComputePhase(c, 1, s);
@@ -110,7 +109,7 @@ TEST(KineticEnergyModelTest, PhaseEnergySpeedAndFormulae) {
 }
 
 TEST(KineticEnergyModelTest, TotalsRunOverThePhasesUpToTheOneComputed) {
-    const Settings s = Fps();
+    const Settings s = test::FpsWithFpsSecondary();
     KineticEnergyCase c;
     for (int i = 1; i <= 5; ++i) c.phases[size_t(i)].energy = 1000.0 * i;
     EXPECT_DOUBLE_EQ(ComputePhase(c, 5, s).total.or0(), 15000);
@@ -126,7 +125,7 @@ TEST(KineticEnergyModelTest, CriticalVehicleUsesTheConfiguredGravityThroughout) 
     c.phases[1] = ByDrag(3000, .7, 100);
     c.criticalWeight = 3000;
     for (const double g : {32.2, 9.81 / 0.3048}) {
-        Settings s = Fps();
+        Settings s = test::FpsWithFpsSecondary();
         s.Gravity = g;
         const KineticEnergyResult r = ComputePhase(c, 1, s);
         EXPECT_NEAR(r.criticalSpeed.or0(), std::sqrt(2 * 210000 * g / 3000), 1e-4);
@@ -137,7 +136,7 @@ TEST(KineticEnergyModelTest, CriticalVehicleUsesTheConfiguredGravityThroughout) 
     // A critical vehicle with no energy to share stands still.
     KineticEnergyCase still;
     still.criticalWeight = 3000;
-    const KineticEnergyResult r = ComputePhase(still, 0, Fps());
+    const KineticEnergyResult r = ComputePhase(still, 0, test::FpsWithFpsSecondary());
     EXPECT_DOUBLE_EQ(r.criticalSpeed.or0(), 0);
     EXPECT_DOUBLE_EQ(r.criticalBarEnergy, 0);
 }
@@ -251,7 +250,7 @@ class KineticEnergyWindowTest : public test::MolvaneTest {
 protected:
     void SetUp() override {
         MolvaneTest::SetUp();
-        currentSettings() = Fps();
+        currentSettings() = test::FpsWithFpsSecondary();
     }
     static void Click(frmKE& w, int button) { QTest::mouseClick(w.Command(button), Qt::LeftButton); }
     static void EnterPhase(frmKE& w, const char* weight, const char* factor, const char* distance) {

@@ -11,13 +11,11 @@
 #include "energy/mc_crush/mc_crush_file.h"
 #include "energy/mc_crush/mc_crush_formulae.h"
 #include "energy/mc_crush/mc_crush_tables.h"
+#include "support/settings_presets.h"
 #include "timedistance/common/tests/window_typing.h"
 
 namespace molvane::mcc {
 namespace {
-
-// Miles per hour primary, feet per second secondary, four decimals.
-Settings MphFps() { return test::UnitSettings(QStringLiteral("M/H")); }
 
 McCrushCase CaseOf(Quantity L, Quantity C, Quantity W) {
     McCrushCase c;
@@ -29,7 +27,7 @@ McCrushCase CaseOf(Quantity L, Quantity C, Quantity W) {
 }
 
 TEST(McCrushModelTest, TheTenFormulaeInBothUnits) {
-    const Settings s = MphFps();
+    const Settings s = test::MphWithFpsSecondary();
     const McCrushResult r = SolveMcCrush(CaseOf(10.0, 5.0, 400.0), s);
     ASSERT_TRUE(r.solved());
     const char* expected[][2] = {{},
@@ -61,7 +59,7 @@ TEST(McCrushModelTest, TheTenFormulaeInBothUnits) {
 TEST(McCrushModelTest, FormulaTextsCutTheNumbersNeverTheInputs) {
     // One decimal: the texts show L as 10.2, but every formula works from 10.26, so
     // Limpert-2 is 2.2 x 10.26 + 10 = 32.572 mph, shown 32.5.
-    Settings s = MphFps();
+    Settings s = test::MphWithFpsSecondary();
     s.DecimalPlaces = 1;
     s.CfgOpt[opt::DecimalPlacesInForce] = 1;
     const McCrushResult r = SolveMcCrush(CaseOf(10.26, 5.0, 400.0), s);
@@ -71,7 +69,7 @@ TEST(McCrushModelTest, FormulaTextsCutTheNumbersNeverTheInputs) {
 }
 
 TEST(McCrushModelTest, MissingInputsAndFormulaeWithoutAValue) {
-    const Settings s = MphFps();
+    const Settings s = test::MphWithFpsSecondary();
     const struct {
         McCrushCase c;
         bool solved;
@@ -123,7 +121,7 @@ TEST(McCrushModelTest, MissingInputsAndFormulaeWithoutAValue) {
 }
 
 TEST(McCrushModelTest, SeveryTableOverLInMphAndKph) {
-    Settings s = MphFps();
+    Settings s = test::MphWithFpsSecondary();
     s.set(opt::Speed2Fps, 0);
     s.set(opt::Speed2Kph);
     McCrushCase c = CaseOf(10.0, 5.0, 400.0);
@@ -171,7 +169,7 @@ TEST(McCrushModelTest, UncertaintyOfSeveryShowsSquaresAsSquares) {
     };
     c.cells[VariableC] = {Quantity(), Quantity(), Quantity()};
     c.cells[VariableW] = {Quantity(), Quantity(), Quantity()};
-    const McFdGrid f = BuildMcFdTable(c, Severy, captions, test::ImperialFpsSettings());
+    const McFdGrid f = BuildMcFdTable(c, Severy, captions, test::FpsWithFpsSecondary());
     EXPECT_EQ(f.summary[4], " 47.08  f/s");
     EXPECT_EQ(f.summary[6], " 3.4466  f/s");
     EXPECT_EQ(f.cell[3][1], " 50.5266  f/s");
@@ -186,7 +184,7 @@ TEST(McCrushModelTest, UncertaintyOfSeveryShowsSquaresAsSquares) {
     EXPECT_EQ(f.title, "Motorcycle Crush - Severy");
 
     // In M/H the squares are squares of M/H (2.35^2), not a speed conversion of (f/s)^2.
-    const McFdGrid m = BuildMcFdTable(c, Severy, captions, MphFps());
+    const McFdGrid m = BuildMcFdTable(c, Severy, captions, test::MphWithFpsSecondary());
     EXPECT_EQ(m.summary[4], " 32.1  M/H");
     EXPECT_EQ(m.cell[4][1], " 2.35  M/H");
     EXPECT_EQ(m.cell[5][1], " 5.5225  (M/H)^2");
@@ -197,7 +195,7 @@ TEST(McCrushModelTest, UncertaintyOfSeveryShowsSquaresAsSquares) {
     c.cells[VariableL] = {0.0, 11.0, 1.0};
     c.wheelbaseChange = 1.0;
     c.carCrush = 4.0;
-    const McFdGrid n = BuildMcFdTable(c, Limpert3, captions, MphFps());
+    const McFdGrid n = BuildMcFdTable(c, Limpert3, captions, test::MphWithFpsSecondary());
     EXPECT_EQ(n.summary[4], "N/A");
 }
 

@@ -15,16 +15,11 @@
 #include "energy/pole/pole_window.h"
 #include "support/key_typing.h"
 #include "support/molvane_test.h"
+#include "support/settings_presets.h"
 #include "timedistance/common/tests/window_typing.h"
 
 namespace molvane::pol {
 namespace {
-
-Settings InchesFps() {
-    Settings s = Settings::imperialDefaults();  // f/s and M/H, lb, inches, 4 decimals
-    s.Gravity = 32.2;
-    return s;
-}
 
 // Four equidistant crushes of 10 in over 60 in, A 300, B 100, W 3000.
 PoleCase CrushCase(double pdof = 0) {
@@ -40,7 +35,7 @@ PoleCase CrushCase(double pdof = 0) {
 }
 
 TEST(PoleModelTest, CrushCrash3ProfileEnergyAndForce) {
-    const PoleResult r = ComputePoleImpact(CrushCase(), InchesFps());
+    const PoleResult r = ComputePoleImpact(CrushCase(), test::FpsWithMphSecondary());
     EXPECT_EQ(r.pointCount, 4);
     EXPECT_DOUBLE_EQ(r.positions[4], 60);
     EXPECT_DOUBLE_EQ(r.positions[2], 20);
@@ -59,7 +54,7 @@ TEST(PoleModelTest, CrushCrash3ProfileEnergyAndForce) {
 
     // A force direction at 100 degrees from the surface takes no crush energy: no
     // total and no impact speed.
-    const PoleResult beyond = ComputePoleImpact(CrushCase(100), InchesFps());
+    const PoleResult beyond = ComputePoleImpact(CrushCase(100), test::FpsWithMphSecondary());
     EXPECT_EQ(beyond.force, 0);
     EXPECT_EQ(beyond.crushEnergy, 0);
     EXPECT_TRUE(beyond.methods[CrushCrash3].totalEnergy.blank());
@@ -69,22 +64,22 @@ TEST(PoleModelTest, CrushCrash3ProfileEnergyAndForce) {
     // A blank C between two given ones counts 0 in; one measurement is no segment.
     PoleCase gap = CrushCase();
     gap.crush[2] = Quantity();
-    EXPECT_NEAR(ComputePoleImpact(gap, InchesFps()).area, 400, 1e-9);
+    EXPECT_NEAR(ComputePoleImpact(gap, test::FpsWithMphSecondary()).area, 400, 1e-9);
     PoleCase one = CrushCase();
     for (int j = 1; j < 4; ++j) one.crush[std::size_t(j)] = Quantity();
-    EXPECT_EQ(ComputePoleImpact(one, InchesFps()).crushEnergy, 0);
+    EXPECT_EQ(ComputePoleImpact(one, test::FpsWithMphSecondary()).crushEnergy, 0);
     // Measured widths in place of equal spacing.
     PoleCase measured = CrushCase();
     measured.equidistant = false;
     measured.widths = {10, 20, 30, Quantity(), Quantity()};
-    const PoleResult m = ComputePoleImpact(measured, InchesFps());
+    const PoleResult m = ComputePoleImpact(measured, test::FpsWithMphSecondary());
     EXPECT_DOUBLE_EQ(m.positions[4], 60);
     EXPECT_DOUBLE_EQ(m.positions[2], 10);
     EXPECT_NEAR(m.area, 600, 1e-9);
     // No damage width: no crush energy and no barrier speed.
     PoleCase narrow = CrushCase();
     narrow.damageWidth = Quantity();
-    EXPECT_EQ(ComputePoleImpact(narrow, InchesFps()).crushEnergy, 0);
+    EXPECT_EQ(ComputePoleImpact(narrow, test::FpsWithMphSecondary()).crushEnergy, 0);
 }
 
 TEST(PoleModelTest, BarrierSpeedsOfTheOtherMethods) {
@@ -96,7 +91,7 @@ TEST(PoleModelTest, BarrierSpeedsOfTheOtherMethods) {
     c.length = 180;
     c.frontWidth = 70;
     c.circumference = 30;
-    const PoleResult r = ComputePoleImpact(c, InchesFps());
+    const PoleResult r = ComputePoleImpact(c, test::FpsWithMphSecondary());
     EXPECT_NEAR(r.nystromKostSpeed, 24.8952, 5e-5);
     EXPECT_NEAR(r.vomhofSpeed, 41.6989, 5e-5);
     EXPECT_NEAR(r.woodU, -0.023955, 5e-6);
@@ -115,12 +110,12 @@ TEST(PoleModelTest, BarrierSpeedsOfTheOtherMethods) {
     // Nystrom & Kost gives no speed without a deformation or beyond 27179.49 lb.
     PoleCase heavy = c;
     heavy.weight = 27200;
-    EXPECT_EQ(ComputePoleImpact(heavy, InchesFps()).nystromKostSpeed, 0);
-    EXPECT_TRUE(ComputePoleImpact(heavy, InchesFps()).methods[NystromKost].impactSpeed.blank());
+    EXPECT_EQ(ComputePoleImpact(heavy, test::FpsWithMphSecondary()).nystromKostSpeed, 0);
+    EXPECT_TRUE(ComputePoleImpact(heavy, test::FpsWithMphSecondary()).methods[NystromKost].impactSpeed.blank());
     // Without the front width neither Nystrom & Kost nor Wood shows a speed.
     PoleCase noWidth = c;
     noWidth.frontWidth = Quantity();
-    const PoleResult nw = ComputePoleImpact(noWidth, InchesFps());
+    const PoleResult nw = ComputePoleImpact(noWidth, test::FpsWithMphSecondary());
     for (Method m : {NystromKost, Wood}) {
         EXPECT_TRUE(nw.methods[m].barrierSpeed.blank());
         EXPECT_TRUE(nw.methods[m].poleDamageEnergy.given());
@@ -137,20 +132,20 @@ TEST(PoleModelTest, SharedEnergiesAndTheFaultsMended) {
     c.poleTranslation = 2;
     // An upright pole takes the full effective force (sin x / x tends to 1).
     c.inclination = 0;
-    PoleResult r = ComputePoleImpact(c, InchesFps());
+    PoleResult r = ComputePoleImpact(c, test::FpsWithMphSecondary());
     EXPECT_EQ(r.coefficient, 1);
     const MethodResult& v = r.methods[Vomhof];
     EXPECT_DOUBLE_EQ(v.effectiveForce.or0(), v.averageForce.or0());
     EXPECT_DOUBLE_EQ(v.poleTranslationEnergy.or0(), 2 * v.effectiveForce.or0());
     c.inclination = 30;
-    EXPECT_NEAR(ComputePoleImpact(c, InchesFps()).coefficient, 0.95493, 5e-6);
+    EXPECT_NEAR(ComputePoleImpact(c, test::FpsWithMphSecondary()).coefficient, 0.95493, 5e-6);
     c.inclination = 0.001;
-    EXPECT_NEAR(ComputePoleImpact(c, InchesFps()).coefficient, 1, 1e-9);
+    EXPECT_NEAR(ComputePoleImpact(c, test::FpsWithMphSecondary()).coefficient, 1, 1e-9);
 
     // The Vomhof average force is never negative: a no-damage speed above the barrier
     // speed gives a negative offset force, shown as 0.
     c.noDamageSpeed = 60;
-    r = ComputePoleImpact(c, InchesFps());
+    r = ComputePoleImpact(c, test::FpsWithMphSecondary());
     EXPECT_GE(r.methods[Vomhof].averageForce.or0(), 0);
 
     // Not fractured: the alternate energy; a drag factor of 0: the translation input is
@@ -161,18 +156,18 @@ TEST(PoleModelTest, SharedEnergiesAndTheFaultsMended) {
     alt.alternateEnergy = 5000;
     alt.dragFactor = 0;
     alt.translation = 1234;
-    r = ComputePoleImpact(alt, InchesFps());
+    r = ComputePoleImpact(alt, test::FpsWithMphSecondary());
     EXPECT_TRUE(r.alternatePostImpact);
     EXPECT_EQ(r.breakFracture, 5000);
     EXPECT_EQ(r.postImpact, 1234);
     alt.dragFactor = 0.7;
     alt.translation = 10;
-    r = ComputePoleImpact(alt, InchesFps());
+    r = ComputePoleImpact(alt, test::FpsWithMphSecondary());
     EXPECT_FALSE(r.alternatePostImpact);
     EXPECT_NEAR(r.postImpact, 21000, 1e-9);
 
     // Nothing typed: every value finite, no impact speed.
-    r = ComputePoleImpact(PoleCase{}, InchesFps());
+    r = ComputePoleImpact(PoleCase{}, test::FpsWithMphSecondary());
     for (double s : r.impactSpeeds) EXPECT_EQ(s, 0);
 }
 
@@ -223,7 +218,7 @@ class PoleWindowTest : public test::MolvaneTest {
 protected:
     void SetUp() override {
         MolvaneTest::SetUp();
-        currentSettings() = InchesFps();
+        currentSettings() = test::FpsWithMphSecondary();
     }
     static void Type(frmPOL& w, std::initializer_list<std::pair<int, const char*>> inputs) {
         for (const auto& [i, text] : inputs) test::TypeIntoInput(w, i, QString::fromLatin1(text));

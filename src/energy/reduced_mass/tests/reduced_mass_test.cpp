@@ -15,7 +15,7 @@ namespace molvane::erm {
 namespace {
 
 TEST(ReducedMassModelTest, EnergiesAndEquivalentSpeeds) {
-    const Settings s = test::ImperialFpsSettings();
+    const Settings s = test::FpsWithFpsSecondary();
     const struct {
         ReducedMassCase c;
         const char *emax, *ertm, *edmg, *correction, *s1, *s2;
@@ -64,7 +64,7 @@ TEST(ReducedMassModelTest, EnergiesAndEquivalentSpeeds) {
 // A separation faster than the closing (a restitution above 1) and a weight of 0 or
 // below give no energies; each is said at its input. A velocity keeps its sign.
 TEST(ReducedMassModelTest, ImpossibleCasesAreSaidAtTheirInput) {
-    const Settings s = test::ImperialFpsSettings();
+    const Settings s = test::FpsWithFpsSecondary();
     const struct {
         ReducedMassCase c;
         int field;  // 1 closing, 2 separation, 3 weight 1, 4 weight 2; 0: solved
@@ -96,7 +96,7 @@ class ReducedMassWindowTest : public test::MolvaneTest {
 protected:
     void SetUp() override {
         MolvaneTest::SetUp();
-        currentSettings() = test::ImperialFpsSettings();
+        currentSettings() = test::FpsWithFpsSecondary();
     }
 };
 
@@ -186,7 +186,7 @@ TEST_F(ReducedMassWindowTest, MetricCaseAndItsFileReopenInImperialUnits) {
     ASSERT_TRUE(w->saveCase(QStringLiteral("metric.erm")));
     EXPECT_TRUE(readFile(QStringLiteral("metric.erm")).contains("-99.9999"));
 
-    currentSettings() = test::ImperialFpsSettings();
+    currentSettings() = test::FpsWithFpsSecondary();
     auto back = test::OpenWindow<frmERM>();
     ASSERT_TRUE(back->loadCase(QStringLiteral("metric.erm")));
     back->refresh();

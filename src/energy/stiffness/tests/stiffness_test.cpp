@@ -8,16 +8,11 @@
 #include "forms/picture_box.h"
 #include "support/key_typing.h"
 #include "support/molvane_test.h"
+#include "support/settings_presets.h"
 #include "timedistance/common/tests/window_typing.h"
 
 namespace molvane::abg {
 namespace {
-
-Settings InchesFps() {
-    Settings s = Settings::imperialDefaults();
-    s.Gravity = 32.2;
-    return s;
-}
 
 StiffnessCase TestCase() {
     StiffnessCase c;
@@ -30,7 +25,7 @@ StiffnessCase TestCase() {
 }
 
 TEST(StiffnessModelTest, CoefficientsOfTheWorkedTest) {
-    const Settings s = InchesFps();
+    const Settings s = test::FpsWithMphSecondary();
     const StiffnessResult r = ComputeCoefficients(TestCase(), s);
     ASSERT_EQ(r.status, SolveStatus::Solved);
     EXPECT_NEAR(r.b0.or0(), 88, 1e-4);
@@ -48,7 +43,7 @@ TEST(StiffnessModelTest, CoefficientsOfTheWorkedTest) {
 }
 
 TEST(StiffnessModelTest, MissingOrDegenerateTestValuesGiveNoCoefficient) {
-    const Settings s = InchesFps();
+    const Settings s = test::FpsWithMphSecondary();
     const struct {
         const char* what;
         Quantity StiffnessCase::*field;
@@ -100,7 +95,7 @@ class StiffnessWindowTest : public test::MolvaneTest {
 protected:
     void SetUp() override {
         MolvaneTest::SetUp();
-        currentSettings() = InchesFps();
+        currentSettings() = test::FpsWithMphSecondary();
     }
     static void typeCase(frmABG& w) {
         // The speeds typed in M/H: 30 and 5 M/H are 44 and 7.3333... ft/s.

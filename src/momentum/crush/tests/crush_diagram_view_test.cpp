@@ -31,7 +31,6 @@ protected:
     void SetUp() override {
         MolvaneTest::SetUp();
         currentSettings() = Settings::imperialDefaults();
-        currentSettings().Gravity = 32.2;
     }
     std::unique_ptr<frmCrush> open(bool colmAngles) {
         auto w = std::make_unique<frmCrush>();

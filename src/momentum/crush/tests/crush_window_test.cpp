@@ -26,6 +26,7 @@
 #include "support/key_typing.h"
 #include "support/layout_check.h"
 #include "support/molvane_test.h"
+#include "support/open_window.h"
 #include "vehicles/transfer/tests/lookup_stand_in.h"
 
 namespace molvane::crush {
@@ -36,14 +37,8 @@ protected:
     void SetUp() override {
         MolvaneTest::SetUp();
         currentSettings() = Settings::imperialDefaults();
-        currentSettings().Gravity = 32.2;
     }
-    static std::unique_ptr<frmCrush> open() {
-        auto w = std::make_unique<frmCrush>();
-        w->resize(1100, 700);
-        w->load();
-        return w;
-    }
+    static std::unique_ptr<frmCrush> open() { return test::OpenWindow<frmCrush>(); }
     static void type(frmCrush& w, int index, const QString& text) { test::TypeOver(w, index, text); }
     // A button pressed as the user does (a mouse click on a radio button must hit its
     // caption, which a stretched layout leaves off the button's centre).

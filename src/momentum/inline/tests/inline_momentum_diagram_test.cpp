@@ -7,11 +7,10 @@
 #include "core/drawing_recorder.h"
 #include "momentum/inline/inline_momentum_model.h"
 #include "momentum/inline/tests/inline_test_support.h"
+#include "support/settings_presets.h"
 
 namespace molvane::vim {
 namespace {
-
-using examples::FpsSettings;
 
 BarValues Solved(double dv1, double w1, double w2, double e, double v1) {
     InlineCase c;
@@ -20,7 +19,7 @@ BarValues Solved(double dv1, double w1, double w2, double e, double v1) {
     c.weight2 = w2;
     c.restitution = e;
     c.impactSpeed1 = v1;
-    return BarValuesOf(c, SolveInlineMomentum(c, FpsSettings()));
+    return BarValuesOf(c, SolveInlineMomentum(c, test::FpsWithFpsSecondary()));
 }
 
 // Whether a line of the drawing leaves the tip (x, y) towards the given side
@@ -34,7 +33,8 @@ bool BarbsAt(const DrawingRecorder& r, double x, double y, int side) {
 
 TEST(InlineMomentumDiagram, RearEndBarsToOneScale) {
     DrawingRecorder pic(9000, 6000);
-    const BarDiagram d = DrawBarDiagram(pic, Solved(10, 3000, 3000, 0, 30), FpsSettings(), StandardColours{});
+    const BarDiagram d =
+        DrawBarDiagram(pic, Solved(10, 3000, 3000, 0, 30), test::FpsWithFpsSecondary(), StandardColours{});
     const double x2 = 0.975 * 9000;
     EXPECT_DOUBLE_EQ(d.scale, 40);  // |V2| + V1
     const double expected[BarNames] = {0.75, 0.25, 0.5, 0.75, 0.5, 0.5, 0, 0.25, 0.25};
@@ -49,11 +49,12 @@ TEST(InlineMomentumDiagram, RearEndBarsToOneScale) {
 
 TEST(InlineMomentumDiagram, HeadOnSecondArrowPointsLeftAndNothingDrawsWithoutScale) {
     DrawingRecorder pic(9000, 6000);
-    const BarDiagram d = DrawBarDiagram(pic, Solved(20, 3000, 3000, .1, 30), FpsSettings(), StandardColours{});
+    const BarDiagram d =
+        DrawBarDiagram(pic, Solved(20, 3000, 3000, .1, 30), test::FpsWithFpsSecondary(), StandardColours{});
     EXPECT_TRUE(d.secondArrowLeft);
     EXPECT_TRUE(BarbsAt(pic, d.ends[3], 0.4 * 6000, +1));
     // A new window: every value 0, every bar and the collision point at the left edge.
-    const BarDiagram none = DrawBarDiagram(pic, BarValues{}, FpsSettings(), StandardColours{});
+    const BarDiagram none = DrawBarDiagram(pic, BarValues{}, test::FpsWithFpsSecondary(), StandardColours{});
     EXPECT_EQ(none.scale, 0);
     for (double end : none.ends) EXPECT_EQ(end, 0);
     // Bar names stand in order down the picture, the collision line between 2 and 3.

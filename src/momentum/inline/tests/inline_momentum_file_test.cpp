@@ -9,11 +9,11 @@
 #include "momentum/core/linear_momentum_transfer_file.h"
 #include "momentum/inline/inline_momentum_model.h"
 #include "momentum/inline/tests/inline_test_support.h"
+#include "support/settings_presets.h"
 
 namespace molvane::vim {
 namespace {
 
-using examples::FpsSettings;
 using examples::MetricKgSettings;
 
 QStringList Values(const QString& line) { return line.split(QLatin1Char(' '), Qt::SkipEmptyParts); }
@@ -107,7 +107,7 @@ TEST(InlineMomentumFile, TransferCarriesTheSolvedCase) {
         c.weight2 = w2;
         c.restitution = e;
         c.impactSpeed1 = v1;
-        return std::pair{c, SolveInlineMomentum(c, FpsSettings())};
+        return std::pair{c, SolveInlineMomentum(c, test::FpsWithFpsSecondary())};
     };
     {
         const auto [c, r] = solved(10, 3000, 3000, 0, 30);  // rear-end: V2 = -10
@@ -121,7 +121,7 @@ TEST(InlineMomentumFile, TransferCarriesTheSolvedCase) {
         EXPECT_DOUBLE_EQ(*f.knownV2, 10);
         // Written: the receiver's mph on lines 6 and 7, lb on 8 and 9, 10 on line 15.
         CaseWriter w;
-        momentum::WriteTransferFile(w, f, FpsSettings());
+        momentum::WriteTransferFile(w, f, test::FpsWithFpsSecondary());
         const QStringList lines = w.content().split(QStringLiteral("\r\n"));
         EXPECT_EQ(lines[2].trimmed(), "0");
         EXPECT_EQ(lines[5].trimmed().left(7), "13.6363");

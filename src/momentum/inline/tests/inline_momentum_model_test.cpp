@@ -8,11 +8,11 @@
 #include "momentum/core/velocity_change.h"
 #include "momentum/inline/inline_momentum_formulae.h"
 #include "momentum/inline/tests/inline_test_support.h"
+#include "support/settings_presets.h"
 
 namespace molvane::vim {
 namespace {
 
-using examples::FpsSettings;
 using examples::MetricKgSettings;
 
 InlineCase Case(Quantity dv1, Quantity w1, Quantity w2, Quantity e, Quantity v1) {
@@ -49,7 +49,7 @@ TEST(InlineMomentumModel, WorkedCasesGiveTheirResults) {
     };
     for (const auto& k : cases) {
         SCOPED_TRACE(k.name);
-        const InlineResult r = SolveInlineMomentum(k.c, FpsSettings());
+        const InlineResult r = SolveInlineMomentum(k.c, test::FpsWithFpsSecondary());
         ASSERT_TRUE(r.solved());
         EXPECT_EQ(Cut(r.closingSpeed), k.vc);
         EXPECT_EQ(Cut(r.deltaV2), k.dv2);
@@ -64,16 +64,16 @@ TEST(InlineMomentumModel, WorkedCasesGiveTheirResults) {
 }
 
 TEST(InlineMomentumModel, FormulaLinesShowTheNumbersAsShown) {
-    const FormulaLines rear =
-        InlineFormulae(SolveInlineMomentum(Case(10, 3000, 3000, 0, 30), FpsSettings()), FpsSettings());
+    const FormulaLines rear = InlineFormulae(
+        SolveInlineMomentum(Case(10, 3000, 3000, 0, 30), test::FpsWithFpsSecondary()), test::FpsWithFpsSecondary());
     EXPECT_EQ(rear.symbols[0], "Vc = 10 * (3000 + 3000) / (3000 * (1 + 0))");
     EXPECT_EQ(rear.evaluated[0], "Vc = 20 = 10 * 6000 / 3000");
     EXPECT_EQ(rear.symbols[1], "DV2 = 10 * 3000 / 3000");
     EXPECT_EQ(rear.evaluated[1], "DV2 = 10 = 10 * 1");
     EXPECT_EQ(rear.symbols[2], "Vs = 20 * 0");
     EXPECT_EQ(rear.evaluated[3], "V2 = -10 = 20 - 30");
-    const FormulaLines head =
-        InlineFormulae(SolveInlineMomentum(Case(20, 3000, 3000, .1, 30), FpsSettings()), FpsSettings());
+    const FormulaLines head = InlineFormulae(
+        SolveInlineMomentum(Case(20, 3000, 3000, .1, 30), test::FpsWithFpsSecondary()), test::FpsWithFpsSecondary());
     EXPECT_EQ(head.evaluated[0], "Vc = 36.3636 = 20 * 6000 / 3300");
     EXPECT_EQ(head.evaluated[2], "Vs = 3.6363 = 36.3636 * .1");
     // The numbers are those of the units on show: km/h and kg.
@@ -86,7 +86,7 @@ TEST(InlineMomentumModel, FormulaLinesShowTheNumbersAsShown) {
 // The solution does not depend on the units on show: every result is in ft/s and lb.
 TEST(InlineMomentumModel, SolvesInInternalUnitsWhateverTheDisplay) {
     const InlineCase c = Case(20, 3000, 4000, .25, 45);
-    const InlineResult fps = SolveInlineMomentum(c, FpsSettings());
+    const InlineResult fps = SolveInlineMomentum(c, test::FpsWithFpsSecondary());
     const InlineResult metric = SolveInlineMomentum(c, MetricKgSettings());
     ASSERT_TRUE(fps.solved() && metric.solved());
     for (auto field : {&InlineResult::closingSpeed, &InlineResult::deltaV2, &InlineResult::separationSpeed,
@@ -109,12 +109,12 @@ TEST(InlineMomentumModel, NoSolutionLeavesEveryResultBlank) {
     };
     for (const auto& k : cases) {
         SCOPED_TRACE(k.name);
-        const InlineResult r = SolveInlineMomentum(k.c, FpsSettings());
+        const InlineResult r = SolveInlineMomentum(k.c, test::FpsWithFpsSecondary());
         EXPECT_EQ(r.status, SolveStatus::NoSolution);
         for (const Quantity* q : {&r.closingSpeed, &r.deltaV2, &r.separationSpeed, &r.impactSpeed2, &r.ratio,
                                   &r.momentumBefore, &r.postImpactSpeed3, &r.postImpactSpeed4, &r.momentumAfter})
             EXPECT_TRUE(q->blank());
-        EXPECT_TRUE(InlineFormulae(r, FpsSettings()).symbols[0].isEmpty());
+        EXPECT_TRUE(InlineFormulae(r, test::FpsWithFpsSecondary()).symbols[0].isEmpty());
     }
 }
 
@@ -122,12 +122,12 @@ TEST(InlineMomentumModel, NoSolutionLeavesEveryResultBlank) {
 // impact that carries P = 0 with the vehicles separating, so the post-impact speeds
 // are blank while the impact results stand. A delta-V of 0 closes nothing: no result.
 TEST(InlineMomentumModel, PostImpactSpeedsBlankWhenNoMotionMeetsTheMomentum) {
-    const InlineResult equal = SolveInlineMomentum(Case(30, 3000, 3000, .2, 25), FpsSettings());
+    const InlineResult equal = SolveInlineMomentum(Case(30, 3000, 3000, .2, 25), test::FpsWithFpsSecondary());
     ASSERT_TRUE(equal.solved());
     EXPECT_EQ(Cut(equal.impactSpeed2), "25.0000");
     EXPECT_EQ(Cut(equal.momentumBefore), ".0000");
     EXPECT_TRUE(equal.postImpactSpeed3.blank() && equal.postImpactSpeed4.blank() && equal.momentumAfter.blank());
-    const InlineResult still = SolveInlineMomentum(Case(0, 3000, 3000, .2, 25), FpsSettings());
+    const InlineResult still = SolveInlineMomentum(Case(0, 3000, 3000, .2, 25), test::FpsWithFpsSecondary());
     EXPECT_FALSE(still.solved());
     EXPECT_TRUE(still.closingSpeed.blank() && still.ratio.blank());
     ASSERT_EQ(still.notes.size(), 1u);
@@ -143,7 +143,7 @@ TEST(InlineMomentumModel, PostImpactSpeedsKeepMomentumAndRestitution) {
         for (auto [w1, w2] : {std::pair{3000.0, 3000.0}, {2000.0, 6000.0}, {6000.0, 2000.0}})
             for (double e : {0.0, 0.1, 0.5, 1.0})
                 for (double v1 : {10.0, 30.0, 60.0}) {
-                    const InlineResult r = SolveInlineMomentum(Case(dv1, w1, w2, e, v1), FpsSettings());
+                    const InlineResult r = SolveInlineMomentum(Case(dv1, w1, w2, e, v1), test::FpsWithFpsSecondary());
                     ASSERT_TRUE(r.solved());
                     if (r.postImpactSpeed3.blank()) continue;
                     ++checked;

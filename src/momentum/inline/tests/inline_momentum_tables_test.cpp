@@ -7,11 +7,11 @@
 #include "core/number_text.h"
 #include "momentum/inline/inline_momentum_model.h"
 #include "momentum/inline/tests/inline_test_support.h"
+#include "support/settings_presets.h"
 
 namespace molvane::vim {
 namespace {
 
-using examples::FpsSettings;
 using examples::MetricKgSettings;
 
 // The head-on example with its menu cells blank.
@@ -50,7 +50,7 @@ TEST(InlineMomentumTables, RowsRunToTheMaximumAndPage) {
         SCOPED_TRACE(testing::Message() << k.minimum << " " << k.maximum << " " << k.interval << " page " << k.page);
         InlineCase c = HeadOn();
         c.cells[DeltaV1Row] = {k.minimum, k.maximum, k.interval};
-        const InlineTable t = BuildInlineTable(c, DeltaV1Row, k.page, FpsSettings());
+        const InlineTable t = BuildInlineTable(c, DeltaV1Row, k.page, test::FpsWithFpsSecondary());
         ASSERT_TRUE(t.page.usable);
         EXPECT_EQ(FirstColumn(t.page), k.rows);
         EXPECT_EQ(t.page.caption, k.caption);
@@ -62,7 +62,7 @@ TEST(InlineMomentumTables, RowsRunToTheMaximumAndPage) {
 TEST(InlineMomentumTables, RowsShowTheSolutionOfEachValue) {
     InlineCase c = HeadOn();
     c.cells[DeltaV1Row] = {10.0, 20.0, 10.0};
-    const InlineTable t = BuildInlineTable(c, DeltaV1Row, 0, FpsSettings());
+    const InlineTable t = BuildInlineTable(c, DeltaV1Row, 0, test::FpsWithFpsSecondary());
     EXPECT_EQ(t.heading, "Delta V1");
     EXPECT_EQ(t.headings.value(1), "Delta V2 (P)");
     EXPECT_EQ(t.headings.value(8), "Speed V4 (S)");
@@ -77,11 +77,11 @@ TEST(InlineMomentumTables, RefusedAndFailingRanges) {
     InlineCase c = HeadOn();
     for (Quantity interval : {Quantity(), Quantity(0.0), Quantity(-1.0)}) {
         c.cells[Weight2Row] = {0.0, 3000.0, interval};
-        EXPECT_FALSE(BuildInlineTable(c, Weight2Row, 0, FpsSettings()).page.usable);
+        EXPECT_FALSE(BuildInlineTable(c, Weight2Row, 0, test::FpsWithFpsSecondary()).page.usable);
     }
     // A row whose value gives no solution says so instead of showing another row's.
     c.cells[Weight2Row] = {0.0, 3000.0, 3000.0};
-    const InlineTable t = BuildInlineTable(c, Weight2Row, 0, FpsSettings());
+    const InlineTable t = BuildInlineTable(c, Weight2Row, 0, test::FpsWithFpsSecondary());
     ASSERT_EQ(t.page.rows.size(), 2u);
     EXPECT_FALSE(t.page.rows[0].solved);
     EXPECT_EQ(t.page.rows[0].cells.value(1), FdFailedText());
@@ -89,7 +89,7 @@ TEST(InlineMomentumTables, RefusedAndFailingRanges) {
     EXPECT_TRUE(t.page.rows[1].solved);
     // Restitution: its range as numbers, the interval as a short number.
     c.cells[RestitutionRow] = {.1, .5, .05};
-    const InlineTable e = BuildInlineTable(c, RestitutionRow, 0, FpsSettings());
+    const InlineTable e = BuildInlineTable(c, RestitutionRow, 0, test::FpsWithFpsSecondary());
     EXPECT_EQ(e.heading, "Restitution");
     EXPECT_EQ(e.page.minimumText, ".1000");
     EXPECT_EQ(e.page.intervalText, " .05");
@@ -98,7 +98,7 @@ TEST(InlineMomentumTables, RefusedAndFailingRanges) {
 
 TEST(InlineMomentumTables, AutoFillBaseIsTheInputAsShown) {
     InlineCase c = HeadOn();
-    Settings mph = FpsSettings();
+    Settings mph = test::FpsWithFpsSecondary();
     mph.set(opt::SpeedFps, 0);
     mph.set(opt::SpeedMph);
     const auto [display, internal] = AutoFillBase(ImpactSpeed1Row, c, mph);
@@ -117,7 +117,7 @@ QString Caption(const InlineCase& c, int n) {
 }
 
 TEST(InlineMomentumTables, UncertaintyOfImpactV2) {
-    const Settings s = FpsSettings();
+    const Settings s = test::FpsWithFpsSecondary();
     InlineCase c = HeadOn();
     const auto grid = [&c, &s] {
         return BuildInlineFdTable(

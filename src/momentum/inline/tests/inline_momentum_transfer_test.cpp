@@ -20,6 +20,7 @@
 #include "momentum/linear/linear_momentum_window.h"
 #include "support/key_typing.h"
 #include "support/molvane_test.h"
+#include "support/settings_presets.h"
 #include "support/shown_texts.h"
 
 namespace molvane::vim {
@@ -29,7 +30,7 @@ class InlineTransferTest : public molvane::test::MolvaneTest {
 protected:
     void SetUp() override {
         MolvaneTest::SetUp();
-        currentSettings() = examples::FpsSettings();
+        currentSettings() = test::FpsWithFpsSecondary();
         RegisterModule<lm::frmLM>(*currentModules());
         w = std::make_unique<frmVIM>();
         w->resize(1200, 800);

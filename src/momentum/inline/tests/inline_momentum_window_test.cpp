@@ -21,6 +21,8 @@
 #include "momentum/inline/tests/inline_test_support.h"
 #include "support/key_typing.h"
 #include "support/molvane_test.h"
+#include "support/open_window.h"
+#include "support/settings_presets.h"
 
 namespace molvane::vim {
 namespace {
@@ -29,14 +31,9 @@ class InlineMomentumWindowTest : public molvane::test::MolvaneTest {
 protected:
     void SetUp() override {
         MolvaneTest::SetUp();
-        currentSettings() = examples::FpsSettings();
+        currentSettings() = test::FpsWithFpsSecondary();
     }
-    static std::unique_ptr<frmVIM> open() {
-        auto w = std::make_unique<frmVIM>();
-        w->resize(1200, 800);
-        w->load();
-        return w;
-    }
+    static std::unique_ptr<frmVIM> open() { return test::OpenWindow<frmVIM>(1200, 800); }
     // Types a case into the five inputs with real keys.
     static void type(frmVIM& w, std::initializer_list<std::pair<int, const char*>> inputs) {
         for (const auto& [i, text] : inputs) molvane::test::TypeIntoInput(w, i, QString::fromLatin1(text));

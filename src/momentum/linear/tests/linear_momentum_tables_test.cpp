@@ -24,20 +24,13 @@
 #include "platform/report_output.h"
 #include "support/key_typing.h"
 #include "support/molvane_test.h"
+#include "support/settings_presets.h"
 
 namespace molvane::lm {
 namespace {
 
-// Miles per hour, left-hand radial angles, four decimals.
-Settings Mph() {
-    Settings s = Settings::imperialDefaults();
-    s.set(opt::SpeedFps, 0);
-    s.set(opt::SpeedMph);
-    return s;
-}
-
 Settings RightHanded() {
-    Settings s = Mph();
+    Settings s = test::MphWithMphSecondary();
     s.set(opt::LeftHand, 0);
     s.set(opt::RightHand);
     return s;
@@ -67,7 +60,7 @@ std::array<Quantity, 3> Cells(int column, const char* mn, const char* mx, const 
 }
 
 void SetColumn(LmTableCase& c, int column, const char* mn, const char* mx, const char* step,
-               const Settings& s = Mph()) {
+               const Settings& s = test::MphWithMphSecondary()) {
     c.grid[size_t(column)] = Cells(column, mn, mx, step, s);
 }
 
@@ -79,7 +72,7 @@ std::vector<double> FirstColumn(const LmTablePage& p) {
 }
 
 TEST(LinearMomentumTables, FirstVariableStepsWithoutClampingAndPagesCountAsTheMenuShowsThem) {
-    const Settings s = Mph();
+    const Settings s = test::MphWithMphSecondary();
     struct Case {
         const char *mn, *mx, *step;
         int page;
@@ -118,7 +111,7 @@ TEST(LinearMomentumTables, FirstVariableStepsWithoutClampingAndPagesCountAsTheMe
 }
 
 TEST(LinearMomentumTables, SecondVariableStartsAPageForEachValueEndingWithItsMaximum) {
-    const Settings s = Mph();
+    const Settings s = test::MphWithMphSecondary();
     LmTableCase c = PlaneCase();
     c.IterationVariable1 = 5;
     c.IterationVariable2 = 8;
@@ -151,7 +144,7 @@ TEST(LinearMomentumTables, RightHandedAnglesRunFromTheLargestTypedAngle) {
 }
 
 TEST(LinearMomentumTables, FirstApproachAngleShowsItsTypedValueAndTurnsTheOtherAngles) {
-    const Settings s = Mph();
+    const Settings s = test::MphWithMphSecondary();
     LmTableCase c = PlaneCase();
     c.OffsetAngle = 0;  // A1 typed as 180
     c.IterationVariable1 = 1;
@@ -171,7 +164,7 @@ TEST(LinearMomentumTables, FirstApproachAngleShowsItsTypedValueAndTurnsTheOtherA
 }
 
 TEST(LinearMomentumTables, UnusableRangesAreRefusedWithoutLooping) {
-    const Settings s = Mph();
+    const Settings s = test::MphWithMphSecondary();
     const char* bad[][3] = {
         {"0", "10", "0"},    // no interval
         {"0", "10", "-2"},   // negative interval
@@ -192,7 +185,7 @@ TEST(LinearMomentumTables, UnusableRangesAreRefusedWithoutLooping) {
 }
 
 TEST(LinearMomentumTables, ARowWithoutWeightIsMarkedAndTheOthersAreBuilt) {
-    const Settings s = Mph();
+    const Settings s = test::MphWithMphSecondary();
     LmTableCase c = PlaneCase();
     c.IterationVariable1 = 7;
     SetColumn(c, 7, "-1000", "3000", "1000");
@@ -210,7 +203,7 @@ TEST(LinearMomentumTables, ARowWithoutWeightIsMarkedAndTheOthersAreBuilt) {
 }
 
 TEST(LinearMomentumTables, ComponentsAreTestedAgainstTheTypedBounds) {
-    const Settings s = Mph();
+    const Settings s = test::MphWithMphSecondary();
     std::array<Quantity, 9> bounds;
     bounds[1] = KeptInUnit(InputUnit::Speed, -5, s);  // dV1 Lat low
     bounds[2] = KeptInUnit(InputUnit::Speed, 5, s);   // dV1 Lat high
@@ -228,7 +221,7 @@ TEST(LinearMomentumTables, ComponentsAreTestedAgainstTheTypedBounds) {
 }
 
 TEST(LinearMomentumTables, RowMarksTestTheComponentTheTableShows) {
-    const Settings s = Mph();
+    const Settings s = test::MphWithMphSecondary();
     LmTableCase c = PlaneCase();
     c.IterationVariable1 = 5;
     SetColumn(c, 5, "40", "40", "1");
@@ -244,7 +237,7 @@ TEST(LinearMomentumTables, RowMarksTestTheComponentTheTableShows) {
 }
 
 TEST(LinearMomentumTables, LinkedExitAnglesMoveTogether) {
-    const Settings s = Mph();
+    const Settings s = test::MphWithMphSecondary();
     LmTableCase c = PlaneCase();
     c.nominal.a4 = 30;  // equal exit angles
     c.IterationVariable1 = 3;
@@ -259,7 +252,7 @@ TEST(LinearMomentumTables, LinkedExitAnglesMoveTogether) {
 }
 
 TEST(LinearMomentumTables, InlineWithoutKnownSpeedShowsOneCommonSpeed) {
-    const Settings s = Mph();
+    const Settings s = test::MphWithMphSecondary();
     LmTableCase c = PlaneCase();
     c.nominal.inlineEbs = true;
     c.IterationVariable1 = 6;
@@ -283,7 +276,7 @@ LmFdCase InlineFdCase(const Settings& s) {
 }
 
 TEST(LinearMomentumFiniteDifference, OneVariedInputGivesTheAverageOfItsSquares) {
-    const Settings s = Mph();
+    const Settings s = test::MphWithMphSecondary();
     LmFdCase c = InlineFdCase(s);
     c.grid[5] = Cells(5, "28.4", "32", "", s);
     const LmFdTable t = RunLmFiniteDifference(c, s);
@@ -299,7 +292,7 @@ TEST(LinearMomentumFiniteDifference, OneVariedInputGivesTheAverageOfItsSquares) 
 }
 
 TEST(LinearMomentumFiniteDifference, NothingVariedOrAOneSidedRange) {
-    const Settings s = Mph();
+    const Settings s = test::MphWithMphSecondary();
     LmFdCase c = InlineFdCase(s);
     c.grid[5] = Cells(5, "0", "", "", s);
     c.grid[1] = Cells(1, "10", "20", "", s);  // A1 is never varied
@@ -316,7 +309,7 @@ TEST(LinearMomentumFiniteDifference, NothingVariedOrAOneSidedRange) {
 }
 
 TEST(LinearMomentumFiniteDifference, AZeroWeightIsAFailedRowAndTheUncertaintyIsIncomplete) {
-    const Settings s = Mph();
+    const Settings s = test::MphWithMphSecondary();
     LmFdCase c;
     c.nominal = PlaneCase().nominal;
     c.grid[7] = Cells(7, "0", "3300", "", s);
@@ -458,7 +451,7 @@ TEST_F(LinearMomentumTablesWindowTest, RowsWithoutWeightAndOutOfBoundComponentsA
 }
 
 TEST_F(LinearMomentumTablesWindowTest, FiniteDifferenceShowsTheUncertaintyOfEachSpeed) {
-    currentSettings() = Mph();
+    currentSettings() = test::MphWithMphSecondary();
     auto w = open();
     w->Check1(panel::InlineEbs)->click();  // inline: V1 = V2 = (V3 + V4) / 2 with equal weights
     type(*w, {{in::Weight1, "3000"}, {in::Speed1, "30"}, {in::Weight2, "3000"}, {in::Speed2, "30"}});

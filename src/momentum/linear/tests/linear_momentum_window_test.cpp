@@ -26,6 +26,7 @@
 #include "support/key_typing.h"
 #include "support/layout_check.h"
 #include "support/molvane_test.h"
+#include "support/settings_presets.h"
 
 namespace molvane::lm {
 namespace {
@@ -809,7 +810,7 @@ TEST_F(LinearMomentumWindowTest, FieldsKeepEveryDigitThroughUnitsAndFiles) {
     type(*w, {{in::Speed1, "25"}, {in::Speed2, "40"}});
     const Quantity typed = w->Case.exit[Speed][1];
     EXPECT_EQ(typed.or0(), KeptInUnit(InputUnit::Speed, 25, mph));
-    currentSettings() = FpsSettings();
+    currentSettings() = test::FpsWithFpsSecondary();
     w->refresh();
     EXPECT_EQ(w->Label(in::Speed1)->caption(), QStringLiteral("36.6666"));
     EXPECT_EQ(w->Case.exit[Speed][1], typed);
@@ -865,7 +866,7 @@ TEST_F(LinearMomentumWindowTest, TypedGridCellsSurviveRedisplaysAndFiles) {
     w->refresh();
     EXPECT_EQ(w->Label(in::Maximum(column::V3))->caption(), QStringLiteral("34.0909"));
     EXPECT_EQ(w->Case.grid[5][1].or0(), 50);
-    currentSettings() = FpsSettings();
+    currentSettings() = test::FpsWithFpsSecondary();
     ASSERT_TRUE(w->saveCase(QStringLiteral("typed-grid.lmo")));
     auto again = open();
     ASSERT_TRUE(again->loadCase(QStringLiteral("typed-grid.lmo")));

@@ -16,6 +16,8 @@
 #include "momentum/linear/linear_momentum_window.h"
 #include "support/key_typing.h"
 #include "support/molvane_test.h"
+#include "support/open_window.h"
+#include "support/settings_presets.h"
 
 namespace molvane::lm {
 
@@ -27,25 +29,13 @@ inline double ImpactSpeed(const frmLM& w, int u) {
     return v.given() ? v.or0() : std::nan("");
 }
 
-inline Settings FpsSettings() {
-    Settings s = Settings::imperialDefaults();
-    s.set(opt::Speed2Mph, 0);
-    s.set(opt::Speed2Fps);
-    return s;
-}
-
 class LmWindowTest : public test::MolvaneTest {
 protected:
     void SetUp() override {
         MolvaneTest::SetUp();
-        currentSettings() = FpsSettings();
+        currentSettings() = test::FpsWithFpsSecondary();
     }
-    static std::unique_ptr<frmLM> open() {
-        auto w = std::make_unique<frmLM>();
-        w->resize(1200, 760);
-        w->load();
-        return w;
-    }
+    static std::unique_ptr<frmLM> open() { return test::OpenWindow<frmLM>(1200, 760); }
     // Each text typed into its input; the keys must reach the window's edit box.
     static void type(frmLM& w, std::initializer_list<std::pair<int, const char*>> inputs) {
         for (const auto& [index, text] : inputs) {

@@ -8,6 +8,7 @@
 
 #include "core/case_file.h"
 #include "momentum/lowspeed/tests/lsc_test_support.h"
+#include "support/settings_presets.h"
 
 namespace molvane::lsc {
 namespace {
@@ -20,7 +21,7 @@ LowSpeedCase SavedCase() {
     c.restitution = .2;
     c.weight1 = 3000;
     c.weight2 = 2500;
-    c.deltaV1 = test::Typed(10, test::MphSettings());
+    c.deltaV1 = test::Typed(10, molvane::test::MphWithFpsSecondary());
     return c;
 }
 

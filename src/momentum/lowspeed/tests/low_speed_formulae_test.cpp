@@ -5,11 +5,11 @@
 #include <gtest/gtest.h>
 
 #include "momentum/lowspeed/tests/lsc_test_support.h"
+#include "support/settings_presets.h"
 
 namespace molvane::lsc {
 namespace {
 
-using test::MphSettings;
 using test::WorkedCase;
 
 size_t Block(FormulaBlock b) { return size_t(b); }
@@ -33,7 +33,8 @@ TEST(LowSpeedFormulae, LinesOfTheFormulaeUsedWithTheirNumbers) {
     };
     for (const auto& c : cases) {
         const LowSpeedCase k = WorkedCase(c.dV1, c.dV2);
-        const FormulaPanel p = FormulaPanelFor(k, SolveLowSpeedCollision(k, MphSettings()), MphSettings());
+        const FormulaPanel p = FormulaPanelFor(k, SolveLowSpeedCollision(k, molvane::test::MphWithFpsSecondary()),
+                                               molvane::test::MphWithFpsSecondary());
         for (int b = 0; b < FormulaBlocks; ++b) {
             const bool used = FormulaBlock(b) == c.closing || FormulaBlock(b) == c.other;
             EXPECT_EQ(p.symbolic[size_t(b)], !used) << b;
@@ -51,7 +52,8 @@ TEST(LowSpeedFormulae, LinesOfTheFormulaeUsedWithTheirNumbers) {
 // A case that was not solved shows every formula in symbols and no numbers.
 TEST(LowSpeedFormulae, UnsolvedCaseShowsTheFormulaeInSymbols) {
     for (const LowSpeedCase& k : {WorkedCase(6, 6), WorkedCase(std::nullopt, std::nullopt)}) {
-        const FormulaPanel p = FormulaPanelFor(k, SolveLowSpeedCollision(k, MphSettings()), MphSettings());
+        const FormulaPanel p = FormulaPanelFor(k, SolveLowSpeedCollision(k, molvane::test::MphWithFpsSecondary()),
+                                               molvane::test::MphWithFpsSecondary());
         for (int b = 0; b < FormulaBlocks; ++b) {
             EXPECT_TRUE(p.symbolic[size_t(b)]);
             EXPECT_TRUE(p.numbers[size_t(b)].isEmpty());
@@ -65,7 +67,7 @@ TEST(LowSpeedFormulae, UnsolvedCaseShowsTheFormulaeInSymbols) {
 // g in the numbers lines is the gravity the solve used, in the length unit the speeds
 // of the lines are shown in, whatever the length setting says.
 TEST(LowSpeedFormulae, GravityIsShownAsUsed) {
-    Settings mphMetricLengths = MphSettings();
+    Settings mphMetricLengths = molvane::test::MphWithFpsSecondary();
     mphMetricLengths.set(opt::Imperial, 0);
     mphMetricLengths.set(opt::Metric);
     const struct {
@@ -73,7 +75,7 @@ TEST(LowSpeedFormulae, GravityIsShownAsUsed) {
         Settings settings;
         const char* g;
     } cases[] = {
-        {"M/H, f/s", MphSettings(), "32.2"},
+        {"M/H, f/s", molvane::test::MphWithFpsSecondary(), "32.2"},
         {"M/H, f/s, metric lengths", mphMetricLengths, "32.2"},
         {"K/H, m/s", test::MetricSettings(), "9.81"},
         {"M/H, m/s", test::LscSettings(opt::SpeedMph, opt::Speed2Mps), "9.8145"},

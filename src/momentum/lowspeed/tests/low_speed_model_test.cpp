@@ -7,11 +7,11 @@
 #include <cmath>
 
 #include "momentum/lowspeed/tests/lsc_test_support.h"
+#include "support/settings_presets.h"
 
 namespace molvane::lsc {
 namespace {
 
-using test::MphSettings;
 using test::WorkedCase;
 
 TEST(LowSpeedModel, WorkedExamplesFromEitherDeltaV) {
@@ -26,7 +26,7 @@ TEST(LowSpeedModel, WorkedExamplesFromEitherDeltaV) {
         {0, 6, GivenDeltaV::DeltaV2, 14.3090476190, 8.3708571429, 8.8},
     };
     for (const auto& c : cases) {
-        const LowSpeedResult r = SolveLowSpeedCollision(WorkedCase(c.dV1, c.dV2), MphSettings());
+        const LowSpeedResult r = SolveLowSpeedCollision(WorkedCase(c.dV1, c.dV2), molvane::test::MphWithFpsSecondary());
         ASSERT_TRUE(r.solved());
         EXPECT_EQ(r.given, c.given);
         EXPECT_NEAR(r.closingSpeed.or0(), c.Vc, 1e-9);
@@ -38,10 +38,10 @@ TEST(LowSpeedModel, WorkedExamplesFromEitherDeltaV) {
 // The relations are one system: solving from the delta-V one direction gave returns
 // the same closing speed and the first delta-V.
 TEST(LowSpeedModel, EitherDirectionSolvesTheSameImpact) {
-    const LowSpeedResult a = SolveLowSpeedCollision(WorkedCase(6, std::nullopt), MphSettings());
+    const LowSpeedResult a = SolveLowSpeedCollision(WorkedCase(6, std::nullopt), molvane::test::MphWithFpsSecondary());
     LowSpeedCase back = WorkedCase(std::nullopt, std::nullopt);
     back.deltaV2 = a.deltaV2;
-    const LowSpeedResult b = SolveLowSpeedCollision(back, MphSettings());
+    const LowSpeedResult b = SolveLowSpeedCollision(back, molvane::test::MphWithFpsSecondary());
     EXPECT_NEAR(b.closingSpeed.or0(), a.closingSpeed.or0(), 1e-9);
     EXPECT_NEAR(b.deltaV1.or0(), 8.8, 1e-9);
 }
@@ -51,7 +51,7 @@ TEST(LowSpeedModel, WithoutFrictionOrContactTimeTheImpulseTermVanishes) {
     for (const auto& clear : {&LowSpeedCase::friction, &LowSpeedCase::deltaT}) {
         LowSpeedCase c = WorkedCase(6, std::nullopt);
         c.*clear = 0.0;
-        const LowSpeedResult r = SolveLowSpeedCollision(c, MphSettings());
+        const LowSpeedResult r = SolveLowSpeedCollision(c, molvane::test::MphWithFpsSecondary());
         ASSERT_TRUE(r.solved());
         EXPECT_NEAR(r.closingSpeed.or0(), 8.8 * 6500 / (3000 * 1.2), 1e-9);
         EXPECT_NEAR(r.deltaV2.or0(), 8.8 * 3500 / 3000, 1e-9);
@@ -70,7 +70,7 @@ TEST(LowSpeedModel, BothOrNeitherDeltaVGivenComputesNothing) {
         {0, 0, GivenDeltaV::Neither},
     };
     for (const auto& c : cases) {
-        const LowSpeedResult r = SolveLowSpeedCollision(WorkedCase(c.dV1, c.dV2), MphSettings());
+        const LowSpeedResult r = SolveLowSpeedCollision(WorkedCase(c.dV1, c.dV2), molvane::test::MphWithFpsSecondary());
         EXPECT_EQ(r.status, SolveStatus::NotEnoughInputs);
         EXPECT_EQ(r.given, c.given);
         EXPECT_TRUE(r.wrongInputCount());
@@ -98,7 +98,7 @@ TEST(LowSpeedModel, ZeroDivisorsAndOverflowGiveNoResult) {
         k.weight2 = c.W2;
         k.restitution = c.e;
         k.friction = c.f;
-        const LowSpeedResult r = SolveLowSpeedCollision(k, MphSettings());
+        const LowSpeedResult r = SolveLowSpeedCollision(k, molvane::test::MphWithFpsSecondary());
         EXPECT_EQ(r.status, SolveStatus::NoSolution) << c.what;
         EXPECT_FALSE(r.wrongInputCount()) << c.what;
         EXPECT_TRUE(r.closingSpeed.blank() && r.deltaV1.blank() && r.deltaV2.blank()) << c.what;
@@ -124,7 +124,7 @@ TEST(LowSpeedModel, ValuesWithoutMeaningGiveNoResultAndSayWhich) {
     for (const auto& c : cases) {
         LowSpeedCase k = WorkedCase(6, std::nullopt);
         k.*c.field = c.value;
-        const LowSpeedResult r = SolveLowSpeedCollision(k, MphSettings());
+        const LowSpeedResult r = SolveLowSpeedCollision(k, molvane::test::MphWithFpsSecondary());
         EXPECT_EQ(r.status, SolveStatus::NoSolution) << c.what;
         EXPECT_TRUE(r.closingSpeed.blank() && r.deltaV1.blank() && r.deltaV2.blank()) << c.what;
         ASSERT_EQ(r.notes.size(), 1u) << c.what;
@@ -139,13 +139,13 @@ TEST(LowSpeedModel, ADeltaVAtZeroOrBelowCountsAsNotGiven) {
     for (double typed : {0.0, -6.0}) {
         LowSpeedCase k = WorkedCase(std::nullopt, 6);
         k.deltaV1 = typed;
-        const LowSpeedResult r = SolveLowSpeedCollision(k, MphSettings());
+        const LowSpeedResult r = SolveLowSpeedCollision(k, molvane::test::MphWithFpsSecondary());
         EXPECT_EQ(r.status, SolveStatus::Solved) << typed;
         EXPECT_TRUE(r.notes.empty()) << typed;
         EXPECT_NEAR(r.closingSpeed.or0(), 14.309047, 1e-6) << typed;
         EXPECT_NEAR(r.deltaV1.or0(), 8.370857, 1e-6) << typed;
         k.deltaV2 = Quantity();
-        const LowSpeedResult neither = SolveLowSpeedCollision(k, MphSettings());
+        const LowSpeedResult neither = SolveLowSpeedCollision(k, molvane::test::MphWithFpsSecondary());
         EXPECT_EQ(neither.status, SolveStatus::NotEnoughInputs) << typed;
         EXPECT_TRUE(neither.wrongInputCount()) << typed;
     }
@@ -153,7 +153,7 @@ TEST(LowSpeedModel, ADeltaVAtZeroOrBelowCountsAsNotGiven) {
 
 // The solve uses the gravity in force.
 TEST(LowSpeedModel, ComputesWithTheGravityInForce) {
-    Settings s = MphSettings();
+    Settings s = molvane::test::MphWithFpsSecondary();
     s.Gravity = 9.81 * 100 / 2.54 / 12;
     const LowSpeedResult r = SolveLowSpeedCollision(WorkedCase(6, std::nullopt), s);
     EXPECT_NEAR(r.closingSpeed.or0(), (6500 * 8.8 - s.Gravity * .25 * 3000 * .12) / 3600, 1e-9);
@@ -161,10 +161,10 @@ TEST(LowSpeedModel, ComputesWithTheGravityInForce) {
 
 TEST(LowSpeedModel, EchoOfTheInputs) {
     const LowSpeedCase c = WorkedCase(6, std::nullopt);
-    const std::array<QString, 5> echo = EchoTexts(c, MphSettings());
+    const std::array<QString, 5> echo = EchoTexts(c, molvane::test::MphWithFpsSecondary());
     EXPECT_EQ(echo, (std::array<QString, 5>{" .25", " .12  seconds", " .2", " 3500  lbs", " 3000  lbs"}));
     EXPECT_EQ(EchoTexts(c, test::MetricSettings())[3], " 1587.6  kgs");
-    EXPECT_EQ(EchoTexts(LowSpeedCase{}, MphSettings())[0], " 0");
+    EXPECT_EQ(EchoTexts(LowSpeedCase{}, molvane::test::MphWithFpsSecondary())[0], " 0");
 }
 
 }  // namespace

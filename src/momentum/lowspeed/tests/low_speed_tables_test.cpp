@@ -5,11 +5,10 @@
 #include <gtest/gtest.h>
 
 #include "momentum/lowspeed/tests/lsc_test_support.h"
+#include "support/settings_presets.h"
 
 namespace molvane::lsc {
 namespace {
-
-using test::FpsSettings;
 
 // Friction .5, dT .1, e 0, W1 = W2 = 3000 lb and dV1 5.805 f/s: Vc is 10 f/s.
 LowSpeedCase TableCase() {
@@ -29,7 +28,7 @@ const QString& Cell(const CollisionTableView& v, int row, int column) {
 
 TEST(LowSpeedTables, WorkedExampleRowAtOneTenthOfASecond) {
     const LowSpeedCase c = TableCase();
-    const LowSpeedResult r = SolveLowSpeedCollision(c, FpsSettings());
+    const LowSpeedResult r = SolveLowSpeedCollision(c, molvane::test::FpsWithFpsSecondary());
     ASSERT_NEAR(r.closingSpeed.or0(), 10, 1e-12);
     const struct {
         CollisionTable table;
@@ -41,7 +40,7 @@ TEST(LowSpeedTables, WorkedExampleRowAtOneTenthOfASecond) {
          "10.000", "6.666"},
     };
     for (const auto& k : cases) {
-        const CollisionTableView v = BuildCollisionTable(k.table, c, r, FpsSettings());
+        const CollisionTableView v = BuildCollisionTable(k.table, c, r, molvane::test::FpsWithFpsSecondary());
         EXPECT_EQ(v.caption, k.caption);
         EXPECT_EQ(v.friction, "Friction = .5");
         EXPECT_EQ(v.weight1, "Weight 1 = 3000");
@@ -51,7 +50,8 @@ TEST(LowSpeedTables, WorkedExampleRowAtOneTenthOfASecond) {
         EXPECT_EQ(Cell(v, 5, 11), k.atE50) << k.caption;  // row .10, e = .50
     }
     // Table 4 holds the solved dV2 (4.195 f/s) and returns Vc 10 at the row of the case.
-    const CollisionTableView four = BuildCollisionTable(CollisionTable::ClosingAtDeltaV2, c, r, FpsSettings());
+    const CollisionTableView four =
+        BuildCollisionTable(CollisionTable::ClosingAtDeltaV2, c, r, molvane::test::FpsWithFpsSecondary());
     EXPECT_EQ(four.constant, "dV2 = 4.195  f/s");
     EXPECT_EQ(Cell(four, 5, 1), "10.000");
 }
@@ -75,7 +75,7 @@ TEST(LowSpeedTables, AxesAndHeadings) {
 TEST(LowSpeedTables, CellsFollowTheFrictionAndKeepThreeDecimals) {
     LowSpeedCase c = TableCase();
     c.friction = 0.0;
-    Settings twoDecimals = FpsSettings();
+    Settings twoDecimals = molvane::test::FpsWithFpsSecondary();
     twoDecimals.DecimalPlaces = 2;
     twoDecimals.CfgOpt[opt::DecimalPlacesInForce] = 2;
     const CollisionTableView v =
@@ -86,8 +86,9 @@ TEST(LowSpeedTables, CellsFollowTheFrictionAndKeepThreeDecimals) {
     // dV2 at constant Vc goes below 0 when the impulse outweighs W1 (1 + e) Vc.
     LowSpeedCase strong = TableCase();
     strong.friction = 3;
-    const LowSpeedResult r = SolveLowSpeedCollision(strong, FpsSettings());
-    const CollisionTableView neg = BuildCollisionTable(CollisionTable::DeltaV2, strong, r, FpsSettings());
+    const LowSpeedResult r = SolveLowSpeedCollision(strong, molvane::test::FpsWithFpsSecondary());
+    const CollisionTableView neg =
+        BuildCollisionTable(CollisionTable::DeltaV2, strong, r, molvane::test::FpsWithFpsSecondary());
     EXPECT_TRUE(Cell(neg, 20, 1).startsWith(u'-')) << Cell(neg, 20, 1).toStdString();
     EXPECT_EQ(Cell(neg, 20, 1).section(u'.', 1).size(), 3);
 }
@@ -108,24 +109,30 @@ TEST(LowSpeedTables, MetricUnits) {
 TEST(LowSpeedTables, CellsThatCannotBeFormedAreEmpty) {
     LowSpeedCase both = TableCase();
     both.deltaV2 = 3.0;
-    const LowSpeedResult none = SolveLowSpeedCollision(both, FpsSettings());
+    const LowSpeedResult none = SolveLowSpeedCollision(both, molvane::test::FpsWithFpsSecondary());
     ASSERT_TRUE(none.wrongInputCount());
-    const CollisionTableView one = BuildCollisionTable(CollisionTable::DeltaV1, both, none, FpsSettings());
+    const CollisionTableView one =
+        BuildCollisionTable(CollisionTable::DeltaV1, both, none, molvane::test::FpsWithFpsSecondary());
     EXPECT_EQ(one.constant, "Vc =");
     EXPECT_EQ(Cell(one, 5, 1), "");
-    const CollisionTableView three = BuildCollisionTable(CollisionTable::ClosingAtDeltaV1, both, none, FpsSettings());
+    const CollisionTableView three =
+        BuildCollisionTable(CollisionTable::ClosingAtDeltaV1, both, none, molvane::test::FpsWithFpsSecondary());
     EXPECT_EQ(three.constant, "dV1 = 5.805  f/s");
     EXPECT_EQ(Cell(three, 5, 1), "10.000");
-    const CollisionTableView four = BuildCollisionTable(CollisionTable::ClosingAtDeltaV2, both, none, FpsSettings());
+    const CollisionTableView four =
+        BuildCollisionTable(CollisionTable::ClosingAtDeltaV2, both, none, molvane::test::FpsWithFpsSecondary());
     EXPECT_EQ(four.constant, "dV2 = 3  f/s");
 
     LowSpeedCase noWeight1 = TableCase();
     noWeight1.weight1 = Quantity();
     const CollisionTableView zero = BuildCollisionTable(
-        CollisionTable::ClosingAtDeltaV2, noWeight1, SolveLowSpeedCollision(noWeight1, FpsSettings()), FpsSettings());
+        CollisionTable::ClosingAtDeltaV2, noWeight1,
+        SolveLowSpeedCollision(noWeight1, molvane::test::FpsWithFpsSecondary()), molvane::test::FpsWithFpsSecondary());
     for (int row = 1; row <= TableRows; ++row)
         for (int column = 1; column <= TableColumns; ++column) EXPECT_EQ(Cell(zero, row, column), "");
-    EXPECT_EQ(BuildCollisionTable(CollisionTable::None, TableCase(), none, FpsSettings()).constant, "");
+    EXPECT_EQ(
+        BuildCollisionTable(CollisionTable::None, TableCase(), none, molvane::test::FpsWithFpsSecondary()).constant,
+        "");
 
     // A delta-V a file held that is finite in f/s but beyond what K/H can hold.
     LowSpeedCase huge = TableCase();

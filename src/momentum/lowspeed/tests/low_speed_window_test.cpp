@@ -24,6 +24,8 @@
 #include "support/key_typing.h"
 #include "support/layout_check.h"
 #include "support/molvane_test.h"
+#include "support/open_window.h"
+#include "support/settings_presets.h"
 
 namespace molvane::lsc {
 namespace {
@@ -32,14 +34,9 @@ class LowSpeedWindowTest : public molvane::test::MolvaneTest {
 protected:
     void SetUp() override {
         MolvaneTest::SetUp();
-        currentSettings() = test::MphSettings();
+        currentSettings() = molvane::test::MphWithFpsSecondary();
     }
-    static std::unique_ptr<frmLSC> open() {
-        auto w = std::make_unique<frmLSC>();
-        w->resize(1100, 700);
-        w->load();
-        return w;
-    }
+    static std::unique_ptr<frmLSC> open() { return molvane::test::OpenWindow<frmLSC>(); }
     // Clicks the input and types over it with real keys; an empty text deletes it.
     static void type(frmLSC& w, int index, const QString& text) {
         molvane::test::TypeIntoInput(w, index, text.isEmpty() ? QStringLiteral("\b") : text);
@@ -189,7 +186,7 @@ TEST_F(LowSpeedWindowTest, CasesThatCannotBeFormedShowNoResults) {
 // The table buttons: the worked table example in f/s, the panel replacing the others
 // until "Return"; three decimals there leave the window's four alone.
 TEST_F(LowSpeedWindowTest, TablesOfTheTableExample) {
-    currentSettings() = test::FpsSettings();
+    currentSettings() = molvane::test::FpsWithFpsSecondary();
     auto w = open();
     type(*w, {{Friction, "0.5"},
               {DeltaT, "0.1"},

@@ -5,6 +5,7 @@
 #include "core/settings.h"
 #include "core/units.h"
 #include "momentum/lowspeed/low_speed_model.h"
+#include "support/settings_presets.h"
 
 namespace molvane::lsc::test {
 
@@ -19,10 +20,6 @@ inline Settings LscSettings(int primary, int secondary) {
     s.Gravity = GravityFor(s);
     return s;
 }
-// M/H primary, f/s secondary: the worked examples.
-inline Settings MphSettings() { return LscSettings(opt::SpeedMph, opt::Speed2Fps); }
-// f/s primary and secondary: the table example.
-inline Settings FpsSettings() { return LscSettings(opt::SpeedFps, opt::Speed2Fps); }
 // K/H primary, m/s secondary, metres and kilograms.
 inline Settings MetricSettings() {
     Settings s = LscSettings(opt::SpeedKph, opt::Speed2Mps);
@@ -42,7 +39,7 @@ inline double Typed(double v, const Settings& s) {
 // The worked example: friction .25, dT .12, e .2, W1 3500 lb, W2 3000 lb and one
 // delta-V typed in M/H (the other blank).
 inline LowSpeedCase WorkedCase(std::optional<double> dV1Mph, std::optional<double> dV2Mph) {
-    const Settings s = MphSettings();
+    const Settings s = molvane::test::MphWithFpsSecondary();
     LowSpeedCase c;
     c.friction = .25;
     c.deltaT = .12;

@@ -25,6 +25,7 @@
 #include "momentum/linear/linear_momentum_window.h"
 #include "support/key_typing.h"
 #include "support/molvane_test.h"
+#include "support/open_window.h"
 
 namespace molvane::pdof {
 namespace {
@@ -38,12 +39,7 @@ protected:
         s.set(opt::Heading);
         currentSettings() = s;
     }
-    static std::unique_ptr<frmPDOF> open() {
-        auto w = std::make_unique<frmPDOF>();
-        w->resize(1200, 800);
-        w->load();
-        return w;
-    }
+    static std::unique_ptr<frmPDOF> open() { return test::OpenWindow<frmPDOF>(1200, 800); }
     // Each text typed with real keys; the keys must reach the window's edit box.
     static void type(frmPDOF& w, std::initializer_list<std::pair<int, const char*>> inputs) {
         for (const auto& [index, text] : inputs) {

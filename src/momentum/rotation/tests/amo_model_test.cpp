@@ -8,15 +8,10 @@
 #include "core/units.h"
 #include "momentum/rotation/amo_file.h"
 #include "momentum/rotation/amo_formulae.h"
+#include "support/settings_presets.h"
 
 namespace molvane::amo {
 namespace {
-
-Settings FpsMph() {
-    Settings s = Settings::imperialDefaults();
-    s.Gravity = 32.2;
-    return s;
-}
 
 // The worked case: axle mode, computed inertia.
 AmoCase WorkedCase() {
@@ -46,7 +41,7 @@ AmoCase EnteredCase(bool axle) {
 }
 
 TEST(AmoModel, WorkedAxleCaseWithComputedInertia) {
-    const Settings s = FpsMph();
+    const Settings s = test::FpsWithMphSecondary();
     const AmoResult r = SolveAngularMomentum(WorkedCase(), s);
     ASSERT_TRUE(r.solved());
     EXPECT_DOUBLE_EQ(r.inertia.or0(), 2166.6);  // 2166.666... cut to its one shown decimal
@@ -60,7 +55,7 @@ TEST(AmoModel, WorkedAxleCaseWithComputedInertia) {
 }
 
 TEST(AmoModel, RowSolverCasesInBothModes) {
-    const Settings s = FpsMph();
+    const Settings s = test::FpsWithMphSecondary();
     struct Expect {
         bool axle;
         double torque, omega, dv2, v2;
@@ -78,10 +73,10 @@ TEST(AmoModel, RowSolverCasesInBothModes) {
 // The units on show change neither the quantities nor the solution: the same case
 // typed in metric settings solves to the same results (the family only chooses texts).
 TEST(AmoModel, UnitsOnShowDoNotChangeTheSolution) {
-    Settings metric = FpsMph();
+    Settings metric = test::FpsWithMphSecondary();
     for (int o : {opt::SpeedFps, opt::Speed2Mph, opt::Imperial, opt::Pounds}) metric.set(o, 0);
     for (int o : {opt::SpeedKph, opt::Speed2Mps, opt::Metric, opt::Kilograms}) metric.set(o);
-    const AmoResult a = SolveAngularMomentum(EnteredCase(true), FpsMph(), false);
+    const AmoResult a = SolveAngularMomentum(EnteredCase(true), test::FpsWithMphSecondary(), false);
     const AmoResult b = SolveAngularMomentum(EnteredCase(true), metric, false);
     ASSERT_TRUE(a.solved() && b.solved());
     EXPECT_DOUBLE_EQ(a.deltaV2.or0(), b.deltaV2.or0());
@@ -89,7 +84,7 @@ TEST(AmoModel, UnitsOnShowDoNotChangeTheSolution) {
 }
 
 TEST(AmoModel, InputsThatGiveNoRotationLeaveEveryResultBlank) {
-    const Settings s = FpsMph();
+    const Settings s = test::FpsWithMphSecondary();
     struct Bad {
         const char* what;
         void (*change)(AmoCase&);
@@ -117,17 +112,17 @@ TEST(AmoModel, NoImpactSpeedLeavesOnlyV2Blank) {
     AmoCase c = WorkedCase();
     Input(c, SpeedV4) = 200.0;
     Input(c, DepartureAngle) = 90.0;
-    const AmoResult r = SolveAngularMomentum(c, FpsMph());
+    const AmoResult r = SolveAngularMomentum(c, test::FpsWithMphSecondary());
     ASSERT_TRUE(r.solved());
     EXPECT_TRUE(r.deltaV2.given());
     EXPECT_TRUE(r.impactSpeed2.blank());
-    const AmoFormulae f = AngularMomentumFormulae(c, r, FpsMph());
+    const AmoFormulae f = AngularMomentumFormulae(c, r, test::FpsWithMphSecondary());
     EXPECT_FALSE(f.lines[4][1].isEmpty());
     EXPECT_TRUE(f.lines[4][2].isEmpty());
 }
 
 TEST(AmoModel, SpecialAnglesAndSpeeds) {
-    const Settings s = FpsMph();
+    const Settings s = test::FpsWithMphSecondary();
     AmoCase c = WorkedCase();
     Input(c, ApproachAngle) = 30.0;  // A2 = A4: V2 = V4 + DV2
     AmoResult r = SolveAngularMomentum(c, s);
@@ -143,7 +138,7 @@ TEST(AmoModel, SpecialAnglesAndSpeeds) {
 }
 
 TEST(AmoFormulae, WorkedCaseTexts) {
-    const Settings s = FpsMph();
+    const Settings s = test::FpsWithMphSecondary();
     const AmoCase c = WorkedCase();
     const AmoFormulae f = AngularMomentumFormulae(c, SolveAngularMomentum(c, s), s);
     EXPECT_EQ(f.lines[0][1], "Inertia = 100 * (224 + 36) / 12");
@@ -169,7 +164,7 @@ TEST(AmoFormulae, WorkedCaseTexts) {
 // Metric settings choose the metric texts; the numbers are the same quantities in m,
 // kg and m/s.
 TEST(AmoFormulae, MetricFamilyShowsTheSameQuantitiesInMetricUnits) {
-    Settings s = FpsMph();
+    Settings s = test::FpsWithMphSecondary();
     for (int o : {opt::SpeedFps, opt::Speed2Mph, opt::Imperial, opt::Pounds}) s.set(o, 0);
     for (int o : {opt::SpeedKph, opt::Speed2Mps, opt::Metric, opt::Kilograms}) s.set(o);
     const AmoCase c = WorkedCase();

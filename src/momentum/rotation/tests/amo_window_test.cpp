@@ -15,6 +15,7 @@
 #include "forms/table_workflow.h"
 #include "support/key_typing.h"
 #include "support/molvane_test.h"
+#include "support/open_window.h"
 
 namespace molvane::amo {
 namespace {
@@ -24,14 +25,8 @@ protected:
     void SetUp() override {
         MolvaneTest::SetUp();
         currentSettings() = Settings::imperialDefaults();
-        currentSettings().Gravity = 32.2;
     }
-    static std::unique_ptr<frmANGmo> open() {
-        auto w = std::make_unique<frmANGmo>();
-        w->resize(1300, 800);
-        w->load();
-        return w;
-    }
+    static std::unique_ptr<frmANGmo> open() { return test::OpenWindow<frmANGmo>(1300, 800); }
     static void type(frmANGmo& w, std::initializer_list<std::pair<int, const char*>> inputs) {
         for (const auto& [i, text] : inputs) molvane::test::TypeIntoInput(w, i, QString::fromLatin1(text));
     }

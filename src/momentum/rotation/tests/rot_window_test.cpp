@@ -17,6 +17,7 @@
 #include "support/key_typing.h"
 #include "support/layout_check.h"
 #include "support/molvane_test.h"
+#include "support/open_window.h"
 
 namespace molvane::rot {
 namespace {
@@ -27,12 +28,7 @@ protected:
         MolvaneTest::SetUp();
         currentSettings() = Settings::imperialDefaults();
     }
-    static std::unique_ptr<frmROT> open() {
-        auto w = std::make_unique<frmROT>();
-        w->resize(1200, 800);
-        w->load();
-        return w;
-    }
+    static std::unique_ptr<frmROT> open() { return test::OpenWindow<frmROT>(1200, 800); }
     static void type(frmROT& w, std::initializer_list<std::pair<int, const char*>> inputs) {
         for (const auto& [i, text] : inputs) molvane::test::TypeIntoInput(w, i, QString::fromLatin1(text));
     }

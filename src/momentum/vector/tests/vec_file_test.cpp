@@ -12,12 +12,12 @@
 #include "momentum/pdof/pdof_model.h"
 #include "momentum/vector/tests/vector_test_support.h"
 #include "momentum/vector/vec_transfer.h"
+#include "support/settings_presets.h"
 
 namespace molvane::vec {
 namespace {
 
 using examples::CaseOf;
-using examples::FpsSettings;
 
 QStringList Lines(const CaseWriter& w) {
     QStringList l = w.content().split(QStringLiteral("\r\n"));
@@ -82,7 +82,7 @@ TEST(VecFile, OlderOrderAndShortFilesLoadAsFarAsTheyGo) {
 
     // The linear momentum window's hand-over: inputs 0 to 8 only; the modes stay.
     CaseWriter w;
-    momentum::WriteVectorFile(w, {30, 20, {150, 20, 60}, 3000, 3500}, FpsSettings());
+    momentum::WriteVectorFile(w, {30, 20, {150, 20, 60}, 3000, 3500}, test::FpsWithMphSecondary());
     VectorCase before = CaseOf({});
     before.mode = InputMode::SpeedV1;
     CaseReader r(w.bytes());
@@ -102,7 +102,7 @@ TEST(VecFile, OlderOrderAndShortFilesLoadAsFarAsTheyGo) {
 }
 
 TEST(VecTransfer, EachHandOverIsReadByItsReceiversReader) {
-    const Settings s = FpsSettings();
+    const Settings s = test::FpsWithMphSecondary();
     VectorCase c = CaseOf(
         {{DV1Lng, 20}, {Pdof1, 30}, {Angle2, 140}, {Angle3, 20}, {Angle4, 60}, {Weight1, 3000}, {Weight2, 3500}});
     VectorResult r = SolveVectorMomentum(c, s);

@@ -6,17 +6,17 @@
 
 #include "core/drawing_recorder.h"
 #include "momentum/vector/tests/vector_test_support.h"
+#include "support/settings_presets.h"
 
 namespace molvane::vec {
 namespace {
 
 using examples::CaseOf;
-using examples::FpsSettings;
 
 std::vector<Primitive> LinesOf(const DrawingRecorder& pic) { return pic.Of(Primitive::Shape::Line); }
 
 TEST(VectorDiagram, FitsTheCaseAndClosesBothTriangles) {
-    const Settings s = FpsSettings();
+    const Settings s = test::FpsWithMphSecondary();
     const VectorResult r = SolveVectorMomentum(
         CaseOf(
             {{DV1Lng, 20}, {Pdof1, 30}, {Angle2, 140}, {Angle3, 20}, {Angle4, 60}, {Weight1, 3000}, {Weight2, 3500}}),
@@ -42,7 +42,7 @@ TEST(VectorDiagram, FitsTheCaseAndClosesBothTriangles) {
 }
 
 TEST(VectorDiagram, NothingFitsNothingIsDrawn) {
-    const Settings s = FpsSettings();
+    const Settings s = test::FpsWithMphSecondary();
     // Positive weights and every speed 0: the scale grows past its limit.
     VectorCase c = CaseOf({{DV1Lng, 0}, {Angle2, 140}, {Angle3, 20}, {Angle4, 60}, {Weight1, 3000}, {Weight2, 3500}});
     DrawingRecorder pic(9000, 6000);
@@ -57,7 +57,7 @@ TEST(VectorDiagram, NothingFitsNothingIsDrawn) {
 }
 
 TEST(VectorDiagram, ComponentsRunRightAndUpFromTheOrigin) {
-    const Settings s = FpsSettings();
+    const Settings s = test::FpsWithMphSecondary();
     DrawingRecorder pic(9000, 6000);
     const VectorDrawing d = DrawComponentDiagram(pic, 20, 11.547, true, false, s, StandardColours{});
     ASSERT_TRUE(d.drawn);

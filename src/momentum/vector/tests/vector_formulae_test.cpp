@@ -3,15 +3,15 @@
 #include <gtest/gtest.h>
 
 #include "momentum/vector/tests/vector_test_support.h"
+#include "support/settings_presets.h"
 
 namespace molvane::vec {
 namespace {
 
 using examples::CaseOf;
-using examples::FpsSettings;
 
 TEST(VectorFormulae, AnglesInTheLinearMomentumConventionMarkTheAdjustment) {
-    const Settings s = FpsSettings();
+    const Settings s = test::FpsWithMphSecondary();
     VectorCase c = CaseOf({{DV1Lng, 20}, {Pdof1, 30}, {Angle2, 30}, {Angle3, 20}, {Angle4, 10}, {AdjustmentAngle, 5}});
     LmAngleLines l = LmAngles(c, SolveVectorMomentum(c, s), s);
     EXPECT_EQ(l.adjustment, "Adjustment Angle = 5");
@@ -30,7 +30,7 @@ TEST(VectorFormulae, AnglesInTheLinearMomentumConventionMarkTheAdjustment) {
 }
 
 TEST(VectorFormulae, RowsFollowTheModeAndCutOnlyTheirTexts) {
-    const Settings s = FpsSettings();
+    const Settings s = test::FpsWithMphSecondary();
     VectorCase c = CaseOf(
         {{DV1Lng, 20}, {Pdof1, 30}, {Angle2, 140}, {Angle3, 20}, {Angle4, 60}, {Weight1, 3000}, {Weight2, 3500}});
     const VectorResult r = SolveVectorMomentum(c, s);

@@ -6,18 +6,18 @@
 #include <numbers>
 
 #include "momentum/vector/tests/vector_test_support.h"
+#include "support/settings_presets.h"
 
 namespace molvane::vec {
 namespace {
 
 using examples::CaseOf;
-using examples::FpsSettings;
 
 double Sin(double deg) { return std::sin(deg * std::numbers::pi / 180); }
 double Cos(double deg) { return std::cos(deg * std::numbers::pi / 180); }
 
 TEST(VectorModel, DeltaVOfTheRecordedComponent) {
-    const VectorResult r = SolveVectorMomentum(CaseOf({{DV1Lng, 20}, {Pdof1, 30}}), FpsSettings());
+    const VectorResult r = SolveVectorMomentum(CaseOf({{DV1Lng, 20}, {Pdof1, 30}}), test::FpsWithMphSecondary());
     ASSERT_TRUE(r.solved());
     EXPECT_NEAR(r.dv1.or0(), 23.0940, 5e-5);
     EXPECT_NEAR(r.dv1Lat.or0(), 11.5470, 5e-5);
@@ -36,7 +36,7 @@ TEST(VectorModel, AngleModeClosesBothTrianglesByTheLawOfSines) {
                                  {Angle4, 60},
                                  {Weight1, 3000},
                                  {Weight2, 3500}});
-    const VectorResult r = SolveVectorMomentum(c, FpsSettings());
+    const VectorResult r = SolveVectorMomentum(c, test::FpsWithMphSecondary());
     ASSERT_TRUE(r.solved());
     const double dv1 = 20 / Cos(32), dv2 = 3000.0 / 3500 * dv1;
     const double alpha2 = 180 - (30 + 140), angleA = 140 - 60, angleB = 180 - (alpha2 + angleA);
@@ -52,7 +52,7 @@ TEST(VectorModel, AngleModeClosesBothTrianglesByTheLawOfSines) {
 }
 
 TEST(VectorModel, MissingAnglesAndWeightsLeaveTheirSpeedsBlank) {
-    const Settings s = FpsSettings();
+    const Settings s = test::FpsWithMphSecondary();
     // A3 = 0: no V1, V3; A2 = A4: no V2, V4; never the values of an earlier solve.
     VectorResult r = SolveVectorMomentum(
         CaseOf({{DV1Lng, 20}, {Pdof1, 30}, {Angle2, 60}, {Angle4, 60}, {Weight1, 3000}, {Weight2, 3000}}), s);
@@ -81,7 +81,7 @@ TEST(VectorModel, AnglesBeyondAnyCaseGiveNoResult) {
     // is not finite or that the label cannot hold.
     for (const VectorCase& c : {CaseOf({{DV1Lng, 20}, {Pdof1, -9.99e307}, {Angle3, -9.99e307}}),
                                 CaseOf({{DV1Lng, 20}, {Pdof1, 30}, {Angle2, 1e308}, {Angle3, 20}, {Angle4, 60}})}) {
-        const VectorResult r = SolveVectorMomentum(c, FpsSettings());
+        const VectorResult r = SolveVectorMomentum(c, test::FpsWithMphSecondary());
         EXPECT_FALSE(r.solved());
         for (const Quantity* q : {&r.dv1, &r.v1, &r.v3, &r.a3, &r.angleC, &r.restitution}) EXPECT_FALSE(q->given());
     }
@@ -102,7 +102,7 @@ TEST(VectorModel, ALargeDeltaVIsAResultWhileItIsWrittenPlainly) {
                                                            {Angle4, 60},
                                                            {Weight1, 3000},
                                                            {Weight2, 3500}}),
-                                                   FpsSettings());
+                                                   test::FpsWithMphSecondary());
         EXPECT_EQ(r.solved(), c.solved) << c.dv1Lng;
         EXPECT_EQ(r.v1.given(), c.solved) << c.dv1Lng;
         if (c.solved) EXPECT_NEAR(r.dv1.or0(), std::fabs(c.dv1Lng) / Cos(30), 1e-3 * std::fabs(c.dv1Lng));
@@ -114,12 +114,12 @@ TEST(VectorModel, ALargeDeltaVIsAResultWhileItIsWrittenPlainly) {
 
 TEST(VectorModel, AdjustmentAngleTurnsVehicleTwoInTheAngleModeOnly) {
     VectorCase c = CaseOf({{DV1Lng, 20}, {Pdof1, 30}, {Angle2, 30}, {Angle4, 10}, {AdjustmentAngle, 5}});
-    VectorResult r = SolveVectorMomentum(c, FpsSettings());
+    VectorResult r = SolveVectorMomentum(c, test::FpsWithMphSecondary());
     EXPECT_EQ(r.a2, 35);
     EXPECT_EQ(r.a4, 15);
     c.mode = InputMode::SpeedV1;
     c.speedV1 = 50.0;
-    r = SolveVectorMomentum(c, FpsSettings());
+    r = SolveVectorMomentum(c, test::FpsWithMphSecondary());
     EXPECT_EQ(r.a2, 30);
     EXPECT_EQ(r.a4, 10);
 }
@@ -128,7 +128,7 @@ TEST(VectorModel, SpeedV1GivenClosesVehicleOnesTriangleByTheLawOfCosines) {
     VectorCase c = CaseOf(
         {{DV1Lng, 20}, {Pdof1, 30}, {Angle2, 140}, {Angle4, 60}, {Weight1, 3000}, {Weight2, 3000}, {SpeedV1, 60}});
     c.mode = InputMode::SpeedV1;
-    const VectorResult r = SolveVectorMomentum(c, FpsSettings());
+    const VectorResult r = SolveVectorMomentum(c, test::FpsWithMphSecondary());
     ASSERT_TRUE(r.solved());
     const double dv1 = 20 / Cos(30);
     const double v3 = std::sqrt(60 * 60 + dv1 * dv1 - 2 * 60 * dv1 * Cos(30));
@@ -142,7 +142,7 @@ TEST(VectorModel, SpeedV1GivenClosesVehicleOnesTriangleByTheLawOfCosines) {
 }
 
 TEST(VectorModel, SpeedV3GivenSolvesTheQuadraticForV1) {
-    const Settings s = FpsSettings();
+    const Settings s = test::FpsWithMphSecondary();
     const auto solve = [&s](double v3, double pdof) {
         VectorCase c = CaseOf({{DV1Lng, 20},
                                {Pdof1, pdof},
@@ -183,7 +183,7 @@ TEST(VectorModel, SpeedV3GivenSolvesTheQuadraticForV1) {
 }
 
 TEST(VectorModel, RestitutionAlongTheForceLine) {
-    const Settings s = FpsSettings();
+    const Settings s = test::FpsWithMphSecondary();
     const Quantity e = VectorRestitution(0, 0, 0, 0, 50, 0, 20, 35);
     EXPECT_NEAR(e.or0(), 0.3, 1e-12);
     EXPECT_EQ(RestitutionText(e, s), "eVelocity:   .3  -  (e)");
@@ -196,7 +196,7 @@ TEST(VectorModel, RestitutionAlongTheForceLine) {
 TEST(VectorModel, TrialSolutionAgreesWithTheWindowAndRefusesHeldWeights) {
     const VectorCase c = CaseOf(
         {{DV1Lng, 20}, {Pdof1, 30}, {Angle2, 140}, {Angle3, 20}, {Angle4, 60}, {Weight1, 3000}, {Weight2, 3500}});
-    const VectorResult r = SolveVectorMomentum(c, FpsSettings());
+    const VectorResult r = SolveVectorMomentum(c, test::FpsWithMphSecondary());
     const TrialResult t = SolveVectorTrial(TrialInputsOf(r));
     ASSERT_TRUE(t.solved);
     EXPECT_NEAR(t.v1.or0(), r.v1.or0(), 1e-12);

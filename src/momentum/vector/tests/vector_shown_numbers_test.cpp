@@ -15,6 +15,7 @@
 #include "momentum/vector/vector_window.h"
 #include "support/key_typing.h"
 #include "support/molvane_test.h"
+#include "support/settings_presets.h"
 
 namespace molvane::vec {
 namespace {
@@ -26,8 +27,8 @@ struct ShownCase {
 };
 
 Settings SettingsNamed(const std::string& name) {
-    if (name == "M/H") return examples::MphSettings();
-    Settings s = examples::FpsSettings();
+    if (name == "M/H") return test::MphWithMphSecondary();
+    Settings s = test::FpsWithMphSecondary();
     if (name == "metric") {
         s.set(opt::SpeedFps, 0);
         s.set(opt::SpeedKph);

@@ -4,12 +4,12 @@
 
 #include "core/number_format.h"
 #include "momentum/vector/tests/vector_test_support.h"
+#include "support/settings_presets.h"
 
 namespace molvane::vec {
 namespace {
 
 using examples::CaseOf;
-using examples::FpsSettings;
 
 VectorCase Example() {
     return CaseOf(
@@ -17,7 +17,7 @@ VectorCase Example() {
 }
 
 TEST(VectorTables, OneVariableRowsSolveTheTrialAtEachValue) {
-    const Settings s = FpsSettings();
+    const Settings s = test::FpsWithMphSecondary();
     VectorCase c = Example();
     c.cells[A3Row] = {10.0, 40.0, 5.0};  // 10, 15, ..., 40: seven rows
     const VectorResult r = SolveVectorMomentum(c, s);
@@ -41,7 +41,7 @@ TEST(VectorTables, OneVariableRowsSolveTheTrialAtEachValue) {
 }
 
 TEST(VectorTables, TwoVariablesNestAndNameTheGroupValue) {
-    const Settings s = FpsSettings();
+    const Settings s = test::FpsWithMphSecondary();
     VectorCase c = Example();
     c.cells[A2Row] = {100.0, 138.0, 2.0};      // 20 values: two pages a group
     c.cells[W2Row] = {3000.0, 4000.0, 400.0};  // 3000, 3400, 3800, then 4000
@@ -62,7 +62,7 @@ TEST(VectorTables, TwoVariablesNestAndNameTheGroupValue) {
 }
 
 TEST(VectorTables, UnusableRangesAndHeldWeights) {
-    const Settings s = FpsSettings();
+    const Settings s = test::FpsWithMphSecondary();
     VectorCase c = Example();
     c.cells[A2Row] = {100.0, 140.0, 0.0};
     VectorResult r = SolveVectorMomentum(c, s);
@@ -83,7 +83,7 @@ TEST(VectorTables, UnusableRangesAndHeldWeights) {
 }
 
 TEST(VectorTables, UncertaintyOfBothImpactSpeeds) {
-    const Settings s = FpsSettings();
+    const Settings s = test::FpsWithMphSecondary();
     VectorCase c = Example();
     c.cells[A3Row] = {18.0, 22.0, 2.0};
     c.cells[W2Row] = {3400.0, 3600.0, 100.0};

@@ -7,25 +7,9 @@
 
 #include "core/settings.h"
 #include "momentum/vector/vec_file.h"
+#include "support/settings_presets.h"
 
 namespace molvane::vec::examples {
-
-inline Settings FpsSettings() {
-    Settings s = Settings::imperialDefaults();
-    s.set(opt::SpeedMph, 0);
-    s.set(opt::SpeedFps);
-    s.set(opt::Speed2Fps, 0);
-    s.set(opt::Speed2Mph);
-    s.DecimalPlaces = 4;
-    return s;
-}
-
-inline Settings MphSettings() {
-    Settings s = FpsSettings();
-    s.set(opt::SpeedFps, 0);
-    s.set(opt::SpeedMph);
-    return s;
-}
 
 // A new case with the given inputs (control index, internal value).
 inline VectorCase CaseOf(std::initializer_list<std::pair<int, double>> inputs) {

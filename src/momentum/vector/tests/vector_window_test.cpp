@@ -26,6 +26,8 @@
 #include "momentum/vector/tests/vector_test_support.h"
 #include "support/key_typing.h"
 #include "support/molvane_test.h"
+#include "support/open_window.h"
+#include "support/settings_presets.h"
 #include "support/shown_texts.h"
 
 namespace molvane::vec {
@@ -35,14 +37,9 @@ class VectorWindowTest : public molvane::test::MolvaneTest {
 protected:
     void SetUp() override {
         MolvaneTest::SetUp();
-        currentSettings() = examples::FpsSettings();
+        currentSettings() = test::FpsWithMphSecondary();
     }
-    static std::unique_ptr<frmVector> open() {
-        auto w = std::make_unique<frmVector>();
-        w->resize(1300, 850);
-        w->load();
-        return w;
-    }
+    static std::unique_ptr<frmVector> open() { return test::OpenWindow<frmVector>(1300, 850); }
     static void type(frmVector& w, std::initializer_list<std::pair<int, const char*>> inputs) {
         for (const auto& [i, text] : inputs) molvane::test::TypeIntoInput(w, i, QString::fromLatin1(text));
     }
@@ -269,7 +266,7 @@ TEST_F(VectorWindowTest, AutoFillFillsPercentRowsAndDegreeRows) {
 }
 
 TEST_F(VectorWindowTest, CaseFileLoadsInTheUnitsOnShowAndRoundTrips) {
-    currentSettings() = examples::MphSettings();
+    currentSettings() = test::MphWithMphSecondary();
     writeFile(QStringLiteral("case.vec"), "2011\r\n44\r\n-99.9999\r\n30\r\n");
     auto w = open();
     ASSERT_TRUE(w->loadCase(path(QStringLiteral("case.vec"))));
@@ -296,7 +293,7 @@ TEST_F(VectorWindowTest, HandOversAreTakenOnce) {
     in.receiverTag = QStringLiteral("VEC");
     in.transferFileName = QStringLiteral("LMVectorTransfer.vec");
     in.writeTransfer = [](CaseWriter& cw) {
-        momentum::WriteVectorFile(cw, {30, 20, {150, 20, 60}, 3000, 3500}, examples::FpsSettings());
+        momentum::WriteVectorFile(cw, {30, 20, {150, 20, 60}, 3000, 3500}, test::FpsWithMphSecondary());
     };
     const HandOverResult r = HandOver(in);
     ASSERT_TRUE(r.received);
@@ -340,7 +337,7 @@ TEST_F(VectorWindowTest, HandOversAreTakenOnce) {
 TEST_F(VectorWindowTest, AUnitsChangeShowsEveryInputFromItsStoredValue) {
     auto w = open();
     type(*w, {{Pdof1, "30"}, {DV1Lng, "20"}, {SpeedV1, "44"}});
-    currentSettings() = examples::MphSettings();
+    currentSettings() = test::MphWithMphSecondary();
     w->refresh();
     EXPECT_EQ(caption(*w, DV1Lng), "13.6363");
     EXPECT_EQ(caption(*w, SpeedV1), "30");

@@ -7,30 +7,16 @@
 #include "core/settings.h"
 #include "core/shown_formats.h"
 #include "roadway/aashto/sight_triangle_file.h"
+#include "support/settings_presets.h"
 
 namespace molvane::ast {
 namespace {
 
-// Imperial lengths, M/H primary and f/s secondary speeds, four decimals.
-Settings MphSettings() {
-    Settings s = Settings::imperialDefaults();
-    s.set(opt::SpeedFps, 0);
-    s.set(opt::SpeedMph);
-    s.set(opt::Speed2Mph, 0);
-    s.set(opt::Speed2Fps);
-    s.Gravity = GravityFor(s);
-    return s;
-}
-
+// Metric with km/h as the secondary speed too.
 Settings MetricSettings() {
-    Settings s = MphSettings();
-    s.set(opt::SpeedMph, 0);
-    s.set(opt::SpeedKph);
-    s.set(opt::Speed2Fps, 0);
+    Settings s = test::MetricKphWithMps();
+    s.set(opt::Speed2Mps, 0);
     s.set(opt::Speed2Kph);
-    s.set(opt::Imperial, 0);
-    s.set(opt::Metric);
-    s.Gravity = GravityFor(s);
     return s;
 }
 
@@ -49,7 +35,7 @@ SightCase Example() {
 }
 
 TEST(SightTriangleModel, WorkedCrossingGivesDistancesAndFormulaLines) {
-    const Settings s = MphSettings();
+    const Settings s = test::MphWithFpsSecondary();
     const SightResult r = ComputeSightDistances(Example(), s);
     ASSERT_TRUE(r.solved());
     EXPECT_NEAR(r.brakingDistance.or0(), 1936 / 45.08, 1e-12);
@@ -78,7 +64,7 @@ TEST(SightTriangleModel, MetricLinesUseMetresAndMetresPerSecond) {
 }
 
 TEST(SightTriangleModel, ZeroFactorOrSpeedLeavesNothingToShow) {
-    const Settings s = MphSettings();
+    const Settings s = test::MphWithFpsSecondary();
     // A blank one is missing, one typed as 0 is none either.
     const struct {
         void (*change)(SightCase&);

@@ -22,6 +22,7 @@
 #include "roadway/aashto/sight_triangle_drawing.h"
 #include "support/key_typing.h"
 #include "support/molvane_test.h"
+#include "support/open_window.h"
 
 namespace molvane::ast {
 namespace {
@@ -38,12 +39,7 @@ protected:
         s.Gravity = GravityFor(s);
         currentSettings() = s;
     }
-    static std::unique_ptr<frmAASHTO> open() {
-        auto w = std::make_unique<frmAASHTO>();
-        w->resize(1100, 700);
-        w->load();
-        return w;
-    }
+    static std::unique_ptr<frmAASHTO> open() { return test::OpenWindow<frmAASHTO>(); }
     // Types the worked crossing with real keys, input by input.
     static void typeExample(frmAASHTO& w) {
         const char* typed[] = {"60", "30", ".7", "5", "2.5", "65", "10", "15"};

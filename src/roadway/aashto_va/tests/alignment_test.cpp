@@ -13,6 +13,7 @@
 #include "roadway/aashto_va/alignment_window.h"
 #include "support/key_typing.h"
 #include "support/molvane_test.h"
+#include "support/open_window.h"
 
 namespace molvane::ava {
 namespace {
@@ -66,12 +67,7 @@ TEST(AlignmentProfile, RightHalfRisesWithTheRailAndFailingApproachIsAlarmColoure
 
 class AlignmentWindowTest : public test::MolvaneTest {
 protected:
-    static std::unique_ptr<frmAASHTOva> open() {
-        auto w = std::make_unique<frmAASHTOva>();
-        w->resize(900, 600);
-        w->load();
-        return w;
-    }
+    static std::unique_ptr<frmAASHTOva> open() { return test::OpenWindow<frmAASHTOva>(900, 600); }
 };
 
 TEST_F(AlignmentWindowTest, TypedRailIsHeldToSixInchesAndTheProfileShowsTheVerdict) {

@@ -11,6 +11,7 @@
 #include "roadway/rail_circuits/rail_circuit_window.h"
 #include "support/key_typing.h"
 #include "support/molvane_test.h"
+#include "support/open_window.h"
 
 namespace molvane::erc {
 namespace {
@@ -77,12 +78,7 @@ TEST(RailCircuitDrawing, VerdictAndTrainsAreDrawnWhereTheSceneSays) {
 
 class RailCircuitWindowTest : public test::MolvaneTest {
 protected:
-    static std::unique_ptr<frmAASHTO3> open() {
-        auto w = std::make_unique<frmAASHTO3>();
-        w->resize(900, 600);
-        w->load();
-        return w;
-    }
+    static std::unique_ptr<frmAASHTO3> open() { return test::OpenWindow<frmAASHTO3>(900, 600); }
 };
 
 TEST_F(RailCircuitWindowTest, TypedSpeedShowsThePictureAndDraggingMovesTheTrainPair) {

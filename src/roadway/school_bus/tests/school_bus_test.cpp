@@ -24,20 +24,10 @@
 #include "support/key_typing.h"
 #include "support/layout_check.h"
 #include "support/molvane_test.h"
+#include "support/settings_presets.h"
 
 namespace molvane::sbs {
 namespace {
-
-Settings Fps() { return Settings::imperialDefaults(); }  // f/s primary, M/H secondary
-
-Settings Mph() {
-    Settings s = Settings::imperialDefaults();
-    s.set(opt::SpeedFps, 0);
-    s.set(opt::SpeedMph);
-    s.set(opt::Speed2Mph, 0);
-    s.set(opt::Speed2Fps);
-    return s;
-}
 
 TEST(SchoolBusStop, WorkedStopsOnTheLevelAndUphill) {
     const struct {
@@ -51,7 +41,7 @@ TEST(SchoolBusStop, WorkedStopsOnTheLevelAndUphill) {
         {88, 0, "Deceleration Rate:  11.2  f/s/s", "Deceleration Factor:  0.3478", "Time (Braking):   7.8571  seconds",
          "345.7142", "565.7142", "625.7142", "600.7142"},
     };
-    const Settings s = Fps();
+    const Settings s = test::FpsWithMphSecondary();
     for (const auto& c : cases) {
         const StopResult r = ComputeStopDistances({c.speed, c.grade}, s);
         ASSERT_TRUE(r.solved()) << c.speed << " " << c.grade;
@@ -91,7 +81,7 @@ TEST(SchoolBusStop, NoStopIsShownWhereNoneCanBeComputed) {
     };
     for (const auto& c : cases) {
         const StopCase sc{c.speed, c.grade};
-        const StopResult r = ComputeStopDistances(sc, Fps());
+        const StopResult r = ComputeStopDistances(sc, test::FpsWithMphSecondary());
         EXPECT_FALSE(r.solved());
         EXPECT_TRUE(r.ssd.blank());
         EXPECT_TRUE(r.buttons[1].isEmpty());
@@ -100,13 +90,13 @@ TEST(SchoolBusStop, NoStopIsShownWhereNoneCanBeComputed) {
         EXPECT_EQ(r.notes[0].reason, c.reason);
     }
     // A huge grade is a steep climb, not a failure: the rate there is g's.
-    const StopResult climb = ComputeStopDistances({66, 1e300}, Fps());
+    const StopResult climb = ComputeStopDistances({66, 1e300}, test::FpsWithMphSecondary());
     EXPECT_TRUE(climb.solved());
     EXPECT_NEAR(climb.decRate.or0(), 32.2, 1e-9);
 }
 
 TEST(SchoolBusStop, AVehicleAtAStandstillStopsInNoDistance) {
-    const StopResult r = ComputeStopDistances({0.0, 0}, Fps());
+    const StopResult r = ComputeStopDistances({0.0, 0}, test::FpsWithMphSecondary());
     ASSERT_TRUE(r.solved());
     EXPECT_TRUE(r.notes.empty());
     EXPECT_EQ(r.buttons[1], "Deceleration Rate:  11.2  f/s/s");
@@ -119,7 +109,7 @@ TEST(SchoolBusStop, AVehicleAtAStandstillStopsInNoDistance) {
 }
 
 TEST(SchoolBusTable, RowsFromTheCutFactor) {
-    const Settings s = Mph();
+    const Settings s = test::MphWithFpsSecondary();
     const double level = GradeFactorOf(0, s);
     const DistanceTable t = BuildDistanceTable(level, 66, s, QStringLiteral("J. Doe"), QStringLiteral("12-15-2026"));
     ASSERT_EQ(t.rows.size(), 15u);
@@ -156,11 +146,11 @@ TEST(SchoolBusTable, RowsFromTheCutFactor) {
 
 TEST(SchoolBusTable, AFactorCutToZeroGivesEmptyRowsAndANote) {
     // Just above 0 before the cut, 0 after it: no division by it.
-    const DistanceTable t = BuildDistanceTable(0.00004, 66, Mph(), {}, {});
+    const DistanceTable t = BuildDistanceTable(0.00004, 66, test::MphWithFpsSecondary(), {}, {});
     EXPECT_TRUE(t.rows.empty());
     EXPECT_FALSE(t.note.isEmpty());
     EXPECT_EQ(t.heads[5], "SSD (ft)");
-    EXPECT_TRUE(BuildDistanceTable(-0.2, 66, Mph(), {}, {}).rows.empty());
+    EXPECT_TRUE(BuildDistanceTable(-0.2, 66, test::MphWithFpsSecondary(), {}, {}).rows.empty());
 }
 
 TEST(SchoolBusTable, RaisedToTheNextFiveFeet) {
@@ -182,13 +172,13 @@ TEST_F(SchoolBusWindowTest, DiagramBarsOnlyForAComputedStop) {
     const GraphColours palette = GraphPaletteFor(false, qb);
     const auto filledBoxes = [&](const StopResult& r, double width) {
         DrawingRecorder rec(width, DesignHeight);
-        DrawStopDiagram(rec, r, Fps(), qb, palette);
+        DrawStopDiagram(rec, r, test::FpsWithMphSecondary(), qb, palette);
         std::vector<Primitive> boxes;
         for (const Primitive& p : rec.Of(Primitive::Shape::Box))
             if (p.filledBox) boxes.push_back(p);
         return boxes;
     };
-    const StopResult solved = ComputeStopDistances({66, 0}, Fps());
+    const StopResult solved = ComputeStopDistances({66, 0}, test::FpsWithMphSecondary());
     const auto bars = filledBoxes(solved, DesignWidth);
     ASSERT_EQ(bars.size(), 10u);  // two buses and eight bars
     // The upper row: braking and reaction divide the room right of the clear bar.
@@ -198,11 +188,11 @@ TEST_F(SchoolBusWindowTest, DiagramBarsOnlyForAComputedStop) {
     EXPECT_NEAR(reaction.x2, DesignWidth, 1e-6);
     EXPECT_NEAR((braking.x2 - braking.x1) / (reaction.x2 - reaction.x1), 194.4642 / 165, 1e-9);
     // The stop that cannot be computed draws the road and the buses alone.
-    EXPECT_EQ(filledBoxes(ComputeStopDistances({Quantity(), 0}, Fps()), DesignWidth).size(), 2u);
-    EXPECT_EQ(filledBoxes(ComputeStopDistances({66.0, -1}, Fps()), DesignWidth).size(), 2u);
+    EXPECT_EQ(filledBoxes(ComputeStopDistances({Quantity(), 0}, test::FpsWithMphSecondary()), DesignWidth).size(), 2u);
+    EXPECT_EQ(filledBoxes(ComputeStopDistances({66.0, -1}, test::FpsWithMphSecondary()), DesignWidth).size(), 2u);
     // The formula lines of a row stand side by side without meeting.
     DrawingRecorder rec(DesignWidth, DesignHeight);
-    DrawStopDiagram(rec, solved, Fps(), qb, palette);
+    DrawStopDiagram(rec, solved, test::FpsWithMphSecondary(), qb, palette);
     std::map<double, std::vector<std::pair<double, double>>> rows;
     for (const Primitive& p : rec.Of(Primitive::Shape::Text))
         if (p.text.contains(u'=')) rows[p.y1].push_back({p.x1, p.x1 + rec.TextWidth(p.text)});
@@ -281,12 +271,15 @@ TEST_F(SchoolBusWindowTest, ResultButtonsShowTheirCaptionsWhole) {
         metric.set(off, 0);
         metric.set(on, 1);
     }
-    Settings manyPlaces = Fps();
+    Settings manyPlaces = test::FpsWithMphSecondary();
     manyPlaces.DecimalPlaces = 10;
     const struct {
         const char* name;
         Settings settings;
-    } cases[] = {{"f/s, 4 places", Fps()}, {"M/H", Mph()}, {"metric and rates", metric}, {"10 places", manyPlaces}};
+    } cases[] = {{"f/s, 4 places", test::FpsWithMphSecondary()},
+                 {"M/H", test::MphWithFpsSecondary()},
+                 {"metric and rates", metric},
+                 {"10 places", manyPlaces}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         currentSettings() = c.settings;
@@ -310,7 +303,7 @@ TEST_F(SchoolBusWindowTest, ResultButtonsShowTheirCaptionsWhole) {
 }
 
 TEST_F(SchoolBusWindowTest, TablePageNeedsAComputationAndKeepsTheFactor) {
-    currentSettings() = Mph();
+    currentSettings() = test::MphWithFpsSecondary();
     runConstants().UserName = QStringLiteral("Examiner");
     auto w = open();
     prompter->answers = {answer::Ok};

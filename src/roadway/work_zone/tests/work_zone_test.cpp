@@ -17,21 +17,15 @@
 #include "roadway/work_zone/work_zone_window.h"
 #include "support/key_typing.h"
 #include "support/molvane_test.h"
+#include "support/settings_presets.h"
 
 namespace molvane::wkz {
 namespace {
 
-Settings Mph() {
-    Settings s = Settings::imperialDefaults();
-    s.set(opt::SpeedFps, 0);
-    s.set(opt::SpeedMph);
-    return s;
-}
-
 // A speed typed in M/H, as the window stores it.
 double TypedMph(double mph) {
     double v = mph;
-    InSpeed(v, Mph());
+    InSpeed(v, test::MphWithMphSecondary());
     return v;
 }
 
@@ -191,7 +185,7 @@ TEST_F(WorkZoneTest, LegendArrowKeepsItsSizeAndTheFlaggerComesWith6C3) {
 }
 
 TEST_F(WorkZoneTest, WindowFiguresInputsAndComponents) {
-    currentSettings() = Mph();
+    currentSettings() = test::MphWithMphSecondary();
     auto w = open();
     EXPECT_EQ(w->Selected, Figure6C1);
     EXPECT_FALSE(w->Label(Speed)->isVisible());

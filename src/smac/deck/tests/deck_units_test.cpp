@@ -91,7 +91,6 @@ TEST(DeckUnitsTest, EngineFiltersGiveEngineUnitsCutToTwoDecimals) {
     for (const auto& c : cases)
         EXPECT_EQ(FilterTextToEngine(c.filter, QString::fromLatin1(c.text), c.units), QString::fromLatin1(c.engine))
             << int(c.filter) << " " << int(c.units) << " " << c.text;
-    EXPECT_EQ(MassTextToEngine(u"3000", U::Default), "7.76");
 }
 
 TEST(DeckUnitsTest, LengthsForTheAnimationAndTheDisplayFile) {

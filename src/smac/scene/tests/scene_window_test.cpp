@@ -36,7 +36,6 @@ protected:
         MolvaneTest::SetUp();
         currentPrompter() = prompter;
         handoverFlags().AutoLoadOn = false;
-        currentSettings().DecimalPlaces = 4;
     }
     std::unique_ptr<frmSMAC> open(DeckUnitSystem units = DeckUnitSystem::Default) {
         auto w = std::make_unique<frmSMAC>();

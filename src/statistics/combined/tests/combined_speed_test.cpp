@@ -42,9 +42,7 @@ class CombinedSpeedWindowTest : public test::MolvaneTest {
 protected:
     void SetUp() override {
         MolvaneTest::SetUp();
-        Settings s = Settings::imperialDefaults();
-        s.Gravity = 32.2;
-        currentSettings() = s;
+        currentSettings() = Settings::imperialDefaults();
     }
 };
 

@@ -11,17 +11,12 @@
 #include "core/settings.h"
 #include "core/shown_formats.h"
 #include "statistics/range/monte_carlo.h"
+#include "support/settings_presets.h"
 
 using namespace molvane;
 using namespace molvane::rmc;
 
 namespace {
-
-Settings FourPlaces() {
-    Settings s = Settings::imperialDefaults();
-    s.DecimalPlaces = 4;
-    return s;
-}
 
 RangeCase Slots(std::initializer_list<double> v, Quantity significance = {}) {
     RangeCase c;
@@ -32,12 +27,14 @@ RangeCase Slots(std::initializer_list<double> v, Quantity significance = {}) {
 }
 
 // The text a result label shows: blank for a blank result.
-QString Shown(const Quantity& q, auto format) { return q.given() ? format(q.or0(), FourPlaces()) : QString(); }
+QString Shown(const Quantity& q, auto format) {
+    return q.given() ? format(q.or0(), test::FpsWithMphSecondary()) : QString();
+}
 
 }  // namespace
 
 TEST(RangeStatistics, TenTwentyThirtyAtFivePercent) {
-    const RangeResult r = SolveRange(Slots({10, 20, 30}, 0.05), FourPlaces());
+    const RangeResult r = SolveRange(Slots({10, 20, 30}, 0.05), test::FpsWithMphSecondary());
     EXPECT_EQ(r.status, SolveStatus::Solved);
     const std::pair<QString, const char*> shown[] = {
         {Shown(r.count, CountShown), " 3"},
@@ -77,7 +74,7 @@ TEST(RangeStatistics, CountStopsAtTheFirstEmptySlotAndNegativesAreData) {
     EXPECT_EQ(CountValues(std::span<const Quantity>(thirty).first(15)), 15);
     EXPECT_EQ(CountValues(thirty), 30);
 
-    const RangeResult neg = SolveRange(Slots({-10, -20, -30}), FourPlaces());
+    const RangeResult neg = SolveRange(Slots({-10, -20, -30}), test::FpsWithMphSecondary());
     EXPECT_EQ(Shown(neg.mean, PlacesShown), "-20.0000");
     EXPECT_EQ(Shown(neg.spreadPercent, PercentShown), "-100%");  // a negative mean gives a negative spread
 }
@@ -89,15 +86,15 @@ TEST(RangeStatistics, SignificanceInput) {
         bool defaultPut;
     } cases[] = {{{}, "95%", true}, {-1.0, "95%", true}, {0.0, "95%", true}, {.1, "90%", false}, {.01, "99%", false}};
     for (const auto& c : cases) {
-        const RangeResult r = SolveRange(Slots({10, 20, 30}, c.typed), FourPlaces());
+        const RangeResult r = SolveRange(Slots({10, 20, 30}, c.typed), test::FpsWithMphSecondary());
         EXPECT_EQ(Shown(r.confidence, PercentShown), c.confidence) << c.typed.or0();
         EXPECT_EQ(bool(r.significanceTaken), c.defaultPut) << c.typed.or0();
         if (c.defaultPut) {
-            EXPECT_EQ(SignificanceShown(*r.significanceTaken, FourPlaces()), "0.05");
+            EXPECT_EQ(SignificanceShown(*r.significanceTaken, test::FpsWithMphSecondary()), "0.05");
         }
     }
     // 1 or more: inputs and the summary blanked, the normal range still formed.
-    const RangeResult big = SolveRange(Slots({10, 20, 30}, 1.0), FourPlaces());
+    const RangeResult big = SolveRange(Slots({10, 20, 30}, 1.0), test::FpsWithMphSecondary());
     EXPECT_TRUE(big.blankInputs);
     for (const Quantity* q : {&big.count, &big.mean, &big.stdDev, &big.spreadPercent, &big.confidence, &big.studentT,
                               &big.lowMean, &big.chiSquared, &big.maxStdDev})
@@ -107,7 +104,7 @@ TEST(RangeStatistics, SignificanceInput) {
 }
 
 TEST(RangeStatistics, TooFewOrEqualValuesShowNoStaleNumbers) {
-    const RangeResult one = SolveRange(Slots({12, 0, 15}), FourPlaces());
+    const RangeResult one = SolveRange(Slots({12, 0, 15}), test::FpsWithMphSecondary());
     EXPECT_EQ(Shown(one.count, CountShown), " 1");
     EXPECT_EQ(Shown(one.mean, PlacesShown), "12.0000");
     for (const Quantity* q : {&one.stdDev, &one.stdError, &one.variance, &one.lowMean, &one.highMean, &one.meanInterval,
@@ -116,11 +113,11 @@ TEST(RangeStatistics, TooFewOrEqualValuesShowNoStaleNumbers) {
         EXPECT_TRUE(q->blank());
     EXPECT_FALSE(one.stats.dispersionKnown);
 
-    const RangeResult none = SolveRange(Slots({}), FourPlaces());
+    const RangeResult none = SolveRange(Slots({}), test::FpsWithMphSecondary());
     EXPECT_EQ(Shown(none.count, CountShown), " 0");
     EXPECT_TRUE(none.mean.blank());
 
-    const RangeResult same = SolveRange(Slots({5, 5, 5}), FourPlaces());
+    const RangeResult same = SolveRange(Slots({5, 5, 5}), test::FpsWithMphSecondary());
     EXPECT_EQ(Shown(same.stdDev, SixPlacesShown), ".000000");
     EXPECT_EQ(Shown(same.meanInterval, SixPlacesIntervalShown), "&+ 0");
     EXPECT_EQ(Shown(same.maxVariance, SixPlacesShown), ".000000");
@@ -170,13 +167,13 @@ TEST(Bootstrap, RangeFromSamples) {
     // The solve reads the samples the case holds.
     RangeCase held = Slots({10, 20, 30}, 0.2);
     held.samples = s;
-    const RangeResult r = SolveRange(held, FourPlaces());
+    const RangeResult r = SolveRange(held, test::FpsWithMphSecondary());
     EXPECT_EQ(r.boot.upper.or0(), 10);
     EXPECT_TRUE(r.boot.lowerDifference.given());
 }
 
 TEST(MonteCarlo, SeededRunIsSortedAndCentred) {
-    const RangeResult r = SolveRange(Slots({10, 20, 30}, 0.05), FourPlaces());
+    const RangeResult r = SolveRange(Slots({10, 20, 30}, 0.05), test::FpsWithMphSecondary());
     MonteCarloInput in{r.stats.ValueCount, r.stats.Mean, r.stats.Variance, r.stats.StdError, 10000, 42};
     const auto a = RunMonteCarlo(in, nullptr, 1);
     ASSERT_TRUE(a);

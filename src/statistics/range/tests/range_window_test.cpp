@@ -25,6 +25,7 @@
 #include "statistics/range/range_file.h"
 #include "support/key_typing.h"
 #include "support/molvane_test.h"
+#include "support/open_window.h"
 
 namespace molvane::rmc {
 namespace {
@@ -34,14 +35,8 @@ protected:
     void SetUp() override {
         MolvaneTest::SetUp();
         currentSettings() = Settings::imperialDefaults();
-        currentSettings().DecimalPlaces = 4;
     }
-    static std::unique_ptr<frmRMC> open() {
-        auto w = std::make_unique<frmRMC>();
-        w->resize(1100, 700);
-        w->load();
-        return w;
-    }
+    static std::unique_ptr<frmRMC> open() { return test::OpenWindow<frmRMC>(); }
     static void type(frmRMC& w, int index, const QString& text) { test::TypeOver(w, index, text); }
     static void typeTenTwentyThirty(frmRMC& w) {
         type(w, 1, QStringLiteral("10"));

@@ -14,15 +14,11 @@
 #include "statistics/triangle/triangle_window.h"
 #include "support/key_typing.h"
 #include "support/molvane_test.h"
+#include "support/open_window.h"
+#include "support/settings_presets.h"
 
 namespace molvane::tri {
 namespace {
-
-Settings FourPlaces() {
-    Settings s = Settings::imperialDefaults();
-    s.DecimalPlaces = 4;
-    return s;
-}
 
 // A case from the six parts in input order; 0 leaves a part blank.
 TriangleCase Parts(double A, double B, double C, double a, double b, double c) {
@@ -34,10 +30,12 @@ TriangleCase Parts(double A, double B, double C, double a, double b, double c) {
 }
 
 // The text an output shows: blank for a blank result.
-QString Shown(const Quantity& q, ShowFormat format) { return q.given() ? format(q.or0(), FourPlaces()) : QString(); }
+QString Shown(const Quantity& q, ShowFormat format) {
+    return q.given() ? format(q.or0(), test::FpsWithMphSecondary()) : QString();
+}
 
 TEST(TriangleSolver, RightTriangleThreeFourFive) {
-    const TriangleResult s = SolveTriangle(Parts(0, 0, 90, 3, 4, 0), FourPlaces());
+    const TriangleResult s = SolveTriangle(Parts(0, 0, 90, 3, 4, 0), test::FpsWithMphSecondary());
     ASSERT_EQ(s.status, TriangleStatus::Solved);
     EXPECT_EQ(Shown(s.sideC, SideShown), " 5");
     EXPECT_EQ(Shown(s.angleA, DegreesShown), "Deg:   36.8698");
@@ -65,7 +63,7 @@ TEST(TriangleSolver, RightTriangleThreeFourFive) {
 }
 
 TEST(TriangleSolver, CasesAndKinds) {
-    const Settings st = FourPlaces();
+    const Settings st = test::FpsWithMphSecondary();
     const TriangleResult eq = SolveTriangle(Parts(0, 0, 0, 5, 5, 5), st);
     EXPECT_EQ(eq.kind, "Equilateral/Equiangular Triangle");
     EXPECT_EQ(Shown(eq.angleA, DegreesShown), "Deg:   60");
@@ -85,12 +83,12 @@ TEST(TriangleSolver, CasesAndKinds) {
 }
 
 TEST(TriangleSolver, AmbiguousCaseAsksForTheRoot) {
-    const TriangleResult s = SolveTriangle(Parts(30, 0, 0, 3, 4, 0), FourPlaces());
+    const TriangleResult s = SolveTriangle(Parts(30, 0, 0, 3, 4, 0), test::FpsWithMphSecondary());
     ASSERT_EQ(s.status, TriangleStatus::ChooseRoot);
     EXPECT_NEAR(s.Root1, 5.7002, 1e-4);
     EXPECT_NEAR(s.Root2, 1.2280, 1e-4);
     EXPECT_TRUE(s.sideC.blank());
-    const TriangleResult picked = SolveTriangle(Parts(30, 0, 0, 3, 4, 0), FourPlaces(), s.Root2);
+    const TriangleResult picked = SolveTriangle(Parts(30, 0, 0, 3, 4, 0), test::FpsWithMphSecondary(), s.Root2);
     ASSERT_EQ(picked.status, TriangleStatus::Solved);
     EXPECT_DOUBLE_EQ(picked.parts.c, s.Root2);
     EXPECT_DOUBLE_EQ(picked.sideC.or0(), s.Root2);
@@ -106,7 +104,7 @@ TEST(TriangleSolver, NoTriangleFromPartsThatAreNoSet) {
         Parts(30, 0, 0, -3, 4, 5),                              // a negative part
     };
     for (const auto& p : none) {
-        const TriangleResult s = SolveTriangle(p, FourPlaces());
+        const TriangleResult s = SolveTriangle(p, test::FpsWithMphSecondary());
         EXPECT_EQ(s.status, TriangleStatus::NoTriangle) << p.A.or0() << " " << p.a.or0() << " " << p.b.or0();
         EXPECT_TRUE(s.height.blank());
         EXPECT_TRUE(s.angleA.blank());
@@ -147,14 +145,9 @@ class TriangleWindowTest : public test::MolvaneTest {
 protected:
     void SetUp() override {
         MolvaneTest::SetUp();
-        currentSettings() = FourPlaces();
+        currentSettings() = test::FpsWithMphSecondary();
     }
-    static std::unique_ptr<frmTriangle> open() {
-        auto w = std::make_unique<frmTriangle>();
-        w->resize(1100, 700);
-        w->load();
-        return w;
-    }
+    static std::unique_ptr<frmTriangle> open() { return test::OpenWindow<frmTriangle>(); }
 };
 
 TEST_F(TriangleWindowTest, TypedTrianglesRootsAndMessages) {

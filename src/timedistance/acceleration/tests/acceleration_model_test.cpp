@@ -9,13 +9,12 @@
 #include "core/settings.h"
 #include "core/shown_formats.h"
 #include "core/units.h"
+#include "support/settings_presets.h"
 #include "timedistance/acceleration/acceleration_file.h"
 #include "timedistance/acceleration/acceleration_tables.h"
 
 namespace molvane::tda {
 namespace {
-
-Settings Imperial() { return Settings::imperialDefaults(); }
 
 // A case as typed into the five inputs ("" leaves an input blank), kept in internal
 // units as the window keeps it.
@@ -56,7 +55,7 @@ TEST(AccelerationCount, MessagesAndSpeedConflict) {
         {{"0.3", "", "", "30", "30"}, 2, "", true},
     };
     for (const Case& k : cases) {
-        const InputCount n = CheckInputCount(CaseOf(k.c, Imperial()));
+        const InputCount n = CheckInputCount(CaseOf(k.c, test::FpsWithMphSecondary()));
         EXPECT_EQ(n.GivenCount, k.count) << k.c.distance.toStdString();
         EXPECT_EQ(n.countMessage, k.message);
         EXPECT_EQ(n.SpeedError, k.speedError);
@@ -67,7 +66,7 @@ TEST(AccelerationCount, MessagesAndSpeedConflict) {
 }
 
 TEST(AccelerationSolver, InitialSpeedAndTimeGiveBlockAAndH2) {
-    Settings s = Imperial();
+    Settings s = test::FpsWithMphSecondary();
     const AccelerationResult r = Solve({"0.3", "", "2", "10", ""}, s);
     ASSERT_EQ(r.status, SolveStatus::Solved);
     EXPECT_NEAR(r.speedFinal.or0(), 10 + 32.2 * 0.3 * 2, 1e-9);
@@ -105,7 +104,7 @@ TEST(AccelerationSolver, EveryPairSolvesTheSameEvent) {
         {{".25", d, "3", "", ""}, "Vi = D/T - T * fa * g/2", "Vf = Vi + T * fa * g"},
     };
     for (const Pair& p : pairs) {
-        Settings s = Imperial();
+        Settings s = test::FpsWithMphSecondary();
         const AccelerationResult r = Solve(p.c, s);
         ASSERT_EQ(r.status, SolveStatus::Solved) << p.first;
         EXPECT_NEAR(r.speedInitial.or0(), 10, 1e-6) << p.first;
@@ -118,7 +117,7 @@ TEST(AccelerationSolver, EveryPairSolvesTheSameEvent) {
 }
 
 TEST(AccelerationSolver, StartFromRestRateSettingAndCutTime) {
-    Settings s = Imperial();
+    Settings s = test::FpsWithMphSecondary();
     AccelerationResult r = Solve({"0.2", "", "2", "0", ""}, s);
     ASSERT_EQ(r.status, SolveStatus::Solved);
     EXPECT_NEAR(r.speedFinal.or0(), 12.88, 1e-9);
@@ -133,14 +132,14 @@ TEST(AccelerationSolver, StartFromRestRateSettingAndCutTime) {
     EXPECT_EQ(shows::Number(r.factor.or0(), s), ".2");
 
     // A computed time of 1.23456.. s is kept as shown with 2 decimals.
-    s = Imperial();
+    s = test::FpsWithMphSecondary();
     s.DecimalPlaces = 2;
     r = Solve({"0.5", "", "", "10", "29.877"}, s);  // T = 19.877 / 16.1 = 1.2346
     EXPECT_DOUBLE_EQ(r.time.or0(), 1.23);
 }
 
 TEST(AccelerationSolver, UnreachableFinalSpeedShowsNoStaleResults) {
-    Settings s = Imperial();
+    Settings s = test::FpsWithMphSecondary();
     const AccelerationResult r = Solve({"0.5", "100", "", "", "20"}, s);  // 400 < 2*32.2*100*.5
     EXPECT_EQ(r.status, SolveStatus::NoSolution);
     for (const Quantity* q : {&r.factor, &r.distance, &r.time, &r.speedInitial, &r.speedFinal, &r.distanceFromRest})
@@ -151,7 +150,7 @@ TEST(AccelerationSolver, UnreachableFinalSpeedShowsNoStaleResults) {
 
 // Values no vehicle can have show no results rather than impossible ones.
 TEST(AccelerationSolver, ImpossibleInputsGiveNoResults) {
-    Settings s = Imperial();
+    Settings s = test::FpsWithMphSecondary();
     const Typed cases[] = {
         {"0", "100", "2", "", ""},     // no acceleration
         {"0.3", "100", "-2", "", ""},  // a negative time
@@ -170,18 +169,18 @@ TEST(AccelerationSolver, ImpossibleInputsGiveNoResults) {
 // A factor below 0 is a vehicle that slows at that rate: the uniform motion solves as
 // it does for one that speeds up (fa -.3 from 60 f/s for 2 s: 9.66 f/s/s).
 TEST(AccelerationSolver, ANegativeFactorSlowsTheVehicle) {
-    const AccelerationResult r = Solve({"-0.3", "", "2", "60", ""}, Imperial());
+    const AccelerationResult r = Solve({"-0.3", "", "2", "60", ""}, test::FpsWithMphSecondary());
     ASSERT_EQ(r.status, SolveStatus::Solved);
     EXPECT_NEAR(r.speedFinal.or0(), 40.68, 1e-9);
     EXPECT_NEAR(r.distance.or0(), 100.68, 1e-9);
     EXPECT_NEAR(r.distanceFromRest.or0(), -40.68 * 40.68 / (2 * 9.66), 1e-9);
     EXPECT_NEAR(r.timeFromRest.or0(), 40.68 / 9.66, 1e-9);
     // From 60 f/s over 100 ft it slows to sqrt(3600 - 2 * 9.66 * 100).
-    const AccelerationResult d = Solve({"-0.3", "100", "", "60", ""}, Imperial());
+    const AccelerationResult d = Solve({"-0.3", "100", "", "60", ""}, test::FpsWithMphSecondary());
     ASSERT_EQ(d.status, SolveStatus::Solved);
     EXPECT_NEAR(d.time.or0(), (60 - std::sqrt(3600 - 1932.0)) / 9.66, 1e-4);  // the time is cut to the decimals
     // It cannot cover more than its stop: no time reaches the distance.
-    EXPECT_EQ(Solve({"-0.3", "200", "", "60", ""}, Imperial()).status, SolveStatus::NoSolution);
+    EXPECT_EQ(Solve({"-0.3", "200", "", "60", ""}, test::FpsWithMphSecondary()).status, SolveStatus::NoSolution);
 }
 
 TEST(AccelerationRows, TableRowCases) {
@@ -208,7 +207,7 @@ TEST(AccelerationRows, TableRowCases) {
 }
 
 TEST(AccelerationTables, TimeTableOfTheWorkedExample) {
-    Settings s = Imperial();
+    Settings s = test::FpsWithMphSecondary();
     AccelerationTableRequest q;
     q.typed = CaseOf({".2", "", "2", "0", ""}, s);
     q.typed.cells[TimeRow].interval = 1;
@@ -245,7 +244,7 @@ TEST(AccelerationTables, TimeTableOfTheWorkedExample) {
 }
 
 TEST(AccelerationTables, UnusableRangesAndSpeedHeadings) {
-    Settings s = Imperial();
+    Settings s = test::FpsWithMphSecondary();
     AccelerationTableRequest q;
     q.typed.factor = 0.2;
     q.variable = "F";
@@ -265,7 +264,7 @@ TEST(AccelerationTables, UnusableRangesAndSpeedHeadings) {
 }
 
 TEST(AccelerationFd, BlankCellsGiveZeroAndAHighCellCountsHalf) {
-    Settings s = Imperial();
+    Settings s = test::FpsWithMphSecondary();
     AccelerationCase c = CaseOf({".25", "", "3", "10", ""}, s);
     for (MenuCells& m : c.cells) m = {Quantity(), Quantity(), Quantity()};
     std::array<QString, 31> texts;

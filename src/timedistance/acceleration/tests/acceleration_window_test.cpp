@@ -44,7 +44,7 @@ class AccelerationWindowTest : public test::MolvaneTest {
 protected:
     void SetUp() override {
         MolvaneTest::SetUp();
-        currentSettings() = test::ImperialFpsSettings();
+        currentSettings() = test::FpsWithFpsSecondary();
     }
     static std::unique_ptr<frmTDAcc> open() { return test::OpenWindow<frmTDAcc>(); }
     static void type(frmTDAcc& w, int index, const QString& text) { test::Type(w, index, text); }

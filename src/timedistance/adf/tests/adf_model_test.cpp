@@ -8,18 +8,11 @@
 #include "core/case_file.h"
 #include "core/settings.h"
 #include "core/shown_formats.h"
+#include "support/settings_presets.h"
 #include "timedistance/adf/adf_file.h"
 
 namespace molvane::adf {
 namespace {
-
-// f/s primary, M/H secondary, Imperial, 2 decimal places, g 32.2.
-Settings Imperial2() {
-    Settings s = Settings::imperialDefaults();
-    s.DecimalPlaces = 2;
-    s.CfgOpt[0] = 2;
-    return s;
-}
 
 // Inputs as typed in f/s and ft; "" leaves an input blank.
 FactorCase Typed(const QString& vi, const QString& vf, const QString& d, const QString& t) {
@@ -60,7 +53,7 @@ TEST(AdfComputeFactor, WorkedExamples) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(QStringLiteral("%1 %2 %3 %4").arg(c.vi, c.vf, c.d, c.t).toStdString());
-        Settings s = Imperial2();
+        Settings s = test::AtPlaces(test::FpsWithMphSecondary(), 2);
         const FactorResult r = SolveFactor(Typed(c.vi, c.vf, c.d, c.t), s);
         ASSERT_TRUE(r.solved());
         EXPECT_EQ(r.formula, c.formula);
@@ -79,7 +72,7 @@ TEST(AdfComputeFactor, WorkedExamples) {
 }
 
 TEST(AdfComputeFactor, FormulaThreeInFull) {
-    Settings s = Imperial2();
+    Settings s = test::AtPlaces(test::FpsWithMphSecondary(), 2);
     const FactorResult r = SolveFactor(Typed("30", "", "60", "3"), s);
     EXPECT_EQ((*r.formulaLines)[0], QStringLiteral("F = Abs(Vi / (T * g / 2) - D / ( T^2 * g / 2))"));
     EXPECT_EQ((*r.formulaLines)[1], QStringLiteral("F = Abs(30 / (3 * 32.2 / 2) - 60 / (3^2 * 32.2 / 2))"));
@@ -93,7 +86,7 @@ TEST(AdfComputeFactor, FormulaThreeInFull) {
 }
 
 TEST(AdfComputeFactor, FormulaOneEchoesAndRates) {
-    Settings s = Imperial2();
+    Settings s = test::AtPlaces(test::FpsWithMphSecondary(), 2);
     const FactorResult r = SolveFactor(Typed("30", "", "50", ""), s);
     EXPECT_EQ((*r.formulaLines)[1], QStringLiteral("F = Abs((30^2-0^2)/(2*50*32.2))"));
     EXPECT_EQ(Shown(r.factor, shows::AccelPrimary, s), QStringLiteral(" 9  f/s/s"));
@@ -105,7 +98,7 @@ TEST(AdfComputeFactor, FormulaOneEchoesAndRates) {
 }
 
 TEST(AdfComputeFactor, ImpossibleSpeedsAreRed) {
-    Settings s = Imperial2();
+    Settings s = test::AtPlaces(test::FpsWithMphSecondary(), 2);
     const FactorResult dec = SolveFactor(Typed("30", "", "30", "3"), s);
     EXPECT_TRUE(dec.otherNegative);
     EXPECT_FALSE(dec.finalNegative);
@@ -117,7 +110,7 @@ TEST(AdfComputeFactor, ImpossibleSpeedsAreRed) {
 }
 
 TEST(AdfComputeFactor, OverDeterminedOrOverflowingGivesNoFactor) {
-    Settings s = Imperial2();
+    Settings s = test::AtPlaces(test::FpsWithMphSecondary(), 2);
     const FactorResult r = SolveFactor(Typed("30", "10", "60", "3"), s);
     EXPECT_EQ(r.status, SolveStatus::NotEnoughInputs);
     EXPECT_FALSE(r.formulaLines.has_value());
@@ -130,7 +123,7 @@ TEST(AdfComputeFactor, OverDeterminedOrOverflowingGivesNoFactor) {
 }
 
 TEST(AdfComputeFactor, TruncatesTimeAndFactorNeverRounds) {
-    Settings s = Imperial2();
+    Settings s = test::AtPlaces(test::FpsWithMphSecondary(), 2);
     const FactorCase typed = Typed("", "", "60", "3.456");
     const FactorResult r = SolveFactor(typed, s);
     EXPECT_DOUBLE_EQ(r.time.or0(), 3.45);
@@ -148,14 +141,14 @@ TEST(AdfComputeFactor, TruncatesTimeAndFactorNeverRounds) {
 }
 
 TEST(AdfComputeFactor, EqualSpeedsLeaveTheTimeEmpty) {
-    Settings s = Imperial2();
+    Settings s = test::AtPlaces(test::FpsWithMphSecondary(), 2);
     const FactorResult r = SolveFactor(Typed("30", "30", "50", ""), s);
     EXPECT_EQ(Shown(r.factor, FactorWithSignText, s), QStringLiteral(" 0"));
     EXPECT_TRUE(r.time.blank());
 }
 
 TEST(AdfComputeFactor, MetricLengthUsesTheMetricGFigure) {
-    Settings s = Imperial2();
+    Settings s = test::AtPlaces(test::FpsWithMphSecondary(), 2);
     s.CfgOpt[opt::Imperial] = 0;
     s.CfgOpt[opt::Metric] = 1;
     FactorCase in = Typed("", "", "", "3");
@@ -165,7 +158,7 @@ TEST(AdfComputeFactor, MetricLengthUsesTheMetricGFigure) {
 }
 
 TEST(AdfSledFactor, PullOverWeight) {
-    Settings s = Imperial2();
+    Settings s = test::AtPlaces(test::FpsWithMphSecondary(), 2);
     FactorCase c;
     c.sledPull = 50.0;
     c.sledWeight = 200.0;

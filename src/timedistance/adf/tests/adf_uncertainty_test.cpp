@@ -8,16 +8,10 @@
 
 #include "core/number_text.h"
 #include "core/settings.h"
+#include "support/settings_presets.h"
 
 namespace molvane::adf {
 namespace {
-
-Settings ImperialTwoPlaces() {
-    Settings s = Settings::imperialDefaults();
-    s.DecimalPlaces = 2;
-    s.CfgOpt[0] = 2;
-    return s;
-}
 
 // A case typed in f/s, ft and s by input index (1 to 4, cells 5 to 12), and the texts
 // its inputs and cells show.
@@ -57,7 +51,7 @@ TEST(AdfUncertainty, RangeReading) {
 }
 
 TEST(AdfUncertainty, AutoFillAtTheLimitsAndNegativeRange) {
-    Settings s = ImperialTwoPlaces();
+    Settings s = test::AtPlaces(test::FpsWithMphSecondary(), 2);
     FactorCase c;
     c.speedInitial = 30.0;
     c.time = 3.0;
@@ -71,7 +65,7 @@ TEST(AdfUncertainty, AutoFillAtTheLimitsAndNegativeRange) {
 }
 
 TEST(AdfUncertainty, EmptyCellsGiveNoUncertainty) {
-    Settings s = ImperialTwoPlaces();
+    Settings s = test::AtPlaces(test::FpsWithMphSecondary(), 2);
     const AdfUncertaintyTable t = Table({{1, "30"}, {3, "50"}}, s);
     EXPECT_NEAR(t.nominal, 900.0 / (2 * 50 * 32.2), 1e-12);
     EXPECT_DOUBLE_EQ(t.uncertainty, 0);
@@ -83,7 +77,7 @@ TEST(AdfUncertainty, EmptyCellsGiveNoUncertainty) {
 }
 
 TEST(AdfUncertainty, OnlyAMaximumCountsHalf) {
-    Settings s = ImperialTwoPlaces();
+    Settings s = test::AtPlaces(test::FpsWithMphSecondary(), 2);
     const AdfUncertaintyTable t = Table({{1, "30"}, {3, "50"}, {6, "33"}}, s);
     const double high = 33.0 * 33 / (2 * 50 * 32.2) - t.nominal;
     EXPECT_NEAR(t.meanSquares[0], high * high / 2, 1e-12);
@@ -93,7 +87,7 @@ TEST(AdfUncertainty, OnlyAMaximumCountsHalf) {
 }
 
 TEST(AdfUncertainty, SpeedNominalsHiddenWithDistanceAndTimeAndZeroTimeSwitchesFormula) {
-    Settings s = ImperialTwoPlaces();
+    Settings s = test::AtPlaces(test::FpsWithMphSecondary(), 2);
     const AdfUncertaintyTable t = Table({{1, "30"}, {3, "60"}, {4, "3"}, {11, "0"}}, s);
     EXPECT_TRUE(t.TDA[6][1].isEmpty());
     EXPECT_EQ(t.TDA[6][9], QStringLiteral("3"));
@@ -102,7 +96,7 @@ TEST(AdfUncertainty, SpeedNominalsHiddenWithDistanceAndTimeAndZeroTimeSwitchesFo
 }
 
 TEST(AdfUncertainty, RateMode) {
-    Settings s = ImperialTwoPlaces();
+    Settings s = test::AtPlaces(test::FpsWithMphSecondary(), 2);
     s.CfgOpt[opt::AccelFactor] = 0;
     s.CfgOpt[opt::AccelRate] = 1;
     const AdfUncertaintyTable t = Table({{1, "30"}, {3, "50"}}, s);

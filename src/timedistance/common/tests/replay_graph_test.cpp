@@ -19,7 +19,7 @@ class ReplayGraphTest : public test::MolvaneTest {
 protected:
     void SetUp() override {
         MolvaneTest::SetUp();
-        currentSettings() = test::ImperialFpsSettings();
+        currentSettings() = test::FpsWithFpsSecondary();
         c.Vi = 60;
         c.f = .7;
         c.eventTime = 60 / (32.2 * .7);

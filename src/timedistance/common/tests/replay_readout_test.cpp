@@ -12,7 +12,7 @@ class ReplayReadoutTest : public test::MolvaneTest {
 protected:
     void SetUp() override {
         MolvaneTest::SetUp();
-        currentSettings() = test::ImperialFpsSettings();
+        currentSettings() = test::FpsWithFpsSecondary();
         // 60 f/s at .7: stops in 79.858 ft and 2.6619 s.
         c.Vi = 60;
         c.f = .7;

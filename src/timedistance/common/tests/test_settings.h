@@ -3,18 +3,14 @@
 // decimals, and the variants the worked examples switch to.
 
 #include "core/settings.h"
+#include "support/settings_presets.h"
 
 namespace molvane::tdtesting {
 
 inline constexpr double Gravity = 32.2;
 
 // Feet, f/s and M/H, factors, at `places` decimals.
-inline Settings ImperialAt(int places = 4) {
-    Settings s = Settings::imperialDefaults();
-    s.DecimalPlaces = std::int16_t(places);
-    s.CfgOpt[0] = std::int16_t(places);
-    return s;
-}
+inline Settings ImperialAt(int places = 4) { return test::AtPlaces(test::FpsWithMphSecondary(), places); }
 
 // Metric lengths, the speed unit left as Imperial has it.
 inline Settings MetricLengths() {
@@ -24,12 +20,7 @@ inline Settings MetricLengths() {
     return s;
 }
 
-// M/H as the primary speed unit.
-inline Settings MilesPerHourAt(int places) {
-    Settings s = ImperialAt(places);
-    s.CfgOpt[opt::SpeedFps] = 0;
-    s.CfgOpt[opt::SpeedMph] = 1;
-    return s;
-}
+// M/H as the primary speed unit, the secondary left at M/H.
+inline Settings MilesPerHourAt(int places) { return test::AtPlaces(test::MphWithMphSecondary(), places); }
 
 }  // namespace molvane::tdtesting

@@ -44,7 +44,7 @@ class DecelerationWindowTest : public test::MolvaneTest {
 protected:
     void SetUp() override {
         MolvaneTest::SetUp();
-        currentSettings() = test::ImperialFpsSettings();
+        currentSettings() = test::FpsWithFpsSecondary();
     }
     std::unique_ptr<frmTDDec> open() { return test::OpenWindow<frmTDDec>(1000, 700); }
     static void type(frmTDDec& w, int index, const QString& text) { test::Type(w, index, text); }

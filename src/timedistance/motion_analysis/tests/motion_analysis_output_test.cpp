@@ -66,7 +66,7 @@ TEST(MotionAnalysisOutputTest, PagesOfTwelvePhases) {
     c.PhaseCount = 13;
     c.reserve(13);
     for (int p = 1; p <= 13; ++p) c.phases[std::size_t(p)].linear = p;
-    const Settings s = test::ImperialFpsSettings();
+    const Settings s = test::FpsWithFpsSecondary();
     const DataPass pass = RunDataPass(c, 32.2);
     DataScreenPage page = BuildDataScreenPage(pass, 1, s);
     EXPECT_EQ(page.caption, "Page 2 of 2");
@@ -88,7 +88,7 @@ TEST(MotionAnalysisOutputTest, DataScreenShowsTwoDecimalsAtMostAndLeavesTheSetti
     c.PhaseCount = 1;
     c.phases[1].linear = 1.23456;
     const DataPass pass = RunDataPass(c, 32.2);
-    Settings s = test::ImperialFpsSettings();
+    Settings s = test::FpsWithFpsSecondary();
     for (int places : {4, 3, 2, 1}) {
         s.DecimalPlaces = std::int16_t(places);
         s.CfgOpt[0] = std::int16_t(places);
@@ -101,7 +101,7 @@ TEST(MotionAnalysisOutputTest, DataScreenShowsTwoDecimalsAtMostAndLeavesTheSetti
 TEST(MotionAnalysisOutputTest, OutputFilesCarryTheTrackInTheLengthUnit) {
     MotionCase c;
     const DataPass pass = PassWithTimes({0.1, 0.05}, c);
-    Settings s = test::ImperialFpsSettings();
+    Settings s = test::FpsWithFpsSecondary();
     const QDateTime when(QDate(2026, 12, 17), QTime(8, 30, 0));
     TableOutputFiles files = MotionOutputFiles(SampleTrack(c, pass, 0), s, when);
     EXPECT_EQ(files.tableFileName(), "mAnalysisO.out");
@@ -133,7 +133,7 @@ TEST(MotionAnalysisOutputTest, ResultsPanelTextsAreCut) {
     c.phases[2].finalSlip = -0.5;
     PassState s;
     s.PhaseTime = 1.23456;
-    Settings set = test::ImperialFpsSettings();
+    Settings set = test::FpsWithFpsSecondary();
     set.DecimalPlaces = 2;
     PhaseResultTexts t = PhaseResults(c, 3, s, 40, set);
     EXPECT_EQ(t.phaseCaption, "Phase:  3 / 12");

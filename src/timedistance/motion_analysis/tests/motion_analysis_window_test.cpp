@@ -49,7 +49,7 @@ class MotionAnalysisWindowTest : public test::MolvaneTest {
 protected:
     void SetUp() override {
         MolvaneTest::SetUp();
-        currentSettings() = test::ImperialFpsSettings();
+        currentSettings() = test::FpsWithFpsSecondary();
         currentClock() = clock;
         handoverFlags().AutoLoadOn = false;
         handoverFlags().AutoSaveOn = false;

@@ -54,7 +54,7 @@ class MultiEventsWindowTest : public test::MolvaneTest {
 protected:
     void SetUp() override {
         MolvaneTest::SetUp();
-        currentSettings() = test::ImperialFpsSettings();
+        currentSettings() = test::FpsWithFpsSecondary();
     }
     template <class W = frmTDME>
     static std::unique_ptr<W> open() {
@@ -217,7 +217,7 @@ TEST_F(MultiEventsWindowTest, TypedEventsShowTheirFactorsAndSolutions) {
 TEST_F(MultiEventsWindowTest, TheChainedSpeedOfANewEventIsCutAndLockedForEventsOnly) {
     for (const bool surfaces : {false, true}) {
         SCOPED_TRACE(surfaces ? "surfaces" : "events");
-        currentSettings() = test::ImperialFpsSettings();
+        currentSettings() = test::FpsWithFpsSecondary();
         std::unique_ptr<MultipleEventsWindow> w;
         if (surfaces)
             w = open<frmTDMS>();

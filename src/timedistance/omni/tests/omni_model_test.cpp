@@ -6,24 +6,10 @@
 #include "core/settings.h"
 #include "core/shown_formats.h"
 #include "forms/form.h"
+#include "support/settings_presets.h"
 
 namespace molvane::tcb {
 namespace {
-
-Settings FpsPrimary() {
-    Settings s = Settings::imperialDefaults();  // f/s, secondary M/H, feet, factors
-    s.Gravity = 32.2;
-    return s;
-}
-
-Settings MphPrimary() {
-    Settings s = FpsPrimary();
-    s.CfgOpt[opt::SpeedFps] = 0;
-    s.CfgOpt[opt::SpeedMph] = 1;
-    s.CfgOpt[opt::Speed2Mph] = 0;
-    s.CfgOpt[opt::Speed2Fps] = 1;
-    return s;
-}
 
 // An event typed as texts; SolveTyped keeps each as the window's input does (an
 // empty text or one that is no number is blank) in the units of the settings.
@@ -72,7 +58,7 @@ EventSolution SolveTyped(const TypedEvent& t, const Settings& s) {
 QString Trim(const QString& s) { return s.trimmed(); }
 
 TEST(OmniSolve, AccelerationFromDistanceTimeAndInitialSpeed) {
-    const EventSolution r = SolveTyped(Typed(Acceleration, "", "100", "5", "10", ""), FpsPrimary());
+    const EventSolution r = SolveTyped(Typed(Acceleration, "", "100", "5", "10", ""), test::FpsWithMphSecondary());
     EXPECT_EQ(Out(r.shown.factor, shows::Number), QStringLiteral(".1242"));
     EXPECT_EQ(Trim(Out(r.shown.ratePrimary, shows::AccelPrimary)), QStringLiteral("4  f/s/s"));
     EXPECT_EQ(Trim(Out(r.shown.finalPrimary, shows::SpeedPrimary)), QStringLiteral("30  f/s"));
@@ -90,7 +76,7 @@ TEST(OmniSolve, OneEventGivesOneFactorInEitherLengthUnit) {
     // The acceleration over 100 ft (30.48 m) in 5 s from 10 f/s (3.048 m/s): the
     // distance typed in metres must be solved against speeds in f/s, and one typed in
     // feet against speeds in m/s, as the same event.
-    Settings kph = FpsPrimary();
+    Settings kph = test::FpsWithMphSecondary();
     kph.CfgOpt[opt::SpeedFps] = 0;
     kph.CfgOpt[opt::SpeedKph] = 1;
     kph.CfgOpt[opt::Speed2Mph] = 0;
@@ -104,14 +90,14 @@ TEST(OmniSolve, OneEventGivesOneFactorInEitherLengthUnit) {
         const char* factor;
         const char* finalSpeed;
     };
-    Settings fpsMetres = FpsPrimary();
+    Settings fpsMetres = test::FpsWithMphSecondary();
     fpsMetres.CfgOpt[opt::Imperial] = 0;
     fpsMetres.CfgOpt[opt::Metric] = 1;
     Settings kphMetres = kph;
     kphMetres.CfgOpt[opt::Imperial] = 0;
     kphMetres.CfgOpt[opt::Metric] = 1;
     const Case cases[] = {
-        {"f/s, feet", FpsPrimary(), "100", "10", ".1242", "30  f/s"},
+        {"f/s, feet", test::FpsWithMphSecondary(), "100", "10", ".1242", "30  f/s"},
         {"f/s, metres", fpsMetres, "30.48", "10", ".1242", "30  f/s"},
         {"K/H, metres", kphMetres, "30.48", "10.9728", ".1242", "32.9184  K/H"},
         {"K/H, feet", kph, "100", "10.9728", ".1242", "32.9184  K/H"},
@@ -128,14 +114,14 @@ TEST(OmniSolve, OneEventGivesOneFactorInEitherLengthUnit) {
 TEST(OmniSolve, FinalSpeedWithoutInitialSpeedKeepsTheTwoFactors) {
     // The result factor takes the distance and time alone; the formula panel uses the
     // final speed. Both are kept as they are.
-    const EventSolution r = SolveTyped(Typed(Acceleration, "", "100", "5", "", "30"), FpsPrimary());
+    const EventSolution r = SolveTyped(Typed(Acceleration, "", "100", "5", "", "30"), test::FpsWithMphSecondary());
     EXPECT_EQ(Out(r.shown.factor, shows::Number), QStringLiteral(".2484"));
     EXPECT_TRUE(r.lines.first[2].startsWith(QStringLiteral(".1242 = Abs(30 / (5 * 16.1)")));
 }
 
 TEST(OmniSolve, DecelerationFromFactorAndInitialSpeed) {
     // Not excluded: the time stands in Time (Event).
-    EventSolution r = SolveTyped(Typed(Deceleration, "0.7", "", "", "30", ""), MphPrimary());
+    EventSolution r = SolveTyped(Typed(Deceleration, "0.7", "", "", "30", ""), test::MphWithFpsSecondary());
     EXPECT_EQ(Trim(Out(r.shown.distance, shows::Length)), QStringLiteral("42.9458  ft"));
     EXPECT_EQ(Trim(Out(r.shown.time, shows::Seconds)), QStringLiteral("1.952  seconds"));
     EXPECT_EQ(Trim(Out(r.shown.restDistance, shows::Length)), QStringLiteral("42.9458  ft"));
@@ -148,7 +134,7 @@ TEST(OmniSolve, DecelerationFromFactorAndInitialSpeed) {
     TypedEvent next = Typed(Deceleration, "0.7", "", "", "30", "");
     next.formula = r.formula;
     next.measuredTime = 0;
-    r = SolveTyped(next, MphPrimary());
+    r = SolveTyped(next, test::MphWithFpsSecondary());
     EXPECT_TRUE(r.timeExcluded);
     EXPECT_TRUE(Out(r.shown.time, shows::Seconds).isEmpty());
     EXPECT_EQ(Trim(Out(r.shown.distance, shows::Length)), QStringLiteral("42.9458  ft"));
@@ -158,7 +144,7 @@ TEST(OmniSolve, DecelerationFromFactorAndInitialSpeed) {
 // Over more than its stopping distance the time is that of the deceleration carried
 // on, (44 + sqrt(2572)) / 22.54, and the final speed, below 0, shows as 0.
 TEST(OmniSolve, DecelerationBeyondItsStopShowsItsTimeAndAFinalSpeedOfZero) {
-    const EventSolution r = SolveTyped(Typed(Deceleration, "0.7", "100", "", "30", ""), MphPrimary());
+    const EventSolution r = SolveTyped(Typed(Deceleration, "0.7", "100", "", "30", ""), test::MphWithFpsSecondary());
     EXPECT_NEAR(r.time, (44 + std::sqrt(2572.0)) / 22.54, 1e-9);
     EXPECT_EQ(Trim(Out(r.shown.time, shows::Seconds)), QStringLiteral("4.202  seconds"));
     EXPECT_EQ(Trim(Out(r.shown.finalPrimary, shows::SpeedPrimary)), QStringLiteral("0  M/H"));
@@ -171,23 +157,27 @@ TEST(OmniSolve, DecelerationBeyondItsStopShowsItsTimeAndAFinalSpeedOfZero) {
 // A factor, distance or time below 0 counts as missing: the event solves as if the
 // input were empty, and the knowns hint says a factor of 0 or below needs two others.
 TEST(OmniSolve, AValueBelowZeroCountsAsMissing) {
-    const EventSolution factor = SolveTyped(Typed(Deceleration, "-0.7", "100", "", "30", ""), MphPrimary());
-    const EventSolution noFactor = SolveTyped(Typed(Deceleration, "", "100", "", "30", ""), MphPrimary());
+    const EventSolution factor =
+        SolveTyped(Typed(Deceleration, "-0.7", "100", "", "30", ""), test::MphWithFpsSecondary());
+    const EventSolution noFactor =
+        SolveTyped(Typed(Deceleration, "", "100", "", "30", ""), test::MphWithFpsSecondary());
     EXPECT_EQ(factor.knownsHint, QStringLiteral("Minimum of 2"));
     EXPECT_DOUBLE_EQ(factor.factor, noFactor.factor);
     EXPECT_EQ(Out(factor.shown.factor, shows::Number), Out(noFactor.shown.factor, shows::Number));
     EXPECT_FALSE(Out(factor.shown.factor, shows::Number).isEmpty());
-    const EventSolution distance = SolveTyped(Typed(Deceleration, "0.7", "-100", "", "30", ""), MphPrimary());
-    const EventSolution noDistance = SolveTyped(Typed(Deceleration, "0.7", "", "", "30", ""), MphPrimary());
+    const EventSolution distance =
+        SolveTyped(Typed(Deceleration, "0.7", "-100", "", "30", ""), test::MphWithFpsSecondary());
+    const EventSolution noDistance =
+        SolveTyped(Typed(Deceleration, "0.7", "", "", "30", ""), test::MphWithFpsSecondary());
     EXPECT_EQ(Out(distance.shown.distance, shows::Length), Out(noDistance.shown.distance, shows::Length));
     EXPECT_EQ(Trim(Out(distance.shown.distance, shows::Length)), QStringLiteral("42.9458  ft"));
-    const EventSolution time = SolveTyped(Typed(Deceleration, "0.7", "", "-2", "30", ""), MphPrimary());
+    const EventSolution time = SolveTyped(Typed(Deceleration, "0.7", "", "-2", "30", ""), test::MphWithFpsSecondary());
     EXPECT_EQ(Trim(Out(time.shown.distance, shows::Length)), QStringLiteral("42.9458  ft"));
     EXPECT_EQ(Trim(Out(time.shown.finalPrimary, shows::SpeedPrimary)), QStringLiteral("0  M/H"));
 }
 
 TEST(OmniSolve, ConstantSpeedWritesTheTimeIntoItsInput) {
-    EventSolution r = SolveTyped(Typed(ConstantSpeed, "", "100", "", "50", ""), FpsPrimary());
+    EventSolution r = SolveTyped(Typed(ConstantSpeed, "", "100", "", "50", ""), test::FpsWithMphSecondary());
     ASSERT_TRUE(r.timeCaption.has_value());
     EXPECT_EQ(*r.timeCaption, QStringLiteral("2.0000"));
     EXPECT_EQ(Trim(Out(r.shown.time, shows::Seconds)), QStringLiteral("2  seconds"));
@@ -198,7 +188,7 @@ TEST(OmniSolve, ConstantSpeedWritesTheTimeIntoItsInput) {
     TypedEvent next = Typed(ConstantSpeed, "", "100", "2.0000", "50", "");
     next.formula = r.formula;
     next.formula.time = 0;
-    r = SolveTyped(next, FpsPrimary());
+    r = SolveTyped(next, test::FpsWithMphSecondary());
     EXPECT_EQ(Trim(Out(r.shown.initialPrimary, shows::SpeedPrimary)), QStringLiteral("50  f/s"));
     EXPECT_EQ(Trim(Out(r.shown.time, shows::Seconds)), QStringLiteral("2  seconds"));
 }
@@ -220,7 +210,7 @@ TEST(OmniSolve, BadInputsGiveEmptyResults) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const EventSolution r =
-            SolveTyped(Typed(c.mode, c.factor, c.distance, c.time, c.initial, c.final), FpsPrimary());
+            SolveTyped(Typed(c.mode, c.factor, c.distance, c.time, c.initial, c.final), test::FpsWithMphSecondary());
         const EventOutputs& o = r.shown;
         const std::pair<const Quantity*, ShowFormat> outputs[] = {{&o.factor, shows::Number},
                                                                   {&o.ratePrimary, shows::AccelPrimary},
@@ -240,7 +230,8 @@ TEST(OmniSolve, BadInputsGiveEmptyResults) {
         for (const QString& l : r.lines.first) EXPECT_FALSE(l.contains(QStringLiteral("nan")));
         for (const QString& l : r.lines.second) EXPECT_FALSE(l.contains(QStringLiteral("nan")));
     }
-    const EventSolution onlyDistance = SolveTyped(Typed(Deceleration, "", "100", "", "", ""), FpsPrimary());
+    const EventSolution onlyDistance =
+        SolveTyped(Typed(Deceleration, "", "100", "", "", ""), test::FpsWithMphSecondary());
     EXPECT_EQ(Trim(Out(onlyDistance.shown.distance, shows::Length)), QStringLiteral("100  ft"));
     EXPECT_EQ(Trim(Out(onlyDistance.shown.finalPrimary, shows::SpeedPrimary)), QStringLiteral("0  f/s"));
     EXPECT_TRUE(Out(onlyDistance.shown.factor, shows::Number).isEmpty());
@@ -263,14 +254,15 @@ TEST(OmniFormulae, TwoKnownsPickTheirRows) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.first) + " / " + c.second);
-        const EventSolution r = SolveTyped(Typed(c.mode, ".5", c.distance, c.time, c.initial, c.final), FpsPrimary());
+        const EventSolution r =
+            SolveTyped(Typed(c.mode, ".5", c.distance, c.time, c.initial, c.final), test::FpsWithMphSecondary());
         EXPECT_EQ(r.lines.first[0], QString::fromLatin1(c.first));
         EXPECT_EQ(r.lines.second[0], QString::fromLatin1(c.second));
     }
 }
 
 TEST(OmniFormulae, NumbersAreCutToTheShownDecimals) {
-    Settings s = FpsPrimary();
+    Settings s = test::FpsWithMphSecondary();
     s.DecimalPlaces = 2;
     const EventSolution r = SolveTyped(Typed(Acceleration, ".5", "", "3", "10", ""), s);
     // A1: D = Vi*T + fa*g*T^2/2, the factor cut to two decimals.

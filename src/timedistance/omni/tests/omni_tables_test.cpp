@@ -6,15 +6,10 @@
 #include "core/number_text.h"
 #include "core/settings.h"
 #include "core/units.h"
+#include "support/settings_presets.h"
 
 namespace molvane::tcb {
 namespace {
-
-Settings TableSettings() {
-    Settings s = Settings::imperialDefaults();
-    s.Gravity = 32.2;
-    return s;
-}
 
 OmniTableRequest Request(int mode, int variable, int SolveFor) {
     OmniTableRequest q;
@@ -33,7 +28,7 @@ TEST(OmniTables, FactorTableClampsItsLastRow) {
         *MenuField(q.menu, 16) = 0.2;
         *MenuField(q.menu, 17) = 0.75;
         *MenuField(q.menu, 18) = 0.1;
-        const OmniTable t = BuildOmniTable(q, TableSettings());
+        const OmniTable t = BuildOmniTable(q, test::FpsWithMphSecondary());
         ASSERT_TRUE(t.page.usable);
         EXPECT_EQ(t.page.rowCount, 7);
         EXPECT_EQ(t.page.caption, QStringLiteral("Page  1 of  1"));
@@ -124,7 +119,7 @@ TEST(OmniTables, RowSolversMeetTheWorkedRows) {
         *MenuField(q.menu, 16) = Val(QString::fromLatin1(c.cell16));
         *MenuField(q.menu, 17) = Val(QString::fromLatin1(c.cell17));
         *MenuField(q.menu, 18) = Val(QString::fromLatin1(c.cell18));
-        const OmniTable t = BuildOmniTable(q, TableSettings());
+        const OmniTable t = BuildOmniTable(q, test::FpsWithMphSecondary());
         ASSERT_TRUE(t.page.usable);
         ASSERT_FALSE(t.page.rows.empty());
         for (const auto& [column, text] : c.cells)
@@ -139,14 +134,14 @@ TEST(OmniTables, TimeTableStartsAtRestOfTheEvent) {
     q.event.initial = 30;
     *MenuField(q.menu, 24) = .5;
     q.allRows = true;
-    const OmniTable t = BuildOmniTable(q, TableSettings());
+    const OmniTable t = BuildOmniTable(q, test::FpsWithMphSecondary());
     ASSERT_TRUE(t.page.usable);
     EXPECT_EQ(t.page.rowCount, 5);
     EXPECT_EQ(t.page.rows[0].cells[2], QStringLiteral(".0000"));    // time
     EXPECT_EQ(t.page.rows[0].cells[8], QStringLiteral("30.0000"));  // final = initial
     EXPECT_EQ(t.page.rows[0].cells[5], QStringLiteral("N/A"));
-    const TableOutputFiles files =
-        OmniOutputFiles(Deceleration, t.page, QDateTime(QDate(2026, 1, 2), QTime(3, 4, 5)), TableSettings());
+    const TableOutputFiles files = OmniOutputFiles(Deceleration, t.page, QDateTime(QDate(2026, 1, 2), QTime(3, 4, 5)),
+                                                   test::FpsWithMphSecondary());
     EXPECT_EQ(files.tableFileName(), QStringLiteral("TDDecO.out"));
     const QStringList lines =
         QString::fromUtf8(files.tableFileBytes()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
@@ -174,7 +169,7 @@ TEST(OmniTables, UnusableRangesAreRefused) {
         *MenuField(q.menu, first) = Val(QString::fromLatin1(c.min));
         *MenuField(q.menu, first + 1) = Val(QString::fromLatin1(c.max));
         *MenuField(q.menu, first + 2) = Val(QString::fromLatin1(c.interval));
-        EXPECT_FALSE(BuildOmniTable(q, TableSettings()).page.usable);
+        EXPECT_FALSE(BuildOmniTable(q, test::FpsWithMphSecondary()).page.usable);
     }
 }
 
@@ -194,7 +189,7 @@ TEST(OmniUncertainty, DecelerationFactorFromDistanceAndTime) {
     c.high[DistanceRow] = QStringLiteral("110");
     c.low[TimeRow] = QStringLiteral("3.6");
     c.high[TimeRow] = QStringLiteral("4.4");
-    const OmniFdGrid g = BuildOmniFdGrid(Deceleration, v, typed, c, 1, TableSettings());
+    const OmniFdGrid g = BuildOmniFdGrid(Deceleration, v, typed, c, 1, test::FpsWithMphSecondary());
     EXPECT_EQ(g.summary[4], QStringLiteral(".3881"));
     EXPECT_EQ(g.summary[6], QStringLiteral(".0390"));
     EXPECT_NEAR(g.fd.uncertainty, 0.039033, 1e-6);
@@ -204,7 +199,7 @@ TEST(OmniUncertainty, DecelerationFactorFromDistanceAndTime) {
 }
 
 TEST(OmniUncertainty, EvaluationsThatCannotBeFormedFail) {
-    const Settings s = TableSettings();
+    const Settings s = test::FpsWithMphSecondary();
     FdEventShape dec;
     dec.mode = Deceleration;
     dec.typed.distance = 100.0;
@@ -231,7 +226,7 @@ TEST(OmniUncertainty, EvaluationsThatCannotBeFormedFail) {
 }
 
 TEST(OmniUncertainty, RateDisplayWithMetricLengthsEvaluatesTheNominalFactor) {
-    Settings s = TableSettings();
+    Settings s = test::FpsWithMphSecondary();
     s.CfgOpt[opt::AccelFactor] = 0;
     s.CfgOpt[opt::AccelRate] = 1;
     s.CfgOpt[opt::Imperial] = 0;

@@ -38,8 +38,6 @@ protected:
     void SetUp() override {
         MolvaneTest::SetUp();
         currentSettings() = Settings::imperialDefaults();  // f/s, secondary M/H, feet
-        currentSettings().Gravity = 32.2;
-        currentSettings().DecimalPlaces = 4;
     }
     void mphPrimary() {
         Settings& s = currentSettings();

@@ -29,8 +29,7 @@ class ThreePhaseWindowTest : public test::MolvaneTest {
 protected:
     void SetUp() override {
         MolvaneTest::SetUp();
-        currentSettings() = test::ImperialFpsSettings();
-        currentSettings().DecimalPlaces = 4;
+        currentSettings() = test::FpsWithFpsSecondary();
     }
     static std::unique_ptr<frmTDATD> open() { return test::OpenWindow<frmTDATD>(); }
     // The worked example, typed so that no keystroke leaves a case without a solution.
@@ -272,7 +271,7 @@ TEST_F(ThreePhaseWindowTest, KeysWalkTheInputsOnShow) {
 }
 
 TEST(ThreePhaseGraph, PeakSpeedLiesAtItsPlaceForAnyHeight) {
-    const Settings s = test::ImperialFpsSettings();
+    const Settings s = test::FpsWithFpsSecondary();
     const ThreePhaseInputs in{30, .2, 1, .1, .7, 0, 150};
     const ThreePhaseSolution r = SolveThreePhase(in, 32.2);
     GraphColours palette{};

@@ -7,14 +7,13 @@
 #include "core/drawing_recorder.h"
 #include "core/graph_scheme.h"
 #include "core/settings.h"
+#include "support/settings_presets.h"
 #include "timedistance/common/time_distance_graph.h"
 #include "timedistance/two_unit/tests/two_unit_fixtures.h"
 #include "vehicles/outline/unit_shapes.h"
 
 namespace molvane::tdmv {
 namespace {
-
-using testing::FeetFps;
 
 // Unit 1 accelerating 20 to 40 ft/s at 10 ft/s^2 (2 s, 60 ft); unit 2 decelerating
 // 40 ft/s to a stop at 20 ft/s^2 (2 s, 40 ft).
@@ -108,7 +107,7 @@ TEST(TwoUnitMotion, RunLengthFromTheTotals) {
 }
 
 TEST(TwoUnitAnimationRun, FramesFollowTheClockAndEndAtTheEnd) {
-    const Settings st = FeetFps();
+    const Settings st = molvane::test::FpsWithFpsSecondary();
     const GraphColours palette = GraphPaletteFor(false, StandardColours{});
     for (bool is360 : {true, false}) {
         AnimationSetup s;
@@ -141,7 +140,8 @@ TEST(TwoUnitAnimationRun, SeparationPauseFiresOnceWhenTheUnitsPass) {
     s.fromStart = true;
     s.pauseAtSeparation = true;
     s.pauseSeparation = 10;  // unit 1 (from 0) passes unit 2 + 10 ft during the run
-    TwoUnitAnimation run(Moving(), s, FeetFps(), GraphPaletteFor(false, StandardColours{}), StandardColours{});
+    TwoUnitAnimation run(Moving(), s, molvane::test::FpsWithFpsSecondary(), GraphPaletteFor(false, StandardColours{}),
+                         StandardColours{});
     DrawingRecorder pic;
     pic.Resize(19200, 14400);
     AnimationCanvas canvas{pic, {}, {}};

@@ -7,6 +7,7 @@
 #include "core/number_text.h"
 #include "core/settings.h"
 #include "core/units.h"
+#include "support/settings_presets.h"
 #include "timedistance/common/tests/test_settings.h"
 #include "timedistance/two_unit/two_unit_model.h"
 
@@ -15,16 +16,6 @@ namespace molvane::tdmv::testing {
 using tdtesting::Gravity;
 using tdtesting::ImperialAt;
 using tdtesting::MetricLengths;
-
-// Feet with f/s as both speed units, g 32.2, 4 decimals: the drawing tests' settings.
-inline Settings FeetFps() {
-    Settings s = Settings::imperialDefaults();
-    s.set(opt::Speed2Mph, 0);
-    s.set(opt::Speed2Fps);
-    s.Gravity = 32.2;
-    s.DecimalPlaces = 4;
-    return s;
-}
 
 // What a user types into one unit's inputs: Mu, grade (test), grade (scene), braking,
 // distance, time, initial and final speed, in display units ("" leaves it empty).

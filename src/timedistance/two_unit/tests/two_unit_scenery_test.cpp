@@ -5,6 +5,7 @@
 #include "core/drawing_recorder.h"
 #include "core/graph_scheme.h"
 #include "core/settings.h"
+#include "support/settings_presets.h"
 #include "timedistance/common/time_distance_graph.h"
 #include "timedistance/two_unit/tests/two_unit_fixtures.h"
 #include "timedistance/two_unit/two_unit_animation.h"
@@ -12,8 +13,6 @@
 
 namespace molvane::tdmv {
 namespace {
-
-using testing::FeetFps;
 
 TEST(TwoUnitScenery, TickStepsRingsAndBearingsAreBounded) {
     EXPECT_NEAR(ScaleTickStep(122.0 / 55), 22.1818, 1e-4);
@@ -88,7 +87,7 @@ TEST(TwoUnitShapes, StripUnitsFaceAlongTheirStripFlat) {
 }
 
 TEST(TwoUnitGraph, BandsEndTogetherAtTheRightEdge) {
-    const Settings st = FeetFps();
+    const Settings st = molvane::test::FpsWithFpsSecondary();
     const GraphColours palette = GraphPaletteFor(false, StandardColours{});
     TwoUnitGraphCase g;
     g.units[0] = {2, 60, 60, 0, 30, false, 0, {}};

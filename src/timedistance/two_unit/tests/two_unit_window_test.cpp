@@ -42,10 +42,7 @@ class TwoUnitWindowTest : public test::MolvaneTest {
 protected:
     void SetUp() override {
         MolvaneTest::SetUp();
-        Settings s = test::ImperialFpsSettings();
-        s.DecimalPlaces = 4;
-        s.CfgOpt[0] = 4;
-        currentSettings() = s;
+        currentSettings() = test::FpsWithFpsSecondary();
     }
     static std::unique_ptr<frmTDMV> open() { return test::OpenWindow<frmTDMV>(1300, 820); }
     static void type(frmTDMV& w, int u, int k, const char* text) {

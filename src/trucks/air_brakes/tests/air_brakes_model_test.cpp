@@ -10,6 +10,7 @@
 
 #include "core/angles.h"
 #include "core/settings.h"
+#include "support/settings_presets.h"
 
 namespace molvane::abk {
 namespace {
@@ -32,8 +33,6 @@ pushrod::ChartTable SmallChart(std::initializer_list<const char*> types = {"20",
     }
     return chart;
 }
-
-Settings Imperial() { return Settings::imperialDefaults(); }
 
 AirBrakeCase Vehicle(double steer, double drive, double trailer) {
     AirBrakeCase c;
@@ -208,7 +207,7 @@ TEST(AirBrakeStatus, AnOverflowingFrictionCountsAsNone) {
     for (double td : {1e308, 1e307}) {
         AirBrakeCase c = Complete();
         c.tireDifferential = td;
-        const BrakeStatus st = RefreshBrakeStatus(c, chart, Imperial());
+        const BrakeStatus st = RefreshBrakeStatus(c, chart, molvane::test::FpsWithMphSecondary());
         EXPECT_EQ(st.effectiveFrictionLeft, 0) << td;
         EXPECT_EQ(st.effectiveFrictionRight, 0) << td;
         EXPECT_TRUE(st.message.isEmpty()) << td;
@@ -221,20 +220,20 @@ TEST(AirBrakeStatus, SteepGradeIsRefusedOnBothSides) {
     AirBrakeCase c = Complete();
     c.gradeTest = 0.0;
     c.gradeActual = -0.8;
-    BrakeStatus st = RefreshBrakeStatus(c, chart, Imperial());
+    BrakeStatus st = RefreshBrakeStatus(c, chart, molvane::test::FpsWithMphSecondary());
     EXPECT_EQ(st.message, SteepGradeMessage);
     EXPECT_TRUE(st.gradeReset);
     EXPECT_EQ(c.gradeActual.or0(), 0);
     EXPECT_DOUBLE_EQ(st.effectiveFrictionLeft, 0.7);
     EXPECT_DOUBLE_EQ(st.effectiveFrictionRight, 0.7);
     // Once the grade is 0 nothing more is said.
-    st = RefreshBrakeStatus(c, chart, Imperial());
+    st = RefreshBrakeStatus(c, chart, molvane::test::FpsWithMphSecondary());
     EXPECT_TRUE(st.message.isEmpty());
     // A downgrade that leaves only the right side without friction says nothing.
     c.surfaceFrictionRight = 0.05;
     c.gradeActual = -0.1;
     SyncTypedInputs(c);
-    st = RefreshBrakeStatus(c, chart, Imperial());
+    st = RefreshBrakeStatus(c, chart, molvane::test::FpsWithMphSecondary());
     EXPECT_TRUE(st.message.isEmpty());
     EXPECT_LT(st.effectiveFrictionRight, 0);
 }
@@ -245,7 +244,7 @@ TEST(AirBrakeStatus, CellsOfThePage) {
     c.wheel(2).type = "14";      // no table in the chart
     c.wheel(3).slackLength = 0;  // no lock force can be formed
     c.wheel(4).applicationPressure = 0;
-    BrakeStatus st = RefreshBrakeStatus(c, chart, Imperial());
+    BrakeStatus st = RefreshBrakeStatus(c, chart, molvane::test::FpsWithMphSecondary());
     EXPECT_EQ(c.timeStep, 0.01);
     const GridRow& r1 = st.rows[1];
     EXPECT_EQ(r1.pForce, ForceCell::Value);
@@ -267,13 +266,13 @@ TEST(AirBrakeStatus, CellsOfThePage) {
     // No left friction: every P Force reads N/A, the Lock cells are still formed.
     c.surfaceFrictionLeft = 0.0;
     SyncTypedInputs(c);
-    st = RefreshBrakeStatus(c, chart, Imperial());
+    st = RefreshBrakeStatus(c, chart, molvane::test::FpsWithMphSecondary());
     EXPECT_EQ(st.rows[1].pForceText, "N/A");
     EXPECT_EQ(st.rows[1].lock, ForceCell::Value);
 
     // A locked wheel with air shows "Lock" in its data cells.
     c.wheel(1).lockWheel = true;
-    st = RefreshBrakeStatus(c, chart, Imperial());
+    st = RefreshBrakeStatus(c, chart, molvane::test::FpsWithMphSecondary());
     EXPECT_EQ(st.rows[1].dataText, "Lock");
 }
 
@@ -300,7 +299,7 @@ TEST(AirBrakeStatus, PagesAndSensorLinks) {
     // Fourteen axles: the third page holds four rows.
     AirBrakeCase big = Vehicle(1, 6, 7);
     big.gridPage = 2;
-    const BrakeStatus st = RefreshBrakeStatus(big, SmallChart(), Imperial());
+    const BrakeStatus st = RefreshBrakeStatus(big, SmallChart(), molvane::test::FpsWithMphSecondary());
     EXPECT_EQ(st.gridRows, 4);
     EXPECT_EQ(st.pageCaption, "Page  3 of  3");
     EXPECT_EQ(st.rows[1].wheel, 25);
@@ -367,7 +366,7 @@ TEST(AirBrakeAbs, LinkGroupsDoNotCarryValues) {
 }
 
 TEST(AirBrakeGrid, CellsStoreOnlyWhatIsTyped) {
-    const Settings s = Imperial();
+    const Settings s = molvane::test::FpsWithMphSecondary();
     AirBrakeCase c = Complete();
     c.wheel(1).applicationPressure = 87.456;
     EXPECT_EQ(GridCellText(c, 1, PsiBlock, s, "x"), "87.45");
@@ -408,7 +407,7 @@ TEST(AirBrakeGrid, AirDiscDefaultsAreInches) {
 }
 
 TEST(AirBrakeMatrix, MarksBoxesAndClearing) {
-    const Settings s = Imperial();
+    const Settings s = molvane::test::FpsWithMphSecondary();
     AirBrakeCase c = Complete();
     c.wheel(4).applicationPressure = 0;
     c.matrixRowCount = 2;

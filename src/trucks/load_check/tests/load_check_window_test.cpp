@@ -17,6 +17,7 @@
 #include "forms/picture_box.h"
 #include "support/key_typing.h"
 #include "support/molvane_test.h"
+#include "support/open_window.h"
 #include "trucks/load_check/load_check_views.h"
 
 namespace molvane::lck {
@@ -26,10 +27,7 @@ class LoadCheckWindowTest : public test::MolvaneTest {
 protected:
     template <class W>
     static std::unique_ptr<W> open() {
-        auto w = std::make_unique<W>();
-        w->resize(1250, 700);
-        w->load();
-        return w;
+        return test::OpenWindow<W>(1250, 700);
     }
     static void type(Form& w, int index, const QString& text) {
         w.Label_Click(index);

@@ -14,6 +14,7 @@
 #include "forms/picture_box.h"
 #include "support/key_typing.h"
 #include "support/molvane_test.h"
+#include "support/open_window.h"
 
 namespace molvane::mot {
 namespace {
@@ -25,12 +26,7 @@ protected:
         currentSettings() = Settings::imperialDefaults();
         currentSettings().DecimalPlaces = 2;
     }
-    static std::unique_ptr<frmMOT> open() {
-        auto w = std::make_unique<frmMOT>();
-        w->resize(1300, 760);
-        w->load();
-        return w;
-    }
+    static std::unique_ptr<frmMOT> open() { return test::OpenWindow<frmMOT>(1300, 760); }
     static void type(frmMOT& w, int index, const QString& text) {
         w.Label_Click(index);
         test::TypeOverSelection(w.TextS, text);

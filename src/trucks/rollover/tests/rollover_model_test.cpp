@@ -8,6 +8,7 @@
 #include "core/drawing_recorder.h"
 #include "core/settings.h"
 #include "core/units.h"
+#include "support/settings_presets.h"
 #include "trucks/rollover/rollover_drawing.h"
 #include "trucks/rollover/rollover_file.h"
 
@@ -16,15 +17,6 @@ namespace {
 
 // Four decimals, cut, as the window shows them.
 double Cut4(double v) { return std::trunc(v * 10000 + (v >= 0 ? 1e-5 : -1e-5)) / 10000; }
-
-Settings Imperial() {
-    Settings s = Settings::imperialDefaults();
-    s.set(opt::SpeedFps, 0);
-    s.set(opt::SpeedMph, 1);
-    s.set(opt::Speed2Mph, 0);
-    s.set(opt::Speed2Fps, 1);
-    return s;
-}
 
 Settings Metric() {
     Settings s = Settings::imperialDefaults();
@@ -48,7 +40,7 @@ RolloverCase Truck(double superelevation = 0) {
 }
 
 TEST(Rollover, ThresholdsAndSpeedsInImperialUnits) {
-    const Settings s = Imperial();
+    const Settings s = test::MphWithFpsSecondary();
     const RolloverResult r = ComputeRollover(Truck(), s);
     ASSERT_TRUE(r.solved());
     EXPECT_EQ(r.accG, 32.2);
@@ -66,7 +58,7 @@ TEST(Rollover, ThresholdsAndSpeedsInImperialUnits) {
 }
 
 TEST(Rollover, SuperelevationRaisesBothThresholds) {
-    const Settings s = Imperial();
+    const Settings s = test::MphWithFpsSecondary();
     const RolloverResult r = ComputeRollover(Truck(0.05), s);
     ASSERT_TRUE(r.solved());
     EXPECT_EQ(r.thresholdLeft.or0(), .5366);
@@ -104,7 +96,7 @@ TEST(Rollover, TheTurnRadiusGoesIntoTheFormulaInTheUnitOfItsG) {
     EXPECT_EQ(Cut4(a.speedLeft.or0()), 87.354);
     EXPECT_EQ(a.speedLines[0], "SR(L) = Sqr(500 * 32.2 * .4739)");
     // K/H with Imperial lengths: the 500 ft radius is 152.4 m under 9.81 m/s^2.
-    Settings kph = Imperial();
+    Settings kph = test::MphWithFpsSecondary();
     kph.set(opt::SpeedMph, 0);
     kph.set(opt::SpeedKph, 1);
     const RolloverResult b = ComputeRollover(Truck(), kph);
@@ -112,7 +104,7 @@ TEST(Rollover, TheTurnRadiusGoesIntoTheFormulaInTheUnitOfItsG) {
 }
 
 TEST(Rollover, EdgeCasesOfTheCrossSection) {
-    const Settings s = Imperial();
+    const Settings s = test::MphWithFpsSecondary();
     // C/M lateral at half the bed: both thresholds alike.
     RolloverCase c = Truck();
     c[CmLateral] = 4.0;
@@ -157,7 +149,7 @@ TEST(Rollover, EdgeCasesOfTheCrossSection) {
 }
 
 TEST(Rollover, CasesWithoutResultSayWhyAndFormNoSpeedLines) {
-    const Settings s = Imperial();
+    const Settings s = test::MphWithFpsSecondary();
     struct Row {
         const char* what;
         int input;

@@ -16,6 +16,7 @@
 #include "forms/picture_box.h"
 #include "support/key_typing.h"
 #include "support/molvane_test.h"
+#include "support/open_window.h"
 
 namespace molvane::rol {
 namespace {
@@ -46,12 +47,7 @@ protected:
         }
         s.Gravity = GravityFor(s);
     }
-    static std::unique_ptr<frmROLLOVER> open() {
-        auto w = std::make_unique<frmROLLOVER>();
-        w->resize(1200, 700);
-        w->load();
-        return w;
-    }
+    static std::unique_ptr<frmROLLOVER> open() { return test::OpenWindow<frmROLLOVER>(1200, 700); }
     // The truck, typed with keys (inches and feet, or the same in cm and m).
     static void typeTruck(frmROLLOVER& w, bool metric = false) {
         const char* imperial[] = {"", "96", "96", "2", "30", "80", "40", "0", "500"};

@@ -14,6 +14,7 @@
 #include "forms/picture_box.h"
 #include "support/key_typing.h"
 #include "support/molvane_test.h"
+#include "support/open_window.h"
 #include "trucks/common/graph_mode_cycle.h"
 #include "trucks/weight_balance/wab_diagram.h"
 
@@ -22,12 +23,7 @@ namespace {
 
 class WabWindowTest : public test::MolvaneTest {
 protected:
-    static std::unique_ptr<frmWAB> open() {
-        auto w = std::make_unique<frmWAB>();
-        w->resize(1100, 650);
-        w->load();
-        return w;
-    }
+    static std::unique_ptr<frmWAB> open() { return test::OpenWindow<frmWAB>(1100, 650); }
     static void typeOptionOne(frmWAB& w) {
         const std::pair<int, const char*> typed[] = {{1, "15000"}, {2, "50"},    {3, "160"}, {4, "170"}, {5, "420"},
                                                      {6, "12000"}, {7, "30000"}, {8, "220"}, {9, "200"}};

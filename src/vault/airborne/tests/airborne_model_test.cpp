@@ -9,11 +9,10 @@
 #include "core/number_format.h"
 #include "core/settings.h"
 #include "core/shown_formats.h"
+#include "support/settings_presets.h"
 
 namespace molvane::flv {
 namespace {
-
-Settings Imperial() { return Settings::imperialDefaults(); }
 
 // The value as shown with 4 decimals (cut, never rounded).
 double Shown4(double v) { return CutDecimals(v, 4); }
@@ -28,7 +27,7 @@ AirborneCase Landing(double X, double Y) {
 TEST(AirborneModel, GivenAngleGivesSpeedTimesAndHighestPoint) {
     AirborneCase c = Landing(50, -5);
     c.angle = 30.0;
-    const AirborneResult r = SolveAirborne(c, Imperial());
+    const AirborneResult r = SolveAirborne(c, test::FpsWithMphSecondary());
     ASSERT_TRUE(r.solved());
     EXPECT_FALSE(r.vaultImpossible);
     EXPECT_DOUBLE_EQ(Shown4(r.given.speed.or0()), 39.8071);
@@ -40,14 +39,14 @@ TEST(AirborneModel, GivenAngleGivesSpeedTimesAndHighestPoint) {
     // The formula lines read as the numbers shown, g in the length unit.
     EXPECT_EQ(r.formula[1], "V = Sqr(32.2/2*50^2/(Cos(30)^2 * (50*Tan(30)-(-5)))");
     EXPECT_EQ(r.formula[2], "39.8071 = Sqr(16.1*2500/(.75 * (50*.5773-(-5)))");
-    EXPECT_EQ(r.formula[3], shows::SpeedPrimary(r.given.speed.or0(), Imperial()));
+    EXPECT_EQ(r.formula[3], shows::SpeedPrimary(r.given.speed.or0(), test::FpsWithMphSecondary()));
 }
 
 TEST(AirborneModel, OptimumAngleByLandingHeight) {
     const struct { double Y, angle; } cases[] = {{-5, 42.1447}, {5, 47.8553}, {0, 45}};
     for (const auto& k : cases) {
         SCOPED_TRACE(k.Y);
-        const AirborneResult r = SolveAirborne(Landing(50, k.Y), Imperial());
+        const AirborneResult r = SolveAirborne(Landing(50, k.Y), test::FpsWithMphSecondary());
         ASSERT_TRUE(r.solved());
         EXPECT_DOUBLE_EQ(Shown4(r.optimumAngle.or0()), k.angle);
         ASSERT_TRUE(r.optimumPath);
@@ -61,7 +60,7 @@ TEST(AirborneModel, ThirdPointGivesTheAngleThroughIt) {
     AirborneCase c = Landing(50, -5);
     c.thirdX = 25.0;
     c.thirdY = 6.25;
-    const AirborneResult r = SolveAirborne(c, Imperial());
+    const AirborneResult r = SolveAirborne(c, test::FpsWithMphSecondary());
     ASSERT_TRUE(r.solved());
     EXPECT_DOUBLE_EQ(Shown4(r.angleUsed.or0()), 30.9637);
     EXPECT_TRUE(r.given.speed.given());
@@ -70,7 +69,7 @@ TEST(AirborneModel, ThirdPointGivesTheAngleThroughIt) {
 TEST(AirborneModel, AngleAtOrBelowZeroHasItsHighestPointAtTakeOff) {
     AirborneCase c = Landing(50, -20);
     c.angle = -5.0;
-    const AirborneResult r = SolveAirborne(c, Imperial());
+    const AirborneResult r = SolveAirborne(c, test::FpsWithMphSecondary());
     ASSERT_TRUE(r.given.speed.given());
     EXPECT_EQ(r.given.apexTime.or0(), 0);
     EXPECT_EQ(r.given.maxHeight.or0(), 0);
@@ -81,7 +80,7 @@ TEST(AirborneModel, AngleAtOrBelowZeroHasItsHighestPointAtTakeOff) {
 TEST(AirborneModel, AngleThatCannotReachTheLandingIsImpossibleButTheOptimumStays) {
     AirborneCase c = Landing(50, 40);
     c.angle = 20.0;  // 50 tan 20 = 18.2 < 40
-    const AirborneResult r = SolveAirborne(c, Imperial());
+    const AirborneResult r = SolveAirborne(c, test::FpsWithMphSecondary());
     ASSERT_TRUE(r.solved());
     EXPECT_TRUE(r.vaultImpossible);
     EXPECT_FALSE(r.given.speed.given());
@@ -94,7 +93,7 @@ TEST(AirborneModel, AngleThatCannotReachTheLandingIsImpossibleButTheOptimumStays
 TEST(AirborneModel, InputCheckAndItsNote) {
     AirborneCase c;
     EXPECT_EQ(CheckInputs(c).note, "Third Point Input Incomplete");
-    EXPECT_FALSE(SolveAirborne(c, Imperial()).solved());
+    EXPECT_FALSE(SolveAirborne(c, test::FpsWithMphSecondary()).solved());
     c.landingX = 50.0;
     EXPECT_TRUE(CheckInputs(c).valid);
     c.angle = 20.0;
@@ -126,7 +125,7 @@ TEST(AirborneModel, AngleAndThirdPointExcludeEachOtherAndOutOfRangeIsNoted) {
         if (k.thirdX > 0) t.thirdX = k.thirdX, t.thirdY = k.thirdY;
         const std::vector<FieldNote> notes = OutOfRange(t);
         EXPECT_EQ(int(notes.size()), k.outOfRange) << k.angle << " " << k.thirdX << " " << k.thirdY;
-        const AirborneResult r = SolveAirborne(t, Imperial());
+        const AirborneResult r = SolveAirborne(t, test::FpsWithMphSecondary());
         EXPECT_EQ(int(r.notes.size()), k.outOfRange);
         if (k.outOfRange) {
             EXPECT_EQ(r.notes[0].reason, "Out of range");
@@ -135,7 +134,7 @@ TEST(AirborneModel, AngleAndThirdPointExcludeEachOtherAndOutOfRangeIsNoted) {
     // An angle out of range counts as none: the optimum alone is solved.
     AirborneCase t = Landing(50, -2);
     t.angle = 95.0;
-    const AirborneResult r = SolveAirborne(t, Imperial());
+    const AirborneResult r = SolveAirborne(t, test::FpsWithMphSecondary());
     EXPECT_TRUE(r.solved());
     EXPECT_TRUE(r.given.speed.blank());
 }
@@ -144,18 +143,18 @@ TEST(AirborneModel, PositionQueryByTimeAndByDistance) {
     AirborneCase c = Landing(50, -5);
     c.angle = 30.0;
     c.query = PositionQuery::Time;
-    AirborneResult r = SolveAirborne(c, Imperial());
+    AirborneResult r = SolveAirborne(c, test::FpsWithMphSecondary());
     EXPECT_TRUE(r.queryX.blank());  // no time typed
     EXPECT_EQ(r.queryY.or0(), 0);
     c.queryTime = 1.0;
-    r = SolveAirborne(c, Imperial());
+    r = SolveAirborne(c, test::FpsWithMphSecondary());
     const double V = r.given.speed.or0();
     EXPECT_NEAR(r.queryX.or0(), V * std::cos(30 * M_PI / 180), 1e-9);
     EXPECT_NEAR(r.queryY.or0(), V * 0.5 - 16.1, 1e-9);
 
     c.query = PositionQuery::Distance;
     c.queryDistance = 50.0;  // at the landing point: the flight time and the landing height
-    r = SolveAirborne(c, Imperial());
+    r = SolveAirborne(c, test::FpsWithMphSecondary());
     EXPECT_NEAR(r.queryTime.or0(), r.given.flightTime.or0(), 1e-9);
     EXPECT_NEAR(r.queryY.or0(), -5, 1e-9);
 }

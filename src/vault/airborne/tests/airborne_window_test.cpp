@@ -45,7 +45,7 @@ TEST_F(AirborneWindowTest, TypedLandingAndAngleShowTheSpeedAndTheOptimum) {
     type(*w, LandingX, "50");
     type(*w, LandingY, "-5");
     type(*w, Angle, "30");
-    EXPECT_EQ(w->Dataout(17)->text(), " 39.8071  f/s");
+    EXPECT_EQ(w->Dataout(CopiedOutput)->text(), " 39.8071  f/s");
     EXPECT_EQ(w->Dataout(16)->text(), " 1.4503  seconds");
     EXPECT_EQ(w->Dataout(15)->text(), " .6181  seconds");
     EXPECT_EQ(w->Dataout(13)->text(), " 6.1514  ft");
@@ -73,7 +73,7 @@ TEST_F(AirborneWindowTest, TypedLandingAndAngleShowTheSpeedAndTheOptimum) {
     type(*w, Angle, "95");
     EXPECT_EQ(w->Label(Angle)->caption(), "95");
     EXPECT_EQ(w->inputNote(Angle), "Out of range");
-    EXPECT_TRUE(w->Dataout(17)->text().isEmpty());
+    EXPECT_TRUE(w->Dataout(CopiedOutput)->text().isEmpty());
     EXPECT_FALSE(w->Dataout(10)->text().isEmpty());
 }
 
@@ -91,7 +91,7 @@ TEST_F(AirborneWindowTest, LandingBehindOrAQueryBeforeTakeOffGivesNoResult) {
         type(*w, LandingX, "50");
         type(*w, LandingY, "-5");
         type(*w, Angle, "30");
-        ASSERT_FALSE(w->Dataout(17)->text().isEmpty());
+        ASSERT_FALSE(w->Dataout(CopiedOutput)->text().isEmpty());
         test::TypeOver(*w, c.input, QString::fromLatin1(c.typed));
         for (int i : {9, 10, 16, 17}) EXPECT_EQ(w->Dataout(i)->text(), "") << i;
         EXPECT_EQ(w->inputNote(c.input), c.note);
@@ -104,7 +104,7 @@ TEST_F(AirborneWindowTest, ImpossibleAngleShowsTheErrorAndKeepsTheOptimum) {
     type(*w, LandingY, "40");
     type(*w, Angle, "20");
     EXPECT_TRUE(w->Frame5->isVisibleTo(w.get()));
-    EXPECT_TRUE(w->Dataout(17)->text().isEmpty());
+    EXPECT_TRUE(w->Dataout(CopiedOutput)->text().isEmpty());
     EXPECT_FALSE(w->Dataout(10)->text().isEmpty());
     EXPECT_TRUE(w->Dataout(12)->text().startsWith("20"));
 }
@@ -195,7 +195,7 @@ TEST_F(AirborneWindowTest, CaseFileRoundTripAndAForeignFileIsRefused) {
     auto w2 = open();
     ASSERT_TRUE(w2->loadCase(path(QStringLiteral("case.flv"))));
     w2->refresh();
-    EXPECT_EQ(w2->Dataout(17)->text(), " 39.8071  f/s");
+    EXPECT_EQ(w2->Dataout(CopiedOutput)->text(), " 39.8071  f/s");
     writeFile(QStringLiteral("other.flv"), "not a case file");
     prompter->answers.push_back(1);
     EXPECT_FALSE(w2->loadCase(path(QStringLiteral("other.flv"))));

@@ -5,6 +5,7 @@
 #include "core/case_file.h"
 #include "core/settings.h"
 #include "statistics/range/range_file.h"
+#include "support/settings_presets.h"
 #include "vault/ped_vault/ped_vault_details.h"
 #include "vault/ped_vault/ped_vault_file.h"
 #include "vault/ped_vault/ped_vault_tables.h"
@@ -13,14 +14,6 @@ namespace molvane::p2d {
 namespace {
 
 using namespace vault;
-
-Settings Fps() {
-    Settings s = Settings::imperialDefaults();
-    s.set(opt::Speed2Mph, 0);
-    s.set(opt::Speed2Fps);
-    s.Gravity = 32.2;
-    return s;
-}
 
 PedVaultCase WorkedCase() {
     PedVaultCase c;
@@ -35,7 +28,7 @@ PedVaultCase WorkedCase() {
 
 TEST(PedVaultModel, FastestAndSlowestSkipExcludedAndFailedAuthors) {
     PedVaultCase c = WorkedCase();
-    PedVaultResult r = SolvePedVault(c, Fps());
+    PedVaultResult r = SolvePedVault(c, test::FpsWithFpsSecondary());
     ASSERT_TRUE(r.solved());
     // Clark without a windshield angle has no speed: it is neither shown as 0 nor the slowest.
     EXPECT_TRUE(r.speeds[Clark].blank());
@@ -49,14 +42,14 @@ TEST(PedVaultModel, FastestAndSlowestSkipExcludedAndFailedAuthors) {
     // The fastest left out: the next one takes the mark; its speed shows 0.
     const int fastest = r.fastest;
     c.excluded[size_t(fastest)] = true;
-    r = SolvePedVault(c, Fps());
+    r = SolvePedVault(c, test::FpsWithFpsSecondary());
     EXPECT_NE(r.fastest, fastest);
     EXPECT_EQ(r.speeds[size_t(fastest)], Quantity(0.0));
     EXPECT_EQ(r.largest, r.speeds[size_t(r.fastest)]);
 
     // f, Dt or Pcg missing (or reading 0 as shown): nothing is worked out.
     c.input(Pcg) = 0.00001;
-    r = SolvePedVault(c, Fps());
+    r = SolvePedVault(c, test::FpsWithFpsSecondary());
     EXPECT_FALSE(r.solved());
     ASSERT_EQ(r.notes.size(), 1u);
     EXPECT_EQ(r.notes[0].field, &c.input(Pcg));
@@ -92,7 +85,7 @@ TEST(PedVaultModel, CriteriaOfTheWizard) {
     PedVaultCase off = WorkedCase();
     off.wizard = false;
     off.braking = true;
-    EXPECT_FALSE(SolvePedVault(off, Fps()).breaksCriteria[Barzelay]);
+    EXPECT_FALSE(SolvePedVault(off, test::FpsWithFpsSecondary()).breaksCriteria[Barzelay]);
 }
 
 TEST(PedVaultModel, CaseFileKeepsEveryValueAtFullPrecision) {
@@ -136,10 +129,10 @@ TEST(PedVaultModel, RangeHandOverSendsOnlyTheSpeedsOnShow) {
     c.input(Aws) = 30;
     c.input(Vle) = 2.5, c.input(Dlat) = 2, c.input(Phi) = 90, c.input(Pv) = 5, c.input(Pch) = 3;
     c.input(Pw) = 150, c.input(Vw) = 3000, c.input(AMu) = 0.66, c.input(A) = 10, c.input(Dc) = 5;
-    PedVaultResult r = SolvePedVault(c, Fps());
+    PedVaultResult r = SolvePedVault(c, test::FpsWithFpsSecondary());
     EXPECT_EQ(P2dRangeHandOver(r).count, 20);
     c.excluded[Iptm] = c.excluded[Rich] = true;
-    r = SolvePedVault(c, Fps());
+    r = SolvePedVault(c, test::FpsWithFpsSecondary());
     const rmc::RangeHandOver h = P2dRangeHandOver(r);
     EXPECT_EQ(h.count, 18);
     ASSERT_EQ(h.values.size(), 18u);
@@ -148,7 +141,7 @@ TEST(PedVaultModel, RangeHandOverSendsOnlyTheSpeedsOnShow) {
     EXPECT_EQ(h.description, "Ped Vault Speed");
     // A formula without a speed is not sent.
     c.input(Aws) = 0;
-    EXPECT_EQ(P2dRangeHandOver(SolvePedVault(c, Fps())).count, 17);
+    EXPECT_EQ(P2dRangeHandOver(SolvePedVault(c, test::FpsWithFpsSecondary())).count, 17);
 }
 
 TEST(PedVaultModel, UncertaintyGridOfTheWorkedDifferences) {
@@ -167,7 +160,7 @@ TEST(PedVaultModel, UncertaintyGridOfTheWorkedDifferences) {
     }
     fd.uncertainty = std::sqrt(fd.sum);
     const P2dFdGrid g = P2dFdGridOf(
-        fd, Searle, [](int) { return QString(); }, Fps());
+        fd, Searle, [](int) { return QString(); }, test::FpsWithFpsSecondary());
     EXPECT_EQ(g.cell[2][11], " 3.125  (f/s)^2");
     EXPECT_EQ(g.cell[2][12], " 8.705  (f/s)^2");
     EXPECT_EQ(g.cell[5][13], " 11.83  (f/s)^2");
@@ -180,7 +173,7 @@ TEST(PedVaultModel, UncertaintyOfAFailingRowIsNoSpeed) {
     PedVaultCase c = WorkedCase();
     c.cells[VariableF] = {0.0, 0.8, 0.1};  // f of 0 has no IPTM speed
     const P2dFdGrid g = BuildP2dFdTable(
-        c, Iptm, [](int) { return QString(); }, Fps());
+        c, Iptm, [](int) { return QString(); }, test::FpsWithFpsSecondary());
     EXPECT_EQ(g.fd.failedRows, 1);
     EXPECT_EQ(g.cell[3][2], FdFailedText());
     EXPECT_EQ(g.summary[6], "N/A");
@@ -191,7 +184,7 @@ TEST(PedVaultModel, IterationTableShowsWhatTheRowRestsOn) {
     PedVaultCase c = WorkedCase();
     c.variant[Collins] = CollinsMu08;
     c.cells[VariableF] = {0.5, 0.7, 0.1};
-    P2dIterationTable t = BuildP2dIterationTable(c, Collins, VariableF, 0, Fps());
+    P2dIterationTable t = BuildP2dIterationTable(c, Collins, VariableF, 0, test::FpsWithFpsSecondary());
     ASSERT_TRUE(t.page.usable);
     ASSERT_EQ(t.page.rows.size(), 3u);
     for (const TableRowResult& row : t.page.rows) {
@@ -203,12 +196,12 @@ TEST(PedVaultModel, IterationTableShowsWhatTheRowRestsOn) {
     EXPECT_EQ(t.page.minimumText, " .5");  // a plain number keeps its sign blank
     // A length or an angle reads as the results do, without a blank before it.
     c.cells[VariableDt] = {40.0, 60.0, 10.0};
-    t = BuildP2dIterationTable(c, Barzelay, VariableDt, 0, Fps());
+    t = BuildP2dIterationTable(c, Barzelay, VariableDt, 0, test::FpsWithFpsSecondary());
     EXPECT_EQ(t.page.minimumText, "40  ft");
     EXPECT_EQ(t.page.intervalText, "10  ft");
     // Angles from 60 to 120: the rows of 90 degrees and more are empty.
     c.cells[VariableA] = {60.0, 120.0, 10.0};
-    t = BuildP2dIterationTable(c, Schmidt, VariableA, 0, Fps());
+    t = BuildP2dIterationTable(c, Schmidt, VariableA, 0, test::FpsWithFpsSecondary());
     ASSERT_EQ(t.page.rows.size(), 7u);
     EXPECT_EQ(t.page.maximumText, "120  degrees");  // it read " 120  degrees"
     EXPECT_FALSE(t.page.rows[2].cells[4].isEmpty());
@@ -218,26 +211,26 @@ TEST(PedVaultModel, IterationTableShowsWhatTheRowRestsOn) {
 TEST(PedVaultModel, DetailsShowTheFormulaUsed) {
     PedVaultCase c = WorkedCase();
     c.variant[Galli] = GalliHood025;
-    const PedVaultResult r = SolvePedVault(c, Fps());
-    const AuthorDetails g = BuildAuthorDetails(Galli, c, r, Fps());
+    const PedVaultResult r = SolvePedVault(c, test::FpsWithFpsSecondary());
+    const AuthorDetails g = BuildAuthorDetails(Galli, c, r, test::FpsWithFpsSecondary());
     EXPECT_TRUE(g.lines[12].text.endsWith("B = 4 * PRT + CP"));
     EXPECT_TRUE(g.lines[7].text.startsWith("CFH: f (Pedestrian/Hood)  .25"));
     EXPECT_TRUE(g.lines[1].darkRed && g.lines[1].bold);
-    const AuthorDetails b = BuildAuthorDetails(Barzelay, c, r, Fps());
+    const AuthorDetails b = BuildAuthorDetails(Barzelay, c, r, test::FpsWithFpsSecondary());
     EXPECT_EQ(b.lines[3].text, "Dt:  Throw Distance:  50");
     EXPECT_FALSE(b.lines[1].bold);
     // A blank correction is worked with as 1, and the panel says so.
-    const AuthorDetails e = BuildAuthorDetails(Eubanks, c, r, Fps());
+    const AuthorDetails e = BuildAuthorDetails(Eubanks, c, r, test::FpsWithFpsSecondary());
     EXPECT_EQ(e.lines[4].text, "Cf2mu: Correction factor for mu (Pedestrian):  1");
     EXPECT_EQ(e.lines[5].text, "mu: (Pedestrian):  .7");
     // Rich's variant by the angle shown while the wizard is off.
     c.wizard = false;
-    EXPECT_EQ(RichVariantForAngle(c, Fps()), RichForwardProjection);
+    EXPECT_EQ(RichVariantForAngle(c, test::FpsWithFpsSecondary()), RichForwardProjection);
     c.input(A) = 15;
     c.variant[Rich] = RichForwardProjection;
-    EXPECT_EQ(RichVariantForAngle(c, Fps()), RichWrapCorrected);
+    EXPECT_EQ(RichVariantForAngle(c, test::FpsWithFpsSecondary()), RichWrapCorrected);
     c.variant[Rich] = RichWrap;
-    EXPECT_EQ(RichVariantForAngle(c, Fps()), RichWrap);
+    EXPECT_EQ(RichVariantForAngle(c, test::FpsWithFpsSecondary()), RichWrap);
 }
 
 }  // namespace

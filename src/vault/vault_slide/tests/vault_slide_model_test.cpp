@@ -7,11 +7,11 @@
 
 #include "core/number_format.h"
 #include "core/settings.h"
+#include "support/settings_presets.h"
 
 namespace molvane::vsi {
 namespace {
 
-Settings Imperial() { return Settings::imperialDefaults(); }
 double Shown4(double v) { return CutDecimals(v, 4); }
 
 VaultSlideCase Level(double angle = -1, double V = 0) {
@@ -25,7 +25,7 @@ VaultSlideCase Level(double angle = -1, double V = 0) {
 }
 
 TEST(VaultSlideModel, GivenAngleSplitsTheThrow) {
-    const VaultSlideResult r = SolveVaultSlide(Level(20), Mode::GivenAngle, Imperial());
+    const VaultSlideResult r = SolveVaultSlide(Level(20), Mode::GivenAngle, test::FpsWithMphSecondary());
     ASSERT_TRUE(r.solved());
     EXPECT_EQ(r.caption, "Output:  Given Angle");
     EXPECT_DOUBLE_EQ(Shown4(r.vaultDistance.or0()), 50.4733);
@@ -39,7 +39,7 @@ TEST(VaultSlideModel, GivenAngleSplitsTheThrow) {
 
 TEST(VaultSlideModel, OptimumOnLevelGroundIsClosedForm) {
     for (const VaultSlideCase& c : {Level(), Level(20)}) {
-        const VaultSlideResult r = SolveVaultSlide(c, Mode::Optimum, Imperial());
+        const VaultSlideResult r = SolveVaultSlide(c, Mode::Optimum, test::FpsWithMphSecondary());
         ASSERT_TRUE(r.solved());
         EXPECT_EQ(r.caption, "Output:  Optimum Angle");
         EXPECT_DOUBLE_EQ(Shown4(r.angle.or0()), 35.1730);
@@ -48,18 +48,19 @@ TEST(VaultSlideModel, OptimumOnLevelGroundIsClosedForm) {
         EXPECT_NEAR(r.slideDistance.or0(), 33.634, 0.001);
     }
     // A blank angle on level ground is that angle in the given-angle mode too.
-    EXPECT_DOUBLE_EQ(Shown4(SolveVaultSlide(Level(), Mode::GivenAngle, Imperial()).angle.or0()), 35.1730);
+    EXPECT_DOUBLE_EQ(Shown4(SolveVaultSlide(Level(), Mode::GivenAngle, test::FpsWithMphSecondary()).angle.or0()),
+                     35.1730);
 }
 
 TEST(VaultSlideModel, OptimumSearchOffLevelGroundFindsTheLeastSpeed) {
     VaultSlideCase c = Level(20);
     c.vertical = -10.0;
-    const VaultSlideResult r = SolveVaultSlide(c, Mode::Optimum, Imperial());
+    const VaultSlideResult r = SolveVaultSlide(c, Mode::Optimum, test::FpsWithMphSecondary());
     ASSERT_TRUE(r.solved());
     for (double d : {-1.0, 1.0}) {
         VaultSlideCase k = c;
         k.angle = r.angle.or0() + d;
-        const VaultSlideResult n = SolveVaultSlide(k, Mode::GivenAngle, Imperial());
+        const VaultSlideResult n = SolveVaultSlide(k, Mode::GivenAngle, test::FpsWithMphSecondary());
         ASSERT_TRUE(n.solved());
         EXPECT_GT(n.vaultSpeed.or0(), r.vaultSpeed.or0());
     }
@@ -71,7 +72,7 @@ TEST(VaultSlideModel, HighAndLowAngleForAGivenSpeed) {
         double angle, vault, slide;
     } cases[] = {{Mode::High, 64.9742, 85.7093, 14.2906}, {Mode::Low, 5.3719, 20.8419, 79.158}};
     for (const auto& k : cases) {
-        const VaultSlideResult r = SolveVaultSlide(Level(20, 60), k.mode, Imperial());
+        const VaultSlideResult r = SolveVaultSlide(Level(20, 60), k.mode, test::FpsWithMphSecondary());
         ASSERT_TRUE(r.solved());
         EXPECT_TRUE(r.message.isEmpty());
         EXPECT_DOUBLE_EQ(Shown4(r.angle.or0()), k.angle);
@@ -83,7 +84,7 @@ TEST(VaultSlideModel, HighAndLowAngleForAGivenSpeed) {
 
 TEST(VaultSlideModel, SpeedBelowTheLeastSaysSoAndShowsTheOptimum) {
     for (Mode m : {Mode::High, Mode::Low}) {
-        const VaultSlideResult r = SolveVaultSlide(Level(20, 40), m, Imperial());
+        const VaultSlideResult r = SolveVaultSlide(Level(20, 40), m, test::FpsWithMphSecondary());
         ASSERT_TRUE(r.solved());
         EXPECT_EQ(r.message, "Unable to Compute with current inputs (Vault Speed)!");
         EXPECT_EQ(r.mode, Mode::Optimum);
@@ -93,14 +94,14 @@ TEST(VaultSlideModel, SpeedBelowTheLeastSaysSoAndShowsTheOptimum) {
 }
 
 TEST(VaultSlideModel, FrictionForAGivenSpeed) {
-    VaultSlideResult r = SolveVaultSlide(Level(20, 50.2834), Mode::Friction, Imperial());
+    VaultSlideResult r = SolveVaultSlide(Level(20, 50.2834), Mode::Friction, test::FpsWithMphSecondary());
     ASSERT_TRUE(r.solved());
     EXPECT_EQ(r.caption, "Output:  Computed Friction");
     EXPECT_NEAR(r.friction.or0(), 0.699995, 5e-7);
     EXPECT_EQ(r.iterations.or0(), 0);
     // At 80 ft/s the vault alone covers 127.759 ft of the 100: the slide is negative and
     // so is the friction factor, about -3.1613.
-    r = SolveVaultSlide(Level(20, 80), Mode::Friction, Imperial());
+    r = SolveVaultSlide(Level(20, 80), Mode::Friction, test::FpsWithMphSecondary());
     ASSERT_TRUE(r.solved());
     EXPECT_TRUE(r.message.isEmpty());
     EXPECT_NEAR(r.vaultDistance.or0(), 127.759, 5e-4);
@@ -111,7 +112,7 @@ TEST(VaultSlideModel, FrictionForAGivenSpeed) {
 
 TEST(VaultSlideModel, ModesThatNeedASpeedFallBackWithoutOne) {
     for (Mode m : {Mode::Friction, Mode::High, Mode::Low}) {
-        const VaultSlideResult r = SolveVaultSlide(Level(20), m, Imperial());
+        const VaultSlideResult r = SolveVaultSlide(Level(20), m, test::FpsWithMphSecondary());
         ASSERT_TRUE(r.solved());
         EXPECT_EQ(r.message, "Requires Vault Speed Input!");
         EXPECT_EQ(r.mode, Mode::GivenAngle);
@@ -122,20 +123,20 @@ TEST(VaultSlideModel, ModesThatNeedASpeedFallBackWithoutOne) {
 TEST(VaultSlideModel, NoFrictionOrNoThrowComputesNothingAndSaysWhy) {
     VaultSlideCase c = Level(20);
     c.friction = 0.0;
-    VaultSlideResult r = SolveVaultSlide(c, Mode::GivenAngle, Imperial());
+    VaultSlideResult r = SolveVaultSlide(c, Mode::GivenAngle, test::FpsWithMphSecondary());
     EXPECT_FALSE(r.solved());
     ASSERT_EQ(r.notes.size(), 1u);
     EXPECT_EQ(r.notes[0].reason, "No slide with a friction factor of 0");
     EXPECT_TRUE(r.slideTime.blank());
     c = Level(20);
     c.throwX.clear();
-    EXPECT_FALSE(SolveVaultSlide(c, Mode::Optimum, Imperial()).solved());
+    EXPECT_FALSE(SolveVaultSlide(c, Mode::Optimum, test::FpsWithMphSecondary()).solved());
 }
 
 TEST(VaultSlideModel, LandingAboveSeparationDropsFromTheHighestPoint) {
     VaultSlideCase c = Level(30);
     c.vertical = 2.0;
-    const VaultSlideResult r = SolveVaultSlide(c, Mode::GivenAngle, Imperial());
+    const VaultSlideResult r = SolveVaultSlide(c, Mode::GivenAngle, test::FpsWithMphSecondary());
     ASSERT_TRUE(r.solved());
     EXPECT_NEAR(r.dropToLanding.or0(), r.maxHeight.or0() - 2, 1e-12);
     EXPECT_NEAR(r.verticalSpeedFinal.or0(), std::sqrt(2 * 32.2 * (r.maxHeight.or0() - 2)), 1e-9);
@@ -145,7 +146,7 @@ TEST(VaultSlideModel, UnreachableAngleAndKeyFrameTime) {
     VaultSlideCase c = Level(5);
     c.vertical = 30.0;
     c.keyFrame = 100.0;
-    const VaultSlideResult r = SolveVaultSlide(c, Mode::GivenAngle, Imperial());
+    const VaultSlideResult r = SolveVaultSlide(c, Mode::GivenAngle, test::FpsWithMphSecondary());
     EXPECT_FALSE(r.solved());
     EXPECT_TRUE(r.message.startsWith("Unable to compute using the current Launch Angle"));
     EXPECT_NEAR(r.keyFrameTime.or0(), 3.3, 1e-12);
@@ -165,7 +166,7 @@ TEST(VaultSlideModel, SearchesEndOnAnyInput) {
                     c.vertical = y;
                     c.friction = f;
                     c.vaultSpeed = 50.0;
-                    const VaultSlideResult r = SolveVaultSlide(c, m, Imperial());
+                    const VaultSlideResult r = SolveVaultSlide(c, m, test::FpsWithMphSecondary());
                     if (r.solved()) {
                         EXPECT_TRUE(std::isfinite(r.vaultSpeed.or0()));
                     }

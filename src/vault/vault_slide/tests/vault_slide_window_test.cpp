@@ -46,7 +46,7 @@ TEST_F(VaultSlideWindowTest, GivenAngleShowsTheSplitAndTheVaultSpeed) {
     auto w = openWithCase();
     EXPECT_EQ(w->Dataout(3)->text(), " 50.4733  ft");
     EXPECT_EQ(w->Dataout(4)->text(), " 49.5266  ft");
-    EXPECT_EQ(w->Dataout(17)->text(), " 50.2834  f/s");
+    EXPECT_EQ(w->Dataout(CopiedOutput)->text(), " 50.2834  f/s");
     EXPECT_EQ(w->Dataout(10)->text(), " 47.251  f/s");
     EXPECT_EQ(w->Dataout(9)->text(), " 2.0963  seconds");
     EXPECT_EQ(w->Frame(2)->title(), "Output:  Given Angle");
@@ -103,13 +103,13 @@ TEST_F(VaultSlideWindowTest, OptimumIsEnteredAsTheLaunchAngle) {
     w->Command_Click(0);
     EXPECT_EQ(w->Label(LaunchAngle)->caption(), "35.173");
     EXPECT_EQ(w->Frame(2)->title(), "Output:  Given Angle");
-    EXPECT_TRUE(w->Dataout(17)->text().startsWith(" 47.636"));
+    EXPECT_TRUE(w->Dataout(CopiedOutput)->text().startsWith(" 47.636"));
 }
 
 TEST_F(VaultSlideWindowTest, NoFrictionSaysSoAndComputesNothing) {
     auto w = openWithCase();
     type(*w, Friction, "0");
-    EXPECT_TRUE(w->Dataout(17)->text().isEmpty());
+    EXPECT_TRUE(w->Dataout(CopiedOutput)->text().isEmpty());
     EXPECT_EQ(w->inputNote(Friction), "No slide with a friction factor of 0");
 }
 
@@ -142,7 +142,7 @@ TEST_F(VaultSlideWindowTest, CaseFileKeepsEveryDigit) {
     ASSERT_TRUE(w2->loadCase(path(QStringLiteral("case.vsi"))));
     EXPECT_EQ(w2->Case.vaultSpeed.or0(), 50.28341234);
     w2->refresh();
-    EXPECT_EQ(w2->Dataout(17)->text(), " 50.2834  f/s");
+    EXPECT_EQ(w2->Dataout(CopiedOutput)->text(), " 50.2834  f/s");
 }
 
 TEST_F(VaultSlideWindowTest, ThrowTableAndUncertainty) {
