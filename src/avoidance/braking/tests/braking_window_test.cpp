@@ -267,8 +267,12 @@ TEST_F(BrakingWindowTest, ValueThatFormsNoPanelSaysWhy) {
         typeExample(*w);
         test::TypeOver(*w, c.input, QString::fromLatin1(c.text));
         EXPECT_EQ(w->Dataout(1)->text(), QString::fromLatin1(c.echo)) << c.text;
-        if (c.drag) EXPECT_EQ(w->Dataout(6)->text(), QString::fromLatin1(c.drag)) << c.text;
-        if (c.input == Speed1Input) EXPECT_EQ(w->Dataout(9)->text().trimmed(), QString::fromLatin1(c.text) + "  f/s");
+        if (c.drag) {
+            EXPECT_EQ(w->Dataout(6)->text(), QString::fromLatin1(c.drag)) << c.text;
+        }
+        if (c.input == Speed1Input) {
+            EXPECT_EQ(w->Dataout(9)->text().trimmed(), QString::fromLatin1(c.text) + "  f/s");
+        }
         EXPECT_TRUE(w->Labela(2)->text().isEmpty()) << c.input << " " << c.text;
         const int noted = c.input == GradeTestInput ? ImpactDistanceInput : c.input;
         EXPECT_EQ(w->Label(noted)->toolTip(), c.reason) << c.input << " " << c.text;

@@ -71,8 +71,9 @@ TEST_F(FollowingWindowTest, EccentricityFromADistanceNotAbove0IsRefusedWithAReas
         EXPECT_EQ(w->Label(EccentricityInput)->caption(), QString::fromLatin1(c.eccentricity)) << c.offset;
         EXPECT_EQ(w->editLabelIndex(), EccentricityInput);
         EXPECT_EQ(w->inputNote(EccOffset), c.refused ? rule::MustBeAboveZero() : QString()) << c.offset;
-        if (c.refused)
+        if (c.refused) {
             EXPECT_TRUE(w->noteLineText().contains(rule::MustBeAboveZero())) << w->noteLineText().toStdString();
+        }
         EXPECT_TRUE(w->inputNote(EccLinear).isEmpty());
     }
 }

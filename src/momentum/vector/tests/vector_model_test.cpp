@@ -105,7 +105,9 @@ TEST(VectorModel, ALargeDeltaVIsAResultWhileItIsWrittenPlainly) {
                                                    test::FpsWithMphSecondary());
         EXPECT_EQ(r.solved(), c.solved) << c.dv1Lng;
         EXPECT_EQ(r.v1.given(), c.solved) << c.dv1Lng;
-        if (c.solved) EXPECT_NEAR(r.dv1.or0(), std::fabs(c.dv1Lng) / Cos(30), 1e-3 * std::fabs(c.dv1Lng));
+        if (c.solved) {
+            EXPECT_NEAR(r.dv1.or0(), std::fabs(c.dv1Lng) / Cos(30), 1e-3 * std::fabs(c.dv1Lng));
+        }
         TrialInputs t;
         t.dv1Lng = c.dv1Lng, t.pdof1 = 30, t.a2 = 140, t.a3 = 20, t.a4 = 60, t.w1 = 3000, t.w2 = 3500;
         EXPECT_EQ(SolveVectorTrial(t).solved, c.solved) << c.dv1Lng;
