@@ -25,6 +25,7 @@
 #include "forms/module_window.h"
 #include "forms/number_pad.h"
 #include "forms/picture_box.h"
+#include "forms/table_menu.h"
 #include "forms/table_panel.h"
 #include "forms/table_workflow.h"
 #include "platform/help.h"
@@ -33,14 +34,13 @@
 #include "timedistance/common/fd_table_page.h"
 #include "timedistance/common/menu_cells.h"
 #include "timedistance/common/solve_choices.h"
-#include "timedistance/common/window_commands.h"
 
 namespace molvane::tda {
 
 // The commands that do here what they do in every time-distance window: menu, Clear
 // Table, AutoFill, Iteration, FD, Open, Save, Formulae*.
-constexpr TableCommands SharedCommands{MenuCommand, ClearTableCommand, AutoFillCommand, IterationCommand,
-                                       FdCommand,   OpenCommand,       SaveCommand,     FormulaeCommand};
+constexpr TableMenuCommands SharedCommands{MenuCommand, ClearTableCommand, AutoFillCommand, IterationCommand,
+                                           FdCommand,   OpenCommand,       SaveCommand,     FormulaeCommand};
 
 frmTDAcc::frmTDAcc(QWidget* parent) : Form(parent) {
     setCaption(QStringLiteral("Time Distance Acceleration*"));
@@ -449,7 +449,7 @@ void frmTDAcc::Command_Click(int index) {
             OpenHelpPdf(QStringLiteral("tdist1a.pdf"));
             break;
         default:
-            RunSharedCommand(*this, *tables, FrameF, SharedCommands, index);
+            RunTableCommand(*this, *tables, FrameF, SharedCommands, index);
             break;
     }
 }
@@ -555,15 +555,15 @@ std::vector<FormView> frmTDAcc::layoutViews() {
         {QStringLiteral("formulae"), [this, withCase] { withCase(), Command_Click(FormulaeCommand); }},
         {QStringLiteral("graph"), [this, withCase] { withCase(), Command_Click(GraphicsCommand); }},
     };
-    TableViewCommands t = ClickedTableViews(SharedCommands, [this](int i) { Command_Click(i); });
+    EventTableViews t;
     t.withCase = withCase;
     t.chooseRow = [this](int row) {
         Option2(row)->setChecked(true);
         Option2_Click(row);
     };
-    t.window = this;
     t.timeIntervalCell = RowCell(TimeRow) + 2;
-    for (FormView& v : TableViews(t)) views.push_back(std::move(v));
+    for (FormView& v : EventMenuViews(MenuWindowOf(*this, SharedCommands, [this](int i) { Command_Click(i); }), t))
+        views.push_back(std::move(v));
     return views;
 }
 

@@ -32,6 +32,7 @@
 #include "forms/number_pad.h"
 #include "forms/output_copy.h"
 #include "forms/picture_box.h"
+#include "forms/table_menu.h"
 #include "forms/table_panel.h"
 #include "forms/table_workflow.h"
 #include "forms/text_fit.h"
@@ -44,7 +45,6 @@
 #include "timedistance/common/replay_panel_controls.h"
 #include "timedistance/common/replay_panels.h"
 #include "timedistance/common/solve_choices.h"
-#include "timedistance/common/window_commands.h"
 #include "timedistance/deceleration/deceleration_file.h"
 #include "timedistance/deceleration/deceleration_tables.h"
 
@@ -52,8 +52,8 @@ namespace molvane::tdd {
 
 // The commands that do here what they do in every time-distance window: menu, Clear
 // Table, AutoFill, Iteration, FD, Open, Save, Formulae*.
-constexpr TableCommands SharedCommands{MenuCommand, ClearTableCommand, AutoFillCommand, IterationCommand,
-                                       FdCommand,   OpenCommand,       SaveCommand,     FormulaeCommand};
+constexpr TableMenuCommands SharedCommands{MenuCommand, ClearTableCommand, AutoFillCommand, IterationCommand,
+                                           FdCommand,   OpenCommand,       SaveCommand,     FormulaeCommand};
 
 frmTDDec::frmTDDec(QWidget* parent) : Form(parent) {
     setCaption(QStringLiteral("Time Distance Deceleration*"));
@@ -648,7 +648,7 @@ void frmTDDec::Command_Click(int index) {
             OpenHelpPdf(QStringLiteral("tdist1d.pdf"));
             break;
         default:
-            RunSharedCommand(*this, *tables, FrameF, SharedCommands, index);
+            RunTableCommand(*this, *tables, FrameF, SharedCommands, index);
             break;
     }
 }
@@ -984,12 +984,12 @@ std::vector<FormView> frmTDDec::layoutViews() {
              Command1_Click(SlowMotionExecute);
          }},
     };
-    TableViewCommands t = ClickedTableViews(SharedCommands, [this](int i) { Command_Click(i); });
+    EventTableViews t;
     t.withCase = withCase;
     t.chooseRow = [this](int row) { Option2(row)->setChecked(true); };
-    t.window = this;
     t.timeIntervalCell = RowCell(TimeRow) + 2;
-    for (FormView& v : TableViews(t)) views.push_back(std::move(v));
+    for (FormView& v : EventMenuViews(MenuWindowOf(*this, SharedCommands, [this](int i) { Command_Click(i); }), t))
+        views.push_back(std::move(v));
     return views;
 }
 

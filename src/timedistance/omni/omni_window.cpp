@@ -35,11 +35,11 @@
 #include "forms/number_pad.h"
 #include "forms/output_copy.h"
 #include "forms/picture_box.h"
+#include "forms/table_menu.h"
 #include "forms/table_panel.h"
 #include "forms/table_workflow.h"
 #include "statistics/range/range_file.h"
 #include "timedistance/common/cursor_overlay.h"
-#include "timedistance/common/window_commands.h"
 
 namespace molvane::tcb {
 
@@ -76,8 +76,8 @@ QString RangeFileName() { return QStringLiteral("TDVazerudu.rmc"); }
 // The commands that do here what they do in every time-distance window (menu, Clear
 // Table, AutoFill, Iteration, FD, Open, Save, Formulae*); the window runs its menu,
 // iteration tables and formula toggle its own way.
-constexpr TableCommands SharedCommands{MenuCommand, ClearTableCommand, AutoFillCommand, IterationCommand,
-                                       FdCommand,   OpenCommand,       SaveCommand,     FormulaeCommand};
+constexpr TableMenuCommands SharedCommands{MenuCommand, ClearTableCommand, AutoFillCommand, IterationCommand,
+                                           FdCommand,   OpenCommand,       SaveCommand,     FormulaeCommand};
 
 }  // namespace
 
@@ -719,7 +719,7 @@ void frmTCB::Command_Click(int index) {
             FrameF->setVisible(FrameF->isHidden());
             break;
         default:
-            RunSharedCommand(*this, *tables, FrameF, SharedCommands, index);
+            RunTableCommand(*this, *tables, FrameF, SharedCommands, index);
             break;
     }
 }
@@ -1163,15 +1163,15 @@ std::vector<FormView> frmTCB::layoutViews() {
          [this, withCase] { withCase(), Command_Click(AddToTableCommand), Command_Click(ViewTableCommand); }},
         {QStringLiteral("graph"), [this, withCase] { withCase(), Command_Click(GraphicsCommand); }},
     };
-    TableViewCommands t = ClickedTableViews(SharedCommands, [this](int i) { Command_Click(i); });
+    EventTableViews t;
     t.withCase = withCase;
     t.chooseRow = [this](int row) {
         Option22(row)->setChecked(true);
         Option22_Click(row);
     };
-    t.window = this;
     t.timeIntervalCell = 24;
-    for (FormView& v : TableViews(t)) views.push_back(std::move(v));
+    for (FormView& v : EventMenuViews(MenuWindowOf(*this, SharedCommands, [this](int i) { Command_Click(i); }), t))
+        views.push_back(std::move(v));
     return views;
 }
 

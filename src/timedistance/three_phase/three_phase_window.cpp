@@ -22,11 +22,10 @@
 #include "forms/module_window.h"
 #include "forms/number_pad.h"
 #include "forms/picture_box.h"
+#include "forms/table_menu.h"
 #include "forms/table_panel.h"
 #include "forms/table_workflow.h"
 #include "timedistance/common/cursor_overlay.h"
-#include "timedistance/common/menu_cells.h"
-#include "timedistance/common/window_commands.h"
 #include "timedistance/three_phase/three_phase_file.h"
 
 namespace molvane::atd {
@@ -83,12 +82,12 @@ InputUnit UnitOf(int k) {
 
 // The commands that do here what they do in every time-distance window; the menu
 // opens from the graph's bar, and the tables' own commands note which table shows.
-constexpr TableCommands SharedCommands{.clearTable = ClearTableCommand,
-                                       .autoFill = AutoFillCommand,
-                                       .iteration = IterationCommand,
-                                       .finiteDifference = FdCommand,
-                                       .open = OpenCommand,
-                                       .save = SaveCommand};
+constexpr TableMenuCommands SharedCommands{.clearTable = ClearTableCommand,
+                                           .autoFill = AutoFillCommand,
+                                           .iteration = IterationCommand,
+                                           .finiteDifference = FdCommand,
+                                           .open = OpenCommand,
+                                           .save = SaveCommand};
 
 }  // namespace
 
@@ -439,7 +438,7 @@ void frmTDATD::Command_Click(int index) {
                 ShowOrHideGraph();
             break;
         default:
-            RunSharedCommand(*this, *tables, nullptr, SharedCommands, index);
+            RunTableCommand(*this, *tables, nullptr, SharedCommands, index);
             break;
     }
 }
@@ -519,16 +518,16 @@ std::vector<FormView> frmTDATD::layoutViews() {
         {QStringLiteral("inputs, empty"), start},
         {QStringLiteral("inputs, outputs and graph"), withCase},
     };
-    TableViewCommands t = ClickedTableViews(SharedCommands, [this](int i) { Command_Click(i); });
+    EventTableViews t;
     t.withCase = withCase;
     t.openMenu = [this] { Command2_Click(MenuCommand); };  // a button of the graph's bar
     t.chooseRow = [this](int row) {
         if (QRadioButton* o = Option1(row)) o->setChecked(true);
         Option1_Click(row);
     };
-    t.window = this;
     t.timeIntervalCell = RowCell(TimeTrnInput) + 2;
-    for (FormView& v : TableViews(t)) views.push_back(std::move(v));
+    for (FormView& v : EventMenuViews(MenuWindowOf(*this, SharedCommands, [this](int i) { Command_Click(i); }), t))
+        views.push_back(std::move(v));
     return views;
 }
 

@@ -1,11 +1,11 @@
 #pragma once
-// The Iteration / FDA menu of a calculator window (speed from RPM, the critical speed
-// of a curve, hydroplaning), written once: its cells bound to the case, the option of
-// each variable with "Send to Doc" and the table buttons, the tables page, what the
-// table description says of that page, the commands of the menu's buttons and the
-// views over them. A window names its panels, buttons and first input in a
-// `TableMenuWindow` and keeps what is its own: which variables the menu offers as it
-// opens, its formula panel's command, the page build and the uncertainty grid.
+// The Iteration / FD menu of a calculation window, written once beside the table
+// workflow: its cells bound to the case, the option of each variable with "Send to Doc"
+// and the table buttons, the tables page, what the table description says of that
+// page, the commands of the menu's buttons and the views over them. A window names its
+// panels, buttons and first input in a `TableMenuWindow` and keeps what is its own:
+// which variables the menu offers as it opens, its formula panel's command, the page
+// build and the uncertainty grid.
 
 #include <QtCore/QString>
 #include <QtCore/QStringList>
@@ -13,8 +13,7 @@
 #include <span>
 #include <vector>
 
-#include "calculators/common/calculator_views.h"
-#include "calculators/common/window_commands.h"
+#include "core/input_unit.h"
 #include "core/iteration_table.h"
 #include "forms/form.h"
 #include "forms/table_panel.h"
@@ -25,29 +24,33 @@ class QPushButton;
 class QRadioButton;
 
 namespace molvane {
+
 class GridBuilder;
 struct TableDescription;
 class TableWorkflow;
-}  // namespace molvane
 
-namespace molvane::calc {
+// The buttons whose commands every table menu runs alike; -1 is a command the window
+// does not have, or one it runs in a way of its own.
+struct TableMenuCommands {
+    int menu = -1;  // opens the menu; disabled while it is open
+    int clearTable = -1, autoFill = -1, iteration = -1, finiteDifference = -1;
+    int open = -1, save = -1;
+    int formulae = -1;  // "Formulae*": shows the formula panel
+    int cancel = -1;    // closes the menu and goes back to editing the first input
+};
 
-// What the shared menu code knows of its window. A button the window does not have
-// is -1.
+// What the shared menu code knows of its window.
 struct TableMenuWindow {
     Form* window = nullptr;
     ControlArray<QPushButton>* command = nullptr;
     TableWorkflow* tables = nullptr;
     std::function<void(int button)> click;  // the window's command handler
+    TableMenuCommands buttons;
     int menuPanel = 0;
     int commandPanel = 0;
     std::vector<int> mainPanels;      // the inputs, outputs and commands
     QWidget* formulaPanel = nullptr;  // in the menu's place: hidden by the menu and the tables
-    int menuButton = -1;              // opens the menu; disabled while it is open
-    int iterationButton = -1, finiteDifferenceButton = -1, cancelButton = -1;
-    int clearTableButton = -1, autoFillButton = -1;
-    int openButton = -1, saveButton = -1;
-    int firstInput = 1;  // Cancel goes back to editing it
+    int firstInput = 1;               // Cancel goes back to editing it
 };
 
 // The menu window of a window class that names its panels, buttons and members as the
@@ -64,24 +67,35 @@ TableMenuWindow MenuWindowOf(W& w, int firstInput) {
     m.click = [&w](int i) { w.Command_Click(i); };
     m.formulaPanel = w.FrameF;
     m.firstInput = firstInput;
-    if constexpr (requires { W::IterationButton; }) m.iterationButton = W::IterationButton;
-    if constexpr (requires { W::FiniteDifferenceButton; }) m.finiteDifferenceButton = W::FiniteDifferenceButton;
+    if constexpr (requires { W::IterationButton; }) m.buttons.iteration = W::IterationButton;
+    if constexpr (requires { W::FiniteDifferenceButton; }) m.buttons.finiteDifference = W::FiniteDifferenceButton;
     m.menuPanel = W::MenuPanel;
     m.commandPanel = W::CommandPanel;
     m.mainPanels = {W::InputPanel, W::OutputPanel, W::CommandPanel};
-    m.menuButton = W::MenuButton;
-    m.cancelButton = W::CancelButton;
-    m.clearTableButton = W::ClearTableButton;
-    m.autoFillButton = W::AutoFillButton;
-    m.openButton = W::OpenButton;
-    m.saveButton = W::SaveButton;
+    m.buttons.menu = W::MenuButton;
+    m.buttons.cancel = W::CancelButton;
+    m.buttons.clearTable = W::ClearTableButton;
+    m.buttons.autoFill = W::AutoFillButton;
+    m.buttons.open = W::OpenButton;
+    m.buttons.save = W::SaveButton;
     return m;
 }
 
-// Runs the command of button `index` when it is one the menu windows share: open and
-// save, the iteration and finite-difference tables, Cancel, "Clear Table" and
-// AutoFill. False for a button of the window's own.
+// The menu window of a window whose buttons `buttons` names and `click` runs.
+TableMenuWindow MenuWindowOf(Form& w, const TableMenuCommands& buttons, std::function<void(int button)> click);
+
+// Runs command `index` when it is one of `c`'s: the case file through the form, the
+// formula panel shown, the table commands through `tables` (the formula panel hidden
+// before a table). False for any other.
+bool RunTableCommand(Form& w, TableWorkflow& tables, QWidget* formulaPanel, const TableMenuCommands& c, int index);
+
+// The commands of RunTableCommand, and Cancel: the menu closed, the commands shown
+// and editing back on the first input. False for a button of the window's own.
 bool RunTableMenuCommand(const TableMenuWindow& m, int index);
+
+// "Formulae*" opens the formula panel, and every command closes it; the command that
+// closes it by its own button then has nothing more to do (true).
+bool CloseFormulaPanel(QWidget* formulaPanel, const TableMenuCommands& c, int index);
 
 // The menu shown in the formula panel's place, its button disabled while it is open.
 void ShowTableMenu(const TableMenuWindow& m);
@@ -124,6 +138,11 @@ TableMenuCellsLayout MenuCellsOf(Case& c, QStringList variables, int firstCell, 
 // buttons of theirs.
 TableMenuCells* AddTableMenuCells(GridBuilder& menu, const TableMenuCellsLayout& layout, const TableMenuWindow& m);
 
+// Appends the cells of rows `first` to `last` to `fields`: row r's three cells stand
+// at rowCell(r), rowCell(r) + 1 and rowCell(r) + 2 and keep cells[r], in unitOf(r).
+void AppendMenuCellFields(std::vector<InputField>& fields, std::span<MenuCells> cells, int first, int last,
+                          const std::function<int(int)>& rowCell, const std::function<InputUnit(int)>& unitOf);
+
 // The cells' part of the table description: the rows, where the cells and the
 // percentages stand, AutoFill's short number texts and what it writes kept in the case.
 void DescribeMenuCells(TableDescription& d, const TableMenuCellsLayout& layout, Form& w);
@@ -157,8 +176,19 @@ void ShowSpeedFdPage(TablePanel& p, const Grid& g, int columns) {
     p.setCellBold(16, 4, true);
 }
 
-// The views of the menu over the typical case: "menu" (opened and filled by
-// AutoFill), "iteration table" where the menu has one, "finite difference".
-std::vector<CaseView> TableMenuViews(const TableMenuWindow& m);
+// The views of the menu over the typical case, each `show` the steps once the case
+// is typed: "menu" (opened and filled by AutoFill), "iteration table" where the menu
+// has one, "finite difference".
+std::vector<FormView> TableMenuViews(const TableMenuWindow& m);
 
-}  // namespace molvane::calc
+// The views of a menu over one event, each from the window's example case: the menu on
+// each kind of row, a page of an iteration table and the uncertainty table.
+struct EventTableViews {
+    std::function<void()> withCase;          // the window re-displayed with its example case
+    std::function<void()> openMenu;          // empty: a click on the menu's button
+    std::function<void(int row)> chooseRow;  // the menu's variable: 2 distance, 3 time, 5 final speed
+    int timeIntervalCell = 0;                // the Interval cell of the time row
+};
+std::vector<FormView> EventMenuViews(const TableMenuWindow& m, const EventTableViews& v);
+
+}  // namespace molvane

@@ -1,4 +1,4 @@
-#include "calculators/common/table_menu.h"
+#include "forms/table_menu.h"
 
 #include <QtWidgets/QBoxLayout>
 #include <QtWidgets/QCheckBox>
@@ -10,40 +10,62 @@
 #include "forms/table_workflow.h"
 #include "forms/value_label.h"
 
-namespace molvane::calc {
+namespace molvane {
 
-bool RunTableMenuCommand(const TableMenuWindow& m, int index) {
+TableMenuWindow MenuWindowOf(Form& w, const TableMenuCommands& buttons, std::function<void(int button)> click) {
+    TableMenuWindow m;
+    m.window = &w;
+    m.buttons = buttons;
+    m.click = std::move(click);
+    return m;
+}
+
+bool RunTableCommand(Form& w, TableWorkflow& tables, QWidget* formulaPanel, const TableMenuCommands& c, int index) {
     if (index < 0) return false;
-    Form& w = *m.window;
-    if (index == m.openButton) {
+    if (index == c.open) {
         w.openCaseCommand();
-    } else if (index == m.saveButton) {
+    } else if (index == c.save) {
         w.saveCaseCommand();
-    } else if (index == m.iterationButton) {
-        if (m.formulaPanel) m.formulaPanel->hide();
-        m.tables->runIterationTables();
-    } else if (index == m.finiteDifferenceButton) {
-        if (m.formulaPanel) m.formulaPanel->hide();
-        m.tables->runFiniteDifference();
-    } else if (index == m.cancelButton) {
-        w.Frame(m.menuPanel)->hide();
-        w.Frame(m.commandPanel)->show();
-        (*m.command)(m.menuButton)->setEnabled(true);
-        w.Label_Click(m.firstInput);
-    } else if (index == m.clearTableButton) {
-        m.tables->clearTable();
-    } else if (index == m.autoFillButton) {
-        m.tables->autoFill();
+    } else if (index == c.formulae) {
+        if (formulaPanel) formulaPanel->show();
+    } else if (index == c.iteration) {
+        if (formulaPanel) formulaPanel->hide();
+        tables.runIterationTables();
+    } else if (index == c.finiteDifference) {
+        if (formulaPanel) formulaPanel->hide();
+        tables.runFiniteDifference();
+    } else if (index == c.clearTable) {
+        tables.clearTable();
+    } else if (index == c.autoFill) {
+        tables.autoFill();
     } else {
         return false;
     }
     return true;
 }
 
+bool RunTableMenuCommand(const TableMenuWindow& m, int index) {
+    if (index >= 0 && index == m.buttons.cancel) {
+        Form& w = *m.window;
+        w.Frame(m.menuPanel)->hide();
+        w.Frame(m.commandPanel)->show();
+        (*m.command)(m.buttons.menu)->setEnabled(true);
+        w.Label_Click(m.firstInput);
+        return true;
+    }
+    return RunTableCommand(*m.window, *m.tables, m.formulaPanel, m.buttons, index);
+}
+
+bool CloseFormulaPanel(QWidget* formulaPanel, const TableMenuCommands& c, int index) {
+    if (!formulaPanel || !formulaPanel->isVisible()) return false;
+    formulaPanel->hide();
+    return index == c.formulae;
+}
+
 void ShowTableMenu(const TableMenuWindow& m) {
     m.window->Frame(m.menuPanel)->show();
     if (m.formulaPanel) m.formulaPanel->hide();
-    (*m.command)(m.menuButton)->setEnabled(false);
+    (*m.command)(m.buttons.menu)->setEnabled(false);
 }
 
 void ShowMainPanels(const TableMenuWindow& m) {
@@ -73,10 +95,20 @@ TableMenuCells* AddTableMenuCells(GridBuilder& g, const TableMenuCellsLayout& la
     }
     w.addInputFields(fields);
     const auto click = m.click;
-    QObject::connect(menu->autoFillButton(), &QPushButton::clicked, &w, [click, b = m.autoFillButton] { click(b); });
+    QObject::connect(menu->autoFillButton(), &QPushButton::clicked, &w, [click, b = m.buttons.autoFill] { click(b); });
     QObject::connect(menu->clearTableButton(), &QPushButton::clicked, &w,
-                     [click, b = m.clearTableButton] { click(b); });
+                     [click, b = m.buttons.clearTable] { click(b); });
     return menu;
+}
+
+void AppendMenuCellFields(std::vector<InputField>& fields, std::span<MenuCells> cells, int first, int last,
+                          const std::function<int(int)>& rowCell, const std::function<InputUnit(int)>& unitOf) {
+    for (int r = first; r <= last; ++r) {
+        MenuCells& m = cells[size_t(r)];
+        const int n = rowCell(r);
+        for (auto [cell, q] : {std::pair{n, &m.minimum}, {n + 1, &m.maximum}, {n + 2, &m.interval}})
+            fields.push_back({cell, unitOf(r), q, InputField::Kind::Cell});
+    }
 }
 
 void DescribeMenuCells(TableDescription& d, const TableMenuCellsLayout& layout, Form& w) {
@@ -100,9 +132,9 @@ QCheckBox* AddIterationMenuCommands(GridBuilder& g, ControlArray<QRadioButton>& 
     auto* send = new QCheckBox(QStringLiteral("Send to Doc"));
     send->setToolTip(QStringLiteral("Use Report Form to OPEN document"));
     g.span(send);
-    g.button(*m.command, m.iterationButton, QStringLiteral("Iteration Tables"));
-    g.button(*m.command, m.finiteDifferenceButton, QStringLiteral("Finite Difference"));
-    g.button(*m.command, m.cancelButton, QStringLiteral("Cancel"));
+    g.button(*m.command, m.buttons.iteration, QStringLiteral("Iteration Tables"));
+    g.button(*m.command, m.buttons.finiteDifference, QStringLiteral("Finite Difference"));
+    g.button(*m.command, m.buttons.cancel, QStringLiteral("Cancel"));
     return send;
 }
 
@@ -135,30 +167,67 @@ void DescribeTablesPage(TableDescription& d, const TableMenuWindow& m, int table
         m.window->Frame(m.menuPanel)->show();
         m.window->Label_Click(returnTo());
     };
-    if (m.iterationButton >= 0) d.iterationCommand = [m] { m.click(m.iterationButton); };
-    if (m.finiteDifferenceButton >= 0) d.fdCommand = [m] { m.click(m.finiteDifferenceButton); };
+    if (m.buttons.iteration >= 0) d.iterationCommand = [m] { m.click(m.buttons.iteration); };
+    if (m.buttons.finiteDifference >= 0) d.fdCommand = [m] { m.click(m.buttons.finiteDifference); };
 }
 
 std::function<QString(int)> CellCaptions(Form& w) {
     return [&w](int n) { return w.Label(n) ? w.Label(n)->caption() : QString(); };
 }
 
-std::vector<CaseView> TableMenuViews(const TableMenuWindow& m) {
+std::vector<FormView> TableMenuViews(const TableMenuWindow& m) {
     const auto menu = [m] {
-        m.click(m.menuButton);
-        m.click(m.autoFillButton);
+        m.click(m.buttons.menu);
+        m.click(m.buttons.autoFill);
     };
-    std::vector<CaseView> views{{QStringLiteral("menu"), menu}};
-    if (m.iterationButton >= 0)
+    std::vector<FormView> views{{QStringLiteral("menu"), menu}};
+    if (m.buttons.iteration >= 0)
         views.push_back({QStringLiteral("iteration table"), [m, menu] {
                              menu();
-                             m.click(m.iterationButton);
+                             m.click(m.buttons.iteration);
                          }});
     views.push_back({QStringLiteral("finite difference"), [m, menu] {
                          menu();
-                         m.click(m.finiteDifferenceButton);
+                         m.click(m.buttons.finiteDifference);
                      }});
     return views;
 }
 
-}  // namespace molvane::calc
+std::vector<FormView> EventMenuViews(const TableMenuWindow& m, const EventTableViews& v) {
+    const auto openMenu = [m, v] {
+        v.withCase();
+        if (v.openMenu)
+            v.openMenu();
+        else
+            m.click(m.buttons.menu);
+    };
+    const auto menuRow = [openMenu, v](int row) {
+        return [openMenu, v, row] {
+            openMenu();
+            v.chooseRow(row);
+        };
+    };
+    return {
+        {QStringLiteral("Iteration/FD menu"), openMenu},
+        {QStringLiteral("Iteration/FD menu, Distance row"), menuRow(2)},
+        {QStringLiteral("Iteration/FD menu, Time row"), menuRow(3)},
+        {QStringLiteral("Iteration/FD menu, final speed row"), menuRow(5)},
+        // A time table over the solved case: its interval is the one cell it needs.
+        {QStringLiteral("iteration tables"),
+         [m, v, openMenu] {
+             openMenu();
+             m.click(m.buttons.autoFill);
+             v.chooseRow(3);
+             m.window->enterInput(v.timeIntervalCell, QStringLiteral(".5"));
+             m.click(m.buttons.iteration);
+         }},
+        {QStringLiteral("finite difference table"),
+         [m, openMenu] {
+             openMenu();
+             m.click(m.buttons.autoFill);
+             m.click(m.buttons.finiteDifference);
+         }},
+    };
+}
+
+}  // namespace molvane
