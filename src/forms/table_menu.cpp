@@ -69,6 +69,10 @@ void ShowTableMenu(const TableMenuWindow& m) {
 }
 
 void ShowMainPanels(const TableMenuWindow& m) {
+    if (m.showMain) {
+        m.showMain();
+        return;
+    }
     for (int f : m.mainPanels) m.window->Frame(f)->show();
 }
 
@@ -91,7 +95,7 @@ TableMenuCells* AddTableMenuCells(GridBuilder& g, const TableMenuCellsLayout& la
         fields.push_back({first + 1, unit, &c.maximum, InputField::Kind::Cell});
         if (!layout.hasInterval) continue;
         fields.push_back({first + 2, unit, &c.interval, InputField::Kind::Cell});
-        w.Label(first + 2)->setToolTip(QStringLiteral("Not Required for Finite Difference Analysis"));
+        if (!layout.intervalTip.isEmpty()) w.Label(first + 2)->setToolTip(layout.intervalTip);
     }
     w.addInputFields(fields);
     const auto click = m.click;
@@ -153,14 +157,18 @@ void DescribeTablesPage(TableDescription& d, const TableMenuWindow& m, int table
     d.tablesFrame = m.window->Frame(tablesPanel);
     d.panel = panel;
     d.hideInputs = [m, alsoHide = std::move(alsoHide)] {
-        m.window->Frame(m.menuPanel)->hide();
-        for (int f : m.mainPanels) m.window->Frame(f)->hide();
-        if (m.formulaPanel) m.formulaPanel->hide();
+        if (m.hideMain) {
+            m.hideMain();
+        } else {
+            m.window->Frame(m.menuPanel)->hide();
+            for (int f : m.mainPanels) m.window->Frame(f)->hide();
+            if (m.formulaPanel) m.formulaPanel->hide();
+        }
         if (alsoHide) alsoHide();
     };
     d.showInputs = [m] {
         ShowMainPanels(m);
-        m.window->Frame(m.menuPanel)->show();
+        if (m.menuAfterRefusal) m.window->Frame(m.menuPanel)->show();
     };
     d.returnToMenu = [m, returnTo = std::move(returnTo)] {
         ShowMainPanels(m);

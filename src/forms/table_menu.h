@@ -51,6 +51,13 @@ struct TableMenuWindow {
     std::vector<int> mainPanels;      // the inputs, outputs and commands
     QWidget* formulaPanel = nullptr;  // in the menu's place: hidden by the menu and the tables
     int firstInput = 1;               // Cancel goes back to editing it
+    // A window whose main panels are more than a list of indices names what shows them
+    // (empty: `mainPanels` shown) and what a table covers (empty: the menu, the main
+    // panels and the formula panel hidden).
+    std::function<void()> showMain;
+    std::function<void()> hideMain;
+    // Whether the menu comes back with the main panels after a table refused its range.
+    bool menuAfterRefusal = true;
 };
 
 // The menu window of a window class that names its panels, buttons and members as the
@@ -113,6 +120,8 @@ struct TableMenuCellsLayout {
     Quantity* intervalPercent = nullptr;
     std::span<MenuCells> cells;  // by row, element 0 unused
     std::function<InputUnit(int row)> unit;
+    // The Interval cells' tip (empty: none).
+    QString intervalTip = QStringLiteral("Not Required for Finite Difference Analysis");
 };
 // The layout of a case that keeps its percentages in `rangePercent` (and
 // `intervalPercent` with an Interval column) and its rows in `cells`.
@@ -158,8 +167,9 @@ TablePanel* AddTablesPage(Form& w, QBoxLayout* root, int panel, const QString& t
 
 // What the table description says of the page: its frame and panel, the panels a
 // table covers (the menu, the main panels, the formula panel, then what `alsoHide`
-// hides), the main panels and the menu shown again after a refusal and on "Return"
-// (which edits `returnTo()`), and the buttons the Auto~Cycler runs.
+// hides, or what the window's `hideMain` hides), the main panels and the menu shown
+// again after a refusal and on "Return" (which edits `returnTo()`), and the buttons the
+// Auto~Cycler runs.
 void DescribeTablesPage(TableDescription& d, const TableMenuWindow& m, int tablesPanel, TablePanel* panel,
                         std::function<int()> returnTo, std::function<void()> alsoHide = {});
 
