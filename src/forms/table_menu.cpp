@@ -106,13 +106,17 @@ TableMenuCells* AddTableMenuCells(GridBuilder& g, const TableMenuCellsLayout& la
 }
 
 void AppendMenuCellFields(std::vector<InputField>& fields, std::span<MenuCells> cells, int first, int last,
-                          const std::function<int(int)>& rowCell, const std::function<InputUnit(int)>& unitOf) {
+                          const std::function<int(int row, int column)>& cellAt,
+                          const std::function<InputUnit(int)>& unitOf) {
     for (int r = first; r <= last; ++r) {
         MenuCells& m = cells[size_t(r)];
-        const int n = rowCell(r);
-        for (auto [cell, q] : {std::pair{n, &m.minimum}, {n + 1, &m.maximum}, {n + 2, &m.interval}})
-            fields.push_back({cell, unitOf(r), q, InputField::Kind::Cell});
+        for (auto [column, q] : {std::pair{0, &m.minimum}, {1, &m.maximum}, {2, &m.interval}})
+            fields.push_back({cellAt(r, column), unitOf(r), q, InputField::Kind::Cell});
     }
+}
+
+std::function<int(int row, int column)> CellsFrom(std::function<int(int row)> rowCell) {
+    return [rowCell = std::move(rowCell)](int row, int column) { return rowCell(row) + column; };
 }
 
 void DescribeMenuCells(TableDescription& d, const TableMenuCellsLayout& layout, Form& w) {

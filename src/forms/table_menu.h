@@ -147,10 +147,14 @@ TableMenuCellsLayout MenuCellsOf(Case& c, QStringList variables, int firstCell, 
 // buttons of theirs.
 TableMenuCells* AddTableMenuCells(GridBuilder& menu, const TableMenuCellsLayout& layout, const TableMenuWindow& m);
 
-// Appends the cells of rows `first` to `last` to `fields`: row r's three cells stand
-// at rowCell(r), rowCell(r) + 1 and rowCell(r) + 2 and keep cells[r], in unitOf(r).
+// Appends the cells of rows `first` to `last` to `fields`: row r's Minimum, Maximum and
+// Interval stand at cellAt(r, 0), cellAt(r, 1) and cellAt(r, 2) and keep cells[r], in
+// unitOf(r).
 void AppendMenuCellFields(std::vector<InputField>& fields, std::span<MenuCells> cells, int first, int last,
-                          const std::function<int(int)>& rowCell, const std::function<InputUnit(int)>& unitOf);
+                          const std::function<int(int row, int column)>& cellAt,
+                          const std::function<InputUnit(int)>& unitOf);
+// The cell function of a menu whose rows are three cells side by side from rowCell(r).
+std::function<int(int row, int column)> CellsFrom(std::function<int(int row)> rowCell);
 
 // The cells' part of the table description: the rows, where the cells and the
 // percentages stand, AutoFill's short number texts and what it writes kept in the case.

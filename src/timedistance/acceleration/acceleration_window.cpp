@@ -87,7 +87,7 @@ void frmTDAcc::build() {
     const InputField::Kind kept = InputField::Kind::Kept;
     std::vector<InputField> fields{{tda::RangePercent, InputUnit::None, &Case.rangePercent, kept},
                                    {tda::IntervalPercent, InputUnit::None, &Case.intervalPercent, kept}};
-    AppendMenuCellFields(fields, Case.cells, FactorRow, SpeedFinalRow, RowCell, EventMenuRowUnit);
+    AppendMenuCellFields(fields, Case.cells, FactorRow, SpeedFinalRow, CellsFrom(RowCell), EventMenuRowUnit);
     addInputFields(fields);
     setNoteLine(
         Label0.add(CountNote, in.text({})));  // the count line also says which input keeps the case from solving

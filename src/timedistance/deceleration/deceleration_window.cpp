@@ -114,7 +114,7 @@ void frmTDDec::build() {
                                    {PrtMinimumInput, InputUnit::None, &Case.prtMinimum, kept},
                                    {PrtMaximumInput, InputUnit::None, &Case.prtMaximum, kept},
                                    {PrtNominalInput, InputUnit::None, &Case.prtNominal, kept}};
-    AppendMenuCellFields(fields, Case.cells, MuRow, SpeedFinalRow, RowCell, EventMenuRowUnit);
+    AppendMenuCellFields(fields, Case.cells, MuRow, SpeedFinalRow, CellsFrom(RowCell), EventMenuRowUnit);
     addInputFields(fields);
     Label89 = in.text({});
     Label89->setWordWrap(true);

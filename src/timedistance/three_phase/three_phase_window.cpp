@@ -119,7 +119,7 @@ void frmTDATD::build() {
         }
     }
     std::vector<InputField> fields;
-    AppendMenuCellFields(fields, Case.cells, 1, MainInputs, RowCell, UnitOf);
+    AppendMenuCellFields(fields, Case.cells, 1, MainInputs, CellsFrom(RowCell), UnitOf);
     fields.push_back({RangePercent, InputUnit::None, &Case.rangePercent, InputField::Kind::Kept});
     fields.push_back({IntervalPercent, InputUnit::None, &Case.intervalPercent, InputField::Kind::Kept});
     addInputFields(fields);

@@ -19,6 +19,7 @@
 #include "forms/form_builder.h"
 #include "forms/label_grid.h"
 #include "forms/label_style.h"
+#include "forms/table_menu.h"
 #include "forms/table_panel.h"
 #include "forms/table_workflow.h"
 #include "statistics/range/range_file.h"
@@ -30,6 +31,12 @@ namespace molvane::p2d {
 using namespace vault;
 
 namespace {
+
+// The menu's commands that run only the table workflow.
+constexpr TableMenuCommands TableCommands{.clearTable = frmPedVault2::ClearTable,
+                                          .autoFill = frmPedVault2::AutoFill,
+                                          .iteration = frmPedVault2::Iteration,
+                                          .finiteDifference = frmPedVault2::FdAnalysis};
 
 // A label shows a caption's doubled ampersand ("Fall && Slide") as one.
 QString LabelText(const QString& caption) {
@@ -164,15 +171,12 @@ void frmPedVault2::build() {
     Command(RangeMonteCarlo)->hide();
     left->addStretch();
 
-    const InputField::Kind cell = InputField::Kind::Cell, kept = InputField::Kind::Kept;
+    const InputField::Kind kept = InputField::Kind::Kept;
     std::vector<InputField> fields{{RangePercent, InputUnit::None, &Case.rangePercent, kept},
                                    {IntervalPercent, InputUnit::None, &Case.intervalPercent, kept}};
-    for (int v = VariableF; v <= VariableA; ++v) {
-        MenuCells& m = Case.cells[size_t(v)];
-        const InputUnit unit = v == VariableDt || v == VariablePcg ? InputUnit::Length : InputUnit::None;
-        for (auto [column, q] : {std::pair{0, &m.minimum}, {1, &m.maximum}, {2, &m.interval}})
-            fields.push_back({MenuCell(v, column), unit, q, cell});
-    }
+    AppendMenuCellFields(fields, Case.cells, VariableF, VariableA, MenuCell, [](int v) {
+        return v == VariableDt || v == VariablePcg ? InputUnit::Length : InputUnit::None;
+    });
     addInputFields(fields);
 
     // ---- Output ------------------------------------------------------------------------
@@ -366,10 +370,7 @@ void frmPedVault2::buildPages() {
     }
 
     // ---- Tables page -------------------------------------------------------------------
-    auto* tablesFrame = Frame.add(TablesFrame, new QGroupBox(QStringLiteral("Pedestrian-Cyclist Vault II"), this));
-    table = new TablePanel(TableColumns, tablesFrame);
-    (new QVBoxLayout(tablesFrame))->addWidget(table);
-    root->addWidget(tablesFrame);
+    table = AddTablesPage(*this, root, TablesFrame, QStringLiteral("Pedestrian-Cyclist Vault II"), TableColumns);
 }
 
 void frmPedVault2::describeTables() {
@@ -398,27 +399,9 @@ void frmPedVault2::describeTables() {
     d.fdQualifies = [this](int a) { return !Case.excluded[size_t(a)]; };
     d.selectFd = [this](int a) { chooseAuthor(a); };
     d.showFiniteDifference = [this](TablePanel& p) { showFiniteDifference(p); };
-    d.tablesFrame = Frame(TablesFrame);
-    d.panel = table;
     d.sendToDoc = Check1;
     d.firstInput = MenuCell(VariableF, 0);
-    d.hideInputs = [this] {
-        for (int f = ComparePage1; f <= MenuFrame; ++f) Frame(f)->hide();
-        Frame(ComparePage2)->hide();
-        Frame4->hide();
-        DetailsShown = 0;
-    };
-    d.showInputs = [this] {
-        showMainFrames();
-        Frame(MenuFrame)->show();
-    };
-    d.returnToMenu = [this] {
-        showMainFrames();
-        Frame(MenuFrame)->show();
-        Label_Click(MenuCell(VariableF, 0));
-    };
-    d.iterationCommand = [this] { Command_Click(Iteration); };
-    d.fdCommand = [this] { Command_Click(FdAnalysis); };
+    DescribeTablesPage(d, menuWindow(), TablesFrame, table, [] { return MenuCell(VariableF, 0); });
     tables = std::make_unique<TableWorkflow>(*this, std::move(d));
     tables->cycleIteration = IterationVariable;
     tables->cycleFd = TableAuthor;
@@ -428,6 +411,23 @@ void frmPedVault2::describeTables() {
 
 void frmPedVault2::showMainFrames() {
     for (int f : {InputFrame, OutputFrame, CommandFrame}) Frame(f)->show();
+}
+
+TableMenuWindow frmPedVault2::menuWindow() {
+    TableMenuWindow m = MenuWindowOf(*this, TableCommands, [this](int i) { Command_Click(i); });
+    m.command = &Command;
+    m.tables = tables.get();
+    m.menuPanel = MenuFrame;
+    m.showMain = [this] { showMainFrames(); };
+    // A table covers the compare pages, the inputs, outputs, graphics and the menu, and
+    // closes an author's details.
+    m.hideMain = [this] {
+        for (int f = ComparePage1; f <= MenuFrame; ++f) Frame(f)->hide();
+        Frame(ComparePage2)->hide();
+        Frame4->hide();
+        DetailsShown = 0;
+    };
+    return m;
 }
 
 void frmPedVault2::beforeSolve() {
@@ -619,6 +619,7 @@ void frmPedVault2::chooseAuthor(int a) {
 // ---- Commands ------------------------------------------------------------------------
 
 void frmPedVault2::command(int index) {
+    if (RunTableCommand(*this, *tables, nullptr, TableCommands, index)) return;
     switch (index) {
         case ReturnFromCompare:
         case ReturnFromCompare2:
@@ -660,9 +661,6 @@ void frmPedVault2::command(int index) {
             TextS->hide();
             Label_Click(F);
             break;
-        case FdAnalysis:
-            tables->runFiniteDifference();
-            break;
         case TablesMenu:
             if (Frame(MenuFrame)->isVisible() && !Frame4->isVisible()) {
                 Frame(MenuFrame)->hide();
@@ -677,17 +675,8 @@ void frmPedVault2::command(int index) {
                 Label_Click(MenuCell(VariableF, 0));
             }
             break;
-        case Iteration:
-            tables->runIterationTables();
-            break;
         case RangeMonteCarlo:
             HandOverToRange();
-            break;
-        case ClearTable:
-            tables->clearTable();
-            break;
-        case AutoFill:
-            tables->autoFill();
             break;
         default:
             break;
