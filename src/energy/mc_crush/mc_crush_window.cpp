@@ -23,6 +23,7 @@
 #include "forms/form_builder.h"
 #include "forms/label_grid.h"
 #include "forms/label_style.h"
+#include "forms/table_menu.h"
 #include "forms/table_panel.h"
 #include "forms/table_workflow.h"
 #include "platform/help.h"
@@ -31,6 +32,12 @@
 namespace molvane::mcc {
 
 namespace {
+
+// The menu's commands that run only the table workflow.
+constexpr TableMenuCommands TableCommands{.clearTable = frmMCCrush::ClearTable,
+                                          .autoFill = frmMCCrush::AutoFill,
+                                          .iteration = frmMCCrush::Iteration,
+                                          .finiteDifference = frmMCCrush::FdAnalysis};
 
 // The inputs panel shows L, C and W as the formulae take them, whatever the units.
 QString InchesOnly(double v, const Settings& s) { return FmtLengthInOnly(v, s).text; }
@@ -72,15 +79,11 @@ void frmMCCrush::build() {
                   {MotorcycleWeight, &Case.weight, InputUnit::Weight, "M/C Weight (W)"}};
     for (const auto& r : inputs)
         addInput(in, {r.i, r.unit, r.field}, QString::fromLatin1(r.caption), QString::fromLatin1(r.caption));
-    const InputField::Kind cell = InputField::Kind::Cell, kept = InputField::Kind::Kept;
+    const InputField::Kind kept = InputField::Kind::Kept;
     std::vector<InputField> fields{{RangePercent, InputUnit::None, &Case.rangePercent, kept},
                                    {IntervalPercent, InputUnit::None, &Case.intervalPercent, kept}};
-    for (int v = VariableL; v <= VariableW; ++v) {
-        MenuCells& m = Case.cells[size_t(v)];
-        const InputUnit unit = v == VariableW ? InputUnit::Weight : InputUnit::Inches;
-        for (auto [column, q] : {std::pair{0, &m.minimum}, {1, &m.maximum}, {2, &m.interval}})
-            fields.push_back({MenuCell(v, column), unit, q, cell});
-    }
+    AppendMenuCellFields(fields, Case.cells, VariableL, VariableW, MenuCell,
+                         [](int v) { return v == VariableW ? InputUnit::Weight : InputUnit::Inches; });
     addInputFields(fields);
     // Results come and go with every keystroke: the message line, the speeds and the
     // hand-over keep their room, so nothing of the window moves when they empty.
@@ -157,10 +160,7 @@ void frmMCCrush::build() {
     Option2.onClick([this](int i) { Option2_Click(i); });
     menu = new TableMenuCells({QStringLiteral("WB Cnge"), QStringLiteral("Crush Dist"), QStringLiteral("M/C Wght")},
                               true, Frame(MenuPanel));
-    for (int v = VariableL; v <= VariableW; ++v)
-        for (int column = 0; column < 3; ++column) Label.add(MenuCell(v, column), menu->cell(v - 1, column));
-    Label.add(RangePercent, menu->rangeLabel());
-    Label.add(IntervalPercent, menu->intervalLabel());
+    menu->addTo(Label, MenuCell, RangePercent, IntervalPercent);
     m.span(menu);
     Check1 = new QCheckBox(QStringLiteral("Send to .Doc"));
     Check1->setToolTip(QStringLiteral("Use Report Form to OPEN document"));
@@ -198,10 +198,7 @@ void frmMCCrush::build() {
     root->addWidget(comparePage);
 
     // ---- Tables page -------------------------------------------------------------------
-    auto* tablesFrame = Frame.add(TablesPanel, new QGroupBox(QStringLiteral("Motorcycle Crush"), this));
-    table = new TablePanel(TableColumns, tablesFrame);
-    (new QVBoxLayout(tablesFrame))->addWidget(table);
-    root->addWidget(tablesFrame);
+    table = AddTablesPage(*this, root, TablesPanel, QStringLiteral("Motorcycle Crush"), TableColumns);
 
     for (int f : {0, 4, 5, 6}) Frame(f)->hide();
     // The choices the menu opens with; the tables' variable stays unchosen until a click.
@@ -240,24 +237,9 @@ void frmMCCrush::describeTables() {
     d.fdQualifies = [](int) { return true; };
     d.selectFd = [this](int k) { chooseFormula(k); };
     d.showFiniteDifference = [this](TablePanel& p) { showFiniteDifference(p); };
-    d.tablesFrame = Frame(TablesPanel);
-    d.panel = table;
     d.sendToDoc = Check1;
     d.firstInput = MinimumL;
-    d.hideInputs = [this] {
-        for (int f = 0; f <= 5; ++f) Frame(f)->hide();
-    };
-    d.showInputs = [this] {
-        showMainFrames();
-        Frame(MenuPanel)->show();
-    };
-    d.returnToMenu = [this] {
-        showMainFrames();
-        Frame(MenuPanel)->show();
-        Label_Click(MinimumL);
-    };
-    d.iterationCommand = [this] { Command_Click(Iteration); };
-    d.fdCommand = [this] { Command_Click(FdAnalysis); };
+    DescribeTablesPage(d, menuWindow(), TablesPanel, table, [] { return MinimumL; });
     tables = std::make_unique<TableWorkflow>(*this, std::move(d));
 }
 
@@ -265,6 +247,17 @@ void frmMCCrush::describeTables() {
 
 void frmMCCrush::showMainFrames() {
     for (int f : {1, 2, 3}) Frame(f)->show();
+}
+
+TableMenuWindow frmMCCrush::menuWindow() {
+    TableMenuWindow m = MenuWindowOf(*this, TableCommands, [this](int i) { Command_Click(i); });
+    m.menuPanel = MenuPanel;
+    m.showMain = [this] { showMainFrames(); };
+    // A table covers the compare page and every panel of the main view.
+    m.hideMain = [this] {
+        for (int f = 0; f <= 5; ++f) Frame(f)->hide();
+    };
+    return m;
 }
 
 void frmMCCrush::beforeSolve() {
@@ -339,6 +332,7 @@ void frmMCCrush::chooseFormula(int k) {
 // ---- Commands ------------------------------------------------------------------------
 
 void frmMCCrush::command(int index) {
+    if (RunTableCommand(*this, *tables, nullptr, TableCommands, index)) return;
     switch (index) {
         case ReturnFromCompare:
             for (int f : {0, 6}) Frame(f)->hide();
@@ -376,9 +370,6 @@ void frmMCCrush::command(int index) {
             TextS->hide();
             Label_Click(WheelbaseChange);
             break;
-        case FdAnalysis:
-            tables->runFiniteDifference();
-            break;
         case TablesMenu:
             if (Frame(MenuPanel)->isVisible()) {
                 Frame(MenuPanel)->hide();
@@ -390,17 +381,8 @@ void frmMCCrush::command(int index) {
                 Label_Click(MinimumL);
             }
             break;
-        case Iteration:
-            tables->runIterationTables();
-            break;
         case RangeMonteCarlo:
             HandOverToRange();
-            break;
-        case ClearTable:
-            tables->clearTable();
-            break;
-        case AutoFill:
-            tables->autoFill();
             break;
         default:
             break;

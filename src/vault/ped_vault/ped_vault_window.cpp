@@ -234,10 +234,7 @@ void frmPedVault2::build() {
     Option2.onClick([this](int i) { Option2_Click(i); });
     menu = new TableMenuCells({QStringLiteral("f"), QStringLiteral("Dt"), QStringLiteral("Pcg"), QStringLiteral("A")},
                               true, Frame(MenuFrame));
-    for (int v = VariableF; v <= VariableA; ++v)
-        for (int column = 0; column < 3; ++column) Label.add(MenuCell(v, column), menu->cell(v - 1, column));
-    Label.add(RangePercent, menu->rangeLabel());
-    Label.add(IntervalPercent, menu->intervalLabel());
+    menu->addTo(Label, MenuCell, RangePercent, IntervalPercent);
     m.span(menu);
     Check1 = new QCheckBox(QStringLiteral("Send to .Doc"));
     m.span(Check1);
