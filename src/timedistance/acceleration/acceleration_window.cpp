@@ -206,13 +206,8 @@ void frmTDAcc::build() {
     Frame(MenuFrame)->hide();
 
     // Tables.
-    auto* tablesFrame =
-        Frame.add(TablesFrame, new QGroupBox(QStringLiteral("Time Distance (Acceleration) Tables"), this));
-    auto* tl = new QVBoxLayout(tablesFrame);
-    table = new TablePanel(AccelerationTableColumns, tablesFrame);
-    tl->addWidget(table);
-    root->addWidget(tablesFrame);
-    tablesFrame->hide();
+    table = AddTablesPage(*this, root, TablesFrame, QStringLiteral("Time Distance (Acceleration) Tables"),
+                          AccelerationTableColumns);
 
     // Formulae.
     FrameF = new QGroupBox(QStringLiteral("Formulae"), this);
@@ -276,20 +271,16 @@ void frmTDAcc::describeTables() {
         Option3_Click(k);
     };
     d.showFiniteDifference = [this](TablePanel& p) { showFiniteDifference(p); };
-    d.tablesFrame = Frame(TablesFrame);
-    d.panel = table;
     d.sendToDoc = Check1;
-    d.hideInputs = [this] {
-        for (int f = MenuFrame; f <= CommandFrame; ++f) Frame(f)->hide();
-    };
-    d.showInputs = [this] { ShowInputFrames(); };
-    d.returnToMenu = [this] {
-        for (int f = MenuFrame; f <= CommandFrame; ++f) Frame(f)->show();
+    TableMenuWindow m = MenuWindowOf(*this, SharedCommands, [this](int i) { Command_Click(i); });
+    m.menuPanel = MenuFrame;
+    m.mainPanels = {InputsFrame, OutputFrame, CommandFrame};
+    m.menuAfterRefusal = false;
+    // "Return" opens the menu on its first row again.
+    DescribeTablesPage(d, m, TablesFrame, table, [this] {
         Option2_Click(FactorRow);
-        Label_Click(tda::FirstCell);
-    };
-    d.iterationCommand = [this] { Command_Click(IterationCommand); };
-    d.fdCommand = [this] { Command_Click(FdCommand); };
+        return tda::FirstCell;
+    });
     tables = std::make_unique<TableWorkflow>(*this, std::move(d));
 }
 
