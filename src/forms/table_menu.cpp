@@ -177,7 +177,7 @@ void DescribeTablesPage(TableDescription& d, const TableMenuWindow& m, int table
     d.returnToMenu = [m, returnTo = std::move(returnTo)] {
         ShowMainPanels(m);
         m.window->Frame(m.menuPanel)->show();
-        m.window->Label_Click(returnTo());
+        if (const int edit = returnTo(); edit >= 0) m.window->Label_Click(edit);
     };
     if (m.buttons.iteration >= 0) d.iterationCommand = [m] { m.click(m.buttons.iteration); };
     if (m.buttons.finiteDifference >= 0) d.fdCommand = [m] { m.click(m.buttons.finiteDifference); };

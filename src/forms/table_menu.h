@@ -172,8 +172,8 @@ TablePanel* AddTablesPage(Form& w, QBoxLayout* root, int panel, const QString& t
 // What the table description says of the page: its frame and panel, the panels a
 // table covers (the menu, the main panels, the formula panel, then what `alsoHide`
 // hides, or what the window's `hideMain` hides), the main panels and the menu shown
-// again after a refusal and on "Return" (which edits `returnTo()`), and the buttons the
-// Auto~Cycler runs.
+// again after a refusal and on "Return" (which edits `returnTo()`; -1 when the window's
+// own step there placed the editor), and the buttons the Auto~Cycler runs.
 void DescribeTablesPage(TableDescription& d, const TableMenuWindow& m, int tablesPanel, TablePanel* panel,
                         std::function<int()> returnTo, std::function<void()> alsoHide = {});
 

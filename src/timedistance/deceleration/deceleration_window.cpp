@@ -307,13 +307,8 @@ void frmTDDec::build() {
     Frame(MenuFrame)->hide();
 
     // Tables.
-    auto* tablesFrame =
-        Frame.add(TablesFrame, new QGroupBox(QStringLiteral("Time Distance (Deceleration) Tables"), this));
-    auto* tablesLayout = new QVBoxLayout(tablesFrame);
-    Tables = new TablePanel(TddTableColumns, tablesFrame);
-    tablesLayout->addWidget(Tables);
-    right->addWidget(tablesFrame);
-    tablesFrame->hide();
+    Tables = AddTablesPage(*this, right, TablesFrame, QStringLiteral("Time Distance (Deceleration) Tables"),
+                           TddTableColumns);
 
     // Slow motion.
     GridBuilder slow(Frame.add(SlowMotionChoicesFrame, new QGroupBox(this)));
@@ -424,20 +419,19 @@ void frmTDDec::describeTables() {
         Option3_Click(k);
     };
     d.showFiniteDifference = [this](TablePanel& p) { showFiniteDifference(p); };
-    d.tablesFrame = Frame(TablesFrame);
-    d.panel = Tables;
     d.sendToDoc = Check1;
     d.beforeTables = [this] { recompute(); };
-    d.hideInputs = [this] { HideAllFrames(); };
-    d.showInputs = [this] { ShowInputFrames(); };
-    d.returnToMenu = [this] {
-        ShowInputFrames();
-        Frame(MenuFrame)->show();
+    TableMenuWindow m = MenuWindowOf(*this, SharedCommands, [this](int i) { Command_Click(i); });
+    m.menuPanel = MenuFrame;
+    m.showMain = [this] { ShowInputFrames(); };
+    m.hideMain = [this] { HideAllFrames(); };
+    m.menuAfterRefusal = false;
+    // "Return" opens the menu on its first row again, which edits that row's cell.
+    DescribeTablesPage(d, m, TablesFrame, Tables, [this] {
         Option2(MuRow)->setChecked(true);
         Option2_Click(MuRow);
-    };
-    d.iterationCommand = [this] { Command_Click(IterationCommand); };
-    d.fdCommand = [this] { Command_Click(FdCommand); };
+        return -1;
+    });
     tables = std::make_unique<TableWorkflow>(*this, std::move(d));
 }
 
