@@ -270,12 +270,7 @@ void frmTCB::build() {
     right->addStretch();
 
     // The table page of the iteration tables and the uncertainty report.
-    auto* tablesFrame = Frame.add(TablesFrame, new QGroupBox(QStringLiteral("Time Distance Omni"), this));
-    auto* tl = new QVBoxLayout(tablesFrame);
-    table = new TablePanel(OmniTableColumns, tablesFrame);
-    tl->addWidget(table);
-    root->addWidget(tablesFrame);
-    tablesFrame->hide();
+    table = AddTablesPage(*this, root, TablesFrame, QStringLiteral("Time Distance Omni"), OmniTableColumns);
 
     // The arrays page: the data table with its column choice and buttons.
     ArraysFrame = new QGroupBox(QStringLiteral("Time Distance Omni"), this);
@@ -364,14 +359,15 @@ void frmTCB::describeTables() {
         FdResultVariable = k;
     };
     d.showFiniteDifference = [this](TablePanel& p) { showFiniteDifference(p); };
-    d.tablesFrame = Frame(TablesFrame);
-    d.panel = table;
     d.sendToDoc = Check1;
-    d.hideInputs = [this] { hideAllFrames(); };
-    d.showInputs = [this] { showMainFrames(); };
+    TableMenuWindow m = MenuWindowOf(*this, SharedCommands, [this](int i) { Command_Click(i); });
+    m.menuPanel = MenuFrame;
+    m.showMain = [this] { showMainFrames(); };
+    m.hideMain = [this] { hideAllFrames(); };
+    m.menuAfterRefusal = false;
+    DescribeTablesPage(d, m, TablesFrame, table, [] { return -1; });
+    // "Return" is the tables page's own button, which also serves the arrays page.
     d.returnToMenu = [this] { CommandTA_Click(ReturnPage); };
-    d.iterationCommand = [this] { Command_Click(IterationCommand); };
-    d.fdCommand = [this] { Command_Click(FdCommand); };
     tables = std::make_unique<TableWorkflow>(*this, std::move(d));
 }
 
