@@ -235,13 +235,9 @@ void frmTDATD::build() {
     right->addWidget(Frame(MenuFrame));
     Frame(MenuFrame)->hide();
 
-    auto* tablesFrame = Frame.add(TablesFrame, new QGroupBox(QStringLiteral("Time - Distance (Acc~Dec) Tables"), this));
-    auto* tl = new QVBoxLayout(tablesFrame);
-    table = new TablePanel(ThreePhaseTableColumns, tablesFrame);
-    tl->addWidget(table);
+    table = AddTablesPage(*this, root, TablesFrame, QStringLiteral("Time - Distance (Acc~Dec) Tables"),
+                          ThreePhaseTableColumns);
     CommandTA = table->autoCyclerButton();
-    root->addWidget(tablesFrame);
-    tablesFrame->hide();
 
     Picture1 = new PictureBox(this);
     Picture1->setMinimumSize(641, 481);
@@ -285,21 +281,23 @@ void frmTDATD::describeTables() {
         Option2_Click(k);
     };
     d.showFiniteDifference = [this](TablePanel& p) { showFiniteDifference(p); };
-    d.tablesFrame = Frame(TablesFrame);
-    d.panel = table;
     d.sendToDoc = Check1;
-    d.hideInputs = [this] {
+    TableMenuWindow m = MenuWindowOf(*this, SharedCommands, [this](int i) { Command_Click(i); });
+    m.menuPanel = MenuFrame;
+    // The menu comes back after a refusal only while it was opened from the graph's bar.
+    m.showMain = [this] {
+        ShowInputPanels();
+        if (IterationPanelOn) Frame(MenuFrame)->show();
+    };
+    m.hideMain = [this] {
         HideInputPanels();
         Frame(MenuFrame)->hide();
         Picture1->hide();
     };
-    d.showInputs = [this] {
-        ShowInputPanels();
-        if (IterationPanelOn) Frame(MenuFrame)->show();
-    };
+    m.menuAfterRefusal = false;
+    DescribeTablesPage(d, m, TablesFrame, table, [] { return -1; });
+    // "Return" is a command of the window's own, which also redraws the graph.
     d.returnToMenu = [this] { Command_Click(ReturnCommand); };
-    d.iterationCommand = [this] { Command_Click(IterationCommand); };
-    d.fdCommand = [this] { Command_Click(FdCommand); };
     tables = std::make_unique<TableWorkflow>(*this, std::move(d));
 }
 
