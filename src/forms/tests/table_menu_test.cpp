@@ -31,8 +31,16 @@ struct KitCase {
 // "Speed" and "Time" from cell 16 and the percentages at 14 and 15, the tables page (5).
 class KitWindow : public Form {
 public:
-    enum Button { MenuButton = 0, OpenButton, SaveButton, IterationButton, FiniteDifferenceButton, CancelButton,
-                  ClearTableButton, AutoFillButton };
+    enum Button {
+        MenuButton = 0,
+        OpenButton,
+        SaveButton,
+        IterationButton,
+        FiniteDifferenceButton,
+        CancelButton,
+        ClearTableButton,
+        AutoFillButton
+    };
     enum Panel { MenuPanel = 0, InputPanel = 1, CommandPanel = 2, OutputPanel = 3, TablesPanel = 5 };
     KitCase Case;
     ControlArray<QPushButton> Command;
