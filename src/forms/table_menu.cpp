@@ -12,6 +12,19 @@
 
 namespace molvane {
 
+namespace {
+
+// AutoFill and "Clear Table" run the window's buttons of theirs.
+void ConnectCellButtons(TableMenuCells& menu, const TableMenuWindow& m) {
+    const auto click = m.click;
+    QObject::connect(menu.autoFillButton(), &QPushButton::clicked, m.window,
+                     [click, b = m.buttons.autoFill] { click(b); });
+    QObject::connect(menu.clearTableButton(), &QPushButton::clicked, m.window,
+                     [click, b = m.buttons.clearTable] { click(b); });
+}
+
+}  // namespace
+
 TableMenuWindow MenuWindowOf(Form& w, const TableMenuCommands& buttons, std::function<void(int button)> click) {
     TableMenuWindow m;
     m.window = &w;
@@ -98,11 +111,28 @@ TableMenuCells* AddTableMenuCells(GridBuilder& g, const TableMenuCellsLayout& la
         if (!layout.intervalTip.isEmpty()) w.Label(first + 2)->setToolTip(layout.intervalTip);
     }
     w.addInputFields(fields);
-    const auto click = m.click;
-    QObject::connect(menu->autoFillButton(), &QPushButton::clicked, &w, [click, b = m.buttons.autoFill] { click(b); });
-    QObject::connect(menu->clearTableButton(), &QPushButton::clicked, &w,
-                     [click, b = m.buttons.clearTable] { click(b); });
+    ConnectCellButtons(*menu, m);
     return menu;
+}
+
+TableMenuCells* AddMenuCellsAt(GridBuilder& g, const QStringList& rows,
+                               const std::function<int(int row, int column)>& cellAt, int rangeIndex, int intervalIndex,
+                               const TableMenuWindow& m) {
+    auto* menu = new TableMenuCells(rows, true);
+    menu->addTo(m.window->Label, cellAt, rangeIndex, intervalIndex);
+    g.span(menu);
+    ConnectCellButtons(*menu, m);
+    return menu;
+}
+
+QCheckBox* AddAnalysisMenuCommands(GridBuilder& g, const TableMenuWindow& m, const QString& sendTip) {
+    auto* send = new QCheckBox(QStringLiteral("Send to .Doc"));
+    if (!sendTip.isEmpty()) send->setToolTip(sendTip);
+    g.span(send);
+    g.button(*m.command, m.buttons.iteration, QStringLiteral("Iteration"));
+    g.button(*m.command, m.buttons.finiteDifference, QStringLiteral("FD Analysis"));
+    g.button(*m.command, m.buttons.cancel, QStringLiteral("Cancel"));
+    return send;
 }
 
 void AppendMenuCellFields(std::vector<InputField>& fields, std::span<MenuCells> cells, int first, int last,
@@ -130,6 +160,16 @@ void DescribeMenuCells(TableDescription& d, const TableMenuCellsLayout& layout, 
         };
         d.limits.hasInterval = false;
     }
+    d.autoFillNumberTexts = true;
+    d.store = [&w](int n, double v) { w.storeBound(n, v); };
+}
+
+void DescribeMenuCellsAt(TableDescription& d, int rows, std::function<int(int row, int column)> cellAt, int rangeIndex,
+                         int intervalIndex, Form& w) {
+    d.rows = rows;
+    d.cellAt = std::move(cellAt);
+    d.rangeIndex = rangeIndex;
+    d.intervalIndex = intervalIndex;
     d.autoFillNumberTexts = true;
     d.store = [&w](int n, double v) { w.storeBound(n, v); };
 }

@@ -147,6 +147,16 @@ TableMenuCellsLayout MenuCellsOf(Case& c, QStringList variables, int firstCell, 
 // buttons of theirs.
 TableMenuCells* AddTableMenuCells(GridBuilder& menu, const TableMenuCellsLayout& layout, const TableMenuWindow& m);
 
+// The cells of a menu whose window binds them itself, on `menu`: row r's under
+// cellAt(r, c) in the window's Label array, the percentages under their own indices;
+// AutoFill and "Clear Table" run `m`'s buttons of theirs.
+TableMenuCells* AddMenuCellsAt(GridBuilder& menu, const QStringList& rows,
+                               const std::function<int(int row, int column)>& cellAt, int rangeIndex, int intervalIndex,
+                               const TableMenuWindow& m);
+// Below them "Send to .Doc" (returned, with `sendTip` where there is one) and the
+// "Iteration", "FD Analysis" and "Cancel" buttons.
+QCheckBox* AddAnalysisMenuCommands(GridBuilder& menu, const TableMenuWindow& m, const QString& sendTip = {});
+
 // Appends the cells of rows `first` to `last` to `fields`: row r's Minimum, Maximum and
 // Interval stand at cellAt(r, 0), cellAt(r, 1) and cellAt(r, 2) and keep cells[r], in
 // unitOf(r).
@@ -159,6 +169,21 @@ std::function<int(int row, int column)> CellsFrom(std::function<int(int row)> ro
 // The cells' part of the table description: the rows, where the cells and the
 // percentages stand, AutoFill's short number texts and what it writes kept in the case.
 void DescribeMenuCells(TableDescription& d, const TableMenuCellsLayout& layout, Form& w);
+
+// The same for cells that stand where cellAt(r, c) says, `rows` of them.
+void DescribeMenuCellsAt(TableDescription& d, int rows, std::function<int(int row, int column)> cellAt, int rangeIndex,
+                         int intervalIndex, Form& w);
+
+// The table commands of a window class that names its buttons as the analysis windows
+// do (ClearTable, AutoFill, Iteration, FdAnalysis, Cancel).
+template <class W>
+constexpr TableMenuCommands AnalysisMenuCommands() {
+    return {.clearTable = W::ClearTable,
+            .autoFill = W::AutoFill,
+            .iteration = W::Iteration,
+            .finiteDifference = W::FdAnalysis,
+            .cancel = W::Cancel};
+}
 
 // Below the cells of an iteration menu: an option per variable, the one of row r under
 // firstOption + r - 1, "Send to Doc" (returned), and the "Iteration Tables",

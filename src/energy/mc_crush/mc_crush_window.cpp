@@ -34,10 +34,7 @@ namespace molvane::mcc {
 namespace {
 
 // The menu's commands that run only the table workflow.
-constexpr TableMenuCommands TableCommands{.clearTable = frmMCCrush::ClearTable,
-                                          .autoFill = frmMCCrush::AutoFill,
-                                          .iteration = frmMCCrush::Iteration,
-                                          .finiteDifference = frmMCCrush::FdAnalysis};
+constexpr TableMenuCommands TableCommands = AnalysisMenuCommands<frmMCCrush>();
 
 // The inputs panel shows L, C and W as the formulae take them, whatever the units.
 QString InchesOnly(double v, const Settings& s) { return FmtLengthInOnly(v, s).text; }
@@ -158,18 +155,9 @@ void frmMCCrush::build() {
     m.span(variables);
     Option1.onClick([this](int i) { Option1_Click(i); });
     Option2.onClick([this](int i) { Option2_Click(i); });
-    menu = new TableMenuCells({QStringLiteral("WB Cnge"), QStringLiteral("Crush Dist"), QStringLiteral("M/C Wght")},
-                              true, Frame(MenuPanel));
-    menu->addTo(Label, MenuCell, RangePercent, IntervalPercent);
-    m.span(menu);
-    Check1 = new QCheckBox(QStringLiteral("Send to .Doc"));
-    Check1->setToolTip(QStringLiteral("Use Report Form to OPEN document"));
-    m.span(Check1);
-    m.button(Command, Iteration, QStringLiteral("Iteration"));
-    m.button(Command, FdAnalysis, QStringLiteral("FD Analysis"));
-    m.button(Command, Cancel, QStringLiteral("Cancel"));
-    connect(menu->autoFillButton(), &QPushButton::clicked, this, [this] { Command_Click(AutoFill); });
-    connect(menu->clearTableButton(), &QPushButton::clicked, this, [this] { Command_Click(ClearTable); });
+    menu = AddMenuCellsAt(m, {QStringLiteral("WB Cnge"), QStringLiteral("Crush Dist"), QStringLiteral("M/C Wght")},
+                          MenuCell, RangePercent, IntervalPercent, menuWindow());
+    Check1 = AddAnalysisMenuCommands(m, menuWindow(), QStringLiteral("Use Report Form to OPEN document"));
     right->addWidget(Frame(MenuPanel));
     right->addStretch();
 
@@ -210,15 +198,10 @@ void frmMCCrush::build() {
 
 void frmMCCrush::describeTables() {
     TableDescription d;
-    d.rows = 3;
-    d.cellAt = [](int row, int column) { return MenuCell(row, column); };
-    d.rangeIndex = RangePercent;
-    d.intervalIndex = IntervalPercent;
-    d.autoFillNumberTexts = true;
+    DescribeMenuCellsAt(d, 3, MenuCell, RangePercent, IntervalPercent, *this);
     // AutoFill keeps the percentages it settled on, so a saved case holds what shows.
     d.autoFillKeepsPercentages = true;
     d.nominal = [this](int r) { return McAutoFillBase(r, Case, currentSettings()); };
-    d.store = [this](int n, double v) { storeBound(n, v); };
     d.iterationOptions = 3;
     // A variable qualifies by its own row: every cell a number and one not 0, and the
     // formula on show must use it.
@@ -251,6 +234,7 @@ void frmMCCrush::showMainFrames() {
 
 TableMenuWindow frmMCCrush::menuWindow() {
     TableMenuWindow m = MenuWindowOf(*this, TableCommands, [this](int i) { Command_Click(i); });
+    m.command = &Command;
     m.menuPanel = MenuPanel;
     m.showMain = [this] { showMainFrames(); };
     // A table covers the compare page and every panel of the main view.

@@ -33,10 +33,7 @@ using namespace vault;
 namespace {
 
 // The menu's commands that run only the table workflow.
-constexpr TableMenuCommands TableCommands{.clearTable = frmPedVault2::ClearTable,
-                                          .autoFill = frmPedVault2::AutoFill,
-                                          .iteration = frmPedVault2::Iteration,
-                                          .finiteDifference = frmPedVault2::FdAnalysis};
+constexpr TableMenuCommands TableCommands = AnalysisMenuCommands<frmPedVault2>();
 
 // A label shows a caption's doubled ampersand ("Fall && Slide") as one.
 QString LabelText(const QString& caption) {
@@ -232,17 +229,9 @@ void frmPedVault2::build() {
     m.span(authors);
     Option1.onClick([this](int i) { Option1_Click(i); });
     Option2.onClick([this](int i) { Option2_Click(i); });
-    menu = new TableMenuCells({QStringLiteral("f"), QStringLiteral("Dt"), QStringLiteral("Pcg"), QStringLiteral("A")},
-                              true, Frame(MenuFrame));
-    menu->addTo(Label, MenuCell, RangePercent, IntervalPercent);
-    m.span(menu);
-    Check1 = new QCheckBox(QStringLiteral("Send to .Doc"));
-    m.span(Check1);
-    m.button(Command, Iteration, QStringLiteral("Iteration"));
-    m.button(Command, FdAnalysis, QStringLiteral("FD Analysis"));
-    m.button(Command, Cancel, QStringLiteral("Cancel"));
-    connect(menu->autoFillButton(), &QPushButton::clicked, this, [this] { Command_Click(AutoFill); });
-    connect(menu->clearTableButton(), &QPushButton::clicked, this, [this] { Command_Click(ClearTable); });
+    menu = AddMenuCellsAt(m, {QStringLiteral("f"), QStringLiteral("Dt"), QStringLiteral("Pcg"), QStringLiteral("A")},
+                          MenuCell, RangePercent, IntervalPercent, menuWindow());
+    Check1 = AddAnalysisMenuCommands(m, menuWindow());
     third->addWidget(Frame(MenuFrame));
     third->addStretch();
 
@@ -372,15 +361,10 @@ void frmPedVault2::buildPages() {
 
 void frmPedVault2::describeTables() {
     TableDescription d;
-    d.rows = VariableCount;
-    d.cellAt = [](int row, int column) { return MenuCell(row, column); };
-    d.rangeIndex = RangePercent;
-    d.intervalIndex = IntervalPercent;
-    d.autoFillNumberTexts = true;
+    DescribeMenuCellsAt(d, VariableCount, MenuCell, RangePercent, IntervalPercent, *this);
     d.autoFillKeepsPercentages = true;
     d.autoFillKind = [](int row) { return row == VariableA ? AutoFillKind::AdditiveDegrees : AutoFillKind::Percent; };
     d.nominal = [this](int r) { return P2dAutoFillBase(r, Case, currentSettings()); };
-    d.store = [this](int n, double v) { storeBound(n, v); };
     d.iterationOptions = VariableCount;
     // A variable qualifies by its own row: every cell a number and one not 0.
     d.iterationQualifies = [this](int v) { return AllCellsNumbersAnyNonZero(tables->rowCaptions(v)); };
