@@ -167,13 +167,10 @@ void frmTDAcc::build() {
     // Iteration / FD menu.
     GridBuilder m(Frame.add(MenuFrame, new QGroupBox(QStringLiteral("Iteration/FD Menu"), this)));
     Label1.add(SolveForHead, m.text({}));
-    menu = new TableMenuCells({QStringLiteral("fa/Rate"), QStringLiteral("Distance"), QStringLiteral("Time"),
-                               QStringLiteral("Speed (I)"), QStringLiteral("Speed (F)")},
-                              true);
-    menu->addTo(Label, tda::FirstCell, 3, tda::RangePercent, tda::IntervalPercent);
-    menu->rangeLabel()->setCaption(QStringLiteral("1-100"));
-    menu->intervalLabel()->setCaption(QStringLiteral("1-200"));
-    m.span(menu);
+    menu = AddMenuCellsAt(m,
+                          {QStringLiteral("fa/Rate"), QStringLiteral("Distance"), QStringLiteral("Time"),
+                           QStringLiteral("Speed (I)"), QStringLiteral("Speed (F)")},
+                          CellsFrom(RowCell), tda::RangePercent, tda::IntervalPercent, menuWindow());
     for (int c = 0; c < 3; ++c) Label1.add(c + 1, menu->columnHead(c));
     Label1(IntervalHead)->setToolTip(QStringLiteral("Required For Iteration"));
     Label1.add(IVarHead, m.text(QStringLiteral("I - Var")))->setToolTip(QStringLiteral("Iteration Variable"));
@@ -199,8 +196,6 @@ void frmTDAcc::build() {
     Check1 = new QCheckBox(QStringLiteral("  Send to Doc"));
     Check1->setToolTip(QStringLiteral("Use Report Form to OPEN document"));
     m.span(Check1);
-    connect(menu->autoFillButton(), &QPushButton::clicked, this, [this] { Command_Click(AutoFillCommand); });
-    connect(menu->clearTableButton(), &QPushButton::clicked, this, [this] { Command_Click(ClearTableCommand); });
     Command.onClick([this](int i) { Command_Click(i); });
     right->addWidget(Frame(MenuFrame));
     Frame(MenuFrame)->hide();
@@ -230,6 +225,10 @@ void frmTDAcc::build() {
             [this](int b, int sh, double x, double y) { Picture1_MouseDown(b, sh, x, y); });
     connect(Picture1, &PictureBox::MouseMove, this,
             [this](int b, int sh, double x, double y) { Picture1_MouseMove(b, sh, x, y); });
+}
+
+TableMenuWindow frmTDAcc::menuWindow() {
+    return MenuWindowOf(*this, SharedCommands, [this](int i) { Command_Click(i); });
 }
 
 void frmTDAcc::describeTables() {
@@ -272,7 +271,7 @@ void frmTDAcc::describeTables() {
     };
     d.showFiniteDifference = [this](TablePanel& p) { showFiniteDifference(p); };
     d.sendToDoc = Check1;
-    TableMenuWindow m = MenuWindowOf(*this, SharedCommands, [this](int i) { Command_Click(i); });
+    TableMenuWindow m = menuWindow();
     m.menuPanel = MenuFrame;
     m.mainPanels = {InputsFrame, OutputFrame, CommandFrame};
     m.menuAfterRefusal = false;

@@ -231,11 +231,9 @@ void frmTCB::build() {
     GridBuilder m(Frame.add(MenuFrame, new QGroupBox(QStringLiteral("Iteration/FD Menu"), this)));
     QStringList names;
     for (int k = 1; k <= 5; ++k) names << QuantityCaption(k);
-    menu = new TableMenuCells(names, true);
-    menu->addTo(Label, FirstCell, 3, RangePercent, IntervalPercent);
-    menu->rangeLabel()->setCaption(QStringLiteral("1-100"));
-    menu->intervalLabel()->setCaption(QStringLiteral("1-200"));
-    m.span(menu);
+    menu = AddMenuCellsAt(
+        m, names, [](int r, int c) { return FirstCell + 3 * (r - 1) + c; }, RangePercent, IntervalPercent,
+        menuWindow());
     for (int c = 0; c < 3; ++c) Label1.add(c + 1, menu->columnHead(c));
     Label1.add(IVarHead, m.text(QStringLiteral("I - Var")))->setToolTip(QStringLiteral("Iteration Variable"));
     m.options(Option22, {{1, names[0]}, {2, names[1]}, {3, names[2]}, {4, names[3]}, {5, names[4]}});
@@ -254,8 +252,6 @@ void frmTCB::build() {
     m.button(Command, CancelMenuCommand, QStringLiteral("Cancel"));
     Check1 = new QCheckBox(QStringLiteral("  Send to Doc"));
     m.span(Check1);
-    connect(menu->autoFillButton(), &QPushButton::clicked, this, [this] { Command_Click(AutoFillCommand); });
-    connect(menu->clearTableButton(), &QPushButton::clicked, this, [this] { Command_Click(ClearTableCommand); });
     Command.onClick([this](int i) { Command_Click(i); });
     right->addWidget(Frame(MenuFrame));
     Frame(MenuFrame)->hide();
@@ -311,6 +307,10 @@ void frmTCB::build() {
             [this](int b, int sh, double x, double y) { Picture1_MouseMove(b, sh, x, y); });
 }
 
+TableMenuWindow frmTCB::menuWindow() {
+    return MenuWindowOf(*this, SharedCommands, [this](int i) { Command_Click(i); });
+}
+
 void frmTCB::describeTables() {
     TableDescription d;
     d.rows = 5;
@@ -360,7 +360,7 @@ void frmTCB::describeTables() {
     };
     d.showFiniteDifference = [this](TablePanel& p) { showFiniteDifference(p); };
     d.sendToDoc = Check1;
-    TableMenuWindow m = MenuWindowOf(*this, SharedCommands, [this](int i) { Command_Click(i); });
+    TableMenuWindow m = menuWindow();
     m.menuPanel = MenuFrame;
     m.showMain = [this] { showMainFrames(); };
     m.hideMain = [this] { hideAllFrames(); };

@@ -199,10 +199,7 @@ void frmTDATD::build() {
     GridBuilder m(Frame.add(MenuFrame, new QGroupBox(QStringLiteral("Iteration / Finite Difference Analysis"), this)));
     QStringList rows;
     for (int k = 1; k <= MainInputs; ++k) rows << VariableCaption(k);
-    menu = new TableMenuCells(rows, true);
-    menu->addTo(Label, FirstCell, 3, RangePercent, IntervalPercent);
-    menu->rangeLabel()->setCaption(QStringLiteral("1-100"));
-    menu->intervalLabel()->setCaption(QStringLiteral("1-200"));
+    menu = AddMenuCellsAt(m, rows, CellsFrom(RowCell), RangePercent, IntervalPercent, menuWindow());
     menu->rangeLabel()->setToolTip(QStringLiteral("Range Above and Below Baseline"));
     menu->intervalLabel()->setToolTip(QStringLiteral("Interval must be less than or equal to +/- range"));
     for (int k = 1; k <= MainInputs; ++k) {
@@ -212,7 +209,6 @@ void frmTDATD::build() {
     }
     menu->autoFillButton()->setToolTip(QStringLiteral("Sets Min/Max/Interval for all Variables based on Percentage"));
     menu->clearTableButton()->setToolTip(QStringLiteral("Clears Table Input Variables "));
-    m.span(menu);
     m.text(QStringLiteral("Iteration Variable"));
     // One option a row, all of one frame: the frame makes each list one group.
     for (int k = 1; k <= MainInputs; ++k) m.span(Option1.add(k, new QRadioButton(VariableCaption(k))));
@@ -228,8 +224,6 @@ void frmTDATD::build() {
     Check1 = new QCheckBox(QStringLiteral("  Send to Document"));
     Check1->setToolTip(QStringLiteral("Use Report Form to OPEN document"));
     m.span(Check1);
-    connect(menu->autoFillButton(), &QPushButton::clicked, this, [this] { Command_Click(AutoFillCommand); });
-    connect(menu->clearTableButton(), &QPushButton::clicked, this, [this] { Command_Click(ClearTableCommand); });
     Command.onClick([this](int i) { Command_Click(i); });
     Command2.onClick([this](int i) { Command2_Click(i); });
     right->addWidget(Frame(MenuFrame));
@@ -247,6 +241,10 @@ void frmTDATD::build() {
             [this](int b, int sh, double x, double y) { Picture1_MouseDown(b, sh, x, y); });
     connect(Picture1, &PictureBox::MouseMove, this,
             [this](int b, int sh, double x, double y) { Picture1_MouseMove(b, sh, x, y); });
+}
+
+TableMenuWindow frmTDATD::menuWindow() {
+    return MenuWindowOf(*this, SharedCommands, [this](int i) { Command_Click(i); });
 }
 
 void frmTDATD::describeTables() {
@@ -282,7 +280,7 @@ void frmTDATD::describeTables() {
     };
     d.showFiniteDifference = [this](TablePanel& p) { showFiniteDifference(p); };
     d.sendToDoc = Check1;
-    TableMenuWindow m = MenuWindowOf(*this, SharedCommands, [this](int i) { Command_Click(i); });
+    TableMenuWindow m = menuWindow();
     m.menuPanel = MenuFrame;
     // The menu comes back after a refusal only while it was opened from the graph's bar.
     m.showMain = [this] {
