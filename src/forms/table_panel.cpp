@@ -169,8 +169,14 @@ ValueLabel* TableMenuCells::cell(int row, int column) const {
 
 void TableMenuCells::addTo(ControlArray<ValueLabel>& Label, int firstIndex, int stride, int rangeIndex,
                            int intervalIndex) {
+    addTo(
+        Label, [=](int r, int c) { return firstIndex + (r - 1) * stride + c; }, rangeIndex, intervalIndex);
+}
+
+void TableMenuCells::addTo(ControlArray<ValueLabel>& Label, const std::function<int(int row, int column)>& cellAt,
+                           int rangeIndex, int intervalIndex) {
     for (int r = 0; r < rows(); ++r)
-        for (int c = 0; c < int(cells_[size_t(r)].size()); ++c) Label.add(firstIndex + r * stride + c, cell(r, c));
+        for (int c = 0; c < int(cells_[size_t(r)].size()); ++c) Label.add(cellAt(r + 1, c), cell(r, c));
     Label.add(rangeIndex, range_);
     if (interval_) Label.add(intervalIndex, interval_);
 }

@@ -15,6 +15,7 @@
 
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QWidget>
+#include <functional>
 #include <vector>
 
 #include "core/finite_difference.h"
@@ -120,6 +121,9 @@ public:
     // Adds the cells to the window's Label array: row r, column c under
     // firstIndex + r * stride + c; the percentages under their own indices.
     void addTo(ControlArray<ValueLabel>& Label, int firstIndex, int stride, int rangeIndex, int intervalIndex);
+    // The same for cells that stand where cellAt(r, c) says (r from 1).
+    void addTo(ControlArray<ValueLabel>& Label, const std::function<int(int row, int column)>& cellAt, int rangeIndex,
+               int intervalIndex);
 
     QStringList rowCaptions(int row) const;
     // Writes AutoFill's texts into a row.

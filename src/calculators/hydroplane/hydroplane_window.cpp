@@ -5,8 +5,9 @@
 #include <QtWidgets/QRadioButton>
 #include <QtWidgets/QVBoxLayout>
 
+#include "calculators/common/calculator_views.h"
 #include "calculators/common/formula_panel.h"
-#include "calculators/common/table_menu.h"
+#include "calculators/common/window_commands.h"
 #include "calculators/hydroplane/hydroplane_file.h"
 #include "core/case_file.h"
 #include "core/current_settings.h"
@@ -18,6 +19,7 @@
 #include "forms/key_codes.h"
 #include "forms/module_window.h"
 #include "forms/number_pad.h"
+#include "forms/table_menu.h"
 #include "forms/table_panel.h"
 #include "forms/table_workflow.h"
 #include "forms/value_label.h"
@@ -111,7 +113,7 @@ void frmH2O::build() {
 
     // The analysis menu: Minimum and Maximum of each variable, the range, the formula.
     GridBuilder m(Frame.add(MenuPanel, new QGroupBox(QStringLiteral("Finite Difference Analysis Menu"), this)));
-    menu = calc::AddTableMenuCells(m, menuCells(), menuWindow());
+    menu = AddTableMenuCells(m, menuCells(), menuWindow());
     menu->rangeLabel()->setToolTip(QStringLiteral("Range Above and Below Baseline"));
     m.options(Option2, {{NasaSpinDown, QStringLiteral("NASA/Horne SD")},
                         {NasaSpinUp, QStringLiteral("NASA/Horne SU")},
@@ -136,26 +138,26 @@ void frmH2O::build() {
                                    {0, 1, 2, 3, 4, 17, 5, 6, 7, 8, 18, 9, 10, 11, 12, 19, 13, 14, 15, 16});
     LabelF(FormulaHeading)->setText(QStringLiteral("NASA-Horne (Aircraft Spin Down) Formula"));
 
-    table = calc::AddTablesPage(*this, root, TablesPanel, QStringLiteral("Speed - Hydroplane"), H2oTableColumns);
+    table = AddTablesPage(*this, root, TablesPanel, QStringLiteral("Speed - Hydroplane"), H2oTableColumns);
 }
 
 void frmH2O::describeTables() {
     TableDescription d;
-    calc::DescribeMenuCells(d, menuCells(), *this);
+    DescribeMenuCells(d, menuCells(), *this);
     d.nominal = [this](int r) { return AutoFillBase(r, Case, currentSettings()); };
     d.fdOptions = 5;
     d.fdQualifies = [](int) { return true; };
     d.selectFd = [this](int k) { Option2_Click(k); };
     d.showFiniteDifference = [this](TablePanel& p) {
-        ShowFdGridPage(p, BuildH2oFdTable(Case, Formula(FdaFormula), calc::CellCaptions(*this), currentSettings()),
+        ShowFdGridPage(p, BuildH2oFdTable(Case, Formula(FdaFormula), CellCaptions(*this), currentSettings()),
                        H2oTableColumns);
     };
-    calc::DescribeTablesPage(d, menuWindow(), TablesPanel, table, [] { return Pressure; });
+    DescribeTablesPage(d, menuWindow(), TablesPanel, table, [] { return Pressure; });
     tables = std::make_unique<TableWorkflow>(*this, std::move(d));
     tables->cycleFd = FdaFormula;
 }
 
-void frmH2O::ShowMainFrames() { calc::ShowMainPanels(menuWindow()); }
+void frmH2O::ShowMainFrames() { ShowMainPanels(menuWindow()); }
 
 void frmH2O::Form_Resize() {
     if (sessionFlags().SuppressEvents) return;
@@ -211,22 +213,22 @@ void frmH2O::Option2_Click(int index) {
     calc::CheckQuietly(Option2(index));
 }
 
-calc::TableMenuCellsLayout frmH2O::menuCells() {
-    return calc::MenuCellsOf(Case,
-                             {QStringLiteral("Air Pressure"), QStringLiteral("Aspect Ratio"), QStringLiteral("Width"),
-                              QStringLiteral("Length")},
-                             FirstCell, RangePercent, -1,
-                             [](int r) { return r >= WidthRow ? InputUnit::Inches : InputUnit::None; });
+TableMenuCellsLayout frmH2O::menuCells() {
+    return MenuCellsOf(Case,
+                       {QStringLiteral("Air Pressure"), QStringLiteral("Aspect Ratio"), QStringLiteral("Width"),
+                        QStringLiteral("Length")},
+                       FirstCell, RangePercent, -1,
+                       [](int r) { return r >= WidthRow ? InputUnit::Inches : InputUnit::None; });
 }
 
-calc::TableMenuWindow frmH2O::menuWindow() {
-    calc::TableMenuWindow m = calc::MenuWindowOf(*this, Pressure);
-    m.finiteDifferenceButton = AnalysisButton;
+TableMenuWindow frmH2O::menuWindow() {
+    TableMenuWindow m = MenuWindowOf(*this, Pressure);
+    m.buttons.finiteDifference = AnalysisButton;
     return m;
 }
 
 void frmH2O::Command_Click(int index) {
-    if (calc::RunTableMenuCommand(menuWindow(), index)) return;
+    if (RunTableMenuCommand(menuWindow(), index)) return;
     switch (index) {
         case FormulaeButton:
             OpenHelpPdf(QStringLiteral("SpeedH20.pdf"));
@@ -238,7 +240,7 @@ void frmH2O::Command_Click(int index) {
             Label_Click(Pressure);
             break;
         case MenuButton:
-            calc::ShowTableMenu(menuWindow());
+            ShowTableMenu(menuWindow());
             // A variable whose input is empty has nothing to vary: its bounds rest.
             for (int r = PressureRow; r <= LengthRow; ++r)
                 for (int n : {RowCell(r), RowCell(r) + 1})
@@ -256,7 +258,7 @@ std::vector<FormView> frmH2O::layoutViews() {
         FrameF->hide();
     };
     std::vector<calc::CaseView> views{{QStringLiteral("formulae"), [this] { Command_Click(CompareButton); }}};
-    for (calc::CaseView& v : calc::TableMenuViews(menuWindow())) views.push_back(std::move(v));
+    for (FormView& v : TableMenuViews(menuWindow())) views.push_back({v.name, v.show});
     return calc::CaseViews(*this, start, {{Pressure, "35"}, {AspectRatio, ".7"}}, std::move(views));
 }
 

@@ -15,10 +15,8 @@ class QRadioButton;
 
 namespace molvane {
 struct ModuleInfo;
-namespace calc {
 struct TableMenuCellsLayout;
 struct TableMenuWindow;
-}  // namespace calc
 class TablePanel;
 class TableMenuCells;
 class TableWorkflow;
@@ -84,9 +82,9 @@ private:
     void build();
     void describeTables();
     // The panels and buttons the shared menu commands run on.
-    calc::TableMenuWindow menuWindow();
+    TableMenuWindow menuWindow();
     // The menu's variables and cells, bound to the case.
-    calc::TableMenuCellsLayout menuCells();
+    TableMenuCellsLayout menuCells();
 };
 
 }  // namespace molvane::h2o

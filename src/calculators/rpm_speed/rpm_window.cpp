@@ -8,8 +8,9 @@
 #include <QtWidgets/QRadioButton>
 #include <QtWidgets/QVBoxLayout>
 
+#include "calculators/common/calculator_views.h"
 #include "calculators/common/formula_panel.h"
-#include "calculators/common/table_menu.h"
+#include "calculators/common/window_commands.h"
 #include "calculators/rpm_speed/rpm_file.h"
 #include "core/auto_cycler.h"
 #include "core/case_file.h"
@@ -22,6 +23,7 @@
 #include "forms/key_codes.h"
 #include "forms/module_window.h"
 #include "forms/number_pad.h"
+#include "forms/table_menu.h"
 #include "forms/table_panel.h"
 #include "forms/table_workflow.h"
 #include "forms/value_label.h"
@@ -126,9 +128,9 @@ void frmRPM::build() {
 
     // Iteration / FDA menu.
     GridBuilder m(Frame.add(MenuPanel, new QGroupBox(QStringLiteral("Iteration / FDA Menu"), this)));
-    const calc::TableMenuCellsLayout cells = menuCells();
-    menu = calc::AddTableMenuCells(m, cells, menuWindow());
-    Check1 = calc::AddIterationMenuCommands(m, Option1, RowOption(RpmRow), cells.variables, menuWindow());
+    const TableMenuCellsLayout cells = menuCells();
+    menu = AddTableMenuCells(m, cells, menuWindow());
+    Check1 = AddIterationMenuCommands(m, Option1, RowOption(RpmRow), cells.variables, menuWindow());
     Option1.onClick([this](int i) { Option1_Click(i); });
     Command.onClick([this](int i) { Command_Click(i); });
     right->addWidget(Frame(MenuPanel));
@@ -139,13 +141,13 @@ void frmRPM::build() {
     LabelF(1)->setText(QStringLiteral("Basic Formula"));
 
     // Tables page.
-    table = calc::AddTablesPage(*this, root, TablesPanel, QStringLiteral("Speed from RPM Tables"), RpmTableColumns);
+    table = AddTablesPage(*this, root, TablesPanel, QStringLiteral("Speed from RPM Tables"), RpmTableColumns);
     calc::CheckQuietly(Option1(RowOption(RpmRow)));
 }
 
 void frmRPM::describeTables() {
     TableDescription d;
-    calc::DescribeMenuCells(d, menuCells(), *this);
+    DescribeMenuCells(d, menuCells(), *this);
     d.nominal = [this](int r) { return AutoFillBase(r, Case, currentSettings()); };
     d.iterationOptions = MenuRows;
     d.iterationQualifies = [this](int r) { return AllCellsNumbersAnyNonZero(tables->rowCaptions(r)); };
@@ -162,16 +164,16 @@ void frmRPM::describeTables() {
         }
     };
     d.showFiniteDifference = [this](TablePanel& p) {
-        calc::ShowSpeedFdPage(p, BuildRpmFdTable(Case, calc::CellCaptions(*this), currentSettings()), RpmTableColumns);
+        ShowSpeedFdPage(p, BuildRpmFdTable(Case, CellCaptions(*this), currentSettings()), RpmTableColumns);
     };
     d.sendToDoc = Check1;
-    calc::DescribeTablesPage(d, menuWindow(), TablesPanel, table, [] { return FirstCell; });
+    DescribeTablesPage(d, menuWindow(), TablesPanel, table, [] { return FirstCell; });
     tables = std::make_unique<TableWorkflow>(*this, std::move(d));
 }
 
 // ---- Inputs -------------------------------------------------------------------------
 
-void frmRPM::ShowMainFrames() { calc::ShowMainPanels(menuWindow()); }
+void frmRPM::ShowMainFrames() { ShowMainPanels(menuWindow()); }
 
 void frmRPM::Form_Resize() {
     Frame(TablesPanel)->hide();
@@ -250,24 +252,24 @@ void frmRPM::Option1_Click(int index) {
     calc::CheckQuietly(Option1(index));
 }
 
-calc::TableMenuCellsLayout frmRPM::menuCells() {
-    return calc::MenuCellsOf(Case,
-                             {QStringLiteral("Engine RPM"), QStringLiteral("Tran Gr (?:1)"),
-                              QStringLiteral("Diff Gr (?:1)"), QStringLiteral("Tire Radius")},
-                             FirstCell, RangePercent, IntervalPercent,
-                             [](int r) { return r == RadiusRow ? InputUnit::Inches : InputUnit::None; });
+TableMenuCellsLayout frmRPM::menuCells() {
+    return MenuCellsOf(Case,
+                       {QStringLiteral("Engine RPM"), QStringLiteral("Tran Gr (?:1)"), QStringLiteral("Diff Gr (?:1)"),
+                        QStringLiteral("Tire Radius")},
+                       FirstCell, RangePercent, IntervalPercent,
+                       [](int r) { return r == RadiusRow ? InputUnit::Inches : InputUnit::None; });
 }
 
-calc::TableMenuWindow frmRPM::menuWindow() { return calc::MenuWindowOf(*this, EngineRpm); }
+TableMenuWindow frmRPM::menuWindow() { return MenuWindowOf(*this, EngineRpm); }
 
 void frmRPM::Command_Click(int index) {
-    if (calc::RunTableMenuCommand(menuWindow(), index)) return;
+    if (RunTableMenuCommand(menuWindow(), index)) return;
     switch (index) {
         case ClearButton:
             calc::ClearInputs(*this, EngineRpm, RimDiameter);
             break;
         case MenuButton:
-            calc::ShowTableMenu(menuWindow());
+            ShowTableMenu(menuWindow());
             Label_Click(FirstCell);
             break;
         case FormulaeButton:
@@ -288,7 +290,7 @@ std::vector<FormView> frmRPM::layoutViews() {
         FrameF->hide();
     };
     std::vector<calc::CaseView> views{{QStringLiteral("formulae"), [this] { Command_Click(FormulaeButton); }}};
-    for (calc::CaseView& v : calc::TableMenuViews(menuWindow())) views.push_back(std::move(v));
+    for (FormView& v : TableMenuViews(menuWindow())) views.push_back({v.name, v.show});
     return calc::CaseViews(*this, start,
                            {{EngineRpm, "2000"},
                             {TransmissionRatio, "1"},

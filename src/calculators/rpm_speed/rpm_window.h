@@ -17,10 +17,8 @@ class QRadioButton;
 
 namespace molvane {
 struct ModuleInfo;
-namespace calc {
 struct TableMenuCellsLayout;
 struct TableMenuWindow;
-}  // namespace calc
 class TablePanel;
 class TableMenuCells;
 class TableWorkflow;
@@ -89,9 +87,9 @@ private:
     void build();
     void describeTables();
     // The panels and buttons the shared menu commands run on.
-    calc::TableMenuWindow menuWindow();
+    TableMenuWindow menuWindow();
     // The menu's variables and cells, bound to the case.
-    calc::TableMenuCellsLayout menuCells();
+    TableMenuCellsLayout menuCells();
 };
 
 }  // namespace molvane::rpm

@@ -10,8 +10,9 @@
 #include <QtWidgets/QRadioButton>
 #include <QtWidgets/QVBoxLayout>
 
+#include "calculators/common/calculator_views.h"
 #include "calculators/common/formula_panel.h"
-#include "calculators/common/table_menu.h"
+#include "calculators/common/window_commands.h"
 #include "calculators/yaw/yaw_file.h"
 #include "calculators/yaw/yaw_sketch.h"
 #include "core/auto_cycler.h"
@@ -30,6 +31,7 @@
 #include "forms/module_window.h"
 #include "forms/number_pad.h"
 #include "forms/picture_box.h"
+#include "forms/table_menu.h"
 #include "forms/table_panel.h"
 #include "forms/table_workflow.h"
 #include "forms/value_label.h"
@@ -132,9 +134,9 @@ void frmYaw::build() {
 
     // Iteration / FDA menu.
     GridBuilder m(Frame.add(MenuPanel, new QGroupBox(QStringLiteral("Iteration / FDA Menu"), this)));
-    const calc::TableMenuCellsLayout cells = menuCells();
-    menu = calc::AddTableMenuCells(m, cells, menuWindow());
-    Check1 = calc::AddIterationMenuCommands(m, Option1, RadiusOption, cells.variables, menuWindow());
+    const TableMenuCellsLayout cells = menuCells();
+    menu = AddTableMenuCells(m, cells, menuWindow());
+    Check1 = AddIterationMenuCommands(m, Option1, RadiusOption, cells.variables, menuWindow());
     Option1.onClick([this](int i) { Option1_Click(i); });
     Command.onClick([this](int i) { Command_Click(i); });
     right->addWidget(Frame(MenuPanel));
@@ -158,13 +160,13 @@ void frmYaw::build() {
     right->addStretch();
 
     // Tables page.
-    table = calc::AddTablesPage(*this, root, TablesPanel, QStringLiteral("Critical Speed Tables"), YawTableColumns);
+    table = AddTablesPage(*this, root, TablesPanel, QStringLiteral("Critical Speed Tables"), YawTableColumns);
     calc::CheckQuietly(Option1(RadiusOption));
 }
 
 void frmYaw::describeTables() {
     TableDescription d;
-    calc::DescribeMenuCells(d, menuCells(), *this);
+    DescribeMenuCells(d, menuCells(), *this);
     d.nominal = [this](int r) { return AutoFillBase(r, Case, currentSettings()); };
     d.iterationOptions = MenuRows;
     d.iterationQualifies = [this](int r) { return AnyCellNonZero(tables->rowCaptions(r)); };
@@ -174,10 +176,10 @@ void frmYaw::describeTables() {
         return IterationTablePage{t.page, t.variableHeading, t.headings};
     };
     d.showFiniteDifference = [this](TablePanel& p) {
-        calc::ShowSpeedFdPage(p, BuildYawFdTable(Case, calc::CellCaptions(*this), currentSettings()), YawTableColumns);
+        ShowSpeedFdPage(p, BuildYawFdTable(Case, CellCaptions(*this), currentSettings()), YawTableColumns);
     };
     d.sendToDoc = Check1;
-    calc::DescribeTablesPage(
+    DescribeTablesPage(
         d, menuWindow(), TablesPanel, table,
         [this] { return Label(FirstCell) && !Label(FirstCell)->caption().isEmpty() ? FirstCell : RowCell(ChordRow); },
         [this] { hidePictures(); });
@@ -186,7 +188,7 @@ void frmYaw::describeTables() {
 
 // ---- Inputs -------------------------------------------------------------------------
 
-void frmYaw::ShowInputFrames() { calc::ShowMainPanels(menuWindow()); }
+void frmYaw::ShowInputFrames() { ShowMainPanels(menuWindow()); }
 
 void frmYaw::hidePictures() {
     for (int i = FirstPagePicture; i <= SecondPagePicture; ++i) Picture1(i)->hide();
@@ -283,7 +285,7 @@ void frmYaw::openMenu() {
     for (int i = FirstCell; i <= RowCell(MidOrdinateRow) + 2; ++i) Label(i)->setEnabled(true);
     for (int o : {RadiusOption, ChordOption, MidOrdinateOption}) Option1(o)->setEnabled(true);
     if (!Frame(InputPanel)->isVisible()) ShowInputFrames();
-    calc::ShowTableMenu(menuWindow());
+    ShowTableMenu(menuWindow());
     // The menu offers the variables of the curve as it is given.
     if (Case.radius.nonZero()) {
         for (int i = RowCell(ChordRow); i <= RowCell(MidOrdinateRow) + 2; ++i) Label(i)->setEnabled(false);
@@ -306,18 +308,18 @@ void frmYaw::Option1_Click(int index) {
     if (Frame(MenuPanel)->isVisible()) Label_Click(RowCell(TableRow));
 }
 
-calc::TableMenuCellsLayout frmYaw::menuCells() {
-    return calc::MenuCellsOf(Case,
-                             {QStringLiteral("Radius"), QStringLiteral("Chord"), QStringLiteral("Mid. Ord."),
-                              QStringLiteral("Friction (Mu)")},
-                             FirstCell, RangePercent, IntervalPercent,
-                             [](int r) { return r == FrictionRow ? InputUnit::None : InputUnit::Length; });
+TableMenuCellsLayout frmYaw::menuCells() {
+    return MenuCellsOf(Case,
+                       {QStringLiteral("Radius"), QStringLiteral("Chord"), QStringLiteral("Mid. Ord."),
+                        QStringLiteral("Friction (Mu)")},
+                       FirstCell, RangePercent, IntervalPercent,
+                       [](int r) { return r == FrictionRow ? InputUnit::None : InputUnit::Length; });
 }
 
-calc::TableMenuWindow frmYaw::menuWindow() { return calc::MenuWindowOf(*this, Radius); }
+TableMenuWindow frmYaw::menuWindow() { return MenuWindowOf(*this, Radius); }
 
 void frmYaw::Command_Click(int index) {
-    if (calc::RunTableMenuCommand(menuWindow(), index)) return;
+    if (RunTableMenuCommand(menuWindow(), index)) return;
     switch (index) {
         case GraphicsButton:
             FrameF->hide();
@@ -363,7 +365,7 @@ std::vector<FormView> frmYaw::layoutViews() {
         FrameF->hide();
     };
     std::vector<calc::CaseView> views{{QStringLiteral("formulae"), [this] { Command_Click(FormulaPanelButton); }}};
-    for (calc::CaseView& v : calc::TableMenuViews(menuWindow())) views.push_back(std::move(v));
+    for (FormView& v : TableMenuViews(menuWindow())) views.push_back({v.name, v.show});
     views.push_back({QStringLiteral("graphics, first page"), [this] { Command_Click(GraphicsButton); }});
     views.push_back(
         {QStringLiteral("graphics, second page"), [this] { Command_Click(GraphicsButton), AdvanceGraphView(); }});

@@ -17,10 +17,8 @@ class QPushButton;
 class QRadioButton;
 
 namespace molvane {
-namespace calc {
 struct TableMenuCellsLayout;
 struct TableMenuWindow;
-}  // namespace calc
 class CopyOption;
 class PictureBox;
 struct ModuleInfo;
@@ -117,9 +115,9 @@ private:
     void build();
     void describeTables();
     // The panels and buttons the shared menu commands run on.
-    calc::TableMenuWindow menuWindow();
+    TableMenuWindow menuWindow();
     // The menu's variables and cells, bound to the case.
-    calc::TableMenuCellsLayout menuCells();
+    TableMenuCellsLayout menuCells();
     void openMenu();
     void hidePictures();
     PictureActions actions_;

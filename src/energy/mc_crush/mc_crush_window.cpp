@@ -23,6 +23,7 @@
 #include "forms/form_builder.h"
 #include "forms/label_grid.h"
 #include "forms/label_style.h"
+#include "forms/table_menu.h"
 #include "forms/table_panel.h"
 #include "forms/table_workflow.h"
 #include "platform/help.h"
@@ -31,6 +32,9 @@
 namespace molvane::mcc {
 
 namespace {
+
+// The menu's commands that run only the table workflow.
+constexpr TableMenuCommands TableCommands = AnalysisMenuCommands<frmMCCrush>();
 
 // The inputs panel shows L, C and W as the formulae take them, whatever the units.
 QString InchesOnly(double v, const Settings& s) { return FmtLengthInOnly(v, s).text; }
@@ -72,15 +76,11 @@ void frmMCCrush::build() {
                   {MotorcycleWeight, &Case.weight, InputUnit::Weight, "M/C Weight (W)"}};
     for (const auto& r : inputs)
         addInput(in, {r.i, r.unit, r.field}, QString::fromLatin1(r.caption), QString::fromLatin1(r.caption));
-    const InputField::Kind cell = InputField::Kind::Cell, kept = InputField::Kind::Kept;
+    const InputField::Kind kept = InputField::Kind::Kept;
     std::vector<InputField> fields{{RangePercent, InputUnit::None, &Case.rangePercent, kept},
                                    {IntervalPercent, InputUnit::None, &Case.intervalPercent, kept}};
-    for (int v = VariableL; v <= VariableW; ++v) {
-        MenuCells& m = Case.cells[size_t(v)];
-        const InputUnit unit = v == VariableW ? InputUnit::Weight : InputUnit::Inches;
-        for (auto [column, q] : {std::pair{0, &m.minimum}, {1, &m.maximum}, {2, &m.interval}})
-            fields.push_back({MenuCell(v, column), unit, q, cell});
-    }
+    AppendMenuCellFields(fields, Case.cells, VariableL, VariableW, MenuCell,
+                         [](int v) { return v == VariableW ? InputUnit::Weight : InputUnit::Inches; });
     addInputFields(fields);
     // Results come and go with every keystroke: the message line, the speeds and the
     // hand-over keep their room, so nothing of the window moves when they empty.
@@ -155,21 +155,9 @@ void frmMCCrush::build() {
     m.span(variables);
     Option1.onClick([this](int i) { Option1_Click(i); });
     Option2.onClick([this](int i) { Option2_Click(i); });
-    menu = new TableMenuCells({QStringLiteral("WB Cnge"), QStringLiteral("Crush Dist"), QStringLiteral("M/C Wght")},
-                              true, Frame(MenuPanel));
-    for (int v = VariableL; v <= VariableW; ++v)
-        for (int column = 0; column < 3; ++column) Label.add(MenuCell(v, column), menu->cell(v - 1, column));
-    Label.add(RangePercent, menu->rangeLabel());
-    Label.add(IntervalPercent, menu->intervalLabel());
-    m.span(menu);
-    Check1 = new QCheckBox(QStringLiteral("Send to .Doc"));
-    Check1->setToolTip(QStringLiteral("Use Report Form to OPEN document"));
-    m.span(Check1);
-    m.button(Command, Iteration, QStringLiteral("Iteration"));
-    m.button(Command, FdAnalysis, QStringLiteral("FD Analysis"));
-    m.button(Command, Cancel, QStringLiteral("Cancel"));
-    connect(menu->autoFillButton(), &QPushButton::clicked, this, [this] { Command_Click(AutoFill); });
-    connect(menu->clearTableButton(), &QPushButton::clicked, this, [this] { Command_Click(ClearTable); });
+    menu = AddMenuCellsAt(m, {QStringLiteral("WB Cnge"), QStringLiteral("Crush Dist"), QStringLiteral("M/C Wght")},
+                          MenuCell, RangePercent, IntervalPercent, menuWindow());
+    Check1 = AddAnalysisMenuCommands(m, menuWindow(), QStringLiteral("Use Report Form to OPEN document"));
     right->addWidget(Frame(MenuPanel));
     right->addStretch();
 
@@ -198,10 +186,7 @@ void frmMCCrush::build() {
     root->addWidget(comparePage);
 
     // ---- Tables page -------------------------------------------------------------------
-    auto* tablesFrame = Frame.add(TablesPanel, new QGroupBox(QStringLiteral("Motorcycle Crush"), this));
-    table = new TablePanel(TableColumns, tablesFrame);
-    (new QVBoxLayout(tablesFrame))->addWidget(table);
-    root->addWidget(tablesFrame);
+    table = AddTablesPage(*this, root, TablesPanel, QStringLiteral("Motorcycle Crush"), TableColumns);
 
     for (int f : {0, 4, 5, 6}) Frame(f)->hide();
     // The choices the menu opens with; the tables' variable stays unchosen until a click.
@@ -213,15 +198,10 @@ void frmMCCrush::build() {
 
 void frmMCCrush::describeTables() {
     TableDescription d;
-    d.rows = 3;
-    d.cellAt = [](int row, int column) { return MenuCell(row, column); };
-    d.rangeIndex = RangePercent;
-    d.intervalIndex = IntervalPercent;
-    d.autoFillNumberTexts = true;
+    DescribeMenuCellsAt(d, 3, MenuCell, RangePercent, IntervalPercent, *this);
     // AutoFill keeps the percentages it settled on, so a saved case holds what shows.
     d.autoFillKeepsPercentages = true;
     d.nominal = [this](int r) { return McAutoFillBase(r, Case, currentSettings()); };
-    d.store = [this](int n, double v) { storeBound(n, v); };
     d.iterationOptions = 3;
     // A variable qualifies by its own row: every cell a number and one not 0, and the
     // formula on show must use it.
@@ -240,24 +220,9 @@ void frmMCCrush::describeTables() {
     d.fdQualifies = [](int) { return true; };
     d.selectFd = [this](int k) { chooseFormula(k); };
     d.showFiniteDifference = [this](TablePanel& p) { showFiniteDifference(p); };
-    d.tablesFrame = Frame(TablesPanel);
-    d.panel = table;
     d.sendToDoc = Check1;
     d.firstInput = MinimumL;
-    d.hideInputs = [this] {
-        for (int f = 0; f <= 5; ++f) Frame(f)->hide();
-    };
-    d.showInputs = [this] {
-        showMainFrames();
-        Frame(MenuPanel)->show();
-    };
-    d.returnToMenu = [this] {
-        showMainFrames();
-        Frame(MenuPanel)->show();
-        Label_Click(MinimumL);
-    };
-    d.iterationCommand = [this] { Command_Click(Iteration); };
-    d.fdCommand = [this] { Command_Click(FdAnalysis); };
+    DescribeTablesPage(d, menuWindow(), TablesPanel, table, [] { return MinimumL; });
     tables = std::make_unique<TableWorkflow>(*this, std::move(d));
 }
 
@@ -265,6 +230,18 @@ void frmMCCrush::describeTables() {
 
 void frmMCCrush::showMainFrames() {
     for (int f : {1, 2, 3}) Frame(f)->show();
+}
+
+TableMenuWindow frmMCCrush::menuWindow() {
+    TableMenuWindow m = MenuWindowOf(*this, TableCommands, [this](int i) { Command_Click(i); });
+    m.command = &Command;
+    m.menuPanel = MenuPanel;
+    m.showMain = [this] { showMainFrames(); };
+    // A table covers the compare page and every panel of the main view.
+    m.hideMain = [this] {
+        for (int f = 0; f <= 5; ++f) Frame(f)->hide();
+    };
+    return m;
 }
 
 void frmMCCrush::beforeSolve() {
@@ -339,6 +316,7 @@ void frmMCCrush::chooseFormula(int k) {
 // ---- Commands ------------------------------------------------------------------------
 
 void frmMCCrush::command(int index) {
+    if (RunTableCommand(*this, *tables, nullptr, TableCommands, index)) return;
     switch (index) {
         case ReturnFromCompare:
             for (int f : {0, 6}) Frame(f)->hide();
@@ -376,9 +354,6 @@ void frmMCCrush::command(int index) {
             TextS->hide();
             Label_Click(WheelbaseChange);
             break;
-        case FdAnalysis:
-            tables->runFiniteDifference();
-            break;
         case TablesMenu:
             if (Frame(MenuPanel)->isVisible()) {
                 Frame(MenuPanel)->hide();
@@ -390,17 +365,8 @@ void frmMCCrush::command(int index) {
                 Label_Click(MinimumL);
             }
             break;
-        case Iteration:
-            tables->runIterationTables();
-            break;
         case RangeMonteCarlo:
             HandOverToRange();
-            break;
-        case ClearTable:
-            tables->clearTable();
-            break;
-        case AutoFill:
-            tables->autoFill();
             break;
         default:
             break;

@@ -18,6 +18,7 @@ class CompareBars;
 struct ModuleInfo;
 class TableMenuCells;
 class TablePanel;
+struct TableMenuWindow;
 class TableWorkflow;
 }  // namespace molvane
 
@@ -84,6 +85,7 @@ protected:
 private:
     void build();
     void describeTables();
+    TableMenuWindow menuWindow();
     void showFiniteDifference(TablePanel& panel);
     static void alignFirstColumn(TablePanel& panel, Qt::Alignment alignment);
     void showMainFrames();

@@ -26,6 +26,7 @@
 #include "forms/module_window.h"
 #include "forms/number_pad.h"
 #include "forms/picture_box.h"
+#include "forms/table_menu.h"
 #include "forms/table_panel.h"
 #include "forms/table_workflow.h"
 #include "forms/text_fit.h"
@@ -42,6 +43,12 @@ namespace {
 // The caption line of each formula, the first line of LabelF1 to LabelF4.
 const char* const FormulaCaption[] = {"Vc = DV1 * (W1 + W2) / (W2 * (1 + E))", "DeltaV2 = DeltaV1 * W1 / W2",
                                       "Vs = Vc *  E", "V2 = Vc - V1"};
+
+// The menu's commands that run only the table workflow.
+constexpr TableMenuCommands TableCommands{.menu = cmd::IterationMenu,
+                                          .clearTable = cmd::ClearTable,
+                                          .iteration = cmd::IterationTable,
+                                          .finiteDifference = cmd::FiniteDifference};
 
 }  // namespace
 
@@ -143,12 +150,7 @@ void frmVIM::build() {
     right->addStretch(1);
 
     // The table pages.
-    auto* tablesFrame = Frame.add(panel::Tables, new QGroupBox(QStringLiteral("Vectors - Inline Momentum"), page));
-    auto* tl = new QVBoxLayout(tablesFrame);
-    table = new TablePanel(InlineTableColumns, tablesFrame);
-    tl->addWidget(table);
-    root->addWidget(tablesFrame);
-    tablesFrame->hide();
+    table = AddTablesPage(*this, root, panel::Tables, QStringLiteral("Vectors - Inline Momentum"), InlineTableColumns);
 }
 
 void frmVIM::buildInputs(QWidget* page) {
@@ -214,23 +216,9 @@ void frmVIM::buildMenu(QWidget* page) {
     GridBuilder m(Frame.add(panel::Menu, new QGroupBox(QStringLiteral("Iteration/FD Menu"), page)));
     const QStringList names{QStringLiteral("Delta V1"), QStringLiteral("Weight V1"), QStringLiteral("Weight V2"),
                             QStringLiteral("Restitution (e)"), QStringLiteral("Impact V1")};
-    menu = new TableMenuCells(names, true);
-    menu->addTo(Label, FirstCell, 3, RangePercent, IntervalPercent);
-    m.span(menu);
     // Menu cells, kept in the case as typed; the percentages are kept values (their
     // design captions "1-100" and "1-200" stay until a number is typed or read).
-    const InputUnit units[MenuRows + 1] = {InputUnit::None,   InputUnit::Speed, InputUnit::Weight,
-                                           InputUnit::Weight, InputUnit::None,  InputUnit::Speed};
-    const InputField::Kind cell = InputField::Kind::Cell, kept = InputField::Kind::Kept;
-    std::vector<InputField> fields{{RangePercent, InputUnit::None, &Case.rangePercent, kept},
-                                   {IntervalPercent, InputUnit::None, &Case.intervalPercent, kept}};
-    for (int r = DeltaV1Row; r <= ImpactSpeed1Row; ++r) {
-        MenuCells& c = Case.cells[size_t(r)];
-        fields.push_back({RowCell(r), units[r], &c.minimum, cell});
-        fields.push_back({RowCell(r) + 1, units[r], &c.maximum, cell});
-        fields.push_back({RowCell(r) + 2, units[r], &c.interval, cell});
-    }
-    addInputFields(fields);
+    menu = AddTableMenuCells(m, menuCells(), menuWindow());
 
     // The table variable, with a mark beside each variable whose input is blank.
     auto* variables = new QWidget;
@@ -267,18 +255,38 @@ void frmVIM::buildMenu(QWidget* page) {
     Check1 = new QCheckBox(QStringLiteral("  Send to Doc"));
     Check1->setToolTip(QStringLiteral("Use Report Form to OPEN document"));
     m.span(Check1);
-    connect(menu->autoFillButton(), &QPushButton::clicked, this, [this] { Command_Click(cmd::AutoFill); });
-    connect(menu->clearTableButton(), &QPushButton::clicked, this, [this] { Command_Click(cmd::ClearTable); });
+}
+
+TableMenuCellsLayout frmVIM::menuCells() {
+    static constexpr InputUnit units[MenuRows + 1] = {InputUnit::None,   InputUnit::Speed, InputUnit::Weight,
+                                                      InputUnit::Weight, InputUnit::None,  InputUnit::Speed};
+    TableMenuCellsLayout l =
+        MenuCellsOf(Case,
+                    {QStringLiteral("Delta V1"), QStringLiteral("Weight V1"), QStringLiteral("Weight V2"),
+                     QStringLiteral("Restitution (e)"), QStringLiteral("Impact V1")},
+                    FirstCell, RangePercent, IntervalPercent, [](int r) { return units[r]; });
+    l.intervalTip.clear();
+    return l;
+}
+
+TableMenuWindow frmVIM::menuWindow() {
+    TableMenuWindow m = MenuWindowOf(*this, TableCommands, [this](int i) { Command_Click(i); });
+    m.buttons.autoFill = cmd::AutoFill;  // a command of the window's own, that checks the percentages first
+    m.command = &Command;
+    m.tables = tables.get();
+    m.menuPanel = panel::Menu;
+    m.showMain = [this] { ShowMainPanels(); };
+    m.hideMain = [this] {
+        for (int f : {0, 1, 2, 3, 4, 6}) Frame(f)->hide();
+        Picture1->hide();
+    };
+    return m;
 }
 
 void frmVIM::describeTables() {
     TableDescription d;
-    d.rows = MenuRows;
-    d.firstCell = FirstCell;
-    d.rangeIndex = RangePercent;
-    d.intervalIndex = IntervalPercent;
+    DescribeMenuCells(d, menuCells(), *this);
     d.autoFillKeepsPercentages = true;
-    d.autoFillNumberTexts = true;
     d.nominal = [this](int r) { return AutoFillBase(r, Case, currentSettings()); };
     // A cell AutoFill writes is kept as the number it shows, as typing it would keep it.
     d.store = [this](int n, double v) {
@@ -300,25 +308,9 @@ void frmVIM::describeTables() {
     // is no reason to ask.
     d.fdComparesInterval = false;
     d.showFiniteDifference = [this](TablePanel& p) { showFiniteDifference(p); };
-    d.tablesFrame = Frame(panel::Tables);
-    d.panel = table;
     d.sendToDoc = Check1;
     d.firstInput = DeltaV1;
-    d.hideInputs = [this] {
-        for (int f : {0, 1, 2, 3, 4, 6}) Frame(f)->hide();
-        Picture1->hide();
-    };
-    d.showInputs = [this] {
-        ShowMainPanels();
-        Frame(panel::Menu)->show();
-    };
-    d.returnToMenu = [this] {
-        ShowMainPanels();
-        Frame(panel::Menu)->show();
-        Label_Click(RowCell(SelectedVariable));
-    };
-    d.iterationCommand = [this] { Command_Click(cmd::IterationTable); };
-    d.fdCommand = [this] { Command_Click(cmd::FiniteDifference); };
+    DescribeTablesPage(d, menuWindow(), panel::Tables, table, [this] { return RowCell(SelectedVariable); });
     tables = std::make_unique<TableWorkflow>(*this, std::move(d));
 }
 
@@ -388,6 +380,7 @@ void frmVIM::Option22_Click(int index) {
 }
 
 void frmVIM::Command_Click(int index) {
+    if (RunTableCommand(*this, *tables, nullptr, TableCommands, index)) return;
     switch (index) {
         case 0:  // "Iteration / FDA": opens or closes the menu
             recompute();
@@ -412,12 +405,6 @@ void frmVIM::Command_Click(int index) {
             showPictureUnlessCovered();
             Label_Click(DeltaV1);
             break;
-        case 11:
-            tables->runIterationTables();
-            break;
-        case 12:
-            tables->runFiniteDifference();
-            break;
         case 13:  // "Formulae*"
             if (Frame(panel::Formulae)->isVisible()) {
                 Frame(panel::Formulae)->hide();
@@ -426,9 +413,6 @@ void frmVIM::Command_Click(int index) {
                 Picture1->hide();
                 Frame(panel::Formulae)->show();
             }
-            break;
-        case 14:
-            tables->clearTable();
             break;
         case 15:
             autoFillCommand();

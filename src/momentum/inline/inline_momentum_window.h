@@ -22,6 +22,8 @@ struct ModuleInfo;
 class PictureBox;
 class TableMenuCells;
 class TablePanel;
+struct TableMenuCellsLayout;
+struct TableMenuWindow;
 class TableWorkflow;
 }  // namespace molvane
 
@@ -90,6 +92,8 @@ private:
     void buildOutputs(QWidget* page);
     void buildMenu(QWidget* page);
     void describeTables();
+    TableMenuCellsLayout menuCells();
+    TableMenuWindow menuWindow();
     void ShowMainPanels();
     void showPictureUnlessCovered();
     void transferToLinearMomentum();

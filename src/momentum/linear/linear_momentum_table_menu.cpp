@@ -21,6 +21,7 @@
 #include "core/units.h"
 #include "forms/form_builder.h"
 #include "forms/label_grid.h"
+#include "forms/table_menu.h"
 #include "forms/table_panel.h"
 #include "forms/table_workflow.h"
 #include "momentum/linear/linear_momentum_tables.h"
@@ -29,6 +30,9 @@
 namespace molvane::lm {
 
 namespace {
+
+// The menu's buttons (Command3) the Auto~Cycler runs.
+constexpr TableMenuCommands MenuCommands{.iteration = cmd::IterationTable, .finiteDifference = cmd::FiniteDifference};
 
 const char* const ColumnHeads[] = {"", "A1", "A2", "A3", "A4", "V3", "V4", "W1", "W2"};
 
@@ -164,25 +168,27 @@ void frmLM::buildTables(QWidget* page, QBoxLayout* root) {
                     SetMarked(panel.grid()->label(m.row - 1, 3 + k), k < 2 ? lateral : longitudinal);
         }
     };
-    d.tablesFrame = frame;
-    d.panel = Tables;
     d.firstPageButton = true;
     d.sendToDoc = Check2;
     d.firstInput = in::Minimum(column::A1);
     d.beforeTables = [this] { SolveLinearMomentum(); };
-    d.hideInputs = [this] { hideForTables(); };
-    d.showInputs = [this] { showAfterTables(); };
+    TableMenuWindow m = MenuWindowOf(*this, MenuCommands, [this](int i) { Command3_Click(i); });
+    m.menuPanel = panel::Menu;
+    m.showMain = [this] { showAfterTables(); };
+    m.hideMain = [this] { hideForTables(); };
+    m.menuAfterRefusal = false;
+    DescribeTablesPage(d, m, panel::Tables, Tables, [] { return -1; });
+    // "Return" puts the iteration grid back in the uncertainty table's place and opens
+    // the menu in the commands' place.
     d.returnToMenu = [this, fd] {
         ShowUncertaintyTable(*Tables, *fd, false);
         showAfterTables();
         Frame(panel::Commands)->hide();
         Frame(panel::Menu)->show();
     };
-    d.iterationCommand = [this] { Command3_Click(cmd::IterationTable); };
     d.fdOptions = 0;
     d.fdQualifies = [](int) { return false; };
     d.selectFd = [](int) {};
-    d.fdCommand = [this] { Command3_Click(cmd::FiniteDifference); };
     d.showFiniteDifference = [this, fd](TablePanel&) {
         ShowUncertaintyTable(*Tables, *fd, true);
         BuildFiniteDifferenceTable();

@@ -27,6 +27,7 @@
 #include "forms/module_window.h"
 #include "forms/number_pad.h"
 #include "forms/picture_box.h"
+#include "forms/table_menu.h"
 #include "forms/table_panel.h"
 #include "forms/table_workflow.h"
 #include "momentum/core/no_result_note.h"
@@ -38,6 +39,11 @@
 namespace molvane::amo {
 
 namespace {
+
+// The window's commands that run only the table workflow or the case file, and the
+// menu's own buttons (Command3).
+constexpr TableMenuCommands TableCommands{.clearTable = cmd::ClearTable, .open = cmd::Open, .save = cmd::Save};
+constexpr TableMenuCommands MenuCommands{.iteration = cmd::IterationTable, .finiteDifference = cmd::FiniteDifference};
 
 // Output formats that the shared set does not hold.
 QString ShowPlain(double v, const Settings&) { return NumberText(v); }
@@ -163,12 +169,7 @@ void frmANGmo::build() {
     right->addStretch(1);
 
     // The table pages, over the whole window.
-    auto* tablesFrame = Frame.add(panel::Tables, new QGroupBox(QStringLiteral("Angular Momentum Tables"), page));
-    auto* tl = new QVBoxLayout(tablesFrame);
-    table = new TablePanel(AmoTableColumns, tablesFrame);
-    tl->addWidget(table);
-    root->addWidget(tablesFrame);
-    tablesFrame->hide();
+    table = AddTablesPage(*this, root, panel::Tables, QStringLiteral("Angular Momentum Tables"), AmoTableColumns);
 
     buildPicture(page);
 }
@@ -311,30 +312,10 @@ void frmANGmo::buildOutputs(QWidget* page) {
 
 void frmANGmo::buildMenu(QWidget* page) {
     GridBuilder m(Frame.add(panel::Menu, new QGroupBox(QStringLiteral("Iteration / FDA Menu"), page)));
-    QStringList names;
-    for (int r = InertiaRow; r <= MenuRows; ++r) names << VariableCaption(r);
-    menu = new TableMenuCells(names, true);
-    menu->addTo(Label, FirstCell, 3, RangePercent, IntervalPercent);
-    m.span(menu);
-    const InputUnit units[MenuRows + 1] = {InputUnit::None,   InputUnit::MomentOfInertia,
-                                           InputUnit::Weight, InputUnit::Length,
-                                           InputUnit::Weight, InputUnit::None,
-                                           InputUnit::None,   InputUnit::Length,
-                                           InputUnit::Length, InputUnit::Weight,
-                                           InputUnit::None,   InputUnit::None,
-                                           InputUnit::Speed};
-    const InputField::Kind cell = InputField::Kind::Cell, kept = InputField::Kind::Kept;
-    std::vector<InputField> fields{{RangePercent, InputUnit::None, &Case.rangePercent, kept},
-                                   {IntervalPercent, InputUnit::None, &Case.intervalPercent, kept}};
-    for (int r = InertiaRow; r <= MenuRows; ++r) {
-        MenuCells& c = Case.cells[size_t(r)];
-        fields.push_back({RowCell(r), units[r], &c.minimum, cell});
-        fields.push_back({RowCell(r) + 1, units[r], &c.maximum, cell});
-        fields.push_back({RowCell(r) + 2, units[r], &c.interval, cell});
-        if (r == DcomRow)
-            for (int col = 0; col < 3; ++col) dcomRows_.push_back(menu->cell(r, col));
-    }
-    addInputFields(fields);
+    const TableMenuCellsLayout cells = menuCells();
+    const QStringList& names = cells.variables;
+    menu = AddTableMenuCells(m, cells, menuWindow());
+    for (int col = 0; col < 3; ++col) dcomRows_.push_back(menu->cell(DcomRow, col));
 
     auto* variables = new QWidget;
     auto* vg = new QGridLayout(variables);
@@ -365,8 +346,40 @@ void frmANGmo::buildMenu(QWidget* page) {
     Check2 = new QCheckBox(QStringLiteral("  Send to Doc"));
     Check2->setToolTip(QStringLiteral("Use Report Form to OPEN document"));
     m.span(Check2);
-    connect(menu->autoFillButton(), &QPushButton::clicked, this, [this] { Command_Click(cmd::AutoFill); });
-    connect(menu->clearTableButton(), &QPushButton::clicked, this, [this] { Command_Click(cmd::ClearTable); });
+}
+
+TableMenuCellsLayout frmANGmo::menuCells() {
+    QStringList names;
+    for (int r = InertiaRow; r <= MenuRows; ++r) names << VariableCaption(r);
+    static constexpr InputUnit units[MenuRows + 1] = {InputUnit::None,   InputUnit::MomentOfInertia,
+                                                      InputUnit::Weight, InputUnit::Length,
+                                                      InputUnit::Weight, InputUnit::None,
+                                                      InputUnit::None,   InputUnit::Length,
+                                                      InputUnit::Length, InputUnit::Weight,
+                                                      InputUnit::None,   InputUnit::None,
+                                                      InputUnit::Speed};
+    TableMenuCellsLayout l =
+        MenuCellsOf(Case, std::move(names), FirstCell, RangePercent, IntervalPercent, [](int r) { return units[r]; });
+    l.intervalTip.clear();
+    return l;
+}
+
+TableMenuWindow frmANGmo::menuWindow() {
+    TableMenuWindow m = MenuWindowOf(*this, MenuCommands, [this](int i) { Command3_Click(i); });
+    // The cells' AutoFill and "Clear Table" are buttons of the window's own commands.
+    m.click = [this](int i) { i == cmd::AutoFill || i == cmd::ClearTable ? Command_Click(i) : Command3_Click(i); };
+    m.buttons.autoFill = cmd::AutoFill;
+    m.buttons.clearTable = cmd::ClearTable;
+    m.menuPanel = panel::Menu;
+    m.showMain = [this] {
+        ShowMainPanels();
+        Frame(panel::Formulae)->hide();
+    };
+    m.hideMain = [this] {
+        for (int f : {1, 2, 3, 6, 26}) Frame(f)->hide();
+        Picture1->hide();
+    };
+    return m;
 }
 
 void frmANGmo::buildPicture(QWidget* page) {
@@ -419,12 +432,8 @@ void frmANGmo::buildPicture(QWidget* page) {
 
 void frmANGmo::describeTables() {
     TableDescription d;
-    d.rows = MenuRows;
-    d.firstCell = FirstCell;
-    d.rangeIndex = RangePercent;
-    d.intervalIndex = IntervalPercent;
+    DescribeMenuCells(d, menuCells(), *this);
     d.autoFillKeepsPercentages = true;
-    d.autoFillNumberTexts = true;
     d.nominal = [this](int r) { return AutoFillBase(r, Case, Result, currentSettings()); };
     d.store = [this](int n, double v) {
         if (!IsBlankMarker(v)) {
@@ -447,28 +456,10 @@ void frmANGmo::describeTables() {
     };
     d.fdComparesInterval = false;
     d.showFiniteDifference = [this](TablePanel& p) { showFiniteDifference(p); };
-    d.tablesFrame = Frame(panel::Tables);
-    d.panel = table;
     d.sendToDoc = Check2;
     d.firstInput = Length;
     d.beforeTables = [this] { recompute(); };
-    d.hideInputs = [this] {
-        for (int f : {1, 2, 3, 6, 26}) Frame(f)->hide();
-        Picture1->hide();
-    };
-    d.showInputs = [this] {
-        ShowMainPanels();
-        Frame(panel::Formulae)->hide();
-        Frame(panel::Menu)->show();
-    };
-    d.returnToMenu = [this] {
-        ShowMainPanels();
-        Frame(panel::Formulae)->hide();
-        Frame(panel::Menu)->show();
-        Label_Click(RowCell(SelectedVariable));
-    };
-    d.iterationCommand = [this] { Command3_Click(cmd::IterationTable); };
-    d.fdCommand = [this] { Command3_Click(cmd::FiniteDifference); };
+    DescribeTablesPage(d, menuWindow(), panel::Tables, table, [this] { return RowCell(SelectedVariable); });
     tables = std::make_unique<TableWorkflow>(*this, std::move(d));
 }
 
@@ -586,17 +577,12 @@ void frmANGmo::Option6_Click(int index) {
 
 void frmANGmo::Command_Click(int index) {
     if (index <= 4) ShowMainPanels();
+    if (RunTableCommand(*this, *tables, nullptr, TableCommands, index)) return;
     switch (index) {
         case 0:  // "Iteration / FD Analysis"
             Frame(panel::Formulae)->hide();
             Frame(panel::Menu)->show();
             Label_Click(RowCell(InertiaRow));
-            break;
-        case 1:
-            openCaseCommand();
-            break;
-        case 2:
-            saveCaseCommand();
             break;
         case 3:
             DrawRotationGraphics();
@@ -613,9 +599,6 @@ void frmANGmo::Command_Click(int index) {
                      MsgIcon::None, MsgButtons::Ok, 0});
             OpenHelpPdf(QStringLiteral("AMOMotorcycleSpeedEstimates.pdf"));
             break;
-        case 5:
-            tables->clearTable();
-            break;
         case 6:
             tables->autoFill();
             Label_Click(RowCell(SelectedVariable));
@@ -626,18 +609,13 @@ void frmANGmo::Command_Click(int index) {
 }
 
 void frmANGmo::Command3_Click(int index) {
+    if (RunTableCommand(*this, *tables, nullptr, MenuCommands, index)) return;
     switch (index) {
         case 0:  // "Cancel"
             tables->page = 0;
             Frame(panel::Menu)->hide();
             ShowMainPanels();
             Label_Click(firstInput());
-            break;
-        case 1:
-            tables->runIterationTables();
-            break;
-        case 2:
-            tables->runFiniteDifference();
             break;
         default:
             break;

@@ -21,6 +21,8 @@ struct ModuleInfo;
 class PictureBox;
 class TableMenuCells;
 class TablePanel;
+struct TableMenuCellsLayout;
+struct TableMenuWindow;
 class TableWorkflow;
 }  // namespace molvane
 
@@ -107,6 +109,8 @@ private:
     void buildMenu(QWidget* page);
     void buildPicture(QWidget* page);
     void describeTables();
+    TableMenuCellsLayout menuCells();
+    TableMenuWindow menuWindow();
     void ShowMainPanels();
     void showModeRows();
     void showOptions();

@@ -32,6 +32,7 @@
 #include "forms/module_window.h"
 #include "forms/number_pad.h"
 #include "forms/picture_box.h"
+#include "forms/table_menu.h"
 #include "forms/table_panel.h"
 #include "forms/table_workflow.h"
 #include "forms/value_label.h"
@@ -45,6 +46,11 @@
 namespace molvane::vec {
 
 namespace {
+
+// The window's commands that run only the table workflow or the case file, and the
+// menu's own buttons (Command3) that the Auto~Cycler runs.
+constexpr TableMenuCommands TableCommands{.clearTable = cmd::ClearTable, .open = 4, .save = 5};
+constexpr TableMenuCommands MenuCommands{.iteration = cmd::IterationTable, .finiteDifference = cmd::FiniteDifference};
 
 // A text in the chosen mode's dark red, or in the window's own colour.
 void SetChosen(QWidget* w, bool chosen) {
@@ -131,13 +137,8 @@ void frmVector::build() {
     Frame(panel::Menu)->hide();
     right->addStretch(1);
 
-    auto* tablesFrame =
-        Frame.add(panel::Tables, new QGroupBox(QStringLiteral("Vectors (EDR - Momentum) Tables"), page));
-    auto* tl = new QVBoxLayout(tablesFrame);
-    table = new TablePanel(VectorTableColumns, tablesFrame);
-    tl->addWidget(table);
-    root->addWidget(tablesFrame);
-    tablesFrame->hide();
+    table = AddTablesPage(*this, root, panel::Tables, QStringLiteral("Vectors (EDR - Momentum) Tables"),
+                          VectorTableColumns);
 }
 
 void frmVector::buildInputs(QWidget* page) {
@@ -353,18 +354,12 @@ void frmVector::buildMenu(QWidget* page) {
                             QStringLiteral("W1"),   QStringLiteral("W2")};
     menu = new TableMenuCells(names, true);
     menu->addTo(Label, FirstCell, 3, RangePercent, IntervalPercent);
-    const InputField::Kind cell = InputField::Kind::Cell, kept = InputField::Kind::Kept;
+    const InputField::Kind kept = InputField::Kind::Kept;
     std::vector<InputField> fields{{RangePercent, InputUnit::None, &Case.rangePercent, kept},
                                    {IntervalPercent, InputUnit::None, &Case.intervalPercent, kept}};
-    for (int r = DV1LngRow; r <= W2Row; ++r) {
-        const InputUnit unit = r == DV1LngRow               ? InputUnit::Speed
-                               : (r == W1Row || r == W2Row) ? InputUnit::Weight
-                                                            : InputUnit::None;
-        MenuCells& c = Case.cells[size_t(r)];
-        fields.push_back({RowCell(r), unit, &c.minimum, cell});
-        fields.push_back({RowCell(r) + 1, unit, &c.maximum, cell});
-        fields.push_back({RowCell(r) + 2, unit, &c.interval, cell});
-    }
+    AppendMenuCellFields(fields, Case.cells, DV1LngRow, W2Row, CellsFrom(RowCell), [](int r) {
+        return r == DV1LngRow ? InputUnit::Speed : (r == W1Row || r == W2Row) ? InputUnit::Weight : InputUnit::None;
+    });
     addInputFields(fields);
     // The slip-angle line stays out of sight: the Auto~Cycler alone reaches it.
     for (int col = 0; col < 3; ++col) menu->cell(SlipRow - 1, col)->hide();
@@ -438,29 +433,23 @@ void frmVector::describeTables() {
     d.firstPageButton = true;
     d.fdComparesInterval = true;
     d.showFiniteDifference = [this](TablePanel& p) { showFiniteDifference(p); };
-    d.tablesFrame = Frame(panel::Tables);
-    d.panel = table;
     d.sendToDoc = Check2;
     d.firstInput = RowCell(TableVar1);
     d.beforeTables = [this] { Result = SolveVectorMomentum(Case, currentSettings()); };
-    d.hideInputs = [this] {
+    TableMenuWindow m = MenuWindowOf(*this, MenuCommands, [this](int i) { Command3_Click(i); });
+    m.menuPanel = panel::Menu;
+    m.mainPanels = {panel::DeltaV, panel::Angles, panel::SlipAndWeights, panel::Commands};
+    m.hideMain = [this] {
         for (int f : {panel::DeltaV, panel::Angles, panel::SlipAndWeights, panel::Commands, panel::Menu,
                       panel::Formulae, panel::Legend, panel::Components})
             Frame(f)->hide();
         Picture1->hide();
     };
-    d.showInputs = [this] {
-        for (int f : {panel::DeltaV, panel::Angles, panel::SlipAndWeights, panel::Commands, panel::Menu})
-            Frame(f)->show();
-    };
-    d.returnToMenu = [this] {
-        for (int f : {panel::DeltaV, panel::Angles, panel::SlipAndWeights, panel::Commands, panel::Menu})
-            Frame(f)->show();
+    // "Return" brings the picture back with the menu before editing the variable's cell.
+    DescribeTablesPage(d, m, panel::Tables, table, [this] {
         ShowPicture();
-        Label_Click(RowCell(TableVar1));
-    };
-    d.iterationCommand = [this] { Command3_Click(cmd::IterationTable); };
-    d.fdCommand = [this] { Command3_Click(cmd::FiniteDifference); };
+        return RowCell(TableVar1);
+    });
     tables = std::make_unique<TableWorkflow>(*this, std::move(d));
 }
 
@@ -615,6 +604,7 @@ void frmVector::Check4_Click() {
 // ---- Commands --------------------------------------------------------------------------------
 
 void frmVector::Command_Click(int index) {
+    if (RunTableCommand(*this, *tables, nullptr, TableCommands, index)) return;
     switch (index) {
         case 1:  // "Iteration/FDA": opens or closes the menu
             if (menuOpen()) {
@@ -642,19 +632,10 @@ void frmVector::Command_Click(int index) {
             Label_Click(DV1Lng);
             break;
         }
-        case 4:
-            openCaseCommand();
-            break;
-        case 5:
-            saveCaseCommand();
-            break;
         case 6:
         case 7:
         case 8:
             handOver(index);
-            break;
-        case 9:
-            tables->clearTable();
             break;
         case 10:
             tables->autoFill();

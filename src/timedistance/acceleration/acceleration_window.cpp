@@ -25,6 +25,7 @@
 #include "forms/module_window.h"
 #include "forms/number_pad.h"
 #include "forms/picture_box.h"
+#include "forms/table_menu.h"
 #include "forms/table_panel.h"
 #include "forms/table_workflow.h"
 #include "platform/help.h"
@@ -33,14 +34,13 @@
 #include "timedistance/common/fd_table_page.h"
 #include "timedistance/common/menu_cells.h"
 #include "timedistance/common/solve_choices.h"
-#include "timedistance/common/window_commands.h"
 
 namespace molvane::tda {
 
 // The commands that do here what they do in every time-distance window: menu, Clear
 // Table, AutoFill, Iteration, FD, Open, Save, Formulae*.
-constexpr TableCommands SharedCommands{MenuCommand, ClearTableCommand, AutoFillCommand, IterationCommand,
-                                       FdCommand,   OpenCommand,       SaveCommand,     FormulaeCommand};
+constexpr TableMenuCommands SharedCommands{MenuCommand, ClearTableCommand, AutoFillCommand, IterationCommand,
+                                           FdCommand,   OpenCommand,       SaveCommand,     FormulaeCommand};
 
 frmTDAcc::frmTDAcc(QWidget* parent) : Form(parent) {
     setCaption(QStringLiteral("Time Distance Acceleration*"));
@@ -87,7 +87,7 @@ void frmTDAcc::build() {
     const InputField::Kind kept = InputField::Kind::Kept;
     std::vector<InputField> fields{{tda::RangePercent, InputUnit::None, &Case.rangePercent, kept},
                                    {tda::IntervalPercent, InputUnit::None, &Case.intervalPercent, kept}};
-    AppendMenuCellFields(fields, Case.cells, FactorRow, SpeedFinalRow, RowCell, EventMenuRowUnit);
+    AppendMenuCellFields(fields, Case.cells, FactorRow, SpeedFinalRow, CellsFrom(RowCell), EventMenuRowUnit);
     addInputFields(fields);
     setNoteLine(
         Label0.add(CountNote, in.text({})));  // the count line also says which input keeps the case from solving
@@ -167,13 +167,10 @@ void frmTDAcc::build() {
     // Iteration / FD menu.
     GridBuilder m(Frame.add(MenuFrame, new QGroupBox(QStringLiteral("Iteration/FD Menu"), this)));
     Label1.add(SolveForHead, m.text({}));
-    menu = new TableMenuCells({QStringLiteral("fa/Rate"), QStringLiteral("Distance"), QStringLiteral("Time"),
-                               QStringLiteral("Speed (I)"), QStringLiteral("Speed (F)")},
-                              true);
-    menu->addTo(Label, tda::FirstCell, 3, tda::RangePercent, tda::IntervalPercent);
-    menu->rangeLabel()->setCaption(QStringLiteral("1-100"));
-    menu->intervalLabel()->setCaption(QStringLiteral("1-200"));
-    m.span(menu);
+    menu = AddMenuCellsAt(m,
+                          {QStringLiteral("fa/Rate"), QStringLiteral("Distance"), QStringLiteral("Time"),
+                           QStringLiteral("Speed (I)"), QStringLiteral("Speed (F)")},
+                          CellsFrom(RowCell), tda::RangePercent, tda::IntervalPercent, menuWindow());
     for (int c = 0; c < 3; ++c) Label1.add(c + 1, menu->columnHead(c));
     Label1(IntervalHead)->setToolTip(QStringLiteral("Required For Iteration"));
     Label1.add(IVarHead, m.text(QStringLiteral("I - Var")))->setToolTip(QStringLiteral("Iteration Variable"));
@@ -199,20 +196,13 @@ void frmTDAcc::build() {
     Check1 = new QCheckBox(QStringLiteral("  Send to Doc"));
     Check1->setToolTip(QStringLiteral("Use Report Form to OPEN document"));
     m.span(Check1);
-    connect(menu->autoFillButton(), &QPushButton::clicked, this, [this] { Command_Click(AutoFillCommand); });
-    connect(menu->clearTableButton(), &QPushButton::clicked, this, [this] { Command_Click(ClearTableCommand); });
     Command.onClick([this](int i) { Command_Click(i); });
     right->addWidget(Frame(MenuFrame));
     Frame(MenuFrame)->hide();
 
     // Tables.
-    auto* tablesFrame =
-        Frame.add(TablesFrame, new QGroupBox(QStringLiteral("Time Distance (Acceleration) Tables"), this));
-    auto* tl = new QVBoxLayout(tablesFrame);
-    table = new TablePanel(AccelerationTableColumns, tablesFrame);
-    tl->addWidget(table);
-    root->addWidget(tablesFrame);
-    tablesFrame->hide();
+    table = AddTablesPage(*this, root, TablesFrame, QStringLiteral("Time Distance (Acceleration) Tables"),
+                          AccelerationTableColumns);
 
     // Formulae.
     FrameF = new QGroupBox(QStringLiteral("Formulae"), this);
@@ -235,6 +225,10 @@ void frmTDAcc::build() {
             [this](int b, int sh, double x, double y) { Picture1_MouseDown(b, sh, x, y); });
     connect(Picture1, &PictureBox::MouseMove, this,
             [this](int b, int sh, double x, double y) { Picture1_MouseMove(b, sh, x, y); });
+}
+
+TableMenuWindow frmTDAcc::menuWindow() {
+    return MenuWindowOf(*this, SharedCommands, [this](int i) { Command_Click(i); });
 }
 
 void frmTDAcc::describeTables() {
@@ -276,20 +270,16 @@ void frmTDAcc::describeTables() {
         Option3_Click(k);
     };
     d.showFiniteDifference = [this](TablePanel& p) { showFiniteDifference(p); };
-    d.tablesFrame = Frame(TablesFrame);
-    d.panel = table;
     d.sendToDoc = Check1;
-    d.hideInputs = [this] {
-        for (int f = MenuFrame; f <= CommandFrame; ++f) Frame(f)->hide();
-    };
-    d.showInputs = [this] { ShowInputFrames(); };
-    d.returnToMenu = [this] {
-        for (int f = MenuFrame; f <= CommandFrame; ++f) Frame(f)->show();
+    TableMenuWindow m = menuWindow();
+    m.menuPanel = MenuFrame;
+    m.mainPanels = {InputsFrame, OutputFrame, CommandFrame};
+    m.menuAfterRefusal = false;
+    // "Return" opens the menu on its first row again.
+    DescribeTablesPage(d, m, TablesFrame, table, [this] {
         Option2_Click(FactorRow);
-        Label_Click(tda::FirstCell);
-    };
-    d.iterationCommand = [this] { Command_Click(IterationCommand); };
-    d.fdCommand = [this] { Command_Click(FdCommand); };
+        return tda::FirstCell;
+    });
     tables = std::make_unique<TableWorkflow>(*this, std::move(d));
 }
 
@@ -449,7 +439,7 @@ void frmTDAcc::Command_Click(int index) {
             OpenHelpPdf(QStringLiteral("tdist1a.pdf"));
             break;
         default:
-            RunSharedCommand(*this, *tables, FrameF, SharedCommands, index);
+            RunTableCommand(*this, *tables, FrameF, SharedCommands, index);
             break;
     }
 }
@@ -555,15 +545,15 @@ std::vector<FormView> frmTDAcc::layoutViews() {
         {QStringLiteral("formulae"), [this, withCase] { withCase(), Command_Click(FormulaeCommand); }},
         {QStringLiteral("graph"), [this, withCase] { withCase(), Command_Click(GraphicsCommand); }},
     };
-    TableViewCommands t = ClickedTableViews(SharedCommands, [this](int i) { Command_Click(i); });
+    EventTableViews t;
     t.withCase = withCase;
     t.chooseRow = [this](int row) {
         Option2(row)->setChecked(true);
         Option2_Click(row);
     };
-    t.window = this;
     t.timeIntervalCell = RowCell(TimeRow) + 2;
-    for (FormView& v : TableViews(t)) views.push_back(std::move(v));
+    for (FormView& v : EventMenuViews(MenuWindowOf(*this, SharedCommands, [this](int i) { Command_Click(i); }), t))
+        views.push_back(std::move(v));
     return views;
 }
 

@@ -26,6 +26,7 @@ class SpeedCurveCaptions;
 class PictureBox;
 class TablePanel;
 class TableMenuCells;
+struct TableMenuWindow;
 class TableWorkflow;
 }  // namespace molvane
 
@@ -131,6 +132,7 @@ protected:
 private:
     void build();
     void describeTables();
+    TableMenuWindow menuWindow();
     bool graphVisible() const;
     void showFiniteDifference(TablePanel& panel);
     SpeedCurveCase graphCase() const;

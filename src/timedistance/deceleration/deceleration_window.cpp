@@ -32,6 +32,7 @@
 #include "forms/number_pad.h"
 #include "forms/output_copy.h"
 #include "forms/picture_box.h"
+#include "forms/table_menu.h"
 #include "forms/table_panel.h"
 #include "forms/table_workflow.h"
 #include "forms/text_fit.h"
@@ -44,7 +45,6 @@
 #include "timedistance/common/replay_panel_controls.h"
 #include "timedistance/common/replay_panels.h"
 #include "timedistance/common/solve_choices.h"
-#include "timedistance/common/window_commands.h"
 #include "timedistance/deceleration/deceleration_file.h"
 #include "timedistance/deceleration/deceleration_tables.h"
 
@@ -52,8 +52,8 @@ namespace molvane::tdd {
 
 // The commands that do here what they do in every time-distance window: menu, Clear
 // Table, AutoFill, Iteration, FD, Open, Save, Formulae*.
-constexpr TableCommands SharedCommands{MenuCommand, ClearTableCommand, AutoFillCommand, IterationCommand,
-                                       FdCommand,   OpenCommand,       SaveCommand,     FormulaeCommand};
+constexpr TableMenuCommands SharedCommands{MenuCommand, ClearTableCommand, AutoFillCommand, IterationCommand,
+                                           FdCommand,   OpenCommand,       SaveCommand,     FormulaeCommand};
 
 frmTDDec::frmTDDec(QWidget* parent) : Form(parent) {
     setCaption(QStringLiteral("Time Distance Deceleration*"));
@@ -114,7 +114,7 @@ void frmTDDec::build() {
                                    {PrtMinimumInput, InputUnit::None, &Case.prtMinimum, kept},
                                    {PrtMaximumInput, InputUnit::None, &Case.prtMaximum, kept},
                                    {PrtNominalInput, InputUnit::None, &Case.prtNominal, kept}};
-    AppendMenuCellFields(fields, Case.cells, MuRow, SpeedFinalRow, RowCell, EventMenuRowUnit);
+    AppendMenuCellFields(fields, Case.cells, MuRow, SpeedFinalRow, CellsFrom(RowCell), EventMenuRowUnit);
     addInputFields(fields);
     Label89 = in.text({});
     Label89->setWordWrap(true);
@@ -307,13 +307,8 @@ void frmTDDec::build() {
     Frame(MenuFrame)->hide();
 
     // Tables.
-    auto* tablesFrame =
-        Frame.add(TablesFrame, new QGroupBox(QStringLiteral("Time Distance (Deceleration) Tables"), this));
-    auto* tablesLayout = new QVBoxLayout(tablesFrame);
-    Tables = new TablePanel(TddTableColumns, tablesFrame);
-    tablesLayout->addWidget(Tables);
-    right->addWidget(tablesFrame);
-    tablesFrame->hide();
+    Tables = AddTablesPage(*this, right, TablesFrame, QStringLiteral("Time Distance (Deceleration) Tables"),
+                           TddTableColumns);
 
     // Slow motion.
     GridBuilder slow(Frame.add(SlowMotionChoicesFrame, new QGroupBox(this)));
@@ -424,20 +419,19 @@ void frmTDDec::describeTables() {
         Option3_Click(k);
     };
     d.showFiniteDifference = [this](TablePanel& p) { showFiniteDifference(p); };
-    d.tablesFrame = Frame(TablesFrame);
-    d.panel = Tables;
     d.sendToDoc = Check1;
     d.beforeTables = [this] { recompute(); };
-    d.hideInputs = [this] { HideAllFrames(); };
-    d.showInputs = [this] { ShowInputFrames(); };
-    d.returnToMenu = [this] {
-        ShowInputFrames();
-        Frame(MenuFrame)->show();
+    TableMenuWindow m = MenuWindowOf(*this, SharedCommands, [this](int i) { Command_Click(i); });
+    m.menuPanel = MenuFrame;
+    m.showMain = [this] { ShowInputFrames(); };
+    m.hideMain = [this] { HideAllFrames(); };
+    m.menuAfterRefusal = false;
+    // "Return" opens the menu on its first row again, which edits that row's cell.
+    DescribeTablesPage(d, m, TablesFrame, Tables, [this] {
         Option2(MuRow)->setChecked(true);
         Option2_Click(MuRow);
-    };
-    d.iterationCommand = [this] { Command_Click(IterationCommand); };
-    d.fdCommand = [this] { Command_Click(FdCommand); };
+        return -1;
+    });
     tables = std::make_unique<TableWorkflow>(*this, std::move(d));
 }
 
@@ -648,7 +642,7 @@ void frmTDDec::Command_Click(int index) {
             OpenHelpPdf(QStringLiteral("tdist1d.pdf"));
             break;
         default:
-            RunSharedCommand(*this, *tables, FrameF, SharedCommands, index);
+            RunTableCommand(*this, *tables, FrameF, SharedCommands, index);
             break;
     }
 }
@@ -984,12 +978,12 @@ std::vector<FormView> frmTDDec::layoutViews() {
              Command1_Click(SlowMotionExecute);
          }},
     };
-    TableViewCommands t = ClickedTableViews(SharedCommands, [this](int i) { Command_Click(i); });
+    EventTableViews t;
     t.withCase = withCase;
     t.chooseRow = [this](int row) { Option2(row)->setChecked(true); };
-    t.window = this;
     t.timeIntervalCell = RowCell(TimeRow) + 2;
-    for (FormView& v : TableViews(t)) views.push_back(std::move(v));
+    for (FormView& v : EventMenuViews(MenuWindowOf(*this, SharedCommands, [this](int i) { Command_Click(i); }), t))
+        views.push_back(std::move(v));
     return views;
 }
 

@@ -35,11 +35,11 @@
 #include "forms/number_pad.h"
 #include "forms/output_copy.h"
 #include "forms/picture_box.h"
+#include "forms/table_menu.h"
 #include "forms/table_panel.h"
 #include "forms/table_workflow.h"
 #include "statistics/range/range_file.h"
 #include "timedistance/common/cursor_overlay.h"
-#include "timedistance/common/window_commands.h"
 
 namespace molvane::tcb {
 
@@ -76,8 +76,8 @@ QString RangeFileName() { return QStringLiteral("TDVazerudu.rmc"); }
 // The commands that do here what they do in every time-distance window (menu, Clear
 // Table, AutoFill, Iteration, FD, Open, Save, Formulae*); the window runs its menu,
 // iteration tables and formula toggle its own way.
-constexpr TableCommands SharedCommands{MenuCommand, ClearTableCommand, AutoFillCommand, IterationCommand,
-                                       FdCommand,   OpenCommand,       SaveCommand,     FormulaeCommand};
+constexpr TableMenuCommands SharedCommands{MenuCommand, ClearTableCommand, AutoFillCommand, IterationCommand,
+                                           FdCommand,   OpenCommand,       SaveCommand,     FormulaeCommand};
 
 }  // namespace
 
@@ -231,11 +231,9 @@ void frmTCB::build() {
     GridBuilder m(Frame.add(MenuFrame, new QGroupBox(QStringLiteral("Iteration/FD Menu"), this)));
     QStringList names;
     for (int k = 1; k <= 5; ++k) names << QuantityCaption(k);
-    menu = new TableMenuCells(names, true);
-    menu->addTo(Label, FirstCell, 3, RangePercent, IntervalPercent);
-    menu->rangeLabel()->setCaption(QStringLiteral("1-100"));
-    menu->intervalLabel()->setCaption(QStringLiteral("1-200"));
-    m.span(menu);
+    menu = AddMenuCellsAt(
+        m, names, [](int r, int c) { return FirstCell + 3 * (r - 1) + c; }, RangePercent, IntervalPercent,
+        menuWindow());
     for (int c = 0; c < 3; ++c) Label1.add(c + 1, menu->columnHead(c));
     Label1.add(IVarHead, m.text(QStringLiteral("I - Var")))->setToolTip(QStringLiteral("Iteration Variable"));
     m.options(Option22, {{1, names[0]}, {2, names[1]}, {3, names[2]}, {4, names[3]}, {5, names[4]}});
@@ -254,8 +252,6 @@ void frmTCB::build() {
     m.button(Command, CancelMenuCommand, QStringLiteral("Cancel"));
     Check1 = new QCheckBox(QStringLiteral("  Send to Doc"));
     m.span(Check1);
-    connect(menu->autoFillButton(), &QPushButton::clicked, this, [this] { Command_Click(AutoFillCommand); });
-    connect(menu->clearTableButton(), &QPushButton::clicked, this, [this] { Command_Click(ClearTableCommand); });
     Command.onClick([this](int i) { Command_Click(i); });
     right->addWidget(Frame(MenuFrame));
     Frame(MenuFrame)->hide();
@@ -270,12 +266,7 @@ void frmTCB::build() {
     right->addStretch();
 
     // The table page of the iteration tables and the uncertainty report.
-    auto* tablesFrame = Frame.add(TablesFrame, new QGroupBox(QStringLiteral("Time Distance Omni"), this));
-    auto* tl = new QVBoxLayout(tablesFrame);
-    table = new TablePanel(OmniTableColumns, tablesFrame);
-    tl->addWidget(table);
-    root->addWidget(tablesFrame);
-    tablesFrame->hide();
+    table = AddTablesPage(*this, root, TablesFrame, QStringLiteral("Time Distance Omni"), OmniTableColumns);
 
     // The arrays page: the data table with its column choice and buttons.
     ArraysFrame = new QGroupBox(QStringLiteral("Time Distance Omni"), this);
@@ -314,6 +305,10 @@ void frmTCB::build() {
             [this](int b, int sh, double x, double y) { Picture1_MouseDown(b, sh, x, y); });
     connect(Picture1, &PictureBox::MouseMove, this,
             [this](int b, int sh, double x, double y) { Picture1_MouseMove(b, sh, x, y); });
+}
+
+TableMenuWindow frmTCB::menuWindow() {
+    return MenuWindowOf(*this, SharedCommands, [this](int i) { Command_Click(i); });
 }
 
 void frmTCB::describeTables() {
@@ -364,14 +359,15 @@ void frmTCB::describeTables() {
         FdResultVariable = k;
     };
     d.showFiniteDifference = [this](TablePanel& p) { showFiniteDifference(p); };
-    d.tablesFrame = Frame(TablesFrame);
-    d.panel = table;
     d.sendToDoc = Check1;
-    d.hideInputs = [this] { hideAllFrames(); };
-    d.showInputs = [this] { showMainFrames(); };
+    TableMenuWindow m = menuWindow();
+    m.menuPanel = MenuFrame;
+    m.showMain = [this] { showMainFrames(); };
+    m.hideMain = [this] { hideAllFrames(); };
+    m.menuAfterRefusal = false;
+    DescribeTablesPage(d, m, TablesFrame, table, [] { return -1; });
+    // "Return" is the tables page's own button, which also serves the arrays page.
     d.returnToMenu = [this] { CommandTA_Click(ReturnPage); };
-    d.iterationCommand = [this] { Command_Click(IterationCommand); };
-    d.fdCommand = [this] { Command_Click(FdCommand); };
     tables = std::make_unique<TableWorkflow>(*this, std::move(d));
 }
 
@@ -719,7 +715,7 @@ void frmTCB::Command_Click(int index) {
             FrameF->setVisible(FrameF->isHidden());
             break;
         default:
-            RunSharedCommand(*this, *tables, FrameF, SharedCommands, index);
+            RunTableCommand(*this, *tables, FrameF, SharedCommands, index);
             break;
     }
 }
@@ -1163,15 +1159,15 @@ std::vector<FormView> frmTCB::layoutViews() {
          [this, withCase] { withCase(), Command_Click(AddToTableCommand), Command_Click(ViewTableCommand); }},
         {QStringLiteral("graph"), [this, withCase] { withCase(), Command_Click(GraphicsCommand); }},
     };
-    TableViewCommands t = ClickedTableViews(SharedCommands, [this](int i) { Command_Click(i); });
+    EventTableViews t;
     t.withCase = withCase;
     t.chooseRow = [this](int row) {
         Option22(row)->setChecked(true);
         Option22_Click(row);
     };
-    t.window = this;
     t.timeIntervalCell = 24;
-    for (FormView& v : TableViews(t)) views.push_back(std::move(v));
+    for (FormView& v : EventMenuViews(MenuWindowOf(*this, SharedCommands, [this](int i) { Command_Click(i); }), t))
+        views.push_back(std::move(v));
     return views;
 }
 

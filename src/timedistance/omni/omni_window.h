@@ -31,6 +31,7 @@ class PictureBox;
 class SpeedCurveCaptions;
 class TablePanel;
 class TableMenuCells;
+struct TableMenuWindow;
 class TableWorkflow;
 }  // namespace molvane
 
@@ -208,6 +209,7 @@ protected:
 private:
     void build();
     void describeTables();
+    TableMenuWindow menuWindow();
     void applyModeView();
     void showMainFrames();
     void hideAllFrames();

@@ -22,11 +22,10 @@
 #include "forms/module_window.h"
 #include "forms/number_pad.h"
 #include "forms/picture_box.h"
+#include "forms/table_menu.h"
 #include "forms/table_panel.h"
 #include "forms/table_workflow.h"
 #include "timedistance/common/cursor_overlay.h"
-#include "timedistance/common/menu_cells.h"
-#include "timedistance/common/window_commands.h"
 #include "timedistance/three_phase/three_phase_file.h"
 
 namespace molvane::atd {
@@ -83,12 +82,12 @@ InputUnit UnitOf(int k) {
 
 // The commands that do here what they do in every time-distance window; the menu
 // opens from the graph's bar, and the tables' own commands note which table shows.
-constexpr TableCommands SharedCommands{.clearTable = ClearTableCommand,
-                                       .autoFill = AutoFillCommand,
-                                       .iteration = IterationCommand,
-                                       .finiteDifference = FdCommand,
-                                       .open = OpenCommand,
-                                       .save = SaveCommand};
+constexpr TableMenuCommands SharedCommands{.clearTable = ClearTableCommand,
+                                           .autoFill = AutoFillCommand,
+                                           .iteration = IterationCommand,
+                                           .finiteDifference = FdCommand,
+                                           .open = OpenCommand,
+                                           .save = SaveCommand};
 
 }  // namespace
 
@@ -120,7 +119,7 @@ void frmTDATD::build() {
         }
     }
     std::vector<InputField> fields;
-    AppendMenuCellFields(fields, Case.cells, 1, MainInputs, RowCell, UnitOf);
+    AppendMenuCellFields(fields, Case.cells, 1, MainInputs, CellsFrom(RowCell), UnitOf);
     fields.push_back({RangePercent, InputUnit::None, &Case.rangePercent, InputField::Kind::Kept});
     fields.push_back({IntervalPercent, InputUnit::None, &Case.intervalPercent, InputField::Kind::Kept});
     addInputFields(fields);
@@ -200,10 +199,7 @@ void frmTDATD::build() {
     GridBuilder m(Frame.add(MenuFrame, new QGroupBox(QStringLiteral("Iteration / Finite Difference Analysis"), this)));
     QStringList rows;
     for (int k = 1; k <= MainInputs; ++k) rows << VariableCaption(k);
-    menu = new TableMenuCells(rows, true);
-    menu->addTo(Label, FirstCell, 3, RangePercent, IntervalPercent);
-    menu->rangeLabel()->setCaption(QStringLiteral("1-100"));
-    menu->intervalLabel()->setCaption(QStringLiteral("1-200"));
+    menu = AddMenuCellsAt(m, rows, CellsFrom(RowCell), RangePercent, IntervalPercent, menuWindow());
     menu->rangeLabel()->setToolTip(QStringLiteral("Range Above and Below Baseline"));
     menu->intervalLabel()->setToolTip(QStringLiteral("Interval must be less than or equal to +/- range"));
     for (int k = 1; k <= MainInputs; ++k) {
@@ -213,7 +209,6 @@ void frmTDATD::build() {
     }
     menu->autoFillButton()->setToolTip(QStringLiteral("Sets Min/Max/Interval for all Variables based on Percentage"));
     menu->clearTableButton()->setToolTip(QStringLiteral("Clears Table Input Variables "));
-    m.span(menu);
     m.text(QStringLiteral("Iteration Variable"));
     // One option a row, all of one frame: the frame makes each list one group.
     for (int k = 1; k <= MainInputs; ++k) m.span(Option1.add(k, new QRadioButton(VariableCaption(k))));
@@ -229,20 +224,14 @@ void frmTDATD::build() {
     Check1 = new QCheckBox(QStringLiteral("  Send to Document"));
     Check1->setToolTip(QStringLiteral("Use Report Form to OPEN document"));
     m.span(Check1);
-    connect(menu->autoFillButton(), &QPushButton::clicked, this, [this] { Command_Click(AutoFillCommand); });
-    connect(menu->clearTableButton(), &QPushButton::clicked, this, [this] { Command_Click(ClearTableCommand); });
     Command.onClick([this](int i) { Command_Click(i); });
     Command2.onClick([this](int i) { Command2_Click(i); });
     right->addWidget(Frame(MenuFrame));
     Frame(MenuFrame)->hide();
 
-    auto* tablesFrame = Frame.add(TablesFrame, new QGroupBox(QStringLiteral("Time - Distance (Acc~Dec) Tables"), this));
-    auto* tl = new QVBoxLayout(tablesFrame);
-    table = new TablePanel(ThreePhaseTableColumns, tablesFrame);
-    tl->addWidget(table);
+    table = AddTablesPage(*this, root, TablesFrame, QStringLiteral("Time - Distance (Acc~Dec) Tables"),
+                          ThreePhaseTableColumns);
     CommandTA = table->autoCyclerButton();
-    root->addWidget(tablesFrame);
-    tablesFrame->hide();
 
     Picture1 = new PictureBox(this);
     Picture1->setMinimumSize(641, 481);
@@ -252,6 +241,10 @@ void frmTDATD::build() {
             [this](int b, int sh, double x, double y) { Picture1_MouseDown(b, sh, x, y); });
     connect(Picture1, &PictureBox::MouseMove, this,
             [this](int b, int sh, double x, double y) { Picture1_MouseMove(b, sh, x, y); });
+}
+
+TableMenuWindow frmTDATD::menuWindow() {
+    return MenuWindowOf(*this, SharedCommands, [this](int i) { Command_Click(i); });
 }
 
 void frmTDATD::describeTables() {
@@ -286,21 +279,23 @@ void frmTDATD::describeTables() {
         Option2_Click(k);
     };
     d.showFiniteDifference = [this](TablePanel& p) { showFiniteDifference(p); };
-    d.tablesFrame = Frame(TablesFrame);
-    d.panel = table;
     d.sendToDoc = Check1;
-    d.hideInputs = [this] {
+    TableMenuWindow m = menuWindow();
+    m.menuPanel = MenuFrame;
+    // The menu comes back after a refusal only while it was opened from the graph's bar.
+    m.showMain = [this] {
+        ShowInputPanels();
+        if (IterationPanelOn) Frame(MenuFrame)->show();
+    };
+    m.hideMain = [this] {
         HideInputPanels();
         Frame(MenuFrame)->hide();
         Picture1->hide();
     };
-    d.showInputs = [this] {
-        ShowInputPanels();
-        if (IterationPanelOn) Frame(MenuFrame)->show();
-    };
+    m.menuAfterRefusal = false;
+    DescribeTablesPage(d, m, TablesFrame, table, [] { return -1; });
+    // "Return" is a command of the window's own, which also redraws the graph.
     d.returnToMenu = [this] { Command_Click(ReturnCommand); };
-    d.iterationCommand = [this] { Command_Click(IterationCommand); };
-    d.fdCommand = [this] { Command_Click(FdCommand); };
     tables = std::make_unique<TableWorkflow>(*this, std::move(d));
 }
 
@@ -439,7 +434,7 @@ void frmTDATD::Command_Click(int index) {
                 ShowOrHideGraph();
             break;
         default:
-            RunSharedCommand(*this, *tables, nullptr, SharedCommands, index);
+            RunTableCommand(*this, *tables, nullptr, SharedCommands, index);
             break;
     }
 }
@@ -519,16 +514,16 @@ std::vector<FormView> frmTDATD::layoutViews() {
         {QStringLiteral("inputs, empty"), start},
         {QStringLiteral("inputs, outputs and graph"), withCase},
     };
-    TableViewCommands t = ClickedTableViews(SharedCommands, [this](int i) { Command_Click(i); });
+    EventTableViews t;
     t.withCase = withCase;
     t.openMenu = [this] { Command2_Click(MenuCommand); };  // a button of the graph's bar
     t.chooseRow = [this](int row) {
         if (QRadioButton* o = Option1(row)) o->setChecked(true);
         Option1_Click(row);
     };
-    t.window = this;
     t.timeIntervalCell = RowCell(TimeTrnInput) + 2;
-    for (FormView& v : TableViews(t)) views.push_back(std::move(v));
+    for (FormView& v : EventMenuViews(MenuWindowOf(*this, SharedCommands, [this](int i) { Command_Click(i); }), t))
+        views.push_back(std::move(v));
     return views;
 }
 

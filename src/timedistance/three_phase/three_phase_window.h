@@ -20,6 +20,7 @@ struct ModuleInfo;
 class PictureBox;
 class TablePanel;
 class TableMenuCells;
+struct TableMenuWindow;
 class TableWorkflow;
 }  // namespace molvane
 
@@ -96,6 +97,7 @@ protected:
 private:
     void build();
     void describeTables();
+    TableMenuWindow menuWindow();
     void showFiniteDifference(TablePanel& panel);
 
     ThreePhaseGraphLayout graphLayout_;

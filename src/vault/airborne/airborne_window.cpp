@@ -28,6 +28,7 @@
 #include "forms/module_window.h"
 #include "forms/number_pad.h"
 #include "forms/picture_box.h"
+#include "forms/table_menu.h"
 #include "forms/table_panel.h"
 #include "forms/table_workflow.h"
 #include "platform/help.h"
@@ -37,6 +38,15 @@
 #include "vault/common/vault_window_parts.h"
 
 namespace molvane::flv {
+
+namespace {
+
+// The menu's commands that run only the table workflow or the case file.
+constexpr TableMenuCommands TableCommands{MenuCommand,      ClearTableCommand, AutoFillCommand, IterationCommand,
+                                          FdCommand,        OpenCommand,       SaveCommand,     -1,
+                                          CancelMenuCommand};
+
+}  // namespace
 
 frmVault::frmVault(QWidget* parent) : Form(parent) {
     setCaption(QStringLiteral("Fall/Vault Airborne*"));
@@ -150,21 +160,11 @@ void frmVault::build() {
 
     // ---- The Iteration / FDA menu and the table page ----------------------------------
     GridBuilder m(Frame.add(vault::MenuFrame, new QGroupBox(QStringLiteral("Iteration / FDA Menu"), this)));
-    static constexpr InputUnit units[] = {InputUnit::Length, InputUnit::Length, InputUnit::None};
     vault::VaultMenuLayout layout;
-    layout.rows = {QStringLiteral("H. Dist."), QStringLiteral("V. Dist."), QStringLiteral("T/O Angle")};
-    layout.units = units;
-    layout.cells = Case.cells;
-    layout.rangePercent = &Case.rangePercent;
-    layout.intervalPercent = &Case.intervalPercent;
-    layout.firstCell = FirstCell;
-    layout.rangeIndex = RangePercent;
-    layout.intervalIndex = IntervalPercent;
+    layout.cells = menuCells();
     layout.angleHeading = QStringLiteral("Compute For:");
-    layout.commands = {IterationCommand,  FdCommand,         FdaAnimationCommand,
-                       CancelMenuCommand, ClearTableCommand, AutoFillCommand};
-    const vault::VaultMenu vm =
-        vault::BuildVaultMenu(*this, m, layout, Option1, Option2, Command, [this](int i) { Command_Click(i); });
+    layout.fdaAnimationCommand = FdaAnimationCommand;
+    const vault::VaultMenu vm = vault::BuildVaultMenu(m, layout, Option1, Option2, menuWindow());
     menu = vm.cells;
     Frame6 = vm.angleChoice;
     Frame6->hide();
@@ -173,7 +173,7 @@ void frmVault::build() {
     Command.onClick([this](int i) { Command_Click(i); });
     right->addWidget(Frame(vault::MenuFrame));
     Frame(vault::MenuFrame)->hide();
-    table = vault::BuildVaultTablesPage(*this, root, AirborneTableColumns);
+    table = AddTablesPage(*this, root, vault::TablesFrame, QStringLiteral("Vault Tables"), AirborneTableColumns);
 
     graph = new vault::TrajectoryView(*this);
     right->addWidget(graph->picture(0));
@@ -188,14 +188,9 @@ void frmVault::build() {
 
 void frmVault::describeTables() {
     TableDescription d;
-    d.rows = 3;
-    d.firstCell = FirstCell;
-    d.rangeIndex = RangePercent;
-    d.intervalIndex = IntervalPercent;
+    DescribeMenuCells(d, menuCells(), *this);
     d.autoFillKeepsPercentages = true;
-    d.autoFillNumberTexts = true;
     d.nominal = [this](int r) { return AirborneAutoFillBase(r, Case, currentSettings()); };
-    d.store = [this](int n, double v) { storeBound(n, v); };
     // The angle row adds degrees; the height row may stand below take-off (negative).
     d.autoFillKind = [](int r) { return r == AngleRow ? AutoFillKind::AdditiveDegrees : AutoFillKind::PercentOfSize; };
     d.iterationOptions = 3;
@@ -240,25 +235,10 @@ void frmVault::describeTables() {
             }
         }
     };
-    d.tablesFrame = Frame(vault::TablesFrame);
-    d.panel = table;
     d.sendToDoc = Check1;
     d.firstInput = FirstCell;
-    d.hideInputs = [this] {
-        for (int f : {int(vault::MenuFrame), int(InputFrame), int(OutputFrame), int(CommandFrame), int(PositionFrame)})
-            Frame(f)->hide();
-        FrameF->hide();
-        graph->hide();
-    };
-    d.showInputs = [this] { ShowMainFrames(); };
-    d.returnToMenu = [this] {
-        ShowMainFrames();
-        Frame(vault::MenuFrame)->show();
-        Frame(vault::TablesFrame)->hide();
-        Label_Click(FirstCell);
-    };
-    d.iterationCommand = [this] { Command_Click(IterationCommand); };
-    d.fdCommand = [this] { Command_Click(FdCommand); };
+    DescribeTablesPage(
+        d, menuWindow(), vault::TablesFrame, table, [] { return FirstCell; }, [this] { graph->hide(); });
     tables = std::make_unique<TableWorkflow>(*this, std::move(d));
 }
 
@@ -281,8 +261,23 @@ void frmVault::Form_Resize() {
     endRedisplay(LandingX);
 }
 
-void frmVault::ShowMainFrames() {
-    for (int f : {InputFrame, OutputFrame, CommandFrame, PositionFrame}) Frame(f)->show();
+void frmVault::ShowMainFrames() { ShowMainPanels(menuWindow()); }
+
+TableMenuCellsLayout frmVault::menuCells() {
+    return vault::VaultMenuCells(
+        Case, {QStringLiteral("H. Dist."), QStringLiteral("V. Dist."), QStringLiteral("T/O Angle")}, FirstCell,
+        RangePercent, IntervalPercent, [](int r) { return r == AngleRow ? InputUnit::None : InputUnit::Length; });
+}
+
+TableMenuWindow frmVault::menuWindow() {
+    TableMenuWindow m = MenuWindowOf(*this, TableCommands, [this](int i) { Command_Click(i); });
+    m.command = &Command;
+    m.tables = tables.get();
+    m.menuPanel = vault::MenuFrame;
+    m.mainPanels = {InputFrame, OutputFrame, CommandFrame, PositionFrame};
+    m.formulaPanel = FrameF;
+    m.menuAfterRefusal = false;
+    return m;
 }
 
 void frmVault::inputChanged(int index, const QString&, double) {
@@ -338,6 +333,7 @@ bool frmVault::optimumChosen() const { return Option2(vault::OptimumAngleOption)
 // ---- Commands ------------------------------------------------------------------------------
 
 void frmVault::Command_Click(int index) {
+    if (RunTableCommand(*this, *tables, nullptr, TableCommands, index)) return;
     switch (index) {
         case MenuCommand:
             graph->GraphMode = 0;
@@ -363,15 +359,6 @@ void frmVault::Command_Click(int index) {
         case FormulaDocCommand:
             OpenHelpPdf(QStringLiteral("fvault.pdf"));
             break;
-        case OpenCommand:
-            openCaseCommand();
-            break;
-        case SaveCommand:
-            saveCaseCommand();
-            break;
-        case IterationCommand:
-            tables->runIterationTables();
-            break;
         case CancelMenuCommand:
             Frame(vault::MenuFrame)->hide();
             Frame(CommandFrame)->show();
@@ -385,18 +372,8 @@ void frmVault::Command_Click(int index) {
             graph->hide();
             Label_Click(LandingX);
             break;
-        case FdCommand:
-            tables->runFiniteDifference();
-            break;
         case FdaAnimationCommand:
             runFdaAnimation();
-            break;
-        case ClearTableCommand:
-            if (TextS) TextS->hide();
-            tables->clearTable();
-            break;
-        case AutoFillCommand:
-            tables->autoFill();
             break;
         default:
             break;

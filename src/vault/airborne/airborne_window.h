@@ -21,6 +21,8 @@ class CopyOption;
 struct ModuleInfo;
 class TablePanel;
 class TableMenuCells;
+struct TableMenuCellsLayout;
+struct TableMenuWindow;
 class TableWorkflow;
 }  // namespace molvane
 
@@ -80,6 +82,8 @@ protected:
 private:
     void build();
     void describeTables();
+    TableMenuWindow menuWindow();
+    TableMenuCellsLayout menuCells();
     void runFdaAnimation();
     int tableVariable() const;
     bool optimumChosen() const;

@@ -1,8 +1,8 @@
 #pragma once
 // What the airborne and the vault/slide windows build alike around their own inputs:
 // the "Iteration / FDA Menu" with its cells bound to the case's menu rows, the row
-// options, the angle choice, the table commands and "Send to Doc"; the "Vault Tables"
-// page; and (vault_fd_grid.h) the uncertainty grid of a speed over the menu rows.
+// options, the angle choice, the table commands and "Send to Doc"; and
+// (vault_fd_grid.h) the uncertainty grid of a speed over the menu rows.
 
 #include <QtCore/QString>
 #include <QtCore/QStringList>
@@ -11,6 +11,7 @@
 
 #include "forms/control_array.h"
 #include "forms/form.h"
+#include "forms/table_menu.h"
 #include "vault/common/vault_fd_grid.h"
 
 class QBoxLayout;
@@ -33,18 +34,11 @@ namespace molvane::vault {
 enum VaultFrame : int { MenuFrame = 0, TablesFrame = 5 };
 enum AngleOption : int { GivenAngleOption = 0, OptimumAngleOption = 1 };
 
-// Where a window's menu puts its parts and which of its commands the buttons run.
+// Where a window's menu puts its parts beyond its cells.
 struct VaultMenuLayout {
-    QStringList rows;                  // "H. Dist.", ...: one option and one row of cells each
-    std::span<const InputUnit> units;  // by row, from row 1
-    std::span<MenuCells> cells;        // by row, element 0 unused
-    Quantity* rangePercent = nullptr;
-    Quantity* intervalPercent = nullptr;
-    int firstCell = 0, rangeIndex = 0, intervalIndex = 0;
-    QString angleHeading;  // "Compute For:" above "Given Angle" / "Optimum Angle"
-    // The commands of "Iteration Tables", "Finite Difference", "FDA - Animation",
-    // "Cancel", "Clear Table" and "AutoFill".
-    std::array<int, 6> commands{};
+    TableMenuCellsLayout cells;    // "H. Dist.", ...: one option and one row of cells each
+    QString angleHeading;          // "Compute For:" above "Given Angle" / "Optimum Angle"
+    int fdaAnimationCommand = -1;  // "FDA - Animation"
 };
 
 struct VaultMenu {
@@ -53,15 +47,19 @@ struct VaultMenu {
     QCheckBox* sendToDoc = nullptr;
 };
 
-// Builds the menu on `m` (the window's MenuFrame): the cells entered into the window's
-// Label array and bound to the case, the percentages' design captions "1-100" and
-// "1-200", Option1 1..rows, Option2's AngleOption pair in the angle choice, the buttons in Command
-// and their clicks sent to `command`.
-VaultMenu BuildVaultMenu(Form& w, GridBuilder& m, const VaultMenuLayout& layout, ControlArray<QRadioButton>& Option1,
-                         ControlArray<QRadioButton>& Option2, ControlArray<QPushButton>& Command,
-                         const std::function<void(int)>& command);
+// Builds the menu on `m` (the window's MenuFrame): the cells through the table-menu
+// kit, Option1 1..rows, Option2's AngleOption pair in the angle choice, the buttons in
+// `menu`'s Command and their clicks sent to `menu`'s handler.
+VaultMenu BuildVaultMenu(GridBuilder& m, const VaultMenuLayout& layout, ControlArray<QRadioButton>& Option1,
+                         ControlArray<QRadioButton>& Option2, const TableMenuWindow& menu);
 
-// The "Vault Tables" page with its panel, hidden, as the window's TablesFrame.
-TablePanel* BuildVaultTablesPage(Form& w, QBoxLayout* into, int columns);
+// The cells of a vault menu: three a row, the percentages kept with the case, no tip.
+template <class Case>
+TableMenuCellsLayout VaultMenuCells(Case& c, QStringList rows, int firstCell, int rangeIndex, int intervalIndex,
+                                    std::function<InputUnit(int row)> unit) {
+    TableMenuCellsLayout l = MenuCellsOf(c, std::move(rows), firstCell, rangeIndex, intervalIndex, std::move(unit));
+    l.intervalTip.clear();
+    return l;
+}
 
 }  // namespace molvane::vault

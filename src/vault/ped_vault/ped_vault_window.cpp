@@ -19,6 +19,7 @@
 #include "forms/form_builder.h"
 #include "forms/label_grid.h"
 #include "forms/label_style.h"
+#include "forms/table_menu.h"
 #include "forms/table_panel.h"
 #include "forms/table_workflow.h"
 #include "statistics/range/range_file.h"
@@ -30,6 +31,9 @@ namespace molvane::p2d {
 using namespace vault;
 
 namespace {
+
+// The menu's commands that run only the table workflow.
+constexpr TableMenuCommands TableCommands = AnalysisMenuCommands<frmPedVault2>();
 
 // A label shows a caption's doubled ampersand ("Fall && Slide") as one.
 QString LabelText(const QString& caption) {
@@ -164,15 +168,12 @@ void frmPedVault2::build() {
     Command(RangeMonteCarlo)->hide();
     left->addStretch();
 
-    const InputField::Kind cell = InputField::Kind::Cell, kept = InputField::Kind::Kept;
+    const InputField::Kind kept = InputField::Kind::Kept;
     std::vector<InputField> fields{{RangePercent, InputUnit::None, &Case.rangePercent, kept},
                                    {IntervalPercent, InputUnit::None, &Case.intervalPercent, kept}};
-    for (int v = VariableF; v <= VariableA; ++v) {
-        MenuCells& m = Case.cells[size_t(v)];
-        const InputUnit unit = v == VariableDt || v == VariablePcg ? InputUnit::Length : InputUnit::None;
-        for (auto [column, q] : {std::pair{0, &m.minimum}, {1, &m.maximum}, {2, &m.interval}})
-            fields.push_back({MenuCell(v, column), unit, q, cell});
-    }
+    AppendMenuCellFields(fields, Case.cells, VariableF, VariableA, MenuCell, [](int v) {
+        return v == VariableDt || v == VariablePcg ? InputUnit::Length : InputUnit::None;
+    });
     addInputFields(fields);
 
     // ---- Output ------------------------------------------------------------------------
@@ -228,20 +229,9 @@ void frmPedVault2::build() {
     m.span(authors);
     Option1.onClick([this](int i) { Option1_Click(i); });
     Option2.onClick([this](int i) { Option2_Click(i); });
-    menu = new TableMenuCells({QStringLiteral("f"), QStringLiteral("Dt"), QStringLiteral("Pcg"), QStringLiteral("A")},
-                              true, Frame(MenuFrame));
-    for (int v = VariableF; v <= VariableA; ++v)
-        for (int column = 0; column < 3; ++column) Label.add(MenuCell(v, column), menu->cell(v - 1, column));
-    Label.add(RangePercent, menu->rangeLabel());
-    Label.add(IntervalPercent, menu->intervalLabel());
-    m.span(menu);
-    Check1 = new QCheckBox(QStringLiteral("Send to .Doc"));
-    m.span(Check1);
-    m.button(Command, Iteration, QStringLiteral("Iteration"));
-    m.button(Command, FdAnalysis, QStringLiteral("FD Analysis"));
-    m.button(Command, Cancel, QStringLiteral("Cancel"));
-    connect(menu->autoFillButton(), &QPushButton::clicked, this, [this] { Command_Click(AutoFill); });
-    connect(menu->clearTableButton(), &QPushButton::clicked, this, [this] { Command_Click(ClearTable); });
+    menu = AddMenuCellsAt(m, {QStringLiteral("f"), QStringLiteral("Dt"), QStringLiteral("Pcg"), QStringLiteral("A")},
+                          MenuCell, RangePercent, IntervalPercent, menuWindow());
+    Check1 = AddAnalysisMenuCommands(m, menuWindow());
     third->addWidget(Frame(MenuFrame));
     third->addStretch();
 
@@ -366,23 +356,15 @@ void frmPedVault2::buildPages() {
     }
 
     // ---- Tables page -------------------------------------------------------------------
-    auto* tablesFrame = Frame.add(TablesFrame, new QGroupBox(QStringLiteral("Pedestrian-Cyclist Vault II"), this));
-    table = new TablePanel(TableColumns, tablesFrame);
-    (new QVBoxLayout(tablesFrame))->addWidget(table);
-    root->addWidget(tablesFrame);
+    table = AddTablesPage(*this, root, TablesFrame, QStringLiteral("Pedestrian-Cyclist Vault II"), TableColumns);
 }
 
 void frmPedVault2::describeTables() {
     TableDescription d;
-    d.rows = VariableCount;
-    d.cellAt = [](int row, int column) { return MenuCell(row, column); };
-    d.rangeIndex = RangePercent;
-    d.intervalIndex = IntervalPercent;
-    d.autoFillNumberTexts = true;
+    DescribeMenuCellsAt(d, VariableCount, MenuCell, RangePercent, IntervalPercent, *this);
     d.autoFillKeepsPercentages = true;
     d.autoFillKind = [](int row) { return row == VariableA ? AutoFillKind::AdditiveDegrees : AutoFillKind::Percent; };
     d.nominal = [this](int r) { return P2dAutoFillBase(r, Case, currentSettings()); };
-    d.store = [this](int n, double v) { storeBound(n, v); };
     d.iterationOptions = VariableCount;
     // A variable qualifies by its own row: every cell a number and one not 0.
     d.iterationQualifies = [this](int v) { return AllCellsNumbersAnyNonZero(tables->rowCaptions(v)); };
@@ -398,27 +380,9 @@ void frmPedVault2::describeTables() {
     d.fdQualifies = [this](int a) { return !Case.excluded[size_t(a)]; };
     d.selectFd = [this](int a) { chooseAuthor(a); };
     d.showFiniteDifference = [this](TablePanel& p) { showFiniteDifference(p); };
-    d.tablesFrame = Frame(TablesFrame);
-    d.panel = table;
     d.sendToDoc = Check1;
     d.firstInput = MenuCell(VariableF, 0);
-    d.hideInputs = [this] {
-        for (int f = ComparePage1; f <= MenuFrame; ++f) Frame(f)->hide();
-        Frame(ComparePage2)->hide();
-        Frame4->hide();
-        DetailsShown = 0;
-    };
-    d.showInputs = [this] {
-        showMainFrames();
-        Frame(MenuFrame)->show();
-    };
-    d.returnToMenu = [this] {
-        showMainFrames();
-        Frame(MenuFrame)->show();
-        Label_Click(MenuCell(VariableF, 0));
-    };
-    d.iterationCommand = [this] { Command_Click(Iteration); };
-    d.fdCommand = [this] { Command_Click(FdAnalysis); };
+    DescribeTablesPage(d, menuWindow(), TablesFrame, table, [] { return MenuCell(VariableF, 0); });
     tables = std::make_unique<TableWorkflow>(*this, std::move(d));
     tables->cycleIteration = IterationVariable;
     tables->cycleFd = TableAuthor;
@@ -428,6 +392,23 @@ void frmPedVault2::describeTables() {
 
 void frmPedVault2::showMainFrames() {
     for (int f : {InputFrame, OutputFrame, CommandFrame}) Frame(f)->show();
+}
+
+TableMenuWindow frmPedVault2::menuWindow() {
+    TableMenuWindow m = MenuWindowOf(*this, TableCommands, [this](int i) { Command_Click(i); });
+    m.command = &Command;
+    m.tables = tables.get();
+    m.menuPanel = MenuFrame;
+    m.showMain = [this] { showMainFrames(); };
+    // A table covers the compare pages, the inputs, outputs, graphics and the menu, and
+    // closes an author's details.
+    m.hideMain = [this] {
+        for (int f = ComparePage1; f <= MenuFrame; ++f) Frame(f)->hide();
+        Frame(ComparePage2)->hide();
+        Frame4->hide();
+        DetailsShown = 0;
+    };
+    return m;
 }
 
 void frmPedVault2::beforeSolve() {
@@ -619,6 +600,7 @@ void frmPedVault2::chooseAuthor(int a) {
 // ---- Commands ------------------------------------------------------------------------
 
 void frmPedVault2::command(int index) {
+    if (RunTableCommand(*this, *tables, nullptr, TableCommands, index)) return;
     switch (index) {
         case ReturnFromCompare:
         case ReturnFromCompare2:
@@ -660,9 +642,6 @@ void frmPedVault2::command(int index) {
             TextS->hide();
             Label_Click(F);
             break;
-        case FdAnalysis:
-            tables->runFiniteDifference();
-            break;
         case TablesMenu:
             if (Frame(MenuFrame)->isVisible() && !Frame4->isVisible()) {
                 Frame(MenuFrame)->hide();
@@ -677,17 +656,8 @@ void frmPedVault2::command(int index) {
                 Label_Click(MenuCell(VariableF, 0));
             }
             break;
-        case Iteration:
-            tables->runIterationTables();
-            break;
         case RangeMonteCarlo:
             HandOverToRange();
-            break;
-        case ClearTable:
-            tables->clearTable();
-            break;
-        case AutoFill:
-            tables->autoFill();
             break;
         default:
             break;

@@ -23,6 +23,7 @@ class CompareBars;
 struct ModuleInfo;
 class TableMenuCells;
 class TablePanel;
+struct TableMenuWindow;
 class TableWorkflow;
 }  // namespace molvane
 
@@ -127,6 +128,7 @@ private:
     void buildOutput(QWidget* parent);
     void buildPages();
     void describeTables();
+    TableMenuWindow menuWindow();
     void recomputeStep();
     void showMarks();
     void showDetails();

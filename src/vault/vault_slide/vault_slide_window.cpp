@@ -30,6 +30,7 @@
 #include "forms/module_window.h"
 #include "forms/number_pad.h"
 #include "forms/picture_box.h"
+#include "forms/table_menu.h"
 #include "forms/table_panel.h"
 #include "forms/table_workflow.h"
 #include "platform/help.h"
@@ -40,6 +41,11 @@
 namespace molvane::vsi {
 
 namespace {
+
+// The menu's commands that run only the table workflow or the case file.
+constexpr TableMenuCommands TableCommands{MenuCommand,      ClearTableCommand, AutoFillCommand, IterationCommand,
+                                          FdCommand,        OpenCommand,       SaveCommand,     -1,
+                                          CancelMenuCommand};
 
 // The iteration count as a plain whole number.
 QString Count(double v, const Settings&) { return QString::number(qint64(v)); }
@@ -169,23 +175,11 @@ void frmVSI::build() {
 
     // ---- The Iteration / FDA menu and the table page ----------------------------------
     GridBuilder m(Frame.add(vault::MenuFrame, new QGroupBox(QStringLiteral("Iteration / FDA Menu"), this)));
-    static constexpr InputUnit units[] = {InputUnit::Length, InputUnit::Length, InputUnit::None, InputUnit::None,
-                                          InputUnit::Speed};
     vault::VaultMenuLayout layout;
-    layout.rows = {QStringLiteral("Throw Dist."), QStringLiteral("Vert. Dist."), QStringLiteral("Friction"),
-                   QStringLiteral("L. Angle"), QStringLiteral("Vault Speed")};
-    layout.units = units;
-    layout.cells = Case.cells;
-    layout.rangePercent = &Case.rangePercent;
-    layout.intervalPercent = &Case.intervalPercent;
-    layout.firstCell = FirstCell;
-    layout.rangeIndex = RangePercent;
-    layout.intervalIndex = IntervalPercent;
+    layout.cells = menuCells();
     layout.angleHeading = QStringLiteral("Compute using:");
-    layout.commands = {IterationCommand,  FdCommand,         FdaAnimationCommand,
-                       CancelMenuCommand, ClearTableCommand, AutoFillCommand};
-    const vault::VaultMenu vm =
-        vault::BuildVaultMenu(*this, m, layout, Option1, Option2, Command, [this](int i) { Command_Click(i); });
+    layout.fdaAnimationCommand = FdaAnimationCommand;
+    const vault::VaultMenu vm = vault::BuildVaultMenu(m, layout, Option1, Option2, menuWindow());
     menu = vm.cells;
     Frame6 = vm.angleChoice;
     Check1 = vm.sendToDoc;
@@ -193,7 +187,7 @@ void frmVSI::build() {
     Command.onClick([this](int i) { Command_Click(i); });
     right->addWidget(Frame(vault::MenuFrame));
     Frame(vault::MenuFrame)->hide();
-    table = vault::BuildVaultTablesPage(*this, root, VaultSlideTableColumns);
+    table = AddTablesPage(*this, root, vault::TablesFrame, QStringLiteral("Vault Tables"), VaultSlideTableColumns);
 
     graph = new vault::TrajectoryView(*this);
     right->addWidget(graph->picture(0));
@@ -211,14 +205,9 @@ void frmVSI::build() {
 
 void frmVSI::describeTables() {
     TableDescription d;
-    d.rows = 5;
-    d.firstCell = FirstCell;
-    d.rangeIndex = RangePercent;
-    d.intervalIndex = IntervalPercent;
+    DescribeMenuCells(d, menuCells(), *this);
     d.autoFillKeepsPercentages = true;
-    d.autoFillNumberTexts = true;
     d.nominal = [this](int r) { return VaultSlideAutoFillBase(r, Case, currentSettings()); };
-    d.store = [this](int n, double v) { storeBound(n, v); };
     d.autoFillKind = [](int r) { return r == AngleRow ? AutoFillKind::AdditiveDegrees : AutoFillKind::PercentOfSize; };
     d.iterationOptions = 4;
     d.iterationQualifies = [this](int r) { return AllCellsNumbersAnyNonZero(tables->rowCaptions(r)); };
@@ -241,23 +230,10 @@ void frmVSI::describeTables() {
         ShowFdGridPage(P, g, vault::VaultFdColumns);
         if (FdaAnimationPass) drawFdRuns(g.fd);
     };
-    d.tablesFrame = Frame(vault::TablesFrame);
-    d.panel = table;
     d.sendToDoc = Check1;
     d.firstInput = FirstCell;
-    d.hideInputs = [this] {
-        HideMainFrames();
-        graph->hide();
-    };
-    d.showInputs = [this] { ShowMainFrames(); };
-    d.returnToMenu = [this] {
-        ShowMainFrames();
-        Frame(vault::MenuFrame)->show();
-        Frame(vault::TablesFrame)->hide();
-        Label_Click(FirstCell);
-    };
-    d.iterationCommand = [this] { Command_Click(IterationCommand); };
-    d.fdCommand = [this] { Command_Click(FdCommand); };
+    DescribeTablesPage(
+        d, menuWindow(), vault::TablesFrame, table, [] { return FirstCell; }, [this] { graph->hide(); });
     tables = std::make_unique<TableWorkflow>(*this, std::move(d));
 }
 
@@ -275,8 +251,27 @@ void frmVSI::Form_Resize() {
     endRedisplay(Throw);
 }
 
-void frmVSI::ShowMainFrames() {
-    for (int f : {int(InputFrame), int(OutputFrame), int(CommandFrame)}) Frame(f)->show();
+void frmVSI::ShowMainFrames() { ShowMainPanels(menuWindow()); }
+
+TableMenuCellsLayout frmVSI::menuCells() {
+    static constexpr InputUnit units[] = {InputUnit::Length, InputUnit::Length, InputUnit::None, InputUnit::None,
+                                          InputUnit::Speed};
+    return vault::VaultMenuCells(
+        Case,
+        {QStringLiteral("Throw Dist."), QStringLiteral("Vert. Dist."), QStringLiteral("Friction"),
+         QStringLiteral("L. Angle"), QStringLiteral("Vault Speed")},
+        FirstCell, RangePercent, IntervalPercent, [](int r) { return units[r - 1]; });
+}
+
+TableMenuWindow frmVSI::menuWindow() {
+    TableMenuWindow m = MenuWindowOf(*this, TableCommands, [this](int i) { Command_Click(i); });
+    m.command = &Command;
+    m.tables = tables.get();
+    m.menuPanel = vault::MenuFrame;
+    m.mainPanels = {InputFrame, OutputFrame, CommandFrame};
+    m.hideMain = [this] { HideMainFrames(); };
+    m.menuAfterRefusal = false;
+    return m;
 }
 
 void frmVSI::HideMainFrames() {
@@ -329,6 +324,8 @@ void frmVSI::runMode(Mode m) {
 }
 
 void frmVSI::Command_Click(int index) {
+    if (index == IterationCommand) graph->hide();  // the tables take the graph's place
+    if (RunTableCommand(*this, *tables, nullptr, TableCommands, index)) return;
     switch (index) {
         case OptimumCommand:
             // The optimum angle becomes the launch angle, as shown, and the case is
@@ -358,16 +355,6 @@ void frmVSI::Command_Click(int index) {
         case LowAngleCommand:
             runMode(Mode::Low);
             break;
-        case OpenCommand:
-            openCaseCommand();
-            break;
-        case SaveCommand:
-            saveCaseCommand();
-            break;
-        case IterationCommand:
-            graph->hide();
-            tables->runIterationTables();
-            break;
         case CancelMenuCommand:
             Frame(vault::MenuFrame)->hide();
             Frame(vault::TablesFrame)->hide();
@@ -385,9 +372,6 @@ void frmVSI::Command_Click(int index) {
                 Option1_Click(ThrowRow);
             }
             Label_Click(FirstCell);
-            break;
-        case FdCommand:
-            tables->runFiniteDifference();
             break;
         case FdaAnimationCommand:
             // The analysis as a table, with the nominal path on the large graph and
@@ -418,13 +402,6 @@ void frmVSI::Command_Click(int index) {
             graph->PictureIndex = graph->GraphMode == 2 ? 1 : 0;
             if (graph->GraphMode == 2) HideMainFrames();
             DrawVaultSlideGraph();
-            break;
-        case ClearTableCommand:
-            if (TextS) TextS->hide();
-            tables->clearTable();
-            break;
-        case AutoFillCommand:
-            tables->autoFill();
             break;
         default:
             break;

@@ -24,6 +24,8 @@ struct FdResult;
 struct ModuleInfo;
 class TableMenuCells;
 class TablePanel;
+struct TableMenuCellsLayout;
+struct TableMenuWindow;
 class TableWorkflow;
 }  // namespace molvane
 
@@ -86,6 +88,8 @@ protected:
 private:
     void build();
     void describeTables();
+    TableMenuWindow menuWindow();
+    TableMenuCellsLayout menuCells();
     void runMode(Mode m);
     // Adds the path of every run of the uncertainty analysis to the large graph.
     void drawFdRuns(const FdResult& fd);
