@@ -315,7 +315,7 @@ void frmANGmo::buildMenu(QWidget* page) {
     const TableMenuCellsLayout cells = menuCells();
     const QStringList& names = cells.variables;
     menu = AddTableMenuCells(m, cells, menuWindow());
-    for (int col = 0; col < 3; ++col) dcomRows_.push_back(menu->cell(DcomRow, col));
+    for (int col = 0; col < 3; ++col) dcomRows_.push_back(menu->cell(DcomRow - 1, col));  // cells count rows from 0
 
     auto* variables = new QWidget;
     auto* vg = new QGridLayout(variables);

@@ -73,6 +73,12 @@ TEST_F(AmoWindowTest, TypedWorkedCaseShowsItsResults) {
     EXPECT_FALSE(w->Case.axle);
     EXPECT_FALSE(w->Label(Dcom)->isVisible());
     EXPECT_FALSE(w->LabelF3(0)->text().contains("Dcom"));
+    // The menu loses the Dcom row too, and only that row: the moment arm's stays.
+    for (int col = 0; col < 3; ++col) {
+        EXPECT_TRUE(w->menu->cell(DcomRow - 1, col)->isHidden()) << col;
+        EXPECT_FALSE(w->menu->cell(MomentArmRow - 1, col)->isHidden()) << col;
+    }
+    EXPECT_TRUE(w->Option6(DcomRow)->isHidden());
 
     // A V4 no impact speed meets: V2 empty, never the last case's value.
     type(*w, {{SpeedV4, "200"}, {DepartureAngle, "90"}});
