@@ -55,8 +55,8 @@ TEST(ZonedFields, MenuCellsAndAutoFillPercents) {
     std::vector<Quantity*> f;
     AddMenuCells(f, rows, 1, 2);
     AddMenuCells(f, rows, 1, 1, false);
-    const std::vector<Quantity*> expected{&rows[1].minimum, &rows[1].maximum, &rows[1].interval, &rows[2].minimum,
-                                          &rows[2].maximum, &rows[2].interval, &rows[1].minimum, &rows[1].maximum};
+    const std::vector<Quantity*> expected{&rows[1].minimum, &rows[1].maximum,  &rows[1].interval, &rows[2].minimum,
+                                          &rows[2].maximum, &rows[2].interval, &rows[1].minimum,  &rows[1].maximum};
     EXPECT_EQ(f, expected);
 
     struct Case {
