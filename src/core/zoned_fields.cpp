@@ -36,6 +36,18 @@ bool ReadZonedFields(CaseReader& r, std::span<Quantity* const> fields, ZonedRead
     return ReadZonedFieldsOnly(r, fields, how) && markerRead;
 }
 
+int ReadZonedFieldsReached(CaseReader& r, std::initializer_list<Quantity*> fields) {
+    double marker = 0;
+    if (!r.read(marker)) return -1;
+    int reached = 0;
+    for (Quantity* q : fields) {
+        Quantity spare;
+        if (!r.readBlankable(q ? *q : spare)) break;
+        ++reached;
+    }
+    return reached;
+}
+
 bool ReadZonedFieldsOnly(CaseReader& r, std::span<Quantity* const> fields, ZonedReading how) {
     bool all = true;
     for (Quantity* q : fields) {

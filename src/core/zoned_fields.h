@@ -41,6 +41,9 @@ bool ReadZonedFields(CaseReader& r, std::initializer_list<Quantity*> fields,
                      ZonedReading how = ZonedReading::EndsAtUnreadable);
 bool ReadZonedFields(CaseReader& r, std::span<Quantity* const> fields,
                      ZonedReading how = ZonedReading::EndsAtUnreadable);
+// How many fields the file reached, the reading ending at the first value it cannot
+// read; -1 when it holds not even the marker.
+int ReadZonedFieldsReached(CaseReader& r, std::initializer_list<Quantity*> fields);
 // The fields alone, without the marker.
 bool ReadZonedFieldsOnly(CaseReader& r, std::span<Quantity* const> fields,
                          ZonedReading how = ZonedReading::EndsAtUnreadable);
