@@ -19,7 +19,11 @@ QString AccelSecondary(double v, const Settings& s) { return FmtAccelSecondary(v
 QString Seconds(double v, const Settings& s) { return FmtSeconds(v, s).text; }
 QString SecondsShort(double v, const Settings& s) { return FmtSecondsShort(v, s).text; }
 QString Degrees(double v, const Settings& s) { return FmtDegrees(v, s).text; }
+QString Plain(double v, const Settings& s) { return FmtPlain(v, s).text; }
+QString DegreesText(double v, const Settings& s) { return FmtDegreesText(v, s).text; }
 QString Weight(double v, const Settings& s) { return FmtWeight(v, s).text; }
+QString FeetAsInches(double v, const Settings& s) { return FmtFeetAsInches(v, s).text; }
+QString Energy(double v, const Settings& s) { return FmtEnergy(v, s).text; }
 QString Momentum(double v, const Settings& s) { return FmtMomentum(v, s).text; }
 
 }  // namespace molvane::shows

@@ -27,7 +27,16 @@ QString AccelSecondary(double v, const Settings& s);
 QString Seconds(double v, const Settings& s);       // " 2.6619  seconds"
 QString SecondsShort(double v, const Settings& s);  // " 2.6619  s"
 QString Degrees(double v, const Settings& s);       // "28.2054  degrees"
-QString Weight(double v, const Settings& s);        // " 3000  lbs" (lb) or in kg
+// The number alone in the configured decimals, with the sign blank of a positive
+// number (" 12.3456").
+QString Plain(double v, const Settings& s);
+// As Plain with the unit word: " 12.3456  degrees".
+QString DegreesText(double v, const Settings& s);
+QString Weight(double v, const Settings& s);  // " 3000  lbs" (lb) or in kg
+// A length kept in feet, in inches or centimetres (" 62.4  in").
+QString FeetAsInches(double v, const Settings& s);
+// An energy in the configured force and length units (" 1200  ft*lbf").
+QString Energy(double v, const Settings& s);
 // A speed in ft/s times a weight in lb, in the primary speed unit times the weight
 // unit: " 120000  f/s*lbs".
 QString Momentum(double v, const Settings& s);

@@ -7,7 +7,7 @@
 // not reach as they were.
 
 #include "avoidance/braking/braking_model.h"
-#include "avoidance/maneuver_base/maneuver_file.h"
+#include "core/zoned_fields.h"
 
 namespace molvane::bta {
 

@@ -1,21 +1,21 @@
 #include "avoidance/following/following_file.h"
 
-#include "avoidance/maneuver_base/maneuver_file.h"
 #include "core/case_file.h"
 #include "core/quantity.h"
+#include "core/zoned_fields.h"
 
 namespace molvane::caf {
 
 void WriteCafFile(CaseWriter& w, const FollowingCase& c) {
-    WriteManeuverFields(w, {&c.timeInterval, &c.speed1, &c.speed2, &c.rsavt, &c.dimension2, &c.minLateral,
-                            &c.reactionTime, &c.safeDistance, &c.accel1, &c.lateral1, &c.accel2, &c.maxDecel1});
+    WriteZonedFields(w, {&c.timeInterval, &c.speed1, &c.speed2, &c.rsavt, &c.dimension2, &c.minLateral, &c.reactionTime,
+                         &c.safeDistance, &c.accel1, &c.lateral1, &c.accel2, &c.maxDecel1});
 }
 
 bool ReadCafFile(CaseReader& r, FollowingCase& c) {
     Quantity interval = c.timeInterval;
     const int reached =
-        ReadManeuverFields(r, {&interval, &c.speed1, &c.speed2, &c.rsavt, &c.dimension2, &c.minLateral, &c.reactionTime,
-                               &c.safeDistance, &c.accel1, &c.lateral1, &c.accel2, &c.maxDecel1});
+        ReadZonedFieldsReached(r, {&interval, &c.speed1, &c.speed2, &c.rsavt, &c.dimension2, &c.minLateral,
+                                   &c.reactionTime, &c.safeDistance, &c.accel1, &c.lateral1, &c.accel2, &c.maxDecel1});
     if (interval.given()) c.timeInterval = interval;
     return reached >= 0;
 }

@@ -13,7 +13,7 @@
 //  - the diagram on Picture1, which covers the window: freehand marks with the left
 //    button, the right button or Space draws it again, the middle button, Esc or
 //    Ctrl+Q close it; the keys do not walk the inputs while it is shown;
-//  - the case file frame of the typed cases (see maneuver_file.h).
+//  - the case file frame of the typed cases (their layouts are core/zoned_fields.h's).
 
 #include <QtCore/QPointer>
 #include <initializer_list>

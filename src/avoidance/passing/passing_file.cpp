@@ -1,11 +1,12 @@
 #include "avoidance/passing/passing_file.h"
 
 #include "core/case_file.h"
+#include "core/zoned_fields.h"
 
 namespace molvane::psm {
 
 void WritePsmFile(CaseWriter& w, const PassCase& c) {
-    WriteManeuverFields(
+    WriteZonedFields(
         w, {&c.speed1, &c.speed2, &c.length1, &c.length2, &c.laneCenters, &c.separationInitial, &c.accelInitial,
             &c.lateral1, &c.passAccelV1, &c.lateral2, &c.accelFinal, &c.separationFinal, &c.passAccelV2});
     w.text(c.model == TurnModel::Circle ? QStringLiteral("True") : QStringLiteral("False")).endLine();
@@ -16,7 +17,7 @@ bool ReadPsmFile(CaseReader& r, PassCase& c) {
         &c.speed1,       &c.speed2,   &c.length1,     &c.length2,  &c.laneCenters, &c.separationInitial,
         &c.accelInitial, &c.lateral1, &c.passAccelV1, &c.lateral2, &c.accelFinal,  &c.separationFinal,
         &c.passAccelV2};
-    const int reached = ReadManeuverFields(r, fields);
+    const int reached = ReadZonedFieldsReached(r, fields);
     if (reached < 0) return false;
     // The model text follows the last value: only a file that reaches it can choose
     // the parabola.

@@ -5,8 +5,8 @@
 // then "True" when the circle model is chosen, else "False", and the line end. A file
 // that ends early leaves the inputs it does not reach as they were.
 
-#include "avoidance/maneuver_base/maneuver_file.h"
 #include "avoidance/passing/passing_model.h"
+#include "core/zoned_fields.h"
 
 namespace molvane::psm {
 

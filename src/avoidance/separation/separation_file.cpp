@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/case_file.h"
+#include "core/zoned_fields.h"
 
 namespace molvane::msd {
 
@@ -19,7 +20,7 @@ void WriteMsdFile(CaseWriter& w, const SeparationCase& c) {
 }
 
 bool ReadMsdFile(CaseReader& r, SeparationCase& c) {
-    if (ReadManeuverFields(r, {&c.F1, &c.V1, &c.Tr, &c.Do, &c.F2, &c.V2}) < 0) return false;
+    if (ReadZonedFieldsReached(r, {&c.F1, &c.V1, &c.Tr, &c.Do, &c.F2, &c.V2}) < 0) return false;
     // A factor of 0 on disk is a blank factor.
     for (Quantity* f : {&c.F1, &c.F2})
         if (f->given() && f->or0() == 0) f->clear();

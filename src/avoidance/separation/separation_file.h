@@ -6,8 +6,8 @@
 // reader takes the values in order whatever separates them; a file that ends early
 // leaves the fields it does not reach as they were.
 
-#include "avoidance/maneuver_base/maneuver_file.h"
 #include "avoidance/separation/separation_model.h"
+#include "core/zoned_fields.h"
 
 namespace molvane::msd {
 

@@ -20,6 +20,7 @@
 #include "core/program_paths.h"
 #include "core/prompter.h"
 #include "core/session_flags.h"
+#include "core/shown_formats.h"
 #include "forms/module_window.h"
 #include "forms/number_pad.h"
 #include "forms/window_fit.h"
@@ -43,7 +44,6 @@ namespace {
 const QString CopyTip = QStringLiteral("Click to Capture on Clipboard - Paste using (Right) Mouse Button");
 
 // An input shows the number as typed, cut to the decimals (blank stays blank).
-QString TypedNumber(double v, const Settings& s) { return TrimmedNumberText(v, s); }
 
 void MarkOutput(QPushButton* b, bool marked) {
     QFont f = b->font();
@@ -151,7 +151,7 @@ void frmConvert::build() {
     for (int i = Value; i <= Denominator; ++i) {
         Quantity* fields[] = {nullptr, &Case.value, &Case.first, &Case.second, &Case.numerator, &Case.denominator};
         InputField f{i, InputUnit::None, fields[i]};
-        f.format = TypedNumber;
+        f.format = shows::Number;
         addInputFields({f});
     }
     nameInput(Value, QStringLiteral("Value"));

@@ -1,20 +1,19 @@
 #include "calculators/hydroplane/hydroplane_file.h"
 
+#include <vector>
+
 #include "core/case_file.h"
+#include "core/zoned_fields.h"
 
 namespace molvane::h2o {
 
 namespace {
 
 template <class Case, class Q>
-std::array<Q*, 15> H2oFields(Case& c) {
-    std::array<Q*, 15> f{&c.pressure, &c.aspectRatio, &c.width, &c.length, &c.diameterH, &c.diameterV};
-    size_t k = 6;
-    for (int r = PressureRow; r <= LengthRow; ++r) {
-        f[k++] = &c.cells[size_t(r)].minimum;
-        f[k++] = &c.cells[size_t(r)].maximum;
-    }
-    f[k] = &c.rangePercent;
+std::vector<Q*> H2oFields(Case& c) {
+    std::vector<Q*> f{&c.pressure, &c.aspectRatio, &c.width, &c.length, &c.diameterH, &c.diameterV};
+    AddMenuCells(f, c.cells, PressureRow, LengthRow, false);
+    f.push_back(&c.rangePercent);
     return f;
 }
 
@@ -23,10 +22,7 @@ std::array<Q*, 15> H2oFields(Case& c) {
 void WriteH2oFile(CaseWriter& w, const H2oCase& c) {
     w.numberLine(DefaultFormatMarker);
     w.boolean(c.normalWear).endLine();
-    for (const Quantity* q : H2oFields<const H2oCase, const Quantity>(c)) {
-        w.number(*q);
-        w.zone();
-    }
+    WriteZonedFieldsOnly(w, H2oFields<const H2oCase, const Quantity>(c));
 }
 
 void ReadH2oFile(CaseReader& r, H2oCase& c) {
@@ -37,8 +33,8 @@ void ReadH2oFile(CaseReader& r, H2oCase& c) {
     QString wear;
     r.readLine(wear);
     c.normalWear = wear.trimmed() == QLatin1String("True");
-    for (Quantity* q : H2oFields<H2oCase, Quantity>(c)) r.readBlankable(*q);
-    if (c.rangePercent.blank() || c.rangePercent.or0() > 100) c.rangePercent = 5;
+    ReadZonedFieldsOnly(r, H2oFields<H2oCase, Quantity>(c), ZonedReading::PassesUnreadable);
+    SettleAutoFillPercents(c.rangePercent, nullptr);
 }
 
 }  // namespace molvane::h2o

@@ -31,8 +31,6 @@ namespace {
 
 QString Psi(double v, const Settings& s) { return TrimmedNumberText(v, s) + QStringLiteral("  PSI"); }
 
-QString Plain(double v, const Settings& s) { return TrimmedNumberText(v, s); }
-
 }  // namespace
 
 frmH2O::frmH2O(QWidget* parent) : Form(parent) {
@@ -80,7 +78,7 @@ void frmH2O::build() {
     GridBuilder out(Frame.add(OutputPanel, new QGroupBox(QStringLiteral("Output"), this)));
     out.output(Dataout, TireOutput, QStringLiteral("Tire (NASA)"))->setToolTip(QStringLiteral("Normal/Bald"));
     addOutput(out, Dataout, 1, &Result.pressure, Psi, QStringLiteral("Air Pressure:"));
-    addOutput(out, Dataout, 2, &Result.aspectRatio, Plain, QStringLiteral("Aspect Ratio:"));
+    addOutput(out, Dataout, 2, &Result.aspectRatio, shows::Number, QStringLiteral("Aspect Ratio:"));
     const struct {
         int title;
         const char* caption;

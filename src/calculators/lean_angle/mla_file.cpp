@@ -1,22 +1,17 @@
 #include "calculators/lean_angle/mla_file.h"
 
 #include "core/case_file.h"
+#include "core/zoned_fields.h"
 
 namespace molvane::mla {
 
 void WriteMlaFile(CaseWriter& w, const MlaCase& c) {
-    w.numberLine(DefaultFormatMarker);
-    for (const Quantity* q : {&c.speed, &c.radius, &c.friction, &c.leanAngle}) {
-        w.number(*q);
-        w.zone();
-    }
+    WriteZonedFields(w, {&c.speed, &c.radius, &c.friction, &c.leanAngle});
 }
 
 void ReadMlaFile(CaseReader& r, MlaCase& c) {
-    double marker = 0;
-    r.read(marker);
     c = MlaCase{};
-    for (Quantity* q : {&c.speed, &c.radius, &c.friction, &c.leanAngle}) r.readBlankable(*q);
+    ReadZonedFields(r, {&c.speed, &c.radius, &c.friction, &c.leanAngle}, ZonedReading::PassesUnreadable);
 }
 
 }  // namespace molvane::mla

@@ -30,11 +30,7 @@
 
 namespace molvane::mla {
 
-namespace {
-
-QString DegreesText(double v, const Settings& s) { return FmtDegreesText(v, s).text; }
-
-}  // namespace
+namespace {}  // namespace
 
 frmMCleanA::frmMCleanA(QWidget* parent) : Form(parent) {
     setCaption(QStringLiteral("Motorcycle Lean Angle"));
@@ -79,7 +75,7 @@ void frmMCleanA::build() {
         ->setToolTip(QStringLiteral("Secondary Speed"));
     addOutput(out, Dataout, RadiusOutput, &Result.radius, shows::Length, QStringLiteral("Turn Radius:"));
     addOutput(out, Dataout, FrictionOutput, &Result.friction, FrictionText, QStringLiteral("Friction Factor (f):"));
-    addOutput(out, Dataout, LeanAngleOutput, &Result.leanAngle, DegreesText, QStringLiteral("Lean Angle:"));
+    addOutput(out, Dataout, LeanAngleOutput, &Result.leanAngle, shows::DegreesText, QStringLiteral("Lean Angle:"));
     declareMagnitudes(Dataout,
                       {SpeedPrimaryOutput, SpeedSecondaryOutput, RadiusOutput, FrictionOutput, LeanAngleOutput});
     left->addWidget(Frame(OutputPanel));
@@ -149,7 +145,7 @@ void frmMCleanA::DrawLeanDiagram() {
     const auto text = [&s](const Quantity& q, ShowFormat format) { return q.given() ? format(q.or0(), s) : QString(); };
     QString friction;
     if (Result.friction.given()) friction = NumberText(CutDecimals(Result.friction.or0(), NumberFormat::From(s)));
-    const QStringList captions = {"Lean Angle: " + text(Result.leanAngle, DegreesText),
+    const QStringList captions = {"Lean Angle: " + text(Result.leanAngle, shows::DegreesText),
                                   "Turn Radius: " + text(Result.radius, shows::Length),
                                   "Speed(P): " + text(Result.speed, shows::SpeedPrimary), "Friction (Mu): " + friction};
     mla::DrawLeanDiagram(*Picture1, Result.leanAngle.or0(), captions, graphicsPalette().GraphPalette,

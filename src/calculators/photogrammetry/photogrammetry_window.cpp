@@ -45,7 +45,6 @@ namespace {
 
 // The current point's pair is written with its sign place (" 12.5"), as computed.
 QString SignForm(double v, const Settings& s) { return NumberText(CutDecimals(v, NumberFormat::From(s))); }
-QString BareForm(double v, const Settings& s) { return TrimmedNumberText(v, s); }
 // The table's form: the zero before the point kept ("0.5", "-0.25").
 QString PlainForm(double v) {
     QString t = NumberText(v).trimmed();
@@ -480,7 +479,7 @@ SolveStatus frmPhoto::solve() {
     for (int i = 0; i < 8; ++i) {
         QLabel* o = Computed(21 + i);
         const Quantity& q = Result.reproduced[size_t(i)];
-        o->setText(q.given() ? BareForm(q.or0(), s) : QString());
+        o->setText(q.given() ? shows::Number(q.or0(), s) : QString());
         SetBack(o, colour);
         o->setVisible(checked);
     }

@@ -1,61 +1,39 @@
 #include "calculators/rpm_speed/rpm_file.h"
 
+#include <vector>
+
 #include "core/case_file.h"
+#include "core/zoned_fields.h"
 
 namespace molvane::rpm {
 
 namespace {
 
-// The case's fields in file order after the marker; nullptr is the slot without an
-// input (value 6).
+// The case's fields in file order after the marker; `spare` stands in the slot without
+// an input (value 6).
 template <class Case, class Q>
-std::array<Q*, 23> RpmFields(Case& c) {
-    std::array<Q*, 23> f{&c.engineRpm, &c.transmission, &c.differential, &c.tireRadius, &c.targetSpeed, nullptr};
-    size_t k = 6;
-    for (int r = RpmRow; r <= RadiusRow; ++r) {
-        auto& m = c.cells[size_t(r)];
-        f[k++] = &m.minimum;
-        f[k++] = &m.maximum;
-        f[k++] = &m.interval;
-    }
-    f[k++] = &c.tireWidth;
-    f[k++] = &c.aspectRatio;
-    f[k++] = &c.rimDiameter;
-    f[k++] = &c.rangePercent;
-    f[k] = &c.intervalPercent;
+std::vector<Q*> RpmFields(Case& c, Q* spare) {
+    std::vector<Q*> f{&c.engineRpm, &c.transmission, &c.differential, &c.tireRadius, &c.targetSpeed, spare};
+    AddMenuCells(f, c.cells, RpmRow, RadiusRow);
+    f.insert(f.end(), {&c.tireWidth, &c.aspectRatio, &c.rimDiameter, &c.rangePercent, &c.intervalPercent});
     return f;
 }
 
 }  // namespace
 
 void WriteRpmFile(CaseWriter& w, const RpmCase& c) {
-    w.numberLine(DefaultFormatMarker);
-    for (const Quantity* q : RpmFields<const RpmCase, const Quantity>(c)) {
-        if (q)
-            w.number(*q);
-        else
-            w.number(c.spare);
-        w.zone();
-    }
+    const Quantity spare = c.spare;
+    WriteZonedFields(w, RpmFields<const RpmCase, const Quantity>(c, &spare));
 }
 
 void ReadRpmFile(CaseReader& r, RpmCase& c) {
-    double marker = 0;
-    r.read(marker);
-    const double spare = c.spare;
+    Quantity spare = c.spare;
     c = RpmCase{};
-    c.spare = spare;
     for (MenuCells& m : c.cells) m = {Quantity(), Quantity(), Quantity()};
-    for (Quantity* q : RpmFields<RpmCase, Quantity>(c)) {
-        if (q) {
-            r.readBlankable(*q);
-        } else {
-            double v = 0;
-            if (r.read(v)) c.spare = v;
-        }
-    }
-    if (c.rangePercent.blank() || c.rangePercent.or0() > 100) c.rangePercent = 5;
-    if (c.intervalPercent.blank() || c.intervalPercent.or0() > 200) c.intervalPercent = 1;
+    ReadZonedFields(r, RpmFields<RpmCase, Quantity>(c, &spare), ZonedReading::PassesUnreadable);
+    // The slot keeps any number, the blank marker's too.
+    c.spare = spare.valueOr(BlankMarker);
+    SettleAutoFillPercents(c.rangePercent, &c.intervalPercent);
 }
 
 }  // namespace molvane::rpm

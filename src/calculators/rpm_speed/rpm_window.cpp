@@ -30,11 +30,7 @@
 
 namespace molvane::rpm {
 
-namespace {
-
-QString LengthIn(double v, const Settings& s) { return FmtLengthIn(v, s).text; }
-
-}  // namespace
+namespace {}  // namespace
 
 frmRPM::frmRPM(QWidget* parent) : Form(parent) {
     setCaption(QStringLiteral("Speed from RPM"));
@@ -105,13 +101,13 @@ void frmRPM::build() {
     addOutput(out, Data, 1, &Result.engineRpm, shows::Number, QStringLiteral("Engine RPM:"));
     addOutput(out, Data, 2, &Result.transmission, shows::Number, QStringLiteral("Transmission:"));
     addOutput(out, Data, 3, &Result.differential, shows::Number, QStringLiteral("Differential:"));
-    addOutput(out, Data, 4, &Result.tireRadius, LengthIn, QStringLiteral("Tire Radius:"));
+    addOutput(out, Data, 4, &Result.tireRadius, shows::LengthIn, QStringLiteral("Tire Radius:"));
     addOutput(out, Data, 5, &Result.speed, shows::SpeedPrimary, QStringLiteral("Speed:"))
         ->setToolTip(QStringLiteral("Primary Speed"));
     addOutput(out, Data, 6, &Result.speed, shows::SpeedSecondary, QStringLiteral("Speed:"))
         ->setToolTip(QStringLiteral("Secondary Speed"));
     out.text(QStringLiteral("Alternate Tire Radius Data"));
-    addOutput(out, Data, 7, &Result.alternateRadius, LengthIn, QStringLiteral("Alt. Tire Radius:"));
+    addOutput(out, Data, 7, &Result.alternateRadius, shows::LengthIn, QStringLiteral("Alt. Tire Radius:"));
     addOutput(out, Data, 8, &Result.alternateSpeed, shows::SpeedPrimary, QStringLiteral("Speed:"));
     addOutput(out, Data, 9, &Result.alternateSpeed, shows::SpeedSecondary, QStringLiteral("Speed:"));
     declareMagnitudes(Data, {1, 2, 3, 4, 5, 6, 7, 8, 9});

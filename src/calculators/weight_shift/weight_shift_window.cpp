@@ -32,11 +32,8 @@ namespace {
 // The result texts the shared formats do not give: inches, the plain number with its
 // sign blank, the braking percentage, a wheel weight without its blanks, and degrees
 // as the degree routine writes them.
-QString LengthInText(double v, const Settings& s) { return FmtLengthIn(v, s).text; }
-QString PlainText(double v, const Settings& s) { return FmtPlain(v, s).text; }
 QString PercentText(double v, const Settings& s) { return FmtPlain(v, s).text + QStringLiteral(" %"); }
 QString WheelWeightText(double v, const Settings& s) { return FmtWeight(v, s).text.trimmed(); }
-QString DegreesText(double v, const Settings& s) { return FmtDegreesText(v, s).text; }
 
 const char* const WheelNames[] = {"LF", "RF", "LR", "RR"};
 const QString SkidTip =
@@ -177,24 +174,24 @@ void frmWShift::build() {
         if (curveBlock) CurveCaptions.push_back(c);
         if (column == 1) ++row;
     };
-    result(1, "CG Lat", &Result.cgLateral, LengthInText, 0, false, "Measured from Left");
-    result(2, "CG Long", &Result.cgLongitudinal, LengthInText, 1, false, "Measured from Rear Axle");
-    result(3, "CG Vert", &Result.cgVertical, LengthInText, 0, false, "Measured from Surface");
+    result(1, "CG Lat", &Result.cgLateral, shows::LengthIn, 0, false, "Measured from Left");
+    result(2, "CG Long", &Result.cgLongitudinal, shows::LengthIn, 1, false, "Measured from Rear Axle");
+    result(3, "CG Vert", &Result.cgVertical, shows::LengthIn, 0, false, "Measured from Surface");
     result(4, "Wt Sftd", &Result.weightShifted, shows::Weight, 1, false, "Shifted to leading Tires");
     for (int k = 0; k < 4; ++k) {
         const QByteArray caption = QByteArray("Wt (") + WheelNames[k] + ")";
         result(23 + k, caption.constData(), &Result.wheelWeight[size_t(k)], WheelWeightText, k % 2, false);
     }
     heading("Deceleration", false);
-    result(5, "D Factor", &Result.dragFactor, PlainText, 0, false, "Average for Braking Wheels");
+    result(5, "D Factor", &Result.dragFactor, shows::Plain, 0, false, "Average for Braking Wheels");
     result(8, "Braking", &Result.brakingPercent, PercentText, 1, false, "Percent for Vehicle");
     result(6, "Rate", &Result.dragFactor, shows::AccelPrimary, 0, false);
     result(9, "Speed", &Result.speed, shows::SpeedPrimary, 1, false);
     result(7, "Rate", &Result.dragFactor, shows::AccelSecondary, 0, false);
     result(10, "Speed", &Result.speed, shows::SpeedSecondary, 1, false);
     heading("Critical Speed of Curve", true);
-    result(11, "Angle", &Result.curve.angle, DegreesText, 0, true);
-    result(16, "(f)riction", &Result.curve.friction, PlainText, 1, true);
+    result(11, "Angle", &Result.curve.angle, shows::DegreesText, 0, true);
+    result(16, "(f)riction", &Result.curve.friction, shows::Plain, 1, true);
     result(12, "Radius", &Result.curve.radius, shows::Length, 0, true);
     ++row;
     CurveCaptions.push_back(new QLabel(QStringLiteral("Arc"), out));
@@ -205,12 +202,12 @@ void frmWShift::build() {
     result(18, "Speed", &Result.curve.criticalSpeed, shows::SpeedSecondary, 1, true);
     const char* const critTip = "If f Lower than f(Crit) Something caused Tripping - No Rollover";
     heading("Roll Over Left", true);
-    result(27, "f (Critical)", &Result.curve.frictionLeft, PlainText, 0, true, critTip);
+    result(27, "f (Critical)", &Result.curve.frictionLeft, shows::Plain, 0, true, critTip);
     ++row;
     result(19, "Speed", &Result.curve.speedLeft, shows::SpeedPrimary, 0, true);
     result(20, "Speed", &Result.curve.speedLeft, shows::SpeedSecondary, 1, true);
     heading("Roll Over Right", true);
-    result(28, "f (Critical)", &Result.curve.frictionRight, PlainText, 0, true, critTip);
+    result(28, "f (Critical)", &Result.curve.frictionRight, shows::Plain, 0, true, critTip);
     ++row;
     result(21, "Speed", &Result.curve.speedRight, shows::SpeedPrimary, 0, true);
     result(22, "Speed", &Result.curve.speedRight, shows::SpeedSecondary, 1, true);

@@ -42,10 +42,6 @@ namespace molvane::yaw {
 namespace {
 
 // The output formats the window's labels take beyond the shared ones.
-QString Plain(double v, const Settings& s) { return FmtPlain(v, s).text; }
-QString DegreesText(double v, const Settings& s) { return FmtDegreesText(v, s).text; }
-QString FeetAsInches(double v, const Settings& s) { return FmtFeetAsInches(v, s).text; }
-QString Seconds(double v, const Settings& s) { return FmtSeconds(v, s).text; }
 
 }  // namespace
 
@@ -100,15 +96,16 @@ void frmYaw::build() {
     addOutput(out, Dataout, ChordOutput, &Result.chord, shows::Length, QStringLiteral("Chord:"));
     addOutput(out, Dataout, MiddleOrdinateOutput, &Result.middleOrdinate, shows::Length,
               QStringLiteral("Middle Ordinate:"));
-    addOutput(out, Dataout, TrackOutput, &Result.track, FeetAsInches, QStringLiteral("Vehicle Track:"));
+    addOutput(out, Dataout, TrackOutput, &Result.track, shows::FeetAsInches, QStringLiteral("Vehicle Track:"));
     addOutput(out, Dataout, RadiusOutput, &Result.radius, shows::Length, QStringLiteral("Radius:"));
-    addOutput(out, Dataout, ArcAngleOutput, &Result.arcAngle, DegreesText, QStringLiteral("Arc Angle:"));
-    addOutput(out, Dataout, MuOutput, &Result.mu, Plain, QStringLiteral("Mu:"));
-    addOutput(out, Dataout, SuperelevationOutput, &Result.superelevation, Plain, QStringLiteral("Superelevation :"));
-    addOutput(out, Dataout, FrictionOutput, &Result.friction, Plain, QStringLiteral("Friction Factor:"));
+    addOutput(out, Dataout, ArcAngleOutput, &Result.arcAngle, shows::DegreesText, QStringLiteral("Arc Angle:"));
+    addOutput(out, Dataout, MuOutput, &Result.mu, shows::Plain, QStringLiteral("Mu:"));
+    addOutput(out, Dataout, SuperelevationOutput, &Result.superelevation, shows::Plain,
+              QStringLiteral("Superelevation :"));
+    addOutput(out, Dataout, FrictionOutput, &Result.friction, shows::Plain, QStringLiteral("Friction Factor:"));
     addOutput(out, Dataout, RatePrimaryOutput, &Result.friction, shows::AccelPrimary, QStringLiteral("Rate:"));
     addOutput(out, Dataout, RateSecondaryOutput, &Result.friction, shows::AccelSecondary, QStringLiteral("Rate:"));
-    addOutput(out, Dataout, TimeOutput, &Result.time, Seconds, QStringLiteral("Time           (Sc):"));
+    addOutput(out, Dataout, TimeOutput, &Result.time, shows::Seconds, QStringLiteral("Time           (Sc):"));
     addOutput(out, Dataout, DistanceOutput, &Result.arcLength, shows::Length, QStringLiteral("Distance     (Sc):"));
     addOutput(out, Dataout, SpeedPrimaryOutput, &Result.speed, shows::SpeedPrimary, QStringLiteral("Speed:"))
         ->setToolTip(QStringLiteral("Primary Speed"));

@@ -7,6 +7,7 @@
 #include "core/current_settings.h"
 #include "core/module_registry.h"
 #include "core/number_format.h"
+#include "core/shown_formats.h"
 #include "core/units.h"
 #include "energy/break_fracture/break_fracture_file.h"
 #include "forms/form_builder.h"
@@ -19,9 +20,6 @@ namespace {
 // the settings, as the formula lines do.
 QString PoundsText(double v, const Settings& s) { return TrimmedNumberText(v, s) + QStringLiteral(" lbs"); }
 QString InchesText(double v, const Settings& s) { return TrimmedNumberText(v, s) + QStringLiteral(" in"); }
-QString EnergyText(double v, const Settings& s) { return FmtPlain(v, s).text; }
-QString PrimaryText(double v, const Settings& s) { return FmtSpeedPrimary(v, s).text; }
-QString SecondaryText(double v, const Settings& s) { return FmtSpeedSecondary(v, s).text; }
 
 }  // namespace
 
@@ -48,9 +46,9 @@ void frmBreakFrac::build() {
         ShowFormat format;
     } rows[] = {{"Weight (Vehicle):", "Weight of Vehicle", &Result.weight, PoundsText},
                 {"Circumference (P):", "Circumference of Pole", &Result.circumference, InchesText},
-                {"Fracture Energy:", "Energy to Fracture", &Result.energy, EnergyText},
-                {"Speed:", "Equivalent Primary Speed", &Result.speed, PrimaryText},
-                {"Speed:", "Equivalent Secondary Speed", &Result.speed, SecondaryText}};
+                {"Fracture Energy:", "Energy to Fracture", &Result.energy, shows::Plain},
+                {"Speed:", "Equivalent Primary Speed", &Result.speed, shows::SpeedPrimary},
+                {"Speed:", "Equivalent Secondary Speed", &Result.speed, shows::SpeedSecondary}};
     int i = 1;
     for (const auto& r : rows) {
         addOutput(out, Data, i, r.result, r.format, QString::fromLatin1(r.caption));

@@ -18,6 +18,7 @@
 #include "core/number_format.h"
 #include "core/number_text.h"
 #include "core/settings.h"
+#include "core/shown_formats.h"
 #include "core/units.h"
 #include "energy/coe/coe_file.h"
 #include "forms/control_colours.h"
@@ -40,10 +41,6 @@ QString WeightOrX(double v, const Settings& s) {
     return v < -99 ? QStringLiteral("X") : TrimmedNumberText(FmtWeight(v, s).display, s);
 }
 
-QString PrimaryText(double v, const Settings& s) { return FmtSpeedPrimary(v, s).text; }
-QString SecondaryText(double v, const Settings& s) { return FmtSpeedSecondary(v, s).text; }
-QString DegreesText(double v, const Settings& s) { return FmtDegreesText(v, s).text; }
-QString PlainText(double v, const Settings& s) { return FmtPlain(v, s).text; }
 // The impulse (weight times delta-V) as a force over g, its fixed-decimal number alone.
 QString ImpulseText(double v, const Settings& s) {
     double shown = FmtForce(v / s.Gravity, s).display;
@@ -150,24 +147,26 @@ void frmCOE::build() {
         CollinearResult& r = Result;
         GridBuilder g(Frame.add(frame, new QGroupBox(QStringLiteral("Output - Unit %1").arg(unit), this)));
         const bool one = unit == 1;
-        addOutput(g, data, 1, one ? &r.pdof1 : &r.pdof2, DegreesText,
+        addOutput(g, data, 1, one ? &r.pdof1 : &r.pdof2, shows::DegreesText,
                   one ? QStringLiteral("PDOF (A1):") : QStringLiteral("PDOF (A2):"));
         addOutput(g, data, 2, one ? &r.impulse1 : &r.impulse2, ImpulseText, QStringLiteral("Impulse:"));
-        addOutput(g, data, 3, one ? &r.deltaV1 : &r.deltaV2, PrimaryText, QStringLiteral("Delta V:"));
-        addOutput(g, data, 4, one ? &r.deltaV1 : &r.deltaV2, SecondaryText, QStringLiteral("Delta V:"));
+        addOutput(g, data, 3, one ? &r.deltaV1 : &r.deltaV2, shows::SpeedPrimary, QStringLiteral("Delta V:"));
+        addOutput(g, data, 4, one ? &r.deltaV1 : &r.deltaV2, shows::SpeedSecondary, QStringLiteral("Delta V:"));
         g.text(QStringLiteral("Post-Impact"));
-        addOutput(g, data, 5, one ? &r.speed3 : &r.speed4, PrimaryText, QStringLiteral("Speed:"));
-        addOutput(g, data, 6, one ? &r.speed3 : &r.speed4, SecondaryText, QStringLiteral("Speed:"));
+        addOutput(g, data, 5, one ? &r.speed3 : &r.speed4, shows::SpeedPrimary, QStringLiteral("Speed:"));
+        addOutput(g, data, 6, one ? &r.speed3 : &r.speed4, shows::SpeedSecondary, QStringLiteral("Speed:"));
         g.text(one ? QStringLiteral("Intercept (Pre-Impact)") : QStringLiteral("Separation (Post-Impact)"));
-        addOutput(g, data, 7, one ? &r.closureAngle : &r.separationAngle, DegreesText, QStringLiteral("Angle:"));
+        addOutput(g, data, 7, one ? &r.closureAngle : &r.separationAngle, shows::DegreesText, QStringLiteral("Angle:"));
         addOutput(g, data, 8, one ? &r.momentumBefore : &r.momentumAfter, MomentumText, QStringLiteral("Momentum:"));
-        addOutput(g, data, 9, one ? &r.impactEnergy : &r.postImpactEnergy, PlainText, QStringLiteral("Energy:"));
-        addOutput(g, data, 10, one ? &r.damageEnergy : &r.maximumDamageEnergy, PlainText, QStringLiteral("Energy:"));
-        addOutput(g, data, 11, one ? &r.closingSpeed : &r.separationSpeed, PrimaryText, QStringLiteral("Speed:"));
-        addOutput(g, data, 12, one ? &r.closingSpeed : &r.separationSpeed, SecondaryText, QStringLiteral("Speed:"));
+        addOutput(g, data, 9, one ? &r.impactEnergy : &r.postImpactEnergy, shows::Plain, QStringLiteral("Energy:"));
+        addOutput(g, data, 10, one ? &r.damageEnergy : &r.maximumDamageEnergy, shows::Plain, QStringLiteral("Energy:"));
+        addOutput(g, data, 11, one ? &r.closingSpeed : &r.separationSpeed, shows::SpeedPrimary,
+                  QStringLiteral("Speed:"));
+        addOutput(g, data, 12, one ? &r.closingSpeed : &r.separationSpeed, shows::SpeedSecondary,
+                  QStringLiteral("Speed:"));
         g.text(QStringLiteral("Impact"));
-        addOutput(g, data, 13, one ? &r.speed1 : &r.speed2, PrimaryText, QStringLiteral("Speed:"));
-        addOutput(g, data, 14, one ? &r.speed1 : &r.speed2, SecondaryText, QStringLiteral("Speed:"));
+        addOutput(g, data, 13, one ? &r.speed1 : &r.speed2, shows::SpeedPrimary, QStringLiteral("Speed:"));
+        addOutput(g, data, 14, one ? &r.speed1 : &r.speed2, shows::SpeedSecondary, QStringLiteral("Speed:"));
         // Sizes: impulses, delta-Vs, momenta, the kinetic energies and the largest
         // energy for damage. The impact and post-impact speeds keep the sign the
         // signed roots and the momentum rows give them (a unit moving back along the
@@ -347,7 +346,7 @@ void frmCOE::showPairs() {
         const bool x = Result.x[std::size_t(i)];
         for (int k : {b, b + 1}) {
             QLabel* l = LabelB(k);
-            l->setText(q.given() ? (k == b ? PrimaryText : SecondaryText)(q.or0(), s) : QString());
+            l->setText(q.given() ? (k == b ? shows::SpeedPrimary : shows::SpeedSecondary)(q.or0(), s) : QString());
             const QString style = x ? blue : QString();
             SetStyleIfChanged(l, style);
         }

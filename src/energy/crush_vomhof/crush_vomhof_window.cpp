@@ -8,16 +8,14 @@
 #include "core/module_registry.h"
 #include "core/number_text.h"
 #include "core/prompter.h"
+#include "core/shown_formats.h"
 #include "core/units.h"
 #include "energy/crush_vomhof/crush_vomhof_file.h"
 #include "forms/form_builder.h"
 
 namespace molvane::clt {
 
-namespace {
-QString CrushPrimary(double v, const Settings& s) { return FmtSpeedPrimary(v, s).text; }
-QString CrushSecondary(double v, const Settings& s) { return FmtSpeedSecondary(v, s).text; }
-}  // namespace
+namespace {}  // namespace
 
 frmCrushLT::frmCrushLT(QWidget* parent) : CalculatorWindow(moduleInfo(), parent) {
     setCaption(QStringLiteral("CLT - Crush (Vomhof)"));
@@ -47,8 +45,8 @@ void frmCrushLT::build() {
     GridBuilder out(Frame.add(ResultsPanel, new QGroupBox(QStringLiteral("Output"), this)));
     out.output(Data, 1, QStringLiteral("Crush Factor:"));
     out.output(Data, 2, QStringLiteral("Max. Ind. Dpth.:"));
-    addOutput(out, Data, 3, &Result.speed, CrushPrimary, QStringLiteral("Speed:"));
-    addOutput(out, Data, 4, &Result.speed, CrushSecondary, QStringLiteral("Speed:"));
+    addOutput(out, Data, 3, &Result.speed, shows::SpeedPrimary, QStringLiteral("Speed:"));
+    addOutput(out, Data, 4, &Result.speed, shows::SpeedSecondary, QStringLiteral("Speed:"));
     declareMagnitudes(Data, {3, 4});
     left->addWidget(Frame(ResultsPanel));
     Frame(ResultsPanel)->hide();

@@ -15,6 +15,7 @@
 #include "core/module_registry.h"
 #include "core/number_format.h"
 #include "core/number_text.h"
+#include "core/shown_formats.h"
 #include "core/units.h"
 #include "energy/kinetic_energy/kinetic_energy_file.h"
 #include "forms/form_builder.h"
@@ -27,9 +28,6 @@ namespace {
 // Outputs: the short number with its unit ("210000  ft*lbf"), or the display
 // routine's text (" 3000  lbs").
 QString EnergyText(double v, const Settings& s) { return FmtEnergy(v, s).text.trimmed(); }
-QString WeightText(double v, const Settings& s) { return FmtWeight(v, s).text; }
-QString PrimaryText(double v, const Settings& s) { return FmtSpeedPrimary(v, s).text; }
-QString SecondaryText(double v, const Settings& s) { return FmtSpeedSecondary(v, s).text; }
 QString DistanceText(double v, const Settings& s) { return FmtLengthFt(v, s).text.trimmed(); }
 // A drag factor is shown with every digit it was typed with ("0.7" as ".7").
 QString FactorText(double v, const Settings&) { return FullNumberText(v).trimmed(); }
@@ -137,14 +135,14 @@ void frmKE::build() {
     row(10, Labela, 22, "Energy");
     row(11, Label4, 1, "Momentum");
     bindOutput(Labelo, 1, &Result.energy, EnergyText);
-    bindOutput(Labelo, 2, &Result.weight, WeightText);
-    bindOutput(Labelo, 3, &Result.speed, PrimaryText);
-    bindOutput(Labelo, 4, &Result.speed, SecondaryText);
+    bindOutput(Labelo, 2, &Result.weight, shows::Weight);
+    bindOutput(Labelo, 3, &Result.speed, shows::SpeedPrimary);
+    bindOutput(Labelo, 4, &Result.speed, shows::SpeedSecondary);
     bindOutput(Labelo, 8, &Result.dragFactor, FactorText);
     bindOutput(Labelo, 9, &Result.distance, DistanceText);
     bindOutput(Labelo, 5, &Result.total, EnergyText);
-    bindOutput(Labelo, 6, &Result.criticalSpeed, PrimaryText);
-    bindOutput(Labelo, 7, &Result.criticalSpeed, SecondaryText);
+    bindOutput(Labelo, 6, &Result.criticalSpeed, shows::SpeedPrimary);
+    bindOutput(Labelo, 7, &Result.criticalSpeed, shows::SpeedSecondary);
     bindOutput(Labelo, 10, &Result.total, EnergyText);
     // Energies, a weight, speeds, a drag factor and a distance: every result is a size.
     declareMagnitudes(Labelo, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10});

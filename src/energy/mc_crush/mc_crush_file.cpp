@@ -1,6 +1,6 @@
 #include "energy/mc_crush/mc_crush_file.h"
 
-#include "energy/common/calculator_file.h"
+#include "core/zoned_fields.h"
 #include "energy/mc_crush/mc_crush_model.h"
 #include "statistics/range/range_file.h"
 
@@ -8,18 +8,17 @@ namespace molvane::mcc {
 
 void WriteMccFile(CaseWriter& w, const McCrushCase& c) {
     const auto& m = c.cells;
-    energy::WriteZonedFields(w, {&c.wheelbaseChange, &c.carCrush, &c.weight, &c.spare4, &m[1].minimum, &m[1].maximum,
-                                 &m[2].minimum, &m[2].maximum, &m[3].minimum, &m[3].maximum, &c.rangePercent,
-                                 &c.intervalPercent, &m[1].interval, &m[2].interval, &m[3].interval, &c.spare16});
+    WriteZonedFields(w, {&c.wheelbaseChange, &c.carCrush, &c.weight, &c.spare4, &m[1].minimum, &m[1].maximum,
+                         &m[2].minimum, &m[2].maximum, &m[3].minimum, &m[3].maximum, &c.rangePercent,
+                         &c.intervalPercent, &m[1].interval, &m[2].interval, &m[3].interval, &c.spare16});
 }
 
 void ReadMccFile(CaseReader& r, McCrushCase& c) {
     auto& m = c.cells;
-    energy::ReadZonedFields(r, {&c.wheelbaseChange, &c.carCrush, &c.weight, &c.spare4, &m[1].minimum, &m[1].maximum,
-                                &m[2].minimum, &m[2].maximum, &m[3].minimum, &m[3].maximum, &c.rangePercent,
-                                &c.intervalPercent, &m[1].interval, &m[2].interval, &m[3].interval, &c.spare16});
-    if (c.rangePercent.blank() || c.rangePercent.or0() > 100) c.rangePercent = 5.0;
-    if (c.intervalPercent.blank() || c.intervalPercent.or0() > 200) c.intervalPercent = 1.0;
+    ReadZonedFields(r, {&c.wheelbaseChange, &c.carCrush, &c.weight, &c.spare4, &m[1].minimum, &m[1].maximum,
+                        &m[2].minimum, &m[2].maximum, &m[3].minimum, &m[3].maximum, &c.rangePercent, &c.intervalPercent,
+                        &m[1].interval, &m[2].interval, &m[3].interval, &c.spare16});
+    SettleAutoFillPercents(c.rangePercent, &c.intervalPercent);
 }
 
 void ResetMccCase(McCrushCase& c) {

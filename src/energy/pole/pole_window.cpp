@@ -16,6 +16,7 @@
 #include "core/number_format.h"
 #include "core/number_text.h"
 #include "core/prompter.h"
+#include "core/shown_formats.h"
 #include "core/units.h"
 #include "energy/pole/pole_file.h"
 #include "statistics/range/range_file.h"
@@ -24,10 +25,7 @@ namespace molvane::pol {
 
 namespace {
 
-QString PrimaryText(double v, const Settings& s) { return FmtSpeedPrimary(v, s).text; }
-QString SecondaryText(double v, const Settings& s) { return FmtSpeedSecondary(v, s).text; }
 QString ForceText(double v, const Settings& s) { return FmtForce(v, s).text; }
-QString EnergyText(double v, const Settings& s) { return FmtEnergy(v, s).text; }
 // The coefficient: its number cut to the decimals, without unit (" .9549").
 QString CoefficientText(double v, const Settings& s) {
     double cut = v;
@@ -195,19 +193,19 @@ void frmPOL::buildOutputPanel(QVBoxLayout* column, int frame, Method m, const QS
         if (QLayoutItem* item = g.grid()->itemAtPosition(g.row() - 1, 0))
             if (auto* l = qobject_cast<QLabel*>(item->widget())) Label2.add(&outputs == &Data ? index : index + 100, l);
     };
-    row(Data, k + 1, &r.barrierSpeed, PrimaryText, QStringLiteral("Equivalent Barrier Speed"));
-    row(Data, k, &r.barrierSpeed, SecondaryText, QString());
+    row(Data, k + 1, &r.barrierSpeed, shows::SpeedPrimary, QStringLiteral("Equivalent Barrier Speed"));
+    row(Data, k, &r.barrierSpeed, shows::SpeedSecondary, QString());
     row(Data, k + 2, &r.averageForce, ForceText, QStringLiteral("Average Collision Force"));
     row(Data, k + 3, &r.coefficient, CoefficientText,
         m == CrushCrash3 ? QStringLiteral("Effective Collision Coefficient") : QStringLiteral("Collision Coefficient"));
     row(Data, k + 4, &r.effectiveForce, ForceText, QStringLiteral("Effective Collision Force"));
-    row(Data, k + 5, &r.collisionEnergy, EnergyText, QStringLiteral("Collision Energy"));
-    row(Data, k + 6, &r.poleDamageEnergy, EnergyText, QStringLiteral("Break Fracture Energy"));
-    row(Data, k + 7, &r.poleTranslationEnergy, EnergyText, QStringLiteral("Pole-Translation Energy"));
-    row(Data, k + 8, &r.postImpactEnergy, EnergyText, QStringLiteral("Post-Impact Translation"));
-    row(Data, k + 9, &r.totalEnergy, EnergyText, QStringLiteral("Total  Energy"));
-    row(DataV, k + 8, &r.impactSpeed, PrimaryText, QStringLiteral("Vehicle Impact Speed"));
-    row(DataV, k + 9, &r.impactSpeed, SecondaryText, QString());
+    row(Data, k + 5, &r.collisionEnergy, shows::Energy, QStringLiteral("Collision Energy"));
+    row(Data, k + 6, &r.poleDamageEnergy, shows::Energy, QStringLiteral("Break Fracture Energy"));
+    row(Data, k + 7, &r.poleTranslationEnergy, shows::Energy, QStringLiteral("Pole-Translation Energy"));
+    row(Data, k + 8, &r.postImpactEnergy, shows::Energy, QStringLiteral("Post-Impact Translation"));
+    row(Data, k + 9, &r.totalEnergy, shows::Energy, QStringLiteral("Total  Energy"));
+    row(DataV, k + 8, &r.impactSpeed, shows::SpeedPrimary, QStringLiteral("Vehicle Impact Speed"));
+    row(DataV, k + 9, &r.impactSpeed, shows::SpeedSecondary, QString());
     // The speeds, forces and energies are sizes; the collision coefficient is a ratio.
     declareMagnitudes(Data, {k, k + 1, k + 2, k + 4, k + 5, k + 6, k + 7, k + 8, k + 9});
     declareMagnitudes(DataV, {k + 8, k + 9});

@@ -4,6 +4,7 @@
 
 #include "core/case_file.h"
 #include "core/quantity.h"
+#include "core/zoned_fields.h"
 #include "energy/stiffness/stiffness_model.h"
 
 namespace molvane::abg {
@@ -21,15 +22,9 @@ std::array<Q*, 27> AbgFields(Case& c) {
 }  // namespace
 
 void WriteAbgFile(CaseWriter& w, const StiffnessCase& c) {
-    w.numberLine(DefaultFormatMarker);
-    for (const Quantity* q : AbgFields<const StiffnessCase, const Quantity>(c)) w.number(q->optional()).zone();
+    WriteZonedFields(w, AbgFields<const StiffnessCase, const Quantity>(c));
 }
 
-void ReadAbgFile(CaseReader& r, StiffnessCase& c) {
-    double marker = 0;
-    if (!r.read(marker)) return;
-    for (Quantity* q : AbgFields<StiffnessCase, Quantity>(c))
-        if (!r.readBlankable(*q)) return;
-}
+void ReadAbgFile(CaseReader& r, StiffnessCase& c) { ReadZonedFields(r, AbgFields<StiffnessCase, Quantity>(c)); }
 
 }  // namespace molvane::abg

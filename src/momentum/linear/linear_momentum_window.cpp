@@ -49,9 +49,7 @@ const QString LmNotAvailable = QStringLiteral("  N/A");
 
 // The result panels' own formats.
 QString ImpulseText(double v, const Settings& s) { return FmtForce(v, s).text + QStringLiteral("*s"); }
-QString DegreesText(double v, const Settings& s) { return FmtDegreesText(v, s).text; }
 QString MomentumText(double v, const Settings& s) { return FmtPlain(v, s).text + QStringLiteral("  f/s*lbs"); }
-QString EnergyText(double v, const Settings& s) { return FmtEnergy(v, s).text; }
 
 // Which fragment option of a group is checked (0: none).
 int LmCheckedOption(const ControlArray<QRadioButton>& group) {
@@ -472,10 +470,11 @@ void frmLM::buildOutputPanel(int u) {
         {DeltaVSecondary, Lateral(u), &Result.lateralDeltaV[u_], shows::SpeedSecondary},
         {DeltaV, Longitudinal(u), &Result.longitudinalDeltaV[u_], shows::SpeedPrimary},
         {DeltaVSecondary, Longitudinal(u), &Result.longitudinalDeltaV[u_], shows::SpeedSecondary},
-        {AngleDifference, u, u == 1 ? &Result.approachAngleDifference : &Result.exitAngleDifference, DegreesText},
+        {AngleDifference, u, u == 1 ? &Result.approachAngleDifference : &Result.exitAngleDifference,
+         shows::DegreesText},
         {Momentum, u, u == 1 ? &Result.momentumBefore : &Result.momentumAfter, MomentumText},
-        {Energy, u, u == 1 ? &Result.energyBefore : &Result.energyAfter, EnergyText},
-        {EnergyLoss, u, u == 1 ? &Result.energyLost : &Result.largestLoss, EnergyText},
+        {Energy, u, u == 1 ? &Result.energyBefore : &Result.energyAfter, shows::Energy},
+        {EnergyLoss, u, u == 1 ? &Result.energyLost : &Result.largestLoss, shows::Energy},
         {ClosingSpeed, u, u == 1 ? &Result.closingSpeed : &Result.separationSpeed, shows::SpeedPrimary},
         {ClosingSpeedSecondary, u, u == 1 ? &Result.closingSpeed : &Result.separationSpeed, shows::SpeedSecondary}};
     for (const auto& b : bound) bindOutput(Data[size_t(b.n)], b.index, b.field, b.format, LmNotAvailable);

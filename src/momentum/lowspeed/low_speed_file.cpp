@@ -4,40 +4,31 @@
 
 #include "core/case_file.h"
 #include "core/quantity.h"
+#include "core/zoned_fields.h"
 #include "momentum/lowspeed/low_speed_model.h"
 
 namespace molvane::lsc {
 
 namespace {
 
-// The case's fields in file order, after the marker; the spare slot (6) is nullptr.
+// The case's fields in file order, after the marker; `v2` stands in the spare slot (6).
 template <class Case, class Q>
-std::array<Q*, 8> LscFields(Case& c) {
-    return {&c.friction, &c.deltaT, &c.restitution, &c.weight1, &c.weight2, nullptr, &c.deltaV1, &c.deltaV2};
+std::array<Q*, 8> LscFields(Case& c, Q* v2) {
+    return {&c.friction, &c.deltaT, &c.restitution, &c.weight1, &c.weight2, v2, &c.deltaV1, &c.deltaV2};
 }
 
 }  // namespace
 
 void WriteLscFile(CaseWriter& w, const LowSpeedCase& c) {
-    w.numberLine(DefaultFormatMarker);
-    for (const Quantity* q : LscFields<const LowSpeedCase, const Quantity>(c)) {
-        if (q)
-            w.number(*q);
-        else
-            w.number(c.speedV2);
-        w.zone();
-    }
+    const Quantity v2 = c.speedV2;
+    WriteZonedFields(w, LscFields<const LowSpeedCase, const Quantity>(c, &v2));
 }
 
 void ReadLscFile(CaseReader& r, LowSpeedCase& c) {
-    double marker = 0;
-    r.read(marker);
-    for (Quantity* q : LscFields<LowSpeedCase, Quantity>(c)) {
-        if (q)
-            r.readBlankable(*q);
-        else
-            r.read(c.speedV2);
-    }
+    Quantity v2 = c.speedV2;
+    ReadZonedFields(r, LscFields<LowSpeedCase, Quantity>(c, &v2), ZonedReading::PassesUnreadable);
+    // The slot keeps any number, the blank marker's too.
+    c.speedV2 = v2.valueOr(BlankMarker);
 }
 
 }  // namespace molvane::lsc

@@ -1,5 +1,6 @@
 #include "momentum/vector/vec_file.h"
 
+#include "core/zoned_fields.h"
 #include "momentum/core/vector_file.h"
 
 namespace molvane::vec {
@@ -34,8 +35,7 @@ momentum::VectorCaseFile ToFile(const VectorCase& c) {
 void FromFile(const momentum::VectorCaseFile& f, VectorCase& c) {
     for (int n = 0; n < momentum::VectorFileInputs; ++n)
         if (Quantity* q = LayoutField(c, n)) *q = f.inputs[size_t(n)];
-    if (!c.rangePercent.given() || c.rangePercent.or0() > 100) c.rangePercent = 5.0;
-    if (!c.intervalPercent.given() || c.intervalPercent.or0() > 200) c.intervalPercent = 1.0;
+    SettleAutoFillPercents(c.rangePercent, &c.intervalPercent);
     if (!f.hasModes) return;
     // Both boxes ticked cannot be shown: the V3 box, checked last, wins.
     c.mode = f.speedV3Box ? InputMode::SpeedV3 : f.speedV1Box ? InputMode::SpeedV1 : InputMode::Angles;

@@ -37,8 +37,6 @@ const char* const ArticlePages[] = {"articles/rr-vertical-alignment.html", "arti
 
 QString SiteName() { return QUrl(helperPrograms().MakerSiteUrl).host(); }
 
-QString DataFactor(double v, const Settings& s) { return FmtPlain(v, s).text; }
-
 }  // namespace
 
 frmAASHTO::frmAASHTO(QWidget* parent) : Form(parent) {
@@ -108,7 +106,7 @@ void frmAASHTO::build() {
         {&Result.trainSpeed, shows::SpeedSecondary, "Speed (Train):", "Secondary"},
         {&Result.vehicleSpeed, shows::SpeedPrimary, "Speed (Vehicle):", "Primary"},
         {&Result.vehicleSpeed, shows::SpeedSecondary, "Speed (Vehicle):", "Secondary"},
-        {&Result.factor, DataFactor, "Acceleration (f/fa):", "Acceleration or Deceleration Factor"},
+        {&Result.factor, shows::Plain, "Acceleration (f/fa):", "Acceleration or Deceleration Factor"},
         {&Result.factor, shows::AccelPrimary, "Rate:", "Acceleration or Deceleration Rate"},
         {&Result.factor, shows::AccelSecondary, "Rate:", "Acceleration Rate"},
         {&Result.railDistance, shows::Length, "Distance (| rails |):", "Distance Between Outer Rails"},

@@ -12,6 +12,7 @@
 #include "core/module_registry.h"
 #include "core/session_flags.h"
 #include "core/settings.h"
+#include "core/shown_formats.h"
 #include "core/units.h"
 #include "forms/form_builder.h"
 #include "forms/module_window.h"
@@ -23,11 +24,7 @@
 
 namespace molvane::ava {
 
-namespace {
-
-QString InchesText(double v, const Settings& s) { return FmtLengthIn(v, s).text; }
-
-}  // namespace
+namespace {}  // namespace
 
 frmAASHTOva::frmAASHTOva(QWidget* parent) : Form(parent) {
     setCaption(QStringLiteral("AASHTO/AREA"));
@@ -72,7 +69,7 @@ void frmAASHTOva::build() {
          "Elevation (dLA):", "Left Approach Elevation Change - Measured from Left Rail at a distance of 30 feet"},
     };
     for (int n = 1; n <= 3; ++n) {
-        addOutput(out, Data, n, outputs[n - 1].result, InchesText, QString::fromLatin1(outputs[n - 1].caption));
+        addOutput(out, Data, n, outputs[n - 1].result, shows::LengthIn, QString::fromLatin1(outputs[n - 1].caption));
         if (QLayoutItem* item = out.grid()->itemAtPosition(out.row() - 1, 0))
             if (item->widget()) item->widget()->setToolTip(QString::fromLatin1(outputs[n - 1].tip));
     }

@@ -1,31 +1,24 @@
 #include "timedistance/deceleration/deceleration_file.h"
 
+#include <vector>
+
 #include "core/case_file.h"
+#include "core/zoned_fields.h"
 
 namespace molvane::tdd {
 
-std::array<Quantity*, 29> TddFileFields(DecelerationCase& c) {
-    std::array<Quantity*, 29> f{&c.mu,   &c.testGrade,    &c.sceneGrade, &c.braking, &c.distance,
-                                &c.time, &c.speedInitial, &c.speedFinal, &c.lateral};
-    size_t k = 9;
-    for (int r = MuRow; r <= SpeedFinalRow; ++r) {
-        MenuCells& m = c.cells[size_t(r)];
-        f[k++] = &m.minimum;
-        f[k++] = &m.maximum;
-        f[k++] = &m.interval;
-    }
-    f[k++] = &c.prtMinimum;
-    f[k++] = &c.prtMaximum;
-    f[k++] = &c.prtNominal;
-    f[k++] = &c.rangePercent;
-    f[k] = &c.intervalPercent;
+std::vector<Quantity*> TddFileFields(DecelerationCase& c) {
+    std::vector<Quantity*> f{&c.mu,   &c.testGrade,    &c.sceneGrade, &c.braking, &c.distance,
+                             &c.time, &c.speedInitial, &c.speedFinal, &c.lateral};
+    AddMenuCells(f, c.cells, MuRow, SpeedFinalRow);
+    f.insert(f.end(), {&c.prtMinimum, &c.prtMaximum, &c.prtNominal, &c.rangePercent, &c.intervalPercent});
     return f;
 }
 
 void WriteTddFile(CaseWriter& w, const DecelerationCase& c) {
-    w.numberLine(DefaultFormatMarker);
     DecelerationCase copy = c;
-    for (const Quantity* q : TddFileFields(copy)) w.number(*q).zone();
+    const std::vector<Quantity*> fields = TddFileFields(copy);
+    WriteZonedFields(w, std::vector<const Quantity*>(fields.begin(), fields.end()));
 }
 
 void ResetTddCase(DecelerationCase& c) {
@@ -34,12 +27,10 @@ void ResetTddCase(DecelerationCase& c) {
 }
 
 void ReadTddFile(CaseReader& r, DecelerationCase& c) {
-    double marker = 0;
-    r.read(marker);  // not tested: any first number is taken as the marker
+    // Any first number is taken as the marker.
     c.rangePercent = c.intervalPercent = Quantity();
-    for (Quantity* q : TddFileFields(c)) r.readBlankable(*q);
-    if (c.rangePercent.blank() || c.rangePercent.or0() > 100) c.rangePercent = 5;
-    if (c.intervalPercent.blank() || c.intervalPercent.or0() > 200) c.intervalPercent = 1;
+    ReadZonedFields(r, TddFileFields(c), ZonedReading::PassesUnreadable);
+    SettleAutoFillPercents(c.rangePercent, &c.intervalPercent);
 }
 
 }  // namespace molvane::tdd

@@ -6,6 +6,7 @@
 // as the blank marker and comes back blank. Results are not stored.
 
 #include <array>
+#include <vector>
 
 #include "timedistance/deceleration/deceleration_model.h"
 
@@ -17,7 +18,7 @@ class CaseReader;
 namespace molvane::tdd {
 
 // The case's fields in file order, after the marker.
-std::array<Quantity*, 29> TddFileFields(DecelerationCase& c);
+std::vector<Quantity*> TddFileFields(DecelerationCase& c);
 
 void WriteTddFile(CaseWriter& w, const DecelerationCase& c);
 

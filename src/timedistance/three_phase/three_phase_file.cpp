@@ -1,8 +1,9 @@
 #include "timedistance/three_phase/three_phase_file.h"
 
-#include <array>
+#include <vector>
 
 #include "core/case_file.h"
+#include "core/zoned_fields.h"
 
 namespace molvane::atd {
 
@@ -11,17 +12,10 @@ namespace {
 // The case's fields in file order, after the marker and the main inputs: the cells
 // row by row, then the percentages.
 template <class Case, class Q>
-std::array<Q*, 23> CellFields(Case& c) {
-    std::array<Q*, 23> f{};
-    size_t k = 0;
-    for (int r = 1; r <= MainInputs; ++r) {
-        auto& m = c.cells[size_t(r)];
-        f[k++] = &m.minimum;
-        f[k++] = &m.maximum;
-        f[k++] = &m.interval;
-    }
-    f[k++] = &c.rangePercent;
-    f[k] = &c.intervalPercent;
+std::vector<Q*> CellFields(Case& c) {
+    std::vector<Q*> f;
+    AddMenuCells(f, c.cells, 1, MainInputs);
+    f.insert(f.end(), {&c.rangePercent, &c.intervalPercent});
     return f;
 }
 
@@ -42,8 +36,7 @@ bool ReadAtdFile(CaseReader& r, ThreePhaseCase& c) {
     for (int k = 1; k <= MainInputs; ++k) take(c.input(k));
     if (!r.atEnd())
         for (Quantity* q : CellFields<ThreePhaseCase, Quantity>(c)) take(*q);
-    if (!(c.rangePercent.or0() <= 100) || c.rangePercent.blank()) c.rangePercent = 5;
-    if (!(c.intervalPercent.or0() <= 200) || c.intervalPercent.blank()) c.intervalPercent = 1;
+    SettleAutoFillPercents(c.rangePercent, &c.intervalPercent);
     return true;
 }
 

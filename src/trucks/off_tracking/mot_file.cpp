@@ -1,6 +1,7 @@
 #include "trucks/off_tracking/mot_file.h"
 
 #include "core/case_file.h"
+#include "core/zoned_fields.h"
 
 namespace molvane::mot {
 
@@ -28,8 +29,7 @@ std::array<Q*, 14> FileOrder(Case& c) {
 }  // namespace
 
 void WriteMotFile(CaseWriter& w, const MotCase& c) {
-    w.numberLine(DefaultFormatMarker);
-    for (const Quantity* q : FileOrder<const MotCase, const Quantity>(c)) w.number(*q).zone();
+    WriteZonedFields(w, FileOrder<const MotCase, const Quantity>(c));
     if (c.steerRadiusChoice > 0) w.number(c.steerRadiusChoice).endLine();
 }
 
@@ -43,8 +43,7 @@ void ReadMotFile(CaseReader& r, MotCase& c) {
     double marker = 0;
     r.read(marker);
     ResetMotCase(c);
-    for (Quantity* q : FileOrder<MotCase, Quantity>(c))
-        if (!r.readBlankable(*q)) return;
+    if (!ReadZonedFieldsOnly(r, FileOrder<MotCase, Quantity>(c))) return;
     int choice = 0;
     if (!r.atEnd() && r.read(choice) && choice >= Outer && choice <= Inner) c.steerRadiusChoice = choice;
 }

@@ -29,7 +29,6 @@ namespace molvane::rol {
 namespace {
 
 // A small length kept in feet, in inches or centimetres with its unit (" 96  in").
-QString RolFeetAsInches(double feet, const Settings& s) { return FmtFeetAsInches(feet, s).text; }
 // A plain number cut to the shown decimals, with its sign blank (" .4739").
 QString RolPlain(double v, const Settings& s) {
     double cut = v;
@@ -88,8 +87,8 @@ void frmROLLOVER::build() {
     const char* echoes[] = {
         "", "Track Width:", "Bed Width:", "Suspension:", "Roll Center", "C/M Vertical:", "C/M Lateral:"};
     for (int i = TrackWidth; i <= CmLateral; ++i)
-        addOutput(out, Data, i, &Result.shown[size_t(i)], RolFeetAsInches, QString::fromLatin1(echoes[i]));
-    addOutput(out, Data, 7, &Result.lcf, RolFeetAsInches, QStringLiteral("Lateral Correction:"));
+        addOutput(out, Data, i, &Result.shown[size_t(i)], shows::FeetAsInches, QString::fromLatin1(echoes[i]));
+    addOutput(out, Data, 7, &Result.lcf, shows::FeetAsInches, QStringLiteral("Lateral Correction:"));
     addOutput(out, Data, 8, &Result.shown[Superelevation], RolPlain, QStringLiteral("Superelevation:"));
     if (QLabel* c = LastRowCaption(out)) c->setToolTip(QStringLiteral("Roadway (Tangent of Angle)"));
     addOutput(out, Data, 9, &Result.shown[TurnRadius], shows::Length, QStringLiteral("Turn Radius:"));

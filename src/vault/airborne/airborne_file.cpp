@@ -4,7 +4,7 @@
 
 #include "core/iteration_table.h"
 #include "core/quantity.h"
-#include "energy/common/calculator_file.h"
+#include "core/zoned_fields.h"
 #include "vault/airborne/airborne_model.h"
 
 namespace molvane::flv {
@@ -15,10 +15,7 @@ namespace {
 template <class Case, class Q>
 std::vector<Q*> Places(Case& c) {
     std::vector<Q*> p{&c.landingX, &c.landingY, &c.angle, &c.thirdX, &c.thirdY};
-    for (int r = DistanceRow; r <= AngleRow; ++r) {
-        auto& m = c.cells[size_t(r)];
-        p.insert(p.end(), {&m.minimum, &m.maximum, &m.interval});
-    }
+    AddMenuCells(p, c.cells, DistanceRow, AngleRow);
     p.insert(p.end(), {&c.rangePercent, &c.intervalPercent});
     return p;
 }
@@ -26,7 +23,7 @@ std::vector<Q*> Places(Case& c) {
 }  // namespace
 
 void WriteFlvFile(CaseWriter& w, const AirborneCase& c) {
-    energy::WriteZonedFields(w, Places<const AirborneCase, const Quantity>(c), FlvMarker, true);
+    WriteZonedFields(w, Places<const AirborneCase, const Quantity>(c), FlvMarker, true);
 }
 
 void ResetFlvCase(AirborneCase& c) {
@@ -42,8 +39,7 @@ void ReadFlvFile(CaseReader& r, AirborneCase& c) {
     if (r.readBlankable(first) && !(first.given() && first.or0() == FlvMarker)) *places[next++] = first;
     for (; next < places.size(); ++next)
         if (!r.readBlankable(*places[next])) break;
-    if (c.rangePercent.blank() || c.rangePercent.or0() > 100) c.rangePercent = 5.0;
-    if (c.intervalPercent.blank() || c.intervalPercent.or0() > 200) c.intervalPercent = 1.0;
+    SettleAutoFillPercents(c.rangePercent, &c.intervalPercent);
 }
 
 }  // namespace molvane::flv

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "energy/common/calculator_file.h"
+#include "core/zoned_fields.h"
 #include "statistics/range/range_file.h"
 
 namespace molvane::p2d {
@@ -29,13 +29,12 @@ std::vector<const Quantity*> P2dFields(const PedVaultCase& c) { return Places<co
 
 void WriteP2dFile(CaseWriter& w, const PedVaultCase& c) {
     // Every digit, so a value typed in other units (10 m) reads back as it was kept.
-    energy::WriteZonedFields(w, Places<const PedVaultCase, const Quantity>(c), DefaultFormatMarker, true);
+    WriteZonedFields(w, Places<const PedVaultCase, const Quantity>(c), DefaultFormatMarker, true);
 }
 
 void ReadP2dFile(CaseReader& r, PedVaultCase& c) {
-    energy::ReadZonedFields(r, Places<PedVaultCase, Quantity>(c));
-    if (c.rangePercent.blank() || c.rangePercent.or0() > 100) c.rangePercent = 5.0;
-    if (c.intervalPercent.blank() || c.intervalPercent.or0() > 200) c.intervalPercent = 1.0;
+    ReadZonedFields(r, Places<PedVaultCase, Quantity>(c));
+    SettleAutoFillPercents(c.rangePercent, &c.intervalPercent);
 }
 
 void ResetP2dCase(PedVaultCase& c) {
