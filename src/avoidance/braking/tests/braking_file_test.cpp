@@ -14,7 +14,8 @@ TEST(BrakingFile, ReadSaysWhetherTheFileHeldTheMarker) {
         const char* text;
         bool read;
     };
-    for (const Case& k : {Case{"", false}, Case{"abc", false}, Case{" 2000 \r\n", true}, Case{" 2000 \r\n .7 ", true}}) {
+    for (const Case& k :
+         {Case{"", false}, Case{"abc", false}, Case{" 2000 \r\n", true}, Case{" 2000 \r\n .7 ", true}}) {
         BrakingCase c;
         c.mu = 0.5;
         CaseReader r{QString::fromLatin1(k.text)};
