@@ -123,7 +123,11 @@ Form::Form(QWidget* parent) : QWidget(parent), opening_(std::make_unique<CaseOpe
     Label.onClick([this](int i) { Label_Click(i); });
 }
 
-Form::~Form() = default;
+Form::~Form() {
+    // QWidget tears the children down after this: the edit box, losing the focus then,
+    // says its editing finished, and no handler of a window already gone may hear it.
+    if (TextS) TextS->disconnect(this);
+}
 
 void Form::setOpening(const CaseOpening& opening) { *opening_ = opening; }
 const QString& Form::openingCase() const { return opening_->fileName; }
