@@ -190,9 +190,7 @@ void TableWorkflow::runFiniteDifference() {
     if (d_.panel) d_.panel->autoCyclerButton()->setVisible(d_.fdAutoCycler);
     fdShown = true;
     const Tolerances t = readTolerances(ToleranceReading::LeadingNumber);
-    if (!d_.skippedRowText.isEmpty())
-        for (int r = 1; r <= d_.rows; ++r)
-            if (skips(r)) writeSkippedRow(r);
+    if (d_.beforeFdCheck) d_.beforeFdCheck();
     bool mismatch = false;
     for (int r = 1; r <= d_.rows && !mismatch; ++r) {
         if (skips(r)) continue;

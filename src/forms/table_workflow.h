@@ -71,9 +71,8 @@ struct TableDescription {
     // A menu row AutoFill leaves empty (and the uncertainty check does not compare),
     // e.g. one whose nominal of 0 varies nothing.
     std::function<bool(int row)> autoFillSkips;
-    // What the cells of a skipped row read ("NA": a variable never varied); AutoFill and
-    // the uncertainty table's check then write it in. Empty: AutoFill empties them and
-    // the check leaves them as they are.
+    // What AutoFill writes in the cells of a row it skips ("NA": a variable never
+    // varied; empty: it empties them).
     QString skippedRowText;
     // The Label index of a cell of row r that "Clear Table" also empties (-1: none), e.g.
     // a bound typed beside the row.
@@ -105,6 +104,9 @@ struct TableDescription {
     // Interval cells (a window whose uncertainty reads only Minimum and Maximum asks
     // nothing about an interval typed over).
     bool fdComparesInterval = true;
+    // The window's own step once the percentages are read, before the AutoFill question
+    // (e.g. it marks the cells of a variable it never varies).
+    std::function<void()> beforeFdCheck;
     // The uncertainty table offers the Auto~Cycler (off: a window with no results for it
     // to step through hides it).
     bool fdAutoCycler = true;

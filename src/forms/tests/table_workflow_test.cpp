@@ -36,7 +36,7 @@ public:
     int builds = 0, fdBuilds = 0;
 
     explicit SmallWindow(bool fdComparesInterval = true, std::function<int(int, int)> cellAt = {},
-                         const std::function<void(TableDescription&)>& adjust = {}) {
+                         const std::function<void(SmallWindow&, TableDescription&)>& adjust = {}) {
         const auto [root, left, right] = TwoColumns(this);
         GridBuilder in(Frame.add(1, new QGroupBox(QStringLiteral("Inputs"), this)));
         addInput(in, {1, InputUnit::Speed, &values[1]}, QStringLiteral("Speed"));
@@ -101,7 +101,7 @@ public:
         d.firstInput = 1;
         d.hideInputs = [this] { Frame(0)->hide(), Frame(1)->hide(); };
         d.showInputs = [this] { Frame(1)->show(); };
-        if (adjust) adjust(d);
+        if (adjust) adjust(*this, d);
         tables = std::make_unique<TableWorkflow>(*this, std::move(d));
     }
 
@@ -123,7 +123,7 @@ protected:
         currentSettings() = Settings::imperialDefaults();
     }
     std::unique_ptr<SmallWindow> open(bool fdComparesInterval = true, std::function<int(int, int)> cellAt = {},
-                                      const std::function<void(TableDescription&)>& adjust = {}) {
+                                      const std::function<void(SmallWindow&, TableDescription&)>& adjust = {}) {
         auto w = std::make_unique<SmallWindow>(fdComparesInterval, std::move(cellAt), adjust);
         w->resize(700, 500);
         w->load();
@@ -226,18 +226,19 @@ TEST_F(TableWorkflowTest, UncertaintyQuestionComparesTheIntervalWhereTheWindowSa
 
 // A window whose cells read as typed: plain numbers kept in the cell's unit, a
 // percentage that is no number read as the last one, a skipped row marked "NA" by
-// AutoFill and again before the uncertainty table (which then offers no Auto~Cycler),
-// and a bound beside a row that "Clear Table" empties with it.
+// AutoFill, a step of its own before the uncertainty question (its table then offers
+// no Auto~Cycler), and a bound beside a row that "Clear Table" empties with it.
 TEST_F(TableWorkflowTest, CellsWrittenAsTypedWithAMarkedRowAndABoundBesideARow) {
     currentSettings().set(opt::SpeedFps, 0);
     currentSettings().set(opt::SpeedMph);
-    auto w = open(true, {}, [](TableDescription& d) {
+    auto w = open(true, {}, [](SmallWindow& window, TableDescription& d) {
         d.autoFillAsTyped = true;
         d.autoFillKeepsUnreadPercent = true;
         d.autoFillSkips = [](int row) { return row == 2; };
         d.skippedRowText = QStringLiteral("NA");
         d.clearsAlso = [](int row) { return row == 1 ? 22 : -1; };
         d.fdAutoCycler = false;
+        d.beforeFdCheck = [&window] { window.Label(16)->setCaption(QStringLiteral("4.5")); };
     });
     w->values[1] = 5;  // the nominal, as shown: 5 mph
     w->values[19] = 7;
@@ -253,10 +254,11 @@ TEST_F(TableWorkflowTest, CellsWrittenAsTypedWithAMarkedRowAndABoundBesideARow) 
         EXPECT_EQ(w->tables->rowCaptions(2), (QStringList{"NA", "NA", "NA"}));
         EXPECT_EQ(w->values[19], BlankMarker);
     }
-    w->Label(19)->setCaption(QStringLiteral("3"));
-    w->tables->runFiniteDifference();  // the cells match: no question
+    // The window's step puts back the minimum typed over: no question.
+    w->Label(16)->setCaption(QStringLiteral("3"));
+    w->Label(19)->setCaption(QStringLiteral("3"));  // a skipped row is not compared
+    w->tables->runFiniteDifference();
     EXPECT_EQ(w->fdBuilds, 1);
-    EXPECT_EQ(w->Label(19)->caption(), "NA");
     EXPECT_TRUE(w->panel->autoCyclerButton()->isHidden());
     w->Label(22)->setCaption(QStringLiteral("9"));
     w->values[22] = 9;
