@@ -62,8 +62,8 @@ bool RunTableMenuCommand(const TableMenuWindow& m, int index) {
         Form& w = *m.window;
         w.Frame(m.menuPanel)->hide();
         w.Frame(m.commandPanel)->show();
-        (*m.command)(m.buttons.menu)->setEnabled(true);
-        w.Label_Click(m.firstInput);
+        if (m.buttons.menu >= 0) (*m.command)(m.buttons.menu)->setEnabled(true);
+        w.Label_Click(m.firstInputNow ? m.firstInputNow() : m.firstInput);
         return true;
     }
     return RunTableCommand(*m.window, *m.tables, m.formulaPanel, m.buttons, index);

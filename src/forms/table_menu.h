@@ -32,7 +32,7 @@ class TableWorkflow;
 // The buttons whose commands every table menu runs alike; -1 is a command the window
 // does not have, or one it runs in a way of its own.
 struct TableMenuCommands {
-    int menu = -1;  // opens the menu; disabled while it is open
+    int menu = -1;  // opens the menu; disabled while it is open (-1: none Cancel enables)
     int clearTable = -1, autoFill = -1, iteration = -1, finiteDifference = -1;
     int open = -1, save = -1;
     int formulae = -1;  // "Formulae*": shows the formula panel
@@ -48,9 +48,10 @@ struct TableMenuWindow {
     TableMenuCommands buttons;
     int menuPanel = 0;
     int commandPanel = 0;
-    std::vector<int> mainPanels;      // the inputs, outputs and commands
-    QWidget* formulaPanel = nullptr;  // in the menu's place: hidden by the menu and the tables
-    int firstInput = 1;               // Cancel goes back to editing it
+    std::vector<int> mainPanels;         // the inputs, outputs and commands
+    QWidget* formulaPanel = nullptr;     // in the menu's place: hidden by the menu and the tables
+    int firstInput = 1;                  // Cancel goes back to editing it
+    std::function<int()> firstInputNow;  // where the first input depends on the window's mode
     // A window whose main panels are more than a list of indices names what shows them
     // (empty: `mainPanels` shown) and what a table covers (empty: the menu, the main
     // panels and the formula panel hidden).

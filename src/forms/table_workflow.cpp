@@ -10,6 +10,7 @@
 #include "core/clock.h"
 #include "core/compute_flags.h"
 #include "core/current_settings.h"
+#include "core/input_unit.h"
 #include "core/number_text.h"
 #include "core/program_paths.h"
 #include "core/table_output.h"
@@ -42,10 +43,31 @@ QStringList TableWorkflow::rowCaptions(int row) const {
 }
 
 Tolerances TableWorkflow::readTolerances(ToleranceReading reading) {
-    const Tolerances t = ReadTolerances(caption(d_.rangeIndex), caption(d_.intervalIndex), reading, d_.limits);
+    QString range = caption(d_.rangeIndex), interval = caption(d_.intervalIndex);
+    if (reading == ToleranceReading::AutoFill && d_.autoFillKeepsUnreadPercent) {
+        const auto readable = [](const QString& text, double kept) {
+            return ReadsAsNumber(text) ? text : NumberText(kept * 100).trimmed();
+        };
+        range = readable(range, keptRange);
+        interval = readable(interval, keptInterval);
+    }
+    const Tolerances t = ReadTolerances(range, interval, reading, d_.limits);
     if (ValueLabel* l = w_.Label(d_.rangeIndex); l && t.rangeCaption) l->setCaption(*t.rangeCaption);
     if (ValueLabel* l = w_.Label(d_.intervalIndex); l && t.intervalCaption) l->setCaption(*t.intervalCaption);
+    keptRange = t.TolStep;
+    keptInterval = t.TolRange;
     return t;
+}
+
+void TableWorkflow::putCell(int index, const QString& text, double value) {
+    ValueLabel* l = w_.Label(index);
+    if (!l) return;
+    l->setCaption(text);
+    if (d_.store) d_.store(index, value);
+}
+
+void TableWorkflow::writeSkippedRow(int row) {
+    for (int c = 0; c < 3; ++c) putCell(cellIndex(row, c), d_.skippedRowText, BlankMarker);
 }
 
 void TableWorkflow::autoFill() {
@@ -57,21 +79,23 @@ void TableWorkflow::autoFill() {
         d_.store(d_.intervalIndex, Val(caption(d_.intervalIndex)));
     }
     for (int r = 1; r <= d_.rows; ++r) {
-        const bool skip = d_.autoFillSkips && d_.autoFillSkips(r);
+        if (skips(r)) {
+            writeSkippedRow(r);
+            continue;
+        }
         const auto [display, internal] = d_.nominal(r);
         const AutoFillCells a = AutoFillRow(display, internal, t, s, rowKind(r));
         const QString texts[3] = {a.minimumText, a.maximumText, a.intervalText};
         const double values[3] = {a.minimum, a.maximum, a.interval};
         for (int c = 0; c < 3; ++c) {
-            ValueLabel* l = w_.Label(cellIndex(r, c));
-            if (!l) continue;
-            if (skip) {
-                l->setCaption({});
-                if (d_.store) d_.store(cellIndex(r, c), BlankMarker);
-                continue;
+            const int n = cellIndex(r, c);
+            if (d_.autoFillAsTyped) {
+                const double typed = Val(texts[c]);
+                const InputField* f = w_.inputField(n);
+                putCell(n, QString::number(typed, 'g', 15), KeptInUnit(f ? f->unit : InputUnit::None, typed, s));
+            } else {
+                putCell(n, d_.autoFillNumberTexts ? TrimmedNumberText(Val(texts[c]), s) : texts[c], values[c]);
             }
-            l->setCaption(d_.autoFillNumberTexts ? TrimmedNumberText(Val(texts[c]), s) : texts[c]);
-            if (d_.store) d_.store(cellIndex(r, c), values[c]);
         }
     }
 }
@@ -82,13 +106,11 @@ AutoFillKind TableWorkflow::rowKind(int row) const {
 
 void TableWorkflow::clearTable() {
     w_.TextS->hide();
-    for (int r = 1; r <= d_.rows; ++r)
-        for (int c = 0; c < 3; ++c) {
-            ValueLabel* l = w_.Label(cellIndex(r, c));
-            if (!l) continue;
-            l->setCaption({});
-            if (d_.store) d_.store(cellIndex(r, c), BlankMarker);
-        }
+    for (int r = 1; r <= d_.rows; ++r) {
+        for (int c = 0; c < 3; ++c) putCell(cellIndex(r, c), {}, BlankMarker);
+        if (d_.clearsAlso)
+            if (const int n = d_.clearsAlso(r); n >= 0) putCell(n, {}, BlankMarker);
+    }
 }
 
 void TableWorkflow::runIterationTables() {
@@ -165,12 +187,13 @@ void TableWorkflow::nextPage() {
 
 void TableWorkflow::runFiniteDifference() {
     Settings& s = currentSettings();
-    if (d_.panel) d_.panel->autoCyclerButton()->show();
+    if (d_.panel) d_.panel->autoCyclerButton()->setVisible(d_.fdAutoCycler);
     fdShown = true;
     const Tolerances t = readTolerances(ToleranceReading::LeadingNumber);
+    if (d_.beforeFdCheck) d_.beforeFdCheck();
     bool mismatch = false;
     for (int r = 1; r <= d_.rows && !mismatch; ++r) {
-        if (d_.autoFillSkips && d_.autoFillSkips(r)) continue;
+        if (skips(r)) continue;
         const auto [display, internal] = d_.nominal(r);
         const QStringList cells = rowCaptions(r);
         mismatch = !CellsMatchAutoFill(cells.value(0), cells.value(1), cells.value(2),

@@ -53,6 +53,13 @@ struct TableDescription {
     // AutoFill writes its cells as short number texts ("28.5", ".3") instead of with
     // every shown decimal ("28.5000").
     bool autoFillNumberTexts = false;
+    // AutoFill writes each cell as the user would type it: the plain number of its text
+    // ("0.3", "28.5"), kept in the input's unit as that text reads (a window whose
+    // nominals are display values).
+    bool autoFillAsTyped = false;
+    // AutoFill reads a percentage that holds no number as the one read last (0 before
+    // any), not as its limit.
+    bool autoFillKeepsUnreadPercent = false;
     // The nominal of menu row r in display and internal units (both 0 when its input
     // is blank).
     std::function<std::pair<double, double>(int row)> nominal;
@@ -64,6 +71,12 @@ struct TableDescription {
     // A menu row AutoFill leaves empty (and the uncertainty check does not compare),
     // e.g. one whose nominal of 0 varies nothing.
     std::function<bool(int row)> autoFillSkips;
+    // What AutoFill writes in the cells of a row it skips ("NA": a variable never
+    // varied; empty: it empties them).
+    QString skippedRowText;
+    // The Label index of a cell of row r that "Clear Table" also empties (-1: none), e.g.
+    // a bound typed beside the row.
+    std::function<int(int row)> clearsAlso;
 
     // ---- Iteration tables
     int iterationOptions = 0;  // menu rows the Auto~Cycler steps through
@@ -91,6 +104,12 @@ struct TableDescription {
     // Interval cells (a window whose uncertainty reads only Minimum and Maximum asks
     // nothing about an interval typed over).
     bool fdComparesInterval = true;
+    // The window's own step once the percentages are read, before the AutoFill question
+    // (e.g. it marks the cells of a variable it never varies).
+    std::function<void()> beforeFdCheck;
+    // The uncertainty table offers the Auto~Cycler (off: a window with no results for it
+    // to step through hides it).
+    bool fdAutoCycler = true;
 
     // ---- Layout and commands
     QWidget* tablesFrame = nullptr;  // shown while a table is on
@@ -119,6 +138,8 @@ public:
     bool fdShown = false;    // the finite-difference table is the one on show
     int cycleIteration = 0;  // the Auto~Cycler's menu row
     int cycleFd = 0;         // the Auto~Cycler's uncertainty result
+    // The range and interval fractions the percentages read last.
+    double keptRange = 0, keptInterval = 0;
 
     // ---- Menu cells
     QString caption(int index) const;
@@ -144,6 +165,10 @@ public:
 private:
     Tolerances readTolerances(ToleranceReading reading);
     AutoFillKind rowKind(int row) const;
+    bool skips(int row) const { return d_.autoFillSkips && d_.autoFillSkips(row); }
+    // Label(index) := `text`, keeping `value` (internal units; the blank marker: blank).
+    void putCell(int index, const QString& text, double value);
+    void writeSkippedRow(int row);
 
     Form& w_;
     TableDescription d_;

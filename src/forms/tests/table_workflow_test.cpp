@@ -26,15 +26,17 @@ namespace molvane {
 namespace {
 
 // Speed (ft/s, typed in the primary speed unit) and time; menu rows 1 and 2 with
-// their cells at 16..21, percentages at 14 and 15; the table runs the time.
+// their cells at 16..21, percentages at 14 and 15, a speed bound beside them at 22; the
+// table runs the time.
 class SmallWindow : public Form {
 public:
-    std::array<double, 22> values{};
+    std::array<double, 23> values{};
     std::unique_ptr<TableWorkflow> tables;
     TablePanel* panel = nullptr;
     int builds = 0, fdBuilds = 0;
 
-    explicit SmallWindow(bool fdComparesInterval = true, std::function<int(int, int)> cellAt = {}) {
+    explicit SmallWindow(bool fdComparesInterval = true, std::function<int(int, int)> cellAt = {},
+                         const std::function<void(SmallWindow&, TableDescription&)>& adjust = {}) {
         const auto [root, left, right] = TwoColumns(this);
         GridBuilder in(Frame.add(1, new QGroupBox(QStringLiteral("Inputs"), this)));
         addInput(in, {1, InputUnit::Speed, &values[1]}, QStringLiteral("Speed"));
@@ -45,10 +47,10 @@ public:
             menu.input(Label, i, QStringLiteral("%"));
             addInputFields({{i, InputUnit::None, &values[size_t(i)], InputField::Kind::Kept}});
         }
-        for (int i = 16; i <= 21; ++i) {
+        for (int i = 16; i <= 22; ++i) {
             menu.input(Label, i, QString::number(i));
-            addInputFields(
-                {{i, i <= 18 ? InputUnit::Speed : InputUnit::None, &values[size_t(i)], InputField::Kind::Cell}});
+            addInputFields({{i, i <= 18 || i == 22 ? InputUnit::Speed : InputUnit::None, &values[size_t(i)],
+                             InputField::Kind::Cell}});
         }
         right->addWidget(Frame(0));
         Frame(0)->hide();
@@ -99,6 +101,7 @@ public:
         d.firstInput = 1;
         d.hideInputs = [this] { Frame(0)->hide(), Frame(1)->hide(); };
         d.showInputs = [this] { Frame(1)->show(); };
+        if (adjust) adjust(*this, d);
         tables = std::make_unique<TableWorkflow>(*this, std::move(d));
     }
 
@@ -119,8 +122,9 @@ protected:
         MolvaneTest::SetUp();
         currentSettings() = Settings::imperialDefaults();
     }
-    std::unique_ptr<SmallWindow> open(bool fdComparesInterval = true, std::function<int(int, int)> cellAt = {}) {
-        auto w = std::make_unique<SmallWindow>(fdComparesInterval, std::move(cellAt));
+    std::unique_ptr<SmallWindow> open(bool fdComparesInterval = true, std::function<int(int, int)> cellAt = {},
+                                      const std::function<void(SmallWindow&, TableDescription&)>& adjust = {}) {
+        auto w = std::make_unique<SmallWindow>(fdComparesInterval, std::move(cellAt), adjust);
         w->resize(700, 500);
         w->load();
         return w;
@@ -218,6 +222,50 @@ TEST_F(TableWorkflowTest, UncertaintyQuestionComparesTheIntervalWhereTheWindowSa
         EXPECT_EQ(prompter->shown.size(), asked + (comparesInterval ? 2 : 1));
         EXPECT_EQ(w->fdBuilds, comparesInterval ? 1 : 2);
     }
+}
+
+// A window whose cells read as typed: plain numbers kept in the cell's unit, a
+// percentage that is no number read as the last one, a skipped row marked "NA" by
+// AutoFill, a step of its own before the uncertainty question (its table then offers
+// no Auto~Cycler), and a bound beside a row that "Clear Table" empties with it.
+TEST_F(TableWorkflowTest, CellsWrittenAsTypedWithAMarkedRowAndABoundBesideARow) {
+    currentSettings().set(opt::SpeedFps, 0);
+    currentSettings().set(opt::SpeedMph);
+    auto w = open(true, {}, [](SmallWindow& window, TableDescription& d) {
+        d.autoFillAsTyped = true;
+        d.autoFillKeepsUnreadPercent = true;
+        d.autoFillSkips = [](int row) { return row == 2; };
+        d.skippedRowText = QStringLiteral("NA");
+        d.clearsAlso = [](int row) { return row == 1 ? 22 : -1; };
+        d.fdAutoCycler = false;
+        d.beforeFdCheck = [&window] { window.Label(16)->setCaption(QStringLiteral("4.5")); };
+    });
+    w->values[1] = 5;  // the nominal, as shown: 5 mph
+    w->values[19] = 7;
+    w->Label(14)->setCaption(QStringLiteral("10"));
+    w->Label(15)->setCaption(QStringLiteral("10"));
+    for (const char* range : {"10", "abc"}) {
+        SCOPED_TRACE(range);
+        w->Label(14)->setCaption(QString::fromLatin1(range));
+        w->tables->autoFill();
+        EXPECT_EQ(w->tables->rowCaptions(1), (QStringList{"4.5", "5.5", "0.5"}));
+        EXPECT_EQ(w->Label(14)->caption(), QString::fromLatin1(range));
+        EXPECT_NEAR(w->values[18], .5 * 22 / 15, 1e-9);  // 0.5 mph in ft/s
+        EXPECT_EQ(w->tables->rowCaptions(2), (QStringList{"NA", "NA", "NA"}));
+        EXPECT_EQ(w->values[19], BlankMarker);
+    }
+    // The window's step puts back the minimum typed over: no question.
+    w->Label(16)->setCaption(QStringLiteral("3"));
+    w->Label(19)->setCaption(QStringLiteral("3"));  // a skipped row is not compared
+    w->tables->runFiniteDifference();
+    EXPECT_EQ(w->fdBuilds, 1);
+    EXPECT_TRUE(w->panel->autoCyclerButton()->isHidden());
+    w->Label(22)->setCaption(QStringLiteral("9"));
+    w->values[22] = 9;
+    w->tables->clearTable();
+    EXPECT_EQ(w->Label(22)->caption(), "");
+    EXPECT_EQ(w->values[22], BlankMarker);
+    EXPECT_EQ(w->tables->rowCaptions(2), (QStringList{"", "", ""}));
 }
 
 TEST_F(TableWorkflowTest, KeysWalkTheRangeOfTheStateAndEveryOtherKeyReachesTheEditBox) {

@@ -1,5 +1,5 @@
-// The window's commands and files: the buttons, AutoFill and "Clear Table", the inline
-// Accept, the ".lmo" case, the transfer import and the motion-analysis pick-up.
+// The window's commands and files: the buttons, the nominals AutoFill fills from, the
+// inline Accept, the ".lmo" case, the transfer import and the motion-analysis pick-up.
 #include <QtCore/QCoreApplication>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QGroupBox>
@@ -26,6 +26,8 @@
 #include "core/units.h"
 #include "forms/form_builder.h"
 #include "forms/open_save_dialog.h"
+#include "forms/table_menu.h"
+#include "forms/table_workflow.h"
 #include "momentum/core/linear_momentum_transfer_file.h"
 #include "momentum/core/momentum_formulae.h"
 #include "momentum/core/momentum_results.h"
@@ -35,6 +37,13 @@
 #include "vehicles/transfer/motion_analysis_file.h"
 
 namespace molvane::lm {
+
+namespace {
+
+// The menu's "Clear Table" and "AutoFill" stand among the window's own buttons.
+constexpr TableMenuCommands CellCommands{.clearTable = cmd::ClearTable, .autoFill = cmd::AutoFill};
+
+}  // namespace
 
 // ---- Commands ----------------------------------------------------------------------------
 
@@ -159,21 +168,10 @@ void frmLM::Command_Click(int index) {
         case cmd::IterationMenu:
             openTableMenu();
             break;
-        case cmd::ClearTable:
-            clearTable();
-            break;
-        case cmd::AutoFill:
-            autoFill();
-            break;
         default:
+            RunTableCommand(*this, *tables, nullptr, CellCommands, index);
             break;
     }
-}
-
-void frmLM::clearTable() {
-    if (TextS) TextS->hide();
-    for (int i = 1; i <= 8; ++i)
-        for (int n : {in::Minimum(i), in::Maximum(i), in::Interval(i), in::Bound(i)}) setInput(n, {});
 }
 
 double frmLM::autoFillBase(int col) const {
@@ -207,49 +205,6 @@ double frmLM::autoFillBase(int col) const {
     else if (col <= 4 && base > 360)
         base -= 360;
     return base;
-}
-
-void frmLM::autoFill() {
-    const Settings& s = currentSettings();
-    if (TextS) TextS->hide();
-    ValueLabel* range = Label(in::RangePercent);
-    ValueLabel* interval = Label(in::IntervalPercent);
-    // A setting that holds no number is not read: its fraction stays as the last AutoFill
-    // left it (the limits and the interval rule still apply to what is used).
-    const auto setting = [](const ValueLabel* l, double kept) {
-        return ReadsAsNumber(l->caption()) ? l->caption() : NumberText(kept * 100).trimmed();
-    };
-    const Tolerances t =
-        ReadTolerances(setting(range, TolStep), setting(interval, TolRange), ToleranceReading::AutoFill);
-    keepTolerances(t);
-    // Each cell shows its truncated number as plain text and keeps it in the case, as if
-    // typed.
-    auto put = [&](int column, int row, const QString& text) {
-        const double v = Val(text);
-        setInput(in::Cell(column, row), KeptInUnit(gridUnit(column), v, s), QString::number(v, 'g', 15));
-    };
-    for (int n : {in::Minimum(column::A1), in::Maximum(column::A1), in::Interval(column::A1)})
-        setInput(n, {}, QStringLiteral("NA"));
-    for (int col = column::A2; col <= column::W2; ++col) {
-        const AutoFillCells c = autoFillCells(col, t);
-        put(col, 0, c.minimumText);
-        put(col, 1, c.maximumText);
-        put(col, 2, c.intervalText);
-    }
-}
-
-AutoFillCells frmLM::autoFillCells(int column, const Tolerances& t) {
-    const double base = autoFillBase(column);
-    TolBase = base;
-    const bool angle = column <= column::A4;
-    return AutoFillRow(base, base, t, currentSettings(), angle ? AutoFillKind::AdditiveDegrees : AutoFillKind::Percent);
-}
-
-void frmLM::keepTolerances(const Tolerances& t) {
-    if (t.rangeCaption) Label(in::RangePercent)->setCaption(*t.rangeCaption);
-    if (t.intervalCaption) Label(in::IntervalPercent)->setCaption(*t.intervalCaption);
-    TolStep = t.TolStep;
-    TolRange = t.TolRange;
 }
 
 InputUnit frmLM::gridUnit(int column) {

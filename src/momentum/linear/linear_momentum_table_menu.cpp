@@ -31,8 +31,9 @@ namespace molvane::lm {
 
 namespace {
 
-// The menu's buttons (Command3) the Auto~Cycler runs.
-constexpr TableMenuCommands MenuCommands{.iteration = cmd::IterationTable, .finiteDifference = cmd::FiniteDifference};
+// The menu's buttons (Command3): the tables, which the Auto~Cycler runs, and Cancel.
+constexpr TableMenuCommands MenuCommands{
+    .iteration = cmd::IterationTable, .finiteDifference = cmd::FiniteDifference, .cancel = cmd::MenuBack};
 
 const char* const ColumnHeads[] = {"", "A1", "A2", "A3", "A4", "V3", "V4", "W1", "W2"};
 
@@ -133,7 +134,31 @@ void frmLM::buildTables(QWidget* page, QBoxLayout* root) {
     root->addWidget(frame);
     frame->hide();
 
+    // The grid's rows are its columns A1 .. W2, each with its delta-V bound beside it,
+    // which "Clear Table" empties too. AutoFill writes the cells as typed from the
+    // nominals on show; A1 is never varied (the turn of the frame changes no speed).
     TableDescription d;
+    d.rows = 8;
+    d.cellAt = [](int col, int row) { return in::Cell(col, row); };
+    d.rangeIndex = in::RangePercent;
+    d.intervalIndex = in::IntervalPercent;
+    d.store = [this](int n, double v) { storeBound(n, v); };
+    d.nominal = [this](int col) {
+        const double base = autoFillBase(col);
+        return std::pair<double, double>{base, base};
+    };
+    d.autoFillKind = [](int col) { return col <= column::A4 ? AutoFillKind::AdditiveDegrees : AutoFillKind::Percent; };
+    d.autoFillSkips = [](int col) { return col == column::A1; };
+    d.skippedRowText = QStringLiteral("NA");
+    d.autoFillAsTyped = true;
+    d.autoFillKeepsUnreadPercent = true;
+    d.clearsAlso = [](int col) { return in::Bound(col); };
+    d.fdAutoCycler = false;
+    // The uncertainty table marks A1's cells, with a 0 kept, before its question.
+    d.beforeFdCheck = [this] {
+        for (int n : {in::Minimum(column::A1), in::Maximum(column::A1), in::Interval(column::A1)})
+            setInput(n, 0.0, QStringLiteral("NA"));
+    };
     d.iterationOptions = 8;
     d.iterationQualifies = [this](int col) {
         const auto& cells = Case.grid[size_t(col)];
@@ -172,12 +197,7 @@ void frmLM::buildTables(QWidget* page, QBoxLayout* root) {
     d.sendToDoc = Check2;
     d.firstInput = in::Minimum(column::A1);
     d.beforeTables = [this] { SolveLinearMomentum(); };
-    TableMenuWindow m = MenuWindowOf(*this, MenuCommands, [this](int i) { Command3_Click(i); });
-    m.menuPanel = panel::Menu;
-    m.showMain = [this] { showAfterTables(); };
-    m.hideMain = [this] { hideForTables(); };
-    m.menuAfterRefusal = false;
-    DescribeTablesPage(d, m, panel::Tables, Tables, [] { return -1; });
+    DescribeTablesPage(d, tableMenu(), panel::Tables, Tables, [] { return -1; });
     // "Return" puts the iteration grid back in the uncertainty table's place and opens
     // the menu in the commands' place.
     d.returnToMenu = [this, fd] {
@@ -194,6 +214,19 @@ void frmLM::buildTables(QWidget* page, QBoxLayout* root) {
         BuildFiniteDifferenceTable();
     };
     tables = std::make_unique<TableWorkflow>(*this, std::move(d));
+}
+
+TableMenuWindow frmLM::tableMenu() {
+    TableMenuWindow m = MenuWindowOf(*this, MenuCommands, [this](int i) { Command3_Click(i); });
+    m.command = &Command3;
+    m.tables = tables.get();  // null while the tables are described
+    m.menuPanel = panel::Menu;
+    m.commandPanel = panel::Commands;
+    m.firstInputNow = [this] { return firstInput(); };
+    m.showMain = [this] { showAfterTables(); };
+    m.hideMain = [this] { hideForTables(); };
+    m.menuAfterRefusal = false;
+    return m;
 }
 
 LmTableCase frmLM::tableCase() const {
@@ -253,45 +286,14 @@ void frmLM::showAfterTables() {
 
 void frmLM::Command3_Click(int index) {
     tables->page = 0;
-    switch (index) {
-        case cmd::MenuBack:
-            Frame(panel::Menu)->hide();
-            Frame(panel::Commands)->show();
-            returnToFirstInput();
-            break;
-        case cmd::IterationTable:
-            if (IterationVariable1 < 1) IterationVariable1 = 1;
-            IterationKind1 = TableVariableKind(IterationVariable1);
-            IterationKind2 = TableVariableKind(IterationVariable2);
-            if (TextS) TextS->hide();
-            tables->runIterationTables();
-            break;
-        case cmd::FiniteDifference: {
-            Tables->autoCyclerButton()->hide();
-            tables->fdShown = true;
-            ValueLabel* range = Label(in::RangePercent);
-            ValueLabel* interval = Label(in::IntervalPercent);
-            const Tolerances t = ReadTolerances(range->caption(), interval->caption(), ToleranceReading::LeadingNumber);
-            keepTolerances(t);
-            // A1 is never varied: the turn of the frame changes no speed.
-            for (int n : {in::Minimum(column::A1), in::Maximum(column::A1), in::Interval(column::A1)})
-                setInput(n, 0.0, QStringLiteral("NA"));
-            bool mismatch = false;
-            for (int col = column::A2; col <= column::W2 && !mismatch; ++col) {
-                const AutoFillCells expected = autoFillCells(col, t);
-                mismatch = !CellsMatchAutoFill(Label(in::Minimum(col))->caption(), Label(in::Maximum(col))->caption(),
-                                               Label(in::Interval(col))->caption(), expected);
-            }
-            if (!ConfirmTableValues(mismatch, t)) break;
-            hideForTables();
-            if (TextS) TextS->hide();
-            tables->description().showFiniteDifference(*Tables);
-            Frame(panel::Tables)->show();
-            break;
-        }
-        default:
-            break;
+    if (index == cmd::IterationTable) {
+        // A table always has a first variable.
+        if (IterationVariable1 < 1) IterationVariable1 = 1;
+        IterationKind1 = TableVariableKind(IterationVariable1);
+        IterationKind2 = TableVariableKind(IterationVariable2);
+        if (TextS) TextS->hide();
     }
+    RunTableMenuCommand(tableMenu(), index);
 }
 
 void frmLM::BuildFiniteDifferenceTable() {

@@ -886,7 +886,9 @@ void frmLM::showFragment(int unit, int fragment) {
     Label8(unit)->setText(QStringLiteral("Angle (%1)").arg(ExitVehicleOf(unit, fragment) + 2));
 }
 
-void frmLM::returnToFirstInput() { Label_Click(inline1Ticked() ? in::KnownV2 : in::A1); }
+int frmLM::firstInput() const { return inline1Ticked() ? in::KnownV2 : in::A1; }
+
+void frmLM::returnToFirstInput() { Label_Click(firstInput()); }
 
 void frmLM::UpdateCaption(const QString& fileName) { setCaptionFileName(fileName); }
 

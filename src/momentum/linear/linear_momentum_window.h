@@ -28,13 +28,12 @@ class QVBoxLayout;
 
 namespace molvane {
 class AnimationRunner;
-struct AutoFillCells;
 class LabelGrid;
 struct ModuleInfo;
+struct TableMenuWindow;
 class PictureBox;
 class TablePanel;
 class TableWorkflow;
-struct Tolerances;
 }  // namespace molvane
 
 namespace molvane::lm {
@@ -104,9 +103,6 @@ public:
     LmResult Result;
     bool FragmentPicked = false;
     int GraphicsPage = 0;
-    // AutoFill: the nominal value, the range and the interval as fractions. The
-    // window's own, so two windows never share them.
-    double TolBase = 0, TolStep = 0, TolRange = 0;
     // The approach angle of unit 2 the energy-momentum analysis found last (internal
     // frame); "Transfer A2 to LM" takes it as A2.
     double EnergyMomentumA2 = 0;
@@ -273,6 +269,8 @@ private:
     // The typed case of what files, transfers and motion-analysis files put into the
     // window data.
     void caseFromData();
+    // The input editing starts on: "V2 Speed (Known)" inline, A1 otherwise.
+    int firstInput() const;
     void returnToFirstInput();
     void showOutputs(bool shown);
     void clearOutputs();
@@ -283,17 +281,13 @@ private:
     momentum::MomentumCase momentumCase() const;
     void showFormulae(const momentum::MomentumSolution& r);
     void showResultPanels();
-    void autoFill();
-    void clearTable();
     // The nominal of grid column 2..8 in display units, as AutoFill fills it.
     double autoFillBase(int column) const;
-    // The cells AutoFill gives grid column 2..8 (TolBase becomes its nominal).
-    AutoFillCells autoFillCells(int column, const Tolerances& t);
-    // The range and interval read: their captions as corrected, their fractions kept.
-    void keepTolerances(const Tolerances& t);
     // The unit a grid column's cells are typed in: angles as typed, speeds, weights.
     static InputUnit gridUnit(int column);
     void buildTables(QWidget* page, QBoxLayout* root);
+    // The menu as the table kit runs its commands: Command3's buttons, Command3_Click.
+    TableMenuWindow tableMenu();
     void openTableMenu();
     void hideForTables();
     void showAfterTables();
