@@ -4,6 +4,7 @@
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
+#include <cmath>
 
 #include "core/auto_cycler.h"
 #include "core/case_file.h"
@@ -73,11 +74,13 @@ void TableWorkflow::writeSkippedRow(int row) {
 void TableWorkflow::autoFill() {
     Settings& s = currentSettings();
     w_.TextS->hide();
-    const Tolerances t = readTolerances(ToleranceReading::AutoFill);
+    const Tolerances t =
+        readTolerances(d_.autoFillReadsLeadingNumber ? ToleranceReading::LeadingNumber : ToleranceReading::AutoFill);
     if (d_.autoFillKeepsPercentages && d_.store) {
         d_.store(d_.rangeIndex, Val(caption(d_.rangeIndex)));
         d_.store(d_.intervalIndex, Val(caption(d_.intervalIndex)));
     }
+    if (d_.autoFillKeepsRangeRead && d_.store) d_.store(d_.rangeIndex, t.TolStep * 100);
     for (int r = 1; r <= d_.rows; ++r) {
         if (skips(r)) {
             writeSkippedRow(r);
@@ -89,7 +92,16 @@ void TableWorkflow::autoFill() {
         const double values[3] = {a.minimum, a.maximum, a.interval};
         for (int c = 0; c < 3; ++c) {
             const int n = cellIndex(r, c);
-            if (d_.autoFillAsTyped) {
+            if (d_.autoFillPlainTexts) {
+                const double shown = Val(texts[c]);
+                if (!std::isfinite(shown) || !std::isfinite(values[c]))
+                    putCell(n, {}, BlankMarker);
+                else
+                    putCell(n, NumberText(shown).trimmed(), values[c]);
+            } else if (d_.autoFillKeepsShown) {
+                const InputField* f = w_.inputField(n);
+                putCell(n, texts[c], KeptInUnit(f ? f->unit : InputUnit::None, Val(texts[c]), s));
+            } else if (d_.autoFillAsTyped) {
                 const double typed = Val(texts[c]);
                 const InputField* f = w_.inputField(n);
                 putCell(n, QString::number(typed, 'g', 15), KeptInUnit(f ? f->unit : InputUnit::None, typed, s));
@@ -186,9 +198,17 @@ void TableWorkflow::nextPage() {
 }
 
 void TableWorkflow::runFiniteDifference() {
-    Settings& s = currentSettings();
     if (d_.panel) d_.panel->autoCyclerButton()->setVisible(d_.fdAutoCycler);
     fdShown = true;
+    if (!confirmTableValues()) return;
+    if (d_.hideInputs) d_.hideInputs();
+    d_.showFiniteDifference(*d_.panel);
+    d_.tablesFrame->show();
+    w_.TextS->hide();
+}
+
+bool TableWorkflow::confirmTableValues() {
+    Settings& s = currentSettings();
     const Tolerances t = readTolerances(ToleranceReading::LeadingNumber);
     if (d_.beforeFdCheck) d_.beforeFdCheck();
     bool mismatch = false;
@@ -200,11 +220,7 @@ void TableWorkflow::runFiniteDifference() {
                                        AutoFillRow(display, internal, t, s, rowKind(r)),
                                        d_.limits.hasInterval && d_.fdComparesInterval);
     }
-    if (!ConfirmTableValues(mismatch, t, d_.limits.hasInterval)) return;
-    if (d_.hideInputs) d_.hideInputs();
-    d_.showFiniteDifference(*d_.panel);
-    d_.tablesFrame->show();
-    w_.TextS->hide();
+    return ConfirmTableValues(mismatch, t, d_.limits.hasInterval);
 }
 
 void TableWorkflow::autoCycler() {

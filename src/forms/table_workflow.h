@@ -60,6 +60,20 @@ struct TableDescription {
     // AutoFill reads a percentage that holds no number as the one read last (0 before
     // any), not as its limit.
     bool autoFillKeepsUnreadPercent = false;
+    // AutoFill keeps the range percent as it read it (the fraction read, in percent)
+    // through `store`, and no interval.
+    bool autoFillKeepsRangeRead = false;
+    // AutoFill writes each cell as the plain number of its text ("79.2", ".45") and
+    // keeps the value it computed; a cell whose text or value leaves the range of
+    // numbers stays blank.
+    bool autoFillPlainTexts = false;
+    // AutoFill writes each cell's text as it cuts it ("28.50") and keeps the number that
+    // text shows, in the input's unit, so the table and a saved case work with what the
+    // user sees.
+    bool autoFillKeepsShown = false;
+    // AutoFill reads the percentages by their leading number, as the uncertainty table
+    // does ("1-100" reads 1), not as numbers or their limits.
+    bool autoFillReadsLeadingNumber = false;
     // The nominal of menu row r in display and internal units (both 0 when its input
     // is blank).
     std::function<std::pair<double, double>(int row)> nominal;
@@ -159,6 +173,11 @@ public:
     void nextPage();
     // The uncertainty table, after the AutoFill question when the cells differ.
     void runFiniteDifference();
+    // The percentages read, the window's own step and the AutoFill question when the
+    // cells differ from what AutoFill makes of them: false when the user keeps the
+    // cells out of the table. A window whose uncertainty table is a page of its own
+    // asks this before it shows the page.
+    bool confirmTableValues();
     void autoCycler();
     void returnFromTables();
 

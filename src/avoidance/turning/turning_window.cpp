@@ -29,13 +29,13 @@
 #include "core/settings.h"
 #include "core/shown_formats.h"
 #include "core/units.h"
-#include "forms/autofill_question.h"
 #include "forms/bar_value.h"
 #include "forms/form_builder.h"
 #include "forms/freehand_marking.h"
 #include "forms/key_codes.h"
 #include "forms/module_window.h"
 #include "forms/picture_box.h"
+#include "forms/table_workflow.h"
 #include "statistics/range/range_file.h"
 
 namespace molvane::cam {
@@ -211,6 +211,7 @@ void frmTDCam::build() {
     Command(CompareCommand)->setToolTip(QStringLiteral("Compares the turn-away distances of six methods"));
     right->addStretch();
     buildMenu(this);
+    describeTables();
     root->addWidget(Frame(MenuPanel));
     Frame(MenuPanel)->hide();
     buildReportPage(this);
@@ -631,56 +632,32 @@ bool frmTDCam::RangeHandOver() {
 
 // ---- Finite-difference menu ----------------------------------------------------------------------
 
-void frmTDCam::setCell(int index, const Quantity& value) { setBound(index, value); }
-
-void frmTDCam::ClearTable() {
-    if (TextS) TextS->hide();
-    for (int i = FirstLimitInput; i <= LastLimitInput; ++i) setCell(i, Quantity());
-}
-
-void frmTDCam::AutoFill() {
-    if (TextS) TextS->hide();
-    const Settings& s = currentSettings();
-    const Tolerances t =
-        ReadTolerances(Label(RangePercentInput)->caption(), QString(), ToleranceReading::AutoFill, RangeLimits);
-    if (t.rangeCaption) Label(RangePercentInput)->setCaption(*t.rangeCaption);
-    storeBound(RangePercentInput, t.TolStep * 100);
-    for (const LimitRow& r : LimitRows) {
+void frmTDCam::describeTables() {
+    TableDescription d;
+    d.rows = UncertaintyInputCount;
+    // The menu has a Minimum and a Maximum cell per row and no interval.
+    d.cellAt = [](int row, int column) {
+        const LimitRow& r = LimitRows[row - 1];
+        return column == 0 ? r.minCell : column == 1 ? r.maxCell : -1;
+    };
+    d.rangeIndex = RangePercentInput;
+    d.intervalIndex = -1;
+    d.limits = RangeLimits;
+    d.autoFillKeepsRangeRead = true;
+    d.autoFillPlainTexts = true;
+    d.nominal = [this](int row) {
+        const LimitRow& r = LimitRows[row - 1];
         const double nominal = Result.inputs.*InputFields[r.input];
-        const AutoFillCells cells = AutoFillRow(ShownInUnit(r.unit, nominal, s), nominal, t, s);
-        // The cut values as plain number texts ("79.2", ".45"); a cell whose value
-        // leaves the range of numbers stays blank.
-        const auto fill = [&](int cell, const QString& text, double internal) {
-            const double shown = Val(text);
-            if (!std::isfinite(shown) || !std::isfinite(internal)) return setCell(cell, Quantity());
-            storeBound(cell, internal);
-            Label(cell)->setCaption(NumberText(shown).trimmed());
-        };
-        fill(r.minCell, cells.minimumText, cells.minimum);
-        fill(r.maxCell, cells.maximumText, cells.maximum);
-    }
-}
-
-bool frmTDCam::limitsMatchAutoFill(double tolStep) const {
-    const Settings& s = currentSettings();
-    Tolerances t;
-    t.TolStep = tolStep;
-    for (const LimitRow& r : LimitRows) {
-        const double nominal = Result.inputs.*InputFields[r.input];
-        if (!CellsMatchAutoFill(Label(r.minCell)->caption(), Label(r.maxCell)->caption(), QString(),
-                                AutoFillRow(ShownInUnit(r.unit, nominal, s), nominal, t, s), false))
-            return false;
-    }
-    return true;
+        return std::pair{ShownInUnit(r.unit, nominal, currentSettings()), nominal};
+    };
+    d.store = [this](int index, double value) { storeBound(index, value); };
+    tables = std::make_unique<TableWorkflow>(*this, std::move(d));
 }
 
 void frmTDCam::RunFiniteDifferenceReport() {
     CommandTA(AutoCyclerCommand)->show();
     FiniteDiffShown = true;
-    const Tolerances t =
-        ReadTolerances(Label(RangePercentInput)->caption(), QString(), ToleranceReading::LeadingNumber, RangeLimits);
-    if (t.rangeCaption) Label(RangePercentInput)->setCaption(*t.rangeCaption);
-    if (AskAutoFillMismatch(!limitsMatchAutoFill(t.TolStep), t, false) && ConfirmAutoFillMismatch() != answer::Yes) {
+    if (!tables->confirmTableValues()) {
         // Back to the menu, whichever page asked.
         Frame(ReportPage)->hide();
         Frame(MenuPanel)->show();
@@ -829,10 +806,10 @@ void frmTDCam::Command_Click(int index) {
             RangeHandOver();
             break;
         case ClearTableCommand:
-            ClearTable();
+            tables->clearTable();
             break;
         case AutoFillCommand:
-            AutoFill();
+            tables->autoFill();
             break;
         default:
             break;

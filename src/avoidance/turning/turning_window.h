@@ -24,6 +24,7 @@ class QRadioButton;
 namespace molvane {
 struct ModuleInfo;
 class AvoidanceGraphView;
+class TableWorkflow;
 }  // namespace molvane
 
 namespace molvane::cam {
@@ -52,6 +53,7 @@ public:
     int CursorMode = 0;     // 1: the graph's read-out stands still (Ctrl)
     bool FiniteDiffShown = false;
     FdResult report;
+    std::unique_ptr<TableWorkflow> tables;  // the finite-difference menu's cells
     // How often the friction warning began (it stays on the message line while the
     // condition holds).
     int frictionWarnings = 0;
@@ -73,8 +75,6 @@ public:
     void ApplyInputChange() override;
     void ComputeBrakingVersusSteering();
     void CompareFormulae();
-    void AutoFill();
-    void ClearTable();
     void RunFiniteDifferenceReport();
     void BuildFiniteDifferenceReport();
     bool RangeHandOver();
@@ -117,10 +117,8 @@ private:
     void buildComparisonPage(QWidget* parent);
     void showResultPanels();
     void warnOnFriction();
-    // The Minimum and Maximum cells of the four varied quantities as AutoFill makes
-    // them at the range read from input 17.
-    bool limitsMatchAutoFill(double tolStep) const;
-    void setCell(int index, const Quantity& value);
+    // The menu's AutoFill, "Clear Table" and the AutoFill question before the report.
+    void describeTables();
 
     std::unique_ptr<AvoidanceGraphView> graph_;
     bool frictionExceeded_ = false;

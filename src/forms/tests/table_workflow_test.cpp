@@ -268,6 +268,66 @@ TEST_F(TableWorkflowTest, CellsWrittenAsTypedWithAMarkedRowAndABoundBesideARow) 
     EXPECT_EQ(w->tables->rowCaptions(2), (QStringList{"", "", ""}));
 }
 
+// A menu of Minimum and Maximum cells and a range alone (rows 1 and 2 at 16..19): cells
+// written as plain numbers with the range kept as read and a value out of range left
+// blank, or as AutoFill cuts them keeping the number shown with the range read by its
+// leading number; the AutoFill question then compares Minimum and Maximum alone.
+TEST_F(TableWorkflowTest, MenuWithoutIntervalWritesPlainOrCutTexts) {
+    currentSettings().set(opt::SpeedFps, 0);
+    currentSettings().set(opt::SpeedMph);
+    const auto twoCells = [](int row, int column) { return column == 2 ? -1 : 16 + 2 * (row - 1) + column; };
+    const auto rangeAlone = [](TableDescription& d) {
+        d.intervalIndex = -1;
+        d.limits = {100, 200, false, false};
+    };
+    {
+        auto w = open(true, twoCells, [&](SmallWindow&, TableDescription& d) {
+            rangeAlone(d);
+            d.autoFillPlainTexts = true;
+            d.autoFillKeepsRangeRead = true;
+        });
+        w->values[1] = 5;
+        w->values[2] = 1e308;
+        w->values[19] = 3;
+        w->Label(14)->setCaption(QStringLiteral("abc"));
+        w->tables->autoFill();
+        EXPECT_EQ(w->Label(14)->caption(), "100");
+        EXPECT_EQ(w->values[14], 100);
+        EXPECT_EQ(w->Label(19)->caption(), "");  // 2e308: no number
+        EXPECT_EQ(w->values[19], BlankMarker);
+        w->Label(14)->setCaption(QStringLiteral("10"));
+        w->tables->autoFill();
+        EXPECT_EQ(w->tables->rowCaptions(1), (QStringList{"4.5", "5.5"}));
+        EXPECT_NEAR(w->values[17], 5.5, 1e-12);  // the value AutoFill computed
+        EXPECT_EQ(w->values[14], .1 * 100);
+        EXPECT_EQ(w->Label(15)->caption(), "");
+    }
+    {
+        auto w = open(true, twoCells, [&](SmallWindow&, TableDescription& d) {
+            rangeAlone(d);
+            d.autoFillKeepsShown = true;
+            d.autoFillReadsLeadingNumber = true;
+        });
+        w->values[1] = 5;
+        w->values[2] = 2;
+        w->Label(14)->setCaption(QStringLiteral("10-100"));
+        w->tables->autoFill();
+        EXPECT_EQ(w->Label(14)->caption(), "10-100");
+        EXPECT_EQ(w->tables->rowCaptions(1), (QStringList{"4.5000", "5.5000"}));
+        EXPECT_NEAR(w->values[16], 4.5 * 22 / 15, 1e-9);  // 4.5 mph in ft/s
+        EXPECT_EQ(w->values[14], 0);
+        EXPECT_TRUE(w->tables->confirmTableValues());
+        EXPECT_TRUE(prompter->shown.empty());
+        w->Label(17)->setCaption(QStringLiteral("9"));
+        prompter->answers.push_back(answer::No);
+        EXPECT_FALSE(w->tables->confirmTableValues());
+        EXPECT_EQ(prompter->shown.size(), 1u);
+        w->tables->clearTable();
+        EXPECT_EQ(w->tables->rowCaptions(2), (QStringList{"", ""}));
+        EXPECT_EQ(w->values[17], BlankMarker);
+    }
+}
+
 TEST_F(TableWorkflowTest, KeysWalkTheRangeOfTheStateAndEveryOtherKeyReachesTheEditBox) {
     auto w = open();
     w->Label_Click(2);

@@ -12,12 +12,7 @@
 namespace molvane::adf {
 namespace {
 
-// A value of a variable from internal units to the unit its input shows, and back.
-double DisplayValue(int variable, double internal, const Settings& s) {
-    if (variable == SpeedInitialRow || variable == SpeedFinalRow) return FmtSpeedPrimary(internal, s).display;
-    if (variable == DistanceRow) return FmtLengthFt(internal, s).display;
-    return internal;
-}
+// A value of a variable from the unit its input shows to internal units.
 double InternalValue(int variable, double shown, const Settings& s) {
     if (variable == SpeedInitialRow || variable == SpeedFinalRow) InSpeed(shown, s);
     if (variable == DistanceRow) InLengthFt(shown, s);
@@ -36,9 +31,13 @@ QString ResultText(double v, const Settings& s) {
     return FormatDecimals(v, s);
 }
 
-const ToleranceLimits AdfToleranceLimits{100, 200, false, false};
-
 }  // namespace
+
+double AdfDisplayValue(int variable, double internal, const Settings& s) {
+    if (variable == SpeedInitialRow || variable == SpeedFinalRow) return FmtSpeedPrimary(internal, s).display;
+    if (variable == DistanceRow) return FmtLengthFt(internal, s).display;
+    return internal;
+}
 
 double ReadAdfRange(QString& rangeText) {
     // The factor window has no interval cell; both AutoFill and the analysis read the
@@ -55,7 +54,7 @@ std::array<std::array<AdfCellFill, 2>, Variables> ComputeAdfAutoFill(const Facto
     std::array<std::array<AdfCellFill, 2>, Variables> fill;
     for (int v = 0; v < Variables; ++v) {
         const double nominal = NominalOf(c, v).or0();
-        const AutoFillCells cells = AutoFillRow(DisplayValue(v, nominal, s), nominal, t, s);
+        const AutoFillCells cells = AutoFillRow(AdfDisplayValue(v, nominal, s), nominal, t, s);
         // A cell keeps the number it shows, so the table and a saved case work with
         // what the user sees.
         for (int end = 0; end < 2; ++end) {
@@ -64,18 +63,6 @@ std::array<std::array<AdfCellFill, 2>, Variables> ComputeAdfAutoFill(const Facto
         }
     }
     return fill;
-}
-
-bool AdfCellsMatchAutoFill(const std::array<std::array<QString, 2>, Variables>& cellTexts,
-                           const std::array<std::array<AdfCellFill, 2>, Variables>& fill) {
-    for (int v = 0; v < Variables; ++v) {
-        AutoFillCells expected;
-        expected.minimumText = fill[size_t(v)][0].text;
-        expected.maximumText = fill[size_t(v)][1].text;
-        if (!CellsMatchAutoFill(cellTexts[size_t(v)][0], cellTexts[size_t(v)][1], QString(), expected, false))
-            return false;
-    }
-    return true;
 }
 
 AdfUncertaintyTable BuildAdfUncertaintyTable(const FactorCase& c, const AdfShownTexts& shown, const Settings& s) {

@@ -10,6 +10,7 @@
 #include <QtCore/QString>
 #include <array>
 
+#include "core/iteration_table.h"
 #include "timedistance/adf/adf_model.h"
 
 namespace molvane {
@@ -35,10 +36,11 @@ struct AdfCellFill {
 std::array<std::array<AdfCellFill, 2>, Variables> ComputeAdfAutoFill(const FactorCase& c, double tolStep,
                                                                      const Settings& s);
 
-// Whether every cell text reads as the number AutoFill would give (`cellTexts` by
-// Variable, minimum then maximum).
-bool AdfCellsMatchAutoFill(const std::array<std::array<QString, 2>, Variables>& cellTexts,
-                           const std::array<std::array<AdfCellFill, 2>, Variables>& fill);
+// A value of a variable (internal units) in the unit its input shows.
+double AdfDisplayValue(int variable, double internal, const Settings& s);
+
+// The range as the menu and the table read it: no interval, at most 100 %.
+inline constexpr ToleranceLimits AdfToleranceLimits{100, 200, false, false};
 
 // The table as shown: TDA[c][r] is the text of column array TDAc, row r (c 0 to 6, r 0
 // to 15); TDA0 uses rows 0 to 6 only.

@@ -18,11 +18,11 @@
 #include "core/save_result.h"
 #include "core/session_flags.h"
 #include "core/shown_formats.h"
-#include "forms/autofill_question.h"
 #include "forms/form_builder.h"
 #include "forms/key_codes.h"
 #include "forms/module_window.h"
 #include "forms/number_pad.h"
+#include "forms/table_workflow.h"
 #include "platform/help.h"
 #include "timedistance/adf/adf_file.h"
 #include "timedistance/adf/adf_uncertainty.h"
@@ -85,9 +85,12 @@ frmTDADF::frmTDADF(QWidget* parent) : Form(parent) {
     // A range never edited shows its design text and is kept (and saved) as 0.
     Case.range = 0.0;
     buildControls();
+    describeTables();
     Command.onClick([this](int i) { Command_Click(i); });
     CommandTA.onClick([this](int i) { CommandTA_Click(i); });
 }
+
+frmTDADF::~frmTDADF() = default;
 
 ModuleInfo frmTDADF::moduleInfo() {
     ModuleInfo info;
@@ -520,15 +523,10 @@ void frmTDADF::Command_Click(int index) {
             exitWithoutTransfer();
             break;
         case ClearTableCommand:
-            TextS->hide();
-            for (int v = SpeedInitialRow; v < Variables; ++v) {
-                Case.cells[size_t(v)] = {};
-                setInputText(MinimumCell(v), QString());
-                setInputText(MaximumCell(v), QString());
-            }
+            tables_->clearTable();
             break;
         case AutoFillCommand:
-            AutoFill();
+            tables_->autoFill();
             break;
         default:
             break;
@@ -656,35 +654,31 @@ void frmTDADF::caseLoaded() { refresh(); }
 
 // ---- Uncertainty ------------------------------------------------------------------------------
 
-double frmTDADF::readRange() {
-    QString range = inputText(adf::Range);
-    const double TolStep = ReadAdfRange(range);
-    setInputText(adf::Range, range);
-    return TolStep;
-}
-
-void frmTDADF::AutoFill() {
-    TextS->hide();
-    const auto fill = ComputeAdfAutoFill(Case, readRange(), currentSettings());
-    for (int v = SpeedInitialRow; v < Variables; ++v) {
-        const auto& [minimum, maximum] = fill[size_t(v)];
-        Case.cells[size_t(v)] = {minimum.value, maximum.value};
-        setInputText(MinimumCell(v), minimum.text);
-        setInputText(MaximumCell(v), maximum.text);
-    }
+void frmTDADF::describeTables() {
+    TableDescription d;
+    d.rows = Variables;
+    // A Minimum and a Maximum cell per variable and no interval.
+    d.cellAt = [](int row, int column) {
+        return column == 0 ? MinimumCell(row - 1) : column == 1 ? MaximumCell(row - 1) : -1;
+    };
+    d.rangeIndex = adf::Range;
+    d.intervalIndex = -1;
+    d.limits = AdfToleranceLimits;
+    // AutoFill and the table both read the range by its leading number, so the initial
+    // "1-100" stands for 1 %.
+    d.autoFillReadsLeadingNumber = true;
+    d.autoFillKeepsShown = true;
+    d.nominal = [this](int row) {
+        const double nominal = NominalOf(Case, row - 1).or0();
+        return std::pair{AdfDisplayValue(row - 1, nominal, currentSettings()), nominal};
+    };
+    d.store = [this](int index, double value) { storeBound(index, value); };
+    tables_ = std::make_unique<TableWorkflow>(*this, std::move(d));
 }
 
 void frmTDADF::FiniteDifferenceAnalysis() {
-    Tolerances tolerances;
-    tolerances.TolStep = readRange();
-    const auto fill = ComputeAdfAutoFill(Case, tolerances.TolStep, currentSettings());
     // The question compares what the cells show with what AutoFill would show.
-    std::array<std::array<QString, 2>, Variables> cellTexts;
-    for (int v = SpeedInitialRow; v < Variables; ++v)
-        cellTexts[size_t(v)] = {inputText(MinimumCell(v)), inputText(MaximumCell(v))};
-    if (AskAutoFillMismatch(!AdfCellsMatchAutoFill(cellTexts, fill), tolerances, false) &&
-        ConfirmAutoFillMismatch() != answer::Yes)
-        return;
+    if (!tables_->confirmTableValues()) return;
     Frame(FdMenuFrame)->hide();
     Frame(TimeDistanceFrame)->hide();
     Frame(OutputFrame)->hide();

@@ -4,6 +4,7 @@
 // cases and hands the factor back to the window that asked for it.
 
 #include <array>
+#include <memory>
 
 #include "forms/form.h"
 #include "timedistance/adf/adf_model.h"
@@ -12,6 +13,7 @@ class QLabel;
 class QPushButton;
 namespace molvane {
 struct ModuleInfo;
+class TableWorkflow;
 }  // namespace molvane
 
 namespace molvane::adf {
@@ -62,6 +64,7 @@ class frmTDADF : public Form {
     Q_OBJECT
 public:
     explicit frmTDADF(QWidget* parent = nullptr);
+    ~frmTDADF() override;
     // The module this window class is: tag "ADF", case files ".adf". Its default
     // window is the one shared copy that drag-factor requests open.
     static ModuleInfo moduleInfo();
@@ -91,7 +94,6 @@ public:
     bool Form_KeyPress(int ascii) override;
 
     // ---- Procedures ---------------------------------------------------------------------
-    void AutoFill();
     void FiniteDifferenceAnalysis();
     void BuildFiniteDifferenceTable();
     void ClearFiniteDifferenceTable();
@@ -123,8 +125,8 @@ private:
     void setInputText(int i, const QString& text);
     // The captions, colours and formula lines of the last time-distance solve.
     void showFactorRun();
-    // The range as its input shows it (a fraction), its text limited to "100".
-    double readRange();
+    // The menu's AutoFill, "Clear Table" and the AutoFill question before the table.
+    void describeTables();
     void openMenu();
     void enterSledMode();
     void leaveSledMode();
@@ -133,6 +135,7 @@ private:
     void exitWithoutTransfer();
     void closeWindow();
 
+    std::unique_ptr<TableWorkflow> tables_;
     bool transferred_ = false;
     bool savedAutoLoad_ = true;
 };
