@@ -12,13 +12,6 @@
 namespace molvane::adf {
 namespace {
 
-// A value of a variable from the unit its input shows to internal units.
-double InternalValue(int variable, double shown, const Settings& s) {
-    if (variable == SpeedInitialRow || variable == SpeedFinalRow) InSpeed(shown, s);
-    if (variable == DistanceRow) InLengthFt(shown, s);
-    return shown;
-}
-
 // Table columns.
 enum Col { Title = 0, VariableCol = 1, Value = 2, Result = 3, Diff = 4, DiffSq = 5, Nominal = 6 };
 
@@ -37,32 +30,6 @@ double AdfDisplayValue(int variable, double internal, const Settings& s) {
     if (variable == SpeedInitialRow || variable == SpeedFinalRow) return FmtSpeedPrimary(internal, s).display;
     if (variable == DistanceRow) return FmtLengthFt(internal, s).display;
     return internal;
-}
-
-double ReadAdfRange(QString& rangeText) {
-    // The factor window has no interval cell; both AutoFill and the analysis read the
-    // range by its leading number, so the initial "1-100" stands for 1 %.
-    const Tolerances t = ReadTolerances(rangeText, QString(), ToleranceReading::LeadingNumber, AdfToleranceLimits);
-    if (t.rangeCaption) rangeText = *t.rangeCaption;
-    return t.TolStep;
-}
-
-std::array<std::array<AdfCellFill, 2>, Variables> ComputeAdfAutoFill(const FactorCase& c, double tolStep,
-                                                                     const Settings& s) {
-    Tolerances t;
-    t.TolStep = tolStep;
-    std::array<std::array<AdfCellFill, 2>, Variables> fill;
-    for (int v = 0; v < Variables; ++v) {
-        const double nominal = NominalOf(c, v).or0();
-        const AutoFillCells cells = AutoFillRow(AdfDisplayValue(v, nominal, s), nominal, t, s);
-        // A cell keeps the number it shows, so the table and a saved case work with
-        // what the user sees.
-        for (int end = 0; end < 2; ++end) {
-            const QString& text = end == 0 ? cells.minimumText : cells.maximumText;
-            fill[size_t(v)][size_t(end)] = {text, InternalValue(v, Val(text), s)};
-        }
-    }
-    return fill;
 }
 
 AdfUncertaintyTable BuildAdfUncertaintyTable(const FactorCase& c, const AdfShownTexts& shown, const Settings& s) {

@@ -1,8 +1,8 @@
 #pragma once
-// The factor calculator's finite-difference uncertainty: AutoFill of the minimum and
-// maximum cells from a percentage range, the check of typed cells against AutoFill,
-// and the one-page table that recomputes the factor with each input at its maximum and
-// its minimum and combines the differences into one uncertainty.
+// The factor calculator's finite-difference uncertainty: the range its menu reads,
+// the display values AutoFill varies, and the one-page table that recomputes the
+// factor with each input at its maximum and its minimum and combines the differences
+// into one uncertainty.
 //
 // The table computes from the typed case (internal units); the texts of the inputs
 // and cells appear in it only as the nominal and value columns show them.
@@ -21,20 +21,6 @@ namespace molvane::adf {
 
 // The variables' names in table order ("Speed (I)").
 inline constexpr std::array<const char*, Variables> VariableNames{"Speed (I)", "Speed (F)", "Distance", "Time"};
-
-// Reads the range text by its leading number ("1-100" reads 1, an empty text 0). A
-// range above 100 is limited to 100 and its text becomes "100". Returns the range as a
-// fraction (TolStep).
-double ReadAdfRange(QString& rangeText);
-
-struct AdfCellFill {
-    QString text;      // the cell's text: cut display value, no blanks
-    double value = 0;  // the number the text shows, in internal units
-};
-// The cells AutoFill gives (minimum, maximum by Variable) for the typed nominals of
-// `c` and a range `tolStep` (fraction). A blank nominal counts as 0.
-std::array<std::array<AdfCellFill, 2>, Variables> ComputeAdfAutoFill(const FactorCase& c, double tolStep,
-                                                                     const Settings& s);
 
 // A value of a variable (internal units) in the unit its input shows.
 double AdfDisplayValue(int variable, double internal, const Settings& s);

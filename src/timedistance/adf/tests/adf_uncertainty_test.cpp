@@ -1,4 +1,4 @@
-// The factor window's uncertainty: range reading, AutoFill and the table's numbers.
+// The factor window's uncertainty table: its numbers from the typed case and cells.
 
 #include "timedistance/adf/adf_uncertainty.h"
 
@@ -6,7 +6,6 @@
 
 #include <cmath>
 
-#include "core/number_text.h"
 #include "core/settings.h"
 #include "support/settings_presets.h"
 
@@ -38,30 +37,6 @@ TypedCase TypedTable(std::initializer_list<std::pair<int, const char*>> items) {
 AdfUncertaintyTable Table(std::initializer_list<std::pair<int, const char*>> items, const Settings& s) {
     const TypedCase t = TypedTable(items);
     return BuildAdfUncertaintyTable(t.c, t.shown, s);
-}
-
-TEST(AdfUncertainty, RangeReading) {
-    QString initial = QStringLiteral("1-100");
-    EXPECT_DOUBLE_EQ(ReadAdfRange(initial), 0.01);
-    QString big = QStringLiteral("150");
-    EXPECT_DOUBLE_EQ(ReadAdfRange(big), 1.0);
-    EXPECT_EQ(big, QStringLiteral("100"));
-    QString empty;
-    EXPECT_DOUBLE_EQ(ReadAdfRange(empty), 0);
-}
-
-TEST(AdfUncertainty, AutoFillAtTheLimitsAndNegativeRange) {
-    Settings s = test::AtPlaces(test::FpsWithMphSecondary(), 2);
-    FactorCase c;
-    c.speedInitial = 30.0;
-    c.time = 3.0;
-    auto fill = ComputeAdfAutoFill(c, 1.0, s);
-    EXPECT_EQ(fill[SpeedInitialRow][0].text, QStringLiteral(".00"));
-    EXPECT_EQ(Val(fill[SpeedInitialRow][1].text), 60);
-    EXPECT_DOUBLE_EQ(fill[TimeRow][1].value, 6);
-    fill = ComputeAdfAutoFill(c, -0.1, s);
-    EXPECT_EQ(Val(fill[SpeedInitialRow][0].text), 33);
-    EXPECT_EQ(Val(fill[SpeedInitialRow][1].text), 27);
 }
 
 TEST(AdfUncertainty, EmptyCellsGiveNoUncertainty) {

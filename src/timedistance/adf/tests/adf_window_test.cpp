@@ -384,6 +384,17 @@ TEST_F(AdfWindowTest, AutoFillThenAnalysisBuildsTheTable) {
     EXPECT_EQ(w.inputText(MinimumCell(SpeedInitialRow)), QStringLiteral("27.00"));
     EXPECT_EQ(w.inputText(MaximumCell(SpeedInitialRow)), QStringLiteral("33.00"));
     EXPECT_EQ(w.inputText(MinimumCell(DistanceRow)), QStringLiteral("45.00"));
+    // A range above 100 reads as 100 and says so; the initial "1-100" reads 1 %.
+    type(&w, Range, QStringLiteral("150"));
+    w.Command_Click(AutoFillCommand);
+    EXPECT_EQ(w.inputText(Range), QStringLiteral("100"));
+    EXPECT_EQ(w.inputText(MinimumCell(SpeedInitialRow)), QStringLiteral(".00"));
+    EXPECT_EQ(w.inputText(MaximumCell(SpeedInitialRow)), QStringLiteral("60.00"));
+    type(&w, Range, QStringLiteral("1-100"));
+    w.Command_Click(AutoFillCommand);
+    EXPECT_EQ(w.inputText(MaximumCell(SpeedInitialRow)), QStringLiteral("30.30"));
+    type(&w, Range, QStringLiteral("10"));
+    w.Command_Click(AutoFillCommand);
 
     // Cells as AutoFill left them: no question.
     w.Command_Click(AnalysisCommand);
