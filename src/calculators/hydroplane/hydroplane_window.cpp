@@ -7,7 +7,6 @@
 
 #include "calculators/common/calculator_views.h"
 #include "calculators/common/formula_panel.h"
-#include "calculators/common/window_commands.h"
 #include "calculators/hydroplane/hydroplane_file.h"
 #include "core/case_file.h"
 #include "core/current_settings.h"
@@ -16,6 +15,7 @@
 #include "core/session_flags.h"
 #include "core/shown_formats.h"
 #include "forms/form_builder.h"
+#include "forms/input_commands.h"
 #include "forms/key_codes.h"
 #include "forms/module_window.h"
 #include "forms/number_pad.h"
@@ -208,7 +208,7 @@ void frmH2O::Option2_Click(int index) {
     if (index < NasaSpinDown || index > Navin) return;
     FdaFormula = index;
     tables->cycleFd = index;
-    calc::CheckQuietly(Option2(index));
+    CheckQuietly(Option2(index));
 }
 
 TableMenuCellsLayout frmH2O::menuCells() {
@@ -265,7 +265,7 @@ void frmH2O::readCase(CaseReader& reader) { ReadH2oFile(reader, Case); }
 void frmH2O::writeCase(CaseWriter& writer) { WriteH2oFile(writer, Case); }
 
 void frmH2O::caseLoaded() {
-    calc::CheckQuietly(Option1(Case.normalWear ? NormalWear : BaldTires));
+    CheckQuietly(Option1(Case.normalWear ? NormalWear : BaldTires));
     Form::caseLoaded();
 }
 

@@ -8,7 +8,6 @@
 #include <QtWidgets/QVBoxLayout>
 
 #include "calculators/common/calculator_views.h"
-#include "calculators/common/window_commands.h"
 #include "calculators/lean_angle/mla_diagram.h"
 #include "calculators/lean_angle/mla_file.h"
 #include "core/case_file.h"
@@ -22,6 +21,7 @@
 #include "core/settings.h"
 #include "core/shown_formats.h"
 #include "forms/form_builder.h"
+#include "forms/input_commands.h"
 #include "forms/key_codes.h"
 #include "forms/module_window.h"
 #include "forms/number_pad.h"
@@ -161,7 +161,7 @@ bool frmMCleanA::Form_KeyPress(int ascii) {
 void frmMCleanA::Command_Click(int index) {
     switch (index) {
         case ClearButton:
-            calc::ClearInputs(*this, Speed, LeanAngle);
+            ClearInputs(*this, Speed, LeanAngle);
             break;
         case FormulaeButton:
             OpenHelpPdf(QStringLiteral("mcycle.pdf"));

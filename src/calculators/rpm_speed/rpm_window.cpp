@@ -10,7 +10,6 @@
 
 #include "calculators/common/calculator_views.h"
 #include "calculators/common/formula_panel.h"
-#include "calculators/common/window_commands.h"
 #include "calculators/rpm_speed/rpm_file.h"
 #include "core/auto_cycler.h"
 #include "core/case_file.h"
@@ -20,6 +19,7 @@
 #include "core/shown_formats.h"
 #include "core/units.h"
 #include "forms/form_builder.h"
+#include "forms/input_commands.h"
 #include "forms/key_codes.h"
 #include "forms/module_window.h"
 #include "forms/number_pad.h"
@@ -138,7 +138,7 @@ void frmRPM::build() {
 
     // Tables page.
     table = AddTablesPage(*this, root, TablesPanel, QStringLiteral("Speed from RPM Tables"), RpmTableColumns);
-    calc::CheckQuietly(Option1(RowOption(RpmRow)));
+    CheckQuietly(Option1(RowOption(RpmRow)));
 }
 
 void frmRPM::describeTables() {
@@ -245,7 +245,7 @@ void frmRPM::Option1_Click(int index) {
     if (index < RowOption(RpmRow) || index > RowOption(RadiusRow)) return;
     TableRow = index - RowOption(RpmRow) + RpmRow;
     tables->cycleIteration = TableRow;
-    calc::CheckQuietly(Option1(index));
+    CheckQuietly(Option1(index));
 }
 
 TableMenuCellsLayout frmRPM::menuCells() {
@@ -262,7 +262,7 @@ void frmRPM::Command_Click(int index) {
     if (RunTableMenuCommand(menuWindow(), index)) return;
     switch (index) {
         case ClearButton:
-            calc::ClearInputs(*this, EngineRpm, RimDiameter);
+            ClearInputs(*this, EngineRpm, RimDiameter);
             break;
         case MenuButton:
             ShowTableMenu(menuWindow());

@@ -12,7 +12,6 @@
 
 #include "calculators/common/calculator_views.h"
 #include "calculators/common/formula_panel.h"
-#include "calculators/common/window_commands.h"
 #include "calculators/yaw/yaw_file.h"
 #include "calculators/yaw/yaw_sketch.h"
 #include "core/auto_cycler.h"
@@ -27,6 +26,7 @@
 #include "core/units.h"
 #include "forms/copy_option.h"
 #include "forms/form_builder.h"
+#include "forms/input_commands.h"
 #include "forms/key_codes.h"
 #include "forms/module_window.h"
 #include "forms/number_pad.h"
@@ -158,7 +158,7 @@ void frmYaw::build() {
 
     // Tables page.
     table = AddTablesPage(*this, root, TablesPanel, QStringLiteral("Critical Speed Tables"), YawTableColumns);
-    calc::CheckQuietly(Option1(RadiusOption));
+    CheckQuietly(Option1(RadiusOption));
 }
 
 void frmYaw::describeTables() {
@@ -301,7 +301,7 @@ void frmYaw::Option1_Click(int index) {
     if (index < RadiusOption || index > FrictionOption) return;
     TableRow = index - RadiusOption + RadiusRow;
     tables->cycleIteration = TableRow;
-    calc::CheckQuietly(Option1(index));
+    CheckQuietly(Option1(index));
     if (Frame(MenuPanel)->isVisible()) Label_Click(RowCell(TableRow));
 }
 

@@ -21,6 +21,7 @@
 #include "energy/mc_crush/mc_crush_tables.h"
 #include "forms/compare_bars.h"
 #include "forms/form_builder.h"
+#include "forms/input_commands.h"
 #include "forms/label_grid.h"
 #include "forms/label_style.h"
 #include "forms/table_menu.h"
@@ -298,18 +299,12 @@ void frmMCCrush::Option2_Click(int index) {
 }
 
 void frmMCCrush::chooseVariable(int v) {
-    if (QRadioButton* o = Option1(v)) {
-        const QSignalBlocker block(o);
-        o->setChecked(true);
-    }
+    CheckQuietly(Option1(v));
     Option1_Click(v);
 }
 
 void frmMCCrush::chooseFormula(int k) {
-    if (QRadioButton* o = Option2(k)) {
-        const QSignalBlocker block(o);
-        o->setChecked(true);
-    }
+    CheckQuietly(Option2(k));
     Option2_Click(k);
 }
 

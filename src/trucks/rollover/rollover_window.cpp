@@ -28,13 +28,6 @@ namespace molvane::rol {
 
 namespace {
 
-// A small length kept in feet, in inches or centimetres with its unit (" 96  in").
-// A plain number cut to the shown decimals, with its sign blank (" .4739").
-QString RolPlain(double v, const Settings& s) {
-    double cut = v;
-    return FmtPlain(cut, s).text;
-}
-
 // The caption label of the last row a builder laid out.
 QLabel* LastRowCaption(GridBuilder& g) {
     QLayoutItem* item = g.grid()->itemAtPosition(g.row() - 1, 0);
@@ -89,14 +82,14 @@ void frmROLLOVER::build() {
     for (int i = TrackWidth; i <= CmLateral; ++i)
         addOutput(out, Data, i, &Result.shown[size_t(i)], shows::FeetAsInches, QString::fromLatin1(echoes[i]));
     addOutput(out, Data, 7, &Result.lcf, shows::FeetAsInches, QStringLiteral("Lateral Correction:"));
-    addOutput(out, Data, 8, &Result.shown[Superelevation], RolPlain, QStringLiteral("Superelevation:"));
+    addOutput(out, Data, 8, &Result.shown[Superelevation], shows::Plain, QStringLiteral("Superelevation:"));
     if (QLabel* c = LastRowCaption(out)) c->setToolTip(QStringLiteral("Roadway (Tangent of Angle)"));
     addOutput(out, Data, 9, &Result.shown[TurnRadius], shows::Length, QStringLiteral("Turn Radius:"));
     out.text(QStringLiteral("Rollover Threshold"))
         ->setToolTip(QStringLiteral(
             "If RT is Greater than Coefficient of Friction Then No Rollover - Something Caused It To Trip"));
-    addOutput(out, Data, 10, &Result.thresholdLeft, RolPlain, QStringLiteral("Left:"));
-    addOutput(out, Data, 11, &Result.thresholdRight, RolPlain, QStringLiteral("Right:"));
+    addOutput(out, Data, 10, &Result.thresholdLeft, shows::Plain, QStringLiteral("Left:"));
+    addOutput(out, Data, 11, &Result.thresholdRight, shows::Plain, QStringLiteral("Right:"));
     const auto speedRows = [this, &out](int first, const Quantity* speed, const char* heading) {
         out.text(QString::fromLatin1(heading));
         addOutput(out, Data, first, speed, shows::SpeedPrimary, QStringLiteral("Speed:"));

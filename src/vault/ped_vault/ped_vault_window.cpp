@@ -17,6 +17,7 @@
 #include "core/shown_formats.h"
 #include "forms/compare_bars.h"
 #include "forms/form_builder.h"
+#include "forms/input_commands.h"
 #include "forms/label_grid.h"
 #include "forms/label_style.h"
 #include "forms/table_menu.h"
@@ -511,10 +512,7 @@ void frmPedVault2::selectVariant(int v) {
     const int a = AuthorOfVariant(v);
     if (!a) return;
     Case.variant[size_t(a)] = v;
-    if (QRadioButton* o = Option5(v)) {
-        const QSignalBlocker block(o);
-        o->setChecked(true);
-    }
+    CheckQuietly(Option5(v));
 }
 
 void frmPedVault2::Option5_Click(int v) {
@@ -582,18 +580,12 @@ void frmPedVault2::Option2_Click(int index) {
 }
 
 void frmPedVault2::chooseVariable(int v) {
-    if (QRadioButton* o = Option1(v)) {
-        const QSignalBlocker block(o);
-        o->setChecked(true);
-    }
+    CheckQuietly(Option1(v));
     Option1_Click(v);
 }
 
 void frmPedVault2::chooseAuthor(int a) {
-    if (QRadioButton* o = Option2(a)) {
-        const QSignalBlocker block(o);
-        o->setChecked(true);
-    }
+    CheckQuietly(Option2(a));
     Option2_Click(a);
 }
 

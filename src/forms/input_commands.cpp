@@ -1,4 +1,4 @@
-#include "calculators/common/window_commands.h"
+#include "forms/input_commands.h"
 
 #include <QtCore/QSignalBlocker>
 #include <QtWidgets/QLineEdit>
@@ -7,7 +7,7 @@
 #include "core/quantity.h"
 #include "forms/form.h"
 
-namespace molvane::calc {
+namespace molvane {
 
 void ClearInputs(Form& w, int first, int last) {
     for (int i = first; i <= last; ++i)
@@ -22,4 +22,4 @@ void CheckQuietly(QRadioButton* option) {
     option->setChecked(true);
 }
 
-}  // namespace molvane::calc
+}  // namespace molvane

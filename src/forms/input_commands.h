@@ -1,13 +1,12 @@
 #pragma once
-// Small commands the calculator windows run alike.
+// Small commands many windows run alike: "Clear" over a run of inputs, and an option
+// checked without its click.
 
 class QRadioButton;
 
 namespace molvane {
-class Form;
-}
 
-namespace molvane::calc {
+class Form;
 
 // "Clear": every input first..last blank and the edit box empty, then the case solved
 // again, so nothing is computed from old values.
@@ -16,4 +15,4 @@ void ClearInputs(Form& w, int first, int last);
 // An option checked without running its click.
 void CheckQuietly(QRadioButton* option);
 
-}  // namespace molvane::calc
+}  // namespace molvane
