@@ -163,6 +163,9 @@ void ManeuverWindow::enterPickedFactor() {
         // deceleration as a rate.
         const double shown = ShownInUnit(field->unit, *taken->factor, currentSettings());
         enterInput(taken->targetIndex, NumberText(shown).trimmed());
+        // The factor keeps every digit it was handed; its input shows it in the
+        // configured decimals, as the time-distance windows show one.
+        showBoundField(taken->targetIndex);
         if (TextS) TextS->hide();
     }
     dragFactorDone(taken->targetIndex);

@@ -283,7 +283,7 @@ TEST_F(BrakingWindowTest, ValueThatFormsNoPanelSaysWhy) {
 
 // The factor window's "Transfer Factor and Exit" puts the factor into the asking
 // input at once, while the braking window is still behind the closing factor window,
-// with every digit the factor file carries (not the four decimals the factor showed).
+// keeping every digit the factor file carries and showing the configured decimals.
 TEST_F(BrakingWindowTest, FactorHandedBackIsShownAtOnce) {
     RegisterModule<adf::frmTDADF>(*currentModules());
     auto w = open();
@@ -301,7 +301,7 @@ TEST_F(BrakingWindowTest, FactorHandedBackIsShownAtOnce) {
     ASSERT_TRUE(handed);
     EXPECT_NEAR(*handed, 900 / (2 * 50 * 32.2), 1e-15);
     EXPECT_EQ(w->Case.mu.or0(), *handed);
-    EXPECT_EQ(w->Label(MuInput)->caption(), QStringLiteral(".279503105590062"));
+    EXPECT_EQ(w->Label(MuInput)->caption(), shown);  // in the configured decimals
     EXPECT_EQ(w->Dataout(1)->text(), shown);
     EXPECT_FALSE(adfRequest().AdfReady);
     EXPECT_FALSE(w->Option4(1)->isChecked());
