@@ -552,9 +552,16 @@ int run_deck_file(const fs::path& input, std::string& error) {
     if (!written.empty()) {
         // The old message file would tell of an earlier run's normal end: it goes
         // (that needs no room on a full disk), and its room may take the new one.
+        // What is said of the old file is what happened to it.
         std::error_code ec;
-        fs::remove(folder / "Message.dat", ec);
-        if (!write_files(folder, message).empty()) error += "\n" + written + "; the old Message.dat was removed";
+        const bool removed = fs::remove(folder / "Message.dat", ec);
+        if (!write_files(folder, message).empty()) {
+            error += "\n" + written;
+            if (removed)
+                error += "; the old Message.dat was removed";
+            else if (ec)
+                error += "; the old Message.dat could not be removed either (" + ec.message() + ")";
+        }
     }
     return code;
 }

@@ -221,6 +221,22 @@ TEST(SmacStreamedDatasets, AMessageFileThatCannotBeWrittenIsNamedOnStderrAndTheO
     EXPECT_FALSE(f.exists("Message.dat"));
 }
 
+// Where the old message file cannot be removed either (here a folder of that name with
+// a file in it), the run says so and never that it was removed.
+TEST(SmacStreamedDatasets, AnOldMessageFileThatCannotBeRemovedIsSaidToStay) {
+    Folder f;
+    f.write("INPUT.DAT", "nonsense\r\n");
+    fs::create_directory(f.path() / "Message.dat");
+    f.write("Message.dat/kept", "normal end");
+    const test::Outcome out = test::run_program(f.path());
+    EXPECT_EQ(out.exit_code, 2);
+    EXPECT_NE(out.err.find("INPUT.DAT line 1"), std::string::npos) << out.err;
+    EXPECT_NE(out.err.find("\ncannot write ./Message.dat"), std::string::npos) << out.err;
+    EXPECT_NE(out.err.find("; the old Message.dat could not be removed either ("), std::string::npos) << out.err;
+    EXPECT_EQ(out.err.find("was removed"), std::string::npos) << out.err;
+    EXPECT_EQ(f.read("Message.dat/kept"), "normal end");
+}
+
 TEST(SmacDeckMessages, ShowTheBytesOfAFieldThatNoTextShows) {
     std::vector<std::string> lines = test::deck_lines(test::intersection());
     ASSERT_EQ(lines[3].substr(0, 4), "-360");
