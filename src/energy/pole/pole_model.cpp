@@ -188,7 +188,9 @@ double ComputeSurfaceAngle(int surface, double pdof, double previous) {
     }
 }
 
-bool AlternatePostImpact(const PoleCase& c) { return c.dragFactor.given() && c.dragFactor.or0() == 0; }
+bool AlternatePostImpact(const PoleCase& c) {
+    return c.dragFactorTypedZero && c.dragFactor.given() && c.dragFactor.or0() == 0;
+}
 
 int RangeSlotOf(Method m) {
     switch (m) {

@@ -40,9 +40,11 @@ enum Surface : int { NoSurface = 0, Front = 1, Rear = 2, Right = 3, Left = 4 };
 struct PoleCase {
     Quantity weight, curbWeight;  // lb
     Quantity length, frontWidth;  // in
-    // The post-impact drag factor; a factor of exactly 0 turns the vehicle's
-    // translation input into an alternate post-impact energy.
+    // The post-impact drag factor. Typed as the one character "0" it turns the
+    // vehicle's translation input into an alternate post-impact energy
+    // (`dragFactorTypedZero`); "0.0" is an ordinary factor of 0.
     Quantity dragFactor;
+    bool dragFactorTypedZero = false;
     Quantity translation;  // ft; ft*lbf while the drag factor is 0
     Quantity circumference;
     Quantity alternateEnergy;  // ft*lbf: the pole damage energy when the pole did not break
@@ -73,7 +75,8 @@ const Quantity* InputOf(const PoleCase& c, int i);
 // `previous` stays.
 double ComputeSurfaceAngle(int surface, double pdof, double previous = 0);
 
-// Whether the vehicle's translation input holds an alternate post-impact energy.
+// Whether the vehicle's translation input holds an alternate post-impact energy: the
+// drag factor typed as "0".
 bool AlternatePostImpact(const PoleCase& c);
 
 // The methods in the order of their output panels, and their range slots.

@@ -250,8 +250,14 @@ void frmPOL::showSwitches() {
 
 // ---- Computing -----------------------------------------------------------------------
 
+void frmPOL::readPostImpactMode() {
+    const ValueLabel* f = Label(DragFactor);
+    Case.dragFactorTypedZero = f && f->caption() == QLatin1String("0");
+}
+
 void frmPOL::inputChanged(int index, const QString&, double) {
     if (index != DragFactor) return;
+    readPostImpactMode();
     // The translation input changes its meaning with the drag factor: what it shows
     // stays and is taken in the unit it now stands for.
     const bool alternate = AlternatePostImpact(Case);
@@ -318,7 +324,10 @@ SolveStatus frmPOL::solve() {
     return Result.status;
 }
 
-void frmPOL::beforeSolve() { showSwitches(); }
+void frmPOL::beforeSolve() {
+    readPostImpactMode();
+    showSwitches();
+}
 
 // ---- Range hand-over -------------------------------------------------------------------
 

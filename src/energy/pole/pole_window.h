@@ -76,6 +76,9 @@ private:
     void buildOutputPanel(QVBoxLayout* column, int frame, Method m, const QString& title);
     void showSwitches();
     void showPanels();
+    // Whether the drag factor reads as the one character "0", which asks for the
+    // post-impact energy in place of the translation.
+    void readPostImpactMode();
     std::array<InputRow, InputCount + 1> rows_{};
     bool alternateShown_ = false;
     int styledAlternate_ = 0;

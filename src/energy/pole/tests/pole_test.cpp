@@ -155,11 +155,17 @@ TEST(PoleModelTest, SharedEnergiesAndTheFaultsMended) {
     alt.fractured = false;
     alt.alternateEnergy = 5000;
     alt.dragFactor = 0;
+    alt.dragFactorTypedZero = true;
     alt.translation = 1234;
     r = ComputePoleImpact(alt, test::FpsWithMphSecondary());
     EXPECT_TRUE(r.alternatePostImpact);
     EXPECT_EQ(r.breakFracture, 5000);
     EXPECT_EQ(r.postImpact, 1234);
+    // A factor of 0 typed otherwise ("0.0") is a factor: no post-impact energy.
+    alt.dragFactorTypedZero = false;
+    r = ComputePoleImpact(alt, test::FpsWithMphSecondary());
+    EXPECT_FALSE(r.alternatePostImpact);
+    EXPECT_EQ(r.postImpact, 0);
     alt.dragFactor = 0.7;
     alt.translation = 10;
     r = ComputePoleImpact(alt, test::FpsWithMphSecondary());
@@ -345,6 +351,12 @@ TEST_F(PoleWindowTest, DragFactorZeroMakesTheTranslationAnEnergy) {
     EXPECT_EQ(w->LabelA(Translation)->text(), "Alternate Energy");
     EXPECT_EQ(w->Lab(Translation)->text(), "ft*lbf");
     EXPECT_EQ(w->Label2(8)->text(), "Alternate Post-Impact Energy");
+    EXPECT_EQ(w->Data(8)->text(), " 10  ft*lbf");
+    // Only the one character "0" asks for the energy: "0.0" is a factor of 0.
+    Type(*w, {{DragFactor, "0.0"}});
+    EXPECT_EQ(w->Lab(Translation)->text(), "ft ");
+    EXPECT_EQ(w->Data(8)->text(), " 0  ft*lbf");
+    Type(*w, {{DragFactor, "0"}});
     EXPECT_EQ(w->Data(8)->text(), " 10  ft*lbf");
     // In metric units the alternate energies are typed in N*m and kept in ft*lbf.
     Settings& s = currentSettings();
