@@ -100,6 +100,12 @@ std::vector<MeaningfulInputCase> MeaningfulInputsAvoidance() {
          "a V2 speed below 0 is shown as typed",
          {{1, "88"}, {2, "-10"}, {6, "1.5"}, {11, ".7"}},
          {{"Dataout3", "-10 f/s"}}},
+        // V2 slowing at .3 g passes 0 long before V1 matches it: the match speed is
+        // below 0, shown as such.
+        {"CAF",
+         "a V2 that slows below 0 before the match shows its final speed with its sign",
+         {{1, "88"}, {2, "10"}, {6, "1.5"}, {10, "-.3"}, {11, ".7"}},
+         {{"Dataout7", "-73.8574 f/s"}}},
         // Equal speeds: V1 brakes for no time, over no distance.
         {"CAF",
          "equal speeds brake over no distance",

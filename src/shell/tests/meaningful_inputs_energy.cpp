@@ -46,6 +46,12 @@ std::vector<MeaningfulInputCase> MeaningfulInputsEnergy() {
          {{1, "10"}, {2, "5"}, {3, "0"}},
          {{"Dataout1", ""}},
          {{3, "Missing"}}},
+        // So does a value that reads 0 at the four decimals shown (.00004 in).
+        {"MCC",
+         "a crush that reads 0 at the decimals shown counts as missing",
+         {{1, "10"}, {2, ".00004"}, {3, "400"}},
+         {{"Dataout1", ""}},
+         {{2, "Missing"}}},
         // Kinetic energy: a phase weight below 0 counts as none; the phase has no energy
         // from its drag factor and distance, and no speed.
         {"KER",

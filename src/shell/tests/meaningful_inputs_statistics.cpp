@@ -43,6 +43,12 @@ std::vector<MeaningfulInputCase> MeaningfulInputsStatistics() {
          "a B of 0 is a value",
          {{1, "1"}, {2, "0"}, {3, "-4"}},
          {{"Label6", "ROOTS ARE REAL"}, {"Label7", "X = ( 0 + Sqr ( 16)) / 2 = 2"}}},
+        // Quadratic: an A of 0 leaves no quadratic to solve, whatever B and C are.
+        {"QUAD",
+         "an A of 0 is no quadratic: no roots",
+         {{1, "0"}, {2, "2"}, {3, "-4"}},
+         {{"Label6", ""}, {"Label7", ""}, {"Label8", ""}},
+         {{1, "Must not be 0"}}},
         // Combined speed: 0 as the speed opens the minimum-speed panel.
         {"CSF", "a speed typed as 0 asks for a minimum speed", {{1, "3"}, {2, "0"}}, {{"Label3", ""}}},
     };
