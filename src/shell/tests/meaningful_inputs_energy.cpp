@@ -30,6 +30,11 @@ std::vector<MeaningfulInputCase> MeaningfulInputsEnergy() {
          "a drag factor typed as 0 asks for an alternate post-impact energy",
          {{1, "3000"}, {5, "0"}, {6, "20"}},
          {{"Dataout8", "20 ft*lbf"}}},
+        // "0.0" is an ordinary drag factor of 0: no post-impact energy.
+        {"POL",
+         "a drag factor typed as 0.0 is a factor of 0",
+         {{1, "3000"}, {5, "0.0"}, {6, "20"}},
+         {{"Dataout8", "0 ft*lbf"}}},
         // Pole: no front width leaves out Nystrom & Kost and Wood.
         {"POL",
          "a front width of 0 leaves out Nystrom & Kost and Wood",
