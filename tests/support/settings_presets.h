@@ -48,6 +48,13 @@ inline Settings MetricKphWithMps() {
     return s;
 }
 
+// `s` with metre lengths in place of feet, its speed units as they were.
+inline Settings WithMetricLengths(Settings s) {
+    s.set(opt::Imperial, 0);
+    s.set(opt::Metric);
+    return s;
+}
+
 // `s` shown at `places` decimals (the precision in force with it).
 inline Settings AtPlaces(Settings s, int places) {
     s.DecimalPlaces = std::int16_t(places);

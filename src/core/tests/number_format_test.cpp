@@ -6,16 +6,12 @@
 #include <utility>
 
 #include "core/settings.h"
+#include "support/settings_presets.h"
 
 using namespace molvane;
 
 namespace {
-Settings AtPlaces(int n) {
-    Settings s = Settings::imperialDefaults();
-    s.DecimalPlaces = std::int16_t(n);
-    s.CfgOpt[0] = std::int16_t(n);
-    return s;
-}
+Settings AtPlaces(int n) { return test::AtPlaces(test::FpsWithMphSecondary(), n); }
 }  // namespace
 
 TEST(FormatDecimals, CutsAndWritesBackAtFourPlaces) {

@@ -15,12 +15,7 @@ namespace formulae_test {
 
 using test::Cut4;
 
-Settings Metric() {
-    Settings s = molvane::test::FpsWithMphSecondary();
-    s.set(opt::Imperial, 0);
-    s.set(opt::Metric);
-    return s;
-}
+Settings Metric() { return molvane::test::WithMetricLengths(molvane::test::FpsWithMphSecondary()); }
 
 // V 88, Mu 0.7, Afy 0.7, L 12, no reaction time.
 TurningInputs Example() {

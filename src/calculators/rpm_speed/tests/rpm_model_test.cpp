@@ -13,12 +13,8 @@ namespace molvane::rpm {
 namespace {
 
 Settings Mph(bool metric = false) {
-    Settings s = molvane::test::MphWithFpsSecondary();
-    if (metric) {
-        s.set(opt::Imperial, 0);
-        s.set(opt::Metric);
-    }
-    return s;
+    const Settings s = molvane::test::MphWithFpsSecondary();
+    return metric ? molvane::test::WithMetricLengths(s) : s;
 }
 
 RpmCase Worked() {

@@ -8,19 +8,12 @@
 #include "core/settings.h"
 #include "core/shown_formats.h"
 #include "core/units.h"
+#include "support/settings_presets.h"
 
 namespace molvane::tdd {
 namespace {
 
-Settings Imperial(bool fpsSecondary = true) {
-    Settings s = Settings::imperialDefaults();
-    if (fpsSecondary) {
-        s.set(opt::Speed2Mph, 0);
-        s.set(opt::Speed2Fps);
-    }
-    s.Gravity = 32.2;
-    return s;
-}
+Settings Imperial() { return test::FpsWithFpsSecondary(); }
 
 // A case as typed into inputs 1 (Mu) to 9 (lateral distance), kept in internal units
 // as the window keeps it; inputs not named stay blank.
