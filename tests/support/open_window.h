@@ -17,8 +17,17 @@ std::unique_ptr<W> OpenWindow(int width = 1100, int height = 700) {
     return w;
 }
 
-// The same, with the case file `fileName` handed to its load (as the open-file router
-// or a hand-over opens a window).
+// A window of class W loaded at its own opening size: for a test of that size or of the
+// layout the window opens with, where OpenWindow's resize would change what is checked.
+template <class W>
+std::unique_ptr<W> LoadedWindow() {
+    auto w = std::make_unique<W>();
+    w->load();
+    return w;
+}
+
+// As OpenWindow, with the case file `fileName` handed to its load (as the open-file
+// router or a hand-over opens a window).
 template <class W>
 std::unique_ptr<W> OpenWindowWith(const QString& fileName, int width = 1100, int height = 700) {
     auto w = std::make_unique<W>();

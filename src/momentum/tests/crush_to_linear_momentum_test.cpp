@@ -14,6 +14,7 @@
 #include "momentum/linear/linear_momentum_window.h"
 #include "support/key_typing.h"
 #include "support/molvane_test.h"
+#include "support/open_window.h"
 #include "support/shown_texts.h"
 
 namespace molvane {
@@ -30,9 +31,7 @@ protected:
     // A crush case whose COLM result the hand-over sends: unit 1 weighs 3000 lb and
     // leaves at 44 ft/s.
     static std::unique_ptr<crush::frmCrush> crushCase() {
-        auto w = std::make_unique<crush::frmCrush>();
-        w->resize(1100, 700);
-        w->load();
+        auto w = test::OpenWindow<crush::frmCrush>();
         test::TypeOver(*w, 3, QStringLiteral("3000"));
         w->SpeedV2 = 22;
         w->SpeedV3 = 44;

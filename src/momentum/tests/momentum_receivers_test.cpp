@@ -17,6 +17,7 @@
 #include "momentum/vector/vector_window.h"
 #include "support/key_typing.h"
 #include "support/molvane_test.h"
+#include "support/open_window.h"
 #include "support/shown_texts.h"
 
 namespace molvane {
@@ -54,9 +55,7 @@ protected:
 };
 
 TEST_F(MomentumReceiversTest, PdofTransferShowsItsCase) {
-    auto w = std::make_unique<pdof::frmPDOF>();
-    w->resize(1200, 800);
-    w->load();
+    auto w = test::OpenWindow<pdof::frmPDOF>(1200, 800);
     const std::pair<int, const char*> typed[] = {
         {pdof::W1, "3000"}, {pdof::W2, "4000"}, {pdof::A1, "0"},    {pdof::A2, "90"}, {pdof::A3, "20"},
         {pdof::A4, "60"},   {pdof::V1, "44"},   {pdof::V2, "29.3"}, {pdof::V3, "30"}, {pdof::V4, "25"}};
@@ -72,9 +71,7 @@ TEST_F(MomentumReceiversTest, PdofTransferShowsItsCase) {
 // mode with the case's weights and speeds.
 TEST_F(MomentumReceiversTest, CrushTransferShowsItsCaseInThePdofWindow) {
     RegisterModule<pdof::frmPDOF>(*currentModules());
-    auto w = std::make_unique<crush::frmCrush>();
-    w->resize(1100, 700);
-    w->load();
+    auto w = test::OpenWindow<crush::frmCrush>();
     test::TypeOver(*w, 3, QStringLiteral("3000"));
     w->V[2].weight = 4000;
     w->SpeedV1 = 55;
@@ -97,9 +94,7 @@ TEST_F(MomentumReceiversTest, LinearMomentumSendsItsSolveToTheVectorWindowOnlyWh
     // Radial approach angles: unit 1's 180 is the frame's own, so no question is asked.
     currentSettings().set(opt::Heading, 0);
     currentSettings().set(opt::Radial);
-    auto w = std::make_unique<lm::frmLM>();
-    w->resize(1200, 760);
-    w->load();
+    auto w = test::OpenWindow<lm::frmLM>(1200, 760);
     const auto type = [&](std::initializer_list<std::pair<int, const char*>> inputs) {
         for (const auto& [i, text] : inputs) test::TypeIntoInput(*w, i, QString::fromLatin1(text));
     };

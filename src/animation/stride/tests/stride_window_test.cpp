@@ -27,6 +27,7 @@
 #include "forms/picture_box.h"
 #include "support/layout_check.h"
 #include "support/molvane_test.h"
+#include "support/open_window.h"
 #include "timedistance/common/tests/window_typing.h"
 #include "vehicles/outline/crush_vehicle_file.h"
 
@@ -73,8 +74,7 @@ protected:
 
 TEST_F(StrideWindowTest, TypedCaseRunsToItsTotalTimeOnTheClock) {
     test::OnLayoutScreens([] {
-        auto w = std::make_unique<frmTDZSTRIDE>();
-        w->load();
+        auto w = test::LoadedWindow<frmTDZSTRIDE>();
         test::ShowInWorkArea(w.get());
         test::ExpectLayoutFits(w.get(), QStringLiteral("inputs"));
     });

@@ -18,17 +18,14 @@
 #include "forms/value_label.h"
 #include "support/key_typing.h"
 #include "support/molvane_test.h"
+#include "support/open_window.h"
 
 namespace molvane::conv {
 namespace {
 
 class ConversionsWindowTest : public test::MolvaneTest {
 protected:
-    static std::unique_ptr<frmConvert> open() {
-        auto w = std::make_unique<frmConvert>();
-        w->load();
-        return w;
-    }
+    static std::unique_ptr<frmConvert> open() { return test::LoadedWindow<frmConvert>(); }
     static QString out(frmConvert& w, int i) { return w.Option3(i)->text(); }
 };
 

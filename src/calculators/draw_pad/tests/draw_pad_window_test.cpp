@@ -23,6 +23,7 @@
 #include "support/key_typing.h"
 #include "support/layout_check.h"
 #include "support/molvane_test.h"
+#include "support/open_window.h"
 
 namespace molvane::pad {
 namespace {
@@ -37,8 +38,7 @@ QImage PadGradient(int w, int h) {
 class DrawPadWindowTest : public test::MolvaneTest {
 protected:
     std::unique_ptr<frmDrawPad> openWithPicture() {
-        auto w = std::make_unique<frmDrawPad>();
-        w->load();
+        auto w = test::LoadedWindow<frmDrawPad>();
         writeFile(QStringLiteral("pic.bmp"), EncodedPicture(PadGradient(200, 100), "BMP"));
         chooser->answers.push_back(path(QStringLiteral("pic.bmp")));
         w->Command1(1)->click();
@@ -50,8 +50,7 @@ protected:
 // The window opens with the edit box laid over the rotation field, where the field
 // stands once laid out; it stood at the page's corner over nothing.
 TEST_F(DrawPadWindowTest, OpensWithTheEditBoxOverTheRotationField) {
-    auto w = std::make_unique<frmDrawPad>();
-    w->load();
+    auto w = test::LoadedWindow<frmDrawPad>();
     ASSERT_TRUE(w->TextS->isVisible());
     const QRect field(w->Label(Rotation)->mapTo(w.get(), QPoint(0, 0)), w->Label(Rotation)->size());
     const QRect box(w->TextS->mapTo(w.get(), QPoint(0, 0)), w->TextS->size());
@@ -64,8 +63,7 @@ TEST_F(DrawPadWindowTest, OpensWithTheEditBoxOverTheRotationField) {
 // window grew to fit its page (where the resize handling does not run): a scale kept
 // from the smaller display would put every click off the pointer.
 TEST_F(DrawPadWindowTest, TheDisplaysScaleFollowsItsSizeWhenTheWindowGrows) {
-    auto w = std::make_unique<frmDrawPad>();
-    w->load();
+    auto w = test::LoadedWindow<frmDrawPad>();
     test::SettleLayouts();
     const auto expectPixelScale = [&](const char* after) {
         SCOPED_TRACE(after);

@@ -21,6 +21,7 @@
 #include "momentum/crush/vehicle_point_file.h"
 #include "support/key_typing.h"
 #include "support/molvane_test.h"
+#include "support/open_window.h"
 
 namespace molvane::crush {
 namespace {
@@ -33,9 +34,7 @@ protected:
         currentSettings() = Settings::imperialDefaults();
     }
     std::unique_ptr<frmCrush> open(bool colmAngles) {
-        auto w = std::make_unique<frmCrush>();
-        w->resize(1100, 700);
-        w->load();
+        auto w = test::OpenWindow<frmCrush>();
         typeVehicle(*w, 1, "300", "50", "0");
         typeVehicle(*w, 2, "200", "30", "10");
         if (colmAngles) {
@@ -69,9 +68,7 @@ protected:
 // back to it from a diagram: the way on leads back to the inputs, and a case typed
 // then shows its results on the inputs, with no picture over them.
 TEST_F(CrushDiagramViewTest, FirstViewComesBackFromEveryDiagramToTheInputs) {
-    auto w = std::make_unique<frmCrush>();
-    w->resize(1100, 700);
-    w->load();
+    auto w = test::OpenWindow<frmCrush>();
     w->show();
     const std::vector<FormView> views = w->layoutViews();
     for (const FormView& v : views) {
@@ -190,9 +187,7 @@ TEST_F(CrushDiagramViewTest, SliderZoomsAndEmptyVehicleSkipsTheVehicleViews) {
     w->Picture1_MouseDown(2, 0, 0, 0);
     EXPECT_EQ(w->ViewNumber, 1);
 
-    auto empty = std::make_unique<frmCrush>();
-    empty->resize(1100, 700);
-    empty->load();
+    auto empty = test::OpenWindow<frmCrush>();
     empty->Command_Click(3);
     EXPECT_EQ(empty->ViewNumber, 0);
     EXPECT_FALSE(empty->Picture1->isVisible());
@@ -200,9 +195,7 @@ TEST_F(CrushDiagramViewTest, SliderZoomsAndEmptyVehicleSkipsTheVehicleViews) {
 
 TEST_F(CrushDiagramViewTest, GraphicsWithNothingToDrawSaysWhatItLacks) {
     // "Graphics" on an empty case came straight back to the inputs without a word.
-    auto w = std::make_unique<frmCrush>();
-    w->resize(1100, 700);
-    w->load();
+    auto w = test::OpenWindow<frmCrush>();
     w->Command(cmd::Graphics)->click();
     EXPECT_FALSE(w->Picture1->isVisible());
     for (int i : {in::Weight, in::Length, in::Width}) EXPECT_EQ(w->inputNote(i), NothingToDrawNote()) << i;

@@ -18,6 +18,7 @@
 #include "momentum/digital/dlm_window.h"
 #include "support/key_typing.h"
 #include "support/molvane_test.h"
+#include "support/open_window.h"
 #include "timedistance/common/tests/window_typing.h"
 
 namespace molvane::dlm {
@@ -157,9 +158,7 @@ TEST_F(DlmShownNumbersTest, TypedInputsShowTheseOutputs) {
     int n = 0;
     for (const ShownCase& c : cases) {
         currentSettings() = test::UnitSettings(QString::fromLatin1(c.settings));
-        auto w = std::make_unique<frmDigitalMomentum>();
-        w->resize(1280, 900);
-        w->load();
+        auto w = test::OpenWindow<frmDigitalMomentum>(1280, 900);
         QApplication::processEvents();
         RunSteps(*w, c.steps);
         EXPECT_EQ(ShownTexts(*w).toStdString(), c.shown) << "case " << n;

@@ -24,6 +24,7 @@
 #include "momentum/linear/linear_momentum_window.h"
 #include "support/key_typing.h"
 #include "support/molvane_test.h"
+#include "support/open_window.h"
 #include "support/shown_texts.h"
 
 namespace molvane::dlm {
@@ -36,9 +37,7 @@ protected:
         currentSettings() = Settings::imperialDefaults();  // f/s primary, 4 decimals
     }
     static std::unique_ptr<frmDigitalMomentum> open() {
-        auto w = std::make_unique<frmDigitalMomentum>();
-        w->resize(1280, 900);
-        w->load();
+        auto w = test::OpenWindow<frmDigitalMomentum>(1280, 900);
         QApplication::processEvents();
         return w;
     }

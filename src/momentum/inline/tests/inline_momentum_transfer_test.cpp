@@ -20,6 +20,7 @@
 #include "momentum/linear/linear_momentum_window.h"
 #include "support/key_typing.h"
 #include "support/molvane_test.h"
+#include "support/open_window.h"
 #include "support/settings_presets.h"
 #include "support/shown_texts.h"
 
@@ -32,9 +33,7 @@ protected:
         MolvaneTest::SetUp();
         currentSettings() = test::FpsWithFpsSecondary();
         RegisterModule<lm::frmLM>(*currentModules());
-        w = std::make_unique<frmVIM>();
-        w->resize(1200, 800);
-        w->load();
+        w = test::OpenWindow<frmVIM>(1200, 800);
     }
     void TearDown() override {
         if (auto* lm = qobject_cast<QWidget*>(currentModules()->defaultWindow(u"LMO"))) lm->close();

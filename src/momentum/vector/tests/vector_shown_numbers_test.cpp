@@ -15,6 +15,7 @@
 #include "momentum/vector/vector_window.h"
 #include "support/key_typing.h"
 #include "support/molvane_test.h"
+#include "support/open_window.h"
 #include "support/settings_presets.h"
 
 namespace molvane::vec {
@@ -302,9 +303,7 @@ TEST_F(VectorShownNumbersTest, TypedInputsShowTheseViews) {
     };
     for (const ShownCase& k : cases) {
         currentSettings() = SettingsNamed(k.settings);
-        auto w = std::make_unique<frmVector>();
-        w->resize(1300, 850);
-        w->load();
+        auto w = test::OpenWindow<frmVector>(1300, 850);
         QString typed;
         for (const auto& [index, text] : k.typed) {
             test::TypeIntoInput(*w, index, QString::fromLatin1(text));

@@ -24,6 +24,7 @@
 #include "support/key_typing.h"
 #include "support/layout_check.h"
 #include "support/molvane_test.h"
+#include "support/open_window.h"
 #include "support/settings_presets.h"
 
 namespace molvane::sbs {
@@ -160,11 +161,7 @@ TEST(SchoolBusTable, RaisedToTheNextFiveFeet) {
 
 class SchoolBusWindowTest : public test::MolvaneTest {
 protected:
-    static std::unique_ptr<frmSchoolBus> open() {
-        auto w = std::make_unique<frmSchoolBus>();
-        w->load();
-        return w;
-    }
+    static std::unique_ptr<frmSchoolBus> open() { return test::LoadedWindow<frmSchoolBus>(); }
 };
 
 TEST_F(SchoolBusWindowTest, DiagramBarsOnlyForAComputedStop) {

@@ -17,6 +17,7 @@
 #include "roadway/work_zone/work_zone_window.h"
 #include "support/key_typing.h"
 #include "support/molvane_test.h"
+#include "support/open_window.h"
 #include "support/settings_presets.h"
 
 namespace molvane::wkz {
@@ -83,11 +84,7 @@ protected:
     FigureColours figureColours() {
         return {graphicsPalette().QbColorTable, GraphPaletteFor(false, graphicsPalette().QbColorTable), 1};
     }
-    static std::unique_ptr<frmWorkZone> open() {
-        auto w = std::make_unique<frmWorkZone>();
-        w->load();
-        return w;
-    }
+    static std::unique_ptr<frmWorkZone> open() { return test::LoadedWindow<frmWorkZone>(); }
 };
 
 TEST_F(WorkZoneTest, Figure6C2LabelsNameTheLengths) {

@@ -26,6 +26,7 @@
 #include "smac/window/smac_window.h"
 #include "support/key_typing.h"
 #include "support/molvane_test.h"
+#include "support/open_window.h"
 
 namespace molvane::smac {
 namespace {
@@ -38,9 +39,7 @@ protected:
         handoverFlags().AutoLoadOn = false;
     }
     std::unique_ptr<frmSMAC> open(DeckUnitSystem units = DeckUnitSystem::Default) {
-        auto w = std::make_unique<frmSMAC>();
-        w->resize(1300, 760);
-        w->load();
+        auto w = test::OpenWindow<frmSMAC>(1300, 760);
         w->activateWindow();
         Case(*w).DeckValues[field::XCP10] = 20;
         Case(*w).DeckValues[field::YCP10] = -10;

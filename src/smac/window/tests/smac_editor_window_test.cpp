@@ -25,6 +25,7 @@
 #include "smac/window/smac_window.h"
 #include "support/key_typing.h"
 #include "support/molvane_test.h"
+#include "support/open_window.h"
 #include "vehicles/transfer/tests/lookup_stand_in.h"
 #include "vehicles/transfer/vehicle_transfer_files.h"
 
@@ -39,9 +40,7 @@ protected:
         handoverFlags().AutoLoadOn = false;
     }
     std::unique_ptr<frmSMAC> open() {
-        auto w = std::make_unique<frmSMAC>();
-        w->resize(1300, 760);
-        w->load();
+        auto w = test::OpenWindow<frmSMAC>(1300, 760);
         w->activateWindow();
         return w;
     }

@@ -42,6 +42,7 @@
 #include "support/checkout_paths.h"
 #include "support/key_typing.h"
 #include "support/molvane_test.h"
+#include "support/open_window.h"
 
 namespace molvane::smac {
 namespace {
@@ -103,9 +104,7 @@ protected:
         ASSERT_EQ(smacmo::run_deck_file(std::filesystem::path(path(QStringLiteral("INPUT.DAT")).toStdString()), error),
                   0)
             << error;
-        w = std::make_unique<frmSMAC>();
-        w->resize(1100, 700);
-        w->load();
+        w = test::OpenWindow<frmSMAC>();
         w->Case = cases::IntersectionCase();
         w->State.RunMode = true;
         w->State.DamageViewKind = 1;  // as a run leaves it: the exemplar view first

@@ -34,6 +34,7 @@
 #include "support/checkout_paths.h"
 #include "support/key_typing.h"
 #include "support/molvane_test.h"
+#include "support/open_window.h"
 
 namespace molvane::smac {
 namespace {
@@ -537,9 +538,7 @@ TEST_F(SmacWindowTest, VehicleDisplayAndDamageProfile) {
 // its datasets.
 TEST_F(SmacWindowTest, TheRealEngineRunsTheIntersectionDeck) {
     programPaths().InstallFolder = QFileInfo(molvane::test::SmacmoProgram()).absolutePath();
-    auto w = std::make_unique<frmSMAC>();
-    w->resize(1100, 700);
-    w->load();
+    auto w = test::OpenWindow<frmSMAC>();
     w->Case = cases::IntersectionCase();
     w->Command_Click(cmd::Run);
     QElapsedTimer t;

@@ -12,6 +12,7 @@
 #include "core/settings.h"
 #include "statistics/combined/combined_speed_window.h"
 #include "support/molvane_test.h"
+#include "support/open_window.h"
 #include "support/typing_steps.h"
 
 namespace molvane::csf {
@@ -93,9 +94,7 @@ TEST_F(CombinedSpeedShownNumbersTest, TypedSpeedsShowTheseTexts) {
     };
     for (const ShownCase& k : cases) {
         currentSettings() = CaseSettings(k.metric);
-        auto w = std::make_unique<frmCSF>();
-        w->resize(1100, 700);
-        w->load();
+        auto w = test::OpenWindow<frmCSF>();
         const QString typed = test::TypeSteps(*w, k.typed, [&w](int i) { w->Command(-i)->click(); });
         EXPECT_EQ(ShownTexts(*w).toStdString(), std::string(k.shown)) << k.metric << typed.toStdString();
     }

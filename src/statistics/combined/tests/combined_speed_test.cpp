@@ -14,6 +14,7 @@
 #include "statistics/combined/combined_speed_window.h"
 #include "support/key_typing.h"
 #include "support/molvane_test.h"
+#include "support/open_window.h"
 
 namespace molvane::csf {
 namespace {
@@ -47,9 +48,7 @@ protected:
 };
 
 TEST_F(CombinedSpeedWindowTest, SpeedsCombineAndTheMinimumSpeedIsHandedToTheEntry) {
-    auto w = std::make_unique<frmCSF>();
-    w->resize(900, 700);
-    w->load();
+    auto w = test::OpenWindow<frmCSF>(900, 700);
     test::TypeOver(*w, 1, QStringLiteral("3"));
     EXPECT_TRUE(w->Label1(3)->isVisibleTo(w.get()));
     for (const char* v : {"30", "40"}) {
@@ -96,9 +95,7 @@ TEST_F(CombinedSpeedWindowTest, SpeedsCombineAndTheMinimumSpeedIsHandedToTheEntr
 
 TEST_F(CombinedSpeedWindowTest, DragFactorFetchedIntoTheMinimumSpeedPanel) {
     const std::shared_ptr<int> factorWindows = test::RegisterFactorWindowStandIn(programServices());
-    auto w = std::make_unique<frmCSF>();
-    w->resize(900, 700);
-    w->load();
+    auto w = test::OpenWindow<frmCSF>(900, 700);
     test::TypeOver(*w, 1, QStringLiteral("2"));
     test::TypeOver(*w, 2, QStringLiteral("0"));
     test::TypeOver(*w, 4, QStringLiteral("50"));

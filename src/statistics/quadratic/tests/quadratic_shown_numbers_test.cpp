@@ -7,6 +7,7 @@
 
 #include "statistics/quadratic/quadratic_window.h"
 #include "support/molvane_test.h"
+#include "support/open_window.h"
 #include "support/typing_steps.h"
 
 namespace molvane::quad {
@@ -52,9 +53,7 @@ TEST_F(QuadraticShownNumbersTest, TypedCoefficientsShowTheseRoots) {
          "2.3893596310755"},
     };
     for (const ShownCase& k : cases) {
-        auto w = std::make_unique<frmQuad>();
-        w->resize(900, 600);
-        w->load();
+        auto w = test::OpenWindow<frmQuad>(900, 600);
         const QString typed = test::TypeSteps(*w, k.typed);
         const QString shown = QStringList{w->Label6->text(), w->Label7->text(), w->Label8->text()}.join(u'|');
         EXPECT_EQ(shown.toStdString(), std::string(k.shown)) << typed.toStdString();

@@ -8,6 +8,7 @@
 #include "statistics/quadratic/quadratic_window.h"
 #include "support/key_typing.h"
 #include "support/molvane_test.h"
+#include "support/open_window.h"
 
 namespace molvane::quad {
 namespace {
@@ -53,9 +54,7 @@ TEST(QuadraticSolver, NoRootsWithoutTheCoefficients) {
 class QuadraticWindowTest : public test::MolvaneTest {};
 
 TEST_F(QuadraticWindowTest, TypedCoefficientsShowBothRoots) {
-    auto w = std::make_unique<frmQuad>();
-    w->resize(900, 600);
-    w->load();
+    auto w = test::OpenWindow<frmQuad>(900, 600);
     QApplication::processEvents();
     // Editing starts on A, with the edit box over it.
     EXPECT_EQ(w->TextS->geometry().center(),
@@ -84,9 +83,7 @@ TEST_F(QuadraticWindowTest, NoRootsSayWhy) {
                  {2, "1e308", "Gives no possible result"},
                  {2, "1e13", "Gives no possible result"}};
     for (const auto& c : cases) {
-        auto w = std::make_unique<frmQuad>();
-        w->resize(900, 600);
-        w->load();
+        auto w = test::OpenWindow<frmQuad>(900, 600);
         for (auto [i, text] : {std::pair{1, "1"}, {2, "5"}, {3, "6"}}) test::TypeOver(*w, i, QString::fromLatin1(text));
         ASSERT_FALSE(w->Label7->text().isEmpty());
         test::TypeOver(*w, c.input, QString::fromLatin1(c.typed));

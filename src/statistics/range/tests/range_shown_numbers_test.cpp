@@ -9,6 +9,7 @@
 #include "core/settings.h"
 #include "statistics/range/range_window.h"
 #include "support/molvane_test.h"
+#include "support/open_window.h"
 #include "support/typing_steps.h"
 
 namespace molvane::rmc {
@@ -65,9 +66,7 @@ TEST_F(RangeShownNumbersTest, TypedValuesShowTheseStatistics) {
     for (const ShownCase& k : cases) {
         currentSettings() = Settings::imperialDefaults();
         currentSettings().DecimalPlaces = 4;
-        auto w = std::make_unique<frmRMC>();
-        w->resize(1100, 700);
-        w->load();
+        auto w = test::OpenWindow<frmRMC>();
         const QString typed = test::TypeSteps(*w, k.typed);
         EXPECT_EQ(ShownTexts(*w).toStdString(), std::string(k.shown)) << typed.toStdString();
     }

@@ -10,6 +10,7 @@
 
 #include "statistics/triangle/triangle_window.h"
 #include "support/molvane_test.h"
+#include "support/open_window.h"
 #include "support/typing_steps.h"
 
 namespace molvane::tri {
@@ -84,9 +85,7 @@ TEST_F(TriangleShownNumbersTest, TypedPartsShowTheseTexts) {
          "||||||||||||||||||||||||||||||||||||||||||Triangle|DATA ENTRY ERROR - NO TRIANGLE POSSIBLE|"},
     };
     for (const ShownCase& k : cases) {
-        auto w = std::make_unique<frmTriangle>();
-        w->resize(1100, 700);
-        w->load();
+        auto w = test::OpenWindow<frmTriangle>();
         const QString typed = test::TypeSteps(*w, k.typed, [&w](int i) { w->Command(-i)->click(); });
         EXPECT_EQ(ShownTexts(*w).toStdString(), std::string(k.shown)) << typed.toStdString();
     }

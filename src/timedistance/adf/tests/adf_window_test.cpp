@@ -30,6 +30,7 @@
 #include "support/key_typing.h"
 #include "support/layout_check.h"
 #include "support/molvane_test.h"
+#include "support/open_window.h"
 #include "timedistance/common/tests/result_rules.h"
 
 namespace molvane::adf {
@@ -227,15 +228,14 @@ TEST_F(AdfWindowTest, LastCaseRoundTrips) {
 // The factor is solved from the typed case, never from a caption: captions that say
 // something else change no output.
 TEST_F(AdfWindowTest, TheSolveReadsTheCaseNotTheCaptions) {
-    frmTDADF w;
-    w.load();
-    type(&w, SpeedInitial, QStringLiteral("30"));
-    type(&w, Distance, QStringLiteral("60"));
-    type(&w, Time, QStringLiteral("3"));
-    const FactorResult before = w.Result;
-    for (int i : {SpeedInitial, SpeedFinal, Distance, Time}) w.Label(i)->setCaption(QStringLiteral("7"));
-    EXPECT_EQ(w.recompute(), SolveStatus::Solved);
-    const FactorResult& after = w.Result;
+    auto w = test::LoadedWindow<frmTDADF>();
+    type(w.get(), SpeedInitial, QStringLiteral("30"));
+    type(w.get(), Distance, QStringLiteral("60"));
+    type(w.get(), Time, QStringLiteral("3"));
+    const FactorResult before = w->Result;
+    for (int i : {SpeedInitial, SpeedFinal, Distance, Time}) w->Label(i)->setCaption(QStringLiteral("7"));
+    EXPECT_EQ(w->recompute(), SolveStatus::Solved);
+    const FactorResult& after = w->Result;
     EXPECT_EQ(after.formula, before.formula);
     for (auto q : {&FactorResult::factor, &FactorResult::time, &FactorResult::distance, &FactorResult::speedInitial,
                    &FactorResult::speedFinal, &FactorResult::otherSenseSpeed, &FactorResult::otherSenseDistance})
@@ -258,28 +258,26 @@ TEST_F(AdfWindowTest, ADistanceOrTimeOfZeroOrBelowTakesNoPartAndIsShownAsTyped) 
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.distance) + " ft in " + c.time + " s");
-        frmTDADF w;
-        w.load();
-        test::TypeOver(w, SpeedInitial, QStringLiteral("30"));
-        test::TypeOver(w, Distance, QString::fromLatin1(c.distance));
-        test::TypeOver(w, Time, QString::fromLatin1(c.time));
-        ASSERT_TRUE(w.Result.solved());
-        EXPECT_EQ(w.Result.formula, c.formula);
-        EXPECT_EQ(w.Dataout(FactorOutput)->text(), c.factor);
-        EXPECT_EQ(w.Dataout(TimeOutput)->text(), c.shownTime);
-        EXPECT_EQ(w.Dataout(DistanceOutput)->text(), c.shownDistance);
-        EXPECT_EQ(w.noteLineText(), "");
+        auto w = test::LoadedWindow<frmTDADF>();
+        test::TypeOver(*w, SpeedInitial, QStringLiteral("30"));
+        test::TypeOver(*w, Distance, QString::fromLatin1(c.distance));
+        test::TypeOver(*w, Time, QString::fromLatin1(c.time));
+        ASSERT_TRUE(w->Result.solved());
+        EXPECT_EQ(w->Result.formula, c.formula);
+        EXPECT_EQ(w->Dataout(FactorOutput)->text(), c.factor);
+        EXPECT_EQ(w->Dataout(TimeOutput)->text(), c.shownTime);
+        EXPECT_EQ(w->Dataout(DistanceOutput)->text(), c.shownDistance);
+        EXPECT_EQ(w->noteLineText(), "");
     }
     // With neither above 0 no formula applies: the factor shows 0, the echoes stay,
     // and the distance says why there is no formula.
-    frmTDADF w;
-    w.load();
-    test::TypeOver(w, SpeedInitial, QStringLiteral("30"));
-    test::TypeOver(w, Distance, QStringLiteral("-50"));
-    EXPECT_EQ(w.Result.formula, 0);
-    EXPECT_EQ(w.Dataout(FactorOutput)->text(), " 0");
-    EXPECT_EQ(w.Dataout(DistanceOutput)->text(), "-50  ft");
-    test::ExpectReasonAt(w, Distance, QStringLiteral("Must be above 0"), "no formula");
+    auto w = test::LoadedWindow<frmTDADF>();
+    test::TypeOver(*w, SpeedInitial, QStringLiteral("30"));
+    test::TypeOver(*w, Distance, QStringLiteral("-50"));
+    EXPECT_EQ(w->Result.formula, 0);
+    EXPECT_EQ(w->Dataout(FactorOutput)->text(), " 0");
+    EXPECT_EQ(w->Dataout(DistanceOutput)->text(), "-50  ft");
+    test::ExpectReasonAt(*w, Distance, QStringLiteral("Must be above 0"), "no formula");
 }
 
 // A sled weight of 0 or below, speeds of which none moves, and a time or speed whose
@@ -297,30 +295,28 @@ TEST_F(AdfWindowTest, ImpossibleInputShowsNoResultAndSaysWhy) {
         {SpeedFinal, "1e308", "Gives no possible result"},
     };
     for (const auto& c : cases) {
-        frmTDADF w;
-        w.load();
-        test::TypeOver(w, SpeedInitial, QStringLiteral("30"));
-        test::TypeOver(w, c.input == Time ? Distance : Time, QStringLiteral("2"));
-        ASSERT_TRUE(w.Result.solved());
-        test::TypeOver(w, c.input, QString::fromLatin1(c.typed));
-        EXPECT_FALSE(w.Result.solved()) << c.typed;
-        EXPECT_EQ(test::ShownOutputs(w.Dataout), "") << c.typed;
-        EXPECT_FALSE(w.Result.formulaLines) << c.typed;
-        EXPECT_EQ(w.LabelF(FirstFormulaLine + 1)->text(), "") << c.typed;
-        EXPECT_EQ(w.Command(TransferCommand)->text(), "Transfer Factor and Exit") << c.typed;
-        test::ExpectReasonAt(w, c.input, QString::fromLatin1(c.reason), c.typed);
+        auto w = test::LoadedWindow<frmTDADF>();
+        test::TypeOver(*w, SpeedInitial, QStringLiteral("30"));
+        test::TypeOver(*w, c.input == Time ? Distance : Time, QStringLiteral("2"));
+        ASSERT_TRUE(w->Result.solved());
+        test::TypeOver(*w, c.input, QString::fromLatin1(c.typed));
+        EXPECT_FALSE(w->Result.solved()) << c.typed;
+        EXPECT_EQ(test::ShownOutputs(w->Dataout), "") << c.typed;
+        EXPECT_FALSE(w->Result.formulaLines) << c.typed;
+        EXPECT_EQ(w->LabelF(FirstFormulaLine + 1)->text(), "") << c.typed;
+        EXPECT_EQ(w->Command(TransferCommand)->text(), "Transfer Factor and Exit") << c.typed;
+        test::ExpectReasonAt(*w, c.input, QString::fromLatin1(c.reason), c.typed);
     }
     // A sled weight of 0 is no sled.
-    frmTDADF w;
-    w.load();
-    w.Command(SledModeCommand)->click();
-    test::TypeOver(w, SledPull, QStringLiteral("50"));
-    test::TypeOver(w, SledWeight, QStringLiteral("100"));
-    ASSERT_EQ(w.Result.sledFactor, Quantity(0.5));
-    test::TypeOver(w, SledWeight, QStringLiteral("0"));
-    EXPECT_FALSE(w.Result.solved());
-    EXPECT_EQ(test::ShownOutputs(w.Dataout), "");
-    test::ExpectReasonAt(w, SledWeight, QStringLiteral("Must be above 0"), "sled weight 0");
+    auto w = test::LoadedWindow<frmTDADF>();
+    w->Command(SledModeCommand)->click();
+    test::TypeOver(*w, SledPull, QStringLiteral("50"));
+    test::TypeOver(*w, SledWeight, QStringLiteral("100"));
+    ASSERT_EQ(w->Result.sledFactor, Quantity(0.5));
+    test::TypeOver(*w, SledWeight, QStringLiteral("0"));
+    EXPECT_FALSE(w->Result.solved());
+    EXPECT_EQ(test::ShownOutputs(w->Dataout), "");
+    test::ExpectReasonAt(*w, SledWeight, QStringLiteral("Must be above 0"), "sled weight 0");
 }
 
 // Values typed in M/H keep every digit through a change to f/s and back, a save in
@@ -337,110 +333,106 @@ TEST_F(AdfWindowTest, UnitsChangesAndCaseFilesNeverChangeATypedValue) {
     const QString file = path(QStringLiteral("mph.adf"));
     FactorCase typed;
     {
-        frmTDADF w;
-        w.load();
-        type(&w, SpeedInitial, QStringLiteral("25"));
-        type(&w, SpeedFinal, QStringLiteral("40"));
-        type(&w, Time, QStringLiteral("3"));
-        w.Command_Click(FdMenuCommand);
-        type(&w, Range, QStringLiteral("10"));
-        w.Command_Click(AutoFillCommand);  // AutoFill: 22.5 and 27.5 M/H
-        EXPECT_EQ(w.inputText(MinimumCell(SpeedInitialRow)), QStringLiteral("22.5000"));
-        typed = w.Case;
+        auto w = test::LoadedWindow<frmTDADF>();
+        type(w.get(), SpeedInitial, QStringLiteral("25"));
+        type(w.get(), SpeedFinal, QStringLiteral("40"));
+        type(w.get(), Time, QStringLiteral("3"));
+        w->Command_Click(FdMenuCommand);
+        type(w.get(), Range, QStringLiteral("10"));
+        w->Command_Click(AutoFillCommand);  // AutoFill: 22.5 and 27.5 M/H
+        EXPECT_EQ(w->inputText(MinimumCell(SpeedInitialRow)), QStringLiteral("22.5000"));
+        typed = w->Case;
         mph(false);
-        w.refresh();
-        EXPECT_EQ(w.inputText(SpeedInitial), QStringLiteral("36.6666"));
-        EXPECT_EQ(w.inputText(SpeedFinal), QStringLiteral("58.6666"));
-        EXPECT_EQ(w.inputText(MaximumCell(SpeedInitialRow)), QStringLiteral("40.3333"));
-        EXPECT_EQ(w.Case.speedInitial, typed.speedInitial);
-        EXPECT_EQ(w.Case.cells[SpeedInitialRow].maximum, typed.cells[SpeedInitialRow].maximum);
-        ASSERT_TRUE(w.saveCase(file));
+        w->refresh();
+        EXPECT_EQ(w->inputText(SpeedInitial), QStringLiteral("36.6666"));
+        EXPECT_EQ(w->inputText(SpeedFinal), QStringLiteral("58.6666"));
+        EXPECT_EQ(w->inputText(MaximumCell(SpeedInitialRow)), QStringLiteral("40.3333"));
+        EXPECT_EQ(w->Case.speedInitial, typed.speedInitial);
+        EXPECT_EQ(w->Case.cells[SpeedInitialRow].maximum, typed.cells[SpeedInitialRow].maximum);
+        ASSERT_TRUE(w->saveCase(file));
     }
     mph(true);
-    frmTDADF again;
-    again.load();
-    ASSERT_TRUE(again.loadCase(file));
-    EXPECT_EQ(again.inputText(SpeedInitial), QStringLiteral("25"));
-    EXPECT_EQ(again.inputText(SpeedFinal), QStringLiteral("40"));
-    EXPECT_EQ(again.inputText(MinimumCell(SpeedInitialRow)), QStringLiteral("22.5"));
-    EXPECT_EQ(again.inputText(MaximumCell(SpeedInitialRow)), QStringLiteral("27.5"));
-    EXPECT_EQ(again.inputText(Range), QStringLiteral("10"));
-    EXPECT_NEAR(again.Case.speedInitial.or0(), typed.speedInitial.or0(), 1e-13);
+    auto again = test::LoadedWindow<frmTDADF>();
+    ASSERT_TRUE(again->loadCase(file));
+    EXPECT_EQ(again->inputText(SpeedInitial), QStringLiteral("25"));
+    EXPECT_EQ(again->inputText(SpeedFinal), QStringLiteral("40"));
+    EXPECT_EQ(again->inputText(MinimumCell(SpeedInitialRow)), QStringLiteral("22.5"));
+    EXPECT_EQ(again->inputText(MaximumCell(SpeedInitialRow)), QStringLiteral("27.5"));
+    EXPECT_EQ(again->inputText(Range), QStringLiteral("10"));
+    EXPECT_NEAR(again->Case.speedInitial.or0(), typed.speedInitial.or0(), 1e-13);
     // Solved again from the values as typed: the speeds come out as 25 and 40 M/H.
-    EXPECT_NEAR(again.Result.speedInitial.or0(), 25 * 22.0 / 15, 1e-12);
-    EXPECT_NEAR(again.Result.speedFinal.or0(), 40 * 22.0 / 15, 1e-12);
+    EXPECT_NEAR(again->Result.speedInitial.or0(), 25 * 22.0 / 15, 1e-12);
+    EXPECT_NEAR(again->Result.speedFinal.or0(), 40 * 22.0 / 15, 1e-12);
 }
 
 TEST_F(AdfWindowTest, AutoFillThenAnalysisBuildsTheTable) {
     handoverFlags().AutoSaveOn = false;
-    frmTDADF w;
-    w.load();
-    type(&w, SpeedInitial, QStringLiteral("30"));
-    type(&w, Distance, QStringLiteral("50"));
-    w.Command_Click(FdMenuCommand);
-    EXPECT_FALSE(w.Frame(FdMenuFrame)->isHidden());
-    type(&w, Range, QStringLiteral("10"));
-    w.Command_Click(AutoFillCommand);
-    EXPECT_EQ(w.inputText(MinimumCell(SpeedInitialRow)), QStringLiteral("27.00"));
-    EXPECT_EQ(w.inputText(MaximumCell(SpeedInitialRow)), QStringLiteral("33.00"));
-    EXPECT_EQ(w.inputText(MinimumCell(DistanceRow)), QStringLiteral("45.00"));
+    auto w = test::LoadedWindow<frmTDADF>();
+    type(w.get(), SpeedInitial, QStringLiteral("30"));
+    type(w.get(), Distance, QStringLiteral("50"));
+    w->Command_Click(FdMenuCommand);
+    EXPECT_FALSE(w->Frame(FdMenuFrame)->isHidden());
+    type(w.get(), Range, QStringLiteral("10"));
+    w->Command_Click(AutoFillCommand);
+    EXPECT_EQ(w->inputText(MinimumCell(SpeedInitialRow)), QStringLiteral("27.00"));
+    EXPECT_EQ(w->inputText(MaximumCell(SpeedInitialRow)), QStringLiteral("33.00"));
+    EXPECT_EQ(w->inputText(MinimumCell(DistanceRow)), QStringLiteral("45.00"));
     // A range above 100 reads as 100 and says so; the initial "1-100" reads 1 %.
-    type(&w, Range, QStringLiteral("150"));
-    w.Command_Click(AutoFillCommand);
-    EXPECT_EQ(w.inputText(Range), QStringLiteral("100"));
-    EXPECT_EQ(w.inputText(MinimumCell(SpeedInitialRow)), QStringLiteral(".00"));
-    EXPECT_EQ(w.inputText(MaximumCell(SpeedInitialRow)), QStringLiteral("60.00"));
-    type(&w, Range, QStringLiteral("1-100"));
-    w.Command_Click(AutoFillCommand);
-    EXPECT_EQ(w.inputText(MaximumCell(SpeedInitialRow)), QStringLiteral("30.30"));
-    type(&w, Range, QStringLiteral("10"));
-    w.Command_Click(AutoFillCommand);
+    type(w.get(), Range, QStringLiteral("150"));
+    w->Command_Click(AutoFillCommand);
+    EXPECT_EQ(w->inputText(Range), QStringLiteral("100"));
+    EXPECT_EQ(w->inputText(MinimumCell(SpeedInitialRow)), QStringLiteral(".00"));
+    EXPECT_EQ(w->inputText(MaximumCell(SpeedInitialRow)), QStringLiteral("60.00"));
+    type(w.get(), Range, QStringLiteral("1-100"));
+    w->Command_Click(AutoFillCommand);
+    EXPECT_EQ(w->inputText(MaximumCell(SpeedInitialRow)), QStringLiteral("30.30"));
+    type(w.get(), Range, QStringLiteral("10"));
+    w->Command_Click(AutoFillCommand);
 
     // Cells as AutoFill left them: no question.
-    w.Command_Click(AnalysisCommand);
-    EXPECT_FALSE(w.Frame(TableFrame)->isHidden());
-    EXPECT_TRUE(w.Frame(OutputFrame)->isHidden());
-    EXPECT_EQ(w.Label23->text(), QStringLiteral("Page 1 of 1"));
-    EXPECT_EQ(w.TDA[1](1)->text(), QStringLiteral("High         Speed (I)"));
-    EXPECT_EQ(w.TDA[6](1)->text(), QStringLiteral("30"));
-    EXPECT_EQ(w.TDA[2](1)->text(), QStringLiteral("33.00"));
-    EXPECT_EQ(w.TDA[0](3)->text(), QStringLiteral("f/fa"));
-    EXPECT_EQ(w.TDA[0](4)->text(), QStringLiteral(".27"));
-    EXPECT_FALSE(w.TDA[0](6)->text().isEmpty());
+    w->Command_Click(AnalysisCommand);
+    EXPECT_FALSE(w->Frame(TableFrame)->isHidden());
+    EXPECT_TRUE(w->Frame(OutputFrame)->isHidden());
+    EXPECT_EQ(w->Label23->text(), QStringLiteral("Page 1 of 1"));
+    EXPECT_EQ(w->TDA[1](1)->text(), QStringLiteral("High         Speed (I)"));
+    EXPECT_EQ(w->TDA[6](1)->text(), QStringLiteral("30"));
+    EXPECT_EQ(w->TDA[2](1)->text(), QStringLiteral("33.00"));
+    EXPECT_EQ(w->TDA[0](3)->text(), QStringLiteral("f/fa"));
+    EXPECT_EQ(w->TDA[0](4)->text(), QStringLiteral(".27"));
+    EXPECT_FALSE(w->TDA[0](6)->text().isEmpty());
 
     // A typed cell that differs: the question, and No leaves the menu as it was.
-    w.CommandTA_Click(TableReturnCommand);
-    w.Command_Click(FdMenuCommand);
-    type(&w, MaximumCell(SpeedInitialRow), QStringLiteral("40"));
+    w->CommandTA_Click(TableReturnCommand);
+    w->Command_Click(FdMenuCommand);
+    type(w.get(), MaximumCell(SpeedInitialRow), QStringLiteral("40"));
     prompter->answers.push_back(answer::No);
-    w.Command_Click(AnalysisCommand);
+    w->Command_Click(AnalysisCommand);
     EXPECT_EQ(prompter->shown.size(), 1u);
-    EXPECT_TRUE(w.Frame(TableFrame)->isHidden());
-    EXPECT_FALSE(w.Frame(FdMenuFrame)->isHidden());
+    EXPECT_TRUE(w->Frame(TableFrame)->isHidden());
+    EXPECT_FALSE(w->Frame(FdMenuFrame)->isHidden());
 }
 
 // A window taller than its contents: whichever of the menu and the formula panel
 // shows, it reaches down to the command bar, and the commands never move.
 TEST_F(AdfWindowTest, RightColumnPanelMeetsTheCommandBarInEveryView) {
     handoverFlags().AutoSaveOn = false;
-    frmTDADF w;
-    w.load();
-    w.show();
-    w.resize(w.width(), w.height() + 300);
-    type(&w, SpeedInitial, QStringLiteral("30"));
-    type(&w, Distance, QStringLiteral("50"));
+    auto w = test::LoadedWindow<frmTDADF>();
+    w->show();
+    w->resize(w->width(), w->height() + 300);
+    type(w.get(), SpeedInitial, QStringLiteral("30"));
+    type(w.get(), Distance, QStringLiteral("50"));
     test::SettleLayouts();
-    QWidget* commands = w.Frame(CommandFrame);
+    QWidget* commands = w->Frame(CommandFrame);
     const QRect commandsAt = commands->geometry();
-    const int line = QFontMetrics(w.font()).height();
+    const int line = QFontMetrics(w->font()).height();
     const struct {
         const char* view;
         int command;
         QWidget* panel;
-    } views[] = {{"formula", FormulaCommand, w.FrameF}, {"menu", FdMenuCommand, w.Frame(FdMenuFrame)}};
+    } views[] = {{"formula", FormulaCommand, w->FrameF}, {"menu", FdMenuCommand, w->Frame(FdMenuFrame)}};
     for (const auto& v : views) {
         SCOPED_TRACE(v.view);
-        w.Command_Click(v.command);
+        w->Command_Click(v.command);
         test::SettleLayouts();
         ASSERT_FALSE(v.panel->isHidden());
         EXPECT_EQ(commands->geometry(), commandsAt);
@@ -448,10 +440,10 @@ TEST_F(AdfWindowTest, RightColumnPanelMeetsTheCommandBarInEveryView) {
         EXPECT_GT(gap, 0);
         EXPECT_LT(gap, line);
         // What the panel holds keeps together at its top, the spare room below it.
-        const QWidget* last = v.command == FormulaCommand ? static_cast<QWidget*>(w.LabelF(FormulaLines))
-                                                          : static_cast<QWidget*>(w.Command(CancelMenuCommand));
+        const QWidget* last = v.command == FormulaCommand ? static_cast<QWidget*>(w->LabelF(FormulaLines))
+                                                          : static_cast<QWidget*>(w->Command(CancelMenuCommand));
         EXPECT_GT(v.panel->height() - last->geometry().bottom(), 200);
-        w.Command_Click(v.command == FormulaCommand ? FormulaCommand : CancelMenuCommand);
+        w->Command_Click(v.command == FormulaCommand ? FormulaCommand : CancelMenuCommand);
         test::SettleLayouts();
         EXPECT_EQ(commands->geometry(), commandsAt);
     }

@@ -31,6 +31,7 @@
 #include "support/key_typing.h"
 #include "support/layout_check.h"
 #include "support/molvane_test.h"
+#include "support/open_window.h"
 #include "timedistance/common/tests/result_rules.h"
 #include "timedistance/common/tests/window_typing.h"
 #include "timedistance/register.h"
@@ -417,8 +418,7 @@ TEST_F(MotionAnalysisWindowTest, ClosingSavesTheLastCaseWithoutBuildingOrSending
 
 TEST_F(MotionAnalysisWindowTest, EveryViewFits) {
     test::OnLayoutScreens([] {
-        auto w = std::make_unique<frmManalysis>();
-        w->load();
+        auto w = test::LoadedWindow<frmManalysis>();
         test::ShowInWorkArea(w.get());
         for (FormView& v : w->layoutViews()) {
             v.show();

@@ -10,6 +10,7 @@
 
 #include "core/vehicle_programs.h"
 #include "support/molvane_test.h"
+#include "support/open_window.h"
 #include "vehicles/exchange/exchange_window.h"
 
 namespace molvane {
@@ -33,14 +34,13 @@ protected:
     QStringList shown(const ExchangeShownCase& c) {
         QFile::remove(path("vehicles/ASVeh1.4N6"));
         if (c.file) writeFile("vehicles/ASVeh1.4N6", c.file);
-        frmAS w;
-        w.load();
-        QTest::mouseClick(w.CommandAS(1), Qt::LeftButton);
-        QStringList values{w.Frame(1)->title()};
-        for (int j = 2; j <= 42; ++j) values << w.Label(j)->caption();
-        QTest::mouseClick(w.CommandAS(7), Qt::LeftButton);
+        auto w = test::LoadedWindow<frmAS>();
+        QTest::mouseClick(w->CommandAS(1), Qt::LeftButton);
+        QStringList values{w->Frame(1)->title()};
+        for (int j = 2; j <= 42; ++j) values << w->Label(j)->caption();
+        QTest::mouseClick(w->CommandAS(7), Qt::LeftButton);
         const QStringList display = QString::fromUtf8(readFile("Vdisplay.si5")).split(QStringLiteral("\r\n"));
-        return {values.join(u'|'), display.mid(27).join(u'/'), w.Label13->text()};
+        return {values.join(u'|'), display.mid(27).join(u'/'), w->Label13->text()};
     }
 };
 

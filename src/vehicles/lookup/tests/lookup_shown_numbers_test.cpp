@@ -13,6 +13,7 @@
 #include "core/settings.h"
 #include "support/key_typing.h"
 #include "support/molvane_test.h"
+#include "support/open_window.h"
 #include "vehicles/lookup/lookup_window.h"
 #include "vehicles/lookup/tests/vehicle_fixture.h"
 #include "vehicles/transfer/vehicle_transfer_files.h"
@@ -79,22 +80,21 @@ protected:
             s.set(opt::Metric);
         }
         currentSettings() = s;
-        frmDAZ w;
-        w.load();
-        w.takeLookupRequest(c.request);
-        pick(w.cmbMake, QString::fromLatin1(c.make));
-        pick(w.cmbYear, QString::fromLatin1(c.year));
-        if (c.body) QTest::mouseClick(w.Option1(c.body), Qt::LeftButton);
-        pick(w.cmbModel, QString::fromLatin1(c.model));
+        auto w = test::LoadedWindow<frmDAZ>();
+        w->takeLookupRequest(c.request);
+        pick(w->cmbMake, QString::fromLatin1(c.make));
+        pick(w->cmbYear, QString::fromLatin1(c.year));
+        if (c.body) QTest::mouseClick(w->Option1(c.body), Qt::LeftButton);
+        pick(w->cmbModel, QString::fromLatin1(c.model));
         QStringList boxes;
-        for (QLineEdit* e : w.Frame(11)->findChildren<QLineEdit*>()) boxes << e->text();
+        for (QLineEdit* e : w->Frame(11)->findChildren<QLineEdit*>()) boxes << e->text();
         const auto info = DazRequestOf(c.request);
         const QString transfer =
             info ? QString::fromUtf8(readFile(info->transferFile)).replace(QStringLiteral("\r\n"), QStringLiteral("/"))
                  : QString();
-        QTest::mouseClick(w.Command2, Qt::LeftButton);
+        QTest::mouseClick(w->Command2, Qt::LeftButton);
         const QStringList display = QString::fromUtf8(readFile("Vdisplay.si5")).split(QStringLiteral("\r\n"));
-        return {boxes.join(u'|'), transfer, display.mid(27).join(u'/'), w.Label13->text()};
+        return {boxes.join(u'|'), transfer, display.mid(27).join(u'/'), w->Label13->text()};
     }
 };
 
@@ -175,14 +175,13 @@ TEST_F(LookupShownNumbersTest, PickedVehiclesShowAndHandOverThese) {
 }
 
 TEST_F(LookupShownNumbersTest, TypedOrderFormIsSavedAsTyped) {
-    frmDAZ w;
-    w.load();
-    QTest::mouseClick(w.Command(1), Qt::LeftButton);
-    test::TypeIntoInput(w, 1, QStringLiteral("Ann Example\r"));
-    test::TypeIntoInput(w, 2, QStringLiteral("1 Long Road, Suite 5\r"));
-    test::TypeIntoInput(w, 9, QStringLiteral("555-0100\r"));
-    test::TypeIntoInput(w, 18, QStringLiteral("12345"));
-    QTest::mouseClick(w.Command(4), Qt::LeftButton);
+    auto w = test::LoadedWindow<frmDAZ>();
+    QTest::mouseClick(w->Command(1), Qt::LeftButton);
+    test::TypeIntoInput(*w, 1, QStringLiteral("Ann Example\r"));
+    test::TypeIntoInput(*w, 2, QStringLiteral("1 Long Road, Suite 5\r"));
+    test::TypeIntoInput(*w, 9, QStringLiteral("555-0100\r"));
+    test::TypeIntoInput(*w, 18, QStringLiteral("12345"));
+    QTest::mouseClick(w->Command(4), Qt::LeftButton);
     EXPECT_EQ(readFile("ASLite.CCD"),
               "Ann Example\r\n1 Long Road, Suite 5\r\n\r\n\r\n\r\n\r\n\r\n\r\n555-0100\r\n\r\n\r\n\r\n\r\n\r\n\r\n"
               "\r\n\r\n12345\r\n");

@@ -13,6 +13,7 @@
 #include "forms/picture_box.h"
 #include "support/checkout_paths.h"
 #include "support/molvane_test.h"
+#include "support/open_window.h"
 #include "vehicles/diagram/tests/diagram_pixels.h"
 #include "vehicles/exchange/exchange_window.h"
 #include "vehicles/lookup/tests/vehicle_fixture.h"
@@ -31,8 +32,7 @@ protected:
     }
 
     std::unique_ptr<frmDAZ> open(int request) {
-        auto w = std::make_unique<frmDAZ>();
-        w->load();
+        auto w = test::LoadedWindow<frmDAZ>();
         w->takeLookupRequest(request);
         return w;
     }

@@ -17,6 +17,7 @@
 #include "forms/value_label.h"
 #include "momentum/digital/dlm_window.h"
 #include "support/molvane_test.h"
+#include "support/open_window.h"
 #include "vehicles/outline/crush_vehicle_file.h"
 #include "vehicles/transfer/tests/lookup_stand_in.h"
 #include "vehicles/transfer/vehicle_transfer_files.h"
@@ -38,9 +39,7 @@ protected:
         currentClock() = clock;
     }
     static std::unique_ptr<frmDigitalMomentum> open() {
-        auto w = std::make_unique<frmDigitalMomentum>();
-        w->resize(1280, 900);
-        w->load();
+        auto w = test::OpenWindow<frmDigitalMomentum>(1280, 900);
         QApplication::processEvents();
         return w;
     }

@@ -15,6 +15,7 @@
 #include "momentum/digital/dlm_file.h"
 #include "momentum/digital/dlm_window.h"
 #include "support/molvane_test.h"
+#include "support/open_window.h"
 #include "vehicles/outline/crush_vehicle_file.h"
 
 namespace molvane::dlm {
@@ -49,9 +50,7 @@ protected:
         f.boxes = DefaultBoxTexts();
         f.files = {QString(), QStringLiteral("None"), QStringLiteral("None"), crs1, crs2};
         EXPECT_TRUE(SaveDlmFile(path(QStringLiteral("cars.dlm")), f).ok);
-        auto w = std::make_unique<frmDigitalMomentum>();
-        w->resize(1280, 900);
-        w->load();
+        auto w = test::OpenWindow<frmDigitalMomentum>(1280, 900);
         QApplication::processEvents();
         w->OpenDlmFile(path(QStringLiteral("cars.dlm")));
         QApplication::processEvents();
