@@ -4,6 +4,7 @@
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
+#include <algorithm>
 #include <cmath>
 
 #include "core/auto_cycler.h"
@@ -55,6 +56,10 @@ Tolerances TableWorkflow::readTolerances(ToleranceReading reading) {
     const Tolerances t = ReadTolerances(range, interval, reading, d_.limits);
     if (ValueLabel* l = w_.Label(d_.rangeIndex); l && t.rangeCaption) l->setCaption(*t.rangeCaption);
     if (ValueLabel* l = w_.Label(d_.intervalIndex); l && t.intervalCaption) l->setCaption(*t.intervalCaption);
+    if (d_.keepsReplacedPercentages && d_.store) {
+        if (t.rangeCaption) d_.store(d_.rangeIndex, Val(*t.rangeCaption));
+        if (t.intervalCaption) d_.store(d_.intervalIndex, Val(*t.intervalCaption));
+    }
     keptRange = t.TolStep;
     keptInterval = t.TolRange;
     return t;
@@ -68,7 +73,47 @@ void TableWorkflow::putCell(int index, const QString& text, double value) {
 }
 
 void TableWorkflow::writeSkippedRow(int row) {
+    if (d_.autoFillLeavesSkippedRows) return;
     for (int c = 0; c < 3; ++c) putCell(cellIndex(row, c), d_.skippedRowText, BlankMarker);
+}
+
+std::pair<QString, double> TableWorkflow::filledCell(int index, const QString& text, double value) const {
+    const Settings& s = currentSettings();
+    const InputField* f = w_.inputField(index);
+    const InputUnit unit = f ? f->unit : InputUnit::None;
+    if (d_.autoFillPlainTexts) {
+        const double shown = Val(text);
+        if (!std::isfinite(shown) || !std::isfinite(value)) return {QString(), BlankMarker};
+        return {NumberText(shown).trimmed(), value};
+    }
+    if (d_.autoFillKeepsShown) return {text, KeptInUnit(unit, Val(text), s)};
+    if (d_.autoFillAsTyped) {
+        const double typed = Val(text);
+        return {QString::number(typed, 'g', 15), KeptInUnit(unit, typed, s)};
+    }
+    return {d_.autoFillNumberTexts ? TrimmedNumberText(Val(text), s) : text, value};
+}
+
+bool TableWorkflow::keepsAutoFill(int row, const AutoFillCells& a) const {
+    const QString texts[3] = {a.minimumText, a.maximumText, a.intervalText};
+    const double values[3] = {a.minimum, a.maximum, a.interval};
+    const int columns = d_.limits.hasInterval && d_.fdComparesInterval ? 3 : 2;
+    for (int c = 0; c < columns; ++c) {
+        const int n = cellIndex(row, c);
+        const InputField* f = w_.inputField(n);
+        double kept = 0;
+        if (f && f->field && f->field->given())
+            kept = f->field->or0();
+        else if (f && f->value && !IsBlankMarker(*f->value))
+            kept = *f->value;
+        else
+            return false;  // a blank cell, or one the window keeps nowhere
+        // The same number typed again keeps the same value; the slack covers only a
+        // conversion's last bit.
+        const double want = filledCell(n, texts[c], values[c]).second;
+        if (!(std::abs(kept - want) <= 1e-9 * std::max(1.0, std::abs(want)))) return false;
+    }
+    return true;
 }
 
 void TableWorkflow::autoFill() {
@@ -92,22 +137,8 @@ void TableWorkflow::autoFill() {
         const double values[3] = {a.minimum, a.maximum, a.interval};
         for (int c = 0; c < 3; ++c) {
             const int n = cellIndex(r, c);
-            if (d_.autoFillPlainTexts) {
-                const double shown = Val(texts[c]);
-                if (!std::isfinite(shown) || !std::isfinite(values[c]))
-                    putCell(n, {}, BlankMarker);
-                else
-                    putCell(n, NumberText(shown).trimmed(), values[c]);
-            } else if (d_.autoFillKeepsShown) {
-                const InputField* f = w_.inputField(n);
-                putCell(n, texts[c], KeptInUnit(f ? f->unit : InputUnit::None, Val(texts[c]), s));
-            } else if (d_.autoFillAsTyped) {
-                const double typed = Val(texts[c]);
-                const InputField* f = w_.inputField(n);
-                putCell(n, QString::number(typed, 'g', 15), KeptInUnit(f ? f->unit : InputUnit::None, typed, s));
-            } else {
-                putCell(n, d_.autoFillNumberTexts ? TrimmedNumberText(Val(texts[c]), s) : texts[c], values[c]);
-            }
+            const auto [text, value] = filledCell(n, texts[c], values[c]);
+            putCell(n, text, value);
         }
     }
 }
@@ -215,9 +246,13 @@ bool TableWorkflow::confirmTableValues() {
     for (int r = 1; r <= d_.rows && !mismatch; ++r) {
         if (skips(r)) continue;
         const auto [display, internal] = d_.nominal(r);
+        const AutoFillCells a = AutoFillRow(display, internal, t, s, rowKind(r));
+        if (d_.fdComparesKeptValues) {
+            mismatch = !keepsAutoFill(r, a);
+            continue;
+        }
         const QStringList cells = rowCaptions(r);
-        mismatch = !CellsMatchAutoFill(cells.value(0), cells.value(1), cells.value(2),
-                                       AutoFillRow(display, internal, t, s, rowKind(r)),
+        mismatch = !CellsMatchAutoFill(cells.value(0), cells.value(1), cells.value(2), a,
                                        d_.limits.hasInterval && d_.fdComparesInterval);
     }
     return ConfirmTableValues(mismatch, t, d_.limits.hasInterval);

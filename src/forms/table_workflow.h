@@ -74,6 +74,10 @@ struct TableDescription {
     // AutoFill reads the percentages by their leading number, as the uncertainty table
     // does ("1-100" reads 1), not as numbers or their limits.
     bool autoFillReadsLeadingNumber = false;
+    // AutoFill and the AutoFill question keep a percentage through `store` only when
+    // they put its limit in its place (a text that is no number, or one above the
+    // limit); a percentage read as it stands keeps what the user typed.
+    bool keepsReplacedPercentages = false;
     // The nominal of menu row r in display and internal units (both 0 when its input
     // is blank).
     std::function<std::pair<double, double>(int row)> nominal;
@@ -88,6 +92,9 @@ struct TableDescription {
     // What AutoFill writes in the cells of a row it skips ("NA": a variable never
     // varied; empty: it empties them).
     QString skippedRowText;
+    // AutoFill leaves the cells of a row it skips as they stand (a row only the user
+    // fills), instead of writing `skippedRowText`.
+    bool autoFillLeavesSkippedRows = false;
     // The Label index of a cell of row r that "Clear Table" also empties (-1: none), e.g.
     // a bound typed beside the row.
     std::function<int(int row)> clearsAlso;
@@ -118,6 +125,11 @@ struct TableDescription {
     // Interval cells (a window whose uncertainty reads only Minimum and Maximum asks
     // nothing about an interval typed over).
     bool fdComparesInterval = true;
+    // That question compares the value each cell keeps (its binding) with the one
+    // AutoFill would keep, not their texts: a value kept in feet and shown again in
+    // metres may read a digit lower once cut though it is AutoFill's very value. A
+    // blank cell never matches.
+    bool fdComparesKeptValues = false;
     // The window's own step once the percentages are read, before the AutoFill question
     // (e.g. it marks the cells of a variable it never varies).
     std::function<void()> beforeFdCheck;
@@ -187,6 +199,11 @@ private:
     bool skips(int row) const { return d_.autoFillSkips && d_.autoFillSkips(row); }
     // Label(index) := `text`, keeping `value` (internal units; the blank marker: blank).
     void putCell(int index, const QString& text, double value);
+    // The text and the kept value AutoFill writes into cell `index` from the text and
+    // value of its row's AutoFill.
+    std::pair<QString, double> filledCell(int index, const QString& text, double value) const;
+    // Whether the cells of row r keep what AutoFill `a` keeps for them.
+    bool keepsAutoFill(int row, const AutoFillCells& a) const;
     void writeSkippedRow(int row);
 
     Form& w_;

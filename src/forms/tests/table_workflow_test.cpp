@@ -328,6 +328,64 @@ TEST_F(TableWorkflowTest, MenuWithoutIntervalWritesPlainOrCutTexts) {
     }
 }
 
+// A menu of Minimum and Maximum cells whose second row only the user fills: AutoFill
+// leaves that row as it stands and the question passes over it; the range is kept only
+// where AutoFill or the question put its limit in its place; the question compares the
+// values the cells keep, so a cell shown again a digit lower still matches while a
+// value of its own or a blank cell asks.
+TEST_F(TableWorkflowTest, RowsOnlyTheUserFillsAndAQuestionOnTheKeptValues) {
+    currentSettings().set(opt::SpeedFps, 0);
+    currentSettings().set(opt::SpeedMph);
+    auto w = open(
+        true, [](int row, int column) { return column == 2 ? -1 : 16 + 2 * (row - 1) + column; },
+        [](SmallWindow&, TableDescription& d) {
+            d.intervalIndex = -1;
+            d.limits = {100, 200, false, false};
+            d.autoFillKeepsShown = true;
+            d.keepsReplacedPercentages = true;
+            d.autoFillSkips = [](int row) { return row == 2; };
+            d.autoFillLeavesSkippedRows = true;
+            d.fdComparesKeptValues = true;
+        });
+    w->values[1] = 5;
+    w->values[14] = 12.345;  // more than its text shows
+    w->Label(18)->setCaption(QStringLiteral("3"));
+    w->values[18] = 3;
+    w->Label(14)->setCaption(QStringLiteral("10"));
+    w->tables->autoFill();
+    EXPECT_EQ(w->values[14], 12.345);
+    EXPECT_EQ(w->tables->rowCaptions(1), (QStringList{"4.5000", "5.5000"}));
+    EXPECT_EQ(w->tables->rowCaptions(2), (QStringList{"3", ""}));
+    EXPECT_EQ(w->values[18], 3);
+
+    w->Label(16)->setCaption(QStringLiteral("4.4999"));
+    w->Label(19)->setCaption(QStringLiteral("8"));
+    w->values[19] = 8;
+    EXPECT_TRUE(w->tables->confirmTableValues());
+    EXPECT_TRUE(prompter->shown.empty());
+    for (double kept : {4.4 * 22 / 15, BlankMarker}) {
+        w->values[16] = kept;
+        prompter->answers.push_back(answer::No);
+        EXPECT_FALSE(w->tables->confirmTableValues());
+    }
+    EXPECT_EQ(prompter->shown.size(), 2u);
+
+    // A range above its limit reads, shows and is kept as the limit, by the question
+    // (which then asks: the cells are at 10 %) and by AutoFill.
+    w->Label(14)->setCaption(QStringLiteral("150"));
+    prompter->answers.push_back(answer::Yes);
+    EXPECT_TRUE(w->tables->confirmTableValues());
+    EXPECT_EQ(prompter->shown.size(), 3u);
+    EXPECT_EQ(w->Label(14)->caption(), "100");
+    EXPECT_EQ(w->values[14], 100);
+    w->values[14] = 7;
+    w->Label(14)->setCaption(QStringLiteral("abc"));
+    w->tables->autoFill();
+    EXPECT_EQ(w->Label(14)->caption(), "100");
+    EXPECT_EQ(w->values[14], 100);
+    EXPECT_EQ(w->tables->rowCaptions(1), (QStringList{".0000", "10.0000"}));
+}
+
 TEST_F(TableWorkflowTest, KeysWalkTheRangeOfTheStateAndEveryOtherKeyReachesTheEditBox) {
     auto w = open();
     w->Label_Click(2);

@@ -1,13 +1,12 @@
 #include "trucks/air_brakes/air_brake_analysis.h"
 
-#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "core/number_format.h"
 #include "core/number_text.h"
 #include "core/settings.h"
 #include "core/units.h"
-#include "forms/form.h"
 
 namespace molvane::abk {
 
@@ -102,57 +101,6 @@ QString AnalysisCellText(const AirBrakeCase& c, int index, const Settings& s) {
     const std::optional<InputUnit> u = AnalysisCellUnit(index);
     if (!q || !u || q->blank()) return {};
     return TrimmedNumberText(ShownInUnit(*u, q->or0(), s), s);
-}
-
-Tolerances ReadAnalysisRange(const QString& rangeCaption, ToleranceReading reading) {
-    ToleranceLimits limits;
-    limits.range = 100;
-    limits.hasInterval = false;
-    return ReadTolerances(rangeCaption, {}, reading, limits);
-}
-
-std::vector<AnalysisFillCell> AnalysisAutoFillCells(const AirBrakeCase& c, double step, const Settings& s) {
-    std::vector<AnalysisFillCell> out;
-    const auto row = [&](int minimum, int maximum, double kept) {
-        const InputUnit u = *AnalysisCellUnit(minimum);
-        const double base = ShownInUnit(u, kept, s);
-        for (const auto& [index, factor] : {std::pair{minimum, 1 - step}, std::pair{maximum, 1 + step}}) {
-            AnalysisFillCell cell;
-            cell.index = index;
-            cell.text = TrimmedNumberText(factor * base, s);
-            cell.value = KeptInUnit(u, Val(cell.text), s);
-            out.push_back(cell);
-        }
-    };
-    row(FdLeftMin, FdLeftMax, c.surfaceFrictionLeft.or0());
-    row(FdSpeedMin, FdSpeedMax, c.initialSpeed.or0());
-    row(FdDistanceMin, FdDistanceMax, c.targetDistance.or0());
-    row(FdTemperatureMin, FdTemperatureMax, c.startTemperature.or0());
-    row(FdPressureMin, FdPressureMax, c.airPressure.or0());
-    return out;
-}
-
-void ApplyAnalysisAutoFill(AirBrakeCase& c, const std::vector<AnalysisFillCell>& cells) {
-    for (const AnalysisFillCell& cell : cells)
-        if (Quantity* q = AnalysisCellField(c, cell.index)) *q = cell.value;
-}
-
-bool AnalysisMatchesAutoFill(const AirBrakeCase& c, double step, const Settings& s) {
-    // The kept values are compared, not their texts: a value kept in feet or psi and
-    // shown again in metres or bar may read one digit lower once cut, though it is the
-    // very value AutoFill (or the same number typed) keeps.
-    for (const AnalysisFillCell& cell : AnalysisAutoFillCells(c, step, s)) {
-        const Quantity* q = AnalysisCellField(c, cell.index);
-        if (!q || q->blank()) return false;
-        if (!(std::abs(q->or0() - cell.value) <= 1e-9 * std::max(1.0, std::abs(cell.value)))) return false;
-    }
-    return true;
-}
-
-void ClearAnalysisCells(AirBrakeCase& c) {
-    for (int index : {FdRightMin, FdRightMax, FdLeftMin, FdLeftMax, FdSpeedMin, FdSpeedMax, FdDistanceMin,
-                      FdDistanceMax, FdTemperatureMin, FdTemperatureMax, FdPressureMin, FdPressureMax})
-        *AnalysisCellField(c, index) = Quantity();
 }
 
 BrakeAnalysis AnalysisReportHeads(const AirBrakeCase& c, const Settings& s) {

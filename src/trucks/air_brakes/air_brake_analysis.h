@@ -15,11 +15,9 @@
 #include <array>
 #include <functional>
 #include <optional>
-#include <vector>
 
 #include "core/finite_difference.h"
 #include "core/input_unit.h"
-#include "core/iteration_table.h"
 #include "trucks/air_brakes/air_brake_simulation.h"
 
 namespace molvane {
@@ -53,28 +51,6 @@ const Quantity* AnalysisCellField(const AirBrakeCase& c, int index);
 std::optional<InputUnit> AnalysisCellUnit(int index);
 // The text a cell shows for its kept value ("" when blank).
 QString AnalysisCellText(const AirBrakeCase& c, int index, const Settings& s);
-
-// The range percentage as AutoFill (not a number or above 100: 100) or the analysis
-// (its leading number; above 100: 100) reads it.
-Tolerances ReadAnalysisRange(const QString& rangeCaption, ToleranceReading reading);
-
-// One cell as AutoFill writes it: its text and the value kept for it.
-struct AnalysisFillCell {
-    int index = 0;
-    QString text;
-    double value = 0;
-};
-// The cells AutoFill writes at a range of `step` (a fraction): minimum and maximum of
-// the left friction, the speed, the distance, the temperature and the air pressure,
-// each (1 -/+ step) x the input as shown. The right-friction cells are not written.
-std::vector<AnalysisFillCell> AnalysisAutoFillCells(const AirBrakeCase& c, double step, const Settings& s);
-// Writes those cells into the case.
-void ApplyAnalysisAutoFill(AirBrakeCase& c, const std::vector<AnalysisFillCell>& cells);
-// True when every one of those cells (the hidden speed or distance row included)
-// keeps what AutoFill would write (a blank cell never does).
-bool AnalysisMatchesAutoFill(const AirBrakeCase& c, double step, const Settings& s);
-// Blanks the menu cells (the range stays).
-void ClearAnalysisCells(AirBrakeCase& c);
 
 // One run of the analysis, for a caller that shows its result pages.
 struct AnalysisRun {

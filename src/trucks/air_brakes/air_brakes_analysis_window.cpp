@@ -1,6 +1,7 @@
-// frmScam5's uncertainty analysis: the menu of minimum and maximum cells, AutoFill and
-// "Clear Table", the analysis itself (air_brake_analysis.h) and its report, with the
-// result pages of every run and the report sent to the document when asked.
+// frmScam5's uncertainty analysis: the menu of minimum and maximum cells (AutoFill,
+// "Clear Table" and the AutoFill question run by the table workflow), the analysis
+// itself (air_brake_analysis.h) and its report, with the result pages of every run and
+// the report sent to the document when asked.
 #include <QtCore/QUrl>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QGridLayout>
@@ -10,17 +11,19 @@
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QVBoxLayout>
+#include <iterator>
+#include <memory>
+#include <utility>
 
 #include "core/current_settings.h"
 #include "core/helper_programs.h"
 #include "core/number_format.h"
-#include "core/number_text.h"
 #include "core/program_services.h"
 #include "core/prompter.h"
 #include "core/units.h"
-#include "forms/autofill_question.h"
 #include "forms/label_grid.h"
 #include "forms/label_style.h"
+#include "forms/table_workflow.h"
 #include "platform/capture.h"
 #include "platform/help.h"
 #include "platform/report_output.h"
@@ -47,19 +50,21 @@ int ScreenColumnOf(int array) {
     return -1;
 }
 
-// Menu rows top to bottom: caption control, caption, tip, minimum and maximum cells.
+// Menu rows top to bottom: caption control, caption, tip, minimum and maximum cells,
+// and the input the row varies.
 struct MenuRow {
     int caption;
     const char *text, *tip;
     int minimum, maximum;
+    Quantity AirBrakeCase::*nominal;
 };
 const MenuRow MenuRows[] = {
-    {2, "Speed (I)", "Initial Speed Range", FdSpeedMin, FdSpeedMax},
-    {3, "Distance", "Distance Range", FdDistanceMin, FdDistanceMax},
-    {1, "Left Surface (mu1) ", "Surface Friction Range", FdLeftMin, FdLeftMax},
-    {6, "Right Surface (mu2)", "Surface Friction Range", FdRightMin, FdRightMax},
-    {4, "Temperature", "Temperature Range", FdTemperatureMin, FdTemperatureMax},
-    {5, "Air Pressure", "Air Pressure Range", FdPressureMin, FdPressureMax},
+    {2, "Speed (I)", "Initial Speed Range", FdSpeedMin, FdSpeedMax, &AirBrakeCase::initialSpeed},
+    {3, "Distance", "Distance Range", FdDistanceMin, FdDistanceMax, &AirBrakeCase::targetDistance},
+    {1, "Left Surface (mu1) ", "Surface Friction Range", FdLeftMin, FdLeftMax, &AirBrakeCase::surfaceFrictionLeft},
+    {6, "Right Surface (mu2)", "Surface Friction Range", FdRightMin, FdRightMax, &AirBrakeCase::surfaceFrictionRight},
+    {4, "Temperature", "Temperature Range", FdTemperatureMin, FdTemperatureMax, &AirBrakeCase::startTemperature},
+    {5, "Air Pressure", "Air Pressure Range", FdPressureMin, FdPressureMax, &AirBrakeCase::airPressure},
 };
 // Column heads of the menu (Label1) and the range head.
 constexpr int VariableHead = 4, MinimumHead = 5, MaximumHead = 6, RangeHead = 39;
@@ -125,6 +130,7 @@ void frmScam5::buildAnalysis(QWidget* parent) {
     buttons->addWidget(cancel);
     box->addLayout(buttons);
     addInputFields(cells);
+    describeTables();
 
     // ---- The report ------------------------------------------------------------------
     auto* report = Frame.add(AnalysisReportFrame, new QGroupBox(QStringLiteral("ZUDU/Z-ERI V Air Brake"), parent));
@@ -164,6 +170,36 @@ void frmScam5::buildAnalysis(QWidget* parent) {
     Command.onClick([this](int i) { Command_Click(i); });
 }
 
+void frmScam5::describeTables() {
+    TableDescription d;
+    d.rows = int(std::size(MenuRows));
+    d.cellAt = [](int row, int column) {
+        const MenuRow& r = MenuRows[row - 1];
+        return column == 0 ? r.minimum : column == 1 ? r.maximum : -1;
+    };
+    d.rangeIndex = FdRangePercent;
+    d.intervalIndex = -1;
+    d.limits.hasInterval = false;
+    // The range is kept as typed, or as 100 where it had to become 100.
+    d.keepsReplacedPercentages = true;
+    // Each cell shows its number as AutoFill cuts it and keeps that number in its unit;
+    // the question before the analysis compares those kept values, the hidden row of
+    // the other mode included, and a blank cell never is AutoFill's (not even beside a
+    // nominal of 0).
+    d.autoFillKeepsShown = true;
+    d.fdComparesKeptValues = true;
+    // The right friction varies only as the user types its cells.
+    d.autoFillSkips = [](int row) { return MenuRows[row - 1].caption == RightFrictionCaption; };
+    d.autoFillLeavesSkippedRows = true;
+    d.nominal = [this](int row) {
+        const MenuRow& r = MenuRows[row - 1];
+        const double kept = (Case.*r.nominal).or0();
+        return std::pair{ShownInUnit(*AnalysisCellUnit(r.minimum), kept, currentSettings()), kept};
+    };
+    d.store = [this](int index, double value) { storeBound(index, value); };
+    tables_ = std::make_unique<TableWorkflow>(*this, std::move(d));
+}
+
 QString frmScam5::TDA(int array, int item) const {
     if (array == 0) return TDA0(item) ? TDA0(item)->text() : QString();
     const int c = ScreenColumnOf(array);
@@ -194,7 +230,6 @@ void frmScam5::ShowAnalysisMenu() {
 }
 
 void frmScam5::Command_Click(int index) {
-    const Settings& s = currentSettings();
     switch (index) {
         case AnalysisCancel:
             Frame(AnalysisMenuFrame)->hide();
@@ -207,30 +242,17 @@ void frmScam5::Command_Click(int index) {
             Frame(BrakeGridFrame)->show();
             Option5_Click(ResultReturn);
             break;
+        // The cells then show their kept values as a re-display does.
         case AnalysisClearTable:
-            if (TextS) TextS->hide();
-            ClearAnalysisCells(Case);
+            tables_->clearTable();
             showInputsInUnits();
             break;
-        case AnalysisAutoFill: {
-            if (TextS) TextS->hide();
-            const Tolerances t = ReadAnalysisRange(Label(FdRangePercent)->caption(), ToleranceReading::AutoFill);
-            if (t.rangeCaption) {
-                Label(FdRangePercent)->setCaption(*t.rangeCaption);
-                Case.fdRangePercent = Val(*t.rangeCaption);
-            }
-            ApplyAnalysisAutoFill(Case, AnalysisAutoFillCells(Case, t.TolStep, s));
+        case AnalysisAutoFill:
+            tables_->autoFill();
             showInputsInUnits();
             break;
-        }
         case AnalysisStart: {
-            const Tolerances t = ReadAnalysisRange(Label(FdRangePercent)->caption(), ToleranceReading::LeadingNumber);
-            if (t.rangeCaption) {
-                Label(FdRangePercent)->setCaption(*t.rangeCaption);
-                Case.fdRangePercent = Val(*t.rangeCaption);
-            }
-            const bool mismatch = !AnalysisMatchesAutoFill(Case, t.TolStep, s);
-            if (AskAutoFillMismatch(mismatch, t, false) && ConfirmAutoFillMismatch() != 6) return;
+            if (!tables_->confirmTableValues()) return;
             if (Check1->isChecked()) {
                 const bool goOn = BeginReportOutput();
                 activateWindow();

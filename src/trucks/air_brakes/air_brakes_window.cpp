@@ -28,6 +28,7 @@
 #include "forms/module_window.h"
 #include "forms/number_pad.h"
 #include "forms/picture_box.h"
+#include "forms/table_workflow.h"
 #include "trucks/pushrod/pushrod_charts.h"
 
 namespace molvane::abk {

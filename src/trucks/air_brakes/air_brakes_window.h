@@ -34,6 +34,7 @@ class AnimationRunner;
 class SliceRunner;
 class LabelGrid;
 class PictureBox;
+class TableWorkflow;
 }  // namespace molvane
 
 namespace molvane::abk {
@@ -297,6 +298,8 @@ private:
     void build();
     void buildResults(QWidget* parent);
     void buildAnalysis(QWidget* parent);
+    // The menu's AutoFill, "Clear Table" and the AutoFill question before the analysis.
+    void describeTables();
     void showAnalysis(const BrakeAnalysis& a);
     void showSolvePanel(QGroupBox* panel, int passes, double speed, double distance);
     // False when a page of the run could not be delivered.
@@ -319,6 +322,7 @@ private:
     QString gridShown(int cell) const;
 
     std::array<QString, RowsPerPage * GridBlocks + 1> shown_{};  // what each grid cell shows
+    std::unique_ptr<TableWorkflow> tables_;                      // the analysis menu's cells
     int lockAllState_ = 0;
     std::function<void()> afterSolve_;
     bool refreshing_ = false;

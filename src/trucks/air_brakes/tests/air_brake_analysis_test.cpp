@@ -1,6 +1,6 @@
-// The uncertainty analysis of the stopping distance and of the initial speed: AutoFill
-// and its match, every run a whole run or a whole solve of a copy of the data, blank
-// cells, equal frictions, the combining of the squares.
+// The uncertainty analysis of the stopping distance and of the initial speed: every run
+// a whole run or a whole solve of a copy of the data, blank cells, equal frictions, the
+// combining of the squares.
 #include "trucks/air_brakes/air_brake_analysis.h"
 
 #include <gtest/gtest.h>
@@ -20,52 +20,6 @@ using test::TwoAxles;
 double DistanceAt(AirBrakeCase c, double speed) {
     c.initialSpeed = speed;
     return RunStoppingSimulation(c, OldChart()).state().runDistance;
-}
-
-TEST(AirBrakeAnalysis, AutoFillWritesAbsoluteCellsAndMatchesUntilACellIsRetyped) {
-    const Settings s = Settings::imperialDefaults();
-    AirBrakeCase c = TwoAxles();
-    c.targetDistance = 200.0;
-    c.fdRightMin = 0.5;
-    // The design text and a blank range both read as 100 %.
-    for (const QString& range : {QStringLiteral("1-100"), QString(), QStringLiteral("250")}) {
-        const Tolerances t = ReadAnalysisRange(range, ToleranceReading::AutoFill);
-        ASSERT_TRUE(t.rangeCaption);
-        EXPECT_EQ(*t.rangeCaption, "100");
-        EXPECT_DOUBLE_EQ(t.TolStep, 1.0);
-    }
-    // The analysis reads the leading number: "1-100" is 1 %.
-    EXPECT_DOUBLE_EQ(ReadAnalysisRange(QStringLiteral("1-100"), ToleranceReading::LeadingNumber).TolStep, 0.01);
-
-    ApplyAnalysisAutoFill(c, AnalysisAutoFillCells(c, 0.1, s));
-    EXPECT_EQ(AnalysisCellText(c, FdSpeedMin, s), "79.2");
-    EXPECT_EQ(AnalysisCellText(c, FdSpeedMax, s), "96.8");
-    EXPECT_EQ(AnalysisCellText(c, FdLeftMin, s), ".63");
-    EXPECT_EQ(AnalysisCellText(c, FdLeftMax, s), ".77");
-    EXPECT_EQ(AnalysisCellText(c, FdDistanceMin, s), "180");
-    EXPECT_EQ(AnalysisCellText(c, FdTemperatureMax, s), "330");
-    EXPECT_EQ(AnalysisCellText(c, FdPressureMin, s), "90");
-    EXPECT_DOUBLE_EQ(c.fdRightMin.or0(), 0.5);  // the right friction is left as it is
-    EXPECT_TRUE(c.fdRightMax.blank());
-    EXPECT_TRUE(AnalysisMatchesAutoFill(c, 0.1, s));
-    EXPECT_FALSE(AnalysisMatchesAutoFill(c, 0.2, s));
-    c.fdTemperatureRange[0] = 250.0;
-    EXPECT_FALSE(AnalysisMatchesAutoFill(c, 0.1, s));
-
-    // In metric units the kept values match AutoFill's though a value shown again may
-    // be cut a digit lower.
-    Settings metric = s;
-    for (auto [off, on] : {std::pair{opt::Imperial, opt::Metric}, std::pair{opt::SpeedFps, opt::SpeedKph}}) {
-        metric.set(off, 0);
-        metric.set(on, 1);
-    }
-    AirBrakeCase m = c;
-    ApplyAnalysisAutoFill(m, AnalysisAutoFillCells(m, 0.1, metric));
-    EXPECT_TRUE(AnalysisMatchesAutoFill(m, 0.1, metric));
-
-    ClearAnalysisCells(c);
-    EXPECT_TRUE(c.fdSpeedRange[0].blank());
-    EXPECT_EQ(AnalysisCellText(c, FdPressureMax, s), "");
 }
 
 TEST(AirBrakeAnalysis, EveryFilledCellIsAWholeRunHighsFirst) {

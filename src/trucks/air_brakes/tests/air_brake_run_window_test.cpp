@@ -439,6 +439,96 @@ TEST_F(AirBrakeRunWindowTest, AnalysisWithOneBlankCellFinishesAndShowsItsTable) 
     EXPECT_FALSE(w->Frame(AnalysisReportFrame)->isHidden());
 }
 
+// AutoFill writes absolute cells from the one range, and the question before the
+// analysis compares what the cells keep: the hidden row of the other mode is filled and
+// compared, the right friction's cells are neither; a range that is no number or above
+// 100 reads as 100 while the analysis reads "1-100" as 1 %; in metric units the kept
+// values match though a cell shown again may read a digit lower, and a blank cell asks
+// even where AutoFill writes 0. "Clear Table" empties every cell and leaves the range.
+TEST_F(AirBrakeRunWindowTest, AutoFillWritesAbsoluteCellsAndTheQuestionComparesWhatTheyKeep) {
+    auto w = twoAxles();
+    type(*w, SurfaceRightInput, ".6");
+    w->Option8(ComputeForSpeedOption)->click();
+    type(*w, TargetDistanceInput, "200");
+    w->Option8(ComputeForDistanceOption)->click();
+    w->Option4_Click(AnalysisButton);
+    type(*w, FdRightMin, ".5");
+    for (const QString& range : {QString(), QStringLiteral(" "), QStringLiteral("250")}) {
+        SCOPED_TRACE(range.toStdString());
+        if (!range.isEmpty()) type(*w, FdRangePercent, range);
+        w->Command(AnalysisAutoFill)->click();
+        EXPECT_EQ(w->Label(FdRangePercent)->caption(), "100");
+        EXPECT_DOUBLE_EQ(w->Case.fdRangePercent.or0(), 100);
+        EXPECT_EQ(w->Label(FdSpeedMax)->caption(), "176");
+    }
+    type(*w, FdRangePercent, "1");
+    w->Command(AnalysisAutoFill)->click();
+    type(*w, FdRangePercent, "1-100");
+    w->Command(AnalysisStart)->click();
+    EXPECT_TRUE(prompter->shown.empty());
+    EXPECT_EQ(w->Label(FdRangePercent)->caption(), "1-100");
+    EXPECT_FALSE(w->Frame(AnalysisReportFrame)->isHidden());
+    w->Command(AnalysisReturn)->click();
+
+    w->Option4_Click(AnalysisButton);
+    type(*w, FdRangePercent, "10");
+    w->Command(AnalysisAutoFill)->click();
+    EXPECT_EQ(w->Label(FdSpeedMin)->caption(), "79.2");
+    EXPECT_EQ(w->Label(FdSpeedMax)->caption(), "96.8");
+    EXPECT_EQ(w->Label(FdLeftMin)->caption(), ".63");
+    EXPECT_EQ(w->Label(FdLeftMax)->caption(), ".77");
+    EXPECT_EQ(w->Label(FdDistanceMin)->caption(), "180");
+    EXPECT_EQ(w->Label(FdTemperatureMax)->caption(), "330");
+    EXPECT_EQ(w->Label(FdPressureMin)->caption(), "90");
+    EXPECT_EQ(w->Label(FdRightMin)->caption(), ".5");
+    EXPECT_DOUBLE_EQ(w->Case.fdRightMin.or0(), .5);
+    EXPECT_TRUE(w->Case.fdRightMax.blank());
+    w->Command(AnalysisStart)->click();
+    EXPECT_TRUE(prompter->shown.empty());
+    w->Command(AnalysisReturn)->click();
+
+    w->Option4_Click(AnalysisButton);
+    EXPECT_EQ(w->Label(FdRangePercent)->caption(), "10");
+    type(*w, FdRangePercent, "20");
+    prompter->answers.push_back(answer::No);
+    w->Command(AnalysisStart)->click();
+    EXPECT_EQ(prompter->shown.size(), 1u);
+    EXPECT_TRUE(w->Frame(AnalysisReportFrame)->isHidden());
+    type(*w, FdRangePercent, "10");
+    type(*w, FdTemperatureMin, "250");
+    prompter->answers.push_back(answer::No);
+    w->Command(AnalysisStart)->click();
+    EXPECT_EQ(prompter->shown.size(), 2u);
+
+    Settings& s = currentSettings();
+    for (auto [off, on] : {std::pair{opt::Imperial, opt::Metric}, std::pair{opt::SpeedFps, opt::SpeedKph}}) {
+        s.set(off, 0);
+        s.set(on, 1);
+    }
+    w->showInputsInUnits();
+    w->Command(AnalysisAutoFill)->click();
+    w->Command(AnalysisStart)->click();
+    EXPECT_EQ(prompter->shown.size(), 2u);
+    EXPECT_FALSE(w->Frame(AnalysisReportFrame)->isHidden());
+    w->Command(AnalysisReturn)->click();
+
+    // A blank cell asks even where AutoFill writes 0 (a start at 0 degrees).
+    type(*w, TemperatureInput, "0");
+    w->Option4_Click(AnalysisButton);
+    w->Command(AnalysisAutoFill)->click();
+    EXPECT_EQ(w->Label(FdTemperatureMin)->caption(), "0");
+    type(*w, FdTemperatureMin, " ");
+    prompter->answers.push_back(answer::No);
+    w->Command(AnalysisStart)->click();
+    EXPECT_EQ(prompter->shown.size(), 3u);
+
+    w->Command(AnalysisClearTable)->click();
+    for (int cell : {FdSpeedMin, FdRightMin, FdDistanceMax, FdPressureMax}) EXPECT_EQ(w->Label(cell)->caption(), "");
+    EXPECT_TRUE(w->Case.fdSpeedRange[0].blank());
+    EXPECT_TRUE(w->Case.fdRightMin.blank());
+    EXPECT_EQ(w->Label(FdRangePercent)->caption(), "10");
+}
+
 TEST_F(AirBrakeRunWindowTest, AnalysisSendsEveryRunsPagesThenTheReport) {
     reportChoices().DocLink = QStringLiteral("PDF");
     auto w = twoAxles();
