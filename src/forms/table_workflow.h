@@ -126,9 +126,8 @@ struct TableDescription {
     // nothing about an interval typed over).
     bool fdComparesInterval = true;
     // That question compares the value each cell keeps (its binding) with the one
-    // AutoFill would keep, not their texts: a value kept in feet and shown again in
-    // metres may read a digit lower once cut though it is AutoFill's very value. A
-    // blank cell never matches.
+    // AutoFill would keep, not their texts, and a blank cell never matches: a cell left
+    // blank where AutoFill writes "0" (a start at 0 degrees) still asks.
     bool fdComparesKeptValues = false;
     // The window's own step once the percentages are read, before the AutoFill question
     // (e.g. it marks the cells of a variable it never varies).
