@@ -43,6 +43,8 @@ namespace molvane::pdof {
 namespace {
 
 const QString SeeToolTip = QStringLiteral("See ToolTip");
+const QString DeltaVWord = QStringLiteral("X");
+bool IsDeltaVWord(const QString& text) { return text.trimmed().compare(DeltaVWord, Qt::CaseInsensitive) == 0; }
 const QString DeltaVMessage =
     QStringLiteral("Impact Speeds V1 and V2 must be set as Unknowns for Recomputation based on Changes to V3 and V4!");
 
@@ -145,7 +147,13 @@ void frmPDOF::build() {
         }
     }
     // Each input keeps its value in its field of the case, in internal units.
-    for (int k = 1; k <= InputCount; ++k) addInputFields({{k, UnitOf(k), &Case.input(k)}});
+    for (int k = 1; k <= InputCount; ++k) {
+        InputField f{k, UnitOf(k), &Case.input(k)};
+        // "X" as V3 asks for the delta-V entry (inputChanged): a command, not text
+        // that is no number. In ZADA Didi it is none, and the solve says so.
+        if (k == V3) f.word = DeltaVWord;
+        addInputFields({f});
+    }
     Label(V3)->setToolTip(QStringLiteral(
         "Entering an \"X\" for V3 will initate a DeltaV(X) and PDOF1 Alternate Computation for V3 and V4 "));
     Label(V3)->setBackColor(QColor(0xC0, 0xFF, 0xC0));
@@ -510,7 +518,13 @@ void frmPDOF::inputChanged(int index, const QString& text, double) {
     headingAnswer_.reset();
     if (index >= 1 && index <= InputCount) placeholder_[size_t(index)] = false;
     if (index != V3) return;
-    if (omniMode() && text.trimmed().compare(QLatin1String("X"), Qt::CaseInsensitive) == 0) {
+    if (IsDeltaVWord(text) && !omniMode()) {
+        // No delta-V entry here: the "X" is text that is no number and keeps no value.
+        Case.v3 = Quantity();
+        v3BeforeX_ = Case.v3;
+        return;
+    }
+    if (IsDeltaVWord(text)) {
         // "X" as V3 asks for the departure speeds from a measured delta-V; it is no
         // speed, so V3 keeps its value.
         Case.v3 = v3BeforeX_;
@@ -662,6 +676,10 @@ void frmPDOF::showHeadingQuestion(bool on) { Frame(ctl::HeadingFrame)->setVisibl
 
 SolveStatus frmPDOF::solve() {
     MessageLine->clear();
+    if (!omniMode() && IsDeltaVWord(Label(V3)->caption())) {
+        noteInput(V3, Form::tr("Not a number"));
+        return refuseImpossibleInputs();
+    }
     const PdofChoices choice = choices();
     PdofResult r = SolvePdof(Case, choice, currentSettings());
     // While an input holds text that is no number the case is not the one typed.
