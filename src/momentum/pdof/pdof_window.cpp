@@ -2,8 +2,10 @@
 
 #include <QtCore/QFileInfo>
 #include <QtCore/QSignalBlocker>
+#include <QtGui/QResizeEvent>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
+#include <QtWidgets/QFrame>
 #include <QtWidgets/QGridLayout>
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QHBoxLayout>
@@ -11,7 +13,9 @@
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
+#include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include "core/angles.h"
 #include "core/case_file.h"
@@ -43,6 +47,43 @@ namespace molvane::pdof {
 namespace {
 
 const QString SeeToolTip = QStringLiteral("See ToolTip");
+const QString DeltaVWord = QStringLiteral("X");
+bool IsDeltaVWord(const QString& text) { return text.trimmed().compare(DeltaVWord, Qt::CaseInsensitive) == 0; }
+
+// The diagrams are laid out on a 640 x 480 grid: their frame keeps that shape, at
+// least three quarters of the grid, and grows with the room its column is given (a
+// window widened for the number pad), top left in it, so a drawing always fills it.
+class DiagramPlace : public QWidget {
+public:
+    explicit DiagramPlace(QWidget* parent) : QWidget(parent), frame_(new QFrame(this)) {
+        frame_->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+        setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+        setMinimumSize(sizeHint());
+    }
+    QFrame* frame() const { return frame_; }
+    // Run when the frame took another size: a drawing is laid out for the size it
+    // was drawn at.
+    std::function<void()> resized;
+    QSize sizeHint() const override {
+        const int border = 2 * frame_->frameWidth();
+        return {480 + border, 360 + border};
+    }
+    QSize minimumSizeHint() const override { return sizeHint(); }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override {
+        QWidget::resizeEvent(event);
+        const int border = 2 * frame_->frameWidth();
+        const int unit = std::max(1, std::min((width() - border) / 4, (height() - border) / 3));
+        const QSize before = frame_->size();
+        frame_->setGeometry(0, 0, 4 * unit + border, 3 * unit + border);
+        if (frame_->size() != before && resized) resized();
+    }
+
+private:
+    QFrame* frame_;
+};
+
 const QString DeltaVMessage =
     QStringLiteral("Impact Speeds V1 and V2 must be set as Unknowns for Recomputation based on Changes to V3 and V4!");
 
@@ -145,7 +186,13 @@ void frmPDOF::build() {
         }
     }
     // Each input keeps its value in its field of the case, in internal units.
-    for (int k = 1; k <= InputCount; ++k) addInputFields({{k, UnitOf(k), &Case.input(k)}});
+    for (int k = 1; k <= InputCount; ++k) {
+        InputField f{k, UnitOf(k), &Case.input(k)};
+        // "X" as V3 asks for the delta-V entry (inputChanged): a command, not text
+        // that is no number. In ZADA Didi it is none, and the solve says so.
+        if (k == V3) f.word = DeltaVWord;
+        addInputFields({f});
+    }
     Label(V3)->setToolTip(QStringLiteral(
         "Entering an \"X\" for V3 will initate a DeltaV(X) and PDOF1 Alternate Computation for V3 and V4 "));
     Label(V3)->setBackColor(QColor(0xC0, 0xFF, 0xC0));
@@ -359,15 +406,28 @@ void frmPDOF::build() {
         fl->addWidget(l);
     }
     // The diagram (or the formulae in its place) stands in a column of its own beside
-    // the outputs, so it is on show whole as the window opens.
-    auto* drawing = new QVBoxLayout;
-    root->addLayout(drawing, 1);
-    drawing->addWidget(Frame1);
+    // the outputs, in a sunken frame of the drawing's shape that reads as the diagram's
+    // place while nothing is drawn yet. The frame stays while the picture and the
+    // formulae are both hidden (an unknown ticked, the delta-V entry open), so nothing
+    // beside it moves and the window keeps its width.
+    auto* place = new DiagramPlace(this);
+    root->addWidget(place, 1);
+    auto* inFrame = new QGridLayout(place->frame());
+    inFrame->setContentsMargins(0, 0, 0, 0);
+    inFrame->addWidget(Frame1, 0, 0);
     Frame1->hide();
-
-    Picture1 = new PictureBox(this);
-    Picture1->setMinimumSize(320, 240);
-    drawing->addWidget(Picture1, 1);
+    Picture1 = new PictureBox(place->frame());
+    inFrame->addWidget(Picture1, 0, 0);
+    // Hidden, the picture still takes the frame's size: a diagram drawn as it shows
+    // again is drawn for the frame it shows in.
+    for (QWidget* shown : {static_cast<QWidget*>(Frame1), static_cast<QWidget*>(Picture1)}) {
+        QSizePolicy policy = shown->sizePolicy();
+        policy.setRetainSizeWhenHidden(true);
+        shown->setSizePolicy(policy);
+    }
+    place->resized = [this] {
+        if (Picture1->isVisible() && lastStatus_ == SolveStatus::Solved) drawDiagram(Result.work);
+    };
     connect(Picture1, &PictureBox::MouseDown, this,
             [this](int b, int, double x, double y) { FreehandDown(*Picture1, b, x, y); });
     connect(Picture1, &PictureBox::MouseMove, this,
@@ -510,7 +570,13 @@ void frmPDOF::inputChanged(int index, const QString& text, double) {
     headingAnswer_.reset();
     if (index >= 1 && index <= InputCount) placeholder_[size_t(index)] = false;
     if (index != V3) return;
-    if (omniMode() && text.trimmed().compare(QLatin1String("X"), Qt::CaseInsensitive) == 0) {
+    if (IsDeltaVWord(text) && !omniMode()) {
+        // No delta-V entry here: the "X" is text that is no number and keeps no value.
+        Case.v3 = Quantity();
+        v3BeforeX_ = Case.v3;
+        return;
+    }
+    if (IsDeltaVWord(text)) {
         // "X" as V3 asks for the departure speeds from a measured delta-V; it is no
         // speed, so V3 keeps its value.
         Case.v3 = v3BeforeX_;
@@ -662,6 +728,10 @@ void frmPDOF::showHeadingQuestion(bool on) { Frame(ctl::HeadingFrame)->setVisibl
 
 SolveStatus frmPDOF::solve() {
     MessageLine->clear();
+    if (!omniMode() && IsDeltaVWord(Label(V3)->caption())) {
+        noteInput(V3, Form::tr("Not a number"));
+        return refuseImpossibleInputs();
+    }
     const PdofChoices choice = choices();
     PdofResult r = SolvePdof(Case, choice, currentSettings());
     // While an input holds text that is no number the case is not the one typed.

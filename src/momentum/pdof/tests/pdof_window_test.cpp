@@ -208,6 +208,36 @@ TEST_F(PdofWindowTest, DeltaVEntryDerivesDepartureSpeeds) {
     EXPECT_NE(in(*w, V3), "X");
 }
 
+TEST_F(PdofWindowTest, OnlyTypedTextThatIsNoNumberSaysSo) {
+    auto w = open();
+    // The Omni hints in the empty fields and the blanks are no text typed.
+    EXPECT_EQ(in(*w, A1), "See ToolTip");
+    w->Label_Click(A1);
+    for (int k = 0; k < 4; ++k) test::PressKey(w->TextS, Qt::Key_Return);
+    EXPECT_TRUE(w->noteLineText().isEmpty());
+    // "X" as V3 opens the delta-V entry: a command, no note; nor is there one when the
+    // entry is left for ZADA Didi, where V3 shows its blank again.
+    type(*w, {{W1, "3000"}, {W2, "3000"}, {A2, "90"}, {A3, "20"}, {A4, "60"}, {V3, "X"}});
+    ASSERT_TRUE(w->Frame(ctl::DeltaVFrame)->isVisible());
+    EXPECT_TRUE(w->inputNote(V3).isEmpty());
+    EXPECT_TRUE(w->noteLineText().isEmpty());
+    w->Option1(ctl::ZadaDidi)->click();
+    EXPECT_TRUE(in(*w, V3).isEmpty());
+    EXPECT_TRUE(w->noteLineText().isEmpty());
+    // A word typed is still said to be none, "X" too where it opens nothing.
+    type(*w, {{A1, "0"}, {V1, "30"}, {V3, "x"}});
+    EXPECT_EQ(w->inputNote(V3), "Not a number");
+    EXPECT_TRUE(w->noteLineText().contains("Not a number"));
+    EXPECT_TRUE(w->Result.deltaV1.blank());
+    type(*w, {{V3, "\b40"}});
+    EXPECT_TRUE(w->noteLineText().isEmpty());
+    EXPECT_TRUE(w->Result.deltaV1.given());
+    for (const char* word : {"abc", "See ToolTip"}) {
+        type(*w, {{A2, word}});
+        EXPECT_EQ(w->inputNote(A2), "Not a number") << word;
+    }
+}
+
 TEST_F(PdofWindowTest, WrongConventionIsRefusedOnTheMessageLineAndTheCaseKept) {
     auto w = open();
     typeCrossing(*w);
