@@ -82,18 +82,20 @@ void frmLSC::build() {
     columns->setContentsMargins(0, 0, 0, 0);
     root->addWidget(mainPanels_);
 
-    // The inputs and the data run the window's whole height (the window holds no empty
-    // band beside them, however tall it is). The commands head the right-hand column and
-    // the formulae show below them, in a room they keep while they do not show, so no
-    // blank lies above the commands.
+    // Each frame is as tall as what it holds, and the room a taller window gives lies
+    // below them. The commands head the right-hand column and the formulae show below
+    // them when asked for: the window grows to show them rather than keeping a blank
+    // room for them, and nothing above them moves.
     auto* left = new QVBoxLayout;
     buildInputs();
-    left->addWidget(Frame(frame::Inputs), 1);
+    left->addWidget(Frame(frame::Inputs), 0, Qt::AlignTop);
+    left->addStretch();
     columns->addLayout(left);
 
     auto* middle = new QVBoxLayout;
     buildData();
-    middle->addWidget(Frame(frame::Data), 1);
+    middle->addWidget(Frame(frame::Data), 0, Qt::AlignTop);
+    middle->addStretch();
     columns->addLayout(middle);
 
     auto* right = new QVBoxLayout;
@@ -282,7 +284,6 @@ void frmLSC::buildFormulae() {
         stack->addWidget(lines);
         v->addWidget(stack);
     }
-    LscKeepRoom(panel);
     panel->hide();
 }
 

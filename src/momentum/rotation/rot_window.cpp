@@ -126,10 +126,6 @@ void frmROT::build() {
         nameInput(FirstWeight + n, QStringLiteral("% Weight ") + QString::fromLatin1(WheelNames[n]));
     }
     in.button(Command, 1, QStringLiteral("Clear"));
-    auto* note =
-        in.text(QStringLiteral("The vehicle is always traveling from left to right (0 degrees) regardless of "
-                               "the heading angles involved or the direction of rotation."));
-    note->setWordWrap(true);
     left->addWidget(inFrame);
     left->addStretch(1);
 
@@ -159,7 +155,7 @@ void frmROT::build() {
     right->addWidget(outFrame);
     right->addStretch(1);
     // The right-hand column: the commands, then the small picture above the factor
-    // panel. The picture takes its room only while it shows, so without it the factor
+    // panel and the note on the travel. The picture takes its room only while it shows, so without it the factor
     // panel stands right under the commands, and the commands never move.
     auto* side = new QVBoxLayout;
     root->addLayout(side);
@@ -221,6 +217,13 @@ void frmROT::build() {
     side->addWidget(bar);
     side->addWidget(small);
     side->addWidget(Frame1);
+    // How the picture shows the travel, beside the picture rather than at the inputs'
+    // foot, so the inputs column stays low enough for a laptop screen.
+    TravelNote = new QLabel(QStringLiteral("The vehicle is always traveling from left to right (0 degrees) "
+                                           "regardless of the heading angles involved or the direction of rotation."),
+                            page);
+    TravelNote->setWordWrap(true);
+    side->addWidget(TravelNote);
     side->addStretch(1);
 }
 
@@ -309,6 +312,7 @@ void frmROT::hidePictures() {
         Picture1(p)->hide();
     }
     Frame1->show();
+    TravelNote->show();
 }
 
 void frmROT::showFactors(double instantaneous, double average) {
@@ -328,12 +332,14 @@ void frmROT::startAnimation() {
     if (p == 1) {
         if (TextS) TextS->hide();
         Frame1->hide();
+        TravelNote->hide();
         for (int f : {1, 2, 3}) Frame(f)->hide();
         settleLayout();
         pic->setGeometry(coverRect());
     } else {
         for (int f : {1, 2, 3}) Frame(f)->show();
         Frame1->show();
+        TravelNote->show();
     }
     pic->raise();
     pic->show();
@@ -375,6 +381,7 @@ void frmROT::AdvanceDisplayStage() {
     recompute();
     if (DisplayStage == 2) return;
     Frame1->show();
+    TravelNote->show();
     Label_Click(InitialHeading);
 }
 

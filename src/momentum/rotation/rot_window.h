@@ -57,7 +57,8 @@ public:
     ControlArray<QRadioButton> Option1;  // 1 clockwise, 2 counter-clockwise
     ControlArray<PictureBox> Picture1;   // 0 beside the inputs, 1 over the window
     QLabel* Message = nullptr;
-    QGroupBox* Frame1 = nullptr;  // "Rotation Factor"
+    QGroupBox* Frame1 = nullptr;   // "Rotation Factor"
+    QLabel* TravelNote = nullptr;  // shows and hides with Frame1
 
     // ---- Procedures -----------------------------------------------------------------
     void Command_Click(int index);

@@ -97,7 +97,7 @@ void frmSchoolBus::build() {
     CommandTA.onClick([this](int i) { CommandTA_Click(i); });
 
     // Below the diagram one row of panels, each as low as its contents: the inputs, the
-    // result buttons, the commands in two rows and the number pad's room.
+    // commands in two rows, the result buttons and the number pad's room.
     auto* row = new QHBoxLayout;
     column->addLayout(row);
     GridBuilder in(Frame.add(InputFrame, new QGroupBox(this)));
@@ -121,7 +121,25 @@ void frmSchoolBus::build() {
     in.stretch();
     row->addWidget(Frame(InputFrame), 0, Qt::AlignTop);
 
-    // The result buttons keep their room while hidden, so showing them moves nothing.
+    auto* commands = Frame.add(CommandFrame, new QGroupBox(this));
+    auto* cg = new QGridLayout(commands);
+    const auto command = [&](int index, const char* caption, int r, int c, int red, int green, int blue) {
+        auto* b = Command.add(index, new QPushButton(QString::fromLatin1(caption), commands));
+        b->setObjectName(QStringLiteral("Command%1").arg(index));
+        b->setAutoDefault(false);
+        Tint(b, red, green, blue);
+        cg->addWidget(b, r, c);
+    };
+    command(GraphicsCommand, "Graphics", 0, 0, 128, 255, 255);
+    command(HelpCommand, "SBS Help File", 0, 1, 128, 128, 255);
+    cg->addWidget(checkNP(), 0, 2);
+    command(SignsCommand, "SD / SDD / Signs", 1, 0, 128, 255, 128);
+    command(TableCommand, "Table", 1, 1, 255, 255, 128);
+    command(AashtoCommand, "AASHTO (2001)", 1, 2, 224, 224, 224);
+    row->addWidget(commands, 0, Qt::AlignTop);
+    // The result buttons follow the commands and keep their room while hidden, so
+    // showing them moves nothing; while hidden, their room lies at the row's end
+    // rather than between the inputs and the commands.
     auto* results = new QVBoxLayout;
     const char* tips[] = {"Assumption:  Deceleration Rate (unadjusted for Grade) = 11.2  f/s/s",
                           "Assumption:  Deceleration Factor (unadjusted for Grade) = 0.3478  (11.2 / 32.2)",
@@ -143,22 +161,6 @@ void frmSchoolBus::build() {
     results->addStretch();
     row->addLayout(results);
 
-    auto* commands = Frame.add(CommandFrame, new QGroupBox(this));
-    auto* cg = new QGridLayout(commands);
-    const auto command = [&](int index, const char* caption, int r, int c, int red, int green, int blue) {
-        auto* b = Command.add(index, new QPushButton(QString::fromLatin1(caption), commands));
-        b->setObjectName(QStringLiteral("Command%1").arg(index));
-        b->setAutoDefault(false);
-        Tint(b, red, green, blue);
-        cg->addWidget(b, r, c);
-    };
-    command(GraphicsCommand, "Graphics", 0, 0, 128, 255, 255);
-    command(HelpCommand, "SBS Help File", 0, 1, 128, 128, 255);
-    cg->addWidget(checkNP(), 0, 2);
-    command(SignsCommand, "SD / SDD / Signs", 1, 0, 128, 255, 128);
-    command(TableCommand, "Table", 1, 1, 255, 255, 128);
-    command(AashtoCommand, "AASHTO (2001)", 1, 2, 224, 224, 224);
-    row->addWidget(commands, 0, Qt::AlignTop);
     QSizePolicy np = frameNP()->sizePolicy();
     np.setRetainSizeWhenHidden(true);
     frameNP()->setSizePolicy(np);
