@@ -1,5 +1,6 @@
 #include "forms/table_menu.h"
 
+#include <QtCore/QSignalBlocker>
 #include <QtWidgets/QBoxLayout>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QGridLayout>
@@ -214,6 +215,16 @@ QCheckBox* AddIterationMenuCommands(GridBuilder& g, ControlArray<QRadioButton>& 
     g.button(*m.command, m.buttons.finiteDifference, QStringLiteral("Finite Difference"));
     g.button(*m.command, m.buttons.cancel, QStringLiteral("Cancel"));
     return send;
+}
+
+std::function<void(int)> ChooseOption(ControlArray<QRadioButton>& options, std::function<void(int)> click, bool quiet) {
+    return [&options, click = std::move(click), quiet](int k) {
+        if (QRadioButton* o = options(k)) {
+            const QSignalBlocker block(quiet ? o : nullptr);
+            o->setChecked(true);
+        }
+        click(k);
+    };
 }
 
 TablePanel* AddTablesPage(Form& w, QBoxLayout* root, int panel, const QString& title, int columns) {

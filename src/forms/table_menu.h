@@ -204,6 +204,12 @@ constexpr TableMenuCommands AnalysisMenuCommands() {
 QCheckBox* AddIterationMenuCommands(GridBuilder& menu, ControlArray<QRadioButton>& options, int firstOption,
                                     const QStringList& variables, const TableMenuWindow& m);
 
+// How the Auto~Cycler chooses option `k` of `options` (a menu row or a result): the
+// option checked, its signals held back where `quiet`, then click(k) as a click on it
+// runs; an option the array lacks is only clicked.
+std::function<void(int)> ChooseOption(ControlArray<QRadioButton>& options, std::function<void(int)> click,
+                                      bool quiet = false);
+
 // The tables page across the window, hidden until a table is on.
 TablePanel* AddTablesPage(Form& w, QBoxLayout* root, int panel, const QString& title, int columns);
 

@@ -8,6 +8,7 @@
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QRadioButton>
 #include <array>
 #include <memory>
 
@@ -246,6 +247,29 @@ TEST_F(TableMenuTest, MinimumAndMaximumCellsStandOnTheWindowsGrid) {
         EXPECT_EQ(w.Label(8)->objectName(), "Label8");
         EXPECT_EQ(w.Label(9), nullptr);
         EXPECT_EQ(w.inputName(6) == "Speed (I) Maximum", named);
+    }
+}
+
+// The Auto~Cycler checks the option, then runs the window's click; a quiet choice
+// keeps the option's own signal back, so the array's handler does not run as well.
+TEST_F(TableMenuTest, ChoosingAnOptionChecksItThenRunsTheClick) {
+    for (bool quiet : {false, true}) {
+        ControlArray<QRadioButton> options;
+        QWidget box;
+        for (int k : {1, 2}) options.add(k, new QRadioButton(&box));
+        int signalled = 0;
+        options.onClick([&signalled](int) { ++signalled; });
+        std::vector<std::pair<int, bool>> clicks;  // the option and whether it stood checked
+        const auto choose = ChooseOption(
+            options,
+            [&](int k) {
+                clicks.push_back({k, options(k) && options(k)->isChecked()});
+            },
+            quiet);
+        choose(2);
+        choose(3);  // none there: only the click
+        EXPECT_EQ(clicks, (std::vector<std::pair<int, bool>>{{2, true}, {3, false}}));
+        EXPECT_EQ(signalled, quiet ? 0 : 1);
     }
 }
 
