@@ -414,13 +414,8 @@ void frmVector::describeTables() {
     d.autoFillSkips = [this](int r) { return r == SlipRow && Result.slipAngle == 0; };
     d.iterationOptions = MenuRows;
     d.iterationQualifies = [this](int r) { return AllCellsNumbersAnyNonZero(tables->rowCaptions(r)); };
-    d.selectIteration = [this](int r) {
-        if (QRadioButton* o = Option6(r)) {
-            const QSignalBlocker block(o);
-            o->setChecked(true);
-        }
-        Option6_Click(r);
-    };
+    d.selectIteration = ChooseOption(
+        Option6, [this](int r) { Option6_Click(r); }, true);
     d.buildPage = [this](int page, bool) {
         const VectorTable t = BuildVectorTable(Case, Result, TableVar1, TableVar2, page, currentSettings());
         IterationTablePage p{t.page, t.title, t.headings};
