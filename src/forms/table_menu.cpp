@@ -1,8 +1,11 @@
 #include "forms/table_menu.h"
 
+#include <QtCore/QSignalBlocker>
 #include <QtWidgets/QBoxLayout>
 #include <QtWidgets/QCheckBox>
+#include <QtWidgets/QGridLayout>
 #include <QtWidgets/QGroupBox>
+#include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
 
@@ -90,13 +93,18 @@ void ShowMainPanels(const TableMenuWindow& m) {
 }
 
 TableMenuCells* AddTableMenuCells(GridBuilder& g, const TableMenuCellsLayout& layout, const TableMenuWindow& m) {
+    TableMenuCells* menu = MakeTableMenuCells(layout, m);
+    g.span(menu);
+    return menu;
+}
+
+TableMenuCells* MakeTableMenuCells(const TableMenuCellsLayout& layout, const TableMenuWindow& m) {
     Form& w = *m.window;
     auto* menu = new TableMenuCells(layout.variables, layout.hasInterval);
     const int columns = layout.hasInterval ? 3 : 2;
     menu->addTo(w.Label, layout.firstCell, columns, layout.rangeIndex, layout.intervalIndex);
     menu->rangeLabel()->setCaption(QStringLiteral("1-100"));
     if (layout.hasInterval) menu->intervalLabel()->setCaption(QStringLiteral("1-200"));
-    g.span(menu);
     std::vector<InputField> fields{{layout.rangeIndex, InputUnit::None, layout.rangePercent, InputField::Kind::Kept}};
     if (layout.hasInterval)
         fields.push_back({layout.intervalIndex, InputUnit::None, layout.intervalPercent, InputField::Kind::Kept});
@@ -123,6 +131,29 @@ TableMenuCells* AddMenuCellsAt(GridBuilder& g, const QStringList& rows,
     g.span(menu);
     ConnectCellButtons(*menu, m);
     return menu;
+}
+
+std::vector<QLabel*> AddMinMaxCellsOnGrid(QGridLayout& grid, Form& w, const QStringList& rows, int firstCell,
+                                          bool namesCells) {
+    QWidget* parent = grid.parentWidget();
+    grid.addWidget(new QLabel(QStringLiteral("Minimum"), parent), 0, 1);
+    grid.addWidget(new QLabel(QStringLiteral("Maximum"), parent), 0, 2);
+    std::vector<QLabel*> captions;
+    for (int r = 1; r <= int(rows.size()); ++r) {
+        auto* caption = new QLabel(rows[r - 1], parent);
+        grid.addWidget(caption, r, 0);
+        captions.push_back(caption);
+        for (int c = 0; c < 2; ++c) {
+            const int cell = firstCell + 2 * (r - 1) + c;
+            auto* l = w.Label.add(cell, new ValueLabel(parent));
+            l->setObjectName(QStringLiteral("Label%1").arg(cell));
+            if (namesCells)
+                w.nameInput(cell,
+                            rows[r - 1].trimmed() + (c == 0 ? QStringLiteral(" Minimum") : QStringLiteral(" Maximum")));
+            grid.addWidget(l, r, 1 + c);
+        }
+    }
+    return captions;
 }
 
 QCheckBox* AddAnalysisMenuCommands(GridBuilder& g, const TableMenuWindow& m, const QString& sendTip) {
@@ -184,6 +215,16 @@ QCheckBox* AddIterationMenuCommands(GridBuilder& g, ControlArray<QRadioButton>& 
     g.button(*m.command, m.buttons.finiteDifference, QStringLiteral("Finite Difference"));
     g.button(*m.command, m.buttons.cancel, QStringLiteral("Cancel"));
     return send;
+}
+
+std::function<void(int)> ChooseOption(ControlArray<QRadioButton>& options, std::function<void(int)> click, bool quiet) {
+    return [&options, click = std::move(click), quiet](int k) {
+        if (QRadioButton* o = options(k)) {
+            const QSignalBlocker block(quiet ? o : nullptr);
+            o->setChecked(true);
+        }
+        click(k);
+    };
 }
 
 TablePanel* AddTablesPage(Form& w, QBoxLayout* root, int panel, const QString& title, int columns) {

@@ -20,6 +20,8 @@
 
 class QBoxLayout;
 class QCheckBox;
+class QGridLayout;
+class QLabel;
 class QPushButton;
 class QRadioButton;
 
@@ -147,6 +149,9 @@ TableMenuCellsLayout MenuCellsOf(Case& c, QStringList variables, int firstCell, 
 // Adds the cells to `menu` and binds them; AutoFill and "Clear Table" run `m`'s
 // buttons of theirs.
 TableMenuCells* AddTableMenuCells(GridBuilder& menu, const TableMenuCellsLayout& layout, const TableMenuWindow& m);
+// The same cells, bound and connected, for a window that places them itself (a menu
+// whose panel is a grid of its own).
+TableMenuCells* MakeTableMenuCells(const TableMenuCellsLayout& layout, const TableMenuWindow& m);
 
 // The cells of a menu whose window binds them itself, on `menu`: row r's under
 // cellAt(r, c) in the window's Label array, the percentages under their own indices;
@@ -154,6 +159,13 @@ TableMenuCells* AddTableMenuCells(GridBuilder& menu, const TableMenuCellsLayout&
 TableMenuCells* AddMenuCellsAt(GridBuilder& menu, const QStringList& rows,
                                const std::function<int(int row, int column)>& cellAt, int rangeIndex, int intervalIndex,
                                const TableMenuWindow& m);
+// The cells of a menu without an Interval column whose window lays out its panel, on
+// `grid`: the heads "Minimum" and "Maximum" over columns 1 and 2 of line 0, then on
+// line r row r's caption in column 0 and its cells beside it, under firstCell + 2 (r - 1)
+// and the next index ("Label<index>"; `namesCells`: a reason names them "Speed
+// Minimum"). The window binds them. Returns the captions, row 1 first.
+std::vector<QLabel*> AddMinMaxCellsOnGrid(QGridLayout& grid, Form& w, const QStringList& rows, int firstCell,
+                                          bool namesCells);
 // Below them "Send to .Doc" (returned, with `sendTip` where there is one) and the
 // "Iteration", "FD Analysis" and "Cancel" buttons.
 QCheckBox* AddAnalysisMenuCommands(GridBuilder& menu, const TableMenuWindow& m, const QString& sendTip = {});
@@ -191,6 +203,12 @@ constexpr TableMenuCommands AnalysisMenuCommands() {
 // "Finite Difference" and "Cancel" buttons.
 QCheckBox* AddIterationMenuCommands(GridBuilder& menu, ControlArray<QRadioButton>& options, int firstOption,
                                     const QStringList& variables, const TableMenuWindow& m);
+
+// How the Auto~Cycler chooses option `k` of `options` (a menu row or a result): the
+// option checked, its signals held back where `quiet`, then click(k) as a click on it
+// runs; an option the array lacks is only clicked.
+std::function<void(int)> ChooseOption(ControlArray<QRadioButton>& options, std::function<void(int)> click,
+                                      bool quiet = false);
 
 // The tables page across the window, hidden until a table is on.
 TablePanel* AddTablesPage(Form& w, QBoxLayout* root, int panel, const QString& title, int columns);

@@ -35,6 +35,7 @@
 #include "forms/key_codes.h"
 #include "forms/module_window.h"
 #include "forms/picture_box.h"
+#include "forms/table_menu.h"
 #include "forms/table_workflow.h"
 #include "statistics/range/range_file.h"
 
@@ -307,18 +308,15 @@ void frmTDCam::buildMenu(QWidget* parent) {
     auto* ml = new QVBoxLayout(menu);
     auto* cells = new QWidget(menu);
     auto* grid = new QGridLayout(cells);
-    grid->addWidget(new QLabel(QStringLiteral("Minimum"), cells), 0, 1);
-    grid->addWidget(new QLabel(QStringLiteral("Maximum"), cells), 0, 2);
+    QStringList captions;
+    for (const LimitRow& r : LimitRows) captions << QString::fromLatin1(r.caption);
+    const std::vector<QLabel*> rowCaptions = AddMinMaxCellsOnGrid(*grid, *this, captions, FirstLimitInput, false);
     int row = 1;
     for (const LimitRow& r : LimitRows) {
-        grid->addWidget(Label2.add(row, new QLabel(QString::fromLatin1(r.caption), cells)), row, 0);
-        for (int cell : {r.minCell, r.maxCell}) {
-            auto* v = Label.add(cell, new ValueLabel(cells));
-            v->setObjectName(QStringLiteral("Label%1").arg(cell));
-            grid->addWidget(v, row, cell == r.minCell ? 1 : 2);
+        Label2.add(row, rowCaptions[size_t(row - 1)]);
+        for (int cell : {r.minCell, r.maxCell})
             addInputFields(
                 {{cell, r.unit, &Case.limits[size_t(cell - FirstLimitInput)], InputField::Kind::Cell, r.format}});
-        }
         auto* unit = new QLabel(r.unit == InputUnit::None ? QStringLiteral("g") : QString(), cells);
         grid->addWidget(unit, row, 3);
         addUnitLabel(unit, r.unit);
@@ -634,14 +632,14 @@ bool frmTDCam::RangeHandOver() {
 
 void frmTDCam::describeTables() {
     TableDescription d;
-    d.rows = UncertaintyInputCount;
     // The menu has a Minimum and a Maximum cell per row and no interval.
-    d.cellAt = [](int row, int column) {
-        const LimitRow& r = LimitRows[row - 1];
-        return column == 0 ? r.minCell : column == 1 ? r.maxCell : -1;
-    };
-    d.rangeIndex = RangePercentInput;
-    d.intervalIndex = -1;
+    TableMenuCellsLayout cells;
+    cells.variables.resize(UncertaintyInputCount);
+    cells.hasInterval = false;
+    cells.firstCell = FirstLimitInput;
+    cells.rangeIndex = RangePercentInput;
+    cells.intervalIndex = -1;
+    DescribeMenuCells(d, cells, *this);
     d.limits = RangeLimits;
     d.autoFillKeepsRangeRead = true;
     d.autoFillPlainTexts = true;
@@ -650,7 +648,6 @@ void frmTDCam::describeTables() {
         const double nominal = Result.inputs.*InputFields[r.input];
         return std::pair{ShownInUnit(r.unit, nominal, currentSettings()), nominal};
     };
-    d.store = [this](int index, double value) { storeBound(index, value); };
     tables = std::make_unique<TableWorkflow>(*this, std::move(d));
 }
 
@@ -764,9 +761,26 @@ void frmTDCam::AnimateManeuverGraph() {
 
 // ---- Commands ------------------------------------------------------------------------------------
 
+TableMenuWindow frmTDCam::menuWindow() {
+    TableMenuWindow m = MenuWindowOf(*this,
+                                     {.clearTable = ClearTableCommand,
+                                      .autoFill = AutoFillCommand,
+                                      .open = OpenCommand,
+                                      .save = SaveCommand,
+                                      .cancel = CancelCommand},
+                                     [this](int i) { Command_Click(i); });
+    m.command = &Command;
+    m.tables = tables.get();
+    m.menuPanel = MenuPanel;
+    m.commandPanel = CommandPanel;
+    m.firstInput = MuInput;
+    return m;
+}
+
 void frmTDCam::Command_Click(int index) {
     // The range hand-over leaves the comparison on show behind the range window.
     if (index != RangeCommand) ShowInputView();
+    if (RunTableMenuCommand(menuWindow(), index)) return;
     switch (index) {
         case ReturnCommand:
             Frame(ComparisonPage)->hide();
@@ -779,21 +793,11 @@ void frmTDCam::Command_Click(int index) {
             Frame(ComparisonPage)->show();
             CompareFormulae();
             break;
-        case OpenCommand:
-            openCaseCommand();
-            break;
-        case SaveCommand:
-            saveCaseCommand();
-            break;
         case AnimationCommand:
             AnimateManeuverGraph();
             break;
         case MenuCommand:
             Frame(MenuPanel)->show();
-            break;
-        case CancelCommand:
-            Frame(MenuPanel)->hide();
-            Label_Click(MuInput);
             break;
         case ReportCommand:
             RunFiniteDifferenceReport();
@@ -804,12 +808,6 @@ void frmTDCam::Command_Click(int index) {
             break;
         case RangeCommand:
             RangeHandOver();
-            break;
-        case ClearTableCommand:
-            tables->clearTable();
-            break;
-        case AutoFillCommand:
-            tables->autoFill();
             break;
         default:
             break;

@@ -24,6 +24,7 @@ class QRadioButton;
 namespace molvane {
 struct ModuleInfo;
 class AvoidanceGraphView;
+struct TableMenuWindow;
 class TableWorkflow;
 }  // namespace molvane
 
@@ -119,6 +120,8 @@ private:
     void warnOnFriction();
     // The menu's AutoFill, "Clear Table" and the AutoFill question before the report.
     void describeTables();
+    // The menu's Open, Save, AutoFill, "Clear Table" and Cancel as every table menu runs them.
+    TableMenuWindow menuWindow();
 
     std::unique_ptr<AvoidanceGraphView> graph_;
     bool frictionExceeded_ = false;

@@ -4,9 +4,11 @@
 
 #include "forms/table_menu.h"
 
+#include <QtWidgets/QGridLayout>
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QRadioButton>
 #include <array>
 #include <memory>
 
@@ -200,6 +202,75 @@ TEST_F(TableMenuTest, CellsLaidOutByTheWindowStandWhereItsCellFunctionSays) {
     EXPECT_EQ(fields[4].field, &c.cells[2].maximum);
     EXPECT_EQ(fields[5].index, 32);
     EXPECT_EQ(fields[5].unit, InputUnit::Length);
+}
+
+// Cells a window places itself come bound and connected as the kit's own do, the
+// Interval cells without the kit's tip where the window keeps the menu's.
+TEST_F(TableMenuTest, CellsTheWindowPlacesComeBoundAndConnected) {
+    KitWindow w(true, 16);
+    std::vector<int> clicks;
+    TableMenuCellsLayout layout = MenuCellsOf(w.Case, {QStringLiteral("A"), QStringLiteral("B")}, 40, 38, 39,
+                                              [](int r) { return r == 1 ? InputUnit::Speed : InputUnit::None; });
+    layout.intervalTip.clear();
+    TableMenuCells* cells = MakeTableMenuCells(
+        layout, MenuWindowOf(w, {.clearTable = 7, .autoFill = 8}, [&clicks](int i) { clicks.push_back(i); }));
+    EXPECT_EQ(cells->parentWidget(), nullptr);
+    cells->setParent(&w);
+    EXPECT_EQ(w.Label(44), cells->cell(1, 1));
+    EXPECT_EQ(w.Label(38)->caption(), "1-100");
+    EXPECT_EQ(w.Label(42)->toolTip(), "Required For Iteration");
+    ASSERT_NE(w.inputField(43), nullptr);
+    EXPECT_EQ(w.inputField(43)->field, &w.Case.cells[2].minimum);
+    EXPECT_EQ(w.inputField(40)->unit, InputUnit::Speed);
+    cells->clearTableButton()->click();
+    cells->autoFillButton()->click();
+    EXPECT_EQ(clicks, (std::vector<int>{7, 8}));
+}
+
+// A menu without an Interval column on the window's own grid: the heads, the row
+// captions and two cells a row under consecutive indices, named only when asked.
+TEST_F(TableMenuTest, MinimumAndMaximumCellsStandOnTheWindowsGrid) {
+    for (bool named : {true, false}) {
+        Form w;
+        QWidget panel;
+        auto* grid = new QGridLayout(&panel);
+        const std::vector<QLabel*> captions =
+            AddMinMaxCellsOnGrid(*grid, w, {QStringLiteral("Speed (I) "), QStringLiteral("Time")}, 5, named);
+        ASSERT_EQ(captions.size(), 2u);
+        EXPECT_EQ(captions[1]->text(), "Time");
+        EXPECT_EQ(grid->itemAtPosition(2, 0)->widget(), captions[1]);
+        auto* head = qobject_cast<QLabel*>(grid->itemAtPosition(0, 2)->widget());
+        ASSERT_NE(head, nullptr);
+        EXPECT_EQ(head->text(), "Maximum");
+        EXPECT_EQ(grid->itemAtPosition(2, 1)->widget(), w.Label(7));
+        EXPECT_EQ(grid->itemAtPosition(1, 2)->widget(), w.Label(6));
+        EXPECT_EQ(w.Label(8)->objectName(), "Label8");
+        EXPECT_EQ(w.Label(9), nullptr);
+        EXPECT_EQ(w.inputName(6) == "Speed (I) Maximum", named);
+    }
+}
+
+// The Auto~Cycler checks the option, then runs the window's click; a quiet choice
+// keeps the option's own signal back, so the array's handler does not run as well.
+TEST_F(TableMenuTest, ChoosingAnOptionChecksItThenRunsTheClick) {
+    for (bool quiet : {false, true}) {
+        ControlArray<QRadioButton> options;
+        QWidget box;
+        for (int k : {1, 2}) options.add(k, new QRadioButton(&box));
+        int signalled = 0;
+        options.onClick([&signalled](int) { ++signalled; });
+        std::vector<std::pair<int, bool>> clicks;  // the option and whether it stood checked
+        const auto choose = ChooseOption(
+            options,
+            [&](int k) {
+                clicks.push_back({k, options(k) && options(k)->isChecked()});
+            },
+            quiet);
+        choose(2);
+        choose(3);  // none there: only the click
+        EXPECT_EQ(clicks, (std::vector<std::pair<int, bool>>{{2, true}, {3, false}}));
+        EXPECT_EQ(signalled, quiet ? 0 : 1);
+    }
 }
 
 }  // namespace

@@ -47,6 +47,8 @@ namespace molvane::vec {
 
 namespace {
 
+// The menu cells' AutoFill and "Clear Table", which the command handler runs.
+constexpr TableMenuCommands CellCommands{.clearTable = cmd::ClearTable, .autoFill = cmd::AutoFill};
 // The window's commands that run only the table workflow or the case file, and the
 // menu's own buttons (Command3) that the Auto~Cycler runs.
 constexpr TableMenuCommands TableCommands{.clearTable = cmd::ClearTable, .open = 4, .save = 5};
@@ -349,18 +351,8 @@ void frmVector::buildPicture(QWidget* page) {
 void frmVector::buildMenu(QWidget* page) {
     auto* frame = Frame.add(panel::Menu, new QGroupBox(QStringLiteral("Iteration Menu"), page));
     auto* fl = new QGridLayout(frame);
-    const QStringList names{QStringLiteral("DV1x"), QStringLiteral("A2"),    QStringLiteral("A3"),
-                            QStringLiteral("A4"),   QStringLiteral("PDOF1"), QStringLiteral("SlipA"),
-                            QStringLiteral("W1"),   QStringLiteral("W2")};
-    menu = new TableMenuCells(names, true);
-    menu->addTo(Label, FirstCell, 3, RangePercent, IntervalPercent);
-    const InputField::Kind kept = InputField::Kind::Kept;
-    std::vector<InputField> fields{{RangePercent, InputUnit::None, &Case.rangePercent, kept},
-                                   {IntervalPercent, InputUnit::None, &Case.intervalPercent, kept}};
-    AppendMenuCellFields(fields, Case.cells, DV1LngRow, W2Row, CellsFrom(RowCell), [](int r) {
-        return r == DV1LngRow ? InputUnit::Speed : (r == W1Row || r == W2Row) ? InputUnit::Weight : InputUnit::None;
-    });
-    addInputFields(fields);
+    const QStringList names = menuCells().variables;
+    menu = MakeTableMenuCells(menuCells(), MenuWindowOf(*this, CellCommands, [this](int i) { Command_Click(i); }));
     // The slip-angle line stays out of sight: the Auto~Cycler alone reaches it.
     for (int col = 0; col < 3; ++col) menu->cell(SlipRow - 1, col)->hide();
     fl->addWidget(menu, 0, 0, 1, 3);
@@ -396,34 +388,34 @@ void frmVector::buildMenu(QWidget* page) {
     bl->addStretch(1);
     Command3.onClick([this](int i) { Command3_Click(i); });
     fl->addWidget(buttons, 1, 2);
-    connect(menu->autoFillButton(), &QPushButton::clicked, this, [this] { Command_Click(cmd::AutoFill); });
-    connect(menu->clearTableButton(), &QPushButton::clicked, this, [this] { Command_Click(cmd::ClearTable); });
+}
+
+TableMenuCellsLayout frmVector::menuCells() {
+    TableMenuCellsLayout l = MenuCellsOf(
+        Case,
+        {QStringLiteral("DV1x"), QStringLiteral("A2"), QStringLiteral("A3"), QStringLiteral("A4"),
+         QStringLiteral("PDOF1"), QStringLiteral("SlipA"), QStringLiteral("W1"), QStringLiteral("W2")},
+        FirstCell, RangePercent, IntervalPercent, [](int r) {
+            return r == DV1LngRow ? InputUnit::Speed : (r == W1Row || r == W2Row) ? InputUnit::Weight : InputUnit::None;
+        });
+    l.intervalTip.clear();  // the Interval cells keep the menu's own tip
+    return l;
 }
 
 void frmVector::describeTables() {
     TableDescription d;
-    d.rows = MenuRows;
-    d.firstCell = FirstCell;
-    d.rangeIndex = RangePercent;
-    d.intervalIndex = IntervalPercent;
+    DescribeMenuCells(d, menuCells(), *this);
     d.autoFillKeepsPercentages = true;
-    d.autoFillNumberTexts = true;
     d.nominal = [this](int r) { return AutoFillBase(r, Result, currentSettings()); };
     d.autoFillKind = [](int r) {
         return r >= A2Row && r <= SlipRow ? AutoFillKind::AdditiveDegrees : AutoFillKind::Percent;
     };
     // A slip angle of 0 varies nothing: its line stays empty.
     d.autoFillSkips = [this](int r) { return r == SlipRow && Result.slipAngle == 0; };
-    d.store = [this](int n, double v) { storeBound(n, v); };
     d.iterationOptions = MenuRows;
     d.iterationQualifies = [this](int r) { return AllCellsNumbersAnyNonZero(tables->rowCaptions(r)); };
-    d.selectIteration = [this](int r) {
-        if (QRadioButton* o = Option6(r)) {
-            const QSignalBlocker block(o);
-            o->setChecked(true);
-        }
-        Option6_Click(r);
-    };
+    d.selectIteration = ChooseOption(
+        Option6, [this](int r) { Option6_Click(r); }, true);
     d.buildPage = [this](int page, bool) {
         const VectorTable t = BuildVectorTable(Case, Result, TableVar1, TableVar2, page, currentSettings());
         IterationTablePage p{t.page, t.title, t.headings};

@@ -24,6 +24,7 @@ namespace molvane {
 struct ModuleInfo;
 class PictureBox;
 class TableMenuCells;
+struct TableMenuCellsLayout;
 class TablePanel;
 class TableWorkflow;
 }  // namespace molvane
@@ -118,6 +119,8 @@ private:
     void buildInputs(QWidget* page);
     void buildPicture(QWidget* page);
     void buildMenu(QWidget* page);
+    // The menu's rows, their cells and units, bound to the case.
+    TableMenuCellsLayout menuCells();
     void describeTables();
     void showModes();
     void clearPictureLabels();

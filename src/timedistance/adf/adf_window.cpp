@@ -22,6 +22,7 @@
 #include "forms/key_codes.h"
 #include "forms/module_window.h"
 #include "forms/number_pad.h"
+#include "forms/table_menu.h"
 #include "forms/table_workflow.h"
 #include "platform/help.h"
 #include "timedistance/adf/adf_file.h"
@@ -242,22 +243,15 @@ void frmTDADF::buildControls() {
     {
         auto* grid = new QGridLayout(f0);
         grid->addWidget(new QLabel(QStringLiteral("Variable"), f0), 0, 0);
-        grid->addWidget(new QLabel(QStringLiteral("Minimum"), f0), 0, 1);
-        grid->addWidget(new QLabel(QStringLiteral("Maximum"), f0), 0, 2);
+        QStringList rows;
+        for (const char* name : VariableNames) rows << QString::fromLatin1(name);
+        AddMinMaxCellsOnGrid(*grid, *this, rows, adf::FirstCell, true);
         // The cells of each variable, in its input's unit.
         const InputUnit units[Variables] = {InputUnit::Speed, InputUnit::Speed, InputUnit::Length, InputUnit::None};
         for (int v = SpeedInitialRow; v < Variables; ++v) {
-            const int row = v + 1;
-            grid->addWidget(new QLabel(QString::fromLatin1(VariableNames[size_t(v)]), f0), row, 0);
             CellPair& cells = Case.cells[size_t(v)];
-            for (auto [cell, field] : {std::pair{MinimumCell(v), &cells.minimum}, {MaximumCell(v), &cells.maximum}}) {
-                auto* l = Label.add(cell, new ValueLabel(f0));
-                l->setObjectName(QStringLiteral("Label%1").arg(cell));
-                nameInput(cell, QString::fromLatin1(VariableNames[size_t(v)]).trimmed() +
-                                    (cell == MinimumCell(v) ? QStringLiteral(" Minimum") : QStringLiteral(" Maximum")));
-                grid->addWidget(l, row, cell == MinimumCell(v) ? 1 : 2);
-                addInputFields({{cell, units[v], field, InputField::Kind::Cell}});
-            }
+            addInputFields({{MinimumCell(v), units[v], &cells.minimum, InputField::Kind::Cell},
+                            {MaximumCell(v), units[v], &cells.maximum, InputField::Kind::Cell}});
         }
         Frame2 = new QGroupBox(f0);
         {
@@ -482,14 +476,27 @@ bool frmTDADF::Form_KeyPress(int ascii) { return ascii == key::Enter; }
 
 // ---- Commands ---------------------------------------------------------------------------
 
+TableMenuWindow frmTDADF::menuWindow() {
+    TableMenuWindow m = MenuWindowOf(*this,
+                                     {.menu = FdMenuCommand,
+                                      .clearTable = ClearTableCommand,
+                                      .autoFill = AutoFillCommand,
+                                      .open = OpenCommand,
+                                      .save = SaveCommand,
+                                      .cancel = CancelMenuCommand},
+                                     [this](int i) { Command_Click(i); });
+    m.command = &Command;
+    m.tables = tables_.get();
+    m.menuPanel = FdMenuFrame;
+    m.commandPanel = CommandFrame;
+    m.formulaPanel = FrameF;
+    m.firstInput = adf::SpeedInitial;
+    return m;
+}
+
 void frmTDADF::Command_Click(int index) {
+    if (RunTableMenuCommand(menuWindow(), index)) return;
     switch (index) {
-        case OpenCommand:
-            openCaseCommand();
-            break;
-        case SaveCommand:
-            saveCaseCommand();
-            break;
         case HelpCommand:
             OpenHelpPdf(QStringLiteral("adfactor.pdf"));
             break;
@@ -504,12 +511,6 @@ void frmTDADF::Command_Click(int index) {
         case SledModeCommand:
             enterSledMode();
             break;
-        case CancelMenuCommand:
-            Frame(FdMenuFrame)->hide();
-            Frame(CommandFrame)->show();
-            Command(FdMenuCommand)->setEnabled(true);
-            Label_Click(adf::SpeedInitial);
-            break;
         case TimeDistanceModeCommand:
             leaveSledMode();
             break;
@@ -521,12 +522,6 @@ void frmTDADF::Command_Click(int index) {
             break;
         case ExitCommand:
             exitWithoutTransfer();
-            break;
-        case ClearTableCommand:
-            tables_->clearTable();
-            break;
-        case AutoFillCommand:
-            tables_->autoFill();
             break;
         default:
             break;
@@ -580,9 +575,7 @@ std::vector<FormView> frmTDADF::layoutViews() {
 
 void frmTDADF::openMenu() {
     for (int i = adf::FirstCell; i <= adf::LastCell; ++i) Label(i)->setEnabled(true);
-    Frame(FdMenuFrame)->show();
-    FrameF->hide();
-    Command(FdMenuCommand)->setEnabled(false);
+    ShowTableMenu(menuWindow());
     Label_Click(Case.speedInitial.blank() ? MinimumCell(SpeedFinalRow) : MinimumCell(SpeedInitialRow));
 }
 
@@ -656,13 +649,14 @@ void frmTDADF::caseLoaded() { refresh(); }
 
 void frmTDADF::describeTables() {
     TableDescription d;
-    d.rows = Variables;
     // A Minimum and a Maximum cell per variable and no interval.
-    d.cellAt = [](int row, int column) {
-        return column == 0 ? MinimumCell(row - 1) : column == 1 ? MaximumCell(row - 1) : -1;
-    };
-    d.rangeIndex = adf::Range;
-    d.intervalIndex = -1;
+    TableMenuCellsLayout cells;
+    cells.variables.resize(Variables);
+    cells.hasInterval = false;
+    cells.firstCell = adf::FirstCell;
+    cells.rangeIndex = adf::Range;
+    cells.intervalIndex = -1;
+    DescribeMenuCells(d, cells, *this);
     d.limits = AdfToleranceLimits;
     // AutoFill and the table both read the range by its leading number, so the initial
     // "1-100" stands for 1 %.
@@ -672,7 +666,6 @@ void frmTDADF::describeTables() {
         const double nominal = NominalOf(Case, row - 1).or0();
         return std::pair{AdfDisplayValue(row - 1, nominal, currentSettings()), nominal};
     };
-    d.store = [this](int index, double value) { storeBound(index, value); };
     tables_ = std::make_unique<TableWorkflow>(*this, std::move(d));
 }
 

@@ -13,6 +13,7 @@ class QLabel;
 class QPushButton;
 namespace molvane {
 struct ModuleInfo;
+struct TableMenuWindow;
 class TableWorkflow;
 }  // namespace molvane
 
@@ -127,6 +128,8 @@ private:
     void showFactorRun();
     // The menu's AutoFill, "Clear Table" and the AutoFill question before the table.
     void describeTables();
+    // The menu's Open, Save, AutoFill, "Clear Table" and Cancel as every table menu runs them.
+    TableMenuWindow menuWindow();
     void openMenu();
     void enterSledMode();
     void leaveSledMode();

@@ -51,9 +51,9 @@
 namespace molvane::tdd {
 
 // The commands that do here what they do in every time-distance window: menu, Clear
-// Table, AutoFill, Iteration, FD, Open, Save, Formulae*.
-constexpr TableMenuCommands SharedCommands{MenuCommand, ClearTableCommand, AutoFillCommand, IterationCommand,
-                                           FdCommand,   OpenCommand,       SaveCommand,     FormulaeCommand};
+// Table, AutoFill, Iteration, FD, Open, Save, Formulae*, Cancel.
+constexpr TableMenuCommands SharedCommands{MenuCommand, ClearTableCommand, AutoFillCommand, IterationCommand, FdCommand,
+                                           OpenCommand, SaveCommand,       FormulaeCommand, CancelMenuCommand};
 
 frmTDDec::frmTDDec(QWidget* parent) : Form(parent) {
     setCaption(QStringLiteral("Time Distance Deceleration*"));
@@ -380,6 +380,20 @@ CursorOverlay* frmTDDec::readout(int graph) const {
     return graph == ReplayPicture ? replayReadout_.get() : graph == TimeDistancePicture ? graphReadout_.get() : nullptr;
 }
 
+TableMenuWindow frmTDDec::menuWindow() {
+    TableMenuWindow m = MenuWindowOf(*this, SharedCommands, [this](int i) { Command_Click(i); });
+    m.command = &Command;
+    m.tables = tables.get();
+    m.menuPanel = MenuFrame;
+    m.commandPanel = CommandFrame;
+    m.formulaPanel = FrameF;
+    m.firstInput = MuInput;
+    m.showMain = [this] { ShowInputFrames(); };
+    m.hideMain = [this] { HideAllFrames(); };
+    m.menuAfterRefusal = false;
+    return m;
+}
+
 void frmTDDec::describeTables() {
     TableDescription d;
     d.rows = 5;
@@ -396,10 +410,7 @@ void frmTDDec::describeTables() {
         const MenuCells& m = Case.cells[size_t(k)];
         return m.minimum.or0() != 0 || m.maximum.or0() != 0 || m.interval.or0() != 0;
     };
-    d.selectIteration = [this](int k) {
-        Option2(k)->setChecked(true);
-        Option2_Click(k);
-    };
+    d.selectIteration = ChooseOption(Option2, [this](int k) { Option2_Click(k); });
     d.buildPage = [this](int page, bool allRows) {
         TddTable t =
             BuildTddTable(tableCase(), Option2(SpeedInitialRow)->isChecked(), page, allRows, currentSettings());
@@ -414,20 +425,12 @@ void frmTDDec::describeTables() {
         const MenuCells& m = Case.cells[size_t(k + 1)];
         return m.minimum.or0() == 0 && m.maximum.or0() == 0;
     };
-    d.selectFd = [this](int k) {
-        Option3(k)->setChecked(true);
-        Option3_Click(k);
-    };
+    d.selectFd = ChooseOption(Option3, [this](int k) { Option3_Click(k); });
     d.showFiniteDifference = [this](TablePanel& p) { showFiniteDifference(p); };
     d.sendToDoc = Check1;
     d.beforeTables = [this] { recompute(); };
-    TableMenuWindow m = MenuWindowOf(*this, SharedCommands, [this](int i) { Command_Click(i); });
-    m.menuPanel = MenuFrame;
-    m.showMain = [this] { ShowInputFrames(); };
-    m.hideMain = [this] { HideAllFrames(); };
-    m.menuAfterRefusal = false;
     // "Return" opens the menu on its first row again, which edits that row's cell.
-    DescribeTablesPage(d, m, TablesFrame, Tables, [this] {
+    DescribeTablesPage(d, menuWindow(), TablesFrame, Tables, [this] {
         Option2(MuRow)->setChecked(true);
         Option2_Click(MuRow);
         return -1;
@@ -607,11 +610,6 @@ void frmTDDec::Command_Click(int index) {
     }
     if (CloseFormulaPanel(FrameF, SharedCommands, index)) return;
     switch (index) {
-        case CancelMenuCommand:
-            Command(MenuCommand)->setEnabled(true);
-            Frame(MenuFrame)->hide();
-            Label_Click(MuInput);
-            break;
         case AnimationCommand:
             if (!OptnT(SlowMotionByTime)->isChecked() && !OptnT(SlowMotionByDistance)->isChecked())
                 OptnT(SlowMotionByTime)->setChecked(true);
@@ -622,8 +620,7 @@ void frmTDDec::Command_Click(int index) {
             data.IterationVariable = QStringLiteral("F");
             ShowSolveChoices(Label1, Option1, MuRow, true);
             Option2(MuRow)->setChecked(true);
-            Command(MenuCommand)->setEnabled(false);
-            Frame(MenuFrame)->show();
+            ShowTableMenu(menuWindow());
             Label_Click(FirstCell);
             // A target for each motion input left empty, the first of them chosen.
             for (int k = SpeedFinalFd; k >= DistanceFd; --k) {
@@ -642,7 +639,7 @@ void frmTDDec::Command_Click(int index) {
             OpenHelpPdf(QStringLiteral("tdist1d.pdf"));
             break;
         default:
-            RunTableCommand(*this, *tables, FrameF, SharedCommands, index);
+            RunTableMenuCommand(menuWindow(), index);
             break;
     }
 }
@@ -982,8 +979,7 @@ std::vector<FormView> frmTDDec::layoutViews() {
     t.withCase = withCase;
     t.chooseRow = [this](int row) { Option2(row)->setChecked(true); };
     t.timeIntervalCell = RowCell(TimeRow) + 2;
-    for (FormView& v : EventMenuViews(MenuWindowOf(*this, SharedCommands, [this](int i) { Command_Click(i); }), t))
-        views.push_back(std::move(v));
+    for (FormView& v : EventMenuViews(menuWindow(), t)) views.push_back(std::move(v));
     return views;
 }
 

@@ -26,6 +26,7 @@ class PictureBox;
 class ReplayGraph;
 class SpeedCurveCaptions;
 struct ReplayReadout;
+struct TableMenuWindow;
 class TablePanel;
 class TableWorkflow;
 }  // namespace molvane
@@ -186,6 +187,8 @@ protected:
 
 private:
     void build();
+    // The menu as the table menu kit runs it: its panels, commands and first input.
+    TableMenuWindow menuWindow();
     void describeTables();
     void showDisplay();
     bool graphVisible() const;
