@@ -9,9 +9,12 @@
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
+#include <QtWidgets/QMdiArea>
+#include <QtWidgets/QMdiSubWindow>
 #include <QtWidgets/QScrollArea>
 #include <QtWidgets/QScrollBar>
 #include <map>
+#include <string>
 
 #include "forms/form.h"
 #include "forms/form_builder.h"
@@ -205,6 +208,114 @@ TEST_F(PageFit, AWindowThatCanGrowNoTallerKeepsItsWidthWhenItsPageGrowsDown) {
     test::SettleLayouts();
     EXPECT_EQ(w.width(), width);
     EXPECT_EQ(w.Label(61)->mapTo(&w, QPoint(0, 0)), grade);
+}
+
+// The vertical bar of a window's page, and where its handle and the page stand: a
+// window that scrolls shows the top of its page with the handle at the top of the bar.
+struct PageView {
+    const QScrollBar* bar = nullptr;
+    const QWidget* page = nullptr;
+    explicit PageView(const QWidget& w) {
+        if (const auto* scroll = w.findChild<QScrollArea*>(QStringLiteral("PageScroll"))) {
+            bar = scroll->verticalScrollBar();
+            page = scroll->widget();
+        }
+    }
+    // Empty where the bar shows, its handle and the view at the top; else what it shows.
+    std::string offTheTop() const {
+        if (!bar || !page) return "no page";
+        if (!bar->isVisible() || bar->maximum() <= bar->minimum()) return "no scroll bar on show";
+        if (bar->value() == bar->minimum() && bar->sliderPosition() == bar->minimum() && page->pos() == QPoint(0, 0))
+            return {};
+        return QStringLiteral("the bar at %1 (its handle at %2) of %3..%4, the page at %5,%6")
+            .arg(bar->value())
+            .arg(bar->sliderPosition())
+            .arg(bar->minimum())
+            .arg(bar->maximum())
+            .arg(page->x())
+            .arg(page->y())
+            .toStdString();
+    }
+};
+
+// A window taller than its document area, as many are on a laptop screen: it opens at
+// the top of its page with the bar's handle at the top, and stays so when results
+// appear below its inputs (the window grows to what the area has) and when the user
+// makes it smaller and larger again.
+TEST_F(PageFit, AWindowThatScrollsOpensWithItsViewAndItsScrollBarAtTheTop) {
+    QMdiArea area;
+    area.resize(900, 500);
+    area.show();
+    auto* w = new Form;
+    const auto [root, left, right] = TwoColumns(w);
+    GridBuilder a(w->Frame.add(1, new QGroupBox(QStringLiteral("Data"), w->page())));
+    for (int i = 1; i <= 40; ++i) a.input(w->Label, i, QStringLiteral("Value %1").arg(i), QStringLiteral("ft"));
+    left->addWidget(w->Frame(1));
+    GridBuilder b(w->Frame.add(2, new QGroupBox(QStringLiteral("Results"), w->page())));
+    for (int i = 0; i < 30; ++i) b.text(QStringLiteral("Result line %1").arg(i));
+    right->addWidget(w->Frame(2));
+    w->Frame(2)->hide();
+    QMdiSubWindow* sub = area.addSubWindow(w);
+    w->load();
+    test::SettleLayouts();
+    const PageView view(*w);
+    EXPECT_EQ(view.offTheTop(), "") << "as opened";
+
+    w->Frame(2)->show();
+    test::SettleLayouts();
+    EXPECT_EQ(view.offTheTop(), "") << "with results on show";
+
+    const QSize opened = sub->size();
+    sub->resize(opened - QSize(120, 150));
+    test::SettleLayouts();
+    EXPECT_EQ(view.offTheTop(), "") << "made smaller";
+    sub->resize(opened);
+    test::SettleLayouts();
+    EXPECT_EQ(view.offTheTop(), "") << "made larger again";
+}
+
+// A page of wrapped text in a window the user made too short for it: the bar on show
+// narrows the page, so the text wraps to more lines. When a panel appears and the
+// window grows to show its page whole, the bars are decided again from the size it
+// grew to: no bar is left on keeping the text narrow, and the window grows by no more
+// than the page needs at its whole width.
+TEST_F(PageFit, AWindowGrownToItsPageDropsTheBarsItHadAtItsSmallerSize) {
+    Form w;
+    auto* column = new QVBoxLayout(w.page());
+    auto* note = new QLabel(QStringLiteral("The reading is taken along the skid marks from the first mark to the "
+                                           "point of rest; where the marks break, the gap is left out and the parts "
+                                           "are added up. ")
+                                .repeated(4),
+                            w.page());
+    note->setWordWrap(true);
+    note->setObjectName(QStringLiteral("Note"));
+    column->addWidget(note);
+    GridBuilder a(w.Frame.add(1, new QGroupBox(QStringLiteral("Data"), w.page())));
+    a.input(w.Label, 1, QStringLiteral("Distance"), QStringLiteral("ft"));
+    column->addWidget(w.Frame(1));
+    GridBuilder b(w.Frame.add(2, new QGroupBox(QStringLiteral("Results"), w.page())));
+    for (int i = 0; i < 4; ++i) b.text(QStringLiteral("Result line %1").arg(i));
+    column->addWidget(w.Frame(2));
+    w.Frame(2)->hide();
+    w.load();
+    test::SettleLayouts();
+    const auto* scroll = w.findChild<QScrollArea*>(QStringLiteral("PageScroll"));
+    ASSERT_NE(scroll, nullptr);
+    const QScrollBar* bar = scroll->verticalScrollBar();
+
+    w.resize(w.width(), w.height() / 2);
+    test::SettleLayouts();
+    ASSERT_TRUE(bar->isVisible());
+    ASSERT_LT(w.page()->width(), w.width());
+
+    w.Frame(2)->show();
+    test::SettleLayouts();
+    ASSERT_LT(w.frameGeometry().height(), w.screen()->availableGeometry().height()) << "the page cannot be shown whole";
+    EXPECT_FALSE(bar->isVisible()) << "a bar left on: the page is " << w.page()->height() << " px on a view "
+                                   << scroll->viewport()->height() << " px high";
+    EXPECT_EQ(w.page()->width(), w.width());
+    EXPECT_EQ(w.height(), w.sizeHint().height());
+    EXPECT_EQ(note->height(), note->heightForWidth(note->width()));
 }
 
 // Three columns: inputs on the left (a tall panel below them comes and goes) and in

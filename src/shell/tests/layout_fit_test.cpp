@@ -17,6 +17,7 @@
 #include <QtWidgets/QMdiSubWindow>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
+#include <QtWidgets/QScrollArea>
 #include <QtWidgets/QScrollBar>
 #include <iostream>
 #include <set>
@@ -339,6 +340,19 @@ void ExpectFirstInputInView(Form* form, const QString& view) {
                                     << " px from the top of a view " << shown.height() << " px high";
 }
 
+// A window whose page scrolls opens at the top of it, the vertical bar's handle at the
+// top with it.
+void ExpectPageAtItsTop(const Form* form, const QString& view) {
+    const auto* scroll = form->findChild<const QScrollArea*>(QStringLiteral("PageScroll"));
+    if (!scroll || !scroll->widget()) return;
+    const QScrollBar* bar = scroll->verticalScrollBar();
+    EXPECT_TRUE(bar->value() == bar->minimum() && bar->sliderPosition() == bar->minimum() &&
+                scroll->widget()->pos() == QPoint(0, 0))
+        << view.toStdString() << ": the bar at " << bar->value() << " (its handle at " << bar->sliderPosition()
+        << ") of " << bar->minimum() << ".." << bar->maximum() << ", the page at " << scroll->widget()->x() << ","
+        << scroll->widget()->y();
+}
+
 // Checks one view of a registered window against the layout check, with the faults
 // known today (layout_known_faults.h) taken apart: a listed fault is recorded in
 // `known`, every other one fails the test.
@@ -418,6 +432,7 @@ void LayoutFitTest::walkEveryRegisteredWindow(const QString& prefix, const std::
             ReportAgainstKnownFaults(tag, opening, test::OpeningSizeOffences(w), known);
             if (form) {
                 ExpectFirstInputInView(form, prefix + tag + QStringLiteral(", as opened"));
+                ExpectPageAtItsTop(form, prefix + tag + QStringLiteral(", as opened"));
                 // Inputs that move are listed as known faults as the layout's are.
                 const QString ticking = prefix + QStringLiteral("ticking the options");
                 walked.insert(ticking.toStdString());
