@@ -11,6 +11,7 @@
 #include "core/program_context.h"
 #include "forms/dialog_prompter.h"
 #include "forms/open_save_dialog.h"
+#include "forms/scroll_bar_style.h"
 #include "platform/desktop_launcher.h"
 #include "platform/report_output.h"
 #include "shell/main_window.h"
@@ -24,6 +25,7 @@ int main(int argc, char** argv) {
     molvane::IgnoreFileSizeLimitSignal();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("MOLVANE"));
+    QApplication::setStyle(new molvane::ClearScrollBarStyle);
 
     molvane::ProgramContext& ctx = molvane::ctx();
     ctx.InstallFolder = QCoreApplication::applicationDirPath();
