@@ -20,8 +20,8 @@ void ClearScrollBarStyle::drawComplexControl(ComplexControl control, const QStyl
         QColor colour = bar->palette.color(QPalette::Mid);
         if (pressed || hovered) colour = colour.darker(pressed ? 125 : 112);
         const QRectF slider = subControlRect(control, bar, SC_ScrollBarSlider, widget);
-        const QRectF inset = bar->orientation == Qt::Horizontal ? slider.adjusted(1, 2, -1, -2)
-                                                                : slider.adjusted(2, 1, -2, -1);
+        const QRectF inset =
+            bar->orientation == Qt::Horizontal ? slider.adjusted(1, 2, -1, -2) : slider.adjusted(2, 1, -2, -1);
         painter->setRenderHint(QPainter::Antialiasing);
         painter->setPen(Qt::NoPen);
         painter->setBrush(colour);
