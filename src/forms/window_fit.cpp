@@ -236,8 +236,10 @@ void RetainRoomWhenHidden(QWidget* w) {
     w->setSizePolicy(p);
 }
 
+QScrollArea* NewPageScrollArea(QWidget* parent) { return new PageScrollArea(parent); }
+
 QScrollArea* PutPageInScrollArea(QWidget* window, QWidget* page) {
-    auto* scroll = new PageScrollArea(window);
+    auto* scroll = NewPageScrollArea(window);
     scroll->setObjectName(QStringLiteral("PageScroll"));
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);

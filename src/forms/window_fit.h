@@ -19,6 +19,10 @@ namespace molvane {
 // shrinks below what its layout needs: below that the area scrolls. The area asks for
 // the page's whole size, so the window's own size hint is its contents' size.
 QScrollArea* PutPageInScrollArea(QWidget* window, QWidget* page);
+// A scroll area, child of `parent`, that asks for all of its page (word-wrapped text
+// at the height its width gives): a window laid out around it opens at the size its
+// contents need and scrolls only where it is lower than that.
+QScrollArea* NewPageScrollArea(QWidget* parent);
 
 // A page laid out in columns keeps every column's panels at the top at their own
 // height and every column at its own width: results, tables and graphs that make one

@@ -23,6 +23,7 @@
 #include "core/program_context.h"
 #include "core/prompter.h"
 #include "forms/form.h"
+#include "forms/window_fit.h"
 #include "platform/help.h"
 #include "shell/desktop_entry.h"
 #include "shell/settings_file.h"
@@ -35,20 +36,6 @@ QPointer<frmCfgMO> s_window;
 QPointer<QWidget> s_parent;  // where a window created by a silent save belongs
 
 void RunQuietly(const std::function<void()>& f) { RunReported(f); }
-
-// The options' scroll area asks for its whole page, so the buttons below it stand
-// right under the path rows in a window taller than the page (the room left over goes
-// below them) and the area scrolls only where the window is lower than the page.
-class OptionsScrollArea final : public QScrollArea {
-public:
-    using QScrollArea::QScrollArea;
-    QSize sizeHint() const override {
-        const QWidget* page = widget();
-        if (!page) return QScrollArea::sizeHint();
-        const int f = 2 * frameWidth();
-        return page->sizeHint().expandedTo(page->minimumSizeHint()) + QSize(f, f);
-    }
-};
 
 }  // namespace
 
@@ -89,7 +76,9 @@ void frmCfgMO::buildControls() {
     // laptop screen, large scaling); the buttons stay in view below them, so Accept
     // can always be reached.
     auto* outer = new QVBoxLayout(this);
-    auto* scroll = new OptionsScrollArea(this);
+    // The area asks for its whole page, so the buttons below it stand right under the
+    // path rows in a window taller than the page (the room left over goes below them).
+    auto* scroll = NewPageScrollArea(this);
     scroll->setObjectName(QStringLiteral("ConfigScroll"));
     scroll->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     scroll->setWidgetResizable(true);

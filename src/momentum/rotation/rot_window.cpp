@@ -155,8 +155,9 @@ void frmROT::build() {
     right->addWidget(outFrame);
     right->addStretch(1);
     // The right-hand column: the commands, then the small picture above the factor
-    // panel and the note on the travel. The picture takes its room only while it shows, so without it the factor
-    // panel stands right under the commands, and the commands never move.
+    // panel and the note on the travel. The picture takes its room only while it
+    // shows, so without it the factor panel stands right under the commands, and the
+    // commands never move.
     auto* side = new QVBoxLayout;
     root->addLayout(side);
 
