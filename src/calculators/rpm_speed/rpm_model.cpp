@@ -69,6 +69,19 @@ bool NoteRatio(std::vector<FieldNote>& notes, const Quantity& ratio) {
     return true;
 }
 
+// What both directions need besides their own input: the two ratios and the radius.
+// The radius is above 0 where it is typed (the rules before the solve refuse it
+// otherwise). True when one of them keeps the solve from running, as the notes say; a
+// ratio of 0 leaves no solution.
+bool NoteRatiosAndRadius(const RpmCase& c, RpmResult& r) {
+    const size_t before = r.notes.size();
+    const bool transmissionZero = NoteRatio(r.notes, c.transmission);
+    const bool differentialZero = NoteRatio(r.notes, c.differential);
+    if (c.tireRadius.blank()) r.notes.push_back({&c.tireRadius, QStringLiteral("Missing")});
+    if (transmissionZero || differentialZero) r.status = SolveStatus::NoSolution;
+    return r.notes.size() > before;
+}
+
 // The height and radius of the tire size, which need nothing but its three inputs.
 void SolveTireSize(const RpmCase& c, RpmResult& r) {
     if (c.tireWidth.blank() || c.aspectRatio.blank() || c.rimDiameter.blank()) return;
@@ -108,13 +121,7 @@ void SpeedDirection(const RpmCase& c, const Settings& s, RpmResult& r) {
     if (c.engineRpm.blank() && c.transmission.blank() && c.differential.blank() && c.tireRadius.blank()) return;
     const size_t tireNotes = r.notes.size();
     if (c.engineRpm.blank()) r.notes.push_back({&c.engineRpm, QStringLiteral("Missing")});
-    const bool transmissionZero = NoteRatio(r.notes, c.transmission);
-    const bool differentialZero = NoteRatio(r.notes, c.differential);
-    if (c.tireRadius.blank()) r.notes.push_back({&c.tireRadius, QStringLiteral("Missing")});
-    if (r.notes.size() > tireNotes) {
-        if (transmissionZero || differentialZero) r.status = SolveStatus::NoSolution;
-        return;
-    }
+    if (NoteRatiosAndRadius(c, r) || r.notes.size() > tireNotes) return;
     const auto v = SpeedFromRpm(rpm, tgr, dgr, radius);
     if (!v) {
         r.status = SolveStatus::NoSolution;
@@ -150,16 +157,7 @@ void TargetDirection(const RpmCase& c, const Settings& s, RpmResult& r) {
         r.notes.push_back({&c.targetSpeed, QStringLiteral("Must be above 0")});
         return;
     }
-    // The radius is above 0 where it is typed (the rules before the solve refuse it
-    // otherwise); a ratio must be typed and not 0, or the speed it gives has none.
-    const size_t tireNotes = r.notes.size();
-    const bool transmissionZero = NoteRatio(r.notes, c.transmission);
-    const bool differentialZero = NoteRatio(r.notes, c.differential);
-    if (c.tireRadius.blank()) r.notes.push_back({&c.tireRadius, QStringLiteral("Missing")});
-    if (r.notes.size() > tireNotes) {
-        if (transmissionZero || differentialZero) r.status = SolveStatus::NoSolution;
-        return;
-    }
+    if (NoteRatiosAndRadius(c, r)) return;
     double rpm = target * tgr * dgr * 720 / (radius * 2 * Pi);
     if (!Finite(rpm)) {
         r.status = SolveStatus::NoSolution;
