@@ -90,7 +90,8 @@ QString LblPressure(const Settings& s, const QString& previous = {});
 QString LblTemperature(const Settings& s, const QString& previous = {});
 QString LblEnergy(const Settings& s, const QString& previous = {});
 // The unit of a grade or a bank typed as a rise over a run (a tangent), whatever the
-// settings: it shows that a 5 % grade is typed as .05.
-inline QString LblRiseOverRun() { return QStringLiteral("(.05 = 5 %)"); }
+// settings: it names the ratio and shows that a 5 % grade is typed as .05. It reads
+// as an instruction, never as an equation the typed value might seem to answer.
+inline QString LblRiseOverRun() { return QStringLiteral("rise/run (.05 for 5 %)"); }
 
 }  // namespace molvane

@@ -148,11 +148,12 @@ bool AllFinite(const std::vector<double>& values) {
 
 QString OutOfRange() { return QStringLiteral("Out of range"); }
 
-// Writes outputs 1..n from `values`; nothing when the base is 0 or a value cannot be
-// held (then `typed`, the value converted, says so).
+// Writes outputs 1..n from `values`; nothing while no value is typed or when a value
+// cannot be held (then `typed`, the value converted, says so). A typed 0 is a value:
+// it converts to 0 in every unit.
 void WriteOutputs(ConvertResult& r, double base, const std::vector<double>& values, NumberFormat fmt,
                   const Quantity& typed) {
-    if (base == 0) return;
+    if (!typed.given()) return;
     if (!std::isfinite(base) || !AllFinite(values)) {
         r.notes.push_back({&typed, OutOfRange()});
         return;
@@ -234,7 +235,9 @@ void ConvertFraction(const ConvertCase& c, ConvertResult& r, NumberFormat fmt) {
         const double w = c.value.or0(), n = c.numerator.or0(), d = c.denominator.or0();
         if (d != 0) m.base = u == 2 ? w / 12 + n / d / 12 : w + n / d;
         if (c.denominator.given() && d == 0) r.notes.push_back({&c.denominator, QStringLiteral("Must not be 0")});
-        if (m.base != 0 && std::isfinite(m.base)) {
+        // A fraction typed as 0 is a length of 0; nothing typed converts nothing.
+        const bool typed = c.value.given() || c.numerator.given();
+        if (typed && d != 0 && std::isfinite(m.base)) {
             r.outputShown[size_t(u)] = true;
             r.outputs[size_t(u)] = OutputText(m.base, fmt);
         }

@@ -121,7 +121,10 @@ H2oResult SolveH2o(const H2oCase& c, const Settings& s) {
            " * Sqr(" + N(Pc, s) + ")";
     f[4] = UnitLine(r.nasa.or0(), s);
     if (!(ARc > 0)) {
-        r.notes.push_back({&c.aspectRatio, QStringLiteral("Must be above 0")});
+        // No ratio typed and none from the footprint is one missing; a ratio typed as 0
+        // (or cut to 0) has no footprint.
+        const bool missing = c.aspectRatio.blank() && !r.aspectFromFootprint;
+        r.notes.push_back({&c.aspectRatio, missing ? QStringLiteral("Missing") : rule::MustBeAboveZero()});
         return r;
     }
     f[17] = QStringLiteral("Horne (Truck) Formula");

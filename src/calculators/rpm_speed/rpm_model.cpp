@@ -8,6 +8,7 @@
 #include "core/number_format.h"
 #include "core/number_text.h"
 #include "core/settings.h"
+#include "core/shown_formats.h"
 #include "core/units.h"
 
 namespace molvane::rpm {
@@ -56,13 +57,48 @@ const Quantity* LargestOf(std::initializer_list<const Quantity*> inputs) {
     return largest;
 }
 
-void SolveTireSize(const RpmCase& c, double rpm, double tgr, double dgr, RpmResult& r) {
+// A gear ratio the speed divides by must be typed and not 0: a blank one is missing,
+// one typed as 0 leaves no speed. Notes which; true for a ratio typed as 0.
+bool NoteRatio(std::vector<FieldNote>& notes, const Quantity& ratio) {
+    if (ratio.blank()) {
+        notes.push_back({&ratio, QStringLiteral("Missing")});
+        return false;
+    }
+    if (ratio.or0() != 0) return false;
+    notes.push_back({&ratio, rule::MustNotBeZero()});
+    return true;
+}
+
+// What both directions need besides their own input: the two ratios and the radius.
+// The radius is above 0 where it is typed (the rules before the solve refuse it
+// otherwise). True when one of them keeps the solve from running, as the notes say; a
+// ratio of 0 leaves no solution.
+bool NoteRatiosAndRadius(const RpmCase& c, RpmResult& r) {
+    const size_t before = r.notes.size();
+    const bool transmissionZero = NoteRatio(r.notes, c.transmission);
+    const bool differentialZero = NoteRatio(r.notes, c.differential);
+    if (c.tireRadius.blank()) r.notes.push_back({&c.tireRadius, QStringLiteral("Missing")});
+    if (transmissionZero || differentialZero) r.status = SolveStatus::NoSolution;
+    return r.notes.size() > before;
+}
+
+// The height and radius of the tire size, which need nothing but its three inputs.
+void SolveTireSize(const RpmCase& c, RpmResult& r) {
     if (c.tireWidth.blank() || c.aspectRatio.blank() || c.rimDiameter.blank()) return;
     const TireSize t = TireSizeRadius(c.tireWidth.or0(), c.aspectRatio.or0(), c.rimDiameter.or0());
-    if (!Finite(t.height) || !Finite(t.radius)) return;
+    if (!ShowsPlainly(t.height) || !ShowsPlainly(t.radius)) {
+        // A tire no number can write grew from a size typed beyond any tire.
+        r.notes.push_back({LargestOf({&c.tireWidth, &c.aspectRatio, &c.rimDiameter}), QStringLiteral("Out of range")});
+        return;
+    }
     r.tireHeight = t.height;
     r.alternateRadius = t.radius;
-    if (const auto v = SpeedFromRpm(rpm, tgr, dgr, t.radius)) r.alternateSpeed = *v;
+}
+
+// The speed the tire size's radius gives at the engine speed and ratios used.
+void SolveAlternateSpeed(double rpm, double tgr, double dgr, RpmResult& r) {
+    if (!r.alternateRadius.given()) return;
+    if (const auto v = SpeedFromRpm(rpm, tgr, dgr, r.alternateRadius.or0())) r.alternateSpeed = *v;
 }
 
 // The factor text of the formulae and the speed in the unit they are written in:
@@ -79,21 +115,22 @@ FormulaUnits UnitsOf(const Settings& s) {
 void SpeedDirection(const RpmCase& c, const Settings& s, RpmResult& r) {
     const double rpm = c.engineRpm.or0(), tgr = c.transmission.or0(), dgr = c.differential.or0();
     const double radius = c.tireRadius.or0();
-    SolveTireSize(c, rpm, tgr, dgr, r);
+    SolveAlternateSpeed(rpm, tgr, dgr, r);
+    // Before any of the four is typed nothing is missing yet: the empty form says
+    // nothing (the tire size computes on its own).
+    if (c.engineRpm.blank() && c.transmission.blank() && c.differential.blank() && c.tireRadius.blank()) return;
+    const size_t tireNotes = r.notes.size();
     if (c.engineRpm.blank()) r.notes.push_back({&c.engineRpm, QStringLiteral("Missing")});
-    if (!c.transmission.nonZero()) r.notes.push_back({&c.transmission, QStringLiteral("Must not be 0")});
-    if (!c.differential.nonZero()) r.notes.push_back({&c.differential, QStringLiteral("Must not be 0")});
+    if (NoteRatiosAndRadius(c, r) || r.notes.size() > tireNotes) return;
     const auto v = SpeedFromRpm(rpm, tgr, dgr, radius);
     if (!v) {
         r.status = SolveStatus::NoSolution;
-        if (r.notes.empty())
-            r.notes.push_back({LargestOf({&c.engineRpm, &c.transmission, &c.differential, &c.tireRadius}),
-                               QStringLiteral("Out of range")});
+        r.notes.push_back({LargestOf({&c.engineRpm, &c.transmission, &c.differential, &c.tireRadius}),
+                           QStringLiteral("Out of range")});
         return;
     }
     if (!(*v > 0)) {
-        if (!c.tireRadius.nonZero()) r.notes.push_back({&c.tireRadius, QStringLiteral("Missing")});
-        if (c.engineRpm.given() && rpm == 0) r.notes.push_back({&c.engineRpm, rule::MustBeAboveZero()});
+        if (rpm == 0) r.notes.push_back({&c.engineRpm, rule::MustBeAboveZero()});
         return;
     }
     const FormulaUnits u = UnitsOf(s);
@@ -120,11 +157,7 @@ void TargetDirection(const RpmCase& c, const Settings& s, RpmResult& r) {
         r.notes.push_back({&c.targetSpeed, QStringLiteral("Must be above 0")});
         return;
     }
-    if (!c.tireRadius.nonZero()) {
-        r.notes.push_back({&c.tireRadius, QStringLiteral("Must not be 0")});
-        r.status = SolveStatus::NoSolution;
-        return;
-    }
+    if (NoteRatiosAndRadius(c, r)) return;
     double rpm = target * tgr * dgr * 720 / (radius * 2 * Pi);
     if (!Finite(rpm)) {
         r.status = SolveStatus::NoSolution;
@@ -148,14 +181,11 @@ void TargetDirection(const RpmCase& c, const Settings& s, RpmResult& r) {
     r.transmission = tgr;
     r.differential = dgr;
     r.tireRadius = radius;
-    SolveTireSize(c, rpm, tgr, dgr, r);
+    SolveAlternateSpeed(rpm, tgr, dgr, r);
     const auto v = SpeedFromRpm(rpm, tgr, dgr, radius);
     if (!v) {
-        if (!c.transmission.nonZero()) r.notes.push_back({&c.transmission, QStringLiteral("Must not be 0")});
-        if (!c.differential.nonZero()) r.notes.push_back({&c.differential, QStringLiteral("Must not be 0")});
-        if (r.notes.empty())
-            r.notes.push_back(
-                {LargestOf({&c.targetSpeed, &c.transmission, &c.differential}), QStringLiteral("Out of range")});
+        r.notes.push_back(
+            {LargestOf({&c.targetSpeed, &c.transmission, &c.differential}), QStringLiteral("Out of range")});
         r.status = SolveStatus::NoSolution;
         return;
     }
@@ -181,6 +211,7 @@ RpmResult SolveRpm(const RpmCase& c, const Settings& s) {
         r.status = SolveStatus::NoSolution;
         return r;
     }
+    SolveTireSize(c, r);
     if (c.targetSpeed.given())
         TargetDirection(c, s, r);
     else

@@ -7,6 +7,7 @@
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
 #include <QtWidgets/QVBoxLayout>
+#include <utility>
 
 #include "calculators/common/calculator_views.h"
 #include "calculators/common/formula_panel.h"
@@ -55,6 +56,11 @@ void frmRPM::build() {
              QStringLiteral("Transmission Gear Ratio"));
     addInput(in, {DifferentialRatio, InputUnit::None, &Case.differential}, QStringLiteral("Diff Gr Ratio (?:1)"),
              QStringLiteral("Differential Gear Ratio"));
+    // A reason names the two ratios by their captions. The message line wraps, and it
+    // would break "(?:1)" after its colon: an invisible word joiner keeps it whole.
+    for (const auto& [index, name] :
+         {std::pair{TransmissionRatio, "Tran Gr Ratio (?:"}, std::pair{DifferentialRatio, "Diff Gr Ratio (?:"}})
+        nameInput(index, QString::fromLatin1(name) + QChar(0x2060) + QStringLiteral("1)"));
     addInput(in, {TireRadius, InputUnit::Inches, &Case.tireRadius}, QStringLiteral("Tire Radius"),
              QStringLiteral("Drive Tire Radius"));
     in.text(QStringLiteral("Center of Hub to Road Surface"));
@@ -207,11 +213,18 @@ SolveStatus frmRPM::solve() {
     Result = SolveRpm(Case, s);
     noteFields(Result.notes);
     // A case the form refuses (an input holding text that is no number, an impossible
-    // result) shows nothing of it: no formula, no tire size, no engine speed kept.
+    // result) shows nothing of it: no formula, no engine speed kept. The tire size's
+    // height and radius need its three inputs alone: a word elsewhere leaves them (a
+    // word in one of the three leaves that input blank, and so no tire size).
     const SolveStatus status = refuseImpossibleResults(Result.status);
     if (status != Result.status) {
-        Result = RpmResult{};
-        Result.status = status;
+        RpmResult refused;
+        refused.status = status;
+        if (holdsTextThatIsNoNumber()) {
+            refused.tireHeight = Result.tireHeight;
+            refused.alternateRadius = Result.alternateRadius;
+        }
+        Result = refused;
     }
     if (Result.solved() && Result.fromTarget) {
         // The engine speed the target speed needs is kept as the window shows it.

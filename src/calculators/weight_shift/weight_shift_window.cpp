@@ -78,9 +78,11 @@ void frmWShift::build() {
           QStringLiteral("Coefficient of Friction (Corrected for Grade)"));
     pickUp(curve, SurfaceFriction);
     // The bank is a rise over a run: its unit says so, so that 5 is not read as 5 %.
-    input(curve, Superelevation, InputUnit::None, "Superelevation",
-          QStringLiteral("Superelevation in Direction of Striation Marks)"))
-        .unit->setText(LblRiseOverRun());
+    QLabel* bankUnit = input(curve, Superelevation, InputUnit::None, "Superelevation",
+                             QStringLiteral("Superelevation in Direction of Striation Marks)"))
+                           .unit;
+    bankUnit->setText(LblRiseOverRun());
+    bankUnit->setToolTip(QStringLiteral("The tangent of the bank's angle: its rise over its run"));
     main.text(QStringLiteral("Deceleration Data"));
     for (int k = 0; k < 4; ++k) {
         const QByteArray caption = QByteArray("Drag Factor (") + WheelNames[k] + ")";

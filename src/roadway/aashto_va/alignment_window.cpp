@@ -106,6 +106,10 @@ SolveStatus frmAASHTOva::solve() {
     // "-6.5" typed key by key is never overwritten under the caret), and the output
     // shows the limit at once.
     if (Case.rightRail.given() && Case.rightRail.or0() != Result.rightRail.or0()) {
+        // The message line says what is used in place of the value typed or read.
+        noteFields(
+            {{&Case.rightRail, tr("Held to its limit, %1 used")
+                                   .arg(shows::LengthIn(Result.rightRail.or0(), currentSettings()).simplified())}});
         Case.rightRail = Result.rightRail;
         if (editLabelIndex() == RightRail)
             railShowsTyped_ = true;
@@ -119,8 +123,13 @@ SolveStatus frmAASHTOva::solve() {
 }
 
 void frmAASHTOva::prepareEdit(int index) {
-    if (index != RightRail && railShowsTyped_) setBound(RightRail, Case.rightRail);
+    const bool leftHeldRail = index != RightRail && railShowsTyped_;
     railShowsTyped_ = false;
+    if (!leftHeldRail) return;
+    // The rail input shows the limit now: the note that it was held goes with the
+    // value that caused it.
+    setBound(RightRail, Case.rightRail);
+    recompute();
 }
 
 void frmAASHTOva::Command_Click(int index) {

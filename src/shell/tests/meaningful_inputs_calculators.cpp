@@ -43,6 +43,10 @@ std::vector<MeaningfulInputCase> MeaningfulInputsCalculators() {
         {"PAD", "an aspect ratio typed as 0 draws circles round", {{0, "0"}}, {}},
         // Conversions: any number converts, with its sign.
         {"CNV",
+         "a value of 0 converts to 0",
+         {MeaningfulStep::Click("Option2_4"), {1, "0"}},
+         {{"Option3_2", "0"}, {"Option3_4", "0"}, {"Option3_9", "0"}}},
+        {"CNV",
          "a value below 0 converts with its sign",
          {MeaningfulStep::Click("Option2_4"), {1, "-60"}},
          {{"Option3_2", "-88"}, {"Option3_9", "-52.1385"}}},

@@ -27,9 +27,15 @@ std::vector<MeaningfulInputCase> MeaningfulInputsStatistics() {
          "values of about 1e7 show their mean, deviation and variance in full",
          {{1, "1.0e7"}, {2, "1.2e7"}, {3, "1.4e7"}},
          {{"Dataout2", "12000000.0000"}, {"Dataout3", "2000000.000000"}, {"Dataout5", "4000000000000.000000"}}},
-        // Range: an alpha of 1 blanks the value inputs; a usable one shows them again.
+        // Range: an alpha of 1 gives no interval and says so; the values, their count
+        // and their summary stay on show.
         {"RMC",
-         "the values kept through an alpha of 1 show again under 0.05",
+         "an alpha of 1 leaves the values and their count on show",
+         {{1, "10"}, {2, "20"}, {3, "30"}, {0, "1"}},
+         {{"Label1", "10"}, {"Label3", "30"}, {"Dataout1", "3"}, {"Dataout2", "20.0000"}, {"Dataout7", ""}},
+         {{0, "Must be below 1"}}},
+        {"RMC",
+         "the interval comes back under 0.05 after an alpha of 1",
          {{1, "10"}, {2, "20"}, {3, "30"}, {0, "1"}, {0, ".05"}},
          {{"Label1", "10"}, {"Label3", "30"}, {"Dataout1", "3"}, {"Dataout0", "95%"}}},
         // Triangle: a part typed as 0 is one not given; three others still solve.

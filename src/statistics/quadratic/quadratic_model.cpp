@@ -3,6 +3,7 @@
 #include <cmath>
 #include <vector>
 
+#include "core/input_rules.h"
 #include "core/number_text.h"
 #include "core/shown_formats.h"
 
@@ -38,10 +39,14 @@ QuadraticResult SolveQuadratic(const QuadraticCase& c, const Settings&) {
     // A blank A reads as 0, which is no quadratic; B and C must be given (0 counts).
     const double A = c.a.or0();
     if (c.a.given() && A == 0) {
-        r.notes.push_back({&c.a, QStringLiteral("Must not be 0")});
+        r.notes.push_back({&c.a, rule::MustNotBeZero()});
         r.status = SolveStatus::NoSolution;
         return r;
     }
+    // Once a coefficient is typed, each one still blank is what the roots wait for.
+    if (c.a.given() || c.b.given() || c.c.given())
+        for (const Quantity* q : {&c.a, &c.b, &c.c})
+            if (q->blank()) r.notes.push_back({q, QStringLiteral("Missing")});
     if (A == 0 || !c.b.given() || !c.c.given()) return r;
     const double B = c.b.or0(), C = c.c.or0();
     const double D = B * B - 4 * A * C;

@@ -25,10 +25,14 @@ frmQuad::frmQuad(QWidget* parent) : Form(parent) {
         int i;
         Quantity* field;
         const char* caption;
-    } rows[] = {{CoefficientA, &Case.a, "A ="}, {CoefficientB, &Case.b, "B ="}, {CoefficientC, &Case.c, "C ="}};
+        const char* name;
+    } rows[] = {
+        {CoefficientA, &Case.a, "A =", "A"}, {CoefficientB, &Case.b, "B =", "B"}, {CoefficientC, &Case.c, "C =", "C"}};
     for (const auto& r : rows) {
         g.input(Label, r.i, QString::fromLatin1(r.caption));
         addInputFields({{r.i, InputUnit::None, r.field}});
+        // A reason names the coefficient ("A: Must not be 0"), not its caption's "=".
+        nameInput(r.i, QString::fromLatin1(r.name));
     }
     Label6 = g.text({});
     Label7 = g.text({});

@@ -102,13 +102,14 @@ RangeResult SolveRange(const RangeCase& c, const Settings&) {
     st.Significance = alpha;
 
     if (alpha >= 1) {
-        // The summary and the interval are blanked, which the input says; the normal
-        // range is still formed.
-        r.blankInputs = true;
+        // No interval and no bound at such a significance, which the input says. The
+        // values and their summary need no significance: they stay as they are (the
+        // user's data never look gone while the window still holds and uses them), and
+        // the normal range is still formed.
         r.notes.push_back({&c.significance, QStringLiteral("Must be below 1")});
-        r.count = r.mean = r.stdDev = r.stdError = r.variance = r.spreadPercent = Quantity();
     } else {
         r.confidence = 100 - 100 * alpha;
+        r.intervalMean = r.mean;
         // The mean's interval keeps N degrees of freedom.
         const std::optional<double> t = TINV(alpha, n);
         if (t) r.studentT = *t;

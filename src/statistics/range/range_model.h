@@ -95,15 +95,14 @@ struct RangeResult {
     // Summary statistics.
     Quantity count, mean, stdDev, stdError, variance, spreadPercent;
     // The interval of the mean and the bound of the variance at the significance.
-    Quantity confidence, studentT, lowMean, highMean, meanInterval, chiSquared, maxVariance, maxStdDev;
+    // (intervalMean is the mean again, in the interval's block.)
+    Quantity confidence, studentT, lowMean, highMean, intervalMean, meanInterval, chiSquared, maxVariance, maxStdDev;
     // The most likely normal range.
     Quantity normLower, normUpper, normMid, normHalfWidth, normPercent;
     BootstrapResult boot;
     // The significance to put into its input: the usual one, when the case's was
     // blank or not above 0.
     std::optional<double> significanceTaken;
-    // A significance of 1 or more: the window blanks its value inputs (the values stay).
-    bool blankInputs = false;
     // An empty slot with values after it: the data end there, and the user is told.
     std::vector<FieldNote> notes;
 };

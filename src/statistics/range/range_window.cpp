@@ -147,7 +147,7 @@ void frmRMC::build() {
     row(sum, StudentTOutput, Result.studentT, PlacesShown, "Student-t");
     row(sum, LowMeanOutput, Result.lowMean, PlacesShown, "Low Mean");
     row(sum, HighMeanOutput, Result.highMean, PlacesShown, "High Mean");
-    row(sum, IntervalMeanOutput, Result.mean, PlacesShown, "Mean ");
+    row(sum, IntervalMeanOutput, Result.intervalMean, PlacesShown, "Mean ");
     row(sum, MeanIntervalOutput, Result.meanInterval, SixPlacesIntervalShown, "&+ Interval");
     sum.text(QStringLiteral("Upper Bound (Variance)"));
     row(sum, ChiSquaredOutput, Result.chiSquared, SixPlacesShown, "Chi Squared Left");
@@ -305,22 +305,6 @@ SolveStatus frmRMC::solve() {
         const bool ready = computeFlags().ComputeReady;
         computeFlags().ComputeReady = false;
         setBound(SignificanceInput, *Result.significanceTaken);
-        computeFlags().ComputeReady = ready;
-    }
-    // A significance of 1 or more blanks the value inputs (their values stay), all but
-    // the one being typed into, which shows what is typed; once it is below 1 again
-    // they show the values they kept, or the count would name values no input shows.
-    const auto typedInto = [this](int i) { return i == editLabelIndex() && TextS && TextS->isVisible(); };
-    if (Result.blankInputs) {
-        for (int i = FirstValueInput; i <= LastValueInput; ++i)
-            if (!typedInto(i)) Label(i)->setCaption(QString());
-        valuesBlanked_ = true;
-    } else if (valuesBlanked_) {
-        valuesBlanked_ = false;
-        const bool ready = computeFlags().ComputeReady;
-        computeFlags().ComputeReady = false;
-        for (int i = FirstValueInput; i <= LastValueInput; ++i)
-            if (!typedInto(i)) setBound(i, Case.values[size_t(PageSize * ValuePage + i - FirstValueInput)]);
         computeFlags().ComputeReady = ready;
     }
     solvedValues_ = Case.values;

@@ -123,9 +123,6 @@ private:
     // samples, an arrival of the same text (the editor opened on an input) does not.
     std::vector<Quantity> solvedValues_;
     Quantity solvedSignificance_;
-    // The value inputs stand blank for a significance of 1 or more: a usable one shows
-    // their values again.
-    bool valuesBlanked_ = false;
     QTimer* progressTimer_ = nullptr;
     QWidget* dataColumns_ = nullptr;
     QSize drawnSize_;  // the size of the picture the page on show was drawn for

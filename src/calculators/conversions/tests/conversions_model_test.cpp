@@ -41,12 +41,20 @@ TEST(ConversionsModel, OneValueCategoriesShowEveryUnitCutToTheDecimals) {
         {Acceleration, 1, 0.7, {" .7", " 22.54", " 15.3681", " 6.867", " 24.7212"}},
         {Weight, 2, 100, {" 220.4585", " 100"}},
         {Energy, 2, 1000, {" 737.5621", " 1000"}},
-        {Speed, 2, 0, {}},
-        {Weight, 1, 0, {}},
+        // A typed 0 is a value: 0 in every unit.
+        {Speed, 4, 0, std::vector<QString>(9, QStringLiteral(" 0"))},
+        {Weight, 1, 0, {" 0", " 0"}},
+        {Energy, 2, 0, {" 0", " 0"}},
     };
     for (const auto& t : cases) {
         SCOPED_TRACE(testing::Message() << t.category << "/" << t.unit << " " << t.v);
         EXPECT_EQ(Shown(Convert(One(t.category, t.unit, t.v), {}, Four)), t.expected);
+    }
+    // Nothing typed converts nothing.
+    for (int category : {Speed, Distance, Acceleration, Weight, Energy}) {
+        ConvertCase blank = One(category, 1, 0);
+        blank.value = Quantity();
+        EXPECT_TRUE(Shown(Convert(blank, {}, Four)).empty()) << category;
     }
 }
 
@@ -130,6 +138,13 @@ TEST(ConversionsModel, FractionsAndSixtyFourths) {
     c.knownUnit = 2;
     EXPECT_EQ(Shown(Convert(c, {}, Four)), std::vector<QString>{" .1145"});
     c.denominator = 0;
+    EXPECT_TRUE(Shown(Convert(c, {}, Four)).empty());
+    // A fraction typed as 0 is a length of 0; a denominator alone converts nothing.
+    c.value = 0;
+    c.numerator = 0;
+    c.denominator = 8;
+    EXPECT_EQ(Shown(Convert(c, {}, Four)), std::vector<QString>{" 0"});
+    c.value = c.numerator = Quantity();
     EXPECT_TRUE(Shown(Convert(c, {}, Four)).empty());
 
     const struct {

@@ -156,7 +156,12 @@ TEST_F(H2oWindowTest, TypingShowsSpeedsAndTheAnalysis) {
     EXPECT_EQ(w->Dataout(3)->text(), " 89.806  f/s");
     EXPECT_EQ(w->Dataout(4)->text(), " 61.2314  M/H");
     EXPECT_EQ(w->Dataout(frmH2O::TireOutput)->text(), "Normal");
+    // No aspect ratio yet: the truck formula says what it lacks, the linear ones stand.
+    EXPECT_TRUE(w->Dataout(5)->text().isEmpty());
+    EXPECT_FALSE(w->Dataout(9)->text().isEmpty());
+    EXPECT_EQ(w->noteLineText(), "Aspect Ratio: Missing");
     test::TypeIntoInput(*w, AspectRatio, QStringLiteral(".7"));
+    EXPECT_EQ(w->noteLineText(), "");
     EXPECT_EQ(w->Dataout(9)->text(), " 96.9796  f/s");
     w->Option1(1)->click();
     EXPECT_EQ(w->Dataout(3)->text(), " 78.3525  f/s");
@@ -172,6 +177,7 @@ TEST_F(H2oWindowTest, TypingShowsSpeedsAndTheAnalysis) {
     test::TypeIntoInput(*w, AspectRatio, QStringLiteral("0"));
     EXPECT_TRUE(w->Dataout(5)->text().isEmpty());
     EXPECT_FALSE(w->Dataout(9)->text().isEmpty());
+    EXPECT_TRUE(w->noteLineText().contains(QStringLiteral("Aspect Ratio: Must be above 0")));
 
     // Enter walks 1..6 and round with the menu closed.
     w->Label_Click(DiameterV);

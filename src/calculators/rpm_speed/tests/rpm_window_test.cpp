@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QtGui/QTextLayout>
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
@@ -27,6 +28,9 @@ protected:
         currentSettings() = molvane::test::MphWithFpsSecondary();
     }
     static std::unique_ptr<frmRPM> open() { return molvane::test::OpenWindow<frmRPM>(1100, 700); }
+    // The message line as it reads: the ratios' names carry a word joiner, which shows
+    // nothing.
+    static QString said(const frmRPM& w) { return w.noteLineText().remove(QChar(0x2060)); }
     static void worked(frmRPM& w) {
         calc::test::TypeCase(
             w, {{EngineRpm, "2000"}, {TransmissionRatio, "1"}, {DifferentialRatio, "3.08"}, {TireRadius, "13"}});
@@ -64,6 +68,57 @@ TEST_F(RpmWindowTest, TypingComputesBothDirectionsAndTheTireSize) {
     EXPECT_TRUE(w->Data(5)->text().isEmpty());
     EXPECT_EQ(w->LabelF(1)->text(), "Basic Formula");
     EXPECT_TRUE(w->LabelF(3)->text().isEmpty());
+}
+
+TEST_F(RpmWindowTest, BlanksAreMissingOnceTypingBeginsAndAWordLeavesTheTireSizeAlone) {
+    auto w = open();
+    EXPECT_EQ(w->noteLineText(), "");  // nothing typed, nothing missing yet
+    test::TypeIntoInput(*w, EngineRpm, QStringLiteral("2000"));
+    EXPECT_EQ(said(*w), "Tran Gr Ratio (?:1): Missing; Diff Gr Ratio (?:1): Missing; Tire Radius: Missing");
+    test::TypeIntoInput(*w, TransmissionRatio, QStringLiteral("0"));
+    EXPECT_EQ(said(*w), "Tran Gr Ratio (?:1): Must not be 0; Diff Gr Ratio (?:1): Missing; Tire Radius: Missing");
+    // The target direction says the same of its blanks.
+    test::TypeIntoInput(*w, TargetSpeed, QStringLiteral("50"));
+    EXPECT_EQ(said(*w), "Tran Gr Ratio (?:1): Must not be 0; Diff Gr Ratio (?:1): Missing; Tire Radius: Missing");
+
+    // The tire size needs its own three inputs alone: a word in a gear ratio, or no
+    // ratio at all, leaves its height and radius on show.
+    w = open();
+    calc::test::TypeCase(*w, {{TireWidth, "255"}, {AspectRatio, "60"}, {RimDiameter, "15"}});
+    EXPECT_EQ(w->noteLineText(), "");
+    EXPECT_EQ(w->Label2(4)->text(), " 13.5236  in");
+    worked(*w);
+    test::TypeOver(*w, TransmissionRatio, QStringLiteral("abc"));
+    EXPECT_TRUE(w->Data(5)->text().isEmpty());
+    EXPECT_TRUE(said(*w).startsWith(QStringLiteral("Tran Gr Ratio (?:1): Not a number"))) << said(*w).toStdString();
+    EXPECT_EQ(w->Label2(3)->text(), " 6.0236  in");
+    EXPECT_EQ(w->Label2(4)->text(), " 13.5236  in");
+    // A word in the tire size itself leaves none, and a size beyond any tire says so.
+    test::TypeOver(*w, TransmissionRatio, QStringLiteral("1"));
+    test::TypeOver(*w, AspectRatio, QStringLiteral("x"));
+    EXPECT_TRUE(w->Label2(4)->text().isEmpty());
+    test::TypeOver(*w, AspectRatio, QStringLiteral("60"));
+    test::TypeOver(*w, TireWidth, QStringLiteral("1e308"));
+    EXPECT_TRUE(w->Label2(4)->text().isEmpty());
+    EXPECT_EQ(w->noteLineText(), "Width (mm): Out of range");
+}
+
+TEST_F(RpmWindowTest, TheRatiosCaptionsStayWholeWhereTheMessageLineWraps) {
+    auto w = open();
+    test::TypeIntoInput(*w, EngineRpm, QStringLiteral("2000"));
+    ASSERT_NE(w->noteLine(), nullptr);
+    const QString text = w->noteLine()->text();
+    // However narrow the line, no row of it begins inside "(?:1)".
+    for (int width = 60; width <= 400; width += 5) {
+        QTextLayout layout(text, w->noteLine()->font());
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(width);
+            const QString row = text.mid(line.textStart(), line.textLength());
+            EXPECT_FALSE(row.startsWith(QStringLiteral("1)"))) << width << ": " << row.toStdString();
+        }
+        layout.endLayout();
+    }
 }
 
 TEST_F(RpmWindowTest, TabWalksTheInputColumnAsItStands) {
@@ -113,7 +168,7 @@ TEST_F(RpmWindowTest, ImpossibleInputsShowNoResultsAndSayWhy) {
         [](frmRPM& w, const calc::test::Refusal& c) {
             for (int d = 1; d <= 9; ++d) EXPECT_TRUE(w.Data(d)->text().isEmpty()) << d;
             EXPECT_TRUE(w.LabelF(3)->text().isEmpty());
-            EXPECT_EQ(w.noteLineText(), QString::fromLatin1(c.note));
+            EXPECT_EQ(said(w), QString::fromLatin1(c.note));
         });
 }
 

@@ -44,6 +44,15 @@ TEST_F(TangentOffsetWindowTest, ChordAndMiddleOrdinateShowTheRadiusInPlaceOfTheI
     EXPECT_EQ(firstX(*w), ".0000");
     EXPECT_EQ(w->Label3(1)->text(), ".0000");
     EXPECT_EQ(lastX(*w), ".0000");  // no interval, no tangent length: one row
+    // Enter walks on and computes nothing: only "Compute" (and a re-display) fills the
+    // table, one page a press.
+    test::TypeIntoInput(*w, TangentLength, QStringLiteral("50"));
+    test::TypeIntoInput(*w, Interval, QStringLiteral("10"));
+    test::PressKey(test::FocusedControl(*w), Qt::Key_Return);
+    EXPECT_EQ(w->editLabelIndex(), Chord);
+    EXPECT_EQ(w->Label2(2)->text(), "");
+    w->Command_Click(1);
+    EXPECT_EQ(w->Label2(2)->text(), "10.0000");
 
     // Emptied chord and middle ordinate bring the radius input back.
     test::TypeIntoInput(*w, Chord, QStringLiteral("\b\b\b"));

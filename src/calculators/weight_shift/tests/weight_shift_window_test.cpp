@@ -244,7 +244,7 @@ TEST_F(WeightShiftWindowTest, CurveBlockShowsNothingWithoutACurveAndTakesTheBank
 
     // The bank's unit is on show beside it.
     const auto unit = w->Label(Superelevation)->parentWidget()->findChildren<QLabel*>();
-    EXPECT_TRUE(std::any_of(unit.begin(), unit.end(), [](QLabel* l) { return l->text() == "(.05 = 5 %)"; }));
+    EXPECT_TRUE(std::any_of(unit.begin(), unit.end(), [](QLabel* l) { return l->text() == "rise/run (.05 for 5 %)"; }));
 
     calc::test::TypeCase(*w, {{Radius, "250"}, {SurfaceFriction, ".7"}, {Superelevation, "0"}});
     EXPECT_EQ(shown(*w, 17), " 74.6903  f/s");

@@ -243,7 +243,7 @@ TEST_F(SchoolBusWindowTest, TypingComputesAndDrawsEveryKey) {
     // The grade's unit stands beside it; a vehicle at a standstill stops in no time.
     const auto units = w->Frame(1)->findChildren<QLabel*>();
     EXPECT_TRUE(std::any_of(units.begin(), units.end(),
-                            [](const QLabel* l) { return l->isVisible() && l->text() == "(.05 = 5 %)"; }));
+                            [](const QLabel* l) { return l->isVisible() && l->text() == "rise/run (.05 for 5 %)"; }));
     test::TypeOver(*w, Grade, QStringLiteral("0"));
     test::TypeOver(*w, Speed, QStringLiteral("0"));
     EXPECT_TRUE(w->Command2(3)->isVisible());

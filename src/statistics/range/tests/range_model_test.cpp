@@ -61,7 +61,6 @@ TEST(RangeStatistics, TenTwentyThirtyAtFivePercent) {
     EXPECT_FALSE(r.boot.valid);  // no samples held
     EXPECT_TRUE(r.boot.lower.blank());
     EXPECT_FALSE(r.significanceTaken);
-    EXPECT_FALSE(r.blankInputs);
 }
 
 TEST(RangeStatistics, CountStopsAtTheFirstEmptySlotAndNegativesAreData) {
@@ -93,14 +92,19 @@ TEST(RangeStatistics, SignificanceInput) {
             EXPECT_EQ(SignificanceShown(*r.significanceTaken, test::FpsWithMphSecondary()), "0.05");
         }
     }
-    // 1 or more: inputs and the summary blanked, the normal range still formed.
+    // 1 or more: no interval and no bound, said at the significance; the summary of the
+    // values needs none and stays, and the normal range is still formed.
     const RangeResult big = SolveRange(Slots({10, 20, 30}, 1.0), test::FpsWithMphSecondary());
-    EXPECT_TRUE(big.blankInputs);
-    for (const Quantity* q : {&big.count, &big.mean, &big.stdDev, &big.spreadPercent, &big.confidence, &big.studentT,
-                              &big.lowMean, &big.chiSquared, &big.maxStdDev})
+    for (const Quantity* q : {&big.confidence, &big.studentT, &big.lowMean, &big.highMean, &big.meanInterval,
+                              &big.chiSquared, &big.maxVariance, &big.maxStdDev})
         EXPECT_TRUE(q->blank());
+    EXPECT_EQ(Shown(big.count, CountShown), " 3");
+    EXPECT_EQ(Shown(big.mean, PlacesShown), "20.0000");
+    EXPECT_EQ(Shown(big.stdDev, SixPlacesShown), "10.000000");
+    EXPECT_EQ(Shown(big.spreadPercent, PercentShown), "100%");
+    ASSERT_EQ(big.notes.size(), 1u);
+    EXPECT_EQ(big.notes[0].reason, "Must be below 1");
     EXPECT_EQ(Shown(big.normMid, PlacesShown), "20.0000");
-    EXPECT_EQ(big.stats.Mean, 20);
 }
 
 TEST(RangeStatistics, TooFewOrEqualValuesShowNoStaleNumbers) {

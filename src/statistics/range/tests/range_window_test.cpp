@@ -67,30 +67,23 @@ TEST_F(RangeWindowTest, TypedValuesShowTheStatistics) {
     EXPECT_EQ(w->Data(1)->text(), " 3");
     EXPECT_EQ(w->Data(2)->text(), "6.6666");
 
-    // A significance of 1 or more blanks the inputs and keeps the values.
-    type(*w, 0, QStringLiteral("1"));
-    for (int i = 1; i <= 3; ++i) EXPECT_TRUE(w->Label(i)->caption().isEmpty()) << i;
-    EXPECT_EQ(w->Case.values[0].or0(), 10);
-    EXPECT_EQ(w->Case.values[1].or0(), -20);
-    EXPECT_TRUE(w->Data(2)->text().isEmpty());
-    // A usable significance shows the values kept again, beside the count of them.
-    type(*w, 0, QStringLiteral(".05"));
+    // A significance of 1 or more says why it gives no interval and leaves the values,
+    // their count and their summary as they are; a usable one gives the interval back.
     const char* values[] = {"10", "-20", "30"};
-    for (int i = 1; i <= 3; ++i) EXPECT_EQ(w->Label(i)->caption().toStdString(), values[i - 1]) << i;
-    EXPECT_EQ(w->Data(1)->text(), " 3");
+    for (const char* alpha : {"1", "1e308", ".05"}) {
+        type(*w, 0, QString::fromLatin1(alpha));
+        for (int i = 1; i <= 3; ++i) EXPECT_EQ(w->Label(i)->caption().toStdString(), values[i - 1]) << alpha << i;
+        EXPECT_EQ(w->Data(1)->text(), " 3") << alpha;
+        EXPECT_EQ(w->Data(2)->text(), "6.6666") << alpha;
+        const bool usable = QString::fromLatin1(alpha) == ".05";
+        EXPECT_EQ(w->Data(7)->text().isEmpty(), !usable) << alpha;
+        EXPECT_EQ(w->noteLineText(), usable ? "" : "Alpha: Must be below 1") << alpha;
+    }
 }
 
-// An alpha of 1 or more blanks the summary, and values whose statistics overflow show
-// none: either way the reason stands at the input and on the message line.
+// Values whose statistics overflow show none: the reason stands at the input and on the
+// message line.
 TEST_F(RangeWindowTest, StatisticsGoneSayWhy) {
-    for (const char* alpha : {"1", "1e308"}) {
-        auto w = open();
-        typeTenTwentyThirty(*w);
-        type(*w, 0, QString::fromLatin1(alpha));
-        EXPECT_EQ(w->Data(2)->text(), "") << alpha;
-        EXPECT_EQ(w->inputNote(0), "Must be below 1") << alpha;
-        EXPECT_EQ(w->noteLineText(), "Alpha: Must be below 1") << alpha;
-    }
     auto w = open();
     type(*w, 1, QStringLiteral("1e200"));
     type(*w, 2, QStringLiteral("-1e200"));
