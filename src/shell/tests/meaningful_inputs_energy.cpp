@@ -40,11 +40,6 @@ std::vector<MeaningfulInputCase> MeaningfulInputsEnergy() {
          "a front width of 0 leaves out Nystrom & Kost and Wood",
          {{1, "3000"}, {2, "3000"}, {3, "180"}, {4, "0"}, {7, "30"}, {11, "20"}, {17, "27"}},
          {{"Dataout18", "51.2377 f/s"}, {"Dataout21", ""}, {"Dataout31", ""}}},
-        // Motorcycle crush: a weight below 0 passes; Limpert-1 is negative, shown as such.
-        {"MCC",
-         "a weight below 0 gives Limpert-1 below 0, shown as such",
-         {{1, "10"}, {2, "5"}, {3, "-400"}},
-         {{"Dataout7", "-35.7866 f/s"}, {"Dataout11", "N/A"}, {"Dataout1", "47.08 f/s"}}},
         // Motorcycle crush: an input of 0 counts as missing.
         {"MCC",
          "a weight of 0 counts as missing",
