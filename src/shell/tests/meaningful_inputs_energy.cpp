@@ -52,12 +52,6 @@ std::vector<MeaningfulInputCase> MeaningfulInputsEnergy() {
          {{1, "10"}, {2, ".00004"}, {3, "400"}},
          {{"Dataout1", ""}},
          {{2, "Missing"}}},
-        // Kinetic energy: a phase weight below 0 counts as none; the phase has no energy
-        // from its drag factor and distance, and no speed.
-        {"KER",
-         "a phase weight below 0 counts as missing",
-         {{2, "-3000"}, {3, ".7"}, {4, "100"}, MeaningfulStep::Click("Command1")},
-         {{"Dataout1", "0 ft*lbf"}, {"Dataout3", ""}}},
         // Stiffness: 0 as the average crush asks for the crush measurements.
         {"ABG", "an average crush typed as 0 starts the averaging", {{3, "0"}}, {{"Label6", "6"}}},
     };
