@@ -52,8 +52,14 @@ std::vector<MeaningfulInputCase> MeaningfulInputsEnergy() {
          {{1, "10"}, {2, ".00004"}, {3, "400"}},
          {{"Dataout1", ""}},
          {{2, "Missing"}}},
-        // Stiffness: 0 as the average crush asks for the crush measurements.
-        {"ABG", "an average crush typed as 0 starts the averaging", {{3, "0"}}, {{"Label6", "6"}}},
+        // Stiffness: 0 as the average crush, once the input is left, asks for the crush
+        // measurements; "0.0" is a crush of 0, which has no coefficients.
+        {"ABG", "an average crush typed as 0 starts the averaging", {{3, "0\r"}}, {{"Label6", "6"}}},
+        {"ABG",
+         "an average crush typed as 0.0 is a crush of 0",
+         {{1, "44"}, {2, "7.333333"}, {4, "3000"}, {5, "60"}, {3, "0.0\r"}},
+         {{"Dataout0", ""}},
+         {{3, "Must be above 0"}}},
     };
 }
 
