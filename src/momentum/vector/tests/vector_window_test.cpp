@@ -44,6 +44,16 @@ protected:
         for (const auto& [i, text] : inputs) molvane::test::TypeIntoInput(w, i, QString::fromLatin1(text));
     }
     static QString caption(frmVector& w, int i) { return w.Label(i)->caption(); }
+    // A case that solves in the angle mode: PDOF1 30, DV1 20, A2 120, A3 20, A4 60.
+    static void typeSolvedCase(frmVector& w) {
+        type(w, {{Pdof1, "30"},
+                 {DV1Lng, "20"},
+                 {Angle2, "120"},
+                 {Angle3, "20"},
+                 {Angle4, "60"},
+                 {Weight1, "3000"},
+                 {Weight2, "3500"}});
+    }
 };
 
 TEST_F(VectorWindowTest, TypedCaseShowsDeltaVLateralAndSpeeds) {
@@ -159,13 +169,7 @@ TEST_F(VectorWindowTest, ImpossibleInputsGiveNoResultsAndSayWhyAtTheInput) {
                  {Pdof1, "90", "Gives no possible result"}};
     for (const auto& k : cases) {
         auto w = open();
-        type(*w, {{Pdof1, "30"},
-                  {DV1Lng, "20"},
-                  {Angle2, "120"},
-                  {Angle3, "20"},
-                  {Angle4, "60"},
-                  {Weight1, "3000"},
-                  {Weight2, "3500"}});
+        typeSolvedCase(*w);
         ASSERT_TRUE(w->Result.solved());
         type(*w, {{k.index, k.typed}});
         EXPECT_FALSE(w->Result.solved()) << k.index;
@@ -194,13 +198,7 @@ TEST_F(VectorWindowTest, AnAngleThatLeavesATriangleWithoutSpeedsSaysSo) {
                  {Angle4, "120", "Must not equal Angle2: no V2 or V4", {13, 17}, {11, 15}}};
     for (const auto& k : cases) {
         auto w = open();
-        type(*w, {{Pdof1, "30"},
-                  {DV1Lng, "20"},
-                  {Angle2, "120"},
-                  {Angle3, "20"},
-                  {Angle4, "60"},
-                  {Weight1, "3000"},
-                  {Weight2, "3500"}});
+        typeSolvedCase(*w);
         const QString before = k.index == Angle3 ? QStringLiteral("20") : QStringLiteral("60");
         type(*w, {{k.index, k.typed}});
         ASSERT_TRUE(w->Result.solved()) << k.typed;
