@@ -310,7 +310,20 @@ SolveStatus frmCOE::solve() {
     }
     Result = SolveCollinear(Case, SolutionShown >= 2 ? ShownSolution::Momentum : ShownSolution::Energy, s);
     noteFields(Result.notes);
-    if (Result.notFormed) noteInput(editLabelIndex(), NoPossibleResult());
+    if (Result.notFormed) {
+        // The reason stands at the value beyond any case (1e308 typed), whichever input
+        // was typed last; only a run that overflowed on its own names the one being
+        // edited.
+        bool said = false;
+        for (int i = AngleA1; i <= BarrierSpeed2; ++i) {
+            const Quantity* q = InputOf(Case, i);
+            if (q && q->given() && !IsUnknown(*q) && !ShowsPlainly(q->or0())) {
+                noteInput(i, NoPossibleResult());
+                said = true;
+            }
+        }
+        if (!said) noteInput(editLabelIndex(), NoPossibleResult());
+    }
     // The solve works in the internal frame: a preset's angles become the stored ones,
     // and the angles are shown and typed in that frame from now on.
     Case.angleOffset = 0;

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/formula_text.h"
+#include "core/input_rules.h"
 #include "core/number_format.h"
 #include "core/settings.h"
 #include "core/units.h"
@@ -63,8 +64,31 @@ VehicleTexts TextsFor(bool critical, double energy, double weight, double speed,
     return t;
 }
 
-// The speed (ft/s) that `energy` ft*lbf gives `weight` lb, with the configured g.
-double SpeedOf(double energy, double weight, const Settings& s) { return std::sqrt(2 * energy * s.Gravity / weight); }
+// A weight typed in pounds is a force; one typed in kilograms is a mass, which weighs
+// what the program's one g makes of it (not the g the pound-kilogram factor holds).
+// Both as the internal pounds the case keeps.
+bool TypedAsMass(const Settings& s) { return s.on(opt::Kilograms); }
+
+// The mass of `weight` lb, in lbf*s^2/ft.
+double MassOf(double weight, const Settings& s) {
+    if (TypedAsMass(s)) return weight / unit::LbPerKg * MetrePerFt / unit::NPerLbf;
+    return weight / s.Gravity;
+}
+
+// The force `weight` lb stands for, lbf.
+double WeightForceOf(double weight, const Settings& s) {
+    if (TypedAsMass(s)) return MassOf(weight, s) * s.Gravity;
+    return weight;
+}
+
+// The energy (ft*lbf) of `weight` lb moving `speed` ft/s.
+double EnergyOf(double speed, double weight, const Settings& s) { return speed * speed * (MassOf(weight, s) * 0.5); }
+
+// The speed (ft/s) that `energy` ft*lbf gives `weight` lb.
+double SpeedOf(double energy, double weight, const Settings& s) {
+    if (TypedAsMass(s)) return std::sqrt(2 * energy / MassOf(weight, s));
+    return std::sqrt(2 * energy * s.Gravity / weight);
+}
 
 }  // namespace
 
@@ -105,14 +129,22 @@ double PhaseEnergyOf(const Phase& p, const Settings& s) {
     const double e = Positive(p.energy), w = Positive(p.weight), f = Positive(p.dragFactor);
     const double d = Positive(p.distance), v = Positive(p.speed);
     if (e > 0) return e;
-    if (f > 0 && d > 0 && w > 0) return f * d * w;
-    if (v > 0 && w > 0) return v * v * (w / s.Gravity * 0.5);
+    if (f > 0 && d > 0 && w > 0) return f * d * WeightForceOf(w, s);
+    if (v > 0 && w > 0) return EnergyOf(v, w, s);
     return 0;
 }
 
 KineticEnergyResult ComputePhase(const KineticEnergyCase& c, int phase, const Settings& s) {
     KineticEnergyResult r;
     r.phase = phase < 0 ? 0 : (phase > MaxPhases ? MaxPhases : phase);
+    // A weight below 0 is no vehicle, in a phase the total takes or as the critical
+    // vehicle's: nothing is computed, and the weight says why.
+    for (int i = 1; i <= r.phase; ++i) rule::NotBelowZero(r.notes, c.phases[size_t(i)].weight);
+    rule::NotBelowZero(r.notes, c.criticalWeight);
+    if (!r.notes.empty()) {
+        r.status = SolveStatus::NoSolution;
+        return r;
+    }
     for (int i = 1; i <= MaxPhases; ++i) r.phaseEnergies[size_t(i)] = PhaseEnergyOf(c.phases[size_t(i)], s);
     double total = 0;
     for (int i = 1; i <= r.phase; ++i) total += r.phaseEnergies[size_t(i)];
@@ -150,7 +182,7 @@ KineticEnergyResult ComputePhase(const KineticEnergyCase& c, int phase, const Se
         r.formulae = {r.criticalSpeed.given() ? FmtSpeedPrimary(v, s).text : QString(), t.lines[0], t.lines[1],
                       t.lines[2]};
         // The energy the critical vehicle has at the speed shown, with the same g.
-        const double ec = t.cutSpeed * t.cutSpeed * (wc / s.Gravity * 0.5);
+        const double ec = EnergyOf(t.cutSpeed, wc, s);
         r.criticalEnergy = FiniteOrBlank(ec);
         r.criticalMomentumText = t.momentum;
         r.criticalBars = r.criticalEnergy.given() && std::isfinite(t.momentumValue);

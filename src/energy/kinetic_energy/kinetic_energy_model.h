@@ -3,8 +3,10 @@
 // entered either as its energy, or as a weight with a drag factor and a distance, or
 // as a weight with a speed (the single-entry rule keeps the forms apart). A phase's
 // energy is worked out in the internal units (ft*lbf, lb, ft, ft/s) with the
-// configured g throughout, so any mix of weight and length settings gives the same
-// energy and speeds, each shown in its own configured unit. Pure: case, phase and
+// configured g throughout: a weight typed in pounds is the force, one typed in
+// kilograms the mass, whose weight is its mass times that g (36287 kg at f .1 over
+// 100 m is 36287 x 9.81 x .1 x 100 N*m with g at 9.81). The length setting changes no
+// energy or speed, each is shown in its own configured unit. Pure: case, phase and
 // settings in, a named result out.
 
 #include <QtCore/QString>
@@ -59,12 +61,16 @@ int BoundedPhaseEnd(double read);
 std::vector<int> ClearedBy(int index);
 void ApplySingleEntryRule(Phase& p, int index);
 
-// The energy of one phase, ft*lbf: the energy entered, else f*d*W, else W*V^2/(2g);
-// 0 when the phase holds none of these. A value not above 0 counts as absent.
+// The energy of one phase, ft*lbf: the energy entered, else f*d*W, else W*V^2/(2g)
+// (W the force of the weight: a mass typed in kilograms times g); 0 when the phase
+// holds none of these. A value not above 0 counts as absent.
 double PhaseEnergyOf(const Phase& p, const Settings& s);
 
 struct KineticEnergyResult {
+    // NoSolution: a weight below 0 (`notes`) in a phase up to `phase` or as the
+    // critical vehicle's; nothing else is then formed.
     SolveStatus status = SolveStatus::Solved;
+    std::vector<FieldNote> notes;
     int phase = 0;  // the phase computed; 0: none
     // The phase: its energy (ft*lbf), weight (lb) and the speed that energy gives the
     // weight (ft/s); blank where the phase has none.

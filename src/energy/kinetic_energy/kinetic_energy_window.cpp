@@ -12,14 +12,15 @@
 
 #include "core/case_file.h"
 #include "core/current_settings.h"
+#include "core/input_rules.h"
 #include "core/module_registry.h"
 #include "core/number_format.h"
 #include "core/number_text.h"
 #include "core/shown_formats.h"
 #include "core/units.h"
 #include "energy/kinetic_energy/kinetic_energy_file.h"
+#include "forms/copy_option.h"
 #include "forms/form_builder.h"
-#include "forms/output_copy.h"
 
 namespace molvane::ker {
 
@@ -100,6 +101,8 @@ void frmKE::build() {
     in.text(QStringLiteral("Critical Vehicle:"));
     addInput(in, {CriticalWeight, InputUnit::Weight, &Case.criticalWeight, InputField::Kind::Typed},
              QStringLiteral("Weight"));
+    // Two inputs read "Weight": a reason names this one by its vehicle.
+    nameInput(CriticalWeight, QStringLiteral("Weight (Critical Vehicle)"));
     in.button(Command, Compute, QStringLiteral("Compute"));
     in.button(Command, ClearReset, QStringLiteral("Clear and Reset"));
     in.button(Command, ComputeCritical, QStringLiteral("Compute (Critical)"));
@@ -124,16 +127,14 @@ void frmKE::build() {
     row(5, Labela, 17, "Total Energy");
     Labela.add(19, out.text(QStringLiteral("Critical Vehicle")));
     row(6, Labela, 20, "Speed");
-    OptionCopy = new QRadioButton(QStringLiteral("Copy"));
-    OptionCopy->setToolTip(QStringLiteral("Copy Speed to Clipboard"));
-    OptionCopy->setAutoExclusive(false);
-    out.span(OptionCopy);
-    connect(OptionCopy, &QRadioButton::toggled, this, [this](bool on) {
-        if (on) OptionCopy_Click();
-    });
     row(7, Labela, 21, "Speed");
     row(10, Labela, 22, "Energy");
     row(11, Label4, 1, "Momentum");
+    // The command below the outputs, as the other windows place it, not between the
+    // two speeds it copies one of.
+    OptionCopy = new CopyOption(Labelo(CriticalSpeedOutput), Frame(OutputPanel),
+                                QStringLiteral("Copy Critical Vehicle Speed to Clipboard"));
+    out.span(OptionCopy->button());
     bindOutput(Labelo, 1, &Result.energy, EnergyText);
     bindOutput(Labelo, 2, &Result.weight, shows::Weight);
     bindOutput(Labelo, 3, &Result.speed, shows::SpeedPrimary);
@@ -215,8 +216,28 @@ void frmKE::bindPhase(int phase, bool showField) {
 
 // ---- Computing ---------------------------------------------------------------------
 
+std::vector<FieldNote> frmKE::refusedWeights() const {
+    // The phases the outputs take and the critical vehicle, as the computation refuses
+    // them, and the phase being entered, so "Compute" never takes a weight below 0 in.
+    std::vector<FieldNote> notes = ComputePhase(Case, LastComputedPhase, currentSettings()).notes;
+    rule::NotBelowZero(notes, Case.phases[size_t(CurrentPhase)].weight);
+    return notes;
+}
+
+void frmKE::noteRefusedWeights(const std::vector<FieldNote>& notes) {
+    noteFields(notes);
+    // A phase computed earlier (read from a file) is not on show: the window names it.
+    for (const FieldNote& n : notes)
+        for (int i = 1; i <= MaxPhases; ++i)
+            if (i != CurrentPhase && n.field == &Case.phases[size_t(i)].weight)
+                noteWindow(QStringLiteral("Weight of phase %1: ").arg(i) + n.reason);
+}
+
 SolveStatus frmKE::solve() {
-    Result = ComputePhase(Case, LastComputedPhase, currentSettings());
+    const std::vector<FieldNote> refused = refusedWeights();
+    Result = refused.empty() ? ComputePhase(Case, LastComputedPhase, currentSettings()) : KineticEnergyResult{};
+    if (!refused.empty()) Result.status = SolveStatus::NoSolution;
+    noteRefusedWeights(refused);
     const KineticEnergyResult& r = Result;
     const bool weighed = r.weight.given(), critical = r.criticalSpeed.given();
     Labela(PhaseCaption)->setText(r.phase > 0 ? QStringLiteral("Phase %1").arg(r.phase) : QStringLiteral("Phase"));
@@ -231,6 +252,7 @@ SolveStatus frmKE::solve() {
     Label4(CriticalMomentumCaption)->setText(critical ? QStringLiteral("Momentum") : QString());
     for (int k = 0; k < 4; ++k) LabelF(k)->setText(r.formulae[size_t(k)]);
     showBars();
+    if (!refused.empty()) return SolveStatus::NoSolution;
     return r.phase > 0 || critical ? SolveStatus::Solved : SolveStatus::NotEnoughInputs;
 }
 
@@ -252,6 +274,12 @@ void frmKE::showBars() {
 
 void frmKE::ComputeCurrentPhase() {
     const int p = CurrentPhase;
+    // A weight refused stays on show with its reason: the phase is not taken in.
+    const Quantity& weight = Case.phases[size_t(p)].weight;
+    if (weight.given() && weight.or0() < 0) {
+        recompute();
+        return;
+    }
     LastComputedPhase = p;
     Case.phaseEnd = std::max(Case.phaseEnd, p + 1);
     recompute();
@@ -326,6 +354,13 @@ void frmKE::inputChanged(int index, const QString& text, double value) {
         ApplySingleEntryRule(Case.phases[size_t(CurrentPhase)], index);
         for (int i : ClearedBy(index)) Label(i)->setCaption(QString());
     }
+    // Typing computes nothing, but a weight below 0 says so as it is typed, and the
+    // reason goes with it; the outputs stay those of the last computation.
+    if (index == Energy || index == Weight || index == CriticalWeight) {
+        clearInputNotes();
+        noteRefusedWeights(refusedWeights());
+        showInputNotes();
+    }
     Command(Compute)->setEnabled(true);
 }
 
@@ -398,17 +433,10 @@ void frmKE::ReturnFromDataScreen() {
 
 bool frmKE::keysWalk() const { return !dataScreenShown(); }
 
-void frmKE::OptionCopy_Click() { CopyOutputToClipboard(Labelo(CriticalSpeedOutput)); }
-
 void frmKE::ClearCopyMark() {
     // Only a marked output is restyled: a change of style sheet on every keystroke
     // would cost each one a new style.
-    if (!OptionCopy || !OptionCopy->isChecked()) return;
-    {
-        const QSignalBlocker block(OptionCopy);
-        OptionCopy->setChecked(false);
-    }
-    ClearCopyHighlight(Labelo(CriticalSpeedOutput));
+    if (OptionCopy && OptionCopy->marked()) OptionCopy->reset();
 }
 
 // ---- Case file -----------------------------------------------------------------------

@@ -17,8 +17,9 @@ class QLabel;
 class QRadioButton;
 
 namespace molvane {
+class CopyOption;
 struct ModuleInfo;
-}
+}  // namespace molvane
 
 namespace molvane::ker {
 
@@ -45,7 +46,8 @@ public:
     ControlArray<QLabel> Labelo, Labela, Label4, LabelF;                         // outputs and their captions
     ControlArray<QLabel> lblPhase, lblE, lblW, lblS1, lblS2, lblF, lblD, lblET;  // data screen
     std::array<std::unique_ptr<energy::Bar>, 4> ProgressBar1;
-    QRadioButton* OptionCopy = nullptr;
+    // "Copy": the critical vehicle's speed to the clipboard, at the foot of the outputs.
+    CopyOption* OptionCopy = nullptr;
     QRadioButton* Option4 = nullptr;  // the drag factor pick-up beside input 3
 
     // "Compute": phase CurrentPhase, then the block moves on to the next phase.
@@ -59,8 +61,10 @@ public:
     void ClearAndReset();
     void ShowDataScreen();
     void ReturnFromDataScreen();
-    void OptionCopy_Click();
     void ClearCopyMark();
+    // The weights below 0 that keep the window from computing, and their reasons on show.
+    std::vector<FieldNote> refusedWeights() const;
+    void noteRefusedWeights(const std::vector<FieldNote>& notes);
     bool dataScreenShown() const;
 
     std::vector<FormView> layoutViews() override;

@@ -101,11 +101,12 @@ McCrushResult SolveMcCrush(const McCrushCase& c, const Settings& s) {
         if (in.field->blank() || in.shown(in.field->or0(), s, {}).value == 0)
             r.notes.push_back({in.field, QStringLiteral("Missing")});
     if (!r.notes.empty()) return r;
-    // A shortening and a crush depth are sizes: one below 0 is no case. A weight below
-    // 0 passes, as the method has it: Limpert-1, the one formula that divides by it
-    // alone, then gives a speed below 0, shown with its sign, and Limpert-3 none.
+    // A shortening, a crush depth and a weight are sizes: one below 0 is no case (a
+    // weight below 0 would turn Limpert-1, which divides by it alone, into a speed
+    // below 0 and take Limpert-3 away).
     rule::AboveZero(r.notes, c.wheelbaseChange);
     rule::AboveZero(r.notes, c.carCrush);
+    rule::AboveZero(r.notes, c.weight);
     if (!r.notes.empty()) return r;
 
     const double L = c.wheelbaseChange.or0(), C = c.carCrush.or0(), W = c.weight.or0();

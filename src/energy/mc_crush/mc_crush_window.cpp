@@ -117,11 +117,8 @@ void frmMCCrush::build() {
         }
         bindOutput(Dataout, 2 * k - 1, &Result.speeds[size_t(k)], shows::SpeedPrimary, QStringLiteral("N/A"));
         bindOutput(Dataout, 2 * k, &Result.speeds[size_t(k)], shows::SpeedSecondary, QStringLiteral("N/A"));
-        // Every speed is a size but Limpert-1's, whose sign follows the weight's.
-        if (k == 4)
-            declareMagnitudes(Dataout, {});
-        else
-            declareMagnitudes(Dataout, {2 * k - 1, 2 * k});
+        // Every speed is a size.
+        declareMagnitudes(Dataout, {2 * k - 1, 2 * k});
     }
     og->setColumnStretch(2, 1);
     og->setColumnStretch(3, 1);
@@ -175,11 +172,8 @@ void frmMCCrush::build() {
         Label7.add(2 * k, compare->secondary(k));
         bindOutput(Label7, 2 * k - 1, &Result.speeds[size_t(k)], shows::SpeedPrimary, QStringLiteral("N/A"));
         bindOutput(Label7, 2 * k, &Result.speeds[size_t(k)], shows::SpeedSecondary, QStringLiteral("N/A"));
-        // Every speed is a size but Limpert-1's, whose sign follows the weight's.
-        if (k == 4)
-            declareMagnitudes(Label7, {});
-        else
-            declareMagnitudes(Label7, {2 * k - 1, 2 * k});
+        // Every speed is a size.
+        declareMagnitudes(Label7, {2 * k - 1, 2 * k});
     }
     auto* back = new QPushButton(QStringLiteral("Return"), comparePage);
     Command.add(ReturnFromCompare, back);

@@ -6,6 +6,7 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
+#include <utility>
 
 #include "core/colour.h"
 #include "core/current_settings.h"
@@ -157,6 +158,11 @@ void frmABG::showMeasurements() {
 }
 
 void frmABG::Label_Click(int i) {
+    // "0" left as the average crush (Enter, Tab, another input) starts the averaging.
+    if (std::exchange(averagingAsked_, false) && editLabelIndex() == AverageCrush && i != AverageCrush) {
+        StartAveraging();
+        return;
+    }
     // The averaging inputs are reached only while the averaging runs.
     if (i >= MeasurementCount && Frame(AveragePanel)->isHidden()) i = TestSpeed;
     CalculatorWindow::Label_Click(i);
@@ -173,10 +179,13 @@ bool frmABG::Form_KeyPress(int ascii) {
 }
 
 void frmABG::inputChanged(int index, const QString& text, double value) {
-    if (index == AverageCrush && text == u"0") {
-        // "0" asks for the averaging: it is no crush of 0 (typing "0.0" is).
-        Case.averageCrush = settledAverage_;
-        StartAveraging();
+    if (index == AverageCrush) {
+        // "0" asks for the averaging, once it is all the user typed: the averaging starts
+        // as the input is left, so "0.0" and "0.5" are typed on where they were begun
+        // ("0.0" is a crush of 0). While it waits, "0" is no crush. The "0" an input
+        // shows as the editor comes onto it asks for nothing.
+        averagingAsked_ = text == u"0" && !placingEditor();
+        if (averagingAsked_) Case.averageCrush = settledAverage_;
     } else if (index == MeasurementCount) {
         takeCount(text.isEmpty() ? 0 : value);
     }

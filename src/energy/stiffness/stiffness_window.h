@@ -58,7 +58,8 @@ private:
     void build();
     void takeCount(double typed);
     void showMeasurements();
-    Quantity settledAverage_;  // the average crush before the keystroke being handled
+    Quantity settledAverage_;      // the average crush before the keystroke being handled
+    bool averagingAsked_ = false;  // "0" typed as the average crush, waiting for the input to be left
 };
 
 }  // namespace molvane::abg

@@ -109,7 +109,7 @@ void frmCrush::Command_Click(int index) {
             // without a COLM solution there is no page either: the inputs come back at
             // once and say what the diagram lacks.
             if (Picture1->isHidden()) {
-                for (int i : {in::Weight, in::Length, in::Width}) noteInput(i, NothingToDrawNote());
+                noteInput(in::Weight, NothingToDrawNote());
                 showInputNotes();
             }
             return;

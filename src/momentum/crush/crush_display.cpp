@@ -161,14 +161,20 @@ void frmCrush::ComputeCrash3() {
 
 void frmCrush::refuseImpossibleRun() {
     // A weight, damage width or stiffness of the vehicle on show that is not above 0
-    // has no meaning, a run that formed a value no collision has (1e308 typed) is none
-    // either, and a case typed while an input holds text that is no number is not the
-    // user's: no results then, and the input says why.
+    // has no meaning, nor has a size of the vehicle below 0 (a yaw radius of 0 asks for
+    // the rectangle's, a length of 0 for the one the centre of gravity gives, and the
+    // other sizes at 0 are not drawn); a run that formed a value no collision has
+    // (1e308 typed) is none either, and a case typed while an input holds text that is
+    // no number is not the user's: no results then, and the input says why.
     clearInputNotes();
     const CrushVehicleRows& typed = rows();
     std::vector<FieldNote> notes;
     for (const Quantity* q : {&typed.weight, &typed.damageWidth, &typed.stiffnessA, &typed.stiffnessB})
         rule::AboveZero(notes, *q);
+    for (const Quantity* q :
+         {&typed.yawRadius, &typed.wheelbase, &typed.length, &typed.width, &typed.frontTrack, &typed.rearTrack,
+          &typed.tireRadiusFront, &typed.tireRadiusRear, &typed.tireWidthFront, &typed.tireWidthRear})
+        rule::NotBelowZero(notes, *q);
     noteFields(notes);
     // The vehicle inputs and the grid keep their values as the window shows them, so
     // the form's own test passes them over: with no reason of the solve noted yet,

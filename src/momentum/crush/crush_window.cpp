@@ -649,8 +649,10 @@ void frmCrush::Form_Resize() {
     Frame(panel::Vehicle)
         ->setTitle(metric ? QStringLiteral("Plenka5 - Vehicle (Centimeters)")
                           : QStringLiteral("Plenka5 - Vehicle (Inches)"));
-    Out(out::WeightCaption)
-        ->setText(s.on(opt::Kilograms) ? QStringLiteral("Weight (kg)") : QStringLiteral("Weight (lb)"));
+    // The weight's caption names its unit, and a reason names the input by it.
+    const QString weightCaption = s.on(opt::Kilograms) ? QStringLiteral("Weight (kg)") : QStringLiteral("Weight (lb)");
+    Out(out::WeightCaption)->setText(weightCaption);
+    nameInput(in::Weight, weightCaption);
     if (sessionFlags().SuppressEvents) return;
     const bool ready = computeFlags().ComputeReady;
     computeFlags().ComputeReady = false;

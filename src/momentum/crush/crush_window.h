@@ -47,9 +47,10 @@ inline constexpr int MultiplierInput = 48;
 inline constexpr int CrushPoints = CrushPointLimit, ZoneCells = CrushZoneCells;
 inline constexpr double Blank = BlankMarker;
 
-// Why "Graphics" shows nothing: vehicle 1 has none of the sizes it is drawn from.
+// Why "Graphics" shows nothing: vehicle 1 has none of the sizes it is drawn from. Said
+// once, at the weight input, whichever vehicle is on show.
 inline QString NothingToDrawNote() {
-    return QStringLiteral("None of length, width and weight typed: no vehicle to draw");
+    return QStringLiteral("Vehicle 1 has none of length, width and weight: no vehicle to draw");
 }
 
 // The window's controls by name. Inputs Label(i): the vehicle's data, the COLM angles,

@@ -68,8 +68,15 @@ RotResult ComputeRotationFactor(const RotCase& c, const Settings& s) {
         r.weightShares[size_t(n)] = Input(c, FirstWeight + n).or0() / 100;
     }
     if (std::fabs(weights - 100) > 1e-9) {
-        r.message = WeightTotalMessage();
-        r.reasonInput = FirstWeight;
+        // A weight left blank counts as 0; while those typed stay short of 100 the
+        // blank ones are what is missing (an empty case says so of all four).
+        if (weights < 100)
+            for (int n = 0; n < Wheels; ++n)
+                if (Input(c, FirstWeight + n).blank()) r.notes.push_back({&Input(c, FirstWeight + n), MissingReason()});
+        if (r.notes.empty()) {
+            r.message = WeightTotalMessage();
+            r.reasonInput = FirstWeight;
+        }
         return r;
     }
     // At least one step; one more for every whole degree of the rotation.

@@ -58,7 +58,8 @@ struct RotResult {
     QString message;
     int reasonInput = 0;  // the input the message is about
     // A weight share or lockup outside 0 to 100, or complete rotations below 0: no
-    // vehicle has them, so nothing is computed.
+    // vehicle has them, so nothing is computed. Weight shares left blank while the
+    // typed ones total below 100: each is missing.
     std::vector<FieldNote> notes;
     int direction = -1;                           // +1 counter-clockwise, -1 clockwise
     int rotations = 0;                            // input 3, halves to the even neighbour
@@ -73,6 +74,7 @@ struct RotResult {
 };
 
 inline QString WeightTotalMessage() { return QStringLiteral("Weight Percentage must Total to 100"); }
+inline QString MissingReason() { return QStringLiteral("Missing"); }
 QString TooManyRotationsMessage();
 
 RotResult ComputeRotationFactor(const RotCase& c, const Settings& s);

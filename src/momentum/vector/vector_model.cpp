@@ -97,6 +97,14 @@ VectorResult SolveVectorMomentum(const VectorCase& c, const Settings&) {
     }
     r.mode = c.mode;
     r.notes = std::move(notes);
+    if (r.solved() && c.mode == InputMode::Angles) {
+        // The law of sines divides by A3 and by A2 - A4: a triangle without that angle
+        // gives no speeds, and the angle typed says why.
+        if (c.input(Angle3).given() && c.input(Angle3).or0() == 0)
+            r.notes.push_back({&c.input(Angle3), NoAngle3Reason()});
+        if (c.input(Angle2).given() && c.input(Angle4).given() && r.a2 == r.a4)
+            r.notes.push_back({&c.input(Angle4), EqualAnglesReason()});
+    }
     return r;
 }
 

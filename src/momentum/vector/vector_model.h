@@ -61,6 +61,11 @@ struct VectorCase {
 // The message of a V3 that vehicle 1's triangle cannot reach.
 inline const QString NoSolutionMessage = QStringLiteral("DATA ENTRY ERROR - No Solution Possible");
 
+// Why an angle mode's triangle gives no speeds: an A3 of 0 leaves vehicle 1's without
+// V1 and V3, an A4 equal to A2 vehicle 2's without V2 and V4.
+inline QString NoAngle3Reason() { return QStringLiteral("Must not be 0: no V1 or V3"); }
+inline QString EqualAnglesReason() { return QStringLiteral("Must not equal Angle2: no V2 or V4"); }
+
 struct VectorResult {
     // NoSolution: the mode-2 quadratic has no real root (`message`), the delta-V of
     // vehicle 1 is not finite, a typed value has no meaning (`notes`: a weight not
@@ -68,6 +73,8 @@ struct VectorResult {
     // case. Every result is then blank. A solved speed below 0 is a result.
     SolveStatus status = SolveStatus::NoSolution;
     QString message;  // for the window's message line; also the two roots of mode 2
+    // The inputs that keep the case from a result, each with its reason; also, in a
+    // solved case, an angle that leaves a triangle without its speeds.
     std::vector<FieldNote> notes;
 
     // Working values: the inputs as the triangles take them (A2 and A4 turned by the

@@ -40,11 +40,13 @@ std::vector<MeaningfulInputCase> MeaningfulInputsEnergy() {
          "a front width of 0 leaves out Nystrom & Kost and Wood",
          {{1, "3000"}, {2, "3000"}, {3, "180"}, {4, "0"}, {7, "30"}, {11, "20"}, {17, "27"}},
          {{"Dataout18", "51.2377 f/s"}, {"Dataout21", ""}, {"Dataout31", ""}}},
-        // Motorcycle crush: a weight below 0 passes; Limpert-1 is negative, shown as such.
+        // Motorcycle crush: a weight below 0 is no motorcycle (it turned Limpert-1 into a
+        // speed below 0): no speeds, and the weight says why.
         {"MCC",
-         "a weight below 0 gives Limpert-1 below 0, shown as such",
+         "a weight below 0 is refused",
          {{1, "10"}, {2, "5"}, {3, "-400"}},
-         {{"Dataout7", "-35.7866 f/s"}, {"Dataout11", "N/A"}, {"Dataout1", "47.08 f/s"}}},
+         {{"Dataout1", ""}, {"Dataout7", ""}},
+         {{3, "Must be above 0"}}},
         // Motorcycle crush: an input of 0 counts as missing.
         {"MCC",
          "a weight of 0 counts as missing",
@@ -57,14 +59,21 @@ std::vector<MeaningfulInputCase> MeaningfulInputsEnergy() {
          {{1, "10"}, {2, ".00004"}, {3, "400"}},
          {{"Dataout1", ""}},
          {{2, "Missing"}}},
-        // Kinetic energy: a phase weight below 0 counts as none; the phase has no energy
-        // from its drag factor and distance, and no speed.
+        // Kinetic energy: a phase weight below 0 (it gave energies of 0) is refused as it is
+        // typed, and "Compute" takes nothing in.
         {"KER",
-         "a phase weight below 0 counts as missing",
+         "a phase weight below 0 is refused",
          {{2, "-3000"}, {3, ".7"}, {4, "100"}, MeaningfulStep::Click("Command1")},
-         {{"Dataout1", "0 ft*lbf"}, {"Dataout3", ""}}},
-        // Stiffness: 0 as the average crush asks for the crush measurements.
-        {"ABG", "an average crush typed as 0 starts the averaging", {{3, "0"}}, {{"Label6", "6"}}},
+         {{"Dataout1", ""}, {"Dataout5", ""}},
+         {{2, "Must not be below 0"}}},
+        // Stiffness: 0 as the average crush, once the input is left, asks for the crush
+        // measurements; "0.0" is a crush of 0, which has no coefficients.
+        {"ABG", "an average crush typed as 0 starts the averaging", {{3, "0\r"}}, {{"Label6", "6"}}},
+        {"ABG",
+         "an average crush typed as 0.0 is a crush of 0",
+         {{1, "44"}, {2, "7.333333"}, {4, "3000"}, {5, "60"}, {3, "0.0\r"}},
+         {{"Dataout0", ""}},
+         {{3, "Must be above 0"}}},
     };
 }
 

@@ -59,6 +59,27 @@ std::vector<MeaningfulInputCase> MeaningfulInputsMomentum() {
          "a speed solved below 0 is shown with its sign",
          {{2, "30"}, {0, "20"}, {3, "170"}, {4, "20"}, {5, "60"}, {7, "3000"}, {8, "3500"}},
          {{"Label1_17", "V4 =-7.2047 f/s"}}},
+        // An A3 of 0 leaves vehicle 1's triangle without V1 and V3: the rest of the case
+        // shows, and A3 says why.
+        {"VEC",
+         "an A3 of 0 gives no V1 or V3, and says so",
+         {{2, "30"}, {0, "20"}, {3, "120"}, {4, "0"}, {5, "60"}, {7, "3000"}, {8, "3500"}},
+         {{"Label1_11", ""}, {"Label1_15", ""}, {"Label1_7", "DV1 = 23.094 f/s"}},
+         {{4, "Must not be 0: no V1 or V3"}}},
+        // Rotation factor: a weight share left blank counts as 0; while the typed ones
+        // fall short of 100 it is what is missing.
+        {"ROT",
+         "a weight share left blank is missing while the others fall short of 100",
+         {{13, "25"}, {14, "25"}, {15, "25"}, {16, ""}},
+         {},
+         {{16, "Missing"}}},
+        // Crush: a size of the vehicle below 0 has no meaning (0 has one: a yaw radius of
+        // 0 is the rectangle's).
+        {"CRS",
+         "a yaw radius below 0 is refused, one of 0 is the rectangle's",
+         {{3, "3000"}, {4, "60"}, {6, "10"}, {7, "300"}, {8, "50"}, {101, "10"}, {102, "12"}, {9, "0"}, {10, "-1"}},
+         {},
+         {{10, "Must not be below 0"}}},
         // Inline momentum: an impact speed of vehicle 1 above the closing speed leaves
         // vehicle 2 moving ahead of it, V2 below 0.
         {"VIM",

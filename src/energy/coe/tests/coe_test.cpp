@@ -298,6 +298,26 @@ TEST_F(CoeWindowTest, ImpossibleInputsShowNothingAndSayWhy) {
     }
 }
 
+// A value beyond any case says so where it stands, however the case was typed: a Speed
+// (V1) of 1e308 typed first blanked every result with the reason at the barrier speed
+// typed last.
+TEST_F(CoeWindowTest, AValueBeyondAnyCaseIsNamedWhateverWasTypedLast) {
+    const std::initializer_list<std::pair<int, const char*>> rest = {
+        {Weight1, "3000"}, {Weight2, "3000"},    {SpeedV2, "X"},      {SpeedV3, "20"},
+        {SpeedV4, "20"},   {BarrierSpeed1, "0"}, {BarrierSpeed2, "0"}};
+    for (const bool first : {true, false}) {
+        SCOPED_TRACE(first ? "V1 typed first" : "V1 typed last");
+        auto w = test::OpenWindow<frmCOE>();
+        w->Check(2)->click();
+        if (first) Type(*w, {{SpeedV1, "1e308"}});
+        Type(*w, rest);
+        if (!first) Type(*w, {{SpeedV1, "1e308"}});
+        EXPECT_EQ(w->LabelB(3)->text(), "");
+        EXPECT_EQ(w->noteLineText(), "Speed (V1): Gives no possible result");
+        EXPECT_FALSE(w->reasonOnShow(SpeedV1).isEmpty());
+    }
+}
+
 TEST_F(CoeWindowTest, HeadOnSearchMessagesAndBarrierPanel) {
     auto w = test::OpenWindow<frmCOE>();
     w->Check(1)->click();

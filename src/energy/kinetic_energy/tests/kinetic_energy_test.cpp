@@ -19,6 +19,7 @@
 #include "core/units.h"
 #include "energy/kinetic_energy/kinetic_energy_file.h"
 #include "energy/kinetic_energy/kinetic_energy_window.h"
+#include "forms/copy_option.h"
 #include "support/key_typing.h"
 #include "support/molvane_test.h"
 #include "support/settings_presets.h"
@@ -142,27 +143,38 @@ TEST(KineticEnergyModelTest, CriticalVehicleUsesTheConfiguredGravityThroughout) 
 }
 
 TEST(KineticEnergyModelTest, MixedUnitSettingsGiveTheSameEnergyAndSpeeds) {
-    // 1500 kg sliding 30 m at f .7, entered in internal units: whatever the weight and
-    // length settings, energy and speed are the same and each shows in its own unit.
+    // 1500 kg sliding 30 m at f .7, entered in internal units: the length setting
+    // changes no energy or speed, and neither setting the speed sqrt(2 g f d).
     KineticEnergyCase c;
     c.phases[1] = ByDrag(1500 * unit::LbPerKg, .7, 30 / 0.3048);
     c.criticalWeight = 1500 * unit::LbPerKg;
-    const KineticEnergyResult base = ComputePhase(c, 1, Mixed(false, false));
-    for (const bool kg : {false, true})
+    for (const bool kg : {false, true}) {
+        const KineticEnergyResult base = ComputePhase(c, 1, Mixed(kg, false));
         for (const bool m : {false, true}) {
             SCOPED_TRACE(QStringLiteral("kg %1, m %2").arg(kg).arg(m).toStdString());
             const Settings s = Mixed(kg, m);
             const KineticEnergyResult r = ComputePhase(c, 1, s);
             EXPECT_DOUBLE_EQ(r.energy.or0(), base.energy.or0());
-            EXPECT_DOUBLE_EQ(r.speed.or0(), base.speed.or0());
-            EXPECT_NEAR(r.criticalSpeed.or0(), base.criticalSpeed.or0(), 1e-3);
+            EXPECT_NEAR(r.speed.or0(), std::sqrt(2 * s.Gravity * .7 * 30 / 0.3048), 1e-9);
+            EXPECT_NEAR(r.criticalSpeed.or0(), r.speed.or0(), 1e-3);
         }
-    // Kilograms with metres: the energy in N*m is the work of the drag force.
-    const Settings si = Mixed(true, true);
-    const KineticEnergyResult r = ComputePhase(c, 1, si);
-    EXPECT_NEAR(FmtEnergy(r.energy.or0(), si).display, .7 * 30 * 1500 * unit::LbPerKg * unit::NPerLbf, 1e-6);
-    EXPECT_TRUE(r.momentumText.endsWith("  kg*m/s"));
-    EXPECT_TRUE(r.formulae[2].contains("/(1500))"));
+    }
+    // Kilograms are a mass: its weight is m g with the program's g, so with metres the
+    // energy in N*m is m g f d (36287 kg, f .1, 100 m at g 9.81 gave 3558479 N*m, the
+    // g the pound-kilogram factor holds, where m g f d is 3559754).
+    for (const Settings& si : {Mixed(true, true), test::MetricKphWithMps()}) {
+        Settings s = si;
+        s.set(opt::Pounds, 0);
+        s.set(opt::Kilograms);
+        const double g = s.Gravity * 0.3048;
+        const KineticEnergyResult r = ComputePhase(c, 1, s);
+        EXPECT_NEAR(FmtEnergy(r.energy.or0(), s).display, .7 * 30 * 1500 * g, 1e-6);
+        EXPECT_TRUE(r.momentumText.endsWith("  kg*m/s"));
+        EXPECT_TRUE(r.formulae[2].contains("/(1500))"));
+        KineticEnergyCase heavy;
+        heavy.phases[1] = ByDrag(36287 * unit::LbPerKg, .1, 100 / 0.3048);
+        EXPECT_NEAR(FmtEnergy(ComputePhase(heavy, 1, s).energy.or0(), s).display, 36287 * g * .1 * 100, 1e-6);
+    }
 }
 
 TEST(KineticEnergyModelTest, PhaseNumbersStayInOneToFifteen) {
@@ -288,10 +300,55 @@ TEST_F(KineticEnergyWindowTest, TypedPhaseComputesAndTheBlockMovesOn) {
     EXPECT_EQ(w->LabelF(2)->text(), "Vcritical = Sqr(2*250000/(3000/32.2))");
     EXPECT_GT(w->ProgressBar1[0]->widget()->value(), 0);
     // The critical speed goes to the clipboard, its output marked.
-    w->OptionCopy->setChecked(true);
+    w->OptionCopy->button()->click();
     EXPECT_EQ(QGuiApplication::clipboard()->text(), "73.2575");
+    EXPECT_TRUE(w->OptionCopy->marked());
     test::TypeIntoInput(*w, Energy, QStringLiteral("1"));
-    EXPECT_FALSE(w->OptionCopy->isChecked());
+    EXPECT_FALSE(w->OptionCopy->button()->isChecked());
+    EXPECT_FALSE(w->OptionCopy->marked());
+}
+
+// A weight below 0 is no vehicle: a phase weight of -3000 (f .7, D 100) gave energies
+// of 0 and no reason. The weight says why as it is typed; "Compute" then shows no
+// output and keeps the phase on show until the weight is one. The critical vehicle's
+// the same.
+TEST_F(KineticEnergyWindowTest, AWeightBelowZeroGivesNothingAndSaysWhy) {
+    auto w = test::OpenWindow<frmKE>();
+    EnterPhase(*w, "3000", ".7", "100");
+    ASSERT_EQ(w->Labelo(5)->text(), "210000  ft*lbf");
+    EnterPhase(*w, "-3000", ".7", "100");
+    EXPECT_EQ(w->inputNote(Weight), "Must not be below 0");
+    EXPECT_EQ(w->noteLineText(), "Weight: Must not be below 0");
+    EXPECT_EQ(w->Label(PhaseNumber)->caption(), "2");
+    for (int o : {1, 3, 5}) EXPECT_EQ(w->Labelo(o)->text(), "") << o;
+    test::TypeOver(*w, Weight, QStringLiteral("3000"));
+    EXPECT_EQ(w->noteLineText(), "");
+    Click(*w, frmKE::Compute);
+    EXPECT_EQ(w->Labelo(5)->text(), "420000  ft*lbf");
+
+    test::TypeIntoInput(*w, CriticalWeight, QStringLiteral("-1"));
+    EXPECT_EQ(w->noteLineText(), "Weight (Critical Vehicle): Must not be below 0");
+    Click(*w, frmKE::ComputeCritical);
+    EXPECT_EQ(w->Labelo(5)->text(), "");
+    EXPECT_EQ(w->Labelo(6)->text(), "");
+    EXPECT_FALSE(w->reasonOnShow(CriticalWeight).isEmpty());
+    test::TypeOver(*w, CriticalWeight, QStringLiteral("3000"));
+    EXPECT_EQ(w->noteLineText(), "");
+    Click(*w, frmKE::ComputeCritical);
+    EXPECT_EQ(w->Labelo(6)->text(), " 94.9526  f/s");
+}
+
+// Kilograms are a mass, which weighs m g with the program's g: 36287 kg at f .1 over
+// 100 m gave 3558479 N*m, where m g f d with g 9.81 is 3559754.7.
+TEST_F(KineticEnergyWindowTest, AMassInKilogramsWeighsWithTheProgramsGravity) {
+    Settings s = test::MetricKphWithMps();
+    s.set(opt::Pounds, 0);
+    s.set(opt::Kilograms);
+    currentSettings() = s;
+    auto w = test::OpenWindow<frmKE>();
+    EnterPhase(*w, "36287", ".1", "100");
+    EXPECT_EQ(w->Labelo(1)->text(), "3559754.7  N*m");
+    EXPECT_EQ(w->Labelo(3)->text(), " 50.4257  K/H");  // sqrt(2 x 9.81 x .1 x 100) m/s
 }
 
 TEST_F(KineticEnergyWindowTest, TypingOneFormEmptiesTheOther) {

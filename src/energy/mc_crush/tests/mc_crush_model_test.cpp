@@ -84,9 +84,8 @@ TEST(McCrushModelTest, MissingInputsAndFormulaeWithoutAValue) {
         {CaseOf(4.6, 1.0, 400.0), true, " 0  M/H", " 18.23  M/H"},
         // (L + C - 5.6) / W below 0: Limpert-3 has no value, the others do.
         {CaseOf(2.0, 1.0, 400.0), true, "", " 18.23  M/H"},
-        // A weight below 0 passes: Limpert-1 is negative, shown as such, and Limpert-3
-        // has no value. A shortening or a crush below 0 is no case.
-        {CaseOf(10.0, 5.0, -400.0), true, "", "-24.4  M/H"},
+        // A shortening, a crush or a weight below 0 is no case.
+        {CaseOf(10.0, 5.0, -400.0), false, "", ""},
         {CaseOf(-4.0, 5.0, 400.0), false, "", ""},
         {CaseOf(10.0, -5.0, 400.0), false, "", ""},
     };

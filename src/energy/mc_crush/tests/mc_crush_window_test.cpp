@@ -94,8 +94,9 @@ TEST_F(McCrushWindowTest, TypedCaseShowsTenSpeedsFormulaeAndBars) {
     EXPECT_FALSE(w->noteLineText().isEmpty());
 }
 
-// A shortening or a crush below 0 is no case, and one so large that the speeds outgrow
-// any crash gives none: no speed, no formula, the reason at the input.
+// A shortening, a crush or a weight below 0 is no case (a weight of -400 gave Limpert-1
+// -35.7866 f/s and the other formulae their speeds), and one so large that the speeds
+// outgrow any crash gives none: no speed, no formula, the reason at the input.
 TEST_F(McCrushWindowTest, ImpossibleInputsGiveNoSpeedsAndSayWhy) {
     auto w = openWithCase();
     const struct {
@@ -105,6 +106,7 @@ TEST_F(McCrushWindowTest, ImpossibleInputsGiveNoSpeedsAndSayWhy) {
     } cases[] = {
         {WheelbaseChange, "-4", "Must be above 0"},
         {CarCrush, "-1", "Must be above 0"},
+        {MotorcycleWeight, "-400", "Must be above 0"},
         {WheelbaseChange, "1e308", "Gives no possible result"},
     };
     for (const auto& c : cases) {
@@ -117,20 +119,6 @@ TEST_F(McCrushWindowTest, ImpossibleInputsGiveNoSpeedsAndSayWhy) {
         EXPECT_TRUE(w->noteLineText().contains(QString::fromLatin1(c.note)));
         w = openWithCase();
     }
-}
-
-// A weight below 0 passes as the method has it: Limpert-1 shows its speed below 0 with
-// the sign, Limpert-3 has none, the formulae that leave the weight out stand.
-TEST_F(McCrushWindowTest, ANegativeWeightGivesLimpertOneWithItsSign) {
-    auto w = openWithCase();
-    test::TypeOver(*w, MotorcycleWeight, QStringLiteral("-400"));
-    EXPECT_EQ(w->Dataout(7)->text(), "-24.4  M/H");
-    EXPECT_EQ(w->Dataout(8)->text(), "-35.7866  f/s");
-    EXPECT_EQ(w->Label7(7)->text(), "-24.4  M/H");
-    EXPECT_EQ(w->Dataout(11)->text(), "N/A");
-    EXPECT_EQ(w->Dataout(1)->text(), " 32.1  M/H");
-    EXPECT_EQ(w->inputNote(MotorcycleWeight), "");
-    EXPECT_EQ(w->compare->part(Limpert1), 0.0f);  // no bar below 0
 }
 
 // The window opened at the size of its contents: the speeds shown and emptied again

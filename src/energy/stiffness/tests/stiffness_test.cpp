@@ -142,6 +142,9 @@ TEST_F(StiffnessWindowTest, SixMeasurementsAverageFifteen) {
     auto w = test::OpenWindow<frmABG>();
     typeCase(*w);
     test::TypeIntoInput(*w, AverageCrush, QStringLiteral("0"));
+    // "0" waits for the input to be left: it may be the start of "0.5".
+    EXPECT_FALSE(w->Frame(2)->isVisibleTo(w.get()));
+    test::PressKey(w->TextS, Qt::Key_Return);
     ASSERT_TRUE(w->Frame(2)->isVisibleTo(w.get()));
     EXPECT_EQ(w->Label2(0)->text(), "250.5175  lbf/in");  // "0" is no crush of 0
     EXPECT_EQ(w->editLabelIndex(), MeasurementCount);
@@ -165,10 +168,32 @@ TEST_F(StiffnessWindowTest, SixMeasurementsAverageFifteen) {
     for (size_t k = 0; k < 6; ++k) EXPECT_EQ(back->Case.measurements[k], w->Case.measurements[k]);
 }
 
+// "0.0" is a crush of 0, typed key by key or pasted whole: it runs the computation,
+// which has no coefficient for it and says so at the crush (its "0" opened the
+// averaging and sent the rest of the keys to the count).
+TEST_F(StiffnessWindowTest, ACrushTypedAsZeroPointZeroIsACrushOfZero) {
+    for (const int pasteAbove : {40, 1}) {
+        SCOPED_TRACE(pasteAbove == 1 ? "pasted" : "key by key");
+        auto w = test::OpenWindow<frmABG>();
+        typeCase(*w);
+        test::TypeOver(*w, AverageCrush, QStringLiteral("0.0"), pasteAbove);
+        EXPECT_EQ(w->Label(AverageCrush)->caption(), "0.0");
+        EXPECT_FALSE(w->Frame(2)->isVisibleTo(w.get()));
+        EXPECT_EQ(w->Case.averageCrush, Quantity(0));
+        for (int i = 0; i <= 3; ++i) EXPECT_EQ(w->Label2(i)->text(), "") << i;
+        EXPECT_EQ(w->noteLineText(), w->inputName(AverageCrush) + QStringLiteral(": Must be above 0"));
+        // Left with Enter it stays a crush of 0.
+        test::PressKey(w->TextS, Qt::Key_Return);
+        EXPECT_FALSE(w->Frame(2)->isVisibleTo(w.get()));
+        EXPECT_EQ(w->editLabelIndex(), TestWeight);
+    }
+}
+
 TEST_F(StiffnessWindowTest, CountsAreBoundedAndCancelRestoresTheAverage) {
     auto w = test::OpenWindow<frmABG>();
     typeCase(*w);
     test::TypeIntoInput(*w, AverageCrush, QStringLiteral("0"));
+    test::PressKey(w->TextS, Qt::Key_Tab);
     test::TypeIntoInput(*w, MeasurementCount, QStringLiteral("25"));
     EXPECT_EQ(w->Label(MeasurementCount)->caption(), "20");
     test::TypeIntoInput(*w, MeasurementCount, QStringLiteral("2.5"));
@@ -179,7 +204,7 @@ TEST_F(StiffnessWindowTest, CountsAreBoundedAndCancelRestoresTheAverage) {
     }
     EXPECT_EQ(w->Case.averageCrush, Quantity(15));
     // A second averaging cancelled after one measurement puts 15 back.
-    test::TypeIntoInput(*w, AverageCrush, QStringLiteral("0"));
+    test::TypeIntoInput(*w, AverageCrush, QStringLiteral("0\r"));
     test::TypeIntoInput(*w, Measurement, QStringLiteral("40"));
     w->Command_Click(3);
     w->Command_Click(4);

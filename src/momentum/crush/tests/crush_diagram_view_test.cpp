@@ -194,11 +194,23 @@ TEST_F(CrushDiagramViewTest, SliderZoomsAndEmptyVehicleSkipsTheVehicleViews) {
 }
 
 TEST_F(CrushDiagramViewTest, GraphicsWithNothingToDrawSaysWhatItLacks) {
-    // "Graphics" on an empty case came straight back to the inputs without a word.
+    // "Graphics" on an empty case came straight back to the inputs without a word. The
+    // reason is said once, by the weight's caption in the unit in force.
+    for (const bool kilograms : {false, true}) {
+        currentSettings().set(opt::Pounds, kilograms ? 0 : 1);
+        currentSettings().set(opt::Kilograms, kilograms ? 1 : 0);
+        auto w = test::OpenWindow<frmCrush>();
+        w->Command(cmd::Graphics)->click();
+        EXPECT_FALSE(w->Picture1->isVisible());
+        const QString caption = kilograms ? QStringLiteral("Weight (kg)") : QStringLiteral("Weight (lb)");
+        EXPECT_EQ(w->noteLineText(), caption + QStringLiteral(": ") + NothingToDrawNote());
+        EXPECT_EQ(w->reasonOnShow(in::Weight), w->noteLineText());
+        for (int i : {in::Length, in::Width}) EXPECT_EQ(w->inputNote(i), QString()) << i;
+    }
+    currentSettings() = Settings::imperialDefaults();
     auto w = test::OpenWindow<frmCrush>();
     w->Command(cmd::Graphics)->click();
-    EXPECT_FALSE(w->Picture1->isVisible());
-    for (int i : {in::Weight, in::Length, in::Width}) EXPECT_EQ(w->inputNote(i), NothingToDrawNote()) << i;
+    ASSERT_EQ(w->inputNote(in::Weight), NothingToDrawNote());
     // A weight gives the vehicle something to be drawn from: the reason goes, the
     // diagram shows.
     test::TypeOver(*w, in::Weight, QStringLiteral("3000"));

@@ -582,7 +582,18 @@ TEST_F(CrushCaseTest, ImpossibleInputsLeaveNoResultTextAndSayWhy) {
                  {8, "-50", "50", "Must be above 0"},
                  {8, "1e308", "50", "Gives no possible result"},
                  {GridBase + 1, "1e308", "10", "Gives no possible result"},
-                 {6, "1e308", "0", "Gives no possible result"}};
+                 {6, "1e308", "0", "Gives no possible result"},
+                 // The vehicle's sizes have no meaning below 0.
+                 {in::YawRadius, "-1", "", "Must not be below 0"},
+                 {in::Wheelbase, "-1", "", "Must not be below 0"},
+                 {in::Length, "-1", "180", "Must not be below 0"},
+                 {in::Width, "-1", "70", "Must not be below 0"},
+                 {in::FrontTrack, "-1", "", "Must not be below 0"},
+                 {in::RearTrack, "-1", "", "Must not be below 0"},
+                 {in::TireRadiusFront, "-1", "", "Must not be below 0"},
+                 {in::TireRadiusRear, "-1", "", "Must not be below 0"},
+                 {in::TireWidthFront, "-1", "", "Must not be below 0"},
+                 {in::TireWidthRear, "-1", "", "Must not be below 0"}};
     auto w = open();
     typeVehicle(*w, 2, "200", "30", "0");
     typeVehicle(*w, 1, "300", "50", "0");
@@ -603,6 +614,13 @@ TEST_F(CrushCaseTest, ImpossibleInputsLeaveNoResultTextAndSayWhy) {
         type(*w, k.input, QString::fromLatin1(k.restore));
         EXPECT_TRUE(w->Frame(4)->isVisibleTo(w.get())) << k.input << " " << k.restore;
         EXPECT_EQ(w->inputNote(k.input), "") << k.input;
+    }
+    // At 0 each of those sizes keeps its meaning (the yaw radius of a rectangle, the
+    // length from the centre of gravity, a size not drawn): the results stay.
+    for (int i : {in::YawRadius, in::Wheelbase, in::Length, in::FrontTrack, in::TireRadiusFront, in::TireWidthRear}) {
+        type(*w, i, QStringLiteral("0"));
+        EXPECT_TRUE(w->Frame(4)->isVisibleTo(w.get())) << i;
+        EXPECT_EQ(w->inputNote(i), "") << i;
     }
 }
 

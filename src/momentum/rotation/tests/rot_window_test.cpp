@@ -72,6 +72,25 @@ TEST_F(RotWindowTest, QuarterTurnShowsTheFactorAndWritesTheTable) {
     EXPECT_EQ(w->Data(0)->text(), " 20");
 }
 
+// An empty case has no weights: it says they are missing, not that their total is
+// wrong. A blank weight counts as 0, so it is missing only while the typed ones fall
+// short of 100.
+TEST_F(RotWindowTest, WeightsLeftBlankAreMissingWhileTheTypedOnesFallShort) {
+    auto w = open();
+    QStringList all;
+    for (int n = 0; n < Wheels; ++n) all << w->inputName(FirstWeight + n) + QStringLiteral(": Missing");
+    EXPECT_EQ(w->noteLineText(), all.join(QStringLiteral("; ")));
+    EXPECT_EQ(w->inputName(FirstWeight + 3), "% Weight Right Rear");
+    type(*w, {{FirstWeight, "25"}, {FirstWeight + 1, "25"}, {FirstWeight + 2, "25"}});
+    EXPECT_EQ(w->noteLineText(), "% Weight Right Rear: Missing");
+    EXPECT_EQ(w->Data(13)->text(), "");
+    type(*w, {{FirstWeight + 2, "80"}});
+    EXPECT_EQ(w->noteLineText(), "% Weight Left Rear: Weight Percentage must Total to 100");
+    type(*w, {{FirstWeight + 2, "50"}});
+    EXPECT_EQ(w->noteLineText(), "");
+    EXPECT_NE(w->Data(13)->text(), "");
+}
+
 TEST_F(RotWindowTest, SharesOutsideTheirRangeAndWordsGiveNoResult) {
     // A weight share of -10 with one of 35 still totals 100: no vehicle has it. Each
     // gives empty outputs and the input says why; a word empties them too.

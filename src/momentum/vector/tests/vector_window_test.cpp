@@ -44,6 +44,16 @@ protected:
         for (const auto& [i, text] : inputs) molvane::test::TypeIntoInput(w, i, QString::fromLatin1(text));
     }
     static QString caption(frmVector& w, int i) { return w.Label(i)->caption(); }
+    // A case that solves in the angle mode: PDOF1 30, DV1 20, A2 120, A3 20, A4 60.
+    static void typeSolvedCase(frmVector& w) {
+        type(w, {{Pdof1, "30"},
+                 {DV1Lng, "20"},
+                 {Angle2, "120"},
+                 {Angle3, "20"},
+                 {Angle4, "60"},
+                 {Weight1, "3000"},
+                 {Weight2, "3500"}});
+    }
 };
 
 TEST_F(VectorWindowTest, TypedCaseShowsDeltaVLateralAndSpeeds) {
@@ -159,13 +169,7 @@ TEST_F(VectorWindowTest, ImpossibleInputsGiveNoResultsAndSayWhyAtTheInput) {
                  {Pdof1, "90", "Gives no possible result"}};
     for (const auto& k : cases) {
         auto w = open();
-        type(*w, {{Pdof1, "30"},
-                  {DV1Lng, "20"},
-                  {Angle2, "120"},
-                  {Angle3, "20"},
-                  {Angle4, "60"},
-                  {Weight1, "3000"},
-                  {Weight2, "3500"}});
+        typeSolvedCase(*w);
         ASSERT_TRUE(w->Result.solved());
         type(*w, {{k.index, k.typed}});
         EXPECT_FALSE(w->Result.solved()) << k.index;
@@ -181,6 +185,32 @@ TEST_F(VectorWindowTest, ImpossibleInputsGiveNoResultsAndSayWhyAtTheInput) {
     type(*w, {{SpeedV1, "-40"}});
     EXPECT_FALSE(w->Result.solved());
     EXPECT_EQ(w->inputNote(SpeedV1), QStringLiteral("Must not be below 0"));
+}
+
+// An A3 of 0 or an A4 equal to A2 leaves its triangle without speeds: the other
+// vehicle's stay, and the message line names the angle and says why until it changes.
+TEST_F(VectorWindowTest, AnAngleThatLeavesATriangleWithoutSpeedsSaysSo) {
+    const struct {
+        int index;
+        const char *typed, *reason;
+        int gone[2], kept[2];
+    } cases[] = {{Angle3, "0", "Must not be 0: no V1 or V3", {11, 15}, {13, 17}},
+                 {Angle4, "120", "Must not equal Angle2: no V2 or V4", {13, 17}, {11, 15}}};
+    for (const auto& k : cases) {
+        auto w = open();
+        typeSolvedCase(*w);
+        const QString before = k.index == Angle3 ? QStringLiteral("20") : QStringLiteral("60");
+        type(*w, {{k.index, k.typed}});
+        ASSERT_TRUE(w->Result.solved()) << k.typed;
+        for (int i : k.gone) EXPECT_EQ(w->Label1(i)->text(), "") << k.typed << " " << i;
+        for (int i : k.kept) EXPECT_NE(w->Label1(i)->text(), "") << k.typed << " " << i;
+        EXPECT_EQ(w->inputNote(k.index), QString::fromLatin1(k.reason));
+        EXPECT_EQ(w->MessageLine->text(), w->inputName(k.index) + QStringLiteral(": ") + QString::fromLatin1(k.reason));
+        EXPECT_FALSE(w->reasonOnShow(k.index).isEmpty());
+        type(*w, {{k.index, before.toLatin1().constData()}});
+        for (int i : k.gone) EXPECT_NE(w->Label1(i)->text(), "") << k.typed << " " << i;
+        EXPECT_EQ(w->MessageLine->text(), "");
+    }
 }
 
 TEST_F(VectorWindowTest, ASpeedTheTrianglesGiveBelowZeroIsShownWithItsSign) {
