@@ -51,7 +51,6 @@ PathIntrusionWindow::PathIntrusionWindow(Variant v, QWidget* parent) : Duver3For
     for (int n = PrimarySpeed; n <= LastValueInput(v); ++n) Case.in(n) = 0.0;
     build();
     nameByIndex(Label4, QStringLiteral("Label4"));
-    connect(TextS, &QLineEdit::editingFinished, this, [this] { tellWhenValueComplete(); });
 }
 
 // ---- Layout ----------------------------------------------------------------------------
@@ -538,7 +537,6 @@ void PathIntrusionWindow::Form_Resize() {
 }
 
 void PathIntrusionWindow::Label_Click(int i) {
-    tellWhenValueComplete();
     if (i > HeadlightHeight) return;
     if (front() && (i == IntruderDistance || i == ApproachLink)) {
         Frame(EccentricityPanel)->hide();
@@ -557,11 +555,6 @@ void PathIntrusionWindow::inputChanged(int index, const QString& text, double) {
     switch (index) {
         case Description:
             Case.description = text;
-            break;
-        case PrimarySpeed:
-        case PrimaryDeceleration:
-        case PrimaryDistance:
-            primaryEdited_ = true;
             break;
         case EccentricityInput:
             holdEccentricity(EccentricityInput, Case.in(EccentricityInput));
@@ -627,25 +620,11 @@ SolveStatus PathIntrusionWindow::solve() {
     showGrid();
     if (within) writeRangeFile();
 
-    // Inconsistent primary data are told once when an edit of the primary vehicle makes
-    // them so, as soon as the value is complete; the message line says it at once and
-    // for as long as they stay.
+    // Inconsistent primary data are met while the case is being typed: the message line
+    // says so at once and for as long as they stay. No box asks anything meanwhile, so
+    // the keys typed next go on into the inputs.
     MessageLine->setText(Result.inconsistentPrimary ? QString::fromLatin1(Inconsistent) : QString());
-    if (Result.inconsistentPrimary) {
-        if (primaryEdited_ && !inconsistentTold_) inconsistentWaits_ = true;
-    } else {
-        inconsistentTold_ = inconsistentWaits_ = false;
-    }
-    primaryEdited_ = false;
     return Result.status;
-}
-
-void PathIntrusionWindow::tellWhenValueComplete() {
-    if (!inconsistentWaits_) return;
-    inconsistentWaits_ = false;
-    if (!Result.inconsistentPrimary || inconsistentTold_) return;
-    inconsistentTold_ = true;
-    tell(QString::fromLatin1(Inconsistent));
 }
 
 void PathIntrusionWindow::showGrid() {
