@@ -267,7 +267,7 @@ void PathIntrusionWindow::buildResults(QWidget* parent) {
         const char* caption;
         const char* tip;
     } rows[] = {{20, "Normal Response Time", "Average of Adjustment to Baseline and DRT Equation"},
-                {2, "Range (+/-)", "See Options"},
+                {RangeCaption, "Range (+/-)", "See Options"},
                 {19, "Maximum Time before Response", "Time from Start of Intrusion to 1st Vehicle Maneuver"},
                 {21, "85th Percentile Response", "Overall Average plus Standard Range Precision"}};
     for (int r = 0; r < 4; ++r) {
@@ -608,8 +608,10 @@ SolveStatus PathIntrusionWindow::solve() {
     const bool solved = Result.solved();
     for (int i = 53; i <= OutputCount; ++i)
         if (QLabel* l = Label4(i)) l->setVisible(solved && (i >= 57 || Result.lastLookShown));
+    // The study groups' headings show with their figures; the range row keeps its
+    // caption whatever its values, as the rows beside it do.
     for (int i = 1; i <= 8; ++i)
-        if (QLabel* l = Label3(i)) l->setVisible(solved);
+        if (QLabel* l = Label3(i); l && i != RangeCaption) l->setVisible(solved);
     if (front()) Label3(LastLookCaption)->setVisible(Case.in(PrimaryDeceleration).or0() != 0);
     // The estimate's chosen pair in dark red.
     const bool sae = Case.equation == 1;

@@ -175,10 +175,12 @@ TEST_F(PathIntrusionWindowTest, ValueBeyondAnyResultShowsNone) {
                     << input << " " << i << " " << w->Label4(i)->text().toStdString();
             EXPECT_TRUE(w->Label4(FirstImpactColumn)->text().isEmpty()) << input;
             EXPECT_EQ(w->Label(input)->toolTip(), Form::NoPossibleResult()) << input;
-            // A speed or distance below 0 is no case either.
+            // A speed or distance below 0 is no case either; the rows keep their captions.
             test::TypeOver(*w, input, QStringLiteral("-1"), 0);
             EXPECT_TRUE(w->Label4(FirstImpactColumn)->text().isEmpty()) << input;
             EXPECT_EQ(w->Label(input)->toolTip(), rule::MustNotBeBelowZero()) << input;
+            EXPECT_TRUE(w->Label3(RangeCaption)->isVisibleTo(w.get())) << input;
+            EXPECT_EQ(w->Label3(RangeCaption)->text(), "Range (+/-)");
         }
     };
     check([] { return open<frmPathIF>(); }, {PrimarySpeed, PrimaryDistance, IntruderSpeed});
@@ -198,6 +200,9 @@ TEST_F(PathIntrusionWindowTest, InconsistentPrimaryDataAreSaidOnTheMessageLine) 
         test::PressKey(test::FocusedControl(*w), Qt::Key_Return);
         for (int i = 53; i <= 72; ++i) EXPECT_FALSE(w->Label4(i)->isVisibleTo(w.get())) << i;
         EXPECT_FALSE(w->Label4(1)->text().isEmpty());
+        // The range row keeps its caption beside its values.
+        EXPECT_FALSE(w->Label4(3)->text().isEmpty());
+        EXPECT_TRUE(w->Label3(RangeCaption)->isVisibleTo(w.get()));
         // Other inputs and re-displays leave it said.
         test::TypeOver(*w, SightLineInput, QStringLiteral("200"));
         w->refresh();
