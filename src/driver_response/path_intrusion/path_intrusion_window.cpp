@@ -51,6 +51,14 @@ PathIntrusionWindow::PathIntrusionWindow(Variant v, QWidget* parent) : Duver3For
     for (int n = PrimarySpeed; n <= LastValueInput(v); ++n) Case.in(n) = 0.0;
     build();
     nameByIndex(Label4, QStringLiteral("Label4"));
+    // The vehicle's and the intruder's speeds share the caption "Initial Speed" under
+    // their headings, and the two computations' offsets theirs: a reason names which.
+    nameInput(PrimarySpeed, QStringLiteral("Initial Speed (Primary Vehicle)"));
+    nameInput(IntruderSpeed, QStringLiteral("Initial Speed (Intruder)"));
+    if (front()) {
+        nameInput(EccOffset, QStringLiteral("Offset Distance (Intruder) for Eccentricity"));
+        nameInput(ApproachOffset, QStringLiteral("Offset Distance (Intruder) for Approach Angle"));
+    }
 }
 
 // ---- Layout ----------------------------------------------------------------------------

@@ -181,9 +181,14 @@ TEST_F(PathIntrusionWindowTest, ValueBeyondAnyResultShowsNone) {
             EXPECT_EQ(w->Label(input)->toolTip(), rule::MustNotBeBelowZero()) << input;
             EXPECT_TRUE(w->Label3(RangeCaption)->isVisibleTo(w.get())) << input;
             EXPECT_EQ(w->Label3(RangeCaption)->text(), "Range (+/-)");
+            // The message line names the one input: the two speeds are told apart.
+            EXPECT_TRUE(w->noteLineText().contains(w->inputName(input) + ": " + rule::MustNotBeBelowZero()))
+                << input << " " << w->noteLineText().toStdString();
         }
     };
     check([] { return open<frmPathIF>(); }, {PrimarySpeed, PrimaryDistance, IntruderSpeed});
+    EXPECT_EQ(open<frmPathIF>()->inputName(PrimarySpeed), "Initial Speed (Primary Vehicle)");
+    EXPECT_EQ(open<frmPathIS>()->inputName(IntruderSpeed), "Initial Speed (Intruder)");
     check([] { return open<frmPathIS>(); }, {PrimarySpeed, PrimaryDistance, IntruderSpeed, IntruderDistance});
 }
 
