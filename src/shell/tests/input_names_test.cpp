@@ -67,12 +67,15 @@ TEST_P(InputNamesWalk, NoTwoInputsOnShowShareAName) {
             const std::string shared = InputsSharingAName(*form);
             if (shared.empty()) continue;
             shares = true;
-            if (!known) ADD_FAILURE() << tag << ", " << v.name.toStdString() << ": inputs share a name (" << shared << ")";
+            if (!known)
+                ADD_FAILURE() << tag << ", " << v.name.toStdString() << ": inputs share a name (" << shared << ")";
         }
     }
     if (known && !shares)
-        ADD_FAILURE() << tag << ": every input on show has a name of its own now; delete its line from "
-                                "input_names_known_faults.h (\"" << known->fault << "\")";
+        ADD_FAILURE() << tag
+                      << ": every input on show has a name of its own now; delete its line from "
+                         "input_names_known_faults.h (\""
+                      << known->fault << "\")";
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryRegisteredWindow, InputNamesWalk, ::testing::ValuesIn(RegisteredWindowTags()),
