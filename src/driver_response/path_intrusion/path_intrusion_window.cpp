@@ -163,11 +163,10 @@ void PathIntrusionWindow::buildInputs(QWidget* frame) {
     optionRow(research, Option3, Case.experimentType, QStringLiteral("Experiment Type"),
               {{1, QString()}, {2, QString()}, {3, QString()}, {4, QString()}},
               [this](int i) { researchChoice(i, 4), recompute(); });
-    for (int i = 1; i <= 4; ++i) Option3(i)->setToolTip(LevelDescription(ExperimentType, i));
+    captionExperimentTypes(Option3);
     optionRow(research, Option4, Case.drivingOption, QStringLiteral("Driving"), {{1, QString()}, {2, QString()}},
               [this](int i) { researchChoice(i, 1), recompute(); });
-    Option4(DrivingOption)->setToolTip(QStringLiteral("Driving"));
-    Option4(NotDrivingOption)->setToolTip(QStringLiteral("Not Driving"));
+    captionDriving(Option4, DrivingOption, NotDrivingOption);
     v->addWidget(Frame7);
     Frame7->hide();
 
