@@ -615,10 +615,10 @@ SolveStatus PathIntrusionWindow::solve() {
     const bool solved = Result.solved();
     for (int i = 53; i <= OutputCount; ++i)
         if (QLabel* l = Label4(i)) l->setVisible(solved && (i >= 57 || Result.lastLookShown));
-    // The study groups' headings show with their figures; the range row keeps its
-    // caption whatever its values, as the rows beside it do.
+    // The study groups' headings show with their figures, inconsistent primary data or
+    // not; the range row keeps its caption whatever its values, as the rows beside it do.
     for (int i = 1; i <= 8; ++i)
-        if (QLabel* l = Label3(i); l && i != RangeCaption) l->setVisible(solved);
+        if (QLabel* l = Label3(i); l && i != RangeCaption) l->setVisible(within);
     if (front()) Label3(LastLookCaption)->setVisible(Case.in(PrimaryDeceleration).or0() != 0);
     // The estimate's chosen pair in dark red.
     const bool sae = Case.equation == 1;

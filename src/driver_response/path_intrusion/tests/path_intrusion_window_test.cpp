@@ -205,9 +205,14 @@ TEST_F(PathIntrusionWindowTest, InconsistentPrimaryDataAreSaidOnTheMessageLine) 
         test::PressKey(test::FocusedControl(*w), Qt::Key_Return);
         for (int i = 53; i <= 72; ++i) EXPECT_FALSE(w->Label4(i)->isVisibleTo(w.get())) << i;
         EXPECT_FALSE(w->Label4(1)->text().isEmpty());
-        // The range row keeps its caption beside its values.
+        // The range row keeps its caption beside its values, the study groups their
+        // headings beside their figures.
         EXPECT_FALSE(w->Label4(3)->text().isEmpty());
         EXPECT_TRUE(w->Label3(RangeCaption)->isVisibleTo(w.get()));
+        w->Command1_Click(BackgroundCommand);
+        EXPECT_FALSE(w->Label4(13)->text().isEmpty());
+        for (int heading : {1, 3, 6, 7}) EXPECT_TRUE(w->Label3(heading)->isVisibleTo(w.get())) << heading;
+        w->Command1_Click(BackgroundCommand);
         // Other inputs and re-displays leave it said.
         test::TypeOver(*w, SightLineInput, QStringLiteral("200"));
         w->refresh();
