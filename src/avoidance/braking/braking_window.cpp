@@ -186,6 +186,9 @@ void frmTDBta::build() {
         if (*r.unit) row.unit->setText(QString::fromLatin1(r.unit));
         if (r.index == MuInput) addPickUp(in, Option4, MuInput);
     }
+    // The two grades share a caption under their column heads: a reason names which.
+    nameInput(GradeTestInput, QStringLiteral("Test Grade"));
+    nameInput(GradeSceneInput, QStringLiteral("Scene Grade"));
     // Names the input that keeps a result from being formed, and why.
     QLabel* note = in.text({});
     note->setWordWrap(true);

@@ -144,6 +144,10 @@ void frmTDCAA::build() {
             const InputRow row =
                 addInput(in, {r.index, r.unit, r.field, typed, r.format}, QString::fromLatin1(r.caption));
             rows_[r.index] = {row.caption, row.unit};
+            // Both units' inputs share their captions: a reason names the unit too.
+            QString name = QString::fromLatin1(r.caption).trimmed();
+            if (name.endsWith(u':')) name.chop(1);
+            nameInput(r.index, QStringLiteral("Unit %1 %2").arg(u).arg(name));
             if (r.index == ReactionTimeInput(u)) row.unit->setText(QStringLiteral("sec"));
             if (r.index == FactorInput(u)) addPickUp(in, Option4, r.index);
         }

@@ -26,6 +26,9 @@ QString BareNumber(double v) { return NumberText(v).trimmed(); }
 }  // namespace
 
 QString NoSolutionText() { return QStringLiteral("No Solution Possible - Check V1/V2 Final Speeds & Accelerations"); }
+QString SlowsV1BelowZero() { return QStringLiteral("Slows V1 below 0 before it brakes: the speeds never match"); }
+QString V2FasterThanV1() { return QStringLiteral("V2 faster than V1 as V1 brakes: the speeds never match"); }
+QString SlowsV2BelowZero() { return QStringLiteral("V2's speed falls below 0 before the speeds match"); }
 
 void KeepFactorSizes(FollowingCase& c) {
     for (Quantity* f : {&c.lateral1, &c.maxDecel1})
@@ -196,13 +199,10 @@ FollowingResult SolveFollowing(const FollowingCase& c, const Settings& s) {
             {r.V2FinalSpeed, r.V1FinalSpeed, r.V2SpeedMatchDistance, r.V1SpeedMatchDistance, r.EventMaxDistance}))
         return fail();
 
-    // The panels.
-    res.distance2AtMatch = r.V2SpeedMatchDistance;
-    res.distance1AtMatch = r.V1SpeedMatchDistance;
-    res.speed2Final = r.V2FinalSpeed;
+    // The panels that do not hang on the speed match: the stop, the steering, the
+    // critical turnaway and the speeds as V1's maximum deceleration begins.
     res.matchHeads = true;
     res.safeDistanceHeads = Ds > 0;
-    res.eventTime = r.EventTime;
     res.stopDistance = Dss;
     res.stopTime = r.V1StopTime;
     const auto steering = [](SteeringRows& rows, double distX, double hyp, double angle, double radius, double arc,
@@ -227,19 +227,38 @@ FollowingResult SolveFollowing(const FollowingCase& c, const Settings& s) {
         res.laneChange.turnawayTime = tL;
         res.laneChange.turnawaySpeed = res.LaneTurnawaySpeed;
     }
+    res.maxDecel = f;
+    res.speed1AtMaxDecel = r.V1BrakeSpeedShown;
+    res.speed2AtMaxDecel = r.V2BrakeStartSpeed;
+
+    // The verdict. Where the speeds cannot match as two vehicles move, the window says
+    // there is no solution: it shows none of the match's numbers (final speeds below 0,
+    // distances run backwards), and the value that makes it so says why.
+    const bool physical = r.V1FinalSpeed >= 0 && r.V2FinalSpeed >= 0 && V2 <= V1b && r.V2FinalSpeed <= V1b;
+    if (!physical) {
+        const Quantity& v2Cause = a2 != 0 ? c.accel2 : c.speed2;
+        if (V1b < 0)
+            res.notes.push_back({&c.accel1, SlowsV1BelowZero()});
+        else if (V2 > V1b)
+            res.notes.push_back({V1 >= V2 ? &c.accel1 : &c.speed2, V2FasterThanV1()});
+        else if (r.V2FinalSpeed < 0)
+            res.notes.push_back({&v2Cause, SlowsV2BelowZero()});
+        else
+            res.notes.push_back({&v2Cause, V2FasterThanV1()});
+        return fail();
+    }
+
+    // The speed match.
+    res.distance2AtMatch = r.V2SpeedMatchDistance;
+    res.distance1AtMatch = r.V1SpeedMatchDistance;
+    res.speed2Final = r.V2FinalSpeed;
+    res.eventTime = r.EventTime;
     res.maxDecelDistance = r.V1MaxDecelDistance;
     res.maxDecelTime = t;
     res.eventMaxDistance = r.EventMaxDistance;
     res.eventMaxTime = r.EventTime;
-    res.maxDecel = f;
-    res.speed1AtMaxDecel = r.V1BrakeSpeedShown;
-    res.speed2AtMaxDecel = r.V2BrakeStartSpeed;
     res.speed1Final = r.V1FinalSpeed;
     res.closureAtMaxDecel = V1b - (V2 + Tr * a2 * g);
-
-    // The verdict.
-    const bool physical = r.V1FinalSpeed >= 0 && r.V2FinalSpeed >= 0 && V2 <= V1b && r.V2FinalSpeed <= V1b;
-    if (!physical) return fail();
     res.noSolution = false;
     return res;
 }

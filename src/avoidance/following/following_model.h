@@ -81,10 +81,12 @@ struct FollowingResult {
     SolveStatus status = SolveStatus::Solved;
 
     // The output column (formed before anything can fail, but the final speeds and
-    // the closure at the maximum deceleration, which come with the speed match).
+    // the closure at the maximum deceleration, which come with the speed match: blank
+    // where the speeds cannot match).
     Quantity speed1, speed2, closure, speed1Final, speed2Final, closureAtMaxDecel;
     Quantity reactionTime, safeDistance, accel1, lateral1, accel2, maxDecel1;
-    // The speed-match panels.
+    // The speed-match panels: the match's distances and times are blank where the
+    // speeds cannot match; the stop and the speeds as the braking begins stay.
     Quantity distance1AtMatch, distance2AtMatch, eventTime, stopDistance, stopTime, maxDecel;
     Quantity maxDecelDistance, maxDecelTime, speed1AtMaxDecel, speed2AtMaxDecel, eventMaxDistance, eventMaxTime;
     // "From Stop Distance (Dss)": formed only when the vehicle can steer (a lateral
@@ -115,5 +117,10 @@ FollowingResult SolveFollowing(const FollowingCase& c, const Settings& s);
 
 // The text the error panel shows.
 QString NoSolutionText();
+// Why the speeds cannot match, said at the value that makes it so: V1 slowed below 0
+// before its braking, V2 faster than V1 as V1 brakes, V2's speed below 0 before the match.
+QString SlowsV1BelowZero();
+QString V2FasterThanV1();
+QString SlowsV2BelowZero();
 
 }  // namespace molvane::caf

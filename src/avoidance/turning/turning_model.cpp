@@ -195,12 +195,14 @@ TurningResult SolveTurning(const TurningCase& c, const Settings& s) {
     TurningInputs& in = res.inputs;
     in = InputsOf(c);
     // Mu, the speed, the reaction time, the lateral acceleration and the braking share
-    // are sizes: one below 0 is no case. A grade is a slope either way; a Distance (X)
-    // other than 0 gives the speed (its square does); a lateral distance below 0 still
-    // forms the stop and the output table, only no steering panels.
+    // are sizes: one below 0 is no case, nor is a braking share above the whole (100 %
+    // is full braking). A grade is a slope either way; a Distance (X) other than 0 gives
+    // the speed (its square does); a lateral distance below 0 still forms the stop and
+    // the output table, only no steering panels.
     bool possible = true;
     for (const Quantity* q : {&c.mu, &c.speed, &c.reactionTime, &c.lateralAccel, &c.brakingInTurn})
         possible = rule::NotBelowZero(res.notes, *q) && possible;
+    possible = rule::AtMostHundredPercent(res.notes, c.brakingInTurn) && possible;
     if (!possible) {
         res.status = SolveStatus::NotEnoughInputs;
         return res;

@@ -240,6 +240,9 @@ void frmTDCam::buildInputs(QWidget* parent) {
         if (r.index == MuInput || r.index == LateralAccelInput) addPickUp(in, Option3, r.index);
         if (r.index == DistanceXInput) in.text(QStringLiteral("or         (Enter 0 to Change)"));
     }
+    // The two grades share a caption under their column heads: a reason names which.
+    nameInput(TestGradeInput, QStringLiteral("Test Grade"));
+    nameInput(SceneGradeInput, QStringLiteral("Scene Grade"));
 }
 
 void frmTDCam::buildResults(QWidget* parent) {

@@ -62,10 +62,30 @@ void Duver3Form::caseAndTransitionHead(QBoxLayout* layout, int description, Cont
 }
 
 QWidget* Duver3Form::precisionRow(QBoxLayout* layout, ControlArray<QRadioButton>& group) {
-    QWidget* row = optionRow(layout, group, precision_, QStringLiteral("Precision:  NN."),
-                             {{1, QString()}, {2, QString()}, {3, QString()}, {4, QString()}});
-    for (int i = 1; i <= 4; ++i) group(i)->setToolTip(QStringLiteral("%1 decimal places").arg(i));
+    // Each button reads as the decimals it chooses.
+    QWidget* row = optionRow(
+        layout, group, precision_, QStringLiteral("Precision:  NN."),
+        {{1, QStringLiteral("1")}, {2, QStringLiteral("2")}, {3, QStringLiteral("3")}, {4, QStringLiteral("4")}});
+    group(1)->setToolTip(QStringLiteral("1 decimal place"));
+    for (int i = 2; i <= 4; ++i) group(i)->setToolTip(QStringLiteral("%1 decimal places").arg(i));
     return row;
+}
+
+void Duver3Form::captionExperimentTypes(ControlArray<QRadioButton>& group) {
+    const char* captions[] = {"", "Lab", "Simulator", "Closed", "Road"};
+    for (int i = 1; i <= 4; ++i)
+        if (QRadioButton* o = group(i)) {
+            o->setText(QString::fromLatin1(captions[i]));
+            o->setToolTip(LevelDescription(ExperimentType, i));
+        }
+}
+
+void Duver3Form::captionDriving(ControlArray<QRadioButton>& group, int driving, int notDriving) {
+    for (const auto& [i, caption] : {std::pair{driving, "Driving"}, std::pair{notDriving, "Not Driving"}})
+        if (QRadioButton* o = group(i)) {
+            o->setText(QString::fromLatin1(caption));
+            o->setToolTip(QString::fromLatin1(caption));
+        }
 }
 
 void Duver3Form::showPrecision(ControlArray<QRadioButton>& group) {

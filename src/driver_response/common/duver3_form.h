@@ -61,10 +61,15 @@ public:
     enum TransitionOption : int { FirstReaction = 1, FirstResponse = 2, FirstManeuver = 3 };
     void caseAndTransitionHead(QBoxLayout* layout, int description, ControlArray<QRadioButton>& group, int& transition);
 
-    // The "Precision:  NN." row: buttons 1 to 4 choose the decimals the results show
+    // The "Precision:  NN." row: buttons "1" to "4" choose the decimals the results show
     // until the next re-display, which goes back to the configured precision (the
     // button stays where it was put); each click recomputes.
     QWidget* precisionRow(QBoxLayout* layout, ControlArray<QRadioButton>& group);
+    // The research rows' buttons in words, short enough for the inputs' column: the
+    // experiment types 1 to 4 ("Lab", "Simulator", "Closed", "Road"), and driving or
+    // not, each with its full description as its tip.
+    static void captionExperimentTypes(ControlArray<QRadioButton>& group);
+    static void captionDriving(ControlArray<QRadioButton>& group, int driving, int notDriving);
     // At the window's load: the button of the configured precision.
     void showPrecision(ControlArray<QRadioButton>& group);
     // The settings the results are shown with: the configured ones at the chosen

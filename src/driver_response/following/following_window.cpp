@@ -118,8 +118,8 @@ void frmVehF::buildInputs(QWidget* frame) {
     optionRow(research, Option3, Case.driving, QStringLiteral("Driving"), {{1, QString()}, {2, QString()}},
               [this](int i) { researchChoice(i, 1), recompute(); })
         ->setToolTip(researchTip);
-    Option3(DrivingOption)->setToolTip(QStringLiteral("Driving"));
-    Option3(NotDrivingOption)->setToolTip(QStringLiteral("Not Driving"));
+    captionExperimentTypes(Option2);
+    captionDriving(Option3, DrivingOption, NotDrivingOption);
     v->addWidget(Frame7);
     Frame7->hide();
     optionRow(v, Option4, Case.complexity, QStringLiteral("Response Complexity"),
@@ -167,7 +167,12 @@ void frmVehF::buildInputs(QWidget* frame) {
               });
     const char* rsavtTips[] = {"", "0.003 Radians/Second", "0.0045 Radians/Second", "Nominal - 0.006 Radians/Second",
                                "0.0075 Radians/Second"};
-    for (int i = 1; i <= 4; ++i) Option10(i)->setToolTip(QString::fromLatin1(rsavtTips[i]));
+    // Each threshold button reads as its threshold.
+    const char* rsavtCaptions[] = {"", ".003", ".0045", ".006", ".0075"};
+    for (int i = 1; i <= 4; ++i) {
+        Option10(i)->setText(QString::fromLatin1(rsavtCaptions[i]));
+        Option10(i)->setToolTip(QString::fromLatin1(rsavtTips[i]));
+    }
     p.span(RsavtRow);
 
     addInput(p, {InitialSpeed, InputUnit::Speed, &Case.in(InitialSpeed)}, QStringLiteral("Initial Speed"))

@@ -98,8 +98,8 @@ void frmVCL::buildInputs(QWidget* frame) {
                 {{1, QString()}, {2, QString()}, {3, QString()}, {4, QString()}}, 4);
     researchRow(Option4, Case.driving, "Driving", {{DrivingOption, QString()}, {NotDrivingOption, QString()}},
                 DrivingOption);
-    Option4(DrivingOption)->setToolTip(QStringLiteral("Driving"));
-    Option4(NotDrivingOption)->setToolTip(QStringLiteral("Not Driving"));
+    captionExperimentTypes(Option3);
+    captionDriving(Option4, DrivingOption, NotDrivingOption);
     v->addWidget(Frame7);
     Frame7->hide();
 

@@ -51,7 +51,14 @@ PathIntrusionWindow::PathIntrusionWindow(Variant v, QWidget* parent) : Duver3For
     for (int n = PrimarySpeed; n <= LastValueInput(v); ++n) Case.in(n) = 0.0;
     build();
     nameByIndex(Label4, QStringLiteral("Label4"));
-    connect(TextS, &QLineEdit::editingFinished, this, [this] { tellWhenValueComplete(); });
+    // The vehicle's and the intruder's speeds share the caption "Initial Speed" under
+    // their headings, and the two computations' offsets theirs: a reason names which.
+    nameInput(PrimarySpeed, QStringLiteral("Initial Speed (Primary Vehicle)"));
+    nameInput(IntruderSpeed, QStringLiteral("Initial Speed (Intruder)"));
+    if (front()) {
+        nameInput(EccOffset, QStringLiteral("Offset Distance (Intruder) for Eccentricity"));
+        nameInput(ApproachOffset, QStringLiteral("Offset Distance (Intruder) for Approach Angle"));
+    }
 }
 
 // ---- Layout ----------------------------------------------------------------------------
@@ -156,11 +163,10 @@ void PathIntrusionWindow::buildInputs(QWidget* frame) {
     optionRow(research, Option3, Case.experimentType, QStringLiteral("Experiment Type"),
               {{1, QString()}, {2, QString()}, {3, QString()}, {4, QString()}},
               [this](int i) { researchChoice(i, 4), recompute(); });
-    for (int i = 1; i <= 4; ++i) Option3(i)->setToolTip(LevelDescription(ExperimentType, i));
+    captionExperimentTypes(Option3);
     optionRow(research, Option4, Case.drivingOption, QStringLiteral("Driving"), {{1, QString()}, {2, QString()}},
               [this](int i) { researchChoice(i, 1), recompute(); });
-    Option4(DrivingOption)->setToolTip(QStringLiteral("Driving"));
-    Option4(NotDrivingOption)->setToolTip(QStringLiteral("Not Driving"));
+    captionDriving(Option4, DrivingOption, NotDrivingOption);
     v->addWidget(Frame7);
     Frame7->hide();
 
@@ -268,7 +274,7 @@ void PathIntrusionWindow::buildResults(QWidget* parent) {
         const char* caption;
         const char* tip;
     } rows[] = {{20, "Normal Response Time", "Average of Adjustment to Baseline and DRT Equation"},
-                {2, "Range (+/-)", "See Options"},
+                {RangeCaption, "Range (+/-)", "See Options"},
                 {19, "Maximum Time before Response", "Time from Start of Intrusion to 1st Vehicle Maneuver"},
                 {21, "85th Percentile Response", "Overall Average plus Standard Range Precision"}};
     for (int r = 0; r < 4; ++r) {
@@ -538,7 +544,6 @@ void PathIntrusionWindow::Form_Resize() {
 }
 
 void PathIntrusionWindow::Label_Click(int i) {
-    tellWhenValueComplete();
     if (i > HeadlightHeight) return;
     if (front() && (i == IntruderDistance || i == ApproachLink)) {
         Frame(EccentricityPanel)->hide();
@@ -557,11 +562,6 @@ void PathIntrusionWindow::inputChanged(int index, const QString& text, double) {
     switch (index) {
         case Description:
             Case.description = text;
-            break;
-        case PrimarySpeed:
-        case PrimaryDeceleration:
-        case PrimaryDistance:
-            primaryEdited_ = true;
             break;
         case EccentricityInput:
             holdEccentricity(EccentricityInput, Case.in(EccentricityInput));
@@ -615,8 +615,10 @@ SolveStatus PathIntrusionWindow::solve() {
     const bool solved = Result.solved();
     for (int i = 53; i <= OutputCount; ++i)
         if (QLabel* l = Label4(i)) l->setVisible(solved && (i >= 57 || Result.lastLookShown));
+    // The study groups' headings show with their figures, inconsistent primary data or
+    // not; the range row keeps its caption whatever its values, as the rows beside it do.
     for (int i = 1; i <= 8; ++i)
-        if (QLabel* l = Label3(i)) l->setVisible(solved);
+        if (QLabel* l = Label3(i); l && i != RangeCaption) l->setVisible(within);
     if (front()) Label3(LastLookCaption)->setVisible(Case.in(PrimaryDeceleration).or0() != 0);
     // The estimate's chosen pair in dark red.
     const bool sae = Case.equation == 1;
@@ -627,25 +629,11 @@ SolveStatus PathIntrusionWindow::solve() {
     showGrid();
     if (within) writeRangeFile();
 
-    // Inconsistent primary data are told once when an edit of the primary vehicle makes
-    // them so, as soon as the value is complete; the message line says it at once and
-    // for as long as they stay.
+    // Inconsistent primary data are met while the case is being typed: the message line
+    // says so at once and for as long as they stay. No box asks anything meanwhile, so
+    // the keys typed next go on into the inputs.
     MessageLine->setText(Result.inconsistentPrimary ? QString::fromLatin1(Inconsistent) : QString());
-    if (Result.inconsistentPrimary) {
-        if (primaryEdited_ && !inconsistentTold_) inconsistentWaits_ = true;
-    } else {
-        inconsistentTold_ = inconsistentWaits_ = false;
-    }
-    primaryEdited_ = false;
     return Result.status;
-}
-
-void PathIntrusionWindow::tellWhenValueComplete() {
-    if (!inconsistentWaits_) return;
-    inconsistentWaits_ = false;
-    if (!Result.inconsistentPrimary || inconsistentTold_) return;
-    inconsistentTold_ = true;
-    tell(QString::fromLatin1(Inconsistent));
 }
 
 void PathIntrusionWindow::showGrid() {

@@ -101,12 +101,7 @@ private:
     bool front() const { return variant == Variant::Front; }
     int eccentricityLink() const { return front() ? 14 : 12; }
 
-    // Inconsistent primary data found while a value is typed are told once the value
-    // is complete (editing moves on, the edit box is left), never between keystrokes.
-    void tellWhenValueComplete();
-
     int rangeOption_ = 2, thresholdOption_ = -1;
-    bool primaryEdited_ = false, inconsistentTold_ = false, inconsistentWaits_ = false;
 };
 
 class frmPathIF : public PathIntrusionWindow {

@@ -1,5 +1,6 @@
 #include "driver_response/yellow_signal/yellow_signal_model.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/input_rules.h"
@@ -16,9 +17,18 @@ const char ProbabilityFormula[] =
     "Probability=1/(1+2.781281828^(5.038-3.013*(DISTANCE/100) + 0.044*SPEED - 0.198*GRADE - 0.014*WIDTH))";
 
 QString NoDecelerationAboveZero() { return QStringLiteral("Leaves no average deceleration above 0"); }
+QString GradeOutsideTheStudies() {
+    return QStringLiteral("Outside the studies' range of -.12 to .12 (a tangent: .05 = 5 %)");
+}
 
 YsrResult SolveYellowSignal(const YsrCase& c, const Settings&) {
     YsrResult r;
+    // The regressions come from grades of -.12 to .12 (typed as a tangent, kept in
+    // percent): a grade beyond is used as typed, as its range is advice, and said so,
+    // which also tells a user who typed 5 for 5 % that it was read as 500 %.
+    const Quantity& grade = c.in(Grade);
+    if (grade.given() && std::abs(grade.or0()) > StudiedGradePercent + 1e-9)
+        r.notes.push_back({&grade, GradeOutsideTheStudies()});
     // The speed and the distances are sizes: one below 0 is no case, and a speed of 0
     // reaches no stop line. The grade and the adjustment are signed.
     bool possible = true;
@@ -50,8 +60,14 @@ YsrResult SolveYellowSignal(const YsrCase& c, const Settings&) {
     if (r.deceleration.or0() > 0) {
         r.stoppingTime = FiniteOrBlank(V / r.deceleration.or0());
     } else if (r.deceleration.given()) {
-        const Quantity& cause = G < 0 ? c.in(Grade) : A < 0 ? c.in(Adjustment) : c.in(InitialSpeed);
-        r.notes.push_back({&cause, NoDecelerationAboveZero()});
+        const Quantity& cause = G < 0 ? grade : A < 0 ? c.in(Adjustment) : c.in(InitialSpeed);
+        // A grade out of range says both, the row it empties first.
+        const auto said =
+            std::find_if(r.notes.begin(), r.notes.end(), [&](const FieldNote& n) { return n.field == &cause; });
+        if (said != r.notes.end())
+            said->reason = NoDecelerationAboveZero() + QStringLiteral("; ") + said->reason;
+        else
+            r.notes.push_back({&cause, NoDecelerationAboveZero()});
     }
     r.status = SolveStatus::Solved;
     return r;

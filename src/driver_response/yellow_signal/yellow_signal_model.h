@@ -35,6 +35,8 @@ struct YsrCase {
 
 // The grade typed as a tangent is kept in percent; the adjustment typed in ms is kept in s.
 inline constexpr double PercentPerTangent = 100, SecondsPerMs = 0.001;
+// The grades of the studies the regressions come from, either way (a tangent of .12).
+inline constexpr double StudiedGradePercent = 12;
 
 struct YsrResult {
     // NotEnoughInputs without a speed above 0: every result is empty.
@@ -54,6 +56,8 @@ struct YsrResult {
 YsrResult SolveYellowSignal(const YsrCase& c, const Settings& s);
 // Why "Stop Line (Decelerating)" has no time: the average deceleration is 0 or below.
 QString NoDecelerationAboveZero();
+// What a grade beyond the studies' range says (the results still show).
+QString GradeOutsideTheStudies();
 
 // The outputs (the window's Label4 array), row by row: each row's distance or value,
 // then its time.

@@ -6,6 +6,7 @@
 #include "core/case_file.h"
 #include "core/module_registry.h"
 #include "core/settings.h"
+#include "core/units.h"
 #include "driver_response/yellow_signal/yellow_signal_file.h"
 #include "forms/form_builder.h"
 #include "forms/module_window.h"
@@ -50,8 +51,9 @@ void frmYSR::build() {
         return r;
     };
     input(InitialSpeed, InputUnit::Speed, "Initial Speed", "Range: 36 f/s to 100 f/s");
+    // The grade is a rise over a run: its unit says so, so that 5 is not read as 5 %.
     input(Grade, InputUnit::None, "Grade", "Tangent of Angle - Range (+/-.12)", PercentPerTangent)
-        .unit->setText(QStringLiteral("Scene"));
+        .unit->setText(QStringLiteral("Scene ") + LblRiseOverRun());
     input(StopLineDistance, InputUnit::Length, "Distance to Stop Line (Y)",
           "Distance to Stop Line when traffic signal changes to Yellow - Range: 100' - 400'");
     input(Width, InputUnit::Length, "Width (Longitudinal)", "Stop line to far edge of intersection - Range: 18' - 80'");

@@ -95,17 +95,20 @@ std::vector<MeaningfulInputCase> MeaningfulInputsAvoidance() {
          "a Distance (X) above 0 gives the same speed",
          With(TurningCase(), {{0, "100"}}),
          {{"Dataout13", "82.492 f/s"}, {"Dataout21", "223.738 ft"}}},
-        // V2's speed is signed: below 0 it is shown as such (in dark red).
+        // V2's speed is signed: below 0 it is shown as such (in dark red); the speeds
+        // never match, so the match's final speeds stay blank and the speed says why.
         {"CAF",
          "a V2 speed below 0 is shown as typed",
          {{1, "88"}, {2, "-10"}, {6, "1.5"}, {11, ".7"}},
-         {{"Dataout3", "-10 f/s"}}},
-        // V2 slowing at .3 g passes 0 long before V1 matches it: the match speed is
-        // below 0, shown as such.
+         {{"Dataout3", "-10 f/s"}, {"Dataout7", ""}},
+         {{2, "V2's speed falls below 0 before the speeds match"}}},
+        // V2 slowing at .3 g passes 0 long before V1 matches it: no match forms (no
+        // final speed below 0), and the acceleration says why.
         {"CAF",
-         "a V2 that slows below 0 before the match shows its final speed with its sign",
+         "a V2 that slows below 0 before the match forms no match",
          {{1, "88"}, {2, "10"}, {6, "1.5"}, {10, "-.3"}, {11, ".7"}},
-         {{"Dataout7", "-73.8574 f/s"}}},
+         {{"Dataout7", ""}, {"Dataout3", "10 f/s"}, {"Dataout13", "1.5 seconds"}},
+         {{10, "V2's speed falls below 0 before the speeds match"}}},
         // Equal speeds: V1 brakes for no time, over no distance.
         {"CAF",
          "equal speeds brake over no distance",

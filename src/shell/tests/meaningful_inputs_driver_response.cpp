@@ -7,18 +7,25 @@ namespace molvane::test {
 std::vector<MeaningfulInputCase> MeaningfulInputsDriverResponse() {
     return {
         // Speeds in f/s (66 f/s is 45 M/H). The grade is typed as a tangent: 5 is a slope
-        // of 500 %, which the regression takes as it comes. Downhill its average
-        // deceleration falls below 0, shown as such, and there is no time to stop, never
-        // one below 0.
+        // of 500 %, which the regression takes as it comes, saying that it lies outside
+        // the studies' range. Downhill its average deceleration falls below 0, shown as
+        // such, and there is no time to stop, never one below 0.
         {"YSR",
          "a grade below 0 lowers the deceleration below 0",
          {{1, "66"}, {3, "150"}, {4, "50"}, {6, "500"}, {2, "-5"}},
          {{"Label4_5", "-.8271 g"}, {"Label4_11", ""}, {"Label4_9", "2.2727 s"}},
-         {{2, "Leaves no average deceleration above 0"}}},
+         {{2,
+           "Leaves no average deceleration above 0; Outside the studies' range of -.12 to .12 (a tangent: .05 = "
+           "5 %)"}}},
         {"YSR",
          "a grade above 0 raises the deceleration",
          {{1, "66"}, {3, "150"}, {4, "50"}, {6, "500"}, {2, "5"}},
-         {{"Label4_5", "1.8126 g"}, {"Label4_7", "100 %"}}},
+         {{"Label4_5", "1.8126 g"}, {"Label4_7", "100 %"}},
+         {{2, "Outside the studies' range of -.12 to .12 (a tangent: .05 = 5 %)"}}},
+        {"YSR",
+         "a grade of a tangent within the studies' range says nothing",
+         {{1, "66"}, {3, "150"}, {4, "50"}, {6, "500"}, {2, ".05"}},
+         {{"Label4_5", ".5059 g"}}},
         // An adjustment below 0 (the foot over the brake) takes time off the response.
         {"YSR",
          "an adjustment below 0 shortens the response",

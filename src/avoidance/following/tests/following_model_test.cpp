@@ -119,9 +119,46 @@ TEST(FollowingModel, NoSolutionCases) {
     EXPECT_EQ(blank.maxDecel1.or0(), 0);
     EXPECT_TRUE(blank.stopDistance.blank());
     EXPECT_TRUE(blank.speed1Final.blank());
-    // V2's speed below zero at the match is formed (the window shows it dark red).
-    const FollowingResult stop = SolveFollowing(with(&FollowingCase::accel2, -0.5), test::FpsWithFpsSecondary());
-    EXPECT_LT(stop.speed2Final.or0(), 0);
+}
+
+// Where the speeds cannot match as two vehicles move, none of the match's numbers is
+// formed (no final speed below 0, no distance run backwards) and the value that makes
+// it so says why; the stop, the steering and the speeds as V1 brakes stay.
+TEST(FollowingModel, SpeedsThatCannotMatchFormNoMatch) {
+    const auto with = [](Quantity FollowingCase::*field, double value) {
+        FollowingCase v = Example();
+        v.minLateral = 12;
+        v.lateral1 = 0.5;
+        v.*field = value;
+        return v;
+    };
+    const struct {
+        FollowingCase c;
+        Quantity FollowingCase::*cause;
+        QString reason;
+    } cases[] = {
+        {with(&FollowingCase::accel2, -1), &FollowingCase::accel2, SlowsV2BelowZero()},    // no match within 50 s
+        {with(&FollowingCase::accel2, -0.3), &FollowingCase::accel2, SlowsV2BelowZero()},  // a match below 0
+        {with(&FollowingCase::speed2, -10), &FollowingCase::speed2, SlowsV2BelowZero()},
+        {with(&FollowingCase::speed2, 100), &FollowingCase::speed2, V2FasterThanV1()},
+        {with(&FollowingCase::accel1, -1), &FollowingCase::accel1, V2FasterThanV1()},
+        {with(&FollowingCase::accel1, -2), &FollowingCase::accel1, SlowsV1BelowZero()},
+    };
+    for (const auto& k : cases) {
+        const FollowingResult r = SolveFollowing(k.c, test::FpsWithFpsSecondary());
+        SCOPED_TRACE(k.reason.toStdString());
+        EXPECT_TRUE(r.noSolution);
+        for (const Quantity* q :
+             {&r.speed1Final, &r.speed2Final, &r.closureAtMaxDecel, &r.distance1AtMatch, &r.distance2AtMatch,
+              &r.eventTime, &r.maxDecelDistance, &r.maxDecelTime, &r.eventMaxDistance, &r.eventMaxTime})
+            EXPECT_TRUE(q->blank());
+        EXPECT_EQ(Len(r.stopDistance), QStringLiteral(" 171.7834  ft"));
+        EXPECT_FALSE(r.turn.distanceX.blank());
+        EXPECT_FALSE(r.speed1AtMaxDecel.blank());
+        ASSERT_EQ(r.notes.size(), 1u);
+        EXPECT_EQ(r.notes[0].field, &(k.c.*k.cause));
+        EXPECT_EQ(r.notes[0].reason, k.reason);
+    }
 }
 
 // V1 no faster than V2 when its braking would begin: the search closes on its lower

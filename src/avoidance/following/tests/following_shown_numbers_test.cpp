@@ -141,10 +141,9 @@ TEST_F(FollowingShownNumbersTest, TypedInputsShowTheseOutputs) {
          ".5)||Animation|Tables||88.123|44|||12|1.25|||.5||.7"},
         {"f/s",
          {{1, "88"}, {2, "0"}, {6, "1"}, {10, "-.3"}, {11, "-.7"}, {9, "-.5"}, {5, "10"}},
-         " 88  f/s| 88  f/s| 0  f/s| 0  f/s|-82.905  f/s|-82.905  f/s|-82.905  f/sr|-82.905  f/sr| 88  f/s| 88  f/s| "
-         "97.66  f/s| 97.66  f/s| 1  seconds| 0  ft| 0  f/s/s| 0  f/s/s| 16.1  f/s/s| 16.1  f/s/s|-9.66  f/s/s|-9.66  "
-         "f/s/s| 22.54  f/s/s| 22.54  f/s/s| 107.3158  ft|-355.7577  ft| 8.5822  sec| 171.7834  ft| 3.9041  sec| "
-         "19.3158  ft| 7.5822  sec| 88  f/s|-9.66  f/s| .7| 107.3158  ftr| 8.5822  secr| 46.0292  ft| 21.8193  ft| "
+         " 88  f/s| 88  f/s| 0  f/s| 0  f/s||||| 88  f/s| 88  f/s||| 1  seconds| 0  ft| 0  f/s/s| 0  f/s/s| 16.1  "
+         "f/s/s| 16.1  f/s/s|-9.66  f/s/s|-9.66  f/s/s| 22.54  f/s/s| 22.54  f/s/s|||| 171.7834  ft| 3.9041  sec||| "
+         "88  f/s|-9.66  f/s| .7||| 46.0292  ft| 21.8193  ft| "
          "97.5698  ft| 98.0809  ft|11.7037  degrees| 480.9937  ft| 98.2516  ft| 1.1164  seconds| 37.3205  ft| 1.8197  "
          "seconds| 41.0171  f/s| 41.0171  f/s| 138.3464  ft| 138.4368  ft|16.5479  degrees| 480.9937  ft| 138.9191  "
          "ft| 1.5786  seconds| 78.7298  ft| 2.643  seconds| 59.5746  f/s| 59.5746  f/s|V1 Dist@Contact:~V1 Distance to "
@@ -153,10 +152,9 @@ TEST_F(FollowingShownNumbersTest, TypedInputsShowTheseOutputs) {
          "10  ft @ .5)|Lane Cng: (V1(I) - 10  ft @ .5)|Error||||88|0|||10|1|||-.5|-.3|-.7"},
         {"f/s",
          {{1, "88"}, {2, "100"}, {6, "1.5"}, {11, ".7"}},
-         " 88  f/s| 88  f/s| 100  f/s| 100  f/s| 88  f/s| 88  f/s| 100  f/s| 100  f/s|-12  f/s|-12  f/s|-12  "
-         "f/s|-12  f/s| 1.5  seconds| 0  ft| 0  f/s/s| 0  f/s/s| 0  f/s/s| 0  f/s/s| 0  f/s/s| 0  f/s/s| 22.54  f/s/s| "
-         "22.54  f/s/s| 132  ft| 150  ft| 1.5  sec| 171.7834  ft| 3.9041  sec| 0  ft| 0  sec| 88  f/s| 100  f/s| .7| "
-         "132  ft| 1.5  sec||| 0  ft| 0  ft|.0000  degrees| 0  ft| 0  ft| 0  seconds| 0  ft| 0  seconds| 0  f/s| 0  "
+         " 88  f/s| 88  f/s| 100  f/s| 100  f/s|||||-12  f/s|-12  f/s||| 1.5  seconds| 0  ft| 0  f/s/s| 0  f/s/s| 0  "
+         "f/s/s| 0  f/s/s| 0  f/s/s| 0  f/s/s| 22.54  f/s/s| 22.54  f/s/s|||| 171.7834  ft| 3.9041  sec||| 88  f/s| "
+         "100  f/s| .7||||| 0  ft| 0  ft|.0000  degrees| 0  ft| 0  ft| 0  seconds| 0  ft| 0  seconds| 0  f/s| 0  "
          "f/s| 0  ft| 0  ft|.0000  degrees| 0  ft| 0  ft| 0  seconds| 0  ft| 0  seconds| 0  f/s| 0  f/s|V1 "
          "Dist@Contact:~V1 Distance to Contact fromm Time Zero|V2 Acc (\xC2\xB1) Time:~|V2 Dist@Contact:~V2 Distance "
          "to Contact from Time Zero|Critical Turnaway (.7)|Critical Turnaway (.7)|V1(Initial) from Stop Distance (Dss "

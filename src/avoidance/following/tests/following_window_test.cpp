@@ -84,6 +84,48 @@ TEST_F(FollowingWindowTest, BadInputsShowTheErrorPanel) {
     EXPECT_TRUE(prompter->shown.empty());
 }
 
+// Where the speeds cannot match (V2 slowing at 1 g, in M/H: the search would end at
+// final speeds of -708 and -1100 M/H), the error panel shows nothing it contradicts: no
+// final speed, no match distance or time, while the stop, the steering and the speeds
+// as V1 brakes stay; the message line names the value that makes it so, and the match
+// comes back once it goes.
+TEST_F(FollowingWindowTest, NoSolutionShowsNothingItContradicts) {
+    currentSettings().set(opt::SpeedFps, 0);
+    currentSettings().set(opt::SpeedMph);
+    auto w = open();
+    const std::pair<int, const char*> typed[] = {{V1SpeedInput, "60"},       {V2SpeedInput, "30"},
+                                                 {ReactionTimeInput, "1.5"}, {MinLateralInput, "12"},
+                                                 {V1LateralInput, ".5"},     {V1MaxDecelInput, ".7"}};
+    for (const auto& [i, text] : typed) test::TypeIntoInput(*w, i, text);
+    ASSERT_FALSE(w->Frame3->isVisible());
+    const struct {
+        int input;
+        const char* text;
+        QString reason;
+    } cases[] = {{V2AccelInput, "-1", SlowsV2BelowZero()},
+                 {V2AccelInput, "-.3", SlowsV2BelowZero()},
+                 {V2SpeedInput, "70", V2FasterThanV1()},
+                 {V1AccelInput, "-2", SlowsV1BelowZero()}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        test::TypeOver(*w, c.input, QString::fromLatin1(c.text));
+        EXPECT_TRUE(w->Frame3->isVisible());
+        // The final speeds and the closure at the maximum deceleration.
+        for (int i : {5, 6, 7, 8, 11, 12}) EXPECT_TRUE(w->Dataout(i)->text().isEmpty()) << i;
+        // The match's distances and times; the stop and the speeds as V1 brakes stay,
+        // as does the turn's first row.
+        for (int i : {0, 1, 2, 5, 6, 10, 11}) EXPECT_TRUE(w->Labela(i)->text().isEmpty()) << i;
+        for (int i : {3, 4, 7, 8, 21}) EXPECT_FALSE(w->Labela(i)->text().isEmpty()) << i;
+        EXPECT_TRUE(w->reasonOnShow(c.input).contains(w->inputName(c.input) + QStringLiteral(": ") + c.reason))
+            << w->reasonOnShow(c.input).toStdString();
+        test::TypeOver(*w, c.input, c.input == V2SpeedInput ? "30" : "");
+        EXPECT_FALSE(w->Frame3->isVisible());
+        EXPECT_FALSE(w->Dataout(5)->text().isEmpty());
+        EXPECT_TRUE(w->inputNote(c.input).isEmpty());
+    }
+    EXPECT_TRUE(prompter->shown.empty());
+}
+
 // A size below 0 ("-1"), a speed that overflows or a word: no result at all, no error
 // to tell, and the input says why; the example comes back.
 TEST_F(FollowingWindowTest, ImpossibleInputShowsNoResultsAndSaysWhy) {

@@ -189,8 +189,10 @@ TEST_F(TurningWindowTest, CellsThatCannotBeFormedStayEmpty) {
     EXPECT_TRUE(w->Dataout(1)->text().isEmpty());  // Mu blank: the output table is blank
 }
 
-// A size below 0, or a speed that overflows, shows no result and no panel: the input
-// says why, and the example comes back. A grade below 0 is a downhill slope.
+// A size below 0, a braking share above 100 %, or a speed that overflows, shows no
+// result and no panel: the input says why on the message line, and the example comes
+// back. Full braking (100 %) still brakes in the turn; a grade below 0 is a downhill
+// slope.
 TEST_F(TurningWindowTest, ImpossibleInputShowsNoResultsAndSaysWhy) {
     auto w = open();
     const struct {
@@ -202,6 +204,7 @@ TEST_F(TurningWindowTest, ImpossibleInputShowsNoResultsAndSaysWhy) {
                  {ReactionTimeInput, "-1", rule::MustNotBeBelowZero()},
                  {LateralAccelInput, "-1", rule::MustNotBeBelowZero()},
                  {BrakingInTurnInput, "-1", rule::MustNotBeBelowZero()},
+                 {BrakingInTurnInput, "150", rule::MustNotBeAbove100()},
                  {SpeedInput, "1e300", Form::NoPossibleResult()}};
     for (const auto& c : cases) {
         typeExample(*w);
@@ -210,9 +213,15 @@ TEST_F(TurningWindowTest, ImpossibleInputShowsNoResultsAndSaysWhy) {
         for (int i : w->Labela.indices()) EXPECT_TRUE(w->Labela(i)->text().isEmpty()) << c.text << " " << i;
         EXPECT_FALSE(w->Frame(3)->isVisible()) << c.input;
         EXPECT_EQ(w->Label(c.input)->toolTip(), c.reason) << c.input << " " << c.text;
+        EXPECT_TRUE(w->reasonOnShow(c.input).contains(c.reason)) << c.input << " " << c.text;
         molvane::test::TypeOver(*w, c.input, QString());
     }
     typeExample(*w);
+    molvane::test::TypeOver(*w, BrakingInTurnInput, QStringLiteral("100"));
+    EXPECT_TRUE(w->Frame(3)->isVisible());
+    EXPECT_EQ(w->Labela(5)->text(), QStringLiteral(" 45.7303  f/s"));
+    EXPECT_TRUE(w->inputNote(BrakingInTurnInput).isEmpty());
+    molvane::test::TypeOver(*w, BrakingInTurnInput, QString());
     molvane::test::TypeOver(*w, SceneGradeInput, QStringLiteral("-.05"));
     EXPECT_TRUE(w->Frame(3)->isVisible());
     EXPECT_FALSE(w->Labela(21)->text().isEmpty());

@@ -164,8 +164,7 @@ TEST_F(PathIntrusionWindowTest, TabLeavesTheEccentricityInputs) {
 // A value larger than any result can be (1e308) shows no result and no exponent, in
 // both windows; the input says why and the worked case comes back.
 TEST_F(PathIntrusionWindowTest, ValueBeyondAnyResultShowsNone) {
-    // Each try in a fresh window: typed over a case, the first digit of a speed alone
-    // would stop the primary vehicle short, and the window would say so in a box.
+    // Each try in a fresh window, from the worked case.
     const auto check = [](auto open, std::initializer_list<int> inputs) {
         for (int input : inputs) {
             auto w = open();
@@ -176,78 +175,79 @@ TEST_F(PathIntrusionWindowTest, ValueBeyondAnyResultShowsNone) {
                     << input << " " << i << " " << w->Label4(i)->text().toStdString();
             EXPECT_TRUE(w->Label4(FirstImpactColumn)->text().isEmpty()) << input;
             EXPECT_EQ(w->Label(input)->toolTip(), Form::NoPossibleResult()) << input;
-            // A speed or distance below 0 is no case either.
+            // A speed or distance below 0 is no case either; the rows keep their captions.
             test::TypeOver(*w, input, QStringLiteral("-1"), 0);
             EXPECT_TRUE(w->Label4(FirstImpactColumn)->text().isEmpty()) << input;
             EXPECT_EQ(w->Label(input)->toolTip(), rule::MustNotBeBelowZero()) << input;
+            EXPECT_TRUE(w->Label3(RangeCaption)->isVisibleTo(w.get())) << input;
+            EXPECT_EQ(w->Label3(RangeCaption)->text(), "Range (+/-)");
+            // The message line names the one input: the two speeds are told apart.
+            EXPECT_TRUE(w->noteLineText().contains(w->inputName(input) + ": " + rule::MustNotBeBelowZero()))
+                << input << " " << w->noteLineText().toStdString();
         }
     };
     check([] { return open<frmPathIF>(); }, {PrimarySpeed, PrimaryDistance, IntruderSpeed});
+    EXPECT_EQ(open<frmPathIF>()->inputName(PrimarySpeed), "Initial Speed (Primary Vehicle)");
+    EXPECT_EQ(open<frmPathIS>()->inputName(IntruderSpeed), "Initial Speed (Intruder)");
     check([] { return open<frmPathIS>(); }, {PrimarySpeed, PrimaryDistance, IntruderSpeed, IntruderDistance});
 }
 
-TEST_F(PathIntrusionWindowTest, InconsistentPrimaryDataAreToldOncePerEdit) {
-    auto w = open<frmPathIF>();
-    typeWorkedCase(*w);
-    const size_t before = prompter->shown.size();
-    test::TypeOver(*w, PrimaryDistance, QStringLiteral("100"));
-    // The value is told once it is complete: the message line says it at once.
-    EXPECT_EQ(prompter->shown.size(), before);
-    EXPECT_EQ(w->MessageLine->text(), "Data on Primary vehicle is inconsistent and needs attention");
-    prompter->answers.push_back(answer::Ok);
-    test::PressKey(test::FocusedControl(*w), Qt::Key_Return);
-    ASSERT_EQ(prompter->shown.size(), before + 1);
-    EXPECT_EQ(prompter->shown.back().title, "DUVER3");
-    EXPECT_EQ(prompter->shown.back().text, "Data on Primary vehicle is inconsistent and needs attention");
-    for (int i = 53; i <= 72; ++i) EXPECT_FALSE(w->Label4(i)->isVisibleTo(w.get())) << i;
-    EXPECT_FALSE(w->Label4(1)->text().isEmpty());
-    // Other inputs and re-displays tell nothing more; the message line says it still.
-    test::TypeOver(*w, SightLineInput, QStringLiteral("200"));
-    w->refresh();
-    EXPECT_EQ(prompter->shown.size(), before + 1);
-    EXPECT_EQ(w->MessageLine->text(), "Data on Primary vehicle is inconsistent and needs attention");
-    test::TypeOver(*w, PrimaryDistance, QStringLiteral("50"));
-    EXPECT_EQ(w->MessageLine->text(), "");
-    EXPECT_EQ(w->Label4(61)->text(), "227.9446  ft");
+// Inconsistent primary data met while the case is typed are said on the message line,
+// at once and for as long as they stay, and no box asks anything: the Data To Impact
+// is empty meanwhile and comes back with the data, in both windows.
+TEST_F(PathIntrusionWindowTest, InconsistentPrimaryDataAreSaidOnTheMessageLine) {
+    for (int side = 0; side <= 1; ++side) {
+        SCOPED_TRACE(side ? "side" : "front");
+        const std::unique_ptr<PathIntrusionWindow> w = openSide(side);
+        typeWorkedCase(*w);
+        test::TypeOver(*w, PrimaryDistance, QStringLiteral("100"));
+        EXPECT_EQ(w->MessageLine->text(), "Data on Primary vehicle is inconsistent and needs attention");
+        test::PressKey(test::FocusedControl(*w), Qt::Key_Return);
+        for (int i = 53; i <= 72; ++i) EXPECT_FALSE(w->Label4(i)->isVisibleTo(w.get())) << i;
+        EXPECT_FALSE(w->Label4(1)->text().isEmpty());
+        // The range row keeps its caption beside its values, the study groups their
+        // headings beside their figures.
+        EXPECT_FALSE(w->Label4(3)->text().isEmpty());
+        EXPECT_TRUE(w->Label3(RangeCaption)->isVisibleTo(w.get()));
+        w->Command1_Click(BackgroundCommand);
+        EXPECT_FALSE(w->Label4(13)->text().isEmpty());
+        for (int heading : {1, 3, 6, 7}) EXPECT_TRUE(w->Label3(heading)->isVisibleTo(w.get())) << heading;
+        w->Command1_Click(BackgroundCommand);
+        // Other inputs and re-displays leave it said.
+        test::TypeOver(*w, SightLineInput, QStringLiteral("200"));
+        w->refresh();
+        EXPECT_EQ(w->MessageLine->text(), "Data on Primary vehicle is inconsistent and needs attention");
+        test::TypeOver(*w, PrimaryDistance, QStringLiteral("50"));
+        EXPECT_EQ(w->MessageLine->text(), "");
+        EXPECT_EQ(w->Label4(61)->text(), "227.9446  ft");
+        EXPECT_TRUE(prompter->shown.empty());
+    }
 }
 
-// No question interrupts a value being typed: a "-" typed first, or a speed whose every
-// keystroke makes the primary data inconsistent, asks nothing until the value is
-// complete; then the question comes once and the keys typed after it go into the input
-// the walk moved to.
-TEST_F(PathIntrusionWindowTest, InconsistentDataWaitForTheValueToBeComplete) {
-    currentSettings().set(opt::SpeedFps, 0);
-    currentSettings().set(opt::SpeedMph);
+// Deceleration .7 and Distance 200 with the speed still 0: the data are inconsistent as
+// the user moves on, and the keys typed next arrive in the inputs the walk reaches
+// ("45" in Adjustments, "123" back up in Initial Speed), with no box between them.
+TEST_F(PathIntrusionWindowTest, KeysTypedAfterInconsistentDataArriveInTheNextInput) {
     for (int side = 0; side <= 1; ++side) {
+        SCOPED_TRACE(side ? "side" : "front");
         const std::unique_ptr<PathIntrusionWindow> w = openSide(side);
-        test::TypeIntoInput(*w, PrimarySpeed, QStringLiteral("60"));
-        test::TypeIntoInput(*w, PrimaryDeceleration, QStringLiteral(".7"));
-        test::TypeIntoInput(*w, PrimaryDistance, QStringLiteral("100"));
-        ASSERT_TRUE(prompter->shown.empty());
-        test::TypeOver(*w, PrimarySpeed, QStringLiteral("-"));
-        EXPECT_TRUE(prompter->shown.empty()) << side;
-        test::TypeKeys(test::FocusedControl(*w), QStringLiteral("\b45"));
-        EXPECT_TRUE(prompter->shown.empty()) << side;
-        EXPECT_EQ(w->Label(PrimarySpeed)->caption(), "45");
+        test::TypeIntoInput(*w, PrimaryDeceleration, QStringLiteral(".7\r200"));
+        EXPECT_EQ(w->Label(PrimaryDistance)->caption(), "200");
         EXPECT_EQ(w->MessageLine->text(), "Data on Primary vehicle is inconsistent and needs attention");
-        prompter->answers.push_back(answer::Ok);
         test::PressKey(test::FocusedControl(*w), Qt::Key_Return);
-        ASSERT_EQ(prompter->shown.size(), 1u) << side;
-        EXPECT_EQ(prompter->shown.back().text, "Data on Primary vehicle is inconsistent and needs attention");
-        EXPECT_EQ(w->editLabelIndex(), PrimaryDeceleration);
-        test::TypeKeys(test::FocusedControl(*w), QStringLiteral(".5"));
-        EXPECT_DOUBLE_EQ(w->Case.in(PrimaryDeceleration).or0(), 0.5) << side;
-        EXPECT_EQ(w->Label(PrimarySpeed)->caption(), "45");
-        // Consistent again at .5; a distance typed to 150 makes them inconsistent once
-        // more, and leaving the edit box (for a button) completes the value too.
-        EXPECT_TRUE(w->MessageLine->text().isEmpty());
-        test::TypeOver(*w, PrimaryDistance, QStringLiteral("150"));
-        EXPECT_EQ(prompter->shown.size(), 1u);
-        prompter->answers.push_back(answer::Ok);
-        w->TextS->clearFocus();
-        emit w->TextS->editingFinished();
-        EXPECT_EQ(prompter->shown.size(), 2u) << side;
-        prompter->shown.clear();
+        ASSERT_EQ(w->editLabelIndex(), Adjustment);
+        test::TypeKeys(test::FocusedControl(*w), QStringLiteral("45"));
+        EXPECT_EQ(w->Label(Adjustment)->caption(), "45");
+        EXPECT_DOUBLE_EQ(w->Case.in(Adjustment).or0(), 45);
+        for (int k = 0; k < 3; ++k) test::PressKey(test::FocusedControl(*w), Qt::Key_Up);
+        ASSERT_EQ(w->editLabelIndex(), PrimarySpeed);
+        test::TypeKeys(test::FocusedControl(*w), QStringLiteral("123"));
+        EXPECT_EQ(w->Label(PrimarySpeed)->caption(), "123");
+        EXPECT_DOUBLE_EQ(w->Case.in(PrimarySpeed).or0(), 123);
+        // 123 f/s brakes at .7 over 200 ft without stopping: consistent again.
+        EXPECT_EQ(w->MessageLine->text(), "");
+        EXPECT_TRUE(w->Label4(69)->isVisibleTo(w.get()));
+        EXPECT_TRUE(prompter->shown.empty());
     }
 }
 

@@ -3,6 +3,7 @@
 #include "driver_response/yellow_signal/yellow_signal_window.h"
 
 #include <QtWidgets/QLabel>
+#include <algorithm>
 #include <memory>
 #include <utility>
 
@@ -87,10 +88,11 @@ TEST_F(YellowSignalWindowTest, ImpossibleInputShowsNoResultsAndSaysWhy) {
     EXPECT_FALSE(w->Label4(DrtOutput)->text().isEmpty());
 }
 
-// The grade is typed as a tangent: 5 is a slope of 500 %, which the regression takes as
-// it comes (its ranges are advice). Uphill it stops harder; downhill its average
+// The grade is typed as a tangent, and its unit says so: 5 is a slope of 500 %, which
+// the regression takes as it comes (its ranges are advice) while the message line says
+// it lies outside the studies' range. Uphill it stops harder; downhill its average
 // deceleration falls below 0, shown as such, and then there is no time to stop at
-// all, never one below 0: the grade says why.
+// all, never one below 0: the grade says both.
 TEST_F(YellowSignalWindowTest, GradeOfATangentFarOutsideItsRangeGivesNoTimeBelowZero) {
     currentSettings().set(opt::SpeedFps, 0);
     currentSettings().set(opt::SpeedMph);
@@ -105,18 +107,28 @@ TEST_F(YellowSignalWindowTest, GradeOfATangentFarOutsideItsRangeGivesNoTimeBelow
     EXPECT_EQ(w->Label4(DecelerationOutput)->text(), "1.8126 g");
     EXPECT_EQ(w->Label4(ProbabilityOutput)->text(), "100 %");
     EXPECT_EQ(w->Label4(DeceleratingTimeOutput)->text(), "1.1307 s");
-    EXPECT_TRUE(w->inputNote(Grade).isEmpty());
+    EXPECT_EQ(w->inputNote(Grade), GradeOutsideTheStudies());
+    EXPECT_EQ(w->noteLineText(), "Grade: " + GradeOutsideTheStudies());
+    const QList<QLabel*> labels = w->findChildren<QLabel*>();
+    EXPECT_TRUE(std::any_of(labels.begin(), labels.end(),
+                            [](const QLabel* l) { return l->isVisible() && l->text() == "Scene (.05 = 5 %)"; }));
 
     test::TypeOver(*w, Grade, QStringLiteral("-5"));
     EXPECT_EQ(w->Label4(DecelerationOutput)->text(), "-.8271 g");
     EXPECT_EQ(w->Label4(ProbabilityOutput)->text(), "0 %");
     EXPECT_TRUE(w->Label4(DeceleratingTimeOutput)->text().isEmpty());
     EXPECT_EQ(w->Label4(ConstantSpeedTimeOutput)->text(), "2.2727 s");
-    EXPECT_EQ(w->inputNote(Grade), NoDecelerationAboveZero());
+    EXPECT_EQ(w->inputNote(Grade), NoDecelerationAboveZero() + "; " + GradeOutsideTheStudies());
 
-    test::TypeOver(*w, Grade, QStringLiteral("-.05"));
+    // Within the studies' range, its ends among them, nothing is said.
+    for (const char* inRange : {"-.05", ".12", "-.12"}) {
+        test::TypeOver(*w, Grade, QString::fromLatin1(inRange));
+        EXPECT_FALSE(w->Label4(DeceleratingTimeOutput)->text().isEmpty()) << inRange;
+        EXPECT_TRUE(w->inputNote(Grade).isEmpty()) << inRange;
+    }
+    test::TypeOver(*w, Grade, QStringLiteral("-.121"));
+    EXPECT_EQ(w->inputNote(Grade), GradeOutsideTheStudies());
     EXPECT_FALSE(w->Label4(DeceleratingTimeOutput)->text().isEmpty());
-    EXPECT_TRUE(w->inputNote(Grade).isEmpty());
 }
 
 TEST_F(YellowSignalWindowTest, StudiesTwiceAndTheKeyWalk) {
