@@ -18,7 +18,7 @@ const char ProbabilityFormula[] =
 
 QString NoDecelerationAboveZero() { return QStringLiteral("Leaves no average deceleration above 0"); }
 QString GradeOutsideTheStudies() {
-    return QStringLiteral("Outside the studies' range of -.12 to .12 (a tangent: .05 = 5 %)");
+    return QStringLiteral("Outside the studies' range of -.12 to .12 (a tangent: .05 for 5 %)");
 }
 
 YsrResult SolveYellowSignal(const YsrCase& c, const Settings&) {

@@ -26,7 +26,6 @@ inline const std::vector<KnownInputNameFault>& KnownInputNameFaults() {
         {"ZSTRIDE", "inputs: Distance: 61 66; Factor: 60 65; Speed (Initial): 63 68; Speed (final): 64 69; Time: 62 67"},
         {"SCAM", "inputs and brake grid: R-rad (Data): 1097 to 1102; Vload (Data): 1109 to 1114; r-P/D (Data): 1085 to 1090"},
         {"LCA", "inputs: Tire Radius: 5 19"},
-        {"KER", "inputs, empty: Weight: 2 6"},
         {"SI5", "deck: (M/H): 15 27 28; (sec): 9 to 14; Initial: 55 58 61 64; Nominal Road Friction: 71 72; Restitution - C0: 81 84; and more"},
         {"WST", "inputs: Axle Height: 16 21; Weight (LF): 17 22; Weight (LR): 19 24; Weight (RF): 18 23; Weight (RR): 20 25"},
     };

@@ -15,13 +15,13 @@ std::vector<MeaningfulInputCase> MeaningfulInputsDriverResponse() {
          {{1, "66"}, {3, "150"}, {4, "50"}, {6, "500"}, {2, "-5"}},
          {{"Label4_5", "-.8271 g"}, {"Label4_11", ""}, {"Label4_9", "2.2727 s"}},
          {{2,
-           "Leaves no average deceleration above 0; Outside the studies' range of -.12 to .12 (a tangent: .05 = "
+           "Leaves no average deceleration above 0; Outside the studies' range of -.12 to .12 (a tangent: .05 for "
            "5 %)"}}},
         {"YSR",
          "a grade above 0 raises the deceleration",
          {{1, "66"}, {3, "150"}, {4, "50"}, {6, "500"}, {2, "5"}},
          {{"Label4_5", "1.8126 g"}, {"Label4_7", "100 %"}},
-         {{2, "Outside the studies' range of -.12 to .12 (a tangent: .05 = 5 %)"}}},
+         {{2, "Outside the studies' range of -.12 to .12 (a tangent: .05 for 5 %)"}}},
         {"YSR",
          "a grade of a tangent within the studies' range says nothing",
          {{1, "66"}, {3, "150"}, {4, "50"}, {6, "500"}, {2, ".05"}},

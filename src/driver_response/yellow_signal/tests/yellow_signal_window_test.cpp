@@ -110,8 +110,9 @@ TEST_F(YellowSignalWindowTest, GradeOfATangentFarOutsideItsRangeGivesNoTimeBelow
     EXPECT_EQ(w->inputNote(Grade), GradeOutsideTheStudies());
     EXPECT_EQ(w->noteLineText(), "Grade: " + GradeOutsideTheStudies());
     const QList<QLabel*> labels = w->findChildren<QLabel*>();
-    EXPECT_TRUE(std::any_of(labels.begin(), labels.end(),
-                            [](const QLabel* l) { return l->isVisible() && l->text() == "Scene (.05 = 5 %)"; }));
+    EXPECT_TRUE(std::any_of(labels.begin(), labels.end(), [](const QLabel* l) {
+        return l->isVisible() && l->text() == "Scene rise/run (.05 for 5 %)";
+    }));
 
     test::TypeOver(*w, Grade, QStringLiteral("-5"));
     EXPECT_EQ(w->Label4(DecelerationOutput)->text(), "-.8271 g");
