@@ -428,8 +428,12 @@ SolveStatus frmTDMV::solve() {
     noteFields(Result.notes);
     // A count that keeps a unit from solving names its inputs on the message line.
     for (int u = 1; u <= 2; ++u) noteFields(Result.unit(u).known.notes(2, editedField()));
-    // Panels the form will not fill are no results to work with.
-    Result.status = refuseImpossibleResults(Result.status);
+    // Panels the form will not fill are no results to work with; the reason stands at
+    // the input of the unit they come from.
+    if (const Quantity* cause = ImpossibleResultInput(Case, Result, editedField()))
+        Result.status = refuseImpossibleResults(Result.status, cause);
+    else
+        Result.status = refuseImpossibleResults(Result.status);
     for (int u = 1; u <= 2; ++u) {
         const UnitResult& r = Result.unit(u);
         CountLabel(u)->setText(r.countMessage);
