@@ -9,6 +9,7 @@
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
+#include <QtWidgets/QScrollArea>
 #include <QtWidgets/QVBoxLayout>
 
 #include "core/case_file.h"
@@ -542,6 +543,15 @@ void frmTDMV::ShowInputFrames() {
 void frmTDMV::HideInputFrames() {
     for (int f : InputPanels) Frame(f)->hide();
     Frame(panel::Animation)->hide();
+}
+
+void frmTDMV::showPanel(int frame) {
+    QWidget* f = Frame(frame);
+    f->show();
+    auto* scroll = findChild<QScrollArea*>(QStringLiteral("PageScroll"), Qt::FindDirectChildrenOnly);
+    if (!scroll || !scroll->widget() || !scroll->widget()->isAncestorOf(f)) return;
+    settleLayout();  // the panel's place once it takes its room
+    scroll->ensureWidgetVisible(f, 0, 0);
 }
 
 bool frmTDMV::pictureShown() const { return Picture1 && Picture1->isVisible(); }

@@ -8,6 +8,8 @@
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
+#include <QtWidgets/QScrollArea>
+#include <QtWidgets/QScrollBar>
 #include <cmath>
 #include <memory>
 
@@ -180,6 +182,44 @@ TEST_F(TwoUnitWindowTest, AReasonStandsAtTheInputOfItsUnit) {
         if (c.otherK == SpeedFinalInput) type(*w, 1, SpeedFinalInput, "0");
         EXPECT_TRUE(w->Result.solved());
         EXPECT_EQ(w->noteLineText(), "");
+    }
+}
+
+// A panel opened from the command bar while the page is scrolled to its foot opens in
+// view, with its first input edited there; so do the tables, closure and animation
+// panels.
+TEST_F(TwoUnitWindowTest, APanelOpensInView) {
+    const struct {
+        int command, panel, input;
+    } cases[] = {
+        {cmd::Graphics, panel::Graphics, GraphTotalInput},
+        {cmd::TimeTable, panel::Tables, TableTotalInput},
+        {cmd::Closure, panel::Closure, ClosureAngle1Input},
+        {cmd::Animation, panel::Animation, Angle1Input},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.command);
+        auto w = open();
+        movingUnits(*w);
+        w->resize(900, 420);
+        w->show();
+        w->settleLayout();
+        auto* scroll = w->findChild<QScrollArea*>(QStringLiteral("PageScroll"), Qt::FindDirectChildrenOnly);
+        ASSERT_NE(scroll, nullptr);
+        QScrollBar* bar = scroll->verticalScrollBar();
+        ASSERT_GT(bar->maximum(), 0) << "the page does not scroll at this size";
+        // Closure follows a table's panel: its inputs run first.
+        if (c.command == cmd::Closure) w->Command(cmd::TimeTable)->click();
+        bar->setValue(bar->maximum());
+        w->Command(c.command)->click();
+        QWidget* panel = w->Frame(c.panel);
+        const QRect inView(panel->mapTo(scroll->viewport(), QPoint(0, 0)), panel->size());
+        EXPECT_TRUE(scroll->viewport()->rect().intersects(inView))
+            << "panel at " << inView.top() << ", view " << scroll->viewport()->height() << " high";
+        EXPECT_EQ(w->editLabelIndex(), c.input);
+        const QRect editor(w->TextS->mapTo(scroll->viewport(), QPoint(0, 0)), w->TextS->size());
+        EXPECT_TRUE(scroll->viewport()->rect().contains(editor))
+            << "editor at " << editor.top() << ", view " << scroll->viewport()->height() << " high";
     }
 }
 
