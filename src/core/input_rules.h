@@ -16,6 +16,7 @@ inline QString MustNotBeBelowZero() { return QStringLiteral("Must not be below 0
 inline QString MustBeFromZeroToOne() { return QStringLiteral("Must be from 0 to 1"); }
 inline QString MustNotBeAbove100() { return QStringLiteral("Must not be above 100"); }
 inline QString MustNotBeZero() { return QStringLiteral("Must not be 0"); }
+inline QString TooSteepToSlowOn() { return QStringLiteral("Too steep to slow on"); }
 
 // A size that has no meaning at 0 or below: a weight, a length, a time, an inertia.
 inline bool AboveZero(std::vector<FieldNote>& notes, const Quantity& q) {
@@ -56,6 +57,14 @@ inline bool AtMostHundredPercent(std::vector<FieldNote>& notes, const Quantity& 
 
 inline bool Restitution(std::vector<FieldNote>& notes, const Quantity& q) {
     return Within(notes, q, 0, 1, MustBeFromZeroToOne());
+}
+
+// A braking vehicle whose drag factor is 0 or below: the grade that leaves it nothing to
+// slow on is noted. That is the test grade when it leaves no friction on the level
+// (`levelFactor` 0 or below), else the scene grade.
+inline void TooSteep(std::vector<FieldNote>& notes, double levelFactor, const Quantity& gradeTest,
+                     const Quantity& gradeScene) {
+    notes.push_back({levelFactor > 0 ? &gradeScene : &gradeTest, TooSteepToSlowOn()});
 }
 
 }  // namespace molvane::rule

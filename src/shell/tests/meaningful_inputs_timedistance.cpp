@@ -76,6 +76,10 @@ std::vector<MeaningfulInputCase> MeaningfulInputsTimeDistance() {
          {{1, "30"}, {3, "50"}, {4, "0"}},
          {{"Dataout1", ".2795"}, {"Dataout4", "3.3333 seconds"}}},
         {"ADF",
+         "a distance of 0 is not given beside both speeds and a time",
+         {{1, "30"}, {2, "10"}, {4, "2"}, {3, "0"}},
+         {{"Dataout1", ".3105"}, {"Dataout5", "40 ft"}, {"Dataout4", "2 seconds"}}},
+        {"ADF",
          "a counterpart speed below 0 is shown with its sign",
          {{1, "30"}, {3, "30"}, {4, "3"}},
          {{"Dataout8", "70 f/s"}, {"Dataout10", "-10 f/s"}, {"Dataout12", "150 ft"}}},
@@ -126,6 +130,16 @@ std::vector<MeaningfulInputCase> MeaningfulInputsTimeDistance() {
          "a distance below 0 counts as missing",
          {{1, ".7"}, {7, "44"}, {5, "-100"}},
          {{"Dataout9", "42.9458 ft"}, {"Dataout15", "0 f/s"}}},
+        // Motion analysis: a wheel at 0 % braking without slip angle rolls freely; with
+        // no Final Speed and no drag in any phase the vehicle never moves, and the data
+        // screen's zeros are said at the Final Speed.
+        {"MAN",
+         "0 % braking is a free roll: a vehicle at rest at the end never moves",
+         {{0, ".7"}, {17, "1"}, {4, "100"}, MeaningfulStep::Click("Command2")},
+         {},
+         {{18,
+           "0, and no phase slows the vehicle (a wheel at 0 % braking without slip angle rolls freely, against the "
+           "rolling resistance alone): every speed is 0"}}},
         // Two units: a distance or time of 0 or below is no entry, a Mu below 0 is blank.
         {"TDM",
          "a distance typed as 0 is worked out",

@@ -134,16 +134,20 @@ FactorResult SolveSled(const FactorCase& c, const Settings&) {
 FactorResult SolveFactor(const FactorCase& c, const Settings& s) {
     FactorResult r;
     const bool filled1 = c.speedInitial.given(), filled2 = c.speedFinal.given();
-    // Over-determined: nothing to compute.
-    if (filled1 && filled2 && c.distance.given() && c.time.given()) return r;
-    // A distance or time of 0 is one not given, and one below 0 counts as missing for
-    // the choice of formula: the formulae ask for each above 0. A value typed is still
-    // shown, over a computed one.
-
     const double vi = c.speedInitial.or0(), vf = c.speedFinal.or0(), d = c.distance.or0();
     // The time is computed with as the window shows it, cut to the decimals.
     const double t = Cut(c.time.or0(), s);
     const double g = s.Gravity;
+
+    // A distance or time of 0 or below is one not given: the formulae ask for each
+    // above 0, and one typed below 0 counts as missing for the choice of formula. A
+    // value typed is still shown, over a computed one. Both speeds with a distance and
+    // a time given leave nothing to compute.
+    r.known.add(c.speedInitial, filled1);
+    r.known.add(c.speedFinal, filled2);
+    r.known.add(c.distance, d > 0);
+    r.known.add(c.time, t > 0);
+    if (r.overDetermined()) return r;
 
     const double F = FactorByFormula(vi, vf, d, t, g, r.formula);
     // From speeds alone (a distance or a time with them), one of them must move.

@@ -9,6 +9,7 @@
 #include <optional>
 #include <vector>
 
+#include "core/input_count.h"
 #include "core/quantity.h"
 #include "core/solve_status.h"
 
@@ -58,7 +59,7 @@ inline Quantity& NominalOf(FactorCase& c, int variable) {
 enum class Counterpart { None, FinalSpeeds, InitialSpeeds };
 
 struct FactorResult {
-    // NotEnoughInputs: all four time-distance inputs given (nothing to compute), or a
+    // NotEnoughInputs: all four time-distance values given (nothing to compute), or a
     // sled value not given; NoSolution: the inputs give no finite factor (an overflow),
     // no speed above 0 with a distance or time alone, or a sled value of 0 or below
     // (said in `notes`). A run that finds neither distance nor time above 0 applies no
@@ -81,6 +82,10 @@ struct FactorResult {
 
     Quantity sledFactor;           // pull / weight (sled mode)
     std::vector<FieldNote> notes;  // why nothing is shown, by input
+    // The time-distance values given: both speeds typed, a distance and a time above
+    // 0. With all four nothing is computed (`known.notes(3, typed)` says so).
+    GivenValueCount known;
+    bool overDetermined() const { return known.given() > 3; }
 
     bool solved() const { return status == SolveStatus::Solved; }
     // The factor shown, which "Transfer Factor and Exit" hands back at full

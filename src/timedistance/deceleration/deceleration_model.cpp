@@ -91,9 +91,7 @@ DecelerationResult SolveDeceleration(const DecelerationCase& c, const Settings& 
         result.status = SolveStatus::NoSolution;
         for (const Quantity* q : {&c.mu, &c.braking, &c.distance, &c.time, &c.speedInitial, &c.speedFinal})
             if (q->or0() < 0) result.notes.push_back({q, QStringLiteral("Must not be below 0")});
-        // The test grade when it leaves no friction on the level, else the scene grade.
-        if (result.notes.empty())
-            result.notes.push_back({level > 0 ? &c.sceneGrade : &c.testGrade, QStringLiteral("Too steep to slow on")});
+        if (result.notes.empty()) rule::TooSteep(result.notes, level, c.testGrade, c.sceneGrade);
         return result;
     }
 

@@ -6,6 +6,7 @@
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
+#include <QtWidgets/QMdiSubWindow>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
 #include <QtWidgets/QSlider>
@@ -36,6 +37,7 @@
 #include "forms/number_pad.h"
 #include "forms/open_save_dialog.h"
 #include "forms/picture_box.h"
+#include "forms/window_fit.h"
 #include "platform/beep.h"
 #include "platform/help.h"
 #include "platform/report_output.h"
@@ -183,8 +185,7 @@ void frmManalysis::build() {
 
     GridBuilder common(Frame.add(CommonFrame, new QGroupBox(QStringLiteral("Motion Analysis - Common"), this)));
     common.input(Label, MuInput, QStringLiteral("Mu"));
-    Option3.add(MuInput, new QRadioButton)->setToolTip(QStringLiteral("Drag factor calculator"));
-    common.span(Option3(MuInput));
+    addFactorPickUp(common, MuInput);
     common.input(Label, RollingResistanceInput, QStringLiteral("Rolling Resistance"));
     common.input(Label, PhaseCountInput, QStringLiteral("Number of Phases"), {}, QStringLiteral("1 to 99"));
     const InputRow speed = common.input(Label, FinalSpeedInput, QStringLiteral("Final Speed"));
@@ -201,8 +202,7 @@ void frmManalysis::build() {
     LabelPC5 = phase.text(QStringLiteral("Phase (1-1)"));
     phase.input(Label, PhaseNumber, QStringLiteral("Phase"));
     phase.input(Label, MuAdjust, QStringLiteral("Mu (P-Adjustment)"));
-    Option3.add(MuAdjust, new QRadioButton)->setToolTip(QStringLiteral("Drag factor calculator"));
-    phase.span(Option3(MuAdjust));
+    addFactorPickUp(phase, MuAdjust);
     phase.input(Label, RrAdjust, QStringLiteral("RR (P-Adjustment)"));
     phase.text(QStringLiteral("Datum Line / Distance"));
     for (int i : {Linear, Offset, Height}) {
@@ -331,6 +331,16 @@ void frmManalysis::build() {
     small->hide();
     large->hide();
     data->hide();
+}
+
+void frmManalysis::addFactorPickUp(GridBuilder& g, int index) {
+    // The drag-factor pick-up stands beside its factor input, on its row, captioned as
+    // the factor it fetches.
+    auto* pick = Option3.add(index, new QRadioButton(QStringLiteral("f")));
+    pick->setToolTip(QStringLiteral("Drag factor calculator"));
+    int row = 0, column = 0, rows = 0, columns = 0;
+    g.grid()->getItemPosition(g.grid()->indexOf(Label(index)), &row, &column, &rows, &columns);
+    g.grid()->addWidget(pick, row, 3);
 }
 
 void frmManalysis::bindInputs() {
@@ -462,6 +472,8 @@ void frmManalysis::UpdatePhaseCount() {
 }
 
 void frmManalysis::Form_Resize() {
+    // A re-display (or the user's own resizing) keeps the window's size as it is.
+    inputViewSize_ = QSize();
     Settings& s = currentSettings();
     enteringFactor_ = AdfReadyFor(this);
     AnimationView = 0;
@@ -509,6 +521,11 @@ void frmManalysis::showPhaseInputs() {
 
 void frmManalysis::inputChanged(int index, const QString&, double) {
     if (!computeFlags().ComputeReady) return;
+    storeInput(index);
+    noteStandstill(false);
+}
+
+void frmManalysis::storeInput(int index) {
     switch (index) {
         case PhaseNumber:
             // Later entries go to the phase typed; the other inputs show it at the next
@@ -542,6 +559,42 @@ void frmManalysis::inputChanged(int index, const QString&, double) {
         std::find(std::begin(PhaseInputIndices), std::end(PhaseInputIndices), index) != std::end(PhaseInputIndices);
     if (phaseInput && CurrentPhase >= 0 && CurrentPhase < int(Case.phases.size()))
         Case.phases[std::size_t(CurrentPhase)].airborne = Check2->isChecked() ? 1 : 0;
+}
+
+void frmManalysis::noteStandstill(bool afterPass) {
+    // Said once a pass has shown the results; each keystroke after it asks again.
+    if (!afterPass && !standstillSaid_) return;
+    const DataPass& pass = afterPass ? LastPass : SolveMotion(Case, currentSettings()).pass;
+    clearInputNotes();
+    standstillSaid_ = pass.InitialSpeed == 0;
+    // The backward pass adds speed only where a phase slows the vehicle: with the
+    // vehicle at rest at the end and no drag anywhere, it never moves.
+    if (standstillSaid_)
+        noteInput(FinalSpeedInput,
+                  QStringLiteral("0, and no phase slows the vehicle (a wheel at 0 % braking without slip angle "
+                                 "rolls freely, against the rolling resistance alone): every speed is 0"));
+    showInputNotes();
+}
+
+void frmManalysis::keepInputViewSize() {
+    QWidget* frame = qobject_cast<QMdiSubWindow*>(parentWidget()) ? parentWidget() : window();
+    const bool inputsAlone = Frame(DataFrame)->isHidden() &&
+                             findChild<QWidget*>(QStringLiteral("animationColumn"))->isHidden() &&
+                             findChild<QWidget*>(QStringLiteral("largeAnimation"))->isHidden();
+    if (inputViewSize_.isValid() || !inputsAlone || frame->isMaximized() || frame->isMinimized()) return;
+    inputViewSize_ = frame->size();
+}
+
+void frmManalysis::restoreInputViewSize() {
+    const QSize kept = inputViewSize_;
+    inputViewSize_ = QSize();
+    QWidget* frame = qobject_cast<QMdiSubWindow*>(parentWidget()) ? parentWidget() : window();
+    if (!kept.isValid() || frame->isMaximized() || frame->isMinimized() || frame->size() == kept) return;
+    settleLayout();
+    // No resize of the user's: the window keeps its view and is laid out for the size.
+    setProperty(GrowingToContents, true);
+    frame->resize(kept);
+    setProperty(GrowingToContents, false);
 }
 
 void frmManalysis::dragFactorDone(int index) {
@@ -655,6 +708,7 @@ void frmManalysis::Command3_Click(int index) {
 void frmManalysis::Check2_Click() {
     if (CurrentPhase < 0 || CurrentPhase >= int(Case.phases.size())) return;
     Case.phases[std::size_t(CurrentPhase)].airborne = Check2->isChecked() ? 1 : 0;
+    noteStandstill(false);
 }
 
 void frmManalysis::Check_Click() { Command2(CrsButton)->setEnabled(Check(ScaleVehicleCheck)->isChecked()); }
@@ -746,10 +800,12 @@ void frmManalysis::RunDataPass() {
     InitialSpeed = LastPass.InitialSpeed;
     Extents = {LastPass.MaxDistance, LastPass.MaxOffset, LastPass.MaxHeight};
     AnimationPhase = Case.PhaseCount + 1;  // the next animation step starts a new run
+    noteStandstill(true);
 }
 
 void frmManalysis::BuildDataScreen() {
     // The data screen takes the window over: the animation stops.
+    keepInputViewSize();
     StopAnimationTimer();
     findChild<QWidget*>(QStringLiteral("animationColumn"))->hide();
     findChild<QWidget*>(QStringLiteral("largeAnimation"))->hide();
@@ -794,16 +850,19 @@ bool frmManalysis::RestartAnimation() {
     AnimationPhase = 1;
     QWidget* small = findChild<QWidget*>(QStringLiteral("animationColumn"));
     QWidget* large = findChild<QWidget*>(QStringLiteral("largeAnimation"));
-    Frame(DataFrame)->hide();
     if (AnimationView != 1 && AnimationView != 2) {
+        Frame(DataFrame)->hide();
         AnimationView = 0;
         StopAnimationTimer();
         small->hide();
         large->hide();
         for (int f = CommonFrame; f <= CommandFrame; ++f) Frame(f)->show();
         for (int i : {0, 1}) Picture1(i)->Cls();
+        restoreInputViewSize();
         return false;
     }
+    keepInputViewSize();
+    Frame(DataFrame)->hide();
     if (AnimationView == 1) {
         ActivePicture = 0;
         large->hide();
@@ -937,6 +996,7 @@ void frmManalysis::readCase(CaseReader& reader) {
 void frmManalysis::caseLoaded() {
     // A loaded case shows at once, whoever asked for the load.
     refresh();
+    noteStandstill(false);
 }
 
 MotionAnalysisFile frmManalysis::fileOfCase() const { return MotionFileOf(Case, LastPass); }

@@ -4,6 +4,7 @@
 // on request. The data pass and the animation each keep their own running values.
 
 #include <QtCore/QPointer>
+#include <QtCore/QSize>
 #include <array>
 #include <memory>
 
@@ -21,6 +22,7 @@ class QSlider;
 class QTimer;
 
 namespace molvane {
+class GridBuilder;
 struct ModuleInfo;
 struct MotionAnalysisFile;
 class PictureBox;
@@ -102,12 +104,16 @@ protected:
 
 private:
     void build();
+    void addFactorPickUp(GridBuilder& g, int index);
     void buildDataScreen(QWidget* frame);
     void buildResultsPanel(QWidget* frame, ControlArray<QLabel>& captions, ControlArray<QLabel>& values, bool strip);
     // Binds the phase inputs to the fields of the phase on show (a phase that does not
     // exist takes entries nowhere).
     void bindPhaseInputs();
     void bindInputs();
+    // Stores what input `index` was given into the phase or the common values it
+    // belongs to.
+    void storeInput(int index);
     void showPhaseInputs();
     bool RestartAnimation();
     void ShowPhaseResults(int p);
@@ -116,8 +122,18 @@ private:
     PictureBox* activePicture() const;
     MotionAnalysisFile fileOfCase() const;
 
+    // Says on the message line why every speed is 0 when the last pass found the
+    // vehicle never moving (`afterPass`), and takes it back once the case moves it.
+    void noteStandstill(bool afterPass);
+    // The window's size on the inputs alone, kept while the data screen or an
+    // animation widens it and given back when the user returns to the inputs.
+    void keepInputViewSize();
+    void restoreInputViewSize();
+
     bool enteringFactor_ = false;  // a picked-up factor is being entered
     PhaseFields noPhase_;          // where entries for a phase that does not exist go
+    bool standstillSaid_ = false;
+    QSize inputViewSize_;
 };
 
 }  // namespace molvane::man

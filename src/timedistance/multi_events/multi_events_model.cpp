@@ -345,6 +345,18 @@ bool PossibleResults(const EventData& e, const KinematicUnitResult& k) {
     return true;
 }
 
+// Why a solved event has no possible results, by its inputs: a deceleration without a
+// drag factor above 0 is on a grade too steep to slow on; else an input whose value
+// cannot be shown plainly is where the results grew too large.
+void NameImpossibleCause(EventsSolution& r, const EventData& e, const EventPanel& panel) {
+    if (MotionOfMode(e.EventMode) == KinematicMotion::Deceleration && !(e.EventDragFactor > 0)) {
+        rule::TooSteep(r.notes, e.EventLevelFactor, panel.inputs[GradeTestInput], panel.inputs[GradeSceneInput]);
+        return;
+    }
+    for (int k = 1; k <= InputCount && r.impossibleInput == 0; ++k)
+        if (panel.inputs[size_t(k)].given() && !ShowsPlainly(panel.inputs[size_t(k)].or0())) r.impossibleInput = k;
+}
+
 // Step 6 of a run: whether the event's inputs determine it. `missing` receives how
 // many more of distance, time and speeds the event needs, 0 when none or when what is
 // missing is its factor; `notes` the values given that counted as none while some are
@@ -505,8 +517,12 @@ EventsSolution SolveEvents(MultipleEventsCase& c, const EventPanel& panel, const
     rules.faults = ArithmeticFaultRule::EndSolve;
     const KinematicUnitResult k = SolveKinematicUnit(in, rules);
 
+    // A solve that ends in a fault or in results no event can have says which input
+    // they come from, so the reason stays there whichever input is edited next.
+    const bool possible = k.status == SolveStatus::Solved && PossibleResults(e, k);
+    if (!possible) NameImpossibleCause(r, e, panel);
     // A solve that reached a result no event can have shows none and stores none.
-    if (k.status == SolveStatus::Solved && !PossibleResults(e, k)) {
+    if (k.status == SolveStatus::Solved && !possible) {
         r.status = SolveStatus::NoSolution;
         r.impossible = true;
         return r;

@@ -240,6 +240,10 @@ struct EventsSolution {
     // factor or rest value below 0).
     std::vector<FieldNote> notes;
     bool impossible = false;
+    // Where an event that solves to no possible result can name the input it comes
+    // from without a note of its own: the first input whose value cannot be shown
+    // plainly; 0 when none.
+    int impossibleInput = 0;
     // An event with its factor that is not determined: how many more of distance,
     // time and speeds it needs ("Increase by 1"), for the message line.
     QString countMessage;

@@ -602,10 +602,14 @@ void MultipleEventsWindow::SolveEvents() {
     noteFields(r.notes);
     // The count is said of the inputs it passed over where there are any.
     if (!textNoNumber && r.notes.empty()) noteWindow(r.countMessage);
-    // Results no event can have: the input being typed says so.
+    // Results no event can have: the input they come from says so, else the one being
+    // typed.
     if (r.status == SolveStatus::NoSolution && r.notes.empty()) {
         const int edited = editLabelIndex();
-        noteInput(edited >= 1 && edited <= InputCount ? edited : MuInput, NoPossibleResult());
+        noteInput(r.impossibleInput > 0                 ? r.impossibleInput
+                  : edited >= 1 && edited <= InputCount ? edited
+                                                        : MuInput,
+                  NoPossibleResult());
     }
     showInputNotes();
     if (r.modeDefaulted && !Option1(ModeDeceleration)->isChecked()) Option1(ModeDeceleration)->setChecked(true);

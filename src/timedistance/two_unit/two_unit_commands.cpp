@@ -177,7 +177,7 @@ void frmTDMV::Command_Click(int index) {
                      Quantity(DefaultTableTotal(Result, TableAxisLetter, DistanceTableUnit, currentSettings())));
             ApplyPanelInput(TableTotalInput);
             if (time && Inputs.tableInterval.blank()) Panel.TableInterval = 0.5;
-            Frame(panel::Tables)->show();
+            showPanel(panel::Tables);
             ClosureMode = false;
             Label_Click(TableTotalInput);
             break;
@@ -192,7 +192,7 @@ void frmTDMV::Command_Click(int index) {
                 break;
             }
             tableView->summary(label::IntervalCaption)->setText(QStringLiteral("Closure - Interval:"));
-            Frame(panel::Closure)->show();
+            showPanel(panel::Closure);
             // The animation's angles as typed, both applied: the table computes with the
             // angles its heads show.
             setBound(ClosureAngle1Input, Case.setup.angle1);
@@ -213,7 +213,7 @@ void frmTDMV::Command_Click(int index) {
             break;
         case cmd::Animation:
             AnimationViewOn = 1;
-            Frame(panel::Animation)->show();
+            showPanel(panel::Animation);
             ClickSelectedOr(Option5, choice::TotalDistance, choice::TotalTime, [this](int i) { Option5_Click(i); });
             ClickSelectedOr(Option6, choice::ToImpact, choice::FromStart, [this](int i) { Option6_Click(i); });
             if (!Option7(choice::View2D)->isChecked()) Option7(choice::View3D)->setChecked(true);
@@ -232,7 +232,7 @@ void frmTDMV::Command_Click(int index) {
             break;
         case cmd::Graphics:
             AnimationViewOn = 0;
-            Frame(panel::Graphics)->show();
+            showPanel(panel::Graphics);
             ClickSelectedOr(Option5, choice::GraphDistance, choice::GraphTime, [this](int i) { Option5_Click(i); });
             setBound(GraphTotalInput, defaultTotalFor(GraphTotalInput));
             Label_Click(GraphTotalInput);

@@ -7,6 +7,7 @@
 #include "core/input_rules.h"
 #include "core/number_format.h"
 #include "core/settings.h"
+#include "core/shown_formats.h"
 #include "core/solver_support.h"
 #include "core/units.h"
 
@@ -266,10 +267,9 @@ TwoUnitResult SolveTwoUnits(const TwoUnitCase& c, const Settings& s) {
             missing(unit.mu);
         else if (!(e.braking.or0() > 0))
             missing(unit.braking);
-        else  // the test grade when it leaves no friction on the level, else the scene grade
-            result.notes.push_back(
-                {LevelFactorFromGrade(e.mu.or0(), e.gradeTest.or0()) > 0 ? &unit.gradeScene : &unit.gradeTest,
-                 QStringLiteral("Too steep to slow on")});
+        else
+            rule::TooSteep(result.notes, LevelFactorFromGrade(e.mu.or0(), e.gradeTest.or0()), unit.gradeTest,
+                           unit.gradeScene);
     }
     if (!open) return result;
     result.status = SolveStatus::Solved;
@@ -281,6 +281,40 @@ TwoUnitResult SolveTwoUnits(const TwoUnitCase& c, const Settings& s) {
         KeepShownRows(r);
     }
     return result;
+}
+
+namespace {
+
+// Whether a unit's solved rows can be shown: every value written plainly, the sizes
+// (factors, braking, rates, rest distance, times) not below 0 (rounding may leave a
+// hair below). The grades, the speeds and the event distance keep their sign.
+bool UnitResultPossible(const UnitResult& r) {
+    constexpr double roundingBelowZero = -1e-9;
+    for (const Quantity* q : {&r.gradeTest, &r.gradeScene, &r.distance, &r.speedInitial, &r.speedFinal})
+        if (q->given() && !ShowsPlainly(q->or0())) return false;
+    for (const Quantity* q :
+         {&r.mu, &r.levelFactor, &r.braking, &r.dragFactor, &r.rateFactor, &r.restDistance, &r.time, &r.restTime})
+        if (q->given() && (!ShowsPlainly(q->or0()) || q->or0() < roundingBelowZero)) return false;
+    return true;
+}
+
+}  // namespace
+
+const Quantity* ImpossibleResultInput(const TwoUnitCase& c, const TwoUnitResult& r, const Quantity* edited) {
+    if (!r.solved()) return nullptr;
+    for (int u = 1; u <= UnitCount; ++u) {
+        if (UnitResultPossible(r.unit(u))) continue;
+        const UnitCase& unit = c.unit(u);
+        for (int k = MuInput; k <= UnitInputCount; ++k)
+            if (unit.at(k).given() && !ShowsPlainly(unit.at(k).or0())) return &unit.at(k);
+        if (unit.motion == MotionDeceleration && unit.speedInitial.or0() < 0) return &unit.speedInitial;
+        for (int k = MuInput; k <= UnitInputCount; ++k)
+            if (edited == &unit.at(k)) return edited;
+        for (const Quantity* q : {&unit.distance, &unit.time, &unit.speedInitial, &unit.speedFinal})
+            if (q->given()) return q;
+        return &unit.mu;
+    }
+    return nullptr;
 }
 
 UnitLayout LayoutForMotion(int UnitMotion, const Settings& s) {

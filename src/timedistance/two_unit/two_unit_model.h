@@ -200,6 +200,15 @@ QString SpeedOrderMessage(int motion, const Quantity& speedInitial, const Quanti
 // unit without a motion counts nothing. Mu, distance and time count only above 0.
 TwoUnitResult SolveTwoUnits(const TwoUnitCase& c, const Settings& s);
 
+// The input the impossible results of a solved case come from, so that the reason
+// stands there whichever input was typed last. Of the first unit whose results cannot
+// be shown (a size below 0, a value too large to write plainly): its input whose value
+// cannot be written plainly; else, for a deceleration, an initial speed below 0 (the
+// deceleration's formulae slow a unit moving forward); else `edited` when it is one of
+// the unit's inputs; else the unit's first known given. Null when both units' results
+// can be shown.
+const Quantity* ImpossibleResultInput(const TwoUnitCase& c, const TwoUnitResult& r, const Quantity* edited);
+
 // The row formats: rows 1 to 6 show their number with every configured decimal (".5000").
 QString FixedNumber(double v, const Settings& s);
 

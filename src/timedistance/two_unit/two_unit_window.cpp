@@ -9,6 +9,7 @@
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
+#include <QtWidgets/QScrollArea>
 #include <QtWidgets/QVBoxLayout>
 
 #include "core/case_file.h"
@@ -428,8 +429,12 @@ SolveStatus frmTDMV::solve() {
     noteFields(Result.notes);
     // A count that keeps a unit from solving names its inputs on the message line.
     for (int u = 1; u <= 2; ++u) noteFields(Result.unit(u).known.notes(2, editedField()));
-    // Panels the form will not fill are no results to work with.
-    Result.status = refuseImpossibleResults(Result.status);
+    // Panels the form will not fill are no results to work with; the reason stands at
+    // the input of the unit they come from.
+    if (const Quantity* cause = ImpossibleResultInput(Case, Result, editedField()))
+        Result.status = refuseImpossibleResults(Result.status, cause);
+    else
+        Result.status = refuseImpossibleResults(Result.status);
     for (int u = 1; u <= 2; ++u) {
         const UnitResult& r = Result.unit(u);
         CountLabel(u)->setText(r.countMessage);
@@ -538,6 +543,15 @@ void frmTDMV::ShowInputFrames() {
 void frmTDMV::HideInputFrames() {
     for (int f : InputPanels) Frame(f)->hide();
     Frame(panel::Animation)->hide();
+}
+
+void frmTDMV::showPanel(int frame) {
+    QWidget* f = Frame(frame);
+    f->show();
+    auto* scroll = findChild<QScrollArea*>(QStringLiteral("PageScroll"), Qt::FindDirectChildrenOnly);
+    if (!scroll || !scroll->widget() || !scroll->widget()->isAncestorOf(f)) return;
+    settleLayout();  // the panel's place once it takes its room
+    scroll->ensureWidgetVisible(f, 0, 0);
 }
 
 bool frmTDMV::pictureShown() const { return Picture1 && Picture1->isVisible(); }

@@ -248,6 +248,9 @@ private:
     void buildAnimationPanel();
     void buildPicture();
     bool pictureShown() const;
+    // Shows panel `frame` beside the inputs and scrolls the page to it, so a panel opened
+    // while the page is scrolled elsewhere opens in view.
+    void showPanel(int frame);
     void showTablePage(const TablePageView& page);
     TdmFile collectFile() const;
     void applyFile(const TdmFile& f);

@@ -734,8 +734,33 @@ std::vector<FormView> frmPedVault2::layoutViews() {
 
 // ---- Case file ---------------------------------------------------------------------------
 
+// A correction typed below 1, or cleared, is 1: the case keeps 1 at once, so every
+// result uses it whatever was typed. The input keeps showing the keys as typed while it
+// is edited (a box cleared on the way to "1.2" is never turned into 1 under the
+// user's keys) and shows 1 once the editor leaves it, or at the next re-display.
+void frmPedVault2::inputChanged(int index, const QString& text, double) {
+    if (index != Cf2mu) return;
+    Quantity& correction = Case.input(Cf2mu);
+    correctionRaised_ = text.isEmpty() || (correction.given() && correction.or0() < 1);
+    if (correctionRaised_) correction = 1.0;
+}
+
+void frmPedVault2::Label_Click(int i) {
+    if (correctionRaised_ && i != Cf2mu && editLabelIndex() == Cf2mu) {
+        correctionRaised_ = false;
+        showBoundField(Cf2mu);
+    }
+    CalculatorWindow::Label_Click(i);
+}
+
 void frmPedVault2::resetCase() { ResetP2dCase(Case); }
-void frmPedVault2::readCase(CaseReader& reader) { ReadP2dFile(reader, Case); }
+void frmPedVault2::readCase(CaseReader& reader) {
+    ReadP2dFile(reader, Case);
+    // A file's correction below 1 is 1, as typed, so the input shows what the results use.
+    Quantity& correction = Case.input(Cf2mu);
+    if (correction.given() && correction.or0() < 1) correction = 1.0;
+    correctionRaised_ = false;
+}
 void frmPedVault2::writeCase(CaseWriter& writer) { WriteP2dFile(writer, Case); }
 
 ModuleInfo frmPedVault2::moduleInfo() {

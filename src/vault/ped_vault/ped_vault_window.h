@@ -113,9 +113,11 @@ public:
     void HandOverToRange();
 
     std::vector<FormView> layoutViews() override;
+    void Label_Click(int i) override;
 
 protected:
     SolveStatus solve() override;
+    void inputChanged(int index, const QString& text, double value) override;
     void resetCase() override;
     void readCase(CaseReader& reader) override;
     void writeCase(CaseWriter& writer) override;
@@ -124,6 +126,10 @@ protected:
     KeyWalk keyWalk() const override;
 
 private:
+    // The correction was typed below 1 or cleared and is kept as 1: its input shows 1
+    // once the editor leaves it.
+    bool correctionRaised_ = false;
+
     void build();
     void buildOutput(QWidget* parent);
     void buildPages();

@@ -116,6 +116,16 @@ TEST(AdfComputeFactor, OverDeterminedOrOverflowingGivesNoFactor) {
     EXPECT_FALSE(r.formulaLines.has_value());
     EXPECT_FALSE(r.shownFactor().has_value());
     EXPECT_EQ(TransferCaption(r, s), QStringLiteral("Transfer Factor and Exit"));
+    EXPECT_TRUE(r.overDetermined());
+    // A distance or time of 0 or below is not given: beside both speeds it leaves a case
+    // to compute.
+    for (const FactorCase& c : {Typed("30", "10", "0", "2"), Typed("30", "10", "-60", "2")}) {
+        const FactorResult notOver = SolveFactor(c, s);
+        EXPECT_FALSE(notOver.overDetermined());
+        EXPECT_EQ(notOver.formula, 2);
+        EXPECT_EQ(Shown(notOver.factor, FactorWithSignText, s), QStringLiteral(" .31"));
+    }
+    EXPECT_EQ(SolveFactor(Typed("30", "10", "60", "0"), s).formula, 1);
     // A speed whose square leaves the double range gives no factor, never "Inf".
     const FactorResult huge = SolveFactor(Typed("1e308", "", "50", ""), s);
     EXPECT_EQ(huge.status, SolveStatus::NoSolution);

@@ -245,23 +245,29 @@ TEST_F(AdfWindowTest, TheSolveReadsTheCaseNotTheCaptions) {
 
 // A distance or time of 0 is none, one below 0 counts as missing for the choice of
 // formula; either is shown as typed, over what the formula computes.
+// With both speeds typed it makes no case over-determined: Vi 30, Vf 10, T 2 give .31
+// with a distance of 0 as with none.
 TEST_F(AdfWindowTest, ADistanceOrTimeOfZeroOrBelowTakesNoPartAndIsShownAsTyped) {
     const struct {
-        const char *distance, *time;
+        const char *speedFinal, *distance, *time;
         int formula;
         const char *factor, *shownTime, *shownDistance;
     } cases[] = {
-        {"-50", "2", 2, " .46", " 2  seconds", "-50  ft"},
-        {"0", "2", 2, " .46", " 2  seconds", " 30  ft"},
-        {"50", "0", 1, " .27", " 3.33  seconds", " 50  ft"},
-        {"50", "-1", 1, " .27", "-1  seconds", " 50  ft"},
+        {"", "-50", "2", 2, " .46", " 2  seconds", "-50  ft"},
+        {"", "0", "2", 2, " .46", " 2  seconds", " 30  ft"},
+        {"", "50", "0", 1, " .27", " 3.33  seconds", " 50  ft"},
+        {"", "50", "-1", 1, " .27", "-1  seconds", " 50  ft"},
+        {"10", "0", "2", 2, " .31", " 2  seconds", " 40  ft"},
+        {"10", "-50", "2", 2, " .31", " 2  seconds", "-50  ft"},
+        {"10", "50", "0", 1, " .24", " 2.5  seconds", " 50  ft"},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(std::string(c.distance) + " ft in " + c.time + " s");
+        SCOPED_TRACE(std::string(c.distance) + " ft in " + c.time + " s, Vf " + c.speedFinal);
         auto w = test::LoadedWindow<frmTDADF>();
         test::TypeOver(*w, SpeedInitial, QStringLiteral("30"));
-        test::TypeOver(*w, Distance, QString::fromLatin1(c.distance));
+        if (*c.speedFinal) test::TypeOver(*w, SpeedFinal, QString::fromLatin1(c.speedFinal));
         test::TypeOver(*w, Time, QString::fromLatin1(c.time));
+        test::TypeOver(*w, Distance, QString::fromLatin1(c.distance));
         ASSERT_TRUE(w->Result.solved());
         EXPECT_EQ(w->Result.formula, c.formula);
         EXPECT_EQ(w->Dataout(FactorOutput)->text(), c.factor);
@@ -278,6 +284,23 @@ TEST_F(AdfWindowTest, ADistanceOrTimeOfZeroOrBelowTakesNoPartAndIsShownAsTyped) 
     EXPECT_EQ(w->Dataout(FactorOutput)->text(), " 0");
     EXPECT_EQ(w->Dataout(DistanceOutput)->text(), "-50  ft");
     test::ExpectReasonAt(*w, Distance, QStringLiteral("Must be above 0"), "no formula");
+}
+
+// Both speeds with a distance and a time above 0 leave nothing to compute: the value
+// typed last says it is one too many, and the reason goes with the cause.
+TEST_F(AdfWindowTest, AllFourGivenSayOneIsTooMany) {
+    auto w = test::LoadedWindow<frmTDADF>();
+    test::TypeOver(*w, SpeedInitial, QStringLiteral("30"));
+    test::TypeOver(*w, SpeedFinal, QStringLiteral("10"));
+    test::TypeOver(*w, Time, QStringLiteral("2"));
+    test::TypeOver(*w, Distance, QStringLiteral("60"));
+    EXPECT_EQ(w->Result.status, SolveStatus::NotEnoughInputs);
+    EXPECT_EQ(test::ShownOutputs(w->Dataout), "");
+    test::ExpectReasonAt(*w, Distance, QStringLiteral("Too many values given: Decrease by 1"), "distance last");
+    test::TypeOver(*w, Distance, QStringLiteral("0"));
+    ASSERT_TRUE(w->Result.solved());
+    EXPECT_EQ(w->Dataout(FactorOutput)->text(), " .31");
+    EXPECT_EQ(w->noteLineText(), "");
 }
 
 // A sled weight of 0 or below, speeds of which none moves, and a time or speed whose

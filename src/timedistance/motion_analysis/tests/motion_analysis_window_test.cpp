@@ -10,6 +10,8 @@
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
+#include <QtWidgets/QMdiArea>
+#include <QtWidgets/QMdiSubWindow>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
 #include <QtWidgets/QSlider>
@@ -414,6 +416,94 @@ TEST_F(MotionAnalysisWindowTest, ClosingSavesTheLastCaseWithoutBuildingOrSending
     auto again = open();
     EXPECT_EQ(again->Label(0)->caption(), "0.7");
     EXPECT_EQ(again->Case.phases[1].braking[RR], 100);
+}
+
+// A wheel at 0 % braking without slip angle rolls freely, against the rolling
+// resistance alone. With no drag in any phase and the vehicle at rest at the end, it
+// never moves: the data screen's speeds are 0 and the message line says why at the
+// Final Speed; the reason goes as soon as a wheel brakes. With a Final Speed the free
+// roll keeps that speed through the phase, and nothing is said.
+TEST_F(MotionAnalysisWindowTest, AVehicleThatNeverMovesSaysWhy) {
+    auto w = open();
+    test::Type(*w, {{0, ".7"}, {17, "1"}, {19, "60"}, {4, "100"}});
+    EXPECT_EQ(w->noteLineText(), "");  // nothing is computed before it is asked for
+    w->Command(2)->click();
+    EXPECT_EQ(w->LastPass.InitialSpeed, 0);
+    test::ExpectReasonAt(*w, 18,
+                         QStringLiteral("0, and no phase slows the vehicle (a wheel at 0 % braking without slip "
+                                        "angle rolls freely, against the rolling resistance alone): every "
+                                        "speed is 0"),
+                         "data screen");
+    EXPECT_FALSE(w->reasonOnShow(18).isEmpty());
+    w->Option5(2)->click();  // "Return"
+    test::Type(*w, 12, "100");
+    EXPECT_EQ(w->noteLineText(), "");
+    w->Command(2)->click();
+    EXPECT_GT(w->LastPass.InitialSpeed, 0);
+    EXPECT_EQ(w->noteLineText(), "");
+    // Free roll at a Final Speed of 20: the speed stays 20, nothing to say.
+    w->Option5(2)->click();
+    test::Type(*w, {{12, "0"}, {18, "20"}});
+    w->Command(2)->click();
+    EXPECT_DOUBLE_EQ(w->LastPass.InitialSpeed, 20);
+    EXPECT_NEAR(w->LastPass.PhaseTimes[1], 5, 1e-12);
+    EXPECT_EQ(w->noteLineText(), "");
+}
+
+// The drag-factor pick-ups beside Mu and Mu (P-Adjustment) stand on their inputs' rows
+// with a caption; no option button, box or button of the window is without one.
+TEST_F(MotionAnalysisWindowTest, EveryChoiceHasACaption) {
+    auto w = open();
+    for (int i : {0, 2}) {
+        EXPECT_EQ(w->Option3(i)->text(), "f");
+        const QRect input(w->Label(i)->mapTo(w.get(), QPoint(0, 0)), w->Label(i)->size());
+        const QRect pick(w->Option3(i)->mapTo(w.get(), QPoint(0, 0)), w->Option3(i)->size());
+        EXPECT_LT(std::abs(pick.center().y() - input.center().y()), input.height()) << i;
+        EXPECT_GT(pick.left(), input.right()) << i;
+    }
+    for (const QAbstractButton* b : w->findChildren<QAbstractButton*>())
+        EXPECT_FALSE(b->text().trimmed().isEmpty())
+            << b->metaObject()->className() << " " << b->objectName().toStdString();
+}
+
+// The data screen widens the window in its document area; "Return" gives the inputs
+// back at the size they had, and so does leaving an animation for the inputs.
+TEST_F(MotionAnalysisWindowTest, TheDataScreenGivesTheWindowBackAtItsSize) {
+    QMdiArea area;
+    area.resize(1366, 700);
+    area.show();
+    auto* w = new frmManalysis;
+    QMdiSubWindow* sub = area.addSubWindow(w);
+    w->load();
+    test::SettleLayouts();
+    typeOnePhase(*w);
+    test::SettleLayouts();
+    const QSize inputs = sub->size();
+    w->Command(2)->click();
+    test::SettleLayouts();
+    ASSERT_GT(sub->width(), inputs.width()) << "the data screen needs more room than the inputs";
+    w->Option5(2)->click();
+    test::SettleLayouts();
+    EXPECT_EQ(sub->size(), inputs);
+    EXPECT_TRUE(w->Frame(1)->isVisible());
+    EXPECT_EQ(w->editLabelIndex(), 17);
+    // Data, its animation, then back to the inputs.
+    w->Command(2)->click();
+    w->Option5(1)->click();
+    test::SettleLayouts();
+    w->Command(1)->click();
+    test::SettleLayouts();
+    EXPECT_EQ(w->AnimationView, 0);
+    EXPECT_EQ(sub->size(), inputs);
+    // A size the user gives the window while the data screen shows is the size it keeps.
+    w->Command(2)->click();
+    test::SettleLayouts();
+    const QSize chosen = sub->size() - QSize(100, 0);
+    sub->resize(chosen);
+    test::SettleLayouts();
+    w->Option5(2)->click();
+    test::SettleLayouts();
+    EXPECT_EQ(sub->size(), chosen);
 }
 
 TEST_F(MotionAnalysisWindowTest, EveryViewFits) {

@@ -91,8 +91,9 @@ void ExpectImpossibleInputSaysWhy() {
         {MuInput, "0", "Must be above 0"},
         {MuInput, "-1", "Must be above 0"},
         {MuInput, "1e308", "Gives no possible result"},
-        {GradeTestInput, "1e308", "Gives no possible result"},
+        {GradeTestInput, "1e308", "Too steep to slow on"},
         {GradeSceneInput, "1e308", "Gives no possible result"},
+        {GradeSceneInput, "-1", "Too steep to slow on"},
         {BrakingInput, "0", "Must be above 0"},
         {BrakingInput, "-1", "Must be above 0"},
         {BrakingInput, "101", "Must not be above 100"},
@@ -138,6 +139,37 @@ void ExpectImpossibleInputSaysWhy() {
 TEST_F(MultiEventsWindowTest, ImpossibleInputShowsNoResultAndSaysWhy) {
     ExpectImpossibleInputSaysWhy<frmTDME>();
     ExpectImpossibleInputSaysWhy<frmTDMS>();
+}
+
+// The reason for results no event can have stays at the input they come from when the
+// window shows itself again in other units (which starts editing at Mu) and when
+// another input is typed.
+TEST_F(MultiEventsWindowTest, AReasonStaysAtTheInputItComesFrom) {
+    const struct {
+        int input;
+        const char* typed;
+        const char* reason;
+    } cases[] = {
+        {GradeSceneInput, "-1", "Too steep to slow on"},
+        {GradeTestInput, "1", "Too steep to slow on"},
+        {GradeSceneInput, "1e308", "Gives no possible result"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        currentSettings() = test::FpsWithFpsSecondary();
+        auto w = open();
+        stopFrom(*w, "60");
+        test::TypeOver(*w, c.input, QString::fromLatin1(c.typed));
+        test::ExpectReasonAt(*w, c.input, QString::fromLatin1(c.reason), "typed");
+        currentSettings() = test::MetricKphWithMps();
+        w->refresh();
+        EXPECT_EQ(w->editLabelIndex(), MuInput);
+        test::ExpectReasonAt(*w, c.input, QString::fromLatin1(c.reason), "in K/H");
+        EXPECT_EQ(w->inputNote(MuInput), "");
+        test::TypeOver(*w, SpeedInitialInput, QStringLiteral("90"));
+        test::ExpectReasonAt(*w, c.input, QString::fromLatin1(c.reason), "another input typed");
+        EXPECT_EQ(w->inputNote(SpeedInitialInput), "");
+    }
 }
 
 // Tab reaches "Re Do" below the event's inputs and every other input on show.

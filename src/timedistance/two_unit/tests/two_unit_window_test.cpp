@@ -8,6 +8,8 @@
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
+#include <QtWidgets/QScrollArea>
+#include <QtWidgets/QScrollBar>
 #include <cmath>
 #include <memory>
 
@@ -137,6 +139,88 @@ TEST_F(TwoUnitWindowTest, ImpossibleInputShowsNoResultAndSaysWhy) {
     type(*w, 1, SpeedInitialInput, "60");
     type(*w, 1, DistanceInput, "40");
     EXPECT_EQ(w->noteLineText(), "Unit 1 Mu: Must be above 0");
+}
+
+// Results that cannot be shown are said at the input of the unit they come from, also
+// when the other unit is typed after it: a deceleration from a speed below 0 (its
+// time comes out below 0) at that speed, a value too large at that value.
+TEST_F(TwoUnitWindowTest, AReasonStandsAtTheInputOfItsUnit) {
+    const struct {
+        int k;
+        const char* typed;
+        int otherK;
+        const char* other;
+    } cases[] = {
+        {SpeedInitialInput, "-30", TimeInput, "2"},
+        {SpeedInitialInput, "-30", SpeedFinalInput, "-60"},
+        {DistanceInput, "1e308", SpeedInitialInput, "60"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.typed) + " with " + c.other);
+        auto w = open();
+        w->Option2(1)->click();
+        w->Option2(2)->click();
+        type(*w, 1, MuInput, ".7");
+        type(*w, 1, BrakingInput, "100");
+        type(*w, 1, c.k, c.typed);
+        type(*w, 1, c.otherK, c.other);
+        type(*w, 2, MuInput, ".7");
+        type(*w, 2, BrakingInput, "100");
+        type(*w, 2, SpeedInitialInput, "60");
+        type(*w, 2, SpeedFinalInput, "0");
+        EXPECT_FALSE(w->Result.solved());
+        test::ExpectReasonAt(*w, UnitLabelIndex(1, c.k), Form::NoPossibleResult(), "unit 2 typed after");
+        EXPECT_EQ(w->inputNote(UnitLabelIndex(2, SpeedFinalInput)), "");
+        // Shown again in other units, the window edits unit 1's Mu: the reason stays.
+        currentSettings() = test::MetricKphWithMps();
+        w->refresh();
+        test::ExpectReasonAt(*w, UnitLabelIndex(1, c.k), Form::NoPossibleResult(), "in K/H");
+        currentSettings() = test::FpsWithFpsSecondary();
+        w->refresh();
+        // The cause mended, both units solve and the reason goes.
+        type(*w, 1, c.k, c.k == DistanceInput ? "40" : "30");
+        if (c.otherK == SpeedFinalInput) type(*w, 1, SpeedFinalInput, "0");
+        EXPECT_TRUE(w->Result.solved());
+        EXPECT_EQ(w->noteLineText(), "");
+    }
+}
+
+// A panel opened from the command bar while the page is scrolled to its foot opens in
+// view, with its first input edited there; so do the tables, closure and animation
+// panels.
+TEST_F(TwoUnitWindowTest, APanelOpensInView) {
+    const struct {
+        int command, panel, input;
+    } cases[] = {
+        {cmd::Graphics, panel::Graphics, GraphTotalInput},
+        {cmd::TimeTable, panel::Tables, TableTotalInput},
+        {cmd::Closure, panel::Closure, ClosureAngle1Input},
+        {cmd::Animation, panel::Animation, Angle1Input},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.command);
+        auto w = open();
+        movingUnits(*w);
+        w->resize(900, 420);
+        w->show();
+        w->settleLayout();
+        auto* scroll = w->findChild<QScrollArea*>(QStringLiteral("PageScroll"), Qt::FindDirectChildrenOnly);
+        ASSERT_NE(scroll, nullptr);
+        QScrollBar* bar = scroll->verticalScrollBar();
+        ASSERT_GT(bar->maximum(), 0) << "the page does not scroll at this size";
+        // Closure follows a table's panel: its inputs run first.
+        if (c.command == cmd::Closure) w->Command(cmd::TimeTable)->click();
+        bar->setValue(bar->maximum());
+        w->Command(c.command)->click();
+        QWidget* panel = w->Frame(c.panel);
+        const QRect inView(panel->mapTo(scroll->viewport(), QPoint(0, 0)), panel->size());
+        EXPECT_TRUE(scroll->viewport()->rect().intersects(inView))
+            << "panel at " << inView.top() << ", view " << scroll->viewport()->height() << " high";
+        EXPECT_EQ(w->editLabelIndex(), c.input);
+        const QRect editor(w->TextS->mapTo(scroll->viewport(), QPoint(0, 0)), w->TextS->size());
+        EXPECT_TRUE(scroll->viewport()->rect().contains(editor))
+            << "editor at " << editor.top() << ", view " << scroll->viewport()->height() << " high";
+    }
 }
 
 // A distance typed as 0 is worked out from the other two (.3 g from rest for 3 s).

@@ -234,6 +234,54 @@ TEST_F(PedVaultWindowTest, KeysWalkTheEighteenInputs) {
     EXPECT_EQ(w->Label(Dt)->caption(), "10");
 }
 
+// A correction typed below 1, or cleared, is 1: every author's result uses 1, and the
+// input shows 1 once the keys move on (and after a re-display or a case file read);
+// while it is typed it shows the keys, so "1.2" typed into a box cleared key by key
+// is 1.2.
+TEST_F(PedVaultWindowTest, ACorrectionBelowOneShowsOne) {
+    auto reference = openWithCase();
+    test::TypeIntoInput(*reference, A, QStringLiteral("30"));
+    test::TypeOver(*reference, Cf2mu, QStringLiteral("1"));
+    const auto speedsOf = [](const frmPedVault2& w) {
+        std::vector<double> v;
+        for (int a = 1; a <= AuthorCount; ++a) v.push_back(w.Result.speeds[size_t(a)].or0());
+        return v;
+    };
+    for (const char* typed : {"0", "-3", ".5", ""}) {
+        SCOPED_TRACE(typed);
+        auto w = openWithCase();
+        test::TypeIntoInput(*w, A, QStringLiteral("30"));
+        test::TypeOver(*w, Cf2mu, QStringLiteral("1.5"));
+        test::TypeOver(*w, Cf2mu, QString::fromLatin1(typed));
+        EXPECT_EQ(w->Case.input(Cf2mu), Quantity(1.0));
+        EXPECT_EQ(speedsOf(*w), speedsOf(*reference));
+        EXPECT_EQ(w->noteLineText(), "");
+        test::PressKey(w->TextS, Qt::Key_Tab);
+        EXPECT_EQ(w->editLabelIndex(), Dlat);
+        EXPECT_EQ(w->Label(Cf2mu)->caption(), "1");
+        EXPECT_EQ(speedsOf(*w), speedsOf(*reference));
+    }
+    // Cleared with Backspace and typed again, key by key.
+    auto w = openWithCase();
+    test::TypeIntoInput(*w, Cf2mu, QStringLiteral("0"));
+    test::TypeKeys(w->TextS, QStringLiteral("\b1.2"));
+    EXPECT_EQ(w->Label(Cf2mu)->caption(), "1.2");
+    EXPECT_EQ(w->Case.input(Cf2mu), Quantity(1.2));
+    test::PressKey(w->TextS, Qt::Key_Return);
+    EXPECT_EQ(w->Label(Cf2mu)->caption(), "1.2");
+    // Shown again, and read from a file that holds 0.
+    test::TypeOver(*w, Cf2mu, QStringLiteral("0"));
+    w->refresh();
+    EXPECT_EQ(w->Label(Cf2mu)->caption(), "1");
+    w->Case.input(Cf2mu) = 0.0;
+    ASSERT_TRUE(w->saveCase(QStringLiteral("zero.p2d")));
+    auto back = test::OpenWindow<frmPedVault2>(1300, 740);
+    ASSERT_TRUE(back->loadCase(QStringLiteral("zero.p2d")));
+    back->refresh();
+    EXPECT_EQ(back->Label(Cf2mu)->caption(), "1");
+    EXPECT_EQ(back->Case.input(Cf2mu), Quantity(1.0));
+}
+
 TEST_F(PedVaultWindowTest, TablesTabulateTheChosenAuthor) {
     auto w = openWithCase();
     test::TypeIntoInput(*w, AMu, QStringLiteral(".66"));
