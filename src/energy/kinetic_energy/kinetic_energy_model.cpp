@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "core/formula_text.h"
-#include "core/input_rules.h"
 #include "core/number_format.h"
 #include "core/settings.h"
 #include "core/units.h"
@@ -134,17 +133,37 @@ double PhaseEnergyOf(const Phase& p, const Settings& s) {
     return 0;
 }
 
+QString CountsAsNotGiven() { return QStringLiteral("Counts as not given"); }
+
+void NoteValuesNotCounted(std::vector<FieldNote>& notes, const Phase& p) {
+    for (const Quantity* q : {&p.energy, &p.weight, &p.dragFactor, &p.distance, &p.speed})
+        if (q->given() && !(q->or0() > 0)) notes.push_back({q, CountsAsNotGiven()});
+}
+
+void NotePhase(std::vector<FieldNote>& notes, const Phase& p, const Settings& s) {
+    NoteValuesNotCounted(notes, p);
+    if (PhaseEnergyOf(p, s) > 0) return;
+    // A weight form begun but not complete: what it lacks. A weight alone begins
+    // neither form (its phase has the energy 0 the method gives it).
+    const bool moving = Positive(p.speed) > 0;
+    if (!moving && !(Positive(p.dragFactor) > 0) && !(Positive(p.distance) > 0)) return;
+    const auto missing = [&](const Quantity& q) {
+        if (q.blank()) notes.push_back({&q, QStringLiteral("Missing")});
+    };
+    missing(p.weight);
+    if (moving) return;
+    missing(p.dragFactor);
+    missing(p.distance);
+}
+
 KineticEnergyResult ComputePhase(const KineticEnergyCase& c, int phase, const Settings& s) {
     KineticEnergyResult r;
     r.phase = phase < 0 ? 0 : (phase > MaxPhases ? MaxPhases : phase);
-    // A weight below 0 is no vehicle, in a phase the total takes or as the critical
-    // vehicle's: nothing is computed, and the weight says why.
-    for (int i = 1; i <= r.phase; ++i) rule::NotBelowZero(r.notes, c.phases[size_t(i)].weight);
-    rule::NotBelowZero(r.notes, c.criticalWeight);
-    if (!r.notes.empty()) {
-        r.status = SolveStatus::NoSolution;
-        return r;
-    }
+    // What the phases the total takes lack, and a critical weight not above 0: each is
+    // read as not given, as the method reads it, and says so.
+    for (int i = 1; i <= r.phase; ++i) NotePhase(r.notes, c.phases[size_t(i)], s);
+    if (c.criticalWeight.given() && !(c.criticalWeight.or0() > 0))
+        r.notes.push_back({&c.criticalWeight, CountsAsNotGiven()});
     for (int i = 1; i <= MaxPhases; ++i) r.phaseEnergies[size_t(i)] = PhaseEnergyOf(c.phases[size_t(i)], s);
     double total = 0;
     for (int i = 1; i <= r.phase; ++i) total += r.phaseEnergies[size_t(i)];

@@ -66,10 +66,21 @@ void ApplySingleEntryRule(Phase& p, int index);
 // holds none of these. A value not above 0 counts as absent.
 double PhaseEnergyOf(const Phase& p, const Settings& s);
 
+// A value given that is not above 0 counts as not given, as a blank does (a weight of
+// -3000 is no weight): the notes say so of each such value of the phase.
+QString CountsAsNotGiven();
+void NoteValuesNotCounted(std::vector<FieldNote>& notes, const Phase& p);
+// The notes of a phase computed: its values not counted, and where its energy is 0
+// because a weight form is begun but not complete (a drag factor and a distance
+// without a weight, a drag factor without a distance, a speed without a weight), each
+// value of that form left blank is "Missing".
+void NotePhase(std::vector<FieldNote>& notes, const Phase& p, const Settings& s);
+
 struct KineticEnergyResult {
-    // NoSolution: a weight below 0 (`notes`) in a phase up to `phase` or as the
-    // critical vehicle's; nothing else is then formed.
     SolveStatus status = SolveStatus::Solved;
+    // Why an output shows less than the inputs seem to give: the notes of the phases
+    // 1 to `phase` (NotePhase) and a critical weight not above 0. Every result is
+    // formed all the same, each value not counted read as none.
     std::vector<FieldNote> notes;
     int phase = 0;  // the phase computed; 0: none
     // The phase: its energy (ft*lbf), weight (lb) and the speed that energy gives the

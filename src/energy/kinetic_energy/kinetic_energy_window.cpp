@@ -12,7 +12,6 @@
 
 #include "core/case_file.h"
 #include "core/current_settings.h"
-#include "core/input_rules.h"
 #include "core/module_registry.h"
 #include "core/number_format.h"
 #include "core/number_text.h"
@@ -216,28 +215,35 @@ void frmKE::bindPhase(int phase, bool showField) {
 
 // ---- Computing ---------------------------------------------------------------------
 
-std::vector<FieldNote> frmKE::refusedWeights() const {
-    // The phases the outputs take and the critical vehicle, as the computation refuses
-    // them, and the phase being entered, so "Compute" never takes a weight below 0 in.
-    std::vector<FieldNote> notes = ComputePhase(Case, LastComputedPhase, currentSettings()).notes;
-    rule::NotBelowZero(notes, Case.phases[size_t(CurrentPhase)].weight);
+std::vector<FieldNote> frmKE::reasons(const KineticEnergyResult& computed) const {
+    // The phases the outputs take and the critical vehicle, as the computation reads
+    // them, and the values of the phase being entered that count as not given, said as
+    // they are typed.
+    std::vector<FieldNote> notes = computed.notes;
+    if (CurrentPhase > computed.phase) NoteValuesNotCounted(notes, Case.phases[size_t(CurrentPhase)]);
     return notes;
 }
 
-void frmKE::noteRefusedWeights(const std::vector<FieldNote>& notes) {
+void frmKE::noteReasons(const std::vector<FieldNote>& notes) {
     noteFields(notes);
-    // A phase computed earlier (read from a file) is not on show: the window names it.
+    // A phase the outputs take is not on show in the block: the message line names it.
+    const int inputs[] = {Energy, Weight, DragFactor, Distance, Speed};
+    QStringList elsewhere;
     for (const FieldNote& n : notes)
-        for (int i = 1; i <= MaxPhases; ++i)
-            if (i != CurrentPhase && n.field == &Case.phases[size_t(i)].weight)
-                noteWindow(QStringLiteral("Weight of phase %1: ").arg(i) + n.reason);
+        for (int i = 1; i <= MaxPhases; ++i) {
+            if (i == CurrentPhase) continue;
+            const Phase& p = Case.phases[size_t(i)];
+            const Quantity* fields[] = {&p.energy, &p.weight, &p.dragFactor, &p.distance, &p.speed};
+            for (int k = 0; k < 5; ++k)
+                if (n.field == fields[k])
+                    elsewhere << QStringLiteral("%1 of phase %2: %3").arg(inputName(inputs[k])).arg(i).arg(n.reason);
+        }
+    if (!elsewhere.isEmpty()) noteWindow(elsewhere.join(QStringLiteral("; ")));
 }
 
 SolveStatus frmKE::solve() {
-    const std::vector<FieldNote> refused = refusedWeights();
-    Result = refused.empty() ? ComputePhase(Case, LastComputedPhase, currentSettings()) : KineticEnergyResult{};
-    if (!refused.empty()) Result.status = SolveStatus::NoSolution;
-    noteRefusedWeights(refused);
+    Result = ComputePhase(Case, LastComputedPhase, currentSettings());
+    noteReasons(reasons(Result));
     const KineticEnergyResult& r = Result;
     const bool weighed = r.weight.given(), critical = r.criticalSpeed.given();
     Labela(PhaseCaption)->setText(r.phase > 0 ? QStringLiteral("Phase %1").arg(r.phase) : QStringLiteral("Phase"));
@@ -252,7 +258,6 @@ SolveStatus frmKE::solve() {
     Label4(CriticalMomentumCaption)->setText(critical ? QStringLiteral("Momentum") : QString());
     for (int k = 0; k < 4; ++k) LabelF(k)->setText(r.formulae[size_t(k)]);
     showBars();
-    if (!refused.empty()) return SolveStatus::NoSolution;
     return r.phase > 0 || critical ? SolveStatus::Solved : SolveStatus::NotEnoughInputs;
 }
 
@@ -274,18 +279,13 @@ void frmKE::showBars() {
 
 void frmKE::ComputeCurrentPhase() {
     const int p = CurrentPhase;
-    // A weight refused stays on show with its reason: the phase is not taken in.
-    const Quantity& weight = Case.phases[size_t(p)].weight;
-    if (weight.given() && weight.or0() < 0) {
-        recompute();
-        return;
-    }
     LastComputedPhase = p;
     Case.phaseEnd = std::max(Case.phaseEnd, p + 1);
+    // The block moves on first, so each reason lands on the phase it is said of.
+    bindPhase(p + 1);
     recompute();
     Command(Compute)->setEnabled(false);
     Command(Compute)->setText(QStringLiteral("Re-Compute"));
-    bindPhase(p + 1);
     Label_Click(Label(Weight)->isBlank() ? Energy : Weight);
 }
 
@@ -293,9 +293,9 @@ void frmKE::ShowPhase(int phase, bool showField) {
     const int q = std::clamp(phase, 1, MaxPhases);
     LastComputedPhase = q - 1;
     Case.phaseEnd = std::max(Case.phaseEnd, q);
+    bindPhase(q, showField);
     recompute();
     Command(Compute)->setEnabled(true);
-    bindPhase(q, showField);
 }
 
 void frmKE::Command1_Click(int index) {
@@ -354,11 +354,12 @@ void frmKE::inputChanged(int index, const QString& text, double value) {
         ApplySingleEntryRule(Case.phases[size_t(CurrentPhase)], index);
         for (int i : ClearedBy(index)) Label(i)->setCaption(QString());
     }
-    // Typing computes nothing, but a weight below 0 says so as it is typed, and the
-    // reason goes with it; the outputs stay those of the last computation.
-    if (index == Energy || index == Weight || index == CriticalWeight) {
+    // Typing computes nothing, but a value that counts as not given says so as it is
+    // typed, and the reason goes with it; the outputs stay those of the last
+    // computation.
+    if (index >= Energy && index <= CriticalWeight) {
         clearInputNotes();
-        noteRefusedWeights(refusedWeights());
+        noteReasons(reasons(ComputePhase(Case, LastComputedPhase, currentSettings())));
         showInputNotes();
     }
     Command(Compute)->setEnabled(true);

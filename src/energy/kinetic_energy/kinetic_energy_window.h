@@ -62,9 +62,11 @@ public:
     void ShowDataScreen();
     void ReturnFromDataScreen();
     void ClearCopyMark();
-    // The weights below 0 that keep the window from computing, and their reasons on show.
-    std::vector<FieldNote> refusedWeights() const;
-    void noteRefusedWeights(const std::vector<FieldNote>& notes);
+    // Why the outputs show less than the inputs seem to give (a value that counts as
+    // not given, a weight form not complete), and those reasons on show: at the input
+    // of the phase in the block, on the message line by phase for another.
+    std::vector<FieldNote> reasons(const KineticEnergyResult& computed) const;
+    void noteReasons(const std::vector<FieldNote>& notes);
     bool dataScreenShown() const;
 
     std::vector<FormView> layoutViews() override;

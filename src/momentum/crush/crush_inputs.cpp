@@ -127,6 +127,15 @@ bool frmCrush::panelShown(int frameIndex) const {
 }
 
 void frmCrush::Label_Click(int i) {
+    // "0" left as the test's average crush (Enter, Tab, another input) opens the
+    // averaging, while the test panel still shows the input.
+    if (AverageCrushAsked && i != in::TestAverageCrush) {
+        AverageCrushAsked = false;
+        if (editLabelIndex() == in::TestAverageCrush && panelShown(panel::Test)) {
+            OpenAverageCrushPanel();
+            return;
+        }
+    }
     int frame = -1;
     if (i == MultiplierInput)
         frame = 8;
@@ -271,16 +280,20 @@ void frmCrush::ColourZoneRow(int point, bool inches) {
 
 void frmCrush::StoreTestInput(int index, const QString& typed) {
     CrushVehicleData& d = cur();
-    if (index == in::TestAverageCrush && typed == QLatin1String("0")) {
-        // "0" asks for the average of measured C values.
-        Frame(panel::Test)->hide();
-        Frame(panel::AverageCrush)->show();
-        Label106(out::MeasurementCaption)->setText(QStringLiteral("C1"));
-        AverageCrushCount = 0;
-        AverageCrushEntry = 0;
-        AverageCrushValues.clear();
-        Label_Click(in::AverageCount);
-        return;
+    if (index == in::TestAverageCrush) {
+        // "0" asks for the average of measured C values once it is all the user typed:
+        // the averaging opens as the input is left, so "0.0" and "0.5" are typed on
+        // where they were begun ("0.0" is a crush of 0). While it waits, "0" is no
+        // crush and "OK" waits with it. The "0" the input shows as the edit box comes
+        // onto it asks for nothing.
+        if (typed == QLatin1String("0")) {
+            if (!placingEditor()) {
+                AverageCrushAsked = true;
+                Command(cmd::TestOk)->setEnabled(false);
+            }
+            return;
+        }
+        if (!placingEditor()) AverageCrushAsked = false;
     }
     double* field = VehicleField(d, index);
     const Quantity* row = rowField(index);
@@ -290,6 +303,16 @@ void frmCrush::StoreTestInput(int index, const QString& typed) {
     const bool all =
         d.test.speed > 0 && d.test.bo > 0 && d.test.averageCrush > 0 && d.test.weight > 0 && d.test.damageWidth > 0;
     Command(cmd::TestOk)->setEnabled(all);
+}
+
+void frmCrush::OpenAverageCrushPanel() {
+    Frame(panel::Test)->hide();
+    Frame(panel::AverageCrush)->show();
+    Label106(out::MeasurementCaption)->setText(QStringLiteral("C1"));
+    AverageCrushCount = 0;
+    AverageCrushEntry = 0;
+    AverageCrushValues.clear();
+    Label_Click(in::AverageCount);
 }
 
 void frmCrush::StoreEnergyMultiplier() {

@@ -172,6 +172,7 @@ public:
     int ColmPageEnabled = 0;
     int TestPanelOpen = 0, ZonePanelOpen = 0;
     int AverageCrushCount = 0, AverageCrushEntry = 0;
+    bool AverageCrushAsked = false;  // "0" typed as the test's average crush, waiting for the input to be left
     std::vector<double> AverageCrushValues;
     int BalanceVehicle = 0, BalanceTargetVehicle = 0, BalanceBothPending = 0;
     double BalanceMeanForce = 0;
@@ -221,8 +222,10 @@ public:
     void StoreCrushGridCell(int index);
     void StoreZoneCell(int k, bool zoneValue);
     // `typed` is the text the input took: "0" as the average crush asks for the
-    // average of measured C values.
+    // average of measured C values, which opens as the input is left.
     void StoreTestInput(int index, const QString& typed);
+    // The average crush panel in place of the test panel, its count being edited.
+    void OpenAverageCrushPanel();
     void StoreEnergyMultiplier();
     void CountCrushPoints();
     bool ZoneRowPasses(int point, bool inches) const;

@@ -59,13 +59,19 @@ std::vector<MeaningfulInputCase> MeaningfulInputsEnergy() {
          {{1, "10"}, {2, ".00004"}, {3, "400"}},
          {{"Dataout1", ""}},
          {{2, "Missing"}}},
-        // Kinetic energy: a phase weight below 0 (it gave energies of 0) is refused as it is
-        // typed, and "Compute" takes nothing in.
+        // Kinetic energy: a phase weight below 0 counts as none, as a blank one does; the
+        // phase has no energy from its drag factor and distance, and no speed, and the
+        // message line says why once the block has moved on to the next phase.
         {"KER",
-         "a phase weight below 0 is refused",
+         "a phase weight below 0 counts as missing",
          {{2, "-3000"}, {3, ".7"}, {4, "100"}, MeaningfulStep::Click("Command1")},
-         {{"Dataout1", ""}, {"Dataout5", ""}},
-         {{2, "Must not be below 0"}}},
+         {{"Dataout1", "0 ft*lbf"}, {"Dataout3", ""}, {"NoteLine", "Weight of phase 1: Counts as not given"}}},
+        // Before "Compute" the weight says so itself.
+        {"KER",
+         "a phase weight below 0 says it counts as not given as it is typed",
+         {{2, "-3000"}, {3, ".7"}, {4, "100"}},
+         {{"NoteLine", "Weight: Counts as not given"}},
+         {{2, "Counts as not given"}}},
         // Stiffness: 0 as the average crush, once the input is left, asks for the crush
         // measurements; "0.0" is a crush of 0, which has no coefficients.
         {"ABG", "an average crush typed as 0 starts the averaging", {{3, "0\r"}}, {{"Label6", "6"}}},

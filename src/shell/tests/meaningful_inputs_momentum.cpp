@@ -80,6 +80,16 @@ std::vector<MeaningfulInputCase> MeaningfulInputsMomentum() {
          {{3, "3000"}, {4, "60"}, {6, "10"}, {7, "300"}, {8, "50"}, {101, "10"}, {102, "12"}, {9, "0"}, {10, "-1"}},
          {},
          {{10, "Must not be below 0"}}},
+        // Crush: "0" as the test's average crush, once the input is left, asks for the C
+        // measurements; "0.0" is a crush of 0.
+        {"CRS",
+         "an average crush typed as 0 starts the averaging",
+         {MeaningfulStep::Click("Command2"), {43, "0\r"}},
+         {{"Label46", ""}}},
+        {"CRS",
+         "an average crush typed as 0.0 is a crush of 0",
+         {MeaningfulStep::Click("Command2"), {43, "0.0\r"}},
+         {{"Label43", "0.0"}}},
         // Inline momentum: an impact speed of vehicle 1 above the closing speed leaves
         // vehicle 2 moving ahead of it, V2 below 0.
         {"VIM",

@@ -9,6 +9,8 @@
 #include <QtWidgets/QRadioButton>
 #include <cmath>
 #include <limits>
+#include <utility>
+#include <vector>
 
 #include "core/case_file.h"
 #include "core/current_settings.h"
@@ -177,6 +179,77 @@ TEST(KineticEnergyModelTest, MixedUnitSettingsGiveTheSameEnergyAndSpeeds) {
     }
 }
 
+// A value not above 0 counts as not given, exactly as a blank does, and says so; a
+// weight form begun but not complete names what it lacks. A weight of -3000 with f .7
+// over 100 ft gave energies of 0 and no reason.
+TEST(KineticEnergyModelTest, ValuesNotCountedAndFormsNotCompleteSaySo) {
+    const Settings s = test::FpsWithFpsSecondary();
+    const Quantity none;
+    const auto phase = [](Quantity e, Quantity w, Quantity f, Quantity d, Quantity v) {
+        Phase p;
+        p.energy = e, p.weight = w, p.dragFactor = f, p.distance = d, p.speed = v;
+        return p;
+    };
+    using Note = std::pair<Quantity Phase::*, const char*>;
+    const char* const notCounted = "Counts as not given";
+    const struct {
+        const char* what;
+        Phase p;
+        std::vector<Note> notes;
+    } rows[] = {
+        {"f and d, weight below 0", phase(none, -3000, .7, 100, none), {{&Phase::weight, notCounted}}},
+        {"f and d, weight 0", phase(none, 0, .7, 100, none), {{&Phase::weight, notCounted}}},
+        {"f and d, no weight", phase(none, none, .7, 100, none), {{&Phase::weight, "Missing"}}},
+        {"a speed, no weight", phase(none, none, none, none, 88), {{&Phase::weight, "Missing"}}},
+        {"a weight and f, no distance", phase(none, 3000, .7, none, none), {{&Phase::distance, "Missing"}}},
+        {"a drag factor below 0", phase(none, 3000, -.7, 100, none), {{&Phase::dragFactor, notCounted}}},
+        {"an energy and a weight below 0", phase(5000, -1, none, none, none), {{&Phase::weight, notCounted}}},
+        {"an energy of 0", phase(0, none, none, none, none), {{&Phase::energy, notCounted}}},
+        // The method's own phases: a weight alone has the energy 0, an energy needs no weight.
+        {"a weight alone", phase(none, 3000, none, none, none), {}},
+        {"an energy alone", phase(5000, none, none, none, none), {}},
+        {"f, d and a weight", phase(none, 3000, .7, 100, none), {}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        KineticEnergyCase c;
+        c.phases[1] = row.p;
+        const KineticEnergyResult r = ComputePhase(c, 1, s);
+        ASSERT_EQ(r.notes.size(), row.notes.size());
+        for (size_t k = 0; k < row.notes.size(); ++k) {
+            EXPECT_EQ(r.notes[k].field, &(c.phases[1].*row.notes[k].first)) << k;
+            EXPECT_EQ(r.notes[k].reason, row.notes[k].second) << k;
+        }
+        // Whatever counts as not given gives what a blank gives.
+        KineticEnergyCase blanked = c;
+        for (Quantity Phase::*f : {&Phase::energy, &Phase::weight, &Phase::dragFactor, &Phase::distance, &Phase::speed})
+            if (!((blanked.phases[1].*f).or0() > 0)) blanked.phases[1].*f = Quantity();
+        const KineticEnergyResult b = ComputePhase(blanked, 1, s);
+        EXPECT_EQ(r.energy, b.energy);
+        EXPECT_EQ(r.weight, b.weight);
+        EXPECT_EQ(r.speed, b.speed);
+        EXPECT_EQ(r.total, b.total);
+    }
+    // A phase the total takes says so too; the phase beyond it does not yet.
+    KineticEnergyCase c;
+    c.phases[1] = phase(none, -3000, .7, 100, none);
+    c.phases[2] = phase(1000, none, none, none, none);
+    c.phases[3] = phase(none, -1, .7, 100, none);
+    const KineticEnergyResult two = ComputePhase(c, 2, s);
+    ASSERT_EQ(two.notes.size(), 1u);
+    EXPECT_EQ(two.notes[0].field, &c.phases[1].weight);
+    EXPECT_DOUBLE_EQ(two.total.or0(), 1000);
+    // A critical weight not above 0 is no critical vehicle.
+    for (const double wc : {-3000.0, 0.0}) {
+        c.criticalWeight = wc;
+        const KineticEnergyResult r = ComputePhase(c, 2, s);
+        EXPECT_TRUE(r.criticalSpeed.blank()) << wc;
+        ASSERT_EQ(r.notes.size(), 2u) << wc;
+        EXPECT_EQ(r.notes[1].field, &c.criticalWeight);
+        EXPECT_EQ(r.notes[1].reason, notCounted);
+    }
+}
+
 TEST(KineticEnergyModelTest, PhaseNumbersStayInOneToFifteen) {
     const struct {
         double typed;
@@ -308,34 +381,61 @@ TEST_F(KineticEnergyWindowTest, TypedPhaseComputesAndTheBlockMovesOn) {
     EXPECT_FALSE(w->OptionCopy->marked());
 }
 
-// A weight below 0 is no vehicle: a phase weight of -3000 (f .7, D 100) gave energies
-// of 0 and no reason. The weight says why as it is typed; "Compute" then shows no
-// output and keeps the phase on show until the weight is one. The critical vehicle's
-// the same.
-TEST_F(KineticEnergyWindowTest, AWeightBelowZeroGivesNothingAndSaysWhy) {
+// A weight below 0 counts as not given, as a blank one does: a phase weight of -3000
+// (f .7, D 100) gave energies of 0 and no reason. "Compute" takes the phase in as it
+// would with no weight (an energy of 0, no speed) and the block moves on; the weight
+// says why as it is typed, and the message line by its phase once the block has moved
+// on, until the weight is one. The critical vehicle's the same.
+TEST_F(KineticEnergyWindowTest, AWeightBelowZeroCountsAsNotGivenAndSaysSo) {
+    const struct {
+        const char* weight;
+        const char* typed;     // the reason as it is typed
+        const char* computed;  // the reason once the phase is computed
+    } rows[] = {{"-3000", "Counts as not given", "Counts as not given"},
+                {"0", "Counts as not given", "Counts as not given"},
+                {"", "", "Missing"}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.weight);
+        auto w = test::OpenWindow<frmKE>();
+        EnterPhase(*w, "3000", ".7", "100");
+        ASSERT_EQ(w->Labelo(5)->text(), "210000  ft*lbf");
+        test::TypeIntoInput(*w, Weight, QString::fromLatin1(row.weight));
+        test::TypeIntoInput(*w, DragFactor, QStringLiteral(".7"));
+        test::TypeIntoInput(*w, Distance, QStringLiteral("100"));
+        const QString typed = QString::fromLatin1(row.typed);
+        EXPECT_EQ(w->inputNote(Weight), typed);
+        EXPECT_EQ(w->noteLineText(), typed.isEmpty() ? QString() : QStringLiteral("Weight: ") + typed);
+        Click(*w, frmKE::Compute);
+        // Phase 2 as with no weight: an energy of 0, no weight, speed or momentum.
+        EXPECT_EQ(w->Labelo(1)->text(), "0  ft*lbf");
+        for (int o : {0, 2, 3, 4}) EXPECT_EQ(w->Labelo(o)->text(), "") << o;
+        EXPECT_EQ(w->Labelo(5)->text(), "210000  ft*lbf");
+        EXPECT_EQ(w->Label(PhaseNumber)->caption(), "3");
+        EXPECT_EQ(w->inputNote(Weight), "");
+        EXPECT_EQ(w->noteLineText(), QStringLiteral("Weight of phase 2: ") + QString::fromLatin1(row.computed));
+        // Back on phase 2, a weight typed there takes the reason away.
+        w->Command1_Click(0);
+        ASSERT_EQ(w->Frame(1)->title(), "Kinetic Energy - Phase 2");
+        EXPECT_EQ(w->inputNote(Weight), typed);
+        test::TypeOver(*w, Weight, QStringLiteral("3000"));
+        EXPECT_EQ(w->noteLineText(), "");
+        Click(*w, frmKE::Compute);
+        EXPECT_EQ(w->Labelo(5)->text(), "420000  ft*lbf");
+        EXPECT_EQ(w->noteLineText(), "");
+    }
+
     auto w = test::OpenWindow<frmKE>();
     EnterPhase(*w, "3000", ".7", "100");
-    ASSERT_EQ(w->Labelo(5)->text(), "210000  ft*lbf");
-    EnterPhase(*w, "-3000", ".7", "100");
-    EXPECT_EQ(w->inputNote(Weight), "Must not be below 0");
-    EXPECT_EQ(w->noteLineText(), "Weight: Must not be below 0");
-    EXPECT_EQ(w->Label(PhaseNumber)->caption(), "2");
-    for (int o : {1, 3, 5}) EXPECT_EQ(w->Labelo(o)->text(), "") << o;
-    test::TypeOver(*w, Weight, QStringLiteral("3000"));
-    EXPECT_EQ(w->noteLineText(), "");
-    Click(*w, frmKE::Compute);
-    EXPECT_EQ(w->Labelo(5)->text(), "420000  ft*lbf");
-
     test::TypeIntoInput(*w, CriticalWeight, QStringLiteral("-1"));
-    EXPECT_EQ(w->noteLineText(), "Weight (Critical Vehicle): Must not be below 0");
+    EXPECT_EQ(w->noteLineText(), "Weight (Critical Vehicle): Counts as not given");
     Click(*w, frmKE::ComputeCritical);
-    EXPECT_EQ(w->Labelo(5)->text(), "");
+    EXPECT_EQ(w->Labelo(5)->text(), "210000  ft*lbf");
     EXPECT_EQ(w->Labelo(6)->text(), "");
     EXPECT_FALSE(w->reasonOnShow(CriticalWeight).isEmpty());
     test::TypeOver(*w, CriticalWeight, QStringLiteral("3000"));
     EXPECT_EQ(w->noteLineText(), "");
     Click(*w, frmKE::ComputeCritical);
-    EXPECT_EQ(w->Labelo(6)->text(), " 94.9526  f/s");
+    EXPECT_EQ(w->Labelo(6)->text(), " 67.1416  f/s");
 }
 
 // Kilograms are a mass, which weighs m g with the program's g: 36287 kg at f .1 over

@@ -11,6 +11,7 @@
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
 #include <cmath>
+#include <functional>
 #include <memory>
 
 #include "core/case_file.h"
@@ -108,7 +109,11 @@ TEST_F(CrushWindowTest, AverageCrushPanelTakesEquallySpacedMeasurements) {
     auto w = open();
     click(w->Command(2));
     type(*w, 43, QStringLiteral("0"));
+    // "0" waits for the input to be left: it may be the start of "0.5".
+    EXPECT_FALSE(w->Frame(7)->isVisibleTo(w.get()));
+    test::PressKey(w->TextS, Qt::Key_Tab);
     ASSERT_TRUE(w->Frame(7)->isVisibleTo(w.get()));
+    EXPECT_FALSE(w->Frame(6)->isVisibleTo(w.get()));
     EXPECT_EQ(w->editLabelIndex(), 46);
     type(*w, 46, QStringLiteral("3"));
     for (const char* c : {"10", "12", "14"}) {
@@ -118,6 +123,65 @@ TEST_F(CrushWindowTest, AverageCrushPanelTakesEquallySpacedMeasurements) {
     EXPECT_TRUE(w->Frame(6)->isVisibleTo(w.get()));
     EXPECT_EQ(w->Label(43)->caption(), "12.0000");
     EXPECT_DOUBLE_EQ(w->V[1].test.averageCrush, 12);
+}
+
+// "0.0" is a crush of 0, typed key by key or pasted whole (its first "0" opened the
+// averaging and sent the rest of the keys to the count): no stiffness from it, so
+// "OK" goes off. A "0" left waiting keeps "OK" off too, and Enter, a click on another
+// input or the number pad's Enter then opens the averaging.
+TEST_F(CrushWindowTest, AnAverageCrushTypedAsZeroPointZeroIsACrushOfZero) {
+    const std::pair<int, const char*> values[] = {{41, "44"}, {42, "7.333333"}, {43, "20"}, {44, "3000"}, {45, "60"}};
+    const auto testPanel = [&] {
+        auto w = open();
+        click(w->Command(2));
+        for (const auto& [i, text] : values) type(*w, i, QString::fromLatin1(text));
+        EXPECT_TRUE(w->Command(6)->isEnabled());
+        return w;
+    };
+    for (const int pasteAbove : {40, 1}) {
+        SCOPED_TRACE(pasteAbove == 1 ? "pasted" : "key by key");
+        auto w = testPanel();
+        test::TypeOver(*w, 43, QStringLiteral("0.0"), pasteAbove);
+        EXPECT_EQ(w->Label(43)->caption(), "0.0");
+        EXPECT_TRUE(w->Frame(6)->isVisibleTo(w.get()));
+        EXPECT_FALSE(w->Frame(7)->isVisibleTo(w.get()));
+        EXPECT_EQ(w->V[1].test.averageCrush, 0);
+        EXPECT_FALSE(w->Command(6)->isEnabled());
+        // Left with Enter it stays a crush of 0.
+        test::PressKey(w->TextS, Qt::Key_Return);
+        EXPECT_FALSE(w->Frame(7)->isVisibleTo(w.get()));
+        EXPECT_EQ(w->editLabelIndex(), 44);
+    }
+    const struct {
+        const char* how;
+        std::function<void(frmCrush&)> leave;
+    } leaving[] = {
+        {"Enter", [](frmCrush& w) { test::PressKey(w.TextS, Qt::Key_Return); }},
+        {"a click on the test weight", [](frmCrush& w) { QTest::mouseClick(w.Label(44), Qt::LeftButton); }},
+        {"the number pad's Enter",
+         [](frmCrush& w) {
+             w.checkNP()->setChecked(true);
+             w.frameNP()->CommandNP(15)->click();
+         }},
+    };
+    for (const auto& l : leaving) {
+        SCOPED_TRACE(l.how);
+        auto w = testPanel();
+        test::TypeOver(*w, 43, QStringLiteral("0"));
+        EXPECT_FALSE(w->Frame(7)->isVisibleTo(w.get()));
+        EXPECT_FALSE(w->Command(6)->isEnabled());
+        EXPECT_EQ(w->V[1].test.averageCrush, 20);  // "0" is no crush
+        l.leave(*w);
+        EXPECT_TRUE(w->Frame(7)->isVisibleTo(w.get()));
+        EXPECT_EQ(w->editLabelIndex(), 46);
+    }
+    // Closing the test panel with a "0" waiting asks for nothing.
+    auto w = testPanel();
+    test::TypeOver(*w, 43, QStringLiteral("0"));
+    click(w->Command(2));
+    EXPECT_FALSE(w->Frame(7)->isVisibleTo(w.get()));
+    EXPECT_TRUE(w->Frame(2)->isVisibleTo(w.get()));
+    EXPECT_EQ(w->editLabelIndex(), 1);
 }
 
 TEST_F(CrushWindowTest, NumberPadEditsTheGridCellBeingEdited) {
