@@ -121,11 +121,7 @@ protected:
     // Opens the window as the menu does and types its case; notes what it shows as it
     // opens and for the case. False when the window is no form.
     bool open(const ModuleInfo& m) {
-        closeStrayWindows();
-        window = make(m);
-        form = qobject_cast<Form*>(window.data());
-        if (!form) return false;
-        showInputs();
+        if (!openUntyped(m)) return false;
         controls = ReadControls(*form);
         opened = ShownTexts(*form, controls);
         typeCase(m, form);
@@ -146,6 +142,17 @@ protected:
                 noteSolved();
                 if (showsResults()) break;
             }
+        return true;
+    }
+
+    // A fresh window as the menu opens it, in the view that shows its inputs, with
+    // nothing typed. False when the window is no form.
+    bool openUntyped(const ModuleInfo& m) {
+        closeStrayWindows();
+        window = make(m);
+        form = qobject_cast<Form*>(window.data());
+        if (!form) return false;
+        showInputs();
         return true;
     }
 
@@ -211,7 +218,7 @@ protected:
     std::vector<QWidget*> controls;  // of the window now open
     ShownList opened, solved;
     std::vector<bool> bound;
-    std::map<int, QString> typedCase;                    // what the case typed into each input
+    std::map<int, QString> typedCase;                   // what the case typed into each input
     std::vector<std::pair<int, QString>> typedInOrder;  // the same, in the order typed
 };
 

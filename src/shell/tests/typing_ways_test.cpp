@@ -49,8 +49,8 @@ protected:
         ShownByName out;
         std::map<QString, int> seen;
         const auto put = [&](const QWidget* w, const QString& text) {
-            QString name = w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className())
-                                                     : w->objectName();
+            QString name =
+                w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName();
             const int nth = seen[name]++;
             if (nth > 0) name += QStringLiteral("#%1").arg(nth);
             out[name] = text;
@@ -69,16 +69,6 @@ protected:
     ShownByName endOnFirstInput(const std::vector<std::pair<int, QString>>& typed) {
         if (!typed.empty()) form->Label_Click(typed.front().first);
         return shownNow();
-    }
-
-    // A fresh window, in the view that shows its inputs, with nothing typed.
-    bool openUntyped(const ModuleInfo& m) {
-        closeStrayWindows();
-        window = make(m);
-        form = qobject_cast<Form*>(window.data());
-        if (!form) return false;
-        showInputs();
-        return true;
     }
 
     // What differs between two windows' texts, each as "name: 'this' where key by key
@@ -146,9 +136,8 @@ void CompareWithKnown(const QString& tag, const std::map<QString, QStringList>& 
     QStringList found, fixed;
     for (const auto& [way, list] : faults) {
         const bool isKnown =
-            std::any_of(KnownTypingWaysFaults().begin(), KnownTypingWaysFaults().end(), [&](const auto& k) {
-                return tag == QLatin1String(k.window) && way == QLatin1String(k.way);
-            });
+            std::any_of(KnownTypingWaysFaults().begin(), KnownTypingWaysFaults().end(),
+                        [&](const auto& k) { return tag == QLatin1String(k.window) && way == QLatin1String(k.way); });
         if (!list.isEmpty() && !isKnown)
             found << QStringLiteral("{\"%1\", \"%2\", \"%3\"},")
                          .arg(tag, way, list.join(QStringLiteral("; ")).replace(u'"', u'\''));
