@@ -17,7 +17,7 @@ int NextCycleOption(int current, int count, const std::function<bool(int)>& qual
 
 bool AnyCellNonZero(const QStringList& captions) {
     for (const QString& c : captions)
-        if (Val(c) != 0) return true;
+        if (TypedValue(c) != 0) return true;
     return false;
 }
 
@@ -32,11 +32,11 @@ bool AllCellsNumbersAnyNonZero(const QStringList& captions) {
 
 bool NotVaried(const QString& minimumCaption, const QString& maximumCaption) {
     if (!ReadsAsNumber(minimumCaption) || !ReadsAsNumber(maximumCaption)) return true;
-    return Val(minimumCaption) == 0 && Val(maximumCaption) == 0;
+    return TypedValue(minimumCaption) == 0 && TypedValue(maximumCaption) == 0;
 }
 
 bool BothReadZero(const QString& minimumCaption, const QString& maximumCaption) {
-    return Val(minimumCaption) == 0 && Val(maximumCaption) == 0;
+    return TypedValue(minimumCaption) == 0 && TypedValue(maximumCaption) == 0;
 }
 
 }  // namespace molvane

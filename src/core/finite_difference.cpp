@@ -26,7 +26,7 @@ std::optional<double> Evaluate(const FdEvaluator& evaluate, int input, double va
     return r;
 }
 
-bool BlankOrZero(const QString& caption) { return caption.isEmpty() || Val(caption) == 0; }
+bool BlankOrZero(const QString& caption) { return caption.isEmpty() || TypedValue(caption) == 0; }
 
 }  // namespace
 

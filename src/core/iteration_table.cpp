@@ -11,7 +11,7 @@ namespace molvane {
 QString InsufficientVariableDataText() { return QStringLiteral("Insufficient Variable Data"); }
 
 double CellNumber(const QString& caption, const InConverter& in, const Settings& s) {
-    double v = Val(caption);
+    double v = TypedValue(caption);
     if (in) in(v, s);
     return v;
 }

@@ -165,9 +165,11 @@ bool IsPlainNumberText(QStringView text) {
     return true;
 }
 
-double Val(QStringView text) { return Val(text, nullptr); }
+namespace {
 
-double Val(QStringView text, bool* found) {
+// Val's reading, which also says where it stopped: the index of the first character
+// that is not part of the number (the text's size when every character is).
+double ReadLeadingNumber(QStringView text, bool* found, qsizetype* stop) {
     // Gather the characters that form the number, dropping blanks as the classic
     // reader did ("1 2" reads 12).
     std::string number;
@@ -193,9 +195,11 @@ double Val(QStringView text, bool* found) {
                 if (d < 0 || d >= base) break;
                 v = v * unsigned(base) + unsigned(d);
                 ++count;
+                // A digit that makes the number too long ends the reading before it.
                 if (v > 0xFFFFFFFFull) break;
             }
             if (found) *found = count > 0;
+            if (stop) *stop = i;
             // Whole numbers up to 16 bits read as 16-bit, longer ones as 32-bit.
             if (v <= 0xFFFF) return double(std::int16_t(std::uint16_t(v)));
             return double(std::int32_t(std::uint32_t(v)));
@@ -231,6 +235,7 @@ double Val(QStringView text, bool* found) {
         }
         break;
     }
+    if (stop) *stop = i;
     if (found) *found = anyDigit;
     if (!anyDigit) return 0;
     // An exponent marker without digits reads as no exponent.
@@ -264,5 +269,66 @@ double Val(QStringView text, bool* found) {
     }
     return v == 0 ? 0.0 : v;  // never a negative zero
 }
+
+}  // namespace
+
+double Val(QStringView text) { return ReadLeadingNumber(text, nullptr, nullptr); }
+
+double Val(QStringView text, bool* found) { return ReadLeadingNumber(text, found, nullptr); }
+
+namespace {
+
+const auto IsBlank = [](QChar c) { return c == u' ' || c == u'\t' || c == u'\n' || c == u'\r'; };
+
+// Whether `body` (no blank at either end) is a number as a whole, and its value.
+bool WholeNumber(QStringView body, double& value, bool& digits) {
+    if (std::any_of(body.begin(), body.end(), IsBlank)) return false;
+    qsizetype stop = 0;
+    value = ReadLeadingNumber(body, &digits, &stop);
+    return stop == body.size();
+}
+
+// Whether `body` would be a number without the character `c`.
+bool NumberWithout(QStringView body, QChar c) {
+    if (!body.contains(c)) return false;
+    QString rest = body.toString();
+    rest.remove(c);
+    double value = 0;
+    bool digits = false;
+    return WholeNumber(rest, value, digits) && digits;
+}
+
+}  // namespace
+
+TypedNumber ReadTypedNumber(QStringView text) {
+    TypedNumber r;
+    qsizetype first = 0, last = text.size();
+    while (first < last && IsBlank(text[first])) ++first;
+    while (last > first && IsBlank(text[last - 1])) --last;
+    const QStringView body = text.mid(first, last - first);
+    if (body.isEmpty()) return r;
+    double value = 0;
+    bool digits = false;
+    // A prefix such as "&H" alone begins no number a user types.
+    if (!WholeNumber(body, value, digits) || (!digits && body.contains(u'&'))) {
+        r.kind = TypedNumber::Kind::NotNumber;
+        // The classic reader passed over a comma or a blank between digits and kept the
+        // digits before it ("12,5" as 12, "80 000" as 80): neither is what was meant.
+        if (NumberWithout(body, u','))
+            r.reason = QStringLiteral("Not a number (type it without a comma: 12.5 or 1000)");
+        else if (NumberWithout(body, u' '))
+            r.reason = QStringLiteral("Not a number (type it without a blank: 1000)");
+        else
+            r.reason = QStringLiteral("Not a number");
+        return r;
+    }
+    // A sign or a point alone ("-", ".", "-.") begins a number still to be typed; an
+    // exponent without its digits ("1e", "1e-") reads as the number before it.
+    r.kind = digits ? TypedNumber::Kind::Number : TypedNumber::Kind::Started;
+    r.value = digits ? value : 0;
+    return r;
+}
+
+double TypedValue(QStringView text) { return ReadTypedNumber(text).value; }
 
 }  // namespace molvane

@@ -2,7 +2,6 @@
 
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
-#include <QtCore/QRegularExpression>
 #include <QtCore/QScopeGuard>
 #include <QtGui/QCloseEvent>
 #include <QtGui/QKeyEvent>
@@ -1063,21 +1062,21 @@ bool Form::storeTyped(int i, const QString& text, double& typed) {
         freeText->setCaption(text);
         return true;
     }
-    bool number = false;
-    typed = Val(text, &number);
-    // Text that is no number is said so and keeps no value; the start of a number
-    // ("-", ".") is only unfinished.
-    static const QRegularExpression unfinished(QStringLiteral("^\\s*[+-]?\\.?\\s*$"));
+    // Text that is not wholly a number ("abc", "12,5") is said so and keeps no value;
+    // the start of a number ("-", ".") is only unfinished.
+    const TypedNumber read = ReadTypedNumber(text);
+    typed = read.value;
     const InputField* f = i >= 0 ? inputField(i) : nullptr;
     const bool word = f && !f->word.isEmpty() && text.trimmed().compare(f->word, Qt::CaseInsensitive) == 0;
-    const bool notNumber = !number && !word && !unfinished.match(text).hasMatch();
-    if (notNumber)
-        typingNotes_[i] = tr("Not a number");
-    else
-        typingNotes_.erase(i);
+    const bool notNumber = read.kind == TypedNumber::Kind::NotNumber && !word;
     const double kept = f ? f->keptOffset + KeptInUnit(f->unitNow(), typed, s) * f->keptPerTyped : typed;
     if (!std::isfinite(typed) || !std::isfinite(kept)) return false;
     if (f && f->largestKept && std::fabs(kept) > *f->largestKept) return false;
+    // A refused keystroke keeps the input as it was, its note with it.
+    if (notNumber)
+        typingNotes_[i] = read.reason;
+    else
+        typingNotes_.erase(i);
     ValueLabel* label = Label(i);
     if (label) label->setCaption(text);
     if (!f) return true;
@@ -1087,9 +1086,9 @@ bool Form::storeTyped(int i, const QString& text, double& typed) {
             return true;
         }
         if (!text.isEmpty() && f->lowestTyped && typed < *f->lowestTyped) return true;
-        // Parsed once, at full precision; an empty box, or one that holds no number,
-        // is blank, not 0.
-        *f->field = text.isEmpty() || notNumber ? Quantity() : Quantity(kept);
+        // Parsed once, at full precision; an empty box (or one of blanks), or one that
+        // holds no number, is blank, not 0.
+        *f->field = read.kind == TypedNumber::Kind::Empty || notNumber ? Quantity() : Quantity(kept);
     } else if (f->value && f->kind != InputField::Kind::Input && f->kind != InputField::Kind::Output) {
         *f->value = kept;
     }

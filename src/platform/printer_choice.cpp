@@ -38,7 +38,9 @@ QString PrinterInUse() {
 }
 
 std::optional<std::int16_t> CopiesFromText(const QString& text) {
-    const double rounded = std::nearbyint(Val(text));  // the default rounding: halves to even
+    const TypedNumber typed = ReadTypedNumber(text);
+    if (typed.kind == TypedNumber::Kind::NotNumber) return std::nullopt;
+    const double rounded = std::nearbyint(typed.value);  // the default rounding: halves to even
     if (!(rounded >= std::numeric_limits<std::int16_t>::min() && rounded <= std::numeric_limits<std::int16_t>::max()))
         return std::nullopt;
     return static_cast<std::int16_t>(rounded);
@@ -148,7 +150,10 @@ void frmPrinter::accept_choice() {
     // and the window stays open so it can be corrected.
     const std::optional<std::int16_t> copies = CopiesFromText(Text1->text());
     if (!copies) {
-        Tell(QStringLiteral("The Number of Copies is out of range. Enter a number from 0 to 32767."), MsgIcon::Warning);
+        const bool number = ReadTypedNumber(Text1->text()).kind != TypedNumber::Kind::NotNumber;
+        Tell(number ? QStringLiteral("The Number of Copies is out of range. Enter a number from 0 to 32767.")
+                    : QStringLiteral("The Number of Copies is not a number. Enter a number from 0 to 32767."),
+             MsgIcon::Warning);
         return;
     }
     hide();

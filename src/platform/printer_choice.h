@@ -27,8 +27,9 @@ QStringList InstalledPrinterNames();
 // The printer the program prints to now: the session printer, else the system default.
 QString PrinterInUse();
 
-// Copies text as typed: the number at its start (0 when none), halves rounded to even.
-// nullopt when the count does not fit a 16-bit integer.
+// Copies text as typed: the number it holds (0 when empty), halves rounded to even.
+// nullopt when the text is not wholly a number ("1,000" is not 1, nor "3 copies" 3) or
+// the count does not fit a 16-bit integer.
 std::optional<std::int16_t> CopiesFromText(const QString& text);
 
 // Switches the program's session printer. The system default printer is left alone.

@@ -40,4 +40,9 @@ TEST(AutoCycler, QualificationRules) {
     EXPECT_FALSE(NotVaried("1", "0"));
     EXPECT_TRUE(BothReadZero("", ""));
     EXPECT_FALSE(BothReadZero("", "5"));
+    // A cell typed "12,5" is no number, not 12: its column counts as empty.
+    EXPECT_FALSE(AnyCellNonZero({"", "12,5", "1,000"}));
+    EXPECT_FALSE(AllCellsNumbersAnyNonZero({"12,5", "10", "1"}));
+    EXPECT_TRUE(NotVaried("12,5", "1,000"));
+    EXPECT_TRUE(BothReadZero("12,5", "1,000"));
 }

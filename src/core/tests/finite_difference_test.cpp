@@ -140,4 +140,9 @@ TEST(FiniteDifference, SkipRuleLeavesUnvariedInputsOut) {
     EXPECT_EQ(r.row(0, true)->status, FdRowStatus::Skipped);
     EXPECT_EQ(calls, 2);  // nominal and time high
     EXPECT_NEAR(r.sum, 2.32 * 2.32 / 2, 1e-12);
+    // A cell typed "1,000" is no number, not 1: left out as a blank one is.
+    const FdResult comma =
+        RunFiniteDifference({{"Speed", "1,000", "", {}}, {"Time", "2.2", "", {}}}, Distance(nominal, &calls), s, o);
+    EXPECT_FALSE(comma.inputs[0].varied);
+    EXPECT_EQ(comma.row(0, true)->status, FdRowStatus::Skipped);
 }

@@ -173,9 +173,10 @@ TEST(IterationTable, UnusableRangesAreRefusedWithoutLooping) {
     }
     EXPECT_EQ(IterationRowCount({0, 32766, 1}).value_or(0), MaxTableRows);
     EXPECT_EQ(InsufficientVariableDataText(), "Insufficient Variable Data");
-    // A cell that does not read as a number reads 0: an interval of 0, refused.
-    EXPECT_EQ(CellNumber("abc", {}, s), 0);
-    EXPECT_EQ(CellNumber("", {}, s), 0);
+    // A cell that does not read as a number reads 0: an interval of 0, refused. A cell
+    // typed "12,5" or "1,000" holds no number either, not 12 or 1.
+    for (const char* text : {"abc", "", "12,5", "1,000", "5 ft"}) EXPECT_EQ(CellNumber(text, {}, s), 0) << text;
+    EXPECT_EQ(CellNumber(" 12.5 ", {}, s), 12.5);
 }
 
 TEST(IterationTable, RowsComeFromACopyAndAreHandComputed) {
@@ -209,7 +210,7 @@ TEST(IterationTable, RangeCellsConvertFromDisplayUnits) {
     s.set(opt::Imperial, 0);
     s.set(opt::Metric, 1);
     EXPECT_NEAR(CellNumber(
-                    "30.48m", [](double& v, const Settings& st) { InLengthFt(v, st); }, s),
+                    "30.48", [](double& v, const Settings& st) { InLengthFt(v, st); }, s),
                 100, 1e-9);
     EXPECT_TRUE(ReadsAsNumber(" -.5 "));
     EXPECT_TRUE(ReadsAsNumber("1E3"));

@@ -60,6 +60,88 @@ TEST(Val, ReadsTheNumberAtTheStart) {
     EXPECT_FALSE(std::signbit(Val(u"-0")));
 }
 
+// What is typed is a number only as a whole: the leading number Val reads from a file
+// is not what a user meant by "12,5" or "80,000". A blank between digits ("1 2", "80
+// 000") is no number either: it reads neither as 12 nor as 1, and a blank is no
+// thousands separator here.
+TEST(ReadTypedNumber, TheWholeTextIsTheNumber) {
+    using Kind = molvane::TypedNumber::Kind;
+    const struct {
+        const char* text;
+        Kind kind;
+        double value;
+        const char* reasonHas;  // a word the reason gives
+    } cases[] = {
+        {"12.5", Kind::Number, 12.5, ""},
+        {" 12 ", Kind::Number, 12, ""},
+        {"-3", Kind::Number, -3, ""},
+        {"+4", Kind::Number, 4, ""},
+        {".5", Kind::Number, 0.5, ""},
+        {"1e5", Kind::Number, 1e5, ""},
+        {"1D2", Kind::Number, 100, ""},
+        {"&H1F", Kind::Number, 31, ""},
+        // An exponent still to be typed reads as the number before it, as it always has.
+        {"1e", Kind::Number, 1, ""},
+        {"1e-", Kind::Number, 1, ""},
+        {"1.", Kind::Number, 1, ""},
+        {"", Kind::Empty, 0, ""},
+        {"   ", Kind::Empty, 0, ""},
+        {"-", Kind::Started, 0, ""},
+        {".", Kind::Started, 0, ""},
+        {"-.", Kind::Started, 0, ""},
+        {"12,5", Kind::NotNumber, 0, "comma"},
+        {"1,000", Kind::NotNumber, 0, "comma"},
+        {"80,000", Kind::NotNumber, 0, "comma"},
+        {",5", Kind::NotNumber, 0, "comma"},
+        {"1 2", Kind::NotNumber, 0, "blank"},
+        {"80 000", Kind::NotNumber, 0, "blank"},
+        {"- 5", Kind::NotNumber, 0, "blank"},
+        {"abc", Kind::NotNumber, 0, "Not a number"},
+        {"45 mph", Kind::NotNumber, 0, "Not a number"},
+        {"12,5 mph", Kind::NotNumber, 0, "Not a number"},
+        {"5ft", Kind::NotNumber, 0, "Not a number"},
+        {"1.2.3", Kind::NotNumber, 0, "Not a number"},
+        {"--5", Kind::NotNumber, 0, "Not a number"},
+        {"1e5e", Kind::NotNumber, 0, "Not a number"},
+        {"&H", Kind::NotNumber, 0, "Not a number"},
+        {"&HFFFFFFFFF", Kind::NotNumber, 0, "Not a number"},
+    };
+    for (const auto& c : cases) {
+        const molvane::TypedNumber r = molvane::ReadTypedNumber(QString::fromLatin1(c.text));
+        EXPECT_EQ(r.kind, c.kind) << c.text;
+        EXPECT_DOUBLE_EQ(r.value, c.value) << c.text;
+        EXPECT_EQ(molvane::TypedValue(QString::fromLatin1(c.text)), c.value) << c.text;
+        if (c.kind == Kind::NotNumber) {
+            // The reason names a comma or a blank only where the text is a number without it.
+            const QString reason = QStringLiteral("Not a number") +
+                                   (std::string(c.reasonHas) == "comma"   ? " (type it without a comma: 12.5 or 1000)"
+                                    : std::string(c.reasonHas) == "blank" ? " (type it without a blank: 1000)"
+                                                                          : "");
+            EXPECT_EQ(r.reason, reason) << c.text;
+        } else {
+            EXPECT_TRUE(r.reason.isEmpty()) << c.text;
+        }
+    }
+    // Val reads a file as it always has.
+    EXPECT_EQ(Val(u"12,5"), 12);
+    EXPECT_EQ(Val(u"80,000"), 80);
+    EXPECT_EQ(Val(u"1 2"), 12);
+}
+
+// Every number text the program writes reads back typed as it reads from a file.
+TEST(ReadTypedNumber, ReadsEveryWrittenNumberAsValDoes) {
+    for (double v : {0.0, 0.5, -0.25, 12.3456, 1e15, 1.5e20, 1e-5, -1234.5e-8, 1.0 / 3.0, 1e308, -1e308}) {
+        for (const QString& text : {NumberText(v), FullNumberText(v)}) {
+            const molvane::TypedNumber r = molvane::ReadTypedNumber(text);
+            EXPECT_TRUE(r.isNumber()) << text.toStdString();
+            EXPECT_EQ(r.value, Val(text)) << text.toStdString();
+        }
+    }
+    const molvane::TypedNumber huge = molvane::ReadTypedNumber(u"1e999");
+    EXPECT_TRUE(huge.isNumber());
+    EXPECT_TRUE(std::isinf(huge.value));
+}
+
 TEST(NumberText, RoundTripsThroughVal) {
     for (double v : {0.7, -12.345678901234, 1e-7, 3.0e17, 44.0, -99.9999, 0.0113})
         EXPECT_DOUBLE_EQ(Val(NumberText(v)), std::stod(NumberText(v).toStdString())) << v;

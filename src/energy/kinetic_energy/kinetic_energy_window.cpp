@@ -341,10 +341,8 @@ void frmKE::command(int index) {
 void frmKE::inputChanged(int index, const QString& text, double value) {
     ClearCopyMark();
     if (index == PhaseNumber) {
-        bool number = false;
-        Val(text, &number);
-        // An empty field or a sign alone names no phase yet.
-        if (!number) return;
+        // An empty field, a sign alone or a text that is no number names no phase.
+        if (!ReadTypedNumber(text).isNumber()) return;
         // The field keeps what is typed; the phase in force is the one it names, kept
         // to 1..15 (the block's title shows it, the field at the next re-display).
         ShowPhase(BoundedPhase(value), false);

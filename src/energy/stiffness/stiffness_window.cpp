@@ -84,6 +84,8 @@ void frmABG::build() {
     const InputRow entry =
         addInput(avg, {Measurement, InputUnit::None, &Case.measurement, InputField::Kind::Kept}, {}, entryTip);
     addUnitLabel(entry.unit, InputUnit::Inches);
+    // The entry stands under its prompt ("Enter C1"), with no caption of its own.
+    nameInput(Measurement, QStringLiteral("\"C\" Measurement"));
     const QString pressTip = QStringLiteral("Press After Each Measurement Entry is Complete");
     avg.button(Command, AcceptCommand, QStringLiteral("ACCEPT   ENTRY"))->setToolTip(pressTip);
     avg.button(Command, CancelCommand, QStringLiteral("Cancel"))->setToolTip(pressTip);
@@ -233,7 +235,10 @@ void frmABG::AcceptEntry() {
     const int k = MeasurementNumber, n = int(Case.count.or0());
     if (k < 1 || k > n) return;
     const QString typed = Label(Measurement)->caption();
-    const double v = Val(typed);
+    // A text that is no number ("12,5") is no measurement: the input says why.
+    const TypedNumber measured = ReadTypedNumber(typed);
+    if (measured.kind == TypedNumber::Kind::NotNumber) return;
+    const double v = measured.value;
     double inches = v;
     InLengthIn(inches, currentSettings());
     Case.measurements[size_t(k - 1)] = FiniteOrBlank(inches);

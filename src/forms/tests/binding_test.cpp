@@ -205,19 +205,58 @@ TEST_F(BindingTest, BlankZeroAndTextThatIsNoNumber) {
         const char* typed;
         Quantity kept;
         const char* caption;
+        const char* note;
     } cases[] = {
-        {"30", 44.0, "30"},          {"abc", Quantity(), "abc"},
-        {"45 mph", 66.0, "45 mph"},  {"1e999", 66.0, "45 mph"},  // refused: the last good value and caption stay
-        {"1.5e308", 66.0, "45 mph"},                             // finite in M/H, not once converted to ft/s
-        {" ", Quantity(), ""},                                   // one blank empties the box
+        {"30", 44.0, "30", ""},
+        {"abc", Quantity(), "abc", "Not a number"},
+        {"45", 66.0, "45", ""},
+        {"1e999", 66.0, "45", ""},    // refused: the last good value and caption stay
+        {"1.5e308", 66.0, "45", ""},  // finite in M/H, not once converted to ft/s
+        {"45 mph", Quantity(), "45 mph", "Not a number"},
+        {"1e999", Quantity(), "45 mph", "Not a number"},  // refused: the input says why, as before
+        {" ", Quantity(), "", ""},                        // one blank empties the box
+        {"   ", Quantity(), "   ", ""},                   // blanks are a blank input
     };
     for (const auto& c : cases) {
         test::TypeOver(*w, 1, QString::fromLatin1(c.typed), 0);  // pasted whole
         EXPECT_EQ(w->Case.speed, c.kept) << c.typed;
         EXPECT_EQ(w->Label(1)->caption(), c.caption) << c.typed;
-        EXPECT_EQ(w->inputNote(1), QString::fromLatin1(c.typed) == QLatin1String("abc") ? "Not a number" : "")
-            << c.typed;
+        EXPECT_EQ(w->inputNote(1), c.note) << c.typed;
     }
+}
+
+// A text that is more than a number is no number, typed key by key or pasted whole:
+// "12,5" is never 12 nor "1,000" 1. The message line names the input and the comma,
+// and the reason goes once the text is a number.
+TEST_F(BindingTest, TextMoreThanANumberIsNoNumberHoweverTyped) {
+    QLabel line;
+    w->setNoteLine(&line);
+    type(2, "2");
+    const QString comma = QStringLiteral("Speed: Not a number (type it without a comma: 12.5 or 1000)");
+    for (const int pasteAbove : {40, 0}) {  // key by key, then pasted whole
+        for (const char* typed : {"12,5", "1,000", "80,000"}) {
+            test::TypeOver(*w, 1, QString::fromLatin1(typed), pasteAbove);
+            EXPECT_TRUE(w->Case.speed.blank()) << typed;
+            EXPECT_EQ(w->Label(1)->caption(), typed);
+            EXPECT_EQ(w->Dataout(1)->text(), "") << typed;
+            EXPECT_EQ(line.text(), comma) << typed;
+        }
+        test::TypeOver(*w, 1, QStringLiteral("1 2"), pasteAbove);
+        EXPECT_TRUE(w->Case.speed.blank());
+        EXPECT_EQ(line.text(), "Speed: Not a number (type it without a blank: 1000)");
+    }
+    // Mended in place: the comma taken back and a point typed.
+    test::TypeOver(*w, 1, QStringLiteral("12,5"));
+    test::TypeKeys(w->TextS, QStringLiteral("\b\b.5"));
+    EXPECT_EQ(w->Case.speed, Mph(12.5));
+    EXPECT_EQ(w->Dataout(1)->text(), " 36.6666  ft");
+    EXPECT_EQ(line.text(), "");
+    // The number pad types into the same rule: a pad digit after "12," still reads none.
+    test::TypeOver(*w, 1, QStringLiteral("12,"));
+    w->CommandNP_Click(5);
+    EXPECT_EQ(w->Label(1)->caption(), "12,5");
+    EXPECT_TRUE(w->Case.speed.blank());
+    EXPECT_EQ(line.text(), comma);
 }
 
 // A solved case whose result is impossible (a distance below 0), not finite or grown

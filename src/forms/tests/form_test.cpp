@@ -305,13 +305,13 @@ TEST_F(FormTest, TypedTextIsStoredByTheEditFrame) {
     EXPECT_EQ(w->Label(1)->caption(), "");
     ASSERT_FALSE(w->stores.empty());
     EXPECT_EQ(w->stores.back().text, "");
-    // Text that is no number stores 0 while the label shows it as typed.
-    type("abc");
-    EXPECT_EQ(w->Label(1)->caption(), "abc");
-    EXPECT_DOUBLE_EQ(w->stores.back().value, 0);
-    type("45 mph");
-    EXPECT_DOUBLE_EQ(w->stores.back().value, 45);
-    EXPECT_EQ(w->Label(1)->caption(), "45 mph");
+    // Text that is not wholly a number stores 0 while the label shows it as typed:
+    // "45 mph" is not 45, nor "12,5" 12.
+    for (const char* text : {"abc", "45 mph", "12,5"}) {
+        type(text);
+        EXPECT_EQ(w->Label(1)->caption(), text);
+        EXPECT_DOUBLE_EQ(w->stores.back().value, 0) << text;
+    }
     // A text of two blanks is kept (only exactly one blank is emptied).
     type("  ");
     EXPECT_EQ(w->TextS->text(), "  ");

@@ -321,7 +321,7 @@ void frmCrush::applyCategoryDefaults() {
 
 void frmCrush::runBalance() {
     const QString entry = Text2->text();
-    double bo = Val(entry);
+    double bo = TypedValue(entry);
     if (!(bo > 0) || entry == QLatin1String("Bo")) {
         QApplication::beep();
         ShowBalancePanel();

@@ -13,7 +13,7 @@
 namespace molvane::test {
 namespace {
 
-TEST(CopiesFromText, NumberAtTheStartRoundedHalfToEvenWithinSixteenBits) {
+TEST(CopiesFromText, TheWholeNumberRoundedHalfToEvenWithinSixteenBits) {
     struct Case {
         const char* text;
         std::optional<std::int16_t> copies;
@@ -21,10 +21,12 @@ TEST(CopiesFromText, NumberAtTheStartRoundedHalfToEvenWithinSixteenBits) {
     const Case cases[] = {
         {"2.5", 2},
         {"3.5", 4},
-        {"abc", 0},
+        {"abc", std::nullopt},
         {"", 0},
         {"-1", -1},
-        {" 3 copies", 3},
+        {" 3 ", 3},
+        {" 3 copies", std::nullopt},  // not 3
+        {"1,000", std::nullopt},      // not 1
         {"32767", 32767},
         {"-32768", -32768},
         {"99999", std::nullopt},
@@ -102,6 +104,14 @@ TEST_F(PrinterChoiceTest, CountOutsideSixteenBitsIsRefusedAndNothingChanges) {
     EXPECT_EQ(prompter->shown[0].title, programTitle());
     EXPECT_EQ(prompter->shown[0].text,
               QStringLiteral("The Number of Copies is out of range. Enter a number from 0 to 32767."));
+    EXPECT_EQ(form->copies(), 3);
+    EXPECT_EQ(reportChoices().SessionPrinter, QStringLiteral("Lab"));
+    // A text that is not wholly a number is said so, not read as the number it begins with.
+    prompter->answers = {answer::Ok};
+    choose(2, QStringLiteral("1,000"));
+    ASSERT_EQ(prompter->shown.size(), 2u);
+    EXPECT_EQ(prompter->shown[1].text,
+              QStringLiteral("The Number of Copies is not a number. Enter a number from 0 to 32767."));
     EXPECT_EQ(form->copies(), 3);
     EXPECT_EQ(reportChoices().SessionPrinter, QStringLiteral("Lab"));
 }

@@ -25,6 +25,7 @@
 #include <string>
 #include <vector>
 
+#include "case_walk.h"
 #include "core/handover_flags.h"
 #include "core/module_registry.h"
 #include "core/number_text.h"
@@ -37,35 +38,6 @@
 
 namespace molvane {
 namespace {
-
-// Windows the walk leaves out, and why.
-struct LeftOutWindow {
-    const char* tag;
-    const char* reason;
-};
-const std::vector<LeftOutWindow>& LeftOutWindows() {
-    static const std::vector<LeftOutWindow> v = {
-        {"FKeys", "the function-key help: buttons, no inputs"},
-        {"ILink", "the internet links: buttons, no inputs"},
-        {"Reports", "the printing window is no form"},
-        {"DAZ", "the vehicle look-up picks from lists: no typed inputs"},
-        {"D3I", "an information page: no inputs"},
-        {"GSR", "an information page: no inputs"},
-    };
-    return v;
-}
-
-bool LeftOut(const std::string& tag) {
-    return std::any_of(LeftOutWindows().begin(), LeftOutWindows().end(),
-                       [&](const LeftOutWindow& w) { return tag == w.tag; });
-}
-
-std::vector<std::string> WalkedWindowTags() {
-    std::vector<std::string> tags;
-    for (const std::string& tag : test::RegisteredWindowTags())
-        if (!LeftOut(tag)) tags.push_back(tag);
-    return tags;
-}
 
 // What the walk types into each input.
 const QStringList& ImpossibleTexts() {
@@ -80,26 +52,10 @@ const QString DeclaredMagnitudes = QStringLiteral("declared magnitudes");
 // would write with more.
 const int MostIntegerDigits = MostPlainIntegerDigits;
 
-// An exponent, and a run of digits with its sign and decimals, as a window writes them
-// (not a part of a word: "V1", "F10").
+// An exponent as a window writes it (not a part of a word: "V1", "F10").
 const QRegularExpression& Exponent() {
     static const QRegularExpression re(QStringLiteral(R"((?<![A-Za-z_])\d*\.?\d+[eE][-+]?\d+(?![A-Za-z]))"));
     return re;
-}
-const QRegularExpression& Digits() {
-    static const QRegularExpression re(
-        QStringLiteral(R"((?<![A-Za-z_.\d])(-?)(\d[\d,]*(?:\.\d*)?|\.\d+)(?![A-Za-z]))"));
-    return re;
-}
-
-bool HoldsNumber(const QString& text) { return Digits().match(text).hasMatch(); }
-
-// Whether a text reads as a result: it starts with its number (" 88  ft", "45 degrees")
-// or gives it after an equals sign or a colon ("DV1 = 12 f/s", "Time: 2 seconds"), not
-// a caption that names a number ("Entry 3", "Critical Turnaway (.7)").
-bool ReadsAsResult(const QString& text) {
-    static const QRegularExpression re(QStringLiteral(R"((^\s*|[=:]\s*)-?(\d|\.\d))"));
-    return text.contains(re);
 }
 
 // What is wrong with a number on show in `text`, empty when nothing is.
@@ -107,7 +63,7 @@ QString BrokenNumberIn(const QString& text) {
     if (text.contains(u'n', Qt::CaseInsensitive) && text.contains(test::BrokenNumber()))
         return QStringLiteral("not finite");
     if (text.contains(Exponent())) return QStringLiteral("an exponent");
-    for (auto it = Digits().globalMatch(text); it.hasNext();) {
+    for (auto it = test::ShownDigits().globalMatch(text); it.hasNext();) {
         QString whole = it.next().captured(2).section(u'.', 0, 0);
         whole.remove(u',');
         while (whole.size() > 1 && whole.startsWith(u'0')) whole.remove(0, 1);
@@ -119,7 +75,7 @@ QString BrokenNumberIn(const QString& text) {
 // The smallest number in `text` (0 when it holds none).
 double LowestNumberIn(const QString& text) {
     double lowest = 0;
-    for (auto it = Digits().globalMatch(text); it.hasNext();) {
+    for (auto it = test::ShownDigits().globalMatch(text); it.hasNext();) {
         const auto m = it.next();
         QString n = m.captured(1) + m.captured(2);
         n.remove(u',');
@@ -128,39 +84,10 @@ double LowestNumberIn(const QString& text) {
     return lowest;
 }
 
-// The controls whose texts the walk reads, in the window's order: every label that is
-// no input nor free text, and every button.
-std::vector<QWidget*> ReadControls(const Form& form) {
-    std::vector<QWidget*> out;
-    for (QLabel* l : form.findChildren<QLabel*>())
-        if (!qobject_cast<ValueLabel*>(l) && !l->property("freeText").toBool()) out.push_back(l);
-    for (QAbstractButton* b : form.findChildren<QAbstractButton*>()) out.push_back(b);
-    return out;
-}
-
-// What each of the controls shows, by its place among them; empty: not on show.
-using ShownList = std::vector<QString>;
-ShownList ShownTexts(const Form& form, const std::vector<QWidget*>& controls) {
-    ShownList out;
-    out.reserve(controls.size());
-    for (const QWidget* c : controls) {
-        if (!c->isVisibleTo(&form))
-            out.emplace_back();
-        else if (const auto* l = qobject_cast<const QLabel*>(c))
-            out.push_back(l->text());
-        else
-            out.push_back(static_cast<const QAbstractButton*>(c)->text());
-    }
-    return out;
-}
-
-QString At(const ShownList& shown, size_t k) { return k < shown.size() ? shown[k] : QString(); }
-
-QString Quoted(const QString& text) {
-    QString t = text.simplified();
-    if (t.size() > 40) t = t.left(37) + QStringLiteral("...");
-    return QLatin1Char('"') + t + QLatin1Char('"');
-}
+using test::At;
+using test::HoldsNumber;
+using test::Quoted;
+using test::ShownList;
 
 // One try: what was typed where, what the window showed then, and what was wrong.
 struct Try {
@@ -182,95 +109,15 @@ Try NewTry(int input, const QString& name, const QString& typed) {
     return t;
 }
 
-class ImpossibleInputWalk : public test::RegisteredWindowTest, public ::testing::WithParamInterface<std::string> {
+class ImpossibleInputWalk : public test::CaseWalk, public ::testing::WithParamInterface<std::string> {
 protected:
-    void SetUp() override {
-        RegisteredWindowTest::SetUp();
-        // A window opened again (after a try that broke its case) starts from the same
-        // case as the first time: no last case is kept or read.
-        handoverFlags().AutoLoadOn = false;
-        handoverFlags().AutoSaveOn = false;
-    }
-
-    // Opens the window as the menu does and types its typical case; notes what it
-    // shows as it opens and for the case. False when the window is no form.
-    bool open(const ModuleInfo& m) {
-        closeStrayWindows();
-        window = make(m);
-        form = qobject_cast<Form*>(window.data());
-        if (!form) return false;
-        // A window whose inputs are not on show as it opens is walked in the first of
-        // its views that shows them.
-        if (inputsOnShow().empty())
-            for (const FormView& v : form->layoutViews()) {
-                v.show();
-                if (!inputsOnShow().empty()) break;
-            }
-        controls = ReadControls(*form);
-        opened = ShownTexts(*form, controls);
-        typeCase(m, form);
-        typedCase.clear();
-        if (const auto it = test::TypicalInputs().find(m.tag); it != test::TypicalInputs().end())
-            for (const auto& [i, text] : it->second) typedCase[i] = text;
-        noteSolved();
-        // A window without a typical case of its own, whose case as it opens shows
-        // nothing, is walked over a case of ones: its empty inputs on show typed 1, in
-        // order, until it shows results (a window that solves for the one input left
-        // empty then has it).
-        if (!test::TypicalInputs().count(m.tag) && !showsResults())
-            for (const auto& [i, caption] : inputsOnShow()) {
-                if (!caption.trimmed().isEmpty()) continue;
-                test::TypeOver(*form, i, QStringLiteral("1"));
-                noteSolved();
-                if (showsResults()) break;
-            }
-        return true;
-    }
-
-    // What the window shows now is its solved case.
-    void noteSolved() {
-        controls = ReadControls(*form);
-        solved = ShownTexts(*form, controls);
-        bound.assign(controls.size(), false);
-        std::set<const QWidget*> outputs;
-        for (const Form::BoundOutput& o : form->boundOutputs()) outputs.insert(o.label);
-        for (size_t k = 0; k < controls.size(); ++k) bound[k] = outputs.count(controls[k]) > 0;
-    }
-
-    // Whether the control at `k` may show a result of the solved case: a bound output
-    // with a number, or a text that reads as a result.
-    bool mayBeResult(size_t k) const { return bound[k] ? HoldsNumber(solved[k]) : ReadsAsResult(solved[k]); }
-
-    // Whether the solved case shows a result the window did not show as it opened.
-    bool showsResults() const {
-        for (size_t k = 0; k < controls.size(); ++k)
-            if (mayBeResult(k) && (bound[k] || solved[k] != At(opened, k))) return true;
-        return false;
-    }
-
-    // Each input on show, with its caption.
-    std::vector<std::pair<int, QString>> inputsOnShow() const {
-        std::vector<std::pair<int, QString>> inputs;
-        for (int i : form->Label.indices()) {
-            ValueLabel* l = form->Label(i);
-            if (l && l->isVisibleTo(form) && l->isEnabled() && !l->property("freeText").toBool())
-                inputs.emplace_back(i, l->caption());
-        }
-        return inputs;
-    }
-
-    QString nameOf(size_t k, const QString& text) const {
-        const QString name = k < controls.size() ? controls[k]->objectName() : QString();
-        return name.isEmpty() ? Quoted(text) : name + QLatin1Char(' ') + Quoted(text);
-    }
-
     // Notes what the window shows now into `t`, with the faults any state must be
     // free of: no broken number (the window's own captions left aside), no magnitude
     // below 0.
     void noteShown(Try& t) const {
         // What a user reads once the window has laid out what the keystroke showed.
         test::SettleLayouts();
-        t.shown = ShownTexts(*form, controls);
+        t.shown = test::ShownTexts(*form, controls);
         for (size_t k = 0; k < t.shown.size(); ++k) {
             if (t.shown[k] == At(opened, k)) continue;
             if (const QString broken = BrokenNumberIn(t.shown[k]); !broken.isEmpty())
@@ -294,7 +141,7 @@ protected:
     // Typed back, the case solves again: the results on show are the solved case's.
     QStringList notSolvedAgain() const {
         QStringList changed;
-        const ShownList now = ShownTexts(*form, controls);
+        const ShownList now = test::ShownTexts(*form, controls);
         for (size_t k = 0; k < controls.size(); ++k)
             if (mayBeResult(k) && At(now, k) != solved[k])
                 changed << nameOf(k, At(now, k)) + QStringLiteral(" was ") + Quoted(solved[k]);
@@ -339,23 +186,6 @@ protected:
         if (t.typed == QLatin1String("abc") && t.noNumber && !still.isEmpty())
             t.faults << QStringLiteral("results shown while the input is no number: %1").arg(still.join(", "));
     }
-
-    // Types `text` over input `i`, as the user types again into the input the edit
-    // box already lies over.
-    void typeOver(int i, const QString& text) {
-        answers->sinceReset = 0;
-        if (form->editLabelIndex() == i && form->TextS && form->TextS->isVisibleTo(form))
-            test::TypeOverSelection(form->TextS, text);
-        else
-            test::TypeOver(*form, i, text);
-    }
-
-    QPointer<QWidget> window;
-    Form* form = nullptr;
-    std::vector<QWidget*> controls;  // of the window now open
-    ShownList opened, solved;
-    std::vector<bool> bound;
-    std::map<int, QString> typedCase;  // what the typical case typed into each input
 };
 
 TEST_P(ImpossibleInputWalk, NoImpossibleResultAndNoResultGoneWithoutAReason) {
@@ -436,12 +266,12 @@ TEST_P(ImpossibleInputWalk, NoImpossibleResultAndNoResultGoneWithoutAReason) {
                                  << fixed.join(u'\n').toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryRegisteredWindow, ImpossibleInputWalk, ::testing::ValuesIn(WalkedWindowTags()),
+INSTANTIATE_TEST_SUITE_P(EveryRegisteredWindow, ImpossibleInputWalk, ::testing::ValuesIn(test::WalkedWindowTags()),
                          test::WindowTestName);
 
 // A window is left out only while it really takes nothing to walk.
 TEST_F(ImpossibleInputWalk, WindowsLeftOutAreNoFormsOrHaveNoInputs) {
-    for (const LeftOutWindow& left : LeftOutWindows()) {
+    for (const test::LeftOutWindow& left : test::LeftOutWindows()) {
         const ModuleInfo* m = currentModules()->byTag(QString::fromLatin1(left.tag));
         ASSERT_NE(m, nullptr) << left.tag << " is registered no more: delete it from the windows left out";
         if (!open(*m)) continue;
@@ -452,7 +282,7 @@ TEST_F(ImpossibleInputWalk, WindowsLeftOutAreNoFormsOrHaveNoInputs) {
 
 // Every known fault names a window the walk walks, so none is forgotten in the list.
 TEST(ImpossibleInputKnownFaults, NameWalkedWindows) {
-    const std::vector<std::string> walked = WalkedWindowTags();
+    const std::vector<std::string> walked = test::WalkedWindowTags();
     for (const KnownImpossibleInputFault& k : KnownImpossibleInputFaults())
         EXPECT_NE(std::find(walked.begin(), walked.end(), k.window), walked.end())
             << k.window << " " << k.input << " \"" << k.typed << "\": no such window is walked";

@@ -145,7 +145,7 @@ CardEdit ApplyCardText(SmacCase& c, int index, const QString& typed, const QStri
         return e;
     }
     if (!In(index, FirstField, LastField)) return e;
-    if (const int t = TableOfThirdField(index); t && !c.table(t).timeInterval && Val(text) > MaxTableEntries)
+    if (const int t = TableOfThirdField(index); t && !c.table(t).timeInterval && TypedValue(text) > MaxTableEntries)
         e.boxText = text = QString::number(MaxTableEntries);
     // One blank empties the box: the field then holds what an empty box gives.
     if (text == QLatin1String(" ")) e.boxText = text = QString();
@@ -161,7 +161,7 @@ CardEdit ApplyCardText(SmacCase& c, int index, const QString& typed, const QStri
         e.caption = text;
         return e;
     }
-    const double v = Val(text);
+    const double v = TypedValue(text);
     if (!std::isfinite(v)) {
         // A number beyond the double range is no value: the field keeps what it held.
         e.caption = ShownText(c, index);

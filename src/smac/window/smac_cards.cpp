@@ -645,7 +645,7 @@ void frmSMAC::dragFactorDone(int index) {
 
 void frmSMAC::showStaticMargin(std::optional<double> fallback) {
     std::array<double, 4> s{};
-    for (int k = 0; k < 4; ++k) s[std::size_t(k)] = Val(Label(CalculatorInput + 1 + k)->caption());
+    for (int k = 0; k < 4; ++k) s[std::size_t(k)] = TypedValue(Label(CalculatorInput + 1 + k)->caption());
     const double a = Val(Label2(calc::AxleA)->text()), b = Val(Label2(calc::AxleB)->text());
     const NumberFormat places = NumberFormat::From(currentSettings());
     if (const auto sm = StaticMargin(s, a, b))
@@ -694,7 +694,7 @@ void frmSMAC::Command7_Click(int index) {
             showStaticMargin(0);
             return;
         case 6: {
-            const double sm = Val(Label(CalculatorInput)->caption());
+            const double sm = TypedValue(Label(CalculatorInput)->caption());
             const auto s = ComputeStiffness(sm, Val(Label2(calc::AxleA)->text()), Val(Label2(calc::AxleB)->text()),
                                             Val(Label2(calc::Mass)->text()), Case.DeckUnits);
             const NumberFormat places = NumberFormat::From(currentSettings());

@@ -510,7 +510,7 @@ QString GridCellText(const AirBrakeCase& c, int w, int block, const Settings& s,
 void StoreGridEntry(AirBrakeCase& c, int w, int block, const QString& text, bool cellWasEmpty, const Settings& s) {
     if (w < 1 || w > c.wheelCount) return;
     Wheel& wh = c.wheel(w);
-    double v = Val(text);
+    double v = TypedValue(text);
     if (!std::isfinite(v)) return;
     const bool skip = v <= 0 && cellWasEmpty;
     const auto store = [&](double& field, void (*in)(double&, const Settings&)) {
@@ -591,7 +591,7 @@ void ClearWheelOverrides(AirBrakeCase& c) {
 
 void PopulateAllWheels(AirBrakeCase& c, int button, const QString& sourceText, const Settings& s) {
     const bool empty = sourceText.trimmed().isEmpty();
-    const double v = Val(sourceText);
+    const double v = TypedValue(sourceText);
     if (std::isfinite(v)) {
         const auto converted = [&](void (*in)(double&, const Settings&)) {
             double kept = v;

@@ -669,7 +669,7 @@ void frmScam5::inputChanged(int index, const QString& text, double) {
     }
     if (IsMatrixCell(index) || index == SpringAirInput) {
         if (placingEditor()) return;
-        double v = Val(text);
+        double v = TypedValue(text);
         if (!std::isfinite(v)) return;
         const int row = index % 100;
         MatrixRowValues& m = Case.matrix[std::size_t(row)];

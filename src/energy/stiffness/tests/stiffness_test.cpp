@@ -149,6 +149,13 @@ TEST_F(StiffnessWindowTest, SixMeasurementsAverageFifteen) {
     EXPECT_EQ(w->Label2(0)->text(), "250.5175  lbf/in");  // "0" is no crush of 0
     EXPECT_EQ(w->editLabelIndex(), MeasurementCount);
     EXPECT_EQ(w->Label(MeasurementCount)->caption(), "6");
+    // A measurement typed "12,5" is none, not 12: accepting it takes nothing, and the
+    // message line says why.
+    test::TypeIntoInput(*w, Measurement, QStringLiteral("12,5"));
+    w->Command_Click(3);
+    EXPECT_EQ(w->LabelC(1)->text(), "");
+    EXPECT_TRUE(w->reasonOnShow(Measurement).contains(QStringLiteral("comma"))) << w->noteLineText().toStdString();
+    test::TypeOver(*w, Measurement, QString());
     for (const char* v : {"10", "12", "14", "16", "18", "20"}) {
         test::TypeIntoInput(*w, Measurement, QString::fromLatin1(v));
         w->Command_Click(3);

@@ -555,7 +555,14 @@ TEST_F(CrushCaseTest, BothVehiclesGiveResultsAndTheForcesCanBeBalanced) {
     w->Text2->setText(QStringLiteral("Bo"));
     click(w->Command3(2));
     EXPECT_DOUBLE_EQ(w->V[1].stiffnessA, 300);
-    w->Text2->setText(QStringLiteral("5"));
+    // Nor does a speed typed "5,5", which is none (not 5).
+    w->Text2->selectAll();
+    test::TypeKeys(w->Text2, QStringLiteral("5,5"));
+    click(w->Command3(2));
+    EXPECT_TRUE(w->Frame3->isVisibleTo(w.get()));
+    EXPECT_DOUBLE_EQ(w->V[1].stiffnessA, 300);
+    w->Text2->selectAll();
+    test::TypeKeys(w->Text2, QStringLiteral("5"));
     click(w->Command3(2));
     EXPECT_FALSE(w->Frame3->isVisibleTo(w.get()));
     EXPECT_NEAR((w->V[1].stiffnessB * 10 + w->V[1].stiffnessA) * 60, 30000, 1e-3);

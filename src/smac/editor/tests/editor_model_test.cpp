@@ -64,10 +64,12 @@ TEST(ApplyCardText, TypedTextsAndWhatTheFieldKeeps) {
         double value;
     };
     const Typed cases[] = {
-        {2, "12abc", "", "12", "12abc", true, 12}, {2, " ", "", "0", "", true, 0},
-        {2, "-", "", "0", "-", true, 0},           {2, "3", "", "3", "3", true, 3},
+        // A text more than a number holds none, as a word holds none: not 12.
+        {2, "12abc", "", "0", "12abc", true, 0},  {2, "12,5", "", "0", "12,5", true, 0},
+        {2, "12", "", "12", "12", true, 12},      {2, " ", "", "0", "", true, 0},
+        {2, "-", "", "0", "-", true, 0},          {2, "3", "", "3", "3", true, 3},
         {2, "-", "-", "-", "-", false, 3},  // the pad's lone sign shows, the field keeps 3
-        {2, "1e999", "", "3", "1e999", false, 3},  {2, "1.23456", "", "1.23456", "1.23456", true, 1.23456},
+        {2, "1e999", "", "3", "1e999", false, 3}, {2, "1.23456", "", "1.23456", "1.23456", true, 1.23456},
     };
     for (const Typed& t : cases) {
         SCOPED_TRACE(t.text.toStdString());

@@ -55,7 +55,7 @@ TEST_F(SmacEditorTest, TypedFieldsReachTheCardModelAndTheDeckReadsBack) {
     type(*w, field::B1, QStringLiteral("60"));
     type(*w, field::XF1, QStringLiteral("100"));
     type(*w, field::XR1, QStringLiteral("-70"));
-    type(*w, 2, QStringLiteral("12abc"));
+    type(*w, 2, QStringLiteral("12"));
     EXPECT_EQ(value(*w, field::A1), 40);
     EXPECT_EQ(w->Label8(1)->text(), "100");  // A1 + B1
     EXPECT_EQ(w->Label8(2)->text(), "170");  // XF1 + |XR1|
@@ -207,6 +207,19 @@ TEST_F(SmacEditorTest, TyreStiffnessCalculator) {
     for (int k = 1; k <= 4; ++k) EXPECT_EQ(w->Label(CalculatorInput + k)->caption(), "-148.5") << k;
     EXPECT_EQ(w->Label(CalculatorInput)->caption(), ".1");
     EXPECT_EQ(value(*w, 47), -100);  // nothing reaches the card before Transfer
+    // A margin typed ".2,5" is no number, as a word is none, not .2.
+    const auto stiffnessFor = [&](const char* margin) {
+        type(*w, CalculatorInput, QString::fromLatin1(margin));
+        w->Command7(6)->click();
+        QStringList s;
+        for (int k = 1; k <= 4; ++k) s << w->Label(CalculatorInput + k)->caption();
+        return s;
+    };
+    const QStringList ofLeading = stiffnessFor(".2"), ofWord = stiffnessFor("abc");
+    EXPECT_NE(ofLeading, ofWord);
+    EXPECT_EQ(stiffnessFor(".2,5"), ofWord);
+    type(*w, CalculatorInput, QStringLiteral(".1"));
+    w->Command7(6)->click();
     type(*w, CalculatorInput, QStringLiteral("0"));
     w->Command7(6)->click();
     EXPECT_EQ(w->Label(CalculatorInput + 3)->caption(), "-99");
@@ -260,8 +273,15 @@ TEST_F(SmacEditorTest, TextThatIsNoNumberInACardFieldShowsNoDerivedResults) {
     EXPECT_EQ(value(*w, field::FIZ1), 0);
     w->Command5(3)->click();
 
-    // A leading number is one ("12abc" shows and keeps 12), so the lengths show.
-    type(*w, 2, QStringLiteral("12abc"));
+    // Nor is a text that only begins with a number ("12abc", "12,5" keep no 12).
+    for (const char* text : {"12abc", "12,5"}) {
+        type(*w, 2, QString::fromLatin1(text));
+        EXPECT_TRUE(w->cardHoldsNoNumber()) << text;
+        EXPECT_EQ(lengths(), QStringList(4, QString())) << text;
+        EXPECT_EQ(value(*w, 2), 0) << text;
+        EXPECT_TRUE(w->reasonOnShow(2).contains(QStringLiteral("Not a number"))) << text;
+    }
+    type(*w, 2, QStringLiteral("12"));
     EXPECT_FALSE(w->cardHoldsNoNumber());
     EXPECT_EQ(lengths(), shown);
     type(*w, field::A1, QStringLiteral("abc"));

@@ -386,6 +386,13 @@ TEST(AirBrakeGrid, CellsStoreOnlyWhatIsTyped) {
     EXPECT_DOUBLE_EQ(c.wheel(2).rollingRadius, 20);
     StoreGridEntry(c, 2, TypeBlock, "20Q", false, s);
     EXPECT_EQ(c.wheel(2).type, "20Q");
+    // A cell typed "87,5" holds no number, as a word holds none: not 87.
+    StoreGridEntry(c, 2, RollingBlock, "22,5", false, s);
+    EXPECT_DOUBLE_EQ(c.wheel(2).rollingRadius, 20);
+    StoreGridEntry(c, 3, PsiBlock, "87,5", false, s);
+    EXPECT_DOUBLE_EQ(c.wheel(3).applicationPressure, 0);
+    PopulateAllWheels(c, 2, "87,5", s);
+    for (int w = 1; w <= c.wheelCount; ++w) EXPECT_NE(c.wheel(w).applicationPressure, 87) << w;
 
     c.wheel(2).rollingRadius = -99.9999;
     EXPECT_EQ(GridCellText(c, 2, RollingBlock, s, "20"), "");

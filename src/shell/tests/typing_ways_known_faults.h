@@ -1,0 +1,44 @@
+#pragma once
+// The ways of typing of the typing walk (typing_ways_test.cpp) that fail today: one
+// line per window and way, each naming what the window does wrong. A way that passes
+// fails the walk while its line is here: whoever mends a window deletes its lines, so
+// the list only shrinks. A new fault is not listed here but mended.
+//
+// A line: the window's tag, the way ("pasted whole" or "in reverse order": the case
+// typed so, against the case typed key by key; "12,5" or "1,000": that text typed into
+// each input on show, the input named first in the fault), and what the walk found.
+
+#include <vector>
+
+namespace molvane {
+
+struct KnownTypingWaysFault {
+    const char* window;
+    const char* way;
+    const char* fault;
+};
+
+inline const std::vector<KnownTypingWaysFault>& KnownTypingWaysFaults() {
+    // clang-format off
+    static const std::vector<KnownTypingWaysFault> faults = {
+        // The "Too many values given" reason names only the input just typed where it
+        // counts: with unit 2's inputs typed before unit 1's, unit 2 stays over its count
+        // and nothing says so.
+        {"TDM", "in reverse order", "QLabel#38 '' was 'Unit 2 Speed (Final): Too many values...'"},
+        // Intended, not mended: the order of the inputs is the window's rule, so the case
+        // typed in reverse is another case.
+        // The key time follows a key frame typed after it.
+        {"MAN", "in reverse order", "input 22 '0.033' was '1'"},
+        // The number of speeds starts the entries again from the first.
+        {"CSF", "in reverse order", "input 2 '' was '30'"},
+        // Of energy, speed, drag factor and distance the one typed last stands.
+        {"KER", "in reverse order", "input 1 '1' was ''; input 2 '' was '1'; input 5 '' was '1'"},
+        // The current point is carried to the scale diagram only while it is edited: typed
+        // before the calibration points are all there, it has no other side.
+        {"PGM", "in reverse order", "input 19 '' was '10'; input 20 '' was '10'"},
+    };
+    // clang-format on
+    return faults;
+}
+
+}  // namespace molvane
