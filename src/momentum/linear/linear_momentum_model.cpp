@@ -158,6 +158,9 @@ std::vector<FieldNote> ImpossibleInputs(const LmCase& c, int lastExitVehicle) {
         const auto e = size_t(k);
         rule::AboveZero(notes, c.exit[Weight][e]);
         for (int item : {Speed, Mu, Braking, Distance}) rule::NotBelowZero(notes, c.exit[size_t(item)][e]);
+        // Full braking is 100 %: a larger share would slow the slide more than the
+        // surface can.
+        rule::AtMostHundredPercent(notes, c.exit[Braking][e]);
     }
     rule::NotBelowZero(notes, c.knownV2);
     return notes;

@@ -255,7 +255,7 @@ momentum::MomentumCase MomentumCaseOf(const LinearMomentumData& d, const SolveOp
 
 // The typed values of the case that have no meaning, each with its reason: a weight of
 // 0 or below, a drag factor, braking or slide distance below 0 (the slide's speed has
-// no root then) of the exit vehicles 1..`lastExitVehicle` that take part in the solve;
+// no root then), a braking above 100 % of the exit vehicles 1..`lastExitVehicle` that take part in the solve;
 // a departure speed below 0, which the solve would take as none entered (a hand-over
 // can bring one: the results would be those of a vehicle at rest after the impact);
 // and a known V2 below 0 (the table rows take a known V2 above 0 only, so their rows
