@@ -222,6 +222,11 @@ void StoreCase(LinearMomentumData& d, const LmCase& c, const Settings& s);
 // panels are left as they are.
 void CaseFromData(LmCase& c, const LinearMomentumData& d, const Settings& s);
 
+// The case seen from unit 1's heading: its angles turned into the frame of offset 0
+// (A1 as the convention writes the frame's own approach), every other value as it is.
+// The vector window measures every angle so, and takes the solve of this case.
+LmCase TurnedToOffsetZero(const LmCase& c, const Settings& s);
+
 // Exit vehicle of fragment k (1..4) of unit u (1, 2).
 inline constexpr int ExitVehicleOf(int unit, int fragment) { return unit == 1 ? 2 * fragment - 1 : 2 * fragment; }
 
