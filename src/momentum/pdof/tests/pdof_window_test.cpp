@@ -1,13 +1,17 @@
 #include "momentum/pdof/pdof_window.h"
 
 #include <QtCore/QCoreApplication>
+#include <QtCore/QScopeGuard>
 #include <QtTest/QTest>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
+#include <QtWidgets/QStyle>
+#include <QtWidgets/QStyleOptionFrame>
 #include <initializer_list>
 #include <memory>
 #include <utility>
@@ -25,6 +29,7 @@
 #include "forms/picture_box.h"
 #include "momentum/linear/linear_momentum_window.h"
 #include "support/key_typing.h"
+#include "support/layout_check.h"
 #include "support/molvane_test.h"
 #include "support/open_window.h"
 
@@ -147,6 +152,43 @@ TEST_F(PdofWindowTest, UnknownsSolvedWhileTypingAreStoredOnceTheValueIsComplete)
     EXPECT_FALSE(early->Check1(V4)->isChecked());
     EXPECT_EQ(in(*early, V4), "-17516.0995");
     EXPECT_TRUE(prompter->shown.empty());
+}
+
+// The Omni hint "See ToolTip" reads whole in its input and in the edit box laid over
+// it, which stands a little inside the input and keeps margins of its own: the inputs
+// keep room for it, all of them alike. Measured as the box lays out its text (one
+// pixel short, it scrolled the hint to "See ToolTi").
+TEST_F(PdofWindowTest, TheHintReadsWholeInTheEditBoxOverIt) {
+    auto textRoom = [](const QLineEdit& e) {
+        QStyleOptionFrame opt;
+        opt.initFrom(&e);
+        opt.rect = e.contentsRect();
+        opt.lineWidth = e.hasFrame() ? e.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, &e) : 0;
+        QRect room = e.style()->subElementRect(QStyle::SE_LineEditContents, &opt, &e);
+        const QMargins tm = e.textMargins();
+        return room.width() - tm.left() - tm.right() - 2 * 2;  // the box's own text margin
+    };
+    const QFont usual = QApplication::font();
+    const auto restore = qScopeGuard([&usual] { QApplication::setFont(usual); });
+    for (const bool larger : {false, true}) {
+        QFont font = usual;
+        if (larger) font.setPointSizeF(font.pointSizeF() * 1.5);
+        QApplication::setFont(font);
+        auto w = open();
+        const int width = w->Label(A1)->width();
+        for (int k : {A1, V1, W2}) {
+            w->Label(k)->show();
+            w->Label(k)->setCaption(QStringLiteral("See ToolTip"));
+            w->Label_Click(k);
+            test::SettleLayouts();
+            ASSERT_EQ(w->TextS->text(), "See ToolTip") << k;
+            // With the text selected the cursor stands after it: the box scrolls the
+            // text unless the text and the cursor fit.
+            const int needs = w->TextS->fontMetrics().horizontalAdvance(w->TextS->text()) + 1;
+            EXPECT_GE(textRoom(*w->TextS), needs) << "input " << k << (larger ? ", larger font" : "");
+            EXPECT_EQ(w->Label(k)->width(), width) << k;
+        }
+    }
 }
 
 TEST_F(PdofWindowTest, DiagramViewsAndDrawingColours) {
