@@ -682,6 +682,8 @@ void frmPDOF::ClearInputs() {
     Case = PdofCase{};
     Case.convention = AngleConvention::Of(Cfg());
     placeholder_ = {};
+    // What the last keystroke solved belongs to the case that goes.
+    waiting_.reset();
     for (int k = 1; k <= InputCount; ++k) {
         Label(k)->setCaption(QString());
         Stored[size_t(k)] = 0;

@@ -145,6 +145,19 @@ TEST_F(PdofWindowTest, UnknownsSolvedWhileTypingAreStoredOnceTheValueIsComplete)
         EXPECT_EQ(in(*w, V3), "28.8925");
         EXPECT_EQ(in(*w, V4), "25.2748");
     }
+    // A case read while a keystroke's solve waits replaces it whole.
+    auto other = open();
+    typeCrossing(*other);
+    type(*other, {{V3, "30"}, {V4, "25"}});
+    ASSERT_TRUE(other->SavePdofFile(path("other.pfl")));
+    auto waiting = open();
+    prepare(*waiting);
+    test::TypeIntoInput(*waiting, W2, QStringLiteral("4000"));
+    ASSERT_TRUE(waiting->Check1(V3)->isChecked());
+    ASSERT_TRUE(waiting->LoadPdofFile(path("other.pfl")));
+    waiting->refresh();
+    EXPECT_EQ(in(*waiting, V3), "30");
+    EXPECT_EQ(in(*waiting, V4), "25");
     // A value typed and completed at "4" is the case the user meant: its speeds stay.
     auto early = open();
     prepare(*early);
