@@ -66,6 +66,22 @@ void CaseFromData(LmCase& c, const LinearMomentumData& d, const Settings& s) {
     }
 }
 
+LmCase TurnedToOffsetZero(const LmCase& c, const Settings& s0) {
+    LinearMomentumData d;
+    StoreCase(d, c, s0);
+    Settings s = s0;
+    s.set(opt::RightHand, c.rightHand ? 1 : 0);
+    s.set(opt::Heading, c.heading ? 1 : 0);
+    LmCase out = c;
+    // A1 is kept as 180 in the frame: written with no offset, it turns the frame by none.
+    if (c.approach[1].given()) out.approach[1] = AngleDiffConvention(180, 0, s);
+    if (c.approach[2].given()) out.approach[2] = AngleDiffConvention(d.ApproachAngles[2], 0, s);
+    for (int ev = 1; ev <= ExitVehicleCount; ++ev)
+        if (c.exit[Angle][size_t(ev)].given())
+            out.exit[Angle][size_t(ev)] = AngleDiffRhcs(d.Exit[Angle][size_t(ev)], 0, s);
+    return out;
+}
+
 void GridToFile(std::array<double, GraphicsInputCount>& kept, const LmCase& c, double offset, const Settings& s) {
     for (int col = 1; col <= 8; ++col)
         for (int row = 0; row < 3; ++row) {
@@ -158,6 +174,9 @@ std::vector<FieldNote> ImpossibleInputs(const LmCase& c, int lastExitVehicle) {
         const auto e = size_t(k);
         rule::AboveZero(notes, c.exit[Weight][e]);
         for (int item : {Speed, Mu, Braking, Distance}) rule::NotBelowZero(notes, c.exit[size_t(item)][e]);
+        // Full braking is 100 %: a larger share would slow the slide more than the
+        // surface can.
+        rule::AtMostHundredPercent(notes, c.exit[Braking][e]);
     }
     rule::NotBelowZero(notes, c.knownV2);
     return notes;

@@ -222,6 +222,11 @@ void StoreCase(LinearMomentumData& d, const LmCase& c, const Settings& s);
 // panels are left as they are.
 void CaseFromData(LmCase& c, const LinearMomentumData& d, const Settings& s);
 
+// The case seen from unit 1's heading: its angles turned into the frame of offset 0
+// (A1 as the convention writes the frame's own approach), every other value as it is.
+// The vector window measures every angle so, and takes the solve of this case.
+LmCase TurnedToOffsetZero(const LmCase& c, const Settings& s);
+
 // Exit vehicle of fragment k (1..4) of unit u (1, 2).
 inline constexpr int ExitVehicleOf(int unit, int fragment) { return unit == 1 ? 2 * fragment - 1 : 2 * fragment; }
 
@@ -255,7 +260,7 @@ momentum::MomentumCase MomentumCaseOf(const LinearMomentumData& d, const SolveOp
 
 // The typed values of the case that have no meaning, each with its reason: a weight of
 // 0 or below, a drag factor, braking or slide distance below 0 (the slide's speed has
-// no root then) of the exit vehicles 1..`lastExitVehicle` that take part in the solve;
+// no root then), a braking above 100 % of the exit vehicles 1..`lastExitVehicle` that take part in the solve;
 // a departure speed below 0, which the solve would take as none entered (a hand-over
 // can bring one: the results would be those of a vehicle at rest after the impact);
 // and a known V2 below 0 (the table rows take a known V2 above 0 only, so their rows

@@ -222,8 +222,12 @@ LmTablePage BuildLmTablePage(const LmTableCase& c, int page, const Settings& s) 
         const momentum::ImpulseResult r = momentum::ImpulseAndPdof(ii, s);
         const momentum::UnitImpulse& u1 = r.unit1;
         const momentum::UnitImpulse& u2 = r.unit2;
-        row.cells << Decimals(u1.pdof, s) << Decimals(u2.pdof, s) << SpeedCell(u1.lateral, s)
-                  << SpeedCell(u2.lateral, s) << SpeedCell(u1.longitudinal, s) << SpeedCell(u2.longitudinal, s)
+        // The panels form the components from the PDOF as they show it, cut to the
+        // decimals; a table row forms them from the PDOF as found.
+        const momentum::DeltaVComponents c1 = momentum::ComponentsOf(u1.deltaV, u1.pdof);
+        const momentum::DeltaVComponents c2 = momentum::ComponentsOf(u2.deltaV, u2.pdof);
+        row.cells << Decimals(u1.pdof, s) << Decimals(u2.pdof, s) << SpeedCell(c1.lateral, s)
+                  << SpeedCell(c2.lateral, s) << SpeedCell(c1.longitudinal, s) << SpeedCell(c2.longitudinal, s)
                   << SpeedCell(u1.deltaV, s) << SpeedCell(u2.deltaV, s) << SpeedCell(v->v1, s) << SpeedCell(v->v2, s);
         return row;
     };

@@ -123,16 +123,24 @@ void frmLM::transferToVectors() {
         data.ExitTexts[Angle][2] = QString::number(data.ExitAngles()[2]);
     };
     // The vector window measures every angle from unit 1's heading: the values go over
-    // from a solve in the frame where A1 is 0.
+    // from a solve in the frame where A1 is 0, the case's angles turned into it (the
+    // solve derives the frame from A1 as the case holds it).
+    const LmCase typed = Case;
     if (data.OffsetAngle != 0) {
         const int a = currentPrompter() ? currentPrompter()->message({programTitle(), AngleOneQuestion,
                                                                       MsgIcon::Question, MsgButtons::YesNo, 0})
                                         : answer::No;
         if (a != answer::Yes) return;
-        data.OffsetAngle = 0;
-        plainAngleTexts();
+        Case = TurnedToOffsetZero(typed, currentSettings());
         refresh();
         SolveLinearMomentum();
+        // A case that no longer solves in that frame sends nothing.
+        if (solved.status != SolveStatus::Solved || !solved.ImpulseComplete) {
+            Case = typed;
+            refresh();
+            SolveLinearMomentum();
+            return;
+        }
     }
     HandOverRequest r;
     r.receiverTag = currentModules()->byFormName(QString::fromLatin1(VectorForm))->tag;
@@ -143,8 +151,8 @@ void frmLM::transferToVectors() {
     plainAngleTexts();
     if (data.OffsetAngle != savedOffset) {
         // Shown in the frame of offset 0, the inputs would turn the frame to 0 at the
-        // next keystroke: show them in the user's frame again, with its results.
-        data.OffsetAngle = savedOffset;
+        // next keystroke: show the case as typed again, with its results.
+        Case = typed;
         refresh();
         SolveLinearMomentum();
     }

@@ -13,9 +13,12 @@
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
+#include <QtWidgets/QStyle>
+#include <QtWidgets/QStyleOptionFrame>
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <utility>
 
 #include "core/angles.h"
 #include "core/case_file.h"
@@ -38,6 +41,7 @@
 #include "forms/number_pad.h"
 #include "forms/open_save_dialog.h"
 #include "forms/picture_box.h"
+#include "forms/twips.h"
 #include "momentum/core/linear_momentum_transfer_file.h"
 #include "momentum/pdof/pdof_diagram.h"
 #include "momentum/pdof/pdof_file.h"
@@ -84,6 +88,21 @@ private:
     QFrame* frame_;
 };
 
+// The width an input needs for the edit box laid over it to show `text` whole: with
+// the text selected the box's cursor stands after it, and the box scrolls the text
+// unless both fit inside its frame and text margins; the box stands 65 twips inside
+// its input.
+int InputWidthShowing(const QLineEdit& box, const QString& text) {
+    QStyleOptionFrame opt;
+    opt.initFrom(&box);
+    const int frame = box.hasFrame() ? box.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, &box) : 0;
+    const QMargins tm = box.textMargins();
+    constexpr int BoxTextMargin = 2;  // the line edit's own, either side of its text
+    const int boxWidth =
+        QFontMetrics(box.font()).horizontalAdvance(text) + 1 + 2 * (frame + BoxTextMargin) + tm.left() + tm.right();
+    return boxWidth + TwipsToPixels(65) + 1;
+}
+
 const QString DeltaVMessage =
     QStringLiteral("Impact Speeds V1 and V2 must be set as Unknowns for Recomputation based on Changes to V3 and V4!");
 
@@ -116,6 +135,7 @@ frmPDOF::frmPDOF(QWidget* parent) : Form(parent) {
     setCaption(QStringLiteral("PFL (1) - DI Ruzi (VOD) - ZADA Didi"));
     ApplyModuleInfo(*this, moduleInfo());
     build();
+    connect(TextS, &QLineEdit::editingFinished, this, [this] { completeTypedValue(); });
 }
 
 frmPDOF::~frmPDOF() = default;
@@ -185,6 +205,10 @@ void frmPDOF::build() {
             in.grid()->addWidget(box, in.row() - 1, 3);
         }
     }
+    // The hint "See ToolTip" reads whole in an empty A1, V1 or W2 and in the edit box
+    // over it; every input of the panel is as wide, so the column stays even.
+    const int inputWidth = InputWidthShowing(*TextS, SeeToolTip);
+    for (int k = 1; k <= InputCount; ++k) Label(k)->setMinimumWidth(inputWidth);
     // Each input keeps its value in its field of the case, in internal units.
     for (int k = 1; k <= InputCount; ++k) {
         InputField f{k, UnitOf(k), &Case.input(k)};
@@ -561,10 +585,60 @@ void frmPDOF::Form_Resize() {
 // ---- Typing ------------------------------------------------------------------------------------
 
 void frmPDOF::prepareEdit(int index) {
+    // Editing moves to an input (Enter, Tab, a click): the value typed is complete.
+    completeTypedValue();
     if (index == V3) v3BeforeX_ = Case.v3;
 }
 
+void frmPDOF::Form_Unload(bool&) { completeTypedValue(); }
+
+void frmPDOF::completeTypedValue() {
+    if (!waiting_) return;
+    const SolvedWaiting w = std::move(*waiting_);
+    waiting_.reset();
+    takeSolved(w);
+    // Solved again as it now stands, no keystroke: nothing is left unknown.
+    const bool typing = std::exchange(keystroke_, false);
+    recompute();
+    keystroke_ = typing;
+}
+
+void frmPDOF::takeSolved(const SolvedWaiting& w) {
+    for (const SolvedInput& v : w.solved) {
+        if (v.value) Case.input(v.index) = *v.value;
+        showSolvedValue(v);
+    }
+    if (w.anglesSolved) Case.offset = 0;
+    bool unticked = false;
+    for (int k = A1; k <= V4; ++k) {
+        if (!w.untick[size_t(k)]) continue;
+        const QSignalBlocker b(Check1(k));
+        Check1(k)->setChecked(false);
+        unticked = true;
+    }
+    if (unticked) Frame2->hide();
+}
+
+bool frmPDOF::SolvedWaiting::empty() const {
+    return solved.empty() && !anglesSolved && std::none_of(untick.begin(), untick.end(), [](bool b) { return b; });
+}
+
+void frmPDOF::untickBoxes(int last, bool store) {
+    // The angles solved untick their boxes, the results every box; a keystroke's solve
+    // leaves them ticked until the value typed is complete.
+    SolvedWaiting w;
+    for (int k = A1; k <= last; ++k) w.untick[size_t(k)] = Check1(k)->isChecked();
+    if (store) {
+        takeSolved(w);
+        Frame2->hide();
+        return;
+    }
+    for (int k = A1; k <= last; ++k) waiting_->untick[size_t(k)] = waiting_->untick[size_t(k)] || w.untick[size_t(k)];
+}
+
 void frmPDOF::inputChanged(int index, const QString& text, double) {
+    // The solve that follows is a keystroke's (the edit box laid over an input is none).
+    keystroke_ = computeFlags().ComputeReady && !placingEditor();
     // A change of the inputs asks anew: an answer given to an earlier prompt is dropped.
     rootAnswer_.reset();
     headingAnswer_.reset();
@@ -608,6 +682,8 @@ void frmPDOF::ClearInputs() {
     Case = PdofCase{};
     Case.convention = AngleConvention::Of(Cfg());
     placeholder_ = {};
+    // What the last keystroke solved belongs to the case that goes.
+    waiting_.reset();
     for (int k = 1; k <= InputCount; ++k) {
         Label(k)->setCaption(QString());
         Stored[size_t(k)] = 0;
@@ -727,6 +803,16 @@ void frmPDOF::showRootPrompt(bool on) {
 void frmPDOF::showHeadingQuestion(bool on) { Frame(ctl::HeadingFrame)->setVisible(on); }
 
 SolveStatus frmPDOF::solve() {
+    const bool typing = std::exchange(keystroke_, false);
+    if (waiting_ && !typing) {
+        // Any run that is no keystroke finds the value typed complete.
+        takeSolved(*waiting_);
+        waiting_.reset();
+    } else if (waiting_) {
+        // The keystroke solves the unknowns afresh: what the last one found goes.
+        for (const SolvedInput& v : waiting_->solved) showInput(v.index);
+        waiting_.reset();
+    }
     MessageLine->clear();
     if (!omniMode() && IsDeltaVWord(Label(V3)->caption())) {
         noteInput(V3, Form::tr("Not a number"));
@@ -740,8 +826,9 @@ SolveStatus frmPDOF::solve() {
         return refuseImpossibleInputs();
     }
     // A solve that found unknowns shows the pass that found them, then the case with them.
-    if (r.firstPass) showPass(*r.firstPass);
-    showPass(r);
+    if (r.firstPass) showPass(*r.firstPass, !typing);
+    showPass(r, !typing);
+    if (waiting_ && waiting_->empty()) waiting_.reset();
     // The delta-V entry computes its own speeds; the results on show stay.
     if (choice.deltaVEntry) return lastStatus_;
     Result = std::move(r);
@@ -765,20 +852,25 @@ SolveStatus frmPDOF::refuseImpossibleInputs() {
     return SolveStatus::NoSolution;
 }
 
-void frmPDOF::showSolved(const PdofResult& r, bool byTriangle) {
-    // A solved value stands in its input as if typed, every digit kept; the field shows
-    // a speed in the configured decimals, an angle trimmed.
+void frmPDOF::showSolved(const PdofResult& r, bool byTriangle, bool store) {
+    // A solved value stands in its input as if typed, every digit kept (a keystroke's
+    // waits for the value typed to be complete).
     for (const SolvedInput& v : r.solved) {
         if (v.byTriangle != byTriangle) continue;
-        if (v.value) Case.input(v.index) = *v.value;
+        if (!store)
+            waiting_->solved.push_back(v);
+        else if (v.value)
+            Case.input(v.index) = *v.value;
         if (IsAngle(v.index)) Label(v.index)->show();
-        setInputText(v.index, !v.value           ? QString()
-                              : IsAngle(v.index) ? Trimmed(*v.value)
-                                                 : Fixed(SpeedShown(*v.value)));
+        showSolvedValue(v);
     }
 }
 
-void frmPDOF::showPass(const PdofResult& r) {
+void frmPDOF::showSolvedValue(const SolvedInput& v) {
+    setInputText(v.index, !v.value ? QString() : IsAngle(v.index) ? Trimmed(*v.value) : Fixed(SpeedShown(*v.value)));
+}
+
+void frmPDOF::showPass(const PdofResult& r, bool store) {
     // In the order of the computation's steps: what a step shows can move the layout
     // the diagram is then drawn in.
     noteFields(r.notes);
@@ -814,16 +906,16 @@ void frmPDOF::showPass(const PdofResult& r) {
         return;
     }
     if (!r.message.isEmpty()) tell(r.message);
+    if (!store && !waiting_) waiting_.emplace();
     if (r.anglesSolved) {
-        showSolved(r, true);
-        Case.offset = 0;
+        showSolved(r, true, store);
         Settings& s = Cfg();
         s.CfgOpt[0] = s.DecimalPlaces;
-        for (int k = A1; k <= A4; ++k) {
-            const QSignalBlocker b(Check1(k));
-            Check1(k)->setChecked(false);
-        }
-        Frame2->hide();
+        if (store)
+            Case.offset = 0;
+        else
+            waiting_->anglesSolved = true;
+        untickBoxes(A4, store);
     }
     Option2(ctl::VectorSumView)->setVisible(omni);
     if (omni)
@@ -849,7 +941,7 @@ void frmPDOF::showPass(const PdofResult& r) {
         if (r.deltaVSpeed4) DeltaVSpeedV4 = r.deltaVSpeed4;
         return;
     }
-    showSolved(r, false);
+    showSolved(r, false, store);
     if (r.speedSolverRan) {
         Command(ctl::Swap)->setEnabled(true);
         Command(ctl::Mirror)->setEnabled(true);
@@ -860,11 +952,7 @@ void frmPDOF::showPass(const PdofResult& r) {
     }
     Labelout(ctl::RestitutionOutput)->setText(r.restitutionLine);
     Labelout(ctl::RetainedOutput)->setText(r.retainedLine);
-    for (int k = A1; k <= V4; ++k) {
-        const QSignalBlocker b(Check1(k));
-        Check1(k)->setChecked(false);
-    }
-    Frame2->hide();
+    untickBoxes(V4, store);
     for (int v = 1; v <= 2; ++v) {
         const bool on = Check2(v)->isChecked();
         for (int i : InputsOf(v)) {
@@ -933,6 +1021,9 @@ void frmPDOF::CommandH_Click(int k) {
 // ---- Commands ----------------------------------------------------------------------------------
 
 void frmPDOF::Command_Click(int k) {
+    // A command finds the value typed complete: it saves, swaps or hands over the case
+    // with what the keystrokes solved.
+    completeTypedValue();
     Settings& s = currentSettings();
     auto wrap = [](double x) { return x < 0 ? x + 360 : x; };
     auto redisplay = [this] {
@@ -1050,7 +1141,10 @@ PdofFile frmPDOF::caseFile() const {
     return f;
 }
 
-bool frmPDOF::SavePdofFile(const QString& name) { return saveCase(name); }
+bool frmPDOF::SavePdofFile(const QString& name) {
+    completeTypedValue();
+    return saveCase(name);
+}
 
 bool frmPDOF::LoadPdofFile(const QString& name) {
     QString file = name;

@@ -114,6 +114,8 @@ public:
 protected:
     void Form_Load() override;
     void Form_Resize() override;
+    // Closing completes the value being typed, so the last case keeps what it solved.
+    void Form_Unload(bool& cancel) override;
     void autoLoadCase() override;
     // A case replaces the one on show only when read whole (readCase).
     void readCase(CaseReader& reader) override;
@@ -132,8 +134,12 @@ private:
     // What a pass of the solve shows besides the bound numbers: the solved values in
     // their inputs (those of the triangle or of the sine law), formula lines,
     // questions, panels, the diagram.
-    void showPass(const PdofResult& r);
-    void showSolved(const PdofResult& r, bool byTriangle);
+    // `store`: the case takes what the pass solved and the boxes are unticked; else
+    // (a keystroke's solve) the solved values only show, and wait (waiting_).
+    void showPass(const PdofResult& r, bool store);
+    void showSolved(const PdofResult& r, bool byTriangle, bool store);
+    // A solved value in its input: a speed in the configured decimals, an angle trimmed.
+    void showSolvedValue(const SolvedInput& v);
     void drawDiagram(const PdofWork& w);
     void showRootPrompt(bool on);
     void showHeadingQuestion(bool on);
@@ -146,6 +152,24 @@ private:
     void handOverToLinearMomentum();
     // A blank A1, V1 or W2 counts as 0 in Omni mode, where its field shows "See ToolTip".
     bool omniPlaceholder(int k) const;
+
+    // What a keystroke's solve found for the unknowns: it shows in their fields while
+    // the boxes stay ticked, and the case takes it (the boxes unticked) once the value
+    // typed is complete: Enter, Tab or a click that leaves the input, or any run that
+    // is no keystroke. A value typed key by key thus solves as it does typed whole.
+    struct SolvedWaiting {
+        std::vector<SolvedInput> solved;
+        bool anglesSolved = false;     // the frame's offset becomes 0
+        std::array<bool, 9> untick{};  // the boxes 1..8 the solve unticks
+        bool empty() const;
+    };
+    std::optional<SolvedWaiting> waiting_;
+    // The solve about to run is a keystroke's (set by inputChanged).
+    bool keystroke_ = false;
+    void takeSolved(const SolvedWaiting& w);
+    // Unticks the ticked boxes A1..`last`, or keeps them for the waiting store.
+    void untickBoxes(int last, bool store);
+    void completeTypedValue();
 
     bool lastReadComplete_ = false;
     // The answers that rerun the solve that asked for them; any change of the inputs

@@ -402,6 +402,33 @@ TEST_F(LinearMomentumTablesWindowTest, IterationTablesPageThroughTheRowsAndLeave
     EXPECT_EQ(w->solved.UnitWeight1, weight1);
 }
 
+// A row's delta-V components come from the PDOF as found, not from the PDOF cut to
+// the decimals it shows in: unit 1 leaving at 30 degrees at V3 carries the lateral
+// momentum of -V3 / 2 exactly, which the cut PDOF gave as -14.9999 at V3 = 30.
+TEST_F(LinearMomentumTablesWindowTest, RowComponentsUseThePdofAsFound) {
+    auto w = open();
+    typePlaneCase(*w);
+    w->Command(cmd::IterationMenu)->click();
+    w->Option6(column::V3)->click();
+    w->Option7(column::W2)->click();
+    type(*w, {{in::Minimum(column::V3), "10"},
+              {in::Maximum(column::V3), "50"},
+              {in::Interval(column::V3), "10"},
+              {in::Minimum(column::W2), "2600"},
+              {in::Maximum(column::W2), "2600"},
+              {in::Interval(column::W2), "100"}});
+    w->Command3(cmd::IterationTable)->click();
+    ASSERT_TRUE(w->Frame(panel::Tables)->isVisible());
+    EXPECT_EQ(w->Tables->summary(0)->text(), QStringLiteral("Speed 3 + Weight 2 @ 2600"));
+    const char* lateral1[] = {"-5.0000", "-10.0000", "-15.0000", "-20.0000", "-25.0000"};
+    for (int r = 1; r <= 5; ++r) EXPECT_EQ(w->Tables->cell(r, 3).toStdString(), lateral1[r - 1]) << r;
+    // The row W2 2600, V3 30: dV2 Lat.
+    EXPECT_EQ(w->Tables->cell(3, 0).toStdString(), "30.0000");
+    EXPECT_EQ(w->Tables->cell(3, 4).toStdString(), "15.0000");
+    // The PDOF column itself is cut to the decimals.
+    EXPECT_EQ(w->Tables->cell(3, 1).toStdString(), "49.0856");
+}
+
 TEST_F(LinearMomentumTablesWindowTest, UnusableRangesShowInsufficientVariableDataAndTheMenu) {
     for (const char* interval : {"-2", "0", "x"}) {
         auto w = open();

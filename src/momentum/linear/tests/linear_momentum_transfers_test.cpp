@@ -16,9 +16,11 @@
 #include "core/number_text.h"
 #include "core/prompter.h"
 #include "core/save_result.h"
+#include "forms/module_window.h"
 #include "momentum/core/energy_momentum.h"
 #include "momentum/core/vector_file.h"
 #include "momentum/linear/tests/lm_window_fixture.h"
+#include "momentum/vector/vector_window.h"
 #include "support/key_typing.h"
 #include "support/molvane_test.h"
 #include "vehicles/outline/crush_vehicle_file.h"
@@ -133,16 +135,65 @@ TEST_F(LinearMomentumTransfersTest, VectorHandOverOnlyWithTheVectorWindow) {
     EXPECT_EQ(currentSettings().CfgOpt, before.CfgOpt);
 }
 
+// The case turned to offset 0 is the same collision: in every angle convention its A1
+// turns the frame by nothing and every angle keeps its place in the frame.
+TEST(LinearMomentumTurnedCase, OffsetZeroKeepsEveryAngleInTheFrame) {
+    for (const bool rightHand : {false, true})
+        for (const bool heading : {false, true}) {
+            Settings s = test::FpsWithFpsSecondary();
+            s.set(opt::LeftHand, rightHand ? 0 : 1);
+            s.set(opt::RightHand, rightHand ? 1 : 0);
+            s.set(opt::Radial, heading ? 0 : 1);
+            s.set(opt::Heading, heading ? 1 : 0);
+            LmCase c;
+            c.rightHand = rightHand;
+            c.heading = heading;
+            c.approach = {Quantity(), 12.5, 250};
+            c.exit[Angle][1] = 40;
+            c.exit[Angle][2] = 300;
+            c.exit[Weight][1] = 3000;
+            LinearMomentumData typed, turned;
+            StoreCase(typed, c, s);
+            ASSERT_NE(typed.OffsetAngle, 0) << rightHand << heading;
+            const LmCase t = TurnedToOffsetZero(c, s);
+            StoreCase(turned, t, s);
+            EXPECT_DOUBLE_EQ(turned.OffsetAngle, 0) << rightHand << heading;
+            for (int u : {1, 2}) EXPECT_NEAR(turned.ApproachAngles[size_t(u)], typed.ApproachAngles[size_t(u)], 1e-9);
+            for (int ev : {1, 2}) EXPECT_NEAR(turned.ExitAngles()[size_t(ev)], typed.ExitAngles()[size_t(ev)], 1e-9);
+            EXPECT_EQ(t.exit[Weight][1].or0(), 3000);
+        }
+}
+
+// A1 typed 90 turns the frame by 90 (left-hand radial angles). The vector window
+// measures every angle from unit 1's heading, so "Yes" sends the solve of the same
+// collision seen with A1 at 180, where the frame is not turned: unit 2 from 0, the exit
+// vehicles at 120 and 150, typed so in a second window. It sent PDOF1 with the frame's
+// turn added (248.7939) and the delta-V along it before. The user's case and its
+// results come back after the hand-over.
 TEST_F(LinearMomentumTransfersTest, TurnedFrameAsksToSetAngleOneToZero) {
-    registerVectorWindow();
+    RegisterModule<vec::frmVector>(*currentModules());
+    auto unturned = open();
+    type(*unturned, {{in::A1, "180"},
+                     {in::A2, "0"},
+                     {in::A3, "120"},
+                     {in::Weight1, "3000"},
+                     {in::Speed1, "40"},
+                     {in::A4, "150"},
+                     {in::Weight2, "4000"},
+                     {in::Speed2, "30"}});
+    ASSERT_EQ(unturned->solved.status, SolveStatus::Solved);
+    ASSERT_DOUBLE_EQ(unturned->data.OffsetAngle, 0);
+    const QString pdof = unturned->Data[out::Pdof](1)->text().section(u' ', 0, 0, QString::SectionSkipEmpty);
+    const double lateral = std::cos(unturned->solved.PdofAngle1 * M_PI / 180) * unturned->solved.DeltaV1;
+    unturned->close();
+
     auto w = open();
-    // The plane case with every angle turned by A1 = 30.
-    typePlaneCase(*w, "30");
-    type(*w, {{in::A2, "120"}, {in::A3, "240"}, {in::A4, "270"}});
-    ASSERT_NEAR(ImpactSpeed(*w, 1), 54.641, 1e-4);
+    typePlaneCase(*w, "90");
+    ASSERT_EQ(w->solved.status, SolveStatus::Solved);
     const double offset = w->data.OffsetAngle;
     ASSERT_NE(offset, 0);
     const QString a2Caption = w->Label(in::A2)->caption();
+    const QString pdofShown = w->Data[out::Pdof](1)->text();
 
     prompter->answers.push_back(answer::No);
     w->Command5_Click(cmd::ToVectors);
@@ -151,14 +202,28 @@ TEST_F(LinearMomentumTransfersTest, TurnedFrameAsksToSetAngleOneToZero) {
     EXPECT_EQ(prompter->shown[0].icon, MsgIcon::Question);
     EXPECT_EQ(prompter->shown[0].buttons, MsgButtons::YesNo);
     EXPECT_TRUE(readFile(VectorTransferFile).isEmpty());
+    EXPECT_EQ(currentModules()->defaultWindow(u"VEC"), nullptr);
     EXPECT_DOUBLE_EQ(w->data.OffsetAngle, offset);
 
     prompter->answers.push_back(answer::Yes);
     w->Command5_Click(cmd::ToVectors);
-    EXPECT_FALSE(readFile(VectorTransferFile).isEmpty());
+    auto* v = qobject_cast<vec::frmVector*>(currentModules()->defaultWindow(u"VEC"));
+    ASSERT_NE(v, nullptr);
+    EXPECT_EQ(v->Label(vec::Pdof1)->caption().toStdString(), pdof.toStdString());
+    EXPECT_EQ(pdof.toStdString(), "158.7939");
+    EXPECT_NEAR(v->Label(vec::DV1Lng)->caption().toDouble(), lateral, 1e-4);
+    EXPECT_EQ(v->Label(vec::DV1Lng)->caption().toStdString(), "-89.282");
+    EXPECT_EQ(v->Label(vec::Angle2)->caption(), "180");
+    EXPECT_EQ(v->Label(vec::Angle3)->caption(), "120");
+    EXPECT_EQ(v->Label(vec::Angle4)->caption(), "150");
+    EXPECT_EQ(v->Label(vec::Weight1)->caption(), "3000");
+    EXPECT_EQ(v->Label(vec::Weight2)->caption(), "4000");
+    v->close();
     // The user's frame, its inputs and its results are back.
     EXPECT_DOUBLE_EQ(w->data.OffsetAngle, offset);
-    EXPECT_DOUBLE_EQ(Val(w->Label(in::A2)->caption()), Val(a2Caption));
+    EXPECT_EQ(w->Label(in::A1)->caption(), "90");
+    EXPECT_EQ(w->Label(in::A2)->caption(), a2Caption);
+    EXPECT_EQ(w->Data[out::Pdof](1)->text(), pdofShown);
     EXPECT_EQ(w->solved.status, SolveStatus::Solved);
     for (int ev : {1, 2}) EXPECT_FALSE(w->data.ExitTexts[Angle][size_t(ev)].isEmpty());
 }

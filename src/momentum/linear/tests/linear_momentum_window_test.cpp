@@ -653,6 +653,35 @@ TEST_F(LinearMomentumWindowTest, ImpossibleInputsGiveNoResultsAndSayWhyAtTheInpu
     }
 }
 
+// Unit 1 in friction and distance: Mu .7 over 50 ft. The braking share scales the drag
+// factor up to full braking at 100 %; above it the case gives no result (150 gave a
+// departure speed of 58.1463 f/s) and the input says why, until it is typed back.
+TEST_F(LinearMomentumWindowTest, ExitBrakingAbove100IsRefusedAtItsInput) {
+    auto w = open();
+    typePlaneCase(*w);
+    const int braking = in::Departure(1, Braking);
+    type(*w, {{in::Speed1, "0"}, {in::Mu1, ".7"}, {in::Distance1, "50"}});
+    const struct {
+        const char* typed;
+        const char* departure;  // unit 1's departure speed; empty: no results
+        const char* note;
+    } cases[] = {{"100", " 47.4763  f/s", ""}, {"150", "", "Must not be above 100"}, {"50", " 33.5708  f/s", ""}};
+    for (const auto& k : cases) {
+        test::TypeOver(*w, braking, QString::fromLatin1(k.typed));
+        PressKey(FocusedControl(*w), Qt::Key_Return);
+        EXPECT_EQ(w->inputNote(braking).toStdString(), k.note) << k.typed;
+        if (*k.departure) {
+            EXPECT_FALSE(w->Frame(panel::Output(1))->isHidden()) << k.typed;
+            EXPECT_EQ(w->Data[out::DepartureSpeed](1)->text().toStdString(), k.departure) << k.typed;
+        } else {
+            EXPECT_TRUE(w->Frame(panel::Output(1))->isHidden()) << k.typed;
+            EXPECT_TRUE(w->Result.impactSpeed[1].blank()) << k.typed;
+            EXPECT_TRUE(w->noteLineText().contains(QStringLiteral("Braking (100): Must not be above 100")))
+                << w->noteLineText().toStdString();
+        }
+    }
+}
+
 TEST_F(LinearMomentumWindowTest, OutputPanelsCaptionAndExplainTheirRows) {
     auto w = open();
     typePlaneCase(*w);

@@ -1,12 +1,17 @@
 #include "momentum/pdof/pdof_window.h"
 
 #include <QtCore/QCoreApplication>
+#include <QtCore/QScopeGuard>
+#include <QtTest/QTest>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
+#include <QtWidgets/QStyle>
+#include <QtWidgets/QStyleOptionFrame>
 #include <initializer_list>
 #include <memory>
 #include <utility>
@@ -24,6 +29,7 @@
 #include "forms/picture_box.h"
 #include "momentum/linear/linear_momentum_window.h"
 #include "support/key_typing.h"
+#include "support/layout_check.h"
 #include "support/molvane_test.h"
 #include "support/open_window.h"
 
@@ -74,6 +80,128 @@ TEST_F(PdofWindowTest, OmniSolvesTwoUnknownSpeedsTypedWithKeys) {
     w->Check1(V4)->click();
     EXPECT_EQ(in(*w, V2), "29.3000");
     EXPECT_TRUE(prompter->shown.empty());
+}
+
+// Unknown V3 and V4 ticked before the weights: W2 typed key by key solves them at
+// every keystroke ("4" gives V4 -17516.0995 f/s), but the case takes what a keystroke
+// solved, and the boxes are unticked, only once the value is complete. So "4000" typed
+// key by key shows what it shows pasted whole; Enter, Tab or a click elsewhere then
+// stores the solved speeds and unticks the boxes, and the next edit keeps them.
+TEST_F(PdofWindowTest, UnknownsSolvedWhileTypingAreStoredOnceTheValueIsComplete) {
+    auto shown = [](frmPDOF& w) {
+        QStringList t;
+        for (int k = 1; k <= InputCount; ++k) t << w.Label(k)->caption();
+        for (int n = 1; n <= ctl::OutputCount; ++n) t << w.Labelout(n)->text();
+        return t.join(u'|').toStdString();
+    };
+    auto prepare = [](frmPDOF& w) {
+        type(w, {{A1, "0"}, {A2, "90"}, {A3, "20"}, {A4, "60"}, {V1, "44"}, {V2, "29.3"}});
+        w.Check1(V3)->click();
+        w.Check1(V4)->click();
+        type(w, {{W1, "3000"}});
+    };
+    // Typed whole: pasted at once.
+    auto whole = open();
+    prepare(*whole);
+    test::TypeOver(*whole, W2, QStringLiteral("4000"), 0);
+    EXPECT_EQ(in(*whole, V3), "28.8925");
+    EXPECT_EQ(in(*whole, V4), "25.2748");
+    EXPECT_EQ(whole->Labelout(ctl::Pdof1Output)->text(), " 30.39");
+    EXPECT_EQ(whole->Labelout(ctl::Pdof2Output)->text(), "-59.6099");
+
+    enum class Complete { Enter, Tab, Click };
+    for (const Complete how : {Complete::Enter, Complete::Tab, Complete::Click}) {
+        SCOPED_TRACE(int(how));
+        auto w = open();
+        prepare(*w);
+        QWidget* box = test::TypeIntoInput(*w, W2, QStringLiteral("4"));
+        ASSERT_EQ(box, w->TextS);
+        // The keystroke's solve shows what it found; the unknowns stay unknown.
+        EXPECT_EQ(in(*w, V4), "-17516.0995");
+        EXPECT_TRUE(w->Check1(V3)->isChecked());
+        EXPECT_TRUE(w->Check1(V4)->isChecked());
+        EXPECT_TRUE(w->Case.v4.blank());
+        test::TypeKeys(box, QStringLiteral("000"));
+        EXPECT_EQ(shown(*w), shown(*whole));
+        EXPECT_TRUE(w->Check1(V4)->isChecked());
+        // The value complete: the case takes the solved speeds, every digit, and the
+        // boxes are unticked; what shows stays.
+        if (how == Complete::Enter) test::PressKey(box, Qt::Key_Return);
+        if (how == Complete::Tab) test::PressKey(box, Qt::Key_Tab);
+        if (how == Complete::Click) {
+            // A click on another control takes the focus from the edit box.
+            w->activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+            ASSERT_TRUE(w->TextS->hasFocus());
+            QTest::mouseClick(w->Check3, Qt::LeftButton);
+        }
+        EXPECT_FALSE(w->Check1(V3)->isChecked());
+        EXPECT_FALSE(w->Check1(V4)->isChecked());
+        EXPECT_NEAR(w->Case.v3.or0(), 28.8925, 1e-4);
+        EXPECT_NEAR(w->Case.v4.or0(), 25.2748, 1e-4);
+        EXPECT_EQ(shown(*w), shown(*whole));
+        // Stored as typed: another W2 keeps V3 and V4 and solves with them.
+        type(*w, {{W2, "5000"}});
+        EXPECT_EQ(in(*w, V3), "28.8925");
+        EXPECT_EQ(in(*w, V4), "25.2748");
+    }
+    // A case read while a keystroke's solve waits replaces it whole.
+    auto other = open();
+    typeCrossing(*other);
+    type(*other, {{V3, "30"}, {V4, "25"}});
+    ASSERT_TRUE(other->SavePdofFile(path("other.pfl")));
+    auto waiting = open();
+    prepare(*waiting);
+    test::TypeIntoInput(*waiting, W2, QStringLiteral("4000"));
+    ASSERT_TRUE(waiting->Check1(V3)->isChecked());
+    ASSERT_TRUE(waiting->LoadPdofFile(path("other.pfl")));
+    waiting->refresh();
+    EXPECT_EQ(in(*waiting, V3), "30");
+    EXPECT_EQ(in(*waiting, V4), "25");
+    // A value typed and completed at "4" is the case the user meant: its speeds stay.
+    auto early = open();
+    prepare(*early);
+    type(*early, {{W2, "4\r"}});
+    EXPECT_FALSE(early->Check1(V4)->isChecked());
+    EXPECT_EQ(in(*early, V4), "-17516.0995");
+    EXPECT_TRUE(prompter->shown.empty());
+}
+
+// The Omni hint "See ToolTip" reads whole in its input and in the edit box laid over
+// it, which stands a little inside the input and keeps margins of its own: the inputs
+// keep room for it, all of them alike. Measured as the box lays out its text (one
+// pixel short, it scrolled the hint to "See ToolTi").
+TEST_F(PdofWindowTest, TheHintReadsWholeInTheEditBoxOverIt) {
+    auto textRoom = [](const QLineEdit& e) {
+        QStyleOptionFrame opt;
+        opt.initFrom(&e);
+        opt.rect = e.contentsRect();
+        opt.lineWidth = e.hasFrame() ? e.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, &e) : 0;
+        QRect room = e.style()->subElementRect(QStyle::SE_LineEditContents, &opt, &e);
+        const QMargins tm = e.textMargins();
+        return room.width() - tm.left() - tm.right() - 2 * 2;  // the box's own text margin
+    };
+    const QFont usual = QApplication::font();
+    const auto restore = qScopeGuard([&usual] { QApplication::setFont(usual); });
+    for (const bool larger : {false, true}) {
+        QFont font = usual;
+        if (larger) font.setPointSizeF(font.pointSizeF() * 1.5);
+        QApplication::setFont(font);
+        auto w = open();
+        const int width = w->Label(A1)->width();
+        for (int k : {A1, V1, W2}) {
+            w->Label(k)->show();
+            w->Label(k)->setCaption(QStringLiteral("See ToolTip"));
+            w->Label_Click(k);
+            test::SettleLayouts();
+            ASSERT_EQ(w->TextS->text(), "See ToolTip") << k;
+            // With the text selected the cursor stands after it: the box scrolls the
+            // text unless the text and the cursor fit.
+            const int needs = w->TextS->fontMetrics().horizontalAdvance(w->TextS->text()) + 1;
+            EXPECT_GE(textRoom(*w->TextS), needs) << "input " << k << (larger ? ", larger font" : "");
+            EXPECT_EQ(w->Label(k)->width(), width) << k;
+        }
+    }
 }
 
 TEST_F(PdofWindowTest, DiagramViewsAndDrawingColours) {
