@@ -17,6 +17,9 @@ inline QString MustBeFromZeroToOne() { return QStringLiteral("Must be from 0 to 
 inline QString MustNotBeAbove100() { return QStringLiteral("Must not be above 100"); }
 inline QString MustNotBeZero() { return QStringLiteral("Must not be 0"); }
 inline QString TooSteepToSlowOn() { return QStringLiteral("Too steep to slow on"); }
+// A value a window holds to its range uses the nearer limit in its place; the reason
+// says which, `used` written as the input shows it ("6 in", "50").
+inline QString HeldToItsLimit(const QString& used) { return QStringLiteral("Held to its limit, %1 used").arg(used); }
 
 // A size that has no meaning at 0 or below: a weight, a length, a time, an inertia.
 inline bool AboveZero(std::vector<FieldNote>& notes, const Quantity& q) {

@@ -132,12 +132,14 @@ void Duver3Form::eccentricityCommand(const Quantity& offset, const Quantity& lin
     Label_Click(eccentricity);
 }
 
-void Duver3Form::noteEccentricityRefusal() {
+void Duver3Form::noteEccentricity() {
     std::vector<FieldNote> notes;
     std::erase_if(eccentricityRefused_, [](const Refused& r) { return !(*r.field == r.value); });
     for (const Refused& r : eccentricityRefused_)
         notes.push_back({r.field, r.value.given() ? rule::MustBeAboveZero() : QStringLiteral("Missing")});
     noteFields(notes);
+    if (heldEccentricity_)
+        noteInput(heldEccentricity_->input, rule::HeldToItsLimit(QString::number(heldEccentricity_->used)));
 }
 
 void Duver3Form::ShowResultPanels(const ResultPanels& p, bool resultsShown, bool backgroundShown) {
@@ -183,9 +185,20 @@ bool Duver3Form::computeEccentricity(const Quantity& offset, const Quantity& lin
 }
 
 void Duver3Form::holdEccentricity(int eccentricity, Quantity& field) {
+    heldEccentricity_.reset();
     if (field.blank()) return;
     const double held = ClampEccentricity(field.or0());
-    if (held != field.or0()) setBound(eccentricity, held);
+    if (held == field.or0()) return;
+    setBound(eccentricity, held);
+    // Placing the edit box puts the input's own caption in it, which shows the limit.
+    if (!placingEditor()) heldEccentricity_ = Held{eccentricity, held};
+}
+
+void Duver3Form::prepareEdit(int index) {
+    (void)index;
+    if (!heldEccentricity_) return;
+    heldEccentricity_.reset();
+    recompute();
 }
 
 bool Duver3Form::isCaseFile(CaseReader probe) const {

@@ -12,6 +12,7 @@
 #include <cstddef>
 #include <functional>
 #include <initializer_list>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -111,12 +112,14 @@ public:
     // the offset and linear distances into input `eccentricity` when both are above 0
     // (the link beside it reads "Compute" again), then the panel closes and editing
     // moves to the eccentricity. A distance of 0 or below computes nothing and leaves
-    // the eccentricity as it was; it says why (see noteEccentricityRefusal).
+    // the eccentricity as it was; it says why (see noteEccentricity).
     void eccentricityCommand(const Quantity& offset, const Quantity& linear, int eccentricity, QWidget* panel,
                              QAbstractButton* link);
     // In the window's solve: the distances the last eccentricity command could not use
-    // say why, for as long as they hold the value it refused.
-    void noteEccentricityRefusal();
+    // say why, for as long as they hold the value it refused; and an eccentricity typed
+    // beyond 0 to 50 says which limit is used while the edit box still shows what was
+    // typed (see holdEccentricity).
+    void noteEccentricity();
 
     // A research group's choice: warns once per choice away from the group's default.
     void researchChoice(int chosen, int defaultLevel);
@@ -131,7 +134,10 @@ public:
     // The eccentricity from an offset and a linear distance into input `eccentricity`
     // (held to 0 to 50); false, and nothing entered, unless both are above 0.
     bool computeEccentricity(const Quantity& offset, const Quantity& linear, int eccentricity);
-    // The typed eccentricity held to 0 to 50, shown corrected when it was outside.
+    // The typed eccentricity held to 0 to 50: the input's field and caption take the
+    // nearer limit at once. The keys typed stay in the edit box (a value typed key by
+    // key is never overwritten under the caret), so until editing moves on, which shows
+    // the input with the limit, the message line says the limit is used.
     void holdEccentricity(int eccentricity, Quantity& field);
 
 protected:
@@ -140,6 +146,9 @@ protected:
     virtual QString fileKind() const = 0;
     virtual QStringList otherFileKinds() const { return {}; }
     bool isCaseFile(CaseReader probe) const override;
+    // Editing that moves (to another input, or back onto the eccentricity, whose box
+    // then shows the limit) ends the note of a held eccentricity.
+    void prepareEdit(int index) override;
 
 public:
     // The right-hand panels of a window with results, background data and studies:
@@ -163,6 +172,13 @@ private:
         Quantity value;
     };
     std::vector<Refused> eccentricityRefused_;
+    // The eccentricity input whose typed value was held, and the limit used; none once
+    // the input shows the limit.
+    struct Held {
+        int input;
+        double used;
+    };
+    std::optional<Held> heldEccentricity_;
 };
 
 }  // namespace molvane::duver3

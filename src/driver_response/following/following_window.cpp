@@ -450,7 +450,7 @@ SolveStatus frmVehF::solve() {
         sizesNotBelowZero(Case.inputs, {DiscernibleSize, LeadSpeed, InitialSpeed, Distance, SightLineInput});
     const bool inRange = inputsWithinRange(Case.inputs);
     const bool within = sizes && inRange;
-    noteEccentricityRefusal();
+    noteEccentricity();
     // An empty headway takes the computed one before the run; the window says so
     // until the headway is typed.
     if (const std::optional<double> h = ProposedHeadway(Case, s)) {

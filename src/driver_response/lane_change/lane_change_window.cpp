@@ -286,7 +286,7 @@ SolveStatus frmVCL::solve() {
     const bool sizes = sizesNotBelowZero(Case.inputs, {InitialSpeed, Distance, SightLineInput});
     const bool inRange = inputsWithinRange(Case.inputs);
     const bool within = sizes && inRange;
-    noteEccentricityRefusal();
+    noteEccentricity();
     Result = within ? SolveLaneChange(Case, s) : VclResult{};
     if (!within) Result.status = SolveStatus::NoSolution;
     noteFields(Result.notes);

@@ -601,7 +601,7 @@ SolveStatus PathIntrusionWindow::solve() {
     // Both checks run, so every input at fault says why.
     const bool inRange = inputsWithinRange(Case.inputs);
     const bool within = sizes && inRange;
-    noteEccentricityRefusal();
+    noteEccentricity();
     // The front window's intruder distance comes from its approach: a linear distance
     // below 0 gives one below 0 there, and says so where it is typed.
     if (front() && Case.in(ApproachLinear).given() && Case.in(ApproachLinear).or0() < 0)

@@ -9,6 +9,7 @@
 #include "core/current_settings.h"
 #include "core/graph_scheme.h"
 #include "core/graphics_palette.h"
+#include "core/input_rules.h"
 #include "core/module_registry.h"
 #include "core/session_flags.h"
 #include "core/settings.h"
@@ -107,9 +108,8 @@ SolveStatus frmAASHTOva::solve() {
     // shows the limit at once.
     if (Case.rightRail.given() && Case.rightRail.or0() != Result.rightRail.or0()) {
         // The message line says what is used in place of the value typed or read.
-        noteFields(
-            {{&Case.rightRail, tr("Held to its limit, %1 used")
-                                   .arg(shows::LengthIn(Result.rightRail.or0(), currentSettings()).simplified())}});
+        noteFields({{&Case.rightRail,
+                     rule::HeldToItsLimit(shows::LengthIn(Result.rightRail.or0(), currentSettings()).simplified())}});
         Case.rightRail = Result.rightRail;
         if (editLabelIndex() == RightRail)
             railShowsTyped_ = true;
