@@ -608,10 +608,7 @@ SolveStatus frmMOT::solve() {
 
 bool frmMOT::possibleOutputs() const {
     bool ok = ShowsPlainly(Result.MXOT);
-    for (const Quantity* q : {&Case.distance0, &Case.steerRadius, &Case.tractorWheelbase, &Case.trailerWheelbase[0],
-                              &Case.trailerWheelbase[1], &Case.trailerWheelbase[2], &Case.distance1,
-                              &Case.dolly1Wheelbase, &Case.distance2, &Case.dolly2Wheelbase})
-        ok = ok && ShowsPlainly(q->or0());
+    for (const Quantity* q : UsedLengths(Case, Result.fields)) ok = ok && ShowsPlainly(q->or0());
     return ok;
 }
 
