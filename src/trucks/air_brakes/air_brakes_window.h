@@ -293,6 +293,8 @@ protected:
     bool Form_KeyPress(int ascii) override;
 
 private:
+    // The "Compute" caption and "SegRun (Next)" by what is solved for.
+    void showComputeFor();
     bool editingTypeCell() const;
     bool chooserHasFocus() const;
     void build();
