@@ -112,6 +112,31 @@ TEST_F(StrideWindowTest, TypedCaseRunsToItsTotalTimeOnTheClock) {
     EXPECT_FALSE(w->animationShown());
 }
 
+// Unit 1 accelerating at .2 over 30 ft, unit 2 given a factor of -.3 over 20 ft: vehicle
+// 2 is slowed from rest, so it stays where it is; its read-outs never show it running
+// backwards. "Terminate Motion at Final Speed" starts unticked, as every choice of a
+// new window.
+TEST_F(StrideWindowTest, AVehicleSlowedFromRestNeverRunsBackwards) {
+    auto w = open();
+    EXPECT_FALSE(w->Check1(StopAtFinalCheck)->isChecked());
+    w->Option4(2)->click();
+    test::Type(*w, {{60, ".2"}, {61, "30"}, {65, "-.3"}, {66, "20"}});
+    ASSERT_TRUE(w->StartAnimation());
+    double least = 0, leastDistance = 0;
+    for (int k = 0; k < 600 && w->runner->state() == AnimState::Running; ++k) {
+        clock->advance(0.01);
+        w->runner->tick();
+        least = std::min(least, w->run().state().units[2].speed);
+        leastDistance = std::min(leastDistance, w->run().state().units[2].distance);
+    }
+    EXPECT_EQ(least, 0);
+    EXPECT_EQ(leastDistance, 0);
+    EXPECT_GT(w->run().state().units[1].distance, 29.9);  // vehicle 1 went its 30 ft
+    // "Dist 2" and vehicle 2's "Speed I" as the last frame left them.
+    for (int v : {13, 19})
+        EXPECT_FALSE(w->panel().value[size_t(v)].contains('-')) << w->panel().value[size_t(v)].toStdString();
+}
+
 TEST_F(StrideWindowTest, TurnFramesFollowTheChecksAndVehicle2sAngle) {
     auto w = open();
     auto shown = [&](QWidget* c) { return c->isVisibleTo(w.get()); };
