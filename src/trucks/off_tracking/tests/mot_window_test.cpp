@@ -249,6 +249,33 @@ TEST_F(MotWindowTest, TrailerRowsACountDoesWithoutKeepNoRoom) {
     EXPECT_LE(at(w->Frame(InputPanel)).bottom() - at(w->Label(DistanceOne)).bottom(), 4 * w->fontMetrics().height());
 }
 
+// A trailer beyond the count keeps what it holds, a 0 too, typed or read from a case
+// file, and is no reason: one trailer at an inner radius of 60 ft off-tracks 21.0866 ft.
+TEST_F(MotWindowTest, AnUnusedTrailerOfZeroIsNoReasonTypedOrRead) {
+    currentSettings().DecimalPlaces = 4;
+    auto w = open();
+    for (auto [i, t] : {std::pair{SteerRadius, "60"},
+                        {TractorWheelbase, "18"},
+                        {TrailerNumber, "2"},
+                        {Trailer2Wheelbase, "0"},
+                        {TrailerNumber, "1"},
+                        {Trailer1Wheelbase, "42"},
+                        {DistanceZero, "1.5"}})
+        test::TypeIntoInput(*w, i, QString::fromLatin1(t));
+    EXPECT_EQ(w->Data(10)->text(), " 21.0866  ft");
+    EXPECT_TRUE(w->noteLineText().isEmpty());
+    ASSERT_TRUE(w->saveCase(path("one trailer.mot")));
+    auto read = open();
+    ASSERT_TRUE(read->loadCase(path("one trailer.mot")));
+    EXPECT_EQ(read->Case.trailerWheelbase[1], 0.0);
+    EXPECT_EQ(read->Data(10)->text(), " 21.0866  ft");
+    EXPECT_TRUE(read->noteLineText().isEmpty());
+    // Two trailers take it: then it is a size of none.
+    test::TypeIntoInput(*read, TrailerNumber, QStringLiteral("2"));
+    EXPECT_EQ(read->noteLineText(), "Trailer 2 (WB): Must be above 0");
+    EXPECT_TRUE(read->Data(10)->text().isEmpty());
+}
+
 // "Clear" leaves the window as a new one: the inner radius chosen, as its row shows, so
 // the next case typed has its off-tracking.
 TEST_F(MotWindowTest, ClearLeavesTheInnerRadiusChosenAsShown) {
