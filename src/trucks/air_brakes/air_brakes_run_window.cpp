@@ -333,13 +333,18 @@ void frmScam5::ShowResultTables() {
                    QStringLiteral("The target distance was not met within 1e-6 ft: the best speed found is shown");
     ResultMessage->setText(message);
     if (!Results.prematureMessage.isEmpty()) PrematureStopNotice = false;
-    // The page of results stands alone, the input page's panels hidden: once the
-    // layouts have taken that in, the window takes the size the tables need (the input
-    // page takes its own back on "Return").
+    fitToPageAlone();
+}
+
+void frmScam5::fitToPageAlone() {
+    // The result page and the analysis report stand alone, the input page's panels
+    // hidden: once the layouts have taken that in, the window takes the size the page
+    // needs (the input page takes its own back on "Return").
     QMetaObject::invokeMethod(
         this,
         [this] {
-            if (!Frame(ResultFrame)->isHidden()) FitIntoDocumentArea(this, FitWay::ToContents);
+            if (!Frame(ResultFrame)->isHidden() || !Frame(AnalysisReportFrame)->isHidden())
+                FitIntoDocumentArea(this, FitWay::ToContents);
         },
         Qt::QueuedConnection);
 }
