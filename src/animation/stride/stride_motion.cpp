@@ -153,6 +153,15 @@ void AdvanceUnit(const StrideCase& c, int u, double t, double gravity, UnitProgr
         }
         distance = vi * tau + a * tau * tau / 2 + p.prtDistance;
     }
+    if (vi >= 0 && p.speed < 0) {
+        // Slowed past 0 (a negative acceleration factor, a final speed below 0): a
+        // vehicle slowed by friction stops, it never runs backwards. It stays where
+        // its speed reached 0.
+        const double slowing = mode == PhaseDeceleration ? a : -a;
+        p.speed = 0;
+        reached = true;
+        distance = p.prtDistance + (slowing > 0 ? vi * vi / (2 * slowing) : 0);
+    }
     if (reached && !p.finalReached) {
         p.finalReached = true;
         p.cruiseStartDistance = distance;

@@ -5,6 +5,7 @@
 
 #include "animation/stride/stride_model.h"
 #include "core/colour.h"
+#include "core/graph_scheme.h"
 #include "core/graphics_palette.h"
 #include "core/number_format.h"
 #include "core/units.h"
@@ -39,8 +40,10 @@ ReadoutPanel::ReadoutPanel() {
 }
 
 PanelColours DefaultPanelColours() {
-    return {graphicsPalette().GraphPalette[10], graphicsPalette().GraphPalette[9], graphicsPalette().QbColorTable[11],
-            graphicsPalette().QbColorTable[10]};
+    // Vehicles 3 and 4: the standard light cyan and light green (the table holds an
+    // extra dark red after the fifth standard colour).
+    return {graphicsPalette().GraphPalette[10], graphicsPalette().GraphPalette[9], graphicsPalette().QbColorTable[12],
+            graphicsPalette().QbColorTable[11]};
 }
 
 void PanelVehicleLabels(ReadoutPanel& p, const StrideCase& c, bool page34, const Settings& s,
@@ -198,7 +201,7 @@ QString PanelTipAt(const ReadoutPanel& p, double x, double y, double left) {
 }
 
 void DrawReadoutPanel(Surface& surface, const ReadoutPanel& p, double left) {
-    const Rgb text{255, 255, 255};
+    const Rgb text = graphicsPalette().GraphPalette[GraphForeground];
     // The strip is narrow: the font shrinks until the widest text fits it and a line
     // fits its height (never grows); the surface's font is restored afterwards.
     const SurfaceFont saved = surface.Font();

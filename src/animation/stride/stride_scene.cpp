@@ -8,6 +8,7 @@
 #include "animation/stride/stride_panel.h"
 #include "core/angles.h"
 #include "core/colour.h"
+#include "core/graph_scheme.h"
 #include "core/graphics_palette.h"
 #include "vehicles/outline/crush_vehicle_file.h"
 #include "vehicles/outline/outline.h"
@@ -15,15 +16,19 @@
 namespace molvane::zs {
 namespace {
 
-constexpr Rgb Background{0, 0, 0};
-constexpr Rgb TextColour{255, 255, 255};
-constexpr std::array<Rgb, 5> VehicleColours{Rgb{255, 255, 255}, Rgb{255, 255, 0}, Rgb{0, 255, 255}, Rgb{255, 128, 0},
-                                            Rgb{0, 255, 0}};
+// The scene takes the graphics scheme in force (blue or white): its ground, what is
+// drawn on it, and the vehicles' colours, as the read-out panel heads each vehicle.
+Rgb Background() { return graphicsPalette().GraphPalette[GraphBackground]; }
+Rgb TextColour() { return graphicsPalette().GraphPalette[GraphForeground]; }
+Rgb VehicleColour(int v) {
+    const PanelColours c = DefaultPanelColours();
+    return v == 1 ? c.column1 : v == 2 ? c.column2 : v == 3 ? c.vehicle3 : c.vehicle4;
+}
 
 // One vehicle at its grid place: its crush-file outline, or a generic shape.
 void DrawFigure(Surface& surface, const StrideCase& c, const ViewGeometry& g, const SceneVehicles& vehicles, int v,
                 const ScenePlace& p, bool damage) {
-    const Rgb colour = VehicleColours[size_t(v)];
+    const Rgb colour = VehicleColour(v);
     if (c.OutlineMode == 1 && vehicles[size_t(v)]) {
         OutlineArgs a = FigureOutline(g, *vehicles[size_t(v)], v, p, damage);
         a.colour = colour;
@@ -203,7 +208,7 @@ void DrawSceneMarks(Surface& surface, const StrideCase& c, const ViewGeometry& g
 void DrawStrideFrame(Surface& surface, const StrideCase& c, const RunState& s, const SceneVehicles& vehicles,
                      const ReadoutPanel& panel, SceneMarks& marks) {
     surface.Scale(0, 0, 640, 480);
-    surface.SetBackColor(Background);
+    surface.SetBackColor(Background());
     surface.Cls();
     const ViewGeometry& g = s.view;
 
@@ -218,14 +223,14 @@ void DrawStrideFrame(Surface& surface, const StrideCase& c, const RunState& s, c
     // Scale bar under the scene.
     const double barLength = g.scaleBarFeet * g.viewScale;
     if (std::isfinite(barLength) && barLength > 0 && barLength < 587) {
-        surface.Line(10, 470, 10 + barLength, 470, TextColour);
-        surface.Line(10, 466, 10, 474, TextColour);
-        surface.Line(10 + barLength, 466, 10 + barLength, 474, TextColour);
+        surface.Line(10, 470, 10 + barLength, 470, TextColour());
+        surface.Line(10, 466, 10, 474, TextColour());
+        surface.Line(10 + barLength, 466, 10 + barLength, 474, TextColour());
     }
 
     // Read-out panel, on its own ground over whatever runs on under it.
-    surface.Box(587, 0, 640, 480, Background, true);
-    surface.Line(587, 0, 587, 480, TextColour);
+    surface.Box(587, 0, 640, 480, Background(), true);
+    surface.Line(587, 0, 587, 480, TextColour());
     DrawReadoutPanel(surface, panel, PanelLeft);
 }
 

@@ -2,6 +2,7 @@
 
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QButtonGroup>
+#include <QtWidgets/QGridLayout>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLineEdit>
 #include <cmath>
@@ -12,6 +13,8 @@
 #include "core/case_file.h"
 #include "core/clock.h"
 #include "core/current_settings.h"
+#include "core/graph_scheme.h"
+#include "core/graphics_palette.h"
 #include "core/number_format.h"
 #include "core/number_text.h"
 #include "core/settings.h"
@@ -292,7 +295,6 @@ void frmTDZSTRIDE::build() {
         p.setRetainSizeWhenHidden(true);
         vehicle2Frame->setSizePolicy(p);
     }
-    right->addWidget(Frame(Turn1Frame));
 
     GridBuilder turn2(Frame.add(Turn2Frame, new QGroupBox(QStringLiteral("Vehicle 2 (Turn Only)"), this)));
     // "Swerve" and "None" are the two choices of vehicle 2; they exclude each other
@@ -303,7 +305,6 @@ void frmTDZSTRIDE::build() {
         connect(Option6(k), &QRadioButton::clicked, this, [this, k] { Option6_Click(k); });
     turnSet(turn2, 3);
     turn2.check(Check2, Vehicle1FrameCheck, QStringLiteral("Check for Vehicle 1"));
-    right->addWidget(Frame(Turn2Frame));
     for (int i : {Vehicle2FrameCheck, Vehicle1FrameCheck})
         connect(Check2(i), &QCheckBox::clicked, this, [this, i] { Check2_Click(i); });
 
@@ -318,7 +319,11 @@ void frmTDZSTRIDE::build() {
     track.check(Check1, PlotTrackCheck, QStringLiteral("Plot Track"));
     showTrackInputs();
     for (int i : Command.indices()) connect(Command(i), &QPushButton::clicked, this, [this, i] { Command_Click(i); });
+    // The turns stand last in their column: a manoeuvre's inputs coming and going (and
+    // vehicle 2's frame in place of vehicle 1's) move no input below them.
     right->addWidget(Frame(TrackFrame));
+    right->addWidget(Frame(Turn1Frame));
+    right->addWidget(Frame(Turn2Frame));
     for (int n : Option7.indices()) {
         Option7(n)->setCheckable(true);
         connect(Option7(n), &QPushButton::clicked, this, [this, n] {
@@ -347,14 +352,18 @@ void frmTDZSTRIDE::build() {
                 {DamageButton, "Damage", "Toggles Damage on Scale Vehicles (if loaded)"},
                 {PageButton, "V3/ V4", "Toggles between Vehicles 1 & 2 and 3 & 4 (if applicable)"}};
     // They lie in one row under the scene, made visible with it.
+    // Two rows, so every caption shows whole in a window no wider than its inputs.
     LiveBar = new QWidget(page());
-    auto* bar = new QHBoxLayout(LiveBar);
+    LiveBar->setAutoFillBackground(true);
+    auto* bar = new QGridLayout(LiveBar);
     bar->setContentsMargins(2, 2, 2, 2);
+    int placed = 0;
     for (const auto& c : live) {
         auto* b = Command1.add(c.index, new QPushButton(QString::fromLatin1(c.caption), LiveBar));
         b->setToolTip(QString::fromLatin1(c.tip));
         b->setAutoDefault(false);
-        bar->addWidget(b);
+        bar->addWidget(b, placed / 7, placed % 7);
+        ++placed;
     }
     showRepeat();
     LiveBar->hide();
@@ -531,6 +540,11 @@ void frmTDZSTRIDE::Option6_Click(int index) {
 void frmTDZSTRIDE::showTurnInput(int set, int field, bool shown) {
     for (QWidget* w : turnRows_[set][field])
         if (w) w->setVisible(shown);
+    // A set's frame shows with its inputs: none on show, no empty box.
+    bool any = false;
+    for (int f = TurnLateral; f <= TurnTime; ++f)
+        for (QWidget* w : turnRows_[set][f]) any = any || (w && !w->isHidden());
+    Frame(TurnSetFrame1 + set - 1)->setVisible(any);
 }
 
 void frmTDZSTRIDE::ShowTurnInputs() {
@@ -653,6 +667,8 @@ void frmTDZSTRIDE::inputChanged(int index, const QString&, double) {
 bool frmTDZSTRIDE::animationShown() const { return Picture1 && Picture1->isVisible(); }
 
 bool frmTDZSTRIDE::beginRun() {
+    // The scene's ground and colours: the graphics scheme configured now.
+    ApplyGraphicsScheme(*Picture1, currentSettings(), graphicsPalette().QbColorTable, graphicsPalette().GraphPalette);
     // A radius input that holds a value gives its turn by the radius.
     const RadiusInputs radii = RadiiGiven(Case);
     if (!run_.start(Case, currentSettings().Gravity, radii, now())) {
@@ -676,6 +692,8 @@ bool frmTDZSTRIDE::StartAnimation() {
     if (!beginRun()) return false;
     if (TextS) TextS->hide();
     const QRect r = coverRect();
+    // The inputs go while the animation stands in their place.
+    for (QGroupBox* f : inputFrames()) f->hide();
     const int barHeight = LiveBar->sizeHint().height();
     Picture1->setGeometry(r.adjusted(0, 0, 0, -barHeight));
     LiveBar->setGeometry(r.x(), r.bottom() - barHeight + 1, r.width(), barHeight);
@@ -780,9 +798,17 @@ void frmTDZSTRIDE::StopAndReturn() {
     if (const int n = adfRequest().AdfTargetIndex; n > 0 && Option7(n)) Option7(n)->setChecked(false);
 }
 
+std::vector<QGroupBox*> frmTDZSTRIDE::inputFrames() const {
+    return {Frame(Unit1Frame),      Frame(Unit1Frame + 1), Frame(ConfigFrame), Frame(SpecificationsFrame),
+            Frame(ConditionsFrame), Frame(TrackFrame),     Frame(Turn1Frame),  Frame(Turn2Frame)};
+}
+
 void frmTDZSTRIDE::ShowInputPanels() {
     Picture1->hide();
     LiveBar->hide();
+    for (QGroupBox* f : inputFrames())
+        if (f != Frame(Turn1Frame) && f != Frame(Turn2Frame)) f->show();
+    showTurnFrame();
     ShowAllInputs();
     // The turn frame of the input edited before the run: vehicle 1's below vehicle 2's
     // turn inputs; from there on the frame stays as it was.

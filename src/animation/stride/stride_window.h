@@ -126,6 +126,8 @@ private:
     void build();
     void bindInputs();
     void showTurnInput(int set, int field, bool shown);
+    // The panels of the input page (the animation stands in their place while it runs).
+    std::vector<QGroupBox*> inputFrames() const;
     void showTurnFrame();
     // The editor on the first input on show after `index` (round to the first).
     void editAfter(int index);

@@ -36,6 +36,12 @@ std::vector<MeaningfulInputCase> MeaningfulInputsTrucks() {
          "a dolly wheelbase of 0 is a B-train",
          {{1, "100"}, {2, "15"}, {3, "2"}, {0, "1"}, {4, "30"}, {5, "2"}, {6, "0"}, {7, "20"}},
          {{"Dataout5", "0 ft"}, {"Dataout10", "7.913 ft"}}},
+        // The trailers beyond the count take no part: a 0 left in Trailer 2 (WB) from two
+        // trailers is no reason once the count is one (SR 60 at the inner wheel).
+        {"MOT",
+         "a wheelbase of 0 in a trailer beyond the count is not used",
+         {{1, "60"}, {2, "18"}, {3, "2"}, {7, "0"}, {3, "1"}, {4, "42"}, {0, "1.5"}},
+         {{"Dataout10", "21.0866 ft"}}},
         // Rollover: a "0" in either centre-of-mass input asks the calculator for it.
         {"ROL",
          "a C/M Vertical of 0 is computed from the trailer and its loads",

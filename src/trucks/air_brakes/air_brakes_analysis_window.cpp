@@ -266,6 +266,7 @@ void frmScam5::Command_Click(int index) {
             ShowFinalValues = PrematureStopNotice = HoldResultTables = true;
             RunFiniteDifferenceAnalysis();
             HoldResultTables = false;
+            fitToPageAlone();
             break;
         }
         default:

@@ -33,6 +33,7 @@
 #include "forms/label_style.h"
 #include "forms/picture_box.h"
 #include "forms/slice_runner.h"
+#include "forms/window_fit.h"
 #include "trucks/air_brakes/air_brake_replay.h"
 #include "trucks/air_brakes/air_brake_reports.h"
 #include "trucks/air_brakes/air_brakes_window.h"
@@ -332,6 +333,20 @@ void frmScam5::ShowResultTables() {
                    QStringLiteral("The target distance was not met within 1e-6 ft: the best speed found is shown");
     ResultMessage->setText(message);
     if (!Results.prematureMessage.isEmpty()) PrematureStopNotice = false;
+    fitToPageAlone();
+}
+
+void frmScam5::fitToPageAlone() {
+    // The result page and the analysis report stand alone, the input page's panels
+    // hidden: once the layouts have taken that in, the window takes the size the page
+    // needs (the input page takes its own back on "Return").
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (!Frame(ResultFrame)->isHidden() || !Frame(AnalysisReportFrame)->isHidden())
+                FitIntoDocumentArea(this, FitWay::ToContents);
+        },
+        Qt::QueuedConnection);
 }
 
 void frmScam5::Option5_Click(int index) {

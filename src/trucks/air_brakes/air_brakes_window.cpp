@@ -158,17 +158,27 @@ void frmScam5::build() {
     Option10->setAutoExclusive(false);
     in.span(Option10);
     setDragFactorOption(Option10, SurfaceLeftInput);
-    in.options(Option8, {{1, QStringLiteral("Distance")}, {2, QStringLiteral("Initial Spd")}});
+    // What is solved for, and how the ABS adjustment is given: two groups, each on a
+    // row of its own under its caption (options of one row exclude only each other).
+    const auto optionRow = [&in](ControlArray<QRadioButton>& group, const QString& caption,
+                                 std::initializer_list<std::pair<int, QString>> items) {
+        auto* row = new QWidget(in.container());
+        auto* h = new QHBoxLayout(row);
+        h->setContentsMargins(0, 0, 0, 0);
+        h->addWidget(new QLabel(caption, row));
+        for (const auto& [index, text] : items) h->addWidget(group.add(index, new QRadioButton(text, row)));
+        h->addStretch();
+        in.span(row);
+    };
+    optionRow(Option8, QStringLiteral("Solve for"),
+              {{1, QStringLiteral("Distance")}, {2, QStringLiteral("Initial Spd")}});
     Option8.onClick([this](int i) {
         StopSolve();
         Case.computeForInitialSpeed = i == 2;
-        Option4(ComputeButton)
-            ->setText(Case.computeForInitialSpeed ? QStringLiteral("Compute for Initial Speed")
-                                                  : QStringLiteral("Compute for Distance"));
-        Option4(SegRunButton)->setEnabled(!Case.computeForInitialSpeed);
+        showComputeFor();
         refresh();
     });
-    in.options(Option12, {{0, QStringLiteral("#")}, {1, QStringLiteral("%")}});
+    optionRow(Option12, QStringLiteral("ABS (A) as"), {{0, QStringLiteral("#")}, {1, QStringLiteral("%")}});
     Option12(AbsAbsoluteOption)->setToolTip(QStringLiteral("ABS Air Pressure Adjustment (Absolute Value)"));
     Option12(AbsPercentOption)->setToolTip(QStringLiteral("ABS Air Pressure Adjustment (Percent)"));
     Option12.onClick([this](int i) {
@@ -574,7 +584,16 @@ void frmScam5::Form_Load() {
         Option12(Case.absAdjustAbsolute ? AbsAbsoluteOption : AbsPercentOption)->setChecked(true);
         Option8(Case.computeForInitialSpeed ? ComputeForSpeedOption : ComputeForDistanceOption)->setChecked(true);
     }
+    showComputeFor();
     refresh();
+}
+
+void frmScam5::showComputeFor() {
+    // The command and the segmented run follow what is solved for, as its option says.
+    Option4(ComputeButton)
+        ->setText(Case.computeForInitialSpeed ? QStringLiteral("Compute for Initial Speed")
+                                              : QStringLiteral("Compute for Distance"));
+    Option4(SegRunButton)->setEnabled(!Case.computeForInitialSpeed);
 }
 
 void frmScam5::Form_Resize() {
@@ -625,7 +644,6 @@ void frmScam5::caseLoaded() {
     bool carried = false;
     for (int w = 1; w <= Case.wheelCount; ++w) carried = carried || Case.wheel(w).brakeActivationTime > 0;
     Option4(RemoveBatButton)->setEnabled(carried);
-    Option4(SegRunButton)->setEnabled(!Case.computeForInitialSpeed);
     Frame(ResultFrame)->hide();
     LastRun.reset();
     ShowFinalValues = false;
@@ -638,6 +656,7 @@ void frmScam5::caseLoaded() {
         Option8(Case.computeForInitialSpeed ? ComputeForSpeedOption : ComputeForDistanceOption)->setChecked(true);
         Option12(Case.absAdjustAbsolute ? AbsAbsoluteOption : AbsPercentOption)->setChecked(true);
     }
+    showComputeFor();
     ShowMatrixPanel(false);
     refresh();
 }

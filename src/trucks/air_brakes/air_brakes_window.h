@@ -293,6 +293,10 @@ protected:
     bool Form_KeyPress(int ascii) override;
 
 private:
+    // The "Compute" caption and "SegRun (Next)" by what is solved for.
+    void showComputeFor();
+    // The window at the size of the result page or the analysis report on show alone.
+    void fitToPageAlone();
     bool editingTypeCell() const;
     bool chooserHasFocus() const;
     void build();

@@ -537,15 +537,21 @@ void LoadCheckWindow::Slider_Change(int index, int value) {
 bool LoadCheckWindow::writeOverallSize(bool shown) {
     // From the numbers shown, in the units on show.
     const auto value = [this](int i) { return Label(i) ? Label(i)->caption().toDouble() : 0.0; };
-    double length = value(FrontToCargoBox) + value(BodyLength);
+    const auto typed = [this](int i) { return Label(i) && !Label(i)->caption().isEmpty(); };
+    std::vector<int> adds = {FrontToCargoBox, BodyLength}, takes;
     if (variant_.trailer())
-        length = value(Wheelbase) + value(FrontToSteerAxle) + value(FifthWheelToDuals) + value(BodyLength) -
-                 value(FrontToKingpin);
+        adds = {Wheelbase, FrontToSteerAxle, FifthWheelToDuals, BodyLength}, takes = {FrontToKingpin};
+    double length = 0;
+    bool lengthTyped = false;
+    for (int i : adds) length += value(i), lengthTyped = lengthTyped || typed(i);
+    for (int i : takes) length -= value(i), lengthTyped = lengthTyped || typed(i);
     const double height = value(BodyHeight);
     const bool sizes = ShowsPlainly(length) && ShowsPlainly(height);
     const bool show = shown && sizes;
-    Label0(OverallLengthOutput)->setText(show ? QString::number(length, 'g', 15) : QString());
-    Label0(OverallHeightOutput)->setText(show && Label(BodyHeight) ? Label(BodyHeight)->caption() : QString());
+    // Each size shows what its inputs give, and nothing where none of them is typed
+    // (never a length of 0 beside a height left empty).
+    Label0(OverallLengthOutput)->setText(show && lengthTyped ? QString::number(length, 'g', 15) : QString());
+    Label0(OverallHeightOutput)->setText(show && typed(BodyHeight) ? Label(BodyHeight)->caption() : QString());
     return sizes;
 }
 

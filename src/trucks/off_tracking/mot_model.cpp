@@ -19,6 +19,19 @@ bool ModelFinite(double v) { return std::isfinite(v); }
 
 }  // namespace
 
+int UsedTrailers(const MotFields& f) { return std::clamp(f.TrailerCount, 0, 3); }
+
+std::vector<const Quantity*> UsedLengths(const MotCase& c, const MotFields& f) {
+    const int n = UsedTrailers(f);
+    std::vector<const Quantity*> q = {&c.distance0, &c.steerRadius, &c.tractorWheelbase};
+    for (int k = 0; k < n; ++k) q.push_back(&c.trailerWheelbase[size_t(k)]);
+    if (n > 1 || c.overhang[0]) q.push_back(&c.distance1);
+    if (n > 1) q.push_back(&c.dolly1Wheelbase);
+    if (n > 2 || c.overhang[1]) q.push_back(&c.distance2);
+    if (n > 2) q.push_back(&c.dolly2Wheelbase);
+    return q;
+}
+
 MotFields FieldsOf(const MotCase& c, const Settings& s) {
     MotFields f;
     f.SR = ShownLength(c.steerRadius, s);
@@ -180,21 +193,25 @@ std::array<QString, 3> SteerLines(const MotFields& f, const SteerGeometry& g, co
 
 MotResult SolveMot(const MotCase& c, const Settings& s) {
     MotResult r;
+    r.fields = FieldsOf(c, s);
+    const MotFields& f = r.fields;
     // A wheelbase or a track has a size, and the count of trailers is none below 0. A
     // converter dolly may have none: a B-train hitches its next trailer straight to the
     // articulation point. A steer radius below 1 asks for it from the steer angles,
     // unless one is being typed (see SolveSteer). (The distances to the articulation
-    // points are signed: ahead or behind.)
-    for (const Quantity* q :
-         {&c.tractorWheelbase, &c.trailerWheelbase[0], &c.trailerWheelbase[1], &c.trailerWheelbase[2], &c.track})
-        rule::AboveZero(r.notes, *q);
-    for (const Quantity* q : {&c.dolly1Wheelbase, &c.dolly2Wheelbase, &c.trailers}) rule::NotBelowZero(r.notes, *q);
+    // points are signed: ahead or behind.) The trailers and dollies beyond the count
+    // take no part: whatever they hold (a 0 kept from a longer combination) is no
+    // reason.
+    const int used = UsedTrailers(f);
+    for (const Quantity* q : {&c.tractorWheelbase, &c.track}) rule::AboveZero(r.notes, *q);
+    for (int k = 0; k < used; ++k) rule::AboveZero(r.notes, c.trailerWheelbase[size_t(k)]);
+    if (used > 1) rule::NotBelowZero(r.notes, c.dolly1Wheelbase);
+    if (used > 2) rule::NotBelowZero(r.notes, c.dolly2Wheelbase);
+    rule::NotBelowZero(r.notes, c.trailers);
     if (!r.notes.empty()) {
         r.status = SolveStatus::NoSolution;
         return r;
     }
-    r.fields = FieldsOf(c, s);
-    const MotFields& f = r.fields;
     const auto steer = SolveSteer(c, f);
     if (!steer) {
         // Say which input keeps the steer geometry from being formed.
@@ -233,9 +250,7 @@ MotResult SolveMot(const MotCase& c, const Settings& s) {
     if (!ModelFinite(r.radicand)) {
         // Every length can be held, but their squares cannot: the largest is too large.
         const Quantity* largest = &c.steerRadius;
-        for (const Quantity* q :
-             {&c.distance0, &c.tractorWheelbase, &c.trailerWheelbase[0], &c.trailerWheelbase[1], &c.trailerWheelbase[2],
-              &c.distance1, &c.dolly1Wheelbase, &c.distance2, &c.dolly2Wheelbase})
+        for (const Quantity* q : UsedLengths(c, f))
             if (std::fabs(q->or0()) > std::fabs(largest->or0())) largest = q;
         r.notes.push_back({largest, QStringLiteral("Out of range")});
         r.status = SolveStatus::NoSolution;

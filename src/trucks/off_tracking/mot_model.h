@@ -87,6 +87,12 @@ struct MotFields {
     int TrailerCount = 0;          // the typed count to the nearest whole number (halves to even)
 };
 MotFields FieldsOf(const MotCase& c, const Settings& s);
+// The trailers the formula takes: the count to the nearest whole number, 0 to 3.
+int UsedTrailers(const MotFields& f);
+// The lengths the formula and the output take for that count (the distances to the
+// articulation points beyond it only as an overhang that is on); the others stand
+// apart whatever they hold.
+std::vector<const Quantity*> UsedLengths(const MotCase& c, const MotFields& f);
 
 // The steer geometry, in degrees and the shown length unit.
 struct SteerGeometry {

@@ -88,6 +88,11 @@ frmMOT::~frmMOT() = default;
 
 void frmMOT::build() {
     const auto [root, left, right] = TwoColumns(this);
+    // The output (or the turn radius computation in its place) stands beside the
+    // inputs, so the rows of trailers a combination does without leave no room empty
+    // above it.
+    auto* middle = new QVBoxLayout;
+    root->insertLayout(1, middle);
 
     // ---- Main inputs, in screen order ----------------------------------------------
     GridBuilder in(Frame.add(InputPanel, new QGroupBox(QStringLiteral("Maximum Off-Tracking"), this)));
@@ -151,13 +156,20 @@ void frmMOT::build() {
             in.span(choice);
         }
         if (r.i == Trailer1Wheelbase || r.i == Trailer2Wheelbase) {
+            // Beside its trailer's wheelbase, on its row.
             const int k = r.i == Trailer1Wheelbase ? 1 : 2;
-            auto* box = Check2.add(k, new QCheckBox(QStringLiteral("Overhang")));
+            auto* box = Check2.add(k, new QCheckBox(QStringLiteral("Overhang"), Frame(InputPanel)));
             box->setToolTip(k == 1 ? QStringLiteral("Add Overhang (Load End Point)")
                                    : QStringLiteral("Add Overhang ( Load End Point)"));
-            in.span(box);
+            in.grid()->addWidget(box, in.row() - 1, 3);
         }
     }
+    // The overhang boxes' column keeps its width while neither shows, so one coming
+    // moves nothing beside the frame.
+    Check2(Overhang1Check)->ensurePolished();
+    auto* overhangColumn = new QWidget(Frame(InputPanel));
+    overhangColumn->setFixedSize(Check2(Overhang1Check)->sizeHint().width(), 0);
+    in.grid()->addWidget(overhangColumn, 0, 3);
     setNoteLine(Label1.add(1, in.text({})));
     left->addWidget(Frame(InputPanel));
 
@@ -229,7 +241,7 @@ void frmMOT::build() {
     out.span(c1);
     Check1.onClick([this](int k) { Check1_Click(k); });
     place->addWidget(Frame(OutputPanel), 0, 0, Qt::AlignTop);
-    left->addWidget(shared);
+    middle->addWidget(shared);
 
     // ---- Commands ----------------------------------------------------------------------
     GridBuilder cmd(Frame.add(CommandPanel, new QGroupBox(QString(), this)));
@@ -396,6 +408,8 @@ void frmMOT::buildGraphics() {
     Label3 = new QLabel(strip);
     h->addWidget(Label3);
     h->addStretch();
+    // The strip is one row high; the picture under it takes the room the window has.
+    strip->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     v->addWidget(strip);
     for (int k : {1, 0}) {
         auto* pic = new PictureBox(k == 1 ? GraphicsBox : this);
@@ -407,12 +421,20 @@ void frmMOT::buildGraphics() {
                 [pic](int b, int, double x, double y) { FreehandMove(*pic, b, x, y); });
     }
     Picture1[Graphics2Picture]->setToolTip(QStringLiteral("[Esc] key for Enhanced Graphics"));
-    v->addWidget(Picture1[Graphics1Picture]);
+    v->addWidget(Picture1[Graphics1Picture], 1);
 }
 
 // ---- Life cycle ---------------------------------------------------------------------
 
 void frmMOT::Form_Load() {
+    // The rows of the trailers stand last in their frame with no input below them: a
+    // count that does without them gives their room back.
+    for (int i = Trailer1Wheelbase; i <= Trailer3Wheelbase; ++i)
+        for (QWidget* w : trailerRow(i)) {
+            QSizePolicy p = w->sizePolicy();
+            p.setRetainSizeWhenHidden(false);
+            w->setSizePolicy(p);
+        }
     Option2_Click(RotationAt99);
     OptionCopy_Click(6 + (Case.steerRadiusChoice > 0 ? Case.steerRadiusChoice : Inner));
     ShowTrailerRows();
@@ -477,6 +499,10 @@ KeyWalk frmMOT::keyWalk() const {
 // ---- Inputs -------------------------------------------------------------------------
 
 void frmMOT::prepareEdit(int index) {
+    // Whether the turn radius computation was open when the steer radius began to be
+    // edited (not when the editor is only placed again on it, as the number pad does).
+    if (index == SteerRadius && (editLabelIndex() != SteerRadius || !TextS || TextS->isHidden()))
+        turnRadiusOpenAtEdit_ = !Frame(TurnRadiusPanel)->isHidden();
     // Editing one steer angle marks the other as the one to solve.
     if (index != SteerAngleOuter && index != SteerAngleInner) return;
     const int other = index == SteerAngleOuter ? 2 : 1;
@@ -520,9 +546,12 @@ void frmMOT::inputChanged(int index, const QString&, double value) {
         !Check3->isChecked() && ((index == SteerRadius && !(value > 1)) ||
                                  ((index == SteerAngleOuter || index == SteerAngleInner || index == VehicleTrack) &&
                                   Case.steerRadius.or0() < FeetOf(1, currentSettings())));
-    if (index == SteerRadius && value > 1 && !Check3->isChecked() && !Frame(TurnRadiusPanel)->isHidden()) {
+    if (index == SteerRadius && value > 1 && !Check3->isChecked() && !Frame(TurnRadiusPanel)->isHidden() &&
+        !turnRadiusOpenAtEdit_) {
         // A steer radius typed is none to compute: the frame that the first keystroke
-        // of "100" opened gives the output its place back.
+        // of "100" opened gives the output its place back. A computation opened before
+        // stays, with the track and the angles it holds, until a radius is selected in
+        // it: they still give the radii of the other wheels.
         Frame(TurnRadiusPanel)->hide();
         Command(Graphics1Button)->setEnabled(true);
         Command(Graphics2Button)->setEnabled(true);
@@ -547,8 +576,10 @@ SolveStatus frmMOT::solve() {
     // A steer radius below 1 asked for the computation, which stands in the output's
     // place until a radius is transferred: the steer radius says so.
     if (!Frame(TurnRadiusPanel)->isHidden() && !Check3->isChecked() && Case.steerRadius.given() &&
-        Case.steerRadius.or0() < FeetOf(1, s) && inputNote(SteerRadius).isEmpty())
-        noteInput(SteerRadius, QStringLiteral("Computed in the Turn Radius Computation"));
+        inputNote(SteerRadius).isEmpty())
+        noteInput(SteerRadius, Case.steerRadius.or0() < FeetOf(1, s)
+                                   ? QStringLiteral("Computed in the Turn Radius Computation")
+                                   : QStringLiteral("Select Steer Radius in the Turn Radius Computation"));
     // The outputs are texts of this window's own: what the form refuses of bound
     // results (a word in an input) and any length beyond a possible one show nothing.
     SolveStatus status = refuseImpossibleResults(Result.status);
@@ -606,12 +637,23 @@ SolveStatus frmMOT::solve() {
     return status;
 }
 
+std::vector<QWidget*> frmMOT::trailerRow(int input) const {
+    // The input's row of the input frame: caption, value, unit, an overhang box.
+    std::vector<QWidget*> row;
+    auto* grid = qobject_cast<QGridLayout*>(Frame(InputPanel)->layout());
+    const int idx = grid && Label(input) ? grid->indexOf(Label(input)) : -1;
+    if (idx < 0) return row;
+    int r = 0, c = 0, rs = 0, cs = 0;
+    grid->getItemPosition(idx, &r, &c, &rs, &cs);
+    for (int k = 0; k < grid->columnCount(); ++k)
+        if (QLayoutItem* it = grid->itemAtPosition(r, k))
+            if (it->widget()) row.push_back(it->widget());
+    return row;
+}
+
 bool frmMOT::possibleOutputs() const {
     bool ok = ShowsPlainly(Result.MXOT);
-    for (const Quantity* q : {&Case.distance0, &Case.steerRadius, &Case.tractorWheelbase, &Case.trailerWheelbase[0],
-                              &Case.trailerWheelbase[1], &Case.trailerWheelbase[2], &Case.distance1,
-                              &Case.dolly1Wheelbase, &Case.distance2, &Case.dolly2Wheelbase})
-        ok = ok && ShowsPlainly(q->or0());
+    for (const Quantity* q : UsedLengths(Case, Result.fields)) ok = ok && ShowsPlainly(q->or0());
     return ok;
 }
 
@@ -652,20 +694,8 @@ void frmMOT::ShowTrailerRows() {
         bool on = i <= last;
         if (i == DistanceOne && count == 1) on = Case.overhang[0];
         if (i == DistanceTwo && count == 2) on = Case.overhang[1];
-        if (ValueLabel* l = Label(i)) {
-            l->setVisible(on);
-            if (QLayout* lay = Frame(InputPanel)->layout())
-                if (auto* grid = qobject_cast<QGridLayout*>(lay)) {
-                    const int idx = grid->indexOf(l);
-                    if (idx >= 0) {
-                        int row = 0, col = 0, rs = 0, cs = 0;
-                        grid->getItemPosition(idx, &row, &col, &rs, &cs);
-                        for (int c = 0; c < grid->columnCount(); ++c)
-                            if (QLayoutItem* it = grid->itemAtPosition(row, c))
-                                if (it->widget()) it->widget()->setVisible(on);
-                    }
-                }
-        }
+        for (QWidget* w : trailerRow(i))
+            if (!qobject_cast<QCheckBox*>(w)) w->setVisible(on);
         if (i >= 4)
             if (QLabel* o = LabelO(i - 1)) {
                 o->setVisible(on);
@@ -778,7 +808,10 @@ void frmMOT::Command_Click(int index) {
             Command(Graphics1Button)->setEnabled(true);
             Command(Graphics2Button)->setEnabled(true);
             showInputsInUnits();
-            recompute();
+            // Cleared as a new window opens: the inner radius chosen, as the row under
+            // the steer radius shows it (a case without a choice would solve nothing,
+            // and say nothing, until one is clicked).
+            OptionCopy_Click(SteerRadiusTyped + Inner - 1);
             Label_Click(SteerRadius);
             break;
         case Graphics1Button:

@@ -93,6 +93,8 @@ private:
     void showPicture(int view);
     void colourGraphicsPanel();
     void showOutputs();
+    // The widgets of an input's row in the input frame.
+    std::vector<QWidget*> trailerRow(int input) const;
     // Whether every length the outputs echo and the off-tracking are possible sizes.
     bool possibleOutputs() const;
     void showDataPanelResults(const PathCase& pc);
@@ -100,7 +102,8 @@ private:
     PathPicture pictureOf(PictureBox& pic) const;
     bool runGraphics1(PictureBox& pic);
 
-    bool hintsShown_ = false;  // the inputs show where to begin, until one is typed
+    bool hintsShown_ = false;            // the inputs show where to begin, until one is typed
+    bool turnRadiusOpenAtEdit_ = false;  // the turn radius computation was open when the steer radius was taken
 };
 
 }  // namespace molvane::mot

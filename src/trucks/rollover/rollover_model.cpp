@@ -111,7 +111,17 @@ RolloverResult ComputeRollover(const RolloverCase& c, const Settings& s) {
     // mass outside the track, or a cross slope steeper than it stands on.
     const bool turns = c[TurnRadius].given() && c[TurnRadius].or0() > 0;
     if (r.thresholdLeft.or0() < 0 || r.thresholdRight.or0() < 0 || (turns && (productL < 0 || productR < 0))) {
-        if (rL < 0 || rR < 0) return fail(&c[CmLateral], "Outside the track");
+        if (rL < 0 || rR < 0) {
+            // The C/M Lateral is measured from the bed's left edge and the bed stands
+            // centred on the track: a C/M on the bed that a bed as wide as the track
+            // would hold inside it lies beyond a wheel by the bed's width; any other,
+            // by its own place.
+            const double flushLcf = (VCM - RC) * SUS / HT, flushD = HT - LCM;
+            const bool flushInside = HT - flushLcf - flushD >= 0 && HT - flushLcf + flushD >= 0;
+            if (VBW > TW && LCM >= 0 && LCM <= VBW && flushInside)
+                return fail(&c[BedWidth], "Puts the C/M outside the track");
+            return fail(&c[CmLateral], "Outside the track");
+        }
         return fail(&c[Superelevation], "Tips the vehicle at rest");
     }
     // No turn, no rollover speed: a speed of 0 would read as a vehicle that rolls at

@@ -194,6 +194,40 @@ TEST(StrideAdvanceTest, ReactionThenDecelerationToRestHolds) {
     EXPECT_EQ(units[1].distance, stopAt);
 }
 
+// A vehicle slowed by friction stops at 0 and stays where it stopped, whether it was
+// given as a deceleration to a final speed below 0 or as an acceleration with a
+// negative factor; it never runs backwards. With "Terminate Motion at Final Speed" a
+// vehicle stopped at its final speed of 0 is done.
+TEST(StrideAdvanceTest, ASlowedVehicleStopsAtZero) {
+    const struct {
+        std::int16_t mode;
+        double factor, vi, vf;
+        double stopsAt;  // ft
+    } cases[] = {
+        {PhaseAcceleration, -.3, 0, 0, 0},                         // from rest: it never moves
+        {PhaseAcceleration, -.3, 30, 50, 30 * 30 / (2 * .3 * G)},  // 30 f/s slowed to rest
+        {PhaseDeceleration, .5, 40, -10, 40 * 40 / (2 * .5 * G)},  // a final speed below 0
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.vi * 100 + k.vf);
+        StrideCase c = TwoVehicles();
+        c.PhaseMode[2] = k.mode;
+        c.PhaseFactor[2] = k.factor;
+        c.PhaseInitialSpeed[2] = k.vi;
+        c.PhaseFinalSpeed[2] = k.vf;
+        c.StopAtFinalSpeed = true;
+        std::array<UnitProgress, 3> units{};
+        for (double t = .01; t < 12; t += .01) {
+            AdvanceVehicles(c, t, G, units);
+            EXPECT_GE(units[2].speed, 0) << t;
+            EXPECT_GE(units[2].distance, 0) << t;
+        }
+        EXPECT_EQ(units[2].speed, 0);
+        EXPECT_NEAR(units[2].distance, k.stopsAt, 1e-9);
+        EXPECT_EQ(units[2].done, k.vf == 0);
+    }
+}
+
 TEST(StrideAdvanceTest, RunRefusesWithoutVehicles) {
     StrideCase c;
     EXPECT_FALSE(RunCanStart(c));

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QtCore/QFile>
+#include <QtGui/QImage>
 #include <QtGui/QMouseEvent>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
@@ -21,6 +22,7 @@
 #include "core/handover.h"
 #include "core/module_registry.h"
 #include "core/save_result.h"
+#include "core/settings.h"
 #include "forms/animation_runner.h"
 #include "forms/module_window.h"
 #include "forms/number_pad.h"
@@ -110,6 +112,62 @@ TEST_F(StrideWindowTest, TypedCaseRunsToItsTotalTimeOnTheClock) {
     // Esc returns to the inputs.
     w->Form_KeyPress(27);
     EXPECT_FALSE(w->animationShown());
+}
+
+// Unit 1 accelerating at .2 over 30 ft, unit 2 given a factor of -.3 over 20 ft: vehicle
+// 2 is slowed from rest, so it stays where it is; its read-outs never show it running
+// backwards. "Terminate Motion at Final Speed" starts unticked, as every choice of a
+// new window.
+TEST_F(StrideWindowTest, AVehicleSlowedFromRestNeverRunsBackwards) {
+    auto w = open();
+    EXPECT_FALSE(w->Check1(StopAtFinalCheck)->isChecked());
+    w->Option4(2)->click();
+    test::Type(*w, {{60, ".2"}, {61, "30"}, {65, "-.3"}, {66, "20"}});
+    ASSERT_TRUE(w->StartAnimation());
+    double least = 0, leastDistance = 0;
+    for (int k = 0; k < 600 && w->runner->state() == AnimState::Running; ++k) {
+        clock->advance(0.01);
+        w->runner->tick();
+        least = std::min(least, w->run().state().units[2].speed);
+        leastDistance = std::min(leastDistance, w->run().state().units[2].distance);
+    }
+    EXPECT_EQ(least, 0);
+    EXPECT_EQ(leastDistance, 0);
+    EXPECT_GT(w->run().state().units[1].distance, 29.9);  // vehicle 1 went its 30 ft
+    // "Dist 2" and vehicle 2's "Speed I" as the last frame left them.
+    for (int v : {13, 19})
+        EXPECT_FALSE(w->panel().value[size_t(v)].contains('-')) << w->panel().value[size_t(v)].toStdString();
+}
+
+// The animation stands alone in the window, on the ground of the graphics scheme
+// configured (white, or blue), with every live command's caption whole; the input
+// panels come back on the return.
+TEST_F(StrideWindowTest, TheAnimationStandsAloneOnTheSchemesGroundWithItsCommandsWhole) {
+    test::OnLayoutScreens([this] {
+        currentClock() = clock;
+        for (bool blue : {false, true}) {
+            SCOPED_TRACE(blue);
+            currentSettings().set(opt::BlueBackground, blue ? 1 : 0);
+            auto w = test::LoadedWindow<frmTDZSTRIDE>();
+            test::ShowInWorkArea(w.get());
+            w->Option4(2)->click();
+            test::Type(*w, {{60, ".2"}, {61, "30"}, {65, "-.3"}, {66, "20"}});
+            ASSERT_TRUE(w->StartAnimation());
+            for (int k = 0; k < 20; ++k) {
+                clock->advance(0.01);
+                w->runner->tick();
+            }
+            test::SettleLayouts();
+            test::ExpectLayoutFits(w.get(), QStringLiteral("animation"));
+            for (int f : {Unit1Frame, ConfigFrame, SpecificationsFrame, TrackFrame})
+                EXPECT_FALSE(w->Frame(f)->isVisible()) << f;
+            const QImage shot = w->Picture1->grab().toImage();
+            EXPECT_EQ(shot.pixelColor(4, 4), blue ? QColor(0, 0, 128) : QColor(Qt::white));
+            w->Form_KeyPress(27);
+            for (int f : {Unit1Frame, ConfigFrame, SpecificationsFrame, TrackFrame, Turn1Frame})
+                EXPECT_TRUE(w->Frame(f)->isVisible()) << f;
+        }
+    });
 }
 
 TEST_F(StrideWindowTest, TurnFramesFollowTheChecksAndVehicle2sAngle) {
@@ -767,8 +825,16 @@ TEST_F(StrideWindowTest, TurnSetsAndUnitsShowTheirRowsWhole) {
     EXPECT_TRUE(w->Frame(17)->isAncestorOf(w->Label(37)));
     EXPECT_TRUE(w->Frame(18)->isAncestorOf(w->Label(42)));
     EXPECT_TRUE(w->Frame(19)->isAncestorOf(w->Label(47)));
+    // A set's frame shows with its inputs: with no manoeuvre, no empty boxes.
+    EXPECT_FALSE(shown(w->Frame(17)));
+    EXPECT_FALSE(shown(w->Frame(18)));
+    w->Option6(3)->click();  // S && R (2): both sets
+    EXPECT_TRUE(shown(w->Frame(17)));
+    EXPECT_TRUE(shown(w->Frame(18)));
     // Swerve: set 1's row with its pick-up and "or" beside the radius; set 2 hidden.
     w->Option6(1)->click();
+    EXPECT_TRUE(shown(w->Frame(17)));
+    EXPECT_FALSE(shown(w->Frame(18)));
     EXPECT_TRUE(shown(CaptionOf(w.get(), w->Label(38))));
     EXPECT_TRUE(shown(w->Option7(37)));
     EXPECT_FALSE(shown(w->Option7(42)));

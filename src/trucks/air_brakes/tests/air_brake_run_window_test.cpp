@@ -6,6 +6,8 @@
 #include <QtWidgets/QFrame>
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QMdiArea>
+#include <QtWidgets/QMdiSubWindow>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
 #include <memory>
@@ -22,6 +24,7 @@
 #include "platform/report_output.h"
 #include "support/checkout_paths.h"
 #include "support/key_typing.h"
+#include "support/layout_check.h"
 #include "support/molvane_test.h"
 #include "trucks/air_brakes/air_brake_reports.h"
 #include "trucks/air_brakes/air_brakes_window.h"
@@ -118,6 +121,32 @@ TEST_F(AirBrakeRunWindowTest, ComputeShowsTheStopOnTheResultPage) {
     EXPECT_FALSE(w->Frame(1)->isHidden());
     EXPECT_FALSE(w->Frame(4)->isHidden());
     EXPECT_FALSE(w->ShowFinalValues);
+}
+
+// The result page stands alone in the window: the window takes the size of its tables
+// (no band of the input page's height left empty under them), and "Return" gives the
+// input page its size back.
+TEST_F(AirBrakeRunWindowTest, TheResultPageTakesTheSizeItsTablesNeed) {
+    QMdiArea area;
+    area.resize(1900, 1000);
+    area.show();
+    auto w = twoAxles();
+    QMdiSubWindow* sub = area.addSubWindow(w.get());
+    sub->show();
+    test::SettleLayouts();
+    const int inputs = sub->height();
+    w->Option4_Click(ComputeButton);
+    test::SettleLayouts();
+    ASSERT_FALSE(w->Frame(ResultFrame)->isHidden());
+    const int line = w->fontMetrics().height();
+    EXPECT_LE(sub->height(), sub->sizeHint().height() + line);
+    EXPECT_LT(w->Frame(ResultFrame)->mapTo(w.get(), QPoint(0, 0)).y() + w->Frame(ResultFrame)->height(),
+              w->height() + 1);
+    EXPECT_GT(w->Frame(ResultFrame)->height(), w->height() - 4 * line);
+    w->Option5_Click(ResultReturn);
+    test::SettleLayouts();
+    EXPECT_EQ(sub->height(), inputs);
+    area.removeSubWindow(w.get());
 }
 
 TEST_F(AirBrakeRunWindowTest, InitialSpeedForADistance) {

@@ -19,6 +19,7 @@
 
 #include "core/case_file.h"
 #include "core/current_settings.h"
+#include "core/handover_flags.h"
 #include "core/program_paths.h"
 #include "support/checkout_paths.h"
 #include "support/key_typing.h"
@@ -320,6 +321,41 @@ TEST_F(AirBrakeWindowTest, MatrixMarksAndClearing) {
     EXPECT_EQ(w->Option4(11)->text(), "Matrix Empty");
     w->Option4_Click(17);
     EXPECT_TRUE(w->Frame(15)->isHidden());
+}
+
+// What is solved for and the ABS adjustment's unit are two groups: a choice in one
+// leaves the other as it was, and both come back as they were left when the window
+// is closed (AutoSave) and opened again (AutoLoad).
+TEST_F(AirBrakeWindowTest, SolveForAndAbsUnitAreGroupsOfTheirOwnAndComeBack) {
+    handoverFlags().AutoSaveOn = true;
+    handoverFlags().AutoLoadOn = true;
+    const struct {
+        int solveFor, absUnit;
+        const char* compute;
+    } cases[] = {{ComputeForSpeedOption, AbsAbsoluteOption, "Compute for Initial Speed"},
+                 {ComputeForSpeedOption, AbsPercentOption, "Compute for Initial Speed"},
+                 {ComputeForDistanceOption, AbsPercentOption, "Compute for Distance"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.solveFor * 10 + c.absUnit);
+        auto w = open();
+        vehicle(*w, "1", "1", "0");
+        w->Option12(c.absUnit)->click();
+        w->Option8(c.solveFor)->click();
+        EXPECT_TRUE(w->Option12(c.absUnit)->isChecked());
+        EXPECT_TRUE(w->Option8(c.solveFor)->isChecked());
+        EXPECT_NE(w->Option8(c.solveFor)->parentWidget(), w->Option12(c.absUnit)->parentWidget());
+        w->close();
+        w.reset();
+        auto again = open();
+        EXPECT_TRUE(again->Option8(c.solveFor)->isChecked());
+        EXPECT_FALSE(again->Option8(3 - c.solveFor)->isChecked());
+        EXPECT_TRUE(again->Option12(c.absUnit)->isChecked());
+        EXPECT_FALSE(again->Option12(1 - c.absUnit)->isChecked());
+        EXPECT_EQ(again->Option4(ComputeButton)->text(), c.compute);
+        EXPECT_EQ(again->Case.computeForInitialSpeed, c.solveFor == ComputeForSpeedOption);
+        EXPECT_EQ(again->Label(TargetDistanceInput)->isVisibleTo(again.get()), c.solveFor == ComputeForSpeedOption);
+        again->close();
+    }
 }
 
 TEST_F(AirBrakeWindowTest, CaseFilesRoundTripOlderLayoutAndForeignFiles) {

@@ -70,6 +70,27 @@ TEST_F(LoadCheckWindowTest, OpensOnLoadOneOfOneAndTypesWithRealKeys) {
     EXPECT_EQ(b->HelpPdf, "molcb.pdf");
 }
 
+// The overall length and height beside the inputs each show what their inputs give,
+// and nothing while none of them is typed: a new window shows neither, not a length of
+// 0 beside an empty height.
+TEST_F(LoadCheckWindowTest, OverallSizesShowWhatTheirInputsGiveOrNothing) {
+    const auto shown = [](LoadCheckWindow& w) {
+        return std::pair{w.Label0(OverallLengthOutput)->text(), w.Label0(OverallHeightOutput)->text()};
+    };
+    auto b = open<frmLoadCKb>();
+    EXPECT_EQ(shown(*b), std::pair(QString(), QString()));
+    test::TypeIntoInput(*b, BodyLength, QStringLiteral("240"));
+    EXPECT_EQ(shown(*b), std::pair(QStringLiteral("240"), QString()));
+    test::TypeIntoInput(*b, FrontToCargoBox, QStringLiteral("60"));
+    test::TypeIntoInput(*b, BodyHeight, QStringLiteral("96"));
+    EXPECT_EQ(shown(*b), std::pair(QStringLiteral("300"), QStringLiteral("96")));
+    auto a = open<frmLoadCKa>();
+    EXPECT_EQ(shown(*a), std::pair(QString(), QString()));
+    typeExampleA(*a);
+    // 180 + 36 + 12 + 576 - 36.
+    EXPECT_EQ(shown(*a), std::pair(QStringLiteral("768"), QStringLiteral("162")));
+}
+
 TEST_F(LoadCheckWindowTest, ReDisplayCutsTheShownTextNeverTheValue) {
     const auto places = currentSettings().DecimalPlaces;
     auto w = open<frmLoadCKa>();

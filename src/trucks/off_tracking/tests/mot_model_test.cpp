@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/case_file.h"
@@ -138,6 +139,38 @@ TEST(MotFormula, TwoAndThreeTrailers) {
     EXPECT_TRUE(r.offTrackingLines[1].endsWith(" + (26^2 - 3^2 + 7^2)))"));
 }
 
+// Only the trailers and dollies the count takes are sizes: one left from a longer
+// combination (a 0, a negative dolly) is no reason; the same value in use is refused.
+TEST(MotFormula, TrailersBeyondTheCountAreNoReason) {
+    MotCase c = Tractor(60, 18);
+    c.steerRadiusChoice = Inner;
+    c.track = 7.0;
+    c.trailers = 1.0;
+    c.trailerWheelbase = {Quantity(42.0), Quantity(0.0), Quantity(-5.0)};
+    c.distance0 = 1.5;
+    c.dolly1Wheelbase = -1.0;
+    c.dolly2Wheelbase = -1.0;
+    MotResult r = SolveMot(c, Decimals(4));
+    ASSERT_TRUE(r.solved());
+    EXPECT_TRUE(r.notes.empty());
+    EXPECT_NEAR(r.mxot.or0(), 60 - std::sqrt(3600 - (324 + 1764 - 2.25)), 1e-9);  // 21.0866 ft
+    const struct {
+        double trailers;
+        const Quantity* refused;
+        const char* reason;
+    } inUse[] = {{2, &c.trailerWheelbase[1], "Must be above 0"},
+                 {2, &c.dolly1Wheelbase, "Must not be below 0"},
+                 {3, &c.trailerWheelbase[2], "Must be above 0"},
+                 {3, &c.dolly2Wheelbase, "Must not be below 0"}};
+    for (const auto& u : inUse) {
+        c.trailers = u.trailers;
+        r = SolveMot(c, Decimals(4));
+        EXPECT_FALSE(r.solved()) << u.trailers;
+        EXPECT_TRUE(std::any_of(r.notes.begin(), r.notes.end(),
+                                [&](const FieldNote& n) { return n.field == u.refused && n.reason == u.reason; }))
+            << u.trailers << " " << u.reason;
+    }
+}
 TEST(MotFormula, TextsAreCutButTheGeometryKeepsItsDigits) {
     MotCase c = Tractor(50.123456, 20.98765);
     const MotResult r = SolveMot(c, Decimals(2));

@@ -1,11 +1,13 @@
 #include "trucks/off_tracking/mot_window.h"
 
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
+#include <map>
 #include <memory>
 
 #include "core/current_settings.h"
@@ -13,6 +15,7 @@
 #include "core/settings.h"
 #include "forms/picture_box.h"
 #include "support/key_typing.h"
+#include "support/layout_check.h"
 #include "support/molvane_test.h"
 #include "support/open_window.h"
 
@@ -177,6 +180,114 @@ TEST_F(MotWindowTest, ASteerRadiusBelowOneComputesTheRadiiFromOneAngle) {
     type(*w, SteerRadius, QStringLiteral("-50"));
     EXPECT_EQ(w->noteLineText(), "Steer Radius: Must be above the tractor wheelbase");
     EXPECT_TRUE(w->Data(10)->text().isEmpty());
+}
+
+// A radius typed over an open computation keeps it open, with the track and the angles
+// the other wheels' radii come from, on show and on the keys' walk, until a radius is
+// selected in it; typed key by key or whole, the same.
+TEST_F(MotWindowTest, ARadiusTypedOverAnOpenComputationKeepsItsInputsOnShow) {
+    for (const char* typed : {"60", "\b6\b60"}) {
+        SCOPED_TRACE(typed);
+        auto w = open();
+        type(*w, TractorWheelbase, QStringLiteral("18"));
+        test::TypeIntoInput(*w, SteerRadius, QStringLiteral("0\r"));
+        type(*w, VehicleTrack, QStringLiteral("7"));
+        type(*w, SteerAngleInner, QStringLiteral("30"));
+        test::TypeIntoInput(*w, SteerRadius, QString::fromLatin1(typed));
+        EXPECT_TRUE(w->Frame(4)->isVisibleTo(w.get()));
+        for (int i : {VehicleTrack, SteerAngleOuter, SteerAngleInner})
+            EXPECT_TRUE(w->Label(i)->isVisibleTo(w.get())) << i;
+        EXPECT_EQ(w->Label(VehicleTrack)->caption(), "7");
+        EXPECT_EQ(w->noteLineText(), "Steer Radius: Select Steer Radius in the Turn Radius Computation");
+        // The radius is the inner wheel's: its angle, and the outer one from the track.
+        EXPECT_NEAR(w->Case.steerAngleInner.or0(), std::asin(18.0 / 60) * 180 / M_PI, 1e-9);
+        EXPECT_EQ(w->Label2(3)->text(), " 60  ft");
+        test::PressKey(test::FocusedControl(*w), Qt::Key_Tab);
+        EXPECT_EQ(w->editLabelIndex(), TractorWheelbase);
+        w->Label_Click(SteerAngleInner);
+        test::PressKey(test::FocusedControl(*w), Qt::Key_Tab);
+        EXPECT_EQ(w->editLabelIndex(), SteerRadius);
+        // Selecting the inner radius closes it and shows the off-tracking of 60 ft.
+        w->OptionCopy(3)->click();
+        EXPECT_TRUE(w->Frame(4)->isHidden());
+        EXPECT_TRUE(w->noteLineText().isEmpty());
+        EXPECT_NEAR(w->Case.steerRadius.or0(), 60, 1e-9);
+        EXPECT_EQ(w->Data(10)->text(), " 2.76  ft");
+        EXPECT_TRUE(w->Command(1)->isEnabled());
+    }
+}
+
+// The output stands beside the inputs; the rows of trailers a count does without keep
+// no room, and a count or an overhang box moves neither an input nor the output.
+TEST_F(MotWindowTest, TrailerRowsACountDoesWithoutKeepNoRoom) {
+    auto w = open();
+    type(*w, SteerRadius, QStringLiteral("50"));
+    type(*w, TractorWheelbase, QStringLiteral("20"));
+    const auto at = [&](QWidget* c) {
+        test::SettleLayouts();
+        return QRect(c->mapTo(w.get(), QPoint(0, 0)), c->size());
+    };
+    std::map<int, int> height;
+    QRect output, distance0;
+    for (const char* n : {"3", "1", "2", "0"}) {
+        SCOPED_TRACE(n);
+        type(*w, TrailerNumber, QString::fromLatin1(n));
+        height[QString::fromLatin1(n).toInt()] = at(w->Frame(InputPanel)).height();
+        if (output.isNull()) output = at(w->Frame(OutputPanel)), distance0 = at(w->Label(DistanceZero));
+        EXPECT_EQ(at(w->Frame(OutputPanel)).topLeft(), output.topLeft());
+        EXPECT_EQ(at(w->Label(DistanceZero)), distance0);
+        EXPECT_GT(at(w->Frame(OutputPanel)).left(), at(w->Frame(InputPanel)).right());
+    }
+    EXPECT_LT(height[0], height[1]);
+    EXPECT_LT(height[1], height[2]);
+    EXPECT_LT(height[2], height[3]);
+    // No empty band under the last row on show: the note line follows it.
+    type(*w, TrailerNumber, QStringLiteral("1"));
+    w->Check2(Overhang1Check)->click();
+    EXPECT_EQ(at(w->Frame(OutputPanel)).topLeft(), output.topLeft());
+    EXPECT_TRUE(w->Label(DistanceOne)->isVisibleTo(w.get()));
+    EXPECT_LE(at(w->Frame(InputPanel)).bottom() - at(w->Label(DistanceOne)).bottom(), 4 * w->fontMetrics().height());
+}
+
+// A trailer beyond the count keeps what it holds, a 0 too, typed or read from a case
+// file, and is no reason: one trailer at an inner radius of 60 ft off-tracks 21.0866 ft.
+TEST_F(MotWindowTest, AnUnusedTrailerOfZeroIsNoReasonTypedOrRead) {
+    currentSettings().DecimalPlaces = 4;
+    auto w = open();
+    for (auto [i, t] : {std::pair{SteerRadius, "60"},
+                        {TractorWheelbase, "18"},
+                        {TrailerNumber, "2"},
+                        {Trailer2Wheelbase, "0"},
+                        {TrailerNumber, "1"},
+                        {Trailer1Wheelbase, "42"},
+                        {DistanceZero, "1.5"}})
+        test::TypeIntoInput(*w, i, QString::fromLatin1(t));
+    EXPECT_EQ(w->Data(10)->text(), " 21.0866  ft");
+    EXPECT_TRUE(w->noteLineText().isEmpty());
+    ASSERT_TRUE(w->saveCase(path("one trailer.mot")));
+    auto read = open();
+    ASSERT_TRUE(read->loadCase(path("one trailer.mot")));
+    EXPECT_EQ(read->Case.trailerWheelbase[1], 0.0);
+    EXPECT_EQ(read->Data(10)->text(), " 21.0866  ft");
+    EXPECT_TRUE(read->noteLineText().isEmpty());
+    // Two trailers take it: then it is a size of none.
+    test::TypeIntoInput(*read, TrailerNumber, QStringLiteral("2"));
+    EXPECT_EQ(read->noteLineText(), "Trailer 2 (WB): Must be above 0");
+    EXPECT_TRUE(read->Data(10)->text().isEmpty());
+}
+
+// "Clear" leaves the window as a new one: the inner radius chosen, as its row shows, so
+// the next case typed has its off-tracking.
+TEST_F(MotWindowTest, ClearLeavesTheInnerRadiusChosenAsShown) {
+    auto w = open();
+    w->OptionCopy(7)->click();
+    w->Command(ClearButton)->click();
+    EXPECT_EQ(w->Case.steerRadiusChoice, Inner);
+    EXPECT_TRUE(w->OptionCopy(9)->isChecked());
+    EXPECT_FALSE(w->OptionCopy(7)->isChecked());
+    test::TypeIntoInput(*w, SteerRadius, QStringLiteral("50"));
+    type(*w, TractorWheelbase, QStringLiteral("20"));
+    EXPECT_EQ(w->Data(10)->text(), " 4.17  ft");
 }
 
 TEST_F(MotWindowTest, ACombinationThatCannotTurnItsSteerRadiusShowsNoOffTracking) {

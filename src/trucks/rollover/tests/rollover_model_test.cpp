@@ -161,6 +161,10 @@ TEST(Rollover, CasesWithoutResultSayWhyAndFormNoSpeedLines) {
         {"C/M vertical blank", CmVertical, Quantity(), CmVertical, false},
         {"C/M vertical 0", CmVertical, 0.0, CmVertical, false},
         {"centre of mass outside the track", CmLateral, 20.0, CmLateral, true},
+        {"C/M at the edge of a bed as wide as the track", CmLateral, 0.0, CmLateral, true},
+        // 40 in from the left edge of a 200 in bed: on the bed, beyond the left wheels
+        // only because the bed reaches so far past them.
+        {"a bed wider than the track puts the C/M beyond a wheel", BedWidth, 200.0 / 12, BedWidth, true},
         {"track width blank", TrackWidth, Quantity(), TrackWidth, false},
         {"track width 0", TrackWidth, 0.0, TrackWidth, false},
         {"negative track width", TrackWidth, -8.0, TrackWidth, false},

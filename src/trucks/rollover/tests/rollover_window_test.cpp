@@ -195,6 +195,29 @@ TEST_F(RolloverWindowTest, ImpossibleSizesShowNoResultsAndSayWhy) {
     }
 }
 
+// A centre of mass beyond a wheel names the input that put it there: a bed reaching
+// far past the track for a C/M on it, the C/M Lateral for one off the bed; the reason
+// goes when the cause goes.
+TEST_F(RolloverWindowTest, ACentreOfMassOutsideTheTrackNamesItsCause) {
+    const struct {
+        int input;
+        const char* typed;
+        const char* note;
+    } cases[] = {{BedWidth, "\b\b200", "Bed Width: Puts the C/M outside the track"},
+                 {CmLateral, "\b\b140", "C/M Lateral: Outside the track"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        auto w = open();
+        typeTruck(*w);
+        test::TypeIntoInput(*w, c.input, QString::fromLatin1(c.typed));
+        EXPECT_FALSE(shows(*w, w->Frame(2)));
+        EXPECT_EQ(w->noteLineText(), c.note);
+        test::TypeIntoInput(*w, c.input, c.input == BedWidth ? QStringLiteral("96") : QStringLiteral("40"));
+        EXPECT_TRUE(w->noteLineText().isEmpty());
+        EXPECT_EQ(w->Data(10)->text(), " .4739");
+    }
+}
+
 TEST_F(RolloverWindowTest, WithoutATurnTheThresholdsStandButNoSpeed) {
     // A valid case, then the turn radius emptied, 0 or below: no rollover speed (never
     // "0 M/H"), the thresholds still on show, and the turn radius says why.

@@ -1,5 +1,6 @@
 #include "trucks/weight_balance/wab_window.h"
 
+#include <QtCore/QRegularExpression>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QGroupBox>
@@ -8,9 +9,13 @@
 #include <memory>
 
 #include "core/compute_flags.h"
+#include "core/current_settings.h"
 #include "core/drawing_recorder.h"
 #include "core/graphics_palette.h"
+#include "core/number_format.h"
 #include "core/prompter.h"
+#include "core/settings.h"
+#include "core/unit_factors.h"
 #include "forms/picture_box.h"
 #include "support/key_typing.h"
 #include "support/molvane_test.h"
@@ -60,6 +65,43 @@ TEST_F(WabWindowTest, TypedOptionOneShowsTheOutputsAndBlankHidesThem) {
     EXPECT_EQ(w->Data(14)->text(), " 11848.7394  lbs");
     test::TypeIntoInput(*w, 1, QStringLiteral("5"));
     EXPECT_FALSE(w->Frame(5)->isVisibleTo(w.get()));
+}
+
+// Kilograms are pounds through the program's one factor (LbPerKg), cut as every shown
+// number: a rig typed in pounds shows 18000 lb as 8164.8001 kg (18000 / 2.2045855 is
+// 8164.80014...); one typed in kilograms shows back every tenth it was typed with.
+TEST_F(WabWindowTest, KilogramsAreThePoundsThroughTheOneFactorCut) {
+    Settings kg = Settings::imperialDefaults();
+    kg.set(opt::Pounds, 0);
+    kg.set(opt::Kilograms);
+    const auto cut = [](double lb) {
+        double v = lb / unit::LbPerKg;
+        return " " + FormatDecimals(v, Settings::imperialDefaults()).remove(QRegularExpression("\\.?0+$")) + "  kgs";
+    };
+    auto w = open();
+    const std::pair<int, const char*> pounds[] = {{1, "18000"}, {2, "50"},    {3, "160"}, {4, "170"}, {5, "420"},
+                                                  {6, "14000"}, {7, "48000"}, {8, "220"}, {9, "200"}};
+    for (const auto& [i, t] : pounds) test::TypeIntoInput(*w, i, QString::fromLatin1(t));
+    currentSettings() = kg;
+    w->refresh();
+    EXPECT_EQ(w->Label(1)->caption(), "8164.8001");
+    EXPECT_EQ(w->Data(18)->text(), cut(18000));
+    EXPECT_EQ(w->Data(18)->text(), " 8164.8001  kgs");
+    EXPECT_EQ(w->Data(20)->text(), " 21772.8003  kgs");
+    EXPECT_EQ(w->Data(21)->text(), " 36288.0006  kgs");
+    // Every weight shown is its pounds through the factor, cut.
+    const Quantity* weights[] = {&w->Result.steerAxle,  &w->Result.driveAxle,     &w->Result.trailerAxle,
+                                 &w->Result.axleTotal,  &w->Result.tractor,       &w->Result.componentA,
+                                 &w->Result.componentB, &w->Result.componentTotal};
+    for (int k = 14; k <= 21; ++k) EXPECT_EQ(w->Data(k)->text(), cut(weights[k - 14]->or0())) << k;
+    // Typed in kilograms, the tenths come back as typed.
+    auto typed = open();
+    const std::pair<int, const char*> kilograms[] = {{1, "8164.8"}, {2, "50"},      {3, "160"}, {4, "170"}, {5, "420"},
+                                                     {6, "6350.4"}, {7, "21772.8"}, {8, "220"}, {9, "200"}};
+    for (const auto& [i, t] : kilograms) test::TypeIntoInput(*typed, i, QString::fromLatin1(t));
+    EXPECT_EQ(typed->Data(18)->text(), " 8164.8  kgs");
+    EXPECT_EQ(typed->Data(20)->text(), " 21772.8  kgs");
+    EXPECT_EQ(typed->Data(21)->text(), " 36288  kgs");
 }
 
 TEST_F(WabWindowTest, ResultsThatVanishSayWhy) {
