@@ -17,9 +17,6 @@ struct KnownInputNameFault {
 inline const std::vector<KnownInputNameFault>& KnownInputNameFaults() {
     // clang-format off
     static const std::vector<KnownInputNameFault> faults = {
-        {"LMO", "inputs and outputs: Braking (100): 8 17; Distance: 9 18; Grade: 6 7 15 16; Mu: 5 14; Speed (D): 4 13; Weight: 3 12"},
-        {"PFL", "omni inputs: Weight/Mass/Ratio: 9 10"},
-        {"AMO", "menu: Weight Interval: 46 67; Weight Maximum: 45 66; Weight Minimum: 44 65"},
         {"SCAM", "inputs and brake grid: R-rad (Data): 1097 to 1102; Vload (Data): 1109 to 1114; r-P/D (Data): 1085 to 1090"},
         {"LCA", "inputs: Tire Radius: 5 19"},
         {"SI5", "deck: (M/H): 15 27 28; (sec): 9 to 14; Initial: 55 58 61 64; Nominal Road Friction: 71 72; Restitution - C0: 81 84; and more"},

@@ -676,7 +676,7 @@ TEST_F(LinearMomentumWindowTest, ExitBrakingAbove100IsRefusedAtItsInput) {
         } else {
             EXPECT_TRUE(w->Frame(panel::Output(1))->isHidden()) << k.typed;
             EXPECT_TRUE(w->Result.impactSpeed[1].blank()) << k.typed;
-            EXPECT_TRUE(w->noteLineText().contains(QStringLiteral("Braking (100): Must not be above 100")))
+            EXPECT_TRUE(w->noteLineText().contains(QStringLiteral("Unit 1 Braking (100): Must not be above 100")))
                 << w->noteLineText().toStdString();
         }
     }
