@@ -17,10 +17,7 @@ struct KnownInputNameFault {
 inline const std::vector<KnownInputNameFault>& KnownInputNameFaults() {
     // clang-format off
     static const std::vector<KnownInputNameFault> faults = {
-        {"SCAM", "inputs and brake grid: R-rad (Data): 1097 to 1102; Vload (Data): 1109 to 1114; r-P/D (Data): 1085 to 1090"},
-        {"LCA", "inputs: Tire Radius: 5 19"},
         {"SI5", "deck: (M/H): 15 27 28; (sec): 9 to 14; Initial: 55 58 61 64; Nominal Road Friction: 71 72; Restitution - C0: 81 84; and more"},
-        {"WST", "inputs: Axle Height: 16 21; Weight (LF): 17 22; Weight (LR): 19 24; Weight (RF): 18 23; Weight (RR): 20 25"},
     };
     // clang-format on
     return faults;
