@@ -17,7 +17,6 @@ struct KnownInputNameFault {
 inline const std::vector<KnownInputNameFault>& KnownInputNameFaults() {
     // clang-format off
     static const std::vector<KnownInputNameFault> faults = {
-        {"SI5", "deck: (M/H): 15 27 28; (sec): 9 to 14; Initial: 55 58 61 64; Nominal Road Friction: 71 72; Restitution - C0: 81 84; and more"},
     };
     // clang-format on
     return faults;
