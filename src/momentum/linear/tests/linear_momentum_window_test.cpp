@@ -682,6 +682,20 @@ TEST_F(LinearMomentumWindowTest, ExitBrakingAbove100IsRefusedAtItsInput) {
     }
 }
 
+// Both units' friction inputs read "Mu" (or "Deceleration" "Rate" with rates set): a
+// reason names the unit and the caption in force.
+TEST_F(LinearMomentumWindowTest, AReasonNamesTheUnitsFrictionInputByItsCaption) {
+    auto w = open();
+    typePlaneCase(*w);
+    type(*w, {{in::Speed2, "\b\b0"}, {in::Mu2, "abc"}, {in::Distance2, "50"}});
+    EXPECT_EQ(w->noteLineText(), "Unit 2 Mu: Not a number");
+    currentSettings().set(opt::AccelFactor, 0);
+    currentSettings().set(opt::AccelRate);
+    w->refresh();
+    EXPECT_EQ(w->Labelx(in::Mu2)->text(), "Deceleration");
+    EXPECT_EQ(w->noteLineText(), "Unit 2 Deceleration Rate: Not a number");
+}
+
 TEST_F(LinearMomentumWindowTest, OutputPanelsCaptionAndExplainTheirRows) {
     auto w = open();
     typePlaneCase(*w);
