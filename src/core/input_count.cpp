@@ -18,13 +18,16 @@ void GivenValueCount::add(const Quantity& q, bool counts) {
 QString GivenValueCount::message(int wanted) const { return InputCountMessage(given_, wanted); }
 
 std::vector<FieldNote> GivenValueCount::notes(int wanted, const Quantity* typed) const {
+    if (given_ <= wanted || counted_.empty()) return passedOverNotes(wanted);
+    const bool typedCounts = std::find(counted_.begin(), counted_.end(), typed) != counted_.end();
+    return {{typedCounts ? typed : counted_.back(), QStringLiteral("Too many values given: ") + message(wanted)}};
+}
+
+std::vector<FieldNote> GivenValueCount::passedOverNotes(int wanted) const {
     std::vector<FieldNote> out;
+    if (given_ >= wanted) return out;
     const QString count = message(wanted);
-    if (given_ < wanted) {
-        for (const Quantity* q : passedOver_) out.push_back({q, QStringLiteral("Counts as not given: ") + count});
-    } else if (given_ > wanted && typed && std::find(counted_.begin(), counted_.end(), typed) != counted_.end()) {
-        out.push_back({typed, QStringLiteral("Too many values given: ") + count});
-    }
+    for (const Quantity* q : passedOver_) out.push_back({q, QStringLiteral("Counts as not given: ") + count});
     return out;
 }
 

@@ -120,6 +120,10 @@ void frmTDZSTRIDE::build() {
                              QStringLiteral("Required (Adjusted for grade and braking)"))
                          .unit,
                      InputUnit::Speed);
+        // Both units' panels caption their rows alike: a reason names the unit too.
+        const char* names[] = {"Factor", "Distance", "Time", "Speed (Initial)", "Speed (final)"};
+        for (int f = UnitFactor; f <= UnitSpeedFinal; ++f)
+            nameInput(UnitInput(u, UnitField(f)), QStringLiteral("Unit %1 ").arg(u) + QString::fromLatin1(names[f]));
         for (auto* group : {&Option1, &Option2, &Option3}) {
             QRadioButton* o = (*group)(u);
             const std::int16_t mode = group == &Option1 ? 1 : group == &Option2 ? 2 : 3;

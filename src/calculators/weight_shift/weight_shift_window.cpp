@@ -120,6 +120,18 @@ void frmWShift::build() {
               k < LR ? QStringLiteral("Weight on Wheel when Rear Axle Raised")
                      : QStringLiteral("Weight on Wheel when Front Axle Raised"));
     }
+    // The level and the raised weighings share their captions: a reason names which.
+    const struct {
+        int height, firstWeight;
+        const char* state;
+    } weighings[] = {{LevelAxleHeight, LevelWeightLF, "Level"}, {RaisedAxleHeight, RaisedWeightLF, "Raised"}};
+    for (const auto& w : weighings) {
+        const QString state = QString::fromLatin1(w.state);
+        nameInput(w.height, state + QStringLiteral(" Axle Height"));
+        for (int k = 0; k < 4; ++k)
+            nameInput(w.firstWeight + k,
+                      state + QStringLiteral(" Weight (") + QString::fromLatin1(WheelNames[k]) + QLatin1Char(')'));
+    }
     axle.text(QStringLiteral("Enter Zero (0) to Manually Place CG"))
         ->setToolTip(QStringLiteral("Enter as Axle Height (Level)"));
     axle.stretch();

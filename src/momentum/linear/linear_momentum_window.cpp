@@ -270,6 +270,9 @@ void frmLM::build() {
                    QStringLiteral("Required if Variable Selected"));
         grid.input(Label, in::Interval(c), QStringLiteral("Interval"), {},
                    QStringLiteral("Not Required for Finite Difference Analysis"));
+        // Every column's Maximum and Interval are captioned alike: a reason names the column.
+        nameInput(in::Maximum(c), QString::fromLatin1(heads[c]) + QStringLiteral(" Maximum"));
+        nameInput(in::Interval(c), QString::fromLatin1(heads[c]) + QStringLiteral(" Interval"));
     }
     grid.input(Label, in::RangePercent, QStringLiteral("Range (+/-)"), QStringLiteral("%"),
                QStringLiteral("Range Above and Below Baseline"));
@@ -366,6 +369,13 @@ void frmLM::buildUnitPanel(int u) {
             QStringLiteral("Greater than Zero (ie. 100) (Fragment)"), &Labelx, &Labelxx);
     g.input(Label, in::Departure(u, Distance), QStringLiteral("Distance"), {}, QStringLiteral("Post Impact (Fragment)"),
             &Labelx, &Labelxx);
+    // Both panels caption their rows alike: a reason names the unit too ("Unit 2 Mu").
+    const std::pair<int, const char*> shared[] = {
+        {Weight, "Weight"},          {Speed, "Speed (D)"},          {Mu, "Mu"},
+        {GradeTest, "Grade (Test)"}, {GradeScene, "Grade (Scene)"}, {Braking, "Braking (100)"},
+        {Distance, "Distance"}};
+    for (const auto& [item, name] : shared)
+        nameInput(in::Departure(u, item), QStringLiteral("Unit %1 ").arg(u) + QString::fromLatin1(name));
     // Each unit's inputs edit its approach angle and the exit vehicle of the chosen
     // fragment (bound anew when the fragment changes, see ReadFragmentSelection).
     if (u == 2) addInputFields({{in::KnownV2, InputUnit::Speed, &Case.knownV2}});
@@ -806,11 +816,13 @@ void frmLM::ShowDecelerationLabels(int unit) {
         Labelx(n)->setToolTip(s.on(opt::Imperial) ? QStringLiteral("feet/second/second")
                                                   : QStringLiteral("meters/second/second"));
         Labelxx(n)->setText(QStringLiteral("Rate"));
+        nameInput(n, QStringLiteral("Unit %1 Deceleration Rate").arg(unit));
     } else {
         Label(n)->setToolTip(QStringLiteral("Deceleration Factor"));
         Labelx(n)->setText(QStringLiteral("Mu"));
         Labelx(n)->setToolTip(QStringLiteral("Required"));
         Labelxx(n)->setText(QStringLiteral("Surface"));
+        nameInput(n, QStringLiteral("Unit %1 Mu").arg(unit));
     }
 }
 

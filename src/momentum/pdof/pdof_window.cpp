@@ -205,6 +205,9 @@ void frmPDOF::build() {
             in.grid()->addWidget(box, in.row() - 1, 3);
         }
     }
+    // The two weights share a caption: a reason names them as the formulae do.
+    nameInput(W1, QStringLiteral("Weight/Mass/Ratio W1"));
+    nameInput(W2, QStringLiteral("Weight/Mass/Ratio W2"));
     // The hint "See ToolTip" reads whole in an empty A1, V1 or W2 and in the edit box
     // over it; every input of the panel is as wide, so the column stays even.
     const int inputWidth = InputWidthShowing(*TextS, SeeToolTip);

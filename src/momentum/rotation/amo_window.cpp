@@ -316,6 +316,12 @@ void frmANGmo::buildMenu(QWidget* page) {
     const QStringList& names = cells.variables;
     menu = AddTableMenuCells(m, cells, menuWindow());
     for (int col = 0; col < 3; ++col) dcomRows_.push_back(menu->cell(DcomRow - 1, col));  // cells count rows from 0
+    // Both weight rows read "Weight": a reason names the vehicle, as its input does.
+    const char* heads[] = {" Minimum", " Maximum", " Interval"};
+    for (int col = 0; col < 3; ++col) {
+        nameInput(RowCell(WeightRow) + col, QStringLiteral("V1 Weight") + QString::fromLatin1(heads[col]));
+        nameInput(RowCell(Weight2Row) + col, QStringLiteral("V2 Weight") + QString::fromLatin1(heads[col]));
+    }
 
     auto* variables = new QWidget;
     auto* vg = new QGridLayout(variables);

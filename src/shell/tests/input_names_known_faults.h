@@ -17,17 +17,6 @@ struct KnownInputNameFault {
 inline const std::vector<KnownInputNameFault>& KnownInputNameFaults() {
     // clang-format off
     static const std::vector<KnownInputNameFault> faults = {
-        {"TDD", "slow-motion choices: Distance: 5 11; Time: 6 10"},
-        {"MAN", "inputs: Left Front: 9 13; Left Rear: 8 12; Right Front: 10 14; Right Rear: 11 15"},
-        {"TDM", "animation panel, 360: Unit 1: 17 19; Unit 2: 18 20"},
-        {"LMO", "inputs and outputs: Braking (100): 8 17; Distance: 9 18; Grade: 6 7 15 16; Mu: 5 14; Speed (D): 4 13; Weight: 3 12"},
-        {"PFL", "omni inputs: Weight/Mass/Ratio: 9 10"},
-        {"AMO", "menu: Weight Interval: 46 67; Weight Maximum: 45 66; Weight Minimum: 44 65"},
-        {"ZSTRIDE", "inputs: Distance: 61 66; Factor: 60 65; Speed (Initial): 63 68; Speed (final): 64 69; Time: 62 67"},
-        {"SCAM", "inputs and brake grid: R-rad (Data): 1097 to 1102; Vload (Data): 1109 to 1114; r-P/D (Data): 1085 to 1090"},
-        {"LCA", "inputs: Tire Radius: 5 19"},
-        {"SI5", "deck: (M/H): 15 27 28; (sec): 9 to 14; Initial: 55 58 61 64; Nominal Road Friction: 71 72; Restitution - C0: 81 84; and more"},
-        {"WST", "inputs: Axle Height: 16 21; Weight (LF): 17 22; Weight (LR): 19 24; Weight (RF): 18 23; Weight (RR): 20 25"},
     };
     // clang-format on
     return faults;

@@ -21,10 +21,6 @@ struct KnownTypingWaysFault {
 inline const std::vector<KnownTypingWaysFault>& KnownTypingWaysFaults() {
     // clang-format off
     static const std::vector<KnownTypingWaysFault> faults = {
-        // The "Too many values given" reason names only the input just typed where it
-        // counts: with unit 2's inputs typed before unit 1's, unit 2 stays over its count
-        // and nothing says so.
-        {"TDM", "in reverse order", "QLabel#38 '' was 'Unit 2 Speed (Final): Too many values...'"},
         // Intended, not mended: the order of the inputs is the window's rule, so the case
         // typed in reverse is another case.
         // The key time follows a key frame typed after it.

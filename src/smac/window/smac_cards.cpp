@@ -89,6 +89,12 @@ void frmSMAC::buildCardPanels(QWidget* p) {
         UnitLabel.add(row.v2, unit);
         (void)r;
     };
+    // A row of a panel of both vehicles: a reason names the vehicle ("V2 U - Velocity").
+    auto vehiclePair = [&](GridBuilder& g, const PairRow& row, const QString& name) {
+        pair(g, row);
+        nameInput(row.v1, QStringLiteral("V1 ") + name);
+        nameInput(row.v2, QStringLiteral("V2 ") + name);
+    };
 
     // C(1): program control, with the two unit buttons and the deck-mode button.
     GridBuilder c1(Frame.add(panel::ProgramControl, new QGroupBox(QStringLiteral("C(1) - Program Control"), p)));
@@ -104,6 +110,8 @@ void frmSMAC::buildCardPanels(QWidget* p) {
         v->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
         c1.grid()->addWidget(v, c1.row() - 1, 3);
         Label.add(second, v);
+        // The second column has no caption of its own: a reason names it as the deck does.
+        nameInput(second, CardField(second).name);
     }
     c1.text(QStringLiteral("Input/Output Parameters"));
     // The deck carries no value beside "(In)" and "(Out)": the rows hold the unit buttons.
@@ -126,7 +134,7 @@ void frmSMAC::buildCardPanels(QWidget* p) {
     for (const PairRow& r :
          {PairRow{17, 23, "X - Coordinate"}, PairRow{18, 24, "Y - Coordinate"}, PairRow{19, 25, "PSI - Coordinate"},
           PairRow{20, 26, "Yaw - Velocity"}, PairRow{21, 27, "U - Velocity"}, PairRow{22, 28, "V - Velocity"}})
-        pair(c2, r);
+        vehiclePair(c2, r, Latin(r.caption));
     for (int i : {0, 1})
         connect(Option2(i), &QRadioButton::toggled, this, [this, i](bool on) {
             if (on) RunReported([&] { Option2_Click(i); });
@@ -140,7 +148,7 @@ void frmSMAC::buildCardPanels(QWidget* p) {
           PairRow{32, 41, "Yaw Inertia Moment"}, PairRow{33, 42, "Mass (Weight)"},
           PairRow{34, 43, "Rear Axle Steer Angle"}, PairRow{35, 44, "CG to Front End"},
           PairRow{36, 45, "CG to Rear End"}, PairRow{37, 46, "Overall Width"}})
-        pair(c4, r);
+        vehiclePair(c4, r, Latin(r.caption));
     const std::pair<int, const char*> derived[] = {{1, "Wheelbase"}, {2, "Overall Length"}};
     for (const auto& [k, caption] : derived) {
         c4.grid()->addWidget(new QLabel(Latin(caption), Frame(panel::Dimensions)), c4.row(), 0);
@@ -173,7 +181,7 @@ void frmSMAC::buildCardPanels(QWidget* p) {
     GridBuilder c6(Frame.add(panel::Tires, new QGroupBox(p)));
     for (const PairRow& r :
          {PairRow{47, 51, "RF"}, PairRow{48, 52, "LF"}, PairRow{49, 53, "RR"}, PairRow{50, 54, "LR"}})
-        pair(c6, r);
+        vehiclePair(c6, r, QStringLiteral("Tire Stiffness ") + Latin(r.caption));
     c6.button(Command7, 0, QStringLiteral("V1"));
     c6.button(Command7, 1, QStringLiteral("V2"));
 
@@ -182,7 +190,9 @@ void frmSMAC::buildCardPanels(QWidget* p) {
     for (int t = 1; t <= WheelTableCount; t += 2) {
         c8.text(t == 1 ? QStringLiteral("Wheel Forces") : QStringLiteral(" Steer Angles"));
         const char* rows[] = {"Initial", "Maximum", "Intvl / #"};
-        for (int k = 0; k < 3; ++k) pair(c8, {BeginTimeField(t) + k, BeginTimeField(t + 1) + k, rows[k]});
+        const QString table = t == 1 ? QStringLiteral("Wheel Forces ") : QStringLiteral("Steer Angles ");
+        for (int k = 0; k < 3; ++k)
+            vehiclePair(c8, {BeginTimeField(t) + k, BeginTimeField(t + 1) + k, rows[k]}, table + Latin(rows[k]));
         for (int n : {t, t + 1}) {
             auto* row = new QWidget(Frame(panel::WheelTables));
             auto* l = new QHBoxLayout(row);
@@ -215,9 +225,13 @@ void frmSMAC::buildCardPanels(QWidget* p) {
     GridBuilder c12(
         Frame.add(panel::Friction,
                   new QGroupBox(QStringLiteral("C(12) - Friction and Boundary Properties - Zone 1 / Zone 2"), p)));
-    pair(c12, {67, 69, "Boundary Pt (X)"});
-    pair(c12, {68, 70, "Boundary Pt (Y)"});
-    pair(c12, {71, 72, "Nominal Road Friction"});
+    // The friction panel's two columns are the two zones.
+    for (const PairRow& r : {PairRow{67, 69, "Boundary Pt (X)"}, PairRow{68, 70, "Boundary Pt (Y)"},
+                             PairRow{71, 72, "Nominal Road Friction"}}) {
+        pair(c12, r);
+        nameInput(r.v1, Latin(r.caption) + QStringLiteral(" (Zone 1)"));
+        nameInput(r.v2, Latin(r.caption) + QStringLiteral(" (Zone 2)"));
+    }
     for (int i : {71, 72}) {
         auto* o = Option8.add(i, new QRadioButton(Frame(panel::Friction)));
         o->setAutoExclusive(false);
@@ -239,9 +253,14 @@ void frmSMAC::buildCardPanels(QWidget* p) {
     for (const auto& [i, caption] : criteria) single(c13, i, Latin(caption));
     Label(field::ALAMB)->setToolTip(AlambTip);
     GridBuilder c14(Frame.add(panel::Restitution, new QGroupBox(QStringLiteral("C(14) - Restitution"), p)));
+    // The first column holds vehicle 1's (and both vehicles') coefficients, the second
+    // vehicle 2's.
     for (const PairRow& r : {PairRow{81, 84, "Restitution - C0"}, PairRow{82, 85, "Restitution - C1"},
-                             PairRow{83, 86, "Restitution - C2"}})
+                             PairRow{83, 86, "Restitution - C2"}}) {
         pair(c14, r);
+        nameInput(r.v1, QStringLiteral("V1(+V2) ") + Latin(r.caption));
+        nameInput(r.v2, QStringLiteral("V2 ") + Latin(r.caption));
+    }
     for (int i : {panel::ProgramControl, panel::InitialConditions, panel::Dimensions, panel::Tires, panel::Friction,
                   panel::Restitution})
         SpareRoomAfterLastColumn(Frame(i));
@@ -263,7 +282,8 @@ void frmSMAC::buildOptionPages(QWidget* p) {
 
     // Cards 80 and 85: the damage data of both vehicles and their damaged surfaces.
     GridBuilder dmg(Frame.add(panel::DamageCards, new QGroupBox(QStringLiteral("Optional Cards 80 && 85"), p)));
-    auto pairRow = [&](GridBuilder& g, int v1, int v2, const QString& caption) {
+    // `name`: what tells the row apart beyond its caption (the caption when empty).
+    auto pairRow = [&](GridBuilder& g, int v1, int v2, const QString& caption, const QString& name = {}) {
         g.input(Label, v1, caption, FieldUnitCaption(v1, Case.DeckUnits), CardField(v1).name, &FieldCaption,
                 &UnitLabel);
         auto* v = new ValueLabel(g.container());
@@ -274,6 +294,9 @@ void frmSMAC::buildOptionPages(QWidget* p) {
         g.grid()->addWidget(unit, g.row() - 1, 4);
         Label.add(v2, v);
         UnitLabel.add(v2, unit);
+        // Both vehicles' rows share the caption: a reason names the vehicle.
+        nameInput(v1, QStringLiteral("V1 ") + (name.isEmpty() ? caption : name));
+        nameInput(v2, QStringLiteral("V2 ") + (name.isEmpty() ? caption : name));
     };
     pairRow(dmg, 87, 96, QStringLiteral("Collision Damage Classification (See Help files)"));
     // The damage codes are words ("12FDEW3"), never read as numbers.
@@ -300,9 +323,11 @@ void frmSMAC::buildOptionPages(QWidget* p) {
     GridBuilder pos(Frame.add(panel::PositionCards, new QGroupBox(QStringLiteral("Optional Cards 86 && 87"), p)));
     const char* names[] = {"X", "Y", "PSI", "Aangle"};
     pos.text(QStringLiteral("C(86) Vehicle Impact Positions"));
-    for (int k = 0; k < 4; ++k) pairRow(pos, 165 + k, 170 + k, Latin(names[k]));
+    for (int k = 0; k < 4; ++k)
+        pairRow(pos, 165 + k, 170 + k, Latin(names[k]), QStringLiteral("Impact ") + Latin(names[k]));
     pos.text(QStringLiteral("C(87) Vehicle Rest Positions"));
-    for (int k = 0; k < 4; ++k) pairRow(pos, 105 + k, 110 + k, Latin(names[k]));
+    for (int k = 0; k < 4; ++k)
+        pairRow(pos, 105 + k, 110 + k, Latin(names[k]), QStringLiteral("Rest ") + Latin(names[k]));
     for (QWidget* page : {Frame(panel::DamageCards), Frame(panel::PositionCards)}) SpareRoomAfterLastColumn(page);
 }
 

@@ -133,6 +133,13 @@ void frmSMAC::layOutTablePage(bool opened) {
     WheelTablePage = std::min(WheelTablePage, l.lastPage);
     const int p = WheelTablePage;
     for (int r = 1; r <= GroupRows; ++r) Label3(r)->setText(QString::number(p * WheelPageCells + r));
+    // Only the first group of rows has its entry numbers beside it: a reason names each
+    // cell by its entry and column, as the note on cells that hold no number does.
+    for (int r = 1; r <= WheelPageCells; ++r)
+        for (int k = 0; k < WheelColumns; ++k)
+            nameInput(
+                TableCellInput(k, r),
+                QStringLiteral("Entry %1 %2").arg(p * WheelPageCells + r).arg(QString::fromLatin1(ColumnHeads[k])));
     WheelTableEntries = l.entries;
     WheelTableLastPage = l.lastPage;
     Command1(tablecmd::PreviousPage)->setVisible(l.lastPage == 1 && p == 1);

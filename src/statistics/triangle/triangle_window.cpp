@@ -212,7 +212,8 @@ SolveStatus frmTriangle::solve() {
     // A part typed beyond the three a triangle is solved from says so of itself.
     if (const int edited = editLabelIndex();
         check.state == InputState::TooManyInputs && edited >= AngleAInput && edited <= SideCInput)
-        for (const FieldNote& n : check.parts.notes(3, &PartOf(Case, edited))) noteInput(edited, n.reason);
+        for (const FieldNote& n : check.parts.notes(3, &PartOf(Case, edited)))
+            if (n.field == &PartOf(Case, edited)) noteInput(edited, n.reason);
     // "No triangle" spoke of parts no longer all given.
     if (!check.message && check.state != InputState::Solve && Label21->text() == NoTriangleMessage) Label21->clear();
     showRootChoice(false);

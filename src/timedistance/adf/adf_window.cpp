@@ -428,13 +428,9 @@ SolveStatus frmTDADF::solve() {
     const Settings& s = currentSettings();
     Result = sledMode() ? SolveSled(Case, s) : SolveFactor(Case, s);
     noteFields(Result.notes);
-    // All four given: the value just typed says one is too many (the time, while
-    // another input is edited).
-    if (Result.overDetermined()) {
-        const Quantity* edited = editedField();
-        const std::vector<FieldNote> tooMany = Result.known.notes(3, edited);
-        noteFields(tooMany.empty() ? Result.known.notes(3, &Case.time) : tooMany);
-    }
+    // All four given: the value just typed says one is too many (the time, the last
+    // counted, while another input is edited).
+    if (Result.overDetermined()) noteFields(Result.known.notes(3, editedField()));
     // A result the form will not show takes its formula and the factor of the
     // transfer caption with it.
     Result.status = refuseImpossibleResults(Result.status);

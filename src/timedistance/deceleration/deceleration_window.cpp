@@ -316,6 +316,9 @@ void frmTDDec::build() {
                  {{SlowMotionByTime, QStringLiteral("Time")}, {SlowMotionByDistance, QStringLiteral("Distance ")}});
     slow.input(Label, ReplayTimeInput, QStringLiteral("Time"), QStringLiteral("seconds"));
     slow.input(Label, ReplayDistanceInput, QStringLiteral("Distance"));
+    // The replay point shares its captions with the event's own time and distance.
+    nameInput(ReplayTimeInput, QStringLiteral("Time (Slow Motion)"));
+    nameInput(ReplayDistanceInput, QStringLiteral("Distance (Slow Motion)"));
     slow.input(Label, SlowMotionInput, QStringLiteral("Slow Motion ( X :1)"), QStringLiteral(" : 1"));
     slow.button(Command1, SlowMotionCancel, QStringLiteral("Cancel"));
     slow.button(Command1, SlowMotionExecute, QStringLiteral("Execute"));

@@ -225,10 +225,17 @@ void frmManalysis::build() {
 
     GridBuilder wheels(Frame.add(WheelFrame, new QGroupBox(QStringLiteral("Phase Inputs"), this)));
     const char* wheelNames[] = {"Left Rear", "Left Front", "Right Front", "Right Rear"};
+    // Each wheel has a slip angle and a braking: a reason names the wheel and which.
     wheels.text(QStringLiteral("Slip Angle Adjustment (Degrees)"));
-    for (int w = 0; w < WheelCount; ++w) wheels.input(Label, FirstSlipAdjust + w, QString::fromLatin1(wheelNames[w]));
+    for (int w = 0; w < WheelCount; ++w) {
+        wheels.input(Label, FirstSlipAdjust + w, QString::fromLatin1(wheelNames[w]));
+        nameInput(FirstSlipAdjust + w, QString::fromLatin1(wheelNames[w]) + QStringLiteral(" (Slip Angle)"));
+    }
     wheels.text(QStringLiteral("Percent of Braking (0-100)"));
-    for (int w = 0; w < WheelCount; ++w) wheels.input(Label, FirstBraking + w, QString::fromLatin1(wheelNames[w]));
+    for (int w = 0; w < WheelCount; ++w) {
+        wheels.input(Label, FirstBraking + w, QString::fromLatin1(wheelNames[w]));
+        nameInput(FirstBraking + w, QString::fromLatin1(wheelNames[w]) + QStringLiteral(" (Braking %)"));
+    }
     wheels.button(Command, ClearButton, QStringLiteral("Clear"));
     right->addWidget(Frame(WheelFrame));
 

@@ -383,7 +383,7 @@ bool Determined(EventData& e, const EventPanel& panel, int& missing, std::vector
             const bool determined = known.given() >= 1;
             missing = determined ? 0 : 1;
             if (!determined) {
-                const std::vector<FieldNote> passedOver = known.notes(1, nullptr);
+                const std::vector<FieldNote> passedOver = known.passedOverNotes(1);
                 notes.insert(notes.end(), passedOver.begin(), passedOver.end());
             }
             return determined;
@@ -391,7 +391,7 @@ bool Determined(EventData& e, const EventPanel& panel, int& missing, std::vector
     }
     if (!factorKnown) return false;
     missing = std::max(0, 2 - known.given());
-    const std::vector<FieldNote> passedOver = known.notes(2, nullptr);
+    const std::vector<FieldNote> passedOver = known.passedOverNotes(2);
     notes.insert(notes.end(), passedOver.begin(), passedOver.end());
     return known.given() >= 2;
 }

@@ -131,6 +131,11 @@ void frmTDMV::buildAnimationPanel() {
     sizes.input(Label, Size1Input, QStringLiteral("Unit 1"));
     sizes.input(Label, Size2Input, QStringLiteral("Unit 2"));
     c2->addWidget(sizes.container());
+    // Both panels caption their rows by unit alone: a reason names the panel too.
+    nameInput(Angle1Input, QStringLiteral("Unit 1 Angle (App or Dep)"));
+    nameInput(Angle2Input, QStringLiteral("Unit 2 Angle (App or Dep)"));
+    nameInput(Size1Input, QStringLiteral("Unit 1 Size (1 - 5)"));
+    nameInput(Size2Input, QStringLiteral("Unit 2 Size (1 - 5)"));
     c2->addWidget(Check1.add(choice::PlotTrack, new QCheckBox(QStringLiteral("Plot Unit Track"), setup)));
     c2->addWidget(Check1.add(choice::PlotPointToPoint, new QCheckBox(QStringLiteral("Plot Point to Point"), setup)));
     c2->addStretch(1);

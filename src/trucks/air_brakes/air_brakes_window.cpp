@@ -813,6 +813,8 @@ void frmScam5::ShowWheelGrid() {
                 shown_[std::size_t(cell)].clear();
                 continue;
             }
+            // Each column holds every wheel on the page: a reason names the wheel ("R-rad (2L)").
+            nameInput(GridCellBase + cell, QString::fromLatin1(c.head) + QStringLiteral(" (") + WheelName(w) + u')');
             const Wheel& wh = Case.wheel(w);
             bool visible = true;
             if (c.block == MaxPBlock) visible = Case.enhancedAbs && wh.absOn >= 1;

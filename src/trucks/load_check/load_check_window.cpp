@@ -248,6 +248,11 @@ void LoadCheckWindow::build() {
         InputField f{t.index, u, &Case.inputs[size_t(t.index)], InputField::Kind::Input, FormatOf(u)};
         addInput(veh, f, QString::fromLatin1(t.caption), QString::fromLatin1(t.tip));
     }
+    // The tractor and the trailer each have a tire radius.
+    if (A) {
+        nameInput(DriveTireRadius, QStringLiteral("Tire Radius (Tractor)"));
+        nameInput(TrailerTireRadius, QStringLiteral("Tire Radius (Trailer)"));
+    }
     loads.text(QStringLiteral("Loads "));
     for (const InputText& t : LoadInputs) {
         const InputUnit u = UnitOf(t.index);

@@ -65,12 +65,12 @@ TEST_F(WeightShiftWindowTest, ImpossibleInputsShowNoResultsAndSayWhy) {
         {
             {Wheelbase, "\b\b\b0", "Wheelbase: Must be above 0"},
             {Track, "\b\b-60", "Track: Must be above 0"},
-            {LevelWeightLF, "\b\b\b\b-1000", "Weight (LF): Must not be below 0"},
+            {LevelWeightLF, "\b\b\b\b-1000", "Level Weight (LF): Must not be below 0"},
             {SkidLF, "\b\b-50", "Distance (LF): Must not be below 0"},
             {DragFactorLF, "\b\b-.7", "Drag Factor (LF): Must not be below 0"},
-            {RaisedAxleHeight, "\b\b-40", "Axle Height: Must not be below 0"},
+            {RaisedAxleHeight, "\b\b-40", "Raised Axle Height: Must not be below 0"},
             // The "-" that begins the number is no 0: the typing stays in the level axle height.
-            {LevelAxleHeight, "\b\b-1", "Axle Height: Must not be below 0"},
+            {LevelAxleHeight, "\b\b-1", "Level Axle Height: Must not be below 0"},
             {Wheelbase, "x", "Wheelbase: Not a number"},
         },
         [] {

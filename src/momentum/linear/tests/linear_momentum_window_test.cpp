@@ -676,10 +676,24 @@ TEST_F(LinearMomentumWindowTest, ExitBrakingAbove100IsRefusedAtItsInput) {
         } else {
             EXPECT_TRUE(w->Frame(panel::Output(1))->isHidden()) << k.typed;
             EXPECT_TRUE(w->Result.impactSpeed[1].blank()) << k.typed;
-            EXPECT_TRUE(w->noteLineText().contains(QStringLiteral("Braking (100): Must not be above 100")))
+            EXPECT_TRUE(w->noteLineText().contains(QStringLiteral("Unit 1 Braking (100): Must not be above 100")))
                 << w->noteLineText().toStdString();
         }
     }
+}
+
+// Both units' friction inputs read "Mu" (or "Deceleration" "Rate" with rates set): a
+// reason names the unit and the caption in force.
+TEST_F(LinearMomentumWindowTest, AReasonNamesTheUnitsFrictionInputByItsCaption) {
+    auto w = open();
+    typePlaneCase(*w);
+    type(*w, {{in::Speed2, "\b\b0"}, {in::Mu2, "abc"}, {in::Distance2, "50"}});
+    EXPECT_EQ(w->noteLineText(), "Unit 2 Mu: Not a number");
+    currentSettings().set(opt::AccelFactor, 0);
+    currentSettings().set(opt::AccelRate);
+    w->refresh();
+    EXPECT_EQ(w->Labelx(in::Mu2)->text(), "Deceleration");
+    EXPECT_EQ(w->noteLineText(), "Unit 2 Deceleration Rate: Not a number");
 }
 
 TEST_F(LinearMomentumWindowTest, OutputPanelsCaptionAndExplainTheirRows) {

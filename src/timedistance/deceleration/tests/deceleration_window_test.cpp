@@ -96,6 +96,10 @@ TEST_F(DecelerationWindowTest, TypedExampleShowsResultsAndFormulae) {
     EXPECT_EQ(w->Label89->text(), "Distance: Too many values given: Decrease by 1");
     EXPECT_TRUE(w->Result.stopDistance.blank());
     EXPECT_FALSE(w->Frame(SwerveNoReturnFrame)->isVisible());
+    // An input that is not counted typed next: the count is still over and says so,
+    // at the last value it counted.
+    type(*w, MuInput, ".7");
+    EXPECT_EQ(w->Label89->text(), "Speed (Initial): Too many values given: Decrease by 1");
 
     type(*w, DistanceInput, "");
     type(*w, SpeedFinalInput, "60");

@@ -12,6 +12,7 @@
 #include <QtWidgets/QScrollBar>
 #include <cmath>
 #include <memory>
+#include <vector>
 
 #include "core/anim_state.h"
 #include "core/case_file.h"
@@ -139,6 +140,45 @@ TEST_F(TwoUnitWindowTest, ImpossibleInputShowsNoResultAndSaysWhy) {
     type(*w, 1, SpeedInitialInput, "60");
     type(*w, 1, DistanceInput, "40");
     EXPECT_EQ(w->noteLineText(), "Unit 1 Mu: Must be above 0");
+}
+
+// A unit given more of distance, time and speeds than it solves from says so at one of
+// them, whichever unit was typed last: the one typed last where it counts, else its
+// last value counted. The reason goes with its cause, the other unit's stays.
+TEST_F(TwoUnitWindowTest, EachUnitOverItsCountSaysSoWhateverTheOrderTyped) {
+    for (const bool unit2First : {false, true}) {
+        SCOPED_TRACE(unit2First ? "unit 2 typed first" : "unit 1 typed first");
+        auto w = open();
+        w->Option2(1)->click();
+        w->Option2(2)->click();
+        for (int u : unit2First ? std::vector<int>{2, 1} : std::vector<int>{1, 2}) {
+            type(*w, u, MuInput, ".7");
+            type(*w, u, BrakingInput, "100");
+            type(*w, u, DistanceInput, "40");
+            type(*w, u, TimeInput, "1");
+            type(*w, u, SpeedInitialInput, "60");
+        }
+        EXPECT_FALSE(w->Result.solved());
+        const QString tooMany = QStringLiteral("Too many values given: Decrease by 1");
+        for (int u : {1, 2}) {
+            test::ExpectReasonAt(*w, UnitLabelIndex(u, SpeedInitialInput), tooMany, "typed last in the unit");
+            EXPECT_TRUE(w->noteLineText().contains(QStringLiteral("Unit %1 Speed (Initial): ").arg(u) + tooMany))
+                << w->noteLineText().toStdString();
+        }
+        // Typing the unit's own Mu again, or leaving the input empty, keeps it so.
+        type(*w, 1, MuInput, ".7");
+        test::ExpectReasonAt(*w, UnitLabelIndex(1, SpeedInitialInput), tooMany, "its Mu typed again");
+        test::ExpectReasonAt(*w, UnitLabelIndex(2, SpeedInitialInput), tooMany, "unit 1's Mu typed");
+        // Unit 2's time taken away: its reason goes, unit 1's stays.
+        test::TypeOver(*w, UnitLabelIndex(2, TimeInput), QString());
+        EXPECT_EQ(w->inputNote(UnitLabelIndex(2, SpeedInitialInput)), "");
+        test::ExpectReasonAt(*w, UnitLabelIndex(1, SpeedInitialInput), tooMany, "unit 2 mended");
+        EXPECT_FALSE(w->noteLineText().contains(QStringLiteral("Unit 2"))) << w->noteLineText().toStdString();
+        // Unit 1 mended too, the case solves and nothing is said.
+        test::TypeOver(*w, UnitLabelIndex(1, TimeInput), QString());
+        EXPECT_TRUE(w->Result.solved());
+        EXPECT_EQ(w->noteLineText(), "");
+    }
 }
 
 // Results that cannot be shown are said at the input of the unit they come from, also
