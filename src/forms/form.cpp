@@ -6,7 +6,6 @@
 #include <QtCore/QScopeGuard>
 #include <QtGui/QCloseEvent>
 #include <QtGui/QKeyEvent>
-#include <QtGui/QPainter>
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
@@ -18,7 +17,6 @@
 #include <QtWidgets/QScrollArea>
 #include <QtWidgets/QScrollBar>
 #include <QtWidgets/QStyle>
-#include <QtWidgets/QToolTip>
 #include <QtWidgets/QVBoxLayout>
 #include <algorithm>
 #include <cmath>
@@ -44,6 +42,7 @@
 #include "forms/form_builder.h"
 #include "forms/inline_editor.h"
 #include "forms/key_codes.h"
+#include "forms/message_line.h"
 #include "forms/number_pad.h"
 #include "forms/open_save_dialog.h"
 #include "forms/reading_order.h"
@@ -51,56 +50,6 @@
 #include "platform/help.h"
 
 namespace molvane {
-
-namespace {
-
-// The message line the form gives a window that has none of its own: one line of text
-// high whether it says something or not, so a reason that comes or goes moves
-// nothing; as wide as the window gives it and no wider, so it never widens the
-// window. A reason longer than the line ends in an ellipsis and shows whole in its
-// hint.
-class MessageLine final : public QLabel {
-public:
-    explicit MessageLine(QWidget* parent) : QLabel(parent) {
-        setObjectName(QStringLiteral("NoteLine"));
-        setTextFormat(Qt::PlainText);
-        setProperty("elidesText", true);
-        setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
-        keepOneLine();
-    }
-    QSize sizeHint() const override { return {0, maximumHeight()}; }
-    QSize minimumSizeHint() const override { return sizeHint(); }
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter p(this);
-        const QRect room = contentsRect();
-        style()->drawItemText(&p, room, int(alignment()), palette(), isEnabled(), shownText(room.width()),
-                              foregroundRole());
-    }
-    bool event(QEvent* e) override {
-        if (e->type() == QEvent::ToolTip) {
-            // The whole reason, where the line had to cut it.
-            const auto* help = static_cast<QHelpEvent*>(e);
-            if (shownText(contentsRect().width()) != text())
-                QToolTip::showText(help->globalPos(), text(), this);
-            else
-                QToolTip::hideText();
-            return true;
-        }
-        if (e->type() == QEvent::FontChange) keepOneLine();
-        return QLabel::event(e);
-    }
-
-private:
-    QString shownText(int width) const { return fontMetrics().elidedText(text(), Qt::ElideRight, width); }
-    void keepOneLine() {
-        const QMargins m = contentsMargins();
-        setFixedHeight(fontMetrics().height() + m.top() + m.bottom());
-    }
-};
-
-}  // namespace
 
 Form::Form(QWidget* parent) : QWidget(parent), opening_(std::make_unique<CaseOpening>()) {
     setAttribute(Qt::WA_DeleteOnClose, false);
@@ -586,6 +535,14 @@ void Form::declareMessageLine(QLabel* line) {
     if (line) messageLines_.emplace_back(line);
 }
 
+std::vector<QLabel*> Form::messageLabels() const {
+    std::vector<QLabel*> lines;
+    if (noteLine_) lines.push_back(noteLine_);
+    for (const QPointer<QLabel>& l : messageLines_)
+        if (l && l != noteLine_) lines.push_back(l);
+    return lines;
+}
+
 QString Form::reasonOnShow(int index) const {
     // The names a reason may give: the input's own and those of the inputs with a
     // note (a solve that finds another input missing names that one).
@@ -594,11 +551,7 @@ QString Form::reasonOnShow(int index) const {
     for (const std::map<int, QString>* notes : {&typingNotes_, &solveNotes_})
         for (const auto& [i, note] : *notes)
             if (i != WindowNote && inputNamed(i)) names << inputName(i);
-    std::vector<const QLabel*> lines;
-    if (noteLine_) lines.push_back(noteLine_);
-    for (const QPointer<QLabel>& l : messageLines_)
-        if (l) lines.push_back(l);
-    for (const QLabel* l : lines) {
+    for (const QLabel* l : messageLabels()) {
         if (!l->isVisibleTo(this) || l->width() <= 0 || l->height() <= 0) continue;
         const QString text = l->text().trimmed();
         if (text.isEmpty()) continue;
@@ -892,10 +845,15 @@ QWidget* Form::page() {
 
 void Form::addOwnNoteLine() {
     if (ownNoteLine_) return;
-    auto* line = new MessageLine(this);
+    // One line of text high whether it says something or not, as wide as the window
+    // gives it and no wider (KeepMessageLineRoom).
+    auto* line = new QLabel(this);
+    line->setObjectName(QStringLiteral("NoteLine"));
+    line->setTextFormat(Qt::PlainText);
     // Its text starts where the panels' do.
     const int indent = style()->pixelMetric(QStyle::PM_LayoutLeftMargin, nullptr, this);
     line->setContentsMargins(indent, 0, indent, 0);
+    KeepMessageLineRoom(line);
     if (auto* box = qobject_cast<QBoxLayout*>(layout()); box && box->direction() == QBoxLayout::TopToBottom) {
         box->setSpacing(0);
         box->addWidget(line);
@@ -918,10 +876,10 @@ void Form::setNoteLine(QLabel* line) {
         delete ownNoteLine_.data();
         noteLineWritten_ = false;
     }
-    // A window's own line keeps at least one line's room while it says nothing, so a
-    // reason that comes or goes moves nothing and is in view as soon as it is said.
-    if (line && line != ownNoteLine_ && line->minimumHeight() == 0)
-        line->setMinimumHeight(line->fontMetrics().height());
+    // A window's own line keeps its room as the form's does: at least one line's while it
+    // says nothing, so a reason is in view as soon as it is said, and no more than it
+    // kept while it says a long one, so a reason that comes, goes or grows moves nothing.
+    if (line && line != ownNoteLine_) KeepMessageLineRoom(line);
     noteLine_ = line;
 }
 

@@ -396,6 +396,8 @@ public:
     // case", a message under a table), beside the message line: a test that finds the
     // results gone reads the reason there too (see reasonOnShow).
     void declareMessageLine(QLabel* line);
+    // The message line and the declared message labels, those that are still there.
+    std::vector<QLabel*> messageLabels() const;
     // The reason a user reads on the window for input `index` having no results (or
     // a refused value): the text of the message line or of a declared message label
     // that is on show and names the input or another input with a note; empty: none
