@@ -161,6 +161,9 @@ void Form::caseLoaded() {
 
 bool Form::loadCase(const QString& name) {
     ComputeFlags& c = computeFlags();
+    // What the caption named before the load: a last case kept aside is no file the
+    // window shows any more.
+    const QString captionBefore = caption(), fileBefore = caseFileName_;
     bool notCase = false;
     auto start = [&] {
         setCaptionFileName(name);
@@ -202,7 +205,14 @@ bool Form::loadCase(const QString& name) {
     c.ComputeReady = true;
     const bool loaded = opened && !notCase && !heldNothing;
     if (loaded) caseLoaded();
-    if (!refusal.isEmpty()) refusal += keepUnreadableLastCase(name);
+    if (!refusal.isEmpty()) {
+        bool keptAside = false;
+        refusal += keepUnreadableLastCase(name, keptAside);
+        if (keptAside) {
+            caseFileName_ = fileBefore;
+            setCaption(captionBefore);
+        }
+    }
     if (!refusal.isEmpty() && currentPrompter())
         currentPrompter()->message({programTitle(), refusal, MsgIcon::Error, MsgButtons::Ok, 0});
     return loaded;
@@ -240,7 +250,8 @@ QString SameFileKey(const QString& name) {
 
 }  // namespace
 
-QString Form::keepUnreadableLastCase(const QString& name) {
+QString Form::keepUnreadableLastCase(const QString& name, bool& keptAside) {
+    keptAside = false;
     // Only a file the close would save over, and only a file: a pipe or a folder of
     // that name holds no case to lose.
     const QFileInfo file(CaseFilePath(name));
@@ -250,6 +261,7 @@ QString Form::keepUnreadableLastCase(const QString& name) {
     if (std::none_of(lasts.begin(), lasts.end(), [&](const QString& l) { return SameFileKey(l) == key; })) return {};
     QString kept;
     const SaveResult r = KeepFileAside(file.absoluteFilePath(), &kept);
+    keptAside = r.ok;
     if (r.ok)
         return QStringLiteral(
                    "\r\rIt was kept as \"%1\", and closing the window saves the case on show as a new \"%2\".")

@@ -510,8 +510,13 @@ protected:
     // a file its close saves over, it is kept aside (KeepFileAside) and the sentence
     // returned says where it went; when it cannot be kept, no close saves over it
     // (lastCaseHeld) and the sentence says so. Empty for any other file. loadCase adds
-    // it to its refusal; a window with a load of its own does the same.
-    QString keepUnreadableLastCase(const QString& name);
+    // it to its refusal; a window with a load of its own does the same, and once the
+    // file is kept aside (`keptAside`) its caption no longer names it.
+    QString keepUnreadableLastCase(const QString& name, bool& keptAside);
+    QString keepUnreadableLastCase(const QString& name) {
+        bool keptAside = false;
+        return keepUnreadableLastCase(name, keptAside);
+    }
     // Whether the last case `name` could neither be read nor kept aside: the close
     // then leaves it as it is.
     bool lastCaseHeld(const QString& name) const;
