@@ -2,6 +2,8 @@
 // lays out in a panel, wrapping its text) and the form's line below a page keep their
 // height and their width, so no control moves and the window asks for no more room;
 // a reason too long for the line ends in an ellipsis and its hint shows it whole.
+#include "forms/message_line.h"
+
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
@@ -12,7 +14,6 @@
 #include "forms/form.h"
 #include "forms/form_builder.h"
 #include "forms/label_style.h"
-#include "forms/message_line.h"
 #include "support/key_typing.h"
 #include "support/layout_check.h"
 #include "support/molvane_test.h"
@@ -132,8 +133,9 @@ TEST_F(MessageLineTest, TheFormsOwnLineCutsALongReasonTheSameWay) {
     test::TypeIntoInput(w, 1, QStringLiteral("abc"));
     test::TypeIntoInput(w, 2, QStringLiteral("abc"));
     test::SettleLayouts();
-    const QString whole = "Initial Speed of the Leading Vehicle: Not a number; "
-                          "Final Speed of the Following Vehicle: Not a number";
+    const QString whole =
+        "Initial Speed of the Leading Vehicle: Not a number; "
+        "Final Speed of the Following Vehicle: Not a number";
     ASSERT_EQ(line->text(), whole);
     EXPECT_EQ(line->height(), height);
     EXPECT_TRUE(ShownMessageText(line).endsWith(Ellipsis)) << ShownMessageText(line).toStdString();

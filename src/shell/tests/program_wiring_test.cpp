@@ -121,6 +121,41 @@ TEST_F(ProgramWiringTest, FirstStartConfiguresWritesTheFileAndTheNextStartReadsI
     EXPECT_EQ(readFile(QStringLiteral("MOLVANE.CFG")).toStdString(), written.toStdString());
 }
 
+// The toolbar says which graphics settings and AutoLoad are in force once the
+// Configuration window has taken its defaults: after a settings file that could not be
+// read (the start-up's defaults path), and after Setup > Reset Defaults over a line width
+// and an AutoLoad the user had changed on the toolbar.
+TEST_F(ProgramWiringTest, TheToolbarShowsTheDefaultsTheConfigurationWindowTook) {
+    writeFile(QStringLiteral("MOLVANE.CFG"), "Molvane\r\nwrite.exe\r\n");  // ends after line 2
+    prompter->answers = {answer::Ok};                                      // where the old file went
+    StartedProgram p;
+    p.secondPass();
+    ASSERT_NE(frmCfgMO::instance(), nullptr);
+    p.window.Timer1_Timer();  // the next tick
+    EXPECT_EQ(context().settings.CfgOpt[opt::LineWidth], 3);
+    const QList<QByteArray> lines = readFile(QStringLiteral("MOLVANE.CFG")).split('\n');
+    ASSERT_GE(lines.size(), 17);
+    EXPECT_EQ(lines[16].trimmed(), "3");  // line 17: the line width
+    EXPECT_EQ(p.window.Toolbar->caption(tb::Graphics).toStdString(), "eGraphics [W/3] ");
+    EXPECT_EQ(p.window.Toolbar->caption(tb::AutoLoad).toStdString(), "AutoLoad [On] ");
+    frmCfgMO::instance()->AcceptButton()->click();
+
+    p.window.Toolbar_ButtonMenuClick(QStringLiteral("gLine5"));
+    p.window.Toolbar_ButtonClick(tb::AutoLoad);
+    ASSERT_EQ(p.window.Toolbar->caption(tb::Graphics).toStdString(), "eGraphics [W/5] ");
+    ASSERT_EQ(p.window.Toolbar->caption(tb::AutoLoad).toStdString(), "AutoLoad [Off] ");
+    QAction* reset = nullptr;
+    for (QAction* a : p.window.menuBar()->findChildren<QAction*>())
+        if (a->text() == QLatin1String("Reset Defaults")) reset = a;
+    ASSERT_NE(reset, nullptr);
+    reset->trigger();
+    p.window.Timer1_Timer();
+    EXPECT_EQ(context().settings.CfgOpt[opt::LineWidth], 3);
+    EXPECT_TRUE(context().AutoLoadOn);
+    EXPECT_EQ(p.window.Toolbar->caption(tb::Graphics).toStdString(), "eGraphics [W/3] ");
+    EXPECT_EQ(p.window.Toolbar->caption(tb::AutoLoad).toStdString(), "AutoLoad [On] ");
+}
+
 // The window class of an MDI child, without its namespace ("frmTDDec").
 QString ClassOf(const QMdiSubWindow* s) {
     const QString name = QString::fromLatin1(s->widget()->metaObject()->className());
