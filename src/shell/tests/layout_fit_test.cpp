@@ -95,8 +95,8 @@ struct PlacedProgram : test::StartedProgram {
 
 // The Configuration window shows its options from their top (the scroll bar's handle
 // at the top with them, the first path row in view), and where the window is taller
-// than its options its buttons stand right below the last path row, the room left
-// over below them.
+// than its options its buttons stand right below the last path row and no empty band
+// is left below them (the rows of options share the room left over).
 void ExpectConfigurationOpensAtItsTop(frmCfgMO* cfg) {
     auto* scroll = cfg->findChild<QAbstractScrollArea*>(QStringLiteral("ConfigScroll"));
     ASSERT_NE(scroll, nullptr);
@@ -111,6 +111,8 @@ void ExpectConfigurationOpensAtItsTop(frmCfgMO* cfg) {
         const int gap = cfg->AcceptButton()->mapToGlobal(QPoint(0, 0)).y() -
                         cfg->Label(6)->mapToGlobal(QPoint(0, cfg->Label(6)->height())).y();
         EXPECT_LE(gap, test::EmptyBandLines * cfg->fontMetrics().height()) << "below the path rows";
+        const int foot = cfg->height() - cfg->AcceptButton()->mapTo(cfg, QPoint(0, cfg->AcceptButton()->height())).y();
+        EXPECT_LE(foot, test::EmptyBandLines * cfg->fontMetrics().height()) << "below the buttons";
     }
 }
 
