@@ -505,6 +505,27 @@ void TypeTheLongestReason(Form* form, test::ScriptedPrompter& prompter) {
     prompter.answers.clear();
 }
 
+// The room the window needs with a reason (`needs`) beyond what it needs without it, as
+// an offence; none where the reason asks for nothing.
+QStringList RoomGrown(const QSize& without, const QSize& needs, const QString& why) {
+    if (needs.width() <= without.width() && needs.height() <= without.height()) return {};
+    return {QStringLiteral("the window's room grew from %1x%2 to %3x%4 %5")
+                .arg(without.width())
+                .arg(without.height())
+                .arg(needs.width())
+                .arg(needs.height())
+                .arg(why)};
+}
+
+// The user's font a third larger.
+QFont ThirdLarger(QFont font) {
+    if (font.pointSizeF() > 0)
+        font.setPointSizeF(font.pointSizeF() * 4 / 3);
+    else
+        font.setPixelSize(font.pixelSize() * 4 / 3);
+    return font;
+}
+
 QString QuotedReason(const QString& said) {
     return QLatin1Char('"') + (said.size() > 60 ? said.left(57) + QStringLiteral("...") : said) + QLatin1Char('"');
 }
@@ -525,14 +546,7 @@ QStringList LongestReasonOffences(Form* form, QWidget* frame) {
     test::SettleLayouts();
     out << test::MovedControls(saying, test::ControlPlaces(form),
                                QStringLiteral("as its message line says nothing in place of %1").arg(reason));
-    const QSize without = frame->sizeHint();
-    if (needs.width() > without.width() || needs.height() > without.height())
-        out << QStringLiteral("the window's room grew from %1x%2 to %3x%4 as its message line says %5")
-                   .arg(without.width())
-                   .arg(without.height())
-                   .arg(needs.width())
-                   .arg(needs.height())
-                   .arg(reason);
+    out << RoomGrown(frame->sizeHint(), needs, QStringLiteral("as its message line says ") + reason);
     return out;
 }
 
@@ -586,14 +600,7 @@ QStringList EachReasonOffences(Form* form, QWidget* frame, test::ScriptedPrompte
                                          .arg(i);
                 out << test::MovedControls(places, test::ControlPlaces(form),
                                            QStringLiteral("when its message line no longer says ") + what);
-                const QSize without = frame->sizeHint();
-                if (needs.width() > without.width() || needs.height() > without.height())
-                    out << QStringLiteral("the window's room grew from %1x%2 to %3x%4 for its message line saying %5")
-                               .arg(without.width())
-                               .arg(without.height())
-                               .arg(needs.width())
-                               .arg(needs.height())
-                               .arg(what);
+                out << RoomGrown(frame->sizeHint(), needs, QStringLiteral("for its message line saying ") + what);
             }
             if (!form->isUnloaded()) test::TypeOver(*form, i, back);
         }
@@ -658,12 +665,7 @@ TEST_F(LayoutFitTest, EveryRegisteredWindowKeepsItsRoomWhateverItsMessageLineSay
         };
         walk(QStringLiteral("longest reason"), QStringLiteral("each reason"));
         const QFont normal = QApplication::font();
-        QFont larger = normal;
-        if (larger.pointSizeF() > 0)
-            larger.setPointSizeF(larger.pointSizeF() * 4 / 3);
-        else
-            larger.setPixelSize(larger.pixelSize() * 4 / 3);
-        QApplication::setFont(larger);
+        QApplication::setFont(ThirdLarger(normal));
         walk(QStringLiteral("larger font, longest reason"), {});
         QApplication::setFont(normal);
     });
@@ -674,12 +676,7 @@ TEST_F(LayoutFitTest, EveryRegisteredWindowKeepsItsRoomWhateverItsMessageLineSay
 TEST_F(LayoutFitTest, EveryRegisteredWindowInEachViewInALargerFont) {
     OnLayoutScreens([&] {
         const QFont normal = QApplication::font();
-        QFont larger = normal;
-        if (larger.pointSizeF() > 0)
-            larger.setPointSizeF(larger.pointSizeF() * 4 / 3);
-        else
-            larger.setPixelSize(larger.pixelSize() * 4 / 3);
-        QApplication::setFont(larger);
+        QApplication::setFont(ThirdLarger(normal));
         walkEveryRegisteredWindow(QStringLiteral("larger font, "));
         QApplication::setFont(normal);
     });
