@@ -628,8 +628,14 @@ TEST_F(LayoutFitTest, EveryRegisteredWindowKeepsItsRoomWhateverItsMessageLineSay
         const auto walk = [&](const QString& view, const QString& eachReason) {
             for (const QString& tag : tags) {
                 SCOPED_TRACE(tag.toStdString());
-                QPointer<Form> form = qobject_cast<Form*>(currentModules()->openDefault(tag));
-                if (!form) continue;
+                QPointer<QWidget> opened = qobject_cast<QWidget*>(currentModules()->openDefault(tag));
+                QPointer<Form> form = qobject_cast<Form*>(opened.data());
+                if (!form) {
+                    // A window that is no form (the printing window) has no message line.
+                    if (opened) opened->close();
+                    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+                    continue;
+                }
                 test::SettleLayouts();
                 QPointer<QWidget> frame =
                     qobject_cast<QMdiSubWindow*>(form->parentWidget()) ? form->parentWidget() : form;
