@@ -45,8 +45,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const ConfigLoadOutcome outcome = ConfigLoad(o, fuzz::Bytes(data, size), c);
     Require(outcome != ConfigLoadOutcome::FromMemory, "a load outside a silent save reads the file");
     RequireOneChoicePerFrame(o);
+    // The defaults withdraw the window's size and leave the toolbar's captions to follow.
     if (outcome == ConfigLoadOutcome::Defaults)
-        Require(mailboxCode == mailbox::None, "the defaults leave the mailbox empty");
+        Require(mailboxCode == mailbox::ApplySettings, "the defaults leave only the toolbar's refresh in the mailbox");
 
     // Accept: the settings the program then works with.
     const QByteArray accepted = Accepted(o, c);

@@ -19,11 +19,10 @@ namespace molvane {
 
 namespace {
 
-std::atomic<int> g_faultStep{-1};
-std::atomic<int> g_faultError{0};
+// The errno a test asked each step to fail with, or 0.
+std::atomic<int> g_faultErrors[4] = {0, 0, 0, 0};
 
-// The errno a test asked this step to fail with, or 0.
-int InjectedFault(SaveStep step) { return g_faultStep.load() == int(step) ? g_faultError.load() : 0; }
+int InjectedFault(SaveStep step) { return g_faultErrors[int(step)].load(); }
 
 QString Native(const QString& path) { return QDir::toNativeSeparators(path); }
 
@@ -85,15 +84,10 @@ void IgnoreFileSizeLimitSignal() { std::signal(SIGXFSZ, SIG_IGN); }
 
 QString SystemErrorText(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
 
-SaveFaultInjection::SaveFaultInjection(SaveStep step, int error) {
-    g_faultError = error;
-    g_faultStep = int(step);
-}
+SaveFaultInjection::SaveFaultInjection(SaveStep step, int error)
+    : step_(step), before_(g_faultErrors[int(step)].exchange(error)) {}
 
-SaveFaultInjection::~SaveFaultInjection() {
-    g_faultStep = -1;
-    g_faultError = 0;
-}
+SaveFaultInjection::~SaveFaultInjection() { g_faultErrors[int(step_)] = before_; }
 
 SafeFileWriter::SafeFileWriter(const QString& path, const SaveOptions& options) : path_(path), options_(options) {
     if (path.isEmpty()) {
@@ -249,7 +243,8 @@ SaveResult KeepFileAside(const QString& from, QString* kept) {
     // Far more kept copies than anyone keeps; past them the file stays where it is.
     for (int n = 1; n <= 999 && error == EEXIST; ++n) {
         const QString to = from + (n == 1 ? QStringLiteral(".bad") : QStringLiteral(".%1.bad").arg(n));
-        error = RenameWithoutReplacing(source, QFile::encodeName(to));
+        const int injected = InjectedFault(SaveStep::Rename);
+        error = injected ? injected : RenameWithoutReplacing(source, QFile::encodeName(to));
         if (error == 0) {
             SyncFolderOf(to);
             if (kept) *kept = to;

@@ -66,13 +66,19 @@ private:
 enum class SaveStep { Create, Write, Sync, Rename };
 
 // While one exists, every save fails at `step` as if the system had returned
-// `error` (an errno value such as ENOSPC). For tests of the callers' handling.
+// `error` (an errno value such as ENOSPC); a file kept aside (KeepFileAside) fails as
+// at a rename. Injections at several steps hold together (a read-only folder: Create
+// and Rename). For tests of the callers' handling.
 class SaveFaultInjection {
 public:
     SaveFaultInjection(SaveStep step, int error);
     ~SaveFaultInjection();
     SaveFaultInjection(const SaveFaultInjection&) = delete;
     SaveFaultInjection& operator=(const SaveFaultInjection&) = delete;
+
+private:
+    SaveStep step_;
+    int before_;
 };
 
 enum class ReadStatus {

@@ -5,7 +5,6 @@
 #include <QtCore/QScopeGuard>
 #include <QtGui/QCloseEvent>
 #include <QtGui/QKeyEvent>
-#include <QtGui/QPainter>
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
@@ -17,7 +16,6 @@
 #include <QtWidgets/QScrollArea>
 #include <QtWidgets/QScrollBar>
 #include <QtWidgets/QStyle>
-#include <QtWidgets/QToolTip>
 #include <QtWidgets/QVBoxLayout>
 #include <algorithm>
 #include <cmath>
@@ -43,6 +41,7 @@
 #include "forms/form_builder.h"
 #include "forms/inline_editor.h"
 #include "forms/key_codes.h"
+#include "forms/message_line.h"
 #include "forms/number_pad.h"
 #include "forms/open_save_dialog.h"
 #include "forms/reading_order.h"
@@ -50,56 +49,6 @@
 #include "platform/help.h"
 
 namespace molvane {
-
-namespace {
-
-// The message line the form gives a window that has none of its own: one line of text
-// high whether it says something or not, so a reason that comes or goes moves
-// nothing; as wide as the window gives it and no wider, so it never widens the
-// window. A reason longer than the line ends in an ellipsis and shows whole in its
-// hint.
-class MessageLine final : public QLabel {
-public:
-    explicit MessageLine(QWidget* parent) : QLabel(parent) {
-        setObjectName(QStringLiteral("NoteLine"));
-        setTextFormat(Qt::PlainText);
-        setProperty("elidesText", true);
-        setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
-        keepOneLine();
-    }
-    QSize sizeHint() const override { return {0, maximumHeight()}; }
-    QSize minimumSizeHint() const override { return sizeHint(); }
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter p(this);
-        const QRect room = contentsRect();
-        style()->drawItemText(&p, room, int(alignment()), palette(), isEnabled(), shownText(room.width()),
-                              foregroundRole());
-    }
-    bool event(QEvent* e) override {
-        if (e->type() == QEvent::ToolTip) {
-            // The whole reason, where the line had to cut it.
-            const auto* help = static_cast<QHelpEvent*>(e);
-            if (shownText(contentsRect().width()) != text())
-                QToolTip::showText(help->globalPos(), text(), this);
-            else
-                QToolTip::hideText();
-            return true;
-        }
-        if (e->type() == QEvent::FontChange) keepOneLine();
-        return QLabel::event(e);
-    }
-
-private:
-    QString shownText(int width) const { return fontMetrics().elidedText(text(), Qt::ElideRight, width); }
-    void keepOneLine() {
-        const QMargins m = contentsMargins();
-        setFixedHeight(fontMetrics().height() + m.top() + m.bottom());
-    }
-};
-
-}  // namespace
 
 Form::Form(QWidget* parent) : QWidget(parent), opening_(std::make_unique<CaseOpening>()) {
     setAttribute(Qt::WA_DeleteOnClose, false);
@@ -211,6 +160,9 @@ void Form::caseLoaded() {
 
 bool Form::loadCase(const QString& name) {
     ComputeFlags& c = computeFlags();
+    // What the caption named before the load: a last case kept aside is no file the
+    // window shows any more.
+    const QString captionBefore = caption(), fileBefore = caseFileName_;
     bool notCase = false;
     auto start = [&] {
         setCaptionFileName(name);
@@ -252,7 +204,14 @@ bool Form::loadCase(const QString& name) {
     c.ComputeReady = true;
     const bool loaded = opened && !notCase && !heldNothing;
     if (loaded) caseLoaded();
-    if (!refusal.isEmpty()) refusal += keepUnreadableLastCase(name);
+    if (!refusal.isEmpty()) {
+        bool keptAside = false;
+        refusal += keepUnreadableLastCase(name, keptAside);
+        if (keptAside) {
+            caseFileName_ = fileBefore;
+            setCaption(captionBefore);
+        }
+    }
     if (!refusal.isEmpty() && currentPrompter())
         currentPrompter()->message({programTitle(), refusal, MsgIcon::Error, MsgButtons::Ok, 0});
     return loaded;
@@ -290,7 +249,8 @@ QString SameFileKey(const QString& name) {
 
 }  // namespace
 
-QString Form::keepUnreadableLastCase(const QString& name) {
+QString Form::keepUnreadableLastCase(const QString& name, bool& keptAside) {
+    keptAside = false;
     // Only a file the close would save over, and only a file: a pipe or a folder of
     // that name holds no case to lose.
     const QFileInfo file(CaseFilePath(name));
@@ -300,6 +260,7 @@ QString Form::keepUnreadableLastCase(const QString& name) {
     if (std::none_of(lasts.begin(), lasts.end(), [&](const QString& l) { return SameFileKey(l) == key; })) return {};
     QString kept;
     const SaveResult r = KeepFileAside(file.absoluteFilePath(), &kept);
+    keptAside = r.ok;
     if (r.ok)
         return QStringLiteral(
                    "\r\rIt was kept as \"%1\", and closing the window saves the case on show as a new \"%2\".")
@@ -585,6 +546,14 @@ void Form::declareMessageLine(QLabel* line) {
     if (line) messageLines_.emplace_back(line);
 }
 
+std::vector<QLabel*> Form::messageLabels() const {
+    std::vector<QLabel*> lines;
+    if (noteLine_) lines.push_back(noteLine_);
+    for (const QPointer<QLabel>& l : messageLines_)
+        if (l && l != noteLine_) lines.push_back(l);
+    return lines;
+}
+
 QString Form::reasonOnShow(int index) const {
     // The names a reason may give: the input's own and those of the inputs with a
     // note (a solve that finds another input missing names that one).
@@ -593,11 +562,7 @@ QString Form::reasonOnShow(int index) const {
     for (const std::map<int, QString>* notes : {&typingNotes_, &solveNotes_})
         for (const auto& [i, note] : *notes)
             if (i != WindowNote && inputNamed(i)) names << inputName(i);
-    std::vector<const QLabel*> lines;
-    if (noteLine_) lines.push_back(noteLine_);
-    for (const QPointer<QLabel>& l : messageLines_)
-        if (l) lines.push_back(l);
-    for (const QLabel* l : lines) {
+    for (const QLabel* l : messageLabels()) {
         if (!l->isVisibleTo(this) || l->width() <= 0 || l->height() <= 0) continue;
         const QString text = l->text().trimmed();
         if (text.isEmpty()) continue;
@@ -891,10 +856,15 @@ QWidget* Form::page() {
 
 void Form::addOwnNoteLine() {
     if (ownNoteLine_) return;
-    auto* line = new MessageLine(this);
+    // One line of text high whether it says something or not, as wide as the window
+    // gives it and no wider (KeepMessageLineRoom).
+    auto* line = new QLabel(this);
+    line->setObjectName(QStringLiteral("NoteLine"));
+    line->setTextFormat(Qt::PlainText);
     // Its text starts where the panels' do.
     const int indent = style()->pixelMetric(QStyle::PM_LayoutLeftMargin, nullptr, this);
     line->setContentsMargins(indent, 0, indent, 0);
+    KeepMessageLineRoom(line);
     if (auto* box = qobject_cast<QBoxLayout*>(layout()); box && box->direction() == QBoxLayout::TopToBottom) {
         box->setSpacing(0);
         box->addWidget(line);
@@ -917,10 +887,10 @@ void Form::setNoteLine(QLabel* line) {
         delete ownNoteLine_.data();
         noteLineWritten_ = false;
     }
-    // A window's own line keeps at least one line's room while it says nothing, so a
-    // reason that comes or goes moves nothing and is in view as soon as it is said.
-    if (line && line != ownNoteLine_ && line->minimumHeight() == 0)
-        line->setMinimumHeight(line->fontMetrics().height());
+    // A window's own line keeps its room as the form's does: at least one line's while it
+    // says nothing, so a reason is in view as soon as it is said, and no more than it
+    // kept while it says a long one, so a reason that comes, goes or grows moves nothing.
+    if (line && line != ownNoteLine_) KeepMessageLineRoom(line);
     noteLine_ = line;
 }
 

@@ -396,6 +396,8 @@ public:
     // case", a message under a table), beside the message line: a test that finds the
     // results gone reads the reason there too (see reasonOnShow).
     void declareMessageLine(QLabel* line);
+    // The message line and the declared message labels, those that are still there.
+    std::vector<QLabel*> messageLabels() const;
     // The reason a user reads on the window for input `index` having no results (or
     // a refused value): the text of the message line or of a declared message label
     // that is on show and names the input or another input with a note; empty: none
@@ -508,8 +510,13 @@ protected:
     // a file its close saves over, it is kept aside (KeepFileAside) and the sentence
     // returned says where it went; when it cannot be kept, no close saves over it
     // (lastCaseHeld) and the sentence says so. Empty for any other file. loadCase adds
-    // it to its refusal; a window with a load of its own does the same.
-    QString keepUnreadableLastCase(const QString& name);
+    // it to its refusal; a window with a load of its own does the same, and once the
+    // file is kept aside (`keptAside`) its caption no longer names it.
+    QString keepUnreadableLastCase(const QString& name, bool& keptAside);
+    QString keepUnreadableLastCase(const QString& name) {
+        bool keptAside = false;
+        return keepUnreadableLastCase(name, keptAside);
+    }
     // Whether the last case `name` could neither be read nor kept aside: the close
     // then leaves it as it is.
     bool lastCaseHeld(const QString& name) const;

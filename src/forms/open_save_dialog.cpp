@@ -3,6 +3,8 @@
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
 #include <QtWidgets/QFileDialog>
+#include <QtWidgets/QHeaderView>
+#include <QtWidgets/QTreeView>
 
 #include "core/file_chooser.h"
 #include "core/program_paths.h"
@@ -82,8 +84,10 @@ QString QtFileFilter(const QString& classicFilter) {
     return out.join(QStringLiteral(";;"));
 }
 
-QString QtFileChooser::choose(const FileRequest& request) {
-    QFileDialog dialog(parent_, request.title, request.folder, QtFileFilter(request.filter));
+void SetUpFileDialog(QFileDialog& dialog, const FileRequest& request) {
+    dialog.setWindowTitle(request.title);
+    dialog.setDirectory(request.folder);
+    if (const QString filter = QtFileFilter(request.filter); !filter.isEmpty()) dialog.setNameFilter(filter);
     dialog.setAcceptMode(request.open ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
     dialog.setFileMode(request.open ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
     // Replacing a case file destroys the one that was there: the user confirms it.
@@ -95,6 +99,18 @@ QString QtFileChooser::choose(const FileRequest& request) {
         dialog.setFileMode(QFileDialog::Directory);
         dialog.setOption(QFileDialog::ShowDirsOnly, true);
     }
+    // The list of Qt's own dialog: a size ("134 bytes"), a type and a date are read
+    // whole or not at all, so their columns follow their texts; the name takes the rest.
+    if (auto* list = dialog.findChild<QTreeView*>(QStringLiteral("treeView"))) {
+        QHeaderView* header = list->header();
+        for (int column = 1; column < header->count(); ++column)
+            header->setSectionResizeMode(column, QHeaderView::ResizeToContents);
+    }
+}
+
+QString QtFileChooser::choose(const FileRequest& request) {
+    QFileDialog dialog(parent_);
+    SetUpFileDialog(dialog, request);
     if (dialog.exec() != QDialog::Accepted) return {};
     const QStringList files = dialog.selectedFiles();
     return files.isEmpty() ? QString() : QDir::toNativeSeparators(files.front());

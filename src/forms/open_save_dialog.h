@@ -4,6 +4,7 @@
 
 #include "core/file_chooser.h"
 
+class QFileDialog;
 class QWidget;
 
 namespace molvane {
@@ -40,7 +41,13 @@ QString SaveExtension(const FileDialogRequest& request);
 // description describes itself.
 QString QtFileFilter(const QString& classicFilter);
 
-// The real chooser: Qt's file dialog. Saving over an existing file asks first.
+// Sets Qt's file dialog up for `request` as the real chooser shows it: its title,
+// folder, filter, mode and the name's extension. Saving over an existing file asks
+// first. Where the dialog is Qt's own (not the desktop's), its list shows every size,
+// type and date whole: those columns take the width their texts need.
+void SetUpFileDialog(QFileDialog& dialog, const FileRequest& request);
+
+// The real chooser: Qt's file dialog (SetUpFileDialog).
 class QtFileChooser final : public FileChooser {
 public:
     explicit QtFileChooser(QWidget* parent = nullptr) : parent_(parent) {}

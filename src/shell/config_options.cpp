@@ -381,7 +381,11 @@ ConfigLoadOutcome ConfigLoad(ConfigOptions& o, QByteArrayView bytes, ProgramCont
     Settings& s = c.settings;
     const auto defaults = [&] {
         ConfigDefaults(o, c);
-        c.postMainCommand(mailbox::None);  // withdraws what the default clicks posted
+        // The default clicks posted the window's size and the toolbar's captions: the
+        // size is withdrawn (the main window stays as it is), the captions are not, so
+        // the toolbar says which line width, background and AutoLoad are in force now
+        // rather than what stood before the defaults.
+        c.postMainCommand(mailbox::ApplySettings);
         return ConfigLoadOutcome::Defaults;
     };
     if (s.DecimalPlaces < 1) return defaults();

@@ -76,18 +76,20 @@ void frmCfgMO::buildControls() {
     // laptop screen, large scaling); the buttons stay in view below them, so Accept
     // can always be reached.
     auto* outer = new QVBoxLayout(this);
-    // The area asks for its whole page, so the buttons below it stand right under the
-    // path rows in a window taller than the page (the room left over goes below them).
+    // The area asks for its whole page and takes the room the window has: in a window
+    // taller than the page (it is always shown maximised) the rows of options share what
+    // is left over, so no band stays empty below the buttons, and the buttons stand
+    // right under the path rows.
     auto* scroll = NewPageScrollArea(this);
     scroll->setObjectName(QStringLiteral("ConfigScroll"));
-    scroll->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    scroll->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
     auto* page = new QWidget(scroll);
     auto* pageLayout = new QVBoxLayout(page);
     auto* grid = new QGridLayout;
     grid->setVerticalSpacing(4);
-    pageLayout->addLayout(grid);
+    pageLayout->addLayout(grid, 1);
     const auto& frames = ConfigFrames();
     for (std::size_t f = 0; f < frames.size(); ++f) {
         auto* box = new QGroupBox(frames[f].caption, page);
@@ -126,6 +128,7 @@ void frmCfgMO::buildControls() {
     }
     grid->addWidget(colours, int(frames.size()) / 5, int(frames.size()) % 5, 1, 5 - int(frames.size()) % 5,
                     Qt::AlignLeft | Qt::AlignTop);
+    for (int row = 0; row < grid->rowCount(); ++row) grid->setRowStretch(row, 1);
 
     // Path rows: title, the path (typed or browsed), Browse.
     auto* paths = new QWidget(page);
@@ -168,7 +171,6 @@ void frmCfgMO::buildControls() {
     buttons->addWidget(accept_);
     connect(accept_, &QPushButton::clicked, this, [this] { Command1_Click(1); });
     outer->addLayout(buttons);
-    outer->addStretch(1);
     syncControls();
 }
 

@@ -288,7 +288,11 @@ void frmMain::sharedTail(bool second) {
         const double build = c.BuildDate.toDouble(&sameBuild);
         sameBuild = sameBuild && c.StoredBuildDate == build;
         if (!settingsReadOnce_ || !sameBuild) {
-            if (!settingsReadOnce_) tellSettingsSetAside(SetAsideSettingsFile(c.ProgramFolder));
+            if (!settingsReadOnce_) {
+                QString notKept;
+                const QString keptAs = SetAsideSettingsFile(c.ProgramFolder, &notKept);
+                tellSettingsSetAside(keptAs, notKept);
+            }
             c.yieldEvents();
             if (hooks.showConfiguration) hooks.showConfiguration();
         }
@@ -314,7 +318,7 @@ void frmMain::settingsStep(bool second) {
         }
     }
     if (out.repairNeeded) Message(c.ProgramTitle, ConsistencyMessage(), MsgIcon::Information);
-    tellSettingsSetAside(out.keptAs);
+    tellSettingsSetAside(out.keptAs, out.notKept);
     if (out.repairNeeded) {
         if (hooks.resetDefaults)
             hooks.resetDefaults();
@@ -323,11 +327,11 @@ void frmMain::settingsStep(bool second) {
     }
 }
 
-void frmMain::tellSettingsSetAside(const QString& keptAs) {
+void frmMain::tellSettingsSetAside(const QString& keptAs, const QString& notKept) {
     // Said once a start, before the Configuration window asks for new settings.
-    if (keptAs.isEmpty() || settingsAsideTold_) return;
+    if ((keptAs.isEmpty() && notKept.isEmpty()) || settingsAsideTold_) return;
     settingsAsideTold_ = true;
-    Message(ctx().ProgramTitle, SettingsSetAsideMessage(keptAs), MsgIcon::Information);
+    Message(ctx().ProgramTitle, keptAs.isEmpty() ? notKept : SettingsSetAsideMessage(keptAs), MsgIcon::Information);
 }
 
 void frmMain::openCommandLineFile() {

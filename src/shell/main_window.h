@@ -217,7 +217,9 @@ private:
     int passes_ = 0;
     bool settingsReadOnce_ = false;
     bool settingsAsideTold_ = false;  // the user learnt where an unreadable settings file went
-    void tellSettingsSetAside(const QString& keptAs);
+    // Where an unreadable settings file was kept (`keptAs`), or why it could not be
+    // (`notKept`, the whole message); said once a start.
+    void tellSettingsSetAside(const QString& keptAs, const QString& notKept = {});
     bool versionCheckStarted_ = false;
     bool ending_ = false;
     bool unloading_ = false;

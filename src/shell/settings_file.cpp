@@ -343,7 +343,7 @@ SaveResult WriteSettingsFile(ProgramContext& c) {
     return SaveFileSafely(c.programFile(QString::fromLatin1(SettingsFileName)), SettingsFileText(d));
 }
 
-QString SetAsideSettingsFile(const QString& programFolder) {
+QString SetAsideSettingsFile(const QString& programFolder, QString* notKept) {
     const QString path = FindFileNoCase(programFolder, QString::fromLatin1(SettingsFileName));
     const QFileInfo info(path);
     if (!info.exists() || IsSpecialFile(path)) return {};
@@ -355,13 +355,24 @@ QString SetAsideSettingsFile(const QString& programFolder) {
     // aside as well. A copy kept at an earlier start may hold the only record of the
     // user's paths: it keeps its name, and this one takes the next free number.
     QString kept;
-    return KeepFileAside(path, &kept) ? kept : QString();
+    const SaveResult r = KeepFileAside(path, &kept);
+    if (r.ok) return kept;
+    // A folder that cannot be written: the file stays, and the user learns that it was
+    // not read as well as that the folder cannot be written.
+    if (notKept) *notKept = SettingsNotKeptMessage(path, r.reason);
+    return {};
 }
 
 QString SettingsSetAsideMessage(const QString& keptAs) {
     return QStringLiteral("The settings file could not be read: Molvane starts with its default settings.\r\r") +
            QStringLiteral("The old file was kept as\r\r") + QDir::toNativeSeparators(keptAs) +
            QStringLiteral("\r\rso the program paths it holds can still be looked up.");
+}
+
+QString SettingsNotKeptMessage(const QString& path, const QString& reason) {
+    return QStringLiteral("The settings file could not be read: Molvane starts with its default settings.\r\r") +
+           QDir::toNativeSeparators(path) + QStringLiteral("\r\rcould not be kept aside either (") + reason +
+           QStringLiteral("), so it stays as it is.");
 }
 
 QString SettingNotKeptMessage(const QString& change, const SaveResult& written) {
@@ -417,7 +428,7 @@ StartupSettingsOutcome ReadSettingsAtStartup(ProgramContext& c, bool secondPass)
             // than delete it, so no later save overwrites it. That holds as well for
             // one too large to read or one the user may not read; a pipe or a device
             // in its place is no file of ours and is left alone.
-            if (!special) out.keptAs = SetAsideSettingsFile(c.ProgramFolder);
+            if (!special) out.keptAs = SetAsideSettingsFile(c.ProgramFolder, &out.notKept);
         }
     }
 
@@ -426,7 +437,7 @@ StartupSettingsOutcome ReadSettingsAtStartup(ProgramContext& c, bool secondPass)
         for (int i : {opt::RightHand, opt::LeftHand, opt::Heading, opt::Radial}) chosen = chosen || s.CfgOpt[i] >= 1;
         if (!chosen) {
             out.repairNeeded = true;
-            out.keptAs = SetAsideSettingsFile(c.ProgramFolder);
+            out.keptAs = SetAsideSettingsFile(c.ProgramFolder, &out.notKept);
         }
     }
 

@@ -134,6 +134,7 @@ struct StartupSettingsOutcome {
     SettingsReadResult read;     // what the read found (when it ran)
     bool defaultsPath = false;   // the read failed: options 27/28 reset, file set aside
     QString keptAs;              // where an unreadable file was kept ("" when none)
+    QString notKept;             // what to tell of an unreadable file that could not be kept aside
     bool applyBarFlags = false;  // the read finished: hide the bars the flags name
     bool repairNeeded = false;   // second pass: no coordinate-system / angle choice
 };
@@ -157,12 +158,16 @@ StartupSettingsOutcome ReadSettingsAtStartup(ProgramContext& c, bool secondPass)
 // replaced), and removes an empty one; whatever its size and whether or not it can be
 // read, it is renamed, never rewritten. A pipe or a device of that name is left alone.
 // Returns the kept file's path, or "" when nothing was kept (the file then stays where
-// it is).
-QString SetAsideSettingsFile(const QString& programFolder);
+// it is); when a file was there that could not be kept (a folder that cannot be
+// written), `notKept` gets what to tell the user (SettingsNotKeptMessage).
+QString SetAsideSettingsFile(const QString& programFolder, QString* notKept = nullptr);
 
 // What the user is told, once, at start when the settings file was set aside: that
 // the defaults are in force and where the old file now is.
 QString SettingsSetAsideMessage(const QString& keptAs);
+// What the user is told instead when the unreadable file could not be kept aside: the
+// defaults are in force, and the file (at `path`) stays as it is, with the reason.
+QString SettingsNotKeptMessage(const QString& path, const QString& reason);
 
 // What the user learns when a change they made (`change`, "AutoLoad Off") could not be
 // kept in the settings file: it holds for this session only, and why.

@@ -37,6 +37,7 @@
 #include <QtWidgets/QTabBar>
 #include <QtWidgets/QToolButton>
 #include <cmath>
+#include <functional>
 #include <optional>
 
 namespace molvane::test {
@@ -781,6 +782,8 @@ QString OffenceKind(const QString& offence) {
         {"is cut off", "cut off"},
         {"is not inside the work area", "beyond the work area"},
         {"has no room at all", "no room"},
+        {"grew from", "grown by a reason"},
+        {"its message line", "moved by a reason"},
         {"moved from", "input moved"},
         {"opens at", "opening size"},
         {"opens larger", "opening size"},
@@ -871,6 +874,44 @@ QStringList MovedInputs(const std::map<QString, QRect>& before, const std::map<Q
                    .arg(r.x())
                    .arg(r.y())
                    .arg(SizeText(r.size()));
+    }
+    return out;
+}
+
+std::map<const QWidget*, ControlPlace> ControlPlaces(const QWidget* window) {
+    std::map<const QWidget*, ControlPlace> places;
+    if (!window) return places;
+    const std::function<void(const QWidget*)> visit = [&](const QWidget* w) {
+        for (const QWidget* c : ShownChildren(w)) {
+            // The edit box follows the input it edits; it is no control of its own.
+            if (IsEditBox(c)) continue;
+            const QWidget* page = window;
+            for (const QWidget* p = c->parentWidget(); p && p != window; p = p->parentWidget())
+                if (p->objectName() == QLatin1String("Page")) page = p;
+            places[c] = {Describe(c), QRect(c->mapTo(page, QPoint(0, 0)), c->size())};
+            visit(c);
+        }
+    };
+    visit(window);
+    return places;
+}
+
+QStringList MovedControls(const std::map<const QWidget*, ControlPlace>& before,
+                          const std::map<const QWidget*, ControlPlace>& after, const QString& why) {
+    QStringList out;
+    for (const auto& [w, was] : before) {
+        const auto now = after.find(w);
+        if (now == after.end() || now->second.place == was.place) continue;
+        const QRect& a = was.place;
+        const QRect& b = now->second.place;
+        out << QStringLiteral("%1 moved from %2,%3 %4 to %5,%6 %7 %8")
+                   .arg(was.name)
+                   .arg(a.x())
+                   .arg(a.y())
+                   .arg(SizeText(a.size()))
+                   .arg(b.x())
+                   .arg(b.y())
+                   .arg(SizeText(b.size()), why);
     }
     return out;
 }

@@ -92,7 +92,8 @@ inline constexpr int EmptyBandLines = 3;
 // "stray focus frame", "stray line", "command out of view", "needless scroll bar",
 // "empty band", "text cut", "overlap", "input height", "unreachable", "cut off",
 // "beyond the work area", "no room", "input moved" (MovedInputs), "opening size"
-// (OpeningSizeOffences) (else "other").
+// (OpeningSizeOffences), "moved by a reason" (MovedControls with the message line's
+// reason as the cause), "grown by a reason" (else "other").
 QString OffenceKind(const QString& offence);
 
 // Fails the running test with one line per offence, each prefixed with the view and
@@ -110,6 +111,18 @@ bool ExpectOpensAtContentSize(const QWidget* window, const QString& view);
 std::map<QString, QRect> InputPlaces(const QWidget* window);
 // Every input on show both times whose place or size changed, one line each.
 QStringList MovedInputs(const std::map<QString, QRect>& before, const std::map<QString, QRect>& after);
+
+// Where each control of the window on show lies (the inputs, captions, buttons, panels
+// and the message line), on the page it is laid out on, so scrolling moves nothing.
+struct ControlPlace {
+    QString name;  // as offences name it
+    QRect place;
+};
+std::map<const QWidget*, ControlPlace> ControlPlaces(const QWidget* window);
+// Every control on show both times whose place or size changed, one line each, saying
+// what changed between the two: "... moved from 10,20 100x16 to 10,34 100x16 <why>".
+QStringList MovedControls(const std::map<const QWidget*, ControlPlace>& before,
+                          const std::map<const QWidget*, ControlPlace>& after, const QString& why);
 
 // True when the widget is on show and every pixel of it can be seen or scrolled to
 // inside its window, and the window lies within the work area.

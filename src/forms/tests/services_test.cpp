@@ -1,5 +1,13 @@
 #include <QtCore/QDir>
+#include <QtCore/QElapsedTimer>
 #include <QtCore/QFileInfo>
+#include <QtCore/QScopeGuard>
+#include <QtCore/QSettings>
+#include <QtCore/QStandardPaths>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QFileDialog>
+#include <QtWidgets/QHeaderView>
+#include <QtWidgets/QTreeView>
 
 #include "core/prompter.h"
 #include "forms/autofill_question.h"
@@ -91,6 +99,68 @@ TEST_F(DialogTest, ANameSavedWithoutAnExtensionTakesTheModulesOwn) {
         ASSERT_EQ(chooser->requests.size(), 1u);
         EXPECT_EQ(chooser->requests[0].suffix, QFileInfo(QString::fromLatin1(c.saved)).suffix()) << c.filter;
     }
+}
+
+// The Open window as the program shows it (Qt's own dialog): every size, type and date
+// in its list is shown whole, never cut to "134...tes", in the default font and in one
+// a third larger, also where the dialog brings back narrow columns from an earlier
+// session (it keeps its column widths in the desktop's settings).
+TEST_F(DialogTest, TheOpenWindowShowsEverySizeTypeAndDateWhole) {
+    writeFile("case.tdd", QByteArray(134, 'x'));
+    writeFile("large case.tdd", QByteArray(2'345'678, 'x'));
+    // The dialog keeps its state in the user's settings: here in the test's own folder.
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, path("elsewhere/settings"));
+    const auto settingsBack = qScopeGuard([] {
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
+                           QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
+    });
+    const QFont normal = QApplication::font();
+    for (const double scale : {1.0, 4.0 / 3}) {
+        SCOPED_TRACE(scale);
+        QFont font = normal;
+        font.setPointSizeF(normal.pointSizeF() * scale);
+        QApplication::setFont(font);
+        QFileDialog dialog;
+        // Columns as narrow as an earlier session may have left them (the dialog brings
+        // its widths back from the settings) or narrower than the texts of this font.
+        auto* list = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
+        ASSERT_NE(list, nullptr);
+        for (int column = 1; column < list->header()->count(); ++column) {
+            list->header()->setSectionResizeMode(column, QHeaderView::Interactive);
+            list->header()->resizeSection(column, 20);
+        }
+        FileRequest r;
+        r.title = QStringLiteral("Open Time Distance Deceleration File");
+        r.filter = request(true).filter;
+        r.folder = folder();
+        SetUpFileDialog(dialog, r);
+        dialog.show();
+        QElapsedTimer waited;
+        waited.start();
+        // The two case files and the folder "elsewhere".
+        const int rows = 3;
+        while (list->model()->rowCount(list->rootIndex()) < rows && waited.elapsed() < 10000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        ASSERT_EQ(list->model()->rowCount(list->rootIndex()), rows);
+        QCoreApplication::processEvents();
+        // MOLVANE_LAYOUT_SHOTS=<folder>: the window as a picture, to look at.
+        if (const QString shots = qEnvironmentVariable("MOLVANE_LAYOUT_SHOTS"); !shots.isEmpty())
+            dialog.grab().save(QDir(shots).filePath(QStringLiteral("open_window_%1.png").arg(scale > 1 ? 2 : 1)));
+        const QHeaderView* header = list->header();
+        for (int column = 1; column < header->count(); ++column) {
+            if (header->isSectionHidden(column)) continue;
+            for (int row = 0; row < rows; ++row) {
+                const QModelIndex cell = list->model()->index(row, column, list->rootIndex());
+                const QString text = cell.data().toString();
+                const int needs = list->fontMetrics().horizontalAdvance(text);
+                // The text and the cell's own margins, as the list draws it.
+                const QAbstractItemView* view = list;
+                EXPECT_GE(view->sizeHintForColumn(column), needs) << text.toStdString();
+                EXPECT_GE(header->sectionSize(column), view->sizeHintForColumn(column)) << text.toStdString();
+            }
+        }
+    }
+    QApplication::setFont(normal);
 }
 
 TEST(QtFileFilter, ConvertsBarSeparatedPairs) {

@@ -128,15 +128,17 @@ TEST_F(ConfigOptionsTest, ClickActionsChangeMemoryAtOnce) {
     EXPECT_EQ(c.settings.CfgOpt[40], 6);
 }
 
-TEST_F(ConfigOptionsTest, DefaultsReproduceTheFreshFileAndEmptyTheMailbox) {
+TEST_F(ConfigOptionsTest, DefaultsReproduceTheFreshFileAndLeaveTheToolbarRefreshInTheMailbox) {
     ProgramContext& c = context();
     c.settings.DecimalPlaces = 0;
     c.WordProcessorPath = QStringLiteral("/usr/bin/abiword");
     c.PdfReaderPath = QStringLiteral("/usr/bin/evince");
     ConfigOptions o;
     EXPECT_EQ(ConfigLoad(o, QByteArray(), c), ConfigLoadOutcome::Defaults);
-    EXPECT_GE(mailbox.posted.size(), 2u);  // what the default clicks posted, then withdrawn
-    EXPECT_EQ(mailbox.pending(), mailbox::None);
+    // The window's size the default clicks posted is withdrawn; the toolbar's captions
+    // are refreshed from the defaults.
+    EXPECT_GE(mailbox.posted.size(), 2u);
+    EXPECT_EQ(mailbox.pending(), mailbox::ApplySettings);
     EXPECT_EQ(c.settings.DecimalPlaces, 4);
     EXPECT_TRUE(c.AutoLoadOn);
     EXPECT_FALSE(c.FullScreen);

@@ -287,7 +287,7 @@ TEST_F(ConfigWindowTest, ResetDefaultsWritesTheFreshFile) {
     EXPECT_EQ(c.settings.DecimalPlaces, 4);
     EXPECT_TRUE(c.AutoLoadOn);
     EXPECT_FALSE(c.FullScreen);
-    EXPECT_EQ(mailbox.pending(), mailbox::None);
+    EXPECT_EQ(mailbox.pending(), mailbox::ApplySettings);  // the toolbar follows; the window's size stays
     EXPECT_TRUE(c.WordProcessorPath.isEmpty());
     EXPECT_TRUE(w->Label(1)->text().isEmpty());
     EXPECT_EQ(readFile(QStringLiteral("MOLVANE.CFG")), expectedFile());

@@ -95,8 +95,8 @@ struct PlacedProgram : test::StartedProgram {
 
 // The Configuration window shows its options from their top (the scroll bar's handle
 // at the top with them, the first path row in view), and where the window is taller
-// than its options its buttons stand right below the last path row, the room left
-// over below them.
+// than its options its buttons stand right below the last path row and no empty band
+// is left below them (the rows of options share the room left over).
 void ExpectConfigurationOpensAtItsTop(frmCfgMO* cfg) {
     auto* scroll = cfg->findChild<QAbstractScrollArea*>(QStringLiteral("ConfigScroll"));
     ASSERT_NE(scroll, nullptr);
@@ -111,6 +111,8 @@ void ExpectConfigurationOpensAtItsTop(frmCfgMO* cfg) {
         const int gap = cfg->AcceptButton()->mapToGlobal(QPoint(0, 0)).y() -
                         cfg->Label(6)->mapToGlobal(QPoint(0, cfg->Label(6)->height())).y();
         EXPECT_LE(gap, test::EmptyBandLines * cfg->fontMetrics().height()) << "below the path rows";
+        const int foot = cfg->height() - cfg->AcceptButton()->mapTo(cfg, QPoint(0, cfg->AcceptButton()->height())).y();
+        EXPECT_LE(foot, test::EmptyBandLines * cfg->fontMetrics().height()) << "below the buttons";
     }
 }
 
@@ -488,6 +490,66 @@ void LayoutFitTest::walkEveryRegisteredWindow(const QString& prefix, const std::
     }
 }
 
+// Types a word into each input on show in turn, as the user does, and leaves it there:
+// the reasons add up on the message line ("Radius: Not a number; Chord: Not a number;
+// ..."), the longest the user can make the window say. Questions are answered OK.
+void TypeTheLongestReason(Form* form, test::ScriptedPrompter& prompter) {
+    prompter.answers.assign(400, answer::Ok);
+    for (int i : form->Label.indices()) {
+        if (form->isUnloaded()) break;
+        ValueLabel* l = form->Label(i);
+        if (!l || !l->isVisibleTo(form) || !l->isEnabled() || l->property("freeText").toBool()) continue;
+        test::TypeOver(*form, i, QStringLiteral("abc"));
+    }
+    test::SettleLayouts();
+    prompter.answers.clear();
+}
+
+// The room the window needs with a reason (`needs`) beyond what it needs without it, as
+// an offence; none where the reason asks for nothing.
+QStringList RoomGrown(const QSize& without, const QSize& needs, const QString& why) {
+    if (needs.width() <= without.width() && needs.height() <= without.height()) return {};
+    return {QStringLiteral("the window's room grew from %1x%2 to %3x%4 %5")
+                .arg(without.width())
+                .arg(without.height())
+                .arg(needs.width())
+                .arg(needs.height())
+                .arg(why)};
+}
+
+// The user's font a third larger.
+QFont ThirdLarger(QFont font) {
+    if (font.pointSizeF() > 0)
+        font.setPointSizeF(font.pointSizeF() * 4 / 3);
+    else
+        font.setPixelSize(font.pixelSize() * 4 / 3);
+    return font;
+}
+
+QString QuotedReason(const QString& said) {
+    return QLatin1Char('"') + (said.size() > 60 ? said.left(57) + QStringLiteral("...") : said) + QLatin1Char('"');
+}
+
+// A window keeps its room whatever its message line says: with the longest reason the
+// user can make it give, taking the reason off the line again moves nothing (the line
+// keeps its own room too), and the window needs no more room with the reason than
+// without it, so it has not grown for it. (A window grows to what its page needs and
+// never shrinks: its size alone cannot tell a reason from a panel the typing showed.)
+QStringList LongestReasonOffences(Form* form, QWidget* frame) {
+    QStringList out;
+    QLabel* line = form->noteLine();
+    if (!line || !line->isVisibleTo(form) || line->text().trimmed().isEmpty()) return out;
+    const QString reason = QuotedReason(line->text().simplified());
+    const QSize needs = frame->sizeHint();
+    const auto saying = test::ControlPlaces(form);
+    line->clear();
+    test::SettleLayouts();
+    out << test::MovedControls(saying, test::ControlPlaces(form),
+                               QStringLiteral("as its message line says nothing in place of %1").arg(reason));
+    out << RoomGrown(frame->sizeHint(), needs, QStringLiteral("as its message line says ") + reason);
+    return out;
+}
+
 TEST_F(LayoutFitTest, EveryRegisteredWindowInEachView) {
     OnLayoutScreens([&] { walkEveryRegisteredWindow({}); });
 }
@@ -499,17 +561,128 @@ TEST_F(LayoutFitTest, EveryRegisteredWindowOpensAtItsContentsSizeAndKeepsItsInpu
     OnLayoutScreens([&] { walkEveryRegisteredWindow({}, {}, true); });
 }
 
+// Types each value the impossible-input walk tries (-1, 0, 1e308) into each input on
+// show in turn, the input typed back after each. Wherever a message label (the message
+// line, or a label the window declares) then says what it did not say before, its
+// earlier text is put back: nothing may move, nor may the window need more room for
+// the reason than without it.
+QStringList EachReasonOffences(Form* form, QWidget* frame, test::ScriptedPrompter& prompter) {
+    QStringList out;
+    std::map<QLabel*, QString> before;
+    for (QLabel* l : form->messageLabels()) before[l] = l->text();
+    prompter.answers.assign(400, answer::Ok);
+    for (int i : form->Label.indices()) {
+        if (form->isUnloaded()) break;
+        ValueLabel* input = form->Label(i);
+        if (!input || !input->isVisibleTo(form) || !input->isEnabled() || input->property("freeText").toBool())
+            continue;
+        const QString back = input->caption();
+        for (const char* typed : {"-1", "0", "1e308"}) {
+            test::TypeOver(*form, i, QString::fromLatin1(typed));
+            test::SettleLayouts();
+            if (form->isUnloaded()) break;
+            std::vector<QLabel*> saying;
+            for (QLabel* l : form->messageLabels())
+                if (l->isVisibleTo(form) && l->text() != before[l] && !l->text().trimmed().isEmpty())
+                    saying.push_back(l);
+            if (!saying.empty()) {
+                const QSize needs = frame->sizeHint();
+                const auto places = test::ControlPlaces(form);
+                QStringList said;
+                for (QLabel* l : saying) {
+                    said << l->text().simplified();
+                    l->setText(before[l]);
+                }
+                test::SettleLayouts();
+                const QString what = QStringLiteral("%1 (%2 typed into input %3)")
+                                         .arg(QuotedReason(said.join(QStringLiteral(" | "))))
+                                         .arg(QString::fromLatin1(typed))
+                                         .arg(i);
+                out << test::MovedControls(places, test::ControlPlaces(form),
+                                           QStringLiteral("when its message line no longer says ") + what);
+                out << RoomGrown(frame->sizeHint(), needs, QStringLiteral("for its message line saying ") + what);
+            }
+            if (!form->isUnloaded()) test::TypeOver(*form, i, back);
+        }
+    }
+    prompter.answers.clear();
+    out.removeDuplicates();
+    return out;
+}
+
+// Every window the registry knows keeps its room whatever its message line says: with
+// its typical case typed and then a word typed into each input in turn (the reasons add
+// up to the longest the line is made to say), the window has not grown for it, nothing
+// moves when it goes, and the line shows the reason whole or cut with an ellipsis; in
+// the default font and in one a third larger.
+TEST_F(LayoutFitTest, EveryRegisteredWindowKeepsItsRoomWhateverItsMessageLineSays) {
+    OnLayoutScreens([&] {
+        test::UseShippedData();
+        writeExchangeVehicle();
+        PlacedProgram p;
+        const test::LayoutScreen* screen = test::CurrentLayoutScreen();
+        const QString screenName = screen ? screen->name : QString();
+        QStringList tags;
+        for (const ModuleInfo& m : currentModules()->modules()) tags << m.tag;
+        // `eachReason`: the view the single reasons are checked as (none: not checked).
+        const auto walk = [&](const QString& view, const QString& eachReason) {
+            for (const QString& tag : tags) {
+                SCOPED_TRACE(tag.toStdString());
+                QPointer<QWidget> opened = qobject_cast<QWidget*>(currentModules()->openDefault(tag));
+                QPointer<Form> form = qobject_cast<Form*>(opened.data());
+                if (!form) {
+                    // A window that is no form (the printing window) has no message line.
+                    if (opened) opened->close();
+                    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+                    continue;
+                }
+                test::SettleLayouts();
+                QPointer<QWidget> frame =
+                    qobject_cast<QMdiSubWindow*>(form->parentWidget()) ? form->parentWidget() : form;
+                if (const auto typical = test::TypicalInputs().find(tag); typical != test::TypicalInputs().end()) {
+                    prompter->answers.assign(400, answer::Ok);
+                    for (const auto& [i, text] : typical->second)
+                        if (!form->isUnloaded() && form->Label.contains(i)) test::TypeOver(*form, i, text);
+                    prompter->answers.clear();
+                    test::SettleLayouts();
+                }
+                std::set<std::pair<std::string, std::string>> known;
+                // A window without inputs (the F-keys window) has nothing to give a reason for.
+                const bool inputs = !form->Label.indices().empty();
+                if (inputs && !form->isUnloaded() && !eachReason.isEmpty()) {
+                    const QStringList each = EachReasonOffences(form, frame, *prompter);
+                    if (form && !form->isUnloaded()) ReportAgainstKnownFaults(tag, eachReason, each, known);
+                }
+                if (inputs && form && !form->isUnloaded()) TypeTheLongestReason(form, *prompter);
+                if (inputs && form && !form->isUnloaded()) {
+                    CheckRegisteredView(tag, view, form, known);
+                    ReportAgainstKnownFaults(tag, view, LongestReasonOffences(form, frame), known);
+                }
+                for (const auto& f : test::KnownLayoutFaults)
+                    if (tag == QLatin1String(f.window) && screenName == QString::fromUtf8(f.screen) &&
+                        (view == QString::fromUtf8(f.view) || eachReason == QString::fromUtf8(f.view)) &&
+                        !known.count({f.view, f.fault}))
+                        ADD_FAILURE() << f.window << ", " << f.view << " on " << f.screen << ": no " << f.fault
+                                      << " any more; delete its line from layout_known_faults.h";
+                if (form && !form->isUnloaded()) form->close();
+                prompter->answers.clear();
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            }
+        };
+        walk(QStringLiteral("longest reason"), QStringLiteral("each reason"));
+        const QFont normal = QApplication::font();
+        QApplication::setFont(ThirdLarger(normal));
+        walk(QStringLiteral("larger font, longest reason"), {});
+        QApplication::setFont(normal);
+    });
+}
+
 // Sizes come from the user's font: a desktop font a third larger than the default
 // still shows every caption and value whole.
 TEST_F(LayoutFitTest, EveryRegisteredWindowInEachViewInALargerFont) {
     OnLayoutScreens([&] {
         const QFont normal = QApplication::font();
-        QFont larger = normal;
-        if (larger.pointSizeF() > 0)
-            larger.setPointSizeF(larger.pointSizeF() * 4 / 3);
-        else
-            larger.setPixelSize(larger.pixelSize() * 4 / 3);
-        QApplication::setFont(larger);
+        QApplication::setFont(ThirdLarger(normal));
         walkEveryRegisteredWindow(QStringLiteral("larger font, "));
         QApplication::setFont(normal);
     });

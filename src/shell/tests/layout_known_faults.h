@@ -28,6 +28,12 @@ inline const std::vector<KnownLayoutFault> KnownLayoutFaults = {
     // formula panel at the same place, and the command bar under them at 6300, 5640;
     // drawn up into the empty room, the bar and its number pad would jump each time the
     // menu or the formula panel opens or closes.
+    {"ADF", "longest reason", "1366x768 at 100%", "empty band"},
+    {"ADF", "longest reason", "1920x1080 at 100%", "empty band"},
+    {"ADF", "longest reason", "2560x1600 at 200%", "empty band"},
+    {"ADF", "larger font, longest reason", "1366x768 at 100%", "empty band"},
+    {"ADF", "larger font, longest reason", "1920x1080 at 100%", "empty band"},
+    {"ADF", "larger font, longest reason", "2560x1600 at 200%", "empty band"},
     {"ADF", "asked for a factor, inputs and outputs", "1366x768 at 100%", "empty band"},
     {"ADF", "asked for a factor, inputs and outputs", "1920x1080 at 100%", "empty band"},
     {"ADF", "asked for a factor, inputs and outputs", "2560x1600 at 200%", "empty band"},

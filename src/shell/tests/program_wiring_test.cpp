@@ -15,9 +15,11 @@
 #include <QtWidgets/QMenuBar>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
+#include <cerrno>
 
 #include "core/case_file.h"
 #include "core/file_chooser.h"
+#include "core/file_io.h"
 #include "core/mailbox.h"
 #include "core/module_registry.h"
 #include "core/number_text.h"
@@ -119,6 +121,65 @@ TEST_F(ProgramWiringTest, FirstStartConfiguresWritesTheFileAndTheNextStartReadsI
     EXPECT_EQ(next->settings.Gravity, accepted.Gravity);
     ASSERT_TRUE(WriteSettingsFile(*next));
     EXPECT_EQ(readFile(QStringLiteral("MOLVANE.CFG")).toStdString(), written.toStdString());
+}
+
+// The toolbar says which graphics settings and AutoLoad are in force once the
+// Configuration window has taken its defaults: after a settings file that could not be
+// read (the start-up's defaults path), and after Setup > Reset Defaults over a line width
+// and an AutoLoad the user had changed on the toolbar.
+TEST_F(ProgramWiringTest, TheToolbarShowsTheDefaultsTheConfigurationWindowTook) {
+    writeFile(QStringLiteral("MOLVANE.CFG"), "Molvane\r\nwrite.exe\r\n");  // ends after line 2
+    prompter->answers = {answer::Ok};                                      // where the old file went
+    StartedProgram p;
+    p.secondPass();
+    ASSERT_NE(frmCfgMO::instance(), nullptr);
+    p.window.Timer1_Timer();  // the next tick
+    EXPECT_EQ(context().settings.CfgOpt[opt::LineWidth], 3);
+    const QList<QByteArray> lines = readFile(QStringLiteral("MOLVANE.CFG")).split('\n');
+    ASSERT_GE(lines.size(), 17);
+    EXPECT_EQ(lines[16].trimmed(), "3");  // line 17: the line width
+    EXPECT_EQ(p.window.Toolbar->caption(tb::Graphics).toStdString(), "eGraphics [W/3] ");
+    EXPECT_EQ(p.window.Toolbar->caption(tb::AutoLoad).toStdString(), "AutoLoad [On] ");
+    frmCfgMO::instance()->AcceptButton()->click();
+
+    p.window.Toolbar_ButtonMenuClick(QStringLiteral("gLine5"));
+    p.window.Toolbar_ButtonClick(tb::AutoLoad);
+    ASSERT_EQ(p.window.Toolbar->caption(tb::Graphics).toStdString(), "eGraphics [W/5] ");
+    ASSERT_EQ(p.window.Toolbar->caption(tb::AutoLoad).toStdString(), "AutoLoad [Off] ");
+    QAction* reset = nullptr;
+    for (QAction* a : p.window.menuBar()->findChildren<QAction*>())
+        if (a->text() == QLatin1String("Reset Defaults")) reset = a;
+    ASSERT_NE(reset, nullptr);
+    reset->trigger();
+    p.window.Timer1_Timer();
+    EXPECT_EQ(context().settings.CfgOpt[opt::LineWidth], 3);
+    EXPECT_TRUE(context().AutoLoadOn);
+    EXPECT_EQ(p.window.Toolbar->caption(tb::Graphics).toStdString(), "eGraphics [W/3] ");
+    EXPECT_EQ(p.window.Toolbar->caption(tb::AutoLoad).toStdString(), "AutoLoad [On] ");
+}
+
+// In a program folder that cannot be written, a settings file that cannot be read can be
+// neither kept aside nor replaced: the user learns that besides the folder, and the file
+// stays as it is.
+TEST_F(ProgramWiringTest, AnUnreadableSettingsFileInAReadOnlyFolderIsSaid) {
+    const QByteArray unreadable = "molvane\r\nwhatever\r\n";  // not the program's signature
+    writeFile(QStringLiteral("MOLVANE.CFG"), unreadable);
+    const SaveFaultInjection noNewFile(SaveStep::Create, EROFS);
+    const SaveFaultInjection noRename(SaveStep::Rename, EROFS);
+    prompter->answers.assign(8, answer::Ok);
+    StartedProgram p;
+    p.secondPass();
+    QStringList told;
+    for (const MessageRequest& m : prompter->shown) told << m.text;
+    const QString cfg = QDir::toNativeSeparators(path(QStringLiteral("MOLVANE.CFG")));
+    EXPECT_EQ(told.filter(QStringLiteral("cannot write in its program folder")).size(), 1)
+        << told.join(" | ").toStdString();
+    const QStringList settings = told.filter(QStringLiteral("The settings file could not be read"));
+    ASSERT_EQ(settings.size(), 1) << told.join(" | ").toStdString();  // said once, not on each pass
+    EXPECT_TRUE(settings[0].contains(cfg)) << settings[0].toStdString();
+    EXPECT_TRUE(settings[0].contains(SystemErrorText(EROFS))) << settings[0].toStdString();
+    EXPECT_EQ(readFile(QStringLiteral("MOLVANE.CFG")), unreadable);
+    EXPECT_FALSE(QFileInfo::exists(path(QStringLiteral("MOLVANE.CFG.bad"))));
 }
 
 // The window class of an MDI child, without its namespace ("frmTDDec").

@@ -306,10 +306,16 @@ TEST_F(RobustnessTest, MalformedCaseFilesLoadWhatTheyCanAndSaveAgain) {
     EXPECT_EQ(modules, 59);
 }
 
+// Windows whose title still names a last case kept aside, known today (a line that
+// passes fails the walk): the crush window captions the files of its two vehicles
+// itself, from names its own load keeps.
+QStringList TitleNamesAKeptLastCase() { return {QStringLiteral("CRS")}; }
+
 // Each last case a window reloads at opening and saves over at closing: one it takes
 // values from is saved over with the case on show; one it cannot read is kept whole
 // beside it ("LastFile.ker.bad", then numbered), the user is told so when it is read,
-// and the close writes the new case in its place.
+// the window's title names no file then, and the close writes the new case in its
+// place.
 TEST_F(RobustnessTest, AnUnreadableLastCaseIsKeptAndNeverSavedOver) {
     int windows = 0;
     for (const ModuleInfo& m : currentModules()->modules()) {
@@ -356,6 +362,13 @@ TEST_F(RobustnessTest, AnUnreadableLastCaseIsKeptAndNeverSavedOver) {
                     for (size_t i = asked; i < answers->shown.size(); ++i) told << answers->shown[i].text;
                     EXPECT_TRUE(told.join(' ').contains(QDir::toNativeSeparators(path(keptName))))
                         << told.join(" | ").toStdString();
+                    // The window shows no case of that file: its title names none.
+                    const bool named = w->windowTitle().contains(QLatin1String("LastFile"), Qt::CaseInsensitive);
+                    if (TitleNamesAKeptLastCase().contains(m.tag))
+                        EXPECT_TRUE(named) << "the title names no kept last case now: take " << m.tag.toStdString()
+                                           << " off TitleNamesAKeptLastCase";
+                    else
+                        EXPECT_FALSE(named) << w->windowTitle().toStdString();
                 }
                 // Closing saves the case on show as the last case, one the window reads again
                 // without a word.

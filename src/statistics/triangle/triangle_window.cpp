@@ -21,6 +21,8 @@
 #include "core/show_format.h"
 #include "forms/form_builder.h"
 #include "forms/freehand_marking.h"
+#include "forms/label_style.h"
+#include "forms/message_line.h"
 #include "forms/module_window.h"
 #include "forms/number_pad.h"
 #include "forms/picture_box.h"
@@ -72,7 +74,11 @@ void frmTriangle::build() {
                               "Side  b / Dv / (DeltaV)",
                               "Side  c / DVx / (V1)"};
     for (int i = AngleAInput; i <= SideCInput; ++i) in.input(Label, i, QString::fromLatin1(captions[i]));
+    // Says why the parts give no triangle; it keeps the room of two lines whatever it
+    // says, so an error that comes or goes moves nothing below it.
     Label21 = in.text({});
+    HoldLinesFor(Label21, 2);
+    KeepMessageLineRoom(Label21);
     declareMessageLine(Label21);
     // The message line says which part keeps the triangle from being solved.
     QLabel* noteLine = in.text({});
