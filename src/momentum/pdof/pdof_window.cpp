@@ -535,9 +535,8 @@ void frmPDOF::showInputs() {
 }
 
 void frmPDOF::Form_Resize() {
-    Settings& s = currentSettings();
-    s.CfgOpt[0] = s.DecimalPlaces;
     if (sessionFlags().SuppressEvents) return;
+    const Settings& s = currentSettings();
     computeFlags().ComputeReady = false;
     const QString speedUnit = FmtSpeedPrimary(0, s).text.section(QStringLiteral("  "), 1).trimmed() + u' ';
     for (int k = V1; k <= V4; ++k) LabelS(k)->setText(speedUnit);
@@ -909,8 +908,6 @@ void frmPDOF::showPass(const PdofResult& r, bool store) {
     if (!store && !waiting_) waiting_.emplace();
     if (r.anglesSolved) {
         showSolved(r, true, store);
-        Settings& s = Cfg();
-        s.CfgOpt[0] = s.DecimalPlaces;
         if (store)
             Case.offset = 0;
         else
@@ -1099,8 +1096,6 @@ void frmPDOF::Command_Click(int k) {
 }
 
 void frmPDOF::handOverToLinearMomentum() {
-    Settings& s = Cfg();
-    s.CfgOpt[0] = s.DecimalPlaces;
     // The values of the last solve, every digit kept.
     momentum::LinearMomentumTransferFile f;
     f.sender = momentum::transfer_sender::OmniName;
