@@ -618,7 +618,7 @@ void frmPDOF::takeSolved(const SolvedWaiting& w) {
     if (unticked) Frame2->hide();
 }
 
-bool frmPDOF::SolvedWaiting::empty() const {
+bool SolvedWaiting::empty() const {
     return solved.empty() && !anglesSolved && std::none_of(untick.begin(), untick.end(), [](bool b) { return b; });
 }
 
