@@ -25,8 +25,10 @@ inline constexpr int Count = 53;
 }  // namespace opt
 
 struct Settings {
-    // Option states and unit choices of the Configuration window (index 0 = the
-    // precision in force, which windows set to DecimalPlaces before they format).
+    // Option states and unit choices of the Configuration window. Index 0 is the
+    // precision as the settings file keeps it: only the shell and the digital momentum
+    // diagram's precision buttons write it, and nothing formats with it (a shown
+    // number takes DecimalPlaces, or a precision passed as a NumberFormat).
     std::array<std::int16_t, opt::Count> CfgOpt{};
     // Configured display precision, 1 to 4.
     std::int16_t DecimalPlaces = 4;

@@ -5,12 +5,16 @@
 // window may apply its scheme on every replay without re-polishing its controls.
 
 #include <QtCore/QString>
+#include <QtGui/QColor>
 #include <QtWidgets/QWidget>
 #include <optional>
 
 #include "core/colour.h"
 
 namespace molvane {
+
+// A colour of the graph palette as Qt draws it.
+inline QColor ToQColor(Rgb c) { return QColor(c.r, c.g, c.b); }
 
 inline QString ControlColourStyle(std::optional<Rgb> back, std::optional<Rgb> text) {
     auto rgb = [](Rgb c) { return QStringLiteral("rgb(%1, %2, %3)").arg(c.r).arg(c.g).arg(c.b); };

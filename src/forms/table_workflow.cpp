@@ -173,7 +173,6 @@ void TableWorkflow::runIterationTables() {
     page = 0;
     w_.TextS->hide();
     d_.tablesFrame->show();
-    autoCycleStep = 0;
     firstPass = computeFlags().OutputFilesOn && d_.writesOutputFiles && d_.writesOutputFiles();
     // One document page per table page; the page count bounds the loop.
     ImageHolder picture;
@@ -206,7 +205,6 @@ bool TableWorkflow::buildIterationPage() {
             WriteTableOutputFiles(d_.outputFiles(t.page, currentClock()->now()), computeFlags().OutputFilesOn,
                                   programPaths().ProgramFolder);
         firstPass = false;
-        autoCycleStep = 1;
     }
     page = t.page.page;
     pageCount = t.page.pageCount;

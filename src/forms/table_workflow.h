@@ -159,7 +159,6 @@ public:
     // ---- The window's own table state
     int page = 0, pageCount = 1;
     bool firstPass = false;  // the next build writes the output files
-    int autoCycleStep = 0;
     bool fdShown = false;    // the finite-difference table is the one on show
     int cycleIteration = 0;  // the Auto~Cycler's menu row
     int cycleFd = 0;         // the Auto~Cycler's uncertainty result

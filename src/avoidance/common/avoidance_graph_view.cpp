@@ -9,11 +9,11 @@
 #include "core/number_format.h"
 #include "core/settings.h"
 #include "forms/animation_runner.h"
+#include "forms/cursor_overlay.h"
 #include "forms/freehand_marking.h"
 #include "forms/picture_box.h"
+#include "forms/replay_panel_controls.h"
 #include "forms/twips.h"
-#include "timedistance/common/cursor_overlay.h"
-#include "timedistance/common/replay_panel_controls.h"
 
 namespace molvane {
 

@@ -26,6 +26,7 @@
 #include "core/shown_formats.h"
 #include "core/surface.h"
 #include "core/units.h"
+#include "forms/control_colours.h"
 #include "forms/form_builder.h"
 #include "forms/freehand_marking.h"
 #include "forms/module_window.h"
@@ -45,8 +46,6 @@ constexpr double InsetWidth = 5355, InsetHeight = 3795;
 // A slice of the run gives the event loop back at least this often, so the picture
 // repaints and keys and clicks are taken while the run goes on.
 constexpr qint64 SliceMilliseconds = 20;
-
-QColor ToQColor(Rgb c) { return QColor(c.r, c.g, c.b); }
 
 // The window's panels: Frame(i).
 enum Panel {

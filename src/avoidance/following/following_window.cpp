@@ -24,6 +24,8 @@
 #include "core/session_flags.h"
 #include "core/shown_formats.h"
 #include "core/table_output.h"
+#include "forms/calculator_picture.h"
+#include "forms/control_colours.h"
 #include "forms/form_builder.h"
 #include "forms/freehand_marking.h"
 #include "forms/key_codes.h"
@@ -32,7 +34,6 @@
 #include "forms/number_pad.h"
 #include "forms/picture_box.h"
 #include "platform/report_output.h"
-#include "timedistance/common/cursor_overlay.h"
 
 namespace molvane::caf {
 
@@ -515,7 +516,7 @@ bool frmTDcaF::Form_KeyDown(int keyCode, int shift) {
 
 bool frmTDcaF::Form_KeyPress(int ascii) {
     if (!graphShown()) return false;
-    const int button = GraphKeyButton(ascii);
+    const int button = PictureKeyButton(ascii);
     if (button) Picture1_MouseDown(button, 1, 1, 1);
     return button != 0;
 }

@@ -11,11 +11,11 @@
 #include "core/number_format.h"
 #include "core/number_text.h"
 #include "core/session_flags.h"
+#include "forms/calculator_picture.h"
 #include "forms/form_builder.h"
 #include "forms/freehand_marking.h"
 #include "forms/number_pad.h"
 #include "forms/picture_box.h"
-#include "timedistance/common/cursor_overlay.h"
 
 namespace molvane {
 
@@ -90,7 +90,7 @@ void ManeuverWindow::Picture1_MouseMove(int button, int, double x, double y) { F
 
 bool ManeuverWindow::Form_KeyPress(int ascii) {
     if (!diagramShown()) return false;
-    const int button = GraphKeyButton(ascii);
+    const int button = PictureKeyButton(ascii);
     if (button) Picture1_MouseDown(button, 1, 1, 1);
     return button != 0;
 }

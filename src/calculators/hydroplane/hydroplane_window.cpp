@@ -77,26 +77,27 @@ void frmH2O::build() {
 
     GridBuilder out(Frame.add(OutputPanel, new QGroupBox(QStringLiteral("Output"), this)));
     out.output(Dataout, TireOutput, QStringLiteral("Tire (NASA)"))->setToolTip(QStringLiteral("Normal/Bald"));
-    addOutput(out, Dataout, 1, &Result.pressure, Psi, QStringLiteral("Air Pressure:"));
-    addOutput(out, Dataout, 2, &Result.aspectRatio, shows::Number, QStringLiteral("Aspect Ratio:"));
+    addOutput(out, Dataout, PressureOutput, &Result.pressure, Psi, QStringLiteral("Air Pressure:"));
+    addOutput(out, Dataout, AspectRatioOutput, &Result.aspectRatio, shows::Number, QStringLiteral("Aspect Ratio:"));
     const struct {
         int title;
         const char* caption;
         const Quantity* speed;
-    } speeds[] = {{NasaTitle, "NASA-Horne (Aircraft) Formula", &Result.nasa},
-                  {9, "Horne (Truck) Formula", &Result.truck},
-                  {10, "Horne (Linear-Car) Formula", &Result.car},
-                  {11, "Navin (Linear) Formula", &Result.navin}};
-    int k = 3;
+        int output;
+    } speeds[] = {{NasaTitle, "NASA-Horne (Aircraft) Formula", &Result.nasa, NasaOutput},
+                  {9, "Horne (Truck) Formula", &Result.truck, TruckOutput},
+                  {10, "Horne (Linear-Car) Formula", &Result.car, CarOutput},
+                  {11, "Navin (Linear) Formula", &Result.navin, NavinOutput}};
     for (const auto& sp : speeds) {
         LabelA.add(sp.title, out.text(QString::fromLatin1(sp.caption)));
-        addOutput(out, Dataout, k, sp.speed, shows::SpeedPrimary, QStringLiteral("Speed:"))
+        addOutput(out, Dataout, sp.output, sp.speed, shows::SpeedPrimary, QStringLiteral("Speed:"))
             ->setToolTip(QStringLiteral("Primary Speed"));
-        addOutput(out, Dataout, k + 1, sp.speed, shows::SpeedSecondary, QStringLiteral("Speed:"))
+        addOutput(out, Dataout, sp.output + 1, sp.speed, shows::SpeedSecondary, QStringLiteral("Speed:"))
             ->setToolTip(QStringLiteral("Secondary Speed"));
-        k += 2;
     }
-    declareMagnitudes(Dataout, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
+    declareMagnitudes(
+        Dataout, {PressureOutput, AspectRatioOutput, NasaOutput, NasaSecondaryOutput, TruckOutput, TruckSecondaryOutput,
+                  CarOutput, CarSecondaryOutput, NavinOutput, NavinSecondaryOutput});
     left->addWidget(Frame(OutputPanel));
 
     GridBuilder cmd(Frame.add(CommandPanel, new QGroupBox(this)));

@@ -51,6 +51,20 @@ public:
     };
     enum Wear { NormalWear = 0, BaldTires };  // Option1; Option2 is numbered by Formula
     static constexpr int TireOutput = 0;      // Dataout: the tire's wear, before the bound results
+    // Dataout: the pressure and aspect ratio, then each formula's speed in the primary
+    // unit with the secondary after it.
+    enum Output {
+        PressureOutput = 1,
+        AspectRatioOutput,
+        NasaOutput,
+        NasaSecondaryOutput,
+        TruckOutput,
+        TruckSecondaryOutput,
+        CarOutput,
+        CarSecondaryOutput,
+        NavinOutput,
+        NavinSecondaryOutput
+    };
     static constexpr int NasaTitle = 8;       // LabelA: the NASA-Horne formula's title
     static constexpr int FormulaHeading = 0;  // LabelF: the heading, then the formula lines
     ControlArray<QLabel> Dataout, LabelA, LabelF;

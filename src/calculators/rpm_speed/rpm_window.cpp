@@ -104,19 +104,23 @@ void frmRPM::build() {
     left->addWidget(Frame(InputPanel));
 
     GridBuilder out(Frame.add(OutputPanel, new QGroupBox(QStringLiteral("Output"), this)));
-    addOutput(out, Data, 1, &Result.engineRpm, shows::Number, QStringLiteral("Engine RPM:"));
-    addOutput(out, Data, 2, &Result.transmission, shows::Number, QStringLiteral("Transmission:"));
-    addOutput(out, Data, 3, &Result.differential, shows::Number, QStringLiteral("Differential:"));
-    addOutput(out, Data, 4, &Result.tireRadius, shows::LengthIn, QStringLiteral("Tire Radius:"));
-    addOutput(out, Data, 5, &Result.speed, shows::SpeedPrimary, QStringLiteral("Speed:"))
+    addOutput(out, Data, RpmOutput, &Result.engineRpm, shows::Number, QStringLiteral("Engine RPM:"));
+    addOutput(out, Data, TransmissionOutput, &Result.transmission, shows::Number, QStringLiteral("Transmission:"));
+    addOutput(out, Data, DifferentialOutput, &Result.differential, shows::Number, QStringLiteral("Differential:"));
+    addOutput(out, Data, RadiusOutput, &Result.tireRadius, shows::LengthIn, QStringLiteral("Tire Radius:"));
+    addOutput(out, Data, SpeedOutput, &Result.speed, shows::SpeedPrimary, QStringLiteral("Speed:"))
         ->setToolTip(QStringLiteral("Primary Speed"));
-    addOutput(out, Data, 6, &Result.speed, shows::SpeedSecondary, QStringLiteral("Speed:"))
+    addOutput(out, Data, SpeedSecondaryOutput, &Result.speed, shows::SpeedSecondary, QStringLiteral("Speed:"))
         ->setToolTip(QStringLiteral("Secondary Speed"));
     out.text(QStringLiteral("Alternate Tire Radius Data"));
-    addOutput(out, Data, 7, &Result.alternateRadius, shows::LengthIn, QStringLiteral("Alt. Tire Radius:"));
-    addOutput(out, Data, 8, &Result.alternateSpeed, shows::SpeedPrimary, QStringLiteral("Speed:"));
-    addOutput(out, Data, 9, &Result.alternateSpeed, shows::SpeedSecondary, QStringLiteral("Speed:"));
-    declareMagnitudes(Data, {1, 2, 3, 4, 5, 6, 7, 8, 9});
+    addOutput(out, Data, AlternateRadiusOutput, &Result.alternateRadius, shows::LengthIn,
+              QStringLiteral("Alt. Tire Radius:"));
+    addOutput(out, Data, AlternateSpeedOutput, &Result.alternateSpeed, shows::SpeedPrimary, QStringLiteral("Speed:"));
+    addOutput(out, Data, AlternateSpeedSecondaryOutput, &Result.alternateSpeed, shows::SpeedSecondary,
+              QStringLiteral("Speed:"));
+    declareMagnitudes(
+        Data, {RpmOutput, TransmissionOutput, DifferentialOutput, RadiusOutput, SpeedOutput, SpeedSecondaryOutput,
+               AlternateRadiusOutput, AlternateSpeedOutput, AlternateSpeedSecondaryOutput});
     left->addWidget(Frame(OutputPanel));
 
     GridBuilder cmd(Frame.add(CommandPanel, new QGroupBox(this)));

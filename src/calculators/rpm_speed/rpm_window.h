@@ -54,6 +54,19 @@ public:
         AutoFillButton
     };
     enum Computed { HeightLabel = 3, RadiusLabel };  // Label2: from the tire's size
+    // Data: the values computed with, then the speed in the primary and the secondary
+    // unit, and the alternate tire radius with its speed.
+    enum Output {
+        RpmOutput = 1,
+        TransmissionOutput,
+        DifferentialOutput,
+        RadiusOutput,
+        SpeedOutput,
+        SpeedSecondaryOutput,
+        AlternateRadiusOutput,
+        AlternateSpeedOutput,
+        AlternateSpeedSecondaryOutput
+    };
     // Option1: the menu row the iteration tables vary, one option per row.
     static constexpr int FirstRowOption = 3;
     static constexpr int RowOption(int row) { return FirstRowOption + row - RpmRow; }

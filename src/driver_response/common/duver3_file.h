@@ -2,8 +2,7 @@
 // The DUVER3 case-file layout every driver-response window shares: a header line
 // naming the file kind ("DUVER3 PIA File"), the case description on a line of its own,
 // then one item a line in the case-file number form. The description is read back as
-// its whole line, so a comma in it neither cuts it nor shifts the fields after it; a
-// file written with a description that holds no comma reads exactly as before.
+// its whole line, so a comma in it neither cuts it nor shifts the fields after it.
 
 #include <QtCore/QString>
 #include <QtCore/QStringView>

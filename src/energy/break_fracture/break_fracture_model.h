@@ -24,6 +24,10 @@ inline constexpr int Weight = 1, Circumference = 2;
 inline constexpr int InputPanel = 1, ResultsPanel = 2, CommandPanel = 3;
 inline constexpr int DocumentCommand = 1, OpenCommand = 2, SaveCommand = 3, FormulaeCommand = 4;
 inline constexpr int FirstFormula = 1, SecondFormula = 2;
+// The outputs (Data): the weight and circumference computed with, the fracture energy
+// and its equivalent speed in the primary and the secondary unit.
+inline constexpr int WeightOutput = 1, CircumferenceOutput = 2, EnergyOutput = 3, SpeedOutput = 4;
+inline constexpr int SpeedSecondaryOutput = 5;
 
 struct BreakFractureCase {
     Quantity weight;         // lb

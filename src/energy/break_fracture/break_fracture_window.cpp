@@ -44,19 +44,18 @@ void frmBreakFrac::build() {
         const char *caption, *tip;
         const Quantity* result;
         ShowFormat format;
-    } rows[] = {{"Weight (Vehicle):", "Weight of Vehicle", &Result.weight, PoundsText},
-                {"Circumference (P):", "Circumference of Pole", &Result.circumference, InchesText},
-                {"Fracture Energy:", "Energy to Fracture", &Result.energy, shows::Plain},
-                {"Speed:", "Equivalent Primary Speed", &Result.speed, shows::SpeedPrimary},
-                {"Speed:", "Equivalent Secondary Speed", &Result.speed, shows::SpeedSecondary}};
-    int i = 1;
+        int output;
+    } rows[] = {{"Weight (Vehicle):", "Weight of Vehicle", &Result.weight, PoundsText, WeightOutput},
+                {"Circumference (P):", "Circumference of Pole", &Result.circumference, InchesText, CircumferenceOutput},
+                {"Fracture Energy:", "Energy to Fracture", &Result.energy, shows::Plain, EnergyOutput},
+                {"Speed:", "Equivalent Primary Speed", &Result.speed, shows::SpeedPrimary, SpeedOutput},
+                {"Speed:", "Equivalent Secondary Speed", &Result.speed, shows::SpeedSecondary, SpeedSecondaryOutput}};
     for (const auto& r : rows) {
-        addOutput(out, Data, i, r.result, r.format, QString::fromLatin1(r.caption));
+        addOutput(out, Data, r.output, r.result, r.format, QString::fromLatin1(r.caption));
         if (QLayoutItem* item = out.grid()->itemAtPosition(out.row() - 1, 0))
             if (item->widget()) item->widget()->setToolTip(QString::fromLatin1(r.tip));
-        ++i;
     }
-    declareMagnitudes(Data, {1, 2, 3, 4, 5});
+    declareMagnitudes(Data, {WeightOutput, CircumferenceOutput, EnergyOutput, SpeedOutput, SpeedSecondaryOutput});
     left->addWidget(Frame(ResultsPanel));
     Frame(ResultsPanel)->hide();
     left->addStretch();

@@ -3,7 +3,7 @@
 // energy and the speed out, with the formula panel and ".bfe" case files.
 
 #include "energy/break_fracture/break_fracture_model.h"
-#include "energy/common/calculator_window.h"
+#include "forms/calculator_window.h"
 
 namespace molvane {
 struct ModuleInfo;
@@ -11,7 +11,7 @@ struct ModuleInfo;
 
 namespace molvane::bfe {
 
-class frmBreakFrac : public energy::CalculatorWindow {
+class frmBreakFrac : public CalculatorWindow {
     Q_OBJECT
 public:
     explicit frmBreakFrac(QWidget* parent = nullptr);

@@ -195,8 +195,11 @@ CollinearResult SolveCollinear(const CollinearCase& c, ShownSolution shown, cons
             return r;
         }
     }
-    // Every law divides by the weights: a weight of 0 or below is no unit.
-    const bool weights = rule::AboveZero(r.notes, c.weight1) & rule::AboveZero(r.notes, c.weight2);
+    // Every law divides by the weights: a weight of 0 or below is no unit. Both are
+    // checked, so each one is noted.
+    const bool weight1 = rule::AboveZero(r.notes, c.weight1);
+    const bool weight2 = rule::AboveZero(r.notes, c.weight2);
+    const bool weights = weight1 && weight2;
     if (!weights) {
         Clear(r);
         return r;

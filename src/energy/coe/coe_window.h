@@ -6,7 +6,7 @@
 // and restitution outputs of both units and the velocity diagram; ".coe" case files.
 
 #include "energy/coe/coe_model.h"
-#include "energy/common/calculator_window.h"
+#include "forms/calculator_window.h"
 
 class QCheckBox;
 class QLabel;
@@ -18,7 +18,7 @@ class PictureBox;
 
 namespace molvane::coe {
 
-class frmCOE : public energy::CalculatorWindow {
+class frmCOE : public CalculatorWindow {
     Q_OBJECT
 public:
     explicit frmCOE(QWidget* parent = nullptr);

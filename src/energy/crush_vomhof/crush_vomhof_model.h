@@ -23,7 +23,9 @@ inline constexpr int CrushFactor = 1, Depth = 2;
 // the first formula, 2 the second).
 inline constexpr int InputPanel = 1, ResultsPanel = 2, CommandPanel = 3;
 inline constexpr int NotesCommand = 1, OpenCommand = 2, SaveCommand = 3, FormulaeCommand = 4;
-inline constexpr int CrushFactorOutput = 1, DepthOutput = 2;
+inline constexpr int CrushFactorOutput = 1, DepthOutput = 2, SpeedOutput = 3, SpeedSecondaryOutput = 4;
+// The speeds of the default factors 21 and 27, each in the primary unit, then the secondary.
+inline constexpr int Speed21Output = 5, Speed21SecondaryOutput = 6, Speed27Output = 7, Speed27SecondaryOutput = 8;
 inline constexpr int FirstFormula = 1, SecondFormula = 2;
 
 struct CrushCase {

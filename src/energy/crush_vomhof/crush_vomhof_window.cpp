@@ -32,22 +32,22 @@ void frmCrushLT::build() {
     in.text(QStringLiteral("Crush Factor Default Values"));
     in.text(QStringLiteral("CF = 21"));
     in.text(QStringLiteral(" KE Equivalent Speed (Front/Rear/Side)"));
-    in.output(Data, 5, QStringLiteral("Speed:"));
-    in.output(Data, 6, QStringLiteral("Speed:"));
+    in.output(Data, Speed21Output, QStringLiteral("Speed:"));
+    in.output(Data, Speed21SecondaryOutput, QStringLiteral("Speed:"));
     in.text(QStringLiteral("CF = 27"));
     in.text(QStringLiteral("Bullet vehicle CLOSING SPEED Estimation based on TARGET vehicle damage ONLY"))
         ->setWordWrap(true);
     in.text(QStringLiteral("(Tested for Rear/Side Impact only)"));
-    in.output(Data, 7, QStringLiteral("Speed:"));
-    in.output(Data, 8, QStringLiteral("Speed:"));
+    in.output(Data, Speed27Output, QStringLiteral("Speed:"));
+    in.output(Data, Speed27SecondaryOutput, QStringLiteral("Speed:"));
     left->addWidget(Frame(InputPanel));
 
     GridBuilder out(Frame.add(ResultsPanel, new QGroupBox(QStringLiteral("Output"), this)));
-    out.output(Data, 1, QStringLiteral("Crush Factor:"));
-    out.output(Data, 2, QStringLiteral("Max. Ind. Dpth.:"));
-    addOutput(out, Data, 3, &Result.speed, shows::SpeedPrimary, QStringLiteral("Speed:"));
-    addOutput(out, Data, 4, &Result.speed, shows::SpeedSecondary, QStringLiteral("Speed:"));
-    declareMagnitudes(Data, {3, 4});
+    out.output(Data, CrushFactorOutput, QStringLiteral("Crush Factor:"));
+    out.output(Data, DepthOutput, QStringLiteral("Max. Ind. Dpth.:"));
+    addOutput(out, Data, SpeedOutput, &Result.speed, shows::SpeedPrimary, QStringLiteral("Speed:"));
+    addOutput(out, Data, SpeedSecondaryOutput, &Result.speed, shows::SpeedSecondary, QStringLiteral("Speed:"));
+    declareMagnitudes(Data, {SpeedOutput, SpeedSecondaryOutput});
     left->addWidget(Frame(ResultsPanel));
     Frame(ResultsPanel)->hide();
     left->addStretch();
@@ -78,7 +78,9 @@ SolveStatus frmCrushLT::solve() {
     // the input's note says why.
     if (holdsTextThatIsNoNumber()) {
         for (QLabel* line : lines) line->clear();
-        for (int k : {CrushFactorOutput, DepthOutput, 5, 6, 7, 8}) Data(k)->clear();
+        for (int k : {CrushFactorOutput, DepthOutput, Speed21Output, Speed21SecondaryOutput, Speed27Output,
+                      Speed27SecondaryOutput})
+            Data(k)->clear();
         Frame(ResultsPanel)->hide();
         return SolveStatus::NotEnoughInputs;
     }
@@ -95,8 +97,8 @@ SolveStatus frmCrushLT::solve() {
         Data(primary)->setText(v.given() ? FmtSpeedPrimary(v.or0(), s).text : QString());
         Data(primary + 1)->setText(v.given() ? FmtSpeedSecondary(v.or0(), s).text : QString());
     };
-    speeds(Result.speed21, 5);
-    speeds(Result.speed27, 7);
+    speeds(Result.speed21, Speed21Output);
+    speeds(Result.speed27, Speed27Output);
     if (Result.panel != OutputPanel::Keep) Frame(ResultsPanel)->setVisible(Result.panel == OutputPanel::Show);
     return Result.status;
 }

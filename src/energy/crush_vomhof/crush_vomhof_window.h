@@ -3,8 +3,8 @@
 // the speed for the factor and for the defaults 21 and 27 out, with the formula panel,
 // the "Notes" and ".clt" case files.
 
-#include "energy/common/calculator_window.h"
 #include "energy/crush_vomhof/crush_vomhof_model.h"
+#include "forms/calculator_window.h"
 
 namespace molvane {
 struct ModuleInfo;
@@ -12,7 +12,7 @@ struct ModuleInfo;
 
 namespace molvane::clt {
 
-class frmCrushLT : public energy::CalculatorWindow {
+class frmCrushLT : public CalculatorWindow {
     Q_OBJECT
 public:
     explicit frmCrushLT(QWidget* parent = nullptr);

@@ -10,8 +10,8 @@
 #include <memory>
 
 #include "energy/common/bar_graph.h"
-#include "energy/common/calculator_window.h"
 #include "energy/kinetic_energy/kinetic_energy_model.h"
+#include "forms/calculator_window.h"
 
 class QLabel;
 class QRadioButton;
@@ -23,7 +23,7 @@ struct ModuleInfo;
 
 namespace molvane::ker {
 
-class frmKE : public energy::CalculatorWindow {
+class frmKE : public CalculatorWindow {
     Q_OBJECT
 public:
     explicit frmKE(QWidget* parent = nullptr);

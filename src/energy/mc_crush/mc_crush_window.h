@@ -6,8 +6,8 @@
 
 #include <memory>
 
-#include "energy/common/calculator_window.h"
 #include "energy/mc_crush/mc_crush_model.h"
+#include "forms/calculator_window.h"
 
 class QCheckBox;
 class QLabel;
@@ -24,7 +24,7 @@ class TableWorkflow;
 
 namespace molvane::mcc {
 
-class frmMCCrush : public energy::CalculatorWindow {
+class frmMCCrush : public CalculatorWindow {
     Q_OBJECT
 public:
     explicit frmMCCrush(QWidget* parent = nullptr);

@@ -7,8 +7,8 @@
 
 #include <array>
 
-#include "energy/common/calculator_window.h"
 #include "energy/pole/pole_model.h"
+#include "forms/calculator_window.h"
 #include "forms/form_builder.h"
 
 class QCheckBox;
@@ -21,7 +21,7 @@ struct ModuleInfo;
 
 namespace molvane::pol {
 
-class frmPOL : public energy::CalculatorWindow {
+class frmPOL : public CalculatorWindow {
     Q_OBJECT
 public:
     explicit frmPOL(QWidget* parent = nullptr);

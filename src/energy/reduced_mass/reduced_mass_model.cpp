@@ -90,7 +90,10 @@ ReducedMassResult ComputeEnergies(const ReducedMassCase& c, const Settings& s) {
     // A weight typed is a unit's weight, which 0 or below is not. A separation faster
     // than the closing leaves more energy after the impact than before it: no energy
     // for damage, a restitution above 1.
-    const bool weights = rule::AboveZero(r.notes, c.weight1) & rule::AboveZero(r.notes, c.weight2);
+    // Both weights are checked, so each one is noted.
+    const bool weight1 = rule::AboveZero(r.notes, c.weight1);
+    const bool weight2 = rule::AboveZero(r.notes, c.weight2);
+    const bool weights = weight1 && weight2;
     if (weights && r.edmg.given() && r.edmg.or0() < 0)
         r.notes.push_back({&c.separation, QStringLiteral("Must not be above Velocity (C) in size")});
     if (!r.notes.empty()) r.status = SolveStatus::NoSolution;

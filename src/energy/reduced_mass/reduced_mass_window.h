@@ -7,8 +7,8 @@
 #include <memory>
 
 #include "energy/common/bar_graph.h"
-#include "energy/common/calculator_window.h"
 #include "energy/reduced_mass/reduced_mass_model.h"
+#include "forms/calculator_window.h"
 
 namespace molvane {
 struct ModuleInfo;
@@ -16,7 +16,7 @@ struct ModuleInfo;
 
 namespace molvane::erm {
 
-class frmERM : public energy::CalculatorWindow {
+class frmERM : public CalculatorWindow {
     Q_OBJECT
 public:
     explicit frmERM(QWidget* parent = nullptr);

@@ -28,6 +28,8 @@ inline constexpr int MinMeasurements = 2, MaxMeasurements = 20;
 inline constexpr int InputPanel = 0, OutputPanel = 1, AveragePanel = 2, CommandPanel = 3, MeasurementsPanel = 4;
 inline constexpr int GraphicsCommand = 2, AcceptCommand = 3, CancelCommand = 4;
 inline constexpr int AveragePrompt = 0, EntryPrompt = 1;
+// The outputs (Label2): the coefficients A, B and G and the load deflection Kv.
+inline constexpr int AOutput = 0, BOutput = 1, GOutput = 2, KvOutput = 3;
 
 struct StiffnessCase {
     Quantity testSpeed;                                    // ft/s

@@ -67,11 +67,11 @@ void frmABG::build() {
     left->addWidget(Frame(InputPanel));
 
     GridBuilder out(Frame.add(OutputPanel, new QGroupBox(QStringLiteral("Output"), this)));
-    addOutput(out, Label2, 0, &Result.a, ForcePerLengthText, QStringLiteral("Stiffness Coefficient A"));
-    addOutput(out, Label2, 1, &Result.b, ForcePerAreaText, QStringLiteral("Stiffness Coefficient B"));
-    addOutput(out, Label2, 2, &Result.g, ForceText, QStringLiteral("Stiffness Coefficient G"));
-    addOutput(out, Label2, 3, &Result.kv, KvText, QStringLiteral("Kv - Load Deflection"));
-    declareMagnitudes(Label2, {0, 1, 2, 3});
+    addOutput(out, Label2, AOutput, &Result.a, ForcePerLengthText, QStringLiteral("Stiffness Coefficient A"));
+    addOutput(out, Label2, BOutput, &Result.b, ForcePerAreaText, QStringLiteral("Stiffness Coefficient B"));
+    addOutput(out, Label2, GOutput, &Result.g, ForceText, QStringLiteral("Stiffness Coefficient G"));
+    addOutput(out, Label2, KvOutput, &Result.kv, KvText, QStringLiteral("Kv - Load Deflection"));
+    declareMagnitudes(Label2, {AOutput, BOutput, GOutput, KvOutput});
     left->addWidget(Frame(OutputPanel));
 
     GridBuilder avg(Frame.add(AveragePanel, new QGroupBox(QStringLiteral("Average Crush Computation"), this)));

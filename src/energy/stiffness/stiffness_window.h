@@ -3,8 +3,8 @@
 // averaging of 2 to 20 crush measurements (typing "0" as the average crush starts it),
 // the fixed diagram of the linear model and ".abg" case files.
 
-#include "energy/common/calculator_window.h"
 #include "energy/stiffness/stiffness_model.h"
+#include "forms/calculator_window.h"
 
 class QLabel;
 
@@ -15,7 +15,7 @@ class PictureBox;
 
 namespace molvane::abg {
 
-class frmABG : public energy::CalculatorWindow {
+class frmABG : public CalculatorWindow {
     Q_OBJECT
 public:
     explicit frmABG(QWidget* parent = nullptr);

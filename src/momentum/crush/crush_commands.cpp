@@ -175,8 +175,6 @@ void frmCrush::Command_Click(int index) {
 }
 
 void frmCrush::handOver(int index) {
-    Settings& s = currentSettings();
-    s.CfgOpt[0] = s.DecimalPlaces;
     const QString form = QString::fromLatin1(index == 8 ? LinearMomentumForm : index == 10 ? VectorForm : OmniForm);
     HandOverRequest r;
     r.receiverTag = TagOfForm(form);

@@ -616,9 +616,8 @@ void frmCrush::Form_Unload(bool&) {
 }
 
 void frmCrush::Form_Resize() {
-    Settings& s = currentSettings();
+    const Settings& s = currentSettings();
     leaveDiagram();  // a refresh shows the inputs
-    s.CfgOpt[0] = s.DecimalPlaces;
     Frame(panel::ColmAngles)->hide();
     TextS->hide();
     if (std::all_of(ColmAngles.begin(), ColmAngles.end(), [](const Quantity& a) { return a.nonZero(); })) {

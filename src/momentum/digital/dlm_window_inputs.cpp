@@ -111,6 +111,8 @@ void frmDigitalMomentum::Option1_Click(int index) {
 void frmDigitalMomentum::Option2_Click(int index) {
     if (index < 1 || index > 4) return;
     Places = index;
+    // The buttons set the program's precision, not this window's alone: a choice the
+    // user makes here stands as the one made in the Configuration window would.
     currentSettings().CfgOpt[0] = std::int16_t(index);
     if (D.AnalyticalModeOn) {
         // Every box is taken once more as in coordinate mode, so the positions are read

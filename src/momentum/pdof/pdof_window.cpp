@@ -538,9 +538,8 @@ void frmPDOF::showInputs() {
 }
 
 void frmPDOF::Form_Resize() {
-    Settings& s = currentSettings();
-    s.CfgOpt[0] = s.DecimalPlaces;
     if (sessionFlags().SuppressEvents) return;
+    const Settings& s = currentSettings();
     computeFlags().ComputeReady = false;
     const QString speedUnit = FmtSpeedPrimary(0, s).text.section(QStringLiteral("  "), 1).trimmed() + u' ';
     for (int k = V1; k <= V4; ++k) LabelS(k)->setText(speedUnit);
@@ -622,7 +621,7 @@ void frmPDOF::takeSolved(const SolvedWaiting& w) {
     if (unticked) Frame2->hide();
 }
 
-bool frmPDOF::SolvedWaiting::empty() const {
+bool SolvedWaiting::empty() const {
     return solved.empty() && !anglesSolved && std::none_of(untick.begin(), untick.end(), [](bool b) { return b; });
 }
 
@@ -912,8 +911,6 @@ void frmPDOF::showPass(const PdofResult& r, bool store) {
     if (!store && !waiting_) waiting_.emplace();
     if (r.anglesSolved) {
         showSolved(r, true, store);
-        Settings& s = Cfg();
-        s.CfgOpt[0] = s.DecimalPlaces;
         if (store)
             Case.offset = 0;
         else
@@ -1102,8 +1099,6 @@ void frmPDOF::Command_Click(int k) {
 }
 
 void frmPDOF::handOverToLinearMomentum() {
-    Settings& s = Cfg();
-    s.CfgOpt[0] = s.DecimalPlaces;
     // The values of the last solve, every digit kept.
     momentum::LinearMomentumTransferFile f;
     f.sender = momentum::transfer_sender::OmniName;

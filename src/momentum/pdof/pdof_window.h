@@ -48,6 +48,18 @@ inline constexpr std::array<Rgb, 16> SwatchColors{{{0x00, 0x00, 0x00},
                                                    {0xFF, 0x80, 0x00},
                                                    {0xFF, 0x00, 0x00}}};
 
+// What a keystroke's solve found for the unknowns: it shows in their fields while
+// the boxes stay ticked, and the case takes it (the boxes unticked) once the value
+// typed is complete: Enter, Tab or a click that leaves the input, or any run that
+// is no keystroke. A value typed key by key thus solves as it does typed whole.
+// Declared before the window, complete, so the window's optional of it can be made.
+struct SolvedWaiting {
+    std::vector<SolvedInput> solved;
+    bool anglesSolved = false;     // the frame's offset becomes 0
+    std::array<bool, 9> untick{};  // the boxes 1..8 the solve unticks
+    bool empty() const;
+};
+
 class frmPDOF : public Form {
     Q_OBJECT
 public:
@@ -153,16 +165,6 @@ private:
     // A blank A1, V1 or W2 counts as 0 in Omni mode, where its field shows "See ToolTip".
     bool omniPlaceholder(int k) const;
 
-    // What a keystroke's solve found for the unknowns: it shows in their fields while
-    // the boxes stay ticked, and the case takes it (the boxes unticked) once the value
-    // typed is complete: Enter, Tab or a click that leaves the input, or any run that
-    // is no keystroke. A value typed key by key thus solves as it does typed whole.
-    struct SolvedWaiting {
-        std::vector<SolvedInput> solved;
-        bool anglesSolved = false;     // the frame's offset becomes 0
-        std::array<bool, 9> untick{};  // the boxes 1..8 the solve unticks
-        bool empty() const;
-    };
     std::optional<SolvedWaiting> waiting_;
     // The solve about to run is a keystroke's (set by inputChanged).
     bool keystroke_ = false;

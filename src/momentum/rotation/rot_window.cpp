@@ -140,15 +140,16 @@ void frmROT::build() {
     number(3, &Input(Case, Rotations), "Full Rotations:");
     out.output(Data, cmd::DirectionOutput, QStringLiteral("Rotation (Dir):"))
         ->setToolTip(QStringLiteral("Direction of Rotation"));
-    number(0, &TotalRotation, "Rotation (Deg):");
+    number(cmd::TotalRotationOutput, &TotalRotation, "Rotation (Deg):");
     out.text(QStringLiteral("Steer Angle"));
     for (int n = 0; n < Wheels; ++n)
-        addOutput(out, Data, 5 + n, &Input(Case, FirstSteer + n), ShowPlain,
+        addOutput(out, Data, cmd::FirstSteerOutput + n, &Input(Case, FirstSteer + n), ShowPlain,
                   QString::fromLatin1(WheelNames[n]) + QLatin1Char(':'));
     out.text(QStringLiteral("Percent of Lockup / Weight"));
-    for (int n = 0; n < Wheels; ++n) out.output(Data, 9 + n, QString::fromLatin1(WheelNames[n]) + QLatin1Char(':'));
-    number(13, &Average, "Rotation Factor:");
-    declareMagnitudes(Data, {0, 13});
+    for (int n = 0; n < Wheels; ++n)
+        out.output(Data, cmd::FirstLockupOutput + n, QString::fromLatin1(WheelNames[n]) + QLatin1Char(':'));
+    number(cmd::RotationFactorOutput, &Average, "Rotation Factor:");
+    declareMagnitudes(Data, {cmd::TotalRotationOutput, cmd::RotationFactorOutput});
     Message = out.text(QString());
     Message->setWordWrap(true);
     setNoteLine(Message);
@@ -275,7 +276,7 @@ SolveStatus frmROT::solve() {
         if (solved)
             text = ShowPlain(Input(Case, FirstLockup + n).or0(), s) + QStringLiteral(" / ") +
                    NumberText(Input(Case, FirstWeight + n).or0()).trimmed();
-        Data(9 + n)->setText(text);
+        Data(cmd::FirstLockupOutput + n)->setText(text);
     }
     showFactors(NAN, NAN);
     if (!Result.message.isEmpty()) noteInput(Result.reasonInput, Result.message);

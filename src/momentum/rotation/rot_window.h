@@ -31,7 +31,10 @@ namespace cmd {
 inline constexpr int Clockwise = 1, CounterClockwise = 2;
 inline constexpr int ViewFile = 0, Animation = 2;
 inline constexpr int SmallPicture = 0, BigPicture = 1, InstantaneousBar = 0, AverageBar = 1;
-inline constexpr int DirectionOutput = 4;
+// Data(n): the total rotation, the headings and rotations shown as typed (1 to 3), the
+// direction, each wheel's steer angle and its lockup / weight, the rotation factor.
+inline constexpr int TotalRotationOutput = 0, DirectionOutput = 4, FirstSteerOutput = 5, FirstLockupOutput = 9;
+inline constexpr int RotationFactorOutput = 13;
 }  // namespace cmd
 
 class frmROT : public Form {

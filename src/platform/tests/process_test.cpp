@@ -197,9 +197,9 @@ TEST(ScriptedProcessStarterTest, RecordsStartsAndEndsThemWhenTold) {
     ScriptedProcessStarter script;
     const ProcessStarter start = script.starter();
     std::vector<ProcessResult> ends;
-    auto a = start(ProcessStart{QStringLiteral("engine"), {QStringLiteral("--folder"), QStringLiteral("/f")}},
+    auto a = start(ProcessStart{QStringLiteral("engine"), {QStringLiteral("--folder"), QStringLiteral("/f")}, {}},
                    [&](const ProcessResult& r) { ends.push_back(r); });
-    auto b = start(ProcessStart{QStringLiteral("other")}, [&](const ProcessResult& r) { ends.push_back(r); });
+    auto b = start(ProcessStart{QStringLiteral("other"), {}, {}}, [&](const ProcessResult& r) { ends.push_back(r); });
     ASSERT_EQ(script.starts().size(), 2u);
     EXPECT_EQ(script.starts()[0].arguments, (QStringList{"--folder", "/f"}));
     EXPECT_TRUE(a->running() && script.running(0));

@@ -152,13 +152,15 @@ TEST_F(ConfigWindowTest, AcceptedUnitsShowInEveryOpenWindowAtOnce) {
         w.load();
         for (const auto& [index, text] : {std::pair{tda::Factor, ".3"}, {tda::SpeedInitial, "10"}, {tda::Time, "2"}})
             test::TypeIntoInput(w, index, QString::fromLatin1(text));
-        ASSERT_TRUE(w.Dataout(4)->text().endsWith(QStringLiteral("  ft"))) << w.Dataout(4)->text().toStdString();
+        ASSERT_TRUE(w.Dataout(tda::DistanceOut)->text().endsWith(QStringLiteral("  ft")))
+            << w.Dataout(tda::DistanceOut)->text().toStdString();
     }
     frmCfgMO* config = ShowConfiguration(nullptr);
     config->Opt(4)->click();  // primary K/H: metric lengths
     config->AcceptButton()->click();
     for (const auto& w : windows) {
-        EXPECT_TRUE(w->Dataout(4)->text().endsWith(QStringLiteral("  m"))) << w->Dataout(4)->text().toStdString();
+        EXPECT_TRUE(w->Dataout(tda::DistanceOut)->text().endsWith(QStringLiteral("  m")))
+            << w->Dataout(tda::DistanceOut)->text().toStdString();
         for (const QLabel* l : w->findChildren<QLabel*>())
             EXPECT_NE(l->text(), QStringLiteral("ft")) << l->objectName().toStdString();
     }

@@ -271,7 +271,6 @@ std::optional<double> BitmapScale(Corner point1, Corner point2, double measured,
 std::array<QString, 11> AnimationReadouts(const std::array<PvaRow, 2>& rows, const std::array<double, 2>& viewHeading,
                                           const std::array<double, 2>& velocityAngle, const Settings& settings) {
     Settings two = settings;
-    two.CfgOpt[0] = 2;
     two.DecimalPlaces = 2;
     std::array<QString, 11> out;
     out[0] =

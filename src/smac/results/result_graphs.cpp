@@ -55,7 +55,6 @@ double HeadingShown(double psi) {
 
 PvaReadout FormatPvaReadout(int type, const PvaRow& r, const Settings& settings) {
     Settings two = settings;
-    two.CfgOpt[0] = 2;
     two.DecimalPlaces = 2;
     PvaReadout o;
     switch (type) {

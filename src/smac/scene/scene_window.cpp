@@ -237,13 +237,11 @@ void frmSMAC::Check1_Click(int index) {
         Case.table(index).tableOff = Check1(index)->isChecked();
         showTableSwitch(index);
         closeResults();
-        currentSettings().CfgOpt[opt::DecimalPlacesInForce] = currentSettings().DecimalPlaces;
         return;
     }
     for (int i : {index, view::Center, view::Reset}) Uncheck(Check1(i));
     if (index == view::Transfer) transferScene();
     if (index == view::Center) centreScene();
-    currentSettings().CfgOpt[opt::DecimalPlacesInForce] = currentSettings().DecimalPlaces;
 }
 
 void frmSMAC::transferScene() {
@@ -305,7 +303,6 @@ void frmSMAC::openScene() {
     Check3->show();
     Check1_Click(view::Center);
     ApplyScenePositionEdits();
-    currentSettings().CfgOpt[opt::DecimalPlacesInForce] = currentSettings().DecimalPlaces;
 }
 
 void frmSMAC::ApplyScenePositionEdits() {
@@ -515,7 +512,6 @@ void frmSMAC::showSceneControls(bool plan) {
 }
 
 void frmSMAC::DrawScenePlan() {
-    currentSettings().CfgOpt[opt::DecimalPlacesInForce] = currentSettings().DecimalPlaces;
     showSceneControls(true);
     State.SceneViewOn = true;
     State.GraphViewOn = State.AnimationViewOn = false;

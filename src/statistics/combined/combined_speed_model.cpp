@@ -34,7 +34,10 @@ CombinedSpeedResult SolveCombinedSpeed(const CombinedSpeedCase& c, const Setting
     CombinedSpeedResult r;
     if (c.speeds.complete()) r.combined = c.speeds.combined();
     // A factor or distance of 0 or less gives no minimum speed; one below 0 is none.
-    const bool sizes = rule::NotBelowZero(r.notes, c.dragFactor) & rule::NotBelowZero(r.notes, c.distance);
+    // Both are checked, so each one below 0 is noted, not only the first.
+    const bool factor = rule::NotBelowZero(r.notes, c.dragFactor);
+    const bool distance = rule::NotBelowZero(r.notes, c.distance);
+    const bool sizes = factor && distance;
     if (!sizes) {
         r.status = SolveStatus::NoSolution;
         return r;

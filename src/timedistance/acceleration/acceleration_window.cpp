@@ -18,6 +18,7 @@
 #include "core/session_flags.h"
 #include "core/settings.h"
 #include "core/shown_formats.h"
+#include "forms/calculator_picture.h"
 #include "forms/copy_option.h"
 #include "forms/form_builder.h"
 #include "forms/freehand_marking.h"
@@ -30,10 +31,10 @@
 #include "forms/table_workflow.h"
 #include "platform/help.h"
 #include "timedistance/acceleration/acceleration_file.h"
-#include "timedistance/common/cursor_overlay.h"
 #include "timedistance/common/fd_table_page.h"
 #include "timedistance/common/menu_cells.h"
 #include "timedistance/common/solve_choices.h"
+#include "timedistance/common/speed_curve_readout.h"
 
 namespace molvane::tda {
 
@@ -517,7 +518,7 @@ bool frmTDAcc::Form_KeyDown(int keyCode, int shift) {
 }
 
 bool frmTDAcc::Form_KeyPress(int ascii) {
-    const int button = graphVisible() ? GraphKeyButton(ascii) : 0;
+    const int button = graphVisible() ? PictureKeyButton(ascii) : 0;
     if (button) Picture1_MouseDown(button, 1, 1, 1);
     return button != 0;
 }

@@ -119,8 +119,10 @@ QString TransferCaption(const FactorResult& r, const Settings& s) {
 
 FactorResult SolveSled(const FactorCase& c, const Settings&) {
     FactorResult r;
-    // Weights have no meaning at 0 or below.
-    if (!(rule::AboveZero(r.notes, c.sledPull) & rule::AboveZero(r.notes, c.sledWeight))) {
+    // Weights have no meaning at 0 or below. Both are checked, so each one is noted.
+    const bool pullPossible = rule::AboveZero(r.notes, c.sledPull);
+    const bool weightPossible = rule::AboveZero(r.notes, c.sledWeight);
+    if (!(pullPossible && weightPossible)) {
         r.status = SolveStatus::NoSolution;
         return r;
     }

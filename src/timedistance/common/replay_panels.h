@@ -10,19 +10,9 @@
 
 #include "core/colour.h"
 #include "core/graph_scheme.h"
+#include "forms/replay_panel_controls.h"  // PanelRect, ReplayPanelLabel
 
 namespace molvane {
-
-struct PanelRect {
-    double left = 0, top = 0, width = 0, height = 0;  // twips
-};
-
-struct ReplayPanelLabel {
-    QString text;
-    PanelRect at;  // inside its frame
-    Rgb colour{};
-    int frame = 0;  // the Frame1 element that holds it
-};
 
 struct ReplayPanels {
     std::array<PanelRect, 7> frames{};            // Frame1(0..6), on the picture

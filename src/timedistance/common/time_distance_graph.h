@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/graph_scheme.h"
+#include "forms/cursor_overlay.h"  // LabelSizes
 
 namespace molvane {
 
@@ -54,10 +55,6 @@ struct CursorReadout {
     double x = 0, y = 0;
     // Label positions (twips): time and distance beside the pointer, speed near an edge.
     double timeTop = 0, distanceTop = 0, speedTop = 0, timeLeft = 0, speedLeft = 0;
-};
-
-struct LabelSizes {
-    double height = 255, width = 1200, speedWidth = 1200;
 };
 
 // The read-out at (X, Y) twips on a picture W x H, for the case drawn with `layout`.

@@ -25,6 +25,7 @@
 #include "core/shown_formats.h"
 #include "core/units.h"
 #include "forms/animation_runner.h"
+#include "forms/calculator_picture.h"
 #include "forms/form_builder.h"
 #include "forms/freehand_marking.h"
 #include "forms/key_codes.h"
@@ -32,19 +33,19 @@
 #include "forms/number_pad.h"
 #include "forms/output_copy.h"
 #include "forms/picture_box.h"
+#include "forms/replay_panel_controls.h"
 #include "forms/table_menu.h"
 #include "forms/table_panel.h"
 #include "forms/table_workflow.h"
 #include "forms/text_fit.h"
 #include "forms/twips.h"
 #include "platform/help.h"
-#include "timedistance/common/cursor_overlay.h"
 #include "timedistance/common/fd_table_page.h"
 #include "timedistance/common/menu_cells.h"
 #include "timedistance/common/replay_graph.h"
-#include "timedistance/common/replay_panel_controls.h"
 #include "timedistance/common/replay_panels.h"
 #include "timedistance/common/solve_choices.h"
+#include "timedistance/common/speed_curve_readout.h"
 #include "timedistance/deceleration/deceleration_file.h"
 #include "timedistance/deceleration/deceleration_tables.h"
 
@@ -551,7 +552,7 @@ bool frmTDDec::Form_KeyDown(int keyCode, int shift) {
 }
 
 bool frmTDDec::Form_KeyPress(int ascii) {
-    const int button = graphVisible() ? GraphKeyButton(ascii) : 0;
+    const int button = graphVisible() ? PictureKeyButton(ascii) : 0;
     if (button) Picture1_MouseDown(data.ActiveGraph, button, 1, 1, 1);
     return button != 0;
 }

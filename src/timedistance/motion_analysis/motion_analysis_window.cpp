@@ -31,6 +31,7 @@
 #include "core/session_flags.h"
 #include "core/settings.h"
 #include "core/units.h"
+#include "forms/calculator_picture.h"
 #include "forms/form_builder.h"
 #include "forms/freehand_marking.h"
 #include "forms/module_window.h"
@@ -41,7 +42,6 @@
 #include "platform/beep.h"
 #include "platform/help.h"
 #include "platform/report_output.h"
-#include "timedistance/common/cursor_overlay.h"
 #include "timedistance/motion_analysis/motion_analysis_case.h"
 #include "vehicles/transfer/motion_analysis_file.h"
 
@@ -624,7 +624,7 @@ bool frmManalysis::keysWalk() const { return !(AnimationView > 1 && activePictur
 bool frmManalysis::Form_KeyPress(int ascii) {
     PictureBox* pic = activePicture();
     if (!pic || !pic->isVisible()) return false;
-    const int button = GraphKeyButton(ascii);
+    const int button = PictureKeyButton(ascii);
     if (button) Picture1_MouseDown(ActivePicture, button, 1, 1, 1);
     return button != 0;
 }

@@ -12,7 +12,7 @@
 #include "forms/picture_box.h"
 #include "forms/text_fit.h"
 #include "forms/twips.h"
-#include "timedistance/common/cursor_overlay.h"
+#include "timedistance/common/speed_curve_readout.h"
 #include "timedistance/multi_events/multi_events_window.h"
 
 namespace molvane::tdme {

@@ -19,6 +19,7 @@
 #include "core/number_format.h"
 #include "core/session_flags.h"
 #include "core/units.h"
+#include "forms/calculator_picture.h"
 #include "forms/form_builder.h"
 #include "forms/key_codes.h"
 #include "forms/module_window.h"
@@ -26,7 +27,7 @@
 #include "forms/output_copy.h"
 #include "forms/picture_box.h"
 #include "forms/table_panel.h"
-#include "timedistance/common/cursor_overlay.h"
+#include "timedistance/common/speed_curve_readout.h"
 
 namespace molvane::tdme {
 
@@ -661,7 +662,7 @@ bool MultipleEventsWindow::Form_KeyDown(int keyCode, int shift) {
 }
 
 bool MultipleEventsWindow::Form_KeyPress(int ascii) {
-    const int button = graphVisible() ? GraphKeyButton(ascii) : 0;
+    const int button = graphVisible() ? PictureKeyButton(ascii) : 0;
     if (button) Picture1_MouseDown(GraphPictureIndex, button, 0, 0, 0);
     return button != 0;
 }

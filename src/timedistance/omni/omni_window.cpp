@@ -28,6 +28,7 @@
 #include "core/settings.h"
 #include "core/shown_formats.h"
 #include "core/units.h"
+#include "forms/calculator_picture.h"
 #include "forms/form_builder.h"
 #include "forms/freehand_marking.h"
 #include "forms/key_codes.h"
@@ -39,7 +40,7 @@
 #include "forms/table_panel.h"
 #include "forms/table_workflow.h"
 #include "statistics/range/range_file.h"
-#include "timedistance/common/cursor_overlay.h"
+#include "timedistance/common/speed_curve_readout.h"
 
 namespace molvane::tcb {
 
@@ -1128,7 +1129,7 @@ bool frmTCB::Form_KeyDown(int keyCode, int shift) {
 }
 
 bool frmTCB::Form_KeyPress(int ascii) {
-    const int button = Picture1->isVisible() ? GraphKeyButton(ascii) : 0;
+    const int button = Picture1->isVisible() ? PictureKeyButton(ascii) : 0;
     if (button) Picture1_MouseDown(button, 1, 1, 1);
     return button != 0;
 }

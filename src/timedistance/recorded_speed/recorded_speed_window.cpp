@@ -26,6 +26,7 @@
 #include "core/settings.h"
 #include "core/shown_formats.h"
 #include "core/units.h"
+#include "forms/control_colours.h"
 #include "forms/form_builder.h"
 #include "forms/freehand_marking.h"
 #include "forms/key_codes.h"
@@ -35,7 +36,7 @@
 #include "forms/table_panel.h"
 #include "forms/twips.h"
 #include "platform/report_output.h"
-#include "timedistance/common/cursor_overlay.h"
+#include "timedistance/common/speed_curve_readout.h"
 #include "timedistance/multi_events/multi_events_file.h"
 #include "timedistance/recorded_speed/recorded_speed_file.h"
 

@@ -17,6 +17,7 @@
 #include "core/session_flags.h"
 #include "core/settings.h"
 #include "core/shown_formats.h"
+#include "forms/calculator_picture.h"
 #include "forms/form_builder.h"
 #include "forms/freehand_marking.h"
 #include "forms/module_window.h"
@@ -25,7 +26,6 @@
 #include "forms/table_menu.h"
 #include "forms/table_panel.h"
 #include "forms/table_workflow.h"
-#include "timedistance/common/cursor_overlay.h"
 #include "timedistance/three_phase/three_phase_file.h"
 
 namespace molvane::atd {
@@ -377,7 +377,7 @@ bool frmTDATD::Form_KeyPress(int ascii) {
     // The graph lies beside the inputs: a key typed into the edit box or a menu of it
     // stays there.
     const bool typing = (TextS && TextS->hasFocus()) || QApplication::activePopupWidget();
-    const int button = Picture1->isVisible() && !typing ? GraphKeyButton(ascii) : 0;
+    const int button = Picture1->isVisible() && !typing ? PictureKeyButton(ascii) : 0;
     if (button) Picture1_MouseDown(button, 0, 1, 1);
     return button != 0;
 }

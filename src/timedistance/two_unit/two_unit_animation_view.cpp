@@ -18,7 +18,6 @@
 #include "forms/animation_runner.h"
 #include "forms/form_builder.h"
 #include "forms/picture_box.h"
-#include "timedistance/common/cursor_overlay.h"
 #include "timedistance/two_unit/two_unit_window.h"
 #include "vehicles/outline/unit_shapes.h"
 

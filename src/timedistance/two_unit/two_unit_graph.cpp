@@ -15,7 +15,7 @@
 #include "forms/freehand_marking.h"
 #include "forms/picture_box.h"
 #include "forms/text_fit.h"
-#include "timedistance/common/cursor_overlay.h"
+#include "timedistance/common/speed_curve_readout.h"
 #include "timedistance/two_unit/two_unit_window.h"
 
 namespace molvane::tdmv {

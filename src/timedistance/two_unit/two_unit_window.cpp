@@ -23,13 +23,14 @@
 #include "core/shown_formats.h"
 #include "core/units.h"
 #include "forms/animation_runner.h"
+#include "forms/calculator_picture.h"
 #include "forms/form_builder.h"
 #include "forms/key_codes.h"
 #include "forms/module_window.h"
 #include "forms/number_pad.h"
 #include "forms/picture_box.h"
 #include "forms/table_panel.h"
-#include "timedistance/common/cursor_overlay.h"
+#include "timedistance/common/speed_curve_readout.h"
 
 namespace molvane::tdmv {
 
@@ -571,7 +572,7 @@ bool frmTDMV::Form_KeyDown(int keyCode, int shift) {
 
 bool frmTDMV::Form_KeyPress(int ascii) {
     if (!pictureShown()) return false;
-    const int button = GraphKeyButton(ascii);
+    const int button = PictureKeyButton(ascii);
     if (button) Picture1_MouseDown(button, 1, 1, 1);
     return button != 0;
 }

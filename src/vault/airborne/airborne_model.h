@@ -48,8 +48,31 @@ enum AirborneCommand : int {
 };
 enum PositionOption : int { QueryTimeOption = 4, QueryDistanceOption = 5 };
 enum PositionLabel : int { FirstResultCaption = 3, VerticalCaption = 4, FirstResultLabel = 5, VerticalLabel = 6 };
+// Dataout(i): the outputs. The landing point and the third point as solved, the
+// optimum angle with its flight, then the angle used (given or through the third
+// point) with its flight; each speed in the primary and the secondary unit.
+enum AirborneOutput : int {
+    LandingXOut = 1,
+    LandingYOut,
+    ThirdXOut,
+    ThirdYOut,
+    OptimumAngleOut,
+    OptimumHeightOut,
+    OptimumApexDistanceOut,
+    OptimumApexTimeOut,
+    OptimumFlightTimeOut,
+    OptimumSpeedPrimaryOut,
+    OptimumSpeedSecondaryOut,
+    AngleUsedOut,
+    HeightOut,
+    ApexDistanceOut,
+    ApexTimeOut,
+    FlightTimeOut,
+    SpeedPrimaryOut,
+    SpeedSecondaryOut,
+};
 // The output the copy option copies: the speed at the given angle.
-inline constexpr int CopiedOutput = 17;
+inline constexpr int CopiedOutput = SpeedPrimaryOut;
 // First cell (Minimum) of menu row r; Maximum and Interval follow it.
 constexpr int RowCell(int r) { return 3 * r + 5; }
 

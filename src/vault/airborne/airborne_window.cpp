@@ -107,26 +107,30 @@ void frmVault::build() {
         const Quantity* result;
         ShowFormat format;
         const char* caption;
-    } outputs[] = {{1, &Result.landingX, shows::Length, "Horizontal (X):"},
-                   {2, &Result.landingY, shows::Length, "Vertical (Y):"},
-                   {3, &Result.thirdX, shows::Length, "3rd Point (X):"},
-                   {4, &Result.thirdY, shows::Length, "3rd Point (Y):"},
-                   {5, &Result.optimumAngle, shows::Degrees, "Optimum Angle:"},
-                   {6, &Result.optimum.maxHeight, shows::Length, "Max Vertical:"},
-                   {7, &Result.optimum.apexDistance, shows::Length, "Dist (MV):"},
-                   {8, &Result.optimum.apexTime, shows::Seconds, "Time (MV):"},
-                   {9, &Result.optimum.flightTime, shows::Seconds, "Time (Vault):"},
-                   {10, &Result.optimum.speed, shows::SpeedPrimary, "Speed:"},
-                   {11, &Result.optimum.speed, shows::SpeedSecondary, "Speed:"},
-                   {12, &Result.angleUsed, shows::Degrees, "T/O Angle:"},
-                   {13, &Result.given.maxHeight, shows::Length, "Max Vertical:"},
-                   {14, &Result.given.apexDistance, shows::Length, "Dist (MV):"},
-                   {15, &Result.given.apexTime, shows::Seconds, "Time (MV):"},
-                   {16, &Result.given.flightTime, shows::Seconds, "Time (Vault):"},
-                   {17, &Result.given.speed, shows::SpeedPrimary, "Speed:"},
-                   {18, &Result.given.speed, shows::SpeedSecondary, "Speed:"}};
+    } outputs[] = {{LandingXOut, &Result.landingX, shows::Length, "Horizontal (X):"},
+                   {LandingYOut, &Result.landingY, shows::Length, "Vertical (Y):"},
+                   {ThirdXOut, &Result.thirdX, shows::Length, "3rd Point (X):"},
+                   {ThirdYOut, &Result.thirdY, shows::Length, "3rd Point (Y):"},
+                   {OptimumAngleOut, &Result.optimumAngle, shows::Degrees, "Optimum Angle:"},
+                   {OptimumHeightOut, &Result.optimum.maxHeight, shows::Length, "Max Vertical:"},
+                   {OptimumApexDistanceOut, &Result.optimum.apexDistance, shows::Length, "Dist (MV):"},
+                   {OptimumApexTimeOut, &Result.optimum.apexTime, shows::Seconds, "Time (MV):"},
+                   {OptimumFlightTimeOut, &Result.optimum.flightTime, shows::Seconds, "Time (Vault):"},
+                   {OptimumSpeedPrimaryOut, &Result.optimum.speed, shows::SpeedPrimary, "Speed:"},
+                   {OptimumSpeedSecondaryOut, &Result.optimum.speed, shows::SpeedSecondary, "Speed:"},
+                   {AngleUsedOut, &Result.angleUsed, shows::Degrees, "T/O Angle:"},
+                   {HeightOut, &Result.given.maxHeight, shows::Length, "Max Vertical:"},
+                   {ApexDistanceOut, &Result.given.apexDistance, shows::Length, "Dist (MV):"},
+                   {ApexTimeOut, &Result.given.apexTime, shows::Seconds, "Time (MV):"},
+                   {FlightTimeOut, &Result.given.flightTime, shows::Seconds, "Time (Vault):"},
+                   {SpeedPrimaryOut, &Result.given.speed, shows::SpeedPrimary, "Speed:"},
+                   {SpeedSecondaryOut, &Result.given.speed, shows::SpeedSecondary, "Speed:"}};
     for (const auto& o : outputs) addOutput(out, Dataout, o.i, o.result, o.format, QString::fromLatin1(o.caption));
-    declareMagnitudes(Dataout, {1, 6, 7, 8, 9, 10, 11, 13, 14, 15, 16, 17, 18});
+    // The landing point's X, the heights, distances, times and speeds of both flights
+    // are sizes; Y, the third point and the angles are signed.
+    declareMagnitudes(Dataout, {LandingXOut, OptimumHeightOut, OptimumApexDistanceOut, OptimumApexTimeOut,
+                                OptimumFlightTimeOut, OptimumSpeedPrimaryOut, OptimumSpeedSecondaryOut, HeightOut,
+                                ApexDistanceOut, ApexTimeOut, FlightTimeOut, SpeedPrimaryOut, SpeedSecondaryOut});
     copy = new CopyOption(Dataout(CopiedOutput), Frame(OutputFrame));
     out.span(copy->button());
     left->addWidget(Frame(OutputFrame));

@@ -8,7 +8,7 @@
 
 #include <memory>
 
-#include "energy/common/calculator_window.h"
+#include "forms/calculator_window.h"
 #include "vault/ped_vault/ped_vault_details.h"
 #include "vault/ped_vault/ped_vault_model.h"
 
@@ -29,7 +29,7 @@ class TableWorkflow;
 
 namespace molvane::p2d {
 
-class frmPedVault2 : public energy::CalculatorWindow {
+class frmPedVault2 : public CalculatorWindow {
     Q_OBJECT
 public:
     explicit frmPedVault2(QWidget* parent = nullptr);

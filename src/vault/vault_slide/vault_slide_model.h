@@ -50,8 +50,39 @@ enum VaultSlideCommand : int {
     ClearTableCommand = 15,
     AutoFillCommand = 16,
 };
+// Dataout(i): the outputs. The throw split into its vault and its slide (distance and
+// time), the iterations of a search, the slide's time and starting speed, the launch
+// angle and the flight's heights, times and vertical speeds, the vault speed and the
+// friction; each speed in the primary and the secondary unit.
+enum VaultSlideOutput : int {
+    TotalDistanceOut = 0,
+    ThrowOut = 1,
+    VerticalOut = 2,
+    VaultDistanceOut = 3,
+    SlideDistanceOut = 4,
+    TotalTimeOut = 5,
+    VaultTimeOut = 6,
+    SlideTimeOut = 7,
+    IterationsOut = 8,
+    SlideSpeedTimeOut = 9,
+    SlideSpeedPrimaryOut = 10,
+    SlideSpeedSecondaryOut = 11,
+    AngleOut = 12,
+    HeightOut = 13,
+    ApexDistanceOut = 14,
+    ApexTimeOut = 15,
+    VaultSpeedPrimaryOut = 17,
+    VaultSpeedSecondaryOut = 18,
+    FrictionOut = 19,
+    DropToLandingOut = 20,
+    FallTimeOut = 21,
+    VerticalSpeedInitialPrimaryOut = 22,
+    VerticalSpeedInitialSecondaryOut = 23,
+    VerticalSpeedFinalPrimaryOut = 24,
+    VerticalSpeedFinalSecondaryOut = 25,
+};
 // The output the copy option copies.
-inline constexpr int CopiedOutput = 17;
+inline constexpr int CopiedOutput = VaultSpeedPrimaryOut;
 constexpr int RowCell(int r) { return 3 * r + 3; }
 
 // The time of one frame of the high-resolution animation file.

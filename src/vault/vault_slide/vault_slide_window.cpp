@@ -99,7 +99,7 @@ void frmVSI::build() {
         ->setToolTip(QStringLiteral("Computes Required (High) Launch Angle for Input Vault Speed"));
     in.button(Command, LowAngleCommand, QStringLiteral("Compute Launch Angle (Low)"))
         ->setToolTip(QStringLiteral("Computes Required (Low) Launch Angle for Input Vault Speed"));
-    addOutput(in, Dataout, 8, &Result.iterations, Count, QStringLiteral("Iterations:"));
+    addOutput(in, Dataout, IterationsOut, &Result.iterations, Count, QStringLiteral("Iterations:"));
     // One line each whether or not a message or a note shows, so no input moves.
     MessageLine = in.text({});
     MessageLine->setMinimumHeight(MessageLine->fontMetrics().height());
@@ -126,36 +126,39 @@ void frmVSI::build() {
         const Quantity* result;
         ShowFormat format;
         const char* caption;
-    } outputs[] = {{1, &Result.throwX, shows::Length, "Horizontal (X):"},
-                   {2, &Result.vertical, shows::Length, "Vertical     (Y):"},
-                   {0, &Result.totalDistance, shows::Length, "Distance"},
-                   {3, &Result.vaultDistance, shows::Length, "Vault:"},
-                   {4, &Result.slideDistance, shows::Length, "Slide:"},
-                   {5, &Result.totalTime, shows::Seconds, "Time"},
-                   {6, &Result.vaultTime, shows::Seconds, "Vault:"},
-                   {7, &Result.slideTime, shows::Seconds, "Slide:"},
-                   {19, &Result.friction, Factor, "Friction:"},
-                   {9, &Result.slideTime, shows::Seconds, "Time  (Slide):"},
-                   {10, &Result.slideSpeed, shows::SpeedPrimary, "Speed:"},
-                   {11, &Result.slideSpeed, shows::SpeedSecondary, "Speed:"},
-                   {12, &Result.angle, shows::Degrees, "L. Angle:"},
-                   {13, &Result.maxHeight, shows::Length, "mVert (S->):"},
-                   {20, &Result.dropToLanding, shows::Length, "mVert (->L):"},
-                   {14, &Result.apexDistance, shows::Length, "Dist.  (MV):"},
-                   {15, &Result.apexTime, shows::Seconds, "Time  (S-MV):"},
-                   {21, &Result.fallTime, shows::Seconds, "Time  (MV-L):"},
-                   {22, &Result.verticalSpeedInitial, shows::SpeedPrimary, "vSpeed (I):"},
-                   {23, &Result.verticalSpeedInitial, shows::SpeedSecondary, "vSpeed (I):"},
-                   {24, &Result.verticalSpeedFinal, shows::SpeedPrimary, "vSpeed (F):"},
-                   {25, &Result.verticalSpeedFinal, shows::SpeedSecondary, "vSpeed (F):"},
-                   {17, &Result.vaultSpeed, shows::SpeedPrimary, "Speed:"},
-                   {18, &Result.vaultSpeed, shows::SpeedSecondary, "Speed:"}};
+    } outputs[] = {
+        {ThrowOut, &Result.throwX, shows::Length, "Horizontal (X):"},
+        {VerticalOut, &Result.vertical, shows::Length, "Vertical     (Y):"},
+        {TotalDistanceOut, &Result.totalDistance, shows::Length, "Distance"},
+        {VaultDistanceOut, &Result.vaultDistance, shows::Length, "Vault:"},
+        {SlideDistanceOut, &Result.slideDistance, shows::Length, "Slide:"},
+        {TotalTimeOut, &Result.totalTime, shows::Seconds, "Time"},
+        {VaultTimeOut, &Result.vaultTime, shows::Seconds, "Vault:"},
+        {SlideTimeOut, &Result.slideTime, shows::Seconds, "Slide:"},
+        {FrictionOut, &Result.friction, Factor, "Friction:"},
+        {SlideSpeedTimeOut, &Result.slideTime, shows::Seconds, "Time  (Slide):"},
+        {SlideSpeedPrimaryOut, &Result.slideSpeed, shows::SpeedPrimary, "Speed:"},
+        {SlideSpeedSecondaryOut, &Result.slideSpeed, shows::SpeedSecondary, "Speed:"},
+        {AngleOut, &Result.angle, shows::Degrees, "L. Angle:"},
+        {HeightOut, &Result.maxHeight, shows::Length, "mVert (S->):"},
+        {DropToLandingOut, &Result.dropToLanding, shows::Length, "mVert (->L):"},
+        {ApexDistanceOut, &Result.apexDistance, shows::Length, "Dist.  (MV):"},
+        {ApexTimeOut, &Result.apexTime, shows::Seconds, "Time  (S-MV):"},
+        {FallTimeOut, &Result.fallTime, shows::Seconds, "Time  (MV-L):"},
+        {VerticalSpeedInitialPrimaryOut, &Result.verticalSpeedInitial, shows::SpeedPrimary, "vSpeed (I):"},
+        {VerticalSpeedInitialSecondaryOut, &Result.verticalSpeedInitial, shows::SpeedSecondary, "vSpeed (I):"},
+        {VerticalSpeedFinalPrimaryOut, &Result.verticalSpeedFinal, shows::SpeedPrimary, "vSpeed (F):"},
+        {VerticalSpeedFinalSecondaryOut, &Result.verticalSpeedFinal, shows::SpeedSecondary, "vSpeed (F):"},
+        {VaultSpeedPrimaryOut, &Result.vaultSpeed, shows::SpeedPrimary, "Speed:"},
+        {VaultSpeedSecondaryOut, &Result.vaultSpeed, shows::SpeedSecondary, "Speed:"}};
     for (const auto& o : outputs) addOutput(out, Dataout, o.i, o.result, o.format, QString::fromLatin1(o.caption));
     // The throw, the vault's distance and time and the speeds are sizes. The heights,
     // the angle, the apex and the vertical speeds are signed, and so are the slide's
     // distance and time, the total time and the friction factor: a vault speed that
     // throws beyond the rest point gives a negative friction and slide.
-    declareMagnitudes(Dataout, {8, 1, 0, 3, 6, 10, 11, 17, 18});
+    declareMagnitudes(Dataout,
+                      {IterationsOut, ThrowOut, TotalDistanceOut, VaultDistanceOut, VaultTimeOut, SlideSpeedPrimaryOut,
+                       SlideSpeedSecondaryOut, VaultSpeedPrimaryOut, VaultSpeedSecondaryOut});
     copy = new CopyOption(Dataout(CopiedOutput), Frame(OutputFrame));
     out.span(copy->button());
     right->addWidget(Frame(OutputFrame));

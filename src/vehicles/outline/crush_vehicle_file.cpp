@@ -51,7 +51,7 @@ CrushFileHead ReadHead(CaseReader& reader) {
         }
     }
     // The description is the whole line: a comma inside it must not shift the values
-    // after it. Files without a comma read exactly as before.
+    // after it.
     QString line;
     if (reader.readLine(line)) {
         h.description = line.trimmed();

@@ -25,12 +25,12 @@
 #include "core/session_flags.h"
 #include "core/settings.h"
 #include "forms/animation_runner.h"
+#include "forms/cursor_overlay.h"
 #include "forms/label_grid.h"
 #include "forms/picture_box.h"
 #include "support/key_typing.h"
 #include "support/molvane_test.h"
 #include "support/shown_texts.h"
-#include "timedistance/common/cursor_overlay.h"
 #include "timedistance/common/tests/window_typing.h"
 #include "timedistance/register.h"
 

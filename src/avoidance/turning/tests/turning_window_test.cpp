@@ -30,6 +30,7 @@
 #include "core/save_result.h"
 #include "core/settings.h"
 #include "forms/animation_runner.h"
+#include "forms/cursor_overlay.h"
 #include "forms/picture_box.h"
 #include "statistics/range/range_file.h"
 #include "statistics/register.h"
@@ -37,7 +38,6 @@
 #include "support/layout_check.h"
 #include "support/molvane_test.h"
 #include "support/shown_texts.h"
-#include "timedistance/common/cursor_overlay.h"
 #include "timedistance/common/tests/window_typing.h"
 
 namespace molvane::cam {

@@ -153,18 +153,18 @@ protected:
 TEST_F(H2oWindowTest, TypingShowsSpeedsAndTheAnalysis) {
     auto w = open();
     test::TypeIntoInput(*w, Pressure, QStringLiteral("35"));
-    EXPECT_EQ(w->Dataout(3)->text(), " 89.806  f/s");
-    EXPECT_EQ(w->Dataout(4)->text(), " 61.2314  M/H");
+    EXPECT_EQ(w->Dataout(frmH2O::NasaOutput)->text(), " 89.806  f/s");
+    EXPECT_EQ(w->Dataout(frmH2O::NasaSecondaryOutput)->text(), " 61.2314  M/H");
     EXPECT_EQ(w->Dataout(frmH2O::TireOutput)->text(), "Normal");
     // No aspect ratio yet: the truck formula says what it lacks, the linear ones stand.
-    EXPECT_TRUE(w->Dataout(5)->text().isEmpty());
-    EXPECT_FALSE(w->Dataout(9)->text().isEmpty());
+    EXPECT_TRUE(w->Dataout(frmH2O::TruckOutput)->text().isEmpty());
+    EXPECT_FALSE(w->Dataout(frmH2O::NavinOutput)->text().isEmpty());
     EXPECT_EQ(w->noteLineText(), "Aspect Ratio: Missing");
     test::TypeIntoInput(*w, AspectRatio, QStringLiteral(".7"));
     EXPECT_EQ(w->noteLineText(), "");
-    EXPECT_EQ(w->Dataout(9)->text(), " 96.9796  f/s");
+    EXPECT_EQ(w->Dataout(frmH2O::NavinOutput)->text(), " 96.9796  f/s");
     w->Option1(1)->click();
-    EXPECT_EQ(w->Dataout(3)->text(), " 78.3525  f/s");
+    EXPECT_EQ(w->Dataout(frmH2O::NasaOutput)->text(), " 78.3525  f/s");
     EXPECT_EQ(w->LabelA(8)->text(), "NASA-Horne (A/C Spin-Up)");
 
     // The diameters give the length; the wrong way round they say so.
@@ -175,8 +175,8 @@ TEST_F(H2oWindowTest, TypingShowsSpeedsAndTheAnalysis) {
 
     // A failing truck formula empties its outputs.
     test::TypeIntoInput(*w, AspectRatio, QStringLiteral("0"));
-    EXPECT_TRUE(w->Dataout(5)->text().isEmpty());
-    EXPECT_FALSE(w->Dataout(9)->text().isEmpty());
+    EXPECT_TRUE(w->Dataout(frmH2O::TruckOutput)->text().isEmpty());
+    EXPECT_FALSE(w->Dataout(frmH2O::NavinOutput)->text().isEmpty());
     EXPECT_TRUE(w->noteLineText().contains(QStringLiteral("Aspect Ratio: Must be above 0")));
 
     // Enter walks 1..6 and round with the menu closed.
@@ -203,7 +203,8 @@ TEST_F(H2oWindowTest, ImpossibleInputsShowNoSpeedsNoFormulaAndSayWhy) {
         },
         [](frmH2O& w) { return !w.LabelF(3)->text().isEmpty(); },
         [](frmH2O& w, const calc::test::Refusal& c) {
-            for (int d = 1; d <= 10; ++d) EXPECT_TRUE(w.Dataout(d)->text().isEmpty()) << d;
+            for (int d = frmH2O::PressureOutput; d <= frmH2O::NavinSecondaryOutput; ++d)
+                EXPECT_TRUE(w.Dataout(d)->text().isEmpty()) << d;
             for (int i = 1; i <= 16; ++i) EXPECT_TRUE(w.LabelF(i)->text().isEmpty()) << i;
             EXPECT_TRUE(w.noteLineText().startsWith(QString::fromLatin1(c.note))) << w.noteLineText().toStdString();
         });
@@ -211,8 +212,8 @@ TEST_F(H2oWindowTest, ImpossibleInputsShowNoSpeedsNoFormulaAndSayWhy) {
     auto w = open();
     test::TypeIntoInput(*w, Pressure, QStringLiteral("10"));
     test::TypeIntoInput(*w, AspectRatio, QStringLiteral("5"));
-    EXPECT_TRUE(w->Dataout(7)->text().isEmpty());
-    EXPECT_FALSE(w->Dataout(3)->text().isEmpty());
+    EXPECT_TRUE(w->Dataout(frmH2O::CarOutput)->text().isEmpty());
+    EXPECT_FALSE(w->Dataout(frmH2O::NasaOutput)->text().isEmpty());
 }
 
 TEST_F(H2oWindowTest, AutoFillAndTheNavinAnalysis) {

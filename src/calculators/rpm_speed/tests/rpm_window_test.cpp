@@ -41,19 +41,19 @@ TEST_F(RpmWindowTest, TypingComputesBothDirectionsAndTheTireSize) {
     auto w = open();
     EXPECT_TRUE(w->caption().startsWith(QStringLiteral("Speed from RPM")));
     worked(*w);
-    EXPECT_EQ(w->Data(5)->text(), " 50.2271  M/H");
+    EXPECT_EQ(w->Data(frmRPM::SpeedOutput)->text(), " 50.2271  M/H");
     EXPECT_EQ(w->LabelF(3)->text(), "73.6664 = (2000/(3.08)*26*Pi/12)/60");
 
     // Starting on the target speed empties the engine speed; the target gives it back.
     test::TypeIntoInput(*w, TargetSpeed, QStringLiteral("50"));
     EXPECT_EQ(w->Label(EngineRpm)->caption(), "1990.9548");
-    EXPECT_EQ(w->Data(5)->text(), " 49.9999  M/H");
+    EXPECT_EQ(w->Data(frmRPM::SpeedOutput)->text(), " 49.9999  M/H");
     EXPECT_EQ(w->LabelF(4)->text(), "RPM = 1990.9548");
     // Back on the engine speed: the target is given up and the speed direction runs.
     w->Label_Click(EngineRpm);
     EXPECT_TRUE(w->Label(TargetSpeed)->caption().isEmpty());
     EXPECT_TRUE(w->Case.targetSpeed.blank());
-    EXPECT_EQ(w->Data(5)->text(), " 49.9999  M/H");
+    EXPECT_EQ(w->Data(frmRPM::SpeedOutput)->text(), " 49.9999  M/H");
 
     test::TypeIntoInput(*w, TireWidth, QStringLiteral("255"));
     test::TypeIntoInput(*w, AspectRatio, QStringLiteral("60"));
@@ -65,7 +65,7 @@ TEST_F(RpmWindowTest, TypingComputesBothDirectionsAndTheTireSize) {
 
     // A ratio of 0 empties every result and formula.
     test::TypeIntoInput(*w, TransmissionRatio, QStringLiteral("0"));
-    EXPECT_TRUE(w->Data(5)->text().isEmpty());
+    EXPECT_TRUE(w->Data(frmRPM::SpeedOutput)->text().isEmpty());
     EXPECT_EQ(w->LabelF(1)->text(), "Basic Formula");
     EXPECT_TRUE(w->LabelF(3)->text().isEmpty());
 }
@@ -89,7 +89,7 @@ TEST_F(RpmWindowTest, BlanksAreMissingOnceTypingBeginsAndAWordLeavesTheTireSizeA
     EXPECT_EQ(w->Label2(4)->text(), " 13.5236  in");
     worked(*w);
     test::TypeOver(*w, TransmissionRatio, QStringLiteral("abc"));
-    EXPECT_TRUE(w->Data(5)->text().isEmpty());
+    EXPECT_TRUE(w->Data(frmRPM::SpeedOutput)->text().isEmpty());
     EXPECT_TRUE(said(*w).startsWith(QStringLiteral("Tran Gr Ratio (?:1): Not a number"))) << said(*w).toStdString();
     EXPECT_EQ(w->Label2(3)->text(), " 6.0236  in");
     EXPECT_EQ(w->Label2(4)->text(), " 13.5236  in");
@@ -164,9 +164,10 @@ TEST_F(RpmWindowTest, ImpossibleInputsShowNoResultsAndSayWhy) {
             worked(*w);
             return w;
         },
-        [](frmRPM& w) { return !w.Data(5)->text().isEmpty(); },
+        [](frmRPM& w) { return !w.Data(frmRPM::SpeedOutput)->text().isEmpty(); },
         [](frmRPM& w, const calc::test::Refusal& c) {
-            for (int d = 1; d <= 9; ++d) EXPECT_TRUE(w.Data(d)->text().isEmpty()) << d;
+            for (int d = frmRPM::RpmOutput; d <= frmRPM::AlternateSpeedSecondaryOutput; ++d)
+                EXPECT_TRUE(w.Data(d)->text().isEmpty()) << d;
             EXPECT_TRUE(w.LabelF(3)->text().isEmpty());
             EXPECT_EQ(said(w), QString::fromLatin1(c.note));
         });
@@ -178,10 +179,10 @@ TEST_F(RpmWindowTest, ClearLeavesNothingToComputeFrom) {
     w->Command_Click(1);
     EXPECT_TRUE(w->Case.engineRpm.blank());
     EXPECT_TRUE(w->Case.transmission.blank());
-    EXPECT_TRUE(w->Data(5)->text().isEmpty());
+    EXPECT_TRUE(w->Data(frmRPM::SpeedOutput)->text().isEmpty());
     // Typing one value again computes nothing from the cleared ones.
     test::TypeIntoInput(*w, TireRadius, QStringLiteral("13"));
-    EXPECT_TRUE(w->Data(5)->text().isEmpty());
+    EXPECT_TRUE(w->Data(frmRPM::SpeedOutput)->text().isEmpty());
 }
 
 TEST_F(RpmWindowTest, AutoFillTablesAndThePageCountAfterAFailure) {

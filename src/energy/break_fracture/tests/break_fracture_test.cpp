@@ -74,17 +74,17 @@ TEST_F(BreakFractureWindowTest, TypedCaseShowsEnergySpeedsAndFormulae) {
     test::TypeIntoInput(*w, Circumference, QStringLiteral("30"));
     test::TypeIntoInput(*w, Weight, QStringLiteral("3000"));
     EXPECT_TRUE(w->Frame(2)->isVisibleTo(w.get()));
-    EXPECT_EQ(w->Data(1)->text(), "3000 lbs");
-    EXPECT_EQ(w->Data(2)->text(), "30 in");
-    EXPECT_EQ(w->Data(3)->text(), " 41297.0596");
-    EXPECT_EQ(w->Data(4)->text(), " 29.7743  f/s");
-    EXPECT_EQ(w->Data(5)->text(), " 20.3006  M/H");
+    EXPECT_EQ(w->Data(WeightOutput)->text(), "3000 lbs");
+    EXPECT_EQ(w->Data(CircumferenceOutput)->text(), "30 in");
+    EXPECT_EQ(w->Data(EnergyOutput)->text(), " 41297.0596");
+    EXPECT_EQ(w->Data(SpeedOutput)->text(), " 29.7743  f/s");
+    EXPECT_EQ(w->Data(SpeedSecondaryOutput)->text(), " 20.3006  M/H");
     EXPECT_EQ(w->LabelF3(2)->text(), "29.7743 (f/s) = Sqr(41297.0596/(46.5838))");
     EXPECT_EQ(w->LabelF4(1)->text(), " 29.7743  f/s");
     // "Clear" empties the inputs and leaves the last results on show.
     w->Command_Click(0);
     EXPECT_EQ(w->Label(Weight)->caption(), "");
-    EXPECT_EQ(w->Data(4)->text(), " 29.7743  f/s");
+    EXPECT_EQ(w->Data(SpeedOutput)->text(), " 29.7743  f/s");
     // A weight of 0 hides the output and leaves the formula lines empty.
     test::TypeIntoInput(*w, Circumference, QStringLiteral("30"));
     test::TypeIntoInput(*w, Weight, QStringLiteral("0"));
@@ -106,7 +106,7 @@ TEST_F(BreakFractureWindowTest, KilogramsShowInPoundsAndTheCaseRoundTrips) {
     auto w = test::OpenWindow<frmBreakFrac>();
     test::TypeIntoInput(*w, Weight, QStringLiteral("1000"));
     test::TypeIntoInput(*w, Circumference, QStringLiteral("30"));
-    EXPECT_EQ(w->Data(1)->text(), "2204.5855 lbs");
+    EXPECT_EQ(w->Data(WeightOutput)->text(), "2204.5855 lbs");
     ASSERT_TRUE(w->saveCase(QStringLiteral("pole.bfe")));
 
     currentSettings() = test::FpsWithMphSecondary();
@@ -116,7 +116,7 @@ TEST_F(BreakFractureWindowTest, KilogramsShowInPoundsAndTheCaseRoundTrips) {
     // The file keeps 15 significant digits.
     EXPECT_NEAR(back->Case.weight.or0(), w->Case.weight.or0(), 1e-9);
     EXPECT_EQ(back->Label(Weight)->caption(), "2204.5855");
-    EXPECT_EQ(back->Data(4)->text(), w->Data(4)->text());
+    EXPECT_EQ(back->Data(SpeedOutput)->text(), w->Data(SpeedOutput)->text());
 }
 
 TEST_F(BreakFractureWindowTest, BlankMarkerReadsBlankAndForeignFilesAreRefused) {

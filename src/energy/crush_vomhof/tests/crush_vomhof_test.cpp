@@ -102,21 +102,22 @@ TEST_F(CrushVomhofWindowTest, TypedCrushShowsTheThreeSpeeds) {
     test::TypeIntoInput(*w, CrushFactor, QStringLiteral("21"));
     test::TypeIntoInput(*w, Depth, QStringLiteral("12"));
     EXPECT_TRUE(w->Frame(2)->isVisibleTo(w.get()));
-    EXPECT_EQ(w->Data(1)->text(), " 21");
-    EXPECT_EQ(w->Data(2)->text(), " 12  in");
-    EXPECT_EQ(w->Data(3)->text(), " 36.7749  f/s");
-    EXPECT_EQ(w->Data(4)->text(), " 25.0738  M/H");
-    EXPECT_EQ(w->Data(5)->text(), " 36.7749  f/s");
-    EXPECT_EQ(w->Data(6)->text(), " 25.0738  M/H");
-    EXPECT_EQ(w->Data(7)->text(), " 41.6989  f/s");
-    EXPECT_EQ(w->Data(8)->text(), " 28.431  M/H");
+    EXPECT_EQ(w->Data(CrushFactorOutput)->text(), " 21");
+    EXPECT_EQ(w->Data(DepthOutput)->text(), " 12  in");
+    EXPECT_EQ(w->Data(SpeedOutput)->text(), " 36.7749  f/s");
+    EXPECT_EQ(w->Data(SpeedSecondaryOutput)->text(), " 25.0738  M/H");
+    EXPECT_EQ(w->Data(Speed21Output)->text(), " 36.7749  f/s");
+    EXPECT_EQ(w->Data(Speed21SecondaryOutput)->text(), " 25.0738  M/H");
+    EXPECT_EQ(w->Data(Speed27Output)->text(), " 41.6989  f/s");
+    EXPECT_EQ(w->Data(Speed27SecondaryOutput)->text(), " 28.431  M/H");
     EXPECT_EQ(w->LabelF4(1)->text(), " 36.7749  f/s");
     // Clearing the depth clears the default speeds too.
     test::TypeIntoInput(*w, Depth, QStringLiteral("\b"));
-    for (int i : {3, 5, 6, 7, 8}) EXPECT_EQ(w->Data(i)->text(), "") << i;
+    for (int i : {SpeedOutput, Speed21Output, Speed21SecondaryOutput, Speed27Output, Speed27SecondaryOutput})
+        EXPECT_EQ(w->Data(i)->text(), "") << i;
     EXPECT_FALSE(w->Frame(2)->isVisibleTo(w.get()));
     test::TypeIntoInput(*w, Depth, QStringLiteral("0"));
-    EXPECT_EQ(w->Data(7)->text(), "");
+    EXPECT_EQ(w->Data(Speed27Output)->text(), "");
 }
 
 TEST_F(CrushVomhofWindowTest, FactorIsKeptCutAndTheCaseRoundTrips) {
@@ -131,7 +132,7 @@ TEST_F(CrushVomhofWindowTest, FactorIsKeptCutAndTheCaseRoundTrips) {
     back->refresh();
     EXPECT_EQ(back->Label(Depth)->caption(), "10");
     EXPECT_EQ(back->Label(CrushFactor)->caption(), "21.1234");
-    EXPECT_EQ(back->Data(3)->text(), w->Data(3)->text());
+    EXPECT_EQ(back->Data(SpeedOutput)->text(), w->Data(SpeedOutput)->text());
 }
 
 TEST_F(CrushVomhofWindowTest, NotesAreThreeMessages) {

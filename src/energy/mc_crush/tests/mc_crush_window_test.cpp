@@ -10,12 +10,12 @@
 
 #include "core/current_settings.h"
 #include "core/prompter.h"
-#include "energy/common/tests/control_places.h"
 #include "forms/compare_bars.h"
 #include "forms/key_codes.h"
 #include "forms/label_grid.h"
 #include "forms/table_panel.h"
 #include "forms/table_workflow.h"
+#include "support/control_places.h"
 #include "support/key_typing.h"
 #include "support/layout_check.h"
 #include "support/molvane_test.h"

@@ -114,22 +114,22 @@ TEST_F(StiffnessWindowTest, TypedTestShowsTheCoefficients) {
     auto w = test::OpenWindow<frmABG>();
     EXPECT_TRUE(w->Picture1->isVisibleTo(w.get()));
     typeCase(*w);
-    EXPECT_EQ(w->Label2(0)->text(), "250.5175  lbf/in");
-    EXPECT_EQ(w->Label2(1)->text(), "62.6293  lbf/in^2");
-    EXPECT_EQ(w->Label2(2)->text(), "501.0351  lbf");
-    EXPECT_EQ(w->Label2(3)->text(), "90.1863  lbf/in^2");
+    EXPECT_EQ(w->Label2(AOutput)->text(), "250.5175  lbf/in");
+    EXPECT_EQ(w->Label2(BOutput)->text(), "62.6293  lbf/in^2");
+    EXPECT_EQ(w->Label2(GOutput)->text(), "501.0351  lbf");
+    EXPECT_EQ(w->Label2(KvOutput)->text(), "90.1863  lbf/in^2");
     // A blank weight empties all four; typing it again brings them back.
     test::TypeIntoInput(*w, TestWeight, QStringLiteral("\b\b\b\b"));
-    for (int i = 0; i <= 3; ++i) EXPECT_EQ(w->Label2(i)->text(), "") << i;
+    for (int i = AOutput; i <= KvOutput; ++i) EXPECT_EQ(w->Label2(i)->text(), "") << i;
     test::TypeIntoInput(*w, TestWeight, QStringLiteral("3000"));
-    EXPECT_EQ(w->Label2(0)->text(), "250.5175  lbf/in");
+    EXPECT_EQ(w->Label2(AOutput)->text(), "250.5175  lbf/in");
     // Damage begins above the speed without it: a larger one is said at its input.
     test::TypeOver(*w, NoDamageSpeed, QStringLiteral("50"));
-    EXPECT_EQ(w->Label2(0)->text(), "");
+    EXPECT_EQ(w->Label2(AOutput)->text(), "");
     EXPECT_EQ(w->inputNote(NoDamageSpeed), "Must not be above Crush Energy Equivalent Speed");
     test::TypeOver(*w, NoDamageSpeed, QStringLiteral("7.333333"));
     EXPECT_EQ(w->inputNote(NoDamageSpeed), "");
-    EXPECT_EQ(w->Label2(1)->text(), "62.6294  lbf/in^2");
+    EXPECT_EQ(w->Label2(BOutput)->text(), "62.6294  lbf/in^2");
     // Enter walks 1 to 5 (the averaging inputs are hidden) and round; Up from 1 to 5.
     w->Label_Click(DamageWidth);
     w->Form_KeyDown(13, 0);
@@ -146,7 +146,7 @@ TEST_F(StiffnessWindowTest, SixMeasurementsAverageFifteen) {
     EXPECT_FALSE(w->Frame(2)->isVisibleTo(w.get()));
     test::PressKey(w->TextS, Qt::Key_Return);
     ASSERT_TRUE(w->Frame(2)->isVisibleTo(w.get()));
-    EXPECT_EQ(w->Label2(0)->text(), "250.5175  lbf/in");  // "0" is no crush of 0
+    EXPECT_EQ(w->Label2(AOutput)->text(), "250.5175  lbf/in");  // "0" is no crush of 0
     EXPECT_EQ(w->editLabelIndex(), MeasurementCount);
     EXPECT_EQ(w->Label(MeasurementCount)->caption(), "6");
     // A measurement typed "12,5" is none, not 12: accepting it takes nothing, and the
@@ -171,7 +171,7 @@ TEST_F(StiffnessWindowTest, SixMeasurementsAverageFifteen) {
     ASSERT_TRUE(back->loadCase(QStringLiteral("test.abg")));
     back->refresh();
     EXPECT_EQ(back->LabelC(6)->text(), "C-6 = 20");
-    EXPECT_EQ(back->Label2(0)->text(), w->Label2(0)->text());
+    EXPECT_EQ(back->Label2(AOutput)->text(), w->Label2(AOutput)->text());
     for (size_t k = 0; k < 6; ++k) EXPECT_EQ(back->Case.measurements[k], w->Case.measurements[k]);
 }
 
@@ -187,7 +187,7 @@ TEST_F(StiffnessWindowTest, ACrushTypedAsZeroPointZeroIsACrushOfZero) {
         EXPECT_EQ(w->Label(AverageCrush)->caption(), "0.0");
         EXPECT_FALSE(w->Frame(2)->isVisibleTo(w.get()));
         EXPECT_EQ(w->Case.averageCrush, Quantity(0));
-        for (int i = 0; i <= 3; ++i) EXPECT_EQ(w->Label2(i)->text(), "") << i;
+        for (int i = AOutput; i <= KvOutput; ++i) EXPECT_EQ(w->Label2(i)->text(), "") << i;
         EXPECT_EQ(w->noteLineText(), w->inputName(AverageCrush) + QStringLiteral(": Must be above 0"));
         // Left with Enter it stays a crush of 0.
         test::PressKey(w->TextS, Qt::Key_Return);

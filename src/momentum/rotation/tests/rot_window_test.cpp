@@ -43,33 +43,33 @@ protected:
 TEST_F(RotWindowTest, QuarterTurnShowsTheFactorAndWritesTheTable) {
     auto w = open();
     typeQuarterTurn(*w);
-    EXPECT_EQ(w->Data(13)->text(), " .6295");
-    EXPECT_EQ(w->Data(0)->text(), " 90");
-    EXPECT_EQ(w->Data(4)->text(), "Counter-Clockwise");
-    EXPECT_EQ(w->Data(9)->text(), " 0 / 25");
+    EXPECT_EQ(w->Data(cmd::RotationFactorOutput)->text(), " .6295");
+    EXPECT_EQ(w->Data(cmd::TotalRotationOutput)->text(), " 90");
+    EXPECT_EQ(w->Data(cmd::DirectionOutput)->text(), "Counter-Clockwise");
+    EXPECT_EQ(w->Data(cmd::FirstLockupOutput)->text(), " 0 / 25");
     w->flushTableFile();
     EXPECT_TRUE(readFile("RotateO.out").endsWith("Solution:   57.2896 / 91 = .6295\r\n"));
 
     // Weights that do not total 100: empty outputs, the reason on the message line, the
     // table file as it was.
     type(*w, {{FirstWeight + 3, "24"}});
-    EXPECT_EQ(w->Data(13)->text(), "");
-    EXPECT_EQ(w->Data(4)->text(), "");
+    EXPECT_EQ(w->Data(cmd::RotationFactorOutput)->text(), "");
+    EXPECT_EQ(w->Data(cmd::DirectionOutput)->text(), "");
     EXPECT_TRUE(w->Message->text().contains("Weight Percentage must Total to 100"));
     w->flushTableFile();
     EXPECT_TRUE(readFile("RotateO.out").endsWith("= .6295\r\n"));
 
     // More than 90 rotations: refused, said of the rotations.
     type(*w, {{FirstWeight + 3, "25"}, {Rotations, "91"}});
-    EXPECT_EQ(w->Data(13)->text(), "");
+    EXPECT_EQ(w->Data(cmd::RotationFactorOutput)->text(), "");
     EXPECT_EQ(w->noteLineText(), "Number of Rotations: Number of Rotations must not exceed 90");
     type(*w, {{Rotations, "0"}});
     // Clockwise from 350 to 10 sweeps 340.
     type(*w, {{FirstWeight + 3, "25"}, {InitialHeading, "350"}, {FinalHeading, "10"}});
     w->Option1(1)->click();
-    EXPECT_EQ(w->Data(0)->text(), " 340");
+    EXPECT_EQ(w->Data(cmd::TotalRotationOutput)->text(), " 340");
     w->Option1(2)->click();
-    EXPECT_EQ(w->Data(0)->text(), " 20");
+    EXPECT_EQ(w->Data(cmd::TotalRotationOutput)->text(), " 20");
 }
 
 // An empty case has no weights: it says they are missing, not that their total is
@@ -83,12 +83,12 @@ TEST_F(RotWindowTest, WeightsLeftBlankAreMissingWhileTheTypedOnesFallShort) {
     EXPECT_EQ(w->inputName(FirstWeight + 3), "% Weight Right Rear");
     type(*w, {{FirstWeight, "25"}, {FirstWeight + 1, "25"}, {FirstWeight + 2, "25"}});
     EXPECT_EQ(w->noteLineText(), "% Weight Right Rear: Missing");
-    EXPECT_EQ(w->Data(13)->text(), "");
+    EXPECT_EQ(w->Data(cmd::RotationFactorOutput)->text(), "");
     type(*w, {{FirstWeight + 2, "80"}});
     EXPECT_EQ(w->noteLineText(), "% Weight Left Rear: Weight Percentage must Total to 100");
     type(*w, {{FirstWeight + 2, "50"}});
     EXPECT_EQ(w->noteLineText(), "");
-    EXPECT_NE(w->Data(13)->text(), "");
+    EXPECT_NE(w->Data(cmd::RotationFactorOutput)->text(), "");
 }
 
 TEST_F(RotWindowTest, SharesOutsideTheirRangeAndWordsGiveNoResult) {
@@ -104,10 +104,12 @@ TEST_F(RotWindowTest, SharesOutsideTheirRangeAndWordsGiveNoResult) {
     for (const auto& k : cases) {
         auto w = open();
         typeQuarterTurn(*w);
-        ASSERT_EQ(w->Data(13)->text(), " .6295");
+        ASSERT_EQ(w->Data(cmd::RotationFactorOutput)->text(), " .6295");
         type(*w, {{k.input, k.typed}});
         if (k.input == FirstWeight) type(*w, {{FirstWeight + 1, "35"}});
-        for (int i : {0, 4, 9, 13}) EXPECT_EQ(w->Data(i)->text(), "") << k.typed << " " << i;
+        for (int i :
+             {cmd::TotalRotationOutput, cmd::DirectionOutput, cmd::FirstLockupOutput, cmd::RotationFactorOutput})
+            EXPECT_EQ(w->Data(i)->text(), "") << k.typed << " " << i;
         EXPECT_EQ(w->inputNote(k.input), QString::fromLatin1(k.note)) << k.typed;
     }
 }
@@ -199,19 +201,19 @@ TEST_F(RotWindowTest, KeysAndCaseFile) {
     ASSERT_TRUE(again->loadCase(path("quarter.rot")));
     EXPECT_TRUE(again->Option1(2)->isChecked());
     EXPECT_EQ(again->Label(FirstSteer)->caption(), "");
-    EXPECT_EQ(again->Data(13)->text(), " .6295");
+    EXPECT_EQ(again->Data(cmd::RotationFactorOutput)->text(), " .6295");
     // "Clear" blanks every input and the results; a save keeps the blanks and the
     // direction.
     again->Command(1)->click();
     EXPECT_EQ(again->Label(FinalHeading)->caption(), "");
-    EXPECT_EQ(again->Data(13)->text(), "");
+    EXPECT_EQ(again->Data(cmd::RotationFactorOutput)->text(), "");
     ASSERT_TRUE(again->saveCase(path("cleared.rot")));
     EXPECT_TRUE(readFile("cleared.rot").startsWith(" 2000 \r\n-99.9999      -99.9999      -99.9999       1 "));
     ASSERT_TRUE(again->loadCase(path("quarter.rot")));
     writeFile("notes.rot", "hello\r\n");
     prompter->answers.push_back(answer::Ok);
     EXPECT_FALSE(again->loadCase(path("notes.rot")));
-    EXPECT_EQ(again->Data(13)->text(), " .6295");
+    EXPECT_EQ(again->Data(cmd::RotationFactorOutput)->text(), " .6295");
 }
 
 }  // namespace

@@ -26,6 +26,7 @@
 #include "core/report_choices.h"
 #include "core/save_result.h"
 #include "forms/copy_option.h"
+#include "forms/cursor_overlay.h"
 #include "forms/picture_box.h"
 #include "forms/table_panel.h"
 #include "forms/table_workflow.h"
@@ -33,7 +34,6 @@
 #include "support/key_typing.h"
 #include "support/molvane_test.h"
 #include "support/pdf_pages.h"
-#include "timedistance/common/cursor_overlay.h"
 #include "timedistance/common/tests/result_rules.h"
 #include "timedistance/common/tests/window_typing.h"
 

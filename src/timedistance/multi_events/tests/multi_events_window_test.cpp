@@ -37,7 +37,7 @@
 #include "forms/table_panel.h"
 #include "platform/report_output.h"
 #include "support/molvane_test.h"
-#include "timedistance/common/cursor_overlay.h"
+#include "timedistance/common/speed_curve_readout.h"
 #include "timedistance/common/tests/result_rules.h"
 #include "timedistance/common/tests/window_typing.h"
 #include "timedistance/multi_events/multi_events_file.h"

@@ -46,11 +46,11 @@ TEST_F(AirborneWindowTest, TypedLandingAndAngleShowTheSpeedAndTheOptimum) {
     type(*w, LandingY, "-5");
     type(*w, Angle, "30");
     EXPECT_EQ(w->Dataout(CopiedOutput)->text(), " 39.8071  f/s");
-    EXPECT_EQ(w->Dataout(16)->text(), " 1.4503  seconds");
-    EXPECT_EQ(w->Dataout(15)->text(), " .6181  seconds");
-    EXPECT_EQ(w->Dataout(13)->text(), " 6.1514  ft");
-    EXPECT_EQ(w->Dataout(14)->text(), " 21.3091  ft");
-    EXPECT_TRUE(w->Dataout(5)->text().startsWith("42.1447"));
+    EXPECT_EQ(w->Dataout(FlightTimeOut)->text(), " 1.4503  seconds");
+    EXPECT_EQ(w->Dataout(ApexTimeOut)->text(), " .6181  seconds");
+    EXPECT_EQ(w->Dataout(HeightOut)->text(), " 6.1514  ft");
+    EXPECT_EQ(w->Dataout(ApexDistanceOut)->text(), " 21.3091  ft");
+    EXPECT_TRUE(w->Dataout(OptimumAngleOut)->text().startsWith("42.1447"));
     EXPECT_EQ(w->LabelF(3)->text(), "39.8071 = Sqr(16.1*2500/(.75 * (50*.5773-(-5)))");
     EXPECT_EQ(w->Label8->text(), "or");
 
@@ -64,7 +64,7 @@ TEST_F(AirborneWindowTest, TypedLandingAndAngleShowTheSpeedAndTheOptimum) {
     type(*w, ThirdX, "25");
     type(*w, ThirdY, "6.25");
     EXPECT_TRUE(w->Label(Angle)->caption().isEmpty());
-    EXPECT_TRUE(w->Dataout(12)->text().startsWith("30.9637"));
+    EXPECT_TRUE(w->Dataout(AngleUsedOut)->text().startsWith("30.9637"));
     // Typing an angle again removes the third point.
     type(*w, Angle, "30");
     EXPECT_TRUE(w->Label(ThirdX)->caption().isEmpty());
@@ -74,7 +74,7 @@ TEST_F(AirborneWindowTest, TypedLandingAndAngleShowTheSpeedAndTheOptimum) {
     EXPECT_EQ(w->Label(Angle)->caption(), "95");
     EXPECT_EQ(w->inputNote(Angle), "Out of range");
     EXPECT_TRUE(w->Dataout(CopiedOutput)->text().isEmpty());
-    EXPECT_FALSE(w->Dataout(10)->text().isEmpty());
+    EXPECT_FALSE(w->Dataout(OptimumSpeedPrimaryOut)->text().isEmpty());
 }
 
 // A landing behind the take-off, or a position asked before it, is no case: no
@@ -93,7 +93,8 @@ TEST_F(AirborneWindowTest, LandingBehindOrAQueryBeforeTakeOffGivesNoResult) {
         type(*w, Angle, "30");
         ASSERT_FALSE(w->Dataout(CopiedOutput)->text().isEmpty());
         test::TypeOver(*w, c.input, QString::fromLatin1(c.typed));
-        for (int i : {9, 10, 16, 17}) EXPECT_EQ(w->Dataout(i)->text(), "") << i;
+        for (int i : {OptimumFlightTimeOut, OptimumSpeedPrimaryOut, FlightTimeOut, SpeedPrimaryOut})
+            EXPECT_EQ(w->Dataout(i)->text(), "") << i;
         EXPECT_EQ(w->inputNote(c.input), c.note);
     }
 }
@@ -105,8 +106,8 @@ TEST_F(AirborneWindowTest, ImpossibleAngleShowsTheErrorAndKeepsTheOptimum) {
     type(*w, Angle, "20");
     EXPECT_TRUE(w->Frame5->isVisibleTo(w.get()));
     EXPECT_TRUE(w->Dataout(CopiedOutput)->text().isEmpty());
-    EXPECT_FALSE(w->Dataout(10)->text().isEmpty());
-    EXPECT_TRUE(w->Dataout(12)->text().startsWith("20"));
+    EXPECT_FALSE(w->Dataout(OptimumSpeedPrimaryOut)->text().isEmpty());
+    EXPECT_TRUE(w->Dataout(AngleUsedOut)->text().startsWith("20"));
 }
 
 TEST_F(AirborneWindowTest, AutoFillAndTheOptimumAngleTable) {

@@ -44,17 +44,17 @@ protected:
 
 TEST_F(VaultSlideWindowTest, GivenAngleShowsTheSplitAndTheVaultSpeed) {
     auto w = openWithCase();
-    EXPECT_EQ(w->Dataout(3)->text(), " 50.4733  ft");
-    EXPECT_EQ(w->Dataout(4)->text(), " 49.5266  ft");
+    EXPECT_EQ(w->Dataout(VaultDistanceOut)->text(), " 50.4733  ft");
+    EXPECT_EQ(w->Dataout(SlideDistanceOut)->text(), " 49.5266  ft");
     EXPECT_EQ(w->Dataout(CopiedOutput)->text(), " 50.2834  f/s");
-    EXPECT_EQ(w->Dataout(10)->text(), " 47.251  f/s");
-    EXPECT_EQ(w->Dataout(9)->text(), " 2.0963  seconds");
+    EXPECT_EQ(w->Dataout(SlideSpeedPrimaryOut)->text(), " 47.251  f/s");
+    EXPECT_EQ(w->Dataout(SlideSpeedTimeOut)->text(), " 2.0963  seconds");
     EXPECT_EQ(w->Frame(2)->title(), "Output:  Given Angle");
     // An angle of 90 or more is noted and counts as blank: the level optimum is used.
     type(*w, LaunchAngle, "95");
     EXPECT_EQ(w->Label(LaunchAngle)->caption(), "95");
     EXPECT_EQ(w->inputNote(LaunchAngle), "Out of range");
-    EXPECT_TRUE(w->Dataout(12)->text().startsWith("35.173"));
+    EXPECT_TRUE(w->Dataout(AngleOut)->text().startsWith("35.173"));
 }
 
 TEST_F(VaultSlideWindowTest, ModesFromTheirCommands) {
@@ -62,9 +62,9 @@ TEST_F(VaultSlideWindowTest, ModesFromTheirCommands) {
     type(*w, VaultSpeed, "60");
     w->Command_Click(13);
     EXPECT_EQ(w->Frame(2)->title(), "Output:  Computed Angle (High)");
-    EXPECT_TRUE(w->Dataout(12)->text().startsWith("64.9742"));
+    EXPECT_TRUE(w->Dataout(AngleOut)->text().startsWith("64.9742"));
     w->Command_Click(14);
-    EXPECT_TRUE(w->Dataout(12)->text().startsWith("5.3719"));
+    EXPECT_TRUE(w->Dataout(AngleOut)->text().startsWith("5.3719"));
     // A speed below the least that throws 100 ft: the message and the optimum.
     type(*w, VaultSpeed, "40");
     w->Command_Click(14);
@@ -74,15 +74,16 @@ TEST_F(VaultSlideWindowTest, ModesFromTheirCommands) {
     type(*w, VaultSpeed, "50.2834");
     w->Command_Click(2);
     EXPECT_EQ(w->Frame(2)->title(), "Output:  Computed Friction");
-    EXPECT_TRUE(w->Dataout(19)->text().trimmed().startsWith(".69999"));
+    EXPECT_TRUE(w->Dataout(FrictionOut)->text().trimmed().startsWith(".69999"));
     // At 80 ft/s the vault alone is longer than the throw: the friction factor and the
     // slide show below 0, with nothing said against them.
     type(*w, VaultSpeed, "80");
     w->Command_Click(2);
     EXPECT_TRUE(w->MessageLine->text().isEmpty());
-    EXPECT_TRUE(w->Dataout(19)->text().trimmed().startsWith("-3.1612")) << w->Dataout(19)->text().toStdString();
-    EXPECT_EQ(w->Dataout(3)->text(), " 127.759  ft");
-    EXPECT_EQ(w->Dataout(4)->text(), "-27.759  ft");
+    EXPECT_TRUE(w->Dataout(FrictionOut)->text().trimmed().startsWith("-3.1612"))
+        << w->Dataout(FrictionOut)->text().toStdString();
+    EXPECT_EQ(w->Dataout(VaultDistanceOut)->text(), " 127.759  ft");
+    EXPECT_EQ(w->Dataout(SlideDistanceOut)->text(), "-27.759  ft");
     EXPECT_EQ(w->inputNote(VaultSpeed), "");
     // A run that ends normally returns the window to the given angle.
     type(*w, VaultSpeed, "50");

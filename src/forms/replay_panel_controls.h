@@ -4,18 +4,29 @@
 // design with one font that fits all captions and values and a bold one for the
 // letters. The deceleration replay and the avoidance windows' three-band graph share it.
 
+#include <QtCore/QString>
 #include <QtGui/QFont>
 #include <array>
 #include <span>
 
 #include "core/colour.h"
 #include "forms/control_array.h"
-#include "timedistance/common/replay_panels.h"
 
 class QFrame;
 class QLabel;
 
 namespace molvane {
+
+struct PanelRect {
+    double left = 0, top = 0, width = 0, height = 0;  // twips
+};
+
+struct ReplayPanelLabel {
+    QString text;
+    PanelRect at;  // inside its frame
+    Rgb colour{};
+    int frame = 0;  // the Frame1 element that holds it
+};
 
 struct PanelControls {
     ControlArray<QFrame>& frames;    // Frame1(0) the data panel, 1..6 the letter columns

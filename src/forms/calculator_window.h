@@ -1,5 +1,6 @@
 #pragma once
-// CalculatorWindow: what the energy and impact calculators share on top of Form.
+// CalculatorWindow: what the small calculator windows (the energy and impact
+// calculators, the pedestrian vault) share on top of Form.
 // Each calculator declares, once, in its constructor:
 //  - its walk (`setWalk`): Enter, Down and Tab go first..last and round, Up goes back
 //    and from the first input to `upFromFirst` (which may lie before the last);
@@ -28,10 +29,8 @@ class QPushButton;
 class QVBoxLayout;
 
 namespace molvane {
-struct ModuleInfo;
-}
 
-namespace molvane::energy {
+struct ModuleInfo;
 
 struct CalculatorWalk {
     int first = 1, last = 1;
@@ -90,4 +89,4 @@ private:
     QVBoxLayout* formulaLayout_ = nullptr;
 };
 
-}  // namespace molvane::energy
+}  // namespace molvane

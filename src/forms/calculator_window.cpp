@@ -1,4 +1,4 @@
-#include "energy/common/calculator_window.h"
+#include "forms/calculator_window.h"
 
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QGroupBox>
@@ -13,7 +13,7 @@
 #include "forms/number_pad.h"
 #include "platform/help.h"
 
-namespace molvane::energy {
+namespace molvane {
 
 CalculatorWindow::CalculatorWindow(const ModuleInfo& module, QWidget* parent) : Form(parent) {
     ApplyModuleInfo(*this, module);
@@ -89,6 +89,6 @@ bool CalculatorWindow::Form_KeyDown(int keyCode, int shift) {
     return Form::Form_KeyDown(keyCode, shift);
 }
 
-}  // namespace molvane::energy
+}  // namespace molvane
 
 #include "moc_calculator_window.cpp"

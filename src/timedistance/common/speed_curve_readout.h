@@ -1,58 +1,21 @@
 #pragma once
-// The cursor read-out over a graph: three labels (time, distance and a value such as
-// the speed) that follow the pointer, and hair lines across the picture. Every
-// time-distance graph shows its read-out on one of these; the graph's own code only
+// The time-distance graph on its picture: the caption rows over both halves and the
+// cursor read-out (forms/cursor_overlay.h) with its hair lines; the graph's own code
 // computes where the pointer is (ReadSpeedCurves, ReadReplayPanels).
 
 #include <array>
-#include <vector>
 
 #include "core/colour.h"
+#include "forms/cursor_overlay.h"
 #include "timedistance/common/time_distance_graph.h"
 
-class QColor;
-class QFrame;
 class QLabel;
-class QRect;
 class QString;
 class QWidget;
 
 namespace molvane {
 
 class PictureBox;
-
-// A colour of the graph palette as Qt draws it.
-QColor ToQColor(Rgb c);
-
-class CursorOverlay {
-public:
-    // Labels and `lines` hair lines (numbered from 1) as children of `picture`, hidden.
-    CursorOverlay(QWidget* picture, int lines);
-
-    QLabel* time() const { return time_; }
-    QLabel* distance() const { return distance_; }
-    QLabel* value() const { return value_; }
-    QFrame* line(int i) const;
-    int lines() const { return int(lines_.size()); }
-
-    // The labels' sizes in twips, for read-outs that keep the labels inside the picture.
-    LabelSizes sizes() const;
-    // Text colour of the labels and ink of the lines.
-    void setColour(Rgb colour);
-    // New texts; a label whose text is not given keeps its text. Labels fit their text.
-    void setTexts(const QString* time, const QString& distance, const QString* value);
-    // Label positions in twips: time and distance one above the other, the value apart.
-    void moveLabels(double timeLeft, double timeTop, double distanceTop, double valueLeft, double valueTop);
-    // Line i at `pixels` (a width or height of at least one pixel), on show or not.
-    void setLine(int i, const QRect& pixels, bool visible);
-
-    void hide();  // labels and every line
-    void showLabels();
-
-private:
-    QLabel *time_, *distance_, *value_;
-    std::vector<QFrame*> lines_;
-};
 
 // The two caption rows of the time-distance graph: Label26(0..4) at the top of the
 // upper half and Label27(0..4) at the top of the lower half, each reading the title,
@@ -73,11 +36,6 @@ public:
     // Both rows empty and hidden (a graph without captions).
     void clear();
 };
-
-// The mouse button a key stands for while a graph is on show: Esc or Ctrl+Q close it
-// as the middle button does (4), the space bar redraws it as the right
-// button does (2); 0 for any other key.
-int GraphKeyButton(int ascii);
 
 // The time-distance graph's read-out `r` on a picture W x H twips: texts, labels beside
 // the pointer, a vertical line in each half and the horizontal lines (lines 1 to 4).

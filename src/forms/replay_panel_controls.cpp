@@ -1,4 +1,4 @@
-#include "timedistance/common/replay_panel_controls.h"
+#include "forms/replay_panel_controls.h"
 
 #include <QtWidgets/QFrame>
 #include <QtWidgets/QLabel>
@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "core/large_picture.h"
+#include "forms/control_colours.h"
 #include "forms/text_fit.h"
 #include "forms/twips.h"
-#include "timedistance/common/cursor_overlay.h"
 
 namespace molvane {
 
