@@ -22,7 +22,7 @@ constexpr char WrapsProperty[] = "messageLineWraps";  // whether its text wraps 
 // What the label adds around its text: frame, contents margins, margin.
 int OuterHeight(const QLabel* l) { return l->height() - l->contentsRect().height() + 2 * l->margin(); }
 
-QRect TextRoom(const QLabel* l) {
+QRect LineTextRoom(const QLabel* l) {
     const int m = l->margin();
     return l->contentsRect().adjusted(m, m, -m, -m);
 }
@@ -132,7 +132,7 @@ private:
             frame.state |= QStyle::State_Raised;
         l->style()->drawControl(QStyle::CE_ShapedFrame, &frame, &p, l);
 
-        const QRect room = TextRoom(l);
+        const QRect room = LineTextRoom(l);
         const LaidOut laid = LayOutMessage(l, room);
         if (laid.lines.isEmpty()) return;
         const QFontMetrics fm(l->font());
@@ -179,12 +179,12 @@ bool IsMessageLine(const QLabel* line) { return line && line->property(LinesProp
 
 QString ShownMessageText(const QLabel* line) {
     if (!IsMessageLine(line)) return line ? line->text() : QString();
-    return LayOutMessage(line, TextRoom(line)).lines.join(QLatin1Char('\n'));
+    return LayOutMessage(line, LineTextRoom(line)).lines.join(QLatin1Char('\n'));
 }
 
 QString MessageLineHint(const QLabel* line) {
     if (!line) return {};
-    if (IsMessageLine(line) && !IsRich(line) && LayOutMessage(line, TextRoom(line)).cut) return line->text();
+    if (IsMessageLine(line) && !IsRich(line) && LayOutMessage(line, LineTextRoom(line)).cut) return line->text();
     return line->toolTip();
 }
 
