@@ -258,7 +258,7 @@ TEST_F(StrideShownNumbersTest, TypedInputsShowTheseTexts) {
         k.choose(*w);
         QString typed;
         for (const auto& [index, text] : k.typed) {
-            test::Type(*w, index, QString::fromLatin1(text));
+            test::TypeOver(*w, index, QString::fromLatin1(text));
             typed += QStringLiteral(" %1:%2").arg(index).arg(QString::fromLatin1(text));
         }
         SCOPED_TRACE(std::string(k.settings) + typed.toStdString());

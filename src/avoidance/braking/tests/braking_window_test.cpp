@@ -292,7 +292,7 @@ TEST_F(BrakingWindowTest, FactorHandedBackIsShownAtOnce) {
     w->Option4(1)->setChecked(true);
     auto* factor = qobject_cast<adf::frmTDADF*>(currentModules()->defaultWindow(QStringLiteral("ADF")));
     ASSERT_TRUE(factor);
-    test::Type(*factor, {{1, "30"}, {3, "50"}});
+    test::TypeOver(*factor, {{1, "30"}, {3, "50"}});
     ASSERT_FALSE(factor->Command(9)->isHidden());
     const QString shown = factor->Dataout(1)->text().trimmed();
     ASSERT_EQ(shown, QStringLiteral(".2795"));

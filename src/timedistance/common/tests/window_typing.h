@@ -3,13 +3,9 @@
 // worked examples are stated in, opening a window, and typing into an input.
 
 #include <QtCore/QString>
-#include <QtTest/QTest>
-#include <QtWidgets/QLineEdit>
-#include <initializer_list>
-#include <utility>
 
 #include "core/settings.h"
-#include "forms/form.h"
+#include "support/key_typing.h"
 #include "support/open_window.h"
 #include "support/settings_presets.h"
 
@@ -30,24 +26,6 @@ inline Settings UnitSettings(const QString& name) {
         s = AtPlaces(s, 2);
     }
     return s;
-}
-
-// Clicks input `index` and types `text` over its caption with key events, as a user
-// does: the window previews every key, the edit box receives what it lets through.
-// An empty text deletes the caption.
-inline void Type(Form& w, int index, const QString& text) {
-    w.Label_Click(index);
-    QLineEdit* box = w.TextS;
-    box->selectAll();
-    if (text.isEmpty())
-        QTest::keyClick(box, Qt::Key_Delete);
-    else
-        QTest::keyClicks(box, text);
-}
-
-// Types a case, input by input in the order given.
-inline void Type(Form& w, std::initializer_list<std::pair<int, const char*>> inputs) {
-    for (const auto& [index, text] : inputs) Type(w, index, QString::fromUtf8(text));
 }
 
 }  // namespace molvane::test

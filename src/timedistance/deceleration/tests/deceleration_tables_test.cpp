@@ -40,7 +40,7 @@ protected:
         currentClock() = clock;
     }
     std::unique_ptr<frmTDDec> open() { return test::OpenWindow<frmTDDec>(1000, 700); }
-    static void type(frmTDDec& w, int index, const QString& text) { test::Type(w, index, text); }
+    static void type(frmTDDec& w, int index, const QString& text) { test::TypeOver(w, index, text); }
     // Mu .7 at full braking, 2 seconds from 60 f/s: distance 74.92 ft, final 14.92 f/s.
     static void typeExample(frmTDDec& w) {
         type(w, 1, ".7");
