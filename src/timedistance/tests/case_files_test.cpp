@@ -12,8 +12,9 @@
 #include "core/module_registry.h"
 #include "core/prompter.h"
 #include "forms/form.h"
+#include "support/key_typing.h"
 #include "support/molvane_test.h"
-#include "timedistance/common/tests/window_typing.h"
+#include "support/settings_presets.h"
 #include "timedistance/register.h"
 
 namespace molvane {

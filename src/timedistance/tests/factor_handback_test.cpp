@@ -16,9 +16,10 @@
 #include "core/current_settings.h"
 #include "core/handover.h"
 #include "core/module_registry.h"
+#include "support/key_typing.h"
 #include "support/molvane_test.h"
+#include "support/settings_presets.h"
 #include "timedistance/adf/adf_window.h"
-#include "timedistance/common/tests/window_typing.h"
 #include "timedistance/deceleration/deceleration_window.h"
 #include "timedistance/register.h"
 

@@ -14,8 +14,10 @@
 #include "core/clock.h"
 #include "core/current_settings.h"
 #include "forms/animation_runner.h"
+#include "support/key_typing.h"
 #include "support/molvane_test.h"
-#include "timedistance/common/tests/window_typing.h"
+#include "support/open_window.h"
+#include "support/settings_presets.h"
 
 namespace molvane::zs {
 namespace {

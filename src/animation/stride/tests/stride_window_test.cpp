@@ -27,10 +27,11 @@
 #include "forms/module_window.h"
 #include "forms/number_pad.h"
 #include "forms/picture_box.h"
+#include "support/key_typing.h"
 #include "support/layout_check.h"
 #include "support/molvane_test.h"
 #include "support/open_window.h"
-#include "timedistance/common/tests/window_typing.h"
+#include "support/settings_presets.h"
 #include "vehicles/outline/crush_vehicle_file.h"
 
 namespace molvane::zs {

@@ -33,9 +33,10 @@
 #include "platform/report_output.h"
 #include "support/key_typing.h"
 #include "support/molvane_test.h"
+#include "support/open_window.h"
 #include "support/pdf_pages.h"
+#include "support/settings_presets.h"
 #include "timedistance/common/tests/result_rules.h"
-#include "timedistance/common/tests/window_typing.h"
 
 namespace molvane::tda {
 namespace {

@@ -24,9 +24,11 @@
 #include "forms/table_panel.h"
 #include "forms/table_workflow.h"
 #include "platform/report_output.h"
+#include "support/key_typing.h"
 #include "support/molvane_test.h"
+#include "support/open_window.h"
+#include "support/settings_presets.h"
 #include "timedistance/common/tests/result_rules.h"
-#include "timedistance/common/tests/window_typing.h"
 #include "timedistance/deceleration/deceleration_window.h"
 
 namespace molvane::tdd {

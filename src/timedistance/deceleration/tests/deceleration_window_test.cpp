@@ -34,8 +34,9 @@
 #include "forms/table_workflow.h"
 #include "support/key_typing.h"
 #include "support/molvane_test.h"
+#include "support/open_window.h"
+#include "support/settings_presets.h"
 #include "timedistance/common/tests/result_rules.h"
-#include "timedistance/common/tests/window_typing.h"
 
 namespace molvane::tdd {
 namespace {

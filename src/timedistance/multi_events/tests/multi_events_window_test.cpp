@@ -36,10 +36,12 @@
 #include "forms/picture_box.h"
 #include "forms/table_panel.h"
 #include "platform/report_output.h"
+#include "support/key_typing.h"
 #include "support/molvane_test.h"
+#include "support/open_window.h"
+#include "support/settings_presets.h"
 #include "timedistance/common/speed_curve_readout.h"
 #include "timedistance/common/tests/result_rules.h"
-#include "timedistance/common/tests/window_typing.h"
 #include "timedistance/multi_events/multi_events_file.h"
 #include "timedistance/register.h"
 

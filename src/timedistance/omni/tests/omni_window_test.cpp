@@ -26,9 +26,9 @@
 #include "statistics/register.h"
 #include "support/key_typing.h"
 #include "support/molvane_test.h"
+#include "support/open_window.h"
 #include "support/shown_texts.h"
 #include "timedistance/common/tests/result_rules.h"
-#include "timedistance/common/tests/window_typing.h"
 
 namespace molvane::tcb {
 namespace {

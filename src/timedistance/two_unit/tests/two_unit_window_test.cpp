@@ -33,8 +33,9 @@
 #include "forms/table_panel.h"
 #include "support/key_typing.h"
 #include "support/molvane_test.h"
+#include "support/open_window.h"
+#include "support/settings_presets.h"
 #include "timedistance/common/tests/result_rules.h"
-#include "timedistance/common/tests/window_typing.h"
 #include "timedistance/register.h"
 #include "vehicles/outline/unit_shapes.h"
 
