@@ -5,6 +5,12 @@
 // focus. Nothing sets the edit box's text directly, so a window that swallows keys
 // fails the test that types into it.
 //
+// Two ways into an input, one for each thing a test means. TypeIntoInput clicks the
+// input on show with the mouse and sends the keys to whatever then has the focus, so
+// a window that loses the click or the focus fails. TypeOver starts editing from code
+// (the input need not be on show) and types over the caption, an empty text deleting
+// it, so a case's values go in whatever the window shows at the time.
+//
 // Header only: a test executable that uses it links the window toolkit and Qt Test.
 
 #include <QtCore/QString>
@@ -12,6 +18,8 @@
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLineEdit>
+#include <initializer_list>
+#include <utility>
 
 #include "forms/form.h"
 
@@ -70,6 +78,11 @@ inline void TypeOverSelection(QLineEdit* box, const QString& text, int pasteAbov
 inline void TypeOver(Form& window, int index, const QString& text, int pasteAbove = 40) {
     window.Label_Click(index);
     TypeOverSelection(window.TextS, text, pasteAbove);
+}
+
+// Types a case over the inputs' captions, input by input in the order given.
+inline void TypeOver(Form& window, std::initializer_list<std::pair<int, const char*>> inputs) {
+    for (const auto& [index, text] : inputs) TypeOver(window, index, QString::fromUtf8(text));
 }
 
 // Types `text` over all the edit box holds, as TypeOver does after its click: for a

@@ -4,6 +4,8 @@
 // angles, four decimals) and changes only what its name says; g follows the primary
 // speed unit.
 
+#include <QtCore/QString>
+
 #include "core/settings.h"
 
 namespace molvane::test {
@@ -59,6 +61,23 @@ inline Settings WithMetricLengths(Settings s) {
 inline Settings AtPlaces(Settings s, int places) {
     s.DecimalPlaces = std::int16_t(places);
     s.CfgOpt[opt::DecimalPlacesInForce] = std::int16_t(places);
+    return s;
+}
+
+// The settings a table of shown numbers names by a word: "f/s" (f/s primary and
+// secondary), "M/H" (miles per hour primary, f/s secondary), "metric" (km/h and m/s,
+// metres), "rate" (f/s with the deceleration or acceleration typed as a rate) and
+// "2 decimals" (f/s shown with two decimals).
+inline Settings UnitSettings(const QString& name) {
+    if (name == u"M/H") return MphWithFpsSecondary();
+    if (name == u"metric") return MetricKphWithMps();
+    Settings s = FpsWithFpsSecondary();
+    if (name == u"rate") {
+        s.set(opt::AccelFactor, 0);
+        s.set(opt::AccelRate);
+    } else if (name == u"2 decimals") {
+        s = AtPlaces(s, 2);
+    }
     return s;
 }
 

@@ -12,8 +12,9 @@
 #include "core/module_registry.h"
 #include "core/prompter.h"
 #include "forms/form.h"
+#include "support/key_typing.h"
 #include "support/molvane_test.h"
-#include "timedistance/common/tests/window_typing.h"
+#include "support/settings_presets.h"
 #include "timedistance/register.h"
 
 namespace molvane {
@@ -57,7 +58,7 @@ protected:
         auto* form = qobject_cast<Form*>(o);
         if (!form) return nullptr;
         form->resize(1100, 700);
-        for (const auto& [i, text] : c.typed) test::Type(*form, i, QString::fromLatin1(text));
+        for (const auto& [i, text] : c.typed) test::TypeOver(*form, i, QString::fromLatin1(text));
         return form;
     }
     static QStringList captionsOf(const Form& w) {

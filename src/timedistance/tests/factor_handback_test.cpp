@@ -16,9 +16,10 @@
 #include "core/current_settings.h"
 #include "core/handover.h"
 #include "core/module_registry.h"
+#include "support/key_typing.h"
 #include "support/molvane_test.h"
+#include "support/settings_presets.h"
 #include "timedistance/adf/adf_window.h"
-#include "timedistance/common/tests/window_typing.h"
 #include "timedistance/deceleration/deceleration_window.h"
 #include "timedistance/register.h"
 
@@ -49,13 +50,13 @@ TEST_F(FactorHandBackTest, TheAskingWindowShowsTheFactorAsSoonAsItIsInFrontAgain
     QPointer<tdd::frmTDDec> w =
         qobject_cast<tdd::frmTDDec*>(currentModules()->byTag(QStringLiteral("TDD"))->create({}));
     ASSERT_TRUE(w);
-    test::Type(*w, {{tdd::BrakingInput, "100"}, {tdd::TimeInput, "2"}, {tdd::SpeedInitialInput, "60"}});
+    test::TypeOver(*w, {{tdd::BrakingInput, "100"}, {tdd::TimeInput, "2"}, {tdd::SpeedInitialInput, "60"}});
     QTest::mouseClick(w->Option4, Qt::LeftButton);
     QPointer<adf::frmTDADF> factor =
         qobject_cast<adf::frmTDADF*>(currentModules()->defaultWindow(QStringLiteral("ADF")));
     ASSERT_TRUE(factor);
     ASSERT_EQ(area.activeSubWindow(), factor->parentWidget());
-    test::Type(*factor, {{adf::SpeedInitial, "30"}, {adf::Distance, "50"}});
+    test::TypeOver(*factor, {{adf::SpeedInitial, "30"}, {adf::Distance, "50"}});
     factor->Command(adf::TransferCommand)->click();
     QApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -7,7 +7,7 @@
 #include "core/drawing_recorder.h"
 #include "core/units.h"
 #include "support/molvane_test.h"
-#include "timedistance/common/tests/window_typing.h"
+#include "support/settings_presets.h"
 
 namespace molvane::zs {
 namespace {

@@ -14,8 +14,10 @@
 #include "core/clock.h"
 #include "core/current_settings.h"
 #include "forms/animation_runner.h"
+#include "support/key_typing.h"
 #include "support/molvane_test.h"
-#include "timedistance/common/tests/window_typing.h"
+#include "support/open_window.h"
+#include "support/settings_presets.h"
 
 namespace molvane::zs {
 namespace {
@@ -258,7 +260,7 @@ TEST_F(StrideShownNumbersTest, TypedInputsShowTheseTexts) {
         k.choose(*w);
         QString typed;
         for (const auto& [index, text] : k.typed) {
-            test::Type(*w, index, QString::fromLatin1(text));
+            test::TypeOver(*w, index, QString::fromLatin1(text));
             typed += QStringLiteral(" %1:%2").arg(index).arg(QString::fromLatin1(text));
         }
         SCOPED_TRACE(std::string(k.settings) + typed.toStdString());

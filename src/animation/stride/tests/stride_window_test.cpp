@@ -27,10 +27,11 @@
 #include "forms/module_window.h"
 #include "forms/number_pad.h"
 #include "forms/picture_box.h"
+#include "support/key_typing.h"
 #include "support/layout_check.h"
 #include "support/molvane_test.h"
 #include "support/open_window.h"
-#include "timedistance/common/tests/window_typing.h"
+#include "support/settings_presets.h"
 #include "vehicles/outline/crush_vehicle_file.h"
 
 namespace molvane::zs {
@@ -68,9 +69,9 @@ protected:
     void typeTwoVehicleCase(frmTDZSTRIDE& w) {
         w.Option4(2)->click();
         w.Option1(1)->click();  // unit 1 decelerates
-        test::Type(w, {{60, ".7"}, {61, "100"}, {62, "2"}, {33, "150"}, {9, "15"}, {5, "6"}});
+        test::TypeOver(w, {{60, ".7"}, {61, "100"}, {62, "2"}, {33, "150"}, {9, "15"}, {5, "6"}});
         w.Option3(2)->click();  // unit 2 at a constant speed
-        test::Type(w, {{68, "30"}, {69, "30"}, {34, "120"}, {22, "90"}});
+        test::TypeOver(w, {{68, "30"}, {69, "30"}, {34, "120"}, {22, "90"}});
     }
 };
 
@@ -122,7 +123,7 @@ TEST_F(StrideWindowTest, AVehicleSlowedFromRestNeverRunsBackwards) {
     auto w = open();
     EXPECT_FALSE(w->Check1(StopAtFinalCheck)->isChecked());
     w->Option4(2)->click();
-    test::Type(*w, {{60, ".2"}, {61, "30"}, {65, "-.3"}, {66, "20"}});
+    test::TypeOver(*w, {{60, ".2"}, {61, "30"}, {65, "-.3"}, {66, "20"}});
     ASSERT_TRUE(w->StartAnimation());
     double least = 0, leastDistance = 0;
     for (int k = 0; k < 600 && w->runner->state() == AnimState::Running; ++k) {
@@ -151,7 +152,7 @@ TEST_F(StrideWindowTest, TheAnimationStandsAloneOnTheSchemesGroundWithItsCommand
             auto w = test::LoadedWindow<frmTDZSTRIDE>();
             test::ShowInWorkArea(w.get());
             w->Option4(2)->click();
-            test::Type(*w, {{60, ".2"}, {61, "30"}, {65, "-.3"}, {66, "20"}});
+            test::TypeOver(*w, {{60, ".2"}, {61, "30"}, {65, "-.3"}, {66, "20"}});
             ASSERT_TRUE(w->StartAnimation());
             for (int k = 0; k < 20; ++k) {
                 clock->advance(0.01);
@@ -185,12 +186,12 @@ TEST_F(StrideWindowTest, TurnFramesFollowTheChecksAndVehicle2sAngle) {
     EXPECT_FALSE(w->Check2(1)->isChecked());
     // Crossing paths: vehicle 2's frame is withdrawn, even while it was shown.
     w->Check2(1)->click();
-    test::Type(*w, {{22, "90"}});
+    test::TypeOver(*w, {{22, "90"}});
     EXPECT_FALSE(shown(w->Check2(1)));
     EXPECT_FALSE(w->Check2(1)->isChecked());
     EXPECT_FALSE(shown(w->Frame(9)));
     EXPECT_TRUE(shown(w->Frame(3)));
-    test::Type(*w, {{22, "180"}});
+    test::TypeOver(*w, {{22, "180"}});
     EXPECT_TRUE(shown(w->Check2(1)));
 
     // The number pad types into the input being edited.
@@ -239,7 +240,7 @@ TEST_F(StrideWindowTest, TurnOptionsSetTheTypeAndShowItsInputs) {
 
     // Two manoeuvres keep the second set; one manoeuvre clears its factor, offset and time.
     w->Option6(3)->click();
-    test::Type(*w, {{42, ".3"}, {45, "6"}, {46, "2.5"}, {40, "6"}});
+    test::TypeOver(*w, {{42, ".3"}, {45, "6"}, {46, "2.5"}, {40, "6"}});
     w->Option6(4)->click();
     EXPECT_EQ(w->Label(46)->caption(), QStringLiteral("2.5"));
     w->Option6(2)->click();
@@ -264,14 +265,14 @@ TEST_F(StrideWindowTest, ExitAngleTypedInEitherSetIsVehicle1sAngle) {
     auto w = open();
     typeTwoVehicleCase(*w);
     w->Option6(TurnSwerveOption)->click();
-    test::Type(*w, {{TurnInput(1, TurnAngleField), "45"}});
+    test::TypeOver(*w, {{TurnInput(1, TurnAngleField), "45"}});
     EXPECT_EQ(w->Case.TurnAngle1, 45.0);
     w->ShowAllInputs();
     EXPECT_EQ(w->Label(TurnInput(2, TurnAngleField))->caption(), "45");
     w->Option6(TurnReturnSwerveOption)->click();
-    test::Type(*w, {{TurnInput(2, TurnAngleField), "30"}});
+    test::TypeOver(*w, {{TurnInput(2, TurnAngleField), "30"}});
     EXPECT_EQ(w->Case.TurnAngle1, 30.0);
-    test::Type(*w, TurnInput(2, TurnAngleField), QString());
+    test::TypeOver(*w, TurnInput(2, TurnAngleField), QString());
     EXPECT_TRUE(w->Case.TurnAngle1.blank());
     EXPECT_EQ(ExitAngle1(w->Case), 90);
     // The file keeps the quarter turn the run uses.
@@ -285,7 +286,7 @@ TEST_F(StrideWindowTest, ExitAngleTypedInEitherSetIsVehicle1sAngle) {
 TEST_F(StrideWindowTest, Vehicle2SwerveOrNoneIsStoredRunAndSaved) {
     auto w = open();
     typeTwoVehicleCase(*w);
-    test::Type(*w, {{22, "180"}, {34, "200"}});
+    test::TypeOver(*w, {{22, "180"}, {34, "200"}});
     auto shown = [&](int i) { return w->Label(i)->isVisibleTo(w.get()); };
     w->Option6(1)->click();  // vehicle 1 swerves; vehicle 2's choice must leave it alone
     w->Check2(1)->click();
@@ -298,7 +299,7 @@ TEST_F(StrideWindowTest, Vehicle2SwerveOrNoneIsStoredRunAndSaved) {
     EXPECT_TRUE(w->Case.Vehicle2Swerve);
     EXPECT_FALSE(w->Option6(9)->isChecked());
     for (int i = 47; i <= 51; ++i) EXPECT_TRUE(shown(i)) << i;
-    test::Type(*w, {{48, "50"}, {49, "210"}, {50, "-5"}, {51, "1"}});
+    test::TypeOver(*w, {{48, "50"}, {49, "210"}, {50, "-5"}, {51, "1"}});
     EXPECT_EQ(w->Case.TurnType1, TurnSwerve);
     EXPECT_TRUE(w->Option6(1)->isChecked());
 
@@ -331,7 +332,7 @@ TEST_F(StrideWindowTest, Vehicle2SwerveOrNoneIsStoredRunAndSaved) {
 TEST_F(StrideWindowTest, RepeatWaitsOneAndAHalfSecondsOnTheRunnersClock) {
     auto w = open();
     typeTwoVehicleCase(*w);
-    test::Type(*w, {{58, ".5"}});
+    test::TypeOver(*w, {{58, ".5"}});
     w->Command(0)->click();  // "Animation"
     ASSERT_TRUE(w->run().running());
     w->Command1(0)->click();  // "Repeat" on the live bar: only the mode is set
@@ -400,7 +401,7 @@ TEST_F(StrideWindowTest, RefusesWithoutVehiclesAndSurvivesBadInput) {
     EXPECT_FALSE(w->StartAnimation());
     EXPECT_FALSE(w->animationShown());
     w->Option4(3)->click();
-    test::Type(*w, {{60, "abc"}, {61, "x"}, {62, "-"}, {38, "q"}, {55, "-5"}, {58, ".5"}});
+    test::TypeOver(*w, {{60, "abc"}, {61, "x"}, {62, "-"}, {38, "q"}, {55, "-5"}, {58, ".5"}});
     // Text that holds no number leaves its field blank and says so; a lone sign is 0.
     EXPECT_TRUE(w->Case.PhaseFactor[1].blank());
     EXPECT_TRUE(w->Case.Unit[1].distance.blank());
@@ -577,7 +578,7 @@ TEST_F(StrideWindowTest, CrushFileGoneWhileRunningTurnsTheRunGeneric) {
 TEST_F(StrideWindowTest, TrackReplayFollowsTheRunOnTheClock) {
     auto w = open();
     typeTwoVehicleCase(*w);
-    test::Type(*w, 58, ".1");
+    test::TypeOver(*w, 58, ".1");
     w->Check1(2)->setChecked(true);
     ASSERT_TRUE(w->StartAnimation());
     play(*w);
@@ -609,7 +610,7 @@ TEST_F(StrideWindowTest, VehicleCountShowsTheRowsOfVehicles3And4) {
     const int row3[] = {7, 11, 15, 19, 23, 31, 35}, row4[] = {8, 12, 16, 20, 24, 32, 36};
     for (int n = 2; n <= 4; ++n) EXPECT_EQ(w->Option4(n)->text(), QString::number(n));
     w->Option4(4)->click();
-    test::Type(*w, {{7, "5"}, {36, "80"}});
+    test::TypeOver(*w, {{7, "5"}, {36, "80"}});
     for (int n : {2, 3, 4, 3}) {
         w->Option4(n)->click();
         EXPECT_EQ(w->Case.VehicleCount, n);
@@ -638,7 +639,7 @@ TEST_F(StrideWindowTest, VehicleCountShowsTheRowsOfVehicles3And4) {
 TEST_F(StrideWindowTest, MouseOnTheSceneSketchesPausesAndStops) {
     auto w = open();
     typeTwoVehicleCase(*w);
-    test::Type(*w, {{58, ".5"}});
+    test::TypeOver(*w, {{58, ".5"}});
     w->Command(0)->click();
     PictureBox* scene = w->Picture1;
     ASSERT_TRUE(scene->isVisible());
@@ -683,7 +684,7 @@ TEST_F(StrideWindowTest, LiveBarOffersRepeatStartAndThePageOfVehicles3And4) {
     auto w = open();
     typeTwoVehicleCase(*w);
     w->Option4(3)->click();
-    test::Type(*w, {{58, ".2"}, {31, "20"}, {35, "100"}});
+    test::TypeOver(*w, {{58, ".2"}, {31, "20"}, {35, "100"}});
     w->Command(0)->click();
     auto onBar = [&](int i) { return w->Command1(i)->isVisibleTo(w.get()); };
     for (int i : {0, 1, 4, 5, 6, 7, 8, 9, 10, 12, 14, 16, 18}) EXPECT_TRUE(onBar(i)) << i;
@@ -730,7 +731,7 @@ TEST_F(StrideWindowTest, LiveBarOffersRepeatStartAndThePageOfVehicles3And4) {
 TEST_F(StrideWindowTest, ReturnToTheInputsReopensTheEditorWhereItWas) {
     auto w = open();
     typeTwoVehicleCase(*w);
-    test::Type(*w, {{22, "180"}, {58, ".2"}});
+    test::TypeOver(*w, {{22, "180"}, {58, ".2"}});
     w->Option6(1)->click();
     // A turn choice puts the editor on the first turn input on show.
     EXPECT_EQ(w->editLabelIndex(), 37);
@@ -880,7 +881,7 @@ TEST_F(StrideWindowTest, InputCountMarkIsReadableAndMovesNothing) {
     } counts[] = {{61, "100", true}, {62, "2", false}, {63, "30", true}, {63, "", false}};
     for (const auto& c : counts) {
         SCOPED_TRACE(c.input);
-        test::Type(*w, c.input, QString::fromLatin1(c.text));
+        test::TypeOver(*w, c.input, QString::fromLatin1(c.text));
         test::SettleLayouts();
         mark->ensurePolished();
         const QPalette p = mark->palette();

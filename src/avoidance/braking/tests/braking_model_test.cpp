@@ -9,7 +9,6 @@
 #include "core/settings.h"
 #include "core/shown_formats.h"
 #include "support/settings_presets.h"
-#include "timedistance/common/tests/window_typing.h"
 
 namespace molvane::bta {
 namespace {

@@ -27,8 +27,9 @@
 #include "support/key_typing.h"
 #include "support/layout_check.h"
 #include "support/molvane_test.h"
+#include "support/open_window.h"
+#include "support/settings_presets.h"
 #include "timedistance/adf/adf_window.h"
-#include "timedistance/common/tests/window_typing.h"
 
 namespace molvane::bta {
 namespace {
@@ -292,7 +293,7 @@ TEST_F(BrakingWindowTest, FactorHandedBackIsShownAtOnce) {
     w->Option4(1)->setChecked(true);
     auto* factor = qobject_cast<adf::frmTDADF*>(currentModules()->defaultWindow(QStringLiteral("ADF")));
     ASSERT_TRUE(factor);
-    test::Type(*factor, {{1, "30"}, {3, "50"}});
+    test::TypeOver(*factor, {{1, "30"}, {3, "50"}});
     ASSERT_FALSE(factor->Command(9)->isHidden());
     const QString shown = factor->Dataout(1)->text().trimmed();
     ASSERT_EQ(shown, QStringLiteral(".2795"));

@@ -14,7 +14,7 @@
 #include "core/surface.h"
 #include "forms/picture_box.h"
 #include "support/molvane_test.h"
-#include "timedistance/common/tests/window_typing.h"
+#include "support/settings_presets.h"
 
 namespace molvane {
 namespace {

@@ -12,7 +12,8 @@
 
 #include "core/current_settings.h"
 #include "support/key_typing.h"
-#include "timedistance/common/tests/window_typing.h"
+#include "support/open_window.h"
+#include "support/settings_presets.h"
 
 namespace molvane::test {
 

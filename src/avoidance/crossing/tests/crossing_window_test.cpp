@@ -26,8 +26,9 @@
 #include "forms/picture_box.h"
 #include "support/key_typing.h"
 #include "support/molvane_test.h"
+#include "support/open_window.h"
+#include "support/settings_presets.h"
 #include "support/shown_texts.h"
-#include "timedistance/common/tests/window_typing.h"
 #include "timedistance/register.h"
 #include "timedistance/two_unit/two_unit_file.h"
 

@@ -7,7 +7,6 @@
 #include "core/settings.h"
 #include "core/shown_formats.h"
 #include "support/settings_presets.h"
-#include "timedistance/common/tests/window_typing.h"
 
 namespace molvane::caf {
 namespace {

@@ -4,7 +4,7 @@
 
 #include "core/settings.h"
 #include "support/molvane_test.h"
-#include "timedistance/common/tests/window_typing.h"
+#include "support/settings_presets.h"
 
 namespace molvane::caf {
 namespace {

@@ -30,8 +30,9 @@
 #include "forms/picture_box.h"
 #include "support/key_typing.h"
 #include "support/molvane_test.h"
+#include "support/open_window.h"
+#include "support/settings_presets.h"
 #include "support/shown_texts.h"
-#include "timedistance/common/tests/window_typing.h"
 #include "timedistance/register.h"
 
 namespace molvane::caf {

@@ -21,7 +21,8 @@
 #include "forms/module_window.h"
 #include "support/key_typing.h"
 #include "support/molvane_test.h"
-#include "timedistance/common/tests/window_typing.h"
+#include "support/open_window.h"
+#include "support/settings_presets.h"
 #include "timedistance/two_unit/two_unit_window.h"
 
 namespace molvane::msd {
@@ -35,12 +36,12 @@ protected:
     }
     static std::unique_ptr<frmTDMSD> open() { return test::OpenWindow<frmTDMSD>(); }
     static void typeExample(frmTDMSD& w) {
-        test::Type(w, {{Factor1Input, ".7"},
-                       {Speed1Input, "60"},
-                       {ReactionTimeInput, "1.5"},
-                       {SafeDistanceInput, "10"},
-                       {Factor2Input, ".7"},
-                       {Speed2Input, "60"}});
+        test::TypeOver(w, {{Factor1Input, ".7"},
+                           {Speed1Input, "60"},
+                           {ReactionTimeInput, "1.5"},
+                           {SafeDistanceInput, "10"},
+                           {Factor2Input, ".7"},
+                           {Speed2Input, "60"}});
     }
     static void expectNoResult(frmTDMSD& w) {
         EXPECT_EQ(w.Label20(1)->text(), QStringLiteral("N/A"));

@@ -37,8 +37,9 @@
 #include "support/key_typing.h"
 #include "support/layout_check.h"
 #include "support/molvane_test.h"
+#include "support/open_window.h"
+#include "support/settings_presets.h"
 #include "support/shown_texts.h"
-#include "timedistance/common/tests/window_typing.h"
 
 namespace molvane::cam {
 namespace {

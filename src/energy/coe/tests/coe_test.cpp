@@ -13,8 +13,8 @@
 #include "forms/picture_box.h"
 #include "support/key_typing.h"
 #include "support/molvane_test.h"
+#include "support/open_window.h"
 #include "support/settings_presets.h"
-#include "timedistance/common/tests/window_typing.h"
 
 namespace molvane::coe {
 namespace {

@@ -9,8 +9,8 @@
 #include "energy/crush_vomhof/crush_vomhof_window.h"
 #include "support/key_typing.h"
 #include "support/molvane_test.h"
+#include "support/open_window.h"
 #include "support/settings_presets.h"
-#include "timedistance/common/tests/window_typing.h"
 
 namespace molvane::clt {
 namespace {

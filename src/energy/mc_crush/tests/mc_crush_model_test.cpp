@@ -12,7 +12,6 @@
 #include "energy/mc_crush/mc_crush_formulae.h"
 #include "energy/mc_crush/mc_crush_tables.h"
 #include "support/settings_presets.h"
-#include "timedistance/common/tests/window_typing.h"
 
 namespace molvane::mcc {
 namespace {

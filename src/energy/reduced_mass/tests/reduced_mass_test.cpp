@@ -9,7 +9,8 @@
 #include "support/key_typing.h"
 #include "support/layout_check.h"
 #include "support/molvane_test.h"
-#include "timedistance/common/tests/window_typing.h"
+#include "support/open_window.h"
+#include "support/settings_presets.h"
 
 namespace molvane::erm {
 namespace {

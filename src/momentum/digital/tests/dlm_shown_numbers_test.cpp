@@ -19,7 +19,7 @@
 #include "support/key_typing.h"
 #include "support/molvane_test.h"
 #include "support/open_window.h"
-#include "timedistance/common/tests/window_typing.h"
+#include "support/settings_presets.h"
 
 namespace molvane::dlm {
 namespace {

@@ -12,7 +12,7 @@
 #include "core/current_settings.h"
 #include "momentum/linear/tests/lm_window_fixture.h"
 #include "support/key_typing.h"
-#include "timedistance/common/tests/window_typing.h"
+#include "support/settings_presets.h"
 
 namespace molvane::lm {
 namespace {

@@ -17,7 +17,8 @@
 #include "momentum/pdof/pdof_window.h"
 #include "support/key_typing.h"
 #include "support/molvane_test.h"
-#include "timedistance/common/tests/window_typing.h"
+#include "support/open_window.h"
+#include "support/settings_presets.h"
 
 namespace molvane::pdof {
 namespace {

@@ -8,8 +8,9 @@
 #include "core/current_settings.h"
 #include "support/key_typing.h"
 #include "support/molvane_test.h"
+#include "support/open_window.h"
+#include "support/settings_presets.h"
 #include "timedistance/acceleration/acceleration_window.h"
-#include "timedistance/common/tests/window_typing.h"
 
 namespace molvane::tda {
 namespace {

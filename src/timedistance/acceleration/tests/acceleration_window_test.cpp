@@ -33,9 +33,10 @@
 #include "platform/report_output.h"
 #include "support/key_typing.h"
 #include "support/molvane_test.h"
+#include "support/open_window.h"
 #include "support/pdf_pages.h"
+#include "support/settings_presets.h"
 #include "timedistance/common/tests/result_rules.h"
-#include "timedistance/common/tests/window_typing.h"
 
 namespace molvane::tda {
 namespace {
@@ -47,12 +48,12 @@ protected:
         currentSettings() = test::FpsWithFpsSecondary();
     }
     static std::unique_ptr<frmTDAcc> open() { return test::OpenWindow<frmTDAcc>(); }
-    static void type(frmTDAcc& w, int index, const QString& text) { test::Type(w, index, text); }
+    static void type(frmTDAcc& w, int index, const QString& text) { test::TypeOver(w, index, text); }
 };
 
 TEST_F(AccelerationWindowTest, TypedCaseShowsResultsFormulaeAndCounts) {
     auto w = open();
-    test::Type(*w, {{tda::Factor, ".3"}, {tda::SpeedInitial, "10"}});
+    test::TypeOver(*w, {{tda::Factor, ".3"}, {tda::SpeedInitial, "10"}});
     EXPECT_EQ(w->Label0(CountNote)->text(), "Increase by 1");
     type(*w, tda::Time, "2");
     EXPECT_EQ(w->Label0(CountNote)->text(), "");
@@ -77,9 +78,9 @@ TEST_F(AccelerationWindowTest, TypedCaseShowsResultsFormulaeAndCounts) {
 
 TEST_F(AccelerationWindowTest, AutoFillFiniteDifferencesAndAutoCycler) {
     auto w = open();
-    test::Type(*w, {{1, ".25"}, {5, "100"}, {7, "10"}});
+    test::TypeOver(*w, {{1, ".25"}, {5, "100"}, {7, "10"}});
     w->Command_Click(MenuCommand);
-    test::Type(*w, {{9, "5"}, {10, "1"}});
+    test::TypeOver(*w, {{9, "5"}, {10, "1"}});
     w->Command_Click(AutoFillCommand);
     EXPECT_EQ(w->Label(19)->caption(), "95.0000");
     EXPECT_EQ(w->Label(20)->caption(), "105.0000");
@@ -118,7 +119,7 @@ TEST_F(AccelerationWindowTest, EachWindowKeepsItsOwnAutoCyclerPosition) {
     EXPECT_EQ(other->tables->cycleIteration, 2);
     // The first window's Auto~Cycler goes on from its own row: the next row with
     // values after 4 is 5, not 3 as the other window's position would give.
-    test::Type(*w, {{28, "10"}, {29, "20"}, {30, "5"}});
+    test::TypeOver(*w, {{28, "10"}, {29, "20"}, {30, "5"}});
     w->table->autoCyclerButton()->click();
     EXPECT_EQ(w->tables->cycleIteration, 5);
     EXPECT_EQ(other->tables->cycleIteration, 2);
@@ -131,7 +132,7 @@ TEST_F(AccelerationWindowTest, EachWindowKeepsItsOwnAutoCyclerPosition) {
 
 TEST_F(AccelerationWindowTest, TimeTableWritesOutputFilesAndRefusesABadRange) {
     auto w = open();
-    test::Type(*w, {{1, ".2"}, {6, "2"}, {7, "0"}});
+    test::TypeOver(*w, {{1, ".2"}, {6, "2"}, {7, "0"}});
     w->Command_Click(MenuCommand);
     w->Option2_Click(3);
     type(*w, 24, "1");
@@ -158,7 +159,7 @@ TEST_F(AccelerationWindowTest, TimeTableWritesOutputFilesAndRefusesABadRange) {
 TEST_F(AccelerationWindowTest, CaseFileRoundTripsThroughANewWindow) {
     {
         auto w = open();
-        test::Type(*w, {{1, ".5"}, {5, "100"}, {8, "60"}});
+        test::TypeOver(*w, {{1, ".5"}, {5, "100"}, {8, "60"}});
         w->Command_Click(MenuCommand);
         type(*w, 19, "90");
         ASSERT_TRUE(w->saveCase(QDir(programPaths().ProgramFolder).filePath("case.tda")));
@@ -183,7 +184,7 @@ TEST_F(AccelerationWindowTest, ACaseTypedInMphReopensAsTyped) {
     const QString file = QDir(programPaths().ProgramFolder).filePath("mph.tda");
     {
         auto w = open();
-        test::Type(*w, {{1, ".3"}, {7, "25"}, {8, "40"}});
+        test::TypeOver(*w, {{1, ".3"}, {7, "25"}, {8, "40"}});
         currentSettings() = test::UnitSettings("f/s");
         w->refresh();
         EXPECT_EQ(w->Label(7)->caption(), "36.6666");
@@ -210,7 +211,7 @@ TEST_F(AccelerationWindowTest, ACaseTypedInMphReopensAsTyped) {
 // mark and the choice off again, and the clipboard keeps what was copied.
 TEST_F(AccelerationWindowTest, CopyTakesTheFinalSpeedUntilTheNextKeystroke) {
     auto w = open();
-    test::Type(*w, {{tda::Factor, ".3"}, {tda::SpeedInitial, "10"}, {tda::Time, "2"}});
+    test::TypeOver(*w, {{tda::Factor, ".3"}, {tda::SpeedInitial, "10"}, {tda::Time, "2"}});
     w->OptionCopy->button()->click();
     EXPECT_EQ(QGuiApplication::clipboard()->text(), "29.32");
     EXPECT_TRUE(w->Dataout(FinalPrimaryOut)->font().bold());
@@ -224,7 +225,7 @@ TEST_F(AccelerationWindowTest, CopyTakesTheFinalSpeedUntilTheNextKeystroke) {
 // form's back change no result.
 TEST_F(AccelerationWindowTest, TheSolveReadsTheCaseNotTheCaptions) {
     auto w = open();
-    test::Type(*w, {{tda::Factor, ".3"}, {tda::SpeedInitial, "10"}, {tda::Time, "2"}});
+    test::TypeOver(*w, {{tda::Factor, ".3"}, {tda::SpeedInitial, "10"}, {tda::Time, "2"}});
     const Quantity distance = w->Result.distance;
     for (int i : {tda::Factor, tda::Time, tda::SpeedInitial}) w->Label(i)->setCaption(QStringLiteral("999"));
     w->Label(tda::Distance)->setCaption(QStringLiteral("5"));
@@ -236,7 +237,7 @@ TEST_F(AccelerationWindowTest, TheSolveReadsTheCaseNotTheCaptions) {
 
 TEST_F(AccelerationWindowTest, GraphDrawsReadsOutAndCloses) {
     auto w = open();
-    test::Type(*w, {{1, ".25"}, {6, "3"}, {7, "10"}});
+    test::TypeOver(*w, {{1, ".25"}, {6, "3"}, {7, "10"}});
     w->Command_Click(GraphicsCommand);
     ASSERT_TRUE(w->Picture1->isVisible());
     EXPECT_EQ(w->Label26[0]->text(), "TD - Acceleration");
@@ -258,7 +259,7 @@ TEST_F(AccelerationWindowTest, GraphDrawsReadsOutAndCloses) {
 // after 100.68 ft, and the graph draws the slowing curve.
 TEST_F(AccelerationWindowTest, ANegativeFactorIsASlowingVehicle) {
     auto w = open();
-    test::Type(*w, {{1, "-.3"}, {7, "60"}, {6, "2"}});
+    test::TypeOver(*w, {{1, "-.3"}, {7, "60"}, {6, "2"}});
     ASSERT_TRUE(w->Result.solved());
     EXPECT_EQ(w->Dataout(FinalPrimaryOut)->text(), " 40.68  f/s");
     EXPECT_EQ(w->Dataout(DistanceOut)->text(), " 100.68  ft");
@@ -396,7 +397,7 @@ TEST_F(AccelerationWindowTest, PickedUpFactorIsEnteredOnceIntoTheAskingWindow) {
     const std::shared_ptr<int> factorWindows = test::RegisterFactorWindowStandIn(programServices());
     auto w = open();
     auto bystander = open();
-    test::Type(*w, {{5, "100"}, {7, "10"}});
+    test::TypeOver(*w, {{5, "100"}, {7, "10"}});
     w->activate();
     w->Option4->setChecked(true);
     EXPECT_EQ(*factorWindows, 1);
@@ -444,7 +445,7 @@ TEST_F(AccelerationWindowTest, FunctionKeysOpenTheHelpDocumentsAndPages) {
                      {Qt::Key_F9, "MolvaneStartupGuide.pdf"}};
     for (const auto& d : documents) writeFile(QStringLiteral("Manual-PDF/") + d.document, "%PDF-1.4");
     auto w = open();
-    test::Type(*w, {{1, ".25"}, {6, "3"}, {7, "10"}});
+    test::TypeOver(*w, {{1, ".25"}, {6, "3"}, {7, "10"}});
     // Pressed in the edit box, as a user does: the window sees the key first.
     const auto press = [&w](Qt::Key key) {
         QKeyEvent e(QEvent::KeyPress, key, Qt::NoModifier);
@@ -483,7 +484,7 @@ TEST_F(AccelerationWindowTest, SendToDocPutsEveryTablePageIntoTheReport) {
         pictured << w->table->pageLabel()->text();
         return w->grab().toImage();
     };
-    test::Type(*w, {{1, ".2"}, {6, "2"}, {7, "0"}});
+    test::TypeOver(*w, {{1, ".2"}, {6, "2"}, {7, "0"}});
     w->Command_Click(MenuCommand);
     w->Option2_Click(3);
     type(*w, 24, ".1");  // 21 rows: two pages

@@ -12,8 +12,9 @@
 #include "core/prompter.h"
 #include "support/key_typing.h"
 #include "support/molvane_test.h"
+#include "support/open_window.h"
+#include "support/settings_presets.h"
 #include "timedistance/adf/adf_window.h"
-#include "timedistance/common/tests/window_typing.h"
 
 namespace molvane::adf {
 namespace {

@@ -8,8 +8,8 @@
 #include "core/settings.h"
 #include "core/surface.h"
 #include "support/molvane_test.h"
+#include "support/settings_presets.h"
 #include "timedistance/common/replay_panels.h"
-#include "timedistance/common/tests/window_typing.h"
 
 namespace molvane {
 namespace {

@@ -2,8 +2,8 @@
 
 #include "core/current_settings.h"
 #include "support/molvane_test.h"
+#include "support/settings_presets.h"
 #include "timedistance/common/replay_graph.h"
-#include "timedistance/common/tests/window_typing.h"
 
 namespace molvane {
 namespace {

@@ -24,9 +24,11 @@
 #include "forms/table_panel.h"
 #include "forms/table_workflow.h"
 #include "platform/report_output.h"
+#include "support/key_typing.h"
 #include "support/molvane_test.h"
+#include "support/open_window.h"
+#include "support/settings_presets.h"
 #include "timedistance/common/tests/result_rules.h"
-#include "timedistance/common/tests/window_typing.h"
 #include "timedistance/deceleration/deceleration_window.h"
 
 namespace molvane::tdd {
@@ -40,7 +42,7 @@ protected:
         currentClock() = clock;
     }
     std::unique_ptr<frmTDDec> open() { return test::OpenWindow<frmTDDec>(1000, 700); }
-    static void type(frmTDDec& w, int index, const QString& text) { test::Type(w, index, text); }
+    static void type(frmTDDec& w, int index, const QString& text) { test::TypeOver(w, index, text); }
     // Mu .7 at full braking, 2 seconds from 60 f/s: distance 74.92 ft, final 14.92 f/s.
     static void typeExample(frmTDDec& w) {
         type(w, 1, ".7");

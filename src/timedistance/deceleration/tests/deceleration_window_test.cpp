@@ -34,8 +34,9 @@
 #include "forms/table_workflow.h"
 #include "support/key_typing.h"
 #include "support/molvane_test.h"
+#include "support/open_window.h"
+#include "support/settings_presets.h"
 #include "timedistance/common/tests/result_rules.h"
-#include "timedistance/common/tests/window_typing.h"
 
 namespace molvane::tdd {
 namespace {
@@ -47,7 +48,7 @@ protected:
         currentSettings() = test::FpsWithFpsSecondary();
     }
     std::unique_ptr<frmTDDec> open() { return test::OpenWindow<frmTDDec>(1000, 700); }
-    static void type(frmTDDec& w, int index, const QString& text) { test::Type(w, index, text); }
+    static void type(frmTDDec& w, int index, const QString& text) { test::TypeOver(w, index, text); }
     // Mu .7 at full braking, 60 f/s for 2 s: a deceleration of 22.54 f/s/s.
     static void typeExample(frmTDDec& w) {
         type(w, MuInput, ".7");
@@ -267,7 +268,7 @@ TEST_F(DecelerationWindowTest, ImpossibleInputsShowNoResultsAndSayWhy) {
     }
     // A typed "abc" is no 0: the distance stays blank, and a number mends it.
     auto w = open();
-    test::Type(*w, {{1, ".7"}, {4, "100"}, {5, "abc"}, {8, "0"}});
+    test::TypeOver(*w, {{1, ".7"}, {4, "100"}, {5, "abc"}, {8, "0"}});
     EXPECT_TRUE(w->Case.distance.blank());
     const QString plainTip = w->Label(6)->toolTip();
     type(*w, 5, "40");
@@ -282,7 +283,7 @@ TEST_F(DecelerationWindowTest, ImpossibleInputsShowNoResultsAndSayWhy) {
 // the graphs and the replay draw the case. A test grade below 0 is a grade downhill.
 TEST_F(DecelerationWindowTest, PastItsStopTheFinalSpeedShowsItsSign) {
     auto w = open();
-    test::Type(*w, {{1, ".7"}, {4, "100"}, {7, "60"}, {5, "100"}});
+    test::TypeOver(*w, {{1, ".7"}, {4, "100"}, {7, "60"}, {5, "100"}});
     ASSERT_TRUE(w->Result.solved());
     EXPECT_EQ(w->Dataout(TimeOut)->text(), " 3.9988  seconds");
     EXPECT_EQ(w->Dataout(FinalPrimaryOut)->text(), "-30.133  f/s");
@@ -379,7 +380,7 @@ TEST_F(DecelerationWindowTest, ACaseTypedInMphReopensAsTyped) {
     currentSettings() = test::UnitSettings("M/H");
     {
         auto w = open();
-        test::Type(*w, {{1, ".7"}, {4, "100"}, {7, "40"}, {8, "25"}});
+        test::TypeOver(*w, {{1, ".7"}, {4, "100"}, {7, "40"}, {8, "25"}});
         currentSettings() = test::UnitSettings("f/s");
         w->refresh();
         EXPECT_EQ(w->Label(7)->caption(), "58.6666");

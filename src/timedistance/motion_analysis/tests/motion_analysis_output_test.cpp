@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "core/settings.h"
-#include "timedistance/common/tests/window_typing.h"
+#include "support/settings_presets.h"
 
 namespace molvane::man {
 namespace {

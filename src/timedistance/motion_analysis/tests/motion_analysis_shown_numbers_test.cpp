@@ -12,7 +12,8 @@
 #include "core/prompter.h"
 #include "support/key_typing.h"
 #include "support/molvane_test.h"
-#include "timedistance/common/tests/window_typing.h"
+#include "support/open_window.h"
+#include "support/settings_presets.h"
 #include "timedistance/motion_analysis/motion_analysis_window.h"
 
 namespace molvane::man {

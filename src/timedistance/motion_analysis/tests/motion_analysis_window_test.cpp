@@ -34,8 +34,8 @@
 #include "support/layout_check.h"
 #include "support/molvane_test.h"
 #include "support/open_window.h"
+#include "support/settings_presets.h"
 #include "timedistance/common/tests/result_rules.h"
-#include "timedistance/common/tests/window_typing.h"
 #include "timedistance/register.h"
 #include "vehicles/outline/crush_vehicle_file.h"
 #include "vehicles/transfer/motion_analysis_file.h"
@@ -67,16 +67,16 @@ protected:
     // One phase of 100 ft straight, every wheel braking fully, Mu .7, front weight 60 %,
     // final speed 0: typed with keys as a user does.
     void typeOnePhase(frmManalysis& w) {
-        test::Type(w, {{0, ".7"}, {23, "0"}, {17, "1"}, {18, "0"}, {19, "60"}, {4, "100"}});
-        for (int i = 12; i <= 15; ++i) test::Type(w, i, "100");
+        test::TypeOver(w, {{0, ".7"}, {23, "0"}, {17, "1"}, {18, "0"}, {19, "60"}, {4, "100"}});
+        for (int i = 12; i <= 15; ++i) test::TypeOver(w, i, "100");
     }
     // Two phases of 50 ft, Mu .7, rolling resistance .015, final speed 20: phase 1
     // brakes fully, phase 2 rolls.
     void typeTwoPhases(frmManalysis& w) {
-        test::Type(w, {{0, ".7"}, {23, ".015"}, {17, "2"}, {18, "20"}, {19, "60"}, {4, "50"}});
-        for (int i = 12; i <= 15; ++i) test::Type(w, i, "100");
+        test::TypeOver(w, {{0, ".7"}, {23, ".015"}, {17, "2"}, {18, "20"}, {19, "60"}, {4, "50"}});
+        for (int i = 12; i <= 15; ++i) test::TypeOver(w, i, "100");
         w.Command3(1)->click();  // ">"
-        test::Type(w, 4, "50");
+        test::TypeOver(w, 4, "50");
     }
     // Starts the animation beside the inputs as "Animation" then "Accept" do.
     void animate(frmManalysis& w) {
@@ -96,7 +96,7 @@ TEST_F(MotionAnalysisWindowTest, ANewWindowShowsItsEmptyInputs) {
     EXPECT_EQ(w->Label(1)->caption(), "1");
     EXPECT_EQ(w->Label(4)->caption(), "0");
     EXPECT_EQ(w->LabelPC5->text(), "Phase ( 1 of 1 )");
-    test::Type(*w, 21, "30");
+    test::TypeOver(*w, 21, "30");
     EXPECT_EQ(w->Label(22)->caption(), "0.99");
 }
 
@@ -174,7 +174,7 @@ TEST_F(MotionAnalysisWindowTest, ClosingTheWindowStopsTheAnimation) {
 TEST_F(MotionAnalysisWindowTest, SavedCaseReadsBackThroughTheSharedReader) {
     auto w = open();
     typeTwoPhases(*w);
-    test::Type(*w, 20, "-12.5");
+    test::TypeOver(*w, 20, "-12.5");
     w->Check1->setChecked(true);  // a save never sends to the document
     ASSERT_TRUE(w->saveCase(path("two.spn")));
     EXPECT_TRUE(w->Check1->isChecked());
@@ -204,7 +204,7 @@ TEST_F(MotionAnalysisWindowTest, SavedCaseReadsBackThroughTheSharedReader) {
     EXPECT_EQ(readFile("again.spn"), bytes);
 
     // An empty Final Speed is written blank and shows 0 after loading.
-    test::Type(*back, 18, "");
+    test::TypeOver(*back, 18, "");
     ASSERT_TRUE(back->saveCase(path("blank.spn")));
     EXPECT_EQ(ReadMotionAnalysisFile(readFile("blank.spn")).finalSpeed, BlankMarker);
     ASSERT_TRUE(w->loadCase(path("blank.spn")));
@@ -216,7 +216,7 @@ TEST_F(MotionAnalysisWindowTest, DataScreenKeepsTheSettingAndSendsOnlyFilledPage
     currentSettings().CfgOpt[0] = 4;
     reportChoices().DocLink = QStringLiteral("PDF");
     auto w = open();
-    test::Type(*w, {{0, ".7"}, {17, "24"}, {19, "50"}});
+    test::TypeOver(*w, {{0, ".7"}, {17, "24"}, {19, "50"}});
     QStringList pictured;
     reportSession().captureActiveWindow = [&w, &pictured] {
         pictured << w->Label33->text();
@@ -267,18 +267,18 @@ TEST_F(MotionAnalysisWindowTest, MeasuredPointsImportedFromCsv) {
 
 TEST_F(MotionAnalysisWindowTest, OddInputsNeverCrashOrLoseTheCase) {
     auto w = open();
-    test::Type(*w, 17, "150");
+    test::TypeOver(*w, 17, "150");
     EXPECT_EQ(w->Label(17)->caption(), "99");
     EXPECT_EQ(w->Case.PhaseCount, 99);
-    test::Type(*w, 17, "0");
+    test::TypeOver(*w, 17, "0");
     w->refresh();
     EXPECT_EQ(w->Case.PhaseCount, 1);
-    test::Type(*w, 0, "");
-    test::Type(*w, 4, "abc");
+    test::TypeOver(*w, 0, "");
+    test::TypeOver(*w, 4, "abc");
     EXPECT_TRUE(w->Case.phases[1].linear.blank());  // no number: blank, counting 0
     EXPECT_EQ(w->inputNote(4), "Not a number");
-    test::Type(*w, 1, "500");  // a phase that does not exist: entries are dropped
-    test::Type(*w, 4, "7");
+    test::TypeOver(*w, 1, "500");  // a phase that does not exist: entries are dropped
+    test::TypeOver(*w, 4, "7");
     w->refresh();
     for (int view = 0; view < 3; ++view) w->CycleAnimationView();
     w->Command(2)->click();
@@ -360,17 +360,17 @@ TEST_F(MotionAnalysisWindowTest, KeysWalkTheInputsAndFactorsComeBackInTheInputsU
     EXPECT_EQ(w->Case.phases[1].muAdjust, 0.5);
     EXPECT_EQ(w->Label(2)->caption(), "16.1");
     // Typed, the same rate is the same factor.
-    test::Type(*w, 2, "16.1");
+    test::TypeOver(*w, 2, "16.1");
     EXPECT_NEAR(w->Case.phases[1].muAdjust.or0(), 0.5, 1e-12);
     QApplication::closeAllWindows();
 }
 
 TEST_F(MotionAnalysisWindowTest, PhasesKeepTheirOwnInputsWhileStepping) {
     auto w = open();
-    test::Type(*w, 17, "4");
+    test::TypeOver(*w, 17, "4");
     for (int phase = 1; phase <= 4; ++phase) {
-        test::Type(*w, 8, QString::number(phase));  // slip adjustment LR
-        test::Type(*w, 12, QString::number(10 * phase));
+        test::TypeOver(*w, 8, QString::number(phase));  // slip adjustment LR
+        test::TypeOver(*w, 12, QString::number(10 * phase));
         if (phase == 2) w->Check2->click();  // airborne
         if (phase < 4) w->Command3(1)->click();
     }
@@ -393,8 +393,8 @@ TEST_F(MotionAnalysisWindowTest, PhasesKeepTheirOwnInputsWhileStepping) {
     EXPECT_EQ(w->Case.phases[2].airborne, 1);
     EXPECT_EQ(w->Case.phases[3].airborne, 0);
     // A phase number typed moves the entries without touching its airborne flag.
-    test::Type(*w, 1, "2");
-    test::Type(*w, 9, "7");
+    test::TypeOver(*w, 1, "2");
+    test::TypeOver(*w, 9, "7");
     EXPECT_EQ(w->Case.phases[2].slipAdjust[LF], 7);
     EXPECT_EQ(w->Case.phases[2].airborne, 1);
 }
@@ -425,7 +425,7 @@ TEST_F(MotionAnalysisWindowTest, ClosingSavesTheLastCaseWithoutBuildingOrSending
 // roll keeps that speed through the phase, and nothing is said.
 TEST_F(MotionAnalysisWindowTest, AVehicleThatNeverMovesSaysWhy) {
     auto w = open();
-    test::Type(*w, {{0, ".7"}, {17, "1"}, {19, "60"}, {4, "100"}});
+    test::TypeOver(*w, {{0, ".7"}, {17, "1"}, {19, "60"}, {4, "100"}});
     EXPECT_EQ(w->noteLineText(), "");  // nothing is computed before it is asked for
     w->Command(2)->click();
     EXPECT_EQ(w->LastPass.InitialSpeed, 0);
@@ -436,14 +436,14 @@ TEST_F(MotionAnalysisWindowTest, AVehicleThatNeverMovesSaysWhy) {
                          "data screen");
     EXPECT_FALSE(w->reasonOnShow(18).isEmpty());
     w->Option5(2)->click();  // "Return"
-    test::Type(*w, 12, "100");
+    test::TypeOver(*w, 12, "100");
     EXPECT_EQ(w->noteLineText(), "");
     w->Command(2)->click();
     EXPECT_GT(w->LastPass.InitialSpeed, 0);
     EXPECT_EQ(w->noteLineText(), "");
     // Free roll at a Final Speed of 20: the speed stays 20, nothing to say.
     w->Option5(2)->click();
-    test::Type(*w, {{12, "0"}, {18, "20"}});
+    test::TypeOver(*w, {{12, "0"}, {18, "20"}});
     w->Command(2)->click();
     EXPECT_DOUBLE_EQ(w->LastPass.InitialSpeed, 20);
     EXPECT_NEAR(w->LastPass.PhaseTimes[1], 5, 1e-12);

@@ -36,10 +36,12 @@
 #include "forms/picture_box.h"
 #include "forms/table_panel.h"
 #include "platform/report_output.h"
+#include "support/key_typing.h"
 #include "support/molvane_test.h"
+#include "support/open_window.h"
+#include "support/settings_presets.h"
 #include "timedistance/common/speed_curve_readout.h"
 #include "timedistance/common/tests/result_rules.h"
-#include "timedistance/common/tests/window_typing.h"
 #include "timedistance/multi_events/multi_events_file.h"
 #include "timedistance/register.h"
 
@@ -61,7 +63,7 @@ protected:
         return test::OpenWindow<W>(1300, 800);
     }
     static void type(MultipleEventsWindow& w, std::initializer_list<std::pair<int, const char*>> inputs) {
-        test::Type(w, inputs);
+        test::TypeOver(w, inputs);
     }
     // A deceleration event from `vi` to a stop at factor .7, full braking.
     static void stopFrom(MultipleEventsWindow& w, const char* vi) {
@@ -112,7 +114,7 @@ void ExpectImpossibleInputSaysWhy() {
     for (const auto& c : cases) {
         auto w = test::OpenWindow<W>(1300, 800);
         w->Option1(ModeDeceleration)->click();
-        test::Type(*w, {{MuInput, ".7"}, {BrakingInput, "100"}, {SpeedInitialInput, "60"}, {SpeedFinalInput, "0"}});
+        test::TypeOver(*w, {{MuInput, ".7"}, {BrakingInput, "100"}, {SpeedInitialInput, "60"}, {SpeedFinalInput, "0"}});
         ASSERT_EQ(w->Data(9)->text(), " 79.858  ft");
         test::TypeOver(*w, c.input, QString::fromLatin1(c.typed));
         EXPECT_EQ(test::ShownOutputs(w->Data, outputs), "") << c.input << " " << c.typed;
@@ -126,13 +128,13 @@ void ExpectImpossibleInputSaysWhy() {
     const char* names[] = {"",         "Mu",   "Grade (Test)",    "Grade (Scene)", "Braking",
                            "Distance", "Time", "Speed (Initial)", "Speed (Final)"};
     for (int k = 1; k <= InputCount; ++k) EXPECT_EQ(w->inputName(k).toStdString(), names[k]);
-    test::Type(*w, {{MuInput, ".7"}, {BrakingInput, "100"}, {SpeedInitialInput, "-1"}, {DistanceInput, "-5"}});
+    test::TypeOver(*w, {{MuInput, ".7"}, {BrakingInput, "100"}, {SpeedInitialInput, "-1"}, {DistanceInput, "-5"}});
     EXPECT_EQ(w->noteLineText().toStdString(), "Distance: Must not be below 0; Speed (Initial): Must not be below 0");
     // With its factor, an event short of values says how many more it needs, of the
     // value typed as 0 it would work out where there is one.
-    test::Type(*w, {{SpeedInitialInput, "0"}, {DistanceInput, ""}});
+    test::TypeOver(*w, {{SpeedInitialInput, "0"}, {DistanceInput, ""}});
     EXPECT_EQ(w->noteLineText().toStdString(), "Speed (Initial): Counts as not given: Increase by 2");
-    test::Type(*w, {{SpeedInitialInput, ""}});
+    test::TypeOver(*w, {{SpeedInitialInput, ""}});
     EXPECT_EQ(w->noteLineText().toStdString(), "Increase by 2");
 }
 
@@ -214,7 +216,7 @@ TEST_F(MultiEventsWindowTest, TypedEventsShowTheirFactorsAndSolutions) {
               {SpeedFinalInput, "0"}});
     EXPECT_DOUBLE_EQ(Shown(w->Data(3)), .7);
     EXPECT_DOUBLE_EQ(Shown(w->Data(6)), .35);
-    test::Type(*w, GradeSceneInput, ".05");
+    test::TypeOver(*w, GradeSceneInput, ".05");
     const double grade = std::atan(.05);
     EXPECT_DOUBLE_EQ(Shown(w->Data(6)), Cut4(std::cos(grade) * .35 + std::sin(grade)));
 
@@ -296,11 +298,11 @@ TEST_F(MultiEventsWindowTest, NavigationAndRedoStayWithinTheEnteredEvents) {
     // Typing into an earlier event changes nothing; "Re Do" takes typing there.
     w->Command3(1)->click();
     const QString before = w->Label(DistanceInput)->caption();
-    test::Type(*w, DistanceInput, "123");
+    test::TypeOver(*w, DistanceInput, "123");
     EXPECT_EQ(w->Label(DistanceInput)->caption(), before);
     EXPECT_NE(w->Case.event(2).EventDistance, 123);
     EXPECT_TRUE(w->Command1(1)->isHidden());
-    test::Type(*w, 9, "9");
+    test::TypeOver(*w, 9, "9");
     EXPECT_TRUE(w->Command1(1)->isVisible());
     // A number above the count names no event: nothing is redone.
     w->Command1(1)->click();
@@ -308,16 +310,16 @@ TEST_F(MultiEventsWindowTest, NavigationAndRedoStayWithinTheEnteredEvents) {
     EXPECT_TRUE(w->Command1(1)->isHidden());
     EXPECT_EQ(w->Label(9)->caption(), "");
     // Halves go to the even neighbour: "3.5" redoes event 4, "2.5" event 2.
-    test::Type(*w, 9, "3.5");
+    test::TypeOver(*w, 9, "3.5");
     w->Command1(1)->click();
     EXPECT_EQ(w->Case.EventCount, 4);
     EXPECT_EQ(w->Label(MuInput)->caption(), "");
-    test::Type(*w, 9, "2.5");
+    test::TypeOver(*w, 9, "2.5");
     w->Command1(1)->click();
     EXPECT_EQ(w->Case.EventCount, 2);
     EXPECT_EQ(w->Case.CurrentEvent, 2);
     EXPECT_FALSE(w->Label(SpeedInitialInput)->isEnabled());
-    test::Type(*w, 9, "0");
+    test::TypeOver(*w, 9, "0");
     w->Command1(1)->click();
     EXPECT_EQ(w->Case.EventCount, 1);
     EXPECT_EQ(w->Label(SpeedInitialInput)->caption(), "");
@@ -345,7 +347,7 @@ TEST_F(MultiEventsWindowTest, InputPanelFollowsTheModeKeysAndKeypad) {
     type(*w, {{SpeedInitialInput, "40"}, {SpeedFinalInput, "30"}});
     EXPECT_EQ(w->Label000(1)->text(), "ERROR: Speed 1 >= Speed 2");
     // A single blank empties an input.
-    test::Type(*w, SpeedFinalInput, " ");
+    test::TypeOver(*w, SpeedFinalInput, " ");
     EXPECT_EQ(w->Label(SpeedFinalInput)->caption(), "");
 
     // Keypad: "3", ".", "5" on the distance; "C" empties it; "<" moves on like Enter.
@@ -622,7 +624,7 @@ TEST_F(MultiEventsWindowTest, DataScreenAndOutputRun) {
     // An interval of 0 is refused and the output files keep their heads only.
     w->Command2(5)->click();
     EXPECT_EQ(w->Frame(8)->title(), "Distance Iteration Table");
-    test::Type(*w, 0, "0");
+    test::TypeOver(*w, 0, "0");
     prompter->answers.push_back(1);
     w->Command(3)->click();
     ASSERT_EQ(prompter->shown.size(), 1u);
@@ -632,7 +634,7 @@ TEST_F(MultiEventsWindowTest, DataScreenAndOutputRun) {
 
     // A distance table every 25 ft: rows at 0 to 100 ft, then the red end row.
     w->Command2(5)->click();
-    test::Type(*w, 0, "25");
+    test::TypeOver(*w, 0, "25");
     w->Command(3)->click();
     EXPECT_TRUE(w->Frame(7)->isVisible());
     EXPECT_EQ(w->dataScreen->pageLabel()->text(), "Page 1 of 1");
@@ -663,7 +665,7 @@ TEST_F(MultiEventsWindowTest, SendToDocumentSendsEveryPageOnceThenShowsPageOne) 
     w->Option1(ModeDeceleration)->click();
     type(*w, {{MuInput, ".5"}, {BrakingInput, "100"}, {SpeedInitialInput, "60"}, {SpeedFinalInput, "0"}});
     w->Command2(4)->click();
-    test::Type(*w, 0, ".1");
+    test::TypeOver(*w, 0, ".1");
     w->Check1->setChecked(true);
     w->Command(3)->click();
     EXPECT_EQ(pictured, (QStringList{"Page 1 of 3", "Page 2 of 3", "Page 3 of 3"}));
@@ -748,7 +750,7 @@ TEST_F(MultiEventsWindowTest, SurfacesCopyTheirSpeedAndRunAConstantSurfaceAtTheN
     EXPECT_EQ(QApplication::clipboard()->text(), "44.7");
     EXPECT_TRUE(w->Data(13)->font().bold());
     // Any change of an input removes the mark.
-    test::Type(*w, DistanceInput, "");
+    test::TypeOver(*w, DistanceInput, "");
     EXPECT_FALSE(w->OptionCopy->isChecked());
     EXPECT_FALSE(w->Data(13)->font().bold());
 
@@ -756,7 +758,7 @@ TEST_F(MultiEventsWindowTest, SurfacesCopyTheirSpeedAndRunAConstantSurfaceAtTheN
     w->Command2(1)->click();
     w->Option1(ModeConstantSpeed)->click();
     EXPECT_EQ(w->Label(SpeedInitialInput)->caption(), "44.7000");
-    test::Type(*w, DistanceInput, "44.7");
+    test::TypeOver(*w, DistanceInput, "44.7");
     EXPECT_DOUBLE_EQ(Shown(w->Data(11)), 1);
 }
 

@@ -10,7 +10,8 @@
 #include "core/current_settings.h"
 #include "support/key_typing.h"
 #include "support/molvane_test.h"
-#include "timedistance/common/tests/window_typing.h"
+#include "support/open_window.h"
+#include "support/settings_presets.h"
 #include "timedistance/omni/omni_window.h"
 
 namespace molvane::tcb {

@@ -26,9 +26,9 @@
 #include "statistics/register.h"
 #include "support/key_typing.h"
 #include "support/molvane_test.h"
+#include "support/open_window.h"
 #include "support/shown_texts.h"
 #include "timedistance/common/tests/result_rules.h"
-#include "timedistance/common/tests/window_typing.h"
 
 namespace molvane::tcb {
 namespace {
@@ -218,14 +218,14 @@ TEST_F(OmniWindowTest, AutoFillAndTheUncertaintyReport) {
     type(*w, TimeInput, "4");
     w->Command_Click(0);
     EXPECT_TRUE(w->Frame(6)->isVisible());
-    test::Type(*w, RangePercent, "5");
-    test::Type(*w, IntervalPercent, "1");
+    test::TypeOver(*w, RangePercent, "5");
+    test::TypeOver(*w, IntervalPercent, "1");
     w->Command_Click(15);
     EXPECT_DOUBLE_EQ(Val(w->Label(19)->caption()), 95);
     EXPECT_DOUBLE_EQ(Val(w->Label(20)->caption()), 105);
     EXPECT_DOUBLE_EQ(Val(w->Label(21)->caption()), 1);
-    test::Type(*w, RangePercent, "10");
-    test::Type(*w, IntervalPercent, "30");
+    test::TypeOver(*w, RangePercent, "10");
+    test::TypeOver(*w, IntervalPercent, "30");
     w->Command_Click(15);
     EXPECT_DOUBLE_EQ(Val(w->Label(19)->caption()), 90);
     EXPECT_DOUBLE_EQ(Val(w->Label(20)->caption()), 110);
@@ -234,10 +234,10 @@ TEST_F(OmniWindowTest, AutoFillAndTheUncertaintyReport) {
 
     // The worked report: result factor, distance and time cells only.
     w->Command_Click(14);
-    test::Type(*w, 19, "90");
-    test::Type(*w, 20, "110");
-    test::Type(*w, 22, "3.6");
-    test::Type(*w, 23, "4.4");
+    test::TypeOver(*w, 19, "90");
+    test::TypeOver(*w, 20, "110");
+    test::TypeOver(*w, 22, "3.6");
+    test::TypeOver(*w, 23, "4.4");
     w->Option3(1)->click();
     prompter->answers = {6};  // the cells differ from AutoFill's: go on
     w->Command_Click(12);
@@ -253,9 +253,9 @@ TEST_F(OmniWindowTest, TablesPageAndWriteTheirFiles) {
     type(*w, TimeInput, "2");
     type(*w, InitialSpeedInput, "30");
     w->Command_Click(0);
-    test::Type(*w, 16, "0.2");
-    test::Type(*w, 17, "0.75");
-    test::Type(*w, 18, "0.1");
+    test::TypeOver(*w, 16, "0.2");
+    test::TypeOver(*w, 17, "0.75");
+    test::TypeOver(*w, 18, "0.1");
     w->Command_Click(11);
     EXPECT_TRUE(w->Frame(5)->isVisible());
     EXPECT_EQ(w->table->pageLabel()->text(), "Page  1 of  1");
@@ -265,7 +265,7 @@ TEST_F(OmniWindowTest, TablesPageAndWriteTheirFiles) {
     // The time table writes the output trio.
     w->Command_Click(0);
     w->Option22(3)->click();
-    test::Type(*w, 24, ".5");
+    test::TypeOver(*w, 24, ".5");
     w->Command_Click(11);
     // The output trio, byte for byte (the date and time come from the test clock).
     const QByteArray title = "Molvane Time-Distance Deceleration        2026-12-15    14:05:09\r\n\r\n";
@@ -300,9 +300,9 @@ TEST_F(OmniWindowTest, TablesPageAndWriteTheirFiles) {
     // A range that cannot be tabulated: the message, the main view, no crash.
     w->Command_Click(0);
     w->Option22(2)->click();
-    test::Type(*w, 19, "a");
-    test::Type(*w, 20, "1e308");
-    test::Type(*w, 21, "0");
+    test::TypeOver(*w, 19, "a");
+    test::TypeOver(*w, 20, "1e308");
+    test::TypeOver(*w, 21, "0");
     prompter->answers = {1};
     w->Command_Click(11);
     ASSERT_FALSE(prompter->shown.empty());
@@ -568,7 +568,7 @@ TEST_F(OmniWindowTest, BadInputsNeverCrash) {
         for (const char* text : {"abc", "1e308", "-5", "0", " ", "1e-300", "."}) {
             for (int i : {FactorInput, DistanceInput, TimeInput, InitialSpeedInput, FinalSpeedInput}) {
                 if (w->Label(i)->isHidden()) continue;
-                test::Type(*w, i, QString::fromLatin1(text));
+                test::TypeOver(*w, i, QString::fromLatin1(text));
             }
             for (int i = FactorOut; i <= FinalSecondaryOut; ++i) {
                 EXPECT_FALSE(w->Dataout(i)->text().contains("nan", Qt::CaseInsensitive)) << text << " " << i;

@@ -18,9 +18,10 @@
 #include "forms/picture_box.h"
 #include "forms/table_panel.h"
 #include "platform/report_output.h"
+#include "support/key_typing.h"
 #include "support/molvane_test.h"
+#include "support/open_window.h"
 #include "timedistance/common/tests/result_rules.h"
-#include "timedistance/common/tests/window_typing.h"
 #include "timedistance/multi_events/multi_events_file.h"
 #include "timedistance/multi_events/multi_events_window.h"
 #include "timedistance/multi_events/tests/multi_events_settings.h"
@@ -38,11 +39,11 @@ protected:
     static std::unique_ptr<frmTDEDM> open() { return test::OpenWindow<frmTDEDM>(1300, 800); }
     // Phase 1 from `v1` to the first speed, then one phase a further speed, 1 s each.
     static void phases(frmTDEDM& w, const char* v1, std::initializer_list<const char*> finals) {
-        test::Type(w, {{2, v1}, {4, "1"}});
+        test::TypeOver(w, {{2, v1}, {4, "1"}});
         bool first = true;
         for (const char* v : finals) {
             if (!first) w.Command2(3)->click();  // "Add"
-            test::Type(w, 3, QString::fromLatin1(v));
+            test::TypeOver(w, 3, QString::fromLatin1(v));
             first = false;
         }
     }
@@ -97,7 +98,7 @@ TEST_F(RecordedSpeedWindowTest, TypedPhaseShowsFactorRateAndDistance) {
     auto w = open();
     EXPECT_EQ(w->caption(), "Time-Distance EDM");
     EXPECT_EQ(w->Label(4)->caption(), "1");
-    test::Type(*w, {{2, "60"}, {3, "30"}, {4, "2"}});
+    test::TypeOver(*w, {{2, "60"}, {3, "30"}, {4, "2"}});
     EXPECT_EQ(w->Data(8)->text(), " .6832");
     EXPECT_TRUE(w->Data(9)->text().startsWith(" 15 ")) << w->Data(9)->text().toStdString();
     EXPECT_TRUE(w->Data(1)->text().startsWith(" 132 ")) << w->Data(1)->text().toStdString();
@@ -129,7 +130,7 @@ TEST_F(RecordedSpeedWindowTest, AddWalkAndEqualTimes) {
     EXPECT_EQ(w->Case.CurrentPhase, 1);
     w->Command2(2)->click();
     // Phase 2 logged at the time of phase 1 with a change of speed: no solution.
-    test::Type(*w, 4, QStringLiteral("1"));
+    test::TypeOver(*w, 4, QStringLiteral("1"));
     EXPECT_EQ(w->Data(8)->text(), "No Solution");
     EXPECT_EQ(w->Data(6)->text(), "No Solution (Phase 2)");
 }
@@ -163,7 +164,7 @@ TEST_F(RecordedSpeedWindowTest, SendToDocumentSendsEveryPage) {
         pictured << w->dataScreen->pageLabel()->text();
         return w->grab().toImage();
     };
-    test::Type(*w, {{2, "60"}, {3, "59"}, {4, "1"}});
+    test::TypeOver(*w, {{2, "60"}, {3, "59"}, {4, "1"}});
     for (int k = 2; k <= 31; ++k) w->Command2(3)->click();
     EXPECT_EQ(w->Case.PhaseCount, 31);
     w->Check1->setChecked(true);
@@ -188,7 +189,7 @@ TEST_F(RecordedSpeedWindowTest, SendToDocumentStopsAtARefusedPageAndTheNextRunSt
         pictured << w->dataScreen->pageLabel()->text();
         return refuse ? QImage() : w->grab().toImage();
     };
-    test::Type(*w, {{2, "60"}, {3, "59"}, {4, "1"}});
+    test::TypeOver(*w, {{2, "60"}, {3, "59"}, {4, "1"}});
     for (int k = 2; k <= 31; ++k) w->Command2(3)->click();
     w->Check1->setChecked(true);
     prompter->answers = {answer::Ok};  // "could not be taken"
@@ -232,15 +233,15 @@ TEST_F(RecordedSpeedWindowTest, MakeTd3FileHandsThePhasesToTheMultipleEventsWind
     w->Command2(4)->click();
     w->Option5(5)->click();  // phases 60-50, 50-45, 45-45
     w->Option5(2)->click();
-    test::Type(*w, 3, QStringLiteral("40"));  // phase 3 ends at 40 (current phase 3)
+    test::TypeOver(*w, 3, QStringLiteral("40"));  // phase 3 ends at 40 (current phase 3)
     w->Command2(2)->click();
     w->Command2(3)->click();
-    test::Type(*w, 3, QStringLiteral("55"));
+    test::TypeOver(*w, 3, QStringLiteral("55"));
     w->Command2(1)->click();
     w->Command2(1)->click();
-    test::Type(*w, 3, QStringLiteral("40"));  // phase 2: 50 to 40
+    test::TypeOver(*w, 3, QStringLiteral("40"));  // phase 2: 50 to 40
     w->Command2(2)->click();
-    test::Type(*w, 3, QStringLiteral("45"));  // phase 3: 40 to 45
+    test::TypeOver(*w, 3, QStringLiteral("45"));  // phase 3: 40 to 45
     w->Case.PhaseIgnore[2] = 1;
     w->Command2(5)->click();
     EXPECT_EQ(me->Case.EventCount, 3);
@@ -252,11 +253,11 @@ TEST_F(RecordedSpeedWindowTest, MakeTd3FileHandsThePhasesToTheMultipleEventsWind
 
 TEST_F(RecordedSpeedWindowTest, GraphMarkersAndAZeroWidthPicture) {
     auto w = open();
-    test::Type(*w, {{2, "60"}, {3, "30"}, {4, "2"}});
+    test::TypeOver(*w, {{2, "60"}, {3, "30"}, {4, "2"}});
     w->Command2(0)->click();  // "Graphics (Re-draw)"
     ASSERT_TRUE(w->Picture1->isVisibleTo(w.get()));
     EXPECT_GT(w->graphLayout().segments, 0);
-    test::Type(*w, 5, QStringLiteral("1"));
+    test::TypeOver(*w, 5, QStringLiteral("1"));
     w->Option1(1)->click();  // time 1 s: 66 ft/s (45 M/H) after 77 ft
     EXPECT_EQ(w->Label(7)->caption(), "45");
     // The given value is light green, the found ones in the highlight colour.
@@ -271,7 +272,7 @@ TEST_F(RecordedSpeedWindowTest, GraphMarkersAndAZeroWidthPicture) {
     w->Picture1_MouseUp(1, 0, x, 100);
     EXPECT_EQ(w->Label(5)->caption(), ".5");
     EXPECT_EQ(back(5), QColor(192, 255, 192));
-    test::Type(*w, 7, QStringLiteral("40"));
+    test::TypeOver(*w, 7, QStringLiteral("40"));
     w->Option1(3)->click();
     EXPECT_EQ(back(7), QColor(192, 255, 192));
     EXPECT_EQ(back(5), w->palette().color(QPalette::Light));
@@ -328,10 +329,10 @@ TEST_F(RecordedSpeedWindowTest, TwoHundredFiftyPhasesAndBlankInputs) {
     for (int k : {0, 1, 2, 3, 4, 5}) w->Command2(k == 5 ? 0 : k)->click();
     w->Command2(4)->click();
     w->Option5(2)->click();
-    test::Type(*w, 2, QString());
+    test::TypeOver(*w, 2, QString());
     w->Command2(0)->click();
 
-    test::Type(*w, {{2, "60"}, {3, "59"}, {4, "1"}});
+    test::TypeOver(*w, {{2, "60"}, {3, "59"}, {4, "1"}});
     while (w->Case.PhaseCount < MaxPhases) w->Command2(3)->click();
     EXPECT_EQ(w->Label(1)->caption(), "250");
     w->Command2(3)->click();  // refused at the limit

@@ -18,8 +18,9 @@
 #include "forms/table_workflow.h"
 #include "support/key_typing.h"
 #include "support/molvane_test.h"
+#include "support/open_window.h"
+#include "support/settings_presets.h"
 #include "timedistance/common/tests/result_rules.h"
-#include "timedistance/common/tests/window_typing.h"
 #include "timedistance/three_phase/three_phase_graph.h"
 
 namespace molvane::atd {
@@ -34,7 +35,7 @@ protected:
     static std::unique_ptr<frmTDATD> open() { return test::OpenWindow<frmTDATD>(); }
     // The worked example, typed so that no keystroke leaves a case without a solution.
     static void typeExample(frmTDATD& w) {
-        test::Type(w, {{7, "150"}, {2, ".2"}, {3, "1"}, {4, ".1"}, {5, ".7"}, {6, "0"}, {1, "30"}});
+        test::TypeOver(w, {{7, "150"}, {2, ".2"}, {3, "1"}, {4, ".1"}, {5, ".7"}, {6, "0"}, {1, "30"}});
     }
 };
 
@@ -53,19 +54,19 @@ TEST_F(ThreePhaseWindowTest, TypedExampleShowsTheSolvedPhases) {
     // The graph follows the inputs.
     EXPECT_TRUE(w->Picture1->isVisible());
 
-    test::Type(*w, 2, "0");
+    test::TypeOver(*w, 2, "0");
     EXPECT_EQ(w->Data(19)->text(), " 105.7012  ft");
     EXPECT_EQ(w->Data(20)->text(), " 28.39  ft");
     EXPECT_EQ(w->Data(21)->text(), " 15.9087  ft");  // cut, where the rounded value is 15.9088
     EXPECT_EQ(w->Data(22)->text(), " 2.1881  s");
-    test::Type(*w, 2, ".2");
-    test::Type(*w, 5, "0");
+    test::TypeOver(*w, 2, ".2");
+    test::TypeOver(*w, 5, "0");
     EXPECT_EQ(w->Data(19)->text(), " 104.2521  ft");
     EXPECT_EQ(w->Data(20)->text(), " 45.7478  ft");  // cut
     EXPECT_EQ(w->Data(21)->text(), " 0  ft");
 
     // A blank input leaves every output blank, without a message.
-    test::Type(*w, 3, "");
+    test::TypeOver(*w, 3, "");
     for (int i = 1; i <= 25; ++i) EXPECT_EQ(w->Data(i)->text(), "") << i;
     EXPECT_TRUE(prompter->shown.empty());
 }
@@ -74,9 +75,9 @@ TEST_F(ThreePhaseWindowTest, ReversedTransitionHasNoSolution) {
     auto w = open();
     typeExample(*w);
     // 5 s at f .5 stops a 43 ft/s vehicle after 2.7 s: no reversing through the rest.
-    test::Type(*w, 4, ".5");
+    test::TypeOver(*w, 4, ".5");
     EXPECT_TRUE(prompter->shown.empty());
-    test::Type(*w, 3, "5");
+    test::TypeOver(*w, 3, "5");
     for (int i = 1; i <= 25; ++i) EXPECT_EQ(w->Data(i)->text(), "") << i;
     // The message line says so of the input typed and waits for the user: no box
     // interrupts the typing, nor stops the walk to the next input.
@@ -86,7 +87,7 @@ TEST_F(ThreePhaseWindowTest, ReversedTransitionHasNoSolution) {
     EXPECT_TRUE(prompter->shown.empty());
     EXPECT_EQ(w->editLabelIndex(), 4);
     EXPECT_EQ(w->noteLineText().toStdString(), reason);
-    test::Type(*w, 3, "1");
+    test::TypeOver(*w, 3, "1");
     EXPECT_EQ(w->noteLineText(), "");
     EXPECT_EQ(w->Message->text(), "");
 }
@@ -94,10 +95,10 @@ TEST_F(ThreePhaseWindowTest, ReversedTransitionHasNoSolution) {
 TEST_F(ThreePhaseWindowTest, KeysOnTheWayToASolvedValueAskNothing) {
     auto w = open();
     typeExample(*w);
-    test::Type(*w, 4, ".5");
+    test::TypeOver(*w, 4, ".5");
     // A transition of 5 s stops the vehicle; corrected to 1 s before leaving the
     // input, the case solves and nothing is asked, not even on leaving.
-    test::Type(*w, 3, "5");
+    test::TypeOver(*w, 3, "5");
     EXPECT_EQ(w->Data(22)->text(), "");
     test::TypeKeys(w->TextS, QStringLiteral("\b1"));
     EXPECT_NE(w->Data(22)->text(), "");
@@ -108,7 +109,7 @@ TEST_F(ThreePhaseWindowTest, KeysOnTheWayToASolvedValueAskNothing) {
 TEST_F(ThreePhaseWindowTest, CaseFileRoundTripsAndKeepsBlanksBlank) {
     auto w = open();
     typeExample(*w);
-    test::Type(*w, 6, "");
+    test::TypeOver(*w, 6, "");
     w->enterInput(RowCell(1), QStringLiteral("20"));
     ASSERT_TRUE(w->saveCase(path("case.ATD")));
     const QByteArray bytes = readFile("case.ATD");

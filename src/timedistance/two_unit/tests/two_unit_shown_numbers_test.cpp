@@ -17,7 +17,8 @@
 #include "forms/table_panel.h"
 #include "support/key_typing.h"
 #include "support/molvane_test.h"
-#include "timedistance/common/tests/window_typing.h"
+#include "support/open_window.h"
+#include "support/settings_presets.h"
 #include "timedistance/two_unit/two_unit_window.h"
 
 namespace molvane::tdmv {

@@ -33,8 +33,9 @@
 #include "forms/table_panel.h"
 #include "support/key_typing.h"
 #include "support/molvane_test.h"
+#include "support/open_window.h"
+#include "support/settings_presets.h"
 #include "timedistance/common/tests/result_rules.h"
-#include "timedistance/common/tests/window_typing.h"
 #include "timedistance/register.h"
 #include "vehicles/outline/unit_shapes.h"
 
@@ -49,7 +50,7 @@ protected:
     }
     static std::unique_ptr<frmTDMV> open() { return test::OpenWindow<frmTDMV>(1300, 820); }
     static void type(frmTDMV& w, int u, int k, const char* text) {
-        test::Type(w, UnitLabelIndex(u, k), QString::fromLatin1(text));
+        test::TypeOver(w, UnitLabelIndex(u, k), QString::fromLatin1(text));
     }
     // Both units at constant speed: 30 ft/s and 40 ft/s.
     static void constantUnits(frmTDMV& w) {
@@ -306,7 +307,7 @@ TEST_F(TwoUnitWindowTest, EngagementOffsetsFollowPointAndSize) {
     } cases[] = {{"5", 5, 0, 0}, {"5", 1, 15, -7.5}, {"1", 1, 5, -2.5}, {"4", 9, -10, 5}};
     for (const auto& c : cases) {
         w->Option10(c.point)->setChecked(true);
-        test::Type(*w, Size1Input, QString::fromLatin1(c.size));
+        test::TypeOver(*w, Size1Input, QString::fromLatin1(c.size));
         EXPECT_NEAR(w->Setup.offsetX[0], c.x, 1e-12) << c.size << " " << c.point;
         EXPECT_NEAR(w->Setup.offsetY[0], c.y, 1e-12) << c.size << " " << c.point;
     }
@@ -317,12 +318,12 @@ TEST_F(TwoUnitWindowTest, ClosureTableOfTwoDirections) {
     constantUnits(*w);
     ASSERT_TRUE(w->Result.solved());
     w->Command(cmd::TimeTable)->click();
-    test::Type(*w, TableTotalInput, "1");
-    test::Type(*w, TableIntervalInput, "1");
+    test::TypeOver(*w, TableTotalInput, "1");
+    test::TypeOver(*w, TableIntervalInput, "1");
     w->Command(cmd::Closure)->click();
     ASSERT_TRUE(w->Frame(panel::Closure)->isVisible());
-    test::Type(*w, ClosureAngle1Input, "0");
-    test::Type(*w, ClosureAngle2Input, "90");
+    test::TypeOver(*w, ClosureAngle1Input, "0");
+    test::TypeOver(*w, ClosureAngle2Input, "90");
     w->Command(cmd::ClosureExecute)->click();
     ASSERT_TRUE(w->Frame(panel::TableView)->isVisible());
     EXPECT_EQ(cell(*w, 2, 3), "50.0000");
@@ -336,8 +337,8 @@ TEST_F(TwoUnitWindowTest, TimeTableWritesTheFiveOutputFiles) {
     constantUnits(*w);
     computeFlags().OutputFilesOn = true;
     w->Command(cmd::TimeTable)->click();
-    test::Type(*w, TableTotalInput, "2");
-    test::Type(*w, TableIntervalInput, ".5");
+    test::TypeOver(*w, TableTotalInput, "2");
+    test::TypeOver(*w, TableIntervalInput, ".5");
     w->Command(cmd::TablesExecute)->click();
     ASSERT_TRUE(w->Frame(panel::TableView)->isVisible());
     EXPECT_EQ(w->TablePageCount, 1);
@@ -632,8 +633,8 @@ TEST_F(TwoUnitWindowTest, GraphicsDefaultNeverReachesTheEditedInput) {
     w->Label_Click(UnitLabelIndex(1, SpeedInitialInput));
     QTest::mouseClick(w->Command(cmd::Graphics), Qt::LeftButton);
     QTest::mouseClick(w->Command(cmd::TimeTable), Qt::LeftButton);
-    test::Type(*w, TableTotalInput, "2");
-    test::Type(*w, TableIntervalInput, ".5");
+    test::TypeOver(*w, TableTotalInput, "2");
+    test::TypeOver(*w, TableIntervalInput, ".5");
     QTest::mouseClick(w->Command(cmd::TablesExecute), Qt::LeftButton);
     ASSERT_TRUE(w->saveCase(QStringLiteral("LastFile")));
     const TdmFile f = ReadTdm(readFile(QStringLiteral("LastFile.tdm")));
@@ -744,7 +745,7 @@ TEST_F(TwoUnitWindowTest, FormatButtonsSetTrackingAndSeparations) {
     EXPECT_FALSE(w->Frame(panel::Dimension)->isHidden());
     EXPECT_TRUE(w->Frame(panel::Angles)->isHidden());
     EXPECT_FALSE(w->Frame(panel::Separation)->isHidden());
-    test::Type(*w, InitialSeparationInput, "25");
+    test::TypeOver(*w, InitialSeparationInput, "25");
     EXPECT_NEAR(w->Setup.initialSeparation, 25, 1e-12);
     // "360": "To Impact", the three separation inputs "0", the scenery offered.
     w->Option7(choice::Format360)->click();
@@ -758,7 +759,7 @@ TEST_F(TwoUnitWindowTest, FormatButtonsSetTrackingAndSeparations) {
     EXPECT_EQ(w->editLabelIndex(), Angle1Input);
     // An obstruction distance of 0 hides its style and bearing; a negative one shows them.
     for (const char* d : {"0", "-5"}) {
-        test::Type(*w, ObstructionDistanceInput, QString::fromLatin1(d));
+        test::TypeOver(*w, ObstructionDistanceInput, QString::fromLatin1(d));
         EXPECT_EQ(w->Frame(panel::ObstructionStyle)->isHidden(), QByteArray(d) == "0") << d;
     }
 }
@@ -812,8 +813,8 @@ TEST_F(TwoUnitWindowTest, BadTableEntriesShowTheMessage) {
     const char* totals[] = {"", "0", "abc", "1e308"};
     for (const char* total : totals) {
         w->Command(cmd::TimeTable)->click();
-        test::Type(*w, TableTotalInput, QString::fromLatin1(total));
-        test::Type(*w, TableIntervalInput, "0");
+        test::TypeOver(*w, TableTotalInput, QString::fromLatin1(total));
+        test::TypeOver(*w, TableIntervalInput, "0");
         prompter->answers.push_back(0);
         w->Command(cmd::TablesExecute)->click();
         ASSERT_FALSE(prompter->shown.empty()) << total;
@@ -836,8 +837,8 @@ TEST_F(TwoUnitWindowTest, DistanceTableBeyondAStopSkipsWhatCannotBeFormed) {
     w->Option4(choice::StartTogether)->click();  // started together: after its stop unit 2 goes on at 0 ft/s
     w->Command(cmd::Distance2Table)->click();
     const double stop = w->Result.unit(2).distance.or0();
-    test::Type(*w, TableTotalInput, NumberText(2 * stop).trimmed());
-    test::Type(*w, TableIntervalInput, NumberText(stop / 2).trimmed());
+    test::TypeOver(*w, TableTotalInput, NumberText(2 * stop).trimmed());
+    test::TypeOver(*w, TableIntervalInput, NumberText(stop / 2).trimmed());
     w->Command(cmd::TablesExecute)->click();
     ASSERT_TRUE(w->Frame(panel::TableView)->isVisible());
     EXPECT_EQ(cell(*w, 1, 1), ".0000");

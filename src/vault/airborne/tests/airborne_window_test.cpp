@@ -23,7 +23,8 @@
 #include "forms/table_panel.h"
 #include "support/key_typing.h"
 #include "support/molvane_test.h"
-#include "timedistance/common/tests/window_typing.h"
+#include "support/open_window.h"
+#include "support/settings_presets.h"
 #include "vault/common/trajectory_view.h"
 
 namespace molvane::flv {
