@@ -135,7 +135,6 @@ frmPDOF::frmPDOF(QWidget* parent) : Form(parent) {
     setCaption(QStringLiteral("PFL (1) - DI Ruzi (VOD) - ZADA Didi"));
     ApplyModuleInfo(*this, moduleInfo());
     build();
-    connect(TextS, &QLineEdit::editingFinished, this, [this] { completeTypedValue(); });
 }
 
 frmPDOF::~frmPDOF() = default;
@@ -587,13 +586,16 @@ void frmPDOF::Form_Resize() {
 
 // ---- Typing ------------------------------------------------------------------------------------
 
-void frmPDOF::prepareEdit(int index) {
-    // Editing moves to an input (Enter, Tab, a click): the value typed is complete.
+bool frmPDOF::inputLeft(int, int) {
+    // Editing moves on (Enter, Tab, a click), the focus leaves the edit box or the
+    // window closes: the value typed is complete, and the last case keeps what it solved.
     completeTypedValue();
-    if (index == V3) v3BeforeX_ = Case.v3;
+    return true;
 }
 
-void frmPDOF::Form_Unload(bool&) { completeTypedValue(); }
+void frmPDOF::prepareEdit(int index) {
+    if (index == V3) v3BeforeX_ = Case.v3;
+}
 
 void frmPDOF::completeTypedValue() {
     if (!waiting_) return;
