@@ -9,6 +9,8 @@
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QStyle>
+#include <QtWidgets/QStyleOptionFrame>
 #include <functional>
 
 #include "core/case_file.h"
@@ -146,6 +148,38 @@ TEST_F(FormTest, EditorLiesOverTheLabelThroughEveryFrame) {
     EXPECT_EQ(f.TextS->toolTip(), "Speed");
     EXPECT_EQ(f.TextS->selectedText(), " 12.5");
     EXPECT_EQ(f.editLabelIndex(), 7);
+}
+
+// The edit box stands inside its input and keeps a frame and margins of its own: over
+// a caption that fills its input it reaches on to the right as far as the caption
+// needs, so the caption reads whole in it (one pixel short, the box scrolls it), and
+// the input keeps its size; over a shorter caption it is as it always was.
+TEST_F(FormTest, TheEditBoxHasRoomForTheCaptionItEdits) {
+    // The room the box gives its text as its style lays the text out.
+    auto textRoom = [](const QLineEdit& e) {
+        QStyleOptionFrame opt;
+        opt.initFrom(&e);
+        opt.rect = e.contentsRect();
+        opt.lineWidth = e.hasFrame() ? e.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, &e) : 0;
+        const QMargins tm = e.textMargins();
+        return e.style()->subElementRect(QStyle::SE_LineEditContents, &opt, &e).width() - tm.left() - tm.right() -
+               2 * 2;
+    };
+    for (const char* caption : {"See ToolTip", "-17516.0995", "Wide Description Of A Vehicle", "12"}) {
+        SCOPED_TRACE(caption);
+        w->Label(2)->setCaption(QString::fromLatin1(caption));
+        w->settleLayout();
+        const QRect input(w->Label(2)->mapTo(w.get(), QPoint(0, 0)), w->Label(2)->size());
+        w->Label_Click(2);
+        w->settleLayout();
+        const QLineEdit& box = *w->TextS;
+        EXPECT_GE(textRoom(box), box.fontMetrics().horizontalAdvance(box.text()) + 1);
+        EXPECT_EQ(QRect(w->Label(2)->mapTo(w.get(), QPoint(0, 0)), w->Label(2)->size()), input);
+        EXPECT_EQ(box.x(), input.x() + 2);
+        if (std::string(caption) == "12") {
+            EXPECT_LT(box.geometry().right(), input.right());
+        }
+    }
 }
 
 TEST_F(FormTest, PadAppendsAndStoresTheNewValue) {

@@ -13,8 +13,6 @@
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
-#include <QtWidgets/QStyle>
-#include <QtWidgets/QStyleOptionFrame>
 #include <algorithm>
 #include <cmath>
 #include <functional>
@@ -41,7 +39,6 @@
 #include "forms/number_pad.h"
 #include "forms/open_save_dialog.h"
 #include "forms/picture_box.h"
-#include "forms/twips.h"
 #include "momentum/core/linear_momentum_transfer_file.h"
 #include "momentum/pdof/pdof_diagram.h"
 #include "momentum/pdof/pdof_file.h"
@@ -87,21 +84,6 @@ protected:
 private:
     QFrame* frame_;
 };
-
-// The width an input needs for the edit box laid over it to show `text` whole: with
-// the text selected the box's cursor stands after it, and the box scrolls the text
-// unless both fit inside its frame and text margins; the box stands 65 twips inside
-// its input.
-int InputWidthShowing(const QLineEdit& box, const QString& text) {
-    QStyleOptionFrame opt;
-    opt.initFrom(&box);
-    const int frame = box.hasFrame() ? box.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, &box) : 0;
-    const QMargins tm = box.textMargins();
-    constexpr int BoxTextMargin = 2;  // the line edit's own, either side of its text
-    const int boxWidth =
-        QFontMetrics(box.font()).horizontalAdvance(text) + 1 + 2 * (frame + BoxTextMargin) + tm.left() + tm.right();
-    return boxWidth + TwipsToPixels(65) + 1;
-}
 
 const QString DeltaVMessage =
     QStringLiteral("Impact Speeds V1 and V2 must be set as Unknowns for Recomputation based on Changes to V3 and V4!");
@@ -207,10 +189,6 @@ void frmPDOF::build() {
     // The two weights share a caption: a reason names them as the formulae do.
     nameInput(W1, QStringLiteral("Weight/Mass/Ratio W1"));
     nameInput(W2, QStringLiteral("Weight/Mass/Ratio W2"));
-    // The hint "See ToolTip" reads whole in an empty A1, V1 or W2 and in the edit box
-    // over it; every input of the panel is as wide, so the column stays even.
-    const int inputWidth = InputWidthShowing(*TextS, SeeToolTip);
-    for (int k = 1; k <= InputCount; ++k) Label(k)->setMinimumWidth(inputWidth);
     // Each input keeps its value in its field of the case, in internal units.
     for (int k = 1; k <= InputCount; ++k) {
         InputField f{k, UnitOf(k), &Case.input(k)};
