@@ -11,9 +11,13 @@
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
+#include <QtWidgets/QRadioButton>
 #include <QtWidgets/QWidget>
 #include <algorithm>
 #include <cmath>
+#include <vector>
+
+#include "forms/control_array.h"
 
 namespace molvane::test {
 
@@ -66,6 +70,14 @@ inline bool ShowsNumber(const QStringList& shown, double value) {
         if (ok && std::abs(x - value) <= 1e-9 * std::max(1.0, std::abs(value))) return true;
     }
     return false;
+}
+
+// The options of `group` that are checked, by index: what the user reads of a choice.
+inline std::vector<int> CheckedOptions(const ControlArray<QRadioButton>& group) {
+    std::vector<int> on;
+    for (int i : group.indices())
+        if (group(i)->isChecked()) on.push_back(i);
+    return on;
 }
 
 }  // namespace molvane::test

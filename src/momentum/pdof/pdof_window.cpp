@@ -35,6 +35,7 @@
 #include "core/units.h"
 #include "forms/form_builder.h"
 #include "forms/freehand_marking.h"
+#include "forms/input_commands.h"
 #include "forms/module_window.h"
 #include "forms/number_pad.h"
 #include "forms/open_save_dialog.h"
@@ -656,12 +657,7 @@ void frmPDOF::setInputText(int k, const QString& text) {
 }
 
 void frmPDOF::ClearInputs() {
-    for (int k = ctl::TracksAligned; k <= ctl::TracksCross; ++k) {
-        const QSignalBlocker b(Option3(k));
-        Option3(k)->setAutoExclusive(false);
-        Option3(k)->setChecked(false);
-        Option3(k)->setAutoExclusive(true);
-    }
+    UncheckQuietly(Option3);
     Case = PdofCase{};
     Case.convention = AngleConvention::Of(Cfg());
     placeholder_ = {};
