@@ -12,6 +12,8 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QRadioButton>
+#include <QtWidgets/QStyle>
+#include <QtWidgets/QStyleOptionFrame>
 #include <QtWidgets/QWidget>
 #include <algorithm>
 #include <cmath>
@@ -78,6 +80,18 @@ inline std::vector<int> CheckedOptions(const ControlArray<QRadioButton>& group) 
     for (int i : group.indices())
         if (group(i)->isChecked()) on.push_back(i);
     return on;
+}
+
+// The room an edit box gives its text, as its style lays the text out: its width less
+// its frame, its text margins and its own margin either side. A text it shows whole
+// with the text selected (the cursor after it) needs its width and one pixel more.
+inline int EditBoxTextRoom(const QLineEdit& e) {
+    QStyleOptionFrame opt;
+    opt.initFrom(&e);
+    opt.rect = e.contentsRect();
+    opt.lineWidth = e.hasFrame() ? e.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, &e) : 0;
+    const QMargins tm = e.textMargins();
+    return e.style()->subElementRect(QStyle::SE_LineEditContents, &opt, &e).width() - tm.left() - tm.right() - 2 * 2;
 }
 
 }  // namespace molvane::test

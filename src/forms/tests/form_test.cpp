@@ -9,8 +9,6 @@
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
-#include <QtWidgets/QStyle>
-#include <QtWidgets/QStyleOptionFrame>
 #include <functional>
 
 #include "core/case_file.h"
@@ -22,6 +20,7 @@
 #include "forms/number_pad.h"
 #include "support/key_typing.h"
 #include "support/molvane_test.h"
+#include "support/shown_texts.h"
 
 namespace molvane {
 namespace {
@@ -155,16 +154,6 @@ TEST_F(FormTest, EditorLiesOverTheLabelThroughEveryFrame) {
 // needs, so the caption reads whole in it (one pixel short, the box scrolls it), and
 // the input keeps its size; over a shorter caption it is as it always was.
 TEST_F(FormTest, TheEditBoxHasRoomForTheCaptionItEdits) {
-    // The room the box gives its text as its style lays the text out.
-    auto textRoom = [](const QLineEdit& e) {
-        QStyleOptionFrame opt;
-        opt.initFrom(&e);
-        opt.rect = e.contentsRect();
-        opt.lineWidth = e.hasFrame() ? e.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, &e) : 0;
-        const QMargins tm = e.textMargins();
-        return e.style()->subElementRect(QStyle::SE_LineEditContents, &opt, &e).width() - tm.left() - tm.right() -
-               2 * 2;
-    };
     for (const char* caption : {"See ToolTip", "-17516.0995", "Wide Description Of A Vehicle", "12"}) {
         SCOPED_TRACE(caption);
         w->Label(2)->setCaption(QString::fromLatin1(caption));
@@ -173,7 +162,7 @@ TEST_F(FormTest, TheEditBoxHasRoomForTheCaptionItEdits) {
         w->Label_Click(2);
         w->settleLayout();
         const QLineEdit& box = *w->TextS;
-        EXPECT_GE(textRoom(box), box.fontMetrics().horizontalAdvance(box.text()) + 1);
+        EXPECT_GE(test::EditBoxTextRoom(box), box.fontMetrics().horizontalAdvance(box.text()) + 1);
         EXPECT_EQ(QRect(w->Label(2)->mapTo(w.get(), QPoint(0, 0)), w->Label(2)->size()), input);
         EXPECT_EQ(box.x(), input.x() + 2);
         if (std::string(caption) == "12") {

@@ -10,8 +10,6 @@
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
-#include <QtWidgets/QStyle>
-#include <QtWidgets/QStyleOptionFrame>
 #include <initializer_list>
 #include <memory>
 #include <utility>
@@ -34,6 +32,7 @@
 #include "support/layout_check.h"
 #include "support/molvane_test.h"
 #include "support/open_window.h"
+#include "support/shown_texts.h"
 
 namespace molvane::pdof {
 namespace {
@@ -193,19 +192,12 @@ TEST_F(PdofWindowTest, UnknownsSolvedWhileTypingOnThePadWaitForItsEnter) {
 }
 
 // The Omni hint "See ToolTip" reads whole in its input and in the edit box laid over
-// it, which stands a little inside the input and keeps margins of its own: the inputs
-// keep room for it, all of them alike. Measured as the box lays out its text (one
-// pixel short, it scrolled the hint to "See ToolTi").
+// it, which stands a little inside the input and keeps margins of its own: the box
+// reaches on as far as the hint needs, and the three inputs that show it are alike.
+// Measured as the box lays out its text (one pixel short, it scrolled the hint to
+// "See ToolTi").
 TEST_F(PdofWindowTest, TheHintReadsWholeInTheEditBoxOverIt) {
-    auto textRoom = [](const QLineEdit& e) {
-        QStyleOptionFrame opt;
-        opt.initFrom(&e);
-        opt.rect = e.contentsRect();
-        opt.lineWidth = e.hasFrame() ? e.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, &e) : 0;
-        QRect room = e.style()->subElementRect(QStyle::SE_LineEditContents, &opt, &e);
-        const QMargins tm = e.textMargins();
-        return room.width() - tm.left() - tm.right() - 2 * 2;  // the box's own text margin
-    };
+    const auto textRoom = [](const QLineEdit& e) { return test::EditBoxTextRoom(e); };
     const QFont usual = QApplication::font();
     const auto restore = qScopeGuard([&usual] { QApplication::setFont(usual); });
     for (const bool larger : {false, true}) {
