@@ -135,7 +135,9 @@ TEST_F(AccelerationWindowTest, EachWindowKeepsItsOwnAutoCyclerPosition) {
 // the others' as they are, and still clears the other options of its own group.
 TEST_F(AccelerationWindowTest, TheMenuChoicesAreGroupsOfTheirOwn) {
     auto w = open();
-    test::Type(*w, {{tda::Factor, ".25"}, {tda::Distance, "100"}, {tda::SpeedInitial, "10"}});
+    type(*w, tda::Factor, ".25");
+    type(*w, tda::Distance, "100");
+    type(*w, tda::SpeedInitial, "10");
     w->Command(MenuCommand)->click();
     w->Option2(DistanceRow)->click();
     w->Option3(TimeFd)->click();
