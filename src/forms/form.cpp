@@ -68,6 +68,14 @@ Form::Form(QWidget* parent) : QWidget(parent), opening_(std::make_unique<CaseOpe
     connect(TextS, &QLineEdit::textChanged, this, [this] {
         if (!editingTypedField() && computeFlags().ComputeReady) TextS_Change();
     });
+    // The focus leaving the edit box for a control (a command, a choice) or another
+    // window ends the editing where it stands. A click on an input, a caption or a
+    // panel gives the focus to the window itself on its way: that ends nothing (the
+    // input clicked is the move itself), nor does laying the box over another input.
+    connect(TextS, &QLineEdit::editingFinished, this, [this] {
+        if (!placingEditor_ && editLabelIndex_ >= 0 && loaded_ && !unloaded_ && QApplication::focusWidget() != this)
+            valueComplete();
+    });
     Label.onClick([this](int i) { Label_Click(i); });
 }
 
@@ -916,6 +924,8 @@ void Form::closeEvent(QCloseEvent* e) {
         e->accept();
         return;
     }
+    // The value being typed is complete once the window closes.
+    if (editLabelIndex_ >= 0) valueComplete();
     bool cancel = false;
     RunReported([&] { Form_Unload(cancel); });
     if (cancel) {
@@ -955,6 +965,15 @@ void Form::Label_Click(int i) {
     const bool wasPlacing = placingEditor_;
     placingEditor_ = true;
     const auto placed = qScopeGuard([this, wasPlacing] { placingEditor_ = wasPlacing; });
+    // Editing moves on, or starts again on its input: the value typed is complete, and
+    // the window may move the editing itself (a panel it opens for that value). A value
+    // entered into the input being edited (the number pad) is still being typed.
+    const bool typingOn = std::exchange(enteringInput_, false) && editLabelIndex_ == i;
+    if (const int left = editLabelIndex_; left >= 0 && !typingOn) {
+        bool goOn = true;
+        RunReported([&] { goOn = inputLeft(left, i); });
+        if (!goOn) return;
+    }
     ValueLabel* label = Label(i);
     RunReported([&] { prepareEdit(i); });
     editLabelIndex_ = i;
@@ -963,6 +982,13 @@ void Form::Label_Click(int i) {
     // Over an input not on show the box would stand where nothing is (at the corner
     // of the page, before the input was ever laid out): it waits for the input.
     if (editedLabel_ == label && label && !label->isVisibleTo(this)) putEditorAway();
+}
+
+void Form::valueComplete() {
+    const bool wasPlacing = placingEditor_;
+    placingEditor_ = true;
+    const auto placed = qScopeGuard([this, wasPlacing] { placingEditor_ = wasPlacing; });
+    RunReported([this] { inputLeft(editLabelIndex_, -1); });
 }
 
 void Form::putEditorAway() {
@@ -974,7 +1000,9 @@ void Form::putEditorAway() {
 }
 
 void Form::enterInput(int i, const QString& text) {
+    enteringInput_ = true;
     Label_Click(i);
+    enteringInput_ = false;
     if (!TextS || editLabelIndex_ != i) return;
     {
         const QSignalBlocker block(TextS);

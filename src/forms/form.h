@@ -452,6 +452,23 @@ protected:
     // F1 to F9: the help documents and pages of this window's help context.
     virtual void helpKey(int keyCode);
 
+    // The value typed into input `left` is complete: editing moves on from it to input
+    // `next` (Enter, Tab, Down or Up, the number pad's Enter, a click on another input,
+    // code that starts editing there), starts again on it (`next` == `left`: a walk that
+    // stays at its end, code laying the box over it anew, which then holds its caption
+    // again), or, with `next` -1, ends where it stands: the edit box lost the focus (to
+    // a command, a choice, another window) or the window closes (before Form_Unload).
+    // The number pad typing into the input it edits completes nothing. It runs once what
+    // was typed is stored, while editLabelIndex() is still `left` and before
+    // prepareEdit(next); nothing it enters counts as typing (placingEditor). A window
+    // that acts on a complete value (a "0" that asks for an averaging, a value shown as
+    // the limit it was held to) acts here; it returns false when it moved the editing
+    // itself (it opened a panel and edits there), and editing then does not go on to
+    // `next`. By default nothing is done.
+    virtual bool inputLeft(int left, int next) {
+        (void)left, (void)next;
+        return true;
+    }
     // The module's preparation in Label_Click, before the edit box is placed.
     virtual void prepareEdit(int index) { (void)index; }
     // The module converts and stores the value of input `index` and recomputes when
@@ -566,6 +583,9 @@ private:
     // from code that puts the box away for good.
     bool editorWaits_ = false, hidingEditor_ = false;
     void putEditorAway();
+    // Editing ends where it stands: inputLeft(edited input, -1).
+    void valueComplete();
+    bool enteringInput_ = false;  // enterInput is starting its edit
     NumberPad* frameNP_ = nullptr;
     QCheckBox* checkNP_ = nullptr;
     QObject* hookedSubWindow_ = nullptr;

@@ -97,13 +97,41 @@ QCheckBox* GridBuilder::check(ControlArray<QCheckBox>& checks, int index, const 
     return static_cast<QCheckBox*>(span(c));
 }
 
-void GridBuilder::options(ControlArray<QRadioButton>& group, std::initializer_list<std::pair<int, QString>> items) {
-    // The container's own auto-exclusivity makes the options of one container a group.
+namespace {
+// The group the options join, or a new one: a button in a group no longer excludes the
+// other options of its container, only those of its group.
+QButtonGroup* OptionGroup(QWidget* container, QButtonGroup* joining) {
+    return joining ? joining : new QButtonGroup(container);
+}
+}  // namespace
+
+QButtonGroup* GridBuilder::options(ControlArray<QRadioButton>& group, const OptionItems& items, QButtonGroup* joining) {
+    QButtonGroup* choice = OptionGroup(container_, joining);
     for (const auto& [index, caption] : items) {
         auto* o = new QRadioButton(caption, container_);
         group.add(index, o);
+        choice->addButton(o);
         span(o);
     }
+    return choice;
+}
+
+QButtonGroup* GridBuilder::optionRow(ControlArray<QRadioButton>& group, const QString& caption,
+                                     const OptionItems& items, QButtonGroup* joining) {
+    QButtonGroup* choice = OptionGroup(container_, joining);
+    auto* row = new QWidget(container_);
+    auto* h = new QHBoxLayout(row);
+    h->setContentsMargins(0, 0, 0, 0);
+    h->addWidget(new QLabel(caption, row));
+    for (const auto& [index, text] : items) {
+        auto* o = new QRadioButton(text, row);
+        group.add(index, o);
+        choice->addButton(o);
+        h->addWidget(o);
+    }
+    h->addStretch();
+    span(row);
+    return choice;
 }
 
 GridBuilder GridBuilder::frame(ControlArray<QGroupBox>& frames, int index, const QString& title) {

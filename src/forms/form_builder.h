@@ -9,6 +9,7 @@
 //
 // Every control goes into its array under its index; rows are added top to bottom.
 
+#include <QtWidgets/QButtonGroup>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QGridLayout>
 #include <QtWidgets/QGroupBox>
@@ -17,8 +18,8 @@
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
 #include <QtWidgets/QVBoxLayout>
-#include <initializer_list>
 #include <utility>
+#include <vector>
 
 #include "forms/control_array.h"
 #include "forms/value_label.h"
@@ -64,8 +65,16 @@ public:
     QLabel* text(const QString& text);
     QPushButton* button(ControlArray<QPushButton>& buttons, int index, const QString& caption);
     QCheckBox* check(ControlArray<QCheckBox>& checks, int index, const QString& caption);
-    // An option group: one option button per (index, caption), one row each.
-    void options(ControlArray<QRadioButton>& group, std::initializer_list<std::pair<int, QString>> items);
+    // An option group: one option button per (index, caption), one row each. The
+    // options of one call are one choice: checking one clears the others, never an
+    // option another call put beside them. Options that make one choice with an
+    // earlier call's (one option in each of several arrays, options with inputs
+    // between them) join the group that call returned.
+    using OptionItems = std::vector<std::pair<int, QString>>;
+    QButtonGroup* options(ControlArray<QRadioButton>& group, const OptionItems& items, QButtonGroup* joining = nullptr);
+    // An option group on one row after its caption ("Solve for  ( ) Distance  ( ) Initial Spd").
+    QButtonGroup* optionRow(ControlArray<QRadioButton>& group, const QString& caption, const OptionItems& items,
+                            QButtonGroup* joining = nullptr);
     // A frame across the row, with a builder for what it holds.
     GridBuilder frame(ControlArray<QGroupBox>& frames, int index, const QString& title);
     // Any widget across the row.

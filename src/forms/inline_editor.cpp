@@ -1,6 +1,8 @@
 #include "forms/inline_editor.h"
 
 #include <QtWidgets/QLineEdit>
+#include <QtWidgets/QStyle>
+#include <QtWidgets/QStyleOptionFrame>
 #include <algorithm>
 
 #include "forms/value_label.h"
@@ -47,9 +49,24 @@ void PlaceInlineEditor(QLineEdit* textS, const QWidget* label) {
                                                   : host->mapFromGlobal(label->mapToGlobal(QPoint(0, 0)));
     int top = 0, left = 0;
     QRect px = ToPixels(InlineEditorRect(ToTwips(QRect(at, label->size())), 0, 0, top, left));
-    px.setWidth(std::max(px.width(), 1));
+    px.setWidth(std::max({px.width(), EditBoxWidthShowing(*textS, textS->text()), 1}));
     px.setHeight(std::max(px.height(), 1));
     if (textS->geometry() != px) textS->setGeometry(px);
+}
+
+int EditBoxWidthShowing(const QLineEdit& box, const QString& text) {
+    // What the box keeps from its width for its frame, as its style lays out its text.
+    constexpr int Probe = 1000;
+    QStyleOptionFrame opt;
+    opt.initFrom(&box);
+    opt.rect = QRect(0, 0, Probe, std::max(box.height(), 1));
+    opt.lineWidth = box.hasFrame() ? box.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, &box) : 0;
+    const int frame = Probe - box.style()->subElementRect(QStyle::SE_LineEditContents, &opt, &box).width();
+    const QMargins cm = box.contentsMargins(), tm = box.textMargins();
+    constexpr int TextMargin = 2;  // the line edit's own, either side of its text
+    constexpr int Cursor = 1;      // with the text selected the cursor stands after it
+    return box.fontMetrics().horizontalAdvance(text) + Cursor + 2 * TextMargin + tm.left() + tm.right() + frame +
+           cm.left() + cm.right();
 }
 
 void SelectAllAndFocus(QLineEdit* control) {

@@ -7,6 +7,7 @@
 #include "forms/twips.h"
 
 class QLineEdit;
+class QString;
 class QWidget;
 
 namespace molvane {
@@ -34,8 +35,15 @@ int NextInputIndex(const std::vector<int>& group, int current, int step);
 bool ShowInlineEditor(QLineEdit* textS, ValueLabel* label);
 
 // Lays `textS` over `label` as ShowInlineEditor does, changing nothing else (the edit
-// box follows its input when a resize or a layout moves the input).
+// box follows its input when a resize or a layout moves the input). A box that would
+// be too narrow for the text it holds, which fills its label (the box has a frame and
+// margins of its own), reaches on to the right as far as the text needs: a caption is
+// never cut, and no input's size changes for it.
 void PlaceInlineEditor(QLineEdit* textS, const QWidget* label);
+
+// The width `box` needs to show `text` whole with the text selected: the text, the
+// cursor after it, the box's frame and its text margins.
+int EditBoxWidthShowing(const QLineEdit& box, const QString& text);
 
 // Makes the control visible, selects all its text, brings it to the front and gives
 // it the focus; each step that cannot be done is skipped.

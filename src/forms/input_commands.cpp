@@ -1,6 +1,7 @@
 #include "forms/input_commands.h"
 
 #include <QtCore/QSignalBlocker>
+#include <QtWidgets/QButtonGroup>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QRadioButton>
 
@@ -20,6 +21,21 @@ void CheckQuietly(QRadioButton* option) {
     if (!option) return;
     const QSignalBlocker block(option);
     option->setChecked(true);
+}
+
+void UncheckQuietly(const ControlArray<QRadioButton>& options) {
+    for (int i : options.indices()) {
+        QRadioButton* o = options(i);
+        if (!o || !o->isChecked()) continue;
+        const QSignalBlocker block(o);
+        QButtonGroup* group = o->group();
+        const bool exclusive = group && group->exclusive(), autoExclusive = o->autoExclusive();
+        if (group) group->setExclusive(false);
+        o->setAutoExclusive(false);
+        o->setChecked(false);
+        o->setAutoExclusive(autoExclusive);
+        if (group) group->setExclusive(exclusive);
+    }
 }
 
 }  // namespace molvane

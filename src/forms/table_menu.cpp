@@ -207,7 +207,9 @@ void DescribeMenuCellsAt(TableDescription& d, int rows, std::function<int(int ro
 
 QCheckBox* AddIterationMenuCommands(GridBuilder& g, ControlArray<QRadioButton>& options, int firstOption,
                                     const QStringList& variables, const TableMenuWindow& m) {
-    for (int r = 0; r < int(variables.size()); ++r) g.options(options, {{firstOption + r, variables[r]}});
+    GridBuilder::OptionItems items;
+    for (int r = 0; r < int(variables.size()); ++r) items.push_back({firstOption + r, variables[r]});
+    g.options(options, items);
     auto* send = new QCheckBox(QStringLiteral("Send to Doc"));
     send->setToolTip(QStringLiteral("Use Report Form to OPEN document"));
     g.span(send);

@@ -11,9 +11,15 @@
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
+#include <QtWidgets/QRadioButton>
+#include <QtWidgets/QStyle>
+#include <QtWidgets/QStyleOptionFrame>
 #include <QtWidgets/QWidget>
 #include <algorithm>
 #include <cmath>
+#include <vector>
+
+#include "forms/control_array.h"
 
 namespace molvane::test {
 
@@ -66,6 +72,26 @@ inline bool ShowsNumber(const QStringList& shown, double value) {
         if (ok && std::abs(x - value) <= 1e-9 * std::max(1.0, std::abs(value))) return true;
     }
     return false;
+}
+
+// The options of `group` that are checked, by index: what the user reads of a choice.
+inline std::vector<int> CheckedOptions(const ControlArray<QRadioButton>& group) {
+    std::vector<int> on;
+    for (int i : group.indices())
+        if (group(i)->isChecked()) on.push_back(i);
+    return on;
+}
+
+// The room an edit box gives its text, as its style lays the text out: its width less
+// its frame, its text margins and its own margin either side. A text it shows whole
+// with the text selected (the cursor after it) needs its width and one pixel more.
+inline int EditBoxTextRoom(const QLineEdit& e) {
+    QStyleOptionFrame opt;
+    opt.initFrom(&e);
+    opt.rect = e.contentsRect();
+    opt.lineWidth = e.hasFrame() ? e.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, &e) : 0;
+    const QMargins tm = e.textMargins();
+    return e.style()->subElementRect(QStyle::SE_LineEditContents, &opt, &e).width() - tm.left() - tm.right() - 2 * 2;
 }
 
 }  // namespace molvane::test

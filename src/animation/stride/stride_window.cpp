@@ -100,9 +100,10 @@ void frmTDZSTRIDE::build() {
 
     for (int u = 1; u <= 2; ++u) {
         GridBuilder g(Frame.add(Unit1Frame + u - 1, new QGroupBox(QStringLiteral("Input - Unit %1").arg(u), this)));
-        g.options(Option1, {{u, QStringLiteral("Deceleration")}});
-        g.options(Option2, {{u, QStringLiteral("Acceleration")}});
-        g.options(Option3, {{u, QStringLiteral("Constant Velocity")}});
+        // The unit's phase: one choice, an option in each of three arrays.
+        QButtonGroup* phase = g.options(Option1, {{u, QStringLiteral("Deceleration")}});
+        g.options(Option2, {{u, QStringLiteral("Acceleration")}}, phase);
+        g.options(Option3, {{u, QStringLiteral("Constant Velocity")}}, phase);
         Label0.add(u, g.text(QStringLiteral("Inputs:  (2 of 4)")))
             ->setStyleSheet(QStringLiteral("border: 1px solid transparent;"));  // see MarkInputCount
         const InputRow factor = g.input(Label, UnitInput(u, UnitFactor), QStringLiteral("Factor"), {},

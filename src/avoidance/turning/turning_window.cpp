@@ -345,7 +345,9 @@ void frmTDCam::buildMenu(QWidget* parent) {
     Frame4 = new QGroupBox(menu);
     GridBuilder a(Frame4);
     // Option2: the methods numbered from 1 in table order.
-    for (int a0 = 0; a0 < AuthorCount; ++a0) a.options(Option2, {{a0 + 1, AuthorOptionCaption(Author(a0))}});
+    GridBuilder::OptionItems authors;
+    for (int a0 = 0; a0 < AuthorCount; ++a0) authors.push_back({a0 + 1, AuthorOptionCaption(Author(a0))});
+    a.options(Option2, authors);
     Option2(int(Author::VelbrinTrueArc) + 1)->setChecked(true);
     ml->addWidget(Frame4);
     GridBuilder c(new QWidget(menu));

@@ -194,11 +194,11 @@ void Duver3Form::holdEccentricity(int eccentricity, Quantity& field) {
     if (!placingEditor()) heldEccentricity_ = Held{eccentricity, held};
 }
 
-void Duver3Form::prepareEdit(int index) {
-    (void)index;
-    if (!heldEccentricity_) return;
+bool Duver3Form::inputLeft(int, int next) {
+    if (next < 0 || !heldEccentricity_) return true;
     heldEccentricity_.reset();
     recompute();
+    return true;
 }
 
 bool Duver3Form::isCaseFile(CaseReader probe) const {

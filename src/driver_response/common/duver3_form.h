@@ -148,7 +148,7 @@ protected:
     bool isCaseFile(CaseReader probe) const override;
     // Editing that moves (to another input, or back onto the eccentricity, whose box
     // then shows the limit) ends the note of a held eccentricity.
-    void prepareEdit(int index) override;
+    bool inputLeft(int left, int next) override;
 
 public:
     // The right-hand panels of a window with results, background data and studies:

@@ -143,7 +143,9 @@ void frmMCCrush::build() {
     GridBuilder m(Frame.add(MenuPanel, new QGroupBox(QStringLiteral("Finite Difference Analysis Menu"), this)));
     auto* formulae = new QGroupBox(QStringLiteral("Formula"), Frame(MenuPanel));
     GridBuilder fm(formulae);
-    for (int k = 1; k <= FormulaCount; ++k) fm.options(Option2, {{k, FormulaName(k)}});
+    GridBuilder::OptionItems formulaOptions;
+    for (int k = 1; k <= FormulaCount; ++k) formulaOptions.push_back({k, FormulaName(k)});
+    fm.options(Option2, formulaOptions);
     m.span(formulae);
     auto* variables = new QGroupBox(QStringLiteral("Variable"), Frame(MenuPanel));
     GridBuilder vm(variables);

@@ -159,12 +159,14 @@ void frmABG::showMeasurements() {
     }
 }
 
-void frmABG::Label_Click(int i) {
+bool frmABG::inputLeft(int left, int next) {
     // "0" left as the average crush (Enter, Tab, another input) starts the averaging.
-    if (std::exchange(averagingAsked_, false) && editLabelIndex() == AverageCrush && i != AverageCrush) {
-        StartAveraging();
-        return;
-    }
+    if (next < 0 || left != AverageCrush || !std::exchange(averagingAsked_, false) || next == AverageCrush) return true;
+    StartAveraging();
+    return false;
+}
+
+void frmABG::Label_Click(int i) {
     // The averaging inputs are reached only while the averaging runs.
     if (i >= MeasurementCount && Frame(AveragePanel)->isHidden()) i = TestSpeed;
     CalculatorWindow::Label_Click(i);

@@ -49,6 +49,7 @@ protected:
     SolveStatus solve() override;
     void command(int index) override;
     void inputChanged(int index, const QString& text, double value) override;
+    bool inputLeft(int left, int next) override;
     void afterSolve() override;
     void Form_Load() override;
     void readCase(CaseReader& reader) override;

@@ -8,6 +8,8 @@
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPushButton>
+#include <functional>
 
 #include "core/case_file.h"
 #include "core/compute_flags.h"
@@ -18,6 +20,7 @@
 #include "forms/number_pad.h"
 #include "support/key_typing.h"
 #include "support/molvane_test.h"
+#include "support/shown_texts.h"
 
 namespace molvane {
 namespace {
@@ -37,6 +40,10 @@ public:
     int loads = 0, activations = 0, resizes = 0, autoSaves = 0;
     bool refuseUnload = false;
     KeyWalk walk;  // the walk the window declares (default: every input on show)
+    // The editing moments in order: "left 1>2 (12)" (the input left, where to, its
+    // caption then), "prepare 2", "unload".
+    QStringList moments;
+    std::function<bool(int, int)> leaving;  // the window's own step as an input is left
 
     TestWindow() {
         GridBuilder top(this);
@@ -57,7 +64,15 @@ protected:
     void Form_Load() override { ++loads; }
     void Form_Activate() override { ++activations; }
     void Form_Resize() override { ++resizes; }
-    void Form_Unload(bool& cancel) override { cancel = refuseUnload; }
+    void Form_Unload(bool& cancel) override {
+        moments << QStringLiteral("unload");
+        cancel = refuseUnload;
+    }
+    bool inputLeft(int left, int next) override {
+        moments << QStringLiteral("left %1>%2 (%3)").arg(left).arg(next).arg(Label(left)->caption());
+        return !leaving || leaving(left, next);
+    }
+    void prepareEdit(int index) override { moments << QStringLiteral("prepare %1").arg(index); }
     void writeCase(CaseWriter& w) override {
         ++autoSaves;
         w.number(2000).endLine();
@@ -134,6 +149,28 @@ TEST_F(FormTest, EditorLiesOverTheLabelThroughEveryFrame) {
     EXPECT_EQ(f.editLabelIndex(), 7);
 }
 
+// The edit box stands inside its input and keeps a frame and margins of its own: over
+// a caption that fills its input it reaches on to the right as far as the caption
+// needs, so the caption reads whole in it (one pixel short, the box scrolls it), and
+// the input keeps its size; over a shorter caption it is as it always was.
+TEST_F(FormTest, TheEditBoxHasRoomForTheCaptionItEdits) {
+    for (const char* caption : {"See ToolTip", "-17516.0995", "Wide Description Of A Vehicle", "12"}) {
+        SCOPED_TRACE(caption);
+        w->Label(2)->setCaption(QString::fromLatin1(caption));
+        w->settleLayout();
+        const QRect input(w->Label(2)->mapTo(w.get(), QPoint(0, 0)), w->Label(2)->size());
+        w->Label_Click(2);
+        w->settleLayout();
+        const QLineEdit& box = *w->TextS;
+        EXPECT_GE(test::EditBoxTextRoom(box), box.fontMetrics().horizontalAdvance(box.text()) + 1);
+        EXPECT_EQ(QRect(w->Label(2)->mapTo(w.get(), QPoint(0, 0)), w->Label(2)->size()), input);
+        EXPECT_EQ(box.x(), input.x() + 2);
+        if (std::string(caption) == "12") {
+            EXPECT_LT(box.geometry().right(), input.right());
+        }
+    }
+}
+
 TEST_F(FormTest, PadAppendsAndStoresTheNewValue) {
     w->Label(1)->setCaption(QStringLiteral("1.2"));
     w->Label_Click(1);
@@ -185,6 +222,59 @@ TEST_F(FormTest, PadMovesLikeTheKeysWithoutChangingTheInput) {
             EXPECT_EQ(s.text, "30");
         }
     }
+}
+
+// The value typed is complete once editing moves on or starts again on its input
+// (keys, a click, the pad's Enter, code), or ends where it stands (the focus leaves
+// the edit box, the window closes): the window hears it once the keys typed are
+// stored, before the next input is prepared, and may move the editing itself. The pad
+// typing into the input it edits completes nothing.
+TEST_F(FormTest, AValueIsCompleteOnceEditingMovesOnOrEnds) {
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+    const struct {
+        const char* how;
+        std::function<void()> move;
+        QStringList moments;
+    } moves[] = {
+        {"Enter", [&] { test::PressKey(w->TextS, Qt::Key_Return); }, {"left 1>2 (12)", "prepare 2"}},
+        {"Tab", [&] { test::PressKey(w->TextS, Qt::Key_Tab); }, {"left 1>2 (12)", "prepare 2"}},
+        {"Up", [&] { test::PressKey(w->TextS, Qt::Key_Up); }, {"left 1>4 (12)", "prepare 4"}},
+        {"a click", [&] { QTest::mouseClick(w->Label(3), Qt::LeftButton); }, {"left 1>3 (12)", "prepare 3"}},
+        {"the pad's Enter", [&] { w->CommandNP_Click(keypad::Enter); }, {"left 1>2 (12)", "prepare 2"}},
+        {"code", [&] { w->Label_Click(1); }, {"left 1>1 (12)", "prepare 1"}},
+        {"the focus", [&] { QTest::mouseClick(w->findChild<QPushButton*>(), Qt::LeftButton); }, {"left 1>-1 (12)"}},
+    };
+    auto* command = new QPushButton(QStringLiteral("Command"), w.get());
+    command->show();
+    for (const auto& m : moves) {
+        SCOPED_TRACE(m.how);
+        test::TypeOver(*w, 1, QStringLiteral("1"));
+        w->moments.clear();
+        w->CommandNP_Click(2);  // typed on, not left
+        EXPECT_EQ(w->moments, QStringList{"prepare 1"});
+        w->moments.clear();
+        m.move();
+        EXPECT_EQ(w->moments, m.moments);
+    }
+    // A window that moves the editing itself: editing does not go on to the input
+    // the keys named.
+    w->leaving = [&](int left, int next) {
+        if (left != 1 || next != 2) return true;
+        w->Label_Click(4);
+        return false;
+    };
+    test::TypeOver(*w, 1, QStringLiteral("7"));
+    w->moments.clear();
+    test::PressKey(w->TextS, Qt::Key_Return);
+    EXPECT_EQ(w->moments, (QStringList{"left 1>2 (7)", "left 1>4 (7)", "prepare 4"}));
+    EXPECT_EQ(w->editLabelIndex(), 4);
+    EXPECT_EQ(w->TextS->geometry().center().y(), w->Label(4)->mapTo(w.get(), w->Label(4)->rect().center()).y());
+    // Closing: the value is complete before the unload.
+    test::TypeKeys(w->TextS, QStringLiteral("3"));
+    w->moments.clear();
+    EXPECT_TRUE(w->close());
+    EXPECT_EQ(w->moments, (QStringList{"left 4>-1 (3)", "unload"}));
 }
 
 TEST_F(FormTest, CheckBoxShowsThePad) {

@@ -13,9 +13,12 @@
 #include "forms/control_array.h"
 #include "forms/dialog_prompter.h"
 #include "forms/form.h"
+#include "forms/form_builder.h"
+#include "forms/input_commands.h"
 #include "forms/label_grid.h"
 #include "forms/label_style.h"
 #include "support/molvane_test.h"
+#include "support/shown_texts.h"
 
 namespace molvane {
 namespace {
@@ -49,6 +52,42 @@ TEST_F(Widgets, SettingControlsInCodeRunsTheirHandlersOnce) {
     EXPECT_EQ(changes, (std::vector<int>{0, 0}));
     EXPECT_EQ(Option2(4), nullptr);
     EXPECT_EQ(Option2.indices(), (std::vector<int>{3, 5}));
+}
+
+// The options of one call on a builder are one choice, whatever else the container
+// holds: a choice in one group leaves another group's alone, on a row of its own or
+// not, and options that join an earlier group (one in each of two arrays) are one
+// choice with it. Clearing a choice quietly leaves no option checked and runs no click.
+TEST_F(Widgets, EachOptionGroupOfABuilderKeepsItsOwnChoice) {
+    QGroupBox menu;
+    GridBuilder g(&menu);
+    ControlArray<QRadioButton> Option1, Option2, Option3, Option4;
+    g.options(Option1, {{1, QStringLiteral("Distance")}, {2, QStringLiteral("Time")}});
+    g.options(Option2, {{1, QStringLiteral("Speed")}, {2, QStringLiteral("Factor")}});
+    g.optionRow(Option3, QStringLiteral("Solve for"), {{1, QStringLiteral("D")}, {2, QStringLiteral("V")}});
+    QButtonGroup* mode = g.options(Option4, {{1, QStringLiteral("Deceleration")}});
+    g.options(Option1, {{3, QStringLiteral("Acceleration")}}, mode);
+    std::vector<int> clicks;
+    Option1.onClick([&](int i) { clicks.push_back(i); });
+    for (QRadioButton* o : {Option1(2), Option2(1), Option3(2), Option4(1)}) o->click();
+    EXPECT_EQ(test::CheckedOptions(Option1), std::vector<int>{2});
+    EXPECT_EQ(test::CheckedOptions(Option2), std::vector<int>{1});
+    EXPECT_EQ(test::CheckedOptions(Option3), std::vector<int>{2});
+    EXPECT_EQ(test::CheckedOptions(Option4), std::vector<int>{1});
+    Option2(2)->click();
+    EXPECT_EQ(test::CheckedOptions(Option2), std::vector<int>{2});
+    Option1(3)->click();  // joined: it clears Deceleration, and Time stays
+    EXPECT_EQ(test::CheckedOptions(Option4), std::vector<int>{});
+    EXPECT_EQ(test::CheckedOptions(Option1), (std::vector<int>{2, 3}));
+    clicks.clear();
+    UncheckQuietly(Option1);
+    UncheckQuietly(Option2);
+    EXPECT_EQ(test::CheckedOptions(Option1), std::vector<int>{});
+    EXPECT_EQ(test::CheckedOptions(Option2), std::vector<int>{});
+    EXPECT_TRUE(clicks.empty());
+    Option2(1)->click();  // still one choice
+    Option2(2)->click();
+    EXPECT_EQ(test::CheckedOptions(Option2), std::vector<int>{2});
 }
 
 TEST_F(Widgets, AHandlerThatKeepsChangingItsOwnControlIsStopped) {

@@ -8,6 +8,7 @@
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
 #include <cmath>
+#include <utility>
 
 #include "core/compute_flags.h"
 #include "core/current_settings.h"
@@ -126,16 +127,16 @@ bool frmCrush::panelShown(int frameIndex) const {
     return f && f->isVisibleTo(this);
 }
 
-void frmCrush::Label_Click(int i) {
+bool frmCrush::inputLeft(int left, int next) {
     // "0" left as the test's average crush (Enter, Tab, another input) opens the
     // averaging, while the test panel still shows the input.
-    if (AverageCrushAsked && i != in::TestAverageCrush) {
-        AverageCrushAsked = false;
-        if (editLabelIndex() == in::TestAverageCrush && panelShown(panel::Test)) {
-            OpenAverageCrushPanel();
-            return;
-        }
-    }
+    if (next < 0 || next == in::TestAverageCrush || !std::exchange(AverageCrushAsked, false)) return true;
+    if (left != in::TestAverageCrush || !panelShown(panel::Test)) return true;
+    OpenAverageCrushPanel();
+    return false;
+}
+
+void frmCrush::Label_Click(int i) {
     int frame = -1;
     if (i == MultiplierInput)
         frame = 8;

@@ -592,9 +592,9 @@ void frmCrush::Form_Load() {
         Vehicle(v)->setChecked(true);
         const QString last = QStringLiteral("LastFile%1.crs").arg(v);
         if (handed.isEmpty() && handoverFlags().AutoLoadOn && FileLength(last) > 0) handed = last;
-        const bool routed = !handed.isEmpty() && handed.right(4).toUpper() == QLatin1String(".CRS");
-        VehicleFileNames[size_t(CurrentVehicle)] =
-            routed ? handed : QStringLiteral("Default FileName is LastFile%1").arg(v);
+        // The vehicle names a file once it is read: a last case that could not be, and
+        // was kept aside, is no file of the window (its title names none).
+        VehicleFileNames[size_t(CurrentVehicle)] = QStringLiteral("Default FileName is LastFile%1").arg(v);
         if (!handed.isEmpty()) LoadCrsFile(std::exchange(handed, QString()));
     }
     Vehicle_Click(cmd::Vehicle1);

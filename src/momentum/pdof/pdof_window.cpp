@@ -13,8 +13,6 @@
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
-#include <QtWidgets/QStyle>
-#include <QtWidgets/QStyleOptionFrame>
 #include <algorithm>
 #include <cmath>
 #include <functional>
@@ -37,11 +35,11 @@
 #include "core/units.h"
 #include "forms/form_builder.h"
 #include "forms/freehand_marking.h"
+#include "forms/input_commands.h"
 #include "forms/module_window.h"
 #include "forms/number_pad.h"
 #include "forms/open_save_dialog.h"
 #include "forms/picture_box.h"
-#include "forms/twips.h"
 #include "momentum/core/linear_momentum_transfer_file.h"
 #include "momentum/pdof/pdof_diagram.h"
 #include "momentum/pdof/pdof_file.h"
@@ -88,21 +86,6 @@ private:
     QFrame* frame_;
 };
 
-// The width an input needs for the edit box laid over it to show `text` whole: with
-// the text selected the box's cursor stands after it, and the box scrolls the text
-// unless both fit inside its frame and text margins; the box stands 65 twips inside
-// its input.
-int InputWidthShowing(const QLineEdit& box, const QString& text) {
-    QStyleOptionFrame opt;
-    opt.initFrom(&box);
-    const int frame = box.hasFrame() ? box.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, &box) : 0;
-    const QMargins tm = box.textMargins();
-    constexpr int BoxTextMargin = 2;  // the line edit's own, either side of its text
-    const int boxWidth =
-        QFontMetrics(box.font()).horizontalAdvance(text) + 1 + 2 * (frame + BoxTextMargin) + tm.left() + tm.right();
-    return boxWidth + TwipsToPixels(65) + 1;
-}
-
 const QString DeltaVMessage =
     QStringLiteral("Impact Speeds V1 and V2 must be set as Unknowns for Recomputation based on Changes to V3 and V4!");
 
@@ -135,7 +118,6 @@ frmPDOF::frmPDOF(QWidget* parent) : Form(parent) {
     setCaption(QStringLiteral("PFL (1) - DI Ruzi (VOD) - ZADA Didi"));
     ApplyModuleInfo(*this, moduleInfo());
     build();
-    connect(TextS, &QLineEdit::editingFinished, this, [this] { completeTypedValue(); });
 }
 
 frmPDOF::~frmPDOF() = default;
@@ -208,10 +190,6 @@ void frmPDOF::build() {
     // The two weights share a caption: a reason names them as the formulae do.
     nameInput(W1, QStringLiteral("Weight/Mass/Ratio W1"));
     nameInput(W2, QStringLiteral("Weight/Mass/Ratio W2"));
-    // The hint "See ToolTip" reads whole in an empty A1, V1 or W2 and in the edit box
-    // over it; every input of the panel is as wide, so the column stays even.
-    const int inputWidth = InputWidthShowing(*TextS, SeeToolTip);
-    for (int k = 1; k <= InputCount; ++k) Label(k)->setMinimumWidth(inputWidth);
     // Each input keeps its value in its field of the case, in internal units.
     for (int k = 1; k <= InputCount; ++k) {
         InputField f{k, UnitOf(k), &Case.input(k)};
@@ -586,13 +564,16 @@ void frmPDOF::Form_Resize() {
 
 // ---- Typing ------------------------------------------------------------------------------------
 
-void frmPDOF::prepareEdit(int index) {
-    // Editing moves to an input (Enter, Tab, a click): the value typed is complete.
+bool frmPDOF::inputLeft(int, int) {
+    // Editing moves on (Enter, Tab, a click), the focus leaves the edit box or the
+    // window closes: the value typed is complete, and the last case keeps what it solved.
     completeTypedValue();
-    if (index == V3) v3BeforeX_ = Case.v3;
+    return true;
 }
 
-void frmPDOF::Form_Unload(bool&) { completeTypedValue(); }
+void frmPDOF::prepareEdit(int index) {
+    if (index == V3) v3BeforeX_ = Case.v3;
+}
 
 void frmPDOF::completeTypedValue() {
     if (!waiting_) return;
@@ -675,12 +656,7 @@ void frmPDOF::setInputText(int k, const QString& text) {
 }
 
 void frmPDOF::ClearInputs() {
-    for (int k = ctl::TracksAligned; k <= ctl::TracksCross; ++k) {
-        const QSignalBlocker b(Option3(k));
-        Option3(k)->setAutoExclusive(false);
-        Option3(k)->setChecked(false);
-        Option3(k)->setAutoExclusive(true);
-    }
+    UncheckQuietly(Option3);
     Case = PdofCase{};
     Case.convention = AngleConvention::Of(Cfg());
     placeholder_ = {};

@@ -126,13 +126,12 @@ public:
 protected:
     void Form_Load() override;
     void Form_Resize() override;
-    // Closing completes the value being typed, so the last case keeps what it solved.
-    void Form_Unload(bool& cancel) override;
     void autoLoadCase() override;
     // A case replaces the one on show only when read whole (readCase).
     void readCase(CaseReader& reader) override;
     void writeCase(CaseWriter& writer) override;
     void inputChanged(int index, const QString& text, double value) override;
+    bool inputLeft(int left, int next) override;
     void prepareEdit(int index) override;
     SolveStatus solve() override;
     // No results for a case with a weight not above 0 or text that is no number: the

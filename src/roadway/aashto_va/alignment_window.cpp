@@ -5,6 +5,7 @@
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QVBoxLayout>
+#include <utility>
 
 #include "core/current_settings.h"
 #include "core/graph_scheme.h"
@@ -122,14 +123,13 @@ SolveStatus frmAASHTOva::solve() {
     return Result.status;
 }
 
-void frmAASHTOva::prepareEdit(int index) {
-    const bool leftHeldRail = index != RightRail && railShowsTyped_;
-    railShowsTyped_ = false;
-    if (!leftHeldRail) return;
+bool frmAASHTOva::inputLeft(int, int next) {
+    if (next < 0 || !std::exchange(railShowsTyped_, false) || next == RightRail) return true;
     // The rail input shows the limit now: the note that it was held goes with the
     // value that caused it.
     setBound(RightRail, Case.rightRail);
     recompute();
+    return true;
 }
 
 void frmAASHTOva::Command_Click(int index) {

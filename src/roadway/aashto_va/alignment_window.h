@@ -40,7 +40,7 @@ public:
 protected:
     void Form_Resize() override;
     SolveStatus solve() override;
-    void prepareEdit(int index) override;
+    bool inputLeft(int left, int next) override;
     void readCase(CaseReader& reader) override;
     void writeCase(CaseWriter& writer) override;
 

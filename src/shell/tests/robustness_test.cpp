@@ -306,11 +306,6 @@ TEST_F(RobustnessTest, MalformedCaseFilesLoadWhatTheyCanAndSaveAgain) {
     EXPECT_EQ(modules, 59);
 }
 
-// Windows whose title still names a last case kept aside, known today (a line that
-// passes fails the walk): the crush window captions the files of its two vehicles
-// itself, from names its own load keeps.
-QStringList TitleNamesAKeptLastCase() { return {QStringLiteral("CRS")}; }
-
 // Each last case a window reloads at opening and saves over at closing: one it takes
 // values from is saved over with the case on show; one it cannot read is kept whole
 // beside it ("LastFile.ker.bad", then numbered), the user is told so when it is read,
@@ -362,13 +357,10 @@ TEST_F(RobustnessTest, AnUnreadableLastCaseIsKeptAndNeverSavedOver) {
                     for (size_t i = asked; i < answers->shown.size(); ++i) told << answers->shown[i].text;
                     EXPECT_TRUE(told.join(' ').contains(QDir::toNativeSeparators(path(keptName))))
                         << told.join(" | ").toStdString();
-                    // The window shows no case of that file: its title names none.
-                    const bool named = w->windowTitle().contains(QLatin1String("LastFile"), Qt::CaseInsensitive);
-                    if (TitleNamesAKeptLastCase().contains(m.tag))
-                        EXPECT_TRUE(named) << "the title names no kept last case now: take " << m.tag.toStdString()
-                                           << " off TitleNamesAKeptLastCase";
-                    else
-                        EXPECT_FALSE(named) << w->windowTitle().toStdString();
+                    // The window shows no case of that file: its title does not name it (a
+                    // window with two last cases names the other one it read).
+                    EXPECT_FALSE(w->windowTitle().contains(last, Qt::CaseInsensitive))
+                        << w->windowTitle().toStdString();
                 }
                 // Closing saves the case on show as the last case, one the window reads again
                 // without a word.

@@ -35,6 +35,7 @@
 #include "forms/control_colours.h"
 #include "forms/form_builder.h"
 #include "forms/freehand_marking.h"
+#include "forms/input_commands.h"
 #include "forms/key_codes.h"
 #include "forms/open_save_dialog.h"
 #include "forms/picture_box.h"
@@ -69,19 +70,6 @@ constexpr int CrushViewScale = 625;
 // The colour of the vehicle views' crush-file outline and CG marker, and of the
 // animation's vehicles after the impact: black.
 constexpr Rgb ShapeColour{};
-
-// No option of `group` chosen: the options of a frame exclude each other, and one of
-// them cannot be unchecked while they do, so that is lifted for the moment.
-void UncheckAll(const ControlArray<QRadioButton>& group) {
-    for (int i : group.indices()) {
-        QRadioButton* o = group(i);
-        if (!o || !o->isChecked()) continue;
-        const QSignalBlocker block(o);
-        o->setAutoExclusive(false);
-        o->setChecked(false);
-        o->setAutoExclusive(true);
-    }
-}
 
 }  // namespace
 
@@ -510,7 +498,7 @@ void frmSMAC::Option3_Click(int index) {
 void frmSMAC::Option4_Click(int index) {
     State.DamageViewKind = index;
     State.GraphType = 0;
-    UncheckAll(Option5);
+    UncheckQuietly(Option5);
     // "CRUSH" forgets the vehicle's crush file, so the view asks for one anew.
     if (index == 4) {
         if (State.GraphItem >= 1) vehicleFiles_[std::size_t(std::clamp(State.GraphItem, 1, 2) - 1)].clear();
@@ -522,7 +510,7 @@ void frmSMAC::Option4_Click(int index) {
 void frmSMAC::Option5_Click(int index) {
     State.GraphType = index;
     State.DamageViewKind = 0;
-    UncheckAll(Option4);
+    UncheckQuietly(Option4);
     // A new graph shows the whole run: the limit is vehicle 1's end in output intervals.
     results_->graphRunner->stop();
     results_->graph.reset();

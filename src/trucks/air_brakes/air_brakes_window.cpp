@@ -159,26 +159,16 @@ void frmScam5::build() {
     in.span(Option10);
     setDragFactorOption(Option10, SurfaceLeftInput);
     // What is solved for, and how the ABS adjustment is given: two groups, each on a
-    // row of its own under its caption (options of one row exclude only each other).
-    const auto optionRow = [&in](ControlArray<QRadioButton>& group, const QString& caption,
-                                 std::initializer_list<std::pair<int, QString>> items) {
-        auto* row = new QWidget(in.container());
-        auto* h = new QHBoxLayout(row);
-        h->setContentsMargins(0, 0, 0, 0);
-        h->addWidget(new QLabel(caption, row));
-        for (const auto& [index, text] : items) h->addWidget(group.add(index, new QRadioButton(text, row)));
-        h->addStretch();
-        in.span(row);
-    };
-    optionRow(Option8, QStringLiteral("Solve for"),
-              {{1, QStringLiteral("Distance")}, {2, QStringLiteral("Initial Spd")}});
+    // row of its own under its caption.
+    in.optionRow(Option8, QStringLiteral("Solve for"),
+                 {{1, QStringLiteral("Distance")}, {2, QStringLiteral("Initial Spd")}});
     Option8.onClick([this](int i) {
         StopSolve();
         Case.computeForInitialSpeed = i == 2;
         showComputeFor();
         refresh();
     });
-    optionRow(Option12, QStringLiteral("ABS (A) as"), {{0, QStringLiteral("#")}, {1, QStringLiteral("%")}});
+    in.optionRow(Option12, QStringLiteral("ABS (A) as"), {{0, QStringLiteral("#")}, {1, QStringLiteral("%")}});
     Option12(AbsAbsoluteOption)->setToolTip(QStringLiteral("ABS Air Pressure Adjustment (Absolute Value)"));
     Option12(AbsPercentOption)->setToolTip(QStringLiteral("ABS Air Pressure Adjustment (Percent)"));
     Option12.onClick([this](int i) {

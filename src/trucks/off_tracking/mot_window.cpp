@@ -180,11 +180,12 @@ void frmMOT::build() {
     const InputRow o = addInput(tr, {SteerAngleOuter, InputUnit::None, &Case.steerAngleOuter},
                                 QStringLiteral("Steer Angle (O)"), QStringLiteral("Steer Angle (Outside)"));
     o.unit->setText(QStringLiteral("deg"));
-    tr.options(Option1, {{1, QStringLiteral("Unknown")}});
+    // Which steer angle is unknown: one choice, an option beside each angle.
+    QButtonGroup* unknown = tr.options(Option1, {{1, QStringLiteral("Unknown")}});
     const InputRow i = addInput(tr, {SteerAngleInner, InputUnit::None, &Case.steerAngleInner},
                                 QStringLiteral("Steer Angle (I)"), QStringLiteral("Steer Angle (Inside)"));
     i.unit->setText(QStringLiteral("deg"));
-    tr.options(Option1, {{2, QStringLiteral("Unknown")}});
+    tr.options(Option1, {{2, QStringLiteral("Unknown")}}, unknown);
     for (int k : {1, 2}) Option1(k)->setToolTip(QStringLiteral("Select if Unknown Value"));
     Option1.onClick([this](int k) {
         Case.unknown = k == 1 ? UnknownAngle::Outer : UnknownAngle::Inner;

@@ -8,6 +8,7 @@
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
 #include <QtWidgets/QVBoxLayout>
+#include <utility>
 
 #include "core/auto_cycler.h"
 #include "core/current_settings.h"
@@ -745,12 +746,9 @@ void frmPedVault2::inputChanged(int index, const QString& text, double) {
     if (correctionRaised_) correction = 1.0;
 }
 
-void frmPedVault2::Label_Click(int i) {
-    if (correctionRaised_ && i != Cf2mu && editLabelIndex() == Cf2mu) {
-        correctionRaised_ = false;
-        showBoundField(Cf2mu);
-    }
-    CalculatorWindow::Label_Click(i);
+bool frmPedVault2::inputLeft(int left, int next) {
+    if (next >= 0 && next != Cf2mu && left == Cf2mu && std::exchange(correctionRaised_, false)) showBoundField(Cf2mu);
+    return true;
 }
 
 void frmPedVault2::resetCase() { ResetP2dCase(Case); }

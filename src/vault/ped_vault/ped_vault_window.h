@@ -113,11 +113,11 @@ public:
     void HandOverToRange();
 
     std::vector<FormView> layoutViews() override;
-    void Label_Click(int i) override;
 
 protected:
     SolveStatus solve() override;
     void inputChanged(int index, const QString& text, double value) override;
+    bool inputLeft(int left, int next) override;
     void resetCase() override;
     void readCase(CaseReader& reader) override;
     void writeCase(CaseWriter& writer) override;

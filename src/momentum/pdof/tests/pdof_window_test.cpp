@@ -10,8 +10,6 @@
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
-#include <QtWidgets/QStyle>
-#include <QtWidgets/QStyleOptionFrame>
 #include <initializer_list>
 #include <memory>
 #include <utility>
@@ -21,17 +19,20 @@
 #include "core/current_settings.h"
 #include "core/graphics_palette.h"
 #include "core/handover_flags.h"
+#include "core/keypad.h"
 #include "core/module_registry.h"
 #include "core/number_text.h"
 #include "core/prompter.h"
 #include "core/settings.h"
 #include "forms/module_window.h"
+#include "forms/number_pad.h"
 #include "forms/picture_box.h"
 #include "momentum/linear/linear_momentum_window.h"
 #include "support/key_typing.h"
 #include "support/layout_check.h"
 #include "support/molvane_test.h"
 #include "support/open_window.h"
+#include "support/shown_texts.h"
 
 namespace molvane::pdof {
 namespace {
@@ -167,20 +168,36 @@ TEST_F(PdofWindowTest, UnknownsSolvedWhileTypingAreStoredOnceTheValueIsComplete)
     EXPECT_TRUE(prompter->shown.empty());
 }
 
+// The same W2 typed on the on-screen number pad: each button types into the input the
+// box edits, which completes nothing, so "4000" shows what it shows typed whole and
+// the pad's Enter stores the solved speeds.
+TEST_F(PdofWindowTest, UnknownsSolvedWhileTypingOnThePadWaitForItsEnter) {
+    auto w = open();
+    type(*w, {{A1, "0"}, {A2, "90"}, {A3, "20"}, {A4, "60"}, {V1, "44"}, {V2, "29.3"}});
+    w->Check1(V3)->click();
+    w->Check1(V4)->click();
+    type(*w, {{W1, "3000"}});
+    w->checkNP()->click();
+    ASSERT_TRUE(w->frameNP()->isVisible());
+    QTest::mouseClick(w->Label(W2), Qt::LeftButton);
+    for (int k : {keypad::Clear, 4, 0, 0, 0}) QTest::mouseClick(w->frameNP()->CommandNP(k), Qt::LeftButton);
+    EXPECT_EQ(w->TextS->text(), "4000");
+    EXPECT_EQ(in(*w, V3), "28.8925");
+    EXPECT_EQ(in(*w, V4), "25.2748");
+    EXPECT_TRUE(w->Check1(V4)->isChecked());
+    QTest::mouseClick(w->frameNP()->CommandNP(keypad::Enter), Qt::LeftButton);
+    EXPECT_FALSE(w->Check1(V4)->isChecked());
+    EXPECT_NEAR(w->Case.v3.or0(), 28.8925, 1e-4);
+    EXPECT_NEAR(w->Case.v4.or0(), 25.2748, 1e-4);
+}
+
 // The Omni hint "See ToolTip" reads whole in its input and in the edit box laid over
-// it, which stands a little inside the input and keeps margins of its own: the inputs
-// keep room for it, all of them alike. Measured as the box lays out its text (one
-// pixel short, it scrolled the hint to "See ToolTi").
+// it, which stands a little inside the input and keeps margins of its own: the box
+// reaches on as far as the hint needs, and the three inputs that show it are alike.
+// Measured as the box lays out its text (one pixel short, it scrolled the hint to
+// "See ToolTi").
 TEST_F(PdofWindowTest, TheHintReadsWholeInTheEditBoxOverIt) {
-    auto textRoom = [](const QLineEdit& e) {
-        QStyleOptionFrame opt;
-        opt.initFrom(&e);
-        opt.rect = e.contentsRect();
-        opt.lineWidth = e.hasFrame() ? e.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, &e) : 0;
-        QRect room = e.style()->subElementRect(QStyle::SE_LineEditContents, &opt, &e);
-        const QMargins tm = e.textMargins();
-        return room.width() - tm.left() - tm.right() - 2 * 2;  // the box's own text margin
-    };
+    const auto textRoom = [](const QLineEdit& e) { return test::EditBoxTextRoom(e); };
     const QFont usual = QApplication::font();
     const auto restore = qScopeGuard([&usual] { QApplication::setFont(usual); });
     for (const bool larger : {false, true}) {

@@ -36,6 +36,7 @@
 #include "support/open_window.h"
 #include "support/pdf_pages.h"
 #include "support/settings_presets.h"
+#include "support/shown_texts.h"
 #include "timedistance/common/tests/result_rules.h"
 
 namespace molvane::tda {
@@ -128,6 +129,25 @@ TEST_F(AccelerationWindowTest, EachWindowKeepsItsOwnAutoCyclerPosition) {
     w->Command_Click(FdCommand);              // the uncertainty table's Auto~Cycler works in this window only
     EXPECT_TRUE(w->tables->fdShown);
     EXPECT_FALSE(other->tables->fdShown);
+}
+
+// The menu's three choices (the iteration variable, the uncertainty's target, how the
+// distance or final speed is solved) are groups of their own: a choice in one leaves
+// the others' as they are, and still clears the other options of its own group.
+TEST_F(AccelerationWindowTest, TheMenuChoicesAreGroupsOfTheirOwn) {
+    auto w = open();
+    type(*w, tda::Factor, ".25");
+    type(*w, tda::Distance, "100");
+    type(*w, tda::SpeedInitial, "10");
+    w->Command(MenuCommand)->click();
+    w->Option2(DistanceRow)->click();
+    w->Option3(TimeFd)->click();
+    ASSERT_TRUE(w->Option1(IntervalSolveChoice)->isVisible());
+    w->Option1(IntervalSolveChoice)->click();
+    w->Option3(DistanceFd)->click();
+    EXPECT_EQ(test::CheckedOptions(w->Option2), std::vector<int>{DistanceRow});
+    EXPECT_EQ(test::CheckedOptions(w->Option3), std::vector<int>{DistanceFd});
+    EXPECT_EQ(test::CheckedOptions(w->Option1), std::vector<int>{IntervalSolveChoice});
 }
 
 TEST_F(AccelerationWindowTest, TimeTableWritesOutputFilesAndRefusesABadRange) {

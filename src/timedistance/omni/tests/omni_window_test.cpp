@@ -520,6 +520,27 @@ TEST_F(OmniWindowTest, GraphCopyAndUnitsFollowTheEvent) {
     EXPECT_EQ(out(*w, 9), "30.48  m");
 }
 
+// The menu's three choices (the iteration variable, the uncertainty's target, what is
+// solved for) are groups of their own: the menu opens with the factor row and its
+// first way of solving both checked, and a choice in one group leaves the others'
+// as they are, while it still clears the other options of its own group.
+TEST_F(OmniWindowTest, TheMenuChoicesAreGroupsOfTheirOwn) {
+    auto w = open();
+    w->Option1_Click(Acceleration);
+    type(*w, FactorInput, ".3");
+    type(*w, InitialSpeedInput, "10");
+    w->Command(MenuCommand)->click();
+    EXPECT_EQ(test::CheckedOptions(w->Option22), std::vector<int>{FactorRow});
+    EXPECT_EQ(test::CheckedOptions(w->Option5), std::vector<int>{FirstSolveChoice});
+    ASSERT_TRUE(w->Option3(TimeRow)->isVisible());
+    w->Option3(TimeRow)->click();
+    w->Option5(FirstSolveChoice + 1)->click();
+    w->Option3(DistanceRow)->click();
+    EXPECT_EQ(test::CheckedOptions(w->Option22), std::vector<int>{FactorRow});
+    EXPECT_EQ(test::CheckedOptions(w->Option3), std::vector<int>{DistanceRow});
+    EXPECT_EQ(test::CheckedOptions(w->Option5), std::vector<int>{FirstSolveChoice + 1});
+}
+
 TEST_F(OmniWindowTest, KeysAndNumberPadWalkTheInputs) {
     auto w = open();
     w->Option1_Click(Acceleration);
