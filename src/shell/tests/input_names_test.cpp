@@ -1,11 +1,13 @@
 // Every reason names its input on the message line by the input's name (its caption,
-// or the name the window gives it), so in every registered window no two inputs on
-// show in one view share a name: a reason must name a single input. Two inputs under
+// or the name the window gives it), so in every registered window each input on show in
+// one view has a name of words, not its number, and no two share one: a reason must
+// name a single input. Two inputs under
 // one caption ("Initial Speed" for the vehicle and for the intruder) each get a name
 // with the words that tell them apart.
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QPointer>
+#include <QtCore/QRegularExpression>
 #include <map>
 #include <string>
 #include <vector>
@@ -38,9 +40,22 @@ std::string InputsSharingAName(const Form& form) {
     return shared;
 }
 
+// The inputs on show named by their number alone ("Input 3"), which a reason cannot
+// name for the user.
+std::string InputsNamedByNumber(const Form& form) {
+    static const QRegularExpression byNumber(QStringLiteral("^Input -?\\d+$"));
+    std::string named;
+    for (int i : form.Label.indices()) {
+        const ValueLabel* l = form.Label(i);
+        if (!l || !l->isVisibleTo(&form) || l->property("freeText").toBool()) continue;
+        if (byNumber.match(form.inputName(i)).hasMatch()) named += (named.empty() ? "" : ", ") + std::to_string(i);
+    }
+    return named;
+}
+
 class InputNamesWalk : public test::RegisteredWindowTest, public ::testing::WithParamInterface<std::string> {};
 
-TEST_P(InputNamesWalk, NoTwoInputsOnShowShareAName) {
+TEST_P(InputNamesWalk, EveryInputOnShowHasANameOfItsOwn) {
     const std::string tag = GetParam();
     const ModuleInfo* m = currentModules()->byTag(QString::fromStdString(tag));
     ASSERT_TRUE(m);
@@ -54,6 +69,9 @@ TEST_P(InputNamesWalk, NoTwoInputsOnShowShareAName) {
             const std::string shared = InputsSharingAName(*form);
             EXPECT_TRUE(shared.empty()) << tag << ", " << v.name.toStdString() << ": inputs share a name (" << shared
                                         << ")";
+            const std::string numbered = InputsNamedByNumber(*form);
+            EXPECT_TRUE(numbered.empty())
+                << tag << ", " << v.name.toStdString() << ": inputs named by number (" << numbered << ")";
         }
     }
 }
