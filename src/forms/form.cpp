@@ -18,7 +18,6 @@
 #include <QtWidgets/QStyle>
 #include <QtWidgets/QVBoxLayout>
 #include <algorithm>
-#include <cmath>
 #include <utility>
 
 #include "core/caption.h"
@@ -31,13 +30,10 @@
 #include "core/handover.h"
 #include "core/handover_flags.h"
 #include "core/keypad.h"
-#include "core/number_format.h"
 #include "core/number_text.h"
 #include "core/prompter.h"
 #include "core/quantity.h"
 #include "core/save_result.h"
-#include "core/shown_formats.h"
-#include "core/units.h"
 #include "forms/form_builder.h"
 #include "forms/inline_editor.h"
 #include "forms/key_codes.h"
@@ -126,7 +122,7 @@ void Form::load() {
         autoLoadCase();
         Form_Load();
         // A window with inputs that gave no message line of its own gets the form's.
-        if (!noteLine_ && !Label.indices().empty()) addOwnNoteLine();
+        if (!bindings_.noteLine() && !Label.indices().empty()) addOwnNoteLine();
         loadOnOpenCase();
     });
     // The handed case is read once: nothing later takes it for a new opening.
@@ -190,12 +186,12 @@ bool Form::loadCase(const QString& name) {
             return;
         }
         start();
-        typingNotes_.clear();
+        bindings_.clearTypingNotes();
         readCase(r);
         // A format number and not one value after it: the file held no case.
         heldNothing = r.valuesTaken() <= 1;
         // A window that keeps a typed case shows what was read, in the units in force.
-        showTypedFields(true);
+        bindings_.showTypedFields(true);
     };
     const bool opened = LoadCaseFile(CaseFilePath(name), read, &refusal);
     if (notCase && FileLength(name) == 0) {
@@ -352,400 +348,23 @@ void Form::endRedisplay(int firstInput) {
     if (!AdfReadyFor(this)) clearDragFactorOptions();
 }
 
-// ---- Input table ------------------------------------------------------------------------
-
-namespace {
-
-// A typed-case field as its input shows it: empty when blank, else through the
-// field's format, or its number in the unit on show cut to the configured decimals.
-QString FieldText(const InputField& f, const Quantity& q, const Settings& s) {
-    if (q.blank()) return QString();
-    return f.format ? f.format(q.or0(), s)
-                    : TrimmedNumberText(ShownInUnit(f.unitNow(), (q.or0() - f.keptOffset) / f.keptPerTyped, s), s);
-}
-
-}  // namespace
-
-InputRow Form::addInput(GridBuilder& g, const InputField& field, const QString& caption, const QString& tip) {
-    InputRow row = g.input(Label, field.index, caption, {}, tip);
-    inputFields_.push_back(field);
-    QString name = caption.trimmed();
-    if (name.endsWith(QLatin1Char(':'))) name.chop(1);
-    inputNames_[field.index] = name.trimmed();
-    addUnitLabel(row.unit, field.unit);
-    return row;
-}
-
-const InputField* Form::inputField(int index) const {
-    // An output's index is that of its own output array, not of the inputs.
-    for (const InputField& f : inputFields_)
-        if (f.index == index && f.kind != InputField::Kind::Output) return &f;
-    return nullptr;
-}
+// ---- Binding table ----------------------------------------------------------------------
 
 const Quantity* Form::editedField() const {
     const InputField* f = inputField(editLabelIndex_);
     return f ? f->field : nullptr;
 }
 
-void Form::rebindInput(int index, Quantity* field) {
-    for (InputField& f : inputFields_)
-        if (f.index == index && f.kind != InputField::Kind::Output) f.field = field;
-}
-
-void Form::showInputsInUnits() {
-    ComputeFlags& c = computeFlags();
-    Settings& s = currentSettings();
-    const bool ready = c.ComputeReady;
-    c.ComputeReady = false;
-    for (const auto& [label, unit] : unitLabels_) {
-        if (!label) continue;
-        if (unit == InputUnit::Length) label->setText(LblLengthFt(s));
-        if (unit == InputUnit::Speed) label->setText(LblSpeedPrimary(s));
-        if (unit == InputUnit::Weight) label->setText(LblWeight(s));
-        if (unit == InputUnit::Inches || unit == InputUnit::Depth) label->setText(LblLengthIn(s));
-        if (unit == InputUnit::Energy) label->setText(LblEnergy(s));
-        if (unit == InputUnit::Temperature) label->setText(LblTemperature(s));
-        if (unit == InputUnit::Pressure) label->setText(LblPressure(s));
-        if (unit == InputUnit::StiffnessPerLength || unit == InputUnit::StiffnessPerArea)
-            label->setText(StiffnessUnitLabel(unit, s));
-    }
-    showTypedFields(false);
-    for (const InputField& f : inputFields_) {
-        ValueLabel* l = Label(f.index);
-        if (!l || !f.value || f.kind == InputField::Kind::Kept) continue;
-        double& v = *f.value;
-        if (f.kind == InputField::Kind::Cell) {
-            l->setCaption(IsBlankMarker(v) ? QString() : InputDisplayText(ShownInUnit(f.unit, v, s)));
-            continue;
-        }
-        if (l->isBlank()) {
-            if (f.kind == InputField::Kind::Input) v = 0;
-            continue;
-        }
-        double shown = ShownInUnit(f.unit, v, s);
-        if (f.zeroShowsAs && v == 0) shown = v = *f.zeroShowsAs;
-        l->setCaption(InputDisplayText(shown));
-    }
-    c.ComputeReady = ready;
-}
-
-void Form::showTypedFields(bool includingKept) {
-    const Settings& s = currentSettings();
-    for (const InputField& f : inputFields_) {
-        ValueLabel* l = Label(f.index);
-        if (!f.field || !l || f.kind == InputField::Kind::Output) continue;
-        if (f.kind == InputField::Kind::Kept && !includingKept) continue;
-        // A typed case shows its fields in the configured decimals; the field keeps
-        // every digit (a re-display or a change of units never changes it).
-        Quantity& q = *f.field;
-        if (f.zeroShowsAs && q.given() && q.or0() == 0) q = *f.zeroShowsAs;
-        l->setCaption(FieldText(f, q, s));
-    }
-}
-
-void Form::setBound(int index, const Quantity& value) {
-    const Settings& s = currentSettings();
-    for (const InputField& f : inputFields_) {
-        if (f.index != index || !f.field || f.kind == InputField::Kind::Output) continue;
-        *f.field = value;
-        if (ValueLabel* l = Label(index)) l->setCaption(FieldText(f, value, s));
-    }
-}
-
-void Form::setBound(int index, const Quantity& value, const QString& shownAs) {
-    for (const InputField& f : inputFields_) {
-        if (f.index != index || !f.field || f.kind == InputField::Kind::Output) continue;
-        *f.field = value;
-        if (ValueLabel* l = Label(index)) l->setCaption(shownAs);
-    }
-}
-
-void Form::showBoundField(int index) {
-    const Settings& s = currentSettings();
-    for (const InputField& f : inputFields_)
-        if (f.index == index && f.field && f.kind != InputField::Kind::Output)
-            if (ValueLabel* l = Label(index)) l->setCaption(FieldText(f, *f.field, s));
-}
-
-void Form::storeBound(int index, double value) {
-    for (const InputField& f : inputFields_)
-        if (f.index == index && f.field) *f.field = IsBlankMarker(value) ? Quantity() : Quantity(value);
-}
-
-QLabel* Form::addOutput(GridBuilder& g, ControlArray<QLabel>& outputs, int index, const Quantity* result,
-                        ShowFormat format, const QString& caption) {
-    QLabel* label = g.output(outputs, index, caption);
-    bindOutput(outputs, index, result, format);
-    return label;
-}
-
-void Form::bindOutput(ControlArray<QLabel>& outputs, int index, const Quantity* result, ShowFormat format,
-                      const QString& blankText) {
-    InputField f = InputField::Output(index, outputs(index), result, format);
-    f.blankText = blankText;
-    inputFields_.push_back(f);
+InputRow Form::addInput(GridBuilder& g, const InputField& field, const QString& caption, const QString& tip) {
+    return bindings_.addInput(g, field, caption, tip);
 }
 
 SolveStatus Form::recompute() {
-    solveNotes_.clear();
+    bindings_.clearInputNotes();
     const SolveStatus status = refuseImpossibleResults(solve());
-    writeOutputs(status == SolveStatus::Solved);
-    showInputNotes();
+    bindings_.writeOutputs(status == SolveStatus::Solved);
+    bindings_.showInputNotes();
     return status;
-}
-
-QString Form::NoPossibleResult() { return tr("Gives no possible result"); }
-
-void Form::declareMagnitudes(const ControlArray<QLabel>& outputs, std::initializer_list<int> indices) {
-    magnitudesDeclared_ = true;
-    for (int i : indices) {
-        const QLabel* label = outputs(i);
-        bool bound = false;
-        for (InputField& f : inputFields_)
-            if (f.kind == InputField::Kind::Output && f.label == label && label) {
-                f.magnitude = true;
-                bound = true;
-            }
-        Q_ASSERT_X(bound, "declareMagnitudes", "a magnitude is declared for a bound output");
-    }
-}
-
-bool Form::holdsTextThatIsNoNumber() const {
-    for (const auto& [index, note] : typingNotes_) {
-        if (index < 0) continue;
-        const InputField* f = inputField(index);
-        if (!f || f->kind == InputField::Kind::Input) return true;
-    }
-    return false;
-}
-
-bool Form::showsImpossibleResult() const {
-    // Rounding may leave a size a hair below 0 ("-0"): that is 0, not an impossible case.
-    constexpr double roundingBelowZero = -1e-9;
-    const Settings& s = currentSettings();
-    for (const InputField& f : inputFields_) {
-        if (f.kind != InputField::Kind::Output || !f.result || !f.result->given()) continue;
-        const double v = f.result->or0();
-        if (!ShowsPlainly(v, f.format, s) || (f.magnitude && v < roundingBelowZero)) return true;
-    }
-    return false;
-}
-
-SolveStatus Form::refuseImpossibleResults(SolveStatus status) {
-    if (holdsTextThatIsNoNumber()) return SolveStatus::NotEnoughInputs;  // the input says why
-    if (status != SolveStatus::Solved || !showsImpossibleResult()) return status;
-    const InputField* edited = inputField(editLabelIndex_);
-    noteInput(edited && edited->kind == InputField::Kind::Input ? editLabelIndex_ : WindowNote, NoPossibleResult());
-    return SolveStatus::NoSolution;
-}
-
-SolveStatus Form::refuseImpossibleResults(SolveStatus status, const Quantity* field) {
-    if (holdsTextThatIsNoNumber()) return SolveStatus::NotEnoughInputs;
-    if (status != SolveStatus::Solved || !showsImpossibleResult()) return status;
-    const auto bound = std::find_if(inputFields_.begin(), inputFields_.end(), [&](const InputField& f) {
-        return field && f.field == field && f.kind != InputField::Kind::Output;
-    });
-    noteInput(bound != inputFields_.end() ? bound->index : WindowNote, NoPossibleResult());
-    return SolveStatus::NoSolution;
-}
-
-void Form::declareMessageLine(QLabel* line) {
-    if (line) messageLines_.emplace_back(line);
-}
-
-std::vector<QLabel*> Form::messageLabels() const {
-    std::vector<QLabel*> lines;
-    if (noteLine_) lines.push_back(noteLine_);
-    for (const QPointer<QLabel>& l : messageLines_)
-        if (l && l != noteLine_) lines.push_back(l);
-    return lines;
-}
-
-QString Form::reasonOnShow(int index) const {
-    // The names a reason may give: the input's own and those of the inputs with a
-    // note (a solve that finds another input missing names that one).
-    QStringList names;
-    if (inputNamed(index)) names << inputName(index);
-    for (const std::map<int, QString>* notes : {&typingNotes_, &solveNotes_})
-        for (const auto& [i, note] : *notes)
-            if (i != WindowNote && inputNamed(i)) names << inputName(i);
-    for (const QLabel* l : messageLabels()) {
-        if (!l->isVisibleTo(this) || l->width() <= 0 || l->height() <= 0) continue;
-        const QString text = l->text().trimmed();
-        if (text.isEmpty()) continue;
-        for (const QString& name : names)
-            if (text.contains(name)) return text;
-    }
-    return {};
-}
-
-std::vector<Form::BoundOutput> Form::boundOutputs() const {
-    std::vector<BoundOutput> out;
-    for (const InputField& f : inputFields_) {
-        if (f.kind != InputField::Kind::Output || !f.label) continue;
-        auto same = std::find_if(out.begin(), out.end(), [&](const BoundOutput& o) { return o.label == f.label; });
-        if (same == out.end())
-            out.push_back({f.label, f.magnitude});
-        else
-            same->magnitude = same->magnitude || f.magnitude;
-    }
-    return out;
-}
-
-void Form::noteInput(int index, const QString& reason) {
-    if (!reason.isEmpty()) solveNotes_.emplace(index, reason);  // the first reason said holds
-}
-
-void Form::noteFields(const std::vector<FieldNote>& notes) {
-    for (const FieldNote& n : notes)
-        for (const InputField& f : inputFields_)
-            if (f.field && f.field == n.field && f.kind != InputField::Kind::Output) {
-                noteInput(f.index, n.reason);
-                break;
-            }
-}
-
-QString Form::inputNote(int index) const {
-    QStringList said;
-    if (const auto t = typingNotes_.find(index); t != typingNotes_.end()) said << t->second;
-    if (const auto n = solveNotes_.find(index); n != solveNotes_.end()) said << n->second;
-    return said.join(QStringLiteral(", "));
-}
-
-namespace {
-
-// A caption as a message names its input: "Speed (Initial):" is "Speed (Initial)". A
-// caption may be a label or a flat button that opens the input's help.
-QString NameOfCaption(const QWidget* caption) {
-    QString name;
-    if (auto* l = qobject_cast<const QLabel*>(caption); l && !qobject_cast<const ValueLabel*>(l))
-        name = l->text();
-    else if (auto* b = qobject_cast<const QAbstractButton*>(caption))
-        name = b->text().remove(QLatin1Char('&'));
-    name = name.simplified();
-    if (name.endsWith(QLatin1Char(':'))) name.chop(1);
-    return name.trimmed();
-}
-
-// The caption that stands before an input in its row (its grid row, or its row of
-// controls); empty when none does.
-QString CaptionBefore(const QWidget* input) {
-    QWidget* parent = input ? input->parentWidget() : nullptr;
-    int index = -1;
-    QLayout* holder = parent && parent->layout() ? LayoutHolding(parent->layout(), input, index) : nullptr;
-    if (auto* grid = qobject_cast<QGridLayout*>(holder)) {
-        int row = 0, column = 0, rows = 0, columns = 0;
-        grid->getItemPosition(index, &row, &column, &rows, &columns);
-        // The row's caption: the first caption before it (in a table, past the
-        // other values of its row).
-        QString caption;
-        for (int c = column - 1; c >= 0 && caption.isEmpty(); --c) {
-            // A cell may hold more than one control (an option laid over an empty caption).
-            for (int i = 0; i < grid->count() && caption.isEmpty(); ++i) {
-                int ir = 0, ic = 0, irs = 0, ics = 0;
-                grid->getItemPosition(i, &ir, &ic, &irs, &ics);
-                if (ir <= row && row < ir + irs && ic <= c && c < ic + ics && grid->itemAt(i)->widget())
-                    caption = NameOfCaption(grid->itemAt(i)->widget());
-            }
-        }
-        // A table's column heading: a caption of its own cell above every value of the
-        // column ("Distance" over a value of the row "Vehicle 1").
-        QString heading;
-        for (int r = 0; r < row && heading.isEmpty(); ++r) {
-            const QLayoutItem* item = grid->itemAtPosition(r, column);
-            if (!item || !item->widget()) continue;
-            if (qobject_cast<const ValueLabel*>(item->widget())) break;
-            int ir = 0, ic = 0, irs = 0, ics = 0;
-            grid->getItemPosition(grid->indexOf(item->widget()), &ir, &ic, &irs, &ics);
-            if (irs == 1 && ics == 1) heading = NameOfCaption(item->widget());
-        }
-        if (!heading.isEmpty() && !caption.isEmpty()) return heading + QStringLiteral(" (") + caption + u')';
-        return caption.isEmpty() ? heading : caption;
-    } else if (auto* box = qobject_cast<QBoxLayout*>(holder);
-               box && box->direction() == QBoxLayout::LeftToRight && index > 0) {
-        if (const QLayoutItem* item = box->itemAt(index - 1); item && item->widget())
-            return NameOfCaption(item->widget());
-    }
-    return {};
-}
-
-}  // namespace
-
-QString Form::inputName(int index) const {
-    if (const auto n = inputNames_.find(index); n != inputNames_.end() && !n->second.isEmpty()) return n->second;
-    if (ValueLabel* l = Label(index); l && !l->accessibleName().isEmpty()) return l->accessibleName();
-    // An input laid out without a name given is called by the caption before it.
-    if (const QString caption = CaptionBefore(Label(index)); !caption.isEmpty()) return caption;
-    return tr("Input %1").arg(index);
-}
-
-bool Form::inputNamed(int index) const { return inputName(index) != tr("Input %1").arg(index); }
-
-QString Form::noteLineText() const { return noteLine_ ? noteLine_->text() : QString(); }
-
-void Form::showInputNotes() {
-    // Only an input with a note, or one whose own hint a note replaced, has anything to
-    // show or give back: walking those alone keeps a keystroke's cost apart from how
-    // many inputs the window has. In input order, as the message line names them.
-    std::vector<int> touched;
-    for (const std::map<int, QString>* m : {&typingNotes_, &solveNotes_, &plainTips_})
-        for (const auto& entry : *m) touched.push_back(entry.first);
-    std::sort(touched.begin(), touched.end());
-    touched.erase(std::unique(touched.begin(), touched.end()), touched.end());
-    QStringList said;
-    for (int i : touched) {
-        if (i == WindowNote) {
-            // A reason that belongs to no one input (the case read from a file).
-            if (const auto n = solveNotes_.find(i); n != solveNotes_.end()) said << n->second;
-            continue;
-        }
-        ValueLabel* l = Label(i);
-        if (!l) continue;
-        const QString note = inputNote(i);
-        const auto plain = plainTips_.find(i);
-        if (note.isEmpty()) {
-            if (plain != plainTips_.end()) {
-                l->setToolTip(plain->second);
-                plainTips_.erase(plain);
-            }
-            continue;
-        }
-        if (plain == plainTips_.end()) plainTips_[i] = l->toolTip();
-        l->setToolTip(note);
-        said << inputName(i) + QStringLiteral(": ") + note;
-    }
-    if (!noteLine_) return;
-    if (!said.isEmpty()) {
-        noteLine_->setText(said.join(QStringLiteral("; ")));
-        noteLineWritten_ = true;
-    } else if (noteLineWritten_) {
-        // The reasons are gone: the line shows what the window writes there, if anything.
-        noteLine_->clear();
-        noteLineWritten_ = false;
-    }
-}
-
-void Form::writeOutputs(bool solved) {
-    const Settings& s = currentSettings();
-    // A label bound to more than one result (one for each mode of its window) shows the
-    // first of them that the solve gave, else the blank text of its first binding.
-    std::vector<const QLabel*> written, blanked;
-    const auto in = [](const std::vector<const QLabel*>& v, const QLabel* l) {
-        return std::find(v.begin(), v.end(), l) != v.end();
-    };
-    for (const InputField& f : inputFields_) {
-        if (f.kind != InputField::Kind::Output || !f.label || in(written, f.label)) continue;
-        // A case without a solution shows no results, never those of an earlier case.
-        const bool shown = solved && f.result && f.result->given();
-        if (shown) {
-            f.label->setText(f.format ? f.format(f.result->or0(), s) : TrimmedNumberText(f.result->or0(), s));
-            written.push_back(f.label);
-        } else if (!in(blanked, f.label)) {
-            f.label->setText(solved ? f.blankText : QString());
-            blanked.push_back(f.label);
-        }
-    }
 }
 
 void Form::takeDragFactor() {
@@ -857,7 +476,7 @@ QWidget* Form::page() {
         // The message line stands below the page, out of its scrolling: in view
         // wherever the page is scrolled to. A window that gives a line of its own
         // (setNoteLine) drops it.
-        if (!noteLine_) addOwnNoteLine();
+        if (!bindings_.noteLine()) addOwnNoteLine();
     }
     return page_;
 }
@@ -885,21 +504,21 @@ void Form::addOwnNoteLine() {
     }
     line->show();
     ownNoteLine_ = line;
-    noteLine_ = line;
-    noteLineWritten_ = false;
-    showInputNotes();
+    bindings_.setNoteLine(line, true);
+    bindings_.showInputNotes();
 }
 
 void Form::setNoteLine(QLabel* line) {
+    bool fresh = false;
     if (ownNoteLine_ && line != ownNoteLine_) {
         delete ownNoteLine_.data();
-        noteLineWritten_ = false;
+        fresh = true;
     }
     // A window's own line keeps its room as the form's does: at least one line's while it
     // says nothing, so a reason is in view as soon as it is said, and no more than it
     // kept while it says a long one, so a reason that comes, goes or grows moves nothing.
     if (line && line != ownNoteLine_) KeepMessageLineRoom(line);
-    noteLine_ = line;
+    bindings_.setNoteLine(line, fresh);
 }
 
 QRect Form::coverRect() {
@@ -1026,7 +645,7 @@ void Form::TextS_Change() {
         }
         const int i = editLabelIndex_;
         double typed = 0;
-        if (!storeTyped(i, text, typed)) {
+        if (!bindings_.storeTyped(i, text, typed)) {
             // A number too large to hold ("1e999", a long row of digits), or one that
             // leaves the range on its way into the kept unit (metres into feet), is
             // refused as the keystroke that made it: the input keeps its last caption
@@ -1043,54 +662,10 @@ void Form::TextS_Change() {
         } else {
             // A window that computes on its own (in inputChanged) shows no bound result
             // while an input holds text that is no number: that case is not the typed one.
-            if (computeFlags().ComputeReady && holdsTextThatIsNoNumber()) writeOutputs(false);
+            if (computeFlags().ComputeReady && holdsTextThatIsNoNumber()) bindings_.writeOutputs(false);
             showInputNotes();
         }
     });
-}
-
-bool Form::storeTyped(int i, const QString& text, double& typed) {
-    const Settings& s = currentSettings();
-    // An input that takes words (a subtitle, a description) keeps what is typed as it
-    // stands: no number is read from it and no note says it is none.
-    ValueLabel* const freeText = i >= 0 && !inputField(i) ? Label(i) : nullptr;
-    if (freeText && freeText->property("freeText").toBool()) {
-        typed = 0;
-        typingNotes_.erase(i);
-        freeText->setCaption(text);
-        return true;
-    }
-    // Text that is not wholly a number ("abc", "12,5") is said so and keeps no value;
-    // the start of a number ("-", ".") is only unfinished.
-    const TypedNumber read = ReadTypedNumber(text);
-    typed = read.value;
-    const InputField* f = i >= 0 ? inputField(i) : nullptr;
-    const bool word = f && !f->word.isEmpty() && text.trimmed().compare(f->word, Qt::CaseInsensitive) == 0;
-    const bool notNumber = read.kind == TypedNumber::Kind::NotNumber && !word;
-    const double kept = f ? f->keptOffset + KeptInUnit(f->unitNow(), typed, s) * f->keptPerTyped : typed;
-    if (!std::isfinite(typed) || !std::isfinite(kept)) return false;
-    if (f && f->largestKept && std::fabs(kept) > *f->largestKept) return false;
-    // A refused keystroke keeps the input as it was, its note with it.
-    if (notNumber)
-        typingNotes_[i] = read.reason;
-    else
-        typingNotes_.erase(i);
-    ValueLabel* label = Label(i);
-    if (label) label->setCaption(text);
-    if (!f) return true;
-    if (f->field) {
-        if (word) {
-            *f->field = Quantity(f->wordValue);
-            return true;
-        }
-        if (!text.isEmpty() && f->lowestTyped && typed < *f->lowestTyped) return true;
-        // Parsed once, at full precision; an empty box (or one of blanks), or one that
-        // holds no number, is blank, not 0.
-        *f->field = read.kind == TypedNumber::Kind::Empty || notNumber ? Quantity() : Quantity(kept);
-    } else if (f->value && f->kind != InputField::Kind::Input && f->kind != InputField::Kind::Output) {
-        *f->value = kept;
-    }
-    return true;
 }
 
 void Form::CommandNP_Click(int k) {

@@ -18,8 +18,6 @@
 #include <QtWidgets/QWidget>
 #include <functional>
 #include <initializer_list>
-#include <limits>
-#include <map>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -27,6 +25,7 @@
 #include "core/input_unit.h"
 #include "core/show_format.h"
 #include "core/solve_status.h"
+#include "forms/bindings.h"
 #include "forms/control_array.h"
 #include "forms/value_label.h"
 
@@ -46,89 +45,6 @@ struct InputRow;
 struct CaseOpening;
 class Quantity;
 struct FieldNote;
-
-// One row of a window's binding table: a control of the window's layout (its index,
-// written once here) bound to a field, with the unit it is typed or shown in and its
-// display format. A window converted to its typed case binds Quantity fields:
-//  - inputs (Kind::Input): a keystroke stores the parsed value into the field at full
-//    precision, then the form runs the window's solve(); a re-display shows the field
-//    in the configured decimals and never changes it;
-//  - table and menu cells (Kind::Cell) and values kept as typed (Kind::Kept): stored
-//    when typed, never solved; a cell is re-displayed (blank: empty), a kept value not;
-//  - outputs (Kind::Output, made by Output()): written from a result field after every
-//    solve through the format, and emptied unless the solve's status is Solved.
-// Rows with a `double*` are the older form, kept for windows that still read their
-// captions: their main inputs are not stored by the form and they re-display at full
-// precision (15 significant digits).
-struct InputField {
-    enum class Kind {
-        Input,   // a main input: typing it reaches the window's solve
-        Cell,    // a table cell: stored when typed; the blank marker shows an empty cell
-        Kept,    // stored when typed, never re-displayed (percentages, replay choices)
-        Typed,   // stored when typed; re-displayed unless blank (a blank keeps its value)
-        Output,  // a result shown in a label of the window
-    };
-    InputField(int index, InputUnit unit, double* value, Kind kind = Kind::Input,
-               std::optional<double> zeroShowsAs = std::nullopt)
-        : index(index), unit(unit), value(value), kind(kind), zeroShowsAs(zeroShowsAs) {}
-    InputField(int index, InputUnit unit, Quantity* field, Kind kind = Kind::Input, ShowFormat format = nullptr)
-        : index(index), unit(unit), field(field), kind(kind), format(format) {}
-    // An output: `label` (the window's control `index` of its output array) shows
-    // `result` through `format`.
-    static InputField Output(int index, QLabel* label, const Quantity* result, ShowFormat format) {
-        InputField f(index, InputUnit::None, static_cast<Quantity*>(nullptr), Kind::Output, format);
-        f.label = label;
-        f.result = result;
-        return f;
-    }
-
-    int index = 0;
-    InputUnit unit = InputUnit::None;
-    double* value = nullptr;           // the older form
-    Quantity* field = nullptr;         // an input, cell or kept value of the typed case
-    const Quantity* result = nullptr;  // an output's result field
-    QLabel* label = nullptr;           // an output's label
-    Kind kind = Kind::Input;
-    // A main input whose kept value is 0 shows (and keeps) this value instead.
-    std::optional<double> zeroShowsAs;
-    // The text of the field; by default an input shows its number cut to the
-    // configured decimals in its unit (".75", "30").
-    ShowFormat format = nullptr;
-    // A number typed below this one (in the unit it is typed in) is no value for the
-    // field: the input shows what was typed and the field keeps its last value (the
-    // case files' blank marker typed into a speed, for one).
-    std::optional<double> lowestTyped;
-    // A number whose kept value is larger than this in size is refused as the
-    // keystroke that made it, as one too large to hold is: for a field whose window
-    // squares it (a speed), so that nothing it computes outgrows a number.
-    std::optional<double> largestKept;
-    // The kept value per unit typed, after the unit's own conversion: 100 for a grade
-    // typed as a tangent and kept in percent, .001 for milliseconds kept in seconds.
-    // The input shows the kept value divided by it again.
-    double keptPerTyped = 1;
-    // Added to the kept value after `keptPerTyped`: a direction typed as an angle and
-    // kept as 360 minus it (offset 360, keptPerTyped -1). The input shows the kept
-    // value less it, divided by `keptPerTyped`, again.
-    double keptOffset = 0;
-    // A word the input takes in place of a number, in any letter case ("X" for an
-    // unknown the window works out): the field keeps `wordValue`, and no note says the
-    // text is no number. The field's format shows the word again.
-    QString word;
-    double wordValue = 0;
-    // An output whose result a successful solve left blank shows this text ("  N/A");
-    // by default nothing.
-    QString blankText;
-    // An output that is a size (a speed, a distance, a time, an energy): a solve that
-    // gives it below 0 gave no possible result (see Form::declareMagnitudes).
-    bool magnitude = false;
-    // The unit as the window's present state chooses it (a total typed as a time or
-    // as a distance, by the choice in force); empty: always `unit`. A keystroke
-    // stores in the unit chosen then, a re-display shows in the unit chosen then.
-    std::function<InputUnit()> unitOf;
-
-    bool typedCase() const { return field != nullptr; }
-    InputUnit unitNow() const { return unitOf ? unitOf() : unit; }
-};
 
 // One view of a window as a user meets it (inputs, formulae, a menu, tables, a graph):
 // `show` brings the window into it through the window's own commands, from the view
@@ -287,129 +203,74 @@ public:
     QString openCaseCommand();
     QString saveCaseCommand();
 
-    // ---- Input table -----------------------------------------------------------------------
-    // The window's inputs: re-displayed in the current units by showInputsInUnits(),
-    // stored when typed (cells and kept values) before inputChanged() runs.
-    void addInputFields(const std::vector<InputField>& fields) {
-        inputFields_.insert(inputFields_.end(), fields.begin(), fields.end());
-    }
-    const InputField* inputField(int index) const;
-    // Binds input `index` to another field of the typed case: an input that edits the
-    // one record of several a selector chose (a fragment of a unit).
-    void rebindInput(int index, Quantity* field);
-    // A unit label beside an input that shows the configured unit's label.
-    void addUnitLabel(QLabel* label, InputUnit unit) { unitLabels_.push_back({label, unit}); }
-    // An input row on `g` (caption, Label(field.index), unit label) entered into the
-    // input table with its unit label.
-    InputRow addInput(GridBuilder& g, const InputField& field, const QString& caption, const QString& tip = {});
-    // Shows every input of the table in the current units (see InputField::Kind) and
-    // the unit labels; runs with ComputeReady off, so no input handler recomputes.
-    void showInputsInUnits();
-    // An output row on `g` (caption, outputs(index)) bound to `result` (see
-    // InputField::Output).
-    QLabel* addOutput(GridBuilder& g, ControlArray<QLabel>& outputs, int index, const Quantity* result,
-                      ShowFormat format, const QString& caption = {});
-    // Binds an output laid out elsewhere. An output bound more than once (a window
-    // whose modes show different results in one label) shows the first of its results
-    // that the solve gave, each through its own format.
-    void bindOutput(ControlArray<QLabel>& outputs, int index, const Quantity* result, ShowFormat format,
-                    const QString& blankText = {});
-    // Keeps `value` (internal units; the blank marker: blank) in the typed-case field
-    // bound to input `index`, as a table's AutoFill and "Clear Table" do.
-    void storeBound(int index, double value);
-    // Keeps `value` (internal units) in the typed-case field bound to input `index` and
-    // shows it there as a re-display would: a default or a value the window copies in.
-    void setBound(int index, const Quantity& value);
-    // The same, shown as `shownAs` in place of the field's format: a value the window
-    // writes in a form of its own (a time with its fixed decimals, "2.0000").
-    void setBound(int index, const Quantity& value, const QString& shownAs);
-    // Shows the typed-case field bound to input `index` as a re-display would (in the
-    // configured decimals), the field unchanged: a value handed over and entered.
-    void showBoundField(int index);
-    // Runs the window's solve() and writes every bound output from its result field,
-    // emptied unless the status is Solved. Returns the status.
+    // ---- Binding table ------------------------------------------------------------------
+    // The window's binding table and its reasons (see bindings.h). recompute() runs the
+    // window's solve() on it: the outputs are written from their result fields, emptied
+    // unless the status (passed through the table's refusal of impossible results) is
+    // Solved, and the reasons shown. Returns the status.
+    Bindings& bindings() { return bindings_; }
+    const Bindings& bindings() const { return bindings_; }
     SolveStatus recompute();
-
-    // ---- Why nothing solves ----------------------------------------------------------------
-    // An input whose value keeps the window from forming results says why: its hint
-    // shows the reason and the window's message line names the input and the reason
-    // ("Braking: Missing") in plain view. Text that is no number ("abc") is said so by
-    // the form itself and leaves a typed field blank, never a silent 0. A window's
-    // solve() notes its reasons with noteInput or noteFields; the form clears them
-    // before each solve (recompute) and shows them after it. A window that computes
-    // without recompute() calls clearInputNotes() and showInputNotes() around its own
-    // compute.
+    // The status a solve's `status` becomes under the table's rules of results that are
+    // none (Bindings::refuseImpossibleResults), the reason said at the input being
+    // typed; recompute() applies it, a window that computes on its own calls it. With
+    // `field`, the reason is said at the input bound to it.
+    SolveStatus refuseImpossibleResults(SolveStatus status) {
+        return bindings_.refuseImpossibleResults(status, editLabelIndex_);
+    }
+    SolveStatus refuseImpossibleResults(SolveStatus status, const Quantity* field) {
+        return bindings_.refuseImpossibleResultsAt(status, field);
+    }
     // The message line is the window's own label given here (a count line, an error
     // panel's text); a window that gives none gets one from the form at its load,
     // below its page, one line high whether it says something or not, so a reason
     // that comes or goes moves nothing.
     void setNoteLine(QLabel* line);
-    QLabel* noteLine() const { return noteLine_; }
-    void noteInput(int index, const QString& reason);
-    // A reason that belongs to no one input ("Increase by 1"): the message line says it.
-    void noteWindow(const QString& reason) { noteInput(WindowNote, reason); }
-    // Notes said of typed-case fields, each on the input bound to its field.
-    void noteFields(const std::vector<FieldNote>& notes);
-    void clearInputNotes() { solveNotes_.clear(); }
-    void showInputNotes();
-    // The reason noted for input `index` (empty: none), and the message line's text.
-    QString inputNote(int index) const;
-    QString noteLineText() const;
-    // The input's name in messages: its caption without the colon ("Braking"), or the
-    // name given here where two inputs share a caption.
-    QString inputName(int index) const;
-    void nameInput(int index, const QString& name) { inputNames_[index] = name; }
-    // Whether input `index` has a name of its own (a caption or one given), rather than
-    // the stand-in "Input <n>".
-    bool inputNamed(int index) const;
 
-    // ---- Results that are none ------------------------------------------------------------
-    // A solve that says Solved still shows nothing when a bound result cannot be shown
-    // (core/shown_formats.h ShowsPlainly: it is not finite, or its label's format would
-    // write it in exponent form or with more digits than a number holds: a number grown
-    // from an overflow, not from a case), or is a declared magnitude below 0: the input
-    // being edited is told NoPossibleResult(). Nor does a window show results while one
-    // of its main inputs holds text that is no number: that case is not the one the
-    // user typed.
-    // A window that checks a value of its own before any label shows it uses the same
-    // rule on the value alone (ShowsPlainly(v)): no fixed size cuts a result.
-    static QString NoPossibleResult();
-    // Declares the bound outputs of `outputs` at `indices` magnitudes (beside the
-    // binding table, after the outputs are bound).
-    // A window none of whose outputs is a size declares so with an empty list.
-    void declareMagnitudes(const ControlArray<QLabel>& outputs, std::initializer_list<int> indices);
-    // Whether the window has declared its magnitudes (possibly none).
-    bool magnitudesDeclared() const { return magnitudesDeclared_; }
-    // Whether a main input holds text that is no number ("abc"). A window that computes
-    // without recompute() shows no results while it does.
-    bool holdsTextThatIsNoNumber() const;
-    // The status a solve's `status` becomes under the rules above, noting the reason;
-    // recompute() applies it, a window that computes on its own calls it.
-    SolveStatus refuseImpossibleResults(SolveStatus status);
-    // The same, with the reason said at the input bound to `field`: the value a window
-    // finds out of range, where the one being typed need not be (the window's own note
-    // where no input on show holds it).
-    SolveStatus refuseImpossibleResults(SolveStatus status, const Quantity* field);
-    // Whether a bound result of the last solve breaks the rules above.
-    bool showsImpossibleResult() const;
-    // A label of the window's own that says why it shows no results ("Impossible
-    // case", a message under a table), beside the message line: a test that finds the
-    // results gone reads the reason there too (see reasonOnShow).
-    void declareMessageLine(QLabel* line);
-    // The message line and the declared message labels, those that are still there.
-    std::vector<QLabel*> messageLabels() const;
-    // The reason a user reads on the window for input `index` having no results (or
-    // a refused value): the text of the message line or of a declared message label
-    // that is on show and names the input or another input with a note; empty: none
-    // (a reason in a hint alone is none a user sees).
-    QString reasonOnShow(int index) const;
-    // The outputs bound in the binding table, each once, and whether it is a declared
-    // magnitude.
-    struct BoundOutput {
-        QLabel* label = nullptr;
-        bool magnitude = false;
-    };
-    std::vector<BoundOutput> boundOutputs() const;
+    // The table's calls as the windows make them on the form.
+    using BoundOutput = Bindings::BoundOutput;
+    static QString NoPossibleResult() { return Bindings::NoPossibleResult(); }
+    void addInputFields(const std::vector<InputField>& fields) { bindings_.addInputFields(fields); }
+    const InputField* inputField(int index) const { return bindings_.inputField(index); }
+    void rebindInput(int index, Quantity* field) { bindings_.rebindInput(index, field); }
+    void addUnitLabel(QLabel* label, InputUnit unit) { bindings_.addUnitLabel(label, unit); }
+    InputRow addInput(GridBuilder& g, const InputField& field, const QString& caption, const QString& tip = {});
+    void showInputsInUnits() { bindings_.showInputsInUnits(); }
+    QLabel* addOutput(GridBuilder& g, ControlArray<QLabel>& outputs, int index, const Quantity* result,
+                      ShowFormat format, const QString& caption = {}) {
+        return bindings_.addOutput(g, outputs, index, result, format, caption);
+    }
+    void bindOutput(ControlArray<QLabel>& outputs, int index, const Quantity* result, ShowFormat format,
+                    const QString& blankText = {}) {
+        bindings_.bindOutput(outputs, index, result, format, blankText);
+    }
+    void storeBound(int index, double value) { bindings_.storeBound(index, value); }
+    void setBound(int index, const Quantity& value) { bindings_.setBound(index, value); }
+    void setBound(int index, const Quantity& value, const QString& shownAs) {
+        bindings_.setBound(index, value, shownAs);
+    }
+    void showBoundField(int index) { bindings_.showBoundField(index); }
+    QLabel* noteLine() const { return bindings_.noteLine(); }
+    void noteInput(int index, const QString& reason) { bindings_.noteInput(index, reason); }
+    void noteWindow(const QString& reason) { bindings_.noteWindow(reason); }
+    void noteFields(const std::vector<FieldNote>& notes) { bindings_.noteFields(notes); }
+    void clearInputNotes() { bindings_.clearInputNotes(); }
+    void showInputNotes() { bindings_.showInputNotes(); }
+    QString inputNote(int index) const { return bindings_.inputNote(index); }
+    QString noteLineText() const { return bindings_.noteLineText(); }
+    QString inputName(int index) const { return bindings_.inputName(index); }
+    void nameInput(int index, const QString& name) { bindings_.nameInput(index, name); }
+    bool inputNamed(int index) const { return bindings_.inputNamed(index); }
+    void declareMagnitudes(const ControlArray<QLabel>& outputs, std::initializer_list<int> indices) {
+        bindings_.declareMagnitudes(outputs, indices);
+    }
+    bool magnitudesDeclared() const { return bindings_.magnitudesDeclared(); }
+    bool holdsTextThatIsNoNumber() const { return bindings_.holdsTextThatIsNoNumber(); }
+    bool showsImpossibleResult() const { return bindings_.showsImpossibleResult(); }
+    void declareMessageLine(QLabel* line) { bindings_.declareMessageLine(line); }
+    std::vector<QLabel*> messageLabels() const { return bindings_.messageLabels(); }
+    QString reasonOnShow(int index) const { return bindings_.reasonOnShow(index); }
+    std::vector<BoundOutput> boundOutputs() const { return bindings_.boundOutputs(); }
 
     // ---- Drag factor ---------------------------------------------------------------------
     // The "Optional Input Data" pick-up beside a factor input: asks the factor window
@@ -559,14 +420,8 @@ private:
     // Lays the edit box over the input it edits again, wherever the layout moved it.
     void followEditedInput(QObject* moved);
 
-    // Stores the typed text of input i into its bound field; false when the text is
-    // refused (a number too large to hold, in its unit or once converted).
-    bool storeTyped(int i, const QString& text, double& typed);
-    void writeOutputs(bool solved);
     // Whether the input being edited is bound to a typed field.
     bool editingTypedField() const;
-    // Shows the typed-case fields in their inputs (Kind::Kept too after a load).
-    void showTypedFields(bool includingKept);
 
     std::unique_ptr<CaseOpening> opening_;  // never null
     QStringList heldLastCases_;             // unreadable last cases no close saves over
@@ -589,19 +444,9 @@ private:
     NumberPad* frameNP_ = nullptr;
     QCheckBox* checkNP_ = nullptr;
     QObject* hookedSubWindow_ = nullptr;
-    std::vector<InputField> inputFields_;
-    std::vector<std::pair<QLabel*, InputUnit>> unitLabels_;
-    // Reasons by input: text typed that is no number, and what the last solve said.
-    std::map<int, QString> typingNotes_, solveNotes_;
-    // The key of a solve's reason that belongs to no one input.
-    static constexpr int WindowNote = std::numeric_limits<int>::min();
-    std::map<int, QString> inputNames_, plainTips_;  // captions; hints without a note
-    QPointer<QLabel> noteLine_;
+    Bindings bindings_{*this, Label};
     QPointer<QLabel> ownNoteLine_;  // the message line the form made, where the window gave none
     void addOwnNoteLine();
-    std::vector<QPointer<QLabel>> messageLines_;  // see declareMessageLine
-    bool noteLineWritten_ = false;
-    bool magnitudesDeclared_ = false;
     void clearDragFactorOptions();
     // The pick-up options, one per factor input that has one.
     std::vector<QPointer<QAbstractButton>> dragFactorOptions_;

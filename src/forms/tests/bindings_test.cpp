@@ -1,6 +1,9 @@
-// The binding table and the keystroke loop on a window that keeps a typed case: a
-// speed and a time (the inputs), a menu cell and a kept percentage, and two outputs
-// bound to its result. Every solve is counted.
+// The binding table (Bindings) and the keystroke loop through it on a window that keeps
+// a typed case: a speed and a time (the inputs), a menu cell and a kept percentage, and
+// two outputs bound to its result; its reasons, the names it gives the inputs and the
+// message line. Every solve is counted.
+#include "forms/bindings.h"
+
 #include <QtCore/QCoreApplication>
 #include <QtWidgets/QGridLayout>
 #include <QtWidgets/QGroupBox>
@@ -54,25 +57,25 @@ public:
 
     TripWindow() {
         GridBuilder in(Frame.add(1, new QGroupBox(QStringLiteral("Trip"), this)));
-        addInput(in, {1, InputUnit::Speed, &Case.speed}, QStringLiteral("Speed"));
-        addInput(in, {2, InputUnit::None, &Case.time}, QStringLiteral("Time"));
-        addInput(in, {3, InputUnit::Speed, &Case.cell, InputField::Kind::Cell}, QStringLiteral("Cell"));
-        addInput(in, {4, InputUnit::None, &Case.percent, InputField::Kind::Kept}, QStringLiteral("Range"));
+        bindings().addInput(in, {1, InputUnit::Speed, &Case.speed}, QStringLiteral("Speed"));
+        bindings().addInput(in, {2, InputUnit::None, &Case.time}, QStringLiteral("Time"));
+        bindings().addInput(in, {3, InputUnit::Speed, &Case.cell, InputField::Kind::Cell}, QStringLiteral("Cell"));
+        bindings().addInput(in, {4, InputUnit::None, &Case.percent, InputField::Kind::Kept}, QStringLiteral("Range"));
         InputField load{5, InputUnit::Weight, &Case.load, InputField::Kind::Typed};
         load.largestKept = 1e6;  // lb
-        addInput(in, load, QStringLiteral("Load"));
+        bindings().addInput(in, load, QStringLiteral("Load"));
         InputField total{6, InputUnit::None, &Case.total, InputField::Kind::Cell};
         total.unitOf = [this] { return distanceTotal ? InputUnit::Length : InputUnit::None; };
-        addInput(in, total, QStringLiteral("Total"));
+        bindings().addInput(in, total, QStringLiteral("Total"));
         InputField direction{7, InputUnit::None, &Case.direction, InputField::Kind::Cell};
         direction.keptPerTyped = -1;
         direction.keptOffset = 360;
-        addInput(in, direction, QStringLiteral("Angle"));
-        addOutput(in, Dataout, 1, &Result.distance, shows::Length, QStringLiteral("Distance:"));
-        addOutput(in, Dataout, 2, &Result.speed, shows::SpeedPrimary, QStringLiteral("Speed:"));
+        bindings().addInput(in, direction, QStringLiteral("Angle"));
+        bindings().addOutput(in, Dataout, 1, &Result.distance, shows::Length, QStringLiteral("Distance:"));
+        bindings().addOutput(in, Dataout, 2, &Result.speed, shows::SpeedPrimary, QStringLiteral("Speed:"));
         in.output(Dataout, 3, QStringLiteral("Rate:"));
-        bindOutput(Dataout, 3, &Result.rate, shows::Number, QStringLiteral("N/A"));
-        declareMagnitudes(Dataout, {1});
+        bindings().bindOutput(Dataout, 3, &Result.rate, shows::Number, QStringLiteral("N/A"));
+        bindings().declareMagnitudes(Dataout, {1});
         in.span(checkNP());
         in.span(frameNP());
         resize(500, 400);
@@ -89,7 +92,7 @@ protected:
         return SolveStatus::Solved;
     }
     void Form_Resize() override {
-        showInputsInUnits();
+        bindings().showInputsInUnits();
         recompute();
     }
 };
@@ -221,7 +224,7 @@ TEST_F(BindingTest, BlankZeroAndTextThatIsNoNumber) {
         test::TypeOver(*w, 1, QString::fromLatin1(c.typed), 0);  // pasted whole
         EXPECT_EQ(w->Case.speed, c.kept) << c.typed;
         EXPECT_EQ(w->Label(1)->caption(), c.caption) << c.typed;
-        EXPECT_EQ(w->inputNote(1), c.note) << c.typed;
+        EXPECT_EQ(w->bindings().inputNote(1), c.note) << c.typed;
     }
 }
 
@@ -284,7 +287,7 @@ TEST_F(BindingTest, ImpossibleResultsAndTextThatIsNoNumberShowNothing) {
         test::TypeOver(*w, c.input, QString::fromLatin1(c.typed), 0);
         EXPECT_EQ(w->Dataout(1)->text(), "") << c.typed;
         EXPECT_EQ(w->Dataout(2)->text(), "") << c.typed;
-        EXPECT_EQ(w->inputNote(c.input), c.note) << c.typed;
+        EXPECT_EQ(w->bindings().inputNote(c.input), c.note) << c.typed;
         EXPECT_EQ(line.text(), c.line) << c.typed;
     }
     // No fixed size cuts a result its label shows whole: 1e12 M/H for 2 s is some
@@ -303,10 +306,10 @@ TEST_F(BindingTest, ImpossibleResultsAndTextThatIsNoNumberShowNothing) {
 // The outputs a walk over the window reads: each bound label once, with whether it is
 // a magnitude (the rate is bound once, the distance alone declared).
 TEST_F(BindingTest, BoundOutputsAreToldWithTheirMagnitudes) {
-    EXPECT_TRUE(w->magnitudesDeclared());
-    const std::vector<Form::BoundOutput> outputs = w->boundOutputs();
+    EXPECT_TRUE(w->bindings().magnitudesDeclared());
+    const std::vector<Bindings::BoundOutput> outputs = w->bindings().boundOutputs();
     ASSERT_EQ(outputs.size(), 3u);
-    for (const Form::BoundOutput& o : outputs)
+    for (const Bindings::BoundOutput& o : outputs)
         EXPECT_EQ(o.magnitude, o.label == w->Dataout(1)) << o.label->text().toStdString();
 }
 
@@ -323,10 +326,10 @@ public:
 
     OwnComputeWindow() {
         GridBuilder in(this);
-        addInput(in, {1, InputUnit::None, &speed}, QStringLiteral("Speed"));
-        addOutput(in, Dataout, 1, &doubled, shows::Number, QStringLiteral("Twice:"));
+        bindings().addInput(in, {1, InputUnit::None, &speed}, QStringLiteral("Speed"));
+        bindings().addOutput(in, Dataout, 1, &doubled, shows::Number, QStringLiteral("Twice:"));
         message = in.text(QString());
-        declareMessageLine(message);
+        bindings().declareMessageLine(message);
     }
 
 protected:
@@ -339,25 +342,25 @@ protected:
 TEST_F(BindingTest, AWindowComputingOnItsOwnShowsNoResultOverAWord) {
     OwnComputeWindow own;
     own.load();
-    EXPECT_FALSE(own.magnitudesDeclared());  // nor says that none is
+    EXPECT_FALSE(own.bindings().magnitudesDeclared());  // nor says that none is
     test::TypeIntoInput(own, 1, QStringLiteral("21"));
     EXPECT_EQ(own.Dataout(1)->text(), "42");
-    EXPECT_EQ(own.reasonOnShow(1), "");
+    EXPECT_EQ(own.bindings().reasonOnShow(1), "");
     test::TypeOver(own, 1, QStringLiteral("abc"));
     EXPECT_EQ(own.Dataout(1)->text(), "");
-    EXPECT_EQ(own.reasonOnShow(1), "Speed: Not a number");
+    EXPECT_EQ(own.bindings().reasonOnShow(1), "Speed: Not a number");
     test::TypeOver(own, 1, QStringLiteral("4"));
     EXPECT_EQ(own.Dataout(1)->text(), "8");
-    EXPECT_EQ(own.reasonOnShow(1), "");
+    EXPECT_EQ(own.bindings().reasonOnShow(1), "");
 
     // The window's own message label counts while it is on show and names the input; a
     // reason that names no input tells the user nothing of what to change.
     own.message->setText(QStringLiteral("Impossible case"));
-    EXPECT_EQ(own.reasonOnShow(1), "");
+    EXPECT_EQ(own.bindings().reasonOnShow(1), "");
     own.message->setText(QStringLiteral("Speed too high for the road"));
-    EXPECT_EQ(own.reasonOnShow(1), "Speed too high for the road");
+    EXPECT_EQ(own.bindings().reasonOnShow(1), "Speed too high for the road");
     own.message->hide();
-    EXPECT_EQ(own.reasonOnShow(1), "");
+    EXPECT_EQ(own.bindings().reasonOnShow(1), "");
 }
 
 // A window that gives no message line of its own gets the form's, below its page: one
@@ -372,10 +375,10 @@ TEST_F(BindingTest, AWindowWithoutAMessageLineGetsTheFormsBelowItsPage) {
             GridBuilder in(Frame.add(1, new QGroupBox(QStringLiteral("Trip"), page())));
             auto* column = new QVBoxLayout(page());
             column->addWidget(Frame(1));
-            addInput(in, {1, InputUnit::None, &speed}, QStringLiteral("Speed:"));
-            addInput(in, {2, InputUnit::None, &time}, QStringLiteral("Time:"));
-            addOutput(in, Dataout, 1, &distance, shows::Number, QStringLiteral("Distance:"));
-            declareMagnitudes(Dataout, {1});
+            bindings().addInput(in, {1, InputUnit::None, &speed}, QStringLiteral("Speed:"));
+            bindings().addInput(in, {2, InputUnit::None, &time}, QStringLiteral("Time:"));
+            bindings().addOutput(in, Dataout, 1, &distance, shows::Number, QStringLiteral("Distance:"));
+            bindings().declareMagnitudes(Dataout, {1});
         }
 
     protected:
@@ -383,7 +386,7 @@ TEST_F(BindingTest, AWindowWithoutAMessageLineGetsTheFormsBelowItsPage) {
             distance = Quantity();
             if (!speed.given() || !time.given()) return SolveStatus::NotEnoughInputs;
             if (time.or0() <= 0) {
-                noteInput(2, QStringLiteral("Must be above 0"));
+                bindings().noteInput(2, QStringLiteral("Must be above 0"));
                 return SolveStatus::NoSolution;
             }
             distance = Quantity(speed.or0() * time.or0());
@@ -393,7 +396,7 @@ TEST_F(BindingTest, AWindowWithoutAMessageLineGetsTheFormsBelowItsPage) {
     PagedWindow paged;
     paged.load();
     test::ShowInWorkArea(&paged);
-    QLabel* line = paged.noteLine();
+    QLabel* line = paged.bindings().noteLine();
     ASSERT_NE(line, nullptr);
     EXPECT_EQ(line->objectName(), "NoteLine");
     EXPECT_FALSE(paged.page()->isAncestorOf(line));  // in view however the page scrolls
@@ -413,7 +416,7 @@ TEST_F(BindingTest, AWindowWithoutAMessageLineGetsTheFormsBelowItsPage) {
         test::TypeOver(paged, 2, QString::fromLatin1(c.typed));
         test::SettleLayouts();
         EXPECT_EQ(line->text(), c.line) << c.typed;
-        EXPECT_EQ(paged.reasonOnShow(2), c.line) << c.typed;
+        EXPECT_EQ(paged.bindings().reasonOnShow(2), c.line) << c.typed;
         EXPECT_TRUE(line->isVisible());
         EXPECT_EQ(line->height(), height) << c.typed;
         EXPECT_TRUE(test::MovedInputs(before, test::InputPlaces(&paged)).isEmpty()) << c.typed;
@@ -433,7 +436,7 @@ TEST_F(BindingTest, AWindowWithoutAMessageLineGetsTheFormsBelowItsPage) {
     paged.setNoteLine(&own);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(paged.findChild<QLabel*>(QStringLiteral("NoteLine")), nullptr);
-    EXPECT_EQ(paged.noteLine(), &own);
+    EXPECT_EQ(paged.bindings().noteLine(), &own);
 }
 
 // An input laid out without a name given is called in messages by the caption before
@@ -469,11 +472,11 @@ TEST_F(BindingTest, InputsAreNamedByTheirCaptions) {
                  {31, "Weight", true},
                  {32, "Input 32", false}};
     for (const auto& c : cases) {
-        EXPECT_EQ(w.inputName(c.input), c.name) << c.input;
-        EXPECT_EQ(w.inputNamed(c.input), c.named) << c.input;
+        EXPECT_EQ(w.bindings().inputName(c.input), c.name) << c.input;
+        EXPECT_EQ(w.bindings().inputNamed(c.input), c.named) << c.input;
     }
-    w.nameInput(32, QStringLiteral("Trailer Weight"));
-    EXPECT_EQ(w.inputName(32), "Trailer Weight");
+    w.bindings().nameInput(32, QStringLiteral("Trailer Weight"));
+    EXPECT_EQ(w.bindings().inputName(32), "Trailer Weight");
 }
 
 // A field with a largest value refuses a larger one as one too large to hold: in the
@@ -551,14 +554,14 @@ TEST_F(BindingTest, UnitChosenByTheWindowAndValuesPutIn) {
     EXPECT_EQ(w->Label(6)->caption(), "32.8083");
     EXPECT_EQ(w->Case.total, typed);
 
-    w->setBound(6, Quantity(12.3456789));
+    w->bindings().setBound(6, Quantity(12.3456789));
     EXPECT_EQ(w->Case.total, Quantity(12.3456789));
     EXPECT_EQ(w->Label(6)->caption(), "12.3456");
-    w->setBound(6, Quantity());
+    w->bindings().setBound(6, Quantity());
     EXPECT_TRUE(w->Case.total.blank());
     EXPECT_EQ(w->Label(6)->caption(), "");
     // A value the window shows in a form of its own stands so until a re-display.
-    w->setBound(6, Quantity(2.0), QStringLiteral("2.0000"));
+    w->bindings().setBound(6, Quantity(2.0), QStringLiteral("2.0000"));
     EXPECT_EQ(w->Case.total, Quantity(2.0));
     EXPECT_EQ(w->Label(6)->caption(), "2.0000");
     w->refresh();
@@ -611,7 +614,7 @@ TEST_F(BindingTest, AnOutputBoundTwiceShowsTheResultTheSolveGave) {
     struct TwoModes : TripWindow {
         bool timeMode = false;
         Quantity elapsed;
-        TwoModes() { bindOutput(Dataout, 1, &elapsed, shows::Seconds); }
+        TwoModes() { bindings().bindOutput(Dataout, 1, &elapsed, shows::Seconds); }
         SolveStatus solve() override {
             elapsed = Quantity();
             if (!timeMode) return TripWindow::solve();
@@ -648,11 +651,11 @@ TEST_F(BindingTest, WeightsAndInputsBoundToAnotherRecord) {
     EXPECT_EQ(w->Label(5)->caption(), "2204.5855");
     type(1, "25");
     const Quantity first = w->Case.speed;
-    w->rebindInput(1, &w->Case.otherSpeed);
+    w->bindings().rebindInput(1, &w->Case.otherSpeed);
     type(1, "40");
     EXPECT_EQ(w->Case.speed, first);
     EXPECT_EQ(w->Case.otherSpeed, Mph(40));
-    w->rebindInput(1, &w->Case.speed);
+    w->bindings().rebindInput(1, &w->Case.speed);
     w->refresh();
     EXPECT_EQ(w->Label(1)->caption(), "25");
 }
@@ -732,16 +735,16 @@ public:
         InputField f{1, InputUnit::Speed, &speed};
         f.word = QStringLiteral("X");
         f.wordValue = -99.9999;
-        addInput(in, f, QStringLiteral("Speed"));
-        addInput(in, {2, InputUnit::StiffnessPerLength, &stiffnessA}, QStringLiteral("A"));
-        addInput(in, {3, InputUnit::StiffnessPerArea, &stiffnessB}, QStringLiteral("B"));
+        bindings().addInput(in, f, QStringLiteral("Speed"));
+        bindings().addInput(in, {2, InputUnit::StiffnessPerLength, &stiffnessA}, QStringLiteral("A"));
+        bindings().addInput(in, {3, InputUnit::StiffnessPerArea, &stiffnessB}, QStringLiteral("B"));
         // A title: words, bound to no field.
         in.input(Label, 4, QStringLiteral("Title")).value->setProperty("freeText", true);
         resize(400, 300);
     }
 
 protected:
-    void Form_Resize() override { showInputsInUnits(); }
+    void Form_Resize() override { bindings().showInputsInUnits(); }
 };
 
 class InputWordTest : public test::MolvaneTest {};
@@ -752,11 +755,11 @@ TEST_F(InputWordTest, WordIsKeptAsItsValueInAnyLetterCase) {
     for (const char* typed : {"X", "x", " x "}) {
         test::TypeOver(*w, 1, QString::fromLatin1(typed), 0);
         EXPECT_EQ(w->speed, Quantity(-99.9999)) << typed;
-        EXPECT_EQ(w->inputNote(1), "") << typed;
+        EXPECT_EQ(w->bindings().inputNote(1), "") << typed;
     }
     test::TypeOver(*w, 1, QStringLiteral("xy"), 0);
     EXPECT_TRUE(w->speed.blank());
-    EXPECT_EQ(w->inputNote(1), "Not a number");
+    EXPECT_EQ(w->bindings().inputNote(1), "Not a number");
 }
 
 TEST_F(InputWordTest, FreeTextInputKeepsWhatIsTypedAsItStands) {
@@ -765,7 +768,7 @@ TEST_F(InputWordTest, FreeTextInputKeepsWhatIsTypedAsItStands) {
     for (const char* typed : {"Main St", "1e999", "-", "nan"}) {
         test::TypeOver(*w, 4, QString::fromLatin1(typed), 0);
         EXPECT_EQ(w->Label(4)->caption(), typed);
-        EXPECT_EQ(w->inputNote(4), "") << typed;
+        EXPECT_EQ(w->bindings().inputNote(4), "") << typed;
     }
 }
 

@@ -1,0 +1,459 @@
+#include "forms/bindings.h"
+
+#include <QtWidgets/QAbstractButton>
+#include <QtWidgets/QBoxLayout>
+#include <QtWidgets/QGridLayout>
+#include <QtWidgets/QLabel>
+#include <algorithm>
+#include <cmath>
+
+#include "core/case_file.h"
+#include "core/compute_flags.h"
+#include "core/current_settings.h"
+#include "core/number_format.h"
+#include "core/number_text.h"
+#include "core/quantity.h"
+#include "core/shown_formats.h"
+#include "core/units.h"
+#include "forms/form_builder.h"
+#include "forms/window_fit.h"
+
+namespace molvane {
+
+Bindings::Bindings(const QWidget& window, ControlArray<ValueLabel>& inputs) : window_(window), inputs_(inputs) {}
+
+// ---- Inputs -----------------------------------------------------------------------------
+
+namespace {
+
+// A typed-case field as its input shows it: empty when blank, else through the
+// field's format, or its number in the unit on show cut to the configured decimals.
+QString FieldText(const InputField& f, const Quantity& q, const Settings& s) {
+    if (q.blank()) return QString();
+    return f.format ? f.format(q.or0(), s)
+                    : TrimmedNumberText(ShownInUnit(f.unitNow(), (q.or0() - f.keptOffset) / f.keptPerTyped, s), s);
+}
+
+}  // namespace
+
+InputRow Bindings::addInput(GridBuilder& g, const InputField& field, const QString& caption, const QString& tip) {
+    InputRow row = g.input(inputs_, field.index, caption, {}, tip);
+    fields_.push_back(field);
+    QString name = caption.trimmed();
+    if (name.endsWith(QLatin1Char(':'))) name.chop(1);
+    inputNames_[field.index] = name.trimmed();
+    addUnitLabel(row.unit, field.unit);
+    return row;
+}
+
+const InputField* Bindings::inputField(int index) const {
+    // An output's index is that of its own output array, not of the inputs.
+    for (const InputField& f : fields_)
+        if (f.index == index && f.kind != InputField::Kind::Output) return &f;
+    return nullptr;
+}
+
+
+void Bindings::rebindInput(int index, Quantity* field) {
+    for (InputField& f : fields_)
+        if (f.index == index && f.kind != InputField::Kind::Output) f.field = field;
+}
+
+void Bindings::showInputsInUnits() {
+    ComputeFlags& c = computeFlags();
+    Settings& s = currentSettings();
+    const bool ready = c.ComputeReady;
+    c.ComputeReady = false;
+    for (const auto& [label, unit] : unitLabels_) {
+        if (!label) continue;
+        if (unit == InputUnit::Length) label->setText(LblLengthFt(s));
+        if (unit == InputUnit::Speed) label->setText(LblSpeedPrimary(s));
+        if (unit == InputUnit::Weight) label->setText(LblWeight(s));
+        if (unit == InputUnit::Inches || unit == InputUnit::Depth) label->setText(LblLengthIn(s));
+        if (unit == InputUnit::Energy) label->setText(LblEnergy(s));
+        if (unit == InputUnit::Temperature) label->setText(LblTemperature(s));
+        if (unit == InputUnit::Pressure) label->setText(LblPressure(s));
+        if (unit == InputUnit::StiffnessPerLength || unit == InputUnit::StiffnessPerArea)
+            label->setText(StiffnessUnitLabel(unit, s));
+    }
+    showTypedFields(false);
+    for (const InputField& f : fields_) {
+        ValueLabel* l = inputs_(f.index);
+        if (!l || !f.value || f.kind == InputField::Kind::Kept) continue;
+        double& v = *f.value;
+        if (f.kind == InputField::Kind::Cell) {
+            l->setCaption(IsBlankMarker(v) ? QString() : InputDisplayText(ShownInUnit(f.unit, v, s)));
+            continue;
+        }
+        if (l->isBlank()) {
+            if (f.kind == InputField::Kind::Input) v = 0;
+            continue;
+        }
+        double shown = ShownInUnit(f.unit, v, s);
+        if (f.zeroShowsAs && v == 0) shown = v = *f.zeroShowsAs;
+        l->setCaption(InputDisplayText(shown));
+    }
+    c.ComputeReady = ready;
+}
+
+void Bindings::showTypedFields(bool includingKept) {
+    const Settings& s = currentSettings();
+    for (const InputField& f : fields_) {
+        ValueLabel* l = inputs_(f.index);
+        if (!f.field || !l || f.kind == InputField::Kind::Output) continue;
+        if (f.kind == InputField::Kind::Kept && !includingKept) continue;
+        // A typed case shows its fields in the configured decimals; the field keeps
+        // every digit (a re-display or a change of units never changes it).
+        Quantity& q = *f.field;
+        if (f.zeroShowsAs && q.given() && q.or0() == 0) q = *f.zeroShowsAs;
+        l->setCaption(FieldText(f, q, s));
+    }
+}
+
+void Bindings::setBound(int index, const Quantity& value) {
+    const Settings& s = currentSettings();
+    for (const InputField& f : fields_) {
+        if (f.index != index || !f.field || f.kind == InputField::Kind::Output) continue;
+        *f.field = value;
+        if (ValueLabel* l = inputs_(index)) l->setCaption(FieldText(f, value, s));
+    }
+}
+
+void Bindings::setBound(int index, const Quantity& value, const QString& shownAs) {
+    for (const InputField& f : fields_) {
+        if (f.index != index || !f.field || f.kind == InputField::Kind::Output) continue;
+        *f.field = value;
+        if (ValueLabel* l = inputs_(index)) l->setCaption(shownAs);
+    }
+}
+
+void Bindings::showBoundField(int index) {
+    const Settings& s = currentSettings();
+    for (const InputField& f : fields_)
+        if (f.index == index && f.field && f.kind != InputField::Kind::Output)
+            if (ValueLabel* l = inputs_(index)) l->setCaption(FieldText(f, *f.field, s));
+}
+
+void Bindings::storeBound(int index, double value) {
+    for (const InputField& f : fields_)
+        if (f.index == index && f.field) *f.field = IsBlankMarker(value) ? Quantity() : Quantity(value);
+}
+
+QLabel* Bindings::addOutput(GridBuilder& g, ControlArray<QLabel>& outputs, int index, const Quantity* result,
+                        ShowFormat format, const QString& caption) {
+    QLabel* label = g.output(outputs, index, caption);
+    bindOutput(outputs, index, result, format);
+    return label;
+}
+
+void Bindings::bindOutput(ControlArray<QLabel>& outputs, int index, const Quantity* result, ShowFormat format,
+                      const QString& blankText) {
+    InputField f = InputField::Output(index, outputs(index), result, format);
+    f.blankText = blankText;
+    fields_.push_back(f);
+}
+
+QString Bindings::NoPossibleResult() { return QStringLiteral("Gives no possible result"); }
+
+void Bindings::declareMagnitudes(const ControlArray<QLabel>& outputs, std::initializer_list<int> indices) {
+    magnitudesDeclared_ = true;
+    for (int i : indices) {
+        const QLabel* label = outputs(i);
+        bool bound = false;
+        for (InputField& f : fields_)
+            if (f.kind == InputField::Kind::Output && f.label == label && label) {
+                f.magnitude = true;
+                bound = true;
+            }
+        Q_ASSERT_X(bound, "declareMagnitudes", "a magnitude is declared for a bound output");
+    }
+}
+
+bool Bindings::holdsTextThatIsNoNumber() const {
+    for (const auto& [index, note] : typingNotes_) {
+        if (index < 0) continue;
+        const InputField* f = inputField(index);
+        if (!f || f->kind == InputField::Kind::Input) return true;
+    }
+    return false;
+}
+
+bool Bindings::showsImpossibleResult() const {
+    // Rounding may leave a size a hair below 0 ("-0"): that is 0, not an impossible case.
+    constexpr double roundingBelowZero = -1e-9;
+    const Settings& s = currentSettings();
+    for (const InputField& f : fields_) {
+        if (f.kind != InputField::Kind::Output || !f.result || !f.result->given()) continue;
+        const double v = f.result->or0();
+        if (!ShowsPlainly(v, f.format, s) || (f.magnitude && v < roundingBelowZero)) return true;
+    }
+    return false;
+}
+
+SolveStatus Bindings::refuseImpossibleResults(SolveStatus status, int typed) {
+    if (holdsTextThatIsNoNumber()) return SolveStatus::NotEnoughInputs;  // the input says why
+    if (status != SolveStatus::Solved || !showsImpossibleResult()) return status;
+    const InputField* edited = inputField(typed);
+    noteInput(edited && edited->kind == InputField::Kind::Input ? typed : WindowNote, NoPossibleResult());
+    return SolveStatus::NoSolution;
+}
+
+SolveStatus Bindings::refuseImpossibleResultsAt(SolveStatus status, const Quantity* field) {
+    if (holdsTextThatIsNoNumber()) return SolveStatus::NotEnoughInputs;
+    if (status != SolveStatus::Solved || !showsImpossibleResult()) return status;
+    const auto bound = std::find_if(fields_.begin(), fields_.end(), [&](const InputField& f) {
+        return field && f.field == field && f.kind != InputField::Kind::Output;
+    });
+    noteInput(bound != fields_.end() ? bound->index : WindowNote, NoPossibleResult());
+    return SolveStatus::NoSolution;
+}
+
+void Bindings::setNoteLine(QLabel* line, bool fresh) {
+    noteLine_ = line;
+    if (fresh) noteLineWritten_ = false;
+}
+
+void Bindings::declareMessageLine(QLabel* line) {
+    if (line) messageLines_.emplace_back(line);
+}
+
+std::vector<QLabel*> Bindings::messageLabels() const {
+    std::vector<QLabel*> lines;
+    if (noteLine_) lines.push_back(noteLine_);
+    for (const QPointer<QLabel>& l : messageLines_)
+        if (l && l != noteLine_) lines.push_back(l);
+    return lines;
+}
+
+QString Bindings::reasonOnShow(int index) const {
+    // The names a reason may give: the input's own and those of the inputs with a
+    // note (a solve that finds another input missing names that one).
+    QStringList names;
+    if (inputNamed(index)) names << inputName(index);
+    for (const std::map<int, QString>* notes : {&typingNotes_, &solveNotes_})
+        for (const auto& [i, note] : *notes)
+            if (i != WindowNote && inputNamed(i)) names << inputName(i);
+    for (const QLabel* l : messageLabels()) {
+        if (!l->isVisibleTo(&window_) || l->width() <= 0 || l->height() <= 0) continue;
+        const QString text = l->text().trimmed();
+        if (text.isEmpty()) continue;
+        for (const QString& name : names)
+            if (text.contains(name)) return text;
+    }
+    return {};
+}
+
+std::vector<Bindings::BoundOutput> Bindings::boundOutputs() const {
+    std::vector<BoundOutput> out;
+    for (const InputField& f : fields_) {
+        if (f.kind != InputField::Kind::Output || !f.label) continue;
+        auto same = std::find_if(out.begin(), out.end(), [&](const BoundOutput& o) { return o.label == f.label; });
+        if (same == out.end())
+            out.push_back({f.label, f.magnitude});
+        else
+            same->magnitude = same->magnitude || f.magnitude;
+    }
+    return out;
+}
+
+void Bindings::noteInput(int index, const QString& reason) {
+    if (!reason.isEmpty()) solveNotes_.emplace(index, reason);  // the first reason said holds
+}
+
+void Bindings::noteFields(const std::vector<FieldNote>& notes) {
+    for (const FieldNote& n : notes)
+        for (const InputField& f : fields_)
+            if (f.field && f.field == n.field && f.kind != InputField::Kind::Output) {
+                noteInput(f.index, n.reason);
+                break;
+            }
+}
+
+QString Bindings::inputNote(int index) const {
+    QStringList said;
+    if (const auto t = typingNotes_.find(index); t != typingNotes_.end()) said << t->second;
+    if (const auto n = solveNotes_.find(index); n != solveNotes_.end()) said << n->second;
+    return said.join(QStringLiteral(", "));
+}
+
+namespace {
+
+// A caption as a message names its input: "Speed (Initial):" is "Speed (Initial)". A
+// caption may be a label or a flat button that opens the input's help.
+QString NameOfCaption(const QWidget* caption) {
+    QString name;
+    if (auto* l = qobject_cast<const QLabel*>(caption); l && !qobject_cast<const ValueLabel*>(l))
+        name = l->text();
+    else if (auto* b = qobject_cast<const QAbstractButton*>(caption))
+        name = b->text().remove(QLatin1Char('&'));
+    name = name.simplified();
+    if (name.endsWith(QLatin1Char(':'))) name.chop(1);
+    return name.trimmed();
+}
+
+// The caption that stands before an input in its row (its grid row, or its row of
+// controls); empty when none does.
+QString CaptionBefore(const QWidget* input) {
+    QWidget* parent = input ? input->parentWidget() : nullptr;
+    int index = -1;
+    QLayout* holder = parent && parent->layout() ? LayoutHolding(parent->layout(), input, index) : nullptr;
+    if (auto* grid = qobject_cast<QGridLayout*>(holder)) {
+        int row = 0, column = 0, rows = 0, columns = 0;
+        grid->getItemPosition(index, &row, &column, &rows, &columns);
+        // The row's caption: the first caption before it (in a table, past the
+        // other values of its row).
+        QString caption;
+        for (int c = column - 1; c >= 0 && caption.isEmpty(); --c) {
+            // A cell may hold more than one control (an option laid over an empty caption).
+            for (int i = 0; i < grid->count() && caption.isEmpty(); ++i) {
+                int ir = 0, ic = 0, irs = 0, ics = 0;
+                grid->getItemPosition(i, &ir, &ic, &irs, &ics);
+                if (ir <= row && row < ir + irs && ic <= c && c < ic + ics && grid->itemAt(i)->widget())
+                    caption = NameOfCaption(grid->itemAt(i)->widget());
+            }
+        }
+        // A table's column heading: a caption of its own cell above every value of the
+        // column ("Distance" over a value of the row "Vehicle 1").
+        QString heading;
+        for (int r = 0; r < row && heading.isEmpty(); ++r) {
+            const QLayoutItem* item = grid->itemAtPosition(r, column);
+            if (!item || !item->widget()) continue;
+            if (qobject_cast<const ValueLabel*>(item->widget())) break;
+            int ir = 0, ic = 0, irs = 0, ics = 0;
+            grid->getItemPosition(grid->indexOf(item->widget()), &ir, &ic, &irs, &ics);
+            if (irs == 1 && ics == 1) heading = NameOfCaption(item->widget());
+        }
+        if (!heading.isEmpty() && !caption.isEmpty()) return heading + QStringLiteral(" (") + caption + u')';
+        return caption.isEmpty() ? heading : caption;
+    } else if (auto* box = qobject_cast<QBoxLayout*>(holder);
+               box && box->direction() == QBoxLayout::LeftToRight && index > 0) {
+        if (const QLayoutItem* item = box->itemAt(index - 1); item && item->widget())
+            return NameOfCaption(item->widget());
+    }
+    return {};
+}
+
+}  // namespace
+
+QString Bindings::inputName(int index) const {
+    if (const auto n = inputNames_.find(index); n != inputNames_.end() && !n->second.isEmpty()) return n->second;
+    if (ValueLabel* l = inputs_(index); l && !l->accessibleName().isEmpty()) return l->accessibleName();
+    // An input laid out without a name given is called by the caption before it.
+    if (const QString caption = CaptionBefore(inputs_(index)); !caption.isEmpty()) return caption;
+    return QStringLiteral("Input %1").arg(index);
+}
+
+bool Bindings::inputNamed(int index) const { return inputName(index) != QStringLiteral("Input %1").arg(index); }
+
+QString Bindings::noteLineText() const { return noteLine_ ? noteLine_->text() : QString(); }
+
+void Bindings::showInputNotes() {
+    // Only an input with a note, or one whose own hint a note replaced, has anything to
+    // show or give back: walking those alone keeps a keystroke's cost apart from how
+    // many inputs the window has. In input order, as the message line names them.
+    std::vector<int> touched;
+    for (const std::map<int, QString>* m : {&typingNotes_, &solveNotes_, &plainTips_})
+        for (const auto& entry : *m) touched.push_back(entry.first);
+    std::sort(touched.begin(), touched.end());
+    touched.erase(std::unique(touched.begin(), touched.end()), touched.end());
+    QStringList said;
+    for (int i : touched) {
+        if (i == WindowNote) {
+            // A reason that belongs to no one input (the case read from a file).
+            if (const auto n = solveNotes_.find(i); n != solveNotes_.end()) said << n->second;
+            continue;
+        }
+        ValueLabel* l = inputs_(i);
+        if (!l) continue;
+        const QString note = inputNote(i);
+        const auto plain = plainTips_.find(i);
+        if (note.isEmpty()) {
+            if (plain != plainTips_.end()) {
+                l->setToolTip(plain->second);
+                plainTips_.erase(plain);
+            }
+            continue;
+        }
+        if (plain == plainTips_.end()) plainTips_[i] = l->toolTip();
+        l->setToolTip(note);
+        said << inputName(i) + QStringLiteral(": ") + note;
+    }
+    if (!noteLine_) return;
+    if (!said.isEmpty()) {
+        noteLine_->setText(said.join(QStringLiteral("; ")));
+        noteLineWritten_ = true;
+    } else if (noteLineWritten_) {
+        // The reasons are gone: the line shows what the window writes there, if anything.
+        noteLine_->clear();
+        noteLineWritten_ = false;
+    }
+}
+
+void Bindings::writeOutputs(bool solved) {
+    const Settings& s = currentSettings();
+    // A label bound to more than one result (one for each mode of its window) shows the
+    // first of them that the solve gave, else the blank text of its first binding.
+    std::vector<const QLabel*> written, blanked;
+    const auto in = [](const std::vector<const QLabel*>& v, const QLabel* l) {
+        return std::find(v.begin(), v.end(), l) != v.end();
+    };
+    for (const InputField& f : fields_) {
+        if (f.kind != InputField::Kind::Output || !f.label || in(written, f.label)) continue;
+        // A case without a solution shows no results, never those of an earlier case.
+        const bool shown = solved && f.result && f.result->given();
+        if (shown) {
+            f.label->setText(f.format ? f.format(f.result->or0(), s) : TrimmedNumberText(f.result->or0(), s));
+            written.push_back(f.label);
+        } else if (!in(blanked, f.label)) {
+            f.label->setText(solved ? f.blankText : QString());
+            blanked.push_back(f.label);
+        }
+    }
+}
+
+bool Bindings::storeTyped(int i, const QString& text, double& typed) {
+    const Settings& s = currentSettings();
+    // An input that takes words (a subtitle, a description) keeps what is typed as it
+    // stands: no number is read from it and no note says it is none.
+    ValueLabel* const freeText = i >= 0 && !inputField(i) ? inputs_(i) : nullptr;
+    if (freeText && freeText->property("freeText").toBool()) {
+        typed = 0;
+        typingNotes_.erase(i);
+        freeText->setCaption(text);
+        return true;
+    }
+    // Text that is not wholly a number ("abc", "12,5") is said so and keeps no value;
+    // the start of a number ("-", ".") is only unfinished.
+    const TypedNumber read = ReadTypedNumber(text);
+    typed = read.value;
+    const InputField* f = i >= 0 ? inputField(i) : nullptr;
+    const bool word = f && !f->word.isEmpty() && text.trimmed().compare(f->word, Qt::CaseInsensitive) == 0;
+    const bool notNumber = read.kind == TypedNumber::Kind::NotNumber && !word;
+    const double kept = f ? f->keptOffset + KeptInUnit(f->unitNow(), typed, s) * f->keptPerTyped : typed;
+    if (!std::isfinite(typed) || !std::isfinite(kept)) return false;
+    if (f && f->largestKept && std::fabs(kept) > *f->largestKept) return false;
+    // A refused keystroke keeps the input as it was, its note with it.
+    if (notNumber)
+        typingNotes_[i] = read.reason;
+    else
+        typingNotes_.erase(i);
+    ValueLabel* label = inputs_(i);
+    if (label) label->setCaption(text);
+    if (!f) return true;
+    if (f->field) {
+        if (word) {
+            *f->field = Quantity(f->wordValue);
+            return true;
+        }
+        if (!text.isEmpty() && f->lowestTyped && typed < *f->lowestTyped) return true;
+        // Parsed once, at full precision; an empty box (or one of blanks), or one that
+        // holds no number, is blank, not 0.
+        *f->field = read.kind == TypedNumber::Kind::Empty || notNumber ? Quantity() : Quantity(kept);
+    } else if (f->value && f->kind != InputField::Kind::Input && f->kind != InputField::Kind::Output) {
+        *f->value = kept;
+    }
+    return true;
+}
+
+
+}  // namespace molvane

@@ -1,0 +1,269 @@
+#pragma once
+// The binding table of a window: each input, menu cell and kept value bound to a field
+// of its typed case, each output label to a result, the unit labels beside the inputs,
+// and the reasons said of them (text typed that is no number, what a solve says) with
+// the message line that names them. A Form owns one over its `Label` array; the form's
+// keystrokes store through it (storeTyped) and its re-displays show through it.
+
+#include <QtCore/QPointer>
+#include <QtCore/QString>
+#include <functional>
+#include <initializer_list>
+#include <limits>
+#include <map>
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include "core/input_unit.h"
+#include "core/show_format.h"
+#include "core/solve_status.h"
+#include "forms/control_array.h"
+#include "forms/value_label.h"
+
+class QLabel;
+class QWidget;
+
+namespace molvane {
+
+class GridBuilder;
+class Quantity;
+struct FieldNote;
+struct InputRow;
+
+// One row of a window's binding table: a control of the window's layout (its index,
+// written once here) bound to a field, with the unit it is typed or shown in and its
+// display format. A window converted to its typed case binds Quantity fields:
+//  - inputs (Kind::Input): a keystroke stores the parsed value into the field at full
+//    precision, then the form runs the window's solve(); a re-display shows the field
+//    in the configured decimals and never changes it;
+//  - table and menu cells (Kind::Cell) and values kept as typed (Kind::Kept): stored
+//    when typed, never solved; a cell is re-displayed (blank: empty), a kept value not;
+//  - outputs (Kind::Output, made by Output()): written from a result field after every
+//    solve through the format, and emptied unless the solve's status is Solved.
+// Rows with a `double*` are the older form, kept for windows that still read their
+// captions: their main inputs are not stored by the form and they re-display at full
+// precision (15 significant digits).
+struct InputField {
+    enum class Kind {
+        Input,   // a main input: typing it reaches the window's solve
+        Cell,    // a table cell: stored when typed; the blank marker shows an empty cell
+        Kept,    // stored when typed, never re-displayed (percentages, replay choices)
+        Typed,   // stored when typed; re-displayed unless blank (a blank keeps its value)
+        Output,  // a result shown in a label of the window
+    };
+    InputField(int index, InputUnit unit, double* value, Kind kind = Kind::Input,
+               std::optional<double> zeroShowsAs = std::nullopt)
+        : index(index), unit(unit), value(value), kind(kind), zeroShowsAs(zeroShowsAs) {}
+    InputField(int index, InputUnit unit, Quantity* field, Kind kind = Kind::Input, ShowFormat format = nullptr)
+        : index(index), unit(unit), field(field), kind(kind), format(format) {}
+    // An output: `label` (the window's control `index` of its output array) shows
+    // `result` through `format`.
+    static InputField Output(int index, QLabel* label, const Quantity* result, ShowFormat format) {
+        InputField f(index, InputUnit::None, static_cast<Quantity*>(nullptr), Kind::Output, format);
+        f.label = label;
+        f.result = result;
+        return f;
+    }
+
+    int index = 0;
+    InputUnit unit = InputUnit::None;
+    double* value = nullptr;           // the older form
+    Quantity* field = nullptr;         // an input, cell or kept value of the typed case
+    const Quantity* result = nullptr;  // an output's result field
+    QLabel* label = nullptr;           // an output's label
+    Kind kind = Kind::Input;
+    // A main input whose kept value is 0 shows (and keeps) this value instead.
+    std::optional<double> zeroShowsAs;
+    // The text of the field; by default an input shows its number cut to the
+    // configured decimals in its unit (".75", "30").
+    ShowFormat format = nullptr;
+    // A number typed below this one (in the unit it is typed in) is no value for the
+    // field: the input shows what was typed and the field keeps its last value (the
+    // case files' blank marker typed into a speed, for one).
+    std::optional<double> lowestTyped;
+    // A number whose kept value is larger than this in size is refused as the
+    // keystroke that made it, as one too large to hold is: for a field whose window
+    // squares it (a speed), so that nothing it computes outgrows a number.
+    std::optional<double> largestKept;
+    // The kept value per unit typed, after the unit's own conversion: 100 for a grade
+    // typed as a tangent and kept in percent, .001 for milliseconds kept in seconds.
+    // The input shows the kept value divided by it again.
+    double keptPerTyped = 1;
+    // Added to the kept value after `keptPerTyped`: a direction typed as an angle and
+    // kept as 360 minus it (offset 360, keptPerTyped -1). The input shows the kept
+    // value less it, divided by `keptPerTyped`, again.
+    double keptOffset = 0;
+    // A word the input takes in place of a number, in any letter case ("X" for an
+    // unknown the window works out): the field keeps `wordValue`, and no note says the
+    // text is no number. The field's format shows the word again.
+    QString word;
+    double wordValue = 0;
+    // An output whose result a successful solve left blank shows this text ("  N/A");
+    // by default nothing.
+    QString blankText;
+    // An output that is a size (a speed, a distance, a time, an energy): a solve that
+    // gives it below 0 gave no possible result (see Bindings::declareMagnitudes).
+    bool magnitude = false;
+    // The unit as the window's present state chooses it (a total typed as a time or
+    // as a distance, by the choice in force); empty: always `unit`. A keystroke
+    // stores in the unit chosen then, a re-display shows in the unit chosen then.
+    std::function<InputUnit()> unitOf;
+
+    bool typedCase() const { return field != nullptr; }
+    InputUnit unitNow() const { return unitOf ? unitOf() : unit; }
+};
+
+class Bindings {
+public:
+    // The table of `window`, whose inputs are `inputs`; both outlive it.
+    Bindings(const QWidget& window, ControlArray<ValueLabel>& inputs);
+
+    // ---- Inputs ----------------------------------------------------------------------
+    // The window's inputs: re-displayed in the current units by showInputsInUnits(),
+    // stored when typed (cells and kept values) before the window's inputChanged() runs.
+    void addInputFields(const std::vector<InputField>& fields) {
+        fields_.insert(fields_.end(), fields.begin(), fields.end());
+    }
+    const InputField* inputField(int index) const;
+    // Binds input `index` to another field of the typed case: an input that edits the
+    // one record of several a selector chose (a fragment of a unit).
+    void rebindInput(int index, Quantity* field);
+    // A unit label beside an input that shows the configured unit's label.
+    void addUnitLabel(QLabel* label, InputUnit unit) { unitLabels_.push_back({label, unit}); }
+    // An input row on `g` (caption, input field.index, unit label) entered into the
+    // table with its unit label; the caption names the input in messages.
+    InputRow addInput(GridBuilder& g, const InputField& field, const QString& caption, const QString& tip = {});
+    // Shows every input of the table in the current units (see InputField::Kind) and
+    // the unit labels; runs with ComputeReady off, so no input handler recomputes.
+    void showInputsInUnits();
+    // Shows the typed-case fields in their inputs (Kind::Kept too where asked: after a
+    // case is read).
+    void showTypedFields(bool includingKept);
+    // Stores the text typed into input `i` (-1: none) into its bound field and shows it
+    // as the input's caption; `typed` is the number read from it (0 where none). False,
+    // changing nothing, when the text is refused: a number too large to hold (in its
+    // unit or once converted) or beyond the field's largest. Text that is no number
+    // leaves a typed field blank and notes why.
+    bool storeTyped(int i, const QString& text, double& typed);
+    // Keeps `value` (internal units; the blank marker: blank) in the typed-case field
+    // bound to input `index`, as a table's AutoFill and "Clear Table" do.
+    void storeBound(int index, double value);
+    // Keeps `value` (internal units) in the typed-case field bound to input `index` and
+    // shows it there as a re-display would: a default or a value the window copies in.
+    void setBound(int index, const Quantity& value);
+    // The same, shown as `shownAs` in place of the field's format: a value the window
+    // writes in a form of its own (a time with its fixed decimals, "2.0000").
+    void setBound(int index, const Quantity& value, const QString& shownAs);
+    // Shows the typed-case field bound to input `index` as a re-display would (in the
+    // configured decimals), the field unchanged: a value handed over and entered.
+    void showBoundField(int index);
+
+    // ---- Outputs ---------------------------------------------------------------------
+    // An output row on `g` (caption, outputs(index)) bound to `result` (see
+    // InputField::Output).
+    QLabel* addOutput(GridBuilder& g, ControlArray<QLabel>& outputs, int index, const Quantity* result,
+                      ShowFormat format, const QString& caption = {});
+    // Binds an output laid out elsewhere. An output bound more than once (a window
+    // whose modes show different results in one label) shows the first of its results
+    // that the solve gave, each through its own format.
+    void bindOutput(ControlArray<QLabel>& outputs, int index, const Quantity* result, ShowFormat format,
+                    const QString& blankText = {});
+    // Writes every bound output from its result field, emptied unless `solved`.
+    void writeOutputs(bool solved);
+    // The outputs bound, each once, and whether it is a declared magnitude.
+    struct BoundOutput {
+        QLabel* label = nullptr;
+        bool magnitude = false;
+    };
+    std::vector<BoundOutput> boundOutputs() const;
+
+    // ---- Results that are none -------------------------------------------------------
+    // A solve that says Solved still shows nothing when a bound result cannot be shown
+    // (core/shown_formats.h ShowsPlainly: it is not finite, or its label's format would
+    // write it in exponent form or with more digits than a number holds: a number grown
+    // from an overflow, not from a case), or is a declared magnitude below 0. Nor does a
+    // window show results while one of its main inputs holds text that is no number:
+    // that case is not the one the user typed.
+    // A window that checks a value of its own before any label shows it uses the same
+    // rule on the value alone (ShowsPlainly(v)): no fixed size cuts a result.
+    static QString NoPossibleResult();
+    // Declares the bound outputs of `outputs` at `indices` magnitudes (after the outputs
+    // are bound). A window none of whose outputs is a size declares so with an empty list.
+    void declareMagnitudes(const ControlArray<QLabel>& outputs, std::initializer_list<int> indices);
+    // Whether the window has declared its magnitudes (possibly none).
+    bool magnitudesDeclared() const { return magnitudesDeclared_; }
+    // Whether a main input holds text that is no number ("abc").
+    bool holdsTextThatIsNoNumber() const;
+    // Whether a bound result of the last solve breaks the rules above.
+    bool showsImpossibleResult() const;
+    // The status a solve's `status` becomes under the rules above; the reason is noted
+    // at input `typed` where it is a main input (the input being typed), else on the
+    // window.
+    SolveStatus refuseImpossibleResults(SolveStatus status, int typed);
+    // The same, with the reason said at the input bound to `field`: the value a window
+    // finds out of range, where the one being typed need not be (the window's note
+    // where no input holds it).
+    SolveStatus refuseImpossibleResultsAt(SolveStatus status, const Quantity* field);
+
+    // ---- Why nothing solves ----------------------------------------------------------
+    // An input whose value keeps the window from forming results says why: its hint
+    // shows the reason and the message line names the input and the reason ("Braking:
+    // Missing") in plain view. Text that is no number ("abc") is noted by storeTyped and
+    // leaves a typed field blank, never a silent 0. A solve notes its reasons with
+    // noteInput or noteFields; clearInputNotes() before it and showInputNotes() after it.
+    // The message line: `line` says the reasons from now on (null: none); a `fresh`
+    // line holds nothing of them yet. The form sets it: a window gives its own line to
+    // Form::setNoteLine, which also puts away the line the form made.
+    void setNoteLine(QLabel* line, bool fresh = false);
+    QLabel* noteLine() const { return noteLine_; }
+    void noteInput(int index, const QString& reason);
+    // A reason that belongs to no one input ("Increase by 1"): the message line says it.
+    void noteWindow(const QString& reason) { noteInput(WindowNote, reason); }
+    // Notes said of typed-case fields, each on the input bound to its field.
+    void noteFields(const std::vector<FieldNote>& notes);
+    void clearInputNotes() { solveNotes_.clear(); }
+    // Forgets what was typed that is no number (a case read anew).
+    void clearTypingNotes() { typingNotes_.clear(); }
+    void showInputNotes();
+    // The reason noted for input `index` (empty: none), and the message line's text.
+    QString inputNote(int index) const;
+    QString noteLineText() const;
+    // A label of the window's own that says why it shows no results ("Impossible
+    // case", a message under a table), beside the message line: a test that finds the
+    // results gone reads the reason there too (see reasonOnShow).
+    void declareMessageLine(QLabel* line);
+    // The message line and the declared message labels, those that are still there.
+    std::vector<QLabel*> messageLabels() const;
+    // The reason a user reads on the window for input `index` having no results (or
+    // a refused value): the text of the message line or of a declared message label
+    // that is on show and names the input or another input with a note; empty: none
+    // (a reason in a hint alone is none a user sees).
+    QString reasonOnShow(int index) const;
+
+    // ---- Names -----------------------------------------------------------------------
+    // The input's name in messages: its caption without the colon ("Braking"), or the
+    // name given here where two inputs share a caption.
+    QString inputName(int index) const;
+    void nameInput(int index, const QString& name) { inputNames_[index] = name; }
+    // Whether input `index` has a name of its own (a caption or one given), rather than
+    // the stand-in "Input <n>".
+    bool inputNamed(int index) const;
+
+private:
+    const QWidget& window_;
+    ControlArray<ValueLabel>& inputs_;
+    std::vector<InputField> fields_;
+    std::vector<std::pair<QLabel*, InputUnit>> unitLabels_;
+    // Reasons by input: text typed that is no number, and what the last solve said.
+    std::map<int, QString> typingNotes_, solveNotes_;
+    // The key of a solve's reason that belongs to no one input.
+    static constexpr int WindowNote = std::numeric_limits<int>::min();
+    std::map<int, QString> inputNames_, plainTips_;  // captions; hints without a note
+    QPointer<QLabel> noteLine_;
+    std::vector<QPointer<QLabel>> messageLines_;  // see declareMessageLine
+    bool noteLineWritten_ = false;
+    bool magnitudesDeclared_ = false;
+};
+
+}  // namespace molvane
