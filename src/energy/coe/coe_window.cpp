@@ -310,19 +310,33 @@ SolveStatus frmCOE::solve() {
     }
     Result = SolveCollinear(Case, SolutionShown >= 2 ? ShownSolution::Momentum : ShownSolution::Energy, s);
     noteFields(Result.notes);
-    if (Result.notFormed) {
-        // The reason stands at the value beyond any case (1e308 typed), whichever input
-        // was typed last; only a run that overflowed on its own names the one being
-        // edited.
-        bool said = false;
-        for (int i = AngleA1; i <= BarrierSpeed2; ++i) {
-            const Quantity* q = InputOf(Case, i);
-            if (q && q->given() && !IsUnknown(*q) && !ShowsPlainly(q->or0())) {
-                noteInput(i, NoPossibleResult());
-                said = true;
-            }
+    // A value too large to show plainly (1e308 typed) is no case: no solution, and the
+    // reason stands at that value, whichever input was typed last.
+    bool beyond = false;
+    for (int i = AngleA1; i <= BarrierSpeed2; ++i) {
+        const Quantity* q = InputOf(Case, i);
+        if (q && q->given() && !IsUnknown(*q) && !ShowsPlainly(q->or0())) {
+            noteInput(i, NoPossibleResult());
+            beyond = true;
         }
-        if (!said) noteInput(editLabelIndex(), NoPossibleResult());
+    }
+    const int edited = editLabelIndex();
+    const bool editedValue = edited >= Weight1 && edited <= BarrierSpeed2;
+    if (beyond) {
+        const QString message = Result.status == SolveStatus::Solved ? QString() : Result.message;
+        Result = CollinearResult{};
+        Result.message = message;
+        Result.status = SolveStatus::NoSolution;
+    } else if (Result.notFormed) {
+        // A run that overflowed on its own names the input being edited.
+        noteInput(edited, NoPossibleResult());
+    } else if (Result.status != SolveStatus::Solved && !Result.message.isEmpty() && Result.notes.empty()) {
+        // The case as typed has no solution ("NO UNKNOWNS" once the last "X" is typed
+        // over): the input typed says so, as the result panel does.
+        if (editedValue)
+            noteInput(edited, Result.message);
+        else
+            noteWindow(Result.message);
     }
     // The solve works in the internal frame: a preset's angles become the stored ones,
     // and the angles are shown and typed in that frame from now on.

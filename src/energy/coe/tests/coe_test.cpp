@@ -285,6 +285,9 @@ TEST_F(CoeWindowTest, ImpossibleInputsShowNothingAndSayWhy) {
         {SpeedV3, "-1", "Below 0: counted as an unknown"},
         {AngleA1, "abc", "Not a number"},
         {AngleA3, "abc", "Not a number"},
+        // The unknown typed over: a value beyond any case, and a case left with none.
+        {SpeedV1, "1e308", "Gives no possible result"},
+        {SpeedV1, "0", "NO UNKNOWNS"},
     };
     for (const auto& c : cases) {
         auto w = OpenRearEnd("X", "0");
@@ -295,7 +298,14 @@ TEST_F(CoeWindowTest, ImpossibleInputsShowNothingAndSayWhy) {
         EXPECT_NE(w->Frame(3)->title(), "Independent E/M Solutions") << c.typed;
         EXPECT_EQ(w->Label1->text(), "") << c.typed;
         EXPECT_EQ(w->inputNote(c.input).toStdString(), c.reason) << c.input << " " << c.typed;
+        EXPECT_FALSE(w->reasonOnShow(c.input).isEmpty()) << c.input << " " << c.typed;
     }
+    // The reason goes with its cause.
+    auto w = OpenRearEnd("X", "0");
+    test::TypeOver(*w, SpeedV1, QStringLiteral("0"));
+    test::TypeOver(*w, SpeedV1, QStringLiteral("X"));
+    EXPECT_EQ(w->noteLineText(), "");
+    EXPECT_EQ(w->LabelB(1)->text(), " 28.2842  f/s");
 }
 
 // A value beyond any case says so where it stands, however the case was typed: a Speed
