@@ -21,6 +21,7 @@
 #include "forms/form_builder.h"
 #include "forms/freehand_marking.h"
 #include "forms/key_codes.h"
+#include "forms/number_pad.h"
 #include "forms/picture_box.h"
 
 namespace molvane::abg {
@@ -104,6 +105,9 @@ void frmABG::build() {
     }
     left->addWidget(measured);
     measured->hide();
+    // The pad stands under the inputs, in the column with room to spare, so showing
+    // it makes the window no taller and hiding it leaves no empty band.
+    left->addWidget(frameNP());
     left->addStretch();
 
     Picture1 = new PictureBox(this);
@@ -125,9 +129,11 @@ void frmABG::build() {
     auto* source = new QLabel(QStringLiteral("CRASH3 Technical Manual"), this);
     source->setAlignment(Qt::AlignRight);
     right->addWidget(source);
-    right->addWidget(addCommandFrame(CommandPanel, {{GraphicsCommand, QStringLiteral("Graphics")},
-                                                    {0, QStringLiteral("Open .ABG File")},
-                                                    {1, QStringLiteral("Save .ABG File")}}));
+    right->addWidget(addCommandFrame(CommandPanel,
+                                     {{GraphicsCommand, QStringLiteral("Graphics")},
+                                      {0, QStringLiteral("Open .ABG File")},
+                                      {1, QStringLiteral("Save .ABG File")}},
+                                     {}, false));
     right->addStretch();
 }
 

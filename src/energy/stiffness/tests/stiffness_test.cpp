@@ -1,3 +1,6 @@
+#include <QtTest/QTest>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QCheckBox>
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
@@ -6,6 +9,7 @@
 #include "core/current_settings.h"
 #include "core/number_text.h"
 #include "energy/stiffness/stiffness_window.h"
+#include "forms/number_pad.h"
 #include "forms/picture_box.h"
 #include "support/key_typing.h"
 #include "support/molvane_test.h"
@@ -302,6 +306,20 @@ TEST_F(StiffnessWindowTest, AZeroLeftByAClickStartsTheAveragingAndTheKeysGoWhere
             EXPECT_EQ(w->noteLineText(), "");
         }
     }
+}
+
+// The number pad shown and hidden again leaves no empty band: it stands under the
+// inputs, where the window has room for it.
+TEST_F(StiffnessWindowTest, TheNumberPadMakesTheWindowNoTaller) {
+    auto w = test::LoadedWindow<frmABG>();
+    w->settleLayout();
+    QApplication::processEvents();
+    const int opened = w->height();
+    w->checkNP()->click();
+    w->settleLayout();
+    QApplication::processEvents();
+    ASSERT_TRUE(w->frameNP()->isVisibleTo(w.get()));
+    EXPECT_EQ(w->height(), opened);
 }
 
 // The measurements panel holds the measurements taken, no empty rows below them.
