@@ -309,9 +309,9 @@ SolveStatus frmCOE::solve() {
         return SolveStatus::NotEnoughInputs;
     }
     Result = SolveCollinear(Case, SolutionShown >= 2 ? ShownSolution::Momentum : ShownSolution::Energy, s);
-    noteFields(Result.notes);
     // A value too large to show plainly (1e308 typed) is no case: no solution, and the
-    // reason stands at that value, whichever input was typed last.
+    // reason stands at that value, whichever input was typed last, before any other
+    // reason the run gives there.
     bool beyond = false;
     for (int i = AngleA1; i <= BarrierSpeed2; ++i) {
         const Quantity* q = InputOf(Case, i);
@@ -320,8 +320,7 @@ SolveStatus frmCOE::solve() {
             beyond = true;
         }
     }
-    const int edited = editLabelIndex();
-    const bool editedValue = edited >= Weight1 && edited <= BarrierSpeed2;
+    noteFields(Result.notes);
     if (beyond) {
         const QString message = Result.status == SolveStatus::Solved ? QString() : Result.message;
         Result = CollinearResult{};
@@ -329,14 +328,7 @@ SolveStatus frmCOE::solve() {
         Result.status = SolveStatus::NoSolution;
     } else if (Result.notFormed) {
         // A run that overflowed on its own names the input being edited.
-        noteInput(edited, NoPossibleResult());
-    } else if (Result.status != SolveStatus::Solved && !Result.message.isEmpty() && Result.notes.empty()) {
-        // The case as typed has no solution ("NO UNKNOWNS" once the last "X" is typed
-        // over): the input typed says so, as the result panel does.
-        if (editedValue)
-            noteInput(edited, Result.message);
-        else
-            noteWindow(Result.message);
+        noteInput(editLabelIndex(), NoPossibleResult());
     }
     // The solve works in the internal frame: a preset's angles become the stored ones,
     // and the angles are shown and typed in that frame from now on.

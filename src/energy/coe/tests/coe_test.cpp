@@ -113,13 +113,18 @@ TEST(CollinearSolverTest, Searches) {
 }
 
 TEST(CollinearSolverTest, MessagesAndEmptyInputs) {
-    EXPECT_EQ(
-        SolveCollinear(Collision(false, 50, 30, 10, 10, 40, 40), ShownSolution::Energy, test::FpsWithMphSecondary())
-            .message,
-        "NO UNKNOWNS");
-    EXPECT_EQ(SolveCollinear(Collision(false, 50, X, X, 10, 40, 40), ShownSolution::Energy, test::FpsWithMphSecondary())
-                  .message,
-              "TOO MANY UNKNOWNS");
+    // Each message is said at an input the case decides: V1 when no unknown is left,
+    // the first unknown that cannot be solved with the others when there are too many.
+    const CollinearCase known = Collision(false, 50, 30, 10, 10, 40, 40);
+    const CollinearResult none = SolveCollinear(known, ShownSolution::Energy, test::FpsWithMphSecondary());
+    EXPECT_EQ(none.message, "NO UNKNOWNS");
+    ASSERT_EQ(none.notes.size(), 1u);
+    EXPECT_EQ(none.notes[0].field, InputOf(known, SpeedV1));
+    const CollinearCase many = Collision(false, 50, X, X, 10, 40, 40);
+    const CollinearResult tooMany = SolveCollinear(many, ShownSolution::Energy, test::FpsWithMphSecondary());
+    EXPECT_EQ(tooMany.message, "TOO MANY UNKNOWNS");
+    ASSERT_EQ(tooMany.notes.size(), 1u);
+    EXPECT_EQ(tooMany.notes[0].field, InputOf(many, SpeedV3));
     EXPECT_EQ(SolveCollinear(Collision(false, 50, 30, X, X, 40, 40), ShownSolution::Energy, test::FpsWithMphSecondary())
                   .message,
               "TOO MANY UNKNOWNS");
@@ -131,9 +136,9 @@ TEST(CollinearSolverTest, MessagesAndEmptyInputs) {
     // A zero weight gives no solution, never a value that is not a number.
     CollinearCase light = Collision(true, X, 0, 20, 20, 0, 0);
     light.weight1 = 0;
-    const CollinearResult none = SolveCollinear(light, ShownSolution::Energy, test::FpsWithMphSecondary());
-    EXPECT_NE(none.status, SolveStatus::Solved);
-    EXPECT_FALSE(none.energySolution.given());
+    const CollinearResult unsolved = SolveCollinear(light, ShownSolution::Energy, test::FpsWithMphSecondary());
+    EXPECT_NE(unsolved.status, SolveStatus::Solved);
+    EXPECT_FALSE(unsolved.energySolution.given());
 }
 
 TEST(CollinearSolverTest, EquivalentBarrierFromATest) {
