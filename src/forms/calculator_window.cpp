@@ -38,11 +38,11 @@ void CalculatorWindow::Command_Click(int index) {
 bool CalculatorWindow::formulaeShown() const { return FrameF && !FrameF->isHidden(); }
 
 QGroupBox* CalculatorWindow::addCommandFrame(int frameIndex, std::initializer_list<std::pair<int, QString>> buttons,
-                                             const QString& title) {
+                                             const QString& title, bool padInside) {
     GridBuilder g(Frame.add(frameIndex, new QGroupBox(title, this)));
     for (const auto& [i, caption] : buttons) g.button(Command, i, caption);
     g.span(checkNP());
-    g.span(frameNP());
+    if (padInside) g.span(frameNP());
     return Frame(frameIndex);
 }
 

@@ -63,9 +63,10 @@ protected:
     const CalculatorWalk& walk() const { return walk_; }
 
     // A panel Frame(frameIndex) holding the buttons (index, caption) in order, then
-    // the number pad's "N" and the pad.
+    // the number pad's "N" and the pad; with `padInside` false the window places the
+    // pad (frameNP()) itself, where its showing makes the window no taller.
     QGroupBox* addCommandFrame(int frameIndex, std::initializer_list<std::pair<int, QString>> buttons,
-                               const QString& title = {});
+                               const QString& title = {}, bool padInside = true);
     // The formula panel "Formula", hidden; the window adds its lines with formulaLine.
     QGroupBox* addFormulaPanel(const QString& title = QStringLiteral("Formula"));
     QLabel* formulaLine(ControlArray<QLabel>& lines, int index, const QString& text = {});

@@ -65,6 +65,13 @@ void Clear(CollinearResult& r, const QString& message = {}) {
     r.status = message.isEmpty() && r.notes.empty() ? SolveStatus::NotEnoughInputs : SolveStatus::NoSolution;
 }
 
+// A search that found no solution: said at V1, the unknown both searches start from.
+void Suspect(CollinearResult& r, const CollinearCase& c) {
+    const QString message = QStringLiteral("INPUT DATA IS SUSPECT");
+    r.notes.push_back({InputOf(c, SpeedV1), message});
+    Clear(r, message);
+}
+
 // A value the run could not form as a number: nothing is shown, and the window says so.
 void NotFormed(CollinearResult& r) {
     Clear(r);
@@ -227,7 +234,13 @@ CollinearResult SolveCollinear(const CollinearCase& c, ShownSolution shown, cons
     const double W1 = k.w1, W2 = k.w2;
     const bool search = (u[0] == SpeedV1 && u[1] == SpeedV2) || (u[0] == SpeedV1 && u[1] == SpeedV3 && u[2] == SpeedV4);
     if (n != 1 && !search) {
-        Clear(r, n < 2 ? QStringLiteral("NO UNKNOWNS") : QStringLiteral("TOO MANY UNKNOWNS"));
+        // Said at an input the case decides, however it was typed: at V1, where an
+        // unknown is looked for first, when none is left; else at the first unknown
+        // that cannot be solved with the others.
+        const QString message = n < 2 ? QStringLiteral("NO UNKNOWNS") : QStringLiteral("TOO MANY UNKNOWNS");
+        const int at = n < 2 ? SpeedV1 : (u[1] != 0 ? u[1] : (u[0] != 0 ? u[0] : SpeedV1));
+        r.notes.push_back({InputOf(c, at), message});
+        Clear(r, message);
         return r;
     }
 
@@ -307,7 +320,7 @@ CollinearResult SolveCollinear(const CollinearCase& c, ShownSolution shown, cons
         double V1 = 0;
         for (;;) {
             if (++r.passes > PassLimit) {
-                Clear(r, QStringLiteral("INPUT DATA IS SUSPECT"));
+                Suspect(r, c);
                 return r;
             }
             start = G;
@@ -336,7 +349,7 @@ CollinearResult SolveCollinear(const CollinearCase& c, ShownSolution shown, cons
         const double SM = W1 * k.v3 * k.c3 + W2 * k.v4 * k.c4;
         for (;;) {
             if (++r.passes > PassLimit) {
-                Clear(r, QStringLiteral("INPUT DATA IS SUSPECT"));
+                Suspect(r, c);
                 return r;
             }
             e2 = SR((SE - W1 * V1 * V1) / W2);

@@ -309,20 +309,26 @@ SolveStatus frmCOE::solve() {
         return SolveStatus::NotEnoughInputs;
     }
     Result = SolveCollinear(Case, SolutionShown >= 2 ? ShownSolution::Momentum : ShownSolution::Energy, s);
-    noteFields(Result.notes);
-    if (Result.notFormed) {
-        // The reason stands at the value beyond any case (1e308 typed), whichever input
-        // was typed last; only a run that overflowed on its own names the one being
-        // edited.
-        bool said = false;
-        for (int i = AngleA1; i <= BarrierSpeed2; ++i) {
-            const Quantity* q = InputOf(Case, i);
-            if (q && q->given() && !IsUnknown(*q) && !ShowsPlainly(q->or0())) {
-                noteInput(i, NoPossibleResult());
-                said = true;
-            }
+    // A value too large to show plainly (1e308 typed) is no case: no solution, and the
+    // reason stands at that value, whichever input was typed last, before any other
+    // reason the run gives there.
+    bool beyond = false;
+    for (int i = AngleA1; i <= BarrierSpeed2; ++i) {
+        const Quantity* q = InputOf(Case, i);
+        if (q && q->given() && !IsUnknown(*q) && !ShowsPlainly(q->or0())) {
+            noteInput(i, NoPossibleResult());
+            beyond = true;
         }
-        if (!said) noteInput(editLabelIndex(), NoPossibleResult());
+    }
+    noteFields(Result.notes);
+    if (beyond) {
+        const QString message = Result.status == SolveStatus::Solved ? QString() : Result.message;
+        Result = CollinearResult{};
+        Result.message = message;
+        Result.status = SolveStatus::NoSolution;
+    } else if (Result.notFormed) {
+        // A run that overflowed on its own names the input being edited.
+        noteInput(editLabelIndex(), NoPossibleResult());
     }
     // The solve works in the internal frame: a preset's angles become the stored ones,
     // and the angles are shown and typed in that frame from now on.

@@ -10,19 +10,29 @@ namespace molvane::ker {
 
 namespace {
 std::array<Quantity*, 5> Fields(Phase& p) { return {&p.energy, &p.weight, &p.dragFactor, &p.distance, &p.speed}; }
+
+// Every digit, so a value typed in other units (100 m, kept in feet) reads back as the
+// very value kept and the case shows again what it showed.
+void WriteValue(CaseWriter& w, const Quantity& q) {
+    if (q.given())
+        w.fullNumber(q.or0());
+    else
+        w.blank();
+}
 }  // namespace
 
 void WriteKerFile(CaseWriter& w, const KineticEnergyCase& c) {
     w.numberLine(KerFormatMarker);
     w.numberLine(c.phaseEnd);
-    w.number(c.criticalWeight.optional()).endLine();
+    WriteValue(w, c.criticalWeight);
+    w.endLine();
     for (int i = 1; i <= MaxPhases; ++i) {
         Phase p = c.phases[size_t(i)];
         const auto fields = Fields(p);
         for (size_t k = 0; k < fields.size(); ++k) {
             const Quantity& q = *fields[k];
             // An emptied value (0) is written as a blank one.
-            w.number(q.given() && q.or0() != 0 ? q.optional() : std::nullopt);
+            WriteValue(w, q.or0() != 0 ? q : Quantity());
             if (k + 1 < fields.size())
                 w.zone();
             else

@@ -2,7 +2,8 @@
 // The ".ker" case file: line 1 the format marker 2005, line 2 the phase end, line 3
 // the critical weight (lb), then one line per phase 1 to 15: energy (ft*lbf), weight
 // (lb), drag factor, distance (ft) and speed (ft/s) in print zones. A value that is
-// blank or 0 is written as the blank marker.
+// blank or 0 is written as the blank marker, every other one with every digit it
+// holds.
 
 namespace molvane {
 class CaseReader;

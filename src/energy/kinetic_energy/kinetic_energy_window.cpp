@@ -37,6 +37,13 @@ QString Fixed(double display, const Settings& s) { return FormatDecimals(display
 
 QString Unbracketed(const QString& label) { return label.trimmed(); }
 
+// The field of phase `p` that input `input` (energy to speed) edits.
+template <class P>
+auto* FieldOf(P& p, int input) {
+    decltype(&p.energy) fields[] = {&p.energy, &p.weight, &p.dragFactor, &p.distance, &p.speed};
+    return fields[std::clamp(input, Energy, Speed) - Energy];
+}
+
 // The captions of outputs that show only while their output has a value.
 QString CaptionOf(int labela) {
     switch (labela) {
@@ -201,16 +208,59 @@ QWidget* frmKE::buildDataScreen() {
 }
 
 void frmKE::bindPhase(int phase, bool showField) {
-    CurrentPhase = std::clamp(phase, 1, MaxPhases);
-    Phase& p = Case.phases[size_t(CurrentPhase)];
-    rebindInput(Energy, &p.energy);
-    rebindInput(Weight, &p.weight);
-    rebindInput(DragFactor, &p.dragFactor);
-    rebindInput(Distance, &p.distance);
-    rebindInput(Speed, &p.speed);
+    const int shown = std::clamp(phase, 1, MaxPhases);
+    const bool moving = shown != CurrentPhase;
+    if (moving) setAsideUnreadText();
+    CurrentPhase = shown;
+    rebindInput(Energy, phaseField(CurrentPhase, Energy));
+    rebindInput(Weight, phaseField(CurrentPhase, Weight));
+    rebindInput(DragFactor, phaseField(CurrentPhase, DragFactor));
+    rebindInput(Distance, phaseField(CurrentPhase, Distance));
+    rebindInput(Speed, phaseField(CurrentPhase, Speed));
     if (showField) Label(PhaseNumber)->setCaption(QString::number(CurrentPhase));
     Frame(InputPanel)->setTitle(QStringLiteral("Kinetic Energy - Phase %1").arg(CurrentPhase));
     showInputsInUnits();
+    if (moving) bringBackUnreadText();
+}
+
+Quantity* frmKE::phaseField(int phase, int input) { return FieldOf(Case.phases[size_t(phase)], input); }
+
+void frmKE::setAsideUnreadText() {
+    for (int i = Energy; i <= Speed; ++i) {
+        const QString text = Label(i)->caption();
+        if (ReadTypedNumber(text).kind != TypedNumber::Kind::NotNumber) continue;
+        // The field keeps no value for it; the phase keeps the text, and the input is
+        // left empty for the next phase.
+        unreadText_[phaseField(CurrentPhase, i)] = text;
+        enterAside(i, QString());
+    }
+}
+
+void frmKE::bringBackUnreadText() {
+    for (int i = Energy; i <= Speed; ++i) {
+        const Quantity* field = phaseField(CurrentPhase, i);
+        const auto kept = unreadText_.find(field);
+        if (kept == unreadText_.end()) continue;
+        const QString text = kept->second;
+        unreadText_.erase(kept);
+        // The form's own note takes the reason over with the text.
+        if (field->blank()) enterAside(i, text);
+    }
+}
+
+void frmKE::enterAside(int index, const QString& text) {
+    const int editing = editLabelIndex();
+    const QString boxText = TextS->text();
+    const int cursor = TextS->cursorPosition();
+    const bool was = std::exchange(enteringAside_, true);
+    enterInput(index, text);
+    if (editing >= 0 && editing != index) {
+        Label_Click(editing);
+        const QSignalBlocker block(TextS);
+        TextS->setText(boxText);
+        TextS->setCursorPosition(cursor);
+    }
+    enteringAside_ = was;
 }
 
 // ---- Computing ---------------------------------------------------------------------
@@ -221,6 +271,30 @@ std::vector<FieldNote> frmKE::reasons(const KineticEnergyResult& computed) const
     // they are typed.
     std::vector<FieldNote> notes = computed.notes;
     if (CurrentPhase > computed.phase) NoteValuesNotCounted(notes, Case.phases[size_t(CurrentPhase)]);
+    // A value typed that was no number is said as such, not as a value missing.
+    std::erase_if(notes, [this](const FieldNote& n) { return unreadText_.count(n.field) > 0; });
+    for (int i = 1; i <= MaxPhases; ++i)
+        for (int input = Energy; input <= Speed; ++input) {
+            const Quantity* q = FieldOf(Case.phases[size_t(i)], input);
+            if (const auto kept = unreadText_.find(q); kept != unreadText_.end())
+                notes.push_back({q, ReadTypedNumber(kept->second).reason});
+        }
+    for (const FieldNote& n : valuesBeyondAnyCase(std::max(computed.phase, CurrentPhase))) notes.push_back(n);
+    return notes;
+}
+
+std::vector<FieldNote> frmKE::valuesBeyondAnyCase(int lastPhase) const {
+    // A value too large to show plainly is none a motion has (a distance of 1e40): it
+    // gives no results, and says so at its input.
+    std::vector<FieldNote> notes;
+    const auto check = [&](const Quantity& q) {
+        if (q.given() && !ShowsPlainly(q.or0())) notes.push_back({&q, NoPossibleResult()});
+    };
+    for (int i = 1; i <= std::min(lastPhase, MaxPhases); ++i) {
+        const Phase& p = Case.phases[size_t(i)];
+        for (const Quantity* q : {&p.energy, &p.weight, &p.dragFactor, &p.distance, &p.speed}) check(*q);
+    }
+    check(Case.criticalWeight);
     return notes;
 }
 
@@ -244,6 +318,9 @@ void frmKE::noteReasons(const std::vector<FieldNote>& notes) {
 SolveStatus frmKE::solve() {
     Result = ComputePhase(Case, LastComputedPhase, currentSettings());
     noteReasons(reasons(Result));
+    // The outputs take phases 1 to the one computed and the critical vehicle.
+    const bool beyond = !valuesBeyondAnyCase(Result.phase).empty();
+    if (beyond) Result = KineticEnergyResult{};
     const KineticEnergyResult& r = Result;
     const bool weighed = r.weight.given(), critical = r.criticalSpeed.given();
     Labela(PhaseCaption)->setText(r.phase > 0 ? QStringLiteral("Phase %1").arg(r.phase) : QStringLiteral("Phase"));
@@ -258,6 +335,7 @@ SolveStatus frmKE::solve() {
     Label4(CriticalMomentumCaption)->setText(critical ? QStringLiteral("Momentum") : QString());
     for (int k = 0; k < 4; ++k) LabelF(k)->setText(r.formulae[size_t(k)]);
     showBars();
+    if (beyond) return SolveStatus::NoSolution;
     return r.phase > 0 || critical ? SolveStatus::Solved : SolveStatus::NotEnoughInputs;
 }
 
@@ -305,6 +383,9 @@ void frmKE::Command1_Click(int index) {
 
 void frmKE::ClearAndReset() {
     // The phase end stays, so the next save still writes how far the case had come.
+    for (int i = Energy; i <= CriticalWeight; ++i)
+        if (ReadTypedNumber(Label(i)->caption()).kind == TypedNumber::Kind::NotNumber) enterAside(i, QString());
+    unreadText_.clear();
     for (Phase& p : Case.phases) p = {};
     Case.criticalWeight = {};
     LastComputedPhase = 0;
@@ -339,10 +420,12 @@ void frmKE::command(int index) {
 }
 
 void frmKE::inputChanged(int index, const QString& text, double value) {
+    if (enteringAside_) return;
     ClearCopyMark();
     if (index == PhaseNumber) {
-        // An empty field, a sign alone or a text that is no number names no phase.
-        if (!ReadTypedNumber(text).isNumber()) return;
+        // An empty field, a sign alone or a text that is no number names no phase; nor
+        // does the field's own number as the edit box comes onto it.
+        if (placingEditor() || !ReadTypedNumber(text).isNumber()) return;
         // The field keeps what is typed; the phase in force is the one it names, kept
         // to 1..15 (the block's title shows it, the field at the next re-display).
         ShowPhase(BoundedPhase(value), false);
@@ -350,7 +433,13 @@ void frmKE::inputChanged(int index, const QString& text, double value) {
     }
     if (index >= Energy && index <= Speed) {
         ApplySingleEntryRule(Case.phases[size_t(CurrentPhase)], index);
-        for (int i : ClearedBy(index)) Label(i)->setCaption(QString());
+        // An input emptied by the rule holds nothing more to say, a text that was no
+        // number included.
+        for (int i : ClearedBy(index))
+            if (ReadTypedNumber(Label(i)->caption()).kind == TypedNumber::Kind::NotNumber)
+                enterAside(i, QString());
+            else
+                Label(i)->setCaption(QString());
     }
     // Typing computes nothing, but a value that counts as not given says so as it is
     // typed, and the reason goes with it; the outputs stay those of the last
@@ -440,17 +529,21 @@ void frmKE::ClearCopyMark() {
 
 // ---- Case file -----------------------------------------------------------------------
 
-void frmKE::resetCase() { ResetKerCase(Case); }
+void frmKE::resetCase() {
+    unreadText_.clear();
+    ResetKerCase(Case);
+}
 void frmKE::readCase(CaseReader& reader) { ReadKerFile(reader, Case); }
 void frmKE::writeCase(CaseWriter& writer) { WriteKerFile(writer, Case); }
 
 void frmKE::caseLoaded() {
-    // The case opens as it was saved: the phases up to the last one computed worked
-    // out (the outputs show that last one and the total up to it), the block on the
-    // phase after it.
+    // The case opens on the last phase it computed: the block shows that phase's
+    // entries, and the outputs its computation with the total up to it, as they stood
+    // when the case was saved.
     LastComputedPhase = std::clamp(Case.phaseEnd - 1, 0, MaxPhases);
     Command(Compute)->setEnabled(true);
-    bindPhase(LastComputedPhase + 1);
+    Command(Compute)->setText(LastComputedPhase > 0 ? QStringLiteral("Re-Compute") : QStringLiteral("Compute"));
+    bindPhase(std::max(LastComputedPhase, 1));
     CalculatorWindow::caseLoaded();
 }
 

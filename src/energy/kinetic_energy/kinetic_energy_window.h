@@ -7,6 +7,7 @@
 // every phase computed; the critical speed can be copied; ".ker" case files.
 
 #include <array>
+#include <map>
 #include <memory>
 
 #include "energy/common/bar_graph.h"
@@ -66,6 +67,9 @@ public:
     // not given, a weight form not complete), and those reasons on show: at the input
     // of the phase in the block, on the message line by phase for another.
     std::vector<FieldNote> reasons(const KineticEnergyResult& computed) const;
+    // The values of phases 1 to `lastPhase` and of the critical vehicle too large to
+    // show plainly, each with its reason.
+    std::vector<FieldNote> valuesBeyondAnyCase(int lastPhase) const;
     void noteReasons(const std::vector<FieldNote>& notes);
     bool dataScreenShown() const;
 
@@ -86,9 +90,20 @@ private:
     void build();
     QWidget* buildDataScreen();
     // Binds the phase inputs to phase CurrentPhase and shows them and the phase field.
+    // Text that is no number in an input of the phase the block leaves goes with that
+    // phase (its reason named by the phase) and comes back with it.
     void bindPhase(int phase, bool showField = true);
+    Quantity* phaseField(int phase, int input);
+    void setAsideUnreadText();
+    void bringBackUnreadText();
+    // Enters `text` into input `index` without the entry rules, the edit box going back
+    // to the input it edited with what it held: a text set aside or brought back.
+    void enterAside(int index, const QString& text);
     void showBars();
     void fillDataScreen();
+    // Text typed that is no number, kept by the field of a phase the block has left.
+    std::map<const Quantity*, QString> unreadText_;
+    bool enteringAside_ = false;
 };
 
 }  // namespace molvane::ker

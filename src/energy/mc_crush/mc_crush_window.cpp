@@ -430,6 +430,13 @@ std::vector<FormView> frmMCCrush::layoutViews() {
 
 void frmMCCrush::resetCase() { ResetMccCase(Case); }
 void frmMCCrush::readCase(CaseReader& reader) { ReadMccFile(reader, Case); }
+
+void frmMCCrush::caseLoaded() {
+    // The case read says what it lacks at once: the reasons of the case shown before it
+    // (its inputs blank, each "Missing") are not those of the values read.
+    recompute();
+    CalculatorWindow::caseLoaded();
+}
 void frmMCCrush::writeCase(CaseWriter& writer) { WriteMccFile(writer, Case); }
 
 ModuleInfo frmMCCrush::moduleInfo() {

@@ -77,6 +77,7 @@ protected:
     SolveStatus solve() override;
     void resetCase() override;
     void readCase(CaseReader& reader) override;
+    void caseLoaded() override;
     void writeCase(CaseWriter& writer) override;
     void command(int index) override;
     void beforeSolve() override;

@@ -12,12 +12,16 @@
 #include "core/current_settings.h"
 #include "core/graph_scheme.h"
 #include "core/graphics_palette.h"
+#include "core/input_rules.h"
 #include "core/module_registry.h"
 #include "core/number_text.h"
+#include "core/shown_formats.h"
 #include "core/units.h"
 #include "energy/stiffness/stiffness_file.h"
 #include "forms/form_builder.h"
 #include "forms/freehand_marking.h"
+#include "forms/key_codes.h"
+#include "forms/number_pad.h"
 #include "forms/picture_box.h"
 
 namespace molvane::abg {
@@ -101,6 +105,9 @@ void frmABG::build() {
     }
     left->addWidget(measured);
     measured->hide();
+    // The pad stands under the inputs, in the column with room to spare, so showing
+    // it makes the window no taller and hiding it leaves no empty band.
+    left->addWidget(frameNP());
     left->addStretch();
 
     Picture1 = new PictureBox(this);
@@ -122,9 +129,11 @@ void frmABG::build() {
     auto* source = new QLabel(QStringLiteral("CRASH3 Technical Manual"), this);
     source->setAlignment(Qt::AlignRight);
     right->addWidget(source);
-    right->addWidget(addCommandFrame(CommandPanel, {{GraphicsCommand, QStringLiteral("Graphics")},
-                                                    {0, QStringLiteral("Open .ABG File")},
-                                                    {1, QStringLiteral("Save .ABG File")}}));
+    right->addWidget(addCommandFrame(CommandPanel,
+                                     {{GraphicsCommand, QStringLiteral("Graphics")},
+                                      {0, QStringLiteral("Open .ABG File")},
+                                      {1, QStringLiteral("Save .ABG File")}},
+                                     {}, false));
     right->addStretch();
 }
 
@@ -137,12 +146,32 @@ SolveStatus frmABG::solve() {
     Result = ComputeCoefficients(Case, currentSettings());
     settledAverage_ = Case.averageCrush;
     noteFields(Result.notes);
-    if (Result.status == SolveStatus::NoSolution && Result.notes.empty()) {
+    // A test value too large to show plainly is no case a test gives: no coefficients,
+    // and the input says so, whichever one was typed last.
+    bool beyond = false;
+    for (int i = TestSpeed; i <= DamageWidth; ++i)
+        if (const InputField* f = inputField(i); f && f->field && f->field->given() && !ShowsPlainly(f->field->or0())) {
+            noteInput(i, NoPossibleResult());
+            beyond = true;
+        }
+    if (beyond) {
+        Result.a = Result.b = Result.g = Result.kv = Quantity();
+        Result.status = SolveStatus::NoSolution;
+    } else if (Result.status == SolveStatus::NoSolution && Result.notes.empty()) {
         // Too large for any coefficient: the input being typed says so.
         const int edited = editLabelIndex();
         noteInput(edited >= TestSpeed && edited <= DamageWidth ? edited : TestSpeed, NoPossibleResult());
     }
+    if (measurementBeyondAnyCase()) noteInput(Measurement, NoPossibleResult());
+    if (!countNote_.isEmpty()) noteInput(MeasurementCount, countNote_);
     return Result.status;
+}
+
+bool frmABG::measurementBeyondAnyCase() const {
+    if (Frame(AveragePanel)->isHidden() || !Case.measurement.given()) return false;
+    double inches = Case.measurement.or0();
+    InLengthIn(inches, currentSettings());
+    return !ShowsPlainly(Case.measurement.or0()) || !ShowsPlainly(inches);
 }
 
 void frmABG::afterSolve() { showMeasurements(); }
@@ -153,23 +182,44 @@ void frmABG::showMeasurements() {
         ->setTitle(QStringLiteral("C-Measurements (") + LblLengthIn(s).trimmed() + QStringLiteral(")"));
     for (int k = 1; k <= MaxMeasurements; ++k) {
         const Quantity& q = Case.measurements[size_t(k - 1)];
-        LabelC(k)->setText(q.given() ? QStringLiteral("C-") + QString::number(k) + QStringLiteral(" = ") +
+        showMeasurement(k, q.given() ? QStringLiteral("C-") + QString::number(k) + QStringLiteral(" = ") +
                                            NumberText(FmtLengthIn(q.or0(), s).display).trimmed()
                                      : QString());
     }
 }
 
+void frmABG::showMeasurement(int k, const QString& text) {
+    // Only the measurements taken stand in the panel, so it is as tall as they are.
+    LabelC(k)->setText(text);
+    LabelC(k)->setVisible(!text.isEmpty());
+}
+
 bool frmABG::inputLeft(int left, int next) {
-    // "0" left as the average crush (Enter, Tab, another input) starts the averaging.
-    if (next < 0 || left != AverageCrush || !std::exchange(averagingAsked_, false) || next == AverageCrush) return true;
+    if (left == MeasurementCount && next != MeasurementCount) settleCount();
+    // "0" left as the average crush starts the averaging. A walk key goes on to the
+    // count it proposes; a click on another input edits that input.
+    if (next < 0 || left != AverageCrush || !averagingAsked_ || next == AverageCrush) return true;
+    averagingAsked_ = false;
     StartAveraging();
-    return false;
+    if (walking_) {
+        Label_Click(MeasurementCount);
+        return false;
+    }
+    return true;
 }
 
 void frmABG::Label_Click(int i) {
     // The averaging inputs are reached only while the averaging runs.
     if (i >= MeasurementCount && Frame(AveragePanel)->isHidden()) i = TestSpeed;
     CalculatorWindow::Label_Click(i);
+}
+
+bool frmABG::Form_KeyDown(int keyCode, int shift) {
+    const bool walkKey = keyCode == key::Enter || keyCode == key::Down || keyCode == key::Up || keyCode == key::Tab;
+    const bool was = std::exchange(walking_, walkKey);
+    const bool handled = CalculatorWindow::Form_KeyDown(keyCode, shift);
+    walking_ = was;
+    return handled;
 }
 
 bool frmABG::Form_KeyPress(int ascii) {
@@ -182,33 +232,46 @@ bool frmABG::Form_KeyPress(int ascii) {
     return CalculatorWindow::Form_KeyPress(ascii);
 }
 
-void frmABG::inputChanged(int index, const QString& text, double value) {
+void frmABG::inputChanged(int index, const QString& text, double) {
     if (index == AverageCrush) {
-        // "0" asks for the averaging, once it is all the user typed: the averaging starts
-        // as the input is left, so "0.0" and "0.5" are typed on where they were begun
-        // ("0.0" is a crush of 0). While it waits, "0" is no crush. The "0" an input
-        // shows as the editor comes onto it asks for nothing.
-        averagingAsked_ = text == u"0" && !placingEditor();
+        // "0" asks for the averaging, once it is all the user typed (blanks around it,
+        // as a paste may bring, change nothing): the averaging starts as the input is
+        // left, so "0.0" and "0.5" are typed on where they were begun ("0.0" is a
+        // crush of 0). While it waits, "0" is no crush. The "0" an input shows as the
+        // editor comes onto it asks for nothing.
+        averagingAsked_ = text.trimmed() == u"0" && !placingEditor();
         if (averagingAsked_) Case.averageCrush = settledAverage_;
-    } else if (index == MeasurementCount) {
-        takeCount(text.isEmpty() ? 0 : value);
+    } else if (index == MeasurementCount && !placingEditor()) {
+        // The count is taken as typed until it is complete; a new count starts the
+        // entry again at C1.
+        countNote_.clear();
+        restartEntry();
+        recompute();
+    } else if (index == Measurement && !placingEditor()) {
+        recompute();  // a measurement beyond any case says so as it is typed
     }
 }
 
-void frmABG::takeCount(double typed) {
+void frmABG::settleCount() {
+    if (Frame(AveragePanel)->isHidden()) return;
+    const double typed = Case.count.given() ? Case.count.or0() : 0;
     const CountTaken t = TakeMeasurementCount(typed);
-    Case.count = double(t.count);
-    if (t.changed) {
-        // A count that is no whole number from 2 to 20 becomes the nearest one.
-        QApplication::beep();
-        const QString shown = QString::number(t.count);
-        Label(MeasurementCount)->setCaption(shown);
-        if (editLabelIndex() == MeasurementCount) {
-            const QSignalBlocker block(TextS);
-            TextS->setText(shown);
-            TextS->selectAll();
-        }
+    if (!t.changed) return;
+    QApplication::beep();
+    setBound(MeasurementCount, double(t.count));
+    if (editLabelIndex() == MeasurementCount) {
+        const QSignalBlocker block(TextS);
+        TextS->setText(QString::number(t.count));
+        TextS->selectAll();
     }
+    const bool heldToRange = !(typed >= MinMeasurements && typed <= MaxMeasurements);
+    countNote_ = heldToRange ? rule::HeldToItsLimit(QString::number(t.count))
+                             : QStringLiteral("A whole number, %1 used").arg(t.count);
+    restartEntry();
+    recompute();
+}
+
+void frmABG::restartEntry() {
     CrushSum = 0;
     MeasurementNumber = 1;
     Label106(EntryPrompt)->setText(QStringLiteral("Enter C1"));
@@ -220,6 +283,7 @@ void frmABG::StartAveraging() {
     Frame(AveragePanel)->show();
     CrushSum = 0;
     MeasurementNumber = 0;
+    countNote_.clear();
     Label106(AveragePrompt)->setText(QStringLiteral("Enter \"C\" Measurement and Press ACCEPT ENTRY"));
     Label106(EntryPrompt)->setText(QStringLiteral("Enter C1"));
     Case.count = 6.0;
@@ -228,23 +292,25 @@ void frmABG::StartAveraging() {
     Label(Measurement)->setCaption(QString());
     for (Quantity& q : Case.measurements) q.clear();
     showMeasurements();
-    Label_Click(MeasurementCount);
+    recompute();
 }
 
 void frmABG::AcceptEntry() {
     if (Frame(AveragePanel)->isHidden()) return;
-    if (MeasurementNumber < 1) takeCount(Case.count.or0());
+    settleCount();
+    if (MeasurementNumber < 1) restartEntry();
     const int k = MeasurementNumber, n = int(Case.count.or0());
     if (k < 1 || k > n) return;
     const QString typed = Label(Measurement)->caption();
-    // A text that is no number ("12,5") is no measurement: the input says why.
+    // A text that is no number ("12,5") is no measurement, nor is one beyond any case
+    // ("1e99"): the input says why.
     const TypedNumber measured = ReadTypedNumber(typed);
-    if (measured.kind == TypedNumber::Kind::NotNumber) return;
+    if (measured.kind == TypedNumber::Kind::NotNumber || measurementBeyondAnyCase()) return;
     const double v = measured.value;
     double inches = v;
     InLengthIn(inches, currentSettings());
     Case.measurements[size_t(k - 1)] = FiniteOrBlank(inches);
-    LabelC(k)->setText(QStringLiteral("C") + QString::number(k) + QStringLiteral(" = ") + typed);
+    showMeasurement(k, QStringLiteral("C") + QString::number(k) + QStringLiteral(" = ") + typed);
     CrushSum += TrapezoidWeight(k, n) * v;
     MeasurementNumber = k + 1;
     if (MeasurementNumber == n + 1) {
@@ -252,6 +318,7 @@ void frmABG::AcceptEntry() {
         Frame(MeasurementsPanel)->show();
         Command(AcceptCommand)->setEnabled(false);
         MeasurementNumber = 0;
+        countNote_.clear();
         double average = CrushSum / (n - 1);
         enterInput(AverageCrush, FormatDecimals(average, currentSettings()));
         return;
@@ -263,6 +330,7 @@ void frmABG::AcceptEntry() {
 void frmABG::CancelAveraging() {
     MeasurementNumber = 0;
     CrushSum = 0;
+    countNote_.clear();
     Frame(AveragePanel)->hide();
     Case.averageCrush = SavedAverageCrush;
     const Settings& s = currentSettings();
@@ -351,10 +419,12 @@ std::vector<FormView> frmABG::layoutViews() {
              [this, typed] {
                  typed();
                  enterInput(AverageCrush, QStringLiteral("0"));
+                 Form_KeyDown(key::Enter, 0);  // "0" left: the averaging starts
              }},
             {QStringLiteral("measurements"), [this, typed] {
                  typed();
                  enterInput(AverageCrush, QStringLiteral("0"));
+                 Form_KeyDown(key::Enter, 0);
                  enterInput(MeasurementCount, QStringLiteral("2"));
                  for (const char* v : {"10", "20"}) {
                      enterInput(Measurement, QString::fromLatin1(v));

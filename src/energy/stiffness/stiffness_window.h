@@ -42,6 +42,7 @@ public:
     // Draws the diagram while it is on, else hides it.
     void DrawCrushResistanceDiagram();
     void Label_Click(int i) override;
+    bool Form_KeyDown(int keyCode, int shift) override;
     bool Form_KeyPress(int ascii) override;
     std::vector<FormView> layoutViews() override;
 
@@ -57,10 +58,19 @@ protected:
 
 private:
     void build();
-    void takeCount(double typed);
+    // The count typed, once complete, as the averaging takes it: a whole number from 2
+    // to 20, shown in place of what was typed and said so when it had to change.
+    void settleCount();
+    void restartEntry();
     void showMeasurements();
+    void showMeasurement(int k, const QString& text);
+    // Whether the measurement typed is one no case can be (its number too large to
+    // show plainly): the averaging refuses it and the input says why.
+    bool measurementBeyondAnyCase() const;
     Quantity settledAverage_;      // the average crush before the keystroke being handled
     bool averagingAsked_ = false;  // "0" typed as the average crush, waiting for the input to be left
+    bool walking_ = false;         // a walk key (Enter, Tab, Down, Up) moves the editing on
+    QString countNote_;            // why the count shows another number than the one typed
 };
 
 }  // namespace molvane::abg

@@ -113,13 +113,18 @@ TEST(CollinearSolverTest, Searches) {
 }
 
 TEST(CollinearSolverTest, MessagesAndEmptyInputs) {
-    EXPECT_EQ(
-        SolveCollinear(Collision(false, 50, 30, 10, 10, 40, 40), ShownSolution::Energy, test::FpsWithMphSecondary())
-            .message,
-        "NO UNKNOWNS");
-    EXPECT_EQ(SolveCollinear(Collision(false, 50, X, X, 10, 40, 40), ShownSolution::Energy, test::FpsWithMphSecondary())
-                  .message,
-              "TOO MANY UNKNOWNS");
+    // Each message is said at an input the case decides: V1 when no unknown is left,
+    // the first unknown that cannot be solved with the others when there are too many.
+    const CollinearCase known = Collision(false, 50, 30, 10, 10, 40, 40);
+    const CollinearResult none = SolveCollinear(known, ShownSolution::Energy, test::FpsWithMphSecondary());
+    EXPECT_EQ(none.message, "NO UNKNOWNS");
+    ASSERT_EQ(none.notes.size(), 1u);
+    EXPECT_EQ(none.notes[0].field, InputOf(known, SpeedV1));
+    const CollinearCase many = Collision(false, 50, X, X, 10, 40, 40);
+    const CollinearResult tooMany = SolveCollinear(many, ShownSolution::Energy, test::FpsWithMphSecondary());
+    EXPECT_EQ(tooMany.message, "TOO MANY UNKNOWNS");
+    ASSERT_EQ(tooMany.notes.size(), 1u);
+    EXPECT_EQ(tooMany.notes[0].field, InputOf(many, SpeedV3));
     EXPECT_EQ(SolveCollinear(Collision(false, 50, 30, X, X, 40, 40), ShownSolution::Energy, test::FpsWithMphSecondary())
                   .message,
               "TOO MANY UNKNOWNS");
@@ -131,9 +136,9 @@ TEST(CollinearSolverTest, MessagesAndEmptyInputs) {
     // A zero weight gives no solution, never a value that is not a number.
     CollinearCase light = Collision(true, X, 0, 20, 20, 0, 0);
     light.weight1 = 0;
-    const CollinearResult none = SolveCollinear(light, ShownSolution::Energy, test::FpsWithMphSecondary());
-    EXPECT_NE(none.status, SolveStatus::Solved);
-    EXPECT_FALSE(none.energySolution.given());
+    const CollinearResult unsolved = SolveCollinear(light, ShownSolution::Energy, test::FpsWithMphSecondary());
+    EXPECT_NE(unsolved.status, SolveStatus::Solved);
+    EXPECT_FALSE(unsolved.energySolution.given());
 }
 
 TEST(CollinearSolverTest, EquivalentBarrierFromATest) {
@@ -285,6 +290,9 @@ TEST_F(CoeWindowTest, ImpossibleInputsShowNothingAndSayWhy) {
         {SpeedV3, "-1", "Below 0: counted as an unknown"},
         {AngleA1, "abc", "Not a number"},
         {AngleA3, "abc", "Not a number"},
+        // The unknown typed over: a value beyond any case, and a case left with none.
+        {SpeedV1, "1e308", "Gives no possible result"},
+        {SpeedV1, "0", "NO UNKNOWNS"},
     };
     for (const auto& c : cases) {
         auto w = OpenRearEnd("X", "0");
@@ -295,7 +303,14 @@ TEST_F(CoeWindowTest, ImpossibleInputsShowNothingAndSayWhy) {
         EXPECT_NE(w->Frame(3)->title(), "Independent E/M Solutions") << c.typed;
         EXPECT_EQ(w->Label1->text(), "") << c.typed;
         EXPECT_EQ(w->inputNote(c.input).toStdString(), c.reason) << c.input << " " << c.typed;
+        EXPECT_FALSE(w->reasonOnShow(c.input).isEmpty()) << c.input << " " << c.typed;
     }
+    // The reason goes with its cause.
+    auto w = OpenRearEnd("X", "0");
+    test::TypeOver(*w, SpeedV1, QStringLiteral("0"));
+    test::TypeOver(*w, SpeedV1, QStringLiteral("X"));
+    EXPECT_EQ(w->noteLineText(), "");
+    EXPECT_EQ(w->LabelB(1)->text(), " 28.2842  f/s");
 }
 
 // A value beyond any case says so where it stands, however the case was typed: a Speed

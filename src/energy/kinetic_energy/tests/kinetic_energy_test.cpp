@@ -451,6 +451,126 @@ TEST_F(KineticEnergyWindowTest, AMassInKilogramsWeighsWithTheProgramsGravity) {
     EXPECT_EQ(w->Labelo(3)->text(), " 50.4257  K/H");  // sqrt(2 x 9.81 x .1 x 100) m/s
 }
 
+// Saved and reopened, 36287 kg at f .1 over 100 m showed 3559754.6999 N*m: the
+// distance came back as 99.9999999999999 m and the cut fell below the boundary. A case
+// reopened shows what it showed, in metric as in M/H.
+TEST_F(KineticEnergyWindowTest, AReopenedCaseShowsWhatItShowed) {
+    Settings kilograms = test::MetricKphWithMps();
+    kilograms.set(opt::Pounds, 0);
+    kilograms.set(opt::Kilograms);
+    const struct {
+        const char* units;
+        Settings settings;
+        std::pair<int, const char*> typed[3];
+        const char* energy;
+    } rows[] = {
+        {"metric", kilograms, {{Weight, "36287"}, {DragFactor, ".1"}, {Distance, "100"}}, "3559754.7  N*m"},
+        {"M/H", test::MphWithFpsSecondary(), {{Weight, "36287"}, {Speed, "37.3"}, {CriticalWeight, "3000"}}, nullptr},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.units);
+        currentSettings() = r.settings;
+        auto w = test::OpenWindow<frmKE>();
+        for (const auto& [i, text] : r.typed) test::TypeIntoInput(*w, i, QString::fromLatin1(text));
+        Click(*w, frmKE::Compute);
+        if (r.energy) EXPECT_EQ(w->Labelo(1)->text(), r.energy);
+        std::vector<QString> shown;
+        for (int o = 0; o <= 11; ++o) shown.push_back(w->Labelo(o)->text());
+        w->Command1_Click(0);  // back on the phase computed, as the case reopens
+        std::vector<QString> typed;
+        for (int i = Energy; i <= CriticalWeight; ++i) typed.push_back(w->Label(i)->caption());
+        ASSERT_TRUE(w->saveCase(QStringLiteral("shown.ker")));
+
+        auto back = test::OpenWindow<frmKE>();
+        ASSERT_TRUE(back->loadCase(QStringLiteral("shown.ker")));
+        back->refresh();
+        for (int o = 0; o <= 11; ++o) EXPECT_EQ(back->Labelo(o)->text(), shown[size_t(o)]) << o;
+        for (int i = Energy; i <= CriticalWeight; ++i) EXPECT_EQ(back->Label(i)->caption(), typed[size_t(i - 1)]) << i;
+    }
+}
+
+// A case closed after "Compute" opened on the phase after the one computed (an empty
+// "Phase 3" with "Phase 2 Energy 0" on show after an empty phase was computed): it
+// opens on the last phase computed, its entries in the block and its results beside.
+TEST_F(KineticEnergyWindowTest, AClosedCaseReopensOnTheLastPhaseComputed) {
+    {
+        auto w = test::OpenWindow<frmKE>();
+        EnterPhase(*w, "3000", ".7", "100");
+        EXPECT_EQ(w->Label(PhaseNumber)->caption(), "2");
+        w->close();
+    }
+    auto back = test::OpenWindow<frmKE>();
+    EXPECT_EQ(back->Label(PhaseNumber)->caption(), "1");
+    EXPECT_EQ(back->Frame(InputPanel)->title(), "Kinetic Energy - Phase 1");
+    EXPECT_EQ(back->Label(Weight)->caption(), "3000");
+    EXPECT_EQ(back->Label(Distance)->caption(), "100");
+    EXPECT_EQ(back->Labela(PhaseCaption)->text(), "Phase 1");
+    EXPECT_EQ(back->Labelo(1)->text(), "210000  ft*lbf");
+    EXPECT_EQ(back->Command(frmKE::Compute)->text(), "Re-Compute");
+    // Computing it again moves the block on as ever.
+    Click(*back, frmKE::Compute);
+    EXPECT_EQ(back->Label(PhaseNumber)->caption(), "2");
+    EXPECT_EQ(back->Labelo(5)->text(), "210000  ft*lbf");
+}
+
+// A distance of 1e40 blanked every result without a reason: a value too large to show
+// plainly says so at its input as it is typed, and by its phase once the block has
+// moved on, until it is one a motion has.
+TEST_F(KineticEnergyWindowTest, AValueBeyondAnyCaseSaysWhyAtItsInput) {
+    auto w = test::OpenWindow<frmKE>();
+    test::TypeIntoInput(*w, Weight, QStringLiteral("3000"));
+    test::TypeIntoInput(*w, DragFactor, QStringLiteral(".7"));
+    test::TypeIntoInput(*w, Distance, QStringLiteral("1e40"));
+    EXPECT_EQ(w->noteLineText(), "Distance: Gives no possible result");
+    Click(*w, frmKE::Compute);
+    for (int o = 0; o <= 11; ++o) EXPECT_EQ(w->Labelo(o)->text(), "") << o;
+    EXPECT_EQ(w->noteLineText(), "Distance of phase 1: Gives no possible result");
+    EXPECT_FALSE(w->reasonOnShow(Distance).isEmpty());
+    w->Command1_Click(0);
+    test::TypeOver(*w, Distance, QStringLiteral("100"));
+    EXPECT_EQ(w->noteLineText(), "");
+    Click(*w, frmKE::Compute);
+    EXPECT_EQ(w->Labelo(1)->text(), "210000  ft*lbf");
+    test::TypeIntoInput(*w, CriticalWeight, QStringLiteral("1e40"));
+    Click(*w, frmKE::ComputeCritical);
+    EXPECT_EQ(w->Labelo(5)->text(), "");
+    EXPECT_EQ(w->noteLineText(), "Weight (Critical Vehicle): Gives no possible result");
+}
+
+// "12,5" as a phase weight, then "Compute", said "Weight of phase 1: Missing; Weight:
+// Not a number (...)" and left the note on phase 2's empty weight: the text that is
+// no number goes with its phase, said once by its phase, and comes back with it.
+TEST_F(KineticEnergyWindowTest, TextThatIsNoNumberStaysWithItsPhase) {
+    const QString comma = QStringLiteral("Not a number (type it without a comma: 12.5 or 1000)");
+    auto w = test::OpenWindow<frmKE>();
+    EnterPhase(*w, "12,5", ".7", "100");
+    EXPECT_EQ(w->noteLineText(), QStringLiteral("Weight of phase 1: ") + comma);
+    EXPECT_EQ(w->inputNote(Weight), "");
+    EXPECT_EQ(w->Label(Weight)->caption(), "");
+    // Back on phase 1 the text is there again with its reason.
+    w->Command1_Click(0);
+    EXPECT_EQ(w->Label(Weight)->caption(), "12,5");
+    EXPECT_EQ(w->noteLineText(), QStringLiteral("Weight: ") + comma);
+    // So it does when the phase is typed: the keys stay in the phase field.
+    test::TypeIntoInput(*w, PhaseNumber, QStringLiteral("2"));
+    EXPECT_EQ(w->Frame(InputPanel)->title(), "Kinetic Energy - Phase 2");
+    EXPECT_EQ(w->noteLineText(), QStringLiteral("Weight of phase 1: ") + comma);
+    EXPECT_EQ(w->editLabelIndex(), PhaseNumber);
+    test::TypeKeys(w->TextS, QStringLiteral("\b1"));
+    EXPECT_EQ(w->Label(PhaseNumber)->caption(), "1");
+    EXPECT_EQ(w->Label(Weight)->caption(), "12,5");
+    test::TypeOver(*w, Weight, QStringLiteral("3000"));
+    EXPECT_EQ(w->noteLineText(), "");
+    Click(*w, frmKE::Compute);
+    EXPECT_EQ(w->Labelo(1)->text(), "210000  ft*lbf");
+    // An input the single-entry rule empties takes its reason with it.
+    test::TypeIntoInput(*w, Speed, QStringLiteral("8,8"));
+    EXPECT_EQ(w->noteLineText(), QStringLiteral("Speed: ") + comma);
+    test::TypeIntoInput(*w, Energy, QStringLiteral("1000"));
+    EXPECT_EQ(w->Label(Speed)->caption(), "");
+    EXPECT_EQ(w->noteLineText(), "");
+}
+
 TEST_F(KineticEnergyWindowTest, TypingOneFormEmptiesTheOther) {
     auto w = test::OpenWindow<frmKE>();
     test::TypeIntoInput(*w, Weight, QStringLiteral("3000"));
@@ -549,8 +669,10 @@ TEST_F(KineticEnergyWindowTest, SavedCaseReopensWithItsTotalAndDataScreen) {
     back->Command_Click(frmKE::Return);
     ASSERT_TRUE(back->loadCase(QStringLiteral("three.ker")));
     back->refresh();
+    // It opens on the last phase computed, with the total as it stood.
     EXPECT_EQ(back->Labelo(5)->text(), total);
-    EXPECT_EQ(back->Label(PhaseNumber)->caption(), "4");
+    EXPECT_EQ(back->Label(PhaseNumber)->caption(), "3");
+    EXPECT_EQ(back->Label(Energy)->caption(), "1000");
     back->Command_Click(frmKE::Data);
     EXPECT_TRUE(back->dataScreenShown());
     EXPECT_EQ(back->lblPhase(3)->text(), "3");

@@ -301,6 +301,38 @@ TEST_F(McCrushWindowTest, RangeHandOverWritesTheTenShownSpeeds) {
     EXPECT_FALSE(prompter->shown[0].text.isEmpty());
 }
 
+// A case read back with a weight of -400 marked the 10 and 5 beside it "Missing", the
+// reasons of the empty window it was read into: the case read says what it lacks, as
+// it did when it was typed, in either unit system.
+TEST_F(McCrushWindowTest, ACaseReadBackSaysWhatItLacksAndNothingMore) {
+    Settings metric = test::MetricKphWithMps();
+    metric.set(opt::Pounds, 0);
+    metric.set(opt::Kilograms);
+    for (const Settings& s : {test::UnitSettings(QStringLiteral("M/H")), metric}) {
+        SCOPED_TRACE(s.on(opt::Metric) ? "metric" : "M/H");
+        currentSettings() = s;
+        auto w = test::OpenWindow<frmMCCrush>();
+        const std::pair<int, const char*> typed[] = {
+            {WheelbaseChange, "10"}, {CarCrush, "5"}, {MotorcycleWeight, "-400"}};
+        for (const auto& [i, text] : typed) test::TypeIntoInput(*w, i, QString::fromLatin1(text));
+        const QString refused = w->inputName(MotorcycleWeight) + QStringLiteral(": Must be above 0");
+        ASSERT_EQ(w->noteLineText(), refused);
+        ASSERT_TRUE(w->saveCase(QStringLiteral("refused.mcc")));
+
+        auto back = test::OpenWindow<frmMCCrush>();
+        ASSERT_EQ(back->inputNote(WheelbaseChange), "Missing");
+        ASSERT_TRUE(back->loadCase(QStringLiteral("refused.mcc")));
+        for (int pass = 0; pass < 2; ++pass) {
+            EXPECT_EQ(back->noteLineText(), refused) << pass;
+            EXPECT_EQ(back->inputNote(WheelbaseChange), "") << pass;
+            EXPECT_EQ(back->inputNote(CarCrush), "") << pass;
+            for (const auto& [i, text] : typed) EXPECT_EQ(back->Label(i)->caption(), text) << i;
+            back->refresh();
+        }
+        EXPECT_EQ(back->Dataout(1)->text(), "");
+    }
+}
+
 TEST_F(McCrushWindowTest, CaseFileRoundTripAndClearAll) {
     auto w = openWithCase();
     w->Command_Click(frmMCCrush::TablesMenu);

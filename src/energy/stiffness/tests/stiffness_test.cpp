@@ -1,10 +1,15 @@
+#include <QtTest/QTest>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QCheckBox>
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
 
 #include "core/case_file.h"
 #include "core/current_settings.h"
+#include "core/number_text.h"
 #include "energy/stiffness/stiffness_window.h"
+#include "forms/number_pad.h"
 #include "forms/picture_box.h"
 #include "support/key_typing.h"
 #include "support/molvane_test.h"
@@ -201,14 +206,21 @@ TEST_F(StiffnessWindowTest, CountsAreBoundedAndCancelRestoresTheAverage) {
     typeCase(*w);
     test::TypeIntoInput(*w, AverageCrush, QStringLiteral("0"));
     test::PressKey(w->TextS, Qt::Key_Tab);
-    test::TypeIntoInput(*w, MeasurementCount, QStringLiteral("25"));
+    // The count is taken once it is complete: "12" typed key by key is 12, as pasted;
+    // 25 is held to 20 and says so, until a count is typed again.
+    test::TypeIntoInput(*w, MeasurementCount, QStringLiteral("12\r"));
+    EXPECT_EQ(w->Case.count, Quantity(12));
+    EXPECT_EQ(w->Label(MeasurementCount)->caption(), "12");
+    test::TypeIntoInput(*w, MeasurementCount, QStringLiteral("25\r"));
     EXPECT_EQ(w->Label(MeasurementCount)->caption(), "20");
+    EXPECT_EQ(w->noteLineText(), w->inputName(MeasurementCount) + QStringLiteral(": Held to its limit, 20 used"));
     test::TypeIntoInput(*w, MeasurementCount, QStringLiteral("2.5"));
-    EXPECT_EQ(w->Case.count, Quantity(2));
+    EXPECT_EQ(w->noteLineText(), "");
     for (const char* v : {"10", "20"}) {
         test::TypeIntoInput(*w, Measurement, QString::fromLatin1(v));
         w->Command_Click(3);
     }
+    EXPECT_EQ(w->Case.count, Quantity(2));
     EXPECT_EQ(w->Case.averageCrush, Quantity(15));
     // A second averaging cancelled after one measurement puts 15 back.
     test::TypeIntoInput(*w, AverageCrush, QStringLiteral("0\r"));
@@ -218,6 +230,118 @@ TEST_F(StiffnessWindowTest, CountsAreBoundedAndCancelRestoresTheAverage) {
     EXPECT_FALSE(w->Frame(2)->isVisibleTo(w.get()));
     EXPECT_EQ(w->Case.averageCrush, Quantity(15));
     EXPECT_EQ(w->Label(AverageCrush)->caption(), "15");
+}
+
+// C1 1e99 made an average crush of 101 digits that widened the window, and A and B of
+// 0: a measurement no case can be is refused as it is typed, with its reason, and so
+// is a test value typed so.
+TEST_F(StiffnessWindowTest, AMeasurementBeyondAnyCaseIsRefusedWithItsReason) {
+    auto w = test::OpenWindow<frmABG>();
+    typeCase(*w);
+    test::TypeIntoInput(*w, AverageCrush, QStringLiteral("0\r"));
+    test::TypeIntoInput(*w, MeasurementCount, QStringLiteral("2\r"));
+    test::TypeIntoInput(*w, Measurement, QStringLiteral("1e99"));
+    const QString refused = w->inputName(Measurement) + QStringLiteral(": Gives no possible result");
+    EXPECT_EQ(w->noteLineText(), refused);
+    w->Command_Click(AcceptCommand);
+    EXPECT_EQ(w->LabelC(1)->text(), "");
+    EXPECT_EQ(w->Label106(EntryPrompt)->text(), "Enter C1");
+    EXPECT_EQ(w->noteLineText(), refused);
+    test::TypeOver(*w, Measurement, QStringLiteral("10"));
+    EXPECT_EQ(w->noteLineText(), "");
+    w->Command_Click(AcceptCommand);
+    test::TypeOver(*w, Measurement, QStringLiteral("20"));
+    w->Command_Click(AcceptCommand);
+    EXPECT_EQ(w->Label(AverageCrush)->caption(), "15.0000");
+    EXPECT_EQ(w->Label2(AOutput)->text(), "334.0234  lbf/in");
+
+    for (const int i : {AverageCrush, TestWeight}) {
+        SCOPED_TRACE(i);
+        test::TypeOver(*w, i, QStringLiteral("1e99"));
+        for (int o = AOutput; o <= KvOutput; ++o) EXPECT_EQ(w->Label2(o)->text(), "") << o;
+        EXPECT_EQ(w->noteLineText(), w->inputName(i) + QStringLiteral(": Gives no possible result"));
+        test::TypeOver(*w, i, i == AverageCrush ? QStringLiteral("15") : QStringLiteral("3000"));
+        EXPECT_EQ(w->Label2(AOutput)->text(), "334.0234  lbf/in");
+    }
+    for (int i = TestSpeed; i <= Measurement; ++i) EXPECT_TRUE(IsPlainNumberText(w->Label(i)->caption())) << i;
+}
+
+// "0" then a click on the weight started the averaging and sent the weight's keys to
+// the count: the averaging starts, and the keys go where the user clicked. A "0"
+// pasted with blanks around it asks for the averaging as a typed one does.
+TEST_F(StiffnessWindowTest, AZeroLeftByAClickStartsTheAveragingAndTheKeysGoWhereClicked) {
+    for (const bool metric : {false, true}) {
+        SCOPED_TRACE(metric ? "metric" : "M/H");
+        Settings s = metric ? test::MetricKphWithMps() : test::MphWithFpsSecondary();
+        if (metric) {
+            s.set(opt::Pounds, 0);
+            s.set(opt::Kilograms);
+        }
+        currentSettings() = s;
+        auto w = test::OpenWindow<frmABG>();
+        test::TypeIntoInput(*w, TestSpeed, QStringLiteral("12.5"));
+        test::TypeIntoInput(*w, AverageCrush, QStringLiteral("0"));
+        test::TypeIntoInput(*w, TestWeight, QStringLiteral("3750"));
+        EXPECT_TRUE(w->Frame(AveragePanel)->isVisibleTo(w.get()));
+        EXPECT_EQ(w->editLabelIndex(), TestWeight);
+        EXPECT_EQ(w->Label(MeasurementCount)->caption(), "6");
+        EXPECT_EQ(w->Label(TestWeight)->caption(), "3750");
+        ASSERT_TRUE(w->saveCase(QStringLiteral("clicked.abg")));
+        auto back = test::OpenWindow<frmABG>();
+        ASSERT_TRUE(back->loadCase(QStringLiteral("clicked.abg")));
+        back->refresh();
+        EXPECT_EQ(back->Label(TestWeight)->caption(), "3750");
+        EXPECT_EQ(back->Label(TestSpeed)->caption(), "12.5");
+    }
+    currentSettings() = test::FpsWithMphSecondary();
+    for (const char* zero : {"0", " 0", "0 "}) {
+        for (const int pasteAbove : {40, 1}) {
+            SCOPED_TRACE(std::string("'") + zero + (pasteAbove == 1 ? "' pasted" : "' typed"));
+            auto w = test::OpenWindow<frmABG>();
+            typeCase(*w);
+            test::TypeOver(*w, AverageCrush, QString::fromLatin1(zero), pasteAbove);
+            test::PressKey(w->TextS, Qt::Key_Return);
+            EXPECT_TRUE(w->Frame(AveragePanel)->isVisibleTo(w.get()));
+            EXPECT_EQ(w->editLabelIndex(), MeasurementCount);
+            EXPECT_EQ(w->noteLineText(), "");
+        }
+    }
+}
+
+// The number pad shown and hidden again leaves no empty band: it stands under the
+// inputs, where the window has room for it.
+TEST_F(StiffnessWindowTest, TheNumberPadMakesTheWindowNoTaller) {
+    auto w = test::LoadedWindow<frmABG>();
+    w->settleLayout();
+    QApplication::processEvents();
+    const int opened = w->height();
+    w->checkNP()->click();
+    w->settleLayout();
+    QApplication::processEvents();
+    ASSERT_TRUE(w->frameNP()->isVisibleTo(w.get()));
+    EXPECT_EQ(w->height(), opened);
+}
+
+// The measurements panel holds the measurements taken, no empty rows below them.
+TEST_F(StiffnessWindowTest, TheMeasurementsPanelIsAsTallAsItsMeasurements) {
+    auto w = test::OpenWindow<frmABG>();
+    typeCase(*w);
+    test::TypeIntoInput(*w, AverageCrush, QStringLiteral("0\r"));
+    test::TypeIntoInput(*w, MeasurementCount, QStringLiteral("2\r"));
+    for (const char* v : {"10", "20"}) {
+        test::TypeOver(*w, Measurement, QString::fromLatin1(v));
+        w->Command_Click(AcceptCommand);
+    }
+    w->settleLayout();
+    const QGroupBox* panel = w->Frame(MeasurementsPanel);
+    ASSERT_TRUE(panel->isVisibleTo(w.get()));
+    const int line = panel->fontMetrics().height();
+    EXPECT_LE(panel->height() - w->LabelC(2)->geometry().bottom(), 2 * line);
+    w->refresh();
+    w->settleLayout();
+    EXPECT_EQ(w->LabelC(2)->text(), "C-2 = 20");
+    EXPECT_FALSE(w->LabelC(3)->isVisibleTo(w.get()));
+    EXPECT_LE(panel->height() - w->LabelC(2)->geometry().bottom(), 2 * line);
 }
 
 }  // namespace
