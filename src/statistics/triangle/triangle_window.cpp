@@ -452,6 +452,13 @@ std::vector<FormView> frmTriangle::layoutViews() {
         for (int i = AngleAInput; i <= SideCInput; ++i) enterInput(i, QString());
         refresh();
     };
+    // Two sides and an angle not between them: two roots to choose from.
+    const auto ambiguous = [this, clear] {
+        clear();
+        enterInput(SideAInput, QStringLiteral("3"));
+        enterInput(SideBInput, QStringLiteral("4"));
+        enterInput(AngleAInput, QStringLiteral("30"));
+    };
     return {
         {QStringLiteral("inputs, generic triangle"), clear},
         {QStringLiteral("solved, to scale"),
@@ -461,19 +468,10 @@ std::vector<FormView> frmTriangle::layoutViews() {
              enterInput(SideBInput, QStringLiteral("4"));
              enterInput(AngleCInput, QStringLiteral("90"));
          }},
-        {QStringLiteral("root choice"),
-         [this, clear] {
-             clear();
-             enterInput(SideAInput, QStringLiteral("3"));
-             enterInput(SideBInput, QStringLiteral("4"));
-             enterInput(AngleAInput, QStringLiteral("30"));
-         }},
+        {QStringLiteral("root choice"), ambiguous},
         {QStringLiteral("root chosen"),
-         [this, clear] {
-             clear();
-             enterInput(SideAInput, QStringLiteral("3"));
-             enterInput(SideBInput, QStringLiteral("4"));
-             enterInput(AngleAInput, QStringLiteral("30"));
+         [this, ambiguous] {
+             ambiguous();
              Command_Click(FirstRoot);
          }},
     };

@@ -4,8 +4,6 @@
 
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QLabel>
-#include <QtWidgets/QMdiArea>
-#include <QtWidgets/QMdiSubWindow>
 #include <memory>
 #include <tuple>
 #include <utility>
@@ -18,6 +16,7 @@
 #include "support/key_typing.h"
 #include "support/layout_check.h"
 #include "support/molvane_test.h"
+#include "support/open_window.h"
 
 namespace molvane::mla {
 namespace {
@@ -94,12 +93,9 @@ TEST_F(MlaWindowTest, ResultsThatVanishSayWhy) {
 TEST_F(MlaWindowTest, AReasonThatComesAndGoesGrowsTheWindowInNoView) {
     for (int view = 0; view < 4; ++view) {
         SCOPED_TRACE(view);
-        QMdiArea area;
-        area.resize(1366, 678);
-        area.show();
-        auto* w = new frmMCleanA;
-        QMdiSubWindow* sub = area.addSubWindow(w);
-        w->load();
+        test::DocumentArea area;
+        auto* w = area.open<frmMCleanA>();
+        QMdiSubWindow* sub = area.subWindow();
         if (view == 1) w->checkNP()->setChecked(true);
         if (view == 2) w->Command_Click(frmMCleanA::FormulaPanelButton);
         if (view == 3) w->Command_Click(frmMCleanA::GraphicsButton);

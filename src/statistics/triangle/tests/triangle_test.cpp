@@ -1,8 +1,6 @@
 #include <QtTest/QTest>
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QLabel>
-#include <QtWidgets/QMdiArea>
-#include <QtWidgets/QMdiSubWindow>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QScrollArea>
 #include <QtWidgets/QScrollBar>
@@ -277,12 +275,8 @@ int LowestDrawnRow(const QImage& image) {
 // the window needs no scrolling, and the triangle is drawn to the picture's size
 // once the window has grown to show them (its base 28 units above the bottom).
 TEST_F(TriangleWindowTest, ARootChosenShowsTheWholeTriangleInAWindowThatFitsItsScreen) {
-    QMdiArea area;
-    area.resize(1366, 678);
-    area.show();
-    auto* w = new frmTriangle;
-    area.addSubWindow(w);
-    w->load();
+    test::DocumentArea area;
+    auto* w = area.open<frmTriangle>();
     test::SettleLayouts();
     test::TypeIntoInput(*w, 4, QStringLiteral("3"));
     test::TypeIntoInput(*w, 5, QStringLiteral("4"));

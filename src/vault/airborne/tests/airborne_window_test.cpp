@@ -10,8 +10,6 @@
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
-#include <QtWidgets/QMdiArea>
-#include <QtWidgets/QMdiSubWindow>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
 
@@ -41,14 +39,18 @@ protected:
         currentClock() = clock;
     }
     std::unique_ptr<frmVault> open() { return test::OpenWindow<frmVault>(1300, 760); }
+    // The reference case: a landing 50 ft on and 5 ft down, a take-off angle of 30.
+    std::unique_ptr<frmVault> openWithCase() {
+        auto w = open();
+        for (const auto& [i, text] : {std::pair{LandingX, "50"}, std::pair{LandingY, "-5"}, std::pair{Angle, "30"}})
+            type(*w, i, text);
+        return w;
+    }
     static void type(frmVault& w, int i, const char* text) { test::TypeIntoInput(w, i, QString::fromLatin1(text)); }
 };
 
 TEST_F(AirborneWindowTest, TypedLandingAndAngleShowTheSpeedAndTheOptimum) {
-    auto w = open();
-    type(*w, LandingX, "50");
-    type(*w, LandingY, "-5");
-    type(*w, Angle, "30");
+    auto w = openWithCase();
     EXPECT_EQ(w->Dataout(CopiedOutput)->text(), " 39.8071  f/s");
     EXPECT_EQ(w->Dataout(FlightTimeOut)->text(), " 1.4503  seconds");
     EXPECT_EQ(w->Dataout(ApexTimeOut)->text(), " .6181  seconds");
@@ -91,10 +93,7 @@ TEST_F(AirborneWindowTest, LandingBehindOrAQueryBeforeTakeOffGivesNoResult) {
     } cases[] = {{LandingX, "-1", "Must be above 0"}, {LandingX, "0", "Must be above 0"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
-        auto w = open();
-        type(*w, LandingX, "50");
-        type(*w, LandingY, "-5");
-        type(*w, Angle, "30");
+        auto w = openWithCase();
         ASSERT_FALSE(w->Dataout(CopiedOutput)->text().isEmpty());
         test::TypeOver(*w, c.input, QString::fromLatin1(c.typed));
         for (int i : {OptimumFlightTimeOut, OptimumSpeedPrimaryOut, FlightTimeOut, SpeedPrimaryOut})
@@ -107,17 +106,14 @@ TEST_F(AirborneWindowTest, LandingBehindOrAQueryBeforeTakeOffGivesNoResult) {
 // the window, standing in its document area as the program shows it, neither grows nor
 // moves for it.
 TEST_F(AirborneWindowTest, ImpossibleAngleShowsTheErrorAndKeepsTheOptimum) {
-    QMdiArea area;
-    area.resize(1366, 678);
-    area.show();
-    auto* w = new frmVault;
-    QMdiSubWindow* sub = area.addSubWindow(w);
-    w->load();
+    test::DocumentArea area;
+    auto* w = area.open<frmVault>();
+    QMdiSubWindow* sub = area.subWindow();
     type(*w, LandingX, "50");
     type(*w, LandingY, "-5");
     type(*w, Angle, "20");
     test::SettleLayouts();
-    sub->move(area.width() - sub->width(), 0);  // where a window that grew would be moved back
+    sub->move(area.area().width() - sub->width(), 0);  // where a window that grew would be moved back
     const QRect possible = sub->geometry();
     test::TypeOver(*w, LandingY, QStringLiteral("40"));
     test::SettleLayouts();
@@ -147,10 +143,7 @@ TEST_F(AirborneWindowTest, AValueBeyondAnyFlightIsSaidAtItsInput) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
-        auto w = open();
-        type(*w, LandingX, "50");
-        type(*w, LandingY, "-5");
-        type(*w, Angle, "30");
+        auto w = openWithCase();
         test::TypeOver(*w, c.input, QString::fromLatin1(c.typed));
         test::PressKey(test::FocusedControl(*w), Qt::Key_Return);
         EXPECT_NE(w->editLabelIndex(), c.input);
@@ -163,10 +156,7 @@ TEST_F(AirborneWindowTest, AValueBeyondAnyFlightIsSaidAtItsInput) {
 // One coordinate of the third point typed gives up the angle and solves the optimum
 // alone; the other coordinate is missing, and said to be.
 TEST_F(AirborneWindowTest, AHalfThirdPointSaysWhatIsMissing) {
-    auto w = open();
-    type(*w, LandingX, "50");
-    type(*w, LandingY, "-5");
-    type(*w, Angle, "30");
+    auto w = openWithCase();
     type(*w, ThirdY, "-1");
     EXPECT_EQ(w->Label(Angle)->caption(), "");
     EXPECT_FALSE(w->Dataout(OptimumSpeedPrimaryOut)->text().isEmpty());
@@ -221,10 +211,7 @@ TEST_F(AirborneWindowTest, AutoFillAndTheOptimumAngleTable) {
 
 TEST_F(AirborneWindowTest, GraphDrawsFrameByFrameAndWritesTheTrajectoryFiles) {
     computeFlags().OutputFilesOn = true;
-    auto w = open();
-    type(*w, LandingX, "50");
-    type(*w, LandingY, "-5");
-    type(*w, Angle, "30");
+    auto w = openWithCase();
     w->Command_Click(1);
     ASSERT_EQ(w->graph->GraphMode, 1);
     PictureBox* pic = w->graph->picture(0);
@@ -255,10 +242,7 @@ TEST_F(AirborneWindowTest, GraphDrawsFrameByFrameAndWritesTheTrajectoryFiles) {
 }
 
 TEST_F(AirborneWindowTest, CaseFileRoundTripAndAForeignFileIsRefused) {
-    auto w = open();
-    type(*w, LandingX, "50");
-    type(*w, LandingY, "-5");
-    type(*w, Angle, "30");
+    auto w = openWithCase();
     ASSERT_TRUE(w->saveCase(path(QStringLiteral("case.flv"))));
     auto w2 = open();
     ASSERT_TRUE(w2->loadCase(path(QStringLiteral("case.flv"))));
