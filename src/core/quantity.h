@@ -12,6 +12,7 @@
 
 #include <QtCore/QString>
 #include <cmath>
+#include <initializer_list>
 #include <optional>
 
 namespace molvane {
@@ -58,5 +59,14 @@ struct FieldNote {
     const Quantity* field = nullptr;
     QString reason;
 };
+
+// The given field of the largest size among `fields` (null when none is given): where
+// a result grown too large to show comes from, so its reason is said at that input.
+inline const Quantity* LargestGiven(std::initializer_list<const Quantity*> fields) {
+    const Quantity* largest = nullptr;
+    for (const Quantity* q : fields)
+        if (q && q->given() && (!largest || std::fabs(q->or0()) > std::fabs(largest->or0()))) largest = q;
+    return largest;
+}
 
 }  // namespace molvane

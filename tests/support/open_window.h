@@ -2,6 +2,8 @@
 // Opening a window in a test as the program opens one: made, sized and loaded.
 
 #include <QtCore/QString>
+#include <QtWidgets/QMdiArea>
+#include <QtWidgets/QMdiSubWindow>
 #include <memory>
 
 #include "core/case_opening.h"
@@ -36,5 +38,30 @@ std::unique_ptr<W> OpenWindowWith(const QString& fileName, int width = 1100, int
     w->load();
     return w;
 }
+
+// The document area of a laptop's screen (1366x768, the program's window maximised),
+// on show: where a test sees what a window does to its own size and place.
+class DocumentArea {
+public:
+    DocumentArea() {
+        area_.resize(1366, 678);
+        area_.show();
+    }
+    // A window of class W opened here as the program opens one, loaded; the area owns it.
+    template <class W>
+    W* open() {
+        auto* w = new W;
+        sub_ = area_.addSubWindow(w);
+        w->load();
+        return w;
+    }
+    QMdiArea& area() { return area_; }
+    // The sub-window of the window opened last.
+    QMdiSubWindow* subWindow() const { return sub_; }
+
+private:
+    QMdiArea area_;
+    QMdiSubWindow* sub_ = nullptr;
+};
 
 }  // namespace molvane::test

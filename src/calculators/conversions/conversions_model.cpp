@@ -264,11 +264,17 @@ void ConvertFraction(const ConvertCase& c, ConvertResult& r, NumberFormat fmt) {
     // The whole product a hair below a whole number counts as that number, so the
     // inches and 64ths come from the value it stands for.
     const double inches = (u == TenthsOfInch ? std::round(x * places) / places : std::round(x * places) / places * 12);
-    const double w = std::floor(inches);
-    const double n = std::floor((inches - w) * 64 + WholeTolerance);
+    // A length below 0 is its size in inches and 64ths with the sign before it; a typed
+    // 0 is 0 inches, as every other unit shows it.
+    const double size = std::fabs(inches);
+    const double w = std::floor(size);
+    const double n = std::floor((size - w) * 64 + WholeTolerance);
+    QString text = w == 0 && n == 0 && c.value.given() ? NumberText(0.0) + QStringLiteral("  Inches")
+                                                       : InchesAndSixtyFourths(w, n);
+    if (inches < 0 && text.startsWith(u' ')) text[0] = u'-';
     m.base = inches;
     r.outputShown[size_t(u)] = true;
-    r.outputs[size_t(u)] = InchesAndSixtyFourths(w, n);
+    r.outputs[size_t(u)] = text;
 }
 
 void ConvertCoordinates(const ConvertCase& c, ConvertResult& r, NumberFormat fmt) {

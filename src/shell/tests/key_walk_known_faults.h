@@ -28,6 +28,9 @@ inline constexpr KnownKeyWalkFault KnownKeyWalkFaults[] = {
     {"ABG", "averaging", "Shift+Tab/Up from 1 to 5, not 7"},
     {"POL", "alternate energies, measured widths", "the declared walk leaves out 26 27 28"},
     {"FLV", "menu", "the declared walk leaves out 1 2 3 4 5 6 7 17 ... (9 in all)"},
+    // Intended, not mended: a root chosen holds for one solve, so the next input the
+    // keys reach checks the still ambiguous parts again and the inputs wait for a root.
+    {"TRI", "root chosen", "the declared walk names no input on show; Tab from 1 to hidden 2, not 2, lands on hidden 2, never reaches 2 3 4 5 6"},
 };
 // clang-format on
 

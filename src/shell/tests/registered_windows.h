@@ -191,6 +191,10 @@ inline const std::map<QString, std::vector<std::pair<int, QString>>>& TypicalInp
         // Pedestrian vault: vehicle f, throw, centre of mass, launch angle, pedestrian
         // weight, pedestrian friction, vehicle weight and perception time.
         {"P2D", {{1, ".7"}, {2, "50"}, {3, "3"}, {4, "15"}, {11, "170"}, {14, ".7"}, {16, "3500"}, {17, "1.5"}}},
+        // Airborne: a landing 50 ft on and 5 ft down, a take-off angle of 30; vault and
+        // slide: a throw of 100 ft on level ground, friction .7, launch angle 20.
+        {"FLV", {{1, "50"}, {2, "-5"}, {3, "30"}}},
+        {"VSI", {{1, "100"}, {2, "0"}, {3, ".7"}, {4, "20"}}},
         {"ROL", {{1, "96"}, {2, "96"}, {3, "2"}, {4, "30"}, {5, "80"}, {6, "40"}, {7, ".02"}, {8, "500"}}},
         // Calculators: engine speed, ratios and tire radius; a tire's pressure and
         // footprint ratio; a curve's chord, middle ordinate, Mu and superelevation; a

@@ -19,8 +19,13 @@ bool SpeedList::accept(double v) {
 double SpeedList::combined() const { return std::sqrt(SumOfSquares); }
 
 std::optional<int> SpeedCountFrom(double typed) {
-    if (!(typed <= MaxSpeeds)) return std::nullopt;
-    return std::max(0, int(std::nearbyint(typed)));
+    if (!(typed <= MaxSpeeds) || typed < 0) return std::nullopt;
+    return int(std::nearbyint(typed));
+}
+
+QString SpeedCountReason(const Quantity& typed) {
+    if (!typed.given() || SpeedCountFrom(typed.or0())) return {};
+    return typed.or0() < 0 ? rule::MustNotBeBelowZero() : QStringLiteral("Must not be above %1").arg(MaxSpeeds);
 }
 
 std::optional<double> MinimumSpeed(double dragFactor, double distanceFt, double gravity) {
@@ -32,6 +37,7 @@ std::optional<double> MinimumSpeed(double dragFactor, double distanceFt, double 
 
 CombinedSpeedResult SolveCombinedSpeed(const CombinedSpeedCase& c, const Settings& s) {
     CombinedSpeedResult r;
+    r.countReason = SpeedCountReason(c.speedCount);
     if (c.speeds.complete()) r.combined = c.speeds.combined();
     // A factor or distance of 0 or less gives no minimum speed; one below 0 is none.
     // Both are checked, so each one below 0 is noted, not only the first.

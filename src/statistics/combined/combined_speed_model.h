@@ -3,6 +3,7 @@
 // the minimum speed sqrt(2 f d g) from a drag factor and a distance. Pure: the typed
 // case and the settings in, a named result out.
 
+#include <QtCore/QString>
 #include <optional>
 #include <vector>
 
@@ -58,14 +59,19 @@ struct CombinedSpeedResult {
     Quantity minimumSpeed;  // ft/s; blank unless solved
     // A drag factor or distance below 0, said at its input (0 is one not given yet).
     std::vector<FieldNote> notes;
+    // Why the number of speeds typed is no count (SpeedCountReason); empty when it is.
+    QString countReason;
     bool solved() const { return status == SolveStatus::Solved; }
 };
 
 CombinedSpeedResult SolveCombinedSpeed(const CombinedSpeedCase& c, const Settings& s);
 
 // The number of speeds from the typed value: rounded half to even; no value above
-// 15 (the list starts over).
+// 15 or below 0.
 std::optional<int> SpeedCountFrom(double typed);
+// Why a typed number of speeds is no count: more than the fifteen the list holds, or
+// below 0. Empty for a count and for a number not typed.
+QString SpeedCountReason(const Quantity& typed);
 
 // The minimum speed in ft/s from a drag factor and a distance in ft; no value unless
 // both are above 0.

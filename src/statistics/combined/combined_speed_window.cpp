@@ -30,6 +30,7 @@ frmCSF::frmCSF(QWidget* parent) : Form(parent) {
     GridBuilder g(Frame.add(SpeedsPanel, new QGroupBox(QStringLiteral("Combined Speed Formula"), this)));
     const InputRow count = g.input(Label, SpeedCountInput, QStringLiteral("Number of Speeds   (Max = 15)"));
     Label105.add(CountCaption, count.caption);
+    nameInput(SpeedCountInput, QStringLiteral("Number of Speeds"));
     Label106.add(EnterLine, g.text(QStringLiteral("Enter")));
     const InputRow entry = g.input(Label, EntryInput, QStringLiteral("Entry 1"));
     Label106.add(EntryLine, entry.caption);
@@ -128,11 +129,14 @@ void frmCSF::inputChanged(int index, const QString& text, double value) {
     if (index == SpeedCountInput) Case.speedCount = text.isEmpty() ? Quantity() : Quantity(value);
     if (index == EntryInput) Case.entry = text.isEmpty() ? Quantity() : Quantity(value);
     ApplyInput(index, text);
+    // A number of speeds that is no count says so at its input.
+    if (index == SpeedCountInput) recompute();
 }
 
 SolveStatus frmCSF::solve() {
     Result = SolveCombinedSpeed(Case, currentSettings());
     noteFields(Result.notes);
+    if (!Result.countReason.isEmpty()) noteInput(SpeedCountInput, Result.countReason);
     // No minimum speed shows none, never an older one.
     Label2(MinimumSpeedOutput)
         ->setText(Result.solved() ? FmtSpeedPrimary(Result.minimumSpeed.or0(), currentSettings()).text : QString());
@@ -154,16 +158,19 @@ void frmCSF::ApplyInput(int index, const QString& typed) {
             Label_Click(SpeedCountInput);
             return;
         }
-        const std::optional<int> n = SpeedCountFrom(Case.speedCount.or0());
-        if (typed.isEmpty() || !n) {
+        if (typed.isEmpty()) {
             Command_Click(ClearAllEntries);
             return;
         }
-        Case.speeds.SpeedCount = *n;
-        for (int i = CombinedRow; i <= *n; ++i) {
-            if (Label0(i)) Label0(i)->show();
-            Label1(i)->show();
-            Label1(i)->clear();
+        // The rows follow the count, emptied; a number that is no count (above 15, below
+        // 0) shows none and takes no speed until it is one.
+        const std::optional<int> n = SpeedCountFrom(Case.speedCount.or0());
+        Case.speeds.SpeedCount = n.value_or(0);
+        for (int i = CombinedRow; i <= MaxSpeeds; ++i) {
+            const bool shown = n && i <= *n;
+            if (Label0(i)) Label0(i)->setVisible(shown);
+            Label1(i)->setVisible(shown);
+            if (shown) Label1(i)->clear();
         }
         return;
     }

@@ -124,8 +124,11 @@ void frmTriangle::build() {
     addOutput(data, LabelA, SideCOutput, &Result.sideC, SideShown, QStringLiteral("Side  c"));
     declareMagnitudes(LabelA, {HeightOutput, PerimeterOutput, AreaOutput, InscribedOutput, CircumscribedOutput,
                                SideAOutput, SideBOutput, SideCOutput});
-    data.options(
-        Option1,
+    // The base choice on one row: a solved triangle's panels are then no taller than
+    // those of the root choice before it, so choosing a root grows no window out of
+    // its screen.
+    data.optionRow(
+        Option1, QString(),
         {{BaseA, QStringLiteral("Side a")}, {BaseB, QStringLiteral("Side b")}, {BaseC, QStringLiteral("Side c")}});
     Option1.onClick([this](int) { DrawScaledTriangle(); });
     left->addWidget(Frame(DataPanel));
@@ -324,6 +327,7 @@ void frmTriangle::writeCase(CaseWriter& writer) { WriteTriangleFile(writer, Case
 
 void frmTriangle::DrawGenericTriangle() {
     settleLayout();  // drawn at the size the picture gets
+    drawnSize_ = Picture1->size();
     Picture1->SetAutoRedraw(true);
     Picture1->Cls();
     ApplyGraphicsScheme(*Picture1, currentSettings(), graphicsPalette().QbColorTable, graphicsPalette().GraphPalette);
@@ -378,6 +382,7 @@ void frmTriangle::DrawScaledTriangle() {
         return;
     }
     settleLayout();
+    drawnSize_ = Picture1->size();
     Picture1->SetAutoRedraw(true);
     Picture1->Cls();
     ApplyGraphicsScheme(*Picture1, currentSettings(), graphicsPalette().QbColorTable, graphicsPalette().GraphPalette);
@@ -392,6 +397,16 @@ void frmTriangle::DrawScaledTriangle() {
                                                    std::max<int>(1, currentSettings().CfgOpt[opt::LineWidth]),
                                                    graphicsPalette().GraphPalette, graphicsPalette().QbColorTable);
     if (f.drawn) LabelA(HeightOutput)->setText(DerivedShown(f.height, currentSettings()));
+}
+
+void frmTriangle::layOutForSize() {
+    // Each drawing fits the picture it was drawn on: a picture the window's growth (a
+    // root chosen, the triangle's panels shown) made larger or smaller is drawn again.
+    if (Picture1->size() == drawnSize_) return;
+    if (GenericShown)
+        DrawGenericTriangle();
+    else
+        DrawScaledTriangle();
 }
 
 void frmTriangle::ToggleDrawing() {
@@ -437,6 +452,13 @@ std::vector<FormView> frmTriangle::layoutViews() {
         for (int i = AngleAInput; i <= SideCInput; ++i) enterInput(i, QString());
         refresh();
     };
+    // Two sides and an angle not between them: two roots to choose from.
+    const auto ambiguous = [this, clear] {
+        clear();
+        enterInput(SideAInput, QStringLiteral("3"));
+        enterInput(SideBInput, QStringLiteral("4"));
+        enterInput(AngleAInput, QStringLiteral("30"));
+    };
     return {
         {QStringLiteral("inputs, generic triangle"), clear},
         {QStringLiteral("solved, to scale"),
@@ -446,12 +468,11 @@ std::vector<FormView> frmTriangle::layoutViews() {
              enterInput(SideBInput, QStringLiteral("4"));
              enterInput(AngleCInput, QStringLiteral("90"));
          }},
-        {QStringLiteral("root choice"),
-         [this, clear] {
-             clear();
-             enterInput(SideAInput, QStringLiteral("3"));
-             enterInput(SideBInput, QStringLiteral("4"));
-             enterInput(AngleAInput, QStringLiteral("30"));
+        {QStringLiteral("root choice"), ambiguous},
+        {QStringLiteral("root chosen"),
+         [this, ambiguous] {
+             ambiguous();
+             Command_Click(FirstRoot);
          }},
     };
 }

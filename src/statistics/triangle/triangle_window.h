@@ -4,6 +4,7 @@
 // root to take; the picture shows the generic figure or the solved triangle to scale;
 // ".tri" files keep the inputs.
 
+#include <QtCore/QSize>
 #include <array>
 #include <optional>
 
@@ -92,11 +93,14 @@ protected:
     void readCase(CaseReader& reader) override;
     void writeCase(CaseWriter& writer) override;
     void caseLoaded() override {}
+    void layOutForSize() override;
     KeyWalk keyWalk() const override { return {AngleAInput, SideCInput, {}}; }
 
 private:
     void build();
     void showRootChoice(bool on);
+
+    QSize drawnSize_;  // the picture's size when its drawing was made
 };
 
 }  // namespace molvane::tri

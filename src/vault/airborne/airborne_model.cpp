@@ -134,6 +134,13 @@ AirborneResult SolveAirborne(const AirborneCase& typed, const Settings& s) {
             r.notes.push_back({&typed.landingX, QStringLiteral("Missing")});
         return r;
     }
+    // A third point of one coordinate is half a point: the optimum is solved without
+    // it, and the other coordinate is missing (unless it was typed and is out of
+    // range, which its note says).
+    if (c.thirdX.given() != c.thirdY.given()) {
+        const Quantity& other = c.thirdX.given() ? typed.thirdY : typed.thirdX;
+        if (other.blank()) r.notes.push_back({&other, QStringLiteral("Missing")});
+    }
     // The landing lies ahead of the take-off, and a position is asked at a time or a
     // distance after it.
     const bool ahead = rule::AboveZero(r.notes, typed.landingX);
@@ -146,6 +153,13 @@ AirborneResult SolveAirborne(const AirborneCase& typed, const Settings& s) {
     }
     const double g = s.Gravity;
     const double X = c.landingX.or0(), Y = c.landingY.or0();
+    // A landing point whose square no number holds has no flight to form.
+    if (!std::isfinite(g * X * X) || !std::isfinite(g * Y * Y)) {
+        r.status = SolveStatus::NoSolution;
+        r.notes.push_back(
+            {std::abs(X) >= std::abs(Y) ? &typed.landingX : &typed.landingY, QStringLiteral("Out of range")});
+        return r;
+    }
     r.landingX = X;
     r.landingY = Y;
     if (c.thirdX.given()) r.thirdX = c.thirdX;
@@ -177,10 +191,13 @@ AirborneResult SolveAirborne(const AirborneCase& typed, const Settings& s) {
     const bool givenAngle = c.angle.given() || byThirdPoint;
     if (std::abs(angle) < 90 && givenAngle) {
         r.givenPath = ComputeTrajectory(X, Y, angle, g);
-        if (r.givenPath)
+        if (r.givenPath) {
             r.given = ColumnOf(*r.givenPath);
-        else
+        } else {
+            // No path at this angle comes down at a landing point this high.
             r.vaultImpossible = true;
+            r.notes.push_back({&typed.landingY, QStringLiteral("Above the reach of the T/O Angle")});
+        }
     }
     if (const auto& p = r.shownPath()) r.formula = AirborneFormula(X, Y, *p, s);
 

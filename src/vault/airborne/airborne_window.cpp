@@ -151,7 +151,13 @@ void frmVault::build() {
     auto* el = new QVBoxLayout(Frame5);
     Label2 =
         new QLabel(QStringLiteral("Vault Not Possible with Current Data: Check Sign of Vertical Coordinate"), Frame5);
+    // The message wraps within the width of the commands above it: showing it grows
+    // the window by nothing, so nothing on the screen moves when a vault becomes
+    // impossible and possible again.
     Label2->setWordWrap(true);
+    QSizePolicy wraps(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    wraps.setHeightForWidth(true);
+    Label2->setSizePolicy(wraps);
     el->addWidget(Label2);
     right->addWidget(Frame5);
     Frame5->hide();
@@ -302,6 +308,17 @@ bool frmVault::keysWalk() const { return !(graph->GraphMode > 1 && graph->visibl
 
 SolveStatus frmVault::solve() {
     Result = SolveAirborne(Case, currentSettings());
+    // A flight too large to show comes of the largest length or time typed; nor are
+    // its formula and graph shown.
+    const SolveStatus status =
+        refuseImpossibleResults(Result.status, LargestGiven({&Case.landingX, &Case.landingY, &Case.thirdX, &Case.thirdY,
+                                                             &Case.queryTime, &Case.queryDistance}));
+    if (status != Result.status) {
+        const InputCheck check = Result.check;
+        Result = AirborneResult{};
+        Result.check = check;
+        Result.status = status;
+    }
     Label8->setText(Result.check.note);
     Frame(OutputFrame)->setEnabled(Result.check.valid);
     Frame5->setVisible(Result.vaultImpossible);

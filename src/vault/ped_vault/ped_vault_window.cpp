@@ -52,12 +52,13 @@ QColor AuthorColour(int a) {
 
 const QColor DarkRed(192, 0, 0);
 
+// The colour of a control while it is enabled: a disabled one (an author left out)
+// keeps the style's grey on every panel, whatever mark its author has.
 void SetTextColour(QWidget* w, const QColor& c) {
     if (!w) return;
     QPalette p = w->palette();
-    p.setColor(QPalette::WindowText, c);
-    p.setColor(QPalette::ButtonText, c);
-    p.setColor(QPalette::Text, c);
+    for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive})
+        for (QPalette::ColorRole r : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text}) p.setColor(g, r, c);
     w->setPalette(p);
 }
 

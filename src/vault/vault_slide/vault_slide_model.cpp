@@ -3,6 +3,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "core/input_rules.h"
 #include "core/settings.h"
 
 namespace molvane::vsi {
@@ -80,8 +81,11 @@ std::optional<Split> SplitThrow(double X, double Y, double f, double angle, doub
     s.angle = angle;
     for (int pass = 1; pass <= SplitPassLimit; ++pass) {
         s.iterations = pass;
-        const double q = (g / 2 * D * D) / (cosA * cosA * (D * tanA - Y));
-        if (q < 0) return fail(SplitFailure::Unreachable);
+        // A path at this angle that rises no higher than the landing height at D (the
+        // line of the launch at or below it) never comes down there.
+        const double rise = D * tanA - Y;
+        if (!(rise > 0)) return fail(SplitFailure::Unreachable);
+        const double q = (g / 2 * D * D) / (cosA * cosA * rise);
         const double V = std::sqrt(q);
         const double Vs = V * cosA;
         const double S = Vs * Vs / (2 * f * g);
@@ -169,19 +173,33 @@ VaultSlideResult SolveVaultSlide(const VaultSlideCase& typed, Mode requested, co
     if (c.keyFrame.given()) r.keyFrameTime = c.keyFrame.or0() * KeyFrameSeconds;
     const double X = c.throwX.or0(), Y = c.vertical.or0(), fTyped = c.friction.or0();
     Mode mode = requested;
-    if ((mode == Mode::Friction || mode == Mode::High || mode == Mode::Low) && c.vaultSpeed.or0() == 0) {
+    // A mode that finds the friction or an angle does so for a vault speed: none, or
+    // one not above 0, leaves the given angle to compute.
+    if ((mode == Mode::Friction || mode == Mode::High || mode == Mode::Low) && !(c.vaultSpeed.or0() > 0)) {
         r.message = QStringLiteral("Requires Vault Speed Input!");
-        r.notes.push_back({&typed.vaultSpeed, QStringLiteral("Missing")});
+        r.notes.push_back(
+            {&typed.vaultSpeed, c.vaultSpeed.or0() == 0 ? QStringLiteral("Missing") : rule::MustBeAboveZero()});
         mode = Mode::GivenAngle;
     }
-    if (!(X > 0)) {
+    // The throw is a distance ahead of separation: a blank one is missing, one typed as
+    // 0 or below is none.
+    if (c.throwX.blank()) {
         r.notes.push_back({&typed.throwX, QStringLiteral("Missing")});
+        return r;
+    }
+    if (!rule::AboveZero(r.notes, typed.throwX)) return r;
+    // A throw or a landing height whose square no number holds has no flight to form.
+    if (!std::isfinite(g * X * X) || !std::isfinite(g * Y * Y)) {
+        r.notes.push_back(
+            {std::abs(X) >= std::abs(Y) ? &typed.throwX : &typed.vertical, QStringLiteral("Out of range")});
         return r;
     }
     if (mode != Mode::Friction && !(fTyped > 0)) {
         // Nothing slides without friction: no split of the throw can be formed.
-        r.notes.push_back({&typed.friction, c.friction.given() ? QStringLiteral("No slide with a friction factor of 0")
-                                                               : QStringLiteral("Missing")});
+        const QString why = c.friction.blank() ? QStringLiteral("Missing")
+                            : fTyped == 0      ? QStringLiteral("No slide with a friction factor of 0")
+                                               : rule::MustBeAboveZero();
+        r.notes.push_back({&typed.friction, why});
         return r;
     }
     // A blank angle on level ground is the level optimum.

@@ -27,6 +27,8 @@
 #include "forms/calculator_picture.h"
 #include "forms/copy_option.h"
 #include "forms/form_builder.h"
+#include "forms/label_style.h"
+#include "forms/message_line.h"
 #include "forms/module_window.h"
 #include "forms/number_pad.h"
 #include "forms/picture_box.h"
@@ -100,9 +102,12 @@ void frmVSI::build() {
     in.button(Command, LowAngleCommand, QStringLiteral("Compute Launch Angle (Low)"))
         ->setToolTip(QStringLiteral("Computes Required (Low) Launch Angle for Input Vault Speed"));
     addOutput(in, Dataout, IterationsOut, &Result.iterations, Count, QStringLiteral("Iterations:"));
-    // One line each whether or not a message or a note shows, so no input moves.
+    // What a mode cannot compute keeps two lines, the note one, whether or not either
+    // says anything, so no reason moves an input or grows the window.
     MessageLine = in.text({});
-    MessageLine->setMinimumHeight(MessageLine->fontMetrics().height());
+    HoldLinesFor(MessageLine, 2);
+    KeepMessageLineRoom(MessageLine);
+    declareMessageLine(MessageLine);
     NoteLine = in.text({});
     NoteLine->setMinimumHeight(NoteLine->fontMetrics().height());
     setNoteLine(NoteLine);
@@ -295,6 +300,9 @@ bool frmVSI::keysWalk() const { return !(graph->GraphMode > 1 && graph->visible(
 
 SolveStatus frmVSI::solve() {
     Result = SolveVaultSlide(Case, Requested, currentSettings());
+    // A split too large to show comes of the largest length or speed typed.
+    Result.status =
+        refuseImpossibleResults(Result.status, LargestGiven({&Case.throwX, &Case.vertical, &Case.vaultSpeed}));
     Frame(OutputFrame)->setTitle(Result.caption.isEmpty() ? ModeCaption(Requested) : Result.caption);
     KeyFrameTime->setText(Result.keyFrameTime.given() ? NumberText(Result.keyFrameTime.or0()).trimmed() : QString());
     MessageLine->setText(Result.message);

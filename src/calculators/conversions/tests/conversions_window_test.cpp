@@ -12,6 +12,7 @@
 #include <QtWidgets/QRadioButton>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -134,6 +135,25 @@ TEST_F(ConversionsWindowTest, RefusedValuesBlankTheInputAndFractionsShowTheirRow
     EXPECT_EQ(out(*w, 2), "       1E+305");
     w->Option2(8)->click();
     for (int i = 1; i <= MaxUnits; ++i) EXPECT_TRUE(out(*w, i).isEmpty()) << i;
+}
+
+// A typed 0 converts to 0 in every unit on show, the rows of whole inches and 64ths as
+// well; a length below 0 keeps its sign there. A blank converts nothing.
+TEST_F(ConversionsWindowTest, ATypedZeroShowsZeroInEveryUnitTheSixtyFourthsRowsToo) {
+    auto w = open();
+    w->Option2(4)->click();
+    test::TypeIntoInput(*w, Value, QStringLiteral("0"));
+    for (int i = 1; i <= UnitCount(Speed); ++i) EXPECT_EQ(out(*w, i), "       0") << i;
+    w->Option1(Fraction)->click();
+    for (const auto& [unit, typed, shown] :
+         {std::tuple{TenthsOfInch, "0", " 0  Inches"}, std::tuple{HundredthsOfFoot, "0", " 0  Inches"},
+          std::tuple{TenthsOfInch, "-2.3", "-2 + 19 / 64 +  Inches"}, std::tuple{HundredthsOfFoot, "", ""}}) {
+        SCOPED_TRACE(typed);
+        w->Option2(unit)->click();
+        test::TypeOver(*w, Value, QString::fromLatin1(typed));
+        EXPECT_TRUE(w->Option3(unit)->isVisible());
+        EXPECT_EQ(out(*w, unit), shown);
+    }
 }
 
 // Whatever leaves the outputs empty says why at the input that is the cause, and the

@@ -5,6 +5,7 @@
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QLabel>
 #include <memory>
+#include <tuple>
 #include <utility>
 
 #include "calculators/common/tests/calculator_test_support.h"
@@ -13,7 +14,9 @@
 #include "forms/picture_box.h"
 #include "forms/value_label.h"
 #include "support/key_typing.h"
+#include "support/layout_check.h"
 #include "support/molvane_test.h"
+#include "support/open_window.h"
 
 namespace molvane::mla {
 namespace {
@@ -82,6 +85,34 @@ TEST_F(MlaWindowTest, ResultsThatVanishSayWhy) {
             EXPECT_TRUE(w.LabelF1(3)->text().isEmpty());
             EXPECT_EQ(w.noteLineText(), c.note);
         });
+}
+
+// A reason that comes and goes grows the window by nothing, in each of its views: the
+// inputs, with the number pad, with the formulae and with the lean diagram. The window
+// stands in a document area as the program shows it, so a growth would show in its size.
+TEST_F(MlaWindowTest, AReasonThatComesAndGoesGrowsTheWindowInNoView) {
+    for (int view = 0; view < 4; ++view) {
+        SCOPED_TRACE(view);
+        test::DocumentArea area;
+        auto* w = area.open<frmMCleanA>();
+        QMdiSubWindow* sub = area.subWindow();
+        if (view == 1) w->checkNP()->setChecked(true);
+        if (view == 2) w->Command_Click(frmMCleanA::FormulaPanelButton);
+        if (view == 3) w->Command_Click(frmMCleanA::GraphicsButton);
+        calc::test::TypeCase(*w, {{Speed, "30"}, {LeanAngle, "30"}});
+        test::SettleLayouts();
+        const QSize solved = sub->size();
+        for (const auto& [input, typed, back] : {std::tuple{Speed, "-1", "30"}, std::tuple{LeanAngle, "abc", "30"},
+                                                 std::tuple{Friction, ".5", ""}, std::tuple{TurnRadius, "100", ""}}) {
+            test::TypeOver(*w, input, QString::fromLatin1(typed));
+            test::SettleLayouts();
+            EXPECT_FALSE(w->noteLineText().isEmpty()) << typed;
+            EXPECT_EQ(sub->size(), solved) << typed;
+            test::TypeOver(*w, input, QString::fromLatin1(back));
+            test::SettleLayouts();
+            EXPECT_EQ(sub->size(), solved) << typed << " gone";
+        }
+    }
 }
 
 // A value of 0 or below counts as not given: with the other two given it is solved,

@@ -33,6 +33,7 @@ TEST(CombinedSpeed, ListAndMinimumSpeed) {
     EXPECT_EQ(SpeedCountFrom(3.5), 4);
     EXPECT_FALSE(SpeedCountFrom(15.6));
     EXPECT_FALSE(SpeedCountFrom(16));
+    EXPECT_FALSE(SpeedCountFrom(-1));
     EXPECT_NEAR(*MinimumSpeed(0.7, 50, 32.2), std::sqrt(2254.0), 1e-12);
     EXPECT_FALSE(MinimumSpeed(-0.7, 50, 32.2));
     EXPECT_FALSE(MinimumSpeed(0.7, -50, 32.2));
@@ -87,10 +88,42 @@ TEST_F(CombinedSpeedWindowTest, SpeedsCombineAndTheMinimumSpeedIsHandedToTheEntr
     // "0" once N speeds are in opens nothing.
     test::TypeOver(*w, 2, QStringLiteral("0"));
     EXPECT_FALSE(w->Frame(2)->isVisibleTo(w.get()));
-    // A count above 15 starts over.
-    test::TypeOver(*w, 1, QStringLiteral("16"));
-    EXPECT_EQ(w->Case.speeds.AcceptedCount, 0);
-    EXPECT_TRUE(w->Label(1)->caption().isEmpty());
+}
+
+// The rows follow the number of speeds typed, with keys and Enter between: 4 shows
+// four entries, 3 then three, with no fourth left beside them. A number the list cannot
+// hold (16, above the fifteen; or below 0) stays as typed, shows no rows, takes no
+// speed and says why at its input, until a count is typed.
+TEST_F(CombinedSpeedWindowTest, TheRowsFollowTheNumberOfSpeedsAndANumberBeyondFifteenIsRefused) {
+    auto w = test::OpenWindow<frmCSF>(900, 700);
+    const auto rowsOnShow = [&w] {
+        QString rows;
+        for (int i = 1; i <= MaxSpeeds; ++i)
+            if (w->Label0(i)->isVisibleTo(w.get())) rows += w->Label0(i)->text() + u'|';
+        return rows;
+    };
+    test::TypeIntoInput(*w, SpeedCountInput, QStringLiteral("4\r"));
+    EXPECT_EQ(w->editLabelIndex(), EntryInput);
+    EXPECT_EQ(rowsOnShow().toStdString(), "Entry 1|Entry 2|Entry 3|Entry 4|");
+    test::TypeIntoInput(*w, SpeedCountInput, QStringLiteral("\b3\r"));
+    EXPECT_EQ(rowsOnShow().toStdString(), "Entry 1|Entry 2|Entry 3|");
+    EXPECT_EQ(w->noteLineText(), "");
+
+    for (const auto& [typed, reason] : {std::pair{"16", "Number of Speeds: Must not be above 15"},
+                                        std::pair{"15.6", "Number of Speeds: Must not be above 15"},
+                                        std::pair{"-2", "Number of Speeds: Must not be below 0"}}) {
+        SCOPED_TRACE(typed);
+        test::TypeOver(*w, SpeedCountInput, QString::fromLatin1(typed));
+        EXPECT_EQ(w->Label(SpeedCountInput)->caption().toStdString(), typed);
+        EXPECT_EQ(rowsOnShow().toStdString(), "");
+        EXPECT_EQ(w->noteLineText().toStdString(), reason);
+        test::TypeOver(*w, EntryInput, QStringLiteral("30"));
+        w->Command_Click(AcceptEntry);
+        EXPECT_EQ(w->Case.speeds.AcceptedCount, 0);
+    }
+    test::TypeOver(*w, SpeedCountInput, QStringLiteral("15"));
+    EXPECT_EQ(rowsOnShow().count(u'|'), 15);
+    EXPECT_EQ(w->noteLineText(), "");
 }
 
 TEST_F(CombinedSpeedWindowTest, DragFactorFetchedIntoTheMinimumSpeedPanel) {

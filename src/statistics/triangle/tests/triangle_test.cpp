@@ -1,6 +1,9 @@
+#include <QtTest/QTest>
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QScrollArea>
+#include <QtWidgets/QScrollBar>
 #include <memory>
 
 #include "core/case_file.h"
@@ -13,6 +16,7 @@
 #include "statistics/triangle/triangle_model.h"
 #include "statistics/triangle/triangle_window.h"
 #include "support/key_typing.h"
+#include "support/layout_check.h"
 #include "support/molvane_test.h"
 #include "support/open_window.h"
 #include "support/settings_presets.h"
@@ -254,6 +258,41 @@ TEST_F(TriangleWindowTest, TriangleFileRoundTrip) {
     back->Label_Click(1);
     back->Form_KeyDown(38, 0);
     EXPECT_EQ(back->editLabelIndex(), 6);
+}
+
+// The lowest row of `image` drawn in another colour than its top-left corner (the
+// back colour); -1 when none is.
+int LowestDrawnRow(const QImage& image) {
+    const QRgb back = image.pixel(0, 0);
+    for (int y = image.height() - 1; y >= 0; --y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixel(x, y) != back) return y;
+    return -1;
+}
+
+// In the document area of a 1366x768 screen, the ambiguous case and the root chosen
+// with the mouse: the solved triangle's panels fit where the root choice stood, so
+// the window needs no scrolling, and the triangle is drawn to the picture's size
+// once the window has grown to show them (its base 28 units above the bottom).
+TEST_F(TriangleWindowTest, ARootChosenShowsTheWholeTriangleInAWindowThatFitsItsScreen) {
+    test::DocumentArea area;
+    auto* w = area.open<frmTriangle>();
+    test::SettleLayouts();
+    test::TypeIntoInput(*w, 4, QStringLiteral("3"));
+    test::TypeIntoInput(*w, 5, QStringLiteral("4"));
+    test::TypeIntoInput(*w, 1, QStringLiteral("30"));
+    ASSERT_TRUE(w->rootChoicePending());
+    test::SettleLayouts();
+    QTest::mouseClick(w->Command(frmTriangle::FirstRoot), Qt::LeftButton);
+    test::SettleLayouts();
+    ASSERT_FALSE(w->rootChoicePending());
+    ASSERT_FALSE(w->GenericShown);
+    const QScrollArea* page = w->findChild<QScrollArea*>();
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->verticalScrollBar()->maximum(), 0) << "the solved triangle's window scrolls";
+    const QImage shown = w->Picture1->Render();
+    const int margin = int(28 * std::min(shown.width(), shown.height()) / 480.0);
+    EXPECT_NEAR(LowestDrawnRow(shown), shown.height() - margin, 4) << shown.height();
 }
 
 }  // namespace

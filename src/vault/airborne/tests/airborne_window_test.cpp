@@ -22,6 +22,7 @@
 #include "forms/picture_box.h"
 #include "forms/table_panel.h"
 #include "support/key_typing.h"
+#include "support/layout_check.h"
 #include "support/molvane_test.h"
 #include "support/open_window.h"
 #include "support/settings_presets.h"
@@ -38,14 +39,18 @@ protected:
         currentClock() = clock;
     }
     std::unique_ptr<frmVault> open() { return test::OpenWindow<frmVault>(1300, 760); }
+    // The reference case: a landing 50 ft on and 5 ft down, a take-off angle of 30.
+    std::unique_ptr<frmVault> openWithCase() {
+        auto w = open();
+        for (const auto& [i, text] : {std::pair{LandingX, "50"}, std::pair{LandingY, "-5"}, std::pair{Angle, "30"}})
+            type(*w, i, text);
+        return w;
+    }
     static void type(frmVault& w, int i, const char* text) { test::TypeIntoInput(w, i, QString::fromLatin1(text)); }
 };
 
 TEST_F(AirborneWindowTest, TypedLandingAndAngleShowTheSpeedAndTheOptimum) {
-    auto w = open();
-    type(*w, LandingX, "50");
-    type(*w, LandingY, "-5");
-    type(*w, Angle, "30");
+    auto w = openWithCase();
     EXPECT_EQ(w->Dataout(CopiedOutput)->text(), " 39.8071  f/s");
     EXPECT_EQ(w->Dataout(FlightTimeOut)->text(), " 1.4503  seconds");
     EXPECT_EQ(w->Dataout(ApexTimeOut)->text(), " .6181  seconds");
@@ -88,10 +93,7 @@ TEST_F(AirborneWindowTest, LandingBehindOrAQueryBeforeTakeOffGivesNoResult) {
     } cases[] = {{LandingX, "-1", "Must be above 0"}, {LandingX, "0", "Must be above 0"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
-        auto w = open();
-        type(*w, LandingX, "50");
-        type(*w, LandingY, "-5");
-        type(*w, Angle, "30");
+        auto w = openWithCase();
         ASSERT_FALSE(w->Dataout(CopiedOutput)->text().isEmpty());
         test::TypeOver(*w, c.input, QString::fromLatin1(c.typed));
         for (int i : {OptimumFlightTimeOut, OptimumSpeedPrimaryOut, FlightTimeOut, SpeedPrimaryOut})
@@ -100,15 +102,69 @@ TEST_F(AirborneWindowTest, LandingBehindOrAQueryBeforeTakeOffGivesNoResult) {
     }
 }
 
+// The error message comes and goes with a landing point the angle cannot reach, and
+// the window, standing in its document area as the program shows it, neither grows nor
+// moves for it.
 TEST_F(AirborneWindowTest, ImpossibleAngleShowsTheErrorAndKeepsTheOptimum) {
-    auto w = open();
+    test::DocumentArea area;
+    auto* w = area.open<frmVault>();
+    QMdiSubWindow* sub = area.subWindow();
     type(*w, LandingX, "50");
-    type(*w, LandingY, "40");
+    type(*w, LandingY, "-5");
     type(*w, Angle, "20");
-    EXPECT_TRUE(w->Frame5->isVisibleTo(w.get()));
+    test::SettleLayouts();
+    sub->move(area.area().width() - sub->width(), 0);  // where a window that grew would be moved back
+    const QRect possible = sub->geometry();
+    test::TypeOver(*w, LandingY, QStringLiteral("40"));
+    test::SettleLayouts();
+    EXPECT_TRUE(w->Frame5->isVisibleTo(w));
     EXPECT_TRUE(w->Dataout(CopiedOutput)->text().isEmpty());
     EXPECT_FALSE(w->Dataout(OptimumSpeedPrimaryOut)->text().isEmpty());
     EXPECT_TRUE(w->Dataout(AngleUsedOut)->text().startsWith("20"));
+    EXPECT_EQ(w->noteLineText(), "Vertical (Y): Above the reach of the T/O Angle");
+    EXPECT_EQ(sub->geometry(), possible);
+    test::TypeOver(*w, LandingY, QStringLiteral("-5"));
+    test::SettleLayouts();
+    EXPECT_FALSE(w->Frame5->isVisibleTo(w));
+    EXPECT_EQ(sub->geometry(), possible);
+}
+
+// A landing point beyond any flight gives no result, and the reason stands at the
+// input that is its cause, also once the editor has moved on to the next input.
+TEST_F(AirborneWindowTest, AValueBeyondAnyFlightIsSaidAtItsInput) {
+    const struct {
+        int input;
+        const char* typed;
+        const char* said;
+    } cases[] = {
+        {LandingX, "1e308", "Horizontal (X): Out of range"},
+        {LandingY, "-1e308", "Vertical (Y): Out of range"},
+        {LandingX, "1e100", "Horizontal (X): Gives no possible result"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        auto w = openWithCase();
+        test::TypeOver(*w, c.input, QString::fromLatin1(c.typed));
+        test::PressKey(test::FocusedControl(*w), Qt::Key_Return);
+        EXPECT_NE(w->editLabelIndex(), c.input);
+        for (int i : {OptimumSpeedPrimaryOut, SpeedPrimaryOut, LandingXOut}) EXPECT_EQ(w->Dataout(i)->text(), "") << i;
+        EXPECT_EQ(w->noteLineText(), c.said);
+        EXPECT_TRUE(w->Frame5->isHidden());
+    }
+}
+
+// One coordinate of the third point typed gives up the angle and solves the optimum
+// alone; the other coordinate is missing, and said to be.
+TEST_F(AirborneWindowTest, AHalfThirdPointSaysWhatIsMissing) {
+    auto w = openWithCase();
+    type(*w, ThirdY, "-1");
+    EXPECT_EQ(w->Label(Angle)->caption(), "");
+    EXPECT_FALSE(w->Dataout(OptimumSpeedPrimaryOut)->text().isEmpty());
+    EXPECT_EQ(w->Dataout(SpeedPrimaryOut)->text(), "");
+    EXPECT_EQ(w->noteLineText(), "Third point X: Missing");
+    type(*w, ThirdX, "20");
+    EXPECT_EQ(w->noteLineText(), "");
+    EXPECT_FALSE(w->Dataout(SpeedPrimaryOut)->text().isEmpty());
 }
 
 TEST_F(AirborneWindowTest, AutoFillAndTheOptimumAngleTable) {
@@ -155,10 +211,7 @@ TEST_F(AirborneWindowTest, AutoFillAndTheOptimumAngleTable) {
 
 TEST_F(AirborneWindowTest, GraphDrawsFrameByFrameAndWritesTheTrajectoryFiles) {
     computeFlags().OutputFilesOn = true;
-    auto w = open();
-    type(*w, LandingX, "50");
-    type(*w, LandingY, "-5");
-    type(*w, Angle, "30");
+    auto w = openWithCase();
     w->Command_Click(1);
     ASSERT_EQ(w->graph->GraphMode, 1);
     PictureBox* pic = w->graph->picture(0);
@@ -189,10 +242,7 @@ TEST_F(AirborneWindowTest, GraphDrawsFrameByFrameAndWritesTheTrajectoryFiles) {
 }
 
 TEST_F(AirborneWindowTest, CaseFileRoundTripAndAForeignFileIsRefused) {
-    auto w = open();
-    type(*w, LandingX, "50");
-    type(*w, LandingY, "-5");
-    type(*w, Angle, "30");
+    auto w = openWithCase();
     ASSERT_TRUE(w->saveCase(path(QStringLiteral("case.flv"))));
     auto w2 = open();
     ASSERT_TRUE(w2->loadCase(path(QStringLiteral("case.flv"))));

@@ -1,6 +1,8 @@
 #include "vault/ped_vault/ped_vault_window.h"
 
 #include <QtCore/QDir>
+#include <QtTest/QTest>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QLabel>
@@ -26,6 +28,15 @@ namespace molvane::p2d {
 namespace {
 
 using namespace vault;
+
+// The lightness of the darkest pixel a label draws (0: black).
+int DarkestDrawn(QWidget* w) {
+    const QImage image = w->grab().toImage();
+    int darkest = 255;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) darkest = std::min(darkest, QColor(image.pixel(x, y)).lightness());
+    return darkest;
+}
 
 class PedVaultWindowTest : public test::MolvaneTest {
 protected:
@@ -195,10 +206,24 @@ TEST_F(PedVaultWindowTest, ExclusionsAndTheRangeHandOver) {
                                                                                     {Vle, "2.5"},
                                                                                     {Dc, "5"}})
         test::TypeIntoInput(*w, i, QString::fromLatin1(text));
-    w->Check2(Iptm)->setChecked(true);
+    QTest::mouseClick(w->Check2(Iptm), Qt::LeftButton, {}, QPoint(6, w->Check2(Iptm)->height() / 2));
     w->Check2(Rich)->setChecked(true);
+    ASSERT_TRUE(w->Case.excluded[Iptm]);
+    // An author left out is greyed on every panel, its 0 as well, never drawn in the
+    // black of a result; its name loses its colour too.
     EXPECT_EQ(primary(*w, Iptm), " 0  f/s");
-    EXPECT_FALSE(w->Labeln(Iptm)->isEnabled());
+    for (QWidget* c :
+         std::initializer_list<QWidget*>{w->Dataout(2 * Iptm - 1), w->Dataout(2 * Iptm), w->Label7(2 * Iptm - 1),
+                                         w->Label7(2 * Iptm), w->Labeln(Iptm), w->Label5(Iptm), w->Option2(Iptm)}) {
+        EXPECT_FALSE(c->isEnabled());
+        EXPECT_EQ(c->palette().color(QPalette::Disabled, c->foregroundRole()),
+                  QApplication::palette(c).color(QPalette::Disabled, c->foregroundRole()))
+            << c->objectName().toStdString();
+    }
+    // As drawn (the text's edges blended into the background): grey, and a result black.
+    EXPECT_NEAR(DarkestDrawn(w->Dataout(2 * Iptm - 1)),
+                QApplication::palette().color(QPalette::Disabled, QPalette::WindowText).lightness(), 8);
+    EXPECT_LT(DarkestDrawn(w->Dataout(2 * Barzelay - 1)), 40);
     w->Command_Click(frmPedVault2::RangeMonteCarlo);
     const QByteArray file = readFile(QStringLiteral("PED.rmc"));
     const QList<QByteArray> lines = file.split('\n');

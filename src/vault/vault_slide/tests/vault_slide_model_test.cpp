@@ -111,13 +111,19 @@ TEST(VaultSlideModel, FrictionForAGivenSpeed) {
 }
 
 TEST(VaultSlideModel, ModesThatNeedASpeedFallBackWithoutOne) {
-    for (Mode m : {Mode::Friction, Mode::High, Mode::Low}) {
-        const VaultSlideResult r = SolveVaultSlide(Level(20), m, test::FpsWithMphSecondary());
-        ASSERT_TRUE(r.solved());
-        EXPECT_EQ(r.message, "Requires Vault Speed Input!");
-        EXPECT_EQ(r.mode, Mode::GivenAngle);
-        EXPECT_DOUBLE_EQ(Shown4(r.vaultSpeed.or0()), 50.2834);
-    }
+    // No speed is missing; one below 0 is none.
+    for (const auto& [speed, note] : {std::pair{Quantity(), "Missing"}, std::pair{Quantity(-50.0), "Must be above 0"}})
+        for (Mode m : {Mode::Friction, Mode::High, Mode::Low}) {
+            VaultSlideCase c = Level(20);
+            c.vaultSpeed = speed;
+            const VaultSlideResult r = SolveVaultSlide(c, m, test::FpsWithMphSecondary());
+            ASSERT_TRUE(r.solved());
+            EXPECT_EQ(r.message, "Requires Vault Speed Input!");
+            ASSERT_EQ(r.notes.size(), 1u);
+            EXPECT_EQ(r.notes[0].reason, note);
+            EXPECT_EQ(r.mode, Mode::GivenAngle);
+            EXPECT_DOUBLE_EQ(Shown4(r.vaultSpeed.or0()), 50.2834);
+        }
 }
 
 TEST(VaultSlideModel, NoFrictionOrNoThrowComputesNothingAndSaysWhy) {

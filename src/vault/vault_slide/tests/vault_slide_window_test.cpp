@@ -108,11 +108,40 @@ TEST_F(VaultSlideWindowTest, OptimumIsEnteredAsTheLaunchAngle) {
     EXPECT_TRUE(w->Dataout(CopiedOutput)->text().startsWith(" 47.636"));
 }
 
-TEST_F(VaultSlideWindowTest, NoFrictionSaysSoAndComputesNothing) {
-    auto w = openWithCase();
-    type(*w, Friction, "0");
-    EXPECT_TRUE(w->Dataout(CopiedOutput)->text().isEmpty());
-    EXPECT_EQ(w->inputNote(Friction), "No slide with a friction factor of 0");
+// Over the level case, a throw or friction with no meaning, a throw or landing height
+// beyond any number, and an angle that cannot reach the landing height give no split,
+// and the window says why, naming the input.
+TEST_F(VaultSlideWindowTest, ValuesWithNoSplitComputeNothingAndSayWhy) {
+    const struct {
+        int input;
+        const char* typed;
+        const char* said;
+        const char* back;  // the value of the level case
+    } cases[] = {
+        {Throw, "-100", "Throw (X): Must be above 0", "100"},
+        {Throw, "0", "Throw (X): Must be above 0", "100"},
+        {Throw, "", "Throw (X): Missing", "100"},
+        {Throw, "1e308", "Throw (X): Out of range", "100"},
+        {Vertical, "1e308", "Vertical (Y): Out of range", "0"},
+        {Friction, "0", "Friction Factor: No slide with a friction factor of 0", ".7"},
+        {Friction, "-.7", "Friction Factor: Must be above 0", ".7"},
+        {Friction, "", "Friction Factor: Missing", ".7"},
+        {LaunchAngle, "0", "Unable to compute using the current Launch Angle", "20"},
+        {LaunchAngle, "-5", "Unable to compute using the current Launch Angle", "20"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.typed) + " typed into input " + std::to_string(c.input));
+        auto w = openWithCase();
+        ASSERT_FALSE(w->Dataout(CopiedOutput)->text().isEmpty());
+        test::TypeOver(*w, c.input, QString::fromLatin1(c.typed));
+        for (int i : {VaultDistanceOut, SlideDistanceOut, VaultSpeedPrimaryOut, ThrowOut})
+            EXPECT_EQ(w->Dataout(i)->text(), "") << i;
+        const QString said = w->noteLineText() + w->MessageLine->text();
+        EXPECT_TRUE(said.startsWith(QString::fromLatin1(c.said))) << said.toStdString();
+        test::TypeOver(*w, c.input, QString::fromLatin1(c.back));
+        EXPECT_EQ(w->Dataout(CopiedOutput)->text(), " 50.2834  f/s") << "typed back";
+        EXPECT_EQ(w->noteLineText() + w->MessageLine->text(), "");
+    }
 }
 
 TEST_F(VaultSlideWindowTest, GraphAndOutputFilesFromTheKeyFrame) {
