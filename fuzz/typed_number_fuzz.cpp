@@ -65,9 +65,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             Require(typed.value == 0, "a text that is no number keeps no value");
             Require(typed.reason.startsWith(QStringLiteral("Not a number")), "a text that is no number says so");
             if (typed.reason.contains(QStringLiteral("comma")))
-                Require(NumberWithout(text.trimmed(), u','), "a comma is named only where the text is a number without it");
+                Require(NumberWithout(text.trimmed(), u','),
+                        "a comma is named only where the text is a number without it");
             if (typed.reason.contains(QStringLiteral("blank")))
-                Require(NumberWithout(text.trimmed(), u' '), "a blank is named only where the text is a number without it");
+                Require(NumberWithout(text.trimmed(), u' '),
+                        "a blank is named only where the text is a number without it");
             break;
         case TypedNumber::Kind::Empty:
         case TypedNumber::Kind::Started:
