@@ -1,7 +1,9 @@
 #include "core/auto_cycler.h"
 
+#include <algorithm>
+
 #include "core/iteration_table.h"
-#include "core/number_text.h"
+#include "core/typed_number.h"
 
 namespace molvane {
 
@@ -15,28 +17,33 @@ int NextCycleOption(int current, int count, const std::function<bool(int)>& qual
     return 0;
 }
 
+namespace {
+
+// A cell that holds a number other than 0, as an input reads it: a blank cell, and one
+// that is no number ("12,5"), hold none.
+bool NonZeroNumber(const QString& caption) {
+    const TypedNumber typed = ReadTypedNumber(caption);
+    return typed.isNumber() && typed.value != 0;
+}
+
+}  // namespace
+
 bool AnyCellNonZero(const QStringList& captions) {
-    for (const QString& c : captions)
-        if (TypedValue(c) != 0) return true;
-    return false;
+    return std::any_of(captions.begin(), captions.end(), NonZeroNumber);
 }
 
 bool AllCellsNumbersAnyNonZero(const QStringList& captions) {
-    bool nonZero = false;
-    for (const QString& c : captions) {
-        if (!ReadsAsNumber(c)) return false;
-        if (Val(c) != 0) nonZero = true;
-    }
-    return nonZero;
+    return std::all_of(captions.begin(), captions.end(), ReadsAsNumber) &&
+           std::any_of(captions.begin(), captions.end(), NonZeroNumber);
 }
 
 bool NotVaried(const QString& minimumCaption, const QString& maximumCaption) {
     if (!ReadsAsNumber(minimumCaption) || !ReadsAsNumber(maximumCaption)) return true;
-    return TypedValue(minimumCaption) == 0 && TypedValue(maximumCaption) == 0;
+    return BothReadZero(minimumCaption, maximumCaption);
 }
 
 bool BothReadZero(const QString& minimumCaption, const QString& maximumCaption) {
-    return TypedValue(minimumCaption) == 0 && TypedValue(maximumCaption) == 0;
+    return !NonZeroNumber(minimumCaption) && !NonZeroNumber(maximumCaption);
 }
 
 }  // namespace molvane

@@ -14,15 +14,17 @@ namespace molvane {
 // tried last. 0 when none qualifies or count < 1.
 int NextCycleOption(int current, int count, const std::function<bool(int)>& qualifies);
 
-// Qualification rules the windows use for their menu rows:
-// any cell reads a number other than 0 (an empty cell reads 0);
+// Qualification rules the windows use for their menu rows. A cell is read as an input
+// reads a typed text (core/typed_number.h): a blank cell, and one that is not wholly a
+// number ("12,5"), hold no number, which counts as 0 here.
+// Any cell holds a number other than 0;
 bool AnyCellNonZero(const QStringList& captions);
-// every cell reads as a number as a whole and at least one is not 0;
+// every cell holds a number and at least one is not 0;
 bool AllCellsNumbersAnyNonZero(const QStringList& captions);
-// a quantity the user did not vary: both cells read 0, or one does not read as a
-// number as a whole (empty, for example).
+// a quantity the user did not vary: both cells hold 0, or one holds no number (empty,
+// for example).
 bool NotVaried(const QString& minimumCaption, const QString& maximumCaption);
-// both cells read 0 by their leading number (an empty cell reads 0).
+// neither cell holds a number other than 0.
 bool BothReadZero(const QString& minimumCaption, const QString& maximumCaption);
 
 }  // namespace molvane

@@ -5,7 +5,7 @@
 #include <limits>
 
 #include "core/number_format.h"
-#include "core/number_text.h"
+#include "core/typed_number.h"
 
 namespace molvane {
 
@@ -26,7 +26,12 @@ std::optional<double> Evaluate(const FdEvaluator& evaluate, int input, double va
     return r;
 }
 
-bool BlankOrZero(const QString& caption) { return caption.isEmpty() || TypedValue(caption) == 0; }
+// A cell that holds no number other than 0: a blank one, one that is no number
+// ("12,5") and 0 itself.
+bool BlankOrZero(const QString& caption) {
+    const TypedNumber typed = ReadTypedNumber(caption);
+    return !typed.isNumber() || typed.value == 0;
+}
 
 }  // namespace
 
@@ -68,12 +73,15 @@ FdResult RunFiniteDifference(const std::vector<FdInput>& inputs, const FdEvaluat
             return;
         }
         row.valueText = caption;
-        const bool blank = in.cells ? (high ? in.cells->first : in.cells->second).blank() : caption.isEmpty();
-        if (blank) {
+        // A cell typed "12,5" holds no number, as the input it was typed into keeps none:
+        // it is a blank cell, never a value of 0.
+        const std::optional<double> cell =
+            in.cells ? (high ? in.cells->first : in.cells->second).optional() : CellValue(caption, in.in, s);
+        if (!cell) {
             row.status = FdRowStatus::Blank;
             row.result = out.nominal;
         } else {
-            row.value = in.cells ? (high ? in.cells->first : in.cells->second).or0() : CellNumber(caption, in.in, s);
+            row.value = *cell;
             const std::optional<double> r = Evaluate(evaluate, i, row.value);
             if (!r) {
                 fail(row, sum);

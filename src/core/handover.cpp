@@ -15,13 +15,30 @@
 
 namespace molvane {
 
+// ---- AutoLoad held off -------------------------------------------------------------------
+
+AutoLoadHold::AutoLoadHold() : was_(handoverFlags().AutoLoadOn) {
+    KeepAutoLoadChoice();
+    ++handoverFlags().AutoLoadHolds;
+    handoverFlags().AutoLoadOn = false;
+}
+
+AutoLoadHold::~AutoLoadHold() {
+    HandoverFlags& f = handoverFlags();
+    if (f.AutoLoadHolds > 0) --f.AutoLoadHolds;
+    // What this scope found: a hold inside another gives back the outer one's Off.
+    f.AutoLoadOn = was_;
+}
+
+void KeepAutoLoadChoice() {
+    if (handoverFlags().AutoLoadHolds == 0) handoverFlags().SavedAutoLoad = handoverFlags().AutoLoadOn;
+}
+
 // ---- Hand-over -------------------------------------------------------------------------
 
 HandOverResult HandOver(const HandOverRequest& request, ModuleRegistry& registry) {
     HandOverResult result;
-
-    handoverFlags().SavedAutoLoad = handoverFlags().AutoLoadOn;
-    handoverFlags().AutoLoadOn = false;
+    const AutoLoadHold autoLoadOff;
 
     const SaveResult saved = SaveCaseFile(request.transferFileName, request.writeTransfer);
     result.written = saved.ok;
@@ -50,8 +67,6 @@ HandOverResult HandOver(const HandOverRequest& request, ModuleRegistry& registry
             result.received = result.receiver != nullptr;
         }
     }
-
-    handoverFlags().AutoLoadOn = handoverFlags().SavedAutoLoad;
     return result;
 }
 
@@ -74,7 +89,7 @@ bool BeginAdfRequest(int targetIndex, const void* requester) {
 
 QObject* LoadAdfForm(ModuleRegistry& registry) {
     programServices().yieldEvents();
-    handoverFlags().SavedAutoLoad = handoverFlags().AutoLoadOn;
+    KeepAutoLoadChoice();
     return registry.openDefault(QString::fromLatin1(AdfTag));
 }
 

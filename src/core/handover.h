@@ -18,6 +18,30 @@ class ModuleRegistry;
 struct SaveResult;
 struct HandoverFlags;
 
+// ---- AutoLoad held off -------------------------------------------------------------------
+
+// Holds AutoLoad off while a window opens on a case that a user or a sender named (the
+// open-file router, the command line, a hand-over), so that the window does not read
+// its last case over it, and gives AutoLoad back as it was when the scope ends. While
+// any hold is open SavedAutoLoad keeps the user's choice: a hold opened inside another
+// (the command line's around the router's) keeps what the outer one kept, never the
+// Off the outer one set, and the factor window reads it there to give it back on
+// closing.
+class AutoLoadHold {
+public:
+    AutoLoadHold();
+    ~AutoLoadHold();
+    AutoLoadHold(const AutoLoadHold&) = delete;
+    AutoLoadHold& operator=(const AutoLoadHold&) = delete;
+
+private:
+    bool was_;
+};
+
+// SavedAutoLoad := AutoLoadOn, unless an AutoLoadHold is open (it then holds the
+// user's choice already).
+void KeepAutoLoadChoice();
+
 // ---- Hand-over -------------------------------------------------------------------------
 
 struct HandOverRequest {
@@ -42,8 +66,8 @@ struct HandOverResult {
 };
 
 // Hands the case over:
-//  1. SavedAutoLoad := AutoLoadOn, AutoLoadOn := False (the receiver must not reload
-//     its own last case over the transfer);
+//  1. AutoLoad is held off (AutoLoadHold: the receiver must not reload its own last
+//     case over the transfer);
 //  2. the transfer file is written through the atomic save frame;
 //  3. events are let run; then (so that nothing those events do, such as a redraw
 //     that clears the flag, can undo it) the receiver's flag is set, and the
@@ -51,7 +75,7 @@ struct HandOverResult {
 //     names the transfer file (and the vehicle files): its load reads that file and
 //     clears the flag. A default window that is already open is handed the same
 //     opening through its `receive` entry;
-//  4. AutoLoadOn := SavedAutoLoad.
+//  4. AutoLoad is given back as it was.
 // The transfer file's name reaches the receiver only: no later window reads it.
 // When the transfer file cannot be written the receiver is not opened (it would read
 // an older transfer file), the receiver's flag is cleared and the message says why.
@@ -76,7 +100,7 @@ AdfState CurrentAdfState();
 // below 1. The window then starts editing that input and calls LoadAdfForm.
 bool BeginAdfRequest(int targetIndex, const void* requester);
 
-// Lets events run, keeps AutoLoadOn in SavedAutoLoad and opens the factor window's
+// Lets events run, keeps AutoLoadOn in SavedAutoLoad (KeepAutoLoadChoice) and opens the factor window's
 // default instance. Null when the factor window is not registered or cannot be made.
 QObject* LoadAdfForm(ModuleRegistry& registry);
 QObject* LoadAdfForm();

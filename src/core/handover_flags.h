@@ -7,6 +7,8 @@ namespace molvane {
 
 struct HandoverFlags {
     bool AutoLoadOn = true, AutoSaveOn = true, SavedAutoLoad = true;
+    // How many AutoLoadHold scopes (core/handover.h) are open.
+    int AutoLoadHolds = 0;
     // Receivers' own transfer flags.
     bool VectorToPdof = false, VectorToDlm = false, TransferToLM = false, VimToLM = false;
     bool TdcafToTdme = false, TdcafToTcb = false, LmToSmac = false, LmTransferPending = false;

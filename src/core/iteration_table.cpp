@@ -1,25 +1,28 @@
 #include "core/iteration_table.h"
 
-#include <QtCore/QRegularExpression>
 #include <algorithm>
 #include <cmath>
 
 #include "core/number_text.h"
+#include "core/typed_number.h"
 
 namespace molvane {
 
 QString InsufficientVariableDataText() { return QStringLiteral("Insufficient Variable Data"); }
 
-double CellNumber(const QString& caption, const InConverter& in, const Settings& s) {
-    double v = TypedValue(caption);
+std::optional<double> CellValue(const QString& caption, const InConverter& in, const Settings& s) {
+    const TypedNumber typed = ReadTypedNumber(caption);
+    if (typed.kind == TypedNumber::Kind::Empty || typed.kind == TypedNumber::Kind::NotNumber) return std::nullopt;
+    double v = typed.value;
     if (in) in(v, s);
     return v;
 }
 
-bool ReadsAsNumber(const QString& text) {
-    static const QRegularExpression number(QStringLiteral("^\\s*[+-]?(\\d+\\.?\\d*|\\.\\d+)([EeDd][+-]?\\d+)?\\s*$"));
-    return number.match(text).hasMatch();
+double CellNumber(const QString& caption, const InConverter& in, const Settings& s) {
+    return CellValue(caption, in, s).value_or(0);
 }
+
+bool ReadsAsNumber(const QString& text) { return ReadTypedNumber(text).isNumber(); }
 
 std::optional<int> IterationRowCount(const IterationRange& r, const RangeRule& rule) {
     if (!std::isfinite(r.minimum) || !std::isfinite(r.maximum) || !std::isfinite(r.interval)) return std::nullopt;

@@ -62,12 +62,16 @@ struct RangeRule {
     bool maximumAboveZero = false;
 };
 
-// The number of a cell: its leading number (0 for an empty text), through `in` when
-// given.
+// The number a cell holds, read as an input reads a typed text (core/typed_number.h),
+// through `in` when given: empty for a blank cell and for one that is not wholly a
+// number ("12,5", "5 ft"); 0 for the start of a number ("-").
+std::optional<double> CellValue(const QString& caption, const InConverter& in, const Settings& s);
+// CellValue, 0 where the cell holds no number: a range's cell as a table reads it (an
+// interval of 0 is no range).
 double CellNumber(const QString& caption, const InConverter& in, const Settings& s);
 
-// True when the text as a whole reads as a number (blanks around it aside): "12",
-// "-.5", "1E3"; not "", "1-100", "12 ft".
+// True when the text as a whole reads as a number, as a typed text does (blanks around
+// it aside): "12", "-.5", "1E3"; not "", "1-100", "12 ft", "12,5".
 bool ReadsAsNumber(const QString& text);
 
 // Rows of a usable range; nullopt for an unusable one: an interval of 0 or below or

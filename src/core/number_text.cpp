@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <string>
 
+#include "core/typed_number.h"
+
 namespace molvane {
 
 namespace {
@@ -275,6 +277,10 @@ double ReadLeadingNumber(QStringView text, bool* found, qsizetype* stop) {
 double Val(QStringView text) { return ReadLeadingNumber(text, nullptr, nullptr); }
 
 double Val(QStringView text, bool* found) { return ReadLeadingNumber(text, found, nullptr); }
+
+// ---- The typed reader (core/typed_number.h) ----------------------------------------------
+// It is Val's reading of the whole text, so it lives beside it and asks where that
+// reading stopped.
 
 namespace {
 

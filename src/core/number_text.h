@@ -5,11 +5,15 @@
 //    " 100"); exponent form from 1E+15 up and below 1E-04 (" 1E-05", " 1.5E+20").
 //  - Val: the number at the start of a text, 0 when there is none, as case files and
 //    other files are read.
-//  - ReadTypedNumber: a text typed into an input, which is a number only as a whole.
+// A text typed into an input, which is a number only as a whole, is read by
+// ReadTypedNumber (core/typed_number.h).
 
 #include <QtCore/QString>
 #include <QtCore/QStringView>
 #include <string>
+
+// The typed-number reader's users that name only this header reach it through here.
+#include "core/typed_number.h"
 
 namespace molvane {
 
@@ -50,28 +54,5 @@ double Val(QStringView text);
 // As Val, but also says whether any digit was read (a text such as "abc" or "-"
 // holds no number at all).
 double Val(QStringView text, bool* found);
-
-// What a text typed into an input (or shown in one, as a typed caption) holds. Unlike
-// Val, the whole text must be the number: the classic reader took "12,5" as 12,
-// "80,000" as 80 and "1 2" as 12, each a value the user never meant, so such a text is
-// no number at all and says why. Blanks before and after are passed over; Val's forms
-// of a number ("1e3", "1D3", "&H1F") read as Val reads them.
-struct TypedNumber {
-    enum class Kind {
-        Empty,      // nothing typed: a blank input
-        Started,    // a sign or a point alone ("-", ".", "-."): a number still to be typed
-        Number,     // a number; an exponent not yet typed ("1e", "1e-") reads as what is before it
-        NotNumber,  // anything else ("abc", "12,5", "1 2", "5ft")
-    };
-    Kind kind = Kind::Empty;
-    double value = 0;  // the number; 0 unless a number
-    QString reason;    // why it is no number ("Not a number (type it without a comma ...)")
-    bool isNumber() const { return kind == Kind::Number; }
-};
-TypedNumber ReadTypedNumber(QStringView text);
-
-// The number a typed text holds, 0 when it holds none: Val's result for every text
-// that is wholly a number, for code that reads a typed caption.
-double TypedValue(QStringView text);
 
 }  // namespace molvane

@@ -2,14 +2,21 @@
 
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
+#include <QtGui/QScreen>
 #include <QtWidgets/QFileDialog>
 #include <QtWidgets/QHeaderView>
 #include <QtWidgets/QTreeView>
+#include <algorithm>
 
 #include "core/file_chooser.h"
 #include "core/program_paths.h"
 
 namespace molvane {
+
+namespace {
+// The Open and Save window's first width, in average characters of its font.
+constexpr int kDialogWidthInCharacters = 130;
+}  // namespace
 
 QString FilterExtension(const QString& classicFilter) {
     const QStringList items = classicFilter.split(QLatin1Char('|'));
@@ -100,11 +107,20 @@ void SetUpFileDialog(QFileDialog& dialog, const FileRequest& request) {
         dialog.setOption(QFileDialog::ShowDirsOnly, true);
     }
     // The list of Qt's own dialog: a size ("134 bytes"), a type and a date are read
-    // whole or not at all, so their columns follow their texts; the name takes the rest.
+    // whole or not at all, so their columns follow their texts; the name takes the
+    // rest of the list's width, so every column is in view without scrolling across.
     if (auto* list = dialog.findChild<QTreeView*>(QStringLiteral("treeView"))) {
         QHeaderView* header = list->header();
+        header->setStretchLastSection(false);
+        header->setSectionResizeMode(0, QHeaderView::Stretch);
         for (int column = 1; column < header->count(); ++column)
             header->setSectionResizeMode(column, QHeaderView::ResizeToContents);
+        // Wide enough at first that a case's name of some fifty characters shows
+        // whole beside them; never wider than the screen.
+        int wide = dialog.fontMetrics().averageCharWidth() * kDialogWidthInCharacters;
+        if (const QScreen* screen = dialog.screen())
+            wide = std::min(wide, screen->availableGeometry().width() * 9 / 10);
+        if (dialog.width() < wide) dialog.resize(wide, dialog.height());
     }
 }
 

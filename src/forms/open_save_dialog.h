@@ -44,7 +44,9 @@ QString QtFileFilter(const QString& classicFilter);
 // Sets Qt's file dialog up for `request` as the real chooser shows it: its title,
 // folder, filter, mode and the name's extension. Saving over an existing file asks
 // first. Where the dialog is Qt's own (not the desktop's), its list shows every size,
-// type and date whole: those columns take the width their texts need.
+// type and date whole: those columns take the width their texts need, and the name the
+// rest of the list, so no column lies beyond a bar that scrolls across; the window
+// opens wide enough (within the screen) that a long case name shows whole beside them.
 void SetUpFileDialog(QFileDialog& dialog, const FileRequest& request);
 
 // The real chooser: Qt's file dialog (SetUpFileDialog).

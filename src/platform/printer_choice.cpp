@@ -13,9 +13,9 @@
 #include <cmath>
 #include <limits>
 
-#include "core/number_text.h"
 #include "core/prompter.h"
 #include "core/report_choices.h"
+#include "core/typed_number.h"
 
 namespace molvane {
 

@@ -43,6 +43,29 @@ QString NotWritten(const QString& what, const QString& path, const QString& reas
            (reason.isEmpty() ? QString() : QStringLiteral(" (") + reason + u')');
 }
 
+void Inform(const QString& text) {
+    if (!currentPrompter()) return;
+    currentPrompter()->message({programTitle(), text, MsgIcon::Information, MsgButtons::Ok, 0});
+}
+
+QString PagesText(int pages) { return pages == 1 ? QStringLiteral("1 page") : QStringLiteral("%1 pages").arg(pages); }
+
+// The report document is written after every page, whether or not a word processor
+// then opens it.
+QString DocumentNotOpenedText(const QString& path) {
+    return QStringLiteral(
+               "The report document %1 is written, but no word processor opened it. Name one as the "
+               "Word Processor in the Configuration window (Setup > Molvane), or open the file from "
+               "its folder.")
+        .arg(QDir::toNativeSeparators(path));
+}
+
+// Opens the written report document in the word processor; false when there is none
+// to open or no word processor took it.
+bool StartWordProcessor(const QString& path) {
+    return !path.isEmpty() && QFileInfo::exists(path) && currentLauncher() && OpenInWordProcessor(path);
+}
+
 bool IsDocumentLink(const QString& link) { return link == QLatin1String("Word") || link == QLatin1String("WordPad"); }
 
 const QString kNoLinkText =
@@ -309,10 +332,8 @@ bool AppendToReportDocument(const QImage& picture, const QString& text) {
 bool OpenReportDocument() {
     const QString path = reportSession().documentPath;
     if (path.isEmpty() || !QFileInfo::exists(path) || !currentLauncher()) return false;
-    const bool started = OpenInWordProcessor(path);
-    if (!started)
-        Tell(QStringLiteral("The report document ") + QDir::toNativeSeparators(path) +
-             QStringLiteral(" could not be opened in the word processor."));
+    const bool started = StartWordProcessor(path);
+    if (!started) Inform(DocumentNotOpenedText(path));
     return started;
 }
 
@@ -321,6 +342,37 @@ bool EndReportDocument() {
     if (!session.document_) return false;
     session.document_.reset();
     return OpenReportDocument();
+}
+
+void CreateReportDocuments() {
+    ReportSession& session = reportSession();
+    QStringList written;
+    bool told = false;  // a document that could not be written, said by its own message
+    if (session.pdfOpen()) {
+        const QString path = session.pdfPath;
+        const int pages = session.pdfPages;
+        if (EndPdfDocument())
+            written << QStringLiteral("The report was written as the PDF document %1 (%2).")
+                           .arg(QDir::toNativeSeparators(path), PagesText(pages));
+        else
+            told = true;
+    }
+    if (session.document_) {
+        session.document_.reset();
+        const QString path = session.documentPath;
+        if (!QFileInfo::exists(path))
+            told = true;
+        else if (StartWordProcessor(path))
+            written << QStringLiteral("The report document %1 is written and opens in the word processor.")
+                           .arg(QDir::toNativeSeparators(path));
+        else
+            written << DocumentNotOpenedText(path);
+    }
+    if (written.isEmpty() && !told)
+        written << QStringLiteral(
+            "No report document was open, so nothing was written. Open a document link or "
+            "the PDF spooler on the Report Form button first.");
+    if (!written.isEmpty()) Inform(written.join(QStringLiteral("\r\r")));
 }
 
 QString FreeReportFileName(const QString& name) {

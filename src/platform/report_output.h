@@ -68,6 +68,7 @@ private:
     friend bool EndPdfDocument();
     friend bool AppendToReportDocument(const QImage&, const QString&);
     friend bool EndReportDocument();
+    friend void CreateReportDocuments();
     std::unique_ptr<QBuffer> pdfBuffer_;  // the PDF's bytes until the document ends
     std::unique_ptr<QPagedPaintDevice> pdf_;
     std::unique_ptr<QPainter> pdfPainter_;
@@ -121,11 +122,20 @@ bool EndPdfDocument();
 // Appends a picture (and/or text) to the word-processor link's document and writes it.
 bool AppendToReportDocument(const QImage& picture, const QString& text = {});
 // Opens the report document in the configured word processor (or the desktop's
-// default opener for .odt when none is configured).
+// default opener for .odt when none is configured). When none opens it the user is
+// told where the document is, which is written all the same: no fault of the report.
 bool OpenReportDocument();
 // Ends the word-processor link: the document is opened in the word processor, and
 // the next page starts a new document. False when no document was open.
 bool EndReportDocument();
+
+// "Create Document (Transfer Spooler to PDF Document)": ends every open report
+// document and tells the user, in one message, what was written and where: the PDF
+// document with its pages, the report document, which then opens in the word processor
+// (the message says so when none could open it, and how to name one). With nothing
+// open the message says nothing was written. A document that could not be written has
+// been said so by then and is not claimed.
+void CreateReportDocuments();
 
 // The file in the program folder with that name, or, when it already exists, the first
 // free name "stem-2.ext", "stem-3.ext", ... so an earlier report is never overwritten.

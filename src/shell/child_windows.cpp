@@ -14,13 +14,18 @@ namespace {
 
 QPointer<QMdiArea> g_area;
 
-// Raises SuppressEvents for the life of the guard and lowers it again.
+// Raises SuppressEvents for the life of the guard and gives it back as it was: a bulk
+// operation run inside another (a window opened while windows close) leaves the outer
+// one's flag raised.
 class SuppressGuard {
 public:
-    SuppressGuard() { sessionFlags().SuppressEvents = true; }
-    ~SuppressGuard() { sessionFlags().SuppressEvents = false; }
+    SuppressGuard() : was_(sessionFlags().SuppressEvents) { sessionFlags().SuppressEvents = true; }
+    ~SuppressGuard() { sessionFlags().SuppressEvents = was_; }
     SuppressGuard(const SuppressGuard&) = delete;
     SuppressGuard& operator=(const SuppressGuard&) = delete;
+
+private:
+    bool was_;
 };
 
 std::vector<QMdiSubWindow*> NormalSubWindows() {

@@ -207,9 +207,14 @@ void frmCfgMO::hideWindow() {
 }
 
 void frmCfgMO::showInFront() {
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(frame()); sub && !sub->mdiArea())
-        if (auto* area = qobject_cast<QMdiArea*>(s_parent.data())) area->addSubWindow(sub);
     QWidget* f = frame();
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(f); sub && !sub->mdiArea())
+        if (auto* area = qobject_cast<QMdiArea*>(s_parent.data())) {
+            area->addSubWindow(sub);
+            // Back in the area it still has the size it was maximised to before it left;
+            // maximised anew, it takes the area's size of the moment.
+            sub->setWindowState(sub->windowState() & ~Qt::WindowMaximized);
+        }
     f->setWindowState((f->windowState() & ~Qt::WindowMinimized) | Qt::WindowMaximized);
     f->show();
     f->raise();

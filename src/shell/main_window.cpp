@@ -17,6 +17,7 @@
 
 #include "core/clock.h"
 #include "core/colour.h"
+#include "core/handover.h"
 #include "core/launcher.h"
 #include "core/mailbox.h"
 #include "core/program_context.h"
@@ -337,15 +338,15 @@ void frmMain::tellSettingsSetAside(const QString& keptAs, const QString& notKept
 void frmMain::openCommandLineFile() {
     ProgramContext& c = ctx();
     if (c.CommandLineFile.isEmpty()) return;
-    c.SavedAutoLoad = c.AutoLoadOn;
-    c.AutoLoadOn = false;
-    const QFileInfo file(QDir(c.ProgramFolder).absoluteFilePath(c.CommandLineFile));
-    if (file.isFile() && file.size() > 0) {
-        if (hooks.routeCaseFile) hooks.routeCaseFile(file.absoluteFilePath());
-    } else {
-        ShowUnableToFindFile();
+    {
+        const AutoLoadHold autoLoadOff;
+        const QFileInfo file(QDir(c.ProgramFolder).absoluteFilePath(c.CommandLineFile));
+        if (file.isFile() && file.size() > 0) {
+            if (hooks.routeCaseFile) hooks.routeCaseFile(file.absoluteFilePath());
+        } else {
+            ShowUnableToFindFile();
+        }
     }
-    c.AutoLoadOn = c.SavedAutoLoad;
     if (!c.ProgramFolder.isEmpty()) QDir::setCurrent(c.ProgramFolder);
 }
 

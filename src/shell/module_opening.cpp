@@ -9,6 +9,7 @@
 #include "core/program_services.h"
 #include "core/run_constants.h"
 #include "core/session_flags.h"
+#include "forms/form.h"
 #include "shell/module_catalog.h"
 
 namespace molvane {
@@ -33,6 +34,16 @@ QMdiSubWindow* subWindowOf(QWidget* w) {
         if (auto* sub = qobject_cast<QMdiSubWindow*>(p)) return sub;
     }
     return nullptr;
+}
+
+// Whether the caption may name the file the window opened with: a module window whose
+// load did not take the file (no case of the module, unreadable, a last case it kept
+// aside) names no file of its own, and the numbered caption says no more. A window
+// without a case file of the shared kind (no case extension) is captioned as opened.
+bool NamesOpenedFile(QObject* window, const QString& fileName) {
+    if (fileName.isEmpty()) return true;
+    const auto* form = dynamic_cast<const Form*>(window);
+    return !form || form->CaseExt.isEmpty() || form->caseFileName() == fileName;
 }
 
 }  // namespace
@@ -119,8 +130,9 @@ QObject* OpenModuleWindow(const QString& itemName, ModuleOpening& op, const Case
     if (!window) return nullptr;
 
     if (auto* w = qobject_cast<QWidget*>(window)) {
-        w->setWindowTitle(caption);
-        if (QMdiSubWindow* sub = PlaceInArea(w, op.area)) sub->setWindowTitle(caption);
+        const QString title = NamesOpenedFile(window, opening.fileName) ? caption : NumberedCaption(item, n);
+        w->setWindowTitle(title);
+        if (QMdiSubWindow* sub = PlaceInArea(w, op.area)) sub->setWindowTitle(title);
     }
     return window;
 }

@@ -2,7 +2,7 @@
 // Opening module windows from the menus and the open-file router: numbered windows
 // (a per-module counter from 1, never reused; every other window minimised first;
 // the caption set right after the load, with the case path when the window came from
-// the menu Files) and the single shared windows of the small tools.
+// the menu Files and read that file) and the single shared windows of the small tools.
 //
 // Windows are only ever made through the module registry (currentModules()): an item
 // whose module has not registered itself opens nothing.
@@ -59,7 +59,8 @@ QString ModuleCaptionSuffix(ModuleOpening& op, const QString& caseFile);
 // forwards followed), a window class ("frmTDDec") or a caption tag ("TDD"). Returns
 // the new window, or null when nothing was made (unknown item, module not
 // registered, or its factory failed: then the number is spent all the same). The
-// window's load reads the case `opening` hands it (none: its AutoLoad).
+// window's load reads the case `opening` hands it (none: its AutoLoad); the caption
+// names that case only when the load took it (a module window's caseFileName).
 QObject* OpenModuleWindow(const QString& item, ModuleOpening& op, const CaseOpening& opening);
 QObject* OpenModuleWindow(const QString& item, ModuleOpening& op);
 // The same, with OpenedThroughFiles set to `throughFiles` first.

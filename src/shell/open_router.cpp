@@ -7,7 +7,7 @@
 
 #include "core/file_chooser.h"
 #include "core/file_lookup.h"
-#include "core/handover_flags.h"
+#include "core/handover.h"
 #include "core/helper_programs.h"
 #include "core/launcher.h"
 #include "core/program_paths.h"
@@ -30,22 +30,6 @@ void ShowUnableToFindFile() {
 
 namespace {
 
-// Turns AutoLoad off for a scope and restores what it was, also when the scope is
-// left early.
-class AutoLoadOff {
-public:
-    AutoLoadOff() : saved_(handoverFlags().AutoLoadOn) {
-        handoverFlags().SavedAutoLoad = saved_;
-        handoverFlags().AutoLoadOn = false;
-    }
-    ~AutoLoadOff() { handoverFlags().AutoLoadOn = saved_; }
-    AutoLoadOff(const AutoLoadOff&) = delete;
-    AutoLoadOff& operator=(const AutoLoadOff&) = delete;
-
-private:
-    bool saved_;
-};
-
 QString chooseFile(const QString& title, const QString& filter, const QString& folder) {
     if (!currentFileChooser()) return {};
     FileRequest r;
@@ -62,7 +46,7 @@ constexpr int kMaxMultipleFiles = 10000;
 }  // namespace
 
 bool RouteCaseFile(const QString& path, ModuleOpening& op) {
-    AutoLoadOff autoLoad;
+    const AutoLoadHold autoLoadOff;
     op.OpenedThroughFiles = true;
     CaseOpening opening;
     opening.fileName = path;
@@ -94,12 +78,12 @@ void OpenCaseFiles(ModuleOpening& op) {
 }
 
 void mnuLoadSingle_Click(ModuleOpening& op) {
-    AutoLoadOff autoLoad;
+    const AutoLoadHold autoLoadOff;
     OpenCaseFiles(op);
 }
 
 void mnuLoadMultiple_Click(ModuleOpening& op) {
-    AutoLoadOff autoLoad;
+    const AutoLoadHold autoLoadOff;
     op.OpenMultipleFiles = true;
     OpenCaseFiles(op);
 }

@@ -266,8 +266,7 @@ void frmMain::Toolbar_ButtonMenuClick(const QString& key) {
         OpenPdfLink();
     else if (key == QLatin1String("EndDoc")) {
         reportChoices().DocLink.clear();
-        EndPdfDocument();
-        EndReportDocument();
+        CreateReportDocuments();
     } else if (key == QLatin1String("AddImage"))
         AddImageToDocument();
     else if (key == QLatin1String("bgBlue")) {

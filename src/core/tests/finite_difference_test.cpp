@@ -146,3 +146,23 @@ TEST(FiniteDifference, SkipRuleLeavesUnvariedInputsOut) {
     EXPECT_FALSE(comma.inputs[0].varied);
     EXPECT_EQ(comma.row(0, true)->status, FdRowStatus::Skipped);
 }
+
+// A cell typed "12,5" holds no number, as the input it was typed into keeps none: its
+// row is a blank one (the nominal result), never a solve with a value of 0.
+TEST(FiniteDifference, ACellThatIsNoNumberIsABlankCell) {
+    Settings s = Settings::imperialDefaults();
+    const Fake nominal;
+    for (const char* text : {"12,5", "5 ft", "abc", "1 2"}) {
+        int calls = 0;
+        const FdResult r =
+            RunFiniteDifference({{"Speed", text, "18", {}}, {"Time", "2.2", "-", {}}}, Distance(nominal, &calls), s);
+        ASSERT_TRUE(r.nominalSolved) << text;
+        EXPECT_EQ(r.row(0, true)->status, FdRowStatus::Blank) << text;
+        EXPECT_EQ(r.row(0, true)->valueText, QString::fromLatin1(text));
+        EXPECT_EQ(r.row(0, true)->difference, 0) << text;
+        EXPECT_NEAR(r.row(0, false)->difference, -4, 1e-12) << text;
+        // The start of a number ("-") is 0, as the input holds it: a time of 0 fails.
+        EXPECT_EQ(r.row(1, false)->status, FdRowStatus::Failed) << text;
+        EXPECT_EQ(calls, 4) << text;  // nominal, speed low, time high and low
+    }
+}

@@ -174,9 +174,14 @@ TEST(IterationTable, UnusableRangesAreRefusedWithoutLooping) {
     EXPECT_EQ(IterationRowCount({0, 32766, 1}).value_or(0), MaxTableRows);
     EXPECT_EQ(InsufficientVariableDataText(), "Insufficient Variable Data");
     // A cell that does not read as a number reads 0: an interval of 0, refused. A cell
-    // typed "12,5" or "1,000" holds no number either, not 12 or 1.
-    for (const char* text : {"abc", "", "12,5", "1,000", "5 ft"}) EXPECT_EQ(CellNumber(text, {}, s), 0) << text;
+    // typed "12,5" or "1,000" holds no number either, not 12 or 1, and reads as a blank
+    // one does.
+    for (const char* text : {"abc", "", "12,5", "1,000", "5 ft"}) {
+        EXPECT_EQ(CellNumber(text, {}, s), 0) << text;
+        EXPECT_FALSE(CellValue(text, {}, s)) << text;
+    }
     EXPECT_EQ(CellNumber(" 12.5 ", {}, s), 12.5);
+    EXPECT_EQ(CellValue("-", {}, s), 0.0);  // a number still to be typed holds 0
 }
 
 TEST(IterationTable, RowsComeFromACopyAndAreHandComputed) {
@@ -214,7 +219,11 @@ TEST(IterationTable, RangeCellsConvertFromDisplayUnits) {
                 100, 1e-9);
     EXPECT_TRUE(ReadsAsNumber(" -.5 "));
     EXPECT_TRUE(ReadsAsNumber("1E3"));
-    for (const char* t : {"", "1-100", "12 ft", ".", "-", "abc"}) EXPECT_FALSE(ReadsAsNumber(t)) << t;
+    // Typed numbers as an input reads them: an exponent still to be typed is the number
+    // before it, a hexadecimal whole number is one.
+    EXPECT_TRUE(ReadsAsNumber("1e"));
+    EXPECT_TRUE(ReadsAsNumber("&H1F"));
+    for (const char* t : {"", "1-100", "12 ft", ".", "-", "abc", "12,5", "1 2"}) EXPECT_FALSE(ReadsAsNumber(t)) << t;
 }
 
 TEST(AutoFill, TolerancesFromTheRangeAndIntervalLabels) {

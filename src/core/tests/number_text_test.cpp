@@ -8,6 +8,7 @@
 #include <string>
 
 #include "core/shown_formats.h"
+#include "core/typed_number.h"
 
 using molvane::FullNumberText;
 using molvane::NumberText;

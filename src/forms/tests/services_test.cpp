@@ -7,6 +7,7 @@
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QFileDialog>
 #include <QtWidgets/QHeaderView>
+#include <QtWidgets/QScrollBar>
 #include <QtWidgets/QTreeView>
 
 #include "core/prompter.h"
@@ -159,6 +160,14 @@ TEST_F(DialogTest, TheOpenWindowShowsEverySizeTypeAndDateWhole) {
                 EXPECT_GE(header->sectionSize(column), view->sizeHintForColumn(column)) << text.toStdString();
             }
         }
+        // At the window's first size every column is in view: none lies beyond a bar
+        // that scrolls across, and the names keep room beside the other columns.
+        int columns = 0;
+        for (int column = 0; column < header->count(); ++column)
+            if (!header->isSectionHidden(column)) columns += header->sectionSize(column);
+        EXPECT_LE(columns, list->viewport()->width());
+        EXPECT_FALSE(list->horizontalScrollBar()->isVisible());
+        EXPECT_GE(header->sectionSize(0), static_cast<const QAbstractItemView*>(list)->sizeHintForColumn(0));
     }
     QApplication::setFont(normal);
 }

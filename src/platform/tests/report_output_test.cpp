@@ -255,6 +255,48 @@ TEST_F(ReportOutputTest, WordPadLinkWithoutWordProcessorOpensWithTheDesktopOpene
     EXPECT_EQ(readFile(kReportDocumentName), QByteArray("an earlier report"));
 }
 
+// "Create Document" says what it wrote and where. A word processor that cannot open the
+// report document (none named, or one that is not there) leaves it written, and the
+// message says so, not that anything failed; the PDF beside it is written all the same.
+TEST_F(ReportOutputTest, CreatingTheDocumentsSaysWhatWasWrittenAndWhere) {
+    helperPrograms().WordProcessorPath = QStringLiteral("write.exe");
+    launcher->succeed = false;
+    reportChoices().DocLink = QStringLiteral("WordPad");
+    ASSERT_TRUE(SendPictureToDocument(holder));
+    reportChoices().DocLink = QStringLiteral("PDF");
+    for (int page = 0; page < 2; ++page) ASSERT_TRUE(SendPictureToDocument(holder));
+    prompter->answers = {answer::Ok};
+    CreateReportDocuments();
+    ASSERT_EQ(prompter->shown.size(), 1u);
+    const MessageRequest& told = prompter->shown[0];
+    EXPECT_EQ(told.icon, MsgIcon::Information);
+    const QString pdf = QDir::toNativeSeparators(path(kReportPdfName));
+    const QString odt = QDir::toNativeSeparators(path(kReportDocumentName));
+    EXPECT_TRUE(told.text.contains(QStringLiteral("PDF document ") + pdf + QStringLiteral(" (2 pages)")))
+        << told.text.toStdString();
+    EXPECT_TRUE(told.text.contains(odt + QStringLiteral(" is written, but no word processor opened it")))
+        << told.text.toStdString();
+    EXPECT_FALSE(told.text.contains(QStringLiteral("could not"))) << told.text.toStdString();
+    EXPECT_EQ(PdfPageCount(path(kReportPdfName)), 2);
+    EXPECT_TRUE(readFile(kReportDocumentName).startsWith("PK"));
+    EXPECT_FALSE(reportSession().pdfOpen() || reportSession().documentOpen());
+
+    // With a word processor that takes it, the document opens there; with nothing
+    // open, nothing is claimed.
+    launcher->succeed = true;
+    reportChoices().DocLink = QStringLiteral("Word");
+    ASSERT_TRUE(SendPictureToDocument(holder));
+    prompter->answers = {answer::Ok, answer::Ok};
+    CreateReportDocuments();
+    CreateReportDocuments();
+    ASSERT_EQ(prompter->shown.size(), 3u);
+    const QString second = QDir::toNativeSeparators(path(QStringLiteral("MolvaneReport-2.odt")));
+    EXPECT_EQ(prompter->shown[1].text, QStringLiteral("The report document ") + second +
+                                           QStringLiteral(" is written and opens in the word processor."));
+    ASSERT_EQ(launcher->started.size(), 2u);  // the word processor, asked both times
+    EXPECT_TRUE(prompter->shown[2].text.startsWith(QStringLiteral("No report document was open")));
+}
+
 TEST_F(ReportOutputTest, FailuresStopTheReportAndTellTheUser) {
     reportChoices().DocLink = QStringLiteral("Word");
     reportSession().captureActiveWindow = [] { return QImage(); };

@@ -49,6 +49,12 @@ TEST_F(ChildWindowsTest, StatesReachEveryWindowHiddenOnesStayHidden) {
     EXPECT_FALSE(a->isMinimized());
     EXPECT_FALSE(hidden->isVisible());
 
+    // Inside another bulk operation the flag stays raised for that one.
+    sessionFlags().SuppressEvents = true;
+    MinimiseOtherWindows();
+    EXPECT_TRUE(sessionFlags().SuppressEvents);
+    sessionFlags().SuppressEvents = false;
+
     CloseAllWindows();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(area.subWindowList().isEmpty());

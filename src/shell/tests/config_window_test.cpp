@@ -340,6 +340,25 @@ TEST_F(ConfigWindowTest, LivesInTheMdiArea) {
     delete w->frame();
 }
 
+// Shown again after the document area grew (the user maximised the main window while it
+// was put away), the window fills the area as it is then, not the size it had.
+TEST_F(ConfigWindowTest, ShownAgainItFillsTheAreaAsItIsThen) {
+    QMdiArea area;
+    area.resize(800, 500);
+    area.show();
+    frmCfgMO* w = ShowConfiguration(&area);
+    QCoreApplication::processEvents();
+    w->Accept();
+    area.resize(1300, 700);
+    QCoreApplication::processEvents();
+    ShowConfiguration(&area);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(w->frame()->windowState() & Qt::WindowMaximized);
+    EXPECT_EQ(w->frame()->geometry(), area.viewport()->rect());
+    w->Accept();
+    delete w->frame();
+}
+
 // On a 1366 x 768 laptop the document area is about 1366 x 600: the word processor and
 // web browser rows show below the options without scrolling (they lay below the fold).
 TEST_F(ConfigWindowTest, PathRowsInViewOnALaptopScreen) {

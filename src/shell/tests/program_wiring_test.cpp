@@ -40,6 +40,7 @@
 #include "shell/toolbar.h"
 #include "shipped_data.h"
 #include "started_program.h"
+#include "support/key_typing.h"
 #include "support/molvane_test.h"
 
 namespace molvane {
@@ -510,6 +511,125 @@ TEST_F(ProgramWiringTest, OpeningAWindowLeavesAMaximisedOneMaximised) {
     QApplication::processEvents();
     EXPECT_TRUE(maximised->isMaximized());
     for (QMdiSubWindow* s : m.mdiArea()->subWindowList()) s->close();
+}
+
+// Settings of this build as the Configuration window's defaults leave them (AutoLoad
+// on), in MOLVANE.CFG, so that a start reads them and asks nothing.
+void WriteDefaultSettings(ProgramContext& c) {
+    SettingsFileData d = TakeSettingsData(c);
+    ApplySettingsDefaults(d);
+    ApplySettingsData(d, c);
+    c.settings.DecimalPlaces = c.settings.CfgOpt[0];
+    ASSERT_TRUE(WriteSettingsFile(c).ok);
+}
+
+// The first input a case of the window keeps (the kinetic energy window's first field
+// picks the phase on show).
+int FirstCaseInput(Form& w) {
+    for (int i : w.Label.indices())
+        if (w.Label(i)->isVisibleTo(&w) && (w.CaseExt != u"ker" || i != 0)) return i;
+    return -1;
+}
+
+// Opens a window of the module `tag` from its menu item and types `value` into its
+// first case input; returns the window.
+Form* OpenAndType(ModuleOpening& op, const char* tag, const char* value) {
+    auto* w = qobject_cast<Form*>(OpenModuleWindow(QString::fromLatin1(tag), op, false));
+    if (w) test::TypeOver(*w, FirstCaseInput(*w), QString::fromLatin1(value));
+    return w;
+}
+
+// The program started on a case file, as a terminal or a file manager's "Open with"
+// starts it: the case opens with AutoLoad held off for that opening alone, and the
+// rest of the session has AutoLoad as the settings have it: the next window shows its
+// last case, and closing it keeps that case.
+TEST_F(ProgramWiringTest, ACaseOnTheCommandLineLeavesAutoLoadAsTheSettingsHaveIt) {
+    WriteDefaultSettings(context());
+    StartedProgram p;
+    ASSERT_TRUE(context().AutoLoadOn);
+    ModuleOpening& op = p.wiring->opening;
+    {
+        Form* crush = OpenAndType(op, "MCC", "37");  // its close keeps LastFile.mcc
+        ASSERT_NE(crush, nullptr);
+        crush->close();
+        Form* energy = OpenAndType(op, "KER", "41");
+        ASSERT_NE(energy, nullptr);
+        ASSERT_TRUE(energy->saveCase(path(QStringLiteral("good.ker"))));
+        test::TypeOver(*energy, FirstCaseInput(*energy), QStringLiteral("43"));  // LastFile.ker differs
+        energy->close();
+    }
+    const QByteArray lastCrush = " 2000 \r\n 37 ";  // the case typed, as its file begins
+    ASSERT_TRUE(readFile(QStringLiteral("LastFile.mcc")).startsWith(lastCrush));
+
+    context().CommandLineFile = path(QStringLiteral("good.ker"));
+    p.secondPass();
+    QMdiSubWindow* opened = p.window.mdiArea()->subWindowList().back();
+    auto* energy = qobject_cast<Form*>(opened->widget());
+    ASSERT_NE(energy, nullptr);
+    EXPECT_EQ(energy->Label(FirstCaseInput(*energy))->caption(), QStringLiteral("41"));  // the file, not its last case
+    EXPECT_TRUE(energy->caption().endsWith(QStringLiteral("   ") + path(QStringLiteral("good.ker"))));
+    EXPECT_TRUE(context().AutoLoadOn);
+    p.window.Timer1_Timer();  // the tick that captions the AutoLoad button
+    EXPECT_EQ(p.window.Toolbar->caption(tb::AutoLoad).toStdString(), "AutoLoad [On] ");
+
+    auto* crush = qobject_cast<Form*>(OpenModuleWindow(QStringLiteral("MCC"), op, false));
+    ASSERT_NE(crush, nullptr);
+    EXPECT_EQ(crush->Label(FirstCaseInput(*crush))->caption(), QStringLiteral("37"));
+    crush->close();
+    EXPECT_TRUE(readFile(QStringLiteral("LastFile.mcc")).startsWith(lastCrush));  // not a blank case
+}
+
+// The factor window gives AutoLoad back on closing as it found it when it opened; one
+// opened on a case through the menu Files finds the user's choice, not the Off that
+// the open held while it loaded.
+TEST_F(ProgramWiringTest, AFactorCaseOpenedThroughFilesLeavesAutoLoadOnWhenItCloses) {
+    LoadedMainWindow loaded;
+    ModuleOpening& op = loaded.wiring.opening;
+    Form* factor = OpenAndType(op, "ADF", "30");
+    ASSERT_NE(factor, nullptr);
+    ASSERT_TRUE(factor->saveCase(path(QStringLiteral("stop.adf"))));
+    factor->close();
+    context().AutoLoadOn = true;
+    chooser->answers = {path(QStringLiteral("stop.adf"))};
+    mnuLoadSingle_Click(op);
+    QMdiSubWindow* opened = loaded.m.mdiArea()->subWindowList().back();
+    ASSERT_TRUE(opened->windowTitle().endsWith(path(QStringLiteral("stop.adf"))));
+    EXPECT_TRUE(context().AutoLoadOn);
+    opened->close();
+    EXPECT_TRUE(context().AutoLoadOn);
+}
+
+// A file the window could not take is not named in its caption, whether it came on the
+// command line or through the menu Files: a last case of random bytes (which the window
+// keeps aside) and a file that is no case of the window. The window says why instead.
+TEST_F(ProgramWiringTest, AFileTheWindowDidNotTakeIsNotNamedInItsCaption) {
+    WriteDefaultSettings(context());
+    QByteArray noise(300, '\0');
+    for (int i = 0; i < noise.size(); ++i) noise[i] = char((i * 151 + 7) % 256);
+    writeFile(QStringLiteral("LastFile.ker"), noise);
+    writeFile(QStringLiteral("other.ker"), "not a case\r\n");
+    StartedProgram p;
+    // The caption of the kinetic energy window that `open` opened.
+    const auto captionAfter = [&](const std::function<void()>& open) {
+        prompter->answers = {answer::Ok};  // the window's reason
+        prompter->shown.clear();
+        open();
+        EXPECT_EQ(prompter->shown.size(), 1u);
+        QMdiSubWindow* sub = p.window.mdiArea()->subWindowList().back();
+        if (!sub->windowTitle().startsWith(QStringLiteral("KER ("))) return QStringLiteral("no window");
+        const QString caption = sub->windowTitle();
+        sub->close();
+        return caption;
+    };
+    context().CommandLineFile = path(QStringLiteral("LastFile.ker"));
+    EXPECT_EQ(captionAfter([&] { p.secondPass(); }), QStringLiteral("KER (1) - Kinetic Energy"));
+    EXPECT_TRUE(prompter->shown.back().text.contains(QStringLiteral("It was kept as")));
+    EXPECT_EQ(captionAfter([&] { RouteCaseFile(path(QStringLiteral("other.ker")), p.wiring->opening); }),
+              QStringLiteral("KER (2) - Kinetic Energy"));
+    EXPECT_TRUE(prompter->shown.back().text.contains(QStringLiteral("was not opened")));
+    chooser->answers = {path(QStringLiteral("other.ker"))};
+    EXPECT_EQ(captionAfter([&] { mnuLoadSingle_Click(p.wiring->opening); }),
+              QStringLiteral("KER (3) - Kinetic Energy"));
 }
 
 // A hand-over or factor request must never reach a window the user has closed.

@@ -1,5 +1,6 @@
 #include "shell/toolbar.h"
 
+#include <QtCore/QDir>
 #include <QtCore/QFileInfo>
 #include <QtGui/QClipboard>
 #include <QtGui/QGuiApplication>
@@ -231,7 +232,10 @@ TEST_F(ToolbarTest, ReportFormChoosesALinkAndAddsThePicture) {
     w->Toolbar_ButtonClick(tb::Image);
     EXPECT_TRUE(reportSession().pdfOpen());
     EXPECT_EQ(reportSession().pdfPages, 1);
+    prompter->answers = {answer::Ok};  // where the PDF document went
     w->Toolbar_ButtonMenuClick(QStringLiteral("EndDoc"));
+    ASSERT_FALSE(prompter->shown.empty());
+    EXPECT_TRUE(prompter->shown.back().text.contains(QDir::toNativeSeparators(reportSession().pdfPath)));
     EXPECT_TRUE(context().DocLink.isEmpty());
     EXPECT_FALSE(reportSession().pdfOpen());
 }
@@ -248,6 +252,7 @@ TEST_F(ToolbarTest, InitiatingALinkInsertsTheHeaderAndOnePicture) {
         EXPECT_TRUE(QFileInfo::exists(reportSession().documentPath));
         w->Toolbar_ButtonMenuClick(QStringLiteral("AddImage"));
         EXPECT_EQ(reportSession().documentPictures, 2);
+        prompter->answers = {answer::Ok};  // where the document went
         w->Toolbar_ButtonMenuClick(QStringLiteral("EndDoc"));
         EXPECT_FALSE(reportSession().documentOpen());
     }

@@ -105,7 +105,7 @@ TEST(TurningUncertainty, SpeedFromDistanceX) {
 TEST(TurningUncertainty, FailedEvaluations) {
     UncertaintyLimits limits = TenPercent();
     limits.maximum[FdLateralAccel] = QStringLiteral("0");
-    limits.minimum[FdLateralAccel] = QStringLiteral("abc");
+    limits.minimum[FdLateralAccel] = QStringLiteral("0");
     const FdResult r = RunTurningUncertainty(Example(), DailyTurn, limits, molvane::test::FpsWithMphSecondary());
     ASSERT_TRUE(r.nominalSolved);
     EXPECT_EQ(r.failedRows, 2);
