@@ -203,7 +203,7 @@ TEST(DeckWriterTest, EngineInputCarriesEngineUnitsInEveryDeckUnitSystem) {
     EXPECT_EQ(field(80, 2), "-2.5    ");  // damage offset, in
     EXPECT_EQ(field(86, 0), "-2.0    ");  // impact position, ft
     EXPECT_EQ(field(2, 0), "-360.0  ");   // start position, in
-    EXPECT_EQ(field(4, 4), "7.76    ");   // 3000 lb as a mass
+    EXPECT_EQ(field(4, 4), "7.763975");   // 3000 lb as a mass, every digit the field holds
 }
 
 TEST(DeckWriterTest, DataCheckAndLambdaQuestion) {
