@@ -446,6 +446,7 @@ void frmSMAC::showCardFields(bool truncated) {
 }
 
 void frmSMAC::inputChanged(int index, const QString& text, double) {
+    if (showingHeldValue_) return;
     if (resultInputChanged(index)) return;
     if (index < SubtitleInput || index > LastField) return;  // the calculator and table cells keep their captions
     if (!placingEditor()) {
@@ -456,11 +457,10 @@ void frmSMAC::inputChanged(int index, const QString& text, double) {
     }
     const CardEdit e = ApplyCardText(Case, index, text, padCharacter());
     if (index == SubtitleInput) return;
-    // A value the deck cannot carry is refused, with the reason at the input.
+    // A value the deck cannot carry is refused, with the reason at the input; text that is
+    // no number keeps nothing, and the form's note on it ("Not a number") stands with it.
     clearInputNotes();
-    // With the solve notes cleared, the input's one note is the form's own on the text as
-    // typed: "Not a number" for text that is no number.
-    if (!inputNote(index).isEmpty())
+    if (!e.notANumber.isEmpty())
         noNumberCards_.insert(index);
     else
         noNumberCards_.erase(index);
@@ -631,6 +631,24 @@ void frmSMAC::run() {
     if (State.EngineRunning) return;
     if (!HasEnoughData(Case)) {
         tell(NotEnoughDataMessage, int(MsgIcon::Information));
+        return;
+    }
+    // A field holding text that is no number is not the case typed: nothing runs, and
+    // the field is named.
+    if (cardHoldsNoNumber()) {
+        const int first = *noNumberCards_.begin();
+        tell(inputName(first) + QStringLiteral(": ") + inputNote(first), int(MsgIcon::Information));
+        return;
+    }
+    // What the engine would refuse is said before anything is written, of the field it
+    // lies in.
+    DeckWriteOptions check;
+    check.places = NumberFormat::From(currentSettings());
+    if (const auto p = EngineDeckCheck(CardDeckLines(Case, DeckForm::Engine, deckHeader(LastDeckName), check))) {
+        clearInputNotes();
+        if (p->field > 0) noteInput(p->field, p->problem);
+        showInputNotes();
+        tell((p->field > 0 ? inputName(p->field) : p->place) + QStringLiteral(": ") + p->problem, int(MsgIcon::Error));
         return;
     }
     // The question comes before anything is written: Cancel leaves every file as it was.

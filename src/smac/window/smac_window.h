@@ -500,6 +500,10 @@ private:
     std::array<QString, 2> vehicleFiles_;
     bool readingDeck_ = false;     // an Open command is reading a deck
     std::set<int> noNumberCards_;  // the card fields holding text that is no number
+    // While a field's typed text gives way to the value it holds (dropTypedText): the
+    // entry that clears the text's note stores nothing.
+    bool showingHeldValue_ = false;
+    void dropTypedText(int index);
 };
 
 }  // namespace molvane::smac
