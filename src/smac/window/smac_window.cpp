@@ -6,6 +6,7 @@
 #include <QtCore/QUrl>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QGroupBox>
+#include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
@@ -95,8 +96,16 @@ ModuleInfo frmSMAC::moduleInfo() {
 // ---- Layout ----------------------------------------------------------------------------------
 
 void frmSMAC::build() {
-    const auto [root, left, right] = TwoColumns(this);
     QWidget* p = page();
+    // The card columns (with the result views) and the scene each take the whole page
+    // while they are on show: the scene's page holds nothing of the columns, not even
+    // the room they would leave.
+    auto* pageRow = new QHBoxLayout(p);
+    pageRow->setSizeConstraint(QLayout::SetNoConstraint);
+    CardColumns = new QWidget(p);
+    CardColumns->setObjectName(QStringLiteral("CardColumns"));
+    const auto [root, left, right] = TwoColumns(CardColumns);
+    root->setContentsMargins(0, 0, 0, 0);
     // The pad's "+" and "-" start a new number in a card field.
     PadSignStartsNumber = true;
     buildCommandBar(p);
@@ -128,10 +137,10 @@ void frmSMAC::build() {
         right->addWidget(w, 100);
     right->addStretch(1);
     // Room the columns do not need goes to the right-hand column (whose result views
-    // take it), so the card panels on its left keep their places when the window grows;
-    // the scene, on show without the columns, takes all of it.
+    // take it), so the card panels on its left keep their places when the window grows.
     root->setStretchFactor(right, 1);
-    root->addWidget(SceneFrame, 1);
+    pageRow->addWidget(CardColumns, 1);
+    pageRow->addWidget(SceneFrame, 1);
     for (int f : {10, 14}) Frame(f)->hide();
     Frame24->hide();
     Frame241->hide();

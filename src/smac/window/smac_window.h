@@ -342,6 +342,7 @@ public:
     // ---- Scene, vehicle diagram, leaving the views (smac/scene/scene_window.cpp) ----------
     SceneState Scene;
     QWidget* SceneFrame = nullptr;   // the scene's controls and its picture
+    QWidget* CardColumns = nullptr;  // the card panels and the result views, hidden while the scene is on
     PictureBox* Picture1 = nullptr;  // the scene plan and the vehicle diagram
     // The position labels "S1".."B2" are drawn on the plan (Plan.labelBoxes) and
     // dragged there: press on one, move, release.
