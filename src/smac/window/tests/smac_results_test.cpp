@@ -211,6 +211,32 @@ TEST_F(SmacResultViewsTest, TheAnimationPageFitsALaptopScreenWithoutScrolling) {
     EXPECT_GE(w->Picture2->height(), 4 * w->fontMetrics().lineSpacing());
 }
 
+// The choices stay where the mouse found them, whatever the read-out below the graph
+// says, in a window narrower than the longest read-out: a second click lands on the
+// choice the first one saw.
+TEST_F(SmacResultViewsTest, TheChoicesStayPutFromChoiceToChoice) {
+    w->resize(700, 490);
+    w->show();
+    w->Command_Click(cmd::Graphics);
+    QCoreApplication::processEvents();
+    const QPoint at = w->Option5(graph::Distance)->mapTo(w.get(), QPoint(0, 0));
+    const int pictureHeight = w->ResultPicture->height();
+    const auto choose = [&](QRadioButton* o) {
+        // On the button's mark, where a user clicks it.
+        QTest::mouseClick(o, Qt::LeftButton, {}, QPoint(8, o->height() / 2));
+        QCoreApplication::processEvents();
+        const QPoint now = w->Option5(graph::Distance)->mapTo(w.get(), QPoint(0, 0));
+        EXPECT_TRUE(o->isChecked()) << o->text().toStdString();
+        EXPECT_EQ(now, at) << o->text().toStdString() << ": at " << now.x() << " not " << at.x();
+        EXPECT_EQ(w->ResultPicture->height(), pictureHeight) << o->text().toStdString();
+    };
+    for (int g = graph::Distance; g <= graph::DeltaV; ++g) choose(w->Option5(g));
+    choose(w->Option3(2));
+    for (int g = graph::DeltaV; g >= graph::Distance; --g) choose(w->Option5(g));
+    choose(w->Option4(resultview::Smac));
+    EXPECT_FALSE(w->ResultReadout->text().isEmpty());
+}
+
 TEST_F(SmacResultViewsTest, SliderZoomsTheExemplarAndLimitsTheGraph) {
     w->Command_Click(cmd::Graphics);
     EXPECT_EQ(w->Slider3->value(), 178);  // the first view
