@@ -9,6 +9,7 @@
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
+#include <QtWidgets/QMdiSubWindow>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
 #include <QtWidgets/QVBoxLayout>
@@ -354,7 +355,13 @@ void frmSMAC::autoSaveCase() {
 }
 
 void frmSMAC::finishDeferredClose() {
-    if (State.CloseRequested && !State.AnimationRunning) close();
+    if (!State.CloseRequested || State.AnimationRunning) return;
+    // The close asked for was the frame's: in the document area the sub-window closes,
+    // and the window with it, not the window alone inside an empty frame.
+    if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget()))
+        frame->close();
+    else
+        close();
 }
 
 // ---- Deck files -------------------------------------------------------------------------------

@@ -3,12 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <QtCore/QFile>
+#include <QtCore/QFileInfo>
+#include <QtCore/QPointer>
 #include <QtGui/QImage>
 #include <QtTest/QTest>
 #include <QtWidgets/QAbstractScrollArea>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QMdiArea>
+#include <QtWidgets/QMdiSubWindow>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
 #include <QtWidgets/QScrollBar>
@@ -373,6 +377,29 @@ TEST_F(SmacResultViewsTest, AnimationPausesAtContactStepsBackAndACloseWaitsForTh
     runner(1)->tick();
     EXPECT_TRUE(w->isUnloaded());
     EXPECT_FALSE(w->State.AnimationRunning);
+}
+
+// In the document area, maximised: a close while the animation plays waits for the
+// player, which then closes the sub-window itself, not only the window inside it.
+TEST_F(SmacResultViewsTest, AMaximisedWindowClosedDuringTheAnimationClosesWhole) {
+    QMdiArea area;
+    area.resize(1366, 700);
+    area.show();
+    const QPointer<frmSMAC> win = w.get();
+    const QPointer<QMdiSubWindow> sub = area.addSubWindow(w.release());
+    sub->showMaximized();
+    win->Command_Click(cmd::Animation);
+    ASSERT_TRUE(win->State.AnimationRunning);
+    sub->close();
+    EXPECT_FALSE(win->isUnloaded());
+    EXPECT_TRUE(sub->isVisible());
+    clock->advance(0.03);
+    win->findChildren<AnimationRunner*>().at(1)->tick();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(sub.isNull());
+    EXPECT_TRUE(win.isNull());
+    EXPECT_TRUE(area.subWindowList().isEmpty());
+    EXPECT_TRUE(QFileInfo::exists(path(QStringLiteral("LastFile.si5"))));
 }
 
 // The view's buttons sit above the animation and work by the mouse: a step button steps
