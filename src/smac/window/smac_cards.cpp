@@ -553,7 +553,7 @@ void frmSMAC::Label_Click(int index) {
         // The time column is edited only while the table counts its entries.
         if (column == 0 && WheelTableEntries <= 0) return;
         WheelColumn = column;
-    } else if (const int t = TableOfTimeField(index)) {
+    } else if (const int t = TableOfTimeField(index); t && !showingHeldValue_) {
         // Editing a table's time fields offers to open it again from the reset panel.
         Frame9->show();
         Command1(t + 4)->show();
