@@ -119,6 +119,27 @@ const CardFieldInfo& CardField(int index) {
     return Table()[std::size_t(index)];
 }
 
+int FieldAtCardSlot(int card, int second, int slot) {
+    if (slot < 0 || slot >= 9 || (second != 0 && second != 1)) return 0;
+    // The first field of each card that carries fields, and how many it carries.
+    struct Block {
+        int card, second, first, count;
+    };
+    static constexpr Block Blocks[] = {
+        {1, 0, 1, 8},   {1, 1, 9, 8},   {2, 0, 17, 6},   {3, 0, 23, 6},   {4, 0, 29, 9},   {5, 0, 38, 9},
+        {6, 0, 47, 4},  {7, 0, 51, 4},  {8, 0, 55, 3},   {9, 0, 58, 3},   {10, 0, 61, 3},  {11, 0, 64, 3},
+        {12, 0, 67, 7}, {13, 0, 74, 7}, {14, 0, 81, 3},  {14, 1, 84, 3},  {24, 0, 129, 9}, {24, 1, 147, 9},
+        {80, 0, 87, 9}, {85, 0, 96, 9}, {86, 0, 165, 9}, {87, 0, 105, 9},
+    };
+    for (const Block& b : Blocks)
+        if (b.card == card && b.second == second) {
+            const int i = b.first + slot;
+            // The fifth slot of cards 86 and 87 is blank: no field lies there.
+            return slot < b.count && !CardField(i).name.isEmpty() ? i : 0;
+        }
+    return 0;
+}
+
 int FieldIndexOf(QStringView name) {
     if (name.isEmpty()) return 0;
     for (int i = FirstField; i <= LastField; ++i)

@@ -68,5 +68,10 @@ struct CardFieldInfo {
 const CardFieldInfo& CardField(int index);
 // The index of a field name (exact spelling), 0 when there is none.
 int FieldIndexOf(QStringView name);
+// The field a card line carries in field slot `slot` (0 to 8) of card `card`, its
+// second card when `second` is 1: 33 for slot 4 of card 4 (FMASS1), 84 for slot 0 of
+// the second card 14. 0 where the slot holds no card field (the vehicle count of card
+// 1, the switches of the table header cards, a table row, card 9999).
+int FieldAtCardSlot(int card, int second, int slot);
 
 }  // namespace molvane::smac

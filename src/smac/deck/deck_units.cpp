@@ -4,7 +4,6 @@
 #include <numbers>
 
 #include "core/card_deck.h"
-#include "core/number_format.h"
 #include "core/number_text.h"
 
 namespace molvane::smac {
@@ -196,9 +195,21 @@ double ToEngineUnits(EngineFilter filter, double x, DeckUnitSystem units) {
 }
 
 QString FilterTextToEngine(EngineFilter filter, QStringView text, DeckUnitSystem units) {
-    double v = ToEngineUnits(filter, Val(text), units);
-    FormatDecimalsAt(v, 2);
-    return PlainNumberText(v);
+    return EngineFieldText(ToEngineUnits(filter, Val(text), units));
+}
+
+QString EngineFieldText(double value) {
+    QString t = PlainNumberText(value);
+    const qsizetype point = t.indexOf(QLatin1Char('.'));
+    if ((point < 0 ? t.size() : point) > CardFieldWidth) return FormatCardNumber(value).trimmed();
+    t.truncate(CardFieldWidth);
+    if (t.contains(QLatin1Char('.'))) {
+        while (t.endsWith(QLatin1Char('0'))) t.chop(1);
+        if (t.endsWith(QLatin1Char('.'))) t.chop(1);
+    }
+    // A magnitude below what the columns hold is 0, not a lone sign or point.
+    if (t.isEmpty() || t == QLatin1String("-")) t = QStringLiteral("0");
+    return t;
 }
 
 double DeckLengthToFeet(double value, DeckUnitSystem units) {

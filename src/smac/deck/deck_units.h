@@ -5,8 +5,9 @@
 // in, in/s, lb*s^2/in, lb per radian; METRIC). The configured display units of the
 // other windows play no part here.
 //
-// The engine-input filters turn a shown field text into the engine's own units, cut
-// to two decimals, whatever the deck units: the engine reads nothing else.
+// The engine-input filters turn a shown field text into the engine's own units,
+// whatever the deck units: the engine reads nothing else. Each value keeps every digit
+// its 8 deck columns hold, so the engine computes with the value the user typed.
 
 #include <QtCore/QString>
 #include <QtCore/QStringView>
@@ -65,9 +66,15 @@ enum class EngineFilter {
 };
 // A shown value in `units` converted into the engine's units.
 double ToEngineUnits(EngineFilter filter, double value, DeckUnitSystem units);
-// The filter on a field text: its leading number, converted, cut (toward zero) to two
-// decimals and written in its shortest form ("7.76", "17.6", "0").
+// The filter on a field text: its leading number, converted, as the text of one engine
+// field (EngineFieldText): 3000 lb in DEFAULT gives "7.763975", 1 mph "17.6".
 QString FilterTextToEngine(EngineFilter filter, QStringView text, DeckUnitSystem units);
+// A value in the engine's units as the text of one 8-column field: its plain decimal
+// form cut to the 8 columns, without the zeros a cut can leave at its end
+// (7.7639751552 -> "7.763975", -8594.366927 -> "-8594.36", 1e-9 -> "0"). A whole part
+// longer than the columns takes the power form the engine also reads
+// (-114591559.3 -> "-.1145+9"), so no value is cut into another one.
+QString EngineFieldText(double value);
 
 // A deck position (ft, in or m) in feet: 24 in -> 2 ft, 1 m -> 3.28084 ft.
 double DeckLengthToFeet(double value, DeckUnitSystem units);

@@ -49,18 +49,18 @@ struct DeckBuilder {
     // A field as shown.
     QString plain(int i) const { return FitCardField(FieldText(value(i))); }
     // A shown value, through an engine filter in the engine input (which takes the
-    // value at full precision).
+    // value at full precision and keeps every digit the field holds).
     QString filteredValue(double v, EngineFilter f) const {
-        return FitCardField(engine_ ? FilterTextToEngine(f, PlainNumberText(v), c_.DeckUnits) : FieldText(v));
+        return FitCardField(engine_ ? EngineFieldText(ToEngineUnits(f, v, c_.DeckUnits)) : FieldText(v));
     }
     QString filtered(int i, EngineFilter f) const { return filteredValue(value(i), f); }
     // A field the engine reads in units the window may not show it in: converted in
     // the engine input.
     QString converted(int i, double factorToEngine) const {
-        return FitCardField(FieldText(engine_ ? value(i) * factorToEngine : value(i)));
+        return FitCardField(engine_ ? EngineFieldText(value(i) * factorToEngine) : FieldText(value(i)));
     }
     QString feet(int i) const {
-        return FitCardField(FieldText(engine_ ? DeckLengthToFeet(value(i), c_.DeckUnits) : value(i)));
+        return FitCardField(engine_ ? EngineFieldText(DeckLengthToFeet(value(i), c_.DeckUnits)) : FieldText(value(i)));
     }
 
     bool anyNonZero(std::initializer_list<std::pair<int, int>> ranges) const {

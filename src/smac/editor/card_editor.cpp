@@ -145,8 +145,12 @@ CardEdit ApplyCardText(SmacCase& c, int index, const QString& typed, const QStri
         return e;
     }
     if (!In(index, FirstField, LastField)) return e;
-    if (const int t = TableOfThirdField(index); t && !c.table(t).timeInterval && TypedValue(text) > MaxTableEntries)
+    TypedNumber read = ReadTypedNumber(text);
+    if (const int t = TableOfThirdField(index);
+        t && !c.table(t).timeInterval && read.isNumber() && read.value > MaxTableEntries) {
         e.boxText = text = QString::number(MaxTableEntries);
+        read = ReadTypedNumber(text);
+    }
     // One blank empties the box: the field then holds what an empty box gives.
     if (text == QLatin1String(" ")) e.boxText = text = QString();
     // A table in the "#Entries" state never holds more than 50 entries, whichever
@@ -161,7 +165,14 @@ CardEdit ApplyCardText(SmacCase& c, int index, const QString& typed, const QStri
         e.caption = text;
         return e;
     }
-    const double v = TypedValue(text);
+    if (read.kind == TypedNumber::Kind::NotNumber) {
+        // Text that is no number ("12,5", "abc") keeps nothing: the field keeps its
+        // value, and the text stands with the reason until a number takes its place.
+        e.caption = text;
+        e.notANumber = read.reason;
+        return e;
+    }
+    const double v = read.value;
     if (!std::isfinite(v)) {
         // A number beyond the double range is no value: the field keeps what it held.
         e.caption = ShownText(c, index);

@@ -67,15 +67,17 @@ struct CardEdit {
     QString caption;      // the field's label
     bool stored = false;  // CardValues and DeckValues took a new value
     QString refused;      // why the value typed was not taken (empty: nothing refused)
+    QString notANumber;   // why the text typed is no number (empty: it is one, or its start)
 };
 // Typing into card field `index` (0 the subtitle, 87 and 96 damage codes as text):
 // one blank empties the box and stores 0; a third time field of a table in the
-// "#Entries" state takes at most 50 (so does every such field at any edit); the
-// label shows the text's leading number (a lone sign or point shows as it stands when
-// it came from the number pad, `padChar`), and the card model takes the shown
-// caption only when it is wholly a number: otherwise the field keeps its value. A
-// number the field cannot carry (CardFieldHolds) is refused: the field keeps its
-// value and caption, and `refused` says why.
+// "#Entries" state takes at most 50 (so does every such field at any edit). A text
+// that is wholly a number (ReadTypedNumber) is stored and the label shows it (a lone
+// sign or point shows "0", or itself when it came from the number pad, `padChar`). A
+// text that is no number ("12,5", "abc", "1.2.3") stores nothing: the field keeps its
+// value, the label shows the text as typed and `notANumber` says why. A number the
+// field cannot carry (CardFieldHolds) is refused: the field keeps its value and
+// caption, and `refused` says why.
 CardEdit ApplyCardText(SmacCase& c, int index, const QString& text, const QString& padChar = {});
 
 // The caption a field shows for the value `v` (the leading number of what was typed,

@@ -4,9 +4,13 @@
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 
+#include "core/card_deck.h"
 #include "core/case_file.h"
 #include "core/file_lookup.h"
+#include "core/number_text.h"
+#include "smac/deck/card_fields.h"
 #include "smac/deck/deck_files.h"
+#include "smacmo/deck.h"
 
 namespace molvane::smac {
 
@@ -77,6 +81,23 @@ RunFilesResult WriteRunFiles(const SmacCase& c, const RunFilesRequest& request) 
     }
     r.ok = true;
     return r;
+}
+
+std::optional<EngineDeckProblem> EngineDeckCheck(const QStringList& engineLines) {
+    const smacmo::DeckResult read = smacmo::read_deck(engineLines.join(QLatin1Char('\n')).toStdString());
+    if (!read.error) return std::nullopt;
+    const smacmo::DeckError& e = *read.error;
+    EngineDeckProblem p;
+    p.problem = QString::fromStdString(e.problem);
+    const QString whole = QString::fromStdString(e.text(EngineDeckName.toStdString()));
+    p.place = whole.left(whole.size() - p.problem.size() - 2);
+    if (e.line >= 1 && e.line <= engineLines.size() && e.first_column >= 1 &&
+        e.first_column <= CardFieldCount * CardFieldWidth) {
+        const QString& line = engineLines[e.line - 1];
+        p.field = FieldAtCardSlot(int(Val(CardColumns(line, 77, 80))), int(Val(CardColumns(line, 73, 76))),
+                                  (e.first_column - 1) / CardFieldWidth);
+    }
+    return p;
 }
 
 namespace {

@@ -7,6 +7,7 @@
 
 #include <QtCore/QString>
 #include <QtCore/QStringList>
+#include <optional>
 
 #include "platform/process.h"
 #include "smac/deck/deck_writer.h"
@@ -42,6 +43,18 @@ struct RunFilesResult {
 // and writes "INPUT.DAT" (the engine input). Asking the LAMBDA question and the data
 // check come before: nothing here asks.
 RunFilesResult WriteRunFiles(const SmacCase& c, const RunFilesRequest& request);
+
+// A problem the engine's reader finds in an engine input, in the engine's words, at its
+// place, and the card field that place holds.
+struct EngineDeckProblem {
+    int field = 0;    // the card field (1..173) of the place; 0 where the place holds none
+    QString problem;  // "mass must be greater than 0 (read 0)"
+    QString place;    // "INPUT.DAT line 6, card 4, columns 33-40"
+};
+// The first problem the engine would refuse the engine input `engineLines` for, found
+// by the engine's own reader before anything is written or started; none when the
+// engine takes the deck.
+std::optional<EngineDeckProblem> EngineDeckCheck(const QStringList& engineLines);
 
 // What an ended run means for the window.
 enum class EngineOutcomeKind {

@@ -50,7 +50,8 @@ double SceneZoomFor(int slider, double previous) {
     return slider < 0 ? 1 / z : z;
 }
 
-double FitSceneScale(const FieldValues& deck) {
+double FitSceneScale(const FieldValues& deck, double halfHeight, double halfWidth) {
+    const double up = std::min(SceneFitHalfHeight, halfHeight), across = std::min(SceneFitHalfWidth, halfWidth);
     double scale = 500;
     static constexpr std::array<int, 6> xs = {17, 23, 105, 110, 67, 69};
     for (int x : xs) {
@@ -58,7 +59,7 @@ double FitSceneScale(const FieldValues& deck) {
             const double v = std::fabs(Deck(deck, x + k));
             // A coordinate of 0 (or one that is no number) takes no part in the fit.
             if (!(v > 0) || !std::isfinite(v)) continue;
-            const double candidate = (k == 0 ? 3100 : 5600) / v;
+            const double candidate = (k == 0 ? up : across) / v;
             if (candidate < scale) scale = candidate;
         }
     }

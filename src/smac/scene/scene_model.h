@@ -70,8 +70,11 @@ double SceneZoomFor(int slider, double previous);
 
 // Twips per foot that fit every non-zero coordinate of the start and rest positions and
 // the boundary points within 3100 twips of the origin up and down and 5600 across: the
-// smallest of 500, 3100 / |X| and 5600 / |Y|.
-double FitSceneScale(const FieldValues& deck);
+// smallest of 500, 3100 / |X| and 5600 / |Y|. A plan picture smaller than that gives
+// its own half height and half width (twips) instead, so every position lies on it.
+inline constexpr double SceneFitHalfHeight = 3100, SceneFitHalfWidth = 5600;
+double FitSceneScale(const FieldValues& deck, double halfHeight = SceneFitHalfHeight,
+                     double halfWidth = SceneFitHalfWidth);
 
 // The scene members from the deck values (DEFAULT units: feet and degrees).
 ScenePositionArray LoadScenePositions(const FieldValues& deck, double scale);

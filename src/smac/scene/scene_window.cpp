@@ -196,7 +196,9 @@ void frmSMAC::buildScene(QWidget* p) {
 
     Picture1 = new PictureBox(SceneFrame);
     Picture1->setObjectName(QStringLiteral("Picture1"));
-    Picture1->setMinimumSize(560, 300);
+    // Low enough that the controls and the plan fit the document area of a laptop screen
+    // without scrolling; the plan takes every pixel the page has beyond that.
+    Picture1->setMinimumSize(560, 8 * fontMetrics().lineSpacing());
     column->addWidget(Picture1, 1);
     Label13 = new QLabel(Picture1);
     Label13->hide();
@@ -264,7 +266,7 @@ void frmSMAC::centreScene() {
         // The plan's picture takes the card panels' room: settle the layout first, so
         // the centre is that of the picture as shown.
         showSceneControls(true);
-        if (QWidget* host = SceneFrame->parentWidget(); host && host->layout()) host->layout()->activate();
+        settleLayout();
     }
     State.SceneCentre = {std::floor(Picture1->Height() / 2), std::floor(Picture1->Width() / 2)};
     State.ViewCentreX = State.ViewCentreY = 0;
@@ -288,7 +290,12 @@ void frmSMAC::FitSceneScale() {
         Slider2->setValue(0);
     }
     Scene.zoomSlider = 0;
-    State.SceneScale = smac::FitSceneScale(Case.DeckValues);
+    // A plan smaller than the fit's extents fits the positions into the plan as shown,
+    // a tenth of it clear of the edge for the symbols drawn around them.
+    constexpr double Clear = 0.9;
+    const double halfHeight = Picture1->Height() > 0 ? Clear * Picture1->Height() / 2 : SceneFitHalfHeight;
+    const double halfWidth = Picture1->Width() > 0 ? Clear * Picture1->Width() / 2 : SceneFitHalfWidth;
+    State.SceneScale = smac::FitSceneScale(Case.DeckValues, halfHeight, halfWidth);
 }
 
 void frmSMAC::LoadScenePositions() {
@@ -297,6 +304,9 @@ void frmSMAC::LoadScenePositions() {
 
 void frmSMAC::openScene() {
     State.AnimationViewOn = State.GraphViewOn = false;
+    // The plan on show at the size the page gives it, so the fit knows the picture.
+    showSceneControls(true);
+    settleLayout();
     FitSceneScale();
     LoadScenePositions();
     State.SceneViewOn = true;
@@ -496,6 +506,7 @@ void frmSMAC::showSceneControls(bool plan) {
     placeViewBar(false);
     HideCardPanels();
     if (TextS) TextS->hide();
+    CardColumns->hide();
     SceneFrame->show();
     for (int i = 1; i <= 2; ++i) Option9(i)->setVisible(plan);
     for (int i = 1; i <= 4; ++i) Command9(i)->setVisible(plan), Command10(i)->setVisible(plan);
@@ -689,6 +700,7 @@ void frmSMAC::LeaveGraphicsView() {
     Picture1->ClearOverlay();
     Picture1->SetPicture({});
     SceneFrame->hide();
+    CardColumns->show();
     Option2_Click(Case.TwoVehicles ? 1 : 0);
     ShowCardPanels();
     if (adfRequest().AdfTargetIndex > 0 && Option8(adfRequest().AdfTargetIndex)) {

@@ -2,6 +2,7 @@
 // editor bound to the edit box, the unit systems and deck mode, the option pages and
 // the drag-factor pick-ups, the two calculators and the vehicle import. What typing
 // does is the editor model's (smac/editor); this file binds it to the controls.
+#include <QtCore/QScopedValueRollback>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QGridLayout>
 #include <QtWidgets/QGroupBox>
@@ -480,12 +481,25 @@ void frmSMAC::ShowCardField(int index, bool truncated) {
         return;
     }
     if (index < FirstField || index > LastField) return;
-    // Shown from the deck, the field holds no typed text any more.
-    if (noNumberCards_.erase(index) > 0) showDerivedLengths();
     double v = Case.CardValues[std::size_t(index)];
     if (truncated) v = TruncatedShown(v, NumberFormat::From(currentSettings()));
     if (ValueLabel* l = Label(index)) l->setCaption(CardCaptionOf(v));
+    // Shown from the deck, the field holds no typed text any more: the text's note goes
+    // with it.
+    if (noNumberCards_.erase(index) > 0) {
+        dropTypedText(index);
+        showDerivedLengths();
+    }
     if (RechecksAlamb(index, v)) showAlambMark();
+}
+
+void frmSMAC::dropTypedText(int index) {
+    // The form says a text is no number until a number is typed over it: the value now
+    // shown is entered as typed, and stores nothing, as it is the value the field holds.
+    const int editing = editLabelIndex();
+    const QScopedValueRollback<bool> held(showingHeldValue_, true);
+    enterInput(index, Label(index) ? Label(index)->caption() : QString());
+    if (editing >= 0 && editing != index && Label(editing)) Label_Click(editing);
 }
 
 void frmSMAC::showAlambMark() {
@@ -539,7 +553,7 @@ void frmSMAC::Label_Click(int index) {
         // The time column is edited only while the table counts its entries.
         if (column == 0 && WheelTableEntries <= 0) return;
         WheelColumn = column;
-    } else if (const int t = TableOfTimeField(index)) {
+    } else if (const int t = TableOfTimeField(index); t && !showingHeldValue_) {
         // Editing a table's time fields offers to open it again from the reset panel.
         Frame9->show();
         Command1(t + 4)->show();
@@ -668,12 +682,32 @@ void frmSMAC::dragFactorDone(int index) {
 
 // ---- Tyre stiffness and static margin ---------------------------------------------------------
 
+namespace {
+
+// The number a calculator input's caption holds: a blank, or a sign or point alone, is
+// 0; text that is no number holds none, and its input's note says why.
+std::optional<double> CaptionNumber(const QString& caption) {
+    const TypedNumber t = ReadTypedNumber(caption);
+    if (t.kind == TypedNumber::Kind::NotNumber) return std::nullopt;
+    return t.value;
+}
+
+}  // namespace
+
 void frmSMAC::showStaticMargin(std::optional<double> fallback) {
     std::array<double, 4> s{};
-    for (int k = 0; k < 4; ++k) s[std::size_t(k)] = TypedValue(Label(CalculatorInput + 1 + k)->caption());
+    bool numbers = true;
+    for (int k = 0; k < 4; ++k) {
+        const auto n = CaptionNumber(Label(CalculatorInput + 1 + k)->caption());
+        s[std::size_t(k)] = n.value_or(0);
+        numbers = numbers && n;
+    }
     const double a = Val(Label2(calc::AxleA)->text()), b = Val(Label2(calc::AxleB)->text());
     const NumberFormat places = NumberFormat::From(currentSettings());
-    if (const auto sm = StaticMargin(s, a, b))
+    // A stiffness that is no number gives no static margin.
+    if (!numbers)
+        Label(CalculatorInput)->setCaption(QString());
+    else if (const auto sm = StaticMargin(s, a, b))
         Label(CalculatorInput)->setCaption(PlainNumberText(TruncatedShown(*sm, places)));
     else
         Label(CalculatorInput)->setCaption(PlainNumberText(fallback.value_or(0)));
@@ -710,8 +744,11 @@ void frmSMAC::Command7_Click(int index) {
             if (TextS) TextS->hide();
             return;
         case 4:
-            // Each value goes through the field editor, as typed.
-            for (int k = 0; k < 4; ++k) enterInput(StiffnessField(v, k), Label(CalculatorInput + 1 + k)->caption());
+            // Each value goes through the field editor, as typed; a text that is no number
+            // is not taken, and the card keeps its stiffness.
+            for (int k = 0; k < 4; ++k)
+                if (const QString t = Label(CalculatorInput + 1 + k)->caption(); CaptionNumber(t))
+                    enterInput(StiffnessField(v, k), t);
             Label_Click(FirstField);
             showStaticMargin(0);
             return;
@@ -719,7 +756,10 @@ void frmSMAC::Command7_Click(int index) {
             showStaticMargin(0);
             return;
         case 6: {
-            const double sm = TypedValue(Label(CalculatorInput)->caption());
+            // A static margin that is no number computes nothing; its note says why.
+            const auto typed = CaptionNumber(Label(CalculatorInput)->caption());
+            if (!typed) return;
+            const double sm = *typed;
             const auto s = ComputeStiffness(sm, Val(Label2(calc::AxleA)->text()), Val(Label2(calc::AxleB)->text()),
                                             Val(Label2(calc::Mass)->text()), Case.DeckUnits);
             const NumberFormat places = NumberFormat::From(currentSettings());

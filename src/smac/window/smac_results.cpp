@@ -104,7 +104,13 @@ void frmSMAC::buildResultViews(QWidget* p) {
     Slider3->setTickPosition(QSlider::TicksBelow);
     Slider3->setValue(ExemplarZoom);
     plot->addWidget(Slider3);
+    // The read-out wraps rather than widen the page: the choices beside the picture
+    // stay where they are whatever it says, and two lines are kept for it, so the
+    // picture keeps its height too.
     ResultReadout = new QLabel(ResultFrame);
+    ResultReadout->setWordWrap(true);
+    ResultReadout->setMinimumHeight(2 * fontMetrics().lineSpacing());
+    ResultReadout->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     plot->addWidget(ResultReadout);
     vehicle.options(Option3, {{1, QStringLiteral("V1")}, {2, QStringLiteral("V2")}});
     damage.options(

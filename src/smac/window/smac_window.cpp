@@ -6,8 +6,10 @@
 #include <QtCore/QUrl>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QGroupBox>
+#include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
+#include <QtWidgets/QMdiSubWindow>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
 #include <QtWidgets/QVBoxLayout>
@@ -95,8 +97,16 @@ ModuleInfo frmSMAC::moduleInfo() {
 // ---- Layout ----------------------------------------------------------------------------------
 
 void frmSMAC::build() {
-    const auto [root, left, right] = TwoColumns(this);
     QWidget* p = page();
+    // The card columns (with the result views) and the scene each take the whole page
+    // while they are on show: the scene's page holds nothing of the columns, not even
+    // the room they would leave.
+    auto* pageRow = new QHBoxLayout(p);
+    pageRow->setSizeConstraint(QLayout::SetNoConstraint);
+    CardColumns = new QWidget(p);
+    CardColumns->setObjectName(QStringLiteral("CardColumns"));
+    const auto [root, left, right] = TwoColumns(CardColumns);
+    root->setContentsMargins(0, 0, 0, 0);
     // The pad's "+" and "-" start a new number in a card field.
     PadSignStartsNumber = true;
     buildCommandBar(p);
@@ -128,10 +138,10 @@ void frmSMAC::build() {
         right->addWidget(w, 100);
     right->addStretch(1);
     // Room the columns do not need goes to the right-hand column (whose result views
-    // take it), so the card panels on its left keep their places when the window grows;
-    // the scene, on show without the columns, takes all of it.
+    // take it), so the card panels on its left keep their places when the window grows.
     root->setStretchFactor(right, 1);
-    root->addWidget(SceneFrame, 1);
+    pageRow->addWidget(CardColumns, 1);
+    pageRow->addWidget(SceneFrame, 1);
     for (int f : {10, 14}) Frame(f)->hide();
     Frame24->hide();
     Frame241->hide();
@@ -345,7 +355,13 @@ void frmSMAC::autoSaveCase() {
 }
 
 void frmSMAC::finishDeferredClose() {
-    if (State.CloseRequested && !State.AnimationRunning) close();
+    if (!State.CloseRequested || State.AnimationRunning) return;
+    // The close asked for was the frame's: in the document area the sub-window closes,
+    // and the window with it, not the window alone inside an empty frame.
+    if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget()))
+        frame->close();
+    else
+        close();
 }
 
 // ---- Deck files -------------------------------------------------------------------------------
@@ -446,6 +462,7 @@ void frmSMAC::showCardFields(bool truncated) {
 }
 
 void frmSMAC::inputChanged(int index, const QString& text, double) {
+    if (showingHeldValue_) return;
     if (resultInputChanged(index)) return;
     if (index < SubtitleInput || index > LastField) return;  // the calculator and table cells keep their captions
     if (!placingEditor()) {
@@ -456,11 +473,10 @@ void frmSMAC::inputChanged(int index, const QString& text, double) {
     }
     const CardEdit e = ApplyCardText(Case, index, text, padCharacter());
     if (index == SubtitleInput) return;
-    // A value the deck cannot carry is refused, with the reason at the input.
+    // A value the deck cannot carry is refused, with the reason at the input; text that is
+    // no number keeps nothing, and the form's note on it ("Not a number") stands with it.
     clearInputNotes();
-    // With the solve notes cleared, the input's one note is the form's own on the text as
-    // typed: "Not a number" for text that is no number.
-    if (!inputNote(index).isEmpty())
+    if (!e.notANumber.isEmpty())
         noNumberCards_.insert(index);
     else
         noNumberCards_.erase(index);
@@ -631,6 +647,24 @@ void frmSMAC::run() {
     if (State.EngineRunning) return;
     if (!HasEnoughData(Case)) {
         tell(NotEnoughDataMessage, int(MsgIcon::Information));
+        return;
+    }
+    // A field holding text that is no number is not the case typed: nothing runs, and
+    // the field is named.
+    if (cardHoldsNoNumber()) {
+        const int first = *noNumberCards_.begin();
+        tell(inputName(first) + QStringLiteral(": ") + inputNote(first), int(MsgIcon::Information));
+        return;
+    }
+    // What the engine would refuse is said before anything is written, of the field it
+    // lies in.
+    DeckWriteOptions check;
+    check.places = NumberFormat::From(currentSettings());
+    if (const auto p = EngineDeckCheck(CardDeckLines(Case, DeckForm::Engine, deckHeader(LastDeckName), check))) {
+        clearInputNotes();
+        if (p->field > 0) noteInput(p->field, p->problem);
+        showInputNotes();
+        tell((p->field > 0 ? inputName(p->field) : p->place) + QStringLiteral(": ") + p->problem, int(MsgIcon::Error));
         return;
     }
     // The question comes before anything is written: Cancel leaves every file as it was.

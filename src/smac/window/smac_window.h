@@ -342,6 +342,7 @@ public:
     // ---- Scene, vehicle diagram, leaving the views (smac/scene/scene_window.cpp) ----------
     SceneState Scene;
     QWidget* SceneFrame = nullptr;   // the scene's controls and its picture
+    QWidget* CardColumns = nullptr;  // the card panels and the result views, hidden while the scene is on
     PictureBox* Picture1 = nullptr;  // the scene plan and the vehicle diagram
     // The position labels "S1".."B2" are drawn on the plan (Plan.labelBoxes) and
     // dragged there: press on one, move, release.
@@ -500,6 +501,10 @@ private:
     std::array<QString, 2> vehicleFiles_;
     bool readingDeck_ = false;     // an Open command is reading a deck
     std::set<int> noNumberCards_;  // the card fields holding text that is no number
+    // While a field's typed text gives way to the value it holds (dropTypedText): the
+    // entry that clears the text's note stores nothing.
+    bool showingHeldValue_ = false;
+    void dropTypedText(int index);
 };
 
 }  // namespace molvane::smac

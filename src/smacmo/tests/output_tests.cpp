@@ -292,6 +292,28 @@ TEST(SmacOutputRuns, ANonFiniteStateNamesTheFieldBehindIt) {
     }
 }
 
+// A field filled to its last column reaches the run whole: the masses of 3500 and
+// 4000 lb are 9.057971 and 10.35196 lb s^2/in (not 9.05 and 10.35), and a whole part
+// too long for the columns, written with a bare power, keeps its size; the echo of the
+// values as used says so.
+TEST(SmacOutputRuns, EveryDigitOfAFullFieldReachesTheRunAndItsEcho) {
+    test::DeckCards d = test::intersection();
+    d.vehicle[0].dim[4] = "9.057971";
+    d.vehicle[1].dim[4] = "10.35196";
+    d.vehicle[1].cornering = {"-8594.36", "-8594.36", "-.1145+6", "-.1145+6"};
+    Folder f;
+    f.write("INPUT.DAT", test::join(test::deck_lines(d)));
+    const test::Outcome out = test::run_program(f.path());
+    ASSERT_EQ(out.exit_code, 0) << out.err;
+    std::vector<std::string> used;
+    for (const std::string& line : lines_of(f.read("InputEcho.dat")))
+        if (line.rfind("   FMASS", 0) == 0 || line.rfind("   CSTF RR", 0) == 0) used.push_back(line);
+    ASSERT_EQ(used.size(), 4u);
+    EXPECT_EQ(numbers(used[0].substr(13)), std::vector<double>{9.057971});
+    EXPECT_EQ(numbers(used[2].substr(13)), std::vector<double>{10.35196});
+    EXPECT_EQ(numbers(used[3].substr(13)), std::vector<double>{-114500});
+}
+
 TEST(SmacOutputRuns, HugeFiniteValuesAreWrittenAsNumbers) {
     test::DeckCards d = test::intersection();
     d.vehicle[0].init[0] = "1.0E300";

@@ -61,7 +61,10 @@ TEST(DeckUnitsTest, AnEditStoresTheMasterCopyInDefaultUnits) {
     EXPECT_EQ(c.CdcCodes[1], "06B");
 }
 
-TEST(DeckUnitsTest, EngineFiltersGiveEngineUnitsCutToTwoDecimals) {
+// Each value reaches the engine with every digit its 8 columns hold: a mass of 3000 lb
+// is 7.763975 lb*s^2/in, not 7.76, and a whole part too long for the columns keeps its
+// size in the power form.
+TEST(DeckUnitsTest, EngineFiltersGiveEngineUnitsWithTheDigitsTheFieldHolds) {
     using U = DeckUnitSystem;
     const struct {
         EngineFilter filter;
@@ -69,24 +72,29 @@ TEST(DeckUnitsTest, EngineFiltersGiveEngineUnitsCutToTwoDecimals) {
         const char* text;
         const char* engine;
     } cases[] = {
-        {EngineFilter::Mass, U::Default, "3000", "7.76"},  // 7.7639..., cut, not rounded
-        {EngineFilter::Mass, U::Original, "7.764", "7.76"},
-        {EngineFilter::Mass, U::Metric, "1360.78", "7.76"},
+        {EngineFilter::Mass, U::Default, "3000", "7.763975"},  // 7.76397515..., cut at the columns
+        {EngineFilter::Mass, U::Default, "3500", "9.057971"},
+        {EngineFilter::Mass, U::Default, "4000", "10.35196"},
+        {EngineFilter::Mass, U::Original, "7.764", "7.764"},
+        {EngineFilter::Mass, U::Metric, "1360.78", "7.76386"},
         {EngineFilter::Speed, U::Default, "1", "17.6"},
-        {EngineFilter::Speed, U::Metric, "1", "39.37"},
+        {EngineFilter::Speed, U::Default, "40", "704"},
+        {EngineFilter::Speed, U::Metric, "1", "39.37007"},
         {EngineFilter::Position, U::Default, "-30", "-360"},
-        {EngineFilter::Position, U::Metric, "1", "39.37"},
+        {EngineFilter::Position, U::Metric, "1", "39.37007"},
         {EngineFilter::Dimension, U::Metric, "254", "10"},
         {EngineFilter::Inertia, U::Metric, "100", "885.1"},
         {EngineFilter::Stiffness, U::Default, "-150", "-8594.36"},
-        {EngineFilter::Stiffness, U::Metric, "444.82", "5729.57"},
+        {EngineFilter::Stiffness, U::Metric, "444.82", "5729.577"},
+        {EngineFilter::Stiffness, U::Default, "-2000000", "-.1145+9"},  // a whole part of nine digits
         {EngineFilter::DepthCm, U::Metric, "2.54", "1"},
         {EngineFilter::VelocityCm, U::Metric, "25.4", "10"},
-        {EngineFilter::LinearStiffness, U::Metric, "10", "5.71"},
-        {EngineFilter::AreaStiffness, U::Metric, "27.58", "40"},
-        {EngineFilter::AreaStiffness, U::Original, "40.129", "40.12"},
+        {EngineFilter::LinearStiffness, U::Metric, "10", "5.710196"},
+        {EngineFilter::AreaStiffness, U::Metric, "27.58", "40.0014"},
+        {EngineFilter::AreaStiffness, U::Original, "40.129", "40.129"},
         {EngineFilter::Speed, U::Original, "12abc", "12"},
         {EngineFilter::Speed, U::Default, "", "0"},
+        {EngineFilter::Position, U::Original, ".000000001", "0"},  // below what the columns hold
     };
     for (const auto& c : cases)
         EXPECT_EQ(FilterTextToEngine(c.filter, QString::fromLatin1(c.text), c.units), QString::fromLatin1(c.engine))

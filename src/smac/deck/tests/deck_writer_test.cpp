@@ -56,6 +56,46 @@ TEST(DeckWriterTest, EveryCardLineIsEightyColumnsOfEightColumnFields) {
     }
 }
 
+// A place in a deck names the field the writer put there: every slot of a project deck
+// holds the shown value of the field FieldAtCardSlot names (XR written negative, YS
+// halved, the damage codes as text), and the slots that hold none are named by none.
+TEST(DeckWriterTest, EverySlotNamesTheFieldWrittenThere) {
+    const SmacCase c = FullDefaultCase();
+    int named = 0;
+    for (const QString& line : CardDeckLines(c, DeckForm::Project, TestHeader())) {
+        if (line.startsWith(QLatin1Char('*'))) continue;
+        const int card = line.mid(76).trimmed().toInt(), second = line.mid(72, 4).trimmed().toInt();
+        for (int k = 0; k < CardFieldCount; ++k) {
+            const int i = FieldAtCardSlot(card, second, k);
+            const QString slot = CardFieldSlice(line, k).toString();
+            if (i == 0) {
+                // The vehicle count, the tables' switches and rows, card 9999, the blank slots.
+                // ... and the switches of cards 12 and 13.
+                EXPECT_TRUE(card == 1 || (card >= 8 && card <= 11) || card == 9999 || slot.trimmed().isEmpty() ||
+                            (card == 12 && k >= 7) || (card == 13 && k == 7))
+                    << card << " " << second << " " << k;
+                continue;
+            }
+            ++named;
+            if (IsCdcField(i)) {
+                EXPECT_EQ(slot.trimmed(), c.CdcCodes[i == CdcField1 ? 0 : 1].trimmed());
+                continue;
+            }
+            const auto v = smacmo::parse_field(slot.toStdString());
+            ASSERT_TRUE(v) << slot.toStdString();
+            double shown = c.CardValues[std::size_t(i)];
+            if (i == field::XR1 || i == field::XR2) shown = -shown;
+            if (i == field::YS1 || i == field::YS2) shown /= 2;
+            EXPECT_NEAR(*v, shown, 1e-9) << "card " << card << " slot " << k << " field " << i;
+        }
+    }
+    EXPECT_GT(named, 100);
+    EXPECT_EQ(FieldAtCardSlot(87, 0, 4), 0);  // the blank fifth field of the rest positions
+    EXPECT_EQ(FieldAtCardSlot(14, 1, 0), 84);
+    EXPECT_EQ(FieldAtCardSlot(1, 0, 8), 0);  // the vehicle count
+    EXPECT_EQ(FieldAtCardSlot(8, 1, 0), 0);  // a table row
+}
+
 TEST(DeckWriterTest, CardsOfEachFormAndVehicleCount) {
     SmacCase one = FullDefaultCase();
     one.TwoVehicles = false;
@@ -203,7 +243,7 @@ TEST(DeckWriterTest, EngineInputCarriesEngineUnitsInEveryDeckUnitSystem) {
     EXPECT_EQ(field(80, 2), "-2.5    ");  // damage offset, in
     EXPECT_EQ(field(86, 0), "-2.0    ");  // impact position, ft
     EXPECT_EQ(field(2, 0), "-360.0  ");   // start position, in
-    EXPECT_EQ(field(4, 4), "7.76    ");   // 3000 lb as a mass
+    EXPECT_EQ(field(4, 4), "7.763975");   // 3000 lb as a mass, every digit the field holds
 }
 
 TEST(DeckWriterTest, DataCheckAndLambdaQuestion) {

@@ -62,14 +62,22 @@ TEST(ApplyCardText, TypedTextsAndWhatTheFieldKeeps) {
         QString caption, box;
         bool stored;
         double value;
+        bool noNumber = false;  // the edit says the text is no number
     };
     const Typed cases[] = {
-        // A text more than a number holds none, as a word holds none: not 12.
-        {2, "12abc", "", "0", "12abc", true, 0},  {2, "12,5", "", "0", "12,5", true, 0},
-        {2, "12", "", "12", "12", true, 12},      {2, " ", "", "0", "", true, 0},
-        {2, "-", "", "0", "-", true, 0},          {2, "3", "", "3", "3", true, 3},
+        // A text more than a number holds none, as a word holds none: the field keeps
+        // its 7, not 12 or 0, and the text stands as typed.
+        {2, "12abc", "", "12abc", "12abc", false, 7, true},
+        {2, "12,5", "", "12,5", "12,5", false, 7, true},
+        {2, "1.2.3", "", "1.2.3", "1.2.3", false, 7, true},
+        {2, "inf", "", "inf", "inf", false, 7, true},
+        {2, "12", "", "12", "12", true, 12},
+        {2, " ", "", "0", "", true, 0},
+        {2, "-", "", "0", "-", true, 0},  // the start of a number is unfinished, not wrong
+        {2, "3", "", "3", "3", true, 3},
         {2, "-", "-", "-", "-", false, 3},  // the pad's lone sign shows, the field keeps 3
-        {2, "1e999", "", "3", "1e999", false, 3}, {2, "1.23456", "", "1.23456", "1.23456", true, 1.23456},
+        {2, "1e999", "", "3", "1e999", false, 3},
+        {2, "1.23456", "", "1.23456", "1.23456", true, 1.23456},
     };
     for (const Typed& t : cases) {
         SCOPED_TRACE(t.text.toStdString());
@@ -78,6 +86,7 @@ TEST(ApplyCardText, TypedTextsAndWhatTheFieldKeeps) {
         EXPECT_EQ(e.boxText, t.box);
         EXPECT_EQ(e.stored, t.stored);
         EXPECT_DOUBLE_EQ(c.CardValues[std::size_t(t.field)], t.value);
+        EXPECT_EQ(e.notANumber.startsWith(QStringLiteral("Not a number")), t.noNumber);
     }
     // A damage code is text; the subtitle is kept as typed.
     const CardEdit code = ApplyCardText(c, 87, "12FDEW3");

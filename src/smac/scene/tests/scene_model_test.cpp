@@ -34,6 +34,11 @@ TEST(SceneModel, FitScaleTakesTheFarthestCoordinate) {
     EXPECT_EQ(FitSceneScale(single), 500);
     single[field::YCP20] = std::nan("");  // no number takes no part
     EXPECT_EQ(FitSceneScale(single), 500);
+    // A plan smaller than the fit's extents gives its own half size; a larger one keeps
+    // the extents.
+    EXPECT_DOUBLE_EQ(FitSceneScale(deck, 1550, 9000), 25);
+    EXPECT_DOUBLE_EQ(FitSceneScale(y, 9000, 2800), 25);
+    EXPECT_DOUBLE_EQ(FitSceneScale(deck, 9000, 9000), 50);
 }
 
 TEST(SceneModel, LoadScalesLengthsAndKeepsHeadings) {

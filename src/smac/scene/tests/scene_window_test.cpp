@@ -5,6 +5,7 @@
 
 #include <QtGui/QMouseEvent>
 #include <QtTest/QTest>
+#include <QtWidgets/QAbstractScrollArea>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QGroupBox>
@@ -12,7 +13,9 @@
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
+#include <QtWidgets/QScrollBar>
 #include <QtWidgets/QSlider>
+#include <cmath>
 
 #include "core/current_settings.h"
 #include "core/drawing_recorder.h"
@@ -93,6 +96,49 @@ TEST_F(SmacSceneTest, SceneOpensFittedAndTransferWritesItIntoTheCards) {
     EXPECT_FALSE(w->State.SceneViewOn);
     EXPECT_FALSE(w->SceneFrame->isVisibleTo(w.get()));
     EXPECT_TRUE(w->Command(cmd::Run)->isVisibleTo(w.get()));
+}
+
+// The plan takes the whole page of a window as wide as a laptop screen gives it, also
+// with the results of a run on show: no room is left to the card columns, nothing
+// scrolls, "Reset" is whole, and both typed start positions are on the plan.
+TEST_F(SmacSceneTest, ThePlanTakesThePageAndShowsBothStartPositions) {
+    // The window as the document area of a 1366x768 screen holds it.
+    auto w = test::OpenWindow<frmSMAC>(1220, 490);
+    w->activateWindow();
+    for (const auto& [i, text] :
+         {std::pair{field::XCP10, "-25"}, std::pair{field::YCP20, "-10"}, std::pair{field::PSI20, "90"}})
+        test::TypeOver(*w, i, QString::fromLatin1(text));
+    w->Frame2->show();  // the results panel a run leaves open
+    QTest::mouseClick(w->Command(cmd::Scene), Qt::LeftButton);
+    w->settleLayout();
+    EXPECT_FALSE(w->Frame2->isVisible());
+    auto* scroll = w->findChild<QAbstractScrollArea*>(QStringLiteral("PageScroll"));
+    ASSERT_NE(scroll, nullptr);
+    EXPECT_FALSE(scroll->horizontalScrollBar()->isVisible());
+    EXPECT_FALSE(scroll->verticalScrollBar()->isVisible());
+    const QRect view(scroll->viewport()->mapToGlobal(QPoint(0, 0)), scroll->viewport()->size());
+    EXPECT_GT(w->Picture1->width(), view.width() * 9 / 10);
+    const QWidget* reset = w->Check1(view::Reset);
+    ASSERT_TRUE(reset->isVisible());
+    EXPECT_TRUE(view.contains(QRect(reset->mapToGlobal(QPoint(0, 0)), reset->size())));
+    EXPECT_EQ(w->Text1(1)->text(), "-25");
+    EXPECT_EQ(w->Text1(5)->text(), "-10");
+    // The plan is centred on the picture as shown.
+    EXPECT_EQ(w->State.SceneCentre[1], std::floor(w->Picture1->Width() / 2));
+    EXPECT_EQ(w->State.SceneCentre[0], std::floor(w->Picture1->Height() / 2));
+    // Both start positions lie on the plan (the labels' corners are the points).
+    for (int label : {1, 2}) {
+        ASSERT_TRUE(w->Plan.labelShown[std::size_t(label)]) << label;
+        const PlanPoint& p = w->Plan.labels[std::size_t(label)];
+        // The picture's scale runs up from 0 at its bottom.
+        EXPECT_TRUE(p.h >= 0 && p.h <= w->Picture1->ScaleWidth() && p.v >= 0 &&
+                    p.v <= std::fabs(w->Picture1->ScaleHeight()))
+            << label << ": " << p.h << ", " << p.v;
+    }
+    // Back on the cards, the columns have their room again.
+    QTest::keyClick(w.get(), Qt::Key_Escape);
+    EXPECT_TRUE(w->Frame(panel::Dimensions)->isVisible());
+    EXPECT_FALSE(w->SceneFrame->isVisible());
 }
 
 TEST_F(SmacSceneTest, NudgeDragAndZoom) {

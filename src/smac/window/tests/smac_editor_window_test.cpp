@@ -215,16 +215,29 @@ TEST_F(SmacEditorTest, TyreStiffnessCalculator) {
         for (int k = 1; k <= 4; ++k) s << w->Label(CalculatorInput + k)->caption();
         return s;
     };
-    const QStringList ofLeading = stiffnessFor(".2"), ofWord = stiffnessFor("abc");
-    EXPECT_NE(ofLeading, ofWord);
-    EXPECT_EQ(stiffnessFor(".2,5"), ofWord);
+    // A margin that is no number (".2,5" is not .2) computes no stiffness: they stay as
+    // the margin before gave them, and the margin says why.
+    const QStringList ofLeading = stiffnessFor(".2");
+    EXPECT_NE(ofLeading, stiffnessFor(".1"));
+    stiffnessFor(".2");
+    for (const char* text : {".2,5", "abc"}) {
+        EXPECT_EQ(stiffnessFor(text), ofLeading) << text;
+        EXPECT_EQ(w->Label(CalculatorInput)->caption(), QString::fromLatin1(text));
+        EXPECT_TRUE(w->reasonOnShow(CalculatorInput).contains(QStringLiteral("Not a number"))) << text;
+    }
     type(*w, CalculatorInput, QStringLiteral(".1"));
     w->Command7(6)->click();
     type(*w, CalculatorInput, QStringLiteral("0"));
     w->Command7(6)->click();
     EXPECT_EQ(w->Label(CalculatorInput + 3)->caption(), "-99");
+    // A stiffness that is no number gives no static margin and is not transferred: its
+    // card keeps the stiffness it had.
+    type(*w, CalculatorInput + 2, QStringLiteral("1.2.3"));
+    w->Command7(5)->click();
+    EXPECT_EQ(w->Label(CalculatorInput)->caption(), QString());
     w->Command7(4)->click();
     EXPECT_EQ(value(*w, 47), -148.5);
+    EXPECT_EQ(value(*w, 48), -100);
     EXPECT_EQ(value(*w, 50), -99);
     EXPECT_EQ(w->Case.DeckValues[50], -99);
 }
@@ -273,16 +286,32 @@ TEST_F(SmacEditorTest, TextThatIsNoNumberInACardFieldShowsNoDerivedResults) {
     EXPECT_EQ(value(*w, field::FIZ1), 0);
     w->Command5(3)->click();
 
-    // Nor is a text that only begins with a number ("12abc", "12,5" keep no 12).
-    for (const char* text : {"12abc", "12,5"}) {
+    // Nor is a text that only begins with a number. Typed key by key, "12abc" and
+    // "12,5" keep the 12 their first two keys typed ("1.2.3" its 1.2; "inf" is no number
+    // from its first key): what follows stores nothing, and the text stands with its
+    // reason, also after Enter and a click on the field again.
+    const std::pair<const char*, double> held[] = {{"12abc", 12}, {"12,5", 12}, {"1.2.3", 1.2}, {"inf", 1.2}};
+    for (const auto& [text, kept] : held) {
         type(*w, 2, QString::fromLatin1(text));
+        test::PressKey(w->TextS, Qt::Key_Return);
+        QTest::mouseClick(w->Label(2), Qt::LeftButton);
+        EXPECT_EQ(w->editLabelIndex(), 2);
+        EXPECT_EQ(w->Label(2)->caption(), QString::fromLatin1(text));
         EXPECT_TRUE(w->cardHoldsNoNumber()) << text;
         EXPECT_EQ(lengths(), QStringList(4, QString())) << text;
-        EXPECT_EQ(value(*w, 2), 0) << text;
+        EXPECT_EQ(value(*w, 2), kept) << text;
         EXPECT_TRUE(w->reasonOnShow(2).contains(QStringLiteral("Not a number"))) << text;
     }
+    // A run says which field holds the text and starts nothing.
+    prompter->answers.push_back(0);
+    w->Command_Click(cmd::Run);
+    ASSERT_EQ(prompter->shown.size(), 1u);
+    EXPECT_TRUE(prompter->shown[0].text.startsWith(QStringLiteral("Max. Simulation Time: Not a number")))
+        << prompter->shown[0].text.toStdString();
+    EXPECT_FALSE(w->State.EngineRunning);
     type(*w, 2, QStringLiteral("12"));
     EXPECT_FALSE(w->cardHoldsNoNumber());
+    EXPECT_TRUE(w->reasonOnShow(2).isEmpty());
     EXPECT_EQ(lengths(), shown);
     type(*w, field::A1, QStringLiteral("abc"));
     EXPECT_EQ(lengths(), QStringList(4, QString()));
@@ -293,20 +322,24 @@ TEST_F(SmacEditorTest, TextThatIsNoNumberInACardFieldShowsNoDerivedResults) {
     EXPECT_FALSE(w->Label10(13)->text().isEmpty());
     w->Command5(3)->click();
 
-    // A deck read shows every field from the deck: none holds the typed text any more.
+    // A deck read shows every field from the deck: none holds the typed text any more,
+    // and no reason stands.
     ASSERT_TRUE(w->saveCase(path(QStringLiteral("lengths"))));
     type(*w, field::B1, QStringLiteral("abc"));
     EXPECT_EQ(lengths(), QStringList(4, QString()));
     ASSERT_TRUE(w->loadCase(path(QStringLiteral("lengths.si5"))));
     EXPECT_FALSE(w->cardHoldsNoNumber());
     EXPECT_EQ(lengths(), shown);
-    // So does the unit button; the field shows what it keeps, the leading number of
-    // "abc" (0).
+    EXPECT_TRUE(w->inputNote(field::B1).isEmpty());
+    EXPECT_FALSE(w->holdsTextThatIsNoNumber());
+    // So does the unit button: the field shows the 60 it kept.
     type(*w, field::B1, QStringLiteral("abc"));
+    EXPECT_EQ(value(*w, field::B1), 60);
     for (int press = 0; press < 3; ++press) w->Command2(1)->click();
     EXPECT_FALSE(w->cardHoldsNoNumber());
-    EXPECT_EQ(w->Label(field::B1)->caption(), "0");
-    EXPECT_EQ(w->Label8(1)->text(), "40");
+    EXPECT_TRUE(w->inputNote(field::B1).isEmpty());
+    EXPECT_EQ(w->Label(field::B1)->caption(), "60");
+    EXPECT_EQ(w->Label8(1)->text(), "100");
     EXPECT_EQ(w->Label8(2)->text(), "170");
 }
 

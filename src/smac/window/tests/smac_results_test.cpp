@@ -3,12 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <QtCore/QFile>
+#include <QtCore/QFileInfo>
+#include <QtCore/QPointer>
 #include <QtGui/QImage>
 #include <QtTest/QTest>
 #include <QtWidgets/QAbstractScrollArea>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QMdiArea>
+#include <QtWidgets/QMdiSubWindow>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
 #include <QtWidgets/QScrollBar>
@@ -211,6 +215,32 @@ TEST_F(SmacResultViewsTest, TheAnimationPageFitsALaptopScreenWithoutScrolling) {
     EXPECT_GE(w->Picture2->height(), 4 * w->fontMetrics().lineSpacing());
 }
 
+// The choices stay where the mouse found them, whatever the read-out below the graph
+// says, in a window narrower than the longest read-out: a second click lands on the
+// choice the first one saw.
+TEST_F(SmacResultViewsTest, TheChoicesStayPutFromChoiceToChoice) {
+    w->resize(700, 490);
+    w->show();
+    w->Command_Click(cmd::Graphics);
+    QCoreApplication::processEvents();
+    const QPoint at = w->Option5(graph::Distance)->mapTo(w.get(), QPoint(0, 0));
+    const int pictureHeight = w->ResultPicture->height();
+    const auto choose = [&](QRadioButton* o) {
+        // On the button's mark, where a user clicks it.
+        QTest::mouseClick(o, Qt::LeftButton, {}, QPoint(8, o->height() / 2));
+        QCoreApplication::processEvents();
+        const QPoint now = w->Option5(graph::Distance)->mapTo(w.get(), QPoint(0, 0));
+        EXPECT_TRUE(o->isChecked()) << o->text().toStdString();
+        EXPECT_EQ(now, at) << o->text().toStdString() << ": at " << now.x() << " not " << at.x();
+        EXPECT_EQ(w->ResultPicture->height(), pictureHeight) << o->text().toStdString();
+    };
+    for (int g = graph::Distance; g <= graph::DeltaV; ++g) choose(w->Option5(g));
+    choose(w->Option3(2));
+    for (int g = graph::DeltaV; g >= graph::Distance; --g) choose(w->Option5(g));
+    choose(w->Option4(resultview::Smac));
+    EXPECT_FALSE(w->ResultReadout->text().isEmpty());
+}
+
 TEST_F(SmacResultViewsTest, SliderZoomsTheExemplarAndLimitsTheGraph) {
     w->Command_Click(cmd::Graphics);
     EXPECT_EQ(w->Slider3->value(), 178);  // the first view
@@ -347,6 +377,29 @@ TEST_F(SmacResultViewsTest, AnimationPausesAtContactStepsBackAndACloseWaitsForTh
     runner(1)->tick();
     EXPECT_TRUE(w->isUnloaded());
     EXPECT_FALSE(w->State.AnimationRunning);
+}
+
+// In the document area, maximised: a close while the animation plays waits for the
+// player, which then closes the sub-window itself, not only the window inside it.
+TEST_F(SmacResultViewsTest, AMaximisedWindowClosedDuringTheAnimationClosesWhole) {
+    QMdiArea area;
+    area.resize(1366, 700);
+    area.show();
+    const QPointer<frmSMAC> win = w.get();
+    const QPointer<QMdiSubWindow> sub = area.addSubWindow(w.release());
+    sub->showMaximized();
+    win->Command_Click(cmd::Animation);
+    ASSERT_TRUE(win->State.AnimationRunning);
+    sub->close();
+    EXPECT_FALSE(win->isUnloaded());
+    EXPECT_TRUE(sub->isVisible());
+    clock->advance(0.03);
+    win->findChildren<AnimationRunner*>().at(1)->tick();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(sub.isNull());
+    EXPECT_TRUE(win.isNull());
+    EXPECT_TRUE(area.subWindowList().isEmpty());
+    EXPECT_TRUE(QFileInfo::exists(path(QStringLiteral("LastFile.si5"))));
 }
 
 // The view's buttons sit above the animation and work by the mouse: a step button steps

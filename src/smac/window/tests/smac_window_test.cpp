@@ -270,6 +270,72 @@ TEST_F(SmacWindowTest, YesToTheLambdaQuestionRunsWithTheMinimum) {
     EXPECT_EQ(deckValues(QStringLiteral("LastFile.si5"))[field::ALAMB], 20);
 }
 
+// The T-bone built by keyboard in DEFAULT units: vehicle 1 at X -25 ft and 30 mph,
+// vehicle 2 at Y -10 ft, heading 90 degrees, at 20 mph; 3500 and 4000 lb.
+void TypeTBone(frmSMAC& w) {
+    const std::pair<int, const char*> fields[] = {
+        {1, "0"},      {2, "2"},     {3, ".001"}, {4, ".001"}, {5, ".001"}, {6, ".01"}, {7, "1"},   {8, ".5"},
+        {17, "-25"},   {21, "30"},   {24, "-10"}, {25, "90"},  {27, "20"},  {29, "45"}, {30, "60"}, {31, "60"},
+        {32, "20000"}, {33, "3500"}, {35, "90"},  {36, "105"}, {37, "70"},  {38, "50"}, {39, "55"}, {40, "62"},
+        {41, "25000"}, {42, "4000"}, {44, "95"},  {45, "110"}, {46, "74"},  {71, ".7"}, {72, ".7"}, {74, "10"},
+        {75, "1"},     {76, "5"},    {77, "10"},  {78, "40"},  {79, "40"},  {80, ".5"}};
+    for (const auto& [i, text] : fields) test::TypeOver(w, i, QString::fromLatin1(text));
+    for (int i = 47; i <= 54; ++i) test::TypeOver(w, i, QStringLiteral("-150"));
+}
+
+// What the engine would refuse is said of the field, before anything runs; the case
+// then reaches the engine with the masses typed (3500 lb is 9.057971 lb*s^2/in, every
+// digit its columns hold, not 9.05), a rerun at 40 mph with the new speed, and the deck
+// saved reads back exactly.
+TEST_F(SmacWindowTest, ATypedCaseReachesTheEngineAsTypedAndARefusalNamesTheField) {
+    auto w = open();
+    TypeTBone(*w);
+    test::TypeOver(*w, field::FMASS1, QStringLiteral("0"));
+    writeFile(QStringLiteral("Output.dat"), "the last run's output");
+    prompter->answers = {answer::Ok};
+    w->Command_Click(cmd::Run);
+    ASSERT_EQ(prompter->shown.size(), 1u);
+    EXPECT_EQ(prompter->shown[0].text, "V1 Mass (Weight): mass must be greater than 0 (read 0)");
+    EXPECT_TRUE(w->reasonOnShow(field::FMASS1).contains(QStringLiteral("mass must be greater than 0")));
+    EXPECT_TRUE(engine.starts().empty());
+    EXPECT_FALSE(QFileInfo::exists(path(QStringLiteral("INPUT.DAT"))));
+    EXPECT_EQ(readFile(QStringLiteral("Output.dat")), "the last run's output");
+
+    test::TypeOver(*w, field::FMASS1, QStringLiteral("3500"));
+    EXPECT_TRUE(w->reasonOnShow(field::FMASS1).isEmpty());
+    w->Command_Click(cmd::Run);
+    ASSERT_EQ(engine.starts().size(), 1u);
+    auto input = smacmo::read_deck(readFile(QStringLiteral("INPUT.DAT")).toStdString());
+    ASSERT_FALSE(input.error.has_value()) << input.error->text("INPUT.DAT");
+    EXPECT_EQ(input.deck.vehicle[0].mass, 9.057971);
+    EXPECT_EQ(input.deck.vehicle[1].mass, 10.35196);
+    EXPECT_NEAR(input.deck.vehicle[0].mass, 3500 / 386.4, 1e-6);
+    EXPECT_EQ(input.deck.vehicle[0].x, -300);
+    EXPECT_EQ(input.deck.vehicle[0].u, 528);
+    EXPECT_EQ(input.deck.vehicle[1].y, -120);
+    EXPECT_EQ(input.deck.vehicle[1].u, 352);
+    engine.finish(0, Exited(0));
+
+    w->Command_Click(cmd::Close);
+    test::TypeOver(*w, 21, QStringLiteral("40"));
+    w->Command_Click(cmd::Run);
+    ASSERT_EQ(engine.starts().size(), 2u);
+    input = smacmo::read_deck(readFile(QStringLiteral("INPUT.DAT")).toStdString());
+    ASSERT_FALSE(input.error.has_value());
+    EXPECT_EQ(input.deck.vehicle[0].u, 704);
+    engine.finish(1, Exited(0));
+
+    ASSERT_TRUE(w->saveCase(path(QStringLiteral("tbone"))));
+    auto again = open();
+    ASSERT_TRUE(again->loadCase(path(QStringLiteral("tbone.si5"))));
+    // Every field a deck carries (the card 15 angles are shown, never written).
+    for (int i = FirstField; i <= LastField; ++i) {
+        if (i >= 121 && i <= 128) continue;
+        EXPECT_EQ(again->Case.CardValues[std::size_t(i)], w->Case.CardValues[std::size_t(i)]) << i;
+        EXPECT_EQ(again->Case.DeckValues[std::size_t(i)], w->Case.DeckValues[std::size_t(i)]) << i;
+    }
+}
+
 TEST_F(SmacWindowTest, TooLittleDataStartsNothing) {
     auto w = open();
     prompter->answers = {answer::Ok};
