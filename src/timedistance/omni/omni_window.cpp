@@ -411,6 +411,7 @@ void frmTCB::inputChanged(int index, const QString&, double) {
             break;
         case TimeInput:
             Event.time = Formula.time = Typed.time.or0();
+            timeSolved_ = false;
             break;
         case InitialSpeedInput:
             Event.initial = Formula.initial = Typed.initial.or0();
@@ -448,6 +449,7 @@ SolveStatus frmTCB::solve() {
     in.previousFinal = Event.final;
     in.formula = Formula;
     in.measuredTime = MeasuredTime;
+    in.timeSolved = timeSolved_;
     solution = tcb::SolveEvent(in, currentSettings());
     // An event input holding text that is no number (its own note says so) leaves a
     // case that is not the one typed.
@@ -493,13 +495,15 @@ SolveStatus frmTCB::solve() {
         computeFlags().ComputeReady = false;
         setBound(TimeInput, r.timeCaption->isEmpty() ? Quantity() : Quantity(Val(*r.timeCaption)), *r.timeCaption);
         computeFlags().ComputeReady = ready;
+        timeSolved_ = r.timeWritten;
     }
     Command(StartTimerCommand)->setEnabled(TimerMode);
     Command(StopTimerCommand)->setEnabled(TimerMode);
     LabelA(KnownsNote)->setText(r.knownsHint);
     LabelA(TimeHintNote)->setText(r.timeHint);
-    LabelA(TimeInput)->setEnabled(!r.timeExcluded);
-    Label1(TimeInput)->setEnabled(!r.timeExcluded);
+    // A time the solve wrote into the time input is greyed: it is no given.
+    LabelA(TimeInput)->setEnabled(!timeSolved_);
+    Label1(TimeInput)->setEnabled(!timeSolved_);
     for (int i = 1; i <= 3; ++i) {
         LabelF1(i)->setText(r.lines.first[size_t(i - 1)]);
         LabelF2(i)->setText(r.lines.second[size_t(i - 1)]);
@@ -553,6 +557,7 @@ void frmTCB::Option1_Click(int index) {
     computeFlags().ComputeReady = ready;
     Formula = {};
     MeasuredTime = 0;
+    timeSolved_ = false;
     EventMode = index;
     if (QRadioButton* o = Option1(index)) {
         const QSignalBlocker block(o);
@@ -633,6 +638,7 @@ void frmTCB::stopTimer() {
     computeFlags().ComputeReady = false;
     setBound(TimeInput, Val(text), text);
     computeFlags().ComputeReady = ready;
+    timeSolved_ = false;
     Event.time = t;
     Formula.time = Typed.time.or0();
     Command(StopTimerCommand)->setEnabled(false);
@@ -1203,6 +1209,7 @@ void frmTCB::readCase(CaseReader& reader) {
     applyModeView();
     Formula = {};
     MeasuredTime = 0;
+    timeSolved_ = false;
     const Settings& s = currentSettings();
     // The event inputs keep every digit of the file's values and show them in the
     // configured decimals, as every value in an input (the time with its fixed

@@ -221,6 +221,7 @@ private:
     SpeedCurveCase graphCase() const;
 
     bool timerStarted_ = false;                // "Start Timer" was pressed in this window
+    bool timeSolved_ = false;                  // the time input holds the time a solve wrote
     std::array<QLabel*, 17> outputCaption_{};  // the caption beside Dataout(i)
     SpeedCurveLayout layout_;
     std::unique_ptr<SpeedCurveCaptions> captionRows_;
