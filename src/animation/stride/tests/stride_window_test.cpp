@@ -10,8 +10,12 @@
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QLineEdit>
+#include <QtWidgets/QMdiArea>
+#include <QtWidgets/QMdiSubWindow>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
+#include <QtWidgets/QScrollArea>
+#include <QtWidgets/QScrollBar>
 #include <cmath>
 
 #include "animation/stride/stride_file.h"
@@ -209,6 +213,50 @@ TEST_F(StrideWindowTest, TheAnimationStandsAloneOnTheSchemesGroundWithItsCommand
             for (int f : {Unit1Frame, ConfigFrame, SpecificationsFrame, TrackFrame, Turn1Frame})
                 EXPECT_TRUE(w->Frame(f)->isVisible()) << f;
         }
+    });
+}
+
+// Maximised in the main window's document area (the work area less the menus, the
+// toolbar and the status bar), the panels take the width and the page does without its
+// scroll bar: on a laptop screen the configuration stands beside the units; restored,
+// every panel stands in its own column again.
+TEST_F(StrideWindowTest, MaximisedThePanelsUseTheRoomAndDoNotScroll) {
+    test::OnLayoutScreens([] {
+        QMdiArea area;
+        area.setGeometry(test::WorkArea().adjusted(2, 2, -2, -100));  // inside, with its frame
+        area.show();
+        auto* w = new frmTDZSTRIDE;
+        w->load();
+        QMdiSubWindow* sub = area.addSubWindow(w);
+        sub->show();
+        test::SettleLayouts();
+        auto* scroll = w->findChild<QScrollArea*>(QStringLiteral("PageScroll"));
+        ASSERT_NE(scroll, nullptr);
+        const auto under = [w](int upper, int lower) {
+            const QPoint a = w->Frame(upper)->mapTo(w, QPoint(0, 0)), b = w->Frame(lower)->mapTo(w, QPoint(0, 0));
+            return a.x() == b.x() && b.y() > a.y();
+        };
+        EXPECT_TRUE(under(Unit1Frame + 1, ConfigFrame));
+        const int ownWidth = scroll->widget()->sizeHint().width();
+        sub->showMaximized();
+        test::SettleLayouts();
+        EXPECT_FALSE(scroll->verticalScrollBar()->isVisible());
+        EXPECT_FALSE(scroll->horizontalScrollBar()->isVisible());
+        if (test::WorkArea().height() < 900) {
+            EXPECT_FALSE(under(Unit1Frame + 1, ConfigFrame));
+            EXPECT_GT(scroll->widget()->sizeHint().width(), ownWidth);
+        }
+        test::ExpectLayoutFits(w, QStringLiteral("maximised"));
+        // The edit box lies over the input it edits, wherever its panel went.
+        w->Label_Click(UnitInput(2, UnitDistance));
+        test::SettleLayouts();
+        const ValueLabel* input = w->Label(UnitInput(2, UnitDistance));
+        EXPECT_TRUE(QRect(input->mapToGlobal(QPoint(0, 0)), input->size())
+                        .contains(QRect(w->TextS->mapToGlobal(QPoint(0, 0)), w->TextS->size())));
+        sub->showNormal();
+        test::SettleLayouts();
+        EXPECT_TRUE(under(Unit1Frame + 1, ConfigFrame));
+        EXPECT_EQ(scroll->widget()->sizeHint().width(), ownWidth);
     });
 }
 
