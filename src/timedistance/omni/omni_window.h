@@ -16,6 +16,7 @@
 #include "timedistance/omni/omni_model.h"
 #include "timedistance/omni/omni_tables.h"
 
+class QBoxLayout;
 class QCheckBox;
 class QGroupBox;
 class QLabel;
@@ -208,6 +209,9 @@ protected:
 
 private:
     void build();
+    void buildAverages(QBoxLayout* right);  // omni_data_table.cpp
+    void buildArraysPage(QBoxLayout* root);
+    void buildGraph(QBoxLayout* root);  // omni_graph.cpp
     void describeTables();
     TableMenuWindow menuWindow();
     void applyModeView();
