@@ -283,6 +283,7 @@ public:
             // Every way of cutting the counted panels into columns, in their order: the
             // fewest columns that hold them in the height, else the lowest.
             const size_t gaps = units.size() - 1;
+            if (gaps > 16) return;  // a page of so many panels keeps its own columns
             size_t fewest = SIZE_MAX;
             for (unsigned long mask = 0; mask < (1ul << gaps); ++mask) {
                 std::vector<size_t> cuts{0};

@@ -882,7 +882,6 @@ void frmTCB::readCase(CaseReader& reader) {
     applyModeView();
     Formula = {};
     MeasuredTime = 0;
-    timeSolved_ = false;
     const Settings& s = currentSettings();
     // The event inputs keep every digit of the file's values and show them in the
     // configured decimals, as every value in an input (the time with its fixed
@@ -897,6 +896,10 @@ void frmTCB::readCase(CaseReader& reader) {
     double t = e.time.or0();
     setBound(TimeInput, e.time, e.time.given() ? FormatDecimals(t, s) : QString());
     if (e.time.given()) Formula.time = t;
+    // At constant speed the window writes only the time into its input: a time beside
+    // a distance and a speed is the one it solved (or one the speed was solved from),
+    // and is solved again from them, so the speed stands as saved or handed over.
+    timeSolved_ = EventMode == ConstantSpeed && e.distance.given() && e.time.given() && e.initial.given();
     Spare = oc.spare;
     Menu = oc.menu;
     for (int i = RangePercent; i <= LastCell; ++i)

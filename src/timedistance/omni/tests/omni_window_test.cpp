@@ -481,6 +481,23 @@ TEST_F(OmniWindowTest, CaseFileRoundTripsWithTheDataTable) {
     // values 0 were saved and come back.
     EXPECT_EQ(w->Label(RangePercent)->caption(), "0");
 
+    // At constant speed the time the window wrote beside a distance and a speed is
+    // solved again on reopening: the speed stands as it was typed.
+    {
+        auto c = open();
+        c->Option1_Click(ConstantSpeed);
+        type(*c, InitialSpeedInput, "44");
+        type(*c, DistanceInput, "151.8917");
+        EXPECT_EQ(c->Label(TimeInput)->caption(), "3.4520");
+        ASSERT_TRUE(c->saveCase(path("constant.tcb")));
+    }
+    auto c = open();
+    ASSERT_TRUE(c->loadCase(path("constant.tcb")));
+    EXPECT_EQ(c->Label(InitialSpeedInput)->caption(), "44");
+    EXPECT_EQ(c->Label(TimeInput)->caption(), "3.4520");
+    EXPECT_EQ(out(*c, InitialPrimaryOut), "44  f/s");
+    EXPECT_FALSE(c->LabelA(TimeInput)->isEnabled());
+
     // A file that is no case leaves the window and the file as they were.
     writeFile("junk.tcb", "not a case");
     prompter->answers = {1};
