@@ -11,6 +11,8 @@
 #include <QtWidgets/QStyle>
 #include <QtWidgets/QVBoxLayout>
 #include <algorithm>
+#include <cstdint>
+#include <vector>
 
 namespace molvane {
 
@@ -215,7 +217,158 @@ bool WantsWidth(QLayoutItem* item) {
     return false;
 }
 
+// The columns of a page as its window built them, and where their panels stand now.
+class ColumnFlow final : public QObject {
+public:
+    ColumnFlow(QWidget* page, QBoxLayout* root) : QObject(page), root_(root) {
+        for (int i = 0; i < root->count(); ++i) {
+            auto* column = qobject_cast<QBoxLayout*>(root->itemAt(i)->layout());
+            if (!column || column->direction() != QBoxLayout::TopToBottom) continue;
+            std::vector<QWidget*> panels;
+            for (int k = 0; k < column->count(); ++k)
+                if (QWidget* w = column->itemAt(k)->widget()) panels.push_back(w);
+            columns_.push_back(column);
+            designed_.push_back(panels.size());
+            panels_.insert(panels_.end(), panels.begin(), panels.end());
+        }
+        cuts_ = DesignedCuts();
+    }
+
+    void arrange() {
+        const QWidget* viewport = static_cast<QWidget*>(parent())->parentWidget();
+        const auto* area = qobject_cast<const QScrollArea*>(viewport ? viewport->parentWidget() : nullptr);
+        if (!area || columns_.size() < 2) return;
+        // A panel on show (or keeping its room while hidden) counts with its size; one
+        // hidden stays with the panel before it.
+        std::vector<size_t> units;  // index of each counted panel
+        for (size_t i = 0; i < panels_.size(); ++i)
+            if (Counts(panels_[i])) units.push_back(i);
+        if (units.size() < 2) return;  // the panels are put away (a view stands in their place)
+        const QMargins m = root_->contentsMargins();
+        const int across = root_->spacing(), down = columns_.front()->spacing();
+        const int f = 2 * area->frameWidth();
+        const QSize room = area->size() - QSize(f + m.left() + m.right(), f + m.top() + m.bottom());
+        // The room the row's other items (besides the columns) take across.
+        int others = 0;
+        for (int i = 0; i < root_->count(); ++i) {
+            QLayoutItem* item = root_->itemAt(i);
+            const auto* l = qobject_cast<const QBoxLayout*>(item->layout());
+            const bool column = l && (std::find(columns_.begin(), columns_.end(), l) != columns_.end() ||
+                                      std::find(extra_.begin(), extra_.end(), l) != extra_.end());
+            if (!item->isEmpty() && !column) others += item->sizeHint().width() + across;
+        }
+        // Columns cut before the counted panels in `cuts`: their width and the height
+        // of the tallest.
+        const auto measure = [&](const std::vector<size_t>& cuts, int& width, int& height) {
+            width = others - across;
+            height = 0;
+            for (size_t c = 0; c < cuts.size(); ++c) {
+                const size_t end = c + 1 < cuts.size() ? cuts[c + 1] : panels_.size();
+                int w = 0, h = 0, n = 0;
+                for (size_t i = cuts[c]; i < end; ++i) {
+                    if (!Counts(panels_[i])) continue;
+                    const QSize hint = panels_[i]->sizeHint().expandedTo(panels_[i]->minimumSizeHint());
+                    w = std::max(w, hint.width());
+                    h += hint.height() + (n++ > 0 ? down : 0);
+                }
+                if (n == 0) continue;
+                width += w + across;
+                height = std::max(height, h);
+            }
+        };
+        std::vector<size_t> best = DesignedCuts();
+        int bestWidth = 0, bestHeight = 0;
+        measure(best, bestWidth, bestHeight);
+        if (bestHeight > room.height()) {
+            // Every way of cutting the counted panels into columns, in their order: the
+            // fewest columns that hold them in the height, else the lowest.
+            const size_t gaps = units.size() - 1;
+            if (gaps > 16) return;  // a page of so many panels keeps its own columns
+            size_t fewest = SIZE_MAX;
+            for (unsigned long mask = 0; mask < (1ul << gaps); ++mask) {
+                std::vector<size_t> cuts{0};
+                for (size_t g = 0; g < gaps; ++g)
+                    if (mask & (1ul << g)) cuts.push_back(units[g + 1]);
+                if (cuts.size() <= columns_.size()) continue;
+                int width = 0, height = 0;
+                measure(cuts, width, height);
+                if (width > room.width()) continue;
+                const bool holds = height <= room.height(), bestHolds = bestHeight <= room.height();
+                if ((holds && (!bestHolds || cuts.size() < fewest || (cuts.size() == fewest && height < bestHeight))) ||
+                    (!holds && !bestHolds && height < bestHeight)) {
+                    best = cuts;
+                    bestHeight = height;
+                    if (holds) fewest = cuts.size();
+                }
+            }
+        }
+        if (best != cuts_) place(best);
+    }
+
+private:
+    static bool Counts(const QWidget* w) { return !w->isHidden() || w->sizePolicy().retainSizeWhenHidden(); }
+    std::vector<size_t> DesignedCuts() const {
+        std::vector<size_t> cuts;
+        size_t at = 0;
+        for (size_t n : designed_) {
+            cuts.push_back(at);
+            at += n;
+        }
+        return cuts;
+    }
+    // Puts the panels into the columns `cuts` gives: the window's own columns first,
+    // then columns of the row's own, made as needed after them.
+    void place(const std::vector<size_t>& cuts) {
+        for (QWidget* w : panels_) {
+            for (QBoxLayout* c : columns_) c->removeWidget(w);
+            for (QBoxLayout* c : extra_) c->removeWidget(w);
+        }
+        for (QBoxLayout* c : extra_) {
+            root_->removeItem(c);
+            delete c;
+        }
+        extra_.clear();
+        int after = 0;
+        for (int i = 0; i < root_->count(); ++i)
+            if (root_->itemAt(i)->layout() == columns_.back()) after = i + 1;
+        for (size_t c = 0; c < cuts.size(); ++c) {
+            QBoxLayout* column = nullptr;
+            if (c < columns_.size()) {
+                column = columns_[c];
+            } else {
+                column = new QVBoxLayout;
+                column->addItem(new SpareRoom(column, Qt::Vertical));
+                root_->insertLayout(after++, column);
+                extra_.push_back(column);
+            }
+            // Before the room at the column's end, if it has one.
+            int at = column->count();
+            while (at > 0 && column->itemAt(at - 1)->spacerItem()) --at;
+            const size_t end = c + 1 < cuts.size() ? cuts[c + 1] : panels_.size();
+            for (size_t i = cuts[c]; i < end; ++i) column->insertWidget(at++, panels_[i]);
+        }
+        cuts_ = cuts;
+        root_->activate();
+    }
+
+    QBoxLayout* root_;
+    std::vector<QBoxLayout*> columns_, extra_;
+    std::vector<size_t> designed_;  // the number of panels of each of the window's columns
+    std::vector<QWidget*> panels_;  // every panel, column after column
+    std::vector<size_t> cuts_;      // where each column begins now
+};
+
 }  // namespace
+
+void FlowColumnsIntoRoom(QWidget* page) {
+    auto* root = page ? qobject_cast<QBoxLayout*>(page->layout()) : nullptr;
+    if (!root || root->direction() != QBoxLayout::LeftToRight) return;
+    ColumnFlow* flow = nullptr;
+    for (QObject* child : page->children())
+        if ((flow = dynamic_cast<ColumnFlow*>(child))) break;
+    if (!flow) flow = new ColumnFlow(page, root);
+    flow->arrange();
+}
 
 QLayout* LayoutHolding(QLayout* l, const QWidget* w, int& index) {
     for (int i = 0; i < l->count(); ++i) {

@@ -32,6 +32,16 @@ QScrollArea* NewPageScrollArea(QWidget* parent);
 // columns) that already has a stretch or spacer is left as it is.
 void KeepColumnsInPlace(QWidget* page);
 
+// A page laid out in columns takes the room its window has: where the window is wider
+// than the columns need and too low for them (a maximised window on a laptop screen),
+// the panels flow, in their order column after column, into as many more columns as
+// hold them in the height (or, where none does, as leave the least to scroll) and as
+// the width takes, and the page does without its scroll bar; where the columns fit as
+// they are, or the width holds no more, every panel stands in its own column again. A
+// window runs it from its layOutForSize() (a resize), so options and typing never move
+// a panel; the columns are read the first time, as the window built them.
+void FlowColumnsIntoRoom(QWidget* page);
+
 // Inputs keep their place and size: each is one line tall however tall its row is (a
 // button or an option beside it), so the edit box laid over it covers it exactly; and
 // an input the window hides keeps its room, with the rest of its row (caption, unit, a

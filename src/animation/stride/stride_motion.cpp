@@ -136,38 +136,42 @@ void AdvanceUnit(const StrideCase& c, int u, double t, double gravity, UnitProgr
     }
     p.prtDistance = c.Prt[u].or0() * vi;
     const double tau = t - c.Prt[u].or0();
-    bool reached = false;
-    double distance = p.distance;
-    if (mode == PhaseDeceleration) {
-        p.speed = vi - a * tau;
-        if (p.speed < vf) {
-            p.speed = vf;
-            reached = true;
-        }
-        distance = vi * tau - a * tau * tau / 2 + p.prtDistance;
-    } else if (mode == PhaseAcceleration) {
-        p.speed = vi + a * tau;
-        if (p.speed > vf) {
-            p.speed = vf;
-            reached = true;
-        }
-        distance = vi * tau + a * tau * tau / 2 + p.prtDistance;
+    if (mode != PhaseDeceleration && mode != PhaseAcceleration) return;
+    // Once at its final speed the vehicle holds it: it runs on at that speed from
+    // where it reached it, and a vehicle stopped stays where it stopped.
+    if (p.finalReached) {
+        p.distance = (tau - p.cruiseStartTime) * p.speed + p.cruiseStartDistance;
+        return;
     }
+    // The speed changes at the unit's rate: a deceleration slows by its factor, an
+    // acceleration speeds up by it, and a factor below 0 turns the sense round.
+    const bool decelerating = mode == PhaseDeceleration;
+    const double rate = decelerating ? -a : a;
+    p.speed = vi + rate * tau;
+    double distance = vi * tau + rate * tau * tau / 2 + p.prtDistance;
+    // The final speed is reached when the speed comes to it. A factor of the mode's
+    // own sense also holds a speed that starts beyond it at the final speed at once; one
+    // of the other sense reaches it only from the side it moves away from.
+    const bool ownSense = a >= 0;
+    const bool slowing = decelerating == ownSense;
+    bool reached = slowing ? (ownSense || vi >= vf) && p.speed < vf : (ownSense || vi <= vf) && p.speed > vf;
+    if (reached) p.speed = vf;
+    // Slowed past 0 (a final speed below 0, or one it slows away from): a vehicle slowed
+    // by friction stops, it never runs backwards.
     if (vi >= 0 && p.speed < 0) {
-        // Slowed past 0 (a negative acceleration factor, a final speed below 0): a
-        // vehicle slowed by friction stops, it never runs backwards. It stays where
-        // its speed reached 0.
-        const double slowing = mode == PhaseDeceleration ? a : -a;
         p.speed = 0;
         reached = true;
-        distance = p.prtDistance + (slowing > 0 ? vi * vi / (2 * slowing) : 0);
     }
-    if (reached && !p.finalReached) {
+    if (reached) {
+        // The law holds up to the moment the speed came to the one held, the held speed
+        // from there: the distance never runs back. A speed held from the start (it
+        // began beyond the final speed) moves at that speed throughout.
+        const double at = rate != 0 ? (p.speed - vi) / rate : -1;
+        distance = at >= 0 && at <= tau ? p.prtDistance + vi * at + rate * at * at / 2 + p.speed * (tau - at)
+                                        : p.prtDistance + p.speed * tau;
         p.finalReached = true;
         p.cruiseStartDistance = distance;
         p.cruiseStartTime = tau;
-    } else if (p.finalReached) {
-        distance = (tau - p.cruiseStartTime) * p.speed + p.cruiseStartDistance;
     }
     p.distance = distance;
 }

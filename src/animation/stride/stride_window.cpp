@@ -26,6 +26,7 @@
 #include "forms/number_pad.h"
 #include "forms/open_save_dialog.h"
 #include "forms/picture_box.h"
+#include "forms/window_fit.h"
 #include "vehicles/outline/crush_vehicle_file.h"
 #include "vehicles/transfer/motion_analysis_file.h"
 
@@ -448,6 +449,8 @@ void frmTDZSTRIDE::Form_Resize() {
     ShowAllInputs();
 }
 
+void frmTDZSTRIDE::layOutForSize() { FlowColumnsIntoRoom(page()); }
+
 void frmTDZSTRIDE::Form_Unload(bool&) {
     // A running animation ends before the case is saved as the last case.
     RepeatOn = false;
@@ -823,6 +826,8 @@ void frmTDZSTRIDE::ShowInputPanels() {
     } else {
         Check2_Click(Vehicle2FrameCheck);
     }
+    // The window may have been resized while the animation stood in the panels' place.
+    FlowColumnsIntoRoom(page());
     editAfter(EditBeforeRun - 1);
 }
 

@@ -108,18 +108,22 @@ EventSolution SolveEvent(const EventInputs& in, const Settings& s) {
         Vf = in.previousFinal;
     }
 
-    // A time in the input that is not the formula time, with no time held, is a
-    // leftover of an earlier solve: it takes no part.
-    r.timeExcluded = read(TimeInput) != r.formula.time && r.measuredTime == 0;
+    // The formula time is the time typed: no time an earlier solve formed (while the
+    // inputs were typed key by key) stands in for it.
+    r.formula.time = cap[TimeInput].blank ? 0 : in.typed.time.or0();
+    // A time the solve itself wrote into the input is no given: it takes no part, and
+    // is solved again from the inputs now typed or goes. A time the user typed, took
+    // from the hint or stopped on the stopwatch always takes part.
+    const bool leftover = in.timeSolved && !cap[TimeInput].blank;
     const double gD = DisplayGravity(s);
 
     QString DistanceText, TimeText, InitialSpeedText, FinalSpeedText;
     // A time this solve wrote into the input itself (constant speed) is no leftover:
-    // the exclusion empties only the time that stood there when the solve began.
+    // only the time that stood there when the solve began is emptied.
     bool solvedTimeWritten = false;
     const auto prepare = [&] {
         DistanceText = shortText(FmtLengthFt(D, s).display);
-        if (r.timeExcluded && !solvedTimeWritten) {
+        if (leftover && !solvedTimeWritten) {
             T = 0;
             cap[TimeInput] = {};
             r.timeCaption = QString();
@@ -303,6 +307,7 @@ EventSolution SolveEvent(const EventInputs& in, const Settings& s) {
         r.shown.finalSecondary = Showable(FmtSpeedSecondary(v, s), v);
     }
 
+    r.timeWritten = solvedTimeWritten;
     r.factor = F;
     r.distance = D;
     r.time = T;

@@ -4,8 +4,10 @@
 // initial speed and final speed.
 //
 // SolveEvent is a pure function of the typed event (EventCase) and of the few values
-// one solve hands to the next (the formula time, the held time, a final speed kept
-// while its input is hidden). It returns every value the window keeps and every text it shows:
+// one solve hands to the next (the held time, a final speed kept while its input is
+// hidden, whether the time input holds a time a solve wrote there). A case shows the
+// same results however its inputs were typed: no solve reads the times an earlier one
+// formed. It returns every value the window keeps and every text it shows:
 // the results, the hints, the formula lines and a new text for the time input when the
 // solve changes it. It never shows a message: what cannot be solved stays empty.
 
@@ -88,8 +90,11 @@ struct EventInputs {
     EventCase typed;
     bool finalSpeedShown = true;  // the final speed input is hidden at constant speed
     double previousFinal = 0;     // the final speed the last solve completed (kept while hidden)
-    FormulaValues formula;        // as the last solve or the last typed value left them
+    FormulaValues formula;        // as the last typed values left them; its time is the time input's
     double measuredTime = 0;      // the held time (stopwatch or a solved time); 0 none
+    // The time input holds the time an earlier solve wrote into it (constant speed),
+    // not one the user gave: it takes no part and is solved again, or goes.
+    bool timeSolved = false;
 };
 
 // The six formula lines: block 1 and block 2, lines 1 (symbols), 2 (numbers put in)
@@ -116,8 +121,10 @@ struct EventSolution {
     double factor = 0, distance = 0, time = 0, initial = 0, final = 0;
     EventValues event() const { return {factor, distance, time, initial, final}; }
     double restDistance = 0, restTime = 0;  // between the event and zero speed
-    bool timeExcluded = false;              // "Time" and "seconds" greyed
-    std::optional<QString> timeCaption;     // new text of the time input, when it changes
+    // The time input shows a time this solve wrote (constant speed): "Time" and
+    // "seconds" are greyed, and the next solve leaves it out.
+    bool timeWritten = false;
+    std::optional<QString> timeCaption;  // new text of the time input, when it changes
     FormulaValues formula;
     double measuredTime = 0;
     double offeredTime = 0;  // the time the hint offers and its click enters

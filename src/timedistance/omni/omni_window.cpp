@@ -9,28 +9,20 @@
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
 #include <QtWidgets/QVBoxLayout>
-#include <cmath>
 
-#include "core/auto_cycler.h"
 #include "core/case_file.h"
 #include "core/clock.h"
 #include "core/compute_flags.h"
 #include "core/current_settings.h"
-#include "core/graphics_palette.h"
-#include "core/handover.h"
 #include "core/handover_flags.h"
 #include "core/module_registry.h"
 #include "core/number_format.h"
 #include "core/number_text.h"
-#include "core/prompter.h"
-#include "core/save_result.h"
 #include "core/session_flags.h"
 #include "core/settings.h"
 #include "core/shown_formats.h"
-#include "core/units.h"
 #include "forms/calculator_picture.h"
 #include "forms/form_builder.h"
-#include "forms/freehand_marking.h"
 #include "forms/key_codes.h"
 #include "forms/module_window.h"
 #include "forms/number_pad.h"
@@ -39,7 +31,6 @@
 #include "forms/table_menu.h"
 #include "forms/table_panel.h"
 #include "forms/table_workflow.h"
-#include "statistics/range/range_file.h"
 #include "timedistance/common/speed_curve_readout.h"
 
 namespace molvane::tcb {
@@ -68,12 +59,6 @@ const char* const OutputCaptions[17] = {"",
                                         "Speed (Final):"};
 constexpr int CopyOutputs[] = {FactorOut,   DistanceOut,       RestDistanceOut, TimeOut,
                                RestTimeOut, InitialPrimaryOut, FinalPrimaryOut};
-constexpr int ArraysPerPage = 15;
-
-QString ArrayFileName() { return QStringLiteral("ArrayO.out"); }
-
-QString RangeFileName() { return QStringLiteral("TDVazerudu.rmc"); }
-
 // The commands that do here what they do in every time-distance window (menu, Clear
 // Table, AutoFill, Iteration, FD, Open, Save, Formulae*); the window runs its menu,
 // iteration tables and formula toggle its own way.
@@ -218,15 +203,7 @@ void frmTCB::build() {
     cmd.span(frameNP());
     right->addWidget(Frame(CommandFrame));
 
-    // Averages of the data table.
-    GridBuilder avg(Frame.add(AveragesFrame, new QGroupBox(QStringLiteral("Output - Average of Entries"), this)));
-    const char* const averageCaptions[] = {
-        "Number of Arrays", "Factor:",          "Rate:",          "Rate:",         "Dist (Event):", "Time (Event):",
-        "Speed (Initial):", "Speed (Initial):", "Speed (Final):", "Speed (Final):"};
-    for (int i = ArrayCountOut; i <= AverageFinalSecondaryOut; ++i)
-        avg.output(Dataout, i, QString::fromLatin1(averageCaptions[i - ArrayCountOut]));
-    right->addWidget(Frame(AveragesFrame));
-    Frame(AveragesFrame)->hide();
+    buildAverages(right);
 
     // The Iteration/FD menu.
     GridBuilder m(Frame.add(MenuFrame, new QGroupBox(QStringLiteral("Iteration/FD Menu"), this)));
@@ -269,43 +246,8 @@ void frmTCB::build() {
     // The table page of the iteration tables and the uncertainty report.
     table = AddTablesPage(*this, root, TablesFrame, QStringLiteral("Time Distance Omni"), OmniTableColumns);
 
-    // The arrays page: the data table with its column choice and buttons.
-    ArraysFrame = new QGroupBox(QStringLiteral("Time Distance Omni"), this);
-    auto* al = new QVBoxLayout(ArraysFrame);
-    arrays = new TablePanel(OmniTableColumns, ArraysFrame);
-    arrays->autoCyclerButton()->hide();
-    al->addWidget(arrays);
-    auto* choices = new QHBoxLayout;
-    for (int k = 1; k <= 7; ++k) {
-        auto* o = Option2.add(k, new QRadioButton(ArraysFrame));
-        o->setToolTip(QStringLiteral("Column for Range-Monte Carlo"));
-        choices->addWidget(o);
-    }
-    RangeButton = new QPushButton(QStringLiteral("Range-Monte Carlo"), ArraysFrame);
-    DeleteButton = new QPushButton(QStringLiteral("Delete Last Array"), ArraysFrame);
-    choices->addWidget(RangeButton);
-    choices->addWidget(DeleteButton);
-    al->addLayout(choices);
-    Option2.onClick([this](int i) { Option2_Click(i); });
-    connect(RangeButton, &QPushButton::clicked, this, [this] { CommandTA_Click(RangePage); });
-    connect(DeleteButton, &QPushButton::clicked, this, [this] { CommandTA_Click(DeleteArrayPage); });
-    connect(arrays, &TablePanel::returnClicked, this, [this] { CommandTA_Click(ReturnPage); });
-    connect(arrays, &TablePanel::previousPageClicked, this, [this] { CommandTA_Click(PreviousPage); });
-    connect(arrays, &TablePanel::nextPageClicked, this, [this] { CommandTA_Click(NextPage); });
-    root->addWidget(ArraysFrame);
-    ArraysFrame->hide();
-
-    // Graph.
-    Picture1 = new PictureBox(this);
-    Picture1->setMinimumSize(781, 501);  // 11715 x 7515 twips
-    root->addWidget(Picture1);
-    Picture1->hide();
-    captionRows_ = std::make_unique<SpeedCurveCaptions>(Picture1);
-    readout_ = std::make_unique<CursorOverlay>(Picture1, 4);
-    connect(Picture1, &PictureBox::MouseDown, this,
-            [this](int b, int sh, double x, double y) { Picture1_MouseDown(b, sh, x, y); });
-    connect(Picture1, &PictureBox::MouseMove, this,
-            [this](int b, int sh, double x, double y) { Picture1_MouseMove(b, sh, x, y); });
+    buildArraysPage(root);
+    buildGraph(root);
 }
 
 TableMenuWindow frmTCB::menuWindow() {
@@ -411,6 +353,7 @@ void frmTCB::inputChanged(int index, const QString&, double) {
             break;
         case TimeInput:
             Event.time = Formula.time = Typed.time.or0();
+            timeSolved_ = false;
             break;
         case InitialSpeedInput:
             Event.initial = Formula.initial = Typed.initial.or0();
@@ -448,6 +391,7 @@ SolveStatus frmTCB::solve() {
     in.previousFinal = Event.final;
     in.formula = Formula;
     in.measuredTime = MeasuredTime;
+    in.timeSolved = timeSolved_;
     solution = tcb::SolveEvent(in, currentSettings());
     // An event input holding text that is no number (its own note says so) leaves a
     // case that is not the one typed.
@@ -493,13 +437,15 @@ SolveStatus frmTCB::solve() {
         computeFlags().ComputeReady = false;
         setBound(TimeInput, r.timeCaption->isEmpty() ? Quantity() : Quantity(Val(*r.timeCaption)), *r.timeCaption);
         computeFlags().ComputeReady = ready;
+        timeSolved_ = r.timeWritten;
     }
     Command(StartTimerCommand)->setEnabled(TimerMode);
     Command(StopTimerCommand)->setEnabled(TimerMode);
     LabelA(KnownsNote)->setText(r.knownsHint);
     LabelA(TimeHintNote)->setText(r.timeHint);
-    LabelA(TimeInput)->setEnabled(!r.timeExcluded);
-    Label1(TimeInput)->setEnabled(!r.timeExcluded);
+    // A time the solve wrote into the time input is greyed: it is no given.
+    LabelA(TimeInput)->setEnabled(!timeSolved_);
+    Label1(TimeInput)->setEnabled(!timeSolved_);
     for (int i = 1; i <= 3; ++i) {
         LabelF1(i)->setText(r.lines.first[size_t(i - 1)]);
         LabelF2(i)->setText(r.lines.second[size_t(i - 1)]);
@@ -553,6 +499,7 @@ void frmTCB::Option1_Click(int index) {
     computeFlags().ComputeReady = ready;
     Formula = {};
     MeasuredTime = 0;
+    timeSolved_ = false;
     EventMode = index;
     if (QRadioButton* o = Option1(index)) {
         const QSignalBlocker block(o);
@@ -633,6 +580,7 @@ void frmTCB::stopTimer() {
     computeFlags().ComputeReady = false;
     setBound(TimeInput, Val(text), text);
     computeFlags().ComputeReady = ready;
+    timeSolved_ = false;
     Event.time = t;
     Formula.time = Typed.time.or0();
     Command(StopTimerCommand)->setEnabled(false);
@@ -832,276 +780,7 @@ void frmTCB::showFiniteDifference(TablePanel& P) {
     P.showSinglePage();
 }
 
-// ---- Data table -------------------------------------------------------------------------------
-
-void frmTCB::AddToDataTable() {
-    // The table holds at most MaxArrayCount arrays; one more is refused.
-    if (int(DataTable.size()) >= MaxArrayCount) {
-        currentPrompter()->message({programTitle(),
-                                    QStringLiteral("The Data Table is full (%1 arrays).").arg(MaxArrayCount),
-                                    MsgIcon::Warning, MsgButtons::Ok, 0});
-        return;
-    }
-    DataTable.push_back({Event.factor, Event.distance, Event.time, Event.initial, Event.final});
-    ShowDataAverages();
-    WriteArrayFile();
-}
-
-void frmTCB::DeleteLastArray() {
-    if (!DataTable.empty()) DataTable.pop_back();
-    ShowDataAverages();
-    ShowArraysPage();
-    WriteArrayFile();
-}
-
-void frmTCB::ShowDataAverages() {
-    const Settings& s = currentSettings();
-    for (int i = ArrayCountOut; i <= AverageFinalSecondaryOut; ++i) Dataout(i)->clear();
-    const size_t n = DataTable.size();
-    Command(ViewTableCommand)->setEnabled(n > 0);
-    Command(AveragesCommand)->setEnabled(n > 0);
-    if (n == 0) return;
-    std::array<double, 5> sum{};
-    for (const ArrayRow& r : DataTable)
-        for (size_t k = 0; k < 5; ++k) sum[k] += r[k];
-    for (double& v : sum) v /= double(n);
-    Dataout(ArrayCountOut)->setText(NumberText(double(n)));
-    double f = sum[0];
-    Dataout(AverageFactorOut)->setText(FormatDecimals(f, s));
-    Dataout(AverageRatePrimaryOut)->setText(FmtAccelPrimary(sum[0], s).text.trimmed());
-    Dataout(AverageRateSecondaryOut)->setText(FmtAccelSecondary(sum[0], s).text.trimmed());
-    Dataout(AverageDistanceOut)->setText(FmtLengthFt(sum[1], s).text.trimmed());
-    double t = sum[2];
-    Dataout(AverageTimeOut)->setText(FmtSeconds(t, s).text.trimmed());
-    Dataout(AverageInitialPrimaryOut)->setText(FmtSpeedPrimary(sum[3], s).text.trimmed());
-    Dataout(AverageInitialSecondaryOut)->setText(FmtSpeedSecondary(sum[3], s).text.trimmed());
-    Dataout(AverageFinalPrimaryOut)->setText(FmtSpeedPrimary(sum[4], s).text.trimmed());
-    Dataout(AverageFinalSecondaryOut)->setText(FmtSpeedSecondary(sum[4], s).text.trimmed());
-}
-
-QString frmTCB::rangeDescription() const {
-    const Settings& s = currentSettings();
-    switch (RangeColumn) {
-        case 1:
-            return EventMode == Acceleration ? QStringLiteral("Factor (fa)") : QStringLiteral("Factor (f)");
-        case 2:
-            return QStringLiteral("Distance");
-        case 3:
-            return QStringLiteral("Time");
-        case 4:
-            return "Speed1(" + LblSpeedPrimary(s).trimmed() + ")";
-        case 5:
-            return "Speed1(" + LblSpeedSecondary(s).trimmed() + ")";
-        case 6:
-            return "Speed2(" + LblSpeedPrimary(s).trimmed() + ")";
-        default:
-            return "Speed2(" + LblSpeedSecondary(s).trimmed() + ")";
-    }
-}
-
-std::vector<double> frmTCB::rangeValues() const {
-    const Settings& s = currentSettings();
-    std::vector<double> out;
-    for (const ArrayRow& r : DataTable) {
-        double v = 0;
-        switch (RangeColumn) {
-            case 1:
-                v = r[0];
-                break;
-            case 2:
-                v = FmtLengthFt(r[1], s).display;
-                break;
-            case 3:
-                v = r[2];
-                break;
-            case 4:
-                v = FmtSpeedPrimary(r[3], s).display;
-                break;
-            case 5:
-                v = FmtSpeedSecondary(r[3], s).display;
-                break;
-            case 6:
-                v = FmtSpeedPrimary(r[4], s).display;
-                break;
-            default:
-                v = FmtSpeedSecondary(r[4], s).display;
-                break;
-        }
-        FormatDecimals(v, s);
-        out.push_back(v);
-    }
-    return out;
-}
-
-void frmTCB::ShowArraysPage() {
-    const Settings& s = currentSettings();
-    hideAllFrames();
-    arraysShown = true;
-    const int count = int(DataTable.size());
-    if (count == 0) {
-        CommandTA_Click(ReturnPage);
-        return;
-    }
-    const int pages = (count + ArraysPerPage - 1) / ArraysPerPage;
-    ArrayPage = std::clamp(ArrayPage, 0, pages - 1);
-    arrays->clearTable();
-    const QString p1 = LblSpeedPrimary(s).trimmed(), p2 = LblSpeedSecondary(s).trimmed();
-    arrays->setHeadings({QStringLiteral("Array"), QStringLiteral("Factor"), QStringLiteral("Distance"),
-                         QStringLiteral("Time"), QString(), "Speed1(" + p1 + ")", "Speed1(" + p2 + ")",
-                         "Speed2(" + p1 + ")", "Speed2(" + p2 + ")"});
-    arrays->summary(0)->setText(QStringLiteral("Arrays in Study"));
-    for (int r = 1; r <= ArraysPerPage; ++r) {
-        const int n = ArraysPerPage * ArrayPage + r;
-        if (n > count) break;
-        const ArrayRow& a = DataTable[size_t(n - 1)];
-        double f = a[0], t = a[2];
-        arrays->setCell(r, 0, NumberText(n));
-        arrays->setCell(r, 1, FormatDecimals(f, s));
-        arrays->setCell(r, 2, FmtLengthFt(a[1], s).text.section(QStringLiteral("  "), 0, 0));
-        arrays->setCell(r, 3, FormatDecimals(t, s));
-        arrays->setCell(r, 5, NumberText(FmtSpeedPrimary(a[3], s).value));
-        arrays->setCell(r, 6, NumberText(FmtSpeedSecondary(a[3], s).value));
-        arrays->setCell(r, 7, NumberText(FmtSpeedPrimary(a[4], s).value));
-        arrays->setCell(r, 8, NumberText(FmtSpeedSecondary(a[4], s).value));
-    }
-    arrays->pageLabel()->setText(QStringLiteral("Page %1 of %2").arg(ArrayPage + 1).arg(pages));
-    arrays->previousPageButton()->setEnabled(ArrayPage > 0);
-    arrays->nextPageButton()->setEnabled(ArrayPage + 1 < pages);
-    for (int k = 1; k <= 7; ++k) Option2(k)->show();
-    RangeButton->show();
-    DeleteButton->show();
-    // The range file follows the page, ready for the range window.
-    rmc::RangeHandOver h{rangeDescription(), 0.05, rangeValues(), 0};
-    SaveCaseFile(CaseFilePath(RangeFileName()), [&h](CaseWriter& w) { rmc::WriteRangeHandOver(w, h); });
-    ArraysFrame->show();
-}
-
-bool frmTCB::WriteArrayFile() {
-    const Settings& s = currentSettings();
-    // The file shows the values cut to the shown decimals; the table keeps its own.
-    QByteArray bytes = "\"Array\",\"Factor\",\"Dist\",\"Time\",\"Speed1\",\"Speed2\"\r\n";
-    for (size_t n = 0; n < DataTable.size(); ++n) {
-        QString line = QString::number(n + 1);
-        for (double v : DataTable[n]) {
-            double cut = v;
-            FormatDecimals(cut, s);
-            line += u',' + NumberText(cut).trimmed();
-        }
-        bytes += line.toUtf8() + "\r\n";
-    }
-    return SaveFileBytes(CaseFilePath(ArrayFileName()), bytes).ok;
-}
-
-void frmTCB::RangeMonteCarlo() {
-    rmc::RangeHandOver h{rangeDescription(), 0.05, rangeValues(), 0};
-    const HandOverResult r = rmc::HandOverRange(RangeFileName(), h);
-    if (!r.message.isEmpty()) {
-        currentPrompter()->message({programTitle(), r.message, MsgIcon::Error, MsgButtons::Ok, 0});
-    }
-}
-
-void frmTCB::CommandTA_Click(int index) {
-    if (TextS) TextS->hide();
-    switch (index) {
-        case AutoCyclerPage:
-            tables->autoCycler();
-            break;
-        case ReturnPage:
-            WriteArrayFile();
-            showMainFrames();
-            FrameF->hide();
-            Frame(AveragesFrame)->hide();
-            Frame(TablesFrame)->hide();
-            Frame(MenuFrame)->hide();
-            ArraysFrame->hide();
-            arraysShown = false;
-            break;
-        case PreviousPage:
-            if (ArrayPage > 0) --ArrayPage;
-            ShowArraysPage();
-            break;
-        case NextPage:
-            ++ArrayPage;
-            ShowArraysPage();
-            break;
-        case RangePage:
-            RangeMonteCarlo();
-            break;
-        case DeleteArrayPage:
-            DeleteLastArray();
-            break;
-        default:
-            break;
-    }
-}
-
-void frmTCB::Option2_Click(int index) {
-    if (index < 1 || index > 7) return;
-    RangeColumn = index;
-    ShowArraysPage();
-}
-
-// ---- Graph ------------------------------------------------------------------------------------
-
-SpeedCurveCase frmTCB::graphCase() const {
-    SpeedCurveCase gc;
-    gc.time = Event.time > 0 ? Event.time : Formula.time;
-    gc.distance = Event.distance;
-    gc.Vi = Event.initial;
-    gc.Vf = EventMode == ConstantSpeed ? gc.Vi : Event.final;
-    gc.factor = EventMode == Acceleration ? -Event.factor : Event.factor;
-    gc.g = currentSettings().Gravity;
-    gc.accelerating = EventMode == Acceleration;
-    return gc;
-}
-
-void frmTCB::DrawEventGraph() {
-    Settings& s = currentSettings();
-    Picture1->show();
-    settleLayout();
-    if (TextS) TextS->hide();
-    Picture1->SetAutoRedraw(true);
-    Picture1->Cls();
-    ApplyGraphicsScheme(*Picture1, s, graphicsPalette().QbColorTable, graphicsPalette().GraphPalette);
-    readout_->hide();
-    const SpeedCurveCase gc = graphCase();
-    // An event without a time (or with a scale that is not finite) draws nothing.
-    if (!(gc.time > 0) || !std::isfinite(gc.time) || !std::isfinite(gc.distance) || !std::isfinite(gc.Vi) ||
-        !std::isfinite(gc.Vf)) {
-        captionRows_->clear();
-        return;
-    }
-    static const char* const titles[] = {"", "TD - Acceleration", "TD - Deceleration", "TD - Constant Speed"};
-    layout_ = DrawFramedSpeedCurves(*Picture1, gc, *captionRows_,
-                                    QString::fromLatin1(titles[EventMode >= 1 && EventMode <= 3 ? EventMode : 2]), s,
-                                    graphicsPalette().GraphPalette);
-}
-
-void frmTCB::CloseGraph() {
-    Picture1->hide();
-    readout_->hide();
-    showMainFrames();
-    {
-        const QSignalBlocker block(Option4);
-        Option4->setChecked(false);
-    }
-    Label_Click(Label(FactorInput)->isHidden() ? DistanceInput : FactorInput);
-}
-
-void frmTCB::Picture1_MouseDown(int button, int, double x, double y) {
-    FreehandDown(*Picture1, button, x, y);
-    if (button == 2)
-        DrawEventGraph();
-    else if (button != 1)
-        CloseGraph();
-}
-
-void frmTCB::Picture1_MouseMove(int button, int, double x, double y) {
-    if (FreehandMove(*Picture1, button, x, y)) return;
-    if (graphicsPalette().EnhancedGraphics > 0 || CursorHold > 0) return;
-    ShowFramedSpeedCurveReadout(*readout_, *Picture1, x, y, graphCase(), layout_, currentSettings(),
-                                graphicsPalette().GraphPalette[1]);
-}
+// ---- Copying a result ---------------------------------------------------------------------
 
 void frmTCB::OptionCopy_Click(int index) {
     for (int i : CopyOutputs) ClearCopyHighlight(Dataout(i));
@@ -1217,6 +896,10 @@ void frmTCB::readCase(CaseReader& reader) {
     double t = e.time.or0();
     setBound(TimeInput, e.time, e.time.given() ? FormatDecimals(t, s) : QString());
     if (e.time.given()) Formula.time = t;
+    // At constant speed the window writes only the time into its input: a time beside
+    // a distance and a speed is the one it solved (or one the speed was solved from),
+    // and is solved again from them, so the speed stands as saved or handed over.
+    timeSolved_ = EventMode == ConstantSpeed && e.distance.given() && e.time.given() && e.initial.given();
     Spare = oc.spare;
     Menu = oc.menu;
     for (int i = RangePercent; i <= LastCell; ++i)

@@ -16,6 +16,7 @@
 #include "timedistance/omni/omni_model.h"
 #include "timedistance/omni/omni_tables.h"
 
+class QBoxLayout;
 class QCheckBox;
 class QGroupBox;
 class QLabel;
@@ -208,6 +209,9 @@ protected:
 
 private:
     void build();
+    void buildAverages(QBoxLayout* right);  // omni_data_table.cpp
+    void buildArraysPage(QBoxLayout* root);
+    void buildGraph(QBoxLayout* root);  // omni_graph.cpp
     void describeTables();
     TableMenuWindow menuWindow();
     void applyModeView();
@@ -221,6 +225,7 @@ private:
     SpeedCurveCase graphCase() const;
 
     bool timerStarted_ = false;                // "Start Timer" was pressed in this window
+    bool timeSolved_ = false;                  // the time input holds the time a solve wrote
     std::array<QLabel*, 17> outputCaption_{};  // the caption beside Dataout(i)
     SpeedCurveLayout layout_;
     std::unique_ptr<SpeedCurveCaptions> captionRows_;

@@ -129,6 +129,10 @@ ThreePhaseSolution SolveThreePhase(const ThreePhaseInputs& in, double g, const B
     r.TimeTotal = p.T1 + T2 + p.T3;
     r.DistanceSum = p.sum;
     if (p.reversed) return r;  // cleared: the motion cannot be formed
+    if (fD == 0 && p.S3 - S4 > 1e-9 * std::max(1.0, p.S3)) {
+        r.finalSpeedUnreached = true;
+        return r;
+    }
     r.resultsShown = true;
     if (!r.converged && std::abs(p.sum - DT) > 1e-6 + 1e-12 * std::abs(DT)) return r;
     if (limits.finalCheck && !(fD >= 0 && p.S3 >= S4)) return r;
@@ -154,6 +158,8 @@ ThreePhaseResult SolveThreePhase(const ThreePhaseCase& c, const Settings& s) {
     const ThreePhaseInputs in = InputsOf(c);
     r.solution = SolveThreePhase(in, s.Gravity, WindowLimits);
     r.status = r.solution.status;
+    if (r.solution.finalSpeedUnreached)
+        r.notes.push_back({&c.factorDec, QStringLiteral("Must be above 0 to slow to the final speed")});
     if (!r.shown()) return r;
     const ThreePhaseSolution& p = r.solution;
     r.speedInitial = in.S1;

@@ -115,12 +115,17 @@ struct ThreePhaseSolution {
     double TimeTotal = 0, DistanceSum = 0;
     int passes = 0;
     bool converged = false;
+    // No deceleration (f (Dec) 0) and a final speed below the speed the transition
+    // leaves: nothing brings the vehicle down to it, so the pass shown would claim a
+    // final speed it never reaches. No solution, the outputs cleared.
+    bool finalSpeedUnreached = false;
 };
 
 // The bisection. All values belong to one pass: D1 is the distance of the pass whose
 // speeds, times and other distances are reported. A transition that would bring the
-// vehicle to a stop and on to a reversed speed, a root of a negative number, or a
-// last pass whose distances miss the total are no solution.
+// vehicle to a stop and on to a reversed speed, a root of a negative number, a last
+// pass whose distances miss the total, or a final speed below the end of the
+// transition with no deceleration to reach it are no solution.
 ThreePhaseSolution SolveThreePhase(const ThreePhaseInputs& in, double g, const BisectionLimits& limits = WindowLimits);
 
 // The message of a case without a solution.
@@ -132,7 +137,9 @@ struct ThreePhaseResult {
     SolveStatus status = SolveStatus::NotEnoughInputs;
     // Why a case gives no results, by input: a speed, transition time or deceleration
     // factor below 0, a total distance of 0 or below (a transition time of 0 is no
-    // transition; an acceleration or transition factor below 0 has the other sense).
+    // transition; an acceleration or transition factor below 0 has the other sense),
+    // a deceleration factor of 0 where the final speed lies below the end of the
+    // transition.
     std::vector<FieldNote> notes;
     ThreePhaseSolution solution;  // the bisection's pass (the graph draws it)
     // What the outputs show: the solved motion, or with NoSolution the last consistent

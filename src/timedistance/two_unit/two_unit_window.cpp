@@ -146,7 +146,9 @@ void frmTDMV::build() {
     buildGraphicsPanel();
     panels->addWidget(Frame(panel::Graphics));
     buildAnimationPanel();
-    root->addWidget(Frame(panel::Animation));
+    // The animation set-up keeps its own height at the top of the row: on a screen
+    // that shows the whole page it leaves no empty band inside its frame.
+    root->addWidget(Frame(panel::Animation), 0, Qt::AlignTop);
     panels->addStretch(1);
     root->addWidget(Frame(panel::TableView));
     buildPicture();

@@ -228,6 +228,54 @@ TEST(StrideAdvanceTest, ASlowedVehicleStopsAtZero) {
     }
 }
 
+// A unit moves by its law, Vi tau + rate tau^2 / 2 after the reaction time, up to its
+// final speed and holds that speed from there on: slowed from 20 M/H (29.33 f/s) at
+// .3 g, given as a deceleration or as an acceleration with a factor below 0, it runs on
+// at the 21.77 f/s it has after 20 ft, or stops 44.53 ft on; the distance never runs
+// back, and a reaction time of 1 s adds its 29.33 ft.
+TEST(StrideAdvanceTest, TheLawUpToTheFinalSpeedThenTheSpeedHeld) {
+    const double vi = 29.3333, slowed = std::sqrt(vi * vi - 2 * .3 * G * 20);
+    const struct {
+        const char* name;
+        std::int16_t mode;
+        double factor, vf, prt;
+        double reachedAt, reachedDistance;  // tau, ft
+    } cases[] = {
+        {"acceleration below 0 to its 20 ft speed", PhaseAcceleration, -.3, slowed, 0, (vi - slowed) / (.3 * G), 20},
+        {"deceleration to its 20 ft speed", PhaseDeceleration, .3, slowed, 0, (vi - slowed) / (.3 * G), 20},
+        {"acceleration below 0 to a stop", PhaseAcceleration, -.3, 0, 0, vi / (.3 * G), vi * vi / (2 * .3 * G)},
+        {"deceleration to a stop", PhaseDeceleration, .3, 0, 0, vi / (.3 * G), vi * vi / (2 * .3 * G)},
+        {"deceleration to a stop after 1 s", PhaseDeceleration, .3, 0, 1, vi / (.3 * G), vi * vi / (2 * .3 * G)},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.name);
+        StrideCase c = TwoVehicles();
+        c.PhaseMode[2] = k.mode;
+        c.PhaseFactor[2] = k.factor;
+        c.PhaseInitialSpeed[2] = vi;
+        c.PhaseFinalSpeed[2] = k.vf;
+        c.Prt[2] = k.prt;
+        std::array<UnitProgress, 3> units{};
+        double last = 0;
+        for (long n = 1; n <= 600; ++n) {
+            const double t = n * .01, tau = t - k.prt;
+            AdvanceVehicles(c, t, G, units);
+            const UnitProgress& p = units[2];
+            ASSERT_GE(p.distance, last - 1e-12) << t;
+            last = p.distance;
+            if (tau <= 0) {
+                EXPECT_NEAR(p.distance, vi * t, 1e-9) << t;
+            } else if (tau < k.reachedAt - 1e-9) {
+                EXPECT_NEAR(p.speed, vi - .3 * G * tau, 1e-9) << t;
+                EXPECT_NEAR(p.distance, vi * k.prt + vi * tau - .3 * G * tau * tau / 2, 1e-9) << t;
+            } else {
+                EXPECT_EQ(p.speed, k.vf) << t;
+                EXPECT_NEAR(p.distance, vi * k.prt + k.reachedDistance + k.vf * (tau - k.reachedAt), 1e-9) << t;
+            }
+        }
+    }
+}
+
 TEST(StrideAdvanceTest, RunRefusesWithoutVehicles) {
     StrideCase c;
     EXPECT_FALSE(RunCanStart(c));

@@ -123,7 +123,7 @@ TEST_F(StrideShownNumbersTest, TypedInputsShowTheseTexts) {
          "Vehicle|Acceleration|Vehicle|Deceleration|Scale |<->||Time (sec)|Time (Incr)|Angle (deg)|Dist 1|Speed "
          "1|Speed I|Speed 2|Dist (X)|Speed 1|Speed I|Speed 2|Dist 2|Speed 1|Speed I|Speed 2|Dist (X)|Speed 1|Speed "
          "I|Speed 2|# 1|# 2#5  ft|2.5  seconds|.01  seconds|0  degrees|110.9866  ft|36.6666  f/s|55.9866  f/s|58.6666  "
-         "f/s|-110.9866  ft|25  M/H|38.1727  M/H|40  M/H|189.2922  ft|84.466  f/s|61.443  f/s|61.443  f/s|-99.2922  "
+         "f/s|-110.9866  ft|25  M/H|38.1727  M/H|40  M/H|189.2932  ft|84.466  f/s|61.443  f/s|61.443  f/s|-99.2932  "
          "ft|57.5904  M/H|41.8929  M/H|41.8929  M/H",
          "5=0 6=6.25 7=0 8=0 9=0 10=16.5 11=0 12=0 13=0 14=0 15=12 16=0 18=0 19=3 20=0 22=270 23=45 24=360 25=0.5 26=1 "
          "31=44 32=0 33=0 34=90 35=200 36=0 37=0 38=0 39=90 40=0 41=0 42=0 43=0 44=90 45=0 46=0 47=0 48=0 49=0 50=0 "
@@ -178,7 +178,7 @@ TEST_F(StrideShownNumbersTest, TypedInputsShowTheseTexts) {
          "Vehicle|Deceleration|Vehicle|Deceleration|Scale |<->||Time (sec)|Time (Incr)|Angle (deg)|Dist 1|Radius|Speed "
          "I|Speed 2|D (Lat)|Angle|Speed I|Speed 2|Dist 2|Speed 1|Speed I|Speed 2|Dist (X)|Speed 1|Speed I|Speed 2|# "
          "1|# 2#10  ft|2  seconds|.01  seconds|0  degrees|74.8735  ft|60  f/s|14.92  f/s|0  f/s|5.1893  ft|60  "
-         "f/s|14.92  f/s|0  f/s|39.9995  ft|42.4641  f/s|0  f/s|0  f/s|110.0004  ft|42.4641  f/s|0  f/s|0  f/s",
+         "f/s|14.92  f/s|0  f/s|40  ft|42.4641  f/s|0  f/s|0  f/s|110  ft|42.4641  f/s|0  f/s|0  f/s",
          "5=1.8288 6=1.8288 7=0 8=0 9=4.572 10=4.8768 11=0 12=0 13=0 14=0 15=0 16=0 18=0 19=0 20=0 22=180 23=360 "
          "24=360 25=0 26=0 31=0 32=0 33=60.96 34=45.72 35=0 36=0 37=0.2 38=0 39=30 40=0.9144 41=0.5 42=0.3 43=7.62 "
          "44=30 45=1.524 46=1.5 47=0 48=0 49=0 50=0 51=0 52=0 53=0 55=0 56=0 57=0 58=2 60=0.7 63=65.8368 64=0 65=0.7 "

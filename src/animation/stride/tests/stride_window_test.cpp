@@ -10,8 +10,12 @@
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QLineEdit>
+#include <QtWidgets/QMdiArea>
+#include <QtWidgets/QMdiSubWindow>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
+#include <QtWidgets/QScrollArea>
+#include <QtWidgets/QScrollBar>
 #include <cmath>
 
 #include "animation/stride/stride_file.h"
@@ -140,6 +144,47 @@ TEST_F(StrideWindowTest, AVehicleSlowedFromRestNeverRunsBackwards) {
         EXPECT_FALSE(w->panel().value[size_t(v)].contains('-')) << w->panel().value[size_t(v)].toStdString();
 }
 
+// Unit 2 slowed from 20 M/H at .3 g (an acceleration factor of -.3) over its 20 ft:
+// its read-outs and its place in the scene follow the unit's law to the 21.77 f/s it
+// has there (14.8449 M/H) and then run on at that speed; "Dist 2" never runs back.
+// With a final speed of 0 in place of the distance it stops 44.53 ft on and stays.
+TEST_F(StrideWindowTest, ASlowedVehicleRunsOnAtItsFinalSpeedOrStops) {
+    currentSettings() = test::MphWithFpsSecondary();
+    const double vi = 88.0 / 3, rate = .3 * 32.2, slowed = std::sqrt(vi * vi - 2 * rate * 20);
+    const struct {
+        int input;  // the unit's second value
+        const char* typed;
+        double reachedAt, reachedDistance, held;
+        const char* heldShown;
+    } cases[] = {{UnitInput(2, UnitDistance), "20", (vi - slowed) / rate, 20, slowed, "14.8449  M/H"},
+                 {UnitInput(2, UnitSpeedFinal), "0", vi / rate, vi * vi / (2 * rate), 0, "0  M/H"}};
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.typed);
+        auto w = open();
+        w->Option4(2)->click();
+        w->Option2(1)->click();
+        w->Option2(2)->click();
+        for (auto [i, text] : {std::pair{60, ".2"}, {62, "3"}, {63, "0"}, {65, "-.3"}, {68, "20"}})
+            test::TypeIntoInput(*w, i, QString::fromLatin1(text) + QStringLiteral("\r"));
+        test::TypeIntoInput(*w, k.input, QString::fromLatin1(k.typed) + QStringLiteral("\r"));
+        ASSERT_TRUE(w->StartAnimation());
+        double last = 0;
+        for (int n = 1; n <= 305 && w->runner->state() == AnimState::Running; ++n) {
+            clock->advance(0.01);
+            w->runner->tick();
+            const double t = w->run().state().clock.elapsed;
+            const double shown = w->panel().value[13].split(u' ').front().toDouble();
+            ASSERT_GE(shown, last) << t;
+            last = shown;
+            const double law =
+                t < k.reachedAt ? vi * t - rate * t * t / 2 : k.reachedDistance + k.held * (t - k.reachedAt);
+            EXPECT_NEAR(shown, law, 1e-4) << t;
+            EXPECT_NEAR(w->run().state().distance[2], law, 1e-9) << t;  // where the scene draws it
+        }
+        EXPECT_EQ(w->panel().value[19], k.heldShown);
+    }
+}
+
 // The animation stands alone in the window, on the ground of the graphics scheme
 // configured (white, or blue), with every live command's caption whole; the input
 // panels come back on the return.
@@ -168,6 +213,50 @@ TEST_F(StrideWindowTest, TheAnimationStandsAloneOnTheSchemesGroundWithItsCommand
             for (int f : {Unit1Frame, ConfigFrame, SpecificationsFrame, TrackFrame, Turn1Frame})
                 EXPECT_TRUE(w->Frame(f)->isVisible()) << f;
         }
+    });
+}
+
+// Maximised in the main window's document area (the work area less the menus, the
+// toolbar and the status bar), the panels take the width and the page does without its
+// scroll bar: on a laptop screen the configuration stands beside the units; restored,
+// every panel stands in its own column again.
+TEST_F(StrideWindowTest, MaximisedThePanelsUseTheRoomAndDoNotScroll) {
+    test::OnLayoutScreens([] {
+        QMdiArea area;
+        area.setGeometry(test::WorkArea().adjusted(2, 2, -2, -100));  // inside, with its frame
+        area.show();
+        auto* w = new frmTDZSTRIDE;
+        w->load();
+        QMdiSubWindow* sub = area.addSubWindow(w);
+        sub->show();
+        test::SettleLayouts();
+        auto* scroll = w->findChild<QScrollArea*>(QStringLiteral("PageScroll"));
+        ASSERT_NE(scroll, nullptr);
+        const auto under = [w](int upper, int lower) {
+            const QPoint a = w->Frame(upper)->mapTo(w, QPoint(0, 0)), b = w->Frame(lower)->mapTo(w, QPoint(0, 0));
+            return a.x() == b.x() && b.y() > a.y();
+        };
+        EXPECT_TRUE(under(Unit1Frame + 1, ConfigFrame));
+        const int ownWidth = scroll->widget()->sizeHint().width();
+        sub->showMaximized();
+        test::SettleLayouts();
+        EXPECT_FALSE(scroll->verticalScrollBar()->isVisible());
+        EXPECT_FALSE(scroll->horizontalScrollBar()->isVisible());
+        if (test::WorkArea().height() < 900) {
+            EXPECT_FALSE(under(Unit1Frame + 1, ConfigFrame));
+            EXPECT_GT(scroll->widget()->sizeHint().width(), ownWidth);
+        }
+        test::ExpectLayoutFits(w, QStringLiteral("maximised"));
+        // The edit box lies over the input it edits, wherever its panel went.
+        w->Label_Click(UnitInput(2, UnitDistance));
+        test::SettleLayouts();
+        const ValueLabel* input = w->Label(UnitInput(2, UnitDistance));
+        EXPECT_TRUE(QRect(input->mapToGlobal(QPoint(0, 0)), input->size())
+                        .contains(QRect(w->TextS->mapToGlobal(QPoint(0, 0)), w->TextS->size())));
+        sub->showNormal();
+        test::SettleLayouts();
+        EXPECT_TRUE(under(Unit1Frame + 1, ConfigFrame));
+        EXPECT_EQ(scroll->widget()->sizeHint().width(), ownWidth);
     });
 }
 

@@ -18,6 +18,7 @@ struct TypedEvent {
     std::array<const char*, 5> texts{};  // factor, distance, time, initial, final speed
     FormulaValues formula;
     double measuredTime = 0;
+    bool timeSolved = false;
 };
 
 TypedEvent Typed(int mode, const char* factor, const char* distance, const char* time, const char* initial,
@@ -52,6 +53,7 @@ EventSolution SolveTyped(const TypedEvent& t, const Settings& s) {
                 kept(t.texts[4], InputUnit::Speed)};
     in.formula = t.formula;
     in.measuredTime = t.measuredTime;
+    in.timeSolved = t.timeSolved;
     return SolveEvent(in, s);
 }
 
@@ -129,16 +131,17 @@ TEST(OmniSolve, DecelerationFromFactorAndInitialSpeed) {
     EXPECT_EQ(Trim(Out(r.shown.finalPrimary, shows::SpeedPrimary)), QStringLiteral("0  M/H"));
     EXPECT_EQ(r.timeHint, QStringLiteral("Click to use 1.952 in computations"));
     EXPECT_EQ(r.knownsHint, QStringLiteral("Maximum of 2"));
-    // Typing again (no time held) finds the formula time beside an empty time input:
-    // the time is excluded, offered in the hint only.
+    // Solved again with what this solve left (as the next keystroke solves it), the
+    // event shows the same: no time formed before stands in for the empty time input.
     TypedEvent next = Typed(Deceleration, "0.7", "", "", "30", "");
     next.formula = r.formula;
     next.measuredTime = 0;
-    r = SolveTyped(next, test::MphWithFpsSecondary());
-    EXPECT_TRUE(r.timeExcluded);
-    EXPECT_TRUE(Out(r.shown.time, shows::Seconds).isEmpty());
-    EXPECT_EQ(Trim(Out(r.shown.distance, shows::Length)), QStringLiteral("42.9458  ft"));
-    EXPECT_EQ(r.timeHint, QStringLiteral("Click to use 1.952 in computations"));
+    const EventSolution again = SolveTyped(next, test::MphWithFpsSecondary());
+    EXPECT_FALSE(again.timeWritten);
+    EXPECT_EQ(Trim(Out(again.shown.time, shows::Seconds)), QStringLiteral("1.952  seconds"));
+    EXPECT_EQ(again.lines.first, r.lines.first);
+    EXPECT_EQ(again.lines.second, r.lines.second);
+    EXPECT_EQ(again.timeHint, r.timeHint);
 }
 
 // Over more than its stopping distance the time is that of the deceleration carried
@@ -184,13 +187,21 @@ TEST(OmniSolve, ConstantSpeedWritesTheTimeIntoItsInput) {
     EXPECT_TRUE(Out(r.shown.factor, shows::Number).isEmpty());
     EXPECT_TRUE(Out(r.shown.ratePrimary, shows::AccelPrimary).isEmpty());
     EXPECT_EQ(r.lines.first[0], QStringLiteral("V = D / T"));
-    // Re-solved with that time in the input, the typed speed is kept.
-    TypedEvent next = Typed(ConstantSpeed, "", "100", "2.0000", "50", "");
+    EXPECT_TRUE(r.timeWritten);
+    // Solved again with that time in the input, the time is the solve's own: it is
+    // solved again from the distance now typed and the typed speed is kept.
+    TypedEvent next = Typed(ConstantSpeed, "", "200", "2.0000", "50", "");
     next.formula = r.formula;
-    next.formula.time = 0;
+    next.timeSolved = true;
     r = SolveTyped(next, test::FpsWithMphSecondary());
     EXPECT_EQ(Trim(Out(r.shown.initialPrimary, shows::SpeedPrimary)), QStringLiteral("50  f/s"));
-    EXPECT_EQ(Trim(Out(r.shown.time, shows::Seconds)), QStringLiteral("2  seconds"));
+    EXPECT_EQ(Trim(Out(r.shown.time, shows::Seconds)), QStringLiteral("4  seconds"));
+    EXPECT_EQ(r.timeCaption, QStringLiteral("4.0000"));
+    // A time the user gave takes part: distance and time give the speed.
+    next.timeSolved = false;
+    r = SolveTyped(next, test::FpsWithMphSecondary());
+    EXPECT_EQ(Trim(Out(r.shown.initialPrimary, shows::SpeedPrimary)), QStringLiteral("100  f/s"));
+    EXPECT_FALSE(r.timeWritten);
 }
 
 TEST(OmniSolve, BadInputsGiveEmptyResults) {

@@ -64,26 +64,24 @@ TEST_F(OmniShownNumbersTest, TypedInputsShowTheseOutputs) {
         {"f/s",
          Acceleration,
          {{1, ".3"}, {5, "100"}},
-         ".3| 9.66  f/s/s| 9.66  f/s/s| 100  ft| 100  ft|| 4.5501  seconds||| 43.9545  f/s| 43.9545  f/s|Maximum of "
-         "2|Click to use 4.5501 in computations|T = (Sqr(Vi^2 + fa * g * 2 * D) - Vi) / (fa * g)|T = "
+         ".3| 9.66  f/s/s| 9.66  f/s/s| 100  ft| 100  ft| 4.5501  seconds| 4.5501  seconds||| 43.9545  f/s| 43.9545  "
+         "f/s|Maximum of 2|Click to use 4.5501 in computations|T = (Sqr(Vi^2 + fa * g * 2 * D) - Vi) / (fa * g)|T = "
          "(Sqr(0^2+.3*32.2*2*100)-0)/(.3*32.2)|4.5501 = (Sqr(0+.3*32.2*2*100)-0)/(.3*32.2)|Vi = Sqr(Vf^2 - D * fa * g "
          "* 2)|Vi = Sqr(43.9545^2-100*.3*32.2*2)|0 = Sqr(1931.998-100*.3*64.4)|.3|100|||",
          ".3| 9.66  f/s/s| 9.66  f/s/s| 100  ft| 100  ft| 4.5501  seconds| 4.5501  seconds||| 43.9545  f/s| 43.9545  "
          "f/s|Maximum of 2|Click to use 4.5501 in computations|T = (Sqr(Vi^2 + fa * g * 2 * D) - Vi) / (fa * g)|T = "
          "(Sqr(0^2+.3*32.2*2*100)-0)/(.3*32.2)|4.5501 = (Sqr(0+.3*32.2*2*100)-0)/(.3*32.2)|Vi = Sqr(Vf^2 - D * fa * g "
          "* 2)|Vi = Sqr(43.9545^2-100*.3*32.2*2)|0 = Sqr(1931.998-100*.3*64.4)|.3|100|||"},
-        // The hint offers the time of the completed event (1.9118 s), no longer the 4.9844 s
-        // an earlier step formed with an initial speed of 0.
+        // The hint and Time (Event) give the time of the completed event (1.9118 s), not
+        // the 4.9844 s an earlier step formed with an initial speed of 0.
         {"f/s",
          Acceleration,
          {{1, ".25"}, {5, "100"}, {8, "60"}},
-         ".25| 8.05  f/s/s| 8.05  f/s/s| 100  ft| 223.6024  ft|| 7.4534  seconds| 44.6094  f/s| 44.6094  f/s| 60  f/s| "
-         "6"
-         "0  f/s|Maximum of 2|Click to use 1.9118 in computations|T = (Sqr(Vi^2 + fa * g * 2 * D) - Vi) / (fa * g)|T = "
-         "("
-         "Sqr(44.6094^2+.25*32.2*2*100)-44.6094)/(.25*32.2)|4.9844 = "
-         "(Sqr(1989.9985+.25*32.2*2*100)-44.6094)/(.25*32.2)|"
-         "Vi = Sqr(Vf^2 - D * fa * g * 2)|Vi = Sqr(60^2-100*.25*32.2*2)|44.6094 = Sqr(3600-100*.25*64.4)|.25|100|||60",
+         ".25| 8.05  f/s/s| 8.05  f/s/s| 100  ft| 223.6024  ft| 1.9118  seconds| 7.4534  seconds| 44.6094  f/s| "
+         "44.6094  f/s| 60  f/s| 60  f/s|Maximum of 2|Click to use 1.9118 in computations|T = (Sqr(Vi^2 + fa * g * 2 * "
+         "D) - Vi) / (fa * g)|T = (Sqr(44.6094^2+.25*32.2*2*100)-44.6094)/(.25*32.2)|1.9118 = "
+         "(Sqr(1989.9985+.25*32.2*2*100)-44.6094)/(.25*32.2)|Vi = Sqr(Vf^2 - D * fa * g * 2)|Vi = "
+         "Sqr(60^2-100*.25*32.2*2)|44.6094 = Sqr(3600-100*.25*64.4)|.25|100|||60",
          ".25| 8.05  f/s/s| 8.05  f/s/s| 100  ft| 223.6024  ft| 1.9118  seconds| 7.4534  seconds| 44.6094  f/s| "
          "44.6094 "
          " f/s| 60  f/s| 60  f/s|Maximum of 2|Click to use 1.9118 in computations|T = (Sqr(Vi^2 + fa * g * 2 * D) - "
@@ -93,7 +91,7 @@ TEST_F(OmniShownNumbersTest, TypedInputsShowTheseOutputs) {
          "094)/(.25*32.2)|Vi = Sqr(Vf^2 - D * fa * g * 2)|Vi = Sqr(60^2-100*.25*32.2*2)|44.6094 = "
          "Sqr(3600-100*.25*64.4)"
          "|.25|100|||60"},
-        // The hint offers the time of the completed event after a re-display too (was 0).
+        // The hint offers the time of the completed event after a re-display too.
         {"f/s",
          Acceleration,
          {{1, ".25"}, {7, "10"}, {8, "34.15"}},
@@ -104,11 +102,10 @@ TEST_F(OmniShownNumbersTest, TypedInputsShowTheseOutputs) {
          "2/2|66.225 = 10*3+.25*32.2*9/2|T = (Vf - Vi) / (fa * g)|T = (34.15-10)/(.25*32.2)|3 = "
          "(24.15)/(8.05)|.25|||10|"
          "34.15",
-         ".25| 8.05  f/s/s| 8.05  f/s/s| 66.225  ft| 72.4361  ft|| 4.2422  seconds| 10  f/s| 10  f/s| 34.15  f/s| "
-         "34.15 "
-         " f/s|Maximum of 2|Click to use 3 in computations|D = Vi * T + fa * g * T^2 / 2|D = "
-         "10*3+.25*32.2*0^2/2|66.225 "
-         "= 10*3+.25*32.2*0/2|T = (Vf - Vi) / (fa * g)|T = (34.15-10)/(.25*32.2)|3 = (24.15)/(8.05)|.25|||10|34.15"},
+         ".25| 8.05  f/s/s| 8.05  f/s/s| 66.225  ft| 72.4361  ft| 3  seconds| 4.2422  seconds| 10  f/s| 10  f/s| 34.15 "
+         " f/s| 34.15  f/s|Maximum of 2|Click to use 3 in computations|D = Vi * T + fa * g * T^2 / 2|D = "
+         "10*3+.25*32.2*3^2/2|66.225 = 10*3+.25*32.2*9/2|T = (Vf - Vi) / (fa * g)|T = (34.15-10)/(.25*32.2)|3 = "
+         "(24.15)/(8.05)|.25|||10|34.15"},
         {"f/s",
          Acceleration,
          {{5, "100"}, {8, "60"}, {7, "0"}},
@@ -119,8 +116,8 @@ TEST_F(OmniShownNumbersTest, TypedInputsShowTheseOutputs) {
         {"f/s",
          Deceleration,
          {{1, ".7"}, {7, "30"}},
-         ".7| 22.54  f/s/s| 22.54  f/s/s| 19.9645  ft| 19.9645  ft|| 1.3309  seconds| 30  f/s| 30  f/s| 0  f/s| 0  "
-         "f/s|Maximum of 2|Click to use 1.3309 in computations|D = Vi * T - f * g * T^2 / 2|D = "
+         ".7| 22.54  f/s/s| 22.54  f/s/s| 19.9645  ft| 19.9645  ft| 1.3309  seconds| 1.3309  seconds| 30  f/s| 30  "
+         "f/s| 0  f/s| 0  f/s|Maximum of 2|Click to use 1.3309 in computations|D = Vi * T - f * g * T^2 / 2|D = "
          "30*1.3309-.7*32.2*1.3309^2/2|19.9645 = 30*1.3309-.7*32.2*1.7712/2|T = (Vi - Vf) / (f * g)|T = "
          "(30-0)/(.7*32.2)|1.3309 = (29.9999)/(22.54)|.7|||30|",
          ".7| 22.54  f/s/s| 22.54  f/s/s| 19.9645  ft| 19.9645  ft| 1.3309  seconds| 1.3309  seconds| 30  f/s| 30  "
@@ -131,11 +128,10 @@ TEST_F(OmniShownNumbersTest, TypedInputsShowTheseOutputs) {
         {"f/s",
          Deceleration,
          {{1, ".7"}, {7, "30"}, {5, "100"}},
-         ".7| 22.54  f/s/s| 22.54  f/s/s| 100  ft| 19.9645  ft|| 1.3309  seconds| 30  f/s| 30  f/s| 0  f/s| 0 "
-         " f/s|Maximum of 2|Click to use 3.9958 in computations|T = (Sqr(Abs(Vi^2 - f * g * 2 * D)) + Vi) / (f"
-         " * g)|T = (Sqr(Abs(30^2-.7*32.2*2*100))+30)/(.7*32.2)|3.9958 = (Sqr(Abs(900-.7*32.2*2*100))+30)/(.7*"
-         "32.2)|Vf = Sqr(Vi^2 - D * f * g * 2)|Vf = Sqr(30^2 - 100*.7*32.2*2)|-60.0666 = Sqr(900-100*45.08)|.7"
-         "|100||30|",
+         ".7| 22.54  f/s/s| 22.54  f/s/s| 100  ft| 19.9645  ft| 3.9958  seconds| 1.3309  seconds| 30  f/s| 30  f/s| 0  "
+         "f/s| 0  f/s|Maximum of 2|Click to use 3.9958 in computations|T = (Sqr(Abs(Vi^2 - f * g * 2 * D)) + Vi) / (f "
+         "* g)|T = (Sqr(Abs(30^2-.7*32.2*2*100))+30)/(.7*32.2)|3.9958 = (Sqr(Abs(900-.7*32.2*2*100))+30)/(.7*32.2)|Vf "
+         "= Sqr(Vi^2 - D * f * g * 2)|Vf = Sqr(30^2 - 100*.7*32.2*2)|-60.0666 = Sqr(900-100*45.08)|.7|100||30|",
          ".7| 22.54  f/s/s| 22.54  f/s/s| 100  ft| 19.9645  ft| 3.9958  seconds| 1.3309  seconds| 30  f/s| 30 "
          " f/s| 0  f/s| 0  f/s|Maximum of 2|Click to use 3.9958 in computations|T = (Sqr(Abs(Vi^2 - f * g * 2 "
          "* D)) + Vi) / (f * g)|T = (Sqr(Abs(30^2-.7*32.2*2*100))+30)/(.7*32.2)|3.9958 = (Sqr(Abs(900-.7*32.2*"
@@ -144,10 +140,11 @@ TEST_F(OmniShownNumbersTest, TypedInputsShowTheseOutputs) {
         {"f/s",
          Deceleration,
          {{1, ".7"}, {7, "60"}, {5, "50"}},
-         ".7| 22.54  f/s/s| 22.54  f/s/s| 50  ft| 79.858  ft|| 2.6619  seconds| 60  f/s| 60  f/s| 36.6878  f/s| "
-         "36.6878  f/s|Maximum of 2|Click to use 1.0342 in computations|T = (-Sqr(Vi^2 - f * g * 2 * D) + Vi) / (f * "
-         "g)|T = (-Sqr(60^2-.7*32.2*2*50)+60)/(.7*32.2)|1.0342 = (-Sqr(3600-.7*32.2*2*50)+60)/(.7*32.2)|Vf = Sqr(Vi^2 "
-         "- D * f * g * 2)|Vf = Sqr(60^2 - 50*.7*32.2*2)|36.6878 = Sqr(3600-50*45.08)|.7|50||60|",
+         ".7| 22.54  f/s/s| 22.54  f/s/s| 50  ft| 79.858  ft| 1.0342  seconds| 2.6619  seconds| 60  f/s| 60  f/s| "
+         "36.6878  f/s| 36.6878  f/s|Maximum of 2|Click to use 1.0342 in computations|T = (-Sqr(Vi^2 - f * g * 2 * D) "
+         "+ Vi) / (f * g)|T = (-Sqr(60^2-.7*32.2*2*50)+60)/(.7*32.2)|1.0342 = "
+         "(-Sqr(3600-.7*32.2*2*50)+60)/(.7*32.2)|Vf = Sqr(Vi^2 - D * f * g * 2)|Vf = Sqr(60^2 - 50*.7*32.2*2)|36.6878 "
+         "= Sqr(3600-50*45.08)|.7|50||60|",
          ".7| 22.54  f/s/s| 22.54  f/s/s| 50  ft| 79.858  ft| 1.0342  seconds| 2.6619  seconds| 60  f/s| 60  f/s| "
          "36.6878  f/s| 36.6878  f/s|Maximum of 2|Click to use 1.0342 in computations|T = (-Sqr(Vi^2 - f * g * 2 * D) "
          "+ Vi) / (f * g)|T = (-Sqr(60^2-.7*32.2*2*50)+60)/(.7*32.2)|1.0342 = "
@@ -156,11 +153,11 @@ TEST_F(OmniShownNumbersTest, TypedInputsShowTheseOutputs) {
         {"f/s",
          Deceleration,
          {{1, ".7"}, {5, "50"}, {8, "0"}},
-         ".7| 22.54  f/s/s| 22.54  f/s/s| 50  ft| 50  ft|| 2.1063  seconds| 47.4763  f/s| 47.4763  f/s| 0  f/s"
-         "| 0  f/s|Maximum of 2|Click to use 2.1063 in computations|T = (Sqr(Abs(Vi^2 - f * g * 2 * D)) + Vi) "
-         "/ (f * g)|T = (Sqr(Abs(47.4763^2-.7*32.2*2*50))+47.4763)/(.7*32.2)|2.1063 = (Sqr(Abs(2253.999-.7*32."
-         "2*2*50))+47.4763)/(.7*32.2)|Vi = Sqr(Vf^2 + D * f * g * 2)|Vi = Sqr(0^2+50*.7*32.2*2)|47.4763 = Sqr("
-         "0+50*.7*64.4)|.7|50|||0",
+         ".7| 22.54  f/s/s| 22.54  f/s/s| 50  ft| 50  ft| 2.1063  seconds| 2.1063  seconds| 47.4763  f/s| 47.4763  "
+         "f/s| 0  f/s| 0  f/s|Maximum of 2|Click to use 2.1063 in computations|T = (Sqr(Abs(Vi^2 - f * g * 2 * D)) + "
+         "Vi) / (f * g)|T = (Sqr(Abs(47.4763^2-.7*32.2*2*50))+47.4763)/(.7*32.2)|2.1063 = "
+         "(Sqr(Abs(2253.999-.7*32.2*2*50))+47.4763)/(.7*32.2)|Vi = Sqr(Vf^2 + D * f * g * 2)|Vi = "
+         "Sqr(0^2+50*.7*32.2*2)|47.4763 = Sqr(0+50*.7*64.4)|.7|50|||0",
          ".7| 22.54  f/s/s| 22.54  f/s/s| 50  ft| 50  ft| 2.1063  seconds| 2.1063  seconds| 47.4763  f/s| 47.4"
          "763  f/s| 0  f/s| 0  f/s|Maximum of 2|Click to use 2.1063 in computations|T = (Sqr(Abs(Vi^2 - f * g "
          "* 2 * D)) + Vi) / (f * g)|T = (Sqr(Abs(47.4763^2-.7*32.2*2*50))+47.4763)/(.7*32.2)|2.1063 = (Sqr(Abs"
@@ -197,16 +194,16 @@ TEST_F(OmniShownNumbersTest, TypedInputsShowTheseOutputs) {
          "0  f/s| 0  f/s|Maximum of 2|Click to use 2.6619 in computations|D = Vi * T - f * g * T^2 / 2|D = "
          "60*2.6619-.7*32.2*2.6619^2/2|79.858 = 60*2.6619-.7*32.2*7.0857/2|T = (Vi - Vf) / (f * g)|T = "
          "(60-0)/(.7*32.2)|2.6619 = (59.9999)/(22.54)|.7|||60|"},
-        // Changed: letters typed into the factor are no number: the event solved as if
-        // no factor were typed is not the one typed, so nothing is shown.
+        // Letters typed into the factor are no number: the event solved as if no factor
+        // were typed is not the one typed, so nothing is shown.
         {"f/s",
          Deceleration,
          {{1, "abc"}, {7, "60"}, {6, "1"}},
          "|||||||||||Minimum of 2||||||||abc||1|60|",
          "|||||||||||Minimum of 2||||||||abc||1|60|"},
-        // Changed: a speed of 1e308 gave a time of 4.4E+306 s offered for use and formulae
-        // with it: no result now. A factor below 0 counts as missing: the event is the
-        // one without a factor.
+        // A speed of 1e308 gives no result: no time of 4.4E+306 s offered for use, no
+        // formulae with it. A factor below 0 counts as missing: the event is the one
+        // without a factor.
         {"f/s",
          Deceleration,
          {{1, ".7"}, {7, "1e308"}},
@@ -217,7 +214,7 @@ TEST_F(OmniShownNumbersTest, TypedInputsShowTheseOutputs) {
          {{1, "-.7"}, {7, "60"}},
          "||||||| 60  f/s| 60  f/s| 0  f/s| 0  f/s|Minimum of 2|Click to use 0 in computations|||||||-.7|||60|",
          "||||||| 60  f/s| 60  f/s| 0  f/s| 0  f/s|Minimum of 2|Click to use 0 in computations|||||||-.7|||60|"},
-        // The hint offers the solved time (was 0).
+        // The hint offers the solved time.
         {"f/s",
          ConstantSpeed,
          {{5, "100"}, {7, "50"}},
@@ -244,25 +241,22 @@ TEST_F(OmniShownNumbersTest, TypedInputsShowTheseOutputs) {
         {"M/H",
          Deceleration,
          {{1, ".7"}, {7, "30"}},
-         ".7| 15.3681  M/H/s| 22.54  f/s/s| 42.9458  ft| 42.9458  ft|| 1.952  seconds| 30  M/H| 44  f/s| 0  M/H| 0  "
-         "f/s|Maximum of 2|Click to use 1.952 in computations|D = Vi * T - f * g * T^2 / 2|D = "
+         ".7| 15.3681  M/H/s| 22.54  f/s/s| 42.9458  ft| 42.9458  ft| 1.952  seconds| 1.952  seconds| 30  M/H| 44  "
+         "f/s| 0  M/H| 0  f/s|Maximum of 2|Click to use 1.952 in computations|D = Vi * T - f * g * T^2 / 2|D = "
          "44*1.952-.7*32.2*1.952^2/2|42.9458 = 44*1.952-.7*32.2*3.8103/2|T = (Vi - Vf) / (f * g)|T = "
          "(44-0)/(.7*32.2)|1.952 = (44)/(22.54)|.7|||30|",
          ".7| 15.3681  M/H/s| 22.54  f/s/s| 42.9458  ft| 42.9458  ft| 1.952  seconds| 1.952  seconds| 30  M/H| 44  "
          "f/s| 0  M/H| 0  f/s|Maximum of 2|Click to use 1.952 in computations|D = Vi * T - f * g * T^2 / 2|D = "
          "44*1.952-.7*32.2*1.952^2/2|42.9458 = 44*1.952-.7*32.2*3.8103/2|T = (Vi - Vf) / (f * g)|T = "
          "(44-0)/(.7*32.2)|1.952 = (44)/(22.54)|.7|||30|"},
-        // The hint offers the time of the completed event at once (was 0 until a re-display).
+        // The hint offers the time of the completed event at once, as a re-display does.
         {"M/H",
          Acceleration,
          {{1, ".3"}, {7, "25"}, {8, "40"}},
-         ".3| 6.5863  M/H/s| 9.66  f/s/s| 108.5576  ft| 178.1458  ft|| 6.0731  seconds| 25  M/H| 36.6666  f/s| 40  "
-         "M/H| "
-         "58.6666  f/s|Maximum of 2|Click to use 2.2774 in computations|D = Vi * T + fa * g * T^2 / 2|D = "
-         "36.6666*+.3*32"
-         ".2*0^2/2|108.5576 = 36.6666*+.3*32.2*0/2|T = (Vf - Vi) / (fa * g)|T = (58.6666-36.6666)/(.3*32.2)| = "
-         "(22)/(9.6"
-         "6)|.3|||25|40",
+         ".3| 6.5863  M/H/s| 9.66  f/s/s| 108.5576  ft| 178.1458  ft| 2.2774  seconds| 6.0731  seconds| 25  M/H| "
+         "36.6666  f/s| 40  M/H| 58.6666  f/s|Maximum of 2|Click to use 2.2774 in computations|D = Vi * T + fa * g * "
+         "T^2 / 2|D = 36.6666*2.2774+.3*32.2*2.2774^2/2|108.5576 = 36.6666*2.2774+.3*32.2*5.1865/2|T = (Vf - Vi) / (fa "
+         "* g)|T = (58.6666-36.6666)/(.3*32.2)|2.2774 = (22)/(9.66)|.3|||25|40",
          ".3| 6.5863  M/H/s| 9.66  f/s/s| 108.5576  ft| 178.1458  ft| 2.2774  seconds| 6.0731  seconds| 25  M/H| "
          "36.6666"
          "  f/s| 40  M/H| 58.6666  f/s|Maximum of 2|Click to use 2.2774 in computations|D = Vi * T + fa * g * T^2 / "
@@ -270,7 +264,7 @@ TEST_F(OmniShownNumbersTest, TypedInputsShowTheseOutputs) {
          "= 36.6666*2.2774+.3*32.2*2.2774^2/2|108.5576 = 36.6666*2.2774+.3*32.2*5.1865/2|T = (Vf - Vi) / (fa * g)|T = "
          "(5"
          "8.6666-36.6666)/(.3*32.2)|2.2774 = (22)/(9.66)|.3|||25|40"},
-        // The hint offers the solved time (was 0).
+        // The hint offers the solved time.
         {"M/H",
          ConstantSpeed,
          {{5, "100"}, {7, "50"}},
@@ -283,10 +277,11 @@ TEST_F(OmniShownNumbersTest, TypedInputsShowTheseOutputs) {
         {"metric",
          Deceleration,
          {{1, ".7"}, {7, "50"}, {5, "10"}},
-         ".7| 24.7212  K/H/s| 6.867  m/s/s| 10  m| 14.0455  m|| 2.0225  seconds| 50  K/H| 13.8888  m/s| 26.8341  K/H| "
-         "7.4539  m/s|Maximum of 2|Click to use .937 in computations|T = (-Sqr(Vi^2 - f * g * 2 * D) + Vi) / (f * g)|T "
-         "= (-Sqr(13.8888^2-.7*9.81*2*10)+13.8888)/(.7*9.81)|.937 = (-Sqr(192.8987-.7*9.81*2*10)+13.8888)/(.7*9.81)|Vf "
-         "= Sqr(Vi^2 - D * f * g * 2)|Vf = Sqr(13.8888^2 - 10*.7*9.81*2)|7.4539 = Sqr(192.8987-10*13.734)|.7|10||50|",
+         ".7| 24.7212  K/H/s| 6.867  m/s/s| 10  m| 14.0455  m| .937  seconds| 2.0225  seconds| 50  K/H| 13.8888  m/s| "
+         "26.8341  K/H| 7.4539  m/s|Maximum of 2|Click to use .937 in computations|T = (-Sqr(Vi^2 - f * g * 2 * D) + "
+         "Vi) / (f * g)|T = (-Sqr(13.8888^2-.7*9.81*2*10)+13.8888)/(.7*9.81)|.937 = "
+         "(-Sqr(192.8987-.7*9.81*2*10)+13.8888)/(.7*9.81)|Vf = Sqr(Vi^2 - D * f * g * 2)|Vf = Sqr(13.8888^2 - "
+         "10*.7*9.81*2)|7.4539 = Sqr(192.8987-10*13.734)|.7|10||50|",
          ".7| 24.7212  K/H/s| 6.867  m/s/s| 10  m| 14.0455  m| .937  seconds| 2.0225  seconds| 50  K/H| 13.8888  m/s| "
          "26.8341  K/H| 7.4539  m/s|Maximum of 2|Click to use .937 in computations|T = (-Sqr(Vi^2 - f * g * 2 * D) + "
          "Vi) / (f * g)|T = (-Sqr(13.8888^2-.7*9.81*2*10)+13.8888)/(.7*9.81)|.937 = "
@@ -304,8 +299,8 @@ TEST_F(OmniShownNumbersTest, TypedInputsShowTheseOutputs) {
         {"rate",
          Deceleration,
          {{1, "22.54"}, {7, "60"}},
-         "22.54| 725.788  f/s/s| 725.788  f/s/s| 2.48  ft| 2.48  ft|| .0826  seconds| 60  f/s| 60  f/s| 0  f/s| 0  "
-         "f/s|Maximum of 2|Click to use .0826 in computations|D = Vi * T - f * g * T^2 / 2|D = "
+         "22.54| 725.788  f/s/s| 725.788  f/s/s| 2.48  ft| 2.48  ft| .0826  seconds| .0826  seconds| 60  f/s| 60  f/s| "
+         "0  f/s| 0  f/s|Maximum of 2|Click to use .0826 in computations|D = Vi * T - f * g * T^2 / 2|D = "
          "60*.0826-22.54*32.2*.0826^2/2|2.48 = 60*.0826-22.54*32.2*.0068/2|T = (Vi - Vf) / (f * g)|T = "
          "(60-0)/(22.54*32.2)|.0826 = (59.9999)/(725.788)|22.54|||60|",
          "22.54| 725.788  f/s/s| 725.788  f/s/s| 2.48  ft| 2.48  ft| .0826  seconds| .0826  seconds| 60  f/s| 60  f/s| "
@@ -315,8 +310,8 @@ TEST_F(OmniShownNumbersTest, TypedInputsShowTheseOutputs) {
         {"2 decimals",
          Deceleration,
          {{1, ".7"}, {7, "30"}},
-         ".7| 22.54  f/s/s| 22.54  f/s/s| 19.96  ft| 19.96  ft|| 1.33  seconds| 30  f/s| 30  f/s| 0  f/s| 0  "
-         "f/s|Maximum of 2|Click to use 1.33 in computations|D = Vi * T - f * g * T^2 / 2|D = "
+         ".7| 22.54  f/s/s| 22.54  f/s/s| 19.96  ft| 19.96  ft| 1.33  seconds| 1.33  seconds| 30  f/s| 30  f/s| 0  "
+         "f/s| 0  f/s|Maximum of 2|Click to use 1.33 in computations|D = Vi * T - f * g * T^2 / 2|D = "
          "30*1.33-.7*32.2*1.33^2/2|19.96 = 30*1.33-.7*32.2*1.76/2|T = (Vi - Vf) / (f * g)|T = (30-0)/(.7*32.2)|1.33 = "
          "(29.99)/(22.54)|.7|||30|",
          ".7| 22.54  f/s/s| 22.54  f/s/s| 19.96  ft| 19.96  ft| 1.33  seconds| 1.33  seconds| 30  f/s| 30  f/s| 0  "

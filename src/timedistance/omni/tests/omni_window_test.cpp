@@ -125,7 +125,7 @@ TEST_F(OmniWindowTest, AccelerationFromDistanceTimeAndInitialSpeed) {
     EXPECT_EQ(out(*w, 12), "7.5  seconds");
 }
 
-TEST_F(OmniWindowTest, DecelerationOffersItsTimeWhileTyping) {
+TEST_F(OmniWindowTest, DecelerationShowsItsTimeWhileTyping) {
     mphPrimary();
     auto w = open();
     w->Option1_Click(Deceleration);
@@ -133,17 +133,78 @@ TEST_F(OmniWindowTest, DecelerationOffersItsTimeWhileTyping) {
     type(*w, InitialSpeedInput, "30");
     EXPECT_EQ(out(*w, 9), "42.9458  ft");
     EXPECT_EQ(out(*w, 10), "42.9458  ft");
+    EXPECT_EQ(out(*w, 11), "1.952  seconds");
     EXPECT_EQ(w->LabelA(4)->text(), "Click to use 1.952 in computations");
-    // The time solved while typing is offered, not shown; a re-display shows it, and a
-    // click on the hint takes it into the time input.
-    EXPECT_EQ(out(*w, 11), "");
-    EXPECT_FALSE(w->LabelA(TimeInput)->isEnabled());
+    EXPECT_TRUE(w->LabelA(TimeInput)->isEnabled());
+    // A re-display shows the same; a click on the hint takes the time into the time
+    // input, where it is a given time.
     w->refresh();
     EXPECT_EQ(out(*w, 11), "1.952  seconds");
     w->LabelA_Click(4);
     EXPECT_EQ(w->Label(TimeInput)->caption(), "1.9520");
     EXPECT_EQ(out(*w, 11), "1.952  seconds");
     EXPECT_TRUE(w->LabelA(TimeInput)->isEnabled());
+}
+
+// Everything the window shows for a case: the outputs, both hints, the formula lines,
+// the inputs and whether "Time" is greyed.
+QString EverythingShown(frmTCB& w) {
+    QStringList t{test::ShownOutputs(w.Dataout), w.LabelA(KnownsNote)->text(), w.LabelA(TimeHintNote)->text()};
+    for (int i = 1; i <= 3; ++i) t << w.LabelF1(i)->text() << w.LabelF2(i)->text();
+    for (int i : {FactorInput, DistanceInput, TimeInput, InitialSpeedInput, FinalSpeedInput})
+        t << w.Label(i)->caption();
+    t << (w.LabelA(TimeInput)->isEnabled() ? QStringLiteral("time given") : QStringLiteral("time solved"));
+    return t.join(u'|');
+}
+
+// A case shows the same results typed key by key (each keystroke solves), with a
+// slip mended by Backspace, and pasted whole: no time solved on the way to the value
+// stands in for the time input, in either unit system. At constant speed the time
+// the window writes into the time input is solved again for each distance typed.
+TEST_F(OmniWindowTest, KeyByKeyAndPastedShowTheSameEvent) {
+    const struct {
+        const char* settings;
+        int mode;
+        std::vector<std::pair<int, const char*>> typed;
+        int checked;           // an output the case is known by
+        const char* expected;  // and its text
+    } cases[] = {
+        {"f/s", Deceleration, {{FactorInput, ".7"}, {DistanceInput, "100"}}, TimeOut, "2.9787  seconds"},
+        {"f/s", Deceleration, {{FactorInput, ".7"}, {DistanceInput, "45"}}, TimeOut, "1.9982  seconds"},
+        {"M/H",
+         Deceleration,
+         {{FactorInput, ".7"}, {InitialSpeedInput, "30"}, {DistanceInput, "100"}},
+         TimeOut,
+         "4.202  seconds"},
+        {"f/s", Acceleration, {{FactorInput, ".3"}, {DistanceInput, "100"}}, TimeOut, "4.5501  seconds"},
+        {"metric", Deceleration, {{FactorInput, ".7"}, {DistanceInput, "100"}}, TimeOut, "5.3967  seconds"},
+        {"metric",
+         Acceleration,
+         {{FactorInput, ".3"}, {InitialSpeedInput, "20"}, {DistanceInput, "45"}},
+         TimeOut,
+         "3.9556  seconds"},
+        {"f/s",
+         ConstantSpeed,
+         {{InitialSpeedInput, "50"}, {DistanceInput, "100"}, {DistanceInput, "250"}},
+         TimeOut,
+         "5  seconds"},
+        {"metric", ConstantSpeed, {{InitialSpeedInput, "50"}, {DistanceInput, "100"}}, TimeOut, "7.2  seconds"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.settings) + " mode " + std::to_string(c.mode) + " " + c.typed.back().second);
+        currentSettings() = test::UnitSettings(QString::fromLatin1(c.settings));
+        auto keys = open(), mended = open(), pasted = open();
+        for (frmTCB* w : {keys.get(), mended.get(), pasted.get()}) w->Option1_Click(c.mode);
+        for (const auto& [input, text] : c.typed) {
+            const QString t = QString::fromLatin1(text);
+            test::TypeOver(*keys, input, t);
+            test::TypeOver(*mended, input, t + QStringLiteral("9\b"));
+            test::TypeOver(*pasted, input, t, 0);
+        }
+        EXPECT_EQ(out(*keys, c.checked), c.expected);
+        EXPECT_EQ(EverythingShown(*keys), EverythingShown(*pasted));
+        EXPECT_EQ(EverythingShown(*mended), EverythingShown(*pasted));
+    }
 }
 
 // The hint offers the time of the event as it is solved now: an acceleration from its
@@ -175,8 +236,7 @@ TEST_F(OmniWindowTest, TheTimeHintFollowsTheSolvedEvent) {
 }
 
 // Over more than its stopping distance the time is that of the deceleration carried
-// on, (44 + sqrt(2572)) / 22.54, and the final speed shows 0. Typed, the time stands in
-// the hint (the time input is left out while typing); re-displayed, in Time (Event).
+// on, (44 + sqrt(2572)) / 22.54, and the final speed shows 0, typed and re-displayed.
 TEST_F(OmniWindowTest, DecelerationBeyondItsStopShowsItsTimeAndAFinalSpeedOfZero) {
     mphPrimary();
     auto w = open();
@@ -185,6 +245,7 @@ TEST_F(OmniWindowTest, DecelerationBeyondItsStopShowsItsTimeAndAFinalSpeedOfZero
     type(*w, InitialSpeedInput, "30");
     type(*w, DistanceInput, "100");
     EXPECT_EQ(w->LabelA(TimeHintNote)->text(), "Click to use 4.202 in computations");
+    EXPECT_EQ(out(*w, 11), "4.202  seconds");
     EXPECT_EQ(out(*w, 15), "0  M/H");
     EXPECT_EQ(out(*w, 16), "0  f/s");
     EXPECT_EQ(out(*w, 10), "42.9458  ft");
@@ -419,6 +480,23 @@ TEST_F(OmniWindowTest, CaseFileRoundTripsWithTheDataTable) {
     // The range and interval labels still showed their design texts: their held
     // values 0 were saved and come back.
     EXPECT_EQ(w->Label(RangePercent)->caption(), "0");
+
+    // At constant speed the time the window wrote beside a distance and a speed is
+    // solved again on reopening: the speed stands as it was typed.
+    {
+        auto c = open();
+        c->Option1_Click(ConstantSpeed);
+        type(*c, InitialSpeedInput, "44");
+        type(*c, DistanceInput, "151.8917");
+        EXPECT_EQ(c->Label(TimeInput)->caption(), "3.4520");
+        ASSERT_TRUE(c->saveCase(path("constant.tcb")));
+    }
+    auto c = open();
+    ASSERT_TRUE(c->loadCase(path("constant.tcb")));
+    EXPECT_EQ(c->Label(InitialSpeedInput)->caption(), "44");
+    EXPECT_EQ(c->Label(TimeInput)->caption(), "3.4520");
+    EXPECT_EQ(out(*c, InitialPrimaryOut), "44  f/s");
+    EXPECT_FALSE(c->LabelA(TimeInput)->isEnabled());
 
     // A file that is no case leaves the window and the file as they were.
     writeFile("junk.tcb", "not a case");

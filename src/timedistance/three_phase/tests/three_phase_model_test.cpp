@@ -46,8 +46,7 @@ TEST(ThreePhaseSolver, ExampleCasesMeetTheTotalDistance) {
         double fa, fD;
         double D1, D2, D3, total;
     } cases[] = {{"acceleration", .2, .7, 73.5576, 41.3716, 35.0707, 4.7798},
-                 {"no acceleration", 0, .7, 105.7012, 28.39, 15.9088, 2.1881},
-                 {"no deceleration", .2, 0, 104.2521, 45.7479, 0, 0}};
+                 {"no acceleration", 0, .7, 105.7012, 28.39, 15.9088, 2.1881}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ThreePhaseInputs in = Example();
@@ -102,6 +101,10 @@ TEST(ThreePhaseSolver, CasesWithoutASolution) {
         {"acceleration cannot cover", {10, -.5, 1, .1, .7, 0, 150}, false},
         // Even no acceleration distance overshoots the total: the distances miss it.
         {"total too short", {60, .2, 3, .1, .7, 0, 20}, true},
+        // No deceleration: the 44.14 f/s the transition leaves never comes down to 0,
+        // nor to any final speed below it.
+        {"no deceleration to stop", {30, .2, 1, .1, 0, 0, 150}, false},
+        {"no deceleration to slow", {30, .1, 1, 0, 0, 20, 150}, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -117,8 +120,10 @@ TEST(ThreePhaseSolver, CasesWithoutASolution) {
             EXPECT_DOUBLE_EQ(r.PhaseDistances[1] + r.PhaseDistances[2] + r.PhaseDistances[3], r.DistanceSum);
         }
     }
-    // The reversed transition is a failed case for the tables too.
+    // The reversed transition and a stop without deceleration are failed cases for the
+    // tables too.
     EXPECT_EQ(SolveThreePhase({10, .0, 5, .5, .7, 0, 60}, g, TableLimits).status, SolveStatus::NoSolution);
+    EXPECT_EQ(SolveThreePhase({30, .2, 1, .1, 0, 0, 150}, g, TableLimits).status, SolveStatus::NoSolution);
 }
 
 TEST(ThreePhaseSolver, TableCaseIsTheSameBisectionOnACopy) {

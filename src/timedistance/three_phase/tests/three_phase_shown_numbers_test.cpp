@@ -69,10 +69,10 @@ TEST_F(ThreePhaseShownNumbersTest, TypedInputsShowTheseOutputs) {
          " 30  f/s| 30  f/s| 30  f/s| 30  f/s| 26.78  f/s| 26.78  f/s| 0  f/s| 0  f/s| 0| 0  f/s/s| 0  f/s/s| .1| 3.22 "
          " f/s/s| 3.22  f/s/s| .7| 22.54  f/s/s| 22.54  f/s/s| 150  ft| 105.7012  ft| 28.39  ft| 15.9087  ft| 2.1881  "
          "s| 0  s| 1  s| 1.1881  s|"},
+        // No deceleration never brings the 44.1378 f/s the transition leaves down to a
+        // final speed of 0: no results, and the deceleration factor says why.
         {"f/s", AtdExampleAnd({{5, "0"}}),
-         " 30  f/s| 30  f/s| 47.3578  f/s| 47.3578  f/s| 44.1378  f/s| 44.1378  f/s| 0  f/s| 0  f/s| .2| 6.44  f/s/s| "
-         "6.44  f/s/s| .1| 3.22  f/s/s| 3.22  f/s/s| 0| 0  f/s/s| 0  f/s/s| 150  ft| 104.2521  ft| 45.7478  ft| 0  ft| "
-         "3.6953  s| 2.6953  s| 1  s| 0  s|"},
+         "|||||||||||||||||||||||||f  (Dec): Must be above 0 to slow to the final speed"},
         {"f/s", AtdExampleAnd({{3, "\b"}}), "|||||||||||||||||||||||||"},
         {"f/s", AtdExampleAnd({{4, ".5"}, {3, "5"}}),
          "|||||||||||||||||||||||||Time (Trn): No Solution Possible for Data Entered!"},

@@ -59,16 +59,29 @@ TEST_F(ThreePhaseWindowTest, TypedExampleShowsTheSolvedPhases) {
     EXPECT_EQ(w->Data(20)->text(), " 28.39  ft");
     EXPECT_EQ(w->Data(21)->text(), " 15.9087  ft");  // cut, where the rounded value is 15.9088
     EXPECT_EQ(w->Data(22)->text(), " 2.1881  s");
-    test::TypeOver(*w, 2, ".2");
-    test::TypeOver(*w, 5, "0");
-    EXPECT_EQ(w->Data(19)->text(), " 104.2521  ft");
-    EXPECT_EQ(w->Data(20)->text(), " 45.7478  ft");  // cut
-    EXPECT_EQ(w->Data(21)->text(), " 0  ft");
 
     // A blank input leaves every output blank, without a message.
     test::TypeOver(*w, 3, "");
     for (int i = 1; i <= 25; ++i) EXPECT_EQ(w->Data(i)->text(), "") << i;
     EXPECT_TRUE(prompter->shown.empty());
+}
+
+// Without a deceleration (f (Dec) 0) the vehicle leaves the transition at 34.5997 M/H
+// and never slows to its final speed of 0: no phase is shown as if it had, and the
+// deceleration factor says why until a deceleration is typed.
+TEST_F(ThreePhaseWindowTest, AStopWithoutDecelerationIsNoResult) {
+    currentSettings() = test::MphWithFpsSecondary();
+    auto w = open();
+    for (auto [i, text] : {std::pair{1, "30"}, {2, ".1"}, {3, "1"}, {4, "0"}, {5, "0"}, {6, "0"}, {7, "150"}})
+        test::TypeIntoInput(*w, i, QString::fromLatin1(text) + QStringLiteral("\r"));
+    for (int i = 1; i <= OutputCount; ++i) EXPECT_EQ(w->Data(i)->text(), "") << i;
+    EXPECT_EQ(w->noteLineText(), "f  (Dec): Must be above 0 to slow to the final speed");
+    EXPECT_TRUE(prompter->shown.empty());
+    // A deceleration typed over the 0 gives the phases and the reason goes.
+    test::TypeIntoInput(*w, FactorDecInput, QStringLiteral("\b.7\r"));
+    ASSERT_TRUE(w->Result.solved());
+    EXPECT_EQ(w->Data(SpeedFinalShown)->text(), " 0  M/H");
+    EXPECT_EQ(w->noteLineText(), "");
 }
 
 TEST_F(ThreePhaseWindowTest, ReversedTransitionHasNoSolution) {

@@ -32,6 +32,7 @@
 #include "forms/picture_box.h"
 #include "forms/table_panel.h"
 #include "support/key_typing.h"
+#include "support/layout_check.h"
 #include "support/molvane_test.h"
 #include "support/open_window.h"
 #include "support/settings_presets.h"
@@ -262,6 +263,30 @@ TEST_F(TwoUnitWindowTest, APanelOpensInView) {
         EXPECT_TRUE(scroll->viewport()->rect().contains(editor))
             << "editor at " << editor.top() << ", view " << scroll->viewport()->height() << " high";
     }
+}
+
+// On every screen, and where the window shows its whole page (1920x1080), each side
+// panel holds its controls at its own height: none stretches to the page's height and
+// leaves an empty band inside its frame below its last control.
+TEST_F(TwoUnitWindowTest, SidePanelsLeaveNoEmptyBandBelowTheirControls) {
+    test::OnLayoutScreens([] {
+        auto w = test::LoadedWindow<frmTDMV>();
+        test::ShowInWorkArea(w.get());
+        for (const FormView& v : w->layoutViews()) {
+            v.show();
+            test::SettleLayouts();
+            for (int f : {panel::Tables, panel::Closure, panel::Graphics, panel::Animation}) {
+                const QGroupBox* frame = w->Frame(f);
+                if (!frame->isVisible()) continue;
+                int lowest = 0;
+                for (const QWidget* c : frame->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+                    if (c->isVisible()) lowest = std::max(lowest, c->geometry().bottom());
+                EXPECT_LE(frame->height() - lowest, 3 * frame->fontMetrics().lineSpacing())
+                    << v.name.toStdString() << ": " << frame->title().toStdString() << " " << frame->height()
+                    << " high, its controls end at " << lowest;
+            }
+        }
+    });
 }
 
 // A distance typed as 0 is worked out from the other two (.3 g from rest for 3 s).
