@@ -209,10 +209,10 @@ TEST_F(PathIntrusionWindowTest, InconsistentPrimaryDataAreSaidOnTheMessageLine) 
         // headings beside their figures.
         EXPECT_FALSE(w->Label4(3)->text().isEmpty());
         EXPECT_TRUE(w->Label3(RangeCaption)->isVisibleTo(w.get()));
-        w->Command1_Click(BackgroundCommand);
+        w->Command1_Click(PathIntrusionWindow::BackgroundCommand);
         EXPECT_FALSE(w->Label4(13)->text().isEmpty());
         for (int heading : {1, 3, 6, 7}) EXPECT_TRUE(w->Label3(heading)->isVisibleTo(w.get())) << heading;
-        w->Command1_Click(BackgroundCommand);
+        w->Command1_Click(PathIntrusionWindow::BackgroundCommand);
         // Other inputs and re-displays leave it said.
         test::TypeOver(*w, SightLineInput, QStringLiteral("200"));
         w->refresh();
