@@ -146,7 +146,12 @@ PassResult SolvePass(const PassCase& c, const Settings& s) {
 
     r.first = SolveLaneChange(V1, a1, f1, D, g, c.model);
     if (!r.first) {
-        // Say which input keeps the lane change from being formed.
+        // Say which input keeps the lane change from being formed; nothing is missing
+        // from a form with nothing typed yet.
+        if (rule::NothingTyped({&c.passAccelV2, &c.speed1, &c.speed2, &c.length1, &c.length2, &c.laneCenters,
+                                &c.separationInitial, &c.accelInitial, &c.lateral1, &c.passAccelV1, &c.lateral2,
+                                &c.accelFinal, &c.separationFinal}))
+            return r;
         bool said = false;
         for (const Quantity* q : {&c.speed1, &c.laneCenters, &c.lateral1})
             if (!(q->or0() > 0)) {

@@ -40,7 +40,8 @@ StopResult ComputeStopDistances(const StopCase& c, const Settings& s) {
     }
     r.gradeFactor = factor;
     if (c.speed.blank()) {
-        r.notes.push_back({&c.speed, QStringLiteral("Missing")});
+        // Nothing is missing from a form with nothing typed yet.
+        if (c.grade.given()) r.notes.push_back({&c.speed, QStringLiteral("Missing")});
         return r;
     }
     // A vehicle at a standstill needs no distance to stop: a speed of 0 shows the bars
