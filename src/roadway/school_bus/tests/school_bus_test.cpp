@@ -66,8 +66,9 @@ TEST(SchoolBusStop, WorkedStopsOnTheLevelAndUphill) {
 }
 
 TEST(SchoolBusStop, NoStopIsShownWhereNoneCanBeComputed) {
-    // A blank or negative speed, a downgrade too steep to stop on and a speed too large
-    // to compute with: no distances, and a note on the input that is the cause.
+    // A blank or negative speed, a downgrade too steep to stop on, a speed too large to
+    // compute with and a grade or a result no number can write plainly (more than 15
+    // integer digits): no distances, and a note on the input that is the cause.
     const struct {
         Quantity speed, grade;
         int noted;  // 0: the speed, 1: the grade
@@ -79,6 +80,10 @@ TEST(SchoolBusStop, NoStopIsShownWhereNoneCanBeComputed) {
         {66.0, -0.3711, 1, "Too steep downhill to stop"},
         {66.0, -5, 1, "Too steep downhill to stop"},
         {1e200, 0, 0, "Out of range"},
+        {1e14, 0, 0, "Out of range"},
+        {66.0, 1e40, 1, "Out of range"},
+        {66.0, -1e40, 1, "Out of range"},
+        {66.0, 1e15, 1, "Out of range"},
     };
     for (const auto& c : cases) {
         const StopCase sc{c.speed, c.grade};
@@ -90,10 +95,13 @@ TEST(SchoolBusStop, NoStopIsShownWhereNoneCanBeComputed) {
         EXPECT_EQ(r.notes[0].field, c.noted == 0 ? &sc.speed : &sc.grade);
         EXPECT_EQ(r.notes[0].reason, c.reason);
     }
-    // A huge grade is a steep climb, not a failure: the rate there is g's.
-    const StopResult climb = ComputeStopDistances({66, 1e300}, test::FpsWithMphSecondary());
+    // A steep grade the window can write is a steep climb, not a failure: the rate
+    // there is g's.
+    const StopResult climb = ComputeStopDistances({66, 1e14}, test::FpsWithMphSecondary());
     EXPECT_TRUE(climb.solved());
     EXPECT_NEAR(climb.decRate.or0(), 32.2, 1e-9);
+    // Nothing typed: nothing is missing yet.
+    EXPECT_TRUE(ComputeStopDistances({Quantity(), Quantity()}, test::FpsWithMphSecondary()).notes.empty());
 }
 
 TEST(SchoolBusStop, AVehicleAtAStandstillStopsInNoDistance) {
@@ -240,6 +248,17 @@ TEST_F(SchoolBusWindowTest, TypingComputesAndDrawsEveryKey) {
     EXPECT_EQ(w->noteLineText(), "Grade: Too steep downhill to stop");
     test::TypeOver(*w, Grade, QStringLiteral("abc"));
     EXPECT_TRUE(w->noteLineText().contains(QStringLiteral("Not a number")));
+    // A grade beyond what the window can write says so, and has no table to show: "Table"
+    // goes to the grade without a question. One it can write climbs at g's.
+    test::TypeOver(*w, Grade, QStringLiteral("1e40"));
+    EXPECT_FALSE(w->Command2(1)->isVisible());
+    EXPECT_EQ(w->reasonOnShow(Grade), "Grade: Out of range");
+    w->Command(TableCommand)->click();
+    EXPECT_EQ(w->editLabelIndex(), Grade);
+    EXPECT_TRUE(prompter->shown.empty());
+    test::TypeOver(*w, Grade, QStringLiteral("1e14"));
+    EXPECT_EQ(w->Command2(1)->text(), "Deceleration Rate:  32.2  f/s/s");
+    EXPECT_EQ(w->noteLineText(), "");
     // The grade's unit stands beside it; a vehicle at a standstill stops in no time.
     const auto units = w->Frame(1)->findChildren<QLabel*>();
     EXPECT_TRUE(std::any_of(units.begin(), units.end(),
