@@ -212,6 +212,34 @@ TEST_F(SchoolBusWindowTest, DiagramBarsOnlyForAComputedStop) {
     EXPECT_NEAR(filledBoxes(solved, 2 * DesignWidth)[5].x2, 2 * DesignWidth, 1e-6);
 }
 
+// The formula lines under each road keep clear of the picture's left and right edges:
+// in the diagram as the window draws it, at its opening size and wider, the columns at
+// either edge of the formula rows hold nothing but the background.
+TEST_F(SchoolBusWindowTest, FormulaLinesStandClearOfThePicturesEdges) {
+    auto w = open();
+    test::TypeIntoInput(*w, Speed, QStringLiteral("45"));
+    test::TypeIntoInput(*w, Grade, QStringLiteral(".05"));
+    for (const int wider : {0, 300}) {
+        if (wider) w->resize(w->width() + wider, w->height());
+        test::SettleLayouts();
+        const QImage shown = w->Picture1->Render();
+        const QRgb back = qRgb(w->Picture1->BackColor().r, w->Picture1->BackColor().g, w->Picture1->BackColor().b);
+        const double pixelsPerDesignTwip = shown.height() / DesignHeight;
+        int marked = 0;
+        for (const double top : {2520.0, 5460.0}) {
+            for (int y = int(top * pixelsPerDesignTwip); y < int((top + 480) * pixelsPerDesignTwip); ++y) {
+                for (int x = 0; x < shown.width(); ++x) {
+                    if (shown.pixel(x, y) == back) continue;
+                    ++marked;
+                    EXPECT_TRUE(x >= 3 && x < shown.width() - 3)
+                        << "a mark at " << x << "," << y << " of a picture " << shown.width() << " wide";
+                }
+            }
+        }
+        EXPECT_GT(marked, 0);  // the formula lines are there
+    }
+}
+
 TEST(ArrowHead, NotchedDartPointingAlongItsAngle) {
     DrawingRecorder rec;
     roadway::DrawArrowHead(rec, 75, 205, 270, 2, Rgb{});
