@@ -6,11 +6,12 @@
 //
 // Header only: a test executable that uses it links the window toolkit and Qt Test.
 
+#include <gtest/gtest.h>
+
 #include <QtCore/QCoreApplication>
 #include <QtCore/QEvent>
 #include <QtCore/QPointer>
 #include <QtWidgets/QLabel>
-#include <gtest/gtest.h>
 
 #include "core/module_registry.h"
 #include "forms/form.h"

@@ -1,7 +1,8 @@
 // The driver-response windows say nothing while nothing is typed.
 
-#include "driver_response/register.h"
 #include "support/empty_form.h"
+
+#include "driver_response/register.h"
 #include "support/molvane_test.h"
 
 namespace molvane {
@@ -9,7 +10,9 @@ namespace {
 
 using EmptyFormTest = test::MolvaneTest;
 
-TEST_F(EmptyFormTest, SaysNothingWhileNothingIsTyped) { test::ExpectEmptyFormsSayNothing(RegisterDriverResponseModules); }
+TEST_F(EmptyFormTest, SaysNothingWhileNothingIsTyped) {
+    test::ExpectEmptyFormsSayNothing(RegisterDriverResponseModules);
+}
 
 }  // namespace
 }  // namespace molvane

@@ -1,7 +1,8 @@
 // The collision-avoidance windows say nothing while nothing is typed.
 
-#include "avoidance/register.h"
 #include "support/empty_form.h"
+
+#include "avoidance/register.h"
 #include "support/molvane_test.h"
 
 namespace molvane {

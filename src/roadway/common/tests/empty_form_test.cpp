@@ -1,7 +1,8 @@
 // The railroad-crossing and traffic-engineering windows say nothing while nothing is typed.
 
-#include "roadway/register.h"
 #include "support/empty_form.h"
+
+#include "roadway/register.h"
 #include "support/molvane_test.h"
 
 namespace molvane {
