@@ -32,7 +32,7 @@ inline constexpr int Description = 0, DiscernibleSize = 1, LeadSpeed = 2, Initia
                      Distance = 5, Headway = 6, Adjustment = 7, EccentricityInput = 8, SightLineInput = 9,
                      EccOffset = 10, EccLinear = 11, EccLink = 12, LastInput = EccLinear;
 // Its panels (Frame), pages (Frame4), its own buttons (Command1, after the six the
-// DUVER3 case windows share), the sight-line caption (Label3) and the study
+// DUVER3 case windows share), the sight line's row caption in Label3 and the study
 // comparison grid's rows.
 inline constexpr int EccentricityPanel = 0, InputPanel = 1;
 inline constexpr int StudiesPage = 1, ComparisonPage = 5;
