@@ -118,7 +118,7 @@ PassingPhase SolvePassingPhase(double VF1, double V2, double a0, double a2, doub
 
 QString NoLaneChange() { return QStringLiteral("Forms no lane change"); }
 QString LaneChangeAlone() { return QStringLiteral("0 or less: a lane change alone, no pass"); }
-QString NoPass() { return QStringLiteral("Does not pass V2 within 100 s"); }
+QString NoPass() { return QStringLiteral("No pass within 100 s"); }
 
 PassResult SolvePass(const PassCase& c, const Settings& s) {
     PassResult r;
