@@ -5,6 +5,7 @@
 // notes the field that fails.
 
 #include <QtCore/QString>
+#include <initializer_list>
 #include <vector>
 
 #include "core/quantity.h"
@@ -20,6 +21,22 @@ inline QString TooSteepToSlowOn() { return QStringLiteral("Too steep to slow on"
 // A value a window holds to its range uses the nearer limit in its place; the reason
 // says which, `used` written as the input shows it ("6 in", "50").
 inline QString HeldToItsLimit(const QString& used) { return QStringLiteral("Held to its limit, %1 used").arg(used); }
+
+// Whether none of `fields` (a case's typed fields) holds a value other than 0: a form
+// with nothing typed yet, blank or showing the zeros a new window shows. Nothing is
+// missing from it yet, so a solver says nothing of its blanks and zeros there: the
+// empty form says nothing.
+inline const Quantity& FieldOf(const Quantity& q) { return q; }
+inline const Quantity& FieldOf(const Quantity* q) { return *q; }
+template <class Fields>
+bool NothingTyped(const Fields& fields) {
+    for (const auto& f : fields)
+        if (FieldOf(f).or0() != 0) return false;
+    return true;
+}
+inline bool NothingTyped(std::initializer_list<const Quantity*> fields) {
+    return NothingTyped<std::initializer_list<const Quantity*>>(fields);
+}
 
 // A size that has no meaning at 0 or below: a weight, a length, a time, an inertia.
 inline bool AboveZero(std::vector<FieldNote>& notes, const Quantity& q) {

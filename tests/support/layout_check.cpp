@@ -588,6 +588,28 @@ void CheckEmptyBands(const QWidget* container, QStringList& out) {
     }
 }
 
+// The band at a frame's foot that the room a hidden control keeps there leaves blank.
+void CheckKeptRoomAtFoot(const QGroupBox* frame, QStringList& out) {
+    const int most = EmptyBandLines * QFontMetrics(frame->font()).height();
+    int lowest = ContentsTop(frame);
+    for (QObject* o : frame->children()) {
+        auto* c = qobject_cast<const QWidget*>(o);
+        if (!c || c->isWindow() || IsDecoration(c) || (c->isHidden() && !KeepsRoom(c))) continue;
+        if (const QRect e = ShownExtent(c); !e.isEmpty()) lowest = std::max(lowest, e.bottom() + 1);
+    }
+    const int foot = frame->contentsRect().bottom() + 1;
+    if (foot - lowest <= most) return;
+    for (QObject* o : frame->children()) {
+        auto* c = qobject_cast<const QWidget*>(o);
+        if (!c || c->isWindow() || !c->isHidden() || !c->sizePolicy().retainSizeWhenHidden() || KeepsRoom(c)) continue;
+        if (c->geometry().bottom() + 1 > lowest && c->geometry().top() <= lowest + most)
+            out << QStringLiteral("an empty band %1 px high lies at the foot of %2, the room kept for %3 (at most %4)")
+                       .arg(foot - lowest)
+                       .arg(Describe(frame), Describe(c))
+                       .arg(most);
+    }
+}
+
 // ---- The walk ----------------------------------------------------------------------------------
 
 void Walk(const QWidget* w, const QRect& workArea, bool insideCut, QStringList& out) {
@@ -764,6 +786,14 @@ QStringList LayoutOffences(const QWidget* widget, const QRect& workArea) {
     CheckCommandsInView(own, workArea, out);
     CheckNeedlessScrollBars(own, workArea, out);
     out.removeDuplicates();
+    return out;
+}
+
+QStringList KeptRoomBands(const QWidget* window) {
+    QStringList out;
+    if (!window) return out;
+    for (const QGroupBox* g : window->findChildren<const QGroupBox*>())
+        if (g->isVisibleTo(window)) CheckKeptRoomAtFoot(g, out);
     return out;
 }
 

@@ -85,6 +85,12 @@ void SettleLayouts();
 // Only what is on show counts; the check changes nothing.
 QStringList LayoutOffences(const QWidget* widget, const QRect& workArea);
 
+// The bands at the foot of a frame of `window` that the room a hidden control keeps
+// there leaves blank while it is hidden (a number pad's room under a panel's commands),
+// taller than EmptyBandLines lines of text, one readable line each ("empty band").
+// Not part of LayoutOffences: the walks do not ask it of every window yet.
+QStringList KeptRoomBands(const QWidget* window);
+
 // The tallest empty band allowed, in lines of text of the frame's font.
 inline constexpr int EmptyBandLines = 3;
 

@@ -60,9 +60,13 @@ FollowingResult SolveFollowing(const FollowingCase& c, const Settings& s) {
 
     // Steering needs a lateral distance and a lateral factor: a typed one of 0 leaves
     // the steering rows empty, and says so. A maximum deceleration of 0 has no stop:
-    // the run ends at once, and says why.
+    // the run ends at once, and says why, a blank one once anything is typed.
+    res.nothingTyped =
+        rule::NothingTyped({&c.speed1, &c.speed2, &c.rsavt, &c.dimension2, &c.minLateral, &c.reactionTime,
+                            &c.safeDistance, &c.accel1, &c.lateral1, &c.accel2, &c.maxDecel1});
     for (const Quantity* q : {&c.minLateral, &c.lateral1, &c.maxDecel1})
         if (q->given() && q->or0() == 0) res.notes.push_back({q, rule::MustBeAboveZero()});
+    if (c.maxDecel1.blank() && !res.nothingTyped) res.notes.push_back({&c.maxDecel1, QStringLiteral("Missing")});
 
     // The Output frame.
     res.speed1 = V1;

@@ -101,6 +101,9 @@ struct FollowingResult {
     bool safeDistanceHeads = false;  // ... for a safe distance ("V1 Dist@SpdM:")
 
     bool noSolution = true;  // the "Error" panel; "Animation" and "Tables" need false
+    // Nothing is typed into the inputs the run reads: the empty form says nothing, so
+    // it shows no "Error" panel and no reason either.
+    bool nothingTyped = false;
     FollowingMotion motion;
     // The critical turnaway searches met their tolerance (turn, lane change).
     bool turnawayFound = false, laneTurnawayFound = false;

@@ -433,8 +433,8 @@ SolveStatus frmTDcaF::solve() {
     // A run that ended before its speed-match panels (a V1 of 0 that cannot steer)
     // names the input typed, where no other reason does.
     if (const int edited = editLabelIndex(); Result.noSolution && !Result.matchHeads && Result.notes.empty() &&
-                                             Result.status == SolveStatus::Solved && edited >= V1SpeedInput &&
-                                             edited <= LastInput)
+                                             !Result.nothingTyped && Result.status == SolveStatus::Solved &&
+                                             edited >= V1SpeedInput && edited <= LastInput)
         noteInput(edited, NoPossibleResult());
     if (Result.status != SolveStatus::Solved) {
         // Nor do the heads and titles take its numbers: they keep what they showed.
@@ -481,7 +481,9 @@ SolveStatus frmTDcaF::solve() {
 
 bool frmTDcaF::graphShown() const { return Picture1 && Picture1->isVisible(); }
 
-bool frmTDcaF::errorShown() const { return Result.noSolution && Result.status == SolveStatus::Solved; }
+bool frmTDcaF::errorShown() const {
+    return Result.noSolution && !Result.nothingTyped && Result.status == SolveStatus::Solved;
+}
 
 void frmTDcaF::ShowInputFrames() {
     for (int f : {InputPanel, OutputPanel, ResultPanels, TurnPanel, LaneChangePanel, CommandPanel}) Frame(f)->show();

@@ -42,6 +42,10 @@ std::optional<LaneChange> CircleAt(double V, double f, double D, double g) {
     return c;
 }
 
+LaneChangeRows LaneChangeRowsOf(const LaneChange& l) {
+    return LaneChangeRows{l.X2, l.H, l.angle, l.Rc, l.Arc, l.T, l.entry, l.exit};
+}
+
 }  // namespace
 
 std::optional<LaneChange> SolveLaneChange(double V0, double a, double f, double D, double g, TurnModel model) {
@@ -114,6 +118,7 @@ PassingPhase SolvePassingPhase(double VF1, double V2, double a0, double a2, doub
 
 QString NoLaneChange() { return QStringLiteral("Forms no lane change"); }
 QString LaneChangeAlone() { return QStringLiteral("0 or less: a lane change alone, no pass"); }
+QString NoPass() { return QStringLiteral("No pass within 100 s"); }
 
 PassResult SolvePass(const PassCase& c, const Settings& s) {
     PassResult r;
@@ -141,7 +146,12 @@ PassResult SolvePass(const PassCase& c, const Settings& s) {
 
     r.first = SolveLaneChange(V1, a1, f1, D, g, c.model);
     if (!r.first) {
-        // Say which input keeps the lane change from being formed.
+        // Say which input keeps the lane change from being formed; nothing is missing
+        // from a form with nothing typed yet.
+        if (rule::NothingTyped({&c.passAccelV2, &c.speed1, &c.speed2, &c.length1, &c.length2, &c.laneCenters,
+                                &c.separationInitial, &c.accelInitial, &c.lateral1, &c.passAccelV1, &c.lateral2,
+                                &c.accelFinal, &c.separationFinal}))
+            return r;
         bool said = false;
         for (const Quantity* q : {&c.speed1, &c.laneCenters, &c.lateral1})
             if (!(q->or0() > 0)) {
@@ -160,6 +170,16 @@ PassResult SolvePass(const PassCase& c, const Settings& s) {
     const double Tp = r.passing.Tp, Dp = r.passing.Dp;
 
     if (c.lateral2.given() && !(f2 > 0)) r.notes.push_back({&c.lateral2, LaneChangeAlone()});
+    if (r.errorShown) {
+        // A pass that never happens has no passing phase, no lane change back, no whole
+        // manoeuvre and no speeds after it: only the first lane change and the lateral
+        // distance stand beside "No Solution", which V1's speed explains.
+        r.notes.push_back({&c.speed1, NoPass()});
+        r.firstRows = LaneChangeRowsOf(*r.first);
+        r.lateralDistance = D;
+        r.complete = true;
+        return r;
+    }
     LaneChange second;  // none: T, Arc and the exit speed 0
     if (f2 > 0) {
         r.secondShown = true;
@@ -172,11 +192,8 @@ PassResult SolvePass(const PassCase& c, const Settings& s) {
         second = *r.second;
     }
 
-    const auto rows = [](const LaneChange& l) {
-        return LaneChangeRows{l.X2, l.H, l.angle, l.Rc, l.Arc, l.T, l.entry, l.exit};
-    };
-    r.firstRows = rows(*r.first);
-    if (f2 > 0) r.secondRows = rows(second);
+    r.firstRows = LaneChangeRowsOf(*r.first);
+    if (f2 > 0) r.secondRows = LaneChangeRowsOf(second);
     r.lateralDistance = D;
     r.passingDistance = Dp;
     r.passingTime = Tp;

@@ -93,17 +93,22 @@ struct PassResult {
 
     std::optional<LaneChange> first, second;
     PassingPhase passing;
-    bool complete = false;     // every step was formed
+    bool complete = false;     // every step was formed (a pass without a solution: the first lane change)
     bool secondShown = false;  // "2nd Lane Change Phase" and the passing and total panels
-    bool errorShown = false;   // "Error" / "No Solution"
+    // "Error" / "No Solution": a pass asked for (a second lateral factor above 0) that
+    // never gains the gap within 100 s. Then nothing the pass would give is formed: the
+    // passing, second lane change and total rows and both final speeds stay blank.
+    bool errorShown = false;
     // Why an input's value forms nothing.
     std::vector<FieldNote> notes;
 };
 
-// Why a lane change's rows are empty: its arc cannot be formed; and what a second
-// lateral factor of 0 means.
+// Why a lane change's rows are empty: its arc cannot be formed; what a second
+// lateral factor of 0 means; and why a pass has no solution: V1 never gains the gap
+// on V2 within the 100 s the search looks through.
 QString NoLaneChange();
 QString LaneChangeAlone();
+QString NoPass();
 
 PassResult SolvePass(const PassCase& c, const Settings& s);
 

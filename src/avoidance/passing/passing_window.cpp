@@ -336,6 +336,7 @@ std::vector<FormView> frmTDPsm::layoutViews() {
         {QStringLiteral("no solution"),
          [this, withCase] {
              withCase();
+             enterInput(PassAccelV1Input, QStringLiteral("0"));
              enterInput(V2SpeedInput, QStringLiteral("100"));
          }},
         {QStringLiteral("diagram"),

@@ -57,7 +57,9 @@ SeparationResult SolveSeparation(const SeparationCase& in, const Settings& s) {
     if (in.V2.given()) r.Speed2Shown = FmtSpeedPrimaryPerSecond(in.V2.or0(), s).display;
 
     // A blank input or a factor of 0 forms no separation and no formula, and says so: a
-    // factor divides every stop.
+    // factor divides every stop. Nothing is missing from a form with nothing typed yet
+    // (the zeros and blank factors of a new window).
+    if (rule::NothingTyped({&in.F1, &in.V1, &in.Tr, &in.Do, &in.F2, &in.V2})) return r;
     for (const Quantity* f : {&in.F1, &in.F2})
         if (!(f->or0() > 0)) r.notes.push_back({f, f->given() ? rule::MustBeAboveZero() : QStringLiteral("Missing")});
     for (const Quantity* q : {&in.V1, &in.Tr, &in.Do, &in.V2})

@@ -1,6 +1,7 @@
 #include "driver_response/common/duver3_form.h"
 
 #include <QtWidgets/QBoxLayout>
+#include <QtWidgets/QGroupBox>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
 
@@ -118,18 +119,58 @@ void Duver3Form::redisplay(const QString& caseName) {
     endRedisplay(0);
 }
 
-void Duver3Form::eccentricityCommand(const Quantity& offset, const Quantity& linear, int eccentricity, QWidget* panel,
-                                     QAbstractButton* link) {
+bool Duver3Form::caseCommand(int index) {
+    switch (index) {
+        case ResourcesCommand:
+            openResources();
+            return true;
+        case StudiesCommand:
+            studiesCommand();
+            return true;
+        case OpenCommand:
+            openCaseCommand();
+            return true;
+        case SaveCommand:
+            saveCaseCommand();
+            return true;
+        case EccentricityCommand:
+            if (!eccentricityPanel_) return false;
+            eccentricityCommand();
+            return true;
+        case BackgroundCommand:
+            backgroundCommand();
+            return true;
+        default:
+            return false;
+    }
+}
+
+void Duver3Form::addEccentricityPanel(QBoxLayout* column, ControlArray<QPushButton>& commands,
+                                      const EccentricityRows& rows) {
+    GridBuilder ecc(Frame.add(rows.frame, new QGroupBox(QStringLiteral("Eccentricity Computation"), this)));
+    addInput(ecc, {rows.offset, InputUnit::Length, rows.offsetField}, rows.offsetCaption,
+             QStringLiteral("Lateral distance from responder to hazard at perception"));
+    addInput(ecc, {rows.linear, InputUnit::Length, rows.linearField}, rows.linearCaption,
+             QStringLiteral("Longitudinal Distance to hazard at perception"));
+    ecc.button(commands, EccentricityCommand, QStringLiteral("Compute"));
+    column->addWidget(Frame(rows.frame));
+    Frame(rows.frame)->hide();
+    eccentricityPanel_ = rows;
+}
+
+void Duver3Form::eccentricityCommand() {
+    if (!eccentricityPanel_) return;
+    const EccentricityRows& p = *eccentricityPanel_;
     eccentricityRefused_.clear();
-    if (computeEccentricity(offset, linear, eccentricity)) {
-        if (link) link->setText(QStringLiteral("Compute"));
+    if (computeEccentricity(*p.offsetField, *p.linearField, p.eccentricity)) {
+        if (p.link) p.link->setText(QStringLiteral("Compute"));
     } else {
-        for (const Quantity* d : {&offset, &linear})
+        for (const Quantity* d : {p.offsetField, p.linearField})
             if (!(d->or0() > 0)) eccentricityRefused_.push_back({d, *d});
         recompute();
     }
-    if (panel) panel->hide();
-    Label_Click(eccentricity);
+    Frame(p.frame)->hide();
+    Label_Click(p.eccentricity);
 }
 
 void Duver3Form::noteEccentricity() {

@@ -6,6 +6,7 @@
 // with a DUVER3 header line instead of a format number.
 
 #include <QtWidgets/QAbstractButton>
+#include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
 #include <array>
 #include <cmath>
@@ -108,13 +109,41 @@ public:
     // and every input in the units in force, then the results; editing starts on the
     // case name.
     void redisplay(const QString& caseName);
-    // The eccentricity command of the eccentricity panel (`panel`): the angle from
-    // the offset and linear distances into input `eccentricity` when both are above 0
-    // (the link beside it reads "Compute" again), then the panel closes and editing
-    // moves to the eccentricity. A distance of 0 or below computes nothing and leaves
-    // the eccentricity as it was; it says why (see noteEccentricity).
-    void eccentricityCommand(const Quantity& offset, const Quantity& linear, int eccentricity, QWidget* panel,
-                             QAbstractButton* link);
+    // The buttons (Command1) the case windows number alike: "Resources", "Studies",
+    // Open, Save, the eccentricity panel's "Compute" and "A" (the background data).
+    enum CaseCommand : int {
+        ResourcesCommand = 0,
+        StudiesCommand = 1,
+        OpenCommand = 2,
+        SaveCommand = 3,
+        EccentricityCommand = 4,
+        BackgroundCommand = 5,
+    };
+    // Runs one of those buttons: "Studies" and "A" as the window shows its panels
+    // (studiesCommand, backgroundCommand), "Compute" on the window's eccentricity panel
+    // (see addEccentricityPanel). False for a button of the window's own, and for
+    // "Compute" in a window without the panel.
+    bool caseCommand(int index);
+    // The eccentricity panel "Eccentricity Computation", Frame(`frame`), hidden, at the
+    // foot of `column`: the offset and linear distances (the typed case's inputs
+    // `offset` and `linear`, each with its caption) and its "Compute", the button
+    // EccentricityCommand of `commands`, which computes into input `eccentricity`
+    // beside the link `link`.
+    struct EccentricityRows {
+        int frame = 0;
+        int offset = 0, linear = 0;
+        Quantity *offsetField = nullptr, *linearField = nullptr;
+        QString offsetCaption, linearCaption;
+        int eccentricity = 0;
+        QAbstractButton* link = nullptr;
+    };
+    void addEccentricityPanel(QBoxLayout* column, ControlArray<QPushButton>& commands, const EccentricityRows& rows);
+    // The eccentricity panel's "Compute": the angle from the offset and linear
+    // distances into the eccentricity input when both are above 0 (the link beside it
+    // reads "Compute" again), then the panel closes and editing moves to the
+    // eccentricity. A distance of 0 or below computes nothing and leaves the
+    // eccentricity as it was; it says why (see noteEccentricity).
+    void eccentricityCommand();
     // In the window's solve: the distances the last eccentricity command could not use
     // say why, for as long as they hold the value it refused; and an eccentricity typed
     // beyond 0 to 50 says which limit is used while the edit box still shows what was
@@ -141,6 +170,9 @@ public:
     void holdEccentricity(int eccentricity, Quantity& field);
 
 protected:
+    // "Studies" and "A": what each button shows or hides in this window.
+    virtual void studiesCommand() {}
+    virtual void backgroundCommand() {}
     // The header kind of this window's case files ("PIA") and the kinds of the other
     // DUVER3 windows, whose files it refuses.
     virtual QString fileKind() const = 0;
@@ -172,6 +204,7 @@ private:
         Quantity value;
     };
     std::vector<Refused> eccentricityRefused_;
+    std::optional<EccentricityRows> eccentricityPanel_;
     // The eccentricity input whose typed value was held, and the limit used; none once
     // the input shows the limit.
     struct Held {

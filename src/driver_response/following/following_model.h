@@ -31,13 +31,12 @@ namespace molvane::vfl {
 inline constexpr int Description = 0, DiscernibleSize = 1, LeadSpeed = 2, InitialSpeed = 3, Deceleration = 4,
                      Distance = 5, Headway = 6, Adjustment = 7, EccentricityInput = 8, SightLineInput = 9,
                      EccOffset = 10, EccLinear = 11, EccLink = 12, LastInput = EccLinear;
-// Its panels (Frame), pages (Frame4), buttons (Command1), the sight-line caption
-// (Label3) and the study comparison grid's rows.
+// Its panels (Frame), pages (Frame4), its own buttons (Command1, after the six the
+// DUVER3 case windows share), the sight line's row caption in Label3 and the study
+// comparison grid's rows.
 inline constexpr int EccentricityPanel = 0, InputPanel = 1;
 inline constexpr int StudiesPage = 1, ComparisonPage = 5;
-inline constexpr int ResourcesCommand = 0, StudiesCommand = 1, OpenCommand = 2, SaveCommand = 3,
-                     EccentricityCommand = 4, BackgroundCommand = 5, DataCommand = 6, NextPageCommand = 7,
-                     PreviousPageCommand = 8, ResultsCommand = 10;
+inline constexpr int DataCommand = 6, NextPageCommand = 7, PreviousPageCommand = 8, ResultsCommand = 10;
 inline constexpr int SightLineCaption = 15;
 inline constexpr int GridHeadRow = 0, GridAdjustRow = 17, GridCaseRow = 18;
 

@@ -59,14 +59,10 @@ void frmVehF::build() {
     auto* inputs = Frame.add(InputPanel, new QGroupBox(QStringLiteral("DUVER3 - Vehicle Following - Inputs"), this));
     buildInputs(inputs);
     left->addWidget(inputs);
-    GridBuilder ecc(Frame.add(EccentricityPanel, new QGroupBox(QStringLiteral("Eccentricity Computation"), this)));
-    addInput(ecc, {EccOffset, InputUnit::Length, &Case.in(EccOffset)}, QStringLiteral("Offset  (Driver to Object)"),
-             QStringLiteral("Lateral distance from responder to hazard at perception"));
-    addInput(ecc, {EccLinear, InputUnit::Length, &Case.in(EccLinear)}, QStringLiteral("Linear (Driver to Object)"),
-             QStringLiteral("Longitudinal Distance to hazard at perception"));
-    ecc.button(Command1, EccentricityCommand, QStringLiteral("Compute"));
-    left->addWidget(Frame(EccentricityPanel));
-    Frame(EccentricityPanel)->hide();
+    addEccentricityPanel(left, Command1,
+                         {EccentricityPanel, EccOffset, EccLinear, &Case.in(EccOffset), &Case.in(EccLinear),
+                          QStringLiteral("Offset  (Driver to Object)"), QStringLiteral("Linear (Driver to Object)"),
+                          EccentricityInput, Link(EccLink)});
     left->addStretch(1);
 
     buildResults();
@@ -519,29 +515,19 @@ void frmVehF::showPanels() {
                      ResultsShown == 1, BackgroundDataShown == 1);
 }
 
+void frmVehF::studiesCommand() {
+    ResultsShown = ResultsShown ? 0 : 1;
+    showPanels();
+}
+
+void frmVehF::backgroundCommand() {
+    BackgroundDataShown = BackgroundDataShown ? 0 : 1;
+    showPanels();
+}
+
 void frmVehF::Command1_Click(int index) {
+    if (caseCommand(index)) return;
     switch (index) {
-        case ResourcesCommand:
-            openResources();
-            break;
-        case StudiesCommand:
-            ResultsShown = ResultsShown ? 0 : 1;
-            showPanels();
-            break;
-        case OpenCommand:
-            openCaseCommand();
-            break;
-        case SaveCommand:
-            saveCaseCommand();
-            break;
-        case EccentricityCommand:
-            eccentricityCommand(Case.in(EccOffset), Case.in(EccLinear), EccentricityInput, Frame(EccentricityPanel),
-                                Link(EccLink));
-            break;
-        case BackgroundCommand:
-            BackgroundDataShown = BackgroundDataShown ? 0 : 1;
-            showPanels();
-            break;
         case DataCommand:
         case NextPageCommand:
         case PreviousPageCommand: {

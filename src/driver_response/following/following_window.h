@@ -67,6 +67,8 @@ protected:
     void writeCase(CaseWriter& writer) override;
     void caseLoaded() override;
     QString fileKind() const override;
+    void studiesCommand() override;
+    void backgroundCommand() override;
 
 private:
     void build();

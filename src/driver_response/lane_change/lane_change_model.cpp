@@ -62,10 +62,11 @@ VclResult SolveLaneChange(const VclCase& c, const Settings& s) {
     ImpactData& im = r.impact;
     im.motion = MotionOver(Vi, f, d, s.Gravity);
     // The panel stays empty when the vehicle stops before the intrusion point, or has
-    // neither a speed nor a factor to reach it: the input says why.
+    // neither a speed nor a factor to reach it: the input says why, once anything is
+    // typed.
     if (im.motion.status == Motion::Stops)
         r.notes.push_back({&c.in(Distance), StopsShortOfTheIntrusion()});
-    else if (!im.motion.reached() && c.in(InitialSpeed).given())
+    else if (!im.motion.reached() && c.in(InitialSpeed).given() && !rule::NothingTyped(c.inputs))
         r.notes.push_back({&c.in(InitialSpeed), rule::MustBeAboveZero()});
     if (!im.motion.reached()) return r;
     const double t = im.motion.time;

@@ -24,10 +24,9 @@ namespace molvane::vcl {
 inline constexpr int Description = 0, InitialSpeed = 1, Deceleration = 2, Distance = 3, Adjustment = 4,
                      EccentricityInput = 5, SightLineInput = 6, EccOffset = 7, EccLinear = 8, EccLink = 9,
                      LastInput = EccLinear;
-// Its panels (Frame), buttons (Command1) and the row captions with tool tips (Label3).
+// Its panels (Frame) and the row captions with tool tips (Label3); its buttons are
+// the shared ones of the DUVER3 case windows.
 inline constexpr int EccentricityPanel = 0, InputPanel = 1;
-inline constexpr int ResourcesCommand = 0, StudiesCommand = 1, OpenCommand = 2, SaveCommand = 3, ComputeCommand = 4,
-                     BackgroundCommand = 5;
 inline constexpr int SightLineCaption = 7, ImpactCaption = 10;
 
 // What the user chooses and types, in internal units (ft/s, g, ft, ms, degrees).

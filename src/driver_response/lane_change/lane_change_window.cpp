@@ -41,14 +41,10 @@ void frmVCL::build() {
         Frame.add(InputPanel, new QGroupBox(QStringLiteral("DUVER3 - Vehicle Changing Lanes - Inputs"), this));
     buildInputs(inputs);
     left->addWidget(inputs);
-    GridBuilder ecc(Frame.add(EccentricityPanel, new QGroupBox(QStringLiteral("Eccentricity Computation"), this)));
-    addInput(ecc, {EccOffset, InputUnit::Length, &Case.in(EccOffset)}, QStringLiteral("Offset Distance (Intruder)"),
-             QStringLiteral("Lateral distance from responder to hazard at perception"));
-    addInput(ecc, {EccLinear, InputUnit::Length, &Case.in(EccLinear)}, QStringLiteral("Linear Distance (Primary)"),
-             QStringLiteral("Longitudinal Distance to hazard at perception"));
-    ecc.button(Command1, ComputeCommand, QStringLiteral("Compute"));
-    left->addWidget(Frame(EccentricityPanel));
-    Frame(EccentricityPanel)->hide();
+    addEccentricityPanel(left, Command1,
+                         {EccentricityPanel, EccOffset, EccLinear, &Case.in(EccOffset), &Case.in(EccLinear),
+                          QStringLiteral("Offset Distance (Intruder)"), QStringLiteral("Linear Distance (Primary)"),
+                          EccentricityInput, Link(EccLink)});
     left->addStretch(1);
 
     buildResults();
@@ -307,32 +303,16 @@ void frmVCL::showPanels() {
                      BackgroundDataShown == 1);
 }
 
-void frmVCL::Command1_Click(int index) {
-    switch (index) {
-        case ResourcesCommand:
-            openResources();
-            break;
-        case StudiesCommand:
-            ResultsShown = ResultsShown ? 0 : 1;
-            showPanels();
-            break;
-        case OpenCommand:
-            openCaseCommand();
-            break;
-        case SaveCommand:
-            saveCaseCommand();
-            break;
-        case ComputeCommand:
-            eccentricityCommand(Case.in(EccOffset), Case.in(EccLinear), EccentricityInput, Frame(EccentricityPanel),
-                                Link(EccLink));
-            break;
-        case BackgroundCommand:
-            BackgroundDataShown = BackgroundDataShown ? 0 : 1;
-            showPanels();
-            break;
-        default:
-            break;
-    }
+void frmVCL::Command1_Click(int index) { caseCommand(index); }
+
+void frmVCL::studiesCommand() {
+    ResultsShown = ResultsShown ? 0 : 1;
+    showPanels();
+}
+
+void frmVCL::backgroundCommand() {
+    BackgroundDataShown = BackgroundDataShown ? 0 : 1;
+    showPanels();
 }
 
 // ---- Case file ---------------------------------------------------------------------------

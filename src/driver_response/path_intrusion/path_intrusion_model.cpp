@@ -63,8 +63,9 @@ PathIntrusionResult ComputeDriverResponse(const PathIntrusionCase& c, Variant v,
     const double U = c.in(IntruderSpeed).or0(), a = c.in(IntruderAcceleration).or0(), e = c.in(IntruderDistance).or0(),
                  S = c.in(SightLineInput).or0();
     r.primary = MotionOver(V, f, d, g);
-    // Without a speed or a factor the vehicle never reaches the AOI: its rows read "NA".
-    if (r.primary.status == Motion::Undefined && V == 0)
+    // Without a speed or a factor the vehicle never reaches the AOI: its rows read "NA",
+    // and its speed says why once anything is typed.
+    if (r.primary.status == Motion::Undefined && V == 0 && !rule::NothingTyped(c.inputs))
         r.notes.push_back({&c.in(PrimarySpeed), rule::MustBeAboveZero()});
     if (r.primary.status == Motion::Stops) {
         // The vehicle would stop before the AOI: the motion and Data To Impact stay blank.

@@ -35,14 +35,12 @@ inline constexpr int Description = 0, PrimarySpeed = 1, PrimaryDeceleration = 2,
                      Threshold = 16, HeadlightHeight = 17;
 // The front window's approach trajectory link (its Link array), beside the inputs.
 inline constexpr int ApproachLink = 15;
-// Its panels (Frame), buttons (Command1), study pages (Frame4; 5 the study comparison),
-// the captions of the range row and of the data-to-impact grid (Label3) and the
-// comparison grid's rows.
+// Its panels (Frame), its own buttons (Command1, after the six the DUVER3 case windows
+// share), study pages (Frame4; 5 the study comparison), the captions of the range row
+// and of the data-to-impact grid (Label3) and the comparison grid's rows.
 inline constexpr int EccentricityPanel = 0, InputPanel = 1, ApproachPanel = 2, TwilightPanel = 3;
-inline constexpr int ResourcesCommand = 0, StudiesCommand = 1, OpenCommand = 2, SaveCommand = 3,
-                     EccentricityCommand = 4, BackgroundCommand = 5, TwilightCommand = 6, ReturnCommand = 7,
-                     ReturnWithSightLineCommand = 8, GraphicsCommand = 9, ResultsCommand = 10, DataCommand = 11,
-                     ApproachCommand = 12;
+inline constexpr int TwilightCommand = 6, ReturnCommand = 7, ReturnWithSightLineCommand = 8, GraphicsCommand = 9,
+                     ResultsCommand = 10, DataCommand = 11, ApproachCommand = 12;
 inline constexpr int FirstStudyPage = 1, LastStudyPage = 4, ComparisonPage = 5;
 inline constexpr int RangeCaption = 2, ImpactHeading = 24, FirstImpactColumn = 25, SightLineColumn = 28,
                      LastLookCaption = 29, DecisionPointCaption = 30;

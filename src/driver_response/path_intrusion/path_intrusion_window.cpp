@@ -75,14 +75,10 @@ void PathIntrusionWindow::build() {
     left->addWidget(PlanPicture);
     PlanPicture->hide();
 
-    GridBuilder ecc(Frame.add(EccentricityPanel, new QGroupBox(QStringLiteral("Eccentricity Computation"), this)));
-    addInput(ecc, {EccOffset, InputUnit::Length, &Case.in(EccOffset)}, QStringLiteral("Offset Distance (Intruder)"),
-             QStringLiteral("Lateral distance from responder to hazard at perception"));
-    addInput(ecc, {EccLinear, InputUnit::Length, &Case.in(EccLinear)}, QStringLiteral("Linear Distance (Primary)"),
-             QStringLiteral("Longitudinal Distance to hazard at perception"));
-    ecc.button(Command1, EccentricityCommand, QStringLiteral("Compute"));
-    left->addWidget(Frame(EccentricityPanel));
-    Frame(EccentricityPanel)->hide();
+    addEccentricityPanel(left, Command1,
+                         {EccentricityPanel, EccOffset, EccLinear, &Case.in(EccOffset), &Case.in(EccLinear),
+                          QStringLiteral("Offset Distance (Intruder)"), QStringLiteral("Linear Distance (Primary)"),
+                          EccentricityInput, Link(eccentricityLink())});
     if (front()) {
         GridBuilder app(Frame.add(ApproachPanel, new QGroupBox(QStringLiteral("Approach Angle Computation"), this)));
         addInput(app, {ApproachOffset, InputUnit::Length, &Case.in(ApproachOffset)},
@@ -752,32 +748,20 @@ void PathIntrusionWindow::computeApproach() {
     setBound(IntruderDistance, a.distance);
 }
 
+void PathIntrusionWindow::studiesCommand() {
+    StudyPage = StudyPage + 1 > LastStudyPage ? 0 : StudyPage + 1;
+    showPage();
+}
+
+void PathIntrusionWindow::backgroundCommand() {
+    AdvancedPanelsOn = !AdvancedPanelsOn;
+    Frame1->setVisible(AdvancedPanelsOn && StudyPage == 0 && !Frame(TwilightPanel)->isVisible());
+    Frame7->setVisible(AdvancedPanelsOn);
+}
+
 void PathIntrusionWindow::Command1_Click(int index) {
+    if (caseCommand(index)) return;
     switch (index) {
-        case ResourcesCommand:
-            openResources();
-            break;
-        case StudiesCommand:
-            StudyPage = StudyPage + 1 > LastStudyPage ? 0 : StudyPage + 1;
-            showPage();
-            break;
-        case OpenCommand:
-            openCaseCommand();
-            break;
-        case SaveCommand:
-            saveCaseCommand();
-            break;
-        case EccentricityCommand:
-            if (computeEccentricity(Case.in(EccOffset), Case.in(EccLinear), EccentricityInput))
-                Link(eccentricityLink())->setText(QStringLiteral("Compute"));
-            Frame(EccentricityPanel)->hide();
-            Label_Click(EccentricityInput);
-            break;
-        case BackgroundCommand:
-            AdvancedPanelsOn = !AdvancedPanelsOn;
-            Frame1->setVisible(AdvancedPanelsOn && StudyPage == 0 && !Frame(TwilightPanel)->isVisible());
-            Frame7->setVisible(AdvancedPanelsOn);
-            break;
         case TwilightCommand:
             Frame5->hide(), Frame6->hide(), Frame1->hide();
             for (int p = FirstStudyPage; p <= ComparisonPage; ++p) Frame4(p)->hide();

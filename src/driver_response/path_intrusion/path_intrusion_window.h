@@ -83,6 +83,8 @@ protected:
     bool keysWalk() const override;
     QString fileKind() const override;
     QStringList otherFileKinds() const override;
+    void studiesCommand() override;
+    void backgroundCommand() override;
 
 private:
     void build();

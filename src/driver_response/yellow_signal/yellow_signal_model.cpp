@@ -36,7 +36,9 @@ YsrResult SolveYellowSignal(const YsrCase& c, const Settings&) {
         possible = rule::NotBelowZero(r.notes, c.in(n)) && possible;
     if (!possible) return r;
     const double V = c.in(InitialSpeed).or0();
-    if (c.in(InitialSpeed).given() && V == 0) r.notes.push_back({&c.in(InitialSpeed), rule::MustBeAboveZero()});
+    // A speed of 0 reaches no stop line; a form with nothing typed yet says nothing.
+    if (c.in(InitialSpeed).given() && V == 0 && !rule::NothingTyped(c.inputs))
+        r.notes.push_back({&c.in(InitialSpeed), rule::MustBeAboveZero()});
     if (!(V > 0) || !std::isfinite(V)) return r;
     const double G = c.in(Grade).or0(), Y = c.in(StopLineDistance).or0(), W = c.in(Width).or0(),
                  A = c.in(Adjustment).or0(), S = c.in(SightLineInput).or0();

@@ -152,10 +152,10 @@ void frmYSR::build() {
 
     Frame3 = new QGroupBox(this);
     auto* bar = new QGridLayout(Frame3);
-    const std::pair<int, const char*> buttons[] = {{ResourcesButton, "Help/Resources"},
-                                                   {StudiesButton, "Studies"},
-                                                   {OpenButton, "Open .YSR File"},
-                                                   {SaveButton, "Save .YSR File"}};
+    const std::pair<int, const char*> buttons[] = {{ResourcesCommand, "Help/Resources"},
+                                                   {StudiesCommand, "Studies"},
+                                                   {OpenCommand, "Open .YSR File"},
+                                                   {SaveCommand, "Save .YSR File"}};
     int col = 0;
     for (const auto& [i, caption] : buttons)
         bar->addWidget(Command1.add(i, new QPushButton(QString::fromLatin1(caption), Frame3)), 0, col++);
@@ -187,25 +187,12 @@ SolveStatus frmYSR::solve() {
     return Result.status;
 }
 
-void frmYSR::Command1_Click(int index) {
-    switch (index) {
-        case ResourcesButton:
-            openResources();
-            break;
-        case StudiesButton:
-            // The studies lie under the results: hiding the results shows them.
-            ResultsShown = ResultsShown ? 0 : 1;
-            ShowResultPanels({{Frame1}, nullptr, nullptr, Frame4, Command1(StudiesButton)}, ResultsShown == 1, false);
-            break;
-        case OpenButton:
-            openCaseCommand();
-            break;
-        case SaveButton:
-            saveCaseCommand();
-            break;
-        default:
-            break;
-    }
+void frmYSR::Command1_Click(int index) { caseCommand(index); }
+
+void frmYSR::studiesCommand() {
+    // The studies lie under the results: hiding the results shows them.
+    ResultsShown = ResultsShown ? 0 : 1;
+    ShowResultPanels({{Frame1}, nullptr, nullptr, Frame4, Command1(StudiesCommand)}, ResultsShown == 1, false);
 }
 
 QString frmYSR::fileKind() const { return QString::fromLatin1(FileKind); }
@@ -225,7 +212,7 @@ std::vector<FormView> frmYSR::layoutViews() {
              enterInput(SightLineInput, QStringLiteral("300"));
              Label_Click(InitialSpeed);
          }},
-        {QStringLiteral("studies"), [this] { Command1_Click(StudiesButton); }},
+        {QStringLiteral("studies"), [this] { Command1_Click(StudiesCommand); }},
     };
 }
 

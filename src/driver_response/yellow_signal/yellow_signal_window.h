@@ -31,9 +31,9 @@ public:
     int ResultsShown = 1;
 
     // ---- Controls --------------------------------------------------------------------
-    static constexpr int InputPanel = 1;                                         // Frame
-    enum Button { ResourcesButton = 0, StudiesButton, OpenButton, SaveButton };  // Command1
-    enum RowCaption {                                                            // Label3
+    // The buttons (Command1) are the first four the DUVER3 case windows share.
+    static constexpr int InputPanel = 1;  // Frame
+    enum RowCaption {                     // Label3
         DrtCaption = 1,
         SightLineCaption,
         DecelerationCaption,
@@ -60,6 +60,7 @@ protected:
     void writeCase(CaseWriter& writer) override;
     void caseLoaded() override { refresh(); }
     QString fileKind() const override;
+    void studiesCommand() override;
 
 private:
     void build();

@@ -43,7 +43,9 @@ SightResult ComputeSightDistances(const SightCase& c, const Settings& s) {
     for (const Quantity* q : Fields(c)) possible = rule::NotBelowZero(r.notes, *q) && possible;
     if (!possible) return r;
     // The braking distance divides by the factor and the sight distance along the
-    // tracks by the vehicle speed: without them there is nothing to show.
+    // tracks by the vehicle speed: without them there is nothing to show. Nothing is
+    // missing from a form with nothing typed yet.
+    if (rule::NothingTyped(Fields(c))) return r;
     for (const Quantity* q : {&c.factor, &c.vehicleSpeed})
         if (q->or0() == 0) r.notes.push_back({q, q->blank() ? QStringLiteral("Missing") : rule::MustBeAboveZero()});
     if (!r.notes.empty()) return r;

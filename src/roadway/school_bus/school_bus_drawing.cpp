@@ -111,8 +111,8 @@ void DrawStopDiagram(Surface& pic, const StopResult& r, const Settings& s, const
     roadway::DrawArrowHead(pic, startBraking * d.sx, 282 * unitY, 270, unitY, fore);
 
     // The formula lines, two under each road: on the left the first formula, on the
-    // right the last, and the SSD lines centred in the room between them (in the
-    // middle third of the picture where they do not meet).
+    // right the last, each clear of its edge of the picture, and the SSD lines centred
+    // in the room between them (in the middle of the picture where they do not meet).
     SurfaceFont f;
     f.name = QStringLiteral("Tahoma");
     pic.SetFont(f);
@@ -123,16 +123,17 @@ void DrawStopDiagram(Surface& pic, const StopResult& r, const Settings& s, const
         int left, centre, right;
         double y;
     } rows[] = {{1, 9, 5, 2520}, {3, 11, 7, 5460}};
+    const double rightEdge = pic.Width() - FormulaMargin;
     for (const auto& row : rows) {
-        const double leftEnd = widest(row.left), rightStart = pic.Width() - widest(row.right);
+        const double leftEnd = FormulaMargin + widest(row.left), rightStart = rightEdge - widest(row.right);
         const double middle = leftEnd < rightStart ? (leftEnd + rightStart) / 2 : pic.Width() / 2;
         for (int k : {0, 1}) {
             const double y = row.y + 240 * k;
             const QString& centre = r.formulae[size_t(row.centre + k)];
             const QString& right = r.formulae[size_t(row.right + k)];
-            d.text(0, y, r.formulae[size_t(row.left + k)], fore);
+            d.text(FormulaMargin, y, r.formulae[size_t(row.left + k)], fore);
             d.text(middle - pic.TextWidth(centre) / 2, y, centre, fore);
-            d.text(pic.Width() - pic.TextWidth(right), y, right, fore);
+            d.text(rightEdge - pic.TextWidth(right), y, right, fore);
         }
     }
 }

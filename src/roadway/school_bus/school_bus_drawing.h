@@ -12,6 +12,9 @@
 namespace molvane::sbs {
 
 inline constexpr double DesignWidth = 11745, DesignHeight = 6075;
+// The room the formula lines keep from the picture's left and right edges (the design
+// ends its right-hand lines this far in), so that no glyph meets the edge.
+inline constexpr double FormulaMargin = 60;
 
 // Draws the diagram on `pic` (cleared, in the graphics scheme). A result that is not
 // solved draws the roads, the buses and the direction lines alone.

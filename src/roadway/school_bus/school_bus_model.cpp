@@ -5,6 +5,7 @@
 #include "core/angles.h"
 #include "core/number_format.h"
 #include "core/settings.h"
+#include "core/shown_formats.h"
 #include "core/units.h"
 #include "roadway/school_bus/school_bus_formulae.h"
 
@@ -16,11 +17,15 @@ double GradeFactorOf(double grade, const Settings& s) {
 
 namespace {
 
-bool AllFinite(std::initializer_list<double> values) {
+bool AllPlain(std::initializer_list<double> values) {
     for (double v : values)
-        if (!std::isfinite(v)) return false;
+        if (!ShowsPlainly(v)) return false;
     return true;
 }
+
+// A value beyond what the window computes with: a number no input or result can write
+// plainly (more than 15 integer digits).
+QString OutOfRange() { return QStringLiteral("Out of range"); }
 
 // A downgrade on which gravity pulls harder than the brakes hold: the vehicle never
 // stops, so there is no time and no distance to show.
@@ -32,15 +37,18 @@ StopResult ComputeStopDistances(const StopCase& c, const Settings& s) {
     StopResult r;
     r.formulae.fill(QStringLiteral("Formulae"));
     r.formulae[0].clear();
+    // A grade too large to write plainly gives no rate: the rate of any steeper grade
+    // reads as g's, so it would show the same rate for a grade the window cannot show.
     const double factor = GradeFactorOf(c.grade.or0(), s);
-    if (!std::isfinite(factor)) {
-        r.notes.push_back({&c.grade, QStringLiteral("Out of range")});
+    if (!std::isfinite(factor) || !ShowsPlainly(c.grade.or0())) {
+        r.notes.push_back({&c.grade, OutOfRange()});
         r.status = SolveStatus::NoSolution;
         return r;
     }
     r.gradeFactor = factor;
     if (c.speed.blank()) {
-        r.notes.push_back({&c.speed, QStringLiteral("Missing")});
+        // Nothing is missing from a form with nothing typed yet.
+        if (c.grade.given()) r.notes.push_back({&c.speed, QStringLiteral("Missing")});
         return r;
     }
     // A vehicle at a standstill needs no distance to stop: a speed of 0 shows the bars
@@ -60,8 +68,8 @@ StopResult ComputeStopDistances(const StopCase& c, const Settings& s) {
     double v = FmtSpeedSecondaryPerSecond(c.speed.or0(), s).display;
     double time = v / decRate;
     double braking = v * (v / decRate) - decRate * std::pow(v / decRate, 2) / 2;
-    if (!AllFinite({v, time, braking, v * 2.5 + braking + BusLength + ClearZone})) {
-        r.notes.push_back({&c.speed, QStringLiteral("Out of range")});
+    if (!AllPlain({c.speed.or0(), v, time, braking, v * 2.5 + braking + BusLength + ClearZone})) {
+        r.notes.push_back({&c.speed, OutOfRange()});
         r.status = SolveStatus::NoSolution;
         return r;
     }

@@ -257,10 +257,15 @@ void frmSchoolBus::CommandTA_Click(int index) {
 }
 
 void frmSchoolBus::ShowDistanceTable() {
-    // The table is for the road of the last computation, asked for by a typed speed.
-    if (Case.speed.blank() || Result.gradeFactor.blank()) {
+    // The table is for the road of the last computation, asked for by a typed speed;
+    // a grade out of range has no road to show, and says so at the grade.
+    if (Case.speed.blank()) {
         currentPrompter()->message({programTitle(), QStringLiteral("Enter Speed"), MsgIcon::Error, MsgButtons::Ok, 0});
         Label_Click(Speed);
+        return;
+    }
+    if (Result.gradeFactor.blank()) {
+        Label_Click(Grade);
         return;
     }
     const QDate today = currentClock() ? currentClock()->now().date() : QDate::currentDate();

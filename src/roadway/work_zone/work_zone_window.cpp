@@ -21,6 +21,7 @@
 #include "forms/module_window.h"
 #include "forms/number_pad.h"
 #include "forms/picture_box.h"
+#include "forms/window_fit.h"
 #include "platform/help.h"
 
 namespace molvane::wkz {
@@ -29,12 +30,6 @@ namespace {
 
 void Tint(QPushButton* b, const char* colour) {
     b->setStyleSheet(QStringLiteral("background-color: %1").arg(QString::fromLatin1(colour)));
-}
-
-void KeepRoom(QWidget* w) {
-    QSizePolicy p = w->sizePolicy();
-    p.setRetainSizeWhenHidden(true);
-    w->setSizePolicy(p);
 }
 
 QString ComponentsCaption(bool on) {
@@ -60,10 +55,15 @@ void frmWorkZone::build() {
     column->addWidget(Picture1);
     ConnectPictureActions(*Picture1, *this, actions_);
     Picture1->installEventFilter(this);
+    // Below the figure one low row of panels, each as low as its contents: the legend,
+    // the figure choice with the inputs of figure 6C-2, the commands and the number
+    // pad's room beside them.
     auto* row = new QHBoxLayout;
     column->addLayout(row);
 
-    // The legend: the symbols with their texts beside them.
+    // The legend: the symbols with their texts beside them, the two pictures one above
+    // the other, so that the row stays narrow enough for the number pad beside the
+    // commands.
     auto* legend = Frame.add(1, new QGroupBox(QStringLiteral("Legend"), this));
     auto* lg = new QGridLayout(legend);
     Picture2 = new PictureBox(legend);
@@ -71,20 +71,19 @@ void frmWorkZone::build() {
     Picture3 = new PictureBox(legend);
     Picture3->setFixedSize(57, 57);  // 855 x 855 twips
     lg->addWidget(Picture2, 0, 0, 3, 1);
-    lg->addWidget(Picture3, 0, 2, 3, 1);
+    lg->addWidget(Picture3, 3, 0, 3, 1);
     const struct {
         int index, row, column;
         const char* text;
     } texts[] = {{1, 0, 1, "Direction of Travel"},
                  {2, 2, 1, "Channeling Device"},
-                 {3, 0, 3, "Work space"},
-                 {FlaggerText, 1, 3, "Flagger"},
-                 {4, 2, 3, "Sign"}};
+                 {3, 3, 1, "Work space"},
+                 {FlaggerText, 4, 1, "Flagger"},
+                 {4, 5, 1, "Sign"}};
     for (const auto& t : texts)
         lg->addWidget(Label2.add(t.index, new QLabel(QString::fromLatin1(t.text))), t.row, t.column);
-    KeepRoom(Label2(FlaggerText));
-    lg->setRowStretch(3, 1);  // the symbols and their texts stay together at the top
-    row->addWidget(legend);
+    RetainRoomWhenHidden(Label2(FlaggerText));
+    row->addWidget(legend, 0, Qt::AlignTop);
 
     // The figure choice and the inputs of figure 6C-2.
     auto* choice = Frame.add(ChoiceFrame, new QGroupBox(this));
@@ -116,15 +115,15 @@ void frmWorkZone::build() {
     Label3.add(WidthUnit, width.unit);
     for (int i : {SpeedCaption, SpeedUnit}) Label3(i)->setToolTip(speedTip);
     for (int i : {WidthCaption, WidthUnit}) Label3(i)->setToolTip(widthTip);
-    for (int i = SpeedCaption; i <= WidthUnit; ++i) KeepRoom(Label3(i));
-    for (int i : {Speed, OffsetWidth}) KeepRoom(Label(i));
+    for (int i = SpeedCaption; i <= WidthUnit; ++i) RetainRoomWhenHidden(Label3(i));
+    for (int i : {Speed, OffsetWidth}) RetainRoomWhenHidden(Label(i));
     auto* note = new QLabel(inputs);
     note->setWordWrap(true);
     in.span(note);
     setNoteLine(note);
-    KeepRoom(note);
+    RetainRoomWhenHidden(note);
     cl->addWidget(inputs);
-    row->addWidget(choice);
+    row->addWidget(choice, 0, Qt::AlignTop);
 
     GridBuilder cmd(Frame.add(CommandFrame, new QGroupBox(this)));
     QPushButton* components = cmd.button(Command, ComponentsCommand, ComponentsCaption(true));
@@ -135,10 +134,13 @@ void frmWorkZone::build() {
     Tint(cmd.button(Command, ManualPdfCommand, QStringLiteral("MUTCD-PT6ABC  (PDF)")), "rgb(224, 224, 224)");
     Tint(cmd.button(Command, ManualWebCommand, QStringLiteral("MUTCD-PT6  (www)")), "rgb(224, 224, 224)");
     cmd.span(checkNP());
-    KeepRoom(checkNP());
-    cmd.span(frameNP());
-    KeepRoom(frameNP());
-    row->addWidget(Frame(CommandFrame));
+    RetainRoomWhenHidden(checkNP());
+    row->addWidget(Frame(CommandFrame), 0, Qt::AlignTop);
+    // The number pad opens beside the commands in room the row keeps for it, as narrow
+    // as its keys allow: showing it moves and grows nothing.
+    frameNP()->setMaximumWidth(frameNP()->minimumSizeHint().width());
+    RetainRoomWhenHidden(frameNP());
+    row->addWidget(frameNP(), 0, Qt::AlignTop);
     row->addStretch();
     Command.onClick([this](int i) { Command_Click(i); });
     showInputs(false);
@@ -183,6 +185,10 @@ void frmWorkZone::RedrawFigure() {
         Label3(WidthUnit)->setText(QStringLiteral("(") + LblLengthFt(currentSettings()).trimmed() +
                                    QStringLiteral(")"));
     }
+    paintFigure();
+}
+
+void frmWorkZone::paintFigure() {
     Picture1->SetAutoRedraw(true);
     Picture1->Cls();
     ApplyGraphicsScheme(*Picture1, currentSettings(), graphicsPalette().QbColorTable, graphicsPalette().GraphPalette);
@@ -243,6 +249,8 @@ QString frmWorkZone::MutcdWebUrl() { return QStringLiteral("https://mutcd.fhwa.d
 bool frmWorkZone::Form_KeyPress(int ascii) { return PictureKeyPress(Picture1, actions_, ascii); }
 
 bool frmWorkZone::eventFilter(QObject* watched, QEvent* e) {
+    // The figure follows the picture's size, however the page came to give it.
+    if (watched == Picture1 && e->type() == QEvent::Resize) paintFigure();
     if (watched == Picture1 && e->type() == QEvent::ToolTip) {
         auto* help = static_cast<QHelpEvent*>(e);
         const QString tip = ComponentTip(help->pos().x() * TwipsPerPixel, help->pos().y() * TwipsPerPixel);

@@ -59,6 +59,9 @@ protected:
 
 private:
     void build();
+    // Draws the chosen figure, its component labels and the legend for the case and
+    // the pictures' sizes as they stand.
+    void paintFigure();
     void showInputs(bool on);
     PictureActions actions_;
 };

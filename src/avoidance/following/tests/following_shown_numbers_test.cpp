@@ -192,12 +192,13 @@ TEST_F(FollowingShownNumbersTest, TypedInputsShowTheseOutputs) {
          "to Contact fromm Time Zero|V2 Acc (\xC2\xB1) Time:~|V2 Dist@Contact:~V2 Distance to Contact from Time "
          "Zero|Critical Turnaway (.7)|Critical Turnaway (.7)|V1(Initial) from Stop Distance (Dss @ .7)|Turn: (V1(I) - "
          "0  ft @ 0)|Lane Cng: (V1(I) - 0  ft @ 0)||Animation|Tables||88|88|||||||||.7"},
+        // Nothing typed: the echoes of the empty form, and no "Error" panel.
         {"f/s",
          {},
          " 0  f/s| 0  f/s| 0  f/s| 0  f/s||||| 0  f/s| 0  f/s||| 0  seconds| 0  ft| 0  f/s/s| 0  f/s/s| 0  f/s/s| 0  "
          "f/s/s| 0  f/s/s| 0  f/s/s| 0  f/s/s| 0  f/s/s|||||||||||||||||||||||||||||||||||V1 Dist@Contact:~|V2 Acc "
          "Time:~|V2 Dist@Contact:~|||From Stop Distance (Dss)|Turn: (V1(I) - 0  ft @ 0)|Lane Cng: (V1(I) - 0  ft @ "
-         "0)|Error||||||||||||||"},
+         "0)|||||||||||||||"},
     };
     test::ExpectShownTexts<frmTDcaF>(cases, ShownTexts);
 }

@@ -53,6 +53,22 @@ protected:
     }
 };
 
+// The empty form says nothing: no "Error" panel and no reason. Once a speed is typed,
+// the blank maximum deceleration leaves no stop: the "Error" panel shows and the
+// deceleration says why; taking the speed back empties the form again.
+TEST_F(FollowingWindowTest, EmptyFormSaysNothingUntilTypingBegins) {
+    auto w = open();
+    EXPECT_FALSE(w->Frame3->isVisible());
+    EXPECT_TRUE(w->noteLineText().isEmpty());
+    test::TypeIntoInput(*w, V1SpeedInput, "88");
+    EXPECT_TRUE(w->Frame3->isVisible());
+    EXPECT_EQ(w->reasonOnShow(V1MaxDecelInput), QStringLiteral("V1 Max Decel (g): Missing"));
+    EXPECT_TRUE(w->inputNote(V1SpeedInput).isEmpty());
+    test::TypeOver(*w, V1SpeedInput, "");
+    EXPECT_FALSE(w->Frame3->isVisible());
+    EXPECT_TRUE(w->noteLineText().isEmpty());
+}
+
 TEST_F(FollowingWindowTest, TypedExampleShowsTheSpeedMatch) {
     auto w = open();
     typeExample(*w);
@@ -142,7 +158,7 @@ TEST_F(FollowingWindowTest, ImpossibleInputShowsNoResultsAndSaysWhy) {
                  {ReactionTimeInput, "-1", rule::MustNotBeBelowZero()},
                  {SafeDistanceInput, "-1", rule::MustNotBeBelowZero()},
                  {V1SpeedInput, "1e308", Form::NoPossibleResult()},
-                 {V1MaxDecelInput, "abc", QStringLiteral("Not a number")}};
+                 {V1MaxDecelInput, "abc", QStringLiteral("Not a number, Missing")}};
     for (const auto& c : cases) {
         typeExample(*w);
         test::TypeOver(*w, c.index, QString::fromLatin1(c.text));

@@ -61,8 +61,10 @@ TEST(PassModel, CircleAtConstantSpeedIsTheArcThroughTheLaneChange) {
     EXPECT_NEAR(p->exit, 88 + 0.1 * 32.2 * p->T, 1e-12);
 }
 
-// No crossing within 100 s: the "No Solution" panel with passing distance and time 0.
-TEST(PassModel, NoCrossingShowsNoSolution) {
+// No crossing within 100 s: the "No Solution" panel, and none of the numbers a pass
+// would give (no passing phase of 0 ft and 0 s, no lane change back, no totals, no
+// final speeds); the first lane change stands, and V1's speed says why.
+TEST(PassModel, NoCrossingShowsNoSolutionAndNothingThePassWouldGive) {
     const struct { double V2, a0; } cases[] = {{88, 0}, {100, 0}, {87.5, 0}, {66, 0.2}};
     for (const auto& c : cases) {
         PassCase v = Example();
@@ -72,11 +74,15 @@ TEST(PassModel, NoCrossingShowsNoSolution) {
         EXPECT_FALSE(r.passing.found) << c.V2;
         EXPECT_LE(r.passing.passes, 10001);
         EXPECT_TRUE(r.errorShown);
-        EXPECT_EQ(r.passingDistance, Quantity(0.0));
-        EXPECT_EQ(r.passingTime, Quantity(0.0));
-        // The second lane change and the totals are still computed.
-        EXPECT_TRUE(r.secondRows.arc.given());
-        EXPECT_TRUE(r.totalDistance.given());
+        EXPECT_FALSE(r.secondShown);
+        for (const Quantity* q : {&r.passingDistance, &r.passingTime, &r.totalDistance, &r.totalTime, &r.secondRows.arc,
+                                  &r.secondRows.time, &r.speed1Final, &r.speed2Final})
+            EXPECT_TRUE(q->blank()) << c.V2;
+        EXPECT_TRUE(r.firstRows.arc.given());
+        EXPECT_EQ(r.lateralDistance, Quantity(12.0));
+        ASSERT_EQ(r.notes.size(), 1u);
+        EXPECT_EQ(r.notes[0].field, &v.speed1);
+        EXPECT_EQ(r.notes[0].reason, NoPass());
     }
 }
 

@@ -78,13 +78,43 @@ TEST_F(PassWindowTest, TypedCaseShowsEveryPhaseAndTheSideMirrorsTheDiagram) {
     EXPECT_NE(w->Labela(26)->text(), circleTime);
 }
 
+// V1 no faster than V2 never passes it: "No Solution" shows with the first lane change
+// alone, none of the numbers the pass would give (no passing phase of 0 ft and 0 s,
+// no total, no lane change back, no final speeds, none of them in the diagram either),
+// and V1's speed says why; a V2 that V1 can pass brings them back.
+TEST_F(PassWindowTest, PassWithoutASolutionShowsNoneOfItsNumbers) {
+    currentSettings() = test::MphWithFpsSecondary();
+    auto w = open();
+    const char* const typed[13] = {"0", "50", "50", "16", "16", "12", "20", "0", ".3", "0", ".3", "0", "20"};
+    for (int i = 0; i <= LastInput; ++i) test::TypeIntoInput(*w, i, QString::fromLatin1(typed[i]));
+    EXPECT_TRUE(w->Frame3->isVisible());
+    EXPECT_TRUE(w->Frame(4)->isVisible());
+    EXPECT_FALSE(w->Labela(21)->text().isEmpty());
+    EXPECT_FALSE(w->Labela(9)->text().isEmpty());
+    EXPECT_FALSE(w->Frame(5)->isVisible());
+    for (int k : w->Frame1.indices()) EXPECT_FALSE(w->Frame1(k)->isVisible()) << k;
+    for (int i : {0, 1, 2, 3, 31, 36}) EXPECT_TRUE(w->Labela(i)->text().isEmpty()) << i;
+    for (int i : {17, 18, 21, 22}) EXPECT_TRUE(w->Dataout(i)->text().isEmpty()) << i;
+    const std::array<QString, 14> numbers = PassDiagramNumbers(w->Result, w->Case.side, currentSettings());
+    for (int i : {2, 3, 4, 5, 6, 7, 9, 12, 13}) EXPECT_TRUE(numbers[size_t(i)].isEmpty()) << i;
+    EXPECT_FALSE(numbers[0].isEmpty());
+    EXPECT_EQ(w->reasonOnShow(V1SpeedInput), QStringLiteral("V1 Speed (I): ") + NoPass());
+
+    test::TypeOver(*w, V2SpeedInput, QStringLiteral("40"));
+    EXPECT_FALSE(w->Frame3->isVisible());
+    EXPECT_TRUE(w->Frame(5)->isVisible());
+    EXPECT_FALSE(w->Labela(2)->text().isEmpty());
+    EXPECT_FALSE(w->Dataout(21)->text().isEmpty());
+    EXPECT_TRUE(w->inputNote(V1SpeedInput).isEmpty());
+}
+
 TEST_F(PassWindowTest, LaneChangeAloneAndNoSolutionPanels) {
     auto w = open();
     typeExample(*w);
     test::TypeOver(*w, PassAccelV1Input, QStringLiteral("0"));
     test::TypeOver(*w, V2SpeedInput, QStringLiteral("100"));
     EXPECT_TRUE(w->Frame3->isVisible());
-    EXPECT_EQ(w->Labela(0)->text(), QStringLiteral(" 0  ft"));
+    EXPECT_TRUE(w->Labela(0)->text().isEmpty());
     // A second lateral factor of 0 or less is a lane change alone, -1 as 0.
     for (const char* lateral : {"-1", "0"}) {
         test::TypeOver(*w, Lateral2Input, QString::fromLatin1(lateral));

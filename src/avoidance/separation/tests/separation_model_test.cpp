@@ -71,6 +71,7 @@ TEST(SeparationModel, InputsThatFormNoSeparation) {
         {"blank reaction time", {0.7, 60.0, blank, 10.0, 0.7, 60.0}},
         {"blank safe distance", {0.7, 60.0, 1.5, blank, 0.7, 60.0}},
         {"beyond the number range", {0.7, 1e200, 1.5, 10.0, 0.7, 60.0}},
+        {"a blank factor", {blank, 60.0, 1.5, 10.0, 0.7, 60.0}},
     };
     for (const auto& c : cases) {
         const SeparationResult r = SolveSeparation(c.in, s);
@@ -81,12 +82,14 @@ TEST(SeparationModel, InputsThatFormNoSeparation) {
         // A blank input is no blank marker on show.
         for (const Quantity* q : {&r.V1, &r.Tr, &r.Do, &r.V2}) EXPECT_NE(q->or0(), BlankMarker) << c.what;
     }
-    // Each input that keeps the separation from being formed says why.
+    // Each input that keeps the separation from being formed says why, once anything is
+    // typed: a new window (its zeros and blank factors) says nothing.
+    EXPECT_TRUE(SolveSeparation(cases[0].in, s).notes.empty());
     const struct {
         size_t at;
         const Quantity SeparationCase::*field;
         const char* reason;
-    } notes[] = {{0, &SeparationCase::F1, "Missing"},
+    } notes[] = {{6, &SeparationCase::F1, "Missing"},
                  {1, &SeparationCase::F2, "Must be above 0"},
                  {2, &SeparationCase::V2, "Missing"},
                  {3, &SeparationCase::Tr, "Missing"},

@@ -51,33 +51,6 @@ TEST_F(FollowingWindowTest, ValueBeyondAnyResultShowsNone) {
     }
 }
 
-// The eccentricity from an offset of 3 and a linear distance of 100 is 1.7 degrees; an
-// offset of -3 (or 0) computes nothing, so the eccentricity keeps its value, and the
-// offset says why on the message line until it is typed again.
-TEST_F(FollowingWindowTest, EccentricityFromADistanceNotAbove0IsRefusedWithAReason) {
-    auto w = open();
-    test::TypeIntoInput(*w, EccentricityInput, QStringLiteral("10"));
-    const struct {
-        const char *offset, *eccentricity;
-        bool refused;
-    } cases[] = {{"3", "1.7", false}, {"-3", "1.7", true}, {"0", "1.7", true}, {"5", "2.8", false}};
-    for (const auto& c : cases) {
-        w->Label_Click(EccLink);
-        ASSERT_TRUE(w->Frame(EccentricityPanel)->isVisibleTo(w.get()));
-        test::TypeIntoInput(*w, EccOffset, QString::fromLatin1(c.offset));
-        test::TypeIntoInput(*w, EccLinear, QStringLiteral("100"));
-        w->Command1(EccentricityCommand)->click();
-        EXPECT_FALSE(w->Frame(EccentricityPanel)->isVisibleTo(w.get()));
-        EXPECT_EQ(w->Label(EccentricityInput)->caption(), QString::fromLatin1(c.eccentricity)) << c.offset;
-        EXPECT_EQ(w->editLabelIndex(), EccentricityInput);
-        EXPECT_EQ(w->inputNote(EccOffset), c.refused ? rule::MustBeAboveZero() : QString()) << c.offset;
-        if (c.refused) {
-            EXPECT_TRUE(w->noteLineText().contains(rule::MustBeAboveZero())) << w->noteLineText().toStdString();
-        }
-        EXPECT_TRUE(w->inputNote(EccLinear).isEmpty());
-    }
-}
-
 // A headway outside .3 to 8 seconds, -1 among them, is used as typed with its warning;
 // 0 takes the computed one.
 TEST_F(FollowingWindowTest, HeadwayOutsideItsRangeIsUsedWithAWarning) {

@@ -115,12 +115,14 @@ TEST_F(PathIntrusionWindowTest, EccentricityIsHeldAndComputed) {
 // makes it the intruder's distance, no case forms and both inputs say why.
 TEST_F(PathIntrusionWindowTest, ApproachLinearDistanceBelow0SaysSoWhereTyped) {
     auto w = open<frmPathIF>();
-    // A vehicle without a speed or a factor never reaches the AOI: its speed says so.
-    EXPECT_EQ(w->inputNote(PrimarySpeed), rule::MustBeAboveZero());
+    // A vehicle without a speed or a factor never reaches the AOI: its rows read "NA",
+    // and its speed says why once anything is typed (the new window says nothing).
     EXPECT_EQ(w->Label4(69)->text(), "NA");
+    EXPECT_TRUE(w->noteLineText().isEmpty());
+    test::TypeIntoInput(*w, IntruderSpeed, QStringLiteral("5"));
+    EXPECT_EQ(w->inputNote(PrimarySpeed), rule::MustBeAboveZero());
     test::TypeIntoInput(*w, PrimarySpeed, QStringLiteral("60"));
     EXPECT_TRUE(w->inputNote(PrimarySpeed).isEmpty());
-    test::TypeIntoInput(*w, IntruderSpeed, QStringLiteral("5"));
     test::TypeIntoInput(*w, ApproachLinear, QStringLiteral("-20"));
     EXPECT_EQ(w->inputNote(ApproachLinear), rule::MustNotBeBelowZero());
     EXPECT_FALSE(w->Label4(2)->text().isEmpty());
@@ -209,10 +211,10 @@ TEST_F(PathIntrusionWindowTest, InconsistentPrimaryDataAreSaidOnTheMessageLine) 
         // headings beside their figures.
         EXPECT_FALSE(w->Label4(3)->text().isEmpty());
         EXPECT_TRUE(w->Label3(RangeCaption)->isVisibleTo(w.get()));
-        w->Command1_Click(BackgroundCommand);
+        w->Command1_Click(PathIntrusionWindow::BackgroundCommand);
         EXPECT_FALSE(w->Label4(13)->text().isEmpty());
         for (int heading : {1, 3, 6, 7}) EXPECT_TRUE(w->Label3(heading)->isVisibleTo(w.get())) << heading;
-        w->Command1_Click(BackgroundCommand);
+        w->Command1_Click(PathIntrusionWindow::BackgroundCommand);
         // Other inputs and re-displays leave it said.
         test::TypeOver(*w, SightLineInput, QStringLiteral("200"));
         w->refresh();

@@ -66,8 +66,9 @@ TEST(SchoolBusStop, WorkedStopsOnTheLevelAndUphill) {
 }
 
 TEST(SchoolBusStop, NoStopIsShownWhereNoneCanBeComputed) {
-    // A blank or negative speed, a downgrade too steep to stop on and a speed too large
-    // to compute with: no distances, and a note on the input that is the cause.
+    // A blank or negative speed, a downgrade too steep to stop on, a speed too large to
+    // compute with and a grade or a result no number can write plainly (more than 15
+    // integer digits): no distances, and a note on the input that is the cause.
     const struct {
         Quantity speed, grade;
         int noted;  // 0: the speed, 1: the grade
@@ -79,6 +80,10 @@ TEST(SchoolBusStop, NoStopIsShownWhereNoneCanBeComputed) {
         {66.0, -0.3711, 1, "Too steep downhill to stop"},
         {66.0, -5, 1, "Too steep downhill to stop"},
         {1e200, 0, 0, "Out of range"},
+        {1e14, 0, 0, "Out of range"},
+        {66.0, 1e40, 1, "Out of range"},
+        {66.0, -1e40, 1, "Out of range"},
+        {66.0, 1e15, 1, "Out of range"},
     };
     for (const auto& c : cases) {
         const StopCase sc{c.speed, c.grade};
@@ -90,10 +95,13 @@ TEST(SchoolBusStop, NoStopIsShownWhereNoneCanBeComputed) {
         EXPECT_EQ(r.notes[0].field, c.noted == 0 ? &sc.speed : &sc.grade);
         EXPECT_EQ(r.notes[0].reason, c.reason);
     }
-    // A huge grade is a steep climb, not a failure: the rate there is g's.
-    const StopResult climb = ComputeStopDistances({66, 1e300}, test::FpsWithMphSecondary());
+    // A steep grade the window can write is a steep climb, not a failure: the rate
+    // there is g's.
+    const StopResult climb = ComputeStopDistances({66, 1e14}, test::FpsWithMphSecondary());
     EXPECT_TRUE(climb.solved());
     EXPECT_NEAR(climb.decRate.or0(), 32.2, 1e-9);
+    // Nothing typed: nothing is missing yet.
+    EXPECT_TRUE(ComputeStopDistances({Quantity(), Quantity()}, test::FpsWithMphSecondary()).notes.empty());
 }
 
 TEST(SchoolBusStop, AVehicleAtAStandstillStopsInNoDistance) {
@@ -204,6 +212,34 @@ TEST_F(SchoolBusWindowTest, DiagramBarsOnlyForAComputedStop) {
     EXPECT_NEAR(filledBoxes(solved, 2 * DesignWidth)[5].x2, 2 * DesignWidth, 1e-6);
 }
 
+// The formula lines under each road keep clear of the picture's left and right edges:
+// in the diagram as the window draws it, at its opening size and wider, the columns at
+// either edge of the formula rows hold nothing but the background.
+TEST_F(SchoolBusWindowTest, FormulaLinesStandClearOfThePicturesEdges) {
+    auto w = open();
+    test::TypeIntoInput(*w, Speed, QStringLiteral("45"));
+    test::TypeIntoInput(*w, Grade, QStringLiteral(".05"));
+    for (const int wider : {0, 300}) {
+        if (wider) w->resize(w->width() + wider, w->height());
+        test::SettleLayouts();
+        const QImage shown = w->Picture1->Render();
+        const QRgb back = qRgb(w->Picture1->BackColor().r, w->Picture1->BackColor().g, w->Picture1->BackColor().b);
+        const double pixelsPerDesignTwip = shown.height() / DesignHeight;
+        int marked = 0;
+        for (const double top : {2520.0, 5460.0}) {
+            for (int y = int(top * pixelsPerDesignTwip); y < int((top + 480) * pixelsPerDesignTwip); ++y) {
+                for (int x = 0; x < shown.width(); ++x) {
+                    if (shown.pixel(x, y) == back) continue;
+                    ++marked;
+                    EXPECT_TRUE(x >= 3 && x < shown.width() - 3)
+                        << "a mark at " << x << "," << y << " of a picture " << shown.width() << " wide";
+                }
+            }
+        }
+        EXPECT_GT(marked, 0);  // the formula lines are there
+    }
+}
+
 TEST(ArrowHead, NotchedDartPointingAlongItsAngle) {
     DrawingRecorder rec;
     roadway::DrawArrowHead(rec, 75, 205, 270, 2, Rgb{});
@@ -240,6 +276,17 @@ TEST_F(SchoolBusWindowTest, TypingComputesAndDrawsEveryKey) {
     EXPECT_EQ(w->noteLineText(), "Grade: Too steep downhill to stop");
     test::TypeOver(*w, Grade, QStringLiteral("abc"));
     EXPECT_TRUE(w->noteLineText().contains(QStringLiteral("Not a number")));
+    // A grade beyond what the window can write says so, and has no table to show: "Table"
+    // goes to the grade without a question. One it can write climbs at g's.
+    test::TypeOver(*w, Grade, QStringLiteral("1e40"));
+    EXPECT_FALSE(w->Command2(1)->isVisible());
+    EXPECT_EQ(w->reasonOnShow(Grade), "Grade: Out of range");
+    w->Command(TableCommand)->click();
+    EXPECT_EQ(w->editLabelIndex(), Grade);
+    EXPECT_TRUE(prompter->shown.empty());
+    test::TypeOver(*w, Grade, QStringLiteral("1e14"));
+    EXPECT_EQ(w->Command2(1)->text(), "Deceleration Rate:  32.2  f/s/s");
+    EXPECT_EQ(w->noteLineText(), "");
     // The grade's unit stands beside it; a vehicle at a standstill stops in no time.
     const auto units = w->Frame(1)->findChildren<QLabel*>();
     EXPECT_TRUE(std::any_of(units.begin(), units.end(),

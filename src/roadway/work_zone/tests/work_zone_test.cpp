@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QtWidgets/QCheckBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
@@ -16,6 +17,7 @@
 #include "roadway/work_zone/work_zone_figures.h"
 #include "roadway/work_zone/work_zone_window.h"
 #include "support/key_typing.h"
+#include "support/layout_check.h"
 #include "support/molvane_test.h"
 #include "support/open_window.h"
 #include "support/settings_presets.h"
@@ -86,6 +88,32 @@ protected:
     }
     static std::unique_ptr<frmWorkZone> open() { return test::LoadedWindow<frmWorkZone>(); }
 };
+
+// Under the figure the panels stand as low as their contents, with the number pad's
+// room beside the commands: no panel ends in a blank band, on a laptop's, a desktop's
+// or a high-density screen, for each figure chosen with the mouse, the inputs of 6C-2
+// typed, and the number pad on or off.
+TEST_F(WorkZoneTest, PanelsUnderTheFigureLeaveNoEmptyBand) {
+    test::OnLayoutScreens([] {
+        auto w = test::LoadedWindow<frmWorkZone>();
+        test::ShowInWorkArea(w.get());
+        for (int figure : {Figure6C1, Figure6C2, Figure6C3}) {
+            QTest::mouseClick(w->Option1(figure), Qt::LeftButton);
+            if (figure == Figure6C2) {
+                test::TypeIntoInput(*w, Speed, QStringLiteral("45"));
+                test::TypeIntoInput(*w, OffsetWidth, QStringLiteral("12"));
+            }
+            for (const bool pad : {false, true}) {
+                if (figure == Figure6C2 && w->checkNP()->isChecked() != pad)
+                    QTest::mouseClick(w->checkNP(), Qt::LeftButton);
+                const QString view = QStringLiteral("figure 6C-%1%2").arg(figure).arg(pad ? ", number pad" : "");
+                test::ExpectLayoutFits(w.get(), view);
+                const QStringList bands = test::KeptRoomBands(w.get());
+                EXPECT_TRUE(bands.isEmpty()) << view.toStdString() << ": " << bands.join(u'\n').toStdString();
+            }
+        }
+    });
+}
 
 TEST_F(WorkZoneTest, Figure6C2LabelsNameTheLengths) {
     const TaperResult r = ComputeTapers({66, 12});

@@ -1,0 +1,16 @@
+// The collision-avoidance windows say nothing while nothing is typed.
+
+#include "support/empty_form.h"
+
+#include "avoidance/register.h"
+#include "support/molvane_test.h"
+
+namespace molvane {
+namespace {
+
+using EmptyFormTest = test::MolvaneTest;
+
+TEST_F(EmptyFormTest, SaysNothingWhileNothingIsTyped) { test::ExpectEmptyFormsSayNothing(RegisterAvoidanceModules); }
+
+}  // namespace
+}  // namespace molvane
