@@ -538,6 +538,42 @@ TEST_F(LinearMomentumWindowTest, LastCaseIsSavedOnCloseAndLoadedByTheNextWindow)
     EXPECT_NEAR(ImpactSpeed(*next, 1), 54.641, 1e-4);
 }
 
+// A case reopens as it was typed: "0" as unit 1's speed leaves it to friction and
+// distance, and the unit comes back so; a distance of 0 comes back as 0. The speed
+// came back as an empty input of the other form while the results still used 0, and
+// the distance came back empty. In both unit systems.
+TEST_F(LinearMomentumWindowTest, ACaseReopensWithItsZerosAndFormsAsTyped) {
+    handoverFlags().AutoSaveOn = true;
+    handoverFlags().AutoLoadOn = true;
+    for (const Settings& units : {test::FpsWithFpsSecondary(), test::MetricKphWithMps()}) {
+        currentSettings() = units;
+        double v1 = 0, v2 = 0;
+        {
+            auto w = open();
+            typePlaneCase(*w);
+            type(*w, {{in::Speed1, "0"}});
+            ASSERT_TRUE(w->Label(in::Speed1)->isHidden());
+            type(*w, {{in::Distance1, "0"}});
+            EXPECT_EQ(w->Label(in::Distance1)->caption(), "0");
+            v1 = ImpactSpeed(*w, 1), v2 = ImpactSpeed(*w, 2);
+            ASSERT_FALSE(std::isnan(v1));
+            w->close();
+        }
+        auto next = open();
+        EXPECT_TRUE(next->Label(in::Speed1)->isHidden());
+        EXPECT_FALSE(next->Label(in::Mu1)->isHidden());
+        EXPECT_EQ(next->Label(in::Distance1)->caption(), "0");
+        EXPECT_EQ(next->Label(in::Speed2)->caption(), "30");
+        EXPECT_NEAR(ImpactSpeed(*next, 1), v1, 1e-9);
+        EXPECT_NEAR(ImpactSpeed(*next, 2), v2, 1e-9);
+        // Back to its speed, the unit takes one as before.
+        type(*next, {{in::Mu1, "0"}});
+        EXPECT_FALSE(next->Label(in::Speed1)->isHidden());
+        next->close();
+        QFile::remove(path(QStringLiteral("LastFile.lmo")));
+    }
+}
+
 TEST_F(LinearMomentumWindowTest, OpenAndSaveCommands) {
     auto w = open();
     typePlaneCase(*w);
