@@ -11,6 +11,8 @@
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
+#include <QtWidgets/QScrollArea>
+#include <QtWidgets/QScrollBar>
 #include <cmath>
 #include <memory>
 
@@ -572,6 +574,40 @@ TEST_F(LinearMomentumWindowTest, ACaseReopensWithItsZerosAndFormsAsTyped) {
         next->close();
         QFile::remove(path(QStringLiteral("LastFile.lmo")));
     }
+}
+
+// A window wide enough (maximised on a 1366 x 768 screen) spreads the panels over
+// five columns that take its width and need no scrolling; narrower, they stand in two
+// again. Maximised, it kept two columns about 650 pixels wide, the rest empty, and
+// still scrolled.
+TEST_F(LinearMomentumWindowTest, AWideWindowSpreadsItsPanelsOverItsWidth) {
+    auto w = open();
+    typePlaneCase(*w);
+    const auto place = [&](int frame) {
+        return QRect(w->Frame(frame)->mapTo(w.get(), QPoint()), w->Frame(frame)->size());
+    };
+    auto* area = qobject_cast<QScrollArea*>(w->page()->parentWidget()->parentWidget());
+    ASSERT_NE(area, nullptr);
+    w->resize(1366, 640);
+    test::SettleLayouts();
+    EXPECT_GT(place(panel::Unit(2)).left(), place(panel::Unit(1)).right());
+    EXPECT_GT(place(panel::Output(1)).left(), place(panel::Unit(2)).right());
+    EXPECT_GT(place(panel::Output(2)).left(), place(panel::Output(1)).right());
+    EXPECT_GT(place(panel::Commands).left(), place(panel::Output(2)).right());
+    EXPECT_LE(place(panel::Commands).right(), area->viewport()->width());
+    EXPECT_FALSE(area->verticalScrollBar()->isVisible());
+    EXPECT_FALSE(area->horizontalScrollBar()->isVisible());
+    // Typing goes on in the spread panels, the edit box over its input.
+    QWidget* box = test::TypeIntoInput(*w, in::Speed2, QStringLiteral("25"));
+    ASSERT_EQ(box, w->TextS);
+    EXPECT_EQ(QRect(w->TextS->mapTo(w.get(), QPoint()), w->TextS->size()).center(),
+              QRect(w->Label(in::Speed2)->mapTo(w.get(), QPoint()), w->Label(in::Speed2)->size()).center());
+    EXPECT_DOUBLE_EQ(w->data.ExitSpeeds()[2], 25);
+    w->resize(700, 640);
+    test::SettleLayouts();
+    EXPECT_EQ(place(panel::Unit(2)).left(), place(panel::Unit(1)).left());
+    EXPECT_GT(place(panel::Unit(2)).top(), place(panel::Unit(1)).bottom());
+    EXPECT_GT(place(panel::Output(2)).top(), place(panel::Output(1)).bottom());
 }
 
 TEST_F(LinearMomentumWindowTest, OpenAndSaveCommands) {
