@@ -456,14 +456,7 @@ void frmANGmo::describeTables() {
     DescribeMenuCells(d, menuCells(), *this);
     d.autoFillKeepsPercentages = true;
     d.nominal = [this](int r) { return AutoFillBase(r, Case, Result, currentSettings()); };
-    d.store = [this](int n, double v) {
-        if (!IsBlankMarker(v)) {
-            const InputField* f = inputField(n);
-            const ValueLabel* l = Label(n);
-            v = KeptInUnit(f ? f->unit : InputUnit::None, l ? Val(l->caption()) : v, currentSettings());
-        }
-        storeBound(n, v);
-    };
+    StoreMenuCellsAsShown(d, *this);
     d.autoFillKind = [](int r) {
         return r == RotationRow || r == ApproachRow || r == DepartureRow ? AutoFillKind::AdditiveDegrees
                                                                          : AutoFillKind::Percent;
