@@ -59,6 +59,13 @@ protected:
         type(w, {{W1, "3000"}, {W2, "4000"}, {A1, "0"}, {A2, "90"}, {A3, "20"}, {A4, "60"}, {V1, "44"}, {V2, "29.3"}});
     }
     static QString in(frmPDOF& w, int k) { return w.Label(k)->caption(); }
+    // Every input and output as it reads.
+    static std::string shown(frmPDOF& w) {
+        QStringList t;
+        for (int k = 1; k <= InputCount; ++k) t << w.Label(k)->caption();
+        for (int n = 1; n <= ctl::OutputCount; ++n) t << w.Labelout(n)->text();
+        return t.join(u'|').toStdString();
+    }
 };
 
 TEST_F(PdofWindowTest, OmniSolvesTwoUnknownSpeedsTypedWithKeys) {
@@ -90,12 +97,6 @@ TEST_F(PdofWindowTest, OmniSolvesTwoUnknownSpeedsTypedWithKeys) {
 // key by key shows what it shows pasted whole; Enter, Tab or a click elsewhere then
 // stores the solved speeds and unticks the boxes, and the next edit keeps them.
 TEST_F(PdofWindowTest, UnknownsSolvedWhileTypingAreStoredOnceTheValueIsComplete) {
-    auto shown = [](frmPDOF& w) {
-        QStringList t;
-        for (int k = 1; k <= InputCount; ++k) t << w.Label(k)->caption();
-        for (int n = 1; n <= ctl::OutputCount; ++n) t << w.Labelout(n)->text();
-        return t.join(u'|').toStdString();
-    };
     auto prepare = [](frmPDOF& w) {
         type(w, {{A1, "0"}, {A2, "90"}, {A3, "20"}, {A4, "60"}, {V1, "44"}, {V2, "29.3"}});
         w.Check1(V3)->click();
@@ -175,12 +176,6 @@ TEST_F(PdofWindowTest, UnknownsSolvedWhileTypingAreStoredOnceTheValueIsComplete)
 // input, so the case typed in any order ends with the same values: V3 and Enter
 // before V4 solved V1 28.1907 and V2 7.6954 from a V4 of 0 and kept them.
 TEST_F(PdofWindowTest, WhatIsSolvedFromABlankInputIsNotKept) {
-    auto shown = [](frmPDOF& w) {
-        QStringList t;
-        for (int k = 1; k <= InputCount; ++k) t << w.Label(k)->caption();
-        for (int n = 1; n <= ctl::OutputCount; ++n) t << w.Labelout(n)->text();
-        return t.join(u'|').toStdString();
-    };
     auto typeInOrder = [](frmPDOF& w, std::initializer_list<std::pair<int, const char*>> inputs) {
         for (const auto& [k, text] : inputs) {
             test::TypeIntoInput(w, k, QString::fromLatin1(text) + u'\r');
