@@ -23,6 +23,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     fuzz::RequireFinite(r.file.offset, "the offset angle is finite");
     for (int k = 1; k <= InputCount; ++k)
         if (r.file.values[size_t(k)]) fuzz::RequireFinite(*r.file.values[size_t(k)], "a value read is finite");
+    Require(r.status == PdofReadStatus::Complete || !r.met.isEmpty(), "a file read short says what it met");
     if (r.status != PdofReadStatus::Complete) return 0;
 
     CaseWriter w;

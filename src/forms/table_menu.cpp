@@ -9,6 +9,10 @@
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
 
+#include "core/case_file.h"
+#include "core/current_settings.h"
+#include "core/input_unit.h"
+#include "core/number_text.h"
 #include "forms/form_builder.h"
 #include "forms/table_workflow.h"
 #include "forms/value_label.h"
@@ -193,6 +197,17 @@ void DescribeMenuCells(TableDescription& d, const TableMenuCellsLayout& layout, 
     }
     d.autoFillNumberTexts = true;
     d.store = [&w](int n, double v) { w.storeBound(n, v); };
+}
+
+void StoreMenuCellsAsShown(TableDescription& d, Form& w) {
+    d.store = [&w](int n, double v) {
+        if (!IsBlankMarker(v)) {
+            const InputField* f = w.inputField(n);
+            const ValueLabel* l = w.Label(n);
+            v = KeptInUnit(f ? f->unit : InputUnit::None, l ? Val(l->caption()) : v, currentSettings());
+        }
+        w.storeBound(n, v);
+    };
 }
 
 void DescribeMenuCellsAt(TableDescription& d, int rows, std::function<int(int row, int column)> cellAt, int rangeIndex,

@@ -183,6 +183,11 @@ std::function<int(int row, int column)> CellsFrom(std::function<int(int row)> ro
 // percentages stand, AutoFill's short number texts and what it writes kept in the case.
 void DescribeMenuCells(TableDescription& d, const TableMenuCellsLayout& layout, Form& w);
 
+// For a menu whose AutoFill writes its cells in the units they are typed in, cut to the
+// texts it shows: each cell it writes is kept as the number its text reads, in its
+// input's unit, as typing that text would keep it (the blank marker stays blank).
+void StoreMenuCellsAsShown(TableDescription& d, Form& w);
+
 // The same for cells that stand where cellAt(r, c) says, `rows` of them.
 void DescribeMenuCellsAt(TableDescription& d, int rows, std::function<int(int row, int column)> cellAt, int rangeIndex,
                          int intervalIndex, Form& w);

@@ -124,6 +124,9 @@ public:
     // The results of the last redraw (impact speeds, delta-V, PDOF).
     MomentumResults R;
     bool ResultsRefused = false;  // the last redraw's results are none (see emptyImpossibleResults)
+    // The value boxes typed into and not taken yet (Enter or a caption click takes one):
+    // the results on show are of the values before, and the message line says so.
+    std::array<bool, LastValueBox + 1> Waiting{};
     // The box whose text changed last (typed or written by the window).
     int DlmLastTextIndex = 0;
     // The label being dragged (1..6) and whether a drag is under way.
@@ -272,6 +275,10 @@ private:
     void showResults();
     // Empties the results of a redraw that gives none a collision can have, and says why.
     void emptyImpossibleResults();
+    // Says why the last redraw showed no results (lastRefusal_), and which typed boxes
+    // wait to be taken, the results then greyed as those of the values before.
+    void noteRefusal();
+    void noteWaiting();
     void drawOverlays(DlmCanvas& canvas);
     void closingStage(DlmCanvas& canvas);
     void centerAction();
@@ -281,6 +288,7 @@ private:
     void handOverToLinearMomentum();
 
     RedrawSerialiser serialiser_;
+    ResultRefusal lastRefusal_ = ResultRefusal::None;
     std::unique_ptr<DlmCanvas> canvas_;             // draws on Picture1 and gathers the CAD records
     bool guard_ = false;                            // a momentary box unchecked by the window itself
     static constexpr double ImpulseDivisor = 1500;  // lb ft/s per CoordinateScale of arrow

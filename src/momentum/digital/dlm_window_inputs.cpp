@@ -35,7 +35,11 @@ void frmDigitalMomentum::setBox(int index, const QString& text) {
 
 void frmDigitalMomentum::setBox(int index, const QString& text, const Quantity& value) {
     if (ValueLabel* l = Label(index)) l->setCaption(text);
-    if (index >= FirstValueBox && index <= LastValueBox) Case.shown[size_t(index)] = text;
+    if (index >= FirstValueBox && index <= LastValueBox) {
+        Case.shown[size_t(index)] = text;
+        // What the window writes is no value typed that waits.
+        Waiting[size_t(index)] = false;
+    }
     if (Quantity* q = boxField(index)) *q = value;
 }
 
@@ -47,7 +51,10 @@ void frmDigitalMomentum::Label5_Click(int index, bool allInputs) {
         // A box the current mode does not take keeps its text.
         const Quantity* q = boxField(i);
         if (!q) return;
-        if (const std::optional<QString> echo = TakeValue(D, i, q->or0(), fmt())) showBoxValue(i, q->or0(), *echo);
+        if (const std::optional<QString> echo = TakeValue(D, i, q->or0(), fmt())) {
+            if (i <= LastValueBox) Waiting[size_t(i)] = false;
+            showBoxValue(i, q->or0(), *echo);
+        }
     };
     if (allInputs) {
         for (int i = 1; i <= 18; ++i) pass(i);
@@ -155,8 +162,15 @@ void frmDigitalMomentum::DeltaVLabel_Click(int index) {
 
 void frmDigitalMomentum::inputChanged(int index, const QString& text, double) {
     // The form has kept the typed number in the box's field; a value box keeps the text
-    // it shows and waits for Enter or a caption click.
-    if (index >= FirstValueBox && index <= LastValueBox) Case.shown[size_t(index)] = text;
+    // it shows and waits for Enter or a caption click, the results on show being those
+    // of the value before: the message line says which boxes wait.
+    if (index >= FirstValueBox && index <= LastValueBox) {
+        Case.shown[size_t(index)] = text;
+        Waiting[size_t(index)] = true;
+        clearInputNotes();
+        noteRefusal();
+        noteWaiting();
+    }
     // "X" typed as the V3 speed in analytical mode opens the DeltaV panel.
     if (index == box::S3 && D.AnalyticalMode != 0 && text.trimmed().toUpper() == QStringLiteral("X")) {
         setBox(box::S3, QString());

@@ -117,6 +117,7 @@ void frmDigitalMomentum::redrawOnce() {
     }
     showPositionBoxes();
     showResults();
+    noteWaiting();
     showInputNotes();
     drawOverlays(canvas);
     closingStage(canvas);
@@ -341,8 +342,16 @@ void frmDigitalMomentum::showPositionBoxes() {
 void frmDigitalMomentum::emptyImpossibleResults() {
     // While a box holds text that is no number the case is not the one typed (the box
     // says so); a weight not above 0 or a result no collision has says why at its box.
-    const ResultRefusal refusal = RefusalOf(D, R);
-    ResultsRefused = holdsTextThatIsNoNumber() || refusal != ResultRefusal::None;
+    lastRefusal_ = RefusalOf(D, R);
+    ResultsRefused = holdsTextThatIsNoNumber() || lastRefusal_ != ResultRefusal::None;
+    noteRefusal();
+    if (!ResultsRefused) return;
+    R.solution = {};
+    R.change = {};
+}
+
+void frmDigitalMomentum::noteRefusal() {
+    const ResultRefusal refusal = lastRefusal_;
     switch (refusal) {
         case ResultRefusal::Weight1:
         case ResultRefusal::Weight2:
@@ -358,9 +367,17 @@ void frmDigitalMomentum::emptyImpossibleResults() {
         case ResultRefusal::None:
             break;
     }
-    if (!ResultsRefused) return;
-    R.solution = {};
-    R.change = {};
+}
+
+void frmDigitalMomentum::noteWaiting() {
+    QStringList names;
+    for (int i = FirstValueBox; i <= LastValueBox; ++i)
+        if (Waiting[size_t(i)]) names << inputName(i);
+    if (!names.isEmpty())
+        noteWindow(QStringLiteral("Waiting for Enter: %1; the results on show are of the value%2 before")
+                       .arg(names.join(QStringLiteral(", ")), names.size() > 1 ? QStringLiteral("s") : QString()));
+    for (int i = result::ImpactV1; i <= result::DeltaV2; ++i) Text2(i)->setEnabled(names.isEmpty());
+    for (int i : {box::PdofA1, box::PdofA2}) PdofBox(i)->setEnabled(names.isEmpty());
 }
 
 void frmDigitalMomentum::showResults() {

@@ -289,14 +289,7 @@ void frmVIM::describeTables() {
     d.autoFillKeepsPercentages = true;
     d.nominal = [this](int r) { return AutoFillBase(r, Case, currentSettings()); };
     // A cell AutoFill writes is kept as the number it shows, as typing it would keep it.
-    d.store = [this](int n, double v) {
-        if (!IsBlankMarker(v)) {
-            const InputField* f = inputField(n);
-            const ValueLabel* l = Label(n);
-            v = KeptInUnit(f ? f->unit : InputUnit::None, l ? Val(l->caption()) : v, currentSettings());
-        }
-        storeBound(n, v);
-    };
+    StoreMenuCellsAsShown(d, *this);
     d.iterationOptions = MenuRows;
     d.iterationQualifies = [this](int r) { return AllCellsNumbersAnyNonZero(tables->rowCaptions(r)); };
     d.selectIteration = [this](int r) { Option22_Click(r); };

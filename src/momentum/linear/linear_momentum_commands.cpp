@@ -327,7 +327,20 @@ void frmLM::writeCase(CaseWriter& writer) {
     for (auto [index, element] : {std::pair{in::RangePercent, 19}, std::pair{in::IntervalPercent, 29}})
         if (!Label(index)->isBlank()) x.grid[size_t(element)] = Val(Label(index)->caption());
     x.knownV2 = Case.knownV2.optional();
-    WriteLmoFile(writer, data, x);
+    // A unit left with friction and distance alone ("0" typed as its speed) keeps that
+    // form in the file as the speed 0, which the load reads as the same switch.
+    LinearMomentumData kept = data;
+    for (int u = 1; u <= 2; ++u) {
+        const bool dragOnly = Label(in::Departure(u, Speed))->isHidden() && Frame(panel::DeltaV)->isHidden();
+        if (!dragOnly) continue;
+        for (int k = 1; k <= data.FragmentCount[size_t(u)]; ++k) {
+            const auto ev = size_t(2 * k - 2 + u);
+            if (!kept.ExitTexts[Speed][ev].isEmpty()) continue;
+            kept.Exit[Speed][ev] = 0;
+            kept.ExitTexts[Speed][ev] = TwinText(0);
+        }
+    }
+    WriteLmoFile(writer, kept, x);
 }
 
 void frmLM::openTransferCommand() {

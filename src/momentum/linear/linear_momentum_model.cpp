@@ -33,11 +33,15 @@ void StoreCase(LinearMomentumData& d, const LmCase& c, const Settings& s0) {
         const double angle = AngleSumConvention(field(Angle).or0(), d.OffsetAngle, s);
         d.Exit[Angle][ev_] = angle;
         d.ExitTexts[Angle][ev_] = field(Angle).given() ? TwinText(angle) : QString();
-        // Above 0 it is entered; anything else counts as blank through its twin.
+        // A drag factor not above 0 counts as none through its twin "0"; the others keep
+        // what was typed, 0 included, so a case reopens as it was typed (the solve reads
+        // a speed or distance of 0 as it reads a blank).
         for (int item : {Weight, Speed, Mu, Distance}) {
             const double v = field(item).or0();
             d.Exit[size_t(item)][ev_] = v;
-            d.ExitTexts[size_t(item)][ev_] = v > 0 ? TwinText(v) : item == Mu ? QStringLiteral("0") : QString();
+            d.ExitTexts[size_t(item)][ev_] = item == Mu            ? (v > 0 ? TwinText(v) : QStringLiteral("0"))
+                                             : field(item).given() ? TwinText(v)
+                                                                   : QString();
         }
         for (int item : {GradeTest, GradeScene, Braking}) {
             d.Exit[size_t(item)][ev_] = field(item).or0();

@@ -128,10 +128,10 @@ inline constexpr int Kv(int u) { return u; }
 inline constexpr int StiffnessB(int u) { return u + 2; }
 }  // namespace out
 // The formula panel's title line LabelF2, and the captions Label17 of the graphics
-// pages: the heading roses east of the centre, at the right edge, west and north, and
-// the plane of impact.
+// pages: the heading roses at the foot of the centre line, at the right edge, west and
+// north, and the plane of impact.
 inline constexpr int FormulaTitleLine = 0;
-inline constexpr int RoseEast = 1, RoseEdge = 2, RoseWest = 3, RoseNorth = 4, PlaneOfImpactCaption = 5;
+inline constexpr int RoseFoot = 1, RoseEdge = 2, RoseWest = 3, RoseNorth = 4, PlaneOfImpactCaption = 5;
 
 // The departure inputs of one exit vehicle, in the order of the input rows and of the
 // case file's exit-vehicle lines.

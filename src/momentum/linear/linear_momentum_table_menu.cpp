@@ -78,22 +78,28 @@ void frmLM::buildTables(QWidget* page, QBoxLayout* root) {
     auto* g = new QGridLayout(choices);
     auto* group6 = new QButtonGroup(choices);
     auto* group7 = new QButtonGroup(choices);
-    g->addWidget(new QLabel(QStringLiteral("IV1")), 1, 0);
-    g->addWidget(new QLabel(QStringLiteral("IV2")), 2, 0);
+    // Each variable's option names it, in both rows: the first variable (IV1) and the
+    // second (IV2, or none).
+    g->addWidget(new QLabel(QStringLiteral("IV1")), 0, 0);
+    g->addWidget(new QLabel(QStringLiteral("IV2")), 1, 0);
     auto* none = Option7.add(column::None, new QRadioButton(QStringLiteral("None")));
     group7->addButton(none);
-    g->addWidget(none, 2, 9);
+    g->addWidget(none, 1, 9);
     for (int c = 1; c <= 8; ++c) {
-        g->addWidget(new QLabel(QString::fromLatin1(ColumnHeads[c])), 0, c);
-        auto* o6 = Option6.add(c, new QRadioButton);
-        auto* o7 = Option7.add(c, new QRadioButton);
+        const QString name = QString::fromLatin1(ColumnHeads[c]);
+        auto* o6 = Option6.add(c, new QRadioButton(name));
+        auto* o7 = Option7.add(c, new QRadioButton(name));
+        o6->setToolTip(QStringLiteral("Iteration Variable 1: ") + name);
+        o7->setToolTip(QStringLiteral("Iteration Variable 2: ") + name);
         group6->addButton(o6);
         group7->addButton(o7);
-        g->addWidget(o6, 1, c);
-        g->addWidget(o7, 2, c);
+        g->addWidget(o6, 0, c);
+        g->addWidget(o7, 1, c);
     }
     Option6(column::A1)->setChecked(true);
     none->setChecked(true);
+    // The two rows keep their own height in a taller window.
+    choices->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
     menu.span(choices);
     menu.check(Check3, cmd::LinkAngles, QStringLiteral("Link A3 && A4"));
     menu.check(Check3, cmd::LinkSpeeds, QStringLiteral("Link V3 && V4"));

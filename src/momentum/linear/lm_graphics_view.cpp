@@ -267,17 +267,13 @@ void frmLM::showResultPage(const QString& title) {
     Picture3->show();
 }
 
-// The heading labels east of the centre, at the right edge, west and north, turned with
-// the drawing, and the crosses and edge ticks placed from them.
+// The heading labels at the four ends of the page's axes through the centre (beside the
+// foot and the head of the vertical one, below the ends of the horizontal one), turned
+// with the drawing, and the crosses and edge ticks placed from them.
 void frmLM::drawHeadingRoses(double g, double rotation, double tiltCos, double tiltSin) {
     const double px = 1 / TwipsPerPixel;
-    const int y = int(240 * g * px) + 4;
-    Label17(RoseEast)->move(int((DiagramCentreX * g + 60) * px), y);
-    Label17(RoseEdge)->move(int((DiagramCentreX + 270) * g * px), y);
-    Label17(RoseWest)->move(int(4 * g * px), y);
-    Label17(RoseNorth)->move(int(DiagramCentreX * g * px) + 4, int(4 * g * px));
     const auto captions = HeadingRoseCaptions(rotation, currentSettings().on(opt::RightHand));
-    const int order[] = {RoseEast, RoseWest, RoseNorth, RoseEdge};
+    const int order[] = {RoseFoot, RoseWest, RoseNorth, RoseEdge};
     for (int i = 0; i < 4; ++i) {
         QLabel* l = Label17(order[i]);
         l->setText(captions[size_t(i)]);
@@ -285,6 +281,12 @@ void frmLM::drawHeadingRoses(double g, double rotation, double tiltCos, double t
         l->adjustSize();
         l->show();
     }
+    const int y = int(240 * g * px) + 4;
+    // The foot's label stands beside the foot's tick, as the head's beside the head's.
+    Label17(RoseFoot)->move(int((DiagramCentreX * g + 60) * px), int(476 * g * px) - Label17(RoseFoot)->height());
+    Label17(RoseEdge)->move(int((DiagramCentreX + 270) * g * px), y);
+    Label17(RoseWest)->move(int(4 * g * px), y);
+    Label17(RoseNorth)->move(int(DiagramCentreX * g * px) + 4, int(4 * g * px));
     // The crosses follow the labels' design places (not their whole-pixel ones), so the
     // centre cross lies on the impact point.
     const double label2Left = (DiagramCentreX + 270) * g;

@@ -36,13 +36,29 @@ PdofRead ReadPdofFile(CaseReader& r) {
         return out;
     out.status = PdofReadStatus::Short;
     out.file.offset = marker - FormatBase;
-    if (!r.readBool(out.file.lite) || !r.readBool(out.file.omni)) return out;
+    for (bool* mode : {&out.file.lite, &out.file.omni}) {
+        const bool ended = r.atEnd();
+        if (r.readBool(*mode)) continue;
+        out.met = ended ? QStringLiteral("ends before its two mode options")
+                        : QStringLiteral("holds a mode option that is neither \"True\" nor \"False\"");
+        return out;
+    }
+    int read = 0;
     for (const int* line : {Line4, Line5})
         for (int n = 0; n < 5; ++n) {
             std::optional<double> v;
-            if (!r.readBlankable(v)) return out;
-            if (v && !std::isfinite(*v)) return out;
+            const bool ended = r.atEnd();
+            if (!r.readBlankable(v)) {
+                out.met = ended ? QStringLiteral("ends after %1 of its ten values").arg(read)
+                                : QStringLiteral("holds an item that is no number as value %1 of ten").arg(read + 1);
+                return out;
+            }
+            if (v && !std::isfinite(*v)) {
+                out.met = QStringLiteral("holds a number too large to hold as value %1 of ten").arg(read + 1);
+                return out;
+            }
             out.file.values[size_t(line[n])] = v;
+            ++read;
         }
     out.status = PdofReadStatus::Complete;
     QString word;

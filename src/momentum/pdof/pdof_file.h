@@ -11,6 +11,7 @@
 //   14..16 "True"/"False": the three CG-track options
 // Values as the window holds them (internal frame, lb, ft/s), -99.9999 for a blank.
 
+#include <QtCore/QString>
 #include <array>
 #include <optional>
 
@@ -40,6 +41,9 @@ enum class PdofReadStatus {
 struct PdofRead {
     PdofReadStatus status = PdofReadStatus::NotACase;
     PdofFile file;
+    // What a short read met where it stopped, said of the file ("ends after 2 of its
+    // ten values").
+    QString met;
 };
 // Reads what the file holds; the trailing box words and CG-track options are
 // optional (the hand-over files end before them).

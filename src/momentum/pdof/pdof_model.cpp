@@ -912,8 +912,16 @@ PdofResult SolvePdof(const PdofCase& c, const PdofChoices& choices, const Settin
         for (const auto& [k, reason] : pass.notes) r.notes.push_back({&c.input(k), reason});
         return r;
     };
+    // A blank is no value, whatever the solve counts it as: the values found from one
+    // are a case the user did not type.
+    std::vector<int> blank;
+    for (int k = 1; k <= InputCount; ++k) {
+        const bool unknown = k <= 8 && choices.unknown[size_t(k)];
+        if (!unknown && c.input(k).blank()) blank.push_back(k);
+    }
     PdofPass first(c, choices, s);
     PdofResult r = noted(first.run(), first);
+    if (!r.solved.empty()) r.solvedFromBlank = blank;
     if (!first.solvedUnknowns || r.status != SolveStatus::Solved) return r;
     // What was solved now stands in the case as if typed, and the case is solved as it
     // then stands (the triangle's frame, for one, starts at A1 = 0 and comes back in the
@@ -929,6 +937,7 @@ PdofResult SolvePdof(const PdofCase& c, const PdofChoices& choices, const Settin
     if (r.cgTrackDefaulted) typed.cgTrackSign = 1;
     PdofPass second(solved, typed, s);
     PdofResult last = noted(second.run(), second);
+    last.solvedFromBlank = blank;
     last.firstPass = std::make_shared<const PdofResult>(std::move(r));
     return last;
 }

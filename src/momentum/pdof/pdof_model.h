@@ -294,6 +294,9 @@ struct PdofResult {
     // The pass that found the unknowns, when this one is the pass over the case with
     // them solved (see SolvePdof); its solved values are what the case takes.
     std::shared_ptr<const PdofResult> firstPass;
+    // The inputs the unknowns were solved from while blank (a hint among them), each
+    // counted as 0: what was solved from them shows, but is no value the case takes.
+    std::vector<int> solvedFromBlank;
     // The working frame was formed, and so were the working speeds.
     bool framed() const { return reach >= PdofReach::SecondUnknown; }
     bool speedsFormed() const { return reach >= PdofReach::NotReady; }
@@ -307,7 +310,9 @@ struct PdofResult {
 // the solve is made once more on the case with the solved values in it and no
 // unknowns, so that what shows is the case as it then stands: that second pass is
 // returned, the first kept in it as `firstPass`. The second has nothing left to solve,
-// so it is the last. The case itself is never written.
+// so it is the last. The case itself is never written. An input left blank, or showing
+// the hint, counts as 0 in the solve; those the unknowns were solved from are named in
+// `solvedFromBlank`.
 PdofResult SolvePdof(const PdofCase& c, const PdofChoices& choices, const Settings& s);
 
 }  // namespace molvane::pdof

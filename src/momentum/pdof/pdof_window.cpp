@@ -36,6 +36,7 @@
 #include "forms/form_builder.h"
 #include "forms/freehand_marking.h"
 #include "forms/input_commands.h"
+#include "forms/label_style.h"
 #include "forms/module_window.h"
 #include "forms/number_pad.h"
 #include "forms/open_save_dialog.h"
@@ -305,6 +306,9 @@ void frmPDOF::build() {
             }
         if (n >= ctl::RestitutionOutput) value->setToolTip(QString::fromLatin1(outRows[n - 1].tip));
     }
+    // The outputs keep the room of a long result whether they show one or not, so the
+    // diagram beside them stays where it is when results come and go.
+    HoldRoomFor(Labelout(ctl::RetainedOutput), QStringLiteral(" -9999.9999  (Vs/Vc)"));
     // The results, bound by name; (e) and Vs/Vc carry their own captions (solve()).
     const struct {
         int n;
@@ -576,7 +580,7 @@ void frmPDOF::prepareEdit(int index) {
 }
 
 void frmPDOF::completeTypedValue() {
-    if (!waiting_) return;
+    if (!waiting_ || waiting_->fromBlank) return;
     const SolvedWaiting w = std::move(*waiting_);
     waiting_.reset();
     takeSolved(w);
@@ -767,6 +771,18 @@ PdofChoices frmPDOF::choices() const {
     return c;
 }
 
+QString frmPDOF::solvedFromBlankMessage(const std::vector<int>& blank) const {
+    QStringList names;
+    for (int k : blank) names << inputName(k);
+    const QString last = names.takeLast();
+    const QString named = names.isEmpty() ? last : names.join(QStringLiteral(", ")) + QStringLiteral(" and ") + last;
+    return blank.size() == 1
+               ? QStringLiteral("%1 is blank and counts as 0: what is solved from it is kept once it is typed")
+                     .arg(named)
+               : QStringLiteral("%1 are blank and count as 0: what is solved from them is kept once they are typed")
+                     .arg(named);
+}
+
 void frmPDOF::showRootPrompt(bool on) {
     Label38->setVisible(on);
     CommandT(ctl::FirstRoot)->setVisible(on);
@@ -782,7 +798,7 @@ void frmPDOF::showHeadingQuestion(bool on) { Frame(ctl::HeadingFrame)->setVisibl
 
 SolveStatus frmPDOF::solve() {
     const bool typing = std::exchange(keystroke_, false);
-    if (waiting_ && !typing) {
+    if (waiting_ && !typing && !waiting_->fromBlank) {
         // Any run that is no keystroke finds the value typed complete.
         takeSolved(*waiting_);
         waiting_.reset();
@@ -797,6 +813,19 @@ SolveStatus frmPDOF::solve() {
         return refuseImpossibleInputs();
     }
     const PdofChoices choice = choices();
+    // A value no case holds (1e40 f/s) cannot even be shown again among the outputs:
+    // it says so itself, and nothing is formed from it.
+    if (!choice.deltaVEntry) {
+        bool beyond = false;
+        for (int k = 1; k <= InputCount; ++k) {
+            const Quantity& q = Case.input(k);
+            if (!q.given() || (k <= 8 && choice.omni && choice.unknown[size_t(k)])) continue;
+            if (ShowsPlainly(ShownInUnit(UnitOf(k), q.or0(), Cfg()))) continue;
+            noteInput(k, NoPossibleResult());
+            beyond = true;
+        }
+        if (beyond) return refuseImpossibleInputs();
+    }
     PdofResult r = SolvePdof(Case, choice, currentSettings());
     // While an input holds text that is no number the case is not the one typed.
     if (!choice.deltaVEntry && (r.reach == PdofReach::ImpossibleInput || holdsTextThatIsNoNumber())) {
@@ -804,13 +833,25 @@ SolveStatus frmPDOF::solve() {
         return refuseImpossibleInputs();
     }
     // A solve that found unknowns shows the pass that found them, then the case with them.
-    if (r.firstPass) showPass(*r.firstPass, !typing);
-    showPass(r, !typing);
+    const bool store = !typing && r.solvedFromBlank.empty();
+    if (r.firstPass) showPass(*r.firstPass, store);
+    showPass(r, store);
     if (waiting_ && waiting_->empty()) waiting_.reset();
+    if (waiting_ && !r.solvedFromBlank.empty()) {
+        waiting_->fromBlank = true;
+        tell(solvedFromBlankMessage(r.solvedFromBlank));
+    }
     // The delta-V entry computes its own speeds; the results on show stay.
     if (choice.deltaVEntry) return lastStatus_;
     Result = std::move(r);
     lastStatus_ = Result.status;
+    if (Result.status == SolveStatus::Solved && showsImpossibleResult()) {
+        // A result grown beyond any case: the form shows none, so none of the window's
+        // own texts stays either.
+        const SolveStatus refused = refuseImpossibleResults(Result.status);
+        refuseImpossibleInputs();
+        return refused;
+    }
     if (Result.status != SolveStatus::Solved) {
         Labelout(ctl::RestitutionOutput)->clear();
         Labelout(ctl::RetainedOutput)->clear();
@@ -1135,7 +1176,26 @@ void frmPDOF::readCase(CaseReader& reader) {
     // item) leaves the case on show as it was.
     const PdofRead read = ReadPdofFile(reader);
     lastReadComplete_ = read.status == PdofReadStatus::Complete;
+    lastReadMet_ = read.met;
     if (lastReadComplete_) applyCase(read.file);
+}
+
+bool frmPDOF::loadCase(const QString& name) {
+    const QString captionBefore = caption(), fileBefore = caseFileName();
+    lastReadMet_.clear();
+    const bool read = Form::loadCase(name);
+    if (read && lastReadMet_.isEmpty()) return true;
+    // The case on show stays, and so does the file its caption names.
+    setCaptionFileName(fileBefore);
+    setCaption(captionBefore);
+    if (read) {
+        const QString refusal =
+            QStringLiteral("\"%1\" %2 and was not opened.").arg(QFileInfo(name).fileName(), lastReadMet_) +
+            keepUnreadableLastCase(name);
+        if (currentPrompter()) currentPrompter()->message({programTitle(), refusal, MsgIcon::Error, MsgButtons::Ok, 0});
+    }
+    lastReadMet_.clear();
+    return false;
 }
 
 void frmPDOF::applyCase(const PdofFile& f) {

@@ -53,10 +53,13 @@ inline constexpr std::array<Rgb, 16> SwatchColors{{{0x00, 0x00, 0x00},
 // typed is complete: Enter, Tab or a click that leaves the input, or any run that
 // is no keystroke. A value typed key by key thus solves as it does typed whole.
 // Declared before the window, complete, so the window's optional of it can be made.
+// What was solved from a blank input (or one showing the hint) waits whatever
+// completes the value: the case takes it once that input is typed and solved again.
 struct SolvedWaiting {
     std::vector<SolvedInput> solved;
     bool anglesSolved = false;     // the frame's offset becomes 0
     std::array<bool, 9> untick{};  // the boxes 1..8 the solve unticks
+    bool fromBlank = false;        // solved from an input left blank
     bool empty() const;
 };
 
@@ -127,7 +130,9 @@ protected:
     void Form_Load() override;
     void Form_Resize() override;
     void autoLoadCase() override;
-    // A case replaces the one on show only when read whole (readCase).
+    // A case replaces the one on show only when read whole (readCase); a file read
+    // short is refused with what it met, the caption kept.
+    bool loadCase(const QString& name) override;
     void readCase(CaseReader& reader) override;
     void writeCase(CaseWriter& writer) override;
     void inputChanged(int index, const QString& text, double value) override;
@@ -159,6 +164,8 @@ private:
     void showInput(int k);
     void showInputs();
     void tell(const QString& text);
+    // Says which blank inputs the unknowns on show were solved from.
+    QString solvedFromBlankMessage(const std::vector<int>& blank) const;
     void applyCase(const PdofFile& f);
     void handOverToLinearMomentum();
     // A blank A1, V1 or W2 counts as 0 in Omni mode, where its field shows "See ToolTip".
@@ -173,6 +180,7 @@ private:
     void completeTypedValue();
 
     bool lastReadComplete_ = false;
+    QString lastReadMet_;  // what a short read met
     // The answers that rerun the solve that asked for them; any change of the inputs
     // drops them.
     std::optional<RootAnswer> rootAnswer_;

@@ -1,6 +1,7 @@
 #include "momentum/rotation/amo_model.h"
 
 #include <cmath>
+#include <vector>
 
 #include "core/input_rules.h"
 #include "core/units.h"
@@ -22,6 +23,13 @@ AmoResult SolveAngularMomentum(const AmoCase& c, const Settings& s, bool cutIner
     const double a2 = in(ApproachAngle), a4 = in(DepartureAngle), v4 = in(SpeedV4);
     for (int i = 0; i < Inputs; ++i)
         if (!std::isfinite(in(i))) return r;
+    // An empty form has nothing to say.
+    bool typed = false;
+    for (int i = 0; i < Inputs; ++i) typed = typed || Input(c, i).given();
+    if (!typed) {
+        r.status = SolveStatus::NotEnoughInputs;
+        return r;
+    }
     // Weights, loads, lengths and the inertia are sizes: at 0 or below (a centre-to-CG
     // or Dcom distance, a friction or a speed below 0) they have no meaning, and a case
     // with one would show results that look good.
@@ -51,6 +59,18 @@ AmoResult SolveAngularMomentum(const AmoCase& c, const Settings& s, bool cutIner
         return r;
     };
     const int inertiaInput = c.inertiaEntered ? Inertia : Weight1;
+    if (!c.inertiaEntered && inertia == 0) {
+        // A computed inertia of 0 for want of its weight or of both its sizes: those are
+        // missing, not 0.
+        std::vector<int> missing;
+        if (Input(c, Weight1).blank()) missing.push_back(Weight1);
+        if (Input(c, Length).blank() && Input(c, Width).blank()) missing.insert(missing.end(), {Length, Width});
+        for (int i : missing) note(i, "Missing");
+        if (!missing.empty()) {
+            r.status = SolveStatus::NotEnoughInputs;
+            return r;
+        }
+    }
     if (cutInertia) {
         // The inertia in use is the one shown, cut to its one decimal in the unit on
         // show; an inertia that shows as 0 gives no rotation to work from.

@@ -326,9 +326,24 @@ void frmANGmo::buildMenu(QWidget* page) {
     auto* variables = new QWidget;
     auto* vg = new QGridLayout(variables);
     vg->setContentsMargins(0, 0, 0, 0);
+    // What each variable is, as its option's hint says (the moment arm's follows the
+    // rotation point, see the solve).
+    static const char* const variableTips[] = {
+        "Inertia of Vehicle 1 (V3)",
+        "Weight of Target Vehicle (V1)",
+        "Wheelbase of Target Vehicle (V1)",
+        "Weight on Axle closest to Centroid of Damage",
+        "Surface Friction for Tires on Axle closest to Centroid of Damage / All Tires",
+        "Rotation Angle in Degrees of Vehicle 1",
+        "Distance of farthest Axle on Vehicle from Centroid of Damage to Center of Mass (CG)",
+        "",
+        "Weight of Vehicle 2",
+        "Approach Angle of V2 (A2)",
+        "Departure Angle of V2 (A4)",
+        "Post Impact Speed of Vehicle 2 (V4)"};
     for (int r = InertiaRow; r <= MenuRows; ++r) {
         auto* o = Option6.add(r, new QRadioButton(names[r - 1], variables));
-        o->setToolTip(QStringLiteral("Iteration Variable %1").arg(r));
+        o->setToolTip(QString::fromLatin1(variableTips[r - 1]));
         vg->addWidget(o, (r - 1) / 4, (r - 1) % 4);
         if (r == DcomRow) dcomRows_.push_back(o);
     }
@@ -441,14 +456,7 @@ void frmANGmo::describeTables() {
     DescribeMenuCells(d, menuCells(), *this);
     d.autoFillKeepsPercentages = true;
     d.nominal = [this](int r) { return AutoFillBase(r, Case, Result, currentSettings()); };
-    d.store = [this](int n, double v) {
-        if (!IsBlankMarker(v)) {
-            const InputField* f = inputField(n);
-            const ValueLabel* l = Label(n);
-            v = KeptInUnit(f ? f->unit : InputUnit::None, l ? Val(l->caption()) : v, currentSettings());
-        }
-        storeBound(n, v);
-    };
+    StoreMenuCellsAsShown(d, *this);
     d.autoFillKind = [](int r) {
         return r == RotationRow || r == ApproachRow || r == DepartureRow ? AutoFillKind::AdditiveDegrees
                                                                          : AutoFillKind::Percent;

@@ -27,6 +27,7 @@
 #include "forms/form_builder.h"
 #include "forms/freehand_marking.h"
 #include "forms/key_codes.h"
+#include "forms/label_style.h"
 #include "forms/module_window.h"
 #include "forms/number_pad.h"
 #include "forms/picture_box.h"
@@ -150,9 +151,6 @@ void frmROT::build() {
         out.output(Data, cmd::FirstLockupOutput + n, QString::fromLatin1(WheelNames[n]) + QLatin1Char(':'));
     number(cmd::RotationFactorOutput, &Average, "Rotation Factor:");
     declareMagnitudes(Data, {cmd::TotalRotationOutput, cmd::RotationFactorOutput});
-    Message = out.text(QString());
-    Message->setWordWrap(true);
-    setNoteLine(Message);
     right->addWidget(outFrame);
     right->addStretch(1);
     // The right-hand column: the commands, then the small picture above the factor
@@ -226,6 +224,13 @@ void frmROT::build() {
                             page);
     TravelNote->setWordWrap(true);
     side->addWidget(TravelNote);
+    // The message line under it, in the widest column, with the room of the longest
+    // reason a case gives (the four weights missing of an empty case) read whole.
+    Message = new QLabel(page);
+    Message->setWordWrap(true);
+    HoldLinesFor(Message, 4);
+    side->addWidget(Message);
+    setNoteLine(Message);
     side->addStretch(1);
 }
 
@@ -315,6 +320,7 @@ void frmROT::hidePictures() {
     }
     Frame1->show();
     TravelNote->show();
+    Message->show();
 }
 
 void frmROT::showFactors(double instantaneous, double average) {
@@ -335,6 +341,7 @@ void frmROT::startAnimation() {
         if (TextS) TextS->hide();
         Frame1->hide();
         TravelNote->hide();
+        Message->hide();
         for (int f : {1, 2, 3}) Frame(f)->hide();
         settleLayout();
         pic->setGeometry(coverRect());
@@ -342,6 +349,7 @@ void frmROT::startAnimation() {
         for (int f : {1, 2, 3}) Frame(f)->show();
         Frame1->show();
         TravelNote->show();
+        Message->show();
     }
     pic->raise();
     pic->show();
@@ -384,6 +392,7 @@ void frmROT::AdvanceDisplayStage() {
     if (DisplayStage == 2) return;
     Frame1->show();
     TravelNote->show();
+    Message->show();
     Label_Click(InitialHeading);
 }
 

@@ -1,6 +1,8 @@
 #include "momentum/vector/vector_model.h"
 
+#include <QtCore/QStringList>
 #include <cmath>
+#include <tuple>
 
 #include "core/angles.h"
 #include "core/input_rules.h"
@@ -86,6 +88,7 @@ VectorResult SolveVectorMomentum(const VectorCase& c, const Settings&) {
     if (c.mode == InputMode::SpeedV1) rule::NotBelowZero(notes, c.speedV1);
     if (c.mode == InputMode::SpeedV3) rule::NotBelowZero(notes, c.speedV3);
     VectorResult r = notes.empty() ? SolveTypedCase(c) : VectorResult{};
+    notes.insert(notes.end(), r.notes.begin(), r.notes.end());
     if (r.solved()) {
         // Angles carry a sign, but one grown beyond any case (an angle of 1e308 typed)
         // is none either.
@@ -104,6 +107,19 @@ VectorResult SolveVectorMomentum(const VectorCase& c, const Settings&) {
             r.notes.push_back({&c.input(Angle3), NoAngle3Reason()});
         if (c.input(Angle2).given() && c.input(Angle4).given() && r.a2 == r.a4)
             r.notes.push_back({&c.input(Angle4), EqualAnglesReason()});
+    }
+    if (r.solved()) {
+        // Which speeds the law of sines gave below 0: V1 and V3 in the angle mode (in the
+        // speed modes they are sides of a triangle), V2 and V4 in every mode.
+        QStringList below;
+        const bool angles = c.mode == InputMode::Angles;
+        for (const auto& [name, q, bySines] : {std::tuple{"V1", &r.v1, angles}, std::tuple{"V2", &r.v2, true},
+                                               std::tuple{"V3", &r.v3, angles}, std::tuple{"V4", &r.v4, true}})
+            if (bySines && q->given() && q->or0() < 0) below << QString::fromLatin1(name);
+        if (!below.isEmpty()) {
+            const QString said = SignedSpeedsMessage(below.join(QStringLiteral(", ")));
+            r.message = r.message.isEmpty() ? said : r.message + QStringLiteral("; ") + said;
+        }
     }
     return r;
 }
@@ -160,6 +176,13 @@ VectorResult SolveTypedCase(const VectorCase& c) {
             v1 = FiniteOrBlank(r1);
         else
             roots = std::pair{r1, r2};
+        if (v1.given() && v1.or0() < 0) {
+            // Both roots below 0: no triangle has this V3.
+            VectorResult none;
+            none.mode = c.mode;
+            none.notes.push_back({&c.speedV3, NoV1AboveZeroReason()});
+            return none;
+        }
     } else if (c.mode == InputMode::SpeedV1 && c.speedV1.nonZero()) {
         v1 = c.speedV1.or0();
         v3 = FiniteOrBlank(std::sqrt(v1.or0() * v1.or0() + dv1 * dv1 - 2 * v1.or0() * dv1 * CosDeg(r.pdof1)));

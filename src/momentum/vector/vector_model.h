@@ -65,6 +65,14 @@ inline const QString NoSolutionMessage = QStringLiteral("DATA ENTRY ERROR - No S
 // V1 and V3, an A4 equal to A2 vehicle 2's without V2 and V4.
 inline QString NoAngle3Reason() { return QStringLiteral("Must not be 0: no V1 or V3"); }
 inline QString EqualAnglesReason() { return QStringLiteral("Must not equal Angle2: no V2 or V4"); }
+// The given V3 of the speed mode whose quadratic has no root above 0: V1 is a side of
+// vehicle 1's triangle, a size.
+inline QString NoV1AboveZeroReason() { return QStringLiteral("No V1 above 0 gives it"); }
+// The speeds the law of sines gives keep their sign: one below 0 is a vehicle moving
+// against its angle, which the message line says, naming them ("V1, V3").
+inline QString SignedSpeedsMessage(const QString& names) {
+    return names + QStringLiteral(" below 0: signed by the law of sines, the vehicle moving against its angle");
+}
 
 struct VectorResult {
     // NoSolution: the mode-2 quadratic has no real root (`message`), the delta-V of

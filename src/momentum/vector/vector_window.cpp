@@ -493,7 +493,9 @@ SolveStatus frmVector::solve() {
     } else if (!Result.solved() && Result.notes.empty() && Result.message.isEmpty()) {
         momentum::NoteNoPossibleResult(*this);
     }
-    MessageLine->setText(Result.message);
+    // What the solve says of the case as a whole (no root, two roots, speeds signed
+    // below 0) stands on the message line beside the inputs' reasons, and goes with them.
+    if (!Result.message.isEmpty()) noteWindow(Result.message);
     ShowPicture();
     return Result.status;
 }

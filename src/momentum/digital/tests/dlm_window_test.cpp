@@ -25,6 +25,7 @@
 #include "support/key_typing.h"
 #include "support/molvane_test.h"
 #include "support/open_window.h"
+#include "support/settings_presets.h"
 #include "support/shown_texts.h"
 
 namespace molvane::dlm {
@@ -181,6 +182,36 @@ TEST_F(DlmWindowTest, BoxesKeepTheirTypedNumberUntilEnterTakesIt) {
     test::TypeOver(*w, box::DeltaVLongitudinal, QStringLiteral("15"));
     EXPECT_NEAR(w->Case.deltaVLongitudinal.or0(), 22, 1e-12);
     EXPECT_NEAR(w->D.DeltaVInput[0], 22, 1e-12);
+}
+
+// A value typed waits for Enter (or its caption): until then the results on show are
+// those of the value before, and they read so, greyed, with the message line naming
+// the box. They showed as the new weight's without a word.
+TEST_F(DlmWindowTest, ResultsThatWaitForEnterSaySo) {
+    currentSettings() = test::MphWithFpsSecondary();
+    auto w = open();
+    ASSERT_EQ(box(*w, box::W1), "2000.0000");
+    EXPECT_EQ(w->Text2(result::ImpactV1)->text(), "23.8636  M/H");
+    EXPECT_TRUE(w->noteLineText().isEmpty());
+    QWidget* edit = test::TypeIntoInput(*w, box::W1, QStringLiteral("80000"));
+    ASSERT_EQ(edit, w->TextS);
+    EXPECT_EQ(w->Text2(result::ImpactV1)->text(), "23.8636  M/H");
+    EXPECT_EQ(w->Text2(result::ImpactV2)->text(), "7.9545  M/H");
+    EXPECT_FALSE(w->Text2(result::ImpactV1)->isEnabled());
+    EXPECT_FALSE(w->PdofBox(box::PdofA1)->isEnabled());
+    EXPECT_EQ(w->noteLineText(), "Waiting for Enter: V1 Weight; the results on show are of the value before");
+    // A second box typed waits too. A click on a caption takes its box; the redraw
+    // then shows the other box's value as taken, so nothing waits any more.
+    ASSERT_EQ(box(*w, box::W2), "3000.0000");
+    test::TypeIntoInput(*w, box::W2, QStringLiteral("4000"));
+    EXPECT_EQ(w->noteLineText(),
+              "Waiting for Enter: V1 Weight, V2 Weight; the results on show are of the values before");
+    w->Label5(box::W1)->click();
+    EXPECT_EQ(box(*w, box::W2), "3000.0000");
+    EXPECT_EQ(w->Text2(result::ImpactV1)->text(), "3.9204  M/H");
+    EXPECT_EQ(w->Text2(result::ImpactV2)->text(), "185.2272  M/H");
+    EXPECT_TRUE(w->Text2(result::ImpactV1)->isEnabled());
+    EXPECT_TRUE(w->noteLineText().isEmpty());
 }
 
 TEST_F(DlmWindowTest, DeltaVModeComputesBothDepartureSpeeds) {

@@ -343,6 +343,21 @@ protected:
     }
 };
 
+// Every option of the menu names the variable it chooses: the two rows of iteration
+// variables stood as bare buttons under a row of column heads.
+TEST_F(LinearMomentumTablesWindowTest, EveryMenuOptionNamesItsVariable) {
+    auto w = open();
+    w->Command(cmd::IterationMenu)->click();
+    ASSERT_TRUE(w->Frame(panel::Menu)->isVisible());
+    const char* names[] = {"", "A1", "A2", "A3", "A4", "V3", "V4", "W1", "W2"};
+    for (int c = column::A1; c <= column::W2; ++c) {
+        EXPECT_EQ(w->Option6(c)->text(), names[c]) << c;
+        EXPECT_EQ(w->Option7(c)->text(), names[c]) << c;
+    }
+    for (const QRadioButton* o : w->Frame(panel::Menu)->findChildren<QRadioButton*>())
+        if (o->isVisible()) EXPECT_FALSE(o->text().isEmpty());
+}
+
 TEST_F(LinearMomentumTablesWindowTest, IterationTablesPageThroughTheRowsAndLeaveTheCaseAlone) {
     auto w = open();
     typePlaneCase(*w);

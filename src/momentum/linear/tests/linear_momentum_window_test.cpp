@@ -11,6 +11,8 @@
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
+#include <QtWidgets/QScrollArea>
+#include <QtWidgets/QScrollBar>
 #include <cmath>
 #include <memory>
 
@@ -536,6 +538,76 @@ TEST_F(LinearMomentumWindowTest, LastCaseIsSavedOnCloseAndLoadedByTheNextWindow)
     auto next = open();
     EXPECT_EQ(next->Label(in::A2)->caption(), QStringLiteral("270"));
     EXPECT_NEAR(ImpactSpeed(*next, 1), 54.641, 1e-4);
+}
+
+// A case reopens as it was typed: "0" as unit 1's speed leaves it to friction and
+// distance, and the unit comes back so; a distance of 0 comes back as 0. The speed
+// came back as an empty input of the other form while the results still used 0, and
+// the distance came back empty. In both unit systems.
+TEST_F(LinearMomentumWindowTest, ACaseReopensWithItsZerosAndFormsAsTyped) {
+    handoverFlags().AutoSaveOn = true;
+    handoverFlags().AutoLoadOn = true;
+    for (const Settings& units : {test::FpsWithFpsSecondary(), test::MetricKphWithMps()}) {
+        currentSettings() = units;
+        double v1 = 0, v2 = 0;
+        {
+            auto w = open();
+            typePlaneCase(*w);
+            type(*w, {{in::Speed1, "0"}});
+            ASSERT_TRUE(w->Label(in::Speed1)->isHidden());
+            type(*w, {{in::Distance1, "0"}});
+            EXPECT_EQ(w->Label(in::Distance1)->caption(), "0");
+            v1 = ImpactSpeed(*w, 1), v2 = ImpactSpeed(*w, 2);
+            ASSERT_FALSE(std::isnan(v1));
+            w->close();
+        }
+        auto next = open();
+        EXPECT_TRUE(next->Label(in::Speed1)->isHidden());
+        EXPECT_FALSE(next->Label(in::Mu1)->isHidden());
+        EXPECT_EQ(next->Label(in::Distance1)->caption(), "0");
+        EXPECT_EQ(next->Label(in::Speed2)->caption(), "30");
+        EXPECT_NEAR(ImpactSpeed(*next, 1), v1, 1e-9);
+        EXPECT_NEAR(ImpactSpeed(*next, 2), v2, 1e-9);
+        // Back to its speed, the unit takes one as before.
+        type(*next, {{in::Mu1, "0"}});
+        EXPECT_FALSE(next->Label(in::Speed1)->isHidden());
+        next->close();
+        QFile::remove(path(QStringLiteral("LastFile.lmo")));
+    }
+}
+
+// A window wide enough (maximised on a 1366 x 768 screen) spreads the panels over
+// five columns that take its width and need no scrolling; narrower, they stand in two
+// again. Maximised, it kept two columns about 650 pixels wide, the rest empty, and
+// still scrolled.
+TEST_F(LinearMomentumWindowTest, AWideWindowSpreadsItsPanelsOverItsWidth) {
+    auto w = open();
+    typePlaneCase(*w);
+    const auto place = [&](int frame) {
+        return QRect(w->Frame(frame)->mapTo(w.get(), QPoint()), w->Frame(frame)->size());
+    };
+    auto* area = qobject_cast<QScrollArea*>(w->page()->parentWidget()->parentWidget());
+    ASSERT_NE(area, nullptr);
+    w->resize(1366, 640);
+    test::SettleLayouts();
+    EXPECT_GT(place(panel::Unit(2)).left(), place(panel::Unit(1)).right());
+    EXPECT_GT(place(panel::Output(1)).left(), place(panel::Unit(2)).right());
+    EXPECT_GT(place(panel::Output(2)).left(), place(panel::Output(1)).right());
+    EXPECT_GT(place(panel::Commands).left(), place(panel::Output(2)).right());
+    EXPECT_LE(place(panel::Commands).right(), area->viewport()->width());
+    EXPECT_FALSE(area->verticalScrollBar()->isVisible());
+    EXPECT_FALSE(area->horizontalScrollBar()->isVisible());
+    // Typing goes on in the spread panels, the edit box over its input.
+    QWidget* box = test::TypeIntoInput(*w, in::Speed2, QStringLiteral("25"));
+    ASSERT_EQ(box, w->TextS);
+    EXPECT_EQ(QRect(w->TextS->mapTo(w.get(), QPoint()), w->TextS->size()).center(),
+              QRect(w->Label(in::Speed2)->mapTo(w.get(), QPoint()), w->Label(in::Speed2)->size()).center());
+    EXPECT_DOUBLE_EQ(w->data.ExitSpeeds()[2], 25);
+    w->resize(700, 640);
+    test::SettleLayouts();
+    EXPECT_EQ(place(panel::Unit(2)).left(), place(panel::Unit(1)).left());
+    EXPECT_GT(place(panel::Unit(2)).top(), place(panel::Unit(1)).bottom());
+    EXPECT_GT(place(panel::Output(2)).top(), place(panel::Output(1)).bottom());
 }
 
 TEST_F(LinearMomentumWindowTest, OpenAndSaveCommands) {

@@ -45,7 +45,7 @@ TEST_F(LmGraphicsWindowTest, GraphicsPageAlternatesWithThePlaneOfImpact) {
     EXPECT_FALSE(w->Frame(panel::Unit(1))->isVisible());
     EXPECT_EQ(w->nav.marker, -1111);
     EXPECT_FALSE(w->LastVectorSum.strokes.empty());
-    EXPECT_EQ(w->Label17(RoseEast)->text().size(), 3);
+    EXPECT_EQ(w->Label17(RoseFoot)->text().size(), 3);
 
     w->HandleGraphicsClick(cmd::RightClick);  // the plane of impact on top
     EXPECT_EQ(w->nav.marker, -1112);
@@ -60,6 +60,30 @@ TEST_F(LmGraphicsWindowTest, GraphicsPageAlternatesWithThePlaneOfImpact) {
     EXPECT_FALSE(w->Picture1->isVisible());
     EXPECT_TRUE(w->Frame(panel::Unit(1))->isVisible());
     EXPECT_EQ(w->nav.PlaneOfImpactToggle, 0);
+}
+
+// The heading labels stand at the ends of the axes through the impact point, the one
+// of the vertical axis's foot beside the foot's tick: it stood at the centre, under the
+// arrows ("090" in the left-hand heading system).
+TEST_F(LmGraphicsWindowTest, HeadingLabelsStandAtTheEndsOfTheAxes) {
+    auto w = open();
+    typePlaneCase(*w);
+    w->Command(cmd::Graphics)->click();
+    ASSERT_TRUE(w->Picture1->isVisible());
+    const double g = w->LastVectorSum.g, px = 1 / TwipsPerPixel;
+    const auto at = [&](int label) { return w->Label17(label)->geometry(); };
+    // The head's label stands just right of the vertical axis.
+    const QPoint centre(at(RoseNorth).left() - 4, int(240 * g * px));
+    const QRect picture(QPoint(), w->Picture1->size());
+    EXPECT_EQ(w->Label17(RoseFoot)->text(), "090");
+    for (int label : {RoseFoot, RoseEdge, RoseWest, RoseNorth}) {
+        EXPECT_TRUE(picture.contains(at(label))) << label;
+        EXPECT_FALSE(at(label).adjusted(-4, -4, 4, 4).contains(centre)) << label;
+    }
+    EXPECT_GT(at(RoseFoot).top(), centre.y() + picture.height() / 4);
+    EXPECT_LT(at(RoseNorth).bottom(), centre.y() - picture.height() / 4);
+    EXPECT_LT(at(RoseWest).right(), centre.x());
+    EXPECT_GT(at(RoseEdge).left(), centre.x());
 }
 
 TEST_F(LmGraphicsWindowTest, VectorPagesRedrawWithTheOverlaySwitch) {

@@ -28,6 +28,7 @@
 #include "forms/number_pad.h"
 #include "forms/picture_box.h"
 #include "momentum/linear/linear_momentum_window.h"
+#include "support/control_places.h"
 #include "support/key_typing.h"
 #include "support/layout_check.h"
 #include "support/molvane_test.h"
@@ -58,6 +59,13 @@ protected:
         type(w, {{W1, "3000"}, {W2, "4000"}, {A1, "0"}, {A2, "90"}, {A3, "20"}, {A4, "60"}, {V1, "44"}, {V2, "29.3"}});
     }
     static QString in(frmPDOF& w, int k) { return w.Label(k)->caption(); }
+    // Every input and output as it reads.
+    static std::string shown(frmPDOF& w) {
+        QStringList t;
+        for (int k = 1; k <= InputCount; ++k) t << w.Label(k)->caption();
+        for (int n = 1; n <= ctl::OutputCount; ++n) t << w.Labelout(n)->text();
+        return t.join(u'|').toStdString();
+    }
 };
 
 TEST_F(PdofWindowTest, OmniSolvesTwoUnknownSpeedsTypedWithKeys) {
@@ -89,12 +97,6 @@ TEST_F(PdofWindowTest, OmniSolvesTwoUnknownSpeedsTypedWithKeys) {
 // key by key shows what it shows pasted whole; Enter, Tab or a click elsewhere then
 // stores the solved speeds and unticks the boxes, and the next edit keeps them.
 TEST_F(PdofWindowTest, UnknownsSolvedWhileTypingAreStoredOnceTheValueIsComplete) {
-    auto shown = [](frmPDOF& w) {
-        QStringList t;
-        for (int k = 1; k <= InputCount; ++k) t << w.Label(k)->caption();
-        for (int n = 1; n <= ctl::OutputCount; ++n) t << w.Labelout(n)->text();
-        return t.join(u'|').toStdString();
-    };
     auto prepare = [](frmPDOF& w) {
         type(w, {{A1, "0"}, {A2, "90"}, {A3, "20"}, {A4, "60"}, {V1, "44"}, {V2, "29.3"}});
         w.Check1(V3)->click();
@@ -165,6 +167,67 @@ TEST_F(PdofWindowTest, UnknownsSolvedWhileTypingAreStoredOnceTheValueIsComplete)
     type(*early, {{W2, "4\r"}});
     EXPECT_FALSE(early->Check1(V4)->isChecked());
     EXPECT_EQ(in(*early, V4), "-17516.0995");
+    EXPECT_TRUE(prompter->shown.empty());
+}
+
+// A blank input counts as 0 in the solve, and a blank A1 showing its hint too: what the
+// unknowns solve to from one shows, but it is no value the case takes, whatever
+// completes the typing. The boxes stay ticked and the message line names the blank
+// input, so the case typed in any order ends with the same values: V3 and Enter
+// before V4 solved V1 28.1907 and V2 7.6954 from a V4 of 0 and kept them.
+TEST_F(PdofWindowTest, WhatIsSolvedFromABlankInputIsNotKept) {
+    auto typeInOrder = [](frmPDOF& w, std::initializer_list<std::pair<int, const char*>> inputs) {
+        for (const auto& [k, text] : inputs) {
+            test::TypeIntoInput(w, k, QString::fromLatin1(text) + u'\r');
+            if (w.PendingRoot) w.CommandT(ctl::FirstRoot)->click();
+        }
+    };
+    // Unknown V1 and V2: V4 typed last, then first.
+    auto late = open();
+    late->Check1(V1)->click();
+    late->Check1(V2)->click();
+    typeInOrder(*late, {{W1, "3000"}, {W2, "4000"}, {A1, "0"}, {A2, "90"}, {A3, "20"}, {A4, "60"}, {V3, "30"}});
+    EXPECT_EQ(in(*late, V1), "28.1907");  // solved from V4 as 0, on show
+    EXPECT_TRUE(late->Check1(V1)->isChecked());
+    EXPECT_TRUE(late->Check1(V2)->isChecked());
+    EXPECT_TRUE(late->Case.v1.blank());
+    EXPECT_EQ(late->MessageLine->text(),
+              "Speed V4 is blank and counts as 0: what is solved from it is kept once it is typed");
+    // Saved meanwhile, the unknowns are blanks.
+    ASSERT_TRUE(late->SavePdofFile(path("waiting.pfl")));
+    auto reopened = open();
+    ASSERT_TRUE(reopened->LoadPdofFile(path("waiting.pfl")));
+    reopened->refresh();
+    EXPECT_EQ(in(*reopened, V1), "See ToolTip");
+    EXPECT_TRUE(in(*reopened, V2).isEmpty());
+    typeInOrder(*late, {{V4, "25"}});
+    EXPECT_FALSE(late->Check1(V1)->isChecked());
+    EXPECT_TRUE(late->MessageLine->text().isEmpty());
+    EXPECT_EQ(in(*late, V1), "44.8574");
+    EXPECT_EQ(in(*late, V2), "29.3460");
+    EXPECT_EQ(late->Labelout(ctl::Pdof1Output)->text(), " 31.6179");
+    auto early = open();
+    early->Check1(V1)->click();
+    early->Check1(V2)->click();
+    typeInOrder(*early,
+                {{W1, "3000"}, {W2, "4000"}, {A1, "0"}, {A2, "90"}, {A3, "20"}, {A4, "60"}, {V4, "25"}, {V3, "30"}});
+    EXPECT_EQ(shown(*early), shown(*late));
+    // Unknown A2 and V3 solved while A1 still shows its hint: A2 is not kept from it.
+    auto hint = open();
+    hint->Check1(A2)->click();
+    hint->Check1(V3)->click();
+    typeInOrder(*hint, {{W1, "3000"}, {W2, "4000"}, {A3, "20"}, {A4, "60"}, {V1, "44"}, {V2, "29.3"}, {V4, "25"}});
+    EXPECT_TRUE(hint->Check1(A2)->isChecked());
+    EXPECT_TRUE(hint->Case.a2.blank());
+    EXPECT_TRUE(hint->MessageLine->text().startsWith("Angle A1 is blank")) << hint->MessageLine->text().toStdString();
+    typeInOrder(*hint, {{A1, "10"}});
+    EXPECT_FALSE(hint->Check1(A2)->isChecked());
+    auto first = open();
+    first->Check1(A2)->click();
+    first->Check1(V3)->click();
+    typeInOrder(*first,
+                {{A1, "10"}, {W1, "3000"}, {W2, "4000"}, {A3, "20"}, {A4, "60"}, {V1, "44"}, {V2, "29.3"}, {V4, "25"}});
+    EXPECT_EQ(shown(*hint), shown(*first));
     EXPECT_TRUE(prompter->shown.empty());
 }
 
@@ -281,7 +344,15 @@ TEST_F(PdofWindowTest, RestitutionOnlyAlongThisComputationsForceLine) {
 
 TEST_F(PdofWindowTest, UnknownAngleAndSpeedSolveInTheTriangleFrame) {
     auto w = open();
-    type(*w, {{W1, "3000"}, {W2, "3000"}, {A1, "0"}, {A2, "270"}, {A3, "30"}, {A4, "60"}, {V2, "30"}, {V3, "40"}});
+    type(*w, {{W1, "3000"},
+              {W2, "3000"},
+              {A1, "0"},
+              {A2, "270"},
+              {A3, "30"},
+              {A4, "60"},
+              {V2, "30"},
+              {V3, "40"},
+              {V4, "0"}});
     w->Check1(A1)->click();
     w->Check1(V1)->click();
     EXPECT_EQ(in(*w, V1), "40.4145");
@@ -423,18 +494,39 @@ TEST_F(PdofWindowTest, CaseFileKeepsTheOffsetAndBadFilesLeaveTheCase) {
     EXPECT_EQ(in(*other, A1), "12.5");
     EXPECT_EQ(in(*other, A2), "100");
     EXPECT_EQ(in(*other, W2), "4000");
-    // Missing, short and foreign files: the case on show stays.
-    writeFile(QStringLiteral("short.pfl"), "2000\r\nFalse\r\nTrue\r\n180 30\r\n");
-    writeFile(QStringLiteral("letters.pfl"), "abc\r\n");
-    writeFile(QStringLiteral("huge.pfl"), "2000\r\nFalse\r\nTrue\r\n1e308 1e308 0 0 0\r\n");
-    prompter->answers.push_back(answer::Ok);  // a file that is no case is named
-    for (const char* name : {"missing.pfl", "short.pfl", "letters.pfl"}) {
-        EXPECT_FALSE(other->LoadPdofFile(path(QString::fromLatin1(name)))) << name;
-        EXPECT_EQ(in(*other, A2), "100") << name;
-        EXPECT_EQ(in(*other, W2), "4000") << name;
+    // Missing, short and foreign files: the case on show stays, so does its caption,
+    // and every file that is there is named with what it met.
+    const QString caption = other->caption();
+    const struct {
+        const char *name, *text, *said;
+    } bad[] = {
+        {"missing.pfl", nullptr, nullptr},
+        {"short.pfl", "2000\r\nFalse\r\nTrue\r\n180 30\r\n", "\"short.pfl\" ends after 2 of its ten values"},
+        {"word.pfl", "2000\r\nFalse\r\nTrue\r\n180 30 abc 44 30\r\n",
+         "\"word.pfl\" holds an item that is no number as value 3 of ten"},
+        {"mode.pfl", "2000\r\nFalse\r\nmaybe\r\n", "\"mode.pfl\" holds a mode option that is neither"},
+        {"marker.pfl", "1e308\r\nFalse\r\nTrue\r\n", "Nothing but its format number could be read from \"marker.pfl\""},
+        {"letters.pfl", "abc\r\n", "\"letters.pfl\" is not a"},
+    };
+    for (const auto& b : bad) {
+        SCOPED_TRACE(b.name);
+        if (b.text) writeFile(QString::fromLatin1(b.name), b.text);
+        prompter->shown.clear();
+        if (b.said) prompter->answers.push_back(answer::Ok);
+        EXPECT_FALSE(other->LoadPdofFile(path(QString::fromLatin1(b.name))));
+        EXPECT_EQ(in(*other, A2), "100");
+        EXPECT_EQ(in(*other, W2), "4000");
+        EXPECT_EQ(other->caption(), caption);
+        ASSERT_EQ(prompter->shown.size(), b.said ? 1u : 0u);
+        if (b.said)
+            EXPECT_TRUE(prompter->shown[0].text.startsWith(QString::fromLatin1(b.said)))
+                << prompter->shown[0].text.toStdString();
     }
-    other->LoadPdofFile(path("huge.pfl"));
-    other->refresh();
+    // A last case read short is kept aside, so the close does not save over it.
+    writeFile(QStringLiteral("LastFile.pfl"), "2000\r\nFalse\r\nTrue\r\n180 30\r\n");
+    prompter->answers.push_back(answer::Ok);
+    EXPECT_FALSE(other->LoadPdofFile(QStringLiteral("LastFile")));
+    EXPECT_EQ(readFile("LastFile.pfl.bad"), "2000\r\nFalse\r\nTrue\r\n180 30\r\n");
 }
 
 TEST_F(PdofWindowTest, ZeroWeightsLettersAndHugeNumbersNeverBreakTheWindow) {
@@ -448,6 +540,62 @@ TEST_F(PdofWindowTest, ZeroWeightsLettersAndHugeNumbersNeverBreakTheWindow) {
     for (int k = 1; k <= ctl::OutputCount; ++k) {
         EXPECT_FALSE(w->Labelout(k)->text().contains("nan", Qt::CaseInsensitive)) << k;
         EXPECT_FALSE(w->Labelout(k)->text().contains("inf", Qt::CaseInsensitive)) << k;
+    }
+}
+
+// A value no case holds cannot be shown again among the outputs: every result goes,
+// the restitution rows too, and the input says why whichever input is edited next,
+// also once the case is saved and opened again (a speed or weight; an angle is kept
+// within a turn).
+TEST_F(PdofWindowTest, AValueBeyondAnyCaseSaysSoAtItsOwnInput) {
+    for (const int k : {V2, W1, A3}) {
+        SCOPED_TRACE(k);
+        auto w = open();
+        typeCrossing(*w);
+        type(*w, {{V3, "30"}, {V4, "25"}});
+        ASSERT_FALSE(w->Labelout(ctl::RestitutionOutput)->text().isEmpty());
+        type(*w, {{k, "1e40\r"}});
+        EXPECT_NE(w->editLabelIndex(), k);
+        for (int n = 1; n <= ctl::OutputCount; ++n) EXPECT_EQ(w->Labelout(n)->text(), "") << n;
+        EXPECT_EQ(w->inputNote(k), Form::NoPossibleResult());
+        EXPECT_TRUE(w->reasonOnShow(k).startsWith(w->inputName(k))) << w->reasonOnShow(k).toStdString();
+        if (!IsAngle(k)) {
+            ASSERT_TRUE(w->SavePdofFile(path("beyond.pfl")));
+            auto again = open();
+            ASSERT_TRUE(again->LoadPdofFile(path("beyond.pfl")));
+            again->refresh();
+            EXPECT_EQ(again->inputNote(k), Form::NoPossibleResult());
+            EXPECT_EQ(again->Labelout(ctl::ClosingSpeedOutput)->text(), "");
+        }
+        // Typed back, the case solves again and the reason goes.
+        type(*w, {{k, k == V2 ? "29.3" : k == W1 ? "3000" : "20"}});
+        EXPECT_FALSE(w->Labelout(ctl::ClosingSpeedOutput)->text().isEmpty());
+        EXPECT_TRUE(w->inputNote(k).isEmpty());
+    }
+}
+
+// A reason that comes (and the results it takes with it) moves nothing: the outputs
+// keep the room of a long result, so the diagram beside them stays in place. It
+// shifted about 50 pixels as the outputs emptied.
+TEST_F(PdofWindowTest, NoReasonMovesTheDiagramOrAControl) {
+    auto w = open();
+    typeCrossing(*w);
+    type(*w, {{V3, "30"}, {V4, "25"}});
+    test::SettleLayouts();
+    const QRect picture(w->Picture1->mapTo(w.get(), QPoint()), w->Picture1->size());
+    const auto places = test::ControlPlaces(*w);
+    const struct {
+        int input;
+        const char *typed, *back;
+    } reasons[] = {{W1, "-1", "3000"}, {V3, "abc", "30"}, {V2, "1e308", "29.3"}, {A1, "", "0"}};
+    for (const auto& r : reasons) {
+        SCOPED_TRACE(r.typed);
+        test::TypeOver(*w, r.input, QString::fromLatin1(r.typed));
+        test::SettleLayouts();
+        EXPECT_TRUE(w->Labelout(ctl::ClosingSpeedOutput)->text().isEmpty() || r.input == A1);
+        EXPECT_EQ(QRect(w->Picture1->mapTo(w.get(), QPoint()), w->Picture1->size()), picture);
+        EXPECT_EQ(test::MovedControls(places, test::ControlPlaces(*w)), QStringList());
+        test::TypeOver(*w, r.input, QString::fromLatin1(r.back));
     }
 }
 

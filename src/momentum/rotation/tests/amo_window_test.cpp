@@ -118,6 +118,26 @@ TEST_F(AmoWindowTest, TypedWorkedCaseShowsItsResults) {
     }
 }
 
+// An empty form says nothing ("V1 Weight: The inertia is 0" stood on it); an inertia
+// of 0 for want of its weight or sizes names them as missing.
+TEST_F(AmoWindowTest, AnEmptyFormSaysNothingAndABlankInertiaInputIsMissing) {
+    auto w = open();
+    EXPECT_EQ(w->noteLineText(), "");
+    for (int i : {Weight1, Length, Width, Inertia}) EXPECT_EQ(w->inputNote(i), "") << i;
+    EXPECT_EQ(shown(*w, 20), "");
+    type(*w, {{Wheelbase, "9"}});
+    EXPECT_EQ(w->inputNote(Weight1), "Missing");
+    EXPECT_EQ(w->inputNote(Length), "Missing");
+    EXPECT_EQ(w->inputNote(Width), "Missing");
+    EXPECT_TRUE(w->noteLineText().contains("Missing"));
+    type(*w, {{Weight1, "3220"}, {Width, "6"}});
+    EXPECT_EQ(w->inputNote(Weight1), "");
+    EXPECT_EQ(w->inputNote(Length), "");
+    typeWorkedCase(*w);
+    EXPECT_EQ(w->noteLineText(), "");
+    EXPECT_EQ(shown(*w, 20), " 2166.6  lb/ft/sec^2");
+}
+
 TEST_F(AmoWindowTest, ZeroSwitchesBetweenEnteredAndComputedInertia) {
     auto w = open();
     typeWorkedCase(*w);

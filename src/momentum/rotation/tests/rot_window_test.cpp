@@ -1,5 +1,7 @@
 #include "momentum/rotation/rot_window.h"
 
+#include <QtCore/QScopeGuard>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QProgressBar>
@@ -13,6 +15,7 @@
 #include "core/prompter.h"
 #include "core/settings.h"
 #include "forms/animation_runner.h"
+#include "forms/message_line.h"
 #include "forms/picture_box.h"
 #include "support/key_typing.h"
 #include "support/layout_check.h"
@@ -89,6 +92,23 @@ TEST_F(RotWindowTest, WeightsLeftBlankAreMissingWhileTheTypedOnesFallShort) {
     type(*w, {{FirstWeight + 2, "50"}});
     EXPECT_EQ(w->noteLineText(), "");
     EXPECT_NE(w->Data(cmd::RotationFactorOutput)->text(), "");
+}
+
+// The message line reads the longest reason a case gives whole, the four weights
+// missing of an empty case, at the window's opening size and in a larger font: it
+// stood in the narrow output panel and read "% Weight Left R...".
+TEST_F(RotWindowTest, TheMessageLineReadsTheMissingWeightsWhole) {
+    const QFont usual = QApplication::font();
+    const auto restore = qScopeGuard([&usual] { QApplication::setFont(usual); });
+    for (const bool larger : {false, true}) {
+        QFont font = usual;
+        if (larger) font.setPointSizeF(font.pointSizeF() * 4 / 3);
+        QApplication::setFont(font);
+        auto w = test::LoadedWindow<frmROT>();
+        test::SettleLayouts();
+        ASSERT_TRUE(w->noteLineText().startsWith("% Weight Left Rear: Missing; ")) << larger;
+        EXPECT_EQ(ShownMessageText(w->noteLine()).split(u'\n').join(u' '), w->noteLineText()) << larger;
+    }
 }
 
 TEST_F(RotWindowTest, SharesOutsideTheirRangeAndWordsGiveNoResult) {

@@ -228,6 +228,44 @@ TEST_F(VectorWindowTest, ASpeedTheTrianglesGiveBelowZeroIsShownWithItsSign) {
     EXPECT_LT(w->Result.v4.or0(), 0);
     EXPECT_TRUE(w->Label1(17)->text().startsWith(QStringLiteral("V4 =-"))) << w->Label1(17)->text().toStdString();
     EXPECT_EQ(w->inputNote(Angle2), QString());
+    EXPECT_EQ(w->MessageLine->text(), SignedSpeedsMessage(QStringLiteral("V4")));
+}
+
+// The speeds the law of sines gives carry their sign, and one below 0 says so: a
+// recorder's delta-V of -15 and -10 with A3 30 gave V1 -2.3205 M/H and V3 -20 M/H
+// without a word. In the speed mode V1 is a side of vehicle 1's triangle: a quadratic
+// with no root above 0 gives no result, and the given V3 says why.
+TEST_F(VectorWindowTest, SpeedsBelowZeroSaySignedOrRefusedAsTheirFormulaGivesThem) {
+    currentSettings() = test::MphWithFpsSecondary();
+    auto w = open();
+    type(*w, {{DV1Lng, "-15"},
+              {DV1Lat, "-10"},
+              {Angle2, "90"},
+              {Angle3, "30"},
+              {Angle4, "60"},
+              {Weight1, "3000"},
+              {Weight2, "4000"}});
+    ASSERT_TRUE(w->Result.solved());
+    EXPECT_EQ(w->Label1(11)->text(), "V1 =-2.3205  M/H");
+    EXPECT_EQ(w->Label1(15)->text(), "V3 =-20  M/H");
+    EXPECT_EQ(w->MessageLine->text(), SignedSpeedsMessage(QStringLiteral("V1, V3")));
+    // A3 on the side of the force: both above 0, and the line says nothing.
+    type(*w, {{Angle3, "-30"}});
+    EXPECT_FALSE(w->Label1(15)->text().contains(u'-')) << w->Label1(15)->text().toStdString();
+    EXPECT_EQ(w->MessageLine->text(), "");
+
+    auto s = open();
+    type(*s, {{Pdof1, "120"}, {DV1Lng, "10"}, {Angle2, "140"}, {Angle4, "60"}, {Weight1, "3000"}, {Weight2, "3000"}});
+    s->Check3(1)->click();
+    type(*s, {{SpeedV3, "18"}});
+    EXPECT_FALSE(s->Result.solved());
+    for (int i : {11, 13, 15, 17}) EXPECT_EQ(s->Label1(i)->text(), "") << i;
+    EXPECT_EQ(s->inputNote(SpeedV3), NoV1AboveZeroReason());
+    EXPECT_FALSE(s->reasonOnShow(SpeedV3).isEmpty());
+    // A V3 beyond the delta-V has a root above 0.
+    type(*s, {{SpeedV3, "\b\b30"}});
+    EXPECT_TRUE(s->Result.solved());
+    EXPECT_TRUE(s->inputNote(SpeedV3).isEmpty());
 }
 
 TEST_F(VectorWindowTest, SpeedV3BelowTheDiscriminantSaysSoAndClearsTheResults) {
