@@ -581,14 +581,16 @@ QCheckBox* Form::checkNP() {
 }
 
 void Form::Label_Click(int i) {
-    const bool wasPlacing = placingEditor_;
-    placingEditor_ = true;
-    const auto placed = qScopeGuard([this, wasPlacing] { placingEditor_ = wasPlacing; });
     // Editing moves on, or starts again on its input: the value typed is complete, and
     // the window may move the editing itself (a panel it opens for that value). A value
     // entered into the input being edited (the number pad) is still being typed.
     const bool typingOn = std::exchange(enteringInput_, false) && editLabelIndex_ == i;
-    if (const int left = editLabelIndex_; left >= 0 && !typingOn) {
+    const int left = editLabelIndex_;
+    if (left >= 0 && !typingOn) completeTyped(left);
+    const bool wasPlacing = placingEditor_;
+    placingEditor_ = true;
+    const auto placed = qScopeGuard([this, wasPlacing] { placingEditor_ = wasPlacing; });
+    if (left >= 0 && !typingOn) {
         bool goOn = true;
         RunReported([&] { goOn = inputLeft(left, i); });
         if (!goOn) return;
@@ -597,13 +599,14 @@ void Form::Label_Click(int i) {
     RunReported([&] { prepareEdit(i); });
     editLabelIndex_ = i;
     editorWaits_ = false;
-    if (ShowInlineEditor(TextS, label)) editedLabel_ = label;
+    if (ShowInlineEditor(TextS, label, bindings_.showsHint(i))) editedLabel_ = label;
     // Over an input not on show the box would stand where nothing is (at the corner
     // of the page, before the input was ever laid out): it waits for the input.
     if (editedLabel_ == label && label && !label->isVisibleTo(this)) putEditorAway();
 }
 
 void Form::valueComplete() {
+    completeTyped(editLabelIndex_);
     const bool wasPlacing = placingEditor_;
     placingEditor_ = true;
     const auto placed = qScopeGuard([this, wasPlacing] { placingEditor_ = wasPlacing; });
@@ -637,6 +640,8 @@ bool Form::editingTypedField() const {
 
 void Form::TextS_Change() {
     RunGuarded(textDepth_, [this] {
+        // A hint shown in the box is gone once anything is typed there.
+        if (!TextS->placeholderText().isEmpty()) TextS->setPlaceholderText(QString());
         QString text = TextS->text();
         if (text == QStringLiteral(" ")) {
             const QSignalBlocker block(TextS);
@@ -646,24 +651,47 @@ void Form::TextS_Change() {
         const int i = editLabelIndex_;
         double typed = 0;
         if (!bindings_.storeTyped(i, text, typed)) {
-            // A number too large to hold ("1e999", a long row of digits), or one that
-            // leaves the range on its way into the kept unit (metres into feet), is
-            // refused as the keystroke that made it: the input keeps its last caption
-            // and value, so no window computes with, or shows, an infinite value.
+            // A number too large to hold ("1e999", a long row of digits), one that
+            // leaves the range on its way into the kept unit (metres into feet), or one
+            // beyond the field's limits is refused as the keystroke that made it: the
+            // input keeps its last caption and value, so no window computes with, or
+            // shows, an infinite value, and says why.
             const QSignalBlocker block(TextS);
             TextS->setText(Label(i) ? Label(i)->caption() : QString());
+            bindings_.showInputNotes();
             return;
         }
-        if (i < 0) return;
-        inputChanged(i, text, typed);
-        const InputField* f = inputField(i);
-        if (f && f->field && f->kind == InputField::Kind::Input && computeFlags().ComputeReady) {
-            recompute();
-        } else {
-            // A window that computes on its own (in inputChanged) shows no bound result
-            // while an input holds text that is no number: that case is not the typed one.
-            if (computeFlags().ComputeReady && holdsTextThatIsNoNumber()) bindings_.writeOutputs(false);
-            showInputNotes();
+        if (i >= 0) storedTyped(i, text, typed);
+    });
+}
+
+void Form::storedTyped(int i, const QString& text, double typed) {
+    inputChanged(i, text, typed);
+    const InputField* f = inputField(i);
+    if (f && f->field && f->kind == InputField::Kind::Input && computeFlags().ComputeReady) {
+        recompute();
+    } else {
+        // A window that computes on its own (in inputChanged) shows no bound result
+        // while an input holds text that is no number: that case is not the typed one.
+        if (computeFlags().ComputeReady && holdsTextThatIsNoNumber()) bindings_.writeOutputs(false);
+        bindings_.showInputNotes();
+    }
+}
+
+void Form::completeTyped(int i) {
+    if (i < 0) return;
+    RunGuarded(textDepth_, [&] {
+        switch (bindings_.completeTyped(i)) {
+            case Bindings::Completed::AsTyped:
+                break;
+            case Bindings::Completed::NoteGone:
+                bindings_.showInputNotes();
+                break;
+            case Bindings::Completed::NoNumber:
+                // The caption stands as typed; the window computes with it as with any
+                // text that is no number.
+                storedTyped(i, Label(i)->caption(), 0);
+                break;
         }
     });
 }
@@ -678,8 +706,16 @@ void Form::CommandNP_Click(int k) {
     if (PadSignStartsNumber && (k == keypad::Plus || k == keypad::Minus)) {
         enterInput(i, typed);
     } else if (k >= 0 && k <= keypad::Point) {
-        // The button types its character after the input's caption.
-        enterInput(i, (label ? label->caption() : QString()) + typed);
+        // The button types its character after what the input's edit box holds, as a
+        // key typed at its end does: the text typed so far (which a window may show
+        // otherwise in the caption, "67" for "67."), nothing over a hint, else the
+        // caption.
+        QString before;
+        if (TextS && !TextS->isHidden() && label && editedLabel_ == label)
+            before = TextS->text();
+        else if (label && !bindings_.showsHint(i))
+            before = label->caption();
+        enterInput(i, before + typed);
     } else if (k == keypad::Clear) {
         enterInput(i, QString());
     } else if (k == keypad::Up) {

@@ -422,6 +422,12 @@ private:
 
     // Whether the input being edited is bound to a typed field.
     bool editingTypedField() const;
+    // What follows a text stored into input i: the window's inputChanged, then its solve
+    // (a main input of the typed case) or the reasons shown.
+    void storedTyped(int i, const QString& text, double typed);
+    // The value typed into input i is complete (see Bindings::completeTyped): a number
+    // still being typed is no number from now on, and the window computes again.
+    void completeTyped(int i);
 
     std::unique_ptr<CaseOpening> opening_;  // never null
     QStringList heldLastCases_;             // unreadable last cases no close saves over
