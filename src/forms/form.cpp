@@ -4,6 +4,7 @@
 #include <QtCore/QFileInfo>
 #include <QtCore/QScopeGuard>
 #include <QtGui/QCloseEvent>
+#include <QtGui/QFocusEvent>
 #include <QtGui/QKeyEvent>
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QApplication>
@@ -66,10 +67,12 @@ Form::Form(QWidget* parent) : QWidget(parent), opening_(std::make_unique<CaseOpe
     });
     // The focus leaving the edit box for a control (a command, a choice) or another
     // window ends the editing where it stands. A click on an input, a caption or a
-    // panel gives the focus to the window itself on its way: that ends nothing (the
-    // input clicked is the move itself), nor does laying the box over another input.
+    // panel gives the focus to the window itself (or its page) on its way: that ends
+    // nothing (the input clicked is the move itself, and any other click gives the box
+    // its focus back), nor does laying the box over another input.
     connect(TextS, &QLineEdit::editingFinished, this, [this] {
-        if (!placingEditor_ && editLabelIndex_ >= 0 && loaded_ && !unloaded_ && QApplication::focusWidget() != this)
+        if (!placingEditor_ && editLabelIndex_ >= 0 && loaded_ && !unloaded_ &&
+            !takesNoKeys(QApplication::focusWidget()))
             valueComplete();
     });
     Label.onClick([this](int i) { Label_Click(i); });
@@ -836,6 +839,8 @@ bool Form::eventFilter(QObject* watched, QEvent* e) {
             e->accept();
             return true;
         }
+    } else if (e->type() == QEvent::FocusIn) {
+        keepKeysInEditor(qobject_cast<QWidget*>(watched), static_cast<QFocusEvent*>(e));
     } else if (e->type() == QEvent::ChildAdded && loaded_) {
         watchKeys(static_cast<QChildEvent*>(e)->child());
     } else if (e->type() == QEvent::Move || e->type() == QEvent::Resize) {
@@ -851,6 +856,26 @@ bool Form::eventFilter(QObject* watched, QEvent* e) {
         TextS->raise();
     }
     return QWidget::eventFilter(watched, e);
+}
+
+bool Form::takesNoKeys(const QWidget* w) const {
+    return w == this || (w && w->parentWidget() == this && w->objectName() == QLatin1String("PageScroll"));
+}
+
+void Form::keepKeysInEditor(const QWidget* focused, const QFocusEvent* e) {
+    // A click that edits nothing (a caption, an empty spot of a panel or the page)
+    // gives the focus to the window or its page on its way, while the edit box still
+    // lies over its input with its caret: the box takes the focus back, so every key
+    // typed next lands in the input it shows.
+    if (e->reason() != Qt::MouseFocusReason || !takesNoKeys(focused) || !TextS || !TextS->isVisible() ||
+        editLabelIndex_ < 0 || !editedLabel_ || unloaded_)
+        return;
+    TextS->setFocus(Qt::MouseFocusReason);
+}
+
+void Form::focusInEvent(QFocusEvent* e) {
+    QWidget::focusInEvent(e);
+    keepKeysInEditor(this, e);
 }
 
 void Form::keyPressEvent(QKeyEvent* e) {

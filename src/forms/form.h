@@ -409,11 +409,17 @@ protected:
     bool event(QEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
+    void focusInEvent(QFocusEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
 
 private:
     bool previewKey(QKeyEvent* e);
+    // Whether `w` is where a click that edits nothing leaves the focus: the window
+    // itself or its page's scroll area, neither of which takes typing.
+    bool takesNoKeys(const QWidget* w) const;
+    // The edit box takes back the focus such a click gave `focused` (see takesNoKeys).
+    void keepKeysInEditor(const QWidget* focused, const QFocusEvent* e);
     void watchKeys(QObject* o);
     void hookSubWindow();
     void runLayOutForSize();
