@@ -273,7 +273,8 @@ namespace {
 // Whether a solve's reason says no more than that its field holds no value: the reason
 // text that is no number gives already (it leaves the field blank).
 bool SaysOnlyMissing(const QString& reason) {
-    return reason == QLatin1String("Missing") || reason.startsWith(QLatin1String("Required"));
+    return reason == QLatin1String("Missing") || reason.startsWith(QLatin1String("Required")) ||
+           reason.startsWith(QLatin1String("Counts as not given"));
 }
 
 }  // namespace
@@ -434,7 +435,7 @@ QString Bindings::BelowNotTaken(double lowest) {
     return QStringLiteral("Below %1: not taken").arg(NumberText(lowest).trimmed());
 }
 
-bool Bindings::storeTyped(int i, const QString& text, double& typed) {
+bool Bindings::storeTyped(int i, const QString& text, double& typed, bool reapplied) {
     const Settings& s = currentSettings();
     // An input that takes words (a subtitle, a description) keeps what is typed as it
     // stands: no number is read from it and no note says it is none.
@@ -442,16 +443,18 @@ bool Bindings::storeTyped(int i, const QString& text, double& typed) {
     if (freeText && freeText->property("freeText").toBool()) {
         typed = 0;
         typingNotes_.erase(i);
-        freeText->setCaption(text);
+        freeText->setTypedCaption(text);
         return true;
     }
     // Text that is not wholly a number ("abc", "12,5") is said so and keeps no value;
     // the start of a number ("-", ".", "12e") is only unfinished.
     const TypedNumber read = ReadTypedNumber(text);
-    typed = read.value;
+    // A value complete as no number ("12e" left) taken again as it stands stays none.
+    const bool leftAsNoNumber = reapplied && read.exponentUnfinished && typingNotes_.count(i);
+    typed = leftAsNoNumber ? 0 : read.value;
     const InputField* f = i >= 0 ? inputField(i) : nullptr;
     const bool word = f && !f->word.isEmpty() && text.trimmed().compare(f->word, Qt::CaseInsensitive) == 0;
-    const bool notNumber = read.kind == TypedNumber::Kind::NotNumber && !word;
+    const bool notNumber = (read.kind == TypedNumber::Kind::NotNumber && !word) || leftAsNoNumber;
     const double kept = f ? f->keptOffset + KeptInUnit(f->unitNow(), typed, s) * f->keptPerTyped : typed;
     // A number the field cannot take (too large to hold, in its unit or once
     // converted, or beyond the field's limits) is refused as the keystroke or the paste
@@ -467,12 +470,12 @@ bool Bindings::storeTyped(int i, const QString& text, double& typed) {
         return false;
     }
     refusedNotes_.erase(i);
-    if (notNumber)
+    if (notNumber && !leftAsNoNumber)
         typingNotes_[i] = read.reason;
-    else
+    else if (!notNumber)
         typingNotes_.erase(i);
     ValueLabel* label = inputs_(i);
-    if (label) label->setCaption(text);
+    if (label) label->setTypedCaption(text);
     if (!f) return true;
     if (f->field) {
         if (word) {
@@ -488,7 +491,7 @@ bool Bindings::storeTyped(int i, const QString& text, double& typed) {
     return true;
 }
 
-Bindings::Completed Bindings::completeTyped(int i) {
+Bindings::Completed Bindings::completeTyped(int i, const QString& typed) {
     // A refused keystroke's reason was said of that keystroke: the value complete, it
     // has done its work.
     const Completed noteGone = refusedNotes_.erase(i) > 0 ? Completed::NoteGone : Completed::AsTyped;
@@ -496,9 +499,11 @@ Bindings::Completed Bindings::completeTyped(int i) {
     const InputField* f = inputField(i);
     if (!label || (!f && label->property("freeText").toBool()) || typingNotes_.count(i)) return noteGone;
     // A number whose exponent was still to be typed ("12e", "1e-") is no number once the
-    // value is complete.
-    if (!ReadTypedNumber(label->caption()).exponentUnfinished) return noteGone;
+    // value is complete; the input shows it as typed, whatever the window showed of it
+    // meanwhile ("12").
+    if (!ReadTypedNumber(typed).exponentUnfinished) return noteGone;
     typingNotes_[i] = QStringLiteral("Not a number");
+    label->setTypedCaption(typed);
     if (f && f->field)
         *f->field = Quantity();
     else if (f && f->value && f->kind != InputField::Kind::Input && f->kind != InputField::Kind::Output)

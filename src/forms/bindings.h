@@ -146,16 +146,18 @@ public:
     // (in its unit or once converted), beyond the field's largest or below its lowest
     // typed; the input's note says so (TooLargeNotTaken, BelowNotTaken) until its next
     // keystroke taken or until its value is complete. Text that is no number leaves a
-    // typed field blank and notes why.
-    bool storeTyped(int i, const QString& text, double& typed);
+    // typed field blank and notes why. `reapplied`: the input's own caption taken again
+    // as the edit box is laid over it (an input that keeps its value in its caption),
+    // where a value completed as no number stays none.
+    bool storeTyped(int i, const QString& text, double& typed, bool reapplied = false);
     static QString TooLargeNotTaken();
     static QString BelowNotTaken(double lowest);
-    // The value typed into input `i` is complete (editing moves on from it or ends). A
-    // number in its caption whose exponent was still to be typed ("12e", "1e-") is then
-    // no number: noted so, its field blank (NoNumber: the window computes again with
-    // it). A refused keystroke's note goes (NoteGone).
+    // The value `typed` into input `i` is complete (editing moves on from it or ends). A
+    // number whose exponent was still to be typed ("12e", "1e-") is then no number:
+    // noted so, shown as typed, its field blank (NoNumber: the window computes again
+    // with it). A refused keystroke's note goes (NoteGone).
     enum class Completed { AsTyped, NoteGone, NoNumber };
-    Completed completeTyped(int i);
+    Completed completeTyped(int i, const QString& typed);
     // Whether input `i` shows a hint, not a value: a caption that is no number over a
     // blank field, not typed so (the window's "See ToolTip" in an empty input). The edit
     // box shows it as its placeholder, so nothing is ever typed into it.

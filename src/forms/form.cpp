@@ -600,9 +600,14 @@ void Form::Label_Click(int i) {
     }
     ValueLabel* label = Label(i);
     RunReported([&] { prepareEdit(i); });
+    // The input left gives back the room a longer text typed there asked for.
+    if (editedLabel_ && editedLabel_ != label) editedLabel_->setEdited(false);
     editLabelIndex_ = i;
     editorWaits_ = false;
-    if (ShowInlineEditor(TextS, label, bindings_.showsHint(i))) editedLabel_ = label;
+    if (ShowInlineEditor(TextS, label, bindings_.showsHint(i))) {
+        editedLabel_ = label;
+        label->setEdited(true);
+    }
     // Over an input not on show the box would stand where nothing is (at the corner
     // of the page, before the input was ever laid out): it waits for the input.
     if (editedLabel_ == label && label && !label->isVisibleTo(this)) putEditorAway();
@@ -653,7 +658,7 @@ void Form::TextS_Change() {
         }
         const int i = editLabelIndex_;
         double typed = 0;
-        if (!bindings_.storeTyped(i, text, typed)) {
+        if (!bindings_.storeTyped(i, text, typed, placingEditor_)) {
             // A number too large to hold ("1e999", a long row of digits), one that
             // leaves the range on its way into the kept unit (metres into feet), or one
             // beyond the field's limits is refused as the keystroke that made it: the
@@ -682,9 +687,12 @@ void Form::storedTyped(int i, const QString& text, double typed) {
 }
 
 void Form::completeTyped(int i) {
-    if (i < 0) return;
+    ValueLabel* const label = Label(i);
+    if (!label) return;
+    // What was typed is what the edit box holds while it lies over the input.
+    const QString typed = TextS && !TextS->isHidden() && editedLabel_ == label ? TextS->text() : label->caption();
     RunGuarded(textDepth_, [&] {
-        switch (bindings_.completeTyped(i)) {
+        switch (bindings_.completeTyped(i, typed)) {
             case Bindings::Completed::AsTyped:
                 break;
             case Bindings::Completed::NoteGone:
@@ -693,7 +701,7 @@ void Form::completeTyped(int i) {
             case Bindings::Completed::NoNumber:
                 // The caption stands as typed; the window computes with it as with any
                 // text that is no number.
-                storedTyped(i, Label(i)->caption(), 0);
+                storedTyped(i, typed, 0);
                 break;
         }
     });
@@ -761,7 +769,11 @@ void Form::walkInputs(int step) {
         const ValueLabel* l = Label(i);
         return !l || !l->isVisibleTo(this) || !l->isEnabled();
     });
-    if (group.empty()) return;
+    // With nowhere to walk to, the key still says the value typed is complete.
+    if (group.empty()) {
+        if (editLabelIndex_ >= 0) valueComplete();
+        return;
+    }
     int next = NextInputIndex(group, editLabelIndex_, step);
     if (!walk.round) {
         // At the end of the walk the keys stay on the input: going on would start

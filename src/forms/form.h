@@ -149,15 +149,17 @@ public:
     // Other code starts editing an input by calling it as a click would.
     virtual void Label_Click(int i);
     // What the user typed into the edit box (keys, paste, the number pad, enterInput):
-    // one blank empties it; a number too large to hold is refused; otherwise the input's
+    // one blank empties it; a number the field cannot take is refused, saying why (see
+    // Bindings::storeTyped); otherwise the input's
     // caption := the text, a bound field stores the parsed value at full precision,
     // inputChanged() runs, and a main input of a typed case runs the window's solve.
     // Text that code puts into the edit box (laying it over an input, a default shown
     // in it) never reaches an input bound to a typed field; an input that keeps its
     // value in its caption takes it unless computing is off (ComputeReady).
     void TextS_Change();
-    // A number-pad button: digits, "+", "-", "." append; "C" blanks; "^" is the Up key
-    // and "<" the Enter key.
+    // A number-pad button: digits, "+", "-", "." type after what the edit box holds (as
+    // a key at its end does; over a hint, into an empty box); "C" blanks; "^" is the Up
+    // key and "<" the Enter key.
     void CommandNP_Click(int k);
     // Set by a window whose pad "+" and "-" start a new number: the sign replaces the
     // text instead of following it.

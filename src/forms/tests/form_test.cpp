@@ -173,6 +173,22 @@ TEST_F(FormTest, TheEditBoxHasRoomForTheCaptionItEdits) {
     }
 }
 
+// A long text typed widens its input as far as it needs to read whole there; once
+// editing moves on from a shorter value typed over it, the input is as it was.
+TEST_F(FormTest, AnInputWidenedByALongTextReturnsToItsSizeAfterIt) {
+    w->settleLayout();
+    const int opened = w->Label(2)->width();
+    test::TypeOver(*w, 2, QStringLiteral("Wide Description Of A Vehicle"));
+    test::PressKey(w->TextS, Qt::Key_Return);
+    w->settleLayout();
+    EXPECT_GT(w->Label(2)->width(), opened);
+    test::TypeOver(*w, 2, QStringLiteral("12"));
+    EXPECT_GT(w->Label(2)->width(), opened);  // nothing moves while it is typed
+    test::PressKey(w->TextS, Qt::Key_Return);
+    w->settleLayout();
+    EXPECT_EQ(w->Label(2)->width(), opened);
+}
+
 TEST_F(FormTest, PadAppendsAndStoresTheNewValue) {
     w->Label(1)->setCaption(QStringLiteral("1.2"));
     w->Label_Click(1);
