@@ -294,6 +294,15 @@ bool WholeNumber(QStringView body, double& value, bool& digits) {
     return stop == body.size();
 }
 
+// Whether a number ends in an exponent without its digits ("1e", "1e-", "2D+"); "&H1E"
+// is a whole hexadecimal number.
+bool EndsInBareExponent(QStringView body) {
+    if (body.isEmpty() || body.front() == u'&') return false;
+    QChar last = body.back();
+    if ((last == u'+' || last == u'-') && body.size() >= 2) last = body[body.size() - 2];
+    return last == u'e' || last == u'E' || last == u'd' || last == u'D';
+}
+
 // Whether `body` would be a number without the character `c`.
 bool NumberWithout(QStringView body, QChar c) {
     if (!body.contains(c)) return false;
@@ -332,6 +341,7 @@ TypedNumber ReadTypedNumber(QStringView text) {
     // exponent without its digits ("1e", "1e-") reads as the number before it.
     r.kind = digits ? TypedNumber::Kind::Number : TypedNumber::Kind::Started;
     r.value = digits ? value : 0;
+    r.exponentUnfinished = digits && EndsInBareExponent(body);
     return r;
 }
 

@@ -26,6 +26,9 @@ struct TypedNumber {
     Kind kind = Kind::Empty;
     double value = 0;  // the number; 0 unless a number
     QString reason;    // why it is no number ("Not a number (type it without a comma ...)")
+    // A number whose exponent is still to be typed ("12e", "1e-"): it reads as the
+    // number before it while it is typed, and is no number once the value is complete.
+    bool exponentUnfinished = false;
     bool isNumber() const { return kind == Kind::Number; }
 };
 TypedNumber ReadTypedNumber(QStringView text);

@@ -53,7 +53,6 @@ const InputField* Bindings::inputField(int index) const {
     return nullptr;
 }
 
-
 void Bindings::rebindInput(int index, Quantity* field) {
     for (InputField& f : fields_)
         if (f.index == index && f.kind != InputField::Kind::Output) f.field = field;
@@ -140,14 +139,14 @@ void Bindings::storeBound(int index, double value) {
 }
 
 QLabel* Bindings::addOutput(GridBuilder& g, ControlArray<QLabel>& outputs, int index, const Quantity* result,
-                        ShowFormat format, const QString& caption) {
+                            ShowFormat format, const QString& caption) {
     QLabel* label = g.output(outputs, index, caption);
     bindOutput(outputs, index, result, format);
     return label;
 }
 
 void Bindings::bindOutput(ControlArray<QLabel>& outputs, int index, const Quantity* result, ShowFormat format,
-                      const QString& blankText) {
+                          const QString& blankText) {
     InputField f = InputField::Output(index, outputs(index), result, format);
     f.blankText = blankText;
     fields_.push_back(f);
@@ -230,7 +229,7 @@ QString Bindings::reasonOnShow(int index) const {
     // note (a solve that finds another input missing names that one).
     QStringList names;
     if (inputNamed(index)) names << inputName(index);
-    for (const std::map<int, QString>* notes : {&typingNotes_, &solveNotes_})
+    for (const std::map<int, QString>* notes : {&refusedNotes_, &typingNotes_, &solveNotes_})
         for (const auto& [i, note] : *notes)
             if (i != WindowNote && inputNamed(i)) names << inputName(i);
     for (const QLabel* l : messageLabels()) {
@@ -269,11 +268,27 @@ void Bindings::noteFields(const std::vector<FieldNote>& notes) {
             }
 }
 
+namespace {
+
+// Whether a solve's reason says no more than that its field holds no value: the reason
+// text that is no number gives already (it leaves the field blank).
+bool SaysOnlyMissing(const QString& reason) {
+    return reason == QLatin1String("Missing") || reason.startsWith(QLatin1String("Required")) ||
+           reason.startsWith(QLatin1String("Counts as not given"));
+}
+
+}  // namespace
+
 QString Bindings::inputNote(int index) const {
-    QStringList said;
-    if (const auto t = typingNotes_.find(index); t != typingNotes_.end()) said << t->second;
-    if (const auto n = solveNotes_.find(index); n != solveNotes_.end()) said << n->second;
-    return said.join(QStringLiteral(", "));
+    // One reason an input: a keystroke refused just now says so alone; text that is no
+    // number with what the solve says of it beside, unless that is only that the value
+    // is missing.
+    if (const auto r = refusedNotes_.find(index); r != refusedNotes_.end()) return r->second;
+    const auto t = typingNotes_.find(index);
+    const auto n = solveNotes_.find(index);
+    if (t == typingNotes_.end()) return n != solveNotes_.end() ? n->second : QString();
+    if (n == solveNotes_.end() || SaysOnlyMissing(n->second)) return t->second;
+    return t->second + QStringLiteral(", ") + n->second;
 }
 
 namespace {
@@ -352,7 +367,7 @@ void Bindings::showInputNotes() {
     // show or give back: walking those alone keeps a keystroke's cost apart from how
     // many inputs the window has. In input order, as the message line names them.
     std::vector<int> touched;
-    for (const std::map<int, QString>* m : {&typingNotes_, &solveNotes_, &plainTips_})
+    for (const std::map<int, QString>* m : {&refusedNotes_, &typingNotes_, &solveNotes_, &plainTips_})
         for (const auto& entry : *m) touched.push_back(entry.first);
     std::sort(touched.begin(), touched.end());
     touched.erase(std::unique(touched.begin(), touched.end()), touched.end());
@@ -380,11 +395,14 @@ void Bindings::showInputNotes() {
     }
     if (!noteLine_) return;
     if (!said.isEmpty()) {
-        noteLine_->setText(said.join(QStringLiteral("; ")));
+        writtenLine_ = said.join(QStringLiteral("; "));
+        noteLine_->setText(writtenLine_);
         noteLineWritten_ = true;
     } else if (noteLineWritten_) {
         // The reasons are gone: the line shows what the window writes there, if anything.
-        noteLine_->clear();
+        // What the window wrote there since (its count message, written again by the
+        // solve that found the reasons gone) stays.
+        if (noteLine_->text() == writtenLine_) noteLine_->clear();
         noteLineWritten_ = false;
     }
 }
@@ -411,7 +429,13 @@ void Bindings::writeOutputs(bool solved) {
     }
 }
 
-bool Bindings::storeTyped(int i, const QString& text, double& typed) {
+QString Bindings::TooLargeNotTaken() { return QStringLiteral("Too large a number: not taken"); }
+
+QString Bindings::BelowNotTaken(double lowest) {
+    return QStringLiteral("Below %1: not taken").arg(NumberText(lowest).trimmed());
+}
+
+bool Bindings::storeTyped(int i, const QString& text, double& typed, bool reapplied) {
     const Settings& s = currentSettings();
     // An input that takes words (a subtitle, a description) keeps what is typed as it
     // stands: no number is read from it and no note says it is none.
@@ -419,33 +443,45 @@ bool Bindings::storeTyped(int i, const QString& text, double& typed) {
     if (freeText && freeText->property("freeText").toBool()) {
         typed = 0;
         typingNotes_.erase(i);
-        freeText->setCaption(text);
+        freeText->setTypedCaption(text);
         return true;
     }
     // Text that is not wholly a number ("abc", "12,5") is said so and keeps no value;
-    // the start of a number ("-", ".") is only unfinished.
+    // the start of a number ("-", ".", "12e") is only unfinished.
     const TypedNumber read = ReadTypedNumber(text);
-    typed = read.value;
+    // A value complete as no number ("12e" left) taken again as it stands stays none.
+    const bool leftAsNoNumber = reapplied && read.exponentUnfinished && typingNotes_.count(i);
+    typed = leftAsNoNumber ? 0 : read.value;
     const InputField* f = i >= 0 ? inputField(i) : nullptr;
     const bool word = f && !f->word.isEmpty() && text.trimmed().compare(f->word, Qt::CaseInsensitive) == 0;
-    const bool notNumber = read.kind == TypedNumber::Kind::NotNumber && !word;
+    const bool notNumber = (read.kind == TypedNumber::Kind::NotNumber && !word) || leftAsNoNumber;
     const double kept = f ? f->keptOffset + KeptInUnit(f->unitNow(), typed, s) * f->keptPerTyped : typed;
-    if (!std::isfinite(typed) || !std::isfinite(kept)) return false;
-    if (f && f->largestKept && std::fabs(kept) > *f->largestKept) return false;
-    // A refused keystroke keeps the input as it was, its note with it.
-    if (notNumber)
+    // A number the field cannot take (too large to hold, in its unit or once
+    // converted, or beyond the field's limits) is refused as the keystroke or the paste
+    // that made it: the input keeps its last caption and value, its note with it, and
+    // says why it did not take it.
+    QString refusal;
+    if (!std::isfinite(typed) || !std::isfinite(kept) || (f && f->largestKept && std::fabs(kept) > *f->largestKept))
+        refusal = TooLargeNotTaken();
+    else if (f && f->lowestTyped && read.isNumber() && !word && typed < *f->lowestTyped)
+        refusal = BelowNotTaken(*f->lowestTyped);
+    if (!refusal.isEmpty()) {
+        if (i >= 0) refusedNotes_[i] = refusal;
+        return false;
+    }
+    refusedNotes_.erase(i);
+    if (notNumber && !leftAsNoNumber)
         typingNotes_[i] = read.reason;
-    else
+    else if (!notNumber)
         typingNotes_.erase(i);
     ValueLabel* label = inputs_(i);
-    if (label) label->setCaption(text);
+    if (label) label->setTypedCaption(text);
     if (!f) return true;
     if (f->field) {
         if (word) {
             *f->field = Quantity(f->wordValue);
             return true;
         }
-        if (!text.isEmpty() && f->lowestTyped && typed < *f->lowestTyped) return true;
         // Parsed once, at full precision; an empty box (or one of blanks), or one that
         // holds no number, is blank, not 0.
         *f->field = read.kind == TypedNumber::Kind::Empty || notNumber ? Quantity() : Quantity(kept);
@@ -455,5 +491,33 @@ bool Bindings::storeTyped(int i, const QString& text, double& typed) {
     return true;
 }
 
+Bindings::Completed Bindings::completeTyped(int i, const QString& typed) {
+    // A refused keystroke's reason was said of that keystroke: the value complete, it
+    // has done its work.
+    const Completed noteGone = refusedNotes_.erase(i) > 0 ? Completed::NoteGone : Completed::AsTyped;
+    ValueLabel* const label = i >= 0 ? inputs_(i) : nullptr;
+    const InputField* f = inputField(i);
+    if (!label || (!f && label->property("freeText").toBool()) || typingNotes_.count(i)) return noteGone;
+    // A number whose exponent was still to be typed ("12e", "1e-") is no number once the
+    // value is complete; the input shows it as typed, whatever the window showed of it
+    // meanwhile ("12").
+    if (!ReadTypedNumber(typed).exponentUnfinished) return noteGone;
+    typingNotes_[i] = QStringLiteral("Not a number");
+    label->setTypedCaption(typed);
+    if (f && f->field)
+        *f->field = Quantity();
+    else if (f && f->value && f->kind != InputField::Kind::Input && f->kind != InputField::Kind::Output)
+        *f->value = 0;
+    return Completed::NoNumber;
+}
+
+bool Bindings::showsHint(int i) const {
+    // A caption that is no number over a blank field, with no note that it was typed
+    // so, is none of the window's values: a hint the window shows in an empty input.
+    const InputField* f = inputField(i);
+    const ValueLabel* label = inputs_(i);
+    return f && f->field && f->field->blank() && label && !label->isBlank() && !typingNotes_.count(i) &&
+           ReadTypedNumber(label->caption()).kind == TypedNumber::Kind::NotNumber;
+}
 
 }  // namespace molvane

@@ -141,11 +141,27 @@ public:
     // case is read).
     void showTypedFields(bool includingKept);
     // Stores the text typed into input `i` (-1: none) into its bound field and shows it
-    // as the input's caption; `typed` is the number read from it (0 where none). False,
-    // changing nothing, when the text is refused: a number too large to hold (in its
-    // unit or once converted) or beyond the field's largest. Text that is no number
-    // leaves a typed field blank and notes why.
-    bool storeTyped(int i, const QString& text, double& typed);
+    // as the input's caption; `typed` is the number read from it (0 where none). False
+    // when the text is refused, the field and caption kept: a number too large to hold
+    // (in its unit or once converted), beyond the field's largest or below its lowest
+    // typed; the input's note says so (TooLargeNotTaken, BelowNotTaken) until its next
+    // keystroke taken or until its value is complete. Text that is no number leaves a
+    // typed field blank and notes why. `reapplied`: the input's own caption taken again
+    // as the edit box is laid over it (an input that keeps its value in its caption),
+    // where a value completed as no number stays none.
+    bool storeTyped(int i, const QString& text, double& typed, bool reapplied = false);
+    static QString TooLargeNotTaken();
+    static QString BelowNotTaken(double lowest);
+    // The value `typed` into input `i` is complete (editing moves on from it or ends). A
+    // number whose exponent was still to be typed ("12e", "1e-") is then no number:
+    // noted so, shown as typed, its field blank (NoNumber: the window computes again
+    // with it). A refused keystroke's note goes (NoteGone).
+    enum class Completed { AsTyped, NoteGone, NoNumber };
+    Completed completeTyped(int i, const QString& typed);
+    // Whether input `i` shows a hint, not a value: a caption that is no number over a
+    // blank field, not typed so (the window's "See ToolTip" in an empty input). The edit
+    // box shows it as its placeholder, so nothing is ever typed into it.
+    bool showsHint(int i) const;
     // Keeps `value` (internal units; the blank marker: blank) in the typed-case field
     // bound to input `index`, as a table's AutoFill and "Clear Table" do.
     void storeBound(int index, double value);
@@ -223,8 +239,12 @@ public:
     // Notes said of typed-case fields, each on the input bound to its field.
     void noteFields(const std::vector<FieldNote>& notes);
     void clearInputNotes() { solveNotes_.clear(); }
-    // Forgets what was typed that is no number (a case read anew).
-    void clearTypingNotes() { typingNotes_.clear(); }
+    // Forgets what was typed that is no number and the keystrokes refused (a case read
+    // anew).
+    void clearTypingNotes() {
+        typingNotes_.clear();
+        refusedNotes_.clear();
+    }
     void showInputNotes();
     // The reason noted for input `index` (empty: none), and the message line's text.
     QString inputNote(int index) const;
@@ -255,14 +275,16 @@ private:
     ControlArray<ValueLabel>& inputs_;
     std::vector<InputField> fields_;
     std::vector<std::pair<QLabel*, InputUnit>> unitLabels_;
-    // Reasons by input: text typed that is no number, and what the last solve said.
-    std::map<int, QString> typingNotes_, solveNotes_;
+    // Reasons by input: a keystroke refused, text typed that is no number, and what the
+    // last solve said.
+    std::map<int, QString> refusedNotes_, typingNotes_, solveNotes_;
     // The key of a solve's reason that belongs to no one input.
     static constexpr int WindowNote = std::numeric_limits<int>::min();
     std::map<int, QString> inputNames_, plainTips_;  // captions; hints without a note
     QPointer<QLabel> noteLine_;
     std::vector<QPointer<QLabel>> messageLines_;  // see declareMessageLine
     bool noteLineWritten_ = false;
+    QString writtenLine_;  // the reasons last written on the message line
     bool magnitudesDeclared_ = false;
 };
 

@@ -4,6 +4,7 @@
 #include <QtCore/QFileInfo>
 #include <QtCore/QScopeGuard>
 #include <QtGui/QCloseEvent>
+#include <QtGui/QFocusEvent>
 #include <QtGui/QKeyEvent>
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QApplication>
@@ -66,10 +67,12 @@ Form::Form(QWidget* parent) : QWidget(parent), opening_(std::make_unique<CaseOpe
     });
     // The focus leaving the edit box for a control (a command, a choice) or another
     // window ends the editing where it stands. A click on an input, a caption or a
-    // panel gives the focus to the window itself on its way: that ends nothing (the
-    // input clicked is the move itself), nor does laying the box over another input.
+    // panel gives the focus to the window itself (or its page) on its way: that ends
+    // nothing (the input clicked is the move itself, and any other click gives the box
+    // its focus back), nor does laying the box over another input.
     connect(TextS, &QLineEdit::editingFinished, this, [this] {
-        if (!placingEditor_ && editLabelIndex_ >= 0 && loaded_ && !unloaded_ && QApplication::focusWidget() != this)
+        if (!placingEditor_ && editLabelIndex_ >= 0 && loaded_ && !unloaded_ &&
+            !takesNoKeys(QApplication::focusWidget()))
             valueComplete();
     });
     Label.onClick([this](int i) { Label_Click(i); });
@@ -581,29 +584,37 @@ QCheckBox* Form::checkNP() {
 }
 
 void Form::Label_Click(int i) {
-    const bool wasPlacing = placingEditor_;
-    placingEditor_ = true;
-    const auto placed = qScopeGuard([this, wasPlacing] { placingEditor_ = wasPlacing; });
     // Editing moves on, or starts again on its input: the value typed is complete, and
     // the window may move the editing itself (a panel it opens for that value). A value
     // entered into the input being edited (the number pad) is still being typed.
     const bool typingOn = std::exchange(enteringInput_, false) && editLabelIndex_ == i;
-    if (const int left = editLabelIndex_; left >= 0 && !typingOn) {
+    const int left = editLabelIndex_;
+    if (left >= 0 && !typingOn) completeTyped(left);
+    const bool wasPlacing = placingEditor_;
+    placingEditor_ = true;
+    const auto placed = qScopeGuard([this, wasPlacing] { placingEditor_ = wasPlacing; });
+    if (left >= 0 && !typingOn) {
         bool goOn = true;
         RunReported([&] { goOn = inputLeft(left, i); });
         if (!goOn) return;
     }
     ValueLabel* label = Label(i);
     RunReported([&] { prepareEdit(i); });
+    // The input left gives back the room a longer text typed there asked for.
+    if (editedLabel_ && editedLabel_ != label) editedLabel_->setEdited(false);
     editLabelIndex_ = i;
     editorWaits_ = false;
-    if (ShowInlineEditor(TextS, label)) editedLabel_ = label;
+    if (ShowInlineEditor(TextS, label, bindings_.showsHint(i))) {
+        editedLabel_ = label;
+        label->setEdited(true);
+    }
     // Over an input not on show the box would stand where nothing is (at the corner
     // of the page, before the input was ever laid out): it waits for the input.
     if (editedLabel_ == label && label && !label->isVisibleTo(this)) putEditorAway();
 }
 
 void Form::valueComplete() {
+    completeTyped(editLabelIndex_);
     const bool wasPlacing = placingEditor_;
     placingEditor_ = true;
     const auto placed = qScopeGuard([this, wasPlacing] { placingEditor_ = wasPlacing; });
@@ -637,6 +648,8 @@ bool Form::editingTypedField() const {
 
 void Form::TextS_Change() {
     RunGuarded(textDepth_, [this] {
+        // A hint shown in the box is gone once anything is typed there.
+        if (!TextS->placeholderText().isEmpty()) TextS->setPlaceholderText(QString());
         QString text = TextS->text();
         if (text == QStringLiteral(" ")) {
             const QSignalBlocker block(TextS);
@@ -645,25 +658,51 @@ void Form::TextS_Change() {
         }
         const int i = editLabelIndex_;
         double typed = 0;
-        if (!bindings_.storeTyped(i, text, typed)) {
-            // A number too large to hold ("1e999", a long row of digits), or one that
-            // leaves the range on its way into the kept unit (metres into feet), is
-            // refused as the keystroke that made it: the input keeps its last caption
-            // and value, so no window computes with, or shows, an infinite value.
+        if (!bindings_.storeTyped(i, text, typed, placingEditor_)) {
+            // A number too large to hold ("1e999", a long row of digits), one that
+            // leaves the range on its way into the kept unit (metres into feet), or one
+            // beyond the field's limits is refused as the keystroke that made it: the
+            // input keeps its last caption and value, so no window computes with, or
+            // shows, an infinite value, and says why.
             const QSignalBlocker block(TextS);
             TextS->setText(Label(i) ? Label(i)->caption() : QString());
+            bindings_.showInputNotes();
             return;
         }
-        if (i < 0) return;
-        inputChanged(i, text, typed);
-        const InputField* f = inputField(i);
-        if (f && f->field && f->kind == InputField::Kind::Input && computeFlags().ComputeReady) {
-            recompute();
-        } else {
-            // A window that computes on its own (in inputChanged) shows no bound result
-            // while an input holds text that is no number: that case is not the typed one.
-            if (computeFlags().ComputeReady && holdsTextThatIsNoNumber()) bindings_.writeOutputs(false);
-            showInputNotes();
+        if (i >= 0) storedTyped(i, text, typed);
+    });
+}
+
+void Form::storedTyped(int i, const QString& text, double typed) {
+    inputChanged(i, text, typed);
+    const InputField* f = inputField(i);
+    if (f && f->field && f->kind == InputField::Kind::Input && computeFlags().ComputeReady) {
+        recompute();
+    } else {
+        // A window that computes on its own (in inputChanged) shows no bound result
+        // while an input holds text that is no number: that case is not the typed one.
+        if (computeFlags().ComputeReady && holdsTextThatIsNoNumber()) bindings_.writeOutputs(false);
+        bindings_.showInputNotes();
+    }
+}
+
+void Form::completeTyped(int i) {
+    ValueLabel* const label = Label(i);
+    if (!label) return;
+    // What was typed is what the edit box holds while it lies over the input.
+    const QString typed = TextS && !TextS->isHidden() && editedLabel_ == label ? TextS->text() : label->caption();
+    RunGuarded(textDepth_, [&] {
+        switch (bindings_.completeTyped(i, typed)) {
+            case Bindings::Completed::AsTyped:
+                break;
+            case Bindings::Completed::NoteGone:
+                bindings_.showInputNotes();
+                break;
+            case Bindings::Completed::NoNumber:
+                // The caption stands as typed; the window computes with it as with any
+                // text that is no number.
+                storedTyped(i, typed, 0);
+                break;
         }
     });
 }
@@ -678,8 +717,16 @@ void Form::CommandNP_Click(int k) {
     if (PadSignStartsNumber && (k == keypad::Plus || k == keypad::Minus)) {
         enterInput(i, typed);
     } else if (k >= 0 && k <= keypad::Point) {
-        // The button types its character after the input's caption.
-        enterInput(i, (label ? label->caption() : QString()) + typed);
+        // The button types its character after what the input's edit box holds, as a
+        // key typed at its end does: the text typed so far (which a window may show
+        // otherwise in the caption, "67" for "67."), nothing over a hint, else the
+        // caption.
+        QString before;
+        if (TextS && !TextS->isHidden() && label && editedLabel_ == label)
+            before = TextS->text();
+        else if (label && !bindings_.showsHint(i))
+            before = label->caption();
+        enterInput(i, before + typed);
     } else if (k == keypad::Clear) {
         enterInput(i, QString());
     } else if (k == keypad::Up) {
@@ -722,7 +769,11 @@ void Form::walkInputs(int step) {
         const ValueLabel* l = Label(i);
         return !l || !l->isVisibleTo(this) || !l->isEnabled();
     });
-    if (group.empty()) return;
+    // With nowhere to walk to, the key still says the value typed is complete.
+    if (group.empty()) {
+        if (editLabelIndex_ >= 0) valueComplete();
+        return;
+    }
     int next = NextInputIndex(group, editLabelIndex_, step);
     if (!walk.round) {
         // At the end of the walk the keys stay on the input: going on would start
@@ -800,6 +851,8 @@ bool Form::eventFilter(QObject* watched, QEvent* e) {
             e->accept();
             return true;
         }
+    } else if (e->type() == QEvent::FocusIn) {
+        keepKeysInEditor(qobject_cast<QWidget*>(watched), static_cast<QFocusEvent*>(e));
     } else if (e->type() == QEvent::ChildAdded && loaded_) {
         watchKeys(static_cast<QChildEvent*>(e)->child());
     } else if (e->type() == QEvent::Move || e->type() == QEvent::Resize) {
@@ -815,6 +868,26 @@ bool Form::eventFilter(QObject* watched, QEvent* e) {
         TextS->raise();
     }
     return QWidget::eventFilter(watched, e);
+}
+
+bool Form::takesNoKeys(const QWidget* w) const {
+    return w == this || (w && w->parentWidget() == this && w->objectName() == QLatin1String("PageScroll"));
+}
+
+void Form::keepKeysInEditor(const QWidget* focused, const QFocusEvent* e) {
+    // A click that edits nothing (a caption, an empty spot of a panel or the page)
+    // gives the focus to the window or its page on its way, while the edit box still
+    // lies over its input with its caret: the box takes the focus back, so every key
+    // typed next lands in the input it shows.
+    if (e->reason() != Qt::MouseFocusReason || !takesNoKeys(focused) || !TextS || !TextS->isVisible() ||
+        editLabelIndex_ < 0 || !editedLabel_ || unloaded_)
+        return;
+    TextS->setFocus(Qt::MouseFocusReason);
+}
+
+void Form::focusInEvent(QFocusEvent* e) {
+    QWidget::focusInEvent(e);
+    keepKeysInEditor(this, e);
 }
 
 void Form::keyPressEvent(QKeyEvent* e) {

@@ -149,15 +149,17 @@ public:
     // Other code starts editing an input by calling it as a click would.
     virtual void Label_Click(int i);
     // What the user typed into the edit box (keys, paste, the number pad, enterInput):
-    // one blank empties it; a number too large to hold is refused; otherwise the input's
+    // one blank empties it; a number the field cannot take is refused, saying why (see
+    // Bindings::storeTyped); otherwise the input's
     // caption := the text, a bound field stores the parsed value at full precision,
     // inputChanged() runs, and a main input of a typed case runs the window's solve.
     // Text that code puts into the edit box (laying it over an input, a default shown
     // in it) never reaches an input bound to a typed field; an input that keeps its
     // value in its caption takes it unless computing is off (ComputeReady).
     void TextS_Change();
-    // A number-pad button: digits, "+", "-", "." append; "C" blanks; "^" is the Up key
-    // and "<" the Enter key.
+    // A number-pad button: digits, "+", "-", "." type after what the edit box holds (as
+    // a key at its end does; over a hint, into an empty box); "C" blanks; "^" is the Up
+    // key and "<" the Enter key.
     void CommandNP_Click(int k);
     // Set by a window whose pad "+" and "-" start a new number: the sign replaces the
     // text instead of following it.
@@ -409,11 +411,17 @@ protected:
     bool event(QEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
+    void focusInEvent(QFocusEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
 
 private:
     bool previewKey(QKeyEvent* e);
+    // Whether `w` is where a click that edits nothing leaves the focus: the window
+    // itself or its page's scroll area, neither of which takes typing.
+    bool takesNoKeys(const QWidget* w) const;
+    // The edit box takes back the focus such a click gave `focused` (see takesNoKeys).
+    void keepKeysInEditor(const QWidget* focused, const QFocusEvent* e);
     void watchKeys(QObject* o);
     void hookSubWindow();
     void runLayOutForSize();
@@ -422,6 +430,12 @@ private:
 
     // Whether the input being edited is bound to a typed field.
     bool editingTypedField() const;
+    // What follows a text stored into input i: the window's inputChanged, then its solve
+    // (a main input of the typed case) or the reasons shown.
+    void storedTyped(int i, const QString& text, double typed);
+    // The value typed into input i is complete (see Bindings::completeTyped): a number
+    // still being typed is no number from now on, and the window computes again.
+    void completeTyped(int i);
 
     std::unique_ptr<CaseOpening> opening_;  // never null
     QStringList heldLastCases_;             // unreadable last cases no close saves over

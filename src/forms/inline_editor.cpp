@@ -29,9 +29,11 @@ int NextInputIndex(const std::vector<int>& group, int current, int step) {
     return group[((pos + (step >= 0 ? 1 : -1)) % n + n) % n];
 }
 
-bool ShowInlineEditor(QLineEdit* textS, ValueLabel* label) {
+bool ShowInlineEditor(QLineEdit* textS, ValueLabel* label, bool hint) {
     if (!textS || !label) return false;
-    textS->setText(label->caption());
+    // A hint stands in the box as its placeholder: in view, but no text to type into.
+    textS->setPlaceholderText(hint ? label->caption() : QString());
+    textS->setText(hint ? QString() : label->caption());
     textS->setToolTip(label->toolTip());
     PlaceInlineEditor(textS, label);
     textS->raise();
@@ -49,7 +51,8 @@ void PlaceInlineEditor(QLineEdit* textS, const QWidget* label) {
                                                   : host->mapFromGlobal(label->mapToGlobal(QPoint(0, 0)));
     int top = 0, left = 0;
     QRect px = ToPixels(InlineEditorRect(ToTwips(QRect(at, label->size())), 0, 0, top, left));
-    px.setWidth(std::max({px.width(), EditBoxWidthShowing(*textS, textS->text()), 1}));
+    const QString shown = textS->text().isEmpty() ? textS->placeholderText() : textS->text();
+    px.setWidth(std::max({px.width(), EditBoxWidthShowing(*textS, shown), 1}));
     px.setHeight(std::max(px.height(), 1));
     if (textS->geometry() != px) textS->setGeometry(px);
 }

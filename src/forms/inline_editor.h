@@ -30,15 +30,16 @@ int NextInputIndex(const std::vector<int>& group, int current, int step);
 // change handler when the text differs), geometry by InlineEditorRect, in front of
 // every other control, all text selected and focused. The label's position is taken
 // through every frame that holds it, so the frames' offsets are already part of it.
-// Returns false,
-// changing nothing, when there is no label or no edit box.
-bool ShowInlineEditor(QLineEdit* textS, ValueLabel* label);
+// A label that shows a `hint` (no value: "See ToolTip" in an empty input) gives the
+// box an empty text with the hint as its placeholder. Returns false, changing
+// nothing, when there is no label or no edit box.
+bool ShowInlineEditor(QLineEdit* textS, ValueLabel* label, bool hint = false);
 
 // Lays `textS` over `label` as ShowInlineEditor does, changing nothing else (the edit
 // box follows its input when a resize or a layout moves the input). A box that would
-// be too narrow for the text it holds, which fills its label (the box has a frame and
-// margins of its own), reaches on to the right as far as the text needs: a caption is
-// never cut, and no input's size changes for it.
+// be too narrow for the text it holds (or, empty, its placeholder), which fills its
+// label (the box has a frame and margins of its own), reaches on to the right as far as
+// the text needs: a caption is never cut, and no input's size changes for it.
 void PlaceInlineEditor(QLineEdit* textS, const QWidget* label);
 
 // The width `box` needs to show `text` whole with the text selected: the text, the

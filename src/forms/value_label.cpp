@@ -38,12 +38,27 @@ QSize ValueLabel::sizeHint() const {
     return {widest_, std::max(s.height(), TypicalHeight(*this))};
 }
 
+void ValueLabel::setEdited(bool edited) {
+    if (edited == edited_) return;
+    edited_ = edited;
+    if (edited || widest_ <= shownWidest_) return;
+    widest_ = shownWidest_;
+    updateGeometry();
+}
+
 QSize ValueLabel::minimumSizeHint() const {
     const QSize s = QLabel::minimumSizeHint();
     return {std::max(s.width(), TypicalWidth(*this)), std::max(s.height(), TypicalHeight(*this))};
 }
 
 void ValueLabel::setCaption(const QString& caption) {
+    if (caption == text()) return;
+    setText(caption);
+    shownWidest_ = std::max(shownWidest_, QLabel::sizeHint().width());
+    emit captionChanged();
+}
+
+void ValueLabel::setTypedCaption(const QString& caption) {
     if (caption == text()) return;
     setText(caption);
     emit captionChanged();

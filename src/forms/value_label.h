@@ -15,6 +15,9 @@ public:
     QString caption() const { return text(); }
     // Emits captionChanged when the text differs.
     void setCaption(const QString& caption);
+    // The same, for a caption the user typed: the room it asks for is given back once
+    // editing moves on from the input (setEdited).
+    void setTypedCaption(const QString& caption);
     bool isBlank() const { return text().isEmpty(); }
 
     void setBold(bool bold);
@@ -24,9 +27,15 @@ public:
 
     // Wide enough for its text in its own font, and never narrower than a typical
     // number (so an empty input keeps the width of a filled one) nor than the widest
-    // value it asked room for before (a shorter value moves nothing).
+    // value it asked room for before (a shorter value moves nothing while the user
+    // types).
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
+    // Whether the edit box lies over the input (the form says so). Once editing moves
+    // on from it, the room a longer text typed there asked for is given back: the input
+    // is as wide as its text needs, and never narrower than the widest caption the
+    // window put in it.
+    void setEdited(bool edited);
 
 signals:
     void clicked();
@@ -37,6 +46,8 @@ protected:
 
 private:
     mutable int widest_ = 0;
+    int shownWidest_ = 0;  // the room the widest caption the window put in asked for
+    bool edited_ = false;
 };
 
 }  // namespace molvane

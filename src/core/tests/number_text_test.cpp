@@ -129,6 +129,15 @@ TEST(ReadTypedNumber, TheWholeTextIsTheNumber) {
     EXPECT_EQ(Val(u"1 2"), 12);
 }
 
+// An exponent without its digits is a number still being typed, which a complete value
+// must not be; a whole number never is, nor "&H1E", whose E is a digit.
+TEST(ReadTypedNumber, AnExponentWithoutItsDigitsIsUnfinished) {
+    for (const char* text : {"1e", "12E", "1e-", "2D+", " 3e "})
+        EXPECT_TRUE(molvane::ReadTypedNumber(QString::fromLatin1(text)).exponentUnfinished) << text;
+    for (const char* text : {"12", "1e5", "1e-5", "1.", "&H1E", "-", "", "abc", "12,5"})
+        EXPECT_FALSE(molvane::ReadTypedNumber(QString::fromLatin1(text)).exponentUnfinished) << text;
+}
+
 // Every number text the program writes reads back typed as it reads from a file.
 TEST(ReadTypedNumber, ReadsEveryWrittenNumberAsValDoes) {
     for (double v : {0.0, 0.5, -0.25, 12.3456, 1e15, 1.5e20, 1e-5, -1234.5e-8, 1.0 / 3.0, 1e308, -1e308}) {

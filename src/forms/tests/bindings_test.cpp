@@ -5,10 +5,12 @@
 #include "forms/bindings.h"
 
 #include <QtCore/QCoreApplication>
+#include <QtTest/QTest>
 #include <QtWidgets/QGridLayout>
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPushButton>
 #include <QtWidgets/QVBoxLayout>
 #include <map>
 
@@ -39,6 +41,7 @@ struct TripCase {
     Quantity otherSpeed;  // ft/s, the speed of a second record
     Quantity total;       // s, or ft while the total is a distance
     Quantity direction;   // degrees, 360 less the angle typed
+    Quantity start;       // a speed that takes nothing below -99
 };
 
 struct TripResult {
@@ -71,6 +74,9 @@ public:
         direction.keptPerTyped = -1;
         direction.keptOffset = 360;
         bindings().addInput(in, direction, QStringLiteral("Angle"));
+        InputField start{8, InputUnit::None, &Case.start};
+        start.lowestTyped = -99;
+        bindings().addInput(in, start, QStringLiteral("Start"));
         bindings().addOutput(in, Dataout, 1, &Result.distance, shows::Length, QStringLiteral("Distance:"));
         bindings().addOutput(in, Dataout, 2, &Result.speed, shows::SpeedPrimary, QStringLiteral("Speed:"));
         in.output(Dataout, 3, QStringLiteral("Rate:"));
@@ -213,12 +219,12 @@ TEST_F(BindingTest, BlankZeroAndTextThatIsNoNumber) {
         {"30", 44.0, "30", ""},
         {"abc", Quantity(), "abc", "Not a number"},
         {"45", 66.0, "45", ""},
-        {"1e999", 66.0, "45", ""},    // refused: the last good value and caption stay
-        {"1.5e308", 66.0, "45", ""},  // finite in M/H, not once converted to ft/s
+        {"1e999", 66.0, "45", "Too large a number: not taken"},    // refused: the last good value and caption stay
+        {"1.5e308", 66.0, "45", "Too large a number: not taken"},  // finite in M/H, not once converted to ft/s
         {"45 mph", Quantity(), "45 mph", "Not a number"},
-        {"1e999", Quantity(), "45 mph", "Not a number"},  // refused: the input says why, as before
-        {" ", Quantity(), "", ""},                        // one blank empties the box
-        {"   ", Quantity(), "   ", ""},                   // blanks are a blank input
+        {"1e999", Quantity(), "45 mph", "Too large a number: not taken"},  // refused, the text kept
+        {" ", Quantity(), "", ""},                                         // one blank empties the box
+        {"   ", Quantity(), "   ", ""},                                    // blanks are a blank input
     };
     for (const auto& c : cases) {
         test::TypeOver(*w, 1, QString::fromLatin1(c.typed), 0);  // pasted whole
@@ -493,6 +499,141 @@ TEST_F(BindingTest, ANumberBeyondTheFieldsLargestIsRefused) {
     EXPECT_EQ(w->Case.load, Quantity(-1e6));
 }
 
+// A number whose exponent is still to be typed ("12e", "1e-") is used as far as it goes
+// while it is typed and says nothing; once the value is complete (Enter, Tab, the focus
+// gone) the caption stands as typed and it is no number: no value, no result, and the
+// reason. A sign alone stays what it is while typed, a 0.
+TEST_F(BindingTest, ANumberStillBeingTypedIsNoNumberOnceComplete) {
+    QLabel line;
+    w->setNoteLine(&line);
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+    type(2, "2");
+    const struct {
+        const char* typed;
+        Quantity whileTyped;
+        const char* distance;
+    } cases[] = {{"12e", Mph(12), " 35.2  ft"}, {"1e-", Mph(1), " 2.9333  ft"}};
+    for (const auto& c : cases) {
+        for (const Qt::Key leave : {Qt::Key_Return, Qt::Key_Tab}) {
+            SCOPED_TRACE(std::string(c.typed) + (leave == Qt::Key_Tab ? " Tab" : " Enter"));
+            type(1, c.typed);
+            EXPECT_EQ(w->Case.speed, c.whileTyped);
+            EXPECT_EQ(w->Dataout(1)->text(), c.distance);
+            EXPECT_EQ(line.text(), "");
+            test::PressKey(w->TextS, leave);
+            EXPECT_EQ(w->editLabelIndex(), 2);
+            EXPECT_EQ(w->Label(1)->caption(), c.typed);
+            EXPECT_TRUE(w->Case.speed.blank());
+            EXPECT_EQ(w->Dataout(1)->text(), "");
+            EXPECT_EQ(line.text(), "Speed: Not a number");
+            // Typed on to a whole number, it is one again.
+            type(1, "30");
+            EXPECT_EQ(line.text(), "");
+            EXPECT_EQ(w->Dataout(1)->text(), " 88  ft");
+        }
+    }
+    type(1, "-");
+    test::PressKey(w->TextS, Qt::Key_Return);
+    EXPECT_EQ(w->Case.speed, Quantity(0.0));
+    EXPECT_EQ(line.text(), "");
+    // The focus leaving the edit box completes the value as well.
+    type(1, "7e");
+    QPushButton command(QStringLiteral("Command"), w.get());
+    command.show();
+    QTest::mouseClick(&command, Qt::LeftButton);
+    EXPECT_EQ(line.text(), "Speed: Not a number");
+}
+
+// A keystroke or a paste refused as beyond what the field takes keeps the input as it
+// was and says why on the message line, naming the input: typed key by key, the last key
+// is refused ("1e400" keeps 1e40, "-100" below -99 keeps -10); pasted whole, the value
+// before stays. The reason goes with the next key taken or once the value is complete.
+TEST_F(BindingTest, ARefusedKeystrokeOrPasteSaysWhy) {
+    QLabel line;
+    w->setNoteLine(&line);
+    type(2, "2");
+    const QString tooLarge = QStringLiteral("Speed: Too large a number: not taken");
+    type(1, "1e400");
+    EXPECT_EQ(w->Label(1)->caption(), "1e40");
+    EXPECT_EQ(w->TextS->text(), "1e40");
+    EXPECT_EQ(w->Case.speed, Mph(1e40));
+    EXPECT_EQ(line.text(), tooLarge);
+    test::TypeKeys(w->TextS, QStringLiteral("\b"));  // a key taken: "1e4"
+    EXPECT_EQ(w->Dataout(1)->text(), " 29333.3333  ft");
+    EXPECT_EQ(line.text(), "");
+
+    type(1, "30");
+    test::TypeOver(*w, 1, QStringLiteral("1e400"), 0);  // pasted whole
+    EXPECT_EQ(w->Label(1)->caption(), "30");
+    EXPECT_EQ(w->Dataout(1)->text(), " 88  ft");
+    EXPECT_EQ(line.text(), tooLarge);
+    test::PressKey(w->TextS, Qt::Key_Return);
+    EXPECT_EQ(line.text(), "");
+    EXPECT_EQ(w->Dataout(1)->text(), " 88  ft");
+
+    // Below the lowest number a field takes: the input never shows one value while the
+    // window keeps another.
+    const QString below = QStringLiteral("Start: Below -99: not taken");
+    type(8, "-100");
+    EXPECT_EQ(w->Label(8)->caption(), "-10");
+    EXPECT_EQ(w->Case.start, Quantity(-10.0));
+    EXPECT_EQ(line.text(), below);
+    type(8, "60");
+    test::TypeOver(*w, 8, QStringLiteral("-100"), 0);
+    EXPECT_EQ(w->Label(8)->caption(), "60");
+    EXPECT_EQ(w->Case.start, Quantity(60.0));
+    EXPECT_EQ(line.text(), below);
+    type(8, "-99");
+    EXPECT_EQ(w->Case.start, Quantity(-99.0));
+    EXPECT_EQ(line.text(), "");
+}
+
+// A window whose message line is its own count line: its solve writes how many values
+// are still wanted there ("Increase by 1") and says "Missing" of a blank factor, as the
+// deceleration and drag-factor windows do.
+class CountWindow : public Form {
+public:
+    Quantity mu, distance, speed;
+    QLabel* count = nullptr;
+    CountWindow() {
+        GridBuilder in(Frame.add(1, new QGroupBox(QStringLiteral("Slide"), this)));
+        addInput(in, {1, InputUnit::None, &mu}, QStringLiteral("Mu"));
+        addInput(in, {2, InputUnit::None, &distance}, QStringLiteral("Distance"));
+        count = in.text({});
+        setNoteLine(count);
+        resize(400, 300);
+    }
+
+protected:
+    SolveStatus solve() override {
+        count->setText(distance.given() ? QString() : QStringLiteral("Increase by 1"));
+        if (!mu.given()) noteFields({{&mu, QStringLiteral("Missing")}});
+        return mu.given() && distance.given() ? SolveStatus::Solved : SolveStatus::NotEnoughInputs;
+    }
+};
+
+// Text that is no number in an input the solve then finds missing gives one reason, the
+// typing's; and once a reason the form said is gone, the count the window writes on the
+// same line stays on show, whatever was typed and taken back.
+TEST_F(BindingTest, OneReasonAnInputAndTheWindowsCountStays) {
+    CountWindow c;
+    c.load();
+    test::TypeIntoInput(c, 1, QStringLiteral(".7"));
+    EXPECT_EQ(c.count->text(), "Increase by 1");
+    for (const char* typed : {"a", "1"}) {
+        test::TypeIntoInput(c, 2, QString::fromLatin1(typed));
+        EXPECT_EQ(c.count->text(), typed == std::string("a") ? "Distance: Not a number" : "") << typed;
+        test::TypeKeys(c.TextS, QStringLiteral("\b\r"));
+        EXPECT_EQ(c.count->text(), "Increase by 1") << typed;
+    }
+    test::TypeOver(c, 1, QStringLiteral("12,5"));
+    EXPECT_EQ(c.bindings().inputNote(1), "Not a number (type it without a comma: 12.5 or 1000)");
+    EXPECT_EQ(c.count->text(), "Mu: Not a number (type it without a comma: 12.5 or 1000)");
+    test::TypeOver(c, 1, QString());
+    EXPECT_EQ(c.count->text(), "Mu: Missing");
+}
+
 // A note stands in an input's hint and on the message line, the inputs named in their
 // order whatever order they were noted in; once the notes are gone each input has its
 // own hint back and the line is empty. Inputs without a note keep their hints.
@@ -637,6 +778,52 @@ TEST_F(BindingTest, AnOutputBoundTwiceShowsTheResultTheSolveGave) {
     m.timeMode = true;
     test::TypeIntoInput(m, 2, QStringLiteral("\b"));
     EXPECT_EQ(m.Dataout(1)->text(), "");
+}
+
+// The number pad types into what the edit box holds, as a key at its end does: where
+// the window shows the value typed otherwise in its caption after each solve ("67"
+// while "67." is typed), the pad still types on from "67.", so "C 6 7 . 8" is 67.8 as on
+// the keyboard. A hint in an empty input is no text: the box holds it as its
+// placeholder, and the pad and the keys type into an empty box.
+TEST_F(BindingTest, TheNumberPadTypesAsTheKeysDo) {
+    struct Rewriting : TripWindow {
+        SolveStatus solve() override {
+            const SolveStatus status = TripWindow::solve();
+            bindings().showBoundField(1);
+            return status;
+        }
+    } r;
+    r.load();
+    test::TypeIntoInput(r, 2, QStringLiteral("2"));
+    test::TypeIntoInput(r, 1, QStringLiteral("30"));
+    for (int k : {int(keypad::Clear), 6, 7, int(keypad::Point), 8}) r.frameNP()->CommandNP.click(k);
+    EXPECT_EQ(r.TextS->text(), "67.8");
+    EXPECT_EQ(r.Label(1)->caption(), "67.8");
+    EXPECT_EQ(r.Case.speed, Mph(67.8));
+    EXPECT_EQ(r.Dataout(1)->text(), " 198.88  ft");
+    // A key typed after the pad's lands after its digits.
+    test::TypeKeys(r.TextS, QStringLiteral("5"));
+    EXPECT_EQ(r.Case.speed, Mph(67.85));
+
+    // Over a hint.
+    r.Label(6)->setCaption(QStringLiteral("See ToolTip"));
+    r.Label_Click(6);
+    EXPECT_EQ(r.TextS->text(), "");
+    EXPECT_EQ(r.TextS->placeholderText(), "See ToolTip");
+    r.frameNP()->CommandNP.click(4);
+    EXPECT_EQ(r.Label(6)->caption(), "4");
+    EXPECT_EQ(r.Case.total, Quantity(4.0));
+    r.Label(6)->setCaption(QStringLiteral("See ToolTip"));
+    r.Case.total = Quantity();
+    r.Label_Click(6);
+    QTest::mouseClick(r.TextS, Qt::LeftButton, {}, r.TextS->rect().center());
+    test::TypeKeys(r.TextS, QStringLiteral("0"));
+    EXPECT_EQ(r.Label(6)->caption(), "0");
+    EXPECT_EQ(r.Case.total, Quantity(0.0));
+    // Text typed that is no number is what the input holds, never a hint.
+    test::TypeOver(r, 6, QStringLiteral("See"));
+    r.Label_Click(6);
+    EXPECT_EQ(r.TextS->text(), "See");
 }
 
 // A weight is typed in the configured weight unit and kept in pounds; an input bound

@@ -7,8 +7,10 @@
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QGroupBox>
+#include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QVBoxLayout>
 #include <functional>
 
 #include "core/case_file.h"
@@ -171,6 +173,22 @@ TEST_F(FormTest, TheEditBoxHasRoomForTheCaptionItEdits) {
     }
 }
 
+// A long text typed widens its input as far as it needs to read whole there; once
+// editing moves on from a shorter value typed over it, the input is as it was.
+TEST_F(FormTest, AnInputWidenedByALongTextReturnsToItsSizeAfterIt) {
+    w->settleLayout();
+    const int opened = w->Label(2)->width();
+    test::TypeOver(*w, 2, QStringLiteral("Wide Description Of A Vehicle"));
+    test::PressKey(w->TextS, Qt::Key_Return);
+    w->settleLayout();
+    EXPECT_GT(w->Label(2)->width(), opened);
+    test::TypeOver(*w, 2, QStringLiteral("12"));
+    EXPECT_GT(w->Label(2)->width(), opened);  // nothing moves while it is typed
+    test::PressKey(w->TextS, Qt::Key_Return);
+    w->settleLayout();
+    EXPECT_EQ(w->Label(2)->width(), opened);
+}
+
 TEST_F(FormTest, PadAppendsAndStoresTheNewValue) {
     w->Label(1)->setCaption(QStringLiteral("1.2"));
     w->Label_Click(1);
@@ -275,6 +293,43 @@ TEST_F(FormTest, AValueIsCompleteOnceEditingMovesOnOrEnds) {
     w->moments.clear();
     EXPECT_TRUE(w->close());
     EXPECT_EQ(w->moments, (QStringList{"left 4>-1 (3)", "unload"}));
+}
+
+// A click that edits nothing (an input's caption, an empty spot of its panel) leaves
+// the edit box over its input with its caret, and the keys typed next land there, on a
+// window and on a window whose panels lie on a scrolling page.
+TEST_F(FormTest, KeysAfterAClickThatEditsNothingLandInTheInputEdited) {
+    class PagedWindow : public Form {
+    public:
+        PagedWindow() {
+            GridBuilder in(Frame.add(1, new QGroupBox(QStringLiteral("Train"), page())));
+            (new QVBoxLayout(page()))->addWidget(Frame(1));
+            in.input(Label, 1, QStringLiteral("Speed (Train)"));
+            in.input(Label, 2, QStringLiteral("Distance"));
+            resize(400, 300);
+        }
+    };
+    PagedWindow paged;
+    paged.load();
+    for (Form* f : {static_cast<Form*>(w.get()), static_cast<Form*>(&paged)}) {
+        f->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(f));
+        QLabel* caption = nullptr;
+        for (QLabel* l : f->findChildren<QLabel*>())
+            if (l->text().startsWith(QLatin1String("Speed"))) caption = l;
+        ASSERT_NE(caption, nullptr);
+        QGroupBox* panel = f->Frame(1);
+        const QPoint empty(panel->width() - 2, panel->height() - 2);
+        ASSERT_EQ(panel->childAt(empty), nullptr);
+        for (QWidget* clicked : {static_cast<QWidget*>(caption), static_cast<QWidget*>(panel)}) {
+            test::TypeIntoInput(*f, 1, QStringLiteral("77"));
+            QTest::mouseClick(clicked, Qt::LeftButton, {}, clicked == panel ? empty : clicked->rect().center());
+            EXPECT_EQ(test::FocusedControl(*f), f->TextS) << clicked->metaObject()->className();
+            test::TypeKeys(test::FocusedControl(*f), QStringLiteral("\b\b66"));
+            EXPECT_EQ(f->Label(1)->caption(), "66") << clicked->metaObject()->className();
+            EXPECT_EQ(f->editLabelIndex(), 1);
+        }
+    }
 }
 
 TEST_F(FormTest, CheckBoxShowsThePad) {

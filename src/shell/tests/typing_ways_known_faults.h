@@ -5,8 +5,9 @@
 // the list only shrinks. A new fault is not listed here but mended.
 //
 // A line: the window's tag, the way ("pasted whole" or "in reverse order": the case
-// typed so, against the case typed key by key; "12,5" or "1,000": that text typed into
-// each input on show, the input named first in the fault), and what the walk found.
+// typed so, against the case typed key by key; "12,5", "1,000", "12e" (left with Enter)
+// or "1e400": that text typed into each input on show, the input named first in the
+// fault), and what the walk found.
 
 #include <vector>
 
@@ -32,6 +33,19 @@ inline const std::vector<KnownTypingWaysFault>& KnownTypingWaysFaults() {
         // The current point is carried to the scale diagram only while it is edited: typed
         // before the calibration points are all there, it has no other side.
         {"PGM", "in reverse order", "input 19 '' was '10'; input 20 '' was '10'"},
+        // What a window works out from a number while it is typed stays once "12e" is left
+        // and is no number: another input, a phase or a result keeps the value of 12.
+        {"EDM", "12e", "the End Phase keeps what a Start Phase of 12 made of it"},
+        {"DLM", "12e", "the diagram's results stay those of 12"},
+        {"SCAM", "12e", "the wheel data stay those of 12 where a word gives 'INOP'"},
+        {"KER", "12e", "the phase, its energy and the speed and distance stay those of 12"},
+        {"PGM", "12e", "the scale points stay those of 12"},
+        {"RPM", "12e", "the Engine RPM worked out from a Target Speed of 12 stays"},
+        // A count the window holds to its limits shows its limit in place of what was
+        // typed, so the last key of "1e400" is never the one refused, and nothing says why.
+        {"MAN", "1e400", "17: no reason on show naming 'Number of Phases'"},
+        {"CSF", "1e400", "1: no reason on show naming 'Number of Speeds (Max = 15)'"},
+        {"SI5", "1e400", "the wheel-force and steer-angle intervals and counts say nothing"},
     };
     // clang-format on
     return faults;

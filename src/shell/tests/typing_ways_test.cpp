@@ -7,6 +7,9 @@
 //  - Over the typed case, each input on show takes "12,5" and "1,000" in turn: the
 //    window must show what it shows for a word there ("abc": a reason on show that
 //    names the input, here with the comma, and no result), never the results of 12 or 1.
+//    So must "12e" once it is left with Enter (a number still being typed is no number
+//    once complete); and "1e400" typed key by key, whose last key no input takes, has
+//    the reason on show.
 //
 // What fails today is listed in typing_ways_known_faults.h; a listed line that passes
 // fails the walk as well, so the list only shrinks.
@@ -85,20 +88,29 @@ protected:
         return out;
     }
 
-    // "12,5" and "1,000" typed over input `input` of the typed case: what the window
-    // shows other than what it shows for a word there, and a reason missing.
+    // Types `text` over input `input`, left with Enter where `leave` says so.
+    void typeWay(int input, const QString& text, bool leave) {
+        typeOver(input, text);
+        if (leave && window && form->editLabelIndex() == input && form->TextS)
+            test::PressKey(form->TextS, Qt::Key_Return);
+    }
+
+    // "12,5", "1,000" and "12e" (left) typed over input `input` of the typed case: what
+    // the window shows other than what it shows for a word there, and a reason missing.
     std::map<QString, QStringList> moreThanANumber(int input) {
         const QString back = typedCase.count(input) ? typedCase[input] : form->Label(input)->caption();
         const QString name = form->inputName(input);
         std::map<QString, QStringList> faults;
         for (const auto& [text, leading] : {std::pair<QString, QString>{QStringLiteral("12,5"), QStringLiteral("12")},
-                                            {QStringLiteral("1,000"), QStringLiteral("1")}}) {
+                                            {QStringLiteral("1,000"), QStringLiteral("1")},
+                                            {QStringLiteral("12e"), QStringLiteral("12")}}) {
             QStringList& list = faults[text];
-            typeOver(input, leading);
+            const bool leave = text == QLatin1String("12e");
+            typeWay(input, leading, leave);
             const ShownByName ofLeading = shownNow();
-            typeOver(input, QStringLiteral("abc"));
+            typeWay(input, QStringLiteral("abc"), leave);
             const ShownByName ofWord = shownNow();
-            typeOver(input, text);
+            typeWay(input, text, leave);
             if (!window) {
                 list << QStringLiteral("the window closed");
                 return faults;
@@ -110,7 +122,7 @@ protected:
             if (reason.isEmpty())
                 list << QStringLiteral("no reason on show naming %1 (its note: %2, the line: %3)")
                             .arg(Quoted(name), Quoted(form->inputNote(input)), Quoted(form->noteLineText()));
-            else if (!reason.contains(QStringLiteral("comma")))
+            else if (!leave && !reason.contains(QStringLiteral("comma")))
                 list << QStringLiteral("the reason does not name the comma: %1").arg(Quoted(reason));
             // Where the window says the input is no number its words differ ("Not a
             // number" and why); everything else it shows is what it shows for a word.
@@ -126,6 +138,17 @@ protected:
             }
             typeOver(input, back);
         }
+        // A last key no input takes: the reason is on show.
+        QStringList& large = faults[QStringLiteral("1e400")];
+        typeOver(input, QStringLiteral("1e400"));
+        if (!window) {
+            large << QStringLiteral("the window closed");
+            return faults;
+        }
+        if (!form->reasonOnShow(input).contains(QStringLiteral("not taken")))
+            large << QStringLiteral("no reason on show naming %1 (its note: %2, the line: %3)")
+                         .arg(Quoted(name), Quoted(form->inputNote(input)), Quoted(form->noteLineText()));
+        typeOver(input, back);
         return faults;
     }
 };
@@ -219,7 +242,7 @@ TEST_P(TypingWaysWalk, ATextMoreThanANumberIsNoneAndSaysWhy) {
         ASSERT_TRUE(window) << GetParam() << " closed on input " << input;
     }
     ASSERT_GT(tried, 0) << GetParam() << ": no input a click edits";
-    for (const char* text : {"12,5", "1,000"}) faults[QString::fromLatin1(text)];
+    for (const char* text : {"12,5", "1,000", "12e", "1e400"}) faults[QString::fromLatin1(text)];
     CompareWithKnown(tag, faults);
 }
 
@@ -234,7 +257,7 @@ TEST(TypingWaysKnownFaults, NameWalkedWindowsAndWays) {
             << k.window << ": no such window is walked";
         const QString way = QString::fromLatin1(k.way);
         EXPECT_TRUE(way == PastedWhole || way == Reversed || way == QLatin1String("12,5") ||
-                    way == QLatin1String("1,000"))
+                    way == QLatin1String("1,000") || way == QLatin1String("12e") || way == QLatin1String("1e400"))
             << k.window << " \"" << k.way << "\": no such way is tried";
     }
 }

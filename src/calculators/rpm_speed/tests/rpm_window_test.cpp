@@ -157,7 +157,7 @@ TEST_F(RpmWindowTest, ImpossibleInputsShowNoResultsAndSayWhy) {
             {TireRadius, "\b\b-13", "Tire Radius: Must be above 0"},
             {TireWidth, "-255", "Width (mm): Must be above 0"},
             {TargetSpeed, "-50", "Target Speed: Must be above 0"},
-            {TireRadius, "\b\bx", "Tire Radius: Not a number, Missing"},
+            {TireRadius, "\b\bx", "Tire Radius: Not a number"},
         },
         [] {
             auto w = open();

@@ -95,7 +95,7 @@ TEST_F(YawWindowTest, ImpossibleInputsShowNoResultsAndSayWhy) {
             {MiddleOrdinate, "\b\b1e308",
              "Chord: Chord and Middle Ordinate give no curve; Middle Ordinate: Chord and Middle Ordinate give no "
              "curve"},
-            {Mu, "\b\bx", "Mu: Not a number, Missing"},
+            {Mu, "\b\bx", "Mu: Not a number"},
         },
         [] {
             auto w = open();

@@ -23,6 +23,7 @@
 #include "core/module_registry.h"
 #include "core/number_text.h"
 #include "core/prompter.h"
+#include "core/quantity.h"
 #include "core/settings.h"
 #include "forms/module_window.h"
 #include "forms/number_pad.h"
@@ -255,10 +256,10 @@ TEST_F(PdofWindowTest, UnknownsSolvedWhileTypingOnThePadWaitForItsEnter) {
 }
 
 // The Omni hint "See ToolTip" reads whole in its input and in the edit box laid over
-// it, which stands a little inside the input and keeps margins of its own: the box
-// reaches on as far as the hint needs, and the three inputs that show it are alike.
-// Measured as the box lays out its text (one pixel short, it scrolled the hint to
-// "See ToolTi").
+// it, which holds it as its placeholder (no text to type into), stands a little inside
+// the input and keeps margins of its own: the box reaches on as far as the hint needs,
+// and the three inputs that show it are alike. Measured as the box lays out its text
+// (one pixel short, it scrolled the hint to "See ToolTi").
 TEST_F(PdofWindowTest, TheHintReadsWholeInTheEditBoxOverIt) {
     const auto textRoom = [](const QLineEdit& e) { return test::EditBoxTextRoom(e); };
     const QFont usual = QApplication::font();
@@ -274,14 +275,34 @@ TEST_F(PdofWindowTest, TheHintReadsWholeInTheEditBoxOverIt) {
             w->Label(k)->setCaption(QStringLiteral("See ToolTip"));
             w->Label_Click(k);
             test::SettleLayouts();
-            ASSERT_EQ(w->TextS->text(), "See ToolTip") << k;
-            // With the text selected the cursor stands after it: the box scrolls the
-            // text unless the text and the cursor fit.
-            const int needs = w->TextS->fontMetrics().horizontalAdvance(w->TextS->text()) + 1;
+            ASSERT_EQ(w->TextS->placeholderText(), "See ToolTip") << k;
+            EXPECT_EQ(w->TextS->text(), "") << k;
+            // The cursor stands after the text: the box scrolls the text unless the text
+            // and the cursor fit.
+            const int needs = w->TextS->fontMetrics().horizontalAdvance(w->TextS->placeholderText()) + 1;
             EXPECT_GE(textRoom(*w->TextS), needs) << "input " << k << (larger ? ", larger font" : "");
             EXPECT_EQ(w->Label(k)->width(), width) << k;
         }
     }
+}
+
+// The hint is no text to type into: the pad types into an empty box, and so do the keys
+// after a click inside the box, over the hint.
+TEST_F(PdofWindowTest, TheNumberPadAndTheKeysTypeIntoAnEmptyBoxOverTheHint) {
+    auto w = open();
+    w->checkNP()->setChecked(true);
+    ASSERT_EQ(in(*w, A1), "See ToolTip");
+    QTest::mouseClick(w->Label(A1), Qt::LeftButton);
+    QTest::mouseClick(w->frameNP()->CommandNP(4), Qt::LeftButton);
+    EXPECT_EQ(in(*w, A1), "4");
+    EXPECT_EQ(w->Case.input(A1), Quantity(4.0));
+    ASSERT_EQ(in(*w, V1), "See ToolTip");
+    QTest::mouseClick(w->Label(V1), Qt::LeftButton);
+    QTest::mouseClick(w->TextS, Qt::LeftButton, {}, w->TextS->rect().center());
+    test::TypeKeys(w->TextS, QStringLiteral("0"));
+    EXPECT_EQ(in(*w, V1), "0");
+    EXPECT_EQ(w->inputNote(V1), "");
+    EXPECT_EQ(w->Case.input(V1), Quantity(0.0));
 }
 
 TEST_F(PdofWindowTest, DiagramViewsAndDrawingColours) {

@@ -2,6 +2,7 @@
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QFile>
+#include <QtTest/QTest>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QFrame>
 #include <QtWidgets/QGroupBox>
@@ -13,14 +14,17 @@
 
 #include "core/current_settings.h"
 #include "core/handover_flags.h"
+#include "core/keypad.h"
 #include "core/module_registry.h"
 #include "core/report_choices.h"
+#include "forms/number_pad.h"
 #include "forms/picture_box.h"
 #include "forms/table_panel.h"
 #include "platform/report_output.h"
 #include "support/key_typing.h"
 #include "support/molvane_test.h"
 #include "support/open_window.h"
+#include "support/settings_presets.h"
 #include "timedistance/common/tests/result_rules.h"
 #include "timedistance/multi_events/multi_events_file.h"
 #include "timedistance/multi_events/multi_events_window.h"
@@ -110,6 +114,29 @@ TEST_F(RecordedSpeedWindowTest, TypedPhaseShowsFactorRateAndDistance) {
     EXPECT_EQ(w->editLabelIndex(), 0);
     QTest::keyClick(w->TextS, Qt::Key_Up);
     EXPECT_EQ(w->editLabelIndex(), 4);
+}
+
+// A value typed on the number pad is the value typed on the keyboard: the pad types on
+// from what the edit box holds ("67."), whatever the window shows in the speed's caption
+// meanwhile ("67").
+TEST_F(RecordedSpeedWindowTest, TheNumberPadTypesTheSpeedsAsTheKeys) {
+    currentSettings() = test::FpsWithFpsSecondary();
+    const auto pad = [](frmTDEDM& w, int input, std::initializer_list<int> keys) {
+        QTest::mouseClick(w.Label(input), Qt::LeftButton);
+        for (int k : keys) QTest::mouseClick(w.frameNP()->CommandNP(k), Qt::LeftButton);
+    };
+    auto w = open();
+    w->checkNP()->click();
+    ASSERT_TRUE(w->frameNP()->isVisibleTo(w.get()));
+    test::TypeOver(*w, 4, QStringLiteral("2.3"));
+    pad(*w, 2, {keypad::Clear, 6, 7, keypad::Point, 8});
+    pad(*w, 3, {keypad::Clear, 3, 3, keypad::Point, 9});
+    EXPECT_EQ(w->Label(2)->caption(), "67.8");
+    EXPECT_EQ(w->Label(3)->caption(), "33.9");
+    EXPECT_TRUE(w->Data(1)->text().startsWith(" 116.955 ")) << w->Data(1)->text().toStdString();
+    auto keys = open();
+    test::TypeOver(*keys, {{4, "2.3"}, {2, "67.8"}, {3, "33.9"}});
+    EXPECT_EQ(w->Data(1)->text(), keys->Data(1)->text());
 }
 
 TEST_F(RecordedSpeedWindowTest, AddWalkAndEqualTimes) {

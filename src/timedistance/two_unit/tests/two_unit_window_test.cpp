@@ -1,6 +1,7 @@
 #include "timedistance/two_unit/two_unit_window.h"
 
 #include <QtCore/QFile>
+#include <QtCore/QStringList>
 #include <QtTest/QTest>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QGroupBox>
@@ -495,16 +496,49 @@ TEST_F(TwoUnitWindowTest, CaseFileKeepsTheAnimationOptions) {
 }
 
 // A speed typed below -99 (the case files' blank marker typed in) is no speed: the
-// field keeps the speed it had; other inputs take any number.
-TEST_F(TwoUnitWindowTest, SpeedBelowTheBlankMarkerKeepsTheLastSpeed) {
+// keystroke or the paste that makes one is refused with its reason, so the input shows
+// the speed the window computes with and the results follow it; other inputs take any
+// number.
+TEST_F(TwoUnitWindowTest, SpeedBelowTheBlankMarkerIsRefusedWithItsReason) {
+    const auto typedCase = [this](const char* speed, int pasteAbove) {
+        auto w = open();
+        w->Option2(1)->click();
+        w->Option2(2)->click();
+        type(*w, 1, MuInput, ".7");
+        type(*w, 1, BrakingInput, "100");
+        type(*w, 1, SpeedInitialInput, "60");
+        type(*w, 1, DistanceInput, "40");
+        type(*w, 2, MuInput, ".7");
+        type(*w, 2, BrakingInput, "100");
+        type(*w, 2, SpeedInitialInput, "60");
+        type(*w, 2, SpeedFinalInput, "0");
+        test::TypeOver(*w, UnitLabelIndex(1, SpeedInitialInput), QString::fromLatin1(speed), pasteAbove);
+        return w;
+    };
+    const auto results = [](const frmTDMV& w) {
+        QStringList texts;
+        for (int i : w.Data.indices()) texts << w.Data(i)->text();
+        return texts.join(u'|');
+    };
+    const int speed = UnitLabelIndex(1, SpeedInitialInput);
+    const QString below = QStringLiteral("Unit 1 Speed (Initial): Below -99: not taken");
+    const struct {
+        const char* typed;
+        int pasteAbove;
+        const char* shows;  // and computes with
+    } cases[] = {{"-100", 40, "-10"}, {"-100", 0, "60"}, {"-99.9999", 40, "-99."}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.typed) + (c.pasteAbove ? " key by key" : " pasted whole"));
+        const auto w = typedCase(c.typed, c.pasteAbove);
+        const auto as = typedCase(c.shows, 40);
+        EXPECT_EQ(w->Label(speed)->caption(), c.shows);
+        EXPECT_EQ(w->Case.unit(1).speedInitial, as->Case.unit(1).speedInitial);
+        EXPECT_EQ(results(*w), results(*as));
+        EXPECT_EQ(w->reasonOnShow(speed), below);
+    }
+    EXPECT_TRUE(results(*typedCase("-100", 40)).contains(QStringLiteral("2.2182")));
     auto w = open();
     constantUnits(*w);
-    type(*w, 1, SpeedInitialInput, "-99.9999");
-    EXPECT_EQ(w->Label(UnitLabelIndex(1, SpeedInitialInput))->caption(), "-99.9999");
-    EXPECT_EQ(w->Case.unit(1).speedInitial, Quantity(-99.0));  // its last keystroke above -99
-    type(*w, 1, SpeedInitialInput, "30");
-    type(*w, 1, SpeedInitialInput, "-150");
-    EXPECT_EQ(w->Case.unit(1).speedInitial, Quantity(-15.0));
     type(*w, 2, TimeInput, "-99.9999");
     EXPECT_EQ(w->Case.unit(2).time, Quantity(-99.9999));
 }
