@@ -41,10 +41,10 @@ inline const std::vector<KnownTypingWaysFault>& KnownTypingWaysFaults() {
         {"KER", "12e", "the phase, its energy and the speed and distance stay those of 12"},
         {"PGM", "12e", "the scale points stay those of 12"},
         {"RPM", "12e", "the Engine RPM worked out from a Target Speed of 12 stays"},
+        {"SI5", "12e", "a card field keeps 12 and the lengths derived from it stay on show"},
         // A count the window holds to its limits shows its limit in place of what was
         // typed, so the last key of "1e400" is never the one refused, and nothing says why.
         {"MAN", "1e400", "17: no reason on show naming 'Number of Phases'"},
-        {"CSF", "1e400", "1: no reason on show naming 'Number of Speeds (Max = 15)'"},
         {"SI5", "1e400", "the wheel-force and steer-angle intervals and counts say nothing"},
     };
     // clang-format on

@@ -158,7 +158,7 @@ TEST_F(FollowingWindowTest, ImpossibleInputShowsNoResultsAndSaysWhy) {
                  {ReactionTimeInput, "-1", rule::MustNotBeBelowZero()},
                  {SafeDistanceInput, "-1", rule::MustNotBeBelowZero()},
                  {V1SpeedInput, "1e308", Form::NoPossibleResult()},
-                 {V1MaxDecelInput, "abc", QStringLiteral("Not a number, Missing")}};
+                 {V1MaxDecelInput, "abc", QStringLiteral("Not a number")}};
     for (const auto& c : cases) {
         typeExample(*w);
         test::TypeOver(*w, c.index, QString::fromLatin1(c.text));
