@@ -49,27 +49,44 @@ TEST_F(SourceRuleTest, EachRuleFlagsWhatBreaksItAndNothingElse) {
                      includes = CrossAreaIncludesRule({"vehicles", "momentum", "timedistance", "smac"}),
                      precision = PrecisionWritesRule();
     const std::vector<Case> cases = {
-        {"numbered magnitudes, on one line or two", magnitudes, "src/momentum/a/a_window.cpp",
+        {"numbered magnitudes, on one line or two",
+         magnitudes,
+         "src/momentum/a/a_window.cpp",
          "declareMagnitudes(Dataout, {1, 2});\ndeclareMagnitudes(Dataout, {a::Speed});\n"
          "// declareMagnitudes(Dataout, {3});\ndeclareMagnitudes(Dataout,\n    { 4 });\n",
          {1, 4}},
-        {"numbered magnitudes in a window's test", magnitudes, "src/momentum/a/tests/a_test.cpp",
-         "declareMagnitudes(Dataout, {1, 2});\n", {}},
-        {"a numbered output, in a test or a window", outputs, "src/momentum/a/tests/a_test.cpp",
+        {"numbered magnitudes in a window's test",
+         magnitudes,
+         "src/momentum/a/tests/a_test.cpp",
+         "declareMagnitudes(Dataout, {1, 2});\n",
+         {}},
+        {"a numbered output, in a test or a window",
+         outputs,
+         "src/momentum/a/tests/a_test.cpp",
          "EXPECT_EQ(w->Dataout(4)->text(), \"\");\nEXPECT_EQ(w->Dataout(a::SpeedOut)->text(), \"Dataout(4)\");\n"
          "Dataout( 12 )->clear();  // not Dataout(5)\nLabelDataout(3);\n",
          {1, 3}},
-        {"another area's window, registration and common headers", includes, "src/smac/a/a_window.cpp",
+        {"another area's window, registration and common headers",
+         includes,
+         "src/smac/a/a_window.cpp",
          "#include \"vehicles/lookup/lookup_window.h\"\n#include \"timedistance/common/menu_cells.h\"\n"
          "#include \"momentum/digital/motion/dlm_motion_window.h\"\n#include \"momentum/register.h\"\n"
          "#include \"vehicles/outline/outline.h\"\n#include \"forms/calculator_window.h\"\n"
          "#include \"smac/common/own.h\"\n// #include \"momentum/a/b_window.h\"\n",
          {1, 2, 3, 4}},
-        {"the shell wires every window", includes, "src/shell/main_window.cpp",
-         "#include \"vehicles/lookup/lookup_window.h\"\n", {}},
-        {"a hand-over test opens its receiver", includes, "src/smac/a/tests/a_test.cpp",
-         "#include \"vehicles/lookup/lookup_window.h\"\n", {}},
-        {"writes of the precision, not reads", precision, "src/momentum/a/a_window.cpp",
+        {"the shell wires every window",
+         includes,
+         "src/shell/main_window.cpp",
+         "#include \"vehicles/lookup/lookup_window.h\"\n",
+         {}},
+        {"a hand-over test opens its receiver",
+         includes,
+         "src/smac/a/tests/a_test.cpp",
+         "#include \"vehicles/lookup/lookup_window.h\"\n",
+         {}},
+        {"writes of the precision, not reads",
+         precision,
+         "src/momentum/a/a_window.cpp",
          "currentSettings().CfgOpt[0] = 2;\nif (s.CfgOpt[0] == 4) f(s.CfgOpt[0]);\n"
          "s.CfgOpt[opt::DecimalPlacesInForce] += 1;\n++currentSettings().CfgOpt[0];\ns.CfgOpt[opt::LineWidth] = 1;\n"
          "for (int i = 0; i < 2; ++i) f(s.CfgOpt[0]);\n",
@@ -90,8 +107,8 @@ TEST_F(SourceRuleTest, EachRuleFlagsWhatBreaksItAndNothingElse) {
 }
 
 TEST(SourceRuleLists, AnUnlistedLineAndAListedLineThatIsGoneBothFail) {
-    const std::vector<RuleHit> hits = {{"src/a.cpp", 3, "f(Dataout(1));"}, {"src/a.cpp", 9, "f(Dataout(1));"},
-                                       {"src/b.cpp", 4, "g(Dataout(2));"}};
+    const std::vector<RuleHit> hits = {
+        {"src/a.cpp", 3, "f(Dataout(1));"}, {"src/a.cpp", 9, "f(Dataout(1));"}, {"src/b.cpp", 4, "g(Dataout(2));"}};
     const std::vector<AllowedLine> allowed = {{"src/a.cpp", "f(Dataout(1));", "why"},
                                               {"src/b.cpp", "g(Dataout(3));", "why"}};
     // A listed text allows one line of it: the second is a new one.
@@ -159,7 +176,8 @@ TEST(ArchitectureRules, TheArchitectureNoteKeepsItsLinesWithinOneHundredColumns)
         ++n;
         std::size_t columns = 0;  // characters, not bytes: a UTF-8 continuation byte adds none
         for (const char c : line) columns += (static_cast<unsigned char>(c) & 0xC0) != 0x80 ? 1 : 0;
-        if (columns > 100) faults.push_back("docs/ARCHITECTURE.md:" + std::to_string(n) + ": " + std::to_string(columns));
+        if (columns > 100)
+            faults.push_back("docs/ARCHITECTURE.md:" + std::to_string(n) + ": " + std::to_string(columns));
     }
     EXPECT_GT(n, 100);
     EXPECT_TRUE(faults.empty()) << "lines over 100 columns:\n" << Lines(faults);

@@ -1,9 +1,7 @@
 #include "source_rules.h"
 
 #include <algorithm>
-#include <fstream>
 #include <map>
-#include <sstream>
 #include <tuple>
 #include <utility>
 
@@ -13,13 +11,6 @@ namespace molvane::hygiene {
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string ReadAll(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
 
 std::string Trimmed(const std::string& s) {
     const auto first = s.find_first_not_of(" \t\r");
