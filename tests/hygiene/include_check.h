@@ -32,6 +32,9 @@ std::vector<SuppliedName> NamesSuppliedBy(const std::filesystem::path& pchHeader
 // The standard names checked for a standard header, or none for a header not known.
 std::vector<std::string> StandardNames(const std::string& header);
 
+// A file's bytes as they stand (empty when it cannot be read).
+std::string ReadAll(const std::filesystem::path& file);
+
 // The text of a C++ file with its comments blanked, and its string and character
 // literals too unless `keepLiterals` (include lines are read with their file names).
 std::string CodeOnly(const std::string& text, bool keepLiterals = false);

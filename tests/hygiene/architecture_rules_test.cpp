@@ -1,0 +1,187 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "include_dirs.h"
+#include "numbered_outputs_known.h"
+#include "source_rules.h"
+
+namespace molvane::hygiene {
+namespace {
+namespace fs = std::filesystem;
+
+std::vector<std::string> ModuleAreas() {
+    std::vector<std::string> areas;
+    std::istringstream listed(MOLVANE_AREAS);  // ';'-separated
+    for (std::string a; std::getline(listed, a, ';');)
+        if (!a.empty()) areas.push_back(a);
+    return areas;
+}
+
+std::string Lines(const std::vector<std::string>& faults) {
+    std::string all;
+    for (const std::string& f : faults) all += f + "\n";
+    return all;
+}
+
+// Each rule on a small tree of its own: the lines it must flag and those it must not.
+class SourceRuleTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        root = fs::temp_directory_path() /
+               ("source_rules_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        fs::remove_all(root);
+    }
+    void TearDown() override { fs::remove_all(root); }
+    fs::path root;
+};
+
+TEST_F(SourceRuleTest, EachRuleFlagsWhatBreaksItAndNothingElse) {
+    struct Case {
+        const char* what;
+        SourceRule rule;
+        std::string file;
+        std::string text;
+        std::vector<int> lines;  // the lines flagged
+    };
+    const SourceRule magnitudes = NumberedMagnitudesRule(), outputs = NumberedOutputsRule(),
+                     includes = CrossAreaIncludesRule({"vehicles", "momentum", "timedistance", "smac"}),
+                     precision = PrecisionWritesRule();
+    const std::vector<Case> cases = {
+        {"numbered magnitudes, on one line or two",
+         magnitudes,
+         "src/momentum/a/a_window.cpp",
+         "declareMagnitudes(Dataout, {1, 2});\ndeclareMagnitudes(Dataout, {a::Speed});\n"
+         "// declareMagnitudes(Dataout, {3});\ndeclareMagnitudes(Dataout,\n    { 4 });\n",
+         {1, 4}},
+        {"numbered magnitudes in a window's test",
+         magnitudes,
+         "src/momentum/a/tests/a_test.cpp",
+         "declareMagnitudes(Dataout, {1, 2});\n",
+         {}},
+        {"a numbered output, in a test or a window",
+         outputs,
+         "src/momentum/a/tests/a_test.cpp",
+         "EXPECT_EQ(w->Dataout(4)->text(), \"\");\nEXPECT_EQ(w->Dataout(a::SpeedOut)->text(), \"Dataout(4)\");\n"
+         "Dataout( 12 )->clear();  // not Dataout(5)\nLabelDataout(3);\n",
+         {1, 3}},
+        {"another area's window, registration and common headers",
+         includes,
+         "src/smac/a/a_window.cpp",
+         "#include \"vehicles/lookup/lookup_window.h\"\n#include \"timedistance/common/menu_cells.h\"\n"
+         "#include \"momentum/digital/motion/dlm_motion_window.h\"\n#include \"momentum/register.h\"\n"
+         "#include \"vehicles/outline/outline.h\"\n#include \"forms/calculator_window.h\"\n"
+         "#include \"smac/common/own.h\"\n// #include \"momentum/a/b_window.h\"\n",
+         {1, 2, 3, 4}},
+        {"the shell wires every window",
+         includes,
+         "src/shell/main_window.cpp",
+         "#include \"vehicles/lookup/lookup_window.h\"\n",
+         {}},
+        {"a hand-over test opens its receiver",
+         includes,
+         "src/smac/a/tests/a_test.cpp",
+         "#include \"vehicles/lookup/lookup_window.h\"\n",
+         {}},
+        {"writes of the precision, not reads",
+         precision,
+         "src/momentum/a/a_window.cpp",
+         "currentSettings().CfgOpt[0] = 2;\nif (s.CfgOpt[0] == 4) f(s.CfgOpt[0]);\n"
+         "s.CfgOpt[opt::DecimalPlacesInForce] += 1;\n++currentSettings().CfgOpt[0];\ns.CfgOpt[opt::LineWidth] = 1;\n"
+         "for (int i = 0; i < 2; ++i) f(s.CfgOpt[0]);\n",
+         {1, 3, 4}},
+        {"the shell writes the precision", precision, "src/shell/settings_file.cpp", "s.CfgOpt[0] = 4;\n", {}},
+    };
+    for (const Case& c : cases) {
+        fs::remove_all(root);
+        fs::create_directories((root / c.file).parent_path());
+        std::ofstream(root / c.file, std::ios::binary) << c.text;
+        std::vector<int> lines;
+        for (const RuleHit& h : FindHits(root, c.rule)) {
+            EXPECT_EQ(h.file, c.file) << c.what;
+            lines.push_back(h.line);
+        }
+        EXPECT_EQ(lines, c.lines) << c.what;
+    }
+}
+
+TEST(SourceRuleLists, AnUnlistedLineAndAListedLineThatIsGoneBothFail) {
+    const std::vector<RuleHit> hits = {
+        {"src/a.cpp", 3, "f(Dataout(1));"}, {"src/a.cpp", 9, "f(Dataout(1));"}, {"src/b.cpp", 4, "g(Dataout(2));"}};
+    const std::vector<AllowedLine> allowed = {{"src/a.cpp", "f(Dataout(1));", "why"},
+                                              {"src/b.cpp", "g(Dataout(3));", "why"}};
+    // A listed text allows one line of it: the second is a new one.
+    EXPECT_EQ(UnexpectedAndGone(hits, allowed),
+              (std::vector<std::string>{"src/a.cpp:9: f(Dataout(1));", "src/b.cpp:4: g(Dataout(2));",
+                                        "src/b.cpp: listed, no longer there (delete its line): g(Dataout(3));"}));
+    EXPECT_TRUE(UnexpectedAndGone(hits, {allowed[0], allowed[0], {"src/b.cpp", "g(Dataout(2));", "why"}}).empty());
+}
+
+// The checkout's own sources against each rule and its list.
+
+TEST(ArchitectureRules, OnlyTheListedWindowsDeclareMagnitudesByNumber) {
+    const auto hits = FindHits(MOLVANE_SOURCE_DIR, NumberedMagnitudesRule());
+    EXPECT_TRUE(UnexpectedAndGone(hits, known::NumberedMagnitudes).empty())
+        << "declare the magnitudes by the outputs' names (a line listed and gone: delete it):\n"
+        << Lines(UnexpectedAndGone(hits, known::NumberedMagnitudes));
+}
+
+TEST(ArchitectureRules, OnlyTheListedLinesNameAnOutputByNumber) {
+    // The form's own tests bind a window of their making, whose outputs have no names.
+    const std::string formTests = "src/forms/tests/";
+    std::vector<RuleHit> hits;
+    for (const RuleHit& h : FindHits(MOLVANE_SOURCE_DIR, NumberedOutputsRule()))
+        if (h.file.rfind(formTests, 0) != 0) hits.push_back(h);
+    EXPECT_TRUE(UnexpectedAndGone(hits, known::NumberedOutputs).empty())
+        << "name the output by its window's name for it (a line listed and gone: delete it):\n"
+        << Lines(UnexpectedAndGone(hits, known::NumberedOutputs));
+}
+
+TEST(ArchitectureRules, NoAreaIncludesAnotherAreasWindowOrCommonHeader) {
+    const std::vector<AllowedLine> allowed = {
+        {"src/animation/stride/stride_motion.cpp", "#include \"timedistance/common/kinematic_unit_solver.h\"",
+         "a model another area's model solves with: Z-STRIDE's motion runs the kinematic unit solver"},
+    };
+    const auto hits = FindHits(MOLVANE_SOURCE_DIR, CrossAreaIncludesRule(ModuleAreas()));
+    EXPECT_TRUE(UnexpectedAndGone(hits, allowed).empty())
+        << "what the windows of two areas share belongs in forms or core (a line listed and gone: delete it):\n"
+        << Lines(UnexpectedAndGone(hits, allowed));
+}
+
+TEST(ArchitectureRules, OnlyTheShellAndTheListedButtonsWriteThePrecision) {
+    const std::vector<AllowedLine> allowed = {
+        {"src/core/settings.h", "s.CfgOpt[0] = 4;", "the precision of the defaults"},
+        {"src/momentum/digital/dlm_window_inputs.cpp", "currentSettings().CfgOpt[0] = std::int16_t(index);",
+         "the digital momentum diagram's precision buttons set the program's precision as the user's choice"},
+        {"src/momentum/digital/dlm_window_redraw.cpp",
+         "if (Option2(k)->isChecked()) currentSettings().CfgOpt[0] = std::int16_t(k);",
+         "the diagram's redraw copies the precision button that is set"},
+    };
+    const auto hits = FindHits(MOLVANE_SOURCE_DIR, PrecisionWritesRule());
+    EXPECT_TRUE(UnexpectedAndGone(hits, allowed).empty())
+        << "format with a precision passed as a NumberFormat, never by writing the stored one "
+           "(a line listed and gone: delete it):\n"
+        << Lines(UnexpectedAndGone(hits, allowed));
+}
+
+// The note is read on screens and in diffs side by side: no line past 100 columns.
+TEST(ArchitectureRules, TheArchitectureNoteKeepsItsLinesWithinOneHundredColumns) {
+    const fs::path note = fs::path(MOLVANE_SOURCE_DIR) / "docs" / "ARCHITECTURE.md";
+    std::ifstream in(note, std::ios::binary);
+    ASSERT_TRUE(in) << note;
+    std::vector<std::string> faults;
+    int n = 0;
+    for (std::string line; std::getline(in, line);) {
+        ++n;
+        std::size_t columns = 0;  // characters, not bytes: a UTF-8 continuation byte adds none
+        for (const char c : line) columns += (static_cast<unsigned char>(c) & 0xC0) != 0x80 ? 1 : 0;
+        if (columns > 100)
+            faults.push_back("docs/ARCHITECTURE.md:" + std::to_string(n) + ": " + std::to_string(columns));
+    }
+    EXPECT_GT(n, 100);
+    EXPECT_TRUE(faults.empty()) << "lines over 100 columns:\n" << Lines(faults);
+}
+
+}  // namespace
+}  // namespace molvane::hygiene

@@ -1,0 +1,62 @@
+#pragma once
+// Rules of docs/ARCHITECTURE.md that no compiler holds, read as lines of the checkout's
+// sources: a rule is a pattern over a file's code (comments blanked, and string
+// literals too unless the rule reads them), the files it reads and the matches it
+// counts. A match is a line that breaks the rule unless the rule's list allows it, with
+// its reason; a listed line that is gone fails too, so whoever mends one deletes it and
+// the lists only shrink.
+#include <filesystem>
+#include <functional>
+#include <regex>
+#include <string>
+#include <vector>
+
+namespace molvane::hygiene {
+
+// A line a rule matched: its file (below the checkout, with '/'), its number (from 1)
+// and its text with the indentation and trailing blanks trimmed.
+struct RuleHit {
+    std::string file;
+    int line = 0;
+    std::string text;
+};
+
+// A line a rule allows: the file, the line's text as RuleHit holds it, and why.
+struct AllowedLine {
+    std::string file;
+    std::string text;
+    std::string reason;
+};
+
+struct SourceRule {
+    std::vector<std::string> folders;  // below the checkout: "src"
+    bool skipTestFolders = false;      // leave out every folder named tests
+    std::string anchor;                // a file without this text holds no match
+    std::regex pattern;
+    bool readsLiterals = false;  // match inside string literals (an include's file name)
+    // Whether a match counts, given the file (as RuleHit names it) and the match.
+    std::function<bool(const std::string& file, const std::smatch& match)> counts;
+};
+
+// `declareMagnitudes(<array>, {<number> ...`: the outputs a window shows as magnitudes
+// named by number, in the windows' sources (not their tests).
+SourceRule NumberedMagnitudesRule();
+// `Dataout(<number>)`: an output named by number, anywhere in the sources and tests.
+SourceRule NumberedOutputsRule();
+// An include of another area's window header (`*_window.h`), registration header
+// (`register.h`) or a header of its `common/`, in the sources (not the tests), except
+// in the shell, which wires every window. `areas` are the module areas' folders.
+SourceRule CrossAreaIncludesRule(std::vector<std::string> areas);
+// A write of the stored precision (`CfgOpt[0]`, `CfgOpt[opt::DecimalPlacesInForce]`)
+// in the sources (not the tests) outside the shell.
+SourceRule PrecisionWritesRule();
+
+// Every counted match of `rule` in the files below `root`, by file and line.
+std::vector<RuleHit> FindHits(const std::filesystem::path& root, const SourceRule& rule);
+
+// The faults of `hits` against `allowed`: each hit no allowed line accounts for
+// ("file:line: text"), and each allowed line no hit accounts for (an allowed line
+// listed twice accounts for two hits of the same text).
+std::vector<std::string> UnexpectedAndGone(const std::vector<RuleHit>& hits, const std::vector<AllowedLine>& allowed);
+
+}  // namespace molvane::hygiene
