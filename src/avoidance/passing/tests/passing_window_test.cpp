@@ -104,7 +104,7 @@ TEST_F(PassWindowTest, PassWithoutASolutionShowsNoneOfItsNumbers) {
     EXPECT_FALSE(w->Frame3->isVisible());
     EXPECT_TRUE(w->Frame(5)->isVisible());
     EXPECT_FALSE(w->Labela(2)->text().isEmpty());
-    EXPECT_FALSE(w->Dataout(21)->text().isEmpty());
+    EXPECT_TRUE(w->Result.speed2Final.given());  // shown as "Speed (V2 Final):"
     EXPECT_TRUE(w->inputNote(V1SpeedInput).isEmpty());
 }
 
