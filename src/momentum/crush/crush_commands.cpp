@@ -344,6 +344,7 @@ void frmCrush::Command7_Click(int index) {
 
 void frmCrush::ShowBalancePanel() {
     Frame3->show();
+    BalanceNote->clear();
     for (int i = 3; i <= 6; ++i) Label132(i)->hide();
     Label132(out::BalanceNothingMissing)->show();
     const int v = BalanceVehicle == 2 ? 2 : 1;

@@ -16,6 +16,7 @@
 #include "core/input_rules.h"
 #include "core/number_format.h"
 #include "core/number_text.h"
+#include "core/typed_number.h"
 #include "core/units.h"
 #include "momentum/core/no_result_note.h"
 #include "momentum/crush/crush_window.h"
@@ -321,10 +322,15 @@ void frmCrush::applyCategoryDefaults() {
 
 void frmCrush::runBalance() {
     const QString entry = Text2->text();
-    double bo = TypedValue(entry);
+    // "Bo" still in the box is the prompt, not a speed: the panel only opens again.
+    const TypedNumber read = ReadTypedNumber(entry);
+    double bo = read.isNumber() ? read.value : 0;
     if (!(bo > 0) || entry == QLatin1String("Bo")) {
         QApplication::beep();
         ShowBalancePanel();
+        if (entry != QLatin1String("Bo"))
+            BalanceNote->setText(QStringLiteral("No Damage Speed (Bo): ") +
+                                 (read.kind == TypedNumber::Kind::NotNumber ? read.reason : rule::MustBeAboveZero()));
         return;
     }
     InSpeed(bo, currentSettings());

@@ -26,6 +26,7 @@
 #include "core/units.h"
 #include "core/vehicle_programs.h"
 #include "forms/form_builder.h"
+#include "forms/message_line.h"
 #include "forms/module_window.h"
 #include "forms/number_pad.h"
 #include "vehicles/exchange/exchange_file.h"
@@ -455,6 +456,10 @@ void frmCrush::buildResults() {
         entry->addWidget(p);
     }
     b.grid()->addLayout(entry, b.row(), 0, 1, 3);
+    // Below the entry row (the grid goes on after its last row).
+    BalanceNote = GridBuilder(Frame3).text({});
+    BalanceNote->setWordWrap(true);
+    KeepMessageLineRoom(BalanceNote);
     Frame3->hide();
 
     // Exchange files of the outside vehicle-data program.

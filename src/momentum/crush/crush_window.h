@@ -204,6 +204,8 @@ public:
     QLabel* Label101 = nullptr;
     QGroupBox *Frame3 = nullptr, *Frame4 = nullptr, *FrameAS = nullptr;
     QLineEdit* Text2 = nullptr;
+    // Why the no-damage speed typed in the balance panel was not taken (empty: it was).
+    QLabel* BalanceNote = nullptr;
 
     // ---- Life cycle and vehicles -------------------------------------------------------
     void Vehicle_Click(int index);

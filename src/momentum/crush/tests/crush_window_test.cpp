@@ -555,12 +555,19 @@ TEST_F(CrushCaseTest, BothVehiclesGiveResultsAndTheForcesCanBeBalanced) {
     w->Text2->setText(QStringLiteral("Bo"));
     click(w->Command3(2));
     EXPECT_DOUBLE_EQ(w->V[1].stiffnessA, 300);
-    // Nor does a speed typed "5,5", which is none (not 5).
-    w->Text2->selectAll();
-    test::TypeKeys(w->Text2, QStringLiteral("5,5"));
-    click(w->Command3(2));
-    EXPECT_TRUE(w->Frame3->isVisibleTo(w.get()));
-    EXPECT_DOUBLE_EQ(w->V[1].stiffnessA, 300);
+    EXPECT_TRUE(w->BalanceNote->text().isEmpty());
+    // Nor does a speed typed "5,5", which is none (not 5), nor one of 0: the panel says why.
+    for (const auto& [typed, reason] :
+         {std::pair{"5,5", "No Damage Speed (Bo): Not a number (type it without a comma: 12.5 or 1000)"},
+          std::pair{"0", "No Damage Speed (Bo): Must be above 0"}}) {
+        w->Text2->selectAll();
+        test::TypeKeys(w->Text2, QString::fromLatin1(typed));
+        click(w->Command3(2));
+        EXPECT_TRUE(w->Frame3->isVisibleTo(w.get()));
+        EXPECT_DOUBLE_EQ(w->V[1].stiffnessA, 300);
+        EXPECT_EQ(w->BalanceNote->text(), QString::fromLatin1(reason)) << typed;
+        EXPECT_TRUE(w->BalanceNote->isVisibleTo(w.get()));
+    }
     w->Text2->selectAll();
     test::TypeKeys(w->Text2, QStringLiteral("5"));
     click(w->Command3(2));
