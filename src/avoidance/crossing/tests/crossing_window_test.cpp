@@ -46,7 +46,7 @@ protected:
 
     // Types both units: motion by option, then the inputs given (index, text).
     static void type(frmTDCAA& w, std::initializer_list<std::pair<int, const char*>> inputs) {
-        for (const auto& [i, text] : inputs) test::TypeOver(w, i, QString::fromUtf8(text));
+        test::TypeOver(w, inputs);
     }
     // Both units at constant velocity, 40 ft/s, 100 ft out, at right angles.
     static void typeCrossing(frmTDCAA& w) {

@@ -212,7 +212,7 @@ TEST_F(ThreePhaseShownNumbersTest, AutoFilledTablesShowTheseCells) {
     for (const AtdShownTable& k : cases) {
         currentSettings() = test::UnitSettings(QString::fromLatin1(k.settings));
         auto w = test::OpenWindow<frmTDATD>();
-        for (const auto& [index, text] : AtdExample) test::TypeIntoInput(*w, index, QString::fromLatin1(text));
+        test::TypeIntoInput(*w, AtdExample);
         w->Command2_Click(1);
         test::TypeIntoInput(*w, RangePercent, QStringLiteral("5"));
         test::TypeIntoInput(*w, IntervalPercent, QStringLiteral("1"));
