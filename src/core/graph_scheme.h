@@ -19,6 +19,10 @@ class Surface;
 using StandardColours = std::array<Rgb, 17>;  // QbColorTable
 using GraphColours = std::array<Rgb, 19>;     // GraphPalette
 
+// Standard colour n (0 to 15) of the sixteen classic colours: the table holds an extra
+// dark red after the fifth.
+constexpr Rgb StandardColour(const StandardColours& table, int n) { return table[std::size_t(n <= 4 ? n : n + 1)]; }
+
 // The graph colours that go with a background. Entry 0 is the background, 1 the
 // foreground (frames), 9 the ordinary tick, 10 every tenth tick.
 GraphColours GraphPaletteFor(bool blueBackground, const StandardColours& qbColours);

@@ -98,8 +98,8 @@ QCheckBox* GridBuilder::check(ControlArray<QCheckBox>& checks, int index, const 
 }
 
 namespace {
-// The group the options join, or a new one: a button in a group no longer excludes the
-// other options of its container, only those of its group.
+// The group the options join, or a new one: a button in a group excludes only the other
+// options of its group, not every option of its container.
 QButtonGroup* OptionGroup(QWidget* container, QButtonGroup* joining) {
     return joining ? joining : new QButtonGroup(container);
 }

@@ -8,6 +8,7 @@
 #include "core/colour.h"
 #include "core/graphics_palette.h"
 #include "core/number_text.h"
+#include "forms/control_colours.h"
 #include "forms/label_style.h"
 
 namespace molvane {
@@ -20,7 +21,7 @@ void CopyOutputToClipboard(QLabel* output) {
     }
     SetLabelBold(output, true);
     const Rgb red = graphicsPalette().QbColorTable[5];
-    output->setStyleSheet(QStringLiteral("color: %1").arg(QColor(red.r, red.g, red.b).name()));
+    output->setStyleSheet(QStringLiteral("color: %1").arg(ToQColor(red).name()));
 }
 
 void ClearCopyHighlight(QLabel* output) {

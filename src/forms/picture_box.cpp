@@ -8,13 +8,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "forms/control_colours.h"
 #include "forms/freehand_marking.h"
 
 namespace molvane {
 
 namespace {
-
-QColor qcolour(Rgb c) { return QColor(c.r, c.g, c.b); }
 
 double px(double twips) { return twips / TwipsPerPixel; }
 
@@ -42,7 +41,7 @@ Qt::BrushStyle brushStyle(FillStyle s) {
 
 // Dashes and dots apply to one-pixel lines only; wider lines are solid.
 QPen penOf(const Primitive& p, Rgb colour) {
-    QPen pen(qcolour(colour));
+    QPen pen(ToQColor(colour));
     pen.setWidth(p.width);
     if (p.width > 1) {
         pen.setCapStyle(Qt::RoundCap);
@@ -146,11 +145,11 @@ void PaintPrimitive(QPainter& painter, const Primitive& p) {
         case Primitive::Shape::Box: {
             const QRectF r = boxRect(p);
             if (p.filledBox) {
-                painter.fillRect(r.adjusted(0, 0, 1, 1), qcolour(colour));
+                painter.fillRect(r.adjusted(0, 0, 1, 1), ToQColor(colour));
                 break;
             }
             if (p.fillStyle != FillStyle::Transparent)
-                painter.fillRect(r.adjusted(0, 0, 1, 1), QBrush(qcolour(p.fillColour), brushStyle(p.fillStyle)));
+                painter.fillRect(r.adjusted(0, 0, 1, 1), QBrush(ToQColor(p.fillColour), brushStyle(p.fillStyle)));
             painter.setPen(pen);
             painter.setBrush(Qt::NoBrush);
             painter.drawRect(r);
@@ -161,7 +160,7 @@ void PaintPrimitive(QPainter& painter, const Primitive& p) {
             const double rx = px(p.rx), ry = px(p.ry);
             const QRectF r(c.x() - rx, c.y() - ry, 2 * rx, 2 * ry);
             painter.setPen(pen);
-            const QBrush brush(qcolour(p.fillColour), brushStyle(p.fillStyle));
+            const QBrush brush(ToQColor(p.fillColour), brushStyle(p.fillStyle));
             if (!p.partial) {
                 painter.setBrush(brush);
                 painter.drawEllipse(r);
@@ -186,7 +185,7 @@ void PaintPrimitive(QPainter& painter, const Primitive& p) {
         case Primitive::Shape::Text: {
             const QFont font = QFontOf(p.font);
             painter.setFont(font);
-            painter.setPen(qcolour(colour));
+            painter.setPen(ToQColor(colour));
             painter.drawText(QPointF(px(p.x1), px(p.y1) + QFontMetricsF(font).ascent()), p.text);
             break;
         }
@@ -212,7 +211,7 @@ void PictureBox::ensureImages() {
 
     QImage image(grown, QImage::Format_RGB32);
     image.setDevicePixelRatio(dpr);
-    image.fill(qcolour(BackColor()));
+    image.fill(ToQColor(BackColor()));
     QImage overlay(grown, QImage::Format_ARGB32_Premultiplied);
     overlay.setDevicePixelRatio(dpr);
     overlay.fill(Qt::transparent);
@@ -274,7 +273,7 @@ void PictureBox::applyClear() {
     ensureImages();
     painter_.reset();
     painting_ = nullptr;
-    image_.fill(qcolour(c.colour));
+    image_.fill(ToQColor(c.colour));
     if (!c.picture.isNull()) QPainter(&image_).drawImage(QPointF(0, 0), c.picture);
     // The overlay holds nothing unless a mark went to it since it was last cleared.
     if (c.overlay) overlay_.fill(Qt::transparent);
@@ -293,7 +292,7 @@ void PictureBox::drawPending() {
         QPainter& painter = painterOn(*linesTarget);
         painter.save();
         painter.setRenderHint(QPainter::Antialiasing, false);
-        QPen pen(qcolour(linesColour));
+        QPen pen(ToQColor(linesColour));
         pen.setWidth(1);
         if (linesDotted) pen.setStyle(Qt::DotLine);
         painter.setPen(pen);

@@ -12,6 +12,7 @@
 #include "core/handler_failure.h"
 #include "core/module_registry.h"
 #include "core/settings.h"
+#include "forms/control_colours.h"
 #include "platform/help.h"
 #include "shell/help_menus.h"
 #include "shell/module_opening.h"
@@ -37,7 +38,7 @@ void frmF1::Form_Resize() {
     currentSettings().CfgOpt[0] = currentSettings().DecimalPlaces;
     const Rgb back = graphicsPalette().GraphPalette[1];
     QPalette p = palette();
-    p.setColor(QPalette::Window, QColor(back.r, back.g, back.b));
+    p.setColor(QPalette::Window, ToQColor(back));
     setPalette(p);
     watchSubWindow();
 }

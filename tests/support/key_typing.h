@@ -19,6 +19,7 @@
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLineEdit>
 #include <initializer_list>
+#include <span>
 #include <utility>
 
 #include "forms/form.h"
@@ -69,6 +70,17 @@ inline QWidget* TypeIntoInput(Form& window, int index, const QString& text, KeyP
     return target;
 }
 
+// Types a case into the inputs, input by input in the order given, each as
+// TypeIntoInput types one. A case is its inputs' indexes and texts: a braced list, an
+// array or a vector.
+inline void TypeIntoInput(Form& window, std::span<const std::pair<int, const char*>> inputs) {
+    for (const auto& [index, text] : inputs) TypeIntoInput(window, index, QString::fromUtf8(text));
+}
+
+inline void TypeIntoInput(Form& window, std::initializer_list<std::pair<int, const char*>> inputs) {
+    TypeIntoInput(window, std::span(inputs));
+}
+
 // Starts editing input `index` as code does (the input need not be on show), then
 // types `text` over its caption with key events: the caption is selected and the
 // keys replace it; an empty text is Delete. A text longer than `pasteAbove`
@@ -80,9 +92,14 @@ inline void TypeOver(Form& window, int index, const QString& text, int pasteAbov
     TypeOverSelection(window.TextS, text, pasteAbove);
 }
 
-// Types a case over the inputs' captions, input by input in the order given.
-inline void TypeOver(Form& window, std::initializer_list<std::pair<int, const char*>> inputs) {
+// Types a case over the inputs' captions, input by input in the order given (a braced
+// list, an array or a vector of indexes and texts).
+inline void TypeOver(Form& window, std::span<const std::pair<int, const char*>> inputs) {
     for (const auto& [index, text] : inputs) TypeOver(window, index, QString::fromUtf8(text));
+}
+
+inline void TypeOver(Form& window, std::initializer_list<std::pair<int, const char*>> inputs) {
+    TypeOver(window, std::span(inputs));
 }
 
 // Types `text` over all the edit box holds, as TypeOver does after its click: for a

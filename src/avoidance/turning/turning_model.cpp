@@ -152,13 +152,12 @@ TurningInputs InputsOf(const TurningCase& c) {
 namespace {
 
 Quantity Of(const std::optional<double>& v) { return v ? Quantity(*v) : Quantity(); }
-Quantity Finite(double v) { return std::isfinite(v) ? Quantity(v) : Quantity(); }
 
 void ArcRowsOf(ArcRows& rows, const TurningResults& r, const std::optional<double>& distanceX,
                const std::optional<double>& chord, const std::optional<ArcManeuver>& m,
                const std::optional<CriticalTurnaway>& critical) {
     const auto plusReaction = [&r](const std::optional<double>& v) {
-        return v ? Finite(*v + r.reactionDistance) : Quantity();
+        return v ? FiniteOrBlank(*v + r.reactionDistance) : Quantity();
     };
     rows.distanceX = plusReaction(distanceX);
     rows.hypotenuse = plusReaction(chord);
@@ -229,20 +228,20 @@ TurningResult SolveTurning(const TurningCase& c, const Settings& s) {
     TurningOutputs& o = res.shown;
     const std::optional<double> V = r.speed;
     const double Tr = in.reactionTime;
-    o.mu = Finite(in.mu);
-    o.testGrade = Finite(in.testGrade);
-    o.levelFactor = Finite(r.levelFactor);
-    o.sceneGrade = Finite(in.sceneGrade);
-    o.brakingInTurn = Finite(in.brakingInTurn);
-    o.dragFactor = Finite(r.dragFactor);
-    if (V) o.reactionDistance = Finite(*V * Tr);
+    o.mu = FiniteOrBlank(in.mu);
+    o.testGrade = FiniteOrBlank(in.testGrade);
+    o.levelFactor = FiniteOrBlank(r.levelFactor);
+    o.sceneGrade = FiniteOrBlank(in.sceneGrade);
+    o.brakingInTurn = FiniteOrBlank(in.brakingInTurn);
+    o.dragFactor = FiniteOrBlank(r.dragFactor);
+    if (V) o.reactionDistance = FiniteOrBlank(*V * Tr);
     o.stopDistance = Of(r.stopDistance);
-    if (V && r.stopDistance) o.totalDistance = Finite(*V * Tr + *r.stopDistance);
+    if (V && r.stopDistance) o.totalDistance = FiniteOrBlank(*V * Tr + *r.stopDistance);
     o.reactionTime = Tr;
     o.stopTime = Of(r.stopTime);
-    if (r.stopTime) o.totalTime = Finite(*r.stopTime + Tr);
+    if (r.stopTime) o.totalTime = FiniteOrBlank(*r.stopTime + Tr);
     o.speed = Of(V);
-    o.lateralAccel = Finite(in.lateralAccel);
+    o.lateralAccel = FiniteOrBlank(in.lateralAccel);
     o.lateralDistance = in.lateralDistance;
     if (!r.maneuverResultsValid) return res;
 

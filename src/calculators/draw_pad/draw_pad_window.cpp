@@ -29,6 +29,7 @@
 #include "core/session_flags.h"
 #include "core/settings.h"
 #include "core/surface.h"
+#include "forms/control_colours.h"
 #include "forms/freehand_marking.h"
 #include "forms/key_codes.h"
 #include "forms/module_window.h"
@@ -58,8 +59,6 @@ constexpr std::array<Rgb, 16> DesignPalette{{{0, 0, 0},
                                              {255, 0, 0}}};
 
 const QColor DarkRed(192, 0, 0);
-
-QColor QColorOf(Rgb c) { return QColor(c.r, c.g, c.b); }
 
 void SetCaptionColour(QLabel* l, const QColor& colour) {
     QPalette p = l->palette();
@@ -306,7 +305,7 @@ void frmDrawPad::tell(const QString& text) {
 void frmDrawPad::showSwatches(const std::array<Rgb, 16>& colours) {
     Swatch = colours;
     for (int k = 0; k < 16; ++k)
-        Command5(k)->setStyleSheet(QStringLiteral("background-color: %1;").arg(QColorOf(colours[size_t(k)]).name()));
+        Command5(k)->setStyleSheet(QStringLiteral("background-color: %1;").arg(ToQColor(colours[size_t(k)]).name()));
 }
 
 void frmDrawPad::Option1_Click(int index) {
@@ -374,7 +373,7 @@ void frmDrawPad::Command5_Click(int index) {
     if (index < 0 || index > 15) return;
     const Rgb colour = Swatch[size_t(index)];
     if (Option1(TargetDraw)->isChecked()) {
-        graphicsPalette().UserDrawColor = QColorOf(colour).name();
+        graphicsPalette().UserDrawColor = ToQColor(colour).name();
     } else if (Option1(TargetBackground)->isChecked()) {
         DisplayBack = colour;
         Picture1->SetBackColor(colour);
@@ -482,7 +481,7 @@ void frmDrawPad::RedrawPicture() {
     WorkArea = Original;
     pixelScale();
     Picture1->SetBackColor(DisplayBack);
-    commitDisplay(RedrawnPicture(Original, Picture1->size(), SizeFactor, Flip, QColorOf(DisplayBack)));
+    commitDisplay(RedrawnPicture(Original, Picture1->size(), SizeFactor, Flip, ToQColor(DisplayBack)));
     if (Option1(ShowWorkArea)->isChecked()) showWorkArea();
     rotationEntryOpen_ = false;
     scheduleTemporaryPictures();
@@ -601,7 +600,7 @@ void frmDrawPad::Picture1_MouseDown(int button, double x, double y) {
         // Black draws in the scheme's own colour (white on the blue background).
         const QColor user(graphicsPalette().UserDrawColor);
         if (graphicsPalette().UserDrawColor.isEmpty() || (user.isValid() && user.rgb() == QColor(Qt::black).rgb()))
-            graphicsPalette().UserDrawColor = QColorOf(graphicsPalette().GraphPalette[GraphForeground]).name();
+            graphicsPalette().UserDrawColor = ToQColor(graphicsPalette().GraphPalette[GraphForeground]).name();
         LastMouseX = x;
         LastMouseY = y;
         if (ShapeTool >= LineTool && ShapeTool <= CircleTool) {
@@ -644,7 +643,7 @@ void frmDrawPad::Picture1_MouseMove(int button, double x, double y) {
         MoveOffsetX += x - LastMouseX;
         MoveOffsetY += y - LastMouseY;
         QImage moved(Picture1->size().expandedTo({1, 1}), QImage::Format_RGB32);
-        moved.fill(QColorOf(DisplayBack));
+        moved.fill(ToQColor(DisplayBack));
         {
             QPainter p(&moved);
             p.drawImage(QPointF(MoveOffsetX, MoveOffsetY), WorkArea);

@@ -86,9 +86,6 @@ namespace {
 // A typed value the solver can use: given and in the first quadrant.
 bool Usable(const Quantity& q) { return q.given() && q.or0() >= 0 && std::isfinite(q.or0()); }
 
-// A computed coordinate: blank when it could not be formed.
-Quantity Formed(double v) { return std::isfinite(v) ? Quantity(v) : Quantity(); }
-
 }  // namespace
 
 RectificationResult SolveRectification(const PgmCase& c, int editIndex, NumberFormat fmt) {
@@ -129,12 +126,12 @@ RectificationResult SolveRectification(const PgmCase& c, int editIndex, NumberFo
     const Carry carry = CarryFor(editIndex);
     if (carry == Carry::Forward && Usable(c.photoX) && Usable(c.photoY)) {
         const PlanePoint d = ToDiagram(r.c, {c.photoX.or0(), c.photoY.or0()});
-        r.diagramX = Formed(d.x), r.diagramY = Formed(d.y);
+        r.diagramX = FiniteOrBlank(d.x), r.diagramY = FiniteOrBlank(d.y);
         r.carried = Carry::Forward;
         r.outsideFirstQuadrant = d.x < 0 || d.y < 0;
     } else if (carry == Carry::Inverse && Usable(c.diagramX) && Usable(c.diagramY)) {
         const PlanePoint p = ToPhotograph(r.c, {c.diagramX.or0(), c.diagramY.or0()});
-        r.photoX = Formed(p.x), r.photoY = Formed(p.y);
+        r.photoX = FiniteOrBlank(p.x), r.photoY = FiniteOrBlank(p.y);
         r.carried = Carry::Inverse;
         r.outsideFirstQuadrant = p.x < 0 || p.y < 0;
     }

@@ -32,6 +32,7 @@
 #include "core/settings.h"
 #include "core/shown_formats.h"
 #include "forms/calculator_picture.h"
+#include "forms/control_colours.h"
 #include "forms/freehand_marking.h"
 #include "forms/module_window.h"
 #include "forms/number_pad.h"
@@ -809,8 +810,7 @@ void frmPhoto::RedrawPhotoView() {
         const QImage& image = Images[size_t(ImageChoice - 1)];
         const FittedKey key{image.cacheKey(), pic->size(), PictureSizing, PictureFlipping, back};
         if (!(key == fittedKey_)) {
-            fitted_ =
-                calc::FittedPicture(image, pic->size(), PictureSizing, PictureFlipping, QColor(back.r, back.g, back.b));
+            fitted_ = calc::FittedPicture(image, pic->size(), PictureSizing, PictureFlipping, ToQColor(back));
             fittedKey_ = key;
         }
         pic->SetPicture(fitted_);

@@ -14,9 +14,6 @@ namespace {
 // values read as 0).
 double Taken(const Quantity& q) { return q.given() && q.or0() >= 0 ? q.or0() : 0; }
 
-// A result: blank when its arithmetic gave no number.
-Quantity Valid(double v) { return std::isfinite(v) ? Quantity(v) : Quantity(); }
-
 template <class C>
 auto& FieldOf(C& c, int i) {
     switch (i) {
@@ -77,23 +74,23 @@ CurveResult ComputeCurveAndRollover(const WeightShiftCase& c, double track, doub
     const double f = Taken(c.friction), e = c.superelevation.or0();
     // The rollover thresholds belong to the vehicle; everything else needs a curve.
     const auto lever = [&](double a, Quantity& friction, Quantity& speed) {
-        friction = Valid(a / cgHeight);
+        friction = FiniteOrBlank(a / cgHeight);
         if (!(r > 0)) return;
         const double below = cgHeight - a * e;
-        speed = below > 0 ? Valid(std::sqrt(r * g * (a + cgHeight * e) / below)) : Quantity();
+        speed = below > 0 ? FiniteOrBlank(std::sqrt(r * g * (a + cgHeight * e) / below)) : Quantity();
     };
     if (!(r > 0)) {
         lever(cgLateral, out.frictionLeft, out.speedLeft);
         lever(track - cgLateral, out.frictionRight, out.speedRight);
         return out;
     }
-    out.radius = Valid(r);
+    out.radius = FiniteOrBlank(r);
     out.friction = f;
 
     // The path of the centre of gravity lies half a track inside the radius.
     const double path = r - t / 2;
     const double vc = path >= 0 ? std::sqrt((f + e) * path * g) : NAN;
-    out.criticalSpeed = Valid(vc);
+    out.criticalSpeed = FiniteOrBlank(vc);
 
     double theta = 0, angle = 0;
     if (chord > 0) {
@@ -105,15 +102,15 @@ CurveResult ComputeCurveAndRollover(const WeightShiftCase& c, double track, doub
         const double onPath = chord / 2 / path;
         if (1 - onPath * onPath > 0) theta = std::asin(onPath);
     }
-    out.angle = Valid(angle);
+    out.angle = FiniteOrBlank(angle);
     const double arc = theta > 0 ? 2 * theta * path : std::numbers::pi * path;
     double distance = 0, time = 0;
     if (arc > 0) {
         distance = arc;
         time = arc / vc;
     }
-    out.distance = Valid(distance);
-    out.time = Valid(time);
+    out.distance = FiniteOrBlank(distance);
+    out.time = FiniteOrBlank(time);
 
     // Rollover to either side: the lever is the distance from the centre of gravity to
     // the wheels it tips over.
@@ -225,16 +222,16 @@ WeightShiftResult ComputeWeightShift(const WeightShiftCase& c, const Settings& s
     const double squared = 2 * s.Gravity * work / W;
     const double V = squared >= 0 ? std::sqrt(squared) : NAN;
 
-    out.cgLateral = Valid(Y);
-    out.cgLongitudinal = Valid(X);
-    out.cgVertical = Valid(H);
-    out.weightShifted = Valid(shifted);
-    out.dragFactor = Valid(D);
-    out.brakingPercent = Valid(B * 100);
-    out.speed = Valid(V);
+    out.cgLateral = FiniteOrBlank(Y);
+    out.cgLongitudinal = FiniteOrBlank(X);
+    out.cgVertical = FiniteOrBlank(H);
+    out.weightShifted = FiniteOrBlank(shifted);
+    out.dragFactor = FiniteOrBlank(D);
+    out.brakingPercent = FiniteOrBlank(B * 100);
+    out.speed = FiniteOrBlank(V);
     for (size_t k = 0; k < 4; ++k) {
-        out.wheelWeight[k] = Valid(w[k]);
-        out.loadedWeight[k] = Valid(loaded[k]);
+        out.wheelWeight[k] = FiniteOrBlank(w[k]);
+        out.loadedWeight[k] = FiniteOrBlank(loaded[k]);
     }
     if (c.rollOver) {
         out.curve = ComputeCurveAndRollover(c, T, Y, H, s);

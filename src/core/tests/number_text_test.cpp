@@ -81,7 +81,7 @@ TEST(ReadTypedNumber, TheWholeTextIsTheNumber) {
         {"1e5", Kind::Number, 1e5, ""},
         {"1D2", Kind::Number, 100, ""},
         {"&H1F", Kind::Number, 31, ""},
-        // An exponent still to be typed reads as the number before it, as it always has.
+        // An exponent still to be typed reads as the number before it.
         {"1e", Kind::Number, 1, ""},
         {"1e-", Kind::Number, 1, ""},
         {"1.", Kind::Number, 1, ""},
@@ -123,7 +123,8 @@ TEST(ReadTypedNumber, TheWholeTextIsTheNumber) {
             EXPECT_TRUE(r.reason.isEmpty()) << c.text;
         }
     }
-    // Val reads a file as it always has.
+    // Val reads the leading number of a file's text: a comma ends it, a blank between
+    // digits is passed over.
     EXPECT_EQ(Val(u"12,5"), 12);
     EXPECT_EQ(Val(u"80,000"), 80);
     EXPECT_EQ(Val(u"1 2"), 12);

@@ -15,6 +15,7 @@
 #include "core/graph_scheme.h"
 #include "core/graphics_palette.h"
 #include "core/settings.h"
+#include "forms/control_colours.h"
 
 namespace molvane {
 namespace {
@@ -33,7 +34,7 @@ QImage Replay(const DrawingRecorder& recorder, int w, int h) {
     QPainter painter(&replay);
     for (const Primitive& p : recorder.primitives()) {
         if (p.shape == Primitive::Shape::Clear)
-            replay.fill(QColor(p.colour.r, p.colour.g, p.colour.b));
+            replay.fill(ToQColor(p.colour));
         else
             PaintPrimitive(painter, p);
     }

@@ -20,6 +20,7 @@
 #include "core/graphics_palette.h"
 #include "core/number_text.h"
 #include "core/run_constants.h"
+#include "forms/control_colours.h"
 #include "forms/freehand_marking.h"
 #include "forms/picture_box.h"
 #include "forms/text_fit.h"
@@ -30,12 +31,10 @@ namespace molvane::crush {
 
 namespace {
 
-QColor QColorOf(Rgb c) { return QColor(c.r, c.g, c.b); }
-
 void SetTextColour(QLabel* l, std::optional<Rgb> colour) {
     QPalette p = l->palette();
     if (colour)
-        p.setColor(QPalette::WindowText, QColorOf(*colour));
+        p.setColor(QPalette::WindowText, ToQColor(*colour));
     else
         p.setColor(QPalette::WindowText, l->parentWidget()->palette().color(QPalette::WindowText));
     l->setPalette(p);

@@ -25,6 +25,7 @@
 #include "core/session_flags.h"
 #include "core/units.h"
 #include "core/vehicle_programs.h"
+#include "forms/control_colours.h"
 #include "forms/form_builder.h"
 #include "forms/message_line.h"
 #include "forms/module_window.h"
@@ -662,11 +663,8 @@ void frmCrush::Form_Resize() {
     computeFlags().ComputeReady = false;
     CurrentVehicle = Vehicle(cmd::Vehicle2)->isChecked() ? 2 : 1;
     QPalette p = Label101->palette();
-    p.setColor(
-        QPalette::WindowText, CurrentVehicle == 1 ? QColor(192, 0, 0) : [&] {
-            const Rgb k = graphicsPalette().QbColorTable[6];
-            return QColor(k.r, k.g, k.b);
-        }());
+    p.setColor(QPalette::WindowText,
+               CurrentVehicle == 1 ? QColor(192, 0, 0) : ToQColor(graphicsPalette().QbColorTable[6]));
     Label101->setPalette(p);
     Label101->setText(VehicleFileNames[size_t(CurrentVehicle)]);
     showCrushGrid();

@@ -25,7 +25,7 @@ struct DiagramStroke {
 struct DiagramColours {
     GraphColours palette{};      // the graph colours after the graphics scheme
     StandardColours standard{};  // the sixteen standard colours and dark red
-    Rgb standardColour(int n) const { return standard[std::size_t(n <= 4 ? n : n + 1)]; }
+    Rgb standardColour(int n) const { return StandardColour(standard, n); }
     Rgb darkRed() const { return standard[5]; }
     int lineWidth = 1;  // the configured line width
 };

@@ -144,7 +144,7 @@ void frmDigitalMomentum::styleControls() {
     }
     for (QFrame* line : {Line1, Line2}) {
         QPalette p = line->palette();
-        p.setColor(QPalette::WindowText, QColor(fore.r, fore.g, fore.b));
+        p.setColor(QPalette::WindowText, ToQColor(fore));
         line->setPalette(p);
     }
     Slider1->setVisible(true);

@@ -20,6 +20,7 @@
 #include "core/prompter.h"
 #include "core/session_flags.h"
 #include "core/shown_formats.h"
+#include "forms/control_colours.h"
 #include "forms/form_builder.h"
 #include "forms/freehand_marking.h"
 #include "forms/key_codes.h"
@@ -471,8 +472,7 @@ void frmVIM::DrawBarDiagram() {
     const auto tops = BarNameTops(Picture1->Height());
     const double left = BarLeft(Picture1->Width()) + 60;
     const QString style =
-        QStringLiteral("color: %1; background: transparent;")
-            .arg(QColor(LastDiagram.palette[1].r, LastDiagram.palette[1].g, LastDiagram.palette[1].b).name());
+        QStringLiteral("color: %1; background: transparent;").arg(ToQColor(LastDiagram.palette[1]).name());
     for (int i = 0; i < BarNames; ++i) {
         QLabel* name = Label20(i);
         name->setStyleSheet(style);

@@ -19,6 +19,7 @@
 #include "core/number_format.h"
 #include "core/number_text.h"
 #include "core/units.h"
+#include "forms/control_colours.h"
 #include "forms/form_builder.h"
 #include "forms/label_grid.h"
 #include "forms/table_menu.h"
@@ -49,10 +50,7 @@ void SetMarked(QLabel* l, const std::optional<QColor>& colour) {
     l->setPalette(p);
 }
 
-QColor StandardColour(size_t index) {
-    const Rgb c = graphicsPalette().QbColorTable[index];
-    return QColor(c.r, c.g, c.b);
-}
+QColor StandardColour(size_t index) { return ToQColor(graphicsPalette().QbColorTable[index]); }
 
 // The uncertainty table has more rows than the panel's grid, so it stands in a grid
 // of its own above the panel; the panel then shows only its page caption and its

@@ -26,6 +26,7 @@
 #include "core/number_format.h"
 #include "core/number_text.h"
 #include "forms/animation_runner.h"
+#include "forms/control_colours.h"
 #include "forms/form_builder.h"
 #include "forms/open_save_dialog.h"
 #include "forms/picture_box.h"
@@ -80,7 +81,7 @@ void FitResultPage(QLabel& page, const QWidget& picture, const QFont& base) {
 
 void SetTextColour(QLabel* l, Rgb c) {
     QPalette p = l->palette();
-    p.setColor(QPalette::WindowText, QColor(c.r, c.g, c.b));
+    p.setColor(QPalette::WindowText, ToQColor(c));
     l->setPalette(p);
 }
 
@@ -257,8 +258,8 @@ void frmLM::showResultPage(const QString& title) {
     QString html = QStringLiteral("<pre style=\"margin:0\">");
     for (const ResultLine& line : ResultPageLines(graphicsCase(), o, s)) {
         const Rgb k = graphicsPalette().GraphPalette[size_t(line.paletteEntry)];
-        html += QStringLiteral("<span style=\"color:%1\">%2</span>\n")
-                    .arg(QColor(k.r, k.g, k.b).name(), line.text.toHtmlEscaped());
+        html +=
+            QStringLiteral("<span style=\"color:%1\">%2</span>\n").arg(ToQColor(k).name(), line.text.toHtmlEscaped());
     }
     html += QStringLiteral("</pre>");
     Picture3->setTextFormat(Qt::RichText);
@@ -341,9 +342,9 @@ void frmLM::DrawPlaneOfImpact() {
     Label17(PlaneOfImpactCaption)->hide();
     showResultPage(QStringLiteral("PLANE OF IMPACT"));
     const Rgb k = graphicsPalette().GraphPalette[8];
-    Picture3->setText(Picture3->text().replace(
-        QStringLiteral("</pre>"), QStringLiteral("<span style=\"color:%1\">eVELOCITY  %2</span></pre>")
-                                      .arg(QColor(k.r, k.g, k.b).name(), g.restitutionText.toHtmlEscaped())));
+    Picture3->setText(Picture3->text().replace(QStringLiteral("</pre>"),
+                                               QStringLiteral("<span style=\"color:%1\">eVELOCITY  %2</span></pre>")
+                                                   .arg(ToQColor(k).name(), g.restitutionText.toHtmlEscaped())));
     FitResultPage(*Picture3, *Picture1, font());
     Picture1->update();
 }

@@ -33,6 +33,7 @@
 #include "core/settings.h"
 #include "core/shown_formats.h"
 #include "core/units.h"
+#include "forms/control_colours.h"
 #include "forms/form_builder.h"
 #include "forms/freehand_marking.h"
 #include "forms/input_commands.h"
@@ -402,7 +403,7 @@ void frmPDOF::build() {
     });
     Command5.onClick([this](int i) {
         const Rgb c = PaletteColours[size_t(i)];
-        graphicsPalette().UserDrawColor = QColor(c.r, c.g, c.b).name();
+        graphicsPalette().UserDrawColor = ToQColor(c).name();
     });
 
     Frame1 = new QGroupBox(QStringLiteral("Formulae"), this);

@@ -16,7 +16,7 @@ double Rad(double deg) { return deg / DegPerRad; }
 
 // Standard colour n of the sixteen classic colours (the table holds an extra dark red
 // after the fifth).
-Rgb Standard(const StandardColours& qb, int n) { return qb[size_t(n <= 4 ? n : n + 1)]; }
+Rgb Standard(const StandardColours& qb, int n) { return StandardColour(qb, n); }
 
 struct Pt {
     double x = 0, y = 0;

@@ -21,6 +21,7 @@
 #include "core/session_flags.h"
 #include "core/shown_formats.h"
 #include "core/units.h"
+#include "forms/control_colours.h"
 #include "forms/form_builder.h"
 #include "forms/freehand_marking.h"
 #include "forms/key_codes.h"
@@ -686,12 +687,11 @@ void frmANGmo::DrawRotationGraphics() {
     in.height = Picture1->ScaleHeight();
     in.lineWidth = Picture1->DrawWidth();
     LastSketch = DrawRotationSketch(*Picture1, in, graphicsPalette().GraphPalette, graphicsPalette().QbColorTable);
-    const auto colour = [](Rgb r) { return QColor(r.r, r.g, r.b).name(); };
     Label1(sketch::AngleText)
-        ->setStyleSheet(QStringLiteral("color: %1;").arg(colour(graphicsPalette().QbColorTable[13])));
+        ->setStyleSheet(QStringLiteral("color: %1;").arg(ToQColor(graphicsPalette().QbColorTable[13]).name()));
     Label1(sketch::AngleText)->setText(LastSketch.angleText);
     Label1(sketch::RotationsText)
-        ->setStyleSheet(QStringLiteral("color: %1;").arg(colour(graphicsPalette().GraphPalette[9])));
+        ->setStyleSheet(QStringLiteral("color: %1;").arg(ToQColor(graphicsPalette().GraphPalette[9]).name()));
     Label1(sketch::RotationsText)->setText(LastSketch.rotationsText);
     Label1(sketch::AngleText)->parentWidget()->adjustSize();
     Picture1->SetAutoRedraw(true);

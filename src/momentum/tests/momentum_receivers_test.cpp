@@ -59,7 +59,7 @@ TEST_F(MomentumReceiversTest, PdofTransferShowsItsCase) {
     const std::pair<int, const char*> typed[] = {
         {pdof::W1, "3000"}, {pdof::W2, "4000"}, {pdof::A1, "0"},    {pdof::A2, "90"}, {pdof::A3, "20"},
         {pdof::A4, "60"},   {pdof::V1, "44"},   {pdof::V2, "29.3"}, {pdof::V3, "30"}, {pdof::V4, "25"}};
-    for (const auto& [i, text] : typed) test::TypeIntoInput(*w, i, QString::fromLatin1(text));
+    test::TypeIntoInput(*w, typed);
     w->Command(4)->click();
     expectShown({3000, 4000, 30, 25}, "new");
     test::TypeIntoInput(*w, pdof::V3, QStringLiteral("\b\b35"));
@@ -96,7 +96,7 @@ TEST_F(MomentumReceiversTest, LinearMomentumSendsItsSolveToTheVectorWindowOnlyWh
     currentSettings().set(opt::Radial);
     auto w = test::OpenWindow<lm::frmLM>(1200, 760);
     const auto type = [&](std::initializer_list<std::pair<int, const char*>> inputs) {
-        for (const auto& [i, text] : inputs) test::TypeIntoInput(*w, i, QString::fromLatin1(text));
+        test::TypeIntoInput(*w, inputs);
     };
     QPushButton* send = w->Command5(lm::cmd::ToVectors);
     EXPECT_FALSE(send->isVisibleTo(w.get()));  // nothing solved yet

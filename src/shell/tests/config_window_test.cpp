@@ -150,8 +150,7 @@ TEST_F(ConfigWindowTest, AcceptedUnitsShowInEveryOpenWindowAtOnce) {
         tda::frmTDAcc& w = *windows.back();
         w.resize(1100, 700);
         w.load();
-        for (const auto& [index, text] : {std::pair{tda::Factor, ".3"}, {tda::SpeedInitial, "10"}, {tda::Time, "2"}})
-            test::TypeIntoInput(w, index, QString::fromLatin1(text));
+        test::TypeIntoInput(w, {{tda::Factor, ".3"}, {tda::SpeedInitial, "10"}, {tda::Time, "2"}});
         ASSERT_TRUE(w.Dataout(tda::DistanceOut)->text().endsWith(QStringLiteral("  ft")))
             << w.Dataout(tda::DistanceOut)->text().toStdString();
     }

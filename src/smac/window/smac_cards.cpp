@@ -25,6 +25,7 @@
 #include "core/program_paths.h"
 #include "core/prompter.h"
 #include "core/vehicle_programs.h"
+#include "forms/control_colours.h"
 #include "forms/form_builder.h"
 #include "forms/key_codes.h"
 #include "forms/reading_order.h"
@@ -508,7 +509,7 @@ void frmSMAC::showAlambMark() {
     const AlambCheck a = CheckAlamb(Case);
     l->setBold(a.marked);
     const Rgb fore = graphicsPalette().QbColorTable[a.marked ? 15 : 0];
-    l->setForeColor(QColor(fore.r, fore.g, fore.b));
+    l->setForeColor(ToQColor(fore));
     l->setBackColor(a.marked ? QColor(192, 0, 0) : palette().color(QPalette::Button));
     l->setToolTip(a.tip);
 }

@@ -597,7 +597,7 @@ void frmSMAC::ShowGraphicsView() {
             if (!(State.AnimationScale > 0)) State.AnimationScale = 1;
             QImage fitted(s.size(), QImage::Format_RGB32);
             const Rgb back = graphicsPalette().GraphPalette[GraphBackground];
-            fitted.fill(QColor(back.r, back.g, back.b));
+            fitted.fill(ToQColor(back));
             const double k = std::min(double(s.height()) / source.height(), double(s.width()) / source.width());
             QPainter painter(&fitted);
             painter.drawImage(QRectF(0, 0, source.width() * k, source.height() * k), source);

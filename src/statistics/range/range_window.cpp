@@ -27,6 +27,7 @@
 #include "core/prompter.h"
 #include "core/save_result.h"
 #include "core/session_flags.h"
+#include "forms/control_colours.h"
 #include "forms/form_builder.h"
 #include "forms/freehand_marking.h"
 #include "forms/module_window.h"
@@ -597,8 +598,7 @@ void frmRMC::DrawRangeGraphics() {
     ApplyGraphicsScheme(*pic, currentSettings(), graphicsPalette().QbColorTable, graphicsPalette().GraphPalette);
     if (Option2) {
         QPalette p = Option2->palette();
-        p.setColor(QPalette::Window, QColor(graphicsPalette().GraphPalette[0].r, graphicsPalette().GraphPalette[0].g,
-                                            graphicsPalette().GraphPalette[0].b));
+        p.setColor(QPalette::Window, ToQColor(graphicsPalette().GraphPalette[0]));
         Option2->setPalette(p);
     }
     const RangeStatistics& stats = Result.stats;

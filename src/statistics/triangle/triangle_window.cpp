@@ -19,6 +19,7 @@
 #include "core/session_flags.h"
 #include "core/settings.h"
 #include "core/show_format.h"
+#include "forms/control_colours.h"
 #include "forms/form_builder.h"
 #include "forms/freehand_marking.h"
 #include "forms/label_style.h"
@@ -339,10 +340,9 @@ void frmTriangle::DrawGenericTriangle() {
     const bool blue = currentSettings().on(opt::BlueBackground);
     const GenericFigure f =
         tri::DrawGenericTriangle(*Picture1, blue, graphicsPalette().GraphPalette, graphicsPalette().QbColorTable);
-    const auto colourOf = [](Rgb r) { return QColor(r.r, r.g, r.b); };
-    const QColor fore = colourOf(graphicsPalette().GraphPalette[1]);
+    const QColor fore = ToQColor(graphicsPalette().GraphPalette[1]);
     const QColor angleC = blue ? QColor(0, 0, 255) : QColor(0, 0, 192);
-    const QColor base = colourOf(GenericBaseColour(blue));
+    const QColor base = ToQColor(GenericBaseColour(blue));
     const auto px = [](QPointF p) { return QPoint(int(p.x() / 15), int(p.y() / 15)); };
     const QPoint L = px(f.left), T = px(f.top), R = px(f.right), F = px(f.foot);
     const struct {

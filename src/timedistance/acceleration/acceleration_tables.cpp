@@ -6,7 +6,6 @@
 #include "core/number_format.h"
 #include "core/settings.h"
 #include "core/units.h"
-#include "timedistance/common/fd_grid_heads.h"
 
 namespace molvane::tda {
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "core/graph_scheme.h"
 #include "core/number_text.h"
 #include "core/surface.h"
 #include "vehicles/outline/outline.h"
@@ -15,8 +16,6 @@ namespace {
 
 // Scale loops draw at most this many marks, whatever the extents.
 constexpr int MaxMarks = 5000;
-
-Rgb Standard(const StandardColours& t, int n) { return t[std::size_t(n <= 4 ? n : n + 1)]; }
 
 // Drawing in panel units.
 struct Panel {
@@ -103,7 +102,7 @@ void SetTilt(AnimationScene& sc, const QString& tiltText) {
 }  // namespace
 
 SceneColours SceneColours::From(const GraphColours& palette, const StandardColours& standard) {
-    return {palette, Standard(standard, 12), Standard(standard, 11)};
+    return {palette, StandardColour(standard, 12), StandardColour(standard, 11)};
 }
 
 double PhaseVehicleScale(int n) {

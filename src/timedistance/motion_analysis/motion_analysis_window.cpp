@@ -32,6 +32,7 @@
 #include "core/settings.h"
 #include "core/units.h"
 #include "forms/calculator_picture.h"
+#include "forms/control_colours.h"
 #include "forms/form_builder.h"
 #include "forms/freehand_marking.h"
 #include "forms/module_window.h"
@@ -892,10 +893,8 @@ bool frmManalysis::RestartAnimation() {
     pic->SetAutoRedraw(true);
     pic->Cls();
     ApplyGraphicsScheme(*pic, currentSettings(), graphicsPalette().QbColorTable, graphicsPalette().GraphPalette);
-    const QString back = QStringLiteral("QGroupBox { background-color: %1; }")
-                             .arg(QColor(graphicsPalette().GraphPalette[0].r, graphicsPalette().GraphPalette[0].g,
-                                         graphicsPalette().GraphPalette[0].b)
-                                      .name());
+    const QString back =
+        QStringLiteral("QGroupBox { background-color: %1; }").arg(ToQColor(graphicsPalette().GraphPalette[0]).name());
     for (int f : {StripFrame, PanelFrame}) Frame(f)->setStyleSheet(back);
     setPhaseButtonColour(false);
     StartAnimationScene(*pic, Scene, AnimationView,
@@ -924,7 +923,7 @@ void frmManalysis::ShowPhaseResults(int p) {
     const PhaseResultTexts t = PhaseResults(PassCase(), p, Animation, InitialSpeed, currentSettings());
     for (int i : {2, 5}) Command1(i)->setText(t.phaseCaption);
     const Rgb fg = graphicsPalette().GraphPalette[1];
-    const QString colour = QStringLiteral("color: %1;").arg(QColor(fg.r, fg.g, fg.b).name());
+    const QString colour = QStringLiteral("color: %1;").arg(ToQColor(fg).name());
     for (ControlArray<QLabel>* a : {&LabelP1, &LabelP2, &LabelL1, &LabelL2})
         for (int k : a->indices()) (*a)(k)->setStyleSheet(colour);
     for (int k = 1; k <= 32; ++k) {

@@ -8,7 +8,6 @@
 #include "core/settings.h"
 #include "core/solver_support.h"
 #include "core/units.h"
-#include "timedistance/common/fd_grid_heads.h"
 
 namespace molvane::tcb {
 

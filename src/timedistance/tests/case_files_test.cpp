@@ -58,7 +58,7 @@ protected:
         auto* form = qobject_cast<Form*>(o);
         if (!form) return nullptr;
         form->resize(1100, 700);
-        for (const auto& [i, text] : c.typed) test::TypeOver(*form, i, QString::fromLatin1(text));
+        test::TypeOver(*form, c.typed);
         return form;
     }
     static QStringList captionsOf(const Form& w) {

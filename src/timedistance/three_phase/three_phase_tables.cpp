@@ -8,7 +8,6 @@
 #include "core/number_text.h"
 #include "core/settings.h"
 #include "core/units.h"
-#include "timedistance/common/fd_grid_heads.h"
 
 namespace molvane::atd {
 

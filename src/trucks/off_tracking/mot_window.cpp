@@ -29,6 +29,7 @@
 #include "core/shown_formats.h"
 #include "core/surface.h"
 #include "core/units.h"
+#include "forms/control_colours.h"
 #include "forms/form_builder.h"
 #include "forms/freehand_marking.h"
 #include "forms/module_window.h"
@@ -916,16 +917,15 @@ void frmMOT::colourGraphicsPanel() {
     // The strip over the plan view takes the picture's scheme: its background and
     // foreground, and the green "E" button.
     const auto& gp = graphicsPalette().GraphPalette;
-    const auto colour = [](Rgb c) { return QColor(c.r, c.g, c.b); };
     QPalette strip = Frame(GraphicsStripPanel)->palette();
-    strip.setColor(QPalette::Window, colour(gp[0]));
-    strip.setColor(QPalette::WindowText, colour(gp[1]));
+    strip.setColor(QPalette::Window, ToQColor(gp[0]));
+    strip.setColor(QPalette::WindowText, ToQColor(gp[1]));
     Frame(GraphicsStripPanel)->setPalette(strip);
     Frame(GraphicsStripPanel)->setAutoFillBackground(true);
-    if (ValueLabel* radius = Label(RadiusStep)) radius->setForeColor(colour(gp[1]));
+    if (ValueLabel* radius = Label(RadiusStep)) radius->setForeColor(ToQColor(gp[1]));
     QPalette e = Label4(EnhancedButton)->palette();
-    e.setColor(QPalette::Button, colour(gp[8]));
-    e.setColor(QPalette::ButtonText, colour(gp[6]));
+    e.setColor(QPalette::Button, ToQColor(gp[8]));
+    e.setColor(QPalette::ButtonText, ToQColor(gp[6]));
     Label4(EnhancedButton)->setPalette(e);
 }
 

@@ -10,6 +10,7 @@
 #include "core/graph_scheme.h"
 #include "core/graphics_palette.h"
 #include "core/program_paths.h"
+#include "forms/control_colours.h"
 #include "forms/freehand_marking.h"
 #include "forms/key_codes.h"
 #include "forms/picture_box.h"
@@ -96,7 +97,7 @@ OutlineStatus DrawVehicleDiagram(PictureBox& picture, QLabel& caption, const QSt
     picture.update();
 
     const Rgb fg = graphicsPalette().GraphPalette[1];
-    caption.setStyleSheet(QStringLiteral("color: %1").arg(QColor(fg.r, fg.g, fg.b).name()));
+    caption.setStyleSheet(QStringLiteral("color: %1").arg(ToQColor(fg).name()));
     caption.setText(captionText);
     caption.adjustSize();
     caption.raise();

@@ -1,6 +1,7 @@
 #include "vehicles/outline/outline.h"
 
 #include "core/colour.h"
+#include "core/graph_scheme.h"
 #include "core/graphics_palette.h"
 #include "core/run_constants.h"
 #include "core/surface.h"
@@ -9,10 +10,6 @@
 namespace molvane {
 
 namespace {
-
-// Standard colour n of the 16-colour palette in the table that has dark red after
-// the fifth entry.
-Rgb Standard(const StandardColours& table, int n) { return table[std::size_t(n <= 4 ? n : n + 1)]; }
 
 struct OutlineColours {
     Rgb body, runningGear, detail, marker;
@@ -23,14 +20,15 @@ OutlineColours ChooseColours(OutlineArgs& args, const OutlineEnvironment& env) {
     const Rgb fg = env.palette[1];
     const Rgb colour = *args.colour;
     if (colour == bg) return {bg, bg, bg, bg};
-    const bool blue = Standard(env.standard, 1) == bg;
+    const bool blue = StandardColour(env.standard, 1) == bg;
     if (args.tag == outline_tag::ROT || args.tag == outline_tag::AM) return {colour, fg, colour, env.palette[9]};
     if (args.tag == outline_tag::SMAC) {
-        const Rgb body = args.vehicleNumber < 2 ? Standard(env.standard, 12) : Standard(env.standard, blue ? 14 : 6);
+        const Rgb body =
+            args.vehicleNumber < 2 ? StandardColour(env.standard, 12) : StandardColour(env.standard, blue ? 14 : 6);
         args.colour = body;
-        return {body, fg, Standard(env.standard, blue ? 11 : 13), fg};
+        return {body, fg, StandardColour(env.standard, blue ? 11 : 13), fg};
     }
-    return {colour, fg, Standard(env.standard, 13), colour};
+    return {colour, fg, StandardColour(env.standard, 13), colour};
 }
 
 bool HasMarker(const QString& tag) {

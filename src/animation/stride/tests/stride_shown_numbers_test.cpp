@@ -1,8 +1,8 @@
 // What the Z-STRIDE window shows for what a user types: each case is typed into a
 // fresh window with real clicks and keys, and every text the window then shows must
-// read as it did before the window kept its values in named fields: the inputs as
-// typed, the inputs re-displayed in the units typed and in other units, the count
-// marks of the two units, and the read-out panel of the run's first and last frames.
+// read as the case's row gives it: the inputs as typed, the inputs re-displayed in
+// the units typed and in other units, the count marks of the two units, and the
+// read-out panel of the run's first and last frames.
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QRadioButton>

@@ -1,8 +1,8 @@
 // What the braking-manoeuvre window shows for what a user types: each case is typed
 // into a fresh window with real clicks and keys, and every text the window then shows
 // (the output column, the four result panels, the panel titles, which panels are on
-// show and the hints of the inputs that form no result) must read as it did before
-// the window kept its values in named fields.
+// show and the hints of the inputs that form no result) must read as the case's row
+// gives it.
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QLabel>
 #include <vector>

@@ -1,8 +1,7 @@
 // What the crossing-path window shows for what a user types and runs: each case is
 // typed into a fresh window with real clicks and keys, and the inputs as shown (after
 // typing and after a re-display), the collision-zone results of a finished run and
-// the two hand-over files it writes must read as they did before the window kept its
-// values in named fields.
+// the two hand-over files it writes must read as the case's row gives them.
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QFile>
 #include <QtWidgets/QApplication>

@@ -23,6 +23,7 @@
 #include "core/program_services.h"
 #include "core/save_result.h"
 #include "core/settings.h"
+#include "forms/control_colours.h"
 #include "forms/picture_box.h"
 #include "support/key_typing.h"
 #include "support/molvane_test.h"
@@ -45,7 +46,7 @@ protected:
 
     // Types both units: motion by option, then the inputs given (index, text).
     static void type(frmTDCAA& w, std::initializer_list<std::pair<int, const char*>> inputs) {
-        for (const auto& [i, text] : inputs) test::TypeOver(w, i, QString::fromUtf8(text));
+        test::TypeOver(w, inputs);
     }
     // Both units at constant velocity, 40 ft/s, 100 ft out, at right angles.
     static void typeCrossing(frmTDCAA& w) {
@@ -135,10 +136,10 @@ TEST_F(CrossingWindowTest, ACrossingFillsTheZoneAndTheCountersFollowTheRun) {
     EXPECT_EQ(w->Label4(14)->text(), QStringLiteral(" 40  f/s"));
     // The paths were drawn: collision red lies on the picture.
     const QImage img = w->Picture1(0)->Render();
-    const Rgb c = graphicsPalette().QbColorTable[13];
+    const QColor collision = ToQColor(graphicsPalette().QbColorTable[13]);
     bool red = false;
     for (int y = 0; y < img.height() && !red; ++y)
-        for (int x = 0; x < img.width() && !red; ++x) red = img.pixelColor(x, y) == QColor(c.r, c.g, c.b);
+        for (int x = 0; x < img.width() && !red; ++x) red = img.pixelColor(x, y) == collision;
     EXPECT_TRUE(red);
 }
 

@@ -1,8 +1,8 @@
 // What the following-manoeuvre window shows for what a user types: each case is typed
 // into a fresh window with real clicks and keys, and every text the window then shows
 // (the output column, the result panels with their heads and titles, the error panel,
-// the inputs as shown, and the time table's first page) must read as it did before the
-// window kept its values in named fields.
+// the inputs as shown, and the time table's first page) must read as the case's row
+// gives it.
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>

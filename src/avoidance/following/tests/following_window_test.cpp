@@ -113,7 +113,7 @@ TEST_F(FollowingWindowTest, NoSolutionShowsNothingItContradicts) {
     const std::pair<int, const char*> typed[] = {{V1SpeedInput, "60"},       {V2SpeedInput, "30"},
                                                  {ReactionTimeInput, "1.5"}, {MinLateralInput, "12"},
                                                  {V1LateralInput, ".5"},     {V1MaxDecelInput, ".7"}};
-    for (const auto& [i, text] : typed) test::TypeIntoInput(*w, i, text);
+    test::TypeIntoInput(*w, typed);
     ASSERT_FALSE(w->Frame3->isVisible());
     const struct {
         int input;

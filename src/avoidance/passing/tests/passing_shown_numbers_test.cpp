@@ -2,7 +2,7 @@
 // typed into a fresh window with real clicks and keys, and every text the window then
 // shows (the output column, both lane-change panels, the passing and total panels,
 // the lateral distance, the model's title and which panels are on show) must read as
-// it did before the window kept its values in named fields.
+// the case's row gives it.
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QRadioButton>

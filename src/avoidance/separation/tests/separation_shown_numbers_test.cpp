@@ -1,7 +1,7 @@
 // What the separation-distance window shows for what a user types: each case is typed
 // into a fresh window with real clicks and keys, and every text the window then shows
 // (the outputs, the formulae with the numbers put in and the separation) must read as
-// it did before the window kept its values in named fields.
+// the case's row gives it.
 #include <QtWidgets/QLabel>
 #include <vector>
 

@@ -1,8 +1,7 @@
 // What the turning-manoeuvre window shows for what a user types: each case is typed
 // into a fresh window with real clicks and keys, and the output table, the result
 // panels, the message line and the inputs as shown, the formula comparison and the
-// finite-difference report must read as they did before the window kept its values in
-// named fields.
+// finite-difference report must read as the case's row gives them.
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QLabel>

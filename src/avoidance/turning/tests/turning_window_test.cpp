@@ -56,7 +56,7 @@ protected:
         const std::pair<int, const char*> typed[] = {
             {SpeedInput, speed},        {MuInput, ".7"},           {TestGradeInput, "0"},       {SceneGradeInput, "0"},
             {ReactionTimeInput, "1.5"}, {LateralAccelInput, ".5"}, {LateralDistanceInput, "12"}};
-        for (const auto& [i, text] : typed) molvane::test::TypeOver(w, i, QString::fromLatin1(text));
+        molvane::test::TypeOver(w, typed);
     }
     // The friction warning on the message line, never in a message box.
     bool warned(const frmTDCam& w) const {

@@ -22,7 +22,7 @@ namespace molvane::calc::test {
 
 // Each input clicked and its text typed with real keys, in order.
 inline void TypeCase(Form& w, std::initializer_list<std::pair<int, const char*>> typed) {
-    for (const auto& [index, text] : typed) molvane::test::TypeIntoInput(w, index, QString::fromLatin1(text));
+    molvane::test::TypeIntoInput(w, typed);
 }
 
 // Keys typed into an input of a solved case and the note that says why its results

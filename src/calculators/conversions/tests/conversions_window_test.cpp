@@ -180,7 +180,7 @@ TEST_F(ConversionsWindowTest, ValuesThatConvertToNothingSayWhy) {
         auto w = open();
         w->Option1(c.category)->click();
         w->Option2(c.unit)->click();
-        for (const auto& [i, text] : c.typed) test::TypeIntoInput(*w, i, QString::fromLatin1(text));
+        test::TypeIntoInput(*w, c.typed);
         for (int i = 1; i <= MaxUnits; ++i)
             EXPECT_TRUE(out(*w, i).isEmpty() || !w->Option3(i)->isVisibleTo(w.get())) << i;
         EXPECT_EQ(w->inputNote(c.noted), c.note);

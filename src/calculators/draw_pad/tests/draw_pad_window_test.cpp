@@ -17,6 +17,7 @@
 #include "core/file_io.h"
 #include "core/graphics_palette.h"
 #include "core/surface.h"
+#include "forms/control_colours.h"
 #include "forms/picture_box.h"
 #include "forms/value_label.h"
 #include "forms/window_fit.h"
@@ -221,9 +222,7 @@ TEST_F(DrawPadWindowTest, PalettesBackgroundMoveAndTheWorkArea) {
     w->Picture1_MouseDown(1, 150, 90);
     w->Picture1_MouseMove(1, 170, 90);
     w->Picture1_MouseUp(1, 170, 90);
-    EXPECT_EQ(w->Picture1->Render().pixel(160, 90),
-              qRgb(graphicsPalette().GraphPalette[1].r, graphicsPalette().GraphPalette[1].g,
-                   graphicsPalette().GraphPalette[1].b));
+    EXPECT_EQ(w->Picture1->Render().pixel(160, 90), ToQColor(graphicsPalette().GraphPalette[1]).rgb());
 
     // A background swatch redraws the picture on that colour.
     w->Option1(TargetBackground)->click();

@@ -82,7 +82,7 @@ TEST(WeightShiftModel, GateCountsOnlyEnteredValues) {
     EXPECT_FALSE(ComputeWeightShift(c, molvane::test::FpsWithMphSecondary()).solved());
     c.wheelbase = 4.9;
     EXPECT_FALSE(ComputeWeightShift(c, molvane::test::FpsWithMphSecondary()).solved());
-    c.wheelbase = 108;  // the blanks no longer pull the sum below the gate
+    c.wheelbase = 108;  // the blanks add nothing to the sum the gate checks
     EXPECT_TRUE(ComputeWeightShift(c, molvane::test::FpsWithMphSecondary()).solved());
 }
 

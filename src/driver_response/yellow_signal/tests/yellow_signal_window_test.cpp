@@ -97,12 +97,8 @@ TEST_F(YellowSignalWindowTest, GradeOfATangentFarOutsideItsRangeGivesNoTimeBelow
     currentSettings().set(opt::SpeedFps, 0);
     currentSettings().set(opt::SpeedMph);
     auto w = open<frmYSR>();
-    for (const auto& [input, text] : {std::pair{InitialSpeed, "45"},
-                                      {StopLineDistance, "150"},
-                                      {Width, "50"},
-                                      {SightLineInput, "500"},
-                                      {Grade, "5"}})
-        test::TypeIntoInput(*w, input, QString::fromLatin1(text));
+    test::TypeIntoInput(
+        *w, {{InitialSpeed, "45"}, {StopLineDistance, "150"}, {Width, "50"}, {SightLineInput, "500"}, {Grade, "5"}});
     EXPECT_DOUBLE_EQ(w->Case.in(Grade).or0(), 500);
     EXPECT_EQ(w->Label4(DecelerationOutput)->text(), "1.8126 g");
     EXPECT_EQ(w->Label4(ProbabilityOutput)->text(), "100 %");

@@ -205,7 +205,7 @@ protected:
         currentSettings() = test::FpsWithMphSecondary();
     }
     static void Type(frmCOE& w, std::initializer_list<std::pair<int, const char*>> inputs) {
-        for (const auto& [i, text] : inputs) test::TypeIntoInput(w, i, QString::fromLatin1(text));
+        test::TypeIntoInput(w, inputs);
     }
     // The rear-end preset with both weights 3000 lb, the units leaving at 20 ft/s and no
     // crush, and the two impact speeds as given ("X" for the unknown).

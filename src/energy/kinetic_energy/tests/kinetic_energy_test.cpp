@@ -471,7 +471,7 @@ TEST_F(KineticEnergyWindowTest, AReopenedCaseShowsWhatItShowed) {
         SCOPED_TRACE(r.units);
         currentSettings() = r.settings;
         auto w = test::OpenWindow<frmKE>();
-        for (const auto& [i, text] : r.typed) test::TypeIntoInput(*w, i, QString::fromLatin1(text));
+        test::TypeIntoInput(*w, r.typed);
         Click(*w, frmKE::Compute);
         if (r.energy) EXPECT_EQ(w->Labelo(1)->text(), r.energy);
         std::vector<QString> shown;

@@ -35,7 +35,7 @@ protected:
         auto w = test::OpenWindow<frmMCCrush>();
         const std::pair<int, const char*> typed[] = {
             {WheelbaseChange, "10"}, {CarCrush, "5"}, {MotorcycleWeight, "400"}};
-        for (const auto& [i, text] : typed) test::TypeIntoInput(*w, i, QString::fromLatin1(text));
+        test::TypeIntoInput(*w, typed);
         return w;
     }
     // Opens the tables menu and types the menu cells of one variable.
@@ -129,8 +129,7 @@ TEST_F(McCrushWindowTest, ResultsThatComeAndGoMoveNothing) {
     auto w = test::OpenWindow<frmMCCrush>(300, 300);
     test::SettleLayouts();
     const auto empty = test::ControlPlaces(*w);
-    for (const auto& [i, text] : {std::pair{WheelbaseChange, "10"}, {CarCrush, "5"}, {MotorcycleWeight, "400"}})
-        test::TypeIntoInput(*w, i, QString::fromLatin1(text));
+    test::TypeIntoInput(*w, {{WheelbaseChange, "10"}, {CarCrush, "5"}, {MotorcycleWeight, "400"}});
     test::SettleLayouts();
     ASSERT_FALSE(w->Dataout(1)->text().isEmpty());
     const auto solved = test::ControlPlaces(*w);
@@ -314,7 +313,7 @@ TEST_F(McCrushWindowTest, ACaseReadBackSaysWhatItLacksAndNothingMore) {
         auto w = test::OpenWindow<frmMCCrush>();
         const std::pair<int, const char*> typed[] = {
             {WheelbaseChange, "10"}, {CarCrush, "5"}, {MotorcycleWeight, "-400"}};
-        for (const auto& [i, text] : typed) test::TypeIntoInput(*w, i, QString::fromLatin1(text));
+        test::TypeIntoInput(*w, typed);
         const QString refused = w->inputName(MotorcycleWeight) + QStringLiteral(": Must be above 0");
         ASSERT_EQ(w->noteLineText(), refused);
         ASSERT_TRUE(w->saveCase(QStringLiteral("refused.mcc")));

@@ -227,7 +227,7 @@ protected:
         currentSettings() = test::FpsWithMphSecondary();
     }
     static void Type(frmPOL& w, std::initializer_list<std::pair<int, const char*>> inputs) {
-        for (const auto& [i, text] : inputs) test::TypeIntoInput(w, i, QString::fromLatin1(text));
+        test::TypeIntoInput(w, inputs);
     }
     // The worked case of the four methods: a 3000 lb car, 180 by 70 in, against a pole of
     // 30 in circumference inclined 30 degrees; 20 in of deformation, crush factor 27,

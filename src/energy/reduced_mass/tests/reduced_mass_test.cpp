@@ -104,7 +104,7 @@ protected:
 TEST_F(ReducedMassWindowTest, TypedCaseShowsConvertedInputFormulaeAndBars) {
     auto w = test::OpenWindow<frmERM>();
     const std::pair<int, const char*> typed[] = {{Weight1, "3220"}, {Weight2, "3220"}, {ClosingSpeed, "44"}};
-    for (const auto& [i, text] : typed) test::TypeIntoInput(*w, i, QString::fromLatin1(text));
+    test::TypeIntoInput(*w, typed);
     EXPECT_EQ(w->Dataout(1)->text(), " 44  f/s");
     EXPECT_EQ(w->Dataout(3)->text(), " 100  lb/ft/sec^2");
     EXPECT_EQ(w->Label4(0)->text(), "0.5*100*100*44^2 / (100+100)");
@@ -141,7 +141,7 @@ TEST_F(ReducedMassWindowTest, ImpossibleInputShowsNoEnergiesAndSaysWhy) {
     for (const auto& c : cases) {
         auto w = test::OpenWindow<frmERM>();
         const std::pair<int, const char*> typed[] = {{Weight1, "3220"}, {Weight2, "3220"}, {ClosingSpeed, "44"}};
-        for (const auto& [i, text] : typed) test::TypeIntoInput(*w, i, QString::fromLatin1(text));
+        test::TypeIntoInput(*w, typed);
         ASSERT_EQ(w->Label4(1)->text(), "48400  ft*lbf");
         test::TypeOver(*w, c.input, QString::fromLatin1(c.typed));
         for (int i : {1, 3, 5, 6, 10}) EXPECT_EQ(w->Label4(i)->text(), "") << c.typed << " " << i;
@@ -164,7 +164,7 @@ TEST_F(ReducedMassWindowTest, ATypedCaseKeepsTheSizeTheWindowOpenedAt) {
     const QSize opened = w->size();
     const std::pair<int, const char*> typed[] = {
         {Weight1, "3000"}, {Weight2, "6000"}, {ClosingSpeed, "50"}, {SeparationSpeed, "10"}, {Angle, "20"}};
-    for (const auto& [i, text] : typed) test::TypeIntoInput(*w, i, QString::fromLatin1(text));
+    test::TypeIntoInput(*w, typed);
     test::SettleLayouts();
     ASSERT_EQ(w->Label4(1)->text(), "77639.75  ft*lbf");
     EXPECT_EQ(w->size(), opened);
@@ -179,7 +179,7 @@ TEST_F(ReducedMassWindowTest, MetricCaseAndItsFileReopenInImperialUnits) {
     s.Gravity = GravityFor(s);
     auto w = test::OpenWindow<frmERM>();
     const std::pair<int, const char*> typed[] = {{Weight1, "1000"}, {Weight2, "1000"}, {ClosingSpeed, "36"}};
-    for (const auto& [i, text] : typed) test::TypeIntoInput(*w, i, QString::fromLatin1(text));
+    test::TypeIntoInput(*w, typed);
     EXPECT_EQ(w->Dataout(1)->text(), " 10  m/s");
     EXPECT_EQ(w->Dataout(3)->text(), " 1000  kgs");
     EXPECT_EQ(w->Label4(1)->text(), "25000  N*m");

@@ -109,7 +109,7 @@ protected:
         s.set(opt::SpeedMph);
         const std::pair<int, const char*> typed[] = {
             {TestSpeed, "30"}, {NoDamageSpeed, "5"}, {AverageCrush, "20"}, {TestWeight, "3000"}, {DamageWidth, "60"}};
-        for (const auto& [i, text] : typed) test::TypeIntoInput(w, i, QString::fromLatin1(text));
+        test::TypeIntoInput(w, typed);
         s.set(opt::SpeedMph, 0);
         s.set(opt::SpeedFps);
     }

@@ -50,7 +50,7 @@ protected:
         w.Vehicle(v)->click();
         const std::pair<int, const char*> inputs[] = {{3, "3000"}, {4, "60"},   {7, a},    {8, b},
                                                       {12, "90"},  {13, "180"}, {14, "70"}};
-        for (const auto& [i, text] : inputs) test::TypeOver(w, i, QString::fromLatin1(text));
+        test::TypeOver(w, inputs);
         w.Surf(1)->click();
         test::TypeOver(w, 6, QString::fromLatin1(pdof));
         test::TypeOver(w, GridBase + 1, QStringLiteral("10"));

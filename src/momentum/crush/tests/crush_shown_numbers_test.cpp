@@ -1,8 +1,7 @@
 // What the crush window shows for what a user types: each case is typed into a fresh
 // window with real clicks and keys, and every result text the window then shows must
-// read as it did before the window kept its inputs in named fields, except that a
-// weight not above 0 or an input holding text that is no number leaves no result text
-// behind, shown or hidden (a weight of 0 showed results).
+// read as the case's row gives it: a weight not above 0 or an input holding text that
+// is no number leaves no result text behind, shown or hidden.
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>

@@ -1,11 +1,10 @@
-// What the digital momentum window shows for what a user types: each case is typed
-// into a fresh window with real keys (Enter takes a box), and every box and result the
-// window then shows must read as it did before the boxes were bound to named fields,
-// except that a case no collision can have (a weight below 0, a result grown from
-// 1e99) or one typed while a box holds text that is no number shows no results (they
-// showed numbers that looked good), and a box holding a number beyond any case keeps
-// it as typed (it showed a hundred digits). An impact speed the equations solve below
-// 0 is shown with its sign.
+// What the digital momentum window shows for what a user types: each case is typed into
+// a fresh window with real keys (Enter takes a box), and every box and result the
+// window then shows must read as the case's row gives it: a case no collision can have
+// (a weight below 0, a result grown from 1e99) or one typed while a box holds text that
+// is no number shows no results (no numbers that look good), and a box holding a number
+// beyond any case keeps it as typed (not a hundred digits). An impact speed the
+// equations solve below 0 is shown with its sign.
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QLabel>

@@ -41,9 +41,7 @@ protected:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         MolvaneTest::TearDown();
     }
-    void type(std::initializer_list<std::pair<int, const char*>> inputs) {
-        for (const auto& [i, text] : inputs) molvane::test::TypeIntoInput(*w, i, QString::fromLatin1(text));
-    }
+    void type(std::initializer_list<std::pair<int, const char*>> inputs) { molvane::test::TypeIntoInput(*w, inputs); }
     // Clicks "Transfer to 360 LM" and checks that the receiver shows every value.
     void transferShows(std::initializer_list<double> values, const char* round) {
         w->Command(1)->click();

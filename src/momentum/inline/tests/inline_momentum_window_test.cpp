@@ -36,7 +36,7 @@ protected:
     static std::unique_ptr<frmVIM> open() { return test::OpenWindow<frmVIM>(1200, 800); }
     // Types a case into the five inputs with real keys.
     static void type(frmVIM& w, std::initializer_list<std::pair<int, const char*>> inputs) {
-        for (const auto& [i, text] : inputs) molvane::test::TypeIntoInput(w, i, QString::fromLatin1(text));
+        molvane::test::TypeIntoInput(w, inputs);
     }
     static QString shown(frmVIM& w, int i) { return w.LabelA(i)->text(); }
 };

@@ -1,11 +1,10 @@
 // What the linear momentum window shows for what a user types: each case is typed into
 // a fresh window with real clicks and keys, and every text the window then shows (the
-// result panels, the unit inputs and the formula lines) must read as it did before the
-// window kept its values in named fields, except that a drag factor the user never
-// typed shows empty instead of ".0000", and the hidden result panels of a case without a
-// solution hold no number (they held "  N/A" and the impact speeds of an earlier solve),
-// nor those of a case whose inputs hold text that is no number (they showed results of
-// a case not typed).
+// result panels, the unit inputs and the formula lines) must read as the case's row
+// gives it: a drag factor the user never typed shows empty, not ".0000", and the hidden
+// result panels of a case without a solution hold no number (no "  N/A", no impact
+// speeds of an earlier solve), nor those of a case whose inputs hold text that is no
+// number (no results of a case not typed).
 #include <QtWidgets/QLabel>
 #include <vector>
 

@@ -407,8 +407,7 @@ TEST_F(LinearMomentumWindowTest, ResultsComeFromTheCurrentInputsOnly) {
     typed->refresh();
     typePlaneCase(*typed);  // fragment 2 of unit 1 and fragment 1 of unit 2
     typed->Option3(1)->setChecked(true);
-    for (auto [index, text] : {std::pair{in::A3, "10"}, {in::Weight1, "1000"}, {in::Speed1, "20"}})
-        TypeIntoInput(*typed, index, QString::fromLatin1(text));
+    TypeIntoInput(*typed, {{in::A3, "10"}, {in::Weight1, "1000"}, {in::Speed1, "20"}});
     typed->Option3(2)->setChecked(true);
     TypeIntoInput(*typed, in::Speed1, QStringLiteral("\b\b"));
     ASSERT_TRUE(typed->data.ExitTexts[Speed][3].isEmpty());
@@ -416,17 +415,15 @@ TEST_F(LinearMomentumWindowTest, ResultsComeFromTheCurrentInputsOnly) {
     auto fresh = open();
     fresh->Option1(2)->setChecked(true);
     fresh->refresh();
-    for (auto [index, text] : {std::pair{in::A1, "180"},
-                               {in::A2, "270"},
-                               {in::A3, "30"},
-                               {in::Weight1, "3000"},
-                               {in::A4, "60"},
-                               {in::Weight2, "4000"},
-                               {in::Speed2, "30"}})
-        TypeIntoInput(*fresh, index, QString::fromLatin1(text));
+    TypeIntoInput(*fresh, {{in::A1, "180"},
+                           {in::A2, "270"},
+                           {in::A3, "30"},
+                           {in::Weight1, "3000"},
+                           {in::A4, "60"},
+                           {in::Weight2, "4000"},
+                           {in::Speed2, "30"}});
     fresh->Option3(1)->setChecked(true);
-    for (auto [index, text] : {std::pair{in::A3, "10"}, {in::Weight1, "1000"}, {in::Speed1, "20"}})
-        TypeIntoInput(*fresh, index, QString::fromLatin1(text));
+    TypeIntoInput(*fresh, {{in::A3, "10"}, {in::Weight1, "1000"}, {in::Speed1, "20"}});
     fresh->Option3(2)->setChecked(true);
     EXPECT_DOUBLE_EQ(ImpactSpeed(*typed, 1), ImpactSpeed(*fresh, 1));
     EXPECT_DOUBLE_EQ(ImpactSpeed(*typed, 2), ImpactSpeed(*fresh, 2));
@@ -667,14 +664,13 @@ TEST_F(LinearMomentumWindowTest, IncompleteAndDegenerateCases) {
     EXPECT_EQ(w->Label00(1)->text(), QStringLiteral("Check Angles"));
     EXPECT_TRUE(w->Frame(panel::Output(1))->isHidden());
     // Parallel approaches (both units from 180): the speeds stay finite.
-    for (auto [index, text] : {std::pair{in::A1, "180"},
-                               {in::A2, "180"},
-                               {in::A3, "0"},
-                               {in::Speed1, "30"},
-                               {in::A4, "0"},
-                               {in::Weight2, "2000"},
-                               {in::Speed2, "30"}})
-        TypeIntoInput(*w, index, QString::fromLatin1(text));
+    TypeIntoInput(*w, {{in::A1, "180"},
+                       {in::A2, "180"},
+                       {in::A3, "0"},
+                       {in::Speed1, "30"},
+                       {in::A4, "0"},
+                       {in::Weight2, "2000"},
+                       {in::Speed2, "30"}});
     EXPECT_FALSE(w->Frame(panel::Output(1))->isHidden());
     EXPECT_NEAR(ImpactSpeed(*w, 2), 0, 1e-4);
     EXPECT_NEAR(ImpactSpeed(*w, 1), 50, 1e-4);

@@ -11,6 +11,7 @@
 #include "core/colour.h"
 #include "core/graphics_palette.h"
 #include "forms/animation_runner.h"
+#include "forms/control_colours.h"
 #include "forms/picture_box.h"
 #include "lm_window_fixture.h"
 #include "momentum/linear/lm_momentum_animation.h"
@@ -247,10 +248,7 @@ TEST_F(LmGraphicsWindowTest, ResultPageShowsImpulsePdofDeltaVAndMomentumInTheUni
         EXPECT_EQ(line(QStringLiteral("SYSTEM")), page == cmd::Graphics ? QStringLiteral("SYSTEM  LHCS/R") : QString());
         // The heading colours of the units.
         const QString html = w->Picture3->text();
-        const auto colour = [&](int entry) {
-            const Rgb k = graphicsPalette().GraphPalette[size_t(entry)];
-            return QColor(k.r, k.g, k.b).name();
-        };
+        const auto colour = [&](int entry) { return ToQColor(graphicsPalette().GraphPalette[size_t(entry)]).name(); };
         for (const auto& [entry, text] :
              {std::pair{10, "VEHICLE  1"}, std::pair{9, "VEHICLE  2"}, std::pair{10, "PDOF : A1"},
               std::pair{9, "VEHICLE  4"}, std::pair{8, "MOMENTUM (Pr)"}})

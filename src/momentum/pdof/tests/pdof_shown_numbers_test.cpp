@@ -1,11 +1,11 @@
 // What the PDOF triangle window shows for what a user types: each case is typed into a
 // fresh window with real clicks and keys (unknown boxes and mode options clicked as a
 // user does), and every text the window then shows (the ten inputs, the twenty
-// outputs and the four formula lines) must read as it did before the window kept its
-// values in named fields, except where the named fields changed it on purpose:
-//  - results are computed from the solved speeds with every digit, no longer from
-//    their four-decimal captions, so the last shown digit of a result can move
-//    (PDOF A1 30.3899 -> 30.39, Delta V1 19.5338 -> 19.5337, Angle(S) 39.9999 -> 40);
+// outputs and the four formula lines) must read as the case's row gives it, where:
+//  - results are computed from the solved speeds with every digit, not from their
+//    four-decimal captions, so the last shown digit of a result is the full value's
+//    (PDOF A1 30.39, not 30.3899; Delta V1 19.5337, not 19.5338; Angle(S) 40, not
+//    39.9999);
 //  - a solved speed below 0 stands in its input with its sign and leaves its vehicle's
 //    speed, PDOF and delta-V rows out, as a typed one does.
 #include <QtWidgets/QCheckBox>

@@ -25,6 +25,7 @@
 #include "core/prompter.h"
 #include "core/quantity.h"
 #include "core/settings.h"
+#include "forms/control_colours.h"
 #include "forms/module_window.h"
 #include "forms/number_pad.h"
 #include "forms/picture_box.h"
@@ -325,7 +326,7 @@ TEST_F(PdofWindowTest, DiagramViewsAndDrawingColours) {
     EXPECT_EQ(graphicsPalette().UserDrawColor, "#ff0000");
     w->Command5(15)->click();
     const Rgb white = graphicsPalette().QbColorTable[16];
-    EXPECT_EQ(graphicsPalette().UserDrawColor, QColor(white.r, white.g, white.b).name());
+    EXPECT_EQ(graphicsPalette().UserDrawColor, ToQColor(white).name());
     w->Option4(ctl::OwnColours)->click();
     w->Command5(15)->click();
     EXPECT_EQ(graphicsPalette().UserDrawColor, "#ff0000");

@@ -28,7 +28,7 @@ protected:
     }
     static std::unique_ptr<frmANGmo> open() { return test::OpenWindow<frmANGmo>(1300, 800); }
     static void type(frmANGmo& w, std::initializer_list<std::pair<int, const char*>> inputs) {
-        for (const auto& [i, text] : inputs) molvane::test::TypeIntoInput(w, i, QString::fromLatin1(text));
+        molvane::test::TypeIntoInput(w, inputs);
     }
     // The worked case in axle mode.
     static void typeWorkedCase(frmANGmo& w) {

@@ -33,7 +33,7 @@ protected:
     }
     static std::unique_ptr<frmROT> open() { return test::OpenWindow<frmROT>(1200, 800); }
     static void type(frmROT& w, std::initializer_list<std::pair<int, const char*>> inputs) {
-        for (const auto& [i, text] : inputs) molvane::test::TypeIntoInput(w, i, QString::fromLatin1(text));
+        molvane::test::TypeIntoInput(w, inputs);
     }
     static void typeQuarterTurn(frmROT& w) {
         w.Option1(2)->click();

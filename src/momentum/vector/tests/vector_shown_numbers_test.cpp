@@ -1,8 +1,8 @@
 // What the vector window shows for what a user types: each case is typed into a fresh
 // window with real keys, and the components view of each vehicle (values, tips and
-// formula lines), the starred view Esc shows and the formulae page must read as they
-// did before the views took their numbers from the typed case (the tips now quote a
-// typed number in its shortest form: "20.5" for "20.50"), except where a view showed a
+// formula lines), the starred view Esc shows and the formulae page must read as the
+// case's row gives them. The views take their numbers from the typed case (the tips
+// quote a typed number in its shortest form: "20.5" for "20.50"), and no view shows a
 // case not typed or not possible (a delta-V below 0 or grown beyond any case).
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QLabel>

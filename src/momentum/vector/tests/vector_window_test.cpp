@@ -41,7 +41,7 @@ protected:
     }
     static std::unique_ptr<frmVector> open() { return test::OpenWindow<frmVector>(1300, 850); }
     static void type(frmVector& w, std::initializer_list<std::pair<int, const char*>> inputs) {
-        for (const auto& [i, text] : inputs) molvane::test::TypeIntoInput(w, i, QString::fromLatin1(text));
+        molvane::test::TypeIntoInput(w, inputs);
     }
     static QString caption(frmVector& w, int i) { return w.Label(i)->caption(); }
     // A case that solves in the angle mode: PDOF1 30, DV1 20, A2 120, A3 20, A4 60.

@@ -16,6 +16,7 @@
 #include "core/run_constants.h"
 #include "core/settings.h"
 #include "core/units.h"
+#include "forms/control_colours.h"
 #include "forms/label_grid.h"
 #include "forms/picture_box.h"
 #include "roadway/common/arrow_head.h"
@@ -223,7 +224,7 @@ TEST_F(SchoolBusWindowTest, FormulaLinesStandClearOfThePicturesEdges) {
         if (wider) w->resize(w->width() + wider, w->height());
         test::SettleLayouts();
         const QImage shown = w->Picture1->Render();
-        const QRgb back = qRgb(w->Picture1->BackColor().r, w->Picture1->BackColor().g, w->Picture1->BackColor().b);
+        const QRgb back = ToQColor(w->Picture1->BackColor()).rgb();
         const double pixelsPerDesignTwip = shown.height() / DesignHeight;
         int marked = 0;
         for (const double top : {2520.0, 5460.0}) {

@@ -105,9 +105,7 @@ TEST_F(SmacSceneTest, ThePlanTakesThePageAndShowsBothStartPositions) {
     // The window as the document area of a 1366x768 screen holds it.
     auto w = test::OpenWindow<frmSMAC>(1220, 490);
     w->activateWindow();
-    for (const auto& [i, text] :
-         {std::pair{field::XCP10, "-25"}, std::pair{field::YCP20, "-10"}, std::pair{field::PSI20, "90"}})
-        test::TypeOver(*w, i, QString::fromLatin1(text));
+    test::TypeOver(*w, {{field::XCP10, "-25"}, {field::YCP20, "-10"}, {field::PSI20, "90"}});
     w->Frame2->show();  // the results panel a run leaves open
     QTest::mouseClick(w->Command(cmd::Scene), Qt::LeftButton);
     w->settleLayout();

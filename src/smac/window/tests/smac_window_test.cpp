@@ -279,7 +279,7 @@ void TypeTBone(frmSMAC& w) {
         {32, "20000"}, {33, "3500"}, {35, "90"},  {36, "105"}, {37, "70"},  {38, "50"}, {39, "55"}, {40, "62"},
         {41, "25000"}, {42, "4000"}, {44, "95"},  {45, "110"}, {46, "74"},  {71, ".7"}, {72, ".7"}, {74, "10"},
         {75, "1"},     {76, "5"},    {77, "10"},  {78, "40"},  {79, "40"},  {80, ".5"}};
-    for (const auto& [i, text] : fields) test::TypeOver(w, i, QString::fromLatin1(text));
+    test::TypeOver(w, fields);
     for (int i = 47; i <= 54; ++i) test::TypeOver(w, i, QStringLiteral("-150"));
 }
 

@@ -1,8 +1,7 @@
 // What the combined speed window shows for what a user types and clicks: each case is
 // typed into a fresh window with real keys (and its buttons clicked), and every text
 // the window then shows (the entries and the combined speed, the prompt, the entry
-// box, the minimum-speed panel) must read as it did before the window kept its
-// values in named fields.
+// box, the minimum-speed panel) must read as the case's row gives it.
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>

@@ -1,7 +1,6 @@
 // What the quadratic window shows for what a user types: each case is typed into a
 // fresh window with real keys, and the three lines it then shows (the kind of roots
-// and both root formulae) must read as they did before the window kept its
-// coefficients in named fields.
+// and both root formulae) must read as the case's row gives them.
 #include <QtWidgets/QLabel>
 #include <vector>
 

@@ -84,7 +84,7 @@ TEST_F(QuadraticWindowTest, NoRootsSayWhy) {
                  {2, "1e13", "Gives no possible result"}};
     for (const auto& c : cases) {
         auto w = test::OpenWindow<frmQuad>(900, 600);
-        for (auto [i, text] : {std::pair{1, "1"}, {2, "5"}, {3, "6"}}) test::TypeOver(*w, i, QString::fromLatin1(text));
+        test::TypeOver(*w, {{1, "1"}, {2, "5"}, {3, "6"}});
         ASSERT_FALSE(w->Label7->text().isEmpty());
         test::TypeOver(*w, c.input, QString::fromLatin1(c.typed));
         EXPECT_TRUE(w->Label7->text().isEmpty()) << c.typed;

@@ -41,7 +41,7 @@ TEST(RangeFile, WindowLayoutWithSamples) {
     CaseReader r(w.content());
     const RangeFileRead back = ReadRangeFile(r);
     EXPECT_TRUE(back.complete);
-    EXPECT_EQ(back.data.description, "Speed, front");  // a comma no longer shifts the fields
+    EXPECT_EQ(back.data.description, "Speed, front");  // the comma shifts no field
     EXPECT_EQ(back.data.significance, Quantity(0.05));
     EXPECT_EQ(back.data.values, d.values);
     EXPECT_EQ(back.data.samples, d.samples);

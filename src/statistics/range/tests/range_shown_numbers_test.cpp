@@ -1,8 +1,7 @@
 // What the statistical range window shows for what a user types: each case is typed
 // into a fresh window with real keys (input 0 the significance, 1-15 the values of the
 // page on show), and every result text (Data(0) .. Data(26)) and the significance as
-// it then reads must stay as they were before the window kept its values in named
-// fields.
+// it then reads must read as the case's row gives them.
 #include <QtWidgets/QLabel>
 
 #include "core/current_settings.h"
@@ -54,15 +53,15 @@ TEST_F(RangeShownNumbersTest, TypedValuesShowTheseStatistics) {
         {{{0, "abc"}, {1, "10"}, {2, "20"}, {3, "30"}},
          "95%| 3|20.0000|10.000000|5.773502|100.000000|100%|3.1824|1.6261|38.3738|20.0000|&+ "
          "18.373862|.102586|1949.572574|44.153964||||||||.4003|39.5996|20.0000|&+ 19.5996|97.99%|0.05"},
-        // Changed: a significance of 1 or more blanked the value inputs and the summary
-        // of the values as well; they need no significance and stay on show now.
+        // A significance of 1 or more leaves the value inputs and the summary of the
+        // values on show: they need no significance.
         {{{0, "1.5"}, {1, "10"}, {2, "20"}, {3, "30"}},
          "| 3|20.0000|10.000000|5.773502|100.000000|100%||||||||||||||||26.7448|13.2551|20.0000|&+-6.7448|-33.72%|1.5"},
         {{{0, "-.2"}, {1, "10"}, {2, "20"}},
          "95%| 2|15.0000|7.071067|5.000000|50.000000|66.66%|4.3026|-6.5132|36.5132|15.0000|&+ "
          "21.513263|.003932|12715.722227|112.764011||||||||1.1409|28.8590|15.0000|&+ 13.859|92.39%|0.05"},
-        // Changed: values whose spread overflows gave a spread of 1.2E+202% beside a
-        // mean and no deviation; no statistic of them is shown now (the window says why).
+        // Values whose spread overflows show no statistic of them (the window says why):
+        // no spread of 1.2E+202% beside a mean and no deviation.
         {{{1, "1e200"}, {2, "-1e200"}, {3, "5"}}, "|||||||||||||||||||||||||||0.05"},
     };
     for (const ShownCase& k : cases) {

@@ -1,8 +1,7 @@
 // What the triangle window shows for what a user types: each case is typed into a
 // fresh window with real keys (the ambiguous case's root picked with its button), and
 // every text the window then shows (the 42 outputs, the kind of triangle, the message
-// line and the root choice) must read as it did before the window kept its parts in
-// named fields.
+// line and the root choice) must read as the case's row gives it.
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>

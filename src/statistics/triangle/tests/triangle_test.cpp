@@ -210,8 +210,7 @@ TEST_F(TriangleWindowTest, ImpossiblePartsShowNoTriangleAndSayWhy) {
     };
     for (const auto& c : cases) {
         auto w = open();
-        for (auto [i, text] : {std::pair{SideAInput, "3"}, {SideBInput, "4"}, {AngleCInput, "90"}})
-            test::TypeOver(*w, i, QString::fromLatin1(text));
+        test::TypeOver(*w, {{SideAInput, "3"}, {SideBInput, "4"}, {AngleCInput, "90"}});
         ASSERT_FALSE(w->LabelA(HeightOutput)->text().isEmpty());
         test::TypeOver(*w, c.input, QString::fromLatin1(c.typed));
         EXPECT_EQ(w->LabelA(HeightOutput)->text(), "") << c.typed;

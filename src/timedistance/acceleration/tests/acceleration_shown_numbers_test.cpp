@@ -1,7 +1,7 @@
 // What the acceleration window shows for what a user types: each case is typed into
 // a fresh window with real clicks and keys, and every text the window then shows
-// (the eleven outputs, the two messages and the six formula lines) must read as it
-// did before the window kept its values in named fields.
+// (the eleven outputs, the two messages and the six formula lines) must read as the
+// case's row gives it.
 #include <QtWidgets/QLabel>
 #include <vector>
 
@@ -53,7 +53,7 @@ TEST_F(AccelerationShownNumbersTest, TypedInputsShowTheseOutputs) {
          "(Sqr(44.6094^2+.25*32.2*2*100)-44.6094)/(.25*32.2)|1.9118 = "
          "(Sqr(1989.9985+.25*32.2*2*100)-44.6094)/(.25*32.2)|Vi = Sqr(Vf^2 - D * fa * g * 2)|Vi = "
          "Sqr(60^2-100*.25*32.2*2)|44.6094 = Sqr(3600-100*.25*64.4)"},
-        // Changed: a case that admits no acceleration now says why.
+        // A case that admits no acceleration says why.
         {"f/s",
          {{1, ".5"}, {5, "100"}, {8, "20"}},
          "|||||||||||Speed (Final): Gives no possible result||Basic Formula|||||"},
@@ -77,9 +77,9 @@ TEST_F(AccelerationShownNumbersTest, TypedInputsShowTheseOutputs) {
          "32.6496  f/s| 32.6496  f/s|||T = (Sqr(Vi^2 + fa * g * 2 * D) - Vi) / (fa * g)|T = "
          "(Sqr(10^2+.3*32.2*2*50)-10)/(.3*32.2)|2.3446 = (Sqr(100+.3*32.2*2*50)-10)/(.3*32.2)|Vf = Sqr(Vi^2 + D * fa * "
          "g * 2)|Vf = Sqr(10^2+50*.3*32.2*2)|32.6496 = Sqr(100+50*19.32)"},
-        // Changed: the count line says which input keeps the case from results (a word
-        // that is no number, a final speed of 0 on the way to "-", a distance whose
-        // results cannot be shown, a factor below 0); it said nothing or the count.
+        // The count line says which input keeps the case from results (a word that is
+        // no number, a final speed of 0 on the way to "-", a distance whose results
+        // cannot be shown, a factor below 0), not merely the count.
         {"f/s", {{1, ".3"}, {7, "10"}, {6, "abc"}}, "|||||||||||Time: Not a number||Basic Formula|||||"},
         {"f/s",
          {{1, ".3"}, {7, "10"}, {6, "2"}, {8, "-"}},

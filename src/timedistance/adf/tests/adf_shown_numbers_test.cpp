@@ -1,9 +1,9 @@
-// What the factor window shows for what a user types: each case is typed into a
-// fresh window with real clicks and keys, and every text the window then shows (the
-// twelve outputs with their captions and colours, the three formula lines and the
-// transfer button) must read as it did before the window kept its values in named
-// fields, except in the rows marked "Changed", which say why. A second table does the
-// same for AutoFill and the uncertainty table.
+// What the factor window shows for what a user types: each case is typed into a fresh
+// window with real clicks and keys, and every text the window then shows (the twelve
+// outputs with their captions and colours, the three formula lines and the transfer
+// button) must read as the case's row gives it; a note over a row says why, where the
+// window's answer is not plain. A second table does the same for AutoFill and the
+// uncertainty table.
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
 #include <vector>
@@ -97,7 +97,7 @@ TEST_F(AdfShownNumbersTest, TypedInputsShowTheseOutputs) {
          {{1, "30"}, {2, "10"}},
          " 0| 0  f/s/s| 0  f/s/s||| 30  f/s| 30  f/s| 10  f/s| 10  f/s||||Factor:|Rate:|Rate:|Time:|Distance:|Speed "
          "(Initial):|Speed (Initial):|Speed (Final):|Speed (Final):||||Basic Formula|||Transfer Factor (0) and Exit|"},
-        // Changed: with all four given nothing of the case before stays on show (output 12, formulae, button).
+        // With all four given, nothing of the case before stays on show (output 12, formulae, button).
         {"f/s",
          {{1, "30"}, {3, "60"}, {4, "3"}, {2, "10"}},
          "||||||||||||||||||||||||Basic Formula|||Transfer Factor and Exit|"},
@@ -125,10 +125,10 @@ TEST_F(AdfShownNumbersTest, TypedInputsShowTheseOutputs) {
          "f/s||||||Factor:|Rate:|Rate:|Time:|Distance:|Speed (Initial):|Speed (Initial):|Speed (Final):|Speed "
          "(Final):||||F = Abs((Vi^2 - Vf^2) / (2 * D * g))|F = Abs((30^2-0^2)/(2*50.1234*32.2))|.2788 = "
          "Abs((900-0)/(2*50.1234*32.2))|Transfer Factor (.2788) and Exit|"},
-        // Changed: letters typed into a speed are no number: the case is not the one
-        // typed, so nothing is shown (a factor of 0 was, as if the speed were blank).
+        // Letters typed into a speed are no number: the case is not the one typed, so
+        // nothing is shown (no factor of 0, as if the speed were blank).
         {"f/s", {{1, "abc"}, {3, "50"}}, "||||||||||||||||||||||||Basic Formula|||Transfer Factor and Exit|"},
-        // Changed: a factor that overflows is no factor; "Inf" was shown and offered for transfer.
+        // A factor that overflows is no factor: no "Inf" is shown or offered for transfer.
         {"f/s",
          {{1, "1e308"}, {3, "50"}},
          "||||||||||||Factor:|Rate:|Rate:|Time:|Distance:|Speed (Initial):|Speed (Initial):|Speed (Final):|Speed "
@@ -169,7 +169,7 @@ TEST_F(AdfShownNumbersTest, TypedInputsShowTheseOutputs) {
          "m/s||||||Factor:|Rate:|Rate:|Time:|Distance:|Speed (Initial):|Speed (Initial):|Speed (Final):|Speed "
          "(Final):||||F = Abs((Vi^2 - Vf^2) / (2 * D * g))|F = Abs((11.1111^2-0^2)/(2*20*9.81))|.3146 = "
          "Abs((123.4565-0)/(2*20*9.81))|Transfer Factor (.3146) and Exit|"},
-        // Changed: the 20 m typed is used as typed; the run before cut it in feet and it showed 19.9999 m.
+        // The 20 m typed is used as typed, not cut in feet to 19.9999 m.
         {"metric",
          {{2, "10"}, {3, "20"}, {4, "2.5"}},
          " .4258| 15.04  K/H/s| 4.1777  m/s/s| 2.5  seconds| 20  m|-27.6  K/H|-7.6666  m/s| 10  K/H| 2.7777  m/s| 47.6 "
@@ -187,7 +187,7 @@ TEST_F(AdfShownNumbersTest, TypedInputsShowTheseOutputs) {
          {{-5, ""}, {13, "50"}, {14, "200"}},
          ".25| 8.05  f/s/s| 8.05  f/s/s||||||||||Factor:|Rate:|Rate:||||||||||Basic Formula|||Transfer Factor (.25) "
          "and Exit|"},
-        // Changed: without a sled factor the button no longer names the one before.
+        // Without a sled factor the button names no factor, not the one before.
         {"2 decimals",
          {{-5, ""}, {13, "50"}, {14, "200"}, {14, "0"}},
          "||||||||||||Factor:|Rate:|Rate:||||||||||Basic Formula|||Transfer Factor and Exit|"},

@@ -1,8 +1,7 @@
 // What the deceleration window shows for what a user types: each case is typed into
 // a fresh window with real clicks and keys, and every text the window then shows
 // (the sixteen outputs, the swerve panels while they show, the two messages and the
-// formula lines) must read as it did before the window kept its values in named
-// fields.
+// formula lines) must read as the case's row gives it.
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QLabel>
 #include <vector>
@@ -87,7 +86,7 @@ TEST_F(DecelerationShownNumbersTest, TypedInputsShowTheseOutputs) {
         {"f/s",
          {{1, ".7"}, {4, "100"}, {6, "0"}, {7, "60"}},
          "||||||||||||||||Time: Counts as not given: Increase by 1|||||||||||||"},
-        // Changed: the count line names the input that keeps the case from solving.
+        // The count line names the input that keeps the case from solving.
         {"f/s", {{1, ".7"}, {5, "50"}, {7, "60"}}, "||||||||||||||||Braking: Missing|||||||||||||"},
         {"f/s", {{1, ".7"}, {4, "0"}, {5, "50"}, {7, "60"}}, "||||||||||||||||Braking: Must be above 0|||||||||||||"},
         {"f/s",
@@ -95,9 +94,8 @@ TEST_F(DecelerationShownNumbersTest, TypedInputsShowTheseOutputs) {
          "||||||||||||||||Speed (Final): Too many values given: Decrease by 2|||||||||||||"},
         {"f/s",
          {{1, ".7"}, {4, "100"}, {7, "60"}, {6, "2"}, {6, "\\b"}, {5, "50"}},
-         // Changed: the letters typed into Time are no number: said, and no results
-         // are shown for a case that is not the one typed (it was taken as 0, then as
-         // a blank time).
+         // The letters typed into Time are no number: said, and no results are shown
+         // for a case that is not the one typed (neither a time of 0 nor a blank one).
          "||||||||||||||||Time: Not a number|||||||||||||"},
         {"f/s", {{1, ".7"}, {4, "100"}, {7, "60"}, {5, "abc"}}, "||||||||||||||||Distance: Not a number|||||||||||||"},
         {"f/s",
@@ -107,8 +105,8 @@ TEST_F(DecelerationShownNumbersTest, TypedInputsShowTheseOutputs) {
          "60*2.6619-.7*32.2*7.0857/2|T = (Vi - Vf) / (f * g)|T = (60-0)/(.7*32.2)|2.6619 = (60)/(22.54)||||||"},
         {"f/s",
          {{1, ".7"}, {4, "100"}, {7, "60"}, {5, "1e308"}},
-         // Changed (a fault mended): a distance too large to compute with gives no
-         // results and says so, where it showed a time of 0 and a final speed of 0.
+         // A distance too large to compute with gives no results and says so (no time
+         // of 0 and final speed of 0).
          "||||||||||||||||Distance: Out of range|||||||||||||"},
         {"f/s",
          {{1, ".7"}, {4, "100"}, {7, "60"}, {6, "-2"}},

@@ -27,6 +27,7 @@
 #include "core/save_result.h"
 #include "core/settings.h"
 #include "forms/animation_runner.h"
+#include "forms/control_colours.h"
 #include "forms/cursor_overlay.h"
 #include "forms/key_codes.h"
 #include "forms/picture_box.h"
@@ -584,8 +585,7 @@ TEST_F(DecelerationWindowTest, ReplayShowsLetterColumnsDataPanelAndSpeedTicks) {
     const QImage img = pic->Render();
     const double X = pic->ScaleWidth() / 640 * .85, Y = pic->ScaleHeight() / 480 * .997;
     const int x = int((std::round(25.6 * X) + 3 * X) / 15);
-    const Rgb t9 = graphicsPalette().GraphPalette[9];
-    const QRgb tick = qRgb(t9.r, t9.g, t9.b);
+    const QRgb tick = ToQColor(graphicsPalette().GraphPalette[9]).rgb();
     for (int n = 1; n <= 6; ++n) {
         const double y = 128.02 * Y - n * 1024.17 * Y / 60;
         bool found = false;

@@ -1,8 +1,7 @@
 // What the motion-analysis window shows for what a user types: each case is typed
 // into a fresh window with real clicks and keys (phases stepped with ">"), then the
 // data screen is built; its first page, its page line and the inputs as a re-display
-// shows them must read as they did before the window kept its values in named
-// fields.
+// shows them must read as the case's row gives them.
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
 #include <vector>

@@ -1,8 +1,8 @@
 // What the multiple-events and multiple-surfaces windows show for what a user types:
 // each case is typed into a fresh window with real clicks and keys (modes chosen,
 // events added and walked), and every text the window then shows (the eight inputs,
-// the sixteen outputs, the totals and the frame's caption) must read as it did before
-// the windows kept their events in named fields.
+// the sixteen outputs, the totals and the frame's caption) must read as the case's
+// row gives it.
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
@@ -115,8 +115,8 @@ TEST_F(MultiEventsShownNumbersTest, TypedEventsShowTheseOutputs) {
          {{-2, ""}, {1, ".7"}, {7, "60"}},
          ".7|||100|||60|||||||||||||||||||||||||Time Distance - Event 1 of 1"},
         // A deceleration past its stop: the time of the deceleration carried on, and a
-        // final speed below 0 that says the vehicle stopped first. Changed: letters in a
-        // speed showed an event solved without it.
+        // final speed below 0 that says the vehicle stopped first. Letters in a speed
+        // solve no event: the values typed stay and no output shows.
         {false,
          "f/s",
          {{-2, ""}, {1, ".7"}, {4, "100"}, {7, "20"}, {5, "100"}},

@@ -1,8 +1,7 @@
 // What the omni window shows for what a user types: each case is typed into a fresh
 // window with real clicks and keys, and every text the window then shows (the
 // eleven outputs, the two hints, the six formula lines and the five inputs, which a
-// solve may fill) must read as it did before the window kept its values in named
-// fields.
+// solve may fill) must read as the case's row gives it.
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QRadioButton>
 #include <vector>

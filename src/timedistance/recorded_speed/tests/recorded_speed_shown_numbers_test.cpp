@@ -1,9 +1,8 @@
 // What the recorded-speed window shows for what a user types: each case is typed into
 // a fresh window with real clicks and keys (phases added and walked, the range set),
 // and every text the window then shows (the inputs, the fourteen outputs and the
-// output frame's caption) must read as it did before the window kept its phases in
-// named fields. The chain handed to the multiple-events window is checked on the
-// receiving side.
+// output frame's caption) must read as the case's row gives it. The chain handed to
+// the multiple-events window is checked on the receiving side.
 #include <QtCore/QFile>
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QLabel>
@@ -95,8 +94,8 @@ const ShownCase Cases[] = {
      {{2, "60"}, {4, "2"}},
      "1|1|60|0|2|2  sec| 60  ft| 60  f/s| 60  f/s| 0  f/s| 0  f/s| 60  ft| 2  seconds| .9316| 30  f/s/s| 30  f/s/s| "
      ".9316| 30  f/s/s| 30  f/s/s|Output for Phase 1"},
-    // Changed: letters typed as a speed were shown as 0 with a phase solved from it;
-    // the input keeps them and says they are no number, and nothing is solved.
+    // Letters typed as a speed: the input keeps them and says they are no number, and
+    // nothing is solved (no phase from a speed of 0).
     {"f/s", {{2, "abc"}, {3, "20"}, {4, "2"}}, "1|1|abc|20|2|||||||||||||||Output for Phase 1"},
     {"f/s",
      {{2, "60"}, {3, "50"}, {4, "1"}, {1, "3"}},

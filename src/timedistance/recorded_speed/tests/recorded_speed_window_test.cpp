@@ -77,8 +77,7 @@ TEST_F(RecordedSpeedWindowTest, ImpossibleInputShowsNoResultAndSaysWhy) {
     std::iota(outputs.begin(), outputs.end(), 0);
     for (const auto& c : cases) {
         auto w = open();
-        for (auto [i, text] : {std::pair{2, "60"}, {3, "30"}, {4, "2"}})
-            test::TypeOver(*w, i, QString::fromLatin1(text));
+        test::TypeOver(*w, {{2, "60"}, {3, "30"}, {4, "2"}});
         ASSERT_NE(w->Data(1)->text(), "");
         test::TypeOver(*w, c.input, QString::fromLatin1(c.typed));
         EXPECT_EQ(test::ShownOutputs(w->Data, outputs), "") << c.input << " " << c.typed;

@@ -1,8 +1,8 @@
 // What the three-phase window shows for what a user types: each case is typed into a
 // fresh window with real clicks and keys, and every text the window then shows (the
-// twenty-five outputs and the message line) must read as it did before the window
-// kept its values in named fields. A second table does the same for the iteration
-// page and the uncertainty grid built after AutoFill.
+// twenty-five outputs and the message line) must read as the case's row gives it. A
+// second table does the same for the iteration page and the uncertainty grid built
+// after AutoFill.
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
@@ -81,12 +81,12 @@ TEST_F(ThreePhaseShownNumbersTest, TypedInputsShowTheseOutputs) {
          "f/s/s| 6.44  f/s/s| .1| 3.22  f/s/s| 3.22  f/s/s| .7| 22.54  f/s/s| 22.54  f/s/s| 150  ft| 130.4593  ft| "
          "49.1868  ft|-29.6461  ft| 3.6781  s| 3.2293  s| 1  s|-.5511  s|Speed (Final): No Solution Possible for Data "
          "Entered!"},
-        // Changed: a deceleration factor below 0 showed a last pass of distances and times
-        // below 0; it is no factor, and the input says so.
+        // A deceleration factor below 0 is no factor: the input says so, and no pass of
+        // distances and times below 0 is shown.
         {"f/s", AtdExampleAnd({{5, "-.7"}}), "|||||||||||||||||||||||||f  (Dec): Must not be below 0"},
         // Text that is no number leaves its input blank (it says "Not a number"),
-        // as in every window that keeps a typed case; it used to solve with a total of
-        // 0 and show that pass beside "No Solution Possible for Data Entered!".
+        // as in every window that keeps a typed case: no pass is solved with a total of
+        // 0 and shown beside "No Solution Possible for Data Entered!".
         {"f/s", AtdExampleAnd({{7, "abc"}}), "|||||||||||||||||||||||||Distance (T): Not a number"},
         {"f/s", AtdExampleAnd({{7, "1e308"}}),
          "|||||||||||||||||||||||||Distance (T): No Solution Possible for Data Entered!"},
@@ -212,7 +212,7 @@ TEST_F(ThreePhaseShownNumbersTest, AutoFilledTablesShowTheseCells) {
     for (const AtdShownTable& k : cases) {
         currentSettings() = test::UnitSettings(QString::fromLatin1(k.settings));
         auto w = test::OpenWindow<frmTDATD>();
-        for (const auto& [index, text] : AtdExample) test::TypeIntoInput(*w, index, QString::fromLatin1(text));
+        test::TypeIntoInput(*w, AtdExample);
         w->Command2_Click(1);
         test::TypeIntoInput(*w, RangePercent, QStringLiteral("5"));
         test::TypeIntoInput(*w, IntervalPercent, QStringLiteral("1"));

@@ -247,8 +247,7 @@ TEST_F(ThreePhaseWindowTest, ImpossibleInputShowsNoResultAndSaysWhy) {
 // first phase slows, or the transition speeds up, and the bisection meets the total.
 TEST_F(ThreePhaseWindowTest, AFactorBelowZeroIsAPhaseOfTheOtherSense) {
     auto w = open();
-    for (auto [i, text] : {std::pair{7, "150"}, {2, "-.05"}, {3, "1"}, {4, ".1"}, {5, ".7"}, {6, "0"}, {1, "30"}})
-        test::TypeOver(*w, i, QString::fromLatin1(text));
+    test::TypeOver(*w, {{7, "150"}, {2, "-.05"}, {3, "1"}, {4, ".1"}, {5, ".7"}, {6, "0"}, {1, "30"}});
     ASSERT_TRUE(w->Result.solved());
     EXPECT_EQ(w->Data(DistanceAccShown)->text(), " 120.6474  ft");
     EXPECT_EQ(w->Data(DistanceTrnShown)->text(), " 21.0067  ft");

@@ -1,8 +1,8 @@
 // What the two-unit window shows for what a user types: each case chooses both units'
 // motions and types into a fresh window with real clicks and keys; every text the
 // window then shows in its result panels (both units' sixteen rows, the count and
-// speed-order messages, whether the panels are enabled) must read as it did before
-// the window kept its values in named fields.
+// speed-order messages, whether the panels are enabled) must read as the case's row
+// gives it.
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QLabel>
@@ -163,8 +163,8 @@ TEST_F(TwoUnitShownNumbersTest, TypedInputsShowTheseOutputs) {
           {U2 + SpeedInitialInput, "30"},
           {U2 + SpeedFinalInput, "30"}},
          "||||||||||||||||||||||||||||||||Increase by 1||||off"},
-        // Changed: a distance of 1e308 ft was shown as a result with a time of 0, and a
-        // time below 0 was solved as if it were blank: neither is a case, nothing shows.
+        // A distance of 1e308 ft and a time below 0 are no case: nothing shows (no result
+        // with a time of 0, no solve as if the time were blank).
         {"f/s",
          MotionDeceleration,
          MotionConstant,
@@ -350,14 +350,14 @@ TEST_F(TwoUnitSetupShownNumbersTest, TypedSetupAndPanelInputsShowThese) {
     // Every case starts from unit 1 accelerating from 20 to 40 f/s at 10 f/s/s and unit 2
     // braking from 40 f/s to a stop at .7, both typed in f/s.
     //
-    // Rows that read otherwise since these inputs keep their values in fields: a total
-    // the window puts in shows without a sign blank ("2", was " 2"); lengths shown again
-    // show in the configured decimals ("32.8083", was fifteen digits) and a change of
-    // units converts them (they kept "10" and applied 10 ft); the closure table computes
-    // with both angles it heads (the second applied only once visited); an input saved
-    // empty reopens empty (was "0"); a word typed in a set-up input is 0 and no longer
-    // ends the case file's read (the time scale and unit 2's shape were lost); a length
-    // too large to hold is refused as typed (it became infinite and was saved as garbage).
+    // What the rows hold: a total the window puts in shows without a sign blank ("2",
+    // not " 2"); lengths shown again show in the configured decimals ("32.8083", not
+    // fifteen digits) and a change of units converts them (not "10" kept and applied as
+    // 10 ft); the closure table computes with both angles it heads, the second visited or
+    // not; an input saved empty reopens empty (not "0"); a word typed in a set-up input
+    // is 0 and the case file's read goes on past it (the time scale and unit 2's shape
+    // are read); a length too large to hold is refused as typed (never saved as an
+    // infinite value).
     const SessionCase cases[] = {
         {"time table",
          "f/s",
@@ -577,7 +577,7 @@ TEST_F(TwoUnitSetupShownNumbersTest, TypedSetupAndPanelInputsShowThese) {
           {S::Command, cmd::AnimationCancel},
           {S::Reopen, 0, "f/s"}},
          "I",
-         // Changed: letters are no number; the input is blank, saved blank and reopened blank.
+         // Letters are no number: the input is blank, saved blank and reopened blank.
          "0|90|4|4||||||0|0|0|||||2|2|3|no obstruction|3|1|1|1|2"},
         {"a length too large for metres",
          "metric",

@@ -30,23 +30,19 @@ protected:
         currentSettings().DecimalPlaces = 2;
     }
     static std::unique_ptr<frmMOT> open() { return test::OpenWindow<frmMOT>(1300, 760); }
-    static void type(frmMOT& w, int index, const QString& text) {
-        w.Label_Click(index);
-        test::TypeOverSelection(w.TextS, text);
-    }
+    static void type(frmMOT& w, int index, const QString& text) { test::TypeOver(w, index, text); }
     // A tractor with three trailers at an outer steer radius of 100 ft.
     static void threeTrailers(frmMOT& w) {
-        for (auto [i, t] : {std::pair{TractorWheelbase, "15"},
-                            {TrailerNumber, "3"},
-                            {Trailer1Wheelbase, "30"},
-                            {DistanceOne, "2"},
-                            {Dolly1Wheelbase, "5"},
-                            {Trailer2Wheelbase, "20"},
-                            {DistanceTwo, "2"},
-                            {Dolly2Wheelbase, "5"},
-                            {Trailer3Wheelbase, "15"},
-                            {DistanceZero, "1"}})
-            type(w, i, QString::fromLatin1(t));
+        test::TypeOver(w, {{TractorWheelbase, "15"},
+                           {TrailerNumber, "3"},
+                           {Trailer1Wheelbase, "30"},
+                           {DistanceOne, "2"},
+                           {Dolly1Wheelbase, "5"},
+                           {Trailer2Wheelbase, "20"},
+                           {DistanceTwo, "2"},
+                           {Dolly2Wheelbase, "5"},
+                           {Trailer3Wheelbase, "15"},
+                           {DistanceZero, "1"}});
         w.OptionCopy_Click(7);
         type(w, SteerRadius, QStringLiteral("100"));
         w.Label_Click(VehicleTrack);

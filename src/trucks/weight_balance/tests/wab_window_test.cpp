@@ -32,7 +32,7 @@ protected:
     static void typeOptionOne(frmWAB& w) {
         const std::pair<int, const char*> typed[] = {{1, "15000"}, {2, "50"},    {3, "160"}, {4, "170"}, {5, "420"},
                                                      {6, "12000"}, {7, "30000"}, {8, "220"}, {9, "200"}};
-        for (const auto& [i, t] : typed) test::TypeIntoInput(w, i, QString::fromLatin1(t));
+        test::TypeIntoInput(w, typed);
     }
 };
 
@@ -81,7 +81,7 @@ TEST_F(WabWindowTest, KilogramsAreThePoundsThroughTheOneFactorCut) {
     auto w = open();
     const std::pair<int, const char*> pounds[] = {{1, "18000"}, {2, "50"},    {3, "160"}, {4, "170"}, {5, "420"},
                                                   {6, "14000"}, {7, "48000"}, {8, "220"}, {9, "200"}};
-    for (const auto& [i, t] : pounds) test::TypeIntoInput(*w, i, QString::fromLatin1(t));
+    test::TypeIntoInput(*w, pounds);
     currentSettings() = kg;
     w->refresh();
     EXPECT_EQ(w->Label(1)->caption(), "8164.8001");
@@ -98,7 +98,7 @@ TEST_F(WabWindowTest, KilogramsAreThePoundsThroughTheOneFactorCut) {
     auto typed = open();
     const std::pair<int, const char*> kilograms[] = {{1, "8164.8"}, {2, "50"},      {3, "160"}, {4, "170"}, {5, "420"},
                                                      {6, "6350.4"}, {7, "21772.8"}, {8, "220"}, {9, "200"}};
-    for (const auto& [i, t] : kilograms) test::TypeIntoInput(*typed, i, QString::fromLatin1(t));
+    test::TypeIntoInput(*typed, kilograms);
     EXPECT_EQ(typed->Data(18)->text(), " 8164.8  kgs");
     EXPECT_EQ(typed->Data(20)->text(), " 21772.8  kgs");
     EXPECT_EQ(typed->Data(21)->text(), " 36288  kgs");

@@ -47,7 +47,7 @@ protected:
     std::unique_ptr<frmPedVault2> openWithCase() {
         auto w = test::OpenWindow<frmPedVault2>(1300, 740);
         const std::pair<int, const char*> typed[] = {{F, ".7"}, {Dt, "50"}, {Pcg, "3"}, {Prt, "1.5"}};
-        for (const auto& [i, text] : typed) test::TypeIntoInput(*w, i, QString::fromLatin1(text));
+        test::TypeIntoInput(*w, typed);
         return w;
     }
     static QString primary(const frmPedVault2& w, int a) { return w.Dataout(2 * a - 1)->text(); }
@@ -143,8 +143,7 @@ TEST_F(PedVaultWindowTest, ResultsThatComeAndGoMoveNothing) {
     auto w = test::OpenWindow<frmPedVault2>(300, 300);
     test::SettleLayouts();
     const auto empty = test::ControlPlaces(*w);
-    for (const auto& [i, text] : {std::pair{F, ".7"}, {Dt, "50"}, {Pcg, "3"}, {A, "15"}})
-        test::TypeIntoInput(*w, i, QString::fromLatin1(text));
+    test::TypeIntoInput(*w, {{F, ".7"}, {Dt, "50"}, {Pcg, "3"}, {A, "15"}});
     test::SettleLayouts();
     ASSERT_FALSE(primary(*w, Barzelay).isEmpty());
     const auto solved = test::ControlPlaces(*w);
@@ -195,17 +194,16 @@ TEST_F(PedVaultWindowTest, ExclusionsAndTheRangeHandOver) {
     auto w = openWithCase();
     test::TypeIntoInput(*w, Range, QStringLiteral("10"));
     test::TypeIntoInput(*w, Aws, QStringLiteral("30"));
-    for (const auto& [i, text] : std::initializer_list<std::pair<int, const char*>>{{A, "10"},
-                                                                                    {Dlat, "2"},
-                                                                                    {Phi, "90"},
-                                                                                    {Pv, "5"},
-                                                                                    {Pch, "3"},
-                                                                                    {Pw, "150"},
-                                                                                    {Vw, "3000"},
-                                                                                    {AMu, ".66"},
-                                                                                    {Vle, "2.5"},
-                                                                                    {Dc, "5"}})
-        test::TypeIntoInput(*w, i, QString::fromLatin1(text));
+    test::TypeIntoInput(*w, {{A, "10"},
+                             {Dlat, "2"},
+                             {Phi, "90"},
+                             {Pv, "5"},
+                             {Pch, "3"},
+                             {Pw, "150"},
+                             {Vw, "3000"},
+                             {AMu, ".66"},
+                             {Vle, "2.5"},
+                             {Dc, "5"}});
     QTest::mouseClick(w->Check2(Iptm), Qt::LeftButton, {}, QPoint(6, w->Check2(Iptm)->height() / 2));
     w->Check2(Rich)->setChecked(true);
     ASSERT_TRUE(w->Case.excluded[Iptm]);

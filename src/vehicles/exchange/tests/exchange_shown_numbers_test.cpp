@@ -1,8 +1,7 @@
 // What the exchange-files window shows for the files the outside program leaves: each
 // case presses a vehicle button (with a real click) in a window opened on a folder of
 // exchange files, then the diagram button; every value shown, the frame's version
-// caption and the diagram's display file must read as they did before the window kept
-// the vehicle's items in named fields.
+// caption and the diagram's display file must read as the case's row gives them.
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtTest/QTest>

@@ -1,8 +1,8 @@
 // What the vehicle look-up window shows and hands over for what a user picks: each
 // case is picked step by step in a fresh window (make, year, an optional body type,
 // model, through the controls' own signals), and every value box, the transfer file
-// for the asking module and the diagram's display file must read as they did before
-// the window kept its choice and the chosen vehicle's values in named fields.
+// for the asking module and the diagram's display file must read as the case's row
+// gives them.
 #include <QtCore/QFile>
 #include <QtTest/QTest>
 #include <QtWidgets/QGroupBox>

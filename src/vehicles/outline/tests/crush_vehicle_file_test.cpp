@@ -161,7 +161,7 @@ TEST(CrushVehicleFileTest, RoundTripKeepsEveryValueAndTheWholeDescription) {
     EXPECT_EQ(v.codOffsets, expected.codOffsets);
     EXPECT_EQ(read.colmAngles, written.colmAngles);
 
-    // The outline's reading of the same file: the comma no longer shifts the lengths.
+    // The outline's reading of the same file: the description's comma shifts no length.
     CaseReader outline(w.content());
     bool complete = false;
     const VehicleGeometry g = ParseCrushVehicle(outline, &complete);
