@@ -318,6 +318,8 @@ private:
     void hideAllPanels();
     RunOptions runOptions(bool withoutMatrix) const;
     void buildGrid(QWidget* parent);
+    // A keystroke in grid cell `index`: stored by its column's rule, then the grid shown.
+    void storeGridCell(int index, const QString& text);
     void buildMatrix(QWidget* parent);
     void boxClicked(ControlArray<QCheckBox>& boxes, int index);
     void showMatrixRows();
