@@ -14,6 +14,7 @@
 #include <algorithm>
 
 #include "core/current_settings.h"
+#include "core/number_text.h"
 #include "forms/key_codes.h"
 #include "trucks/air_brakes/air_brakes_window.h"
 #include "trucks/pushrod/pushrod_charts.h"
@@ -261,8 +262,7 @@ void frmScam5::buildGrid(QWidget* parent) {
 
 // ---- Editing a cell -------------------------------------------------------------------
 
-void frmScam5::prepareEdit(int index) {
-    // A type cell taken into edit shows its wheel's type in the chamber chooser.
+void frmScam5::showChamberOfCell(int index) {
     if (!IsGridCell(index) || BlockOfCell(index - GridCellBase) != TypeBlock) return;
     const int w = WheelOfRow(RowOfCell(index - GridCellBase));
     if (w < 1 || w > Case.wheelCount) return;
@@ -278,7 +278,15 @@ void frmScam5::storeGridCell(int index, const QString& text) {
     if (placingEditor()) return;
     const int cell = index - GridCellBase;
     const int w = WheelOfRow(RowOfCell(cell));
-    StoreGridEntry(Case, w, BlockOfCell(cell), text, shown_[std::size_t(cell)].isEmpty(), currentSettings());
+    const int block = BlockOfCell(cell);
+    double Wheel::*field = GridValueField(block);
+    if (field && ReadTypedNumber(text).kind == TypedNumber::Kind::NotNumber) {
+        // Text that is no number keeps what the cell held as its editing began, however
+        // it was typed (the "12" on the way to "12,5" is no value of it).
+        if (w == cellAtStart_.wheel && w <= Case.wheelCount) Case.wheel(w).*field = cellAtStart_.values.*field;
+    } else {
+        StoreGridEntry(Case, w, block, text, shown_[std::size_t(cell)].isEmpty(), currentSettings());
+    }
     ShowWheelGrid();
 }
 

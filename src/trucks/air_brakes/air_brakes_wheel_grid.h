@@ -12,9 +12,7 @@
 namespace molvane::abk {
 
 // Whether input `index` is a value cell of the brake grid.
-inline bool IsGridCell(int index) {
-    return index > GridCellBase && index <= GridCellBase + RowsPerPage * GridBlocks;
-}
+inline bool IsGridCell(int index) { return index > GridCellBase && index <= GridCellBase + RowsPerPage * GridBlocks; }
 
 // The colours the window's grid and matrix panel draw with.
 inline const QColor Grey(224, 224, 224), Pink(255, 192, 255), PaleCyan(192, 255, 255), Navy(0, 0, 128),

@@ -34,6 +34,9 @@ namespace molvane::abk {
 
 namespace {
 
+// The spring-brake equivalent air as its input shows it.
+QString SpringAirText(double air, const Settings& s) { return TrimmedNumberText(FmtPressure(air, s).display, s); }
+
 bool IsMatrixCell(int index) {
     const int row = index % 100;
     return index >= 101 && index <= 515 && row >= 1 && row <= MatrixRows;
@@ -262,7 +265,11 @@ void frmScam5::buildMatrix(QWidget* parent) {
     static const char* const buttonCaptions[] = {"PSI", "Sen", "Lock", "SBrk"};
     for (int k = 1; k <= MatrixRows; ++k) {
         const int bases[] = {MatrixDistanceBase, MatrixLeftBase, MatrixGradeBase, MatrixAirBase, MatrixRightBase};
-        for (int c = 0; c < 5; ++c) rowsGrid->addWidget(Label.add(bases[c] + k, new ValueLabel(frame)), k, c);
+        for (int c = 0; c < 5; ++c) {
+            rowsGrid->addWidget(Label.add(bases[c] + k, new ValueLabel(frame)), k, c);
+            // Each column holds every row: a reason names the row ("Sf(L) (row 2)").
+            nameInput(bases[c] + k, QString::fromLatin1(heads[c].head) + QStringLiteral(" (row %1)").arg(k));
+        }
         for (int col = 0; col < 4; ++col) {
             auto* b = Option15.add(k + 15 * col, new QRadioButton(QString::fromLatin1(buttonCaptions[col]), frame));
             b->setAutoExclusive(false);
@@ -412,6 +419,19 @@ void frmScam5::caseLoaded() {
 
 // ---- Inputs ----------------------------------------------------------------------------
 
+void frmScam5::prepareEdit(int index) {
+    cellAtStart_ = {};
+    if (IsGridCell(index)) {
+        const int w = WheelOfRow(RowOfCell(index - GridCellBase));
+        if (w >= 1 && w <= Case.wheelCount) cellAtStart_ = {w, Case.wheel(w), {}, 0};
+        showChamberOfCell(index);
+    } else if (IsMatrixCell(index)) {
+        cellAtStart_.row = Case.matrix[std::size_t(index % 100)];
+    } else if (index == SpringAirInput && Case.matrixRow >= 1 && Case.matrixWheel >= 1) {
+        cellAtStart_.springAir = Case.springAir[std::size_t(Case.matrixRow)][std::size_t(Case.matrixWheel)];
+    }
+}
+
 void frmScam5::inputChanged(int index, const QString& text, double) {
     if (IsGridCell(index)) {
         storeGridCell(index, text);
@@ -420,39 +440,52 @@ void frmScam5::inputChanged(int index, const QString& text, double) {
     const Settings& s = currentSettings();
     if (IsMatrixCell(index) || index == SpringAirInput) {
         if (placingEditor()) return;
-        double v = TypedValue(text);
+        const TypedNumber typed = ReadTypedNumber(text);
+        double v = typed.value;
         if (!std::isfinite(v)) return;
         const int row = index % 100;
-        MatrixRowValues& m = Case.matrix[std::size_t(row)];
-        switch (index - row) {
-            case MatrixDistanceBase:
-                InLengthFt(v, s);
-                m.distance = v;
-                showMatrixRows();
-                break;
-            case MatrixLeftBase:
-                InAccel(v, s);
-                m.frictionLeft = v;
-                break;
-            case MatrixRightBase:
-                InAccel(v, s);
-                m.frictionRight = v;
-                break;
-            case MatrixGradeBase:
-                m.grade = v;
-                break;
-            case MatrixAirBase:
+        const bool springCell = index == SpringAirInput && Case.matrixRow >= 1 && Case.matrixWheel >= 1;
+        double* springAir =
+            springCell ? &Case.springAir[std::size_t(Case.matrixRow)][std::size_t(Case.matrixWheel)] : nullptr;
+        if (typed.kind == TypedNumber::Kind::NotNumber) {
+            // Text that is no number keeps what the cell held as its editing began, however
+            // it was typed (the cell says why).
+            if (IsMatrixCell(index)) Case.matrix[std::size_t(row)] = cellAtStart_.row;
+            if (springAir) *springAir = cellAtStart_.springAir;
+            showMatrixRows();
+        } else {
+            MatrixRowValues& m = Case.matrix[std::size_t(row)];
+            switch (index - row) {
+                case MatrixDistanceBase:
+                    InLengthFt(v, s);
+                    m.distance = v;
+                    showMatrixRows();
+                    break;
+                case MatrixLeftBase:
+                    InAccel(v, s);
+                    m.frictionLeft = v;
+                    break;
+                case MatrixRightBase:
+                    InAccel(v, s);
+                    m.frictionRight = v;
+                    break;
+                case MatrixGradeBase:
+                    m.grade = v;
+                    break;
+                case MatrixAirBase:
+                    InPressure(v, s);
+                    m.airPressure = v;
+                    break;
+                default:
+                    break;
+            }
+            if (springAir) {
                 InPressure(v, s);
-                m.airPressure = v;
-                break;
-            default:
-                break;
+                *springAir = v;
+            }
         }
-        if (index == SpringAirInput && Case.matrixRow >= 1 && Case.matrixWheel >= 1) {
-            InPressure(v, s);
-            Case.springAir[std::size_t(Case.matrixRow)][std::size_t(Case.matrixWheel)] = v;
-            if (QCheckBox* b = Check9(Case.matrixWheel)) b->setToolTip(FmtPressure(v, s).text);
-        }
+        if (springAir)
+            if (QCheckBox* b = Check9(Case.matrixWheel)) b->setToolTip(FmtPressure(*springAir, s).text);
         if (Option4(MatrixButton))
             Option4(MatrixButton)
                 ->setText(MatrixActive(Case) ? QStringLiteral("Matrix Active") : QStringLiteral("Matrix Empty"));
@@ -461,6 +494,28 @@ void frmScam5::inputChanged(int index, const QString& text, double) {
     StoreMainInput(Case, index);
     // The right friction takes the typed left one while it is empty or 0.
     if (index == SurfaceLeftInput && FillRightFriction(Case)) setBound(SurfaceRightInput, Case.surfaceFrictionRight);
+}
+
+bool frmScam5::inputLeft(int left, int) {
+    // A cell left holding text that is no number shows what it keeps again, and the
+    // reason goes with the text.
+    const bool cell = IsGridCell(left) || IsMatrixCell(left) || left == SpringAirInput;
+    if (!cell || inputNote(left).isEmpty()) return true;
+    QString kept;
+    if (IsGridCell(left)) {
+        kept = gridShown(left - GridCellBase);
+    } else if (left == SpringAirInput) {
+        if (Case.matrixRow >= 1 && Case.matrixWheel >= 1)
+            kept = SpringAirText(Case.springAir[std::size_t(Case.matrixRow)][std::size_t(Case.matrixWheel)],
+                                 currentSettings());
+    } else {
+        showMatrixCaptions();
+        kept = Label(left)->caption();
+    }
+    double typed = 0;
+    bindings().storeTyped(left, kept, typed);
+    showInputNotes();
+    return true;
 }
 
 SolveStatus frmScam5::solve() {
@@ -679,7 +734,7 @@ void frmScam5::Check9_Click(int w) {
                      (w % 2 ? QStringLiteral(" L") : QStringLiteral(" R")));
     if (b->isChecked()) {
         const double air = Case.springAir[std::size_t(Case.matrixRow)][std::size_t(w)];
-        Label(SpringAirInput)->setCaption(TrimmedNumberText(FmtPressure(air, s).display, s));
+        Label(SpringAirInput)->setCaption(SpringAirText(air, s));
         b->setToolTip(FmtPressure(air, s).text);
         Frame(SpringAirFrame)->show();
     } else {

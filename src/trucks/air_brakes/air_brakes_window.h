@@ -288,6 +288,7 @@ protected:
     void writeCase(CaseWriter& writer) override;
     void caseLoaded() override;
     void prepareEdit(int index) override;
+    bool inputLeft(int left, int next) override;
     // On the graph: Esc or Ctrl+Q back to the inputs, the space bar pauses, resumes or
     // replays (as the middle and the right button do).
     bool Form_KeyPress(int ascii) override;
@@ -320,6 +321,8 @@ private:
     void buildGrid(QWidget* parent);
     // A keystroke in grid cell `index`: stored by its column's rule, then the grid shown.
     void storeGridCell(int index, const QString& text);
+    // A type cell taken into edit shows its wheel's type in the chamber chooser.
+    void showChamberOfCell(int index);
     void buildMatrix(QWidget* parent);
     void boxClicked(ControlArray<QCheckBox>& boxes, int index);
     void showMatrixRows();
@@ -328,7 +331,15 @@ private:
     QString gridShown(int cell) const;
 
     std::array<QString, RowsPerPage * GridBlocks + 1> shown_{};  // what each grid cell shows
-    std::unique_ptr<TableWorkflow> tables_;                      // the analysis menu's cells
+    // What the cell being edited held as its editing began: what it keeps while the
+    // text typed into it is no number.
+    struct CellAtStart {
+        int wheel = 0;  // the grid cell's wheel (0: none)
+        Wheel values;
+        MatrixRowValues row;  // a matrix cell's row
+        double springAir = 0;
+    } cellAtStart_;
+    std::unique_ptr<TableWorkflow> tables_;  // the analysis menu's cells
     int lockAllState_ = 0;
     std::function<void()> afterSolve_;
     bool refreshing_ = false;

@@ -252,6 +252,52 @@ TEST_F(AirBrakeWindowTest, GridCellsStoreOnlyWhatIsTyped) {
     for (int k = 1; k <= w->Case.wheelCount; ++k) EXPECT_DOUBLE_EQ(w->Case.wheel(k).applicationPressure, 50);
 }
 
+// Text that is not wholly a number, typed into a grid cell or a matrix cell, keeps the
+// value the cell had, and the message line names the cell and says why while the text
+// stands: a number typed over it takes the reason away, and so does editing moving on,
+// which shows the kept value again.
+TEST_F(AirBrakeWindowTest, TextThatIsNoNumberInACellKeepsItsValueAndSaysWhy) {
+    auto w = open();
+    vehicle(*w, "1", "1", "0");
+    w->Option4_Click(SetDefaultsButton);
+    w->Option7_Click(DefaultsYes);
+    const int psi = GridCellBase + GridCell(PsiBlock, 1);
+    ASSERT_EQ(w->Label(psi)->caption(), "100");
+    type(*w, psi, "12,5");
+    EXPECT_DOUBLE_EQ(w->Case.wheel(1).applicationPressure, 100);
+    EXPECT_EQ(w->Label(psi)->caption(), "12,5");
+    EXPECT_TRUE(w->reasonOnShow(psi).contains("Psi(E) (1L): Not a number (type it without a comma"))
+        << w->reasonOnShow(psi).toStdString();
+    test::TypeKeys(test::FocusedControl(*w), "\b\b");
+    EXPECT_DOUBLE_EQ(w->Case.wheel(1).applicationPressure, 12);
+    EXPECT_EQ(w->reasonOnShow(psi), "");
+    type(*w, psi, "abc");
+    EXPECT_DOUBLE_EQ(w->Case.wheel(1).applicationPressure, 12);
+    EXPECT_TRUE(w->reasonOnShow(psi).contains("Psi(E) (1L): Not a number"));
+    test::PressKey(test::FocusedControl(*w), Qt::Key_Tab);
+    EXPECT_EQ(w->Label(psi)->caption(), "12");
+    EXPECT_EQ(w->noteLineText(), "");
+    // Populate-all copies the first row's kept value, never the text typed there.
+    type(*w, psi, "x");
+    w->Option13_Click(2);
+    EXPECT_DOUBLE_EQ(w->Case.wheel(2).applicationPressure, 12);
+
+    w->Option4_Click(MatrixButton);
+    type(*w, MatrixDistanceBase + 1, "100");
+    const int left = MatrixLeftBase + 1;
+    type(*w, left, ".5");
+    type(*w, left, "abc");
+    EXPECT_DOUBLE_EQ(w->Case.matrix[1].frictionLeft, 0.5);
+    EXPECT_TRUE(w->reasonOnShow(left).contains("Sf(L) (row 1): Not a number")) << w->noteLineText().toStdString();
+    test::PressKey(test::FocusedControl(*w), Qt::Key_Tab);
+    EXPECT_EQ(w->Label(left)->caption(), ".5");
+    EXPECT_EQ(w->noteLineText(), "");
+    type(*w, MatrixDistanceBase + 1, "1,5");
+    EXPECT_DOUBLE_EQ(w->Case.matrix[1].distance, 100);
+    EXPECT_TRUE(
+        w->reasonOnShow(MatrixDistanceBase + 1).contains("Dist (row 1): Not a number (type it without a comma"));
+}
+
 TEST_F(AirBrakeWindowTest, PagesAndSensorLinks) {
     auto w = open();
     vehicle(*w, "1", "3", "4");
