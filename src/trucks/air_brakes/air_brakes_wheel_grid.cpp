@@ -344,6 +344,14 @@ void frmScam5::ShowWheelGrid() {
         Label4(r)->setVisible(inUse);
         Label5(r)->setVisible(inUse);
         for (auto* boxes : {&Check2, &Check3, &Check5, &Check8}) (*boxes)(r)->setVisible(inUse);
+        // Each column holds every wheel on the page: a reason names the wheel ("R-rad
+        // (2L)"). The names follow the row's wheel, so they are given when it changes.
+        if (inUse && namedWheel_[std::size_t(r)] != w) {
+            for (const Column& c : GridColumns)
+                nameInput(GridCellBase + GridCell(c.block, r),
+                          QString::fromLatin1(c.head) + QStringLiteral(" (") + WheelName(w) + u')');
+            namedWheel_[std::size_t(r)] = w;
+        }
         for (const Column& c : GridColumns) {
             const int cell = GridCell(c.block, r);
             ValueLabel* l = Label(GridCellBase + cell);
@@ -352,8 +360,6 @@ void frmScam5::ShowWheelGrid() {
                 shown_[std::size_t(cell)].clear();
                 continue;
             }
-            // Each column holds every wheel on the page: a reason names the wheel ("R-rad (2L)").
-            nameInput(GridCellBase + cell, QString::fromLatin1(c.head) + QStringLiteral(" (") + WheelName(w) + u')');
             const Wheel& wh = Case.wheel(w);
             bool visible = true;
             if (c.block == MaxPBlock) visible = Case.enhancedAbs && wh.absOn >= 1;

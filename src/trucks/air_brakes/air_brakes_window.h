@@ -331,6 +331,7 @@ private:
     QString gridShown(int cell) const;
 
     std::array<QString, RowsPerPage * GridBlocks + 1> shown_{};  // what each grid cell shows
+    std::array<int, RowsPerPage + 1> namedWheel_{};              // the wheel each row's cells are named after
     // What the cell being edited held as its editing began: what it keeps while the
     // text typed into it is no number.
     struct CellAtStart {

@@ -303,12 +303,18 @@ TEST_F(AirBrakeWindowTest, PagesAndSensorLinks) {
     vehicle(*w, "1", "3", "4");
     EXPECT_EQ(w->Label6->text(), "Page  1 of  2");
     EXPECT_TRUE(w->Command1(0)->isHidden());
+    // The cells are named after the wheels they show, page by page.
+    const int psi = GridCellBase + GridCell(PsiBlock, 1);
+    EXPECT_EQ(w->inputName(psi), "Psi(E) (1L)");
     w->Command1_Click(1);
     EXPECT_EQ(w->Case.gridPage, 1);
     EXPECT_EQ(w->LabelSA(1)->text(), "7L");
+    EXPECT_EQ(w->inputName(psi), "Psi(E) (7L)");
+    EXPECT_EQ(w->inputName(GridCellBase + GridCell(LoadBlock, 4)), "Vload (8R)");
     EXPECT_TRUE(w->Command1(1)->isHidden());
     w->Command1_Click(0);
     EXPECT_EQ(w->Case.gridPage, 0);
+    EXPECT_EQ(w->inputName(psi), "Psi(E) (1L)");
 
     // A link between two axles with sensors on the same side is removed with its message.
     for (int r = 5; r <= 6; ++r) w->Check5(r)->click();
