@@ -80,6 +80,16 @@ int BlockOfPopulateButton(int button) {
 }
 }  // namespace
 
+void frmScam5::KeepRowRoom(TableRow& row, bool keep) {
+    if (row.keepsRoom == keep) return;
+    for (QWidget* c : row.controls) {
+        QSizePolicy p = c->sizePolicy();
+        p.setRetainSizeWhenHidden(keep);
+        c->setSizePolicy(p);
+    }
+    row.keepsRoom = keep;
+}
+
 void frmScam5::buildGrid(QWidget* parent) {
     auto* frame = Frame.add(BrakeGridFrame, new QGroupBox(QStringLiteral("Brake Status"), parent));
     auto* box = new QVBoxLayout(frame);
@@ -188,19 +198,23 @@ void frmScam5::buildGrid(QWidget* parent) {
 
     for (int r = 1; r <= RowsPerPage; ++r) {
         const int y = r + 1;
-        LabelSA.add(r, new QLabel(frame));
-        grid->addWidget(LabelSA(r), y, 0);
+        // Every control of the row, so the row can give up its room with its wheel.
+        const auto place = [&](QWidget* w, int column) {
+            grid->addWidget(w, y, column);
+            gridRows_[std::size_t(r)].controls.push_back(w);
+        };
+        place(LabelSA.add(r, new QLabel(frame)), 0);
         if (r % 2 == 0) {
             // The link box of the axle this row pair starts (axle k of the page).
             const int k = r / 2;
             auto* link = Check7.add(k, new QCheckBox(frame));
             link->setToolTip(QStringLiteral("Check if ABS Sensor Link Between Axles"));
-            grid->addWidget(link, y, 1);
+            place(link, 1);
         }
         const auto check = [&](ControlArray<QCheckBox>& boxes, int index, int c, const char* tip) {
             auto* b = boxes.add(index, new QCheckBox(frame));
             b->setToolTip(QString::fromLatin1(tip));
-            grid->addWidget(b, y, c);
+            place(b, c);
         };
         check(Check5, r, columnOf[TypeBlock] + 1, "Check if ABS");
         check(Check6, r, columnOf[TypeBlock] + 2, "Check if Sensor on this Wheel");
@@ -217,16 +231,16 @@ void frmScam5::buildGrid(QWidget* parent) {
             auto* cell = Label.add(GridCellBase + GridCell(c.block, r), new ValueLabel(frame));
             cell->setAutoFillBackground(true);
             if (c.block == TypeBlock) cell->setProperty("freeText", true);
-            grid->addWidget(cell, y, columnOf[std::size_t(c.block)]);
+            place(cell, columnOf[std::size_t(c.block)]);
         }
         // The computed cells keep the width of the largest force they show, so a
         // value appearing moves no cell the user types into.
         const int forceWidth = frame->fontMetrics().horizontalAdvance(QStringLiteral(" 8888888"));
         Label5.add(r, new QLabel(frame))->setMinimumWidth(forceWidth);
-        grid->addWidget(Label5(r), y, pForceColumn);
+        place(Label5(r), pForceColumn);
         Label4.add(r, new QLabel(frame))->setMinimumWidth(forceWidth);
         Label4(r)->setToolTip(QStringLiteral("Minimum to Lock"));
-        grid->addWidget(Label4(r), y, lockColumn);
+        place(Label4(r), lockColumn);
     }
     for (auto* boxes : {&Check2, &Check3, &Check5, &Check6, &Check7, &Check8, &Check10, &Check11})
         boxes->onClick([this, boxes](int i) { boxClicked(*boxes, i); });
@@ -340,6 +354,8 @@ void frmScam5::ShowWheelGrid() {
         const GridRow& row = Status.rows[std::size_t(r)];
         const int w = row.wheel;
         const bool inUse = row.inUse;
+        // A row without a wheel keeps no room: the table is as long as the page's wheels.
+        KeepRowRoom(gridRows_[std::size_t(r)], inUse);
         LabelSA(r)->setVisible(inUse);
         Label4(r)->setVisible(inUse);
         Label5(r)->setVisible(inUse);

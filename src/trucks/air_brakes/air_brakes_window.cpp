@@ -267,6 +267,7 @@ void frmScam5::buildMatrix(QWidget* parent) {
         const int bases[] = {MatrixDistanceBase, MatrixLeftBase, MatrixGradeBase, MatrixAirBase, MatrixRightBase};
         for (int c = 0; c < 5; ++c) {
             rowsGrid->addWidget(Label.add(bases[c] + k, new ValueLabel(frame)), k, c);
+            matrixRows_[std::size_t(k)].controls.push_back(Label(bases[c] + k));
             // Each column holds every row: a reason names the row ("Sf(L) (row 2)").
             nameInput(bases[c] + k, QString::fromLatin1(heads[c].head) + QStringLiteral(" (row %1)").arg(k));
         }
@@ -275,10 +276,13 @@ void frmScam5::buildMatrix(QWidget* parent) {
             b->setAutoExclusive(false);
             b->setToolTip(QString::fromLatin1(buttonTips[col]));
             rowsGrid->addWidget(b, k, 5 + col);
+            matrixRows_[std::size_t(k)].controls.push_back(b);
         }
     }
     Option15.onClick([this](int i) { Option15_Click(i); });
+    // The rows stand at the top of the panel, one below the other as they open.
     outer->addLayout(rowsGrid);
+    outer->setAlignment(rowsGrid, Qt::AlignTop);
 
     auto* side = new QVBoxLayout;
     auto* axles = new QGroupBox(QStringLiteral("Axle - Side"), frame);
@@ -315,8 +319,10 @@ void frmScam5::buildMatrix(QWidget* parent) {
     cb.button(Option4, ClearMarksButton, QStringLiteral("Clear Psi/Sen/Lock/SB"));
     cb.button(Option4, MatrixReturnButton, QStringLiteral("Return"));
     side->addWidget(clear);
-    side->addStretch();
     outer->addLayout(side);
+    // The panel is as tall as what it shows: the room the window has beyond it lies
+    // below the panel, not inside it.
+    outer->setAlignment(side, Qt::AlignTop);
 }
 
 // ---- Life cycle ----------------------------------------------------------------------
@@ -668,10 +674,11 @@ void frmScam5::showMatrixCaptions() {
 void frmScam5::showMatrixRows() {
     // The analysis runs without the matrix: it is offered only while row 1 is empty.
     Option4(AnalysisButton)->setEnabled(!(Case.matrix[1].distance > 0));
-    // Rows open one by one as distances are entered.
+    // Rows open one by one as distances are entered; a row not open keeps no room.
     for (int k = 1; k <= MatrixRows; ++k) {
         const bool open = k == 1 || Case.matrix[std::size_t(k - 1)].distance > 0;
         const bool filled = Case.matrix[std::size_t(k)].distance > 0;
+        KeepRowRoom(matrixRows_[std::size_t(k)], open);
         Label(MatrixDistanceBase + k)->setVisible(open);
         for (int base : {MatrixLeftBase, MatrixGradeBase, MatrixAirBase, MatrixRightBase})
             Label(base + k)->setVisible(filled);

@@ -12,6 +12,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "forms/form.h"
 #include "trucks/air_brakes/air_brake_analysis.h"
@@ -332,6 +333,16 @@ private:
 
     std::array<QString, RowsPerPage * GridBlocks + 1> shown_{};  // what each grid cell shows
     std::array<int, RowsPerPage + 1> namedWheel_{};              // the wheel each row's cells are named after
+    // The controls of a row of the brake grid or the matrix, and whether the row keeps
+    // its room while they are hidden: it does while it is in use (a wheel on the page,
+    // a matrix row open), whatever of it is hidden then, and else gives it up.
+    struct TableRow {
+        std::vector<QWidget*> controls;
+        std::optional<bool> keepsRoom;
+    };
+    static void KeepRowRoom(TableRow& row, bool keep);
+    std::array<TableRow, RowsPerPage + 1> gridRows_;
+    std::array<TableRow, MatrixRows + 1> matrixRows_;
     // What the cell being edited held as its editing began: what it keeps while the
     // text typed into it is no number.
     struct CellAtStart {

@@ -23,6 +23,7 @@
 #include "core/program_paths.h"
 #include "support/checkout_paths.h"
 #include "support/key_typing.h"
+#include "support/layout_check.h"
 #include "support/molvane_test.h"
 
 namespace molvane::abk {
@@ -296,6 +297,30 @@ TEST_F(AirBrakeWindowTest, TextThatIsNoNumberInACellKeepsItsValueAndSaysWhy) {
     EXPECT_DOUBLE_EQ(w->Case.matrix[1].distance, 100);
     EXPECT_TRUE(
         w->reasonOnShow(MatrixDistanceBase + 1).contains("Dist (row 1): Not a number (type it without a comma"));
+}
+
+// The brake grid is as long as the page's wheels: a row without a wheel keeps no room,
+// so a short vehicle leaves no empty band in the table, on the last page of a long one
+// neither, and in no view of the window.
+TEST_F(AirBrakeWindowTest, TheGridKeepsNoRoomForRowsWithoutAWheel) {
+    auto w = open();
+    const auto bands = [&] { return test::KeptRowBands(w.get()).join(QLatin1Char('\n')).toStdString(); };
+    vehicle(*w, "1", "1", "1");
+    test::SettleLayouts();
+    const int sixRows = w->Frame(BrakeGridFrame)->height();
+    EXPECT_EQ(bands(), "");
+    type(*w, TrailerAxlesInput, "8");
+    test::SettleLayouts();
+    EXPECT_GT(w->Frame(BrakeGridFrame)->height(), sixRows);
+    QTest::mouseClick(w->Command1(NextPageButton), Qt::LeftButton);
+    test::SettleLayouts();
+    EXPECT_EQ(w->Case.gridPage, 1);
+    EXPECT_EQ(bands(), "");
+    for (const FormView& v : w->layoutViews()) {
+        v.show();
+        test::SettleLayouts();
+        EXPECT_EQ(bands(), "") << v.name.toStdString();
+    }
 }
 
 TEST_F(AirBrakeWindowTest, PagesAndSensorLinks) {
