@@ -610,6 +610,60 @@ void CheckKeptRoomAtFoot(const QGroupBox* frame, QStringList& out) {
     }
 }
 
+// Hidden controls that keep their room count as on show one row at a time: rows of
+// them one above the other with nothing on show across them are an empty band (the
+// room of a table's rows that the case does without).
+void CheckKeptRowBands(const QWidget* container, QStringList& out) {
+    std::vector<std::pair<const QWidget*, QRect>> items;
+    for (QObject* o : container->children()) {
+        auto* c = qobject_cast<const QWidget*>(o);
+        if (!c || c->isWindow() || IsDecoration(c) || IsEditBox(c) || (c->isHidden() && !KeepsRoom(c))) continue;
+        const QRect e = ShownExtent(c);
+        if (!e.isEmpty()) items.emplace_back(c, e);
+    }
+    std::vector<std::pair<int, int>> shown;  // top and bottom of what is on show
+    for (const auto& [w, r] : items)
+        if (!w->isHidden()) shown.emplace_back(r.top(), r.bottom());
+    const auto crossed = [&](int y) {
+        return std::any_of(shown.begin(), shown.end(), [y](const auto& s) { return s.first <= y && y <= s.second; });
+    };
+    // The lines of kept rows nothing on show crosses; lines with nothing at all
+    // between two of them belong to the same band.
+    std::vector<int> lines;
+    for (const auto& [w, r] : items)
+        if (w->isHidden())
+            for (int y = r.top(); y <= r.bottom(); ++y)
+                if (!crossed(y)) lines.push_back(y);
+    std::sort(lines.begin(), lines.end());
+    lines.erase(std::unique(lines.begin(), lines.end()), lines.end());
+    std::vector<std::pair<int, int>> bands;
+    for (int y : lines) {
+        bool joined = !bands.empty();
+        for (int g = joined ? bands.back().second + 1 : y; joined && g < y; ++g) joined = !crossed(g);
+        if (joined)
+            bands.back().second = y;
+        else
+            bands.emplace_back(y, y);
+    }
+    const int most = EmptyBandLines * QFontMetrics(container->font()).height();
+    for (const auto& [bandTop, bandBottom] : bands) {
+        if (bandBottom - bandTop + 1 <= most) continue;
+        const QWidget* below = nullptr;
+        QRect belowAt;
+        for (const auto& [w, r] : items)
+            if (!w->isHidden() && r.top() > bandBottom && (!below || r.top() < belowAt.top())) below = w, belowAt = r;
+        out << QStringLiteral("an empty band %1 px high of hidden rows that keep their room lies above %2 (at most %3)")
+                   .arg(bandBottom - bandTop + 1)
+                   .arg(below ? Describe(below) : QStringLiteral("the foot of ") + NameOf(container))
+                   .arg(most);
+    }
+}
+
+void WalkKeptRowBands(const QWidget* w, QStringList& out) {
+    CheckKeptRowBands(w, out);
+    for (const QWidget* c : ShownChildren(w)) WalkKeptRowBands(c, out);
+}
+
 // ---- The walk ----------------------------------------------------------------------------------
 
 void Walk(const QWidget* w, const QRect& workArea, bool insideCut, QStringList& out) {
@@ -794,6 +848,13 @@ QStringList KeptRoomBands(const QWidget* window) {
     if (!window) return out;
     for (const QGroupBox* g : window->findChildren<const QGroupBox*>())
         if (g->isVisibleTo(window)) CheckKeptRoomAtFoot(g, out);
+    return out;
+}
+
+QStringList KeptRowBands(const QWidget* widget) {
+    QStringList out;
+    if (widget) WalkKeptRowBands(widget->window(), out);
+    out.removeDuplicates();
     return out;
 }
 

@@ -91,6 +91,13 @@ QStringList LayoutOffences(const QWidget* widget, const QRect& workArea);
 // Not part of LayoutOffences: the walks do not ask it of every window yet.
 QStringList KeptRoomBands(const QWidget* window);
 
+// Rows of hidden controls that keep their room (as LayoutOffences counts them, each a
+// row on show), one above the other with nothing on show across them, taller than
+// EmptyBandLines lines in all: the room of a table's rows that its case does without,
+// one line each ("an empty band ... of hidden rows that keep their room ..."). A
+// window whose table grows and shrinks with its case asks it in its own tests.
+QStringList KeptRowBands(const QWidget* widget);
+
 // The tallest empty band allowed, in lines of text of the frame's font.
 inline constexpr int EmptyBandLines = 3;
 

@@ -11,6 +11,7 @@
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QScrollArea>
 #include <QtWidgets/QVBoxLayout>
+#include <vector>
 
 #include "forms/value_label.h"
 #include "support/molvane_test.h"
@@ -204,6 +205,43 @@ TEST(LayoutCheck, SeesAnEmptyBandAboveAFrame) {
     beside->move(200, 3 * line);
     second->move(5, first->geometry().bottom() + 1 + 3 * line);
     EXPECT_TRUE(w.offences().isEmpty()) << w.offences().join('\n').toStdString();
+}
+
+// Rows of a table hidden with their room kept: one row is a mode's row, a stack of them
+// with nothing on show across it an empty band; a row on show across it breaks it up.
+TEST(LayoutCheck, SeesHiddenRowsThatKeepTheirRoomStackedIntoABand) {
+    Window w(QSize(400, 400));
+    const int line = QFontMetrics(w.top.font()).height();
+    auto* table = new QGroupBox(QStringLiteral("Table"), &w.top);
+    table->setGeometry(5, 5, 300, 20 * line);
+    table->show();
+    std::vector<ValueLabel*> rows;
+    for (int r = 0; r < 8; ++r) {
+        auto* cell = new ValueLabel(table);
+        cell->setGeometry(10, 2 * line + r * (line + 2), 60, line);
+        QSizePolicy p = cell->sizePolicy();
+        p.setRetainSizeWhenHidden(true);
+        cell->setSizePolicy(p);
+        cell->show();
+        rows.push_back(cell);
+    }
+    auto* foot = new QPushButton(QStringLiteral("Next >"), table);
+    foot->setGeometry(10, 2 * line + 8 * (line + 2), 80, line + 4);
+    foot->show();
+    EXPECT_TRUE(test::KeptRowBands(&w.top).isEmpty());
+
+    rows[7]->hide();  // one row: a mode does without it
+    EXPECT_TRUE(test::KeptRowBands(&w.top).isEmpty()) << test::KeptRowBands(&w.top).join('\n').toStdString();
+    for (int r = 3; r < 8; ++r) rows[std::size_t(r)]->hide();
+    const QStringList o = test::KeptRowBands(&w.top);
+    ASSERT_EQ(o.size(), 1) << o.join('\n').toStdString();
+    EXPECT_TRUE(
+        o.front().contains(QStringLiteral("of hidden rows that keep their room lies above QPushButton \"Next >\"")))
+        << o.front().toStdString();
+    EXPECT_EQ(test::OffenceKind(o.front()), "empty band");
+    // A row on show in the middle of them leaves two bands of two rows, each short enough.
+    rows[5]->show();
+    EXPECT_TRUE(test::KeptRowBands(&w.top).isEmpty()) << test::KeptRowBands(&w.top).join('\n').toStdString();
 }
 
 }  // namespace

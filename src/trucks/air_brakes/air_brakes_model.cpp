@@ -510,7 +510,15 @@ QString GridCellText(const AirBrakeCase& c, int w, int block, const Settings& s,
 void StoreGridEntry(AirBrakeCase& c, int w, int block, const QString& text, bool cellWasEmpty, const Settings& s) {
     if (w < 1 || w > c.wheelCount) return;
     Wheel& wh = c.wheel(w);
-    double v = TypedValue(text);
+    if (block == TypeBlock) {
+        wh.type = text;
+        return;
+    }
+    // A text without a number, or with more than one ("12,5"), keeps the value as it
+    // was: the keystroke that made it changes nothing, and the cell says why.
+    const TypedNumber typed = ReadTypedNumber(text);
+    if (typed.kind == TypedNumber::Kind::NotNumber) return;
+    const double v = typed.value;
     if (!std::isfinite(v)) return;
     const bool skip = v <= 0 && cellWasEmpty;
     const auto store = [&](double& field, void (*in)(double&, const Settings&)) {
@@ -519,9 +527,6 @@ void StoreGridEntry(AirBrakeCase& c, int w, int block, const QString& text, bool
         if (std::isfinite(kept)) field = kept;
     };
     switch (block) {
-        case TypeBlock:
-            wh.type = text;
-            break;
         case MaxPBlock:
             if (!skip) wh.maxPressure = v;  // psi as the cell shows it, in every setting
             break;
@@ -551,6 +556,31 @@ void StoreGridEntry(AirBrakeCase& c, int w, int block, const QString& text, bool
             break;
         default:
             break;
+    }
+}
+
+double Wheel::*GridValueField(int block) {
+    switch (block) {
+        case MaxPBlock:
+            return &Wheel::maxPressure;
+        case LiftBlock:
+            return &Wheel::discLift;
+        case PsiBlock:
+            return &Wheel::applicationPressure;
+        case SlackBlock:
+            return &Wheel::slackLength;
+        case LiningBlock:
+            return &Wheel::liningFriction;
+        case StrokeBlock:
+            return &Wheel::strokeCold;
+        case RadiusBlock:
+            return &Wheel::drumRadius;
+        case RollingBlock:
+            return &Wheel::rollingRadius;
+        case LoadBlock:
+            return &Wheel::verticalLoad;
+        default:
+            return nullptr;
     }
 }
 
@@ -591,8 +621,9 @@ void ClearWheelOverrides(AirBrakeCase& c) {
 
 void PopulateAllWheels(AirBrakeCase& c, int button, const QString& sourceText, const Settings& s) {
     const bool empty = sourceText.trimmed().isEmpty();
-    const double v = TypedValue(sourceText);
-    if (std::isfinite(v)) {
+    const TypedNumber typed = ReadTypedNumber(sourceText);
+    const double v = typed.value;
+    if (std::isfinite(v) && (button == 1 || typed.kind != TypedNumber::Kind::NotNumber)) {
         const auto converted = [&](void (*in)(double&, const Settings&)) {
             double kept = v;
             in(kept, s);

@@ -281,14 +281,20 @@ int ValidateSensorLinks(AirBrakeCase& c);
 // negative "blank" value leaves an empty cell empty).
 QString GridCellText(const AirBrakeCase& c, int w, int block, const Settings& s, const QString& previous);
 // Stores the text typed into a grid cell of wheel w by that column's rule;
-// `cellWasEmpty` is whether the cell was empty before the keystroke.
+// `cellWasEmpty` is whether the cell was empty before the keystroke. A text that is
+// not wholly a number ("12,5", "abc") stores nothing in a value column; the type
+// column takes any text.
 void StoreGridEntry(AirBrakeCase& c, int w, int block, const QString& text, bool cellWasEmpty, const Settings& s);
+// The field of a wheel that the cells of value column `block` store (null for the
+// type column and for a block outside the grid).
+double Wheel::*GridValueField(int block);
 // The air-disc boxes: each clears the other; a zero lift becomes 2.125 in and a zero
 // pad radius of a lever disc 7.0 in (inches whatever the length unit).
 void SetAirDiscShaft(AirBrakeCase& c, int w, bool on);
 void SetAirDiscLever(AirBrakeCase& c, int w, bool on);
-// Copies the first row's shown text of a column (Option13 1..9) into every wheel;
-// clears the matrix-driven wheel states and returns to the first page.
+// Copies the first row's shown text of a column (Option13 1..9) into every wheel (a
+// value column's text that is no number copies nothing); clears the matrix-driven
+// wheel states and returns to the first page.
 void PopulateAllWheels(AirBrakeCase& c, int button, const QString& sourceText, const Settings& s);
 void ClearWheelOverrides(AirBrakeCase& c);
 

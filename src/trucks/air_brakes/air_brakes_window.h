@@ -12,6 +12,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "forms/form.h"
 #include "trucks/air_brakes/air_brake_analysis.h"
@@ -288,6 +289,7 @@ protected:
     void writeCase(CaseWriter& writer) override;
     void caseLoaded() override;
     void prepareEdit(int index) override;
+    bool inputLeft(int left, int next) override;
     // On the graph: Esc or Ctrl+Q back to the inputs, the space bar pauses, resumes or
     // replays (as the middle and the right button do).
     bool Form_KeyPress(int ascii) override;
@@ -318,6 +320,10 @@ private:
     void hideAllPanels();
     RunOptions runOptions(bool withoutMatrix) const;
     void buildGrid(QWidget* parent);
+    // A keystroke in grid cell `index`: stored by its column's rule, then the grid shown.
+    void storeGridCell(int index, const QString& text);
+    // A type cell taken into edit shows its wheel's type in the chamber chooser.
+    void showChamberOfCell(int index);
     void buildMatrix(QWidget* parent);
     void boxClicked(ControlArray<QCheckBox>& boxes, int index);
     void showMatrixRows();
@@ -326,7 +332,26 @@ private:
     QString gridShown(int cell) const;
 
     std::array<QString, RowsPerPage * GridBlocks + 1> shown_{};  // what each grid cell shows
-    std::unique_ptr<TableWorkflow> tables_;                      // the analysis menu's cells
+    std::array<int, RowsPerPage + 1> namedWheel_{};              // the wheel each row's cells are named after
+    // The controls of a row of the brake grid or the matrix, and whether the row keeps
+    // its room while they are hidden: it does while it is in use (a wheel on the page,
+    // a matrix row open), whatever of it is hidden then, and else gives it up.
+    struct TableRow {
+        std::vector<QWidget*> controls;
+        std::optional<bool> keepsRoom;
+    };
+    static void KeepRowRoom(TableRow& row, bool keep);
+    std::array<TableRow, RowsPerPage + 1> gridRows_;
+    std::array<TableRow, MatrixRows + 1> matrixRows_;
+    // What the cell being edited held as its editing began: what it keeps while the
+    // text typed into it is no number.
+    struct CellAtStart {
+        int wheel = 0;  // the grid cell's wheel (0: none)
+        Wheel values;
+        MatrixRowValues row;  // a matrix cell's row
+        double springAir = 0;
+    } cellAtStart_;
+    std::unique_ptr<TableWorkflow> tables_;  // the analysis menu's cells
     int lockAllState_ = 0;
     std::function<void()> afterSolve_;
     bool refreshing_ = false;

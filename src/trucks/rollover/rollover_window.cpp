@@ -20,6 +20,7 @@
 #include "forms/module_window.h"
 #include "forms/number_pad.h"
 #include "forms/picture_box.h"
+#include "forms/window_fit.h"
 #include "platform/help.h"
 #include "trucks/rollover/rollover_drawing.h"
 #include "trucks/rollover/rollover_file.h"
@@ -186,6 +187,35 @@ void frmROLLOVER::showPanels() {
     FrameF->setVisible(!covered && FormulaeShown);
     Frame(CountPanel)->setVisible(!covered && CmPanel == CmStep::Count);
     Frame(EntryPanel)->setVisible(!covered && CmPanel == CmStep::Entering);
+    const int shown = panelsOnShow();
+    if (panelsShown_ & ~shown) giveRoomBack();
+    panelsShown_ = shown;
+}
+
+int frmROLLOVER::panelsOnShow() const {
+    int shown = 0;
+    const QWidget* panels[] = {FrameF, Frame(CountPanel), Frame(EntryPanel), Picture1(0), Picture1(1)};
+    for (std::size_t k = 0; k < std::size(panels); ++k)
+        if (panels[k] && panels[k]->isVisibleTo(this)) shown |= 1 << k;
+    return shown;
+}
+
+void frmROLLOVER::giveRoomBack() {
+    // The formulae, the calculator and the diagram panel stand above the commands in
+    // the right-hand column and make the window taller while they show; once one goes,
+    // the window takes the size its page needs again, so no empty band stays where it
+    // stood (the inputs at the top left never move). That waits for the layouts to take
+    // in what went, and leaves alone the diagram over the whole window, which takes the
+    // room in view.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (isUnloaded() || Pictures.covering()) return;
+            setProperty(GrowingToContents, true);
+            FitIntoDocumentArea(this, FitWay::ToContents);
+            setProperty(GrowingToContents, false);
+        },
+        Qt::QueuedConnection);
 }
 
 // ---- Life cycle ------------------------------------------------------------------------
@@ -387,6 +417,7 @@ void frmROLLOVER::DrawRolloverSection() { Pictures.draw(); }
 void frmROLLOVER::drawDiagram(PictureBox& p) {
     rol::DrawRolloverSection(p, Result.bedEdgeDrop, graphicsPalette().GraphPalette);
     drawnRolled_ = Result.bedEdgeDrop > 0;
+    panelsShown_ = panelsOnShow();  // the panel's picture is on show now
 }
 
 void frmROLLOVER::Picture1_MouseDown(int index, int button, int, double x, double y) {

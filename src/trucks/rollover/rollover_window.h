@@ -80,6 +80,12 @@ protected:
 private:
     void build();
     void showPanels();
+    // The panels that come and go on show (formulae, count, entry, the diagram in its
+    // panel or over the window), as bits, and what they were; one gone gives its room
+    // back.
+    int panelsOnShow() const;
+    void giveRoomBack();
+    int panelsShown_ = 0;
     void drawDiagram(PictureBox& p);
     void openCalculator();
     void acceptLoadCount();

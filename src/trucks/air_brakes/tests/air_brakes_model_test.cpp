@@ -390,7 +390,7 @@ TEST(AirBrakeGrid, CellsStoreOnlyWhatIsTyped) {
     StoreGridEntry(c, 2, RollingBlock, "22,5", false, s);
     EXPECT_DOUBLE_EQ(c.wheel(2).rollingRadius, 20);
     StoreGridEntry(c, 3, PsiBlock, "87,5", false, s);
-    EXPECT_DOUBLE_EQ(c.wheel(3).applicationPressure, 0);
+    EXPECT_DOUBLE_EQ(c.wheel(3).applicationPressure, 87.45);
     PopulateAllWheels(c, 2, "87,5", s);
     for (int w = 1; w <= c.wheelCount; ++w) EXPECT_NE(c.wheel(w).applicationPressure, 87) << w;
 

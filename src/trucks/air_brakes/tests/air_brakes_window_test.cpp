@@ -23,6 +23,7 @@
 #include "core/program_paths.h"
 #include "support/checkout_paths.h"
 #include "support/key_typing.h"
+#include "support/layout_check.h"
 #include "support/molvane_test.h"
 
 namespace molvane::abk {
@@ -252,17 +253,93 @@ TEST_F(AirBrakeWindowTest, GridCellsStoreOnlyWhatIsTyped) {
     for (int k = 1; k <= w->Case.wheelCount; ++k) EXPECT_DOUBLE_EQ(w->Case.wheel(k).applicationPressure, 50);
 }
 
+// Text that is not wholly a number, typed into a grid cell or a matrix cell, keeps the
+// value the cell had, and the message line names the cell and says why while the text
+// stands: a number typed over it takes the reason away, and so does editing moving on,
+// which shows the kept value again.
+TEST_F(AirBrakeWindowTest, TextThatIsNoNumberInACellKeepsItsValueAndSaysWhy) {
+    auto w = open();
+    vehicle(*w, "1", "1", "0");
+    w->Option4_Click(SetDefaultsButton);
+    w->Option7_Click(DefaultsYes);
+    const int psi = GridCellBase + GridCell(PsiBlock, 1);
+    ASSERT_EQ(w->Label(psi)->caption(), "100");
+    type(*w, psi, "12,5");
+    EXPECT_DOUBLE_EQ(w->Case.wheel(1).applicationPressure, 100);
+    EXPECT_EQ(w->Label(psi)->caption(), "12,5");
+    EXPECT_TRUE(w->reasonOnShow(psi).contains("Psi(E) (1L): Not a number (type it without a comma"))
+        << w->reasonOnShow(psi).toStdString();
+    test::TypeKeys(test::FocusedControl(*w), "\b\b");
+    EXPECT_DOUBLE_EQ(w->Case.wheel(1).applicationPressure, 12);
+    EXPECT_EQ(w->reasonOnShow(psi), "");
+    type(*w, psi, "abc");
+    EXPECT_DOUBLE_EQ(w->Case.wheel(1).applicationPressure, 12);
+    EXPECT_TRUE(w->reasonOnShow(psi).contains("Psi(E) (1L): Not a number"));
+    test::PressKey(test::FocusedControl(*w), Qt::Key_Tab);
+    EXPECT_EQ(w->Label(psi)->caption(), "12");
+    EXPECT_EQ(w->noteLineText(), "");
+    // Populate-all copies the first row's kept value, never the text typed there.
+    type(*w, psi, "x");
+    w->Option13_Click(2);
+    EXPECT_DOUBLE_EQ(w->Case.wheel(2).applicationPressure, 12);
+
+    w->Option4_Click(MatrixButton);
+    type(*w, MatrixDistanceBase + 1, "100");
+    const int left = MatrixLeftBase + 1;
+    type(*w, left, ".5");
+    type(*w, left, "abc");
+    EXPECT_DOUBLE_EQ(w->Case.matrix[1].frictionLeft, 0.5);
+    EXPECT_TRUE(w->reasonOnShow(left).contains("Sf(L) (row 1): Not a number")) << w->noteLineText().toStdString();
+    test::PressKey(test::FocusedControl(*w), Qt::Key_Tab);
+    EXPECT_EQ(w->Label(left)->caption(), ".5");
+    EXPECT_EQ(w->noteLineText(), "");
+    type(*w, MatrixDistanceBase + 1, "1,5");
+    EXPECT_DOUBLE_EQ(w->Case.matrix[1].distance, 100);
+    EXPECT_TRUE(
+        w->reasonOnShow(MatrixDistanceBase + 1).contains("Dist (row 1): Not a number (type it without a comma"));
+}
+
+// The brake grid is as long as the page's wheels: a row without a wheel keeps no room,
+// so a short vehicle leaves no empty band in the table, on the last page of a long one
+// neither, and in no view of the window.
+TEST_F(AirBrakeWindowTest, TheGridKeepsNoRoomForRowsWithoutAWheel) {
+    auto w = open();
+    const auto bands = [&] { return test::KeptRowBands(w.get()).join(QLatin1Char('\n')).toStdString(); };
+    vehicle(*w, "1", "1", "1");
+    test::SettleLayouts();
+    const int sixRows = w->Frame(BrakeGridFrame)->height();
+    EXPECT_EQ(bands(), "");
+    type(*w, TrailerAxlesInput, "8");
+    test::SettleLayouts();
+    EXPECT_GT(w->Frame(BrakeGridFrame)->height(), sixRows);
+    QTest::mouseClick(w->Command1(NextPageButton), Qt::LeftButton);
+    test::SettleLayouts();
+    EXPECT_EQ(w->Case.gridPage, 1);
+    EXPECT_EQ(bands(), "");
+    for (const FormView& v : w->layoutViews()) {
+        v.show();
+        test::SettleLayouts();
+        EXPECT_EQ(bands(), "") << v.name.toStdString();
+    }
+}
+
 TEST_F(AirBrakeWindowTest, PagesAndSensorLinks) {
     auto w = open();
     vehicle(*w, "1", "3", "4");
     EXPECT_EQ(w->Label6->text(), "Page  1 of  2");
     EXPECT_TRUE(w->Command1(0)->isHidden());
+    // The cells are named after the wheels they show, page by page.
+    const int psi = GridCellBase + GridCell(PsiBlock, 1);
+    EXPECT_EQ(w->inputName(psi), "Psi(E) (1L)");
     w->Command1_Click(1);
     EXPECT_EQ(w->Case.gridPage, 1);
     EXPECT_EQ(w->LabelSA(1)->text(), "7L");
+    EXPECT_EQ(w->inputName(psi), "Psi(E) (7L)");
+    EXPECT_EQ(w->inputName(GridCellBase + GridCell(LoadBlock, 4)), "Vload (8R)");
     EXPECT_TRUE(w->Command1(1)->isHidden());
     w->Command1_Click(0);
     EXPECT_EQ(w->Case.gridPage, 0);
+    EXPECT_EQ(w->inputName(psi), "Psi(E) (1L)");
 
     // A link between two axles with sensors on the same side is removed with its message.
     for (int r = 5; r <= 6; ++r) w->Check5(r)->click();

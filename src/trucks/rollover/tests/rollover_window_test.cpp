@@ -1,9 +1,13 @@
 #include "trucks/rollover/rollover_window.h"
 
+#include <QtCore/QCoreApplication>
+#include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
+#include <QtWidgets/QMdiArea>
+#include <QtWidgets/QMdiSubWindow>
 #include <QtWidgets/QPushButton>
 #include <cerrno>
 #include <memory>
@@ -15,6 +19,7 @@
 #include "core/settings.h"
 #include "forms/picture_box.h"
 #include "support/key_typing.h"
+#include "support/layout_check.h"
 #include "support/molvane_test.h"
 #include "support/open_window.h"
 
@@ -408,6 +413,57 @@ TEST_F(RolloverWindowTest, GraphicsCycleBetweenThePanelAndTheWholeWindow) {
     test::TypeIntoInput(*w, CmVertical, QStringLiteral("0"));
     EXPECT_FALSE(shows(*w, w->Picture1(0)));
     EXPECT_TRUE(shows(*w, w->Frame(5)));
+}
+
+// In a document area the formulae, the diagram panel and the calculator make the window
+// taller while they show; once one goes the window takes the size its page needs again,
+// so no empty band stays below the panels (the typed case shows as it did).
+TEST_F(RolloverWindowTest, APanelGoneGivesItsRoomBack) {
+    QMdiArea area;
+    area.resize(1900, 1000);
+    area.show();
+    auto* w = new frmROLLOVER;
+    QMdiSubWindow* sub = area.addSubWindow(w);
+    w->load();
+    const auto settle = [] {
+        test::SettleLayouts();
+        QCoreApplication::processEvents();
+        test::SettleLayouts();
+    };
+    settle();
+    typeTruck(*w);
+    settle();
+    const QSize alone = sub->size();
+    const auto click = [&](int command) {
+        QTest::mouseClick(w->Command(command), Qt::LeftButton);
+        settle();
+    };
+    click(GraphicsButton);
+    ASSERT_TRUE(shows(*w, w->Picture1(0)));
+    EXPECT_GT(sub->height(), alone.height());
+    click(GraphicsButton);
+    EXPECT_EQ(sub->size(), alone);
+    click(FormulaeButton);
+    ASSERT_TRUE(shows(*w, w->FrameF));
+    EXPECT_GT(sub->height(), alone.height());
+    click(FormulaeButton);
+    EXPECT_EQ(sub->size(), alone);
+    // The diagram over the whole window, then back to the inputs with Esc.
+    click(GraphicsButton);
+    test::PressKey(w->Picture1(0), Qt::Key_Escape);
+    settle();
+    ASSERT_EQ(w->Graph.GraphMode, 2);
+    test::PressKey(w->Picture1(1), Qt::Key_Escape);
+    settle();
+    EXPECT_EQ(w->Graph.GraphMode, 0);
+    EXPECT_EQ(sub->size(), alone);
+    // The calculator, opened by a "0" and its count given: Cancel gives the room back.
+    test::TypeIntoInput(*w, CmVertical, QStringLiteral("\b\b0"));
+    settle();
+    ASSERT_TRUE(shows(*w, w->Frame(CountPanel)));
+    click(CancelButton);
+    EXPECT_EQ(sub->size(), alone);
+    EXPECT_EQ(w->Label(TrackWidth)->caption(), "96");
 }
 
 TEST_F(RolloverWindowTest, CaseFileRoundTripsAndAForeignFileIsRefused) {

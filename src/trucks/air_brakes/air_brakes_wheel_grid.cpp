@@ -1,0 +1,610 @@
+#include "trucks/air_brakes/air_brakes_wheel_grid.h"
+
+#include <QtCore/QSignalBlocker>
+#include <QtWidgets/QButtonGroup>
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QGridLayout>
+#include <QtWidgets/QGroupBox>
+#include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QRadioButton>
+#include <QtWidgets/QVBoxLayout>
+#include <algorithm>
+
+#include "core/current_settings.h"
+#include "core/number_text.h"
+#include "forms/key_codes.h"
+#include "trucks/air_brakes/air_brakes_window.h"
+#include "trucks/pushrod/pushrod_charts.h"
+
+namespace molvane::abk {
+
+namespace {
+
+// The chamber types of the chooser, by option index 1..18.
+const char* const ChamberTypeList[] = {"",      "9",  "12",   "12LS",  "14", "16", "16LS", "18",    "20", "20LS",
+                                       "20XLS", "24", "24LS", "24XLS", "28", "30", "30LS", "30DD3", "36"};
+
+// The grid's value columns, left to right on screen, with their headers and tips.
+struct Column {
+    int block;
+    const char *head, *tip;
+};
+const Column GridColumns[] = {
+    {TypeBlock, "Type", "Chamber Type"},
+    {LiftBlock, "Lift", "Check for Air Disc / Lift (measured)"},
+    {PsiBlock, "Psi(E)",
+     "Psi(E) Chamber Pressure/Percent - This value multiplied by Master Air Pressure/Percent value equals Chamber "
+     "Pressure"},
+    {MaxPBlock, "MaxP", "Maximum Pressure for Automatic ABS Computations"},
+    {SlackBlock, "Sl/Lm", "Slack (Adjuster) Length/Lever Multiplier (Default Value = 15.8)"},
+    {LiningBlock, "f(L)", "Friction Rating of Brake Pad/Shoe"},
+    {StrokeBlock, "PRc", "Pushrod Stroke (Cold)"},
+    {RadiusBlock, "r-P/D", "Pad / Drum Radius - See Tooltip for Individual Brake"},
+    {RollingBlock, "R-rad", "Rolling Radius"},
+    {LoadBlock, "Vload", "Vertical Load on Axle End"},
+};
+
+// The populate-all button under each column (Option13 index by block).
+int PopulateButtonOf(int block) {
+    switch (block) {
+        case TypeBlock:
+            return 1;
+        case PsiBlock:
+            return 2;
+        case MaxPBlock:
+            return 3;
+        case SlackBlock:
+            return 4;
+        case LiningBlock:
+            return 5;
+        case StrokeBlock:
+            return 6;
+        case RadiusBlock:
+            return 7;
+        case RollingBlock:
+            return 8;
+        case LoadBlock:
+            return 9;
+        default:
+            return 0;
+    }
+}
+
+int BlockOfPopulateButton(int button) {
+    for (const Column& c : GridColumns)
+        if (PopulateButtonOf(c.block) == button) return c.block;
+    return -1;
+}
+}  // namespace
+
+void frmScam5::KeepRowRoom(TableRow& row, bool keep) {
+    if (row.keepsRoom == keep) return;
+    for (QWidget* c : row.controls) {
+        QSizePolicy p = c->sizePolicy();
+        p.setRetainSizeWhenHidden(keep);
+        c->setSizePolicy(p);
+    }
+    row.keepsRoom = keep;
+}
+
+void frmScam5::buildGrid(QWidget* parent) {
+    auto* frame = Frame.add(BrakeGridFrame, new QGroupBox(QStringLiteral("Brake Status"), parent));
+    auto* box = new QVBoxLayout(frame);
+    auto* top = new QHBoxLayout;
+    Check0 = new QCheckBox(QStringLiteral("Enhanced ABS Computations"), frame);
+    Check0->setToolTip(QStringLiteral("Check to allow Enhanced ABS Computations"));
+    connect(Check0, &QCheckBox::clicked, this, [this](bool on) {
+        Case.enhancedAbs = on;
+        ShowWheelGrid();
+    });
+    top->addWidget(Check0);
+    const auto radio = [&](ControlArray<QRadioButton>& group, int index, const char* caption, const char* tip) {
+        auto* b = group.add(index, new QRadioButton(QString::fromLatin1(caption), frame));
+        b->setToolTip(QString::fromLatin1(tip));
+        top->addWidget(b);
+        return b;
+    };
+    // Each group of options keeps its own choice.
+    const auto group = [&](std::initializer_list<QRadioButton*> buttons) {
+        auto* g = new QButtonGroup(frame);
+        for (QRadioButton* b : buttons) g->addButton(b);
+    };
+    group({radio(Option9, 1, "CS", "Display Cold Stroke Force"),
+           radio(Option9, 2, "DS", "Display Computed Dynamic Stroke Force")});
+    Option9.onClick([this](int i) {
+        Case.coldStrokeDisplay = i == 1;
+        ShowWheelGrid();
+    });
+    top->addWidget(new QLabel(QStringLiteral("Brake Force Chart  -->"), frame));
+    group({radio(Option1, 0, "Old", "1991 (SAE - Heusser) "),
+           radio(Option1, 1, "New", "2008 to Date (Revised - Heusser)")});
+    Option1.onClick([this](int i) { Option1_Click(i); });
+    top->addWidget(new QLabel(QStringLiteral("Auto-ABS"), frame));
+    group({radio(Option11, 2, "2", "2 Decimal Precision"), radio(Option11, 3, "3", "3 Decimal Precision"),
+           radio(Option11, 4, "4", "4 Decimal Precision")});
+    Option11.onClick([this](int i) { Case.absPrecision = i; });
+    top->addStretch();
+    box->addLayout(top);
+
+    auto* grid = new QGridLayout;
+    grid->setHorizontalSpacing(3);
+    grid->setVerticalSpacing(1);
+    // Columns: 0 row name, 1 link, 2 type, 3 ABS, 4 sensor, 5 M, 6 X, 7 lever, 8 shaft, then the value
+    // columns, P Force and Lock after PRc, and the lock box last.
+    int col = 0;
+    std::array<int, GridBlocks> columnOf{};
+    const auto head = [&](int c, const QString& text, const QString& tip) {
+        auto* l = new QLabel(text, frame);
+        l->setToolTip(tip);
+        grid->addWidget(l, 0, c);
+        return l;
+    };
+    LabelISH.add(0, head(col++, QStringLiteral("A/S"), QStringLiteral("Axle/Side")));
+    col++;  // the link boxes
+    columnOf[TypeBlock] = col;
+    head(col++, QStringLiteral("Type"), QStringLiteral("Chamber Type"));
+    LabelISH.add(2, head(col, QStringLiteral("ABS/S"), QStringLiteral("Check for ABS / Sensor Location")));
+    col += 2;
+    LabelISH.add(ModulatorHead,
+                 head(col, QStringLiteral("M/X"),
+                      QStringLiteral("Single ABS Control Modulator for Axle controls Pressure at both Chambers - "
+                                     "(Lower Pressure is Default / X = Cross-wired uses Higher Pressure)")));
+    col += 2;
+    LabelISH.add(3, head(col, QStringLiteral("Air Disc"), QStringLiteral("Check for Air Disc / Lift (measured)")));
+    col += 2;
+    int pForceColumn = 0, lockColumn = 0;
+    for (const Column& c : GridColumns) {
+        if (c.block == TypeBlock) continue;
+        columnOf[std::size_t(c.block)] = col;
+        if (c.block != LiftBlock)
+            LabelISH.add(100 + c.block, head(col, QString::fromLatin1(c.head), QString::fromLatin1(c.tip)));
+        ++col;
+        if (c.block == StrokeBlock) {
+            pForceColumn = col;
+            Label5.add(0, head(col++, QStringLiteral("P Force"),
+                               QStringLiteral("Pushrod Force (see ToolTips for individual brakes)")));
+            lockColumn = col;
+            Label4.add(0, head(col++, QStringLiteral("Lock"), QStringLiteral("Minimum to Lock")));
+        }
+    }
+    const int lockBoxColumn = col;
+    Command2 = new QPushButton(QStringLiteral("Lck"), frame);
+    Command2->setToolTip(QStringLiteral("Click to Toggle All ON/OFF"));
+    grid->addWidget(Command2, 0, lockBoxColumn);
+    connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
+
+    // The populate-all buttons under the headers.
+    static const char* const populateTips[] = {
+        "",
+        "Populate All Wheels with 1L Value for Chamber Type",
+        "Populate All Wheels with 1L Value for Pressure/Percent",
+        "Populate All Wheels with 1L Value for Maximum Pressure",
+        "Populate All Wheels with 1L Value for Slack (Adjuster) Length/Lever Multiplier (Default Value = 15.8)",
+        "Populate All Wheels with 1L Value for Lining Friction",
+        "Populate All Wheels with 1L Value for Cold Pushrod Stroke",
+        "Populate All Wheels with 1L Value for Pad / Drum Radius",
+        "Populate All Wheels with 1L Value for Rolling Radius",
+        "Populate All Wheels with 1L Value for Vertical Load"};
+    for (int b = 1; b <= 9; ++b) {
+        auto* o = Option13.add(b, new QRadioButton(frame));
+        o->setAutoExclusive(false);
+        o->setToolTip(QString::fromLatin1(populateTips[b]));
+        grid->addWidget(o, 1, columnOf[std::size_t(BlockOfPopulateButton(b))], Qt::AlignHCenter);
+    }
+    Option13.onClick([this](int i) { Option13_Click(i); });
+
+    for (int r = 1; r <= RowsPerPage; ++r) {
+        const int y = r + 1;
+        // Every control of the row, so the row can give up its room with its wheel.
+        const auto place = [&](QWidget* w, int column) {
+            grid->addWidget(w, y, column);
+            gridRows_[std::size_t(r)].controls.push_back(w);
+        };
+        place(LabelSA.add(r, new QLabel(frame)), 0);
+        if (r % 2 == 0) {
+            // The link box of the axle this row pair starts (axle k of the page).
+            const int k = r / 2;
+            auto* link = Check7.add(k, new QCheckBox(frame));
+            link->setToolTip(QStringLiteral("Check if ABS Sensor Link Between Axles"));
+            place(link, 1);
+        }
+        const auto check = [&](ControlArray<QCheckBox>& boxes, int index, int c, const char* tip) {
+            auto* b = boxes.add(index, new QCheckBox(frame));
+            b->setToolTip(QString::fromLatin1(tip));
+            place(b, c);
+        };
+        check(Check5, r, columnOf[TypeBlock] + 1, "Check if ABS");
+        check(Check6, r, columnOf[TypeBlock] + 2, "Check if Sensor on this Wheel");
+        if (r % 2 == 1) {
+            const int k = (r + 1) / 2;
+            check(Check10, k, columnOf[TypeBlock] + 3,
+                  "Single ABS Control Modulator for Axle (Lock at either wheel controls Pressure at both Chambers)");
+            check(Check11, k, columnOf[TypeBlock] + 4, "Single ABS Control Modulator for Axle is Cross-Wired");
+        }
+        check(Check8, r, columnOf[TypeBlock] + 5, "Check if Air Disc (Lever)");
+        check(Check2, r, columnOf[TypeBlock] + 6, "Check if Air Disc (Power Shaft)");
+        check(Check3, r, lockBoxColumn, "Check to Lock Wheel");
+        for (const Column& c : GridColumns) {
+            auto* cell = Label.add(GridCellBase + GridCell(c.block, r), new ValueLabel(frame));
+            cell->setAutoFillBackground(true);
+            if (c.block == TypeBlock) cell->setProperty("freeText", true);
+            place(cell, columnOf[std::size_t(c.block)]);
+        }
+        // The computed cells keep the width of the largest force they show, so a
+        // value appearing moves no cell the user types into.
+        const int forceWidth = frame->fontMetrics().horizontalAdvance(QStringLiteral(" 8888888"));
+        Label5.add(r, new QLabel(frame))->setMinimumWidth(forceWidth);
+        place(Label5(r), pForceColumn);
+        Label4.add(r, new QLabel(frame))->setMinimumWidth(forceWidth);
+        Label4(r)->setToolTip(QStringLiteral("Minimum to Lock"));
+        place(Label4(r), lockColumn);
+    }
+    for (auto* boxes : {&Check2, &Check3, &Check5, &Check6, &Check7, &Check8, &Check10, &Check11})
+        boxes->onClick([this, boxes](int i) { boxClicked(*boxes, i); });
+    box->addLayout(grid);
+
+    auto* pages = new QHBoxLayout;
+    Command1.add(0, new QPushButton(QStringLiteral("< Previous"), frame));
+    Label6 = new QLabel(QStringLiteral("Page ? of ?"), frame);
+    Command1.add(1, new QPushButton(QStringLiteral("Next >"), frame));
+    pages->addWidget(Command1(PreviousPageButton));
+    pages->addWidget(Label6);
+    pages->addWidget(Command1(NextPageButton));
+    pages->addStretch();
+    Command1.onClick([this](int i) { Command1_Click(i); });
+    box->addLayout(pages);
+
+    // The chamber-type chooser.
+    auto* chooser = Frame3 = new QGroupBox(parent);
+    auto* types = new QGridLayout(chooser);
+    types->setHorizontalSpacing(2);
+    Check4 = new QCheckBox(QStringLiteral("Chamber Type"), chooser);
+    Check4->setToolTip(
+        QStringLiteral("Check - Select Chamber Type and Click Force Chart to Show Single Chamber Force Chart"));
+    types->addWidget(Check4, 0, 0, 1, 9);
+    auto* typeGroup = new QButtonGroup(chooser);
+    for (int i = 1; i <= 18; ++i) {
+        auto* b = Option2.add(i, new QRadioButton(QString::fromLatin1(ChamberTypeList[i]), chooser));
+        typeGroup->addButton(b);
+        types->addWidget(b, 1 + (i - 1) / 9, (i - 1) % 9);
+    }
+    Option2.onClick([this](int i) { Option2_Click(i); });
+}
+
+// ---- Editing a cell -------------------------------------------------------------------
+
+void frmScam5::showChamberOfCell(int index) {
+    if (!IsGridCell(index) || BlockOfCell(index - GridCellBase) != TypeBlock) return;
+    const int w = WheelOfRow(RowOfCell(index - GridCellBase));
+    if (w < 1 || w > Case.wheelCount) return;
+    for (int i = 1; i <= 18; ++i) {
+        if (Case.wheel(w).type != QLatin1String(ChamberTypeList[i])) continue;
+        const QSignalBlocker block(Option2(i));
+        Option2(i)->setChecked(true);
+    }
+}
+
+void frmScam5::storeGridCell(int index, const QString& text) {
+    // Only typing stores a cell: laying the box over it stores nothing.
+    if (placingEditor()) return;
+    const int cell = index - GridCellBase;
+    const int w = WheelOfRow(RowOfCell(cell));
+    const int block = BlockOfCell(cell);
+    double Wheel::*field = GridValueField(block);
+    if (field && ReadTypedNumber(text).kind == TypedNumber::Kind::NotNumber) {
+        // Text that is no number keeps what the cell held as its editing began, however
+        // it was typed (the "12" on the way to "12,5" is no value of it).
+        if (w == cellAtStart_.wheel && w <= Case.wheelCount) Case.wheel(w).*field = cellAtStart_.values.*field;
+    } else {
+        StoreGridEntry(Case, w, block, text, shown_[std::size_t(cell)].isEmpty(), currentSettings());
+    }
+    ShowWheelGrid();
+}
+
+// ---- The refresh ----------------------------------------------------------------------
+
+QString frmScam5::gridShown(int cell) const { return shown_[std::size_t(cell)]; }
+
+void frmScam5::ShowWheelGrid() {
+    if (refreshing_) return;
+    refreshing_ = true;
+    const Settings& s = currentSettings();
+    const int cleared = ValidateSensorLinks(Case);
+    Status = RefreshBrakeStatus(Case, chart(), s);
+    QStringList messages;
+    if (!Status.message.isEmpty()) messages << Status.message;
+    for (int i = 0; i < cleared; ++i) messages << QString::fromLatin1(SensorLinkMessage);
+    MessageLine->setText(messages.join(QLatin1Char('\n')));
+    if (Status.gradeReset) {
+        setBound(GradeActualInput, Case.gradeActual);
+        Label_Click(GradeActualInput);
+    }
+
+    bool absPresent = false;
+    for (int w = 1; w <= Case.wheelCount; ++w) absPresent = absPresent || Case.wheel(w).absOn == 1;
+    Check0->setVisible(absPresent);
+    if (!absPresent) Case.enhancedAbs = false;
+    {
+        const QSignalBlocker b(Check0);
+        Check0->setChecked(Case.enhancedAbs);
+    }
+    if (LabelISH(100 + MaxPBlock)) LabelISH(100 + MaxPBlock)->setVisible(Case.enhancedAbs);
+    Option13(MaxPPopulateButton)->setVisible(Case.enhancedAbs);
+
+    Label6->setText(Status.pageCaption);
+    const bool onePage = Status.lastGridPage == 0;
+    Command1(PreviousPageButton)->setVisible(!onePage && Case.gridPage > 0);
+    Command1(NextPageButton)->setVisible(!onePage && Case.gridPage < Status.lastGridPage);
+
+    const bool last = Case.gridPage == Status.lastGridPage;
+    for (int k = 1; k <= 6; ++k) {
+        const int n = Case.gridPage * 6 + k;
+        QCheckBox* link = Check7(k);
+        const bool show = !(k == 1 && Case.gridPage == 0) && n <= (last ? Case.axleCount - 1 : Case.axleCount) &&
+                          2 * n <= Case.wheelCount;
+        link->setVisible(show);
+        const QSignalBlocker b(link);
+        link->setChecked(show && Case.sensorLink[std::size_t(std::clamp(n, 0, MaxWheels + 1))] >= 1);
+    }
+    bool anyModulator = false;
+    for (int r = 1; r <= RowsPerPage; ++r) {
+        const GridRow& row = Status.rows[std::size_t(r)];
+        const int w = row.wheel;
+        const bool inUse = row.inUse;
+        // A row without a wheel keeps no room: the table is as long as the page's wheels.
+        KeepRowRoom(gridRows_[std::size_t(r)], inUse);
+        LabelSA(r)->setVisible(inUse);
+        Label4(r)->setVisible(inUse);
+        Label5(r)->setVisible(inUse);
+        for (auto* boxes : {&Check2, &Check3, &Check5, &Check8}) (*boxes)(r)->setVisible(inUse);
+        // Each column holds every wheel on the page: a reason names the wheel ("R-rad
+        // (2L)"). The names follow the row's wheel, so they are given when it changes.
+        if (inUse && namedWheel_[std::size_t(r)] != w) {
+            for (const Column& c : GridColumns)
+                nameInput(GridCellBase + GridCell(c.block, r),
+                          QString::fromLatin1(c.head) + QStringLiteral(" (") + WheelName(w) + u')');
+            namedWheel_[std::size_t(r)] = w;
+        }
+        for (const Column& c : GridColumns) {
+            const int cell = GridCell(c.block, r);
+            ValueLabel* l = Label(GridCellBase + cell);
+            if (!inUse) {
+                l->hide();
+                shown_[std::size_t(cell)].clear();
+                continue;
+            }
+            const Wheel& wh = Case.wheel(w);
+            bool visible = true;
+            if (c.block == MaxPBlock) visible = Case.enhancedAbs && wh.absOn >= 1;
+            if (c.block == LiftBlock) visible = wh.airDiscShaft >= 1;
+            l->setVisible(visible);
+            QString text = GridCellText(Case, w, c.block, s, shown_[std::size_t(cell)]);
+            const bool dataCell = c.block == SlackBlock || c.block == LiningBlock || c.block == StrokeBlock ||
+                                  c.block == RadiusBlock || c.block == RollingBlock || c.block == LoadBlock;
+            if (dataCell && !row.dataText.isEmpty()) text = row.dataText;
+            // The cell being typed into keeps what is typed.
+            if (editLabelIndex() != GridCellBase + cell || !TextS->isVisible()) l->setCaption(text);
+            shown_[std::size_t(cell)] = text;
+            QColor fore = Black, back = Grey;
+            if (c.block != TypeBlock && c.block != LiftBlock && c.block != MaxPBlock) {
+                if (row.data == DataState::Incomplete) fore = DarkRed;
+                if (row.data == DataState::NoAir) fore = Navy;
+            }
+            if (c.block == TypeBlock) {
+                switch (row.typeColour) {
+                    case TypeColour::Red:
+                        fore = Red;
+                        break;
+                    case TypeColour::Blue:
+                        fore = Blue;
+                        break;
+                    case TypeColour::Cyan:
+                        fore = Cyan;
+                        break;
+                    case TypeColour::Black:
+                        break;
+                }
+                if (row.typeWithoutChart) back = Pink;
+                l->setToolTip(row.typeTip);
+            }
+            if (c.block == SlackBlock || c.block == RadiusBlock) {
+                if (wh.airDiscShaft >= 1)
+                    back = Pink;
+                else if (wh.airDiscLever >= 1)
+                    back = PaleCyan;
+            }
+            if (c.block == SlackBlock)
+                l->setToolTip(wh.airDiscLever >= 1 ? QStringLiteral("Lever Multiplier (Default Value = 15.8)")
+                                                   : QStringLiteral("Slack (Adjuster) Length"));
+            if (c.block == RadiusBlock)
+                l->setToolTip(wh.airDiscShaft >= 1 || wh.airDiscLever >= 1
+                                  ? QStringLiteral("Distance from Center of Brake Pad to Wheel Axis")
+                                  : QStringLiteral("Brake Drum Radius"));
+            l->setForeColor(fore);
+            l->setBackColor(back);
+        }
+        if (!inUse) {
+            Check6(r)->hide();
+            continue;
+        }
+        const Wheel& wh = Case.wheel(w);
+        LabelSA(r)->setText(WheelName(w));
+        const auto set = [](QCheckBox* b, bool on) {
+            const QSignalBlocker block(b);
+            b->setChecked(on);
+        };
+        set(Check2(r), wh.airDiscShaft >= 1);
+        set(Check8(r), wh.airDiscLever >= 1 && wh.airDiscShaft < 1);
+        set(Check3(r), wh.lockWheel);
+        set(Check5(r), wh.absOn >= 1);
+        set(Check6(r), wh.sensorOn >= 1);
+        Check6(r)->setVisible(wh.absOn >= 1);
+        Label5(r)->setText(row.pForceText);
+        Label5(r)->setToolTip(row.pForceTip);
+        QPalette p5 = Label5(r)->palette();
+        p5.setColor(QPalette::WindowText, row.pForce == ForceCell::Value  ? Navy
+                                          : row.pForce == ForceCell::Inop ? DarkRed
+                                                                          : Maroon);
+        Label5(r)->setPalette(p5);
+        Label4(r)->setText(row.lockText);
+        QPalette p4 = Label4(r)->palette();
+        p4.setColor(QPalette::WindowText, row.lock == ForceCell::Value  ? Blue
+                                          : row.lock == ForceCell::Inop ? DarkRed
+                                                                        : Maroon);
+        Label4(r)->setPalette(p4);
+    }
+    for (int k = 1; k <= 6; ++k) {
+        const int a = Case.gridPage * 6 + k;
+        const int left = 2 * k - 1, right = 2 * k;
+        const auto sensored = [&](int r) {
+            const GridRow& row = Status.rows[std::size_t(r)];
+            return row.inUse && Case.wheel(row.wheel).absOn == 1 && Case.wheel(row.wheel).sensorOn == 1;
+        };
+        const bool show = sensored(left) && sensored(right);
+        anyModulator = anyModulator || show;
+        Check10(k)->setVisible(show);
+        Check11(k)->setVisible(show);
+        const QSignalBlocker b10(Check10(k)), b11(Check11(k));
+        Check10(k)->setChecked(Case.singleModulator[std::size_t(a)] >= 1);
+        Check11(k)->setChecked(Case.modulatorCrossWired[std::size_t(a)] >= 1);
+    }
+    LabelISH(ModulatorHead)->setVisible(anyModulator);
+    refreshing_ = false;
+}
+
+void frmScam5::boxClicked(ControlArray<QCheckBox>& boxes, int index) {
+    QCheckBox* box = boxes(index);
+    if (!box || refreshing_) return;
+    const bool on = box->isChecked();
+    const int w = WheelOfRow(index);
+    const bool wheelOk = w >= 1 && w <= Case.wheelCount;
+    if (&boxes == &Check7) {
+        const int n = Case.gridPage * 6 + index;
+        Case.sensorLink[std::size_t(std::clamp(n, 0, MaxWheels + 1))] = on ? 1 : 0;
+    } else if (&boxes == &Check10 || &boxes == &Check11) {
+        const int a = Case.gridPage * 6 + index;
+        (&boxes == &Check10 ? Case.singleModulator : Case.modulatorCrossWired)[std::size_t(a)] = on ? 1 : 0;
+        return;
+    } else if (wheelOk) {
+        Wheel& wh = Case.wheel(w);
+        if (&boxes == &Check2) SetAirDiscShaft(Case, w, on);
+        if (&boxes == &Check8) SetAirDiscLever(Case, w, on);
+        if (&boxes == &Check3) wh.lockWheel = on;
+        if (&boxes == &Check5) {
+            wh.absOn = on ? 1 : 0;
+            if (!on) wh.sensorOn = 0;
+            if (on && wh.maxPressure <= 0) wh.maxPressure = 100;
+        }
+        if (&boxes == &Check6) wh.sensorOn = on ? 1 : 0;
+    }
+    ShowWheelGrid();
+}
+
+void frmScam5::Command1_Click(int index) {
+    Case.gridPage = std::clamp(Case.gridPage + (index == 0 ? -1 : 1), 0, LastGridPage(Case.axleCount));
+    ShowWheelGrid();
+    Label_Click(Case.computeForInitialSpeed ? TargetDistanceInput : InitialSpeedInput);
+}
+
+void frmScam5::Command2_Click() {
+    lockAllState_ = std::abs(lockAllState_ - 1);
+    for (int w = 1; w <= Case.wheelCount; ++w) Case.wheel(w).lockWheel = lockAllState_ == 1;
+    ShowWheelGrid();
+    if (TextS) TextS->setFocus();
+}
+
+void frmScam5::Option1_Click(int index) {
+    Case.pushrodChartNew = index == 1;
+    // The chooser marks the types the chosen chart has no table of, by the chart itself.
+    for (int i = 1; i <= 18; ++i) {
+        QRadioButton* b = Option2(i);
+        const bool held = PushrodChartHoldsType(Case.pushrodChartNew ? pushrod::Chart::New : pushrod::Chart::Old,
+                                                QString::fromLatin1(ChamberTypeList[i]));
+        QPalette p = b->palette();
+        p.setColor(QPalette::ButtonText, held ? QColor(0, 0, 192) : DarkRed);
+        p.setColor(QPalette::WindowText, held ? QColor(0, 0, 192) : DarkRed);
+        b->setPalette(p);
+        b->setToolTip(held                   ? QString()
+                      : Case.pushrodChartNew ? QString::fromLatin1(NoChartTip)
+                                             : QStringLiteral("Chamber size  not available in Old"));
+    }
+    ShowWheelGrid();
+}
+
+void frmScam5::Option2_Click(int index) {
+    if (index < 1 || index > 18) return;
+    const int i = editLabelIndex() - GridCellBase;
+    if (!editingTypeCell() || Check4->isChecked()) return;
+    const int w = WheelOfRow(RowOfCell(i));
+    if (w < 1 || w > Case.wheelCount) return;
+    const bool byKeys = chooserHasFocus();
+    Case.wheel(w).type = QString::fromLatin1(ChamberTypeList[index]);
+    ShowWheelGrid();
+    // A type chosen shows at once, in the cell and in the edit box over it (the grid
+    // leaves the cell in edit as typed); chosen with the keys, they stay in the chooser.
+    const int edited = editLabelIndex();
+    Label(edited)->setCaption(gridShown(i));
+    Label_Click(edited);
+    if (byKeys) Option2(index)->setFocus(Qt::OtherFocusReason);
+}
+
+bool frmScam5::editingTypeCell() const {
+    return IsGridCell(editLabelIndex()) && BlockOfCell(editLabelIndex() - GridCellBase) == TypeBlock;
+}
+
+bool frmScam5::chooserHasFocus() const {
+    const QWidget* f = focusWidget();
+    return f && Frame3 && Frame3->isAncestorOf(f);
+}
+
+bool frmScam5::Form_KeyDown(int keyCode, int shift) {
+    if (keyCode == key::Down && (shift & shiftmask::Alt) && editingTypeCell() && Frame3->isVisible() &&
+        !Check4->isChecked()) {
+        // At the type the cell holds (the first one while it holds none of them).
+        const int w = WheelOfRow(RowOfCell(editLabelIndex() - GridCellBase));
+        const QString type = w >= 1 && w <= Case.wheelCount ? Case.wheel(w).type : QString();
+        int at = FirstChamberOption;
+        for (int k = 1; k <= 18; ++k)
+            if (type == QLatin1String(ChamberTypeList[k])) at = k;
+        {
+            const QSignalBlocker block(Option2(at));
+            Option2(at)->setChecked(true);
+        }
+        Option2(at)->setFocus(Qt::OtherFocusReason);
+        return true;
+    }
+    if ((keyCode == key::Left || keyCode == key::Right) && chooserHasFocus() && editingTypeCell()) {
+        // The types in the chooser's order, round at either end.
+        int at = FirstChamberOption;
+        for (int k = 1; k <= 18; ++k)
+            if (Option2(k)->hasFocus() || Option2(k) == focusWidget()) at = k;
+        at = (at - 1 + (keyCode == key::Right ? 1 : 17)) % 18 + 1;
+        {
+            const QSignalBlocker block(Option2(at));
+            Option2(at)->setChecked(true);
+        }
+        Option2(at)->setFocus(Qt::OtherFocusReason);
+        Option2_Click(at);
+        return true;
+    }
+    return Form::Form_KeyDown(keyCode, shift);
+}
+
+void frmScam5::Option13_Click(int index) {
+    const int block = BlockOfPopulateButton(index);
+    if (block >= 0) {
+        const QString source = shown_[std::size_t(GridCell(block, 1))];
+        PopulateAllWheels(Case, index, source, currentSettings());
+    }
+    if (QRadioButton* b = Option13(index)) {
+        const QSignalBlocker block(b);
+        b->setChecked(false);
+    }
+    Label_Click(SurfaceLeftInput);
+    ShowWheelGrid();
+}
+
+}  // namespace molvane::abk
