@@ -49,8 +49,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const bool allBlanks = std::all_of(text.begin(), text.end(), IsBlank);
     Require((typed.kind == TypedNumber::Kind::Empty) == allBlanks, "blank only for a text of blanks");
-    Require(TypedValue(text) == (typed.isNumber() ? typed.value : 0.0) || std::isnan(typed.value),
-            "TypedValue is the number, 0 for no number");
     switch (typed.kind) {
         case TypedNumber::Kind::Number: {
             bool found = false;

@@ -345,6 +345,4 @@ TypedNumber ReadTypedNumber(QStringView text) {
     return r;
 }
 
-double TypedValue(QStringView text) { return ReadTypedNumber(text).value; }
-
 }  // namespace molvane

@@ -33,8 +33,4 @@ struct TypedNumber {
 };
 TypedNumber ReadTypedNumber(QStringView text);
 
-// The number a typed text holds, 0 when it holds none: for code that reads a typed
-// caption where a blank and a text that is no number both mean 0.
-double TypedValue(QStringView text);
-
 }  // namespace molvane

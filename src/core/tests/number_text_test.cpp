@@ -111,7 +111,6 @@ TEST(ReadTypedNumber, TheWholeTextIsTheNumber) {
         const molvane::TypedNumber r = molvane::ReadTypedNumber(QString::fromLatin1(c.text));
         EXPECT_EQ(r.kind, c.kind) << c.text;
         EXPECT_DOUBLE_EQ(r.value, c.value) << c.text;
-        EXPECT_EQ(molvane::TypedValue(QString::fromLatin1(c.text)), c.value) << c.text;
         if (c.kind == Kind::NotNumber) {
             // The reason names a comma or a blank only where the text is a number without it.
             const QString reason = QStringLiteral("Not a number") +
