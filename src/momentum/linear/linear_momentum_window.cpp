@@ -2,7 +2,6 @@
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QFileInfo>
-#include <QtGui/QFontMetrics>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QLabel>
@@ -457,9 +456,6 @@ void frmLM::buildOutputPanel(int u) {
             continue;
         }
         QLabel* value = g.output(Data[size_t(r.n)], r.index, QString::fromLatin1(r.caption));
-        // Empty or filled, a value is as wide as a long result with its unit: a window
-        // spread before its first result keeps that room for the panel.
-        value->setMinimumWidth(QFontMetrics(value->font()).horizontalAdvance(QStringLiteral("-888888.8888  ft*lbf")));
         if (!r.tip) continue;
         auto* caption = qobject_cast<QLabel*>(g.grid()->itemAtPosition(g.row() - 1, 0)->widget());
         caption->setToolTip(QString::fromLatin1(r.tip));
@@ -467,6 +463,10 @@ void frmLM::buildOutputPanel(int u) {
         if (r.n == Pdof || r.n == Restitution) value->setToolTip(caption->toolTip());
         if (r.n == Impulse) ImpulseCaption.add(u, caption);
     }
+    // Empty or filled, the values' column holds a long result with its unit: a window
+    // spread before its first result keeps that room for the panel.
+    g.grid()->setColumnMinimumWidth(
+        1, Frame(panel::Output(u))->fontMetrics().horizontalAdvance(QStringLiteral("-888888.8888  ft*lbf")));
     // The results by name; a result the solve did not form shows "  N/A".
     const auto u_ = size_t(u);
     const struct {
