@@ -11,7 +11,9 @@
 #include <QtWidgets/QStyle>
 #include <QtWidgets/QVBoxLayout>
 #include <algorithm>
-#include <cstdint>
+#include <bit>
+#include <map>
+#include <utility>
 #include <vector>
 
 namespace molvane {
@@ -217,10 +219,22 @@ bool WantsWidth(QLayoutItem* item) {
     return false;
 }
 
+// Room across that holds a flowed column at the width the flow gave it (a panel that
+// asks for more still widens it): the columns' widths are their own, not shares of the
+// row that change as another column widens, so a wider result in one column leaves
+// every other column as wide as it was.
+class ColumnWidth final : public QSpacerItem {
+public:
+    explicit ColumnWidth(int width) : QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Minimum) {}
+};
+
 // The columns of a page as its window built them, and where their panels stand now.
 class ColumnFlow final : public QObject {
 public:
-    ColumnFlow(QWidget* page, QBoxLayout* root) : QObject(page), root_(root) {
+    using Arrangement = std::vector<std::vector<QWidget*>>;  // each column's panels, top to bottom
+
+    ColumnFlow(QWidget* page, QBoxLayout* root, const std::vector<std::vector<QWidget*>>& groups)
+        : QObject(page), root_(root) {
         for (int i = 0; i < root->count(); ++i) {
             auto* column = qobject_cast<QBoxLayout*>(root->itemAt(i)->layout());
             if (!column || column->direction() != QBoxLayout::TopToBottom) continue;
@@ -228,101 +242,162 @@ public:
             for (int k = 0; k < column->count(); ++k)
                 if (QWidget* w = column->itemAt(k)->widget()) panels.push_back(w);
             columns_.push_back(column);
-            designed_.push_back(panels.size());
-            panels_.insert(panels_.end(), panels.begin(), panels.end());
+            own_.push_back(panels);
         }
-        cuts_ = DesignedCuts();
+        // The order the panels flow in: the window's groups, then every panel it left
+        // out, each on its own, in its column's order.
+        const auto known = [this](const QWidget* w) {
+            return std::any_of(own_.begin(), own_.end(),
+                               [w](const auto& c) { return std::find(c.begin(), c.end(), w) != c.end(); });
+        };
+        size_t group = 0;
+        const auto add = [&](QWidget* w) {
+            if (!known(w) || std::find(flow_.begin(), flow_.end(), w) != flow_.end()) return;
+            flow_.push_back(w);
+            group_.push_back(group);
+        };
+        for (const auto& panels : groups) {
+            for (QWidget* w : panels) add(w);
+            ++group;
+        }
+        for (const auto& c : own_)
+            for (QWidget* w : c) add(w), ++group;
+        now_ = own_;
+        // Whether the window's last resize was its growth to show what appeared on its
+        // page: the layOutForSize() that follows it keeps the columns as they stand.
+        if (QWidget* window = Window()) window->installEventFilter(this);
     }
 
     void arrange() {
-        const QWidget* viewport = static_cast<QWidget*>(parent())->parentWidget();
-        const auto* area = qobject_cast<const QScrollArea*>(viewport ? viewport->parentWidget() : nullptr);
+        if (std::exchange(grown_, false)) return;
+        const auto* area = Area();
         if (!area || columns_.size() < 2) return;
-        // A panel on show (or keeping its room while hidden) counts with its size; one
-        // hidden stays with the panel before it.
-        std::vector<size_t> units;  // index of each counted panel
-        for (size_t i = 0; i < panels_.size(); ++i)
-            if (Counts(panels_[i])) units.push_back(i);
-        if (units.size() < 2) return;  // the panels are put away (a view stands in their place)
+        // A panel on show (or keeping its room while hidden) counts with its size, and
+        // so does every panel of a group of which one does. A new column may begin with
+        // a group that counts; one that does not stays with the panel before it.
+        std::vector<size_t> starts;  // index in flow_ of the first panel of each group that counts
+        for (size_t i = 0; i < flow_.size(); ++i) {
+            if (!Counts(flow_[i])) continue;
+            size_t begin = i;
+            while (begin > 0 && group_[begin - 1] == group_[i]) --begin;
+            if (starts.empty() || starts.back() != begin) starts.push_back(begin);
+        }
+        if (starts.size() < 2) return;  // the panels are put away (a view stands in their place)
+        const size_t gaps = starts.size() - 1;
+        if (gaps > 16) return;  // a page of so many panels keeps its own columns
+        for (const size_t begin : starts)
+            for (size_t i = begin; i < flow_.size() && group_[i] == group_[begin]; ++i)
+                hints_[flow_[i]] = flow_[i]->sizeHint().expandedTo(flow_[i]->minimumSizeHint());
         const QMargins m = root_->contentsMargins();
-        const int across = root_->spacing(), down = columns_.front()->spacing();
         const int f = 2 * area->frameWidth();
         const QSize room = area->size() - QSize(f + m.left() + m.right(), f + m.top() + m.bottom());
+        const int bar = area->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, area);
         // The room the row's other items (besides the columns) take across.
         int others = 0;
         for (int i = 0; i < root_->count(); ++i) {
             QLayoutItem* item = root_->itemAt(i);
-            const auto* l = qobject_cast<const QBoxLayout*>(item->layout());
-            const bool column = l && (std::find(columns_.begin(), columns_.end(), l) != columns_.end() ||
-                                      std::find(extra_.begin(), extra_.end(), l) != extra_.end());
-            if (!item->isEmpty() && !column) others += item->sizeHint().width() + across;
+            if (!item->isEmpty() && !isColumn(item)) others += item->sizeHint().width() + across();
         }
-        // Columns cut before the counted panels in `cuts`: their width and the height
-        // of the tallest.
-        const auto measure = [&](const std::vector<size_t>& cuts, int& width, int& height) {
-            width = others - across;
-            height = 0;
-            for (size_t c = 0; c < cuts.size(); ++c) {
-                const size_t end = c + 1 < cuts.size() ? cuts[c + 1] : panels_.size();
-                int w = 0, h = 0, n = 0;
-                for (size_t i = cuts[c]; i < end; ++i) {
-                    if (!Counts(panels_[i])) continue;
-                    const QSize hint = panels_[i]->sizeHint().expandedTo(panels_[i]->minimumSizeHint());
-                    w = std::max(w, hint.width());
-                    h += hint.height() + (n++ > 0 ? down : 0);
-                }
-                if (n == 0) continue;
-                width += w + across;
-                height = std::max(height, h);
-            }
+        // The width the page has: a page taller than the room scrolls, and its bar takes
+        // width.
+        const auto widthFor = [&](const QSize& page) {
+            return room.width() - (page.height() > room.height() ? bar : 0);
         };
-        std::vector<size_t> best = DesignedCuts();
-        int bestWidth = 0, bestHeight = 0;
-        measure(best, bestWidth, bestHeight);
-        if (bestHeight > room.height()) {
-            // Every way of cutting the counted panels into columns, in their order: the
-            // fewest columns that hold them in the height, else the lowest.
-            const size_t gaps = units.size() - 1;
-            if (gaps > 16) return;  // a page of so many panels keeps its own columns
-            size_t fewest = SIZE_MAX;
-            for (unsigned long mask = 0; mask < (1ul << gaps); ++mask) {
-                std::vector<size_t> cuts{0};
-                for (size_t g = 0; g < gaps; ++g)
-                    if (mask & (1ul << g)) cuts.push_back(units[g + 1]);
-                if (cuts.size() <= columns_.size()) continue;
-                int width = 0, height = 0;
-                measure(cuts, width, height);
-                if (width > room.width()) continue;
-                const bool holds = height <= room.height(), bestHolds = bestHeight <= room.height();
-                if ((holds && (!bestHolds || cuts.size() < fewest || (cuts.size() == fewest && height < bestHeight))) ||
-                    (!holds && !bestHolds && height < bestHeight)) {
-                    best = cuts;
-                    bestHeight = height;
-                    if (holds) fewest = cuts.size();
-                }
+        Arrangement best = own_;
+        QSize bestSize = measure(best, others);
+        size_t bestColumns = columns_.size();
+        // Every way of cutting the groups, in their order, into more columns than the
+        // window's own: the lowest page the width holds, of pages as low the one of
+        // fewest columns.
+        for (unsigned long mask = 0; mask < (1ul << gaps); ++mask) {
+            const size_t count = size_t(std::popcount(mask)) + 1;
+            if (count <= columns_.size()) continue;
+            std::vector<size_t> cuts{0};
+            for (size_t g = 0; g < gaps; ++g)
+                if (mask & (1ul << g)) cuts.push_back(starts[g + 1]);
+            Arrangement flowed;
+            for (size_t c = 0; c < cuts.size(); ++c) {
+                const size_t end = c + 1 < cuts.size() ? cuts[c + 1] : flow_.size();
+                flowed.emplace_back(flow_.begin() + long(cuts[c]), flow_.begin() + long(end));
+            }
+            const QSize size = measure(flowed, others);
+            if (size.width() > widthFor(size)) continue;
+            if (size.height() < bestSize.height() || (size.height() == bestSize.height() && count < bestColumns)) {
+                best = std::move(flowed);
+                bestSize = size;
+                bestColumns = count;
             }
         }
-        if (best != cuts_) place(best);
+        // Flowed, the columns share the width the page has besides them, so the panels
+        // stand across the whole window.
+        std::vector<int> widths;
+        if (best != own_) {
+            const int spare = std::max(0, widthFor(bestSize) - bestSize.width()), n = int(best.size());
+            for (int c = 0; c < n; ++c)
+                widths.push_back(columnWidth(best[size_t(c)]) + spare / n + (c < spare % n ? 1 : 0));
+        }
+        hints_.clear();
+        if (best != now_ || widths != widths_) place(best, widths);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        if (e->type() == QEvent::Resize && watched == Window())
+            grown_ = static_cast<QWidget*>(watched)->property(GrowingToContents).toBool();
+        return false;
     }
 
 private:
     static bool Counts(const QWidget* w) { return !w->isHidden() || w->sizePolicy().retainSizeWhenHidden(); }
-    std::vector<size_t> DesignedCuts() const {
-        std::vector<size_t> cuts;
-        size_t at = 0;
-        for (size_t n : designed_) {
-            cuts.push_back(at);
-            at += n;
-        }
-        return cuts;
+    const QScrollArea* Area() const {
+        const QWidget* viewport = static_cast<QWidget*>(parent())->parentWidget();
+        return qobject_cast<const QScrollArea*>(viewport ? viewport->parentWidget() : nullptr);
     }
-    // Puts the panels into the columns `cuts` gives: the window's own columns first,
-    // then columns of the row's own, made as needed after them.
-    void place(const std::vector<size_t>& cuts) {
-        for (QWidget* w : panels_) {
+    // The window the page's scroll area fills.
+    QWidget* Window() const {
+        const QScrollArea* area = Area();
+        return area ? area->parentWidget() : nullptr;
+    }
+    bool isColumn(QLayoutItem* item) const {
+        const QLayout* l = item->layout();
+        return l && (std::find(columns_.begin(), columns_.end(), l) != columns_.end() ||
+                     std::find(extra_.begin(), extra_.end(), l) != extra_.end());
+    }
+    int across() const { return root_->spacing(); }
+    // The width of the widest counted panel of `column`, 0 where none counts.
+    int columnWidth(const std::vector<QWidget*>& column) const {
+        int w = 0;
+        for (QWidget* p : column)
+            if (const auto hint = hints_.find(p); hint != hints_.end()) w = std::max(w, hint->second.width());
+        return w;
+    }
+    // The page's width and height with the panels in `columns`, beside the row's other
+    // items (`others` wide).
+    QSize measure(const Arrangement& columns, int others) const {
+        const int down = columns_.front()->spacing();
+        int width = others - across(), height = 0;
+        for (const auto& column : columns) {
+            int h = 0, n = 0;
+            for (QWidget* p : column)
+                if (const auto hint = hints_.find(p); hint != hints_.end())
+                    h += hint->second.height() + (n++ > 0 ? down : 0);
+            if (n == 0) continue;
+            width += columnWidth(column) + across();
+            height = std::max(height, h);
+        }
+        return {width, height};
+    }
+    // Puts the panels into `columns`, each held at its width in `widths` (none: the
+    // window's own columns at their own widths): the window's own columns first, then
+    // columns of the row's own, made as needed after them.
+    void place(const Arrangement& columns, const std::vector<int>& widths) {
+        for (QWidget* w : flow_) {
             for (QBoxLayout* c : columns_) c->removeWidget(w);
             for (QBoxLayout* c : extra_) c->removeWidget(w);
         }
+        for (QBoxLayout* c : columns_)
+            for (int i = c->count() - 1; i >= 0; --i)
+                if (dynamic_cast<ColumnWidth*>(c->itemAt(i))) delete c->takeAt(i);
         for (QBoxLayout* c : extra_) {
             root_->removeItem(c);
             delete c;
@@ -331,7 +406,7 @@ private:
         int after = 0;
         for (int i = 0; i < root_->count(); ++i)
             if (root_->itemAt(i)->layout() == columns_.back()) after = i + 1;
-        for (size_t c = 0; c < cuts.size(); ++c) {
+        for (size_t c = 0; c < columns.size(); ++c) {
             QBoxLayout* column = nullptr;
             if (c < columns_.size()) {
                 column = columns_[c];
@@ -344,29 +419,34 @@ private:
             // Before the room at the column's end, if it has one.
             int at = column->count();
             while (at > 0 && column->itemAt(at - 1)->spacerItem()) --at;
-            const size_t end = c + 1 < cuts.size() ? cuts[c + 1] : panels_.size();
-            for (size_t i = cuts[c]; i < end; ++i) column->insertWidget(at++, panels_[i]);
+            for (QWidget* w : columns[c]) column->insertWidget(at++, w);
+            if (c < widths.size()) column->addItem(new ColumnWidth(widths[c]));
         }
-        cuts_ = cuts;
+        now_ = columns;
+        widths_ = widths;
         root_->activate();
     }
 
     QBoxLayout* root_;
-    std::vector<QBoxLayout*> columns_, extra_;
-    std::vector<size_t> designed_;  // the number of panels of each of the window's columns
-    std::vector<QWidget*> panels_;  // every panel, column after column
-    std::vector<size_t> cuts_;      // where each column begins now
+    std::vector<QBoxLayout*> columns_, extra_;  // the window's columns, the flow's own
+    Arrangement own_;                           // the panels of the window's columns
+    Arrangement now_;                           // where they stand
+    std::vector<int> widths_;                   // the width each flowed column is held at
+    std::vector<QWidget*> flow_;                // every panel, in the order they flow
+    std::vector<size_t> group_;                 // the group of each panel of flow_
+    std::map<const QWidget*, QSize> hints_;     // the sizes of the panels that count, while arranging
+    bool grown_ = false;                        // the window's last resize was its growth
 };
 
 }  // namespace
 
-void FlowColumnsIntoRoom(QWidget* page) {
+void FlowColumnsIntoRoom(QWidget* page, const std::vector<std::vector<QWidget*>>& groups) {
     auto* root = page ? qobject_cast<QBoxLayout*>(page->layout()) : nullptr;
     if (!root || root->direction() != QBoxLayout::LeftToRight) return;
     ColumnFlow* flow = nullptr;
     for (QObject* child : page->children())
         if ((flow = dynamic_cast<ColumnFlow*>(child))) break;
-    if (!flow) flow = new ColumnFlow(page, root);
+    if (!flow) flow = new ColumnFlow(page, root, groups);
     flow->arrange();
 }
 

@@ -32,15 +32,22 @@ QScrollArea* NewPageScrollArea(QWidget* parent);
 // columns) that already has a stretch or spacer is left as it is.
 void KeepColumnsInPlace(QWidget* page);
 
-// A page laid out in columns takes the room its window has: where the window is wider
-// than the columns need and too low for them (a maximised window on a laptop screen),
-// the panels flow, in their order column after column, into as many more columns as
-// hold them in the height (or, where none does, as leave the least to scroll) and as
-// the width takes, and the page does without its scroll bar; where the columns fit as
-// they are, or the width holds no more, every panel stands in its own column again. A
-// window runs it from its layOutForSize() (a resize), so options and typing never move
-// a panel; the columns are read the first time, as the window built them.
-void FlowColumnsIntoRoom(QWidget* page);
+// A page laid out in columns takes the width its window gives it: where the window is
+// wider than the columns need (maximised, or made wider by the user), the panels flow,
+// in their order, into as many more columns as make the page lowest within that width
+// (of pages as low, the one of fewest columns), and the columns share what width is
+// left, so a laptop screen shows the panels without scrolling and a wide one spreads
+// them across; where no more columns fit or none makes the page lower, every panel
+// stands in its own column again. A window runs it from its layOutForSize(): the
+// columns change with the user's resizing only, never as options or typing show and
+// hide panels nor as the window grows by itself to show them. The columns are read
+// the first time, as the window built them. `groups`, where given,
+// are the panels in the order they flow: a group stands in one column and keeps room
+// for its panels that are hidden (a unit's fragments above the outputs its results
+// show in); a panel in none flows on its own after them, in its column's order. A
+// group of which nothing is on show (a panel that shows on request) flows with the
+// panel before it.
+void FlowColumnsIntoRoom(QWidget* page, const std::vector<std::vector<QWidget*>>& groups = {});
 
 // Inputs keep their place and size: each is one line tall however tall its row is (a
 // button or an option beside it), so the edit box laid over it covers it exactly; and

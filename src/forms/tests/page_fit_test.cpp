@@ -15,11 +15,13 @@
 #include <QtWidgets/QScrollBar>
 #include <map>
 #include <string>
+#include <utility>
 
 #include "forms/form.h"
 #include "forms/form_builder.h"
 #include "forms/number_pad.h"
 #include "forms/text_fit.h"
+#include "forms/window_fit.h"
 #include "support/layout_check.h"
 #include "support/molvane_test.h"
 
@@ -402,6 +404,96 @@ TEST_F(PageFit, ColumnsKeepTheirInputsInPlaceWhatEverTheOthersShow) {
     EXPECT_GT(w.picture->height(), 200);
     EXPECT_GE(w.picture->geometry().right(), w.page()->width() - 40);
     expectNoneMoved("a picture on the right");
+}
+
+// Two columns of panels, each with an input and lines of text: on the left A, a tall
+// panel F that shows on request under it, B and C; on the right D and E, taller than B
+// and C. Its columns flow into the room a wider window has, B and C always together.
+class FlowingWindow : public Form {
+public:
+    FlowingWindow() {
+        const auto [root, left, right] = TwoColumns(this);
+        const auto panel = [this](int n, int lines) {
+            GridBuilder g(Frame.add(n, new QGroupBox(QStringLiteral("Panel %1").arg(n), page())));
+            g.input(Label, n, QStringLiteral("Input %1").arg(n), QStringLiteral("ft"));
+            for (int i = 0; i < lines; ++i) g.text(QStringLiteral("Line %1").arg(i));
+            return Frame(n);
+        };
+        for (auto [n, lines] : {std::pair{A, 2}, {F, 30}, {B, 3}, {C, 3}}) left->addWidget(panel(n, lines));
+        for (int n : {D, E}) right->addWidget(panel(n, 8));
+        Frame(F)->hide();
+    }
+    static constexpr int A = 1, F = 2, B = 3, C = 4, D = 5, E = 6;
+    // Loaded at its own size, which it gives.
+    QSize loadAtOwnSize() {
+        load();
+        test::SettleLayouts();
+        return size();
+    }
+    // Three times as wide as its own size `own` and lower: wider than its columns need
+    // and too low for them.
+    void widen(const QSize& own) {
+        resize(3 * own.width(), own.height() * 2 / 3);
+        test::SettleLayouts();
+    }
+    QRect place(int n) const { return QRect(Frame(n)->mapTo(this, QPoint()), Frame(n)->size()); }
+    bool under(int upper, int lower) const {
+        return place(upper).left() == place(lower).left() && place(lower).top() > place(upper).bottom();
+    }
+    bool rightOf(int first, int next) const { return place(next).left() > place(first).right(); }
+
+protected:
+    void layOutForSize() override {
+        FlowColumnsIntoRoom(page(), {{Frame(A)}, {Frame(F)}, {Frame(B), Frame(C)}, {Frame(D)}, {Frame(E)}});
+    }
+};
+
+// Wider than its columns and too low for them, the window spreads its panels, in their
+// order and keeping a group together, into the columns that make its page lowest; they
+// share its width and need no scrolling. Narrower than they need, every panel stands
+// in its own column again.
+TEST_F(PageFit, AWiderWindowFlowsItsPanelsIntoItsWidthAndBackWhenNarrower) {
+    using W = FlowingWindow;
+    W w;
+    const QSize own = w.loadAtOwnSize();
+    const auto* scroll = w.findChild<QScrollArea*>(QStringLiteral("PageScroll"));
+    ASSERT_NE(scroll, nullptr);
+    const auto designed = [&] { return w.under(W::A, W::B) && w.under(W::B, W::C) && w.under(W::D, W::E); };
+    ASSERT_TRUE(designed());
+
+    w.widen(own);
+    EXPECT_TRUE(w.rightOf(W::A, W::B) && w.under(W::B, W::C) && w.rightOf(W::C, W::D) && w.rightOf(W::D, W::E));
+    EXPECT_FALSE(scroll->verticalScrollBar()->isVisible());
+    EXPECT_FALSE(scroll->horizontalScrollBar()->isVisible());
+    // The columns take the window's width between them, none left over on the right.
+    EXPECT_GE(w.place(W::E).right(), scroll->viewport()->width() - w.page()->layout()->contentsMargins().right() - 4);
+
+    w.resize(own.width() + 20, own.height() * 2 / 3);
+    test::SettleLayouts();
+    EXPECT_TRUE(designed());
+}
+
+// A window that grows by itself to show a panel keeps its columns as they stand, so no
+// input moves while the user works; the user's next resizing lays them out afresh.
+TEST_F(PageFit, AFlowedWindowGrownToShowAPanelKeepsItsColumns) {
+    using W = FlowingWindow;
+    W w;
+    w.widen(w.loadAtOwnSize());
+    ASSERT_TRUE(w.rightOf(W::D, W::E));
+    const int lowered = w.height();
+    const std::map<QString, QRect> before = test::InputPlaces(&w);
+
+    w.Frame(W::F)->show();
+    test::SettleLayouts();
+    ASSERT_GT(w.height(), lowered) << "the window did not grow to show the panel";
+    const QStringList moved = test::MovedInputs(before, test::InputPlaces(&w));
+    EXPECT_TRUE(moved.isEmpty()) << moved.join('\n').toStdString();
+    EXPECT_TRUE(w.under(W::A, W::F));
+
+    // The tall panel's column sets the page's height: D and E stand in one column below it.
+    w.resize(w.size() + QSize(0, 1));
+    test::SettleLayouts();
+    EXPECT_TRUE(w.under(W::D, W::E));
 }
 
 TEST_F(PageFit, AValueLabelIsAsWideAsATypicalNumberEmptyOrFilled) {

@@ -2,7 +2,6 @@
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QFileInfo>
-#include <QtGui/QResizeEvent>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QLabel>
@@ -12,8 +11,6 @@
 #include <QtWidgets/QVBoxLayout>
 #include <algorithm>
 #include <cmath>
-#include <iterator>
-#include <set>
 
 #include "core/case_file.h"
 #include "core/compute_flags.h"
@@ -114,13 +111,6 @@ InputField ModeWord(InputField f) {
 void frmLM::build() {
     QWidget* page = this->page();
     const auto [root, left, right] = TwoColumns(this);
-    // The columns a wide window spreads the panels over stand empty beside the two
-    // until then (an empty column takes no room).
-    columns_ = {left, new QVBoxLayout, right, new QVBoxLayout, new QVBoxLayout};
-    root->insertLayout(1, columns_.unit2);
-    root->insertLayout(3, columns_.outputs2);
-    root->insertLayout(4, columns_.commands);
-    for (QVBoxLayout* c : {columns_.unit2, columns_.outputs2, columns_.commands}) c->addStretch(1);
 
     for (int u = 1; u <= 2; ++u) {
         buildUnitPanel(u);
@@ -473,6 +463,10 @@ void frmLM::buildOutputPanel(int u) {
         if (r.n == Pdof || r.n == Restitution) value->setToolTip(caption->toolTip());
         if (r.n == Impulse) ImpulseCaption.add(u, caption);
     }
+    // Empty or filled, the values' column holds a long result with its unit: a window
+    // spread before its first result keeps that room for the panel.
+    g.grid()->setColumnMinimumWidth(
+        1, Frame(panel::Output(u))->fontMetrics().horizontalAdvance(QStringLiteral("-888888.8888  ft*lbf")));
     // The results by name; a result the solve did not form shows "  N/A".
     const auto u_ = size_t(u);
     const struct {
@@ -587,7 +581,7 @@ void frmLM::Form_Load() {
         Label_Click(in::A1);
     }
     // A window that opens wide (beside maximised ones) spreads its panels at once.
-    spreadForWidth();
+    layOutForSize();
 }
 
 void frmLM::Form_Resize() {
@@ -650,80 +644,21 @@ void frmLM::Form_Resize() {
 
 // ---- Columns ---------------------------------------------------------------------------
 
-std::vector<std::pair<QVBoxLayout*, std::vector<QWidget*>>> frmLM::columnPlan(bool spread) const {
-    const Columns& c = columns_;
-    QWidget* const popups[] = {Frame(panel::Barrier), Frame(panel::Inline), Frame(panel::DeltaV),
-                               Frame(panel::EnergyMomentum), Frame2};
-    std::vector<QWidget*> left{Frame(panel::Unit(1))};
-    if (!spread) left.push_back(Frame(panel::Unit(2)));
-    left.insert(left.end(), std::begin(popups), std::end(popups));
-    if (!spread)
-        return {{c.left, left},
-                {c.right,
-                 {Frame(panel::Fragments(1)), Frame(panel::Fragments(2)), Frame(panel::Output(1)),
-                  Frame(panel::Output(2)), Frame(panel::Warning), Frame(panel::Commands)}},
-                {c.unit2, {}},
-                {c.outputs2, {}},
-                {c.commands, {}}};
-    return {{c.left, left},
-            {c.unit2, {Frame(panel::Unit(2))}},
-            {c.right, {Frame(panel::Fragments(1)), Frame(panel::Output(1))}},
-            {c.outputs2, {Frame(panel::Fragments(2)), Frame(panel::Output(2)), Frame(panel::Warning)}},
-            {c.commands, {Frame(panel::Commands)}}};
-}
-
-int frmLM::spreadWidth() const {
-    auto* root = qobject_cast<QBoxLayout*>(const_cast<frmLM*>(this)->page()->layout());
-    if (!root) return 0;
-    const int gap = root->spacing();
-    const QMargins m = root->contentsMargins();
-    int width = m.left() + m.right(), shown = 0;
-    const auto add = [&](int w) {
-        if (w <= 0) return;
-        width += w + (shown++ > 0 ? gap : 0);
-    };
-    for (const auto& [column, panels] : columnPlan(true)) {
-        int w = 0;
-        for (const QWidget* p : panels)
-            if (!p->isHidden()) w = std::max(w, p->sizeHint().width());
-        add(w);
-    }
-    // What else the page shows beside the columns (the formulae, a menu).
-    const std::set<QLayout*> mine{columns_.left, columns_.unit2, columns_.right, columns_.outputs2, columns_.commands};
-    for (int i = 0; i < root->count(); ++i) {
-        QLayoutItem* item = root->itemAt(i);
-        if (!item->isEmpty() && !mine.count(item->layout())) add(item->sizeHint().width());
-    }
-    return width;
-}
-
-void frmLM::spreadColumns(bool spread) {
-    if (spread == spread_ || !columns_.left) return;
-    spread_ = spread;
-    const auto plan = columnPlan(spread);
-    for (const auto& [column, panels] : plan)
-        for (QWidget* p : panels)
-            for (const auto& [other, unused] : plan) other->removeWidget(p);
-    for (const auto& [column, panels] : plan)
-        for (size_t i = 0; i < panels.size(); ++i) column->insertWidget(int(i), panels[i]);
-}
-
-void frmLM::resizeEvent(QResizeEvent* e) {
-    sizedByUser_ = !property(GrowingToContents).toBool();
-    Form::resizeEvent(e);
-    sizedByUser_ = false;
-}
-
 void frmLM::layOutForSize() {
-    if (sizedByUser_) spreadForWidth();
-}
-
-void frmLM::spreadForWidth() {
-    // The page's width as the window gives it (less a scroll bar on show): the panels
-    // spread when all five columns fit in it, and stand in two again when they do not.
-    const QWidget* viewport = page()->parentWidget();
-    if (!viewport) return;
-    spreadColumns(viewport->width() >= spreadWidth());
+    // Spread, each unit's fragments stand above the outputs its results show in; the
+    // panels that show on request follow unit 2, as in the window's own columns, so
+    // showing one moves no unit's inputs.
+    FlowColumnsIntoRoom(page(), {{Frame(panel::Unit(1))},
+                                 {Frame(panel::Unit(2))},
+                                 {Frame(panel::Barrier)},
+                                 {Frame(panel::Inline)},
+                                 {Frame(panel::DeltaV)},
+                                 {Frame(panel::EnergyMomentum)},
+                                 {Frame2},
+                                 {Frame(panel::Fragments(1)), Frame(panel::Output(1))},
+                                 {Frame(panel::Fragments(2)), Frame(panel::Output(2))},
+                                 {Frame(panel::Warning)},
+                                 {Frame(panel::Commands)}});
 }
 
 // ---- Inputs ----------------------------------------------------------------------------

@@ -12,7 +12,6 @@
 #include <QtCore/QString>
 #include <array>
 #include <memory>
-#include <utility>
 #include <vector>
 
 #include "forms/form.h"
@@ -26,7 +25,6 @@ class QCheckBox;
 class QLabel;
 class QPushButton;
 class QRadioButton;
-class QResizeEvent;
 class QVBoxLayout;
 
 namespace molvane {
@@ -229,12 +227,9 @@ public:
 protected:
     void Form_Load() override;
     void Form_Resize() override;
-    // A window the user makes wide enough (maximised) spreads its panels over five
-    // columns, so they take the width and need no scrolling; narrower, they stand in
-    // two. A window growing to show what appeared on its page keeps them as they stand,
-    // so nothing moves under the user's typing.
+    // A window the user makes wider than its two columns (maximised) spreads its panels
+    // over its width, so they need no scrolling; narrower, they stand in two again.
     void layOutForSize() override;
-    void resizeEvent(QResizeEvent* e) override;
     void inputChanged(int index, const QString& text, double value) override;
     SolveStatus solve() override;
     void readCase(CaseReader& reader) override;
@@ -264,20 +259,6 @@ private:
     DiagramColours graphicsColours() const;
     std::vector<std::array<double, 4>> unitPath(int unit) const;
     std::vector<QPointer<QWidget>> coveredByGraphics_;
-    // The page's columns: the unit panels (`left`), the fragments, outputs and commands
-    // (`right`), and the three a wide window spreads them over besides.
-    struct Columns {
-        QVBoxLayout *left = nullptr, *unit2 = nullptr, *right = nullptr, *outputs2 = nullptr, *commands = nullptr;
-    };
-    Columns columns_;
-    bool spread_ = false;
-    bool sizedByUser_ = false;  // the resize being laid out for is no growth to contents
-    void spreadForWidth();
-    // What each column holds, spread or not, top to bottom.
-    std::vector<std::pair<QVBoxLayout*, std::vector<QWidget*>>> columnPlan(bool spread) const;
-    // The page width the spread columns need beside whatever else the page shows.
-    int spreadWidth() const;
-    void spreadColumns(bool spread);
     void buildUnitPanel(int unit);
     void buildOutputPanel(int unit);
     void buildEnergyMomentumPanel(QVBoxLayout* column);

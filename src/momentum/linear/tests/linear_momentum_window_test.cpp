@@ -14,6 +14,7 @@
 #include <QtWidgets/QScrollArea>
 #include <QtWidgets/QScrollBar>
 #include <cmath>
+#include <map>
 #include <memory>
 
 #include "core/adf_request.h"
@@ -605,6 +606,27 @@ TEST_F(LinearMomentumWindowTest, AWideWindowSpreadsItsPanelsOverItsWidth) {
     EXPECT_EQ(place(panel::Unit(2)).left(), place(panel::Unit(1)).left());
     EXPECT_GT(place(panel::Unit(2)).top(), place(panel::Unit(1)).bottom());
     EXPECT_GT(place(panel::Output(2)).top(), place(panel::Output(1)).bottom());
+}
+
+// Spread before a case is typed, the window keeps each unit's output room under its
+// fragments: the results that typing brings show there, moving no input, and the page
+// still needs no scrolling.
+TEST_F(LinearMomentumWindowTest, ResultsTypedIntoTheSpreadWindowShowInTheirRoom) {
+    auto w = open();
+    auto* area = qobject_cast<QScrollArea*>(w->page()->parentWidget()->parentWidget());
+    ASSERT_NE(area, nullptr);
+    w->resize(1366, 640);
+    test::SettleLayouts();
+    ASSERT_TRUE(w->Frame(panel::Output(1))->isHidden());
+    const std::map<QString, QRect> before = test::InputPlaces(w.get());
+    typePlaneCase(*w);
+    test::SettleLayouts();
+    ASSERT_FALSE(w->Frame(panel::Output(1))->isHidden());
+    const QStringList moved = test::MovedInputs(before, test::InputPlaces(w.get()));
+    EXPECT_TRUE(moved.isEmpty()) << moved.join('\n').toStdString();
+    for (int u = 1; u <= 2; ++u) EXPECT_EQ(w->Frame(panel::Output(u))->x(), w->Frame(panel::Fragments(u))->x()) << u;
+    EXPECT_FALSE(area->verticalScrollBar()->isVisible());
+    EXPECT_FALSE(area->horizontalScrollBar()->isVisible());
 }
 
 TEST_F(LinearMomentumWindowTest, OpenAndSaveCommands) {
