@@ -507,10 +507,11 @@ QString GridCellText(const AirBrakeCase& c, int w, int block, const Settings& s,
     }
 }
 
-void StoreGridEntry(AirBrakeCase& c, int w, int block, const QString& text, bool cellWasEmpty, const Settings& s) {
+void StoreGridEntry(AirBrakeCase& c, int w, int block, const QString& text, const TypedNumber& read, bool cellWasEmpty,
+                    const Settings& s) {
     if (w < 1 || w > c.wheelCount) return;
     Wheel& wh = c.wheel(w);
-    double v = TypedValue(text);
+    double v = read.value;
     if (!std::isfinite(v)) return;
     const bool skip = v <= 0 && cellWasEmpty;
     const auto store = [&](double& field, void (*in)(double&, const Settings&)) {

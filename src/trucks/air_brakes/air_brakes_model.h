@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "core/quantity.h"
+#include "core/typed_number.h"
 #include "trucks/pushrod/pushrod_chart.h"
 
 namespace molvane {
@@ -281,8 +282,14 @@ int ValidateSensorLinks(AirBrakeCase& c);
 // negative "blank" value leaves an empty cell empty).
 QString GridCellText(const AirBrakeCase& c, int w, int block, const Settings& s, const QString& previous);
 // Stores the text typed into a grid cell of wheel w by that column's rule;
-// `cellWasEmpty` is whether the cell was empty before the keystroke.
-void StoreGridEntry(AirBrakeCase& c, int w, int block, const QString& text, bool cellWasEmpty, const Settings& s);
+// `cellWasEmpty` is whether the cell was empty before the keystroke. `read` is what the
+// text holds as the window reads it ("12e" is no number once its value is complete).
+void StoreGridEntry(AirBrakeCase& c, int w, int block, const QString& text, const TypedNumber& read, bool cellWasEmpty,
+                    const Settings& s);
+inline void StoreGridEntry(AirBrakeCase& c, int w, int block, const QString& text, bool cellWasEmpty,
+                           const Settings& s) {
+    StoreGridEntry(c, w, block, text, ReadTypedNumber(text), cellWasEmpty, s);
+}
 // The air-disc boxes: each clears the other; a zero lift becomes 2.125 in and a zero
 // pad radius of a lever disc 7.0 in (inches whatever the length unit).
 void SetAirDiscShaft(AirBrakeCase& c, int w, bool on);

@@ -672,13 +672,14 @@ void frmScam5::inputChanged(int index, const QString& text, double) {
         if (placingEditor()) return;
         const int cell = index - GridCellBase;
         const int w = WheelOfRow(RowOfCell(cell));
-        StoreGridEntry(Case, w, BlockOfCell(cell), text, shown_[std::size_t(cell)].isEmpty(), s);
+        StoreGridEntry(Case, w, BlockOfCell(cell), text, readInput(index, text), shown_[std::size_t(cell)].isEmpty(),
+                       s);
         ShowWheelGrid();
         return;
     }
     if (IsMatrixCell(index) || index == SpringAirInput) {
         if (placingEditor()) return;
-        double v = TypedValue(text);
+        double v = readInput(index, text).value;
         if (!std::isfinite(v)) return;
         const int row = index % 100;
         MatrixRowValues& m = Case.matrix[std::size_t(row)];
