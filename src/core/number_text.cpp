@@ -345,4 +345,13 @@ TypedNumber ReadTypedNumber(QStringView text) {
     return r;
 }
 
+TypedNumber ReadCompleteNumber(QStringView text) {
+    TypedNumber r = ReadTypedNumber(text);
+    if (!r.exponentUnfinished) return r;
+    TypedNumber none;
+    none.kind = TypedNumber::Kind::NotNumber;
+    none.reason = QStringLiteral("Not a number");
+    return none;
+}
+
 }  // namespace molvane

@@ -32,5 +32,9 @@ struct TypedNumber {
     bool isNumber() const { return kind == Kind::Number; }
 };
 TypedNumber ReadTypedNumber(QStringView text);
+// The same text once its value is complete (editing has moved on from it): a number
+// whose exponent was still to be typed ("12e", "1e-") is no number. A window that keeps
+// a typed text and reads it again later reads it so (see Form::readInput).
+TypedNumber ReadCompleteNumber(QStringView text);
 
 }  // namespace molvane

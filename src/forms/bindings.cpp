@@ -502,13 +502,20 @@ Bindings::Completed Bindings::completeTyped(int i, const QString& typed) {
     // value is complete; the input shows it as typed, whatever the window showed of it
     // meanwhile ("12").
     if (!ReadTypedNumber(typed).exponentUnfinished) return noteGone;
-    typingNotes_[i] = QStringLiteral("Not a number");
+    typingNotes_[i] = ReadCompleteNumber(typed).reason;
     label->setTypedCaption(typed);
     if (f && f->field)
         *f->field = Quantity();
     else if (f && f->value && f->kind != InputField::Kind::Input && f->kind != InputField::Kind::Output)
         *f->value = 0;
     return Completed::NoNumber;
+}
+
+TypedNumber Bindings::readInput(int i, QStringView text) const {
+    // The form's note that the value completed as no number is what marks it complete;
+    // the next keystroke into the input takes the note away, and the text is typed again.
+    const TypedNumber typed = ReadTypedNumber(text);
+    return typed.exponentUnfinished && typingNotes_.count(i) ? ReadCompleteNumber(text) : typed;
 }
 
 bool Bindings::showsHint(int i) const {

@@ -18,6 +18,7 @@
 #include "core/input_unit.h"
 #include "core/show_format.h"
 #include "core/solve_status.h"
+#include "core/typed_number.h"
 #include "forms/control_array.h"
 #include "forms/value_label.h"
 
@@ -158,6 +159,10 @@ public:
     // with it). A refused keystroke's note goes (NoteGone).
     enum class Completed { AsTyped, NoteGone, NoNumber };
     Completed completeTyped(int i, const QString& typed);
+    // What the text of input `i` holds as the window computes with it: as typed
+    // (ReadTypedNumber) while its value is typed, and as complete (ReadCompleteNumber)
+    // once completeTyped found it no number: "12e" reads as 12 until it is left.
+    TypedNumber readInput(int i, QStringView text) const;
     // Whether input `i` shows a hint, not a value: a caption that is no number over a
     // blank field, not typed so (the window's "See ToolTip" in an empty input). The edit
     // box shows it as its placeholder, so nothing is ever typed into it.

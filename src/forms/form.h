@@ -268,6 +268,10 @@ public:
     }
     bool magnitudesDeclared() const { return bindings_.magnitudesDeclared(); }
     bool holdsTextThatIsNoNumber() const { return bindings_.holdsTextThatIsNoNumber(); }
+    // What the text typed into input `index` holds, for a window that reads its own
+    // text (in inputChanged, or a caption again later): "12e" is 12 while it is typed
+    // and no number once its value is complete (see Bindings::readInput).
+    TypedNumber readInput(int index, QStringView text) const { return bindings_.readInput(index, text); }
     bool showsImpossibleResult() const { return bindings_.showsImpossibleResult(); }
     void declareMessageLine(QLabel* line) { bindings_.declareMessageLine(line); }
     std::vector<QLabel*> messageLabels() const { return bindings_.messageLabels(); }
@@ -332,10 +336,17 @@ protected:
         (void)left, (void)next;
         return true;
     }
+    // The value typed into input i is complete (see Bindings::completeTyped): a number
+    // still being typed is no number from now on, and the window computes again. The
+    // form completes a value as editing moves on from it; a window that takes a value
+    // at a key of its own, before the form walks on, completes it first.
+    void completeTyped(int i);
     // The module's preparation in Label_Click, before the edit box is placed.
     virtual void prepareEdit(int index) { (void)index; }
     // The module converts and stores the value of input `index` and recomputes when
-    // it is a main input. `text` is the caption as typed (empty: a blank input).
+    // it is a main input. `text` is the caption as typed (empty: a blank input). A value
+    // complete as no number ("12e" left) runs it again with that text and a value of 0;
+    // a window that reads `text` itself reads it with readInput.
     virtual void inputChanged(int index, const QString& text, double value) { (void)index, (void)text, (void)value; }
     // The window's solve on its typed case (see InputField): computes the result the
     // outputs are bound to, shows what is not a bound number (messages, formulae) and
@@ -433,9 +444,6 @@ private:
     // What follows a text stored into input i: the window's inputChanged, then its solve
     // (a main input of the typed case) or the reasons shown.
     void storedTyped(int i, const QString& text, double typed);
-    // The value typed into input i is complete (see Bindings::completeTyped): a number
-    // still being typed is no number from now on, and the window computes again.
-    void completeTyped(int i);
 
     std::unique_ptr<CaseOpening> opening_;  // never null
     QStringList heldLastCases_;             // unreadable last cases no close saves over

@@ -95,6 +95,9 @@ H2oResult SolveH2o(const H2oCase& c, const Settings& s) {
     if (std::isfinite(AR)) r.aspectRatio = AR;
 
     if (!(P > 0)) {
+        // An empty form says nothing: nothing is missing from it yet.
+        if (rule::NothingTyped({&c.pressure, &c.aspectRatio, &c.width, &c.length, &c.diameterH, &c.diameterV}))
+            return r;
         if (c.pressure.blank())
             r.notes.push_back({&c.pressure, QStringLiteral("Missing")});
         else

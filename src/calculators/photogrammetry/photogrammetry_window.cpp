@@ -31,6 +31,7 @@
 #include "core/session_flags.h"
 #include "core/settings.h"
 #include "core/shown_formats.h"
+#include "core/typed_number.h"
 #include "forms/calculator_picture.h"
 #include "forms/control_colours.h"
 #include "forms/freehand_marking.h"
@@ -416,14 +417,20 @@ void frmPhoto::Form_Resize() {
 
 void frmPhoto::Label_Click(int i) {
     // Entering the current point on one side empties its other side, which the solve
-    // fills in again from the side being typed.
-    if (i == PhotoX || i == PhotoY) {
-        setBound(DiagramX, Quantity()), setBound(DiagramY, Quantity());
-    } else if (i == DiagramX || i == DiagramY) {
-        setBound(PhotoX, Quantity()), setBound(PhotoY, Quantity());
-    }
+    // fills in again from the side being typed. The value left is complete first, so
+    // what it holds decides what stays.
     Form::Label_Click(i);
+    if (i == PhotoX || i == PhotoY) {
+        emptyCurrentSide(DiagramX, DiagramY);
+    } else if (i == DiagramX || i == DiagramY) {
+        emptyCurrentSide(PhotoX, PhotoY);
+    }
     if (i >= PhotoX && i <= DiagramY && computeFlags().ComputeReady) recompute();
+}
+
+void frmPhoto::emptyCurrentSide(int x, int y) {
+    for (int i : {x, y})
+        if (readInput(i, Label(i)->caption()).kind != TypedNumber::Kind::NotNumber) setBound(i, Quantity());
 }
 
 KeyWalk frmPhoto::keyWalk() const {
@@ -466,10 +473,17 @@ SolveStatus frmPhoto::solve() {
         Result.status = status;
     }
 
+    // The other side of the current point shows what the side being typed gives, and
+    // nothing while it gives none: never a point of a value typed on the way ("12" of
+    // "12e").
     if (Result.carried == Carry::Forward) {
         setBound(DiagramX, Result.diagramX), setBound(DiagramY, Result.diagramY);
     } else if (Result.carried == Carry::Inverse) {
         setBound(PhotoX, Result.photoX), setBound(PhotoY, Result.photoY);
+    } else if (CarryFor(editLabelIndex()) == Carry::Forward) {
+        emptyCurrentSide(DiagramX, DiagramY);
+    } else if (CarryFor(editLabelIndex()) == Carry::Inverse) {
+        emptyCurrentSide(PhotoX, PhotoY);
     }
     Message->setText(Result.outsideFirstQuadrant ? QStringLiteral("The current point lies outside the first quadrant.")
                                                  : QString());

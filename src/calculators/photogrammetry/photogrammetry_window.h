@@ -120,6 +120,9 @@ public:
     void ModifyImages();
     void ToggleViewArea();
     void TakeReadout();
+    // Empties one side of the current point, its inputs `x` and `y`; text typed there
+    // that is no number stays with its reason.
+    void emptyCurrentSide(int x, int y);
     void Picture_MouseDown(int button, double x, double y);
     void Picture_MouseMove(int button, double x, double y);
     PictureBox* shownPicture() const;

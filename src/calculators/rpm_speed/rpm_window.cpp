@@ -18,6 +18,7 @@
 #include "core/module_registry.h"
 #include "core/session_flags.h"
 #include "core/shown_formats.h"
+#include "core/typed_number.h"
 #include "core/units.h"
 #include "forms/form_builder.h"
 #include "forms/input_commands.h"
@@ -205,7 +206,11 @@ void frmRPM::prepareEdit(int index) {
     }
 }
 
-void frmRPM::inputChanged(int index, const QString&, double) {
+void frmRPM::inputChanged(int index, const QString& text, double) {
+    // A target speed that is no number (a word, or "12e" once left) gives no engine
+    // speed: what one typed on the way to it gave goes, as editing the target began.
+    if (index == TargetSpeed && readInput(index, text).kind == TypedNumber::Kind::NotNumber)
+        Label(EngineRpm)->setCaption(QString());
     if ((index >= EngineRpm && index <= TargetSpeed) || (index >= TireWidth && index <= RimDiameter)) {
         Command(MenuButton)->setEnabled(true);
         Frame(MenuPanel)->hide();

@@ -61,6 +61,8 @@ std::optional<CurveSpeed> SolveCurve(double radius, double chord, double middleO
 
 YawResult SolveCriticalSpeed(const YawCase& c, const Settings& s) {
     YawResult r;
+    // An empty form says nothing: nothing is missing from it yet.
+    if (rule::NothingTyped({&c.radius, &c.chord, &c.middleOrdinate, &c.mu, &c.superelevation, &c.track})) return r;
     const bool haveCurve = c.radius.given() || (c.chord.given() && c.middleOrdinate.given());
     if (c.mu.blank()) r.notes.push_back({&c.mu, QStringLiteral("Missing")});
     if (!haveCurve) {

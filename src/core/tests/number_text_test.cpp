@@ -136,6 +136,20 @@ TEST(ReadTypedNumber, AnExponentWithoutItsDigitsIsUnfinished) {
         EXPECT_TRUE(molvane::ReadTypedNumber(QString::fromLatin1(text)).exponentUnfinished) << text;
     for (const char* text : {"12", "1e5", "1e-5", "1.", "&H1E", "-", "", "abc", "12,5"})
         EXPECT_FALSE(molvane::ReadTypedNumber(QString::fromLatin1(text)).exponentUnfinished) << text;
+    // Once its value is complete such a text is no number; every other reads as typed.
+    for (const char* text : {"1e", "12E", "1e-", "2D+", " 3e "}) {
+        const molvane::TypedNumber r = molvane::ReadCompleteNumber(QString::fromLatin1(text));
+        EXPECT_EQ(r.kind, molvane::TypedNumber::Kind::NotNumber) << text;
+        EXPECT_EQ(r.value, 0) << text;
+        EXPECT_EQ(r.reason, "Not a number") << text;
+    }
+    for (const char* text : {"12", "1e5", "&H1E", "-", "", "abc", "12,5"}) {
+        const molvane::TypedNumber typed = molvane::ReadTypedNumber(QString::fromLatin1(text));
+        const molvane::TypedNumber complete = molvane::ReadCompleteNumber(QString::fromLatin1(text));
+        EXPECT_EQ(complete.kind, typed.kind) << text;
+        EXPECT_EQ(complete.value, typed.value) << text;
+        EXPECT_EQ(complete.reason, typed.reason) << text;
+    }
 }
 
 // Every number text the program writes reads back typed as it reads from a file.

@@ -26,14 +26,15 @@ BreakFractureResult ComputeBreakFracture(const BreakFractureCase& c, const Setti
     // No weight (a division by 0), a negative weight or circumference, a value beyond
     // range: the computation has no result and the panel hides.
     if (!(W > 0) || !std::isfinite(bfe) || !std::isfinite(v)) {
-        // The weight and the circumference are sizes; a circumference whose energy
-        // outgrows any number gives no possible result.
+        r.status = SolveStatus::NoSolution;
+        r.panel = OutputPanel::Hide;
+        // An empty form says nothing; else the weight and the circumference are sizes,
+        // and a circumference whose energy outgrows any number gives no possible result.
+        if (rule::NothingTyped({&c.weight, &c.circumference})) return r;
         if (!c.weight.given()) r.notes.push_back({&c.weight, QStringLiteral("Missing")});
         rule::AboveZero(r.notes, c.weight);
         rule::NotBelowZero(r.notes, c.circumference);
         if (r.notes.empty()) r.notes.push_back({&c.circumference, QStringLiteral("Gives no possible result")});
-        r.status = SolveStatus::NoSolution;
-        r.panel = OutputPanel::Hide;
         return r;
     }
     r.weight = W;

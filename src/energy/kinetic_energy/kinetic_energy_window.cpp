@@ -228,7 +228,7 @@ Quantity* frmKE::phaseField(int phase, int input) { return FieldOf(Case.phases[s
 void frmKE::setAsideUnreadText() {
     for (int i = Energy; i <= Speed; ++i) {
         const QString text = Label(i)->caption();
-        if (ReadTypedNumber(text).kind != TypedNumber::Kind::NotNumber) continue;
+        if (readInput(i, text).kind != TypedNumber::Kind::NotNumber) continue;
         // The field keeps no value for it; the phase keeps the text, and the input is
         // left empty for the next phase.
         unreadText_[phaseField(CurrentPhase, i)] = text;
@@ -277,7 +277,7 @@ std::vector<FieldNote> frmKE::reasons(const KineticEnergyResult& computed) const
         for (int input = Energy; input <= Speed; ++input) {
             const Quantity* q = FieldOf(Case.phases[size_t(i)], input);
             if (const auto kept = unreadText_.find(q); kept != unreadText_.end())
-                notes.push_back({q, ReadTypedNumber(kept->second).reason});
+                notes.push_back({q, ReadCompleteNumber(kept->second).reason});
         }
     for (const FieldNote& n : valuesBeyondAnyCase(std::max(computed.phase, CurrentPhase))) notes.push_back(n);
     return notes;
@@ -384,7 +384,7 @@ void frmKE::Command1_Click(int index) {
 void frmKE::ClearAndReset() {
     // The phase end stays, so the next save still writes how far the case had come.
     for (int i = Energy; i <= CriticalWeight; ++i)
-        if (ReadTypedNumber(Label(i)->caption()).kind == TypedNumber::Kind::NotNumber) enterAside(i, QString());
+        if (readInput(i, Label(i)->caption()).kind == TypedNumber::Kind::NotNumber) enterAside(i, QString());
     unreadText_.clear();
     for (Phase& p : Case.phases) p = {};
     Case.criticalWeight = {};
@@ -425,7 +425,7 @@ void frmKE::inputChanged(int index, const QString& text, double value) {
     if (index == PhaseNumber) {
         // An empty field, a sign alone or a text that is no number names no phase; nor
         // does the field's own number as the edit box comes onto it.
-        if (placingEditor() || !ReadTypedNumber(text).isNumber()) return;
+        if (placingEditor() || !readInput(index, text).isNumber()) return;
         // The field keeps what is typed; the phase in force is the one it names, kept
         // to 1..15 (the block's title shows it, the field at the next re-display).
         ShowPhase(BoundedPhase(value), false);
@@ -436,7 +436,7 @@ void frmKE::inputChanged(int index, const QString& text, double value) {
         // An input emptied by the rule holds nothing more to say, a text that was no
         // number included.
         for (int i : ClearedBy(index))
-            if (ReadTypedNumber(Label(i)->caption()).kind == TypedNumber::Kind::NotNumber)
+            if (readInput(i, Label(i)->caption()).kind == TypedNumber::Kind::NotNumber)
                 enterAside(i, QString());
             else
                 Label(i)->setCaption(QString());

@@ -92,7 +92,9 @@ std::optional<double> ShowableSpeed(int k, double L, double C, double W, const S
 McCrushResult SolveMcCrush(const McCrushCase& c, const Settings& s) {
     McCrushResult r;
     // An input is missing when it is blank or reads 0 as shown (0.00004 in at four
-    // decimals): the inputs a user sees decide, never a digit the window hides.
+    // decimals): the inputs a user sees decide, never a digit the window hides. An
+    // empty form says nothing: nothing is missing from it yet.
+    if (rule::NothingTyped({&c.wheelbaseChange, &c.carCrush, &c.weight})) return r;
     const struct {
         const Quantity* field;
         Shown (*shown)(double, const Settings&, const QString&);

@@ -502,7 +502,8 @@ TEST_F(BindingTest, ANumberBeyondTheFieldsLargestIsRefused) {
 // A number whose exponent is still to be typed ("12e", "1e-") is used as far as it goes
 // while it is typed and says nothing; once the value is complete (Enter, Tab, the focus
 // gone) the caption stands as typed and it is no number: no value, no result, and the
-// reason. A sign alone stays what it is while typed, a 0.
+// reason; a window reading the text itself (readInput) reads it so. A sign alone stays
+// what it is while typed, a 0.
 TEST_F(BindingTest, ANumberStillBeingTypedIsNoNumberOnceComplete) {
     QLabel line;
     w->setNoteLine(&line);
@@ -519,11 +520,13 @@ TEST_F(BindingTest, ANumberStillBeingTypedIsNoNumberOnceComplete) {
             SCOPED_TRACE(std::string(c.typed) + (leave == Qt::Key_Tab ? " Tab" : " Enter"));
             type(1, c.typed);
             EXPECT_EQ(w->Case.speed, c.whileTyped);
+            EXPECT_TRUE(w->readInput(1, QString::fromLatin1(c.typed)).isNumber());
             EXPECT_EQ(w->Dataout(1)->text(), c.distance);
             EXPECT_EQ(line.text(), "");
             test::PressKey(w->TextS, leave);
             EXPECT_EQ(w->editLabelIndex(), 2);
             EXPECT_EQ(w->Label(1)->caption(), c.typed);
+            EXPECT_EQ(w->readInput(1, QString::fromLatin1(c.typed)).kind, TypedNumber::Kind::NotNumber);
             EXPECT_TRUE(w->Case.speed.blank());
             EXPECT_EQ(w->Dataout(1)->text(), "");
             EXPECT_EQ(line.text(), "Speed: Not a number");

@@ -423,6 +423,8 @@ void frmDigitalMomentum::Form_Unload(bool&) {
 
 bool frmDigitalMomentum::Form_KeyDown(int keyCode, int shift) {
     if (keyCode == key::Enter) {
+        // The box is taken as it stands, its value complete: "12e" is no number.
+        completeTyped(editLabelIndex());
         if (DlmLastTextIndex != 0) {
             Label5_Click(DlmLastTextIndex);
         } else {

@@ -69,7 +69,9 @@ RotResult ComputeRotationFactor(const RotCase& c, const Settings& s) {
     }
     if (std::fabs(weights - 100) > 1e-9) {
         // A weight left blank counts as 0; while those typed stay short of 100 the
-        // blank ones are what is missing (an empty case says so of all four).
+        // blank ones are what is missing. An empty form says nothing: nothing is
+        // missing from it yet.
+        if (rule::NothingTyped(c.inputs)) return r;
         if (weights < 100)
             for (int n = 0; n < Wheels; ++n)
                 if (Input(c, FirstWeight + n).blank()) r.notes.push_back({&Input(c, FirstWeight + n), MissingReason()});

@@ -33,19 +33,15 @@ inline const std::vector<KnownTypingWaysFault>& KnownTypingWaysFaults() {
         // The current point is carried to the scale diagram only while it is edited: typed
         // before the calibration points are all there, it has no other side.
         {"PGM", "in reverse order", "input 19 '' was '10'; input 20 '' was '10'"},
-        // What a window works out from a number while it is typed stays once "12e" is left
-        // and is no number: another input, a phase or a result keeps the value of 12.
-        {"EDM", "12e", "the End Phase keeps what a Start Phase of 12 made of it"},
-        {"DLM", "12e", "the diagram's results stay those of 12"},
-        {"SCAM", "12e", "the wheel data stay those of 12 where a word gives 'INOP'"},
-        {"KER", "12e", "the phase, its energy and the speed and distance stay those of 12"},
-        {"PGM", "12e", "the scale points stay those of 12"},
-        {"RPM", "12e", "the Engine RPM worked out from a Target Speed of 12 stays"},
-        {"SI5", "12e", "a card field keeps 12 and the lengths derived from it stay on show"},
-        // A count the window holds to its limits shows its limit in place of what was
-        // typed, so the last key of "1e400" is never the one refused, and nothing says why.
-        {"MAN", "1e400", "17: no reason on show naming 'Number of Phases'"},
-        {"SI5", "1e400", "the wheel-force and steer-angle intervals and counts say nothing"},
+        // Intended, not mended: an End Phase beyond the phases, or a Start Phase above the
+        // End, is corrected one step each time either input is selected, so the End Phase
+        // the walk's Start of 12 raised past the one phase differs by how many selections
+        // each way made ("abc" spends one on the Start).
+        {"EDM", "12e", "0: input 1 '8' where 'abc' gives '10'"},
+        // Intended, not mended: a brake-grid cell left holding text that is no number
+        // shows the value it keeps again, and its reason goes with the text, so "12e" left
+        // with Enter has no reason on show where "abc" still being typed has.
+        {"SCAM", "12e", "no reason on show naming 'Psi(E) (1L)' (the cell shows its kept value)"},
     };
     // clang-format on
     return faults;

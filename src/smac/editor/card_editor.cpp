@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/card_deck.h"
+#include "core/input_rules.h"
 #include "core/number_text.h"
 #include "smac/deck/deck_units.h"
 
@@ -134,7 +135,7 @@ QString CardCaptionOf(double v, const QString& padChar) {
     return CardNumberCaption(v);
 }
 
-CardEdit ApplyCardText(SmacCase& c, int index, const QString& typed, const QString& padChar) {
+CardEdit ApplyCardText(SmacCase& c, int index, const QString& typed, const TypedNumber& read, const QString& padChar) {
     CardEdit e;
     QString text = typed;
     e.boxText = text;
@@ -145,12 +146,6 @@ CardEdit ApplyCardText(SmacCase& c, int index, const QString& typed, const QStri
         return e;
     }
     if (!In(index, FirstField, LastField)) return e;
-    TypedNumber read = ReadTypedNumber(text);
-    if (const int t = TableOfThirdField(index);
-        t && !c.table(t).timeInterval && read.isNumber() && read.value > MaxTableEntries) {
-        e.boxText = text = QString::number(MaxTableEntries);
-        read = ReadTypedNumber(text);
-    }
     // One blank empties the box: the field then holds what an empty box gives.
     if (text == QLatin1String(" ")) e.boxText = text = QString();
     // A table in the "#Entries" state never holds more than 50 entries, whichever
@@ -173,6 +168,16 @@ CardEdit ApplyCardText(SmacCase& c, int index, const QString& typed, const QStri
         return e;
     }
     const double v = read.value;
+    if (const int t = TableOfThirdField(index);
+        t && !c.table(t).timeInterval && std::isfinite(v) && v > MaxTableEntries) {
+        // A count above 50 is held to 50: the text stands as typed, so a key that makes
+        // it too large to hold is the one refused, and the field takes 50.
+        e.caption = text;
+        e.held = rule::HeldToItsLimit(QString::number(MaxTableEntries));
+        StoreCardField(c, index, MaxTableEntries);
+        e.stored = true;
+        return e;
+    }
     if (!std::isfinite(v)) {
         // A number beyond the double range is no value: the field keeps what it held.
         e.caption = ShownText(c, index);

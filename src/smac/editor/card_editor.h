@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/number_format.h"
+#include "core/typed_number.h"
 #include "smac/deck/smac_model.h"
 
 namespace molvane::smac {
@@ -68,17 +69,25 @@ struct CardEdit {
     bool stored = false;  // CardValues and DeckValues took a new value
     QString refused;      // why the value typed was not taken (empty: nothing refused)
     QString notANumber;   // why the text typed is no number (empty: it is one, or its start)
+    QString held;         // a count held to its limit: the field takes the limit (empty: none)
 };
 // Typing into card field `index` (0 the subtitle, 87 and 96 damage codes as text):
 // one blank empties the box and stores 0; a third time field of a table in the
-// "#Entries" state takes at most 50 (so does every such field at any edit). A text
+// "#Entries" state takes at most 50 (so does every such field at any edit): a count
+// typed above it stands as typed, the field takes 50 and `held` says so. A text
 // that is wholly a number (ReadTypedNumber) is stored and the label shows it (a lone
 // sign or point shows "0", or itself when it came from the number pad, `padChar`). A
 // text that is no number ("12,5", "abc", "1.2.3") stores nothing: the field keeps its
 // value, the label shows the text as typed and `notANumber` says why. A number the
 // field cannot carry (CardFieldHolds) is refused: the field keeps its value and
-// caption, and `refused` says why.
-CardEdit ApplyCardText(SmacCase& c, int index, const QString& text, const QString& padChar = {});
+// caption, and `refused` says why. `read` is what the text holds as the window reads
+// it: "12e" is 12 while it is typed and no number once its value is complete.
+CardEdit ApplyCardText(SmacCase& c, int index, const QString& text, const TypedNumber& read,
+                       const QString& padChar = {});
+// The same with the text read as it is typed.
+inline CardEdit ApplyCardText(SmacCase& c, int index, const QString& text, const QString& padChar = {}) {
+    return ApplyCardText(c, index, text, ReadTypedNumber(text), padChar);
+}
 
 // The caption a field shows for the value `v` (the leading number of what was typed,
 // or a shown value): "0" for 0 (or the pad's lone "-", "+", "."), else its plain text.

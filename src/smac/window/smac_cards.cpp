@@ -486,7 +486,8 @@ void frmSMAC::ShowCardField(int index, bool truncated) {
     if (truncated) v = TruncatedShown(v, NumberFormat::From(currentSettings()));
     if (ValueLabel* l = Label(index)) l->setCaption(CardCaptionOf(v));
     // Shown from the deck, the field holds no typed text any more: the text's note goes
-    // with it.
+    // with it, and so does a count's held to its limit.
+    heldCards_.erase(index);
     if (noNumberCards_.erase(index) > 0) {
         dropTypedText(index);
         showDerivedLengths();

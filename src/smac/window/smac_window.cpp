@@ -471,7 +471,7 @@ void frmSMAC::inputChanged(int index, const QString& text, double) {
         Frame3->hide();
         UpdateRunButton();
     }
-    const CardEdit e = ApplyCardText(Case, index, text, padCharacter());
+    const CardEdit e = ApplyCardText(Case, index, text, readInput(index, text), padCharacter());
     if (index == SubtitleInput) return;
     // A value the deck cannot carry is refused, with the reason at the input; text that is
     // no number keeps nothing, and the form's note on it ("Not a number") stands with it.
@@ -480,19 +480,40 @@ void frmSMAC::inputChanged(int index, const QString& text, double) {
         noNumberCards_.insert(index);
     else
         noNumberCards_.erase(index);
+    if (!placingEditor()) {
+        if (e.held.isEmpty())
+            heldCards_.erase(index);
+        else
+            heldCards_[index] = e.held;
+    }
     noteInput(index, e.refused);
+    for (const auto& [i, held] : heldCards_) noteInput(i, held);
     showInputNotes();
     if (ValueLabel* l = Label(index)) l->setCaption(e.caption);
     if (e.boxText != text && editLabelIndex() == index && TextS) {
         const QSignalBlocker block(TextS);
         TextS->setText(e.boxText);
     }
-    // A count capped at 50 shows so, whichever field was typed.
+    // A count capped at 50 shows so, whichever field was typed; one that holds text
+    // that is no number keeps it, with its note.
     for (int t = 1; t <= WheelTableCount; ++t)
-        if (ThirdTimeField(t) != index) ShowCardField(ThirdTimeField(t));
+        if (const int third = ThirdTimeField(t); third != index && !noNumberCards_.count(third)) ShowCardField(third);
     if (IsCdcField(index)) ShowCardField(index);
     if (RechecksAlamb(index, Case.CardValues[std::size_t(index)])) showAlambMark();
     showDerivedLengths();
+}
+
+bool frmSMAC::inputLeft(int left, int) {
+    // A count held to its limit shows the limit once its value is complete; the reason
+    // stays with it.
+    if (!heldCards_.count(left)) return true;
+    const QString limit = CardCaptionOf(Case.CardValues[std::size_t(left)]);
+    if (ValueLabel* l = Label(left)) l->setCaption(limit);
+    if (editLabelIndex() == left && TextS) {
+        const QSignalBlocker block(TextS);
+        TextS->setText(limit);
+    }
+    return true;
 }
 
 // ---- Command bar --------------------------------------------------------------------------------

@@ -18,6 +18,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <set>
@@ -421,6 +422,7 @@ protected:
     void Form_Resize() override;
     void Form_Unload(bool& cancel) override;
     void inputChanged(int index, const QString& text, double value) override;
+    bool inputLeft(int left, int next) override;
     void autoLoadCase() override;
     void autoSaveCase() override;
 
@@ -501,6 +503,9 @@ private:
     std::array<QString, 2> vehicleFiles_;
     bool readingDeck_ = false;     // an Open command is reading a deck
     std::set<int> noNumberCards_;  // the card fields holding text that is no number
+    // The counts held to their limit, with the reason said, until typed again or shown
+    // anew from the deck.
+    std::map<int, QString> heldCards_;
     // While a field's typed text gives way to the value it holds (dropTypedText): the
     // entry that clears the text's note stores nothing.
     bool showingHeldValue_ = false;

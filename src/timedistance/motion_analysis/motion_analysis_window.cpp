@@ -24,6 +24,7 @@
 #include "core/graph_scheme.h"
 #include "core/graphics_palette.h"
 #include "core/handover.h"
+#include "core/input_rules.h"
 #include "core/module_registry.h"
 #include "core/number_text.h"
 #include "core/program_paths.h"
@@ -549,16 +550,16 @@ void frmManalysis::storeInput(int index) {
         case KeyFrameInput:
             setBound(KeyTimeInput, KeyFrame.or0() * KeyFrameSeconds);
             return;
-        case PhaseCountInput:
-            if (Case.phaseCount.or0() > MaxPhases) {
-                computeFlags().ComputeReady = false;
-                setBound(PhaseCountInput, double(MaxPhases));
-                if (TextS && editLabelIndex() == PhaseCountInput) TextS->setText(QStringLiteral("99"));
-                computeFlags().ComputeReady = true;
-            }
-            Case.PhaseCount = RoundWhole(Case.phaseCount.or0());
+        case PhaseCountInput: {
+            // A count above 99 is held to 99 and says so: used while it is typed, so the
+            // input shows what is typed (and refuses the key that makes no number of it),
+            // and shown once the value is complete (inputLeft).
+            const bool held = Case.phaseCount.or0() > MaxPhases;
+            if (!placingEditor()) countNote_ = held ? rule::HeldToItsLimit(QString::number(MaxPhases)) : QString();
+            Case.PhaseCount = held ? MaxPhases : RoundWhole(Case.phaseCount.or0());
             UpdatePhaseCount();
             return;
+        }
         default:
             break;
     }
@@ -569,12 +570,27 @@ void frmManalysis::storeInput(int index) {
         Case.phases[std::size_t(CurrentPhase)].airborne = Check2->isChecked() ? 1 : 0;
 }
 
+bool frmManalysis::inputLeft(int left, int) {
+    if (left == PhaseCountInput && Case.phaseCount.or0() > MaxPhases) {
+        computeFlags().ComputeReady = false;
+        setBound(PhaseCountInput, double(MaxPhases));
+        if (TextS && editLabelIndex() == PhaseCountInput) {
+            const QSignalBlocker block(TextS);
+            TextS->setText(QString::number(MaxPhases));
+        }
+        computeFlags().ComputeReady = true;
+    }
+    return true;
+}
+
 void frmManalysis::noteStandstill(bool afterPass) {
     // Said once a pass has shown the results; each keystroke after it asks again.
-    if (!afterPass && !standstillSaid_) return;
-    const DataPass& pass = afterPass ? LastPass : SolveMotion(Case, currentSettings()).pass;
+    if (afterPass || standstillSaid_) {
+        const DataPass& pass = afterPass ? LastPass : SolveMotion(Case, currentSettings()).pass;
+        standstillSaid_ = pass.InitialSpeed == 0;
+    }
     clearInputNotes();
-    standstillSaid_ = pass.InitialSpeed == 0;
+    if (!countNote_.isEmpty()) noteInput(PhaseCountInput, countNote_);
     // The backward pass adds speed only where a phase slows the vehicle: with the
     // vehicle at rest at the end and no drag anywhere, it never moves.
     if (standstillSaid_)
@@ -995,6 +1011,7 @@ void frmManalysis::Slider_Click(int index) {
 // ---- Files -----------------------------------------------------------------------------------
 
 void frmManalysis::readCase(CaseReader& reader) {
+    countNote_.clear();
     // The inputs show what the file holds at the re-display that follows the load.
     if (ApplyMotionFile(ReadMotionAnalysisFile(reader), Case)) UpdatePhaseCount();
 }

@@ -96,6 +96,7 @@ protected:
     void Form_Resize() override;
     void Form_Unload(bool& cancel) override;
     void inputChanged(int index, const QString& text, double value) override;
+    bool inputLeft(int left, int next) override;
     void readCase(CaseReader& reader) override;
     void writeCase(CaseWriter& writer) override;
     void caseLoaded() override;
@@ -123,7 +124,8 @@ private:
     MotionAnalysisFile fileOfCase() const;
 
     // Says on the message line why every speed is 0 when the last pass found the
-    // vehicle never moving (`afterPass`), and takes it back once the case moves it.
+    // vehicle never moving (`afterPass`), and takes it back once the case moves it; and
+    // that a Number of Phases above 99 is held to 99.
     void noteStandstill(bool afterPass);
     // The window's size on the inputs alone, kept while the data screen or an
     // animation widens it and given back when the user returns to the inputs.
@@ -133,6 +135,7 @@ private:
     bool enteringFactor_ = false;  // a picked-up factor is being entered
     PhaseFields noPhase_;          // where entries for a phase that does not exist go
     bool standstillSaid_ = false;
+    QString countNote_;  // the Number of Phases held to its limit, while it stands
     QSize inputViewSize_;
 };
 

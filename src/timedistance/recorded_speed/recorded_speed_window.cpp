@@ -25,6 +25,7 @@
 #include "core/session_flags.h"
 #include "core/settings.h"
 #include "core/shown_formats.h"
+#include "core/typed_number.h"
 #include "core/units.h"
 #include "forms/control_colours.h"
 #include "forms/form_builder.h"
@@ -288,6 +289,10 @@ void frmTDEDM::Label_Click(int i) {
     if (i < StartInput || i > MarkerSpeedInput) return;
     Form::Label_Click(i);
     if (i == StartInput || i == EndInput) CheckPhaseRange();
+    if (i == StartInput) {
+        endBeforeStart_ = Label(EndInput)->caption();
+        endValueBeforeStart_ = EndPhase;
+    }
 }
 
 void frmTDEDM::inputChanged(int index, const QString& text, double value) {
@@ -314,6 +319,10 @@ void frmTDEDM::inputChanged(int index, const QString& text, double value) {
             // The marker must be asked for again.
             if (QRadioButton* o = Option1(MarkerOfInput(index))) o->setChecked(false);
             return;
+        case StartInput:
+            if (editLabelIndex() == StartInput && readInput(index, text).kind == TypedNumber::Kind::NotNumber)
+                showInput(EndInput, endBeforeStart_, endValueBeforeStart_);
+            break;
         default:
             break;
     }

@@ -128,6 +128,11 @@ private:
     // Shows `text` in input i and keeps `value` in its bound field.
     void showInput(int i, const QString& text, const Quantity& value);
     void drawMarker(const MarkerPoint& m);
+    // The End Phase as it stood when editing the Start Phase began: a Start that is no
+    // number ("12e" once left) names no phase, so the End takes back what a number
+    // typed on the way moved it to.
+    QString endBeforeStart_;
+    Quantity endValueBeforeStart_;
 
     PhaseChainLayout graphLayout_;
     MarkerPoint lastMarker_;

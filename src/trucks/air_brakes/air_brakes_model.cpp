@@ -507,7 +507,8 @@ QString GridCellText(const AirBrakeCase& c, int w, int block, const Settings& s,
     }
 }
 
-void StoreGridEntry(AirBrakeCase& c, int w, int block, const QString& text, bool cellWasEmpty, const Settings& s) {
+void StoreGridEntry(AirBrakeCase& c, int w, int block, const QString& text, const TypedNumber& read, bool cellWasEmpty,
+                    const Settings& s) {
     if (w < 1 || w > c.wheelCount) return;
     Wheel& wh = c.wheel(w);
     if (block == TypeBlock) {
@@ -516,9 +517,8 @@ void StoreGridEntry(AirBrakeCase& c, int w, int block, const QString& text, bool
     }
     // A text without a number, or with more than one ("12,5"), keeps the value as it
     // was: the keystroke that made it changes nothing, and the cell says why.
-    const TypedNumber typed = ReadTypedNumber(text);
-    if (typed.kind == TypedNumber::Kind::NotNumber) return;
-    const double v = typed.value;
+    if (read.kind == TypedNumber::Kind::NotNumber) return;
+    const double v = read.value;
     if (!std::isfinite(v)) return;
     const bool skip = v <= 0 && cellWasEmpty;
     const auto store = [&](double& field, void (*in)(double&, const Settings&)) {

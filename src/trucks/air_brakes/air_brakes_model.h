@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "core/quantity.h"
+#include "core/typed_number.h"
 #include "trucks/pushrod/pushrod_chart.h"
 
 namespace molvane {
@@ -281,10 +282,16 @@ int ValidateSensorLinks(AirBrakeCase& c);
 // negative "blank" value leaves an empty cell empty).
 QString GridCellText(const AirBrakeCase& c, int w, int block, const Settings& s, const QString& previous);
 // Stores the text typed into a grid cell of wheel w by that column's rule;
-// `cellWasEmpty` is whether the cell was empty before the keystroke. A text that is
-// not wholly a number ("12,5", "abc") stores nothing in a value column; the type
-// column takes any text.
-void StoreGridEntry(AirBrakeCase& c, int w, int block, const QString& text, bool cellWasEmpty, const Settings& s);
+// `cellWasEmpty` is whether the cell was empty before the keystroke. `read` is what the
+// text holds as the window reads it ("12e" is no number once its value is complete). A
+// text that is not wholly a number ("12,5", "abc") stores nothing in a value column; the
+// type column takes any text.
+void StoreGridEntry(AirBrakeCase& c, int w, int block, const QString& text, const TypedNumber& read, bool cellWasEmpty,
+                    const Settings& s);
+inline void StoreGridEntry(AirBrakeCase& c, int w, int block, const QString& text, bool cellWasEmpty,
+                           const Settings& s) {
+    StoreGridEntry(c, w, block, text, ReadTypedNumber(text), cellWasEmpty, s);
+}
 // The field of a wheel that the cells of value column `block` store (null for the
 // type column and for a block outside the grid).
 double Wheel::*GridValueField(int block);

@@ -446,7 +446,7 @@ void frmScam5::inputChanged(int index, const QString& text, double) {
     const Settings& s = currentSettings();
     if (IsMatrixCell(index) || index == SpringAirInput) {
         if (placingEditor()) return;
-        const TypedNumber typed = ReadTypedNumber(text);
+        const TypedNumber typed = readInput(index, text);
         double v = typed.value;
         if (!std::isfinite(v)) return;
         const int row = index % 100;

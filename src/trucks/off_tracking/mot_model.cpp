@@ -17,6 +17,12 @@ double ShownLength(const Quantity& feet, const Settings& s) { return FmtLengthFt
 
 bool ModelFinite(double v) { return std::isfinite(v); }
 
+bool NothingTyped(const MotCase& c) {
+    return rule::NothingTyped({&c.distance0, &c.steerRadius, &c.tractorWheelbase, &c.trailers, &c.trailerWheelbase[0],
+                               &c.trailerWheelbase[1], &c.trailerWheelbase[2], &c.distance1, &c.dolly1Wheelbase,
+                               &c.distance2, &c.dolly2Wheelbase, &c.steerAngleOuter, &c.steerAngleInner, &c.track});
+}
+
 }  // namespace
 
 int UsedTrailers(const MotFields& f) { return std::clamp(f.TrailerCount, 0, 3); }
@@ -214,7 +220,9 @@ MotResult SolveMot(const MotCase& c, const Settings& s) {
     }
     const auto steer = SolveSteer(c, f);
     if (!steer) {
-        // Say which input keeps the steer geometry from being formed.
+        // Say which input keeps the steer geometry from being formed; an empty form
+        // says nothing, as nothing is missing from it yet.
+        if (NothingTyped(c)) return r;
         if (!c.tractorWheelbase.nonZero())
             r.notes.push_back({&c.tractorWheelbase, QStringLiteral("Missing")});
         else if ((f.SR > 1 || c.enterRadius) && f.SR <= f.WTR)

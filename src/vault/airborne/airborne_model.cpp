@@ -130,7 +130,10 @@ AirborneResult SolveAirborne(const AirborneCase& typed, const Settings& s) {
     r.check = CheckInputs(c);
     if (!r.check.valid) {
         r.status = SolveStatus::NotEnoughInputs;
-        if (!c.landingX.nonZero() && !c.landingY.given())
+        // An empty form says nothing: nothing is missing from it yet.
+        const bool nothingTyped = rule::NothingTyped({&typed.landingX, &typed.landingY, &typed.angle, &typed.thirdX,
+                                                      &typed.thirdY, &typed.queryTime, &typed.queryDistance});
+        if (!nothingTyped && !c.landingX.nonZero() && !c.landingY.given())
             r.notes.push_back({&typed.landingX, QStringLiteral("Missing")});
         return r;
     }

@@ -75,7 +75,9 @@ bool PedVaultResult::hasSpeed(int author) const {
 PedVaultResult SolvePedVault(const PedVaultCase& c, const Settings& s) {
     PedVaultResult r;
     // An input is missing when it is blank or reads 0 as shown: the inputs a user sees
-    // decide, never a digit the window hides.
+    // decide, never a digit the window hides. An empty form says nothing: nothing is
+    // missing from it yet.
+    if (rule::NothingTyped(c.inputs)) return r;
     const auto shownZero = [&](int n) {
         const double v = c.input(n).or0();
         double plain = v;

@@ -169,6 +169,8 @@ VaultSlideResult SolveVaultSlide(const VaultSlideCase& typed, Mode requested, co
         c.angle.clear();
         r.notes.push_back({&typed.angle, QStringLiteral("Out of range")});
     }
+    // An empty form says nothing: nothing is missing from it yet.
+    if (rule::NothingTyped({&c.keyFrame, &c.throwX, &c.vertical, &c.friction, &c.angle, &c.vaultSpeed})) return r;
     const double g = s.Gravity;
     if (c.keyFrame.given()) r.keyFrameTime = c.keyFrame.or0() * KeyFrameSeconds;
     const double X = c.throwX.or0(), Y = c.vertical.or0(), fTyped = c.friction.or0();

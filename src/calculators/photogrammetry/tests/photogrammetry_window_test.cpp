@@ -66,6 +66,32 @@ TEST_F(PhotoWindowTest, SquareSolvesAndCarriesTheCurrentPointBothWays) {
     EXPECT_EQ(w->editLabelIndex(), DiagramY);
 }
 
+// The other side of the current point shows what the side being typed gives: "12e" left
+// gives none, so no point of its "12" stays on the diagram; and editing going on to the
+// diagram keeps the text and its reason, where it empties a photograph side that holds
+// a number.
+TEST_F(PhotoWindowTest, ACurrentPointThatIsNoNumberCarriesNothing) {
+    auto w = open();
+    typeSquare(*w);
+    test::TypeIntoInput(*w, PhotoX, QStringLiteral("5"));
+    test::TypeIntoInput(*w, PhotoY, QStringLiteral("12e"));
+    EXPECT_EQ(w->Label(DiagramY)->caption(), " 24");
+    test::PressKey(w->TextS, Qt::Key_Return);
+    EXPECT_EQ(w->editLabelIndex(), DiagramX);
+    EXPECT_EQ(w->Label(DiagramX)->caption(), "");
+    EXPECT_EQ(w->Label(DiagramY)->caption(), "");
+    EXPECT_EQ(w->Label(PhotoX)->caption(), "");
+    EXPECT_EQ(w->Label(PhotoY)->caption(), "12e");
+    EXPECT_EQ(w->reasonOnShow(PhotoY), "Photograph Y: Not a number");
+    // A word typed over a point carried gives none either.
+    test::TypeIntoInput(*w, PhotoY, QStringLiteral("5"));
+    test::TypeIntoInput(*w, PhotoX, QStringLiteral("5"));
+    EXPECT_EQ(w->Label(DiagramX)->caption(), " 10");
+    test::TypeIntoInput(*w, PhotoX, QStringLiteral("x"));
+    EXPECT_EQ(w->Label(DiagramX)->caption(), "");
+    EXPECT_EQ(w->Label(DiagramY)->caption(), "");
+}
+
 TEST_F(PhotoWindowTest, ResultsThatVanishSayWhyAndAWordShowsNone) {
     // Over the square: a point typed onto another gives no transform, a huge one no
     // possible one, a word none at all; each says why.

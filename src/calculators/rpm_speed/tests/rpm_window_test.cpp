@@ -70,6 +70,24 @@ TEST_F(RpmWindowTest, TypingComputesBothDirectionsAndTheTireSize) {
     EXPECT_TRUE(w->LabelF(3)->text().isEmpty());
 }
 
+// The engine speed a target speed works out goes once the target is no number: a word,
+// or "12e" left, whose "12" gave one while it was typed.
+TEST_F(RpmWindowTest, ATargetSpeedThatIsNoNumberGivesNoEngineSpeed) {
+    auto w = open();
+    worked(*w);
+    for (const char* text : {"12e", "abc"}) {
+        SCOPED_TRACE(text);
+        test::TypeIntoInput(*w, TargetSpeed, QStringLiteral("12"));
+        EXPECT_FALSE(w->Label(EngineRpm)->caption().isEmpty());
+        test::TypeOver(*w, TargetSpeed, QString::fromLatin1(text));
+        test::PressKey(w->TextS, Qt::Key_Return);
+        EXPECT_EQ(w->Label(TargetSpeed)->caption(), text);
+        EXPECT_EQ(w->Label(EngineRpm)->caption(), "");
+        EXPECT_EQ(w->Data(frmRPM::SpeedOutput)->text(), "");
+        EXPECT_EQ(w->reasonOnShow(TargetSpeed), "Target Speed: Not a number");
+    }
+}
+
 TEST_F(RpmWindowTest, BlanksAreMissingOnceTypingBeginsAndAWordLeavesTheTireSizeAlone) {
     auto w = open();
     EXPECT_EQ(w->noteLineText(), "");  // nothing typed, nothing missing yet

@@ -301,8 +301,8 @@ TEST_F(McCrushWindowTest, RangeHandOverWritesTheTenShownSpeeds) {
 }
 
 // A case read back with a weight of -400 marked the 10 and 5 beside it "Missing", the
-// reasons of the empty window it was read into: the case read says what it lacks, as
-// it did when it was typed, in either unit system.
+// reasons of the window it was read into: the case read says what it lacks, as it did
+// when it was typed, in either unit system.
 TEST_F(McCrushWindowTest, ACaseReadBackSaysWhatItLacksAndNothingMore) {
     Settings metric = test::MetricKphWithMps();
     metric.set(opt::Pounds, 0);
@@ -319,6 +319,7 @@ TEST_F(McCrushWindowTest, ACaseReadBackSaysWhatItLacksAndNothingMore) {
         ASSERT_TRUE(w->saveCase(QStringLiteral("refused.mcc")));
 
         auto back = test::OpenWindow<frmMCCrush>();
+        test::TypeIntoInput(*back, MotorcycleWeight, QStringLiteral("400"));
         ASSERT_EQ(back->inputNote(WheelbaseChange), "Missing");
         ASSERT_TRUE(back->loadCase(QStringLiteral("refused.mcc")));
         for (int pass = 0; pass < 2; ++pass) {

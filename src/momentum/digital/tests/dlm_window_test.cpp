@@ -174,6 +174,12 @@ TEST_F(DlmWindowTest, BoxesKeepTheirTypedNumberUntilEnterTakesIt) {
     test::TypeKeys(w->TextS, QStringLiteral("\r"));
     EXPECT_DOUBLE_EQ(w->D.AngleA3, 0);
     EXPECT_EQ(box(*w, box::A3), "0");
+    // So is "12e" once Enter takes it, though it reads as 12 while it is typed.
+    test::TypeIntoInput(*w, box::A3, QStringLiteral("12e"));
+    EXPECT_EQ(w->Case.a3, Quantity(12.0));
+    test::TypeKeys(w->TextS, QStringLiteral("\r"));
+    EXPECT_DOUBLE_EQ(w->D.AngleA3, 0);
+    EXPECT_EQ(box(*w, box::A3), "0");
     // The DeltaV inputs are fields too: the longitudinal delta-V in the primary unit.
     currentSettings().set(opt::SpeedFps, 0);
     currentSettings().set(opt::SpeedMph);

@@ -75,11 +75,13 @@ TEST_F(RotWindowTest, QuarterTurnShowsTheFactorAndWritesTheTable) {
     EXPECT_EQ(w->Data(cmd::TotalRotationOutput)->text(), " 20");
 }
 
-// An empty case has no weights: it says they are missing, not that their total is
-// wrong. A blank weight counts as 0, so it is missing only while the typed ones fall
-// short of 100.
+// A case without weights says they are missing, not that their total is wrong (the
+// empty form says nothing). A blank weight counts as 0, so it is missing only while the
+// typed ones fall short of 100.
 TEST_F(RotWindowTest, WeightsLeftBlankAreMissingWhileTheTypedOnesFallShort) {
     auto w = open();
+    EXPECT_EQ(w->noteLineText(), "");
+    type(*w, {{InitialHeading, "10"}});
     QStringList all;
     for (int n = 0; n < Wheels; ++n) all << w->inputName(FirstWeight + n) + QStringLiteral(": Missing");
     EXPECT_EQ(w->noteLineText(), all.join(QStringLiteral("; ")));
@@ -95,8 +97,8 @@ TEST_F(RotWindowTest, WeightsLeftBlankAreMissingWhileTheTypedOnesFallShort) {
 }
 
 // The message line reads the longest reason a case gives whole, the four weights
-// missing of an empty case, at the window's opening size and in a larger font: it
-// stood in the narrow output panel and read "% Weight Left R...".
+// missing of a case with a heading alone, at the window's opening size and in a larger
+// font: it stood in the narrow output panel and read "% Weight Left R...".
 TEST_F(RotWindowTest, TheMessageLineReadsTheMissingWeightsWhole) {
     const QFont usual = QApplication::font();
     const auto restore = qScopeGuard([&usual] { QApplication::setFont(usual); });
@@ -105,6 +107,7 @@ TEST_F(RotWindowTest, TheMessageLineReadsTheMissingWeightsWhole) {
         if (larger) font.setPointSizeF(font.pointSizeF() * 4 / 3);
         QApplication::setFont(font);
         auto w = test::LoadedWindow<frmROT>();
+        test::TypeOver(*w, InitialHeading, QStringLiteral("10"));
         test::SettleLayouts();
         ASSERT_TRUE(w->noteLineText().startsWith("% Weight Left Rear: Missing; ")) << larger;
         EXPECT_EQ(ShownMessageText(w->noteLine()).split(u'\n').join(u' '), w->noteLineText()) << larger;

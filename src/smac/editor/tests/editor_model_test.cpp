@@ -135,12 +135,15 @@ TEST(ApplyCardText, EntriesAreCappedAtFiftyInTheEntriesStateOnly) {
     SmacCase c = NewSmacCase();
     c.table(1).timeInterval = false;
     c.table(3).timeInterval = true;
+    // A count above 50 stands as typed, held to 50, and says so.
     CardEdit e = ApplyCardText(c, field::TINCQ1, "75");
-    EXPECT_EQ(e.boxText, "50");
-    EXPECT_EQ(e.caption, "50");
+    EXPECT_EQ(e.boxText, "75");
+    EXPECT_EQ(e.caption, "75");
+    EXPECT_EQ(e.held, "Held to its limit, 50 used");
     EXPECT_EQ(c.CardValues[field::TINCQ1], 50);
     e = ApplyCardText(c, field::TINCP1, "75");
     EXPECT_EQ(e.caption, "75");
+    EXPECT_EQ(e.held, "");
     EXPECT_EQ(c.CardValues[field::TINCP1], 75);
     // Any edit caps a count above 50 of a table in the "#Entries" state.
     c.table(3).timeInterval = false;

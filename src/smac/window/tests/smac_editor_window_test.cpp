@@ -179,13 +179,32 @@ TEST_F(SmacEditorTest, AlambOutsideItsRangeIsMarkedAndReturnsToPlain) {
     EXPECT_EQ(alamb->toolTip(), AlambTip);
 }
 
+// In the "#Entries" state a count above 50 stands as typed, held to 50, and says so on
+// the window; once left it shows 50 and still says why. Typed on to "1e400", the last
+// key is the one refused. A count left as "12e" is no number and keeps its text and
+// reason while editing goes on in the next field.
 TEST_F(SmacEditorTest, EntriesAreCappedInTheEntriesState) {
     auto w = open();
     ASSERT_FALSE(w->Check2(1)->isChecked());  // "#Entries"
+    const QString held = QStringLiteral("Held to its limit, 50 used");
     type(*w, field::TINCQ1, QStringLiteral("75"));
-    EXPECT_EQ(w->TextS->text(), "50");
+    EXPECT_EQ(w->TextS->text(), "75");
     EXPECT_EQ(value(*w, field::TINCQ1), 50);
-    w->Check2(1)->click();  // "T-Intvl"
+    EXPECT_EQ(w->reasonOnShow(field::TINCQ1), w->inputName(field::TINCQ1) + ": " + held);
+    test::PressKey(w->TextS, Qt::Key_Return);
+    EXPECT_EQ(w->Label(field::TINCQ1)->caption(), "50");
+    EXPECT_EQ(w->inputNote(field::TINCQ1), held);
+    type(*w, field::TINCQ1, QStringLiteral("1e400"));
+    EXPECT_EQ(w->TextS->text(), "1e40");
+    EXPECT_EQ(value(*w, field::TINCQ1), 50);
+    EXPECT_TRUE(w->reasonOnShow(field::TINCQ1).contains("Too large a number: not taken"));
+    type(*w, field::TINCQ1, QStringLiteral("12e"));
+    test::PressKey(w->TextS, Qt::Key_Return);
+    EXPECT_NE(w->editLabelIndex(), field::TINCQ1);
+    EXPECT_EQ(w->Label(field::TINCQ1)->caption(), "12e");
+    EXPECT_EQ(w->inputNote(field::TINCQ1), "Not a number");
+    EXPECT_EQ(w->Label8(1)->text(), "");  // no lengths of a case that holds no number
+    w->Check2(1)->click();                // "T-Intvl"
     EXPECT_EQ(w->Check2(1)->text(), "T-Intvl");
     type(*w, field::TINCQ1, QStringLiteral("12.7"));
     w->Check2(1)->click();  // back to "#Entries": a whole count

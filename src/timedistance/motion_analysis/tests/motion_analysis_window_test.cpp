@@ -267,10 +267,23 @@ TEST_F(MotionAnalysisWindowTest, MeasuredPointsImportedFromCsv) {
 
 TEST_F(MotionAnalysisWindowTest, OddInputsNeverCrashOrLoseTheCase) {
     auto w = open();
+    // A Number of Phases above 99 stands as typed while it is typed, held to 99 and said
+    // so; left, it shows 99 and still says why; the key that makes it too large to hold
+    // is refused.
+    const QString held = w->inputName(17) + QStringLiteral(": Held to its limit, 99 used");
     test::TypeOver(*w, 17, "150");
-    EXPECT_EQ(w->Label(17)->caption(), "99");
+    EXPECT_EQ(w->Label(17)->caption(), "150");
     EXPECT_EQ(w->Case.PhaseCount, 99);
+    EXPECT_EQ(w->reasonOnShow(17), held);
+    test::PressKey(w->TextS, Qt::Key_Return);
+    EXPECT_EQ(w->Label(17)->caption(), "99");
+    EXPECT_EQ(w->reasonOnShow(17), held);
+    test::TypeOver(*w, 17, "1e400");
+    EXPECT_EQ(w->Label(17)->caption(), "1e40");
+    EXPECT_EQ(w->Case.PhaseCount, 99);
+    EXPECT_TRUE(w->reasonOnShow(17).contains("Too large a number: not taken"));
     test::TypeOver(*w, 17, "0");
+    EXPECT_EQ(w->reasonOnShow(17), "");
     w->refresh();
     EXPECT_EQ(w->Case.PhaseCount, 1);
     test::TypeOver(*w, 0, "");

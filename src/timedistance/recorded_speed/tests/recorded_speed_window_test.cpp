@@ -161,6 +161,25 @@ TEST_F(RecordedSpeedWindowTest, AddWalkAndEqualTimes) {
     EXPECT_EQ(w->Data(6)->text(), "No Solution (Phase 2)");
 }
 
+// A Start Phase above the End raises the End to it as it is typed; one that is no
+// number ("4e" left, whose "4" raised it) names no phase, and the End stands as it did.
+TEST_F(RecordedSpeedWindowTest, AStartPhaseThatIsNoNumberLeavesTheEndPhaseAsItWas) {
+    auto w = open();
+    phases(*w, "60", {"55", "50", "45", "40", "35"});
+    ASSERT_EQ(w->Case.PhaseCount, 5);
+    test::TypeOver(*w, 1, QStringLiteral("3"));
+    test::TypeOver(*w, 0, QStringLiteral("4e"));
+    EXPECT_EQ(w->Label(1)->caption(), "4");
+    test::PressKey(w->TextS, Qt::Key_Return);
+    EXPECT_EQ(w->Label(1)->caption(), "3");
+    EXPECT_EQ(w->EndPhase, Quantity(3.0));
+    EXPECT_EQ(w->reasonOnShow(0), "Start Phase: Not a number");
+    // A number stands, and the End follows it.
+    test::TypeOver(*w, 0, QStringLiteral("4"));
+    test::PressKey(w->TextS, Qt::Key_Return);
+    EXPECT_EQ(w->Label(1)->caption(), "4");
+}
+
 TEST_F(RecordedSpeedWindowTest, DataTableIgnoreTicksAndRemoveLastPhase) {
     auto w = open();
     phases(*w, "60", {"50", "40", "45"});
