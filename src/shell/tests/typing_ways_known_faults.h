@@ -40,9 +40,11 @@ inline const std::vector<KnownTypingWaysFault>& KnownTypingWaysFaults() {
         {"PGM", "second case, in reverse order", "input 19 '' was '15.7863'; input 20 '' was '9.7752'"},
         // Intended, not mended: editing that reaches one side of the current point empties
         // the other, which the window works out again and shows in its sign form (" 5"); the
-        // Enter that leaves a first value of Photograph Y goes on to Scale Diagram X.
+        // Enter that leaves Photograph Y goes on to Scale Diagram X.
         {"PGM", "over a first value", "input 17 ' 5' was '5'"},
         {"PGM", "second case, over a first value", "input 17 ' 250' was '250'"},
+        {"PGM", "on the number pad", "input 17 ' 5' was '5'; input 18 ' 5' was '5'"},
+        {"PGM", "second case, on the number pad", "input 17 ' 250' was '250'; input 18 ' 200' was '200'"},
         // Intended, not mended: a value box is taken by Enter or a click on its caption; a
         // value typed over a first one without either waits, and the diagram taken with the
         // next Enter shows the box's value taken before.

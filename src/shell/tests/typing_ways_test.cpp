@@ -3,10 +3,10 @@
 //  - The case the registry walks type (case_walk.h) is typed key by key, then into a
 //    fresh window each other way a user types it: each value pasted whole (select all,
 //    one Ctrl+V); key by key in the reverse order of its inputs; on the number pad's
-//    buttons ("C", then the digits) where the window has a pad; over a first value
-//    left with Enter (each input typed another value, Enter, then the case's value over
-//    it); and with a stray digit in its middle taken out again (the caret moved back
-//    with Left, then Backspace). Each time the window must show the same texts: every
+//    buttons ("C", the digits, then its Enter "<") where the window has a pad; over a
+//    first value left with Enter (each input typed another value, Enter, then the
+//    case's value over it); and with a stray digit in its middle taken out again (the
+//    caret moved back with Left, then Backspace). Each time the window must show the same texts: every
 //    label and button, the message line among them, and every input. And after every
 //    way each input on show holds a text whose number is the value the window computes
 //    with (its bound field, in the unit on show, to the text's own digits), or shows
@@ -185,6 +185,7 @@ protected:
                 form->Label_Click(i);
                 clickPad(keypad::Clear);
                 for (const QChar c : text) clickPad(PadButtonOf(c));
+                clickPad(keypad::Enter);
             } else if (way == OverAFirstValue) {
                 typeWay(i, FirstValueFor(text), true);
                 if (window) test::TypeOver(*form, i, text);
