@@ -447,8 +447,15 @@ SolveStatus frmPhoto::solve() {
     std::vector<FieldNote> notes;
     for (int i = FirstCalibration; i <= LastCalibration; ++i)
         if (Case.input(i).given() && Case.input(i).or0() < 0) notes.push_back({&Case.input(i), PositiveOnly});
-    for (const Quantity* q : {&Case.photoX, &Case.photoY, &Case.diagramX, &Case.diagramY})
-        if (q->given() && q->or0() < 0) notes.push_back({q, PositiveOnly});
+    // The current point's typed side is the user's; the side this solve carries it to
+    // is written below, and its quadrant is the message's to say, so the value it held
+    // before (of the keystroke before) says nothing.
+    const bool forward = Result.carried == Carry::Forward, inverse = Result.carried == Carry::Inverse;
+    for (const auto& [q, carriedTo] : {std::pair{&Case.photoX, inverse},
+                                       {&Case.photoY, inverse},
+                                       {&Case.diagramX, forward},
+                                       {&Case.diagramY, forward}})
+        if (!carriedTo && q->given() && q->or0() < 0) notes.push_back({q, PositiveOnly});
     noteFields(notes);
 
     // What the window shows is a possible transform or none: not over a word typed into

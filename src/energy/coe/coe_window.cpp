@@ -19,6 +19,7 @@
 #include "core/number_text.h"
 #include "core/settings.h"
 #include "core/shown_formats.h"
+#include "core/typed_number.h"
 #include "core/units.h"
 #include "energy/coe/coe_file.h"
 #include "forms/control_colours.h"
@@ -280,6 +281,22 @@ void frmCOE::inputChanged(int index, const QString& text, double value) {
     if (index >= AngleA1 && index <= AngleA4 && !text.trimmed().isEmpty()) storeAngle(index, value);
 }
 
+void frmCOE::showAngleInFrame(int i) {
+    const Quantity& q = Case.angles[std::size_t(i)];
+    if (!q.given()) return;
+    const QString text = (i <= AngleA2 ? ApproachText : DepartureText)(q.or0(), currentSettings());
+    if (Label(i)->caption() != text) setBound(i, q);
+}
+
+bool frmCOE::inputLeft(int left, int) {
+    // A complete angle shows in the frame the window computes in, as the angles not
+    // being typed do: the first approach angle as the reference direction. Text that
+    // is no number stays as typed, with its reason.
+    const TypedNumber typed = ReadTypedNumber(Label(left) ? Label(left)->caption() : QString());
+    if (left >= AngleA1 && left <= AngleA4 && typed.isNumber() && !typed.exponentUnfinished) showAngleInFrame(left);
+    return true;
+}
+
 void frmCOE::Check_Click(int index) {
     if (checkBusy_ > 0 || !computeFlags().ComputeReady) return;
     ++checkBusy_;
@@ -337,15 +354,12 @@ SolveStatus frmCOE::solve() {
         const std::array<double, 5> a = WorkingAngles(Case);
         for (int i = AngleA1; i <= AngleA4; ++i) Case.angles[std::size_t(i)] = a[std::size_t(i)];
     }
-    // The angles are shown in that frame, but never under the user's keys: an angle
-    // being typed keeps what was typed until the window shows its inputs again.
+    // The angles are shown in that frame, but never under the user's keys: the angle
+    // being typed keeps what was typed until its value is complete (inputLeft).
     const bool typing = typing_;
     typing_ = false;
-    for (int i = AngleA1; i <= AngleA4 && !typing; ++i) {
-        const Quantity& q = Case.angles[std::size_t(i)];
-        const QString text = q.given() ? (i <= AngleA2 ? ApproachText : DepartureText)(q.or0(), s) : QString();
-        if (q.given() && Label(i)->caption() != text) setBound(i, q);
-    }
+    for (int i = AngleA1; i <= AngleA4; ++i)
+        if (!typing || i != editLabelIndex()) showAngleInFrame(i);
     const bool independent = Result.kind == SolutionKind::Independent;
     if (independent && SolutionShown == 0) SolutionShown = 1;
     Command(SolutionToggle)->setVisible(independent && !barrierPanelShown());

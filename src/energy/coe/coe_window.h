@@ -63,6 +63,7 @@ protected:
     void command(int index) override;
     void prepareEdit(int index) override;
     void inputChanged(int index, const QString& text, double value) override;
+    bool inputLeft(int left, int next) override;
     void beforeSolve() override;
     void resetCase() override;
     void readCase(CaseReader& reader) override;
@@ -75,6 +76,8 @@ private:
     void showPairs();
     // Converts a typed angle of input i (1..4) into the internal frame.
     void storeAngle(int i, double typed);
+    // Shows angle input i as the window computes with it: in the internal frame.
+    void showAngleInFrame(int i);
     Quantity beforeEdit_;
     int checkBusy_ = 0;
     bool typing_ = false;  // the solve that follows is a keystroke's

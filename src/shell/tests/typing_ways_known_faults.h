@@ -4,10 +4,13 @@
 // fails the walk while its line is here: whoever mends a window deletes its lines, so
 // the list only shrinks. A new fault is not listed here but mended.
 //
-// A line: the window's tag, the way ("pasted whole" or "in reverse order": the case
-// typed so, against the case typed key by key; "12,5", "1,000", "12e" (left with Enter)
-// or "1e400": that text typed into each input on show, the input named first in the
-// fault), and what the walk found.
+// A line: the window's tag, the way ("pasted whole", "in reverse order", "on the number
+// pad", "over a first value", "with a Backspace in the middle": the case typed so,
+// against the case typed key by key; "key by key" itself where an input's text is not
+// the value the window computes with; each again after "second case, " for the
+// window's second case; "12,5", "1,000", "12e" (left with Enter) or "1e400": that text
+// typed into each input on show, the input named first in the fault), and what the walk
+// found.
 
 #include <vector>
 
@@ -28,11 +31,25 @@ inline const std::vector<KnownTypingWaysFault>& KnownTypingWaysFaults() {
         {"MAN", "in reverse order", "input 22 '0.033' was '1'"},
         // The number of speeds starts the entries again from the first.
         {"CSF", "in reverse order", "input 2 '' was '30'"},
+        {"CSF", "second case, in reverse order", "input 2 '' was '52.5'"},
         // Of energy, speed, drag factor and distance the one typed last stands.
         {"KER", "in reverse order", "input 1 '1' was ''; input 2 '' was '1'; input 5 '' was '1'"},
         // The current point is carried to the scale diagram only while it is edited: typed
         // before the calibration points are all there, it has no other side.
         {"PGM", "in reverse order", "input 19 '' was '10'; input 20 '' was '10'"},
+        {"PGM", "second case, in reverse order", "input 19 '' was '15.7863'; input 20 '' was '9.7752'"},
+        // Intended, not mended: editing that reaches one side of the current point empties
+        // the other, which the window works out again and shows in its sign form (" 5"); the
+        // Enter that leaves Photograph Y goes on to Scale Diagram X.
+        {"PGM", "over a first value", "input 17 ' 5' was '5'"},
+        {"PGM", "second case, over a first value", "input 17 ' 250' was '250'"},
+        {"PGM", "on the number pad", "input 17 ' 5' was '5'; input 18 ' 5' was '5'"},
+        {"PGM", "second case, on the number pad", "input 17 ' 250' was '250'; input 18 ' 200' was '200'"},
+        // Intended, not mended: a value box is taken by Enter or a click on its caption; a
+        // value typed over a first one without either waits, and the diagram taken with the
+        // next Enter shows the box's value taken before.
+        {"DLM", "over a first value", "the boxes typed over show the first values again"},
+        {"DLM", "second case, over a first value", "the boxes typed over show the first values again"},
         // Intended, not mended: an End Phase beyond the phases, or a Start Phase above the
         // End, is corrected one step each time either input is selected, so the End Phase
         // the walk's Start of 12 raised past the one phase differs by how many selections

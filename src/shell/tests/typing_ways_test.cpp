@@ -1,9 +1,18 @@
 // How a case is typed in every window the program registers: a result never depends on
 // it, and a text that is more than a number is none.
 //  - The case the registry walks type (case_walk.h) is typed key by key, then into a
-//    fresh window with each value pasted whole (select all, one Ctrl+V), then again key
-//    by key in the reverse order of its inputs; each time the window must show the same
-//    texts: every label and button, the message line among them, and every input.
+//    fresh window each other way a user types it: each value pasted whole (select all,
+//    one Ctrl+V); key by key in the reverse order of its inputs; on the number pad's
+//    buttons ("C", the digits, then its Enter "<") where the window has a pad; over a
+//    first value left with Enter (each input typed another value, Enter, then the
+//    case's value over it); and with a stray digit in its middle taken out again (the
+//    caret moved back with Left, then Backspace). Each time the window must show the same texts: every
+//    label and button, the message line among them, and every input. And after every
+//    way each input on show holds a text whose number is the value the window computes
+//    with (its bound field, in the unit on show, to the text's own digits), or shows
+//    the reason it does not.
+//  - The same again with a second case of each window (second_cases.h), its values
+//    other than the first's, so that no way holds for one case only.
 //  - Over the typed case, each input on show takes "12,5" and "1,000" in turn: the
 //    window must show what it shows for a word there ("abc": a reason on show that
 //    names the input, here with the comma, and no result), never the results of 12 or 1.
@@ -15,17 +24,31 @@
 // fails the walk as well, so the list only shrinks.
 
 #include <QtCore/QStringList>
+#include <QtTest/QTest>
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QStyle>
+#include <QtWidgets/QStyleOptionButton>
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "case_walk.h"
+#include "core/current_settings.h"
+#include "core/input_unit.h"
+#include "core/keypad.h"
 #include "core/module_registry.h"
+#include "core/quantity.h"
+#include "core/typed_number.h"
 #include "forms/form.h"
+#include "forms/number_pad.h"
 #include "forms/value_label.h"
 #include "registered_windows.h"
+#include "second_cases.h"
 #include "support/key_typing.h"
 #include "support/layout_check.h"
 #include "typing_ways_known_faults.h"
@@ -36,8 +59,42 @@ namespace {
 using test::Quoted;
 using test::ShownList;
 
+using TypedCase = std::vector<std::pair<int, QString>>;
+
+const QString KeyByKey = QStringLiteral("key by key");
 const QString PastedWhole = QStringLiteral("pasted whole");
 const QString Reversed = QStringLiteral("in reverse order");
+const QString OnThePad = QStringLiteral("on the number pad");
+const QString OverAFirstValue = QStringLiteral("over a first value");
+const QString BackspacedInTheMiddle = QStringLiteral("with a Backspace in the middle");
+// The ways a case is typed into a fresh window, against the case typed key by key.
+const std::vector<QString>& OtherWays() {
+    static const std::vector<QString> ways = {PastedWhole, Reversed, OnThePad, OverAFirstValue, BackspacedInTheMiddle};
+    return ways;
+}
+// A way tried with the second case is named after it.
+const QString SecondCase = QStringLiteral("second case, ");
+
+// The number-pad button that types `c`; -1 where the pad has none.
+int PadButtonOf(QChar c) {
+    if (c.isDigit()) return c.digitValue();
+    if (c == u'.') return keypad::Point;
+    if (c == u'-') return keypad::Minus;
+    if (c == u'+') return keypad::Plus;
+    return -1;
+}
+
+// A first value for an input, other than the case's: its number twice and one more.
+QString FirstValueFor(const QString& text) { return QString::number(2 * TypedValue(text) + 1, 'g', 8); }
+
+// The number of digits a text gives after its point ("73.33": 2, "100": 0).
+int DecimalsOf(const QString& text) {
+    const int point = text.indexOf(u'.');
+    if (point < 0) return 0;
+    int n = 0;
+    for (int k = point + 1; k < text.size() && text[k].isDigit(); ++k) ++n;
+    return n;
+}
 
 // What a window shows once a case is typed: each control read by its name among the
 // window's controls (a control made while typing has no place to compare by).
@@ -80,12 +137,135 @@ protected:
         QStringList out;
         for (const auto& [name, text] : other) {
             const auto k = key.find(name);
-            const QString was = k == key.end() ? QStringLiteral("nothing") : Quoted(k->second);
-            if (k == key.end() || k->second != text) out << QStringLiteral("%1 %2 was %3").arg(name, Quoted(text), was);
+            if (k != key.end() && k->second == text) continue;
+            // Two texts that differ in their blanks alone are shown as they stand.
+            const bool blanks = k != key.end() && Quoted(k->second) == Quoted(text);
+            const auto shown = [&](const QString& t) { return blanks ? u'"' + t + u'"' : Quoted(t); };
+            out << QStringLiteral("%1 %2 was %3")
+                       .arg(name, shown(text), k == key.end() ? QStringLiteral("nothing") : shown(k->second));
         }
         for (const auto& [name, text] : key)
             if (!other.count(name)) out << QStringLiteral("%1 gone, was %2").arg(name, Quoted(text));
         return out;
+    }
+
+    // Clicks number-pad button `k`, as the user does.
+    void clickPad(int k) {
+        if (QPushButton* b = form->frameNP()->CommandNP(k)) QTest::mouseClick(b, Qt::LeftButton);
+    }
+
+    // Ticks the "N" box on or off with a click; false when the pad is not on show
+    // (or still is) after it.
+    bool showPad(bool on) {
+        QCheckBox* n = form->checkNP();
+        if (n->isChecked() != on && n->isVisibleTo(form)) {
+            // On the box and its letter, which is all of the check box a click ticks.
+            QStyleOptionButton box;
+            box.initFrom(n);
+            box.text = n->text();
+            const QRect ticks = n->style()->subElementRect(QStyle::SE_CheckBoxClickRect, &box, n);
+            QTest::mouseClick(n, Qt::LeftButton, {}, ticks.center());
+        }
+        return form->frameNP()->isVisibleTo(form) == on;
+    }
+
+    // Types the case into the fresh window on show the way `way` says (on the pad, a
+    // word the pad cannot type, the "X" of an unknown, is typed on the keys); what went
+    // wrong on the way (the window closed, the pad not there), else nothing.
+    QStringList typeCaseWay(const QString& way, const TypedCase& typed) {
+        TypedCase order = typed;
+        if (way == Reversed) std::reverse(order.begin(), order.end());
+        if (way == OnThePad && !showPad(true)) return {QStringLiteral("the number pad does not show")};
+        for (const auto& [i, text] : order) {
+            answers->sinceReset = 0;
+            if (way == PastedWhole) {
+                test::TypeOver(*form, i, text, 0);
+            } else if (way == OnThePad &&
+                       std::all_of(text.begin(), text.end(), [](QChar c) { return PadButtonOf(c) >= 0; })) {
+                form->Label_Click(i);
+                clickPad(keypad::Clear);
+                for (const QChar c : text) clickPad(PadButtonOf(c));
+                clickPad(keypad::Enter);
+            } else if (way == OverAFirstValue) {
+                typeWay(i, FirstValueFor(text), true);
+                if (window) test::TypeOver(*form, i, text);
+            } else if (way == BackspacedInTheMiddle) {
+                form->Label_Click(i);
+                if (QLineEdit* box = form->TextS) {
+                    // A stray digit in the middle (before a single character), the caret
+                    // moved back to just after it, and Backspace.
+                    const int middle = text.size() > 1 ? int(text.size()) / 2 : 0;
+                    box->selectAll();
+                    test::TypeKeys(box, text.left(middle) + QLatin1Char('9') + text.mid(middle));
+                    for (int k = middle; k < text.size(); ++k) test::PressKey(box, Qt::Key_Left);
+                    test::PressKey(box, Qt::Key_Backspace);
+                }
+            } else {
+                test::TypeOver(*form, i, text);
+            }
+            if (!window) return {QStringLiteral("the window closed typing input %1").arg(i)};
+        }
+        if (way == OnThePad && !showPad(false)) return {QStringLiteral("the number pad does not go")};
+        return {};
+    }
+
+    // Each input on show whose text is not the value the window computes with (the
+    // field bound to it as the window shows it: through the field's format, else its
+    // number in the unit on show), to the digits either text gives (a value shown cut
+    // to its decimals is the value), where the input shows no reason of its own.
+    QStringList textsNotComputedWith() const {
+        QStringList out;
+        const Settings& s = currentSettings();
+        for (const auto& [i, caption] : inputsOnShow()) {
+            const InputField* f = form->inputField(i);
+            // The input's own reason, on show: another input's says nothing of this one.
+            if (!f || !(f->field || f->value) || (!form->inputNote(i).isEmpty() && !form->reasonOnShow(i).isEmpty()))
+                continue;
+            const bool blank = f->field && f->field->blank();
+            const double kept = f->field ? f->field->or0() : *f->value;
+            const QString asShown =
+                blank ? QString()
+                : f->format
+                    ? f->format(kept, s).trimmed()
+                    : QString::number(ShownInUnit(f->unitNow(), (kept - f->keptOffset) / f->keptPerTyped, s), 'g', 12);
+            const QString text = caption.trimmed();
+            const TypedNumber read = ReadTypedNumber(text), computed = ReadTypedNumber(asShown);
+            bool holds = text.compare(asShown, Qt::CaseInsensitive) == 0;
+            if (!holds && !blank && !f->word.isEmpty() && text.compare(f->word, Qt::CaseInsensitive) == 0)
+                holds = kept == f->wordValue;
+            if (!holds && read.isNumber() && computed.isNumber()) {
+                const double within =
+                    std::pow(10.0, -std::min(DecimalsOf(text), DecimalsOf(asShown))) + 1e-9 * std::fabs(computed.value);
+                holds = std::fabs(read.value - computed.value) <= within;
+            }
+            // A blank field under a hint the window shows in an empty input.
+            if (!holds && blank) holds = read.kind != TypedNumber::Kind::Number && form->bindings().showsHint(i);
+            if (!holds)
+                out << QStringLiteral("input %1 %2: the window computes with %3, no reason on show")
+                           .arg(i)
+                           .arg(Quoted(caption), blank ? QStringLiteral("no value") : Quoted(asShown));
+        }
+        return out;
+    }
+
+    // Types `typed` into a fresh window each way of OtherWays (the pad where the
+    // window has one): what each shows other than `keyByKey`, with the inputs whose
+    // text is not what the window computes with, under the way's name after `prefix`.
+    void walkWays(const ModuleInfo& m, const TypedCase& typed, const ShownByName& keyByKey, const QString& prefix,
+                  std::map<QString, QStringList>& faults) {
+        for (const QString& way : OtherWays()) {
+            if (!openUntyped(m)) return;
+            if (way == OnThePad && !form->hasNumberPad()) continue;
+            QStringList& list = faults[prefix + way];
+            list = typeCaseWay(way, typed);
+            if (!list.isEmpty()) continue;
+            list << differences(keyByKey, endOnFirstInput(typed)) << textsNotComputedWith();
+            if (qEnvironmentVariableIsSet("MOLVANE_WALK_DEBUG") && !list.isEmpty()) {
+                QString steps;
+                for (const auto& [i, text] : typed) steps += QStringLiteral(" %1:%2").arg(i).arg(text);
+                list << QStringLiteral("[the case:%1]").arg(steps);
+            }
+        }
     }
 
     // Types `text` over input `input`, left with Enter where `leave` says so.
@@ -181,7 +361,7 @@ TEST_P(TypingWaysWalk, TheSameCaseShowsTheSameHoweverItIsTyped) {
     ASSERT_TRUE(open(*m)) << GetParam() << " is no form: list it with the windows left out";
     // A window that shows results as it opens, with nothing typed, has its case in
     // its inputs: each one on show is typed again as it reads.
-    std::vector<std::pair<int, QString>> typed = typedInOrder;
+    TypedCase typed = typedInOrder;
     if (typed.empty()) {
         for (const auto& [i, caption] : inputsOnShow())
             if (!caption.trimmed().isEmpty()) typed.emplace_back(i, caption);
@@ -206,22 +386,32 @@ TEST_P(TypingWaysWalk, TheSameCaseShowsTheSameHoweverItIsTyped) {
     const ShownByName keyByKey = endOnFirstInput(typed);
 
     std::map<QString, QStringList> faults;
-    for (const QString& way : {PastedWhole, Reversed}) {
-        ASSERT_TRUE(openUntyped(*m));
-        std::vector<std::pair<int, QString>> order = typed;
-        if (way == Reversed) std::reverse(order.begin(), order.end());
-        for (const auto& [i, text] : order) {
-            answers->sinceReset = 0;
-            test::TypeOver(*form, i, text, way == PastedWhole ? 0 : 40);
-            ASSERT_TRUE(window) << GetParam() << " closed typing " << way.toStdString();
-        }
-        faults[way] = differences(keyByKey, endOnFirstInput(typed));
-        if (qEnvironmentVariableIsSet("MOLVANE_WALK_DEBUG") && !faults[way].isEmpty()) {
-            QString steps;
-            for (const auto& [i, text] : typed) steps += QStringLiteral(" %1:%2").arg(i).arg(text);
-            faults[way] << QStringLiteral("[the case:%1]").arg(steps);
-        }
+    faults[KeyByKey] = textsNotComputedWith();
+    walkWays(*m, typed, keyByKey, QString(), faults);
+    CompareWithKnown(tag, faults);
+}
+
+TEST_P(TypingWaysWalk, TheSecondCaseShowsTheSameHoweverItIsTyped) {
+    const QString tag = QString::fromStdString(GetParam());
+    const ModuleInfo* m = currentModules()->byTag(tag);
+    ASSERT_NE(m, nullptr);
+    const auto second = test::SecondInputs().find(tag);
+    ASSERT_NE(second, test::SecondInputs().end()) << GetParam() << ": no second case in second_cases.h";
+    ASSERT_TRUE(openUntyped(*m));
+    const TypedCase& typed = second->second;
+    // Typed as the user types it: into inputs on show.
+    for (const auto& [i, text] : typed) {
+        answers->sinceReset = 0;
+        ASSERT_TRUE(form->Label(i) && form->Label(i)->isVisibleTo(form))
+            << GetParam() << ": input " << i << " of the second case is not on show";
+        test::TypeOver(*form, i, text);
+        ASSERT_TRUE(window) << GetParam() << " closed typing its second case";
     }
+    const ShownByName keyByKey = endOnFirstInput(typed);
+
+    std::map<QString, QStringList> faults;
+    faults[SecondCase + KeyByKey] = textsNotComputedWith();
+    walkWays(*m, typed, keyByKey, SecondCase, faults);
     CompareWithKnown(tag, faults);
 }
 
@@ -249,15 +439,26 @@ TEST_P(TypingWaysWalk, ATextMoreThanANumberIsNoneAndSaysWhy) {
 INSTANTIATE_TEST_SUITE_P(EveryRegisteredWindow, TypingWaysWalk, ::testing::ValuesIn(test::WalkedWindowTags()),
                          test::WindowTestName);
 
+// Every second case is of a window the walk walks.
+TEST(TypingWaysSecondCases, AreOfWalkedWindows) {
+    const std::vector<std::string> walked = test::WalkedWindowTags();
+    for (const auto& [tag, inputs] : test::SecondInputs())
+        EXPECT_NE(std::find(walked.begin(), walked.end(), tag.toStdString()), walked.end())
+            << tag.toStdString() << ": no such window is walked";
+}
+
 // Every known fault names a window the walk walks and a way it tries.
 TEST(TypingWaysKnownFaults, NameWalkedWindowsAndWays) {
     const std::vector<std::string> walked = test::WalkedWindowTags();
     for (const KnownTypingWaysFault& k : KnownTypingWaysFaults()) {
         EXPECT_NE(std::find(walked.begin(), walked.end(), k.window), walked.end())
             << k.window << ": no such window is walked";
-        const QString way = QString::fromLatin1(k.way);
-        EXPECT_TRUE(way == PastedWhole || way == Reversed || way == QLatin1String("12,5") ||
-                    way == QLatin1String("1,000") || way == QLatin1String("12e") || way == QLatin1String("1e400"))
+        QString way = QString::fromLatin1(k.way);
+        if (way.startsWith(SecondCase)) way = way.mid(SecondCase.size());
+        const bool typingWay =
+            way == KeyByKey || std::find(OtherWays().begin(), OtherWays().end(), way) != OtherWays().end();
+        EXPECT_TRUE(typingWay || way == QLatin1String("12,5") || way == QLatin1String("1,000") ||
+                    way == QLatin1String("12e") || way == QLatin1String("1e400"))
             << k.window << " \"" << k.way << "\": no such way is tried";
     }
 }

@@ -134,6 +134,23 @@ TEST_F(PhotoWindowTest, SingularAndNegativeInputs) {
     EXPECT_EQ(w->Result.status, SolveStatus::NotEnoughInputs);
 }
 
+TEST_F(PhotoWindowTest, ACurrentPointCarriedBackIntoTheFirstQuadrantSaysNothing) {
+    // The square (10,10)-(20,20) on the photograph is (0,0)-(10,10) on the diagram, so
+    // a photograph Y of 1, the first key of 15, carries to a diagram Y below 0.
+    auto w = open();
+    const char* v[] = {"10", "10", "0", "0", "20", "10", "10", "0", "20", "20", "10", "10", "10", "20", "0", "10"};
+    for (int i = 1; i <= 16; ++i) test::TypeIntoInput(*w, i, QString::fromLatin1(v[i - 1]));
+    test::TypeIntoInput(*w, PhotoX, QStringLiteral("15"));
+    test::TypeIntoInput(*w, PhotoY, QStringLiteral("1"));
+    EXPECT_EQ(w->Label(DiagramY)->caption(), "-9");
+    EXPECT_EQ(w->Message->text(), "The current point lies outside the first quadrant.");
+    test::TypeKeys(test::FocusedControl(*w), QStringLiteral("5"));
+    EXPECT_EQ(w->Label(DiagramX)->caption(), " 5");
+    EXPECT_EQ(w->Label(DiagramY)->caption(), " 5");
+    EXPECT_EQ(w->noteLineText().toStdString(), "");
+    EXPECT_EQ(w->Message->text().toStdString(), "");
+}
+
 TEST_F(PhotoWindowTest, AddingPointsPagesAndClearing) {
     auto w = open();
     typeSquare(*w);

@@ -373,15 +373,24 @@ TEST_F(CoeWindowTest, HeadOnSearchMessagesAndBarrierPanel) {
 
 TEST_F(CoeWindowTest, AnglesAreKeptInTheWindowsFrame) {
     auto w = test::OpenWindow<frmCOE>();
-    Type(*w, {{AngleA1, "90"}, {AngleA2, "30"}, {AngleA3, "200"}});
-    // As typed while typing; the first approach angle is the reference direction.
+    // As typed while typing: the first approach angle is the reference direction, and
+    // shows as such once it is complete, before the next angle is typed in its frame.
+    Type(*w, {{AngleA1, "90"}});
     EXPECT_EQ(w->Label(AngleA1)->caption(), "90");
     EXPECT_EQ(w->Case.angles[1], Quantity(180));
+    Type(*w, {{AngleA2, "30"}});
+    EXPECT_EQ(w->Label(AngleA1)->caption(), "180");
+    EXPECT_EQ(w->Label(AngleA2)->caption(), "30");
+    Type(*w, {{AngleA3, "200"}});
     EXPECT_EQ(w->Case.angles[2], Quantity(30));
     EXPECT_EQ(w->Case.angles[3], Quantity(200));
     w->refresh();
     EXPECT_EQ(w->Label(AngleA1)->caption(), "180");
     EXPECT_EQ(w->Label(AngleA3)->caption(), "200");
+    // Text that is no number stays as typed when it is left, with its reason.
+    Type(*w, {{AngleA1, "12e\r"}});
+    EXPECT_EQ(w->Label(AngleA1)->caption(), "12e");
+    EXPECT_EQ(w->inputNote(AngleA1), "Not a number");
 }
 
 TEST_F(CoeWindowTest, CaseRoundTrip) {
