@@ -85,7 +85,7 @@ int PadButtonOf(QChar c) {
 }
 
 // A first value for an input, other than the case's: its number twice and one more.
-QString FirstValueFor(const QString& text) { return QString::number(2 * TypedValue(text) + 1, 'g', 8); }
+QString FirstValueFor(const QString& text) { return QString::number(2 * ReadTypedNumber(text).value + 1, 'g', 8); }
 
 // The number of digits a text gives after its point ("73.33": 2, "100": 0).
 int DecimalsOf(const QString& text) {
