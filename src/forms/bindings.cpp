@@ -80,7 +80,10 @@ void Bindings::showInputsInUnits() {
         ValueLabel* l = inputs_(f.index);
         if (!l || !f.value || f.kind == InputField::Kind::Kept) continue;
         double& v = *f.value;
+        // These rows show their value in place of whatever was typed (the window reads
+        // the caption): the text that was no number goes, and its reason with it.
         if (f.kind == InputField::Kind::Cell) {
+            typingNotes_.erase(f.index);
             l->setCaption(IsBlankMarker(v) ? QString() : InputDisplayText(ShownInUnit(f.unit, v, s)));
             continue;
         }
@@ -90,6 +93,7 @@ void Bindings::showInputsInUnits() {
         }
         double shown = ShownInUnit(f.unit, v, s);
         if (f.zeroShowsAs && v == 0) shown = v = *f.zeroShowsAs;
+        typingNotes_.erase(f.index);
         l->setCaption(InputDisplayText(shown));
     }
     c.ComputeReady = ready;
@@ -101,9 +105,16 @@ void Bindings::showTypedFields(bool includingKept) {
         ValueLabel* l = inputs_(f.index);
         if (!f.field || !l || f.kind == InputField::Kind::Output) continue;
         if (f.kind == InputField::Kind::Kept && !includingKept) continue;
+        Quantity& q = *f.field;
+        // Text typed that is no number stays on show with its reason over the blank
+        // field it left; a value the window has since put into the field takes the
+        // place of both.
+        if (typingNotes_.count(f.index)) {
+            if (q.blank()) continue;
+            typingNotes_.erase(f.index);
+        }
         // A typed case shows its fields in the configured decimals; the field keeps
         // every digit (a re-display or a change of units never changes it).
-        Quantity& q = *f.field;
         if (f.zeroShowsAs && q.given() && q.or0() == 0) q = *f.zeroShowsAs;
         l->setCaption(FieldText(f, q, s));
     }
