@@ -32,6 +32,13 @@ protected:
         MolvaneTest::SetUp();
         currentSettings() = test::UnitSettings(QStringLiteral("M/H"));
     }
+    // Metric units with the weight in kilograms.
+    static Settings metricWithKilograms() {
+        Settings metric = test::MetricKphWithMps();
+        metric.set(opt::Pounds, 0);
+        metric.set(opt::Kilograms);
+        return metric;
+    }
     std::unique_ptr<frmMCCrush> openWithCase() {
         auto w = test::OpenWindow<frmMCCrush>();
         const std::pair<int, const char*> typed[] = {
@@ -305,10 +312,7 @@ TEST_F(McCrushWindowTest, RangeHandOverWritesTheTenShownSpeeds) {
 // reasons of the empty window it was read into: the case read says what it lacks, as
 // it did when it was typed, in either unit system.
 TEST_F(McCrushWindowTest, ACaseReadBackSaysWhatItLacksAndNothingMore) {
-    Settings metric = test::MetricKphWithMps();
-    metric.set(opt::Pounds, 0);
-    metric.set(opt::Kilograms);
-    for (const Settings& s : {test::UnitSettings(QStringLiteral("M/H")), metric}) {
+    for (const Settings& s : {test::UnitSettings(QStringLiteral("M/H")), metricWithKilograms()}) {
         SCOPED_TRACE(s.on(opt::Metric) ? "metric" : "M/H");
         currentSettings() = s;
         auto w = test::OpenWindow<frmMCCrush>();
@@ -379,10 +383,7 @@ TEST_F(McCrushWindowTest, CaseFileRoundTripAndClearAll) {
 TEST_F(McCrushWindowTest, TheLastCaseKeepsItsBlanksSaveThePercentages) {
     handoverFlags().AutoSaveOn = true;
     handoverFlags().AutoLoadOn = true;
-    Settings metric = test::MetricKphWithMps();
-    metric.set(opt::Pounds, 0);
-    metric.set(opt::Kilograms);
-    for (const Settings& s : {test::UnitSettings(QStringLiteral("M/H")), metric}) {
+    for (const Settings& s : {test::UnitSettings(QStringLiteral("M/H")), metricWithKilograms()}) {
         SCOPED_TRACE(s.on(opt::Metric) ? "metric" : "M/H");
         currentSettings() = s;
         {
