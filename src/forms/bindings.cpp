@@ -54,8 +54,13 @@ const InputField* Bindings::inputField(int index) const {
 }
 
 void Bindings::rebindInput(int index, Quantity* field) {
-    for (InputField& f : fields_)
-        if (f.index == index && f.kind != InputField::Kind::Output) f.field = field;
+    for (InputField& f : fields_) {
+        if (f.index != index || f.kind == InputField::Kind::Output || f.field == field) continue;
+        // Text typed that is no number belonged to the record left: it goes with its
+        // reason, and the input shows the new record's field.
+        typingNotes_.erase(index);
+        f.field = field;
+    }
 }
 
 void Bindings::showInputsInUnits() {

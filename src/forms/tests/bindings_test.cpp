@@ -885,6 +885,16 @@ TEST_F(BindingTest, WeightsAndInputsBoundToAnotherRecord) {
     w->bindings().rebindInput(1, &w->Case.speed);
     w->refresh();
     EXPECT_EQ(w->Label(1)->caption(), "25");
+    // Text that is no number typed for one record is not shown for the other, nor is
+    // its reason.
+    QLabel line;
+    w->setNoteLine(&line);
+    type(1, "abc");
+    ASSERT_EQ(line.text(), "Speed: Not a number");
+    w->bindings().rebindInput(1, &w->Case.otherSpeed);
+    w->refresh();
+    EXPECT_EQ(w->Label(1)->caption(), "40");
+    EXPECT_EQ(line.text(), "");
 }
 
 // An output a solved case leaves blank may say so; an unsolved case shows nothing.
