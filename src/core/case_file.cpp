@@ -13,6 +13,8 @@
 
 namespace molvane {
 
+bool IsPresentValue(double v) { return std::isfinite(v) && v >= -99; }
+
 // ---- Writer ----------------------------------------------------------------------------
 
 void CaseWriter::put(const QString& item) {

@@ -42,6 +42,9 @@ inline constexpr double DefaultFormatMarker = 2000;
 inline constexpr qint64 MaxCaseFileBytes = 64LL * 1024 * 1024;
 
 inline bool IsBlankMarker(double v) { return v == BlankMarker; }
+// Whether a value read from a case file holds a number for its input: finite and not
+// below -99. The blank marker, and anything a writer put below -99, stand for a blank.
+bool IsPresentValue(double v);
 
 class CaseWriter {
 public:

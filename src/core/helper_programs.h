@@ -18,4 +18,13 @@ struct HelperPrograms {
 // ScopedProgramContext lives).
 HelperPrograms& helperPrograms();
 
+// The address of page `page` (a path below the site: "Version.html", "F1Help/x.pdf") of
+// the site whose address is `site`: that address, a "/" after it where it has none, then
+// the page. A site written without its trailing slash ("https://www.molvane.example",
+// "https://host/molvane") holds its pages all the same.
+QString SitePage(QString site, const QString& page);
+// A page of the maker's site (MakerSiteUrl), and the site's host ("www.molvane.example").
+QString MakerPage(const QString& page);
+QString MakerHost();
+
 }  // namespace molvane

@@ -35,6 +35,9 @@ struct Settings;
 struct MenuCells {
     Quantity minimum = 0.0, maximum = 0.0, interval = 0.0;
 };
+// The first cell (Minimum) of row `row` (from 1) of a menu whose rows of three cells,
+// Minimum, Maximum and Interval side by side, begin at cell `firstCell`.
+constexpr int MenuRowCell(int firstCell, int row) { return firstCell + 3 * (row - 1); }
 
 inline constexpr int TableRowsPerPage = 15;
 inline constexpr int MaxTableRows = 32767;

@@ -72,6 +72,8 @@ QString FormatDecimalsAt(double& value, int places) {
     return FixedText(value, places);
 }
 
+double FloorToFiveDecimals(double value) { return std::floor(value * 100000) / 100000; }
+
 NumberFormat NumberFormat::From(const Settings& s) { return NumberFormat{s.DecimalPlaces >= 1 ? s.DecimalPlaces : 4}; }
 
 QString FormatDecimals(double& value, NumberFormat fmt) { return FormatDecimalsAt(value, fmt.places); }

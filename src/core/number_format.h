@@ -56,6 +56,10 @@ QString FormatDecimalsAt(double& value, int places);
 // The cut alone, without the text: for a computation that cuts many values as it goes.
 double CutDecimals(double value, int places);
 inline double CutDecimals(double value, NumberFormat fmt) { return CutDecimals(value, fmt.places); }
+// A value taken down (toward minus infinity, no lift) to five decimals: the sines,
+// cosines and scale products the vehicle drawings place an outline with, so a drawing
+// lands on the same picture units each time.
+double FloorToFiveDecimals(double value);
 
 // The second half of every display routine: cuts the converted value and puts its
 // number text in front of label.

@@ -54,8 +54,13 @@ const InputField* Bindings::inputField(int index) const {
 }
 
 void Bindings::rebindInput(int index, Quantity* field) {
-    for (InputField& f : fields_)
-        if (f.index == index && f.kind != InputField::Kind::Output) f.field = field;
+    for (InputField& f : fields_) {
+        if (f.index != index || f.kind == InputField::Kind::Output || f.field == field) continue;
+        // Text typed that is no number belonged to the record left: it goes with its
+        // reason, and the input shows the new record's field.
+        typingNotes_.erase(index);
+        f.field = field;
+    }
 }
 
 void Bindings::showInputsInUnits() {
@@ -80,7 +85,10 @@ void Bindings::showInputsInUnits() {
         ValueLabel* l = inputs_(f.index);
         if (!l || !f.value || f.kind == InputField::Kind::Kept) continue;
         double& v = *f.value;
+        // These rows show their value in place of whatever was typed (the window reads
+        // the caption): the text that was no number goes, and its reason with it.
         if (f.kind == InputField::Kind::Cell) {
+            typingNotes_.erase(f.index);
             l->setCaption(IsBlankMarker(v) ? QString() : InputDisplayText(ShownInUnit(f.unit, v, s)));
             continue;
         }
@@ -90,6 +98,7 @@ void Bindings::showInputsInUnits() {
         }
         double shown = ShownInUnit(f.unit, v, s);
         if (f.zeroShowsAs && v == 0) shown = v = *f.zeroShowsAs;
+        typingNotes_.erase(f.index);
         l->setCaption(InputDisplayText(shown));
     }
     c.ComputeReady = ready;
@@ -101,9 +110,16 @@ void Bindings::showTypedFields(bool includingKept) {
         ValueLabel* l = inputs_(f.index);
         if (!f.field || !l || f.kind == InputField::Kind::Output) continue;
         if (f.kind == InputField::Kind::Kept && !includingKept) continue;
+        Quantity& q = *f.field;
+        // Text typed that is no number stays on show with its reason over the blank
+        // field it left; a value the window has since put into the field takes the
+        // place of both.
+        if (typingNotes_.count(f.index)) {
+            if (q.blank()) continue;
+            typingNotes_.erase(f.index);
+        }
         // A typed case shows its fields in the configured decimals; the field keeps
         // every digit (a re-display or a change of units never changes it).
-        Quantity& q = *f.field;
         if (f.zeroShowsAs && q.given() && q.or0() == 0) q = *f.zeroShowsAs;
         l->setCaption(FieldText(f, q, s));
     }

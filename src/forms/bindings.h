@@ -128,7 +128,8 @@ public:
     }
     const InputField* inputField(int index) const;
     // Binds input `index` to another field of the typed case: an input that edits the
-    // one record of several a selector chose (a fragment of a unit).
+    // one record of several a selector chose (a fragment of a unit). Text typed there
+    // that is no number goes with its reason; the next re-display shows the new field.
     void rebindInput(int index, Quantity* field);
     // A unit label beside an input that shows the configured unit's label.
     void addUnitLabel(QLabel* label, InputUnit unit) { unitLabels_.push_back({label, unit}); }

@@ -135,13 +135,13 @@ bool OpenUrl(const QString& url) {
 
 void OpenOnlineManual(const QString& anchor) {
     const bool metric = currentSettings().on(opt::SpeedMps) || currentSettings().on(opt::SpeedKph);
-    OpenUrl(helperPrograms().MakerSiteUrl +
-            (metric ? QStringLiteral("mInside_Molvane.htm") : QStringLiteral("Inside_Molvane.htm")) + anchor);
+    OpenUrl(
+        MakerPage((metric ? QStringLiteral("mInside_Molvane.htm") : QStringLiteral("Inside_Molvane.htm")) + anchor));
     programServices().yieldEvents();
 }
 
 void OpenOnlineHelpPage(const QString& page) {
-    OpenUrl(helperPrograms().MakerSiteUrl + QStringLiteral("F1Help/") + page);
+    OpenUrl(MakerPage(QStringLiteral("F1Help/") + page));
     programServices().yieldEvents();
 }
 

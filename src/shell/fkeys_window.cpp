@@ -10,6 +10,7 @@
 #include "core/current_settings.h"
 #include "core/graphics_palette.h"
 #include "core/handler_failure.h"
+#include "core/helper_programs.h"
 #include "core/module_registry.h"
 #include "core/settings.h"
 #include "forms/control_colours.h"

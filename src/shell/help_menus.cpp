@@ -16,14 +16,6 @@
 
 namespace molvane {
 
-QString MakerPage(const QString& page) {
-    QString base = helperPrograms().MakerSiteUrl;
-    if (!base.endsWith(QLatin1Char('/'))) base += QLatin1Char('/');
-    return base + page;
-}
-
-QString MakerHost() { return QUrl(helperPrograms().MakerSiteUrl).host(); }
-
 QString MakerDomain() {
     QString host = MakerHost();
     if (host.startsWith(QLatin1String("www."))) host.remove(0, 4);

@@ -17,10 +17,8 @@ class ModuleRegistry;
 struct ModuleOpening;
 
 // ---- Addresses ---------------------------------------------------------------------------
-// A page of the maker's site: MakerSiteUrl + page.
-QString MakerPage(const QString& page);
-// The maker's host ("www.molvane.example") and domain ("molvane.example").
-QString MakerHost();
+// The maker's pages and host are core/helper_programs.h's MakerPage and MakerHost.
+// The maker's domain ("molvane.example").
 QString MakerDomain();
 // The maker's support mail address.
 QString MakerSupportAddress();

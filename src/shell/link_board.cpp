@@ -7,6 +7,7 @@
 #include <QtWidgets/QVBoxLayout>
 
 #include "core/file_lookup.h"
+#include "core/helper_programs.h"
 #include "core/launcher.h"
 #include "shell/help_menus.h"
 #include "shell/outside_programs.h"

@@ -1,6 +1,7 @@
 #include "shell/version_check.h"
 
 #include "core/handler_failure.h"
+#include "core/helper_programs.h"
 #include "core/number_text.h"
 #include "core/program_context.h"
 #include "core/prompter.h"
@@ -23,11 +24,6 @@ bool IsDateAt(const QString& page, qsizetype i) {
     const int month = page.mid(i + 4, 2).toInt();
     const int day = page.mid(i + 6, 2).toInt();
     return month >= 1 && month <= 12 && day >= 1 && day <= 31;
-}
-
-QString SiteBase(QString url) {
-    if (!url.endsWith(u'/')) url += u'/';
-    return url;
 }
 
 }  // namespace
@@ -77,9 +73,8 @@ QString NewsQuestion(const QString& message) {
 }
 
 QStringList VersionPages(const QString& makerSite, const QString& mirrorSite) {
-    const QString maker = SiteBase(makerSite), mirror = SiteBase(mirrorSite);
-    return {maker + QStringLiteral("index.html"), maker + QStringLiteral("Version.html"),
-            mirror + QStringLiteral("index.html"), mirror + QStringLiteral("Version.html")};
+    return {SitePage(makerSite, QStringLiteral("index.html")), SitePage(makerSite, QStringLiteral("Version.html")),
+            SitePage(mirrorSite, QStringLiteral("index.html")), SitePage(mirrorSite, QStringLiteral("Version.html"))};
 }
 
 // ---- VersionCheck ----------------------------------------------------------------------------
@@ -110,10 +105,9 @@ void VersionCheck::start(std::function<void()> done) {
     sitesTried_ = 0;
     lastUrl_.clear();
     const ProgramContext& c = ctx();
-    const QString maker = SiteBase(c.MakerSiteUrl);
-    if (versionPages.isEmpty()) versionPages = VersionPages(maker, QString::fromLatin1(MakerMirrorUrl));
-    if (newsPage.isEmpty()) newsPage = maker + QStringLiteral("moplusmsg.html");
-    if (downloadPage.isEmpty()) downloadPage = maker + QStringLiteral("download.html");
+    if (versionPages.isEmpty()) versionPages = VersionPages(c.MakerSiteUrl, QString::fromLatin1(MakerMirrorUrl));
+    if (newsPage.isEmpty()) newsPage = SitePage(c.MakerSiteUrl, QStringLiteral("moplusmsg.html"));
+    if (downloadPage.isEmpty()) downloadPage = SitePage(c.MakerSiteUrl, QStringLiteral("download.html"));
     fetchVersionSite(0);
 }
 

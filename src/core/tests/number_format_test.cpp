@@ -119,6 +119,15 @@ TEST(FormatDecimals, ValuesOutsideTheRangeAreKept) {
     EXPECT_EQ(text, QStringLiteral("1") + QString(305, u'0') + QStringLiteral(".0000"));
 }
 
+// The drawings' five-decimal cut goes down: a negative sine moves away from zero, where
+// a shown number's cut moves toward it.
+TEST(FloorToFiveDecimals, GoesDownWithoutTheDisplayLift) {
+    EXPECT_DOUBLE_EQ(FloorToFiveDecimals(0.70710678), 0.7071);
+    EXPECT_DOUBLE_EQ(FloorToFiveDecimals(-0.70710678), -0.70711);
+    EXPECT_DOUBLE_EQ(FloorToFiveDecimals(1), 1);
+    EXPECT_DOUBLE_EQ(CutDecimals(-0.70710678, 5), -0.7071);
+}
+
 TEST(DisplayWithoutUnit, CutsTheCallersValue) {
     Settings s = AtPlaces(2);
     double v = 3.14159;

@@ -47,6 +47,8 @@ const std::array<const char*, 12> GridHeaders{"Anticipation", "Driving",    "Day
                                               "Exp. Type",    "Headway",    "Road Type", "Stimuli",
                                               "Topography",   "Transition", "Moving",    "Turning"};
 
+double LightingLevel(int option) { return option == 3 ? 2.0 : (option == 2 ? 1.5 : 1.0); }
+
 FactorRow CaseRow(const CaseLevels& c) {
     return {double(c.anticipation),
             2,

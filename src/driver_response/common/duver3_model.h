@@ -77,6 +77,9 @@ struct CaseLevels {
     int moving = 0;           // 1 when the other party did not stop before the path
     int turning = 0;          // 1 making a turn
 };
+// The lighting level of the windows' "Lighting" option (1 "Day", 2 "Dawn/Dusk", 3
+// "Night"): 1, 1.5 or 2, the Dn of the equations.
+double LightingLevel(int option);
 // The "Your Case" row: Contrast always 2, Headway always 0.
 FactorRow CaseRow(const CaseLevels& c);
 

@@ -17,8 +17,6 @@ namespace {
 constexpr double MinHeadway = 0.3, MaxHeadway = 8;
 constexpr double KmhPerFtPerS = 12 * 2.54 / 100000 * 3600;
 
-double LightingOf(int lighting) { return lighting == 3 ? 2.0 : (lighting == 2 ? 1.5 : 1.0); }
-
 double Eccentricity(const VflCase& c) { return ClampEccentricity(c.in(EccentricityInput).or0()); }
 
 double Finite0(double v) { return std::isfinite(v) ? v : 0; }
@@ -51,7 +49,7 @@ QString StudySpeedText(double kmh, const Settings& s) {
 StudyCodes CaseCodes(const VflCase& c, double headway) {
     return {double(c.brakeLights),
             double(c.driving),
-            LightingOf(c.lighting),
+            LightingLevel(c.lighting),
             Eccentricity(c),
             double(c.experimentType),
             headway,

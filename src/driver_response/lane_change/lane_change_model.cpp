@@ -19,14 +19,12 @@ const std::array<std::array<double, VclFactorCount>, 3> StudyLevel{{
 }};
 const std::array<double, 3> StudyBaseMs{932, 1472, 588};
 
-double LightingFactor(int lighting) { return lighting == 3 ? 2.0 : (lighting == 2 ? 1.5 : 1.0); }
-
 QString StopsShortOfTheIntrusion() { return QStringLiteral("The vehicle stops short of the intrusion point"); }
 
 VclResult SolveLaneChange(const VclCase& c, const Settings& s) {
     VclResult r;
     const double adjustment = c.in(Adjustment).or0(), E = ClampEccentricity(c.in(EccentricityInput).or0());
-    const double Dn = LightingFactor(c.lighting), L = c.lanes;
+    const double Dn = LightingLevel(c.lighting), L = c.lanes;
     const std::array<double, VclFactorCount> level{double(c.anticipation),
                                                    double(c.driving),
                                                    Dn,

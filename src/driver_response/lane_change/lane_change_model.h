@@ -49,9 +49,6 @@ struct VclCase {
     const Quantity& in(int n) const { return inputs[size_t(n)]; }
 };
 
-// Dn of the equations: 1 day, 1.5 dawn or dusk, 2 night.
-double LightingFactor(int lighting);
-
 // The factor table: per factor, its weight (ms per unit of difference) and each
 // study's level; the studies' base times.
 enum VclFactor {

@@ -30,7 +30,7 @@ duver3::CaseLevels LevelsOf(const PathIntrusionCase& c) {
     CaseLevels l;
     l.anticipation = c.anticipation;
     l.driving = c.drivingOption == 1 ? 1 : 0;
-    l.lighting = c.lighting == 3 ? 2.0 : (c.lighting == 2 ? 1.5 : 1.0);
+    l.lighting = LightingLevel(c.lighting);
     l.eccentricity = ClampEccentricity(c.in(EccentricityInput).or0());
     l.experimentType = c.experimentType;
     l.roadType = c.roadType;

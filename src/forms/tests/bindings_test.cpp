@@ -268,6 +268,46 @@ TEST_F(BindingTest, TextMoreThanANumberIsNoNumberHoweverTyped) {
     EXPECT_EQ(line.text(), comma);
 }
 
+// Text that is no number stays on show with its reason through a re-display and a
+// change of units, in an input and in a cell, as typed or completed as none ("12e"
+// left), until the window puts a value into the field.
+TEST_F(BindingTest, TextThatIsNoNumberKeepsItsReasonThroughARedisplay) {
+    QLabel line;
+    w->setNoteLine(&line);
+    type(2, "2");
+    const struct {
+        int input;
+        const char* typed;
+        const char* shown;
+        const char* line;
+    } cases[] = {
+        {1, "12,5", "12,5", "Speed: Not a number (type it without a comma: 12.5 or 1000)"},
+        {1, "12e\r", "12e", "Speed: Not a number"},
+        {3, "12,5", "12,5", "Cell: Not a number (type it without a comma: 12.5 or 1000)"},
+    };
+    for (const auto& c : cases) {
+        type(1, "30");
+        test::TypeOver(*w, c.input, QString::fromLatin1(c.typed));
+        for (const bool fps : {true, false}) {
+            currentSettings().set(opt::SpeedMph, fps ? 0 : 1);
+            currentSettings().set(opt::SpeedFps, fps ? 1 : 0);
+            w->refresh();
+            EXPECT_EQ(w->Label(c.input)->caption(), c.shown) << c.typed << " fps " << fps;
+            EXPECT_EQ(line.text(), c.line) << c.typed << " fps " << fps;
+            if (c.input == 1) EXPECT_EQ(w->Dataout(1)->text(), "") << c.typed;
+        }
+        test::TypeOver(*w, c.input, QStringLiteral(""));
+    }
+    // A re-display whose window fills the blank field (a blank friction counting 0)
+    // shows that value, and the reason goes with the text.
+    test::TypeOver(*w, 1, QStringLiteral("12,5"));
+    w->Case.speed = Mph(40);
+    w->refresh();
+    EXPECT_EQ(w->Label(1)->caption(), "40");
+    EXPECT_EQ(line.text(), "");
+    EXPECT_EQ(w->Dataout(2)->text(), " 40  M/H");
+}
+
 // A solved case whose result is impossible (a distance below 0), not finite or grown
 // from an overflow shows no result and tells the input typed why; so does a case in
 // which an input holds text that is no number, even though the rest would solve.
@@ -848,6 +888,16 @@ TEST_F(BindingTest, WeightsAndInputsBoundToAnotherRecord) {
     w->bindings().rebindInput(1, &w->Case.speed);
     w->refresh();
     EXPECT_EQ(w->Label(1)->caption(), "25");
+    // Text that is no number typed for one record is not shown for the other, nor is
+    // its reason.
+    QLabel line;
+    w->setNoteLine(&line);
+    type(1, "abc");
+    ASSERT_EQ(line.text(), "Speed: Not a number");
+    w->bindings().rebindInput(1, &w->Case.otherSpeed);
+    w->refresh();
+    EXPECT_EQ(w->Label(1)->caption(), "40");
+    EXPECT_EQ(line.text(), "");
 }
 
 // An output a solved case leaves blank may say so; an unsolved case shows nothing.

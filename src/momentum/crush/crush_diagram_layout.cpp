@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "core/number_format.h"
 #include "core/number_text.h"
 #include "vehicles/outline/unit_shapes.h"
 #include "vehicles/outline/vehicle_geometry.h"
@@ -64,8 +65,6 @@ inline constexpr double NoSpinForce = UnboundedForce;
 const Rgb CentroidRed{195, 0, 0};
 
 bool IsEmptyVehicle(const CrushVehicleData& d) { return d.vehicleWidth == 0 && d.vehicleLength == 0 && d.weight == 0; }
-
-double Cut5(double v) { return std::floor(v * 100000) / 100000; }
 
 // The per-vehicle drawing: body, profile and zones, force direction, moment arm and
 // centroid marks, arrows, and the side-by-side measurements. One instance draws one
@@ -229,10 +228,10 @@ private:
         }
         // Rotation values, cut to 5 decimals.
         const double r = drawRotation / dpr_;
-        rotSin_ = Cut5(std::sin(r));
-        rotSinScaled_ = Cut5(rotSin_ * diagramScale);
-        rotCos_ = Cut5(std::cos(r));
-        rotCosScaled_ = Cut5(rotCos_ * diagramScale);
+        rotSin_ = FloorToFiveDecimals(std::sin(r));
+        rotSinScaled_ = FloorToFiveDecimals(rotSin_ * diagramScale);
+        rotCos_ = FloorToFiveDecimals(std::cos(r));
+        rotCosScaled_ = FloorToFiveDecimals(rotCos_ * diagramScale);
         if (centreY == 0) centreY = 3787;
 
         drawBody(r);

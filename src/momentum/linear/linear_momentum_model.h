@@ -227,8 +227,7 @@ void CaseFromData(LmCase& c, const LinearMomentumData& d, const Settings& s);
 // The vector window measures every angle so, and takes the solve of this case.
 LmCase TurnedToOffsetZero(const LmCase& c, const Settings& s);
 
-// Exit vehicle of fragment k (1..4) of unit u (1, 2).
-inline constexpr int ExitVehicleOf(int unit, int fragment) { return unit == 1 ? 2 * fragment - 1 : 2 * fragment; }
+using momentum::ExitVehicleOf;
 
 // The fragment options: count[u] is the checked "Number of Fragments" element (0: none,
 // which counts as 4), selector[u] the checked fragment (0: none, the selection stays).

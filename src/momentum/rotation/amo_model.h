@@ -46,7 +46,7 @@ enum MenuRow {
     MenuRows = SpeedRow
 };
 // First cell (Minimum) of menu row r; Maximum and Interval follow it.
-constexpr int RowCell(int r) { return FirstCell + 3 * (r - 1); }
+constexpr int RowCell(int r) { return MenuRowCell(FirstCell, r); }
 inline constexpr int LastCell = FirstCell + 3 * MenuRows - 1;
 // The input a menu row varies (rows 2 to 12; row 1 is the inertia in use).
 constexpr int RowInput(int r) { return r == InertiaRow ? Inertia : r + 2; }

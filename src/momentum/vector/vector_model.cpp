@@ -7,7 +7,7 @@
 #include "core/angles.h"
 #include "core/input_rules.h"
 #include "core/number_format.h"
-#include "core/number_text.h"
+#include "core/shown_formats.h"
 #include "momentum/core/momentum_solver.h"
 #include "momentum/core/velocity_change.h"
 
@@ -74,8 +74,7 @@ namespace {
 // an angle next to a multiple of 180) is no case; any smaller size is one, however
 // large. A speed below 0 is a result: the sine law gives one where the typed angles
 // put a vehicle's travel against its side of the force, and it is shown with its sign.
-bool WrittenPlainly(double v) { return std::isfinite(v) && IsPlainNumberText(NumberText(v)); }
-bool Impossible(const Quantity& q) { return q.given() && !WrittenPlainly(q.or0()); }
+bool Impossible(const Quantity& q) { return q.given() && !ShowsPlainly(q.or0()); }
 
 VectorResult SolveTypedCase(const VectorCase& c);
 
@@ -94,7 +93,7 @@ VectorResult SolveVectorMomentum(const VectorCase& c, const Settings&) {
         // is none either.
         bool beyond = false;
         for (double a : {r.a2, r.a4, r.a3.or0(), r.angleA.or0(), r.angleB.or0(), r.angleC.or0(), r.alpha2.or0()})
-            beyond = beyond || !WrittenPlainly(a);
+            beyond = beyond || !ShowsPlainly(a);
         for (const Quantity* q : {&r.dv1, &r.dv2, &r.v1, &r.v2, &r.v3, &r.v4}) beyond = beyond || Impossible(*q);
         if (beyond) r = VectorResult{};
     }

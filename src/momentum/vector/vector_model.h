@@ -37,7 +37,7 @@ inline constexpr int SpeedV1 = 53, SpeedV3 = 54, AngleDifference = 55, Adjustmen
 enum MenuRow { DV1LngRow = 1, A2Row, A3Row, A4Row, Pdof1Row, SlipRow, W1Row, W2Row, MenuRows = W2Row };
 // The cells of the menu: row r's Minimum, Maximum and Interval side by side.
 inline constexpr int FirstCell = 11;
-constexpr int RowCell(int r) { return FirstCell + 3 * (r - 1); }
+constexpr int RowCell(int r) { return MenuRowCell(FirstCell, r); }
 inline constexpr int LastCell = RowCell(MenuRows) + 2;
 
 // What the user enters instead of angles.

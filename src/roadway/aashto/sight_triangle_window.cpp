@@ -1,6 +1,5 @@
 #include "roadway/aashto/sight_triangle_window.h"
 
-#include <QtCore/QUrl>
 #include <QtGui/QFontMetrics>
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QLabel>
@@ -34,8 +33,6 @@ namespace {
 // The articles on grade crossings, on the maker's web site.
 const char* const ArticlePages[] = {"articles/rr-vertical-alignment.html", "articles/iptm-special-problems-2002.html",
                                     "articles/rr-signalization-vegetation.html"};
-
-QString SiteName() { return QUrl(helperPrograms().MakerSiteUrl).host(); }
 
 }  // namespace
 
@@ -156,8 +153,8 @@ void frmAASHTO::build() {
     fl->addStretch();
     right->addWidget(FrameF);
 
-    GridBuilder art(Frame.add(ArticlesFrame,
-                              new QGroupBox(QStringLiteral("Railroad Grade Crossing Articles - ") + SiteName(), this)));
+    GridBuilder art(Frame.add(
+        ArticlesFrame, new QGroupBox(QStringLiteral("Railroad Grade Crossing Articles - ") + MakerHost(), this)));
     art.button(Command1, 0, QStringLiteral("Vertical Alignment"));
     art.button(Command1, 1, QStringLiteral("IPTM Special Problems Paper (2002)"));
     art.button(Command1, 2, QStringLiteral("Request for Production - Signalization And Vegetation"));
@@ -180,7 +177,7 @@ void frmAASHTO::build() {
     }
 
     GridBuilder cmd(Frame.add(CommandFrame, new QGroupBox(this)));
-    cmd.button(Command, DocumentsCommand, QStringLiteral("Documents (") + SiteName() + ")");
+    cmd.button(Command, DocumentsCommand, QStringLiteral("Documents (") + MakerHost() + ")");
     cmd.button(Command, GraphicsCommand, QStringLiteral("Graphics"));
     cmd.span(checkNP());
     cmd.span(frameNP());
@@ -289,7 +286,7 @@ void frmAASHTO::Command1_Click(int index) {
 
 QString frmAASHTO::ArticleUrl(int index) {
     if (index < 0 || index > 2) return {};
-    return QUrl(helperPrograms().MakerSiteUrl).resolved(QUrl(QString::fromLatin1(ArticlePages[index]))).toString();
+    return MakerPage(QString::fromLatin1(ArticlePages[index]));
 }
 
 // ---- Diagram ----------------------------------------------------------------------------

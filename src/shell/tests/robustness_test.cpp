@@ -54,6 +54,12 @@ QStringList BrokenTexts(QWidget* w, const QWidget* typedInto) {
         // So is a control marked as free text (a vehicle description read from its
         // file), and the edit box while it edits one.
         if (c->property("freeText").toBool()) return true;
+        // An input that keeps showing a word typed into it as no number, with its
+        // reason (the input the window edits in place of the one clicked), and a label
+        // that echoes that input's caption, show the user's word.
+        if (form)
+            for (int i : form->Label.indices())
+                if (!form->inputNote(i).isEmpty() && form->Label(i)->caption() == text) return true;
         if (form && c == form->TextS)
             for (int i : form->Label.indices())
                 if (form->Label(i)->property("freeText").toBool() && form->Label(i)->caption() == text) return true;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "core/number_format.h"
 #include "core/number_text.h"
 #include "core/settings.h"
 #include "core/shown_formats.h"
@@ -16,8 +17,6 @@ namespace molvane::smac {
 namespace {
 
 constexpr double AnimationDegPerRad = 180 / std::numbers::pi;
-
-double Floor5(double v) { return std::floor(v * 100000) / 100000; }
 
 // An angle brought into [0, 360).
 double ReducedDegrees(double a) {
@@ -43,7 +42,7 @@ void RotateToView(const ViewRotation& v, double& x, double& y, double& heading) 
     heading = heading + v.theta - 90;
 }
 
-double FlooredFactor4(double sineOrCosine) { return Floor5(Floor5(sineOrCosine) * 4); }
+double FlooredFactor4(double sineOrCosine) { return FloorToFiveDecimals(FloorToFiveDecimals(sineOrCosine) * 4); }
 
 HeadingFactors HeadingSinCos(double headingDegrees) {
     HeadingFactors h;
@@ -101,7 +100,7 @@ int TraceOffsets(const VehicleShape& v, std::size_t wheel, double viewHeading, d
     // Half the spacings at 50 units per foot (the spacings are in feet).
     const double D = UnitsPerFoot / 2 * v.dual, T = UnitsPerFoot / 2 * v.tandem;
     const double a = (viewHeading + 90) / AnimationDegPerRad;
-    const double s = Floor5(std::sin(a)), c = Floor5(std::cos(a));
+    const double s = FloorToFiveDecimals(std::sin(a)), c = FloorToFiveDecimals(std::cos(a));
     const double d[4][2] = {{-T * s - D * c, -D * s + T * c},
                             {T * s - D * c, -D * s - T * c},
                             {-T * s + D * c, D * s + T * c},

@@ -207,7 +207,7 @@ public:
     ControlArray<QLabel> LabelAS;         // 1..6: the vehicles in the exchange files
 
     // The page on the SMAC input codes "Codes - Manual" opens in the browser.
-    QString CodesPageUrl = helperPrograms().MakerSiteUrl + QStringLiteral("smac-codes/");
+    QString CodesPageUrl = MakerPage(QStringLiteral("smac-codes/"));
 
     // ---- Engine ---------------------------------------------------------------------------
     // How the window starts the engine; tests hand a ScriptedProcessStarter's.

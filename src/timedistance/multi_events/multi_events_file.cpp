@@ -10,15 +10,6 @@
 
 namespace molvane::tdme {
 
-namespace {
-
-// Values below this are blank inputs, whatever the writer put there.
-constexpr double LowestValue = -99;
-
-bool Present(double v) { return std::isfinite(v) && v >= LowestValue; }
-
-}  // namespace
-
 // ---- The case file --------------------------------------------------------------------------
 
 void MultipleEventsFile::write(CaseWriter& w, const std::vector<EventRecord>& records) {
@@ -62,7 +53,7 @@ EventsFileRead MultipleEventsFile::read(CaseReader& r) {
                 out.records.push_back(record);
                 return out;
             }
-            if (Present(v)) input = v;
+            if (IsPresentValue(v)) input = v;
         }
         out.records.push_back(record);
     }
@@ -241,7 +232,7 @@ CsvImportResult ImportEventsCsv(const QByteArray& bytes, MultipleEventsCase& c, 
     std::vector<double> speedOf(std::size_t(N), 0.0);
     double squares = 0;
     for (int j = N - 1; j >= 0; --j) {
-        if (Present(terms[std::size_t(j)])) squares += terms[std::size_t(j)] * terms[std::size_t(j)];
+        if (IsPresentValue(terms[std::size_t(j)])) squares += terms[std::size_t(j)] * terms[std::size_t(j)];
         speedOf[std::size_t(j)] = std::sqrt(squares);
     }
 
@@ -258,18 +249,18 @@ CsvImportResult ImportEventsCsv(const QByteArray& bytes, MultipleEventsCase& c, 
             return result;
         }
         if (result.CsvMetric) v = MetersToFeetR(v);
-        if (Present(v)) SetInput(e, DistanceInput, v, s);
+        if (IsPresentValue(v)) SetInput(e, DistanceInput, v, s);
         // Factor.
         if (!CsvNumber(field(j, 5), v)) return result;
-        if (Present(v)) SetInput(e, MuInput, v, s);
+        if (IsPresentValue(v)) SetInput(e, MuInput, v, s);
         // Braking, a fraction, as a percentage.
         if (!CsvNumber(field(j, 6), v)) return result;
-        if (Present(v)) SetInput(e, BrakingInput, v * 100, s);
+        if (IsPresentValue(v)) SetInput(e, BrakingInput, v * 100, s);
         // Scene grade.
         if (!CsvNumber(field(j, 7), v)) return result;
-        if (Present(v)) SetInput(e, GradeSceneInput, v, s);
+        if (IsPresentValue(v)) SetInput(e, GradeSceneInput, v, s);
         // Initial speed from the speed terms.
-        if (Present(terms[std::size_t(j)])) {
+        if (IsPresentValue(terms[std::size_t(j)])) {
             const double term = speedOf[std::size_t(j)];
             SetInput(e, SpeedInitialInput, result.CsvMetric ? KmhToFpsR(term) : term * 44 / 30, s);
         }

@@ -10,13 +10,9 @@ namespace molvane::edm {
 
 namespace {
 
-constexpr double LowestValue = -99;
-
-bool Present(double v) { return std::isfinite(v) && v >= LowestValue; }
-
 // A speed read: its value, or blank.
 void ReadSpeed(double v, double& value, std::vector<bool>::reference given) {
-    given = Present(v);
+    given = IsPresentValue(v);
     value = given ? v : 0;
 }
 
@@ -54,7 +50,7 @@ PhasesFileRead RecordedSpeedFile::read(CaseReader& r, RecordedSpeedCase& c) {
         ReadSpeed(v2, c.PhaseV2[i], c.PhaseV2Given[i]);
         if (timesStored) {
             if (!r.read(t)) return out;
-            c.PhaseTimeAtV2[i] = Present(t) ? t : 0;
+            c.PhaseTimeAtV2[i] = IsPresentValue(t) ? t : 0;
         } else {
             c.PhaseTimeAtV2[i] = k;
         }

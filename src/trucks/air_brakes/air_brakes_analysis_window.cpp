@@ -2,7 +2,6 @@
 // "Clear Table" and the AutoFill question run by the table workflow), the analysis
 // itself (air_brake_analysis.h) and its report, with the result pages of every run and
 // the report sent to the document when asked.
-#include <QtCore/QUrl>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QGridLayout>
 #include <QtWidgets/QGroupBox>
@@ -366,8 +365,7 @@ void frmScam5::RunFiniteDifferenceAnalysis() {
 }
 
 void frmScam5::ArticleCommand() {
-    OpenUrl(
-        QUrl(helperPrograms().MakerSiteUrl).resolved(QUrl(QStringLiteral("BrakeForceUpdatedArticle.pdf"))).toString());
+    OpenUrl(MakerPage(QStringLiteral("BrakeForceUpdatedArticle.pdf")));
     programServices().yieldEvents();
 }
 

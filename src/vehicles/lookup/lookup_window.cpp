@@ -541,7 +541,7 @@ void frmDAZ::Command_Click(int index) {
     }
 }
 
-void frmDAZ::Command1_Click() { OpenUrl(helperPrograms().MakerSiteUrl + QStringLiteral("zezovadur/")); }
+void frmDAZ::Command1_Click() { OpenUrl(MakerPage(QStringLiteral("zezovadur/"))); }
 
 bool frmDAZ::orderFormShown() const { return Frame(OrderPanel) && Frame(OrderPanel)->isVisibleTo(this); }
 

@@ -9,6 +9,7 @@
 #include <QtWidgets/QRadioButton>
 
 #include "core/current_settings.h"
+#include "core/handover_flags.h"
 #include "core/prompter.h"
 #include "forms/compare_bars.h"
 #include "forms/key_codes.h"
@@ -30,6 +31,13 @@ protected:
     void SetUp() override {
         MolvaneTest::SetUp();
         currentSettings() = test::UnitSettings(QStringLiteral("M/H"));
+    }
+    // Metric units with the weight in kilograms.
+    static Settings metricWithKilograms() {
+        Settings metric = test::MetricKphWithMps();
+        metric.set(opt::Pounds, 0);
+        metric.set(opt::Kilograms);
+        return metric;
     }
     std::unique_ptr<frmMCCrush> openWithCase() {
         auto w = test::OpenWindow<frmMCCrush>();
@@ -304,10 +312,7 @@ TEST_F(McCrushWindowTest, RangeHandOverWritesTheTenShownSpeeds) {
 // reasons of the window it was read into: the case read says what it lacks, as it did
 // when it was typed, in either unit system.
 TEST_F(McCrushWindowTest, ACaseReadBackSaysWhatItLacksAndNothingMore) {
-    Settings metric = test::MetricKphWithMps();
-    metric.set(opt::Pounds, 0);
-    metric.set(opt::Kilograms);
-    for (const Settings& s : {test::UnitSettings(QStringLiteral("M/H")), metric}) {
+    for (const Settings& s : {test::UnitSettings(QStringLiteral("M/H")), metricWithKilograms()}) {
         SCOPED_TRACE(s.on(opt::Metric) ? "metric" : "M/H");
         currentSettings() = s;
         auto w = test::OpenWindow<frmMCCrush>();
@@ -371,6 +376,43 @@ TEST_F(McCrushWindowTest, CaseFileRoundTripAndClearAll) {
     EXPECT_EQ(again->Case.rangePercent.or0(), 5);
     EXPECT_EQ(again->Case.intervalPercent.or0(), 1);
     EXPECT_TRUE(again->Case.weight.blank());
+}
+
+// The last case, closed and opened again in M/H and in metric: what was left blank
+// stays blank, save the AutoFill percentages, which a file without them reads as 5 and
+// 1 and the next close keeps so.
+TEST_F(McCrushWindowTest, TheLastCaseKeepsItsBlanksSaveThePercentages) {
+    handoverFlags().AutoSaveOn = true;
+    handoverFlags().AutoLoadOn = true;
+    for (const Settings& s : {test::UnitSettings(QStringLiteral("M/H")), metricWithKilograms()}) {
+        SCOPED_TRACE(s.on(opt::Metric) ? "metric" : "M/H");
+        currentSettings() = s;
+        {
+            auto w = test::OpenWindow<frmMCCrush>();
+            w->Command_Click(frmMCCrush::Clear);
+            const std::pair<int, const char*> typed[] = {{WheelbaseChange, "10"}, {CarCrush, "5"}};
+            test::TypeIntoInput(*w, typed);
+            w->Command_Click(frmMCCrush::TablesMenu);
+            test::TypeIntoInput(*w, MaximumL, QStringLiteral("11"));
+            w->close();
+        }
+        // Of sixteen values the two spares are written as stored; L, C and the maximum
+        // of L are the others given.
+        EXPECT_EQ(readFile(QStringLiteral("LastFile.mcc")).count("-99.9999"), 11);
+        {
+            auto w = test::OpenWindow<frmMCCrush>();
+            EXPECT_EQ(w->Label(WheelbaseChange)->caption(), "10");
+            EXPECT_EQ(w->Label(CarCrush)->caption(), "5");
+            EXPECT_EQ(w->Label(MaximumL)->caption(), "11");
+            for (int i : {int(MotorcycleWeight), MinimumL, MinimumC, MaximumC, MinimumW, MaximumW})
+                EXPECT_EQ(w->Label(i)->caption(), "") << i;
+            EXPECT_TRUE(w->Case.weight.blank());
+            EXPECT_EQ(w->Label(RangePercent)->caption(), "5");
+            EXPECT_EQ(w->Label(IntervalPercent)->caption(), "1");
+            w->close();
+        }
+        EXPECT_EQ(readFile(QStringLiteral("LastFile.mcc")).count("-99.9999"), 9);
+    }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "core/angles.h"
+#include "core/number_format.h"
 #include "core/settings.h"
 #include "momentum/digital/dlm_canvas.h"
 #include "momentum/digital/vehicles/dlm_vehicle_data.h"
@@ -27,8 +28,6 @@ constexpr double VehSecondArrowBarb = 5, VehSecondArrowNotch = 3.4;
 constexpr double VehRayOffset = 8, VehFirstSearchStep = 6, VehLastSearchStep = 0.1;
 // Where a vehicle whose impact point lies exactly on the picture's bottom edge is put.
 constexpr double VehBottomEdgeStandIn = 3787;
-
-double VehCutToFiveDecimals(double v) { return std::floor(v * 100000) / 100000; }
 
 bool VehAllFinite(std::initializer_list<double> values) {
     return std::all_of(values.begin(), values.end(), [](double v) { return std::isfinite(v); });
@@ -477,10 +476,10 @@ VehiclePlacement VehiclePlacement::At(double heading, double x0, double y0, doub
     p.Y0 = y0;
     p.S = VehInchScale * zoomFactor;
     p.h = DrawHeadingFor(heading);
-    p.HeadingSin = VehCutToFiveDecimals(SinDeg(p.h));
-    p.HeadingCos = VehCutToFiveDecimals(CosDeg(p.h));
-    p.ScaledSin = VehCutToFiveDecimals(p.HeadingSin * p.S);
-    p.ScaledCos = VehCutToFiveDecimals(p.HeadingCos * p.S);
+    p.HeadingSin = FloorToFiveDecimals(SinDeg(p.h));
+    p.HeadingCos = FloorToFiveDecimals(CosDeg(p.h));
+    p.ScaledSin = FloorToFiveDecimals(p.HeadingSin * p.S);
+    p.ScaledCos = FloorToFiveDecimals(p.HeadingCos * p.S);
     p.CadImpactH = cadImpactH;
     p.CadImpactV = cadImpactV;
     return p;

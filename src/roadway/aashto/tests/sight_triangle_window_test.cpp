@@ -12,6 +12,7 @@
 #include "core/drawing_recorder.h"
 #include "core/graphics_palette.h"
 #include "core/handover.h"
+#include "core/helper_programs.h"
 #include "core/input_rules.h"
 #include "core/module_registry.h"
 #include "core/program_services.h"
@@ -210,14 +211,20 @@ TEST_F(SightTriangleWindowTest, PickedUpFactorIsEnteredIntoInputThreeOnce) {
     delete currentModules()->defaultWindow(QStringLiteral("ADF"));
 }
 
+// An article opens below the maker's site whether its address ends in a slash or not.
 TEST_F(SightTriangleWindowTest, ArticlesAndHelpGoThroughTheLaunchers) {
-    auto w = open();
-    w->Command_Click(6);
-    EXPECT_TRUE(w->Frame(0)->isVisible() || !w->isVisible());
-    w->Command1_Click(1);
-    ASSERT_EQ(launcher->urls.size(), 1u);
-    EXPECT_EQ(launcher->urls.back(), frmAASHTO::ArticleUrl(1));
-    EXPECT_FALSE(w->Frame(0)->isVisible());
+    for (const char* site : {"https://host.example/molvane/", "https://host.example/molvane"}) {
+        helperPrograms().MakerSiteUrl = QString::fromLatin1(site);
+        launcher->urls.clear();
+        auto w = open();
+        w->Command_Click(6);
+        EXPECT_TRUE(w->Frame(0)->isVisible() || !w->isVisible());
+        w->Command1_Click(1);
+        ASSERT_EQ(launcher->urls.size(), 1u);
+        EXPECT_EQ(launcher->urls.back(), "https://host.example/molvane/articles/iptm-special-problems-2002.html")
+            << site;
+        EXPECT_FALSE(w->Frame(0)->isVisible());
+    }
     EXPECT_EQ(frmAASHTO::moduleInfo().helpPdf, "moast.pdf");
 }
 

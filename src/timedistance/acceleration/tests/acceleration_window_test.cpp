@@ -227,6 +227,28 @@ TEST_F(AccelerationWindowTest, ACaseTypedInMphReopensAsTyped) {
     EXPECT_NEAR(loaded->Result.speedFinal.or0(), 40 * 22.0 / 15, 1e-12);
 }
 
+// A time typed with a comma is no number: a change of units and a re-display of a
+// larger window keep "12,5" on show with its reason, and no results.
+TEST_F(AccelerationWindowTest, TextThatIsNoNumberKeepsItsReasonAcrossUnits) {
+    auto w = open();
+    test::TypeOver(*w, {{tda::Factor, ".3"}, {tda::SpeedInitial, "10"}});
+    test::TypeIntoInput(*w, tda::Time, QStringLiteral("12,5"));
+    test::PressKey(w->TextS, Qt::Key_Return);
+    for (const char* units : {"M/H", "km/h", "f/s"}) {
+        currentSettings() = test::UnitSettings(units);
+        w->refresh();
+        w->resize(w->width() + 40, w->height() + 20);
+        EXPECT_EQ(w->Label(tda::Time)->caption(), "12,5") << units;
+        EXPECT_TRUE(w->Case.time.blank()) << units;
+        EXPECT_TRUE(w->reasonOnShow(tda::Time).contains("Time: Not a number (type it without a comma"))
+            << units << ": " << w->reasonOnShow(tda::Time).toStdString();
+        EXPECT_EQ(test::ShownOutputs(w->Dataout), "") << units;
+    }
+    test::TypeOver(*w, tda::Time, QStringLiteral("2"));
+    EXPECT_EQ(w->reasonOnShow(tda::Time), "");
+    EXPECT_TRUE(w->Result.solved());
+}
+
 // "Copy" puts the final speed's number on the clipboard and marks it; typing takes the
 // mark and the choice off again, and the clipboard keeps what was copied.
 TEST_F(AccelerationWindowTest, CopyTakesTheFinalSpeedUntilTheNextKeystroke) {
