@@ -45,6 +45,9 @@ TablePanel::TablePanel(int columns, QWidget* parent) : QWidget(parent) {
         bar->addWidget(buttons_[i]);
     }
     outer->addLayout(bar);
+    // The rows keep one line each and the page bar stands right below them: the room a
+    // page is given beyond that stays below the bar, not spread between the rows.
+    outer->addStretch(1);
     connect(buttons_[0], &QPushButton::clicked, this, [this] { emit autoCyclerClicked(); });
     connect(buttons_[1], &QPushButton::clicked, this, [this] { emit returnClicked(); });
     connect(buttons_[2], &QPushButton::clicked, this, [this] { emit previousPageClicked(); });

@@ -142,7 +142,6 @@ void frmConvert::build() {
     Command1->setToolTip(QStringLiteral("Calls Window's Calculator"));
     og->addWidget(Command1, MaxUnits, 1);
     og->addWidget(frameNP(), MaxUnits + 1, 0, 1, 2);
-    RetainRoomWhenHidden(frameNP());
     og->setRowStretch(MaxUnits + 2, 1);
     RetainRoomWhenHidden(output);
     row->addWidget(output, 0, Qt::AlignTop);

@@ -255,7 +255,6 @@ void frmPhoto::build() {
     Command.onClick([this](int i) { Command_Click(i); });
     cg->addWidget(checkNP(), 11, 0);
     cg->addWidget(frameNP(), 12, 0, 1, 3);
-    RetainRoomWhenHidden(frameNP());
     left->addWidget(commands);
     left->addStretch();
 

@@ -97,9 +97,6 @@ void frmTOFF::build() {
     side.button(Command, FormulaeButton, QStringLiteral("Formulae"));
     side.span(checkNP());
     side.span(frameNP());
-    QSizePolicy np = frameNP()->sizePolicy();
-    np.setRetainSizeWhenHidden(true);
-    frameNP()->setSizePolicy(np);
     left->addWidget(Frame(SidePanel));
     left->addStretch();
 

@@ -157,9 +157,6 @@ void frmWShift::build() {
     setNoteLine(note);
     cmd.span(checkNP());
     cmd.span(frameNP());
-    QSizePolicy np = frameNP()->sizePolicy();
-    np.setRetainSizeWhenHidden(true);
-    frameNP()->setSizePolicy(np);
     middle->addWidget(Frame(CommandPanel));
     middle->addStretch();
 

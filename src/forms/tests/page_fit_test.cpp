@@ -276,6 +276,43 @@ TEST_F(PageFit, AWindowThatScrollsOpensWithItsViewAndItsScrollBarAtTheTop) {
     EXPECT_EQ(view.offTheTop(), "") << "made larger again";
 }
 
+// The number pad under the commands of the taller column: shown, the window grows down
+// to show it, no wider than the commands; hidden, it has its size again, so no blank
+// band stays where the pad stood. Made larger by the user while the pad shows, it keeps
+// the size the user gave it.
+TEST_F(PageFit, TheNumberPadHiddenGivesBackTheRoomItsShowingTook) {
+    QMdiArea area;
+    area.resize(760, 560);
+    area.show();
+    auto* w = new PagedWindow;
+    QMdiSubWindow* sub = area.addSubWindow(w);
+    w->load();
+    test::SettleLayouts();
+    const QSize opened = sub->size();
+    const QPoint input = w->Label(1)->mapTo(w, QPoint(0, 0));
+
+    w->checkNP()->setChecked(true);
+    test::SettleLayouts();
+    EXPECT_EQ(sub->width(), opened.width());
+    EXPECT_GE(sub->height(), opened.height() + w->frameNP()->height());
+    EXPECT_TRUE(test::IsReachable(w->frameNP()->CommandNP(0)));
+    EXPECT_EQ(w->Label(1)->mapTo(w, QPoint(0, 0)), input);
+
+    w->checkNP()->setChecked(false);
+    test::SettleLayouts();
+    EXPECT_EQ(sub->size(), opened);
+    EXPECT_EQ(w->Label(1)->mapTo(w, QPoint(0, 0)), input);
+
+    w->checkNP()->setChecked(true);
+    test::SettleLayouts();
+    const QSize resized = sub->size() + QSize(60, 80);
+    sub->resize(resized);
+    test::SettleLayouts();
+    w->checkNP()->setChecked(false);
+    test::SettleLayouts();
+    EXPECT_EQ(sub->size(), resized);
+}
+
 // A page of wrapped text in a window the user made too short for it: the bar on show
 // narrows the page, so the text wraps to more lines. When a panel appears and the
 // window grows to show its page whole, the bars are decided again from the size it

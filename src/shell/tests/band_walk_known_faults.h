@@ -1,0 +1,77 @@
+#pragma once
+// The views of the band walk (band_walk_test.cpp) known to go wrong today, one line per
+// window, view and kind of fault: the registered window's tag, the view's name (as its
+// layoutViews() names it) and the kind:
+// - "kept room band": a frame ends in the blank band a hidden control's kept room
+//   leaves at its foot (test::KeptRoomBands), in the view as it stands or with the
+//   number pad shown or shown and hidden again;
+// - "rows spread": a table page's rows take more room than their lines, far above its
+//   page bar;
+// - "moved by the number pad": the number pad shown moves an input on show;
+// - "size kept": the number pad shown and hidden again leaves the window at another
+//   size than it had.
+// A fault holds on every screen the walk uses. The walk fails on a fault not listed
+// here and on a listed one that is gone, so the list only ever shrinks: whoever mends a
+// window deletes its line. The walk run with MOLVANE_BAND_WALK_REPORT=1 prints every
+// fault as such a line.
+
+namespace molvane::test {
+
+namespace fault {
+inline constexpr char KeptRoomBand[] = "kept room band";
+inline constexpr char SpreadRows[] = "rows spread";
+inline constexpr char MovedByPad[] = "moved by the number pad";
+inline constexpr char SizeKept[] = "size kept";
+}  // namespace fault
+
+struct KnownBandFault {
+    const char* window;
+    const char* view;
+    const char* fault;
+};
+
+// clang-format off
+inline constexpr KnownBandFault KnownBandFaults[] = {
+    // The error panel keeps its room at the foot of the data panel (low speed) and of
+    // the calibration panel (photogrammetry), so it shows without moving anything; while
+    // it is hidden the room is blank.
+    {"LSC", "formulae", "kept room band"},
+    {"LSC", "inputs and results", "kept room band"},
+    {"LSC", "inputs, empty", "kept room band"},
+    {"PGM", "inputs and view", "kept room band"},
+    // The number pad opens in the command panel above the iteration menu, whose cells
+    // it pushes down.
+    {"ATD", "Iteration/FD menu", "moved by the number pad"},
+    {"ATD", "Iteration/FD menu, Distance row", "moved by the number pad"},
+    {"ATD", "Iteration/FD menu, Time row", "moved by the number pad"},
+    {"ATD", "Iteration/FD menu, final speed row", "moved by the number pad"},
+    {"FLV", "menu", "moved by the number pad"},
+    {"H2O", "menu", "moved by the number pad"},
+    {"MCC", "tables menu", "moved by the number pad"},
+    {"RPM", "menu", "moved by the number pad"},
+    {"TCB", "Iteration/FD menu", "moved by the number pad"},
+    {"TCB", "Iteration/FD menu, Distance row", "moved by the number pad"},
+    {"TCB", "Iteration/FD menu, Time row", "moved by the number pad"},
+    {"TCB", "Iteration/FD menu, final speed row", "moved by the number pad"},
+    {"TDA", "Iteration/FD menu", "moved by the number pad"},
+    {"TDA", "Iteration/FD menu, Distance row", "moved by the number pad"},
+    {"TDA", "Iteration/FD menu, Time row", "moved by the number pad"},
+    {"TDA", "Iteration/FD menu, final speed row", "moved by the number pad"},
+    {"TDD", "Iteration/FD menu", "moved by the number pad"},
+    {"TDD", "Iteration/FD menu, Distance row", "moved by the number pad"},
+    {"TDD", "Iteration/FD menu, PRT row", "moved by the number pad"},
+    {"TDD", "Iteration/FD menu, Time row", "moved by the number pad"},
+    {"TDD", "Iteration/FD menu, final speed row", "moved by the number pad"},
+    {"VIM", "menu", "moved by the number pad"},
+    {"YAW", "menu", "moved by the number pad"},
+    // It opens above the slow-motion choices (deceleration), the "Run to:" input
+    // (crossing paths) and the air brakes' matrix panel.
+    {"TDD", "slow-motion choices", "moved by the number pad"},
+    {"CAA", "inputs", "moved by the number pad"},
+    {"CAA", "inputs, empty", "moved by the number pad"},
+    {"CAA", "run on the inset picture", "moved by the number pad"},
+    {"SCAM", "matrix panel", "moved by the number pad"},
+};
+// clang-format on
+
+}  // namespace molvane::test
