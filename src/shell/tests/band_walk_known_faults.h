@@ -64,13 +64,12 @@ inline constexpr KnownBandFault KnownBandFaults[] = {
     {"TDD", "Iteration/FD menu, final speed row", "moved by the number pad"},
     {"VIM", "menu", "moved by the number pad"},
     {"YAW", "menu", "moved by the number pad"},
-    // It opens above the slow-motion choices (deceleration), the "Run to:" input
-    // (crossing paths) and the air brakes' matrix panel.
+    // It opens above the slow-motion choices (deceleration) and the "Run to:"
+    // input (crossing paths).
     {"TDD", "slow-motion choices", "moved by the number pad"},
     {"CAA", "inputs", "moved by the number pad"},
     {"CAA", "inputs, empty", "moved by the number pad"},
     {"CAA", "run on the inset picture", "moved by the number pad"},
-    {"SCAM", "matrix panel", "moved by the number pad"},
 };
 // clang-format on
 

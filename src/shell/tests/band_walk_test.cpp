@@ -66,8 +66,9 @@ QStringList SpreadTableRows(const Form& form) {
         const int band = t->returnButton()->geometry().top() - (rows->geometry().top() + needs);
         if (band > most) {
             const auto* frame = qobject_cast<const QGroupBox*>(t->parentWidget());
-            out << QStringLiteral("the rows of the table%1 take %2 px where they need %3, %4 px above its page bar "
-                                  "(at most %5)")
+            out << QStringLiteral(
+                       "the rows of the table%1 take %2 px where they need %3, %4 px above its page bar "
+                       "(at most %5)")
                        .arg(frame && !frame->title().isEmpty() ? QStringLiteral(" \"%1\"").arg(frame->title())
                                                                : QString())
                        .arg(rows->height())
@@ -117,7 +118,7 @@ ViewFaults WalkView(Form& form) {
     test::SettleLayouts();
     if (const QSize now = ShownSize(&form); now != size)
         faults[test::fault::SizeKept] << QStringLiteral("the window is %1 where it was %2 before the number pad showed")
-                                       .arg(SizeText(now), SizeText(size));
+                                             .arg(SizeText(now), SizeText(size));
     Note(faults, test::fault::KeptRoomBand, QStringLiteral("with the number pad shown and hidden again: "),
          test::KeptRoomBands(&form));
     return faults;
@@ -160,11 +161,13 @@ TEST_F(BandWalkTest, EveryRegisteredWindowInEachViewLeavesNoBandAndTheNumberPadM
                     for (const auto& [kind, found] : faults) {
                         const std::string lines = found.join(QStringLiteral("\n    ")).toStdString();
                         if (report)
-                            std::cout << "    {\"" << tag.toStdString() << "\", \"" << view << "\", \"" << kind << "\"},\n";
+                            std::cout << "    {\"" << tag.toStdString() << "\", \"" << view << "\", \"" << kind
+                                      << "\"},\n";
                         if (KnownBandFault(tag, view, kind)) {
                             seen.emplace(view, kind);
-                            std::cout << "known band fault " << tag.toStdString() << ", " << view << on << ":\n    "
-                                      << lines << "\n";
+                            // One line each: the relay from the screen's child keeps a bounded
+                            // tail, and a failure must not be pushed out of it by known faults.
+                            std::cout << "known band fault " << tag.toStdString() << ", " << view << on << "\n";
                         } else {
                             ADD_FAILURE() << tag.toStdString() << ", " << view << on << ":\n    " << lines;
                         }
