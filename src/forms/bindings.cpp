@@ -53,7 +53,6 @@ const InputField* Bindings::inputField(int index) const {
     return nullptr;
 }
 
-
 void Bindings::rebindInput(int index, Quantity* field) {
     for (InputField& f : fields_)
         if (f.index == index && f.kind != InputField::Kind::Output) f.field = field;
@@ -140,14 +139,14 @@ void Bindings::storeBound(int index, double value) {
 }
 
 QLabel* Bindings::addOutput(GridBuilder& g, ControlArray<QLabel>& outputs, int index, const Quantity* result,
-                        ShowFormat format, const QString& caption) {
+                            ShowFormat format, const QString& caption) {
     QLabel* label = g.output(outputs, index, caption);
     bindOutput(outputs, index, result, format);
     return label;
 }
 
 void Bindings::bindOutput(ControlArray<QLabel>& outputs, int index, const Quantity* result, ShowFormat format,
-                      const QString& blankText) {
+                          const QString& blankText) {
     InputField f = InputField::Output(index, outputs(index), result, format);
     f.blankText = blankText;
     fields_.push_back(f);
@@ -454,6 +453,5 @@ bool Bindings::storeTyped(int i, const QString& text, double& typed) {
     }
     return true;
 }
-
 
 }  // namespace molvane
