@@ -538,15 +538,23 @@ struct Said {
     bool saysNothing() const { return !shown || text.trimmed().isEmpty(); }
 };
 
-// What each label of the window says, but its inputs and bound outputs: the labels
-// among which a reason may show.
-std::map<const QLabel*, Said> LabelsSaying(const Form* form) {
+// What the window says: each of its labels but its inputs and bound outputs (the labels
+// among which a reason may show) with its text and whether it is on show, and which of
+// its controls are hidden (a panel that shows with a reason).
+struct Sayings {
+    std::map<const QLabel*, Said> labels;
+    std::set<const QWidget*> hidden;
+};
+
+Sayings WhatTheWindowSays(const Form* form) {
     std::set<const QLabel*> skipped;
     for (int i : form->Label.indices()) skipped.insert(form->Label(i));
     for (const Form::BoundOutput& o : form->boundOutputs()) skipped.insert(o.label);
-    std::map<const QLabel*, Said> out;
+    Sayings out;
     for (const QLabel* l : form->findChildren<const QLabel*>())
-        if (!skipped.count(l)) out[l] = {l->text(), l->isVisibleTo(form)};
+        if (!skipped.count(l)) out.labels[l] = {l->text(), l->isVisibleTo(form)};
+    for (const QWidget* w : form->findChildren<const QWidget*>())
+        if (w->isHidden()) out.hidden.insert(w);
     return out;
 }
 
@@ -571,7 +579,7 @@ std::vector<QLabel*> LabelsGivingAReason(const Form* form, const std::map<const 
         if (says(l) && (b.saysNothing() || b.text != l->text())) giving.push_back(l);
     }
     if (giving.empty()) return giving;
-    for (const auto& [label, said] : LabelsSaying(form)) {
+    for (const auto& [label, said] : WhatTheWindowSays(form).labels) {
         auto* l = const_cast<QLabel*>(label);
         if (std::find(declared.begin(), declared.end(), l) != declared.end()) continue;
         // A label a panel or a mode shows with it says what it said while hidden, and a
@@ -616,21 +624,29 @@ QStringList ReasonCut(const Form* form, int input, const std::vector<QLabel*>& g
     return out;
 }
 
-// Puts back what the labels said before they gave a reason, and returns every control
-// that moved for it and the room the window needed beyond its room without the
-// reason, as offences.
-QStringList ReasonsTakenBack(Form* form, QWidget* frame, const std::vector<QLabel*>& giving,
-                             const std::map<const QLabel*, Said>& before, const QString& what) {
+// Puts back what the labels said before they gave a reason (their texts, and the
+// panels that showed with them hidden again), and returns every control that moved for
+// it and the room the window needed beyond its room without the reason, as offences.
+// The panels show again after: the window's next solve finds them as it left them.
+QStringList ReasonsTakenBack(Form* form, QWidget* frame, const std::vector<QLabel*>& giving, const Sayings& before,
+                             const QString& what) {
     const QSize needs = frame->sizeHint();
     const auto places = test::ControlPlaces(form);
+    std::vector<QPointer<QWidget>> shownWithIt;
     for (QLabel* l : giving) {
-        const auto b = before.find(l);
-        l->setText(b == before.end() ? QString() : b->second.text);
+        for (QWidget* w = l; w && w != form; w = w->parentWidget())
+            if (!w->isHidden() && before.hidden.count(w)) shownWithIt.emplace_back(w);
+        const auto b = before.labels.find(l);
+        l->setText(b == before.labels.end() ? QString() : b->second.text);
     }
+    for (const QPointer<QWidget>& w : shownWithIt) w->hide();
     test::SettleLayouts();
     QStringList out = test::MovedControls(places, test::ControlPlaces(form),
                                           QStringLiteral("when its message line no longer says ") + what);
     out << RoomGrown(frame->sizeHint(), needs, QStringLiteral("for its message line saying ") + what);
+    for (const QPointer<QWidget>& w : shownWithIt)
+        if (w) w->show();
+    test::SettleLayouts();
     return out;
 }
 
@@ -657,10 +673,10 @@ void ReportUndeclared(const QString& tag, const std::vector<QLabel*>& undeclared
 // not grown for them. (A window grows to what its page needs and never shrinks: its
 // size alone cannot tell a reason from a panel the typing showed.) `before`: what the
 // labels said before the reasons were typed.
-QStringList LongestReasonOffences(const QString& tag, Form* form, QWidget* frame,
-                                  const std::map<const QLabel*, Said>& before, std::set<const QLabel*>& told) {
+QStringList LongestReasonOffences(const QString& tag, Form* form, QWidget* frame, const Sayings& before,
+                                  std::set<const QLabel*>& told) {
     std::vector<QLabel*> undeclared;
-    const std::vector<QLabel*> giving = LabelsGivingAReason(form, before, undeclared);
+    const std::vector<QLabel*> giving = LabelsGivingAReason(form, before.labels, undeclared);
     ReportUndeclared(tag, undeclared, told);
     if (giving.empty()) return {};
     QStringList out;
@@ -696,7 +712,7 @@ TEST_F(LayoutFitTest, EveryRegisteredWindowOpensAtItsContentsSizeAndKeepsItsInpu
 QStringList EachReasonOffences(const QString& tag, Form* form, QWidget* frame, test::ScriptedPrompter& prompter,
                                std::set<const QLabel*>& told) {
     QStringList out;
-    const std::map<const QLabel*, Said> before = LabelsSaying(form);
+    const Sayings before = WhatTheWindowSays(form);
     prompter.answers.assign(400, answer::Ok);
     for (int i : form->Label.indices()) {
         if (form->isUnloaded()) break;
@@ -709,7 +725,7 @@ QStringList EachReasonOffences(const QString& tag, Form* form, QWidget* frame, t
             test::SettleLayouts();
             if (form->isUnloaded()) break;
             std::vector<QLabel*> undeclared;
-            const std::vector<QLabel*> giving = LabelsGivingAReason(form, before, undeclared);
+            const std::vector<QLabel*> giving = LabelsGivingAReason(form, before.labels, undeclared);
             ReportUndeclared(tag, undeclared, told);
             if (!giving.empty()) {
                 const QString why = QStringLiteral("(%1 typed into input %2)").arg(QString::fromLatin1(typed)).arg(i);
@@ -768,8 +784,7 @@ TEST_F(LayoutFitTest, EveryRegisteredWindowKeepsItsRoomWhateverItsMessageLineSay
                     const QStringList each = EachReasonOffences(tag, form, frame, *prompter, told);
                     if (form && !form->isUnloaded()) ReportAgainstKnownFaults(tag, eachReason, each, known);
                 }
-                const std::map<const QLabel*, Said> typical =
-                    form && !form->isUnloaded() ? LabelsSaying(form) : std::map<const QLabel*, Said>{};
+                const Sayings typical = form && !form->isUnloaded() ? WhatTheWindowSays(form) : Sayings{};
                 if (inputs && form && !form->isUnloaded()) TypeTheLongestReason(form, *prompter);
                 if (inputs && form && !form->isUnloaded()) {
                     CheckRegisteredView(tag, view, form, known);
