@@ -332,26 +332,35 @@ struct Program : test::StartedProgram {
     }
 };
 
+// Walks each view of `form` with the keys `send` delivers and hands each view's walk to
+// `judge`; returns the views walked.
+std::vector<std::string> WalkEachView(Form* form, test::ScriptedPrompter& prompter, const KeySender& send,
+                                      const std::function<void(const std::string&, const ViewWalk&)>& judge) {
+    std::vector<std::string> views;
+    if (!form) return views;
+    const QPointer<Form> guard(form);
+    for (const FormView& v : form->layoutViews()) {
+        if (!guard) break;
+        v.show();
+        Settle();
+        views.push_back(v.name.toStdString());
+        judge(views.back(), WalkView(*form, prompter, send));
+    }
+    if (guard) form->close();
+    return views;
+}
+
 TEST_P(KeyWalkTest, KeysWalkTheInputsInReadingOrder) {
     const std::string tag = GetParam();
     test::UseShippedData();
     Program p;
     auto* form = qobject_cast<Form*>(currentModules()->openDefault(QString::fromStdString(tag)));
     test::SettleLayouts();
-    const KeySender send = ToFocusedControl;
     // MOLVANE_KEY_WALK_REPORT=1: every fault as a line of the known-faults table, and
     // every declared walk that is not the screen's reading order (or is needlessly it).
     const bool report = qEnvironmentVariableIsSet("MOLVANE_KEY_WALK_REPORT");
-    std::vector<std::string> views;
-    if (form) {
-        const QPointer<Form> guard(form);
-        for (const FormView& v : form->layoutViews()) {
-            if (!guard) break;
-            v.show();
-            test::SettleLayouts();
-            const std::string view = v.name.toStdString();
-            views.push_back(view);
-            const ViewWalk walk = WalkView(*form, *prompter, send);
+    const std::vector<std::string> views =
+        WalkEachView(form, *prompter, ToFocusedControl, [&](const std::string& view, const ViewWalk& walk) {
             const test::KnownKeyWalkFault* known = KnownFault(tag, view);
             if (report && !walk.differs.empty())
                 std::cout << "declared key walk " << tag << ", " << view << ": " << walk.differs << "\n";
@@ -365,9 +374,7 @@ TEST_P(KeyWalkTest, KeysWalkTheInputsInReadingOrder) {
                 std::cout << "known key-walk fault " << tag << ", " << view << ": " << walk.summary << "\n";
             if (report && !walk.summary.empty())
                 std::cout << "    {\"" << tag << "\", \"" << view << "\", \"" << walk.summary << "\"},\n";
-        }
-        if (guard) form->close();
-    }
+        });
     // A listed view the window no longer has is a stale line too.
     for (const auto& f : test::KnownKeyWalkFaults)
         if (tag == f.window && std::find(views.begin(), views.end(), std::string(f.view)) == views.end())
@@ -404,16 +411,8 @@ TEST_P(PlatformKeyWalkTest, KeysThroughThePlatformWalkTheInputsInReadingOrder) {
     Settle();
     const bool report = qEnvironmentVariableIsSet("MOLVANE_KEY_WALK_REPORT");
     const std::string platform = PlatformName().toStdString();
-    std::vector<std::string> views;
-    if (form) {
-        const QPointer<Form> guard(form);
-        for (const FormView& v : form->layoutViews()) {
-            if (!guard) break;
-            v.show();
-            Settle();
-            const std::string view = v.name.toStdString();
-            views.push_back(view);
-            const ViewWalk walk = WalkView(*form, *prompter, ThroughPlatform);
+    const std::vector<std::string> views =
+        WalkEachView(form, *prompter, ThroughPlatform, [&](const std::string& view, const ViewWalk& walk) {
             const test::KnownPlatformKeyWalkFault* known = KnownPlatformFault(tag, view);
             const bool ownFault = KnownFault(tag, view) != nullptr;
             if (!walk.summary.empty() && !known && !ownFault)
@@ -428,9 +427,7 @@ TEST_P(PlatformKeyWalkTest, KeysThroughThePlatformWalkTheInputsInReadingOrder) {
             if (report && !walk.summary.empty() && !ownFault)
                 std::cout << "    {\"" << tag << "\", \"" << view << "\", \"" << platform << "\", \"" << walk.summary
                           << "\"},\n";
-        }
-        if (guard) form->close();
-    }
+        });
     for (const auto& f : test::KnownPlatformKeyWalkFaults)
         if (tag == f.window && platform == f.platform &&
             std::find(views.begin(), views.end(), std::string(f.view)) == views.end())
