@@ -486,15 +486,16 @@ QWidget* Form::page() {
 
 void Form::addOwnNoteLine() {
     if (ownNoteLine_) return;
-    // One line of text high whether it says something or not, as wide as the window
-    // gives it and no wider (KeepMessageLineRoom).
+    // As wide as the window gives it and no wider, as high as a long reason needs at
+    // that width whether it says something or not (KeepMessageLineRoom).
     auto* line = new QLabel(this);
     line->setObjectName(QStringLiteral("NoteLine"));
     line->setTextFormat(Qt::PlainText);
+    line->setWordWrap(true);
     // Its text starts where the panels' do.
     const int indent = style()->pixelMetric(QStyle::PM_LayoutLeftMargin, nullptr, this);
     line->setContentsMargins(indent, 0, indent, 0);
-    KeepMessageLineRoom(line);
+    KeepMessageLineRoom(line, MessageRoom::LongReason);
     if (auto* box = qobject_cast<QBoxLayout*>(layout()); box && box->direction() == QBoxLayout::TopToBottom) {
         box->setSpacing(0);
         box->addWidget(line);
@@ -517,10 +518,11 @@ void Form::setNoteLine(QLabel* line) {
         delete ownNoteLine_.data();
         fresh = true;
     }
-    // A window's own line keeps its room as the form's does: at least one line's while it
-    // says nothing, so a reason is in view as soon as it is said, and no more than it
-    // kept while it says a long one, so a reason that comes, goes or grows moves nothing.
-    if (line && line != ownNoteLine_) KeepMessageLineRoom(line);
+    // A window's own line keeps its room as the form's does: room for a long reason at
+    // its width whether it says something or not, so a reason is in view whole as soon
+    // as it is said, and no more than that while it says a longer one, so a reason that
+    // comes, goes or grows moves nothing.
+    if (line && line != ownNoteLine_) KeepMessageLineRoom(line, MessageRoom::LongReason);
     bindings_.setNoteLine(line, fresh);
 }
 
@@ -674,6 +676,8 @@ void Form::TextS_Change() {
 }
 
 void Form::storedTyped(int i, const QString& text, double typed) {
+    // The reason of the input typed into comes first where the line cannot say all.
+    PreferReasonOf(bindings_.noteLine(), bindings_.inputName(i));
     inputChanged(i, text, typed);
     const InputField* f = inputField(i);
     if (f && f->field && f->kind == InputField::Kind::Input && computeFlags().ComputeReady) {

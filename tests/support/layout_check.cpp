@@ -860,6 +860,7 @@ QStringList KeptRowBands(const QWidget* widget) {
 
 QString OffenceKind(const QString& offence) {
     static const std::pair<const char*, const char*> kinds[] = {
+        {"shows only part of the reason", "reason cut"},
         {"lies over no input", "edit box over no input"},
         {"a focus frame", "stray focus frame"},
         {"is a stray line", "stray line"},
@@ -907,7 +908,11 @@ QStringList OpeningSizeOffences(const QWidget* window) {
     // else the window's own layout.
     const QWidget* page = window->findChild<const QWidget*>(QStringLiteral("Page"));
     const QWidget* contents = page ? page : window;
-    const QSize need = contents->sizeHint().expandedTo(contents->minimumSizeHint());
+    QSize need = contents->sizeHint().expandedTo(contents->minimumSizeHint());
+    // The form's message line stands below the page, out of its scrolling: the window
+    // holds it besides the page.
+    const auto* note = window->findChild<const QLabel*>(QStringLiteral("NoteLine"), Qt::FindDirectChildrenOnly);
+    if (page && note && note->isVisibleTo(window)) need.rheight() += note->height();
     const QSize wanted = need.boundedTo(room);
     const QSize has = window->size();
     if (has.width() + 1 < wanted.width() || has.height() + 1 < wanted.height())

@@ -33,6 +33,7 @@
 #include "forms/module_window.h"
 #include "forms/number_pad.h"
 #include "forms/picture_box.h"
+#include "forms/window_fit.h"
 #include "platform/report_output.h"
 
 namespace molvane::caf {
@@ -360,7 +361,6 @@ void frmTDcaF::build() {
         declareMessageLine(Label4);
         el->addWidget(Label4);
     }
-    right->addWidget(Frame3);
     Frame3->hide();
 
     // Commands.
@@ -375,6 +375,10 @@ void frmTDcaF::build() {
     cmd.span(checkNP());
     cmd.span(frameNP());
     right->addWidget(Frame(CommandPanel));
+    // The error panel below the commands, in the room it keeps while hidden: when it
+    // shows, nothing moves and the window needs no more room.
+    right->addWidget(Frame3);
+    RetainRoomWhenHidden(Frame3);
     right->addStretch();
 
     // The time-table page.

@@ -216,6 +216,7 @@ void frmPhoto::build() {
     rg->addWidget(Frame3, 8, 0, 1, 6);
     RetainRoomWhenHidden(Frame3);
     Frame3->hide();
+    declareMessageLine(Label7);
     left->addWidget(results);
 
     // ---- Commands -----------------------------------------------------------------

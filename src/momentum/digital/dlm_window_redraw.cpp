@@ -373,9 +373,14 @@ void frmDigitalMomentum::noteWaiting() {
     QStringList names;
     for (int i = FirstValueBox; i <= LastValueBox; ++i)
         if (Waiting[size_t(i)]) names << inputName(i);
+    // A few names say which; a longer list would not read whole on one line.
+    constexpr qsizetype Named = 3;
+    QString waiting = names.mid(0, Named).join(QStringLiteral(", "));
+    if (const qsizetype more = names.size() - Named; more > 0)
+        waiting += QStringLiteral(" and %1 more input%2").arg(more).arg(more > 1 ? QStringLiteral("s") : QString());
     if (!names.isEmpty())
         noteWindow(QStringLiteral("Waiting for Enter: %1; the results on show are of the value%2 before")
-                       .arg(names.join(QStringLiteral(", ")), names.size() > 1 ? QStringLiteral("s") : QString()));
+                       .arg(waiting, names.size() > 1 ? QStringLiteral("s") : QString()));
     for (int i = result::ImpactV1; i <= result::DeltaV2; ++i) Text2(i)->setEnabled(names.isEmpty());
     for (int i : {box::PdofA1, box::PdofA2}) PdofBox(i)->setEnabled(names.isEmpty());
 }

@@ -12,6 +12,8 @@
 // own walk declaration (keyWalk) does not list. Inputs are Label indices. The test run
 // with MOLVANE_KEY_WALK_REPORT=1 prints every fault as such a line.
 
+#include <vector>
+
 namespace molvane::test {
 
 struct KnownKeyWalkFault {
@@ -31,6 +33,28 @@ inline constexpr KnownKeyWalkFault KnownKeyWalkFaults[] = {
     // Intended, not mended: a root chosen holds for one solve, so the next input the
     // keys reach checks the still ambiguous parts again and the inputs wait for a root.
     {"TRI", "root chosen", "the declared walk names no input on show; Tab from 1 to hidden 2, not 2, lands on hidden 2, never reaches 2 3 4 5 6"},
+};
+// clang-format on
+
+// The windows whose key walk goes wrong only with the keys delivered through the
+// platform (PlatformKeyWalkTest), one line per window, view and platform: "xcb" for a
+// real X display under a window manager, "offscreen" for the platform CI runs on. The
+// fault reads as above. A line is checked on its platform alone: there a listed view
+// that walks right fails the walk, so the list only shrinks.
+struct KnownPlatformKeyWalkFault {
+    const char* window;
+    const char* view;
+    const char* platform;
+    const char* fault;
+};
+
+// clang-format off
+inline const std::vector<KnownPlatformKeyWalkFault> KnownPlatformKeyWalkFaults = {
+    // Intended, kept: the solve runs on in slices between the keys (the event loop
+    // runs as on a desktop, where the keys sent to the control alone let no timer run),
+    // ends while the keys walk and shows its result page in the inputs' place.
+    {"SCAM", "initial-speed solve in progress", "offscreen", "the declared walk names no input on show; Tab from 1002 to no edit box, not 1003, the edit box is not over the input, never reaches 1003 1004 1005 1006 1007 1008 1009 1010 ... (94 in all)"},
+    {"SCAM", "initial-speed solve in progress", "xcb", "the declared walk names no input on show; Tab from 2 to no edit box, not 3, the edit box is not over the input, never reaches 3 4 6 7 8 9 10 11 ... (105 in all)"},
 };
 // clang-format on
 

@@ -5,16 +5,31 @@
 // back. The walk reaches every input on show once before it comes round, never a
 // hidden one, and never gets stuck.
 //
+// The same walk runs twice: once with each key sent to the control that has the focus,
+// and once with the keys delivered through the platform as a keyboard's are, so the
+// program's own focus (and, on a real display, the window manager's) decides where each
+// goes. On a real X display under a window manager (QT_QPA_PLATFORM=xcb with DISPLAY
+// set, xdotool installed; scripts/setup --display) the keys go through the X server;
+// elsewhere (offscreen, as in CI) through Qt's window-system interface to the active
+// window.
+//
 // Windows that go wrong today are listed in key_walk_known_faults.h; the test fails
 // on a fault not listed there and on a listed window that now walks right. Run with
 // MOLVANE_KEY_WALK_REPORT=1 to print each fault as a line of that table, and each
 // declared walk that differs from the screen's reading order.
 
 #include <QtCore/QCoreApplication>
+#include <QtCore/QDeadlineTimer>
 #include <QtCore/QPointer>
+#include <QtCore/QProcess>
+#include <QtCore/QStandardPaths>
 #include <QtCore/QTimer>
+#include <QtGui/QGuiApplication>
+#include <QtGui/QWindow>
+#include <QtTest/QTest>
 #include <QtWidgets/QLineEdit>
 #include <algorithm>
+#include <functional>
 #include <iostream>
 #include <sstream>
 #include <string>
@@ -108,13 +123,89 @@ struct Key {
     Qt::Key key;
     Qt::KeyboardModifiers modifiers;
     bool back;
+    const char* x;  // as the X keyboard names it (xdotool)
 };
 
 const Key Keys[] = {
-    {"Tab", Qt::Key_Tab, Qt::NoModifier, false},   {"Enter", Qt::Key_Return, Qt::NoModifier, false},
-    {"Down", Qt::Key_Down, Qt::NoModifier, false}, {"Shift+Tab", Qt::Key_Backtab, Qt::ShiftModifier, true},
-    {"Up", Qt::Key_Up, Qt::NoModifier, true},
+    {"Tab", Qt::Key_Tab, Qt::NoModifier, false, "Tab"},
+    {"Enter", Qt::Key_Return, Qt::NoModifier, false, "Return"},
+    {"Down", Qt::Key_Down, Qt::NoModifier, false, "Down"},
+    {"Shift+Tab", Qt::Key_Backtab, Qt::ShiftModifier, true, "shift+Tab"},
+    {"Up", Qt::Key_Up, Qt::NoModifier, true, "Up"},
 };
+
+// How a walk's key reaches the window; false where it did not arrive.
+using KeySender = std::function<bool(Form&, const Key&)>;
+
+// Straight to the control of the window that has the focus, as the window's key preview
+// sees it.
+bool ToFocusedControl(Form& form, const Key& k) {
+    QWidget* target = test::FocusedControl(form);
+    test::PressKey(target ? target : form.TextS, k.key, k.modifiers);
+    return true;
+}
+
+// Whether the keys go through a real X display: the xcb platform, with xdotool to press
+// them there.
+bool KeysThroughX() {
+    static const bool x = QGuiApplication::platformName() == QLatin1String("xcb") &&
+                          !QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty();
+    return x;
+}
+
+QString PlatformName() { return KeysThroughX() ? QStringLiteral("xcb") : QStringLiteral("offscreen"); }
+
+// Watches for a key pressed on the X display to come back to the program: its release
+// at one of the program's windows.
+class KeyArrival final : public QObject {
+public:
+    explicit KeyArrival(Qt::Key key) : key_(key) { QCoreApplication::instance()->installEventFilter(this); }
+    ~KeyArrival() override { QCoreApplication::instance()->removeEventFilter(this); }
+    bool arrived() const { return arrived_; }
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::KeyRelease && e->spontaneous() && qobject_cast<QWindow*>(o)) {
+            const int k = static_cast<QKeyEvent*>(e)->key();
+            if (k == key_ || (key_ == Qt::Key_Backtab && k == Qt::Key_Tab)) arrived_ = true;
+        }
+        return false;
+    }
+
+private:
+    Qt::Key key_;
+    bool arrived_ = false;
+};
+
+// Through the platform, as the keyboard sends it: on a real X display pressed there
+// (the X server's test extension, by xdotool) for the window the window manager gave
+// the focus, else through Qt's window-system interface to the application's focus
+// window. Which control then gets the key is the program's own focus, never the test's
+// choice; the key's effects (focus changes the server reports among them) are let run.
+bool ThroughPlatform(Form&, const Key& k) {
+    if (KeysThroughX()) {
+        KeyArrival arrival(k.key);
+        const int exit =
+            QProcess::execute(QStringLiteral("xdotool"),
+                              {QStringLiteral("key"), QStringLiteral("--clearmodifiers"), QString::fromLatin1(k.x)});
+        if (exit != 0) return false;
+        QDeadlineTimer deadline(5000);
+        while (!arrival.arrived() && !deadline.hasExpired()) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        QCoreApplication::processEvents();
+        return arrival.arrived();
+    }
+    QWindow* focus = QGuiApplication::focusWindow();
+    if (!focus) return false;
+    QTest::keyClick(focus, k.key, k.modifiers);
+    return true;
+}
+
+// Lets what the platform has to tell (window activation, focus) arrive, then the
+// layouts settle.
+void Settle() {
+    if (KeysThroughX()) QCoreApplication::processEvents();
+    test::SettleLayouts();
+}
 
 // What went wrong in one view: `summary` says it in a line (the same keys going
 // wrong the same way said once), `details` gives every key's whole walk. `differs`
@@ -130,8 +221,8 @@ std::string Joined(const std::vector<std::string>& parts) {
 }
 
 // Walks one view with each key from the start of its walk once round (from its end,
-// going back).
-ViewWalk WalkView(Form& form, test::ScriptedPrompter& prompter) {
+// going back), each key sent by `send`.
+ViewWalk WalkView(Form& form, test::ScriptedPrompter& prompter, const KeySender& send) {
     ViewWalk result;
     std::vector<int> shown;
     for (int i : form.Label.indices())
@@ -145,7 +236,7 @@ ViewWalk WalkView(Form& form, test::ScriptedPrompter& prompter) {
         // The walk as the window declares it once editing starts where the screen starts.
         const std::vector<int> screen = InReadingOrder(form, shown);
         form.Label_Click(screen.front());
-        test::SettleLayouts();
+        Settle();
         std::vector<int> left;
         const KeyWalk walk = WalkDeclaration::of(form);
         const std::vector<int> order = ExpectedWalk(form, walk, left);
@@ -171,14 +262,15 @@ ViewWalk WalkView(Form& form, test::ScriptedPrompter& prompter) {
         if (!walk.round) expected.back() = k.back ? order.front() : order.back();
         const int start = k.back ? order.back() : order.front();
         form.Label_Click(start);
-        test::SettleLayouts();
+        Settle();
         std::vector<int> seen;
+        bool lost = false;  // a key that never reached the program
         for (int step = 0; step < n && !form.isUnloaded(); ++step) {
-            QWidget* target = test::FocusedControl(form);
-            test::PressKey(target ? target : form.TextS, k.key, k.modifiers);
-            test::SettleLayouts();
+            lost = !send(form, k) || lost;
+            Settle();
             seen.push_back(Landing(form));
         }
+        if (lost) summary.push_back(std::string(k.name) + " does not reach the program");
         if (seen == expected) continue;
         std::string got;
         for (int s : seen) got += (got.empty() ? "" : " ") + Named(s);
@@ -240,6 +332,24 @@ struct Program : test::StartedProgram {
     }
 };
 
+// Walks each view of `form` with the keys `send` delivers and hands each view's walk to
+// `judge`; returns the views walked.
+std::vector<std::string> WalkEachView(Form* form, test::ScriptedPrompter& prompter, const KeySender& send,
+                                      const std::function<void(const std::string&, const ViewWalk&)>& judge) {
+    std::vector<std::string> views;
+    if (!form) return views;
+    const QPointer<Form> guard(form);
+    for (const FormView& v : form->layoutViews()) {
+        if (!guard) break;
+        v.show();
+        Settle();
+        views.push_back(v.name.toStdString());
+        judge(views.back(), WalkView(*form, prompter, send));
+    }
+    if (guard) form->close();
+    return views;
+}
+
 TEST_P(KeyWalkTest, KeysWalkTheInputsInReadingOrder) {
     const std::string tag = GetParam();
     test::UseShippedData();
@@ -249,16 +359,8 @@ TEST_P(KeyWalkTest, KeysWalkTheInputsInReadingOrder) {
     // MOLVANE_KEY_WALK_REPORT=1: every fault as a line of the known-faults table, and
     // every declared walk that is not the screen's reading order (or is needlessly it).
     const bool report = qEnvironmentVariableIsSet("MOLVANE_KEY_WALK_REPORT");
-    std::vector<std::string> views;
-    if (form) {
-        const QPointer<Form> guard(form);
-        for (const FormView& v : form->layoutViews()) {
-            if (!guard) break;
-            v.show();
-            test::SettleLayouts();
-            const std::string view = v.name.toStdString();
-            views.push_back(view);
-            const ViewWalk walk = WalkView(*form, *prompter);
+    const std::vector<std::string> views =
+        WalkEachView(form, *prompter, ToFocusedControl, [&](const std::string& view, const ViewWalk& walk) {
             const test::KnownKeyWalkFault* known = KnownFault(tag, view);
             if (report && !walk.differs.empty())
                 std::cout << "declared key walk " << tag << ", " << view << ": " << walk.differs << "\n";
@@ -272,9 +374,7 @@ TEST_P(KeyWalkTest, KeysWalkTheInputsInReadingOrder) {
                 std::cout << "known key-walk fault " << tag << ", " << view << ": " << walk.summary << "\n";
             if (report && !walk.summary.empty())
                 std::cout << "    {\"" << tag << "\", \"" << view << "\", \"" << walk.summary << "\"},\n";
-        }
-        if (guard) form->close();
-    }
+        });
     // A listed view the window no longer has is a stale line too.
     for (const auto& f : test::KnownKeyWalkFaults)
         if (tag == f.window && std::find(views.begin(), views.end(), std::string(f.view)) == views.end())
@@ -285,11 +385,69 @@ TEST_P(KeyWalkTest, KeysWalkTheInputsInReadingOrder) {
 INSTANTIATE_TEST_SUITE_P(EveryRegisteredWindow, KeyWalkTest, ::testing::ValuesIn(RegisteredWindowTags()),
                          test::WindowTestName);
 
-// A line of the known faults for a window the registry no longer has is stale too.
+const test::KnownPlatformKeyWalkFault* KnownPlatformFault(const std::string& tag, const std::string& view) {
+    const std::string platform = PlatformName().toStdString();
+    for (const auto& f : test::KnownPlatformKeyWalkFaults)
+        if (tag == f.window && view == f.view && platform == f.platform) return &f;
+    return nullptr;
+}
+
+class PlatformKeyWalkTest : public KeyWalkTest {};
+
+// The keys as the keyboard sends them, through the platform, walk each view of every
+// window as the keys sent to the focused control do: what the window shows while it
+// computes (a calculator's panel, a question with its answers as buttons, a panel
+// appearing) never takes the keys from the walk. A window's fault listed for the walk
+// above is its own, not the platform's: it counts as known here too.
+TEST_P(PlatformKeyWalkTest, KeysThroughThePlatformWalkTheInputsInReadingOrder) {
+    const std::string tag = GetParam();
+    test::UseShippedData();
+    Program p;
+    // The program's window is the active one, as the window manager makes it on a
+    // desktop: the keys go where its focus is.
+    p.window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&p.window, 5000)) << "the program's window never became active";
+    auto* form = qobject_cast<Form*>(currentModules()->openDefault(QString::fromStdString(tag)));
+    Settle();
+    const bool report = qEnvironmentVariableIsSet("MOLVANE_KEY_WALK_REPORT");
+    const std::string platform = PlatformName().toStdString();
+    const std::vector<std::string> views =
+        WalkEachView(form, *prompter, ThroughPlatform, [&](const std::string& view, const ViewWalk& walk) {
+            const test::KnownPlatformKeyWalkFault* known = KnownPlatformFault(tag, view);
+            const bool ownFault = KnownFault(tag, view) != nullptr;
+            if (!walk.summary.empty() && !known && !ownFault)
+                ADD_FAILURE() << tag << ", " << view << " (keys through " << platform << "): " << walk.summary << "\n"
+                              << walk.details;
+            else if (walk.summary.empty() && known)
+                ADD_FAILURE() << tag << ", " << view << ": walks right through " << platform
+                              << " now; delete its line from KnownPlatformKeyWalkFaults (\"" << known->fault << "\")";
+            else if (!walk.summary.empty())
+                std::cout << "known key-walk fault " << tag << ", " << view << " (keys through " << platform
+                          << "): " << walk.summary << "\n";
+            if (report && !walk.summary.empty() && !ownFault)
+                std::cout << "    {\"" << tag << "\", \"" << view << "\", \"" << platform << "\", \"" << walk.summary
+                          << "\"},\n";
+        });
+    for (const auto& f : test::KnownPlatformKeyWalkFaults)
+        if (tag == f.window && platform == f.platform &&
+            std::find(views.begin(), views.end(), std::string(f.view)) == views.end())
+            ADD_FAILURE() << tag << " has no view \"" << f.view << "\" any more; delete its line";
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryRegisteredWindow, PlatformKeyWalkTest, ::testing::ValuesIn(RegisteredWindowTags()),
+                         test::WindowTestName);
+
+// A line of the known faults for a window the registry no longer has, or for a platform
+// the walk does not know, is stale too.
 TEST(KeyWalkKnownFaults, NameRegisteredWindows) {
     const std::vector<std::string> tags = RegisteredWindowTags();
     for (const auto& f : test::KnownKeyWalkFaults)
         EXPECT_NE(std::find(tags.begin(), tags.end(), std::string(f.window)), tags.end()) << f.window;
+    for (const auto& f : test::KnownPlatformKeyWalkFaults) {
+        EXPECT_NE(std::find(tags.begin(), tags.end(), std::string(f.window)), tags.end()) << f.window;
+        EXPECT_TRUE(std::string(f.platform) == "xcb" || std::string(f.platform) == "offscreen") << f.platform;
+    }
 }
 
 }  // namespace

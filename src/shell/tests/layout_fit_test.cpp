@@ -27,6 +27,7 @@
 #include "core/prompter.h"
 #include "core/vehicle_programs.h"
 #include "forms/form.h"
+#include "forms/message_line.h"
 #include "layout_known_faults.h"
 #include "platform/printer_choice.h"
 #include "platform/report_forms.h"
@@ -530,23 +531,164 @@ QString QuotedReason(const QString& said) {
     return QLatin1Char('"') + (said.size() > 60 ? said.left(57) + QStringLiteral("...") : said) + QLatin1Char('"');
 }
 
-// A window keeps its room whatever its message line says: with the longest reason the
-// user can make it give, taking the reason off the line again moves nothing (the line
-// keeps its own room too), and the window needs no more room with the reason than
-// without it, so it has not grown for it. (A window grows to what its page needs and
-// never shrinks: its size alone cannot tell a reason from a panel the typing showed.)
-QStringList LongestReasonOffences(Form* form, QWidget* frame) {
+// What a label says on show: its text, and whether it is on show.
+struct Said {
+    QString text;
+    bool shown = false;
+    bool saysNothing() const { return !shown || text.trimmed().isEmpty(); }
+};
+
+// What the window says: each of its labels but its inputs and bound outputs (the labels
+// among which a reason may show) with its text and whether it is on show, and which of
+// its controls are hidden (a panel that shows with a reason).
+struct Sayings {
+    std::map<const QLabel*, Said> labels;
+    std::set<const QWidget*> hidden;
+};
+
+Sayings WhatTheWindowSays(const Form* form) {
+    std::set<const QLabel*> skipped;
+    for (int i : form->Label.indices()) skipped.insert(form->Label(i));
+    for (const Form::BoundOutput& o : form->boundOutputs()) skipped.insert(o.label);
+    Sayings out;
+    for (const QLabel* l : form->findChildren<const QLabel*>())
+        if (!skipped.count(l)) out.labels[l] = {l->text(), l->isVisibleTo(form)};
+    for (const QWidget* w : form->findChildren<const QWidget*>())
+        if (w->isHidden()) out.hidden.insert(w);
+    return out;
+}
+
+// The labels that give a reason now that they did not give when the window said
+// `before`: a message label the window knows (Form::messageLabels: its message line and
+// the labels it declares) that says something new, and, while one of those does, any
+// other label but an input or a bound output that said nothing and says something now
+// of its own (a count line, a panel's own error label, a note the window did not
+// declare).
+// `undeclared` gets the latter.
+std::vector<QLabel*> LabelsGivingAReason(const Form* form, const std::map<const QLabel*, Said>& before,
+                                         std::vector<QLabel*>& undeclared) {
+    const std::vector<QLabel*> declared = form->messageLabels();
+    const auto was = [&](const QLabel* l) {
+        const auto b = before.find(l);
+        return b == before.end() ? Said{} : b->second;
+    };
+    const auto says = [&](const QLabel* l) { return l->isVisibleTo(form) && !l->text().trimmed().isEmpty(); };
+    std::vector<QLabel*> giving;
+    for (QLabel* l : declared) {
+        const Said b = was(l);
+        if (says(l) && (b.saysNothing() || b.text != l->text())) giving.push_back(l);
+    }
+    if (giving.empty()) return giving;
+    for (const auto& [label, said] : WhatTheWindowSays(form).labels) {
+        auto* l = const_cast<QLabel*>(label);
+        if (std::find(declared.begin(), declared.end(), l) != declared.end()) continue;
+        // A label a panel or a mode shows with it says what it said while hidden, and a
+        // caption (a text ending in a colon) names what stands beside it: no reason.
+        const Said b = was(l);
+        if (said.saysNothing() || !b.saysNothing() || (!b.shown && b.text == said.text) ||
+            said.text.trimmed().endsWith(QLatin1Char(':')))
+            continue;
+        giving.push_back(l);
+        undeclared.push_back(l);
+    }
+    return giving;
+}
+
+// Where a message line that gives a reason for input `input` shows less than the whole
+// of it, as an offence: the reasons that name the input (each part of its text between
+// "; " that begins with the input's name), else its whole text. Other reasons it says
+// at the same time may be left for the count of those it has no room for. `why`: what
+// made it say so.
+QStringList ReasonCut(const Form* form, int input, const std::vector<QLabel*>& giving, const QString& why) {
     QStringList out;
-    QLabel* line = form->noteLine();
-    if (!line || !line->isVisibleTo(form) || line->text().trimmed().isEmpty()) return out;
-    const QString reason = QuotedReason(line->text().simplified());
+    const QString name = form->inputName(input) + QLatin1Char(':');
+    for (const QLabel* l : giving) {
+        if (!IsMessageLine(l)) continue;
+        QStringList wanted;
+        for (const QString& part : l->text().split(QStringLiteral("; ")))
+            if (part.startsWith(name)) wanted << part.simplified();
+        const QString shown = ShownMessageText(l).replace(QLatin1Char('\n'), QLatin1Char(' ')).simplified();
+        const bool whole = wanted.isEmpty() ? ShowsWholeMessage(l)
+                                            : std::all_of(wanted.begin(), wanted.end(),
+                                                          [&](const QString& w) { return shown.contains(w); });
+        if (!whole)
+            out << QStringLiteral("the message line %1 (%2x%3) shows only part of the reason %4: %5 %6")
+                       .arg(l->objectName().isEmpty() ? QStringLiteral("of the window") : l->objectName())
+                       .arg(l->width())
+                       .arg(l->height())
+                       .arg(QuotedReason(l->text().simplified()),
+                            QLatin1Char('"') + ShownMessageText(l).replace(QLatin1Char('\n'), QLatin1Char('|')) +
+                                QLatin1Char('"'),
+                            why);
+    }
+    return out;
+}
+
+// Puts back what the labels said before they gave a reason (their texts, and the
+// panels that showed with them hidden again), and returns every control that moved for
+// it and the room the window needed beyond its room without the reason, as offences.
+// The panels show again after: the window's next solve finds them as it left them.
+QStringList ReasonsTakenBack(Form* form, QWidget* frame, const std::vector<QLabel*>& giving, const Sayings& before,
+                             const QString& what) {
     const QSize needs = frame->sizeHint();
-    const auto saying = test::ControlPlaces(form);
-    line->clear();
+    const auto places = test::ControlPlaces(form);
+    std::vector<QPointer<QWidget>> shownWithIt;
+    for (QLabel* l : giving) {
+        for (QWidget* w = l; w && w != form; w = w->parentWidget())
+            if (!w->isHidden() && before.hidden.count(w)) shownWithIt.emplace_back(w);
+        const auto b = before.labels.find(l);
+        l->setText(b == before.labels.end() ? QString() : b->second.text);
+    }
+    for (const QPointer<QWidget>& w : shownWithIt) w->hide();
     test::SettleLayouts();
-    out << test::MovedControls(saying, test::ControlPlaces(form),
-                               QStringLiteral("as its message line says nothing in place of %1").arg(reason));
-    out << RoomGrown(frame->sizeHint(), needs, QStringLiteral("as its message line says ") + reason);
+    QStringList out = test::MovedControls(places, test::ControlPlaces(form),
+                                          QStringLiteral("when its message line no longer says ") + what);
+    out << RoomGrown(frame->sizeHint(), needs, QStringLiteral("for its message line saying ") + what);
+    for (const QPointer<QWidget>& w : shownWithIt)
+        if (w) w->show();
+    test::SettleLayouts();
+    return out;
+}
+
+QString SaidBy(const std::vector<QLabel*>& giving) {
+    QStringList said;
+    for (const QLabel* l : giving) said << l->text().simplified();
+    return QuotedReason(said.join(QStringLiteral(" | ")));
+}
+
+// Prints the labels that gave a reason the window does not declare.
+void ReportUndeclared(const QString& tag, const std::vector<QLabel*>& undeclared, std::set<const QLabel*>& told) {
+    for (const QLabel* l : undeclared)
+        if (told.insert(l).second)
+            std::cout << "undeclared reason label " << tag.toStdString() << ": "
+                      << (l->objectName().isEmpty() ? std::string("(no name)") : l->objectName().toStdString())
+                      << " says \"" << l->text().simplified().toStdString() << "\"\n";
+}
+
+// A window keeps its room whatever its message line says: with the longest reason the
+// user can make it give, every label that gives it shows no reason cut in the middle
+// (the message line shows the reasons it has room for whole and says how many more
+// there are), taking the reasons off again moves nothing (the lines keep their own
+// room too), and the window needs no more room with them than without them, so it has
+// not grown for them. (A window grows to what its page needs and never shrinks: its
+// size alone cannot tell a reason from a panel the typing showed.) `before`: what the
+// labels said before the reasons were typed.
+QStringList LongestReasonOffences(const QString& tag, Form* form, QWidget* frame, const Sayings& before,
+                                  std::set<const QLabel*>& told) {
+    std::vector<QLabel*> undeclared;
+    const std::vector<QLabel*> giving = LabelsGivingAReason(form, before.labels, undeclared);
+    ReportUndeclared(tag, undeclared, told);
+    if (giving.empty()) return {};
+    QStringList out;
+    for (const QLabel* l : giving)
+        if (IsMessageLine(l) && ShownMessageText(l).contains(QChar(0x2026)))
+            out << QStringLiteral(
+                       "the message line %1 (%2 px wide) shows only part of the reason %3: %4, a reason "
+                       "cut in the middle")
+                       .arg(l->objectName().isEmpty() ? QStringLiteral("of the window") : l->objectName())
+                       .arg(l->width())
+                       .arg(QuotedReason(l->text().simplified()), QuotedReason(ShownMessageText(l).simplified()));
+    out << ReasonsTakenBack(form, frame, giving, before, QStringLiteral("the longest reason ") + SaidBy(giving));
     return out;
 }
 
@@ -561,15 +703,16 @@ TEST_F(LayoutFitTest, EveryRegisteredWindowOpensAtItsContentsSizeAndKeepsItsInpu
     OnLayoutScreens([&] { walkEveryRegisteredWindow({}, {}, true); });
 }
 
-// Types each value the impossible-input walk tries (-1, 0, 1e308) into each input on
-// show in turn, the input typed back after each. Wherever a message label (the message
-// line, or a label the window declares) then says what it did not say before, its
-// earlier text is put back: nothing may move, nor may the window need more room for
-// the reason than without it.
-QStringList EachReasonOffences(Form* form, QWidget* frame, test::ScriptedPrompter& prompter) {
+// Types each value the impossible-input walk tries (-1, 0, 1e308) and a number with a
+// comma ("12,5", the longest reason an input is given) into each input on show in
+// turn, the input typed back after each. Wherever labels then give a reason they did
+// not give before (the message line, a label the window declares, a label that said
+// nothing), a message line shows it whole, and once their earlier texts are put back
+// nothing has moved, nor does the window need more room for the reason than without it.
+QStringList EachReasonOffences(const QString& tag, Form* form, QWidget* frame, test::ScriptedPrompter& prompter,
+                               std::set<const QLabel*>& told) {
     QStringList out;
-    std::map<QLabel*, QString> before;
-    for (QLabel* l : form->messageLabels()) before[l] = l->text();
+    const Sayings before = WhatTheWindowSays(form);
     prompter.answers.assign(400, answer::Ok);
     for (int i : form->Label.indices()) {
         if (form->isUnloaded()) break;
@@ -577,30 +720,17 @@ QStringList EachReasonOffences(Form* form, QWidget* frame, test::ScriptedPrompte
         if (!input || !input->isVisibleTo(form) || !input->isEnabled() || input->property("freeText").toBool())
             continue;
         const QString back = input->caption();
-        for (const char* typed : {"-1", "0", "1e308"}) {
+        for (const char* typed : {"-1", "0", "1e308", "12,5"}) {
             test::TypeOver(*form, i, QString::fromLatin1(typed));
             test::SettleLayouts();
             if (form->isUnloaded()) break;
-            std::vector<QLabel*> saying;
-            for (QLabel* l : form->messageLabels())
-                if (l->isVisibleTo(form) && l->text() != before[l] && !l->text().trimmed().isEmpty())
-                    saying.push_back(l);
-            if (!saying.empty()) {
-                const QSize needs = frame->sizeHint();
-                const auto places = test::ControlPlaces(form);
-                QStringList said;
-                for (QLabel* l : saying) {
-                    said << l->text().simplified();
-                    l->setText(before[l]);
-                }
-                test::SettleLayouts();
-                const QString what = QStringLiteral("%1 (%2 typed into input %3)")
-                                         .arg(QuotedReason(said.join(QStringLiteral(" | "))))
-                                         .arg(QString::fromLatin1(typed))
-                                         .arg(i);
-                out << test::MovedControls(places, test::ControlPlaces(form),
-                                           QStringLiteral("when its message line no longer says ") + what);
-                out << RoomGrown(frame->sizeHint(), needs, QStringLiteral("for its message line saying ") + what);
+            std::vector<QLabel*> undeclared;
+            const std::vector<QLabel*> giving = LabelsGivingAReason(form, before.labels, undeclared);
+            ReportUndeclared(tag, undeclared, told);
+            if (!giving.empty()) {
+                const QString why = QStringLiteral("(%1 typed into input %2)").arg(QString::fromLatin1(typed)).arg(i);
+                out << ReasonCut(form, i, giving, why);
+                out << ReasonsTakenBack(form, frame, giving, before, SaidBy(giving) + QLatin1Char(' ') + why);
             }
             if (!form->isUnloaded()) test::TypeOver(*form, i, back);
         }
@@ -647,16 +777,18 @@ TEST_F(LayoutFitTest, EveryRegisteredWindowKeepsItsRoomWhateverItsMessageLineSay
                     test::SettleLayouts();
                 }
                 std::set<std::pair<std::string, std::string>> known;
+                std::set<const QLabel*> told;  // the undeclared reason labels printed
                 // A window without inputs (the F-keys window) has nothing to give a reason for.
                 const bool inputs = !form->Label.indices().empty();
                 if (inputs && !form->isUnloaded() && !eachReason.isEmpty()) {
-                    const QStringList each = EachReasonOffences(form, frame, *prompter);
+                    const QStringList each = EachReasonOffences(tag, form, frame, *prompter, told);
                     if (form && !form->isUnloaded()) ReportAgainstKnownFaults(tag, eachReason, each, known);
                 }
+                const Sayings typical = form && !form->isUnloaded() ? WhatTheWindowSays(form) : Sayings{};
                 if (inputs && form && !form->isUnloaded()) TypeTheLongestReason(form, *prompter);
                 if (inputs && form && !form->isUnloaded()) {
                     CheckRegisteredView(tag, view, form, known);
-                    ReportAgainstKnownFaults(tag, view, LongestReasonOffences(form, frame), known);
+                    ReportAgainstKnownFaults(tag, view, LongestReasonOffences(tag, form, frame, typical, told), known);
                 }
                 for (const auto& f : test::KnownLayoutFaults)
                     if (tag == QLatin1String(f.window) && screenName == QString::fromUtf8(f.screen) &&

@@ -3,6 +3,7 @@
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QGridLayout>
+#include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
@@ -85,8 +86,19 @@ void frmTriangle::build() {
     QLabel* noteLine = in.text({});
     noteLine->setWordWrap(true);
     setNoteLine(noteLine);
-    in.button(Command1, OpenFile, QStringLiteral("Open .TRI File"));
-    in.button(Command1, SaveFile, QStringLiteral("Save .TRI File"));
+    // Open and Save side by side: the panel holds its two message lines' room and the
+    // solved triangle's window still fits a laptop's document area.
+    auto* files = new QWidget(Frame(InputPanel));
+    auto* row = new QHBoxLayout(files);
+    row->setContentsMargins(0, 0, 0, 0);
+    for (const auto& [i, caption] : {std::pair{OpenFile, "Open .TRI File"}, std::pair{SaveFile, "Save .TRI File"}}) {
+        auto* b = new QPushButton(QString::fromLatin1(caption), files);
+        b->setObjectName(QStringLiteral("Command%1").arg(i));
+        b->setAutoDefault(false);
+        Command1.add(i, b);
+        row->addWidget(b);
+    }
+    in.span(files);
     in.span(checkNP());
     in.span(frameNP());
     left->addWidget(Frame(InputPanel));

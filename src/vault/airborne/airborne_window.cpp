@@ -161,6 +161,7 @@ void frmVault::build() {
     el->addWidget(Label2);
     right->addWidget(Frame5);
     Frame5->hide();
+    declareMessageLine(Label2);
 
     FrameF = new QGroupBox(QStringLiteral("Formula"), this);
     auto* fl = new QVBoxLayout(FrameF);

@@ -102,10 +102,11 @@ void frmVSI::build() {
     in.button(Command, LowAngleCommand, QStringLiteral("Compute Launch Angle (Low)"))
         ->setToolTip(QStringLiteral("Computes Required (Low) Launch Angle for Input Vault Speed"));
     addOutput(in, Dataout, IterationsOut, &Result.iterations, Count, QStringLiteral("Iterations:"));
-    // What a mode cannot compute keeps two lines, the note one, whether or not either
-    // says anything, so no reason moves an input or grows the window.
+    // What a mode cannot compute keeps three lines (its longest sentence at the panel's
+    // width), whether or not it says anything, so no reason moves an input or grows the
+    // window.
     MessageLine = in.text({});
-    HoldLinesFor(MessageLine, 2);
+    HoldLinesFor(MessageLine, 3);
     KeepMessageLineRoom(MessageLine);
     declareMessageLine(MessageLine);
     NoteLine = in.text({});

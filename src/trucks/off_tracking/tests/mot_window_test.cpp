@@ -242,7 +242,8 @@ TEST_F(MotWindowTest, TrailerRowsACountDoesWithoutKeepNoRoom) {
     w->Check2(Overhang1Check)->click();
     EXPECT_EQ(at(w->Frame(OutputPanel)).topLeft(), output.topLeft());
     EXPECT_TRUE(w->Label(DistanceOne)->isVisibleTo(w.get()));
-    EXPECT_LE(at(w->Frame(InputPanel)).bottom() - at(w->Label(DistanceOne)).bottom(), 4 * w->fontMetrics().height());
+    EXPECT_LE(at(w->Frame(InputPanel)).bottom() - at(w->Label(DistanceOne)).bottom(),
+              w->noteLine()->height() + 3 * w->fontMetrics().height());
 }
 
 // A trailer beyond the count keeps what it holds, a 0 too, typed or read from a case
