@@ -10,6 +10,7 @@
 // on a fault not listed there and on a listed one that is gone.
 
 #include <QtCore/QPointer>
+#include <QtCore/QTimer>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
