@@ -26,7 +26,7 @@ inline const std::vector<AllowedLine> NumberedMagnitudes = {
     {"src/avoidance/following/following_window.cpp", "bindings().declareMagnitudes(Dataout, {1, 2, 13, 14, 17, 18, 21, 22});", YetToBeNamed},
     {"src/avoidance/passing/passing_window.cpp", "bindings().declareMagnitudes(Dataout, {1, 2, 3, 4, 9, 10, 17, 18, 21, 22});", YetToBeNamed},
     {"src/avoidance/turning/turning_window.cpp", "bindings().declareMagnitudes(Dataout, {0, 1, 5, 9, 10, 11, 12, 13, 14, 15, 17});", YetToBeNamed},
-    {"src/calculators/weight_shift/weight_shift_window.cpp", "declareMagnitudes(Data1, {3, 5, 6, 7, 8, 9, 10, 12, 14, 15, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26});", YetToBeNamed},
+    {"src/calculators/weight_shift/weight_shift_window.cpp", "bindings().declareMagnitudes(Data1, {3, 5, 6, 7, 8, 9, 10, 12, 14, 15, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26});", YetToBeNamed},
     {"src/energy/coe/coe_window.cpp", "declareMagnitudes(data, {2, 3, 4, 8, 9});", YetToBeNamed},
     {"src/energy/coe/coe_window.cpp", "declareMagnitudes(data, {2, 3, 4, 8, 9, 10});", YetToBeNamed},
     {"src/energy/kinetic_energy/kinetic_energy_window.cpp", "declareMagnitudes(Labelo, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10});", YetToBeNamed},
