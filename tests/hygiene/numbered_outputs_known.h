@@ -34,7 +34,7 @@ inline const std::vector<AllowedLine> NumberedMagnitudes = {
     {"src/energy/mc_crush/mc_crush_window.cpp", "bindings().declareMagnitudes(Label7, {2 * k - 1, 2 * k});", FormulaPair},
     {"src/momentum/inline/inline_momentum_window.cpp", "bindings().declareMagnitudes(LabelA, {5, 6, 7, 8, 15, 16, 17, 18});", YetToBeNamed},
     {"src/roadway/aashto/sight_triangle_window.cpp", "bindings().declareMagnitudes(Data, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14});", TableRow},
-    {"src/trucks/weight_balance/wab_window.cpp", "declareMagnitudes(Data, {14, 15, 16, 17, 18, 19, 20, 21});", YetToBeNamed},
+    {"src/trucks/weight_balance/wab_window.cpp", "bindings().declareMagnitudes(Data, {14, 15, 16, 17, 18, 19, 20, 21});", YetToBeNamed},
 };
 
 // Dataout(<number>) in the sources and tests; the form's own tests are allowed by folder.
