@@ -17,13 +17,10 @@
 #include <QtCore/QPointer>
 #include <QtWidgets/QWidget>
 #include <functional>
-#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <vector>
 
-#include "core/input_unit.h"
-#include "core/show_format.h"
 #include "core/solve_status.h"
 #include "forms/bindings.h"
 #include "forms/control_array.h"
@@ -44,7 +41,6 @@ class GridBuilder;
 struct InputRow;
 struct CaseOpening;
 class Quantity;
-struct FieldNote;
 
 // One view of a window as a user meets it (inputs, formulae, a menu, tables, a graph):
 // `show` brings the window into it through the window's own commands, from the view
