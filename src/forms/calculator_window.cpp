@@ -62,7 +62,7 @@ QLabel* CalculatorWindow::formulaLine(ControlArray<QLabel>& lines, int index, co
 
 void CalculatorWindow::Form_Resize() {
     if (sessionFlags().SuppressEvents) return;
-    showInputsInUnits();
+    bindings().showInputsInUnits();
     beforeSolve();
     recompute();
     afterSolve();

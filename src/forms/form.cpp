@@ -354,7 +354,7 @@ void Form::endRedisplay(int firstInput) {
 // ---- Binding table ----------------------------------------------------------------------
 
 const Quantity* Form::editedField() const {
-    const InputField* f = inputField(editLabelIndex_);
+    const InputField* f = bindings_.inputField(editLabelIndex_);
     return f ? f->field : nullptr;
 }
 
@@ -378,7 +378,7 @@ void Form::takeDragFactor() {
         enterInput(taken->targetIndex, NumberText(*taken->factor).trimmed());
         // The factor keeps every digit it was handed; its input shows it in the
         // configured decimals, as a value the window puts into an input is shown.
-        showBoundField(taken->targetIndex);
+        bindings_.showBoundField(taken->targetIndex);
         if (TextS) TextS->hide();
     }
     dragFactorDone(taken->targetIndex);
@@ -644,7 +644,7 @@ void Form::enterInput(int i, const QString& text) {
 }
 
 bool Form::editingTypedField() const {
-    const InputField* f = inputField(editLabelIndex_);
+    const InputField* f = bindings_.inputField(editLabelIndex_);
     return f && f->field;
 }
 
@@ -679,13 +679,13 @@ void Form::storedTyped(int i, const QString& text, double typed) {
     // The reason of the input typed into comes first where the line cannot say all.
     PreferReasonOf(bindings_.noteLine(), bindings_.inputName(i));
     inputChanged(i, text, typed);
-    const InputField* f = inputField(i);
+    const InputField* f = bindings_.inputField(i);
     if (f && f->field && f->kind == InputField::Kind::Input && computeFlags().ComputeReady) {
         recompute();
     } else {
         // A window that computes on its own (in inputChanged) shows no bound result
         // while an input holds text that is no number: that case is not the typed one.
-        if (computeFlags().ComputeReady && holdsTextThatIsNoNumber()) bindings_.writeOutputs(false);
+        if (computeFlags().ComputeReady && bindings_.holdsTextThatIsNoNumber()) bindings_.writeOutputs(false);
         bindings_.showInputNotes();
     }
 }

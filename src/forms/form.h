@@ -17,13 +17,10 @@
 #include <QtCore/QPointer>
 #include <QtWidgets/QWidget>
 #include <functional>
-#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <vector>
 
-#include "core/input_unit.h"
-#include "core/show_format.h"
 #include "core/solve_status.h"
 #include "forms/bindings.h"
 #include "forms/control_array.h"
@@ -44,7 +41,6 @@ class GridBuilder;
 struct InputRow;
 struct CaseOpening;
 class Quantity;
-struct FieldNote;
 
 // One view of a window as a user meets it (inputs, formulae, a menu, tables, a graph):
 // `show` brings the window into it through the window's own commands, from the view
@@ -229,54 +225,12 @@ public:
     // that comes or goes moves nothing.
     void setNoteLine(QLabel* line);
 
-    // The table's calls as the windows make them on the form.
-    using BoundOutput = Bindings::BoundOutput;
-    static QString NoPossibleResult() { return Bindings::NoPossibleResult(); }
-    void addInputFields(const std::vector<InputField>& fields) { bindings_.addInputFields(fields); }
-    const InputField* inputField(int index) const { return bindings_.inputField(index); }
-    void rebindInput(int index, Quantity* field) { bindings_.rebindInput(index, field); }
-    void addUnitLabel(QLabel* label, InputUnit unit) { bindings_.addUnitLabel(label, unit); }
+    // An input row on `g` entered into the window's table (see Bindings::addInput).
     InputRow addInput(GridBuilder& g, const InputField& field, const QString& caption, const QString& tip = {});
-    void showInputsInUnits() { bindings_.showInputsInUnits(); }
-    QLabel* addOutput(GridBuilder& g, ControlArray<QLabel>& outputs, int index, const Quantity* result,
-                      ShowFormat format, const QString& caption = {}) {
-        return bindings_.addOutput(g, outputs, index, result, format, caption);
-    }
-    void bindOutput(ControlArray<QLabel>& outputs, int index, const Quantity* result, ShowFormat format,
-                    const QString& blankText = {}) {
-        bindings_.bindOutput(outputs, index, result, format, blankText);
-    }
-    void storeBound(int index, double value) { bindings_.storeBound(index, value); }
-    void setBound(int index, const Quantity& value) { bindings_.setBound(index, value); }
-    void setBound(int index, const Quantity& value, const QString& shownAs) {
-        bindings_.setBound(index, value, shownAs);
-    }
-    void showBoundField(int index) { bindings_.showBoundField(index); }
-    QLabel* noteLine() const { return bindings_.noteLine(); }
-    void noteInput(int index, const QString& reason) { bindings_.noteInput(index, reason); }
-    void noteWindow(const QString& reason) { bindings_.noteWindow(reason); }
-    void noteFields(const std::vector<FieldNote>& notes) { bindings_.noteFields(notes); }
-    void clearInputNotes() { bindings_.clearInputNotes(); }
-    void showInputNotes() { bindings_.showInputNotes(); }
-    QString inputNote(int index) const { return bindings_.inputNote(index); }
-    QString noteLineText() const { return bindings_.noteLineText(); }
-    QString inputName(int index) const { return bindings_.inputName(index); }
-    void nameInput(int index, const QString& name) { bindings_.nameInput(index, name); }
-    bool inputNamed(int index) const { return bindings_.inputNamed(index); }
-    void declareMagnitudes(const ControlArray<QLabel>& outputs, std::initializer_list<int> indices) {
-        bindings_.declareMagnitudes(outputs, indices);
-    }
-    bool magnitudesDeclared() const { return bindings_.magnitudesDeclared(); }
-    bool holdsTextThatIsNoNumber() const { return bindings_.holdsTextThatIsNoNumber(); }
     // What the text typed into input `index` holds, for a window that reads its own
     // text (in inputChanged, or a caption again later): "12e" is 12 while it is typed
     // and no number once its value is complete (see Bindings::readInput).
     TypedNumber readInput(int index, QStringView text) const { return bindings_.readInput(index, text); }
-    bool showsImpossibleResult() const { return bindings_.showsImpossibleResult(); }
-    void declareMessageLine(QLabel* line) { bindings_.declareMessageLine(line); }
-    std::vector<QLabel*> messageLabels() const { return bindings_.messageLabels(); }
-    QString reasonOnShow(int index) const { return bindings_.reasonOnShow(index); }
-    std::vector<BoundOutput> boundOutputs() const { return bindings_.boundOutputs(); }
 
     // ---- Drag factor ---------------------------------------------------------------------
     // The "Optional Input Data" pick-up beside a factor input: asks the factor window

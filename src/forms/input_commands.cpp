@@ -12,7 +12,7 @@ namespace molvane {
 
 void ClearInputs(Form& w, int first, int last) {
     for (int i = first; i <= last; ++i)
-        if (w.inputField(i)) w.setBound(i, Quantity());
+        if (w.bindings().inputField(i)) w.bindings().setBound(i, Quantity());
     if (w.TextS) w.TextS->clear();
     w.recompute();
 }

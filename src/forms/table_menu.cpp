@@ -122,7 +122,7 @@ TableMenuCells* MakeTableMenuCells(const TableMenuCellsLayout& layout, const Tab
         fields.push_back({first + 2, unit, &c.interval, InputField::Kind::Cell});
         if (!layout.intervalTip.isEmpty()) w.Label(first + 2)->setToolTip(layout.intervalTip);
     }
-    w.addInputFields(fields);
+    w.bindings().addInputFields(fields);
     ConnectCellButtons(*menu, m);
     return menu;
 }
@@ -152,8 +152,8 @@ std::vector<QLabel*> AddMinMaxCellsOnGrid(QGridLayout& grid, Form& w, const QStr
             auto* l = w.Label.add(cell, new ValueLabel(parent));
             l->setObjectName(QStringLiteral("Label%1").arg(cell));
             if (namesCells)
-                w.nameInput(cell,
-                            rows[r - 1].trimmed() + (c == 0 ? QStringLiteral(" Minimum") : QStringLiteral(" Maximum")));
+                w.bindings().nameInput(
+                    cell, rows[r - 1].trimmed() + (c == 0 ? QStringLiteral(" Minimum") : QStringLiteral(" Maximum")));
             grid.addWidget(l, r, 1 + c);
         }
     }
@@ -196,17 +196,17 @@ void DescribeMenuCells(TableDescription& d, const TableMenuCellsLayout& layout, 
         d.limits.hasInterval = false;
     }
     d.autoFillNumberTexts = true;
-    d.store = [&w](int n, double v) { w.storeBound(n, v); };
+    d.store = [&w](int n, double v) { w.bindings().storeBound(n, v); };
 }
 
 void StoreMenuCellsAsShown(TableDescription& d, Form& w) {
     d.store = [&w](int n, double v) {
         if (!IsBlankMarker(v)) {
-            const InputField* f = w.inputField(n);
+            const InputField* f = w.bindings().inputField(n);
             const ValueLabel* l = w.Label(n);
             v = KeptInUnit(f ? f->unit : InputUnit::None, l ? Val(l->caption()) : v, currentSettings());
         }
-        w.storeBound(n, v);
+        w.bindings().storeBound(n, v);
     };
 }
 
@@ -217,7 +217,7 @@ void DescribeMenuCellsAt(TableDescription& d, int rows, std::function<int(int ro
     d.rangeIndex = rangeIndex;
     d.intervalIndex = intervalIndex;
     d.autoFillNumberTexts = true;
-    d.store = [&w](int n, double v) { w.storeBound(n, v); };
+    d.store = [&w](int n, double v) { w.bindings().storeBound(n, v); };
 }
 
 QCheckBox* AddIterationMenuCommands(GridBuilder& g, ControlArray<QRadioButton>& options, int firstOption,

@@ -79,7 +79,7 @@ void TableWorkflow::writeSkippedRow(int row) {
 
 std::pair<QString, double> TableWorkflow::filledCell(int index, const QString& text, double value) const {
     const Settings& s = currentSettings();
-    const InputField* f = w_.inputField(index);
+    const InputField* f = w_.bindings().inputField(index);
     const InputUnit unit = f ? f->unit : InputUnit::None;
     if (d_.autoFillPlainTexts) {
         const double shown = Val(text);
@@ -100,7 +100,7 @@ bool TableWorkflow::keepsAutoFill(int row, const AutoFillCells& a) const {
     const int columns = d_.limits.hasInterval && d_.fdComparesInterval ? 3 : 2;
     for (int c = 0; c < columns; ++c) {
         const int n = cellIndex(row, c);
-        const InputField* f = w_.inputField(n);
+        const InputField* f = w_.bindings().inputField(n);
         double kept = 0;
         if (f && f->field && f->field->given())
             kept = f->field->or0();

@@ -20,21 +20,21 @@ inline const char* const YetToBeNamed = "yet to be named: name the window's outp
 // clang-format off
 // declareMagnitudes(<array>, {<number>, ...}) in the windows' sources.
 inline const std::vector<AllowedLine> NumberedMagnitudes = {
-    {"src/avoidance/braking/braking_window.cpp", "declareMagnitudes(Dataout, {0, 11, 12, 15});", YetToBeNamed},
-    {"src/avoidance/braking/braking_window.cpp", "declareMagnitudes(Labela, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18});", GridCell},
-    {"src/avoidance/braking/braking_window.cpp", "declareMagnitudes(Labelb, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20});", GridCell},
-    {"src/avoidance/following/following_window.cpp", "declareMagnitudes(Dataout, {1, 2, 13, 14, 17, 18, 21, 22});", YetToBeNamed},
-    {"src/avoidance/passing/passing_window.cpp", "declareMagnitudes(Dataout, {1, 2, 3, 4, 9, 10, 17, 18, 21, 22});", YetToBeNamed},
-    {"src/avoidance/turning/turning_window.cpp", "declareMagnitudes(Dataout, {0, 1, 5, 9, 10, 11, 12, 13, 14, 15, 17});", YetToBeNamed},
-    {"src/calculators/weight_shift/weight_shift_window.cpp", "declareMagnitudes(Data1, {3, 5, 6, 7, 8, 9, 10, 12, 14, 15, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26});", YetToBeNamed},
-    {"src/energy/coe/coe_window.cpp", "declareMagnitudes(data, {2, 3, 4, 8, 9});", YetToBeNamed},
-    {"src/energy/coe/coe_window.cpp", "declareMagnitudes(data, {2, 3, 4, 8, 9, 10});", YetToBeNamed},
-    {"src/energy/kinetic_energy/kinetic_energy_window.cpp", "declareMagnitudes(Labelo, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10});", YetToBeNamed},
-    {"src/energy/mc_crush/mc_crush_window.cpp", "declareMagnitudes(Dataout, {2 * k - 1, 2 * k});", FormulaPair},
-    {"src/energy/mc_crush/mc_crush_window.cpp", "declareMagnitudes(Label7, {2 * k - 1, 2 * k});", FormulaPair},
-    {"src/momentum/inline/inline_momentum_window.cpp", "declareMagnitudes(LabelA, {5, 6, 7, 8, 15, 16, 17, 18});", YetToBeNamed},
-    {"src/roadway/aashto/sight_triangle_window.cpp", "declareMagnitudes(Data, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14});", TableRow},
-    {"src/trucks/weight_balance/wab_window.cpp", "declareMagnitudes(Data, {14, 15, 16, 17, 18, 19, 20, 21});", YetToBeNamed},
+    {"src/avoidance/braking/braking_window.cpp", "bindings().declareMagnitudes(Dataout, {0, 11, 12, 15});", YetToBeNamed},
+    {"src/avoidance/braking/braking_window.cpp", "bindings().declareMagnitudes(Labela, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18});", GridCell},
+    {"src/avoidance/braking/braking_window.cpp", "bindings().declareMagnitudes(Labelb, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20});", GridCell},
+    {"src/avoidance/following/following_window.cpp", "bindings().declareMagnitudes(Dataout, {1, 2, 13, 14, 17, 18, 21, 22});", YetToBeNamed},
+    {"src/avoidance/passing/passing_window.cpp", "bindings().declareMagnitudes(Dataout, {1, 2, 3, 4, 9, 10, 17, 18, 21, 22});", YetToBeNamed},
+    {"src/avoidance/turning/turning_window.cpp", "bindings().declareMagnitudes(Dataout, {0, 1, 5, 9, 10, 11, 12, 13, 14, 15, 17});", YetToBeNamed},
+    {"src/calculators/weight_shift/weight_shift_window.cpp", "bindings().declareMagnitudes(Data1, {3, 5, 6, 7, 8, 9, 10, 12, 14, 15, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26});", YetToBeNamed},
+    {"src/energy/coe/coe_window.cpp", "bindings().declareMagnitudes(data, {2, 3, 4, 8, 9});", YetToBeNamed},
+    {"src/energy/coe/coe_window.cpp", "bindings().declareMagnitudes(data, {2, 3, 4, 8, 9, 10});", YetToBeNamed},
+    {"src/energy/kinetic_energy/kinetic_energy_window.cpp", "bindings().declareMagnitudes(Labelo, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10});", YetToBeNamed},
+    {"src/energy/mc_crush/mc_crush_window.cpp", "bindings().declareMagnitudes(Dataout, {2 * k - 1, 2 * k});", FormulaPair},
+    {"src/energy/mc_crush/mc_crush_window.cpp", "bindings().declareMagnitudes(Label7, {2 * k - 1, 2 * k});", FormulaPair},
+    {"src/momentum/inline/inline_momentum_window.cpp", "bindings().declareMagnitudes(LabelA, {5, 6, 7, 8, 15, 16, 17, 18});", YetToBeNamed},
+    {"src/roadway/aashto/sight_triangle_window.cpp", "bindings().declareMagnitudes(Data, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14});", TableRow},
+    {"src/trucks/weight_balance/wab_window.cpp", "bindings().declareMagnitudes(Data, {14, 15, 16, 17, 18, 19, 20, 21});", YetToBeNamed},
 };
 
 // Dataout(<number>) in the sources and tests; the form's own tests are allowed by folder.

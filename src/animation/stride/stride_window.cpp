@@ -111,21 +111,23 @@ void frmTDZSTRIDE::build() {
                                         QStringLiteral("Required (Adjusted for grade and braking)"));
         QPushButton* pick = pickUp(g, UnitInput(u, UnitFactor), factor);
         const InputRow distance = g.input(Label, UnitInput(u, UnitDistance), QStringLiteral("Distance"), feet);
-        addUnitLabel(distance.unit, InputUnit::Length);
+        bindings().addUnitLabel(distance.unit, InputUnit::Length);
         const InputRow time = g.input(Label, UnitInput(u, UnitTime), QStringLiteral("Time"), QStringLiteral("seconds"),
                                       QStringLiteral("Required (Adjusted for grade and braking)"));
         unitRows_[u] = {factor.caption, factor.value, pick,       distance.caption, distance.value,
                         distance.unit,  time.caption, time.value, time.unit};
-        addUnitLabel(g.input(Label, UnitInput(u, UnitSpeedInitial), QStringLiteral("Speed (Initial)"), speed).unit,
-                     InputUnit::Speed);
-        addUnitLabel(g.input(Label, UnitInput(u, UnitSpeedFinal), QStringLiteral("Speed (final)"), speed,
-                             QStringLiteral("Required (Adjusted for grade and braking)"))
-                         .unit,
-                     InputUnit::Speed);
+        bindings().addUnitLabel(
+            g.input(Label, UnitInput(u, UnitSpeedInitial), QStringLiteral("Speed (Initial)"), speed).unit,
+            InputUnit::Speed);
+        bindings().addUnitLabel(g.input(Label, UnitInput(u, UnitSpeedFinal), QStringLiteral("Speed (final)"), speed,
+                                        QStringLiteral("Required (Adjusted for grade and braking)"))
+                                    .unit,
+                                InputUnit::Speed);
         // Both units' panels caption their rows alike: a reason names the unit too.
         const char* names[] = {"Factor", "Distance", "Time", "Speed (Initial)", "Speed (final)"};
         for (int f = UnitFactor; f <= UnitSpeedFinal; ++f)
-            nameInput(UnitInput(u, UnitField(f)), QStringLiteral("Unit %1 ").arg(u) + QString::fromLatin1(names[f]));
+            bindings().nameInput(UnitInput(u, UnitField(f)),
+                                 QStringLiteral("Unit %1 ").arg(u) + QString::fromLatin1(names[f]));
         for (auto* group : {&Option1, &Option2, &Option3}) {
             QRadioButton* o = (*group)(u);
             const std::int16_t mode = group == &Option1 ? 1 : group == &Option2 ? 2 : 3;
@@ -151,9 +153,10 @@ void frmTDZSTRIDE::build() {
         cfg.span(row);
     }
     group({2, 3, 4});
-    addUnitLabel(cfg.input(Label, ZoomInput, QStringLiteral("Zoom"), feet).unit, InputUnit::Length);
-    addUnitLabel(cfg.input(Label, HorizontalInput, QStringLiteral("Horizontal"), feet).unit, InputUnit::Length);
-    addUnitLabel(cfg.input(Label, VerticalInput, QStringLiteral("Vertical"), feet).unit, InputUnit::Length);
+    bindings().addUnitLabel(cfg.input(Label, ZoomInput, QStringLiteral("Zoom"), feet).unit, InputUnit::Length);
+    bindings().addUnitLabel(cfg.input(Label, HorizontalInput, QStringLiteral("Horizontal"), feet).unit,
+                            InputUnit::Length);
+    bindings().addUnitLabel(cfg.input(Label, VerticalInput, QStringLiteral("Vertical"), feet).unit, InputUnit::Length);
     cfg.input(Label, TotalTimeInput, QStringLiteral("Total Time"), QStringLiteral("seconds"),
               QStringLiteral("Total Animation Time"));
     Label4 = cfg.text(QStringLiteral("C.R. Point"));
@@ -207,7 +210,7 @@ void frmTDZSTRIDE::build() {
             auto* unit = new QLabel(QString::fromLatin1(c.unitText), box);
             if (c.unit != InputUnit::None) {
                 unit->setText(c.unit == InputUnit::Length ? feet : speed);
-                addUnitLabel(unit, c.unit);
+                bindings().addUnitLabel(unit, c.unit);
             }
             g->addWidget(unit, 1, col, Qt::AlignHCenter);
             for (int v = c.from; v <= c.to; ++v) {
@@ -267,15 +270,17 @@ void frmTDZSTRIDE::build() {
             orText = new QLabel(QStringLiteral("or"), g.container());
             g.grid()->addWidget(orText, g.row() - 1, 3);
         }
-        addUnitLabel(row(TurnRadiusField, QStringLiteral("Radius"), feet, QStringLiteral("Radius of turn")).unit,
-                     InputUnit::Length);
+        bindings().addUnitLabel(
+            row(TurnRadiusField, QStringLiteral("Radius"), feet, QStringLiteral("Radius of turn")).unit,
+            InputUnit::Length);
         if (orText) turnRows_[set][TurnRadiusField].push_back(orText);
         row(TurnAngleField, QStringLiteral("Angle"), QStringLiteral("deg"),
             QStringLiteral("Angle of Exit from Turn measured from the Horizontal"));
-        addUnitLabel(row(TurnMaxDist, QStringLiteral("Max Dist"), feet,
-                         QStringLiteral("Perpendicular Distance allowed for the Maneuver - Negative = UP (Left Turn)"))
-                         .unit,
-                     InputUnit::Length);
+        bindings().addUnitLabel(
+            row(TurnMaxDist, QStringLiteral("Max Dist"), feet,
+                QStringLiteral("Perpendicular Distance allowed for the Maneuver - Negative = UP (Left Turn)"))
+                .unit,
+            InputUnit::Length);
         row(TurnTime, QStringLiteral("Time"), QStringLiteral("seconds"),
             QStringLiteral("From Start of Animation to Start of Maneuver"));
     };
@@ -435,7 +440,7 @@ void frmTDZSTRIDE::bindInputs() {
         bind(UnitInput(u, UnitSpeedInitial), InputUnit::Speed, &c.Unit[u].initialSpeed, PlainSpeed);
         bind(UnitInput(u, UnitSpeedFinal), InputUnit::Speed, &c.Unit[u].finalSpeed, PlainSpeed);
     }
-    addInputFields(fields);
+    bindings().addInputFields(fields);
 }
 
 void frmTDZSTRIDE::Form_Load() {
@@ -481,7 +486,7 @@ void frmTDZSTRIDE::showViewInputs() {
                                        {int(HorizontalInput), &Case.HorizontalOffset},
                                        {int(VerticalInput), &Case.VerticalOffset}}) {
         const QString shown = field->given() ? PlainLength(field->or0(), s) : QString();
-        if (Label(index)->caption() != shown) setBound(index, *field);
+        if (Label(index)->caption() != shown) bindings().setBound(index, *field);
     }
 }
 
@@ -537,7 +542,7 @@ void frmTDZSTRIDE::Option6_Click(int index) {
         // One manoeuvre: the second set's lateral factor, maximum offset and time are
         // cleared to 0, their inputs left empty until the inputs are shown again.
         for (TurnField f : {TurnLateral, TurnMaxDist, TurnTime}) {
-            storeBound(TurnInput(2, f), 0);
+            bindings().storeBound(TurnInput(2, f), 0);
             Label(TurnInput(2, f))->setCaption(QString());
         }
     }
@@ -590,7 +595,7 @@ void frmTDZSTRIDE::ShowTurnFrameChoice() {
 
 void frmTDZSTRIDE::ShowAllInputs() {
     const StrideCase& c = Case;
-    showInputsInUnits();
+    bindings().showInputsInUnits();
     for (int u = 1; u <= 2; ++u) {
         if (c.PhaseMode[u] < 1) Case.PhaseMode[u] = PhaseAcceleration;
         const std::int16_t mode = Case.PhaseMode[u];
@@ -976,7 +981,7 @@ void frmTDZSTRIDE::PickCrushFile(int v, const QString& path) {
     const QString widthText = FormatDecimals(width, s);
     const QString lengthText = Plain(FmtLengthFt(size.length, s).display);
     for (const auto& [index, text] : {std::pair{WidthInput(v), widthText}, {LengthInput(v), lengthText}}) {
-        setBound(index, KeptInUnit(InputUnit::Length, Val(text), s));
+        bindings().setBound(index, KeptInUnit(InputUnit::Length, Val(text), s));
         Label(index)->setCaption(text);
     }
 }

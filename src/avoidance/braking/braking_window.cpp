@@ -169,7 +169,8 @@ void frmTDBta::build() {
 
     // Binds `value` to `row` and gives the row's caption and value its tip.
     const auto addRow = [this](GridBuilder& g, ControlArray<QLabel>& values, int value, const Row& row) {
-        QLabel* v = addOutput(g, values, value, &(Result.*row.result), row.format, QString::fromLatin1(row.caption));
+        QLabel* v =
+            bindings().addOutput(g, values, value, &(Result.*row.result), row.format, QString::fromLatin1(row.caption));
         if (!*row.tip) return v;
         v->setToolTip(QString::fromLatin1(row.tip));
         if (QLabel* c = LastRowCaption(g)) c->setToolTip(QString::fromLatin1(row.tip));
@@ -187,8 +188,8 @@ void frmTDBta::build() {
         if (r.index == MuInput) addPickUp(in, Option4, MuInput);
     }
     // The two grades share a caption under their column heads: a reason names which.
-    nameInput(GradeTestInput, QStringLiteral("Test Grade"));
-    nameInput(GradeSceneInput, QStringLiteral("Scene Grade"));
+    bindings().nameInput(GradeTestInput, QStringLiteral("Test Grade"));
+    bindings().nameInput(GradeSceneInput, QStringLiteral("Scene Grade"));
     // Names the input that keeps a result from being formed, and why.
     QLabel* note = in.text({});
     note->setWordWrap(true);
@@ -226,9 +227,9 @@ void frmTDBta::build() {
     // grade gives a level or drag factor below 0), and the echoes of Mu, the braking
     // percent and the speeds, which are shown as typed even below 0 (they only keep
     // panels hidden).
-    declareMagnitudes(Dataout, {0, 11, 12, 15});
-    declareMagnitudes(Labela, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18});
-    declareMagnitudes(Labelb, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20});
+    bindings().declareMagnitudes(Dataout, {0, 11, 12, 15});
+    bindings().declareMagnitudes(Labela, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18});
+    bindings().declareMagnitudes(Labelb, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20});
 
     right->addWidget(addCommandFrame(CommandPanel, Command,
                                      {{DiagramCommand, QStringLiteral("Diagram")},
@@ -253,7 +254,7 @@ SolveStatus frmTDBta::solve() {
     const Settings& s = currentSettings();
     Result = SolveBraking(Case, s);
     // An input whose value keeps results from being formed says why in its hint.
-    noteFields(Result.notes);
+    bindings().noteFields(Result.notes);
     // A case that forms an impossible number shows none of its results, panels and all.
     const SolveStatus status = refuseImpossibleResults(Result.status);
     if (status != SolveStatus::Solved) Result.resultsShown = Result.clearShown = false;

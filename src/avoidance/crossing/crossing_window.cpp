@@ -146,7 +146,7 @@ void frmTDCAA::build() {
             // Both units' inputs share their captions: a reason names the unit too.
             QString name = QString::fromLatin1(r.caption).trimmed();
             if (name.endsWith(u':')) name.chop(1);
-            nameInput(r.index, QStringLiteral("Unit %1 %2").arg(u).arg(name));
+            bindings().nameInput(r.index, QStringLiteral("Unit %1 %2").arg(u).arg(name));
             if (r.index == ReactionTimeInput(u)) row.unit->setText(QStringLiteral("sec"));
             if (r.index == FactorInput(u)) addPickUp(in, Option4, r.index);
         }
@@ -205,14 +205,16 @@ void frmTDCAA::build() {
     for (int k = 0; k < ZoneRowCount; ++k) {
         QLabel* entry = results.output(Label20, EntryRows + k, QString::fromLatin1(zoneRows[k].caption));
         QLabel* exit = results.output(Label20, ExitRows + k, QStringLiteral("to"));
-        bindOutput(Label20, EntryRows + k, &(Result.entry.*zoneRows[k].result), zoneRows[k].format, notReached);
-        bindOutput(Label20, ExitRows + k, &(Result.exit.*zoneRows[k].result), zoneRows[k].format, notReached);
+        bindings().bindOutput(Label20, EntryRows + k, &(Result.entry.*zoneRows[k].result), zoneRows[k].format,
+                              notReached);
+        bindings().bindOutput(Label20, ExitRows + k, &(Result.exit.*zoneRows[k].result), zoneRows[k].format,
+                              notReached);
         entry->setText(notReached);
         exit->setText(notReached);
     }
     // The times, distances and speeds of the zone's entry and exit are all sizes.
-    declareMagnitudes(Label20, {EntryRows, EntryRows + 1, EntryRows + 2, EntryRows + 3, EntryRows + 4, ExitRows,
-                                ExitRows + 1, ExitRows + 2, ExitRows + 3, ExitRows + 4});
+    bindings().declareMagnitudes(Label20, {EntryRows, EntryRows + 1, EntryRows + 2, EntryRows + 3, EntryRows + 4,
+                                           ExitRows, ExitRows + 1, ExitRows + 2, ExitRows + 3, ExitRows + 4});
     right->addWidget(Frame(ZonePanel));
     Frame(ZonePanel)->hide();
 
@@ -362,7 +364,7 @@ void frmTDCAA::Form_Resize() {
     if (sessionFlags().SuppressEvents) return;
     computeFlags().ComputeReady = false;
     SetInputCaptions();
-    showInputsInUnits();
+    bindings().showInputsInUnits();
     computeFlags().ComputeReady = true;
     endRedisplay(FirstUnitInput);
     // A factor handed back for this window is entered.
@@ -427,7 +429,7 @@ void frmTDCAA::RunCrossingSimulation() {
     if (Option6(HundredthMillisecond)->isChecked()) Case.stepsPerSecond = 100000;
     // A value no run can take, or an input holding text that is no number, starts no
     // run: the inputs say why (see solve).
-    if (!ImpossibleCrossingInputs(Case).empty() || holdsTextThatIsNoNumber()) {
+    if (!ImpossibleCrossingInputs(Case).empty() || bindings().holdsTextThatIsNoNumber()) {
         refuseRun(editLabelIndex() >= 0 ? editLabelIndex() : FirstUnitInput);
         return;
     }
@@ -539,7 +541,7 @@ void frmTDCAA::showZones() { recompute(); }
 
 SolveStatus frmTDCAA::solve() {
     // The zone rows are the run's; what the inputs say is the typed case's.
-    noteFields(ImpossibleCrossingInputs(Case));
+    bindings().noteFields(ImpossibleCrossingInputs(Case));
     return Result.status;
 }
 

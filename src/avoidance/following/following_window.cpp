@@ -285,18 +285,18 @@ void frmTDcaF::build() {
         const QString caption = QString::fromLatin1(o.caption);
         switch (o.column) {
             case Column::Speed:
-                addOutput(out, Dataout, value++, &(Result.*o.result), shows::SpeedPrimary, caption);
-                addOutput(out, Dataout, value++, &(Result.*o.result), shows::SpeedSecondary);
+                bindings().addOutput(out, Dataout, value++, &(Result.*o.result), shows::SpeedPrimary, caption);
+                bindings().addOutput(out, Dataout, value++, &(Result.*o.result), shows::SpeedSecondary);
                 break;
             case Column::Rate:
-                addOutput(out, Dataout, value++, &(Result.*o.result), shows::AccelPrimary, caption);
-                addOutput(out, Dataout, value++, &(Result.*o.result), shows::AccelSecondary);
+                bindings().addOutput(out, Dataout, value++, &(Result.*o.result), shows::AccelPrimary, caption);
+                bindings().addOutput(out, Dataout, value++, &(Result.*o.result), shows::AccelSecondary);
                 break;
             case Column::Seconds:
-                addOutput(out, Dataout, value++, &(Result.*o.result), shows::Seconds, caption);
+                bindings().addOutput(out, Dataout, value++, &(Result.*o.result), shows::Seconds, caption);
                 break;
             case Column::Length:
-                addOutput(out, Dataout, value++, &(Result.*o.result), shows::Length, caption);
+                bindings().addOutput(out, Dataout, value++, &(Result.*o.result), shows::Length, caption);
                 break;
         }
     }
@@ -311,7 +311,7 @@ void frmTDcaF::build() {
         for (size_t k = 0; k < std::size(MatchRows); ++k) {
             const auto& m = MatchRows[k];
             GridBuilder& g = k < SpeedMatchRowCount ? match : maxDecel;
-            addOutput(g, Labela, m.row, &(Result.*m.result), m.format, QString::fromLatin1(m.text));
+            bindings().addOutput(g, Labela, m.row, &(Result.*m.result), m.format, QString::fromLatin1(m.text));
             if (QLayoutItem* item = g.grid()->itemAtPosition(g.row() - 1, 0))
                 if (auto* c = qobject_cast<QLabel*>(item->widget())) Labelsnr.add(m.caption, c);
         }
@@ -321,10 +321,10 @@ void frmTDcaF::build() {
     Frame2 = new QGroupBox(QStringLiteral("From Stop Distance (Dss)"), results);
     {
         GridBuilder s(Frame2);
-        addOutput(s, Labela, MaxLateralTurnRow, &Result.maxLateralTurn, shows::Length,
-                  QStringLiteral("Maximum Lateral Distance (Turn Only):"));
-        addOutput(s, Labela, MaxLateralLaneChangeRow, &Result.maxLateralLaneChange, shows::Length,
-                  QStringLiteral("Maximum Lateral Distance (Lane Change):"));
+        bindings().addOutput(s, Labela, MaxLateralTurnRow, &Result.maxLateralTurn, shows::Length,
+                             QStringLiteral("Maximum Lateral Distance (Turn Only):"));
+        bindings().addOutput(s, Labela, MaxLateralLaneChangeRow, &Result.maxLateralLaneChange, shows::Length,
+                             QStringLiteral("Maximum Lateral Distance (Lane Change):"));
     }
     rl->addWidget(Frame2);
     for (const Panel f : {TurnPanel, LaneChangePanel}) {
@@ -335,8 +335,8 @@ void frmTDcaF::build() {
         for (size_t k = 0; k < std::size(SteeringRowTexts); ++k) {
             if (k == TurnawayFirstRow) (turn ? Labelsnr2 : Labelsar2) = p.text(QString());
             const auto& r = SteeringRowTexts[k];
-            addOutput(p, Labela, (turn ? TurnRows : LaneChangeRows) + int(k), &(rows.*r.result), r.format,
-                      QString::fromLatin1(r.caption));
+            bindings().addOutput(p, Labela, (turn ? TurnRows : LaneChangeRows) + int(k), &(rows.*r.result), r.format,
+                                 QString::fromLatin1(r.caption));
         }
         rl->addWidget(Frame(f));
     }
@@ -346,19 +346,19 @@ void frmTDcaF::build() {
     // rows but the turn's Distance(X) (below 0 where the radius is smaller than the
     // lateral distance). V2's speeds, the final speeds and the closures are signed: one
     // below 0 is shown in dark red or with the error.
-    declareMagnitudes(Dataout, {1, 2, 13, 14, 17, 18, 21, 22});
-    declareMagnitudes(Labela, {EventTimeRow, StopDistanceRow, StopTimeRow, MaxDecelRow, MaxDecelTimeRow,
-                               EventMaxTimeRow, MaxLateralTurnRow, MaxLateralLaneChangeRow});
+    bindings().declareMagnitudes(Dataout, {1, 2, 13, 14, 17, 18, 21, 22});
+    bindings().declareMagnitudes(Labela, {EventTimeRow, StopDistanceRow, StopTimeRow, MaxDecelRow, MaxDecelTimeRow,
+                                          EventMaxTimeRow, MaxLateralTurnRow, MaxLateralLaneChangeRow});
     for (const int first : {int(TurnRows), int(LaneChangeRows)})
-        declareMagnitudes(Labela,
-                          {first + 1, first + 3, first + 4, first + 5, first + 6, first + 7, first + 8, first + 9});
+        bindings().declareMagnitudes(
+            Labela, {first + 1, first + 3, first + 4, first + 5, first + 6, first + 7, first + 8, first + 9});
 
     Frame3 = new QGroupBox(QStringLiteral("Error"), this);
     {
         auto* el = new QVBoxLayout(Frame3);
         Label4 = new QLabel(NoSolutionText(), Frame3);
         Label4->setWordWrap(true);
-        declareMessageLine(Label4);
+        bindings().declareMessageLine(Label4);
         el->addWidget(Label4);
     }
     Frame3->hide();
@@ -424,12 +424,13 @@ void frmTDcaF::build() {
 SolveStatus frmTDcaF::solve() {
     KeepFactorSizes(Case);
     Result = SolveFollowing(Case, currentSettings());
-    noteFields(Result.notes);
+    bindings().noteFields(Result.notes);
     // A typed value that cannot be written plainly (1e300 as the lateral distance) forms
     // no case, although the run may come to an end with it: nor do the titles show it.
     for (int i = V1SpeedInput; i <= LastInput; ++i)
-        if (const InputField* f = inputField(i); f && f->field && f->field->given() && !ShowsPlainly(f->field->or0())) {
-            noteInput(i, NoPossibleResult());
+        if (const InputField* f = bindings().inputField(i);
+            f && f->field && f->field->given() && !ShowsPlainly(f->field->or0())) {
+            bindings().noteInput(i, Bindings::NoPossibleResult());
             Result.status = SolveStatus::NoSolution;
         }
     // A case that forms an impossible number has no result, and no error to tell either.
@@ -439,7 +440,7 @@ SolveStatus frmTDcaF::solve() {
     if (const int edited = editLabelIndex(); Result.noSolution && !Result.matchHeads && Result.notes.empty() &&
                                              !Result.nothingTyped && Result.status == SolveStatus::Solved &&
                                              edited >= V1SpeedInput && edited <= LastInput)
-        noteInput(edited, NoPossibleResult());
+        bindings().noteInput(edited, Bindings::NoPossibleResult());
     if (Result.status != SolveStatus::Solved) {
         // Nor do the heads and titles take its numbers: they keep what they showed.
         Result.noSolution = true;
@@ -708,7 +709,7 @@ void frmTDcaF::Form_Resize() {
     ShowInputFrames();
     if (sessionFlags().SuppressEvents) return;
     LabelX(ReactionTimeCaption)->setText(QStringLiteral("Reaction Time"));
-    showInputsInUnits();
+    bindings().showInputsInUnits();
     Frame(TimePanel)->hide();
     recompute();
     endRedisplay(V1SpeedInput);
@@ -722,7 +723,7 @@ void frmTDcaF::writeCase(CaseWriter& writer) { WriteCafFile(writer, Case); }
 
 void frmTDcaF::caseLoaded() {
     Form::caseLoaded();
-    showInputsInUnits();
+    bindings().showInputsInUnits();
     recompute();
     Label_Click(V1SpeedInput);
 }

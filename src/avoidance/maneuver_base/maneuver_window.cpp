@@ -157,7 +157,7 @@ void ManeuverWindow::enterPickedFactor() {
     if (!AdfReadyFor(this)) return;
     const std::optional<AdfTaken> taken = TakeAdf(this);
     if (!taken) return;
-    const InputField* field = inputField(taken->targetIndex);
+    const InputField* field = bindings().inputField(taken->targetIndex);
     if (taken->factor && field && Label.contains(taken->targetIndex)) {
         // "ADF" holds a factor of g; an input typed as a rate takes the same
         // deceleration as a rate.
@@ -165,7 +165,7 @@ void ManeuverWindow::enterPickedFactor() {
         enterInput(taken->targetIndex, NumberText(shown).trimmed());
         // The factor keeps every digit it was handed; its input shows it in the
         // configured decimals, as the time-distance windows show one.
-        showBoundField(taken->targetIndex);
+        bindings().showBoundField(taken->targetIndex);
         if (TextS) TextS->hide();
     }
     dragFactorDone(taken->targetIndex);
@@ -177,7 +177,7 @@ void ManeuverWindow::Form_Resize() {
     ShowInputView();
     if (sessionFlags().SuppressEvents) return;
     SetInputCaptions();
-    showInputsInUnits();
+    bindings().showInputsInUnits();
     ApplyInputChange();
     endRedisplay(firstInput());
     enterPickedFactor();

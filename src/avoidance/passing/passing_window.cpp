@@ -157,8 +157,8 @@ void frmTDPsm::build() {
         for (const bool primary : {true, false}) {
             const ShowFormat format = o.speed ? (primary ? shows::SpeedPrimary : shows::SpeedSecondary)
                                               : (primary ? shows::AccelPrimary : shows::AccelSecondary);
-            QLabel* v = addOutput(out, Dataout, value, &(Result.*o.result), format,
-                                  primary ? QString::fromLatin1(o.caption) : QString());
+            QLabel* v = bindings().addOutput(out, Dataout, value, &(Result.*o.result), format,
+                                             primary ? QString::fromLatin1(o.caption) : QString());
             QString tip = primary ? QStringLiteral("Primary Output") : QStringLiteral("Secondary Output");
             if (o.result == &R::speed2Final) tip += QStringLiteral(" - Speed after Passing Phase");
             v->setToolTip(tip);
@@ -181,8 +181,8 @@ void frmTDPsm::build() {
             if (k == 0) p.text(QStringLiteral("Combined Arcs"));
             if (k == 2)
                 p.text(first ? QStringLiteral("Data -1st Lane Change") : QStringLiteral("Data - 2nd Lane Change"));
-            QLabel* v = addOutput(p, Labela, base + int(k), &(rows.*PanelRows[k].result), PanelRows[k].format,
-                                  QString::fromLatin1(PanelRows[k].caption));
+            QLabel* v = bindings().addOutput(p, Labela, base + int(k), &(rows.*PanelRows[k].result),
+                                             PanelRows[k].format, QString::fromLatin1(PanelRows[k].caption));
             if (*PanelRows[k].tip) v->setToolTip(QString::fromLatin1(PanelRows[k].tip));
         }
         rl->addWidget(Frame(f));
@@ -200,23 +200,25 @@ void frmTDPsm::build() {
         {TotalTimePanel, TotalTimeRow, &R::totalTime, shows::Seconds, "Total Passing Maneuver", "Time:"}};
     for (const auto& t : totals) {
         GridBuilder p(Frame1.add(t.frame, new QGroupBox(QString::fromLatin1(t.title), results)));
-        addOutput(p, Labela, t.value, &(Result.*t.result), t.format, QString::fromLatin1(t.caption));
+        bindings().addOutput(p, Labela, t.value, &(Result.*t.result), t.format, QString::fromLatin1(t.caption));
         rl->addWidget(Frame1(t.frame));
     }
     Frame2 = new QGroupBox(QStringLiteral("Output - Circular Turn Model"), results);
     GridBuilder lateral(Frame2);
-    addOutput(lateral, Labela, LateralDistanceRow, &Result.lateralDistance, shows::Length,
-              QStringLiteral("Lateral Distance - Ctr-Ctr of Lanes:"));
+    bindings().addOutput(lateral, Labela, LateralDistanceRow, &Result.lateralDistance, shows::Length,
+                         QStringLiteral("Lateral Distance - Ctr-Ctr of Lanes:"));
     rl->addWidget(Frame2);
     right->addWidget(results);
     // The sizes: the speeds and the first lateral factor of the output column (the
     // second is shown as typed: 0 or less is a lane change alone), each lane change's
     // rows but its forward run (below 0 where the radius is shorter than the lane
     // distance) and angle, the passing and total rows, the lateral distance.
-    declareMagnitudes(Dataout, {1, 2, 3, 4, 9, 10, 17, 18, 21, 22});
+    bindings().declareMagnitudes(Dataout, {1, 2, 3, 4, 9, 10, 17, 18, 21, 22});
     for (const int base : {int(FirstChangeRows), int(SecondChangeRows)})
-        declareMagnitudes(Labela, {base + 1, base + 3, base + 4, base + 5, base + 6, base + 7, base + 8, base + 9});
-    declareMagnitudes(Labela, {PassingDistanceRow, PassingTimeRow, TotalDistanceRow, TotalTimeRow, LateralDistanceRow});
+        bindings().declareMagnitudes(Labela,
+                                     {base + 1, base + 3, base + 4, base + 5, base + 6, base + 7, base + 8, base + 9});
+    bindings().declareMagnitudes(
+        Labela, {PassingDistanceRow, PassingTimeRow, TotalDistanceRow, TotalTimeRow, LateralDistanceRow});
 
     right->addWidget(addCommandFrame(CommandPanel, Command,
                                      {{DiagramCommand, QStringLiteral("Diagram")},
@@ -227,7 +229,7 @@ void frmTDPsm::build() {
     auto* el = new QVBoxLayout(Frame3);
     QLabel* noSolution = new QLabel(QStringLiteral("No Solution"), Frame3);
     el->addWidget(noSolution);
-    declareMessageLine(noSolution);
+    bindings().declareMessageLine(noSolution);
     right->addWidget(Frame3);
     // The error panel stands below the commands and keeps its place while hidden: a
     // keystroke that turns a case with no passing solution into one with a solution
@@ -248,7 +250,7 @@ void frmTDPsm::ApplyInputChange() { recompute(); }
 
 SolveStatus frmTDPsm::solve() {
     Result = SolvePass(Case, currentSettings());
-    noteFields(Result.notes);
+    bindings().noteFields(Result.notes);
     // A case that forms an impossible number shows no panel and no error either.
     Result.status = refuseImpossibleResults(Result.status);
     if (Result.status != SolveStatus::Solved) Result.secondShown = Result.errorShown = false;

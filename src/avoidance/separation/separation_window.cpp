@@ -86,13 +86,13 @@ void frmTDMSD::build() {
     row(Factor2Input, InputUnit::None, &Case.F2, Label1, 2, "'g' Decel:", Label11, 2, "(factor)");
     row(Speed2Input, InputUnit::Speed, &Case.V2, Label7, 2, "Speed (Initial):", Label77, 2, "");
     // The two vehicles' inputs share their captions: a reason names the vehicle too.
-    nameInput(Factor1Input, QStringLiteral("V1 'g' Decel"));
-    nameInput(Speed1Input, QStringLiteral("V1 Speed (Initial)"));
-    nameInput(Factor2Input, QStringLiteral("V2 'g' Decel"));
-    nameInput(Speed2Input, QStringLiteral("V2 Speed (Initial)"));
+    bindings().nameInput(Factor1Input, QStringLiteral("V1 'g' Decel"));
+    bindings().nameInput(Speed1Input, QStringLiteral("V1 Speed (Initial)"));
+    bindings().nameInput(Factor2Input, QStringLiteral("V2 'g' Decel"));
+    bindings().nameInput(Speed2Input, QStringLiteral("V2 Speed (Initial)"));
     // A new window shows the speeds, the reaction time and the safe distance as 0 and
     // the factors empty.
-    showInputsInUnits();
+    bindings().showInputsInUnits();
     left->addWidget(Frame(InputPanel));
 
     GridBuilder out(Frame.add(OutputPanel, new QGroupBox(QStringLiteral("Output"), this)));
@@ -117,15 +117,15 @@ void frmTDMSD::build() {
         {Speed2Secondary, &R::V2, shows::SpeedSecondary, " "},
     };
     for (const auto& o : outputs)
-        addOutput(out, Label3, o.label, &(Result.*o.result), o.format, QString::fromLatin1(o.caption));
+        bindings().addOutput(out, Label3, o.label, &(Result.*o.result), o.format, QString::fromLatin1(o.caption));
     // The separation reads "N/A" whenever it cannot be formed.
     out.output(Label20, SeparationLabel, QStringLiteral("Distance (MSD):"))->setText(NotAvailableText());
-    bindOutput(Label20, SeparationLabel, &Result.MSD, shows::Length, NotAvailableText());
+    bindings().bindOutput(Label20, SeparationLabel, &Result.MSD, shows::Length, NotAvailableText());
     // The echoes are sizes; the separation is not: a front vehicle that needs longer to
     // stop than the rear one leaves less than the safe distance to keep.
-    declareMagnitudes(Label3,
-                      {Factor1Shown, Rate1Primary, Rate1Secondary, Speed1Primary, Speed1Secondary, ReactionTimeShown,
-                       SafeDistanceShown, Factor2Shown, Rate2Primary, Rate2Secondary, Speed2Primary, Speed2Secondary});
+    bindings().declareMagnitudes(
+        Label3, {Factor1Shown, Rate1Primary, Rate1Secondary, Speed1Primary, Speed1Secondary, ReactionTimeShown,
+                 SafeDistanceShown, Factor2Shown, Rate2Primary, Rate2Secondary, Speed2Primary, Speed2Secondary});
     left->addWidget(Frame(OutputPanel));
     left->addStretch();
 
@@ -172,7 +172,7 @@ void frmTDMSD::ApplyInputChange() { recompute(); }
 
 SolveStatus frmTDMSD::solve() {
     Result = SolveSeparation(Case, currentSettings());
-    noteFields(Result.notes);
+    bindings().noteFields(Result.notes);
     // A case that forms an impossible number shows no formula with numbers either.
     const SolveStatus status = refuseImpossibleResults(Result.status);
     if (status != SolveStatus::Solved) {

@@ -241,14 +241,15 @@ void frmTDCam::buildInputs(QWidget* parent) {
         if (r.index == DistanceXInput) in.text(QStringLiteral("or         (Enter 0 to Change)"));
     }
     // The two grades share a caption under their column heads: a reason names which.
-    nameInput(TestGradeInput, QStringLiteral("Test Grade"));
-    nameInput(SceneGradeInput, QStringLiteral("Scene Grade"));
+    bindings().nameInput(TestGradeInput, QStringLiteral("Test Grade"));
+    bindings().nameInput(SceneGradeInput, QStringLiteral("Scene Grade"));
 }
 
 void frmTDCam::buildResults(QWidget* parent) {
     GridBuilder out(Frame.add(OutputPanel, new QGroupBox(QStringLiteral("Output"), parent)));
     for (const auto& o : OutputRows)
-        addOutput(out, Dataout, o.label, &(Result.shown.*o.result), o.format, QString::fromLatin1(o.caption));
+        bindings().addOutput(out, Dataout, o.label, &(Result.shown.*o.result), o.format,
+                             QString::fromLatin1(o.caption));
     MessageLine = out.text(QString());
     MessageLine->setObjectName(QStringLiteral("MessageLine"));
     MessageLine->setWordWrap(true);
@@ -265,17 +266,17 @@ void frmTDCam::buildResults(QWidget* parent) {
         for (int k = 0; k < int(std::size(ArcRowTexts)); ++k) {
             if (k == ArcHeadRow) p.text(turn ? QStringLiteral("Arc") : QStringLiteral("Combined Arcs"));
             if (k == CriticalHeadRow) p.text(QStringLiteral("Critical Turnaway"));
-            addOutput(p, Labela, (turn ? TurnRows : LaneChangeRows) + k, &(rows.*ArcRowTexts[k].result),
-                      ArcRowTexts[k].format, QString::fromLatin1(ArcRowTexts[k].caption));
+            bindings().addOutput(p, Labela, (turn ? TurnRows : LaneChangeRows) + k, &(rows.*ArcRowTexts[k].result),
+                                 ArcRowTexts[k].format, QString::fromLatin1(ArcRowTexts[k].caption));
         }
         rl->addWidget(Frame2(f), 0, turn ? 0 : 1);
     }
     {
         GridBuilder p(Frame2.add(StopReachPanel, new QGroupBox(QStringLiteral("From Stop Distance (Dss)"), results)));
-        addOutput(p, Labela, MaxLateralTurnRow, &Result.shown.maxLateralTurn, shows::Length,
-                  QStringLiteral("Maximum Lateral Distance (Turn):"));
-        addOutput(p, Labela, MaxLateralLaneChangeRow, &Result.shown.maxLateralLaneChange, shows::Length,
-                  QStringLiteral("Maximum Lateral Distance (Lane Change):"));
+        bindings().addOutput(p, Labela, MaxLateralTurnRow, &Result.shown.maxLateralTurn, shows::Length,
+                             QStringLiteral("Maximum Lateral Distance (Turn):"));
+        bindings().addOutput(p, Labela, MaxLateralLaneChangeRow, &Result.shown.maxLateralLaneChange, shows::Length,
+                             QStringLiteral("Maximum Lateral Distance (Lane Change):"));
         rl->addWidget(Frame2(StopReachPanel), 1, 0, 1, 2);
     }
     for (const ResultPanel f : {BrakedTurnPanel, BrakedLaneChangePanel}) {
@@ -285,11 +286,13 @@ void frmTDCam::buildResults(QWidget* parent) {
             new QGroupBox(turn ? QStringLiteral("Braking (Turn)") : QStringLiteral("Braking (Lane Change)"), results)));
         BrakedRows& rows = turn ? Result.shown.brakedTurn : Result.shown.brakedLaneChange;
         const int k = turn ? 0 : 1;
-        addOutput(p, Labela, BrakedDistanceRow + k, &rows.distance, shows::Length, QStringLiteral("Distance:"));
-        addOutput(p, Labela, BrakedTimeRow + k, &rows.time, shows::Seconds, QStringLiteral("Time:"));
-        addOutput(p, Labela, BrakedSpeedRow + 2 * k, &rows.endSpeed, shows::SpeedPrimary, QStringLiteral("Speed:"));
-        addOutput(p, Labela, BrakedSpeedRow + 2 * k + 1, &rows.endSpeed, shows::SpeedSecondary,
-                  QStringLiteral("Speed:"));
+        bindings().addOutput(p, Labela, BrakedDistanceRow + k, &rows.distance, shows::Length,
+                             QStringLiteral("Distance:"));
+        bindings().addOutput(p, Labela, BrakedTimeRow + k, &rows.time, shows::Seconds, QStringLiteral("Time:"));
+        bindings().addOutput(p, Labela, BrakedSpeedRow + 2 * k, &rows.endSpeed, shows::SpeedPrimary,
+                             QStringLiteral("Speed:"));
+        bindings().addOutput(p, Labela, BrakedSpeedRow + 2 * k + 1, &rows.endSpeed, shows::SpeedSecondary,
+                             QStringLiteral("Speed:"));
         rl->addWidget(Frame2(f), 2, k);
         Frame2(f)->hide();
     }
@@ -297,11 +300,11 @@ void frmTDCam::buildResults(QWidget* parent) {
     // The sizes; the grades and the factors formed from them are signed, and so are the
     // forward runs (below 0 where the path radius is shorter than the lateral distance)
     // and the lateral distance shown as typed.
-    declareMagnitudes(Dataout, {0, 1, 5, 9, 10, 11, 12, 13, 14, 15, 17});
+    bindings().declareMagnitudes(Dataout, {0, 1, 5, 9, 10, 11, 12, 13, 14, 15, 17});
     for (const int first : {TurnRows, LaneChangeRows})
-        declareMagnitudes(Labela,
-                          {first + 1, first + 3, first + 4, first + 5, first + 6, first + 7, first + 8, first + 9});
-    declareMagnitudes(
+        bindings().declareMagnitudes(
+            Labela, {first + 1, first + 3, first + 4, first + 5, first + 6, first + 7, first + 8, first + 9});
+    bindings().declareMagnitudes(
         Labela, {MaxLateralTurnRow, MaxLateralLaneChangeRow, BrakedDistanceRow, BrakedDistanceRow + 1, BrakedTimeRow,
                  BrakedTimeRow + 1, BrakedSpeedRow, BrakedSpeedRow + 1, BrakedSpeedRow + 2, BrakedSpeedRow + 3});
 }
@@ -318,11 +321,11 @@ void frmTDCam::buildMenu(QWidget* parent) {
     for (const LimitRow& r : LimitRows) {
         Label2.add(row, rowCaptions[size_t(row - 1)]);
         for (int cell : {r.minCell, r.maxCell})
-            addInputFields(
+            bindings().addInputFields(
                 {{cell, r.unit, &Case.limits[size_t(cell - FirstLimitInput)], InputField::Kind::Cell, r.format}});
         auto* unit = new QLabel(r.unit == InputUnit::None ? QStringLiteral("g") : QString(), cells);
         grid->addWidget(unit, row, 3);
-        addUnitLabel(unit, r.unit);
+        bindings().addUnitLabel(unit, r.unit);
         ++row;
     }
     ml->addWidget(cells);
@@ -466,7 +469,7 @@ void frmTDCam::inputChanged(int index, const QString& text, double) {
     handedOver_ = index;
     // Typing 0 into Distance (X) hands over to the speed, and back.
     const int other = index == DistanceXInput ? SpeedInput : DistanceXInput;
-    setBound(index, Quantity());
+    bindings().setBound(index, Quantity());
     Label(index)->setEnabled(false);
     Label(other)->setEnabled(true);
     Label_Click(other);
@@ -490,7 +493,7 @@ SolveStatus frmTDCam::solve() {
         // Distance (X) gives the speed: the typed speed goes.
         const bool ready = computeFlags().ComputeReady;
         computeFlags().ComputeReady = false;
-        setBound(SpeedInput, Quantity());
+        bindings().setBound(SpeedInput, Quantity());
         computeFlags().ComputeReady = ready;
     }
 
@@ -507,11 +510,11 @@ SolveStatus frmTDCam::solve() {
     }
 
     Result = SolveTurning(Case, currentSettings());
-    noteFields(Result.notes);
+    bindings().noteFields(Result.notes);
     // The 0 that handed the approach over says so until another input is typed.
     if (handedOver_ >= 0)
-        noteInput(handedOver_, handedOver_ == SpeedInput ? QStringLiteral("0: Distance (X) gives the speed")
-                                                         : QStringLiteral("0: the speed is typed"));
+        bindings().noteInput(handedOver_, handedOver_ == SpeedInput ? QStringLiteral("0: Distance (X) gives the speed")
+                                                                    : QStringLiteral("0: the speed is typed"));
     // A case that forms an impossible number has nothing to show, and nothing to warn of.
     Result.status = refuseImpossibleResults(Result.status);
     if (Result.status != SolveStatus::Solved) {
@@ -839,7 +842,7 @@ void frmTDCam::readCase(CaseReader& reader) {
 void frmTDCam::writeCase(CaseWriter& writer) { WriteCamFile(writer, Case); }
 
 void frmTDCam::caseLoaded() {
-    showInputsInUnits();
+    bindings().showInputsInUnits();
     ManeuverWindow::caseLoaded();
 }
 

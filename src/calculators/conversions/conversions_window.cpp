@@ -151,13 +151,13 @@ void frmConvert::build() {
         Quantity* fields[] = {nullptr, &Case.value, &Case.first, &Case.second, &Case.numerator, &Case.denominator};
         InputField f{i, InputUnit::None, fields[i]};
         f.format = shows::Number;
-        addInputFields({f});
+        bindings().addInputFields({f});
     }
-    nameInput(Value, QStringLiteral("Value"));
-    nameInput(First, QStringLiteral("First Value"));
-    nameInput(Second, QStringLiteral("Second Value"));
-    nameInput(Numerator, QStringLiteral("Numerator"));
-    nameInput(Denominator, QStringLiteral("Denominator"));
+    bindings().nameInput(Value, QStringLiteral("Value"));
+    bindings().nameInput(First, QStringLiteral("First Value"));
+    bindings().nameInput(Second, QStringLiteral("Second Value"));
+    bindings().nameInput(Numerator, QStringLiteral("Numerator"));
+    bindings().nameInput(Denominator, QStringLiteral("Denominator"));
 
     Option1.onClick([this](int i) { Option1_Click(i); });
     Option2.onClick([this](int i) { Option2_Click(i); });
@@ -183,7 +183,7 @@ void frmConvert::Option1_Click(int category) {
         Option1(category)->setChecked(true);
         setCategoryRows();
     }
-    showInputsInUnits();
+    bindings().showInputsInUnits();
     recompute();
     Label_Click(firstInputShown());
 }
@@ -235,7 +235,7 @@ void frmConvert::inputChanged(int index, const QString& text, double value) {
 SolveStatus frmConvert::solve() {
     Result = Convert(Case, Memory, NumberFormat::From(currentSettings()));
     Memory = Result.memory;
-    noteFields(Result.notes);
+    bindings().noteFields(Result.notes);
     if (Result.valueRefused && Case.value.given()) {
         // The value is none of its unit: the input is blanked, the edit box keeps what
         // was typed, so the next keystroke is read again.
@@ -278,7 +278,7 @@ void frmConvert::Form_Resize() {
     if (sessionFlags().SuppressEvents) return;
     if (!Option1(Case.category)->isChecked()) Option1(Case.category)->setChecked(true);
     setCategoryRows();
-    showInputsInUnits();
+    bindings().showInputsInUnits();
     recompute();
     endRedisplay(firstInputShown());
 }

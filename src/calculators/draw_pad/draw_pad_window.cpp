@@ -224,9 +224,9 @@ void frmDrawPad::build() {
 
     InputField aspect{AspectRatio, InputUnit::None, &Case.aspect, InputField::Kind::Typed};
     InputField rotation{Rotation, InputUnit::None, &Case.rotation};
-    addInputFields({aspect, rotation});
-    nameInput(AspectRatio, QStringLiteral("Aspect Ratio"));
-    nameInput(Rotation, QStringLiteral("Rotation"));
+    bindings().addInputFields({aspect, rotation});
+    bindings().nameInput(AspectRatio, QStringLiteral("Aspect Ratio"));
+    bindings().nameInput(Rotation, QStringLiteral("Rotation"));
 
     Option1.onClick([this](int i) { Option1_Click(i); });
     Option5.onClick([this](int i) { Option5_Click(i); });
@@ -504,11 +504,11 @@ void frmDrawPad::inputChanged(int index, const QString&, double) {
     // An aspect ratio of 0, like none, draws circles round; one below 0 is no shape of
     // an ellipse: it is said at the input, and circles keep being drawn round.
     if (index != AspectRatio) return;
-    clearInputNotes();
+    bindings().clearInputNotes();
     std::vector<FieldNote> notes;
     rule::NotBelowZero(notes, Case.aspect);
-    noteFields(notes);
-    showInputNotes();
+    bindings().noteFields(notes);
+    bindings().showInputNotes();
 }
 
 SolveStatus frmDrawPad::solve() {
@@ -517,7 +517,7 @@ SolveStatus frmDrawPad::solve() {
         // the picture shows as the entry began.
         const double degrees = Case.rotation.or0();
         if (!std::isfinite(static_cast<float>(degrees))) {
-            noteFields({{&Case.rotation, QStringLiteral("Out of range")}});
+            bindings().noteFields({{&Case.rotation, QStringLiteral("Out of range")}});
             RotatePicture(0);
             return SolveStatus::NoSolution;
         }

@@ -77,8 +77,9 @@ void frmH2O::build() {
 
     GridBuilder out(Frame.add(OutputPanel, new QGroupBox(QStringLiteral("Output"), this)));
     out.output(Dataout, TireOutput, QStringLiteral("Tire (NASA)"))->setToolTip(QStringLiteral("Normal/Bald"));
-    addOutput(out, Dataout, PressureOutput, &Result.pressure, Psi, QStringLiteral("Air Pressure:"));
-    addOutput(out, Dataout, AspectRatioOutput, &Result.aspectRatio, shows::Number, QStringLiteral("Aspect Ratio:"));
+    bindings().addOutput(out, Dataout, PressureOutput, &Result.pressure, Psi, QStringLiteral("Air Pressure:"));
+    bindings().addOutput(out, Dataout, AspectRatioOutput, &Result.aspectRatio, shows::Number,
+                         QStringLiteral("Aspect Ratio:"));
     const struct {
         int title;
         const char* caption;
@@ -90,12 +91,14 @@ void frmH2O::build() {
                   {11, "Navin (Linear) Formula", &Result.navin, NavinOutput}};
     for (const auto& sp : speeds) {
         LabelA.add(sp.title, out.text(QString::fromLatin1(sp.caption)));
-        addOutput(out, Dataout, sp.output, sp.speed, shows::SpeedPrimary, QStringLiteral("Speed:"))
+        bindings()
+            .addOutput(out, Dataout, sp.output, sp.speed, shows::SpeedPrimary, QStringLiteral("Speed:"))
             ->setToolTip(QStringLiteral("Primary Speed"));
-        addOutput(out, Dataout, sp.output + 1, sp.speed, shows::SpeedSecondary, QStringLiteral("Speed:"))
+        bindings()
+            .addOutput(out, Dataout, sp.output + 1, sp.speed, shows::SpeedSecondary, QStringLiteral("Speed:"))
             ->setToolTip(QStringLiteral("Secondary Speed"));
     }
-    declareMagnitudes(
+    bindings().declareMagnitudes(
         Dataout, {PressureOutput, AspectRatioOutput, NasaOutput, NasaSecondaryOutput, TruckOutput, TruckSecondaryOutput,
                   CarOutput, CarSecondaryOutput, NavinOutput, NavinSecondaryOutput});
     left->addWidget(Frame(OutputPanel));
@@ -164,7 +167,7 @@ void frmH2O::Form_Resize() {
     Frame(TablesPanel)->hide();
     Command(MenuButton)->setEnabled(true);
     ShowMainFrames();
-    showInputsInUnits();
+    bindings().showInputsInUnits();
     recompute();
     endRedisplay(Pressure);
 }
@@ -174,7 +177,7 @@ void frmH2O::inputChanged(int, const QString&, double) {}
 SolveStatus frmH2O::solve() {
     const Settings& s = currentSettings();
     Result = SolveH2o(Case, s);
-    noteFields(Result.notes);
+    bindings().noteFields(Result.notes);
     // A case the form refuses (text that is no number, a speed grown from an overflow)
     // shows no formula with its numbers either.
     const SolveStatus status = refuseImpossibleResults(Result.status);
@@ -183,10 +186,10 @@ SolveStatus frmH2O::solve() {
     // footprint stands in for a typed one, which is given up as the window shows it.
     if (Result.derivedLength.given() && !(Case.length == Result.derivedLength)) {
         Case.length = Result.derivedLength;
-        if (editLabelIndex() != Length) setBound(Length, Result.derivedLength);
+        if (editLabelIndex() != Length) bindings().setBound(Length, Result.derivedLength);
     }
     if (Result.aspectFromFootprint && Case.aspectRatio.given() && editLabelIndex() != AspectRatio)
-        setBound(AspectRatio, Quantity());
+        bindings().setBound(AspectRatio, Quantity());
     Dataout(TireOutput)->setText(Case.normalWear ? QStringLiteral("Normal") : QStringLiteral("Bald"));
     LabelA(NasaTitle)->setText(Result.nasaTitle);
     if (Result.solved()) {

@@ -69,15 +69,19 @@ void frmMCleanA::build() {
     left->addWidget(Frame(InputPanel));
 
     GridBuilder out(Frame.add(OutputPanel, new QGroupBox(QStringLiteral("Output"), this)));
-    addOutput(out, Dataout, SpeedPrimaryOutput, &Result.speed, shows::SpeedPrimary, QStringLiteral("Speed:"))
+    bindings()
+        .addOutput(out, Dataout, SpeedPrimaryOutput, &Result.speed, shows::SpeedPrimary, QStringLiteral("Speed:"))
         ->setToolTip(QStringLiteral("Primary Speed"));
-    addOutput(out, Dataout, SpeedSecondaryOutput, &Result.speed, shows::SpeedSecondary, QStringLiteral("Speed:"))
+    bindings()
+        .addOutput(out, Dataout, SpeedSecondaryOutput, &Result.speed, shows::SpeedSecondary, QStringLiteral("Speed:"))
         ->setToolTip(QStringLiteral("Secondary Speed"));
-    addOutput(out, Dataout, RadiusOutput, &Result.radius, shows::Length, QStringLiteral("Turn Radius:"));
-    addOutput(out, Dataout, FrictionOutput, &Result.friction, FrictionText, QStringLiteral("Friction Factor (f):"));
-    addOutput(out, Dataout, LeanAngleOutput, &Result.leanAngle, shows::DegreesText, QStringLiteral("Lean Angle:"));
-    declareMagnitudes(Dataout,
-                      {SpeedPrimaryOutput, SpeedSecondaryOutput, RadiusOutput, FrictionOutput, LeanAngleOutput});
+    bindings().addOutput(out, Dataout, RadiusOutput, &Result.radius, shows::Length, QStringLiteral("Turn Radius:"));
+    bindings().addOutput(out, Dataout, FrictionOutput, &Result.friction, FrictionText,
+                         QStringLiteral("Friction Factor (f):"));
+    bindings().addOutput(out, Dataout, LeanAngleOutput, &Result.leanAngle, shows::DegreesText,
+                         QStringLiteral("Lean Angle:"));
+    bindings().declareMagnitudes(
+        Dataout, {SpeedPrimaryOutput, SpeedSecondaryOutput, RadiusOutput, FrictionOutput, LeanAngleOutput});
     left->addWidget(Frame(OutputPanel));
 
     GridBuilder cmd(Frame.add(CommandPanel, new QGroupBox(this)));
@@ -108,7 +112,7 @@ void frmMCleanA::build() {
 
 void frmMCleanA::Form_Resize() {
     if (sessionFlags().SuppressEvents) return;
-    showInputsInUnits();
+    bindings().showInputsInUnits();
     recompute();
     endRedisplay(Speed);
 }
@@ -117,7 +121,7 @@ SolveStatus frmMCleanA::solve() {
     const Quantity* const fields[] = {nullptr, &Case.speed, &Case.radius, &Case.friction, &Case.leanAngle};
     const int edited = editLabelIndex();
     Result = SolveLeanAngle(Case, currentSettings(), edited >= Speed && edited <= LeanAngle ? fields[edited] : nullptr);
-    noteFields(Result.notes);
+    bindings().noteFields(Result.notes);
     // The formula lines and the diagram follow the results on show: none for a case
     // the form refuses (an input holding text that is no number, an impossible result).
     const SolveStatus status = refuseImpossibleResults(Result.status);

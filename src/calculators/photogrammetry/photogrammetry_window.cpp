@@ -111,7 +111,8 @@ void frmPhoto::build() {
             v->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
             Label.add(i, v);
             grid->addWidget(v, row, i == x ? 1 : 2);
-            nameInput(i, caption.left(caption.size() - 1) + (i == x ? QStringLiteral(" X") : QStringLiteral(" Y")));
+            bindings().nameInput(
+                i, caption.left(caption.size() - 1) + (i == x ? QStringLiteral(" X") : QStringLiteral(" Y")));
         }
         auto* o = new QRadioButton(inputs);
         o->setToolTip(tip);
@@ -126,10 +127,10 @@ void frmPhoto::build() {
                  QStringLiteral("Photograph - Point %1").arg(k), 2 * k - 1, nullptr);
         inputRow(DiagramXInput(k), QStringLiteral("Scale Diagram (%1):").arg(k),
                  QStringLiteral("Scale Diagram - Point %1").arg(k), 2 * k, nullptr);
-        addInputFields({{PhotoXInput(k), InputUnit::None, &Case.input(PhotoXInput(k))},
-                        {PhotoYInput(k), InputUnit::None, &Case.input(PhotoYInput(k))},
-                        {DiagramXInput(k), InputUnit::None, &Case.input(DiagramXInput(k))},
-                        {DiagramYInput(k), InputUnit::None, &Case.input(DiagramYInput(k))}});
+        bindings().addInputFields({{PhotoXInput(k), InputUnit::None, &Case.input(PhotoXInput(k))},
+                                   {PhotoYInput(k), InputUnit::None, &Case.input(PhotoYInput(k))},
+                                   {DiagramXInput(k), InputUnit::None, &Case.input(DiagramXInput(k))},
+                                   {DiagramYInput(k), InputUnit::None, &Case.input(DiagramYInput(k))}});
     }
     QLabel *photoCaption = nullptr, *diagramCaption = nullptr;
     inputRow(PhotoX, QStringLiteral("Photograph (5):"), QStringLiteral("Point N on Photograph (X)"), 9, &photoCaption);
@@ -137,11 +138,13 @@ void frmPhoto::build() {
              10, &diagramCaption);
     Label1.add(PhotoCaption, photoCaption);
     Label1.add(DiagramCaption, diagramCaption);
-    nameInput(PhotoX, QStringLiteral("Photograph X")), nameInput(PhotoY, QStringLiteral("Photograph Y"));
-    nameInput(DiagramX, QStringLiteral("Scale Diagram X")), nameInput(DiagramY, QStringLiteral("Scale Diagram Y"));
+    bindings().nameInput(PhotoX, QStringLiteral("Photograph X")),
+        bindings().nameInput(PhotoY, QStringLiteral("Photograph Y"));
+    bindings().nameInput(DiagramX, QStringLiteral("Scale Diagram X")),
+        bindings().nameInput(DiagramY, QStringLiteral("Scale Diagram Y"));
     for (auto [index, field] : {std::pair{PhotoX, &Case.photoX}, std::pair{PhotoY, &Case.photoY},
                                 std::pair{DiagramX, &Case.diagramX}, std::pair{DiagramY, &Case.diagramY}})
-        addInputFields({{index, InputUnit::None, field, InputField::Kind::Input, SignForm}});
+        bindings().addInputFields({{index, InputUnit::None, field, InputField::Kind::Input, SignForm}});
     auto* commentCaption = new QLabel(QStringLiteral("Comment (5)/[25 Max]:"), inputs);
     commentCaption->setToolTip(QStringLiteral("Comment (N) - Maximum of 25 Characters "));
     Label1.add(CommentCaption, commentCaption);
@@ -216,7 +219,7 @@ void frmPhoto::build() {
     rg->addWidget(Frame3, 8, 0, 1, 6);
     RetainRoomWhenHidden(Frame3);
     Frame3->hide();
-    declareMessageLine(Label7);
+    bindings().declareMessageLine(Label7);
     left->addWidget(results);
 
     // ---- Commands -----------------------------------------------------------------
@@ -410,7 +413,7 @@ void frmPhoto::Form_Resize() {
     if (sessionFlags().SuppressEvents) return;
     ViewArea = 0;
     ShowMainPanels();
-    showInputsInUnits();
+    bindings().showInputsInUnits();
     recompute();
     endRedisplay(FirstCalibration);
 }
@@ -430,7 +433,7 @@ void frmPhoto::Label_Click(int i) {
 
 void frmPhoto::emptyCurrentSide(int x, int y) {
     for (int i : {x, y})
-        if (readInput(i, Label(i)->caption()).kind != TypedNumber::Kind::NotNumber) setBound(i, Quantity());
+        if (readInput(i, Label(i)->caption()).kind != TypedNumber::Kind::NotNumber) bindings().setBound(i, Quantity());
 }
 
 KeyWalk frmPhoto::keyWalk() const {
@@ -456,7 +459,7 @@ SolveStatus frmPhoto::solve() {
                                        {&Case.diagramX, forward},
                                        {&Case.diagramY, forward}})
         if (!carriedTo && q->given() && q->or0() < 0) notes.push_back({q, PositiveOnly});
-    noteFields(notes);
+    bindings().noteFields(notes);
 
     // What the window shows is a possible transform or none: not over a word typed into
     // an input, and not with a coefficient or a point grown past what can be written
@@ -469,11 +472,11 @@ SolveStatus frmPhoto::solve() {
     for (const Quantity* q : {&Result.photoX, &Result.photoY, &Result.diagramX, &Result.diagramY})
         sizes = sizes && ShowsPlainly(q->or0());
     if (status == SolveStatus::Solved && !sizes) {
-        noteInput(editLabelIndex(), QStringLiteral("Out of range"));
+        bindings().noteInput(editLabelIndex(), QStringLiteral("Out of range"));
         status = SolveStatus::NoSolution;
     }
     if (Result.status == SolveStatus::NoSolution)
-        noteInput(editLabelIndex(), QStringLiteral("The four points give no transform"));
+        bindings().noteInput(editLabelIndex(), QStringLiteral("The four points give no transform"));
     // A refused case is no transform: nothing of it is shown, carried or kept.
     if (status != Result.status) {
         Result = RectificationResult{};
@@ -484,9 +487,9 @@ SolveStatus frmPhoto::solve() {
     // nothing while it gives none: never a point of a value typed on the way ("12" of
     // "12e").
     if (Result.carried == Carry::Forward) {
-        setBound(DiagramX, Result.diagramX), setBound(DiagramY, Result.diagramY);
+        bindings().setBound(DiagramX, Result.diagramX), bindings().setBound(DiagramY, Result.diagramY);
     } else if (Result.carried == Carry::Inverse) {
-        setBound(PhotoX, Result.photoX), setBound(PhotoY, Result.photoY);
+        bindings().setBound(PhotoX, Result.photoX), bindings().setBound(PhotoY, Result.photoY);
     } else if (CarryFor(editLabelIndex()) == Carry::Forward) {
         emptyCurrentSide(DiagramX, DiagramY);
     } else if (CarryFor(editLabelIndex()) == Carry::Inverse) {
@@ -574,7 +577,7 @@ void frmPhoto::Command_Click(int index) {
                 Case.points.clear();
                 TablePage = 0;
                 Label(CommentInput)->setCaption(QString());
-                showInputsInUnits();
+                bindings().showInputsInUnits();
                 showPointCaptions();
             }
             recompute();
@@ -693,7 +696,7 @@ void frmPhoto::AddCurrentPoint() {
     }
     Case.points.push_back(StoredPoint(r, Label(CommentInput)->caption(), Check1->isChecked(), fmt));
     showPointCaptions();
-    for (int i : {PhotoX, PhotoY, DiagramX, DiagramY}) setBound(i, Quantity());
+    for (int i : {PhotoX, PhotoY, DiagramX, DiagramY}) bindings().setBound(i, Quantity());
     Label(CommentInput)->setCaption(QString());
     if (TextS) TextS->hide();
     Message->setText(QString());
@@ -725,7 +728,7 @@ void frmPhoto::Option3_Click(int index) {
     PickTarget = index;
     View.picking = index > 0;
     if (index == 0) {
-        for (int i : {PhotoX, PhotoY, DiagramX, DiagramY}) setBound(i, Quantity());
+        for (int i : {PhotoX, PhotoY, DiagramX, DiagramY}) bindings().setBound(i, Quantity());
     } else if (TextS) {
         TextS->hide();
     }

@@ -61,7 +61,7 @@ void frmRPM::build() {
     // would break "(?:1)" after its colon: an invisible word joiner keeps it whole.
     for (const auto& [index, name] :
          {std::pair{TransmissionRatio, "Tran Gr Ratio (?:"}, std::pair{DifferentialRatio, "Diff Gr Ratio (?:"}})
-        nameInput(index, QString::fromLatin1(name) + QChar(0x2060) + QStringLiteral("1)"));
+        bindings().nameInput(index, QString::fromLatin1(name) + QChar(0x2060) + QStringLiteral("1)"));
     addInput(in, {TireRadius, InputUnit::Inches, &Case.tireRadius}, QStringLiteral("Tire Radius"),
              QStringLiteral("Drive Tire Radius"));
     in.text(QStringLiteral("Center of Hub to Road Surface"));
@@ -105,21 +105,26 @@ void frmRPM::build() {
     left->addWidget(Frame(InputPanel));
 
     GridBuilder out(Frame.add(OutputPanel, new QGroupBox(QStringLiteral("Output"), this)));
-    addOutput(out, Data, RpmOutput, &Result.engineRpm, shows::Number, QStringLiteral("Engine RPM:"));
-    addOutput(out, Data, TransmissionOutput, &Result.transmission, shows::Number, QStringLiteral("Transmission:"));
-    addOutput(out, Data, DifferentialOutput, &Result.differential, shows::Number, QStringLiteral("Differential:"));
-    addOutput(out, Data, RadiusOutput, &Result.tireRadius, shows::LengthIn, QStringLiteral("Tire Radius:"));
-    addOutput(out, Data, SpeedOutput, &Result.speed, shows::SpeedPrimary, QStringLiteral("Speed:"))
+    bindings().addOutput(out, Data, RpmOutput, &Result.engineRpm, shows::Number, QStringLiteral("Engine RPM:"));
+    bindings().addOutput(out, Data, TransmissionOutput, &Result.transmission, shows::Number,
+                         QStringLiteral("Transmission:"));
+    bindings().addOutput(out, Data, DifferentialOutput, &Result.differential, shows::Number,
+                         QStringLiteral("Differential:"));
+    bindings().addOutput(out, Data, RadiusOutput, &Result.tireRadius, shows::LengthIn, QStringLiteral("Tire Radius:"));
+    bindings()
+        .addOutput(out, Data, SpeedOutput, &Result.speed, shows::SpeedPrimary, QStringLiteral("Speed:"))
         ->setToolTip(QStringLiteral("Primary Speed"));
-    addOutput(out, Data, SpeedSecondaryOutput, &Result.speed, shows::SpeedSecondary, QStringLiteral("Speed:"))
+    bindings()
+        .addOutput(out, Data, SpeedSecondaryOutput, &Result.speed, shows::SpeedSecondary, QStringLiteral("Speed:"))
         ->setToolTip(QStringLiteral("Secondary Speed"));
     out.text(QStringLiteral("Alternate Tire Radius Data"));
-    addOutput(out, Data, AlternateRadiusOutput, &Result.alternateRadius, shows::LengthIn,
-              QStringLiteral("Alt. Tire Radius:"));
-    addOutput(out, Data, AlternateSpeedOutput, &Result.alternateSpeed, shows::SpeedPrimary, QStringLiteral("Speed:"));
-    addOutput(out, Data, AlternateSpeedSecondaryOutput, &Result.alternateSpeed, shows::SpeedSecondary,
-              QStringLiteral("Speed:"));
-    declareMagnitudes(
+    bindings().addOutput(out, Data, AlternateRadiusOutput, &Result.alternateRadius, shows::LengthIn,
+                         QStringLiteral("Alt. Tire Radius:"));
+    bindings().addOutput(out, Data, AlternateSpeedOutput, &Result.alternateSpeed, shows::SpeedPrimary,
+                         QStringLiteral("Speed:"));
+    bindings().addOutput(out, Data, AlternateSpeedSecondaryOutput, &Result.alternateSpeed, shows::SpeedSecondary,
+                         QStringLiteral("Speed:"));
+    bindings().declareMagnitudes(
         Data, {RpmOutput, TransmissionOutput, DifferentialOutput, RadiusOutput, SpeedOutput, SpeedSecondaryOutput,
                AlternateRadiusOutput, AlternateSpeedOutput, AlternateSpeedSecondaryOutput});
     left->addWidget(Frame(OutputPanel));
@@ -189,7 +194,7 @@ void frmRPM::Form_Resize() {
     // Every re-display computes the speed from the engine speed: a target speed is
     // given up, as starting to edit the engine speed gives it up.
     Case.targetSpeed = Quantity();
-    showInputsInUnits();
+    bindings().showInputsInUnits();
     recompute();
     endRedisplay(EngineRpm);
 }
@@ -197,8 +202,8 @@ void frmRPM::Form_Resize() {
 void frmRPM::prepareEdit(int index) {
     if (index == EngineRpm && Case.targetSpeed.given()) {
         // Back to the speed from the engine speed: the engine speed kept shows again.
-        setBound(TargetSpeed, Quantity());
-        setBound(EngineRpm, Case.engineRpm);
+        bindings().setBound(TargetSpeed, Quantity());
+        bindings().setBound(EngineRpm, Case.engineRpm);
         recompute();
     } else if (index == TargetSpeed) {
         // The engine speed is what the target speed gives: its input empties until then.
@@ -220,7 +225,7 @@ void frmRPM::inputChanged(int index, const QString& text, double) {
 SolveStatus frmRPM::solve() {
     const Settings& s = currentSettings();
     Result = SolveRpm(Case, s);
-    noteFields(Result.notes);
+    bindings().noteFields(Result.notes);
     // A case the form refuses (an input holding text that is no number, an impossible
     // result) shows nothing of it: no formula, no engine speed kept. The tire size's
     // height and radius need its three inputs alone: a word elsewhere leaves them (a
@@ -229,7 +234,7 @@ SolveStatus frmRPM::solve() {
     if (status != Result.status) {
         RpmResult refused;
         refused.status = status;
-        if (holdsTextThatIsNoNumber()) {
+        if (bindings().holdsTextThatIsNoNumber()) {
             refused.tireHeight = Result.tireHeight;
             refused.alternateRadius = Result.alternateRadius;
         }
@@ -238,7 +243,7 @@ SolveStatus frmRPM::solve() {
     if (Result.solved() && Result.fromTarget) {
         // The engine speed the target speed needs is kept as the window shows it.
         Case.engineRpm = Result.engineRpm;
-        if (editLabelIndex() != EngineRpm) setBound(EngineRpm, Result.engineRpm);
+        if (editLabelIndex() != EngineRpm) bindings().setBound(EngineRpm, Result.engineRpm);
     }
     for (int i = 1; i <= FormulaLines; ++i)
         LabelF(i)->setText(Result.solved() ? Result.formula[size_t(i - 1)]
@@ -251,7 +256,7 @@ SolveStatus frmRPM::solve() {
 
 void frmRPM::Label2_Click(int index) {
     if (index != RadiusLabel || !Result.alternateRadius.given()) return;
-    setBound(TireRadius, Result.alternateRadius);
+    bindings().setBound(TireRadius, Result.alternateRadius);
     recompute();
     Label_Click(TireRadius);
 }

@@ -141,10 +141,10 @@ std::vector<FieldNote> frmTOFF::refusals() const {
         const Quantity r = ChordRadiusOf(Case);
         if (!r.given() || !ShowsPlainly(r.or0()) || !std::isfinite(r.or0() * r.or0()))
             notes.push_back({!std::isfinite(C * C) || C * C / (8 * M) >= M / 2 ? &Case.chord : &Case.middleOrdinate,
-                             NoPossibleResult()});
+                             Bindings::NoPossibleResult()});
     } else if (C <= 0 && M <= 0) {
         if (rule::AboveZero(notes, Case.radius) && !std::isfinite(Case.radius.or0() * Case.radius.or0()))
-            notes.push_back({&Case.radius, NoPossibleResult()});
+            notes.push_back({&Case.radius, Bindings::NoPossibleResult()});
     }
     return notes;
 }
@@ -153,8 +153,8 @@ SolveStatus frmTOFF::solve() {
     // Typing shows the radius from chord and middle ordinate; the table waits for
     // "Compute". A radius that cannot be used or a word in an input shows none.
     const std::vector<FieldNote> notes = refusals();
-    noteFields(notes);
-    const bool refused = !notes.empty() || holdsTextThatIsNoNumber();
+    bindings().noteFields(notes);
+    const bool refused = !notes.empty() || bindings().holdsTextThatIsNoNumber();
     const bool fromChord = Case.chord.or0() > 0 || Case.middleOrdinate.or0() > 0;
     Quantity r = ChordRadiusOf(Case);
     if (refused) r = Quantity();
@@ -183,7 +183,7 @@ void frmTOFF::showPage(const OffsetPage& p) {
 
 void frmTOFF::ComputeOffsets() {
     // A case the inputs refuse gives no table (their notes say why).
-    if (!refusals().empty() || holdsTextThatIsNoNumber()) {
+    if (!refusals().empty() || bindings().holdsTextThatIsNoNumber()) {
         Shown = OffsetPage{};
         ShownPage = -1;
         showPage(Shown);
@@ -199,7 +199,7 @@ void frmTOFF::ClearAndReset() {
     Case = OffsetCase{};
     Shown = OffsetPage{};
     ShownPage = -1;
-    showInputsInUnits();
+    bindings().showInputsInUnits();
     recompute();  // the radius input comes back with chord and middle ordinate gone
     Labela(ScaleLabel)->clear();
     for (int r = 1; r <= RowsPerPage; ++r) {
@@ -211,7 +211,7 @@ void frmTOFF::ClearAndReset() {
 
 void frmTOFF::Form_Resize() {
     if (sessionFlags().SuppressEvents) return;
-    showInputsInUnits();
+    bindings().showInputsInUnits();
     recompute();
     // A re-display shows the page on show again; only "Compute" moves to the next one.
     if (ShownPage >= 0) {

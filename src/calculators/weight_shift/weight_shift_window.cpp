@@ -127,10 +127,10 @@ void frmWShift::build() {
     } weighings[] = {{LevelAxleHeight, LevelWeightLF, "Level"}, {RaisedAxleHeight, RaisedWeightLF, "Raised"}};
     for (const auto& w : weighings) {
         const QString state = QString::fromLatin1(w.state);
-        nameInput(w.height, state + QStringLiteral(" Axle Height"));
+        bindings().nameInput(w.height, state + QStringLiteral(" Axle Height"));
         for (int k = 0; k < 4; ++k)
-            nameInput(w.firstWeight + k,
-                      state + QStringLiteral(" Weight (") + QString::fromLatin1(WheelNames[k]) + QLatin1Char(')'));
+            bindings().nameInput(w.firstWeight + k, state + QStringLiteral(" Weight (") +
+                                                        QString::fromLatin1(WheelNames[k]) + QLatin1Char(')'));
     }
     axle.text(QStringLiteral("Enter Zero (0) to Manually Place CG"))
         ->setToolTip(QStringLiteral("Enter as Axle Height (Level)"));
@@ -181,7 +181,7 @@ void frmWShift::build() {
         v->setMinimumWidth(width);
         grid->addWidget(c, row, column * 2);
         grid->addWidget(v, row, column * 2 + 1);
-        bindOutput(Data1, k, value, format);
+        bindings().bindOutput(Data1, k, value, format);
         if (curveBlock) CurveCaptions.push_back(c);
         if (column == 1) ++row;
     };
@@ -222,7 +222,7 @@ void frmWShift::build() {
     ++row;
     result(21, "Speed", &Result.curve.speedRight, shows::SpeedPrimary, 0, true);
     result(22, "Speed", &Result.curve.speedRight, shows::SpeedSecondary, 1, true);
-    declareMagnitudes(Data1, {3, 5, 6, 7, 8, 9, 10, 12, 14, 15, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26});
+    bindings().declareMagnitudes(Data1, {3, 5, 6, 7, 8, 9, 10, 12, 14, 15, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26});
     grid->setRowStretch(row, 1);
     root->addWidget(out);
     root->addStretch();
@@ -237,7 +237,7 @@ void frmWShift::build() {
 
 SolveStatus frmWShift::solve() {
     Result = ComputeWeightShift(Case, currentSettings());
-    noteFields(Result.notes);
+    bindings().noteFields(Result.notes);
     const SolveStatus status = refuseImpossibleResults(Result.status);
     // A wheel without a drag factor takes no skid distance: its input is closed until
     // the wheel has one. The distance typed stays (the computation leaves it out), so a
@@ -279,7 +279,7 @@ void frmWShift::Label_Click(int i) {
     if (i != leaving) placementAsked_ = -1;
     if (toManual) {
         // A vertical of 0 would send the next walk straight back.
-        if (Case.cgVertical.given() && Case.cgVertical.or0() == 0) setBound(CgVertical, Quantity());
+        if (Case.cgVertical.given() && Case.cgVertical.or0() == 0) bindings().setBound(CgVertical, Quantity());
         ShowManualPlacement(true);
         // The walk goes on into the panel that came (an input still on show keeps the click).
         if (!Label(i) || !Label(i)->isVisibleTo(this)) i = CgVertical;
@@ -319,7 +319,7 @@ void frmWShift::showCurveInputs() {
 
 void frmWShift::Form_Resize() {
     if (sessionFlags().SuppressEvents) return;
-    showInputsInUnits();
+    bindings().showInputsInUnits();
     recompute();
     endRedisplay(Wheelbase);
 }

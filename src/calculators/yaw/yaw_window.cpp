@@ -85,35 +85,45 @@ void frmYaw::build() {
     left->addWidget(Frame(InputPanel));
 
     GridBuilder out(Frame.add(OutputPanel, new QGroupBox(QStringLiteral("Output"), this)));
-    addOutput(out, Dataout, AdjustedRadiusOutput, &Result.adjustedRadius, shows::Length,
-              QStringLiteral("Radius (Adj.):"));
+    bindings().addOutput(out, Dataout, AdjustedRadiusOutput, &Result.adjustedRadius, shows::Length,
+                         QStringLiteral("Radius (Adj.):"));
     if (auto* grid = qobject_cast<QGridLayout*>(Frame(OutputPanel)->layout())) {
         int row = 0, col = 0, rows = 0, cols = 0;
         grid->getItemPosition(grid->indexOf(Dataout(AdjustedRadiusOutput)), &row, &col, &rows, &cols);
         if (QLayoutItem* item = grid->itemAtPosition(row, 0))
             LabelA.add(AdjustedRadiusOutput, qobject_cast<QLabel*>(item->widget()));
     }
-    addOutput(out, Dataout, ChordOutput, &Result.chord, shows::Length, QStringLiteral("Chord:"));
-    addOutput(out, Dataout, MiddleOrdinateOutput, &Result.middleOrdinate, shows::Length,
-              QStringLiteral("Middle Ordinate:"));
-    addOutput(out, Dataout, TrackOutput, &Result.track, shows::FeetAsInches, QStringLiteral("Vehicle Track:"));
-    addOutput(out, Dataout, RadiusOutput, &Result.radius, shows::Length, QStringLiteral("Radius:"));
-    addOutput(out, Dataout, ArcAngleOutput, &Result.arcAngle, shows::DegreesText, QStringLiteral("Arc Angle:"));
-    addOutput(out, Dataout, MuOutput, &Result.mu, shows::Plain, QStringLiteral("Mu:"));
-    addOutput(out, Dataout, SuperelevationOutput, &Result.superelevation, shows::Plain,
-              QStringLiteral("Superelevation :"));
-    addOutput(out, Dataout, FrictionOutput, &Result.friction, shows::Plain, QStringLiteral("Friction Factor:"));
-    addOutput(out, Dataout, RatePrimaryOutput, &Result.friction, shows::AccelPrimary, QStringLiteral("Rate:"));
-    addOutput(out, Dataout, RateSecondaryOutput, &Result.friction, shows::AccelSecondary, QStringLiteral("Rate:"));
-    addOutput(out, Dataout, TimeOutput, &Result.time, shows::Seconds, QStringLiteral("Time           (Sc):"));
-    addOutput(out, Dataout, DistanceOutput, &Result.arcLength, shows::Length, QStringLiteral("Distance     (Sc):"));
-    addOutput(out, Dataout, SpeedPrimaryOutput, &Result.speed, shows::SpeedPrimary, QStringLiteral("Speed:"))
+    bindings().addOutput(out, Dataout, ChordOutput, &Result.chord, shows::Length, QStringLiteral("Chord:"));
+    bindings().addOutput(out, Dataout, MiddleOrdinateOutput, &Result.middleOrdinate, shows::Length,
+                         QStringLiteral("Middle Ordinate:"));
+    bindings().addOutput(out, Dataout, TrackOutput, &Result.track, shows::FeetAsInches,
+                         QStringLiteral("Vehicle Track:"));
+    bindings().addOutput(out, Dataout, RadiusOutput, &Result.radius, shows::Length, QStringLiteral("Radius:"));
+    bindings().addOutput(out, Dataout, ArcAngleOutput, &Result.arcAngle, shows::DegreesText,
+                         QStringLiteral("Arc Angle:"));
+    bindings().addOutput(out, Dataout, MuOutput, &Result.mu, shows::Plain, QStringLiteral("Mu:"));
+    bindings().addOutput(out, Dataout, SuperelevationOutput, &Result.superelevation, shows::Plain,
+                         QStringLiteral("Superelevation :"));
+    bindings().addOutput(out, Dataout, FrictionOutput, &Result.friction, shows::Plain,
+                         QStringLiteral("Friction Factor:"));
+    bindings().addOutput(out, Dataout, RatePrimaryOutput, &Result.friction, shows::AccelPrimary,
+                         QStringLiteral("Rate:"));
+    bindings().addOutput(out, Dataout, RateSecondaryOutput, &Result.friction, shows::AccelSecondary,
+                         QStringLiteral("Rate:"));
+    bindings().addOutput(out, Dataout, TimeOutput, &Result.time, shows::Seconds,
+                         QStringLiteral("Time           (Sc):"));
+    bindings().addOutput(out, Dataout, DistanceOutput, &Result.arcLength, shows::Length,
+                         QStringLiteral("Distance     (Sc):"));
+    bindings()
+        .addOutput(out, Dataout, SpeedPrimaryOutput, &Result.speed, shows::SpeedPrimary, QStringLiteral("Speed:"))
         ->setToolTip(QStringLiteral("Primary Speed"));
-    addOutput(out, Dataout, SpeedSecondaryOutput, &Result.speed, shows::SpeedSecondary, QStringLiteral("Speed:"))
+    bindings()
+        .addOutput(out, Dataout, SpeedSecondaryOutput, &Result.speed, shows::SpeedSecondary, QStringLiteral("Speed:"))
         ->setToolTip(QStringLiteral("Secondary Speed"));
-    declareMagnitudes(Dataout, {AdjustedRadiusOutput, ChordOutput, MiddleOrdinateOutput, TrackOutput, RadiusOutput,
-                                ArcAngleOutput, MuOutput, FrictionOutput, RatePrimaryOutput, RateSecondaryOutput,
-                                TimeOutput, DistanceOutput, SpeedPrimaryOutput, SpeedSecondaryOutput});
+    bindings().declareMagnitudes(
+        Dataout, {AdjustedRadiusOutput, ChordOutput, MiddleOrdinateOutput, TrackOutput, RadiusOutput, ArcAngleOutput,
+                  MuOutput, FrictionOutput, RatePrimaryOutput, RateSecondaryOutput, TimeOutput, DistanceOutput,
+                  SpeedPrimaryOutput, SpeedSecondaryOutput});
     copy = new CopyOption(Dataout(SpeedPrimaryOutput), Frame(OutputPanel));
     out.span(copy->button());
     left->addWidget(Frame(OutputPanel));
@@ -198,7 +208,7 @@ void frmYaw::Form_Resize() {
     Frame(TablesPanel)->hide();
     ShowInputFrames();
     if (sessionFlags().SuppressEvents) return;
-    showInputsInUnits();
+    bindings().showInputsInUnits();
     recompute();
     endRedisplay(Radius);
 }
@@ -209,10 +219,10 @@ void frmYaw::inputChanged(int index, const QString& text, double) {
     // The curve is a radius or a chord with its middle ordinate: typing one gives up
     // the other.
     if (index == Radius && !text.isEmpty()) {
-        setBound(Chord, Quantity());
-        setBound(MiddleOrdinate, Quantity());
+        bindings().setBound(Chord, Quantity());
+        bindings().setBound(MiddleOrdinate, Quantity());
     } else if ((index == Chord || index == MiddleOrdinate) && !text.isEmpty()) {
-        setBound(Radius, Quantity());
+        bindings().setBound(Radius, Quantity());
     }
     Command(MenuButton)->setEnabled(true);
     Frame(MenuPanel)->hide();
@@ -222,7 +232,7 @@ bool frmYaw::keysWalk() const { return !(GraphView > 1 && Picture1(ActiveGraph)-
 
 SolveStatus frmYaw::solve() {
     Result = SolveCriticalSpeed(Case, currentSettings());
-    noteFields(Result.notes);
+    bindings().noteFields(Result.notes);
     // The formula lines and graphics follow the results on show (none for a case the
     // form refuses).
     const SolveStatus status = refuseImpossibleResults(Result.status);

@@ -114,7 +114,7 @@ void Duver3Form::redisplay(const QString& caseName) {
     if (sessionFlags().SuppressEvents) return;
     resetPrecision();
     Label(0)->setCaption(caseName);
-    showInputsInUnits();
+    bindings().showInputsInUnits();
     recompute();
     endRedisplay(0);
 }
@@ -178,9 +178,9 @@ void Duver3Form::noteEccentricity() {
     std::erase_if(eccentricityRefused_, [](const Refused& r) { return !(*r.field == r.value); });
     for (const Refused& r : eccentricityRefused_)
         notes.push_back({r.field, r.value.given() ? rule::MustBeAboveZero() : QStringLiteral("Missing")});
-    noteFields(notes);
+    bindings().noteFields(notes);
     if (heldEccentricity_)
-        noteInput(heldEccentricity_->input, rule::HeldToItsLimit(QString::number(heldEccentricity_->used)));
+        bindings().noteInput(heldEccentricity_->input, rule::HeldToItsLimit(QString::number(heldEccentricity_->used)));
 }
 
 void Duver3Form::ShowResultPanels(const ResultPanels& p, bool resultsShown, bool backgroundShown) {
@@ -220,7 +220,7 @@ void Duver3Form::openResources() { OpenResources(); }
 bool Duver3Form::computeEccentricity(const Quantity& offset, const Quantity& linear, int eccentricity) {
     const std::optional<double> e = EccentricityFrom(offset.or0(), linear.or0());
     if (!e) return false;
-    setBound(eccentricity, ClampEccentricity(*e));
+    bindings().setBound(eccentricity, ClampEccentricity(*e));
     recompute();
     return true;
 }
@@ -230,7 +230,7 @@ void Duver3Form::holdEccentricity(int eccentricity, Quantity& field) {
     if (field.blank()) return;
     const double held = ClampEccentricity(field.or0());
     if (held == field.or0()) return;
-    setBound(eccentricity, held);
+    bindings().setBound(eccentricity, held);
     // Placing the edit box puts the input's own caption in it, which shows the limit.
     if (!placingEditor()) heldEccentricity_ = Held{eccentricity, held};
 }

@@ -88,10 +88,10 @@ public:
         bool within = true;
         for (std::size_t n = 1; n < N; ++n)
             if (inputs[n].given() && !ShowsPlainly(inputs[n].or0())) {
-                noteInput(int(n), NoPossibleResult());
+                bindings().noteInput(int(n), Bindings::NoPossibleResult());
                 within = false;
             }
-        return within && !holdsTextThatIsNoNumber();
+        return within && !bindings().holdsTextThatIsNoNumber();
     }
     // Whether none of the inputs `sizes` of `inputs` (a speed, a distance, a time) is
     // below 0: one that is forms no case, and its input says so.
@@ -99,7 +99,7 @@ public:
     bool sizesNotBelowZero(const std::array<Quantity, N>& inputs, std::initializer_list<int> sizes) {
         std::vector<FieldNote> notes;
         for (int n : sizes) rule::NotBelowZero(notes, inputs[std::size_t(n)]);
-        noteFields(notes);
+        bindings().noteFields(notes);
         return notes.empty();
     }
     // A re-display: the results go back to the configured precision.

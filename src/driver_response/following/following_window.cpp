@@ -206,7 +206,7 @@ void frmVehF::buildInputs(QWidget* frame) {
     link->setToolTip(QStringLiteral("Click to Compute"));
     p.grid()->addWidget(link, p.row() - 1, 3);
     Link.onClick([this](int i) { Label_Click(i); });
-    nameInput(Headway, QStringLiteral("Headway"));
+    bindings().nameInput(Headway, QStringLiteral("Headway"));
     sightRow_ = addInput(p, {SightLineInput, InputUnit::Length, &Case.in(SightLineInput)}, QStringLiteral("Sight Line"),
                          QStringLiteral("AASHTO: Furthest distance to see from eye height to a 2 ft (.7 m) object"));
     v->addWidget(vehicles);
@@ -423,7 +423,7 @@ void frmVehF::inputChanged(int index, const QString& text, double) {
 
 void frmVehF::topographyChosen(int index) {
     if (index == 2 && computeFlags().ComputeReady) {
-        setBound(Headway, 1.5);
+        bindings().setBound(Headway, 1.5);
         tell(QStringLiteral("Due to the cues available at an intersection or curve, a headway entry of 1.5 second will "
                             "produce a more accurate driver response time estimate that is also more consistent with "
                             "available research"),
@@ -450,17 +450,18 @@ SolveStatus frmVehF::solve() {
     // An empty headway takes the computed one before the run; the window says so
     // until the headway is typed.
     if (const std::optional<double> h = ProposedHeadway(Case, s)) {
-        setBound(Headway, *h);
+        bindings().setBound(Headway, *h);
         HeadwayMessage->setText(ProposedHeadwayMessage(*h, s));
         setHeadwayCaption(QStringLiteral("Headway (Computed)"), true);
     }
     // Values outside the normal range are used as typed, and said so.
     if (Case.in(DiscernibleSize).or0() > 14)
-        noteInput(DiscernibleSize, QStringLiteral("Entered value is outside of normal parameters!"));
+        bindings().noteInput(DiscernibleSize, QStringLiteral("Entered value is outside of normal parameters!"));
     const double h = Case.in(Headway).or0();
     if (h < 0 || (h > 0 && (h < 0.3 || h > 8)))
-        noteInput(Headway,
-                  QStringLiteral("Entered Headway value is outside of normal parameters of .3 seconds and 8 seconds!"));
+        bindings().noteInput(
+            Headway,
+            QStringLiteral("Entered Headway value is outside of normal parameters of .3 seconds and 8 seconds!"));
     Result = within ? SolveFollowing(Case, s) : VflResult{};
     if (!within) Result.status = SolveStatus::NoSolution;
     const auto texts = within ? OutputTexts(Result, Case, s) : std::array<QString, OutputCount + 1>{};

@@ -285,7 +285,7 @@ SolveStatus frmVCL::solve() {
     noteEccentricity();
     Result = within ? SolveLaneChange(Case, s) : VclResult{};
     if (!within) Result.status = SolveStatus::NoSolution;
-    noteFields(Result.notes);
+    bindings().noteFields(Result.notes);
     const auto texts = within ? OutputTexts(Result, Case, s) : std::array<QString, OutputCount + 1>{};
     for (int i = 1; i <= OutputCount; ++i)
         if (QLabel* l = Label4(i)) l->setText(texts[size_t(i)]);

@@ -53,11 +53,11 @@ PathIntrusionWindow::PathIntrusionWindow(Variant v, QWidget* parent) : Duver3For
     nameByIndex(Label4, QStringLiteral("Label4"));
     // The vehicle's and the intruder's speeds share the caption "Initial Speed" under
     // their headings, and the two computations' offsets theirs: a reason names which.
-    nameInput(PrimarySpeed, QStringLiteral("Initial Speed (Primary Vehicle)"));
-    nameInput(IntruderSpeed, QStringLiteral("Initial Speed (Intruder)"));
+    bindings().nameInput(PrimarySpeed, QStringLiteral("Initial Speed (Primary Vehicle)"));
+    bindings().nameInput(IntruderSpeed, QStringLiteral("Initial Speed (Intruder)"));
     if (front()) {
-        nameInput(EccOffset, QStringLiteral("Offset Distance (Intruder) for Eccentricity"));
-        nameInput(ApproachOffset, QStringLiteral("Offset Distance (Intruder) for Approach Angle"));
+        bindings().nameInput(EccOffset, QStringLiteral("Offset Distance (Intruder) for Eccentricity"));
+        bindings().nameInput(ApproachOffset, QStringLiteral("Offset Distance (Intruder) for Approach Angle"));
     }
 }
 
@@ -127,7 +127,7 @@ void PathIntrusionWindow::build() {
     MessageLine->setWordWrap(true);
     Frame6->layout()->addWidget(MessageLine);
     // It says why the Data To Impact is empty (inconsistent primary data).
-    declareMessageLine(MessageLine);
+    bindings().declareMessageLine(MessageLine);
     Command1.onClick([this](int i) { Command1_Click(i); });
     for (PictureBox* pic : {PlanPicture, SidePicture}) ConnectPictureActions(*pic, *this, graphActions());
 }
@@ -388,7 +388,7 @@ void PathIntrusionWindow::buildTwilight(QWidget* parent) {
     v->addWidget(th);
     auto* ins = new QWidget(f);
     GridBuilder g(ins);
-    addInputFields({{Threshold, InputUnit::None, &ThresholdTyped, InputField::Kind::Kept}});
+    bindings().addInputFields({{Threshold, InputUnit::None, &ThresholdTyped, InputField::Kind::Kept}});
     g.input(Label, Threshold, QStringLiteral("Illumination Threshold"), {},
             QStringLiteral("Illumination Threshold (fc)"));
     Label(Threshold)->setCaption(QStringLiteral("Other"));
@@ -534,7 +534,7 @@ void PathIntrusionWindow::showOptions() {
 void PathIntrusionWindow::Form_Resize() {
     if (sessionFlags().SuppressEvents) return;
     Label(Description)->setCaption(Case.description);
-    showInputsInUnits();
+    bindings().showInputsInUnits();
     recompute();
     endRedisplay(Description);
 }
@@ -601,10 +601,10 @@ SolveStatus PathIntrusionWindow::solve() {
     // The front window's intruder distance comes from its approach: a linear distance
     // below 0 gives one below 0 there, and says so where it is typed.
     if (front() && Case.in(ApproachLinear).given() && Case.in(ApproachLinear).or0() < 0)
-        noteInput(ApproachLinear, rule::MustNotBeBelowZero());
+        bindings().noteInput(ApproachLinear, rule::MustNotBeBelowZero());
     Result = within ? ComputeDriverResponse(Case, variant, s) : PathIntrusionResult{};
     if (!within) Result.status = SolveStatus::NoSolution;
-    noteFields(Result.notes);
+    bindings().noteFields(Result.notes);
     const auto texts = within ? OutputTexts(Result, Case, s) : std::array<QString, OutputCount + 1>{};
     for (int i = 1; i <= OutputCount; ++i)
         if (QLabel* l = Label4(i)) l->setText(texts[size_t(i)]);
@@ -745,7 +745,7 @@ void PathIntrusionWindow::computeApproach() {
     Link(ApproachLink)
         ->setText(a.arc ? TrimmedNumberText(a.shownAngle, currentSettings()) + QStringLiteral(" degrees")
                         : QStringLiteral("0 degrees"));
-    setBound(IntruderDistance, a.distance);
+    bindings().setBound(IntruderDistance, a.distance);
 }
 
 void PathIntrusionWindow::studiesCommand() {
@@ -769,7 +769,7 @@ void PathIntrusionWindow::Command1_Click(int index) {
             ComputeSightLine();
             break;
         case ReturnWithSightLineCommand:
-            setBound(SightLineInput, SightLine.levelCut);
+            bindings().setBound(SightLineInput, SightLine.levelCut);
             recompute();
             [[fallthrough]];
         case ReturnCommand:

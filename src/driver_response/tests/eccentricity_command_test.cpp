@@ -72,12 +72,12 @@ TEST_F(EccentricityCommandTest, DistanceNotAbove0IsRefusedWithAReasonInEveryWind
             EXPECT_FALSE(w->Frame(0)->isVisibleTo(w.get()));
             EXPECT_EQ(w->Label(e.eccentricity)->caption(), QString::fromLatin1(c.eccentricity)) << c.offset;
             EXPECT_EQ(w->editLabelIndex(), e.eccentricity);
-            EXPECT_EQ(w->inputNote(e.offset), c.refused ? rule::MustBeAboveZero() : QString()) << c.offset;
+            EXPECT_EQ(w->bindings().inputNote(e.offset), c.refused ? rule::MustBeAboveZero() : QString()) << c.offset;
             if (c.refused) {
-                EXPECT_TRUE(w->reasonOnShow(e.offset).contains(rule::MustBeAboveZero()))
-                    << w->noteLineText().toStdString();
+                EXPECT_TRUE(w->bindings().reasonOnShow(e.offset).contains(rule::MustBeAboveZero()))
+                    << w->bindings().noteLineText().toStdString();
             }
-            EXPECT_TRUE(w->inputNote(e.linear).isEmpty());
+            EXPECT_TRUE(w->bindings().inputNote(e.linear).isEmpty());
         }
     }
 }

@@ -53,15 +53,15 @@ QStringList Outputs(const W& w) {
 TYPED_TEST(HeldEccentricityTest, BeyondItsRangeTheLimitIsUsedAndSaidSo) {
     auto w = test::OpenWindow<typename TypeParam::Type>(1200, 760);
     const int e = TypeParam::eccentricity;
-    const QString name = w->inputName(e);
+    const QString name = w->bindings().inputName(e);
     test::TypeIntoInput(*w, TypeParam::speed, QStringLiteral("44"));
     // The results of each limit typed as such, which says nothing.
     test::TypeOver(*w, e, QStringLiteral("0"));
     const QStringList atZero = Outputs(*w);
-    EXPECT_EQ(w->noteLineText().toStdString(), "");
+    EXPECT_EQ(w->bindings().noteLineText().toStdString(), "");
     test::TypeOver(*w, e, QStringLiteral("50"));
     const QStringList atFifty = Outputs(*w);
-    EXPECT_EQ(w->noteLineText().toStdString(), "");
+    EXPECT_EQ(w->bindings().noteLineText().toStdString(), "");
     ASSERT_NE(atZero, atFifty);  // the eccentricity enters the results
 
     const struct {
@@ -75,18 +75,19 @@ TYPED_TEST(HeldEccentricityTest, BeyondItsRangeTheLimitIsUsedAndSaidSo) {
         const QString used = QString::fromLatin1(c.used);
         EXPECT_EQ(Outputs(*w), used == "0" ? atZero : atFifty);
         EXPECT_EQ(w->TextS->text(), c.typed);  // what is typed stays under the caret
-        EXPECT_EQ(w->noteLineText().toStdString(), (name + ": Held to its limit, " + used + " used").toStdString());
+        EXPECT_EQ(w->bindings().noteLineText().toStdString(),
+                  (name + ": Held to its limit, " + used + " used").toStdString());
         // Leaving the input shows the limit there, and the note goes with the cause.
         test::PressKey(w->TextS, Qt::Key_Return);
         EXPECT_NE(w->editLabelIndex(), e);
         EXPECT_EQ(w->Label(e)->caption(), used);
-        EXPECT_EQ(w->noteLineText().toStdString(), "");
+        EXPECT_EQ(w->bindings().noteLineText().toStdString(), "");
         EXPECT_EQ(Outputs(*w), used == "0" ? atZero : atFifty);
     }
     // A value typed back within the range ends the note while the input is still typed.
     test::TypeOver(*w, e, QStringLiteral("75"));
     test::TypeOverSelection(w->TextS, QStringLiteral("25"), 40);
-    EXPECT_EQ(w->noteLineText().toStdString(), "");
+    EXPECT_EQ(w->bindings().noteLineText().toStdString(), "");
     EXPECT_EQ(w->Label(e)->caption(), "25");
 }
 

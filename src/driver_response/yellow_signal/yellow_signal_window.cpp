@@ -180,7 +180,7 @@ SolveStatus frmYSR::solve() {
     const Settings s = shownSettings();
     const bool within = inputsWithinRange(Case.inputs);
     Result = within ? SolveYellowSignal(Case, s) : YsrResult{};
-    noteFields(Result.notes);
+    bindings().noteFields(Result.notes);
     const auto texts = OutputTexts(Result, Case, s);
     for (int i = DrtMsOutput; i <= OutputCount; ++i)
         if (QLabel* l = Label4(i)) l->setText(texts[size_t(i)]);

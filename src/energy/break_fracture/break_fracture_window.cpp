@@ -51,11 +51,12 @@ void frmBreakFrac::build() {
                 {"Speed:", "Equivalent Primary Speed", &Result.speed, shows::SpeedPrimary, SpeedOutput},
                 {"Speed:", "Equivalent Secondary Speed", &Result.speed, shows::SpeedSecondary, SpeedSecondaryOutput}};
     for (const auto& r : rows) {
-        addOutput(out, Data, r.output, r.result, r.format, QString::fromLatin1(r.caption));
+        bindings().addOutput(out, Data, r.output, r.result, r.format, QString::fromLatin1(r.caption));
         if (QLayoutItem* item = out.grid()->itemAtPosition(out.row() - 1, 0))
             if (item->widget()) item->widget()->setToolTip(QString::fromLatin1(r.tip));
     }
-    declareMagnitudes(Data, {WeightOutput, CircumferenceOutput, EnergyOutput, SpeedOutput, SpeedSecondaryOutput});
+    bindings().declareMagnitudes(Data,
+                                 {WeightOutput, CircumferenceOutput, EnergyOutput, SpeedOutput, SpeedSecondaryOutput});
     left->addWidget(Frame(ResultsPanel));
     Frame(ResultsPanel)->hide();
     left->addStretch();
@@ -78,7 +79,7 @@ void frmBreakFrac::build() {
 
 SolveStatus frmBreakFrac::solve() {
     Result = ComputeBreakFracture(Case, currentSettings());
-    noteFields(Result.notes);
+    bindings().noteFields(Result.notes);
     QLabel* lines[FormulaLines] = {LabelF1(FirstFormula),  LabelF2(FirstFormula),  LabelF3(FirstFormula),
                                    LabelF1(SecondFormula), LabelF2(SecondFormula), LabelF3(SecondFormula),
                                    LabelF4(FirstFormula)};

@@ -86,9 +86,9 @@ void frmCOE::build() {
     for (const auto& a : angles) {
         const ShowFormat format = a.index <= AngleA2 ? ApproachText : DepartureText;
         in.input(Label, a.index, QString::fromLatin1(a.caption), QStringLiteral("Deg"));
-        addInputFields(
+        bindings().addInputFields(
             {{a.index, InputUnit::None, &Case.angles[std::size_t(a.index)], InputField::Kind::Input, format}});
-        nameInput(a.index, QString::fromLatin1(a.caption));
+        bindings().nameInput(a.index, QString::fromLatin1(a.caption));
         if (QLayoutItem* item = in.grid()->itemAtPosition(in.row() - 1, 0))
             if (item->widget()) item->widget()->setToolTip(QString::fromLatin1(a.tip));
     }
@@ -148,40 +148,46 @@ void frmCOE::build() {
         CollinearResult& r = Result;
         GridBuilder g(Frame.add(frame, new QGroupBox(QStringLiteral("Output - Unit %1").arg(unit), this)));
         const bool one = unit == 1;
-        addOutput(g, data, 1, one ? &r.pdof1 : &r.pdof2, shows::DegreesText,
-                  one ? QStringLiteral("PDOF (A1):") : QStringLiteral("PDOF (A2):"));
-        addOutput(g, data, 2, one ? &r.impulse1 : &r.impulse2, ImpulseText, QStringLiteral("Impulse:"));
-        addOutput(g, data, 3, one ? &r.deltaV1 : &r.deltaV2, shows::SpeedPrimary, QStringLiteral("Delta V:"));
-        addOutput(g, data, 4, one ? &r.deltaV1 : &r.deltaV2, shows::SpeedSecondary, QStringLiteral("Delta V:"));
+        bindings().addOutput(g, data, 1, one ? &r.pdof1 : &r.pdof2, shows::DegreesText,
+                             one ? QStringLiteral("PDOF (A1):") : QStringLiteral("PDOF (A2):"));
+        bindings().addOutput(g, data, 2, one ? &r.impulse1 : &r.impulse2, ImpulseText, QStringLiteral("Impulse:"));
+        bindings().addOutput(g, data, 3, one ? &r.deltaV1 : &r.deltaV2, shows::SpeedPrimary,
+                             QStringLiteral("Delta V:"));
+        bindings().addOutput(g, data, 4, one ? &r.deltaV1 : &r.deltaV2, shows::SpeedSecondary,
+                             QStringLiteral("Delta V:"));
         g.text(QStringLiteral("Post-Impact"));
-        addOutput(g, data, 5, one ? &r.speed3 : &r.speed4, shows::SpeedPrimary, QStringLiteral("Speed:"));
-        addOutput(g, data, 6, one ? &r.speed3 : &r.speed4, shows::SpeedSecondary, QStringLiteral("Speed:"));
+        bindings().addOutput(g, data, 5, one ? &r.speed3 : &r.speed4, shows::SpeedPrimary, QStringLiteral("Speed:"));
+        bindings().addOutput(g, data, 6, one ? &r.speed3 : &r.speed4, shows::SpeedSecondary, QStringLiteral("Speed:"));
         g.text(one ? QStringLiteral("Intercept (Pre-Impact)") : QStringLiteral("Separation (Post-Impact)"));
-        addOutput(g, data, 7, one ? &r.closureAngle : &r.separationAngle, shows::DegreesText, QStringLiteral("Angle:"));
-        addOutput(g, data, 8, one ? &r.momentumBefore : &r.momentumAfter, MomentumText, QStringLiteral("Momentum:"));
-        addOutput(g, data, 9, one ? &r.impactEnergy : &r.postImpactEnergy, shows::Plain, QStringLiteral("Energy:"));
-        addOutput(g, data, 10, one ? &r.damageEnergy : &r.maximumDamageEnergy, shows::Plain, QStringLiteral("Energy:"));
-        addOutput(g, data, 11, one ? &r.closingSpeed : &r.separationSpeed, shows::SpeedPrimary,
-                  QStringLiteral("Speed:"));
-        addOutput(g, data, 12, one ? &r.closingSpeed : &r.separationSpeed, shows::SpeedSecondary,
-                  QStringLiteral("Speed:"));
+        bindings().addOutput(g, data, 7, one ? &r.closureAngle : &r.separationAngle, shows::DegreesText,
+                             QStringLiteral("Angle:"));
+        bindings().addOutput(g, data, 8, one ? &r.momentumBefore : &r.momentumAfter, MomentumText,
+                             QStringLiteral("Momentum:"));
+        bindings().addOutput(g, data, 9, one ? &r.impactEnergy : &r.postImpactEnergy, shows::Plain,
+                             QStringLiteral("Energy:"));
+        bindings().addOutput(g, data, 10, one ? &r.damageEnergy : &r.maximumDamageEnergy, shows::Plain,
+                             QStringLiteral("Energy:"));
+        bindings().addOutput(g, data, 11, one ? &r.closingSpeed : &r.separationSpeed, shows::SpeedPrimary,
+                             QStringLiteral("Speed:"));
+        bindings().addOutput(g, data, 12, one ? &r.closingSpeed : &r.separationSpeed, shows::SpeedSecondary,
+                             QStringLiteral("Speed:"));
         g.text(QStringLiteral("Impact"));
-        addOutput(g, data, 13, one ? &r.speed1 : &r.speed2, shows::SpeedPrimary, QStringLiteral("Speed:"));
-        addOutput(g, data, 14, one ? &r.speed1 : &r.speed2, shows::SpeedSecondary, QStringLiteral("Speed:"));
+        bindings().addOutput(g, data, 13, one ? &r.speed1 : &r.speed2, shows::SpeedPrimary, QStringLiteral("Speed:"));
+        bindings().addOutput(g, data, 14, one ? &r.speed1 : &r.speed2, shows::SpeedSecondary, QStringLiteral("Speed:"));
         // Sizes: impulses, delta-Vs, momenta, the kinetic energies and the largest
         // energy for damage. The impact and post-impact speeds keep the sign the
         // signed roots and the momentum rows give them (a unit moving back along the
         // line), and the energy for damage is a difference, shown as it comes.
         if (one)
-            declareMagnitudes(data, {2, 3, 4, 8, 9});
+            bindings().declareMagnitudes(data, {2, 3, 4, 8, 9});
         else
-            declareMagnitudes(data, {2, 3, 4, 8, 9, 10});
+            bindings().declareMagnitudes(data, {2, 3, 4, 8, 9, 10});
         g.output(data, 15, one ? QStringLiteral("eVelocity:") : QStringLiteral("rVelocity:"));
         if (one) {
-            bindOutput(data, 15, &r.restitution, RestitutionText, QStringLiteral("N/A  -  (e)"));
+            bindings().bindOutput(data, 15, &r.restitution, RestitutionText, QStringLiteral("N/A  -  (e)"));
             data(15)->setToolTip(QStringLiteral("Coefficient of restored System Velocity (Restitution)"));
         } else {
-            bindOutput(data, 15, &r.retainedRatio, RatioText, QStringLiteral("N/A  -  (Vs/Vc)"));
+            bindings().bindOutput(data, 15, &r.retainedRatio, RatioText, QStringLiteral("N/A  -  (Vs/Vc)"));
             data(15)->setToolTip(QStringLiteral("Coefficient of retained System Velocity"));
         }
         // The caption of each output says what it shows.
@@ -270,7 +276,7 @@ void frmCOE::inputChanged(int index, const QString& text, double value) {
         if (index <= BarrierSpeed2) {
             OpenBarrierPanel(index);
         } else {
-            setBound(index, beforeEdit_);
+            bindings().setBound(index, beforeEdit_);
         }
         return;
     }
@@ -285,7 +291,7 @@ void frmCOE::showAngleInFrame(int i) {
     const Quantity& q = Case.angles[std::size_t(i)];
     if (!q.given()) return;
     const QString text = (i <= AngleA2 ? ApproachText : DepartureText)(q.or0(), currentSettings());
-    if (Label(i)->caption() != text) setBound(i, q);
+    if (Label(i)->caption() != text) bindings().setBound(i, q);
 }
 
 bool frmCOE::inputLeft(int left, int) {
@@ -316,7 +322,7 @@ SolveStatus frmCOE::solve() {
     Case.rearEnd = Check(RearEndCheck)->isChecked();
     // While an input holds text that is no number the case is not the one typed: no
     // solution shows anywhere, and the input says why.
-    if (holdsTextThatIsNoNumber()) {
+    if (bindings().holdsTextThatIsNoNumber()) {
         Result = CollinearResult{};
         Command(SolutionToggle)->hide();
         Frame(ResultPanel)->setTitle(QString());
@@ -333,11 +339,11 @@ SolveStatus frmCOE::solve() {
     for (int i = AngleA1; i <= BarrierSpeed2; ++i) {
         const Quantity* q = InputOf(Case, i);
         if (q && q->given() && !IsUnknown(*q) && !ShowsPlainly(q->or0())) {
-            noteInput(i, NoPossibleResult());
+            bindings().noteInput(i, Bindings::NoPossibleResult());
             beyond = true;
         }
     }
-    noteFields(Result.notes);
+    bindings().noteFields(Result.notes);
     if (beyond) {
         const QString message = Result.status == SolveStatus::Solved ? QString() : Result.message;
         Result = CollinearResult{};
@@ -345,7 +351,7 @@ SolveStatus frmCOE::solve() {
         Result.status = SolveStatus::NoSolution;
     } else if (Result.notFormed) {
         // A run that overflowed on its own names the input being edited.
-        noteInput(editLabelIndex(), NoPossibleResult());
+        bindings().noteInput(editLabelIndex(), Bindings::NoPossibleResult());
     }
     // The solve works in the internal frame: a preset's angles become the stored ones,
     // and the angles are shown and typed in that frame from now on.
@@ -416,7 +422,7 @@ void frmCOE::CloseBarrierPanel(bool accept) {
     if (target < BarrierSpeed1 || target > BarrierSpeed2) return;
     if (!accept) {
         // The target keeps the value it had before "00".
-        setBound(target, *InputOf(Case, target));
+        bindings().setBound(target, *InputOf(Case, target));
         Label_Click(target);
         return;
     }

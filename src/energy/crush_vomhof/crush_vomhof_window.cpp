@@ -45,9 +45,10 @@ void frmCrushLT::build() {
     GridBuilder out(Frame.add(ResultsPanel, new QGroupBox(QStringLiteral("Output"), this)));
     out.output(Data, CrushFactorOutput, QStringLiteral("Crush Factor:"));
     out.output(Data, DepthOutput, QStringLiteral("Max. Ind. Dpth.:"));
-    addOutput(out, Data, SpeedOutput, &Result.speed, shows::SpeedPrimary, QStringLiteral("Speed:"));
-    addOutput(out, Data, SpeedSecondaryOutput, &Result.speed, shows::SpeedSecondary, QStringLiteral("Speed:"));
-    declareMagnitudes(Data, {SpeedOutput, SpeedSecondaryOutput});
+    bindings().addOutput(out, Data, SpeedOutput, &Result.speed, shows::SpeedPrimary, QStringLiteral("Speed:"));
+    bindings().addOutput(out, Data, SpeedSecondaryOutput, &Result.speed, shows::SpeedSecondary,
+                         QStringLiteral("Speed:"));
+    bindings().declareMagnitudes(Data, {SpeedOutput, SpeedSecondaryOutput});
     left->addWidget(Frame(ResultsPanel));
     Frame(ResultsPanel)->hide();
     left->addStretch();
@@ -76,7 +77,7 @@ SolveStatus frmCrushLT::solve() {
                                    LabelF4(FirstFormula)};
     // While an input holds a word the case is not the one typed: no speed of it shows,
     // the input's note says why.
-    if (holdsTextThatIsNoNumber()) {
+    if (bindings().holdsTextThatIsNoNumber()) {
         for (QLabel* line : lines) line->clear();
         for (int k : {CrushFactorOutput, DepthOutput, Speed21Output, Speed21SecondaryOutput, Speed27Output,
                       Speed27SecondaryOutput})
@@ -85,7 +86,7 @@ SolveStatus frmCrushLT::solve() {
         return SolveStatus::NotEnoughInputs;
     }
     Result = ComputeCrushSpeed(Case, s);
-    noteFields(Result.notes);
+    bindings().noteFields(Result.notes);
     for (int k = 0; k < FormulaLines; ++k) lines[k]->setText(Result.formulae[size_t(k)]);
     // The factor and the depth as computed with stand while they are given.
     if (Result.crushFactor.given())

@@ -108,7 +108,7 @@ void frmKE::build() {
     addInput(in, {CriticalWeight, InputUnit::Weight, &Case.criticalWeight, InputField::Kind::Typed},
              QStringLiteral("Weight"));
     // Two inputs read "Weight": a reason names this one by its vehicle.
-    nameInput(CriticalWeight, QStringLiteral("Weight (Critical Vehicle)"));
+    bindings().nameInput(CriticalWeight, QStringLiteral("Weight (Critical Vehicle)"));
     in.button(Command, Compute, QStringLiteral("Compute"));
     in.button(Command, ClearReset, QStringLiteral("Clear and Reset"));
     in.button(Command, ComputeCritical, QStringLiteral("Compute (Critical)"));
@@ -141,18 +141,18 @@ void frmKE::build() {
     OptionCopy = new CopyOption(Labelo(CriticalSpeedOutput), Frame(OutputPanel),
                                 QStringLiteral("Copy Critical Vehicle Speed to Clipboard"));
     out.span(OptionCopy->button());
-    bindOutput(Labelo, 1, &Result.energy, EnergyText);
-    bindOutput(Labelo, 2, &Result.weight, shows::Weight);
-    bindOutput(Labelo, 3, &Result.speed, shows::SpeedPrimary);
-    bindOutput(Labelo, 4, &Result.speed, shows::SpeedSecondary);
-    bindOutput(Labelo, 8, &Result.dragFactor, FactorText);
-    bindOutput(Labelo, 9, &Result.distance, DistanceText);
-    bindOutput(Labelo, 5, &Result.total, EnergyText);
-    bindOutput(Labelo, 6, &Result.criticalSpeed, shows::SpeedPrimary);
-    bindOutput(Labelo, 7, &Result.criticalSpeed, shows::SpeedSecondary);
-    bindOutput(Labelo, 10, &Result.total, EnergyText);
+    bindings().bindOutput(Labelo, 1, &Result.energy, EnergyText);
+    bindings().bindOutput(Labelo, 2, &Result.weight, shows::Weight);
+    bindings().bindOutput(Labelo, 3, &Result.speed, shows::SpeedPrimary);
+    bindings().bindOutput(Labelo, 4, &Result.speed, shows::SpeedSecondary);
+    bindings().bindOutput(Labelo, 8, &Result.dragFactor, FactorText);
+    bindings().bindOutput(Labelo, 9, &Result.distance, DistanceText);
+    bindings().bindOutput(Labelo, 5, &Result.total, EnergyText);
+    bindings().bindOutput(Labelo, 6, &Result.criticalSpeed, shows::SpeedPrimary);
+    bindings().bindOutput(Labelo, 7, &Result.criticalSpeed, shows::SpeedSecondary);
+    bindings().bindOutput(Labelo, 10, &Result.total, EnergyText);
     // Energies, a weight, speeds, a drag factor and a distance: every result is a size.
-    declareMagnitudes(Labelo, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
+    bindings().declareMagnitudes(Labelo, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
     left->addWidget(Frame(OutputPanel));
     left->addWidget(buildDataScreen());
     left->addStretch();
@@ -212,14 +212,14 @@ void frmKE::bindPhase(int phase, bool showField) {
     const bool moving = shown != CurrentPhase;
     if (moving) setAsideUnreadText();
     CurrentPhase = shown;
-    rebindInput(Energy, phaseField(CurrentPhase, Energy));
-    rebindInput(Weight, phaseField(CurrentPhase, Weight));
-    rebindInput(DragFactor, phaseField(CurrentPhase, DragFactor));
-    rebindInput(Distance, phaseField(CurrentPhase, Distance));
-    rebindInput(Speed, phaseField(CurrentPhase, Speed));
+    bindings().rebindInput(Energy, phaseField(CurrentPhase, Energy));
+    bindings().rebindInput(Weight, phaseField(CurrentPhase, Weight));
+    bindings().rebindInput(DragFactor, phaseField(CurrentPhase, DragFactor));
+    bindings().rebindInput(Distance, phaseField(CurrentPhase, Distance));
+    bindings().rebindInput(Speed, phaseField(CurrentPhase, Speed));
     if (showField) Label(PhaseNumber)->setCaption(QString::number(CurrentPhase));
     Frame(InputPanel)->setTitle(QStringLiteral("Kinetic Energy - Phase %1").arg(CurrentPhase));
-    showInputsInUnits();
+    bindings().showInputsInUnits();
     if (moving) bringBackUnreadText();
 }
 
@@ -288,7 +288,7 @@ std::vector<FieldNote> frmKE::valuesBeyondAnyCase(int lastPhase) const {
     // gives no results, and says so at its input.
     std::vector<FieldNote> notes;
     const auto check = [&](const Quantity& q) {
-        if (q.given() && !ShowsPlainly(q.or0())) notes.push_back({&q, NoPossibleResult()});
+        if (q.given() && !ShowsPlainly(q.or0())) notes.push_back({&q, Bindings::NoPossibleResult()});
     };
     for (int i = 1; i <= std::min(lastPhase, MaxPhases); ++i) {
         const Phase& p = Case.phases[size_t(i)];
@@ -299,7 +299,7 @@ std::vector<FieldNote> frmKE::valuesBeyondAnyCase(int lastPhase) const {
 }
 
 void frmKE::noteReasons(const std::vector<FieldNote>& notes) {
-    noteFields(notes);
+    bindings().noteFields(notes);
     // A phase the outputs take is not on show in the block: the message line names it.
     const int inputs[] = {Energy, Weight, DragFactor, Distance, Speed};
     QStringList elsewhere;
@@ -310,9 +310,12 @@ void frmKE::noteReasons(const std::vector<FieldNote>& notes) {
             const Quantity* fields[] = {&p.energy, &p.weight, &p.dragFactor, &p.distance, &p.speed};
             for (int k = 0; k < 5; ++k)
                 if (n.field == fields[k])
-                    elsewhere << QStringLiteral("%1 of phase %2: %3").arg(inputName(inputs[k])).arg(i).arg(n.reason);
+                    elsewhere << QStringLiteral("%1 of phase %2: %3")
+                                     .arg(bindings().inputName(inputs[k]))
+                                     .arg(i)
+                                     .arg(n.reason);
         }
-    if (!elsewhere.isEmpty()) noteWindow(elsewhere.join(QStringLiteral("; ")));
+    if (!elsewhere.isEmpty()) bindings().noteWindow(elsewhere.join(QStringLiteral("; ")));
 }
 
 SolveStatus frmKE::solve() {
@@ -445,9 +448,9 @@ void frmKE::inputChanged(int index, const QString& text, double value) {
     // typed, and the reason goes with it; the outputs stay those of the last
     // computation.
     if (index >= Energy && index <= CriticalWeight) {
-        clearInputNotes();
+        bindings().clearInputNotes();
         noteReasons(reasons(ComputePhase(Case, LastComputedPhase, currentSettings())));
-        showInputNotes();
+        bindings().showInputNotes();
     }
     Command(Compute)->setEnabled(true);
 }

@@ -82,16 +82,16 @@ void frmMCCrush::build() {
                                    {IntervalPercent, InputUnit::None, &Case.intervalPercent, kept}};
     AppendMenuCellFields(fields, Case.cells, VariableL, VariableW, MenuCell,
                          [](int v) { return v == VariableW ? InputUnit::Weight : InputUnit::Inches; });
-    addInputFields(fields);
+    bindings().addInputFields(fields);
     // Results come and go with every keystroke: the message line, the speeds and the
     // hand-over keep their room, so nothing of the window moves when they empty.
     QLabel* note = in.text({});
     HoldLinesFor(note, 2);
     setNoteLine(note);
     in.text(QStringLiteral("Formulae Inputs:"));
-    addOutput(in, Dataout, 21, &Case.wheelbaseChange, InchesOnly, QStringLiteral("WB Len Change (L):"));
-    addOutput(in, Dataout, 22, &Case.carCrush, InchesOnly, QStringLiteral("Car Crush Dist (C):"));
-    addOutput(in, Dataout, 23, &Case.weight, PoundsOnly, QStringLiteral("M/C Weight (W):"));
+    bindings().addOutput(in, Dataout, 21, &Case.wheelbaseChange, InchesOnly, QStringLiteral("WB Len Change (L):"));
+    bindings().addOutput(in, Dataout, 22, &Case.carCrush, InchesOnly, QStringLiteral("Car Crush Dist (C):"));
+    bindings().addOutput(in, Dataout, 23, &Case.weight, PoundsOnly, QStringLiteral("M/C Weight (W):"));
     in.button(Command, Clear, QStringLiteral("Clear"));
     in.button(Command, RangeMonteCarlo, QStringLiteral("Range - Monte Carlo Analysis"))
         ->setToolTip(QStringLiteral("Send Primary Speed Data to Range - Monte Carlo Analysis"));
@@ -115,10 +115,11 @@ void frmMCCrush::build() {
             Dataout(i)->setObjectName(QStringLiteral("Dataout%1").arg(i));
             HoldRoomFor(Dataout(i), QStringLiteral(" 8888.8888  NM/H"));
         }
-        bindOutput(Dataout, 2 * k - 1, &Result.speeds[size_t(k)], shows::SpeedPrimary, QStringLiteral("N/A"));
-        bindOutput(Dataout, 2 * k, &Result.speeds[size_t(k)], shows::SpeedSecondary, QStringLiteral("N/A"));
+        bindings().bindOutput(Dataout, 2 * k - 1, &Result.speeds[size_t(k)], shows::SpeedPrimary,
+                              QStringLiteral("N/A"));
+        bindings().bindOutput(Dataout, 2 * k, &Result.speeds[size_t(k)], shows::SpeedSecondary, QStringLiteral("N/A"));
         // Every speed is a size.
-        declareMagnitudes(Dataout, {2 * k - 1, 2 * k});
+        bindings().declareMagnitudes(Dataout, {2 * k - 1, 2 * k});
     }
     og->setColumnStretch(2, 1);
     og->setColumnStretch(3, 1);
@@ -172,10 +173,10 @@ void frmMCCrush::build() {
         LabelF.add(k, compare->numbers(k));
         Label7.add(2 * k - 1, compare->primary(k));
         Label7.add(2 * k, compare->secondary(k));
-        bindOutput(Label7, 2 * k - 1, &Result.speeds[size_t(k)], shows::SpeedPrimary, QStringLiteral("N/A"));
-        bindOutput(Label7, 2 * k, &Result.speeds[size_t(k)], shows::SpeedSecondary, QStringLiteral("N/A"));
+        bindings().bindOutput(Label7, 2 * k - 1, &Result.speeds[size_t(k)], shows::SpeedPrimary, QStringLiteral("N/A"));
+        bindings().bindOutput(Label7, 2 * k, &Result.speeds[size_t(k)], shows::SpeedSecondary, QStringLiteral("N/A"));
         // Every speed is a size.
-        declareMagnitudes(Label7, {2 * k - 1, 2 * k});
+        bindings().declareMagnitudes(Label7, {2 * k - 1, 2 * k});
     }
     auto* back = new QPushButton(QStringLiteral("Return"), comparePage);
     Command.add(ReturnFromCompare, back);
@@ -249,7 +250,7 @@ void frmMCCrush::beforeSolve() {
 
 SolveStatus frmMCCrush::solve() {
     Result = SolveMcCrush(Case, currentSettings());
-    noteFields(Result.notes);
+    bindings().noteFields(Result.notes);
     // Speeds no crash can have (grown from an overflow) are no result: nor are their
     // formulae and bars.
     if (refuseImpossibleResults(Result.status) != Result.status) Result = McCrushResult{};
@@ -369,7 +370,7 @@ void frmMCCrush::ClearAll() {
     // nothing a later table or save reads is left over from the cleared case.
     ResetMccCase(Case);
     TextS->clear();
-    showInputsInUnits();
+    bindings().showInputsInUnits();
     for (int i : {RangePercent, IntervalPercent})
         if (ValueLabel* l = Label(i)) l->setCaption({});
     recompute();

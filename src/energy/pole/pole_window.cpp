@@ -60,8 +60,8 @@ void frmPOL::build() {
             row = addInput(g, f, QString::fromUtf8(caption), QString::fromUtf8(tip));
         } else {
             row = g.input(Label, f.index, QString::fromUtf8(caption), fixedUnit, QString::fromUtf8(tip));
-            addInputFields({f});
-            nameInput(f.index, QString::fromUtf8(caption));
+            bindings().addInputFields({f});
+            bindings().nameInput(f.index, QString::fromUtf8(caption));
         }
         LabelA.add(f.index, row.caption);
         if (row.unit) Lab.add(f.index, row.unit);
@@ -100,7 +100,7 @@ void frmPOL::build() {
     LabelA(AlternateEnergy)->setToolTip(QStringLiteral("Alternate Energy from Pole Damage/break"));
     input(pole, {PoleTranslation, InputUnit::Length, &Case.poleTranslation}, "Translation (PI)",
           "Distance:  Movement of Pole");
-    nameInput(PoleTranslation, QStringLiteral("Translation (PI) of the pole"));
+    bindings().nameInput(PoleTranslation, QStringLiteral("Translation (PI) of the pole"));
     input(pole, {Inclination, InputUnit::None, &Case.inclination, InputField::Kind::Input, AsTyped},
           "Inclination Angle", "Post-Impact Inclination Angle of Pole", deg);
     left->addWidget(Frame(PolePanel));
@@ -189,7 +189,7 @@ void frmPOL::buildOutputPanel(QVBoxLayout* column, int frame, Method m, const QS
     GridBuilder g(Frame.add(frame, new QGroupBox(title, this)));
     const auto row = [&](ControlArray<QLabel>& outputs, int index, const Quantity* result, ShowFormat format,
                          const QString& caption) {
-        addOutput(g, outputs, index, result, format, caption);
+        bindings().addOutput(g, outputs, index, result, format, caption);
         if (QLayoutItem* item = g.grid()->itemAtPosition(g.row() - 1, 0))
             if (auto* l = qobject_cast<QLabel*>(item->widget())) Label2.add(&outputs == &Data ? index : index + 100, l);
     };
@@ -207,8 +207,8 @@ void frmPOL::buildOutputPanel(QVBoxLayout* column, int frame, Method m, const QS
     row(DataV, k + 8, &r.impactSpeed, shows::SpeedPrimary, QStringLiteral("Vehicle Impact Speed"));
     row(DataV, k + 9, &r.impactSpeed, shows::SpeedSecondary, QString());
     // The speeds, forces and energies are sizes; the collision coefficient is a ratio.
-    declareMagnitudes(Data, {k, k + 1, k + 2, k + 4, k + 5, k + 6, k + 7, k + 8, k + 9});
-    declareMagnitudes(DataV, {k + 8, k + 9});
+    bindings().declareMagnitudes(Data, {k, k + 1, k + 2, k + 4, k + 5, k + 6, k + 7, k + 8, k + 9});
+    bindings().declareMagnitudes(DataV, {k + 8, k + 9});
     column->addWidget(Frame(frame));
 }
 
@@ -319,7 +319,7 @@ void frmPOL::showPanels() {
 
 SolveStatus frmPOL::solve() {
     Result = ComputePoleImpact(Case, currentSettings());
-    noteFields(Result.notes);
+    bindings().noteFields(Result.notes);
     showPanels();
     return Result.status;
 }

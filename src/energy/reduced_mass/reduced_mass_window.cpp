@@ -183,19 +183,19 @@ SolveStatus frmERM::solve() {
     const Settings& s = currentSettings();
     // While an input holds a word the case is not the one typed: the input's note says
     // why nothing shows.
-    if (holdsTextThatIsNoNumber()) {
+    if (bindings().holdsTextThatIsNoNumber()) {
         clearResults();
         return SolveStatus::NotEnoughInputs;
     }
     Result = ComputeEnergies(Case, s);
     if (!Result.notes.empty()) {
         clearResults();
-        noteFields(Result.notes);
+        bindings().noteFields(Result.notes);
         return SolveStatus::NoSolution;
     }
     if (const int i = impossibleInput()) {
         clearResults();
-        noteInput(i, NoPossibleResult());
+        bindings().noteInput(i, Bindings::NoPossibleResult());
         return SolveStatus::NoSolution;
     }
     const ReducedMassResult& r = Result;

@@ -71,11 +71,12 @@ void frmABG::build() {
     left->addWidget(Frame(InputPanel));
 
     GridBuilder out(Frame.add(OutputPanel, new QGroupBox(QStringLiteral("Output"), this)));
-    addOutput(out, Label2, AOutput, &Result.a, ForcePerLengthText, QStringLiteral("Stiffness Coefficient A"));
-    addOutput(out, Label2, BOutput, &Result.b, ForcePerAreaText, QStringLiteral("Stiffness Coefficient B"));
-    addOutput(out, Label2, GOutput, &Result.g, ForceText, QStringLiteral("Stiffness Coefficient G"));
-    addOutput(out, Label2, KvOutput, &Result.kv, KvText, QStringLiteral("Kv - Load Deflection"));
-    declareMagnitudes(Label2, {AOutput, BOutput, GOutput, KvOutput});
+    bindings().addOutput(out, Label2, AOutput, &Result.a, ForcePerLengthText,
+                         QStringLiteral("Stiffness Coefficient A"));
+    bindings().addOutput(out, Label2, BOutput, &Result.b, ForcePerAreaText, QStringLiteral("Stiffness Coefficient B"));
+    bindings().addOutput(out, Label2, GOutput, &Result.g, ForceText, QStringLiteral("Stiffness Coefficient G"));
+    bindings().addOutput(out, Label2, KvOutput, &Result.kv, KvText, QStringLiteral("Kv - Load Deflection"));
+    bindings().declareMagnitudes(Label2, {AOutput, BOutput, GOutput, KvOutput});
     left->addWidget(Frame(OutputPanel));
 
     GridBuilder avg(Frame.add(AveragePanel, new QGroupBox(QStringLiteral("Average Crush Computation"), this)));
@@ -87,9 +88,9 @@ void frmABG::build() {
     Label106.add(EntryPrompt, avg.text({}))->setToolTip(entryTip);
     const InputRow entry =
         addInput(avg, {Measurement, InputUnit::None, &Case.measurement, InputField::Kind::Kept}, {}, entryTip);
-    addUnitLabel(entry.unit, InputUnit::Inches);
+    bindings().addUnitLabel(entry.unit, InputUnit::Inches);
     // The entry stands under its prompt ("Enter C1"), with no caption of its own.
-    nameInput(Measurement, QStringLiteral("\"C\" Measurement"));
+    bindings().nameInput(Measurement, QStringLiteral("\"C\" Measurement"));
     const QString pressTip = QStringLiteral("Press After Each Measurement Entry is Complete");
     avg.button(Command, AcceptCommand, QStringLiteral("ACCEPT   ENTRY"))->setToolTip(pressTip);
     avg.button(Command, CancelCommand, QStringLiteral("Cancel"))->setToolTip(pressTip);
@@ -145,13 +146,14 @@ void frmABG::Form_Load() {
 SolveStatus frmABG::solve() {
     Result = ComputeCoefficients(Case, currentSettings());
     settledAverage_ = Case.averageCrush;
-    noteFields(Result.notes);
+    bindings().noteFields(Result.notes);
     // A test value too large to show plainly is no case a test gives: no coefficients,
     // and the input says so, whichever one was typed last.
     bool beyond = false;
     for (int i = TestSpeed; i <= DamageWidth; ++i)
-        if (const InputField* f = inputField(i); f && f->field && f->field->given() && !ShowsPlainly(f->field->or0())) {
-            noteInput(i, NoPossibleResult());
+        if (const InputField* f = bindings().inputField(i);
+            f && f->field && f->field->given() && !ShowsPlainly(f->field->or0())) {
+            bindings().noteInput(i, Bindings::NoPossibleResult());
             beyond = true;
         }
     if (beyond) {
@@ -160,10 +162,11 @@ SolveStatus frmABG::solve() {
     } else if (Result.status == SolveStatus::NoSolution && Result.notes.empty()) {
         // Too large for any coefficient: the input being typed says so.
         const int edited = editLabelIndex();
-        noteInput(edited >= TestSpeed && edited <= DamageWidth ? edited : TestSpeed, NoPossibleResult());
+        bindings().noteInput(edited >= TestSpeed && edited <= DamageWidth ? edited : TestSpeed,
+                             Bindings::NoPossibleResult());
     }
-    if (measurementBeyondAnyCase()) noteInput(Measurement, NoPossibleResult());
-    if (!countNote_.isEmpty()) noteInput(MeasurementCount, countNote_);
+    if (measurementBeyondAnyCase()) bindings().noteInput(Measurement, Bindings::NoPossibleResult());
+    if (!countNote_.isEmpty()) bindings().noteInput(MeasurementCount, countNote_);
     return Result.status;
 }
 
@@ -258,7 +261,7 @@ void frmABG::settleCount() {
     const CountTaken t = TakeMeasurementCount(typed);
     if (!t.changed) return;
     QApplication::beep();
-    setBound(MeasurementCount, double(t.count));
+    bindings().setBound(MeasurementCount, double(t.count));
     if (editLabelIndex() == MeasurementCount) {
         const QSignalBlocker block(TextS);
         TextS->setText(QString::number(t.count));

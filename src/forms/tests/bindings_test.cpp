@@ -653,7 +653,7 @@ public:
 protected:
     SolveStatus solve() override {
         count->setText(distance.given() ? QString() : QStringLiteral("Increase by 1"));
-        if (!mu.given()) noteFields({{&mu, QStringLiteral("Missing")}});
+        if (!mu.given()) bindings().noteFields({{&mu, QStringLiteral("Missing")}});
         return mu.given() && distance.given() ? SolveStatus::Solved : SolveStatus::NotEnoughInputs;
     }
 };

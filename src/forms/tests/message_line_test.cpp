@@ -53,8 +53,8 @@ public:
         note->setToolTip(QStringLiteral("Why no speed shows"));
         setNoteLine(note);
         in.button(Command, 1, QStringLiteral("Open .YAW File"));
-        addOutput(in, Dataout, 1, &speed, shows::Number, QStringLiteral("Speed:"));
-        declareMagnitudes(Dataout, {1});
+        bindings().addOutput(in, Dataout, 1, &speed, shows::Number, QStringLiteral("Speed:"));
+        bindings().declareMagnitudes(Dataout, {1});
     }
 
 protected:
@@ -226,7 +226,7 @@ TEST_F(MessageLineTest, TheFormsOwnLineHoldsALongReasonAtTheWindowsWidth) {
     PagedWindow w;
     w.load();
     test::ShowInWorkArea(&w);
-    QLabel* line = w.noteLine();
+    QLabel* line = w.bindings().noteLine();
     ASSERT_NE(line, nullptr);
     const int height = line->height();
     test::TypeIntoInput(w, 1, QStringLiteral("12,5"));

@@ -219,9 +219,9 @@ TEST_F(TableMenuTest, CellsTheWindowPlacesComeBoundAndConnected) {
     EXPECT_EQ(w.Label(44), cells->cell(1, 1));
     EXPECT_EQ(w.Label(38)->caption(), "1-100");
     EXPECT_EQ(w.Label(42)->toolTip(), "Required For Iteration");
-    ASSERT_NE(w.inputField(43), nullptr);
-    EXPECT_EQ(w.inputField(43)->field, &w.Case.cells[2].minimum);
-    EXPECT_EQ(w.inputField(40)->unit, InputUnit::Speed);
+    ASSERT_NE(w.bindings().inputField(43), nullptr);
+    EXPECT_EQ(w.bindings().inputField(43)->field, &w.Case.cells[2].minimum);
+    EXPECT_EQ(w.bindings().inputField(40)->unit, InputUnit::Speed);
     cells->clearTableButton()->click();
     cells->autoFillButton()->click();
     EXPECT_EQ(clicks, (std::vector<int>{7, 8}));
@@ -246,7 +246,7 @@ TEST_F(TableMenuTest, MinimumAndMaximumCellsStandOnTheWindowsGrid) {
         EXPECT_EQ(grid->itemAtPosition(1, 2)->widget(), w.Label(6));
         EXPECT_EQ(w.Label(8)->objectName(), "Label8");
         EXPECT_EQ(w.Label(9), nullptr);
-        EXPECT_EQ(w.inputName(6) == "Speed (I) Maximum", named);
+        EXPECT_EQ(w.bindings().inputName(6) == "Speed (I) Maximum", named);
     }
 }
 

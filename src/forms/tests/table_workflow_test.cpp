@@ -45,12 +45,12 @@ public:
         GridBuilder menu(Frame.add(0, new QGroupBox(QStringLiteral("Menu"), this)));
         for (int i : {14, 15}) {
             menu.input(Label, i, QStringLiteral("%"));
-            addInputFields({{i, InputUnit::None, &values[size_t(i)], InputField::Kind::Kept}});
+            bindings().addInputFields({{i, InputUnit::None, &values[size_t(i)], InputField::Kind::Kept}});
         }
         for (int i = 16; i <= 22; ++i) {
             menu.input(Label, i, QString::number(i));
-            addInputFields({{i, i <= 18 || i == 22 ? InputUnit::Speed : InputUnit::None, &values[size_t(i)],
-                             InputField::Kind::Cell}});
+            bindings().addInputFields({{i, i <= 18 || i == 22 ? InputUnit::Speed : InputUnit::None, &values[size_t(i)],
+                                        InputField::Kind::Cell}});
         }
         right->addWidget(Frame(0));
         Frame(0)->hide();
@@ -176,7 +176,7 @@ TEST_F(TableWorkflowTest, AutoFillAndClearTableKeepTheCellsInTheWindowsData) {
     currentSettings().set(opt::SpeedMph);
     w->Label(1)->setCaption(QStringLiteral("x"));
     w->values[1] = 22;  // ft/s: 15 mph
-    w->showInputsInUnits();
+    w->bindings().showInputsInUnits();
     EXPECT_EQ(w->Label(1)->caption(), "15");
     EXPECT_EQ(w->Label(16)->caption(), "");
 }
@@ -419,7 +419,7 @@ TEST_F(TableWorkflowTest, WeightInputsKeepPoundsAndShowTheWeightUnit) {
     w->enterInput(3, QStringLiteral("3000"));
     EXPECT_EQ(weight.or0(), 3000);
     currentSettings() = kg;
-    w->showInputsInUnits();
+    w->bindings().showInputsInUnits();
     EXPECT_EQ(w->Label(3)->caption(), "1360.8");
     EXPECT_EQ(row.unit->text(), "kgs ");
     EXPECT_EQ(weight.or0(), 3000);

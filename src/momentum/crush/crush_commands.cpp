@@ -109,8 +109,8 @@ void frmCrush::Command_Click(int index) {
             // without a COLM solution there is no page either: the inputs come back at
             // once and say what the diagram lacks.
             if (Picture1->isHidden()) {
-                noteInput(in::Weight, NothingToDrawNote());
-                showInputNotes();
+                bindings().noteInput(in::Weight, NothingToDrawNote());
+                bindings().showInputNotes();
             }
             return;
         case 4:
@@ -274,7 +274,7 @@ void frmCrush::Command3_Click(int index) {
                 computeFlags().ComputeReady = false;
                 for (int k = 0; k < 3; ++k) {
                     Label(in::ColmAngle2 + k)->setCaption(captions[size_t(k)]);
-                    storeBound(in::ColmAngle2 + k, Val(captions[size_t(k)]));
+                    bindings().storeBound(in::ColmAngle2 + k, Val(captions[size_t(k)]));
                 }
                 computeFlags().ComputeReady = ready;
             }

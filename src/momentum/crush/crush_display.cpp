@@ -157,7 +157,7 @@ void frmCrush::ComputeCrash3() {
         Out(114)->setText(t.multiplierLine);
     }
     showResults();
-    showInputNotes();
+    bindings().showInputNotes();
 }
 
 void frmCrush::refuseImpossibleRun() {
@@ -167,7 +167,7 @@ void frmCrush::refuseImpossibleRun() {
     // other sizes at 0 are not drawn); a run that formed a value no collision has
     // (1e308 typed) is none either, and a case typed while an input holds text that is
     // no number is not the user's: no results then, and the input says why.
-    clearInputNotes();
+    bindings().clearInputNotes();
     const CrushVehicleRows& typed = rows();
     std::vector<FieldNote> notes;
     for (const Quantity* q : {&typed.weight, &typed.damageWidth, &typed.stiffnessA, &typed.stiffnessB})
@@ -176,13 +176,14 @@ void frmCrush::refuseImpossibleRun() {
          {&typed.yawRadius, &typed.wheelbase, &typed.length, &typed.width, &typed.frontTrack, &typed.rearTrack,
           &typed.tireRadiusFront, &typed.tireRadiusRear, &typed.tireWidthFront, &typed.tireWidthRear})
         rule::NotBelowZero(notes, *q);
-    noteFields(notes);
+    bindings().noteFields(notes);
     // The vehicle inputs and the grid keep their values as the window shows them, so
     // the form's own test passes them over: with no reason of the solve noted yet,
     // any note one of them holds says its text is no number.
-    bool textNoNumber = holdsTextThatIsNoNumber() || !inputNote(MultiplierInput).isEmpty();
-    for (const VehicleRow& row : VehicleRows) textNoNumber = textNoNumber || !inputNote(row.input).isEmpty();
-    for (const auto& [index, unit] : cellInputs()) textNoNumber = textNoNumber || !inputNote(index).isEmpty();
+    bool textNoNumber = bindings().holdsTextThatIsNoNumber() || !bindings().inputNote(MultiplierInput).isEmpty();
+    for (const VehicleRow& row : VehicleRows) textNoNumber = textNoNumber || !bindings().inputNote(row.input).isEmpty();
+    for (const auto& [index, unit] : cellInputs())
+        textNoNumber = textNoNumber || !bindings().inputNote(index).isEmpty();
     RunRefused = !notes.empty() || textNoNumber;
     if (!RunRefused && BeyondAnyCase(crashInput(), LastResult)) {
         RunRefused = true;

@@ -354,8 +354,8 @@ std::vector<std::pair<int, InputUnit>> frmCrush::cellInputs() const {
 }
 
 void frmCrush::bindVehicleRows() {
-    for (const VehicleRow& row : VehicleRows) rebindInput(row.input, &(rows().*row.field));
-    for (const auto& [index, unit] : cellInputs()) rebindInput(index, rowField(index));
+    for (const VehicleRow& row : VehicleRows) bindings().rebindInput(row.input, &(rows().*row.field));
+    for (const auto& [index, unit] : cellInputs()) bindings().rebindInput(index, rowField(index));
 }
 
 void frmCrush::showVehicleInput(int index, const QString& caption, double v) {

@@ -111,7 +111,7 @@ void frmCrush::build() {
     vehicleFields.emplace_back(MultiplierInput, InputUnit::None, &MultiplierTyped, InputField::Kind::Kept);
     vehicleFields.emplace_back(in::AverageCount, InputUnit::None, &AverageCountTyped, InputField::Kind::Kept);
     vehicleFields.emplace_back(in::AverageValue, InputUnit::None, &AverageValueTyped, InputField::Kind::Kept);
-    addInputFields(vehicleFields);
+    bindings().addInputFields(vehicleFields);
     middle->addWidget(Frame(panel::Measurements));
     middle->addWidget(Frame(panel::Test));
     middle->addWidget(Frame(panel::AverageCrush));
@@ -425,7 +425,7 @@ void frmCrush::buildResults() {
         const int i = in::ColmAngle2 + k;
         ca.input(Label, i, QStringLiteral("Angle %1").arg(k + 2), QStringLiteral("degrees"));
         // Kept as typed: the form never shows them anew, so a caption stays as entered.
-        addInputFields({InputField(i, InputUnit::None, &ColmAngles[size_t(k)], InputField::Kind::Kept)});
+        bindings().addInputFields({InputField(i, InputUnit::None, &ColmAngles[size_t(k)], InputField::Kind::Kept)});
     }
     auto* colmRow = new QHBoxLayout;
     for (auto [i, caption] : {std::pair{5, "Enter"}, std::pair{6, "Clear All"}, std::pair{7, "Compute"}}) {
@@ -657,7 +657,7 @@ void frmCrush::Form_Resize() {
     // The weight's caption names its unit, and a reason names the input by it.
     const QString weightCaption = s.on(opt::Kilograms) ? QStringLiteral("Weight (kg)") : QStringLiteral("Weight (lb)");
     Out(out::WeightCaption)->setText(weightCaption);
-    nameInput(in::Weight, weightCaption);
+    bindings().nameInput(in::Weight, weightCaption);
     if (sessionFlags().SuppressEvents) return;
     const bool ready = computeFlags().ComputeReady;
     computeFlags().ComputeReady = false;

@@ -276,7 +276,7 @@ void frmDigitalMomentum::build() {
 
     // The value boxes and the DeltaV inputs keep what is typed in their fields; the
     // window writes the boxes itself, so the form never shows them anew.
-    addInputFields(FieldsOf(DlmBindings, Case, InputField::Kind::Kept));
+    bindings().addInputFields(FieldsOf(DlmBindings, Case, InputField::Kind::Kept));
 
     // Handlers.
     Label5.onClick([this](int i) { Label5_Click(i); });

@@ -167,7 +167,7 @@ void frmDigitalMomentum::inputChanged(int index, const QString& text, double) {
     if (index >= FirstValueBox && index <= LastValueBox) {
         Case.shown[size_t(index)] = text;
         Waiting[size_t(index)] = true;
-        clearInputNotes();
+        bindings().clearInputNotes();
         noteRefusal();
         noteWaiting();
     }

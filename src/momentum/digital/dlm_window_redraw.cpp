@@ -102,7 +102,7 @@ void frmDigitalMomentum::redrawOnce() {
         if (QLabel* l = Label25(k)) l->setVisible(D.AnalyticalMode == 0);
 
     // Vectors and position boxes, results.
-    clearInputNotes();
+    bindings().clearInputNotes();
     if (D.AnalyticalModeOn) {
         R = ComputeMomentumResults(D, fmt());
         emptyImpossibleResults();
@@ -118,7 +118,7 @@ void frmDigitalMomentum::redrawOnce() {
     showPositionBoxes();
     showResults();
     noteWaiting();
-    showInputNotes();
+    bindings().showInputNotes();
     drawOverlays(canvas);
     closingStage(canvas);
     ++RedrawCount;
@@ -343,7 +343,7 @@ void frmDigitalMomentum::emptyImpossibleResults() {
     // While a box holds text that is no number the case is not the one typed (the box
     // says so); a weight not above 0 or a result no collision has says why at its box.
     lastRefusal_ = RefusalOf(D, R);
-    ResultsRefused = holdsTextThatIsNoNumber() || lastRefusal_ != ResultRefusal::None;
+    ResultsRefused = bindings().holdsTextThatIsNoNumber() || lastRefusal_ != ResultRefusal::None;
     noteRefusal();
     if (!ResultsRefused) return;
     R.solution = {};
@@ -355,14 +355,16 @@ void frmDigitalMomentum::noteRefusal() {
     switch (refusal) {
         case ResultRefusal::Weight1:
         case ResultRefusal::Weight2:
-            noteInput(refusal == ResultRefusal::Weight1 ? box::W1 : box::W2, rule::MustBeAboveZero());
+            bindings().noteInput(refusal == ResultRefusal::Weight1 ? box::W1 : box::W2, rule::MustBeAboveZero());
             break;
         case ResultRefusal::Speed3BelowZero:
         case ResultRefusal::Speed4BelowZero:
-            noteInput(refusal == ResultRefusal::Speed3BelowZero ? box::S3 : box::S4, rule::MustNotBeBelowZero());
+            bindings().noteInput(refusal == ResultRefusal::Speed3BelowZero ? box::S3 : box::S4,
+                                 rule::MustNotBeBelowZero());
             break;
         case ResultRefusal::BeyondAnyCase:
-            noteInput(DlmLastTextIndex != 0 ? DlmLastTextIndex : editLabelIndex(), NoPossibleResult());
+            bindings().noteInput(DlmLastTextIndex != 0 ? DlmLastTextIndex : editLabelIndex(),
+                                 Bindings::NoPossibleResult());
             break;
         case ResultRefusal::None:
             break;
@@ -372,15 +374,15 @@ void frmDigitalMomentum::noteRefusal() {
 void frmDigitalMomentum::noteWaiting() {
     QStringList names;
     for (int i = FirstValueBox; i <= LastValueBox; ++i)
-        if (Waiting[size_t(i)]) names << inputName(i);
+        if (Waiting[size_t(i)]) names << bindings().inputName(i);
     // A few names say which; a longer list would not read whole on one line.
     constexpr qsizetype Named = 3;
     QString waiting = names.mid(0, Named).join(QStringLiteral(", "));
     if (const qsizetype more = names.size() - Named; more > 0)
         waiting += QStringLiteral(" and %1 more input%2").arg(more).arg(more > 1 ? QStringLiteral("s") : QString());
     if (!names.isEmpty())
-        noteWindow(QStringLiteral("Waiting for Enter: %1; the results on show are of the value%2 before")
-                       .arg(waiting, names.size() > 1 ? QStringLiteral("s") : QString()));
+        bindings().noteWindow(QStringLiteral("Waiting for Enter: %1; the results on show are of the value%2 before")
+                                  .arg(waiting, names.size() > 1 ? QStringLiteral("s") : QString()));
     for (int i = result::ImpactV1; i <= result::DeltaV2; ++i) Text2(i)->setEnabled(names.isEmpty());
     for (int i : {box::PdofA1, box::PdofA2}) PdofBox(i)->setEnabled(names.isEmpty());
 }

@@ -199,9 +199,11 @@ void frmVIM::buildOutputs(QWidget* page) {
                     {20, &Result.impactSpeed2, shows::SpeedSecondary, "Impact V2 (S):"},
                     {22, &Result.momentumAfter, shows::Momentum, "Momentum (P'):"}};
     GridBuilder v1(Frame.add(panel::Outputs1, new QGroupBox(QStringLiteral("Vectors - IM Outputs"), page)));
-    for (const auto& o : vehicle1) addOutput(v1, LabelA, o.index, o.result, o.format, QString::fromLatin1(o.caption));
+    for (const auto& o : vehicle1)
+        bindings().addOutput(v1, LabelA, o.index, o.result, o.format, QString::fromLatin1(o.caption));
     GridBuilder v2(Frame.add(panel::Outputs2, new QGroupBox(QStringLiteral("Vectors - IM Outputs"), page)));
-    for (const auto& o : vehicle2) addOutput(v2, LabelA, o.index, o.result, o.format, QString::fromLatin1(o.caption));
+    for (const auto& o : vehicle2)
+        bindings().addOutput(v2, LabelA, o.index, o.result, o.format, QString::fromLatin1(o.caption));
     // Each output keeps the room of a long result whether or not it shows one, so the
     // panels beside and below (the menu's cells among them) stay where they are when
     // results come and go.
@@ -210,7 +212,7 @@ void frmVIM::buildOutputs(QWidget* page) {
             LabelA(i)->fontMetrics().horizontalAdvance(QStringLiteral(" -999999.9999  f/s*lbs")));
     // The closing, separation and post-impact speeds are sizes; the delta-Vs and impact
     // speeds carry the direction.
-    declareMagnitudes(LabelA, {5, 6, 7, 8, 15, 16, 17, 18});
+    bindings().declareMagnitudes(LabelA, {5, 6, 7, 8, 15, 16, 17, 18});
 }
 
 void frmVIM::buildMenu(QWidget* page) {
@@ -319,7 +321,7 @@ void frmVIM::Form_Resize() {
     if (sessionFlags().SuppressEvents) return;
     sessionFlags().PictureRefreshHold = false;
     // The inputs are shown again in the units in force; their values stay as typed.
-    showInputsInUnits();
+    bindings().showInputsInUnits();
     recompute();
     if (!Frame(panel::Tables)->isVisible())
         endRedisplay(Frame(panel::Menu)->isVisible() ? RowCell(SelectedVariable) : DeltaV1);
@@ -332,7 +334,7 @@ void frmVIM::inputChanged(int, const QString&, double) {
 
 SolveStatus frmVIM::solve() {
     Result = SolveInlineMomentum(Case, currentSettings());
-    noteFields(Result.notes);
+    bindings().noteFields(Result.notes);
     if (!Result.solved() && Result.notes.empty() && Case.weight2.given()) momentum::NoteNoPossibleResult(*this);
     // The formula numbers and the bars are the window's own: they go with results the
     // form refuses (a closing speed below 0, a case while an input holds text that is

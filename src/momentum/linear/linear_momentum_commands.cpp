@@ -217,8 +217,8 @@ void frmLM::inlineAccept() {
     if (!(common.or0() > 0)) {
         // The inline collision starts from the common post-impact velocity: without one
         // above 0 the panel stays open, and V' says why until it is typed.
-        noteInput(in::CommonSpeed, common.given() ? rule::MustBeAboveZero() : QStringLiteral("Missing"));
-        showInputNotes();
+        bindings().noteInput(in::CommonSpeed, common.given() ? rule::MustBeAboveZero() : QStringLiteral("Missing"));
+        bindings().showInputNotes();
         Label_Click(in::CommonSpeed);
         return;
     }
@@ -259,13 +259,13 @@ void frmLM::inlineAccept() {
             const int weight = !(q.w1 > 0) ? in::Weight1 : in::Weight2;
             const Quantity& typed = !(q.w1 > 0) ? Case.exit[Weight][size_t(data.ExitVehicleIndex[1])]
                                                 : Case.exit[Weight][size_t(data.ExitVehicleIndex[2])];
-            noteInput(weight, typed.given() ? rule::MustBeAboveZero() : QStringLiteral("Missing"));
+            bindings().noteInput(weight, typed.given() ? rule::MustBeAboveZero() : QStringLiteral("Missing"));
         } else if (q.energy && *q.energy < 0) {
-            noteInput(in::InlineEnergy, rule::MustNotBeBelowZero());
+            bindings().noteInput(in::InlineEnergy, rule::MustNotBeBelowZero());
         } else {
-            noteInput(in::CommonSpeed, NoPossibleResult());
+            bindings().noteInput(in::CommonSpeed, Bindings::NoPossibleResult());
         }
-        showInputNotes();
+        bindings().showInputNotes();
         return;
     }
     if (q.deltaV1) solved.InlineDeltaV1 = *q.deltaV1;

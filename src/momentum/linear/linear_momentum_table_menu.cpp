@@ -146,7 +146,7 @@ void frmLM::buildTables(QWidget* page, QBoxLayout* root) {
     d.cellAt = [](int col, int row) { return in::Cell(col, row); };
     d.rangeIndex = in::RangePercent;
     d.intervalIndex = in::IntervalPercent;
-    d.store = [this](int n, double v) { storeBound(n, v); };
+    d.store = [this](int n, double v) { bindings().storeBound(n, v); };
     d.nominal = [this](int col) {
         const double base = autoFillBase(col);
         return std::pair<double, double>{base, base};

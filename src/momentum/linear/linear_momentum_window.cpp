@@ -157,16 +157,16 @@ void frmLM::build() {
     left->addWidget(Frame(panel::DeltaV));
     // The panels' inputs keep their values in the case. The energy-momentum panel's
     // barrier speeds run their own analysis, not the solve.
-    addInputFields({{in::Ebs1, InputUnit::Speed, &Case.ebs1},
-                    {in::Ebs2, InputUnit::Speed, &Case.ebs2},
-                    {in::CommonSpeed, InputUnit::Speed, &Case.commonSpeed},
-                    {in::InlineDeltaV1, InputUnit::Speed, &Case.inlineDeltaV1},
-                    {in::InlineEnergy, InputUnit::None, &Case.inlineEnergy},
-                    ModeWord({in::DeltaV, InputUnit::Speed, &Case.deltaV}),
-                    {in::Pdof, InputUnit::None, &Case.pdof},
-                    {in::SlipAngle, InputUnit::None, &Case.slipAngle},
-                    {in::EnergyEbs1, InputUnit::Speed, &Case.energyEbs1, InputField::Kind::Typed},
-                    {in::EnergyEbs2, InputUnit::Speed, &Case.energyEbs2, InputField::Kind::Typed}});
+    bindings().addInputFields({{in::Ebs1, InputUnit::Speed, &Case.ebs1},
+                               {in::Ebs2, InputUnit::Speed, &Case.ebs2},
+                               {in::CommonSpeed, InputUnit::Speed, &Case.commonSpeed},
+                               {in::InlineDeltaV1, InputUnit::Speed, &Case.inlineDeltaV1},
+                               {in::InlineEnergy, InputUnit::None, &Case.inlineEnergy},
+                               ModeWord({in::DeltaV, InputUnit::Speed, &Case.deltaV}),
+                               {in::Pdof, InputUnit::None, &Case.pdof},
+                               {in::SlipAngle, InputUnit::None, &Case.slipAngle},
+                               {in::EnergyEbs1, InputUnit::Speed, &Case.energyEbs1, InputField::Kind::Typed},
+                               {in::EnergyEbs2, InputUnit::Speed, &Case.energyEbs2, InputField::Kind::Typed}});
     buildEnergyMomentumPanel(left);
     buildStiffnessPanel(left);
     left->addStretch(1);
@@ -272,8 +272,8 @@ void frmLM::build() {
         grid.input(Label, in::Interval(c), QStringLiteral("Interval"), {},
                    QStringLiteral("Not Required for Finite Difference Analysis"));
         // Every column's Maximum and Interval are captioned alike: a reason names the column.
-        nameInput(in::Maximum(c), QString::fromLatin1(heads[c]) + QStringLiteral(" Maximum"));
-        nameInput(in::Interval(c), QString::fromLatin1(heads[c]) + QStringLiteral(" Interval"));
+        bindings().nameInput(in::Maximum(c), QString::fromLatin1(heads[c]) + QStringLiteral(" Maximum"));
+        bindings().nameInput(in::Interval(c), QString::fromLatin1(heads[c]) + QStringLiteral(" Interval"));
     }
     grid.input(Label, in::RangePercent, QStringLiteral("Range (+/-)"), QStringLiteral("%"),
                QStringLiteral("Range Above and Below Baseline"));
@@ -295,8 +295,10 @@ void frmLM::build() {
     for (int col = 1; col <= 8; ++col) {
         const InputUnit unit = gridUnit(col);
         for (int row = 0; row < 3; ++row)
-            addInputFields({{in::Cell(col, row), unit, &Case.grid[size_t(col)][size_t(row)], InputField::Kind::Cell}});
-        addInputFields({{in::Bound(col), InputUnit::Speed, &Case.bounds[size_t(col)], InputField::Kind::Cell}});
+            bindings().addInputFields(
+                {{in::Cell(col, row), unit, &Case.grid[size_t(col)][size_t(row)], InputField::Kind::Cell}});
+        bindings().addInputFields(
+            {{in::Bound(col), InputUnit::Speed, &Case.bounds[size_t(col)], InputField::Kind::Cell}});
     }
     grid.button(Command, cmd::AutoFill, QStringLiteral("AutoFill"));
     grid.button(Command, cmd::ClearTable, QStringLiteral("Clear Table"));
@@ -376,16 +378,16 @@ void frmLM::buildUnitPanel(int u) {
         {GradeTest, "Grade (Test)"}, {GradeScene, "Grade (Scene)"}, {Braking, "Braking (100)"},
         {Distance, "Distance"}};
     for (const auto& [item, name] : shared)
-        nameInput(in::Departure(u, item), QStringLiteral("Unit %1 ").arg(u) + QString::fromLatin1(name));
+        bindings().nameInput(in::Departure(u, item), QStringLiteral("Unit %1 ").arg(u) + QString::fromLatin1(name));
     // Each unit's inputs edit its approach angle and the exit vehicle of the chosen
     // fragment (bound anew when the fragment changes, see ReadFragmentSelection).
-    if (u == 2) addInputFields({{in::KnownV2, InputUnit::Speed, &Case.knownV2}});
-    addInputFields({{in::Approach(u), InputUnit::None, &Case.approach[size_t(u)]}});
+    if (u == 2) bindings().addInputFields({{in::KnownV2, InputUnit::Speed, &Case.knownV2}});
+    bindings().addInputFields({{in::Approach(u), InputUnit::None, &Case.approach[size_t(u)]}});
     const InputUnit units[] = {InputUnit::None, InputUnit::Weight, InputUnit::Speed, InputUnit::Factor,
                                InputUnit::None, InputUnit::None,   InputUnit::None,  InputUnit::Length};
     for (int item = 0; item < DepartureItemCount; ++item) {
         InputField f{in::Departure(u, item), units[item], &Case.exit[size_t(item)][size_t(u)]};
-        addInputFields({item == Speed && u == 1 ? ModeWord(f) : f});
+        bindings().addInputFields({item == Speed && u == 1 ? ModeWord(f) : f});
     }
     g.button(Command1, u, u == 1 ? QStringLiteral("M/A File") : QStringLiteral("M/A File "))
         ->setToolTip(
@@ -492,14 +494,14 @@ void frmLM::buildOutputPanel(int u) {
         {EnergyLoss, u, u == 1 ? &Result.energyLost : &Result.largestLoss, shows::Energy},
         {ClosingSpeed, u, u == 1 ? &Result.closingSpeed : &Result.separationSpeed, shows::SpeedPrimary},
         {ClosingSpeedSecondary, u, u == 1 ? &Result.closingSpeed : &Result.separationSpeed, shows::SpeedSecondary}};
-    for (const auto& b : bound) bindOutput(Data[size_t(b.n)], b.index, b.field, b.format, LmNotAvailable);
+    for (const auto& b : bound) bindings().bindOutput(Data[size_t(b.n)], b.index, b.field, b.format, LmNotAvailable);
     // Departure speeds, the resultant delta-V, impulse, momentum, energies and the
     // closing and separation speeds are sizes; the delta-V components and the energy
     // loss carry a sign, and so do the impact speeds: the two momentum equations give
     // a unit that came the other way than its approach angle says a speed below 0.
     for (int n : {DepartureSpeed, DepartureSpeedSecondary, Impulse, DeltaV, DeltaVSecondary, Momentum, Energy,
                   ClosingSpeed, ClosingSpeedSecondary})
-        declareMagnitudes(Data[size_t(n)], {u});
+        bindings().declareMagnitudes(Data[size_t(n)], {u});
     QLabel* range = g.text(u == 1 ? QStringLiteral("(Minimum)") : QStringLiteral("(Maximum)"));
     (u == 1 ? Label45 : Label46) = range;
     range->hide();
@@ -607,7 +609,7 @@ void frmLM::Form_Resize() {
     }
     // Every field in the configured decimals: a typed "70" stays "70", the field keeps
     // every digit.
-    showInputsInUnits();
+    bindings().showInputsInUnits();
     for (int i : {in::KnownV2, in::Ebs1, in::Ebs2, in::EnergyEbs1, in::EnergyEbs2, in::DeltaV, in::CommonSpeed,
                   in::InlineDeltaV1})
         Labelxx(i)->setText(LblSpeedPrimary(s));
@@ -624,7 +626,7 @@ void frmLM::Form_Resize() {
     if (!FragmentPicked) {
         // The shown fragment may have changed: its inputs come from its exit vehicle.
         ReadFragmentSelection();
-        showInputsInUnits();
+        bindings().showInputsInUnits();
         for (int u = 1; u <= 2; ++u)
             Label8(u)->setText(QStringLiteral("Angle (%1)").arg(data.ExitVehicleIndex[size_t(u)] + 2));
     }
@@ -687,7 +689,7 @@ SolveStatus frmLM::solve() {
     const int lastExit =
         std::max(ExitVehicleOf(1, data.SelectedFragment[1]), ExitVehicleOf(2, data.SelectedFragment[2]));
     const std::vector<FieldNote> notes = ImpossibleInputs(Case, lastExit);
-    noteFields(notes);
+    bindings().noteFields(notes);
     if (!notes.empty()) solved.status = SolveStatus::NoSolution;
     // A complete case the momentum core cannot solve overflowed on the way (a speed of
     // 1e308): the input being edited made it so.
@@ -706,9 +708,9 @@ SolveStatus frmLM::solve() {
 }
 
 void frmLM::setInput(int index, Quantity value, const QString& caption) {
-    storeBound(index, value.given() ? value.or0() : BlankMarker);
+    bindings().storeBound(index, value.given() ? value.or0() : BlankMarker);
     ValueLabel* l = Label(index);
-    const InputField* f = inputField(index);
+    const InputField* f = bindings().inputField(index);
     if (!l || !f) return;
     const Settings& s = currentSettings();
     l->setCaption(!caption.isEmpty() || value.blank() ? caption
@@ -726,7 +728,8 @@ void frmLM::ReadFragmentSelection() {
     lm::ReadFragmentSelection(data, o);
     for (int u = 1; u <= 2; ++u)
         for (int item = 0; item < DepartureItemCount; ++item)
-            rebindInput(in::Departure(u, item), &Case.exit[size_t(item)][size_t(data.ExitVehicleIndex[size_t(u)])]);
+            bindings().rebindInput(in::Departure(u, item),
+                                   &Case.exit[size_t(item)][size_t(data.ExitVehicleIndex[size_t(u)])]);
     for (int v = 1; v <= MaxFragments; ++v) {
         Option3(v)->setVisible(v <= data.FragmentCount[1]);
         Option4(v)->setVisible(v <= data.FragmentCount[2]);
@@ -737,7 +740,7 @@ void frmLM::inputChanged(int index, const QString& text, double) {
     ClearCopySelection();
     // The form has stored a typed value into its field already and solves after this
     // for every input of the case; what remains here is what a change does besides.
-    const InputField* f = inputField(index);
+    const InputField* f = bindings().inputField(index);
     const bool typedCase = f && f->field;
     const bool modeSwitch = text.compare(QStringLiteral("X"), Qt::CaseInsensitive) == 0 || text == QStringLiteral("0");
     switch (index) {
@@ -842,13 +845,13 @@ void frmLM::ShowDecelerationLabels(int unit) {
         Labelx(n)->setToolTip(s.on(opt::Imperial) ? QStringLiteral("feet/second/second")
                                                   : QStringLiteral("meters/second/second"));
         Labelxx(n)->setText(QStringLiteral("Rate"));
-        nameInput(n, QStringLiteral("Unit %1 Deceleration Rate").arg(unit));
+        bindings().nameInput(n, QStringLiteral("Unit %1 Deceleration Rate").arg(unit));
     } else {
         Label(n)->setToolTip(QStringLiteral("Deceleration Factor"));
         Labelx(n)->setText(QStringLiteral("Mu"));
         Labelx(n)->setToolTip(QStringLiteral("Required"));
         Labelxx(n)->setText(QStringLiteral("Surface"));
-        nameInput(n, QStringLiteral("Unit %1 Mu").arg(unit));
+        bindings().nameInput(n, QStringLiteral("Unit %1 Mu").arg(unit));
     }
 }
 

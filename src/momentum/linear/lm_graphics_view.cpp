@@ -158,11 +158,11 @@ void frmLM::buildGraphics(QWidget* page, QBoxLayout* root) {
     root->addWidget(Frame(panel::Animation));
     Frame(panel::Animation)->hide();
     // The settings keep what is typed as it stands: the form never shows them anew.
-    addInputFields({{in::Size1, InputUnit::None, &Case.size1, InputField::Kind::Kept},
-                    {in::Size2, InputUnit::None, &Case.size2, InputField::Kind::Kept},
-                    {in::Rotate, InputUnit::None, &Case.rotation, InputField::Kind::Kept},
-                    {in::Tilt, InputUnit::None, &Case.tilt, InputField::Kind::Kept},
-                    {in::TimeFrame, InputUnit::None, &Case.timeFrame, InputField::Kind::Kept}});
+    bindings().addInputFields({{in::Size1, InputUnit::None, &Case.size1, InputField::Kind::Kept},
+                               {in::Size2, InputUnit::None, &Case.size2, InputField::Kind::Kept},
+                               {in::Rotate, InputUnit::None, &Case.rotation, InputField::Kind::Kept},
+                               {in::Tilt, InputUnit::None, &Case.tilt, InputField::Kind::Kept},
+                               {in::TimeFrame, InputUnit::None, &Case.timeFrame, InputField::Kind::Kept}});
     for (int i : {in::Size1, in::Size2, in::Rotate, in::Tilt, in::TimeFrame}) showGraphicsSetting(i);
     Option5(drawing::Rectangle)->setChecked(true);
     Option5(drawing::VelocityVectors)->setChecked(true);
@@ -405,7 +405,7 @@ void frmLM::SetupGraphics() {
 void frmLM::SetVehicleScale() { SetupGraphics(); }
 
 void frmLM::showGraphicsSetting(int index) {
-    const InputField* f = inputField(index);
+    const InputField* f = bindings().inputField(index);
     if (f && f->field && Label(index))
         Label(index)->setCaption(f->field->given() ? NumberText(f->field->or0()).trimmed() : QString());
 }

@@ -205,8 +205,8 @@ void frmLSC::buildData() {
         // the speeds are bound to the result and shown only when it solved, and each is
         // a size.
         if (r.result) {
-            addOutput(out, Dataout, r.index, r.result, r.format, QString::fromLatin1(r.caption));
-            declareMagnitudes(Dataout, {r.index});
+            bindings().addOutput(out, Dataout, r.index, r.result, r.format, QString::fromLatin1(r.caption));
+            bindings().declareMagnitudes(Dataout, {r.index});
         } else
             out.output(Dataout, r.index, QString::fromLatin1(r.caption));
         if (QLayoutItem* item = out.grid()->itemAtPosition(out.row() - 1, 0))
@@ -233,7 +233,7 @@ void frmLSC::buildData() {
         SetLabelBold(l, true);
         LscInk(l, LscYellow);
         errors->addWidget(l);
-        declareMessageLine(l);  // the reason the results are gone, while it shows
+        bindings().declareMessageLine(l);  // the reason the results are gone, while it shows
     }
     // It stands in the data panel's foot, where the results it replaces would show.
     out.span(Frame1);
@@ -323,7 +323,7 @@ void frmLSC::buildTables() {
 void frmLSC::Form_Resize() {
     ShowMainPanels();
     if (sessionFlags().SuppressEvents) return;
-    showInputsInUnits();
+    bindings().showInputsInUnits();
     recompute();
     endRedisplay(Friction);
 }
@@ -333,7 +333,7 @@ KeyWalk frmLSC::keyWalk() const { return {Friction, DeltaV2, {SpeedV2Slot}}; }
 SolveStatus frmLSC::solve() {
     const Settings& s = currentSettings();
     Result = SolveLowSpeedCollision(Case, s);
-    noteFields(Result.notes);
+    bindings().noteFields(Result.notes);
     if (Result.status == SolveStatus::NoSolution && Result.notes.empty()) momentum::NoteNoPossibleResult(*this);
     // The echo of the inputs stands beside the results: a case without a possible
     // result (1e308 typed) echoes nothing either. An input whose echo cannot be written
@@ -345,10 +345,10 @@ SolveStatus frmLSC::solve() {
     for (int i = 1; i <= 5; ++i) {
         plain[size_t(i - 1)] = IsPlainNumberText(echo[size_t(i - 1)]);
         if (plain[size_t(i - 1)]) continue;
-        noteInput(i, NoPossibleResult());  // echo i repeats input i
+        bindings().noteInput(i, Bindings::NoPossibleResult());  // echo i repeats input i
         if (Result.solved()) Result.status = SolveStatus::NoSolution;
     }
-    const bool echoed = Result.status != SolveStatus::NoSolution && !holdsTextThatIsNoNumber();
+    const bool echoed = Result.status != SolveStatus::NoSolution && !bindings().holdsTextThatIsNoNumber();
     for (int i = 1; i <= 5; ++i) Dataout(i)->setText(echoed && plain[size_t(i - 1)] ? echo[size_t(i - 1)] : QString());
     // A case that gives both delta-Vs or neither computes nothing: its results are
     // emptied with the others (the form does it) and the error panel says why, once
@@ -373,10 +373,11 @@ void frmLSC::noteDeltaVCount() {
     if (Result.given == GivenDeltaV::Neither) {
         for (int k = 0; k < 2; ++k)
             if (typed[k]->given() && !(typed[k]->or0() > 0))
-                noteInput(k == 0 ? DeltaV1 : DeltaV2, QStringLiteral("Counts as not given"));
+                bindings().noteInput(k == 0 ? DeltaV1 : DeltaV2, QStringLiteral("Counts as not given"));
     } else if (Result.given == GivenDeltaV::Both) {
         const int at = editLabelIndex() == DeltaV1 ? DeltaV1 : DeltaV2;
-        noteInput(at, inputName(at == DeltaV1 ? DeltaV2 : DeltaV1) + QStringLiteral(" is given too (give one only)"));
+        bindings().noteInput(at, bindings().inputName(at == DeltaV1 ? DeltaV2 : DeltaV1) +
+                                     QStringLiteral(" is given too (give one only)"));
     }
 }
 

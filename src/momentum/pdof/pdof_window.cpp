@@ -190,15 +190,15 @@ void frmPDOF::build() {
         }
     }
     // The two weights share a caption: a reason names them as the formulae do.
-    nameInput(W1, QStringLiteral("Weight/Mass/Ratio W1"));
-    nameInput(W2, QStringLiteral("Weight/Mass/Ratio W2"));
+    bindings().nameInput(W1, QStringLiteral("Weight/Mass/Ratio W1"));
+    bindings().nameInput(W2, QStringLiteral("Weight/Mass/Ratio W2"));
     // Each input keeps its value in its field of the case, in internal units.
     for (int k = 1; k <= InputCount; ++k) {
         InputField f{k, UnitOf(k), &Case.input(k)};
         // "X" as V3 asks for the delta-V entry (inputChanged): a command, not text
         // that is no number. In ZADA Didi it is none, and the solve says so.
         if (k == V3) f.word = DeltaVWord;
-        addInputFields({f});
+        bindings().addInputFields({f});
     }
     Label(V3)->setToolTip(QStringLiteral(
         "Entering an \"X\" for V3 will initate a DeltaV(X) and PDOF1 Alternate Computation for V3 and V4 "));
@@ -254,7 +254,7 @@ void frmPDOF::build() {
         row.caption->setToolTip(r.k == DeltaVx ? QStringLiteral("Longitudinal DeltaV (X)")
                                                : QString::fromLatin1(r.tip));
         if (r.k == DeltaVx) LabelS.add(DeltaVx, row.unit);
-        addInputFields({{r.k, UnitOf(r.k), &Case.input(r.k)}});
+        bindings().addInputFields({{r.k, UnitOf(r.k), &Case.input(r.k)}});
     }
     dv.button(Command, ctl::ExecuteDeltaV, QStringLiteral("Execute"));
     dv.button(Command, ctl::CancelDeltaV, QStringLiteral("Cancel"));
@@ -333,10 +333,10 @@ void frmPDOF::build() {
                    {ctl::SeparationSpeedOutput, &Result.separationSpeed, SpeedNumber},
                    {ctl::DeltaV1Output, &Result.deltaV1, SpeedNumber},
                    {ctl::DeltaV2Output, &Result.deltaV2, SpeedNumber}};
-    for (const auto& o : outputs) bindOutput(Labelout, o.n, o.field, o.format);
+    for (const auto& o : outputs) bindings().bindOutput(Labelout, o.n, o.field, o.format);
     // The speeds, weights and delta-Vs are sizes; angles and PDOFs carry a direction.
-    declareMagnitudes(Labelout, {V1, V2, V3, V4, W1, W2, ctl::ClosingSpeedOutput, ctl::SeparationSpeedOutput,
-                                 ctl::DeltaV1Output, ctl::DeltaV2Output});
+    bindings().declareMagnitudes(Labelout, {V1, V2, V3, V4, W1, W2, ctl::ClosingSpeedOutput, ctl::SeparationSpeedOutput,
+                                            ctl::DeltaV1Output, ctl::DeltaV2Output});
     right->addWidget(Frame(ctl::OutputFrame));
 
     GridBuilder cmd(Frame.add(ctl::ButtonFrame, new QGroupBox(QString(), this)));
@@ -515,7 +515,7 @@ void frmPDOF::showInput(int k) {
 void frmPDOF::showInputs() {
     // Every field in the configured decimals (a typed "70" stays "70"); a box that
     // marks its input unknown keeps the field empty.
-    showInputsInUnits();
+    bindings().showInputsInUnits();
     for (int k = A1; k <= V4; ++k)
         if (omniMode() && Check1(k)->isChecked()) Label(k)->setCaption(QString());
 }
@@ -774,7 +774,7 @@ PdofChoices frmPDOF::choices() const {
 
 QString frmPDOF::solvedFromBlankMessage(const std::vector<int>& blank) const {
     QStringList names;
-    for (int k : blank) names << inputName(k);
+    for (int k : blank) names << bindings().inputName(k);
     const QString last = names.takeLast();
     const QString named = names.isEmpty() ? last : names.join(QStringLiteral(", ")) + QStringLiteral(" and ") + last;
     return blank.size() == 1
@@ -810,7 +810,7 @@ SolveStatus frmPDOF::solve() {
     }
     MessageLine->clear();
     if (!omniMode() && IsDeltaVWord(Label(V3)->caption())) {
-        noteInput(V3, Form::tr("Not a number"));
+        bindings().noteInput(V3, Form::tr("Not a number"));
         return refuseImpossibleInputs();
     }
     const PdofChoices choice = choices();
@@ -822,15 +822,15 @@ SolveStatus frmPDOF::solve() {
             const Quantity& q = Case.input(k);
             if (!q.given() || (k <= 8 && choice.omni && choice.unknown[size_t(k)])) continue;
             if (ShowsPlainly(ShownInUnit(UnitOf(k), q.or0(), Cfg()))) continue;
-            noteInput(k, NoPossibleResult());
+            bindings().noteInput(k, Bindings::NoPossibleResult());
             beyond = true;
         }
         if (beyond) return refuseImpossibleInputs();
     }
     PdofResult r = SolvePdof(Case, choice, currentSettings());
     // While an input holds text that is no number the case is not the one typed.
-    if (!choice.deltaVEntry && (r.reach == PdofReach::ImpossibleInput || holdsTextThatIsNoNumber())) {
-        if (r.reach == PdofReach::ImpossibleInput) noteFields(r.notes);
+    if (!choice.deltaVEntry && (r.reach == PdofReach::ImpossibleInput || bindings().holdsTextThatIsNoNumber())) {
+        if (r.reach == PdofReach::ImpossibleInput) bindings().noteFields(r.notes);
         return refuseImpossibleInputs();
     }
     // A solve that found unknowns shows the pass that found them, then the case with them.
@@ -846,7 +846,7 @@ SolveStatus frmPDOF::solve() {
     if (choice.deltaVEntry) return lastStatus_;
     Result = std::move(r);
     lastStatus_ = Result.status;
-    if (Result.status == SolveStatus::Solved && showsImpossibleResult()) {
+    if (Result.status == SolveStatus::Solved && bindings().showsImpossibleResult()) {
         // A result grown beyond any case: the form shows none, so none of the window's
         // own texts stays either.
         const SolveStatus refused = refuseImpossibleResults(Result.status);
@@ -893,7 +893,7 @@ void frmPDOF::showSolvedValue(const SolvedInput& v) {
 void frmPDOF::showPass(const PdofResult& r, bool store) {
     // In the order of the computation's steps: what a step shows can move the layout
     // the diagram is then drawn in.
-    noteFields(r.notes);
+    bindings().noteFields(r.notes);
     if (!r.framed()) {
         if (!r.message.isEmpty()) tell(r.message);
         return;

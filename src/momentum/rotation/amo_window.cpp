@@ -290,8 +290,8 @@ void frmANGmo::buildOutputs(QWidget* page) {
         return index != 8 && index != 12 && index != 13 && index != 21 && index != 26 && index != 27;
     };
     for (const auto& o : rows) {
-        QLabel* l = addOutput(out, Dataout, o.index, o.result, o.format, QString::fromLatin1(o.caption));
-        if (magnitude(o.index)) declareMagnitudes(Dataout, {o.index});
+        QLabel* l = bindings().addOutput(out, Dataout, o.index, o.result, o.format, QString::fromLatin1(o.caption));
+        if (magnitude(o.index)) bindings().declareMagnitudes(Dataout, {o.index});
         l->setMinimumWidth(l->fontMetrics().horizontalAdvance(QStringLiteral(" 123456.7890  lb/ft/sec^2")));
         // The caption stands left of the output in the same grid row.
         auto* grid = out.grid();
@@ -320,8 +320,8 @@ void frmANGmo::buildMenu(QWidget* page) {
     // Both weight rows read "Weight": a reason names the vehicle, as its input does.
     const char* heads[] = {" Minimum", " Maximum", " Interval"};
     for (int col = 0; col < 3; ++col) {
-        nameInput(RowCell(WeightRow) + col, QStringLiteral("V1 Weight") + QString::fromLatin1(heads[col]));
-        nameInput(RowCell(Weight2Row) + col, QStringLiteral("V2 Weight") + QString::fromLatin1(heads[col]));
+        bindings().nameInput(RowCell(WeightRow) + col, QStringLiteral("V1 Weight") + QString::fromLatin1(heads[col]));
+        bindings().nameInput(RowCell(Weight2Row) + col, QStringLiteral("V2 Weight") + QString::fromLatin1(heads[col]));
     }
 
     auto* variables = new QWidget;
@@ -488,7 +488,7 @@ void frmANGmo::Form_Resize() {
     Picture1->hide();
     showModeRows();
     showOptions();
-    showInputsInUnits();
+    bindings().showInputsInUnits();
     recompute();
     if (!Frame(panel::Tables)->isVisible())
         endRedisplay(Frame(panel::Menu)->isVisible() ? RowCell(SelectedVariable) : firstInput());
@@ -548,7 +548,7 @@ SolveStatus frmANGmo::solve() {
     lengthBefore_ = Input(Case, Length);
     inertiaBefore_ = Input(Case, Inertia);
     Result = SolveAngularMomentum(Case, currentSettings());
-    noteFields(Result.notes);
+    bindings().noteFields(Result.notes);
     if (Result.status == SolveStatus::NoSolution && Result.notes.empty()) momentum::NoteNoPossibleResult(*this);
     // The formula numbers go with results the form refuses (a case while an input holds
     // text that is no number, a result beyond any case).

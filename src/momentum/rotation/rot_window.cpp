@@ -118,13 +118,13 @@ void frmROT::build() {
     for (int n = 0; n < Wheels; ++n) {
         addInput(in, {FirstLockup + n, InputUnit::None, &Input(Case, FirstLockup + n)},
                  QString::fromLatin1(WheelNames[n]), QStringLiteral("100 = Locked Wheel"));
-        nameInput(FirstLockup + n, QStringLiteral("% Lockup ") + QString::fromLatin1(WheelNames[n]));
+        bindings().nameInput(FirstLockup + n, QStringLiteral("% Lockup ") + QString::fromLatin1(WheelNames[n]));
     }
     in.text(QStringLiteral("Percent Weight (0-100):"))->setToolTip(QStringLiteral("Maximum = 100"));
     for (int n = 0; n < Wheels; ++n) {
         addInput(in, {FirstWeight + n, InputUnit::None, &Input(Case, FirstWeight + n)},
                  QString::fromLatin1(WheelNames[n]));
-        nameInput(FirstWeight + n, QStringLiteral("% Weight ") + QString::fromLatin1(WheelNames[n]));
+        bindings().nameInput(FirstWeight + n, QStringLiteral("% Weight ") + QString::fromLatin1(WheelNames[n]));
     }
     in.button(Command, 1, QStringLiteral("Clear"));
     left->addWidget(inFrame);
@@ -134,7 +134,7 @@ void frmROT::build() {
     auto* outFrame = Frame.add(2, new QGroupBox(QStringLiteral("Output"), page));
     GridBuilder out(outFrame);
     const auto number = [&](int i, const Quantity* q, const char* caption) {
-        addOutput(out, Data, i, q, ShowPlain, QString::fromLatin1(caption));
+        bindings().addOutput(out, Data, i, q, ShowPlain, QString::fromLatin1(caption));
     };
     number(1, &Input(Case, InitialHeading), "Initial Angle:");
     number(2, &Input(Case, FinalHeading), "Final Angle:");
@@ -144,13 +144,13 @@ void frmROT::build() {
     number(cmd::TotalRotationOutput, &TotalRotation, "Rotation (Deg):");
     out.text(QStringLiteral("Steer Angle"));
     for (int n = 0; n < Wheels; ++n)
-        addOutput(out, Data, cmd::FirstSteerOutput + n, &Input(Case, FirstSteer + n), ShowPlain,
-                  QString::fromLatin1(WheelNames[n]) + QLatin1Char(':'));
+        bindings().addOutput(out, Data, cmd::FirstSteerOutput + n, &Input(Case, FirstSteer + n), ShowPlain,
+                             QString::fromLatin1(WheelNames[n]) + QLatin1Char(':'));
     out.text(QStringLiteral("Percent of Lockup / Weight"));
     for (int n = 0; n < Wheels; ++n)
         out.output(Data, cmd::FirstLockupOutput + n, QString::fromLatin1(WheelNames[n]) + QLatin1Char(':'));
     number(cmd::RotationFactorOutput, &Average, "Rotation Factor:");
-    declareMagnitudes(Data, {cmd::TotalRotationOutput, cmd::RotationFactorOutput});
+    bindings().declareMagnitudes(Data, {cmd::TotalRotationOutput, cmd::RotationFactorOutput});
     right->addWidget(outFrame);
     right->addStretch(1);
     // The right-hand column: the commands, then the small picture above the factor
@@ -246,7 +246,7 @@ void frmROT::Form_Unload(bool&) {
 void frmROT::Form_Resize() {
     DisplayStage = 0;
     if (sessionFlags().SuppressEvents) return;
-    showInputsInUnits();
+    bindings().showInputsInUnits();
     recompute();
     endRedisplay(InitialHeading);
 }
@@ -265,10 +265,10 @@ SolveStatus frmROT::solve() {
     // one that does not leaves the file with the run before's table.
     if (tablePending_ && !run.solved()) flushTableFile();
     Result = std::move(run);
-    noteFields(Result.notes);
+    bindings().noteFields(Result.notes);
     // The direction and wheel texts are the window's own: none while an input holds
     // text that is no number (the case is not the one typed).
-    if (holdsTextThatIsNoNumber()) Result.status = SolveStatus::NoSolution;
+    if (bindings().holdsTextThatIsNoNumber()) Result.status = SolveStatus::NoSolution;
     const bool solved = Result.solved();
     Average = solved ? Quantity(Result.average) : Quantity();
     TotalRotation = solved ? Quantity(Result.totalRotation()) : Quantity();
@@ -284,7 +284,7 @@ SolveStatus frmROT::solve() {
         Data(cmd::FirstLockupOutput + n)->setText(text);
     }
     showFactors(NAN, NAN);
-    if (!Result.message.isEmpty()) noteInput(Result.reasonInput, Result.message);
+    if (!Result.message.isEmpty()) bindings().noteInput(Result.reasonInput, Result.message);
     if (solved) {
         // Written once typing pauses; "View File" and closing write a pending table at
         // once.
@@ -434,7 +434,7 @@ void frmROT::clsData() {
     // Every input is blank (the direction stays), and the results with them: nothing
     // on show is left from the case before.
     for (int i = InitialHeading; i <= LastInput; ++i)
-        if (i != Direction) setBound(i, Quantity());
+        if (i != Direction) bindings().setBound(i, Quantity());
     recompute();
     Label_Click(InitialHeading);
 }

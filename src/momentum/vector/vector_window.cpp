@@ -170,7 +170,7 @@ void frmVector::buildInputs(QWidget* page) {
         l->setObjectName(QStringLiteral("Label%1").arg(index));
         l->setToolTip(tip);
         l->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-        nameInput(index, name);
+        bindings().nameInput(index, name);
         return l;
     };
     const auto place = [&](QGridLayout* g, QGroupBox* box, int row, QWidget* caption, int index, int shared,
@@ -179,11 +179,11 @@ void frmVector::buildInputs(QWidget* page) {
         g->addWidget(caption, row, 0);
         g->addWidget(value(box, index, name, tip), row, 1);
         g->addWidget(value(box, shared, sharedName, {}), row, 1);
-        addInputFields({{index, angle, field}, {shared, unit, sharedField}});
+        bindings().addInputFields({{index, angle, field}, {shared, unit, sharedField}});
         auto* unitLabel = new QLabel(box);
         unitLabel->setObjectName(QStringLiteral("Unit%1").arg(shared));
         g->addWidget(unitLabel, row, 2);
-        addUnitLabel(unitLabel, unit);
+        bindings().addUnitLabel(unitLabel, unit);
     };
     for (int k = 0; k < 2; ++k) Check3.add(k, new QCheckBox(angles));
     Label2.add(out::Angle4Caption, new QLabel(angles));
@@ -457,7 +457,7 @@ void frmVector::Form_Resize() {
     sessionFlags().PictureRefreshHold = false;
     showModes();
     // The inputs are shown again in the units in force; their values stay as typed.
-    showInputsInUnits();
+    bindings().showInputsInUnits();
     recompute();
     if (!Frame(panel::Tables)->isVisible()) endRedisplay(menuOpen() ? RowCell(TableVar1) : DV1Lng);
 }
@@ -472,10 +472,10 @@ void frmVector::inputChanged(int index, const QString&, double) {
         for (int k : {1, 2}) Check1(k)->setChecked(false);
         // A lateral delta-V gives PDOF1 with the longitudinal one.
         const double lat = Case.input(DV1Lat).or0();
-        if (lng != 0 && lat != 0) setBound(Pdof1, PdofFromComponents(lng, lat, slip));
+        if (lng != 0 && lat != 0) bindings().setBound(Pdof1, PdofFromComponents(lng, lat, slip));
     } else if (index == DV1Lng || index == Pdof1 || index == SlipAngle) {
         // The lateral delta-V follows the longitudinal one, PDOF1 and the slip angle.
-        setBound(DV1Lat, lng != 0 ? LateralDeltaV(lng, Case.input(Pdof1).or0(), slip) : Quantity());
+        bindings().setBound(DV1Lat, lng != 0 ? LateralDeltaV(lng, Case.input(Pdof1).or0(), slip) : Quantity());
     }
 }
 
@@ -483,11 +483,11 @@ bool frmVector::menuOpen() const { return Frame(panel::Menu) && Frame(panel::Men
 
 SolveStatus frmVector::solve() {
     Result = SolveVectorMomentum(Case, currentSettings());
-    noteFields(Result.notes);
+    bindings().noteFields(Result.notes);
     // Its results are texts and drawings of its own: a case while an input holds text
     // that is no number is none the user typed, and a solve that found no possible
     // result says so at the input that made it.
-    if (holdsTextThatIsNoNumber()) {
+    if (bindings().holdsTextThatIsNoNumber()) {
         Result = VectorResult{};
         Result.mode = Case.mode;
     } else if (!Result.solved() && Result.notes.empty() && Result.message.isEmpty()) {
@@ -495,7 +495,7 @@ SolveStatus frmVector::solve() {
     }
     // What the solve says of the case as a whole (no root, two roots, speeds signed
     // below 0) stands on the message line beside the inputs' reasons, and goes with them.
-    if (!Result.message.isEmpty()) noteWindow(Result.message);
+    if (!Result.message.isEmpty()) bindings().noteWindow(Result.message);
     ShowPicture();
     return Result.status;
 }
@@ -573,13 +573,13 @@ void frmVector::Check3_Click(int index) {
         Case.mode = InputMode::Angles;
     if (Case.mode != InputMode::Angles && before == InputMode::Angles) {
         // The difference of the two angles the speed mode replaces, as it stands.
-        setBound(AngleDifference, Quantity(std::fabs(Case.input(Angle2).or0() - Case.input(Angle4).or0())));
+        bindings().setBound(AngleDifference, Quantity(std::fabs(Case.input(Angle2).or0() - Case.input(Angle4).or0())));
     }
     if (before == InputMode::SpeedV3 && Case.mode != InputMode::SpeedV3 && Result.a3.given()) {
         // Back from V3 given: Angle3 takes the angle that V3 gave, as shown.
         double a3 = Result.a3.or0();
         FormatDecimals(a3, currentSettings());
-        setBound(Angle3, Quantity(a3));
+        bindings().setBound(Angle3, Quantity(a3));
     }
     sessionFlags().PictureRefreshHold = false;
     showModes();
@@ -617,11 +617,11 @@ void frmVector::Command_Click(int index) {
             ShowPicture();
             break;
         case 3: {  // "C": every input and cell empty; the modes and their inputs stay
-            for (int i = 0; i < MainInputs; ++i) setBound(i, Quantity());
-            setBound(RangePercent, Quantity());
-            setBound(IntervalPercent, Quantity());
+            for (int i = 0; i < MainInputs; ++i) bindings().setBound(i, Quantity());
+            bindings().setBound(RangePercent, Quantity());
+            bindings().setBound(IntervalPercent, Quantity());
             for (int r = DV1LngRow; r <= W2Row; ++r)
-                for (int col = 0; col < 3; ++col) setBound(RowCell(r) + col, Quantity());
+                for (int col = 0; col < 3; ++col) bindings().setBound(RowCell(r) + col, Quantity());
             recompute();
             Label_Click(DV1Lng);
             break;
@@ -945,7 +945,7 @@ void frmVector::caseLoaded() {
     // The lateral delta-V follows the longitudinal one, PDOF1 and the slip angle, also
     // when a hand-over brought none.
     if (const double lng = Case.input(DV1Lng).or0(); lng != 0)
-        setBound(DV1Lat, LateralDeltaV(lng, Case.input(Pdof1).or0(), Case.input(SlipAngle).or0()));
+        bindings().setBound(DV1Lat, LateralDeltaV(lng, Case.input(Pdof1).or0(), Case.input(SlipAngle).or0()));
     // The modes of the file, the menu closed, editing on the lateral delta-V.
     showModes();
     if (menuOpen()) Frame(panel::Menu)->hide();

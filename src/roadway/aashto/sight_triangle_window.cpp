@@ -119,13 +119,15 @@ void frmAASHTO::build() {
     const int resultWidth = QFontMetrics(font()).horizontalAdvance(QStringLiteral(" -000000.0000  M/H/s")) + 6;
     for (int n = 1; n <= 14; ++n) {
         const auto& o = outputs[n - 1];
-        addOutput(out, Data, n, o.result, o.format, QString::fromLatin1(o.caption))->setMinimumWidth(resultWidth);
+        bindings()
+            .addOutput(out, Data, n, o.result, o.format, QString::fromLatin1(o.caption))
+            ->setMinimumWidth(resultWidth);
         if (o.tip)
             if (QLayoutItem* item = out.grid()->itemAtPosition(out.row() - 1, 0))
                 if (item->widget()) item->widget()->setToolTip(QString::fromLatin1(o.tip));
     }
     // Every output is a size.
-    declareMagnitudes(Data, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14});
+    bindings().declareMagnitudes(Data, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14});
     out.stretch();
     middle->addWidget(Frame(OutputFrame));
 
@@ -198,18 +200,18 @@ void frmAASHTO::Form_Resize() {
     hidePictures();
     GraphicsMode = 0;
     if (sessionFlags().SuppressEvents) return;
-    showInputsInUnits();
+    bindings().showInputsInUnits();
     recompute();
     endRedisplay(TrainSpeed);
 }
 
 SolveStatus frmAASHTO::solve() {
     Result = ComputeSightDistances(Case, currentSettings());
-    noteFields(Result.notes);
+    bindings().noteFields(Result.notes);
     // A value so large that a distance overflows on the way (1e308 typed) has a
     // meaning but no result: the input being edited says so.
     if (Result.status == SolveStatus::NoSolution && Result.notes.empty())
-        noteInput(editLabelIndex(), NoPossibleResult());
+        bindings().noteInput(editLabelIndex(), Bindings::NoPossibleResult());
     Result.status = refuseImpossibleResults(Result.status);
     // Only a solved case shows numbers in the formula panel: the lines of an earlier
     // case never stand beside inputs they do not belong to.
@@ -239,7 +241,7 @@ void frmAASHTO::Command_Click(int index) {
     Frame(ArticlesFrame)->hide();
     switch (index) {
         case ClearCommand:
-            for (int k = TrainSpeed; k <= StopLine; ++k) setBound(k, Quantity());
+            for (int k = TrainSpeed; k <= StopLine; ++k) bindings().setBound(k, Quantity());
             for (int n = 1; n <= 14; ++n) Data(n)->clear();
             clearFormulae(true);
             recompute();

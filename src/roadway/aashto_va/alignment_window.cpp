@@ -71,12 +71,13 @@ void frmAASHTOva::build() {
          "Elevation (dLA):", "Left Approach Elevation Change - Measured from Left Rail at a distance of 30 feet"},
     };
     for (int n = 1; n <= 3; ++n) {
-        addOutput(out, Data, n, outputs[n - 1].result, shows::LengthIn, QString::fromLatin1(outputs[n - 1].caption));
+        bindings().addOutput(out, Data, n, outputs[n - 1].result, shows::LengthIn,
+                             QString::fromLatin1(outputs[n - 1].caption));
         if (QLayoutItem* item = out.grid()->itemAtPosition(out.row() - 1, 0))
             if (item->widget()) item->widget()->setToolTip(QString::fromLatin1(outputs[n - 1].tip));
     }
     // Each elevation change carries its sign (up or down from the rail): none is a size.
-    declareMagnitudes(Data, {});
+    bindings().declareMagnitudes(Data, {});
     row->addWidget(Frame(OutputFrame));
 
     GridBuilder cmd(Frame.add(CommandFrame, new QGroupBox(this)));
@@ -96,7 +97,7 @@ void frmAASHTOva::build() {
 void frmAASHTOva::Form_Resize() {
     if (sessionFlags().SuppressEvents) return;
     recompute();  // a rail read beyond its limit is held to it before it is shown
-    showInputsInUnits();
+    bindings().showInputsInUnits();
     DrawAlignmentProfile();
     endRedisplay(RightRail);
 }
@@ -109,13 +110,14 @@ SolveStatus frmAASHTOva::solve() {
     // shows the limit at once.
     if (Case.rightRail.given() && Case.rightRail.or0() != Result.rightRail.or0()) {
         // The message line says what is used in place of the value typed or read.
-        noteFields({{&Case.rightRail,
-                     rule::HeldToItsLimit(shows::LengthIn(Result.rightRail.or0(), currentSettings()).simplified())}});
+        bindings().noteFields(
+            {{&Case.rightRail,
+              rule::HeldToItsLimit(shows::LengthIn(Result.rightRail.or0(), currentSettings()).simplified())}});
         Case.rightRail = Result.rightRail;
         if (editLabelIndex() == RightRail)
             railShowsTyped_ = true;
         else
-            setBound(RightRail, Case.rightRail);
+            bindings().setBound(RightRail, Case.rightRail);
     }
     // The profile and its verdict belong to the values as they stand: drawn again at
     // every keystroke (unless Esc put it away).
@@ -127,7 +129,7 @@ bool frmAASHTOva::inputLeft(int, int next) {
     if (next < 0 || !std::exchange(railShowsTyped_, false) || next == RightRail) return true;
     // The rail input shows the limit now: the note that it was held goes with the
     // value that caused it.
-    setBound(RightRail, Case.rightRail);
+    bindings().setBound(RightRail, Case.rightRail);
     recompute();
     return true;
 }

@@ -101,8 +101,8 @@ SolveStatus frmAASHTO3::solve() {
     const bool speed1 = rule::NotBelowZero(notes, Case.speed1);
     const bool speed2 = rule::NotBelowZero(notes, Case.speed2);
     // Nor while a speed holds a word: that case is not the one typed.
-    Scene.verdict = speed1 && speed2 && !holdsTextThatIsNoNumber();
-    noteFields(notes);
+    Scene.verdict = speed1 && speed2 && !bindings().holdsTextThatIsNoNumber();
+    bindings().noteFields(notes);
     Scene.activated = SignalsActivated(Scene.left[1], Scene.left[2], Case.speed1.or0(), Case.speed2.or0(), Scene.unitX);
     return Scene.verdict ? SolveStatus::Solved : SolveStatus::NotEnoughInputs;
 }

@@ -112,8 +112,8 @@ void frmSchoolBus::build() {
     grade.unit->setText(LblRiseOverRun());
     grade.unit->setToolTip(gradeTip);
     Label2.add(2, grade.caption);
-    nameInput(Speed, QStringLiteral("Roadway Speed"));
-    nameInput(Grade, QStringLiteral("Grade"));
+    bindings().nameInput(Speed, QStringLiteral("Roadway Speed"));
+    bindings().nameInput(Grade, QStringLiteral("Grade"));
     auto* note = new QLabel(Frame(InputFrame));
     note->setWordWrap(true);
     in.span(note);
@@ -175,7 +175,7 @@ void frmSchoolBus::Form_Resize() {
     Label2(Speed)->setText(QStringLiteral("Roadway Speed (") + LblSpeedPrimary(currentSettings()).trimmed() +
                            QStringLiteral("):"));
     if (sessionFlags().SuppressEvents) return;
-    showInputsInUnits();
+    bindings().showInputsInUnits();
     // The diagram follows the window's size: it is drawn again for the case as it
     // stands (the roads and buses alone until a speed is typed); the table page stays.
     recompute();
@@ -184,7 +184,7 @@ void frmSchoolBus::Form_Resize() {
 
 SolveStatus frmSchoolBus::solve() {
     Result = ComputeStopDistances(Case, currentSettings());
-    noteFields(Result.notes);
+    bindings().noteFields(Result.notes);
     // The result buttons and the diagram are the window's own: they show no case while
     // an input holds text that is no number.
     Result.status = refuseImpossibleResults(Result.status);

@@ -152,7 +152,7 @@ void frmWorkZone::Form_Resize() {
     ShowComponents = false;
     Command(ComponentsCommand)->setText(ComponentsCaption(false));
     if (sessionFlags().SuppressEvents) return;
-    showInputsInUnits();
+    bindings().showInputsInUnits();
     RedrawFigure();
     if (Selected == Figure6C2) endRedisplay(Speed);
 }
@@ -170,7 +170,7 @@ void frmWorkZone::showInputs(bool on) {
 
 SolveStatus frmWorkZone::solve() {
     Result = ComputeTapers(Case);
-    noteFields(Result.notes);
+    bindings().noteFields(Result.notes);
     RedrawFigure();
     return Result.status;
 }

@@ -172,7 +172,7 @@ protected:
         solved = ShownTexts(*form, controls);
         bound.assign(controls.size(), false);
         std::set<const QWidget*> outputs;
-        for (const Form::BoundOutput& o : form->boundOutputs()) outputs.insert(o.label);
+        for (const Bindings::BoundOutput& o : form->bindings().boundOutputs()) outputs.insert(o.label);
         for (size_t k = 0; k < controls.size(); ++k) bound[k] = outputs.count(controls[k]) > 0;
     }
 

@@ -53,9 +53,9 @@ protected:
     QStringList saidNow(const QString& tag) const {
         QStringList said;
         for (const auto& [i, caption] : inputsOnShow())
-            if (const QString note = form->inputNote(i); !note.isEmpty())
-                said << QStringLiteral("%1: %2").arg(form->inputName(i), note);
-        for (const QLabel* l : form->messageLabels()) {
+            if (const QString note = form->bindings().inputNote(i); !note.isEmpty())
+                said << QStringLiteral("%1: %2").arg(form->bindings().inputName(i), note);
+        for (const QLabel* l : form->bindings().messageLabels()) {
             const QString text = l->text().trimmed();
             if (l->isVisibleTo(form) && !text.isEmpty() && !IsGuidance(tag, text)) said << text;
         }
@@ -64,7 +64,7 @@ protected:
     }
     // Whether a message line or error panel on show holds `text`.
     bool showsOnALine(const QString& text) const {
-        for (const QLabel* l : form->messageLabels())
+        for (const QLabel* l : form->bindings().messageLabels())
             if (l->isVisibleTo(form) && l->text().trimmed() == text) return true;
         return false;
     }
@@ -93,7 +93,7 @@ TEST_P(EmptyFormWalk, SaysNothingWhileNothingIsTyped) {
     if (form->TextS && form->TextS->isVisibleTo(form)) test::PressKey(form->TextS, Qt::Key_Return);
     ASSERT_TRUE(window) << GetParam() << " closed leaving input " << first;
     EXPECT_EQ(saidNow(tag).join(QStringLiteral(" | ")).toStdString(), "")
-        << GetParam() << ": " << form->inputName(first).toStdString() << " typed 5 and taken back to '"
+        << GetParam() << ": " << form->bindings().inputName(first).toStdString() << " typed 5 and taken back to '"
         << caption.toStdString() << "'";
 }
 

@@ -9,7 +9,7 @@
 // "abc"), and the fault the walk found ("input name: what was wrong"). Input -1 is the
 // window itself: "typical case" its case as typed, before any try; "declared
 // magnitudes" a window that binds outputs without declaring which are sizes
-// (Form::declareMagnitudes, an empty list where none is).
+// (Bindings::declareMagnitudes, an empty list where none is).
 
 #include <vector>
 

@@ -123,19 +123,20 @@ protected:
             if (const QString broken = BrokenNumberIn(t.shown[k]); !broken.isEmpty())
                 t.faults << QStringLiteral("%1 shows %2").arg(broken, nameOf(k, t.shown[k]));
         }
-        for (const Form::BoundOutput& o : form->boundOutputs())
+        for (const Bindings::BoundOutput& o : form->bindings().boundOutputs())
             if (o.magnitude && o.label->isVisibleTo(form) && LowestNumberIn(o.label->text()) < 0)
                 t.faults << QStringLiteral("magnitude below 0: %1").arg(Quoted(o.label->text()));
         if (t.input >= 0) {
-            t.reasonOnShow = !form->reasonOnShow(t.input).isEmpty();
-            t.refused = !form->inputNote(t.input).isEmpty();
-            t.named = form->inputNamed(t.input);
-            t.note = form->inputNote(t.input);
-            t.line =
-                form->noteLineText() +
-                (form->noteLine() && !form->noteLine()->isVisibleTo(form) ? QStringLiteral(" (hidden)") : QString());
+            t.reasonOnShow = !form->bindings().reasonOnShow(t.input).isEmpty();
+            t.refused = !form->bindings().inputNote(t.input).isEmpty();
+            t.named = form->bindings().inputNamed(t.input);
+            t.note = form->bindings().inputNote(t.input);
+            t.line = form->bindings().noteLineText() +
+                     (form->bindings().noteLine() && !form->bindings().noteLine()->isVisibleTo(form)
+                          ? QStringLiteral(" (hidden)")
+                          : QString());
         }
-        t.noNumber = form->holdsTextThatIsNoNumber();
+        t.noNumber = form->bindings().holdsTextThatIsNoNumber();
     }
 
     // Typed back, the case solves again: the results on show are the solved case's.
@@ -211,7 +212,7 @@ TEST_P(ImpossibleInputWalk, NoImpossibleResultAndNoResultGoneWithoutAReason) {
         form->Label_Click(i);
         if (form->editLabelIndex() != i) continue;
         for (const QString& typed : ImpossibleTexts()) {
-            Try t = NewTry(i, form->inputName(i), typed);
+            Try t = NewTry(i, form->bindings().inputName(i), typed);
             typeOver(i, typed);
             if (!window) {
                 t.faults << QStringLiteral("the window closed");
@@ -235,7 +236,8 @@ TEST_P(ImpossibleInputWalk, NoImpossibleResultAndNoResultGoneWithoutAReason) {
     // A window that binds outputs says which of them are sizes (or that none is), so the
     // walk knows where a number below 0 is no result.
     Try declared = NewTry(-1, QStringLiteral("magnitudes"), DeclaredMagnitudes);
-    if (const size_t outputs = form->boundOutputs().size(); outputs > 0 && !form->magnitudesDeclared())
+    if (const size_t outputs = form->bindings().boundOutputs().size();
+        outputs > 0 && !form->bindings().magnitudesDeclared())
         declared.faults << QStringLiteral("binds %1 outputs and declares none a magnitude").arg(outputs);
     tries.push_back(declared);
 

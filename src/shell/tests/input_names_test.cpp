@@ -28,7 +28,7 @@ std::string InputsSharingAName(const Form& form) {
     for (int i : form.Label.indices()) {
         const ValueLabel* l = form.Label(i);
         if (!l || !l->isVisibleTo(&form) || l->property("freeText").toBool()) continue;
-        byName[form.inputName(i)].push_back(i);
+        byName[form.bindings().inputName(i)].push_back(i);
     }
     std::string shared;
     for (const auto& [name, inputs] : byName) {
@@ -48,7 +48,8 @@ std::string InputsNamedByNumber(const Form& form) {
     for (int i : form.Label.indices()) {
         const ValueLabel* l = form.Label(i);
         if (!l || !l->isVisibleTo(&form) || l->property("freeText").toBool()) continue;
-        if (byNumber.match(form.inputName(i)).hasMatch()) named += (named.empty() ? "" : ", ") + std::to_string(i);
+        if (byNumber.match(form.bindings().inputName(i)).hasMatch())
+            named += (named.empty() ? "" : ", ") + std::to_string(i);
     }
     return named;
 }

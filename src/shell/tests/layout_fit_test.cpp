@@ -549,7 +549,7 @@ struct Sayings {
 Sayings WhatTheWindowSays(const Form* form) {
     std::set<const QLabel*> skipped;
     for (int i : form->Label.indices()) skipped.insert(form->Label(i));
-    for (const Form::BoundOutput& o : form->boundOutputs()) skipped.insert(o.label);
+    for (const Bindings::BoundOutput& o : form->bindings().boundOutputs()) skipped.insert(o.label);
     Sayings out;
     for (const QLabel* l : form->findChildren<const QLabel*>())
         if (!skipped.count(l)) out.labels[l] = {l->text(), l->isVisibleTo(form)};
@@ -559,7 +559,7 @@ Sayings WhatTheWindowSays(const Form* form) {
 }
 
 // The labels that give a reason now that they did not give when the window said
-// `before`: a message label the window knows (Form::messageLabels: its message line and
+// `before`: a message label the window knows (Bindings::messageLabels: its message line and
 // the labels it declares) that says something new, and, while one of those does, any
 // other label but an input or a bound output that said nothing and says something now
 // of its own (a count line, a panel's own error label, a note the window did not
@@ -567,7 +567,7 @@ Sayings WhatTheWindowSays(const Form* form) {
 // `undeclared` gets the latter.
 std::vector<QLabel*> LabelsGivingAReason(const Form* form, const std::map<const QLabel*, Said>& before,
                                          std::vector<QLabel*>& undeclared) {
-    const std::vector<QLabel*> declared = form->messageLabels();
+    const std::vector<QLabel*> declared = form->bindings().messageLabels();
     const auto was = [&](const QLabel* l) {
         const auto b = before.find(l);
         return b == before.end() ? Said{} : b->second;
@@ -601,7 +601,7 @@ std::vector<QLabel*> LabelsGivingAReason(const Form* form, const std::map<const 
 // made it say so.
 QStringList ReasonCut(const Form* form, int input, const std::vector<QLabel*>& giving, const QString& why) {
     QStringList out;
-    const QString name = form->inputName(input) + QLatin1Char(':');
+    const QString name = form->bindings().inputName(input) + QLatin1Char(':');
     for (const QLabel* l : giving) {
         if (!IsMessageLine(l)) continue;
         QStringList wanted;

@@ -128,11 +128,12 @@ TEST_P(MeaningfulInputWalk, ShowsWhatTheValueMeans) {
     }
     for (int i : typed) {
         const auto expected = std::find_if(c.notes.begin(), c.notes.end(), [&](const auto& n) { return n.first == i; });
-        const QString note = form->inputNote(i);
+        const QString note = form->bindings().inputNote(i);
         if (expected == c.notes.end())
-            EXPECT_TRUE(note.isEmpty()) << form->inputName(i).toStdString() << " says \"" << note.toStdString() << "\"";
+            EXPECT_TRUE(note.isEmpty()) << form->bindings().inputName(i).toStdString() << " says \""
+                                        << note.toStdString() << "\"";
         else
-            EXPECT_EQ(note.toStdString(), expected->second) << form->inputName(i).toStdString();
+            EXPECT_EQ(note.toStdString(), expected->second) << form->bindings().inputName(i).toStdString();
     }
 }
 

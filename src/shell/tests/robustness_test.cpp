@@ -59,7 +59,7 @@ QStringList BrokenTexts(QWidget* w, const QWidget* typedInto) {
         // that echoes that input's caption, show the user's word.
         if (form)
             for (int i : form->Label.indices())
-                if (!form->inputNote(i).isEmpty() && form->Label(i)->caption() == text) return true;
+                if (!form->bindings().inputNote(i).isEmpty() && form->Label(i)->caption() == text) return true;
         if (form && c == form->TextS)
             for (int i : form->Label.indices())
                 if (form->Label(i)->property("freeText").toBool() && form->Label(i)->caption() == text) return true;

@@ -217,9 +217,10 @@ protected:
         QStringList out;
         const Settings& s = currentSettings();
         for (const auto& [i, caption] : inputsOnShow()) {
-            const InputField* f = form->inputField(i);
+            const InputField* f = form->bindings().inputField(i);
             // The input's own reason, on show: another input's says nothing of this one.
-            if (!f || !(f->field || f->value) || (!form->inputNote(i).isEmpty() && !form->reasonOnShow(i).isEmpty()))
+            if (!f || !(f->field || f->value) ||
+                (!form->bindings().inputNote(i).isEmpty() && !form->bindings().reasonOnShow(i).isEmpty()))
                 continue;
             const bool blank = f->field && f->field->blank();
             const double kept = f->field ? f->field->or0() : *f->value;
@@ -279,7 +280,7 @@ protected:
     // the window shows other than what it shows for a word there, and a reason missing.
     std::map<QString, QStringList> moreThanANumber(int input) {
         const QString back = typedCase.count(input) ? typedCase[input] : form->Label(input)->caption();
-        const QString name = form->inputName(input);
+        const QString name = form->bindings().inputName(input);
         std::map<QString, QStringList> faults;
         for (const auto& [text, leading] : {std::pair<QString, QString>{QStringLiteral("12,5"), QStringLiteral("12")},
                                             {QStringLiteral("1,000"), QStringLiteral("1")},
@@ -298,10 +299,11 @@ protected:
             const ShownByName shown = shownNow();
             if (qEnvironmentVariableIsSet("MOLVANE_WALK_DEBUG") && ofLeading == ofWord)
                 list << QStringLiteral("[%1 and 'abc' show the same in %2]").arg(leading, Quoted(name));
-            const QString reason = form->reasonOnShow(input);
+            const QString reason = form->bindings().reasonOnShow(input);
             if (reason.isEmpty())
                 list << QStringLiteral("no reason on show naming %1 (its note: %2, the line: %3)")
-                            .arg(Quoted(name), Quoted(form->inputNote(input)), Quoted(form->noteLineText()));
+                            .arg(Quoted(name), Quoted(form->bindings().inputNote(input)),
+                                 Quoted(form->bindings().noteLineText()));
             else if (!leave && !reason.contains(QStringLiteral("comma")))
                 list << QStringLiteral("the reason does not name the comma: %1").arg(Quoted(reason));
             // Where the window says the input is no number its words differ ("Not a
@@ -325,9 +327,10 @@ protected:
             large << QStringLiteral("the window closed");
             return faults;
         }
-        if (!form->reasonOnShow(input).contains(QStringLiteral("not taken")))
+        if (!form->bindings().reasonOnShow(input).contains(QStringLiteral("not taken")))
             large << QStringLiteral("no reason on show naming %1 (its note: %2, the line: %3)")
-                         .arg(Quoted(name), Quoted(form->inputNote(input)), Quoted(form->noteLineText()));
+                         .arg(Quoted(name), Quoted(form->bindings().inputNote(input)),
+                              Quoted(form->bindings().noteLineText()));
         typeOver(input, back);
         return faults;
     }

@@ -94,8 +94,8 @@ void frmSMAC::buildCardPanels(QWidget* p) {
     // A row of a panel of both vehicles: a reason names the vehicle ("V2 U - Velocity").
     auto vehiclePair = [&](GridBuilder& g, const PairRow& row, const QString& name) {
         pair(g, row);
-        nameInput(row.v1, QStringLiteral("V1 ") + name);
-        nameInput(row.v2, QStringLiteral("V2 ") + name);
+        bindings().nameInput(row.v1, QStringLiteral("V1 ") + name);
+        bindings().nameInput(row.v2, QStringLiteral("V2 ") + name);
     };
 
     // C(1): program control, with the two unit buttons and the deck-mode button.
@@ -113,7 +113,7 @@ void frmSMAC::buildCardPanels(QWidget* p) {
         c1.grid()->addWidget(v, c1.row() - 1, 3);
         Label.add(second, v);
         // The second column has no caption of its own: a reason names it as the deck does.
-        nameInput(second, CardField(second).name);
+        bindings().nameInput(second, CardField(second).name);
     }
     c1.text(QStringLiteral("Input/Output Parameters"));
     // The deck carries no value beside "(In)" and "(Out)": the rows hold the unit buttons.
@@ -231,8 +231,8 @@ void frmSMAC::buildCardPanels(QWidget* p) {
     for (const PairRow& r : {PairRow{67, 69, "Boundary Pt (X)"}, PairRow{68, 70, "Boundary Pt (Y)"},
                              PairRow{71, 72, "Nominal Road Friction"}}) {
         pair(c12, r);
-        nameInput(r.v1, Latin(r.caption) + QStringLiteral(" (Zone 1)"));
-        nameInput(r.v2, Latin(r.caption) + QStringLiteral(" (Zone 2)"));
+        bindings().nameInput(r.v1, Latin(r.caption) + QStringLiteral(" (Zone 1)"));
+        bindings().nameInput(r.v2, Latin(r.caption) + QStringLiteral(" (Zone 2)"));
     }
     for (int i : {71, 72}) {
         auto* o = Option8.add(i, new QRadioButton(Frame(panel::Friction)));
@@ -260,8 +260,8 @@ void frmSMAC::buildCardPanels(QWidget* p) {
     for (const PairRow& r : {PairRow{81, 84, "Restitution - C0"}, PairRow{82, 85, "Restitution - C1"},
                              PairRow{83, 86, "Restitution - C2"}}) {
         pair(c14, r);
-        nameInput(r.v1, QStringLiteral("V1(+V2) ") + Latin(r.caption));
-        nameInput(r.v2, QStringLiteral("V2 ") + Latin(r.caption));
+        bindings().nameInput(r.v1, QStringLiteral("V1(+V2) ") + Latin(r.caption));
+        bindings().nameInput(r.v2, QStringLiteral("V2 ") + Latin(r.caption));
     }
     for (int i : {panel::ProgramControl, panel::InitialConditions, panel::Dimensions, panel::Tires, panel::Friction,
                   panel::Restitution})
@@ -297,8 +297,8 @@ void frmSMAC::buildOptionPages(QWidget* p) {
         Label.add(v2, v);
         UnitLabel.add(v2, unit);
         // Both vehicles' rows share the caption: a reason names the vehicle.
-        nameInput(v1, QStringLiteral("V1 ") + (name.isEmpty() ? caption : name));
-        nameInput(v2, QStringLiteral("V2 ") + (name.isEmpty() ? caption : name));
+        bindings().nameInput(v1, QStringLiteral("V1 ") + (name.isEmpty() ? caption : name));
+        bindings().nameInput(v2, QStringLiteral("V2 ") + (name.isEmpty() ? caption : name));
     };
     pairRow(dmg, 87, 96, QStringLiteral("Collision Damage Classification (See Help files)"));
     // The damage codes are words ("12FDEW3"), never read as numbers.

@@ -525,7 +525,7 @@ void frmSMAC::Option5_Click(int index) {
     results_->sliderLimit = dt > 0 && std::isfinite(results_->endTime[0] / dt)
                                 ? Quantity(std::nearbyint(results_->endTime[0] / dt))
                                 : Quantity();
-    setBound(rin::SliderLimit, results_->sliderLimit);
+    bindings().setBound(rin::SliderLimit, results_->sliderLimit);
     showSliderLimit();
     if (!State.AnimationViewOn) DrawResultView();
 }
@@ -549,7 +549,7 @@ void frmSMAC::Slider3_Change(int value) {
     if (State.GraphType >= 1) {
         // Dragged: the graph to the slider's interval, from the datasets already read.
         results_->sliderLimit = Quantity(value);
-        setBound(rin::SliderLimit, results_->sliderLimit);
+        bindings().setBound(rin::SliderLimit, results_->sliderLimit);
     }
     DrawResultView();
 }
@@ -1020,7 +1020,7 @@ void frmSMAC::Option12_Click() {
     if (const auto s = BitmapScale(r.bitmapPoints[0], r.bitmapPoints[1], measured, r.scaleRef, length)) {
         State.AnimationScale = *s;
         results_->fit[0] = Quantity(*s);
-        setBound(rin::FitScale, results_->fit[0]);
+        bindings().setBound(rin::FitScale, results_->fit[0]);
     }
     r.bitmapPoints = {};
     r.scaleRef = ScaleReference{};
@@ -1039,7 +1039,7 @@ void frmSMAC::Command11_Click(int index) {
             const double values[6] = {fit.scale, fit.panH, fit.shiftH, fit.panV, fit.shiftV, fit.rotation};
             for (int k = 0; k < 6; ++k) {
                 r.fit[std::size_t(k)] = Quantity(values[k]);
-                setBound(rin::FitScale + k, r.fit[std::size_t(k)]);
+                bindings().setBound(rin::FitScale + k, r.fit[std::size_t(k)]);
             }
             applyFit();
         }

@@ -137,7 +137,7 @@ void frmSMAC::layOutTablePage(bool opened) {
     // cell by its entry and column, as the note on cells that hold no number does.
     for (int r = 1; r <= WheelPageCells; ++r)
         for (int k = 0; k < WheelColumns; ++k)
-            nameInput(
+            bindings().nameInput(
                 TableCellInput(k, r),
                 QStringLiteral("Entry %1 %2").arg(p * WheelPageCells + r).arg(QString::fromLatin1(ColumnHeads[k])));
     WheelTableEntries = l.entries;

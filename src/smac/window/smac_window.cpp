@@ -475,7 +475,7 @@ void frmSMAC::inputChanged(int index, const QString& text, double) {
     if (index == SubtitleInput) return;
     // A value the deck cannot carry is refused, with the reason at the input; text that is
     // no number keeps nothing, and the form's note on it ("Not a number") stands with it.
-    clearInputNotes();
+    bindings().clearInputNotes();
     if (!e.notANumber.isEmpty())
         noNumberCards_.insert(index);
     else
@@ -486,9 +486,9 @@ void frmSMAC::inputChanged(int index, const QString& text, double) {
         else
             heldCards_[index] = e.held;
     }
-    noteInput(index, e.refused);
-    for (const auto& [i, held] : heldCards_) noteInput(i, held);
-    showInputNotes();
+    bindings().noteInput(index, e.refused);
+    for (const auto& [i, held] : heldCards_) bindings().noteInput(i, held);
+    bindings().showInputNotes();
     if (ValueLabel* l = Label(index)) l->setCaption(e.caption);
     if (e.boxText != text && editLabelIndex() == index && TextS) {
         const QSignalBlocker block(TextS);
@@ -674,7 +674,8 @@ void frmSMAC::run() {
     // the field is named.
     if (cardHoldsNoNumber()) {
         const int first = *noNumberCards_.begin();
-        tell(inputName(first) + QStringLiteral(": ") + inputNote(first), int(MsgIcon::Information));
+        tell(bindings().inputName(first) + QStringLiteral(": ") + bindings().inputNote(first),
+             int(MsgIcon::Information));
         return;
     }
     // What the engine would refuse is said before anything is written, of the field it
@@ -682,10 +683,11 @@ void frmSMAC::run() {
     DeckWriteOptions check;
     check.places = NumberFormat::From(currentSettings());
     if (const auto p = EngineDeckCheck(CardDeckLines(Case, DeckForm::Engine, deckHeader(LastDeckName), check))) {
-        clearInputNotes();
-        if (p->field > 0) noteInput(p->field, p->problem);
-        showInputNotes();
-        tell((p->field > 0 ? inputName(p->field) : p->place) + QStringLiteral(": ") + p->problem, int(MsgIcon::Error));
+        bindings().clearInputNotes();
+        if (p->field > 0) bindings().noteInput(p->field, p->problem);
+        bindings().showInputNotes();
+        tell((p->field > 0 ? bindings().inputName(p->field) : p->place) + QStringLiteral(": ") + p->problem,
+             int(MsgIcon::Error));
         return;
     }
     // The question comes before anything is written: Cancel leaves every file as it was.

@@ -25,12 +25,12 @@ frmCSF::frmCSF(QWidget* parent) : Form(parent) {
     // number of speeds and the entry are commands more than values: each arrival of
     // their text, a click on them included, acts at once (inputChanged keeps the value
     // in the case), so they stay outside the table.
-    addInputFields(
+    bindings().addInputFields(
         {{DragFactorInput, InputUnit::None, &Case.dragFactor}, {DistanceInput, InputUnit::Length, &Case.distance}});
     GridBuilder g(Frame.add(SpeedsPanel, new QGroupBox(QStringLiteral("Combined Speed Formula"), this)));
     const InputRow count = g.input(Label, SpeedCountInput, QStringLiteral("Number of Speeds   (Max = 15)"));
     Label105.add(CountCaption, count.caption);
-    nameInput(SpeedCountInput, QStringLiteral("Number of Speeds"));
+    bindings().nameInput(SpeedCountInput, QStringLiteral("Number of Speeds"));
     Label106.add(EnterLine, g.text(QStringLiteral("Enter")));
     const InputRow entry = g.input(Label, EntryInput, QStringLiteral("Entry 1"));
     Label106.add(EntryLine, entry.caption);
@@ -135,8 +135,8 @@ void frmCSF::inputChanged(int index, const QString& text, double value) {
 
 SolveStatus frmCSF::solve() {
     Result = SolveCombinedSpeed(Case, currentSettings());
-    noteFields(Result.notes);
-    if (!Result.countReason.isEmpty()) noteInput(SpeedCountInput, Result.countReason);
+    bindings().noteFields(Result.notes);
+    if (!Result.countReason.isEmpty()) bindings().noteInput(SpeedCountInput, Result.countReason);
     // No minimum speed shows none, never an older one.
     Label2(MinimumSpeedOutput)
         ->setText(Result.solved() ? FmtSpeedPrimary(Result.minimumSpeed.or0(), currentSettings()).text : QString());

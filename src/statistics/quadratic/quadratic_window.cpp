@@ -30,9 +30,9 @@ frmQuad::frmQuad(QWidget* parent) : Form(parent) {
         {CoefficientA, &Case.a, "A =", "A"}, {CoefficientB, &Case.b, "B =", "B"}, {CoefficientC, &Case.c, "C =", "C"}};
     for (const auto& r : rows) {
         g.input(Label, r.i, QString::fromLatin1(r.caption));
-        addInputFields({{r.i, InputUnit::None, r.field}});
+        bindings().addInputFields({{r.i, InputUnit::None, r.field}});
         // A reason names the coefficient ("A: Must not be 0"), not its caption's "=".
-        nameInput(r.i, QString::fromLatin1(r.name));
+        bindings().nameInput(r.i, QString::fromLatin1(r.name));
     }
     Label6 = g.text({});
     Label7 = g.text({});
@@ -78,9 +78,9 @@ void frmQuad::Form_Resize() {
 
 SolveStatus frmQuad::solve() {
     Result = SolveQuadratic(Case, currentSettings());
-    noteFields(Result.notes);
+    bindings().noteFields(Result.notes);
     if (Result.status == SolveStatus::NoSolution && Result.notes.empty())
-        noteInput(editLabelIndex(), NoPossibleResult());
+        bindings().noteInput(editLabelIndex(), Bindings::NoPossibleResult());
     // Without roots the three lines are empty, never the roots of an earlier case.
     Label6->setText(Result.RootsCaption);
     Label7->setText(Result.root1);

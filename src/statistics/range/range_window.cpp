@@ -113,7 +113,7 @@ void frmRMC::build() {
     // puts in the usual one.
     for (int i = FirstValueInput; i <= LastValueInput; ++i) {
         data.input(Label, i, QString::number(i));
-        addInputFields(
+        bindings().addInputFields(
             {{i, InputUnit::None, &Case.values[size_t(i - FirstValueInput)], InputField::Kind::Cell, ValueShown}});
     }
     Label1.add(PageLabel, data.text(QStringLiteral("1 - 15")));
@@ -125,7 +125,7 @@ void frmRMC::build() {
     // Summary statistics.
     GridBuilder sum(Frame.add(SummaryPanel, new QGroupBox(QStringLiteral("Summary Statistics"), this)));
     const auto row = [&](GridBuilder& g, int i, const Quantity& result, ShowFormat format, const char* caption) {
-        addOutput(g, Data, i, &result, format, QString::fromLatin1(caption));
+        bindings().addOutput(g, Data, i, &result, format, QString::fromLatin1(caption));
     };
     const BootstrapResult& boot = Result.boot;
     row(sum, CountOutput, Result.count, CountShown, "Count");
@@ -134,12 +134,12 @@ void frmRMC::build() {
     row(sum, StdErrorOutput, Result.stdError, SixPlacesShown, "Standard Error");
     row(sum, VarianceOutput, Result.variance, SixPlacesShown, "Variance");
     row(sum, SpreadOutput, Result.spreadPercent, PercentShown, "Percent of Spread");
-    declareMagnitudes(Data, {CountOutput, StdDevOutput, StdErrorOutput, VarianceOutput});
+    bindings().declareMagnitudes(Data, {CountOutput, StdDevOutput, StdErrorOutput, VarianceOutput});
     sum.text(QStringLiteral("Significance (User)"));
     sum.input(Label, SignificanceInput, QStringLiteral("Alpha (0<A<1)"));
-    addInputFields(
+    bindings().addInputFields(
         {{SignificanceInput, InputUnit::None, &Case.significance, InputField::Kind::Kept, SignificanceShown}});
-    nameInput(SignificanceInput, QStringLiteral("Alpha"));
+    bindings().nameInput(SignificanceInput, QStringLiteral("Alpha"));
     QLabel* note = sum.text({});
     note->setWordWrap(true);
     setNoteLine(note);  // says when an alpha typed was not taken
@@ -293,19 +293,19 @@ void frmRMC::inputChanged(int index, const QString&, double) {
 
 SolveStatus frmRMC::solve() {
     Result = SolveRange(Case, currentSettings());
-    noteFields(Result.notes);
+    bindings().noteFields(Result.notes);
     // Statistics too large to show grew from the value furthest from 0: it says so.
     Result.status = refuseImpossibleResults(Result.status, LargestValue(Case));
     // An alpha typed that cannot be one is replaced by the usual 0.05: said, never silent.
     if (Result.significanceTaken) {
         const QString taken = SignificanceShown(*Result.significanceTaken, currentSettings());
         if (Case.significance.given())
-            noteInput(SignificanceInput, tr("Must be above 0, %1 taken").arg(taken));
-        else if (!inputNote(SignificanceInput).isEmpty())  // typed, but no number
-            noteInput(SignificanceInput, tr("%1 taken").arg(taken));
+            bindings().noteInput(SignificanceInput, tr("Must be above 0, %1 taken").arg(taken));
+        else if (!bindings().inputNote(SignificanceInput).isEmpty())  // typed, but no number
+            bindings().noteInput(SignificanceInput, tr("%1 taken").arg(taken));
         const bool ready = computeFlags().ComputeReady;
         computeFlags().ComputeReady = false;
-        setBound(SignificanceInput, *Result.significanceTaken);
+        bindings().setBound(SignificanceInput, *Result.significanceTaken);
         computeFlags().ComputeReady = ready;
     }
     solvedValues_ = Case.values;
@@ -319,7 +319,7 @@ void frmRMC::bindPage() {
         if (slot >= Case.values.size()) Case.values.resize(slot + 1);
     }
     for (int i = FirstValueInput; i <= LastValueInput; ++i)
-        rebindInput(i, &Case.values[size_t(PageSize * ValuePage + i - FirstValueInput)]);
+        bindings().rebindInput(i, &Case.values[size_t(PageSize * ValuePage + i - FirstValueInput)]);
 }
 
 void frmRMC::showPage() {
@@ -329,7 +329,7 @@ void frmRMC::showPage() {
     const bool ready = computeFlags().ComputeReady;
     computeFlags().ComputeReady = false;
     for (int i = FirstValueInput; i <= LastValueInput; ++i)
-        setBound(i, Case.values[size_t(PageSize * ValuePage + i - FirstValueInput)]);
+        bindings().setBound(i, Case.values[size_t(PageSize * ValuePage + i - FirstValueInput)]);
     computeFlags().ComputeReady = ready;
 }
 
@@ -361,7 +361,7 @@ void frmRMC::clsData() {
     showPage();
     const bool ready = computeFlags().ComputeReady;
     computeFlags().ComputeReady = false;
-    setBound(SignificanceInput, Quantity());
+    bindings().setBound(SignificanceInput, Quantity());
     computeFlags().ComputeReady = ready;
     for (int i = 0; i < DataLabels; ++i) Data(i)->clear();
 }

@@ -81,7 +81,7 @@ void frmTriangle::build() {
     Label21 = in.text({});
     HoldLinesFor(Label21, 2);
     KeepMessageLineRoom(Label21);
-    declareMessageLine(Label21);
+    bindings().declareMessageLine(Label21);
     // The message line says which part keeps the triangle from being solved.
     QLabel* noteLine = in.text({});
     noteLine->setWordWrap(true);
@@ -128,15 +128,16 @@ void frmTriangle::build() {
                    {CircumscribedOutput, &Result.circumscribed, DerivedShown, "Circumscribed Radius"},
                    {CentroidXOutput, &Result.centroidX, SideShown, "Centroid (X)"},
                    {CentroidYOutput, &Result.centroidY, SideShown, "Centroid (Y)"}};
-    for (const auto& r : results) addOutput(res, LabelA, r.i, r.result, r.format, QString::fromLatin1(r.caption));
+    for (const auto& r : results)
+        bindings().addOutput(res, LabelA, r.i, r.result, r.format, QString::fromLatin1(r.caption));
     left->addWidget(Frame(TrianglePanel));
 
     GridBuilder data(Frame.add(DataPanel, new QGroupBox(QStringLiteral("Data"), this)));
-    addOutput(data, LabelA, SideAOutput, &Result.sideA, SideShown, QStringLiteral("Side  a"));
-    addOutput(data, LabelA, SideBOutput, &Result.sideB, SideShown, QStringLiteral("Side  b"));
-    addOutput(data, LabelA, SideCOutput, &Result.sideC, SideShown, QStringLiteral("Side  c"));
-    declareMagnitudes(LabelA, {HeightOutput, PerimeterOutput, AreaOutput, InscribedOutput, CircumscribedOutput,
-                               SideAOutput, SideBOutput, SideCOutput});
+    bindings().addOutput(data, LabelA, SideAOutput, &Result.sideA, SideShown, QStringLiteral("Side  a"));
+    bindings().addOutput(data, LabelA, SideBOutput, &Result.sideB, SideShown, QStringLiteral("Side  b"));
+    bindings().addOutput(data, LabelA, SideCOutput, &Result.sideC, SideShown, QStringLiteral("Side  c"));
+    bindings().declareMagnitudes(LabelA, {HeightOutput, PerimeterOutput, AreaOutput, InscribedOutput,
+                                          CircumscribedOutput, SideAOutput, SideBOutput, SideCOutput});
     // The base choice on one row: a solved triangle's panels are then no taller than
     // those of the root choice before it, so choosing a root grows no window out of
     // its screen.
@@ -160,7 +161,7 @@ void frmTriangle::build() {
             g->addWidget(new QLabel(QString::fromLatin1(b.title), f), 0, col);
             for (int k = DegreesRow; k < BlockRows; ++k) {
                 g->addWidget(LabelA.add(b.first + k, new QLabel(f)), k + 1, col);
-                bindOutput(LabelA, b.first + k, b.angle, AngleRowFormats[k]);
+                bindings().bindOutput(LabelA, b.first + k, b.angle, AngleRowFormats[k]);
             }
             // The tangent of a right angle is shown as the word "Infinity", on purpose.
             LabelA(b.first + TangentRow)->setProperty("freeText", true);
@@ -216,12 +217,12 @@ SolveStatus frmTriangle::solve() {
     const std::vector<FieldNote> impossible = tri::ImpossibleParts(Case);
     for (const FieldNote& n : impossible)
         for (int i = AngleAInput; i <= SideCInput; ++i)
-            if (n.field == &PartOf(Case, i)) noteInput(i, n.reason);
+            if (n.field == &PartOf(Case, i)) bindings().noteInput(i, n.reason);
     // A part typed as 0 is one not given: said, so a triangle that goes with it is
     // never a riddle.
     for (int i = AngleAInput; i <= SideCInput; ++i)
-        if (PartOf(Case, i).given() && PartOf(Case, i).or0() == 0) noteInput(i, tr("Counts as not given"));
-    if (!impossible.empty() || holdsTextThatIsNoNumber()) {
+        if (PartOf(Case, i).given() && PartOf(Case, i).or0() == 0) bindings().noteInput(i, tr("Counts as not given"));
+    if (!impossible.empty() || bindings().holdsTextThatIsNoNumber()) {
         showRootChoice(false);
         ClearResults();
         Result = {};
@@ -235,7 +236,7 @@ SolveStatus frmTriangle::solve() {
     if (const int edited = editLabelIndex();
         check.state == InputState::TooManyInputs && edited >= AngleAInput && edited <= SideCInput)
         for (const FieldNote& n : check.parts.notes(3, &PartOf(Case, edited)))
-            if (n.field == &PartOf(Case, edited)) noteInput(edited, n.reason);
+            if (n.field == &PartOf(Case, edited)) bindings().noteInput(edited, n.reason);
     // "No triangle" spoke of parts no longer all given.
     if (!check.message && check.state != InputState::Solve && Label21->text() == NoTriangleMessage) Label21->clear();
     showRootChoice(false);
@@ -261,7 +262,7 @@ SolveStatus frmTriangle::solve() {
         Label21->setText(NoTriangleMessage);
         // The part just typed is the one that broke the triangle the others made.
         if (const int edited = editLabelIndex(); edited >= AngleAInput && edited <= SideCInput)
-            noteInput(edited, tr("Forms no triangle with the other parts"));
+            bindings().noteInput(edited, tr("Forms no triangle with the other parts"));
         return SolveStatus::NoSolution;
     }
     // A triangle too large to show is no result: nor is its drawing.

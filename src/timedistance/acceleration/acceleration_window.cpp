@@ -89,7 +89,7 @@ void frmTDAcc::build() {
     std::vector<InputField> fields{{tda::RangePercent, InputUnit::None, &Case.rangePercent, kept},
                                    {tda::IntervalPercent, InputUnit::None, &Case.intervalPercent, kept}};
     AppendMenuCellFields(fields, Case.cells, FactorRow, SpeedFinalRow, CellsFrom(RowCell), EventMenuRowUnit);
-    addInputFields(fields);
+    bindings().addInputFields(fields);
     setNoteLine(
         Label0.add(CountNote, in.text({})));  // the count line also says which input keeps the case from solving
     Label0.add(SpeedNote, in.text({}));
@@ -141,7 +141,7 @@ void frmTDAcc::build() {
                               {&Result.speedFinal, shows::SpeedPrimary},
                               {&Result.speedFinal, shows::SpeedSecondary}};
     for (int i = FactorOut; i <= Outputs; ++i) {
-        addOutput(out, Dataout, i, outputs[i].result, outputs[i].format, QString::fromLatin1(titles[i]));
+        bindings().addOutput(out, Dataout, i, outputs[i].result, outputs[i].format, QString::fromLatin1(titles[i]));
         if (QLayoutItem* item = out.grid()->itemAtPosition(out.row() - 1, 0))
             if (item->widget()) item->widget()->setToolTip(QString::fromLatin1(tips[i]));
     }
@@ -149,7 +149,7 @@ void frmTDAcc::build() {
     // uniform motion then give the distance from rest, and may give the distance and
     // the final speed, below 0 (the stop passed); too short a distance for the time
     // gives an initial speed below 0: each is shown with its sign.
-    declareMagnitudes(Dataout, {TimeOut, RestTimeOut});
+    bindings().declareMagnitudes(Dataout, {TimeOut, RestTimeOut});
     OptionCopy = new CopyOption(Dataout(FinalPrimaryOut), Frame(OutputFrame));
     out.span(OptionCopy->button());
     left->addWidget(Frame(OutputFrame));
@@ -241,7 +241,7 @@ void frmTDAcc::describeTables() {
     // AutoFill keeps the percentages it settled on, so a saved case holds what shows.
     d.autoFillKeepsPercentages = true;
     d.nominal = [this](int r) { return AutoFillBase(r, Case, Result, currentSettings()); };
-    d.store = [this](int n, double v) { storeBound(n, v); };
+    d.store = [this](int n, double v) { bindings().storeBound(n, v); };
     d.iterationOptions = MenuRows;
     d.iterationQualifies = [this](int r) { return AllCellsNumbersAnyNonZero(tables->rowCaptions(r)); };
     d.selectIteration = [this](int r) { Option2_Click(r); };
@@ -299,7 +299,7 @@ void frmTDAcc::Form_Resize() {
     Picture1->hide();
     ShowInputFrames();
     if (sessionFlags().SuppressEvents) return;
-    showInputsInUnits();
+    bindings().showInputsInUnits();
     Command(MenuCommand)->setEnabled(true);
     Frame(MenuFrame)->hide();
     recompute();
@@ -319,14 +319,14 @@ SolveStatus frmTDAcc::solve() {
     Result = SolveAcceleration(Case, currentSettings());
     Label0(CountNote)->setText(Result.count.countMessage);
     Label0(SpeedNote)->setText(Result.count.speedMessage);
-    noteFields(Result.notes);
+    bindings().noteFields(Result.notes);
     // A count that keeps the case from solving names its inputs on the message line.
-    noteFields(Result.count.values.notes(2, editedField()));
+    bindings().noteFields(Result.count.values.notes(2, editedField()));
     // A result the form will not show takes its formulae with it; inputs that admit no
     // acceleration say so at the input being typed.
     Result.status = refuseImpossibleResults(Result.status);
     if (Result.status == SolveStatus::NoSolution && Result.notes.empty())
-        noteInput(editLabelIndex(), NoPossibleResult());
+        bindings().noteInput(editLabelIndex(), Bindings::NoPossibleResult());
     // The formulae belong to a solved case: without one the panel shows its heading
     // alone, never the formulae of an earlier case beside cleared results.
     const bool solved = Result.solved();

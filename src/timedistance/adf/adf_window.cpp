@@ -214,11 +214,11 @@ void frmTDADF::buildControls() {
                        {OtherSpeedOutput, &Result.otherSenseSpeed, shows::SpeedPrimary},
                        {OtherSpeedSecondaryOutput, &Result.otherSenseSpeed, shows::SpeedSecondary},
                        {AltDistanceOutput, &Result.otherSenseDistance, shows::Length}};
-        for (const auto& o : outputs) bindOutput(Dataout, o.i, o.result, o.format);
+        for (const auto& o : outputs) bindings().bindOutput(Dataout, o.i, o.result, o.format);
         // The factor and its rates are sizes. A time or distance typed below 0 is shown
         // as typed (it takes no part in the formula), and a counterpart speed below 0
         // is shown, in dark red, as the speed the motion would need.
-        declareMagnitudes(Dataout, {FactorOutput, RatePrimaryOutput, RateSecondaryOutput});
+        bindings().declareMagnitudes(Dataout, {FactorOutput, RatePrimaryOutput, RateSecondaryOutput});
         // The message line says which input keeps the case from a result.
         auto* note = new QLabel(f2);
         note->setWordWrap(true);
@@ -250,8 +250,8 @@ void frmTDADF::buildControls() {
         const InputUnit units[Variables] = {InputUnit::Speed, InputUnit::Speed, InputUnit::Length, InputUnit::None};
         for (int v = SpeedInitialRow; v < Variables; ++v) {
             CellPair& cells = Case.cells[size_t(v)];
-            addInputFields({{MinimumCell(v), units[v], &cells.minimum, InputField::Kind::Cell},
-                            {MaximumCell(v), units[v], &cells.maximum, InputField::Kind::Cell}});
+            bindings().addInputFields({{MinimumCell(v), units[v], &cells.minimum, InputField::Kind::Cell},
+                                       {MaximumCell(v), units[v], &cells.maximum, InputField::Kind::Cell}});
         }
         Frame2 = new QGroupBox(f0);
         {
@@ -401,7 +401,7 @@ void frmTDADF::Form_Resize() {
     Frame(OutputFrame)->show();
     Frame(CommandFrame)->setVisible(!sled);
     // Every field in the units and decimals in force; no field changes.
-    showInputsInUnits();
+    bindings().showInputsInUnits();
     if (sled) {
         enterSledMode();
         return;
@@ -427,15 +427,15 @@ void frmTDADF::closeWindow() {
 SolveStatus frmTDADF::solve() {
     const Settings& s = currentSettings();
     Result = sledMode() ? SolveSled(Case, s) : SolveFactor(Case, s);
-    noteFields(Result.notes);
+    bindings().noteFields(Result.notes);
     // All four given: the value just typed says one is too many (the time, the last
     // counted, while another input is edited).
-    if (Result.overDetermined()) noteFields(Result.known.notes(3, editedField()));
+    if (Result.overDetermined()) bindings().noteFields(Result.known.notes(3, editedField()));
     // A result the form will not show takes its formula and the factor of the
     // transfer caption with it.
     Result.status = refuseImpossibleResults(Result.status);
     if (Result.status == SolveStatus::NoSolution && Result.notes.empty())
-        noteInput(editLabelIndex(), NoPossibleResult());
+        bindings().noteInput(editLabelIndex(), Bindings::NoPossibleResult());
     if (!Result.solved()) Result.formulaLines.reset();
     if (sledMode()) {
         // The sled test shows the factor and its rates alone.

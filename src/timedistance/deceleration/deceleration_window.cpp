@@ -102,7 +102,7 @@ void frmTDDec::build() {
         LabelZ.add(InputCaptions + r.i, row.caption);
         if (r.unitText) row.unit->setText(QString::fromLatin1(r.unitText));
         if (r.unitLabel) *r.unitLabel = row.unit;
-        if (r.name) nameInput(r.i, QString::fromLatin1(r.name));
+        if (r.name) bindings().nameInput(r.i, QString::fromLatin1(r.name));
     }
     // Slow-motion choices, percentages and the reaction-time cells keep what is typed;
     // the menu cells by row: factor, distance, time, initial and final speed.
@@ -116,7 +116,7 @@ void frmTDDec::build() {
                                    {PrtMaximumInput, InputUnit::None, &Case.prtMaximum, kept},
                                    {PrtNominalInput, InputUnit::None, &Case.prtNominal, kept}};
     AppendMenuCellFields(fields, Case.cells, MuRow, SpeedFinalRow, CellsFrom(RowCell), EventMenuRowUnit);
-    addInputFields(fields);
+    bindings().addInputFields(fields);
     Label89 = in.text({});
     Label89->setWordWrap(true);
     setNoteLine(Label89);  // the count line also says which input keeps the case from solving
@@ -167,7 +167,7 @@ void frmTDDec::build() {
                               {&Result.speedFinal, shows::SpeedPrimary},
                               {&Result.speedFinal, shows::SpeedSecondary}};
     for (int i = MuOut; i <= Outputs; ++i) {
-        addOutput(out, Dataout, i, outputs[i].result, outputs[i].format, QString::fromLatin1(titles[i]));
+        bindings().addOutput(out, Dataout, i, outputs[i].result, outputs[i].format, QString::fromLatin1(titles[i]));
         // The caption beside Dataout(i) is Labelo(i).
         if (QLayoutItem* item = out.grid()->itemAtPosition(out.row() - 1, 0))
             if (auto* caption = qobject_cast<QLabel*>(item->widget())) Labelo.add(i, caption);
@@ -180,17 +180,18 @@ void frmTDDec::build() {
     // Factors, stops, times and the initial speed are sizes. The grades may be below 0,
     // and so may the final speed and the event distance: a distance or time past the
     // stop carries the uniform deceleration on, and the sign says so.
-    declareMagnitudes(Dataout, {MuOut, BrakingOut, DragFactorOut, RatePrimaryOut, RateSecondaryOut, StopDistanceOut,
-                                TimeOut, StopTimeOut, InitialPrimaryOut, InitialSecondaryOut});
+    bindings().declareMagnitudes(
+        Dataout, {MuOut, BrakingOut, DragFactorOut, RatePrimaryOut, RateSecondaryOut, StopDistanceOut, TimeOut,
+                  StopTimeOut, InitialPrimaryOut, InitialSecondaryOut});
     OptionCopy.onClick([this](int i) { OptionCopy_Click(i); });
     left->addWidget(Frame(OutputFrame));
 
     // Swerve panels.
     GridBuilder lat(Frame.add(LateralFrame, new QGroupBox(this)));
-    addOutput(lat, Labela, MaxLateralSwerveOut, &Result.maxLateralSwerve, shows::Length,
-              QStringLiteral("Maximum Lateral Distance (Swerve Only):"));
-    addOutput(lat, Labela, MaxLateralLaneChangeOut, &Result.maxLateralLaneChange, shows::Length,
-              QStringLiteral("Maximum Lateral Distance (Lane Change):"));
+    bindings().addOutput(lat, Labela, MaxLateralSwerveOut, &Result.maxLateralSwerve, shows::Length,
+                         QStringLiteral("Maximum Lateral Distance (Swerve Only):"));
+    bindings().addOutput(lat, Labela, MaxLateralLaneChangeOut, &Result.maxLateralLaneChange, shows::Length,
+                         QStringLiteral("Maximum Lateral Distance (Lane Change):"));
     const char* swerveTitles[SwerveRows + 1] = {
         "",      "Distance(X):", "Hypotenuse:", "Angle:", "Radius:", "Distance:",
         "Time:", "Distance(X):", "Time:",       "Speed:", "Speed:"};
@@ -224,8 +225,9 @@ void frmTDDec::build() {
                                 {&R.turnawaySpeed, &R.turnawayReturnSpeed, shows::SpeedPrimary},
                                 {&R.turnawaySpeed, &R.turnawayReturnSpeed, shows::SpeedSecondary}};
     for (int i = 1; i <= SwerveRows; ++i) {
-        bindOutput(Labela, SwerveOutputs + i, swerveRows[i - 1].swerve, swerveRows[i - 1].format);
-        bindOutput(Labela, SwerveReturnOutputs + i, swerveRows[i - 1].swerveReturn, swerveRows[i - 1].format);
+        bindings().bindOutput(Labela, SwerveOutputs + i, swerveRows[i - 1].swerve, swerveRows[i - 1].format);
+        bindings().bindOutput(Labela, SwerveReturnOutputs + i, swerveRows[i - 1].swerveReturn,
+                              swerveRows[i - 1].format);
     }
     for (int f : SwerveFrames) {
         right->addWidget(Frame(f));
@@ -284,8 +286,8 @@ void frmTDDec::build() {
             l->setCaption(QStringLiteral("0"));
             // A reason names the cell by its row and column ("Distance Minimum").
             const char* columns[] = {"Minimum", "Maximum", k < prtRow ? "Interval" : "Nominal"};
-            nameInput(RowCell(k) + j, QString::fromLatin1(k < prtRow ? rowNames[k] : "PRT") + QLatin1Char(' ') +
-                                          QString::fromLatin1(columns[j]));
+            bindings().nameInput(RowCell(k) + j, QString::fromLatin1(k < prtRow ? rowNames[k] : "PRT") +
+                                                     QLatin1Char(' ') + QString::fromLatin1(columns[j]));
             grid->addWidget(l, line, 1 + j);
         }
         if (k <= SpeedFinalFd) {
@@ -318,8 +320,8 @@ void frmTDDec::build() {
     slow.input(Label, ReplayTimeInput, QStringLiteral("Time"), QStringLiteral("seconds"));
     slow.input(Label, ReplayDistanceInput, QStringLiteral("Distance"));
     // The replay point shares its captions with the event's own time and distance.
-    nameInput(ReplayTimeInput, QStringLiteral("Time (Slow Motion)"));
-    nameInput(ReplayDistanceInput, QStringLiteral("Distance (Slow Motion)"));
+    bindings().nameInput(ReplayTimeInput, QStringLiteral("Time (Slow Motion)"));
+    bindings().nameInput(ReplayDistanceInput, QStringLiteral("Distance (Slow Motion)"));
     slow.input(Label, SlowMotionInput, QStringLiteral("Slow Motion ( X :1)"), QStringLiteral(" : 1"));
     slow.button(Command1, SlowMotionCancel, QStringLiteral("Cancel"));
     slow.button(Command1, SlowMotionExecute, QStringLiteral("Execute"));
@@ -406,7 +408,7 @@ void frmTDDec::describeTables() {
     d.intervalIndex = IntervalPercentInput;
     d.autoFillKeepsPercentages = true;
     d.nominal = [this](int row) { return rowBase(row); };
-    d.store = [this](int i, double v) { storeBound(i, v); };
+    d.store = [this](int i, double v) { bindings().storeBound(i, v); };
     d.iterationOptions = 5;
     // The Auto~Cycler takes a menu row with a cell not 0, and a result whose row (the
     // next one down) has a Minimum or Maximum not 0; a blank cell reads 0.
@@ -462,7 +464,7 @@ void frmTDDec::Form_Resize() {
     if (PictureBox* p = Picture1(data.ActiveGraph)) p->hide();
     if (sessionFlags().SuppressEvents) return;
     DragFactorCaptions();
-    showInputsInUnits();
+    bindings().showInputsInUnits();
     recompute();
     endRedisplay(MuInput);
 }
@@ -500,9 +502,9 @@ SolveStatus frmTDDec::solve() {
     Result = SolveDeceleration(Case, currentSettings());
     Label90(SpeedOrderNote)->setText(Result.count.speedOrderMessage);
     Label89->setText(Result.count.countMessage);
-    noteFields(Result.notes);
+    bindings().noteFields(Result.notes);
     // A count that keeps the case from solving names its inputs on the same line.
-    noteFields(Result.count.motion.notes(2, editedField()));
+    bindings().noteFields(Result.count.motion.notes(2, editedField()));
     // A result the form will not show takes its formulae and swerve panels with it.
     Result.status = refuseImpossibleResults(Result.status);
     showDisplay();

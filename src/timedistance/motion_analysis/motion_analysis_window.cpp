@@ -191,13 +191,13 @@ void frmManalysis::build() {
     common.input(Label, RollingResistanceInput, QStringLiteral("Rolling Resistance"));
     common.input(Label, PhaseCountInput, QStringLiteral("Number of Phases"), {}, QStringLiteral("1 to 99"));
     const InputRow speed = common.input(Label, FinalSpeedInput, QStringLiteral("Final Speed"));
-    addUnitLabel(speed.unit, InputUnit::Speed);
+    bindings().addUnitLabel(speed.unit, InputUnit::Speed);
     common.input(Label, FrontWeightInput, QStringLiteral("Front Weight (%)"));
     common.input(Label, InitialSlipInput, QStringLiteral("Initial Slip Angle"), QStringLiteral("Deg"));
     common.input(Label, KeyFrameInput, QStringLiteral("KeyFrame/Time"), QStringLiteral("frame"));
     common.input(Label, KeyTimeInput, QString(), QStringLiteral("seconds"));
     // The time shares the key frame's caption: a reason names it so.
-    nameInput(KeyTimeInput, QStringLiteral("KeyFrame/Time (seconds)"));
+    bindings().nameInput(KeyTimeInput, QStringLiteral("KeyFrame/Time (seconds)"));
     left->addWidget(Frame(CommonFrame));
 
     GridBuilder phase(Frame.add(PhaseFrame, new QGroupBox(QStringLiteral("Phase Inputs"), this)));
@@ -210,7 +210,7 @@ void frmManalysis::build() {
     for (int i : {Linear, Offset, Height}) {
         const char* captions[] = {"Linear (phase)", "Offset (total)", "Z-Axis Height"};
         const InputRow row = phase.input(Label, i, QString::fromLatin1(captions[i - Linear]));
-        addUnitLabel(row.unit, InputUnit::Length);
+        bindings().addUnitLabel(row.unit, InputUnit::Length);
     }
     phase.input(Label, FinalSlip, QStringLiteral("Final Slip Angle"), QStringLiteral("Deg"));
     Check2 = new QCheckBox(QStringLiteral("Vehicle Airborne (Phase)"));
@@ -231,12 +231,12 @@ void frmManalysis::build() {
     wheels.text(QStringLiteral("Slip Angle Adjustment (Degrees)"));
     for (int w = 0; w < WheelCount; ++w) {
         wheels.input(Label, FirstSlipAdjust + w, QString::fromLatin1(wheelNames[w]));
-        nameInput(FirstSlipAdjust + w, QString::fromLatin1(wheelNames[w]) + QStringLiteral(" (Slip Angle)"));
+        bindings().nameInput(FirstSlipAdjust + w, QString::fromLatin1(wheelNames[w]) + QStringLiteral(" (Slip Angle)"));
     }
     wheels.text(QStringLiteral("Percent of Braking (0-100)"));
     for (int w = 0; w < WheelCount; ++w) {
         wheels.input(Label, FirstBraking + w, QString::fromLatin1(wheelNames[w]));
-        nameInput(FirstBraking + w, QString::fromLatin1(wheelNames[w]) + QStringLiteral(" (Braking %)"));
+        bindings().nameInput(FirstBraking + w, QString::fromLatin1(wheelNames[w]) + QStringLiteral(" (Braking %)"));
     }
     wheels.button(Command, ClearButton, QStringLiteral("Clear"));
     right->addWidget(Frame(WheelFrame));
@@ -384,7 +384,7 @@ void frmManalysis::bindInputs() {
         }
         fields.push_back(f);
     }
-    addInputFields(fields);
+    bindings().addInputFields(fields);
     bindPhaseInputs();
 }
 
@@ -392,7 +392,7 @@ void frmManalysis::bindPhaseInputs() {
     const bool exists = CurrentPhase >= 0 && CurrentPhase < int(Case.phases.size());
     PhaseFields& ph = exists ? Case.phases[std::size_t(CurrentPhase)] : noPhase_;
     const auto to = PhaseFieldsOf(ph);
-    for (std::size_t i = 0; i < to.size(); ++i) rebindInput(PhaseInputIndices[i], to[i]);
+    for (std::size_t i = 0; i < to.size(); ++i) bindings().rebindInput(PhaseInputIndices[i], to[i]);
 }
 
 void frmManalysis::buildResultsPanel(QWidget* frame, ControlArray<QLabel>& captions, ControlArray<QLabel>& values,
@@ -505,7 +505,7 @@ void frmManalysis::Form_Resize() {
     showPhaseInputs();
 
     computeFlags().ComputeReady = true;
-    showInputsInUnits();
+    bindings().showInputsInUnits();
     Label_Click(PhaseCountInput);
     endRedisplay(MuInput);
     // A pick-up that ended without a factor leaves its option clear.
@@ -548,7 +548,7 @@ void frmManalysis::storeInput(int index) {
             }
             return;
         case KeyFrameInput:
-            setBound(KeyTimeInput, KeyFrame.or0() * KeyFrameSeconds);
+            bindings().setBound(KeyTimeInput, KeyFrame.or0() * KeyFrameSeconds);
             return;
         case PhaseCountInput: {
             // A count above 99 is held to 99 and says so: used while it is typed, so the
@@ -573,7 +573,7 @@ void frmManalysis::storeInput(int index) {
 bool frmManalysis::inputLeft(int left, int) {
     if (left == PhaseCountInput && Case.phaseCount.or0() > MaxPhases) {
         computeFlags().ComputeReady = false;
-        setBound(PhaseCountInput, double(MaxPhases));
+        bindings().setBound(PhaseCountInput, double(MaxPhases));
         if (TextS && editLabelIndex() == PhaseCountInput) {
             const QSignalBlocker block(TextS);
             TextS->setText(QString::number(MaxPhases));
@@ -589,15 +589,16 @@ void frmManalysis::noteStandstill(bool afterPass) {
         const DataPass& pass = afterPass ? LastPass : SolveMotion(Case, currentSettings()).pass;
         standstillSaid_ = pass.InitialSpeed == 0;
     }
-    clearInputNotes();
-    if (!countNote_.isEmpty()) noteInput(PhaseCountInput, countNote_);
+    bindings().clearInputNotes();
+    if (!countNote_.isEmpty()) bindings().noteInput(PhaseCountInput, countNote_);
     // The backward pass adds speed only where a phase slows the vehicle: with the
     // vehicle at rest at the end and no drag anywhere, it never moves.
     if (standstillSaid_)
-        noteInput(FinalSpeedInput,
-                  QStringLiteral("0, and no phase slows the vehicle (a wheel at 0 % braking without slip angle "
-                                 "rolls freely, against the rolling resistance alone): every speed is 0"));
-    showInputNotes();
+        bindings().noteInput(
+            FinalSpeedInput,
+            QStringLiteral("0, and no phase slows the vehicle (a wheel at 0 % braking without slip angle "
+                           "rolls freely, against the rolling resistance alone): every speed is 0"));
+    bindings().showInputNotes();
 }
 
 void frmManalysis::keepInputViewSize() {
@@ -626,7 +627,7 @@ void frmManalysis::dragFactorDone(int index) {
     if (enteringFactor_ && index == MuAdjust && CurrentPhase >= 0 && CurrentPhase < int(Case.phases.size())) {
         const bool ready = computeFlags().ComputeReady;
         computeFlags().ComputeReady = false;
-        setBound(MuAdjust, Case.phases[std::size_t(CurrentPhase)].muAdjust);
+        bindings().setBound(MuAdjust, Case.phases[std::size_t(CurrentPhase)].muAdjust);
         computeFlags().ComputeReady = ready;
     }
     enteringFactor_ = false;
@@ -718,7 +719,7 @@ void frmManalysis::clsData() {
     // The slip adjustments and brakings of the phase on show are emptied (they count 0).
     const bool ready = computeFlags().ComputeReady;
     computeFlags().ComputeReady = false;
-    for (int i = FirstSlipAdjust; i < FirstBraking + WheelCount; ++i) setBound(i, Quantity());
+    for (int i = FirstSlipAdjust; i < FirstBraking + WheelCount; ++i) bindings().setBound(i, Quantity());
     computeFlags().ComputeReady = ready;
 }
 
@@ -744,7 +745,7 @@ void frmManalysis::Command2_Click(int index) {
             Options.TiltText = QStringLiteral("0");
             const bool ready = computeFlags().ComputeReady;
             computeFlags().ComputeReady = false;
-            setBound(TiltInput, 0.0);
+            bindings().setBound(TiltInput, 0.0);
             computeFlags().ComputeReady = ready;
             Check(TrackCheck)->setChecked(false);
         } else {
@@ -1045,7 +1046,7 @@ void frmManalysis::LoadCsvFile(const QString& name) {
     UpdatePhaseCount();
     const bool ready = computeFlags().ComputeReady;
     computeFlags().ComputeReady = false;
-    setBound(PhaseCountInput, double(points.phaseCount));
+    bindings().setBound(PhaseCountInput, double(points.phaseCount));
     computeFlags().ComputeReady = ready;
     for (std::size_t k = 0; k < points.rows.size(); ++k) {
         const MotionCsvRow& row = points.rows[k];

@@ -139,11 +139,13 @@ void MultipleEventsWindow::buildInputs() {
                                       QString::fromLatin1(r.tip), &Captions, &Units);
         // A reason names its input by its caption; the two grades by what they are of.
         const QString caption = QString::fromLatin1(r.caption).trimmed();
-        nameInput(r.index, r.index == GradeTestInput || r.index == GradeSceneInput
-                               ? caption + QStringLiteral(" (") + QString::fromLatin1(r.unit) + QLatin1Char(')')
-                               : caption);
-        if (r.index == DistanceInput) addUnitLabel(row.unit, InputUnit::Length);
-        if (r.index == SpeedInitialInput || r.index == SpeedFinalInput) addUnitLabel(row.unit, InputUnit::Speed);
+        bindings().nameInput(r.index,
+                             r.index == GradeTestInput || r.index == GradeSceneInput
+                                 ? caption + QStringLiteral(" (") + QString::fromLatin1(r.unit) + QLatin1Char(')')
+                                 : caption);
+        if (r.index == DistanceInput) bindings().addUnitLabel(row.unit, InputUnit::Length);
+        if (r.index == SpeedInitialInput || r.index == SpeedFinalInput)
+            bindings().addUnitLabel(row.unit, InputUnit::Speed);
     }
     // The factor pick-up stands beside the factor input, on its row.
     Option4 = new QRadioButton(QStringLiteral("f"), grid);
@@ -165,7 +167,7 @@ void MultipleEventsWindow::buildInputs() {
     std::vector<InputField> fields;
     for (const InputDescription& r : InputRows)
         fields.push_back({r.index, InputUnit::None, &Panel.inputs[size_t(r.index)], InputField::Kind::Kept});
-    addInputFields(fields);
+    bindings().addInputFields(fields);
     inputsLayout->addWidget(grid);
     left->addWidget(inputs);
 
@@ -182,8 +184,8 @@ void MultipleEventsWindow::buildInputs() {
     ctl.span(nav);
     LabelPC = ctl.text(policy_.limitCaption);
     const InputRow redo = ctl.input(Label, RedoInput, policy_.redoCaption);
-    addInputFields({{RedoInput, InputUnit::None, &RedoNumber, InputField::Kind::Kept}});
-    nameInput(RedoInput, policy_.redoCaption);
+    bindings().addInputFields({{RedoInput, InputUnit::None, &RedoNumber, InputField::Kind::Kept}});
+    bindings().nameInput(RedoInput, policy_.redoCaption);
     Label15 = redo.caption;
     ctl.button(Command1, ConfirmRedoButton, QStringLiteral("Confirm"));
     ctl.button(Command1, CancelRedoButton, QStringLiteral("Cancel"));
@@ -276,8 +278,8 @@ void MultipleEventsWindow::buildCommands() {
 
     GridBuilder table(Frame.add(TableFrame, new QGroupBox(QStringLiteral("Table"), page)));
     const InputRow interval = table.input(Label, IntervalInput, QStringLiteral("Interval"));
-    addInputFields({{IntervalInput, InputUnit::None, &TableInterval, InputField::Kind::Kept}});
-    nameInput(IntervalInput, QStringLiteral("Interval"));
+    bindings().addInputFields({{IntervalInput, InputUnit::None, &TableInterval, InputField::Kind::Kept}});
+    bindings().nameInput(IntervalInput, QStringLiteral("Interval"));
     Label111 = interval.caption;
     Check1 = new QCheckBox(QStringLiteral(" Send data to Document"));
     table.span(Check1);
@@ -361,7 +363,7 @@ void MultipleEventsWindow::Form_Resize() {
     const int mode = Case.event(Case.CurrentEvent).EventMode;
     if (QRadioButton* o = Option1(mode)) o->setChecked(true);
     computeFlags().ComputeReady = true;
-    showInputsInUnits();  // the unit labels
+    bindings().showInputsInUnits();  // the unit labels
     SolveEvents();
     endRedisplay(Case.event(Case.CurrentEvent).EventMode > ModeDeceleration ? DistanceInput : MuInput);
 }
@@ -586,11 +588,11 @@ void MultipleEventsWindow::SolveEvents() {
     if (solving_) return;  // the mode option chosen by the solver does not solve again
     solving_ = true;
     Panel.selectedMode = selectedMode();
-    clearInputNotes();
+    bindings().clearInputNotes();
     // An input holding text that is no number (its own note says so) leaves an event
     // that is not the one typed: nothing of it is shown.
     bool textNoNumber = false;
-    for (int k = 1; k <= InputCount; ++k) textNoNumber = textNoNumber || !inputNote(k).isEmpty();
+    for (int k = 1; k <= InputCount; ++k) textNoNumber = textNoNumber || !bindings().inputNote(k).isEmpty();
     // The start of a number ("-", ".") is no value yet: the event is solved as if the
     // input were empty, so a keystroke on the way to ".7" empties nothing for good.
     EventPanel typed = Panel;
@@ -600,19 +602,19 @@ void MultipleEventsWindow::SolveEvents() {
     EventsSolution r = tdme::SolveEvents(Case, typed, policy_, currentSettings());
     if (textNoNumber && r.status == SolveStatus::Solved) r = {};
     for (FieldNote& n : r.notes) n.field = &Panel.inputs[size_t(n.field - typed.inputs.data())];
-    noteFields(r.notes);
+    bindings().noteFields(r.notes);
     // The count is said of the inputs it passed over where there are any.
-    if (!textNoNumber && r.notes.empty()) noteWindow(r.countMessage);
+    if (!textNoNumber && r.notes.empty()) bindings().noteWindow(r.countMessage);
     // Results no event can have: the input they come from says so, else the one being
     // typed.
     if (r.status == SolveStatus::NoSolution && r.notes.empty()) {
         const int edited = editLabelIndex();
-        noteInput(r.impossibleInput > 0                 ? r.impossibleInput
-                  : edited >= 1 && edited <= InputCount ? edited
-                                                        : MuInput,
-                  NoPossibleResult());
+        bindings().noteInput(r.impossibleInput > 0                 ? r.impossibleInput
+                             : edited >= 1 && edited <= InputCount ? edited
+                                                                   : MuInput,
+                             Bindings::NoPossibleResult());
     }
-    showInputNotes();
+    bindings().showInputNotes();
     if (r.modeDefaulted && !Option1(ModeDeceleration)->isChecked()) Option1(ModeDeceleration)->setChecked(true);
     for (int i = 1; i <= 16; ++i) Data(i)->setText(r.Data[size_t(i)]);
     const EventTotals& t = r.totals;

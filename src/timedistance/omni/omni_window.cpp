@@ -123,7 +123,7 @@ void frmTCB::build() {
         }
     }
     // The knowns hint is the reason a factor of 0 or below (missing) leaves results out.
-    declareMessageLine(LabelA.add(KnownsNote, in.text(QStringLiteral("Minimum of 2"))));
+    bindings().declareMessageLine(LabelA.add(KnownsNote, in.text(QStringLiteral("Minimum of 2"))));
     LabelA(KnownsNote)->setObjectName(QStringLiteral("LabelA%1").arg(KnownsNote));
     LabelA.add(BlankSpeedNote, in.text(QString()));
     auto* hint = new ValueLabel;
@@ -144,7 +144,7 @@ void frmTCB::build() {
         fields.push_back({n, InputUnit::None, MenuField(Menu, n), InputField::Kind::Kept});
     for (int n = FirstCell; n <= LastCell; ++n)
         fields.push_back({n, InputUnit::None, MenuField(Menu, n), InputField::Kind::Kept});
-    addInputFields(fields);
+    bindings().addInputFields(fields);
     left->addWidget(Frame(InputsFrame));
 
     GridBuilder out(Frame.add(OutputFrame, new QGroupBox(QStringLiteral("Output"), this)));
@@ -179,10 +179,10 @@ void frmTCB::build() {
                    {InitialSecondaryOut, &o.initialSecondary, shows::SpeedSecondary},
                    {FinalPrimaryOut, &o.finalPrimary, shows::SpeedPrimary},
                    {FinalSecondaryOut, &o.finalSecondary, shows::SpeedSecondary}};
-    for (const auto& b : outputs) bindOutput(Dataout, b.index, b.result, b.format);
-    declareMagnitudes(Dataout,
-                      {FactorOut, RatePrimaryOut, RateSecondaryOut, DistanceOut, RestDistanceOut, TimeOut, RestTimeOut,
-                       InitialPrimaryOut, InitialSecondaryOut, FinalPrimaryOut, FinalSecondaryOut});
+    for (const auto& b : outputs) bindings().bindOutput(Dataout, b.index, b.result, b.format);
+    bindings().declareMagnitudes(
+        Dataout, {FactorOut, RatePrimaryOut, RateSecondaryOut, DistanceOut, RestDistanceOut, TimeOut, RestTimeOut,
+                  InitialPrimaryOut, InitialSecondaryOut, FinalPrimaryOut, FinalSecondaryOut});
     left->addWidget(Frame(OutputFrame));
 
     GridBuilder cmd(Frame.add(CommandFrame, new QGroupBox(QString(), this)));
@@ -267,7 +267,7 @@ void frmTCB::describeTables() {
     d.store = [this](int n, double v) {
         const ValueLabel* l = Label(n);
         if (n >= FirstCell && l) v = l->isBlank() ? BlankMarker : Val(l->caption());
-        storeBound(n, v);
+        bindings().storeBound(n, v);
     };
     d.iterationOptions = 5;
     d.iterationQualifies = [this](int k) { return AllCellsNumbersAnyNonZero(tables->rowCaptions(k)); };
@@ -396,7 +396,7 @@ SolveStatus frmTCB::solve() {
     // An event input holding text that is no number (its own note says so) leaves a
     // case that is not the one typed.
     const bool textNoNumber = std::any_of(std::begin(EventInputIndices), std::end(EventInputIndices),
-                                          [this](int i) { return !inputNote(i).isEmpty(); });
+                                          [this](int i) { return !bindings().inputNote(i).isEmpty(); });
     if (textNoNumber) solution.status = SolveStatus::NotEnoughInputs;
     // An event that formed none of its results (the speeds show as typed) says so of
     // the inputs it took as not given, beside the hint on how many values it needs.
@@ -405,7 +405,8 @@ SolveStatus frmTCB::solve() {
     for (const Quantity* q : {&formed.factor, &formed.distance, &formed.restDistance, &formed.time, &formed.restTime})
         formedNone = formedNone && !q->given();
     if (formedNone && !textNoNumber)
-        for (int i : solution.passedOver) noteInput(i, QStringLiteral("Counts as not given: ") + solution.knownsHint);
+        for (int i : solution.passedOver)
+            bindings().noteInput(i, QStringLiteral("Counts as not given: ") + solution.knownsHint);
     // A result the form will not show is no event: neither its formulae, nor the time
     // the hint offers, nor a time written into the input stay on show. The reason goes
     // to the event input being typed.
@@ -413,8 +414,8 @@ SolveStatus frmTCB::solve() {
         const int edited = editLabelIndex();
         if (std::find(std::begin(EventInputIndices), std::end(EventInputIndices), edited) !=
             std::end(EventInputIndices)) {
-            clearInputNotes();
-            noteInput(edited, NoPossibleResult());
+            bindings().clearInputNotes();
+            bindings().noteInput(edited, Bindings::NoPossibleResult());
         }
         solution.status = SolveStatus::NoSolution;
     }
@@ -435,7 +436,8 @@ SolveStatus frmTCB::solve() {
         // The solve's time stands in the time input with the shown decimals.
         const bool ready = computeFlags().ComputeReady;
         computeFlags().ComputeReady = false;
-        setBound(TimeInput, r.timeCaption->isEmpty() ? Quantity() : Quantity(Val(*r.timeCaption)), *r.timeCaption);
+        bindings().setBound(TimeInput, r.timeCaption->isEmpty() ? Quantity() : Quantity(Val(*r.timeCaption)),
+                            *r.timeCaption);
         computeFlags().ComputeReady = ready;
         timeSolved_ = r.timeWritten;
     }
@@ -494,7 +496,8 @@ void frmTCB::Option1_Click(int index) {
     TimerMode = false;
     const bool ready = computeFlags().ComputeReady;
     computeFlags().ComputeReady = false;
-    for (int i : {FactorInput, DistanceInput, TimeInput, InitialSpeedInput, FinalSpeedInput}) setBound(i, Quantity());
+    for (int i : {FactorInput, DistanceInput, TimeInput, InitialSpeedInput, FinalSpeedInput})
+        bindings().setBound(i, Quantity());
     Event = {};
     computeFlags().ComputeReady = ready;
     Formula = {};
@@ -552,7 +555,7 @@ void frmTCB::Form_Resize() {
         else
             *solved = 0;
     }
-    showInputsInUnits();
+    bindings().showInputsInUnits();
     recompute();
     if (TextS) TextS->hide();
     endRedisplay(EventMode == ConstantSpeed && Option1(ConstantSpeed)->isChecked() ? DistanceInput : FactorInput);
@@ -578,7 +581,7 @@ void frmTCB::stopTimer() {
     const QString text = FormatDecimals(shown, currentSettings()).trimmed();
     const bool ready = computeFlags().ComputeReady;
     computeFlags().ComputeReady = false;
-    setBound(TimeInput, Val(text), text);
+    bindings().setBound(TimeInput, Val(text), text);
     computeFlags().ComputeReady = ready;
     timeSolved_ = false;
     Event.time = t;
@@ -613,7 +616,7 @@ void frmTCB::Command_Click(int index) {
         }
         case TimerCommand:
             TimerMode = true;
-            setBound(TimeInput, Quantity());
+            bindings().setBound(TimeInput, Quantity());
             Event.time = 0;
             MeasuredTime = 0;
             Command(StartTimerCommand)->setEnabled(true);
@@ -892,9 +895,9 @@ void frmTCB::readCase(CaseReader& reader) {
                                                       {DistanceInput, &e.distance},
                                                       {InitialSpeedInput, &e.initial},
                                                       {FinalSpeedInput, &e.final}};
-    for (const auto& [i, q] : inputs) setBound(i, *q);
+    for (const auto& [i, q] : inputs) bindings().setBound(i, *q);
     double t = e.time.or0();
-    setBound(TimeInput, e.time, e.time.given() ? FormatDecimals(t, s) : QString());
+    bindings().setBound(TimeInput, e.time, e.time.given() ? FormatDecimals(t, s) : QString());
     if (e.time.given()) Formula.time = t;
     // At constant speed the window writes only the time into its input: a time beside
     // a distance and a speed is the one it solved (or one the speed was solved from),
@@ -903,7 +906,7 @@ void frmTCB::readCase(CaseReader& reader) {
     Spare = oc.spare;
     Menu = oc.menu;
     for (int i = RangePercent; i <= LastCell; ++i)
-        if (const Quantity* q = MenuField(Menu, i)) setBound(i, *q);
+        if (const Quantity* q = MenuField(Menu, i)) bindings().setBound(i, *q);
     if (Typed.factor.given()) Formula.factor = Event.factor;
     DataTable = oc.rows;
     ShowDataAverages();

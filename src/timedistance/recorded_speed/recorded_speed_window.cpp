@@ -126,11 +126,11 @@ void frmTDEDM::build() {
     range.input(Label, EndInput, QStringLiteral("End Phase:"));
     // The binding table: the range and the Compute values keep what their inputs hold.
     const InputField::Kind kept = InputField::Kind::Kept;
-    addInputFields({{StartInput, InputUnit::None, &StartPhase, kept},
-                    {EndInput, InputUnit::None, &EndPhase, kept},
-                    {MarkerTimeInput, InputUnit::None, &MarkerInput[MarkerTime], kept},
-                    {MarkerDistanceInput, InputUnit::None, &MarkerInput[MarkerDistance], kept},
-                    {MarkerSpeedInput, InputUnit::None, &MarkerInput[MarkerSpeed], kept}});
+    bindings().addInputFields({{StartInput, InputUnit::None, &StartPhase, kept},
+                               {EndInput, InputUnit::None, &EndPhase, kept},
+                               {MarkerTimeInput, InputUnit::None, &MarkerInput[MarkerTime], kept},
+                               {MarkerDistanceInput, InputUnit::None, &MarkerInput[MarkerDistance], kept},
+                               {MarkerSpeedInput, InputUnit::None, &MarkerInput[MarkerSpeed], kept}});
     left->addWidget(Frame(RangeFrame));
 
     GridBuilder cmd(Frame.add(CommandsFrame, new QGroupBox(page)));
@@ -161,7 +161,7 @@ void frmTDEDM::build() {
         const InputRow row = marks.input(Label, MarkerInputOf(k), {});
         // Its caption is the option beside it: "Compute Time".
         QString name = QString::fromLatin1(markCaptions[k]);
-        nameInput(MarkerInputOf(k), QStringLiteral("Compute ") + name.left(name.indexOf(QLatin1Char(' '))));
+        bindings().nameInput(MarkerInputOf(k), QStringLiteral("Compute ") + name.left(name.indexOf(QLatin1Char(' '))));
         Label5.add(k, row.caption);
         row.caption->hide();
         marks.grid()->addWidget(option, marks.row() - 1, 0);
@@ -357,39 +357,39 @@ void frmTDEDM::ComputePhases() {
     // The phase on show as typed: no speed below 0, no time of 0 or below, nothing
     // that cannot be written plainly; and results that can be. Otherwise nothing is
     // shown, and the input says why.
-    clearInputNotes();
+    bindings().clearInputNotes();
     const size_t i = size_t(std::clamp(Case.CurrentPhase, 1, Case.capacity()));
     // A number typed (text that is no number says so itself).
     const auto typed = [this](int input) {
-        return !Label(input)->caption().trimmed().isEmpty() && inputNote(input).isEmpty();
+        return !Label(input)->caption().trimmed().isEmpty() && bindings().inputNote(input).isEmpty();
     };
     for (auto [input, v] : {std::pair{V1Input, Case.PhaseV1[i]}, {V2Input, Case.PhaseV2[i]}})
         if (typed(input) && v < 0)
-            noteInput(input, rule::MustNotBeBelowZero());
+            bindings().noteInput(input, rule::MustNotBeBelowZero());
         else if (typed(input) && !ShowsPlainly(v))
-            noteInput(input, NoPossibleResult());
+            bindings().noteInput(input, Bindings::NoPossibleResult());
     if (typed(TimeInput) && !(Case.PhaseTimeAtV2[i] > 0))
-        noteInput(TimeInput, rule::MustBeAboveZero());
+        bindings().noteInput(TimeInput, rule::MustBeAboveZero());
     else if (typed(TimeInput) && !ShowsPlainly(Case.PhaseTimeAtV2[i]))
-        noteInput(TimeInput, NoPossibleResult());
+        bindings().noteInput(TimeInput, Bindings::NoPossibleResult());
     bool possible = true;
-    for (int input : {V1Input, V2Input, TimeInput}) possible = possible && inputNote(input).isEmpty();
+    for (int input : {V1Input, V2Input, TimeInput}) possible = possible && bindings().inputNote(input).isEmpty();
     for (double v : {Solution.RangeTime, Solution.RangeDistance, Solution.RangeMaxSpeed, Solution.RangeStartSpeed,
                      Solution.RangeEndSpeed})
         if (possible && !ShowsPlainly(v)) {
-            noteInput(editLabelIndex(), NoPossibleResult());
+            bindings().noteInput(editLabelIndex(), Bindings::NoPossibleResult());
             possible = false;
         }
-    possible = possible && !holdsTextThatIsNoNumber();
-    showInputNotes();
+    possible = possible && !bindings().holdsTextThatIsNoNumber();
+    bindings().showInputNotes();
     if (Solution.startLabel) showInput(StartInput, *Solution.startLabel, Solution.StartPhase);
     if (Solution.endLabel) showInput(EndInput, *Solution.endLabel, Solution.EndPhase);
     Frame(OutputFrame)->setTitle(o.frameCaption);
     Picture1->hide();
     readout->hide();
     // A speed that says why it gives no results keeps what was typed.
-    if (inputNote(V1Input).isEmpty()) Label(V1Input)->setCaption(o.label2);
-    if (inputNote(V2Input).isEmpty()) Label(V2Input)->setCaption(o.label3);
+    if (bindings().inputNote(V1Input).isEmpty()) Label(V1Input)->setCaption(o.label2);
+    if (bindings().inputNote(V2Input).isEmpty()) Label(V2Input)->setCaption(o.label3);
     for (int k = 0; k <= 10; ++k) Data(k)->setText(possible ? o.Data[size_t(k)] : QString());
     if (o.averageShown || !possible)
         for (int k = 11; k <= 13; ++k) Data(k)->setText(possible ? o.Data[size_t(k)] : QString());

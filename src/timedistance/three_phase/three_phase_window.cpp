@@ -122,13 +122,13 @@ void frmTDATD::build() {
     AppendMenuCellFields(fields, Case.cells, 1, MainInputs, CellsFrom(RowCell), UnitOf);
     fields.push_back({RangePercent, InputUnit::None, &Case.rangePercent, InputField::Kind::Kept});
     fields.push_back({IntervalPercent, InputUnit::None, &Case.intervalPercent, InputField::Kind::Kept});
-    addInputFields(fields);
+    bindings().addInputFields(fields);
     // Says when the data admit no motion; it waits there for the user instead of a box
     // that would stop the typing.
     Message = in.text({});
     Message->setObjectName(QStringLiteral("Message"));
     Message->setWordWrap(true);
-    declareMessageLine(Message);
+    bindings().declareMessageLine(Message);
     // The message line says which input keeps the case from results.
     QLabel* noteLine = in.text({});
     noteLine->setWordWrap(true);
@@ -169,7 +169,8 @@ void frmTDATD::build() {
         {&Result.timeDec, SecondsText},
     };
     for (int i = 1; i <= OutputCount; ++i) {
-        QLabel* l = addOutput(out, Data, i, shown[i].first, shown[i].second, QString::fromLatin1(Outputs[i].caption));
+        QLabel* l = bindings().addOutput(out, Data, i, shown[i].first, shown[i].second,
+                                         QString::fromLatin1(Outputs[i].caption));
         l->setToolTip(QString::fromLatin1(Outputs[i].tip));
         if (QLayoutItem* item = out.grid()->itemAtPosition(out.row() - 1, 0))
             if (item->widget())
@@ -182,7 +183,7 @@ void frmTDATD::build() {
     // a phase of the other sense.
     for (int i = SpeedInitialShown; i <= OutputCount; ++i)
         if (i != DistanceDecShown && i != TimeDecShown && (i < FactorAccShown || i > RateTrnShown2))
-            declareMagnitudes(Data, {i});
+            bindings().declareMagnitudes(Data, {i});
     left->addWidget(Frame(OutputFrame));
 
     GridBuilder cmd(Frame.add(CommandFrame, new QGroupBox(QString(), this)));
@@ -256,7 +257,7 @@ void frmTDATD::describeTables() {
     d.autoFillKeepsPercentages = true;
     d.autoFillNumberTexts = true;
     d.nominal = [this](int k) { return AutoFillBase(k, Case, currentSettings()); };
-    d.store = [this](int n, double v) { storeBound(n, v); };
+    d.store = [this](int n, double v) { bindings().storeBound(n, v); };
     d.iterationOptions = MainInputs;
     d.iterationQualifies = [this](int k) {
         const MenuCells& m = Case.cells[size_t(k)];
@@ -308,7 +309,7 @@ void frmTDATD::inputChanged(int index, const QString&, double) {
 
 SolveStatus frmTDATD::solve() {
     Result = atd::SolveThreePhase(Case, currentSettings());
-    noteFields(Result.notes);
+    bindings().noteFields(Result.notes);
     // A deceleration distance or time below 0 is shown in dark red.
     for (auto [i, negative] :
          {std::pair{DistanceDecShown, Result.distanceDec.or0() < 0}, {TimeDecShown, Result.timeDec.or0() < 0}}) {
@@ -324,9 +325,9 @@ SolveStatus frmTDATD::solve() {
     if (Result.status == SolveStatus::NoSolution && Result.notes.empty()) {
         const int edited = editLabelIndex();
         if (Result.shown() && Result.speedTransitionEnd.or0() < Result.speedFinal.or0())
-            noteInput(SpeedFinalInput, NoSolutionText());
+            bindings().noteInput(SpeedFinalInput, NoSolutionText());
         else if (edited >= SpeedInitialInput && edited <= MainInputs)
-            noteInput(edited, NoSolutionText());
+            bindings().noteInput(edited, NoSolutionText());
         else
             unnamed = NoSolutionText();
     }
@@ -398,7 +399,7 @@ void frmTDATD::Form_Resize() {
     Picture1->hide();
     Frame(TablesFrame)->hide();
     if (sessionFlags().SuppressEvents) return;
-    showInputsInUnits();
+    bindings().showInputsInUnits();
     recompute();
     endRedisplay(SpeedInitialInput);
     GraphHidden = 1;

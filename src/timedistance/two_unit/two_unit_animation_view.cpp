@@ -64,7 +64,7 @@ void frmTDMV::buildAnimationPanel() {
     auto* def = new ValueLabel(defRow);
     def->setCursor(Qt::PointingHandCursor);
     connect(def, &ValueLabel::clicked, this, [this] {
-        setBound(AnimationTotalInput, defaultTotalFor(AnimationTotalInput));
+        bindings().setBound(AnimationTotalInput, defaultTotalFor(AnimationTotalInput));
         if (TextS) TextS->hide();
     });
     dr->addWidget(def, 1);
@@ -131,10 +131,10 @@ void frmTDMV::buildAnimationPanel() {
     sizes.input(Label, Size2Input, QStringLiteral("Unit 2"));
     c2->addWidget(sizes.container());
     // Both panels caption their rows by unit alone: a reason names the panel too.
-    nameInput(Angle1Input, QStringLiteral("Unit 1 Angle (App or Dep)"));
-    nameInput(Angle2Input, QStringLiteral("Unit 2 Angle (App or Dep)"));
-    nameInput(Size1Input, QStringLiteral("Unit 1 Size (1 - 5)"));
-    nameInput(Size2Input, QStringLiteral("Unit 2 Size (1 - 5)"));
+    bindings().nameInput(Angle1Input, QStringLiteral("Unit 1 Angle (App or Dep)"));
+    bindings().nameInput(Angle2Input, QStringLiteral("Unit 2 Angle (App or Dep)"));
+    bindings().nameInput(Size1Input, QStringLiteral("Unit 1 Size (1 - 5)"));
+    bindings().nameInput(Size2Input, QStringLiteral("Unit 2 Size (1 - 5)"));
     c2->addWidget(Check1.add(choice::PlotTrack, new QCheckBox(QStringLiteral("Plot Unit Track"), setup)));
     c2->addWidget(Check1.add(choice::PlotPointToPoint, new QCheckBox(QStringLiteral("Plot Point to Point"), setup)));
     c2->addStretch(1);
@@ -289,7 +289,7 @@ void frmTDMV::Option7_Click(int index) {
             Option7(choice::Parallel)->setChecked(true);
             return;
         }
-        for (int i : {InitialSeparationInput, PauseSeparationInput, ReactionTimeInput}) setBound(i, {});
+        for (int i : {InitialSeparationInput, PauseSeparationInput, ReactionTimeInput}) bindings().setBound(i, {});
         Setup.initialSeparation = Setup.pauseSeparation = Setup.reactionTime = 0;
         Check2(choice::Activate)->setChecked(false);
         Option6(choice::ToImpact)->setChecked(true);
@@ -302,12 +302,13 @@ void frmTDMV::Option7_Click(int index) {
     if (v) {
         Frame(panel::Dimension)->hide();
         ApplyAnimationSetupInput(TiltInput);
-        for (int i : {InitialSeparationInput, PauseSeparationInput, ReactionTimeInput}) setBound(i, Quantity(0));
+        for (int i : {InitialSeparationInput, PauseSeparationInput, ReactionTimeInput})
+            bindings().setBound(i, Quantity(0));
     } else {
         Frame(panel::Dimension)->show();
         Setup.is2D = Option7(choice::View2D)->isChecked();
-        setBound(Angle1Input, {});
-        setBound(Angle2Input, {});
+        bindings().setBound(Angle1Input, {});
+        bindings().setBound(Angle2Input, {});
         Check2(choice::Activate)->setChecked(false);
     }
     // What only the plan view draws.

@@ -173,8 +173,8 @@ void frmTDMV::Command_Click(int index) {
             TableAxisLetter = time ? TimeAxis() : DistanceAxis();
             // The total as its row shows it, in the axis' unit; a blank interval of a time
             // table runs at .5 seconds, its box left blank.
-            setBound(TableTotalInput,
-                     Quantity(DefaultTableTotal(Result, TableAxisLetter, DistanceTableUnit, currentSettings())));
+            bindings().setBound(TableTotalInput, Quantity(DefaultTableTotal(Result, TableAxisLetter, DistanceTableUnit,
+                                                                            currentSettings())));
             ApplyPanelInput(TableTotalInput);
             if (time && Inputs.tableInterval.blank()) Panel.TableInterval = 0.5;
             showPanel(panel::Tables);
@@ -195,8 +195,8 @@ void frmTDMV::Command_Click(int index) {
             showPanel(panel::Closure);
             // The animation's angles as typed, both applied: the table computes with the
             // angles its heads show.
-            setBound(ClosureAngle1Input, Case.setup.angle1);
-            setBound(ClosureAngle2Input, Case.setup.angle2);
+            bindings().setBound(ClosureAngle1Input, Case.setup.angle1);
+            bindings().setBound(ClosureAngle2Input, Case.setup.angle2);
             ApplyPanelInput(ClosureAngle1Input);
             ApplyPanelInput(ClosureAngle2Input);
             ClosureMode = true;
@@ -222,8 +222,8 @@ void frmTDMV::Command_Click(int index) {
             if (!Option9(choice::ObstructionBlock)->isChecked() && !Option9(choice::ObstructionRing)->isChecked())
                 Option9(choice::ObstructionPoint)->setChecked(true);
             ApplyAnimationSetupInput(ObstructionDistanceInput);
-            if (Case.setup.angle1.blank()) setBound(Angle1Input, Quantity(0));
-            if (Case.setup.angle2.blank()) setBound(Angle2Input, Quantity(90));
+            if (Case.setup.angle1.blank()) bindings().setBound(Angle1Input, Quantity(0));
+            if (Case.setup.angle2.blank()) bindings().setBound(Angle2Input, Quantity(90));
             ApplyAnimationSetupInput(Angle1Input);
             ApplyAnimationSetupInput(Angle2Input);
             ApplyPanelInput(AnimationTotalInput);
@@ -234,7 +234,7 @@ void frmTDMV::Command_Click(int index) {
             AnimationViewOn = 0;
             showPanel(panel::Graphics);
             ClickSelectedOr(Option5, choice::GraphDistance, choice::GraphTime, [this](int i) { Option5_Click(i); });
-            setBound(GraphTotalInput, defaultTotalFor(GraphTotalInput));
+            bindings().setBound(GraphTotalInput, defaultTotalFor(GraphTotalInput));
             Label_Click(GraphTotalInput);
             break;
         case cmd::Formulae:
@@ -250,7 +250,8 @@ void frmTDMV::Command_Click(int index) {
             DrawTimeDistanceGraph();
             break;
         case cmd::AnimationExecute:
-            if (!(Case.setup.total.or0() > 0)) setBound(AnimationTotalInput, defaultTotalFor(AnimationTotalInput));
+            if (!(Case.setup.total.or0() > 0))
+                bindings().setBound(AnimationTotalInput, defaultTotalFor(AnimationTotalInput));
             for (int n = Angle1Input; n <= ReactionTimeInput; ++n) ApplyAnimationSetupInput(n);
             ApplyPanelInput(AnimationTotalInput);
             ApplyPanelInput(TimeScaleInput);
@@ -305,8 +306,8 @@ void frmTDMV::CommandTA_Click(int index) {
         case cmd::TableReturn:
             Frame(panel::TableView)->hide();
             ShowInputFrames();
-            setBound(ClosureAngle1Input, {});
-            setBound(ClosureAngle2Input, {});
+            bindings().setBound(ClosureAngle1Input, {});
+            bindings().setBound(ClosureAngle2Input, {});
             FocusFirstUnitInput();
             break;
         case cmd::PreviousPage:
@@ -358,12 +359,12 @@ void frmTDMV::Option5_Click(int index) {
     const QString text = NumberText(D);
     GraphDefaultLabel->setText(text);
     AnimationDefaultLabel->setText(text);
-    setBound(GraphTotalInput, defaultTotalFor(GraphTotalInput));
+    bindings().setBound(GraphTotalInput, defaultTotalFor(GraphTotalInput));
     if (index == choice::TotalTime || index == choice::TotalDistance) {
         const Quantity total = defaultTotalFor(AnimationTotalInput);
         if (Case.setup.total.or0() != total.or0()) {
-            setBound(AnimationTotalInput, total);
-            if (timeChoice && D < LoadedTotal) setBound(AnimationTotalInput, Quantity(LoadedTotal));
+            bindings().setBound(AnimationTotalInput, total);
+            if (timeChoice && D < LoadedTotal) bindings().setBound(AnimationTotalInput, Quantity(LoadedTotal));
         }
     }
     if ((index == choice::GraphTime || index == choice::GraphDistance) && TextS) {

@@ -179,9 +179,9 @@ void frmTDMV::buildUnitFrame(int u) {
         if (r.k == DistanceInput) {
             InputsCaption.add(u, g.text(QStringLiteral("Inputs:  (2 of 4)")))->setToolTip(QStringLiteral("Required"));
             // The count of knowns says why a unit short of them shows no results.
-            declareMessageLine(CountLabel.add(u, g.text({})));
+            bindings().declareMessageLine(CountLabel.add(u, g.text({})));
         }
-        if (r.k == SpeedInitialInput) declareMessageLine(SpeedOrderLabel.add(u, g.text({})));
+        if (r.k == SpeedInitialInput) bindings().declareMessageLine(SpeedOrderLabel.add(u, g.text({})));
         QString caption = QString::fromLatin1(r.caption);
         if (u == 2 && r.k == TimeInput) caption = QStringLiteral("Time ");
         if (u == 2 && r.k == SpeedInitialInput) caption = QStringLiteral("Speed (Initial):");
@@ -192,7 +192,7 @@ void frmTDMV::buildUnitFrame(int u) {
         QString name = QString::fromLatin1(r.caption).trimmed();
         if (r.k == GradeTestInput || r.k == GradeSceneInput)
             name += QStringLiteral(" (") + QString::fromLatin1(r.unit).trimmed() + QLatin1Char(')');
-        nameInput(index, QStringLiteral("Unit %1 ").arg(u) + name);
+        bindings().nameInput(index, QStringLiteral("Unit %1 ").arg(u) + name);
         if (r.k == BrakingInput)
             row.caption->setToolTip(u == 1 ? QStringLiteral("Required:  % > 0  (ie. 100)")
                                            : QStringLiteral("Required"));
@@ -238,14 +238,14 @@ void frmTDMV::bindUnit(int u) {
     for (const UnitRowText& row : UnitRows) {
         InputField f{UnitLabelIndex(u, row.k), row.typedIn, &Case.unit(u).at(row.k)};
         if (row.k == SpeedInitialInput || row.k == SpeedFinalInput) f.lowestTyped = -99;
-        addInputFields({f});
+        bindings().addInputFields({f});
     }
     // Outputs: each result row of the unit and its value.
     const UnitResult& r = Result.unit(u);
     for (const ResultRowText& row : ResultRows) {
         const int index = ResultLabelIndex(u, row.row);
-        bindOutput(Data, index, &(r.*row.result), row.format);
-        if (row.size) declareMagnitudes(Data, {index});
+        bindings().bindOutput(Data, index, &(r.*row.result), row.format);
+        if (row.size) bindings().declareMagnitudes(Data, {index});
     }
 }
 
@@ -260,7 +260,7 @@ void frmTDMV::bindPanelInputs() {
         f.unitOf = [this, index] {
             return PanelInputIsLength(index, unitChoice()) ? InputUnit::Length : InputUnit::None;
         };
-        addInputFields({f});
+        bindings().addInputFields({f});
     }
 }
 
@@ -402,7 +402,7 @@ void frmTDMV::Form_Resize() {
     ShowMotionLayout();
     // Every input of both units from its field, in the configured units and decimals;
     // the fields keep every digit.
-    showInputsInUnits();
+    bindings().showInputsInUnits();
     recompute();
     for (int n = Angle1Input; n <= ReactionTimeInput; ++n) ApplyAnimationSetupInput(n);
     for (int n = ClosureAngle1Input; n <= TimeScaleInput; ++n) ApplyPanelInput(n);
@@ -429,9 +429,9 @@ void frmTDMV::inputChanged(int index, const QString&, double) {
 
 SolveStatus frmTDMV::solve() {
     Result = SolveTwoUnits(Case, currentSettings());
-    noteFields(Result.notes);
+    bindings().noteFields(Result.notes);
     // A count that keeps a unit from solving names its inputs on the message line.
-    for (int u = 1; u <= 2; ++u) noteFields(Result.unit(u).known.notes(2, editedField()));
+    for (int u = 1; u <= 2; ++u) bindings().noteFields(Result.unit(u).known.notes(2, editedField()));
     // Panels the form will not fill are no results to work with; the reason stands at
     // the input of the unit they come from.
     if (const Quantity* cause = ImpossibleResultInput(Case, Result, editedField()))

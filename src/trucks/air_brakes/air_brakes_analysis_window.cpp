@@ -128,7 +128,7 @@ void frmScam5::buildAnalysis(QWidget* parent) {
     buttons->addWidget(start);
     buttons->addWidget(cancel);
     box->addLayout(buttons);
-    addInputFields(cells);
+    bindings().addInputFields(cells);
     describeTables();
 
     // ---- The report ------------------------------------------------------------------
@@ -195,7 +195,7 @@ void frmScam5::describeTables() {
         const double kept = (Case.*r.nominal).or0();
         return std::pair{ShownInUnit(*AnalysisCellUnit(r.minimum), kept, currentSettings()), kept};
     };
-    d.store = [this](int index, double value) { storeBound(index, value); };
+    d.store = [this](int index, double value) { bindings().storeBound(index, value); };
     tables_ = std::make_unique<TableWorkflow>(*this, std::move(d));
 }
 
@@ -244,11 +244,11 @@ void frmScam5::Command_Click(int index) {
         // The cells then show their kept values as a re-display does.
         case AnalysisClearTable:
             tables_->clearTable();
-            showInputsInUnits();
+            bindings().showInputsInUnits();
             break;
         case AnalysisAutoFill:
             tables_->autoFill();
-            showInputsInUnits();
+            bindings().showInputsInUnits();
             break;
         case AnalysisStart: {
             if (!tables_->confirmTableValues()) return;

@@ -235,7 +235,7 @@ void frmScam5::ComputeCommand(bool withoutMatrix, std::function<void()> then) {
             ActiveSolve.reset();
             Option4(ComputeButton)->setText(caption);
             Picture2->hide();
-            setBound(InitialSpeedInput, LastSolve->initialSpeed);
+            bindings().setBound(InitialSpeedInput, LastSolve->initialSpeed);
             LastRun = RunSimulation(withoutMatrix);
             if (!HoldResultTables) ShowResultTables();
             if (then) then();
@@ -245,7 +245,7 @@ void frmScam5::ComputeCommand(bool withoutMatrix, std::function<void()> then) {
     }
     if (Case.timeStep > 0) {
         LastRun = RunSimulation(withoutMatrix);
-        setBound(TargetDistanceInput, LastRun->state().runDistance);
+        bindings().setBound(TargetDistanceInput, LastRun->state().runDistance);
     }
     if (!HoldResultTables) ShowResultTables();
     if (then) then();
@@ -597,8 +597,8 @@ void frmScam5::SegmentedRunCommand() {
     const QString saved = !chosen.isEmpty() && saveCase(chosen) ? chosen : QString();
     // The next segment is set up in this window, at once.
     Case.segmentedRun = 1;
-    setBound(InitialSpeedInput, Case.finalSpeed);
-    setBound(FinalSpeedInput, Quantity(0.0));
+    bindings().setBound(InitialSpeedInput, Case.finalSpeed);
+    bindings().setBound(FinalSpeedInput, Quantity(0.0));
     for (int w = 1; w <= Case.wheelCount; ++w) {
         Wheel& wh = Case.wheel(w);
         if (segment && w <= segment->wheelCount()) wh.brakeActivationTime += segment->wheelData(w).brakingTime;

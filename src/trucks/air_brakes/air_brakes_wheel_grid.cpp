@@ -320,7 +320,7 @@ void frmScam5::ShowWheelGrid() {
     for (int i = 0; i < cleared; ++i) messages << QString::fromLatin1(SensorLinkMessage);
     MessageLine->setText(messages.join(QLatin1Char('\n')));
     if (Status.gradeReset) {
-        setBound(GradeActualInput, Case.gradeActual);
+        bindings().setBound(GradeActualInput, Case.gradeActual);
         Label_Click(GradeActualInput);
     }
 
@@ -365,8 +365,8 @@ void frmScam5::ShowWheelGrid() {
         // (2L)"). The names follow the row's wheel, so they are given when it changes.
         if (inUse && namedWheel_[std::size_t(r)] != w) {
             for (const Column& c : GridColumns)
-                nameInput(GridCellBase + GridCell(c.block, r),
-                          QString::fromLatin1(c.head) + QStringLiteral(" (") + WheelName(w) + u')');
+                bindings().nameInput(GridCellBase + GridCell(c.block, r),
+                                     QString::fromLatin1(c.head) + QStringLiteral(" (") + WheelName(w) + u')');
             namedWheel_[std::size_t(r)] = w;
         }
         for (const Column& c : GridColumns) {

@@ -115,7 +115,7 @@ void frmScam5::build() {
     Option12(AbsPercentOption)->setToolTip(QStringLiteral("ABS Air Pressure Adjustment (Percent)"));
     Option12.onClick([this](int i) {
         Case.absAdjustAbsolute = i == 0;
-        showInputsInUnits();
+        bindings().showInputsInUnits();
         recompute();
     });
     in.button(Option4, ComputeButton, QStringLiteral("Compute for Distance"))
@@ -146,9 +146,9 @@ void frmScam5::build() {
              QStringLiteral("Distance"));
     Option3.onClick([this](int i) {
         Case.terminationMode = i;
-        if (i != 2) setBound(TerminationTimeInput, Quantity());
+        if (i != 2) bindings().setBound(TerminationTimeInput, Quantity());
         if (i != 2) Case.terminationTime = Quantity();
-        if (i != 3) setBound(TerminationDistanceInput, Quantity());
+        if (i != 3) bindings().setBound(TerminationDistanceInput, Quantity());
         refresh();
     });
     left->addWidget(Frame(TerminationFrame));
@@ -269,7 +269,7 @@ void frmScam5::buildMatrix(QWidget* parent) {
             rowsGrid->addWidget(Label.add(bases[c] + k, new ValueLabel(frame)), k, c);
             matrixRows_[std::size_t(k)].controls.push_back(Label(bases[c] + k));
             // Each column holds every row: a reason names the row ("Sf(L) (row 2)").
-            nameInput(bases[c] + k, QString::fromLatin1(heads[c].head) + QStringLiteral(" (row %1)").arg(k));
+            bindings().nameInput(bases[c] + k, QString::fromLatin1(heads[c].head) + QStringLiteral(" (row %1)").arg(k));
         }
         for (int col = 0; col < 4; ++col) {
             auto* b = Option15.add(k + 15 * col, new QRadioButton(QString::fromLatin1(buttonCaptions[col]), frame));
@@ -310,7 +310,7 @@ void frmScam5::buildMatrix(QWidget* parent) {
     Label27 = sb.text(QStringLiteral("Spring Brake Equivalent Air"));
     const InputRow air = sb.input(Label, SpringAirInput, QStringLiteral("Air"), {},
                                   QStringLiteral("Enter Air Pressure Required to Disengage the Spring Brake"));
-    addUnitLabel(air.unit, InputUnit::Pressure);
+    bindings().addUnitLabel(air.unit, InputUnit::Pressure);
     side->addWidget(spring);
     auto* clear = new QGroupBox(frame);
     GridBuilder cb(clear);
@@ -387,7 +387,7 @@ void frmScam5::Form_Resize() {
     // The C/TTD in force shows again in place of one that was not taken.
     if (!(Case.tireDifferentialTyped.or0() > 0) && Case.tireDifferential.or0() > 0)
         Case.tireDifferentialTyped = Case.tireDifferential.or0() * 100;
-    showInputsInUnits();
+    bindings().showInputsInUnits();
     showMatrixCaptions();
     recompute();
     endRedisplay(SurfaceLeftInput);
@@ -499,14 +499,15 @@ void frmScam5::inputChanged(int index, const QString& text, double) {
     }
     StoreMainInput(Case, index);
     // The right friction takes the typed left one while it is empty or 0.
-    if (index == SurfaceLeftInput && FillRightFriction(Case)) setBound(SurfaceRightInput, Case.surfaceFrictionRight);
+    if (index == SurfaceLeftInput && FillRightFriction(Case))
+        bindings().setBound(SurfaceRightInput, Case.surfaceFrictionRight);
 }
 
 bool frmScam5::inputLeft(int left, int) {
     // A cell left holding text that is no number shows what it keeps again, and the
     // reason goes with the text.
     const bool cell = IsGridCell(left) || IsMatrixCell(left) || left == SpringAirInput;
-    if (!cell || inputNote(left).isEmpty()) return true;
+    if (!cell || bindings().inputNote(left).isEmpty()) return true;
     QString kept;
     if (IsGridCell(left)) {
         kept = gridShown(left - GridCellBase);
@@ -520,7 +521,7 @@ bool frmScam5::inputLeft(int left, int) {
     }
     double typed = 0;
     bindings().storeTyped(left, kept, typed);
-    showInputNotes();
+    bindings().showInputNotes();
     return true;
 }
 
@@ -539,7 +540,7 @@ SolveStatus frmScam5::solve() {
         notes.push_back({&Case.tireDifferentialTyped, QStringLiteral("Keeps ") +
                                                           TrimmedNumberText(kept * 100, currentSettings()) +
                                                           QStringLiteral(" (a value above 0 is needed)")});
-    noteFields(notes);
+    bindings().noteFields(notes);
     ShowWheelGrid();
     return formed ? SolveStatus::Solved : SolveStatus::NoSolution;
 }

@@ -250,8 +250,8 @@ void LoadCheckWindow::build() {
     }
     // The tractor and the trailer each have a tire radius.
     if (A) {
-        nameInput(DriveTireRadius, QStringLiteral("Tire Radius (Tractor)"));
-        nameInput(TrailerTireRadius, QStringLiteral("Tire Radius (Trailer)"));
+        bindings().nameInput(DriveTireRadius, QStringLiteral("Tire Radius (Tractor)"));
+        bindings().nameInput(TrailerTireRadius, QStringLiteral("Tire Radius (Trailer)"));
     }
     loads.text(QStringLiteral("Loads "));
     for (const InputText& t : LoadInputs) {
@@ -365,11 +365,11 @@ void LoadCheckWindow::build() {
         label->setToolTip(QString::fromLatin1(line.tip));
         const auto [row, col] = place(line.label);
         grid->addWidget(label, row, col);
-        bindOutput(Label2, line.label, &(Result.*line.result), line.format);
+        bindings().bindOutput(Label2, line.label, &(Result.*line.result), line.format);
         // Weights are magnitudes (the centres of gravity are places).
         for (Quantity R::*weight : {&R::emptyWeight, &R::loadWeight, &R::totalWeight, &R::steerAxle, &R::driveAxle,
                                     &R::rearAxle, &R::axleTotal})
-            if (line.result == weight) declareMagnitudes(Label2, {line.label});
+            if (line.result == weight) bindings().declareMagnitudes(Label2, {line.label});
     }
     right->addWidget(Results);
     right->addStretch(1);  // the results keep their lines together under the picture
@@ -400,14 +400,14 @@ void LoadCheckWindow::Form_Resize() {
     Results->hide();
     GraphicsOn = 0;
     if (sessionFlags().SuppressEvents) return;
-    showInputsInUnits();
+    bindings().showInputsInUnits();
     recompute();
     endRedisplay(Wheelbase);
 }
 
 void LoadCheckWindow::RelayoutAndDraw() {
     showLoad(CurrentLoad);
-    showInputsInUnits();
+    bindings().showInputsInUnits();
     GraphicsOn = 1;
     Picture1->show();
     Results->show();
@@ -422,11 +422,11 @@ void LoadCheckWindow::inputChanged(int index, const QString&, double) {
         // No loads asked for: every load goes and one empty load is left.
         ResizeLoads(Case, 0);
         Case.loads[0] = Load{};
-        setBound(CurrentLoadInput, 1.0);
+        bindings().setBound(CurrentLoadInput, 1.0);
         Case.inputs[LoadCountInput] = 1.0;
         showLoad(1);
     } else if (typed.or0() > MaxLoads) {
-        setBound(LoadCountInput, double(MaxLoads));
+        bindings().setBound(LoadCountInput, double(MaxLoads));
     }
 }
 
@@ -437,10 +437,10 @@ SolveStatus LoadCheckWindow::solve() {
         Result.status = SolveStatus::NoSolution;
         Result.notes = std::move(notes);
     }
-    noteFields(Result.notes);
+    bindings().noteFields(Result.notes);
     SolveStatus status = refuseImpossibleResults(Result.status);
     if (!writeOverallSize(status == SolveStatus::Solved) && status == SolveStatus::Solved) {
-        noteInput(editLabelIndex(), NoPossibleResult());
+        bindings().noteInput(editLabelIndex(), Bindings::NoPossibleResult());
         status = SolveStatus::NoSolution;
     }
     if (GraphicsOn) DrawViews();
@@ -454,9 +454,9 @@ void LoadCheckWindow::showLoad(int n) {
     CurrentLoad = n;
     Load& l = Case.loads[size_t(n - 1)];
     DefaultCgPercentages(l);
-    setBound(CurrentLoadInput, double(n));
-    setBound(LoadCountInput, double(Case.loadCount()));
-    for (int k = 0; k < LoadFields; ++k) setBound(FirstLoadInput + k, l[size_t(k)]);
+    bindings().setBound(CurrentLoadInput, double(n));
+    bindings().setBound(LoadCountInput, double(Case.loadCount()));
+    for (int k = 0; k < LoadFields; ++k) bindings().setBound(FirstLoadInput + k, l[size_t(k)]);
 }
 
 void LoadCheckWindow::Command1_Click() {
@@ -659,7 +659,7 @@ void LoadCheckWindow::Picture1_MouseUp(int, int, double x, double y) {
     }
     if (kind == 4) {
         const double shift = FifthWheelShift(x - pressX_, Geometry.s);
-        setBound(FifthWheelToDuals, Case.in(FifthWheelToDuals) + shift);
+        bindings().setBound(FifthWheelToDuals, Case.in(FifthWheelToDuals) + shift);
         recompute();
         return;
     }

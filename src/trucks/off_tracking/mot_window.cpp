@@ -397,8 +397,8 @@ void frmMOT::buildGraphics() {
                        "Draw Circles)"));
     radius->setMinimumWidth(100);
     h->addWidget(radius);
-    addInputFields({{RadiusStep, InputUnit::Length, &RadiusMultiple, InputField::Kind::Typed}});
-    nameInput(RadiusStep, QStringLiteral("Radius"));
+    bindings().addInputFields({{RadiusStep, InputUnit::Length, &RadiusMultiple, InputField::Kind::Typed}});
+    bindings().nameInput(RadiusStep, QStringLiteral("Radius"));
     h->addWidget(Label4.add(EnhancedButton, new QPushButton(QStringLiteral("E"), strip)));
     for (int k : {3, 4}) {
         auto* b = Option2.add(k, new QRadioButton(k == 3 ? QStringLiteral("70%") : QStringLiteral("99%"), strip));
@@ -459,7 +459,7 @@ void frmMOT::Form_Resize() {
     Picture1[Graphics2Picture]->hide();
     if (sessionFlags().SuppressEvents) return;
     for (int f : {1, 2, 3}) Frame(f)->show();
-    showInputsInUnits();
+    bindings().showInputsInUnits();
     recompute();
     if (QCheckBox* c = Check1(DataCheck)) c->setChecked(false);
     Check1_Click(DataCheck);
@@ -524,7 +524,8 @@ void frmMOT::inputChanged(int index, const QString&, double value) {
         // Begun: the hints give way to what the inputs hold.
         hintsShown_ = false;
         for (int i : {SteerRadius, TractorWheelbase, VehicleTrack})
-            if (i != index) setBound(i, inputField(i)->field ? *inputField(i)->field : Quantity());
+            if (i != index)
+                bindings().setBound(i, bindings().inputField(i)->field ? *bindings().inputField(i)->field : Quantity());
     }
     if (index == RadiusStep) return;  // the circles' step changes no result
     // The graphics results no longer hold for the changed case.
@@ -574,19 +575,19 @@ void frmMOT::inputChanged(int index, const QString&, double value) {
 SolveStatus frmMOT::solve() {
     const Settings& s = currentSettings();
     Result = SolveMot(Case, s);
-    noteFields(Result.notes);
+    bindings().noteFields(Result.notes);
     // A steer radius below 1 asked for the computation, which stands in the output's
     // place until a radius is transferred: the steer radius says so.
     if (!Frame(TurnRadiusPanel)->isHidden() && !Check3->isChecked() && Case.steerRadius.given() &&
-        inputNote(SteerRadius).isEmpty())
-        noteInput(SteerRadius, Case.steerRadius.or0() < FeetOf(1, s)
-                                   ? QStringLiteral("Computed in the Turn Radius Computation")
-                                   : QStringLiteral("Select Steer Radius in the Turn Radius Computation"));
+        bindings().inputNote(SteerRadius).isEmpty())
+        bindings().noteInput(SteerRadius, Case.steerRadius.or0() < FeetOf(1, s)
+                                              ? QStringLiteral("Computed in the Turn Radius Computation")
+                                              : QStringLiteral("Select Steer Radius in the Turn Radius Computation"));
     // The outputs are texts of this window's own: what the form refuses of bound
     // results (a word in an input) and any length beyond a possible one show nothing.
     SolveStatus status = refuseImpossibleResults(Result.status);
     if (status == SolveStatus::Solved && !possibleOutputs()) {
-        noteInput(editLabelIndex(), NoPossibleResult());
+        bindings().noteInput(editLabelIndex(), Bindings::NoPossibleResult());
         status = SolveStatus::NoSolution;
     }
     if (status != Result.status) {
@@ -601,9 +602,9 @@ SolveStatus frmMOT::solve() {
         const int editing = TextS && TextS->isVisible() ? editLabelIndex() : -1;
         const bool fromRadius = Result.steer.radiusMode;
         if ((fromRadius || Case.unknown == UnknownAngle::Outer) && editing != SteerAngleOuter)
-            setBound(SteerAngleOuter, Result.steer.SAO);
+            bindings().setBound(SteerAngleOuter, Result.steer.SAO);
         if ((fromRadius || Case.unknown == UnknownAngle::Inner) && editing != SteerAngleInner)
-            setBound(SteerAngleInner, Result.steer.SAI);
+            bindings().setBound(SteerAngleInner, Result.steer.SAI);
         for (int k : {1, 2}) {
             const QSignalBlocker block(Option1(k));
             Option1(k)->setChecked((k == 1) == (Case.unknown == UnknownAngle::Outer) &&
@@ -778,7 +779,8 @@ void frmMOT::OptionCopy_Click(int index) {
     }
     // The radius of the chosen wheel becomes the steer radius.
     const Quantity& r = c == Outer ? Result.sro : c == Centre ? Result.src : Result.sri;
-    if (transfer && r.given() && std::isfinite(r.or0())) setBound(SteerRadius, FeetOf(r.or0(), currentSettings()));
+    if (transfer && r.given() && std::isfinite(r.or0()))
+        bindings().setBound(SteerRadius, FeetOf(r.or0(), currentSettings()));
     if (!Check3->isChecked()) {
         Frame(TurnRadiusPanel)->hide();
         Command(Graphics1Button)->setEnabled(true);
@@ -809,7 +811,7 @@ void frmMOT::Command_Click(int index) {
             Frame(TurnRadiusPanel)->hide();
             Command(Graphics1Button)->setEnabled(true);
             Command(Graphics2Button)->setEnabled(true);
-            showInputsInUnits();
+            bindings().showInputsInUnits();
             // Cleared as a new window opens: the inner radius chosen, as the row under
             // the steer radius shows it (a case without a choice would solve nothing,
             // and say nothing, until one is clicked).
@@ -1040,7 +1042,7 @@ bool frmMOT::runGraphics1(PictureBox& pic) {
     DataLabel(GraphicsMaxOtLabel)->setText(FormatDecimalsCopy(OffTrackingResult, s));
     DataLabel(GraphicsMaxOtLabel)->setToolTip("Graphics MaxOT = " + shown);
     Data(MaxOtOutput)->setText(shown);  // with its unit, as the output panel's other lines
-    setBound(RadiusStep, FeetOf(SR - OffTrackingResult, s));
+    bindings().setBound(RadiusStep, FeetOf(SR - OffTrackingResult, s));
     showDataPanelResults(pc);
     Frame(DataPanel)->show();
     Check1_Click(NoBox);
@@ -1095,7 +1097,7 @@ void frmMOT::Label5_Click(int index) {
     const Settings& s = currentSettings();
     if (index >= 1 && index <= 4) {
         const double step[] = {0, -1, -0.25, 0.25, 1};
-        setBound(DistanceZero, FeetOf(Result.fields.DAAP[0] + step[index], s));
+        bindings().setBound(DistanceZero, FeetOf(Result.fields.DAAP[0] + step[index], s));
     } else if (index >= 5 && index <= 8) {
         // The selected steer angle moves; the other follows from it, and the steer
         // radius becomes the chosen wheel's radius of the new geometry.
@@ -1110,9 +1112,9 @@ void frmMOT::Label5_Click(int index) {
         const auto g = SolveSteer(trial, FieldsOf(trial, s));
         if (!g) return;
         const double SR = g->choice == Outer ? g->SRO : g->choice == Centre ? g->SRC : g->SRI;
-        setBound(SteerAngleOuter, g->SAO);
-        setBound(SteerAngleInner, g->SAI);
-        setBound(SteerRadius, FeetOf(SR, s));
+        bindings().setBound(SteerAngleOuter, g->SAO);
+        bindings().setBound(SteerAngleInner, g->SAI);
+        bindings().setBound(SteerRadius, FeetOf(SR, s));
     } else {
         return;
     }

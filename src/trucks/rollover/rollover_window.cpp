@@ -81,27 +81,28 @@ void frmROLLOVER::build() {
     const char* echoes[] = {
         "", "Track Width:", "Bed Width:", "Suspension:", "Roll Center", "C/M Vertical:", "C/M Lateral:"};
     for (int i = TrackWidth; i <= CmLateral; ++i)
-        addOutput(out, Data, i, &Result.shown[size_t(i)], shows::FeetAsInches, QString::fromLatin1(echoes[i]));
-    addOutput(out, Data, 7, &Result.lcf, shows::FeetAsInches, QStringLiteral("Lateral Correction:"));
-    addOutput(out, Data, 8, &Result.shown[Superelevation], shows::Plain, QStringLiteral("Superelevation:"));
+        bindings().addOutput(out, Data, i, &Result.shown[size_t(i)], shows::FeetAsInches,
+                             QString::fromLatin1(echoes[i]));
+    bindings().addOutput(out, Data, 7, &Result.lcf, shows::FeetAsInches, QStringLiteral("Lateral Correction:"));
+    bindings().addOutput(out, Data, 8, &Result.shown[Superelevation], shows::Plain, QStringLiteral("Superelevation:"));
     if (QLabel* c = LastRowCaption(out)) c->setToolTip(QStringLiteral("Roadway (Tangent of Angle)"));
-    addOutput(out, Data, 9, &Result.shown[TurnRadius], shows::Length, QStringLiteral("Turn Radius:"));
+    bindings().addOutput(out, Data, 9, &Result.shown[TurnRadius], shows::Length, QStringLiteral("Turn Radius:"));
     out.text(QStringLiteral("Rollover Threshold"))
         ->setToolTip(QStringLiteral(
             "If RT is Greater than Coefficient of Friction Then No Rollover - Something Caused It To Trip"));
-    addOutput(out, Data, 10, &Result.thresholdLeft, shows::Plain, QStringLiteral("Left:"));
-    addOutput(out, Data, 11, &Result.thresholdRight, shows::Plain, QStringLiteral("Right:"));
+    bindings().addOutput(out, Data, 10, &Result.thresholdLeft, shows::Plain, QStringLiteral("Left:"));
+    bindings().addOutput(out, Data, 11, &Result.thresholdRight, shows::Plain, QStringLiteral("Right:"));
     const auto speedRows = [this, &out](int first, const Quantity* speed, const char* heading) {
         out.text(QString::fromLatin1(heading));
-        addOutput(out, Data, first, speed, shows::SpeedPrimary, QStringLiteral("Speed:"));
+        bindings().addOutput(out, Data, first, speed, shows::SpeedPrimary, QStringLiteral("Speed:"));
         if (QLabel* c = LastRowCaption(out)) c->setToolTip(QStringLiteral("Primary"));
-        addOutput(out, Data, first + 1, speed, shows::SpeedSecondary, QStringLiteral("Speed:"));
+        bindings().addOutput(out, Data, first + 1, speed, shows::SpeedSecondary, QStringLiteral("Speed:"));
         if (QLabel* c = LastRowCaption(out)) c->setToolTip(QStringLiteral("Secondary"));
     };
     speedRows(12, &Result.speedLeft, "Rollover Left");
     speedRows(14, &Result.speedRight, "Rollover Right");
     // (The turn radius echoed may be one below 0: it takes only the speeds away.)
-    declareMagnitudes(Data, {TrackWidth, BedWidth, CmVertical, 12, 13, 14, 15});
+    bindings().declareMagnitudes(Data, {TrackWidth, BedWidth, CmVertical, 12, 13, 14, 15});
     // Each value keeps the room of a long one, so the frame is as wide without results
     // as with them and the column beside it never moves.
     for (int d : Data.indices())
@@ -223,7 +224,7 @@ void frmROLLOVER::giveRoomBack() {
 void frmROLLOVER::Form_Resize() {
     Pictures.close();
     if (sessionFlags().SuppressEvents) return;
-    showInputsInUnits();
+    bindings().showInputsInUnits();
     recompute();
     endRedisplay(TrackWidth);
 }
@@ -259,7 +260,7 @@ void frmROLLOVER::inputChanged(int index, const QString& text, double) {
 
 SolveStatus frmROLLOVER::solve() {
     Result = ComputeRollover(Case, currentSettings());
-    noteFields(Result.notes);
+    bindings().noteFields(Result.notes);
     // Every line with numbers is rewritten: a value that could not be formed leaves its
     // line empty, never the previous case's numbers.
     LabelF2(ThresholdLine1)->setText(Result.thresholdLines[0]);
@@ -313,7 +314,7 @@ void frmROLLOVER::Command_Click(int index) {
 void frmROLLOVER::clsData() {
     // The eight inputs emptied; the outputs and formulae keep their texts until the next
     // edit recomputes.
-    for (int i = TrackWidth; i <= TurnRadius; ++i) setBound(i, Quantity());
+    for (int i = TrackWidth; i <= TurnRadius; ++i) bindings().setBound(i, Quantity());
     Case.cmToCompute = 0;
     if (TextS) {
         const QSignalBlocker block(TextS);
@@ -356,15 +357,15 @@ void frmROLLOVER::executeEntry() {
     rule::NotBelowZero(notes, CmEntry.weight);
     rule::NotBelowZero(notes, CmEntry.vertical);
     if (!notes.empty()) {
-        clearInputNotes();
-        noteFields(notes);
-        showInputNotes();
+        bindings().clearInputNotes();
+        bindings().noteFields(notes);
+        bindings().showInputNotes();
         Label_Click(notes.front().field == &CmEntry.weight ? EntryWeight : EntryVertical);
         return;
     }
     Cm.store(CmEntry.weight.or0(), CmEntry.vertical.or0(), CmEntry.lateral.or0());
     Label19->setText(Cm.entryName());
-    for (int i : {EntryWeight, EntryVertical, EntryLateral}) setBound(i, Quantity());
+    for (int i : {EntryWeight, EntryVertical, EntryLateral}) bindings().setBound(i, Quantity());
     if (!Cm.complete()) {
         Label_Click(EntryWeight);
         return;
@@ -378,8 +379,8 @@ void frmROLLOVER::executeEntry() {
         const auto shownFeet = [&s](double feet) {
             return KeptInUnit(InputUnit::Depth, FmtFeetAsInches(feet, s).value, s);
         };
-        setBound(CmVertical, shownFeet(means->first));
-        setBound(CmLateral, shownFeet(means->second));
+        bindings().setBound(CmVertical, shownFeet(means->first));
+        bindings().setBound(CmLateral, shownFeet(means->second));
     }
     showPanels();
     recompute();
@@ -397,7 +398,7 @@ void frmROLLOVER::cancelCalculator() {
     if (CmPanel != CmStep::Count) return;
     CmPanel = CmStep::Closed;
     Case.cmToCompute = 0;
-    setBound(CmVertical, Quantity());
+    bindings().setBound(CmVertical, Quantity());
     showPanels();
     recompute();
     Label_Click(CmVertical);

@@ -79,14 +79,14 @@ void frmWAB::build() {
 
     GridBuilder out(Frame.add(OutputPanel, new QGroupBox(QStringLiteral("Output"), this)));
     out.text(QStringLiteral("Axle Weights"));
-    addOutput(out, Data, 14, &Result.steerAxle, shows::Weight, QStringLiteral("Steer Axle:"));
-    addOutput(out, Data, 15, &Result.driveAxle, shows::Weight, QStringLiteral("Drive Axle:"));
-    addOutput(out, Data, 16, &Result.trailerAxle, shows::Weight, QStringLiteral("Trailer Axle:"));
-    addOutput(out, Data, 17, &Result.axleTotal, shows::Weight, QStringLiteral("Total:"));
+    bindings().addOutput(out, Data, 14, &Result.steerAxle, shows::Weight, QStringLiteral("Steer Axle:"));
+    bindings().addOutput(out, Data, 15, &Result.driveAxle, shows::Weight, QStringLiteral("Drive Axle:"));
+    bindings().addOutput(out, Data, 16, &Result.trailerAxle, shows::Weight, QStringLiteral("Trailer Axle:"));
+    bindings().addOutput(out, Data, 17, &Result.axleTotal, shows::Weight, QStringLiteral("Total:"));
     out.text(QStringLiteral("Component Weights"));
-    addOutput(out, Data, 18, &Result.tractor, shows::Weight, QStringLiteral("Tractor:"));
-    addOutput(out, Data, 19, &Result.componentA, shows::Weight, QStringLiteral("Kingpin:"));
-    addOutput(out, Data, 20, &Result.componentB, shows::Weight, QStringLiteral("Trailer Axle:"));
+    bindings().addOutput(out, Data, 18, &Result.tractor, shows::Weight, QStringLiteral("Tractor:"));
+    bindings().addOutput(out, Data, 19, &Result.componentA, shows::Weight, QStringLiteral("Kingpin:"));
+    bindings().addOutput(out, Data, 20, &Result.componentB, shows::Weight, QStringLiteral("Trailer Axle:"));
     // The captions of the two rows that name what they show.
     const auto captionOf = [&out](int rowsUp) {
         QLayoutItem* item = out.grid()->itemAtPosition(out.row() - rowsUp, 0);
@@ -94,13 +94,13 @@ void frmWAB::build() {
     };
     LabelA.add(ComponentBCaption, captionOf(1));
     LabelA.add(ComponentACaption, captionOf(2));
-    addOutput(out, Data, 21, &Result.componentTotal, shows::Weight, QStringLiteral("Total:"));
+    bindings().addOutput(out, Data, 21, &Result.componentTotal, shows::Weight, QStringLiteral("Total:"));
     out.text(QStringLiteral("Center of Gravity Locations"));
     out.text(QStringLiteral("Kingpin <--> CG (Trailer + Load):"));
-    addOutput(out, Data, 22, &Result.kingpinToTrailerLoadCg, shows::LengthIn);
+    bindings().addOutput(out, Data, 22, &Result.kingpinToTrailerLoadCg, shows::LengthIn);
     out.text(QStringLiteral("Steer Axle <--> Combined CG (T/T+L):"));
-    addOutput(out, Data, 23, &Result.steerToCombinedCg, shows::LengthIn);
-    declareMagnitudes(Data, {14, 15, 16, 17, 18, 19, 20, 21});
+    bindings().addOutput(out, Data, 23, &Result.steerToCombinedCg, shows::LengthIn);
+    bindings().declareMagnitudes(Data, {14, 15, 16, 17, 18, 19, 20, 21});
     out.stretch();
     // The frame keeps its room, and each value that of a long one, so the commands
     // beside it stay where they are whether results show or not.
@@ -130,14 +130,14 @@ void frmWAB::build() {
 void frmWAB::Form_Resize() {
     Pictures.close();
     if (sessionFlags().SuppressEvents) return;
-    showInputsInUnits();
+    bindings().showInputsInUnits();
     recompute();
     endRedisplay(TractorWeight);
 }
 
 SolveStatus frmWAB::solve() {
     Result = ComputeWeightBalance(Case);
-    noteFields(Result.notes);
+    bindings().noteFields(Result.notes);
     const SolveStatus status = refuseImpossibleResults(Result.status);
     if (status != SolveStatus::Solved) Result.status = status;
     const bool solved = Result.solved();
@@ -182,7 +182,7 @@ void frmWAB::Command_Click(int index) {
 
 void frmWAB::clsData() {
     // Every input emptied; the outputs keep their texts until the next computation.
-    for (int i = 1; i <= InputCount; ++i) setBound(i, Quantity());
+    for (int i = 1; i <= InputCount; ++i) bindings().setBound(i, Quantity());
     if (TextS) {
         const QSignalBlocker block(TextS);
         TextS->clear();

@@ -74,8 +74,8 @@ void frmVault::build() {
     in.text(QStringLiteral("Intermediate (Third) Point"));
     addInput(in, {ThirdX, InputUnit::Length, &Case.thirdX}, QStringLiteral("Horizontal (X) "));
     addInput(in, {ThirdY, InputUnit::Length, &Case.thirdY}, QStringLiteral("Vertical (Y)"), below);
-    nameInput(ThirdX, QStringLiteral("Third point X"));
-    nameInput(ThirdY, QStringLiteral("Third point Y"));
+    bindings().nameInput(ThirdX, QStringLiteral("Third point X"));
+    bindings().nameInput(ThirdY, QStringLiteral("Third point Y"));
     NoteLine = in.text({});
     // One line whether or not a note shows, so no input moves when it comes or goes.
     NoteLine->setMinimumHeight(NoteLine->fontMetrics().height());
@@ -94,10 +94,10 @@ void frmVault::build() {
     pos.output(Label22, FirstResultLabel);
     Label22.add(VerticalCaption, pos.text(QStringLiteral("Vertical")));
     pos.output(Label22, VerticalLabel);
-    bindOutput(Label22, FirstResultLabel, &Result.queryX, shows::Length);
-    bindOutput(Label22, FirstResultLabel, &Result.queryTime, shows::Number);
-    bindOutput(Label22, VerticalLabel, &Result.queryY, shows::Length);
-    declareMagnitudes(Label22, {FirstResultLabel});
+    bindings().bindOutput(Label22, FirstResultLabel, &Result.queryX, shows::Length);
+    bindings().bindOutput(Label22, FirstResultLabel, &Result.queryTime, shows::Number);
+    bindings().bindOutput(Label22, VerticalLabel, &Result.queryY, shows::Length);
+    bindings().declareMagnitudes(Label22, {FirstResultLabel});
     left->addWidget(Frame(PositionFrame));
 
     // ---- Outputs ---------------------------------------------------------------------
@@ -125,12 +125,14 @@ void frmVault::build() {
                    {FlightTimeOut, &Result.given.flightTime, shows::Seconds, "Time (Vault):"},
                    {SpeedPrimaryOut, &Result.given.speed, shows::SpeedPrimary, "Speed:"},
                    {SpeedSecondaryOut, &Result.given.speed, shows::SpeedSecondary, "Speed:"}};
-    for (const auto& o : outputs) addOutput(out, Dataout, o.i, o.result, o.format, QString::fromLatin1(o.caption));
+    for (const auto& o : outputs)
+        bindings().addOutput(out, Dataout, o.i, o.result, o.format, QString::fromLatin1(o.caption));
     // The landing point's X, the heights, distances, times and speeds of both flights
     // are sizes; Y, the third point and the angles are signed.
-    declareMagnitudes(Dataout, {LandingXOut, OptimumHeightOut, OptimumApexDistanceOut, OptimumApexTimeOut,
-                                OptimumFlightTimeOut, OptimumSpeedPrimaryOut, OptimumSpeedSecondaryOut, HeightOut,
-                                ApexDistanceOut, ApexTimeOut, FlightTimeOut, SpeedPrimaryOut, SpeedSecondaryOut});
+    bindings().declareMagnitudes(
+        Dataout, {LandingXOut, OptimumHeightOut, OptimumApexDistanceOut, OptimumApexTimeOut, OptimumFlightTimeOut,
+                  OptimumSpeedPrimaryOut, OptimumSpeedSecondaryOut, HeightOut, ApexDistanceOut, ApexTimeOut,
+                  FlightTimeOut, SpeedPrimaryOut, SpeedSecondaryOut});
     copy = new CopyOption(Dataout(CopiedOutput), Frame(OutputFrame));
     out.span(copy->button());
     left->addWidget(Frame(OutputFrame));
@@ -161,7 +163,7 @@ void frmVault::build() {
     el->addWidget(Label2);
     right->addWidget(Frame5);
     Frame5->hide();
-    declareMessageLine(Label2);
+    bindings().declareMessageLine(Label2);
 
     FrameF = new QGroupBox(QStringLiteral("Formula"), this);
     auto* fl = new QVBoxLayout(FrameF);
@@ -267,7 +269,7 @@ void frmVault::Form_Resize() {
     if (sessionFlags().SuppressEvents) return;
     Frame(PositionFrame)
         ->setTitle("Horizontal and Vertical Position (" + LblLengthFt(currentSettings()).trimmed() + ")");
-    showInputsInUnits();
+    bindings().showInputsInUnits();
     recompute();
     endRedisplay(LandingX);
 }
@@ -295,7 +297,7 @@ void frmVault::inputChanged(int index, const QString&, double) {
     copy->reset();
     if (placingEditor() || index < LandingX || index > QueryDistance) return;
     // The angle and the third point exclude each other; values out of range are removed.
-    for (int blanked : ApplyInputRules(Case, index)) setBound(blanked, Quantity());
+    for (int blanked : ApplyInputRules(Case, index)) bindings().setBound(blanked, Quantity());
     Command(MenuCommand)->setEnabled(true);
     Frame(vault::MenuFrame)->hide();
 }
@@ -324,7 +326,7 @@ SolveStatus frmVault::solve() {
     Frame(OutputFrame)->setEnabled(Result.check.valid);
     Frame5->setVisible(Result.vaultImpossible);
     for (int i = 1; i <= 4; ++i) LabelF(i)->setText(Result.formula[size_t(i - 1)]);
-    noteFields(Result.notes);
+    bindings().noteFields(Result.notes);
     if (graph->GraphMode > 0) DrawAirborneGraph();
     return Result.status;
 }

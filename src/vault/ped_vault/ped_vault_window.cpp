@@ -177,7 +177,7 @@ void frmPedVault2::build() {
     AppendMenuCellFields(fields, Case.cells, VariableF, VariableA, MenuCell, [](int v) {
         return v == VariableDt || v == VariablePcg ? InputUnit::Length : InputUnit::None;
     });
-    addInputFields(fields);
+    bindings().addInputFields(fields);
 
     // ---- Output ------------------------------------------------------------------------
     auto* output = Frame.add(OutputFrame, new QGroupBox(QStringLiteral("Output"), this));
@@ -267,11 +267,12 @@ void frmPedVault2::buildOutput(QWidget* output) {
             Dataout(i)->setObjectName(QStringLiteral("Dataout%1").arg(i));
             HoldRoomFor(Dataout(i), QStringLiteral(" 8888.8888  NM/H"));
         }
-        bindOutput(Dataout, 2 * a - 1, &Result.speeds[size_t(a)], shows::SpeedPrimary, QStringLiteral("N/A"));
-        bindOutput(Dataout, 2 * a, &Result.speeds[size_t(a)], shows::SpeedSecondary, QStringLiteral("N/A"));
+        bindings().bindOutput(Dataout, 2 * a - 1, &Result.speeds[size_t(a)], shows::SpeedPrimary,
+                              QStringLiteral("N/A"));
+        bindings().bindOutput(Dataout, 2 * a, &Result.speeds[size_t(a)], shows::SpeedSecondary, QStringLiteral("N/A"));
         // An author's speed is what the formula gives, a sign below 0 included: no
         // output here is a declared size.
-        declareMagnitudes(Dataout, {});
+        bindings().declareMagnitudes(Dataout, {});
         // The author's formula variants, one small button each (the tool tip names it).
         const VariantRange vr = VariantsOf(a);
         if (vr.first) {
@@ -344,9 +345,11 @@ void frmPedVault2::buildPages() {
             LabelF.add(a, compare[p]->numbers(row));
             Label7.add(2 * a - 1, compare[p]->primary(row));
             Label7.add(2 * a, compare[p]->secondary(row));
-            bindOutput(Label7, 2 * a - 1, &Result.speeds[size_t(a)], shows::SpeedPrimary, QStringLiteral("N/A"));
-            bindOutput(Label7, 2 * a, &Result.speeds[size_t(a)], shows::SpeedSecondary, QStringLiteral("N/A"));
-            declareMagnitudes(Label7, {});
+            bindings().bindOutput(Label7, 2 * a - 1, &Result.speeds[size_t(a)], shows::SpeedPrimary,
+                                  QStringLiteral("N/A"));
+            bindings().bindOutput(Label7, 2 * a, &Result.speeds[size_t(a)], shows::SpeedSecondary,
+                                  QStringLiteral("N/A"));
+            bindings().declareMagnitudes(Label7, {});
         }
         auto* buttons = new QHBoxLayout;
         for (const auto& [index, caption] : {pg.next, pg.back}) {
@@ -423,7 +426,7 @@ void frmPedVault2::beforeSolve() {
 
 SolveStatus frmPedVault2::solve() {
     Result = SolvePedVault(Case, currentSettings());
-    noteFields(Result.notes);
+    bindings().noteFields(Result.notes);
     // Speeds grown from an overflow are no result: nor are their formulae and bars.
     if (refuseImpossibleResults(Result.status) != Result.status) Result = PedVaultResult{};
     const bool solved = Result.solved();
@@ -667,7 +670,7 @@ void frmPedVault2::ClearAll() {
     for (int a = 1; a <= AuthorCount; ++a)
         if (QCheckBox* c = Check2(a)) c->setChecked(false);
     clearingChecks_ = false;
-    showInputsInUnits();
+    bindings().showInputsInUnits();
     for (int i : {RangePercent, IntervalPercent})
         if (ValueLabel* l = Label(i)) l->setCaption({});
     recompute();
@@ -748,7 +751,8 @@ void frmPedVault2::inputChanged(int index, const QString& text, double) {
 }
 
 bool frmPedVault2::inputLeft(int left, int next) {
-    if (next >= 0 && next != Cf2mu && left == Cf2mu && std::exchange(correctionRaised_, false)) showBoundField(Cf2mu);
+    if (next >= 0 && next != Cf2mu && left == Cf2mu && std::exchange(correctionRaised_, false))
+        bindings().showBoundField(Cf2mu);
     return true;
 }
 

@@ -101,14 +101,14 @@ void frmVSI::build() {
         ->setToolTip(QStringLiteral("Computes Required (High) Launch Angle for Input Vault Speed"));
     in.button(Command, LowAngleCommand, QStringLiteral("Compute Launch Angle (Low)"))
         ->setToolTip(QStringLiteral("Computes Required (Low) Launch Angle for Input Vault Speed"));
-    addOutput(in, Dataout, IterationsOut, &Result.iterations, Count, QStringLiteral("Iterations:"));
+    bindings().addOutput(in, Dataout, IterationsOut, &Result.iterations, Count, QStringLiteral("Iterations:"));
     // What a mode cannot compute keeps three lines (its longest sentence at the panel's
     // width), whether or not it says anything, so no reason moves an input or grows the
     // window.
     MessageLine = in.text({});
     HoldLinesFor(MessageLine, 3);
     KeepMessageLineRoom(MessageLine);
-    declareMessageLine(MessageLine);
+    bindings().declareMessageLine(MessageLine);
     NoteLine = in.text({});
     NoteLine->setMinimumHeight(NoteLine->fontMetrics().height());
     setNoteLine(NoteLine);
@@ -157,14 +157,15 @@ void frmVSI::build() {
         {VerticalSpeedFinalSecondaryOut, &Result.verticalSpeedFinal, shows::SpeedSecondary, "vSpeed (F):"},
         {VaultSpeedPrimaryOut, &Result.vaultSpeed, shows::SpeedPrimary, "Speed:"},
         {VaultSpeedSecondaryOut, &Result.vaultSpeed, shows::SpeedSecondary, "Speed:"}};
-    for (const auto& o : outputs) addOutput(out, Dataout, o.i, o.result, o.format, QString::fromLatin1(o.caption));
+    for (const auto& o : outputs)
+        bindings().addOutput(out, Dataout, o.i, o.result, o.format, QString::fromLatin1(o.caption));
     // The throw, the vault's distance and time and the speeds are sizes. The heights,
     // the angle, the apex and the vertical speeds are signed, and so are the slide's
     // distance and time, the total time and the friction factor: a vault speed that
     // throws beyond the rest point gives a negative friction and slide.
-    declareMagnitudes(Dataout,
-                      {IterationsOut, ThrowOut, TotalDistanceOut, VaultDistanceOut, VaultTimeOut, SlideSpeedPrimaryOut,
-                       SlideSpeedSecondaryOut, VaultSpeedPrimaryOut, VaultSpeedSecondaryOut});
+    bindings().declareMagnitudes(
+        Dataout, {IterationsOut, ThrowOut, TotalDistanceOut, VaultDistanceOut, VaultTimeOut, SlideSpeedPrimaryOut,
+                  SlideSpeedSecondaryOut, VaultSpeedPrimaryOut, VaultSpeedSecondaryOut});
     copy = new CopyOption(Dataout(CopiedOutput), Frame(OutputFrame));
     out.span(copy->button());
     right->addWidget(Frame(OutputFrame));
@@ -255,7 +256,7 @@ void frmVSI::Form_Resize() {
     for (int f : {int(vault::MenuFrame), int(KeyFrameFrame), int(vault::TablesFrame)}) Frame(f)->hide();
     ShowMainFrames();
     if (sessionFlags().SuppressEvents) return;
-    showInputsInUnits();
+    bindings().showInputsInUnits();
     recompute();
     endRedisplay(Throw);
 }
@@ -307,7 +308,7 @@ SolveStatus frmVSI::solve() {
     Frame(OutputFrame)->setTitle(Result.caption.isEmpty() ? ModeCaption(Requested) : Result.caption);
     KeyFrameTime->setText(Result.keyFrameTime.given() ? NumberText(Result.keyFrameTime.or0()).trimmed() : QString());
     MessageLine->setText(Result.message);
-    noteFields(Result.notes);
+    bindings().noteFields(Result.notes);
     // A run that ends normally returns the window to the given angle.
     if (Result.solved()) Requested = Mode::GivenAngle;
     if (graph->GraphMode > 0) DrawVaultSlideGraph();
@@ -344,7 +345,8 @@ void frmVSI::Command_Click(int index) {
             // solved for it.
             runMode(Mode::Optimum);
             if (Result.solved() && Result.mode == Mode::Optimum) {
-                setBound(LaunchAngle, CutDecimals(Result.angle.or0(), NumberFormat::From(currentSettings())));
+                bindings().setBound(LaunchAngle,
+                                    CutDecimals(Result.angle.or0(), NumberFormat::From(currentSettings())));
                 recompute();
             }
             Label_Click(LaunchAngle);

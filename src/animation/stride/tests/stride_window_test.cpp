@@ -494,7 +494,7 @@ TEST_F(StrideWindowTest, RefusesWithoutVehiclesAndSurvivesBadInput) {
     // Text that holds no number leaves its field blank and says so; a lone sign is 0.
     EXPECT_TRUE(w->Case.PhaseFactor[1].blank());
     EXPECT_TRUE(w->Case.Unit[1].distance.blank());
-    EXPECT_EQ(w->inputNote(61), "Not a number");
+    EXPECT_EQ(w->bindings().inputNote(61), "Not a number");
     EXPECT_EQ(w->Case.Unit[1].time, 0.0);
     w->Case.CrushFile[1] = "missing.crs";
     ASSERT_TRUE(w->StartAnimation());

@@ -231,7 +231,7 @@ TEST_F(BrakingWindowTest, ImpossibleInputShowsNoResultsAndSaysWhy) {
                  {ClearDistanceInput, "-3", rule::MustNotBeBelowZero()},
                  {BrakingPercentInput, "150", rule::MustNotBeAbove100()},
                  {GradeTestInput, "1e308", NoBrakingOnThisGrade()},
-                 {GradeSceneInput, "1e308", Form::NoPossibleResult()},
+                 {GradeSceneInput, "1e308", Bindings::NoPossibleResult()},
                  {ImpactDistanceInput, "1e308", StopsShortOfImpact()}};
     for (const auto& c : cases) {
         typeExample(*w);
@@ -278,7 +278,8 @@ TEST_F(BrakingWindowTest, ValueThatFormsNoPanelSaysWhy) {
         EXPECT_TRUE(w->Labela(2)->text().isEmpty()) << c.input << " " << c.text;
         const int noted = c.input == GradeTestInput ? ImpactDistanceInput : c.input;
         EXPECT_EQ(w->Label(noted)->toolTip(), c.reason) << c.input << " " << c.text;
-        EXPECT_TRUE(w->reasonOnShow(c.input).contains(c.reason)) << w->reasonOnShow(c.input).toStdString();
+        EXPECT_TRUE(w->bindings().reasonOnShow(c.input).contains(c.reason))
+            << w->bindings().reasonOnShow(c.input).toStdString();
     }
 }
 

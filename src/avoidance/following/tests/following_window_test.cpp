@@ -59,14 +59,14 @@ protected:
 TEST_F(FollowingWindowTest, EmptyFormSaysNothingUntilTypingBegins) {
     auto w = open();
     EXPECT_FALSE(w->Frame3->isVisible());
-    EXPECT_TRUE(w->noteLineText().isEmpty());
+    EXPECT_TRUE(w->bindings().noteLineText().isEmpty());
     test::TypeIntoInput(*w, V1SpeedInput, "88");
     EXPECT_TRUE(w->Frame3->isVisible());
-    EXPECT_EQ(w->reasonOnShow(V1MaxDecelInput), QStringLiteral("V1 Max Decel (g): Missing"));
-    EXPECT_TRUE(w->inputNote(V1SpeedInput).isEmpty());
+    EXPECT_EQ(w->bindings().reasonOnShow(V1MaxDecelInput), QStringLiteral("V1 Max Decel (g): Missing"));
+    EXPECT_TRUE(w->bindings().inputNote(V1SpeedInput).isEmpty());
     test::TypeOver(*w, V1SpeedInput, "");
     EXPECT_FALSE(w->Frame3->isVisible());
-    EXPECT_TRUE(w->noteLineText().isEmpty());
+    EXPECT_TRUE(w->bindings().noteLineText().isEmpty());
 }
 
 TEST_F(FollowingWindowTest, TypedExampleShowsTheSpeedMatch) {
@@ -133,12 +133,13 @@ TEST_F(FollowingWindowTest, NoSolutionShowsNothingItContradicts) {
         // as does the turn's first row.
         for (int i : {0, 1, 2, 5, 6, 10, 11}) EXPECT_TRUE(w->Labela(i)->text().isEmpty()) << i;
         for (int i : {3, 4, 7, 8, 21}) EXPECT_FALSE(w->Labela(i)->text().isEmpty()) << i;
-        EXPECT_TRUE(w->reasonOnShow(c.input).contains(w->inputName(c.input) + QStringLiteral(": ") + c.reason))
-            << w->reasonOnShow(c.input).toStdString();
+        EXPECT_TRUE(w->bindings().reasonOnShow(c.input).contains(w->bindings().inputName(c.input) +
+                                                                 QStringLiteral(": ") + c.reason))
+            << w->bindings().reasonOnShow(c.input).toStdString();
         test::TypeOver(*w, c.input, c.input == V2SpeedInput ? "30" : "");
         EXPECT_FALSE(w->Frame3->isVisible());
         EXPECT_FALSE(w->Dataout(5)->text().isEmpty());
-        EXPECT_TRUE(w->inputNote(c.input).isEmpty());
+        EXPECT_TRUE(w->bindings().inputNote(c.input).isEmpty());
     }
     EXPECT_TRUE(prompter->shown.empty());
 }
@@ -157,7 +158,7 @@ TEST_F(FollowingWindowTest, ImpossibleInputShowsNoResultsAndSaysWhy) {
                  {MinLateralInput, "-1", rule::MustNotBeBelowZero()},
                  {ReactionTimeInput, "-1", rule::MustNotBeBelowZero()},
                  {SafeDistanceInput, "-1", rule::MustNotBeBelowZero()},
-                 {V1SpeedInput, "1e308", Form::NoPossibleResult()},
+                 {V1SpeedInput, "1e308", Bindings::NoPossibleResult()},
                  {V1MaxDecelInput, "abc", QStringLiteral("Not a number")}};
     for (const auto& c : cases) {
         typeExample(*w);
@@ -189,15 +190,15 @@ TEST_F(FollowingWindowTest, EmptyRowsSayWhy) {
         bool errorPanel;
     } cases[] = {{MinLateralInput, "0", rule::MustBeAboveZero(), false},
                  {V1LateralInput, "0", rule::MustBeAboveZero(), false},
-                 {V1SpeedInput, "0", Form::NoPossibleResult(), true},
+                 {V1SpeedInput, "0", Bindings::NoPossibleResult(), true},
                  {V1MaxDecelInput, "0", rule::MustBeAboveZero(), true}};
     test::TypeIntoInput(*w, MinLateralInput, "12");
     test::TypeIntoInput(*w, V1LateralInput, ".5");
     for (const auto& c : cases) {
         typeExample(*w);
         test::TypeOver(*w, c.index, QString::fromLatin1(c.text));
-        EXPECT_TRUE(w->reasonOnShow(c.index).contains(c.reason))
-            << c.index << " " << c.text << ": " << w->reasonOnShow(c.index).toStdString();
+        EXPECT_TRUE(w->bindings().reasonOnShow(c.index).contains(c.reason))
+            << c.index << " " << c.text << ": " << w->bindings().reasonOnShow(c.index).toStdString();
         EXPECT_EQ(w->Frame3->isVisible(), c.errorPanel) << c.index << " " << c.text;
         if (c.errorPanel) {
             EXPECT_EQ(w->Label4->text(), NoSolutionText());
@@ -208,7 +209,7 @@ TEST_F(FollowingWindowTest, EmptyRowsSayWhy) {
     test::TypeOver(*w, V1MaxDecelInput, QStringLiteral("1e308"));
     for (QLabel* head : {w->Labelsnr2, w->Labelsar2}) EXPECT_FALSE(head->text().contains(QLatin1Char('E')));
     EXPECT_FALSE(w->Frame2->title().contains(QStringLiteral("E+")));
-    EXPECT_EQ(w->Label(V1MaxDecelInput)->toolTip(), Form::NoPossibleResult());
+    EXPECT_EQ(w->Label(V1MaxDecelInput)->toolTip(), Bindings::NoPossibleResult());
     // A lateral distance beyond any result, with which the run still ends: no result,
     // and no title shows the number.
     typeExample(*w);
@@ -216,7 +217,7 @@ TEST_F(FollowingWindowTest, EmptyRowsSayWhy) {
     for (int i : w->Dataout.indices()) EXPECT_TRUE(w->Dataout(i)->text().isEmpty()) << i;
     for (int f : w->Frame.indices()) EXPECT_FALSE(w->Frame(f)->title().contains(QStringLiteral("E+"))) << f;
     EXPECT_FALSE(w->Frame3->isVisible());
-    EXPECT_EQ(w->Label(MinLateralInput)->toolTip(), Form::NoPossibleResult());
+    EXPECT_EQ(w->Label(MinLateralInput)->toolTip(), Bindings::NoPossibleResult());
 }
 
 TEST_F(FollowingWindowTest, KeysWalkInputsOneToElevenRound) {

@@ -98,14 +98,14 @@ TEST_F(PassWindowTest, PassWithoutASolutionShowsNoneOfItsNumbers) {
     const std::array<QString, 14> numbers = PassDiagramNumbers(w->Result, w->Case.side, currentSettings());
     for (int i : {2, 3, 4, 5, 6, 7, 9, 12, 13}) EXPECT_TRUE(numbers[size_t(i)].isEmpty()) << i;
     EXPECT_FALSE(numbers[0].isEmpty());
-    EXPECT_EQ(w->reasonOnShow(V1SpeedInput), QStringLiteral("V1 Speed (I): ") + NoPass());
+    EXPECT_EQ(w->bindings().reasonOnShow(V1SpeedInput), QStringLiteral("V1 Speed (I): ") + NoPass());
 
     test::TypeOver(*w, V2SpeedInput, QStringLiteral("40"));
     EXPECT_FALSE(w->Frame3->isVisible());
     EXPECT_TRUE(w->Frame(5)->isVisible());
     EXPECT_FALSE(w->Labela(2)->text().isEmpty());
     EXPECT_TRUE(w->Result.speed2Final.given());  // shown as "Speed (V2 Final):"
-    EXPECT_TRUE(w->inputNote(V1SpeedInput).isEmpty());
+    EXPECT_TRUE(w->bindings().inputNote(V1SpeedInput).isEmpty());
 }
 
 TEST_F(PassWindowTest, LaneChangeAloneAndNoSolutionPanels) {
@@ -153,7 +153,7 @@ TEST_F(PassWindowTest, ImpossibleInputShowsNoResultsAndSaysWhy) {
         {V1LengthInput, "-1", rule::MustNotBeBelowZero()},    {V2LengthInput, "-1", rule::MustNotBeBelowZero()},
         {LaneCentersInput, "-1", rule::MustNotBeBelowZero()}, {SeparationIInput, "-1", rule::MustNotBeBelowZero()},
         {Lateral1Input, "-1", rule::MustNotBeBelowZero()},    {SeparationFInput, "-1", rule::MustNotBeBelowZero()},
-        {V2SpeedInput, "1e300", Form::NoPossibleResult()}};
+        {V2SpeedInput, "1e300", Bindings::NoPossibleResult()}};
     for (const auto& c : cases) {
         typeExample(*w);
         test::TypeOver(*w, c.input, QString::fromLatin1(c.text));
@@ -188,7 +188,8 @@ TEST_F(PassWindowTest, ValueThatFormsNoLaneChangeSaysWhy) {
         EXPECT_FALSE(w->Dataout(3)->text().isEmpty()) << c.text;
         EXPECT_TRUE(w->Labela(1)->text().isEmpty() || !w->Frame1(1)->isVisible()) << c.text;  // passing time
         EXPECT_EQ(w->Label(c.input)->toolTip(), c.reason) << c.input << " " << c.text;
-        EXPECT_TRUE(w->reasonOnShow(c.input).contains(c.reason)) << w->reasonOnShow(c.input).toStdString();
+        EXPECT_TRUE(w->bindings().reasonOnShow(c.input).contains(c.reason))
+            << w->bindings().reasonOnShow(c.input).toStdString();
     }
 }
 

@@ -86,11 +86,13 @@ TEST_F(SeparationWindowTest, ImpossibleInputShowsNoResultsAndSaysWhy) {
         int input;
         const char* text;
         QString reason;
-    } cases[] = {
-        {Factor1Input, "-1", rule::MustNotBeBelowZero()},      {Speed1Input, "-1", rule::MustNotBeBelowZero()},
-        {ReactionTimeInput, "-1", rule::MustNotBeBelowZero()}, {SafeDistanceInput, "-1", rule::MustNotBeBelowZero()},
-        {Factor2Input, "-1", rule::MustNotBeBelowZero()},      {Speed2Input, "-1", rule::MustNotBeBelowZero()},
-        {SafeDistanceInput, "1e308", Form::NoPossibleResult()}};
+    } cases[] = {{Factor1Input, "-1", rule::MustNotBeBelowZero()},
+                 {Speed1Input, "-1", rule::MustNotBeBelowZero()},
+                 {ReactionTimeInput, "-1", rule::MustNotBeBelowZero()},
+                 {SafeDistanceInput, "-1", rule::MustNotBeBelowZero()},
+                 {Factor2Input, "-1", rule::MustNotBeBelowZero()},
+                 {Speed2Input, "-1", rule::MustNotBeBelowZero()},
+                 {SafeDistanceInput, "1e308", Bindings::NoPossibleResult()}};
     for (const auto& c : cases) {
         typeExample(*w);
         test::TypeOver(*w, c.input, QString::fromLatin1(c.text));

@@ -155,14 +155,14 @@ TEST_F(TurningWindowTest, CellsThatCannotBeFormedStayEmpty) {
     // speed says so.
     molvane::test::TypeOver(*w, SpeedInput, QStringLiteral("10.767"));
     for (int i : {33, 35, 36}) EXPECT_TRUE(w->Labela(i)->text().isEmpty()) << i;
-    EXPECT_EQ(w->inputNote(SpeedInput), NoLaneChangeArc());
+    EXPECT_EQ(w->bindings().inputNote(SpeedInput), NoLaneChangeArc());
     // Braking in the turn that stops the vehicle before its turn ends: no braked turn,
     // and the braking says why.
     typeExample(*w, "12");
     molvane::test::TypeOver(*w, BrakingInTurnInput, QStringLiteral("100"));
     ASSERT_FALSE(w->Labela(26)->text().isEmpty());  // the turn's time
     EXPECT_TRUE(w->Labela(0)->text().isEmpty());
-    EXPECT_EQ(w->inputNote(BrakingInTurnInput), StopsBeforeTheManeuverEnds());
+    EXPECT_EQ(w->bindings().inputNote(BrakingInTurnInput), StopsBeforeTheManeuverEnds());
     molvane::test::TypeOver(*w, BrakingInTurnInput, QString());
     // The stop reaches beyond the turn radius: no maximum lateral distance.
     typeExample(*w);
@@ -206,7 +206,7 @@ TEST_F(TurningWindowTest, ImpossibleInputShowsNoResultsAndSaysWhy) {
                  {LateralAccelInput, "-1", rule::MustNotBeBelowZero()},
                  {BrakingInTurnInput, "-1", rule::MustNotBeBelowZero()},
                  {BrakingInTurnInput, "150", rule::MustNotBeAbove100()},
-                 {SpeedInput, "1e300", Form::NoPossibleResult()}};
+                 {SpeedInput, "1e300", Bindings::NoPossibleResult()}};
     for (const auto& c : cases) {
         typeExample(*w);
         molvane::test::TypeOver(*w, c.input, QString::fromLatin1(c.text));
@@ -214,14 +214,14 @@ TEST_F(TurningWindowTest, ImpossibleInputShowsNoResultsAndSaysWhy) {
         for (int i : w->Labela.indices()) EXPECT_TRUE(w->Labela(i)->text().isEmpty()) << c.text << " " << i;
         EXPECT_FALSE(w->Frame(3)->isVisible()) << c.input;
         EXPECT_EQ(w->Label(c.input)->toolTip(), c.reason) << c.input << " " << c.text;
-        EXPECT_TRUE(w->reasonOnShow(c.input).contains(c.reason)) << c.input << " " << c.text;
+        EXPECT_TRUE(w->bindings().reasonOnShow(c.input).contains(c.reason)) << c.input << " " << c.text;
         molvane::test::TypeOver(*w, c.input, QString());
     }
     typeExample(*w);
     molvane::test::TypeOver(*w, BrakingInTurnInput, QStringLiteral("100"));
     EXPECT_TRUE(w->Frame(3)->isVisible());
     EXPECT_EQ(w->Labela(5)->text(), QStringLiteral(" 45.7303  f/s"));
-    EXPECT_TRUE(w->inputNote(BrakingInTurnInput).isEmpty());
+    EXPECT_TRUE(w->bindings().inputNote(BrakingInTurnInput).isEmpty());
     molvane::test::TypeOver(*w, BrakingInTurnInput, QString());
     molvane::test::TypeOver(*w, SceneGradeInput, QStringLiteral("-.05"));
     EXPECT_TRUE(w->Frame(3)->isVisible());
@@ -275,7 +275,7 @@ TEST_F(TurningWindowTest, NegativeDistanceXGivesTheSpeedOfItsSize) {
     EXPECT_EQ(w->Dataout(13)->text(), speed);
     EXPECT_EQ(w->Labela(21)->text(), turn);
     EXPECT_TRUE(w->Label(SpeedInput)->caption().isEmpty());
-    EXPECT_TRUE(w->inputNote(DistanceXInput).isEmpty());
+    EXPECT_TRUE(w->bindings().inputNote(DistanceXInput).isEmpty());
     // With the lateral distance below 0 no arc leaves through the point: no speed, and
     // the lateral distance says why.
     molvane::test::TypeOver(*w, LateralDistanceInput, QStringLiteral("-12"));

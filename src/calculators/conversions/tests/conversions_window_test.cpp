@@ -183,17 +183,17 @@ TEST_F(ConversionsWindowTest, ValuesThatConvertToNothingSayWhy) {
         test::TypeIntoInput(*w, c.typed);
         for (int i = 1; i <= MaxUnits; ++i)
             EXPECT_TRUE(out(*w, i).isEmpty() || !w->Option3(i)->isVisibleTo(w.get())) << i;
-        EXPECT_EQ(w->inputNote(c.noted), c.note);
+        EXPECT_EQ(w->bindings().inputNote(c.noted), c.note);
         // A value that converts brings the outputs back and takes the note away.
         test::TypeOver(*w, c.noted, QStringLiteral("1"));
-        EXPECT_EQ(w->inputNote(c.noted), "");
+        EXPECT_EQ(w->bindings().inputNote(c.noted), "");
     }
     // A value below 0 converts with its sign.
     auto w = open();
     w->Option2(4)->click();
     test::TypeIntoInput(*w, Value, QStringLiteral("-60"));
     EXPECT_EQ(out(*w, 2), "      -88");
-    EXPECT_EQ(w->inputNote(Value), "");
+    EXPECT_EQ(w->bindings().inputNote(Value), "");
 }
 
 TEST_F(ConversionsWindowTest, OutputsCopyToTheClipboardAndThePadTypes) {

@@ -149,10 +149,10 @@ TEST_F(DrawPadWindowTest, TheRotationFieldIsTheAbsoluteAngleOfTheEntry) {
     // typed after it turns the picture as the entry began.
     test::TypeKeys(test::FocusedControl(*w), QStringLiteral("\b\b1e308"));
     EXPECT_EQ(shown(*w), RotatedPicture(before, w->Picture1->size(), 0));
-    EXPECT_EQ(w->inputNote(Rotation), "Out of range");
+    EXPECT_EQ(w->bindings().inputNote(Rotation), "Out of range");
     test::TypeKeys(test::FocusedControl(*w), QStringLiteral("\b\b\b\b\b45"));
     EXPECT_EQ(shown(*w), RotatedPicture(before, w->Picture1->size(), 45));
-    EXPECT_EQ(w->inputNote(Rotation), "");
+    EXPECT_EQ(w->bindings().inputNote(Rotation), "");
 
     // "Save Picture" after a turn saves what the display shows, as JPEG under a JPEG name.
     w->Check2->setChecked(false);
@@ -252,10 +252,10 @@ TEST_F(DrawPadWindowTest, PalettesBackgroundMoveAndTheWorkArea) {
 TEST_F(DrawPadWindowTest, AnAspectRatioOfZeroIsACircleAndOneBelowZeroSaysSo) {
     auto w = openWithPicture();
     test::TypeOver(*w, AspectRatio, QStringLiteral("-1"));
-    EXPECT_EQ(w->inputNote(AspectRatio), "Must not be below 0");
+    EXPECT_EQ(w->bindings().inputNote(AspectRatio), "Must not be below 0");
     for (const char* typed : {"0", "1.5"}) {
         test::TypeOver(*w, AspectRatio, QString::fromLatin1(typed));
-        EXPECT_TRUE(w->inputNote(AspectRatio).isEmpty()) << typed;
+        EXPECT_TRUE(w->bindings().inputNote(AspectRatio).isEmpty()) << typed;
     }
 }
 

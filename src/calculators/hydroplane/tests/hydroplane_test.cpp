@@ -159,9 +159,9 @@ TEST_F(H2oWindowTest, TypingShowsSpeedsAndTheAnalysis) {
     // No aspect ratio yet: the truck formula says what it lacks, the linear ones stand.
     EXPECT_TRUE(w->Dataout(frmH2O::TruckOutput)->text().isEmpty());
     EXPECT_FALSE(w->Dataout(frmH2O::NavinOutput)->text().isEmpty());
-    EXPECT_EQ(w->noteLineText(), "Aspect Ratio: Missing");
+    EXPECT_EQ(w->bindings().noteLineText(), "Aspect Ratio: Missing");
     test::TypeIntoInput(*w, AspectRatio, QStringLiteral(".7"));
-    EXPECT_EQ(w->noteLineText(), "");
+    EXPECT_EQ(w->bindings().noteLineText(), "");
     EXPECT_EQ(w->Dataout(frmH2O::NavinOutput)->text(), " 96.9796  f/s");
     w->Option1(1)->click();
     EXPECT_EQ(w->Dataout(frmH2O::NasaOutput)->text(), " 78.3525  f/s");
@@ -170,14 +170,14 @@ TEST_F(H2oWindowTest, TypingShowsSpeedsAndTheAnalysis) {
     // The diameters give the length; the wrong way round they say so.
     test::TypeIntoInput(*w, DiameterH, QStringLiteral("24"));
     test::TypeIntoInput(*w, DiameterV, QStringLiteral("26"));
-    EXPECT_TRUE(
-        w->noteLineText().contains(QStringLiteral("Horizontal Diameter must be larger than Vertical Diameter")));
+    EXPECT_TRUE(w->bindings().noteLineText().contains(
+        QStringLiteral("Horizontal Diameter must be larger than Vertical Diameter")));
 
     // A failing truck formula empties its outputs.
     test::TypeIntoInput(*w, AspectRatio, QStringLiteral("0"));
     EXPECT_TRUE(w->Dataout(frmH2O::TruckOutput)->text().isEmpty());
     EXPECT_FALSE(w->Dataout(frmH2O::NavinOutput)->text().isEmpty());
-    EXPECT_TRUE(w->noteLineText().contains(QStringLiteral("Aspect Ratio: Must be above 0")));
+    EXPECT_TRUE(w->bindings().noteLineText().contains(QStringLiteral("Aspect Ratio: Must be above 0")));
 
     // Enter walks 1..6 and round with the menu closed.
     w->Label_Click(DiameterV);
@@ -206,7 +206,8 @@ TEST_F(H2oWindowTest, ImpossibleInputsShowNoSpeedsNoFormulaAndSayWhy) {
             for (int d = frmH2O::PressureOutput; d <= frmH2O::NavinSecondaryOutput; ++d)
                 EXPECT_TRUE(w.Dataout(d)->text().isEmpty()) << d;
             for (int i = 1; i <= 16; ++i) EXPECT_TRUE(w.LabelF(i)->text().isEmpty()) << i;
-            EXPECT_TRUE(w.noteLineText().startsWith(QString::fromLatin1(c.note))) << w.noteLineText().toStdString();
+            EXPECT_TRUE(w.bindings().noteLineText().startsWith(QString::fromLatin1(c.note)))
+                << w.bindings().noteLineText().toStdString();
         });
     // A linear formula that turns below 0 has no speed; the others stand.
     auto w = open();

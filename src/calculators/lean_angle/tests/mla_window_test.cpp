@@ -83,7 +83,7 @@ TEST_F(MlaWindowTest, ResultsThatVanishSayWhy) {
         [](frmMCleanA& w, const calc::test::Refusal& c) {
             for (int d = 1; d <= 5; ++d) EXPECT_TRUE(w.Dataout(d)->text().isEmpty()) << d;
             EXPECT_TRUE(w.LabelF1(3)->text().isEmpty());
-            EXPECT_EQ(w.noteLineText(), c.note);
+            EXPECT_EQ(w.bindings().noteLineText(), c.note);
         });
 }
 
@@ -106,7 +106,7 @@ TEST_F(MlaWindowTest, AReasonThatComesAndGoesGrowsTheWindowInNoView) {
                                                  std::tuple{Friction, ".5", ""}, std::tuple{TurnRadius, "100", ""}}) {
             test::TypeOver(*w, input, QString::fromLatin1(typed));
             test::SettleLayouts();
-            EXPECT_FALSE(w->noteLineText().isEmpty()) << typed;
+            EXPECT_FALSE(w->bindings().noteLineText().isEmpty()) << typed;
             EXPECT_EQ(sub->size(), solved) << typed;
             test::TypeOver(*w, input, QString::fromLatin1(back));
             test::SettleLayouts();
@@ -126,7 +126,7 @@ TEST_F(MlaWindowTest, AValueOfZeroOrBelowCountsAsNotGiven) {
         test::TypeIntoInput(*w, input, QString::fromLatin1(typed));
         EXPECT_EQ(w->Dataout(frmMCleanA::RadiusOutput)->text(), " 104.1382  ft");
         EXPECT_EQ(w->Dataout(frmMCleanA::FrictionOutput)->text(), ".5773");
-        EXPECT_EQ(w->noteLineText(), "");
+        EXPECT_EQ(w->bindings().noteLineText(), "");
     }
 }
 

@@ -82,7 +82,7 @@ TEST_F(PhotoWindowTest, ACurrentPointThatIsNoNumberCarriesNothing) {
     EXPECT_EQ(w->Label(DiagramY)->caption(), "");
     EXPECT_EQ(w->Label(PhotoX)->caption(), "");
     EXPECT_EQ(w->Label(PhotoY)->caption(), "12e");
-    EXPECT_EQ(w->reasonOnShow(PhotoY), "Photograph Y: Not a number");
+    EXPECT_EQ(w->bindings().reasonOnShow(PhotoY), "Photograph Y: Not a number");
     // A word typed over a point carried gives none either.
     test::TypeIntoInput(*w, PhotoY, QStringLiteral("5"));
     test::TypeIntoInput(*w, PhotoX, QStringLiteral("5"));
@@ -117,7 +117,8 @@ TEST_F(PhotoWindowTest, ResultsThatVanishSayWhyAndAWordShowsNone) {
         test::TypeIntoInput(*w, c.input, QString::fromLatin1(c.typed));
         for (int i = 1; i <= 8; ++i) EXPECT_TRUE(w->LabelOut(i)->text().isEmpty()) << i;
         for (int i = 21; i <= 28; ++i) EXPECT_FALSE(w->Computed(i)->isVisibleTo(w.get())) << i;
-        EXPECT_TRUE(w->noteLineText().startsWith(QString::fromLatin1(c.note))) << w->noteLineText().toStdString();
+        EXPECT_TRUE(w->bindings().noteLineText().startsWith(QString::fromLatin1(c.note)))
+            << w->bindings().noteLineText().toStdString();
     }
 }
 
@@ -147,7 +148,7 @@ TEST_F(PhotoWindowTest, ACurrentPointCarriedBackIntoTheFirstQuadrantSaysNothing)
     test::TypeKeys(test::FocusedControl(*w), QStringLiteral("5"));
     EXPECT_EQ(w->Label(DiagramX)->caption(), " 5");
     EXPECT_EQ(w->Label(DiagramY)->caption(), " 5");
-    EXPECT_EQ(w->noteLineText().toStdString(), "");
+    EXPECT_EQ(w->bindings().noteLineText().toStdString(), "");
     EXPECT_EQ(w->Message->text().toStdString(), "");
 }
 

@@ -30,7 +30,7 @@ protected:
     static std::unique_ptr<frmRPM> open() { return molvane::test::OpenWindow<frmRPM>(1100, 700); }
     // The message line as it reads: the ratios' names carry a word joiner, which shows
     // nothing.
-    static QString said(const frmRPM& w) { return w.noteLineText().remove(QChar(0x2060)); }
+    static QString said(const frmRPM& w) { return w.bindings().noteLineText().remove(QChar(0x2060)); }
     static void worked(frmRPM& w) {
         calc::test::TypeCase(
             w, {{EngineRpm, "2000"}, {TransmissionRatio, "1"}, {DifferentialRatio, "3.08"}, {TireRadius, "13"}});
@@ -84,13 +84,13 @@ TEST_F(RpmWindowTest, ATargetSpeedThatIsNoNumberGivesNoEngineSpeed) {
         EXPECT_EQ(w->Label(TargetSpeed)->caption(), text);
         EXPECT_EQ(w->Label(EngineRpm)->caption(), "");
         EXPECT_EQ(w->Data(frmRPM::SpeedOutput)->text(), "");
-        EXPECT_EQ(w->reasonOnShow(TargetSpeed), "Target Speed: Not a number");
+        EXPECT_EQ(w->bindings().reasonOnShow(TargetSpeed), "Target Speed: Not a number");
     }
 }
 
 TEST_F(RpmWindowTest, BlanksAreMissingOnceTypingBeginsAndAWordLeavesTheTireSizeAlone) {
     auto w = open();
-    EXPECT_EQ(w->noteLineText(), "");  // nothing typed, nothing missing yet
+    EXPECT_EQ(w->bindings().noteLineText(), "");  // nothing typed, nothing missing yet
     test::TypeIntoInput(*w, EngineRpm, QStringLiteral("2000"));
     EXPECT_EQ(said(*w), "Tran Gr Ratio (?:1): Missing; Diff Gr Ratio (?:1): Missing; Tire Radius: Missing");
     test::TypeIntoInput(*w, TransmissionRatio, QStringLiteral("0"));
@@ -103,7 +103,7 @@ TEST_F(RpmWindowTest, BlanksAreMissingOnceTypingBeginsAndAWordLeavesTheTireSizeA
     // ratio at all, leaves its height and radius on show.
     w = open();
     calc::test::TypeCase(*w, {{TireWidth, "255"}, {AspectRatio, "60"}, {RimDiameter, "15"}});
-    EXPECT_EQ(w->noteLineText(), "");
+    EXPECT_EQ(w->bindings().noteLineText(), "");
     EXPECT_EQ(w->Label2(4)->text(), " 13.5236  in");
     worked(*w);
     test::TypeOver(*w, TransmissionRatio, QStringLiteral("abc"));
@@ -118,17 +118,17 @@ TEST_F(RpmWindowTest, BlanksAreMissingOnceTypingBeginsAndAWordLeavesTheTireSizeA
     test::TypeOver(*w, AspectRatio, QStringLiteral("60"));
     test::TypeOver(*w, TireWidth, QStringLiteral("1e308"));
     EXPECT_TRUE(w->Label2(4)->text().isEmpty());
-    EXPECT_EQ(w->noteLineText(), "Width (mm): Out of range");
+    EXPECT_EQ(w->bindings().noteLineText(), "Width (mm): Out of range");
 }
 
 TEST_F(RpmWindowTest, TheRatiosCaptionsStayWholeWhereTheMessageLineWraps) {
     auto w = open();
     test::TypeIntoInput(*w, EngineRpm, QStringLiteral("2000"));
-    ASSERT_NE(w->noteLine(), nullptr);
-    const QString text = w->noteLine()->text();
+    ASSERT_NE(w->bindings().noteLine(), nullptr);
+    const QString text = w->bindings().noteLine()->text();
     // However narrow the line, no row of it begins inside "(?:1)".
     for (int width = 60; width <= 400; width += 5) {
-        QTextLayout layout(text, w->noteLine()->font());
+        QTextLayout layout(text, w->bindings().noteLine()->font());
         layout.beginLayout();
         for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
             line.setLineWidth(width);

@@ -66,7 +66,8 @@ TEST_F(TangentOffsetWindowTest, ARadiusThatCannotBeUsedOrAWordGivesNoRadiusAndNo
         w.Command_Click(1);
         EXPECT_TRUE(w.Labela(frmTOFF::ChordRadiusLabel)->text().isEmpty());
         EXPECT_TRUE(w.Label2(1)->text().isEmpty());
-        EXPECT_TRUE(w.noteLineText().startsWith(QString::fromLatin1(c.note))) << w.noteLineText().toStdString();
+        EXPECT_TRUE(w.bindings().noteLineText().startsWith(QString::fromLatin1(c.note)))
+            << w.bindings().noteLineText().toStdString();
     };
     // From a chord and middle ordinate: the input whose size leaves no radius is named.
     calc::test::ExpectEachRefused<frmTOFF>(
@@ -112,7 +113,7 @@ TEST_F(TangentOffsetWindowTest, NegativeLengthsCountAsNotGivenAndTheIntervalAndS
     EXPECT_EQ(w->Label3(3)->text(), "10.0000");
     EXPECT_EQ(w->Label2(4)->text(), "");
     EXPECT_EQ(w->Labela(13)->text(), "1 :-24.5");
-    EXPECT_EQ(w->noteLineText(), "");
+    EXPECT_EQ(w->bindings().noteLineText(), "");
     // A re-display keeps the signed values on show.
     w->refresh();
     EXPECT_EQ(w->Label(Interval)->caption(), "-10");

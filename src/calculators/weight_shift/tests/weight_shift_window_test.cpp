@@ -81,7 +81,8 @@ TEST_F(WeightShiftWindowTest, ImpossibleInputsShowNoResultsAndSayWhy) {
         [](frmWShift& w) { return !shown(w, 9).isEmpty(); },
         [](frmWShift& w, const calc::test::Refusal& c) {
             for (int k : w.Data1.indices()) EXPECT_TRUE(shown(w, k).isEmpty()) << k;
-            EXPECT_TRUE(w.noteLineText().startsWith(QString::fromLatin1(c.note))) << w.noteLineText().toStdString();
+            EXPECT_TRUE(w.bindings().noteLineText().startsWith(QString::fromLatin1(c.note)))
+                << w.bindings().noteLineText().toStdString();
         });
 }
 
@@ -219,19 +220,19 @@ TEST_F(WeightShiftWindowTest, CentreOfGravityOutsideTheWheelsSaysSoAtItsInput) {
     ASSERT_EQ(shown(*w, 23), "720  lbs");
     test::TypeIntoInput(*w, CgLateral, QStringLiteral("1000"));
     for (int k : w->Data1.indices()) EXPECT_TRUE(shown(*w, k).isEmpty()) << k;
-    EXPECT_EQ(w->inputNote(CgLateral), "Must not be beyond the Track");
+    EXPECT_EQ(w->bindings().inputNote(CgLateral), "Must not be beyond the Track");
     // The editor moving on blames no other input.
     test::PressKey(test::FocusedControl(*w), Qt::Key_Up);
     EXPECT_EQ(w->editLabelIndex(), CgVertical);
-    EXPECT_EQ(w->inputNote(CgVertical), "");
-    EXPECT_TRUE(w->noteLineText().startsWith(QStringLiteral("Lateral: Must not be beyond the Track")))
-        << w->noteLineText().toStdString();
+    EXPECT_EQ(w->bindings().inputNote(CgVertical), "");
+    EXPECT_TRUE(w->bindings().noteLineText().startsWith(QStringLiteral("Lateral: Must not be beyond the Track")))
+        << w->bindings().noteLineText().toStdString();
     test::TypeIntoInput(*w, CgLongitudinal, QStringLiteral("101"));
-    EXPECT_EQ(w->inputNote(CgLongitudinal), "Must not be beyond the Wheelbase");
+    EXPECT_EQ(w->bindings().inputNote(CgLongitudinal), "Must not be beyond the Wheelbase");
     test::TypeIntoInput(*w, CgLateral, QStringLiteral("24"));
     test::TypeIntoInput(*w, CgLongitudinal, QStringLiteral("60"));
     EXPECT_EQ(shown(*w, 23), "720  lbs");
-    EXPECT_EQ(w->noteLineText(), "");
+    EXPECT_EQ(w->bindings().noteLineText(), "");
 }
 
 TEST_F(WeightShiftWindowTest, CurveBlockShowsNothingWithoutACurveAndTakesTheBankWithItsSign) {
@@ -253,12 +254,12 @@ TEST_F(WeightShiftWindowTest, CurveBlockShowsNothingWithoutACurveAndTakesTheBank
     EXPECT_EQ(shown(*w, 17), " 71.9734  f/s");
     EXPECT_EQ(shown(*w, 19), " 99.8976  f/s");
     EXPECT_EQ(shown(*w, 21), " 102.7073  f/s");
-    EXPECT_EQ(w->noteLineText(), "");
+    EXPECT_EQ(w->bindings().noteLineText(), "");
     // One steeper than the friction holds leaves no speed for the curve, and says why.
     test::TypeIntoInput(*w, Superelevation, QStringLiteral("-.8"));
     EXPECT_EQ(shown(*w, 17), "");
     EXPECT_EQ(shown(*w, 14), "");
-    EXPECT_EQ(w->inputNote(Superelevation), "Surface Friction + Superelevation must not be below 0");
+    EXPECT_EQ(w->bindings().inputNote(Superelevation), "Surface Friction + Superelevation must not be below 0");
     EXPECT_EQ(shown(*w, 9), " 46.0031  f/s");
 }
 

@@ -107,7 +107,7 @@ TEST_F(YawWindowTest, ImpossibleInputsShowNoResultsAndSayWhy) {
             for (int d = frmYaw::AdjustedRadiusOutput; d <= frmYaw::SpeedSecondaryOutput; ++d)
                 EXPECT_TRUE(w.Dataout(d)->text().isEmpty()) << d;
             EXPECT_TRUE(w.LabelF(2)->text().isEmpty());
-            EXPECT_EQ(w.noteLineText(), c.note);
+            EXPECT_EQ(w.bindings().noteLineText(), c.note);
         });
 }
 

@@ -37,7 +37,7 @@ TEST_F(FollowingWindowTest, ValueBeyondAnyResultShowsNone) {
         for (int i : w->Label4.indices())
             EXPECT_FALSE(duver3::test::HoldsNumberNoLabelCanHold(w->Label4(i)->text()))
                 << input << " " << i << " " << w->Label4(i)->text().toStdString();
-        EXPECT_EQ(w->Label(input)->toolTip(), Form::NoPossibleResult()) << input;
+        EXPECT_EQ(w->Label(input)->toolTip(), Bindings::NoPossibleResult()) << input;
         test::TypeOver(*w, input, QString());
     }
     // A size, a distance or a speed below 0 is no case either.
@@ -67,7 +67,7 @@ TEST_F(FollowingWindowTest, HeadwayOutsideItsRangeIsUsedWithAWarning) {
     for (const auto& c : cases) {
         test::TypeOver(*w, Headway, QString::fromLatin1(c.headway));
         EXPECT_EQ(w->Label(Headway)->caption(), QString::fromLatin1(c.headway));
-        EXPECT_EQ(w->inputNote(Headway), c.warned ? warning : QString()) << c.headway;
+        EXPECT_EQ(w->bindings().inputNote(Headway), c.warned ? warning : QString()) << c.headway;
         ASSERT_FALSE(w->Label4(1)->text().isEmpty()) << c.headway;
         if (!c.warned) drt15 = w->Label4(1)->text();
     }

@@ -59,7 +59,7 @@ TEST_F(LaneChangeWindowTest, ValueBeyondAnyResultShowsNone) {
             EXPECT_FALSE(duver3::test::HoldsNumberNoLabelCanHold(w->Label4(i)->text()))
                 << input << " " << i << " " << w->Label4(i)->text().toStdString();
         EXPECT_TRUE(w->Label4(13)->text().isEmpty()) << input;
-        EXPECT_EQ(w->Label(input)->toolTip(), Form::NoPossibleResult()) << input;
+        EXPECT_EQ(w->Label(input)->toolTip(), Bindings::NoPossibleResult()) << input;
     }
     // A speed or distance below 0 is no case either.
     for (int input : {InitialSpeed, Distance, SightLineInput}) {
@@ -90,10 +90,10 @@ TEST_F(LaneChangeWindowTest, EmptyDataToImpactSaysWhy) {
         test::TypeOver(*w, c.input, QString::fromLatin1(c.text));
         for (int i = 11; i <= 20; ++i) EXPECT_TRUE(w->Label4(i)->text().isEmpty()) << c.text << " " << i;
         EXPECT_FALSE(w->Label4(9)->text().isEmpty());
-        EXPECT_EQ(w->inputNote(c.noted), c.reason) << c.text;
+        EXPECT_EQ(w->bindings().inputNote(c.noted), c.reason) << c.text;
     }
     typeWorkedCase(*w);
-    EXPECT_TRUE(w->inputNote(Distance).isEmpty());
+    EXPECT_TRUE(w->bindings().inputNote(Distance).isEmpty());
     EXPECT_EQ(w->Label4(13)->text(), "63.3336  ft");
 }
 

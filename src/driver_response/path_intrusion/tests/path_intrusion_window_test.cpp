@@ -118,23 +118,23 @@ TEST_F(PathIntrusionWindowTest, ApproachLinearDistanceBelow0SaysSoWhereTyped) {
     // A vehicle without a speed or a factor never reaches the AOI: its rows read "NA",
     // and its speed says why once anything is typed (the new window says nothing).
     EXPECT_EQ(w->Label4(69)->text(), "NA");
-    EXPECT_TRUE(w->noteLineText().isEmpty());
+    EXPECT_TRUE(w->bindings().noteLineText().isEmpty());
     test::TypeIntoInput(*w, IntruderSpeed, QStringLiteral("5"));
-    EXPECT_EQ(w->inputNote(PrimarySpeed), rule::MustBeAboveZero());
+    EXPECT_EQ(w->bindings().inputNote(PrimarySpeed), rule::MustBeAboveZero());
     test::TypeIntoInput(*w, PrimarySpeed, QStringLiteral("60"));
-    EXPECT_TRUE(w->inputNote(PrimarySpeed).isEmpty());
+    EXPECT_TRUE(w->bindings().inputNote(PrimarySpeed).isEmpty());
     test::TypeIntoInput(*w, ApproachLinear, QStringLiteral("-20"));
-    EXPECT_EQ(w->inputNote(ApproachLinear), rule::MustNotBeBelowZero());
+    EXPECT_EQ(w->bindings().inputNote(ApproachLinear), rule::MustNotBeBelowZero());
     EXPECT_FALSE(w->Label4(2)->text().isEmpty());
     w->Command1_Click(12);
     EXPECT_EQ(w->Case.in(IntruderDistance).or0(), -20);
-    EXPECT_EQ(w->inputNote(IntruderDistance), rule::MustNotBeBelowZero());
-    EXPECT_EQ(w->inputNote(ApproachLinear), rule::MustNotBeBelowZero());
+    EXPECT_EQ(w->bindings().inputNote(IntruderDistance), rule::MustNotBeBelowZero());
+    EXPECT_EQ(w->bindings().inputNote(ApproachLinear), rule::MustNotBeBelowZero());
     EXPECT_TRUE(w->Label4(2)->text().isEmpty());
     test::TypeIntoInput(*w, ApproachLinear, QStringLiteral("20"));
     w->Command1_Click(12);
-    EXPECT_TRUE(w->inputNote(ApproachLinear).isEmpty());
-    EXPECT_TRUE(w->inputNote(IntruderDistance).isEmpty());
+    EXPECT_TRUE(w->bindings().inputNote(ApproachLinear).isEmpty());
+    EXPECT_TRUE(w->bindings().inputNote(IntruderDistance).isEmpty());
     EXPECT_FALSE(w->Label4(2)->text().isEmpty());
 }
 
@@ -176,7 +176,7 @@ TEST_F(PathIntrusionWindowTest, ValueBeyondAnyResultShowsNone) {
                 EXPECT_FALSE(duver3::test::HoldsNumberNoLabelCanHold(w->Label4(i)->text()))
                     << input << " " << i << " " << w->Label4(i)->text().toStdString();
             EXPECT_TRUE(w->Label4(FirstImpactColumn)->text().isEmpty()) << input;
-            EXPECT_EQ(w->Label(input)->toolTip(), Form::NoPossibleResult()) << input;
+            EXPECT_EQ(w->Label(input)->toolTip(), Bindings::NoPossibleResult()) << input;
             // A speed or distance below 0 is no case either; the rows keep their captions.
             test::TypeOver(*w, input, QStringLiteral("-1"), 0);
             EXPECT_TRUE(w->Label4(FirstImpactColumn)->text().isEmpty()) << input;
@@ -184,13 +184,14 @@ TEST_F(PathIntrusionWindowTest, ValueBeyondAnyResultShowsNone) {
             EXPECT_TRUE(w->Label3(RangeCaption)->isVisibleTo(w.get())) << input;
             EXPECT_EQ(w->Label3(RangeCaption)->text(), "Range (+/-)");
             // The message line names the one input: the two speeds are told apart.
-            EXPECT_TRUE(w->noteLineText().contains(w->inputName(input) + ": " + rule::MustNotBeBelowZero()))
-                << input << " " << w->noteLineText().toStdString();
+            EXPECT_TRUE(w->bindings().noteLineText().contains(w->bindings().inputName(input) + ": " +
+                                                              rule::MustNotBeBelowZero()))
+                << input << " " << w->bindings().noteLineText().toStdString();
         }
     };
     check([] { return open<frmPathIF>(); }, {PrimarySpeed, PrimaryDistance, IntruderSpeed});
-    EXPECT_EQ(open<frmPathIF>()->inputName(PrimarySpeed), "Initial Speed (Primary Vehicle)");
-    EXPECT_EQ(open<frmPathIS>()->inputName(IntruderSpeed), "Initial Speed (Intruder)");
+    EXPECT_EQ(open<frmPathIF>()->bindings().inputName(PrimarySpeed), "Initial Speed (Primary Vehicle)");
+    EXPECT_EQ(open<frmPathIS>()->bindings().inputName(IntruderSpeed), "Initial Speed (Intruder)");
     check([] { return open<frmPathIS>(); }, {PrimarySpeed, PrimaryDistance, IntruderSpeed, IntruderDistance});
 }
 
@@ -279,12 +280,12 @@ TEST_F(PathIntrusionWindowTest, IntruderAccelerationChangesItsImpactSpeedOverIts
         for (const auto& c : cases) {
             test::TypeOver(*w, IntruderAcceleration, QString::fromLatin1(c.accel));
             EXPECT_EQ(w->Label4(70)->text(), QString::fromLatin1(c.impact)) << side << " " << c.accel;
-            EXPECT_TRUE(w->inputNote(IntruderAcceleration).isEmpty());
+            EXPECT_TRUE(w->bindings().inputNote(IntruderAcceleration).isEmpty());
         }
         // Slowing harder it stops short of the AOI: no speed there, and the factor says why.
         test::TypeOver(*w, IntruderAcceleration, QStringLiteral("-1"));
         EXPECT_EQ(w->Label4(70)->text(), "NA") << side;
-        EXPECT_EQ(w->inputNote(IntruderAcceleration), IntruderStopsShort()) << side;
+        EXPECT_EQ(w->bindings().inputNote(IntruderAcceleration), IntruderStopsShort()) << side;
     }
     EXPECT_TRUE(prompter->shown.empty());
 }

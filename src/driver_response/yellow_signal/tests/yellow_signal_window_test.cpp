@@ -74,9 +74,10 @@ TEST_F(YellowSignalWindowTest, ImpossibleInputShowsNoResultsAndSaysWhy) {
         int input;
         const char* text;
         QString reason;
-    } cases[] = {{InitialSpeed, "-1", rule::MustNotBeBelowZero()}, {StopLineDistance, "-1", rule::MustNotBeBelowZero()},
-                 {Width, "-1", rule::MustNotBeBelowZero()},        {SightLineInput, "-1", rule::MustNotBeBelowZero()},
-                 {InitialSpeed, "0", rule::MustBeAboveZero()},     {SightLineInput, "1e308", Form::NoPossibleResult()}};
+    } cases[] = {
+        {InitialSpeed, "-1", rule::MustNotBeBelowZero()}, {StopLineDistance, "-1", rule::MustNotBeBelowZero()},
+        {Width, "-1", rule::MustNotBeBelowZero()},        {SightLineInput, "-1", rule::MustNotBeBelowZero()},
+        {InitialSpeed, "0", rule::MustBeAboveZero()},     {SightLineInput, "1e308", Bindings::NoPossibleResult()}};
     for (const auto& c : cases) {
         typeWorkedCase(*w);
         test::TypeOver(*w, c.input, QString::fromLatin1(c.text));
@@ -103,8 +104,8 @@ TEST_F(YellowSignalWindowTest, GradeOfATangentFarOutsideItsRangeGivesNoTimeBelow
     EXPECT_EQ(w->Label4(DecelerationOutput)->text(), "1.8126 g");
     EXPECT_EQ(w->Label4(ProbabilityOutput)->text(), "100 %");
     EXPECT_EQ(w->Label4(DeceleratingTimeOutput)->text(), "1.1307 s");
-    EXPECT_EQ(w->inputNote(Grade), GradeOutsideTheStudies());
-    EXPECT_EQ(w->noteLineText(), "Grade: " + GradeOutsideTheStudies());
+    EXPECT_EQ(w->bindings().inputNote(Grade), GradeOutsideTheStudies());
+    EXPECT_EQ(w->bindings().noteLineText(), "Grade: " + GradeOutsideTheStudies());
     const QList<QLabel*> labels = w->findChildren<QLabel*>();
     EXPECT_TRUE(std::any_of(labels.begin(), labels.end(), [](const QLabel* l) {
         return l->isVisible() && l->text() == "Scene rise/run (.05 for 5 %)";
@@ -115,16 +116,16 @@ TEST_F(YellowSignalWindowTest, GradeOfATangentFarOutsideItsRangeGivesNoTimeBelow
     EXPECT_EQ(w->Label4(ProbabilityOutput)->text(), "0 %");
     EXPECT_TRUE(w->Label4(DeceleratingTimeOutput)->text().isEmpty());
     EXPECT_EQ(w->Label4(ConstantSpeedTimeOutput)->text(), "2.2727 s");
-    EXPECT_EQ(w->inputNote(Grade), NoDecelerationAboveZero() + "; " + GradeOutsideTheStudies());
+    EXPECT_EQ(w->bindings().inputNote(Grade), NoDecelerationAboveZero() + "; " + GradeOutsideTheStudies());
 
     // Within the studies' range, its ends among them, nothing is said.
     for (const char* inRange : {"-.05", ".12", "-.12"}) {
         test::TypeOver(*w, Grade, QString::fromLatin1(inRange));
         EXPECT_FALSE(w->Label4(DeceleratingTimeOutput)->text().isEmpty()) << inRange;
-        EXPECT_TRUE(w->inputNote(Grade).isEmpty()) << inRange;
+        EXPECT_TRUE(w->bindings().inputNote(Grade).isEmpty()) << inRange;
     }
     test::TypeOver(*w, Grade, QStringLiteral("-.121"));
-    EXPECT_EQ(w->inputNote(Grade), GradeOutsideTheStudies());
+    EXPECT_EQ(w->bindings().inputNote(Grade), GradeOutsideTheStudies());
     EXPECT_FALSE(w->Label4(DeceleratingTimeOutput)->text().isEmpty());
 }
 

@@ -237,7 +237,7 @@ TEST_F(CoeWindowTest, RearEndPresetWithTheSolutionToggle) {
               {BarrierSpeed1, "0"},
               {BarrierSpeed2, "0"}});
     EXPECT_EQ(w->Label(SpeedV1)->caption(), "x");
-    EXPECT_EQ(w->inputNote(SpeedV1), "");
+    EXPECT_EQ(w->bindings().inputNote(SpeedV1), "");
     EXPECT_EQ(w->Frame(3)->title(), "Independent E/M Solutions");
     EXPECT_EQ(w->Label1->text(), "Energy Solution");
     EXPECT_EQ(w->LabelB(1)->text(), " 28.2842  f/s");
@@ -272,7 +272,7 @@ TEST_F(CoeWindowTest, ASignedSpeedShowsWithItsSign) {
     EXPECT_EQ(w->Data2(13)->text(), "-14.1421  f/s");
     EXPECT_EQ(w->Data2(14)->text(), "-9.6423  M/H");
     EXPECT_EQ(w->Data2(3)->text(), " 34.1421  f/s");  // delta-V from -14.1421 to 20
-    for (int i = Weight1; i <= BarrierSpeed2; ++i) EXPECT_EQ(w->inputNote(i), "") << i;
+    for (int i = Weight1; i <= BarrierSpeed2; ++i) EXPECT_EQ(w->bindings().inputNote(i), "") << i;
 }
 
 // Over the rear-end case, an input that makes the case impossible shows no solution,
@@ -302,14 +302,14 @@ TEST_F(CoeWindowTest, ImpossibleInputsShowNothingAndSayWhy) {
         EXPECT_EQ(w->Data1(13)->text(), "") << c.typed;
         EXPECT_NE(w->Frame(3)->title(), "Independent E/M Solutions") << c.typed;
         EXPECT_EQ(w->Label1->text(), "") << c.typed;
-        EXPECT_EQ(w->inputNote(c.input).toStdString(), c.reason) << c.input << " " << c.typed;
-        EXPECT_FALSE(w->reasonOnShow(c.input).isEmpty()) << c.input << " " << c.typed;
+        EXPECT_EQ(w->bindings().inputNote(c.input).toStdString(), c.reason) << c.input << " " << c.typed;
+        EXPECT_FALSE(w->bindings().reasonOnShow(c.input).isEmpty()) << c.input << " " << c.typed;
     }
     // The reason goes with its cause.
     auto w = OpenRearEnd("X", "0");
     test::TypeOver(*w, SpeedV1, QStringLiteral("0"));
     test::TypeOver(*w, SpeedV1, QStringLiteral("X"));
-    EXPECT_EQ(w->noteLineText(), "");
+    EXPECT_EQ(w->bindings().noteLineText(), "");
     EXPECT_EQ(w->LabelB(1)->text(), " 28.2842  f/s");
 }
 
@@ -328,8 +328,8 @@ TEST_F(CoeWindowTest, AValueBeyondAnyCaseIsNamedWhateverWasTypedLast) {
         Type(*w, rest);
         if (!first) Type(*w, {{SpeedV1, "1e308"}});
         EXPECT_EQ(w->LabelB(3)->text(), "");
-        EXPECT_EQ(w->noteLineText(), "Speed (V1): Gives no possible result");
-        EXPECT_FALSE(w->reasonOnShow(SpeedV1).isEmpty());
+        EXPECT_EQ(w->bindings().noteLineText(), "Speed (V1): Gives no possible result");
+        EXPECT_FALSE(w->bindings().reasonOnShow(SpeedV1).isEmpty());
     }
 }
 
@@ -390,7 +390,7 @@ TEST_F(CoeWindowTest, AnglesAreKeptInTheWindowsFrame) {
     // Text that is no number stays as typed when it is left, with its reason.
     Type(*w, {{AngleA1, "12e\r"}});
     EXPECT_EQ(w->Label(AngleA1)->caption(), "12e");
-    EXPECT_EQ(w->inputNote(AngleA1), "Not a number");
+    EXPECT_EQ(w->bindings().inputNote(AngleA1), "Not a number");
 }
 
 TEST_F(CoeWindowTest, CaseRoundTrip) {

@@ -403,37 +403,38 @@ TEST_F(KineticEnergyWindowTest, AWeightBelowZeroCountsAsNotGivenAndSaysSo) {
         test::TypeIntoInput(*w, DragFactor, QStringLiteral(".7"));
         test::TypeIntoInput(*w, Distance, QStringLiteral("100"));
         const QString typed = QString::fromLatin1(row.typed);
-        EXPECT_EQ(w->inputNote(Weight), typed);
-        EXPECT_EQ(w->noteLineText(), typed.isEmpty() ? QString() : QStringLiteral("Weight: ") + typed);
+        EXPECT_EQ(w->bindings().inputNote(Weight), typed);
+        EXPECT_EQ(w->bindings().noteLineText(), typed.isEmpty() ? QString() : QStringLiteral("Weight: ") + typed);
         Click(*w, frmKE::Compute);
         // Phase 2 as with no weight: an energy of 0, no weight, speed or momentum.
         EXPECT_EQ(w->Labelo(1)->text(), "0  ft*lbf");
         for (int o : {0, 2, 3, 4}) EXPECT_EQ(w->Labelo(o)->text(), "") << o;
         EXPECT_EQ(w->Labelo(5)->text(), "210000  ft*lbf");
         EXPECT_EQ(w->Label(PhaseNumber)->caption(), "3");
-        EXPECT_EQ(w->inputNote(Weight), "");
-        EXPECT_EQ(w->noteLineText(), QStringLiteral("Weight of phase 2: ") + QString::fromLatin1(row.computed));
+        EXPECT_EQ(w->bindings().inputNote(Weight), "");
+        EXPECT_EQ(w->bindings().noteLineText(),
+                  QStringLiteral("Weight of phase 2: ") + QString::fromLatin1(row.computed));
         // Back on phase 2, a weight typed there takes the reason away.
         w->Command1_Click(0);
         ASSERT_EQ(w->Frame(1)->title(), "Kinetic Energy - Phase 2");
-        EXPECT_EQ(w->inputNote(Weight), typed);
+        EXPECT_EQ(w->bindings().inputNote(Weight), typed);
         test::TypeOver(*w, Weight, QStringLiteral("3000"));
-        EXPECT_EQ(w->noteLineText(), "");
+        EXPECT_EQ(w->bindings().noteLineText(), "");
         Click(*w, frmKE::Compute);
         EXPECT_EQ(w->Labelo(5)->text(), "420000  ft*lbf");
-        EXPECT_EQ(w->noteLineText(), "");
+        EXPECT_EQ(w->bindings().noteLineText(), "");
     }
 
     auto w = test::OpenWindow<frmKE>();
     EnterPhase(*w, "3000", ".7", "100");
     test::TypeIntoInput(*w, CriticalWeight, QStringLiteral("-1"));
-    EXPECT_EQ(w->noteLineText(), "Weight (Critical Vehicle): Counts as not given");
+    EXPECT_EQ(w->bindings().noteLineText(), "Weight (Critical Vehicle): Counts as not given");
     Click(*w, frmKE::ComputeCritical);
     EXPECT_EQ(w->Labelo(5)->text(), "210000  ft*lbf");
     EXPECT_EQ(w->Labelo(6)->text(), "");
-    EXPECT_FALSE(w->reasonOnShow(CriticalWeight).isEmpty());
+    EXPECT_FALSE(w->bindings().reasonOnShow(CriticalWeight).isEmpty());
     test::TypeOver(*w, CriticalWeight, QStringLiteral("3000"));
-    EXPECT_EQ(w->noteLineText(), "");
+    EXPECT_EQ(w->bindings().noteLineText(), "");
     Click(*w, frmKE::ComputeCritical);
     EXPECT_EQ(w->Labelo(6)->text(), " 67.1416  f/s");
 }
@@ -521,20 +522,20 @@ TEST_F(KineticEnergyWindowTest, AValueBeyondAnyCaseSaysWhyAtItsInput) {
     test::TypeIntoInput(*w, Weight, QStringLiteral("3000"));
     test::TypeIntoInput(*w, DragFactor, QStringLiteral(".7"));
     test::TypeIntoInput(*w, Distance, QStringLiteral("1e40"));
-    EXPECT_EQ(w->noteLineText(), "Distance: Gives no possible result");
+    EXPECT_EQ(w->bindings().noteLineText(), "Distance: Gives no possible result");
     Click(*w, frmKE::Compute);
     for (int o = 0; o <= 11; ++o) EXPECT_EQ(w->Labelo(o)->text(), "") << o;
-    EXPECT_EQ(w->noteLineText(), "Distance of phase 1: Gives no possible result");
-    EXPECT_FALSE(w->reasonOnShow(Distance).isEmpty());
+    EXPECT_EQ(w->bindings().noteLineText(), "Distance of phase 1: Gives no possible result");
+    EXPECT_FALSE(w->bindings().reasonOnShow(Distance).isEmpty());
     w->Command1_Click(0);
     test::TypeOver(*w, Distance, QStringLiteral("100"));
-    EXPECT_EQ(w->noteLineText(), "");
+    EXPECT_EQ(w->bindings().noteLineText(), "");
     Click(*w, frmKE::Compute);
     EXPECT_EQ(w->Labelo(1)->text(), "210000  ft*lbf");
     test::TypeIntoInput(*w, CriticalWeight, QStringLiteral("1e40"));
     Click(*w, frmKE::ComputeCritical);
     EXPECT_EQ(w->Labelo(5)->text(), "");
-    EXPECT_EQ(w->noteLineText(), "Weight (Critical Vehicle): Gives no possible result");
+    EXPECT_EQ(w->bindings().noteLineText(), "Weight (Critical Vehicle): Gives no possible result");
 }
 
 // "12,5" as a phase weight, then "Compute", said "Weight of phase 1: Missing; Weight:
@@ -544,31 +545,31 @@ TEST_F(KineticEnergyWindowTest, TextThatIsNoNumberStaysWithItsPhase) {
     const QString comma = QStringLiteral("Not a number (type it without a comma: 12.5 or 1000)");
     auto w = test::OpenWindow<frmKE>();
     EnterPhase(*w, "12,5", ".7", "100");
-    EXPECT_EQ(w->noteLineText(), QStringLiteral("Weight of phase 1: ") + comma);
-    EXPECT_EQ(w->inputNote(Weight), "");
+    EXPECT_EQ(w->bindings().noteLineText(), QStringLiteral("Weight of phase 1: ") + comma);
+    EXPECT_EQ(w->bindings().inputNote(Weight), "");
     EXPECT_EQ(w->Label(Weight)->caption(), "");
     // Back on phase 1 the text is there again with its reason.
     w->Command1_Click(0);
     EXPECT_EQ(w->Label(Weight)->caption(), "12,5");
-    EXPECT_EQ(w->noteLineText(), QStringLiteral("Weight: ") + comma);
+    EXPECT_EQ(w->bindings().noteLineText(), QStringLiteral("Weight: ") + comma);
     // So it does when the phase is typed: the keys stay in the phase field.
     test::TypeIntoInput(*w, PhaseNumber, QStringLiteral("2"));
     EXPECT_EQ(w->Frame(InputPanel)->title(), "Kinetic Energy - Phase 2");
-    EXPECT_EQ(w->noteLineText(), QStringLiteral("Weight of phase 1: ") + comma);
+    EXPECT_EQ(w->bindings().noteLineText(), QStringLiteral("Weight of phase 1: ") + comma);
     EXPECT_EQ(w->editLabelIndex(), PhaseNumber);
     test::TypeKeys(w->TextS, QStringLiteral("\b1"));
     EXPECT_EQ(w->Label(PhaseNumber)->caption(), "1");
     EXPECT_EQ(w->Label(Weight)->caption(), "12,5");
     test::TypeOver(*w, Weight, QStringLiteral("3000"));
-    EXPECT_EQ(w->noteLineText(), "");
+    EXPECT_EQ(w->bindings().noteLineText(), "");
     Click(*w, frmKE::Compute);
     EXPECT_EQ(w->Labelo(1)->text(), "210000  ft*lbf");
     // An input the single-entry rule empties takes its reason with it.
     test::TypeIntoInput(*w, Speed, QStringLiteral("8,8"));
-    EXPECT_EQ(w->noteLineText(), QStringLiteral("Speed: ") + comma);
+    EXPECT_EQ(w->bindings().noteLineText(), QStringLiteral("Speed: ") + comma);
     test::TypeIntoInput(*w, Energy, QStringLiteral("1000"));
     EXPECT_EQ(w->Label(Speed)->caption(), "");
-    EXPECT_EQ(w->noteLineText(), "");
+    EXPECT_EQ(w->bindings().noteLineText(), "");
 }
 
 TEST_F(KineticEnergyWindowTest, TypingOneFormEmptiesTheOther) {

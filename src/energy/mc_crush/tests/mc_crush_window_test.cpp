@@ -100,7 +100,7 @@ TEST_F(McCrushWindowTest, TypedCaseShowsTenSpeedsFormulaeAndBars) {
     EXPECT_EQ(w->compare->part(Caars1), 0.0f);
     EXPECT_FALSE(w->Frame(2)->isEnabled());
     EXPECT_FALSE(w->Command(frmMCCrush::RangeMonteCarlo)->isVisibleTo(w.get()));
-    EXPECT_FALSE(w->noteLineText().isEmpty());
+    EXPECT_FALSE(w->bindings().noteLineText().isEmpty());
 }
 
 // A shortening, a crush or a weight below 0 is no case (a weight of -400 gave Limpert-1
@@ -124,8 +124,8 @@ TEST_F(McCrushWindowTest, ImpossibleInputsGiveNoSpeedsAndSayWhy) {
         for (int i = 1; i <= 20; ++i) EXPECT_EQ(w->Dataout(i)->text(), "") << i;
         EXPECT_EQ(w->Label7(1)->text(), "");
         EXPECT_FALSE(w->LabelF(1)->text().contains(QStringLiteral("E+")));
-        EXPECT_EQ(w->inputNote(c.input), c.note);
-        EXPECT_TRUE(w->noteLineText().contains(QString::fromLatin1(c.note)));
+        EXPECT_EQ(w->bindings().inputNote(c.input), c.note);
+        EXPECT_TRUE(w->bindings().noteLineText().contains(QString::fromLatin1(c.note)));
         w = openWithCase();
     }
 }
@@ -319,18 +319,18 @@ TEST_F(McCrushWindowTest, ACaseReadBackSaysWhatItLacksAndNothingMore) {
         const std::pair<int, const char*> typed[] = {
             {WheelbaseChange, "10"}, {CarCrush, "5"}, {MotorcycleWeight, "-400"}};
         test::TypeIntoInput(*w, typed);
-        const QString refused = w->inputName(MotorcycleWeight) + QStringLiteral(": Must be above 0");
-        ASSERT_EQ(w->noteLineText(), refused);
+        const QString refused = w->bindings().inputName(MotorcycleWeight) + QStringLiteral(": Must be above 0");
+        ASSERT_EQ(w->bindings().noteLineText(), refused);
         ASSERT_TRUE(w->saveCase(QStringLiteral("refused.mcc")));
 
         auto back = test::OpenWindow<frmMCCrush>();
         test::TypeIntoInput(*back, MotorcycleWeight, QStringLiteral("400"));
-        ASSERT_EQ(back->inputNote(WheelbaseChange), "Missing");
+        ASSERT_EQ(back->bindings().inputNote(WheelbaseChange), "Missing");
         ASSERT_TRUE(back->loadCase(QStringLiteral("refused.mcc")));
         for (int pass = 0; pass < 2; ++pass) {
-            EXPECT_EQ(back->noteLineText(), refused) << pass;
-            EXPECT_EQ(back->inputNote(WheelbaseChange), "") << pass;
-            EXPECT_EQ(back->inputNote(CarCrush), "") << pass;
+            EXPECT_EQ(back->bindings().noteLineText(), refused) << pass;
+            EXPECT_EQ(back->bindings().inputNote(WheelbaseChange), "") << pass;
+            EXPECT_EQ(back->bindings().inputNote(CarCrush), "") << pass;
             for (const auto& [i, text] : typed) EXPECT_EQ(back->Label(i)->caption(), text) << i;
             back->refresh();
         }

@@ -334,7 +334,7 @@ TEST_F(PoleWindowTest, SizesBelowTheirRangeShowNoSpeedAndSayWhy) {
         int speeds = 0;
         for (int k : {0, 10, 20, 30}) speeds += w->DataV(k + 8)->text().isEmpty() ? 0 : 1;
         EXPECT_EQ(speeds, c.speeds) << c.input << " " << c.typed;
-        EXPECT_EQ(w->inputNote(c.input).toStdString(), c.reason) << c.input << " " << c.typed;
+        EXPECT_EQ(w->bindings().inputNote(c.input).toStdString(), c.reason) << c.input << " " << c.typed;
         if (c.speeds == 0) {
             EXPECT_EQ(w->Data(1)->text(), "") << c.input << " " << c.typed;
             for (double v : w->RangeSpeeds()) EXPECT_EQ(v, 0) << c.input << " " << c.typed;

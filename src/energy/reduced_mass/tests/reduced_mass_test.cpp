@@ -147,10 +147,10 @@ TEST_F(ReducedMassWindowTest, ImpossibleInputShowsNoEnergiesAndSaysWhy) {
         for (int i : {1, 3, 5, 6, 10}) EXPECT_EQ(w->Label4(i)->text(), "") << c.typed << " " << i;
         EXPECT_EQ(w->Dataout(3)->text(), "") << c.typed;
         EXPECT_EQ(w->ProgressBar1[Speed1Bar]->reading().value, 0.0f) << c.typed;
-        EXPECT_EQ(w->inputNote(c.input).toStdString(), c.reason) << c.typed;
+        EXPECT_EQ(w->bindings().inputNote(c.input).toStdString(), c.reason) << c.typed;
         // The cause gone, the reason goes with it.
         test::TypeOver(*w, c.input, QStringLiteral("10"));
-        EXPECT_EQ(w->inputNote(c.input), "") << c.typed;
+        EXPECT_EQ(w->bindings().inputNote(c.input), "") << c.typed;
         EXPECT_FALSE(w->Label4(1)->text().isEmpty()) << c.typed;
     }
 }

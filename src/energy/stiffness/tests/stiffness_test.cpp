@@ -131,9 +131,9 @@ TEST_F(StiffnessWindowTest, TypedTestShowsTheCoefficients) {
     // Damage begins above the speed without it: a larger one is said at its input.
     test::TypeOver(*w, NoDamageSpeed, QStringLiteral("50"));
     EXPECT_EQ(w->Label2(AOutput)->text(), "");
-    EXPECT_EQ(w->inputNote(NoDamageSpeed), "Must not be above Crush Energy Equivalent Speed");
+    EXPECT_EQ(w->bindings().inputNote(NoDamageSpeed), "Must not be above Crush Energy Equivalent Speed");
     test::TypeOver(*w, NoDamageSpeed, QStringLiteral("7.333333"));
-    EXPECT_EQ(w->inputNote(NoDamageSpeed), "");
+    EXPECT_EQ(w->bindings().inputNote(NoDamageSpeed), "");
     EXPECT_EQ(w->Label2(BOutput)->text(), "62.6294  lbf/in^2");
     // Enter walks 1 to 5 (the averaging inputs are hidden) and round; Up from 1 to 5.
     w->Label_Click(DamageWidth);
@@ -159,7 +159,8 @@ TEST_F(StiffnessWindowTest, SixMeasurementsAverageFifteen) {
     test::TypeIntoInput(*w, Measurement, QStringLiteral("12,5"));
     w->Command_Click(3);
     EXPECT_EQ(w->LabelC(1)->text(), "");
-    EXPECT_TRUE(w->reasonOnShow(Measurement).contains(QStringLiteral("comma"))) << w->noteLineText().toStdString();
+    EXPECT_TRUE(w->bindings().reasonOnShow(Measurement).contains(QStringLiteral("comma")))
+        << w->bindings().noteLineText().toStdString();
     test::TypeOver(*w, Measurement, QString());
     for (const char* v : {"10", "12", "14", "16", "18", "20"}) {
         test::TypeIntoInput(*w, Measurement, QString::fromLatin1(v));
@@ -193,7 +194,8 @@ TEST_F(StiffnessWindowTest, ACrushTypedAsZeroPointZeroIsACrushOfZero) {
         EXPECT_FALSE(w->Frame(2)->isVisibleTo(w.get()));
         EXPECT_EQ(w->Case.averageCrush, Quantity(0));
         for (int i = AOutput; i <= KvOutput; ++i) EXPECT_EQ(w->Label2(i)->text(), "") << i;
-        EXPECT_EQ(w->noteLineText(), w->inputName(AverageCrush) + QStringLiteral(": Must be above 0"));
+        EXPECT_EQ(w->bindings().noteLineText(),
+                  w->bindings().inputName(AverageCrush) + QStringLiteral(": Must be above 0"));
         // Left with Enter it stays a crush of 0.
         test::PressKey(w->TextS, Qt::Key_Return);
         EXPECT_FALSE(w->Frame(2)->isVisibleTo(w.get()));
@@ -213,9 +215,10 @@ TEST_F(StiffnessWindowTest, CountsAreBoundedAndCancelRestoresTheAverage) {
     EXPECT_EQ(w->Label(MeasurementCount)->caption(), "12");
     test::TypeIntoInput(*w, MeasurementCount, QStringLiteral("25\r"));
     EXPECT_EQ(w->Label(MeasurementCount)->caption(), "20");
-    EXPECT_EQ(w->noteLineText(), w->inputName(MeasurementCount) + QStringLiteral(": Held to its limit, 20 used"));
+    EXPECT_EQ(w->bindings().noteLineText(),
+              w->bindings().inputName(MeasurementCount) + QStringLiteral(": Held to its limit, 20 used"));
     test::TypeIntoInput(*w, MeasurementCount, QStringLiteral("2.5"));
-    EXPECT_EQ(w->noteLineText(), "");
+    EXPECT_EQ(w->bindings().noteLineText(), "");
     for (const char* v : {"10", "20"}) {
         test::TypeIntoInput(*w, Measurement, QString::fromLatin1(v));
         w->Command_Click(3);
@@ -241,14 +244,14 @@ TEST_F(StiffnessWindowTest, AMeasurementBeyondAnyCaseIsRefusedWithItsReason) {
     test::TypeIntoInput(*w, AverageCrush, QStringLiteral("0\r"));
     test::TypeIntoInput(*w, MeasurementCount, QStringLiteral("2\r"));
     test::TypeIntoInput(*w, Measurement, QStringLiteral("1e99"));
-    const QString refused = w->inputName(Measurement) + QStringLiteral(": Gives no possible result");
-    EXPECT_EQ(w->noteLineText(), refused);
+    const QString refused = w->bindings().inputName(Measurement) + QStringLiteral(": Gives no possible result");
+    EXPECT_EQ(w->bindings().noteLineText(), refused);
     w->Command_Click(AcceptCommand);
     EXPECT_EQ(w->LabelC(1)->text(), "");
     EXPECT_EQ(w->Label106(EntryPrompt)->text(), "Enter C1");
-    EXPECT_EQ(w->noteLineText(), refused);
+    EXPECT_EQ(w->bindings().noteLineText(), refused);
     test::TypeOver(*w, Measurement, QStringLiteral("10"));
-    EXPECT_EQ(w->noteLineText(), "");
+    EXPECT_EQ(w->bindings().noteLineText(), "");
     w->Command_Click(AcceptCommand);
     test::TypeOver(*w, Measurement, QStringLiteral("20"));
     w->Command_Click(AcceptCommand);
@@ -259,7 +262,8 @@ TEST_F(StiffnessWindowTest, AMeasurementBeyondAnyCaseIsRefusedWithItsReason) {
         SCOPED_TRACE(i);
         test::TypeOver(*w, i, QStringLiteral("1e99"));
         for (int o = AOutput; o <= KvOutput; ++o) EXPECT_EQ(w->Label2(o)->text(), "") << o;
-        EXPECT_EQ(w->noteLineText(), w->inputName(i) + QStringLiteral(": Gives no possible result"));
+        EXPECT_EQ(w->bindings().noteLineText(),
+                  w->bindings().inputName(i) + QStringLiteral(": Gives no possible result"));
         test::TypeOver(*w, i, i == AverageCrush ? QStringLiteral("15") : QStringLiteral("3000"));
         EXPECT_EQ(w->Label2(AOutput)->text(), "334.0234  lbf/in");
     }
@@ -303,7 +307,7 @@ TEST_F(StiffnessWindowTest, AZeroLeftByAClickStartsTheAveragingAndTheKeysGoWhere
             test::PressKey(w->TextS, Qt::Key_Return);
             EXPECT_TRUE(w->Frame(AveragePanel)->isVisibleTo(w.get()));
             EXPECT_EQ(w->editLabelIndex(), MeasurementCount);
-            EXPECT_EQ(w->noteLineText(), "");
+            EXPECT_EQ(w->bindings().noteLineText(), "");
         }
     }
 }

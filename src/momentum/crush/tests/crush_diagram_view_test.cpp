@@ -203,18 +203,18 @@ TEST_F(CrushDiagramViewTest, GraphicsWithNothingToDrawSaysWhatItLacks) {
         w->Command(cmd::Graphics)->click();
         EXPECT_FALSE(w->Picture1->isVisible());
         const QString caption = kilograms ? QStringLiteral("Weight (kg)") : QStringLiteral("Weight (lb)");
-        EXPECT_EQ(w->noteLineText(), caption + QStringLiteral(": ") + NothingToDrawNote());
-        EXPECT_EQ(w->reasonOnShow(in::Weight), w->noteLineText());
-        for (int i : {in::Length, in::Width}) EXPECT_EQ(w->inputNote(i), QString()) << i;
+        EXPECT_EQ(w->bindings().noteLineText(), caption + QStringLiteral(": ") + NothingToDrawNote());
+        EXPECT_EQ(w->bindings().reasonOnShow(in::Weight), w->bindings().noteLineText());
+        for (int i : {in::Length, in::Width}) EXPECT_EQ(w->bindings().inputNote(i), QString()) << i;
     }
     currentSettings() = Settings::imperialDefaults();
     auto w = test::OpenWindow<frmCrush>();
     w->Command(cmd::Graphics)->click();
-    ASSERT_EQ(w->inputNote(in::Weight), NothingToDrawNote());
+    ASSERT_EQ(w->bindings().inputNote(in::Weight), NothingToDrawNote());
     // A weight gives the vehicle something to be drawn from: the reason goes, the
     // diagram shows.
     test::TypeOver(*w, in::Weight, QStringLiteral("3000"));
-    EXPECT_EQ(w->inputNote(in::Weight), QString());
+    EXPECT_EQ(w->bindings().inputNote(in::Weight), QString());
     w->Command(cmd::Graphics)->click();
     EXPECT_TRUE(w->Picture1->isVisible());
 }

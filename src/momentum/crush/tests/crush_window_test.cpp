@@ -629,7 +629,7 @@ TEST_F(CrushCaseTest, WeightBelowZeroGivesNoResultsAndItsHintSaysWhy) {
     EXPECT_TRUE(w->Frame(0)->isVisibleTo(w.get()));
     EXPECT_FALSE(w->Frame(3)->isVisibleTo(w.get()));
     EXPECT_FALSE(w->Frame(4)->isVisibleTo(w.get()));
-    EXPECT_EQ(w->inputNote(3), "Must be above 0");
+    EXPECT_EQ(w->bindings().inputNote(3), "Must be above 0");
     EXPECT_FALSE(w->LastResult.vehicles[2].peakForce);
 
     click(w->Vehicle(1));
@@ -688,17 +688,17 @@ TEST_F(CrushCaseTest, ImpossibleInputsLeaveNoResultTextAndSayWhy) {
                 << k.input << " " << k.typed << ": " << l->text().toStdString();
         }
         for (int i = 1; i <= 6; ++i) EXPECT_EQ(w->Label100(i)->text(), "") << k.input << " " << k.typed;
-        EXPECT_EQ(w->inputNote(k.input), QString::fromLatin1(k.note)) << k.input << " " << k.typed;
+        EXPECT_EQ(w->bindings().inputNote(k.input), QString::fromLatin1(k.note)) << k.input << " " << k.typed;
         type(*w, k.input, QString::fromLatin1(k.restore));
         EXPECT_TRUE(w->Frame(4)->isVisibleTo(w.get())) << k.input << " " << k.restore;
-        EXPECT_EQ(w->inputNote(k.input), "") << k.input;
+        EXPECT_EQ(w->bindings().inputNote(k.input), "") << k.input;
     }
     // At 0 each of those sizes keeps its meaning (the yaw radius of a rectangle, the
     // length from the centre of gravity, a size not drawn): the results stay.
     for (int i : {in::YawRadius, in::Wheelbase, in::Length, in::FrontTrack, in::TireRadiusFront, in::TireWidthRear}) {
         type(*w, i, QStringLiteral("0"));
         EXPECT_TRUE(w->Frame(4)->isVisibleTo(w.get())) << i;
-        EXPECT_EQ(w->inputNote(i), "") << i;
+        EXPECT_EQ(w->bindings().inputNote(i), "") << i;
     }
 }
 

@@ -198,26 +198,27 @@ TEST_F(DlmWindowTest, ResultsThatWaitForEnterSaySo) {
     auto w = open();
     ASSERT_EQ(box(*w, box::W1), "2000.0000");
     EXPECT_EQ(w->Text2(result::ImpactV1)->text(), "23.8636  M/H");
-    EXPECT_TRUE(w->noteLineText().isEmpty());
+    EXPECT_TRUE(w->bindings().noteLineText().isEmpty());
     QWidget* edit = test::TypeIntoInput(*w, box::W1, QStringLiteral("80000"));
     ASSERT_EQ(edit, w->TextS);
     EXPECT_EQ(w->Text2(result::ImpactV1)->text(), "23.8636  M/H");
     EXPECT_EQ(w->Text2(result::ImpactV2)->text(), "7.9545  M/H");
     EXPECT_FALSE(w->Text2(result::ImpactV1)->isEnabled());
     EXPECT_FALSE(w->PdofBox(box::PdofA1)->isEnabled());
-    EXPECT_EQ(w->noteLineText(), "Waiting for Enter: V1 Weight; the results on show are of the value before");
+    EXPECT_EQ(w->bindings().noteLineText(),
+              "Waiting for Enter: V1 Weight; the results on show are of the value before");
     // A second box typed waits too. A click on a caption takes its box; the redraw
     // then shows the other box's value as taken, so nothing waits any more.
     ASSERT_EQ(box(*w, box::W2), "3000.0000");
     test::TypeIntoInput(*w, box::W2, QStringLiteral("4000"));
-    EXPECT_EQ(w->noteLineText(),
+    EXPECT_EQ(w->bindings().noteLineText(),
               "Waiting for Enter: V1 Weight, V2 Weight; the results on show are of the values before");
     w->Label5(box::W1)->click();
     EXPECT_EQ(box(*w, box::W2), "3000.0000");
     EXPECT_EQ(w->Text2(result::ImpactV1)->text(), "3.9204  M/H");
     EXPECT_EQ(w->Text2(result::ImpactV2)->text(), "185.2272  M/H");
     EXPECT_TRUE(w->Text2(result::ImpactV1)->isEnabled());
-    EXPECT_TRUE(w->noteLineText().isEmpty());
+    EXPECT_TRUE(w->bindings().noteLineText().isEmpty());
 }
 
 TEST_F(DlmWindowTest, DeltaVModeComputesBothDepartureSpeeds) {
@@ -303,7 +304,7 @@ TEST_F(DlmWindowTest, BadInputEmptiesTheBoxesItCannotFillAndNeverBreaksANumber) 
     EXPECT_TRUE(w->Text2(3)->text().isEmpty());  // V1 impact cannot be formed
     EXPECT_EQ(w->PdofBox(25)->text(), "");
     EXPECT_EQ(w->PdofBox(26)->text(), "");
-    EXPECT_EQ(w->inputNote(17), "Must be above 0");
+    EXPECT_EQ(w->bindings().inputNote(17), "Must be above 0");
 }
 
 TEST_F(DlmWindowTest, CoordinateBeyondAnyCaseShowsNoResultAndSaysWhy) {
@@ -314,11 +315,11 @@ TEST_F(DlmWindowTest, CoordinateBeyondAnyCaseShowsNoResultAndSaysWhy) {
     for (int i : {3, 4, 5, 6}) EXPECT_EQ(w->Text2(i)->text(), "") << i;
     for (int b : {box::PdofA1, box::PdofA2}) EXPECT_EQ(w->PdofBox(b)->text(), "") << b;
     for (int b : {box::S3, box::S4}) EXPECT_EQ(box(*w, b), "") << b;
-    EXPECT_EQ(w->inputNote(box::V1X), "Gives no possible result");
+    EXPECT_EQ(w->bindings().inputNote(box::V1X), "Gives no possible result");
     // Typed back, the case solves again and the reason is gone.
     enter(*w, {{box::V1X, "10"}});
     EXPECT_FALSE(w->Text2(3)->text().isEmpty());
-    EXPECT_EQ(w->inputNote(box::V1X), "");
+    EXPECT_EQ(w->bindings().inputNote(box::V1X), "");
 }
 
 TEST_F(DlmWindowTest, WeightBeyondAnyCaseKeepsItsTextAndSaysWhy) {
@@ -333,11 +334,11 @@ TEST_F(DlmWindowTest, WeightBeyondAnyCaseKeepsItsTextAndSaysWhy) {
         enter(*w, {{weight, "1e308"}});
         EXPECT_EQ(box(*w, weight), "1e308");
         for (int i : {3, 4, 5, 6}) EXPECT_EQ(w->Text2(i)->text(), "") << i;
-        EXPECT_EQ(w->inputNote(weight), "Gives no possible result");
+        EXPECT_EQ(w->bindings().inputNote(weight), "Gives no possible result");
         enter(*w, {{weight, "3000"}});
         EXPECT_EQ(box(*w, weight), "3000.0000");
         EXPECT_FALSE(w->Text2(3)->text().isEmpty());
-        EXPECT_EQ(w->inputNote(weight), "");
+        EXPECT_EQ(w->bindings().inputNote(weight), "");
     }
 }
 
@@ -349,11 +350,11 @@ TEST_F(DlmWindowTest, ImpactSpeedBelowZeroIsShownWithItsSign) {
     enter(*w, {{3, "0"}, {6, "90"}, {13, "0"}, {16, "170"}, {17, "3000"}, {18, "3000"}, {19, "20"}, {20, "40"}});
     EXPECT_EQ(w->Text2(3)->text(), "-19.3923  f/s");
     EXPECT_EQ(w->Text2(4)->text(), "39.3923  f/s");  // delta-V 1, a size
-    EXPECT_EQ(w->inputNote(20), "");
+    EXPECT_EQ(w->bindings().inputNote(20), "");
     // A departure speed typed below 0 is none.
     enter(*w, {{19, "-20"}});
     EXPECT_EQ(w->Text2(3)->text(), "");
-    EXPECT_EQ(w->inputNote(19), "Must not be below 0");
+    EXPECT_EQ(w->bindings().inputNote(19), "Must not be below 0");
 }
 
 TEST_F(DlmWindowTest, KeysWalkTheBoxesDownEachColumn) {

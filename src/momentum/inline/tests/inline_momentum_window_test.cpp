@@ -79,7 +79,7 @@ TEST_F(InlineMomentumWindowTest, TypedCasesShowTheirResultsAndNoSolutionClearsTh
         molvane::test::TypeIntoInput(*w, index, QString::fromLatin1(text));
         for (int i : w->LabelA.indices()) EXPECT_EQ(shown(*w, i), "") << text << " LabelA(" << i << ")";
         EXPECT_EQ(w->LabelF1(2)->text(), "");
-        EXPECT_EQ(w->inputNote(index), QString::fromLatin1(note)) << text;
+        EXPECT_EQ(w->bindings().inputNote(index), QString::fromLatin1(note)) << text;
         molvane::test::TypeIntoInput(*w, index, QString::fromLatin1(restore));
         EXPECT_EQ(shown(*w, 5), " 36.3636  f/s");
     }

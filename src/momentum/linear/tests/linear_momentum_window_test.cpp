@@ -211,7 +211,7 @@ TEST_F(LinearMomentumWindowTest, InlineCollisionWithBarrierSpeeds) {
         EXPECT_NEAR(ImpactSpeed(*w, 1), 35, 1e-4) << eb1;
         EXPECT_NEAR(ImpactSpeed(*w, 2), 35, 1e-4) << eb1;
         EXPECT_TRUE(w->Label45->isVisibleTo(w.get())) << eb1;
-        EXPECT_EQ(w->inputNote(in::Ebs1), QString()) << eb1;
+        EXPECT_EQ(w->bindings().inputNote(in::Ebs1), QString()) << eb1;
     }
 }
 
@@ -256,16 +256,16 @@ TEST_F(LinearMomentumWindowTest, InlineAcceptTakesTheTypedWeightsAndSaysWhatItLa
     ASSERT_FALSE(w->Frame(panel::Inline)->isHidden());
     w->Command(cmd::InlineAccept)->click();
     EXPECT_FALSE(w->Frame(panel::Inline)->isHidden());
-    EXPECT_EQ(w->inputNote(in::CommonSpeed), QStringLiteral("Missing"));
+    EXPECT_EQ(w->bindings().inputNote(in::CommonSpeed), QStringLiteral("Missing"));
     EXPECT_EQ(w->editLabelIndex(), in::CommonSpeed);
     type(*w, {{in::CommonSpeed, "0"}});
-    EXPECT_EQ(w->inputNote(in::CommonSpeed), QString());  // typing takes the reason away
+    EXPECT_EQ(w->bindings().inputNote(in::CommonSpeed), QString());  // typing takes the reason away
     w->Command(cmd::InlineAccept)->click();
-    EXPECT_EQ(w->inputNote(in::CommonSpeed), QStringLiteral("Must be above 0"));
+    EXPECT_EQ(w->bindings().inputNote(in::CommonSpeed), QStringLiteral("Must be above 0"));
     type(*w, {{in::CommonSpeed, "10"}, {in::InlineDeltaV1, "20"}});
     w->Command(cmd::InlineAccept)->click();
     EXPECT_TRUE(w->Frame(panel::Inline)->isHidden());
-    EXPECT_EQ(w->inputNote(in::CommonSpeed), QString());
+    EXPECT_EQ(w->bindings().inputNote(in::CommonSpeed), QString());
     EXPECT_NEAR(ImpactSpeed(*w, 1), 30, 1e-4);
     EXPECT_NEAR(ImpactSpeed(*w, 2), 10, 1e-4);
     EXPECT_NEAR(w->solved.InlineClosingSpeed, 40, 5e-5);
@@ -276,7 +276,7 @@ TEST_F(LinearMomentumWindowTest, InlineAcceptTakesTheTypedWeightsAndSaysWhatItLa
     type(*lone, {{in::CommonSpeed, "10"}, {in::InlineDeltaV1, "20"}});
     lone->Command(cmd::InlineAccept)->click();
     EXPECT_FALSE(lone->Frame(panel::Inline)->isHidden());
-    EXPECT_EQ(lone->inputNote(in::Weight2), QStringLiteral("Missing"));
+    EXPECT_EQ(lone->bindings().inputNote(in::Weight2), QStringLiteral("Missing"));
 }
 
 TEST_F(LinearMomentumWindowTest, TransferFileHandOverIsImportedOnce) {
@@ -353,12 +353,12 @@ TEST_F(LinearMomentumWindowTest, HandedDepartureSpeedBelowZeroIsShownAndSaidToBe
     auto* w = qobject_cast<frmLM*>(r.receiver);
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->Label(in::Speed2)->caption(), QStringLiteral("-35"));
-    EXPECT_EQ(w->inputNote(in::Speed2), QStringLiteral("Must not be below 0"));
+    EXPECT_EQ(w->bindings().inputNote(in::Speed2), QStringLiteral("Must not be below 0"));
     EXPECT_TRUE(w->Frame(panel::Output(1))->isHidden());
     EXPECT_TRUE(w->Result.impactSpeed[1].blank());
     // Typed over with a speed that can be, it solves.
     TypeIntoInput(*w, in::Speed2, QStringLiteral("18.03"));
-    EXPECT_EQ(w->inputNote(in::Speed2), QString());
+    EXPECT_EQ(w->bindings().inputNote(in::Speed2), QString());
     EXPECT_FALSE(w->Frame(panel::Output(1))->isHidden());
     w->close();
 }
@@ -739,7 +739,7 @@ TEST_F(LinearMomentumWindowTest, ImpossibleInputsGiveNoResultsAndSayWhyAtTheInpu
         EXPECT_TRUE(w->Result.impactSpeed[1].blank()) << k.index << " " << k.typed;
         EXPECT_EQ(w->Data[out::Pdof](1)->text(), QStringLiteral("  N/A")) << k.index << " " << k.typed;
         EXPECT_EQ(w->LabelF2(FormulaTitleLine)->text(), QString()) << k.index << " " << k.typed;
-        EXPECT_EQ(w->inputNote(k.index), QString::fromLatin1(k.note)) << k.index << " " << k.typed;
+        EXPECT_EQ(w->bindings().inputNote(k.index), QString::fromLatin1(k.note)) << k.index << " " << k.typed;
     }
 }
 
@@ -759,15 +759,16 @@ TEST_F(LinearMomentumWindowTest, ExitBrakingAbove100IsRefusedAtItsInput) {
     for (const auto& k : cases) {
         test::TypeOver(*w, braking, QString::fromLatin1(k.typed));
         PressKey(FocusedControl(*w), Qt::Key_Return);
-        EXPECT_EQ(w->inputNote(braking).toStdString(), k.note) << k.typed;
+        EXPECT_EQ(w->bindings().inputNote(braking).toStdString(), k.note) << k.typed;
         if (*k.departure) {
             EXPECT_FALSE(w->Frame(panel::Output(1))->isHidden()) << k.typed;
             EXPECT_EQ(w->Data[out::DepartureSpeed](1)->text().toStdString(), k.departure) << k.typed;
         } else {
             EXPECT_TRUE(w->Frame(panel::Output(1))->isHidden()) << k.typed;
             EXPECT_TRUE(w->Result.impactSpeed[1].blank()) << k.typed;
-            EXPECT_TRUE(w->noteLineText().contains(QStringLiteral("Unit 1 Braking (100): Must not be above 100")))
-                << w->noteLineText().toStdString();
+            EXPECT_TRUE(
+                w->bindings().noteLineText().contains(QStringLiteral("Unit 1 Braking (100): Must not be above 100")))
+                << w->bindings().noteLineText().toStdString();
         }
     }
 }
@@ -778,12 +779,12 @@ TEST_F(LinearMomentumWindowTest, AReasonNamesTheUnitsFrictionInputByItsCaption) 
     auto w = open();
     typePlaneCase(*w);
     type(*w, {{in::Speed2, "\b\b0"}, {in::Mu2, "abc"}, {in::Distance2, "50"}});
-    EXPECT_EQ(w->noteLineText(), "Unit 2 Mu: Not a number");
+    EXPECT_EQ(w->bindings().noteLineText(), "Unit 2 Mu: Not a number");
     currentSettings().set(opt::AccelFactor, 0);
     currentSettings().set(opt::AccelRate);
     w->refresh();
     EXPECT_EQ(w->Labelx(in::Mu2)->text(), "Deceleration");
-    EXPECT_EQ(w->noteLineText(), "Unit 2 Deceleration Rate: Not a number");
+    EXPECT_EQ(w->bindings().noteLineText(), "Unit 2 Deceleration Rate: Not a number");
 }
 
 TEST_F(LinearMomentumWindowTest, OutputPanelsCaptionAndExplainTheirRows) {
@@ -830,7 +831,7 @@ TEST_F(LinearMomentumWindowTest, ImpactSpeedBelowZeroIsShownWithItsSign) {
     EXPECT_FALSE(w->Frame(panel::Output(1))->isHidden());
     EXPECT_NEAR(ImpactSpeed(*w, 1), -54.641, 1e-4);
     EXPECT_EQ(w->Data[out::ImpactSpeed](1)->text(), QStringLiteral("-54.641  f/s"));
-    EXPECT_EQ(w->inputNote(in::A1), QString());
+    EXPECT_EQ(w->bindings().inputNote(in::A1), QString());
 }
 
 TEST_F(LinearMomentumWindowTest, DeltaVInputsProposeTheDepartureSpeeds) {
@@ -857,12 +858,12 @@ TEST_F(LinearMomentumWindowTest, DeltaVBelowZeroKeepsItsSign) {
     auto w = open();
     typePlaneCase(*w);
     type(*w, {{in::Speed1, "x"}, {in::DeltaV, "-20"}, {in::Pdof, "30"}, {in::SlipAngle, "-5"}});
-    EXPECT_EQ(w->inputNote(in::DeltaV), QString());
+    EXPECT_EQ(w->bindings().inputNote(in::DeltaV), QString());
     EXPECT_NEAR(w->solved.ProposedSpeed3, -20 / std::cos(35 * M_PI / 180), 1e-9);
     w->Command_Click(cmd::DeltaVExecute);
     EXPECT_TRUE(w->Label(in::Speed1)->caption().startsWith(QStringLiteral("-24.41")))
         << w->Label(in::Speed1)->caption().toStdString();
-    EXPECT_EQ(w->inputNote(in::Speed1), QStringLiteral("Must not be below 0"));
+    EXPECT_EQ(w->bindings().inputNote(in::Speed1), QStringLiteral("Must not be below 0"));
     EXPECT_TRUE(w->Frame(panel::Output(1))->isHidden());
 }
 

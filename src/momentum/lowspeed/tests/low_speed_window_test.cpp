@@ -111,8 +111,8 @@ TEST_F(LowSpeedWindowTest, WrongNumberOfDeltaVsShowsTheErrorPanel) {
     EXPECT_EQ(w->Label16(0)->text(), "Incorrect Number of Inputs");
     EXPECT_EQ(w->Label16(1)->text(), "No Computations Possible");
     // The message line names the delta-V typed beside the other.
-    EXPECT_EQ(w->noteLineText(), "Delta V2: Delta V1 is given too (give one only)");
-    EXPECT_FALSE(w->reasonOnShow(DeltaV2).isEmpty());
+    EXPECT_EQ(w->bindings().noteLineText(), "Delta V2: Delta V1 is given too (give one only)");
+    EXPECT_FALSE(w->bindings().reasonOnShow(DeltaV2).isEmpty());
     for (int i : {7, 8, 9, 11, 12, 13}) EXPECT_EQ(w->Dataout(i)->text(), "") << i;
     EXPECT_EQ(w->Dataout(1)->text(), " .25");  // the echo of the inputs stays
     for (int k = 1; k <= 8; ++k) EXPECT_TRUE(w->LabelF(k)->isVisibleTo(w->Frame(0))) << k;
@@ -126,7 +126,7 @@ TEST_F(LowSpeedWindowTest, WrongNumberOfDeltaVsShowsTheErrorPanel) {
     type(*w, DeltaV1, QStringLiteral("-6"));
     EXPECT_FALSE(w->Frame1->isVisibleTo(w.get()));
     EXPECT_EQ(w->Dataout(9)->text(), " 9.7561  M/H");
-    EXPECT_EQ(w->inputNote(DeltaV1), QString());
+    EXPECT_EQ(w->bindings().inputNote(DeltaV1), QString());
     // Alone, it leaves the case without one given, and the message line says so by its
     // name; the other one typed again brings the results back and the word goes.
     for (const char* typed : {"-6", "0"}) {
@@ -134,11 +134,11 @@ TEST_F(LowSpeedWindowTest, WrongNumberOfDeltaVsShowsTheErrorPanel) {
         type(*w, DeltaV1, QString::fromLatin1(typed));
         EXPECT_TRUE(w->Frame1->isVisibleTo(w.get())) << typed;
         EXPECT_EQ(w->Dataout(9)->text(), "") << typed;
-        EXPECT_EQ(w->noteLineText(), "Delta V1: Counts as not given") << typed;
-        EXPECT_FALSE(w->reasonOnShow(DeltaV1).isEmpty()) << typed;
+        EXPECT_EQ(w->bindings().noteLineText(), "Delta V1: Counts as not given") << typed;
+        EXPECT_FALSE(w->bindings().reasonOnShow(DeltaV1).isEmpty()) << typed;
         type(*w, DeltaV2, QStringLiteral("6"));
         EXPECT_EQ(w->Dataout(9)->text(), " 9.7561  M/H") << typed;
-        EXPECT_EQ(w->noteLineText(), "") << typed;
+        EXPECT_EQ(w->bindings().noteLineText(), "") << typed;
     }
 }
 
@@ -167,7 +167,7 @@ TEST_F(LowSpeedWindowTest, CasesThatCannotBeFormedShowNoResults) {
         type(*w, c.input, QString::fromLatin1(c.typed));
         EXPECT_EQ(w->Dataout(9)->text(), "") << c.typed;
         EXPECT_EQ(w->Dataout(8)->text(), "") << c.typed;
-        EXPECT_EQ(w->inputNote(c.input), QString::fromLatin1(c.note)) << c.typed;
+        EXPECT_EQ(w->bindings().inputNote(c.input), QString::fromLatin1(c.note)) << c.typed;
         EXPECT_FALSE(w->Frame1->isVisibleTo(w.get())) << c.typed;
         w->Command_Click(1);
         expectNoBrokenNumber(*w);
@@ -178,7 +178,7 @@ TEST_F(LowSpeedWindowTest, CasesThatCannotBeFormedShowNoResults) {
     // A weight however large is a case while it is written plainly (2E12 lb was refused
     // by a fixed bound): echoed, and Vc = (W1 + W2) dV1 / (1.2 W2) less the impulse.
     type(*w, Weight1, QStringLiteral("2000000000000"));
-    EXPECT_EQ(w->inputNote(Weight1), "");
+    EXPECT_EQ(w->bindings().inputNote(Weight1), "");
     EXPECT_EQ(w->Dataout(4)->text(), " 2000000000000  lbs");
     EXPECT_TRUE(w->Dataout(13)->text().startsWith(" 4888888895.")) << w->Dataout(13)->text().toStdString();
 }

@@ -302,7 +302,7 @@ TEST_F(PdofWindowTest, TheNumberPadAndTheKeysTypeIntoAnEmptyBoxOverTheHint) {
     QTest::mouseClick(w->TextS, Qt::LeftButton, {}, w->TextS->rect().center());
     test::TypeKeys(w->TextS, QStringLiteral("0"));
     EXPECT_EQ(in(*w, V1), "0");
-    EXPECT_EQ(w->inputNote(V1), "");
+    EXPECT_EQ(w->bindings().inputNote(V1), "");
     EXPECT_EQ(w->Case.input(V1), Quantity(0.0));
 }
 
@@ -452,27 +452,27 @@ TEST_F(PdofWindowTest, OnlyTypedTextThatIsNoNumberSaysSo) {
     EXPECT_EQ(in(*w, A1), "See ToolTip");
     w->Label_Click(A1);
     for (int k = 0; k < 4; ++k) test::PressKey(w->TextS, Qt::Key_Return);
-    EXPECT_TRUE(w->noteLineText().isEmpty());
+    EXPECT_TRUE(w->bindings().noteLineText().isEmpty());
     // "X" as V3 opens the delta-V entry: a command, no note; nor is there one when the
     // entry is left for ZADA Didi, where V3 shows its blank again.
     type(*w, {{W1, "3000"}, {W2, "3000"}, {A2, "90"}, {A3, "20"}, {A4, "60"}, {V3, "X"}});
     ASSERT_TRUE(w->Frame(ctl::DeltaVFrame)->isVisible());
-    EXPECT_TRUE(w->inputNote(V3).isEmpty());
-    EXPECT_TRUE(w->noteLineText().isEmpty());
+    EXPECT_TRUE(w->bindings().inputNote(V3).isEmpty());
+    EXPECT_TRUE(w->bindings().noteLineText().isEmpty());
     w->Option1(ctl::ZadaDidi)->click();
     EXPECT_TRUE(in(*w, V3).isEmpty());
-    EXPECT_TRUE(w->noteLineText().isEmpty());
+    EXPECT_TRUE(w->bindings().noteLineText().isEmpty());
     // A word typed is still said to be none, "X" too where it opens nothing.
     type(*w, {{A1, "0"}, {V1, "30"}, {V3, "x"}});
-    EXPECT_EQ(w->inputNote(V3), "Not a number");
-    EXPECT_TRUE(w->noteLineText().contains("Not a number"));
+    EXPECT_EQ(w->bindings().inputNote(V3), "Not a number");
+    EXPECT_TRUE(w->bindings().noteLineText().contains("Not a number"));
     EXPECT_TRUE(w->Result.deltaV1.blank());
     type(*w, {{V3, "\b40"}});
-    EXPECT_TRUE(w->noteLineText().isEmpty());
+    EXPECT_TRUE(w->bindings().noteLineText().isEmpty());
     EXPECT_TRUE(w->Result.deltaV1.given());
     for (const char* word : {"abc", "See ToolTip"}) {
         type(*w, {{A2, word}});
-        EXPECT_EQ(w->inputNote(A2), "Not a number") << word;
+        EXPECT_EQ(w->bindings().inputNote(A2), "Not a number") << word;
     }
 }
 
@@ -579,20 +579,21 @@ TEST_F(PdofWindowTest, AValueBeyondAnyCaseSaysSoAtItsOwnInput) {
         type(*w, {{k, "1e40\r"}});
         EXPECT_NE(w->editLabelIndex(), k);
         for (int n = 1; n <= ctl::OutputCount; ++n) EXPECT_EQ(w->Labelout(n)->text(), "") << n;
-        EXPECT_EQ(w->inputNote(k), Form::NoPossibleResult());
-        EXPECT_TRUE(w->reasonOnShow(k).startsWith(w->inputName(k))) << w->reasonOnShow(k).toStdString();
+        EXPECT_EQ(w->bindings().inputNote(k), Bindings::NoPossibleResult());
+        EXPECT_TRUE(w->bindings().reasonOnShow(k).startsWith(w->bindings().inputName(k)))
+            << w->bindings().reasonOnShow(k).toStdString();
         if (!IsAngle(k)) {
             ASSERT_TRUE(w->SavePdofFile(path("beyond.pfl")));
             auto again = open();
             ASSERT_TRUE(again->LoadPdofFile(path("beyond.pfl")));
             again->refresh();
-            EXPECT_EQ(again->inputNote(k), Form::NoPossibleResult());
+            EXPECT_EQ(again->bindings().inputNote(k), Bindings::NoPossibleResult());
             EXPECT_EQ(again->Labelout(ctl::ClosingSpeedOutput)->text(), "");
         }
         // Typed back, the case solves again and the reason goes.
         type(*w, {{k, k == V2 ? "29.3" : k == W1 ? "3000" : "20"}});
         EXPECT_FALSE(w->Labelout(ctl::ClosingSpeedOutput)->text().isEmpty());
-        EXPECT_TRUE(w->inputNote(k).isEmpty());
+        EXPECT_TRUE(w->bindings().inputNote(k).isEmpty());
     }
 }
 
@@ -636,7 +637,7 @@ TEST_F(PdofWindowTest, WeightsNotAboveZeroGiveNoResultAndSayWhy) {
         type(*w, {{k.input, k.typed}});
         for (int i = 1; i <= ctl::OutputCount; ++i) EXPECT_EQ(w->Labelout(i)->text(), "") << k.typed << " " << i;
         EXPECT_EQ(w->Label25(2)->text(), "Formula with Data") << k.typed;
-        EXPECT_EQ(w->inputNote(k.input), QString::fromLatin1(k.note)) << k.typed;
+        EXPECT_EQ(w->bindings().inputNote(k.input), QString::fromLatin1(k.note)) << k.typed;
     }
 }
 
@@ -756,15 +757,15 @@ TEST_F(PdofWindowTest, ASpeedBelowZeroIsShownWithItsSignAndLeavesOnlyItsVehicles
     EXPECT_EQ(w->Labelout(ctl::DeltaV1Output)->text(), "");
     EXPECT_FALSE(w->Labelout(ctl::DeltaV2Output)->text().isEmpty());
     EXPECT_FALSE(w->Labelout(ctl::ClosingSpeedOutput)->text().isEmpty());
-    EXPECT_EQ(w->inputNote(V3), NoDeltaVNote(1));
+    EXPECT_EQ(w->bindings().inputNote(V3), NoDeltaVNote(1));
     // The solved speed counts as typed: the next keystroke keeps it and says the same.
     type(*w, {{V1, "45"}});
     EXPECT_TRUE(in(*w, V3).startsWith("-23.")) << in(*w, V3).toStdString();
-    EXPECT_EQ(w->inputNote(V3), NoDeltaVNote(1));
+    EXPECT_EQ(w->bindings().inputNote(V3), NoDeltaVNote(1));
     // Typed above 0 the vehicle's delta-V is back and the note goes.
     type(*w, {{V3, "20"}});
     EXPECT_FALSE(w->Labelout(ctl::DeltaV1Output)->text().isEmpty());
-    EXPECT_TRUE(w->inputNote(V3).isEmpty());
+    EXPECT_TRUE(w->bindings().inputNote(V3).isEmpty());
     EXPECT_TRUE(prompter->shown.empty());
 }
 

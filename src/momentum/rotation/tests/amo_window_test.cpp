@@ -85,13 +85,13 @@ TEST_F(AmoWindowTest, TypedWorkedCaseShowsItsResults) {
     EXPECT_EQ(shown(*w, 26), "");
     EXPECT_EQ(shown(*w, 27), "");
     EXPECT_NE(shown(*w, 24), "");
-    EXPECT_EQ(w->noteLineText(), "V2 Speed (V4): No impact speed meets the delta-V");
+    EXPECT_EQ(w->bindings().noteLineText(), "V2 Speed (V4): No impact speed meets the delta-V");
     // Vehicle 2 leaving straight back faster than its delta-V: the larger root of the
     // triangle is V2 = -40 f/s + DV2, shown with its sign.
     type(*w, {{SpeedV4, "40"}, {DepartureAngle, "180"}});
     EXPECT_EQ(shown(*w, 24), " 22.8833  f/s");
     EXPECT_EQ(shown(*w, 26), "-17.1166  f/s");
-    EXPECT_EQ(w->noteLineText(), "");
+    EXPECT_EQ(w->bindings().noteLineText(), "");
     // Weights, loads and lengths of 0 or below: every result and formula number empty,
     // and the input says why (below 0 they gave results before).
     type(*w, {{SpeedV4, "30"}, {DepartureAngle, "0"}});
@@ -112,7 +112,7 @@ TEST_F(AmoWindowTest, TypedWorkedCaseShowsItsResults) {
         type(*w, {{k.input, k.typed}});
         for (int i : w->Dataout.indices()) EXPECT_EQ(shown(*w, i), "") << k.typed << " " << i;
         EXPECT_EQ(w->LabelF1(2)->text(), "") << k.typed;
-        EXPECT_EQ(w->noteLineText(), k.line) << k.typed;
+        EXPECT_EQ(w->bindings().noteLineText(), k.line) << k.typed;
         molvane::test::TypeIntoInput(*w, k.input, before);
         EXPECT_NE(shown(*w, 26), "") << k.typed;
     }
@@ -122,19 +122,19 @@ TEST_F(AmoWindowTest, TypedWorkedCaseShowsItsResults) {
 // of 0 for want of its weight or sizes names them as missing.
 TEST_F(AmoWindowTest, AnEmptyFormSaysNothingAndABlankInertiaInputIsMissing) {
     auto w = open();
-    EXPECT_EQ(w->noteLineText(), "");
-    for (int i : {Weight1, Length, Width, Inertia}) EXPECT_EQ(w->inputNote(i), "") << i;
+    EXPECT_EQ(w->bindings().noteLineText(), "");
+    for (int i : {Weight1, Length, Width, Inertia}) EXPECT_EQ(w->bindings().inputNote(i), "") << i;
     EXPECT_EQ(shown(*w, 20), "");
     type(*w, {{Wheelbase, "9"}});
-    EXPECT_EQ(w->inputNote(Weight1), "Missing");
-    EXPECT_EQ(w->inputNote(Length), "Missing");
-    EXPECT_EQ(w->inputNote(Width), "Missing");
-    EXPECT_TRUE(w->noteLineText().contains("Missing"));
+    EXPECT_EQ(w->bindings().inputNote(Weight1), "Missing");
+    EXPECT_EQ(w->bindings().inputNote(Length), "Missing");
+    EXPECT_EQ(w->bindings().inputNote(Width), "Missing");
+    EXPECT_TRUE(w->bindings().noteLineText().contains("Missing"));
     type(*w, {{Weight1, "3220"}, {Width, "6"}});
-    EXPECT_EQ(w->inputNote(Weight1), "");
-    EXPECT_EQ(w->inputNote(Length), "");
+    EXPECT_EQ(w->bindings().inputNote(Weight1), "");
+    EXPECT_EQ(w->bindings().inputNote(Length), "");
     typeWorkedCase(*w);
-    EXPECT_EQ(w->noteLineText(), "");
+    EXPECT_EQ(w->bindings().noteLineText(), "");
     EXPECT_EQ(shown(*w, 20), " 2166.6  lb/ft/sec^2");
 }
 

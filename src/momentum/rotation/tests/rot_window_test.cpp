@@ -65,7 +65,7 @@ TEST_F(RotWindowTest, QuarterTurnShowsTheFactorAndWritesTheTable) {
     // More than 90 rotations: refused, said of the rotations.
     type(*w, {{FirstWeight + 3, "25"}, {Rotations, "91"}});
     EXPECT_EQ(w->Data(cmd::RotationFactorOutput)->text(), "");
-    EXPECT_EQ(w->noteLineText(), "Number of Rotations: Number of Rotations must not exceed 90");
+    EXPECT_EQ(w->bindings().noteLineText(), "Number of Rotations: Number of Rotations must not exceed 90");
     type(*w, {{Rotations, "0"}});
     // Clockwise from 350 to 10 sweeps 340.
     type(*w, {{FirstWeight + 3, "25"}, {InitialHeading, "350"}, {FinalHeading, "10"}});
@@ -80,19 +80,19 @@ TEST_F(RotWindowTest, QuarterTurnShowsTheFactorAndWritesTheTable) {
 // typed ones fall short of 100.
 TEST_F(RotWindowTest, WeightsLeftBlankAreMissingWhileTheTypedOnesFallShort) {
     auto w = open();
-    EXPECT_EQ(w->noteLineText(), "");
+    EXPECT_EQ(w->bindings().noteLineText(), "");
     type(*w, {{InitialHeading, "10"}});
     QStringList all;
-    for (int n = 0; n < Wheels; ++n) all << w->inputName(FirstWeight + n) + QStringLiteral(": Missing");
-    EXPECT_EQ(w->noteLineText(), all.join(QStringLiteral("; ")));
-    EXPECT_EQ(w->inputName(FirstWeight + 3), "% Weight Right Rear");
+    for (int n = 0; n < Wheels; ++n) all << w->bindings().inputName(FirstWeight + n) + QStringLiteral(": Missing");
+    EXPECT_EQ(w->bindings().noteLineText(), all.join(QStringLiteral("; ")));
+    EXPECT_EQ(w->bindings().inputName(FirstWeight + 3), "% Weight Right Rear");
     type(*w, {{FirstWeight, "25"}, {FirstWeight + 1, "25"}, {FirstWeight + 2, "25"}});
-    EXPECT_EQ(w->noteLineText(), "% Weight Right Rear: Missing");
+    EXPECT_EQ(w->bindings().noteLineText(), "% Weight Right Rear: Missing");
     EXPECT_EQ(w->Data(cmd::RotationFactorOutput)->text(), "");
     type(*w, {{FirstWeight + 2, "80"}});
-    EXPECT_EQ(w->noteLineText(), "% Weight Left Rear: Weight Percentage must Total to 100");
+    EXPECT_EQ(w->bindings().noteLineText(), "% Weight Left Rear: Weight Percentage must Total to 100");
     type(*w, {{FirstWeight + 2, "50"}});
-    EXPECT_EQ(w->noteLineText(), "");
+    EXPECT_EQ(w->bindings().noteLineText(), "");
     EXPECT_NE(w->Data(cmd::RotationFactorOutput)->text(), "");
 }
 
@@ -109,8 +109,9 @@ TEST_F(RotWindowTest, TheMessageLineReadsTheMissingWeightsWhole) {
         auto w = test::LoadedWindow<frmROT>();
         test::TypeOver(*w, InitialHeading, QStringLiteral("10"));
         test::SettleLayouts();
-        ASSERT_TRUE(w->noteLineText().startsWith("% Weight Left Rear: Missing; ")) << larger;
-        EXPECT_EQ(ShownMessageText(w->noteLine()).split(u'\n').join(u' '), w->noteLineText()) << larger;
+        ASSERT_TRUE(w->bindings().noteLineText().startsWith("% Weight Left Rear: Missing; ")) << larger;
+        EXPECT_EQ(ShownMessageText(w->bindings().noteLine()).split(u'\n').join(u' '), w->bindings().noteLineText())
+            << larger;
     }
 }
 
@@ -133,7 +134,7 @@ TEST_F(RotWindowTest, SharesOutsideTheirRangeAndWordsGiveNoResult) {
         for (int i :
              {cmd::TotalRotationOutput, cmd::DirectionOutput, cmd::FirstLockupOutput, cmd::RotationFactorOutput})
             EXPECT_EQ(w->Data(i)->text(), "") << k.typed << " " << i;
-        EXPECT_EQ(w->inputNote(k.input), QString::fromLatin1(k.note)) << k.typed;
+        EXPECT_EQ(w->bindings().inputNote(k.input), QString::fromLatin1(k.note)) << k.typed;
     }
 }
 

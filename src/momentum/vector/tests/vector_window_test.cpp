@@ -174,7 +174,7 @@ TEST_F(VectorWindowTest, ImpossibleInputsGiveNoResultsAndSayWhyAtTheInput) {
         type(*w, {{k.index, k.typed}});
         EXPECT_FALSE(w->Result.solved()) << k.index;
         for (int i : {0, 7, 9, 11, 13, 15, 17, 52}) EXPECT_EQ(w->Label1(i)->text(), "") << k.index << " " << i;
-        EXPECT_EQ(w->inputNote(k.index), QString::fromLatin1(k.note)) << k.index;
+        EXPECT_EQ(w->bindings().inputNote(k.index), QString::fromLatin1(k.note)) << k.index;
         EXPECT_TRUE(w->MessageLine->text().contains(QString::fromLatin1(k.note)))
             << w->MessageLine->text().toStdString();
     }
@@ -184,7 +184,7 @@ TEST_F(VectorWindowTest, ImpossibleInputsGiveNoResultsAndSayWhyAtTheInput) {
     w->Check3(0)->click();
     type(*w, {{SpeedV1, "-40"}});
     EXPECT_FALSE(w->Result.solved());
-    EXPECT_EQ(w->inputNote(SpeedV1), QStringLiteral("Must not be below 0"));
+    EXPECT_EQ(w->bindings().inputNote(SpeedV1), QStringLiteral("Must not be below 0"));
 }
 
 // An A3 of 0 or an A4 equal to A2 leaves its triangle without speeds: the other
@@ -204,9 +204,10 @@ TEST_F(VectorWindowTest, AnAngleThatLeavesATriangleWithoutSpeedsSaysSo) {
         ASSERT_TRUE(w->Result.solved()) << k.typed;
         for (int i : k.gone) EXPECT_EQ(w->Label1(i)->text(), "") << k.typed << " " << i;
         for (int i : k.kept) EXPECT_NE(w->Label1(i)->text(), "") << k.typed << " " << i;
-        EXPECT_EQ(w->inputNote(k.index), QString::fromLatin1(k.reason));
-        EXPECT_EQ(w->MessageLine->text(), w->inputName(k.index) + QStringLiteral(": ") + QString::fromLatin1(k.reason));
-        EXPECT_FALSE(w->reasonOnShow(k.index).isEmpty());
+        EXPECT_EQ(w->bindings().inputNote(k.index), QString::fromLatin1(k.reason));
+        EXPECT_EQ(w->MessageLine->text(),
+                  w->bindings().inputName(k.index) + QStringLiteral(": ") + QString::fromLatin1(k.reason));
+        EXPECT_FALSE(w->bindings().reasonOnShow(k.index).isEmpty());
         type(*w, {{k.index, before.toLatin1().constData()}});
         for (int i : k.gone) EXPECT_NE(w->Label1(i)->text(), "") << k.typed << " " << i;
         EXPECT_EQ(w->MessageLine->text(), "");
@@ -227,7 +228,7 @@ TEST_F(VectorWindowTest, ASpeedTheTrianglesGiveBelowZeroIsShownWithItsSign) {
     ASSERT_TRUE(w->Result.solved());
     EXPECT_LT(w->Result.v4.or0(), 0);
     EXPECT_TRUE(w->Label1(17)->text().startsWith(QStringLiteral("V4 =-"))) << w->Label1(17)->text().toStdString();
-    EXPECT_EQ(w->inputNote(Angle2), QString());
+    EXPECT_EQ(w->bindings().inputNote(Angle2), QString());
     EXPECT_EQ(w->MessageLine->text(), SignedSpeedsMessage(QStringLiteral("V4")));
 }
 
@@ -260,12 +261,12 @@ TEST_F(VectorWindowTest, SpeedsBelowZeroSaySignedOrRefusedAsTheirFormulaGivesThe
     type(*s, {{SpeedV3, "18"}});
     EXPECT_FALSE(s->Result.solved());
     for (int i : {11, 13, 15, 17}) EXPECT_EQ(s->Label1(i)->text(), "") << i;
-    EXPECT_EQ(s->inputNote(SpeedV3), NoV1AboveZeroReason());
-    EXPECT_FALSE(s->reasonOnShow(SpeedV3).isEmpty());
+    EXPECT_EQ(s->bindings().inputNote(SpeedV3), NoV1AboveZeroReason());
+    EXPECT_FALSE(s->bindings().reasonOnShow(SpeedV3).isEmpty());
     // A V3 beyond the delta-V has a root above 0.
     type(*s, {{SpeedV3, "\b\b30"}});
     EXPECT_TRUE(s->Result.solved());
-    EXPECT_TRUE(s->inputNote(SpeedV3).isEmpty());
+    EXPECT_TRUE(s->bindings().inputNote(SpeedV3).isEmpty());
 }
 
 TEST_F(VectorWindowTest, SpeedV3BelowTheDiscriminantSaysSoAndClearsTheResults) {

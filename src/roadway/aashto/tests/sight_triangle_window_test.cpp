@@ -101,7 +101,7 @@ TEST_F(SightTriangleWindowTest, ImpossibleInputShowsNoDistancesAndSaysWhy) {
         test::TypeOver(*w, input, text);
         for (int i = 1; i <= 14; ++i) EXPECT_EQ(w->Data(i)->text(), "") << input << " " << i;
         for (int line : {NumberLine, ResultLine}) EXPECT_EQ(w->LabelF1(line)->text(), "") << input;
-        EXPECT_EQ(w->Label(input)->toolTip(), text == "-1" ? rule::MustNotBeBelowZero() : Form::NoPossibleResult())
+        EXPECT_EQ(w->Label(input)->toolTip(), text == "-1" ? rule::MustNotBeBelowZero() : Bindings::NoPossibleResult())
             << input << " " << text.toStdString();
     }
     typeExample(*w);

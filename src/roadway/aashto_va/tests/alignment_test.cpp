@@ -75,19 +75,19 @@ TEST_F(AlignmentWindowTest, TypedRailIsHeldToSixInchesAndTheProfileShowsTheVerdi
     EXPECT_TRUE(w->Picture1->isVisibleTo(w.get()));  // the profile from the start
     test::TypeIntoInput(*w, RightRail, QStringLiteral("7"));
     EXPECT_EQ(w->Data(1)->text(), " 6  in");  // held to the limit at once, and said so
-    EXPECT_EQ(w->reasonOnShow(RightRail), "Right Rail Elevation Change: Held to its limit, 6 in used");
+    EXPECT_EQ(w->bindings().reasonOnShow(RightRail), "Right Rail Elevation Change: Held to its limit, 6 in used");
     EXPECT_EQ(w->TextS->text(), "7");                          // what is typed stays under the caret
     test::PressKey(test::FocusedControl(*w), Qt::Key_Return);  // and the input shows the limit when left
     EXPECT_EQ(w->Label(RightRail)->caption(), "6");
-    EXPECT_EQ(w->noteLineText(), "");  // the note goes with the value beyond the limit
+    EXPECT_EQ(w->bindings().noteLineText(), "");  // the note goes with the value beyond the limit
     // Any size beyond the limit is held to it the same way, with its sign.
     test::TypeOver(*w, RightRail, QStringLiteral("1e308"));
     EXPECT_EQ(w->Data(1)->text(), " 6  in");
-    EXPECT_EQ(w->noteLineText(), "Right Rail Elevation Change: Held to its limit, 6 in used");
+    EXPECT_EQ(w->bindings().noteLineText(), "Right Rail Elevation Change: Held to its limit, 6 in used");
     test::TypeOver(*w, RightRail, QStringLiteral("-1e308"));
-    EXPECT_EQ(w->noteLineText(), "Right Rail Elevation Change: Held to its limit, -6 in used");
+    EXPECT_EQ(w->bindings().noteLineText(), "Right Rail Elevation Change: Held to its limit, -6 in used");
     test::TypeOver(*w, RightRail, QStringLiteral("5"));
-    EXPECT_EQ(w->noteLineText(), "");
+    EXPECT_EQ(w->bindings().noteLineText(), "");
     test::TypeOver(*w, RightRail, QStringLiteral("-8"));
     w->Label_Click(LeftApproach);
     EXPECT_EQ(w->Label(RightRail)->caption(), "-6");
@@ -120,7 +120,7 @@ TEST_F(AlignmentWindowTest, MetricInputsAndCaseFiles) {
     currentSettings().set(opt::Metric);
     auto w = open();
     test::TypeIntoInput(*w, RightRail, QStringLiteral("20"));
-    EXPECT_EQ(w->noteLineText(), "Right Rail Elevation Change: Held to its limit, 15.24 cm used");
+    EXPECT_EQ(w->bindings().noteLineText(), "Right Rail Elevation Change: Held to its limit, 15.24 cm used");
     w->refresh();
     EXPECT_EQ(w->Label(RightRail)->caption(), "15.24");
     test::TypeIntoInput(*w, LeftApproach, QStringLiteral("7.62"));

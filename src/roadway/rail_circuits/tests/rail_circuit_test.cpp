@@ -132,7 +132,7 @@ TEST_F(RailCircuitWindowTest, SpeedBelowZeroDrawsNoVerdict) {
         // A word is no speed either: the input says so and no verdict stands.
         test::TypeOver(*w, input, QStringLiteral("abc"));
         EXPECT_FALSE(w->Scene.verdict) << input;
-        EXPECT_EQ(w->inputNote(input), "Not a number") << input;
+        EXPECT_EQ(w->bindings().inputNote(input), "Not a number") << input;
         test::TypeOver(*w, input, QStringLiteral("10"));
         EXPECT_TRUE(w->Scene.verdict) << input;
     }

@@ -274,20 +274,20 @@ TEST_F(SchoolBusWindowTest, TypingComputesAndDrawsEveryKey) {
     test::TypeOver(*w, Grade, QStringLiteral("-1"));
     EXPECT_FALSE(w->Command2(1)->isVisible());
     EXPECT_TRUE(w->Picture1->isVisible());
-    EXPECT_EQ(w->noteLineText(), "Grade: Too steep downhill to stop");
+    EXPECT_EQ(w->bindings().noteLineText(), "Grade: Too steep downhill to stop");
     test::TypeOver(*w, Grade, QStringLiteral("abc"));
-    EXPECT_TRUE(w->noteLineText().contains(QStringLiteral("Not a number")));
+    EXPECT_TRUE(w->bindings().noteLineText().contains(QStringLiteral("Not a number")));
     // A grade beyond what the window can write says so, and has no table to show: "Table"
     // goes to the grade without a question. One it can write climbs at g's.
     test::TypeOver(*w, Grade, QStringLiteral("1e40"));
     EXPECT_FALSE(w->Command2(1)->isVisible());
-    EXPECT_EQ(w->reasonOnShow(Grade), "Grade: Out of range");
+    EXPECT_EQ(w->bindings().reasonOnShow(Grade), "Grade: Out of range");
     w->Command(TableCommand)->click();
     EXPECT_EQ(w->editLabelIndex(), Grade);
     EXPECT_TRUE(prompter->shown.empty());
     test::TypeOver(*w, Grade, QStringLiteral("1e14"));
     EXPECT_EQ(w->Command2(1)->text(), "Deceleration Rate:  32.2  f/s/s");
-    EXPECT_EQ(w->noteLineText(), "");
+    EXPECT_EQ(w->bindings().noteLineText(), "");
     // The grade's unit stands beside it; a vehicle at a standstill stops in no time.
     const auto units = w->Frame(1)->findChildren<QLabel*>();
     EXPECT_TRUE(std::any_of(units.begin(), units.end(),
@@ -296,7 +296,7 @@ TEST_F(SchoolBusWindowTest, TypingComputesAndDrawsEveryKey) {
     test::TypeOver(*w, Speed, QStringLiteral("0"));
     EXPECT_TRUE(w->Command2(3)->isVisible());
     EXPECT_EQ(w->Command2(3)->text(), "Time (Braking):   0  seconds");
-    EXPECT_EQ(w->noteLineText(), "");
+    EXPECT_EQ(w->bindings().noteLineText(), "");
 
     // Enter walks from the grade to the speed; Esc and Space do nothing over the diagram.
     w->Label_Click(Grade);

@@ -259,7 +259,7 @@ TEST_F(WorkZoneTest, WindowFiguresInputsAndComponents) {
     // A text that is no number: the lengths go, the note says why.
     test::TypeOver(*w, OffsetWidth, QStringLiteral("x"));
     EXPECT_TRUE(w->Result.taper.blank());
-    EXPECT_FALSE(w->noteLineText().isEmpty());
+    EXPECT_FALSE(w->bindings().noteLineText().isEmpty());
 
     w->Option1_Click(3);
     EXPECT_FALSE(w->Label(Speed)->isVisible());

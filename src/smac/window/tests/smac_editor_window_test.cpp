@@ -190,19 +190,19 @@ TEST_F(SmacEditorTest, EntriesAreCappedInTheEntriesState) {
     type(*w, field::TINCQ1, QStringLiteral("75"));
     EXPECT_EQ(w->TextS->text(), "75");
     EXPECT_EQ(value(*w, field::TINCQ1), 50);
-    EXPECT_EQ(w->reasonOnShow(field::TINCQ1), w->inputName(field::TINCQ1) + ": " + held);
+    EXPECT_EQ(w->bindings().reasonOnShow(field::TINCQ1), w->bindings().inputName(field::TINCQ1) + ": " + held);
     test::PressKey(w->TextS, Qt::Key_Return);
     EXPECT_EQ(w->Label(field::TINCQ1)->caption(), "50");
-    EXPECT_EQ(w->inputNote(field::TINCQ1), held);
+    EXPECT_EQ(w->bindings().inputNote(field::TINCQ1), held);
     type(*w, field::TINCQ1, QStringLiteral("1e400"));
     EXPECT_EQ(w->TextS->text(), "1e40");
     EXPECT_EQ(value(*w, field::TINCQ1), 50);
-    EXPECT_TRUE(w->reasonOnShow(field::TINCQ1).contains("Too large a number: not taken"));
+    EXPECT_TRUE(w->bindings().reasonOnShow(field::TINCQ1).contains("Too large a number: not taken"));
     type(*w, field::TINCQ1, QStringLiteral("12e"));
     test::PressKey(w->TextS, Qt::Key_Return);
     EXPECT_NE(w->editLabelIndex(), field::TINCQ1);
     EXPECT_EQ(w->Label(field::TINCQ1)->caption(), "12e");
-    EXPECT_EQ(w->inputNote(field::TINCQ1), "Not a number");
+    EXPECT_EQ(w->bindings().inputNote(field::TINCQ1), "Not a number");
     EXPECT_EQ(w->Label8(1)->text(), "");  // no lengths of a case that holds no number
     w->Check2(1)->click();                // "T-Intvl"
     EXPECT_EQ(w->Check2(1)->text(), "T-Intvl");
@@ -242,7 +242,7 @@ TEST_F(SmacEditorTest, TyreStiffnessCalculator) {
     for (const char* text : {".2,5", "abc"}) {
         EXPECT_EQ(stiffnessFor(text), ofLeading) << text;
         EXPECT_EQ(w->Label(CalculatorInput)->caption(), QString::fromLatin1(text));
-        EXPECT_TRUE(w->reasonOnShow(CalculatorInput).contains(QStringLiteral("Not a number"))) << text;
+        EXPECT_TRUE(w->bindings().reasonOnShow(CalculatorInput).contains(QStringLiteral("Not a number"))) << text;
     }
     type(*w, CalculatorInput, QStringLiteral(".1"));
     w->Command7(6)->click();
@@ -295,9 +295,9 @@ TEST_F(SmacEditorTest, TextThatIsNoNumberInACardFieldShowsNoDerivedResults) {
     // A field none of the lengths reads blanks them as well: the case is not the typed one.
     type(*w, 2, QStringLiteral("abc"));
     EXPECT_TRUE(w->cardHoldsNoNumber());
-    EXPECT_TRUE(w->holdsTextThatIsNoNumber());
+    EXPECT_TRUE(w->bindings().holdsTextThatIsNoNumber());
     EXPECT_EQ(lengths(), QStringList(4, QString()));
-    EXPECT_FALSE(w->reasonOnShow(2).isEmpty());
+    EXPECT_FALSE(w->bindings().reasonOnShow(2).isEmpty());
     // The yaw inertia panel shows no values and transfers none.
     w->Command5(0)->click();
     for (int i : {4, 8, 10, 13, 16}) EXPECT_EQ(w->Label10(i)->text(), QString()) << i;
@@ -319,7 +319,7 @@ TEST_F(SmacEditorTest, TextThatIsNoNumberInACardFieldShowsNoDerivedResults) {
         EXPECT_TRUE(w->cardHoldsNoNumber()) << text;
         EXPECT_EQ(lengths(), QStringList(4, QString())) << text;
         EXPECT_EQ(value(*w, 2), kept) << text;
-        EXPECT_TRUE(w->reasonOnShow(2).contains(QStringLiteral("Not a number"))) << text;
+        EXPECT_TRUE(w->bindings().reasonOnShow(2).contains(QStringLiteral("Not a number"))) << text;
     }
     // A run says which field holds the text and starts nothing.
     prompter->answers.push_back(0);
@@ -330,7 +330,7 @@ TEST_F(SmacEditorTest, TextThatIsNoNumberInACardFieldShowsNoDerivedResults) {
     EXPECT_FALSE(w->State.EngineRunning);
     type(*w, 2, QStringLiteral("12"));
     EXPECT_FALSE(w->cardHoldsNoNumber());
-    EXPECT_TRUE(w->reasonOnShow(2).isEmpty());
+    EXPECT_TRUE(w->bindings().reasonOnShow(2).isEmpty());
     EXPECT_EQ(lengths(), shown);
     type(*w, field::A1, QStringLiteral("abc"));
     EXPECT_EQ(lengths(), QStringList(4, QString()));
@@ -349,14 +349,14 @@ TEST_F(SmacEditorTest, TextThatIsNoNumberInACardFieldShowsNoDerivedResults) {
     ASSERT_TRUE(w->loadCase(path(QStringLiteral("lengths.si5"))));
     EXPECT_FALSE(w->cardHoldsNoNumber());
     EXPECT_EQ(lengths(), shown);
-    EXPECT_TRUE(w->inputNote(field::B1).isEmpty());
-    EXPECT_FALSE(w->holdsTextThatIsNoNumber());
+    EXPECT_TRUE(w->bindings().inputNote(field::B1).isEmpty());
+    EXPECT_FALSE(w->bindings().holdsTextThatIsNoNumber());
     // So does the unit button: the field shows the 60 it kept.
     type(*w, field::B1, QStringLiteral("abc"));
     EXPECT_EQ(value(*w, field::B1), 60);
     for (int press = 0; press < 3; ++press) w->Command2(1)->click();
     EXPECT_FALSE(w->cardHoldsNoNumber());
-    EXPECT_TRUE(w->inputNote(field::B1).isEmpty());
+    EXPECT_TRUE(w->bindings().inputNote(field::B1).isEmpty());
     EXPECT_EQ(w->Label(field::B1)->caption(), "60");
     EXPECT_EQ(w->Label8(1)->text(), "100");
     EXPECT_EQ(w->Label8(2)->text(), "170");
@@ -458,7 +458,7 @@ TEST_F(SmacEditorTest, OptionPagesAndDamageSides) {
     type(*w, 87, QStringLiteral("FDEW"));
     EXPECT_EQ(w->Case.CdcCodes[0], "FDEW");
     EXPECT_EQ(w->Label(87)->caption(), "FDEW");
-    EXPECT_TRUE(w->inputNote(87).isEmpty());
+    EXPECT_TRUE(w->bindings().inputNote(87).isEmpty());
     w->Option7(6)->click();  // vehicle 2 "Rear"
     EXPECT_EQ(w->Case.DamageSides[1], DamageSide::Rear);
     w->Command(cmd::CancelPages)->click();

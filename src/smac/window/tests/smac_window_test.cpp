@@ -296,13 +296,13 @@ TEST_F(SmacWindowTest, ATypedCaseReachesTheEngineAsTypedAndARefusalNamesTheField
     w->Command_Click(cmd::Run);
     ASSERT_EQ(prompter->shown.size(), 1u);
     EXPECT_EQ(prompter->shown[0].text, "V1 Mass (Weight): mass must be greater than 0 (read 0)");
-    EXPECT_TRUE(w->reasonOnShow(field::FMASS1).contains(QStringLiteral("mass must be greater than 0")));
+    EXPECT_TRUE(w->bindings().reasonOnShow(field::FMASS1).contains(QStringLiteral("mass must be greater than 0")));
     EXPECT_TRUE(engine.starts().empty());
     EXPECT_FALSE(QFileInfo::exists(path(QStringLiteral("INPUT.DAT"))));
     EXPECT_EQ(readFile(QStringLiteral("Output.dat")), "the last run's output");
 
     test::TypeOver(*w, field::FMASS1, QStringLiteral("3500"));
-    EXPECT_TRUE(w->reasonOnShow(field::FMASS1).isEmpty());
+    EXPECT_TRUE(w->bindings().reasonOnShow(field::FMASS1).isEmpty());
     w->Command_Click(cmd::Run);
     ASSERT_EQ(engine.starts().size(), 1u);
     auto input = smacmo::read_deck(readFile(QStringLiteral("INPUT.DAT")).toStdString());
@@ -562,7 +562,7 @@ TEST_F(SmacWindowTest, CommandBarPagesBitmapAndSubtitle) {
     // The subtitle takes words as typed, with real keys.
     EXPECT_EQ(test::TypeIntoInput(*w, 0, QStringLiteral("Main St 1e999")), w->TextS);
     EXPECT_EQ(w->Case.Subtitle, "Main St 1e999");
-    EXPECT_TRUE(w->inputNote(0).isEmpty());
+    EXPECT_TRUE(w->bindings().inputNote(0).isEmpty());
 }
 
 TEST_F(SmacWindowTest, VehicleDisplayAndDamageProfile) {

@@ -67,13 +67,13 @@ TEST_F(CombinedSpeedWindowTest, SpeedsCombineAndTheMinimumSpeedIsHandedToTheEntr
     // A drag factor or distance below 0 gives no minimum speed, and says why.
     test::TypeOver(*w, 3, QStringLiteral("-.7"));
     EXPECT_TRUE(w->Label2(0)->text().isEmpty());
-    EXPECT_EQ(w->inputNote(3), "Must not be below 0");
+    EXPECT_EQ(w->bindings().inputNote(3), "Must not be below 0");
     test::TypeOver(*w, 3, QStringLiteral(".7"));
     test::TypeOver(*w, 4, QStringLiteral("-50"));
     EXPECT_TRUE(w->Label2(0)->text().isEmpty());
-    EXPECT_EQ(w->inputNote(4), "Must not be below 0");
+    EXPECT_EQ(w->bindings().inputNote(4), "Must not be below 0");
     test::TypeOver(*w, 4, QStringLiteral("50"));
-    EXPECT_EQ(w->inputNote(4), "");
+    EXPECT_EQ(w->bindings().inputNote(4), "");
     w->Command_Click(3);
     EXPECT_FALSE(w->Frame(2)->isVisibleTo(w.get()));
     EXPECT_EQ(w->Label(2)->caption(), "47.4763");
@@ -107,7 +107,7 @@ TEST_F(CombinedSpeedWindowTest, TheRowsFollowTheNumberOfSpeedsAndANumberBeyondFi
     EXPECT_EQ(rowsOnShow().toStdString(), "Entry 1|Entry 2|Entry 3|Entry 4|");
     test::TypeIntoInput(*w, SpeedCountInput, QStringLiteral("\b3\r"));
     EXPECT_EQ(rowsOnShow().toStdString(), "Entry 1|Entry 2|Entry 3|");
-    EXPECT_EQ(w->noteLineText(), "");
+    EXPECT_EQ(w->bindings().noteLineText(), "");
 
     for (const auto& [typed, reason] : {std::pair{"16", "Number of Speeds: Must not be above 15"},
                                         std::pair{"15.6", "Number of Speeds: Must not be above 15"},
@@ -116,14 +116,14 @@ TEST_F(CombinedSpeedWindowTest, TheRowsFollowTheNumberOfSpeedsAndANumberBeyondFi
         test::TypeOver(*w, SpeedCountInput, QString::fromLatin1(typed));
         EXPECT_EQ(w->Label(SpeedCountInput)->caption().toStdString(), typed);
         EXPECT_EQ(rowsOnShow().toStdString(), "");
-        EXPECT_EQ(w->noteLineText().toStdString(), reason);
+        EXPECT_EQ(w->bindings().noteLineText().toStdString(), reason);
         test::TypeOver(*w, EntryInput, QStringLiteral("30"));
         w->Command_Click(AcceptEntry);
         EXPECT_EQ(w->Case.speeds.AcceptedCount, 0);
     }
     test::TypeOver(*w, SpeedCountInput, QStringLiteral("15"));
     EXPECT_EQ(rowsOnShow().count(u'|'), 15);
-    EXPECT_EQ(w->noteLineText(), "");
+    EXPECT_EQ(w->bindings().noteLineText(), "");
 }
 
 TEST_F(CombinedSpeedWindowTest, DragFactorFetchedIntoTheMinimumSpeedPanel) {

@@ -88,20 +88,21 @@ TEST_F(QuadraticWindowTest, NoRootsSayWhy) {
         ASSERT_FALSE(w->Label7->text().isEmpty());
         test::TypeOver(*w, c.input, QString::fromLatin1(c.typed));
         EXPECT_TRUE(w->Label7->text().isEmpty()) << c.typed;
-        EXPECT_EQ(w->inputNote(c.input).toStdString(), c.reason) << c.typed;
-        EXPECT_EQ(w->reasonOnShow(c.input), QStringLiteral("%1: %2").arg(QChar(u'A' + c.input - 1)).arg(c.reason))
+        EXPECT_EQ(w->bindings().inputNote(c.input).toStdString(), c.reason) << c.typed;
+        EXPECT_EQ(w->bindings().reasonOnShow(c.input),
+                  QStringLiteral("%1: %2").arg(QChar(u'A' + c.input - 1)).arg(c.reason))
             << c.typed;
     }
     // An empty form waits for nothing; once a coefficient is typed, a blank one is
     // missing.
     auto w = test::OpenWindow<frmQuad>(900, 600);
-    EXPECT_EQ(w->noteLineText(), "");
+    EXPECT_EQ(w->bindings().noteLineText(), "");
     test::TypeOver(*w, 1, QStringLiteral("1"));
-    EXPECT_EQ(w->noteLineText(), "B: Missing; C: Missing");
+    EXPECT_EQ(w->bindings().noteLineText(), "B: Missing; C: Missing");
     test::TypeOver(*w, 3, QStringLiteral("6"));
-    EXPECT_EQ(w->noteLineText(), "B: Missing");
+    EXPECT_EQ(w->bindings().noteLineText(), "B: Missing");
     test::TypeOver(*w, 2, QStringLiteral("0"));
-    EXPECT_EQ(w->noteLineText(), "");
+    EXPECT_EQ(w->bindings().noteLineText(), "");
     EXPECT_EQ(w->Label6->text(), "ROOTS ARE IMAGINARY");
 }
 

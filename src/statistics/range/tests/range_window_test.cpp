@@ -59,9 +59,9 @@ TEST_F(RangeWindowTest, TypedValuesShowTheStatistics) {
     // negative value is data.
     type(*w, 2, QStringLiteral("0"));
     EXPECT_EQ(w->Data(1)->text(), " 1");
-    EXPECT_EQ(w->inputNote(2), "Empty: the values after it are not counted");
+    EXPECT_EQ(w->bindings().inputNote(2), "Empty: the values after it are not counted");
     type(*w, 3, QString());
-    EXPECT_EQ(w->inputNote(2), "");
+    EXPECT_EQ(w->bindings().inputNote(2), "");
     type(*w, 3, QStringLiteral("30"));
     type(*w, 2, QStringLiteral("-20"));
     EXPECT_EQ(w->Data(1)->text(), " 3");
@@ -77,7 +77,7 @@ TEST_F(RangeWindowTest, TypedValuesShowTheStatistics) {
         EXPECT_EQ(w->Data(2)->text(), "6.6666") << alpha;
         const bool usable = QString::fromLatin1(alpha) == ".05";
         EXPECT_EQ(w->Data(7)->text().isEmpty(), !usable) << alpha;
-        EXPECT_EQ(w->noteLineText(), usable ? "" : "Alpha: Must be below 1") << alpha;
+        EXPECT_EQ(w->bindings().noteLineText(), usable ? "" : "Alpha: Must be below 1") << alpha;
     }
 }
 
@@ -91,7 +91,7 @@ TEST_F(RangeWindowTest, StatisticsGoneSayWhy) {
     // The spread of all the values overflows, not the last one typed: the message line
     // names the value furthest from 0, which it grew from.
     for (int i : {1, 2, 6}) EXPECT_EQ(w->Data(i)->text(), "") << i;
-    EXPECT_EQ(w->noteLineText(), "1: Gives no possible result");
+    EXPECT_EQ(w->bindings().noteLineText(), "1: Gives no possible result");
     // A value of 1e308 gave statistics of 80 digits.
     auto big = open();
     typeTenTwentyThirty(*big);
@@ -101,7 +101,7 @@ TEST_F(RangeWindowTest, StatisticsGoneSayWhy) {
             EXPECT_LE(big->Data(i)->text().size(), 20) << i << " " << big->Data(i)->text().toStdString();
         }
     EXPECT_EQ(big->Data(2)->text(), "");
-    EXPECT_EQ(big->noteLineText(), "2: Gives no possible result");
+    EXPECT_EQ(big->bindings().noteLineText(), "2: Gives no possible result");
 }
 
 // Large values are data like any other: three truck energies of about 1e7 give a
@@ -114,7 +114,7 @@ TEST_F(RangeWindowTest, LargeValuesShowTheirStatistics) {
     const std::pair<int, const char*> shown[] = {
         {1, " 3"}, {2, "12000000.0000"}, {3, "2000000.000000"}, {5, "4000000000000.000000"}, {6, "33.33%"}};
     for (const auto& [i, text] : shown) EXPECT_EQ(w->Data(i)->text().toStdString(), text) << i;
-    EXPECT_EQ(w->noteLineText().toStdString(), "");
+    EXPECT_EQ(w->bindings().noteLineText().toStdString(), "");
 }
 
 // An alpha that cannot be one is replaced by 0.05, and the window says so beside it.
@@ -128,19 +128,19 @@ TEST_F(RangeWindowTest, AnAlphaNotTakenIsSaidSo) {
     for (const auto& k : cases) {
         auto w = open();
         typeTenTwentyThirty(*w);
-        EXPECT_EQ(w->noteLineText(), "") << k.typed;
+        EXPECT_EQ(w->bindings().noteLineText(), "") << k.typed;
         type(*w, 0, QString::fromLatin1(k.typed));
         EXPECT_EQ(w->Data(0)->text(), "95%") << k.typed;
-        EXPECT_EQ(w->noteLineText(), k.line) << k.typed;
+        EXPECT_EQ(w->bindings().noteLineText(), k.line) << k.typed;
         type(*w, 0, QStringLiteral(".1"));
         EXPECT_EQ(w->Data(0)->text(), "90%") << k.typed;
-        EXPECT_EQ(w->noteLineText(), "") << k.typed;
+        EXPECT_EQ(w->bindings().noteLineText(), "") << k.typed;
         // ".05" passes through ".0", for which 0.05 is put in: the reason goes all
         // the same once ".05" stands.
         type(*w, 0, QString::fromLatin1(k.typed));
         type(*w, 0, QStringLiteral(".05"));
         EXPECT_EQ(w->Label(0)->caption(), ".05") << k.typed;
-        EXPECT_EQ(w->noteLineText(), "") << k.typed;
+        EXPECT_EQ(w->bindings().noteLineText(), "") << k.typed;
     }
 }
 

@@ -214,8 +214,8 @@ TEST_F(TriangleWindowTest, ImpossiblePartsShowNoTriangleAndSayWhy) {
         ASSERT_FALSE(w->LabelA(HeightOutput)->text().isEmpty());
         test::TypeOver(*w, c.input, QString::fromLatin1(c.typed));
         EXPECT_EQ(w->LabelA(HeightOutput)->text(), "") << c.typed;
-        EXPECT_TRUE(w->reasonOnShow(c.input).contains(QString::fromLatin1(c.reason)))
-            << c.input << " " << c.typed << ": " << w->reasonOnShow(c.input).toStdString();
+        EXPECT_TRUE(w->bindings().reasonOnShow(c.input).contains(QString::fromLatin1(c.reason)))
+            << c.input << " " << c.typed << ": " << w->bindings().reasonOnShow(c.input).toStdString();
     }
 }
 

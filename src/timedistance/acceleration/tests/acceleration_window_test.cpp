@@ -240,12 +240,12 @@ TEST_F(AccelerationWindowTest, TextThatIsNoNumberKeepsItsReasonAcrossUnits) {
         w->resize(w->width() + 40, w->height() + 20);
         EXPECT_EQ(w->Label(tda::Time)->caption(), "12,5") << units;
         EXPECT_TRUE(w->Case.time.blank()) << units;
-        EXPECT_TRUE(w->reasonOnShow(tda::Time).contains("Time: Not a number (type it without a comma"))
-            << units << ": " << w->reasonOnShow(tda::Time).toStdString();
+        EXPECT_TRUE(w->bindings().reasonOnShow(tda::Time).contains("Time: Not a number (type it without a comma"))
+            << units << ": " << w->bindings().reasonOnShow(tda::Time).toStdString();
         EXPECT_EQ(test::ShownOutputs(w->Dataout), "") << units;
     }
     test::TypeOver(*w, tda::Time, QStringLiteral("2"));
-    EXPECT_EQ(w->reasonOnShow(tda::Time), "");
+    EXPECT_EQ(w->bindings().reasonOnShow(tda::Time), "");
     EXPECT_TRUE(w->Result.solved());
 }
 
@@ -306,7 +306,7 @@ TEST_F(AccelerationWindowTest, ANegativeFactorIsASlowingVehicle) {
     EXPECT_EQ(w->Dataout(FinalPrimaryOut)->text(), " 40.68  f/s");
     EXPECT_EQ(w->Dataout(DistanceOut)->text(), " 100.68  ft");
     EXPECT_EQ(w->Dataout(FactorOut)->text(), "-.3");
-    EXPECT_EQ(w->noteLineText(), "");
+    EXPECT_EQ(w->bindings().noteLineText(), "");
     EXPECT_EQ(w->Label0(CountNote)->text(), "");
     w->Command_Click(GraphicsCommand);
     ASSERT_TRUE(w->Picture1->isVisible());

@@ -273,7 +273,7 @@ TEST_F(AdfWindowTest, ADistanceOrTimeOfZeroOrBelowTakesNoPartAndIsShownAsTyped) 
         EXPECT_EQ(w->Dataout(FactorOutput)->text(), c.factor);
         EXPECT_EQ(w->Dataout(TimeOutput)->text(), c.shownTime);
         EXPECT_EQ(w->Dataout(DistanceOutput)->text(), c.shownDistance);
-        EXPECT_EQ(w->noteLineText(), "");
+        EXPECT_EQ(w->bindings().noteLineText(), "");
     }
     // With neither above 0 no formula applies: the factor shows 0, the echoes stay,
     // and the distance says why there is no formula.
@@ -300,7 +300,7 @@ TEST_F(AdfWindowTest, AllFourGivenSayOneIsTooMany) {
     test::TypeOver(*w, Distance, QStringLiteral("0"));
     ASSERT_TRUE(w->Result.solved());
     EXPECT_EQ(w->Dataout(FactorOutput)->text(), " .31");
-    EXPECT_EQ(w->noteLineText(), "");
+    EXPECT_EQ(w->bindings().noteLineText(), "");
 }
 
 // A sled weight of 0 or below, speeds of which none moves, and a time or speed whose

@@ -30,9 +30,9 @@ inline QString ShownOutputs(const ControlArray<QLabel>& outputs) { return ShownO
 
 // The reason input `index` gives, and whether the message line names it.
 inline void ExpectReasonAt(const Form& w, int index, const QString& reason, const char* what) {
-    EXPECT_EQ(w.inputNote(index).toStdString(), reason.toStdString()) << what;
-    EXPECT_TRUE(w.noteLineText().contains(reason))
-        << what << ": the message line says \"" << w.noteLineText().toStdString() << "\"";
+    EXPECT_EQ(w.bindings().inputNote(index).toStdString(), reason.toStdString()) << what;
+    EXPECT_TRUE(w.bindings().noteLineText().contains(reason))
+        << what << ": the message line says \"" << w.bindings().noteLineText().toStdString() << "\"";
 }
 
 // The inputs Tab reaches from input `from`, `presses` times (the edited input after

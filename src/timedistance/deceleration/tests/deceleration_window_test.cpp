@@ -264,8 +264,8 @@ TEST_F(DecelerationWindowTest, ImpossibleInputsShowNoResultsAndSayWhy) {
         EXPECT_EQ(test::ShownOutputs(w->Dataout), "");
         EXPECT_EQ(w->LabelF1(1)->text(), "");
         EXPECT_EQ(w->Label89->text(), k.line);
-        EXPECT_FALSE(w->inputNote(k.input).isEmpty());
-        EXPECT_EQ(w->Label(k.input)->toolTip(), w->inputNote(k.input));
+        EXPECT_FALSE(w->bindings().inputNote(k.input).isEmpty());
+        EXPECT_EQ(w->Label(k.input)->toolTip(), w->bindings().inputNote(k.input));
     }
     // A typed "abc" is no 0: the distance stays blank, and a number mends it.
     auto w = open();
@@ -275,7 +275,7 @@ TEST_F(DecelerationWindowTest, ImpossibleInputsShowNoResultsAndSayWhy) {
     type(*w, 5, "40");
     EXPECT_EQ(w->Label89->text(), "");
     EXPECT_TRUE(w->Result.solved());
-    EXPECT_EQ(w->inputNote(5), "");
+    EXPECT_EQ(w->bindings().inputNote(5), "");
     EXPECT_EQ(w->Label(6)->toolTip(), plainTip);
 }
 
@@ -291,7 +291,7 @@ TEST_F(DecelerationWindowTest, PastItsStopTheFinalSpeedShowsItsSign) {
     EXPECT_EQ(w->Dataout(StopDistanceOut)->text(), " 79.858  ft");
     EXPECT_EQ(w->Dataout(StopTimeOut)->text(), " 2.6619  seconds");
     EXPECT_EQ(w->Label89->text(), "");
-    EXPECT_EQ(w->inputNote(DistanceInput), "");
+    EXPECT_EQ(w->bindings().inputNote(DistanceInput), "");
     w->Command_Click(GraphicsCommand);
     EXPECT_TRUE(w->Picture1(2)->isVisible());
     w->Form_KeyPress(27);

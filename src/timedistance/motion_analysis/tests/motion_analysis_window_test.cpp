@@ -270,26 +270,26 @@ TEST_F(MotionAnalysisWindowTest, OddInputsNeverCrashOrLoseTheCase) {
     // A Number of Phases above 99 stands as typed while it is typed, held to 99 and said
     // so; left, it shows 99 and still says why; the key that makes it too large to hold
     // is refused.
-    const QString held = w->inputName(17) + QStringLiteral(": Held to its limit, 99 used");
+    const QString held = w->bindings().inputName(17) + QStringLiteral(": Held to its limit, 99 used");
     test::TypeOver(*w, 17, "150");
     EXPECT_EQ(w->Label(17)->caption(), "150");
     EXPECT_EQ(w->Case.PhaseCount, 99);
-    EXPECT_EQ(w->reasonOnShow(17), held);
+    EXPECT_EQ(w->bindings().reasonOnShow(17), held);
     test::PressKey(w->TextS, Qt::Key_Return);
     EXPECT_EQ(w->Label(17)->caption(), "99");
-    EXPECT_EQ(w->reasonOnShow(17), held);
+    EXPECT_EQ(w->bindings().reasonOnShow(17), held);
     test::TypeOver(*w, 17, "1e400");
     EXPECT_EQ(w->Label(17)->caption(), "1e40");
     EXPECT_EQ(w->Case.PhaseCount, 99);
-    EXPECT_TRUE(w->reasonOnShow(17).contains("Too large a number: not taken"));
+    EXPECT_TRUE(w->bindings().reasonOnShow(17).contains("Too large a number: not taken"));
     test::TypeOver(*w, 17, "0");
-    EXPECT_EQ(w->reasonOnShow(17), "");
+    EXPECT_EQ(w->bindings().reasonOnShow(17), "");
     w->refresh();
     EXPECT_EQ(w->Case.PhaseCount, 1);
     test::TypeOver(*w, 0, "");
     test::TypeOver(*w, 4, "abc");
     EXPECT_TRUE(w->Case.phases[1].linear.blank());  // no number: blank, counting 0
-    EXPECT_EQ(w->inputNote(4), "Not a number");
+    EXPECT_EQ(w->bindings().inputNote(4), "Not a number");
     test::TypeOver(*w, 1, "500");  // a phase that does not exist: entries are dropped
     test::TypeOver(*w, 4, "7");
     w->refresh();
@@ -439,7 +439,7 @@ TEST_F(MotionAnalysisWindowTest, ClosingSavesTheLastCaseWithoutBuildingOrSending
 TEST_F(MotionAnalysisWindowTest, AVehicleThatNeverMovesSaysWhy) {
     auto w = open();
     test::TypeOver(*w, {{0, ".7"}, {17, "1"}, {19, "60"}, {4, "100"}});
-    EXPECT_EQ(w->noteLineText(), "");  // nothing is computed before it is asked for
+    EXPECT_EQ(w->bindings().noteLineText(), "");  // nothing is computed before it is asked for
     w->Command(2)->click();
     EXPECT_EQ(w->LastPass.InitialSpeed, 0);
     test::ExpectReasonAt(*w, 18,
@@ -447,20 +447,20 @@ TEST_F(MotionAnalysisWindowTest, AVehicleThatNeverMovesSaysWhy) {
                                         "angle rolls freely, against the rolling resistance alone): every "
                                         "speed is 0"),
                          "data screen");
-    EXPECT_FALSE(w->reasonOnShow(18).isEmpty());
+    EXPECT_FALSE(w->bindings().reasonOnShow(18).isEmpty());
     w->Option5(2)->click();  // "Return"
     test::TypeOver(*w, 12, "100");
-    EXPECT_EQ(w->noteLineText(), "");
+    EXPECT_EQ(w->bindings().noteLineText(), "");
     w->Command(2)->click();
     EXPECT_GT(w->LastPass.InitialSpeed, 0);
-    EXPECT_EQ(w->noteLineText(), "");
+    EXPECT_EQ(w->bindings().noteLineText(), "");
     // Free roll at a Final Speed of 20: the speed stays 20, nothing to say.
     w->Option5(2)->click();
     test::TypeOver(*w, {{12, "0"}, {18, "20"}});
     w->Command(2)->click();
     EXPECT_DOUBLE_EQ(w->LastPass.InitialSpeed, 20);
     EXPECT_NEAR(w->LastPass.PhaseTimes[1], 5, 1e-12);
-    EXPECT_EQ(w->noteLineText(), "");
+    EXPECT_EQ(w->bindings().noteLineText(), "");
 }
 
 // The drag-factor pick-ups beside Mu and Mu (P-Adjustment) stand on their inputs' rows

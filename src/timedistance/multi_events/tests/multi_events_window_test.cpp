@@ -127,15 +127,16 @@ void ExpectImpossibleInputSaysWhy() {
     auto w = test::OpenWindow<W>(1300, 800);
     const char* names[] = {"",         "Mu",   "Grade (Test)",    "Grade (Scene)", "Braking",
                            "Distance", "Time", "Speed (Initial)", "Speed (Final)"};
-    for (int k = 1; k <= InputCount; ++k) EXPECT_EQ(w->inputName(k).toStdString(), names[k]);
+    for (int k = 1; k <= InputCount; ++k) EXPECT_EQ(w->bindings().inputName(k).toStdString(), names[k]);
     test::TypeOver(*w, {{MuInput, ".7"}, {BrakingInput, "100"}, {SpeedInitialInput, "-1"}, {DistanceInput, "-5"}});
-    EXPECT_EQ(w->noteLineText().toStdString(), "Distance: Must not be below 0; Speed (Initial): Must not be below 0");
+    EXPECT_EQ(w->bindings().noteLineText().toStdString(),
+              "Distance: Must not be below 0; Speed (Initial): Must not be below 0");
     // With its factor, an event short of values says how many more it needs, of the
     // value typed as 0 it would work out where there is one.
     test::TypeOver(*w, {{SpeedInitialInput, "0"}, {DistanceInput, ""}});
-    EXPECT_EQ(w->noteLineText().toStdString(), "Speed (Initial): Counts as not given: Increase by 2");
+    EXPECT_EQ(w->bindings().noteLineText().toStdString(), "Speed (Initial): Counts as not given: Increase by 2");
     test::TypeOver(*w, {{SpeedInitialInput, ""}});
-    EXPECT_EQ(w->noteLineText().toStdString(), "Increase by 2");
+    EXPECT_EQ(w->bindings().noteLineText().toStdString(), "Increase by 2");
 }
 
 TEST_F(MultiEventsWindowTest, ImpossibleInputShowsNoResultAndSaysWhy) {
@@ -167,10 +168,10 @@ TEST_F(MultiEventsWindowTest, AReasonStaysAtTheInputItComesFrom) {
         w->refresh();
         EXPECT_EQ(w->editLabelIndex(), MuInput);
         test::ExpectReasonAt(*w, c.input, QString::fromLatin1(c.reason), "in K/H");
-        EXPECT_EQ(w->inputNote(MuInput), "");
+        EXPECT_EQ(w->bindings().inputNote(MuInput), "");
         test::TypeOver(*w, SpeedInitialInput, QStringLiteral("90"));
         test::ExpectReasonAt(*w, c.input, QString::fromLatin1(c.reason), "another input typed");
-        EXPECT_EQ(w->inputNote(SpeedInitialInput), "");
+        EXPECT_EQ(w->bindings().inputNote(SpeedInitialInput), "");
     }
 }
 
@@ -245,7 +246,7 @@ TEST_F(MultiEventsWindowTest, TypedEventsShowTheirFactorsAndSolutions) {
     const double beyond = std::sqrt(2 * g * .7 * 100 - 20 * 20);
     EXPECT_DOUBLE_EQ(Shown(w->Data(11)), Cut4((20 + beyond) / (g * .7)));
     EXPECT_DOUBLE_EQ(Shown(w->Data(15)), Cut4(-beyond));
-    EXPECT_EQ(w->inputNote(SpeedInitialInput), "");
+    EXPECT_EQ(w->bindings().inputNote(SpeedInitialInput), "");
 }
 
 TEST_F(MultiEventsWindowTest, TheChainedSpeedOfANewEventIsCutAndLockedForEventsOnly) {
@@ -450,8 +451,8 @@ TEST_F(MultiEventsWindowTest, AnEventOfNoLengthIsSolvedFromWhatItHolds) {
     EXPECT_EQ(w->Case.event(2).EventDistance, 3.28e-5);
     EXPECT_EQ(w->Data(9)->text(), " 0  ft");
     EXPECT_EQ(w->Data(15)->text(), " 88  f/s");
-    EXPECT_EQ(w->noteLineText(), "");
-    for (int k = 1; k <= InputCount; ++k) EXPECT_EQ(w->inputNote(k), "") << k;
+    EXPECT_EQ(w->bindings().noteLineText(), "");
+    for (int k = 1; k <= InputCount; ++k) EXPECT_EQ(w->bindings().inputNote(k), "") << k;
 }
 
 TEST_F(MultiEventsWindowTest, HandOverReachesAnOpenDefaultWindow) {

@@ -93,7 +93,7 @@ TEST_F(OmniWindowTest, AValueBelowZeroCountsAsMissing) {
         if (c.input == FactorInput)
             test::ExpectReasonAt(*typed, c.input, QStringLiteral("Counts as not given: Minimum of 2"), c.typed);
         else
-            EXPECT_EQ(typed->inputNote(c.input), "");
+            EXPECT_EQ(typed->bindings().inputNote(c.input), "");
     }
 }
 

@@ -173,7 +173,7 @@ TEST_F(RecordedSpeedWindowTest, AStartPhaseThatIsNoNumberLeavesTheEndPhaseAsItWa
     test::PressKey(w->TextS, Qt::Key_Return);
     EXPECT_EQ(w->Label(1)->caption(), "3");
     EXPECT_EQ(w->EndPhase, Quantity(3.0));
-    EXPECT_EQ(w->reasonOnShow(0), "Start Phase: Not a number");
+    EXPECT_EQ(w->bindings().reasonOnShow(0), "Start Phase: Not a number");
     // A number stands, and the End follows it.
     test::TypeOver(*w, 0, QStringLiteral("4"));
     test::PressKey(w->TextS, Qt::Key_Return);

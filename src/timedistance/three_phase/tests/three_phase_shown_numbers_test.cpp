@@ -31,7 +31,7 @@ QString AtdShownTexts(frmTDATD& w) {
     for (int i = 1; i <= 25; ++i) t << w.Data(i)->text();
     // Its message and its message line, which names the input a reason is about.
     QStringList said;
-    for (const QString& line : {w.Message->text(), w.noteLineText()})
+    for (const QString& line : {w.Message->text(), w.bindings().noteLineText()})
         if (!line.isEmpty()) said << line;
     t << said.join(u' ');
     return t.join(u'|');

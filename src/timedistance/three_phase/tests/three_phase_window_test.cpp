@@ -75,13 +75,13 @@ TEST_F(ThreePhaseWindowTest, AStopWithoutDecelerationIsNoResult) {
     for (auto [i, text] : {std::pair{1, "30"}, {2, ".1"}, {3, "1"}, {4, "0"}, {5, "0"}, {6, "0"}, {7, "150"}})
         test::TypeIntoInput(*w, i, QString::fromLatin1(text) + QStringLiteral("\r"));
     for (int i = 1; i <= OutputCount; ++i) EXPECT_EQ(w->Data(i)->text(), "") << i;
-    EXPECT_EQ(w->noteLineText(), "f  (Dec): Must be above 0 to slow to the final speed");
+    EXPECT_EQ(w->bindings().noteLineText(), "f  (Dec): Must be above 0 to slow to the final speed");
     EXPECT_TRUE(prompter->shown.empty());
     // A deceleration typed over the 0 gives the phases and the reason goes.
     test::TypeIntoInput(*w, FactorDecInput, QStringLiteral("\b.7\r"));
     ASSERT_TRUE(w->Result.solved());
     EXPECT_EQ(w->Data(SpeedFinalShown)->text(), " 0  M/H");
-    EXPECT_EQ(w->noteLineText(), "");
+    EXPECT_EQ(w->bindings().noteLineText(), "");
 }
 
 TEST_F(ThreePhaseWindowTest, ReversedTransitionHasNoSolution) {
@@ -95,13 +95,13 @@ TEST_F(ThreePhaseWindowTest, ReversedTransitionHasNoSolution) {
     // The message line says so of the input typed and waits for the user: no box
     // interrupts the typing, nor stops the walk to the next input.
     const std::string reason = "Time (Trn): No Solution Possible for Data Entered!";
-    EXPECT_EQ(w->noteLineText().toStdString(), reason);
+    EXPECT_EQ(w->bindings().noteLineText().toStdString(), reason);
     QTest::keyClick(w->TextS, Qt::Key_Return);
     EXPECT_TRUE(prompter->shown.empty());
     EXPECT_EQ(w->editLabelIndex(), 4);
-    EXPECT_EQ(w->noteLineText().toStdString(), reason);
+    EXPECT_EQ(w->bindings().noteLineText().toStdString(), reason);
     test::TypeOver(*w, 3, "1");
-    EXPECT_EQ(w->noteLineText(), "");
+    EXPECT_EQ(w->bindings().noteLineText(), "");
     EXPECT_EQ(w->Message->text(), "");
 }
 
@@ -237,8 +237,8 @@ TEST_F(ThreePhaseWindowTest, ImpossibleInputShowsNoResultAndSaysWhy) {
         test::TypeOver(*w, c.input, QString::fromLatin1(c.typed));
         EXPECT_EQ(w->Data(1)->text(), "") << c.typed;
         // The message line names the input and says the reason.
-        EXPECT_EQ(w->reasonOnShow(c.input).toStdString(),
-                  (w->inputName(c.input) + QStringLiteral(": ")).toStdString() + c.reason)
+        EXPECT_EQ(w->bindings().reasonOnShow(c.input).toStdString(),
+                  (w->bindings().inputName(c.input) + QStringLiteral(": ")).toStdString() + c.reason)
             << c.input << " " << c.typed;
     }
 }

@@ -134,7 +134,7 @@ TEST_F(TwoUnitWindowTest, ImpossibleInputShowsNoResultAndSaysWhy) {
         if (QString::fromLatin1(c.reason).startsWith(QStringLiteral("Counts as not given"))) {
             EXPECT_EQ(w->CountLabel(1)->text(), "Increase by 1");
         }
-        EXPECT_FALSE(w->reasonOnShow(UnitLabelIndex(1, c.k)).isEmpty());
+        EXPECT_FALSE(w->bindings().reasonOnShow(UnitLabelIndex(1, c.k)).isEmpty());
     }
     // The message line names the unit's input.
     auto w = open();
@@ -142,7 +142,7 @@ TEST_F(TwoUnitWindowTest, ImpossibleInputShowsNoResultAndSaysWhy) {
     type(*w, 1, MuInput, "-.7");
     type(*w, 1, SpeedInitialInput, "60");
     type(*w, 1, DistanceInput, "40");
-    EXPECT_EQ(w->noteLineText(), "Unit 1 Mu: Must be above 0");
+    EXPECT_EQ(w->bindings().noteLineText(), "Unit 1 Mu: Must be above 0");
 }
 
 // A unit given more of distance, time and speeds than it solves from says so at one of
@@ -165,8 +165,9 @@ TEST_F(TwoUnitWindowTest, EachUnitOverItsCountSaysSoWhateverTheOrderTyped) {
         const QString tooMany = QStringLiteral("Too many values given: Decrease by 1");
         for (int u : {1, 2}) {
             test::ExpectReasonAt(*w, UnitLabelIndex(u, SpeedInitialInput), tooMany, "typed last in the unit");
-            EXPECT_TRUE(w->noteLineText().contains(QStringLiteral("Unit %1 Speed (Initial): ").arg(u) + tooMany))
-                << w->noteLineText().toStdString();
+            EXPECT_TRUE(
+                w->bindings().noteLineText().contains(QStringLiteral("Unit %1 Speed (Initial): ").arg(u) + tooMany))
+                << w->bindings().noteLineText().toStdString();
         }
         // Typing the unit's own Mu again, or leaving the input empty, keeps it so.
         type(*w, 1, MuInput, ".7");
@@ -174,13 +175,14 @@ TEST_F(TwoUnitWindowTest, EachUnitOverItsCountSaysSoWhateverTheOrderTyped) {
         test::ExpectReasonAt(*w, UnitLabelIndex(2, SpeedInitialInput), tooMany, "unit 1's Mu typed");
         // Unit 2's time taken away: its reason goes, unit 1's stays.
         test::TypeOver(*w, UnitLabelIndex(2, TimeInput), QString());
-        EXPECT_EQ(w->inputNote(UnitLabelIndex(2, SpeedInitialInput)), "");
+        EXPECT_EQ(w->bindings().inputNote(UnitLabelIndex(2, SpeedInitialInput)), "");
         test::ExpectReasonAt(*w, UnitLabelIndex(1, SpeedInitialInput), tooMany, "unit 2 mended");
-        EXPECT_FALSE(w->noteLineText().contains(QStringLiteral("Unit 2"))) << w->noteLineText().toStdString();
+        EXPECT_FALSE(w->bindings().noteLineText().contains(QStringLiteral("Unit 2")))
+            << w->bindings().noteLineText().toStdString();
         // Unit 1 mended too, the case solves and nothing is said.
         test::TypeOver(*w, UnitLabelIndex(1, TimeInput), QString());
         EXPECT_TRUE(w->Result.solved());
-        EXPECT_EQ(w->noteLineText(), "");
+        EXPECT_EQ(w->bindings().noteLineText(), "");
     }
 }
 
@@ -212,19 +214,19 @@ TEST_F(TwoUnitWindowTest, AReasonStandsAtTheInputOfItsUnit) {
         type(*w, 2, SpeedInitialInput, "60");
         type(*w, 2, SpeedFinalInput, "0");
         EXPECT_FALSE(w->Result.solved());
-        test::ExpectReasonAt(*w, UnitLabelIndex(1, c.k), Form::NoPossibleResult(), "unit 2 typed after");
-        EXPECT_EQ(w->inputNote(UnitLabelIndex(2, SpeedFinalInput)), "");
+        test::ExpectReasonAt(*w, UnitLabelIndex(1, c.k), Bindings::NoPossibleResult(), "unit 2 typed after");
+        EXPECT_EQ(w->bindings().inputNote(UnitLabelIndex(2, SpeedFinalInput)), "");
         // Shown again in other units, the window edits unit 1's Mu: the reason stays.
         currentSettings() = test::MetricKphWithMps();
         w->refresh();
-        test::ExpectReasonAt(*w, UnitLabelIndex(1, c.k), Form::NoPossibleResult(), "in K/H");
+        test::ExpectReasonAt(*w, UnitLabelIndex(1, c.k), Bindings::NoPossibleResult(), "in K/H");
         currentSettings() = test::FpsWithFpsSecondary();
         w->refresh();
         // The cause mended, both units solve and the reason goes.
         type(*w, 1, c.k, c.k == DistanceInput ? "40" : "30");
         if (c.otherK == SpeedFinalInput) type(*w, 1, SpeedFinalInput, "0");
         EXPECT_TRUE(w->Result.solved());
-        EXPECT_EQ(w->noteLineText(), "");
+        EXPECT_EQ(w->bindings().noteLineText(), "");
     }
 }
 
@@ -534,7 +536,7 @@ TEST_F(TwoUnitWindowTest, SpeedBelowTheBlankMarkerIsRefusedWithItsReason) {
         EXPECT_EQ(w->Label(speed)->caption(), c.shows);
         EXPECT_EQ(w->Case.unit(1).speedInitial, as->Case.unit(1).speedInitial);
         EXPECT_EQ(results(*w), results(*as));
-        EXPECT_EQ(w->reasonOnShow(speed), below);
+        EXPECT_EQ(w->bindings().reasonOnShow(speed), below);
     }
     EXPECT_TRUE(results(*typedCase("-100", 40)).contains(QStringLiteral("2.2182")));
     auto w = open();

@@ -534,7 +534,7 @@ TEST_F(AirBrakeRunWindowTest, AutoFillWritesAbsoluteCellsAndTheQuestionComparesW
         s.set(off, 0);
         s.set(on, 1);
     }
-    w->showInputsInUnits();
+    w->bindings().showInputsInUnits();
     w->Command(AnalysisAutoFill)->click();
     w->Command(AnalysisStart)->click();
     EXPECT_EQ(prompter->shown.size(), 2u);

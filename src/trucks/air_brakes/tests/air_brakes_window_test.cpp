@@ -102,9 +102,9 @@ TEST_F(AirBrakeWindowTest, AnAxleCountThatFormsNoVehicleSaysWhy) {
         auto w = open();
         vehicle(*w, "1", "1", "1");
         test::TypeOver(*w, c.input, QString::fromLatin1(c.typed));
-        EXPECT_EQ(w->noteLineText(), QString::fromLatin1(c.note));
+        EXPECT_EQ(w->bindings().noteLineText(), QString::fromLatin1(c.note));
         test::TypeOver(*w, c.input, QStringLiteral("1"));
-        EXPECT_TRUE(w->noteLineText().isEmpty());
+        EXPECT_TRUE(w->bindings().noteLineText().isEmpty());
         EXPECT_EQ(w->Case.wheelCount, 6);
     }
 }
@@ -119,10 +119,10 @@ TEST_F(AirBrakeWindowTest, ACttdThatIsNotTakenSaysWhichOneStaysInForce) {
         type(*w, TireDifferentialInput, "70");
         test::TypeOver(*w, TireDifferentialInput, QString::fromLatin1(typed));
         EXPECT_DOUBLE_EQ(w->Case.tireDifferential.or0(), 0.7);
-        EXPECT_EQ(w->noteLineText(), "C/TTD (100): Keeps 70 (a value above 0 is needed)");
+        EXPECT_EQ(w->bindings().noteLineText(), "C/TTD (100): Keeps 70 (a value above 0 is needed)");
         w->refresh();
         EXPECT_EQ(w->Label(TireDifferentialInput)->caption(), "70");
-        EXPECT_TRUE(w->noteLineText().isEmpty());
+        EXPECT_TRUE(w->bindings().noteLineText().isEmpty());
         ASSERT_TRUE(w->saveCase(path("cttd.trk")));
         auto reopened = open();
         ASSERT_TRUE(reopened->loadCase(path("cttd.trk")));
@@ -267,17 +267,17 @@ TEST_F(AirBrakeWindowTest, TextThatIsNoNumberInACellKeepsItsValueAndSaysWhy) {
     type(*w, psi, "12,5");
     EXPECT_DOUBLE_EQ(w->Case.wheel(1).applicationPressure, 100);
     EXPECT_EQ(w->Label(psi)->caption(), "12,5");
-    EXPECT_TRUE(w->reasonOnShow(psi).contains("Psi(E) (1L): Not a number (type it without a comma"))
-        << w->reasonOnShow(psi).toStdString();
+    EXPECT_TRUE(w->bindings().reasonOnShow(psi).contains("Psi(E) (1L): Not a number (type it without a comma"))
+        << w->bindings().reasonOnShow(psi).toStdString();
     test::TypeKeys(test::FocusedControl(*w), "\b\b");
     EXPECT_DOUBLE_EQ(w->Case.wheel(1).applicationPressure, 12);
-    EXPECT_EQ(w->reasonOnShow(psi), "");
+    EXPECT_EQ(w->bindings().reasonOnShow(psi), "");
     type(*w, psi, "abc");
     EXPECT_DOUBLE_EQ(w->Case.wheel(1).applicationPressure, 12);
-    EXPECT_TRUE(w->reasonOnShow(psi).contains("Psi(E) (1L): Not a number"));
+    EXPECT_TRUE(w->bindings().reasonOnShow(psi).contains("Psi(E) (1L): Not a number"));
     test::PressKey(test::FocusedControl(*w), Qt::Key_Tab);
     EXPECT_EQ(w->Label(psi)->caption(), "12");
-    EXPECT_EQ(w->noteLineText(), "");
+    EXPECT_EQ(w->bindings().noteLineText(), "");
     // Populate-all copies the first row's kept value, never the text typed there.
     type(*w, psi, "x");
     w->Option13_Click(2);
@@ -289,14 +289,16 @@ TEST_F(AirBrakeWindowTest, TextThatIsNoNumberInACellKeepsItsValueAndSaysWhy) {
     type(*w, left, ".5");
     type(*w, left, "abc");
     EXPECT_DOUBLE_EQ(w->Case.matrix[1].frictionLeft, 0.5);
-    EXPECT_TRUE(w->reasonOnShow(left).contains("Sf(L) (row 1): Not a number")) << w->noteLineText().toStdString();
+    EXPECT_TRUE(w->bindings().reasonOnShow(left).contains("Sf(L) (row 1): Not a number"))
+        << w->bindings().noteLineText().toStdString();
     test::PressKey(test::FocusedControl(*w), Qt::Key_Tab);
     EXPECT_EQ(w->Label(left)->caption(), ".5");
-    EXPECT_EQ(w->noteLineText(), "");
+    EXPECT_EQ(w->bindings().noteLineText(), "");
     type(*w, MatrixDistanceBase + 1, "1,5");
     EXPECT_DOUBLE_EQ(w->Case.matrix[1].distance, 100);
-    EXPECT_TRUE(
-        w->reasonOnShow(MatrixDistanceBase + 1).contains("Dist (row 1): Not a number (type it without a comma"));
+    EXPECT_TRUE(w->bindings()
+                    .reasonOnShow(MatrixDistanceBase + 1)
+                    .contains("Dist (row 1): Not a number (type it without a comma"));
 }
 
 // The brake grid is as long as the page's wheels: a row without a wheel keeps no room,
@@ -330,16 +332,16 @@ TEST_F(AirBrakeWindowTest, PagesAndSensorLinks) {
     EXPECT_TRUE(w->Command1(0)->isHidden());
     // The cells are named after the wheels they show, page by page.
     const int psi = GridCellBase + GridCell(PsiBlock, 1);
-    EXPECT_EQ(w->inputName(psi), "Psi(E) (1L)");
+    EXPECT_EQ(w->bindings().inputName(psi), "Psi(E) (1L)");
     w->Command1_Click(1);
     EXPECT_EQ(w->Case.gridPage, 1);
     EXPECT_EQ(w->LabelSA(1)->text(), "7L");
-    EXPECT_EQ(w->inputName(psi), "Psi(E) (7L)");
-    EXPECT_EQ(w->inputName(GridCellBase + GridCell(LoadBlock, 4)), "Vload (8R)");
+    EXPECT_EQ(w->bindings().inputName(psi), "Psi(E) (7L)");
+    EXPECT_EQ(w->bindings().inputName(GridCellBase + GridCell(LoadBlock, 4)), "Vload (8R)");
     EXPECT_TRUE(w->Command1(1)->isHidden());
     w->Command1_Click(0);
     EXPECT_EQ(w->Case.gridPage, 0);
-    EXPECT_EQ(w->inputName(psi), "Psi(E) (1L)");
+    EXPECT_EQ(w->bindings().inputName(psi), "Psi(E) (1L)");
 
     // A link between two axles with sensors on the same side is removed with its message.
     for (int r = 5; r <= 6; ++r) w->Check5(r)->click();

@@ -159,7 +159,7 @@ TEST_F(LoadCheckWindowTest, ImpossibleInputsShowNoResultsAndSayWhy) {
         test::TypeOver(*w, c.input, QString::fromLatin1(c.typed));
         for (int k : w->Label2.indices()) EXPECT_TRUE(w->Label2(k)->text().isEmpty()) << k;
         EXPECT_TRUE(w->Label0(OverallLengthOutput)->text().isEmpty());
-        EXPECT_EQ(w->noteLineText(), QString::fromLatin1(c.note));
+        EXPECT_EQ(w->bindings().noteLineText(), QString::fromLatin1(c.note));
         // "DO" takes no load that says why it cannot be one.
         const Load before = w->Case.loads[0];
         w->Command1_Click();

@@ -70,9 +70,9 @@ TEST_F(MotWindowTest, ImpossibleInputsShowNoOutputsAndSayWhy) {
         ASSERT_FALSE(w->Data(10)->text().isEmpty());
         type(*w, c.input, QString::fromLatin1(c.typed));
         for (int k = 0; k <= 10; ++k) EXPECT_TRUE(w->Data(k)->text().isEmpty()) << k;
-        EXPECT_TRUE(w->inputNote(c.input).startsWith(QString::fromLatin1(c.reason)))
-            << w->inputNote(c.input).toStdString();
-        EXPECT_FALSE(w->noteLineText().isEmpty());
+        EXPECT_TRUE(w->bindings().inputNote(c.input).startsWith(QString::fromLatin1(c.reason)))
+            << w->bindings().inputNote(c.input).toStdString();
+        EXPECT_FALSE(w->bindings().noteLineText().isEmpty());
     }
 }
 
@@ -108,11 +108,11 @@ TEST_F(MotWindowTest, AnInputThatKeepsTheGeometryFromFormingIsNamed) {
     auto w = open();
     w->OptionCopy_Click(7);
     type(*w, SteerRadius, QStringLiteral("50"));
-    EXPECT_EQ(w->inputNote(TractorWheelbase), "Missing");
+    EXPECT_EQ(w->bindings().inputNote(TractorWheelbase), "Missing");
     type(*w, TractorWheelbase, QStringLiteral("20"));
     EXPECT_EQ(w->Data(10)->text(), " 4.17  ft");
     type(*w, SteerRadius, QStringLiteral("10"));
-    EXPECT_EQ(w->inputNote(SteerRadius), "Must be above the tractor wheelbase");
+    EXPECT_EQ(w->bindings().inputNote(SteerRadius), "Must be above the tractor wheelbase");
     EXPECT_TRUE(w->Frame(2)->isHidden());
     EXPECT_TRUE(w->Data(10)->text().isEmpty());
     EXPECT_EQ(w->LabelF1(2)->text(), "Formula");  // never the texts of the case before
@@ -155,7 +155,7 @@ TEST_F(MotWindowTest, ASteerRadiusBelowOneComputesTheRadiiFromOneAngle) {
         EXPECT_EQ(w->Label2(3)->text(), " 40  ft");
         EXPECT_EQ(w->Case.unknown, UnknownAngle::Outer);
         EXPECT_TRUE(w->LabelF1(1)->text().startsWith("SAO = Atn(1 / ((TR / WTR) + (1 / Tan(SAI))))"));
-        EXPECT_EQ(w->noteLineText(), "Steer Radius: Computed in the Turn Radius Computation");
+        EXPECT_EQ(w->bindings().noteLineText(), "Steer Radius: Computed in the Turn Radius Computation");
         // The computation stands in the output's place, the output waiting under it.
         EXPECT_FALSE(w->Frame(2)->isVisibleTo(w.get()));
         const QPoint place = w->Frame(4)->pos();
@@ -163,7 +163,7 @@ TEST_F(MotWindowTest, ASteerRadiusBelowOneComputesTheRadiiFromOneAngle) {
         w->OptionCopy_Click(3);
         EXPECT_TRUE(w->Frame(2)->isVisibleTo(w.get()));
         EXPECT_EQ(w->Frame(2)->pos(), place);
-        EXPECT_TRUE(w->noteLineText().isEmpty());
+        EXPECT_TRUE(w->bindings().noteLineText().isEmpty());
         EXPECT_TRUE(w->Frame(4)->isHidden());
         EXPECT_TRUE(w->Command(1)->isEnabled());
         EXPECT_NEAR(w->Case.steerRadius.or0(), 40, 1e-9);
@@ -174,7 +174,7 @@ TEST_F(MotWindowTest, ASteerRadiusBelowOneComputesTheRadiiFromOneAngle) {
     type(*w, TractorWheelbase, QStringLiteral("20"));
     w->Check3->click();
     type(*w, SteerRadius, QStringLiteral("-50"));
-    EXPECT_EQ(w->noteLineText(), "Steer Radius: Must be above the tractor wheelbase");
+    EXPECT_EQ(w->bindings().noteLineText(), "Steer Radius: Must be above the tractor wheelbase");
     EXPECT_TRUE(w->Data(10)->text().isEmpty());
 }
 
@@ -194,7 +194,7 @@ TEST_F(MotWindowTest, ARadiusTypedOverAnOpenComputationKeepsItsInputsOnShow) {
         for (int i : {VehicleTrack, SteerAngleOuter, SteerAngleInner})
             EXPECT_TRUE(w->Label(i)->isVisibleTo(w.get())) << i;
         EXPECT_EQ(w->Label(VehicleTrack)->caption(), "7");
-        EXPECT_EQ(w->noteLineText(), "Steer Radius: Select Steer Radius in the Turn Radius Computation");
+        EXPECT_EQ(w->bindings().noteLineText(), "Steer Radius: Select Steer Radius in the Turn Radius Computation");
         // The radius is the inner wheel's: its angle, and the outer one from the track.
         EXPECT_NEAR(w->Case.steerAngleInner.or0(), std::asin(18.0 / 60) * 180 / M_PI, 1e-9);
         EXPECT_EQ(w->Label2(3)->text(), " 60  ft");
@@ -206,7 +206,7 @@ TEST_F(MotWindowTest, ARadiusTypedOverAnOpenComputationKeepsItsInputsOnShow) {
         // Selecting the inner radius closes it and shows the off-tracking of 60 ft.
         w->OptionCopy(3)->click();
         EXPECT_TRUE(w->Frame(4)->isHidden());
-        EXPECT_TRUE(w->noteLineText().isEmpty());
+        EXPECT_TRUE(w->bindings().noteLineText().isEmpty());
         EXPECT_NEAR(w->Case.steerRadius.or0(), 60, 1e-9);
         EXPECT_EQ(w->Data(10)->text(), " 2.76  ft");
         EXPECT_TRUE(w->Command(1)->isEnabled());
@@ -243,7 +243,7 @@ TEST_F(MotWindowTest, TrailerRowsACountDoesWithoutKeepNoRoom) {
     EXPECT_EQ(at(w->Frame(OutputPanel)).topLeft(), output.topLeft());
     EXPECT_TRUE(w->Label(DistanceOne)->isVisibleTo(w.get()));
     EXPECT_LE(at(w->Frame(InputPanel)).bottom() - at(w->Label(DistanceOne)).bottom(),
-              w->noteLine()->height() + 3 * w->fontMetrics().height());
+              w->bindings().noteLine()->height() + 3 * w->fontMetrics().height());
 }
 
 // A trailer beyond the count keeps what it holds, a 0 too, typed or read from a case
@@ -260,16 +260,16 @@ TEST_F(MotWindowTest, AnUnusedTrailerOfZeroIsNoReasonTypedOrRead) {
                         {DistanceZero, "1.5"}})
         test::TypeIntoInput(*w, i, QString::fromLatin1(t));
     EXPECT_EQ(w->Data(10)->text(), " 21.0866  ft");
-    EXPECT_TRUE(w->noteLineText().isEmpty());
+    EXPECT_TRUE(w->bindings().noteLineText().isEmpty());
     ASSERT_TRUE(w->saveCase(path("one trailer.mot")));
     auto read = open();
     ASSERT_TRUE(read->loadCase(path("one trailer.mot")));
     EXPECT_EQ(read->Case.trailerWheelbase[1], 0.0);
     EXPECT_EQ(read->Data(10)->text(), " 21.0866  ft");
-    EXPECT_TRUE(read->noteLineText().isEmpty());
+    EXPECT_TRUE(read->bindings().noteLineText().isEmpty());
     // Two trailers take it: then it is a size of none.
     test::TypeIntoInput(*read, TrailerNumber, QStringLiteral("2"));
-    EXPECT_EQ(read->noteLineText(), "Trailer 2 (WB): Must be above 0");
+    EXPECT_EQ(read->bindings().noteLineText(), "Trailer 2 (WB): Must be above 0");
     EXPECT_TRUE(read->Data(10)->text().isEmpty());
 }
 
@@ -299,7 +299,7 @@ TEST_F(MotWindowTest, ACombinationThatCannotTurnItsSteerRadiusShowsNoOffTracking
     type(*w, Trailer1Wheelbase, QStringLiteral("40"));
     EXPECT_TRUE(w->Data(10)->text().isEmpty()) << w->Data(10)->text().toStdString();
     EXPECT_EQ(w->Data(3)->text(), " 40  ft");
-    EXPECT_EQ(w->noteLineText(), "Steer Radius: Too small for this combination to turn");
+    EXPECT_EQ(w->bindings().noteLineText(), "Steer Radius: Too small for this combination to turn");
     prompter->answers = {0};
     w->Command_Click(6);  // nor a diagram of it
     EXPECT_EQ(w->FailureMessages, 1);
@@ -307,7 +307,7 @@ TEST_F(MotWindowTest, ACombinationThatCannotTurnItsSteerRadiusShowsNoOffTracking
     // A radius it turns gives its off-tracking, and the reason goes.
     type(*w, SteerRadius, QStringLiteral("60"));
     EXPECT_EQ(w->Data(10)->text(), " 17.91  ft");
-    EXPECT_TRUE(w->noteLineText().isEmpty());
+    EXPECT_TRUE(w->bindings().noteLineText().isEmpty());
 }
 
 TEST_F(MotWindowTest, GraphicsOneDrawsTheCombinationAndFillsTheDataPanel) {

@@ -127,7 +127,7 @@ TEST_F(RolloverWindowTest, FailingCasesHideTheOutputAndEmptyTheirFormulaLines) {
     EXPECT_TRUE(w->LabelF2(3)->text().isEmpty());
     EXPECT_TRUE(w->LabelF3(1)->text().isEmpty());
     EXPECT_TRUE(w->Data(12)->text().isEmpty());
-    EXPECT_EQ(w->noteLineText(), "C/M Vertical: Missing");
+    EXPECT_EQ(w->bindings().noteLineText(), "C/M Vertical: Missing");
     EXPECT_EQ(currentSettings().Gravity, 32.2);
     test::TypeIntoInput(*w, CmVertical, QStringLiteral("80"));
     EXPECT_TRUE(shows(*w, w->Frame(2)));
@@ -195,8 +195,8 @@ TEST_F(RolloverWindowTest, ImpossibleSizesShowNoResultsAndSayWhy) {
         EXPECT_EQ(w->Frame(CommandPanel)->pos(), commands);  // the results' room stays
         for (int d = 1; d <= 15; ++d) EXPECT_TRUE(w->Data(d)->text().isEmpty()) << d;
         EXPECT_TRUE(w->LabelF2(3)->text().isEmpty());
-        EXPECT_EQ(w->noteLineText(), c.note);
-        EXPECT_FALSE(w->inputNote(c.input).isEmpty());
+        EXPECT_EQ(w->bindings().noteLineText(), c.note);
+        EXPECT_FALSE(w->bindings().inputNote(c.input).isEmpty());
     }
 }
 
@@ -216,9 +216,9 @@ TEST_F(RolloverWindowTest, ACentreOfMassOutsideTheTrackNamesItsCause) {
         typeTruck(*w);
         test::TypeIntoInput(*w, c.input, QString::fromLatin1(c.typed));
         EXPECT_FALSE(shows(*w, w->Frame(2)));
-        EXPECT_EQ(w->noteLineText(), c.note);
+        EXPECT_EQ(w->bindings().noteLineText(), c.note);
         test::TypeIntoInput(*w, c.input, c.input == BedWidth ? QStringLiteral("96") : QStringLiteral("40"));
-        EXPECT_TRUE(w->noteLineText().isEmpty());
+        EXPECT_TRUE(w->bindings().noteLineText().isEmpty());
         EXPECT_EQ(w->Data(10)->text(), " .4739");
     }
 }
@@ -242,10 +242,10 @@ TEST_F(RolloverWindowTest, WithoutATurnTheThresholdsStandButNoSpeed) {
         EXPECT_EQ(w->Data(11)->text(), " .6739");
         for (int d = 12; d <= 15; ++d) EXPECT_TRUE(w->Data(d)->text().isEmpty()) << d;
         for (int k = 1; k <= 4; ++k) EXPECT_TRUE(w->LabelF3(k)->text().isEmpty()) << k;
-        EXPECT_EQ(w->noteLineText(), c.note);
+        EXPECT_EQ(w->bindings().noteLineText(), c.note);
         test::TypeIntoInput(*w, TurnRadius, QStringLiteral("\b\b500"));
         EXPECT_EQ(w->Data(12)->text(), " 59.5595  M/H");
-        EXPECT_TRUE(w->noteLineText().isEmpty());
+        EXPECT_TRUE(w->bindings().noteLineText().isEmpty());
     }
 }
 
@@ -260,7 +260,7 @@ TEST_F(RolloverWindowTest, AZeroInACentreOfMassInputSaysTheCalculatorFormsIt) {
         ASSERT_TRUE(shows(*w, w->Frame(5)));
         EXPECT_FALSE(shows(*w, w->Frame(2)));
         const QString name = opener == CmVertical ? QStringLiteral("C/M Vertical") : QStringLiteral("C/M Lateral");
-        EXPECT_EQ(w->noteLineText(), name + ": Computed in the C/M Computation");
+        EXPECT_EQ(w->bindings().noteLineText(), name + ": Computed in the C/M Computation");
         // The calculator forms it from the trailer alone; the note goes with the "0".
         test::TypeIntoInput(*w, NumberOfLoads, QStringLiteral("0"));
         w->Command_Click(4);
@@ -270,7 +270,7 @@ TEST_F(RolloverWindowTest, AZeroInACentreOfMassInputSaysTheCalculatorFormsIt) {
         w->Command_Click(5);
         EXPECT_EQ(w->Label(CmVertical)->caption(), "80");
         EXPECT_EQ(w->Data(10)->text(), " .4739");
-        EXPECT_TRUE(w->noteLineText().isEmpty());
+        EXPECT_TRUE(w->bindings().noteLineText().isEmpty());
     }
     // Cancelled, the "0" in C/M Lateral is a place at the left edge of the bed again.
     auto w = open();
@@ -278,7 +278,7 @@ TEST_F(RolloverWindowTest, AZeroInACentreOfMassInputSaysTheCalculatorFormsIt) {
     test::TypeIntoInput(*w, CmLateral, QStringLiteral("\b\b0"));
     w->Command_Click(6);
     test::TypeIntoInput(*w, CmVertical, QStringLiteral("80"));
-    EXPECT_EQ(w->noteLineText(), "C/M Lateral: Outside the track");
+    EXPECT_EQ(w->bindings().noteLineText(), "C/M Lateral: Outside the track");
 }
 
 TEST_F(RolloverWindowTest, TabFromTheCalculatorGoesOnAfterTheInputThatOpenedIt) {
@@ -333,7 +333,7 @@ TEST_F(RolloverWindowTest, CombinedCentreOfMassFillsBothInputs) {
     // A weight below 0 is no entry: the trailer is asked for again.
     enter("-20000", "60", "48");
     EXPECT_EQ(w->Label19->text(), "Trailer");
-    EXPECT_EQ(w->noteLineText(), "Weight: Must not be below 0");
+    EXPECT_EQ(w->bindings().noteLineText(), "Weight: Must not be below 0");
     EXPECT_EQ(w->editLabelIndex(), EntryWeight);
     enter("20000", "60", "48");
     EXPECT_EQ(w->Label19->text(), "Load  1");

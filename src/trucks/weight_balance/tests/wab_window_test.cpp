@@ -134,7 +134,8 @@ TEST_F(WabWindowTest, ResultsThatVanishSayWhy) {
         QApplication::processEvents();
         EXPECT_EQ(w->Frame(CommandPanel)->pos(), commands);  // the results' room stays
         for (int d = FirstOutput; d <= LastOutput; ++d) EXPECT_TRUE(w->Data(d)->text().isEmpty()) << d;
-        EXPECT_TRUE(w->noteLineText().startsWith(QString::fromLatin1(c.note))) << w->noteLineText().toStdString();
+        EXPECT_TRUE(w->bindings().noteLineText().startsWith(QString::fromLatin1(c.note)))
+            << w->bindings().noteLineText().toStdString();
     }
 }
 

@@ -78,7 +78,7 @@ TEST_F(AirborneWindowTest, TypedLandingAndAngleShowTheSpeedAndTheOptimum) {
     // An angle out of range stays as typed, is noted and counts as none.
     type(*w, Angle, "95");
     EXPECT_EQ(w->Label(Angle)->caption(), "95");
-    EXPECT_EQ(w->inputNote(Angle), "Out of range");
+    EXPECT_EQ(w->bindings().inputNote(Angle), "Out of range");
     EXPECT_TRUE(w->Dataout(CopiedOutput)->text().isEmpty());
     EXPECT_FALSE(w->Dataout(OptimumSpeedPrimaryOut)->text().isEmpty());
 }
@@ -98,7 +98,7 @@ TEST_F(AirborneWindowTest, LandingBehindOrAQueryBeforeTakeOffGivesNoResult) {
         test::TypeOver(*w, c.input, QString::fromLatin1(c.typed));
         for (int i : {OptimumFlightTimeOut, OptimumSpeedPrimaryOut, FlightTimeOut, SpeedPrimaryOut})
             EXPECT_EQ(w->Dataout(i)->text(), "") << i;
-        EXPECT_EQ(w->inputNote(c.input), c.note);
+        EXPECT_EQ(w->bindings().inputNote(c.input), c.note);
     }
 }
 
@@ -121,7 +121,7 @@ TEST_F(AirborneWindowTest, ImpossibleAngleShowsTheErrorAndKeepsTheOptimum) {
     EXPECT_TRUE(w->Dataout(CopiedOutput)->text().isEmpty());
     EXPECT_FALSE(w->Dataout(OptimumSpeedPrimaryOut)->text().isEmpty());
     EXPECT_TRUE(w->Dataout(AngleUsedOut)->text().startsWith("20"));
-    EXPECT_EQ(w->noteLineText(), "Vertical (Y): Above the reach of the T/O Angle");
+    EXPECT_EQ(w->bindings().noteLineText(), "Vertical (Y): Above the reach of the T/O Angle");
     EXPECT_EQ(sub->geometry(), possible);
     test::TypeOver(*w, LandingY, QStringLiteral("-5"));
     test::SettleLayouts();
@@ -148,7 +148,7 @@ TEST_F(AirborneWindowTest, AValueBeyondAnyFlightIsSaidAtItsInput) {
         test::PressKey(test::FocusedControl(*w), Qt::Key_Return);
         EXPECT_NE(w->editLabelIndex(), c.input);
         for (int i : {OptimumSpeedPrimaryOut, SpeedPrimaryOut, LandingXOut}) EXPECT_EQ(w->Dataout(i)->text(), "") << i;
-        EXPECT_EQ(w->noteLineText(), c.said);
+        EXPECT_EQ(w->bindings().noteLineText(), c.said);
         EXPECT_TRUE(w->Frame5->isHidden());
     }
 }
@@ -161,9 +161,9 @@ TEST_F(AirborneWindowTest, AHalfThirdPointSaysWhatIsMissing) {
     EXPECT_EQ(w->Label(Angle)->caption(), "");
     EXPECT_FALSE(w->Dataout(OptimumSpeedPrimaryOut)->text().isEmpty());
     EXPECT_EQ(w->Dataout(SpeedPrimaryOut)->text(), "");
-    EXPECT_EQ(w->noteLineText(), "Third point X: Missing");
+    EXPECT_EQ(w->bindings().noteLineText(), "Third point X: Missing");
     type(*w, ThirdX, "20");
-    EXPECT_EQ(w->noteLineText(), "");
+    EXPECT_EQ(w->bindings().noteLineText(), "");
     EXPECT_FALSE(w->Dataout(SpeedPrimaryOut)->text().isEmpty());
 }
 

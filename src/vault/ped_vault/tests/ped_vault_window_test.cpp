@@ -117,7 +117,8 @@ TEST_F(PedVaultWindowTest, ImpossibleInputsGiveNoSpeedsAndAZeroSpeedIsNone) {
         SCOPED_TRACE(typed);
         test::TypeOver(*w, input, QString::fromLatin1(typed));
         for (int a : {Barzelay, Nuti, Sturtz, Casteel}) EXPECT_EQ(primary(*w, a), "") << a;
-        EXPECT_TRUE(w->inputNote(input).startsWith(QStringLiteral("Must "))) << w->inputNote(input).toStdString();
+        EXPECT_TRUE(w->bindings().inputNote(input).startsWith(QStringLiteral("Must ")))
+            << w->bindings().inputNote(input).toStdString();
         w = openWithCase();
     }
 }
@@ -134,7 +135,7 @@ TEST_F(PedVaultWindowTest, ASpeedBelowZeroIsShownWithItsSign) {
     EXPECT_EQ(w->Result.slowest, Sturtz);
     EXPECT_TRUE(w->Dataout(2 * Sturtz - 1)->font().bold());
     EXPECT_EQ(w->compare[0]->part(Sturtz), 0.0f);
-    EXPECT_EQ(w->inputNote(Dt), "");
+    EXPECT_EQ(w->bindings().inputNote(Dt), "");
 }
 
 // The window opened at the size of its contents: the speeds shown and emptied again
@@ -279,7 +280,7 @@ TEST_F(PedVaultWindowTest, ACorrectionBelowOneShowsOne) {
         test::TypeOver(*w, Cf2mu, QString::fromLatin1(typed));
         EXPECT_EQ(w->Case.input(Cf2mu), Quantity(1.0));
         EXPECT_EQ(speedsOf(*w), speedsOf(*reference));
-        EXPECT_EQ(w->noteLineText(), "");
+        EXPECT_EQ(w->bindings().noteLineText(), "");
         test::PressKey(w->TextS, Qt::Key_Tab);
         EXPECT_EQ(w->editLabelIndex(), Dlat);
         EXPECT_EQ(w->Label(Cf2mu)->caption(), "1");

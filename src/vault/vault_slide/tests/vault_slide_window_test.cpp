@@ -54,7 +54,7 @@ TEST_F(VaultSlideWindowTest, GivenAngleShowsTheSplitAndTheVaultSpeed) {
     // An angle of 90 or more is noted and counts as blank: the level optimum is used.
     type(*w, LaunchAngle, "95");
     EXPECT_EQ(w->Label(LaunchAngle)->caption(), "95");
-    EXPECT_EQ(w->inputNote(LaunchAngle), "Out of range");
+    EXPECT_EQ(w->bindings().inputNote(LaunchAngle), "Out of range");
     EXPECT_TRUE(w->Dataout(AngleOut)->text().startsWith("35.173"));
 }
 
@@ -85,7 +85,7 @@ TEST_F(VaultSlideWindowTest, ModesFromTheirCommands) {
         << w->Dataout(FrictionOut)->text().toStdString();
     EXPECT_EQ(w->Dataout(VaultDistanceOut)->text(), " 127.759  ft");
     EXPECT_EQ(w->Dataout(SlideDistanceOut)->text(), "-27.759  ft");
-    EXPECT_EQ(w->inputNote(VaultSpeed), "");
+    EXPECT_EQ(w->bindings().inputNote(VaultSpeed), "");
     // A run that ends normally returns the window to the given angle.
     type(*w, VaultSpeed, "50");
     EXPECT_TRUE(w->MessageLine->text().isEmpty());
@@ -136,11 +136,11 @@ TEST_F(VaultSlideWindowTest, ValuesWithNoSplitComputeNothingAndSayWhy) {
         test::TypeOver(*w, c.input, QString::fromLatin1(c.typed));
         for (int i : {VaultDistanceOut, SlideDistanceOut, VaultSpeedPrimaryOut, ThrowOut})
             EXPECT_EQ(w->Dataout(i)->text(), "") << i;
-        const QString said = w->noteLineText() + w->MessageLine->text();
+        const QString said = w->bindings().noteLineText() + w->MessageLine->text();
         EXPECT_TRUE(said.startsWith(QString::fromLatin1(c.said))) << said.toStdString();
         test::TypeOver(*w, c.input, QString::fromLatin1(c.back));
         EXPECT_EQ(w->Dataout(CopiedOutput)->text(), " 50.2834  f/s") << "typed back";
-        EXPECT_EQ(w->noteLineText() + w->MessageLine->text(), "");
+        EXPECT_EQ(w->bindings().noteLineText() + w->MessageLine->text(), "");
     }
 }
 
