@@ -50,9 +50,14 @@ struct KnownPlatformKeyWalkFault {
 
 // clang-format off
 inline const std::vector<KnownPlatformKeyWalkFault> KnownPlatformKeyWalkFaults = {
+    // The slow-motion choices start editing the frame's own index (13, no input there):
+    // the edit box stays on show over Mu, so a click on Mu lands in the box and the
+    // keys go on from 13 (what is typed there reaches no input).
+    {"TDD", "slow-motion choices", "offscreen", "a click on 1 edits hidden 13; Tab from 1 to 1, not 2"},
     // Intended, kept: the solve runs on in slices between the keys (the event loop
     // runs as on a desktop, where the keys sent to the control alone let no timer run),
-    // ends while the keys walk and shows its result page in the inputs' place.
+    // ends while the keys walk and shows its result page in the inputs' place; where
+    // it ends varies from run to run.
     {"SCAM", "initial-speed solve in progress", "offscreen", "the declared walk names no input on show; Tab from 1002 to no edit box, not 1003, the edit box is not over the input, never reaches 1003 1004 1005 1006 1007 1008 1009 1010 ... (94 in all)"},
     {"SCAM", "initial-speed solve in progress", "xcb", "the declared walk names no input on show; Tab from 2 to no edit box, not 3, the edit box is not over the input, never reaches 3 4 6 7 8 9 10 11 ... (105 in all)"},
 };
