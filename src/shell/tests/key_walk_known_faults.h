@@ -50,10 +50,6 @@ struct KnownPlatformKeyWalkFault {
 
 // clang-format off
 inline const std::vector<KnownPlatformKeyWalkFault> KnownPlatformKeyWalkFaults = {
-    // The slow-motion choices start editing the frame's own index (13, no input there):
-    // the edit box stays on show over Mu, so a click on Mu lands in the box and the
-    // keys go on from 13 (what is typed there reaches no input).
-    {"TDD", "slow-motion choices", "offscreen", "a click on 1 edits hidden 13; Tab from 1 to 1, not 2"},
     // Intended, kept: the solve runs on in slices between the keys (the event loop
     // runs as on a desktop, where the keys sent to the control alone let no timer run),
     // ends while the keys walk and shows its result page in the inputs' place; where
