@@ -609,6 +609,12 @@ void Form::Label_Click(int i) {
     if (ShowInlineEditor(TextS, label, bindings_.showsHint(i))) {
         editedLabel_ = label;
         label->setEdited(true);
+    } else if (!label) {
+        // An editing index where no input stands (a panel's own): left over the input
+        // edited last, the box would show its caret there, take the click meant for that
+        // input and the keys typed next, and hand them to no input. It goes away.
+        editedLabel_ = nullptr;
+        if (TextS) TextS->hide();
     }
     // Over an input not on show the box would stand where nothing is (at the corner
     // of the page, before the input was ever laid out): it waits for the input.
@@ -755,7 +761,7 @@ void Form::walkInputs(int step) {
     } else if (walk.last >= walk.first) {
         // A walk from below the range climbs into it one index at a time (from above
         // it, going back, likewise): the indices on the way set the input edited even
-        // where no label stands, and the edit box stays where it was.
+        // where no label stands (the edit box then goes away until it reaches one).
         const int climbed = editLabelIndex_ + step;
         const bool outside = editLabelIndex_ < walk.first || editLabelIndex_ > walk.last;
         if (outside && ((step > 0 && climbed < walk.first) || (step < 0 && climbed > walk.last))) {

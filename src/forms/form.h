@@ -141,7 +141,8 @@ public:
     virtual std::vector<FormView> layoutViews();
 
     // ---- Editing frame ----------------------------------------------------------------
-    // Starts editing input i: frame and preparation, then the edit box over the label.
+    // Starts editing input i: frame and preparation, then the edit box over the label;
+    // an index with no label (a panel's own editing index) puts the edit box away.
     // Other code starts editing an input by calling it as a click would.
     virtual void Label_Click(int i);
     // What the user typed into the edit box (keys, paste, the number pad, enterInput):

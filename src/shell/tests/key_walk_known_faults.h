@@ -52,7 +52,8 @@ struct KnownPlatformKeyWalkFault {
 inline const std::vector<KnownPlatformKeyWalkFault> KnownPlatformKeyWalkFaults = {
     // Intended, kept: the solve runs on in slices between the keys (the event loop
     // runs as on a desktop, where the keys sent to the control alone let no timer run),
-    // ends while the keys walk and shows its result page in the inputs' place.
+    // ends while the keys walk and shows its result page in the inputs' place; where
+    // it ends varies from run to run.
     {"SCAM", "initial-speed solve in progress", "offscreen", "the declared walk names no input on show; Tab from 1002 to no edit box, not 1003, the edit box is not over the input, never reaches 1003 1004 1005 1006 1007 1008 1009 1010 ... (94 in all)"},
     {"SCAM", "initial-speed solve in progress", "xcb", "the declared walk names no input on show; Tab from 2 to no edit box, not 3, the edit box is not over the input, never reaches 3 4 6 7 8 9 10 11 ... (105 in all)"},
 };

@@ -5,13 +5,15 @@
 // back. The walk reaches every input on show once before it comes round, never a
 // hidden one, and never gets stuck.
 //
-// The same walk runs twice: once with each key sent to the control that has the focus,
-// and once with the keys delivered through the platform as a keyboard's are, so the
-// program's own focus (and, on a real display, the window manager's) decides where each
-// goes. On a real X display under a window manager (QT_QPA_PLATFORM=xcb with DISPLAY
-// set, xdotool installed; scripts/setup --display) the keys go through the X server;
-// elsewhere (offscreen, as in CI) through Qt's window-system interface to the active
-// window.
+// The same walk runs twice: once with editing started from code and each key sent to
+// the control that has the focus, and once as a user does it, through the platform:
+// editing started by a click of the mouse on the input and the keys delivered as a
+// keyboard's are, so what lies under the pointer takes the click, the program's own
+// focus (and on a real display the window manager's) decides where each key goes, the
+// shortcuts see it first and the event loop runs between keys. On a real X display
+// under a window manager (QT_QPA_PLATFORM=xcb with DISPLAY set, xdotool installed;
+// scripts/setup --display) clicks and keys go through the X server; elsewhere
+// (offscreen, as in CI) through Qt's window-system interface to the program's window.
 //
 // Windows that go wrong today are listed in key_walk_known_faults.h; the test fails
 // on a fault not listed there and on a listed window that now walks right. Run with
@@ -28,6 +30,7 @@
 #include <QtGui/QWindow>
 #include <QtTest/QTest>
 #include <QtWidgets/QLineEdit>
+#include <QtWidgets/QScrollArea>
 #include <algorithm>
 #include <functional>
 #include <iostream>
@@ -134,16 +137,22 @@ const Key Keys[] = {
     {"Up", Qt::Key_Up, Qt::NoModifier, true, "Up"},
 };
 
-// How a walk's key reaches the window; false where it did not arrive.
-using KeySender = std::function<bool(Form&, const Key&)>;
+// How a walk reaches the window: `start` begins editing an input, `press` sends a key
+// (false where it did not arrive).
+struct Delivery {
+    std::function<void(Form&, int)> start;
+    std::function<bool(Form&, const Key&)> press;
+};
 
 // Straight to the control of the window that has the focus, as the window's key preview
-// sees it.
+// sees it, editing started from code.
 bool ToFocusedControl(Form& form, const Key& k) {
     QWidget* target = test::FocusedControl(form);
     test::PressKey(target ? target : form.TextS, k.key, k.modifiers);
     return true;
 }
+
+const Delivery ToTheControl{[](Form& form, int i) { form.Label_Click(i); }, ToFocusedControl};
 
 // Whether the keys go through a real X display: the xcb platform, with xdotool to press
 // them there.
@@ -155,27 +164,41 @@ bool KeysThroughX() {
 
 QString PlatformName() { return KeysThroughX() ? QStringLiteral("xcb") : QStringLiteral("offscreen"); }
 
-// Watches for a key pressed on the X display to come back to the program: its release
-// at one of the program's windows.
-class KeyArrival final : public QObject {
+// Watches for what was done on the X display to come back to the program: the release
+// of a key (or of the mouse button) at one of the program's windows.
+class Arrival final : public QObject {
 public:
-    explicit KeyArrival(Qt::Key key) : key_(key) { QCoreApplication::instance()->installEventFilter(this); }
-    ~KeyArrival() override { QCoreApplication::instance()->removeEventFilter(this); }
-    bool arrived() const { return arrived_; }
+    explicit Arrival(Qt::Key key) : key_(key) { QCoreApplication::instance()->installEventFilter(this); }
+    ~Arrival() override { QCoreApplication::instance()->removeEventFilter(this); }
+    // Runs the events until it has come back, for a few seconds at most.
+    bool wait() {
+        QDeadlineTimer deadline(5000);
+        while (!arrived_ && !deadline.hasExpired()) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        QCoreApplication::processEvents();
+        return arrived_;
+    }
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override {
-        if (e->type() == QEvent::KeyRelease && e->spontaneous() && qobject_cast<QWindow*>(o)) {
+        if (!e->spontaneous() || !qobject_cast<QWindow*>(o)) return false;
+        if (e->type() == QEvent::KeyRelease) {
             const int k = static_cast<QKeyEvent*>(e)->key();
             if (k == key_ || (key_ == Qt::Key_Backtab && k == Qt::Key_Tab)) arrived_ = true;
+        } else if (e->type() == QEvent::MouseButtonRelease && key_ == Qt::Key_unknown) {
+            arrived_ = true;
         }
         return false;
     }
 
 private:
-    Qt::Key key_;
+    Qt::Key key_;  // Key_unknown: the mouse button
     bool arrived_ = false;
 };
+
+bool RunX(const QStringList& arguments, Qt::Key awaited) {
+    Arrival arrival(awaited);
+    return QProcess::execute(QStringLiteral("xdotool"), arguments) == 0 && arrival.wait();
+}
 
 // Through the platform, as the keyboard sends it: on a real X display pressed there
 // (the X server's test extension, by xdotool) for the window the window manager gave
@@ -183,22 +206,39 @@ private:
 // window. Which control then gets the key is the program's own focus, never the test's
 // choice; the key's effects (focus changes the server reports among them) are let run.
 bool ThroughPlatform(Form&, const Key& k) {
-    if (KeysThroughX()) {
-        KeyArrival arrival(k.key);
-        const int exit =
-            QProcess::execute(QStringLiteral("xdotool"),
-                              {QStringLiteral("key"), QStringLiteral("--clearmodifiers"), QString::fromLatin1(k.x)});
-        if (exit != 0) return false;
-        QDeadlineTimer deadline(5000);
-        while (!arrival.arrived() && !deadline.hasExpired()) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        QCoreApplication::processEvents();
-        return arrival.arrived();
-    }
+    if (KeysThroughX())
+        return RunX({QStringLiteral("key"), QStringLiteral("--clearmodifiers"), QString::fromLatin1(k.x)}, k.key);
     QWindow* focus = QGuiApplication::focusWindow();
     if (!focus) return false;
     QTest::keyClick(focus, k.key, k.modifiers);
     return true;
 }
+
+// Editing starts as the user starts it: a click of the mouse on the input, brought into
+// view first where its page scrolls, through the platform as the keys go (on a real X
+// display pressed there); from code where the input cannot be clicked.
+void ClickThroughPlatform(Form& form, int i) {
+    ValueLabel* input = form.Label(i);
+    if (!input || !input->isVisible()) return form.Label_Click(i);
+    for (QWidget* p = input->parentWidget(); p && p != &form; p = p->parentWidget())
+        if (auto* scroll = qobject_cast<QScrollArea*>(p)) scroll->ensureWidgetVisible(input, 0, 0);
+    test::SettleLayouts();
+    QWidget* top = input->window();
+    QWindow* window = top->windowHandle();
+    const QPoint centre = input->rect().center();
+    if (!window || !top->rect().contains(input->mapTo(top, centre))) return form.Label_Click(i);
+    if (KeysThroughX()) {
+        const QPoint at = input->mapToGlobal(centre);
+        if (!RunX({QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y()),
+                   QStringLiteral("click"), QStringLiteral("1")},
+                  Qt::Key_unknown))
+            form.Label_Click(i);
+        return;
+    }
+    QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, input->mapTo(top, centre));
+}
+
+const Delivery ThroughThePlatform{ClickThroughPlatform, ThroughPlatform};
 
 // Lets what the platform has to tell (window activation, focus) arrive, then the
 // layouts settle.
@@ -221,8 +261,8 @@ std::string Joined(const std::vector<std::string>& parts) {
 }
 
 // Walks one view with each key from the start of its walk once round (from its end,
-// going back), each key sent by `send`.
-ViewWalk WalkView(Form& form, test::ScriptedPrompter& prompter, const KeySender& send) {
+// going back), editing started and each key sent by `send`.
+ViewWalk WalkView(Form& form, test::ScriptedPrompter& prompter, const Delivery& send) {
     ViewWalk result;
     std::vector<int> shown;
     for (int i : form.Label.indices())
@@ -235,7 +275,7 @@ ViewWalk WalkView(Form& form, test::ScriptedPrompter& prompter, const KeySender&
     for (const Key& k : Keys) {
         // The walk as the window declares it once editing starts where the screen starts.
         const std::vector<int> screen = InReadingOrder(form, shown);
-        form.Label_Click(screen.front());
+        send.start(form, screen.front());
         Settle();
         std::vector<int> left;
         const KeyWalk walk = WalkDeclaration::of(form);
@@ -261,12 +301,14 @@ ViewWalk WalkView(Form& form, test::ScriptedPrompter& prompter, const KeySender&
             expected.push_back(k.back ? order[((n - 1 - step) % n + n) % n] : order[step % n]);
         if (!walk.round) expected.back() = k.back ? order.front() : order.back();
         const int start = k.back ? order.back() : order.front();
-        form.Label_Click(start);
+        send.start(form, start);
         Settle();
+        if (Landing(form) != start)
+            summary.push_back("a click on " + std::to_string(start) + " edits " + Named(Landing(form)));
         std::vector<int> seen;
         bool lost = false;  // a key that never reached the program
         for (int step = 0; step < n && !form.isUnloaded(); ++step) {
-            lost = !send(form, k) || lost;
+            lost = !send.press(form, k) || lost;
             Settle();
             seen.push_back(Landing(form));
         }
@@ -334,7 +376,7 @@ struct Program : test::StartedProgram {
 
 // Walks each view of `form` with the keys `send` delivers and hands each view's walk to
 // `judge`; returns the views walked.
-std::vector<std::string> WalkEachView(Form* form, test::ScriptedPrompter& prompter, const KeySender& send,
+std::vector<std::string> WalkEachView(Form* form, test::ScriptedPrompter& prompter, const Delivery& send,
                                       const std::function<void(const std::string&, const ViewWalk&)>& judge) {
     std::vector<std::string> views;
     if (!form) return views;
@@ -360,7 +402,7 @@ TEST_P(KeyWalkTest, KeysWalkTheInputsInReadingOrder) {
     // every declared walk that is not the screen's reading order (or is needlessly it).
     const bool report = qEnvironmentVariableIsSet("MOLVANE_KEY_WALK_REPORT");
     const std::vector<std::string> views =
-        WalkEachView(form, *prompter, ToFocusedControl, [&](const std::string& view, const ViewWalk& walk) {
+        WalkEachView(form, *prompter, ToTheControl, [&](const std::string& view, const ViewWalk& walk) {
             const test::KnownKeyWalkFault* known = KnownFault(tag, view);
             if (report && !walk.differs.empty())
                 std::cout << "declared key walk " << tag << ", " << view << ": " << walk.differs << "\n";
@@ -394,11 +436,12 @@ const test::KnownPlatformKeyWalkFault* KnownPlatformFault(const std::string& tag
 
 class PlatformKeyWalkTest : public KeyWalkTest {};
 
-// The keys as the keyboard sends them, through the platform, walk each view of every
-// window as the keys sent to the focused control do: what the window shows while it
-// computes (a calculator's panel, a question with its answers as buttons, a panel
-// appearing) never takes the keys from the walk. A window's fault listed for the walk
-// above is its own, not the platform's: it counts as known here too.
+// A click on an input and the keys as the keyboard sends them, through the platform,
+// walk each view of every window as the walk from code does: what the window shows
+// while it computes (a calculator's panel, a question with its answers as buttons, a
+// panel appearing, the edit box) never takes the click or the keys from the walk. A
+// window's fault listed for the walk above is its own, not the platform's: it counts as
+// known here too.
 TEST_P(PlatformKeyWalkTest, KeysThroughThePlatformWalkTheInputsInReadingOrder) {
     const std::string tag = GetParam();
     test::UseShippedData();
@@ -412,7 +455,7 @@ TEST_P(PlatformKeyWalkTest, KeysThroughThePlatformWalkTheInputsInReadingOrder) {
     const bool report = qEnvironmentVariableIsSet("MOLVANE_KEY_WALK_REPORT");
     const std::string platform = PlatformName().toStdString();
     const std::vector<std::string> views =
-        WalkEachView(form, *prompter, ThroughPlatform, [&](const std::string& view, const ViewWalk& walk) {
+        WalkEachView(form, *prompter, ThroughThePlatform, [&](const std::string& view, const ViewWalk& walk) {
             const test::KnownPlatformKeyWalkFault* known = KnownPlatformFault(tag, view);
             const bool ownFault = KnownFault(tag, view) != nullptr;
             if (!walk.summary.empty() && !known && !ownFault)

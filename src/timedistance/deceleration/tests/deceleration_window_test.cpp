@@ -200,6 +200,34 @@ TEST_F(DecelerationWindowTest, EscapeClosesTheEditBoxMenu) {
     EXPECT_EQ(w->Label(1)->caption(), ".7");
 }
 
+// Opening the slow-motion choices edits none of their inputs: the edit box goes from
+// the input edited last, so a click there, hitting what lies under the pointer as the
+// mouse does, edits that input and the keys typed next go into it.
+TEST_F(DecelerationWindowTest, AClickAfterTheSlowMotionChoicesOpenEditsTheInputClicked) {
+    auto w = open();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+    typeExample(*w);
+    const auto clickAt = [&](int index) {
+        ValueLabel* input = w->Label(index);
+        QTest::mouseClick(w->windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                          input->mapTo(w.get(), input->rect().center()));
+    };
+    clickAt(MuInput);
+    ASSERT_EQ(w->editLabelIndex(), MuInput);
+    w->Command_Click(AnimationCommand);
+    EXPECT_FALSE(w->TextS->isVisible());
+    EXPECT_FALSE(w->Label(ReplayTimeInput)->caption().isEmpty());  // its default, the stop time
+    for (const int index : {MuInput, ReplayTimeInput}) {
+        SCOPED_TRACE(index);
+        clickAt(index);
+        EXPECT_EQ(w->editLabelIndex(), index);
+        test::TypeKeys(test::FocusedControl(*w), "\b.8");
+        EXPECT_EQ(w->Label(index)->caption(), ".8");
+    }
+    EXPECT_EQ(w->Result.dragFactor, Quantity(0.8));
+    EXPECT_EQ(w->data.replayTime, Quantity(0.8));
+}
+
 // A re-display shows the kept values in the configured decimals; it never changes
 // them. Typed at full precision, a speed stays so across resizes and changes of
 // units, and the results stay the same.
