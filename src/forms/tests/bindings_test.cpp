@@ -294,7 +294,9 @@ TEST_F(BindingTest, TextThatIsNoNumberKeepsItsReasonThroughARedisplay) {
             w->refresh();
             EXPECT_EQ(w->Label(c.input)->caption(), c.shown) << c.typed << " fps " << fps;
             EXPECT_EQ(line.text(), c.line) << c.typed << " fps " << fps;
-            if (c.input == 1) EXPECT_EQ(w->Dataout(1)->text(), "") << c.typed;
+            if (c.input == 1) {
+                EXPECT_EQ(w->Dataout(1)->text(), "") << c.typed;
+            }
         }
         test::TypeOver(*w, c.input, QStringLiteral(""));
     }

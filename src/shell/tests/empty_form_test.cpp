@@ -79,9 +79,10 @@ TEST_P(EmptyFormWalk, SaysNothingWhileNothingIsTyped) {
     EXPECT_EQ(saidNow(tag).join(QStringLiteral(" | ")).toStdString(), "") << GetParam() << " as opened";
     // What is listed as guidance is what the window shows.
     for (const Guidance& g : EmptyFormGuidance())
-        if (tag == QLatin1String(g.window))
+        if (tag == QLatin1String(g.window)) {
             EXPECT_TRUE(showsOnALine(QString::fromUtf8(g.text)))
                 << GetParam() << ": '" << g.text << "' is listed as guidance but not on show";
+        }
     const std::vector<std::pair<int, QString>> inputs = inputsOnShow();
     if (inputs.empty()) return;
     // Taken back to what it showed, or to blank where it showed a hint ("See ToolTip").

@@ -474,7 +474,9 @@ TEST_F(KineticEnergyWindowTest, AReopenedCaseShowsWhatItShowed) {
         auto w = test::OpenWindow<frmKE>();
         test::TypeIntoInput(*w, r.typed);
         Click(*w, frmKE::Compute);
-        if (r.energy) EXPECT_EQ(w->Labelo(1)->text(), r.energy);
+        if (r.energy) {
+            EXPECT_EQ(w->Labelo(1)->text(), r.energy);
+        }
         std::vector<QString> shown;
         for (int o = 0; o <= 11; ++o) shown.push_back(w->Labelo(o)->text());
         w->Command1_Click(0);  // back on the phase computed, as the case reopens

@@ -355,7 +355,9 @@ TEST_F(LinearMomentumTablesWindowTest, EveryMenuOptionNamesItsVariable) {
         EXPECT_EQ(w->Option7(c)->text(), names[c]) << c;
     }
     for (const QRadioButton* o : w->Frame(panel::Menu)->findChildren<QRadioButton*>())
-        if (o->isVisible()) EXPECT_FALSE(o->text().isEmpty());
+        if (o->isVisible()) {
+            EXPECT_FALSE(o->text().isEmpty());
+        }
 }
 
 TEST_F(LinearMomentumTablesWindowTest, IterationTablesPageThroughTheRowsAndLeaveTheCaseAlone) {

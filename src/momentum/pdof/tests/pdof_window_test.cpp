@@ -540,9 +540,10 @@ TEST_F(PdofWindowTest, CaseFileKeepsTheOffsetAndBadFilesLeaveTheCase) {
         EXPECT_EQ(in(*other, W2), "4000");
         EXPECT_EQ(other->caption(), caption);
         ASSERT_EQ(prompter->shown.size(), b.said ? 1u : 0u);
-        if (b.said)
+        if (b.said) {
             EXPECT_TRUE(prompter->shown[0].text.startsWith(QString::fromLatin1(b.said)))
                 << prompter->shown[0].text.toStdString();
+        }
     }
     // A last case read short is kept aside, so the close does not save over it.
     writeFile(QStringLiteral("LastFile.pfl"), "2000\r\nFalse\r\nTrue\r\n180 30\r\n");
