@@ -27,6 +27,7 @@
 #include "forms/table_menu.h"
 #include "forms/table_panel.h"
 #include "forms/table_workflow.h"
+#include "forms/window_fit.h"
 #include "platform/help.h"
 #include "statistics/range/range_file.h"
 
@@ -95,11 +96,7 @@ void frmMCCrush::build() {
     in.button(Command, Clear, QStringLiteral("Clear"));
     in.button(Command, RangeMonteCarlo, QStringLiteral("Range - Monte Carlo Analysis"))
         ->setToolTip(QStringLiteral("Send Primary Speed Data to Range - Monte Carlo Analysis"));
-    {
-        QSizePolicy keep = Command(RangeMonteCarlo)->sizePolicy();
-        keep.setRetainSizeWhenHidden(true);
-        Command(RangeMonteCarlo)->setSizePolicy(keep);
-    }
+    RetainRoomWhenHidden(Command(RangeMonteCarlo));
     Command(RangeMonteCarlo)->hide();
     left->addWidget(Frame(InputPanel));
 

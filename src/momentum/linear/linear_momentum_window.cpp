@@ -234,11 +234,7 @@ void frmLM::build() {
     // show only while the last solve found both units' delta-V and PDOF (it keeps its
     // place in the bar meanwhile).
     Command5(cmd::ToVectors)->setEnabled(vectorModuleRegistered());
-    {
-        QSizePolicy keep = Command5(cmd::ToVectors)->sizePolicy();
-        keep.setRetainSizeWhenHidden(true);
-        Command5(cmd::ToVectors)->setSizePolicy(keep);
-    }
+    RetainRoomWhenHidden(Command5(cmd::ToVectors));
     Command5(cmd::ToVectors)->hide();
     send->hide();
 
@@ -402,11 +398,7 @@ void frmLM::buildUnitPanel(int u) {
         if (QLabel* l = Label000(k)) l->setMinimumHeight(l->sizeHint().height());
     // The approach rows go while the collision is inline; their heading keeps its line
     // as the inputs do.
-    for (QLabel* l : {Label000(panel::PromptDeltaV), Label16(u)}) {
-        QSizePolicy keep = l->sizePolicy();
-        keep.setRetainSizeWhenHidden(true);
-        l->setSizePolicy(keep);
-    }
+    for (QLabel* l : {Label000(panel::PromptDeltaV), Label16(u)}) RetainRoomWhenHidden(l);
     // The pick-up beside "Mu" asks the factor calculator for a factor for that input.
     connect(pick, &QRadioButton::toggled, this, [this, u](bool on) {
         if (on) requestDragFactor(in::Departure(u, Mu));

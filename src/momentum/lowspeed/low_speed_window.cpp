@@ -23,6 +23,7 @@
 #include "forms/label_style.h"
 #include "forms/module_window.h"
 #include "forms/number_pad.h"
+#include "forms/window_fit.h"
 #include "momentum/core/no_result_note.h"
 #include "momentum/lowspeed/low_speed_file.h"
 #include "momentum/lowspeed/low_speed_tables.h"
@@ -38,13 +39,6 @@ void LscInk(QWidget* w, const QColor& colour) {
     QPalette p = w->palette();
     p.setColor(QPalette::WindowText, colour);
     w->setPalette(p);
-}
-
-// A panel that keeps its room while hidden, so showing it moves nothing beside it.
-void LscKeepRoom(QWidget* w) {
-    QSizePolicy p = w->sizePolicy();
-    p.setRetainSizeWhenHidden(true);
-    w->setSizePolicy(p);
 }
 
 // The table grid: a column of dT headings before the 18 restitution columns, and an
@@ -237,7 +231,8 @@ void frmLSC::buildData() {
     }
     // It stands in the data panel's foot, where the results it replaces would show.
     out.span(Frame1);
-    LscKeepRoom(Frame1);
+    // It keeps its room while hidden, so showing it moves nothing beside it.
+    RetainRoomWhenHidden(Frame1);
     Frame1->hide();
 }
 

@@ -42,6 +42,7 @@
 #include "forms/number_pad.h"
 #include "forms/open_save_dialog.h"
 #include "forms/picture_box.h"
+#include "forms/window_fit.h"
 #include "momentum/core/linear_momentum_transfer_file.h"
 #include "momentum/pdof/pdof_diagram.h"
 #include "momentum/pdof/pdof_file.h"
@@ -430,11 +431,8 @@ void frmPDOF::build() {
     inFrame->addWidget(Picture1, 0, 0);
     // Hidden, the picture still takes the frame's size: a diagram drawn as it shows
     // again is drawn for the frame it shows in.
-    for (QWidget* shown : {static_cast<QWidget*>(Frame1), static_cast<QWidget*>(Picture1)}) {
-        QSizePolicy policy = shown->sizePolicy();
-        policy.setRetainSizeWhenHidden(true);
-        shown->setSizePolicy(policy);
-    }
+    RetainRoomWhenHidden(Frame1);
+    RetainRoomWhenHidden(Picture1);
     place->resized = [this] {
         if (Picture1->isVisible() && lastStatus_ == SolveStatus::Solved) drawDiagram(Result.work);
     };

@@ -36,6 +36,7 @@
 #include "forms/number_pad.h"
 #include "forms/open_save_dialog.h"
 #include "forms/picture_box.h"
+#include "forms/window_fit.h"
 #include "platform/help.h"
 #include "smac/deck/deck_files.h"
 #include "smac/deck/deck_units.h"
@@ -171,9 +172,7 @@ void frmSMAC::buildCommandBar(QWidget* p) {
     run->setToolTip(RunTip);
     // Hidden while the results are open, the run button keeps its room: the strip's
     // other commands stay where a second click on the same spot expects them.
-    QSizePolicy keep = run->sizePolicy();
-    keep.setRetainSizeWhenHidden(true);
-    run->setSizePolicy(keep);
+    RetainRoomWhenHidden(run);
     strip.button(Command, cmd::Bitmap, QStringLiteral("Bitmap"));
     const InputRow subtitle =
         strip.input(Label, SubtitleInput, QStringLiteral("Subtitle"), {}, QStringLiteral("The deck's subtitle"));

@@ -24,6 +24,7 @@
 #include "forms/table_menu.h"
 #include "forms/table_panel.h"
 #include "forms/table_workflow.h"
+#include "forms/window_fit.h"
 #include "statistics/range/range_file.h"
 #include "vault/ped_vault/ped_vault_file.h"
 #include "vault/ped_vault/ped_vault_tables.h"
@@ -163,11 +164,7 @@ void frmPedVault2::build() {
                                                    {Save, QStringLiteral("Save .PED2 File")},
                                                    {Graphics, QStringLiteral("Graphics")}}));
     Command(RangeMonteCarlo)->setToolTip(QStringLiteral("Send Primary Speed Data to Range - Monte Carlo Analysis"));
-    {
-        QSizePolicy keep = Command(RangeMonteCarlo)->sizePolicy();
-        keep.setRetainSizeWhenHidden(true);
-        Command(RangeMonteCarlo)->setSizePolicy(keep);
-    }
+    RetainRoomWhenHidden(Command(RangeMonteCarlo));
     Command(RangeMonteCarlo)->hide();
     left->addStretch();
 
