@@ -16,7 +16,7 @@ Quantity ChordRadiusOf(const OffsetCase& c) {
     const double chord = Positive(c.chord), middle = Positive(c.middleOrdinate);
     if (chord <= 0 || middle <= 0) return {};
     const double r = chord * chord / (8 * middle) + middle / 2;
-    return std::isfinite(r) ? Quantity(r) : Quantity();
+    return FiniteOrBlank(r);
 }
 
 QString ScaleText(const OffsetCase& c, const Settings& s) {

@@ -30,7 +30,7 @@ constexpr int AnalyticalBoxes[] = {3, 6, 13, 16, 19, 20};
 void frmDigitalMomentum::setBox(int index, const QString& text) {
     bool number = false;
     const double v = Val(text, &number);
-    setBox(index, text, number && std::isfinite(v) ? Quantity(v) : Quantity());
+    setBox(index, text, number ? FiniteOrBlank(v) : Quantity());
 }
 
 void frmDigitalMomentum::setBox(int index, const QString& text, const Quantity& value) {

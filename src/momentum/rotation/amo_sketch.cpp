@@ -14,10 +14,6 @@ namespace {
 
 double Rad(double deg) { return deg / DegPerRad; }
 
-// Standard colour n of the sixteen classic colours (the table holds an extra dark red
-// after the fifth).
-Rgb Standard(const StandardColours& qb, int n) { return StandardColour(qb, n); }
-
 struct Pt {
     double x = 0, y = 0;
 };
@@ -81,7 +77,7 @@ SketchResult DrawRotationSketch(Surface& P, const SketchInput& in, const GraphCo
     const auto line = [&](Pt a, Pt b, Rgb colour) { P.Line(a.x * S, a.y * S, b.x * S, b.y * S, colour); };
     const auto smallCircle = [&](Pt p) { P.Circle(p.x * S, p.y * S, 2.0 * S, palette[10]); };
     const auto arrow = [&](double a, Pt tip) {
-        const Rgb colour = Standard(qb, 12);
+        const Rgb colour = StandardColour(qb, 12);
         const Pt T = S * tip;
         const Pt b1 = T + 15.0 * S * Pt{std::sin(Rad(a + 20)), std::cos(Rad(a + 20))};
         const Pt b2 = T + 15.0 * S * Pt{std::sin(Rad(a - 20)), std::cos(Rad(a - 20))};
@@ -113,13 +109,13 @@ SketchResult DrawRotationSketch(Surface& P, const SketchInput& in, const GraphCo
     const auto constructions = [&](Pt cg, double turn) {
         Pt p1;
         if (in.axle) {
-            line(cg, R, Standard(qb, 9));
+            line(cg, R, StandardColour(qb, 9));
             smallCircle(cg);
             p1 = R + 11.2 * Z * d(turn - 190);
-            line(p1, R, Standard(qb, 10));
+            line(p1, R, StandardColour(qb, 10));
         } else {
             p1 = cg + 6.3 * Z * d(turn - 190);
-            line(cg, p1, Standard(qb, 10));
+            line(cg, p1, StandardColour(qb, 10));
         }
         arrow(a0 - sR * turn, p1);
         const Pt I = cg + 6.5 * Z * d(turn + 157.5);
@@ -130,18 +126,18 @@ SketchResult DrawRotationSketch(Surface& P, const SketchInput& in, const GraphCo
         smallCircle(I);
     };
 
-    outline(c0, 90, Standard(qb, 11));
+    outline(c0, 90, StandardColour(qb, 11));
     if (in.constructions) constructions(c0, 0);
     if (in.rotatedVehicle) {
         const Pt cAfter =
             in.axle ? Pt{c0.x - 5.0 * sA * Z * (1 - std::cos(Rad(theta))), c0.y + 5.0 * sB * Z * std::sin(Rad(theta))}
                     : c0;
-        outline(cAfter, 90 + sR * theta, Standard(qb, 13));
+        outline(cAfter, 90 + sR * theta, StandardColour(qb, 13));
         if (in.constructions) constructions(cAfter, theta);
     }
 
     // The rotation arc, counter-clockwise from its start angle to its end angle.
-    const Rgb arcColour = Standard(qb, 12);
+    const Rgb arcColour = StandardColour(qb, 12);
     const auto arc = [&](Pt centre, double r, double fromDeg, double toDeg) {
         P.Circle(centre.x * S, centre.y * S, r * S, arcColour, Rad(ReduceArcEnd(fromDeg)), Rad(ReduceArcEnd(toDeg)));
     };
@@ -166,7 +162,7 @@ SketchResult DrawRotationSketch(Surface& P, const SketchInput& in, const GraphCo
         const double tipAngle = ccw ? (in.frontDamage ? theta : theta - 180) : (in.frontDamage ? 180 - theta : -theta);
         arrow(tipAngle, R + r * Pt{std::cos(Rad(e)), -std::sin(Rad(e))});
     } else {
-        line(c0 + Pt{75, 0}, c0 + Pt{120, 0}, Standard(qb, 11));
+        line(c0 + Pt{75, 0}, c0 + Pt{120, 0}, StandardColour(qb, 11));
         if (theta > 360) P.Circle(c0.x * S, c0.y * S, 120.0 * S, palette[9]);
         const double e = ReduceArcEnd(ccw ? theta : 360 - theta);
         out.arcEnd = e;
@@ -176,7 +172,7 @@ SketchResult DrawRotationSketch(Surface& P, const SketchInput& in, const GraphCo
             arc(c0, 120, e, 0);
         marks(c0);
         const Pt dir{std::cos(Rad(e)), -std::sin(Rad(e))};
-        line(c0 + 77.0 * dir, c0 + 120.0 * dir, Standard(qb, 13));
+        line(c0 + 77.0 * dir, c0 + 120.0 * dir, StandardColour(qb, 13));
         arrow(ccw ? theta : 180 - theta, c0 + 120.0 * dir);
     }
 
